@@ -1,0 +1,40 @@
+# make test | make run | make bench | make test SANITIZE=address|thread
+SANITIZE ?=
+ifeq ($(SANITIZE),address)
+  BUILD_DIR := build-asan
+else ifeq ($(SANITIZE),thread)
+  BUILD_DIR := build-tsan
+else
+  BUILD_DIR := build
+endif
+JOBS ?= $(shell nproc)
+CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;ccache
+
+.PHONY: bootstrap configure build test run bench clean
+
+bootstrap:
+	@bash scripts/bootstrap
+
+configure: bootstrap
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -Wno-dev \
+	  -DCMAKE_CXX_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" \
+	  -DCMAKE_C_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" \
+	  -DQUILL_SANITIZE=$(SANITIZE) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+test: build
+	@bash scripts/run-tests $(BUILD_DIR) $(JOBS)
+
+run: build
+	@$(BUILD_DIR)/src/app/quillmere
+
+bench: bootstrap
+	@cmake -S . -B build-bench -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release -DQUILL_BENCH=ON \
+	  -DCMAKE_CXX_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target benchmarks
+	@for b in build-bench/benchmarks/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	@rm -rf build build-asan build-tsan build-bench

@@ -1,0 +1,14 @@
+// Quillmere's start-up. The main window does not exist yet: the program runs the
+// start-up steps that exist and says so.
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "platform/win/Messages.h"
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  win::InitMainThread();
+  std::puts("Quillmere: the message layer and the foundation are ready; "
+            "the main window is not built yet, so the program stops here.");
+  return 0;
+}

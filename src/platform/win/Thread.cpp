@@ -1,0 +1,106 @@
+#include "platform/win/Thread.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "platform/win/LastError.h"
+#include "platform/win/Messages.h"
+
+namespace win {
+namespace {
+int NiceOf(TThreadPriority p) {
+  switch (p) {
+    case TThreadPriority::tpIdle: return 19;
+    case TThreadPriority::tpLowest: return 10;
+    case TThreadPriority::tpLower: return 5;
+    case TThreadPriority::tpNormal: return 0;
+    case TThreadPriority::tpHigher: return -5;
+    case TThreadPriority::tpHighest: return -10;
+    case TThreadPriority::tpTimeCritical: return -15;
+  }
+  return 0;
+}
+}  // namespace
+
+TThread::TThread(bool createSuspended) : FThreadID(AllocateThreadId()) {
+  if (!createSuspended) Start();
+}
+
+TThread::~TThread() {
+  if (FStarted.load()) {
+    Terminate();
+    WaitFor();
+  }
+}
+
+void TThread::Start() {
+  if (FStarted.exchange(true)) return;
+  FThread = std::thread([this] { Run(); });
+}
+
+void TThread::Terminate() {
+  FTerminated.store(true);
+  TerminatedSet();
+}
+
+DWORD TThread::WaitFor() {
+  if (!FStarted.load()) return ReturnValue.load();
+  if (GetCurrentThreadId() == FThreadID) {
+    // A thread cannot wait for itself.
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return ReturnValue.load();
+  }
+  WaitForSingleObject(FDone, INFINITE);
+  std::call_once(FJoinOnce, [this] {
+    if (FThread.joinable()) FThread.join();
+  });
+  return ReturnValue.load();
+}
+
+void TThread::SetPriority(TThreadPriority priority) {
+  FPriority.store(priority);
+  if (FLinuxTid.load() != 0) ApplyPriority();
+}
+
+void TThread::ApplyPriority() {
+  // Per-thread nice values are a Linux property of the thread id.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(FLinuxTid.load()), NiceOf(FPriority.load()));
+}
+
+QString TThread::FatalException() const {
+  std::lock_guard lock(FFatalLock);
+  return FFatalException;
+}
+
+void TThread::DoTerminate() {
+  if (OnTerminate) Synchronize([this] { OnTerminate(this); });
+}
+
+bool TThread::Synchronize(const std::function<void()>& method) { return RunOnMainThread(method); }
+
+void TThread::Run() {
+  AdoptThreadId(FThreadID);
+  FLinuxTid.store(static_cast<int>(syscall(SYS_gettid)));
+  if (FPriority.load() != TThreadPriority::tpNormal) ApplyPriority();
+  auto recordFatal = [this](const QString& text) {
+    std::lock_guard lock(FFatalLock);
+    FFatalException = text;
+  };
+  try {
+    Execute();
+  } catch (const std::exception& e) {
+    recordFatal(QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    recordFatal(QStringLiteral("unknown exception"));
+  }
+  try {
+    DoTerminate();
+  } catch (...) {
+    // Nothing may leave the thread.
+  }
+  FFinished.store(true);
+  FDone.Signal();
+}
+
+}  // namespace win

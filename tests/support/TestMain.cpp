@@ -1,0 +1,22 @@
+// Shared main of the test programs: no display, a private runtime folder, the
+// message layer's main thread, and child modes for tests that need a second process.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/win/Messages.h"
+#include "support/TestChild.h"
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--quill-child") == 0) return RunTestChild(argc, argv);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    static char runtimeDir[] = "/tmp/quill-test-runtime-XXXXXX";
+    if (mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+  }
+  win::InitMainThread();
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
