@@ -4,6 +4,10 @@
 // it (the next acquirer then owns it). It lives in POSIX shared memory as a
 // robust, process-shared, recursive pthread mutex; the object's name carries the
 // user id and is created mode 0600, so another user can neither take nor block it.
+//
+// A thread that ends holding the mutex is recorded by the kernel at the address
+// where the mutex is mapped; that mapping therefore stays while a thread of this
+// process may hold the mutex, even after the last handle closed.
 #include <QString>
 #include <memory>
 
@@ -19,7 +23,7 @@ class TNamedMutex {
   struct PassKey {
     explicit PassKey() = default;
   };
-  explicit TNamedMutex(PassKey) {}
+  explicit TNamedMutex(PassKey);
   ~TNamedMutex();
   TNamedMutex(const TNamedMutex&) = delete;
   TNamedMutex& operator=(const TNamedMutex&) = delete;
@@ -34,12 +38,12 @@ class TNamedMutex {
   // The shared-memory object behind a name (for tests and diagnostics).
   static QByteArray ObjectName(const QString& name);
 
+  // One mapping of the shared object per name and process, shared by every handle
+  // of that name in the process (internal).
+  struct Mapping;
+
  private:
-  struct Shared;
-  Shared* FShared = nullptr;
-  std::unique_ptr<Shared> FPrivate;  // the unnamed case
-  QByteArray FObjectName;
-  int FFd = -1;
+  std::shared_ptr<Mapping> FMapping;
   bool FAlreadyExisted = false;
 };
 
