@@ -225,10 +225,13 @@ void TEventThread::RunOnce() {
 void TEventThread::Execute() {
   win::MSG msg;
   win::PeekMessage(msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
+  // The task given at creation, read before the owner may start one itself: once
+  // ready is set, an owner's start would otherwise be started a second time here.
+  const int initialTask = Task();
   SetStatus(0);
   FThreadReady.store(true);
   Notify(EVENT_THREAD_READY_MSG);
-  switch (Task()) {
+  switch (initialTask) {
     case EVENT_THREAD_TASK_TICKING: StartTicking(); break;
     case EVENT_THREAD_TASK_PULSE: StartPulse(); break;
     case EVENT_THREAD_TASK_HELDBTN: StartHeldBtnTicking(); break;
