@@ -1,0 +1,29 @@
+#include "foundation/uCharSetList.h"
+
+#include "foundation/uTableSearch.h"
+
+TCharSetList::TCharSetList() {
+  for (int i = 0; i < kCharSetCount; ++i) {
+    FItemList[i] = {CharSetRows[i].codepage, QString::fromLatin1(CharSetRows[i].name)};
+  }
+}
+
+qint32 TCharSetList::GetCharSetByName(QStringView aName) const {
+  const int found = SearchSortedNames(aName, kCharSetCount,
+                                      [this](int i) -> const QString& { return FItemList[i].name; });
+  return found < 0 ? kNoCodePage : found;
+}
+
+qint32 TCharSetList::GetCodePageByName(QStringView aName) const {
+  return GetCodePageByCharSet(GetCharSetByName(aName));
+}
+
+QString TCharSetList::GetNameByCharSet(qint32 aCharSet) const {
+  if (aCharSet < 0 || aCharSet >= kCharSetCount) return {};
+  return FItemList[aCharSet].name;
+}
+
+qint32 TCharSetList::GetCodePageByCharSet(qint32 aCharSet) const {
+  if (aCharSet < 0 || aCharSet >= kCharSetCount) return kNoCodePage;
+  return FItemList[aCharSet].codepage;
+}
