@@ -1,4 +1,4 @@
-# make test | make run | make bench | make test SANITIZE=address|thread
+# make test | make run | make bench | make gallery | make test SANITIZE=address|thread
 SANITIZE ?=
 ifeq ($(SANITIZE),address)
   BUILD_DIR := build-asan
@@ -10,7 +10,7 @@ endif
 JOBS ?= $(shell nproc)
 CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;ccache
 
-.PHONY: bootstrap configure build test run bench clean
+.PHONY: bootstrap configure build test run bench gallery clean
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -35,6 +35,11 @@ bench: bootstrap
 	  -DCMAKE_CXX_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target benchmarks
 	@for b in build-bench/benchmarks/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Renders the drawing routines' border styles and control faces to docs/gallery.png.
+gallery: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target gallery
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/gallery docs/gallery.png
 
 clean:
 	@rm -rf build build-asan build-tsan build-bench
