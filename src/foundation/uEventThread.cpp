@@ -194,8 +194,19 @@ bool TEventThread::DeliverTask(bool aEndTask) {
   return msg != 0 && Notify(msg);
 }
 
+// A StopTimer that came after the start was posted but before its run began saw
+// an idle status and only cleared the task; without this check the run would
+// still wait out a whole interval (minutes, for some owners) before noticing.
+bool TEventThread::StoppedBeforeRun() {
+  TCSGuard guard(StatusCS.get());
+  if (!guard || FTask != EVENT_THREAD_TASK_NONE) return false;
+  SetStatusLocked(0);
+  return true;
+}
+
 void TEventThread::RunRepeating() {
   SetStatus(2);
+  if (StoppedBeforeRun()) return;
   try {
     if (FSendInitMsg.load() && !Terminated()) {
       DeliverTask(false);
@@ -211,7 +222,7 @@ void TEventThread::RunRepeating() {
 
 void TEventThread::RunOnce() {
   SetStatus(3);
-  if (Terminated()) return;
+  if (Terminated() || StoppedBeforeRun()) return;
   try {
     if (FTickEvent->WaitFor(Interval()) == win::WAIT_TIMEOUT)
       DeliverTask(true);

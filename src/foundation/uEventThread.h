@@ -91,6 +91,7 @@ class TEventThread : public TBaseThread {
   void SetStatusLocked(int aValue);
   bool Notify(win::UINT aMsg);
   bool DeliverTask(bool aEndTask);
+  bool StoppedBeforeRun();
   void RunRepeating();
   void RunOnce();
   void ClearDestinations();

@@ -149,6 +149,24 @@ TEST(EventThread, StopDuringAPulseDeliversNothingAndAllowsTheNextStart) {
   Stop(thread);
 }
 
+TEST(EventThread, AStopRightAfterAStartEndsTheRunAtOnce) {
+  for (bool (TEventThread::*start)() : {&TEventThread::StartPulse, &TEventThread::StartTicking}) {
+    TestWindow window;
+    TEventThread thread;
+    thread.SetInterval(5000);
+    thread.SetCompHandle(window.hwnd);
+    thread.Start();
+    ASSERT_TRUE(win::RunUntil([&] { return thread.ThreadReady(); }, 5000));
+    ASSERT_TRUE((thread.*start)());
+    // Whether or not the run has begun yet, the stop must not wait out the interval.
+    EXPECT_TRUE(thread.StopTimer());
+    EXPECT_TRUE(win::RunUntil([&] { return thread.Status() == 0 && !thread.Stopping() && thread.StartPulse(); }, 1000));
+    EXPECT_TRUE(thread.StopTimer());
+    Stop(thread);
+    EXPECT_EQ(window.Count(EVENT_THREAD_PULSE_MSG) + window.Count(EVENT_THREAD_TICK_MSG), 0);
+  }
+}
+
 TEST(EventThread, EachRepeatingTaskSendsItsOwnMessage) {
   struct Row {
     const char* name;
