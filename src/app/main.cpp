@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
 
 int main(int argc, char* argv[]) {
+  // Portable or installed decides where everything else looks, so it comes first.
+  InitStartUpFlags();
   QCoreApplication app(argc, argv);
   win::InitMainThread();
   std::puts("Quillmere: the message layer and the foundation are ready; "
