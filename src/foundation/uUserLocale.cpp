@@ -16,6 +16,7 @@ namespace {
 struct TLocaleState {
   std::mutex Lock;
   QString Name = QStringLiteral("en-US");
+  QString SystemName = QStringLiteral("en-US");
   std::unique_ptr<icu::Collator> Prototype;  // built on first use, then on each change
   std::atomic<quint64> Generation{1};
 };
@@ -73,6 +74,23 @@ QString UserLocaleName() {
   TLocaleState& S = State();
   const std::lock_guard<std::mutex> Guard(S.Lock);
   return S.Name;
+}
+
+bool SetSystemLocaleName(const QString& bcp47) {
+  if (bcp47.trimmed().isEmpty()) return false;
+  UErrorCode Status = U_ZERO_ERROR;
+  const icu::Locale Loc = icu::Locale::forLanguageTag(bcp47.toStdString(), Status);
+  if (U_FAILURE(Status) || Loc.isBogus()) return false;
+  TLocaleState& S = State();
+  const std::lock_guard<std::mutex> Guard(S.Lock);
+  S.SystemName = bcp47;
+  return true;
+}
+
+QString SystemLocaleName() {
+  TLocaleState& S = State();
+  const std::lock_guard<std::mutex> Guard(S.Lock);
+  return S.SystemName;
 }
 
 int CompareTextUserLocale(const QString& S1, const QString& S2) {

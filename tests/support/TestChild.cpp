@@ -33,49 +33,146 @@ QString TestProgramPath() { return QFileInfo(QStringLiteral("/proc/self/exe")).c
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 #include <vector>
 
 extern char** environ;
 
+namespace {
+
+// The inherited environment with the given "NAME=value" entries set over it.
+std::vector<QByteArray> ChildEnvironment(const QStringList& overrides) {
+  std::vector<QByteArray> result;
+  for (const QString& entry : overrides) result.push_back(entry.toLocal8Bit());
+  for (char** e = environ; *e; ++e) {
+    const QByteArray inherited(*e);
+    const QByteArray name = inherited.left(inherited.indexOf('=') + 1);
+    bool overridden = false;
+    for (const QByteArray& o : result) overridden = overridden || (!name.isEmpty() && o.startsWith(name));
+    if (!overridden) result.push_back(inherited);
+  }
+  return result;
+}
+
+void CloseFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+int MillisecondsLeft(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+}  // namespace
+
 TChildProcess::~TChildProcess() {
   if (FPid > 0) {
     Kill();
     Wait(5000);
   }
-  if (FOut >= 0) close(FOut);
+  CloseFd(FOut);
+  CloseFd(FErr);
+  CloseFd(FIn);
 }
 
 bool TChildProcess::StartTestChild(const QString& childName, const QStringList& args) {
   return Start(TestProgramPath(), QStringList{QStringLiteral("--quill-child"), childName} + args);
 }
 
-bool TChildProcess::Start(const QString& program, const QStringList& args) {
-  int pipeFds[2];
-  if (pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+bool TChildProcess::Start(const QString& program, const QStringList& args, const TChildOptions& options) {
+  int outFds[2] = {-1, -1};
+  int errFds[2] = {-1, -1};
+  // Standard input is a socket so that writing to a child that stopped reading
+  // fails with an error (MSG_NOSIGNAL) instead of a SIGPIPE that would end the test.
+  int inFds[2] = {-1, -1};
+  const auto closeAll = [&] {
+    for (int* fds : {outFds, errFds, inFds}) {
+      CloseFd(fds[0]);
+      CloseFd(fds[1]);
+    }
+  };
+  if (pipe2(outFds, O_CLOEXEC) != 0 || (options.CaptureErrors && pipe2(errFds, O_CLOEXEC) != 0) ||
+      (options.Input && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, inFds) != 0)) {
+    closeAll();
+    return false;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, outFds[1], STDOUT_FILENO);
+  if (options.CaptureErrors) posix_spawn_file_actions_adddup2(&actions, errFds[1], STDERR_FILENO);
+  if (options.Input) posix_spawn_file_actions_adddup2(&actions, inFds[1], STDIN_FILENO);
   std::vector<QByteArray> storage;
   storage.push_back(program.toLocal8Bit());
   for (const QString& a : args) storage.push_back(a.toLocal8Bit());
   std::vector<char*> argv;
   for (auto& s : storage) argv.push_back(s.data());
   argv.push_back(nullptr);
+  std::vector<QByteArray> envStorage = ChildEnvironment(options.Environment);
+  std::vector<char*> envp;
+  for (auto& s : envStorage) envp.push_back(s.data());
+  envp.push_back(nullptr);
   pid_t pid = -1;
-  const int rc = posix_spawn(&pid, storage[0].constData(), &actions, nullptr, argv.data(), environ);
+  const int rc = posix_spawn(&pid, storage[0].constData(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
+  CloseFd(outFds[1]);
+  CloseFd(errFds[1]);
+  CloseFd(inFds[1]);
   if (rc != 0) {
-    close(pipeFds[0]);
+    closeAll();
     return false;
   }
   FPid = pid;
-  FOut = pipeFds[0];
+  FOut = outFds[0];
+  FErr = errFds[0];
+  FIn = inFds[0];
+  FInput = options.Input.value_or(QByteArray());
+  if (FIn >= 0) {
+    fcntl(FIn, F_SETFL, fcntl(FIn, F_GETFL) | O_NONBLOCK);
+    if (FInput.isEmpty()) CloseInput();
+  }
+  return true;
+}
+
+void TChildProcess::CloseInput() {
+  CloseFd(FIn);
+  FInput.clear();
+}
+
+bool TChildProcess::Pump(int timeoutMs) {
+  pollfd fds[3];
+  int count = 0;
+  if (FOut >= 0) fds[count++] = pollfd{FOut, POLLIN, 0};
+  if (FErr >= 0) fds[count++] = pollfd{FErr, POLLIN, 0};
+  if (FIn >= 0) fds[count++] = pollfd{FIn, POLLOUT, 0};
+  if (count == 0) return false;
+  const int ready = poll(fds, static_cast<nfds_t>(count), timeoutMs);
+  if (ready < 0) return errno == EINTR;
+  if (ready == 0) return false;
+  for (int i = 0; i < count; ++i) {
+    if (fds[i].revents == 0) continue;
+    if (fds[i].fd == FIn) {
+      const ssize_t n = send(FIn, FInput.constData(), static_cast<size_t>(FInput.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) FInput.remove(0, n);
+      if ((n < 0 && errno != EAGAIN && errno != EINTR) || FInput.isEmpty()) CloseInput();
+      continue;
+    }
+    char chunk[4096];
+    const ssize_t n = read(fds[i].fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    QByteArray& target = fds[i].fd == FOut ? FBuffer : FErrors;
+    if (n > 0) {
+      target.append(chunk, static_cast<qsizetype>(n));
+    } else {
+      CloseFd(fds[i].fd == FOut ? FOut : FErr);
+    }
+  }
   return true;
 }
 
@@ -88,15 +185,24 @@ QByteArray TChildProcess::ReadLine(int timeoutMs) {
       FBuffer.remove(0, nl + 1);
       return line;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || FOut < 0) return {};
-    pollfd pfd{FOut, POLLIN, 0};
-    if (poll(&pfd, 1, static_cast<int>(left.count())) <= 0) return {};
-    char chunk[512];
-    const ssize_t n = read(FOut, chunk, sizeof chunk);
-    if (n <= 0) return {};
-    FBuffer.append(chunk, static_cast<int>(n));
+    const int left = MillisecondsLeft(deadline);
+    if (left <= 0 || FOut < 0 || !Pump(left)) return {};
   }
+}
+
+bool TChildProcess::ReadToEnd(QByteArray& output, QByteArray& errors, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (FOut >= 0 || FErr >= 0) {
+    const int left = MillisecondsLeft(deadline);
+    if (left <= 0) return false;
+    Pump(left);
+  }
+  CloseInput();
+  output = FBuffer;
+  errors = FErrors;
+  FBuffer.clear();
+  FErrors.clear();
+  return true;
 }
 
 void TChildProcess::Kill() {

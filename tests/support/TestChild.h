@@ -2,9 +2,11 @@
 // Tests that need a second process start the test program again in a child mode:
 // `<test binary> --quill-child <name> [args…]` runs the registered function and
 // exits with its result.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 using TTestChildMain = std::function<int(const QStringList& args)>;
 
@@ -17,8 +19,19 @@ int RunTestChild(int argc, char** argv);
 // Path of the running test program, for starting it as a child.
 QString TestProgramPath();
 
+// How a child is started beyond its program and arguments.
+struct TChildOptions {
+  // With a value, standard input is fed these bytes and then closed; without one
+  // the child shares ours.
+  std::optional<QByteArray> Input;
+  // Standard error is read as well (ReadToEnd); otherwise the child shares ours.
+  bool CaptureErrors = false;
+  // "NAME=value" entries set on top of the environment the child inherits.
+  QStringList Environment;
+};
+
 // A child process started with posix_spawn (QProcess's fork path upsets the thread
-// sanitizer), its standard output readable line by line.
+// sanitizer), its standard output readable line by line or as a whole.
 class TChildProcess {
  public:
   TChildProcess() = default;
@@ -28,16 +41,29 @@ class TChildProcess {
 
   // Starts this test program in the named child mode.
   bool StartTestChild(const QString& childName, const QStringList& args);
-  bool Start(const QString& program, const QStringList& args);
-  // One line without its line end; empty on time-out or end of output.
+  bool Start(const QString& program, const QStringList& args, const TChildOptions& options = {});
+  // One line without its line end; empty on time-out or end of output. Input still
+  // to feed is written meanwhile.
   QByteArray ReadLine(int timeoutMs);
+  // Feeds the input and reads standard output (and error, when captured) until
+  // both end; false when the time ran out first.
+  bool ReadToEnd(QByteArray& output, QByteArray& errors, int timeoutMs);
   void Kill();
   // Exit code, or -1 when it did not end in time or was killed by a signal.
   int Wait(int timeoutMs);
   int Pid() const { return FPid; }
 
  private:
+  // Waits up to timeoutMs for one round of feeding and reading; false when nothing
+  // is left to feed or read or the time ran out.
+  bool Pump(int timeoutMs);
+  void CloseInput();
+
   int FPid = -1;
   int FOut = -1;
+  int FErr = -1;
+  int FIn = -1;  // our end of the child's standard input while there is input left
+  QByteArray FInput;
   QByteArray FBuffer;
+  QByteArray FErrors;
 };

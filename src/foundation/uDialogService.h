@@ -1,0 +1,87 @@
+#pragma once
+// What the helpers below the window layer ask of the screen and the user: message
+// boxes, the screen's pixels per inch, the installed fonts, the mouse position,
+// the sizes the system and its visual style give controls, and flashing a window.
+// The window layer implements it over Qt and installs it; tests install a double
+// that never blocks. Without one, the helpers answer with their failure values
+// (no box is shown, "No" is the answer, sizes are 0) and the screen counts as
+// 96 pixels per inch, the size everything is designed at.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "foundation/uMessageWords.h"
+#include "platform/win/WinTypes.h"
+
+// Width then height, in pixels.
+struct TSize {
+  int cx = 0;
+  int cy = 0;
+  friend bool operator==(const TSize&, const TSize&) = default;
+};
+
+enum class TMessageBoxIcon { Error, Information, Warning, Question };
+enum class TMessageBoxButtons { Ok, YesNo };
+// Which button closed the box; None when no box could be shown.
+enum class TMessageBoxResult { None, Ok, Yes, No };
+
+// Indexes of the system's size metrics, with the numbers Windows gives them.
+constexpr int SM_CXVSCROLL = 2;
+constexpr int SM_CYHSCROLL = 3;
+constexpr int SM_CYVSCROLL = 20;
+constexpr int SM_CXHSCROLL = 21;
+constexpr int SM_CXMENUCHECK = 71;
+constexpr int SM_CYMENUCHECK = 72;
+
+// Elements of the visual style whose drawn size the helpers ask for.
+enum class TThemedElement {
+  tsThumbBtnHorzNormal,  // thumb of a horizontal scroll bar, normal state
+  tsThumbBtnVertNormal,  // thumb of a vertical scroll bar, normal state
+  tbCheckBoxUncheckedNormal,
+  tbRadioButtonUncheckedNormal,
+};
+
+// Parts of the button theme, with the numbers the theme gives them.
+constexpr int BP_RADIOBUTTON = 2;
+constexpr int BP_CHECKBOX = 3;
+
+class IDialogService {
+ public:
+  virtual ~IDialogService() = default;
+
+  // A modal box, topmost and owned by aOwner (0: no owner), on the calling thread's
+  // behalf; it returns once the user closed it.
+  virtual TMessageBoxResult MessageBox(win::HWND aOwner, const QString& aTitle, const QString& aText,
+                                       TMessageBoxIcon aIcon, TMessageBoxButtons aButtons) = 0;
+
+  // Vertical pixels per inch of the screen; 0 when the screen cannot be asked.
+  virtual int ScreenPixelsPerInch() = 0;
+  // The screen's font faces in the order the system reports them, a family once
+  // for each character set it covers; false when the screen cannot be asked.
+  virtual bool EnumerateFontFaces(QStringList& aFaces) = 0;
+  // False when the system cannot tell.
+  virtual bool CursorPos(TPoint& aPos) = 0;
+
+  // A size metric of the system (SM_...); 0 when unknown.
+  virtual int SystemMetric(int aIndex) = 0;
+  // Whether the class library draws with visual styles, and the active style's name.
+  virtual bool StylesEnabled() = 0;
+  virtual QString ActiveStyleName() = 0;
+  // The size the active style draws an element at; false when it cannot tell.
+  virtual bool ThemedElementSize(TThemedElement aElement, TSize& aSize) = 0;
+  // A size metric (SM_...) as the scroll-bar theme gives it; 0 when it has none.
+  virtual int ThemedSystemSize(int aIndex) = 0;
+  // The drawn size of a button-theme part (BP_...) in its unchecked normal state;
+  // false when the theme cannot tell.
+  virtual bool ThemedPartSize(int aPart, TSize& aSize) = 0;
+
+  // Flashes the window's caption and taskbar button aCount times, aIntervalMs apart,
+  // without waiting for it.
+  virtual void FlashWindow(win::HWND aWindow, int aCount, int aIntervalMs) = 0;
+};
+
+// The service in use; null when none is installed. Safe from any thread; a caller
+// keeps the service alive while it uses it.
+std::shared_ptr<IDialogService> DialogService();
+// Installs a service; nullptr removes it.
+void SetDialogService(std::shared_ptr<IDialogService> aService);

@@ -1,0 +1,99 @@
+#pragma once
+// A dialog service of the tests' own: it shows nothing and never blocks, records
+// the boxes and flashes asked of it, and answers with what the test set.
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "foundation/uDialogService.h"
+
+class TTestDialogService : public IDialogService {
+ public:
+  struct TBox {
+    win::HWND Owner = 0;
+    QString Title;
+    QString Text;
+    TMessageBoxIcon Icon = TMessageBoxIcon::Information;
+    TMessageBoxButtons Buttons = TMessageBoxButtons::Ok;
+  };
+  struct TFlash {
+    win::HWND Window = 0;
+    int Count = 0;
+    int IntervalMs = 0;
+  };
+
+  // Answers.
+  TMessageBoxResult BoxAnswer = TMessageBoxResult::Ok;
+  int PixelsPerInch = 96;
+  std::optional<QStringList> FontFaces;  // nullopt: the screen cannot be asked
+  std::optional<TPoint> Cursor;          // nullopt: the system cannot tell
+  std::map<int, int> Metrics;
+  bool Styles = false;
+  QString StyleName = QStringLiteral("Windows");
+  std::map<TThemedElement, TSize> ElementSizes;
+  std::map<int, int> ThemedSizes;
+  std::map<int, TSize> PartSizes;
+
+  // What was asked.
+  std::vector<TBox> Boxes;
+  std::vector<TFlash> Flashes;
+
+  TMessageBoxResult MessageBox(win::HWND aOwner, const QString& aTitle, const QString& aText, TMessageBoxIcon aIcon,
+                               TMessageBoxButtons aButtons) override {
+    Boxes.push_back({aOwner, aTitle, aText, aIcon, aButtons});
+    return BoxAnswer;
+  }
+  int ScreenPixelsPerInch() override { return PixelsPerInch; }
+  bool EnumerateFontFaces(QStringList& aFaces) override {
+    if (!FontFaces) return false;
+    aFaces = *FontFaces;
+    return true;
+  }
+  bool CursorPos(TPoint& aPos) override {
+    if (!Cursor) return false;
+    aPos = *Cursor;
+    return true;
+  }
+  int SystemMetric(int aIndex) override { return Lookup(Metrics, aIndex, 0); }
+  bool StylesEnabled() override { return Styles; }
+  QString ActiveStyleName() override { return StyleName; }
+  bool ThemedElementSize(TThemedElement aElement, TSize& aSize) override {
+    return Find(ElementSizes, aElement, aSize);
+  }
+  int ThemedSystemSize(int aIndex) override { return Lookup(ThemedSizes, aIndex, 0); }
+  bool ThemedPartSize(int aPart, TSize& aSize) override { return Find(PartSizes, aPart, aSize); }
+  void FlashWindow(win::HWND aWindow, int aCount, int aIntervalMs) override {
+    Flashes.push_back({aWindow, aCount, aIntervalMs});
+  }
+
+ private:
+  template <typename K, typename V>
+  static V Lookup(const std::map<K, V>& aMap, const K& aKey, V aDefault) {
+    const auto Found = aMap.find(aKey);
+    return Found == aMap.end() ? aDefault : Found->second;
+  }
+  template <typename K>
+  static bool Find(const std::map<K, TSize>& aMap, const K& aKey, TSize& aSize) {
+    const auto Found = aMap.find(aKey);
+    if (Found == aMap.end()) return false;
+    aSize = Found->second;
+    return true;
+  }
+};
+
+// Installs a fresh test service for the life of the object, then none again.
+class TInstalledDialogService {
+ public:
+  TInstalledDialogService() : FService(std::make_shared<TTestDialogService>()) { SetDialogService(FService); }
+  ~TInstalledDialogService() { SetDialogService(nullptr); }
+  TInstalledDialogService(const TInstalledDialogService&) = delete;
+  TInstalledDialogService& operator=(const TInstalledDialogService&) = delete;
+  TTestDialogService& operator*() const { return *FService; }
+  TTestDialogService* operator->() const { return FService.get(); }
+
+ private:
+  std::shared_ptr<TTestDialogService> FService;
+};
