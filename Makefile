@@ -1,4 +1,4 @@
-# make test | make run | make bench | make gallery | make test SANITIZE=address|thread
+# make test | make run | make bench | make gallery | make fuzz [FUZZ_TIME=s] | make test SANITIZE=address|thread
 SANITIZE ?=
 ifeq ($(SANITIZE),address)
   BUILD_DIR := build-asan
@@ -10,7 +10,7 @@ endif
 JOBS ?= $(shell nproc)
 CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;ccache
 
-.PHONY: bootstrap configure build test run bench gallery clean
+.PHONY: bootstrap configure build test run bench gallery fuzz clean
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -41,5 +41,21 @@ gallery: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target gallery
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/gallery docs/gallery.png
 
+# Builds the libFuzzer targets with clang in build-fuzz/; with FUZZ_TIME=<seconds> each
+# then runs that long on its corpus in build-fuzz/corpus/.
+FUZZ_TIME ?=
+fuzz: bootstrap
+	@cmake -S . -B build-fuzz -G Ninja -Wno-dev -DQUILL_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" \
+	  -DCMAKE_C_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@if [ -n "$(FUZZ_TIME)" ]; then \
+	  for f in build-fuzz/fuzz/fuzz_*; do \
+	    corpus=build-fuzz/corpus/$$(basename $$f); mkdir -p $$corpus; \
+	    "$$f" -max_total_time=$(FUZZ_TIME) $$corpus || exit 1; \
+	  done; \
+	fi
+
 clean:
-	@rm -rf build build-asan build-tsan build-bench
+	@rm -rf build build-asan build-tsan build-bench build-fuzz

@@ -1,0 +1,39 @@
+#pragma once
+// The rules of the public suffix list ("effective_tld_names.dat", the format of the
+// Public Suffix List project), which keep a cookie from being set for a suffix such
+// as a top-level domain. The process-wide instance is read once at start-up and then
+// only read, from any thread, without a lock.
+#include <QString>
+
+#include "foundation/uFastList.h"
+
+// One rule: its name in ASCII form without "!" or "*.", and how it began.
+struct TRuleItem {
+  QString domain;
+  qint32 dots = 0;  // the number of "." in domain
+  bool HasWildcard = false;  // the rule began with "*."
+  bool IsException = false;  // the rule began with "!"
+};
+
+class TPublicSuffixList {
+ public:
+  TPublicSuffixList() = default;
+  TPublicSuffixList(const TPublicSuffixList&) = delete;
+  TPublicSuffixList& operator=(const TPublicSuffixList&) = delete;
+  ~TPublicSuffixList();
+
+  // Replaces the rules by those of the file when the file exists; a missing file
+  // leaves the rules as they were. Reads UTF-8 lines; empty lines and "//" comments
+  // are skipped, as is a rule without an ASCII form. Nothing is reported: a read
+  // that fails part-way keeps the rules read before it.
+  void LoadRules(const QString& aFilePath);
+  // Frees every rule and the rule list.
+  void ClearRules();
+
+  // The rules in file order; nullptr until a file has been loaded.
+  const TFastList<TRuleItem>* Rules() const { return FRules.get(); }
+
+ private:
+  // Owns its items: freed with ClearAndFree.
+  std::unique_ptr<TFastList<TRuleItem>> FRules;
+};

@@ -1,0 +1,830 @@
+#include "foundation/uURI.h"
+
+#include <openssl/evp.h>
+
+#include <limits>
+#include <string_view>
+
+#include "foundation/uAsciiCase.h"
+#include "foundation/uCodePages.h"
+#include "foundation/uFormDataSet.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uIDN.h"
+#include "foundation/uSchemeList.h"
+#include "foundation/uTextHelpers.h"
+
+namespace {
+constexpr TCharClass MakeClass(bool aAlphaNumeric, std::u16string_view aOthers) {
+  TCharClass result(aOthers);
+  if (aAlphaNumeric) result.IncludeRange(u'a', u'z').IncludeRange(u'A', u'Z').IncludeRange(u'0', u'9');
+  return result;
+}
+
+constexpr TCharClass kUnreserved = MakeClass(true, u"-._~");
+constexpr TCharClass kSubDelims = MakeClass(false, u"!$&'()*+,;=");
+constexpr TCharClass kSchemeChars = MakeClass(true, u"+-.");
+constexpr TCharClass kSchemeStops = MakeClass(false, u"#/?@[]");
+constexpr TCharClass kUserInfoChars = kUnreserved | kSubDelims | MakeClass(false, u"%");
+constexpr TCharClass kHostChars = kUnreserved | kSubDelims | MakeClass(false, u"%:[]");
+constexpr TCharClass kPortChars = MakeClass(false, u"0123456789");
+constexpr TCharClass kAuthorityTerminators = MakeClass(false, u"/?#");
+constexpr TCharClass kPathChars = kUnreserved | kSubDelims | MakeClass(false, u"%:@/");
+constexpr TCharClass kPathTerminators = MakeClass(false, u"?#");
+constexpr TCharClass kSegmentChars = kUnreserved;
+constexpr TCharClass kFormChars = MakeClass(true, u"*-._");
+
+constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
+
+// The steps of the parse, in order; each step names the next before it runs.
+enum TParseStatus : qint32 {
+  kStatusScheme = 1,
+  kStatusAuthority = 2,
+  kStatusPath = 3,
+  kStatusQuery = 4,
+  kStatusFragment = 5,
+  kStatusDone = 6,
+};
+
+// The cursor of the parse over the trimmed text; idx counts from 0 here.
+struct TURIData {
+  qsizetype idx = 0;
+  qint32 Status = kStatusScheme;
+  qsizetype length = 0;
+  QString URI;
+};
+
+void AppendHex(QString& aTarget, char16_t aUnit, int aDigits) {
+  for (int shift = (aDigits - 1) * 4; shift >= 0; shift -= 4) aTarget += QChar(kHexDigits[(aUnit >> shift) & 0xF]);
+}
+
+int HexDigit(char16_t aUnit) {
+  if (aUnit >= u'0' && aUnit <= u'9') return aUnit - u'0';
+  if (aUnit >= u'a' && aUnit <= u'f') return aUnit - u'a' + 10;
+  if (aUnit >= u'A' && aUnit <= u'F') return aUnit - u'A' + 10;
+  return -1;
+}
+
+// The value of the hexadecimal group, or -1 when it is empty or not hexadecimal.
+int GroupValue(QStringView aGroup) {
+  if (aGroup.isEmpty()) return -1;
+  int value = 0;
+  for (const QChar c : aGroup) {
+    const int digit = HexDigit(c.unicode());
+    if (digit < 0) return -1;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+// Both decoders: an escape whose value cannot be appended is kept as written when
+// aKeepSet is given, and dropped otherwise.
+QString DecodeEscapes(const QString& aText, const TCharClass* aKeepSet) {
+  QString result;
+  result.reserve(aText.size());
+  const qsizetype length = aText.size();
+  qsizetype i = 0;
+  while (i < length) {
+    const QChar c = aText[i];
+    if (c != u'%') {
+      result += c;
+      ++i;
+      continue;
+    }
+    if (i == length - 1) break;
+    const bool wide = aText[i + 1] == u'u' || aText[i + 1] == u'U';
+    const qsizetype groupStart = wide ? i + 2 : i + 1;
+    const qsizetype groupLength = qMin<qsizetype>(wide ? 4 : 2, length - groupStart);
+    const int value = GroupValue(QStringView(aText).sliced(groupStart, groupLength));
+    if (value > 0) {
+      if (aKeepSet == nullptr || aKeepSet->Contains(static_cast<char16_t>(value))) {
+        result += QChar(static_cast<char16_t>(value));
+      } else {
+        result += QStringView(aText).sliced(i, groupStart + groupLength - i);
+      }
+    }
+    i = groupStart + groupLength;
+  }
+  return result;
+}
+
+// "%XX" gives the one code unit XX: bytes are never assembled into UTF-8 sequences.
+QString PercentDecode(const QString& aText) { return DecodeEscapes(aText, nullptr); }
+
+// As PercentDecode, but only characters of the set are decoded; other escapes stay.
+QString PercentDecodeInSet(const QString& aText, const TCharClass& aSet) { return DecodeEscapes(aText, &aSet); }
+
+QString PercentEncode(const QString& aText, const TCharClass& aSet) {
+  QString result;
+  result.reserve(aText.size());
+  for (const QChar c : aText) {
+    const char16_t unit = c.unicode();
+    if (aSet.Contains(unit)) {
+      result += c;
+    } else if (unit < 256) {
+      result += u'%';
+      AppendHex(result, unit, 2);
+    } else {
+      result += QLatin1String("%U");
+      AppendHex(result, unit, 4);
+    }
+  }
+  return result;
+}
+
+bool HasNonASCII(const QString& aText) {
+  for (const QChar c : aText) {
+    if (c.unicode() >= 0x80) return true;
+  }
+  return false;
+}
+
+// One name or value of a query: in the document's code page when it converts, else one
+// escape per code unit.
+QString FormEncode(const QString& aText, int aCodePage) {
+  QString result;
+  QByteArray bytes;
+  if (aCodePage != kNoFormCodePage && WideToBytes(aText, aCodePage, bytes, 0)) {
+    if (bytes.endsWith('\0')) bytes.chop(1);
+    for (const char byte : bytes) {
+      const auto unit = static_cast<char16_t>(static_cast<unsigned char>(byte));
+      if (unit == u' ') {
+        result += u'+';
+      } else if (kFormChars.Contains(unit)) {
+        result += QChar(unit);
+      } else {
+        result += u'%';
+        AppendHex(result, unit, 2);
+      }
+    }
+    return result;
+  }
+  for (const QChar c : aText) {
+    const char16_t unit = c.unicode();
+    if (unit == u' ') {
+      result += u'+';
+    } else if (kFormChars.Contains(unit)) {
+      result += c;
+    } else if (unit < 256) {
+      result += u'%';
+      AppendHex(result, unit, 2);
+    } else {
+      result += QLatin1String("%U");
+      AppendHex(result, unit, 4);
+    }
+  }
+  return result;
+}
+
+// The file-name part of a file field's value. Besides the "\" and ":" of Windows paths
+// the "/" of ours ends a folder, so no local folder names reach the server.
+QString FileNamePart(const QString& aPath) {
+  qsizetype cut = -1;
+  for (qsizetype i = aPath.size() - 1; i >= 0; --i) {
+    const QChar c = aPath[i];
+    if (c == u'\\' || c == u':' || c == u'/') {
+      cut = i;
+      break;
+    }
+  }
+  return aPath.mid(cut + 1);
+}
+
+// The lines of the text: CR, LF or CR LF end a line; an empty line between two breaks
+// counts, a final break adds none.
+QStringList SplitLines(const QString& aText) {
+  QStringList lines;
+  qsizetype start = 0;
+  qsizetype i = 0;
+  const qsizetype length = aText.size();
+  while (i < length) {
+    const QChar c = aText[i];
+    if (c == u'\r' || c == u'\n') {
+      lines.append(aText.mid(start, i - start));
+      if (c == u'\r' && i + 1 < length && aText[i + 1] == u'\n') ++i;
+      start = i + 1;
+    }
+    ++i;
+  }
+  if (start < length) lines.append(aText.mid(start));
+  return lines;
+}
+
+void AppendUnique(QStringList& aList, const QString& aText) {
+  if (!aList.contains(aText, Qt::CaseSensitive)) aList.append(aText);
+}
+}  // namespace
+
+QString TrimURIText(const QString& aText) {
+  qsizetype first = 0;
+  qsizetype last = aText.size() - 1;
+  while (first <= last && aText[first].unicode() <= 0x20) ++first;
+  while (last >= first && aText[last].unicode() <= 0x20) --last;
+  return aText.mid(first, last - first + 1);
+}
+
+QString SHA256Text(const QString& aText) {
+  QByteArray bytes(aText.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < aText.size(); ++i) {
+    const char16_t unit = aText[i].unicode();
+    bytes[i] = unit > 0x7F ? '?' : static_cast<char>(unit);
+  }
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int digestLength = 0;
+  if (EVP_Digest(bytes.constData(), static_cast<size_t>(bytes.size()), digest, &digestLength, EVP_sha256(), nullptr) !=
+      1) {
+    return {};
+  }
+  QString result;
+  result.reserve(static_cast<qsizetype>(digestLength) * 2);
+  for (unsigned int i = 0; i < digestLength; ++i) AppendHex(result, digest[i], 2);
+  return result;
+}
+
+void TURI::Reset() {
+  FScheme = kSchemeUnknown;
+  FSchemeStr.clear();
+  FUsername.clear();
+  FPassword.clear();
+  FPort = 0;
+  FQuery.clear();
+  FFragment.clear();
+  FRawPath.clear();
+  FComponents = 0;
+  FHash = 0;
+  FSHA256Hash.clear();
+  FSegments.reset();
+  FLabels.reset();
+  FAbsPath = false;
+}
+
+void TURI::SetURI(const QString& aValue) {
+  Reset();
+  try {
+    TURIData data;
+    data.URI = TrimURIText(aValue);
+    data.length = data.URI.size();
+    const QString& text = data.URI;
+    while (data.idx < data.length) {
+      switch (data.Status) {
+        case kStatusScheme:
+          data.Status = kStatusAuthority;
+          ParseScheme(text, data.idx);
+          break;
+        case kStatusAuthority:
+          data.Status = kStatusPath;
+          if (ParseAuthority(text, data.idx) == TAuthorityResult::Abort) return;
+          break;
+        case kStatusPath: {
+          data.Status = kStatusQuery;
+          qsizetype end = data.idx;
+          while (end < data.length && !kPathTerminators.Contains(text[end])) ++end;
+          SplitPath(text.mid(data.idx, end - data.idx));
+          Include(TComponent::Path);
+          data.idx = end;
+          break;
+        }
+        case kStatusQuery:
+          data.Status = kStatusFragment;
+          if (text[data.idx] == u'?') {
+            qsizetype end = text.indexOf(u'#', data.idx + 1);
+            if (end < 0) end = data.length;
+            FQuery = text.mid(data.idx + 1, end - data.idx - 1);
+            Include(TComponent::Query);
+            data.idx = end;
+          }
+          break;
+        case kStatusFragment:
+          data.Status = kStatusDone;
+          if (text[data.idx] == u'#') {
+            FFragment = text.mid(data.idx + 1);
+            Include(TComponent::Fragment);
+            data.idx = data.length;
+          }
+          break;
+        default:
+          data.idx = data.length;
+          break;
+      }
+    }
+    if (IsComplete() &&
+        (FScheme == kSchemeFile || FScheme == kSchemeFtp || FScheme == kSchemeHttp || FScheme == kSchemeHttps)) {
+      RemoveDotSegments();
+    }
+    // After the dot segments, so that 'file:///C:/a/../b' keeps them; with the flag the
+    // text form of 'file:///x' keeps its "//" although the host is empty.
+    if (FScheme == kSchemeFile) Include(TComponent::Host);
+    NormalizeLabels();
+    UpdateHashes();
+  } catch (...) {
+    // What was parsed so far stays.
+  }
+}
+
+bool TURI::ParseScheme(const QString& aText, qsizetype& idx) {
+  qsizetype colon = idx;
+  while (colon < aText.size() && aText[colon] != u':' && !kSchemeStops.Contains(aText[colon])) ++colon;
+  if (colon >= aText.size() || aText[colon] != u':') return false;
+  const QString candidate = AsciiLowerCase(aText.mid(idx, colon - idx));
+  if (candidate.isEmpty() || !CharsInSet(candidate, kSchemeChars) || GlobalSchemeList == nullptr) return false;
+  FScheme = GlobalSchemeList->GetSchemeByName(candidate);
+  FSchemeStr = candidate;
+  Include(TComponent::Scheme);
+  idx = colon + 1;
+  return true;
+}
+
+TURI::TAuthorityResult TURI::ParseAuthority(const QString& aText, qsizetype& idx) {
+  if (idx + 2 >= aText.size() || aText[idx] != u'/' || aText[idx + 1] != u'/') return TAuthorityResult::Rejected;
+  const qsizetype start = idx + 2;
+  qsizetype end = start;
+  while (end < aText.size() && !kAuthorityTerminators.Contains(aText[end])) ++end;
+  const QString authority = aText.mid(start, end - start);
+
+  QString rest = authority;
+  const qsizetype at = authority.indexOf(u'@');
+  if (at >= 0) {
+    const QString userInfo = authority.left(at);
+    const qsizetype colon = userInfo.indexOf(u':');
+    const QString user = colon < 0 ? userInfo : userInfo.left(colon);
+    if (user.isEmpty() || !CharsInSet(user, kUserInfoChars)) return TAuthorityResult::Rejected;
+    FUsername = user;
+    Include(TComponent::Username);
+    if (colon >= 0) {
+      const QString password = userInfo.mid(colon + 1);
+      if (password.isEmpty() || !CharsInSet(password, kUserInfoChars)) return TAuthorityResult::Rejected;
+      FPassword = password;
+      Include(TComponent::Password);
+    }
+    rest = authority.mid(at + 1);
+  }
+
+  QString host = rest;
+  QString port;
+  bool hasPort = false;
+  if (rest.startsWith(u'[')) {
+    const qsizetype close = rest.indexOf(u']');
+    if (close >= 0) {
+      host = rest.left(close + 1);
+      if (close + 1 < rest.size() && rest[close + 1] == u':') {
+        hasPort = true;
+        port = rest.mid(close + 2);
+      }
+    }
+  } else {
+    const qsizetype colon = rest.indexOf(u':');
+    if (colon >= 0) {
+      host = rest.left(colon);
+      port = rest.mid(colon + 1);
+      hasPort = true;
+    }
+  }
+  if (!ParseHost(host)) return TAuthorityResult::Rejected;
+  if (hasPort) {
+    if (port.isEmpty() || !CharsInSet(port, kPortChars)) return TAuthorityResult::Rejected;
+    qint64 value = 0;
+    for (const QChar c : port) {
+      value = value * 10 + (c.unicode() - u'0');
+      if (value > std::numeric_limits<qint32>::max()) return TAuthorityResult::Abort;
+    }
+    if (value >= 1 && value <= 65535) {
+      FPort = static_cast<qint32>(value);
+      Include(TComponent::Port);
+    }
+  }
+  idx = end;
+  return TAuthorityResult::Accepted;
+}
+
+bool TURI::ParseHost(const QString& aText) {
+  if (FLabels) {
+    FLabels->clear();
+  } else {
+    FLabels = std::make_unique<QStringList>();
+  }
+  for (const QString& piece : aText.split(u'.')) AddHostLabel(piece);
+  if (FLabels->isEmpty()) {
+    Exclude(TComponent::Host);
+    return false;
+  }
+  Include(TComponent::Host);
+  return true;
+}
+
+void TURI::AddHostLabel(const QString& aPiece) {
+  if (aPiece.isEmpty()) return;
+  if (!HasNonASCII(aPiece)) {
+    const QString encoded = PercentEncode(aPiece, kHostChars);
+    if (!encoded.isEmpty()) FLabels->append(encoded);
+    return;
+  }
+  QString normalized;
+  QString ascii;
+  if (!NormalizeNFKC(aPiece, normalized) || !LabelToASCII(normalized, ascii)) return;
+  if (ascii.isEmpty() || !CharsInSet(ascii, kHostChars)) return;
+  FLabels->append(ascii);
+}
+
+void TURI::SplitPath(const QString& aText) {
+  FSegments = std::make_unique<QStringList>();
+  FRawPath = aText;
+  if (aText.isEmpty()) return;
+  FAbsPath = aText[0] == u'/';
+  const QStringList pieces = aText.split(u'/');
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    // Empty pieces collapse, except the one after the last "/": it keeps the "/" at the end.
+    if (pieces[i].isEmpty() && i + 1 < pieces.size()) continue;
+    FSegments->append(PercentEncode(PercentDecode(pieces[i]), kPathChars));
+  }
+}
+
+void TURI::RemoveDotSegments() {
+  if (!FSegments) return;
+  QStringList kept;
+  kept.reserve(FSegments->size());
+  for (const QString& segment : *FSegments) {
+    if (segment == u'.') continue;
+    if (segment == QLatin1String("..")) {
+      if (!kept.isEmpty()) kept.removeLast();
+      continue;
+    }
+    kept.append(segment);
+  }
+  *FSegments = std::move(kept);
+}
+
+void TURI::NormalizeLabels() {
+  if (!HasHost() || !FLabels) return;
+  for (QString& label : *FLabels) label = PercentDecodeInSet(label, kHostChars);
+}
+
+void TURI::UpdateHashes() {
+  const QString text = URI();
+  FHash = HashString(text);
+  FSHA256Hash = SHA256Text(text);
+}
+
+QString TURI::BuildURI(bool aWithFragment, bool aDecodedAuthority) const {
+  QString result;
+  if (HasScheme()) result += FSchemeStr + u':';
+  if (HasHost()) result += QLatin1String("//") + (aDecodedAuthority ? DecodedAuthority() : Authority());
+  if (HasPath()) result += Path();
+  if (HasQuery()) result += u'?' + FQuery;
+  if (aWithFragment && HasFragment()) result += u'#' + FFragment;
+  return result;
+}
+
+QString TURI::URI() const { return BuildURI(true, false); }
+
+QString TURI::URI_NoFrag() const { return BuildURI(false, false); }
+
+QString TURI::DecodedURI() const { return BuildURI(true, true); }
+
+QString TURI::PartialURI() const {
+  QString result;
+  if (HasScheme()) result += FSchemeStr + u':';
+  if (HasHost()) result += QLatin1String("//") + Authority() + u'/';
+  return result;
+}
+
+QString TURI::Origin() const {
+  QString result;
+  if (HasScheme()) result += FSchemeStr + u':';
+  if (HasHost()) result += QLatin1String("//") + Authority();
+  return result;
+}
+
+QString TURI::CanonicalURI() const {
+  QString result;
+  if (HasScheme()) result += FSchemeStr + u':';
+  if (HasHost()) result += QLatin1String("//") + CanonicalAuthority();
+  if (HasPath()) result += Path();
+  if (HasQuery()) result += u'?' + FQuery;
+  return result;
+}
+
+QString TURI::Authority() const {
+  if (!HasHost()) return {};
+  QString result;
+  if (HasUsername()) {
+    result += FUsername;
+    if (HasPassword()) result += u':' + FPassword;
+    result += u'@';
+  }
+  result += Host();
+  if (HasPort()) result += u':' + QString::number(FPort);
+  return result;
+}
+
+QString TURI::DecodedAuthority() const {
+  if (!HasHost()) return {};
+  QString result;
+  if (HasUsername()) {
+    result += DecodedUsername();
+    if (HasPassword()) result += u':' + DecodedPassword();
+    result += u'@';
+  }
+  result += DecodedHost();
+  if (HasPort()) result += u':' + QString::number(FPort);
+  return result;
+}
+
+QString TURI::CanonicalAuthority() const { return AsciiLowerCase(Host()); }
+
+QString TURI::Host() const {
+  if (!HasHost() || !FLabels) return {};
+  return FLabels->join(u'.');
+}
+
+QString TURI::DecodedHost() const {
+  if (!HasHost() || !FLabels) return {};
+  QStringList decoded;
+  decoded.reserve(FLabels->size());
+  for (const QString& label : *FLabels) {
+    if (!SameTextAscii(QStringView(label).left(4), u"xn--")) {
+      decoded.append(label);
+      continue;
+    }
+    QString unicode;
+    decoded.append(LabelToUnicode(label, unicode) ? unicode : PercentDecode(label));
+  }
+  return decoded.join(u'.');
+}
+
+QString TURI::DecodedUsername() const { return HasUsername() ? PercentDecode(FUsername) : QString(); }
+
+QString TURI::DecodedPassword() const { return HasPassword() ? PercentDecode(FPassword) : QString(); }
+
+void TURI::SetScheme(qint32 aValue) {
+  FScheme = aValue;
+  FSchemeStr = GlobalSchemeList != nullptr ? GlobalSchemeList->GetNameByScheme(aValue) : QString();
+  Include(TComponent::Scheme);
+}
+
+void TURI::SetUsername(const QString& aValue) {
+  FUsername = PercentEncode(PercentDecode(aValue), kUserInfoChars);
+  Include(TComponent::Username);
+}
+
+void TURI::SetPassword(const QString& aValue) {
+  FPassword = PercentEncode(PercentDecode(aValue), kUserInfoChars);
+  Include(TComponent::Password);
+}
+
+void TURI::SetHost(const QString& aValue) { ParseHost(aValue); }
+
+void TURI::SetPort(qint32 aValue) {
+  if (aValue < 1 || aValue > 65535) return;
+  FPort = aValue;
+  Include(TComponent::Port);
+}
+
+void TURI::SetSegments(const QStringList* aValue) {
+  FSegments = std::make_unique<QStringList>(aValue != nullptr ? *aValue : QStringList());
+  Include(TComponent::Path);
+}
+
+QString TURI::Path() const {
+  // A "data:" payload is not a path of segments: it keeps every character as given.
+  if (FScheme == kSchemeData) return FRawPath;
+  QString result = FAbsPath ? QStringLiteral("/") : QString();
+  if (FSegments) result += FSegments->join(u'/');
+  return result;
+}
+
+void TURI::SetPath(const QString& aValue) {
+  SplitPath(aValue);
+  Include(TComponent::Path);
+}
+
+QString TURI::DecodedPath() const { return PercentDecode(Path()); }
+
+QString TURI::FolderPath() const {
+  QString result = FAbsPath ? QStringLiteral("/") : QString();
+  if (FSegments && FSegments->size() > 1) result += FSegments->first(FSegments->size() - 1).join(u'/');
+  return result;
+}
+
+QString TURI::DecodedFolderPath() const { return PercentDecode(FolderPath()); }
+
+QString TURI::FilePath() const {
+  // Our file paths use "/" as the address does, and the root "/" is part of the path.
+  return FScheme == kSchemeFile ? DecodedPath() : QString();
+}
+
+void TURI::SetFilePath(const QString& aValue) {
+  const QString encoded = PercentEncode(aValue, kPathChars);
+  SetURI((encoded.startsWith(u'/') ? QStringLiteral("file://") : QStringLiteral("file:///")) + encoded);
+}
+
+QString TURI::FileName() const {
+  if (!FSegments || FSegments->isEmpty()) return {};
+  return PercentDecode(FSegments->last());
+}
+
+bool TURI::IsComplete() const {
+  return HasScheme() && (HasHost() || (FScheme == kSchemeData && HasPath()));
+}
+
+bool TURI::IsCompleteMailTo() const { return HasScheme() && FScheme == kSchemeMailTo && HasPath(); }
+
+bool TURI::IsIPv4() const {
+  if (!HasHost() || !FLabels || FLabels->size() != 4) return false;
+  for (const QString& label : *FLabels) {
+    if (label.isEmpty() || !CharsInSet(label, kPortChars)) return false;
+    // Leading zeros are allowed; a label of many digits is no byte, however it ends.
+    int value = 0;
+    for (const QChar c : label) {
+      value = value * 10 + (c.unicode() - u'0');
+      if (value > 255) return false;
+    }
+  }
+  return true;
+}
+
+qint32 TURI::RealPort() const {
+  if (HasPort()) return FPort;
+  return GlobalSchemeList != nullptr ? GlobalSchemeList->GetDefaultPort(FScheme) : 0;
+}
+
+QString TURI::GetDecodedSegment(int idx) const {
+  if (!FSegments || idx < 0 || idx >= FSegments->size()) return {};
+  return PercentDecode(FSegments->at(idx));
+}
+
+bool TURI::GetDecodedQuery(QStringList* aRsltQryNames, QStringList* aRsltQryValues) const {
+  if (FQuery.isEmpty() || aRsltQryNames == nullptr || aRsltQryValues == nullptr) return false;
+  try {
+    QString query = FQuery;
+    query.replace(u'&', u'\r');
+    aRsltQryNames->clear();
+    aRsltQryValues->clear();
+    for (const QString& line : SplitLines(query)) {
+      const qsizetype equals = line.indexOf(u'=');
+      aRsltQryNames->append(PercentDecode(equals < 0 ? line : line.left(equals)));
+      aRsltQryValues->append(equals < 0 ? QString() : PercentDecode(line.mid(equals + 1)));
+    }
+    return !aRsltQryNames->isEmpty();
+  } catch (...) {
+    return false;
+  }
+}
+
+void TURI::MergeBaseURI(const TURI* aBaseURI) {
+  if (aBaseURI == nullptr || FScheme == kSchemeData || aBaseURI->FScheme == kSchemeData) return;
+  try {
+    if (!HasScheme()) {
+      SetScheme(aBaseURI->FScheme);
+    } else if (aBaseURI->HasScheme() && aBaseURI->FScheme != FScheme) {
+      return;
+    }
+    if (!HasHost()) {
+      if (aBaseURI->HasUsername()) SetUsername(aBaseURI->FUsername);
+      if (aBaseURI->HasPassword()) SetPassword(aBaseURI->FPassword);
+      if (aBaseURI->HasPort()) SetPort(aBaseURI->FPort);
+      SetHost(aBaseURI->Host());
+      if (aBaseURI->HasPath() && aBaseURI->FSegments) {
+        if (!HasPath()) {
+          SetSegments(aBaseURI->FSegments.get());
+          FAbsPath = aBaseURI->FAbsPath;
+          FRawPath = aBaseURI->FRawPath;
+        } else if (FAbsPath) {
+          FRawPath = aBaseURI->FRawPath;
+        } else {
+          QStringList merged = *aBaseURI->FSegments;
+          const bool ownSegments = FSegments && !FSegments->isEmpty();
+          // A bare fragment stays on the base's own document; anything else replaces
+          // its last segment.
+          if ((ownSegments || !HasFragment()) && !merged.isEmpty()) merged.removeLast();
+          if (FSegments) merged += *FSegments;
+          FSegments = std::make_unique<QStringList>(std::move(merged));
+          Include(TComponent::Path);
+          FAbsPath = true;
+          FRawPath.clear();
+        }
+      } else if (HasPath()) {
+        FAbsPath = true;
+      }
+    }
+    RemoveDotSegments();
+    NormalizeLabels();
+    UpdateHashes();
+  } catch (...) {
+    // The object stays as far as it got.
+  }
+}
+
+void TURI::Fix(qint32 aDefaultScheme, bool aAddComLabel) {
+  if (!HasScheme()) SetScheme(aDefaultScheme);
+  if (FScheme != kSchemeAbout && FScheme != kSchemeChrome && !HasHost() && HasPath() && FSegments &&
+      !FSegments->isEmpty()) {
+    SetHost(PercentDecode(FSegments->first()));
+    FAbsPath = true;
+    FSegments->removeFirst();
+  }
+  if (aAddComLabel && HasHost() && !IsIPv4() && FLabels && !FLabels->isEmpty() &&
+      !SameTextAscii(PercentDecode(FLabels->last()), u"com")) {
+    FLabels->append(QStringLiteral("com"));
+  }
+}
+
+bool TURI::SameConnectionData(const TURI* aURI) const {
+  if (aURI == nullptr) return false;
+  return FScheme == aURI->FScheme && Host() == aURI->Host() && FUsername == aURI->FUsername &&
+         FPassword == aURI->FPassword && RealPort() == aURI->RealPort();
+}
+
+bool TURI::SameConnectionData(const QString& aURI) const {
+  try {
+    TURI other;
+    other.SetURI(aURI);
+    return SameConnectionData(&other);
+  } catch (...) {
+    return false;
+  }
+}
+
+void TURI::AppendToQuery(const QString& aPairs) {
+  if (aPairs.isEmpty()) return;
+  if (HasQuery()) {
+    FQuery += u'&' + aPairs;
+  } else {
+    FQuery = aPairs;
+    Include(TComponent::Query);
+  }
+}
+
+void TURI::AddQuery(const TFormDataSetList* aFormDataSetList, int aCodePage) {
+  if (aFormDataSetList == nullptr || aFormDataSetList->Count() == 0) return;
+  QString joined;
+  try {
+    for (int i = 0; i < aFormDataSetList->Count(); ++i) {
+      const TFormDataSetItem* item = (*aFormDataSetList)[i];
+      // A hole in the list spoils the whole set, as a failure part-way does.
+      if (item == nullptr) return;
+      const QString value = item->ValueType == kFormDataFileValue ? FileNamePart(item->Value) : item->Value;
+      if (i > 0) joined += u'&';
+      joined += FormEncode(item->Name, aCodePage) + u'=' + FormEncode(value, aCodePage);
+    }
+  } catch (...) {
+    return;
+  }
+  AppendToQuery(joined);
+}
+
+void TURI::AddQuery(const QString& aName, const QString& aValue, int aCodePage) {
+  if (aName.isEmpty() || aValue.isEmpty()) return;
+  AppendToQuery(FormEncode(aName, aCodePage) + u'=' + FormEncode(aValue, aCodePage));
+}
+
+void TURI::AddSegment(const QString& aSegment) {
+  if (!FSegments) FSegments = std::make_unique<QStringList>();
+  if (FSegments->isEmpty() && !aSegment.isEmpty()) FAbsPath = true;
+  FRawPath += u'/' + aSegment;
+  FSegments->append(PercentEncode(PercentDecode(aSegment), kSegmentChars));
+  Include(TComponent::Path);
+}
+
+bool TURI::HashedExpressions(QStringList* aURIs, QStringList* aHashes) const {
+  const QString host = Host();
+  if (aURIs == nullptr || host.isEmpty()) return false;
+
+  QStringList hosts;
+  hosts.append(AsciiLowerCase(host));
+  if (!IsIPv4() && FLabels) {
+    for (qsizetype n = 5; n >= 2; --n) {
+      const qsizetype count = qMin(n, FLabels->size());
+      const QString suffix = AsciiLowerCase(FLabels->last(count).join(u'.'));
+      if (!suffix.isEmpty()) AppendUnique(hosts, suffix);
+    }
+  }
+
+  QStringList paths;
+  if (HasPath()) {
+    const QString path = Path();
+    if (HasQuery()) paths.append(path + u'?' + FQuery);
+    AppendUnique(paths, path);
+    const qsizetype segmentCount = FSegments ? FSegments->size() : 0;
+    for (qsizetype i = 0; i <= 3; ++i) {
+      QString prefix = QStringLiteral("/");
+      const qsizetype taken = qMin(i, segmentCount);
+      for (qsizetype s = 0; s < taken; ++s) {
+        prefix += FSegments->at(s);
+        if (s + 1 < segmentCount) prefix += u'/';
+      }
+      AppendUnique(paths, prefix);
+    }
+  } else {
+    if (HasQuery()) paths.append(QLatin1String("/?") + FQuery);
+    paths.append(QStringLiteral("/"));
+  }
+
+  for (const QString& hostExpression : hosts) {
+    for (const QString& pathExpression : paths) {
+      const QString expression = hostExpression + pathExpression;
+      if (!expression.isEmpty()) AppendUnique(*aURIs, expression);
+    }
+  }
+  if (aHashes == nullptr) return false;
+  for (const QString& expression : *aURIs) aHashes->append(SHA256Text(expression));
+  return !aURIs->isEmpty();
+}

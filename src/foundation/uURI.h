@@ -1,0 +1,197 @@
+#pragma once
+// The address value object. Every fetch, link, tab, bookmark, cookie and "mailto:"
+// passes through it. Components are kept percent-encoded, each escape carrying one
+// UTF-16 code unit ("%XX" below 256, "%UXXXX" above), never a UTF-8 sequence: the
+// stored texts and hashes depend on that form. A TURI takes no lock; an owner that
+// shares one between threads guards it. It reads GlobalSchemeList without a lock.
+// Nothing here reports an error: a text that is not a valid address still yields an
+// object with the components that could be read.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TFormDataSetList;
+
+// Scheme ids of the scheme table that the address object tests.
+constexpr qint32 kSchemeAbout = 2;
+constexpr qint32 kSchemeChrome = 14;
+constexpr qint32 kSchemeData = 21;
+constexpr qint32 kSchemeFile = 31;
+constexpr qint32 kSchemeFtp = 34;
+constexpr qint32 kSchemeHttp = 43;
+constexpr qint32 kSchemeHttps = 44;
+constexpr qint32 kSchemeMailTo = 68;
+// No scheme, or one the table does not know.
+constexpr qint32 kSchemeUnknown = 146;
+// The code page that asks for one escape per UTF-16 code unit in form queries.
+constexpr int kNoFormCodePage = 0xFFFF;
+
+// Trims the characters at or below U+0020 from both ends, as the address parsers do.
+QString TrimURIText(const QString& aText);
+// The SHA-256 digest of the text as 64 upper-case hexadecimal digits; the text counts
+// as ASCII, each code unit above U+007F as "?". Empty when the digest fails.
+QString SHA256Text(const QString& aText);
+
+class TURI {
+ public:
+  TURI() = default;
+  TURI(const TURI&) = delete;
+  TURI& operator=(const TURI&) = delete;
+  virtual ~TURI() = default;
+
+  // The full text, rebuilt from the components.
+  QString URI() const;
+  // Parses aValue afresh: every component read before is dropped first.
+  virtual void SetURI(const QString& aValue);
+
+  // "scheme://authority/" and "scheme://authority".
+  QString PartialURI() const;
+  QString Origin() const;
+  // The form caches compare: lower-case host, no user information, port or fragment.
+  QString CanonicalURI() const;
+  QString URI_NoFrag() const;
+  QString Authority() const;
+  QString CanonicalAuthority() const;
+
+  const QString& SchemeStr() const { return FSchemeStr; }
+  qint32 Scheme() const { return FScheme; }
+  // Sets the id, the table's name for it (empty outside 0 to 144) and the flag.
+  void SetScheme(qint32 aValue);
+  const QString& Username() const { return FUsername; }
+  const QString& Password() const { return FPassword; }
+  // Decoded, then encoded again; the flag is set even for an empty text.
+  void SetUsername(const QString& aValue);
+  void SetPassword(const QString& aValue);
+  QString Host() const;
+  // The host parse: the flag follows whether at least one label results.
+  void SetHost(const QString& aValue);
+  qint32 Port() const { return FPort; }
+  // 1 to 65535; any other value is ignored.
+  void SetPort(qint32 aValue);
+  const QString& Query() const { return FQuery; }
+  const QString& Fragment() const { return FFragment; }
+  // Stores the text only: the fragment flag is not set.
+  void SetFragment(const QString& aValue) { FFragment = aValue; }
+
+  // The owned lists; nullptr when absent, which readers take as empty.
+  const QStringList* Segments() const { return FSegments.get(); }
+  const QStringList* Labels() const { return FLabels.get(); }
+  // A copy of the strings as they are (nullptr gives an empty list); sets the path flag.
+  void SetSegments(const QStringList* aValue);
+  // Frees the segment list; the path flag stays as it is.
+  void DestroySegments() { FSegments.reset(); }
+
+  QString Path() const;
+  // The path split into segments; sets the path flag.
+  void SetPath(const QString& aValue);
+  QString DecodedPath() const;
+  // The path without its last segment and without a closing "/".
+  QString FolderPath() const;
+  QString DecodedFolderPath() const;
+  // For "file" addresses only: the decoded path, a local file path; empty otherwise.
+  QString FilePath() const;
+  // A local file path made into a "file:///" address and parsed.
+  void SetFilePath(const QString& aValue);
+  // The last segment, decoded; empty without segments.
+  QString FileName() const;
+
+  QString DecodedURI() const;
+  QString DecodedHost() const;
+  QString DecodedUsername() const;
+  QString DecodedPassword() const;
+  QString DecodedAuthority() const;
+
+  const QString& RawPath() const { return FRawPath; }
+  void SetRawPath(const QString& aValue) { FRawPath = aValue; }
+  bool AbsPath() const { return FAbsPath; }
+  void SetAbsPath(bool aValue) { FAbsPath = aValue; }
+
+  // The hashes follow the text only through SetURI and MergeBaseURI
+  // (and RecalculateSHA256Hash for SHA256Hash).
+  quint64 Hash() const { return FHash; }
+  quint32 Hash_high() const { return static_cast<quint32>(FHash >> 32); }
+  quint32 Hash_low() const { return static_cast<quint32>(FHash); }
+  const QString& SHA256Hash() const { return FSHA256Hash; }
+  void RecalculateSHA256Hash(const QString& aURI) { FSHA256Hash = SHA256Text(aURI); }
+
+  // Present, which is not the same as non-empty.
+  bool HasScheme() const { return Has(TComponent::Scheme); }
+  bool HasUsername() const { return Has(TComponent::Username); }
+  bool HasPassword() const { return Has(TComponent::Password); }
+  bool HasHost() const { return Has(TComponent::Host); }
+  bool HasPort() const { return Has(TComponent::Port); }
+  bool HasPath() const { return Has(TComponent::Path); }
+  bool HasQuery() const { return Has(TComponent::Query); }
+  bool HasFragment() const { return Has(TComponent::Fragment); }
+
+  // A scheme and a host, or a "data" address with a path.
+  bool IsComplete() const;
+  bool IsCompleteMailTo() const;
+  // Four decimal labels below 256 each.
+  bool IsIPv4() const;
+  // The explicit port, else the scheme's well-known one (0 when none).
+  qint32 RealPort() const;
+
+  // The segment at the 0-based index, decoded; empty outside the list.
+  QString GetDecodedSegment(int idx) const;
+  // Splits the query at "&" into parallel name and value lists (both emptied first),
+  // each decoded. False for an empty query, a missing list, or no name at all.
+  bool GetDecodedQuery(QStringList* aRsltQryNames, QStringList* aRsltQryValues) const;
+  // Resolves this object, a reference, against the base in place.
+  void MergeBaseURI(const TURI* aBaseURI);
+  // Completes an address the user typed: default scheme, a host taken from the first
+  // segment, and with aAddComLabel a ".com" label.
+  void Fix(qint32 aDefaultScheme, bool aAddComLabel);
+  // Same scheme, host, user name, password and real port.
+  bool SameConnectionData(const TURI* aURI) const;
+  bool SameConnectionData(const QString& aURI) const;
+  // Appends the form-encoded pairs of the form data set to the query. aCodePage is the
+  // page of the form's document, or kNoFormCodePage for one escape per code unit.
+  void AddQuery(const TFormDataSetList* aFormDataSetList, int aCodePage);
+  // Appends one pair when both texts are non-empty.
+  void AddQuery(const QString& aName, const QString& aValue, int aCodePage);
+  // Appends one path segment; a "/" inside it is escaped.
+  void AddSegment(const QString& aSegment);
+  // The host-suffix and path-prefix expressions of the safe-browsing look-up, appended
+  // to aURIs when not yet there, and the SHA-256 text of every entry of aURIs appended
+  // to aHashes. True when aURIs is non-empty and aHashes was given.
+  bool HashedExpressions(QStringList* aURIs, QStringList* aHashes) const;
+
+ private:
+  enum class TComponent : quint8 { Scheme, Username, Password, Host, Port, Path, Query, Fragment };
+  bool Has(TComponent aComponent) const { return (FComponents & Bit(aComponent)) != 0; }
+  void Include(TComponent aComponent) { FComponents |= Bit(aComponent); }
+  void Exclude(TComponent aComponent) { FComponents &= static_cast<quint8>(~Bit(aComponent)); }
+  static quint8 Bit(TComponent aComponent) { return static_cast<quint8>(1u << static_cast<unsigned>(aComponent)); }
+
+  // What the authority step came to. Abort stands for a port of so many digits that
+  // the number conversion fails: the parse stops there and nothing after it runs.
+  enum class TAuthorityResult { Accepted, Rejected, Abort };
+
+  void Reset();
+  bool ParseScheme(const QString& aText, qsizetype& idx);
+  TAuthorityResult ParseAuthority(const QString& aText, qsizetype& idx);
+  bool ParseHost(const QString& aText);
+  void AddHostLabel(const QString& aPiece);
+  void SplitPath(const QString& aText);
+  void RemoveDotSegments();
+  void NormalizeLabels();
+  void UpdateHashes();
+  void AppendToQuery(const QString& aPairs);
+  QString BuildURI(bool aWithFragment, bool aDecodedAuthority) const;
+
+  qint32 FScheme = kSchemeUnknown;
+  QString FSchemeStr;
+  QString FUsername;
+  QString FPassword;
+  qint32 FPort = 0;
+  QString FQuery;
+  QString FFragment;
+  QString FRawPath;
+  quint8 FComponents = 0;
+  quint64 FHash = 0;
+  QString FSHA256Hash;
+  std::unique_ptr<QStringList> FSegments;
+  std::unique_ptr<QStringList> FLabels;
+  bool FAbsPath = false;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The process-wide tables that the address and content-type tests read. Each test
+// makes sure they exist (creation is idempotent), since another test of the same
+// program may have freed them. The public-suffix rules stay empty: the data folder
+// named here does not exist.
+#include "foundation/uGlobalVarInitialization.h"
+
+inline void EnsureGlobalLookupLists() {
+  CreateMimeTypeLists();
+  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+}
