@@ -4,11 +4,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "foundation/uFontStyles.h"
 #include "platform/gfx/Colors.h"
 #include "platform/gfx/GdiObjects.h"
 
-enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-using TFontStyles = unsigned;
 
 class TFont {
  public:

@@ -1,0 +1,39 @@
+#pragma once
+// The plain data types of the Chromium binding that records lower down carry. The
+// binding itself (a higher layer) uses these same declarations, so the records and
+// the binding agree without the foundation depending on it.
+#include <QString>
+#include <QtGlobal>
+
+#include "foundation/uRecordTypes.h"
+
+// The proxy scheme a Chromium browser is given.
+enum TCefProxyScheme : quint8 { psHTTP, psSOCKS4, psSOCKS5 };
+
+// The engine's same-site mode of a cookie.
+enum class TCefCookieSameSite : quint8 { Unspecified, NoRestriction, LaxMode, StrictMode };
+
+// The kinds of script dialog a page can ask for.
+enum class TCefJsDialogType : quint8 { Alert, Confirm, Prompt };
+
+struct TCookie {
+  QString name;
+  QString value;
+  QString domain;
+  QString path;
+  TDateTime creation = 0;
+  TDateTime last_access = 0;
+  TDateTime expires = 0;
+  bool secure = false;
+  bool httponly = false;
+  bool has_expires = false;
+  TCefCookieSameSite same_site = TCefCookieSameSite::Unspecified;
+  int priority = 0;
+};
+
+// Callbacks through which the engine lets a waiting request go on or be cancelled:
+// a certificate error, a script dialog, an authentication request. The binding
+// defines them; records only hold them.
+class ICefCallback;
+class ICefJsDialogCallback;
+class ICefAuthCallback;
