@@ -1,0 +1,41 @@
+#pragma once
+// Texts enciphered under a pass phrase in OpenSSL's salted "enc" container:
+// "Salted__", 8 random bytes of salt, then the AES-256-CBC ciphertext with PKCS#7
+// padding. Key and initialisation vector come from PBKDF2-HMAC-SHA256 over the
+// pass phrase's UTF-16 little-endian bytes and the salt, as
+// `openssl enc -aes-256-cbc -pbkdf2 -iter 10000 -md sha256` derives them, so any
+// OpenSSL can open a container given the same pass-phrase bytes.
+//
+// Streams are open, seekable QIODevices; a stream written here holds the result
+// from position 0 and is left rewound. Nothing throws; failure is false.
+#include <openssl/types.h>
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// Each container costs this many rounds of HMAC-SHA256 to open: a few milliseconds
+// per stored password for the program, but a real price on every guess for someone
+// who copied the program folder and tries pass phrases against it.
+constexpr int kSaltedCipherIterations = 10000;
+constexpr int kSaltedCipherSaltSize = 8;
+
+// Fills aKey and aIV with as many bytes as the cipher's key and vector take. False
+// when the salt is not 8 bytes or the derivation fails.
+bool DeriveKeyAndIV(const QByteArray& aPassPhrase, const EVP_CIPHER* aCipher, const QByteArray& aSalt, QByteArray& aKey,
+                    QByteArray& aIV);
+
+// The container of the whole plain stream, under a fresh salt. False when no salt
+// can be drawn from the random generator or the cipher fails.
+bool EncryptStreamSalted(QIODevice* aPlain, const QString& aPassPhrase, QIODevice* aDest);
+// The plain bytes of a container. False for anything but a whole container that
+// opens under the pass phrase with sound padding and at least one plain byte.
+bool DecryptStreamSalted(QIODevice* aContainer, const QString& aPassPhrase, QIODevice* aDest);
+
+// The container of the text's UTF-16 bytes as upper-case hexadecimal. An empty text
+// gives an empty aHex and true; a text with an empty pass phrase gives false.
+bool EncryptTextSalted(const QString& aPlain, const QString& aPassPhrase, QString& aHex);
+// The text back from the hexadecimal of a container. An empty aHex gives an empty
+// text and true; false (empty text) when it does not open or does not hold UTF-16.
+bool DecryptTextSalted(const QString& aHex, const QString& aPassPhrase, QString& aPlain);

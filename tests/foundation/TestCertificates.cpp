@@ -1,0 +1,193 @@
+#include "foundation/TestCertificates.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <openssl/bn.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include "support/TestChild.h"
+
+void TEvpKeyFree::operator()(EVP_PKEY* aKey) const { EVP_PKEY_free(aKey); }
+
+namespace {
+
+struct TBioFree {
+  void operator()(BIO* aBio) const { BIO_free(aBio); }
+};
+struct TSslCtxFree {
+  void operator()(SSL_CTX* aCtx) const { SSL_CTX_free(aCtx); }
+};
+struct TSslFree {
+  void operator()(SSL* aSsl) const { SSL_free(aSsl); }
+};
+struct TBnFree {
+  void operator()(BIGNUM* aBn) const { BN_free(aBn); }
+};
+
+class TSocket {
+ public:
+  TSocket() : FFd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+  TSocket(const TSocket&) = delete;
+  TSocket& operator=(const TSocket&) = delete;
+  ~TSocket() {
+    if (FFd >= 0) ::close(FFd);
+  }
+  int Get() const { return FFd; }
+
+ private:
+  int FFd;
+};
+
+bool AddExtension(X509* aCert, X509V3_CTX* aCtx, int aNid, const QString& aValue) {
+  X509_EXTENSION* Extension = X509V3_EXT_conf_nid(nullptr, aCtx, aNid, aValue.toUtf8().constData());
+  if (!Extension) return false;
+  const bool Added = X509_add_ext(aCert, Extension, -1) == 1;
+  X509_EXTENSION_free(Extension);
+  return Added;
+}
+
+bool WritePem(const QString& aPath, const std::vector<const TTestCert*>& aCerts, EVP_PKEY* aKey) {
+  const std::unique_ptr<BIO, TBioFree> Bio(BIO_new_file(QFile::encodeName(aPath).constData(), "w"));
+  if (!Bio) return false;
+  for (const TTestCert* Cert : aCerts) {
+    if (PEM_write_bio_X509(Bio.get(), Cert->Cert.get()) != 1) return false;
+  }
+  return !aKey || PEM_write_bio_PrivateKey(Bio.get(), aKey, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+}
+
+// Connects once over TLS and keeps what the server sent.
+bool ConnectAndCollect(int aPort, TPeerCerts& aPeer) {
+  TSocket Socket;
+  sockaddr_in Address{};
+  Address.sin_family = AF_INET;
+  Address.sin_port = htons(static_cast<uint16_t>(aPort));
+  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const std::unique_ptr<SSL_CTX, TSslCtxFree> Ctx(SSL_CTX_new(TLS_client_method()));
+  if (Socket.Get() < 0 || !Ctx ||
+      ::connect(Socket.Get(), reinterpret_cast<const sockaddr*>(&Address), sizeof(Address)) != 0) {
+    ADD_FAILURE() << "cannot connect to port " << aPort;
+    return false;
+  }
+  // The client takes whatever it is shown: judging it is the code under test's job.
+  SSL_CTX_set_verify(Ctx.get(), SSL_VERIFY_NONE, nullptr);
+  const std::unique_ptr<SSL, TSslFree> Ssl(SSL_new(Ctx.get()));
+  if (!Ssl || SSL_set_fd(Ssl.get(), Socket.Get()) != 1 || SSL_connect(Ssl.get()) != 1) {
+    ADD_FAILURE() << "TLS handshake with s_server failed";
+    return false;
+  }
+  aPeer.Cert.reset(SSL_get1_peer_certificate(Ssl.get()));
+  const STACK_OF(X509)* Sent = SSL_get_peer_cert_chain(Ssl.get());
+  aPeer.Chain.reset(Sent ? sk_X509_deep_copy(Sent, X509_dup, X509_free) : nullptr);
+  SSL_shutdown(Ssl.get());
+  return aPeer.Cert != nullptr;
+}
+
+}  // namespace
+
+TTestCert MakeTestCert(const TTestCertSpec& aSpec, const TTestCert* aIssuer) {
+  TTestCert Result;
+  TEvpKey Key(EVP_EC_gen("P-256"));
+  TCertContext Cert(X509_new());
+  const std::unique_ptr<BIGNUM, TBnFree> Serial(BN_new());
+  EXPECT_TRUE(Key && Cert && Serial);
+  if (!Key || !Cert || !Serial) return Result;
+
+  X509_NAME* Subject = X509_get_subject_name(Cert.get());
+  bool Built = X509_set_version(Cert.get(), 2) == 1 &&
+               BN_rand(Serial.get(), 63, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY) == 1 &&
+               BN_to_ASN1_INTEGER(Serial.get(), X509_get_serialNumber(Cert.get())) != nullptr &&
+               X509_gmtime_adj(X509_getm_notBefore(Cert.get()), aSpec.NotBeforeDays * 86400L) != nullptr &&
+               X509_gmtime_adj(X509_getm_notAfter(Cert.get()), aSpec.NotAfterDays * 86400L) != nullptr &&
+               X509_set_pubkey(Cert.get(), Key.get()) == 1 &&
+               X509_NAME_add_entry_by_txt(Subject, "O", MBSTRING_UTF8,
+                                          reinterpret_cast<const unsigned char*>("Quillmere tests"), -1, -1, 0) == 1;
+  if (Built && !aSpec.CommonName.isEmpty()) {
+    const QByteArray Name = aSpec.CommonName.toUtf8();
+    Built = X509_NAME_add_entry_by_txt(Subject, "CN", MBSTRING_UTF8,
+                                       reinterpret_cast<const unsigned char*>(Name.constData()), -1, -1, 0) == 1;
+  }
+  X509* IssuerCert = aIssuer ? aIssuer->Cert.get() : Cert.get();
+  EVP_PKEY* IssuerKey = aIssuer ? aIssuer->Key.get() : Key.get();
+  Built = Built && X509_set_issuer_name(Cert.get(), X509_get_subject_name(IssuerCert)) == 1;
+  X509V3_CTX Ctx;
+  X509V3_set_ctx(&Ctx, IssuerCert, Cert.get(), nullptr, nullptr, 0);
+  Built = Built &&
+          AddExtension(Cert.get(), &Ctx, NID_basic_constraints,
+                       aSpec.IsCA ? QStringLiteral("critical,CA:TRUE") : QStringLiteral("critical,CA:FALSE")) &&
+          AddExtension(Cert.get(), &Ctx, NID_key_usage,
+                       aSpec.IsCA ? QStringLiteral("critical,keyCertSign,cRLSign")
+                                  : QStringLiteral("critical,digitalSignature,keyEncipherment")) &&
+          AddExtension(Cert.get(), &Ctx, NID_subject_key_identifier, QStringLiteral("hash")) &&
+          AddExtension(Cert.get(), &Ctx, NID_authority_key_identifier, QStringLiteral("keyid:always"));
+  if (Built && !aSpec.AltNames.isEmpty()) {
+    Built = AddExtension(Cert.get(), &Ctx, NID_subject_alt_name, aSpec.AltNames);
+  }
+  if (Built && !aSpec.ExtendedKeyUsage.isEmpty()) {
+    Built = AddExtension(Cert.get(), &Ctx, NID_ext_key_usage, aSpec.ExtendedKeyUsage);
+  }
+  Built = Built && X509_sign(Cert.get(), IssuerKey, EVP_sha256()) > 0;
+  EXPECT_TRUE(Built) << aSpec.CommonName.toStdString();
+  if (!Built) return Result;
+  Result.Key = std::move(Key);
+  Result.Cert = std::move(Cert);
+  return Result;
+}
+
+TCertStore MakeCertStack(const std::vector<const TTestCert*>& aCerts) {
+  TCertStore Stack(sk_X509_new_null());
+  for (const TTestCert* Cert : aCerts) {
+    X509_up_ref(Cert->Cert.get());
+    sk_X509_push(Stack.get(), Cert->Cert.get());
+  }
+  return Stack;
+}
+
+bool FetchPeerCerts(const QString& aFolder, const TTestCert& aLeaf, const std::vector<const TTestCert*>& aChain,
+                    TPeerCerts& aPeer) {
+  const QString LeafFile = aFolder + QStringLiteral("/leaf.pem");
+  const QString ChainFile = aFolder + QStringLiteral("/chain.pem");
+  if (!WritePem(LeafFile, {&aLeaf}, aLeaf.Key.get()) || !WritePem(ChainFile, aChain, nullptr)) {
+    ADD_FAILURE() << "cannot write the server's files";
+    return false;
+  }
+  QStringList Arguments = {QStringLiteral("s_server"),
+                           QStringLiteral("-accept"),
+                           QStringLiteral("127.0.0.1:0"),
+                           QStringLiteral("-cert"),
+                           LeafFile,
+                           QStringLiteral("-key"),
+                           LeafFile,
+                           QStringLiteral("-www"),
+                           QStringLiteral("-naccept"),
+                           QStringLiteral("1")};
+  if (!aChain.empty()) Arguments << QStringLiteral("-cert_chain") << ChainFile;
+  TChildProcess Server;
+  if (!Server.Start(QStringLiteral("/usr/bin/openssl"), Arguments)) {
+    ADD_FAILURE() << "openssl s_server does not start";
+    return false;
+  }
+  // s_server names the port it was given once it listens.
+  int Port = 0;
+  for (int Line = 0; Line < 10 && Port == 0; ++Line) {
+    const QByteArray Text = Server.ReadLine(10000);
+    if (Text.isEmpty()) break;
+    if (Text.startsWith("ACCEPT 127.0.0.1:")) Port = Text.mid(17).toInt();
+  }
+  if (Port == 0) {
+    ADD_FAILURE() << "openssl s_server does not listen";
+    return false;
+  }
+
+  const bool Fetched = ConnectAndCollect(Port, aPeer);
+  // The server ends after its one connection; the child's destructor kills it if not.
+  Server.Wait(5000);
+  return Fetched;
+}
