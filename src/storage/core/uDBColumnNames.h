@@ -1,0 +1,49 @@
+#pragma once
+// The column names of every table, one shared table of constants: statements are
+// put together from these and fixed SQL fragments, so a name is spelled once.
+#include <QLatin1String>
+
+namespace dbcol {
+inline constexpr QLatin1String id("id");
+
+// dbversion
+inline constexpr QLatin1String dbv_major("dbv_major");
+inline constexpr QLatin1String dbv_minor("dbv_minor");
+inline constexpr QLatin1String dbv_build("dbv_build");
+
+// settings.db: mime
+inline constexpr QLatin1String mime_type("mime_type");
+inline constexpr QLatin1String mime_typestr("mime_typestr");
+inline constexpr QLatin1String mime_subtype("mime_subtype");
+inline constexpr QLatin1String mime_subtypestr("mime_subtypestr");
+inline constexpr QLatin1String mime_action("mime_action");
+// protocols
+inline constexpr QLatin1String prot_scheme("prot_scheme");
+inline constexpr QLatin1String prot_path("prot_path");
+inline constexpr QLatin1String prot_schemestr("prot_schemestr");
+inline constexpr QLatin1String prot_action("prot_action");
+// languages
+inline constexpr QLatin1String lang_name("lang_name");
+inline constexpr QLatin1String lang_code("lang_code");
+inline constexpr QLatin1String lang_subcode("lang_subcode");
+// translations
+inline constexpr QLatin1String trans_lang_id("trans_lang_id");
+inline constexpr QLatin1String trans_field("trans_field");
+inline constexpr QLatin1String trans_text("trans_text");
+// adblock
+inline constexpr QLatin1String adblck_host("adblck_host");
+// cookieallow
+inline constexpr QLatin1String cookiealw_host("cookiealw_host");
+// tabs
+inline constexpr QLatin1String tabs_type("tabs_type");
+inline constexpr QLatin1String tabs_url("tabs_url");
+inline constexpr QLatin1String tabs_index("tabs_index");
+inline constexpr QLatin1String tabs_color("tabs_color");
+inline constexpr QLatin1String tabs_formid("tabs_formid");
+// startuppages
+inline constexpr QLatin1String stup_url("stup_url");
+// useragent
+inline constexpr QLatin1String ua_domain("ua_domain");
+inline constexpr QLatin1String ua_type("ua_type");
+inline constexpr QLatin1String ua_text("ua_text");
+}  // namespace dbcol

@@ -1,0 +1,619 @@
+#include "storage/core/uDatabaseThread.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "foundation/uStateNames.h"
+#include "platform/win/Messages.h"
+#include "storage/core/uDBColumnNames.h"
+
+namespace {
+constexpr qint64 kMSecsPerDay = 86400000;
+
+// Day 0 of the day count.
+qint64 DayZeroJulian() { return QDate(1899, 12, 30).toJulianDay(); }
+
+bool StepIsRowOrDone(int aResult) { return aResult == SQLITE_ROW || aResult == SQLITE_DONE; }
+
+quint32 VersionNumber(int aMajor, int aMinor, int aBuild) {
+  return static_cast<quint32>(aMajor) * 1000000u + static_cast<quint32>(aMinor) * 1000u +
+         static_cast<quint32>(aBuild);
+}
+}  // namespace
+
+// --- Statements and columns -------------------------------------------------
+
+void TSQLiteStatement::Finalize() {
+  if (FHandle != nullptr) SQLite3().sqlite3_finalize(FHandle);
+  FHandle = nullptr;
+}
+
+void TSQLiteStatement::Reset(sqlite3_stmt* aHandle) {
+  Finalize();
+  FHandle = aHandle;
+}
+
+qint64 ColumnInt64(sqlite3_stmt* aStatement, int aColumn) {
+  return aStatement == nullptr ? 0 : SQLite3().sqlite3_column_int64(aStatement, aColumn);
+}
+
+int ColumnInt(sqlite3_stmt* aStatement, int aColumn) {
+  return aStatement == nullptr ? 0 : SQLite3().sqlite3_column_int(aStatement, aColumn);
+}
+
+QString ColumnText(sqlite3_stmt* aStatement, int aColumn) {
+  if (aStatement == nullptr) return {};
+  const void* text = SQLite3().sqlite3_column_text16(aStatement, aColumn);
+  if (text == nullptr) return {};
+  return QString::fromUtf16(static_cast<const char16_t*>(text));
+}
+
+// --- Life and status --------------------------------------------------------
+
+TDatabaseThread::TDatabaseThread(IDatabaseOwner* aDownloadManagerObj)
+    : TBaseThread(true), FDownloadManagerObj(aDownloadManagerObj) {}
+
+TDatabaseThread::~TDatabaseThread() {
+  StopThread();
+  CloseDatabase();
+  if (StatusCS) StatusCS->MarkDestroyed();
+  StatusCS.reset();
+  DB_Mutex.reset();
+}
+
+void TDatabaseThread::AfterConstruction() {
+  StatusCS = std::make_unique<TCriticalSectionWrapper>();
+  try {
+    DB_Mutex = std::make_unique<TMutex>(GetMutexName());
+  } catch (...) {
+    // Without its mutex the file is never opened: the thread then reports failure.
+    DB_Mutex.reset();
+  }
+}
+
+void TDatabaseThread::StopThread() {
+  if (!Started() || Finished()) return;
+  Terminate();
+  win::PostThreadMessage(ThreadID(), win::WM_QUIT, 0, 0);
+  WaitFor();
+}
+
+int TDatabaseThread::Status() const {
+  TCSGuard guard(StatusCS.get());
+  return guard ? FStatus : 0;
+}
+
+void TDatabaseThread::SetStatus(int aValue) {
+  TCSGuard guard(StatusCS.get());
+  if (guard) FStatus = aValue;
+}
+
+bool TDatabaseThread::StopProcessing() const {
+  TCSGuard guard(StatusCS.get());
+  return guard && FStopProcessing;
+}
+
+void TDatabaseThread::SetStopProcessing(bool aValue) {
+  TCSGuard guard(StatusCS.get());
+  if (!guard) return;
+  // A stop is only meaningful while something runs.
+  if (!aValue || FStatus == THREAD_STATUS_BUSY) FStopProcessing = aValue;
+}
+
+QString TDatabaseThread::GetThreadsInfo() const { return {}; }
+QString TDatabaseThread::GetMutexName() const { return {}; }
+
+QString TDatabaseThread::FormatThreadsInfo(const QString& aPrefix) const {
+  return aPrefix + QString::number(ThreadID()) + QStringLiteral(") - Status: '") + ThreadStatusToStr(Status()) +
+         QLatin1Char('\'');
+}
+
+TDatabaseThread::TDBMutexLock::TDBMutexLock(TMutex* aMutex) {
+  if (aMutex == nullptr) return;
+  try {
+    aMutex->Acquire();
+    FMutex = aMutex;
+  } catch (...) {
+  }
+}
+
+TDatabaseThread::TDBMutexLock::~TDBMutexLock() {
+  if (FMutex == nullptr) return;
+  try {
+    FMutex->Release();
+  } catch (...) {
+  }
+}
+
+// --- Opening and closing ----------------------------------------------------
+
+bool TDatabaseThread::OpenDatabase(bool aCheckIntegrity) {
+  try {
+    TDBMutexLock lock(DB_Mutex.get());
+    if (!lock.Locked() || FDownloadManagerObj == nullptr || SQLite3().sqlite3_open16 == nullptr) return false;
+    CloseDatabase();
+    sqlite3* handle = nullptr;
+    const int rc = SQLite3().sqlite3_open16(FDBPath.utf16(), &handle);
+    db = handle;
+    if (rc != SQLITE_OK || db == nullptr) return false;
+    if (!SetAutoVacuum(1) || !SetJournalMode(0) || !SetTempStore(2) || !SetSynchronous(2) || !SetBusyTimeout(0) ||
+        !SetRecursiveTriggers(true))
+      return false;
+    if (!CheckTables()) return false;
+    if (aCheckIntegrity && !IntegrityCheck(DB_INTEGRITY_CHECK_MAX_ERRORS)) return false;
+    if (!UpdateDBVersion()) return false;
+    FPageSize = ReadPageSize();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void TDatabaseThread::CloseDatabase() {
+  if (db == nullptr) return;
+  SQLite3().sqlite3_close(db);
+  db = nullptr;
+  FInTransaction = false;
+}
+
+bool TDatabaseThread::ResetDatabase() {
+  try {
+    if (FDBPath.isEmpty()) return false;
+    CloseDatabase();
+    if (!QFile::exists(FDBPath) || !QFile::remove(FDBPath)) return false;
+    return OpenDatabase(false);
+  } catch (...) {
+    return false;
+  }
+}
+
+// --- Statements -------------------------------------------------------------
+
+bool TDatabaseThread::PrepareStatement(const QString& aSQL, TSQLiteStatement& aStatement) const {
+  aStatement.Finalize();
+  if (db == nullptr) return false;
+  sqlite3_stmt* statement = nullptr;
+  const int rc = SQLite3().sqlite3_prepare16_v2(db, aSQL.utf16(), -1, &statement, nullptr);
+  aStatement.Reset(statement);
+  return rc == SQLITE_OK && statement != nullptr;
+}
+
+int TDatabaseThread::StepStatement(sqlite3_stmt* aStatement) {
+  if (aStatement == nullptr) return SQLITE_MISUSE;
+  return SQLite3().sqlite3_step(aStatement);
+}
+
+bool TDatabaseThread::RewindStatement(sqlite3_stmt* aStatement) {
+  return SQLite3().sqlite3_reset(aStatement) == SQLITE_OK;
+}
+
+bool TDatabaseThread::ClearStatementBindings(sqlite3_stmt* aStatement) {
+  return SQLite3().sqlite3_clear_bindings(aStatement) == SQLITE_OK;
+}
+
+bool TDatabaseThread::ResetStatement(sqlite3_stmt* aStatement) {
+  if (aStatement == nullptr) return false;
+  const bool rewound = RewindStatement(aStatement);
+  const bool cleared = ClearStatementBindings(aStatement);
+  return rewound && cleared;
+}
+
+bool TDatabaseThread::BindInt64(sqlite3_stmt* aStatement, int aIndex, qint64 aValue) {
+  return aStatement != nullptr && SQLite3().sqlite3_bind_int64(aStatement, aIndex, aValue) == SQLITE_OK;
+}
+
+bool TDatabaseThread::BindDouble(sqlite3_stmt* aStatement, int aIndex, double aValue) {
+  return aStatement != nullptr && SQLite3().sqlite3_bind_double(aStatement, aIndex, aValue) == SQLITE_OK;
+}
+
+bool TDatabaseThread::BindText(sqlite3_stmt* aStatement, int aIndex, const QString& aText) {
+  return aStatement != nullptr &&
+         SQLite3().sqlite3_bind_text16(aStatement, aIndex, aText.utf16(), -1, SQLITE_STATIC) == SQLITE_OK;
+}
+
+bool TDatabaseThread::BindBlob(sqlite3_stmt* aStatement, int aIndex, const QByteArray& aData) {
+  return aStatement != nullptr && SQLite3().sqlite3_bind_blob(aStatement, aIndex, aData.constData(),
+                                                              static_cast<int>(aData.size()), SQLITE_STATIC) ==
+                                      SQLITE_OK;
+}
+
+int TDatabaseThread::ExecuteSQL(const QString& aSQL) {
+  if (Terminated()) return 0;
+  TSQLiteStatement statement;
+  if (!PrepareStatement(aSQL, statement)) return 0;
+  return StepStatement(statement);
+}
+
+int TDatabaseThread::ReadPragmaInt(const QString& aSQL, qint64& aValue) {
+  aValue = 0;
+  if (Refused()) return 0;
+  TSQLiteStatement statement;
+  if (!PrepareStatement(aSQL, statement)) return 0;
+  const int rc = StepStatement(statement);
+  if (rc == SQLITE_ROW) aValue = ColumnInt64(statement, 0);
+  return rc;
+}
+
+// --- Schema -----------------------------------------------------------------
+
+bool TDatabaseThread::TableExists(const QString& aName) {
+  try {
+    if (Refused()) return false;
+    // The name is bound, so no text of it ever becomes SQL.
+    TSQLiteStatement statement;
+    if (!PrepareStatement(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?;"), statement) ||
+        !BindText(statement, 1, aName))
+      return false;
+    return StepStatement(statement) == SQLITE_ROW && ColumnText(statement, 0) == aName;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::GetTableColumns(const QString& aTable, QStringList& aList) {
+  try {
+    aList.clear();
+    if (Terminated()) return false;
+    // The table-valued form of PRAGMA table_info takes the name as a parameter.
+    TSQLiteStatement statement;
+    if (!PrepareStatement(QStringLiteral("SELECT name FROM pragma_table_info(?);"), statement) ||
+        !BindText(statement, 1, aTable))
+      return false;
+    while (!Terminated() && StepStatement(statement) == SQLITE_ROW) aList.append(ColumnText(statement, 0));
+    return !aList.isEmpty();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::ColumnExists(const QString& aTable, const QString& aColumn) {
+  QStringList columns;
+  return GetTableColumns(aTable, columns) && columns.contains(aColumn, Qt::CaseInsensitive);
+}
+
+bool TDatabaseThread::AddColumn(const QString& aTable, const QString& aColumn, const QString& aType) {
+  try {
+    return ExecuteSQL(QStringLiteral("ALTER TABLE ") + aTable + QStringLiteral(" ADD COLUMN ") + aColumn +
+                      QLatin1Char(' ') + aType + QLatin1Char(';')) == SQLITE_DONE;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::DropIndex(const QString& aName) {
+  try {
+    return ExecuteSQL(QStringLiteral("DROP INDEX IF EXISTS ") + aName + QLatin1Char(';')) == SQLITE_DONE;
+  } catch (...) {
+    return false;
+  }
+}
+
+// --- Pragmas ----------------------------------------------------------------
+
+namespace {
+const char* AutoVacuumWord(int aMode) {
+  switch (aMode) {
+    case 1: return "FULL";
+    case 2: return "INCREMENTAL";
+    default: return "NONE";
+  }
+}
+const char* JournalModeWord(int aMode) {
+  switch (aMode) {
+    case 0: return "DELETE";
+    case 1: return "TRUNCATE";
+    case 2: return "PERSIST";
+    case 3: return "MEMORY";
+    case 4: return "WAL";
+    default: return "OFF";
+  }
+}
+const char* TempStoreWord(int aMode) {
+  switch (aMode) {
+    case 1: return "FILE";
+    case 2: return "MEMORY";
+    default: return "DEFAULT";
+  }
+}
+const char* SynchronousWord(int aMode) {
+  switch (aMode) {
+    case 1: return "NORMAL";
+    case 2: return "FULL";
+    default: return "OFF";
+  }
+}
+}  // namespace
+
+bool TDatabaseThread::SetAutoVacuum(int aMode) {
+  if (Refused()) return false;
+  return StepIsRowOrDone(ExecuteSQL(QStringLiteral("PRAGMA auto_vacuum=%1;").arg(QLatin1String(AutoVacuumWord(aMode)))));
+}
+
+bool TDatabaseThread::SetJournalMode(int aMode) {
+  if (Refused()) return false;
+  return StepIsRowOrDone(
+      ExecuteSQL(QStringLiteral("PRAGMA journal_mode=%1;").arg(QLatin1String(JournalModeWord(aMode)))));
+}
+
+bool TDatabaseThread::SetTempStore(int aMode) {
+  if (Refused()) return false;
+  return StepIsRowOrDone(ExecuteSQL(QStringLiteral("PRAGMA temp_store=%1;").arg(QLatin1String(TempStoreWord(aMode)))));
+}
+
+bool TDatabaseThread::SetSynchronous(int aMode) {
+  if (Refused()) return false;
+  return StepIsRowOrDone(
+      ExecuteSQL(QStringLiteral("PRAGMA synchronous=%1;").arg(QLatin1String(SynchronousWord(aMode)))));
+}
+
+bool TDatabaseThread::SetRecursiveTriggers(bool aValue) {
+  if (Refused()) return false;
+  return StepIsRowOrDone(ExecuteSQL(aValue ? QStringLiteral("PRAGMA recursive_triggers=true;")
+                                           : QStringLiteral("PRAGMA recursive_triggers=false;")));
+}
+
+bool TDatabaseThread::SetBusyTimeout(int aMilliseconds) {
+  return db != nullptr && SQLite3().sqlite3_busy_timeout(db, aMilliseconds) == SQLITE_OK;
+}
+
+int TDatabaseThread::ReadPageSize() {
+  qint64 value = 0;
+  return ReadPragmaInt(QStringLiteral("PRAGMA page_size;"), value) == SQLITE_ROW ? static_cast<int>(value) : 0;
+}
+
+qint64 TDatabaseThread::ReadPageCount() {
+  qint64 value = 0;
+  return ReadPragmaInt(QStringLiteral("PRAGMA page_count;"), value) == SQLITE_ROW ? value : 0;
+}
+
+// --- Versions ---------------------------------------------------------------
+
+bool TDatabaseThread::CheckTables() {
+  try {
+    return CheckDBVersionTable();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::CheckDBVersionTable() {
+  return TableExists(QStringLiteral("dbversion")) ? ReadDBVersion() : CreateDBVersionTable();
+}
+
+bool TDatabaseThread::CreateDBVersionTable() {
+  try {
+    if (Refused()) return false;
+    SendDMMessage(DB_CREATING_MSG, 0, 0);
+    return ExecuteSQL(QStringLiteral("CREATE TABLE dbversion (") + dbcol::id + QStringLiteral(" INTEGER PRIMARY KEY,") +
+                      dbcol::dbv_major + QStringLiteral(" INTEGER,") + dbcol::dbv_minor + QStringLiteral(" INTEGER,") +
+                      dbcol::dbv_build + QStringLiteral(" INTEGER);")) == SQLITE_DONE;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::ReadDBVersion() {
+  try {
+    if (Refused()) return false;
+    TSQLiteStatement statement;
+    if (!PrepareStatement(QStringLiteral("SELECT * FROM dbversion;"), statement) ||
+        StepStatement(statement) != SQLITE_ROW)
+      return false;
+    FDBVersionMajor = static_cast<int>(ColumnInt64(statement, 1));
+    FDBVersionMinor = static_cast<int>(ColumnInt64(statement, 2));
+    FDBVersionBuild = static_cast<int>(ColumnInt64(statement, 3));
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::DeleteDBVersion() {
+  try {
+    if (Refused()) return false;
+    return ExecuteSQL(QStringLiteral("DELETE FROM dbversion;")) == SQLITE_DONE;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::InsertDBVersion() {
+  try {
+    if (Refused()) return false;
+    TSQLiteStatement statement;
+    if (!PrepareStatement(QStringLiteral("INSERT INTO dbversion (") + dbcol::dbv_major + QStringLiteral(", ") +
+                              dbcol::dbv_minor + QStringLiteral(", ") + dbcol::dbv_build +
+                              QStringLiteral(") VALUES (?, ?, ?);"),
+                          statement))
+      return false;
+    if (!BindInt64(statement, 1, FDBVersionMajor) || !BindInt64(statement, 2, FDBVersionMinor) ||
+        !BindInt64(statement, 3, FDBVersionBuild))
+      return false;
+    return StepStatement(statement) == SQLITE_DONE && SQLite3().sqlite3_last_insert_rowid(db) > 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::UpdateDBVersion() {
+  if (FDBVersionMajor == DB_VERSION_MAJOR && FDBVersionMinor == DB_VERSION_MINOR &&
+      FDBVersionBuild == DB_VERSION_BUILD)
+    return true;
+  DeleteDBVersion();
+  FDBVersionMajor = DB_VERSION_MAJOR;
+  FDBVersionMinor = DB_VERSION_MINOR;
+  FDBVersionBuild = DB_VERSION_BUILD;
+  return InsertDBVersion();
+}
+
+bool TDatabaseThread::IsDBVersionOlder(int aMajor, int aMinor, int aBuild) const {
+  return VersionNumber(FDBVersionMajor, FDBVersionMinor, FDBVersionBuild) < VersionNumber(aMajor, aMinor, aBuild);
+}
+
+// --- Transactions -----------------------------------------------------------
+
+bool TDatabaseThread::BeginTransaction() {
+  try {
+    if (FInTransaction) return false;
+    if (ExecuteSQL(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")) != SQLITE_DONE) return false;
+    FInTransaction = true;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::CommitTransaction() {
+  try {
+    if (!FInTransaction) return false;
+    if (ExecuteSQL(QStringLiteral("COMMIT;")) == SQLITE_DONE) {
+      FInTransaction = false;
+      return true;
+    }
+    // A failed commit leaves the transaction open: end it here, so that the unit of
+    // work fails as a whole and the next transaction can begin.
+    RollbackTransaction();
+    return false;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::RollbackTransaction() {
+  try {
+    if (!FInTransaction) return false;
+    if (ExecuteSQL(QStringLiteral("ROLLBACK;")) != SQLITE_DONE) return false;
+    FInTransaction = false;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// --- Maintenance ------------------------------------------------------------
+
+bool TDatabaseThread::IntegrityCheck(int aMaxErrors) {
+  try {
+    if (Terminated()) return false;
+    TSQLiteStatement statement;
+    if (!PrepareStatement(QStringLiteral("PRAGMA integrity_check(%1);").arg(aMaxErrors), statement)) return false;
+    return StepStatement(statement) == SQLITE_ROW && ColumnText(statement, 0).toLower() == QLatin1String("ok");
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::QuickCheck(int aMaxErrors) {
+  try {
+    if (Terminated()) return false;
+    TSQLiteStatement statement;
+    if (!PrepareStatement(QStringLiteral("PRAGMA quick_check(%1);").arg(aMaxErrors), statement)) return false;
+    return StepStatement(statement) == SQLITE_ROW && ColumnText(statement, 0).toLower() == QLatin1String("ok");
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::CheckIntegrity(bool aFull, win::HWND aReplyWnd) {
+  bool result = false;
+  {
+    TDBMutexLock lock(DB_Mutex.get());
+    try {
+      if (lock.Locked() && !Terminated() && Status() != THREAD_STATUS_ERROR) {
+        SetStatus(THREAD_STATUS_BUSY);
+        result = aFull ? IntegrityCheck(DB_INTEGRITY_CHECK_MAX_ERRORS) : QuickCheck(DB_INTEGRITY_CHECK_MAX_ERRORS);
+        SetStatus(result ? THREAD_STATUS_IDLE : THREAD_STATUS_ERROR);
+      }
+    } catch (...) {
+      result = false;
+    }
+    if (aReplyWnd != 0) win::PostMessage(aReplyWnd, DB_CHECK_DONE_MSG, result ? 1 : 0, 0);
+  }
+  return result;
+}
+
+bool TDatabaseThread::Vacuum(win::HWND aReplyWnd) {
+  bool result = false;
+  {
+    TDBMutexLock lock(DB_Mutex.get());
+    try {
+      if (lock.Locked() && !Refused()) result = StepIsRowOrDone(ExecuteSQL(QStringLiteral("VACUUM;")));
+    } catch (...) {
+      result = false;
+    }
+    if (aReplyWnd != 0) win::PostMessage(aReplyWnd, DB_VACUUM_DONE_MSG, result ? 1 : 0, 0);
+  }
+  return result;
+}
+
+// --- Conversions ------------------------------------------------------------
+
+QString TDatabaseThread::DateTimeToDBText(double aDateTime) {
+  if (!std::isfinite(aDateTime)) return {};
+  double whole = std::trunc(aDateTime);
+  // The time of day is the distance from the day's start, also before day 0.
+  qint64 msecs = std::llround(std::fabs(aDateTime - whole) * static_cast<double>(kMSecsPerDay));
+  if (msecs >= kMSecsPerDay) {
+    msecs -= kMSecsPerDay;
+    whole += aDateTime < 0 ? -1 : 1;
+  }
+  if (std::fabs(whole) > 3.0e6) return {};  // beyond any four-digit year
+  const QDate date = QDate::fromJulianDay(DayZeroJulian() + static_cast<qint64>(whole));
+  if (!date.isValid() || date.year() < 1 || date.year() > 9999) return {};
+  const qint64 seconds = msecs / 1000;
+  return QStringLiteral("%1-%2-%3 %4:%5:%6")
+      .arg(date.year(), 4, 10, QLatin1Char('0'))
+      .arg(date.month(), 2, 10, QLatin1Char('0'))
+      .arg(date.day(), 2, 10, QLatin1Char('0'))
+      .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+      .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+double TDatabaseThread::DBTextToDateTime(const QString& aText) {
+  static const QRegularExpression pattern(
+      QStringLiteral(R"(^\s*(\d{1,4})-(\d{1,2})-(\d{1,2})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
+  if (aText.isEmpty()) return 0;
+  const QRegularExpressionMatch match = pattern.match(aText);
+  if (!match.hasMatch()) return 0;
+  const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+  if (!date.isValid()) return 0;
+  const int hours = match.captured(4).toInt();
+  const int minutes = match.captured(5).toInt();
+  const int seconds = match.captured(6).toInt();
+  if (hours > 23 || minutes > 59 || seconds > 59) return 0;
+  const double days = static_cast<double>(date.toJulianDay() - DayZeroJulian());
+  const double time = (hours * 3600.0 + minutes * 60.0 + seconds) / 86400.0;
+  // Before day 0 the time still counts forward from the day's start.
+  return days < 0 ? days - time : days + time;
+}
+
+bool TDatabaseThread::ColumnToStream(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<QBuffer>& aStream) {
+  try {
+    if (aStatement == nullptr || aColumn < 0) return false;
+    const void* blob = SQLite3().sqlite3_column_blob(aStatement, aColumn);
+    const int size = SQLite3().sqlite3_column_bytes(aStatement, aColumn);
+    if (size <= 0 || blob == nullptr) return false;
+    if (!aStream) aStream = std::make_unique<QBuffer>();
+    if (aStream->isOpen()) aStream->close();
+    aStream->setData(static_cast<const char*>(blob), size);
+    if (!aStream->open(QIODevice::ReadWrite)) return false;
+    aStream->seek(0);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// --- Notices ----------------------------------------------------------------
+
+void TDatabaseThread::SendDMMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  if (Terminated() || FDownloadManagerObj == nullptr) return;
+  try {
+    FDownloadManagerObj->SendDMMessage(aMsg, aWParam, aLParam);
+  } catch (...) {
+  }
+}

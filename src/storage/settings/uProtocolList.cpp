@@ -1,0 +1,63 @@
+#include "storage/settings/uProtocolList.h"
+
+#include <memory>
+
+#include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uSchemeList.h"
+
+QString TProtocolItem::SchemeStr() const {
+  if (Scheme == kProtocolSchemeCustom) return FSchemeStr;
+  return GlobalSchemeList != nullptr ? GlobalSchemeList->GetNameByScheme(Scheme) : QString();
+}
+
+void TProtocolItem::SetSchemeStr(const QString& aValue) {
+  if (Scheme == kProtocolSchemeCustom) FSchemeStr = aValue;
+}
+
+bool TProtocolItem::CopyFromItem(const TProtocolItem* aSrcItem) {
+  if (aSrcItem == nullptr) return false;
+  ID = aSrcItem->ID;
+  Scheme = aSrcItem->Scheme;
+  Path = aSrcItem->Path;
+  SetSchemeStr(aSrcItem->SchemeStr());
+  Action = aSrcItem->Action;
+  return true;
+}
+
+TProtocolList::~TProtocolList() { ClearAndFree(); }
+
+bool TProtocolList::AddItem(int aID, qint32 aScheme, int aAction, const QString& aPath, const QString& aSchemeStr) {
+  try {
+    auto item = std::make_unique<TProtocolItem>();
+    item->ID = aID;
+    item->Scheme = aScheme;
+    item->Action = aAction;
+    item->Path = aPath;
+    item->SetSchemeStr(aSchemeStr);
+    if (Add(item.get()) < 0) return false;
+    item.release();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TProtocolList::CopyFrom(const TProtocolList* aSrcList) {
+  try {
+    ClearAndFree();
+    if (aSrcList == nullptr) return false;
+    for (int i = 0; i < aSrcList->Count(); ++i) {
+      auto item = std::make_unique<TProtocolItem>();
+      if (item->CopyFromItem((*aSrcList)[i]) && Add(item.get()) >= 0) item.release();
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void TProtocolList::SortList() {
+  Sort([](const TProtocolItem* a, const TProtocolItem* b) {
+    return a->Scheme < b->Scheme ? -1 : (a->Scheme > b->Scheme ? 1 : 0);
+  });
+}

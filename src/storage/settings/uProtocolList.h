@@ -1,0 +1,49 @@
+#pragma once
+// The URL-scheme rules: for a scheme the program does not show itself, whether the
+// system's handler, the program or a chosen application takes the address. A plain
+// data list, kept sorted by scheme number; its owner guards it.
+#include <QString>
+
+#include "foundation/uFastList.h"
+
+// Scheme numbers beyond the scheme table: a custom scheme given by its text, and none.
+constexpr qint32 kProtocolSchemeCustom = 145;
+constexpr qint32 kProtocolSchemeNone = 146;
+
+// What happens to an address of the scheme.
+constexpr int kProtocolActionSystemDefault = 0;
+constexpr int kProtocolActionProgram = 1;
+constexpr int kProtocolActionApplication = 2;
+
+class TProtocolItem {
+ public:
+  // The custom text for scheme 145, else the scheme table's name (empty without the
+  // global table).
+  QString SchemeStr() const;
+  // Kept only for scheme 145.
+  void SetSchemeStr(const QString& aValue);
+  // Copies ID, Scheme, Path, the source's SchemeStr as read, and Action.
+  bool CopyFromItem(const TProtocolItem* aSrcItem);
+
+  int ID = -1;  // row id; -1 for a rule never stored
+  qint32 Scheme = kProtocolSchemeNone;
+  QString Path;
+  int Action = kProtocolActionSystemDefault;
+
+ private:
+  QString FSchemeStr;
+};
+
+// Owns its rules.
+class TProtocolList : public TFastList<TProtocolItem> {
+ public:
+  TProtocolList() = default;
+  ~TProtocolList() override;
+
+  // Appends a rule (unsorted); false when the list refuses it.
+  bool AddItem(int aID, qint32 aScheme, int aAction, const QString& aPath, const QString& aSchemeStr);
+  // Empties the list, then copies the source's rules; false without a source.
+  bool CopyFrom(const TProtocolList* aSrcList);
+  // By scheme number, ascending.
+  void SortList();
+};

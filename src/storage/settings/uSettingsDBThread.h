@@ -1,0 +1,266 @@
+#pragma once
+// The thread of settings.db: every part of the user's configuration that is a list
+// rather than a single value (content-type actions, URL-scheme rules, interface
+// languages with their texts, ad-block and cookie-allowed hosts, saved tabs,
+// start-up pages and per-domain user agents). At start it opens the file (creating
+// and seeding missing tables), loads the lists into the central service object and
+// reports its ready bit; then it serves posted requests one at a time.
+//
+// Lists cross as copies: a sender hands a list in with a CopyFrom accessor and
+// then posts its request; a requester takes the result out with a CopyTo accessor
+// after the reply. The ad-block host set is the one exception: handed over whole.
+// Lock order: DB_Mutex before ResultCS; the service object is called with neither.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "foundation/uConfigRecords.h"
+#include "i18n/uLanguageList.h"
+#include "i18n/uTranslations.h"
+#include "storage/core/uDatabaseThread.h"
+#include "storage/core/uJobRegistry.h"
+#include "storage/settings/uContentTypeActionList.h"
+#include "storage/settings/uProtocolList.h"
+#include "storage/settings/uSettingsOwner.h"
+#include "storage/settings/uTabInfoList.h"
+#include "storage/settings/uUserAgentList.h"
+
+// Requests (PostThreadMessage) and their replies (PostMessage, WPARAM 1 or 0).
+constexpr win::UINT SETTINGSDB_SAVE_CONTENT_TYPES_MSG = 33360;
+constexpr win::UINT SETTINGSDB_LOAD_UI_TRANSLATION_MSG = 33361;
+constexpr win::UINT MDM_UI_LANGUAGE_LOADED = 33362;
+constexpr win::UINT SETTINGSDB_GET_LANGUAGES_MSG = 33363;
+constexpr win::UINT SETTINGSDB_LANGUAGES_LOADED_MSG = 33364;
+constexpr win::UINT SETTINGSDB_GET_ALL_TRANSLATIONS_MSG = 33365;
+constexpr win::UINT SETTINGSDB_TRANSLATIONS_LOADED_MSG = 33366;
+constexpr win::UINT SETTINGSDB_SAVE_TRANSLATIONS_MSG = 33367;
+constexpr win::UINT SETTINGSDB_TRANSLATIONS_SAVED_MSG = 33368;
+constexpr win::UINT SETTINGSDB_SAVE_PROTOCOLS_MSG = 33369;
+constexpr win::UINT DM_REFRESH_PROTOCOLS_MSG = 33370;
+constexpr win::UINT SETTINGSDB_LOAD_PROTOCOLS_MSG = 33371;
+constexpr win::UINT DM_LOAD_PROTOCOLS_MSG = 33372;
+constexpr win::UINT SETTINGSDB_ADD_ADBLOCK_HOSTS_MSG = 33377;
+constexpr win::UINT SETTINGSDB_ADBLOCK_HOSTS_ADDED_MSG = 33378;
+constexpr win::UINT SETTINGSDB_LOAD_ADBLOCK_HOSTS_MSG = 33379;
+constexpr win::UINT SETTINGSDB_SAVE_ADBLOCK_HOSTS_MSG = 33380;
+constexpr win::UINT SETTINGSDB_ADD_SAFE_BROWSING_JOB_MSG = 33381;
+constexpr win::UINT SETTINGSDB_SAVE_STARTUP_PAGES_MSG = 33382;
+constexpr win::UINT SETTINGSDB_STARTUP_PAGES_SAVED_MSG = 33383;
+constexpr win::UINT SETTINGSDB_SAVE_TABS_MSG = 33384;
+constexpr win::UINT SETTINGSDB_TABS_SAVED_MSG = 33385;
+constexpr win::UINT SETTINGSDB_ADD_COOKIE_HOSTS_MSG = 33386;
+constexpr win::UINT SETTINGSDB_COOKIE_HOSTS_ADDED_MSG = 33387;
+constexpr win::UINT SETTINGSDB_LOAD_COOKIE_HOSTS_MSG = 33388;
+constexpr win::UINT SETTINGSDB_SAVE_COOKIE_HOSTS_MSG = 33389;
+constexpr win::UINT SETTINGSDB_LOAD_USER_AGENTS_MSG = 33391;
+constexpr win::UINT SETTINGSDB_SAVE_USER_AGENTS_MSG = 33392;
+constexpr win::UINT SETTINGSDB_DELETE_TABS_MSG = 33393;
+
+// "No language" of the language searches.
+constexpr int kNoLanguageID = static_cast<int>(0x80000000u);
+
+// The version below which the mime and protocols tables are seeded again.
+constexpr int SETTINGSDB_RESEED_MAJOR = 2;
+constexpr int SETTINGSDB_RESEED_MINOR = 6;
+constexpr int SETTINGSDB_RESEED_BUILD = 0;
+
+class TSettingsDBThread : public TDatabaseThread {
+ public:
+  // The current UTC time as a day count (NowUTC), and the user's interface
+  // language as a Windows language id (GetUserUILanguage), unless a test sets others.
+  using TClock = std::function<double()>;
+  using TUILanguage = std::function<int()>;
+
+  // The four interfaces are the central service object's; without any of them the
+  // thread fails its start-up without reporting.
+  TSettingsDBThread(IDatabaseOwner* aDownloadManagerObj, ISettingsValues* aSettings, ISettingsLists* aLists,
+                    IJobRegistry* aJobs);
+  ~TSettingsDBThread() override;
+
+  void AfterConstruction() override;
+  QString GetThreadsInfo() const override;
+  bool CheckTables() override;
+  QString GetMutexName() const override;
+
+  void SetClock(TClock aClock) { FClock = std::move(aClock); }
+  void SetUILanguage(TUILanguage aUILanguage) { FUILanguage = std::move(aUILanguage); }
+
+  // Copy accessors, callable from any thread; each runs under ResultCS and answers
+  // false when the lock cannot be entered.
+  bool CopyFromContenTypesList(const TContentTypeActionList* aSrcList);
+  bool CopyToContenTypesList(std::unique_ptr<TContentTypeActionList>& aDstList);
+  bool CopyToLanguagesList(std::unique_ptr<TLanguageList>& aDstList);
+  bool CopyFromTranslationList(const TTranslationList* aSrclist);
+  bool CopyToTranslationList(std::unique_ptr<TTranslationList>& aDstlist);
+  bool CopyFromProtocolList(const TProtocolList* aSrcList);
+  bool CopyToProtocolList(std::unique_ptr<TProtocolList>& aDstList);
+  bool CopyFromTabInfoList(const TTabInfoList* aSrcList);
+  bool CopyToTabInfoList(std::unique_ptr<TTabInfoList>& aDstList);
+  // The service object's start-up pages; takes no lock of its own.
+  bool CopyToStartupList(QStringList& aDstList);
+
+  // Replaces the saved tabs of window aFormID by aList, in one transaction; also
+  // called directly by the service object on its own thread.
+  bool SaveTabInfoList(const TTabInfoList* aList, int aFormID);
+  // The saved tabs of window aFormID (aFormID > 0) or of every window (aFormID < 1).
+  bool DeleteTabInfoList(int aFormID);
+
+  // --- Statement routines (the caller holds DB_Mutex and, for writes, the
+  // transaction). They answer their failure value while terminating; those that
+  // read also in status 3. A statement that does not compile is a failure.
+  bool SelectTabInfoList(TTabInfoList& aList);
+  bool SelectStartupPages(QStringList& aList);
+  // Each host once: a host stored twice is taken once.
+  bool SelectAdBlockHosts(TAdBlockerDomains& aHosts);
+  bool SelectCookieAllowHosts(QStringList& aList);
+  bool SelectProtocols(TProtocolList& aList);
+  bool SelectContentTypes(TContentTypeActionList& aList);
+  bool DeleteFormTabs(int aFormID);
+  bool DeleteAllTabs();
+  bool DeleteAllStartupPages();
+  bool DeleteAllAdBlockHosts();
+  bool DeleteAllCookieAllowHosts();
+  bool DeleteAllProtocols();
+  bool DeleteAllContentTypes();
+  bool InsertTabInfoList(const TTabInfoList* aList);
+  bool InsertStartupPages(const QStringList* aList);
+  bool InsertAdBlockHosts(const QStringList* aList);
+  bool InsertCookieAllowHosts(const QStringList* aList);
+  bool InsertProtocols(const TProtocolList* aList);
+  bool InsertContentTypes(const TContentTypeActionList* aList);
+
+  // Transactions of whole lists (mutex, begin, status 2, delete and insert, commit
+  // or roll back, status 0).
+  bool StoreStartupPages(const QStringList* aList);
+  bool StoreProtocols(const TProtocolList* aList);
+  bool StoreContentTypes(const TContentTypeActionList* aList);
+  bool StoreAdBlockHosts(const QStringList* aList);
+  bool AppendAdBlockHosts(const QStringList* aList);
+  bool StoreCookieAllowHosts(const QStringList* aList);
+  bool AppendCookieAllowHosts(const QStringList* aList);
+
+  // Reads under the mutex.
+  bool LoadTabInfoList(TTabInfoList& aList);
+  bool LoadStartupPages(QStringList& aList);
+  bool LoadAdBlockHosts(TAdBlockerDomains& aHosts);
+  bool LoadCookieAllowHosts(QStringList& aList);
+  bool LoadContentTypes(TContentTypeActionList& aList);
+
+  // User agents.
+  bool SelectUserAgents(TUserAgentList& aList);
+  bool LoadUserAgentList(TUserAgentList& aList);
+  bool DeleteAllUserAgents();
+  bool InsertUserAgents(const TUserAgentList* aList);
+  bool SaveUserAgentList(const TUserAgentList* aList);
+
+  // Languages and translations.
+  bool SelectLanguages(TLanguageList& aList);
+  bool SelectLanguages(TTranslationList& aList);
+  int SelectFirstLanguageID();
+  int SearchLanguageID(int aCode, int aSubCode);
+  bool SelectLanguageInfo(int aID, int& aCode, int& aSubCode, QString& aName);
+  int InsertLanguage(int aCode, int aSubCode, const QString& aName);
+  int InsertLanguageFromTranslation(const TTranslations* aTranslation);
+  bool DeleteAllLanguages();
+  bool SelectTranslationTexts(TTranslations* aTranslation);
+  int CountTranslationTexts(int aLangID);
+  bool DeleteTranslationTexts(int aLangID);
+  bool InsertTranslationTexts(const TTranslations* aTranslation, bool aBusy);
+  bool StoreTranslations(TTranslationList* aList);
+  bool LoadAllTranslations(TTranslationList& aList);
+  int FindBestLanguageID(bool aBusy);
+  bool LoadUITranslation(win::HWND aWindow, int aLangID, bool aBusy);
+
+  // The start-up load; false (status 3) when any list fails to load.
+  bool InitializeSettings();
+
+ protected:
+  void Execute() override;
+
+ private:
+  // Request handlers.
+  void HandleMessage(const win::MSG& aMsg);
+  void DoSaveContentTypes();
+  void DoSaveProtocols(win::HWND aWindow);
+  bool DoLoadProtocols(win::HWND aWindow, bool aBusy);
+  void DoAddAdBlockHosts(win::HWND aWindow);
+  bool DoLoadAdBlockHosts();
+  void DoSaveAdBlockHosts();
+  void DoAddCookieAllowHosts(win::HWND aWindow);
+  bool DoLoadCookieAllowHosts();
+  void DoSaveCookieAllowHosts();
+  bool DoLoadUserAgents();
+  void DoSaveUserAgents();
+  void DoSaveStartupPages(win::HWND aWindow);
+  void DoSaveTabInfoList(win::HWND aWindow, int aFormID);
+  void DoGetLanguages(win::HWND aWindow);
+  void DoGetAllTranslations(win::HWND aWindow);
+  void DoSaveTranslations(win::HWND aWindow);
+  void DoAddStartupJobs();
+  void DoAddSafeBrowsingJob();
+  void CreateCustomStylesFolder();
+  bool HasManager() const;
+  void Reply(win::HWND aWindow, win::UINT aMsg, bool aSuccess);
+  double NowUTCValue() const;
+
+  // One transaction: begin, status 2, the work, commit or roll back, status 0.
+  bool RunTransaction(const std::function<bool()>& aWork);
+  // The same under the database mutex, refused while terminating.
+  bool StoreInTransaction(const std::function<bool()>& aWork);
+  bool InsertHosts(const QStringList* aList, const QString& aSQL);
+
+  // Schema (during the open; the open holds the mutex).
+  bool CreateTable(const QString& aSQL);
+  bool CreateMimeTable();
+  bool CreateProtocolsTable();
+  bool CreateLanguagesTable();
+  bool CreateAdblockTable();
+  bool CreateCookieAllowTable();
+  bool CreateTabsTable();
+  bool CreateStartupPagesTable();
+  bool CreateTranslationsTable();
+  bool CreateUserAgentTable();
+  bool CreateTranslationsIndex();
+  bool CreateLanguagesTrigger();
+  bool AddProtocolsColumns();
+  bool AddTabsIndexColumns();
+  bool AddTabsFormIDColumn();
+  bool ClearContentTypes();
+  bool ClearProtocols();
+  bool InsertDefaultContentTypes();
+  bool InsertDefaultProtocols();
+  bool InsertDefaultAdblockHosts();
+  bool InsertDefaultUserAgents();
+  bool InsertDefaultTranslations();
+  bool CheckBuiltInTranslation(int aCode, const QString& aName);
+  bool CheckMimeTable();
+  bool CheckProtocolsTable();
+  bool CheckTabsTable();
+  bool CheckTranslationsTable();
+
+  void FreeContentTypeActionList();
+  void FreeLanguagesList();
+  void FreeTranslationList();
+  void FreeProtocolList();
+  void FreeTabInfoList();
+
+  ISettingsValues* const FSettings;
+  ISettingsLists* const FLists;
+  IJobRegistry* const FJobs;
+  TClock FClock;
+  TUILanguage FUILanguage;
+
+  // The transfer lists, under ResultCS.
+  std::unique_ptr<TContentTypeActionList> FContentTypeActionList;
+  std::unique_ptr<TLanguageList> FLanguagesList;
+  std::unique_ptr<TTranslationList> FTranslationList;
+  std::unique_ptr<TProtocolList> FProtocolList;
+  std::unique_ptr<TTabInfoList> FTabInfoList;
+  std::unique_ptr<TCriticalSectionWrapper> ResultCS;
+};
+
+// A built-in translation (9 English, 10 Spanish, 12 French) with its texts.
+std::unique_ptr<TTranslationsEx> BuiltInTranslation(int aCode);
+// The number of its slots that hold a text (the rows it takes in translations).
+int BuiltInTranslationRowCount(int aCode);

@@ -1,0 +1,52 @@
+#include "storage/core/StorageTestSupport.h"
+
+#include <QUuid>
+
+#include "storage/core/uSQLite3Lib.h"
+#include "support/ExternalTool.h"
+
+bool EnsureSQLite() {
+  static const bool usable = [] {
+    LoadSQLiteLibrary();
+    return SQLiteLibraryLoaded() && SQLite3().sqlite3_initialize != nullptr &&
+           SQLite3().sqlite3_initialize() == SQLITE_OK;
+  }();
+  return usable;
+}
+
+QByteArray SQLiteCli(const QString& aFile, const QString& aSQL) {
+  return RunTool(QStringLiteral("/usr/bin/sqlite3"), {aFile, aSQL}).output;
+}
+
+QString UniqueMutexName() {
+  return QStringLiteral("Quillmere_test_%1_mutex").arg(QUuid::createUuid().toString(QUuid::Id128));
+}
+
+void TRecordingDatabaseOwner::NextStatus(unsigned aStatusBit, bool aSuccess) {
+  std::lock_guard lock(FLock);
+  FStatuses.emplace_back(aStatusBit, aSuccess);
+}
+
+void TRecordingDatabaseOwner::SendDMMessage(win::UINT aMsg, win::WPARAM, win::LPARAM) {
+  std::lock_guard lock(FLock);
+  FMessages.push_back(aMsg);
+}
+
+int TRecordingDatabaseOwner::CountMessages(win::UINT aMsg) const {
+  std::lock_guard lock(FLock);
+  int count = 0;
+  for (win::UINT msg : FMessages) count += msg == aMsg ? 1 : 0;
+  return count;
+}
+
+int TRecordingDatabaseOwner::StatusOf(unsigned aStatusBit) const {
+  std::lock_guard lock(FLock);
+  for (const auto& [bit, success] : FStatuses)
+    if (bit == aStatusBit) return success ? 1 : 0;
+  return -1;
+}
+
+void TRecordingDatabaseOwner::ClearMessages() {
+  std::lock_guard lock(FLock);
+  FMessages.clear();
+}
