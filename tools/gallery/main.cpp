@@ -1,7 +1,8 @@
-// Renders every border style at widths 1 to 7 and the classic faces of buttons,
+// Renders every border style at widths 1 to 7, the classic faces of buttons,
 // check boxes, radio buttons, combo buttons, scroll bars and size boxes in their
-// states, with a few fills, into one PNG for review.
-#include <QGuiApplication>
+// states, a few fills, and the themed faces the active style gives the same
+// controls, into one PNG for review.
+#include <QApplication>
 #include <QImage>
 #include <QString>
 #include <cstdio>
@@ -10,6 +11,9 @@
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DeviceContext.h"
+#include "platform/vcl/Application.h"
+#include "ui/controls/uCustomScrollBar.h"
+#include "ui/controls/uCustomUxTheme.h"
 #include "ui/uDrawFunctions.h"
 #include "ui/uDrawSupport.h"
 
@@ -18,7 +22,7 @@ namespace {
 using gfx::RGB;
 
 constexpr int kWidth = 760;
-constexpr int kHeight = 1250;
+constexpr int kHeight = 1820;
 constexpr TColor kPage = RGB(250, 250, 248);
 constexpr TColor kLabel = RGB(40, 40, 40);
 constexpr TColor kHeading = RGB(20, 60, 120);
@@ -270,11 +274,154 @@ int DrawFills(gfx::HDC dc, int top) {
   return top + 30;
 }
 
+int DrawThemedFaces(gfx::HDC dc, int top) {
+  Heading(dc, QStringLiteral("Themed faces (the active style through the style services)"), top);
+  top += 34;
+  const TRect none{};
+  auto centred = [](const TRect& area, int w, int h) {
+    const int left = (area.Left + area.Right - w + 1) / 2;
+    const int t = (area.Top + area.Bottom - h + 1) / 2;
+    return TRect{left, t, left + w - 1, t + h - 1};
+  };
+  using U = TCustomUxTheme;
+  auto button = [&](bool disabled, bool clicked, bool focused, bool hot) {
+    return [=](gfx::HDC d, const TRect& a) {
+      U::DrawButtonBkg(centred(a, 76, 26), none, d, false, disabled, clicked, focused, hot, nullptr);
+    };
+  };
+  top = DrawRow(dc, top, QStringLiteral("Button"), 48,
+                {{QStringLiteral("normal"), button(false, false, false, false)},
+                 {QStringLiteral("hot"), button(false, false, false, true)},
+                 {QStringLiteral("pressed"), button(false, true, false, false)},
+                 {QStringLiteral("disabled"), button(true, false, false, false)},
+                 {QStringLiteral("defaulted"), button(false, false, true, false)}});
+  auto edit = [&](bool focused, bool hot, bool disabled, int bars) {
+    return [=](gfx::HDC d, const TRect& a) {
+      U::DrawEditBkg(centred(a, 80, 22), none, d, false, focused, hot, disabled, bars);
+    };
+  };
+  top = DrawRow(dc, top, QStringLiteral("Edit"), 44,
+                {{QStringLiteral("normal"), edit(false, false, false, 0)},
+                 {QStringLiteral("hot"), edit(false, true, false, 0)},
+                 {QStringLiteral("focused"), edit(true, false, false, 0)},
+                 {QStringLiteral("disabled"), edit(false, false, true, 0)},
+                 {QStringLiteral("both bars"), edit(false, false, false, 3)}});
+  auto combo = [&](bool clicked, bool focused, bool hot, bool disabled) {
+    return [=](gfx::HDC d, const TRect& a) {
+      int buttonLeft = 0;
+      U::DrawComboBoxBkg(centred(a, 80, 22), none, d, false, clicked, focused, hot, disabled, 18, buttonLeft);
+    };
+  };
+  top = DrawRow(dc, top, QStringLiteral("Combo box"), 44,
+                {{QStringLiteral("normal"), combo(false, false, false, false)},
+                 {QStringLiteral("hot"), combo(false, false, true, false)},
+                 {QStringLiteral("pressed"), combo(true, false, false, false)},
+                 {QStringLiteral("focused"), combo(false, true, false, false)},
+                 {QStringLiteral("disabled"), combo(false, false, false, true)}});
+  auto header = [&](int side, bool hot, bool pressed) {
+    return [=](gfx::HDC d, const TRect& a) {
+      const TRect r = centred(a, 80, 22);
+      if (side < 0)
+        U::DrawHeaderLeftBkg(r, none, d, false, false, hot, pressed);
+      else if (side > 0)
+        U::DrawHeaderRightBkg(r, none, d, false, false, hot, pressed);
+      else
+        U::DrawHeaderBkg(r, none, d, false, false, hot, pressed);
+    };
+  };
+  top = DrawRow(dc, top, QStringLiteral("Header"), 44,
+                {{QStringLiteral("normal"), header(0, false, false)},
+                 {QStringLiteral("hot"), header(0, true, false)},
+                 {QStringLiteral("pressed"), header(0, false, true)},
+                 {QStringLiteral("left"), header(-1, false, false)},
+                 {QStringLiteral("right"), header(1, false, false)}});
+  auto progress = [&](float done) {
+    return [=](gfx::HDC d, const TRect& a) { U::DrawProgressBar(centred(a, 80, 16), 0, d, done); };
+  };
+  top = DrawRow(dc, top, QStringLiteral("Progress"), 40,
+                {{QStringLiteral("0 %"), progress(0)},
+                 {QStringLiteral("35 %"), progress(0.35f)},
+                 {QStringLiteral("70 %"), progress(0.7f)},
+                 {QStringLiteral("100 %"), progress(1)}});
+  auto check = [&](bool radio, bool disabled, bool checked, bool hot) {
+    return [=](gfx::HDC d, const TRect& a) {
+      const TRect r = centred(a, 16, 16);
+      if (radio)
+        U::DrawRadioButtonBkg(r, none, d, false, disabled, checked, hot);
+      else
+        U::DrawCheckBoxBkg(r, none, d, false, disabled, checked, hot);
+    };
+  };
+  top = DrawRow(dc, top, QStringLiteral("Check, radio"), 40,
+                {{QStringLiteral("check"), check(false, false, false, false)},
+                 {QStringLiteral("checked"), check(false, false, true, false)},
+                 {QStringLiteral("checked, off"), check(false, true, true, false)},
+                 {QStringLiteral("radio"), check(true, false, false, false)},
+                 {QStringLiteral("radio on"), check(true, false, true, true)}});
+  // Scroll bars through the custom scroll bar: its geometry picks the parts.
+  auto bar = [&](TScrollBarKind kind, bool enabled, float position) {
+    return [=](gfx::HDC d, const TRect& a) {
+      TCustomScrollBar scroll;
+      scroll.SetKind(kind);
+      scroll.SetUseThemes(true);
+      scroll.SetEnabled(enabled);
+      scroll.SetMaxPos(100);
+      scroll.SetLargeChange(25);
+      scroll.SetPosition(position);
+      const TRect r = kind == sbVertical ? centred(a, 17, a.Bottom - a.Top - 3) : centred(a, 86, 17);
+      scroll.Draw(r, d, false);
+    };
+  };
+  top = DrawRow(dc, top, QStringLiteral("Scroll bar parts"), 100,
+                {{QStringLiteral("vertical"), bar(sbVertical, true, 30)},
+                 {QStringLiteral("disabled"), bar(sbVertical, false, 30)},
+                 {QStringLiteral("horizontal"), bar(sbHorizontal, true, 60)},
+                 {QStringLiteral("size box"), [&](gfx::HDC d, const TRect& a) {
+                    U::DrawSizeBoxScrollBarBkg(centred(a, 17, 17), none, d, false, true);
+                  }}});
+  auto tab = [&](TTabPosition position, bool selected, bool hot) {
+    return [=](gfx::HDC d, const TRect& a) {
+      const bool across = position == tpLeft || position == tpRight;
+      const TRect r = across ? centred(a, 30, 40) : centred(a, 80, 24);
+      U::DrawTabItemBkg(r, none, d, position, false, selected, hot);
+      if (!across)
+        U::DrawTabItemText(r, none, d, QStringLiteral("Tab"), gfx::DT_SINGLELINE | gfx::DT_CENTER | gfx::DT_VCENTER,
+                           position, false, selected, hot, clBtnText);
+    };
+  };
+  top = DrawRow(dc, top, QStringLiteral("Tab"), 56,
+                {{QStringLiteral("top"), tab(tpTop, false, false)},
+                 {QStringLiteral("top hot"), tab(tpTop, false, true)},
+                 {QStringLiteral("top selected"), tab(tpTop, true, false)},
+                 {QStringLiteral("left selected"), tab(tpLeft, true, false)},
+                 {QStringLiteral("right"), tab(tpRight, false, false)},
+                 {QStringLiteral("bottom"), tab(tpBottom, true, false)}});
+  top = DrawRow(dc, top, QStringLiteral("Pane, panel, list"), 56,
+                {{QStringLiteral("tab pane"), [&](gfx::HDC d, const TRect& a) {
+                    U::DrawTabPaneBkg(centred(a, 80, 30), none, d, false);
+                  }},
+                 {QStringLiteral("panel text"), [&](gfx::HDC d, const TRect& a) {
+                    const TRect r = centred(a, 80, 24);
+                    U::DrawPanelBkg(r, none, d, false);
+                    U::DrawPanelText(r, d, QStringLiteral("Panel"), gfx::DT_SINGLELINE | gfx::DT_CENTER | gfx::DT_VCENTER);
+                  }},
+                 {QStringLiteral("list item"), [&](gfx::HDC d, const TRect& a) {
+                    U::DrawListViewItemBkg(centred(a, 80, 20), none, d, false, true, true);
+                  }},
+                 {QStringLiteral("menu item"), [&](gfx::HDC d, const TRect& a) {
+                    U::DrawMenuPopupItemBkg(centred(a, 80, 22), nullptr, d, true);
+                  }},
+                 {QStringLiteral("gripper"), [&](gfx::HDC d, const TRect& a) {
+                    U::DrawGripper(centred(a, 20, 20), none, d, false);
+                  }}});
+  return top;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
+  TApplication app(argc, argv);
   const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/gallery.png");
 
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -284,6 +431,7 @@ int main(int argc, char** argv) {
   top = DrawBorders(&dc, top);
   top = DrawFaces(&dc, top + 16);
   top = DrawFills(&dc, top + 10);
+  top = DrawThemedFaces(&dc, top + 10);
   if (top > kHeight) std::fprintf(stderr, "gallery: content runs %d pixels past the image\n", top - kHeight);
   if (!image.save(output)) {
     std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(output));

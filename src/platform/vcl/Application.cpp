@@ -1,0 +1,34 @@
+#include "platform/vcl/Application.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "platform/vcl/QtDialogService.h"
+#include "platform/vcl/StyleServices.h"
+#include "platform/win/QtMessagePump.h"
+
+namespace {
+
+// Runs before the application is made: Qt reads the switch once, and one
+// logical pixel is one device pixel from then on.
+int& WithoutHighDpiScaling(int& argc) {
+  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+  return argc;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : FApp(std::make_unique<QApplication>(WithoutHighDpiScaling(argc), argv)),
+      FPump(std::make_unique<win::TQtMessagePump>()),
+      FDialogs(std::make_shared<TQtDialogService>()) {
+  StyleServices();
+  SetDialogService(FDialogs);
+}
+
+TApplication::~TApplication() {
+  if (::DialogService() == FDialogs) SetDialogService(nullptr);
+  FPump.reset();
+}
+
+int TApplication::Run() { return QApplication::exec(); }

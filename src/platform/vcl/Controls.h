@@ -1,0 +1,191 @@
+#pragma once
+// The class library's windowed control over a Qt widget: a parent it is shown
+// in (separate from its owner), bounds in pixels of the parent's client area,
+// the class library's alignment with margins and padding (our own, not Qt's
+// layouts: the program's controls depend on exact bounds), visibility,
+// enabling, focus, mouse and key events, painting through a device context, and
+// a window handle that the message layer can post and send to. Everything here
+// runs on the main thread; only Handle() and HandleAllocated() may be asked
+// from other threads once the handle exists.
+#include <QPoint>
+#include <QRegion>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "foundation/uMessageWords.h"
+#include "foundation/uWinControlTarget.h"
+#include "platform/gfx/Colors.h"
+#include "platform/gfx/DeviceContext.h"
+#include "platform/vcl/Component.h"
+
+class QWidget;
+class TControlWidget;
+
+struct PAINTSTRUCT {
+  gfx::HDC hdc = nullptr;
+  TRect rcPaint;  // device rectangle: Right and Bottom exclusive
+};
+
+class TWinControl : public TComponent, public IWinControlTarget {
+ public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  // --- Window handle: a message window whose messages reach WndProc on the main
+  // thread. Asking for it on the main thread makes it; other threads get 0 until
+  // it exists.
+  bool HandleAllocated() const override;
+  win::HWND Handle() const override;
+  // Runs the window procedure directly.
+  win::LRESULT Perform(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  // The live control whose handle this is; nullptr for any other value.
+  static TWinControl* FindControl(win::HWND aHandle);
+  // Sends a message to every live control (a style change, for instance).
+  static void BroadcastToAll(win::UINT aMsg, win::WPARAM aWParam = 0, win::LPARAM aLParam = 0);
+
+  // --- Parent and children
+  TWinControl* Parent() const { return FParent; }
+  virtual void SetParent(TWinControl* aParent);
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TWinControl* Controls(int aIndex) const;
+
+  // --- Bounds, in pixels of the parent's client area (of the screen for a form).
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  int ClientWidth() const { return FWidth; }
+  int ClientHeight() const { return FHeight; }
+  // Right and Bottom exclusive, as the class library gives them.
+  TRect BoundsRect() const { return TRect{FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+  TRect ClientRect() const { return TRect{0, 0, FWidth, FHeight}; }
+  void SetBounds(int aLeft, int aTop, int aWidth, int aHeight);
+  void SetLeft(int aValue) { SetBounds(aValue, FTop, FWidth, FHeight); }
+  void SetTop(int aValue) { SetBounds(FLeft, aValue, FWidth, FHeight); }
+  void SetWidth(int aValue) { SetBounds(FLeft, FTop, aValue, FHeight); }
+  void SetHeight(int aValue) { SetBounds(FLeft, FTop, FWidth, aValue); }
+  TPoint ClientToScreen(const TPoint& aPoint) const;
+
+  // --- Alignment
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign aAlign);
+  const TMargins& Margins() const { return FMargins; }
+  void SetMargins(const TMargins& aMargins);
+  bool AlignWithMargins() const { return FAlignWithMargins; }
+  void SetAlignWithMargins(bool aValue);
+  const TPadding& Padding() const { return FPadding; }
+  void SetPadding(const TPadding& aPadding);
+  // Nested calls; the children are aligned again when the last one ends.
+  void DisableAlign() { ++FAlignLevel; }
+  void EnableAlign();
+  void Realign();
+
+  // --- State
+  bool Visible() const { return FVisible; }
+  virtual void SetVisible(bool aValue);
+  // Visible here and in every parent, and on screen.
+  bool Showing() const;
+  bool Enabled() const { return FEnabled; }
+  virtual void SetEnabled(bool aValue);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor aColor);
+  unsigned ControlStyle() const { return FControlStyle; }
+  void SetControlStyle(unsigned aStyle) { FControlStyle = aStyle; }
+  bool DoubleBuffered() const { return FDoubleBuffered; }
+  void SetDoubleBuffered(bool aValue) { FDoubleBuffered = aValue; }
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool aValue);
+  bool CanFocus() const;
+  bool Focused() const;
+  void SetFocus();
+
+  // --- Painting: Invalidate asks for a paint later, Update paints what is
+  // invalid now, Repaint does both.
+  void Invalidate();
+  void InvalidateRect(const TRect& aWindowsRect);
+  void Update();
+  void Repaint();
+
+  // Scales bounds, margins and padding by aM / aD, then the children.
+  virtual void ChangeScale(int aM, int aD, bool aIsDpiChange);
+
+  // The widget that shows the control (for the window layer and its tests).
+  QWidget* Widget() const;
+
+  // --- Events
+  TNotifyEvent OnResize, OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnEnter, OnExit;
+  std::function<void(TObject*, TMouseButton, TShiftState, int, int)> OnMouseDown, OnMouseUp;
+  std::function<void(TObject*, TShiftState, int, int)> OnMouseMove;
+  std::function<void(TObject*, TShiftState, int, const TPoint&, bool&)> OnMouseWheel;
+  std::function<void(TObject*, int&, TShiftState)> OnKeyDown, OnKeyUp;
+  std::function<void(TObject*, QChar&)> OnKeyPress;
+
+ protected:
+  // Messages: WM_PAINT, WM_ERASEBKGND (WParam: the device context), the class
+  // library's CM_ messages and whatever is posted or sent to the handle.
+  virtual void WndProc(TMessage& aMessage);
+  // Within a WM_PAINT: the device context of the paint and the rectangle to
+  // paint; nullptr outside one. A paint handler that never calls it leaves the
+  // area invalid, and it is painted again later.
+  gfx::HDC BeginPaint(PAINTSTRUCT& aPaint);
+  void EndPaint(const PAINTSTRUCT& aPaint);
+  // Default painting: the client area in Color.
+  virtual void PaintWindow(gfx::HDC aDC);
+
+  virtual void Resize();
+  virtual void MouseDown(TMouseButton aButton, TShiftState aShift, int aX, int aY);
+  virtual void MouseUp(TMouseButton aButton, TShiftState aShift, int aX, int aY);
+  virtual void MouseMove(TShiftState aShift, int aX, int aY);
+  virtual bool DoMouseWheel(TShiftState aShift, int aWheelDelta, const TPoint& aMousePos);
+  virtual void KeyDown(int& aKey, TShiftState aShift);
+  virtual void KeyUp(int& aKey, TShiftState aShift);
+  virtual void KeyPress(QChar& aKey);
+  virtual void Click();
+  virtual void DblClick();
+  virtual void MouseEnter();
+  virtual void MouseLeave();
+  virtual void DoEnter();
+  virtual void DoExit();
+  // The window's own size changed (a form resized by the user).
+  void WindowResized(int aWidth, int aHeight);
+
+  bool IsAligning() const { return FAligning; }
+
+ private:
+  friend class TControlWidget;
+  void AlignControls();
+  void RemoveControl(TWinControl* aControl);
+  // Runs a Qt paint: erase, then WM_PAINT; false when the handler left the area
+  // invalid.
+  bool PaintFromWidget(gfx::HDC aDC, const TRect& aRect);
+  win::LRESULT HandleWindowMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+
+  std::unique_ptr<TControlWidget> FWidget;
+  mutable std::atomic<win::HWND> FHandle{0};
+  TWinControl* FParent = nullptr;
+  std::vector<TWinControl*> FControls;
+  int FLeft = 0;
+  int FTop = 0;
+  int FWidth = 0;
+  int FHeight = 0;
+  TAlign FAlign = alNone;
+  TMargins FMargins;
+  bool FAlignWithMargins = false;
+  TPadding FPadding;
+  int FAlignLevel = 0;
+  bool FAligning = false;
+  bool FVisible = true;
+  bool FEnabled = true;
+  bool FTabStop = false;
+  bool FDoubleBuffered = false;
+  TColor FColor = clBtnFace;
+  unsigned FControlStyle = csAcceptsControls;
+  gfx::HDC FPaintDC = nullptr;
+  TRect FPaintRect;
+  bool FPaintValidated = false;
+};
+
+// value * aNumerator / aDenominator rounded to the nearest (halves away from
+// zero); -1 when the denominator is 0.
+int MulDiv(int aValue, int aNumerator, int aDenominator);

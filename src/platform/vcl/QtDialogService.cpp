@@ -1,0 +1,126 @@
+#include "platform/vcl/QtDialogService.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <cmath>
+
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/StyleServices.h"
+#include "platform/vcl/VclTypes.h"
+
+namespace {
+
+// Sizes the system gives at 96 pixels per inch where the Qt style has none:
+// a scroll bar's width and a menu check mark, as Windows draws them.
+constexpr int kScrollBarSize = 17;
+constexpr int kMenuCheckSize = 15;
+// A sizeable window may grow this far past the desktop (its frame).
+constexpr int kMaxTrackFrame = 12;
+
+QMessageBox::Icon IconOf(TMessageBoxIcon aIcon) {
+  switch (aIcon) {
+    case TMessageBoxIcon::Error: return QMessageBox::Critical;
+    case TMessageBoxIcon::Warning: return QMessageBox::Warning;
+    case TMessageBoxIcon::Question: return QMessageBox::Question;
+    default: return QMessageBox::Information;
+  }
+}
+
+}  // namespace
+
+TQtDialogService::TQtDialogService() {
+  if (const QScreen* Screen = QGuiApplication::primaryScreen())
+    FPixelsPerInch = static_cast<int>(std::lround(Screen->logicalDotsPerInchY()));
+}
+
+int TQtDialogService::Scaled(int aValue) const { return MulDiv(aValue, FPixelsPerInch, 96); }
+
+TMessageBoxResult TQtDialogService::MessageBox(win::HWND aOwner, const QString& aTitle, const QString& aText,
+                                               TMessageBoxIcon aIcon, TMessageBoxButtons aButtons) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return TMessageBoxResult::None;
+  TWinControl* Owner = TWinControl::FindControl(aOwner);
+  QMessageBox Box(IconOf(aIcon), aTitle, aText,
+                  aButtons == TMessageBoxButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  Owner ? Owner->Widget() : nullptr);
+  Box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  switch (Box.exec()) {
+    case QMessageBox::Ok: return TMessageBoxResult::Ok;
+    case QMessageBox::Yes: return TMessageBoxResult::Yes;
+    case QMessageBox::No: return TMessageBoxResult::No;
+    default: return aButtons == TMessageBoxButtons::YesNo ? TMessageBoxResult::No : TMessageBoxResult::Ok;
+  }
+}
+
+bool TQtDialogService::EnumerateFontFaces(QStringList& aFaces) {
+  aFaces = QFontDatabase::families();
+  return true;
+}
+
+bool TQtDialogService::CursorPos(TPoint& aPos) {
+  const QPoint P = QCursor::pos();
+  aPos = TPoint{P.x(), P.y()};
+  return true;
+}
+
+int TQtDialogService::SystemMetric(int aIndex) {
+  switch (aIndex) {
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL: return Scaled(kScrollBarSize);
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: return Scaled(kMenuCheckSize);
+    case win::SM_CXMAXTRACK:
+    case win::SM_CYMAXTRACK: {
+      const QScreen* Screen = QGuiApplication::primaryScreen();
+      if (Screen == nullptr) return 0;
+      const QSize Desktop = Screen->virtualSize();
+      return (aIndex == win::SM_CXMAXTRACK ? Desktop.width() : Desktop.height()) + Scaled(kMaxTrackFrame);
+    }
+    default: return 0;
+  }
+}
+
+bool TQtDialogService::StylesEnabled() { return StyleServices()->Enabled(); }
+
+QString TQtDialogService::ActiveStyleName() { return StyleServices()->Name(); }
+
+bool TQtDialogService::ThemedElementSize(TThemedElement aElement, TSize& aSize) {
+  TThemedElementDetails Details;
+  switch (aElement) {
+    case TThemedElement::tsThumbBtnHorzNormal: Details = GetElementDetails(TThemedScrollBar::tsThumbBtnHorzNormal); break;
+    case TThemedElement::tsThumbBtnVertNormal: Details = GetElementDetails(TThemedScrollBar::tsThumbBtnVertNormal); break;
+    case TThemedElement::tbCheckBoxUncheckedNormal: Details = GetElementDetails(TThemedButton::tbCheckBoxUncheckedNormal); break;
+    case TThemedElement::tbRadioButtonUncheckedNormal:
+      Details = GetElementDetails(TThemedButton::tbRadioButtonUncheckedNormal);
+      break;
+  }
+  TSize Size;
+  if (!StyleServices()->GetElementSize(nullptr, Details, TElementSize::esActual, Size)) return false;
+  aSize = TSize{Scaled(Size.cx), Scaled(Size.cy)};
+  return true;
+}
+
+int TQtDialogService::ThemedSystemSize(int aIndex) {
+  switch (aIndex) {
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL: return Scaled(kScrollBarSize);
+    default: return 0;
+  }
+}
+
+bool TQtDialogService::ThemedPartSize(int aPart, TSize& aSize) {
+  if (aPart == BP_CHECKBOX) return ThemedElementSize(TThemedElement::tbCheckBoxUncheckedNormal, aSize);
+  if (aPart == BP_RADIOBUTTON) return ThemedElementSize(TThemedElement::tbRadioButtonUncheckedNormal, aSize);
+  return false;
+}
+
+void TQtDialogService::FlashWindow(win::HWND aWindow, int aCount, int aIntervalMs) {
+  TWinControl* Control = TWinControl::FindControl(aWindow);
+  if (Control == nullptr || aCount <= 0) return;
+  QApplication::alert(Control->Widget()->window(), aCount * std::max(aIntervalMs, 0));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The dialog service of the program over Qt: message boxes on top of every
+// window, the screen's pixels per inch (settable: Qt's own high-DPI scaling is
+// off and the program scales by this value), fonts, the cursor, size metrics
+// from the Qt style scaled to that value, and the style services' answers.
+#include "foundation/uDialogService.h"
+
+class TQtDialogService final : public IDialogService {
+ public:
+  // Starts with the primary screen's logical pixels per inch.
+  TQtDialogService();
+
+  void SetPixelsPerInch(int aValue) { FPixelsPerInch = aValue; }
+
+  TMessageBoxResult MessageBox(win::HWND aOwner, const QString& aTitle, const QString& aText, TMessageBoxIcon aIcon,
+                               TMessageBoxButtons aButtons) override;
+  int ScreenPixelsPerInch() override { return FPixelsPerInch; }
+  bool EnumerateFontFaces(QStringList& aFaces) override;
+  bool CursorPos(TPoint& aPos) override;
+  int SystemMetric(int aIndex) override;
+  bool StylesEnabled() override;
+  QString ActiveStyleName() override;
+  bool ThemedElementSize(TThemedElement aElement, TSize& aSize) override;
+  int ThemedSystemSize(int aIndex) override;
+  bool ThemedPartSize(int aPart, TSize& aSize) override;
+  void FlashWindow(win::HWND aWindow, int aCount, int aIntervalMs) override;
+
+ private:
+  int Scaled(int aValue) const;
+
+  int FPixelsPerInch = 96;
+};
