@@ -14,19 +14,19 @@
 namespace {
 
 TTestCertSpec CASpec(const QString& aName) {
-  TTestCertSpec Spec;
-  Spec.CommonName = aName;
-  Spec.IsCA = true;
-  Spec.ExtendedKeyUsage.clear();
-  Spec.NotAfterDays = 365;
-  return Spec;
+  TTestCertSpec Plan;
+  Plan.CommonName = aName;
+  Plan.IsCA = true;
+  Plan.ExtendedKeyUsage.clear();
+  Plan.NotAfterDays = 365;
+  return Plan;
 }
 
 TTestCertSpec LeafSpec(const QString& aName, const QString& aAltNames) {
-  TTestCertSpec Spec;
-  Spec.CommonName = aName;
-  Spec.AltNames = aAltNames;
-  return Spec;
+  TTestCertSpec Plan;
+  Plan.CommonName = aName;
+  Plan.AltNames = aAltNames;
+  return Plan;
 }
 
 // One trusted hierarchy (root, intermediate) and one the user never trusted, made
@@ -343,7 +343,7 @@ TEST_F(CertificateTest, HostsMatchNamesAsRfc6125Has) {
 TEST_F(CertificateTest, DisplayNamesFollowTheSubjectThenTheListedNames) {
   struct TCase {
     const char* Name;
-    TTestCertSpec Spec;
+    TTestCertSpec Plan;
     QString Expected;
   };
   const TCase Cases[] = {
@@ -353,7 +353,7 @@ TEST_F(CertificateTest, DisplayNamesFollowTheSubjectThenTheListedNames) {
        QStringLiteral("Quillmere tests")},
   };
   for (const TCase& Case : Cases) {
-    const TTestCert Cert = MakeTestCert(Case.Spec, FIntermediate);
+    const TTestCert Cert = MakeTestCert(Case.Plan, FIntermediate);
     QString Name;
     EXPECT_TRUE(GetCertificateDisplayName(Cert.Cert.get(), Name)) << Case.Name;
     EXPECT_EQ(Name, Case.Expected) << Case.Name;

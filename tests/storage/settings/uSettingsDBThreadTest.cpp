@@ -270,7 +270,12 @@ TEST_F(SettingsDB, SavedTabsRoundTripPerWindowProtectedAndMasked) {
 
   // Window 1 alone, then every window (form id 0).
   Post(SETTINGSDB_DELETE_TABS_MSG, 1);
-  ASSERT_TRUE(win::RunUntil([&] { return Cli(QStringLiteral("SELECT count(*) FROM tabs;")) == "1\n"; }, 10000));
+  // Answered only after the deletion before it in the queue (reading the file
+  // meanwhile could make the thread's write fail).
+  owner().startupPages = QStringList{QStringLiteral("https://start.example/")};
+  Post(SETTINGSDB_SAVE_STARTUP_PAGES_MSG);
+  EXPECT_EQ(window.Await(SETTINGSDB_STARTUP_PAGES_SAVED_MSG), 1);
+  EXPECT_EQ(Cli(QStringLiteral("SELECT count(*) FROM tabs;")), "1\n");
   EXPECT_EQ(Cli(QStringLiteral("SELECT tabs_formid FROM tabs;")), "2\n");
   EXPECT_TRUE(thread->DeleteTabInfoList(0));
   EXPECT_EQ(Cli(QStringLiteral("SELECT count(*) FROM tabs;")), "0\n");
@@ -334,11 +339,13 @@ TEST_F(SettingsDB, AdBlockHostsTakeEffectOnceTheyAreInTheTable) {
     owner().adBlockHosts->insert(QStringLiteral("only.test"), true);
   }
   Post(SETTINGSDB_SAVE_ADBLOCK_HOSTS_MSG);
-  ASSERT_TRUE(win::RunUntil([&] { return Cli(QStringLiteral("SELECT count(*) FROM adblock;")) == "1\n"; }, 10000));
-
+  // The thread works through its queue in order: once the next request has been
+  // answered the save is done. (Reading the file while the thread writes could
+  // make that write fail, so the table is read only then.)
   owner().newCookieHosts = QStringList{QStringLiteral("b.test"), QStringLiteral("A.test")};
   Post(SETTINGSDB_ADD_COOKIE_HOSTS_MSG);
   EXPECT_EQ(window.Await(SETTINGSDB_COOKIE_HOSTS_ADDED_MSG), 1);
+  EXPECT_EQ(Cli(QStringLiteral("SELECT count(*) FROM adblock;")), "1\n");
   Post(SETTINGSDB_LOAD_COOKIE_HOSTS_MSG);
   ASSERT_TRUE(win::RunUntil(
       [&] {
@@ -418,7 +425,10 @@ TEST_F(SettingsDB, StartupPagesAndUserAgentsAreSavedWhole) {
   EXPECT_EQ(window.Await(SETTINGSDB_STARTUP_PAGES_SAVED_MSG), 1);
   owner().userAgents = {{QStringLiteral("b.test"), kUserAgentChromium}, {QStringLiteral("a.test"), kUserAgentSafari}};
   Post(SETTINGSDB_SAVE_USER_AGENTS_MSG);
-  ASSERT_TRUE(win::RunUntil([&] { return Cli(QStringLiteral("SELECT count(*) FROM useragent;")) == "2\n"; }, 10000));
+  // Answered only after the save before it in the queue.
+  Post(SETTINGSDB_SAVE_STARTUP_PAGES_MSG);
+  EXPECT_EQ(window.Await(SETTINGSDB_STARTUP_PAGES_SAVED_MSG), 1);
+  EXPECT_EQ(Cli(QStringLiteral("SELECT count(*) FROM useragent;")), "2\n");
   Restart();
   ASSERT_TRUE(Start());
   EXPECT_EQ(owner().startupPages, (QStringList{"https://start.example/", ""}));
