@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "foundation/uMessageWords.h"
+#include "platform/win/WinTypes.h"
 
 namespace gfx {
 
-using UINT = std::uint32_t;
-using DWORD = std::uint32_t;
+using win::DWORD;
+using win::UINT;
 using ULONG = std::uint32_t;
 using COLOR16 = std::uint16_t;
 // 0x00BBGGRR; the high byte is ignored where a colour is used.
