@@ -1,0 +1,330 @@
+#include "ui/controls/uImgLibrary.h"
+
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "foundation/uDisplayMetrics.h"
+#include "foundation/uFileNames.h"
+#include "platform/vcl/Controls.h"
+
+TImgLibrary* GlobalImgLibrary = nullptr;
+
+namespace {
+
+// An icon package holds a few hundred small pictures; anything near these sizes
+// is not one of ours and is refused before it fills memory or the disk.
+constexpr zip_uint64_t kMaxEntrySize = 16 * 1024 * 1024;
+constexpr zip_uint64_t kMaxArchiveSize = 256 * 1024 * 1024;
+constexpr zip_int64_t kMaxEntries = 4096;
+
+TResourceReader& ResourceReader() {
+  static TResourceReader Reader;
+  return Reader;
+}
+
+int ScaleToScreen(int aValue) {
+  const int Dpi = GetScreenPixelsPerInch();
+  return Dpi > 0 ? MulDiv(aValue, Dpi, 96) : aValue;
+}
+
+// Rounds halves away from zero, in single precision as the sizes were computed.
+int RoundAway(float aValue) { return static_cast<int>(std::lround(aValue)); }
+
+QColor QtColorOf(TColor aColor) {
+  const gfx::COLORREF C = ColorToRGB(aColor);
+  return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF);
+}
+
+// The first frame of the file as straight-alpha ARGB; null when it cannot be
+// read as an image.
+QImage DecodeIconFile(const QString& aFileName) {
+  if (!QFileInfo(aFileName).isFile()) return QImage();
+  QImageReader Reader(aFileName);
+  QImage Image = Reader.read();
+  if (Image.isNull() || Image.width() <= 0 || Image.height() <= 0) return QImage();
+  return Image.convertToFormat(QImage::Format_ARGB32);
+}
+
+void StretchInto(QImage& aTarget, const QRect& aArea, const QImage& aSource) {
+  QPainter Painter(&aTarget);
+  Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  Painter.drawImage(aArea, aSource);
+}
+
+// The source fitted, aspect kept and centred, into the bitmap's whole area or
+// one of its halves, over aBkgColor; aBkgColor becomes the transparent colour.
+void DrawImageFitted(const QImage& aSource, TBitmap& aDest, TColor aBkgColor, bool aRightHalf, bool aTwoHalves) {
+  if (aSource.height() <= 0 || aDest.Empty()) return;
+  QImage& Target = aDest.Handle()->Image();
+  const int W = aTwoHalves ? aDest.Width() / 2 : aDest.Width();
+  const int X0 = aTwoHalves && aRightHalf ? W : 0;
+  const int H = aDest.Height();
+  {
+    QPainter Painter(&Target);
+    // One column more than the area, as the fill's right edge is exclusive.
+    Painter.fillRect(QRect(X0, 0, W + 1, H), QtColorOf(aBkgColor));
+  }
+  QRect Area(X0, 0, W, H);
+  const float SourceRatio = static_cast<float>(aSource.width()) / static_cast<float>(aSource.height());
+  const float AreaRatio = static_cast<float>(W) / static_cast<float>(H);
+  if (SourceRatio > AreaRatio) {
+    const int Height = RoundAway(static_cast<float>(W) / SourceRatio);
+    Area = QRect(X0, RoundAway(static_cast<float>(H - Height) / 2.0f), W, Height);
+  } else if (SourceRatio < AreaRatio) {
+    const int Width = RoundAway(static_cast<float>(H) * SourceRatio);
+    Area = QRect(X0 + RoundAway(static_cast<float>(W - Width) / 2.0f), 0, Width, H);
+  }
+  StretchInto(Target, Area, aSource);
+  aDest.SetTransparentColor(aBkgColor);
+}
+
+bool LoadIconFile(const QString& aFileName, TBitmap& aRsltBitmap, TColor aBkgColor, bool aAddGray, int aWidth,
+                  int aHeight) {
+  QImage Source = DecodeIconFile(aFileName);
+  if (Source.isNull()) return false;
+  aRsltBitmap.SetPixelFormat(pf32bit);
+  aRsltBitmap.SetSize(ScaleToScreen(aAddGray ? aWidth * 2 : aWidth), ScaleToScreen(aHeight));
+  DrawImageFitted(Source, aRsltBitmap, aBkgColor, false, aAddGray);
+  if (aAddGray) {
+    ConvertToGrayscale(Source);
+    DrawImageFitted(Source, aRsltBitmap, aBkgColor, true, true);
+  }
+  return true;
+}
+
+bool LoadIconFileFitted(const QString& aFileName, TBitmap& aDest) {
+  const QImage Source = DecodeIconFile(aFileName);
+  if (Source.isNull() || aDest.Empty()) return false;
+  const int Width = aDest.Width();
+  const int Height = aDest.Height();
+  QImage& Target = aDest.Handle()->Image();
+  {
+    QPainter Painter(&Target);
+    Painter.fillRect(QRect(0, 0, Width, Height), QtColorOf(aDest.TransparentColor()));
+  }
+  const float Ratio = static_cast<float>(Source.width()) / static_cast<float>(Source.height());
+  QRect Area(0, 0, Width, Height);
+  if (Ratio > 1.0f) {
+    const int H = RoundAway(static_cast<float>(Width) / Ratio);
+    Area = QRect(0, (Height - H) / 2, Width, H);
+  } else if (Ratio < 1.0f) {
+    const int W = RoundAway(static_cast<float>(Height) * Ratio);
+    Area = QRect((Width - W) / 2, 0, W, Height);
+  }
+  StretchInto(Target, Area, Source);
+  return true;
+}
+
+// Stretched over the whole bitmap with the source's straight alpha copied, not
+// blended: the caller composes the result itself.
+bool LoadIconFileStretched(const QString& aFileName, TBitmap& aDest) {
+  const QImage Source = DecodeIconFile(aFileName);
+  if (Source.isNull() || aDest.Empty()) return false;
+  QImage Scaled(aDest.Width(), aDest.Height(), QImage::Format_ARGB32);
+  Scaled.fill(Qt::transparent);
+  {
+    QPainter Painter(&Scaled);
+    Painter.setCompositionMode(QPainter::CompositionMode_Source);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    Painter.drawImage(Scaled.rect(), Source);
+  }
+  for (int Y = 0; Y < Scaled.height(); ++Y) {
+    std::uint32_t* Row = aDest.ScanLine(Y);
+    if (Row == nullptr) return false;
+    const auto* From = reinterpret_cast<const std::uint32_t*>(Scaled.constScanLine(Y));
+    std::copy(From, From + Scaled.width(), Row);
+  }
+  return true;
+}
+
+// A plain file name a set folder may hold: no path, no "." or "..".
+bool IsPlainEntryName(const QString& aName) {
+  return !aName.isEmpty() && aName != QLatin1String(".") && aName != QLatin1String("..") &&
+         SanitizeFileName(aName) == aName;
+}
+
+// A set name usable as one folder under "ImgResources"; empty when it is not.
+QString SetFolderName(const QString& aSetName) {
+  const QString Clean = SanitizeFileName(aSetName).trimmed();
+  if (Clean != aSetName || !IsPlainEntryName(Clean)) return QString();
+  return Clean;
+}
+
+QString ImgResourcesFolder() {
+  const QString Data = GetAppDataFolder();
+  return Data.isEmpty() ? QString() : Data + QStringLiteral("ImgResources/");
+}
+
+}  // namespace
+
+void SetResourceReader(TResourceReader aReader) { ResourceReader() = std::move(aReader); }
+
+QString IconFileBaseName(int aImageIdx) { return QStringLiteral("%1").arg(aImageIdx, 3, 10, QLatin1Char('0')); }
+
+void ConvertToGrayscale(QImage& aImage) {
+  for (int Y = 0; Y < aImage.height(); ++Y) {
+    auto* Row = reinterpret_cast<QRgb*>(aImage.scanLine(Y));
+    for (int X = 0; X < aImage.width(); ++X) {
+      const QRgb P = Row[X];
+      const float Luma = 0.299f * static_cast<float>(qRed(P)) + 0.587f * static_cast<float>(qGreen(P)) +
+                         0.114f * static_cast<float>(qBlue(P));
+      const int Grey = std::min(255, RoundAway(Luma));
+      Row[X] = qRgba(Grey, Grey, Grey, qAlpha(P));
+    }
+  }
+}
+
+int CountFiles(const QString& aFolder) {
+  const QDir Dir(aFolder);
+  if (!Dir.exists()) return 0;
+  return static_cast<int>(Dir.entryList(QDir::Files | QDir::Hidden | QDir::System).size());
+}
+
+bool ExtractZipStream(const QByteArray& aArchive, const QString& aFolder) {
+  if (aArchive.isEmpty() || static_cast<zip_uint64_t>(aArchive.size()) > kMaxArchiveSize) return false;
+  zip_error_t Error;
+  zip_error_init(&Error);
+  zip_source_t* Source = zip_source_buffer_create(aArchive.constData(), aArchive.size(), 0, &Error);
+  if (Source == nullptr) {
+    zip_error_fini(&Error);
+    return false;
+  }
+  zip_t* Archive = zip_open_from_source(Source, ZIP_RDONLY | ZIP_CHECKCONS, &Error);
+  zip_error_fini(&Error);
+  if (Archive == nullptr) {
+    zip_source_free(Source);
+    return false;
+  }
+  const std::unique_ptr<zip_t, decltype(&zip_discard)> Owned(Archive, &zip_discard);
+  const zip_int64_t Count = zip_get_num_entries(Archive, 0);
+  if (Count < 0 || Count > kMaxEntries) return false;
+  // Everything is read before anything is written, so a damaged archive leaves
+  // the folder as it was.
+  std::vector<std::pair<QString, QByteArray>> Files;
+  for (zip_int64_t I = 0; I < Count; ++I) {
+    zip_stat_t Stat;
+    if (zip_stat_index(Archive, I, 0, &Stat) != 0 || (Stat.valid & ZIP_STAT_NAME) == 0 ||
+        (Stat.valid & ZIP_STAT_SIZE) == 0)
+      return false;
+    const QString Name = QString::fromUtf8(Stat.name);
+    if (!IsPlainEntryName(Name)) continue;
+    if (Stat.size > kMaxEntrySize) return false;
+    zip_file_t* File = zip_fopen_index(Archive, I, 0);
+    if (File == nullptr) return false;
+    QByteArray Data(static_cast<qsizetype>(Stat.size), Qt::Uninitialized);
+    const zip_int64_t Read = zip_fread(File, Data.data(), Stat.size);
+    const bool Closed = zip_fclose(File) == 0;
+    if (Read < 0 || static_cast<zip_uint64_t>(Read) != Stat.size || !Closed) return false;
+    Files.emplace_back(Name, std::move(Data));
+  }
+  bool AllWritten = true;
+  for (const auto& [Name, Data] : Files) {
+    QFile Out(aFolder + Name);
+    AllWritten = Out.open(QIODevice::WriteOnly | QIODevice::Truncate) && Out.write(Data) == Data.size() && AllWritten;
+  }
+  return AllWritten;
+}
+
+TImgLibrary::TImgLibrary() : FLibraryName(QString::fromLatin1(kDefaultSet)) {}
+
+void TImgLibrary::AfterConstruction() {
+  EnsureIconSet(QStringLiteral("Fugue"), 251);
+  EnsureIconSet(QStringLiteral("FatCow"), 229);
+}
+
+bool TImgLibrary::DefaultLibrary() const {
+  return FLibraryName.compare(QLatin1String(kDefaultSet), Qt::CaseInsensitive) == 0;
+}
+
+QString TImgLibrary::ImgResourcesPath() const {
+  const QString Root = ImgResourcesFolder();
+  if (Root.isEmpty()) return QString();
+  const QString Folder = SetFolderName(FLibraryName);
+  return Root + (Folder.isEmpty() ? QString::fromLatin1(kDefaultSet) : Folder) + QLatin1Char('/');
+}
+
+QString TImgLibrary::DefaultImgResourcesPath() {
+  const QString Root = ImgResourcesFolder();
+  return Root.isEmpty() ? QString() : Root + QString::fromLatin1(kDefaultSet) + QLatin1Char('/');
+}
+
+QString TImgLibrary::IconPath(int aImageIdx, bool aDefault, const char* aExtension) const {
+  return (aDefault ? DefaultImgResourcesPath() : ImgResourcesPath()) + IconFileBaseName(aImageIdx) +
+         QLatin1String(aExtension);
+}
+
+QString TImgLibrary::PNGImagePath(int aImageIdx, bool aDefault) const { return IconPath(aImageIdx, aDefault, ".png"); }
+QString TImgLibrary::SVGImagePath(int aImageIdx, bool aDefault) const { return IconPath(aImageIdx, aDefault, ".svg"); }
+QString TImgLibrary::ICOImagePath(int aImageIdx, bool aDefault) const { return IconPath(aImageIdx, aDefault, ".ico"); }
+
+bool TImgLibrary::LoadImage(int aImageIdx, TBitmap* aRsltBitmap, TColor aBkgColor, bool aAddGray, int aWidth,
+                            int aHeight) {
+  if (aRsltBitmap == nullptr) return false;
+  try {
+    const bool Loaded =
+        LoadIconFile(PNGImagePath(aImageIdx, false), *aRsltBitmap, aBkgColor, aAddGray, aWidth, aHeight);
+    if (Loaded || DefaultLibrary()) return Loaded;
+    return LoadIconFile(PNGImagePath(aImageIdx, true), *aRsltBitmap, aBkgColor, aAddGray, aWidth, aHeight);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TImgLibrary::LoadImage(int aImageIdx, TBitmap* aRsltBitmap) {
+  if (aRsltBitmap == nullptr || aRsltBitmap->Empty()) return false;
+  try {
+    const bool Loaded = LoadIconFileStretched(PNGImagePath(aImageIdx, false), *aRsltBitmap);
+    if (Loaded || DefaultLibrary()) return Loaded;
+    return LoadIconFileStretched(PNGImagePath(aImageIdx, true), *aRsltBitmap);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TImgLibrary::LoadImageAndStretch(int aImageIdx, TBitmap* aRsltBitmap) {
+  if (aRsltBitmap == nullptr) return false;
+  try {
+    return LoadIconFileFitted(PNGImagePath(aImageIdx, false), *aRsltBitmap);
+  } catch (...) {
+    return false;
+  }
+}
+
+void TImgLibrary::EnsureIconSet(const QString& aSetName, int aExpectedFiles) {
+  try {
+    if (!ResourceReader()) return;
+    const QString Root = ImgResourcesFolder();
+    const QString Name = SetFolderName(aSetName);
+    if (Root.isEmpty() || Name.isEmpty()) return;
+    const QString Folder = Root + Name + QLatin1Char('/');
+    if (!QDir().mkpath(Folder)) return;
+    if (CountFiles(Folder) >= aExpectedFiles) return;
+    const QByteArray Package = ResourceReader()(Name.toUpper() + QStringLiteral("ICONS"));
+    ExtractZipStream(Package, Folder);
+  } catch (...) {
+    // A set that cannot be unpacked stays incomplete; loads then fall back.
+  }
+}
+
+void CreateGlobalImgLibrary() {
+  if (GlobalImgLibrary != nullptr) return;
+  auto Library = std::make_unique<TImgLibrary>();
+  Library->AfterConstruction();
+  GlobalImgLibrary = Library.release();
+}
+
+void DestroyGlobalImgLibrary() {
+  std::unique_ptr<TImgLibrary> Library(GlobalImgLibrary);
+  GlobalImgLibrary = nullptr;
+}

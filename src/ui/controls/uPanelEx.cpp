@@ -1,0 +1,74 @@
+#include "ui/controls/uPanelEx.h"
+
+#include "foundation/uDisplayMetrics.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StyleServices.h"
+
+TPanelEx::TPanelEx(TComponent* AOwner) : TWinControlEx(AOwner) { SetEraseBkg(true); }
+
+void TPanelEx::SetTransparent(bool aValue) {
+  if (aValue == FTransparent) return;
+  FTransparent = aValue;
+  Invalidate();
+}
+
+win::HWND TPanelEx::ParentFormHandle() const {
+  const TCustomForm* Form = nullptr;
+  for (const TWinControl* C = this; C != nullptr; C = C->Parent())
+    if (const auto* AsForm = dynamic_cast<const TCustomForm*>(C)) Form = AsForm;
+  return Form != nullptr && Form->HandleAllocated() ? Form->Handle() : 0;
+}
+
+void TPanelEx::WndProc(TMessage& aMessage) {
+  switch (aMessage.Msg) {
+    case win::WM_ERASEBKGND:
+      // A transparent panel leaves its area to whatever lies under it.
+      if (FTransparent) {
+        aMessage.Result = 1;
+        return;
+      }
+      TWinControlEx::WndProc(aMessage);
+      return;
+    case win::WM_PAINT:
+      PaintPanel();
+      aMessage.Result = 0;
+      return;
+    default:
+      TWinControlEx::WndProc(aMessage);
+  }
+}
+
+TColor TPanelEx::FillColor() const {
+  TColor Styled = clNone;
+  if (AreStylesEnabled() &&
+      StyleServices()->GetElementColor(GetElementDetails(TThemedPanel::tpPanelBackground),
+                                       TElementColor::ecFillColor, Styled) &&
+      Styled != clNone)
+    return Styled;
+  return Color();
+}
+
+void TPanelEx::PaintPanel() {
+  PAINTSTRUCT PS;
+  gfx::HDC DC = BeginPaint(PS);
+  if (DC == nullptr) return;
+  if (!FTransparent && !FSkipPaint) {
+    TCanvas PaintCanvas(*DC);
+    FCanvas = &PaintCanvas;
+    bool DefaultDraw = true;
+    try {
+      if (OnCustomDraw) OnCustomDraw(this, DefaultDraw);
+    } catch (...) {
+      FCanvas = nullptr;
+      EndPaint(PS);
+      throw;
+    }
+    if (DefaultDraw) {
+      PaintCanvas.Brush().Color = FillColor();
+      PaintCanvas.Brush().Style = bsSolid;
+      PaintCanvas.FillRect(ClientRect());
+    }
+    FCanvas = nullptr;
+  }
+  EndPaint(PS);
+}
