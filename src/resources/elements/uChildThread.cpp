@@ -1,0 +1,241 @@
+#include "resources/elements/uChildThread.h"
+
+#include "platform/win/Messages.h"
+#include "resources/elements/uResourceElement.h"
+
+QString ChildThreadStatusText(quint32 aStatus) {
+  switch (aStatus) {
+    case 0: return QStringLiteral("INITIALIZING");
+    case 1: return QStringLiteral("IDLE");
+    case 3: return QStringLiteral("PROCESSING");
+    case 4: return QStringLiteral("WAITING");
+    case 5: return QStringLiteral("CANCELLED");
+    case 6: return QStringLiteral("REDIRECTED");
+    case 7: return QStringLiteral("USE_DOWNLOADER");
+    case 8: return QStringLiteral("AUTO_EXECUTE");
+    default: return QStringLiteral("UNKNOWN");
+  }
+}
+
+TChildThread::TChildThread(quint32 aThreadCount) : TBaseThread(true), FThreadCount(aThreadCount) {}
+
+TChildThread::~TChildThread() {
+  // Entries are freed before the locks that guard them start refusing entry.
+  {
+    TCSGuard Guard(&ResourceListCS);
+    FResourceList.clear();
+  }
+  ResourceListCS.MarkDestroyed();
+}
+
+void TChildThread::AddResource(TResourceElement* aResourceObject) {
+  {
+    TCSGuard Guard(&ResourceListCS);
+    if (!Guard || Terminated() || aResourceObject == nullptr) return;
+    FResourceList.push_back(std::make_unique<TResourceListItem>(aResourceObject, static_cast<quint32>(++FIDGenerator)));
+    UpdateScore();
+  }
+  NotifyResourceAdded();
+}
+
+void TChildThread::RemoveResource(qint32 aResourceID) {
+  TCSGuard Guard(&ResourceListCS);
+  if (!Guard) return;
+  const int Index = IndexOfResourceID(aResourceID);
+  if (Index < 0) return;
+  FResourceList[Index]->SetRemovalMark(true);
+  win::PostThreadMessage(ThreadID(), CHILD_REMOVE_RESOURCE_MSG, static_cast<win::WPARAM>(aResourceID), 0);
+}
+
+void TChildThread::StopResourceListItem(qint32 aResourceID) {
+  const int Index = IndexOfResourceID(aResourceID);
+  if (Index >= 0) FResourceList[Index]->SetStopping(true);
+}
+
+quint32 TChildThread::Status() {
+  TCSGuard Guard(&StatusCS);
+  return Guard ? FStatus : CHILD_STATUS_IDLE;
+}
+
+void TChildThread::SetStatus(quint32 aValue) {
+  TCSGuard Guard(&StatusCS);
+  if (Guard) FStatus = aValue;
+}
+
+bool TChildThread::StopProcessing() {
+  TCSGuard Guard(&StopProcessingCS);
+  return Guard && FStopProcessing;
+}
+
+void TChildThread::SetStopProcessing(bool aValue) {
+  TCSGuard Guard(&StopProcessingCS);
+  if (Guard) FStopProcessing = aValue;
+}
+
+quint32 TChildThread::Score() {
+  TCSGuard Guard(&ScoreCS);
+  return Guard ? FScore : 0;
+}
+
+qint32 TChildThread::PendingResourceCount() {
+  TCSGuard Guard(&ResourceListCS);
+  if (!Guard) return 0;
+  FResourceCount = static_cast<qint32>(FResourceList.size());
+  qint32 Count = 0;
+  for (const auto& Item : FResourceList) {
+    if (Item->Status() != LIST_STATUS_FINISHED) ++Count;
+  }
+  return Count;
+}
+
+qint32 TChildThread::CurrentIndex() {
+  TCSGuard Guard(&CurrentIndexCS);
+  return Guard ? FCurrentIndex : 0;
+}
+
+bool TChildThread::PendingNextRsc() {
+  TCSGuard Guard(&PendingNextRscCS);
+  return Guard && FPendingNextRsc;
+}
+
+bool TChildThread::IsBusy() {
+  TCSGuard Guard(&IsBusyCS);
+  return Guard && FIsBusy;
+}
+
+QString TChildThread::ThreadInfo() {
+  const qint32 Pending = PendingResourceCount();
+  return QStringLiteral("(%1) - Status: '%2', Resource count: %3, Pending resources: %4")
+      .arg(ThreadID())
+      .arg(ChildThreadStatusText(Status()))
+      .arg(FResourceCount.load())
+      .arg(Pending);
+}
+
+void TChildThread::ProcessQueue() {
+  SetStatus(CHILD_STATUS_PROCESSING);
+  if (SelectNextResource()) {
+    ProcessCurrentResource();
+  } else {
+    PurgeFinishedResources();
+    SetStatus(CHILD_STATUS_IDLE);
+  }
+}
+
+bool TChildThread::SelectNextResource() {
+  FLastErrorMessage.clear();
+  SetPriority(win::TThreadPriority::tpNormal);
+  TCSGuard ListGuard(&ResourceListCS);
+  TCSGuard BusyGuard(&IsBusyCS);
+  if (!ListGuard || !BusyGuard) return false;
+  int Chosen = -1;
+  for (int i = 0; i < static_cast<int>(FResourceList.size()); ++i) {
+    TResourceListItem* Item = FResourceList[i].get();
+    const quint8 ItemStatus = Item->Status();
+    if (ItemStatus > LIST_STATUS_RETRY_TIMEOUT || Item->RemovalMark() || Item->Stopping()) continue;
+    // Strictly greater: among equal priorities the entry queued first runs first.
+    if (Chosen < 0 || Item->DownloadPriority() > FResourceList[Chosen]->DownloadPriority()) Chosen = i;
+  }
+  FIsBusy = Chosen >= 0;
+  TCSGuard IndexGuard(&CurrentIndexCS);
+  FCurrentIndex = Chosen >= 0 ? Chosen : 0;
+  return FIsBusy;
+}
+
+TResourceListItem* TChildThread::GetCurrentResourceListItem() {
+  TCSGuard Guard(&CurrentIndexCS);
+  if (!Guard || FCurrentIndex < 0 || FCurrentIndex >= static_cast<int>(FResourceList.size())) return nullptr;
+  return FResourceList[FCurrentIndex].get();
+}
+
+bool TChildThread::ClaimCurrentResource(quint8& aPriority) {
+  TCSGuard Guard(&ResourceListCS);
+  if (!Guard) return false;
+  TResourceListItem* Item = GetCurrentResourceListItem();
+  if (Item == nullptr || !Item->CheckStatus()) return false;
+  aPriority = Item->DownloadPriority();
+  return true;
+}
+
+void TChildThread::ApplyDownloadPriority(quint8 aPriority) {
+  if (aPriority <= 1) SetPriority(win::TThreadPriority::tpLower);
+  else if (aPriority >= 3 && aPriority <= 4) SetPriority(win::TThreadPriority::tpHigher);
+  else SetPriority(win::TThreadPriority::tpNormal);
+}
+
+void TChildThread::RequestNextResource() {
+  if (!FCanReceiveMsgs.load()) return;
+  {
+    TCSGuard Guard(&PendingNextRscCS);
+    FPendingNextRsc = false;
+  }
+  win::PostThreadMessage(ThreadID(), CHILD_PROCESS_QUEUE_MSG, 0, 0);
+}
+
+void TChildThread::NotifyResourceAdded() {
+  if (!FCanReceiveMsgs.load()) return;
+  TCSGuard PendingGuard(&PendingNextRscCS);
+  TCSGuard BusyGuard(&IsBusyCS);
+  if (!PendingGuard || !BusyGuard) return;
+  if (FIsBusy) FPendingNextRsc = true;
+  else if (!FPendingNextRsc) win::PostThreadMessage(ThreadID(), CHILD_PROCESS_QUEUE_MSG, 0, 0);
+}
+
+bool TChildThread::CheckStopProcessing() {
+  {
+    TCSGuard Guard(&StopProcessingCS);
+    if (Guard && FStopProcessing) {
+      FStopProcessing = false;
+      return true;
+    }
+  }
+  if (Terminated()) return true;
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard ? GetCurrentResourceListItem() : nullptr;
+  return Item != nullptr && Item->Stopping();
+}
+
+void TChildThread::SetCurrentResourceStatus(quint8 aStatus) {
+  TCSGuard Guard(&ResourceListCS);
+  if (TResourceListItem* Item = Guard ? GetCurrentResourceListItem() : nullptr) Item->SetStatus(aStatus);
+}
+
+void TChildThread::DeleteResourceListItem(qint32 aResourceID) {
+  TCSGuard Guard(&ResourceListCS);
+  if (!Guard) return;
+  const int Index = IndexOfResourceID(aResourceID);
+  if (Index >= 0) FResourceList.erase(FResourceList.begin() + Index);
+  UpdateScore();
+}
+
+void TChildThread::PurgeFinishedResources() {
+  TCSGuard Guard(&ResourceListCS);
+  if (!Guard) return;
+  std::erase_if(FResourceList, [](const auto& Item) { return Item->Status() == LIST_STATUS_FINISHED; });
+  UpdateScore();
+}
+
+bool TChildThread::HandleChildMessage(const win::MSG& aMsg) {
+  switch (aMsg.message) {
+    case CHILD_PROCESS_QUEUE_MSG: ProcessQueue(); return true;
+    case CHILD_REMOVE_RESOURCE_MSG: DeleteResourceListItem(static_cast<qint32>(aMsg.wParam)); return true;
+    default: return false;
+  }
+}
+
+void TChildThread::UpdateScore() {
+  FResourceCount = static_cast<qint32>(FResourceList.size());
+  quint32 Sum = 0;
+  for (const auto& Item : FResourceList) {
+    if (Item->Status() != LIST_STATUS_FINISHED) Sum += Item->DownloadPriority();
+  }
+  TCSGuard Guard(&ScoreCS);
+  if (Guard) FScore = Sum;
+}
+
+int TChildThread::IndexOfResourceID(qint32 aResourceID) const {
+  for (int i = static_cast<int>(FResourceList.size()) - 1; i >= 0; --i) {
+    if (FResourceList[i]->ResourceID() == aResourceID) return i;
+  }
+  return -1;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Base of the fetch and task child threads: a queue of entries, one per element,
+// run one per wake-up message, highest download priority first, while other
+// threads stop or remove entries.
+#include <QString>
+#include <QtGlobal>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "foundation/uBaseThread.h"
+#include "foundation/uCriticalSectionWrapper.h"
+#include "platform/win/WinTypes.h"
+#include "resources/elements/uResourceListItem.h"
+
+class TResourceElement;
+
+constexpr win::UINT CHILD_PROCESS_QUEUE_MSG = 32896;
+constexpr win::UINT CHILD_REMOVE_RESOURCE_MSG = 32899;
+
+constexpr quint32 CHILD_STATUS_INITIALIZING = 0;
+constexpr quint32 CHILD_STATUS_IDLE = 1;
+constexpr quint32 CHILD_STATUS_PROCESSING = 3;
+
+QString ChildThreadStatusText(quint32 aStatus);
+
+class TChildThread : public TBaseThread {
+ public:
+  explicit TChildThread(quint32 aThreadCount);
+  ~TChildThread() override;
+
+  void AddResource(TResourceElement* aResourceObject);
+  void RemoveResource(qint32 aResourceID);
+  // The caller holds the queue lock (the fetch thread's stop path).
+  void StopResourceListItem(qint32 aResourceID);
+
+  quint32 ThreadCount() const { return FThreadCount; }
+  quint32 Status();
+  void SetStatus(quint32 aValue);
+  bool StopProcessing();
+  void SetStopProcessing(bool aValue);
+  quint32 Score();
+  qint32 ResourceCount() const { return FResourceCount; }
+  qint32 PendingResourceCount();
+  qint32 CurrentIndex();
+  bool PendingNextRsc();
+  bool IsBusy();
+  virtual bool IsDownloader() const { return false; }
+  virtual bool IsTask() const { return false; }
+  virtual QString ThreadInfo();
+  virtual void Disconnect() { Terminate(); }
+  // The queue lock, which the fetch child thread holds around StopResourceListItem.
+  TCriticalSectionWrapper& ResourceListCSForTest() { return ResourceListCS; }
+
+ protected:
+  virtual void ProcessCurrentResource() {}
+
+  void ProcessQueue();
+  bool SelectNextResource();
+  // Under the queue lock; the entry stays valid while it is held.
+  TResourceListItem* GetCurrentResourceListItem();
+  bool ClaimCurrentResource(quint8& aPriority);
+  void ApplyDownloadPriority(quint8 aPriority);
+  void RequestNextResource();
+  void NotifyResourceAdded();
+  bool CheckStopProcessing();
+  void SetCurrentResourceStatus(quint8 aStatus);
+  void DeleteResourceListItem(qint32 aResourceID);
+  void PurgeFinishedResources();
+  // The message loop of a subclass calls these.
+  bool HandleChildMessage(const win::MSG& aMsg);
+  void SetCanReceiveMsgs() { FCanReceiveMsgs.store(true); }
+
+  TCriticalSectionWrapper ResourceListCS;
+
+ private:
+  void UpdateScore();
+  int IndexOfResourceID(qint32 aResourceID) const;
+
+  TCriticalSectionWrapper PendingNextRscCS;
+  TCriticalSectionWrapper IsBusyCS;
+  TCriticalSectionWrapper StatusCS;
+  TCriticalSectionWrapper ScoreCS;
+  TCriticalSectionWrapper StopProcessingCS;
+  TCriticalSectionWrapper CurrentIndexCS;
+  std::vector<std::unique_ptr<TResourceListItem>> FResourceList;
+  const quint32 FThreadCount;
+  bool FIsBusy = false;
+  bool FPendingNextRsc = false;
+  quint32 FStatus = CHILD_STATUS_INITIALIZING;
+  quint32 FScore = 0;
+  std::atomic<qint32> FResourceCount{0};
+  qint32 FIDGenerator = 0;
+  qint32 FCurrentIndex = 0;
+  QString FLastErrorMessage;
+  bool FStopProcessing = false;
+  std::atomic<bool> FCanReceiveMsgs{false};
+};

@@ -1,0 +1,33 @@
+#pragma once
+// One owner of a resource element: who waits for it and where its notices go.
+#include <QtGlobal>
+
+#include "platform/win/WinTypes.h"
+#include "resources/elements/uResourceOwners.h"
+
+constexpr qint32 OWNER_TYPE_DOCUMENT = 1;
+constexpr qint32 OWNER_TYPE_MEDIAPLAYER = 6;
+constexpr qint32 OWNER_TYPE_THREAD = 9;
+constexpr qint32 OWNER_TYPE_HTMLPANEL = 12;
+// A document owner that was never stamped.
+constexpr quint32 kOwnerTickCountNone = 0xFFFFFFFF;
+
+class TOwnerInfo {
+ public:
+  void CopyFromOwnerInfo(const TOwnerInfo& aOwnerInfo) { *this = aOwnerInfo; }
+  // Takes the document's last tick count; nothing for other owners.
+  void SetTickCount();
+  bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) const;
+  bool SendThreadMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) const;
+
+  IResourceDocument* ResDocument = nullptr;
+  qint32 OwnerType = 0;
+  qint32 DocID = 0;
+  qint32 PageID = 0;
+  qint32 JobID = 0;
+  quint8 JobType = 0;
+  win::DWORD ThreadID = 0;
+  win::HWND Handle = 0;
+  quint32 TickCount = kOwnerTickCountNone;
+  bool IsReloading = false;
+};

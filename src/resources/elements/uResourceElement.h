@@ -1,0 +1,233 @@
+#pragma once
+// One network job: what to fetch, the HTTP metadata and raw bytes of the answer,
+// the owners that wait for it and its lifecycle status. Kinds derive from it.
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+#include <vector>
+
+#include "foundation/uContentType.h"
+#include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uRecordTypes.h"
+#include "foundation/uURI.h"
+#include "resources/elements/uCacheControl.h"
+#include "resources/elements/uOwnerInfo.h"
+#include "resources/elements/uResourceOwners.h"
+
+constexpr quint8 RES_STATUS_IDLE = 0;
+constexpr quint8 RES_STATUS_LOADING = 1;
+constexpr quint8 RES_STATUS_PROCESSING = 2;
+constexpr quint8 RES_STATUS_OK = 3;
+constexpr quint8 RES_STATUS_DOWNLOAD_ERROR = 4;
+constexpr quint8 RES_STATUS_DOWNLOAD_CANCELLED = 5;
+constexpr quint8 RES_STATUS_PROCESSING_ERROR = 6;
+constexpr quint8 RES_STATUS_ABORTED = 7;
+
+// The fetch child thread stopped before the body because of the content-type action.
+constexpr quint32 kThreadStatusBodyNotRead = 11;
+constexpr quint8 kHTTPMethodGet = 1;
+constexpr quint8 kHTTPMethodPost = 2;
+constexpr qint32 kNoCharSet = 0xFFFF;
+// Larger raw data is not handed out as one buffer.
+constexpr qint64 kMaxRawBufferSize = 999999999;
+
+QString ResourceStatusText(quint8 aStatus);
+QString DownloadPriorityText(quint8 aPriority);
+
+class TResourceElement {
+ public:
+  explicit TResourceElement(quint32 aID);
+  TResourceElement(const TResourceElement&) = delete;
+  TResourceElement& operator=(const TResourceElement&) = delete;
+  virtual ~TResourceElement();
+
+  // Kind predicates and numbers; the base is none of them.
+  virtual bool IsText() const { return false; }
+  virtual bool IsImage() const { return false; }
+  virtual bool IsStyle() const { return false; }
+  virtual bool IsFeed() const { return false; }
+  virtual bool IsFile() const { return false; }
+  virtual bool IsFavIcon() const { return false; }
+  virtual bool IsYandexSB() const { return false; }
+  virtual qint32 ResourceType() const { return 0; }
+  virtual QString DefaultExtension() const;
+  virtual bool AlwaysStore() const { return false; }
+  // The name a save uses when the address gives none.
+  virtual QString GetDefaultFileName() const;
+  virtual bool GetIsExpectedContentType() const { return true; }
+  virtual void DoOwnerAdded() {}
+  virtual void DoOwnersEmpty() {}
+  virtual bool AddDocument(IResourceDocument* aDocument);
+  virtual bool RemoveDocID(qint32 aDocID);
+  virtual void OwnerSetCompleted() {}
+  virtual void OwnerSendStatus(qint32) {}
+  virtual void ProcessElement() {}
+  virtual QString GetInfoString();
+  virtual quint8 CheckDownloadStatus(IResourceDocument* aDocument);
+  virtual bool CopyResource(TResourceElement* aSrcResource);
+
+  // Status and its rules.
+  quint8 Status();
+  void SetStatus(quint8 aValue);
+  bool CheckIdleStatus();
+  quint8 CheckStatus();
+  bool ErrorStatus();
+  bool Stopping();
+  void SetStopping(bool aValue);
+  void StopThreadUsage(bool aSoftStop);
+  void RemoveDownloaderThreadInfo(bool aSoftStop);
+  void StopDownload(bool aSoftStop);
+  void RemoveTaskThreadInfo();
+  IResourceFetchThread* DownloaderThread();
+  void SetDownloaderThread(IResourceFetchThread* aValue);
+  IResourceTaskThread* TaskThread();
+  void SetTaskThread(IResourceTaskThread* aValue);
+  bool CheckAndRemoveDownloaderThread(const IResourceFetchThread* aThread);
+
+  TResourceElement* OldResElement() const { return FOldResElement; }
+  void SetOldResElement(TResourceElement* aValue);
+  TDateTime OldResLastModified() const { return FOldResLastModified; }
+  const QString& OldResETag() const { return FOldResETag; }
+  bool CheckOldResElementID(qint32 aID) const;
+
+  quint8 DownloadPriority() const { return FDownloadPriority; }
+  // Priorities only rise.
+  void SetDownloadPriority(quint8 aValue);
+  bool LoadedFromObject() const { return FLoadedFromObject; }
+  void SetLoadedFromObject(bool aValue);
+
+  // Owners.
+  bool AddThreadID(win::DWORD aThreadID, qint32 aJobID, quint8 aJobType);
+  // A window owner (media player, panel, any control waiting for a result).
+  bool AddWinControl(win::HWND aHandle, qint32 aPageID, qint32 aOwnerType);
+  qint32 OwnerInfoListCount();
+  bool ExistsDocID(qint32 aDocID);
+  bool GetDocIsReloading();
+  void SetTickCount();
+  quint32 GetTickCount(qint32 aDocID);
+  QString GetDocIDsText();
+
+  // Content type, charset and raw data.
+  QString ContentType() const;
+  void SetContentType(const QString& aValue);
+  const QString& CharSet() const { return FCharSet; }
+  void SetCharSet(const QString& aValue);
+  qint32 CharSetValue() const { return FCharSetValue; }
+  bool CopyFromBuffer(const QByteArray& aSrcBuffer);
+  // Replaces the raw data by the whole stream, read from its start; both end at
+  // position 0.
+  bool LoadFromStream(QIODevice* aStream);
+  bool LoadFromFile(const QString& aFileName);
+  // 1 Base64, 2 quoted-printable, otherwise the text itself (UTF-16 LE when
+  // AlreadyDecoded, else the low byte of each character).
+  bool LoadFromString(const QString& aString, int aTextEncoding);
+  // A copy of the raw data of 1 to kMaxRawBufferSize bytes; false otherwise.
+  bool CopyToBuffer(QByteArray& aDstBuffer);
+  // Replaces the raw data by the text: UTF-16 LE with aDecoded, else encoded in
+  // the element's charset (the system's ANSI page when it has none).
+  bool CopyString(const QString& aString, bool aDecoded);
+  QByteArray RawData();
+  qint64 GetRawStreamSize();
+  bool CopyStreamToResource(TResourceElement* aResource);
+  // Unpack the raw data into a folder (zlib or gzip into one file; a ZIP archive
+  // into its entries), within the download cap.
+  bool DecompressZLIBStream(const QString& aPath, const QString& aName);
+  bool DecompressZIPStream(const QString& aPath);
+  // Writes the raw data into the folder under the address's file name, cleaned
+  // of path and reserved characters, made unique with " (n)". aSavedPath gets
+  // the file written.
+  bool SaveToDirectory(const QString& aDestDirectory, QString* aSavedPath = nullptr);
+
+  // Addresses.
+  void SetURI(const TURI* aURI);
+  void SetURI(const QString& aURI);
+  // Resolved against the requested address. Only http and https targets are
+  // followed: a server must not steer a fetch to local files, data or the
+  // program's own schemes. False (nothing changed) for any other target.
+  bool SetRedirectedURI(const QString& aRedirectedURI);
+  // True when following the address would load a parent document of an owner again.
+  bool RecursiveURI(const QString& aURI);
+  const TURI* URI() const { return FURI.get(); }
+  // The redirect target once redirected, else the requested address; nullptr
+  // without one.
+  const TURI* BaseURI() const;
+  QString BaseURIStr() const;
+  QString Host() const;
+  qint32 RedirectCount() const { return FRedirectCount; }
+
+  // Freshness, in whole seconds.
+  quint32 ApparentAge() const;
+  quint32 CorrectedReceivedAge() const;
+  quint32 ResponseDelay() const;
+  quint32 CorrectedInitialAge() const;
+  quint32 ResidentTime() const;
+  quint32 CurrentAge() const;
+  quint32 FreshnessLifetime() const;
+  bool ResponseIsFresh() const;
+  bool MustRevalidate() const;
+  bool IsCacheableOnRAM() const;
+  bool IsCacheableOnDisk() const;
+
+  // The clock the freshness reads (UTC day count); tests fix it.
+  void SetNowProvider(TDateTime (*aNow)()) { FNow = aNow; }
+
+  TCacheControl* CacheControl() const { return FCacheControl.get(); }
+  qint32 ID() const { return FID; }
+  TDateTime LastModified = 0;
+  TDateTime Expires = 0;
+  TDateTime Date = 0;
+  TDateTime ResponseTime = 0;
+  TDateTime RequestTime = 0;
+  qint64 Age = 0;
+  QString ResponseText;
+  QString ETag;
+  QString Referer;
+  QString OrigContentType;
+  qint32 LogID = 0;
+  quint32 ThreadStatus = 1;
+  bool HasContents = false;
+  quint8 HTTPMethod = kHTTPMethodGet;
+  bool Processed = false;
+  bool AuthRequired = false;
+  bool IsCacheCopy = false;
+  bool AlreadyDecoded = false;
+  bool SaveToCache = true;
+  bool SecureProtocol = false;
+  bool Redirected = false;
+
+ protected:
+  const TContentType* ContentTypeObject() const { return FContentType.get(); }
+
+  TCriticalSectionWrapper StatusCS;
+  TCriticalSectionWrapper RawDataStreamCS;
+  TCriticalSectionWrapper OwnerInfoListCS;
+  TCriticalSectionWrapper DownloaderThreadCS;
+  TCriticalSectionWrapper TaskThreadCS;
+  std::vector<std::unique_ptr<TOwnerInfo>> OwnerInfoList;
+
+ private:
+  bool OwnerExists(qint32 aDocID, qint32 aPageID) const;
+  quint32 SecondsOf(TDateTime aLater, TDateTime aEarlier) const;
+
+  std::unique_ptr<TCacheControl> FCacheControl;
+  std::unique_ptr<TContentType> FContentType;
+  std::unique_ptr<QByteArray> RawDataStream;
+  std::unique_ptr<TURI> FURI;
+  std::unique_ptr<TURI> FRedirectedURI;
+  qint32 FRedirectCount = 0;
+  QString FCharSet;
+  qint32 FCharSetValue = kNoCharSet;
+  qint32 FID;
+  TResourceElement* FOldResElement = nullptr;
+  TDateTime FOldResLastModified = 0;
+  QString FOldResETag;
+  IResourceFetchThread* FDownloaderThread = nullptr;
+  IResourceTaskThread* FTaskThread = nullptr;
+  TDateTime (*FNow)() = nullptr;
+  quint8 FStatus = RES_STATUS_IDLE;
+  bool FStopping = false;
+  quint8 FDownloadPriority = 0;
+  bool FLoadedFromObject = false;
+};

@@ -1,0 +1,264 @@
+#include "resources/elements/uTextResourceElement.h"
+
+#include "foundation/uCharSetList.h"
+#include "foundation/uCodePageConverter.h"
+#include "foundation/uCodePages.h"
+#include "foundation/uEntitiesList.h"
+#include "foundation/uFileExtensions.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uLocaleInfo.h"
+#include "platform/win/Messages.h"
+#include "resources/jobs/uJobSchedulerThread.h"
+
+namespace {
+
+constexpr qint32 kCodePageUTF16LE = 1200;
+constexpr qint32 kCodePageUTF16BE = 1201;
+constexpr qint32 kCodePageUTF32LE = 12000;
+constexpr qint32 kCodePageUTF32BE = 12001;
+constexpr qint32 kCodePageUTF8 = 65001;
+
+bool StartsWith(const QByteArray& aBytes, std::initializer_list<quint8> aMark) {
+  if (aBytes.size() < static_cast<qsizetype>(aMark.size())) return false;
+  qsizetype i = 0;
+  for (quint8 b : aMark) {
+    if (static_cast<quint8>(aBytes.at(i++)) != b) return false;
+  }
+  return true;
+}
+
+bool IsUnicodeForm(qint32 aCodePage) {
+  return aCodePage == kCodePageUTF16LE || aCodePage == kCodePageUTF16BE || aCodePage == kCodePageUTF32LE ||
+         aCodePage == kCodePageUTF32BE;
+}
+
+}  // namespace
+
+TByteOrderMark DetectByteOrderMark(const QByteArray& aBytes) {
+  if (StartsWith(aBytes, {0xEF, 0xBB, 0xBF})) return {BOM_UTF_8, 3, kCodePageUTF8};
+  if (StartsWith(aBytes, {0xFE, 0xFF})) return {BOM_UTF_16_BE, 2, kCodePageUTF16BE};
+  if (StartsWith(aBytes, {0xFF, 0xFE, 0x00, 0x00})) return {BOM_UTF_32_LE, 4, kCodePageUTF32LE};
+  if (StartsWith(aBytes, {0xFF, 0xFE})) return {BOM_UTF_16_LE, 2, kCodePageUTF16LE};
+  if (StartsWith(aBytes, {0x00, 0x00, 0xFE, 0xFF})) return {BOM_UTF_32_BE, 4, kCodePageUTF32BE};
+  if (StartsWith(aBytes, {0x2B, 0x2F, 0x76}) && aBytes.size() > 3) {
+    const char Fourth = aBytes.at(3);
+    if (Fourth == '8' || Fourth == '9' || Fourth == '+' || Fourth == '/') return {BOM_UTF_7, 4, 65000};
+  }
+  if (StartsWith(aBytes, {0xF7, 0x64, 0x4C})) return {BOM_UTF_1, 3, 0xFFFF};
+  if (StartsWith(aBytes, {0xDD, 0x73, 0x66, 0x73})) return {BOM_UTF_EBCDIC, 4, 0xFFFF};
+  if (StartsWith(aBytes, {0x0E, 0xFE, 0xFF})) return {BOM_SCSU, 3, 0xFFFF};
+  if (StartsWith(aBytes, {0xFB, 0xEE, 0x28})) return {BOM_BOCU_1, 3, 0xFFFF};
+  if (StartsWith(aBytes, {0x84, 0x31, 0x95, 0x33})) return {BOM_GB_18030, 4, 54936};
+  return {};
+}
+
+QString BOMTypeName(qint32 aBOMType) {
+  static const char* const kNames[] = {"NONE",   "UTF_8", "UTF_16_BE",  "UTF_16_LE", "UTF_32_BE", "UTF_32_LE",
+                                       "UTF_7",  "UTF_1", "UTF_EBCDIC", "SCSU",      "BOCU_1",    "GB_18030"};
+  if (aBOMType < 0 || aBOMType > BOM_GB_18030) return QStringLiteral("UNKNOWN");
+  return QString::fromLatin1(kNames[aBOMType]);
+}
+
+bool ContainsUTF8Sequence(const QByteArray& aBytes) {
+  const qsizetype Size = aBytes.size();
+  for (qsizetype i = 0; i < Size; ++i) {
+    const quint8 Lead = static_cast<quint8>(aBytes.at(i));
+    int Follow = 0;
+    if ((Lead & 0xE0) == 0xC0) Follow = 1;
+    else if ((Lead & 0xF0) == 0xE0) Follow = 2;
+    else if ((Lead & 0xF8) == 0xF0) Follow = 3;
+    if (Follow == 0 || i + Follow >= Size) continue;
+    bool WellFormed = true;
+    for (int k = 1; k <= Follow && WellFormed; ++k) WellFormed = (static_cast<quint8>(aBytes.at(i + k)) & 0xC0) == 0x80;
+    if (WellFormed) return true;
+  }
+  return false;
+}
+
+bool TTextResourceElement::DecodeWith(const QByteArray& aBytes, qint32 aCodePage) {
+  if (FBOMLength > aBytes.size()) return false;
+  if (IsUnicodeForm(aCodePage)) {
+    // Decoded directly: the multi-byte conversion would stop at their zero bytes.
+    TCodePageOptions Options;
+    Options.UnicodeForms = true;
+    return DecodeFromCodePage(QByteArrayView(aBytes).sliced(FBOMLength), aCodePage, Options, FTextString);
+  }
+  return MultiByteToWideAt(aBytes, FBOMLength, aCodePage, FTextString, 0);
+}
+
+void TTextResourceElement::DecodeByPlatform(const QByteArray& aBytes) {
+  const TByteOrderMark Mark = DetectByteOrderMark(aBytes);
+  qint32 CodePage;
+  if (Mark.Type == BOM_UTF_8 || Mark.Type == BOM_UTF_16_LE || Mark.Type == BOM_UTF_16_BE) {
+    FBOMLength = Mark.Length;
+    CodePage = Mark.CodePage;
+  } else {
+    FBOMLength = 0;
+    CodePage = GetDefaultAnsiCodePage();
+    if (CodePage == 0xFFFF) CodePage = 1252;
+  }
+  TCodePageOptions Options;
+  Options.UnicodeForms = true;
+  if (!DecodeFromCodePage(QByteArrayView(aBytes).sliced(FBOMLength), CodePage, Options, FTextString)) {
+    FTextString = QString::fromLatin1(aBytes.constData() + FBOMLength, aBytes.size() - FBOMLength);
+  }
+}
+
+bool TTextResourceElement::DecodeText() {
+  TCSGuard Guard(&RawDataStreamCS);
+  if (!Guard || Stopping()) return false;
+  const QByteArray Bytes = RawData();
+  if (Bytes.isEmpty()) return false;
+  if (AlreadyDecoded) {
+    FCodePage = kCodePageUTF16LE;
+    FTextString = QString::fromUtf16(reinterpret_cast<const char16_t*>(Bytes.constData()), Bytes.size() / 2);
+    return true;
+  }
+  FBufferSize = static_cast<qint32>(Bytes.size());
+  TByteOrderMark Mark;
+  if (Bytes.size() > 3) Mark = DetectByteOrderMark(Bytes);
+  FBOMType = Mark.Type;
+  FBOMLength = Mark.Length;
+
+  qint32 CodePage = GlobalCharSetList ? GlobalCharSetList->GetCodePageByCharSet(CharSetValue()) : kNoCodePage;
+  if (CodePage == kNoCodePage) {
+    if (Mark.Type != BOM_NONE) CodePage = Mark.CodePage;
+    else if (ContainsUTF8Sequence(Bytes)) CodePage = kCodePageUTF8;
+  }
+  if (CodePage == kNoCodePage || !DecodeWith(Bytes, CodePage)) DecodeByPlatform(Bytes);
+  FCodePage = CodePage;
+  return true;
+}
+
+bool TTextResourceElement::ReDecodeText() {
+  TCSGuard Guard(&RawDataStreamCS);
+  if (!Guard || Stopping()) return false;
+  const QByteArray Bytes = RawData();
+  if (Bytes.isEmpty() || FCodePage == kNoCodePage) return false;
+  return DecodeWith(Bytes, FCodePage);
+}
+
+QString TTextResourceElement::GetInfoString() {
+  QString CharSetText = CharSet();
+  CharSetText.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return TResourceElement::GetInfoString() + QStringLiteral(", BOM:") + BOMTypeName(FBOMType) +
+         QStringLiteral(", CharSet:'") + CharSetText + QLatin1Char('\'');
+}
+
+namespace {
+QString PagePrefix() {
+  return QStringLiteral(
+      "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+      "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\"><html><head></head><body>");
+}
+}  // namespace
+
+QString TextPageEmpty() { return PagePrefix() + QStringLiteral("</body></html>"); }
+
+QString TextPagePlain(const QString& aEscapedText) {
+  return PagePrefix() + QStringLiteral("<span style=\"white-space:pre-wrap\">") + aEscapedText +
+         QStringLiteral("</span></body></html>");
+}
+
+QString TextPageMonospace(const QString& aEscapedText) {
+  return PagePrefix() + QStringLiteral("<span style=\"white-space:pre-wrap; font-family:monospace\">") +
+         aEscapedText + QStringLiteral("</span></body></html>");
+}
+
+bool TTextResourceElement::GetIsExpectedContentType() const {
+  const TContentType* Type = ContentTypeObject();
+  return Type != nullptr && (Type->NoneMIMEType() || Type->HTMLMIMEType() || Type->PlaylistMIMEType());
+}
+
+void TTextResourceElement::ProcessElementNoInc() {
+  if (GetIsExpectedContentType() && DecodeText() && !FTextString.isEmpty()) {
+    SetTickCount();
+    SetStatus(RES_STATUS_OK);
+    HasContents = true;
+  } else {
+    SetStatus(RES_STATUS_PROCESSING_ERROR);
+    HasContents = false;
+  }
+}
+
+void TTextResourceElement::ProcessElement() {
+  IsCacheCopy = false;
+  bool Failed = false;
+  if (ThreadStatus == kThreadStatusBodyNotRead) {
+    FTextString = TextPageEmpty();
+    CopyString(FTextString, true);
+    SetContentType(QStringLiteral("text/html"));
+    AlreadyDecoded = true;
+  } else if (!IgnoreContentType && ContentTypeObject() != nullptr) {
+    if (ContentTypeObject()->NoneMIMEType()) {
+      const TURI* Base = BaseURI();
+      const QString Name = Base ? Base->FileName() : QString();
+      const qsizetype Dot = Name.lastIndexOf(QLatin1Char('.'));
+      if (Dot >= 0) SetContentType(GetMimeTypeFromExtension(Name.mid(Dot).toLower(), QString()));
+    }
+    const TContentType* Type = ContentTypeObject();
+    const bool Plain = Type->PlainTextMIMEType();
+    const bool Monospace = Type->StyleMIMEType() || Type->JavascriptMIMEType() || Type->FeedMIMEType() ||
+                           (Type->XMLMIMEType() && !Type->HTMLMIMEType());
+    if (Plain || Monospace) {
+      if (DecodeText() && !FTextString.isEmpty() && GlobalEntitiesList != nullptr) {
+        const QString Escaped = GlobalEntitiesList->EscapeString(FTextString, false, true);
+        CopyString(Plain ? TextPagePlain(Escaped) : TextPageMonospace(Escaped), false);
+        SetContentType(QStringLiteral("text/html"));
+        FModified = true;
+      } else {
+        Failed = true;
+      }
+    }
+  }
+  if (Failed) {
+    SetStatus(RES_STATUS_PROCESSING_ERROR);
+    HasContents = false;
+  } else {
+    ProcessElementNoInc();
+  }
+  OwnerSetCompleted();
+}
+
+void TTextResourceElement::OwnerSetCompleted() {
+  if (Stopping()) return;
+  const bool Error = ErrorStatus();
+  const quint8 CurrentStatus = Status();
+  TCSGuard Guard(&OwnerInfoListCS);
+  if (!Guard) return;
+  for (auto It = OwnerInfoList.rbegin(); It != OwnerInfoList.rend(); ++It) {
+    const TOwnerInfo& Owner = **It;
+    switch (Owner.OwnerType) {
+      case OWNER_TYPE_DOCUMENT:
+        if (Owner.ResDocument != nullptr) Owner.ResDocument->SetCompletedText(ID(), Error);
+        break;
+      case OWNER_TYPE_MEDIAPLAYER:
+        Owner.SendCompMessage(RESOURCE_FINISHED_PLAYER_MSG, static_cast<win::WPARAM>(ID()), CurrentStatus);
+        break;
+      case OWNER_TYPE_THREAD:
+        Owner.SendThreadMessage(RESOURCE_FINISHED_JOB_MSG,
+                                (static_cast<win::WPARAM>(Owner.JobType) << 24) | (static_cast<quint32>(ID()) & 0xFFFFFF),
+                                Owner.JobID);
+        break;
+      case OWNER_TYPE_HTMLPANEL:
+        Owner.SendCompMessage(RsltCompMsg, static_cast<win::WPARAM>(ID()),
+                              (static_cast<win::LPARAM>(Owner.PageID) << 8) | CurrentStatus);
+        break;
+      default: break;
+    }
+  }
+}
+
+quint8 TTextResourceElement::CheckDownloadStatus(IResourceDocument* aDocument) {
+  TCSGuard Guard(&StatusCS);
+  if (!Guard) return RES_STATUS_IDLE;
+  const quint8 Result = Status();
+  if (Result <= RES_STATUS_PROCESSING) {
+    if (aDocument != nullptr) aDocument->AddText(ID());
+    AddDocument(aDocument);
+  } else if (Result == RES_STATUS_ABORTED) {
+    SetStatus(RES_STATUS_IDLE);
+    AddDocument(aDocument);
+  }
+  return Result;
+}
