@@ -2,34 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "i18n/uTranslations.h"
+#include "support/ExternalTool.h"
 
 namespace {
 
-// Runs Debian's Python with a script and arguments; its exit code, or -1. Spawned
-// rather than started through QProcess, whose vfork-style start on the caller's
-// stack confuses ThreadSanitizer in later tests.
+// Runs Debian's Python with a script and arguments; its exit code, or -1.
 int RunPython(const char* aScript, const QStringList& aArgs) {
-  std::vector<std::string> args{"/usr/bin/python3", "-c", aScript};
-  for (const QString& arg : aArgs) args.push_back(arg.toStdString());
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  const TToolResult result =
+      RunTool(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(aScript)} + aArgs);
+  return result.finished ? result.exitCode : -1;
 }
 
 class LanguageFile : public testing::Test {
