@@ -17,7 +17,8 @@ QString ChildThreadStatusText(quint32 aStatus) {
   }
 }
 
-TChildThread::TChildThread(quint32 aThreadCount) : TBaseThread(true), FThreadCount(aThreadCount) {}
+TChildThread::TChildThread(IResourceManagerLink* aDownloadManager, quint32 aThreadCount)
+    : TBaseThread(true), FThreadCount(aThreadCount), FDownloadManager(aDownloadManager) {}
 
 TChildThread::~TChildThread() {
   // Entries are freed before the locks that guard them start refusing entry.
@@ -50,6 +51,26 @@ void TChildThread::RemoveResource(qint32 aResourceID) {
 void TChildThread::StopResourceListItem(qint32 aResourceID) {
   const int Index = IndexOfResourceID(aResourceID);
   if (Index >= 0) FResourceList[Index]->SetStopping(true);
+}
+
+bool TChildThread::SetCurrentResourceAuthRequired() {
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard ? GetCurrentResourceListItem() : nullptr;
+  if (Item == nullptr) return false;
+  Item->SetResourceAuthRequired(true);
+  return true;
+}
+
+bool TChildThread::GetCurrentResourceURI(QString& aURI) {
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+  return Item != nullptr && Item->GetResourceBaseURI(aURI);
+}
+
+bool TChildThread::GetCurrentResourceHost(QString& aHost) {
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+  return Item != nullptr && Item->GetResourceHost(aHost);
 }
 
 quint32 TChildThread::Status() {
@@ -148,11 +169,11 @@ TResourceListItem* TChildThread::GetCurrentResourceListItem() {
   return FResourceList[FCurrentIndex].get();
 }
 
-bool TChildThread::ClaimCurrentResource(quint8& aPriority) {
+bool TChildThread::ClaimCurrentResource(QString& aBaseURI, quint8& aPriority) {
   TCSGuard Guard(&ResourceListCS);
   if (!Guard) return false;
   TResourceListItem* Item = GetCurrentResourceListItem();
-  if (Item == nullptr || !Item->CheckStatus()) return false;
+  if (Item == nullptr || !Item->CheckStatus() || !Item->GetResourceBaseURI(aBaseURI)) return false;
   aPriority = Item->DownloadPriority();
   return true;
 }

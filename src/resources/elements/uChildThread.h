@@ -14,6 +14,7 @@
 #include "resources/elements/uResourceListItem.h"
 
 class TResourceElement;
+class IResourceManagerLink;
 
 constexpr win::UINT CHILD_PROCESS_QUEUE_MSG = 32896;
 constexpr win::UINT CHILD_REMOVE_RESOURCE_MSG = 32899;
@@ -26,13 +27,19 @@ QString ChildThreadStatusText(quint32 aStatus);
 
 class TChildThread : public TBaseThread {
  public:
-  explicit TChildThread(quint32 aThreadCount);
+  // aDownloadManager is the central service object, which outlives its threads.
+  TChildThread(IResourceManagerLink* aDownloadManager, quint32 aThreadCount);
   ~TChildThread() override;
 
   void AddResource(TResourceElement* aResourceObject);
   void RemoveResource(qint32 aResourceID);
   // The caller holds the queue lock (the fetch thread's stop path).
   void StopResourceListItem(qint32 aResourceID);
+  // The server asked the current entry for credentials and they were supplied.
+  bool SetCurrentResourceAuthRequired();
+  // The base address text and host of the current entry's element.
+  bool GetCurrentResourceURI(QString& aURI);
+  bool GetCurrentResourceHost(QString& aHost);
 
   quint32 ThreadCount() const { return FThreadCount; }
   quint32 Status();
@@ -59,7 +66,8 @@ class TChildThread : public TBaseThread {
   bool SelectNextResource();
   // Under the queue lock; the entry stays valid while it is held.
   TResourceListItem* GetCurrentResourceListItem();
-  bool ClaimCurrentResource(quint8& aPriority);
+  // The current entry accepts the claim and gives its base address and priority.
+  bool ClaimCurrentResource(QString& aBaseURI, quint8& aPriority);
   void ApplyDownloadPriority(quint8 aPriority);
   void RequestNextResource();
   void NotifyResourceAdded();
@@ -70,8 +78,11 @@ class TChildThread : public TBaseThread {
   // The message loop of a subclass calls these.
   bool HandleChildMessage(const win::MSG& aMsg);
   void SetCanReceiveMsgs() { FCanReceiveMsgs.store(true); }
+  IResourceManagerLink* DownloadManager() const { return FDownloadManager; }
 
   TCriticalSectionWrapper ResourceListCS;
+  // The error text of the current entry; the protocol steps append to it.
+  QString FLastErrorMessage;
 
  private:
   void UpdateScore();
@@ -92,7 +103,7 @@ class TChildThread : public TBaseThread {
   std::atomic<qint32> FResourceCount{0};
   qint32 FIDGenerator = 0;
   qint32 FCurrentIndex = 0;
-  QString FLastErrorMessage;
+  IResourceManagerLink* const FDownloadManager;
   bool FStopProcessing = false;
   std::atomic<bool> FCanReceiveMsgs{false};
 };

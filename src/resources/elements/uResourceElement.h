@@ -5,15 +5,20 @@
 #include <QIODevice>
 #include <QString>
 #include <QtGlobal>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "foundation/uContentType.h"
 #include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uFormDataSet.h"
 #include "foundation/uRecordTypes.h"
 #include "foundation/uURI.h"
 #include "resources/elements/uCacheControl.h"
+#include "resources/elements/uMultipartFormData.h"
 #include "resources/elements/uOwnerInfo.h"
+#include "resources/elements/uOwnerNotices.h"
 #include "resources/elements/uResourceOwners.h"
 
 constexpr quint8 RES_STATUS_IDLE = 0;
@@ -43,19 +48,39 @@ class TResourceElement {
   TResourceElement& operator=(const TResourceElement&) = delete;
   virtual ~TResourceElement();
 
-  // Kind predicates and numbers; the base is none of them.
+  // Kind predicates and numbers; the base is none of them. No kind is an IMAP
+  // check or an e-mail configuration check: both stay false everywhere.
   virtual bool IsText() const { return false; }
   virtual bool IsImage() const { return false; }
   virtual bool IsStyle() const { return false; }
   virtual bool IsFeed() const { return false; }
+  virtual bool IsNNTPList() const { return false; }
+  virtual bool IsNNTPHeaders() const { return false; }
+  virtual bool IsNNTPArticle() const { return false; }
+  virtual bool IsNNTPPost() const { return false; }
+  virtual bool IsPOPCheck() const { return false; }
+  virtual bool IsSMTPPost() const { return false; }
+  virtual bool IsIMAPCheck() const { return false; }
   virtual bool IsFile() const { return false; }
+  virtual bool IsVersion() const { return false; }
+  virtual bool IsAutocomplete() const { return false; }
   virtual bool IsFavIcon() const { return false; }
+  virtual bool IsEmailCfgCheck() const { return false; }
+  virtual bool IsSNTP() const { return false; }
+  virtual bool IsJSON() const { return false; }
   virtual bool IsYandexSB() const { return false; }
+  virtual bool IsSafeBrowsing() const { return false; }
+  virtual bool GetIsEIP() const { return false; }
   virtual qint32 ResourceType() const { return 0; }
   virtual QString DefaultExtension() const;
-  virtual bool AlwaysStore() const { return false; }
+  // The request body of a kind that posts one.
+  virtual QString POSTData() const { return QString(); }
   // The name a save uses when the address gives none.
   virtual QString GetDefaultFileName() const;
+  virtual bool AlwaysStore() const { return false; }
+  // Only the image kind keeps the flag.
+  virtual void SetIsFavIcon(bool) {}
+  virtual void OwnerSendRepaint() {}
   virtual bool GetIsExpectedContentType() const { return true; }
   virtual void DoOwnerAdded() {}
   virtual void DoOwnersEmpty() {}
@@ -67,6 +92,12 @@ class TResourceElement {
   virtual QString GetInfoString();
   virtual quint8 CheckDownloadStatus(IResourceDocument* aDocument);
   virtual bool CopyResource(TResourceElement* aSrcResource);
+  // The form data, enctype and code page of the submission that asked for this
+  // element, from its earliest owner when that is a document. aEncType is
+  // nullptr and aCodePage 0xFFFF without one; aFormDataSetList is left alone
+  // when there is no document.
+  virtual bool CopyFormDataSetList(std::unique_ptr<TFormDataSetList>& aFormDataSetList,
+                                   std::unique_ptr<TContentType>& aEncType, qint32& aCodePage);
 
   // Status and its rules.
   quint8 Status();
@@ -98,16 +129,39 @@ class TResourceElement {
   bool LoadedFromObject() const { return FLoadedFromObject; }
   void SetLoadedFromObject(bool aValue);
 
-  // Owners.
+  // Owners. An addition that takes an owner object refuses nullptr; those with
+  // a duplicate test refuse an owner of document ID 0 and the same page ID.
+  bool AddTabContentsPanel(IResourceTabPanel* aPanelObj, qint32 aOwnerType);
+  // Any window control waiting for a result; no duplicate test.
+  bool AddWinControl(IResourceWindowOwner* aObject, qint32 aPageID, qint32 aOwnerType);
+  // A form gives its window only.
+  bool AddForm(IResourceWindowOwner* aObject, qint32 aOwnerType);
+  bool AddVCardChildPanel(IResourceVCardRow* aPanelObj);
+  bool AddMultiMediaPlayer(IResourceWindowOwner* aPlayerObj);
+  bool AddHTMLPanel(IResourceTabPanel* aPanelObj);
   bool AddThreadID(win::DWORD aThreadID, qint32 aJobID, quint8 aJobType);
-  // A window owner (media player, panel, any control waiting for a result).
-  bool AddWinControl(win::HWND aHandle, qint32 aPageID, qint32 aOwnerType);
+  // aFormObj may be nullptr: the notice then goes to the thread only.
+  bool AddDict(IResourceWindowOwner* aFormObj, win::DWORD aThreadID, qint32 aJobID, quint8 aJobType);
+  // Shares the other element's document owners that this one lacks.
+  bool AddDocumentsFromResource(TResourceElement* aResourceElement);
+  // Removes every HTML-panel owner of that window; stops the element once no
+  // owner is left.
+  bool RemoveHTMLPanel(win::HWND aHandle);
+  // The hosts of the document owners' base addresses, last owner first.
+  bool GetDocHosts(QStringList& aDocHosts);
+  void SetPanelResponseText(const QString& aResponseText);
   qint32 OwnerInfoListCount();
   bool ExistsDocID(qint32 aDocID);
   bool GetDocIsReloading();
   void SetTickCount();
   quint32 GetTickCount(qint32 aDocID);
   QString GetDocIDsText();
+  // Walks the owners, last to first, with the kind's notice; nothing while the
+  // element is stopping. aPrepare runs before each owner's notice and may skip it.
+  void PostOwnerNotices(TOwnerNoticeKind aKind, const TNoticeFacts& aFacts,
+                        const std::function<bool(const TOwnerInfo&)>& aPrepare = {});
+  // The facts every notice carries: ID, status, error flag, contents.
+  TNoticeFacts NoticeFacts();
 
   // Content type, charset and raw data.
   QString ContentType() const;
@@ -115,7 +169,10 @@ class TResourceElement {
   const QString& CharSet() const { return FCharSet; }
   void SetCharSet(const QString& aValue);
   qint32 CharSetValue() const { return FCharSetValue; }
+  bool XHTMLMIMEType() const;
   bool CopyFromBuffer(const QByteArray& aSrcBuffer);
+  // False for a missing or empty stream; else as LoadFromStream.
+  bool CopyFileStream(QIODevice* aSrcStream);
   // Replaces the raw data by the whole stream, read from its start; both end at
   // position 0.
   bool LoadFromStream(QIODevice* aStream);
@@ -130,6 +187,20 @@ class TResourceElement {
   bool CopyString(const QString& aString, bool aDecoded);
   QByteArray RawData();
   qint64 GetRawStreamSize();
+  qint64 StreamSize() { return GetRawStreamSize(); }
+  void DestroyRawStream();
+  // Writes the raw data over the start of the stream; both end at position 0.
+  bool SaveToStream(QIODevice* aStream);
+  // Only for processed contents; the file gets the download mark.
+  bool SaveToFile(const QString& aFileName);
+  // The body of the cid: part this element asks for, from the first document
+  // owner (last to first) that has it.
+  bool CopyCIDToStream(QByteArray& aStream);
+  // The multipart body of the form that asked for this element. A file field
+  // sends its file only when the document confirms the user picked it. False
+  // without a form or for one without entries; aSource is the caller's either way
+  // once a form was found.
+  bool CreateMultipartFormData(std::unique_ptr<TMultiPartFormDataStream>& aSource);
   bool CopyStreamToResource(TResourceElement* aResource);
   // Unpack the raw data into a folder (zlib or gzip into one file; a ZIP archive
   // into its entries), within the download cap.
@@ -154,6 +225,9 @@ class TResourceElement {
   // without one.
   const TURI* BaseURI() const;
   QString BaseURIStr() const;
+  QString DecodedBaseURIStr() const;
+  // The scheme number of the base address; only asked of elements with one.
+  qint32 Scheme() const;
   QString Host() const;
   qint32 RedirectCount() const { return FRedirectCount; }
 
@@ -209,6 +283,10 @@ class TResourceElement {
 
  private:
   bool OwnerExists(qint32 aDocID, qint32 aPageID) const;
+  // Appends under the owner lock and runs the hook; false when refused.
+  bool AddOwner(std::unique_ptr<TOwnerInfo> aOwner, bool aUniquePage);
+  // Once no owner is left: the hook, then the stop, outside the owner lock.
+  bool StopWhenNoOwners();
   quint32 SecondsOf(TDateTime aLater, TDateTime aEarlier) const;
 
   std::unique_ptr<TCacheControl> FCacheControl;

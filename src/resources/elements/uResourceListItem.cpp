@@ -1,12 +1,49 @@
 #include "resources/elements/uResourceListItem.h"
 
+#include <exception>
+
 #include "foundation/uBrowserRecords.h"
+#include "resources/elements/uMultipartFormData.h"
 #include "resources/elements/uResourceElement.h"
-#include "resources/elements/uTextResourceElement.h"
 #include "resources/elements/uResourceManagerLink.h"
+#include "resources/elements/uTextResourceElement.h"
+
+namespace {
+
+QString RequestedAddress(const TResourceElement* aElement) {
+  const TURI* Requested = aElement != nullptr ? aElement->URI() : nullptr;
+  return Requested != nullptr ? Requested->URI() : QString();
+}
+
+}  // namespace
+
+template <typename Work>
+bool TResourceListItem::WithElement(Work&& aWork) {
+  TCSGuard Guard(&StoppingCS);
+  if (!Guard || FStopping || FRemovalMark.load() || FResourceObject == nullptr) return false;
+  try {
+    aWork(*FResourceObject);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+template <typename Kind, typename Work>
+bool TResourceListItem::WithKind(Work&& aWork) {
+  bool IsKind = false;
+  const bool Ran = WithElement([&](TResourceElement& E) {
+    if (auto* K = dynamic_cast<Kind*>(&E)) {
+      IsKind = true;
+      aWork(E, *K);
+    }
+  });
+  return Ran && IsKind;
+}
 
 TResourceListItem::TResourceListItem(TResourceElement* aResourceObject, quint32 aID)
-    : FResourceObject(aResourceObject),
+    : TMyHashedString(RequestedAddress(aResourceObject)),
+      FResourceObject(aResourceObject),
       FResourceID(aResourceObject ? aResourceObject->ID() : 0),
       FID(static_cast<qint32>(aID)),
       FResourceType(aResourceObject ? aResourceObject->ResourceType() : 0),
@@ -37,13 +74,6 @@ void TResourceListItem::SetStopping(bool aValue) {
   if (Guard) FStopping = aValue;
 }
 
-bool TResourceListItem::EnterGuard() {
-  if (!StoppingCS.Enter()) return false;
-  if (!FStopping && !FRemovalMark.load() && FResourceObject != nullptr) return true;
-  StoppingCS.Leave();
-  return false;
-}
-
 bool TResourceListItem::CheckStatus() {
   TCSGuard Guard(&StatusCS);
   if (!Guard) return false;
@@ -59,130 +89,110 @@ bool TResourceListItem::CheckStatus() {
 }
 
 void TResourceListItem::ProcessResource() {
-  if (EnterGuard()) {
-    FResourceObject->ProcessElement();
-    StoppingCS.Leave();
-  }
+  WithElement([](TResourceElement& E) { E.ProcessElement(); });
   SetStatus(LIST_STATUS_FINISHED);
 }
 
 bool TResourceListItem::IncResourceRedirectCount(const QString& aDest) {
-  if (!EnterGuard()) return false;
-  const bool Result = FResourceObject->RedirectCount() < kMaxRedirects && !FResourceObject->RecursiveURI(aDest) &&
-                      FResourceObject->SetRedirectedURI(aDest);
-  StoppingCS.Leave();
+  bool Result = false;
+  WithElement([&](TResourceElement& E) {
+    Result = E.RedirectCount() < kMaxRedirects && !E.RecursiveURI(aDest) && E.SetRedirectedURI(aDest);
+  });
   return Result;
 }
 
+// ---- result hand-over -----------------------------------------------------------
+
 void TResourceListItem::SetResourceInfo(const QString& aResponseText, quint8 aResStatus, quint8 aListStatus) {
-  if (EnterGuard()) {
-    FResourceObject->ResponseText = aResponseText;
-    FResourceObject->SetStatus(aResStatus);
-    FResourceObject->OwnerSetCompleted();
-    StoppingCS.Leave();
-  }
+  WithElement([&](TResourceElement& E) {
+    E.ResponseText = aResponseText;
+    E.SetStatus(aResStatus);
+    E.OwnerSetCompleted();
+  });
+  SetStatus(aListStatus);
+}
+
+void TResourceListItem::SetResourceInfo(QIODevice* aStream, IResourceManagerLink* aDownloadManagerObj,
+                                        quint8 aResStatus, quint8 aListStatus, const QString& aContentType) {
+  WithElement([&](TResourceElement& E) {
+    E.SetStatus(aResStatus);
+    E.LoadFromStream(aStream);
+    if (!aContentType.isEmpty()) E.SetContentType(aContentType);
+    if (aDownloadManagerObj != nullptr) aDownloadManagerObj->AddResourceTask(&E);
+  });
   SetStatus(aListStatus);
 }
 
 void TResourceListItem::SetResourceInfo(IResourceManagerLink* aDownloadManagerObj, quint8 aResStatus,
                                         quint8 aListStatus) {
-  if (EnterGuard()) {
-    FResourceObject->SetStatus(aResStatus);
+  WithElement([&](TResourceElement& E) {
+    E.SetStatus(aResStatus);
     if (aResStatus == RES_STATUS_IDLE) {
       // Taken after the status, the order the stop path uses too.
-      FResourceObject->SetDownloaderThread(nullptr);
+      E.SetDownloaderThread(nullptr);
       if (aDownloadManagerObj != nullptr) aDownloadManagerObj->DMWT_SendPendingResources();
     } else if (aResStatus == RES_STATUS_PROCESSING && aDownloadManagerObj != nullptr) {
-      aDownloadManagerObj->AddResourceTask(FResourceObject);
+      aDownloadManagerObj->AddResourceTask(&E);
     }
-    StoppingCS.Leave();
-  }
+  });
   SetStatus(aListStatus);
 }
 
-bool TResourceListItem::GetCurrentResourceType(qint32& aResourceType) {
-  if (!EnterGuard()) return false;
-  aResourceType = FResourceObject->ResourceType();
-  StoppingCS.Leave();
-  return true;
+void TResourceListItem::SetResourceInfo(QIODevice* aStream, IResourceManagerLink* aDownloadManagerObj,
+                                        quint8 aListStatus, bool aReplace) {
+  WithElement([&](TResourceElement& E) {
+    if (aReplace) {
+      ReplaceByKeptCopy(aStream, aDownloadManagerObj, nullptr);
+      return;
+    }
+    E.SetStatus(RES_STATUS_PROCESSING);
+    E.LoadFromStream(aStream);
+    if (aDownloadManagerObj != nullptr) aDownloadManagerObj->AddResourceTask(&E);
+  });
+  SetStatus(aListStatus);
 }
 
-bool TResourceListItem::GetResourceURI(QString& aURI) {
-  if (!EnterGuard()) return false;
-  const TURI* Requested = FResourceObject->URI();
-  aURI = Requested ? Requested->URI() : QString();
-  StoppingCS.Leave();
-  return true;
+void TResourceListItem::SetResourceInfo(QIODevice* aStream, IResourceManagerLink* aDownloadManagerObj,
+                                        quint8 aListStatus, bool aReplace, bool aAlreadyDecoded,
+                                        const THTTPResourceInfo& aHTTPResourceInfo) {
+  WithElement([&](TResourceElement& E) {
+    if (aReplace) {
+      ReplaceByKeptCopy(aStream, aDownloadManagerObj, &aHTTPResourceInfo);
+      return;
+    }
+    CopyServerInfo(aHTTPResourceInfo);
+    if (E.IsText() || E.IsYandexSB()) E.AlreadyDecoded = aAlreadyDecoded;
+    ApplyHTTPMetadata(aHTTPResourceInfo);
+    E.LoadFromStream(aStream);
+    if (aDownloadManagerObj != nullptr) {
+      aDownloadManagerObj->AddResourceTask(&E);
+      if (aDownloadManagerObj->MaxDatabaseSize() > 0 && (E.IsCacheableOnDisk() || E.AlwaysStore()))
+        aDownloadManagerObj->StoreResourceElement(&E);
+    }
+  });
+  SetStatus(aListStatus);
 }
 
-bool TResourceListItem::GetResourceBaseURI(QString& aBaseURI) {
-  if (!EnterGuard()) return false;
-  aBaseURI = FResourceObject->BaseURIStr();
-  StoppingCS.Leave();
-  return true;
-}
-
-bool TResourceListItem::GetResourceHost(QString& aHost) {
-  if (!EnterGuard()) return false;
-  aHost = FResourceObject->Host();
-  StoppingCS.Leave();
-  return true;
-}
-
-bool TResourceListItem::GetResourceHTTPOnHeadersAvailableInfo(QString& aContentType, bool& aIsText) {
-  if (!EnterGuard()) return false;
-  FResourceObject->SetContentType(aContentType);
-  aContentType = FResourceObject->ContentType();
-  aIsText = FResourceObject->IsText();
-  StoppingCS.Leave();
-  return true;
-}
-
-bool TResourceListItem::GetResourceFILEInfo(QString& aFilePath) {
-  if (!EnterGuard()) return false;
-  const TURI* Requested = FResourceObject->URI();
-  aFilePath = Requested ? Requested->FilePath() : QString();
-  StoppingCS.Leave();
-  return true;
-}
-
-bool TResourceListItem::GetResourceFTPInfo(bool& aHasOldResElement, TDateTime& aOldResLastModified) {
-  if (!EnterGuard()) return false;
-  aHasOldResElement = FResourceObject->OldResElement() != nullptr;
-  aOldResLastModified = aHasOldResElement ? FResourceObject->OldResLastModified() : 0;
-  StoppingCS.Leave();
-  return true;
-}
-
-void TResourceListItem::SetResourceTime(TDateTime aRequestTime, TDateTime aResponseTime) {
-  if (!EnterGuard()) return;
-  FResourceObject->RequestTime = aRequestTime;
-  FResourceObject->ResponseTime = aResponseTime;
-  StoppingCS.Leave();
-}
-
-void TResourceListItem::SetResourceLastModified(TDateTime aLastModified) {
-  if (!EnterGuard()) return;
-  FResourceObject->LastModified = aLastModified;
-  StoppingCS.Leave();
-}
-
-void TResourceListItem::SetResourceContentType(const QString& aContentType) {
-  if (!EnterGuard()) return;
-  FResourceObject->SetContentType(aContentType);
-  StoppingCS.Leave();
-}
-
-void TResourceListItem::SetResourceAuthRequired(bool aAuthRequired) {
-  if (!EnterGuard()) return;
-  FResourceObject->AuthRequired = aAuthRequired;
-  StoppingCS.Leave();
-}
-
-void TResourceListItem::SendResourceStatus(qint32 aStatus) {
-  if (!EnterGuard()) return;
-  FResourceObject->OwnerSendStatus(aStatus);
-  StoppingCS.Leave();
+void TResourceListItem::ReplaceByKeptCopy(QIODevice* aStream, IResourceManagerLink* aDownloadManagerObj,
+                                          const THTTPResourceInfo* aHTTPResourceInfo) {
+  TResourceElement* E = FResourceObject;
+  if (!E->CopyResource(E->OldResElement())) {
+    E->SetStatus(RES_STATUS_PROCESSING_ERROR);
+    E->OwnerSetCompleted();
+  } else if (aHTTPResourceInfo != nullptr && E->IsCacheCopy) {
+    // A copy read back from the cache database is processed again with the new metadata.
+    CopyServerInfo(*aHTTPResourceInfo);
+    ApplyHTTPMetadata(*aHTTPResourceInfo);
+    if (aStream != nullptr && aStream->size() > 0) E->LoadFromStream(aStream);
+    if (aDownloadManagerObj != nullptr) aDownloadManagerObj->AddResourceTask(E);
+  } else if (E->IsStyle()) {
+    E->SetStatus(RES_STATUS_PROCESSING);
+    if (aDownloadManagerObj != nullptr) aDownloadManagerObj->AddResourceTask(E);
+  } else {
+    E->SetStatus(RES_STATUS_OK);
+    E->OwnerSetCompleted();
+    if (auto* Image = dynamic_cast<IImageResourceKind*>(E)) Image->StartAnimation();
+  }
 }
 
 void TResourceListItem::CopyServerInfo(const THTTPResourceInfo& aInfo) {
@@ -207,39 +217,202 @@ void TResourceListItem::ApplyHTTPMetadata(const THTTPResourceInfo& aInfo) {
   E->ThreadStatus = aInfo.ThreadStatus;
 }
 
-void TResourceListItem::SetResourceInfo(QIODevice* aStream, IResourceManagerLink* aDownloadManagerObj,
-                                        quint8 aListStatus, bool aReplace, bool aAlreadyDecoded,
-                                        const THTTPResourceInfo& aHTTPResourceInfo) {
-  if (EnterGuard()) {
-    TResourceElement* E = FResourceObject;
-    if (aReplace) {
-      if (!E->CopyResource(E->OldResElement())) {
-        E->SetStatus(RES_STATUS_PROCESSING_ERROR);
-        E->OwnerSetCompleted();
-      } else if (E->IsCacheCopy) {
-        CopyServerInfo(aHTTPResourceInfo);
-        ApplyHTTPMetadata(aHTTPResourceInfo);
-        if (aStream != nullptr && aStream->size() > 0) E->LoadFromStream(aStream);
-        if (aDownloadManagerObj != nullptr) aDownloadManagerObj->AddResourceTask(E);
-      } else if (E->IsStyle()) {
-        E->SetStatus(RES_STATUS_PROCESSING);
-        if (aDownloadManagerObj != nullptr) aDownloadManagerObj->AddResourceTask(E);
-      } else {
-        E->SetStatus(RES_STATUS_OK);
-        E->OwnerSetCompleted();
-      }
-    } else {
-      CopyServerInfo(aHTTPResourceInfo);
-      if (E->IsText() || E->IsYandexSB()) E->AlreadyDecoded = aAlreadyDecoded;
-      ApplyHTTPMetadata(aHTTPResourceInfo);
-      E->LoadFromStream(aStream);
-      if (aDownloadManagerObj != nullptr) {
-        aDownloadManagerObj->AddResourceTask(E);
-        if (aDownloadManagerObj->MaxDatabaseSize() > 0 && (E->IsCacheableOnDisk() || E->AlwaysStore()))
-          aDownloadManagerObj->StoreResourceElement(E);
-      }
-    }
-    StoppingCS.Leave();
-  }
-  SetStatus(aListStatus);
+// ---- request getters ------------------------------------------------------------
+
+bool TResourceListItem::GetCurrentResourceType(qint32& aResourceType) {
+  return WithElement([&](TResourceElement& E) { aResourceType = E.ResourceType(); });
+}
+
+bool TResourceListItem::GetResourceURI(QString& aURI) {
+  return WithElement([&](TResourceElement& E) { aURI = RequestedAddress(&E); });
+}
+
+bool TResourceListItem::GetResourceBaseURI(QString& aBaseURI) {
+  return WithElement([&](TResourceElement& E) { aBaseURI = E.BaseURIStr(); });
+}
+
+bool TResourceListItem::GetResourceHost(QString& aHost) {
+  return WithElement([&](TResourceElement& E) { aHost = E.Host(); });
+}
+
+bool TResourceListItem::GetResourceHTTPInfo(QString& aBaseURIPath, QString& aReferer, QString& aETag,
+                                            TDateTime& aLastModified, qint32& aResourceType, bool& aDocIsReloading,
+                                            bool& aHasOldResElement,
+                                            std::unique_ptr<TMultiPartFormDataStream>& aSource) {
+  return WithElement([&](TResourceElement& E) {
+    const TURI* Base = E.BaseURI();
+    aBaseURIPath = Base != nullptr ? Base->Path() : QString();
+    aReferer = E.Referer;
+    aResourceType = E.ResourceType();
+    aHasOldResElement = E.OldResElement() != nullptr;
+    aLastModified = aHasOldResElement ? E.OldResLastModified() : 0;
+    aETag = aHasOldResElement ? E.OldResETag() : QString();
+    aDocIsReloading = aHasOldResElement && E.GetDocIsReloading();
+    aSource.reset();
+    if (E.HTTPMethod == kHTTPMethodPost) E.CreateMultipartFormData(aSource);
+  });
+}
+
+bool TResourceListItem::GetResourceHTTPOnGetCookiesInfo(QStringList& aDocHosts) {
+  return WithElement([&](TResourceElement& E) { E.GetDocHosts(aDocHosts); });
+}
+
+bool TResourceListItem::GetResourceHTTPOnHeadersAvailableInfo(QString& aContentType, bool& aIsText) {
+  return WithElement([&](TResourceElement& E) {
+    E.SetContentType(aContentType);
+    aContentType = E.ContentType();
+    aIsText = E.IsText();
+  });
+}
+
+bool TResourceListItem::GetResourceSSLIOHandlerCertVerifyInfo(bool& aIsText) {
+  return WithElement([&](TResourceElement& E) { aIsText = E.IsText(); });
+}
+
+bool TResourceListItem::GetResourceFILEInfo(QString& aFilePath) {
+  return WithElement([&](TResourceElement& E) {
+    const TURI* Requested = E.URI();
+    aFilePath = Requested != nullptr ? Requested->FilePath() : QString();
+  });
+}
+
+bool TResourceListItem::GetResourceFTPInfo(bool& aHasOldResElement, TDateTime& aOldResLastModified) {
+  return WithElement([&](TResourceElement& E) {
+    aHasOldResElement = E.OldResElement() != nullptr;
+    aOldResLastModified = aHasOldResElement ? E.OldResLastModified() : 0;
+  });
+}
+
+bool TResourceListItem::GetResourceCIDInfo(QByteArray& aStream) {
+  bool Found = false;
+  WithElement([&](TResourceElement& E) { Found = E.CopyCIDToStream(aStream); });
+  return Found;
+}
+
+bool TResourceListItem::GetResourceNNTPInfo(qint32& aResourceType) {
+  return WithElement([&](TResourceElement& E) { aResourceType = E.ResourceType(); });
+}
+
+bool TResourceListItem::GetResourceNNTPNewsgroupsListInfo(TDateTime& aListDate) {
+  return WithKind<INNTPListResourceKind>([&](TResourceElement&, INNTPListResourceKind& K) { aListDate = K.ListDate(); });
+}
+
+bool TResourceListItem::GetResourceNNTPHeadersInfo(QString& aHost, QString& aNewsgroup, qint32& aNewsgroupID,
+                                                   bool& aMustRefresh) {
+  return WithKind<INNTPResourceKind>([&](TResourceElement& E, INNTPResourceKind& K) {
+    aHost = E.Host();
+    aNewsgroup = K.GetNewsGroup();
+    aNewsgroupID = K.NewsgroupID();
+    const auto* Headers = dynamic_cast<const INNTPHeadersResourceKind*>(&K);
+    aMustRefresh = Headers != nullptr && Headers->MustRefresh();
+  });
+}
+
+bool TResourceListItem::GetResourceNNTPArticleInfo(QString& aHost, QString& aNewsgroup, QString& aMessageID,
+                                                   qint64& aMessageNumber) {
+  return WithKind<INNTPArticleResourceKind>([&](TResourceElement& E, INNTPArticleResourceKind& K) {
+    aHost = E.Host();
+    aNewsgroup = K.GetNewsGroup();
+    aMessageID = K.GetMessageID();
+    aMessageNumber = K.GetMessageNumber();
+  });
+}
+
+bool TResourceListItem::GetResourceNNTPPostArticleInfo(QString& aHost, QString& aNewsgroup) {
+  return WithKind<INNTPPostResourceKind>([&](TResourceElement& E, INNTPPostResourceKind& K) {
+    aHost = E.Host();
+    aNewsgroup = K.GetNewsGroup();
+  });
+}
+
+bool TResourceListItem::GetResourceEmailConfig(TEmailConfig& aConfig) {
+  return WithKind<IEmailResourceKind>([&](TResourceElement&, IEmailResourceKind& K) { K.CopyConfig(aConfig); });
+}
+
+bool TResourceListItem::GetResourceEmailConfigCheck(bool& aConfigCheck) {
+  return WithKind<IEmailResourceKind>([&](TResourceElement&, IEmailResourceKind& K) { aConfigCheck = K.ConfigCheck(); });
+}
+
+bool TResourceListItem::GetResourceJSON(QString& aPOSTData, qint32& aType) {
+  return WithKind<IJSONResourceKind>([&](TResourceElement&, IJSONResourceKind& K) {
+    aPOSTData = K.POSTData();
+    aType = K.JSONType();
+  });
+}
+
+bool TResourceListItem::CopyResourceArticle(TArticle& aArticle, qint64& aLength) {
+  return WithKind<INNTPPostResourceKind>([&](TResourceElement&, INNTPPostResourceKind& K) {
+    aLength = 0;
+    K.CopyToArticle(aArticle, aLength);
+  });
+}
+
+bool TResourceListItem::CopyResourceMessage(TArticle& aMessage, qint64& aLength) {
+  return WithKind<IEmailPostResourceKind>([&](TResourceElement&, IEmailPostResourceKind& K) {
+    aLength = 0;
+    K.CopyToMessage(aMessage, aLength);
+  });
+}
+
+// ---- result setters -------------------------------------------------------------
+
+void TResourceListItem::SetResourceTime(TDateTime aRequestTime, TDateTime aResponseTime) {
+  WithElement([&](TResourceElement& E) {
+    E.RequestTime = aRequestTime;
+    E.ResponseTime = aResponseTime;
+  });
+}
+
+void TResourceListItem::SetResourceLastModified(TDateTime aLastModified) {
+  WithElement([&](TResourceElement& E) { E.LastModified = aLastModified; });
+}
+
+void TResourceListItem::SetResourceContentType(const QString& aContentType) {
+  WithElement([&](TResourceElement& E) { E.SetContentType(aContentType); });
+}
+
+void TResourceListItem::SetResourceAuthRequired(bool aAuthRequired) {
+  WithElement([&](TResourceElement& E) { E.AuthRequired = aAuthRequired; });
+}
+
+void TResourceListItem::SetResourceDateTime(TDateTime aDateTime) {
+  WithKind<ISNTPResourceKind>([&](TResourceElement&, ISNTPResourceKind& K) { K.SetDateTime(aDateTime); });
+}
+
+void TResourceListItem::SetResourceNewItems(quint32 aNewItems) {
+  WithKind<INewItemsResourceKind>([&](TResourceElement&, INewItemsResourceKind& K) { K.SetNewItems(aNewItems); });
+}
+
+void TResourceListItem::SetResourceArticle(const TArticle& aArticle) {
+  WithKind<INNTPArticleResourceKind>(
+      [&](TResourceElement&, INNTPArticleResourceKind& K) { K.CopyFromArticle(aArticle); });
+}
+
+void TResourceListItem::SetResourceNewsgroupsList(const TNewsgroupList& aSrcNewsGroupsList) {
+  WithKind<INNTPListResourceKind>(
+      [&](TResourceElement&, INNTPListResourceKind& K) { K.CopyFromNewsGroupsList(aSrcNewsGroupsList); });
+}
+
+// ---- notices to the owners ------------------------------------------------------
+
+void TResourceListItem::SendResourceStatus(qint32 aStatus) {
+  WithElement([&](TResourceElement& E) { E.OwnerSendStatus(aStatus); });
+}
+
+void TResourceListItem::SendNNTPHeadersAvailable(qint32 aPosition) {
+  WithKind<INNTPHeadersResourceKind>(
+      [&](TResourceElement&, INNTPHeadersResourceKind& K) { K.SendHeadersAvailable(aPosition); });
+}
+
+void TResourceListItem::SendPanelNewMsgAvailable(qint32 aCounter, qint32 aFolderID) {
+  WithKind<IEmailResourceKind>(
+      [&](TResourceElement&, IEmailResourceKind& K) { K.SendPanelNewMsgAvailable(aCounter, aFolderID); });
+}
+
+void TResourceListItem::SendPanelTotalMsg(qint32 aCounter) {
+  WithKind<IEmailResourceKind>([&](TResourceElement&, IEmailResourceKind& K) { K.SendPanelTotalMsg(aCounter); });
+}
+
+void TResourceListItem::SendPanelCheckedAccount() {
+  WithKind<IEmailResourceKind>([](TResourceElement&, IEmailResourceKind& K) { K.SendPanelCheckedAccount(); });
 }

@@ -2,17 +2,23 @@
 // A child thread's queue entry for one element. It stands between the thread and
 // the element and refuses to touch the element once the element is being stopped
 // or the entry is to be removed; its stop lock serialises the two.
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <atomic>
+#include <memory>
 
 #include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uMyHashedString.h"
 #include "foundation/uRecordTypes.h"
+#include "resources/elements/uResourceKindViews.h"
 
 class TResourceElement;
 class QIODevice;
 struct THTTPResourceInfo;
 class IResourceManagerLink;
+class TMultiPartFormDataStream;
 
 constexpr quint8 LIST_STATUS_QUEUED = 0;
 constexpr quint8 LIST_STATUS_RETRY_COMPR = 1;
@@ -22,7 +28,8 @@ constexpr quint8 LIST_STATUS_WAITING_LOGIN = 4;
 constexpr quint8 LIST_STATUS_FINISHED = 5;
 constexpr qint32 kMaxRedirects = 10;
 
-class TResourceListItem {
+// The text is the element's requested address at creation.
+class TResourceListItem : public TMyHashedString {
  public:
   TResourceListItem(TResourceElement* aResourceObject, quint32 aID);
   TResourceListItem(const TResourceListItem&) = delete;
@@ -53,8 +60,15 @@ class TResourceListItem {
 
   // Failures and cancellations.
   void SetResourceInfo(const QString& aResponseText, quint8 aResStatus, quint8 aListStatus);
+  // Protocols without HTTP headers; an empty aContentType keeps the element's.
+  void SetResourceInfo(QIODevice* aStream, IResourceManagerLink* aDownloadManagerObj, quint8 aResStatus,
+                       quint8 aListStatus, const QString& aContentType);
   // Status only: 0 sends the element back to the fetch dispatcher, 2 to the tasks.
   void SetResourceInfo(IResourceManagerLink* aDownloadManagerObj, quint8 aResStatus, quint8 aListStatus);
+  // An answer without HTTP headers for an element that keeps a copy (FTP); with
+  // aReplace the copy is still current.
+  void SetResourceInfo(QIODevice* aStream, IResourceManagerLink* aDownloadManagerObj, quint8 aListStatus,
+                       bool aReplace);
 
   // An HTTP answer; with aReplace the server confirmed the kept copy.
   void SetResourceInfo(QIODevice* aStream, IResourceManagerLink* aDownloadManagerObj, quint8 aListStatus,
@@ -64,19 +78,60 @@ class TResourceListItem {
   bool GetResourceURI(QString& aURI);
   bool GetResourceBaseURI(QString& aBaseURI);
   bool GetResourceHost(QString& aHost);
+  // The request data of an HTTP fetch. The validators of the kept copy are only
+  // given when the element revalidates one; aSource is the form body of a POST
+  // that a form asked for, nullptr otherwise.
+  bool GetResourceHTTPInfo(QString& aBaseURIPath, QString& aReferer, QString& aETag, TDateTime& aLastModified,
+                           qint32& aResourceType, bool& aDocIsReloading, bool& aHasOldResElement,
+                           std::unique_ptr<TMultiPartFormDataStream>& aSource);
   // Stores the received header value first, then gives back the normalised type.
   bool GetResourceHTTPOnHeadersAvailableInfo(QString& aContentType, bool& aIsText);
   bool GetResourceFILEInfo(QString& aFilePath);
+  bool GetResourceHTTPOnGetCookiesInfo(QStringList& aDocHosts);
+  bool GetResourceSSLIOHandlerCertVerifyInfo(bool& aIsText);
   bool GetResourceFTPInfo(bool& aHasOldResElement, TDateTime& aOldResLastModified);
+  // The body of the message part a cid: address names; false when no owner has it.
+  bool GetResourceCIDInfo(QByteArray& aStream);
+
+  // The kind getters copy nothing out of an element of another kind.
+  bool GetResourceNNTPInfo(qint32& aResourceType);
+  bool GetResourceNNTPNewsgroupsListInfo(TDateTime& aListDate);
+  bool GetResourceNNTPHeadersInfo(QString& aHost, QString& aNewsgroup, qint32& aNewsgroupID, bool& aMustRefresh);
+  bool GetResourceNNTPArticleInfo(QString& aHost, QString& aNewsgroup, QString& aMessageID, qint64& aMessageNumber);
+  bool GetResourceNNTPPostArticleInfo(QString& aHost, QString& aNewsgroup);
+  bool GetResourceEmailConfig(TEmailConfig& aConfig);
+  bool GetResourceEmailConfigCheck(bool& aConfigCheck);
+  bool GetResourceJSON(QString& aPOSTData, qint32& aType);
+  bool CopyResourceArticle(TArticle& aArticle, qint64& aLength);
+  bool CopyResourceMessage(TArticle& aMessage, qint64& aLength);
+
   void SetResourceTime(TDateTime aRequestTime, TDateTime aResponseTime);
   void SetResourceLastModified(TDateTime aLastModified);
   void SetResourceContentType(const QString& aContentType);
   void SetResourceAuthRequired(bool aAuthRequired);
+  void SetResourceDateTime(TDateTime aDateTime);
+  void SetResourceNewItems(quint32 aNewItems);
+  void SetResourceArticle(const TArticle& aArticle);
+  void SetResourceNewsgroupsList(const TNewsgroupList& aSrcNewsGroupsList);
+
   void SendResourceStatus(qint32 aStatus);
+  void SendNNTPHeadersAvailable(qint32 aPosition);
+  void SendPanelNewMsgAvailable(qint32 aCounter, qint32 aFolderID);
+  void SendPanelTotalMsg(qint32 aCounter);
+  void SendPanelCheckedAccount();
 
  private:
-  // Enters the stop lock and answers whether the element may be touched.
-  bool EnterGuard();
+  // Runs aWork on the element under the stop lock, unless the element is being
+  // stopped, the entry is to be removed or there is no element; an error inside
+  // counts as refused. Answers whether aWork ran to its end.
+  template <typename Work>
+  bool WithElement(Work&& aWork);
+  // The same for the element seen as one of its kinds; false for another kind.
+  template <typename Kind, typename Work>
+  bool WithKind(Work&& aWork);
+  // The kept copy is still current: the element becomes a copy of it.
+  void ReplaceByKeptCopy(QIODevice* aStream, IResourceManagerLink* aDownloadManagerObj,
+                         const THTTPResourceInfo* aHTTPResourceInfo);
   void ApplyHTTPMetadata(const THTTPResourceInfo& aInfo);
   void CopyServerInfo(const THTTPResourceInfo& aInfo);
 

@@ -2,15 +2,22 @@
 // The narrow views a resource element has of the objects that wait for it and of
 // the threads that work on it. The engines, panels and child threads implement
 // them in their own layers.
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
+#include "foundation/uFormDataSet.h"
 #include "platform/win/WinTypes.h"
 
-// An own-engine document that owns elements.
-class IResourceDocument {
+// Any object that can own an element; the owner entry asks it what it is.
+class IResourceOwner {
  public:
-  virtual ~IResourceDocument() = default;
+  virtual ~IResourceOwner() = default;
+};
+
+// An own-engine document that owns elements.
+class IResourceDocument : public IResourceOwner {
+ public:
   virtual qint32 DocID() const = 0;
   virtual qint32 PageID() const = 0;
   virtual win::DWORD EngineThreadID() const = 0;
@@ -22,6 +29,47 @@ class IResourceDocument {
   virtual void SetCompletedText(qint32 aResourceID, bool aError) = 0;
   // True when the address is already one of the document's parent documents.
   virtual bool RecursiveParentURI(const QString& aURI) const = 0;
+
+  // A document that comes from no form submission has no form data, no enctype
+  // and no earlier code page; one without a base address has no host.
+  virtual const TFormDataSetList* FormDataSetList() const { return nullptr; }
+  // The text of the form's enctype; empty when the form has none.
+  virtual QString EncType() const { return QString(); }
+  virtual qint32 PrevCodePage() const { return 0xFFFF; }
+  virtual QString BaseURIHost() const { return QString(); }
+  // The body of the message part with that Content-ID, from the document's panel.
+  virtual bool CopyCIDToStream(const QString&, QByteArray&) { return false; }
+  // A form's file field names a local file: only one the user picked is sent.
+  virtual bool IsUserPickedFile(const QString&) const { return false; }
+};
+
+// A window that waits for a result: a form, a vCard editor row, the media player,
+// a control. Its handle is where window messages go.
+class IResourceWindowOwner : public IResourceOwner {
+ public:
+  // Creates the window when the object has none yet.
+  virtual win::HWND Handle() = 0;
+};
+
+// The content panel of a tab (message editor, newsgroups, e-mail, HTML panel).
+class IResourceTabPanel : public IResourceWindowOwner {
+ public:
+  virtual qint32 PageID() const = 0;
+  // The panel's worker thread; 0 when it has none.
+  virtual win::DWORD WorkerThreadID() const = 0;
+  virtual void SetResponseText(const QString& aResponseText) = 0;
+};
+
+// A web panel shows the text of the element it waited for as its information.
+class IResourceWebPanel : public IResourceTabPanel {
+ public:
+  virtual void SetResourceInfo(const QString& aText) = 0;
+};
+
+// A vCard editor row; its ID becomes the owner's page ID.
+class IResourceVCardRow : public IResourceWindowOwner {
+ public:
+  virtual qint32 RowID() const = 0;
 };
 
 class TResourceElement;

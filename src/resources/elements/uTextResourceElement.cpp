@@ -8,7 +8,6 @@
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uLocaleInfo.h"
 #include "platform/win/Messages.h"
-#include "resources/jobs/uJobSchedulerThread.h"
 
 namespace {
 
@@ -155,6 +154,15 @@ QString PagePrefix() {
 
 QString TextPageEmpty() { return PagePrefix() + QStringLiteral("</body></html>"); }
 
+QString TextPageImage(const QString& aAddress) {
+  // The address is the server's; it must not close the attribute and add markup.
+  QString Attribute = aAddress;
+  Attribute.replace(QLatin1Char('&'), QStringLiteral("&amp;"))
+      .replace(QLatin1Char('"'), QStringLiteral("&quot;"))
+      .replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+  return PagePrefix() + QStringLiteral("<img src=\"") + Attribute + QStringLiteral("\"></body></html>");
+}
+
 QString TextPagePlain(const QString& aEscapedText) {
   return PagePrefix() + QStringLiteral("<span style=\"white-space:pre-wrap\">") + aEscapedText +
          QStringLiteral("</span></body></html>");
@@ -197,6 +205,10 @@ void TTextResourceElement::ProcessElement() {
       if (Dot >= 0) SetContentType(GetMimeTypeFromExtension(Name.mid(Dot).toLower(), QString()));
     }
     const TContentType* Type = ContentTypeObject();
+    if (Type->ImageMIMEType()) {
+      ProcessImage();
+      Type = ContentTypeObject();
+    }
     const bool Plain = Type->PlainTextMIMEType();
     const bool Monospace = Type->StyleMIMEType() || Type->JavascriptMIMEType() || Type->FeedMIMEType() ||
                            (Type->XMLMIMEType() && !Type->HTMLMIMEType());
@@ -220,33 +232,76 @@ void TTextResourceElement::ProcessElement() {
   OwnerSetCompleted();
 }
 
-void TTextResourceElement::OwnerSetCompleted() {
-  if (Stopping()) return;
-  const bool Error = ErrorStatus();
-  const quint8 CurrentStatus = Status();
-  TCSGuard Guard(&OwnerInfoListCS);
-  if (!Guard) return;
-  for (auto It = OwnerInfoList.rbegin(); It != OwnerInfoList.rend(); ++It) {
-    const TOwnerInfo& Owner = **It;
-    switch (Owner.OwnerType) {
-      case OWNER_TYPE_DOCUMENT:
-        if (Owner.ResDocument != nullptr) Owner.ResDocument->SetCompletedText(ID(), Error);
-        break;
-      case OWNER_TYPE_MEDIAPLAYER:
-        Owner.SendCompMessage(RESOURCE_FINISHED_PLAYER_MSG, static_cast<win::WPARAM>(ID()), CurrentStatus);
-        break;
-      case OWNER_TYPE_THREAD:
-        Owner.SendThreadMessage(RESOURCE_FINISHED_JOB_MSG,
-                                (static_cast<win::WPARAM>(Owner.JobType) << 24) | (static_cast<quint32>(ID()) & 0xFFFFFF),
-                                Owner.JobID);
-        break;
-      case OWNER_TYPE_HTMLPANEL:
-        Owner.SendCompMessage(RsltCompMsg, static_cast<win::WPARAM>(ID()),
-                              (static_cast<win::LPARAM>(Owner.PageID) << 8) | CurrentStatus);
-        break;
-      default: break;
+void TTextResourceElement::ProcessImage() {
+  const QString Address = BaseURIStr();
+  FTextString = TextPageImage(Address);
+  if (DownloadMgrObj != nullptr) {
+    if (std::unique_ptr<TResourceElement> Image = DownloadMgrObj->CreateImageResource()) {
+      if (const TURI* Base = BaseURI()) Image->SetURI(Base);
+      CopyStreamToResource(Image.get());
+      Image->SetDownloadPriority(DownloadPriority());
+      Image->SetContentType(ContentType());
+      Image->RequestTime = RequestTime;
+      Image->ResponseTime = ResponseTime;
+      Image->LastModified = LastModified;
+      Image->ETag = ETag;
+      Image->Expires = Expires;
+      Image->CacheControl()->SetRawValue(CacheControl()->RawValue());
+      Image->Age = Age;
+      Image->Date = Date;
+      bool Added = false;
+      TResourceElement* Kept = DownloadMgrObj->AddImageResource(std::move(Image), Added);
+      if (Kept != nullptr) {
+        Kept->AddDocumentsFromResource(this);
+        if (Added) DownloadMgrObj->DecodeAndAnimateImage(Kept);
+      }
     }
   }
+  CopyString(FTextString, false);
+  SetContentType(QStringLiteral("text/html"));
+}
+
+void TTextResourceElement::OwnerSetCompleted() {
+  TNoticeFacts Facts = NoticeFacts();
+  Facts.RsltCompMsg = RsltCompMsg;
+  PostOwnerNotices(TOwnerNoticeKind::TextCompleted, Facts, [this](const TOwnerInfo& aOwner) {
+    if (SaveResults && aOwner.OwnerType == OWNER_TYPE_HTMLPANEL) {
+      if (IResourceWebPanel* Panel = aOwner.WebPanel()) Panel->SetResourceInfo(FTextString);
+    }
+    return true;
+  });
+}
+
+QString TTextResourceElement::ServerInfoStr() const {
+  QString Protocol;
+  switch (ServerInfo.ProtocolVersion) {
+    case pv1_0: Protocol = QStringLiteral("HTTP v1.0"); break;
+    case pv1_1: Protocol = QStringLiteral("HTTP v1.1"); break;
+    default: Protocol = QStringLiteral("Unknown"); break;
+  }
+  return QStringLiteral("Server : ") + ServerInfo.SoftwareName + QStringLiteral("\r\nResponse : ") +
+         ServerInfo.ResponseText + QStringLiteral("\r\nProtocol : ") + Protocol + QStringLiteral("\r\nKeepAlive : ") +
+         (ServerInfo.KeepAlive ? QStringLiteral("True") : QStringLiteral("False")) + QStringLiteral("\r\nCharset : ") +
+         CharSet();
+}
+
+QString TTextResourceElement::GetDefaultFileName() const {
+  const QString HostName = Host();
+  return HostName.isEmpty() ? TResourceElement::GetDefaultFileName() : HostName;
+}
+
+bool TTextResourceElement::CopyResource(TResourceElement* aSrcResource) {
+  const bool Copied = TResourceElement::CopyResource(aSrcResource);
+  const auto* Source = dynamic_cast<const TTextResourceElement*>(aSrcResource);
+  if (!Copied) {
+    HasContents = false;
+  } else if (Source != nullptr) {
+    FTextString = Source->FTextString;
+    FBOMType = Source->FBOMType;
+    FBOMLength = Source->FBOMLength;
+    FBufferSize = Source->FBufferSize;
+  }
+  return Copied;
 }
 
 quint8 TTextResourceElement::CheckDownloadStatus(IResourceDocument* aDocument) {

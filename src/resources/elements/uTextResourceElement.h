@@ -2,6 +2,7 @@
 // The element whose result is read as text: its bytes become a UTF-16 text by
 // byte-order mark, declared character set or detection.
 #include <QString>
+#include <memory>
 
 #include "foundation/uBrowserRecords.h"
 #include "resources/elements/uResourceElement.h"
@@ -34,6 +35,21 @@ QString BOMTypeName(qint32 aBOMType);
 // True at the first well-formed UTF-8 multi-byte sequence.
 bool ContainsUTF8Sequence(const QByteArray& aBytes);
 
+// The central service object as the text kind's image branch sees it.
+class ITextResourceManager {
+ public:
+  virtual ~ITextResourceManager() = default;
+  // A new image element (not a background) with the next resource ID and the
+  // image-drawing setting; nullptr when none can be made.
+  virtual std::unique_ptr<TResourceElement> CreateImageResource() = 0;
+  // Offers the image to the image list. Returns the element the list holds for
+  // that address: the offered one (aAdded true, the list owns it now) or the one
+  // already there (the offered one is dropped).
+  virtual TResourceElement* AddImageResource(std::unique_ptr<TResourceElement> aImage, bool& aAdded) = 0;
+  // Decodes a newly listed image and starts its animation.
+  virtual void DecodeAndAnimateImage(TResourceElement* aImage) = 0;
+};
+
 class TTextResourceElement : public TResourceElement {
  public:
   explicit TTextResourceElement(quint32 aID) : TResourceElement(aID) {}
@@ -41,6 +57,10 @@ class TTextResourceElement : public TResourceElement {
   bool IsText() const override { return true; }
   qint32 ResourceType() const override { return 2; }
   QString DefaultExtension() const override { return QStringLiteral(".htm"); }
+  // The host of the base address; the inherited name without one.
+  QString GetDefaultFileName() const override;
+  // The text and its mark come along when the data was copied.
+  bool CopyResource(TResourceElement* aSrcResource) override;
   QString GetInfoString() override;
   // No type, HTML or a playlist.
   bool GetIsExpectedContentType() const override;
@@ -55,6 +75,16 @@ class TTextResourceElement : public TResourceElement {
   bool IgnoreContentType = false;
   // The answering server, shown in the page information.
   TServerInfo ServerInfo;
+  QString ServerInfoStr() const;
+  // Message metadata kept for the owners; the element does not read it.
+  QString MsgFrom;
+  QString MsgTo;
+  QString MsgSubject;
+  QString MsgDate;
+  // The text becomes a web-panel owner's resource information on completion.
+  bool SaveResults = false;
+  // Set by the creator; the image branch of the processing needs it.
+  ITextResourceManager* DownloadMgrObj = nullptr;
   bool Modified() const { return FModified; }
   // The message posted to panel owners on completion.
   win::UINT RsltCompMsg = 0;
@@ -72,6 +102,9 @@ class TTextResourceElement : public TResourceElement {
 
  private:
   bool DecodeWith(const QByteArray& aBytes, qint32 aCodePage);
+  // An image answer is shown as a page holding it; the image itself goes to
+  // the image list with this element's documents as owners.
+  void ProcessImage();
   void DecodeByPlatform(const QByteArray& aBytes);
 
   QString FTextString;
@@ -82,9 +115,8 @@ class TTextResourceElement : public TResourceElement {
   bool FModified = false;
 };
 
-constexpr win::UINT RESOURCE_FINISHED_PLAYER_MSG = 33478;
-
 // The one-line pages the own engine shows for content that is not HTML.
 QString TextPageEmpty();
+QString TextPageImage(const QString& aAddress);
 QString TextPagePlain(const QString& aEscapedText);
 QString TextPageMonospace(const QString& aEscapedText);

@@ -219,4 +219,124 @@ TEST_F(TextProcessing, FailuresStoppingAndRestart) {
   }
 }
 
+// The image list of the central service object, holding at most one image.
+class FakeImageManager : public ITextResourceManager {
+ public:
+  std::unique_ptr<TResourceElement> CreateImageResource() override { return std::make_unique<TResourceElement>(900); }
+  TResourceElement* AddImageResource(std::unique_ptr<TResourceElement> aImage, bool& aAdded) override {
+    aAdded = !listed;
+    if (!listed) listed = std::move(aImage);
+    return listed.get();
+  }
+  void DecodeAndAnimateImage(TResourceElement* aImage) override { decoded.push_back(aImage); }
+  std::unique_ptr<TResourceElement> listed;
+  std::vector<TResourceElement*> decoded;
+};
+
+TEST_F(TextProcessing, ImageAnswerBecomesAPageAndGoesToTheImageList) {
+  CreateMimeTypeLists();
+  FakeImageManager manager;
+  TextDocument doc;
+  class OtherDocument : public TextDocument {
+    qint32 DocID() const override { return 8; }
+  } newcomer;
+  const auto makeText = [&](quint32 aID, IResourceDocument* aDocument) {
+    auto e = std::make_unique<TTextResourceElement>(aID);
+    e->DownloadMgrObj = &manager;
+    e->SetURI(QStringLiteral("http://h.example/pics/a.png?x=1&y=\"2\""));
+    e->SetContentType(QStringLiteral("image/png"));
+    e->CopyFromBuffer(QByteArray("\x89PNG\r\n\x1a\n", 8));
+    e->SetDownloadPriority(3);
+    e->ETag = QStringLiteral("e1");
+    e->Age = 12;
+    e->CacheControl()->SetRawValue(QStringLiteral("max-age=60"));
+    e->AddDocument(aDocument);
+    return e;
+  };
+  auto first = makeText(1, &doc);
+  first->ProcessElement();
+  EXPECT_EQ(first->Status(), RES_STATUS_OK);
+  EXPECT_EQ(first->ContentType(), QStringLiteral("text/html"));
+  const QString address = first->BaseURIStr();
+  QString attribute = address;
+  attribute.replace(QStringLiteral("&"), QStringLiteral("&amp;")).replace(QStringLiteral("\""), QStringLiteral("&quot;"));
+  EXPECT_EQ(first->TextString(), TextPageImage(address));
+  EXPECT_TRUE(first->TextString().endsWith(QStringLiteral("<img src=\"") + attribute + QStringLiteral("\"></body></html>")))
+      << first->TextString().toStdString();
+
+  ASSERT_NE(manager.listed, nullptr);
+  TResourceElement& image = *manager.listed;
+  EXPECT_EQ(image.BaseURIStr(), address);
+  EXPECT_EQ(image.RawData(), QByteArray("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(image.ContentType(), QStringLiteral("image/png"));
+  EXPECT_EQ(image.DownloadPriority(), 3);
+  EXPECT_EQ(image.ETag, QStringLiteral("e1"));
+  EXPECT_EQ(image.Age, 12);
+  EXPECT_EQ(image.CacheControl()->cc_Max_Age(), 60);
+  EXPECT_TRUE(image.ExistsDocID(4));
+  EXPECT_EQ(manager.decoded, std::vector<TResourceElement*>{&image});
+
+  // The same image again: the listed one gets the new documents, nothing is decoded twice.
+  auto second = makeText(2, &newcomer);
+  second->ProcessElement();
+  EXPECT_EQ(second->Status(), RES_STATUS_OK);
+  EXPECT_TRUE(image.ExistsDocID(8));
+  EXPECT_EQ(image.OwnerInfoListCount(), 2);
+  EXPECT_EQ(manager.decoded.size(), 1u);
+}
+
+class TextWebPanel : public IResourceWebPanel {
+ public:
+  win::HWND Handle() override { return 0; }
+  qint32 PageID() const override { return 3; }
+  win::DWORD WorkerThreadID() const override { return 0; }
+  void SetResponseText(const QString&) override {}
+  void SetResourceInfo(const QString& aText) override { info = aText; }
+  QString info;
+};
+
+TEST_F(TextProcessing, ResultsServerInfoNamesAndCopies) {
+  TTextResourceElement e(1);
+  TextWebPanel panel;
+  e.AddHTMLPanel(&panel);
+  e.CopyString(QStringLiteral("<p>hi</p>"), false);
+  e.SetContentType(QStringLiteral("text/html"));
+  e.ProcessElement();
+  EXPECT_TRUE(panel.info.isEmpty());
+  e.SaveResults = true;
+  e.OwnerSetCompleted();
+  EXPECT_EQ(panel.info, QStringLiteral("<p>hi</p>"));
+
+  struct Row {
+    THTTPProtocolVersion version;
+    bool keepAlive;
+    const char* expected;
+  };
+  for (const Row& r : {Row{pv1_0, false, "HTTP v1.0\r\nKeepAlive : False"}, Row{pv1_1, true, "HTTP v1.1\r\nKeepAlive : True"},
+                       Row{static_cast<THTTPProtocolVersion>(7), false, "Unknown\r\nKeepAlive : False"}}) {
+    TTextResourceElement s(2);
+    s.ServerInfo.SoftwareName = QStringLiteral("nginx");
+    s.ServerInfo.ResponseText = QStringLiteral("HTTP/1.1 200 OK");
+    s.ServerInfo.ProtocolVersion = r.version;
+    s.ServerInfo.KeepAlive = r.keepAlive;
+    s.SetCharSet(QStringLiteral("utf-8"));
+    EXPECT_EQ(s.ServerInfoStr(), QStringLiteral("Server : nginx\r\nResponse : HTTP/1.1 200 OK\r\nProtocol : ") +
+                                     QString::fromUtf8(r.expected) + QStringLiteral("\r\nCharset : utf-8"));
+  }
+
+  TTextResourceElement named(3), unnamed(4);
+  named.SetURI(QStringLiteral("http://www.example.org/"));
+  EXPECT_EQ(named.GetDefaultFileName(), QStringLiteral("www.example.org"));
+  EXPECT_EQ(unnamed.GetDefaultFileName(), TResourceElement(5).GetDefaultFileName());
+
+  TTextResourceElement copy(6), failed(7), empty(8);
+  ASSERT_TRUE(copy.CopyResource(&e));
+  EXPECT_EQ(copy.TextString(), QStringLiteral("<p>hi</p>"));
+  EXPECT_EQ(copy.BufferSize(), e.BufferSize());
+  failed.HasContents = true;
+  EXPECT_FALSE(failed.CopyResource(&empty));  // the source has no contents
+  EXPECT_FALSE(failed.HasContents);
+  EXPECT_TRUE(failed.TextString().isEmpty());
+}
+
 }  // namespace
