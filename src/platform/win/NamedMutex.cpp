@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <ctime>
 #include <map>
@@ -223,15 +225,26 @@ DWORD TNamedMutex::Wait(DWORD timeoutMs) {
   if (timeoutMs == INFINITE) {
     rc = pthread_mutex_lock(m);
   } else {
-    timespec deadline {};
-    clock_gettime(CLOCK_REALTIME, &deadline);
-    deadline.tv_sec += timeoutMs / 1000;
-    deadline.tv_nsec += static_cast<long>(timeoutMs % 1000) * 1000000L;
-    if (deadline.tv_nsec >= 1000000000L) {
-      deadline.tv_sec += 1;
-      deadline.tv_nsec -= 1000000000L;
+    // The lock's deadline is on the wall clock, which may be stepped or slewed
+    // while we wait: measure the wait on the monotonic clock and wait again for
+    // whatever is left when the wall clock ran ahead.
+    const auto start = std::chrono::steady_clock::now();
+    const auto limit = std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      const auto left = limit - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - start);
+      const long leftMs = std::max<long>(0, static_cast<long>(left.count()));
+      timespec deadline {};
+      clock_gettime(CLOCK_REALTIME, &deadline);
+      deadline.tv_sec += leftMs / 1000;
+      deadline.tv_nsec += (leftMs % 1000) * 1000000L;
+      if (deadline.tv_nsec >= 1000000000L) {
+        deadline.tv_sec += 1;
+        deadline.tv_nsec -= 1000000000L;
+      }
+      rc = pthread_mutex_timedlock(m, &deadline);
+      if (rc != ETIMEDOUT || std::chrono::steady_clock::now() - start >= limit) break;
     }
-    rc = pthread_mutex_timedlock(m, &deadline);
   }
   switch (rc) {
     case 0:
