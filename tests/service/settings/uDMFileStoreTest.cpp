@@ -1,0 +1,166 @@
+// The settings file of portable mode: the golden file of the defaults, the
+// parsing of hand-edited lines, and what a rewrite keeps.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/uDateTime.h"
+#include "foundation/uStartUpSettings.h"
+#include "foundation/uStoredPasswords.h"
+#include "service/settings/TestDMSettings.h"
+
+namespace {
+
+// The source file's name may be relative to the build folder, which holds the
+// test program in its "tests" folder.
+QString GoldenFile() {
+  const QFileInfo Source(QString::fromUtf8(__FILE__));
+  const QString Folder = Source.isAbsolute()
+                             ? Source.absolutePath()
+                             : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget())
+                                       .absolutePath() +
+                                   QStringLiteral("/../") + QFileInfo(Source.filePath()).path();
+  return Folder + QStringLiteral("/data/settings-defaults.cfg");
+}
+
+QByteArray ReadAll(const QString& aFileName) {
+  QFile File(aFileName);
+  return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& aFileName, const QByteArray& aBytes) {
+  QFile File(aFileName);
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  File.write(aBytes);
+}
+
+class DMFileStore : public testing::Test {
+ protected:
+  void SetUp() override { Env.SetPortable(true); }
+
+  // Settings loaded from a file of these lines.
+  std::unique_ptr<TTestDMSettings> LoadLines(const QByteArray& aLines) {
+    WriteAll(Env.SettingsFile(), aLines);
+    auto Settings = std::make_unique<TTestDMSettings>();
+    Settings->LoadConfiguration();
+    return Settings;
+  }
+
+  TSettingsEnvironment Env;
+};
+
+TEST_F(DMFileStore, DefaultsMatchTheGoldenFileAndReloadIdentically) {
+  TTestDMSettings Settings;
+  Settings.LoadConfiguration();  // no file yet: the defaults stay, marked modified
+  ASSERT_TRUE(Settings.ConfigModified());
+  Settings.SaveConfiguration();
+  const QByteArray Written = ReadAll(Env.SettingsFile());
+  if (qEnvironmentVariableIsSet("QUILL_UPDATE_GOLDEN")) WriteAll(GoldenFile(), Written);
+  EXPECT_EQ(QString::fromUtf8(Written), QString::fromUtf8(ReadAll(GoldenFile())));
+
+  TTestDMSettings Reloaded;
+  Reloaded.LoadConfiguration();
+  for (const TSettingRow& Row : SettingsCatalogue())
+    EXPECT_EQ(Reloaded.Value(Row.Name), Settings.Value(Row.Name)) << Row.Name.toStdString();
+  EXPECT_FALSE(Reloaded.ConfigModified());
+}
+
+TEST_F(DMFileStore, HandEditedLines) {
+  double March5 = 0;
+  ASSERT_TRUE(TryEncodeDateTime(TDateTimeParts{2024, 3, 5, 14, 7, 9, 45}, March5));
+  const TTestDMSettings Defaults;
+  struct TRow {
+    const char* Name;
+    QByteArray Lines;
+    const char* Setting;
+    TSettingValue Expected;
+  };
+  for (const TRow& Row : {
+           TRow{"lower-case name, blanks", "  connectionsperhost =  7 \r\n", "ConnectionsPerHost", 7},
+           TRow{"fraction", "ConnectionsPerHost=7.5\r\n", "ConnectionsPerHost", 5},
+           TRow{"hexadecimal", "ConnectionsPerHost=0x10\r\n", "ConnectionsPerHost", 5},
+           TRow{"empty number", "ConnectionsPerHost=\r\nTabWidth=1\r\n", "ConnectionsPerHost", 5},
+           TRow{"plus sign", "ConnectionsPerHost=+12\r\n", "ConnectionsPerHost", 12},
+           TRow{"TRUE", "AskForDownloadDir=TRUE\r\n", "AskForDownloadDir", true},
+           TRow{"1 is no Boolean", "AskForDownloadDir=1\r\n", "AskForDownloadDir", false},
+           TRow{"empty home page", "HomePage=\r\n", "HomePage", Defaults.Value(QStringLiteral("HomePage"))},
+           TRow{"compact date", "LastVersionCheck=050307E80E07092D\r\n", "LastVersionCheck", March5},
+           TRow{"zero date", "LastVersionCheck=0\r\n", "LastVersionCheck", 0.0},
+           TRow{"ISO date", "LastVersionCheck=2024-03-05\r\n", "LastVersionCheck", 0.0},
+           TRow{"engine 1 is 2", "DefaultWebBrowserEngine=1\r\n", "DefaultWebBrowserEngine", 2},
+           TRow{"first duplicate wins", "TabWidth=100\r\nTabWidth=200\r\n", "TabWidth", 100},
+           TRow{"rejected port", "Proxy_Port=70000\r\n", "Proxy_Port", 0},
+           TRow{"rejected type", "Proxy_Type=-1\r\n", "Proxy_Type", 0},
+           TRow{"list floor", "NNTPEnumeratorWidth=12\r\n", "NNTPEnumeratorWidth", 50},
+           TRow{"corners", "RoundedCorners=9\r\n", "RoundedCorners", 0},
+           TRow{"gesture", "GestureActions34=12\r\n", "GestureActions34", 12},
+       }) {
+    SCOPED_TRACE(Row.Name);
+    const auto Settings = LoadLines(Row.Lines);
+    const TSettingValue Actual = Settings->Value(QString::fromLatin1(Row.Setting));
+    EXPECT_EQ(Actual, Row.Expected) << ValueText(Actual).toStdString();
+    // A file with values, rejected or not, needs no rewrite.
+    EXPECT_FALSE(Settings->ConfigModified());
+  }
+}
+
+TEST_F(DMFileStore, LongMillisecondsKeepTheirValue) {
+  double Date = 0;
+  ASSERT_TRUE(TryEncodeDateTime(TDateTimeParts{2025, 12, 31, 23, 59, 58, 999}, Date));
+  {
+    TTestDMSettings Saved;
+    Saved.Put(QStringLiteral("LastTLDCheck"), Date);
+    Saved.SetModified(true);
+    Saved.SaveConfiguration();
+  }
+  TTestDMSettings Loaded;
+  Loaded.LoadConfiguration();
+  EXPECT_EQ(Loaded.LastTLDCheck(), Date);
+}
+
+TEST_F(DMFileStore, ValuesOfSeveralLinesComeBackWhole) {
+  const QString Bridges = QStringLiteral("obfs4 192.0.2.1:443 cert=a\nobfs4 192.0.2.2:443 cert=b");
+  {
+    TTestDMSettings Saved;
+    Saved.SetTORBridges(Bridges);
+    Saved.SetTORAllowedPorts(QStringLiteral("80,443"));
+    Saved.SaveConfiguration();
+  }
+  TTestDMSettings Loaded;
+  Loaded.LoadConfiguration();
+  EXPECT_EQ(Loaded.TORBridges(), Bridges);
+  EXPECT_EQ(Loaded.TORAllowedPorts(), QStringLiteral("80,443"));
+}
+
+TEST_F(DMFileStore, RewriteKeepsThePassPhrase) {
+  WriteAll(Env.SettingsFile(), "PortablePassPhrase=correct horse battery\r\nTabWidth=222\r\n");
+  TTestDMSettings Settings;
+  Settings.LoadConfiguration();
+  EXPECT_EQ(Settings.TabWidth(), 222);
+  Settings.SetTORProxyPassword(QStringLiteral("tor-word"));
+  Settings.SaveConfiguration();
+  EXPECT_EQ(ReadSettingString(kPortablePassPhraseSetting), QStringLiteral("correct horse battery"));
+  EXPECT_EQ(StoredPasswordPassPhrase(), QStringLiteral("correct horse battery"));
+
+  TTestDMSettings Loaded;
+  Loaded.LoadConfiguration();
+  EXPECT_EQ(Loaded.TORProxyPassword(), QStringLiteral("tor-word"));
+}
+
+TEST_F(DMFileStore, PasswordThatDoesNotOpenLoadsEmpty) {
+  const auto Settings = LoadLines("TorProxyPassword=plain-text-from-an-old-file\r\nTorProxyUsername=me\r\n");
+  EXPECT_EQ(Settings->TORProxyPassword(), QString());
+  EXPECT_EQ(Settings->TORProxyUsername(), QStringLiteral("me"));
+}
+
+TEST_F(DMFileStore, ReadOnlyFolderWritesNothingAndStaysModified) {
+  Env.SetPortable(true, false);
+  TTestDMSettings Settings;
+  Settings.SetTabWidth(300);
+  Settings.SaveConfiguration();
+  EXPECT_FALSE(QFileInfo::exists(Env.SettingsFile()));
+  EXPECT_TRUE(Settings.ConfigModified());
+}
+
+}  // namespace
