@@ -1,0 +1,206 @@
+#include "service/manager/uDownloadManager.h"
+
+#include <QRandomGenerator>
+#include <QReadLocker>
+#include <QWriteLocker>
+
+#include "foundation/uFileNames.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "i18n/uLanguageCodes.h"
+#include "platform/win/Messages.h"
+#include "resources/elements/uResourceElement.h"
+#include "service/manager/uDNSServers.h"
+#include "service/manager/uIconLibraryLink.h"
+#include "service/manager/uNamedMutexGuard.h"
+#include "storage/core/uSQLite3Lib.h"
+#include "storage/settings/uContentTypeActionList.h"
+
+TDownloadManager::TDownloadManager(IMainModuleLink* aOwner)
+    : FOwner(aOwner), FWebBrowserIDGen(QRandomGenerator::global()->bounded(1u, kMaxWebBrowserIDSeed + 1)) {
+  ClearGlobalListVars();
+  AfterConstruction();
+}
+
+TDownloadManager::~TDownloadManager() {
+  BeforeDestruction();
+  Destroy();
+}
+
+void TDownloadManager::AfterConstruction() {
+  try {
+    DownloaderMutex = std::make_unique<TMutexWrapper>(QString::fromLatin1(kDownloaderMutexName));
+    DMStatusMutex = std::make_unique<TMutexWrapper>(QString::fromLatin1(kDMStatusMutexName));
+
+    FWindowHandle.store(win::CreateMessageWindow([this](win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+      return WindowProc(aMsg, aWParam, aLParam);
+    }));
+
+    FPendingList = std::make_unique<TResourceList>();
+    FNewsgroupResourceList = std::make_unique<TResourceList>();
+    FVersionResourceList = std::make_unique<TResourceList>();
+    FDictResourceList = std::make_unique<TResourceList>();
+    FSNTPResourceList = std::make_unique<TResourceList>();
+    FTLDResourceList = std::make_unique<TResourceList>();
+    FPhishingTankResourceList = std::make_unique<TResourceList>();
+    FSafeBrowsingResourceList = std::make_unique<TResourceList>();
+    FExternalIPList = std::make_unique<TResourceList>();
+    FEmailResourceList = std::make_unique<TResourceList>();
+    FFeedResourceList = std::make_unique<TResourceList>();
+    FTextResourceList = std::make_unique<TResourceList>();
+    FImageResourceList = std::make_unique<TResourceList>();
+    FStyleResourceList = std::make_unique<TResourceList>();
+
+    FDNSServers = std::make_unique<QStringList>();
+    FLanguageCodes = std::make_unique<TLanguageCodeList>();
+
+    {
+      const QWriteLocker Locker(&ContentTypeActionList_MREW);
+      FContentTypeActionList = std::make_unique<TContentTypeActionList>();
+    }
+
+    SetDefaultConfiguration();
+
+    if (SQLiteLibraryLoaded() && SQLite3().sqlite3_initialize != nullptr) SQLite3().sqlite3_initialize();
+    CreateMimeTypeLists();
+    LoadConfiguration();
+    CreateGlobalLookupLists(GetAppDataFolder());
+    GetDNSServerAddresses(FDNSServers);
+    if (const TCSGuard Guard(&AvlblDicsCS); Guard) FAvlblDics = std::make_unique<QStringList>();
+    if (const TCSGuard Guard(&AutocompleteRsltsCS); Guard) FAQSuggestions = std::make_unique<QStringList>();
+    if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs = std::make_unique<QStringList>();
+    SetIconLibraryName(ImageStyleName());
+  } catch (...) {
+    // The object stays with what was made; every operation copes with what is missing.
+  }
+}
+
+void TDownloadManager::BeforeDestruction() {
+  try {
+    StopAllThreads();
+    FLanguageCodes.reset();
+    FreeGlobalLookupLists();
+    if (SQLiteLibraryLoaded() && SQLite3().sqlite3_shutdown != nullptr) SQLite3().sqlite3_shutdown();
+  } catch (...) {
+    // Destruction goes on with what is left.
+  }
+}
+
+void TDownloadManager::FreeResourceList(TCriticalSectionWrapper& aLock, std::unique_ptr<TResourceList>& aList) {
+  const TCSGuard Guard(&aLock);
+  if (!Guard || !aList) return;
+  std::unique_ptr<TResourceList> List = std::move(aList);
+  List->ClearAndFree();
+}
+
+void TDownloadManager::Destroy() {
+  const win::HWND Window = FWindowHandle.exchange(0);
+  if (Window != 0) win::DestroyWindow(Window);
+
+  if (FDownloadFormViewer) FDownloadFormViewer->DestroyForm();
+  FDownloadFormViewer.reset();
+
+  if (const TCSGuard Guard(&DMPendingCS); Guard) FPendingList.reset();
+  FreeResourceList(DMImagesCS, FImageResourceList);
+  FreeResourceList(DMStylesCS, FStyleResourceList);
+  FreeResourceList(DMTextsCS, FTextResourceList);
+  FreeResourceList(DMFeedsCS, FFeedResourceList);
+  FreeResourceList(DMEmailAccountsCS, FEmailResourceList);
+  FreeResourceList(DMNewsgroupSubsCS, FNewsgroupResourceList);
+  FreeResourceList(DMTLDCS, FTLDResourceList);
+  FreeResourceList(DMPhishingTankCS, FPhishingTankResourceList);
+  FreeResourceList(DMSafeBrowsingCS, FSafeBrowsingResourceList);
+  FreeResourceList(DMExternalIPCS, FExternalIPList);
+  FreeResourceList(DMVersionCS, FVersionResourceList);
+  FreeResourceList(DMDictCS, FDictResourceList);
+  FreeResourceList(DMSNTPCS, FSNTPResourceList);
+
+  {
+    const QWriteLocker Locker(&ContentTypeActionList_MREW);
+    FContentTypeActionList.reset();
+  }
+
+  if (const TCSGuard Guard(&AvlblDicsCS); Guard) FAvlblDics.reset();
+  if (const TCSGuard Guard(&AutocompleteRsltsCS); Guard) FAQSuggestions.reset();
+  if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs.reset();
+
+  FBookmarkManagerViewer.reset();
+
+  // From here on every accessor that still runs finds its lock refused.
+  DMStatusMutex.reset();
+  DownloaderMutex.reset();
+  for (TCriticalSectionWrapper* Lock :
+       {&DMPendingCS, &DMImagesCS, &DMStylesCS, &DMTextsCS, &DMFeedsCS, &DMEmailAccountsCS, &DMNewsgroupSubsCS,
+        &DMTLDCS, &DMVersionCS, &DMDictCS, &DMSNTPCS, &DocIDGeneratorCS, &ResIDGeneratorCS, &LinkActionIDGeneratorCS,
+        &SpellingTaskListCS, &AvlblDicsCS, &AnnouncerCS}) {
+    Lock->MarkDestroyed();
+  }
+  FDNSServers.reset();
+  for (TCriticalSectionWrapper* Lock : {&ConfigCS, &CertificateInfoListCS, &AllowedURICS, &AdBlockerCS,
+                                        &CookieAllowerCS, &TabInfoListCS, &UserAgentsCS}) {
+    Lock->MarkDestroyed();
+  }
+  for (TCriticalSectionWrapper* Lock : {&ProtocolListCS, &AutocompleteRsrcListCS, &AutocompleteRsltsCS,
+                                        &DMPhishingTankCS, &DMSafeBrowsingCS, &DMExternalIPCS, &SpeedDialCS}) {
+    Lock->MarkDestroyed();
+  }
+}
+
+QString TDownloadManager::ApplicationPath() const { return GetExeFolder(); }
+
+quint16 TDownloadManager::IDGeneratorSuccessor(quint16 aValue) { return aValue >= 0xFFFE ? 0 : aValue + 1; }
+
+quint16 TDownloadManager::IDGenerator() {
+  const TNamedMutexGuard Guard(DownloaderMutex.get());
+  if (!Guard.Owned()) return 0;
+  const quint16 Result = FIDGenerator;
+  FIDGenerator = IDGeneratorSuccessor(FIDGenerator);
+  return Result;
+}
+
+quint32 TDownloadManager::WebBrowserIDSuccessor(quint32 aValue) { return aValue < 0xFFFFFFFE ? aValue + 1 : 0; }
+
+quint32 TDownloadManager::NextWebBrowserID() {
+  FWebBrowserIDGen = WebBrowserIDSuccessor(FWebBrowserIDGen);
+  return FWebBrowserIDGen;
+}
+
+int TDownloadManager::ContentTypeActionListCount() {
+  try {
+    const QReadLocker Locker(&ContentTypeActionList_MREW);
+    return FContentTypeActionList ? FContentTypeActionList->Count() : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool TDownloadManager::CheckAndRemoveDownloaderThread(TCriticalSectionWrapper& aLock, TResourceList* aList,
+                                                      const IResourceFetchThread* aThread) {
+  try {
+    const TCSGuard Guard(&aLock);
+    if (!Guard || aList == nullptr) return false;
+    for (int I = aList->Count() - 1; I >= 0; --I) {
+      if (TResourceElement* Element = (*aList)[I]) Element->CheckAndRemoveDownloaderThread(aThread);
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDownloadManager::CheckAndRemoveDownloaderThreadFromTexts(const IResourceFetchThread* aThread) {
+  return CheckAndRemoveDownloaderThread(DMTextsCS, FTextResourceList.get(), aThread);
+}
+
+bool TDownloadManager::CheckAndRemoveDownloaderThreadFromImages(const IResourceFetchThread* aThread) {
+  return CheckAndRemoveDownloaderThread(DMImagesCS, FImageResourceList.get(), aThread);
+}
+
+bool TDownloadManager::CheckAndRemoveDownloaderThreadFromStyles(const IResourceFetchThread* aThread) {
+  return CheckAndRemoveDownloaderThread(DMStylesCS, FStyleResourceList.get(), aThread);
+}
+
+void TDownloadManager::CheckAndRemoveDownloaderThreadFromRsc(const IResourceFetchThread* aThread) {
+  CheckAndRemoveDownloaderThreadFromImages(aThread);
+  CheckAndRemoveDownloaderThreadFromStyles(aThread);
+  CheckAndRemoveDownloaderThreadFromTexts(aThread);
+}

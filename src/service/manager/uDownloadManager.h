@@ -1,0 +1,241 @@
+#pragma once
+// The central service object: the one non-visual object that owns the program's
+// worker and database threads, drives their start-up handshake, keeps the hidden
+// window through which threads reach the main thread, and holds the resource
+// lists and the configuration (through its base). The main module creates exactly
+// one, calls AfterCreation once its own set-up is done, and frees it when it
+// closes. Created, started, stopped and freed on the main thread.
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uFastList.h"
+#include "foundation/uMutexWrapper.h"
+#include "platform/win/Thread.h"
+#include "platform/win/WinTypes.h"
+#include "service/manager/uDownloadFormViewer.h"
+#include "service/manager/uMainModuleLink.h"
+#include "service/manager/uManagerMessages.h"
+#include "service/manager/uManagerThreads.h"
+#include "service/settings/uDMSettings.h"
+#include "storage/core/uDatabaseOwner.h"
+
+class IResourceFetchThread;
+class TContentTypeActionList;
+class TLanguageCodeList;
+class TResourceElement;
+
+inline constexpr char kDMStatusMutexName[] = "Quillmere_dmstts_mutex";
+inline constexpr char kDownloaderMutexName[] = "Quillmere_dmdw_mutex";
+
+class TDownloadManager final : public TDMSettings, public IDatabaseOwner {
+ public:
+  using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
+  // Makes the thread of a row; throwing means the thread could not be created.
+  using TThreadFactory = std::function<std::unique_ptr<win::TThread>(TDownloadManager& aManager)>;
+
+  // aOwner is the main module; null for an owner that is none.
+  explicit TDownloadManager(IMainModuleLink* aOwner);
+  ~TDownloadManager() override;
+
+  // --- Lifecycle and threads ----------------------------------------------
+  void AfterCreation();
+  void StartAllThreads();
+  // The starter of one row of the thread table.
+  void StartThread(TManagedThread aThread);
+  void StopAllThreads();
+  // Replaces how a row's thread is made; an empty factory restores the default.
+  void SetThreadFactory(TManagedThread aThread, TThreadFactory aFactory);
+  // 0 while the thread is absent or stopped.
+  win::DWORD ThreadID(TManagedThread aThread);
+  // Posts nothing and answers false for thread id 0.
+  bool PostThreadMsg(win::DWORD aThreadID, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+
+  // The folder of the executable, ending in "/".
+  QString ApplicationPath() const;
+  // User-download item identifiers: 0 to 0xFFFE, then 0 again; 0 when the lock fails.
+  quint16 IDGenerator();
+  static quint16 IDGeneratorSuccessor(quint16 aValue);
+  // Main thread only.
+  quint32 NextWebBrowserID();
+  static quint32 WebBrowserIDSuccessor(quint32 aValue);
+  // The largest first web-browser identifier; the first one handed out is at
+  // least 2 and at most one more.
+  static constexpr quint32 kMaxWebBrowserIDSeed = 1431655764;
+
+  // --- Start-up handshake -------------------------------------------------
+  int Status() override;
+  void NextStatus(unsigned aInitThread, bool aOK) override;
+  // The ready mask so far.
+  unsigned InitializedThreads();
+  // Ask a database thread to queue its recurring jobs; nothing while it is absent.
+  void AddSafeBrowsingJobs();
+  void AddPhishTankUpdateJob();
+  void AddEmailUpdateJob();
+  void AddFeedsUpdateJob();
+  void AddNNTPUpdateJob();
+
+  // --- Hidden window and the owner ----------------------------------------
+  // Posts to the hidden window; nothing without it. Any thread.
+  void SendDMMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) override;
+  // Any thread.
+  bool PostOwnerMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  win::HWND OwnerHandle() const;
+  win::HWND ActiveFormHandle() const;
+  void StartDownload(const QString& aURL);
+  void SendShowDownloadForm();
+  void OpenDownloadedItem(int aItemID);
+  void DoUpdatedFavIcons();
+  void DoRefreshDockedBookmarks();
+  void DoRefreshSpeedDial();
+  // Assigned by the main module; fired on the main thread.
+  TNotifyEvent OnUpdatedFavIcons;
+  TNotifyEvent OnRefreshDockedBookmarks;
+  TNotifyEvent OnRefreshSpeedDial;
+
+  // --- Tab notices --------------------------------------------------------
+  bool UpdateFeedTabs(int aJobID, quint32 aNewItems);
+  bool UpdateEmailTabs(int aJobID, quint32 aNewItems);
+  bool UpdateNNTPTabs(int aJobID, quint32 aNewItems);
+  bool PostTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  bool DestroyingBrowser() const;
+
+  // --- Download list window and bookmark manager --------------------------
+  // The service object owns both launchers; null ones make the operations do
+  // nothing and answer false.
+  void SetDownloadFormViewer(std::unique_ptr<IDownloadFormViewer> aViewer);
+  void SetBookmarkManagerViewer(std::unique_ptr<IBookmarkManagerViewer> aViewer);
+  void ShowDownloadDlg();
+  void HideDownloadDlg();
+  void DestroyDownloadDlg();
+  void FlashDownloadForm();
+  bool DownloadFormIsShowing() const;
+  bool DownloadFormIsForeground() const;
+  void SendDownloadDlgDestroyed();
+  // The file-downloader manager thread moves the count to the main thread with it.
+  void SendUpdateFDItemCount(int aCount);
+  void UpdateFileDownloaderItemCount(int aCount);
+  void UpdateTranslation();
+  bool ShowBookmarksEditorDlg(win::HWND aParent, bool aShowImportWarning);
+
+  // --- Lists --------------------------------------------------------------
+  int ContentTypeActionListCount();
+  bool CheckAndRemoveDownloaderThreadFromTexts(const IResourceFetchThread* aThread);
+  bool CheckAndRemoveDownloaderThreadFromImages(const IResourceFetchThread* aThread);
+  bool CheckAndRemoveDownloaderThreadFromStyles(const IResourceFetchThread* aThread);
+  void CheckAndRemoveDownloaderThreadFromRsc(const IResourceFetchThread* aThread);
+
+ protected:
+  win::HWND DMWindowHandle() const override;
+
+ private:
+  using TResourceList = TFastList<TResourceElement>;
+
+  void AfterConstruction();
+  void BeforeDestruction();
+  void Destroy();
+
+  void SetThreadID(TManagedThread aThread, win::DWORD aID);
+  // Reports the row's bit as it failed; a row without a bit reports nothing.
+  void ReportStarterFailure(const TManagedThreadRow& aRow);
+  TThreadFactory DefaultThreadFactory(TManagedThread aThread);
+
+  win::LRESULT WindowProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  void FinishStartup();
+  // Passes a database thread's notice on, unless the owner's window is our own.
+  void ForwardToOwner(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+
+  bool History_DeleteOldHistoryItems(win::HWND aHandle, bool aDeleteAll);
+  bool LoadContentTypeActionList();
+  bool LoadProtocolList();
+  bool Cache_Delete(win::HWND aHandle);
+  void ReloadSpeedDialList();
+  void ShowPendingAnnouncements();
+  void FreeAnnouncerForm(int aAnnouncerID);
+  void Suggestions_RemoveResource(int aResourceID);
+  void ExternalIP_RemoveResource(int aResourceID);
+  void RefreshProtocolList();
+  QString DownloaderList_GetItemPath(int aItemID);
+
+  bool CheckAndRemoveDownloaderThread(TCriticalSectionWrapper& aLock, TResourceList* aList,
+                                      const IResourceFetchThread* aThread);
+  static void FreeResourceList(TCriticalSectionWrapper& aLock, std::unique_ptr<TResourceList>& aList);
+
+  IMainModuleLink* const FOwner;
+  std::atomic<win::HWND> FWindowHandle{0};
+  int FStatus = DM_STATUS_STARTING;  // under DMStatusMutex
+  unsigned FInitializedThreads = 0;  // under DMStatusMutex
+  quint16 FIDGenerator = 0;          // under DownloaderMutex
+  quint32 FWebBrowserIDGen = 0;
+
+  std::unique_ptr<TMutexWrapper> DownloaderMutex;
+  std::unique_ptr<TMutexWrapper> DMStatusMutex;
+
+  TCriticalSectionWrapper DMPendingCS;
+  TCriticalSectionWrapper DMImagesCS;
+  TCriticalSectionWrapper DMStylesCS;
+  TCriticalSectionWrapper DMTextsCS;
+  TCriticalSectionWrapper DMFeedsCS;
+  TCriticalSectionWrapper DMEmailAccountsCS;
+  TCriticalSectionWrapper DMNewsgroupSubsCS;
+  TCriticalSectionWrapper DMTLDCS;
+  TCriticalSectionWrapper DMVersionCS;
+  TCriticalSectionWrapper DMDictCS;
+  TCriticalSectionWrapper DMSNTPCS;
+  TCriticalSectionWrapper DocIDGeneratorCS;
+  TCriticalSectionWrapper ResIDGeneratorCS;
+  TCriticalSectionWrapper LinkActionIDGeneratorCS;
+  TCriticalSectionWrapper SpellingTaskListCS;
+  TCriticalSectionWrapper AvlblDicsCS;
+  TCriticalSectionWrapper AnnouncerCS;
+  TCriticalSectionWrapper CertificateInfoListCS;
+  TCriticalSectionWrapper AllowedURICS;
+  TCriticalSectionWrapper AdBlockerCS;
+  TCriticalSectionWrapper CookieAllowerCS;
+  TCriticalSectionWrapper TabInfoListCS;
+  TCriticalSectionWrapper UserAgentsCS;
+  TCriticalSectionWrapper ProtocolListCS;
+  TCriticalSectionWrapper AutocompleteRsrcListCS;
+  TCriticalSectionWrapper AutocompleteRsltsCS;
+  TCriticalSectionWrapper DMPhishingTankCS;
+  TCriticalSectionWrapper DMSafeBrowsingCS;
+  TCriticalSectionWrapper DMExternalIPCS;
+  TCriticalSectionWrapper SpeedDialCS;
+  QReadWriteLock ContentTypeActionList_MREW;
+  QReadWriteLock SessionCookieList_MREW;
+
+  // The pending list refers to elements the kind lists own.
+  std::unique_ptr<TResourceList> FPendingList;
+  std::unique_ptr<TResourceList> FNewsgroupResourceList;
+  std::unique_ptr<TResourceList> FVersionResourceList;
+  std::unique_ptr<TResourceList> FDictResourceList;
+  std::unique_ptr<TResourceList> FSNTPResourceList;
+  std::unique_ptr<TResourceList> FTLDResourceList;
+  std::unique_ptr<TResourceList> FPhishingTankResourceList;
+  std::unique_ptr<TResourceList> FSafeBrowsingResourceList;
+  std::unique_ptr<TResourceList> FExternalIPList;
+  std::unique_ptr<TResourceList> FEmailResourceList;
+  std::unique_ptr<TResourceList> FFeedResourceList;
+  std::unique_ptr<TResourceList> FTextResourceList;
+  std::unique_ptr<TResourceList> FImageResourceList;
+  std::unique_ptr<TResourceList> FStyleResourceList;
+  std::unique_ptr<TContentTypeActionList> FContentTypeActionList;
+  std::unique_ptr<QStringList> FAvlblDics;
+  std::unique_ptr<QStringList> FAQSuggestions;
+  std::unique_ptr<QStringList> FAllowedURIs;
+  std::unique_ptr<QStringList> FDNSServers;
+  std::unique_ptr<IDownloadFormViewer> FDownloadFormViewer;
+  std::unique_ptr<IBookmarkManagerViewer> FBookmarkManagerViewer;
+  std::unique_ptr<TLanguageCodeList> FLanguageCodes;
+
+  // The thread table's state, indexed by row; touched on the main thread only,
+  // except the identifiers, which any thread may read.
+  std::array<std::unique_ptr<win::TThread>, kManagedThreadCount> FThreads;
+  std::array<TThreadFactory, kManagedThreadCount> FThreadFactories;
+  std::array<std::atomic<win::DWORD>, kManagedThreadCount> FThreadIDs{};
+};

@@ -1,0 +1,149 @@
+// The service object's threads: the starters of the thread table, the stop
+// sequence and posting to a thread by its identifier.
+#include <vector>
+
+#include "foundation/uEventThread.h"
+#include "platform/win/Messages.h"
+#include "platform/win/Waitable.h"
+#include "service/manager/uDownloadManager.h"
+
+namespace {
+
+// The fetch dispatcher's timer ticks every two minutes: it ends surplus idle
+// fetch threads on each tick.
+constexpr std::uint32_t kTimerThreadInterval = 120000;
+constexpr win::DWORD kStopThreadsTimeout = 3000;
+// What one wait can cover, as on Windows.
+constexpr std::size_t kMaxWaitHandles = 64;
+
+std::size_t RowIndex(TManagedThread aThread) { return static_cast<std::size_t>(aThread); }
+
+}  // namespace
+
+void TDownloadManager::AfterCreation() { StartAllThreads(); }
+
+void TDownloadManager::StartAllThreads() {
+  for (const TManagedThreadRow& Row : kManagedThreads) StartThread(Row.Thread);
+}
+
+void TDownloadManager::SetThreadFactory(TManagedThread aThread, TThreadFactory aFactory) {
+  FThreadFactories[RowIndex(aThread)] = std::move(aFactory);
+}
+
+TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManagedThread aThread) {
+  if (aThread != TManagedThread::Timer) return {};
+  return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+    auto Timer = std::make_unique<TEventThread>(EVENT_THREAD_TASK_TICKING);
+    Timer->SetInterval(kTimerThreadInterval);
+    Timer->SetDstThreadID(aManager.ThreadID(TManagedThread::DownloadManagerWorking));
+    return Timer;
+  };
+}
+
+win::DWORD TDownloadManager::ThreadID(TManagedThread aThread) {
+  switch (aThread) {
+    case TManagedThread::TaskManagerWorking:
+    case TManagedThread::DownloadManagerWorking:
+    case TManagedThread::FileDownloaderManager: {
+      const TCSGuard Guard(&ConfigCS);
+      if (!Guard) return 0;
+      if (aThread == TManagedThread::TaskManagerWorking) return FConfig.TMWThreadID;
+      if (aThread == TManagedThread::DownloadManagerWorking) return FConfig.DMWThreadID;
+      return FConfig.FDMThreadID;
+    }
+    default:
+      return FThreadIDs[RowIndex(aThread)].load();
+  }
+}
+
+void TDownloadManager::SetThreadID(TManagedThread aThread, win::DWORD aID) {
+  switch (aThread) {
+    case TManagedThread::TaskManagerWorking:
+    case TManagedThread::DownloadManagerWorking:
+    case TManagedThread::FileDownloaderManager: {
+      const TCSGuard Guard(&ConfigCS);
+      if (!Guard) return;
+      if (aThread == TManagedThread::TaskManagerWorking) {
+        FConfig.TMWThreadID = aID;
+      } else if (aThread == TManagedThread::DownloadManagerWorking) {
+        FConfig.DMWThreadID = aID;
+      } else {
+        FConfig.FDMThreadID = aID;
+      }
+      return;
+    }
+    default:
+      FThreadIDs[RowIndex(aThread)].store(aID);
+  }
+}
+
+void TDownloadManager::ReportStarterFailure(const TManagedThreadRow& aRow) {
+  // Without this the bit would never come and start-up would wait for ever.
+  if (aRow.ReadyBit != 0) NextStatus(aRow.ReadyBit, false);
+}
+
+void TDownloadManager::StartThread(TManagedThread aThread) {
+  const TManagedThreadRow& Row = ManagedThreadRow(aThread);
+  std::unique_ptr<win::TThread>& Thread = FThreads[RowIndex(aThread)];
+  if (Row.Starter == TStarterKind::skWithPriority && Thread) return;
+
+  if (!Thread) {
+    TThreadFactory Factory = FThreadFactories[RowIndex(aThread)];
+    if (!Factory) Factory = DefaultThreadFactory(aThread);
+    if (!Factory) {
+      if (Row.StandIn && Row.ReadyBit != 0) NextStatus(Row.ReadyBit, true);
+      return;
+    }
+    try {
+      Thread = Factory(*this);
+    } catch (...) {
+      Thread.reset();
+    }
+    if (!Thread) {
+      ReportStarterFailure(Row);
+      return;
+    }
+    try {
+      if (Row.Starter == TStarterKind::skWithPriority) {
+        SetThreadID(aThread, Thread->ThreadID());
+        if (Row.Priority) Thread->SetPriority(*Row.Priority);
+      }
+      Thread->Start();
+    } catch (...) {
+      Thread.reset();
+      SetThreadID(aThread, 0);
+      ReportStarterFailure(Row);
+      return;
+    }
+  }
+  SetThreadID(aThread, Thread->ThreadID());
+}
+
+void TDownloadManager::StopAllThreads() {
+  std::vector<win::TWaitable*> Handles;
+  for (TManagedThread Which : kThreadStopOrder) {
+    win::TThread* Thread = FThreads[RowIndex(Which)].get();
+    if (Thread == nullptr) continue;
+    try {
+      if (Which == TManagedThread::Timer) {
+        if (auto* Timer = dynamic_cast<TEventThread*>(Thread)) Timer->StopTimer();
+      }
+      // The dispatchers' pools of child threads land with the dispatchers; until
+      // then there is nothing of theirs to end first.
+      Thread->Terminate();
+      win::PostThreadMessage(ThreadID(Which), win::WM_QUIT, 0, 0);
+    } catch (...) {
+      // The thread is still waited for below and when it is freed.
+    }
+    SetThreadID(Which, 0);
+    if (Handles.size() < kMaxWaitHandles) Handles.push_back(&Thread->Handle());
+  }
+  if (!Handles.empty()) win::WaitForMultipleObjects(Handles, true, kStopThreadsTimeout);
+  // Freeing waits for a thread that outlived the wait.
+  for (TManagedThread Which : kThreadFreeOrder) FThreads[RowIndex(Which)].reset();
+}
+
+bool TDownloadManager::PostThreadMsg(win::DWORD aThreadID, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  if (aThreadID == 0) return false;
+  return win::PostThreadMessage(aThreadID, aMsg, aWParam, aLParam);
+}

@@ -1,0 +1,160 @@
+// The hidden window through which threads reach the main thread, and the small
+// operations that reach the owner.
+#include <QFileInfo>
+
+#include "foundation/uShell.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
+
+win::HWND TDownloadManager::DMWindowHandle() const { return FWindowHandle.load(); }
+
+void TDownloadManager::SendDMMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  const win::HWND Window = FWindowHandle.load();
+  if (Window != 0) win::PostMessage(Window, aMsg, aWParam, aLParam);
+}
+
+win::HWND TDownloadManager::OwnerHandle() const {
+  if (FOwner != nullptr) {
+    const win::HWND Handle = FOwner->Handle();
+    if (Handle != 0) return Handle;
+  }
+  return FWindowHandle.load();
+}
+
+bool TDownloadManager::PostOwnerMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  const win::HWND Handle = OwnerHandle();
+  return Handle != 0 && win::PostMessage(Handle, aMsg, aWParam, aLParam);
+}
+
+void TDownloadManager::ForwardToOwner(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  // Without an owner's window the message would come straight back here and go
+  // round for ever.
+  if (OwnerHandle() == FWindowHandle.load()) return;
+  PostOwnerMessage(aMsg, aWParam, aLParam);
+}
+
+win::HWND TDownloadManager::ActiveFormHandle() const {
+  try {
+    return FOwner != nullptr ? FOwner->ActiveFormHandle() : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+void TDownloadManager::StartDownload(const QString& aURL) {
+  if (FOwner != nullptr) FOwner->StartDownload(aURL);
+}
+
+void TDownloadManager::SendShowDownloadForm() { SendDMMessage(DM_SHOW_DOWNLOADS_MSG, 0, 0); }
+
+void TDownloadManager::OpenDownloadedItem(int aItemID) {
+  try {
+    const QString Path = DownloaderList_GetItemPath(aItemID);
+    if (Path.isEmpty() || !QFileInfo(Path).isFile()) return;
+    ShellOpen(FWindowHandle.load(), Path, QString());
+  } catch (...) {
+    // Runs in a window procedure.
+  }
+}
+
+QString TDownloadManager::DownloaderList_GetItemPath(int) {
+  // Lands with the user-download list.
+  return {};
+}
+
+void TDownloadManager::DoUpdatedFavIcons() {
+  if (OnUpdatedFavIcons) OnUpdatedFavIcons(this);
+}
+
+void TDownloadManager::DoRefreshDockedBookmarks() {
+  if (OnRefreshDockedBookmarks) OnRefreshDockedBookmarks(this);
+}
+
+void TDownloadManager::DoRefreshSpeedDial() {
+  if (OnRefreshSpeedDial) OnRefreshSpeedDial(this);
+}
+
+void TDownloadManager::ShowPendingAnnouncements() {
+  // Lands with the notifications.
+}
+
+void TDownloadManager::FreeAnnouncerForm(int) {
+  // Lands with the notifications.
+}
+
+void TDownloadManager::Suggestions_RemoveResource(int) {
+  // Lands with the search suggestions.
+}
+
+void TDownloadManager::ExternalIP_RemoveResource(int) {
+  // Lands with the resource requests.
+}
+
+void TDownloadManager::RefreshProtocolList() {
+  // Lands with the protocol rules.
+}
+
+win::LRESULT TDownloadManager::WindowProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  try {
+    switch (aMsg) {
+      case DM_STARTUP_DONE_MSG:
+        FinishStartup();
+        break;
+      case DM_SHOW_DOWNLOADS_MSG:
+        ShowDownloadDlg();
+        break;
+      case DM_OPEN_DOWNLOAD_MSG:
+        OpenDownloadedItem(static_cast<int>(aWParam));
+        break;
+      case DM_SHOW_ANNOUNCEMENTS_MSG:
+        ShowPendingAnnouncements();
+        break;
+      case DM_FAVICONS_UPDATED_MSG:
+        if (aWParam != 0) DoUpdatedFavIcons();
+        break;
+      case DM_DOWNLOAD_COUNT_MSG:
+        UpdateFileDownloaderItemCount(static_cast<int>(aLParam));
+        break;
+      case DM_FREE_ANNOUNCER_MSG:
+        FreeAnnouncerForm(static_cast<int>(aWParam));
+        break;
+      case DM_REFRESH_DOCKED_BOOKMARKS_MSG:
+        if (aWParam != 0) DoRefreshDockedBookmarks();
+        break;
+      case DM_REFRESH_SPEED_DIAL_MSG:
+        if (aWParam != 0) {
+          ReloadSpeedDialList();
+          DoRefreshSpeedDial();
+        }
+        break;
+      case DM_REFRESH_PROTOCOLS_MSG:
+        RefreshProtocolList();
+        break;
+      case DM_LOAD_PROTOCOLS_MSG:
+        LoadProtocolList();
+        break;
+      case DM_ADBLOCK_HOSTS_SAVED_MSG:
+        PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SDB_RELOAD_ADBLOCK_HOSTS_MSG, 0, 0);
+        break;
+      case DM_REMOVE_SUGGESTION_MSG:
+        Suggestions_RemoveResource(static_cast<int>(aWParam));
+        break;
+      case DB_UPGRADING_MSG:
+      case DB_CREATING_MSG:
+        ForwardToOwner(aMsg, 0, 0);
+        break;
+      case DM_FLASH_WINDOW_MSG:
+        ForwardToOwner(aMsg, aWParam, aLParam);
+        break;
+      case DM_REMOVE_EXTERNALIP_MSG:
+        ExternalIP_RemoveResource(static_cast<int>(aWParam));
+        break;
+      default:
+        // A message window has no default behaviour of its own.
+        return 0;
+    }
+  } catch (...) {
+    // A failing handler leaves the window working.
+  }
+  return 0;
+}

@@ -1,0 +1,113 @@
+#include "service/manager/uManagerThreads.h"
+
+namespace {
+
+using enum TManagedThread;
+using enum TStarterKind;
+using win::TThreadPriority;
+
+}  // namespace
+
+const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
+    // Stand-in until the task dispatcher thread lands: reports ready at once.
+    {TaskManagerWorking, "FTaskManagerWorkingThread", nullptr, 0x2, skPlain, std::nullopt, true},
+    // Stand-in until the fetch dispatcher thread lands: reports ready at once.
+    {DownloadManagerWorking, "FDownloadManagerWorkingThread", nullptr, 0x1, skPlain, std::nullopt, true},
+    // Stand-in until the file-downloader manager thread lands: reports ready at once.
+    {FileDownloaderManager, "FFileDownloaderManagerThread", nullptr, 0x4, skPlain, std::nullopt, true},
+    // Stand-in until the cache database thread lands: reports ready at once.
+    {CacheDB, "FCacheDBThread", "cache.db", 0x8, skPlain, std::nullopt, true},
+    // Stand-in until the bookmarks database thread lands: reports ready at once.
+    {BookmarksDB, "FBookmarksDBThread", "bookmarks.db", 0x10, skPlain, std::nullopt, true},
+    // Stand-in until the FTP bookmarks database thread lands: reports ready at once.
+    {FTPBookmarksDB, "FFTPBookmarksDBThread", "ftpbookmarks.db", 0x20, skPlain, std::nullopt, true},
+    // Stand-in until the IRC bookmarks database thread lands: reports ready at once.
+    {IRCBookmarksDB, "FIRCBookmarksDBThread", "ircbookmarks.db", 0x40, skPlain, std::nullopt, true},
+    // Stand-in until the media bookmarks database thread lands: reports ready at once.
+    {MPBookmarksDB, "FMPBookmarksDBThread", "mpbookmarks.db", 0x8000, skPlain, std::nullopt, true},
+    // Stand-in until the cookies database thread lands: reports ready at once.
+    {CookiesDB, "FCookiesDBThread", "cookies.db", 0x80, skPlain, std::nullopt, true},
+    // Stand-in until the newsgroups database thread lands: reports ready at once.
+    {NNTPDB, "FNNTPDBThread", "newsgroups.db", 0x100, skPlain, std::nullopt, true},
+    // Stand-in until the e-mail database thread lands: reports ready at once.
+    {EmailDB, "FEmailDBThread", "email.db", 0x200, skPlain, std::nullopt, true},
+    // Stand-in until the contacts database thread lands: reports ready at once.
+    {ContactsDB, "FContactsDBThread", "contacts.db", 0x400, skGuarded, std::nullopt, true},
+    // Stand-in until the signatures database thread lands: reports ready at once.
+    {SignatureDB, "FSignatureDBThread", "signatures.db", 0x800, skGuarded, std::nullopt, true},
+    {Timer, "FTimerThread", nullptr, 0, skWithPriority, TThreadPriority::tpLower, false},
+    // Stand-in until the spell-checker thread lands: it reports no bit.
+    {SpellChecker, "FSpellCheckerThread", nullptr, 0, skWithPriority, TThreadPriority::tpLower, true},
+    // Stand-in until the feeds database thread lands: reports ready at once.
+    {FeedsDB, "FFeedsDBThread", "feeds.db", 0x1000, skGuarded, std::nullopt, true},
+    // Stand-in until the service object serves the job scheduler's owner interface: reports ready at once.
+    {JobScheduler, "FJobSchedulerThread", nullptr, 0x10000, skWithPriority, TThreadPriority::tpLowest, true},
+    // Stand-in until the ping thread lands: reports ready at once.
+    {Ping, "FPingThread", nullptr, 0x20000, skWithPriority, TThreadPriority::tpLower, true},
+    // Stand-in until the service object serves the settings database thread's owner interfaces: reports ready at once.
+    {SettingsDB, "FSettingsDBThread", "settings.db", 0x2000, skWithPriority, TThreadPriority::tpLower, true},
+    // Stand-in until the phishing-list database thread lands: reports ready at once.
+    {PhishTankDB, "FPhishTankDBThread", "phishtank.db", 0x4000, skWithPriority, TThreadPriority::tpLower, true},
+    // Stand-in until the web database thread lands: reports ready at once.
+    {WebDB, "FWebDBThread", "web.db", 0x200000, skWithPriority, TThreadPriority::tpLower, true},
+}};
+
+const std::array<TManagedThread, kManagedThreadCount> kThreadStopOrder = {
+    Timer,
+    SpellChecker,
+    CacheDB,
+    BookmarksDB,
+    FTPBookmarksDB,
+    IRCBookmarksDB,
+    MPBookmarksDB,
+    CookiesDB,
+    NNTPDB,
+    EmailDB,
+    ContactsDB,
+    SignatureDB,
+    FeedsDB,
+    JobScheduler,
+    Ping,
+    SettingsDB,
+    PhishTankDB,
+    WebDB,
+    TaskManagerWorking,
+    DownloadManagerWorking,
+    FileDownloaderManager,
+};
+
+const std::array<TManagedThread, kManagedThreadCount> kThreadFreeOrder = {
+    Timer,
+    SpellChecker,
+    TaskManagerWorking,
+    CacheDB,
+    BookmarksDB,
+    FTPBookmarksDB,
+    IRCBookmarksDB,
+    MPBookmarksDB,
+    CookiesDB,
+    NNTPDB,
+    EmailDB,
+    ContactsDB,
+    SignatureDB,
+    FeedsDB,
+    JobScheduler,
+    Ping,
+    SettingsDB,
+    PhishTankDB,
+    WebDB,
+    DownloadManagerWorking,
+    FileDownloaderManager,
+};
+
+const TManagedThreadRow& ManagedThreadRow(TManagedThread aThread) {
+  return kManagedThreads[static_cast<std::size_t>(aThread)];
+}
+
+const TManagedThreadRow* ManagedThreadOfReadyBit(unsigned aBit) {
+  if (aBit == 0) return nullptr;
+  for (const TManagedThreadRow& Row : kManagedThreads) {
+    if (Row.ReadyBit == aBit) return &Row;
+  }
+  return nullptr;
+}

@@ -1,0 +1,16 @@
+#include "service/manager/uNamedMutexGuard.h"
+
+TNamedMutexGuard::TNamedMutexGuard(TMutexWrapper* aMutex) : FMutex(aMutex) {
+  if (FMutex == nullptr) return;
+  const TWaitResult Result = FMutex->WaitFor(win::INFINITE);
+  FOwned = Result == TWaitResult::wrSignaled || Result == TWaitResult::wrAbandoned;
+}
+
+TNamedMutexGuard::~TNamedMutexGuard() {
+  if (!FOwned) return;
+  try {
+    FMutex->Release();
+  } catch (...) {
+    // Owned a moment ago by this thread; a refusal leaves nothing to repair.
+  }
+}
