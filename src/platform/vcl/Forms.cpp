@@ -1,5 +1,7 @@
 #include "platform/vcl/Forms.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -111,4 +113,34 @@ TModalResult TCustomForm::ShowModal() {
   FModal = false;
   if (Visible()) Hide();
   return FModalResult;
+}
+
+namespace {
+
+TCursor& ScreenCursorValue() {
+  static TCursor Value = crDefault;
+  return Value;
+}
+
+Qt::CursorShape ShapeOf(TCursor aCursor) {
+  switch (aCursor) {
+    case crHandPoint: return Qt::PointingHandCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+TCursor ScreenCursor() { return ScreenCursorValue(); }
+
+void SetScreenCursor(TCursor aCursor) {
+  TCursor& Current = ScreenCursorValue();
+  if (aCursor == Current) return;
+  // One override at most on Qt's stack: the previous one goes before the next.
+  if (Current != crDefault) QApplication::restoreOverrideCursor();
+  Current = aCursor;
+  if (aCursor != crDefault) QApplication::setOverrideCursor(QCursor(ShapeOf(aCursor)));
 }

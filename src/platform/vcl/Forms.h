@@ -54,3 +54,9 @@ class TCustomForm : public TWinControl {
 // result (or closes the form) and returns at once.
 using TModalRunner = std::function<void(TCustomForm& aForm)>;
 void SetModalRunner(TModalRunner aRunner);
+
+// The application-wide cursor (the class library's screen cursor): anything but
+// crDefault shows over every window of the program, whatever each control asks.
+enum TCursor : int { crDefault = 0, crArrow = -2, crHSplit = -14, crVSplit = -15, crHourGlass = -11, crHandPoint = -21 };
+TCursor ScreenCursor();
+void SetScreenCursor(TCursor aCursor);

@@ -338,6 +338,48 @@ bool TQtStyleServices::GetElementSize(gfx::HDC, const TThemedElementDetails& aDe
     aSize = TSize{S.pixelMetric(QStyle::PM_SliderLength), S.pixelMetric(QStyle::PM_SliderThickness)};
     return true;
   }
+  // Menu parts at 96 pixels per inch, the proportions of the desktop's own
+  // menus: room for a 16-pixel check or image, a thin gutter line, a sub-menu
+  // arrow and a separator line with air above and below.
+  if (aDetails.Element == TThemedElementKind::teMenu) {
+    if (Name.startsWith(QLatin1String("tmPopupCheck")) || Name.startsWith(QLatin1String("tmPopupBullet")))
+      aSize = TSize{16, 16};
+    else if (aDetails.Is(TThemedMenu::tmPopupGutter))
+      aSize = TSize{3, 3};
+    else if (aDetails.Is(TThemedMenu::tmPopupSubMenuNormal))
+      aSize = TSize{16, 16};
+    else if (aDetails.Is(TThemedMenu::tmPopupSeparator))
+      aSize = TSize{5, 3};
+    else if (aDetails.Is(TThemedMenu::tmMenuBarItemNormal))
+      aSize = TSize{19, 19};
+    else
+      return false;
+    return true;
+  }
+  return false;
+}
+
+bool TQtStyleServices::GetElementMargins(gfx::HDC, const TThemedElementDetails& aDetails, TElementMargin aKind,
+                                         TElementMargins& aMargins) {
+  const QString Name = ElementName(aDetails);
+  if (aKind == TElementMargin::emContent &&
+      (Name.startsWith(QLatin1String("tmPopupCheck")) || Name.startsWith(QLatin1String("tmPopupBullet")))) {
+    aMargins = TElementMargins{3, 3, 3, 3};
+    return true;
+  }
+  if (aKind != TElementMargin::emSizing) return false;
+  if (aDetails.Is(TThemedMenu::tmPopupGutter)) {
+    aMargins = TElementMargins{3, 3, 0, 0};
+    return true;
+  }
+  if (aDetails.Is(TThemedMenu::tmPopupItemNormal) || aDetails.Is(TThemedMenu::tmPopupItemDisabled)) {
+    aMargins = TElementMargins{2, 2, 0, 0};
+    return true;
+  }
+  if (aDetails.Is(TThemedMenu::tmPopupSeparator)) {
+    aMargins = TElementMargins{0, 0, 3, 3};
+    return true;
+  }
   return false;
 }
 
@@ -354,7 +396,8 @@ TColor TQtStyleServices::GetStyleFontColor(TStyleFont aFont) {
     case TStyleFont::sfButtonTextNormal: return ToColor(FPalette.color(QPalette::ButtonText));
     case TStyleFont::sfPopupMenuItemTextNormal: return ToColor(FPalette.color(QPalette::WindowText));
     case TStyleFont::sfPopupMenuItemTextHot:
-    case TStyleFont::sfTreeItemTextSelected: return ToColor(FPalette.color(QPalette::HighlightedText));
+    case TStyleFont::sfTreeItemTextSelected:
+    case TStyleFont::sfListItemTextSelected: return ToColor(FPalette.color(QPalette::HighlightedText));
     case TStyleFont::sfTreeItemTextDisabled: return ToColor(FPalette.color(QPalette::Disabled, QPalette::Text));
     default: return ToColor(FPalette.color(QPalette::Text));
   }

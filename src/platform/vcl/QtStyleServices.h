@@ -29,6 +29,8 @@ class TQtStyleServices final : public IStyleServices {
   bool GetElementColor(const TThemedElementDetails& aDetails, TElementColor aKind, TColor& aColor) override;
   bool GetElementSize(gfx::HDC aDC, const TThemedElementDetails& aDetails, TElementSize aKind,
                       TSize& aSize) override;
+  bool GetElementMargins(gfx::HDC aDC, const TThemedElementDetails& aDetails, TElementMargin aKind,
+                         TElementMargins& aMargins) override;
   TColor GetStyleColor(TStyleColor aColor) override;
   TColor GetStyleFontColor(TStyleFont aFont) override;
   TColor GetSystemColor(TColor aColor) override;

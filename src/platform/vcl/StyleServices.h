@@ -26,6 +26,17 @@ enum class TStyleFont {
   sfTreeItemTextHot,
   sfTreeItemTextNormal,
   sfTreeItemTextSelected,
+  sfListItemTextNormal,
+  sfListItemTextSelected,
+};
+// The margins a style keeps inside an element (content) or at its edges when
+// it is stretched (sizing), in pixels.
+enum class TElementMargin { emContent, emSizing };
+struct TElementMargins {
+  int cxLeftWidth = 0;
+  int cxRightWidth = 0;
+  int cyTopHeight = 0;
+  int cyBottomHeight = 0;
 };
 
 class IStyleServices {
@@ -45,6 +56,10 @@ class IStyleServices {
   virtual bool GetElementColor(const TThemedElementDetails& aDetails, TElementColor aKind, TColor& aColor) = 0;
   virtual bool GetElementSize(gfx::HDC aDC, const TThemedElementDetails& aDetails, TElementSize aKind,
                               TSize& aSize) = 0;
+  // False when the style keeps no such margins for the element.
+  virtual bool GetElementMargins(gfx::HDC, const TThemedElementDetails&, TElementMargin, TElementMargins&) {
+    return false;
+  }
   virtual TColor GetStyleColor(TStyleColor aColor) = 0;
   virtual TColor GetStyleFontColor(TStyleFont aFont) = 0;
   // A system colour as the style shows it (RGB); other colours unchanged.

@@ -26,8 +26,10 @@
   X(thHeaderItemLeftHot) X(thHeaderItemLeftPressed) X(thHeaderItemRightNormal) X(thHeaderItemRightHot)          \
   X(thHeaderItemRightPressed)
 #define QUILL_THEMED_LISTVIEW(X) X(tlListItemSelected) X(tlListItemSelectedNotFocus)
-#define QUILL_THEMED_MENU(X) \
-  X(tmMenuItemNormal) X(tmPopupBackground) X(tmPopupBorders) X(tmPopupItemNormal) X(tmPopupItemHot)
+#define QUILL_THEMED_MENU(X)                                                                                    \
+  X(tmMenuItemNormal) X(tmPopupBackground) X(tmPopupBorders) X(tmPopupItemNormal) X(tmPopupItemHot)             \
+  X(tmMenuBarItemNormal) X(tmPopupBulletNormal) X(tmPopupBulletDisabled) X(tmPopupCheckNormal)                  \
+  X(tmPopupCheckDisabled) X(tmPopupGutter) X(tmPopupItemDisabled) X(tmPopupSeparator) X(tmPopupSubMenuNormal)
 #define QUILL_THEMED_PANEL(X) X(tpPanelBackground)
 #define QUILL_THEMED_PROGRESS(X) X(tpBar) X(tpChunk)
 #define QUILL_THEMED_SCROLLBAR(X)                                                                               \
