@@ -1,8 +1,20 @@
 #include "ui/controls/uPanelEx.h"
 
 #include "foundation/uDisplayMetrics.h"
+#include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StyleServices.h"
+
+namespace {
+
+// The stock hollow brush, kept for the program's life: static children hold on
+// to its address after the colour request.
+const gfx::HBRUSH& HollowBrush() {
+  static const gfx::HBRUSH Brush = gfx::GetStockBrush(gfx::NULL_BRUSH);
+  return Brush;
+}
+
+}  // namespace
 
 TPanelEx::TPanelEx(TComponent* AOwner) : TWinControlEx(AOwner) { SetEraseBkg(true); }
 
@@ -32,6 +44,15 @@ void TPanelEx::WndProc(TMessage& aMessage) {
     case win::WM_PAINT:
       PaintPanel();
       aMessage.Result = 0;
+      return;
+    case win::CN_CTLCOLORSTATIC:
+      // Static children of a transparent panel let what lies under it show.
+      if (FTransparent) {
+        if (auto* DC = reinterpret_cast<gfx::HDC>(aMessage.WParam)) DC->SetBkMode(gfx::TRANSPARENT);
+        aMessage.Result = reinterpret_cast<win::LRESULT>(HollowBrush().get());
+        return;
+      }
+      TWinControlEx::WndProc(aMessage);
       return;
     default:
       TWinControlEx::WndProc(aMessage);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "ui/controls/RecordingStyleServices.h"
 
@@ -114,4 +115,34 @@ TEST_F(PanelEx, ParentFormHandleIsTheTopmostForm) {
 
   auto Loose = TComponent::Create<TPanelEx>();
   EXPECT_EQ(Loose->ParentFormHandle(), 0u);
+}
+
+TEST_F(PanelEx, StaticChildrenOfATransparentPanelShowWhatLiesUnderIt) {
+  auto Back = TComponent::Create<TPanel>();
+  Back->SetBounds(0, 0, 100, 60);
+  Back->SetColor(gfx::RGB(0, 140, 70));
+  auto* Panel = TComponent::CreateOwned<TPanelEx>(*Back);
+  Panel->SetParent(Back.get());
+  Panel->SetBounds(0, 0, 100, 60);
+  Panel->SetColor(kPanelColor);
+  auto* Label = TComponent::CreateOwned<TLabel>(*Back);
+  Label->SetParent(Panel);
+  Label->SetBounds(5, 5, 40, 20);
+  for (const bool Transparent : {false, true}) {
+    SCOPED_TRACE(Transparent);
+    Panel->SetTransparent(Transparent);
+    QImage Image(10, 10, QImage::Format_RGB32);
+    gfx::TDeviceContext DC(Image);
+    DC.SetBkMode(gfx::OPAQUE);
+    const win::LRESULT Answer = Panel->Perform(win::CN_CTLCOLORSTATIC, reinterpret_cast<win::WPARAM>(&DC), 0);
+    if (Transparent) {
+      ASSERT_NE(Answer, 0);
+      EXPECT_EQ(reinterpret_cast<const gfx::TGdiBrush*>(Answer)->Style, gfx::BS_NULL);
+      EXPECT_EQ(DC.GetBkMode(), gfx::TRANSPARENT);
+    } else {
+      EXPECT_EQ(Answer, 0) << "the child keeps its own colours";
+    }
+    const QImage Shot = Label->Widget()->grab().toImage();
+    EXPECT_EQ(gfx::ColorOfPixel(Shot.pixel(38, 18)), Transparent ? gfx::RGB(0, 140, 70) : kPanelColor);
+  }
 }

@@ -1,0 +1,229 @@
+#include "ui/controls/uWarningPanel.h"
+
+#include "foundation/uDisplayMetrics.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StyleServices.h"
+#include "ui/controls/uImgLibrary.h"
+
+namespace {
+
+constexpr int kWarningIcon = 32;
+
+// A size at 96 dots per inch on this screen.
+int Scaled(int aValue) { return MulDiv(aValue, GetScreenPixelsPerInch(), 96); }
+
+void SetLabelFont(TFont& aFont, int aHeight, TFontStyles aStyle) {
+  aFont.SetName(QStringLiteral("Tahoma"));
+  aFont.SetCharset(gfx::DEFAULT_CHARSET);
+  aFont.SetColor(clWhite);
+  aFont.SetHeight(-Scaled(aHeight));
+  aFont.SetStyle(aStyle);
+}
+
+template <class TChild>
+QString CaptionOf(const TChild* aChild) {
+  try {
+    return aChild ? aChild->Caption() : QString();
+  } catch (...) {
+    return QString();
+  }
+}
+
+template <class TChild>
+void SetCaptionOf(TChild* aChild, const QString& aValue) {
+  try {
+    if (aChild) aChild->SetCaption(aValue);
+  } catch (...) {
+    // A text that cannot be shown leaves the old one.
+  }
+}
+
+}  // namespace
+
+TWarningPanel::TWarningPanel(TComponent* AOwner) : TPanelEx(AOwner) {}
+
+void TWarningPanel::AfterCreation() {
+  CreateControls();
+  UpdateColors();
+}
+
+TPanel* TWarningPanel::MakePanel(TAlign aAlign, int aHeight, bool aShowCaption) {
+  auto* Panel = TComponent::CreateOwned<TPanel>(*this);
+  Panel->SetParent(this);
+  Panel->SetAlign(aAlign);
+  Panel->SetHeight(Scaled(aHeight));
+  Panel->SetParentColor(false);
+  Panel->SetColor(clRed);
+  Panel->SetDoubleBuffered(true);
+  Panel->SetCaption(QString());
+  Panel->SetShowCaption(aShowCaption);
+  Panel->SetTabStop(false);
+  return Panel;
+}
+
+TLabel* TWarningPanel::MakeLabel(int aLeft, int aTop, int aWidth, int aHeight, TFontStyles aStyle) {
+  auto* Label = TComponent::CreateOwned<TLabel>(*this);
+  SetLabelFont(Label->Font(), 11, aStyle);
+  Label->SetBounds(Scaled(aLeft), Scaled(aTop), Scaled(aWidth), Scaled(aHeight));
+  Label->SetParent(FWarningMsgPnl);
+  return Label;
+}
+
+TLabel* TWarningPanel::MakeLink(int aLeft, int aTop, int aWidth, int aHeight, int aTag) {
+  TLabel* Link = MakeLabel(aLeft, aTop, aWidth, aHeight, fsUnderline);
+  Link->SetTag(aTag);
+  // The hand shows over the whole program while the mouse is on a link.
+  Link->OnMouseEnter = [](TObject*) { SetScreenCursor(crHandPoint); };
+  Link->OnMouseLeave = [](TObject*) { SetScreenCursor(crDefault); };
+  Link->OnClick = [this](TObject* aSender) { LinkClick(aSender); };
+  return Link;
+}
+
+void TWarningPanel::CreateControls() {
+  try {
+    FWarningTitlePnl = MakePanel(alTop, 40, true);
+    SetLabelFont(FWarningTitlePnl->Font(), 19, fsBold);
+
+    FWarningImg = TComponent::CreateOwned<TImage>(*this);
+    FWarningImg->SetParent(FWarningTitlePnl);
+    FWarningImg->SetBounds(0, 0, Scaled(32), Scaled(40));
+    FWarningImg->SetAlign(alLeft);
+    FWarningImg->SetAutoSize(true);
+    FWarningImg->SetTransparent(true);
+
+    FWarningBtnPnl = MakePanel(alBottom, 40, false);
+    FWarningBtnPnl->OnResize = [this](TObject*) { ButtonPanelResize(); };
+
+    FWarningCloseBtn = TComponent::CreateOwned<TButton>(*FWarningBtnPnl);
+    FWarningCloseBtn->SetParent(FWarningBtnPnl);
+    FWarningCloseBtn->SetBounds(Scaled(240), Scaled(9), Scaled(89), Scaled(25));
+    FWarningCloseBtn->SetTabOrder(0);
+    FWarningCloseBtn->OnClick = [this](TObject*) {
+      if (OnCloseClick) OnCloseClick(this);
+    };
+
+    FWarningIgnoreBtn = TComponent::CreateOwned<TButton>(*FWarningBtnPnl);
+    FWarningIgnoreBtn->SetParent(FWarningBtnPnl);
+    FWarningIgnoreBtn->SetBounds(Scaled(73), Scaled(9), Scaled(89), Scaled(25));
+    FWarningIgnoreBtn->SetTabOrder(1);
+    FWarningIgnoreBtn->OnClick = [this](TObject*) {
+      if (OnIgnoreClick) OnIgnoreClick(this);
+    };
+
+    FWarningMsgPnl = MakePanel(alClient, 40, false);
+    FWarningMsgPnl->SetPadding(TPadding{Scaled(50), Scaled(10), Scaled(50), 0});
+
+    FWarningMsg1Lbl = MakeLabel(50, 10, 310, 63, 0);
+    FWarningMsg1Lbl->SetAutoSize(false);
+    FWarningMsg1Lbl->SetWordWrap(true);
+    FWarningMsg1Lbl->SetAlign(alTop);
+    FWarningMsg2Lbl = MakeLabel(50, 93, 310, 13, 0);
+    FWarningLink1Lbl = MakeLink(73, 112, 105, 13, 1);
+    FWarningLink2Lbl = MakeLink(73, 131, 84, 13, 2);
+    FWarningLink3Lbl = MakeLink(73, 150, 126, 13, 3);
+    FWarningFtrLbl = MakeLink(50, 182, 310, 18, 4);
+    FWarningFtrLbl->SetAlign(alBottom);
+    FWarningFtrLbl->SetAutoSize(true);
+    ButtonPanelResize();
+  } catch (...) {
+    // A bar whose children could not all be made keeps those it has.
+  }
+}
+
+void TWarningPanel::ButtonPanelResize() {
+  if (!FWarningBtnPnl || !FWarningIgnoreBtn || !FWarningCloseBtn) return;
+  try {
+    const int B = FWarningIgnoreBtn->Width();
+    FWarningIgnoreBtn->SetLeft((FWarningBtnPnl->Width() - 3 * B) / 2);
+    FWarningCloseBtn->SetLeft(FWarningIgnoreBtn->Left() + 2 * B);
+  } catch (...) {
+    // The buttons stay where they were.
+  }
+}
+
+void TWarningPanel::LinkClick(TObject* aSender) {
+  const auto* Link = dynamic_cast<TLabel*>(aSender);
+  if (Link == nullptr) return;
+  const TNotifyEvent* Handler = nullptr;
+  switch (Link->Tag()) {
+    case 1: Handler = &OnLink1Click; break;
+    case 2: Handler = &OnLink2Click; break;
+    case 3: Handler = &OnLink3Click; break;
+    case 4: Handler = &OnFooterClick; break;
+    default: return;
+  }
+  if (*Handler) (*Handler)(this);
+}
+
+void TWarningPanel::UpdateColors() {
+  if (!FWarningImg || !FWarningTitlePnl) return;
+  try {
+    TColor Background = FWarningTitlePnl->Color();
+    TColor Styled = clNone;
+    if (FTryUseThemes && AreStylesEnabled() &&
+        StyleServices()->GetElementColor(GetElementDetails(TThemedPanel::tpPanelBackground),
+                                         TElementColor::ecFillColor, Styled))
+      Background = Styled;
+    if (GlobalImgLibrary == nullptr) return;
+    TBitmap Icon;
+    Icon.SetPixelFormat(pf32bit);
+    if (GlobalImgLibrary->LoadImage(kWarningIcon, &Icon, Background, false, 32, 32)) FWarningImg->SetPicture(Icon);
+  } catch (...) {
+    // The bar goes without its icon.
+  }
+}
+
+void TWarningPanel::SetFocusedComponent() {
+  try {
+    if (FWarningCloseBtn && FWarningCloseBtn->CanFocus()) FWarningCloseBtn->SetFocus();
+  } catch (...) {
+    // Focus stays where it is.
+  }
+}
+
+TBitmap* TWarningPanel::ImageBitmap() const {
+  try {
+    return FWarningImg ? &FWarningImg->Picture() : nullptr;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void TWarningPanel::SetImageBitmap(TBitmap* aValue) {
+  if (!FWarningImg || aValue == nullptr) return;
+  try {
+    FWarningImg->SetBounds(FWarningImg->Left(), FWarningImg->Top(), aValue->Width(), aValue->Height());
+    FWarningImg->SetPicture(*aValue);
+  } catch (...) {
+    // The icon keeps its picture.
+  }
+}
+
+TLabel* TWarningPanel::LinkLabel(int aTag) const {
+  switch (aTag) {
+    case 1: return FWarningLink1Lbl;
+    case 2: return FWarningLink2Lbl;
+    case 3: return FWarningLink3Lbl;
+    case 4: return FWarningFtrLbl;
+    default: return nullptr;
+  }
+}
+
+QString TWarningPanel::Title() const { return CaptionOf(FWarningTitlePnl); }
+void TWarningPanel::SetTitle(const QString& aValue) { SetCaptionOf(FWarningTitlePnl, aValue); }
+QString TWarningPanel::MessageText1() const { return CaptionOf(FWarningMsg1Lbl); }
+void TWarningPanel::SetMessageText1(const QString& aValue) { SetCaptionOf(FWarningMsg1Lbl, aValue); }
+QString TWarningPanel::MessageText2() const { return CaptionOf(FWarningMsg2Lbl); }
+void TWarningPanel::SetMessageText2(const QString& aValue) { SetCaptionOf(FWarningMsg2Lbl, aValue); }
+QString TWarningPanel::LinkText1() const { return CaptionOf(FWarningLink1Lbl); }
+void TWarningPanel::SetLinkText1(const QString& aValue) { SetCaptionOf(FWarningLink1Lbl, aValue); }
+QString TWarningPanel::LinkText2() const { return CaptionOf(FWarningLink2Lbl); }
+void TWarningPanel::SetLinkText2(const QString& aValue) { SetCaptionOf(FWarningLink2Lbl, aValue); }
+QString TWarningPanel::LinkText3() const { return CaptionOf(FWarningLink3Lbl); }
+void TWarningPanel::SetLinkText3(const QString& aValue) { SetCaptionOf(FWarningLink3Lbl, aValue); }
+QString TWarningPanel::Footer() const { return CaptionOf(FWarningFtrLbl); }
+void TWarningPanel::SetFooter(const QString& aValue) { SetCaptionOf(FWarningFtrLbl, aValue); }
+QString TWarningPanel::IgnoreText() const { return CaptionOf(FWarningIgnoreBtn); }
+void TWarningPanel::SetIgnoreText(const QString& aValue) { SetCaptionOf(FWarningIgnoreBtn, aValue); }
+QString TWarningPanel::CloseText() const { return CaptionOf(FWarningCloseBtn); }
+void TWarningPanel::SetCloseText(const QString& aValue) { SetCaptionOf(FWarningCloseBtn, aValue); }
