@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,9 @@
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uFileNames.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/ImgList.h"
+#include "platform/vcl/StdCtrls.h"
+#include "ui/controls/uImgLibraryPackages.h"
 
 TImgLibrary* GlobalImgLibrary = nullptr;
 
@@ -29,7 +33,7 @@ constexpr zip_uint64_t kMaxArchiveSize = 256 * 1024 * 1024;
 constexpr zip_int64_t kMaxEntries = 4096;
 
 TResourceReader& ResourceReader() {
-  static TResourceReader Reader;
+  static TResourceReader Reader = &ReadProgramResource;
   return Reader;
 }
 
@@ -103,6 +107,21 @@ bool LoadIconFile(const QString& aFileName, TBitmap& aRsltBitmap, TColor aBkgCol
   return true;
 }
 
+// Where a source of that size lands, aspect kept and centred, in a target of
+// aWidth by aHeight.
+QRect FittedArea(const QSize& aSource, int aWidth, int aHeight) {
+  const float Ratio = static_cast<float>(aSource.width()) / static_cast<float>(aSource.height());
+  if (Ratio > 1.0f) {
+    const int H = RoundAway(static_cast<float>(aWidth) / Ratio);
+    return QRect(0, (aHeight - H) / 2, aWidth, H);
+  }
+  if (Ratio < 1.0f) {
+    const int W = RoundAway(static_cast<float>(aHeight) * Ratio);
+    return QRect((aWidth - W) / 2, 0, W, aHeight);
+  }
+  return QRect(0, 0, aWidth, aHeight);
+}
+
 bool LoadIconFileFitted(const QString& aFileName, TBitmap& aDest) {
   const QImage Source = DecodeIconFile(aFileName);
   if (Source.isNull() || aDest.Empty()) return false;
@@ -113,17 +132,18 @@ bool LoadIconFileFitted(const QString& aFileName, TBitmap& aDest) {
     QPainter Painter(&Target);
     Painter.fillRect(QRect(0, 0, Width, Height), QtColorOf(aDest.TransparentColor()));
   }
-  const float Ratio = static_cast<float>(Source.width()) / static_cast<float>(Source.height());
-  QRect Area(0, 0, Width, Height);
-  if (Ratio > 1.0f) {
-    const int H = RoundAway(static_cast<float>(Width) / Ratio);
-    Area = QRect(0, (Height - H) / 2, Width, H);
-  } else if (Ratio < 1.0f) {
-    const int W = RoundAway(static_cast<float>(Height) * Ratio);
-    Area = QRect((Width - W) / 2, 0, W, Height);
-  }
-  StretchInto(Target, Area, Source);
+  StretchInto(Target, FittedArea(Source.size(), Width, Height), Source);
   return true;
+}
+
+// As LoadIconFileFitted, over nothing: a see-through image of aSize.
+QImage LoadIconFileFittedClear(const QString& aFileName, const QSize& aSize) {
+  const QImage Source = DecodeIconFile(aFileName);
+  if (Source.isNull() || aSize.isEmpty()) return QImage();
+  QImage Target(aSize, QImage::Format_ARGB32_Premultiplied);
+  Target.fill(Qt::transparent);
+  StretchInto(Target, FittedArea(Source.size(), aSize.width(), aSize.height()), Source);
+  return Target;
 }
 
 // Stretched over the whole bitmap with the source's straight alpha copied, not
@@ -148,6 +168,19 @@ bool LoadIconFileStretched(const QString& aFileName, TBitmap& aDest) {
   return true;
 }
 
+// The first frame of the resource as straight-alpha ARGB; null when the
+// program has no such resource or it is no image.
+QImage DecodeResource(const QString& aName) {
+  if (aName.isEmpty()) return QImage();
+  QByteArray Data = ResourceReader()(aName);
+  if (Data.isEmpty()) return QImage();
+  QBuffer Buffer(&Data);
+  QImageReader Reader(&Buffer);
+  QImage Image = Reader.read();
+  if (Image.isNull() || Image.width() <= 0 || Image.height() <= 0) return QImage();
+  return Image.convertToFormat(QImage::Format_ARGB32);
+}
+
 // A plain file name a set folder may hold: no path, no "." or "..".
 bool IsPlainEntryName(const QString& aName) {
   return !aName.isEmpty() && aName != QLatin1String(".") && aName != QLatin1String("..") &&
@@ -168,7 +201,9 @@ QString ImgResourcesFolder() {
 
 }  // namespace
 
-void SetResourceReader(TResourceReader aReader) { ResourceReader() = std::move(aReader); }
+void SetResourceReader(TResourceReader aReader) {
+  ResourceReader() = aReader ? std::move(aReader) : TResourceReader(&ReadProgramResource);
+}
 
 QString IconFileBaseName(int aImageIdx) { return QStringLiteral("%1").arg(aImageIdx, 3, 10, QLatin1Char('0')); }
 
@@ -182,6 +217,14 @@ void ConvertToGrayscale(QImage& aImage) {
       const int Grey = std::min(255, RoundAway(Luma));
       Row[X] = qRgba(Grey, Grey, Grey, qAlpha(P));
     }
+  }
+}
+
+void PremultiplyAlpha(std::span<std::uint32_t> aPixels) {
+  const auto Scale = [](std::uint32_t aChannel, std::uint32_t aAlpha) { return (aChannel * aAlpha + 127) / 255; };
+  for (std::uint32_t& P : aPixels) {
+    const std::uint32_t A = P >> 24;
+    P = (A << 24) | (Scale((P >> 16) & 0xFF, A) << 16) | (Scale((P >> 8) & 0xFF, A) << 8) | Scale(P & 0xFF, A);
   }
 }
 
@@ -292,6 +335,48 @@ bool TImgLibrary::LoadImage(int aImageIdx, TBitmap* aRsltBitmap) {
   }
 }
 
+int TImgLibrary::LoadImage(int aImageIdx, TImageList* aImageList, int aWidth, int aHeight) {
+  if (aImageList == nullptr) return -1;
+  try {
+    TBitmap Bitmap;
+    Bitmap.SetPixelFormat(pf32bit);
+    Bitmap.SetSize(ScaleToScreen(aWidth), ScaleToScreen(aHeight));
+    if (Bitmap.Empty() || !LoadImage(aImageIdx, &Bitmap)) return -1;
+    aImageList->SetSize(Bitmap.Width(), Bitmap.Height());
+    // The pixels hold straight alpha; the list converts from that format.
+    const QImage& Pixels = Bitmap.Handle()->Image();
+    return aImageList->Add(QImage(Pixels.constBits(), Pixels.width(), Pixels.height(), Pixels.bytesPerLine(),
+                                  QImage::Format_ARGB32)
+                               .copy());
+  } catch (...) {
+    return -1;
+  }
+}
+
+bool TImgLibrary::LoadImage(int aImageIdx, TImage* aImage, TColor aBkgColor, bool aAddGray, int aWidth,
+                            int aHeight) {
+  if (aImage == nullptr) return false;
+  try {
+    TBitmap Bitmap;
+    if (!LoadImage(aImageIdx, &Bitmap, aBkgColor, aAddGray, aWidth, aHeight)) return false;
+    aImage->SetPicture(Bitmap);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TImgLibrary::LoadImageAndStretch(int aImageIdx, TImageList* aImageList) {
+  if (aImageList == nullptr) return false;
+  try {
+    const QImage Image =
+        LoadIconFileFittedClear(PNGImagePath(aImageIdx, false), QSize(aImageList->Width(), aImageList->Height()));
+    return !Image.isNull() && aImageList->Add(Image) >= 0;
+  } catch (...) {
+    return false;
+  }
+}
+
 bool TImgLibrary::LoadImageAndStretch(int aImageIdx, TBitmap* aRsltBitmap) {
   if (aRsltBitmap == nullptr) return false;
   try {
@@ -301,9 +386,54 @@ bool TImgLibrary::LoadImageAndStretch(int aImageIdx, TBitmap* aRsltBitmap) {
   }
 }
 
+bool TImgLibrary::LoadResourceImage(const QString& aName, TBitmap* aRsltBitmap, TColor aBkgColor) {
+  if (aRsltBitmap == nullptr || aName.isEmpty()) return false;
+  try {
+    const QImage Source = DecodeResource(aName);
+    if (Source.isNull()) return false;
+    aRsltBitmap->SetPixelFormat(pf32bit);
+    aRsltBitmap->SetSize(ScaleToScreen(Source.width()), ScaleToScreen(Source.height()));
+    DrawImageFitted(Source, *aRsltBitmap, aBkgColor, false, false);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TImgLibrary::LoadResourceImage(const QString& aName, TImage* aImage, TColor aBkgColor) {
+  if (aImage == nullptr) return false;
+  try {
+    TBitmap Bitmap;
+    if (!LoadResourceImage(aName, &Bitmap, aBkgColor)) return false;
+    aImage->SetPicture(Bitmap);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TImgLibrary::LoadResourceStream(const QString& aName, TBitmap* aRsltBitmap) {
+  if (aRsltBitmap == nullptr || aRsltBitmap->PixelFormat() != pf32bit || aName.isEmpty()) return false;
+  try {
+    const QImage Source = DecodeResource(aName);
+    if (Source.isNull()) return false;
+    aRsltBitmap->SetSize(Source.width(), Source.height());
+    const bool Premultiply = Source.hasAlphaChannel();
+    for (int Y = 0; Y < Source.height(); ++Y) {
+      std::uint32_t* Row = aRsltBitmap->ScanLine(Y);
+      if (Row == nullptr) return false;
+      const auto* From = reinterpret_cast<const std::uint32_t*>(Source.constScanLine(Y));
+      std::copy(From, From + Source.width(), Row);
+      if (Premultiply) PremultiplyAlpha(std::span<std::uint32_t>(Row, static_cast<std::size_t>(Source.width())));
+    }
+    return !aRsltBitmap->Empty();
+  } catch (...) {
+    return false;
+  }
+}
+
 void TImgLibrary::EnsureIconSet(const QString& aSetName, int aExpectedFiles) {
   try {
-    if (!ResourceReader()) return;
     const QString Root = ImgResourcesFolder();
     const QString Name = SetFolderName(aSetName);
     if (Root.isEmpty() || Name.isEmpty()) return;

@@ -6,19 +6,24 @@
 // from the default set.
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <span>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/vcl/VclTypes.h"
 
 class QImage;
+class TImage;
+class TImageList;
 
 // The program's packaged data by resource name (the icon-set packages are ZIP
 // archives named "FUGUEICONS" and "FATCOWICONS"); an empty answer means the
 // program has no such resource.
 using TResourceReader = std::function<QByteArray(const QString& aName)>;
-// Installs the reader (main thread, before the first library is made). Without
-// one the program counts as having no resources: sets are not unpacked.
+// Installs the reader (main thread, before the first library is made); an
+// empty one brings back the default, the program's own resources
+// (ReadProgramResource), which hold both built-in packages.
 void SetResourceReader(TResourceReader aReader);
 
 class TImgLibrary : public TObject {
@@ -50,9 +55,29 @@ class TImgLibrary : public TObject {
   bool LoadImage(int aImageIdx, TBitmap* aRsltBitmap, TColor aBkgColor, bool aAddGray, int aWidth, int aHeight);
   // The icon stretched over the bitmap's present size, straight alpha kept.
   bool LoadImage(int aImageIdx, TBitmap* aRsltBitmap);
+  // The icon stretched, straight alpha kept, into a bitmap of aWidth by
+  // aHeight scaled to the screen, and added to the list, which takes that size
+  // (a list of another size is emptied first). The new index, or -1.
+  int LoadImage(int aImageIdx, TImageList* aImageList, int aWidth, int aHeight);
+  // The first overload's bitmap becomes the image control's picture.
+  bool LoadImage(int aImageIdx, TImage* aImage, TColor aBkgColor, bool aAddGray, int aWidth, int aHeight);
   // The current set's icon fitted into the whole bitmap over its transparent
   // colour; no fall-back to the default set.
   bool LoadImageAndStretch(int aImageIdx, TBitmap* aRsltBitmap);
+  // The current set's icon fitted into an image of the list's size and added;
+  // the list keeps alpha, so what lies around the icon stays see-through.
+  bool LoadImageAndStretch(int aImageIdx, TImageList* aImageList);
+
+  // The image stored in the program under aName (see TResourceReader), its
+  // size scaled to the screen, fitted over aBkgColor, which becomes the
+  // transparent colour. False for an empty name or one the program lacks.
+  bool LoadResourceImage(const QString& aName, TBitmap* aRsltBitmap, TColor aBkgColor);
+  // The same, as the image control's picture.
+  bool LoadResourceImage(const QString& aName, TImage* aImage, TColor aBkgColor);
+  // The image under aName decoded at its own size into a 32-bit bitmap (any
+  // other is refused before decoding), alpha premultiplied where the image has
+  // alpha. Reads no state of a library, so worker threads may call it.
+  static bool LoadResourceStream(const QString& aName, TBitmap* aRsltBitmap);
 
   // Unpacks set aSetName from its package when its folder holds fewer than
   // aExpectedFiles files. Errors leave the folder as it was.
@@ -68,6 +93,8 @@ class TImgLibrary : public TObject {
 QString IconFileBaseName(int aImageIdx);
 // B, G and R of every pixel become the rounded luma (0.299 R + 0.587 G + 0.114 B).
 void ConvertToGrayscale(QImage& aImage);
+// B, G and R of every 32-bit pixel become (channel * A + 127) / 255.
+void PremultiplyAlpha(std::span<std::uint32_t> aPixels);
 // Files directly in the folder (not folders); 0 for a missing folder.
 int CountFiles(const QString& aFolder);
 // Writes every root-level entry of the ZIP archive into aFolder (replacing

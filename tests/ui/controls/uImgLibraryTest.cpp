@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,6 +10,8 @@
 #include <map>
 
 #include "foundation/uFileNames.h"
+#include "platform/vcl/ImgList.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/SpecialFolders.h"
 #include "support/ExternalTool.h"
@@ -224,7 +227,7 @@ TEST_F(ImgLibrary, LoadsFallBackToTheDefaultSet) {
   Stretched.SetSize(10, 10);
   EXPECT_FALSE(Library.LoadImageAndStretch(29, &Stretched)) << "no fall-back when stretching";
   EXPECT_TRUE(Library.LoadImageAndStretch(30, &Stretched));
-  EXPECT_FALSE(Library.LoadImage(30, nullptr, clWhite, false, 16, 16));
+  EXPECT_FALSE(Library.LoadImage(30, static_cast<TBitmap*>(nullptr), clWhite, false, 16, 16));
 }
 
 TEST_F(ImgLibrary, GreyCopyAndScreenScaling) {
@@ -252,6 +255,138 @@ TEST_F(ImgLibrary, GreyCopyAndScreenScaling) {
   // Grey of pure red is round(0.299 * 255) = 76, of pure blue round(0.114 * 255) = 29.
   EXPECT_EQ(Image.pixel(26, 10) & 0xFFFFFF, 0x4C4C4Cu);
   EXPECT_EQ(Image.pixel(45, 10) & 0xFFFFFF, 0x1D1D1Du);
+}
+
+TEST_F(ImgLibrary, ImageListsAndImageControls) {
+  Packages[QStringLiteral("FUGUEICONS")] = MakePackage(Work() + QStringLiteral("/f"), Numbered(1, 40), false);
+  Packages[QStringLiteral("FATCOWICONS")] = MakePackage(Work() + QStringLiteral("/c"), Numbered(1, 40, {29}), true);
+  TImgLibrary Library;
+  Library.AfterConstruction();
+  // A half see-through icon shows whether the list keeps the icon's alpha.
+  QImage Faint(16, 16, QImage::Format_ARGB32);
+  Faint.fill(qRgba(0, 0, 255, 128));
+  ASSERT_TRUE(Faint.save(SetFolder("FatCow") + QStringLiteral("/031.png"), "PNG"));
+  Library.SetLibraryName(QStringLiteral("FatCow"));
+  EnsureApplication().DialogService().SetPixelsPerInch(144);
+
+  TImageList List(nullptr);
+  List.SetSize(16, 16);
+  ASSERT_EQ(List.Add(Faint), 0);
+  EXPECT_EQ(Library.LoadImage(30, &List, 16, 16), 0) << "the list takes the scaled size, emptied";
+  EXPECT_EQ(List.Width(), 24);
+  EXPECT_EQ(List.Height(), 24);
+  EXPECT_EQ(Library.LoadImage(29, &List, 16, 16), 1) << "from the default set";
+  EXPECT_EQ(Library.LoadImage(31, &List, 16, 16), 2);
+  EXPECT_EQ(Library.LoadImage(99, &List, 16, 16), -1);
+  EXPECT_EQ(Library.LoadImage(30, static_cast<TImageList*>(nullptr), 16, 16), -1);
+  ASSERT_EQ(List.Count(), 3);
+  EXPECT_EQ(List.GetImage(0).pixelColor(12, 12).rgb() & 0xFFFFFF, IconColor(30, true) & 0xFFFFFF);
+  EXPECT_EQ(List.GetImage(1).pixelColor(12, 12).rgb() & 0xFFFFFF, IconColor(29, false) & 0xFFFFFF);
+  EXPECT_NEAR(List.GetImage(2).pixelColor(12, 12).alpha(), 128, 1);
+
+  TImage Image(nullptr);
+  ASSERT_TRUE(Library.LoadImage(29, &Image, clWhite, true, 16, 16));
+  EXPECT_EQ(Image.Picture().Width(), 48);
+  EXPECT_EQ(Image.Picture().Height(), 24);
+  EXPECT_EQ(Image.Picture().Handle()->Image().pixel(12, 12) & 0xFFFFFF, IconColor(29, false) & 0xFFFFFF);
+  EXPECT_FALSE(Library.LoadImage(99, &Image, clWhite, false, 16, 16));
+  EXPECT_EQ(Image.Picture().Width(), 48) << "a failed load leaves the picture";
+  EXPECT_FALSE(Library.LoadImage(29, static_cast<TImage*>(nullptr), clWhite, false, 16, 16));
+
+  // Stretching into a list fits a wide icon into the list's own size, clear
+  // above and below it, and takes nothing from the default set.
+  QImage WideIcon(32, 16, QImage::Format_ARGB32);
+  WideIcon.fill(qRgb(255, 0, 0));
+  ASSERT_TRUE(WideIcon.save(SetFolder("FatCow") + QStringLiteral("/032.png"), "PNG"));
+  TImageList Square(nullptr);
+  Square.SetSize(20, 20);
+  EXPECT_FALSE(Library.LoadImageAndStretch(29, &Square));
+  ASSERT_TRUE(Library.LoadImageAndStretch(32, &Square));
+  ASSERT_EQ(Square.Count(), 1);
+  const QImage Fitted = Square.GetImage(0);
+  EXPECT_EQ(Fitted.pixelColor(10, 2).alpha(), 0);
+  EXPECT_EQ(Fitted.pixelColor(10, 10).rgb() & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(Fitted.pixelColor(10, 17).alpha(), 0);
+  EXPECT_FALSE(Library.LoadImageAndStretch(32, static_cast<TImageList*>(nullptr)));
+}
+
+TEST_F(ImgLibrary, NamedResourceImages) {
+  // A logo twice as wide as high: red left half, the right half a half
+  // see-through orange.
+  QImage Logo(32, 16, QImage::Format_ARGB32);
+  Logo.fill(qRgba(255, 0, 0, 255));
+  for (int Y = 0; Y < 16; ++Y)
+    for (int X = 16; X < 32; ++X) Logo.setPixel(X, Y, qRgba(200, 100, 50, 128));
+  QByteArray Png;
+  QBuffer Buffer(&Png);
+  ASSERT_TRUE(Buffer.open(QIODevice::WriteOnly) && Logo.save(&Buffer, "PNG"));
+  QImage Opaque(4, 2, QImage::Format_RGB888);
+  Opaque.fill(qRgb(10, 20, 30));
+  QByteArray Bmp;
+  QBuffer BmpBuffer(&Bmp);
+  ASSERT_TRUE(BmpBuffer.open(QIODevice::WriteOnly) && Opaque.save(&BmpBuffer, "BMP"));
+  Packages[QStringLiteral("LOGOBITMAP")] = Png;
+  Packages[QStringLiteral("PLAINBITMAP")] = Bmp;
+  Packages[QStringLiteral("BROKENBITMAP")] = Png.left(40);
+  EnsureApplication().DialogService().SetPixelsPerInch(144);
+  TImgLibrary Library;
+
+  TBitmap Bitmap;
+  ASSERT_TRUE(Library.LoadResourceImage(QStringLiteral("LOGOBITMAP"), &Bitmap, clWhite));
+  EXPECT_EQ(Bitmap.Width(), 48);
+  EXPECT_EQ(Bitmap.Height(), 24);
+  EXPECT_EQ(Bitmap.TransparentColor(), clWhite);
+  EXPECT_EQ(Bitmap.Handle()->Image().pixel(10, 12) & 0xFFFFFF, 0xFF0000u);
+  for (const char* Name : {"", "NOSUCHBITMAP", "BROKENBITMAP"}) {
+    SCOPED_TRACE(Name);
+    EXPECT_FALSE(Library.LoadResourceImage(QString::fromLatin1(Name), &Bitmap, clWhite));
+    EXPECT_EQ(Bitmap.Width(), 48) << "left as it was";
+  }
+  EXPECT_FALSE(Library.LoadResourceImage(QStringLiteral("LOGOBITMAP"), static_cast<TBitmap*>(nullptr), clWhite));
+  TImage Image(nullptr);
+  ASSERT_TRUE(Library.LoadResourceImage(QStringLiteral("LOGOBITMAP"), &Image, clWhite));
+  EXPECT_EQ(Image.Picture().Width(), 48);
+  EXPECT_FALSE(Library.LoadResourceImage(QStringLiteral("LOGOBITMAP"), static_cast<TImage*>(nullptr), clWhite));
+
+  // Decoded at its own size whatever the screen, alpha premultiplied.
+  TBitmap Raw;
+  Raw.SetPixelFormat(pf32bit);
+  ASSERT_TRUE(TImgLibrary::LoadResourceStream(QStringLiteral("LOGOBITMAP"), &Raw));
+  ASSERT_EQ(Raw.Width(), 32);
+  ASSERT_EQ(Raw.Height(), 16);
+  EXPECT_EQ(Raw.ScanLine(3)[2], 0xFFFF0000u);
+  // (200 * 128 + 127) / 255 = 100, (100 * 128 + 127) / 255 = 50, (50 * 128 + 127) / 255 = 25
+  EXPECT_EQ(Raw.ScanLine(3)[20], 0x80643219u);
+  ASSERT_TRUE(TImgLibrary::LoadResourceStream(QStringLiteral("PLAINBITMAP"), &Raw));
+  EXPECT_EQ(Raw.Width(), 4);
+  EXPECT_EQ(Raw.ScanLine(1)[3], 0xFF0A141Eu) << "no alpha: opaque, not premultiplied";
+  EXPECT_FALSE(TImgLibrary::LoadResourceStream(QStringLiteral("NOSUCHBITMAP"), &Raw));
+  EXPECT_FALSE(TImgLibrary::LoadResourceStream(QString(), &Raw));
+
+  Reads.clear();
+  TBitmap Mono;
+  Mono.SetPixelFormat(pf1bit);
+  EXPECT_FALSE(TImgLibrary::LoadResourceStream(QStringLiteral("LOGOBITMAP"), &Mono));
+  EXPECT_TRUE(Reads.empty()) << "refused before decoding";
+}
+
+TEST(ImgLibraryGrey, PremultipliedChannelsAreRounded) {
+  struct TRow {
+    std::uint32_t Straight;
+    std::uint32_t Premultiplied;
+  };
+  const TRow Rows[] = {
+      {0xFFFFFFFFu, 0xFFFFFFFFu},  // opaque stays
+      {0x00FFFFFFu, 0x00000000u},  // clear loses its colour
+      {0x80FF8001u, 0x80804001u},  // 32767 / 255 = 128, 16511 / 255 = 64, 255 / 255 = 1
+      {0x01FF0000u, 0x01010000u},  // 255 * 1 + 127 = 382 -> 1
+      {0x7F030201u, 0x7F010100u},  // 3 * 127 + 127 = 508 -> 1, 2 * 127 + 127 = 381 -> 1, 1 * 127 + 127 = 254 -> 0
+  };
+  for (const TRow& Row : Rows) {
+    std::uint32_t Pixel = Row.Straight;
+    PremultiplyAlpha(std::span<std::uint32_t>(&Pixel, 1));
+    EXPECT_EQ(Pixel, Row.Premultiplied) << std::hex << Row.Straight;
+  }
 }
 
 TEST(ImgLibraryGrey, LumaIsRoundedAndAlphaKept) {
