@@ -36,10 +36,13 @@ bench: bootstrap
 	@cmake --build build-bench -j $(JOBS) --target benchmarks
 	@for b in build-bench/benchmarks/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# Renders the drawing routines' border styles and control faces to docs/gallery.png.
+# Renders the drawing routines' border styles and control faces to docs/gallery.png,
+# and the program's controls and icon sets to docs/controls/.
+RENDERS := bars-render menus-render edit-boxes-render iconsets-render
 gallery: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target gallery
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target gallery $(RENDERS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/gallery docs/gallery.png
+	@for r in $(RENDERS); do QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/$$r docs/controls || exit 1; done
 
 # Builds the libFuzzer targets with clang in build-fuzz/; with FUZZ_TIME=<seconds> each
 # then runs that long on its corpus in build-fuzz/corpus/.
