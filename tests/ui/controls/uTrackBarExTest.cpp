@@ -51,7 +51,7 @@ TEST_F(TrackBarEx, NotificationsMapToItemsAndAnswers) {
   struct TRow {
     const char* Name;
     win::DWORD Stage;
-    std::uintptr_t Spec;
+    std::uintptr_t ItemSpec;
     bool HandlerAsksDefault;
     win::UINT Code;
     win::LRESULT Answer;
@@ -73,7 +73,7 @@ TEST_F(TrackBarEx, NotificationsMapToItemsAndAnswers) {
     Seen.reset();
     AskDefault = Row.HandlerAsksDefault;
     const TRect Rect{5, 6, 50, 16};
-    EXPECT_EQ(SendCustomDraw(*Bar, &DC, Row.Stage, Row.Spec, Rect, Row.Code), Row.Answer);
+    EXPECT_EQ(SendCustomDraw(*Bar, &DC, Row.Stage, Row.ItemSpec, Rect, Row.Code), Row.Answer);
     ASSERT_EQ(Seen.has_value(), Row.Item.has_value());
     if (!Row.Item) continue;
     EXPECT_EQ(Seen->Item, *Row.Item);
