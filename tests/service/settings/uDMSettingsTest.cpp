@@ -214,7 +214,9 @@ TEST_F(DMSettings, ConcurrentReadersAndWritersStayConsistent) {
   std::atomic<bool> Stop{false};
   std::atomic<int> Inconsistent{0};
   std::vector<std::thread> Threads;
-  // Writers keep pairs that belong together equal; readers check them.
+  // Writers keep pairs that belong together equal; readers check them. The
+  // default news record (5, true) is no such pair, so start from one.
+  Settings.SetNNTPConfig(TNNTPConfig{0, true});
   for (int Writer = 0; Writer < 2; ++Writer) {
     Threads.emplace_back([&, Writer] {
       int I = 0;
