@@ -49,14 +49,18 @@ TEST_F(DownloadManagerServices, TabNoticesCarryTheKindFlagAnd28BitsOfTheCount) {
 TEST_F(DownloadManagerServices, TheOwnerAnswersOnlyWhenThereIsOne) {
   FOwner.ActiveForm = 0x77;
   FOwner.Destroying = true;
-  TDownloadManager Manager(&FOwner);
-  EXPECT_EQ(Manager.OwnerHandle(), FOwner.Window.Handle());
-  EXPECT_EQ(Manager.ActiveFormHandle(), 0x77u);
-  EXPECT_TRUE(Manager.DestroyingBrowser());
-  Manager.StartDownload(QStringLiteral("https://example.org/file.zip"));
-  EXPECT_EQ(FOwner.Downloads, std::vector<QString>{QStringLiteral("https://example.org/file.zip")});
-  Manager.SendDownloadDlgDestroyed();
-  ASSERT_TRUE(win::RunUntil([&] { return FOwner.Window.CountOf(DM_DOWNLOADS_CLOSED_MSG) == 1; }, 5000));
+  // One service object at a time, as in the program: each one owns the
+  // program-wide lookup tables while it lives.
+  {
+    TDownloadManager Manager(&FOwner);
+    EXPECT_EQ(Manager.OwnerHandle(), FOwner.Window.Handle());
+    EXPECT_EQ(Manager.ActiveFormHandle(), 0x77u);
+    EXPECT_TRUE(Manager.DestroyingBrowser());
+    Manager.StartDownload(QStringLiteral("https://example.org/file.zip"));
+    EXPECT_EQ(FOwner.Downloads, std::vector<QString>{QStringLiteral("https://example.org/file.zip")});
+    Manager.SendDownloadDlgDestroyed();
+    ASSERT_TRUE(win::RunUntil([&] { return FOwner.Window.CountOf(DM_DOWNLOADS_CLOSED_MSG) == 1; }, 5000));
+  }
 
   TDownloadManager Alone(nullptr);
   EXPECT_EQ(Alone.ActiveFormHandle(), 0u);
