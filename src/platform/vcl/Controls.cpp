@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/gfx/GdiObjects.h"
+#include "foundation/uDisplayMetrics.h"
 #include "platform/vcl/ControlWidget.h"
 #include "platform/win/Messages.h"
 
@@ -25,6 +26,11 @@ int MulDiv(int aValue, int aNumerator, int aDenominator) {
   const bool Negative = (Product < 0) != (aDenominator < 0);
   const long long Magnitude = (std::llabs(Product) + Half) / std::llabs(static_cast<long long>(aDenominator));
   return static_cast<int>(Negative ? -Magnitude : Magnitude);
+}
+
+int ScaleToScreen(int aValue) {
+  const int Dpi = GetScreenPixelsPerInch();
+  return Dpi > 0 ? MulDiv(aValue, Dpi, 96) : aValue;
 }
 
 TWinControl::TWinControl(TComponent* AOwner) : TComponent(AOwner), FWidget(std::make_unique<TControlWidget>(*this)) {

@@ -189,3 +189,6 @@ class TWinControl : public TComponent, public IWinControlTarget {
 // value * aNumerator / aDenominator rounded to the nearest (halves away from
 // zero); -1 when the denominator is 0.
 int MulDiv(int aValue, int aNumerator, int aDenominator);
+// A size given for 96 pixels per inch, scaled to the screen's; a screen that
+// cannot be asked counts as 96.
+int ScaleToScreen(int aValue);

@@ -127,7 +127,7 @@ class TOwnerDrawMenuStyle final : public QProxyStyle {
     }
     // Like the desktop's menus, the system widens every owner-drawn item by
     // the width of a check mark, less a pixel.
-    Width += MulDiv(kCheckMarkWidth, GetScreenPixelsPerInch(), 96) - 1;
+    Width += ScaleToScreen(kCheckMarkWidth) - 1;
     return QSize(std::max(Width, 1), std::max(Height, 1));
   }
 

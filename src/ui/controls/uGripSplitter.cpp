@@ -19,19 +19,13 @@ bool PointIn(const TRect& aRect, const TPoint& aPoint) {
 
 int DotSide(int aThickness) { return std::clamp(aThickness - 2, 3, 5); }
 
-// A screen that cannot be asked counts as 96 dots per inch.
-int Scaled(int aValue) {
-  const int Dpi = GetScreenPixelsPerInch();
-  return Dpi > 0 ? MulDiv(aValue, Dpi, 96) : aValue;
-}
-
 }  // namespace
 
 TGripSplitter::TGripSplitter(TComponent* AOwner) : TBackBufferPanel(AOwner) {}
 
 void TGripSplitter::AfterConstruction() {
   TBackBufferPanel::AfterConstruction();
-  SetBounds(Left(), Top(), Scaled(3), 100);
+  SetBounds(Left(), Top(), ScaleToScreen(3), 100);
   FMinSize = 30;
   FOldSize = -1;
   SetDirection(sdVertical);

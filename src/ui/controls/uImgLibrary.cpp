@@ -37,11 +37,6 @@ TResourceReader& ResourceReader() {
   return Reader;
 }
 
-int ScaleToScreen(int aValue) {
-  const int Dpi = GetScreenPixelsPerInch();
-  return Dpi > 0 ? MulDiv(aValue, Dpi, 96) : aValue;
-}
-
 // Rounds halves away from zero, in single precision as the sizes were computed.
 int RoundAway(float aValue) { return static_cast<int>(std::lround(aValue)); }
 

@@ -58,7 +58,7 @@ void TProgressPanel::CreateProgressControls() {
 
 void TProgressPanel::ProgressPanelResize() {
   if (!FProgressPanel || !FProgressBar || !FCancelBtn || !FTitleLbl) return;
-  const int M = MulDiv(3, GetScreenPixelsPerInch(), 96);
+  const int M = ScaleToScreen(3);
   const int W = FProgressPanel->Width();
   const int H = FProgressPanel->Height();
   FTitleLbl->SetBounds(M, M, W - 2 * M, (H - 3 * M) / 2);

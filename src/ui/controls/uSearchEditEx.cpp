@@ -9,8 +9,8 @@
 
 TSearchEditEx::TSearchEditEx(TComponent* AOwner)
     : TWinControlEx(AOwner),
-      FInnerPadding(MulDiv(3, GetScreenPixelsPerInch(), 96)),
-      FTextHeight(MulDiv(14, GetScreenPixelsPerInch(), 96)) {}
+      FInnerPadding(ScaleToScreen(3)),
+      FTextHeight(ScaleToScreen(14)) {}
 
 TSearchEditEx::~TSearchEditEx() {
   // The inner controls go before the loupe that their paints would draw.
@@ -118,7 +118,7 @@ void TSearchEditEx::ChangeScale(int aM, int aD, bool aIsDpiChange) {
 }
 
 int TSearchEditEx::CalcTextHeight() const {
-  const int Default = MulDiv(14, GetScreenPixelsPerInch(), 96);
+  const int Default = ScaleToScreen(14);
   if (FQueryEdt == nullptr) return Default;
   return MeasureEditTextHeight(FQueryEdt->Font(), Default);
 }
@@ -235,7 +235,7 @@ bool TSearchEditEx::LoupeUsable() const { return FShowLoupe && IsUsableBitmap(FL
 
 TRect TSearchEditEx::LoupeRect() const {
   const int Left = FInnerPadding;
-  const int Right = LoupeUsable() ? Left + MulDiv(16, GetScreenPixelsPerInch(), 96) - 1 : Left - 1;
+  const int Right = LoupeUsable() ? Left + ScaleToScreen(16) - 1 : Left - 1;
   return TRect{Left, FInnerPadding, Right, FInnerPadding + InnerHeight() - 1};
 }
 

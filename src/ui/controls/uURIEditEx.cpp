@@ -24,8 +24,8 @@ class TFlagScope {
 
 TURIEditEx::TURIEditEx(TComponent* AOwner)
     : TWinControlEx(AOwner),
-      FInnerPadding(MulDiv(3, GetScreenPixelsPerInch(), 96)),
-      FTextHeight(MulDiv(14, GetScreenPixelsPerInch(), 96)) {}
+      FInnerPadding(ScaleToScreen(3)),
+      FTextHeight(ScaleToScreen(14)) {}
 
 TURIEditEx::~TURIEditEx() {
   // The inner controls go first: while they are torn down nothing of theirs may
@@ -152,7 +152,7 @@ void TURIEditEx::ChangeScale(int aM, int aD, bool aIsDpiChange) {
 }
 
 int TURIEditEx::CalcTextHeight() const {
-  const int Default = MulDiv(14, GetScreenPixelsPerInch(), 96);
+  const int Default = ScaleToScreen(14);
   if (FURIEdt == nullptr) return Default;
   return MeasureEditTextHeight(FURIEdt->Font(), Default);
 }
@@ -307,7 +307,7 @@ void TURIEditEx::RepaintIfShowing() {
   if (Showing()) RepaintBox();
 }
 
-int TURIEditEx::ArrowWidth() const { return MulDiv(16, GetScreenPixelsPerInch(), 96); }
+int TURIEditEx::ArrowWidth() const { return ScaleToScreen(16); }
 
 int TURIEditEx::StarWidth() const { return FAddBookmark ? FAddBookmark->Width() / 2 : 0; }
 

@@ -9,14 +9,11 @@ namespace {
 
 constexpr int kWarningIcon = 32;
 
-// A size at 96 dots per inch on this screen.
-int Scaled(int aValue) { return MulDiv(aValue, GetScreenPixelsPerInch(), 96); }
-
 void SetLabelFont(TFont& aFont, int aHeight, TFontStyles aStyle) {
   aFont.SetName(QStringLiteral("Tahoma"));
   aFont.SetCharset(gfx::DEFAULT_CHARSET);
   aFont.SetColor(clWhite);
-  aFont.SetHeight(-Scaled(aHeight));
+  aFont.SetHeight(-ScaleToScreen(aHeight));
   aFont.SetStyle(aStyle);
 }
 
@@ -51,7 +48,7 @@ TPanel* TWarningPanel::MakePanel(TAlign aAlign, int aHeight, bool aShowCaption) 
   auto* Panel = TComponent::CreateOwned<TPanel>(*this);
   Panel->SetParent(this);
   Panel->SetAlign(aAlign);
-  Panel->SetHeight(Scaled(aHeight));
+  Panel->SetHeight(ScaleToScreen(aHeight));
   Panel->SetParentColor(false);
   Panel->SetColor(clRed);
   Panel->SetDoubleBuffered(true);
@@ -64,7 +61,7 @@ TPanel* TWarningPanel::MakePanel(TAlign aAlign, int aHeight, bool aShowCaption) 
 TLabel* TWarningPanel::MakeLabel(int aLeft, int aTop, int aWidth, int aHeight, TFontStyles aStyle) {
   auto* Label = TComponent::CreateOwned<TLabel>(*this);
   SetLabelFont(Label->Font(), 11, aStyle);
-  Label->SetBounds(Scaled(aLeft), Scaled(aTop), Scaled(aWidth), Scaled(aHeight));
+  Label->SetBounds(ScaleToScreen(aLeft), ScaleToScreen(aTop), ScaleToScreen(aWidth), ScaleToScreen(aHeight));
   Label->SetParent(FWarningMsgPnl);
   return Label;
 }
@@ -86,7 +83,7 @@ void TWarningPanel::CreateControls() {
 
     FWarningImg = TComponent::CreateOwned<TImage>(*this);
     FWarningImg->SetParent(FWarningTitlePnl);
-    FWarningImg->SetBounds(0, 0, Scaled(32), Scaled(40));
+    FWarningImg->SetBounds(0, 0, ScaleToScreen(32), ScaleToScreen(40));
     FWarningImg->SetAlign(alLeft);
     FWarningImg->SetAutoSize(true);
     FWarningImg->SetTransparent(true);
@@ -96,7 +93,7 @@ void TWarningPanel::CreateControls() {
 
     FWarningCloseBtn = TComponent::CreateOwned<TButton>(*FWarningBtnPnl);
     FWarningCloseBtn->SetParent(FWarningBtnPnl);
-    FWarningCloseBtn->SetBounds(Scaled(240), Scaled(9), Scaled(89), Scaled(25));
+    FWarningCloseBtn->SetBounds(ScaleToScreen(240), ScaleToScreen(9), ScaleToScreen(89), ScaleToScreen(25));
     FWarningCloseBtn->SetTabOrder(0);
     FWarningCloseBtn->OnClick = [this](TObject*) {
       if (OnCloseClick) OnCloseClick(this);
@@ -104,14 +101,14 @@ void TWarningPanel::CreateControls() {
 
     FWarningIgnoreBtn = TComponent::CreateOwned<TButton>(*FWarningBtnPnl);
     FWarningIgnoreBtn->SetParent(FWarningBtnPnl);
-    FWarningIgnoreBtn->SetBounds(Scaled(73), Scaled(9), Scaled(89), Scaled(25));
+    FWarningIgnoreBtn->SetBounds(ScaleToScreen(73), ScaleToScreen(9), ScaleToScreen(89), ScaleToScreen(25));
     FWarningIgnoreBtn->SetTabOrder(1);
     FWarningIgnoreBtn->OnClick = [this](TObject*) {
       if (OnIgnoreClick) OnIgnoreClick(this);
     };
 
     FWarningMsgPnl = MakePanel(alClient, 40, false);
-    FWarningMsgPnl->SetPadding(TPadding{Scaled(50), Scaled(10), Scaled(50), 0});
+    FWarningMsgPnl->SetPadding(TPadding{ScaleToScreen(50), ScaleToScreen(10), ScaleToScreen(50), 0});
 
     FWarningMsg1Lbl = MakeLabel(50, 10, 310, 63, 0);
     FWarningMsg1Lbl->SetAutoSize(false);
