@@ -3,6 +3,7 @@
 #include "editors/rtf/uRTFControlWordList.h"
 #include "editors/uFontConstants.h"
 #include "foundation/uEntitiesList.h"
+#include "foundation/uTextHelpers.h"
 
 namespace {
 // One entity table for every document: it is read-only once built.
@@ -26,6 +27,13 @@ void TRTFDocument::ProcessDoc() {
 qint32 TRTFDocument::GetCodePage() const {
   if (!FFontInfoList.isEmpty() && FFontInfoList.first().CodePage != 0) return FFontInfoList.first().CodePage;
   return FDefCodePage;
+}
+
+void TRTFDocument::FlushTextBuffer(TConvertingInfo& aConvertingInfo) const {
+  if (aConvertingInfo.StringBuffer.isEmpty()) return;
+  const QString text = DecodeRTFBytes(aConvertingInfo.StringBuffer, aConvertingInfo.prev_CodePage);
+  aConvertingInfo.HTMLString += EscapeString(RemoveLineBreaks(text), false);
+  aConvertingInfo.StringBuffer.clear();
 }
 
 QString TRTFDocument::GetBodyStyle(const TFontDim& aFontDim) const {

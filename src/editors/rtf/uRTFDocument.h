@@ -59,6 +59,8 @@ class TRTFDocument : public TRTFGroup {
   QString GetAsString() const override;
   // The document's own code page: the first font's, else the default code page.
   qint32 GetCodePage() const override;
+  // The last flush of a conversion, escaped by the document itself.
+  void FlushTextBuffer(TConvertingInfo& aConvertingInfo) const override;
 
   void AddFontInfo(TProcessingInfo& aProcessingInfo);
   void AddColorInfo(TProcessingInfo& aProcessingInfo);
