@@ -63,7 +63,8 @@ QString TagNestingError(const QString& aHTML) {
 QString HTMLText(const QString& aHTML) {
   static const TEntitiesList entities;
   QString text = aHTML;
-  text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+  // Line breaks and the ends of blocks (items, lists, aligned paragraphs) part words.
+  text.replace(QRegularExpression(QStringLiteral("<br>|</li>|</ul>|</div>")), QStringLiteral("\n"));
   text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
   QString result;
   for (qsizetype i = 0; i < text.size(); ++i) {

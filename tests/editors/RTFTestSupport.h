@@ -16,7 +16,8 @@ QString PageOpening(const QString& aFace, int aPixels);
 // Empty when every ul, li, div, font, b, i, u and s tag is closed in reverse order of
 // opening and nothing is left open; else what went wrong first.
 QString TagNestingError(const QString& aHTML);
-// The text of the HTML: tags dropped, <br> as a line break, references resolved.
+// The text of the HTML: tags dropped, line breaks and block ends as line breaks,
+// references resolved.
 QString HTMLText(const QString& aHTML);
 // Runs of white space as one space, trimmed.
 QString NormalisedSpace(const QString& aText);

@@ -24,6 +24,7 @@ const TWordCase kCases[] = {
     {"negative number", "", R"(\u-3913?)", u"\uF0B7", u"&#xF0B7;"},
     {"two fallback characters", "", R"(\uc2\u8364 abc)", u"\u20ACc", u"&#x20AC;c"},
     {"nested group skips one", "", R"(\uc2{\u8364 abc})", u"\u20ACbc", u"&#x20AC;bc"},
+    {"sign after the number is fallback", "", R"(\u8211-b)", u"\u2013b", u"&#x2013;b"},
     {"hexadecimal fallback", "", R"(\uc1\u8364\'80 x)", u"\u20AC x", u"&#x20AC; x"},
     {"hexadecimal symbol", "", R"(\'e9)", u"\u00E9", u"&eacute;"},
     {"double-byte character", R"(\ansi\ansicpg932 )", R"(\'82\'a0)", nullptr, u"&#x3042;"},

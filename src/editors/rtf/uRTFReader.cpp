@@ -11,7 +11,7 @@
 
 namespace {
 bool IsAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool IsParameterChar(QChar c) { return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'; }
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool EndsText(QChar c) { return c == u'\\' || c == u'{' || c == u'}'; }
 
 int HexDigit(QChar c) {
@@ -114,8 +114,11 @@ class TRTFDocument::TReader {
     const qsizetype nameStart = FPos;
     while (FPos < FLength && IsAsciiLetter(FText[FPos])) ++FPos;
     const QStringView name(FText + nameStart, FPos - nameStart);
+    // The number is an optional sign and digits: a sign after the digits is text (a
+    // writer may put "-" as the fallback of \u8211), not part of a bad number.
     const qsizetype parameterStart = FPos;
-    while (FPos < FLength && IsParameterChar(FText[FPos])) ++FPos;
+    if (FPos < FLength && (FText[FPos] == u'-' || FText[FPos] == u'+')) ++FPos;
+    while (FPos < FLength && IsDigit(FText[FPos])) ++FPos;
     const QStringView parameter(FText + parameterStart, FPos - parameterStart);
 
     const qint32 tag = TagOf(FDocument.FControlWordList, name);

@@ -46,12 +46,19 @@ QString TRTFUControlWord::GetAsRTFString() const {
   return text + FExtra;
 }
 
+namespace {
+// The code unit of a \u word; 0 (also for a word without a number) is no text.
+quint16 CodeUnit(const TRTFContolWord& aWord) { return static_cast<quint32>(aWord.Parameter()) & 0xFFFF; }
+}  // namespace
+
 QString TRTFUControlWord::GetAsString() const {
-  return QString(QChar(static_cast<char16_t>(static_cast<quint32>(Parameter()) & 0xFFFF)));
+  const quint16 unit = CodeUnit(*this);
+  return unit == 0 ? QString() : QString(QChar(static_cast<char16_t>(unit)));
 }
 
 QString TRTFUControlWord::GetAsHTMLString() const {
-  return HexCharacterReference(static_cast<quint16>(static_cast<quint32>(Parameter()) & 0xFFFF));
+  const quint16 unit = CodeUnit(*this);
+  return unit == 0 ? QString() : HexCharacterReference(unit);
 }
 
 void TRTFUCControlWord::SetParameter(qint32 aValue) {

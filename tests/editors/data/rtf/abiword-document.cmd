@@ -1,0 +1,1 @@
+abiword --to=rtf -o abiword-document.rtf abiword-document.source.html   # AbiWord 3.0.5, Debian 12
