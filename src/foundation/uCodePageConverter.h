@@ -1,7 +1,8 @@
 #pragma once
-// Text to and from the bytes of a Windows code page, by code-page number. ICU's
-// converters serve most pages; glibc's iconv serves the few that ICU lacks; a page
-// neither has (or an unknown number) is refused.
+// Text to and from the bytes of a Windows code page, by code-page number. Each page is
+// served by the ICU or glibc converter whose table is the Windows one (single-byte
+// pages from a table of 256 entries read from it once); a page neither library has
+// right (or an unknown number) is refused.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>

@@ -143,9 +143,9 @@ TEST(CodePages, RefusedPagesAndEmptyTexts) {
 // Every code page of the character-set table converts, except those that neither ICU
 // nor glibc knows; a typo in the table would show up here.
 TEST(CodePages, EveryCharSetCodePageConverts) {
-  const QSet<int> unavailable = {853,   10001, 10002, 10003, 10004, 10005, 10008, 10010, 10021, 10082, 20000,
-                                 20001, 20002, 20003, 20004, 20005, 20105, 20106, 20107, 20108, 20833, 20924,
-                                 29001, 50222, 50931};
+  const QSet<int> unavailable = {853,   10001, 10002, 10003, 10004, 10005, 10008, 10010, 10021, 10079,
+                                 10082, 20000, 20001, 20002, 20003, 20004, 20005, 20105, 20106, 20107,
+                                 20108, 20833, 20838, 20924, 29001, 50222, 50931};
   const TCharSetList charsets;
   QSet<int> seen;
   for (const auto& item : charsets.ItemList()) {
@@ -156,4 +156,43 @@ TEST(CodePages, EveryCharSetCodePageConverts) {
     EXPECT_EQ(WideToBytes(u"A1"_s, item.codepage, bytes, 0), !unavailable.contains(item.codepage)) << item.codepage;
   }
   EXPECT_GT(seen.size(), 150);
+}
+
+// The control bytes map to themselves as on Windows (IBM's tables rotate 0x1A, 0x1C
+// and 0x7F), and a byte sequence a page lacks becomes one U+FFFD, never SUB.
+TEST(CodePages, ControlBytesAndUndecodableSequences) {
+  const QString controls = QString::fromUtf16(u"\u001A\u001C\u007F");
+  for (const int page : {932, 437, 850, 866}) {
+    SCOPED_TRACE(page);
+    QString text;
+    EXPECT_TRUE(MultiByteToWide(ByteString("\x1A\x1C\x7F"), page, text, MB_ERR_INVALID_CHARS));
+    EXPECT_EQ(text, controls);
+    QByteArray bytes;
+    EXPECT_TRUE(WideToBytes(controls, page, bytes, 0));
+    EXPECT_EQ(bytes, QByteArray("\x1A\x1C\x7F"));
+  }
+  EXPECT_EQ(IconvFromUtf8(controls, "CP932"), QByteArray("\x1A\x1C\x7F"));
+
+  for (const int page : {20932, 20936, 20949, 51932}) {
+    SCOPED_TRACE(page);
+    QString text;
+    EXPECT_TRUE(MultiByteToWide(ByteString("A\xFF" "B"), page, text, 0));
+    EXPECT_EQ(text, QString::fromUtf16(u"A\uFFFDB"));
+  }
+}
+
+// A byte-order mark, like every default-ignorable character, is a character like any
+// other: written where the page has it, the page's question mark where it has not,
+// never dropped (which left a text of one such character without any bytes).
+TEST(CodePages, DefaultIgnorableCharactersAreNotDropped) {
+  const QString mark(QChar(0xFEFF));
+  QByteArray bytes;
+  ASSERT_TRUE(WideToBytes(mark, 54936, bytes, 0));
+  EXPECT_EQ(bytes, IconvFromUtf8(mark, "GB18030"));
+  ASSERT_TRUE(WideToBytes(mark + u"a"_s, 54936, bytes, 0));
+  EXPECT_EQ(bytes, IconvFromUtf8(mark + u"a"_s, "GB18030"));
+  ASSERT_TRUE(WideToBytes(mark, 936, bytes, 0));
+  EXPECT_EQ(bytes, QByteArray("?"));
+  ASSERT_TRUE(WideToBytes(u"a\u200Bb"_s, 949, bytes, 0));
+  EXPECT_EQ(bytes, QByteArray("a?b"));
 }
