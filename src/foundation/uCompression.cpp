@@ -12,6 +12,8 @@ namespace {
 constexpr qsizetype kCopyBufferSize = 1024 * 1024;
 constexpr int kZlibWindowBits = 15;            // a 32 KiB window
 constexpr int kZlibOrGzipWindowBits = 15 + 32;  // the header tells zlib from gzip
+constexpr int kGzipWindowBits = 15 + 16;        // gzip only
+constexpr char kGzipMagic[] = "\x1F\x8B";
 
 enum class TDirection { Deflate, Inflate };
 
@@ -91,29 +93,42 @@ bool Deflate(QIODevice* aSource, QIODevice* aTarget, qint64& aWritten) {
   return true;
 }
 
+// A gzip file may hold several members one after the other (RFC 1952), as "cat a.gz
+// b.gz" makes: each is read in turn. Anything after the end of the last member, or
+// after the end of a zlib stream, is damage, not data to leave unread.
 bool Inflate(QIODevice* aSource, QIODevice* aTarget, int aWindowBits, qint64 aMaxSize, qint64& aWritten) {
   if (!aSource->seek(0)) return false;
   if (aSource->size() == 0) return true;
+  const bool gzip = aSource->peek(2) == QByteArrayView(kGzipMagic);
   TZStream zstream(TDirection::Inflate);
   if (!zstream.InitInflate(aWindowBits)) return false;
   z_stream& z = zstream.Get();
   std::vector<char> input(kCopyBufferSize);
   std::vector<char> output(kCopyBufferSize);
+  bool memberEnded = false;
   while (true) {
-    const qint64 read = aSource->read(input.data(), kCopyBufferSize);
-    // Running out of input before the stream's end marker means it was cut short.
-    if (read <= 0) return false;
-    z.next_in = reinterpret_cast<Bytef*>(input.data());
-    z.avail_in = static_cast<uInt>(read);
+    if (z.avail_in == 0) {
+      const qint64 read = aSource->read(input.data(), kCopyBufferSize);
+      if (read < 0) return false;
+      // Running out of input inside a member means it was cut short.
+      if (read == 0) return memberEnded;
+      z.next_in = reinterpret_cast<Bytef*>(input.data());
+      z.avail_in = static_cast<uInt>(read);
+    }
+    if (memberEnded) {
+      // Only another gzip member may follow: its own header is checked by zlib.
+      if (!gzip || inflateReset2(&z, kGzipWindowBits) != Z_OK) return false;
+      memberEnded = false;
+    }
+    int status = Z_OK;
     do {
       z.next_out = reinterpret_cast<Bytef*>(output.data());
       z.avail_out = static_cast<uInt>(output.size());
-      const int status = inflate(&z, Z_NO_FLUSH);
+      status = inflate(&z, Z_NO_FLUSH);
       if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) return false;
       if (!FlushOutput(aTarget, output, z, aMaxSize, aWritten)) return false;
-      if (status == Z_STREAM_END) return true;
-      if (status == Z_BUF_ERROR) break;  // no progress without more input
-    } while (z.avail_out == 0);
+    } while (status == Z_OK && z.avail_out == 0);
+    if (status == Z_STREAM_END) memberEnded = true;
   }
 }
 }  // namespace

@@ -80,6 +80,47 @@ TEST(Compression, ReadsGzipFilesAndZlibStreamsOfOtherProducers) {
   }
 }
 
+// "cat a.gz b.gz" is a gzip file of two members: zcat gives both texts and so must
+// we, also when a member ends inside a copy buffer. Bytes after the last member that
+// are no member are damage, reported as a failure.
+TEST(Compression, EveryGzipMemberIsReadAndTrailingBytesFail) {
+  const QByteArray large = SampleData();
+  const QByteArray first = Gzip("first text\n");
+  const QByteArray second = Gzip("second text\n");
+  const QByteArray zlibbed = Python(kZlibCompress, "zlib text");
+  const struct {
+    const char* what;
+    QByteArray input;
+    int kind;
+    bool accepted;
+    QByteArray expected;
+  } rows[] = {
+      {"two members", first + second, 2, true, "first text\nsecond text\n"},
+      {"three members around the buffer size", first + Gzip(large) + second, 2, true,
+       "first text\n" + large + "second text\n"},
+      {"garbage after the member", first + "garbage", 2, false, {}},
+      {"zero padding after the member", first + QByteArray(512, '\0'), 2, false, {}},
+      {"a zlib stream after a gzip member", first + zlibbed, 2, false, {}},
+      {"a second member cut short", first + second.left(second.size() - 4), 2, false, {}},
+      {"garbage after a zlib stream", zlibbed + "garbage", 1, false, {}},
+      {"garbage after a zlib stream, kind 2", zlibbed + "garbage", 2, false, {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.accepted) {
+      const TToolResult zcat = RunTool(u"/usr/bin/zcat"_s, {}, row.input);
+      ASSERT_TRUE(zcat.finished && zcat.exitCode == 0);
+      ASSERT_TRUE(zcat.output == row.expected);
+    }
+    auto source = StreamWith(row.input);
+    auto target = StreamWith({});
+    EXPECT_EQ(DecompressStream(source.get(), target.get(), row.kind, kNoLimit), row.accepted);
+    if (row.accepted) {
+      EXPECT_TRUE(target->data() == row.expected);
+    }
+  }
+}
+
 TEST(Compression, OurZlibFormIsReadByPython) {
   const QByteArray data = SampleData();
   auto source = StreamWith(data);
