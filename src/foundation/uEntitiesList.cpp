@@ -11,11 +11,25 @@ namespace {
 // possible, so the table need not be searched.
 constexpr char16_t kFirstUnnamedCodeUnit = 0x2667;
 
-void AppendNumericReference(QString& aTarget, char16_t aCodeUnit) {
+// At least four upper-case digits, more for a code point beyond the BMP.
+void AppendNumericReference(QString& aTarget, char32_t aCodePoint) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   aTarget += u"&#x";
-  for (int shift = 12; shift >= 0; shift -= 4) aTarget += QLatin1Char(kDigits[(aCodeUnit >> shift) & 0xF]);
+  int shift = 12;
+  while (shift < 28 && (aCodePoint >> (shift + 4)) != 0) shift += 4;
+  for (; shift >= 0; shift -= 4) aTarget += QLatin1Char(kDigits[(aCodePoint >> shift) & 0xF]);
   aTarget += u';';
+}
+
+// The code point that starts at aIndex: a surrogate pair is one, a lone surrogate half
+// stands for itself. aIndex moves to the last code unit taken.
+char32_t CodePointAt(const QString& aText, qsizetype& aIndex) {
+  const QChar first = aText[aIndex];
+  if (first.isHighSurrogate() && aIndex + 1 < aText.size() && aText[aIndex + 1].isLowSurrogate()) {
+    ++aIndex;
+    return QChar::surrogateToUcs4(first, aText[aIndex]);
+  }
+  return first.unicode();
 }
 }  // namespace
 
@@ -52,9 +66,9 @@ bool TEntitiesList::GetEntity(QStringView EntityName, QChar& aRsltChar) const {
   return true;
 }
 
-void TEntitiesList::AppendEscaped(QString& aTarget, char16_t aCodeUnit) const {
-  if (aCodeUnit < kFirstUnnamedCodeUnit) {
-    const QString name = GetNameByTag(aCodeUnit);
+void TEntitiesList::AppendEscaped(QString& aTarget, char32_t aCodePoint) const {
+  if (aCodePoint < kFirstUnnamedCodeUnit) {
+    const QString name = GetNameByTag(static_cast<quint16>(aCodePoint));
     if (!name.isEmpty()) {
       aTarget += u'&';
       aTarget += name;
@@ -62,7 +76,7 @@ void TEntitiesList::AppendEscaped(QString& aTarget, char16_t aCodeUnit) const {
       return;
     }
   }
-  AppendNumericReference(aTarget, aCodeUnit);
+  AppendNumericReference(aTarget, aCodePoint);
 }
 
 QString TEntitiesList::EscapeString(const QString& SrcString, bool aCleanWhiteSpace, bool AllowCRLF) const {
@@ -73,16 +87,16 @@ QString TEntitiesList::EscapeString(const QString& SrcString, bool aCleanWhiteSp
   }
   QString result;
   result.reserve(source.size());
-  for (const QChar c : std::as_const(source)) {
-    const char16_t unit = c.unicode();
+  for (qsizetype i = 0; i < source.size(); ++i) {
+    const char16_t unit = source[i].unicode();
     // Quotes are escaped too: writers put this text inside attribute values, where a
     // bare quote would end the value and let outside text add markup.
     const bool plain = unit >= 0x20 && unit <= 0x7E && unit != u'&' && unit != u'<' && unit != u'>' &&
                        unit != u'"' && unit != u'\'';
     if (plain || (AllowCRLF && (unit == u'\r' || unit == u'\n'))) {
-      result += c;
+      result += QChar(unit);
     } else {
-      AppendEscaped(result, unit);
+      AppendEscaped(result, CodePointAt(source, i));
     }
   }
   return result;
@@ -91,12 +105,12 @@ QString TEntitiesList::EscapeString(const QString& SrcString, bool aCleanWhiteSp
 QString TEntitiesList::EscapeText(const QString& aSrcString) const {
   QString result;
   result.reserve(aSrcString.size());
-  for (const QChar c : aSrcString) {
-    const char16_t unit = c.unicode();
+  for (qsizetype i = 0; i < aSrcString.size(); ++i) {
+    const char16_t unit = aSrcString[i].unicode();
     if ((unit >= 0x20 && unit <= 0x7E) || unit == u'\t' || unit == u'\n' || unit == u'\r') {
-      result += c;
+      result += QChar(unit);
     } else {
-      AppendEscaped(result, unit);
+      AppendEscaped(result, CodePointAt(aSrcString, i));
     }
   }
   return result;

@@ -30,9 +30,10 @@ class TEntitiesList {
   bool GetEntity(QStringView EntityName, QChar& aRsltChar) const;
 
   // Text made safe for HTML content and attribute values: printable ASCII stays
-  // except & < > " and ', which become references like every other code unit (CR and
-  // LF stay when AllowCRLF). aCleanWhiteSpace first turns line breaks, tabs and form
-  // feeds into spaces and collapses runs of spaces.
+  // except & < > " and ', which become references like every other character (CR and
+  // LF stay when AllowCRLF). A character beyond the BMP is one reference ("&#x1F600;");
+  // only a lone surrogate half gets a reference of its own. aCleanWhiteSpace first turns
+  // line breaks, tabs and form feeds into spaces and collapses runs of spaces.
   QString EscapeString(const QString& SrcString, bool aCleanWhiteSpace, bool AllowCRLF) const;
   // Escapes only non-ASCII and control characters (tab, CR and LF stay), so markup
   // already in the text passes through.
@@ -42,7 +43,7 @@ class TEntitiesList {
   const std::array<TEntitiesSearchItem, kEntityCount>& ItemList() const { return FItemList; }
 
  private:
-  void AppendEscaped(QString& aTarget, char16_t aCodeUnit) const;
+  void AppendEscaped(QString& aTarget, char32_t aCodePoint) const;
 
   std::array<TEntitiesSearchItem, kEntityCount> FItemList;
   // Rows in ascending code-point order, for the search by code point.

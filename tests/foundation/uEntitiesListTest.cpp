@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "foundation/uEntitiesList.h"
+#include "support/ExternalTool.h"
 
 using namespace Qt::StringLiterals;
 
@@ -107,7 +108,11 @@ TEST(EntitiesList, EscapeStringMakesTextSafeForContentAndAttributes) {
       {"line breaks allowed", u"a\r\n\r\nb"_s, false, true, u"a\r\n\r\nb"_s},
       {"line breaks escaped", u"a\r\nb"_s, false, false, u"a&#x000D;&#x000A;b"_s},
       {"other controls always escaped", QString::fromUtf16(u"a\x01\fb"), false, true, u"a&#x0001;&#x000C;b"_s},
-      {"surrogate halves one by one", u"x😀"_s, false, false, u"x&#xD83D;&#xDE00;"_s},
+      {"one reference for a character beyond the BMP", u"x😀"_s, false, false, u"x&#x1F600;"_s},
+      {"the highest code point", u"\U0010FFFF"_s, false, false, u"&#x10FFFF;"_s},
+      {"lone and reversed surrogate halves one by one",
+       QString(QChar(0xD83D)) + u"a"_s + QChar(0xDE00) + QChar(0xD83D), false, false,
+       u"&#xD83D;a&#xDE00;&#xD83D;"_s},
       {"last named code point and the one after", u"♦♧"_s, false, false, u"&diams;&#x2667;"_s},
       {"empty", QString(), true, true, QString()},
   };
@@ -127,6 +132,7 @@ TEST(EntitiesList, EscapeTextLetsMarkupThrough) {
       {QString::fromUtf16(u"\x7F\x0B"), u"&#x007F;&#x000B;"_s},
       {u"♦"_s, u"&diams;"_s},
       {u"♧"_s, u"&#x2667;"_s},
+      {u"<b>😀</b>"_s, u"<b>&#x1F600;</b>"_s},
   };
   for (const auto& row : rows) EXPECT_EQ(Entities().EscapeText(row.source), row.expected) << row.source.toStdString();
 }
@@ -146,5 +152,19 @@ TEST(EntitiesList, EveryEscapedCodeUnitDecodesBack) {
     EXPECT_EQ(DecodeReference(escaped), unit) << escaped.toStdString();
     const bool named = !escaped.startsWith(u"&#x");
     EXPECT_EQ(named, unit < 0x2667 && !Entities().GetNameByTag(static_cast<quint16>(unit)).isEmpty()) << unit;
+  }
+}
+
+// A browser's reading of our references gives the text back: an emoji written as two
+// surrogate references would come back as two U+FFFD.
+TEST(EntitiesList, EmojiSurviveEscapingAndAnHtmlParser) {
+  const QString source = u"Grüße 😀 <a href=\"x\"> 👍🏽 𝄞 & done"_s;
+  for (const QString& escaped : {Entities().EscapeString(source, false, false), Entities().EscapeText(source)}) {
+    const TToolResult python =
+        RunTool(u"/usr/bin/python3"_s,
+                {u"-c"_s, u"import sys,html; sys.stdout.write(html.unescape(sys.stdin.read()))"_s},
+                escaped.toUtf8());
+    ASSERT_TRUE(python.finished && python.exitCode == 0) << python.errors.toStdString();
+    EXPECT_EQ(QString::fromUtf8(python.output), source) << escaped.toStdString();
   }
 }
