@@ -28,10 +28,18 @@ constexpr TCharClass kUserInfoChars = kUnreserved | kSubDelims | MakeClass(false
 constexpr TCharClass kHostChars = kUnreserved | kSubDelims | MakeClass(false, u"%:[]");
 constexpr TCharClass kPortChars = MakeClass(false, u"0123456789");
 constexpr TCharClass kAuthorityTerminators = MakeClass(false, u"/?#");
-constexpr TCharClass kPathChars = kUnreserved | kSubDelims | MakeClass(false, u"%:@/");
+// A path segment keeps "/", "\\" and "%" escaped: decoded, "%2F" would split the segment
+// (and "..%2F.." climb out of a folder) and "%25" would make a new escape at the next
+// parse, so the address would change each time it is read back.
+constexpr TCharClass kSegmentEncodeChars = kUnreserved | kSubDelims | MakeClass(false, u":@");
+// A local path as an address: its "/" separate segments, a "%" in a name is a percent.
+constexpr TCharClass kFilePathChars = kSegmentEncodeChars | MakeClass(false, u"/");
 constexpr TCharClass kPathTerminators = MakeClass(false, u"?#");
 constexpr TCharClass kSegmentChars = kUnreserved;
 constexpr TCharClass kFormChars = MakeClass(true, u"*-._");
+// What an escape in a host label may become: "." would split the label, ":", "[" and
+// "]" would end the host, and "%" would make a new escape, each at the next parse.
+constexpr TCharClass kLabelDecodeChars = MakeClass(true, u"-_~") | kSubDelims;
 
 constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
 
@@ -212,6 +220,42 @@ QStringList SplitLines(const QString& aText) {
 void AppendUnique(QStringList& aList, const QString& aText) {
   if (!aList.contains(aText, Qt::CaseSensitive)) aList.append(aText);
 }
+
+// Query, fragment and a data: payload are kept as written, but the address text built
+// from them carries no raw control character: a CR LF in it would end a request line
+// or header wherever the address is written into one.
+QString EscapeControls(const QString& aText) {
+  qsizetype i = 0;
+  while (i < aText.size() && aText[i].unicode() >= 0x20 && aText[i].unicode() != 0x7F) ++i;
+  if (i == aText.size()) return aText;
+  QString result = aText.left(i);
+  for (; i < aText.size(); ++i) {
+    const char16_t unit = aText[i].unicode();
+    if (unit < 0x20 || unit == 0x7F) {
+      result += u'%';
+      AppendHex(result, unit, 2);
+    } else {
+      result += QChar(unit);
+    }
+  }
+  return result;
+}
+
+// A port of digits only, 1 to 65535, and what follows it from the first "/".
+bool SplitTypedPort(const QString& aText, qint32& aPort, QString& aRest) {
+  const qsizetype slash = aText.indexOf(u'/');
+  const QString digits = slash < 0 ? aText : aText.left(slash);
+  if (digits.isEmpty() || digits.size() > 5) return false;
+  qint32 port = 0;
+  for (const QChar c : digits) {
+    if (c < u'0' || c > u'9') return false;
+    port = port * 10 + (c.unicode() - u'0');
+  }
+  if (port < 1 || port > 65535) return false;
+  aPort = port;
+  aRest = slash < 0 ? QString() : aText.mid(slash);
+  return true;
+}
 }  // namespace
 
 QString TrimURIText(const QString& aText) {
@@ -255,6 +299,16 @@ void TURI::Reset() {
   FSegments.reset();
   FLabels.reset();
   FAbsPath = false;
+  FInvalid = false;
+}
+
+void TURI::MakeInvalid() {
+  FUsername.clear();
+  FPassword.clear();
+  FPort = 0;
+  FLabels.reset();
+  FComponents &= Bit(TComponent::Scheme);
+  FInvalid = true;
 }
 
 void TURI::SetURI(const QString& aValue) {
@@ -272,7 +326,10 @@ void TURI::SetURI(const QString& aValue) {
           break;
         case kStatusAuthority:
           data.Status = kStatusPath;
-          if (ParseAuthority(text, data.idx) == TAuthorityResult::Abort) return;
+          if (ParseAuthority(text, data.idx) == TAuthorityResult::Invalid) {
+            MakeInvalid();
+            return;
+          }
           break;
         case kStatusPath: {
           data.Status = kStatusQuery;
@@ -334,11 +391,13 @@ bool TURI::ParseScheme(const QString& aText, qsizetype& idx) {
 }
 
 TURI::TAuthorityResult TURI::ParseAuthority(const QString& aText, qsizetype& idx) {
-  if (idx + 2 >= aText.size() || aText[idx] != u'/' || aText[idx + 1] != u'/') return TAuthorityResult::Rejected;
+  if (idx + 2 >= aText.size() || aText[idx] != u'/' || aText[idx + 1] != u'/') return TAuthorityResult::Absent;
   const qsizetype start = idx + 2;
   qsizetype end = start;
   while (end < aText.size() && !kAuthorityTerminators.Contains(aText[end])) ++end;
   const QString authority = aText.mid(start, end - start);
+  // "file:///path" and "http:///x": no authority, the path step takes the slashes.
+  if (authority.isEmpty()) return TAuthorityResult::Absent;
 
   QString rest = authority;
   const qsizetype at = authority.indexOf(u'@');
@@ -346,12 +405,12 @@ TURI::TAuthorityResult TURI::ParseAuthority(const QString& aText, qsizetype& idx
     const QString userInfo = authority.left(at);
     const qsizetype colon = userInfo.indexOf(u':');
     const QString user = colon < 0 ? userInfo : userInfo.left(colon);
-    if (user.isEmpty() || !CharsInSet(user, kUserInfoChars)) return TAuthorityResult::Rejected;
+    if (user.isEmpty() || !CharsInSet(user, kUserInfoChars)) return TAuthorityResult::Invalid;
     FUsername = user;
     Include(TComponent::Username);
     if (colon >= 0) {
       const QString password = userInfo.mid(colon + 1);
-      if (password.isEmpty() || !CharsInSet(password, kUserInfoChars)) return TAuthorityResult::Rejected;
+      if (password.isEmpty() || !CharsInSet(password, kUserInfoChars)) return TAuthorityResult::Invalid;
       FPassword = password;
       Include(TComponent::Password);
     }
@@ -360,31 +419,27 @@ TURI::TAuthorityResult TURI::ParseAuthority(const QString& aText, qsizetype& idx
 
   QString host = rest;
   QString port;
-  bool hasPort = false;
   if (rest.startsWith(u'[')) {
     const qsizetype close = rest.indexOf(u']');
     if (close >= 0) {
       host = rest.left(close + 1);
-      if (close + 1 < rest.size() && rest[close + 1] == u':') {
-        hasPort = true;
-        port = rest.mid(close + 2);
-      }
+      if (close + 1 < rest.size() && rest[close + 1] == u':') port = rest.mid(close + 2);
     }
   } else {
     const qsizetype colon = rest.indexOf(u':');
     if (colon >= 0) {
       host = rest.left(colon);
       port = rest.mid(colon + 1);
-      hasPort = true;
     }
   }
-  if (!ParseHost(host)) return TAuthorityResult::Rejected;
-  if (hasPort) {
-    if (port.isEmpty() || !CharsInSet(port, kPortChars)) return TAuthorityResult::Rejected;
+  if (!ParseHost(host)) return TAuthorityResult::Invalid;
+  // An empty port (RFC 3986 allows "host:") is the scheme's default port.
+  if (!port.isEmpty()) {
+    if (!CharsInSet(port, kPortChars)) return TAuthorityResult::Invalid;
     qint64 value = 0;
     for (const QChar c : port) {
       value = value * 10 + (c.unicode() - u'0');
-      if (value > std::numeric_limits<qint32>::max()) return TAuthorityResult::Abort;
+      if (value > std::numeric_limits<qint32>::max()) return TAuthorityResult::Invalid;
     }
     if (value >= 1 && value <= 65535) {
       FPort = static_cast<qint32>(value);
@@ -401,7 +456,16 @@ bool TURI::ParseHost(const QString& aText) {
   } else {
     FLabels = std::make_unique<QStringList>();
   }
-  for (const QString& piece : aText.split(u'.')) AddHostLabel(piece);
+  bool refused = false;
+  for (const QString& piece : aText.split(u'.')) {
+    if (!AddHostLabel(piece)) {
+      refused = true;
+      break;
+    }
+  }
+  // A label the rules refuse spoils the whole host: leaving it out would name another
+  // host ("attacker\uFDD0.bank.test" is not "bank.test").
+  if (refused) FLabels->clear();
   if (FLabels->isEmpty()) {
     Exclude(TComponent::Host);
     return false;
@@ -410,18 +474,18 @@ bool TURI::ParseHost(const QString& aText) {
   return true;
 }
 
-void TURI::AddHostLabel(const QString& aPiece) {
-  if (aPiece.isEmpty()) return;
+bool TURI::AddHostLabel(const QString& aPiece) {
+  if (aPiece.isEmpty()) return true;
   if (!HasNonASCII(aPiece)) {
-    const QString encoded = PercentEncode(aPiece, kHostChars);
-    if (!encoded.isEmpty()) FLabels->append(encoded);
-    return;
+    FLabels->append(PercentEncode(aPiece, kHostChars));
+    return true;
   }
   QString normalized;
   QString ascii;
-  if (!NormalizeNFKC(aPiece, normalized) || !LabelToASCII(normalized, ascii)) return;
-  if (ascii.isEmpty() || !CharsInSet(ascii, kHostChars)) return;
+  if (!NormalizeNFKC(aPiece, normalized) || !LabelToASCII(normalized, ascii)) return false;
+  if (ascii.isEmpty() || !CharsInSet(ascii, kHostChars)) return false;
   FLabels->append(ascii);
+  return true;
 }
 
 void TURI::SplitPath(const QString& aText) {
@@ -433,7 +497,7 @@ void TURI::SplitPath(const QString& aText) {
   for (qsizetype i = 0; i < pieces.size(); ++i) {
     // Empty pieces collapse, except the one after the last "/": it keeps the "/" at the end.
     if (pieces[i].isEmpty() && i + 1 < pieces.size()) continue;
-    FSegments->append(PercentEncode(PercentDecode(pieces[i]), kPathChars));
+    FSegments->append(PercentEncode(PercentDecode(pieces[i]), kSegmentEncodeChars));
   }
 }
 
@@ -454,7 +518,7 @@ void TURI::RemoveDotSegments() {
 
 void TURI::NormalizeLabels() {
   if (!HasHost() || !FLabels) return;
-  for (QString& label : *FLabels) label = PercentDecodeInSet(label, kHostChars);
+  for (QString& label : *FLabels) label = PercentDecodeInSet(label, kLabelDecodeChars);
 }
 
 void TURI::UpdateHashes() {
@@ -468,8 +532,8 @@ QString TURI::BuildURI(bool aWithFragment, bool aDecodedAuthority) const {
   if (HasScheme()) result += FSchemeStr + u':';
   if (HasHost()) result += QLatin1String("//") + (aDecodedAuthority ? DecodedAuthority() : Authority());
   if (HasPath()) result += Path();
-  if (HasQuery()) result += u'?' + FQuery;
-  if (aWithFragment && HasFragment()) result += u'#' + FFragment;
+  if (HasQuery()) result += u'?' + EscapeControls(FQuery);
+  if (aWithFragment && HasFragment()) result += u'#' + EscapeControls(FFragment);
   return result;
 }
 
@@ -498,7 +562,7 @@ QString TURI::CanonicalURI() const {
   if (HasScheme()) result += FSchemeStr + u':';
   if (HasHost()) result += QLatin1String("//") + CanonicalAuthority();
   if (HasPath()) result += Path();
-  if (HasQuery()) result += u'?' + FQuery;
+  if (HasQuery()) result += u'?' + EscapeControls(FQuery);
   return result;
 }
 
@@ -585,7 +649,7 @@ void TURI::SetSegments(const QStringList* aValue) {
 
 QString TURI::Path() const {
   // A "data:" payload is not a path of segments: it keeps every character as given.
-  if (FScheme == kSchemeData) return FRawPath;
+  if (FScheme == kSchemeData) return EscapeControls(FRawPath);
   QString result = FAbsPath ? QStringLiteral("/") : QString();
   if (FSegments) result += FSegments->join(u'/');
   return result;
@@ -608,11 +672,21 @@ QString TURI::DecodedFolderPath() const { return PercentDecode(FolderPath()); }
 
 QString TURI::FilePath() const {
   // Our file paths use "/" as the address does, and the root "/" is part of the path.
-  return FScheme == kSchemeFile ? DecodedPath() : QString();
+  if (FScheme != kSchemeFile) return {};
+  QString result = FAbsPath ? QStringLiteral("/") : QString();
+  for (qsizetype i = 0; FSegments && i < FSegments->size(); ++i) {
+    const QString name = PercentDecode(FSegments->at(i));
+    // An escaped "/" is part of a name, which no local file can have: such an address
+    // names no file (and must not climb out of its folder).
+    if (name.contains(u'/')) return {};
+    if (i > 0) result += u'/';
+    result += name;
+  }
+  return result;
 }
 
 void TURI::SetFilePath(const QString& aValue) {
-  const QString encoded = PercentEncode(aValue, kPathChars);
+  const QString encoded = PercentEncode(aValue, kFilePathChars);
   SetURI((encoded.startsWith(u'/') ? QStringLiteral("file://") : QStringLiteral("file:///")) + encoded);
 }
 
@@ -671,6 +745,9 @@ bool TURI::GetDecodedQuery(QStringList* aRsltQryNames, QStringList* aRsltQryValu
 
 void TURI::MergeBaseURI(const TURI* aBaseURI) {
   if (aBaseURI == nullptr || FScheme == kSchemeData || aBaseURI->FScheme == kSchemeData) return;
+  // An address whose authority was refused stays refused: with the base's host it
+  // would keep nothing of what was written but could take the page's own server.
+  if (FInvalid || aBaseURI->FInvalid) return;
   try {
     if (!HasScheme()) {
       SetScheme(aBaseURI->FScheme);
@@ -714,6 +791,18 @@ void TURI::MergeBaseURI(const TURI* aBaseURI) {
 }
 
 void TURI::Fix(qint32 aDefaultScheme, bool aAddComLabel) {
+  if (FInvalid) return;
+  // "localhost:8080" parses as an unknown scheme with the port for a path: what was
+  // typed is a host and a port.
+  qint32 typedPort = 0;
+  QString pathAfterPort;
+  if (HasScheme() && FScheme == kSchemeUnknown && !HasHost() && HasPath() &&
+      SplitTypedPort(FRawPath, typedPort, pathAfterPort) && ParseHost(FSchemeStr)) {
+    SetScheme(aDefaultScheme);
+    SetPort(typedPort);
+    SplitPath(pathAfterPort);
+    FAbsPath = true;
+  }
   if (!HasScheme()) SetScheme(aDefaultScheme);
   if (FScheme != kSchemeAbout && FScheme != kSchemeChrome && !HasHost() && HasPath() && FSegments &&
       !FSegments->isEmpty()) {
@@ -721,9 +810,14 @@ void TURI::Fix(qint32 aDefaultScheme, bool aAddComLabel) {
     FAbsPath = true;
     FSegments->removeFirst();
   }
-  if (aAddComLabel && HasHost() && !IsIPv4() && FLabels && !FLabels->isEmpty() &&
-      !SameTextAscii(PercentDecode(FLabels->last()), u"com")) {
-    FLabels->append(QStringLiteral("com"));
+  // Only a bare word is completed ("intranet" to "intranet.com"): a name with a dot, a
+  // port, an IP literal or number, or localhost is taken as typed.
+  if (aAddComLabel && HasHost() && !HasPort() && FLabels && FLabels->size() == 1) {
+    const QString label = PercentDecode(FLabels->first());
+    const bool number = CharsInSet(label, kPortChars);
+    if (!number && !label.startsWith(u'[') && !SameTextAscii(label, u"localhost") && !SameTextAscii(label, u"com")) {
+      FLabels->append(QStringLiteral("com"));
+    }
   }
 }
 

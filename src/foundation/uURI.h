@@ -5,7 +5,8 @@
 // stored texts and hashes depend on that form. A TURI takes no lock; an owner that
 // shares one between threads guards it. It reads GlobalSchemeList without a lock.
 // Nothing here reports an error: a text that is not a valid address still yields an
-// object with the components that could be read.
+// object with the components that could be read, except that an authority that cannot
+// be read leaves nothing but the scheme (the address is invalid, never complete).
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -139,8 +140,9 @@ class TURI {
   bool GetDecodedQuery(QStringList* aRsltQryNames, QStringList* aRsltQryValues) const;
   // Resolves this object, a reference, against the base in place.
   void MergeBaseURI(const TURI* aBaseURI);
-  // Completes an address the user typed: default scheme, a host taken from the first
-  // segment, and with aAddComLabel a ".com" label.
+  // Completes an address the user typed: default scheme, a host (and port, for
+  // "localhost:8080") taken from the first segment, and with aAddComLabel a ".com"
+  // label after a host of one bare word.
   void Fix(qint32 aDefaultScheme, bool aAddComLabel);
   // Same scheme, host, user name, password and real port.
   bool SameConnectionData(const TURI* aURI) const;
@@ -164,15 +166,20 @@ class TURI {
   void Exclude(TComponent aComponent) { FComponents &= static_cast<quint8>(~Bit(aComponent)); }
   static quint8 Bit(TComponent aComponent) { return static_cast<quint8>(1u << static_cast<unsigned>(aComponent)); }
 
-  // What the authority step came to. Abort stands for a port of so many digits that
-  // the number conversion fails: the parse stops there and nothing after it runs.
-  enum class TAuthorityResult { Accepted, Rejected, Abort };
+  // What the authority step came to. Absent: no "//" with an authority after it, the
+  // path step reads on. Invalid: an authority that is there but cannot be read (bad
+  // user information, a refused host label, a port that is no number); the address is
+  // then invalid.
+  enum class TAuthorityResult { Accepted, Absent, Invalid };
 
   void Reset();
   bool ParseScheme(const QString& aText, qsizetype& idx);
   TAuthorityResult ParseAuthority(const QString& aText, qsizetype& idx);
   bool ParseHost(const QString& aText);
-  void AddHostLabel(const QString& aPiece);
+  // False for a piece the IDN rules refuse.
+  [[nodiscard]] bool AddHostLabel(const QString& aPiece);
+  // Keeps only the scheme: nothing of a refused authority may be used.
+  void MakeInvalid();
   void SplitPath(const QString& aText);
   void RemoveDotSegments();
   void NormalizeLabels();
@@ -194,4 +201,7 @@ class TURI {
   std::unique_ptr<QStringList> FSegments;
   std::unique_ptr<QStringList> FLabels;
   bool FAbsPath = false;
+  // Set by a parse whose authority was refused; MergeBaseURI and Fix leave such an
+  // address as it is.
+  bool FInvalid = false;
 };

@@ -74,22 +74,26 @@ TEST_F(URITest, ParsesEachComponentAsWritten) {
       {"nothing after // is no authority", "http://", "scheme:43:http path:/<>"},
       {"port 0 is ignored, the authority stays", "http://host:0/", "scheme:43:http host:<host> path:/<>"},
       {"a port above 65535 is ignored", "http://host:70000/", "scheme:43:http host:<host> path:/<>"},
-      {"an empty port rejects the authority, labels stay", "http://host:/x",
-       "scheme:43:http host:<host> path:/<host:><x>"},
-      {"a port with a letter rejects the authority", "http://host:8a/x",
-       "scheme:43:http host:<host> path:/<host:8a><x>"},
+      {"an empty port is the default port", "http://host:/x", "scheme:43:http host:<host> path:/<x>"},
+      {"a port with a letter makes the address invalid", "http://host:8a/x", "scheme:43:http"},
       {"a user name alone", "http://user@host/", "scheme:43:http user:user host:<host> path:/<>"},
-      {"an empty password rejects the authority", "http://user:@host/", "scheme:43:http user:user path:/<user:@host><>"},
-      {"an empty user name rejects the authority", "http://@host/", "scheme:43:http path:/<@host><>"},
+      {"an empty password makes the address invalid", "http://user:@host/", "scheme:43:http"},
+      {"an empty user name makes the address invalid", "http://@host/", "scheme:43:http"},
+      {"bad user information keeps neither user nor host", "http://foo:<bad>@x/", "scheme:43:http"},
       {"an IPv6 literal with a port", "http://[::1]:8080/", "scheme:43:http host:<[::1]> port:8080 path:/<>"},
       {"text after the bracket is ignored", "http://[::1]x/", "scheme:43:http host:<[::1]> path:/<>"},
       {"escaped UTF-8 in a label stays escaped", "http://b%C3%BCcher.test/",
        "scheme:43:http host:<b%C3%BCcher><test> path:/<>"},
       {"a Unicode label takes its ASCII form", "http://bücher.test/", "scheme:43:http host:<xn--bcher-kva><test> path:/<>"},
-      {"a label the IDN rules refuse is left out", "http://ü_x.test/", "scheme:43:http host:<test> path:/<>"},
+      {"a label the IDN rules refuse makes the address invalid", "http://ü_x.test/", "scheme:43:http"},
+      {"so does a full stop the rules refuse inside a label", "http://www.foo。bar.com/", "scheme:43:http"},
+      {"and a noncharacter", "http://attacker\uFDD0.bank.com/", "scheme:43:http"},
+      {"an empty authority is no authority", "http:///x", "scheme:43:http path:/<x>"},
       {"empty labels are dropped", "http://a..b./", "scheme:43:http host:<a><b> path:/<>"},
-      {"escapes in a segment: %2F becomes a slash, %00 goes", "http://h/a%2Fb%41%00c",
-       "scheme:43:http host:<h> path:/<a/bAc>"},
+      {"escapes in a segment: %2F and %25 stay escaped, %00 goes", "http://h/a%2fb%41%00c%5C%25",
+       "scheme:43:http host:<h> path:/<a%2FbAc%5C%25>"},
+      {"an escaped slash is no segment boundary for dot segments", "http://h/a/..%2f..%2fb",
+       "scheme:43:http host:<h> path:/<a><..%2F..%2Fb>"},
       {"an escape that is not hexadecimal goes whole", "http://h/x%zzy", "scheme:43:http host:<h> path:/<xy>"},
       {"a character outside the path set is escaped", "http://h/a b/é", "scheme:43:http host:<h> path:/<a%20b><%E9>"},
       {"file addresses always have a host", "file:///C:/dir/a.txt", "scheme:31:file host: path:/<C:><dir><a.txt>"},
@@ -109,14 +113,78 @@ TEST_F(URITest, ParsesEachComponentAsWritten) {
       {"user information with escapes is taken as written", "ftp://a%20b:c%3A@h/",
        "scheme:34:ftp user:a%20b pass:c%3A host:<h> path:/<>"},
       {"escaped host characters are decoded", "http://%41b.test/", "scheme:43:http host:<Ab><test> path:/<>"},
+      {"but not those that would split or end the host", "http://evil.com%252egood%2Etest%3A80/",
+       "scheme:43:http host:<evil><com%252egood%2Etest%3A80> path:/<>"},
   };
   for (const auto& row : rows) EXPECT_EQ(Parsed(Q(row.input)), Q(row.dump)) << row.name;
+}
+
+// Addresses from pages, mails and feeds: the text rebuilt from the parse names the same
+// thing, carries no raw control character, and reads back to itself.
+TEST_F(URITest, HostileAddressesRebuildToWhatTheyName) {
+  const struct {
+    const char* name;
+    QString input;
+    const char* rebuilt;
+  } rows[] = {
+      {"an empty port", Q("http://host:/x"), "http://host/x"},
+      {"CR LF in the query, NUL in the fragment", QString::fromUtf16(u"http://h/p?b\r\nSet-Cookie: x=1#f\0g\x7F", 38),
+       "http://h/p?b%0D%0ASet-Cookie: x=1#f%00g%7F"},
+      {"controls in a data: payload", Q("data:,a\tb\nc"), "data:,a%09b%0Ac"},
+      {"encoded slashes stay in their segment", Q("http://h/a/..%2f..%2fb"), "http://h/a/..%2F..%2Fb"},
+      {"an encoded percent stays encoded", Q("http://h/a/%252e%252e/b"), "http://h/a/%252e%252e/b"},
+      {"an encoded full stop in a host", Q("http://evil.com%252egood.com/"), "http://evil.com%252egood.com/"},
+      {"an encoded colon in a host", Q("http://a%3A80/"), "http://a%3A80/"},
+      {"a refused label", Q("http://www.foo。bar.com/x"), "http:"},
+      {"refused user information", Q("http://foo:<bad>@x/"), "http:"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TURI uri;
+    uri.SetURI(row.input);
+    EXPECT_EQ(uri.URI().toStdString(), row.rebuilt);
+    TURI again;
+    again.SetURI(uri.URI());
+    EXPECT_EQ(again.URI(), uri.URI());
+  }
+}
+
+// Resolving against the page's address never lends the page's host to what was
+// refused, and decodes nothing a second time.
+TEST_F(URITest, MergingKeepsRefusedAddressesAndHostsAsRead) {
+  const struct {
+    const char* reference;
+    const char* base;
+    const char* merged;
+  } rows[] = {
+      {"http://foo:<bad>@x/", "http://page.test/dir/doc", "http:"},
+      {"http://www.foo。bar.com/", "http://page.test/dir/doc", "http:"},
+      {"g", "http://evil.com%252egood.com/a", "http://evil.com%252egood.com/g"},
+      {"//evil.com%252egood.com/x", "http://page.test/", "http://evil.com%252egood.com/x"},
+      {"..%2F..%2Fsecret", "http://h/www/index.html", "http://h/www/..%2F..%2Fsecret"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.reference);
+    TURI base;
+    base.SetURI(Q(row.base));
+    TURI reference;
+    reference.SetURI(Q(row.reference));
+    reference.MergeBaseURI(&base);
+    EXPECT_EQ(reference.URI().toStdString(), row.merged);
+    EXPECT_FALSE(reference.HasUsername());
+  }
+  TURI refused;
+  refused.SetURI(QStringLiteral("http://foo:<bad>@x/"));
+  TURI page;
+  page.SetURI(QStringLiteral("http://page.test/"));
+  refused.MergeBaseURI(&page);
+  EXPECT_FALSE(refused.IsComplete());
 }
 
 TEST_F(URITest, AHugePortStopsTheParseWithoutHashes) {
   TURI uri;
   uri.SetURI(QStringLiteral("http://h:99999999999/x?q"));
-  EXPECT_EQ(Dump(uri), QStringLiteral("scheme:43:http host:<h>"));
+  EXPECT_EQ(Dump(uri), QStringLiteral("scheme:43:http"));
   EXPECT_EQ(uri.Hash(), 0u);
   EXPECT_TRUE(uri.SHA256Hash().isEmpty());
   // Leading zeros do not count against the size.
@@ -185,7 +253,7 @@ TEST_F(URITest, DecodedFormsDecodeOnlyTheAuthority) {
 TEST_F(URITest, PathFormsAndFileNames) {
   TURI uri;
   uri.SetURI(QStringLiteral("http://h/a/b%20c/d%2Fe"));
-  EXPECT_EQ(uri.Path(), QStringLiteral("/a/b%20c/d/e"));
+  EXPECT_EQ(uri.Path(), QStringLiteral("/a/b%20c/d%2Fe"));
   EXPECT_EQ(uri.DecodedPath(), QStringLiteral("/a/b c/d/e"));
   EXPECT_EQ(uri.FolderPath(), QStringLiteral("/a/b%20c"));
   EXPECT_EQ(uri.DecodedFolderPath(), QStringLiteral("/a/b c"));
@@ -218,6 +286,16 @@ TEST_F(URITest, FilePathsGoBothWays) {
 
   uri.SetFilePath(QStringLiteral("relative/x"));
   EXPECT_EQ(uri.URI(), QStringLiteral("file:///relative/x"));
+
+  // A percent sign is part of a file name, not the start of an escape.
+  uri.SetFilePath(QStringLiteral("/tmp/100%41 %.txt"));
+  EXPECT_EQ(uri.URI(), QStringLiteral("file:///tmp/100%2541%20%25.txt"));
+  EXPECT_EQ(uri.FilePath(), QStringLiteral("/tmp/100%41 %.txt"));
+  // An escaped slash names no local file: the address must not climb out of its folder.
+  uri.SetURI(QStringLiteral("file:///srv/www/..%2f..%2fetc%2fpasswd"));
+  EXPECT_EQ(uri.FilePath(), QString());
+  uri.SetURI(QStringLiteral("file:///srv/a%5Cb"));
+  EXPECT_EQ(uri.FilePath(), QStringLiteral("/srv/a\\b"));
 }
 
 TEST_F(URITest, ComponentSettersValidateWhatTheyStore) {
@@ -412,12 +490,21 @@ TEST_F(URITest, FixCompletesTypedAddresses) {
       {"site.test", kSchemeHttp, false, "http://site.test/"},
       {"www.site.test/a", kSchemeHttp, false, "http://www.site.test/a"},
       {"intranet", kSchemeHttp, true, "http://intranet.com/"},
-      {"site.org", kSchemeHttp, true, "http://site.org.com/"},
+      {"site.org", kSchemeHttp, true, "http://site.org/"},
+      {"site.test", kSchemeHttp, true, "http://site.test/"},
+      {"localhost", kSchemeHttp, true, "http://localhost/"},
+      {"LocalHost:8080", kSchemeHttp, true, "http://localhost:8080/"},
+      {"localhost:8080/a/b?q#f", kSchemeHttps, false, "https://localhost:8080/a/b?q#f"},
+      {"intranet:8080", kSchemeHttp, true, "http://intranet:8080/"},
+      {"site.test:81/x", kSchemeHttp, true, "http://site.test:81/x"},
+      {"[::1]", kSchemeHttp, true, "http://[::1]/"},
+      {"2130706433", kSchemeHttp, true, "http://2130706433/"},
       {"shop.COM", kSchemeHttp, true, "http://shop.COM/"},
       {"10.0.0.1", kSchemeHttp, true, "http://10.0.0.1/"},
       {"about:blank", kSchemeHttp, true, "about:blank"},
       {"chrome:x/y", kSchemeHttp, false, "chrome:x/y"},
-      {"https://x.test/p", kSchemeHttp, true, "https://x.test.com/p"},
+      {"https://x.test/p", kSchemeHttp, true, "https://x.test/p"},
+      {"http://h:8a/", kSchemeHttp, true, "http:"},
       {"a%20b.test", kSchemeHttps, false, "https://a%20b.test/"},
       {"", kSchemeHttp, false, "http:"},
   };

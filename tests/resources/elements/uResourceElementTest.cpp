@@ -535,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SaveRow{"TrailingSlashUsesDefault", "http://h.example/dir/", "image/png", "File.png", "File (1).png"},
                     SaveRow{"LoneDotKept", "http://h.example/report.", "text/plain", "report.", "report (1)."},
                     SaveRow{"EncodedSeparatorsRemoved", "http://h.example/..%2F..%2Fevil.sh", "text/plain",
-                            "evil.sh", "evil (1).sh"},
+                            "....evil.sh", "....evil (1).sh"},
                     SaveRow{"DotDotSegment", "http://h.example/a/%2E%2E", "image/png", "File.png", "File (1).png"}),
     [](const testing::TestParamInfo<SaveRow>& i) { return std::string(i.param.name); });
 
