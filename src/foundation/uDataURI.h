@@ -26,14 +26,21 @@ class TDataURI : public TURI {
  public:
   TDataURI();
 
-  // The media type as the address gives it; owned by this object.
+  // The media type as the address gives it, without its parameters, so that every
+  // question asked of it sees the bare type and subtype; owned by this object.
   const TContentType& ContentType() const { return *FContentType; }
+  // The media type with its parameters ("text/html;charset=utf-8").
+  QString MediaType() const;
+  // The value of the charset parameter; empty without one.
+  QString Charset() const;
   // The payload as a byte string: one code unit per byte.
   const QString& Data() const { return FData; }
   bool Base64Enc() const { return FBase64Enc; }
 
-  // Parses the address, then takes out media type, flag and payload. A base64 payload
-  // that does not decode leaves Data empty with Base64Enc set.
+  // Parses the address, then takes out media type, flag and payload: everything after
+  // the first "," up to a "#", a "?" included. "%" and two hexadecimal digits is one
+  // byte (zero included); any other "%" stays. A base64 payload that does not decode
+  // leaves Data empty with Base64Enc set.
   void SetURI(const QString& aValue) override;
   // The bytes of the whole stream as a base64 "data:" address of that media type;
   // false for an empty stream.
@@ -42,7 +49,11 @@ class TDataURI : public TURI {
   bool LoadImageRsc(IImageResourceElement* aResource);
 
  private:
+  // The type and subtype to FContentType, the parameters to FParameters.
+  void SetMediaType(const QString& aMediaType);
+
   std::unique_ptr<TContentType> FContentType;
+  QString FParameters;  // ";name=value..." as written, or empty
   QString FData;
   bool FBase64Enc = false;
 };

@@ -60,42 +60,76 @@ QByteArray PythonDataURI(const QByteArray& aBytes, const QString& aType) {
 }  // namespace
 
 TEST_F(DataURITest, TakesOutTypeFlagAndPayload) {
+  const QString ascii = QStringLiteral("text/plain;charset=US-ASCII");
   const struct {
     const char* name;
     const char* input;
-    const char* contentType;
+    const char* type;       // bare, as the type questions see it
+    QString mediaType;      // with the parameters
     bool base64;
     QString data;
   } rows[] = {
-      {"no type means plain ASCII text", "data:,Hello%20World", "text/plain;charset=us-ascii", false, "Hello World"},
-      {"parameters stay with the type", "data:text/html;charset=utf-8,%3Cp%3E", "text/html;charset=utf-8", false,
-       "<p>"},
-      {"base64 with a type", "data:image/png;base64,iVBO", "image/png", true, QString(QChar(0x89)) + "PN"},
-      {"base64 without a type", "data:;base64,QUJD", "text/plain;charset=us-ascii", true, "ABC"},
-      {"a bare base64 word is a type name, not the flag", "data:base64,QUJD", "text/plain;charset=us-ascii", false,
-       "QUJD"},
-      {"query and fragment end the payload", "data:text/plain,a?b#c", "text/plain", false, "a"},
-      {"no comma: the whole path is the payload", "data:text/plain", "text/plain;charset=us-ascii", false,
-       "text/plain"},
-      {"an escape is one code unit", "data:,%E9", "text/plain;charset=us-ascii", false, QString(QChar(0xE9))},
-      {"a zero escape goes", "data:,%00x", "text/plain;charset=us-ascii", false, "x"},
-      {"the flag word in any case, spaced", "data:Image/GIF ; BASE64 ,R0lG", "image/gif", true, "GIF"},
-      {"header and payload are trimmed", "data: text/css , a b ", "text/css", false, "a b"},
-      {"RFC 2397: a brief note", "data:,A%20brief%20note", "text/plain;charset=us-ascii", false, "A brief note"},
-      {"RFC 2397: bytes of another charset; a bad escape goes",
-       "data:text/plain;charset=iso-8859-7,%be%fg%be", "text/plain;charset=iso-8859-7", false,
-       QString(2, QChar(0xBE))},
-      {"base64 that is escaped", "data:;base64,QU%4AD", "text/plain;charset=us-ascii", true, "ABC"},
-      {"nothing after the scheme", "data:", "text/plain;charset=us-ascii", false, ""},
+      {"no type means plain ASCII text", "data:,Hello%20World", "text/plain", ascii, false, "Hello World"},
+      {"parameters stay with the media type, not the type", "data:text/html;charset=utf-8,%3Cp%3E", "text/html",
+       "text/html;charset=utf-8", false, "<p>"},
+      {"base64 with a type", "data:image/png;base64,iVBO", "image/png", "image/png", true, QString(QChar(0x89)) + "PN"},
+      {"base64 without a type", "data:;base64,QUJD", "text/plain", ascii, true, "ABC"},
+      {"a bare base64 word is a type name, not the flag", "data:base64,QUJD", "text/plain", ascii, false, "QUJD"},
+      {"a question mark is part of the payload, a fragment is not", "data:text/plain,a?b#c", "text/plain",
+       "text/plain", false, "a?b"},
+      {"no comma: the whole path is the payload", "data:text/plain", "text/plain", ascii, false, "text/plain"},
+      {"an escape is one code unit", "data:,%E9", "text/plain", ascii, false, QString(QChar(0xE9))},
+      {"a zero escape is a zero byte", "data:,%00x", "text/plain", ascii, false, QString::fromUtf16(u"\0x", 2)},
+      {"a percent sign that is no escape stays", "data:,50% off", "text/plain", ascii, false, "50% off"},
+      {"so does one at the end", "data:,100%", "text/plain", ascii, false, "100%"},
+      {"%u is no escape of data: addresses", "data:,%u20AC%uZZZZ", "text/plain", ascii, false, "%u20AC%uZZZZ"},
+      {"the flag word in any case, spaced", "data:Image/GIF ; BASE64 ,R0lG", "image/gif", "image/gif", true, "GIF"},
+      {"header and payload are trimmed", "data: text/css , a b ", "text/css", "text/css", false, "a b"},
+      {"RFC 2397: a brief note", "data:,A%20brief%20note", "text/plain", ascii, false, "A brief note"},
+      {"RFC 2397: bytes of another charset; a bad escape stays",
+       "data:text/plain;charset=iso-8859-7,%be%fg%be", "text/plain", "text/plain;charset=iso-8859-7", false,
+       QString(QChar(0xBE)) + "%fg" + QChar(0xBE)},
+      {"RFC 2397: a charset without a type is plain text in it", "data:;charset=utf-8,x", "text/plain",
+       "text/plain;charset=utf-8", false, "x"},
+      {"base64 that is escaped", "data:;base64,QU%4AD", "text/plain", ascii, true, "ABC"},
+      {"nothing after the scheme", "data:", "text/plain", ascii, false, ""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     TDataURI uri;
     uri.SetURI(Q(row.input));
-    EXPECT_EQ(uri.ContentType().AsString(), Q(row.contentType));
+    EXPECT_EQ(uri.ContentType().AsString().toStdString(), row.type);
+    EXPECT_EQ(uri.MediaType(), row.mediaType);
     EXPECT_EQ(uri.Base64Enc(), row.base64);
     EXPECT_EQ(uri.Data(), row.data);
   }
+}
+
+// The type questions see the bare type: a charset parameter does not make HTML or
+// plain text an unknown type.
+TEST_F(DataURITest, TypeQuestionsIgnoreTheParameters) {
+  TDataURI uri;
+  uri.SetURI(QStringLiteral("data:,x"));
+  EXPECT_TRUE(uri.ContentType().PlainTextMIMEType());
+  EXPECT_EQ(uri.Charset(), QStringLiteral("US-ASCII"));
+  uri.SetURI(QStringLiteral("data:text/html;charset=utf-8,%3Cp%3E"));
+  EXPECT_TRUE(uri.ContentType().HTMLMIMEType());
+  EXPECT_EQ(uri.ContentType().MimeSubType(), 10);
+  EXPECT_EQ(uri.Charset(), QStringLiteral("utf-8"));
+  uri.SetURI(QStringLiteral("data:image/svg+xml;foo=bar; Charset=\"UTF-8\";base64,PHN2Zy8+"));
+  EXPECT_EQ(uri.ContentType().AsString(), QStringLiteral("image/svg+xml"));
+  EXPECT_EQ(uri.MediaType(), QStringLiteral("image/svg+xml;foo=bar; Charset=\"UTF-8\""));
+  EXPECT_EQ(uri.Charset(), QStringLiteral("UTF-8"));
+  EXPECT_EQ(uri.Data(), QStringLiteral("<svg/>"));
+  uri.SetURI(QStringLiteral("data:image/png;base64,iVBO"));
+  EXPECT_TRUE(uri.Charset().isEmpty());
+
+  QBuffer stream;
+  ASSERT_TRUE(stream.open(QIODevice::ReadWrite));
+  stream.write("<p>");
+  ASSERT_TRUE(uri.LoadFromStream(&stream, QStringLiteral("text/html;charset=utf-8")));
+  EXPECT_TRUE(uri.ContentType().HTMLMIMEType());
+  EXPECT_EQ(uri.MediaType(), QStringLiteral("text/html;charset=utf-8"));
 }
 
 TEST_F(DataURITest, TheTypeIsLookedUpInTheTables) {
@@ -110,8 +144,7 @@ TEST_F(DataURITest, TheTypeIsLookedUpInTheTables) {
 
 TEST_F(DataURITest, MalformedAddressesGiveEmptyData) {
   const char* inputs[] = {
-      "data:;base64,!!!!", "data:;base64,Q===", "data:;base64,QUJD=QUJD", "data:;base64,%",
-      "data:,%", "data:,%u", "data:,%uZZZZ", "data:;;;,",
+      "data:;base64,!!!!", "data:;base64,Q===", "data:;base64,QUJD=QUJD", "data:;base64,%", "data:;;;,",
       "data:\x01\x02;base64,\x7f", "data:%;base64,,,,", "data:/,", "data:;base64,====",
   };
   for (const char* input : inputs) {
@@ -126,7 +159,7 @@ TEST_F(DataURITest, MalformedAddressesGiveEmptyData) {
   uri.SetURI(QStringLiteral("data:,"));
   EXPECT_FALSE(uri.Base64Enc());
   EXPECT_TRUE(uri.Data().isEmpty());
-  EXPECT_EQ(uri.ContentType().AsString(), QStringLiteral("text/plain;charset=us-ascii"));
+  EXPECT_EQ(uri.MediaType(), QStringLiteral("text/plain;charset=US-ASCII"));
 }
 
 TEST_F(DataURITest, FilledFromAStream) {
