@@ -6,6 +6,12 @@
 #include "foundation/uIDN.h"
 #include "foundation/uTextHelpers.h"
 
+namespace {
+// The list is about 250 KB; a file many times that size is not the list, and reading
+// it would only fill memory.
+constexpr qint64 kMaxRulesFileSize = 16 * 1024 * 1024;
+}  // namespace
+
 TPublicSuffixList::~TPublicSuffixList() { ClearRules(); }
 
 void TPublicSuffixList::ClearRules() {
@@ -16,16 +22,22 @@ void TPublicSuffixList::ClearRules() {
 
 void TPublicSuffixList::LoadRules(const QString& aFilePath) {
   try {
+    // Only a regular file (or a link to one) is read: opening a FIFO or a device would
+    // block start-up or read without end. Anything else counts as no file.
     const QFileInfo info(aFilePath);
-    if (!info.exists() || info.isDir()) return;
+    if (!info.isFile()) return;
     ClearRules();
     FRules = std::make_unique<TFastList<TRuleItem>>();
     QFile file(aFilePath);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (info.size() > kMaxRulesFileSize || !file.open(QIODevice::ReadOnly)) return;
     // Line by line, so the memory held follows the rules kept, not the file's size.
+    qint64 read = 0;
     while (!file.atEnd()) {
-      const QByteArray rawLine = file.readLine();
+      const QByteArray rawLine = file.readLine(kMaxRulesFileSize);
       if (rawLine.isEmpty() && file.error() != QFileDevice::NoError) return;
+      // The file may have grown since it was measured.
+      read += rawLine.size();
+      if (read > kMaxRulesFileSize) return;
       QString line = QString::fromUtf8(rawLine).trimmed();
       if (line.isEmpty() || line.startsWith(QLatin1String("//"))) continue;
       auto rule = std::make_unique<TRuleItem>();

@@ -22,10 +22,11 @@ class TPublicSuffixList {
   TPublicSuffixList& operator=(const TPublicSuffixList&) = delete;
   ~TPublicSuffixList();
 
-  // Replaces the rules by those of the file when the file exists; a missing file
-  // leaves the rules as they were. Reads UTF-8 lines; empty lines and "//" comments
-  // are skipped, as is a rule without an ASCII form. Nothing is reported: a read
-  // that fails part-way keeps the rules read before it.
+  // Replaces the rules by those of the file when the file exists; a missing file, or
+  // anything but a regular file, leaves the rules as they were. A file over 16 MiB is
+  // not read and leaves no rules. Reads UTF-8 lines; empty lines and "//" comments are
+  // skipped, as is a rule without an ASCII form. Nothing is reported: a read that fails
+  // part-way keeps the rules read before it.
   void LoadRules(const QString& aFilePath);
   // Frees every rule and the rule list.
   void ClearRules();

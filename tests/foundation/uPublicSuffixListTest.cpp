@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "foundation/uPublicSuffixList.h"
 #include "support/ExternalTool.h"
@@ -124,4 +131,41 @@ TEST(PublicSuffixList, AMissingFileKeepsTheRules) {
 
   list.ClearRules();
   EXPECT_EQ(list.Rules(), nullptr);
+}
+
+// A FIFO where the list should be would block the reader until someone writes; it is
+// no file and is left alone. (Should it be opened after all, a writer that comes along
+// after two seconds ends the wait, so the test fails instead of hanging.)
+TEST(PublicSuffixList, OnlyARegularFileOfSaneSizeIsRead) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString fifo = folder.filePath(QStringLiteral("effective_tld_names.dat"));
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  std::atomic<bool> returned = false;
+  std::thread unblocker([&] {
+    for (int waited = 0; waited < 2000 && !returned; waited += 20) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const int fd = ::open(fifo.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  TPublicSuffixList list;
+  QElapsedTimer timer;
+  timer.start();
+  list.LoadRules(fifo);
+  returned = true;
+  EXPECT_LT(timer.elapsed(), 1000);
+  EXPECT_EQ(list.Rules(), nullptr);
+  unblocker.join();
+
+  // A file far larger than any list is not read, even when it begins with rules.
+  const QString huge = folder.filePath(QStringLiteral("huge.dat"));
+  QFile file(huge);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write("com\nnet\n"), 8);
+  ASSERT_TRUE(file.resize(17LL * 1024 * 1024));
+  file.close();
+  list.LoadRules(huge);
+  ASSERT_NE(list.Rules(), nullptr);
+  EXPECT_EQ(list.Rules()->Count(), 0);
 }
