@@ -59,7 +59,7 @@ void BM_RTFToHTML(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * body.Text.size());
 }
 
-void BM_UnrtfHTML(benchmark::State& state) {
+void BM_RTFToHTML_Peer_unrtf(benchmark::State& state) {
   const TBodyFile& body = Body(state.range(0) * 1024 * 1024);
   for (auto _ : state) {
     QProcess unrtf;
@@ -72,5 +72,4 @@ void BM_UnrtfHTML(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RTFToHTML)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_UnrtfHTML)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+BENCHMARK(BM_RTFToHTML_Peer_unrtf)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime();

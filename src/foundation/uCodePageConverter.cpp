@@ -518,10 +518,16 @@ const TSingleByteTable* SingleByteTable(const TConverterName& aRow) {
 
 bool EncodeSingleByte(const TSingleByteTable& aTable, QStringView aText, const TCodePageOptions& aOptions,
                       QByteArray& aBytes) {
-  QByteArray bytes;
-  bytes.reserve(aText.size());
+  // One byte per code unit at most: a surrogate pair gives one.
+  QByteArray bytes(aText.size(), Qt::Uninitialized);
+  char* out = bytes.data();
   for (qsizetype i = 0; i < aText.size(); ++i) {
     const char16_t unit = aText[i].unicode();
+    if (unit < 256) {
+      const qint16 byte = aTable.fromLatin1[unit];
+      *out++ = byte < 0 ? aTable.questionMark : static_cast<char>(byte);
+      continue;
+    }
     if (QChar::isSurrogate(unit)) {
       // A whole pair is one character the page lacks; a lone half is bad input.
       if (QChar::isHighSurrogate(unit) && i + 1 < aText.size() && aText[i + 1].isLowSurrogate()) {
@@ -529,19 +535,15 @@ bool EncodeSingleByte(const TSingleByteTable& aTable, QStringView aText, const T
       } else if (aOptions.Strict) {
         return false;
       }
-      bytes += aTable.questionMark;
+      *out++ = aTable.questionMark;
       continue;
     }
-    qint16 byte = -1;
-    if (unit < 256) {
-      byte = aTable.fromLatin1[unit];
-    } else {
-      const auto found = std::lower_bound(aTable.fromOther.begin(), aTable.fromOther.end(), unit,
-                                          [](const auto& entry, char16_t value) { return entry.first < value; });
-      if (found != aTable.fromOther.end() && found->first == unit) byte = found->second;
-    }
-    bytes += byte < 0 ? aTable.questionMark : static_cast<char>(byte);
+    const auto found = std::lower_bound(aTable.fromOther.begin(), aTable.fromOther.end(), unit,
+                                        [](const auto& entry, char16_t value) { return entry.first < value; });
+    *out++ = found != aTable.fromOther.end() && found->first == unit ? static_cast<char>(found->second)
+                                                                      : aTable.questionMark;
   }
+  bytes.truncate(out - bytes.constData());
   aBytes = std::move(bytes);
   return true;
 }
