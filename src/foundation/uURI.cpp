@@ -396,8 +396,11 @@ TURI::TAuthorityResult TURI::ParseAuthority(const QString& aText, qsizetype& idx
   qsizetype end = start;
   while (end < aText.size() && !kAuthorityTerminators.Contains(aText[end])) ++end;
   const QString authority = aText.mid(start, end - start);
-  // "file:///path" and "http:///x": no authority, the path step takes the slashes.
-  if (authority.isEmpty()) return TAuthorityResult::Absent;
+  // "file:///path" and "http:///x": no authority, the path step takes the slashes. In
+  // "file://C:/dir" the drive is the path's first segment, not a host with no port.
+  const bool drive = FScheme == kSchemeFile && authority.size() == 2 && authority[0].isLetter() &&
+                     authority[0].unicode() < 0x80 && authority[1] == u':';
+  if (authority.isEmpty() || drive) return TAuthorityResult::Absent;
 
   QString rest = authority;
   const qsizetype at = authority.indexOf(u'@');

@@ -97,6 +97,7 @@ TEST_F(URITest, ParsesEachComponentAsWritten) {
       {"an escape that is not hexadecimal goes whole", "http://h/x%zzy", "scheme:43:http host:<h> path:/<xy>"},
       {"a character outside the path set is escaped", "http://h/a b/é", "scheme:43:http host:<h> path:/<a%20b><%E9>"},
       {"file addresses always have a host", "file:///C:/dir/a.txt", "scheme:31:file host: path:/<C:><dir><a.txt>"},
+      {"a drive after file:// is part of the path", "file://C:/dir/a.txt", "scheme:31:file host: path:/<C:><dir><a.txt>"},
       {"file dot segments stay: the host comes after that step", "file:///C:/a/../b",
        "scheme:31:file host: path:/<C:><a><..><b>"},
       {"a query alone has an empty path", "?q", "path: query:q"},
