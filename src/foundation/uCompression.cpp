@@ -4,11 +4,11 @@
 #include <zlib.h>
 
 #include <limits>
-#include <vector>
 
 namespace {
 // One copy buffer each way; large reads keep the number of zlib calls low for the
-// multi-megabyte lists this is used on.
+// multi-megabyte lists this is used on. They are left uninitialised: a small message
+// should not pay for clearing two megabytes.
 constexpr qsizetype kCopyBufferSize = 1024 * 1024;
 constexpr int kZlibWindowBits = 15;            // a 32 KiB window
 constexpr int kZlibOrGzipWindowBits = 15 + 32;  // the header tells zlib from gzip
@@ -55,7 +55,7 @@ void Rewind(QIODevice* aSource, QIODevice* aTarget) {
 
 // Writes what zlib produced in aOutput; false on a short write or when the total passes
 // aMaxSize.
-bool FlushOutput(QIODevice* aTarget, const std::vector<char>& aOutput, const z_stream& aStream, qint64 aMaxSize,
+bool FlushOutput(QIODevice* aTarget, const QByteArray& aOutput, const z_stream& aStream, qint64 aMaxSize,
                  qint64& aWritten) {
   const qint64 produced = static_cast<qint64>(aOutput.size()) - aStream.avail_out;
   if (produced == 0) return true;
@@ -71,8 +71,8 @@ bool Deflate(QIODevice* aSource, QIODevice* aTarget, qint64& aWritten) {
   TZStream zstream(TDirection::Deflate);
   if (!zstream.InitDeflate()) return false;
   z_stream& z = zstream.Get();
-  std::vector<char> input(kCopyBufferSize);
-  std::vector<char> output(kCopyBufferSize);
+  QByteArray input(kCopyBufferSize, Qt::Uninitialized);
+  QByteArray output(kCopyBufferSize, Qt::Uninitialized);
   int flush = Z_NO_FLUSH;
   while (flush != Z_FINISH) {
     const qint64 read = aSource->read(input.data(), kCopyBufferSize);
@@ -103,8 +103,8 @@ bool Inflate(QIODevice* aSource, QIODevice* aTarget, int aWindowBits, qint64 aMa
   TZStream zstream(TDirection::Inflate);
   if (!zstream.InitInflate(aWindowBits)) return false;
   z_stream& z = zstream.Get();
-  std::vector<char> input(kCopyBufferSize);
-  std::vector<char> output(kCopyBufferSize);
+  QByteArray input(kCopyBufferSize, Qt::Uninitialized);
+  QByteArray output(kCopyBufferSize, Qt::Uninitialized);
   bool memberEnded = false;
   while (true) {
     if (z.avail_in == 0) {
