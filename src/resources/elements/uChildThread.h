@@ -12,12 +12,10 @@
 #include "foundation/uCriticalSectionWrapper.h"
 #include "platform/win/WinTypes.h"
 #include "resources/elements/uResourceListItem.h"
+#include "storage/core/uMessageNumbers.h"
 
 class TResourceElement;
 class IResourceManagerLink;
-
-constexpr win::UINT CHILD_PROCESS_QUEUE_MSG = 32896;
-constexpr win::UINT CHILD_REMOVE_RESOURCE_MSG = 32899;
 
 constexpr quint32 CHILD_STATUS_INITIALIZING = 0;
 constexpr quint32 CHILD_STATUS_IDLE = 1;

@@ -6,21 +6,8 @@
 
 #include "platform/win/WinTypes.h"
 #include "resources/elements/uOwnerInfo.h"
+#include "storage/core/uMessageNumbers.h"
 
-constexpr win::UINT RESOURCE_FRAME_DOC_MSG = 32802;
-constexpr win::UINT RESOURCE_FINISHED_DOC_MSG = 32804;
-constexpr win::UINT EW_STYLE_FINISHED_MSG = 32805;
-constexpr win::UINT EMAIL_CONFIG_CHECKED_MSG = 33005;
-constexpr win::UINT POST_TASK_DONE_MSG = 33047;
-constexpr win::UINT POST_TASK_STATUS_MSG = 33054;
-constexpr win::UINT RESOURCE_COMPLETED_PANEL_MSG = 33251;
-constexpr win::UINT RESOURCE_FRAME_COMP_MSG = 33252;
-constexpr win::UINT RESOURCE_ERROR_PANEL_MSG = 33253;
-constexpr win::UINT RESOURCE_FRAME_THREAD_MSG = 33257;
-constexpr win::UINT RESOURCE_FINISHED_PLAYER_MSG = 33478;
-constexpr win::UINT NNTP_LIST_DONE_MSG = 33713;
-constexpr win::UINT NNTP_HEADERS_AVAILABLE_MSG = 33714;
-constexpr win::UINT NNTP_ARTICLE_DONE_MSG = 33715;
 // The header position a finished header job reports.
 constexpr qint32 kNNTPHeadersCompletedPosition = 356;
 

@@ -19,10 +19,10 @@
 #include "resources/jobs/uJobSchedulerItem.h"
 #include "resources/jobs/uJobSchedulerOwner.h"
 #include "storage/core/uDatabaseOwner.h"
+#include "storage/core/uMessageNumbers.h"
 
-// WPARAM: job type << 24 | resource ID & 0xFFFFFF; LPARAM: job ID.
-constexpr win::UINT RESOURCE_FINISHED_JOB_MSG = 33200;
-constexpr win::UINT JOB_SCHEDULER_PURGE_MSG = 33201;
+// RESOURCE_FINISHED_JOB_MSG: WPARAM job type << 24 | resource ID & 0xFFFFFF;
+// LPARAM the job ID.
 
 // Asks AddJobSchedulerItem for the next free ID of the type.
 constexpr int JOB_ID_NEXT_FREE = static_cast<int>(0x80000000u);

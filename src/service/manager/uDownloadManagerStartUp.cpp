@@ -35,23 +35,23 @@ void TDownloadManager::NextStatus(unsigned aInitThread, bool aOK) {
 }
 
 void TDownloadManager::AddSafeBrowsingJobs() {
-  PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SDB_ADD_SAFEBROWSING_JOBS_MSG, 0, 0);
+  PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SETTINGSDB_ADD_SAFE_BROWSING_JOB_MSG, 0, 0);
 }
 
 void TDownloadManager::AddPhishTankUpdateJob() {
-  PostThreadMsg(ThreadID(TManagedThread::PhishTankDB), SDB_ADD_STARTUP_JOBS_MSG, 0, 0);
+  PostThreadMsg(ThreadID(TManagedThread::PhishTankDB), DB_ADD_JOBS_MSG, 0, 0);
 }
 
 void TDownloadManager::AddEmailUpdateJob() {
-  PostThreadMsg(ThreadID(TManagedThread::EmailDB), SDB_ADD_STARTUP_JOBS_MSG, 0, 0);
+  PostThreadMsg(ThreadID(TManagedThread::EmailDB), DB_ADD_JOBS_MSG, 0, 0);
 }
 
 void TDownloadManager::AddFeedsUpdateJob() {
-  PostThreadMsg(ThreadID(TManagedThread::FeedsDB), SDB_ADD_STARTUP_JOBS_MSG, 0, 0);
+  PostThreadMsg(ThreadID(TManagedThread::FeedsDB), DB_ADD_JOBS_MSG, 0, 0);
 }
 
 void TDownloadManager::AddNNTPUpdateJob() {
-  PostThreadMsg(ThreadID(TManagedThread::NNTPDB), SDB_ADD_STARTUP_JOBS_MSG, 0, 0);
+  PostThreadMsg(ThreadID(TManagedThread::NNTPDB), DB_ADD_JOBS_MSG, 0, 0);
 }
 
 void TDownloadManager::FinishStartup() {
@@ -65,7 +65,7 @@ void TDownloadManager::FinishStartup() {
     History_DeleteOldHistoryItems(0, MaxHistoryLongevity() == 1);
     LoadContentTypeActionList();
     LoadProtocolList();
-    PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SDB_ADD_STARTUP_JOBS_MSG, 0, 0);
+    PostThreadMsg(ThreadID(TManagedThread::SettingsDB), DB_ADD_JOBS_MSG, 0, 0);
     if (AutomaticCacheClearDue(AutomaticCacheClearInterval(), NowUTC(), AutomaticCacheClearDate())) Cache_Delete(0);
     {
       const TNamedMutexGuard Guard(DMStatusMutex.get());

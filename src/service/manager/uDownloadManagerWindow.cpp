@@ -133,8 +133,8 @@ win::LRESULT TDownloadManager::WindowProc(win::UINT aMsg, win::WPARAM aWParam, w
       case DM_LOAD_PROTOCOLS_MSG:
         LoadProtocolList();
         break;
-      case DM_ADBLOCK_HOSTS_SAVED_MSG:
-        PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SDB_RELOAD_ADBLOCK_HOSTS_MSG, 0, 0);
+      case SETTINGSDB_ADBLOCK_HOSTS_ADDED_MSG:
+        PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SETTINGSDB_LOAD_ADBLOCK_HOSTS_MSG, 0, 0);
         break;
       case DM_REMOVE_SUGGESTION_MSG:
         Suggestions_RemoveResource(static_cast<int>(aWParam));

@@ -18,21 +18,11 @@
 #include "foundation/uCriticalSectionWrapper.h"
 #include "platform/win/WinTypes.h"
 #include "storage/core/uDatabaseOwner.h"
+#include "storage/core/uMessageNumbers.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "storage/core/uTimeoutMutex.h"
 
 class QBuffer;
-
-// Requests (WPARAM: reply window) and replies (WPARAM: 1 success, 0 failure).
-constexpr win::UINT DB_FULL_CHECK_MSG = 32865;
-constexpr win::UINT DB_QUICK_CHECK_MSG = 32866;
-constexpr win::UINT DB_VACUUM_MSG = 32867;
-constexpr win::UINT DB_ADD_JOBS_MSG = 32873;
-constexpr win::UINT DB_VACUUM_DONE_MSG = 32880;
-constexpr win::UINT DB_CHECK_DONE_MSG = 32881;
-// Notices to the central service object (both parameters 0).
-constexpr win::UINT DB_UPGRADING_MSG = 33668;
-constexpr win::UINT DB_CREATING_MSG = 33671;
 
 // The stamp written into every file this release opens.
 constexpr int DB_VERSION_MAJOR = 3;

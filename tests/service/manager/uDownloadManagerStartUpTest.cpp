@@ -60,12 +60,12 @@ TEST_F(DownloadManagerStartUp, ThreadsStartInTableOrderAndTheFullMaskCompletesSt
   EXPECT_EQ(FOwner.Window.Messages().back().Msg, DM_READY_MSG);
   EXPECT_EQ(Manager.Status(), DM_STATUS_RUNNING);
   // The completion asks the settings database thread for its start-up jobs.
-  EXPECT_EQ(FLog->ReceivedBy(TManagedThread::SettingsDB), std::vector<win::UINT>{SDB_ADD_STARTUP_JOBS_MSG});
+  EXPECT_EQ(FLog->ReceivedBy(TManagedThread::SettingsDB), std::vector<win::UINT>{DB_ADD_JOBS_MSG});
 
   Manager.StopAllThreads();
   EXPECT_EQ(FLog->FreedOrder(), std::vector<TManagedThread>(kThreadFreeOrder.begin(), kThreadFreeOrder.end()));
   for (const TManagedThreadRow& Row : kManagedThreads) EXPECT_EQ(Manager.ThreadID(Row.Thread), 0u) << Row.Field;
-  EXPECT_FALSE(Manager.PostThreadMsg(Manager.ThreadID(TManagedThread::SettingsDB), SDB_ADD_STARTUP_JOBS_MSG, 0, 0));
+  EXPECT_FALSE(Manager.PostThreadMsg(Manager.ThreadID(TManagedThread::SettingsDB), DB_ADD_JOBS_MSG, 0, 0));
 }
 
 TEST_F(DownloadManagerStartUp, RepeatedAndLateReportsChangeNothing) {
@@ -193,12 +193,12 @@ struct TJobRequestRow {
 TEST_F(DownloadManagerStartUp, JobRequestsReachTheirDatabaseThreads) {
   const TJobRequestRow Rows[] = {
       {"safe browsing", &TDownloadManager::AddSafeBrowsingJobs, TManagedThread::SettingsDB,
-       SDB_ADD_SAFEBROWSING_JOBS_MSG},
+       SETTINGSDB_ADD_SAFE_BROWSING_JOB_MSG},
       {"phishing list", &TDownloadManager::AddPhishTankUpdateJob, TManagedThread::PhishTankDB,
-       SDB_ADD_STARTUP_JOBS_MSG},
-      {"e-mail", &TDownloadManager::AddEmailUpdateJob, TManagedThread::EmailDB, SDB_ADD_STARTUP_JOBS_MSG},
-      {"feeds", &TDownloadManager::AddFeedsUpdateJob, TManagedThread::FeedsDB, SDB_ADD_STARTUP_JOBS_MSG},
-      {"newsgroups", &TDownloadManager::AddNNTPUpdateJob, TManagedThread::NNTPDB, SDB_ADD_STARTUP_JOBS_MSG},
+       DB_ADD_JOBS_MSG},
+      {"e-mail", &TDownloadManager::AddEmailUpdateJob, TManagedThread::EmailDB, DB_ADD_JOBS_MSG},
+      {"feeds", &TDownloadManager::AddFeedsUpdateJob, TManagedThread::FeedsDB, DB_ADD_JOBS_MSG},
+      {"newsgroups", &TDownloadManager::AddNNTPUpdateJob, TManagedThread::NNTPDB, DB_ADD_JOBS_MSG},
   };
   TDownloadManager Manager(&FOwner);
   for (const TJobRequestRow& Row : Rows) (Manager.*Row.Request)();  // no threads yet: nothing to reach

@@ -67,7 +67,7 @@ TEST_F(DownloadManagerWindow, DatabaseNoticesGoOnToTheOwner) {
   Manager.SendDMMessage(DB_UPGRADING_MSG, 5, 6);
   Manager.SendDMMessage(DM_FLASH_WINDOW_MSG, 1, 2);
   Manager.SendDMMessage(DB_CREATING_MSG, 7, 8);
-  Manager.SendDMMessage(DM_ADBLOCK_HOSTS_SAVED_MSG, 1, 9);
+  Manager.SendDMMessage(SETTINGSDB_ADBLOCK_HOSTS_ADDED_MSG, 1, 9);
   ASSERT_TRUE(win::RunUntil([&] { return FOwner.Window.CountOf(DB_CREATING_MSG) > 0; }, kPatience));
   ASSERT_TRUE(win::RunUntil([&] { return !Log->ReceivedBy(TManagedThread::SettingsDB).empty(); }, kPatience));
 
@@ -86,7 +86,7 @@ TEST_F(DownloadManagerWindow, DatabaseNoticesGoOnToTheOwner) {
   EXPECT_EQ(Forwarded[1].LParam, 2);
   EXPECT_EQ(Forwarded[2].Msg, DB_CREATING_MSG);
   EXPECT_EQ(Forwarded[2].WParam, 0u);
-  EXPECT_EQ(Log->ReceivedBy(TManagedThread::SettingsDB), std::vector<win::UINT>{SDB_RELOAD_ADBLOCK_HOSTS_MSG});
+  EXPECT_EQ(Log->ReceivedBy(TManagedThread::SettingsDB), std::vector<win::UINT>{SETTINGSDB_LOAD_ADBLOCK_HOSTS_MSG});
   Manager.StopAllThreads();
 }
 
