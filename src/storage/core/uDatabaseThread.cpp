@@ -455,8 +455,15 @@ bool TDatabaseThread::IsDBVersionOlder(int aMajor, int aMinor, int aBuild) const
 
 // --- Transactions -----------------------------------------------------------
 
+bool TDatabaseThread::TransactionEndedByLibrary() const {
+  return db != nullptr && SQLite3().sqlite3_get_autocommit(db) != 0;
+}
+
 bool TDatabaseThread::BeginTransaction() {
   try {
+    // A flag that outlived its transaction (the library rolled it back when a
+    // statement failed) must not lock out every later unit of work.
+    if (FInTransaction && TransactionEndedByLibrary()) FInTransaction = false;
     if (FInTransaction) return false;
     if (ExecuteSQL(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")) != SQLITE_DONE) return false;
     FInTransaction = true;
@@ -473,8 +480,8 @@ bool TDatabaseThread::CommitTransaction() {
       FInTransaction = false;
       return true;
     }
-    // A failed commit leaves the transaction open: end it here, so that the unit of
-    // work fails as a whole and the next transaction can begin.
+    // A failed commit may leave the transaction open: end it here, so that the unit
+    // of work fails as a whole and the next transaction can begin.
     RollbackTransaction();
     return false;
   } catch (...) {
@@ -485,7 +492,12 @@ bool TDatabaseThread::CommitTransaction() {
 bool TDatabaseThread::RollbackTransaction() {
   try {
     if (!FInTransaction) return false;
-    if (ExecuteSQL(QStringLiteral("ROLLBACK;")) != SQLITE_DONE) return false;
+    // A statement that failed with a full disk, an I/O error or no memory may have
+    // made the library roll the whole transaction back already; a ROLLBACK would
+    // then fail and leave the flag set for the rest of the session.
+    if (!TransactionEndedByLibrary() && ExecuteSQL(QStringLiteral("ROLLBACK;")) != SQLITE_DONE) {
+      if (!TransactionEndedByLibrary()) return false;
+    }
     FInTransaction = false;
     return true;
   } catch (...) {

@@ -131,6 +131,8 @@ class TDatabaseThread : public TBaseThread {
   // Exclusive transactions, never nested: a begin while one is open, or a commit
   // or rollback with none open, answers false and changes nothing. A commit that
   // fails is rolled back, so the open transaction never outlives its unit of work.
+  // A transaction the library ended by itself after a failed statement counts as
+  // rolled back: the rollback answers true and the next begin is not refused.
   bool BeginTransaction();
   bool CommitTransaction();
   bool RollbackTransaction();
@@ -188,6 +190,8 @@ class TDatabaseThread : public TBaseThread {
   // Runs one statement without parameters; its step result (0 when it did not
   // compile or the thread terminates).
   int ExecuteSQL(const QString& aSQL);
+  // The connection has no transaction open, whatever FInTransaction says.
+  bool TransactionEndedByLibrary() const;
   int ReadPragmaInt(const QString& aSQL, qint64& aValue);
 
   std::unique_ptr<TCriticalSectionWrapper> StatusCS;

@@ -7,9 +7,11 @@
 
 #include <functional>
 
-// The 57 names the program binds, in binding order. Only twenty are called; the
-// others must be present all the same, so that a library of the expected build is
-// recognised as a whole.
+// The names the program binds, in binding order. The first 57 are the set the
+// program was built against: only twenty of them are called, the others must be
+// present all the same, so that a library of the expected build is recognised as a
+// whole. The last one tells whether a statement that failed inside a transaction
+// made SQLite end the transaction by itself (a full disk, an I/O error, no memory).
 #define QUILL_SQLITE3_ENTRY_POINTS(X)                                                                              \
   X(sqlite3_initialize)                                                                                            \
   X(sqlite3_shutdown)                                                                                              \
@@ -67,7 +69,8 @@
   X(sqlite3_bind_null)                                                                                             \
   X(sqlite3_bind_parameter_index)                                                                                  \
   X(sqlite3_enable_shared_cache)                                                                                   \
-  X(sqlite3_create_collation)
+  X(sqlite3_create_collation)                                                                                      \
+  X(sqlite3_get_autocommit)
 
 // One pointer per entry point, named and typed after the published C interface.
 struct TSQLite3EntryPoints {
@@ -76,7 +79,7 @@ struct TSQLite3EntryPoints {
 #undef QUILL_SQLITE3_POINTER
 };
 
-constexpr int kSQLiteEntryPointCount = 57;
+constexpr int kSQLiteEntryPointCount = 58;
 // Debian's build of the library; it is thread-safe (serialized), as the database
 // threads need: one connection is used by its thread and by callers, one at a time.
 constexpr const char* kSQLiteLibraryName = "libsqlite3.so.0";
@@ -96,5 +99,5 @@ const TSQLite3EntryPoints& SQLite3();
 // aTable, found or not; true only when every pointer is set.
 using TSQLiteSymbolLookup = std::function<void*(const char* aName)>;
 bool BindSQLiteEntryPoints(const TSQLiteSymbolLookup& aLookup, TSQLite3EntryPoints& aTable);
-// The name at a binding position (0 to 56); nullptr outside.
+// The name at a binding position (0 to 57); nullptr outside.
 const char* SQLiteEntryPointName(int aIndex);

@@ -31,11 +31,12 @@ QByteArray RunLoadChild(const QString& aLibrary) {
 }
 }  // namespace
 
-TEST(SQLite3Lib, BindsTheFiftySevenNamesInOrder) {
+TEST(SQLite3Lib, BindsEveryNameInOrder) {
   EXPECT_STREQ(SQLiteEntryPointName(0), "sqlite3_initialize");
   EXPECT_STREQ(SQLiteEntryPointName(46), "sqlite3_backup_pagecount");
   EXPECT_STREQ(SQLiteEntryPointName(56), "sqlite3_create_collation");
-  EXPECT_EQ(SQLiteEntryPointName(57), nullptr);
+  EXPECT_STREQ(SQLiteEntryPointName(57), "sqlite3_get_autocommit");
+  EXPECT_EQ(SQLiteEntryPointName(58), nullptr);
   EXPECT_EQ(SQLiteEntryPointName(-1), nullptr);
 
   void* library = dlopen(kSQLiteLibraryName, RTLD_NOW | RTLD_LOCAL);
@@ -48,8 +49,8 @@ TEST(SQLite3Lib, BindsTheFiftySevenNamesInOrder) {
         return dlsym(library, aName);
       },
       table));
-  ASSERT_EQ(asked.size(), 57u);
-  for (int i = 0; i < 57; ++i) EXPECT_EQ(asked[static_cast<std::size_t>(i)], SQLiteEntryPointName(i));
+  ASSERT_EQ(asked.size(), 58u);
+  for (int i = 0; i < 58; ++i) EXPECT_EQ(asked[static_cast<std::size_t>(i)], SQLiteEntryPointName(i));
   EXPECT_EQ(reinterpret_cast<void*>(table.sqlite3_step), dlsym(library, "sqlite3_step"));
   dlclose(library);
 }

@@ -494,6 +494,39 @@ TEST_F(SettingsDB, StartupJobsFollowTheLastChecks) {
   EXPECT_EQ(registrations, 1);
 }
 
+namespace {
+// The settings thread with the connection's own statements within reach.
+class TSettingsDBThreadWithSQL : public TSettingsDBThread {
+ public:
+  using TSettingsDBThread::TSettingsDBThread;
+  using TDatabaseThread::ExecuteSQL;
+};
+}  // namespace
+
+TEST_F(SettingsDB, ASaveTheDiskRefusesEndsItsTransactionAndTheNextSaveWorks) {
+  auto settings = CreateDatabaseThread<TSettingsDBThreadWithSQL>(&owner(), &owner(), &owner(), &owner());
+  ASSERT_TRUE(settings->OpenDatabase(false));
+  // A full disk, as the file sees it: two more pages and no further.
+  const qint64 pages = settings->ReadPageCount();
+  ASSERT_GT(pages, 0);
+  ASSERT_EQ(settings->ExecuteSQL(QStringLiteral("PRAGMA max_page_count=%1;").arg(pages + 2)), SQLITE_ROW);
+  QStringList many;
+  for (int i = 0; i < 3000; ++i) many.append(QStringLiteral("tracker-%1.full.example").arg(i));
+  EXPECT_FALSE(settings->AppendAdBlockHosts(&many));
+  // SQLite rolled the whole transaction back by itself.
+  EXPECT_FALSE(settings->InTransaction());
+  EXPECT_EQ(settings->Status(), THREAD_STATUS_IDLE);
+
+  ASSERT_EQ(settings->ExecuteSQL(QStringLiteral("PRAGMA max_page_count=1000000;")), SQLITE_ROW);
+  const QStringList few{QStringLiteral("one.example"), QStringLiteral("two.example")};
+  EXPECT_TRUE(settings->AppendAdBlockHosts(&few));
+  TTabInfoList tabs;
+  EXPECT_TRUE(settings->SaveTabInfoList(&tabs, 1));
+  settings.reset();
+  EXPECT_EQ(Cli(QStringLiteral("SELECT count(*), sum(adblck_host LIKE '%.full.example') FROM adblock;")),
+            QByteArray::number(kDefaultAdBlockHostCount + 2) + "|0\n");
+}
+
 TEST_F(SettingsDB, AFileThatIsNoDatabaseFailsTheStartUp) {
   QFile file(folder.DatabaseFile());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
