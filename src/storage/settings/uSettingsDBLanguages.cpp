@@ -326,37 +326,39 @@ int TSettingsDBThread::FindBestLanguageID(bool aBusy) {
   return result;
 }
 
+bool TSettingsDBThread::ApplyUITranslation(int aLangID, bool aBusy) {
+  if (Terminated() || aLangID < 0) return false;
+  auto translation = std::make_unique<TTranslations>();
+  translation->SetLangID(aLangID);
+  bool loaded;
+  {
+    TDBMutexLock lock(DB_Mutex.get());
+    if (aBusy) SetStatus(THREAD_STATUS_BUSY);
+    loaded = lock.Locked() && SelectTranslationTexts(translation.get());
+    if (aBusy) SetStatus(THREAD_STATUS_IDLE);
+  }
+  int code = 0, subCode = 0;
+  QString name;
+  bool info;
+  {
+    TDBMutexLock lock(DB_Mutex.get());
+    info = lock.Locked() && SelectLanguageInfo(aLangID, code, subCode, name);
+  }
+  if (!loaded || !info) return false;
+  TTranslationsEx& global = GlobalTranslations();
+  global.LoadFromTranslations(translation.get());
+  global.SetLangName(name);
+  global.SetLangCode(code);
+  global.SetLangSubCode(subCode);
+  return true;
+}
+
 bool TSettingsDBThread::LoadUITranslation(win::HWND aWindow, int aLangID, bool aBusy) {
   bool result = false;
   int langID = aLangID;
   try {
     if (langID < 0) langID = FindBestLanguageID(aBusy);
-    if (!Terminated() && langID >= 0) {
-      auto translation = std::make_unique<TTranslations>();
-      translation->SetLangID(langID);
-      bool loaded;
-      {
-        TDBMutexLock lock(DB_Mutex.get());
-        if (aBusy) SetStatus(THREAD_STATUS_BUSY);
-        loaded = lock.Locked() && SelectTranslationTexts(translation.get());
-        if (aBusy) SetStatus(THREAD_STATUS_IDLE);
-      }
-      int code = 0, subCode = 0;
-      QString name;
-      bool info;
-      {
-        TDBMutexLock lock(DB_Mutex.get());
-        info = lock.Locked() && SelectLanguageInfo(langID, code, subCode, name);
-      }
-      if (loaded && info) {
-        TTranslationsEx& global = GlobalTranslations();
-        global.LoadFromTranslations(translation.get());
-        global.SetLangName(name);
-        global.SetLangCode(code);
-        global.SetLangSubCode(subCode);
-        result = true;
-      }
-    }
+    result = ApplyUITranslation(langID, aBusy);
   } catch (...) {
     result = false;
   }
@@ -369,6 +371,23 @@ bool TSettingsDBThread::LoadUITranslation(win::HWND aWindow, int aLangID, bool a
     }
   }
   return result;
+}
+
+bool TSettingsDBThread::LoadFallbackUITranslation() {
+  try {
+    const int best = FindBestLanguageID(false);
+    if (ApplyUITranslation(best, false)) return true;
+    // The best match may be a language of the user's without texts; English is
+    // always there, the table check puts it back at every open.
+    int english;
+    {
+      TDBMutexLock lock(DB_Mutex.get());
+      english = lock.Locked() ? SearchLanguageID(kEnglishCode, 0) : kNoLanguageID;
+    }
+    return english != best && ApplyUITranslation(english, false);
+  } catch (...) {
+    return false;
+  }
 }
 
 // --- Language requests ------------------------------------------------------------

@@ -208,7 +208,10 @@ bool TSettingsDBThread::InitializeSettings() {
       ok = LoadContentTypes(actions) && CopyFromContenTypesList(&actions);
     }
     ok = ok && DoLoadProtocols(0, false);
-    ok = ok && LoadUITranslation(0, FSettings->UILangID(), false);
+    // A stored language that lost its texts (the user deleted it) must not keep the
+    // program from starting: the start goes on in the best language there is, and
+    // the stored choice stays for the user to change.
+    ok = ok && (LoadUITranslation(0, FSettings->UILangID(), false) || LoadFallbackUITranslation());
     ok = ok && DoLoadAdBlockHosts();
     ok = ok && DoLoadCookieAllowHosts();
     if (ok) {

@@ -140,6 +140,9 @@ class TSettingsDBThread : public TDatabaseThread {
   bool LoadAllTranslations(TTranslationList& aList);
   int FindBestLanguageID(bool aBusy);
   bool LoadUITranslation(win::HWND aWindow, int aLangID, bool aBusy);
+  // The language FindBestLanguageID chooses, else English, into the interface
+  // texts; the stored choice is not touched.
+  bool LoadFallbackUITranslation();
 
   // The start-up load; false (status 3) when any list fails to load.
   bool InitializeSettings();
@@ -168,6 +171,9 @@ class TSettingsDBThread : public TDatabaseThread {
   void DoSaveTranslations(win::HWND aWindow);
   void DoAddStartupJobs();
   void DoAddSafeBrowsingJob();
+  // The language's texts and name into the interface texts; false, with them
+  // unchanged, for a language without a row or without texts.
+  bool ApplyUITranslation(int aLangID, bool aBusy);
   void CreateCustomStylesFolder();
   bool HasManager() const;
   void Reply(win::HWND aWindow, win::UINT aMsg, bool aSuccess);

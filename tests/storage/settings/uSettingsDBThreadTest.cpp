@@ -418,6 +418,38 @@ TEST_F(SettingsDB, LanguagesAndTranslationsOverTheMessageLayer) {
   EXPECT_EQ(GlobalTranslations().LangName(), QStringLiteral("Spanish"));
 }
 
+TEST_F(SettingsDB, AnInterfaceLanguageThatIsGoneFallsBackWithoutLosingTheChoice) {
+  ASSERT_TRUE(Start());
+  Restart();
+  Fixture(QStringLiteral("INSERT INTO languages (id, lang_name, lang_code, lang_subcode) VALUES (4, 'Deutsch', 7, 1);"
+                         "INSERT INTO translations (trans_lang_id, trans_field, trans_text) VALUES (4, 2, 'Datei');"));
+  owner().uiLangID = 4;
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(GlobalTranslations().LangName(), QStringLiteral("Deutsch"));
+
+  // The user deletes the language; the stored choice still names it.
+  Restart();
+  Fixture(QStringLiteral("DELETE FROM languages WHERE id = 4;"));
+  const struct {
+    const char* name;
+    int systemLanguage;
+    const char* expected;
+  } cases[] = {
+      {"the system's language when it is stored", kLangSpanishMexico, "Spanish"},
+      {"else English", kLangGerman, "English"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    owner().uiLangID = 4;
+    GlobalTranslations().SetLangName(QString());
+    ASSERT_TRUE(Start(c.systemLanguage));
+    EXPECT_EQ(thread->Status(), THREAD_STATUS_IDLE);
+    EXPECT_EQ(GlobalTranslations().LangName(), QString::fromLatin1(c.expected));
+    EXPECT_EQ(owner().UILangID(), 4) << "the user's choice stays as it was stored";
+  }
+}
+
 TEST_F(SettingsDB, StartupPagesAndUserAgentsAreSavedWhole) {
   ASSERT_TRUE(Start());
   owner().startupPages = QStringList{QStringLiteral("https://start.example/"), QStringLiteral("   ")};
