@@ -143,6 +143,11 @@ class TDownloadManager final : public TDMSettings, public IDatabaseOwner {
   void SetThreadID(TManagedThread aThread, win::DWORD aID);
   // Reports the row's bit as it failed; a row without a bit reports nothing.
   void ReportStarterFailure(const TManagedThreadRow& aRow);
+  // Has the main thread hear when the row's thread ends; one that ends during
+  // start-up without having reported its bit, and without being stopped, counts
+  // as failed.
+  void WatchForSilentEnd(const TManagedThreadRow& aRow, win::TThread& aThread);
+  void ThreadEnded(unsigned aReadyBit, const win::TThread& aThread);
   TThreadFactory DefaultThreadFactory(TManagedThread aThread);
 
   win::LRESULT WindowProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);

@@ -34,6 +34,16 @@ void TDownloadManager::NextStatus(unsigned aInitThread, bool aOK) {
   }
 }
 
+void TDownloadManager::ThreadEnded(unsigned aReadyBit, const win::TThread& aThread) {
+  // A thread stopped on purpose has not failed.
+  if (aThread.Terminated()) return;
+  {
+    const TNamedMutexGuard Guard(DMStatusMutex.get());
+    if (!Guard.Owned() || FStatus != DM_STATUS_STARTING || (FInitializedThreads & aReadyBit) != 0) return;
+  }
+  NextStatus(aReadyBit, false);
+}
+
 void TDownloadManager::AddSafeBrowsingJobs() {
   PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SETTINGSDB_ADD_SAFE_BROWSING_JOB_MSG, 0, 0);
 }

@@ -82,6 +82,16 @@ void TDownloadManager::ReportStarterFailure(const TManagedThreadRow& aRow) {
   if (aRow.ReadyBit != 0) NextStatus(aRow.ReadyBit, false);
 }
 
+void TDownloadManager::WatchForSilentEnd(const TManagedThreadRow& aRow, win::TThread& aThread) {
+  if (aRow.ReadyBit == 0) return;
+  // A body that throws or returns before it reports would leave its bit missing
+  // for ever, and start-up would wait on its progress form without end.
+  aThread.OnTerminate = [this, Bit = aRow.ReadyBit, Chained = std::move(aThread.OnTerminate)](win::TThread* aEnded) {
+    if (Chained) Chained(aEnded);
+    ThreadEnded(Bit, *aEnded);
+  };
+}
+
 void TDownloadManager::StartThread(TManagedThread aThread) {
   const TManagedThreadRow& Row = ManagedThreadRow(aThread);
   std::unique_ptr<win::TThread>& Thread = FThreads[RowIndex(aThread)];
@@ -103,6 +113,7 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
       ReportStarterFailure(Row);
       return;
     }
+    WatchForSilentEnd(Row, *Thread);
     try {
       if (Row.Starter == TStarterKind::skWithPriority) {
         SetThreadID(aThread, Thread->ThreadID());

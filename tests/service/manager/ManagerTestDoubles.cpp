@@ -72,6 +72,8 @@ TTestThread::~TTestThread() {
 void TTestThread::Execute() {
   win::MSG Msg{};
   win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
+  if (FBehaviour.ThrowBeforeReport) throw std::runtime_error("the body failed");
+  if (FBehaviour.ReturnBeforeReport) return;
   const unsigned Bit = ManagedThreadRow(FRow).ReadyBit;
   if (Bit != 0) {
     FManager.NextStatus(Bit, !FBehaviour.ReportFailure);

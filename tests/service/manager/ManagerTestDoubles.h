@@ -116,6 +116,9 @@ struct TThreadLog {
 struct TTestThreadBehaviour {
   bool FailConstruction = false;
   bool ReportFailure = false;
+  // The body ends before it reports: by an exception, or by returning.
+  bool ThrowBeforeReport = false;
+  bool ReturnBeforeReport = false;
   // How long the thread goes on after WM_QUIT; 0 ends it at once.
   win::DWORD LingerAfterQuitMs = 0;
 };

@@ -107,6 +107,8 @@ TEST_F(DownloadManagerStartUp, AFailingThreadEndsStartUpWithOneFailureNamingItsF
       {"guarded starter, construction fails", TManagedThread::ContactsDB, {.FailConstruction = true}},
       {"starter with priority, construction fails", TManagedThread::WebDB, {.FailConstruction = true}},
       {"thread reports a failure", TManagedThread::FeedsDB, {.ReportFailure = true}},
+      {"thread throws before it reports", TManagedThread::CookiesDB, {.ThrowBeforeReport = true}},
+      {"thread returns before it reports", TManagedThread::SettingsDB, {.ReturnBeforeReport = true}},
   };
   for (const TFailingRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);
@@ -115,7 +117,9 @@ TEST_F(DownloadManagerStartUp, AFailingThreadEndsStartUpWithOneFailureNamingItsF
     TDownloadManager Manager(&Owner);
     UseTestThreads(Manager, Log, Row.Row, Row.Behaviour);
     Manager.AfterCreation();
-    const int Reporters = ReportingRowCount() - (Row.Behaviour.FailConstruction ? 1 : 0);
+    const bool Silent =
+        Row.Behaviour.FailConstruction || Row.Behaviour.ThrowBeforeReport || Row.Behaviour.ReturnBeforeReport;
+    const int Reporters = ReportingRowCount() - (Silent ? 1 : 0);
     ASSERT_TRUE(win::RunUntil([&] { return Log->Reported.load() == Reporters; }, kPatience));
     ReportMainModuleBits(Manager);
     Settle();
