@@ -11,7 +11,10 @@
 //          Custom         written out by hand; None: read-only.
 // Only names that are settings of the stores or computed from them stand here.
 // The getters that the settings database thread calls through ISettingsValues
-// (UILangID, LastTLDCheck, LastVersionCheck, UsePhishTank) take the lock.
+// (UILangID, LastTLDCheck, LastVersionCheck, UsePhishTank) take the lock. The
+// setters it calls have no start-up guard: the start-up completion asks it for its
+// jobs while the status is still 1, and a date dropped then would make the public
+// suffix list and version checks run at every start.
 
 #define QUILL_DM_SETTING_PROPERTIES(X)                                                                           \
   /* downloads, history, spelling, language */                                                                 \
@@ -159,14 +162,14 @@
   X(bool, UseDynamicUA, FUseDynamicUA, Plain, false, None)                                                      \
   X(bool, SkipInstallFiltersWarning, FSkipInstallFiltersWarning, Custom, false, Guarded)                        \
   X(bool, SkipImportBookmarksWarning, FSkipImportBookmarksWarning, Custom, false, Guarded)                      \
-  X(double, LastVersionCheck, FLastVersionCheck, Locked, 0.0, Guarded)                                           \
+  X(double, LastVersionCheck, FLastVersionCheck, Locked, 0.0, Plain)                                            \
   X(double, LastPhishTankUpdate, FLastPhishTankUpdate, Plain, 0.0, Guarded)                                     \
   X(double, LastSafeBrowsingUpdate, FLastSafeBrowsingUpdate, Plain, 0.0, Guarded)                               \
   X(double, LastSafeBrowsingMalwareChecksum, FLastSafeBrowsingMalwareChecksum, Plain, 0.0, Guarded)             \
   X(double, LastSafeBrowsingSocEngChecksum, FLastSafeBrowsingSocEngChecksum, Plain, 0.0, Guarded)               \
   X(QString, MalwareListState, FMalwareListState, Plain, QString(), Guarded)                                    \
   X(QString, SocEngListState, FSocEngListState, Plain, QString(), Guarded)                                      \
-  X(double, LastTLDCheck, FLastTLDCheck, Locked, 0.0, Guarded)                                                   \
+  X(double, LastTLDCheck, FLastTLDCheck, Locked, 0.0, Plain)                                                    \
   X(double, LastCRLCheck, FLastCRLCheck, Plain, 0.0, Guarded)                                                   \
   /* Chromium engine */                                                                                        \
   X(int, CEFWBUserAgentIdx, FCEFWebBrowserCfg.UserAgentIdx, Plain, 0, Guarded)                                  \

@@ -17,7 +17,8 @@ class ISettingsValues {
   virtual int UILangID() = 0;
   // Stored also while the service object is still starting.
   virtual void SetUILangID(int aValue) = 0;
-  // UTC day counts of the last public-suffix list and version checks.
+  // UTC day counts of the last public-suffix list and version checks; stored also
+  // while the service object is still starting.
   virtual double LastTLDCheck() = 0;
   virtual void SetLastTLDCheck(double aValue) = 0;
   virtual double LastVersionCheck() = 0;

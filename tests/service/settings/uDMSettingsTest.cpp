@@ -60,11 +60,11 @@ TEST_F(DMSettings, GuardedSettersWaitForTheStartUp) {
     const QString Folder = QStringLiteral("/srv/downloads-%1").arg(Status);
     Settings.SetDownloadsDir(Folder);
     Settings.SetTabPosition(10 + Status);
-    Settings.SetLastVersionCheck(45000.5 + Status);
+    Settings.SetLastCRLCheck(45000.5 + Status);
     const bool Stored = Status != 1;
     EXPECT_EQ(Settings.DownloadsDir() == Folder, Stored);
     EXPECT_EQ(Settings.TabPosition() == 10 + Status, Stored);
-    EXPECT_EQ(Settings.LastVersionCheck() == 45000.5 + Status, Stored);
+    EXPECT_EQ(Settings.LastCRLCheck() == 45000.5 + Status, Stored);
     EXPECT_EQ(Settings.ConfigModified(), Stored);
   }
   // Plain setters work while starting.
@@ -75,6 +75,22 @@ TEST_F(DMSettings, GuardedSettersWaitForTheStartUp) {
   EXPECT_EQ(Settings.UILangID(), 1033);
   EXPECT_FALSE(Settings.AskOpenLink());
   EXPECT_TRUE(Settings.ConfigModified());
+}
+
+// The settings database thread dates its start-up checks while the service object
+// may still be starting: a date dropped then makes both checks run at every start.
+TEST_F(DMSettings, TheDatesOfTheStartUpChecksAreKeptWhileStartingAndSurviveARestart) {
+  Settings.FakeStatus = 1;
+  ISettingsValues& Thread = Settings;
+  Thread.SetLastTLDCheck(45001.25);
+  Thread.SetLastVersionCheck(45002.5);
+  EXPECT_EQ(Thread.LastTLDCheck(), 45001.25);
+  EXPECT_EQ(Thread.LastVersionCheck(), 45002.5);
+  Settings.SaveConfiguration();
+  TTestDMSettings Restarted;
+  Restarted.LoadConfiguration();
+  EXPECT_EQ(Restarted.LastTLDCheck(), 45001.25);
+  EXPECT_EQ(Restarted.LastVersionCheck(), 45002.5);
 }
 
 TEST_F(DMSettings, UnchangedValuesMarkNothingButUnconditionalSetters) {
