@@ -8,7 +8,27 @@
 
 namespace {
 constexpr double kSecondsPerDay = 86400.0;
-}
+
+#ifndef QT_NO_DEBUG
+// The element whose stop this thread is running, between the call into the fetch
+// thread and its return: StopDownload must find itself here.
+thread_local const TResourceElement* tStopping = nullptr;
+#endif
+
+// Marks this thread as inside the element's stop for the scope.
+class TStopScope {
+ public:
+#ifndef QT_NO_DEBUG
+  explicit TStopScope(const TResourceElement* aElement) : FOuter(tStopping) { tStopping = aElement; }
+  ~TStopScope() { tStopping = FOuter; }
+
+ private:
+  const TResourceElement* FOuter;
+#else
+  explicit TStopScope(const TResourceElement*) {}
+#endif
+};
+}  // namespace
 
 QString ResourceStatusText(quint8 aStatus) {
   switch (aStatus) {
@@ -112,21 +132,29 @@ void TResourceElement::StopThreadUsage(bool aSoftStop) {
 }
 
 void TResourceElement::RemoveDownloaderThreadInfo(bool aSoftStop) {
-  // The link is read under its lock but the thread is called after leaving it:
-  // the thread's redirect hand-over takes its queue lock and then this lock, so
-  // holding this one into the thread's queue lock could deadlock against it.
-  IResourceFetchThread* Thread = DownloaderThread();
-  if (Thread != nullptr) Thread->StopResourceDownload(this, aSoftStop);
+  // Held across the call: the dispatcher cannot detach the thread, and so not free
+  // it, until the stop has returned. The thread's locks all come after this one.
+  TCSGuard Guard(&DownloaderThreadCS);
+  if (!Guard) return;
+  IResourceFetchThread* Thread = FDownloaderThread.load();
+  if (Thread == nullptr) return;
+  const TStopScope Scope(this);
+  Thread->StopResourceDownload(this, aSoftStop);
 }
 
 void TResourceElement::StopDownload(bool aSoftStop) {
+  // StatusCS is held while the thread takes its queue lock: sound only because the
+  // thread already holds that lock around this call-back.
+  Q_ASSERT_X(tStopping == this, "TResourceElement::StopDownload",
+             "only the fetch thread's call-back inside RemoveDownloaderThreadInfo may stop the download");
   TCSGuard Guard(&StatusCS);
   if (!Guard) return;
-  IResourceFetchThread* Thread = DownloaderThread();
+  // The link lock of the stop that led here keeps the thread alive.
+  IResourceFetchThread* Thread = FDownloaderThread.load();
   if (Thread == nullptr) return;
   if (FStatus == RES_STATUS_LOADING) Thread->StopDownload(FID, aSoftStop);
   Thread->RemoveResource(FID);
-  CheckAndRemoveDownloaderThread(Thread);
+  FDownloaderThread.compare_exchange_strong(Thread, nullptr);
 }
 
 void TResourceElement::RemoveTaskThreadInfo() {
@@ -136,15 +164,9 @@ void TResourceElement::RemoveTaskThreadInfo() {
   FTaskThread = nullptr;
 }
 
-IResourceFetchThread* TResourceElement::DownloaderThread() {
-  TCSGuard Guard(&DownloaderThreadCS);
-  return Guard ? FDownloaderThread : nullptr;
-}
+IResourceFetchThread* TResourceElement::DownloaderThread() { return FDownloaderThread.load(); }
 
-void TResourceElement::SetDownloaderThread(IResourceFetchThread* aValue) {
-  TCSGuard Guard(&DownloaderThreadCS);
-  if (Guard) FDownloaderThread = aValue;
-}
+void TResourceElement::SetDownloaderThread(IResourceFetchThread* aValue) { FDownloaderThread.store(aValue); }
 
 IResourceTaskThread* TResourceElement::TaskThread() {
   TCSGuard Guard(&TaskThreadCS);
@@ -158,9 +180,9 @@ void TResourceElement::SetTaskThread(IResourceTaskThread* aValue) {
 
 bool TResourceElement::CheckAndRemoveDownloaderThread(const IResourceFetchThread* aThread) {
   TCSGuard Guard(&DownloaderThreadCS);
-  if (!Guard || aThread == nullptr || FDownloaderThread != aThread) return false;
-  FDownloaderThread = nullptr;
-  return true;
+  IResourceFetchThread* Linked = Guard ? FDownloaderThread.load() : nullptr;
+  // A hand-over may clear the link meanwhile; only a link to aThread is cleared.
+  return Linked != nullptr && Linked == aThread && FDownloaderThread.compare_exchange_strong(Linked, nullptr);
 }
 
 void TResourceElement::SetOldResElement(TResourceElement* aValue) {
@@ -199,8 +221,11 @@ QString TResourceElement::GetInfoString() {
                           ContentTypeText)
                      .arg(GetRawStreamSize());
   if (FOldResElement != nullptr) Info += QStringLiteral(", OldResource.ID:%1").arg(FOldResElement->FID);
-  if (IResourceFetchThread* Thread = DownloaderThread())
-    Info += QStringLiteral(", DownloaderThread.ThreadID:%1").arg(Thread->ThreadID());
+  {
+    TCSGuard Guard(&DownloaderThreadCS);
+    if (IResourceFetchThread* Thread = Guard ? FDownloaderThread.load() : nullptr)
+      Info += QStringLiteral(", DownloaderThread.ThreadID:%1").arg(Thread->ThreadID());
+  }
   if (const TURI* Base = BaseURI()) {
     QString Text = WithoutPassword(*Base);
     constexpr qsizetype kShownLength = 40;

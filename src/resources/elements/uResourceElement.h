@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -108,13 +109,21 @@ class TResourceElement {
   bool Stopping();
   void SetStopping(bool aValue);
   void StopThreadUsage(bool aSoftStop);
+  // Asks the linked fetch thread to stop this element, holding the link lock for
+  // the whole call (lock order: see IResourceFetchThread).
   void RemoveDownloaderThreadInfo(bool aSoftStop);
+  // The fetch thread's call-back inside StopResourceDownload, with its queue lock
+  // held; never called otherwise.
   void StopDownload(bool aSoftStop);
   void RemoveTaskThreadInfo();
+  // The link itself, for comparisons: calling the thread through it is only safe
+  // under the link lock, as the operations here do.
   IResourceFetchThread* DownloaderThread();
   void SetDownloaderThread(IResourceFetchThread* aValue);
   IResourceTaskThread* TaskThread();
   void SetTaskThread(IResourceTaskThread* aValue);
+  // Clears the link when it names aThread; waits for a stop that is still calling
+  // the thread, so that the dispatcher may free the thread afterwards.
   bool CheckAndRemoveDownloaderThread(const IResourceFetchThread* aThread);
 
   TResourceElement* OldResElement() const { return FOldResElement; }
@@ -277,6 +286,9 @@ class TResourceElement {
   TCriticalSectionWrapper StatusCS;
   TCriticalSectionWrapper RawDataStreamCS;
   TCriticalSectionWrapper OwnerInfoListCS;
+  // The link lock: held around every call into the linked fetch thread and by the
+  // detach before the thread is freed. The link itself is atomic, so that the
+  // hand-overs, which run under the thread's queue lock, clear it without this lock.
   TCriticalSectionWrapper DownloaderThreadCS;
   TCriticalSectionWrapper TaskThreadCS;
   std::vector<std::unique_ptr<TOwnerInfo>> OwnerInfoList;
@@ -301,7 +313,7 @@ class TResourceElement {
   TResourceElement* FOldResElement = nullptr;
   TDateTime FOldResLastModified = 0;
   QString FOldResETag;
-  IResourceFetchThread* FDownloaderThread = nullptr;
+  std::atomic<IResourceFetchThread*> FDownloaderThread{nullptr};
   IResourceTaskThread* FTaskThread = nullptr;
   TDateTime (*FNow)() = nullptr;
   quint8 FStatus = RES_STATUS_IDLE;

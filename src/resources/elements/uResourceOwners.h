@@ -75,12 +75,24 @@ class IResourceVCardRow : public IResourceWindowOwner {
 class TResourceElement;
 
 // The fetch child thread as the element sees it.
+//
+// Lock order of an element's stop, outermost first: the element's link lock
+// (DownloaderThreadCS), this thread's queue lock, the queue entry's stop lock, the
+// element's StatusCS, this thread's status lock. The element calls
+// StopResourceDownload holding its link lock; the thread takes its queue lock, marks
+// the entry and calls the element's StopDownload back, which takes StatusCS and
+// calls StopDownload and RemoveResource here (re-entering the queue lock). So
+// StopDownload of the element is only ever that call-back (debug builds assert it),
+// and nothing takes an element's link lock while it holds one of the others: the
+// hand-overs clear the link without it. The dispatcher frees a thread only after
+// every element's CheckAndRemoveDownloaderThread has let go of it, which takes the
+// link lock, so a stop in progress keeps its thread alive until it returns.
 class IResourceFetchThread {
  public:
   virtual ~IResourceFetchThread() = default;
   virtual win::DWORD ThreadID() const = 0;
-  // Marks the element's queue entry as stopping and calls the element's
-  // StopDownload back.
+  // Under the queue lock: marks the element's queue entry as stopping and calls
+  // the element's StopDownload back.
   virtual void StopResourceDownload(TResourceElement* aElement, bool aSoftStop) = 0;
   // Aborts the running transfer of that resource ID.
   virtual void StopDownload(qint32 aResourceID, bool aSoftStop) = 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -398,8 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- concurrency ------------------------------------------------------------
 
-// A stop on one thread meets the fetch thread clearing the link on another (as
-// its redirect hand-over does); neither may deadlock and the link ends cleared.
+// A stop on one thread meets the dispatcher detaching the thread on another;
+// neither may deadlock and the link ends cleared.
 TEST(ResourceElementThreads, StopMeetsLinkClearing) {
   for (int round = 0; round < 200; ++round) {
     TResourceElement e(1);
@@ -416,6 +419,86 @@ TEST(ResourceElementThreads, StopMeetsLinkClearing) {
     EXPECT_EQ(e.DownloaderThread(), nullptr);
   }
 }
+
+// A fetch thread that lingers inside a stop until the test lets it go, and that
+// notices any call made after the dispatcher has detached it to free it.
+class LingeringFetchThread : public IResourceFetchThread {
+ public:
+  win::DWORD ThreadID() const override { return Use(); }
+  void StopResourceDownload(TResourceElement* aElement, bool aSoftStop) override {
+    Use();
+    {
+      std::unique_lock lock(gate);
+      entered = true;
+      changed.notify_all();
+      changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+    }
+    aElement->StopDownload(aSoftStop);
+  }
+  void StopDownload(qint32, bool) override { Use(); }
+  void RemoveResource(qint32) override { Use(); }
+  void WaitUntilEntered() {
+    std::unique_lock lock(gate);
+    changed.wait_for(lock, std::chrono::seconds(10), [&] { return entered; });
+  }
+  void Release() {
+    std::lock_guard lock(gate);
+    released = true;
+    changed.notify_all();
+  }
+  std::atomic<bool> freed{false};
+  mutable std::atomic<int> callsAfterFree{0};
+
+ private:
+  win::DWORD Use() const {
+    if (freed.load()) ++callsAfterFree;
+    return 1;
+  }
+  std::mutex gate;
+  std::condition_variable changed;
+  bool entered = false;
+  bool released = false;
+};
+
+// The dispatcher frees a fetch thread once every element has let go of it; an
+// element's stop that is still talking to the thread must hold it until it is done.
+TEST(ResourceElementThreads, AStopKeepsItsThreadUntilItIsDone) {
+  TResourceElement e(1);
+  LingeringFetchThread fetch;
+  e.SetStatus(RES_STATUS_LOADING);
+  e.SetDownloaderThread(&fetch);
+  std::thread stopper([&] { e.StopThreadUsage(false); });
+  fetch.WaitUntilEntered();
+  std::atomic<bool> detached{false};
+  std::thread dispatcher([&] {
+    e.CheckAndRemoveDownloaderThread(&fetch);
+    detached = true;
+    fetch.freed = true;  // what the dispatcher does next
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(detached.load()) << "the thread was let go while a stop still used it";
+  fetch.Release();
+  stopper.join();
+  dispatcher.join();
+  EXPECT_TRUE(detached.load());
+  EXPECT_EQ(fetch.callsAfterFree.load(), 0);
+  EXPECT_EQ(e.DownloaderThread(), nullptr);
+  EXPECT_EQ(e.Status(), RES_STATUS_ABORTED);
+}
+
+#ifndef QT_NO_DEBUG
+// Stopping the download takes the element's status lock and then the thread's
+// queue lock, the reverse of the hand-overs: only the thread's call-back, which
+// holds the queue lock already, may do it.
+TEST(ResourceElementThreadsDeathTest, StoppingTheDownloadOutsideTheThreadsCallBackIsRefused) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TResourceElement e(1);
+  FakeFetchThread fetch;
+  e.SetStatus(RES_STATUS_LOADING);
+  e.SetDownloaderThread(&fetch);
+  EXPECT_DEATH(e.StopDownload(true), "only the fetch thread");
+}
+#endif
 
 }  // namespace
 

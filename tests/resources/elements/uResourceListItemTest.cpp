@@ -108,7 +108,8 @@ TEST(ResourceListItem, HandOversReachTheElementOnlyWhileNotStopping) {
 
 // The fetch thread's two paths that meet: the stop of an element (link lock first
 // on the element's side, then the queue lock) and the hand-over that sends the
-// element back to the dispatcher (queue lock, entry, then the link lock).
+// element back to the dispatcher (queue lock, entry, then the link cleared without
+// the link lock).
 class QueueFetchThread : public IResourceFetchThread {
  public:
   win::DWORD ThreadID() const override { return 1; }
