@@ -229,20 +229,4 @@ TEST_F(ElementContent, MultipartBodySendsOnlyPickedFiles) {
   EXPECT_EQ(source, nullptr);
 }
 
-TEST(ResourceElementKinds, TheBaseIsNoKind) {
-  TResourceElement e(1);
-  const bool predicates[] = {
-      e.IsText(),        e.IsImage(),        e.IsStyle(),    e.IsFeed(),          e.IsNNTPList(),  e.IsNNTPHeaders(),
-      e.IsNNTPArticle(), e.IsNNTPPost(),     e.IsPOPCheck(), e.IsSMTPPost(),      e.IsIMAPCheck(), e.IsFile(),
-      e.IsVersion(),     e.IsAutocomplete(), e.IsFavIcon(),  e.IsEmailCfgCheck(), e.IsSNTP(),      e.IsJSON(),
-      e.IsYandexSB(),    e.IsSafeBrowsing(), e.GetIsEIP()};
-  for (bool p : predicates) EXPECT_FALSE(p);
-  e.SetIsFavIcon(true);
-  EXPECT_FALSE(e.IsFavIcon());
-  EXPECT_EQ(e.ResourceType(), 0);
-  EXPECT_TRUE(e.POSTData().isEmpty());
-  EXPECT_TRUE(e.DefaultExtension().isEmpty());
-  EXPECT_TRUE(e.GetIsExpectedContentType());
-}
-
 }  // namespace

@@ -244,6 +244,35 @@ TEST(ResourceListItem, HTTPHandOverAppliesMetadataAndStores) {
   EXPECT_EQ(manager.stored.load(), 1);
 }
 
+// The decoding flag and the server's details belong to the text kinds: an element
+// of no kind takes the answer's metadata and body and nothing of theirs.
+TEST(ResourceListItem, AnElementOfNoKindTakesTheAnswerButNoTextState) {
+  CreateMimeTypeLists();
+  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+  CountingManager manager;
+  TResourceElement plain(4);
+  TResourceListItem item(&plain, 1);
+  EXPECT_EQ(item.ResourceType(), 0);
+  QByteArray body("<p>hi</p>");
+  QBuffer stream(&body);
+  stream.open(QIODevice::ReadOnly);
+  item.SetResourceInfo(&stream, &manager, LIST_STATUS_FINISHED, false, true, Answer());
+  EXPECT_FALSE(plain.AlreadyDecoded);
+  EXPECT_EQ(plain.ETag, QStringLiteral("\"v2\""));
+  EXPECT_EQ(plain.OrigContentType, QStringLiteral("text/html; charset=utf-8"));
+  EXPECT_EQ(plain.RawData(), body);
+  EXPECT_EQ(manager.tasks.load(), 1);
+  EXPECT_EQ(item.Status(), LIST_STATUS_FINISHED);
+  // A text element of the same answer keeps both.
+  TTextResourceElement text(5);
+  TResourceListItem textItem(&text, 2);
+  EXPECT_EQ(textItem.ResourceType(), 2);
+  stream.seek(0);
+  textItem.SetResourceInfo(&stream, &manager, LIST_STATUS_FINISHED, false, true, Answer());
+  EXPECT_TRUE(text.AlreadyDecoded);
+  EXPECT_EQ(text.ServerInfo.SoftwareName, QStringLiteral("nginx"));
+}
+
 TEST(ResourceListItem, KeptCopyHandOver) {
   struct Row {
     const char* name;

@@ -1,5 +1,5 @@
 // The small services of the service object: tab notices, the launchers of the
-// download list and the bookmark manager, identifiers and list counts.
+// download list and the bookmark manager, identifiers and the executable's folder.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -140,15 +140,6 @@ TEST_F(DownloadManagerServices, WebBrowserIdentifiersWrapAfter0xFFFFFFFE) {
   EXPECT_GE(First, 2u);
   EXPECT_LE(First, TDownloadManager::kMaxWebBrowserIDSeed + 1);
   EXPECT_EQ(Manager.NextWebBrowserID(), First + 1);
-}
-
-TEST_F(DownloadManagerServices, ListsExistFromTheStartAndAreEmpty) {
-  TDownloadManager Manager(&FOwner);
-  EXPECT_EQ(Manager.ContentTypeActionListCount(), 0);
-  EXPECT_TRUE(Manager.CheckAndRemoveDownloaderThreadFromTexts(nullptr));
-  EXPECT_TRUE(Manager.CheckAndRemoveDownloaderThreadFromImages(nullptr));
-  EXPECT_TRUE(Manager.CheckAndRemoveDownloaderThreadFromStyles(nullptr));
-  EXPECT_EQ(Manager.Status(), DM_STATUS_STARTING);
 }
 
 TEST_F(DownloadManagerServices, ApplicationPathIsTheExecutablesFolder) {

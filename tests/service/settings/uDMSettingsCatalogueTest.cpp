@@ -44,9 +44,4 @@ TEST(DMSettingsCatalogue, CoversTheValuesReadAtProcessStart) {
     EXPECT_GE(IndexOf(QString::fromLatin1(Name)), 0) << Name;
 }
 
-TEST(DMSettingsCatalogue, ProxyPasswordsAreSecret) {
-  for (const TSettingRow& Row : SettingsCatalogue())
-    EXPECT_EQ(Row.Secret, Row.Name.endsWith(QLatin1String("Password"))) << Row.Name.toStdString();
-}
-
 }  // namespace

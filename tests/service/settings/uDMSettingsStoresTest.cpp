@@ -69,13 +69,22 @@ TEST_P(DMSettingsStores, EverySettingRoundTrips) {
   }
 }
 
+// Every password of the catalogue, including one added later: a row that forgot
+// to say it is secret would stand in clear in the store.
+QStringList PasswordNames() {
+  QStringList Names;
+  for (const TSettingRow& Row : SettingsCatalogue())
+    if (Row.Name.endsWith(QLatin1String("Password"))) Names.append(Row.Name);
+  return Names;
+}
+
 TEST_P(DMSettingsStores, PasswordsAreStoredProtected) {
   const QString Secret = QStringLiteral("s3cret-proxy-word");
+  const QStringList Names = PasswordNames();
+  ASSERT_GE(Names.size(), 4);
   {
     TTestDMSettings Saved;
-    for (const QString& Name : {QStringLiteral("Proxy_Password"), QStringLiteral("CEFProxyPassword"),
-                                QStringLiteral("IEWBProxyPassword"), QStringLiteral("TorProxyPassword")})
-      Saved.Put(Name, Secret + Name);
+    for (const QString& Name : Names) Saved.Put(Name, Secret + Name);
     Saved.SetModified(true);
     Saved.SaveConfiguration();
   }
@@ -90,8 +99,7 @@ TEST_P(DMSettingsStores, PasswordsAreStoredProtected) {
   EXPECT_EQ(Loaded.TORProxyPassword(), Secret + QStringLiteral("TorProxyPassword"));
   EXPECT_EQ(Loaded.CEFWBProxyPassword(), Secret + QStringLiteral("CEFProxyPassword"));
   EXPECT_EQ(Loaded.IEWBProxyPassword(), Secret + QStringLiteral("IEWBProxyPassword"));
-  EXPECT_EQ(std::get<QString>(Loaded.Value(QStringLiteral("Proxy_Password"))),
-            Secret + QStringLiteral("Proxy_Password"));
+  for (const QString& Name : Names) EXPECT_EQ(std::get<QString>(Loaded.Value(Name)), Secret + Name);
 }
 
 TEST_P(DMSettingsStores, DeleteRequestsAreConsumedByTheLoad) {
