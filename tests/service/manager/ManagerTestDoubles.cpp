@@ -75,7 +75,7 @@ void TTestThread::Execute() {
   if (FBehaviour.ThrowBeforeReport) throw std::runtime_error("the body failed");
   if (FBehaviour.ReturnBeforeReport) return;
   const unsigned Bit = ManagedThreadRow(FRow).ReadyBit;
-  if (Bit != 0) {
+  if (Bit != 0 && !FBehaviour.NeverReport) {
     FManager.NextStatus(Bit, !FBehaviour.ReportFailure);
     ++FLog->Reported;
   }

@@ -119,6 +119,8 @@ struct TTestThreadBehaviour {
   // The body ends before it reports: by an exception, or by returning.
   bool ThrowBeforeReport = false;
   bool ReturnBeforeReport = false;
+  // The body serves its queue without ever reporting.
+  bool NeverReport = false;
   // How long the thread goes on after WM_QUIT; 0 ends it at once.
   win::DWORD LingerAfterQuitMs = 0;
 };

@@ -138,6 +138,19 @@ TEST_F(DownloadManagerStartUp, AFailingThreadEndsStartUpWithOneFailureNamingItsF
   }
 }
 
+// Closing the program while it starts stops threads that have not reported yet:
+// that is no failure to tell the user about.
+TEST_F(DownloadManagerStartUp, StoppingAThreadThatHasNotReportedIsNoFailure) {
+  TDownloadManager Manager(&FOwner);
+  UseTestThreads(Manager, FLog, TManagedThread::CacheDB, {.NeverReport = true});
+  Manager.AfterCreation();
+  ASSERT_TRUE(win::RunUntil([&] { return FLog->Reported.load() == ReportingRowCount() - 1; }, kPatience));
+  Manager.StopAllThreads();
+  Settle();
+  EXPECT_EQ(FOwner.Window.CountOf(DM_INIT_FAILED_MSG), 0);
+  EXPECT_EQ(Manager.Status(), DM_STATUS_STARTING);
+}
+
 TEST_F(DownloadManagerStartUp, StartingAgainCreatesNothing) {
   TDownloadManager Manager(&FOwner);
   UseTestThreads(Manager, FLog);
