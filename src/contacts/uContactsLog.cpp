@@ -1,0 +1,3 @@
+#include "contacts/uContactsLog.h"
+
+Q_LOGGING_CATEGORY(lcContacts, "quill.contacts")
