@@ -60,9 +60,21 @@ bool IsUnicodeForm(qint32 aCodePage) {
   return aCodePage == kUTF16LE || aCodePage == kUTF16BE || aCodePage == kUTF32LE || aCodePage == kUTF32BE;
 }
 
-// Reads at most one byte past the cap, so an oversized source is never taken whole.
+// Reads at most one chunk past the cap, so an oversized source is never taken whole.
+// A device of known size is refused before anything is read.
 bool ReadCapped(QIODevice& aDevice, QByteArray& aBytes) {
-  aBytes = aDevice.read(kVCardMaxTextBytes + 1);
+  aBytes.clear();
+  if (!aDevice.isSequential()) {
+    if (aDevice.size() - aDevice.pos() > kVCardMaxTextBytes) return false;
+    aBytes = aDevice.readAll();
+    return aBytes.size() <= kVCardMaxTextBytes;
+  }
+  constexpr qint64 kChunk = 64 * 1024;
+  while (aBytes.size() <= kVCardMaxTextBytes) {
+    const QByteArray chunk = aDevice.read(kChunk);
+    if (chunk.isEmpty()) break;
+    aBytes += chunk;
+  }
   return aBytes.size() <= kVCardMaxTextBytes;
 }
 }  // namespace
@@ -93,10 +105,13 @@ bool TVCardTextFile::TakeRawData(QByteArray aBytes) {
 }
 
 bool TVCardTextFile::LoadFromStream(QIODevice* aStream) {
-  if (aStream == nullptr || !aStream->isOpen() || !aStream->seek(0)) return false;
+  if (aStream == nullptr || !aStream->isOpen()) return false;
+  // A pipe or socket is read from where it stands; a memory or file stream from its start.
+  const bool seekable = !aStream->isSequential();
+  if (seekable && !aStream->seek(0)) return false;
   QByteArray bytes;
   const bool withinCap = ReadCapped(*aStream, bytes);
-  aStream->seek(0);
+  if (seekable) aStream->seek(0);
   if (!withinCap) {
     FRawData.clear();
     FLastError = TVCardReadError::TooLarge;
@@ -112,7 +127,7 @@ bool TVCardTextFile::LoadFromFile(const QString& aFileName) {
     return false;
   }
   QByteArray bytes;
-  if (file.size() > kVCardMaxTextBytes || !ReadCapped(file, bytes)) {
+  if (!ReadCapped(file, bytes)) {
     FRawData.clear();
     FLastError = TVCardReadError::TooLarge;
     return false;

@@ -49,7 +49,8 @@ class TVCardTextFile {
   TVCardTextFile(const TVCardTextFile&) = delete;
   TVCardTextFile& operator=(const TVCardTextFile&) = delete;
 
-  // Each load replaces the raw bytes. Both streams are left at position 0.
+  // Each load replaces the raw bytes. A seekable stream is read from position 0 and
+  // left there.
   [[nodiscard]] bool LoadFromStream(QIODevice* aStream);
   [[nodiscard]] bool LoadFromFile(const QString& aFileName);
   // With AlreadyDecoded the UTF-16 code units of the text become the bytes, otherwise

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "contacts/uVCardTextFile.h"
 
@@ -106,6 +107,26 @@ TEST(VCardTextFile, UTF8SequenceTest) {
   for (const auto& [bytes, expected] : cases) EXPECT_EQ(TVCardTextFile::HasUTF8Sequence(bytes), expected) << bytes.toHex().constData();
 }
 
+// A pipe-like stream: no size, no seeking, read in pieces.
+class TSequentialBuffer : public QIODevice {
+ public:
+  explicit TSequentialBuffer(const QByteArray* aData) : FData(aData) {}
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char* aTarget, qint64 aMaxSize) override {
+    const qint64 count = qMin(aMaxSize, FData->size() - FOffset);
+    std::memcpy(aTarget, FData->constData() + FOffset, static_cast<size_t>(count));
+    FOffset += count;
+    return count;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  const QByteArray* FData;
+  qint64 FOffset = 0;
+};
+
 TEST(VCardTextFile, RefusesTextAboveTheSizeCap) {
   QByteArray big(kVCardMaxTextBytes + 1, 'A');
   QBuffer buffer(&big);
@@ -130,12 +151,23 @@ TEST(VCardTextFile, RefusesTextAboveTheSizeCap) {
   EXPECT_FALSE(missing.LoadFromFile(dir.filePath(QStringLiteral("missing.vcf"))));
   EXPECT_EQ(missing.LastError(), TVCardReadError::Unreadable);
 
-  // Exactly at the cap is still read.
+  TSequentialBuffer pipe(&big);
+  ASSERT_TRUE(pipe.open(QIODevice::ReadOnly));
+  TVCardTextFile fromPipe;
+  EXPECT_FALSE(fromPipe.LoadFromStream(&pipe));
+  EXPECT_EQ(fromPipe.LastError(), TVCardReadError::TooLarge);
+
+  // Exactly at the cap is still read, from a pipe as well.
   big.chop(1);
   QBuffer atCap(&big);
   ASSERT_TRUE(atCap.open(QIODevice::ReadOnly));
   TVCardTextFile withinCap;
   EXPECT_TRUE(withinCap.LoadFromStream(&atCap));
   EXPECT_EQ(withinCap.RawData().size(), kVCardMaxTextBytes);
+  TSequentialBuffer pipeAtCap(&big);
+  ASSERT_TRUE(pipeAtCap.open(QIODevice::ReadOnly));
+  TVCardTextFile withinCapFromPipe;
+  EXPECT_TRUE(withinCapFromPipe.LoadFromStream(&pipeAtCap));
+  EXPECT_EQ(withinCapFromPipe.RawData(), big);
 }
 }  // namespace
