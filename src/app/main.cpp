@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "foundation/uFileNames.h"
+#include "foundation/uProcesses.h"
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uSQLite3Lib.h"
@@ -11,6 +12,9 @@
 int main(int argc, char* argv[]) {
   // Portable or installed decides where everything else looks, so it comes first.
   InitStartUpFlags();
+  // Engine sub-processes started from here on carry this run's marker, by which
+  // a later start-up tells the ones this run leaves behind.
+  MarkThisRun();
   QCoreApplication app(argc, argv);
   win::InitMainThread();
   std::printf("Quillmere: %s mode, data folder %s\n", PortableMode() ? "portable" : "installed",

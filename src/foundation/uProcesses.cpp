@@ -3,7 +3,8 @@
 #include <unistd.h>
 
 #include <QFileInfo>
-#include <unordered_map>
+#include <QList>
+#include <optional>
 #include <vector>
 
 #include "platform/win/Processes.h"
@@ -12,41 +13,85 @@ namespace {
 
 // The most processes one call collects; more would mean something else is wrong.
 constexpr size_t kMaxCollected = 257;
-// Orphans are taken in by the first process of the system.
-constexpr quint32 kInitProcessId = 1;
 
 bool HasExeFileName(const win::TProcessEntry& aEntry, const QString& aExeFileName) {
   return !aEntry.ExePath.isEmpty() &&
          QFileInfo(aEntry.ExePath).fileName().compare(aExeFileName, Qt::CaseInsensitive) == 0;
 }
 
-// An orphan's parent is gone: it was taken in by the first process, or by a
-// process that started after it and so cannot be the one that started it.
-bool IsOrphan(const win::TProcessEntry& aEntry, const std::unordered_map<quint32, win::TProcessEntry>& aById) {
-  if (aEntry.ParentProcessId == kInitProcessId) return true;
-  const auto Parent = aById.find(aEntry.ParentProcessId);
-  return Parent == aById.end() || Parent->second.StartTime > aEntry.StartTime;
+// The switch counts only with a process type after it, and never as the program.
+bool HasProcessTypeSwitch(const QList<QByteArray>& aArguments) {
+  const QByteArray Switch(kProcessTypeSwitch);
+  for (qsizetype I = 1; I < aArguments.size(); ++I) {
+    if (aArguments.at(I).startsWith(Switch) && aArguments.at(I).size() > Switch.size()) return true;
+  }
+  return false;
 }
 
-void TerminateAll(const std::vector<quint32>& aProcessIds) {
-  for (const quint32 Id : aProcessIds) TerminateProcessById(Id);
+bool IsEngineSubProcess(quint32 aProcessId) {
+  QList<QByteArray> Arguments;
+  return win::ProcessCommandLine(aProcessId, Arguments) && HasProcessTypeSwitch(Arguments);
+}
+
+QByteArray RunMarkerOf(const win::TProcessEntry& aEntry) {
+  return QByteArray::number(aEntry.ProcessId) + ':' + QByteArray::number(aEntry.StartTime);
+}
+
+// Whether the run a marker names still goes on. A marker that cannot be read says
+// nothing about its run, which then counts as going on.
+bool RunGoesOn(const QByteArray& aMarker) {
+  const QList<QByteArray> Fields = aMarker.split(':');
+  bool IdOk = false;
+  bool StartOk = false;
+  const quint32 Id = Fields.value(0).toUInt(&IdOk);
+  const quint64 Start = Fields.value(1).toULongLong(&StartOk);
+  if (Fields.size() != 2 || !IdOk || !StartOk) return true;
+  win::TProcessEntry Main;
+  // The id alone may have been given to a new process since; the start time may not.
+  return win::ProcessInfo(Id, Main) && Main.StartTime == Start;
+}
+
+// An orphan is an engine sub-process whose run has ended. Its parent says nothing:
+// whoever adopted it may well still run, and a main instance started detached has
+// lost its parent too.
+bool IsOrphanedSubProcess(const win::TProcessEntry& aEntry) {
+  if (!IsEngineSubProcess(aEntry.ProcessId)) return false;
+  QByteArray Marker;
+  return win::ProcessEnvironmentValue(aEntry.ProcessId, kRunMarkerVariable, Marker) && !RunGoesOn(Marker);
+}
+
+void TerminateAll(const std::vector<win::TProcessEntry>& aEntries) {
+  for (const win::TProcessEntry& E : aEntries) static_cast<void>(win::TerminateProcess(E));
+}
+
+std::optional<win::TProcessEntry> FindProcessEntry(const QString& aExeFileName, quint32 aParentId) {
+  std::vector<win::TProcessEntry> Entries;
+  if (aExeFileName.isEmpty() || !win::ProcessSnapshot(Entries)) return std::nullopt;
+  for (const win::TProcessEntry& E : Entries) {
+    if (HasExeFileName(E, aExeFileName) && (aParentId == 0 || E.ParentProcessId == aParentId)) return E;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
+void MarkThisRun() {
+  const quint32 Self = win::GetCurrentProcessId();
+  win::TProcessEntry Entry;
+  if (IsEngineSubProcess(Self) || !win::ProcessInfo(Self, Entry)) return;
+  qputenv(kRunMarkerVariable, RunMarkerOf(Entry));
+}
+
 quint32 FindProcessByName(const QString& aExeFileName, quint32 aParentId) {
-  std::vector<win::TProcessEntry> Entries;
-  if (aExeFileName.isEmpty() || !win::ProcessSnapshot(Entries)) return 0;
-  for (const win::TProcessEntry& E : Entries) {
-    if (HasExeFileName(E, aExeFileName) && (aParentId == 0 || E.ParentProcessId == aParentId)) return E.ProcessId;
-  }
-  return 0;
+  const std::optional<win::TProcessEntry> Found = FindProcessEntry(aExeFileName, aParentId);
+  return Found ? Found->ProcessId : 0;
 }
 
 bool TerminateProcessById(quint32 aProcessId) { return aProcessId != 0 && win::TerminateProcess(aProcessId); }
 
 bool TerminateChildProcessByName(const QString& aExeFileName) {
-  return TerminateProcessById(FindProcessByName(aExeFileName, win::GetCurrentProcessId()));
+  const std::optional<win::TProcessEntry> Child = FindProcessEntry(aExeFileName, win::GetCurrentProcessId());
+  return Child && win::TerminateProcess(*Child);
 }
 
 bool IsProcessActive(quint32 aProcessId) { return aProcessId == 0 || win::IsProcessRunning(aProcessId); }
@@ -55,18 +100,15 @@ bool TerminateOrphanProcesses(const QString& aExeFileName) {
   if (aExeFileName.isEmpty()) return false;
   std::vector<win::TProcessEntry> Entries;
   if (!win::ProcessSnapshot(Entries)) return false;
-  std::unordered_map<quint32, win::TProcessEntry> ById;
-  for (const win::TProcessEntry& E : Entries) ById.emplace(E.ProcessId, E);
   const quint32 Self = win::GetCurrentProcessId();
-  const quint32 OurParent = static_cast<quint32>(getppid());
   const QString OurExe = win::CurrentExePath();
   const quint32 OurUser = getuid();
-  std::vector<quint32> Orphans;
+  std::vector<win::TProcessEntry> Orphans;
   for (const win::TProcessEntry& E : Entries) {
     if (Orphans.size() >= kMaxCollected) break;
-    if (E.ProcessId == Self || E.ParentProcessId == Self || E.ProcessId == OurParent) continue;
+    if (E.ProcessId == Self || E.ParentProcessId == Self) continue;
     if (!HasExeFileName(E, aExeFileName) || E.ExePath != OurExe || E.UserId != OurUser) continue;
-    if (IsOrphan(E, ById) && IsProcessActive(E.ProcessId)) Orphans.push_back(E.ProcessId);
+    if (IsOrphanedSubProcess(E) && IsProcessActive(E.ProcessId)) Orphans.push_back(E);
   }
   TerminateAll(Orphans);
   return true;
@@ -76,11 +118,11 @@ bool TerminateChildProcesses(const QString& aExeFileName) {
   std::vector<win::TProcessEntry> Entries;
   if (!win::ProcessSnapshot(Entries)) return false;
   const quint32 Self = win::GetCurrentProcessId();
-  std::vector<quint32> Children;
+  std::vector<win::TProcessEntry> Children;
   for (const win::TProcessEntry& E : Entries) {
     if (Children.size() >= kMaxCollected) break;
     if (E.ProcessId == Self || E.ParentProcessId != Self || !HasExeFileName(E, aExeFileName)) continue;
-    if (IsProcessActive(E.ProcessId)) Children.push_back(E.ProcessId);
+    if (IsProcessActive(E.ProcessId)) Children.push_back(E);
   }
   TerminateAll(Children);
   return true;

@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <climits>
+#include <functional>
 #include <memory>
 
 #include "platform/win/LastError.h"
@@ -74,7 +76,81 @@ QString ReadExePath(DWORD aProcessId) {
 // into every process we may signal.
 bool IsValidProcessId(DWORD aProcessId) { return aProcessId != 0 && aProcessId <= static_cast<DWORD>(INT_MAX); }
 
+// A pidfd holds on to one process: signals sent through it can only reach that
+// process, never another one that was given its id after it ended. The calls go
+// through syscall(): Debian 12's C library declares its wrappers without C linkage.
+class TPidFd {
+ public:
+  explicit TPidFd(DWORD aProcessId)
+      : FFd(static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(aProcessId), 0U))) {}
+  TPidFd(const TPidFd&) = delete;
+  TPidFd& operator=(const TPidFd&) = delete;
+  ~TPidFd() {
+    if (FFd >= 0) ::close(FFd);
+  }
+  int Get() const { return FFd; }
+
+ private:
+  int FFd;
+};
+
+// Opens the process first and reads what /proc shows under its id afterwards: as
+// long as the process has not been reaped, that is the opened process itself. Only
+// then, and only for a process of ours that aIsTarget accepts, is it killed.
+bool SignalIfStill(DWORD aProcessId, const std::function<bool(const TProcessEntry&)>& aIsTarget) {
+  if (!IsValidProcessId(aProcessId)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  const TPidFd Process(aProcessId);
+  TProcessEntry Now;
+  if (Process.Get() < 0 || !ProcessInfo(aProcessId, Now)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  if (Now.UserId != getuid()) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  if (!aIsTarget(Now)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  if (::syscall(SYS_pidfd_send_signal, Process.Get(), SIGKILL, nullptr, 0U) != 0) {
+    SetLastError(errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ProcessCommandLine(DWORD aProcessId, QList<QByteArray>& aArguments) {
+  aArguments.clear();
+  QByteArray Content;
+  if (!IsValidProcessId(aProcessId) || !ReadProcFile(QStringLiteral("/proc/%1/cmdline").arg(aProcessId), Content))
+    return false;
+  // Every argument ends with a NUL; an ended process shows an empty file.
+  if (Content.isEmpty()) return false;
+  if (Content.endsWith('\0')) Content.chop(1);
+  aArguments = Content.split('\0');
+  return true;
+}
+
+bool ProcessEnvironmentValue(DWORD aProcessId, const QByteArray& aName, QByteArray& aValue) {
+  aValue.clear();
+  QByteArray Content;
+  if (aName.isEmpty() || !IsValidProcessId(aProcessId) ||
+      !ReadProcFile(QStringLiteral("/proc/%1/environ").arg(aProcessId), Content))
+    return false;
+  const QByteArray Prefix = aName + '=';
+  for (const QByteArray& Entry : Content.split('\0')) {
+    if (!Entry.startsWith(Prefix)) continue;
+    aValue = Entry.mid(Prefix.size());
+    return true;
+  }
+  return false;
+}
 
 bool ProcessInfo(DWORD aProcessId, TProcessEntry& aEntry) {
   if (!IsValidProcessId(aProcessId)) return false;
@@ -110,20 +186,13 @@ bool IsProcessRunning(DWORD aProcessId) {
 }
 
 bool TerminateProcess(DWORD aProcessId) {
-  TProcessEntry Entry;
-  if (!ProcessInfo(aProcessId, Entry)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return false;
-  }
-  if (Entry.UserId != getuid()) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return false;
-  }
-  if (kill(static_cast<pid_t>(aProcessId), SIGKILL) != 0) {
-    SetLastError(errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_INVALID_PARAMETER);
-    return false;
-  }
-  return true;
+  return SignalIfStill(aProcessId, [](const TProcessEntry&) { return true; });
+}
+
+bool TerminateProcess(const TProcessEntry& aExpected) {
+  return SignalIfStill(aExpected.ProcessId, [&aExpected](const TProcessEntry& aNow) {
+    return aNow.StartTime == aExpected.StartTime && aNow.ExePath == aExpected.ExePath;
+  });
 }
 
 }  // namespace win

@@ -1,7 +1,11 @@
 #pragma once
 // The running processes as /proc shows them, and ending them. Identifiers are
 // 32-bit; 0 names no process. Only processes of the user we run as are ever
-// ended, as an unprivileged Windows program can end only its own.
+// ended, as an unprivileged Windows program can end only its own, and a process
+// is signalled through a pidfd opened before its identity is checked, so that an
+// id freed and handed to another process meanwhile is never signalled.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -27,6 +31,14 @@ bool ProcessSnapshot(std::vector<TProcessEntry>& aEntries);
 // waits only to be reaped).
 bool ProcessInfo(DWORD aProcessId, TProcessEntry& aEntry);
 
+// The arguments of the process's command line, the program first. False when
+// the process is gone or its command line cannot be read.
+bool ProcessCommandLine(DWORD aProcessId, QList<QByteArray>& aArguments);
+// The value of a variable of the environment the process was started with. False
+// when the process has no such variable or its environment cannot be read (that
+// of another user's process never can).
+bool ProcessEnvironmentValue(DWORD aProcessId, const QByteArray& aName, QByteArray& aValue);
+
 DWORD GetCurrentProcessId();
 // Path of this process's executable.
 QString CurrentExePath();
@@ -38,5 +50,9 @@ bool IsProcessRunning(DWORD aProcessId);
 // False, with the last error set, for 0, a process that does not exist or one of
 // another user.
 bool TerminateProcess(DWORD aProcessId);
+// Ends the process only while its id still names the process the entry was read
+// from: same user, same start time and same executable. False, with the last
+// error set, when it is gone or its id now names another process.
+bool TerminateProcess(const TProcessEntry& aExpected);
 
 }  // namespace win
