@@ -102,6 +102,8 @@ constexpr TErrorBit kErrorBits[] = {
     {X509_V_ERR_CRL_PATH_VALIDATION_ERROR, CERT_TRUST_REVOCATION_STATUS_UNKNOWN},
 };
 
+constexpr int kAuthLevel = 2;
+
 // An error without a row of its own still has to fail the chain, so it takes the
 // bit whose text fits the most faults.
 constexpr quint32 kUnlistedErrorBit = CERT_TRUST_IS_NOT_VALID_FOR_USAGE;
@@ -219,6 +221,10 @@ bool GetCertificateChainStatus(X509* aContext, STACK_OF(X509) * aAdditionalStore
       X509_STORE_CTX_set_app_data(Ctx.get(), &ErrorStatus) != 1) {
     return false;
   }
+  // Without a level OpenSSL judges no key size and no digest, and a SHA-1 or
+  // RSA-1024 chain would pass as sound; this level asks for 112 bits of security
+  // (RSA of 2048 bits, no SHA-1), and what falls short carries the weak bit.
+  X509_VERIFY_PARAM_set_auth_level(X509_STORE_CTX_get0_param(Ctx.get()), kAuthLevel);
   X509_STORE_CTX_set_verify_cb(Ctx.get(), CollectVerifyError);
   // With every fault let through, anything but 1 is a failure of the check itself
   // (memory, an internal error): no chain, whatever was collected.
@@ -287,11 +293,9 @@ bool VerifyServerCertificate(const X509* aCert, const STACK_OF(X509) * aCertStac
 
 TCertVerdict CertificateVerdict(bool aCheckResult, const TServerInfo& aInfo) {
   if (!aCheckResult) return TCertVerdict::cvRefuse;
-  if (!aInfo.VerifiedCert) {
-    // A certificate or chain that could not even be read is put to the user with
-    // its reason; a chain the builder gave up on leaves nothing to judge.
-    return aInfo.CertCustomError == CERT_VERIFY_OK ? TCertVerdict::cvRefuse : TCertVerdict::cvAsk;
-  }
+  // Without a chain nothing was verified: a certificate or chain that could not
+  // even be read, or one the builder gave up on, leaves the user nothing to judge.
+  if (!aInfo.VerifiedCert) return TCertVerdict::cvRefuse;
   const bool Clean = aInfo.CertErrorStatus == 0 && aInfo.CertCustomError == CERT_VERIFY_OK &&
                      aInfo.CertInfoStatus != CERT_TRUST_IS_SELF_SIGNED;
   return Clean ? TCertVerdict::cvAccept : TCertVerdict::cvAsk;

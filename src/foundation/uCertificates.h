@@ -2,8 +2,9 @@
 // Whether to trust the certificate a TLS server presented. The protocol clients
 // hand over the server's certificate and the chain it sent (OpenSSL objects that
 // stay theirs); the chain is built and verified for the TLS-server purpose against
-// the system's trusted roots (ca-certificates) and the roots this user added, and
-// the dialled host is matched against the certificate's names. The outcome is the
+// the system's trusted roots (ca-certificates) and the roots this user added, at a
+// security level that counts SHA-1 signatures and RSA keys under 2048 bits as
+// weak, and the dialled host is matched against the certificate's names. The outcome is the
 // trust error and information bits of uCertTrustStatus.h and the check's own status.
 //
 // Host names are matched as RFC 6125 has it: a wildcard only as the whole left-most
@@ -75,6 +76,7 @@ enum class TCertVerdict { cvAccept, cvAsk, cvRefuse };
 // The one rule every client applies to the outcome kept in aInfo (aCheckResult is
 // what VerifyServerCertificate answered). Accepted without asking only when a chain
 // was built and verified with no fault, the host matched and the certificate is not
-// self-signed; refused when the check failed or the chain engine could not build a
-// chain for a certificate it read; otherwise the user is asked (GetCertWarningText).
+// self-signed; refused when the check failed or no chain was built (the certificate
+// or the chain it came with could not be read, or the chain engine gave up);
+// otherwise the user is asked (GetCertWarningText).
 TCertVerdict CertificateVerdict(bool aCheckResult, const TServerInfo& aInfo);

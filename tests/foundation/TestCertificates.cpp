@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <openssl/bn.h>
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -90,11 +91,37 @@ bool ConnectAndCollect(int aPort, TPeerCerts& aPeer) {
   return aPeer.Cert != nullptr;
 }
 
+struct TPkeyCtxFree {
+  void operator()(EVP_PKEY_CTX* aCtx) const { EVP_PKEY_CTX_free(aCtx); }
+};
+
+TEvpKey MakeKey(const TTestCertSpec& aSpec) {
+  switch (aSpec.KeyKind) {
+    case TTestKeyKind::EcP256: return TEvpKey(EVP_EC_gen("P-256"));
+    case TTestKeyKind::Rsa: return TEvpKey(EVP_RSA_gen(static_cast<unsigned>(aSpec.RsaBits)));
+    case TTestKeyKind::EcP256ExplicitCurve: {
+      const std::unique_ptr<EVP_PKEY_CTX, TPkeyCtxFree> Ctx(EVP_PKEY_CTX_new_from_name(nullptr, "EC", nullptr));
+      char Group[] = "P-256";
+      char Encoding[] = "explicit";
+      const OSSL_PARAM Params[] = {
+          OSSL_PARAM_construct_utf8_string(OSSL_PKEY_PARAM_GROUP_NAME, Group, 0),
+          OSSL_PARAM_construct_utf8_string(OSSL_PKEY_PARAM_EC_ENCODING, Encoding, 0), OSSL_PARAM_construct_end()};
+      EVP_PKEY* Key = nullptr;
+      if (!Ctx || EVP_PKEY_keygen_init(Ctx.get()) != 1 || EVP_PKEY_CTX_set_params(Ctx.get(), Params) != 1 ||
+          EVP_PKEY_generate(Ctx.get(), &Key) != 1) {
+        return TEvpKey();
+      }
+      return TEvpKey(Key);
+    }
+  }
+  return TEvpKey();
+}
+
 }  // namespace
 
 TTestCert MakeTestCert(const TTestCertSpec& aSpec, const TTestCert* aIssuer) {
   TTestCert Result;
-  TEvpKey Key(EVP_EC_gen("P-256"));
+  TEvpKey Key = MakeKey(aSpec);
   TCertContext Cert(X509_new());
   const std::unique_ptr<BIGNUM, TBnFree> Serial(BN_new());
   EXPECT_TRUE(Key && Cert && Serial);
@@ -133,7 +160,8 @@ TTestCert MakeTestCert(const TTestCertSpec& aSpec, const TTestCert* aIssuer) {
   if (Built && !aSpec.ExtendedKeyUsage.isEmpty()) {
     Built = AddExtension(Cert.get(), &Ctx, NID_ext_key_usage, aSpec.ExtendedKeyUsage);
   }
-  Built = Built && X509_sign(Cert.get(), IssuerKey, EVP_sha256()) > 0;
+  const EVP_MD* Digest = EVP_get_digestbyname(aSpec.SignatureDigest);
+  Built = Built && Digest && X509_sign(Cert.get(), IssuerKey, Digest) > 0;
   EXPECT_TRUE(Built) << aSpec.CommonName.toStdString();
   if (!Built) return Result;
   Result.Key = std::move(Key);

@@ -1,5 +1,6 @@
 #pragma once
-// Certificates made for the tests with OpenSSL (EC P-256 keys), a TLS server that
+// Certificates made for the tests with OpenSSL (EC P-256 keys unless a test asks
+// for others), a TLS server that
 // presents them (`openssl s_server` on 127.0.0.1), and a client that fetches what
 // the server sent.
 #include <openssl/types.h>
@@ -21,6 +22,13 @@ struct TTestCert {
   TCertContext Cert;
 };
 
+enum class TTestKeyKind {
+  EcP256,
+  // The curve written out as explicit parameters instead of being named.
+  EcP256ExplicitCurve,
+  Rsa,
+};
+
 struct TTestCertSpec {
   QString CommonName;
   // Subject-alternative-name entries in OpenSSL's configuration form, e.g.
@@ -32,6 +40,11 @@ struct TTestCertSpec {
   // Validity relative to now, in days.
   int NotBeforeDays = -1;
   int NotAfterDays = 30;
+  // The certificate's own key.
+  TTestKeyKind KeyKind = TTestKeyKind::EcP256;
+  int RsaBits = 2048;
+  // The digest the issuer signs the certificate with.
+  const char* SignatureDigest = "SHA256";
 };
 
 // Signed by aIssuer, or by itself when aIssuer is null. Fails the calling test

@@ -250,6 +250,19 @@ TEST_F(CertificateTest, ChainFaultsBeyondTheServerCasesMapOntoTheirBits) {
   const TTestCert WrongPurpose = MakeTestCert(ClientOnly, FIntermediate);
   const TTestCert Early = MakeTestCert(NotYetValid, FIntermediate);
   const TTestCert UnderFakeIssuer = MakeTestCert(LeafSpec(Host, AltName), &FakeIssuer);
+  TTestCertSpec Sha1 = LeafSpec(Host, AltName);
+  Sha1.SignatureDigest = "SHA1";
+  const TTestCert SignedWithSha1 = MakeTestCert(Sha1, FIntermediate);
+  TTestCertSpec Rsa = LeafSpec(Host, AltName);
+  Rsa.KeyKind = TTestKeyKind::Rsa;
+  const TTestCert Rsa2048 = MakeTestCert(Rsa, FIntermediate);
+  Rsa.RsaBits = 1024;
+  const TTestCert Rsa1024 = MakeTestCert(Rsa, FIntermediate);
+  Rsa.RsaBits = 512;
+  const TTestCert Rsa512 = MakeTestCert(Rsa, FIntermediate);
+  TTestCertSpec ExplicitCurve = LeafSpec(Host, AltName);
+  ExplicitCurve.KeyKind = TTestKeyKind::EcP256ExplicitCurve;
+  const TTestCert WithExplicitCurve = MakeTestCert(ExplicitCurve, FIntermediate);
 
   struct TCase {
     const char* Name;
@@ -268,6 +281,13 @@ TEST_F(CertificateTest, ChainFaultsBeyondTheServerCasesMapOntoTheirBits) {
        {&FakeIssuer},
        CERT_TRUST_INVALID_BASIC_CONSTRAINTS,
        false},
+      {"leaf signed with SHA-1", &SignedWithSha1, {FIntermediate}, CERT_TRUST_HAS_WEAK_SIGNATURE, true},
+      {"RSA-2048 leaf", &Rsa2048, {FIntermediate}, 0, true},
+      {"RSA-1024 leaf", &Rsa1024, {FIntermediate}, CERT_TRUST_HAS_WEAK_SIGNATURE, true},
+      {"RSA-512 leaf", &Rsa512, {FIntermediate}, CERT_TRUST_HAS_WEAK_SIGNATURE, true},
+      // OpenSSL's error for a key whose curve is spelled out has no row of its own:
+      // it must still fail the chain.
+      {"error without a mapping row", &WithExplicitCurve, {FIntermediate}, CERT_TRUST_IS_NOT_VALID_FOR_USAGE, true},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -282,6 +302,8 @@ TEST_F(CertificateTest, ChainFaultsBeyondTheServerCasesMapOntoTheirBits) {
     } else {
       EXPECT_EQ(Outcome.Info.CertErrorStatus & Case.ExpectedBits, Case.ExpectedBits);
     }
+    EXPECT_EQ(CertificateVerdict(Outcome.Result, Outcome.Info),
+              Case.ExpectedBits == 0 ? TCertVerdict::cvAccept : TCertVerdict::cvAsk);
   }
 }
 
@@ -292,6 +314,7 @@ TEST_F(CertificateTest, CertificatesThatCannotBeReadAreStatusesNotChains) {
   EXPECT_EQ(Missing.Info.CertCustomError, CERT_VERIFY_NOT_LOADED);
   EXPECT_EQ(Missing.Info.CertErrorStatus, 0u);
   EXPECT_EQ(Reasons(Missing.Info), QStringList{QStringLiteral("There was an error loading the certificate.")});
+  EXPECT_EQ(CertificateVerdict(Missing.Result, Missing.Info), TCertVerdict::cvRefuse) << "nothing was verified";
 
   // A certificate object with nothing in it does not encode.
   const TTestCert Leaf = MakeTestCert(LeafSpec(QStringLiteral("a.example.test"), QString()), FIntermediate);
@@ -302,6 +325,7 @@ TEST_F(CertificateTest, CertificatesThatCannotBeReadAreStatusesNotChains) {
   EXPECT_FALSE(BadChain.Info.VerifiedCert);
   EXPECT_EQ(BadChain.Info.CertCustomError, CERT_VERIFY_STORE_NOT_CREATED);
   EXPECT_EQ(Reasons(BadChain.Info), QStringList{QStringLiteral("There was an error creating the untrusted store.")});
+  EXPECT_EQ(CertificateVerdict(BadChain.Result, BadChain.Info), TCertVerdict::cvRefuse) << "nothing was verified";
 }
 
 TEST_F(CertificateTest, HostsMatchNamesAsRfc6125Has) {
@@ -403,7 +427,8 @@ TEST(CertificateVerdictTest, OnlyABuiltCleanChainIsAcceptedWithoutAsking) {
       {"an error bit", true, true, CERT_TRUST_IS_REVOKED, 0, 0, TCertVerdict::cvAsk},
       {"host mismatch", true, true, 0, 0, CERT_VERIFY_HOST_MISMATCH, TCertVerdict::cvAsk},
       {"no chain could be built", true, false, 0, 0, 0, TCertVerdict::cvRefuse},
-      {"certificate not loaded", true, false, 0, 0, CERT_VERIFY_NOT_LOADED, TCertVerdict::cvAsk},
+      {"certificate not loaded", true, false, 0, 0, CERT_VERIFY_NOT_LOADED, TCertVerdict::cvRefuse},
+      {"chain store not created", true, false, 0, 0, CERT_VERIFY_STORE_NOT_CREATED, TCertVerdict::cvRefuse},
       {"the check failed", false, true, 0, 0, 0, TCertVerdict::cvRefuse},
   };
   for (const TCase& Case : Cases) {
