@@ -74,13 +74,18 @@ class TFd {
 
 enum class TKeyRead { Read, Missing, Unusable };
 
+// Only a key of ours alone opens anything: a key file that another user owns
+// could have been planted, one that others may read is known to them. Loose
+// permission bits on a file of ours are taken back; anything else refuses the key.
 TKeyRead ReadKeyFile(const QByteArray& aPath, TUserKey& aKey) {
   const TFd Fd(::open(aPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   if (Fd.Get() < 0) return errno == ENOENT ? TKeyRead::Missing : TKeyRead::Unusable;
   struct stat Info {};
-  if (::fstat(Fd.Get(), &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_size != kKeySize) {
+  if (::fstat(Fd.Get(), &Info) != 0 || !S_ISREG(Info.st_mode) || Info.st_uid != ::geteuid() ||
+      Info.st_size != kKeySize) {
     return TKeyRead::Unusable;
   }
+  if ((Info.st_mode & 077) != 0 && ::fchmod(Fd.Get(), Info.st_mode & 0700) != 0) return TKeyRead::Unusable;
   size_t Done = 0;
   while (Done < aKey.Bytes.size()) {
     const ssize_t Got = ::read(Fd.Get(), aKey.Bytes.data() + Done, aKey.Bytes.size() - Done);
@@ -108,7 +113,6 @@ bool WriteAll(int aFd, const unsigned char* aData, size_t aSize) {
 // ever sees a key file half written.
 void CreateKeyFile(const QString& aPath) {
   const QString Folder = QFileInfo(aPath).absolutePath();
-  if (!QDir().mkpath(Folder)) return;
   TUserKey Key;
   if (RAND_bytes(Key.Bytes.data(), kKeySize) != 1) return;
   QByteArray Temp = QFile::encodeName(Folder + QStringLiteral("/.user-protection-XXXXXX"));
@@ -120,8 +124,25 @@ void CreateKeyFile(const QString& aPath) {
   ::unlink(Temp.constData());
 }
 
+// The key's folder is closed to group and others: made so when it is new, and
+// taken back to that when it is ours. The folders above it are left as they are.
+bool MakeKeyFolder(const QString& aFolder) {
+  const QString Parent = QFileInfo(aFolder).absolutePath();
+  if (!QDir().mkpath(Parent)) return false;
+  const QByteArray Native = QFile::encodeName(aFolder);
+  if (::mkdir(Native.constData(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat Info {};
+  if (::lstat(Native.constData(), &Info) != 0 || !S_ISDIR(Info.st_mode)) return false;
+  if (Info.st_uid == ::geteuid() && (Info.st_mode & 077) != 0) return ::chmod(Native.constData(), 0700) == 0;
+  return true;
+}
+
 bool LoadUserKey(TUserKey& aKey) {
   const QString Path = UserProtectionKeyFile();
+  if (!MakeKeyFolder(QFileInfo(Path).absolutePath())) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
   const QByteArray NativePath = QFile::encodeName(Path);
   TKeyRead Outcome = ReadKeyFile(NativePath, aKey);
   if (Outcome == TKeyRead::Missing) {

@@ -1,8 +1,9 @@
 #pragma once
 // Protection of small secrets for the current user, the service the data
 // protection interface gives on Windows. A value is sealed with AES-256-GCM under a
-// random 256-bit key that lives in a file only this user may read (mode 0600),
-// made on first use. The caller's entropy is bound to the value as associated data,
+// random 256-bit key that lives in a file only this user may read (mode 0600, in
+// a folder of mode 0700), made on first use. A key file owned by anyone else is
+// refused; group or other permission bits on ours are taken away before it is used. The caller's entropy is bound to the value as associated data,
 // so it must be given again to open the value; every call draws a fresh nonce, so
 // sealing the same value twice gives two different blobs.
 //

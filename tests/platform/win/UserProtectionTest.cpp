@@ -23,6 +23,11 @@ class UserProtectionTest : public testing::Test {
   }
   void TearDown() override { win::SetUserProtectionKeyFile(QString()); }
 
+  static unsigned Mode(const QString& aPath) {
+    struct stat Info {};
+    return stat(QFile::encodeName(aPath).constData(), &Info) == 0 ? Info.st_mode & 07777 : 0xFFFF;
+  }
+
   static QByteArray ReadFile(const QString& aPath) {
     QFile File(aPath);
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
@@ -45,6 +50,7 @@ TEST_F(UserProtectionTest, FirstUseMakesAPrivateKeyFileAndValuesRoundTrip) {
   ASSERT_EQ(stat(QFile::encodeName(FKeyFile).constData(), &Info), 0);
   EXPECT_EQ(Info.st_mode & 0777, 0600u);
   EXPECT_EQ(Info.st_size, 32);
+  EXPECT_EQ(Mode(QFileInfo(FKeyFile).absolutePath()), 0700u) << "the key's folder is ours alone";
 
   EXPECT_NE(First, Second) << "a fresh nonce for every call";
   EXPECT_FALSE(First.contains(QByteArrayLiteral("rd\xff"))) << "the value is not kept in clear";
@@ -153,6 +159,37 @@ TEST_F(UserProtectionTest, ThreadsMakingTheKeyAtOnceAllUseTheSameKey) {
   }
   EXPECT_EQ(QDir(QFileInfo(FKeyFile).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1)
       << "no temporary key file is left behind";
+}
+
+TEST_F(UserProtectionTest, AKeyFileOthersCouldReadIsClosedOneOfAnotherOwnerRefused) {
+  QByteArray Blob;
+  ASSERT_TRUE(win::CryptProtectData(kSecret, kEntropy, Blob));
+  const QByteArray Key = ReadFile(FKeyFile);
+  const QByteArray NativeKey = QFile::encodeName(FKeyFile);
+  const QByteArray NativeFolder = QFile::encodeName(QFileInfo(FKeyFile).absolutePath());
+
+  for (const mode_t Loose : {mode_t{0644}, mode_t{0666}, mode_t{0640}}) {
+    ASSERT_EQ(chmod(NativeKey.constData(), Loose), 0);
+    ASSERT_EQ(chmod(NativeFolder.constData(), 0755), 0);
+    QByteArray Plain;
+    EXPECT_TRUE(win::CryptUnprotectData(Blob, kEntropy, Plain)) << Loose;
+    EXPECT_EQ(Plain, kSecret);
+    EXPECT_EQ(Mode(FKeyFile), 0600u) << "the owner's bits stay, the others go";
+    EXPECT_EQ(Mode(QFileInfo(FKeyFile).absolutePath()), 0700u);
+  }
+
+  // Only root can give a file away; the tests run as root.
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(NativeKey.constData(), kNobody, kNobody), 0);
+  QByteArray Plain = "stale";
+  win::SetLastError(win::ERROR_SUCCESS);
+  EXPECT_FALSE(win::CryptUnprotectData(Blob, kEntropy, Plain));
+  EXPECT_TRUE(Plain.isEmpty());
+  EXPECT_EQ(win::GetLastError(), win::ERROR_ACCESS_DENIED);
+  QByteArray Sealed = "stale";
+  EXPECT_FALSE(win::CryptProtectData(kSecret, kEntropy, Sealed));
+  EXPECT_TRUE(Sealed.isEmpty());
+  EXPECT_EQ(ReadFile(FKeyFile), Key) << "never replaced";
 }
 
 }  // namespace
