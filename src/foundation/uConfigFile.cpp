@@ -141,6 +141,12 @@ bool TConfigFile::SaveToFile(const QString& aFileName) const {
   if (Lines == 0) return false;
   QSaveFile File(aFileName);
   if (!File.open(QIODevice::WriteOnly)) return false;
+  // The file holds proxy passwords and the pass phrase of the stored ones: it is
+  // the user's alone, whatever the old file's permissions were.
+  if (!File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    File.cancelWriting();
+    return false;
+  }
   if (File.write(Text) != Text.size()) {
     File.cancelWriting();
     return false;

@@ -19,8 +19,9 @@ class TConfigFile {
   // file does not exist; false with no pairs when it cannot be read or holds none.
   bool LoadFromFile(const QString& aFileName);
   // Writes every pair with a name through a temporary file renamed over the old
-  // one, so a failed write leaves the old file. False, writing nothing, when there
-  // is no line to write.
+  // one, so a failed write leaves the old file; the new file is readable and
+  // writable by its owner only (0600). False, writing nothing, when there is no
+  // line to write.
   bool SaveToFile(const QString& aFileName) const;
 
   void WriteString(const QString& aName, const QString& aValue);

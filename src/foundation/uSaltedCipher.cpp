@@ -5,7 +5,9 @@
 #include <openssl/rand.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <memory>
+#include <mutex>
 
 #include "foundation/uEncodings.h"
 #include "foundation/uStreams.h"
@@ -64,29 +66,71 @@ bool RunCipher(EVP_CIPHER_CTX* aCtx, bool aEncrypt, const unsigned char* aInput,
   return true;
 }
 
+// The one pass-phrase secret of the run, known by the digest of its pass phrase so
+// that the pass phrase itself is not kept. Guarded by its lock, under which the
+// derivation runs too: threads asking at once derive it once.
+struct TSecretCache {
+  std::mutex Lock;
+  QByteArray PassPhraseDigest;
+  TSecret Secret;
+};
+
+TSecretCache& SecretCache() {
+  static TSecretCache Cache;
+  return Cache;
+}
+
+constexpr int kSecretSize = 32;
+
 bool InitCipher(EVP_CIPHER_CTX* aCtx, bool aEncrypt, const QString& aPassPhrase, const QByteArray& aSalt) {
   const EVP_CIPHER* Cipher = EVP_aes_256_cbc();
-  TSecret PassPhrase{Utf16Bytes(aPassPhrase)};
+  TSecret PassPhrase;
   TSecret Key;
   TSecret IV;
-  if (!DeriveKeyAndIV(PassPhrase.Bytes, Cipher, aSalt, Key.Bytes, IV.Bytes)) return false;
+  if (!PassPhraseSecret(aPassPhrase, PassPhrase.Bytes) ||
+      !DeriveKeyAndIV(PassPhrase.Bytes, Cipher, aSalt, Key.Bytes, IV.Bytes)) {
+    return false;
+  }
   return aEncrypt ? EVP_EncryptInit_ex(aCtx, Cipher, nullptr, Bytes(Key.Bytes), Bytes(IV.Bytes)) == 1
                   : EVP_DecryptInit_ex(aCtx, Cipher, nullptr, Bytes(Key.Bytes), Bytes(IV.Bytes)) == 1;
 }
 
 }  // namespace
 
-bool DeriveKeyAndIV(const QByteArray& aPassPhrase, const EVP_CIPHER* aCipher, const QByteArray& aSalt, QByteArray& aKey,
-                    QByteArray& aIV) {
+bool PassPhraseSecret(const QString& aPassPhrase, QByteArray& aSecret) {
+  aSecret.clear();
+  if (aPassPhrase.isEmpty()) return false;
+  const TSecret PassPhrase{Utf16Bytes(aPassPhrase)};
+  const QByteArray Digest = QCryptographicHash::hash(PassPhrase.Bytes, QCryptographicHash::Sha256);
+  TSecretCache& Cache = SecretCache();
+  const std::lock_guard<std::mutex> Guard(Cache.Lock);
+  if (Cache.PassPhraseDigest != Digest || Cache.Secret.Bytes.isEmpty()) {
+    TSecret Derived{QByteArray(kSecretSize, Qt::Uninitialized)};
+    const QByteArray Salt(kSaltedCipherPassPhraseSalt);
+    if (PKCS5_PBKDF2_HMAC(PassPhrase.Bytes.constData(), PassPhrase.Bytes.size(), Bytes(Salt), Salt.size(),
+                          kSaltedCipherIterations, EVP_sha256(), kSecretSize, Bytes(Derived.Bytes)) != 1) {
+      return false;
+    }
+    if (!Cache.Secret.Bytes.isEmpty()) OPENSSL_cleanse(Cache.Secret.Bytes.data(), Cache.Secret.Bytes.size());
+    Cache.Secret.Bytes = Derived.Bytes.toHex();
+    Cache.PassPhraseDigest = Digest;
+  }
+  aSecret = Cache.Secret.Bytes;
+  return true;
+}
+
+bool DeriveKeyAndIV(const QByteArray& aPassPhraseSecret, const EVP_CIPHER* aCipher, const QByteArray& aSalt,
+                    QByteArray& aKey, QByteArray& aIV) {
   aKey.clear();
   aIV.clear();
   if (!aCipher || aSalt.size() != kSaltedCipherSaltSize) return false;
   const int KeySize = EVP_CIPHER_get_key_length(aCipher);
   const int IVSize = EVP_CIPHER_get_iv_length(aCipher);
   if (KeySize <= 0 || IVSize < 0) return false;
+  // One round: the pass phrase's costly derivation is behind the secret already.
   TSecret Derived{QByteArray(KeySize + IVSize, Qt::Uninitialized)};
-  if (PKCS5_PBKDF2_HMAC(aPassPhrase.constData(), aPassPhrase.size(), Bytes(aSalt), aSalt.size(),
-                        kSaltedCipherIterations, EVP_sha256(), Derived.Bytes.size(), Bytes(Derived.Bytes)) != 1) {
+  if (PKCS5_PBKDF2_HMAC(aPassPhraseSecret.constData(), aPassPhraseSecret.size(), Bytes(aSalt), aSalt.size(), 1,
+                        EVP_sha256(), Derived.Bytes.size(), Bytes(Derived.Bytes)) != 1) {
     return false;
   }
   aKey = Derived.Bytes.left(KeySize);

@@ -1,10 +1,17 @@
 #pragma once
 // Texts enciphered under a pass phrase in OpenSSL's salted "enc" container:
 // "Salted__", 8 random bytes of salt, then the AES-256-CBC ciphertext with PKCS#7
-// padding. Key and initialisation vector come from PBKDF2-HMAC-SHA256 over the
-// pass phrase's UTF-16 little-endian bytes and the salt, as
-// `openssl enc -aes-256-cbc -pbkdf2 -iter 10000 -md sha256` derives them, so any
-// OpenSSL can open a container given the same pass-phrase bytes.
+// padding.
+//
+// Key and initialisation vector come in two steps. Once per run and pass phrase,
+// the pass phrase's UTF-16 little-endian bytes go through PBKDF2-HMAC-SHA256 with
+// the program's fixed salt into a 32-byte secret, written as 64 lower-case
+// hexadecimal digits. For each container, that secret text and the container's
+// own salt go through one round of PBKDF2-HMAC-SHA256, as
+// `openssl enc -aes-256-cbc -pbkdf2 -iter 1 -md sha256 -pass pass:<secret>`
+// derives them, so any OpenSSL opens a container given the secret. The costly
+// step is paid once, however many passwords a run reads; every container still
+// has a key and vector of its own.
 //
 // Streams are open, seekable QIODevices; a stream written here holds the result
 // from position 0 and is left rewound. Nothing throws; failure is false.
@@ -15,16 +22,24 @@
 
 class QIODevice;
 
-// Each container costs this many rounds of HMAC-SHA256 to open: a few milliseconds
-// per stored password for the program, but a real price on every guess for someone
-// who copied the program folder and tries pass phrases against it.
+// The rounds of HMAC-SHA256 that turn a pass phrase into its secret: a few
+// milliseconds once per run for the program, but a real price on every guess for
+// someone who copied the program folder and tries pass phrases against it.
 constexpr int kSaltedCipherIterations = 10000;
 constexpr int kSaltedCipherSaltSize = 8;
+// The fixed salt of the pass-phrase secret.
+inline constexpr char kSaltedCipherPassPhraseSalt[] = "Quillmere portable passwords";
 
-// Fills aKey and aIV with as many bytes as the cipher's key and vector take. False
-// when the salt is not 8 bytes or the derivation fails.
-bool DeriveKeyAndIV(const QByteArray& aPassPhrase, const EVP_CIPHER* aCipher, const QByteArray& aSalt, QByteArray& aKey,
-                    QByteArray& aIV);
+// The secret of a pass phrase (64 lower-case hexadecimal digits), derived on the
+// first call for that pass phrase and kept for the run. False for an empty pass
+// phrase or when the derivation fails.
+bool PassPhraseSecret(const QString& aPassPhrase, QByteArray& aSecret);
+
+// Fills aKey and aIV with as many bytes as the cipher's key and vector take, from
+// a pass-phrase secret and a container's salt. False when the salt is not 8 bytes
+// or the derivation fails.
+bool DeriveKeyAndIV(const QByteArray& aPassPhraseSecret, const EVP_CIPHER* aCipher, const QByteArray& aSalt,
+                    QByteArray& aKey, QByteArray& aIV);
 
 // The container of the whole plain stream, under a fresh salt. False when no salt
 // can be drawn from the random generator or the cipher fails.

@@ -9,6 +9,8 @@
 // - Portable, data folder writable: the value is enciphered under the pass phrase
 //   of the setting "PortablePassPhrase" (a built-in phrase while it is not set) in
 //   the salted container of uSaltedCipher.h, so it moves with the program folder.
+//   The pass phrase travels in the same folder, so this only obfuscates: whoever
+//   copies the folder can read the values (the README says so to users).
 // - Portable on a read-only folder: the databases live in memory only and are
 //   never written, so the value is kept as it is.
 //

@@ -159,6 +159,7 @@ TEST_F(ConfigFileTest, NothingToWriteWritesNoFile) {
 
 TEST_F(ConfigFileTest, SavingReplacesTheFileWhole) {
   ASSERT_TRUE(Write("Old=1\r\n"));
+  ASSERT_EQ(::chmod(QFile::encodeName(Path()).constData(), 0644), 0);
   struct stat Before {};
   ASSERT_EQ(::stat(QFile::encodeName(Path()).constData(), &Before), 0);
   TConfigFile Config;
@@ -168,8 +169,14 @@ TEST_F(ConfigFileTest, SavingReplacesTheFileWhole) {
   ASSERT_EQ(::stat(QFile::encodeName(Path()).constData(), &After), 0);
   // A new file renamed into place, not the old one rewritten in place.
   EXPECT_NE(Before.st_ino, After.st_ino);
+  EXPECT_EQ(After.st_mode & 07777, 0600u) << "the user's alone, whatever the old file allowed";
   EXPECT_EQ(Read(), QByteArray("\xEF\xBB\xBF" "New=True\r\n"));
   EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("settings.cfg")});
+
+  ASSERT_TRUE(Config.SaveToFile(Path("new.cfg")));
+  struct stat New {};
+  ASSERT_EQ(::stat(QFile::encodeName(Path("new.cfg")).constData(), &New), 0);
+  EXPECT_EQ(New.st_mode & 07777, 0600u);
 }
 
 TEST_F(ConfigFileTest, LoadingKeepsOrDropsEntriesAsTheFileSays) {

@@ -10,42 +10,46 @@
 
 namespace {
 
-// Python derives key, vector and the expected plain bytes on its own, from the
-// texts' UTF-8 (passed as hexadecimal so no locale gets in the way).
+// Python derives the pass phrase's secret on its own, and the expected plain
+// bytes, from the texts' UTF-8 (passed as hexadecimal so no locale gets in the way).
 const QString kDeriveScript = QStringLiteral(
     "import hashlib, sys\n"
     "phrase = bytes.fromhex(sys.argv[1]).decode('utf-8').encode('utf-16-le')\n"
-    "derived = hashlib.pbkdf2_hmac('sha256', phrase, bytes.fromhex(sys.argv[2]), int(sys.argv[3]), 48)\n"
+    "secret = hashlib.pbkdf2_hmac('sha256', phrase, sys.argv[2].encode(), int(sys.argv[3]), 32)\n"
     "plain = bytes.fromhex(sys.argv[4]).decode('utf-8').encode('utf-16-le')\n"
-    "print(derived[:32].hex(), derived[32:].hex(), plain.hex())\n");
+    "print(secret.hex(), plain.hex())\n");
 
 struct TPeerKey {
-  QByteArray Key;
-  QByteArray IV;
+  QByteArray Secret;
   QByteArray Plain;
 };
 
-bool DeriveWithPython(const QString& aPassPhrase, const QByteArray& aSalt, const QString& aText, TPeerKey& aPeer) {
+bool DeriveWithPython(const QString& aPassPhrase, const QString& aText, TPeerKey& aPeer) {
   TChildProcess Python;
   if (!Python.Start(QStringLiteral("/usr/bin/python3"),
                     {QStringLiteral("-c"), kDeriveScript, QString::fromLatin1(aPassPhrase.toUtf8().toHex()),
-                     QString::fromLatin1(aSalt.toHex()), QString::number(kSaltedCipherIterations),
+                     QString::fromLatin1(kSaltedCipherPassPhraseSalt), QString::number(kSaltedCipherIterations),
                      QString::fromLatin1(aText.toUtf8().toHex())})) {
     return false;
   }
   const QList<QByteArray> Fields = Python.ReadLine(20000).split(' ');
-  if (Python.Wait(20000) != 0 || Fields.size() != 3) return false;
-  aPeer = {Fields[0], Fields[1], QByteArray::fromHex(Fields[2])};
+  if (Python.Wait(20000) != 0 || Fields.size() != 2) return false;
+  aPeer = {Fields[0], QByteArray::fromHex(Fields[1])};
   return true;
 }
 
-// `openssl enc` in the given direction over a file, with the key and vector given.
-bool RunOpenSslEnc(const char* aDirection, const TPeerKey& aPeer, const QString& aIn, const QString& aOut) {
+// `openssl enc` over a file, under the pass-phrase secret: it reads (-d) and
+// writes (-e) the "Salted__" header itself, except that, told the salt with -S, it
+// writes none.
+bool RunOpenSslEnc(const QStringList& aDirection, const QByteArray& aSecret, const QString& aIn, const QString& aOut) {
   TChildProcess OpenSsl;
   return OpenSsl.Start(QStringLiteral("/usr/bin/openssl"),
-                       {QStringLiteral("enc"), QString::fromLatin1(aDirection), QStringLiteral("-aes-256-cbc"),
-                        QStringLiteral("-K"), QString::fromLatin1(aPeer.Key), QStringLiteral("-iv"),
-                        QString::fromLatin1(aPeer.IV), QStringLiteral("-in"), aIn, QStringLiteral("-out"), aOut}) &&
+                       QStringList{QStringLiteral("enc")} + aDirection +
+                           QStringList{QStringLiteral("-aes-256-cbc"), QStringLiteral("-pbkdf2"),
+                                       QStringLiteral("-iter"), QStringLiteral("1"), QStringLiteral("-md"),
+                                       QStringLiteral("sha256"), QStringLiteral("-pass"),
+                                       QStringLiteral("pass:") + QString::fromLatin1(aSecret), QStringLiteral("-in"),
+                                       aIn, QStringLiteral("-out"), aOut}) &&
          OpenSsl.Wait(20000) == 0;
 }
 
@@ -70,7 +74,13 @@ const TPeerCase kPeerCases[] = {
     {"exactly one block of plain bytes", QStringLiteral("12345678"), QStringLiteral("p")},
 };
 
-TEST(SaltedCipherTest, ContainersOpenWithOpenSslUnderAnIndependentlyDerivedKey) {
+// Made once with the openssl tool (data/salted/make-containers.sh), under fixed salts.
+QString CommittedContainer(const char* aName) {
+  return QString::fromLatin1(
+      ReadFile(QStringLiteral(QUILL_TEST_DATA_DIR "/foundation/data/salted/") + QString::fromLatin1(aName)).toHex());
+}
+
+TEST(SaltedCipherTest, ContainersOpenWithOpenSslUnderAnIndependentlyDerivedSecret) {
   QTemporaryDir Folder;
   ASSERT_TRUE(Folder.isValid());
   for (const TPeerCase& Case : kPeerCases) {
@@ -78,15 +88,16 @@ TEST(SaltedCipherTest, ContainersOpenWithOpenSslUnderAnIndependentlyDerivedKey) 
     QString Hex;
     ASSERT_TRUE(EncryptTextSalted(Case.Text, Case.PassPhrase, Hex));
     ASSERT_TRUE(Hex.startsWith(QStringLiteral("53616C7465645F5F")));
-    const QByteArray Container = QByteArray::fromHex(Hex.toLatin1());
-    const QByteArray Salt = Container.mid(8, 8);
 
     TPeerKey Peer;
-    ASSERT_TRUE(DeriveWithPython(Case.PassPhrase, Salt, Case.Text, Peer));
-    const QString Body = Folder.filePath(QStringLiteral("body.bin"));
+    ASSERT_TRUE(DeriveWithPython(Case.PassPhrase, Case.Text, Peer));
+    QByteArray Secret;
+    ASSERT_TRUE(PassPhraseSecret(Case.PassPhrase, Secret));
+    EXPECT_EQ(Secret, Peer.Secret);
+    const QString Container = Folder.filePath(QStringLiteral("container.bin"));
     const QString Plain = Folder.filePath(QStringLiteral("plain.bin"));
-    ASSERT_TRUE(WriteFile(Body, Container.mid(16)));
-    ASSERT_TRUE(RunOpenSslEnc("-d", Peer, Body, Plain));
+    ASSERT_TRUE(WriteFile(Container, QByteArray::fromHex(Hex.toLatin1())));
+    ASSERT_TRUE(RunOpenSslEnc({QStringLiteral("-d")}, Peer.Secret, Container, Plain));
     EXPECT_EQ(ReadFile(Plain), Peer.Plain);
   }
 }
@@ -98,17 +109,21 @@ TEST(SaltedCipherTest, ContainersMadeByOpenSslOpenHere) {
   for (const TPeerCase& Case : kPeerCases) {
     SCOPED_TRACE(Case.Name);
     TPeerKey Peer;
-    ASSERT_TRUE(DeriveWithPython(Case.PassPhrase, Salt, Case.Text, Peer));
+    ASSERT_TRUE(DeriveWithPython(Case.PassPhrase, Case.Text, Peer));
     const QString Plain = Folder.filePath(QStringLiteral("plain.bin"));
     const QString Body = Folder.filePath(QStringLiteral("body.bin"));
     ASSERT_TRUE(WriteFile(Plain, Peer.Plain));
-    ASSERT_TRUE(RunOpenSslEnc("-e", Peer, Plain, Body));
+    ASSERT_TRUE(RunOpenSslEnc({QStringLiteral("-e"), QStringLiteral("-S"), QString::fromLatin1(Salt.toHex())},
+                              Peer.Secret, Plain, Body));
     const QString Hex = QString::fromLatin1((QByteArray("Salted__") + Salt + ReadFile(Body)).toHex());
 
     QString Text;
     EXPECT_TRUE(DecryptTextSalted(Hex, Case.PassPhrase, Text));
     EXPECT_EQ(Text, Case.Text);
   }
+  QString Text;
+  EXPECT_TRUE(DecryptTextSalted(CommittedContainer("secret-under-phrase.bin"), QStringLiteral("phrase"), Text));
+  EXPECT_EQ(Text, QStringLiteral("secret"));
 }
 
 TEST(SaltedCipherTest, StoredLengthGrowsByWholeBlocksAndSaltsDiffer) {
@@ -146,8 +161,9 @@ TEST(SaltedCipherTest, EmptyTextsAndPassPhrases) {
 }
 
 TEST(SaltedCipherTest, WhatDoesNotOpenIsRefusedNeverReturnedAsItIs) {
-  QString Good;
-  ASSERT_TRUE(EncryptTextSalted(QStringLiteral("secret"), QStringLiteral("phrase"), Good));
+  // A fixed container, so that every row fails the same way in every run.
+  const QString Good = CommittedContainer("secret-under-phrase.bin");
+  ASSERT_EQ(Good.size(), 64);
   QString Flipped = Good;
   Flipped[Flipped.size() - 1] = Flipped.back() == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
   struct TCase {
@@ -159,7 +175,7 @@ TEST(SaltedCipherTest, WhatDoesNotOpenIsRefusedNeverReturnedAsItIs) {
       {"plain text", QStringLiteral("secret"), QStringLiteral("phrase")},
       {"not hexadecimal", QStringLiteral("G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1G1"),
        QStringLiteral("phrase")},
-      {"header alone", QStringLiteral("53616C7465645F5F0011223344556677"), QStringLiteral("phrase")},
+      {"header alone", Good.left(32), QStringLiteral("phrase")},
       {"no salted header", Good.mid(32), QStringLiteral("phrase")},
       {"cut inside a block", Good.left(Good.size() - 2), QStringLiteral("phrase")},
       {"last block altered", Flipped, QStringLiteral("phrase")},
@@ -189,6 +205,21 @@ TEST(SaltedCipherTest, StreamsCarryAnyBytesButTextsNeedWholeCodeUnits) {
   QString Text = QStringLiteral("stale");
   EXPECT_FALSE(DecryptTextSalted(Hex, QStringLiteral("phrase"), Text));
   EXPECT_TRUE(Text.isEmpty());
+}
+
+TEST(SaltedCipherTest, APassPhraseSecretIsKeptForTheRun) {
+  QByteArray First;
+  QByteArray Again;
+  QByteArray Other;
+  ASSERT_TRUE(PassPhraseSecret(QStringLiteral("phrase"), First));
+  ASSERT_TRUE(PassPhraseSecret(QStringLiteral("other phrase"), Other));
+  ASSERT_TRUE(PassPhraseSecret(QStringLiteral("phrase"), Again));
+  EXPECT_EQ(First.size(), 64);
+  EXPECT_EQ(Again, First);
+  EXPECT_NE(Other, First);
+  QByteArray None = "stale";
+  EXPECT_FALSE(PassPhraseSecret(QString(), None));
+  EXPECT_TRUE(None.isEmpty());
 }
 
 TEST(SaltedCipherTest, DerivationNeedsAnEightByteSaltAndACipher) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "foundation/TestHost.h"
 #include "foundation/uSaltedCipher.h"
 #include "foundation/uStoredPasswords.h"
@@ -27,6 +29,11 @@ class StoredPasswordsTest : public testing::Test {
 };
 
 const QString kPassword = QStringLiteral("pässwörd");
+
+QString CommittedContainer(const char* aName) {
+  QFile File(QStringLiteral(QUILL_TEST_DATA_DIR "/foundation/data/salted/") + QString::fromLatin1(aName));
+  return File.open(QIODevice::ReadOnly) ? QString::fromLatin1(File.readAll().toHex()) : QString();
+}
 
 TEST_F(StoredPasswordsTest, AnEmptyValueStaysEmptyInEveryMode) {
   for (void (*Mode)() : {&Installed, &Portable, &PortableReadOnly}) {
@@ -66,15 +73,20 @@ TEST_F(StoredPasswordsTest, PortableValuesAreSaltedContainersUnderThePassPhrase)
   EXPECT_EQ(Plain, kPassword);
 
   // The user's own pass phrase from the settings file replaces the built-in one.
+  // A container made once under a fixed salt (data/salted) shows it the same way
+  // in every run.
   const QString BuiltIn = StoredPasswordPassPhrase();
   EXPECT_FALSE(BuiltIn.isEmpty());
+  const QString UnderOld = CommittedContainer("password-under-old-phrase.bin");
+  EXPECT_EQ(DecryptStoredPassword(UnderOld), QString()) << "not under the built-in phrase";
+  ASSERT_TRUE(FHost.WriteSettingsFile("PortablePassPhrase=old phrase\r\n"));
+  EXPECT_EQ(DecryptStoredPassword(UnderOld), kPassword);
   ASSERT_TRUE(FHost.WriteSettingsFile("PortablePassPhrase=my own phrase\r\n"));
   EXPECT_EQ(StoredPasswordPassPhrase(), QStringLiteral("my own phrase"));
+  EXPECT_EQ(DecryptStoredPassword(UnderOld), QString()) << "stored under the old phrase";
   const QString Own = Stored(kPassword);
   EXPECT_TRUE(DecryptTextSalted(Own, QStringLiteral("my own phrase"), Plain));
   EXPECT_EQ(Plain, kPassword);
-  EXPECT_FALSE(DecryptTextSalted(Own, BuiltIn, Plain));
-  EXPECT_EQ(DecryptStoredPassword(Value), QString()) << "stored under the old phrase";
 }
 
 TEST_F(StoredPasswordsTest, ValuesThatDoNotOpenReadAsEmptyNeverAsThemselves) {
