@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "foundation/uDamagedFiles.h"
 #include "foundation/uFileNames.h"
 #include "foundation/uProcesses.h"
 #include "foundation/uStartUpFlags.h"
@@ -12,6 +13,8 @@
 int main(int argc, char* argv[]) {
   // Portable or installed decides where everything else looks, so it comes first.
   InitStartUpFlags();
+  // A settings store found damaged from here on is kept aside and the user told.
+  InstallDamagedFileNotice();
   // Engine sub-processes started from here on carry this run's marker, by which
   // a later start-up tells the ones this run leaves behind.
   MarkThisRun();

@@ -73,8 +73,25 @@ QString DecodeText(const QByteArray& aBytes) {
   QStringDecoder Utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
   const QString Text = Utf8.decode(aBytes);
   if (!Utf8.hasError()) return Text;
+  // The code-page decoder stops at a zero byte; a stray one must not cut off the
+  // lines after it, so each stretch between zero bytes is decoded on its own.
+  const QList<QByteArray> Stretches = aBytes.split('\0');
   QString Western;
-  return MultiByteToWideAt(aBytes, 0, kWindows1252, Western, 0) ? Western : Text;
+  for (qsizetype I = 0; I < Stretches.size(); ++I) {
+    QString Part;
+    if (!Stretches[I].isEmpty() && !MultiByteToWideAt(Stretches[I], 0, kWindows1252, Part, 0)) return Text;
+    if (I > 0) Western += QChar(0);
+    Western += Part;
+  }
+  return Western;
+}
+
+// Nothing but line ends and blanks, as an editor leaves a file it emptied.
+bool IsBlank(const QString& aText) {
+  for (const QChar C : aText) {
+    if (C != u' ' && C != u'\t' && C != u'\r' && C != u'\n') return false;
+  }
+  return true;
 }
 
 QStringList SplitLines(const QString& aText) {
@@ -110,22 +127,26 @@ void TConfigFile::FreeNames() { FNames.clear(); }
 void TConfigFile::FreeValues() { FValues.clear(); }
 
 bool TConfigFile::LoadFromFile(const QString& aFileName) {
+  FDamaged = false;
   QFile File(aFileName);
   if (!File.exists()) return false;
   FreeNames();
   FreeValues();
+  FDamaged = true;
   // A pipe or device in the file's place would block the start-up or never end.
   if (!QFileInfo(aFileName).isFile()) return false;
   if (!File.open(QIODevice::ReadOnly) || File.size() > kMaxConfigFileSize) return false;
   const QByteArray Bytes = File.readAll();  // the size was checked just now
-  if (Bytes.size() > kMaxConfigFileSize) return false;
-  for (const QString& RawLine : SplitLines(DecodeText(Bytes))) {
+  if (File.error() != QFileDevice::NoError || Bytes.size() > kMaxConfigFileSize) return false;
+  const QString Text = DecodeText(Bytes);
+  for (const QString& RawLine : SplitLines(Text)) {
     const QString Line = TrimControls(RawLine);
     const qsizetype Equals = Line.indexOf(u'=');
     if (Equals < 0) continue;
     FNames.append(TrimControls(Line.left(Equals)));
     FValues.append(UnescapeValue(TrimControls(Line.mid(Equals + 1))));
   }
+  FDamaged = FNames.isEmpty() && !IsBlank(Text);
   return !FNames.isEmpty();
 }
 

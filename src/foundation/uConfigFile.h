@@ -18,6 +18,11 @@ class TConfigFile {
   // Replaces the pairs by those of the file; false, keeping the pairs, when the
   // file does not exist; false with no pairs when it cannot be read or holds none.
   bool LoadFromFile(const QString& aFileName);
+  // Whether the last LoadFromFile found something there that it could not read as
+  // a settings file: no file at all in its place, a file far too large or not
+  // readable, or text without a single name=value line. A missing file, and one
+  // that holds nothing but blanks (as a new portable copy is made), are not.
+  bool LoadFoundDamaged() const { return FDamaged; }
   // Writes every pair with a name through a temporary file renamed over the old
   // one, so a failed write leaves the old file; the new file is readable and
   // writable by its owner only (0600). False, writing nothing, when there is no
@@ -46,4 +51,5 @@ class TConfigFile {
 
   QStringList FNames;
   QStringList FValues;
+  bool FDamaged = false;
 };

@@ -207,6 +207,15 @@ int Append(TTranslationList& aList, std::unique_ptr<TTranslations> aItem) {
   return index;
 }
 
+// A file that names no text at all (empty, no key=value line, only the header)
+// would install a language whose every text is blank: that is no language file.
+bool HasAnyText(const TTranslations& aTranslation) {
+  for (int slot = 0; slot < kTranslationSlotCount; ++slot) {
+    if (!aTranslation.GetItem(slot).isEmpty()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TTranslationList::~TTranslationList() { ClearAndFree(); }
@@ -288,7 +297,7 @@ bool TTranslationList::ImportTranslation(const QString& aFileName) {
   if (aFileName.isEmpty() || !QFileInfo(aFileName).isFile()) return false;
   try {
     auto imported = std::make_unique<TTranslations>();
-    if (!imported->LoadFromFile(aFileName)) return false;
+    if (!imported->LoadFromFile(aFileName) || !HasAnyText(*imported)) return false;
     Append(*this, std::move(imported));
     return true;
   } catch (...) {

@@ -126,6 +126,7 @@ class TTranslationList : public TFastList<TTranslations> {
   int CreateTranslation(int aSrcIdx, int aNewCode, int aNewSubCode, const QString& aNewName);
   bool ExportTranslation(int aIdx, const QString& aFileName) const;
   // Appends the file's translation as a new language; false, with the list
-  // unchanged, when the name is empty, names no file or the file cannot be read.
+  // unchanged, when the name is empty, names no file, the file cannot be read or
+  // it gives no slot a text (an empty file, one without a key=value line).
   bool ImportTranslation(const QString& aFileName);
 };

@@ -183,23 +183,41 @@ TEST_F(ConfigFileTest, LoadingKeepsOrDropsEntriesAsTheFileSays) {
   TConfigFile Config;
   Config.WriteInteger(QStringLiteral("Kept"), 1);
   EXPECT_FALSE(Config.LoadFromFile(Path("missing.cfg")));
+  EXPECT_FALSE(Config.LoadFoundDamaged());
   EXPECT_EQ(Config.ReadInteger(QStringLiteral("Kept"), 0), 1);  // a missing file changes nothing
 
   ASSERT_TRUE(Write(QByteArray(), "empty.cfg"));
   EXPECT_FALSE(Config.LoadFromFile(Path("empty.cfg")));
+  EXPECT_FALSE(Config.LoadFoundDamaged()) << "an empty file is how a portable copy starts";
   EXPECT_EQ(Config.ReadInteger(QStringLiteral("Kept"), 0), 0);
 
   Config.WriteInteger(QStringLiteral("Kept"), 1);
   ASSERT_TRUE(Write("no pairs here\r\n\r\n", "nopairs.cfg"));
   EXPECT_FALSE(Config.LoadFromFile(Path("nopairs.cfg")));
   EXPECT_EQ(Config.ReadInteger(QStringLiteral("Kept"), 0), 0);
+  EXPECT_TRUE(Config.LoadFoundDamaged());
+
+  ASSERT_TRUE(Write(QByteArray(64, '\0'), "zeros.cfg"));
+  EXPECT_FALSE(Config.LoadFromFile(Path("zeros.cfg")));
+  EXPECT_TRUE(Config.LoadFoundDamaged()) << "zeros are what a crash leaves, not an emptied file";
+
+  ASSERT_TRUE(Write("\xEF\xBB\xBF \r\n\t\r\n", "blank.cfg"));
+  EXPECT_FALSE(Config.LoadFromFile(Path("blank.cfg")));
+  EXPECT_FALSE(Config.LoadFoundDamaged()) << "nothing but a mark and blanks";
+
   EXPECT_FALSE(Config.LoadFromFile(FDir.path()));  // a folder cannot be read as a file
+  EXPECT_TRUE(Config.LoadFoundDamaged());
   ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.cfg")).constData(), 0600), 0);
   EXPECT_FALSE(Config.LoadFromFile(Path("pipe.cfg")));  // and a pipe is not waited on
+  EXPECT_TRUE(Config.LoadFoundDamaged());
   QFile Huge(Path("huge.cfg"));  // sparse: costs no disk
   ASSERT_TRUE(Huge.open(QIODevice::WriteOnly) && Huge.write("A=1\r\n") == 5 && Huge.resize(17 * 1024 * 1024));
   Huge.close();
   EXPECT_FALSE(Config.LoadFromFile(Path("huge.cfg")));
+  EXPECT_TRUE(Config.LoadFoundDamaged());
+  ASSERT_TRUE(Write("A=1\r\n"));
+  EXPECT_TRUE(Config.LoadFromFile(Path()));
+  EXPECT_FALSE(Config.LoadFoundDamaged());
 }
 
 TEST_F(ConfigFileTest, ByteOrderMarksAndLegacyBytesDecode) {
@@ -209,11 +227,15 @@ TEST_F(ConfigFileTest, ByteOrderMarksAndLegacyBytesDecode) {
       {"Windows-1252", QByteArray("Name=caf\xE9\r\n")},
       {"UTF-16 little-endian", QByteArray("\xFF\xFEN\0a\0m\0e\0=\0c\0a\0f\0\xE9\0\r\0\n\0", 24)},
       {"UTF-16 big-endian", QByteArray("\xFE\xFF\0N\0a\0m\0e\0=\0c\0a\0f\0\xE9\0\r\0\n", 24)},
+      {"Windows-1252 with a stray zero byte", QByteArray("Name=caf\xE9\r\n\0\r\nLast=kept\r\n", 25)},
   };
   for (const auto& [Name, Bytes] : Rows) {
     SCOPED_TRACE(Name);
     const TConfigFile Config = Loaded(Bytes);
     EXPECT_EQ(Config.ReadString(QStringLiteral("Name"), {}), QStringLiteral("caf\u00e9"));
+    if (Bytes.contains("Last")) {
+      EXPECT_EQ(Config.ReadString(QStringLiteral("Last"), {}), QStringLiteral("kept")) << "read past the zero";
+    }
   }
 }
 

@@ -126,6 +126,31 @@ TEST_F(TranslationList, ExportAndImport) {
   EXPECT_EQ(FList.Count(), 5);
 }
 
+TEST_F(TranslationList, AFileThatGivesNoTextIsRefusedAndStaysOnDisk) {
+  struct TCase {
+    const char* Name;
+    QByteArray Bytes;
+  };
+  const TCase Cases[] = {
+      {"empty", QByteArray()},
+      {"only a byte-order mark", QByteArray("\xEF\xBB\xBF")},
+      {"no key=value line", QByteArray("Fichier\r\nAnnuler\r\n")},
+      {"header only", QByteArray("langname=Vide\r\nlangcode=12\r\nlangsubcode=1\r\n")},
+      {"slots without text", QByteArray("langname=Vide\r\n1=\r\n2=   \r\n")},
+      {"keys beyond the slots", QByteArray("0=zero\r\n2045=beyond\r\nname=value\r\n")},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    QFile file(FDir.filePath("blank.tran"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(Case.Bytes);
+    file.close();
+    EXPECT_FALSE(FList.ImportTranslation(file.fileName()));
+    EXPECT_EQ(FList.Count(), 2) << "the list is unchanged";
+    EXPECT_EQ(file.size(), Case.Bytes.size());
+  }
+}
+
 TEST_F(TranslationList, ImportOfAFileWithoutHeadersGivesAnUnnamedLanguage) {
   QFile file(FDir.filePath("bare.tran"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

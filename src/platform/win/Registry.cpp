@@ -3,11 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
-#include <QSet>
 #include <QtEndian>
 #include <cerrno>
 #include <fcntl.h>
@@ -17,7 +13,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/win/DamagedFiles.h"
 #include "platform/win/LastError.h"
+#include "platform/win/RegistryHive.h"
 #include "platform/win/SpecialFolders.h"
 
 namespace win {
@@ -26,28 +24,6 @@ namespace {
 // A settings hive holds a few hundred values; a file far beyond that is not one
 // of ours, and reading it whole would only cost memory.
 constexpr qint64 kMaxHiveFileSize = 64 * 1024 * 1024;
-// Windows refuses longer key names; keeping its limit keeps hives portable.
-constexpr int kMaxKeyNameLength = 255;
-const QString kFormatName = QStringLiteral("Quillmere registry hive");
-constexpr int kFormatVersion = 1;
-
-struct TValue {
-  QString Name;
-  DWORD Type = REG_NONE;
-  QByteArray Data;
-};
-
-struct TKey {
-  QString Path;  // normalised; "" is the root key
-  std::vector<TValue> Values;
-};
-
-// Keys in the order they were created; every key's parents are present too.
-struct THive {
-  std::vector<TKey> Keys;
-};
-
-bool SameName(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
 std::mutex& RootLock() {
   static std::mutex M;
@@ -68,138 +44,38 @@ QString HiveFileName(HKEY aRoot) {
   }
 }
 
-// "\Software\Quillmere\" and "Software\Quillmere" name the same key; an empty
-// segment inside a path or an over-long name makes the path unusable.
-bool NormalisePath(const QString& aPath, QString& aResult) {
-  QStringList Segments = aPath.split(QLatin1Char('\\'));
-  while (!Segments.isEmpty() && Segments.first().isEmpty()) Segments.removeFirst();
-  while (!Segments.isEmpty() && Segments.last().isEmpty()) Segments.removeLast();
-  for (const QString& Segment : Segments)
-    if (Segment.isEmpty() || Segment.size() > kMaxKeyNameLength) return false;
-  aResult = Segments.join(QLatin1Char('\\'));
-  return true;
-}
+enum class THiveLoad { Loaded, Unreadable, Damaged };
 
-QString ParentPath(const QString& aPath) {
-  const qsizetype Pos = aPath.lastIndexOf(QLatin1Char('\\'));
-  return Pos < 0 ? QString() : aPath.left(Pos);
-}
-
-TKey* FindKey(THive& aHive, const QString& aPath) {
-  for (TKey& Key : aHive.Keys)
-    if (SameName(Key.Path, aPath)) return &Key;
-  return nullptr;
-}
-
-// The key and any missing parents, created in order from the root down.
-TKey& EnsureKey(THive& aHive, const QString& aPath) {
-  if (TKey* Key = FindKey(aHive, aPath)) return *Key;
-  if (!aPath.isEmpty()) EnsureKey(aHive, ParentPath(aPath));
-  aHive.Keys.push_back(TKey{aPath, {}});
-  return aHive.Keys.back();
-}
-
-bool IsSubKeyOf(const QString& aPath, const QString& aParent) {
-  if (aParent.isEmpty()) return !aPath.isEmpty();
-  return aPath.size() > aParent.size() + 1 && aPath.at(aParent.size()) == QLatin1Char('\\') &&
-         SameName(aPath.left(aParent.size()), aParent);
-}
-
-QStringList DirectSubKeyNames(const THive& aHive, const QString& aParent) {
-  QStringList Names;
-  for (const TKey& Key : aHive.Keys) {
-    if (!IsSubKeyOf(Key.Path, aParent)) continue;
-    const QString Rest = aParent.isEmpty() ? Key.Path : Key.Path.mid(aParent.size() + 1);
-    if (!Rest.contains(QLatin1Char('\\'))) Names.append(Rest);
-  }
-  return Names;
-}
-
-TValue* FindValue(std::vector<TValue>& aValues, const QString& aName) {
-  for (TValue& Value : aValues)
-    if (SameName(Value.Name, aName)) return &Value;
-  return nullptr;
-}
-
-bool ParseValue(const QJsonValue& aJson, TValue& aValue) {
-  if (!aJson.isObject()) return false;
-  const QJsonObject Obj = aJson.toObject();
-  const QJsonValue Name = Obj.value(QStringLiteral("name"));
-  const QJsonValue Type = Obj.value(QStringLiteral("type"));
-  const QJsonValue Data = Obj.value(QStringLiteral("data"));
-  if (!Name.isString() || !Type.isDouble() || !Data.isString()) return false;
-  const double TypeNumber = Type.toDouble();
-  if (TypeNumber < 0 || TypeNumber > 0xFFFFFFFFu || TypeNumber != static_cast<double>(static_cast<qint64>(TypeNumber)))
-    return false;
-  const auto Decoded =
-      QByteArray::fromBase64Encoding(Data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-  if (!Decoded) return false;
-  aValue.Name = Name.toString();
-  aValue.Type = static_cast<DWORD>(TypeNumber);
-  aValue.Data = *Decoded;
-  return true;
-}
-
-bool ParseHive(const QByteArray& aText, THive& aHive) {
-  QJsonParseError Error{};
-  const QJsonDocument Doc = QJsonDocument::fromJson(aText, &Error);
-  if (Error.error != QJsonParseError::NoError || !Doc.isObject()) return false;
-  const QJsonObject Top = Doc.object();
-  if (Top.value(QStringLiteral("format")).toString() != kFormatName) return false;
-  if (Top.value(QStringLiteral("version")).toInt(-1) != kFormatVersion) return false;
-  const QJsonValue Keys = Top.value(QStringLiteral("keys"));
-  if (!Keys.isArray()) return false;
-  THive Result;
-  QSet<QString> Listed;
-  for (const QJsonValue& KeyJson : Keys.toArray()) {
-    if (!KeyJson.isObject()) return false;
-    const QJsonObject KeyObj = KeyJson.toObject();
-    const QJsonValue PathJson = KeyObj.value(QStringLiteral("path"));
-    const QJsonValue ValuesJson = KeyObj.value(QStringLiteral("values"));
-    QString Path;
-    if (!PathJson.isString() || !ValuesJson.isArray() || !NormalisePath(PathJson.toString(), Path)) return false;
-    if (Listed.contains(Path.toCaseFolded())) return false;
-    Listed.insert(Path.toCaseFolded());
-    TKey& Key = EnsureKey(Result, Path);
-    for (const QJsonValue& ValueJson : ValuesJson.toArray()) {
-      TValue Value;
-      if (!ParseValue(ValueJson, Value) || FindValue(Key.Values, Value.Name)) return false;
-      Key.Values.push_back(std::move(Value));
-    }
-  }
-  aHive = std::move(Result);
-  return true;
-}
-
-QByteArray FormatHive(const THive& aHive) {
-  QJsonArray Keys;
-  for (const TKey& Key : aHive.Keys) {
-    QJsonArray Values;
-    for (const TValue& Value : Key.Values) {
-      Values.append(QJsonObject{{QStringLiteral("name"), Value.Name},
-                                {QStringLiteral("type"), static_cast<double>(Value.Type)},
-                                {QStringLiteral("data"), QString::fromLatin1(Value.Data.toBase64())}});
-    }
-    Keys.append(QJsonObject{{QStringLiteral("path"), Key.Path}, {QStringLiteral("values"), Values}});
-  }
-  const QJsonObject Top{{QStringLiteral("format"), kFormatName},
-                        {QStringLiteral("version"), kFormatVersion},
-                        {QStringLiteral("keys"), Keys}};
-  return QJsonDocument(Top).toJson(QJsonDocument::Indented);
-}
-
-// A missing file is an empty hive; an unreadable or unparsable one is refused, so
-// that no writer replaces a file it did not understand.
-bool LoadHive(const QString& aFile, THive& aHive) {
+// A missing file is an empty hive. A file we may not read is refused; one that is
+// there but is no hive (something else in its place, far too large, not
+// parsable) is damaged. Neither is ever written over.
+THiveLoad LoadHive(const QString& aFile, THive& aHive) {
   aHive = THive{};
-  QFile File(aFile);
-  if (!File.exists()) return true;
+  const QFileInfo Info(aFile);
+  if (!Info.exists()) return THiveLoad::Loaded;
   // A pipe or device in the hive's place would block the reader or never end.
-  if (!QFileInfo(aFile).isFile()) return false;
-  if (!File.open(QIODevice::ReadOnly) || File.size() > kMaxHiveFileSize) return false;
+  if (!Info.isFile()) return THiveLoad::Damaged;
+  QFile File(aFile);
+  if (!File.open(QIODevice::ReadOnly)) return THiveLoad::Unreadable;
+  if (File.size() > kMaxHiveFileSize) return THiveLoad::Damaged;
   const QByteArray Text = File.readAll();  // the size was checked; a hive is replaced, never grown
-  if (Text.size() > kMaxHiveFileSize) return false;
-  return ParseHive(Text, aHive);
+  if (File.error() != QFileDevice::NoError) return THiveLoad::Unreadable;
+  if (Text.size() > kMaxHiveFileSize) return THiveLoad::Damaged;
+  return ParseHive(Text, aHive) ? THiveLoad::Loaded : THiveLoad::Damaged;
+}
+
+// Under the hive's write lock: the hive, or an empty one when the file was
+// damaged and has been moved aside (aKeptAs then names where to).
+bool LoadHiveLocked(const QString& aHiveFile, THive& aHive, QString& aKeptAs) {
+  switch (LoadHive(aHiveFile, aHive)) {
+    case THiveLoad::Loaded: return true;
+    case THiveLoad::Damaged:
+      if (MoveDamagedFileAside(aHiveFile, aKeptAs)) return true;
+      break;
+    case THiveLoad::Unreadable: break;
+  }
+  SetLastError(ERROR_BADDB);
+  return false;
 }
 
 bool SaveHive(const QString& aFile, const THive& aHive) {
@@ -256,57 +132,76 @@ class THiveWriteLock {
 
 // Reads, changes and writes one hive under its lock. aChange answers false (with
 // the last error set) to leave the file as it was.
-template <typename TChange>
-bool ModifyHive(const QString& aFolder, HKEY aRoot, TChange&& aChange) {
+// The hive file of a root in the folder; false, with the last error set, for an
+// unknown root or no folder at all (there is nowhere the hive could be).
+bool HiveFilePath(const QString& aFolder, HKEY aRoot, QString& aHiveFile) {
   const QString FileName = HiveFileName(aRoot);
   if (FileName.isEmpty()) {
     SetLastError(ERROR_INVALID_HANDLE);
     return false;
   }
-  // No home folder at all: there is nowhere the hive could be.
   if (aFolder.isEmpty()) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return false;
   }
+  aHiveFile = aFolder + QLatin1Char('/') + FileName;
+  return true;
+}
+
+// Reads, changes and writes one hive under its lock. aChange answers false (with
+// the last error set) to leave the file as it was. A damaged hive file found on
+// the way is moved aside and named in aKeptAs, whatever the change gave.
+template <typename TChange>
+bool ModifyHiveLocked(const QString& aFolder, const QString& aHiveFile, TChange&& aChange, QString& aKeptAs) {
   if (!MakePrivateFolder(aFolder)) {
     SetLastError(ERROR_CANTWRITE);
     return false;
   }
-  const QString HiveFile = aFolder + QLatin1Char('/') + FileName;
-  const THiveWriteLock Lock(HiveFile);
+  const THiveWriteLock Lock(aHiveFile);
   if (!Lock.Locked()) {
     SetLastError(ERROR_CANTWRITE);
     return false;
   }
   THive Hive;
-  if (!LoadHive(HiveFile, Hive)) {
-    SetLastError(ERROR_BADDB);
-    return false;
-  }
+  if (!LoadHiveLocked(aHiveFile, Hive, aKeptAs)) return false;
   if (!aChange(Hive)) return false;
-  if (!SaveHive(HiveFile, Hive)) {
+  if (!SaveHive(aHiveFile, Hive)) {
     SetLastError(ERROR_CANTWRITE);
     return false;
   }
   return true;
 }
 
+template <typename TChange>
+bool ModifyHive(const QString& aFolder, HKEY aRoot, TChange&& aChange) {
+  QString HiveFile;
+  if (!HiveFilePath(aFolder, aRoot, HiveFile)) return false;
+  QString KeptAs;
+  const bool Done = ModifyHiveLocked(aFolder, HiveFile, std::forward<TChange>(aChange), KeptAs);
+  // Told with the lock given back: the user may take a while to read it.
+  if (!KeptAs.isEmpty()) ReportDamagedFile(HiveFile, KeptAs);
+  return Done;
+}
+
+// Readers take no lock: they only ever see a whole file. Only a damaged one makes
+// a reader take the writers' lock, look again and move it aside.
 bool ReadHive(const QString& aFolder, HKEY aRoot, THive& aHive) {
-  const QString FileName = HiveFileName(aRoot);
-  if (FileName.isEmpty()) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return false;
+  QString HiveFile;
+  if (!HiveFilePath(aFolder, aRoot, HiveFile)) return false;
+  switch (LoadHive(HiveFile, aHive)) {
+    case THiveLoad::Loaded: return true;
+    case THiveLoad::Unreadable: SetLastError(ERROR_BADDB); return false;
+    case THiveLoad::Damaged: break;
   }
-  // No home folder at all: there is nowhere the hive could be.
-  if (aFolder.isEmpty()) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
-    return false;
+  QString KeptAs;
+  bool Loaded = false;
+  {
+    const THiveWriteLock Lock(HiveFile);
+    Loaded = Lock.Locked() && LoadHiveLocked(HiveFile, aHive, KeptAs);
+    if (!Lock.Locked()) SetLastError(ERROR_BADDB);
   }
-  if (!LoadHive(aFolder + QLatin1Char('/') + FileName, aHive)) {
-    SetLastError(ERROR_BADDB);
-    return false;
-  }
-  return true;
+  if (!KeptAs.isEmpty()) ReportDamagedFile(HiveFile, KeptAs);
+  return Loaded;
 }
 
 QByteArray TextData(const QString& aText) {
@@ -367,7 +262,7 @@ bool RegDeleteKey(HKEY aRoot, const QString& aPath) {
       return false;
     }
     std::erase_if(Hive.Keys,
-                  [&Path](const TKey& Key) { return SameName(Key.Path, Path) || IsSubKeyOf(Key.Path, Path); });
+                  [&Path](const THiveKey& Key) { return SameName(Key.Path, Path) || IsSubKeyOf(Key.Path, Path); });
     return true;
   });
 }
@@ -375,7 +270,7 @@ bool RegDeleteKey(HKEY aRoot, const QString& aPath) {
 struct TRegistryKey::TImpl {
   // A write or a deletion (Deleted) waiting for the close.
   struct TChange {
-    TValue Value;
+    THiveValue Value;
     bool Deleted = false;
   };
 
@@ -383,7 +278,7 @@ struct TRegistryKey::TImpl {
   QString Folder;
   QString Path;
   bool ReadOnly = true;
-  std::vector<TValue> Values;
+  std::vector<THiveValue> Values;
   QStringList SubKeys;
   std::vector<TChange> Changes;
 
@@ -392,13 +287,13 @@ struct TRegistryKey::TImpl {
       SetLastError(ERROR_ACCESS_DENIED);
       return false;
     }
-    if (TValue* Existing = FindValue(Values, aName)) {
+    if (THiveValue* Existing = FindValue(Values, aName)) {
       Existing->Type = aType;
       Existing->Data = aData;
     } else {
-      Values.push_back(TValue{aName, aType, aData});
+      Values.push_back(THiveValue{aName, aType, aData});
     }
-    Changes.push_back(TChange{TValue{aName, aType, aData}, false});
+    Changes.push_back(TChange{THiveValue{aName, aType, aData}, false});
     return true;
   }
 };
@@ -426,7 +321,7 @@ bool TRegistryKey::OpenKey(HKEY aRoot, const QString& aPath, bool aCanCreate) {
     });
     if (!Created) return false;
   }
-  const TKey* Key = FindKey(Hive, Path);
+  const THiveKey* Key = FindKey(Hive, Path);
   if (!Key && !Path.isEmpty()) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return false;
@@ -453,7 +348,7 @@ bool TRegistryKey::CloseKey() {
   const std::unique_ptr<TImpl> Impl = std::move(FImpl);
   if (Impl->Changes.empty()) return true;
   return ModifyHive(Impl->Folder, Impl->Root, [&Impl](THive& Hive) {
-    TKey* Key = Impl->Path.isEmpty() ? &EnsureKey(Hive, QString()) : FindKey(Hive, Impl->Path);
+    THiveKey* Key = Impl->Path.isEmpty() ? &EnsureKey(Hive, QString()) : FindKey(Hive, Impl->Path);
     if (!Key) {
       // Deleted by someone else while we had it open: as on Windows, the writes
       // to a deleted key go nowhere.
@@ -462,8 +357,8 @@ bool TRegistryKey::CloseKey() {
     }
     for (const TImpl::TChange& Change : Impl->Changes) {
       if (Change.Deleted) {
-        std::erase_if(Key->Values, [&Change](const TValue& V) { return SameName(V.Name, Change.Value.Name); });
-      } else if (TValue* Existing = FindValue(Key->Values, Change.Value.Name)) {
+        std::erase_if(Key->Values, [&Change](const THiveValue& V) { return SameName(V.Name, Change.Value.Name); });
+      } else if (THiveValue* Existing = FindValue(Key->Values, Change.Value.Name)) {
         Existing->Type = Change.Value.Type;
         Existing->Data = Change.Value.Data;
       } else {
@@ -479,7 +374,7 @@ bool TRegistryKey::IsReadOnly() const { return FImpl && FImpl->ReadOnly; }
 QString TRegistryKey::CurrentPath() const { return FImpl ? FImpl->Path : QString(); }
 
 bool TRegistryKey::ReadValue(const QString& aName, DWORD& aType, QByteArray& aData) const {
-  const TValue* Value = FImpl ? FindValue(FImpl->Values, aName) : nullptr;
+  const THiveValue* Value = FImpl ? FindValue(FImpl->Values, aName) : nullptr;
   if (!Value) {
     SetLastError(FImpl ? ERROR_FILE_NOT_FOUND : ERROR_INVALID_HANDLE);
     return false;
@@ -584,8 +479,8 @@ bool TRegistryKey::DeleteValue(const QString& aName) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return false;
   }
-  std::erase_if(FImpl->Values, [&aName](const TValue& V) { return SameName(V.Name, aName); });
-  FImpl->Changes.push_back(TImpl::TChange{TValue{aName, REG_NONE, {}}, true});
+  std::erase_if(FImpl->Values, [&aName](const THiveValue& V) { return SameName(V.Name, aName); });
+  FImpl->Changes.push_back(TImpl::TChange{THiveValue{aName, REG_NONE, {}}, true});
   return true;
 }
 
@@ -594,7 +489,7 @@ QStringList TRegistryKey::GetKeyNames() const { return FImpl ? FImpl->SubKeys : 
 QStringList TRegistryKey::GetValueNames() const {
   QStringList Names;
   if (FImpl)
-    for (const TValue& Value : FImpl->Values) Names.append(Value.Name);
+    for (const THiveValue& Value : FImpl->Values) Names.append(Value.Name);
   return Names;
 }
 

@@ -11,8 +11,10 @@
 // and deleting keys act at once, under the same lock.
 //
 // Nothing here throws. Every operation answers false, REG_NONE, -1 or an empty
-// result on failure and leaves a code for GetLastError. A hive file that cannot
-// be parsed opens no key (ERROR_BADDB) and is never written over.
+// result on failure and leaves a code for GetLastError. A hive file that is
+// there but cannot be parsed (or is far too large, or no file at all) is never
+// written over: it is moved aside as damaged (DamagedFiles.h), reported, and the
+// hive starts empty. One that may not be read opens no key (ERROR_BADDB).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

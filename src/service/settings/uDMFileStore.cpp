@@ -5,6 +5,7 @@
 #include "foundation/uConfigFile.h"
 #include "foundation/uStartUpFlags.h"
 #include "foundation/uStoredPasswords.h"
+#include "platform/win/DamagedFiles.h"
 #include "service/settings/uDMSettings.h"
 #include "service/settings/uDMSettingsCatalogue.h"
 
@@ -68,38 +69,63 @@ bool WriteFileValue(TConfigFile& aFile, const TSettingRow& aRow, const TSettingV
   return false;
 }
 
+// Loads the file; one that is there but could not be read is moved aside (never
+// written over by the next save) and aKeptAs names the copy. False when nothing
+// was loaded; aKeptAs stays empty when a damaged file could not be moved.
+bool LoadOrSetAside(TConfigFile& aFile, const QString& aFileName, QString& aKeptAs) {
+  if (aFile.LoadFromFile(aFileName)) return true;
+  if (aFile.LoadFoundDamaged()) static_cast<void>(win::MoveDamagedFileAside(aFileName, aKeptAs));
+  return false;
+}
+
 }  // namespace
 
 void TDMSettings::LoadFileConfiguration() {
-  TCSGuard Guard(&ConfigCS);
-  if (!Guard) return;
-  TConfigFile File;
-  if (!File.LoadFromFile(PortableSettingsFileName())) {
-    FConfig.Modified = true;
-  } else {
-    for (const TSettingRow& Row : SettingsCatalogue()) {
-      TSettingValue Value;
-      if (RowIsRead(Row) && ReadFileValue(File, Row, Row.Get(*this), Value))
-        StoreLoadedValue(Row, std::move(Value), true);
-      if (Row.After == TAfterRow::StyleNames) ApplyStyleNames();
+  const QString FileName = PortableSettingsFileName();
+  QString KeptAs;
+  {
+    TCSGuard Guard(&ConfigCS);
+    if (!Guard) return;
+    TConfigFile File;
+    if (!LoadOrSetAside(File, FileName, KeptAs)) {
+      FConfig.Modified = true;
+    } else {
+      for (const TSettingRow& Row : SettingsCatalogue()) {
+        TSettingValue Value;
+        if (RowIsRead(Row) && ReadFileValue(File, Row, Row.Get(*this), Value))
+          StoreLoadedValue(Row, std::move(Value), true);
+        if (Row.After == TAfterRow::StyleNames) ApplyStyleNames();
+      }
     }
+    ApplyStartUpChoices();
   }
-  ApplyStartUpChoices();
+  // Told once the configuration lock is given back: the user may take a while.
+  if (!KeptAs.isEmpty()) win::ReportDamagedFile(FileName, KeptAs);
 }
 
 void TDMSettings::SaveFileConfiguration() {
-  TCSGuard Guard(&ConfigCS);
-  if (!Guard || !FConfig.Modified) return;
   const QString FileName = PortableSettingsFileName();
-  // The pass phrase that protects the stored passwords is no setting of ours but
-  // lives in the same file; a rewrite must keep it.
-  TConfigFile Previous;
-  const QString PassPhrase =
-      Previous.LoadFromFile(FileName) ? Previous.ReadString(kPortablePassPhraseSetting, QString()) : QString();
-  TConfigFile File;
-  for (const TSettingRow& Row : SettingsCatalogue()) {
-    if (!WriteFileValue(File, Row, Row.Get(*this))) return;
+  QString KeptAs;
+  {
+    TCSGuard Guard(&ConfigCS);
+    if (!Guard || !FConfig.Modified) return;
+    // The pass phrase that protects the stored passwords is no setting of ours but
+    // lives in the same file; a rewrite must keep it. A file that cannot be read
+    // is never written over: it goes aside first, or nothing is written.
+    TConfigFile Previous;
+    const bool Loaded = LoadOrSetAside(Previous, FileName, KeptAs);
+    if (!Loaded && Previous.LoadFoundDamaged() && KeptAs.isEmpty()) return;
+    const QString PassPhrase = Loaded ? Previous.ReadString(kPortablePassPhraseSetting, QString()) : QString();
+    TConfigFile File;
+    bool Written = true;
+    for (const TSettingRow& Row : SettingsCatalogue()) {
+      if (!WriteFileValue(File, Row, Row.Get(*this))) {
+        Written = false;
+        break;
+      }
+    }
+    if (Written && !PassPhrase.isEmpty()) File.WriteString(kPortablePassPhraseSetting, PassPhrase);
+    if (Written && File.SaveToFile(FileName)) FConfig.Modified = false;
   }
-  if (!PassPhrase.isEmpty()) File.WriteString(kPortablePassPhraseSetting, PassPhrase);
-  if (File.SaveToFile(FileName)) FConfig.Modified = false;
+  if (!KeptAs.isEmpty()) win::ReportDamagedFile(FileName, KeptAs);
 }

@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "platform/win/DamagedFiles.h"
 #include "platform/win/LastError.h"
 
 namespace {
@@ -276,47 +278,107 @@ TEST_F(RegistryTest, EachRootHasItsOwnPrivateHiveFile) {
                                   QStringLiteral("user.hive"), QStringLiteral("user.hive.lock")}));
 }
 
-TEST_F(RegistryTest, AHiveThatCannotBeParsedOpensNothingAndIsNeverOverwritten) {
-  const QByteArray Broken[] = {
-      QByteArray("not json at all"),
-      QByteArray(R"({"format":"Quillmere registry hive","version":1,"keys":[{"path":"A","values":[{"name":"v","type":4,"data":"!!"}]}]})"),
-      QByteArray(R"({"format":"Quillmere registry hive","version":1,"keys":[{"path":"A","values":[]},{"path":"a","values":[]}]})"),
-      QByteArray(R"({"format":"Quillmere registry hive","version":1,"keys":[{"path":"A","values":[{"name":"v","type":-1,"data":""}]}]})"),
-      QByteArray(R"({"format":"Quillmere registry hive","version":2,"keys":[]})"),
+// What the program is told of damaged files while a test runs.
+class TDamageReports {
+ public:
+  struct TReport {
+    QString Path;
+    QString KeptAs;
+  };
+  TDamageReports() {
+    SetDamagedFileHandler(
+        [this](const QString& aPath, const QString& aKeptAs) { FReports.push_back({aPath, aKeptAs}); });
+  }
+  ~TDamageReports() { SetDamagedFileHandler({}); }
+  TDamageReports(const TDamageReports&) = delete;
+  TDamageReports& operator=(const TDamageReports&) = delete;
+  std::vector<TReport> Take() { return std::exchange(FReports, {}); }
+
+ private:
+  std::vector<TReport> FReports;
+};
+
+TEST_F(RegistryTest, ADamagedHiveIsKeptAsideReportedOnceAndTheHiveStartsAfresh) {
+  enum class TMake { Text, Pipe, Huge };
+  struct TCase {
+    const char* Name;
+    TMake Make;
+    QByteArray Text;
+  };
+  const TCase Cases[] = {
+      {"not JSON", TMake::Text, QByteArray("not json at all")},
+      {"bad Base64", TMake::Text,
+       QByteArray(R"({"format":"Quillmere registry hive","version":1,"keys":[{"path":"A","values":[{"name":"v","type":4,"data":"!!"}]}]})")},
+      {"a key twice", TMake::Text,
+       QByteArray(R"({"format":"Quillmere registry hive","version":1,"keys":[{"path":"A","values":[]},{"path":"a","values":[]}]})")},
+      {"negative type", TMake::Text,
+       QByteArray(R"({"format":"Quillmere registry hive","version":1,"keys":[{"path":"A","values":[{"name":"v","type":-1,"data":""}]}]})")},
+      {"unknown version", TMake::Text, QByteArray(R"({"format":"Quillmere registry hive","version":2,"keys":[]})")},
+      {"a pipe in its place", TMake::Pipe, QByteArray()},
+      {"far too large", TMake::Huge, QByteArray()},
   };
   ASSERT_TRUE(QDir().mkpath(FRoot));
-  for (const QByteArray& Text : Broken) {
-    SCOPED_TRACE(Text.constData());
-    QFile File(HiveFile("user.hive"));
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    File.write(Text);
-    File.close();
-    TRegistryKey Key;
-    EXPECT_FALSE(Key.OpenKeyReadOnly(HKEY_CURRENT_USER, QStringLiteral("A")));
-    EXPECT_EQ(GetLastError(), ERROR_BADDB);
-    EXPECT_FALSE(Key.OpenKey(HKEY_CURRENT_USER, QStringLiteral("B"), true));
-    EXPECT_FALSE(RegDeleteKey(HKEY_CURRENT_USER, QStringLiteral("A")));
-    EXPECT_EQ(ReadFile(HiveFile("user.hive")), Text);
+  TDamageReports Reports;
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const QString Hive = HiveFile("user.hive");
+    if (Case.Make == TMake::Pipe) {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(Hive).constData(), 0600), 0);
+    } else if (Case.Make == TMake::Huge) {
+      QFile Huge(Hive);  // sparse: costs no disk
+      ASSERT_TRUE(Huge.open(QIODevice::WriteOnly) && Huge.resize(65 * 1024 * 1024));
+    } else {
+      QFile File(Hive);
+      ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      File.write(Case.Text);
+    }
+    struct stat Damaged {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Hive).constData(), &Damaged), 0);
+
+    // Saving works again, into a new hive.
+    {
+      TRegistryKey Key;
+      ASSERT_TRUE(Key.OpenKey(HKEY_CURRENT_USER, QStringLiteral("B"), true));
+      EXPECT_TRUE(Key.WriteInteger(QStringLiteral("v"), 7));
+      EXPECT_TRUE(Key.CloseKey());
+    }
+    TRegistryKey Reopened;
+    qint32 Value = 0;
+    ASSERT_TRUE(Reopened.OpenKeyReadOnly(HKEY_CURRENT_USER, QStringLiteral("B")));
+    EXPECT_TRUE(Reopened.ReadInteger(QStringLiteral("v"), Value));
+    EXPECT_EQ(Value, 7);
+    EXPECT_FALSE(RegKeyExists(HKEY_CURRENT_USER, QStringLiteral("A"))) << "nothing of the damaged hive is taken";
+
+    // Told once; the damaged file is still there, beside the new one, untouched.
+    const auto Told = Reports.Take();
+    ASSERT_EQ(Told.size(), 1u);
+    EXPECT_EQ(Told[0].Path, Hive);
+    EXPECT_TRUE(Told[0].KeptAs.startsWith(Hive + QStringLiteral(".damaged-"))) << Told[0].KeptAs.toStdString();
+    struct stat Kept {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Told[0].KeptAs).constData(), &Kept), 0);
+    EXPECT_EQ(Kept.st_ino, Damaged.st_ino);
+    if (Case.Make == TMake::Text) {
+      EXPECT_EQ(ReadFile(Told[0].KeptAs), Case.Text);
+    }
+    ASSERT_TRUE(QFile::remove(Told[0].KeptAs));
+    ASSERT_TRUE(QFile::remove(Hive));
   }
 }
 
-TEST_F(RegistryTest, APipeInTheHivesPlaceIsRefusedWithoutWaiting) {
+TEST_F(RegistryTest, AReaderSetsADamagedHiveAsideToo) {
   ASSERT_TRUE(QDir().mkpath(FRoot));
-  ASSERT_EQ(::mkfifo(QFile::encodeName(HiveFile("user.hive")).constData(), 0600), 0);
+  QFile File(HiveFile("user.hive"));
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write("{\"format\":");
+  File.close();
+  TDamageReports Reports;
   TRegistryKey Key;
-  EXPECT_FALSE(Key.OpenKeyReadOnly(HKEY_CURRENT_USER, QStringLiteral("A")));
-  EXPECT_EQ(GetLastError(), ERROR_BADDB);
-  EXPECT_FALSE(Key.OpenKey(HKEY_CURRENT_USER, QStringLiteral("A"), true));
-}
-
-TEST_F(RegistryTest, AnOversizedHiveIsRefusedUnread) {
-  ASSERT_TRUE(QDir().mkpath(FRoot));
-  QFile Huge(HiveFile("user.hive"));  // sparse: costs no disk
-  ASSERT_TRUE(Huge.open(QIODevice::WriteOnly) && Huge.resize(65 * 1024 * 1024));
-  Huge.close();
-  TRegistryKey Key;
-  EXPECT_FALSE(Key.OpenKeyReadOnly(HKEY_CURRENT_USER, QString()));
-  EXPECT_EQ(GetLastError(), ERROR_BADDB);
+  EXPECT_TRUE(Key.OpenKeyReadOnly(HKEY_CURRENT_USER, QString())) << "the root key of an empty hive";
+  EXPECT_FALSE(RegKeyExists(HKEY_CURRENT_USER, QStringLiteral("A")));
+  const auto Told = Reports.Take();
+  ASSERT_EQ(Told.size(), 1u) << "the second reader finds nothing damaged";
+  EXPECT_EQ(ReadFile(Told[0].KeptAs), QByteArray("{\"format\":"));
+  EXPECT_FALSE(QFile::exists(HiveFile("user.hive")));
 }
 
 TEST_F(RegistryTest, TheDefaultRootIsInTheXdgConfigHome) {

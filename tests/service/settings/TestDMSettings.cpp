@@ -3,6 +3,7 @@
 #include <QDir>
 #include <climits>
 
+#include "foundation/uDamagedFiles.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uStartUpFlags.h"
 #include "foundation/uUserLocale.h"
@@ -19,9 +20,11 @@ TSettingsEnvironment::TSettingsEnvironment() {
   FScreen->Metrics[SM_CXSCREEN] = 1920;
   FScreen->Metrics[SM_CYSCREEN] = 1080;
   SetStartUpFlags(false, true);
+  InstallDamagedFileNotice();
 }
 
 TSettingsEnvironment::~TSettingsEnvironment() {
+  RemoveDamagedFileNotice();
   SetStartUpFlags(false, true);
   win::SetSystemFolders(nullptr);
   win::SetRegistryRoot(QString());

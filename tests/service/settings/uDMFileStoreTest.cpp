@@ -2,9 +2,11 @@
 // parsing of hand-edited lines, and what a rewrite keeps.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "foundation/uDamagedFiles.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uStartUpSettings.h"
 #include "foundation/uStoredPasswords.h"
@@ -161,6 +163,76 @@ TEST_F(DMFileStore, ReadOnlyFolderWritesNothingAndStaysModified) {
   Settings.SaveConfiguration();
   EXPECT_FALSE(QFileInfo::exists(Env.SettingsFile()));
   EXPECT_TRUE(Settings.ConfigModified());
+}
+
+// The copies a damaged settings file was kept as.
+QStringList DamagedCopies(const QString& aSettingsFile) {
+  const QFileInfo Info(aSettingsFile);
+  QStringList Copies;
+  for (const QString& Name : QDir(Info.absolutePath()).entryList({Info.fileName() + QStringLiteral(".damaged-*")},
+                                                                  QDir::Files | QDir::System | QDir::Hidden))
+    Copies.append(Info.absolutePath() + u'/' + Name);
+  return Copies;
+}
+
+TEST_F(DMFileStore, ADamagedFileIsKeptAsideToldOnceAndNeverWrittenOver) {
+  const QByteArray Lines = "PortablePassPhrase=my phrase\r\nTabWidth=222\r\n";
+  struct TCase {
+    const char* Name;
+    QByteArray Bytes;
+    qint64 Size;  // made this large (sparse) after the bytes; 0 leaves them as they are
+  };
+  const TCase Cases[] = {
+      {"garbage", QByteArray::fromHex("009cff13") + "binary" + QByteArray::fromHex("0102") + " junk", 0},
+      {"wrong byte-order mark", "\xFF\xFE" + Lines, 0},
+      {"over 16 MiB", Lines, 17 * 1024 * 1024},
+  };
+  TTestDMSettings Defaults;
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    WriteAll(Env.SettingsFile(), Case.Bytes);
+    if (Case.Size > 0) {
+      ASSERT_TRUE(QFile::resize(Env.SettingsFile(), Case.Size));
+    }
+    Env.Screen().Boxes.clear();
+
+    TTestDMSettings Settings;
+    Settings.LoadConfiguration();
+    EXPECT_EQ(Settings.TabWidth(), Defaults.TabWidth()) << "the settings start from their defaults";
+    EXPECT_TRUE(Settings.ConfigModified());
+    const QStringList Copies = DamagedCopies(Env.SettingsFile());
+    ASSERT_EQ(Copies.size(), 1);
+    ASSERT_EQ(Env.Screen().Boxes.size(), 1u);
+    EXPECT_EQ(Env.Screen().Boxes[0].Icon, TMessageBoxIcon::Warning);
+    EXPECT_EQ(Env.Screen().Boxes[0].Text, DamagedFileNoticeText(Env.SettingsFile(), Copies[0]));
+
+    Settings.SaveConfiguration();
+    EXPECT_FALSE(Settings.ConfigModified());
+    EXPECT_EQ(Env.Screen().Boxes.size(), 1u) << "said once";
+    // The damaged file is still there, whole, beside the new one.
+    EXPECT_EQ(QFileInfo(Copies[0]).size(), Case.Size > 0 ? Case.Size : Case.Bytes.size());
+    if (Case.Size == 0) {
+      EXPECT_EQ(ReadAll(Copies[0]), Case.Bytes);
+    }
+    TTestDMSettings Reloaded;
+    Reloaded.LoadConfiguration();
+    EXPECT_FALSE(Reloaded.ConfigModified()) << "the new file reads";
+    EXPECT_EQ(DamagedCopies(Env.SettingsFile()), Copies);
+    ASSERT_TRUE(QFile::remove(Copies[0]));
+  }
+
+  // Damaged between load and save: set aside before the save writes.
+  TTestDMSettings Settings;
+  Settings.LoadConfiguration();
+  Settings.SetModified(true);
+  WriteAll(Env.SettingsFile(), "no pairs in here");
+  Env.Screen().Boxes.clear();
+  Settings.SaveConfiguration();
+  const QStringList Copies = DamagedCopies(Env.SettingsFile());
+  ASSERT_EQ(Copies.size(), 1);
+  EXPECT_EQ(ReadAll(Copies[0]), QByteArray("no pairs in here"));
+  EXPECT_EQ(Env.Screen().Boxes.size(), 1u);
+  EXPECT_FALSE(Settings.ConfigModified());
 }
 
 }  // namespace

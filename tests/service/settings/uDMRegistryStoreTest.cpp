@@ -2,8 +2,11 @@
 // complete copy, the stop at a wrongly typed value and the load rules.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "foundation/uDamagedFiles.h"
 #include "foundation/uUserAgents.h"
 #include "platform/win/Registry.h"
 #include "service/settings/TestDMSettings.h"
@@ -36,6 +39,11 @@ void WriteDefaultsTo(int aInstance) {
   Settings.SetModified(true);
   Settings.SaveConfiguration();
   ASSERT_TRUE(win::RegKeyExists(win::HKEY_CURRENT_USER, InstanceKey(aInstance)));
+}
+
+QByteArray ReadAllOf(const QString& aFileName) {
+  QFile File(aFileName);
+  return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
 }
 
 class DMRegistryStore : public testing::Test {
@@ -223,21 +231,44 @@ TEST_F(DMRegistryStore, FailedSaveKeepsPointerAndStaysModified) {
   TTestDMSettings Settings;
   Settings.LoadConfiguration();
   Settings.SetTabWidth(321);
-  // A hive that cannot be parsed is never written over.
-  ASSERT_TRUE(Hive.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  Hive.write("not a hive");
-  Hive.close();
+  // No writer gets the hive's lock while a folder stands in the lock file's place.
+  const QString LockFile = Env.HiveFile() + QStringLiteral(".lock");
+  ASSERT_TRUE(QFile::remove(LockFile));
+  ASSERT_TRUE(QDir().mkdir(LockFile));
   Settings.SaveConfiguration();
   EXPECT_TRUE(Settings.ConfigModified()) << "the next save tries again";
 
-  ASSERT_TRUE(Hive.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  Hive.write(Good);
-  Hive.close();
+  ASSERT_TRUE(QDir().rmdir(LockFile));
+  EXPECT_EQ(ReadAllOf(Env.HiveFile()), Good) << "nothing was written";
   EXPECT_EQ(Pointer(), 1);
   EXPECT_FALSE(win::RegKeyExists(win::HKEY_CURRENT_USER, InstanceKey(2)));
   Settings.SaveConfiguration();
   EXPECT_EQ(Pointer(), 2) << "the retry uses the same slot";
   EXPECT_FALSE(Settings.ConfigModified());
+}
+
+TEST_F(DMRegistryStore, ADamagedHiveIsKeptAsideToldOnceAndSavingWorks) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(Env.HiveFile()).absolutePath()));
+  {
+    QFile Hive(Env.HiveFile());
+    ASSERT_TRUE(Hive.open(QIODevice::WriteOnly));
+    Hive.write("{\"format\":\"Quillmere registry hive\",\"version\":1,\"keys\":[");
+  }
+  TTestDMSettings Settings;
+  Settings.LoadConfiguration();
+  EXPECT_TRUE(Settings.ConfigModified()) << "the defaults";
+  Settings.SaveConfiguration();
+  EXPECT_FALSE(Settings.ConfigModified());
+  EXPECT_TRUE(win::RegKeyExists(win::HKEY_CURRENT_USER, InstanceKey(Pointer())));
+
+  const QFileInfo Info(Env.HiveFile());
+  const QStringList Copies = QDir(Info.absolutePath()).entryList({QStringLiteral("user.hive.damaged-*")}, QDir::Files);
+  ASSERT_EQ(Copies.size(), 1);
+  QFile Kept(Info.absolutePath() + u'/' + Copies[0]);
+  ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Kept.readAll(), QByteArray("{\"format\":\"Quillmere registry hive\",\"version\":1,\"keys\":["));
+  ASSERT_EQ(Env.Screen().Boxes.size(), 1u);
+  EXPECT_EQ(Env.Screen().Boxes[0].Text, DamagedFileNoticeText(Env.HiveFile(), Kept.fileName()));
 }
 
 }  // namespace
