@@ -145,7 +145,13 @@ void CreateGlobalLookupLists(const QString& aDataFolder) {
     CreateOwnList(GlobalPublicSuffixList);
     // The rules are read only here: a list that the download job writes while the
     // program runs is taken up at the next start.
-    if (GlobalPublicSuffixList != nullptr) GlobalPublicSuffixList->LoadRules(aDataFolder + kPublicSuffixFileName);
+    // Without a data folder the list stays empty: a bare file name would be read
+    // from whatever the current folder is.
+    if (aDataFolder.isEmpty()) {
+      qWarning("no data folder: the public-suffix rules are not loaded");
+    } else if (GlobalPublicSuffixList != nullptr) {
+      GlobalPublicSuffixList->LoadRules(aDataFolder + kPublicSuffixFileName);
+    }
   }
   CreateOwnList(GlobalCharSetList);
   CreateOwnList(GlobalEntitiesList);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
@@ -135,6 +136,20 @@ TEST_F(GlobalVarInitializationTest, WithoutASuffixFileTheRulesAreEmpty) {
   CreateGlobalLookupLists(kMissingFolder);
   ASSERT_NE(GlobalPublicSuffixList, nullptr);
   EXPECT_EQ(GlobalPublicSuffixList->Rules(), nullptr);
+}
+
+TEST_F(GlobalVarInitializationTest, WithoutADataFolderNoRulesAreReadFromTheCurrentFolder) {
+  QTemporaryDir current;
+  ASSERT_TRUE(current.isValid());
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/publicsuffix/effective_tld_names.dat"),
+                          current.filePath(QStringLiteral("effective_tld_names.dat"))));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(current.path()));
+  CreateGlobalLookupLists(QString());
+  ASSERT_TRUE(QDir::setCurrent(before));
+  ASSERT_NE(GlobalPublicSuffixList, nullptr);
+  EXPECT_EQ(GlobalPublicSuffixList->Rules(), nullptr);
+  EXPECT_NE(GlobalSchemeList, nullptr) << "the other tables need no folder";
 }
 
 TEST_F(GlobalVarInitializationTest, TheSuffixRulesComeFromTheDataFolder) {

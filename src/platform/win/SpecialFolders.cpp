@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,16 +53,37 @@ QString RuntimeTempPath() {
 }
 
 // Without a runtime folder, a fresh folder per process: a fixed name in a shared
-// temporary folder could be taken over by another user first.
-QString MadeTempPath() {
-  static const QString Made = [] {
+// temporary folder could be taken over by another user first. It goes, with all
+// in it, when the process ends normally, so runs leave no folders behind.
+class TMadeTempFolder {
+ public:
+  TMadeTempFolder() {
     QString Base = AbsoluteEnv("TMPDIR");
     if (Base.isEmpty()) Base = QStringLiteral("/tmp");
     QByteArray Template = QFile::encodeName(Base + QStringLiteral("/quillmere-XXXXXX"));
-    if (!::mkdtemp(Template.data())) return QString();
-    return QFile::decodeName(Template) + QLatin1Char('/');
-  }();
-  return Made;
+    if (::mkdtemp(Template.data())) {
+      FNative = Template;
+      FPath = QFile::decodeName(Template) + QLatin1Char('/');
+    }
+  }
+  TMadeTempFolder(const TMadeTempFolder&) = delete;
+  TMadeTempFolder& operator=(const TMadeTempFolder&) = delete;
+  ~TMadeTempFolder() {
+    if (FNative.isEmpty()) return;
+    // Links inside are removed, never followed; nothing here may throw.
+    std::error_code Ignored;
+    std::filesystem::remove_all(std::filesystem::path(FNative.toStdString()), Ignored);
+  }
+  const QString& Path() const { return FPath; }
+
+ private:
+  QByteArray FNative;
+  QString FPath;
+};
+
+QString MadeTempPath() {
+  static const TMadeTempFolder Made;
+  return Made.Path();
 }
 
 // Qt reads the user's XDG folder names relative to HOME and takes the root for a

@@ -37,7 +37,7 @@ class ISystemFolders {
 // CSIDL_PROGRAM_FILES /usr/bin, where programs to choose from live; there are no
 // Internet Explorer favourites). The temporary folder is "Quillmere" under
 // XDG_RUNTIME_DIR when that is a private folder of the user, else a folder made
-// once per process with mkdtemp, both mode 0700.
+// once per process with mkdtemp and removed when the process ends, both mode 0700.
 class TXdgSystemFolders : public ISystemFolders {
  public:
   QString ModuleFileName() const override;

@@ -133,7 +133,10 @@ TDatabaseThread::TDBMutexLock::~TDBMutexLock() {
 bool TDatabaseThread::OpenDatabase(bool aCheckIntegrity) {
   try {
     TDBMutexLock lock(DB_Mutex.get());
-    if (!lock.Locked() || FDownloadManagerObj == nullptr || SQLite3().sqlite3_open16 == nullptr) return false;
+    // An empty path would give SQLite's private temporary database: settings that
+    // look saved and are gone at the close.
+    if (FDBPath.isEmpty() || !lock.Locked() || FDownloadManagerObj == nullptr || SQLite3().sqlite3_open16 == nullptr)
+      return false;
     CloseDatabase();
     sqlite3* handle = nullptr;
     const int rc = SQLite3().sqlite3_open16(FDBPath.utf16(), &handle);

@@ -57,7 +57,8 @@ QString ColumnText(sqlite3_stmt* aStatement, int aColumn);
 
 class TDatabaseThread : public TBaseThread {
  public:
-  // Suspended, status 1. The subclass constructor sets FDBPath.
+  // Suspended, status 1. The subclass constructor sets FDBPath, leaving it empty
+  // when there is no folder the database may go in.
   explicit TDatabaseThread(IDatabaseOwner* aDownloadManagerObj);
   ~TDatabaseThread() override;
 
@@ -81,6 +82,7 @@ class TDatabaseThread : public TBaseThread {
   virtual QString GetThreadsInfo() const;
   // Opens FDBPath under the mutex: pragmas, CheckTables, optional integrity check,
   // the 3.3.0 stamp and the page size. On failure an opened connection stays open.
+  // False at once for an empty FDBPath (no data folder could be named).
   virtual bool OpenDatabase(bool aCheckIntegrity);
   // Closes, deletes the file and opens it again (without an integrity check); false
   // when the file is missing or cannot be deleted, the connection then closed.

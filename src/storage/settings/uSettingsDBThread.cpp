@@ -39,10 +39,13 @@ TSettingsDBThread::TSettingsDBThread(IDatabaseOwner* aDownloadManagerObj, ISetti
                                      ISettingsLists* aLists, IJobRegistry* aJobs)
     : TDatabaseThread(aDownloadManagerObj), FSettings(aSettings), FLists(aLists), FJobs(aJobs) {
   // A portable copy on a read-only folder keeps its settings in memory only.
-  if (PortableMode() && !DataFolderWritable())
+  if (PortableMode() && !DataFolderWritable()) {
     FDBPath = QStringLiteral(":memory:");
-  else
-    FDBPath = GetAppDataFolder() + QStringLiteral("settings.db");
+  } else if (const QString Folder = GetAppDataFolder(); !Folder.isEmpty()) {
+    FDBPath = Folder + QStringLiteral("settings.db");
+  }
+  // Without a data folder the path stays empty: the database is never opened in
+  // the current folder, the open fails and the start-up reports it.
 }
 
 TSettingsDBThread::~TSettingsDBThread() {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <map>
 
 #include "support/TestChild.h"
@@ -103,6 +104,28 @@ TEST(SpecialFoldersTest, TheTemporaryFolderIsPrivateAndNeverATakenName) {
                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                  QFileDevice::ExeOther));
   EXPECT_EQ(Host.TempPath(), Made);
+}
+
+// Prints the temporary folder the host gives this process, and ends.
+const TRegisterTestChild kTempPathChild("temp-path", [](const QStringList&) {
+  const QString Path = TXdgSystemFolders().TempPath();
+  QFile Marker(Path + QStringLiteral("left-behind"));
+  if (!Marker.open(QIODevice::WriteOnly)) return 2;
+  std::printf("%s\n", QFile::encodeName(Path).constData());
+  return 0;
+});
+
+TEST(SpecialFoldersTest, AFolderMadeForTheProcessGoesWithIt) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  TChildProcess Child;
+  ASSERT_TRUE(Child.Start(TestProgramPath(), {QStringLiteral("--quill-child"), QStringLiteral("temp-path")},
+                          TChildOptions{std::nullopt, false,
+                                        {QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("TMPDIR=") + Dir.path()}}));
+  const QString Made = QFile::decodeName(Child.ReadLine(30000));
+  ASSERT_EQ(Child.Wait(30000), 0);
+  EXPECT_TRUE(Made.startsWith(Dir.path() + QStringLiteral("/quillmere-"))) << Made.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Made)) << "removed, with what was in it, when the process ended";
 }
 
 class TFixedFolders : public TXdgSystemFolders {

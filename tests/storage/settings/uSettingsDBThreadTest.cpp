@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <chrono>
 
+#include "foundation/uFileNames.h"
 #include "foundation/uStartUpFlags.h"
+#include "platform/win/SpecialFolders.h"
 #include "platform/win/Messages.h"
 #include "storage/settings/SettingsTestSupport.h"
 #include "storage/settings/uDefaultAdBlockHosts.h"
@@ -575,6 +578,32 @@ TEST_F(SettingsDB, WithoutTheServiceObjectNothingIsReported) {
   EXPECT_EQ(thread->Status(), THREAD_STATUS_ERROR);
   EXPECT_EQ(owner().StatusOf(DM_STATUS_SETTINGSDB_READY), -1);
   EXPECT_FALSE(QFile::exists(folder.DatabaseFile()));
+}
+
+TEST_F(SettingsDB, WithoutADataFolderNothingIsOpenedInTheCurrentFolder) {
+  // A portable copy whose program folder cannot be told: no data folder at all.
+  struct TNoFolders : win::ISystemFolders {
+    QString ModuleFileName() const override { return {}; }
+    QString SpecialFolderPath(int) const override { return {}; }
+    QString DownloadsFolder() const override { return {}; }
+    QString TempPath() const override { return {}; }
+  };
+  win::SetSystemFolders(std::make_shared<TNoFolders>());
+  SetStartUpFlags(true, true);
+  ASSERT_TRUE(GetAppDataFolder().isEmpty());
+  QTemporaryDir Current;
+  ASSERT_TRUE(Current.isValid());
+  const QString Before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Current.path()));
+
+  EXPECT_FALSE(Start()) << "the start-up reports the failure";
+  EXPECT_TRUE(thread->DBPath().isEmpty());
+  EXPECT_EQ(thread->Status(), THREAD_STATUS_ERROR);
+  thread.reset();
+  EXPECT_TRUE(QDir(Current.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+
+  ASSERT_TRUE(QDir::setCurrent(Before));
+  SetStartUpFlags(false, true);
 }
 
 TEST_F(SettingsDB, APortableCopyOnAReadOnlyFolderKeepsItsSettingsInMemory) {
