@@ -25,6 +25,28 @@ bool RuleMatches(const TArticlesFlagsCfg& aRule, const QString& aSender, const Q
       return false;
   }
 }
+// The name as an RFC 5322 quoted string: a backslash and a quotation mark are
+// escaped with a backslash, so a name received from outside (Bob", evil@x.test,
+// "z) stays one name and adds no recipient. Line breaks and NUL may not stand in
+// a quoted string at all and become spaces, so a name cannot add header lines.
+QString QuotedDisplayName(const QString& aName) {
+  QString Quoted;
+  Quoted.reserve(aName.size() + 2);
+  Quoted += u'"';
+  for (const QChar C : aName) {
+    if (C == u'\\' || C == u'"') {
+      Quoted += u'\\';
+      Quoted += C;
+    } else if (C == u'\r' || C == u'\n' || C == QChar(0)) {
+      Quoted += u' ';
+    } else {
+      Quoted += C;
+    }
+  }
+  Quoted += u'"';
+  return Quoted;
+}
+
 }  // namespace
 
 bool IsValidEmailAddress(const QString& aAddress) {
@@ -37,7 +59,7 @@ bool IsValidEmailAddress(const QString& aAddress) {
 
 QString FormatMailAddress(const QString& aDisplayName, const QString& aAddress) {
   QString Result;
-  if (!aDisplayName.isEmpty()) Result = u'"' + aDisplayName + u'"';
+  if (!aDisplayName.isEmpty()) Result = QuotedDisplayName(aDisplayName);
   if (!aAddress.isEmpty()) {
     if (!Result.isEmpty()) Result += u' ';
     Result += u'<' + aAddress + u'>';

@@ -11,7 +11,9 @@
 // Not empty, an "@" after the first and before the last character, and a "." after
 // that "@" before the last character. Nothing else is checked.
 bool IsValidEmailAddress(const QString& aAddress);
-// "\"name\" <address>"; either part may be missing (then no space).
+// "\"name\" <address>"; either part may be missing (then no space). Inside the
+// quotes a backslash or quotation mark of the name is escaped with a backslash,
+// and a line break or NUL becomes a space (the stored name is not changed).
 QString FormatMailAddress(const QString& aDisplayName, const QString& aAddress);
 
 // 1 read-only, 0 read-write.

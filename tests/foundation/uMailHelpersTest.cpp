@@ -43,6 +43,19 @@ TEST(MailHelpers, FormattedAddressQuotesTheNameAndBracketsTheAddress) {
   EXPECT_EQ(FormatMailAddress(QString(), u"ann@x.org"_s), u"<ann@x.org>"_s);
   EXPECT_EQ(FormatMailAddress(u"Ann"_s, QString()), u"\"Ann\""_s);
   EXPECT_EQ(FormatMailAddress(QString(), QString()), QString());
+
+  // Names received from outside stay one quoted name: no extra recipient, no
+  // extra header line.
+  const struct {
+    QString Name;
+    QString Formatted;
+  } Rows[] = {
+      {u"Bob\", evil@x.test, \"z"_s, u"\"Bob\\\", evil@x.test, \\\"z\" <bob@x.org>"_s},
+      {u"back\\slash"_s, u"\"back\\\\slash\" <bob@x.org>"_s},
+      {u"Bob\r\nBcc: evil@x.test"_s, u"\"Bob  Bcc: evil@x.test\" <bob@x.org>"_s},
+      {u"O'Brien, Ann"_s, u"\"O'Brien, Ann\" <bob@x.org>"_s},
+  };
+  for (const auto& Row : Rows) EXPECT_EQ(FormatMailAddress(Row.Name, u"bob@x.org"_s), Row.Formatted);
 }
 
 TEST(MailHelpers, MailboxDataBecomesStoredFolderFields) {
