@@ -4,6 +4,6 @@
 
 // Ordinary files (not folders, not hidden) whose names match "*" followed by the
 // extension, which should therefore include its leading "."; letter case is
-// ignored, as the system this was designed for ignores it. 0 when the folder or
-// the extension is empty or the folder does not exist.
+// ignored, so "A.EML" counts for ".eml". 0 when the folder or the extension is
+// empty or the folder does not exist.
 int CountFilesWithExtension(const QString& aFolder, const QString& aExtension);

@@ -2,10 +2,10 @@
 // The user-agent texts that the web engines and the program's own fetch threads
 // send, and the product's name-and-version texts. None of these fails.
 //
-// The program runs on Linux and says so: where the texts of the system this was
-// designed for carry its Windows version and processor tokens, ours carry
-// "X11; Linux x86_64". The Windows forms, built from the host version provider,
-// remain for a host that answers as Windows.
+// The program runs on Linux and says so: its texts carry "X11; Linux x86_64"
+// where a Windows host's texts carry its Windows version and processor tokens.
+// Those Windows forms, built from the host version provider, are given when the
+// provider answers as Windows.
 #include <QString>
 #include <QtGlobal>
 

@@ -91,6 +91,28 @@ TEST(DefaultTranslations, TellingRowsAndPlaceholders) {
   EXPECT_EQ(Text(DefaultFrenchTexts, 1351).count(QStringLiteral("%s")), 1);
 }
 
+TEST(DefaultTranslations, FrenchQuotesTheFrenchWayInEverySlot) {
+  const QChar Open(0x00AB);
+  const QChar Close(0x00BB);
+  const QChar NoBreak(0x00A0);
+  for (int slot = 0; slot < kTranslationSlotCount; ++slot) {
+    const QString french = Text(DefaultFrenchTexts, slot);
+    EXPECT_FALSE(french.contains(u'"') || french.contains(QChar(0x201C)) || french.contains(QChar(0x201D)))
+        << "fr slot " << slot;
+    EXPECT_EQ(french.count(Open), french.count(Close)) << "fr slot " << slot;
+    for (qsizetype i = 0; i < french.size(); ++i) {
+      if (french[i] == Open) {
+        EXPECT_TRUE(i + 1 < french.size() && french[i + 1] == NoBreak) << "fr slot " << slot;
+      } else if (french[i] == Close) {
+        EXPECT_TRUE(i > 0 && french[i - 1] == NoBreak) << "fr slot " << slot;
+      }
+    }
+    if (DefaultEnglishTexts[slot] && Text(DefaultEnglishTexts, slot).contains(u'"')) {
+      EXPECT_TRUE(french.contains(Open)) << "fr slot " << slot << " quotes what English quotes";
+    }
+  }
+}
+
 TEST(DefaultTranslations, SameClosingPunctuationAsEnglish) {
   auto kind = [](const QString& t) {
     if (t.endsWith(QStringLiteral("..."))) return 3;

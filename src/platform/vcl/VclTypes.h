@@ -119,7 +119,7 @@ constexpr TModalResult mrNo = 7;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
-// Control style flags the Parts look at.
+// Control style flags: what a control draws and holds by itself.
 enum TControlStyleFlag : unsigned {
   csOpaque = 0x1,
   csParentBackground = 0x2,
