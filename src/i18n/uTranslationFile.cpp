@@ -77,22 +77,26 @@ std::vector<TLanguageFileLine> ParseLanguageFile(QStringView aText) {
   return lines;
 }
 
+bool DecodeLanguageFile(const QByteArray& aBytes, std::vector<TLanguageFileLine>& aLines) {
+  if (aBytes.size() > kMaxLanguageFileSize) return false;
+  const QByteArrayView body = aBytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(aBytes).sliced(3) : aBytes;
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  const QString text = decoder(body);
+  if (decoder.hasError()) return false;
+  aLines = ParseLanguageFile(text);
+  return true;
+}
+
 bool ReadLanguageFile(const QString& aFilePath, std::vector<TLanguageFileLine>& aLines) {
   // Only a regular file: a device or a pipe could hand out bytes without end.
   const QFileInfo info(aFilePath);
   if (!info.isFile() || info.size() > kMaxLanguageFileSize) return false;
   QFile file(aFilePath);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError || bytes.size() > kMaxLanguageFileSize) return false;
-
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  QStringDecoder decoder(QStringDecoder::Utf8,
-                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-  const QString text = decoder(bytes);
-  if (decoder.hasError()) return false;
-  aLines = ParseLanguageFile(text);
-  return true;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  return DecodeLanguageFile(bytes, aLines);
 }
 
 QByteArray FormatLanguageFile(const QString& aLangName, int aLangCode, int aLangSubCode,

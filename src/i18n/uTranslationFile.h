@@ -31,9 +31,13 @@ constexpr qint64 kMaxLanguageFileSize = 16 * 1024 * 1024;
 // at CR LF, a lone CR or a lone LF; every other line is left out.
 std::vector<TLanguageFileLine> ParseLanguageFile(QStringView aText);
 
-// Reads and parses a file. False, with aLines untouched, when the file is not a
-// readable regular file, is larger than kMaxLanguageFileSize or is not valid
-// UTF-8 (a leading byte-order mark is skipped).
+// Decodes and parses a file's bytes. False, with aLines untouched, when they are
+// more than kMaxLanguageFileSize or not valid UTF-8 (a leading byte-order mark is
+// skipped).
+bool DecodeLanguageFile(const QByteArray& aBytes, std::vector<TLanguageFileLine>& aLines);
+
+// Reads, decodes and parses a file. False, with aLines untouched, when the file
+// is not a readable regular file or DecodeLanguageFile refuses its bytes.
 bool ReadLanguageFile(const QString& aFilePath, std::vector<TLanguageFileLine>& aLines);
 
 // The file's bytes: byte-order mark, the three header lines, then keys 1 to 2044,
