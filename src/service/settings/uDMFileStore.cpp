@@ -1,5 +1,6 @@
 // The settings file of portable mode: "settings.cfg" beside the executable, one
 // name=value line per setting in store order.
+#include <QFile>
 #include <climits>
 
 #include "foundation/uConfigFile.h"
@@ -70,11 +71,17 @@ bool WriteFileValue(TConfigFile& aFile, const TSettingRow& aRow, const TSettingV
 }
 
 // Loads the file; one that is there but could not be read is moved aside (never
-// written over by the next save) and aKeptAs names the copy. False when nothing
-// was loaded; aKeptAs stays empty when a damaged file could not be moved.
+// written over by the next save) and aKeptAs names the copy. An empty file takes
+// its place at once, so that the copy stays portable even if it ends before it
+// saves. False when nothing was loaded; aKeptAs stays empty when a damaged file
+// could not be moved.
 bool LoadOrSetAside(TConfigFile& aFile, const QString& aFileName, QString& aKeptAs) {
   if (aFile.LoadFromFile(aFileName)) return true;
-  if (aFile.LoadFoundDamaged()) static_cast<void>(win::MoveDamagedFileAside(aFileName, aKeptAs));
+  if (aFile.LoadFoundDamaged() && win::MoveDamagedFileAside(aFileName, aKeptAs)) {
+    QFile Empty(aFileName);
+    if (Empty.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+      Empty.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
   return false;
 }
 

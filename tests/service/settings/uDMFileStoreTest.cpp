@@ -8,6 +8,7 @@
 
 #include "foundation/uDamagedFiles.h"
 #include "foundation/uDateTime.h"
+#include "foundation/uStartUpFlags.h"
 #include "foundation/uStartUpSettings.h"
 #include "foundation/uStoredPasswords.h"
 #include "service/settings/TestDMSettings.h"
@@ -205,6 +206,7 @@ TEST_F(DMFileStore, ADamagedFileIsKeptAsideToldOnceAndNeverWrittenOver) {
     ASSERT_EQ(Env.Screen().Boxes.size(), 1u);
     EXPECT_EQ(Env.Screen().Boxes[0].Icon, TMessageBoxIcon::Warning);
     EXPECT_EQ(Env.Screen().Boxes[0].Text, DamagedFileNoticeText(Env.SettingsFile(), Copies[0]));
+    EXPECT_TRUE(IsPortableMode()) << "an empty file keeps the copy portable until it saves";
 
     Settings.SaveConfiguration();
     EXPECT_FALSE(Settings.ConfigModified());
