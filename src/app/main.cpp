@@ -7,6 +7,7 @@
 #include "foundation/uFileNames.h"
 #include "foundation/uProcesses.h"
 #include "foundation/uStartUpFlags.h"
+#include "html/dom/uHtmlGlobalLists.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uSQLite3Lib.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
   // Engine sub-processes started from here on carry this run's marker, by which
   // a later start-up tells the ones this run leaves behind.
   MarkThisRun();
+  // The engine's tables join the process-wide lookup lists before any of them is made.
+  RegisterHtmlGlobalLists();
   QCoreApplication app(argc, argv);
   win::InitMainThread();
   std::printf("Quillmere: %s mode, data folder %s\n", PortableMode() ? "portable" : "installed",
