@@ -1,0 +1,202 @@
+#include "html/layout/uElement.h"
+
+#include "foundation/uEntitiesList.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uTextHelpers.h"
+#include "foundation/uURI.h"
+#include "html/css/uInlineStyle.h"
+#include "html/css/uSelectionInfo.h"
+#include "html/dom/uAttr.h"
+#include "html/dom/uHtmlLog.h"
+#include "html/layout/uCoordOrigInfo.h"
+#include "html/layout/uInlineStyleReader.h"
+#include "html/layout/uNodeInfo.h"
+#include "html/layout/uScrollBarInfo.h"
+#include "html/layout/uStackingContextNodeList.h"
+
+namespace {
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kMaxCodePoint = 0x10FFFF;
+
+bool IsAsciiLetterOrDigit(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+}
+
+int HexDigitValue(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= u'0' && u <= u'9') return u - u'0';
+  if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+  if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+  return -1;
+}
+
+// Reads the run of digits of aBase from aPos on. The value saturates just above the
+// highest code point, so a run of any length cannot overflow.
+char32_t ReadNumber(const QString& aText, qsizetype& aPos, int aBase, bool& aHasDigits) {
+  char32_t value = 0;
+  aHasDigits = false;
+  while (aPos < aText.size()) {
+    const int digit =
+        aBase == 16
+            ? HexDigitValue(aText[aPos])
+            : (aText[aPos].unicode() >= u'0' && aText[aPos].unicode() <= u'9' ? aText[aPos].unicode() - u'0' : -1);
+    if (digit < 0) break;
+    aHasDigits = true;
+    if (value <= kMaxCodePoint) value = value * static_cast<char32_t>(aBase) + static_cast<char32_t>(digit);
+    ++aPos;
+  }
+  return value;
+}
+
+// A code point as UTF-16; one that no text may hold becomes U+FFFD.
+void AppendCodePoint(QString& aResult, char32_t aCode) {
+  if (aCode == 0 || aCode > kMaxCodePoint || (aCode >= 0xD800 && aCode <= 0xDFFF)) aCode = kReplacementCharacter;
+  if (aCode > 0xFFFF) {
+    aResult += QChar(QChar::highSurrogate(aCode));
+    aResult += QChar(QChar::lowSurrogate(aCode));
+  } else {
+    aResult += QChar(static_cast<char16_t>(aCode));
+  }
+}
+}  // namespace
+
+TElement::TElement(TNode* aOwnerDocument, const QString& aQualifiedName)
+    : TNodeExt(aOwnerDocument, aQualifiedName), SelectionInfo(std::make_unique<TSelectionInfo>()) {
+  FAttributes = std::make_unique<TNamedNodeMap>(this);
+}
+
+TElement::~TElement() {
+  FCSS_ID = nullptr;
+  FAttributes.reset();
+  NodeInfo.reset();
+  InlineStyle.reset();
+  StackingContextList.reset();
+  CoordOrigInfo.reset();
+  SelectionInfo.reset();
+  FScrollBarInfo.reset();
+}
+
+QString TElement::getAttribute(QStringView name) const { return TNode::getAttribute(name, QString()); }
+
+TAttr* TElement::getAttributeNode(QStringView name) const {
+  return FAttributes ? FAttributes->getNamedItem(name) : nullptr;
+}
+
+void TElement::setAttributeNode(std::unique_ptr<TAttr> newAttr) { FAttributes->setNamedItem(std::move(newAttr)); }
+
+void TElement::AttributeNodeRemoved(TAttr* aNode) {
+  // A replaced or removed id attribute must not stay the element's id.
+  if (aNode == FCSS_ID) FCSS_ID = nullptr;
+}
+
+QString TElement::GetAttrib_ID() const { return FCSS_ID != nullptr ? FCSS_ID->value() : QString(); }
+
+QString TElement::GetAttrib_CLASS() const {
+  QString value;
+  getAttributeByTagNumber(kAttrClass, QString(), value);
+  return DecodeCharacterReferences(value);
+}
+
+QString TElement::GetAttrib_TITLE() const {
+  QString value;
+  getAttributeByTagNumber(kAttrTitle, QString(), value);
+  return TrimText(value);
+}
+
+QString TElement::DecodeCharacterReferences(const QString& aValue) {
+  QString text = aValue;
+  WhitespaceToSpaces(text);
+  text = TrimText(CollapseSpaces(text));
+
+  QString result;
+  result.reserve(text.size());
+  qsizetype pos = 0;
+  while (pos < text.size()) {
+    const qsizetype ampersand = text.indexOf(QLatin1Char('&'), pos);
+    if (ampersand < 0) {
+      result += QStringView(text).mid(pos);
+      break;
+    }
+    result += QStringView(text).mid(pos, ampersand - pos);
+    pos = ampersand + 1;
+
+    bool hasCode = false;
+    char32_t code = 0;
+    QString name;
+    if (pos < text.size() && text[pos] == QLatin1Char('#')) {
+      ++pos;
+      const bool hexadecimal = pos < text.size() && (text[pos] == QLatin1Char('x') || text[pos] == QLatin1Char('X'));
+      if (hexadecimal) ++pos;
+      code = ReadNumber(text, pos, hexadecimal ? 16 : 10, hasCode);
+    } else {
+      const qsizetype start = pos;
+      while (pos < text.size() && IsAsciiLetterOrDigit(text[pos])) ++pos;
+      name = text.mid(start, pos - start);
+      const TEntitiesList* const entities = GlobalEntitiesList;
+      const qint16 entity = entities != nullptr && !name.isEmpty() ? entities->GetTagByName(name) : -1;
+      if (entity != -1) {
+        hasCode = true;
+        code = static_cast<quint16>(entity);
+      }
+    }
+
+    const bool semicolon = pos < text.size() && text[pos] == QLatin1Char(';');
+    if (hasCode) {
+      AppendCodePoint(result, code);
+    } else if (!name.isEmpty()) {
+      result += QLatin1Char('&');
+      result += name;
+      if (semicolon) result += QLatin1Char(';');
+    }
+    if (semicolon) ++pos;
+  }
+  return result;
+}
+
+QString TElement::DecodeURIAttribute(const QString& aValue) {
+  TURI uri;
+  uri.SetURI(aValue);
+  return uri.DecodedURI();
+}
+
+void TElement::ReadInlineStyle() {
+  QString text;
+  getAttributeByTagNumber(kAttrStyle, QString(), text);
+  text = TrimText(text);
+  if (text.isEmpty()) return;
+  TInlineStyleReader* const reader = RegisteredInlineStyleReader();
+  if (reader == nullptr) {
+    qCWarning(lcHtml) << "No declaration reader is registered; a style attribute stays unread.";
+    return;
+  }
+  InlineStyle = std::make_unique<TInlineStyle>();
+  // The document's base address (TDocument::GetBaseURI) joins here once documents
+  // load their text; until then url() values stay as written.
+  reader->ReadProperties(*InlineStyle, reader->NormalizeCSSText(text), nullptr, kStyleAttributeScore, ownerDocument());
+}
+
+void TElement::SetParents(TNodeExt* DestNode) {
+  const TStyle& style = *Style;
+  const bool absolutelyPositioned =
+      style.Computed.position == kPositionAbsolute || style.Computed.position == kPositionFixed;
+  DestNode->FParentBlockNode =
+      style.FCo_IsBlockNode || style.Has(TStyle::IsTableElement) || style.FCo_IsInLineBlock || absolutelyPositioned
+          ? this
+          : FParentBlockNode;
+  if (style.FCo_IsCoordSystemOrigin) {
+    DestNode->FRootNode = this;
+    DestNode->SetStatus(HASSUBSUPPARENT, false);
+    DestNode->Style->Set(TStyle::HASMARQUEEPARENT, false);
+  } else {
+    DestNode->FRootNode = FRootNode;
+    DestNode->Style->Set(TStyle::HASMARQUEEPARENT, style.Has(TStyle::HASMARQUEEPARENT));
+    const quint8 verticalAlign = style.Used.vertical_align.ValueType;
+    const bool subSup = verticalAlign == kVerticalAlignSub || verticalAlign == kVerticalAlignSuper;
+    DestNode->SetStatus(HASSUBSUPPARENT, !style.FCo_IsBlockNode && (subSup || HasStatus(HASSUBSUPPARENT)));
+  }
+  DestNode->SetStatus(HASLISTITEMPARENT, style.Has(TStyle::IsListItem) ||
+                                             (!style.FCo_IsCoordSystemOrigin && HasStatus(HASLISTITEMPARENT)));
+}
+
+bool TElement::IsExtendedWidth() const { return Style->FCo_IsTable || Style->Has(TStyle::IsTableCaption); }

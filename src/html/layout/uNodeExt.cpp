@@ -1,0 +1,174 @@
+#include "html/layout/uNodeExt.h"
+
+#include "html/document/uDocument.h"
+#include "html/layout/uCoordOrigInfo.h"
+#include "html/layout/uElement.h"
+#include "html/layout/uTextInfo.h"
+
+namespace {
+// Wheel steps of a node that belongs to no document.
+constexpr quint32 kDefaultWheelSteps = 3;
+
+const TDocument* DocumentOf(const TNode* aNode) { return dynamic_cast<const TDocument*>(aNode->ownerDocument()); }
+
+// The status change that starts a pass again from a single-pass layout.
+constexpr quint32 kPassResetFlags = TNodeExt::FIRST_PASS | TNodeExt::SECOND_PASS | TNodeExt::CLEARED |
+                                    TNodeExt::CLEAREDOFFSET | TNodeExt::ADDNEWLINE | TNodeExt::ADDINDENT;
+}  // namespace
+
+TNodeExt::TNodeExt(TNode* aOwnerDocument, const QString& aQualifiedName)
+    : TNode(aOwnerDocument, aQualifiedName), Style(std::make_unique<TStyle>()) {}
+
+TNodeExt::~TNodeExt() = default;
+
+void TNodeExt::CopyNodeInfo() {
+  auto* const parent = dynamic_cast<TNodeExt*>(parentNode());
+  if (parent == nullptr) return;
+  const auto* const parentElement = dynamic_cast<const TElement*>(parent);
+  if (parent->Style->FCo_IsInLineBlock && parentElement != nullptr && parentElement->CoordOrigInfo) {
+    const TCoordOrigInfo& context = *parentElement->CoordOrigInfo;
+    LineBoxMinAscent = context.LineBoxCalcAscent;
+    LineBoxMinDescent = context.LineBoxCalcDescent;
+    LineBoxMinUpperExtLeading = context.LineBoxCalcUpperExtLeading;
+    LineBoxMinLowerExtLeading = context.LineBoxCalcLowerExtLeading;
+  } else {
+    LineBoxMinAscent = parent->LineBoxMinAscent;
+    LineBoxMinDescent = parent->LineBoxMinDescent;
+    LineBoxMinUpperExtLeading = parent->LineBoxMinUpperExtLeading;
+    LineBoxMinLowerExtLeading = parent->LineBoxMinLowerExtLeading;
+  }
+  parent->SetParents(this);
+}
+
+void TNodeExt::ResetConfig() {
+  TNode::ResetConfig();
+  Status = RECALCULATE | SINGLE_PASS | (Status & INTERNAL_ANYLINK);
+  FParentBlockNode = nullptr;
+  FRootNode = nullptr;
+  FTopNode = nullptr;
+  FNextInLinePosSibling = nullptr;
+  FPrevInLinePosSibling = nullptr;
+  TextInfo = nullptr;
+  left = 0.0f;
+  top = 0.0f;
+  width = 0.0f;
+  height = 0.0f;
+  ParentLeftWidth = 0.0f;
+  ParentRightWidth = 0.0f;
+  HalfLeading = 0.0f;
+  LineBoxHeight = 0.0f;
+  LineBoxAscent = 0.0f;
+  LineBoxDescent = 0.0f;
+  LineBoxUpperExtLeading = 0.0f;
+  LineBoxLowerExtLeading = 0.0f;
+  baseline = kUnsetLength;
+  BaseLineOffset = kUnsetLength;
+  LineBoxMinAscent = kUnsetLength;
+  LineBoxMinDescent = kUnsetLength;
+  LineBoxMinUpperExtLeading = kUnsetLength;
+  LineBoxMinLowerExtLeading = kUnsetLength;
+  lineID = kNoLineID;
+  FinalCoords = {};
+  Enclosure = {};
+}
+
+void TNodeExt::Initialize2ndPass() {
+  top = 0.0f;
+  baseline = kUnsetLength;
+  BaseLineOffset = kUnsetLength;
+  lineID = kNoLineID;
+  ParentLeftWidth = 0.0f;
+  ParentRightWidth = 0.0f;
+  // Origins, table parts and replaced boxes keep the size the first pass gave them.
+  if (!Style->FCo_IsCoordSystemOrigin && !Style->Has(TStyle::IsTableElement) && !IsReplacedNode()) {
+    width = 0.0f;
+    height = 0.0f;
+  }
+  Status = (Status & ~kPassResetFlags) | SINGLE_PASS;
+}
+
+void TNodeExt::InitializeFormResize() {
+  left = 0.0f;
+  top = 0.0f;
+  width = 0.0f;
+  height = 0.0f;
+  baseline = kUnsetLength;
+  BaseLineOffset = kUnsetLength;
+  lineID = kNoLineID;
+  ParentLeftWidth = 0.0f;
+  ParentRightWidth = 0.0f;
+  Status = (Status & ~kPassResetFlags) | SINGLE_PASS;
+}
+
+void TNodeExt::SetParents(TNodeExt* DestNode) {
+  DestNode->FParentBlockNode = FParentBlockNode;
+  DestNode->FRootNode = FRootNode;
+  DestNode->SetStatus(HASSUBSUPPARENT, HasStatus(HASSUBSUPPARENT));
+  DestNode->SetStatus(HASLISTITEMPARENT, HasStatus(HASLISTITEMPARENT));
+  DestNode->Style->Set(TStyle::HASMARQUEEPARENT, Style->Has(TStyle::HASMARQUEEPARENT));
+}
+
+float TNodeExt::GetTextLineHeight() const {
+  if (TextInfo == nullptr) return 0.0f;
+  return TextInfo->Height + TextInfo->UpperExternalLeading + TextInfo->LowerExternalLeading;
+}
+
+float TNodeExt::GetTextAvgCharWidth() const { return TextInfo != nullptr ? TextInfo->AvgCharWidth : 0.0f; }
+
+QSizeF TNodeExt::GetScrollBarSize() const {
+  const TDocument* const document = DocumentOf(this);
+  return document != nullptr ? document->ScrollBarControlData_refr.Size : QSizeF();
+}
+
+quint32 TNodeExt::GetVertWheelLines() const {
+  const TDocument* const document = DocumentOf(this);
+  return document != nullptr ? document->FVertWheelLines : kDefaultWheelSteps;
+}
+
+quint32 TNodeExt::GetHorzWheelChars() const {
+  const TDocument* const document = DocumentOf(this);
+  return document != nullptr ? document->FHorzWheelChars : kDefaultWheelSteps;
+}
+
+bool TNodeExt::InsideScrollBarSizeGripRect(const TPoint&) const { return false; }
+bool TNodeExt::InsideScrollBarVertRect(const TPoint&) const { return false; }
+bool TNodeExt::InsideScrollBarHorizRect(const TPoint&) const { return false; }
+bool TNodeExt::InsideScrollBarVertThumbRect(const TPoint&) const { return false; }
+bool TNodeExt::InsideScrollBarHorizThumbRect(const TPoint&) const { return false; }
+void TNodeExt::OnLeftMouseButtonDown(TShiftState, const TPoint&) {}
+void TNodeExt::OnLeftMouseButtonUp(TShiftState, const TPoint&) {}
+void TNodeExt::OnKeyDown(quint16, qint32, TShiftState) {}
+void TNodeExt::OnKeyUp(quint16, qint32, TShiftState) {}
+void TNodeExt::OnKeyPress(quint16, qint32) {}
+bool TNodeExt::OnHeldBtn(const TPoint&) { return false; }
+void TNodeExt::PendingLinkAction(qint32, qint32) {}
+void TNodeExt::SendEWSubDocMessage(quint32, quintptr, qintptr) {}
+
+void TNodeExt::ResetConfig_SelectRulesReRunSubtree() {
+  ResetConfig();
+  if (firstChild() != nullptr) firstChild()->ResetConfig_SelectRulesReRun();
+}
+
+void TNodeExt::SetDefaultValues2ndPassSubtree(bool ResetValues) {
+  if (Style->FSp_Ignore) return;
+  Initialize2ndPass();
+  Enclosure = {};
+  if (firstChild() != nullptr) firstChild()->SetDefaultValues2ndPass(ResetValues);
+}
+
+void TNodeExt::SetDefaultValuesFormResizeSubtree(bool ResetValues) {
+  if (Style->FSp_Ignore) return;
+  if (ResetValues) {
+    InitializeFormResize();
+    Enclosure = {};
+  }
+  if (firstChild() != nullptr) firstChild()->SetDefaultValuesFormResize(ResetValues);
+}
+
+void TNodeExt::ResetConfig_EstimatedMinWidthReRunSubtree() {
+  if (Style->FSp_Ignore) return;
+  InitializeFormResize();
+  Status |= RECALCULATE;
+  Enclosure = {};
+  if (firstChild() != nullptr) firstChild()->ResetConfig_EstimatedMinWidthReRun();
+}

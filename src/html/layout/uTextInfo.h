@@ -1,0 +1,26 @@
+#pragma once
+// The metrics of one font, measured once per document and shared by every node that
+// uses the font (the document's font list owns them). Lengths in reference units.
+#include <QtGlobal>
+
+class TTextInfo {
+ public:
+  TTextInfo() = default;
+  TTextInfo(const TTextInfo&) = delete;
+  TTextInfo& operator=(const TTextInfo&) = delete;
+
+  float AvgCharWidth = 10.0f;
+  qint32 FontNameIdx = -1;
+  qint32 FontSize_refr = -1;
+  qint32 FontSize_modf = -1;
+  float Height = 0.0f;
+  float Ascent = 0.0f;
+  float Descent = 0.0f;
+  float ExternalLeading = 0.0f;
+  float UpperExternalLeading = 0.0f;
+  float LowerExternalLeading = 0.0f;
+  float xWidth = 0.0f;
+  float SpaceWidth = 0.0f;
+  quint8 FontWeight = 0;
+  quint8 FontStyle = 0;
+};
