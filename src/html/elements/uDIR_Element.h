@@ -1,0 +1,12 @@
+#pragma once
+// The DIR element: its tag, its name and its answers to the content-model tests.
+#include "html/dom/uListElement.h"
+
+class TDIR_Element : public TListElement {
+ public:
+  explicit TDIR_Element(TNode* aOwnerDocument) : TListElement(aOwnerDocument) { FTagNumber = 25; }
+
+  QString GetnodeName() const override { return StaticText(u"dir"); }
+  bool Is_DIR_TAG() const override { return true; }
+  bool IsGenericBlockElement() const override { return true; }
+};

@@ -1,0 +1,120 @@
+// The element classes of every tag: tag number, name, tag test and content model.
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "AllElementClasses.h"
+#include "RecordingCSSReaders.h"
+#include "html/document/uDocument.h"
+#include "html/dom/uHtmlTagList.h"
+
+namespace {
+using TTagTest = bool (TNode::*)() const;
+
+// The tag tests in tag-number order, the generated box last.
+const std::array<TTagTest, 101> kTagTests{{
+#define QUILL_TAG_TEST_POINTER(Number, Word, Name) &TNode::Is_##Word##_TAG,
+    QUILL_HTML_TAGS(QUILL_TAG_TEST_POINTER)
+#undef QUILL_TAG_TEST_POINTER
+        & TNode::Is_AUTO_TAG,
+}};
+
+using TElementFactory = std::unique_ptr<TElement> (*)(TNode*);
+template <class T>
+std::unique_ptr<TElement> Make(TNode* aDocument) {
+  return std::make_unique<T>(aDocument);
+}
+
+// Every element class of a tag: index i makes the class of tag i + 1, the last one
+// the generated box.
+const std::array<TElementFactory, 101> kElementClasses{{
+#define QUILL_ELEMENT_FACTORY(Number, Word, Name) &Make<T##Word##_Element>,
+    QUILL_HTML_TAGS(QUILL_ELEMENT_FACTORY)
+#undef QUILL_ELEMENT_FACTORY
+        & Make<TAUTO_Element>,
+}};
+
+QSet<QString> Names(const char* aList) {
+  QSet<QString> names;
+  for (const QString& name : QString::fromLatin1(aList).split(QLatin1Char(' '))) names.insert(name.toLower());
+  return names;
+}
+}  // namespace
+
+TEST(ElementClasses, EachTagHasItsClass) {
+  // The lists as the engine's content model gives them, typed here independently of
+  // the generated classes.
+  const QSet<QString> block = Names(
+      "ADDRESS BLOCKQUOTE BODY CAPTION CENTER COL COLGROUP DD DIR DIV DL DT FIELDSET FORM FRAME FRAMESET H1 H2 H3 "
+      "H4 H5 H6 HR HTML ISINDEX LEGEND LI LISTING MAP MENU MULTICOL NOFRAMES NOSCRIPT OL OPTGROUP OPTION P "
+      "PLAINTEXT PRE TABLE TBODY TD TFOOT TH THEAD TR UL XMP");
+  const QSet<QString> inlineBlock = Names("BUTTON INPUT MARQUEE SELECT TEXTAREA");
+  const QSet<QString> empty = Names("AREA BASE BASEFONT BR COL EMBED FRAME HR IMG INPUT ISINDEX LINK META PARAM WBR");
+  const QSet<QString> ignored = Names("AREA HEAD META NOFRAMES SCRIPT STYLE");
+  // IFRAME and OBJECT decide their children by what they show.
+  const QSet<QString> childless = Names(
+      "AREA BASEFONT BASE BR COL EMBED FRAME HEAD HR IMG INPUT ISINDEX LINK META PARAM SCRIPT SELECT STYLE "
+      "TEXTAREA WBR");
+  // OBJECT decides it by what it shows.
+  const QSet<QString> replaced = Names("APPLET BUTTON EMBED IFRAME IMG INPUT ISINDEX SELECT TEXTAREA");
+  ASSERT_EQ(block.size(), 48);
+
+  TDocument document;
+  for (size_t index = 0; index < kElementClasses.size(); ++index) {
+    const std::unique_ptr<TElement> element = kElementClasses[index](&document);
+    const qint32 tag = index < 100 ? static_cast<qint32>(index) + 1 : kTagAuto;
+    const QString name = element->nodeName();
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(element->TagNumber(), tag);
+    EXPECT_EQ(name, THtmlTagList::GetNameByTag(tag));
+    EXPECT_EQ(element->tagName(), name);
+    EXPECT_EQ(element->nodeType(), ELEMENT_NODE);
+    EXPECT_TRUE(element->IsHandledNode());
+    EXPECT_EQ(element->ownerDocument(), &document);
+    for (size_t test = 0; test < kTagTests.size(); ++test)
+      EXPECT_EQ((*element.*kTagTests[test])(), test == index) << test;
+    EXPECT_EQ(element->IsGenericBlockElement(), block.contains(name));
+    EXPECT_EQ(element->IsInlineBlockElement(), inlineBlock.contains(name));
+    EXPECT_EQ(element->EmptyNode(), empty.contains(name));
+    EXPECT_EQ(element->IgnoreNode(), ignored.contains(name));
+    EXPECT_EQ(element->HandledChildren(), !childless.contains(name));
+    EXPECT_EQ(element->IsReplacedNode(), replaced.contains(name));
+  }
+
+  const TElement unknown(&document, QStringLiteral("blink"));
+  EXPECT_EQ(unknown.TagNumber(), kTagUnknown);
+  EXPECT_EQ(unknown.nodeName(), "blink");
+  for (const TTagTest test : kTagTests) EXPECT_FALSE((unknown.*test)());
+  EXPECT_FALSE(unknown.IsGenericBlockElement() || unknown.EmptyNode() || unknown.IsReplacedNode());
+}
+
+TEST(ElementClasses, StartValuesOfTheBases) {
+  TDocument document;
+  const TA_Element link(&document);
+  EXPECT_TRUE(link.GetIsControlNode());
+  EXPECT_EQ(link.FName, "");
+  EXPECT_EQ(link.FTabIndex, 0);
+  EXPECT_FALSE(link.FFocused || link.FClicked);
+  const TOL_Element list(&document);
+  EXPECT_EQ(list.ItemValue, 1);
+  EXPECT_FALSE(list.compact);
+  const TAUTO_Element box(&document);
+  EXPECT_FALSE(box.IsBefore || box.IsAfter);
+  EXPECT_FALSE(TOPTION_Element(&document).FDisabled);
+  EXPECT_FALSE(TTD_Element(&document).FHasAlign);
+  EXPECT_TRUE(document.IsDocModeLoose());
+  EXPECT_FALSE(document.FIsDocModeStrict);
+  EXPECT_EQ(document.FHTMLNode, nullptr);
+}
+
+TEST(ElementClasses, StyleElementHandsItselfToTheStyleSheetReader) {
+  TDocument document;
+  TSTYLE_Element style(&document);
+  {
+    TRecordingStyleSheetReader reader;
+    style.ReadStyle();
+    ASSERT_EQ(reader.Elements.size(), 1u);
+    EXPECT_EQ(reader.Elements[0], &style);
+  }
+  style.ReadStyle();  // without a reader: nothing to call
+}
