@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/TestCertificates.h"
+#include "support/TestCertificates.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uCertificateTexts.h"
 #include "foundation/uCertificates.h"
@@ -291,7 +291,7 @@ TEST_F(CertificateTest, ChainFaultsBeyondTheServerCasesMapOntoTheirBits) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    const TCertStore Sent = Case.Sent.empty() ? TCertStore() : MakeCertStack(Case.Sent);
+    const TTestX509Stack Sent = Case.Sent.empty() ? TTestX509Stack() : MakeCertStack(Case.Sent);
     const TOutcome Outcome = Verify(Case.Leaf->Cert.get(), Sent.get(), Host);
     EXPECT_TRUE(Outcome.Result);
     EXPECT_TRUE(Outcome.Info.VerifiedCert);
@@ -358,7 +358,7 @@ TEST_F(CertificateTest, HostsMatchNamesAsRfc6125Has) {
   EXPECT_FALSE(CertificateMatchesHost(nullptr, QStringLiteral("cn.example.test")));
 
   // An empty host fails a chain that is otherwise good.
-  const TCertStore Sent = MakeCertStack({FIntermediate});
+  const TTestX509Stack Sent = MakeCertStack({FIntermediate});
   const TOutcome Outcome = Verify(CommonNameOnly.Cert.get(), Sent.get(), QString());
   EXPECT_TRUE(Outcome.Info.VerifiedCert);
   EXPECT_EQ(Outcome.Info.CertCustomError, CERT_VERIFY_HOST_MISMATCH);
@@ -394,7 +394,7 @@ TEST_F(CertificateTest, DisplayNamesFollowTheSubjectThenTheListedNames) {
 TEST_F(CertificateTest, NetworkThreadsCheckAtOnce) {
   const TTestCert Leaf =
       MakeTestCert(LeafSpec(QStringLiteral("a.example.test"), QStringLiteral("DNS:a.example.test")), FIntermediate);
-  const TCertStore Sent = MakeCertStack({FIntermediate});
+  const TTestX509Stack Sent = MakeCertStack({FIntermediate});
   constexpr int kThreads = 4;
   std::vector<TOutcome> Outcomes(kThreads);
   std::vector<std::thread> Threads;

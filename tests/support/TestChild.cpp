@@ -105,8 +105,15 @@ bool TChildProcess::Start(const QString& program, const QStringList& args, const
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, outFds[1], STDOUT_FILENO);
-  if (options.CaptureErrors) posix_spawn_file_actions_adddup2(&actions, errFds[1], STDERR_FILENO);
+  const QByteArray logFile = options.LogFile.toLocal8Bit();
+  if (!logFile.isEmpty()) {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.constData(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, outFds[1], STDOUT_FILENO);
+  }
+  if (options.CaptureErrors && logFile.isEmpty()) posix_spawn_file_actions_adddup2(&actions, errFds[1], STDERR_FILENO);
   if (options.Input) posix_spawn_file_actions_adddup2(&actions, inFds[1], STDIN_FILENO);
   std::vector<QByteArray> storage;
   storage.push_back(program.toLocal8Bit());
@@ -129,6 +136,7 @@ bool TChildProcess::Start(const QString& program, const QStringList& args, const
     return false;
   }
   FPid = pid;
+  if (!logFile.isEmpty()) CloseFd(outFds[0]);
   FOut = outFds[0];
   FErr = errFds[0];
   FIn = inFds[0];
@@ -207,6 +215,10 @@ bool TChildProcess::ReadToEnd(QByteArray& output, QByteArray& errors, int timeou
 
 void TChildProcess::Kill() {
   if (FPid > 0) ::kill(FPid, SIGKILL);
+}
+
+void TChildProcess::Terminate() {
+  if (FPid > 0) ::kill(FPid, SIGTERM);
 }
 
 int TChildProcess::Wait(int timeoutMs) {

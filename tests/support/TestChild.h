@@ -28,6 +28,9 @@ struct TChildOptions {
   bool CaptureErrors = false;
   // "NAME=value" entries set on top of the environment the child inherits.
   QStringList Environment;
+  // With a path, standard output and error are appended to that file (a server's
+  // log) instead of being read or shared.
+  QString LogFile;
 };
 
 // A child process started with posix_spawn (QProcess's fork path upsets the thread
@@ -49,6 +52,8 @@ class TChildProcess {
   // both end; false when the time ran out first.
   bool ReadToEnd(QByteArray& output, QByteArray& errors, int timeoutMs);
   void Kill();
+  // Asks the child to end (SIGTERM).
+  void Terminate();
   // Exit code, or -1 when it did not end in time or was killed by a signal.
   int Wait(int timeoutMs);
   int Pid() const { return FPid; }

@@ -1,4 +1,4 @@
-#include "foundation/TestCertificates.h"
+#include "support/TestCertificates.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -12,11 +12,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "support/TestChild.h"
 
 void TEvpKeyFree::operator()(EVP_PKEY* aKey) const { EVP_PKEY_free(aKey); }
+void TTestX509Free::operator()(X509* aCert) const { X509_free(aCert); }
+void TTestX509StackFree::operator()(STACK_OF(X509) * aStack) const { sk_X509_pop_free(aStack, X509_free); }
 
 namespace {
 
@@ -53,15 +56,6 @@ bool AddExtension(X509* aCert, X509V3_CTX* aCtx, int aNid, const QString& aValue
   const bool Added = X509_add_ext(aCert, Extension, -1) == 1;
   X509_EXTENSION_free(Extension);
   return Added;
-}
-
-bool WritePem(const QString& aPath, const std::vector<const TTestCert*>& aCerts, EVP_PKEY* aKey) {
-  const std::unique_ptr<BIO, TBioFree> Bio(BIO_new_file(QFile::encodeName(aPath).constData(), "w"));
-  if (!Bio) return false;
-  for (const TTestCert* Cert : aCerts) {
-    if (PEM_write_bio_X509(Bio.get(), Cert->Cert.get()) != 1) return false;
-  }
-  return !aKey || PEM_write_bio_PrivateKey(Bio.get(), aKey, nullptr, nullptr, 0, nullptr, nullptr) == 1;
 }
 
 // Connects once over TLS and keeps what the server sent.
@@ -122,7 +116,7 @@ TEvpKey MakeKey(const TTestCertSpec& aSpec) {
 TTestCert MakeTestCert(const TTestCertSpec& aSpec, const TTestCert* aIssuer) {
   TTestCert Result;
   TEvpKey Key = MakeKey(aSpec);
-  TCertContext Cert(X509_new());
+  TTestX509 Cert(X509_new());
   const std::unique_ptr<BIGNUM, TBnFree> Serial(BN_new());
   EXPECT_TRUE(Key && Cert && Serial);
   if (!Key || !Cert || !Serial) return Result;
@@ -169,8 +163,8 @@ TTestCert MakeTestCert(const TTestCertSpec& aSpec, const TTestCert* aIssuer) {
   return Result;
 }
 
-TCertStore MakeCertStack(const std::vector<const TTestCert*>& aCerts) {
-  TCertStore Stack(sk_X509_new_null());
+TTestX509Stack MakeCertStack(const std::vector<const TTestCert*>& aCerts) {
+  TTestX509Stack Stack(sk_X509_new_null());
   for (const TTestCert* Cert : aCerts) {
     X509_up_ref(Cert->Cert.get());
     sk_X509_push(Stack.get(), Cert->Cert.get());
@@ -182,7 +176,7 @@ bool FetchPeerCerts(const QString& aFolder, const TTestCert& aLeaf, const std::v
                     TPeerCerts& aPeer) {
   const QString LeafFile = aFolder + QStringLiteral("/leaf.pem");
   const QString ChainFile = aFolder + QStringLiteral("/chain.pem");
-  if (!WritePem(LeafFile, {&aLeaf}, aLeaf.Key.get()) || !WritePem(ChainFile, aChain, nullptr)) {
+  if (!WritePemFile(LeafFile, {&aLeaf}, aLeaf.Key.get()) || !WritePemFile(ChainFile, aChain, nullptr)) {
     ADD_FAILURE() << "cannot write the server's files";
     return false;
   }
@@ -218,4 +212,67 @@ bool FetchPeerCerts(const QString& aFolder, const TTestCert& aLeaf, const std::v
   // The server ends after its one connection; the child's destructor kills it if not.
   Server.Wait(5000);
   return Fetched;
+}
+
+bool WritePemFile(const QString& aPath, const std::vector<const TTestCert*>& aCerts, EVP_PKEY* aKey) {
+  const std::unique_ptr<BIO, TBioFree> Bio(BIO_new_file(QFile::encodeName(aPath).constData(), "w"));
+  if (!Bio) return false;
+  for (const TTestCert* Cert : aCerts) {
+    if (!Cert || PEM_write_bio_X509(Bio.get(), Cert->Cert.get()) != 1) return false;
+  }
+  return !aKey || PEM_write_bio_PrivateKey(Bio.get(), aKey, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+}
+
+namespace {
+
+TTestCertSpec AuthoritySpec(const QString& aName) {
+  TTestCertSpec Spec;
+  Spec.CommonName = aName;
+  Spec.IsCA = true;
+  Spec.ExtendedKeyUsage.clear();
+  Spec.NotAfterDays = 365;
+  return Spec;
+}
+
+TTestCertSpec ServerSpec(const QString& aHost) {
+  TTestCertSpec Spec;
+  Spec.CommonName = aHost;
+  Spec.AltNames = QStringLiteral("DNS:%1,IP:127.0.0.1").arg(aHost);
+  return Spec;
+}
+
+bool WriteIdentity(const QString& aFolder, const QString& aName, const TTestCert& aLeaf, const TTestCert& aIssuer,
+                   TServerIdentityFiles& aFiles) {
+  aFiles.CertFile = aFolder + QLatin1Char('/') + aName + QStringLiteral(".crt");
+  aFiles.KeyFile = aFolder + QLatin1Char('/') + aName + QStringLiteral(".key");
+  return aLeaf.Cert && WritePemFile(aFiles.CertFile, {&aLeaf, &aIssuer}) &&
+         WritePemFile(aFiles.KeyFile, {}, aLeaf.Key.get());
+}
+
+}  // namespace
+
+bool WriteTestCertificateSet(const QString& aFolder, const QString& aHost, TTestCertificateSet& aSet) {
+  QDir().mkpath(aFolder);
+  aSet.Root = std::make_unique<TTestCert>(MakeTestCert(AuthoritySpec(QStringLiteral("Quillmere Test Root")), nullptr));
+  const TTestCert Stranger = MakeTestCert(AuthoritySpec(QStringLiteral("Stranger Root")), nullptr);
+  if (!aSet.Root->Cert || !Stranger.Cert) return false;
+
+  TTestCertSpec ExpiredSpec = ServerSpec(aHost);
+  ExpiredSpec.NotBeforeDays = -30;
+  ExpiredSpec.NotAfterDays = -1;
+  TTestCertSpec OtherHostSpec = ServerSpec(QStringLiteral("elsewhere.invalid"));
+  OtherHostSpec.AltNames = QStringLiteral("DNS:elsewhere.invalid");
+  const TTestCert Good = MakeTestCert(ServerSpec(aHost), aSet.Root.get());
+  const TTestCert Expired = MakeTestCert(ExpiredSpec, aSet.Root.get());
+  const TTestCert WrongHost = MakeTestCert(OtherHostSpec, aSet.Root.get());
+  const TTestCert Untrusted = MakeTestCert(ServerSpec(aHost), &Stranger);
+
+  aSet.RootFile = aFolder + QStringLiteral("/root.crt");
+  const bool Written = WritePemFile(aSet.RootFile, {aSet.Root.get()}) &&
+                       WriteIdentity(aFolder, QStringLiteral("good"), Good, *aSet.Root, aSet.Good) &&
+                       WriteIdentity(aFolder, QStringLiteral("expired"), Expired, *aSet.Root, aSet.Expired) &&
+                       WriteIdentity(aFolder, QStringLiteral("wrong-host"), WrongHost, *aSet.Root, aSet.WrongHost) &&
+                       WriteIdentity(aFolder, QStringLiteral("untrusted"), Untrusted, Stranger, aSet.UntrustedRoot);
+  EXPECT_TRUE(Written) << "cannot write the test certificates into " << aFolder.toStdString();
+  return Written;
 }

@@ -1,0 +1,266 @@
+#include "platform/net/CurlTransfer.h"
+
+#include <openssl/bio.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
+
+#include <mutex>
+
+#include "platform/net/HttpProxy.h"
+#include "platform/net/NetLog.h"
+
+namespace net::detail {
+
+namespace {
+
+// Certificates above the server's own that a chain may hold; deeper chains are
+// refused as the original clients refused them.
+constexpr int kVerifyDepth = 20;
+
+void InitCurlOnce() {
+  static std::once_flag Once;
+  std::call_once(Once, [] {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) qCWarning(lcNet) << "libcurl does not initialise";
+  });
+}
+
+struct TBioFree {
+  void operator()(BIO* aBio) const { BIO_free(aBio); }
+};
+
+void AddRoots(SSL_CTX* aCtx, const QList<QByteArray>& aPems) {
+  X509_STORE* Store = SSL_CTX_get_cert_store(aCtx);
+  for (const QByteArray& Pem : aPems) {
+    const std::unique_ptr<BIO, TBioFree> Bio(BIO_new_mem_buf(Pem.constData(), static_cast<int>(Pem.size())));
+    if (!Bio) continue;
+    while (X509* Cert = PEM_read_bio_X509(Bio.get(), nullptr, nullptr, nullptr)) {
+      // A root already in the store is not an error.
+      X509_STORE_add_cert(Store, Cert);
+      X509_free(Cert);
+    }
+    ERR_clear_error();
+  }
+}
+
+}  // namespace
+
+TCurlHandle::TCurlHandle() { InitCurlOnce(); }
+
+TCurlHandle::~TCurlHandle() { Close(); }
+
+CURL* TCurlHandle::Get() {
+  if (!FHandle) FHandle = curl_easy_init();
+  return FHandle;
+}
+
+void TCurlHandle::Reset() {
+  if (FHandle) curl_easy_reset(FHandle);
+}
+
+void TCurlHandle::Close() {
+  if (FHandle) curl_easy_cleanup(FHandle);
+  FHandle = nullptr;
+}
+
+QString CurlErrorText(CURLcode aCode, const char* aBuffer) {
+  if (aBuffer && aBuffer[0]) return QString::fromUtf8(aBuffer).trimmed();
+  return QString::fromUtf8(curl_easy_strerror(aCode));
+}
+
+TTransfer::TTransfer(CURL* aHandle, const std::atomic<bool>& aAbort) : FHandle(aHandle), FAbort(aAbort) {
+  curl_easy_setopt(FHandle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(FHandle, CURLOPT_ERRORBUFFER, FErrorBuffer);
+  curl_easy_setopt(FHandle, CURLOPT_WRITEFUNCTION, &TTransfer::WriteCallback);
+  curl_easy_setopt(FHandle, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(FHandle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(FHandle, CURLOPT_XFERINFOFUNCTION, &TTransfer::ProgressCallback);
+  curl_easy_setopt(FHandle, CURLOPT_XFERINFODATA, this);
+  // Without a proxy of the caller's, none: the environment's proxy variables do not
+  // redirect the program's traffic.
+  curl_easy_setopt(FHandle, CURLOPT_PROXY, "");
+}
+
+void TTransfer::SetTimeouts(int aConnectTimeoutMs, int aReadTimeoutMs) {
+  if (aConnectTimeoutMs > 0) curl_easy_setopt(FHandle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(aConnectTimeoutMs));
+  if (aReadTimeoutMs > 0) {
+    curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_TIME, static_cast<long>((aReadTimeoutMs + 999) / 1000));
+  }
+}
+
+void TTransfer::SetTls(const TTlsSettings& aSettings, const QString& aHost) {
+  FTls = &aSettings;
+  FHost = aHost;
+  curl_easy_setopt(FHandle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  curl_easy_setopt(FHandle, CURLOPT_SSL_VERIFYPEER, 1L);
+  // The host is checked inside the chain check below, where the hook can weigh it;
+  // libcurl's own check afterwards would overrule a hook that accepted.
+  curl_easy_setopt(FHandle, CURLOPT_SSL_VERIFYHOST, 0L);
+  // A resumed session skips the certificate: every connection shows it to the hook.
+  curl_easy_setopt(FHandle, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+  curl_easy_setopt(FHandle, CURLOPT_SSL_CTX_FUNCTION, &TTransfer::SslContextCallback);
+  curl_easy_setopt(FHandle, CURLOPT_SSL_CTX_DATA, this);
+}
+
+void TTransfer::SetProxy(const THttpProxy& aProxy, bool aTunnel) {
+  if (aProxy.Server.isEmpty()) return;
+  QString Server = aProxy.Server;
+  if (Server.contains(QLatin1Char(':')) && !Server.startsWith(QLatin1Char('['))) Server = QLatin1Char('[') + Server + QLatin1Char(']');
+  curl_easy_setopt(FHandle, CURLOPT_PROXY, (QStringLiteral("http://") + Server).toUtf8().constData());
+  curl_easy_setopt(FHandle, CURLOPT_PROXYPORT, static_cast<long>(aProxy.Port));
+  curl_easy_setopt(FHandle, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+  curl_easy_setopt(FHandle, CURLOPT_HTTPPROXYTUNNEL, aTunnel ? 1L : 0L);
+  curl_easy_setopt(FHandle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  if (aProxy.BasicAuth) {
+    curl_easy_setopt(FHandle, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
+    curl_easy_setopt(FHandle, CURLOPT_PROXYUSERNAME, aProxy.Username.toUtf8().constData());
+    curl_easy_setopt(FHandle, CURLOPT_PROXYPASSWORD, aProxy.Password.toUtf8().constData());
+  }
+}
+
+CURLcode TTransfer::Perform() { return curl_easy_perform(FHandle); }
+
+bool TTransfer::ShouldStop() const { return FStoppedByHook || FAbort.load(std::memory_order_relaxed); }
+
+bool TTransfer::Connected() const {
+  // The transfer had begun (connection, TLS and the protocol's set-up done) when
+  // libcurl noted its pre-transfer time; a reused connection counts as well.
+  curl_off_t Pretransfer = 0;
+  return curl_easy_getinfo(FHandle, CURLINFO_PRETRANSFER_TIME_T, &Pretransfer) == CURLE_OK && Pretransfer > 0;
+}
+
+size_t TTransfer::WriteCallback(char* aData, size_t aSize, size_t aCount, void* aUser) {
+  auto* Self = static_cast<TTransfer*>(aUser);
+  const size_t Bytes = aSize * aCount;
+  try {
+    if (Self->ShouldStop()) return 0;
+    const TDataVerdict Verdict = Self->FOnData ? Self->FOnData(aData, Bytes) : TDataVerdict::dvSkipped;
+    if (Verdict == TDataVerdict::dvFailed) {
+      if (!Self->FStoppedByHook) Self->FSinkFailed = true;
+      return 0;
+    }
+    if (Verdict == TDataVerdict::dvStored) Self->CountReceived(Bytes);
+    return Self->ShouldStop() ? 0 : Bytes;
+  } catch (const std::exception& E) {
+    qCWarning(lcNet) << "data handler failed:" << E.what();
+  } catch (...) {
+    qCWarning(lcNet) << "data handler failed";
+  }
+  Self->FStoppedByHook = true;
+  return 0;
+}
+
+int TTransfer::ProgressCallback(void* aUser, curl_off_t aDownTotal, curl_off_t, curl_off_t, curl_off_t) {
+  auto* Self = static_cast<TTransfer*>(aUser);
+  if (Self->FTotal < 0 && aDownTotal > 0) Self->FTotal = aDownTotal;
+  return Self->ShouldStop() ? 1 : 0;
+}
+
+void TTransfer::CountReceived(size_t aBytes) {
+  FReceived += static_cast<qint64>(aBytes);
+  if (!FProgress || !*FProgress) return;
+  try {
+    if (!(*FProgress)(FReceived, FTotal)) FStoppedByHook = true;
+  } catch (...) {
+    qCWarning(lcNet) << "progress hook failed";
+    FStoppedByHook = true;
+  }
+}
+
+CURLcode TTransfer::SslContextCallback(CURL*, void* aSslCtx, void* aUser) {
+  auto* Self = static_cast<TTransfer*>(aUser);
+  auto* Ctx = static_cast<SSL_CTX*>(aSslCtx);
+  if (SSL_CTX_set_min_proto_version(Ctx, TLS1_2_VERSION) != 1) return CURLE_SSL_CIPHER;
+  SSL_CTX_set_default_verify_paths(Ctx);
+  if (Self->FTls) AddRoots(Ctx, Self->FTls->TrustedRootsPem);
+  SSL_CTX_set_verify(Ctx, SSL_VERIFY_PEER, nullptr);
+  SSL_CTX_set_verify_depth(Ctx, kVerifyDepth);
+  SSL_CTX_set_cert_verify_callback(Ctx, &TTransfer::VerifyCallback, Self);
+  return CURLE_OK;
+}
+
+int TTransfer::VerifyCallback(X509_STORE_CTX* aStoreCtx, void* aUser) {
+  auto* Self = static_cast<TTransfer*>(aUser);
+  try {
+    X509_VERIFY_PARAM* Param = X509_STORE_CTX_get0_param(aStoreCtx);
+    const QByteArray Host = Self->FHost.toUtf8();
+    X509_VERIFY_PARAM_set_depth(Param, kVerifyDepth);
+    if (X509_VERIFY_PARAM_set1_ip_asc(Param, Host.constData()) != 1) {
+      X509_VERIFY_PARAM_set1_host(Param, Host.constData(), static_cast<size_t>(Host.size()));
+    }
+    TPeerCertificate Peer;
+    Peer.Host = Self->FHost;
+    Peer.ChainVerified = X509_verify_cert(aStoreCtx) == 1;
+    Peer.VerifyError = Peer.ChainVerified ? X509_V_OK : X509_STORE_CTX_get_error(aStoreCtx);
+    Peer.Cert = X509_STORE_CTX_get0_cert(aStoreCtx);
+    Peer.Chain = X509_STORE_CTX_get0_untrusted(aStoreCtx);
+    const bool Accepted = Self->FTls && Self->FTls->VerifyPeer ? Self->FTls->VerifyPeer(Peer) : Peer.ChainVerified;
+    if (Accepted) {
+      X509_STORE_CTX_set_error(aStoreCtx, X509_V_OK);
+      return 1;
+    }
+    Self->FCertRefused = true;
+    Self->FCertProblem = Peer.ChainVerified
+                             ? QStringLiteral("the server's certificate was refused")
+                             : QStringLiteral("the server's certificate was refused: %1")
+                                   .arg(QString::fromUtf8(X509_verify_cert_error_string(Peer.VerifyError)));
+    if (Peer.ChainVerified) X509_STORE_CTX_set_error(aStoreCtx, X509_V_ERR_APPLICATION_VERIFICATION);
+    return 0;
+  } catch (...) {
+    qCWarning(lcNet) << "certificate verification hook failed";
+  }
+  Self->FCertRefused = true;
+  Self->FCertProblem = QStringLiteral("the server's certificate could not be judged");
+  X509_STORE_CTX_set_error(aStoreCtx, X509_V_ERR_APPLICATION_VERIFICATION);
+  return 0;
+}
+
+TNetResult TTransfer::Result(CURLcode aCode) const {
+  if (aCode == CURLE_OK) return {};
+  const QString Text = CurlErrorText(aCode, FErrorBuffer);
+  if (FAbort.load() || FStoppedByHook) return {TNetError::neAborted, QStringLiteral("the transfer was stopped")};
+  if (FCertRefused) return {TNetError::neCertificateRefused, FCertProblem};
+  long ConnectCode = 0;
+  curl_easy_getinfo(FHandle, CURLINFO_HTTP_CONNECTCODE, &ConnectCode);
+  if (ConnectCode == 407) return {TNetError::neProxyAuthRequired, Text};
+  switch (aCode) {
+    case CURLE_WRITE_ERROR:
+      return {FSinkFailed ? TNetError::neWriteFailed : TNetError::neTransfer, Text};
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+      return {TNetError::neBadAddress, Text};
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return {TNetError::neConnectFailed, Text};
+    case CURLE_OPERATION_TIMEDOUT:
+      return {Connected() ? TNetError::neReadTimeout : TNetError::neConnectTimeout, Text};
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return {TNetError::neCertificateRefused, Text};
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+      return {TNetError::neTlsFailed, Text};
+    case CURLE_BAD_CONTENT_ENCODING:
+      return {TNetError::neDecompression, Text};
+    case CURLE_LOGIN_DENIED:
+      return {TNetError::neLoginRefused, Text};
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+    case CURLE_QUOTE_ERROR:
+    case CURLE_FTP_COULDNT_SET_TYPE:
+      return {TNetError::neServerReply, Text};
+    default:
+      return {TNetError::neTransfer, Text};
+  }
+}
+
+}  // namespace net::detail

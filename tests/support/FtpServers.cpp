@@ -1,0 +1,49 @@
+#include "support/FtpServers.h"
+
+#include <QDir>
+#include <QFile>
+
+TVsftpdServer::TVsftpdServer(const QString& aFolder) : FFolder(aFolder) {
+  QDir().mkpath(Root());
+  // The anonymous user reads below its root after vsftpd has changed into it.
+  QFile::setPermissions(Root(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                    QFileDevice::ExeOther);
+}
+
+bool TVsftpdServer::Start() {
+  const QString Log = FFolder + QStringLiteral("/vsftpd.log");
+  return Launch(1, Log, [&](const QList<int>& aPorts, TCommand& aCommand) {
+    // vsftpd's jail for its unprivileged helper: an empty folder that only root owns.
+    const QString Empty = FFolder + QStringLiteral("/vsftpd-empty");
+    QDir().mkpath(Empty);
+    QFile::setPermissions(Empty, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                     QFileDevice::ExeOther);
+    QByteArray Config = "listen=YES\nlisten_ipv6=NO\nlisten_address=127.0.0.1\nlisten_port=" +
+                        QByteArray::number(aPorts[0]) +
+                        "\nbackground=NO\nanonymous_enable=YES\nlocal_enable=NO\nwrite_enable=NO\n"
+                        "anon_root=" + Root().toUtf8() +
+                        "\npasv_enable=YES\npasv_address=127.0.0.1\nseccomp_sandbox=NO\n"
+                        "secure_chroot_dir=" + Empty.toUtf8() +
+                        "\nxferlog_enable=NO\nvsftpd_log_file=" + Log.toUtf8() +
+                        "\ndual_log_enable=NO\nsyslog_enable=NO\nuse_localtime=NO\n";
+    if (FRate > 0) Config += "anon_max_rate=" + QByteArray::number(FRate) + "\n";
+    aCommand.Program = QStringLiteral("/usr/sbin/vsftpd");
+    aCommand.Arguments = {FFolder + QStringLiteral("/vsftpd.conf")};
+    return WriteTextFile(FFolder + QStringLiteral("/vsftpd.conf"), Config);
+  });
+}
+
+TPyftpdlibServer::TPyftpdlibServer(const QString& aFolder) : FFolder(aFolder) { QDir().mkpath(Root()); }
+
+bool TPyftpdlibServer::Start(const QString& aUser, const QString& aPassword) {
+  return Launch(1, FFolder + QStringLiteral("/pyftpdlib.log"), [&](const QList<int>& aPorts, TCommand& aCommand) {
+    // Debian's Python with its packages, whatever python3 comes first on PATH.
+    aCommand.Program = QStringLiteral("/usr/bin/python3");
+    aCommand.Arguments = {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
+                          QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(aPorts[0]),
+                          QStringLiteral("-d"), Root()};
+    if (!aUser.isEmpty()) aCommand.Arguments << QStringLiteral("-u") << aUser << QStringLiteral("-P") << aPassword;
+    return true;
+  });
+}

@@ -1,0 +1,140 @@
+#include "support/LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// A server gets this long to listen; nginx and vsftpd take milliseconds, Python a
+// few hundred on a loaded machine.
+constexpr int kStartTimeoutMs = 20000;
+// A server gets this long to end after SIGTERM before it is killed.
+constexpr int kStopTimeoutMs = 5000;
+// Attempts on fresh ports when a server dies at start.
+constexpr int kStartAttempts = 3;
+
+sockaddr_in Loopback(int aPort) {
+  sockaddr_in Address{};
+  Address.sin_family = AF_INET;
+  Address.sin_port = htons(static_cast<uint16_t>(aPort));
+  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return Address;
+}
+
+QString LogTail(const QString& aPath) {
+  QFile File(aPath);
+  if (!File.open(QIODevice::ReadOnly)) return QString();
+  const qint64 Size = File.size();
+  if (Size > 4000) File.seek(Size - 4000);
+  return QString::fromUtf8(File.readAll());
+}
+
+}  // namespace
+
+int PickFreePort() {
+  const int Socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (Socket < 0) return 0;
+  sockaddr_in Address = Loopback(0);
+  socklen_t Length = sizeof(Address);
+  int Port = 0;
+  if (::bind(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0 &&
+      ::getsockname(Socket, reinterpret_cast<sockaddr*>(&Address), &Length) == 0) {
+    Port = ntohs(Address.sin_port);
+  }
+  ::close(Socket);
+  return Port;
+}
+
+bool PortAccepts(int aPort) {
+  const int Socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (Socket < 0) return false;
+  const sockaddr_in Address = Loopback(aPort);
+  const bool Connected = ::connect(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof(Address)) == 0;
+  ::close(Socket);
+  return Connected;
+}
+
+bool WriteTextFile(const QString& aPath, const QByteArray& aText) {
+  QDir().mkpath(QFileInfo(aPath).absolutePath());
+  QFile File(aPath);
+  return File.open(QIODevice::WriteOnly | QIODevice::Truncate) && File.write(aText) == aText.size();
+}
+
+TLoopbackServer::~TLoopbackServer() { Stop(); }
+
+void TLoopbackServer::Fail(const QString& aWhy) {
+  FError = aWhy;
+  const QString Tail = LogTail(FLogFile);
+  if (!Tail.isEmpty()) FError += QStringLiteral("\n--- server log ---\n") + Tail;
+}
+
+bool TLoopbackServer::Launch(int aPortCount, const QString& aLogFile, const TPrepare& aPrepare) {
+  FLogFile = aLogFile;
+  FError.clear();
+  for (int Attempt = 0; Attempt < kStartAttempts; ++Attempt) {
+    FPorts.clear();
+    for (int Index = 0; Index < aPortCount; ++Index) {
+      int Port = 0;
+      do {
+        Port = PickFreePort();
+      } while (Port != 0 && FPorts.contains(Port));
+      if (Port == 0) {
+        Fail(QStringLiteral("no free port on 127.0.0.1"));
+        return false;
+      }
+      FPorts.append(Port);
+    }
+    TCommand Command;
+    if (!aPrepare(FPorts, Command)) {
+      Fail(QStringLiteral("cannot write the server's configuration"));
+      return false;
+    }
+    if (!QFileInfo(Command.Program).isExecutable()) {
+      Fail(Command.Program + QStringLiteral(" is not installed (scripts/bootstrap installs it)"));
+      return false;
+    }
+    TChildOptions Options;
+    Options.LogFile = aLogFile;
+    Options.Environment = Command.Environment;
+    if (!FProcess.Start(Command.Program, Command.Arguments, Options)) {
+      Fail(Command.Program + QStringLiteral(" does not start"));
+      return false;
+    }
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+    for (;;) {
+      bool AllListen = true;
+      for (const int Port : FPorts) AllListen = AllListen && PortAccepts(Port);
+      if (AllListen) return true;
+      (void)FProcess.Wait(0);
+      if (FProcess.Pid() <= 0) break;  // it ended
+      if (std::chrono::steady_clock::now() >= Deadline) {
+        Fail(Command.Program + QStringLiteral(" does not listen"));
+        Stop();
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Fail(Command.Program + QStringLiteral(" ended at start"));
+  }
+  return false;
+}
+
+bool TLoopbackServer::Stop() {
+  if (FProcess.Pid() <= 0) return true;
+  FProcess.Terminate();
+  if (FProcess.Wait(kStopTimeoutMs) == -1 && FProcess.Pid() > 0) {
+    FProcess.Kill();
+    FProcess.Wait(kStopTimeoutMs);
+  }
+  bool Free = FProcess.Pid() <= 0;
+  for (const int Port : FPorts) Free = Free && !PortAccepts(Port);
+  return Free;
+}

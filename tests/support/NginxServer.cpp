@@ -1,0 +1,77 @@
+#include "support/NginxServer.h"
+
+#include <QDir>
+
+namespace {
+
+QByteArray Locations(const QString& aFolder, int aHttpPort) {
+  const QByteArray Root = aFolder.toUtf8() + "/www/";
+  const QByteArray Other = "http://localhost:" + QByteArray::number(aHttpPort);
+  return "    root " + Root + ";\n"
+         "    location /slow/ { alias " + Root + "; limit_rate " + QByteArray::number(TNginxServer::SlowRate()) + "; }\n"
+         "    location /gzip/ { alias " + Root + "; gzip on; gzip_min_length 1; gzip_types *; }\n"
+         "    location /auth/ { alias " + Root + "; auth_basic \"" + TNginxServer::Realm().toUtf8() + "\";\n"
+         "                      auth_basic_user_file " + aFolder.toUtf8() + "/htpasswd; }\n"
+         "    location = /chunked { default_type text/plain; echo \"first line\"; echo_flush; echo \"second line\"; }\n"
+         "    location = /stall { default_type text/plain; echo \"the start of the body\"; echo_flush;\n"
+         "                        echo_sleep 30; echo \"the end\"; }\n"
+         "    location = /headers { default_type text/plain; echo -n $echo_client_request_headers; }\n"
+         "    location = /post { default_type text/plain; echo_read_request_body; echo_request_body; }\n"
+         "    location = /redir/one { add_header Set-Cookie \"one=1; Path=/\" always; return 302 /redir/two; }\n"
+         "    location = /redir/two { add_header Set-Cookie \"two=2; Path=/\" always;\n"
+         "                            return 301 " + Other + "/redir/end; }\n"
+         "    location = /redir/end { default_type text/plain; echo -n \"cookie=$http_cookie\"; }\n"
+         "    location = /to-ftp { return 302 ftp://127.0.0.1:1/file.txt; }\n"
+         "    location = /to-file { return 302 file:///etc/passwd; }\n"
+         "    location = /to-other-auth { return 302 " + Other + "/auth/small.txt; }\n"
+         "    location = /loop { return 302 /loop; }\n";
+}
+
+}  // namespace
+
+TNginxServer::TNginxServer(const QString& aFolder) : FFolder(aFolder) {
+  QDir().mkpath(DocumentRoot());
+}
+
+int TNginxServer::AddTlsSite(const TServerIdentityFiles& aIdentity) {
+  FTlsSites.append(aIdentity);
+  return static_cast<int>(FTlsSites.size()) - 1;
+}
+
+QString TNginxServer::Url(const QString& aPath) const {
+  return QStringLiteral("http://127.0.0.1:%1%2").arg(HttpPort()).arg(aPath);
+}
+
+bool TNginxServer::Start() {
+  const QString Log = FFolder + QStringLiteral("/nginx.log");
+  return Launch(1 + static_cast<int>(FTlsSites.size()), Log, [&](const QList<int>& aPorts, TCommand& aCommand) {
+    const QByteArray Folder = FFolder.toUtf8();
+    const QByteArray Sites = Locations(FFolder, aPorts[0]);
+    QByteArray Servers = "  server {\n    listen 127.0.0.1:" + QByteArray::number(aPorts[0]) + ";\n" + Sites + "  }\n";
+    for (int Index = 0; Index < FTlsSites.size(); ++Index) {
+      Servers += "  server {\n    listen 127.0.0.1:" + QByteArray::number(aPorts[1 + Index]) + " ssl;\n"
+                 "    ssl_certificate " + FTlsSites[Index].CertFile.toUtf8() + ";\n"
+                 "    ssl_certificate_key " + FTlsSites[Index].KeyFile.toUtf8() + ";\n" +
+                 Sites + "  }\n";
+    }
+    const QByteArray Config =
+        "daemon off;\nmaster_process off;\nworker_processes 1;\n"
+        "pid " + Folder + "/nginx.pid;\nerror_log " + Folder + "/nginx.log warn;\n"
+        "load_module /usr/lib/nginx/modules/ngx_http_echo_module.so;\n"
+        "events { worker_connections 512; }\n"
+        "http {\n  access_log off;\n"
+        "  client_body_temp_path " + Folder + "/nginx-tmp/body;\n"
+        "  proxy_temp_path " + Folder + "/nginx-tmp/proxy;\n"
+        "  fastcgi_temp_path " + Folder + "/nginx-tmp/fastcgi;\n"
+        "  uwsgi_temp_path " + Folder + "/nginx-tmp/uwsgi;\n"
+        "  scgi_temp_path " + Folder + "/nginx-tmp/scgi;\n"
+        "  types { text/plain txt; text/html html; }\n  default_type application/octet-stream;\n"
+        "  sendfile on;\n  client_max_body_size 16m;\n" + Servers + "}\n";
+    QDir().mkpath(FFolder + QStringLiteral("/nginx-tmp"));
+    aCommand.Program = QStringLiteral("/usr/sbin/nginx");
+    aCommand.Arguments = {QStringLiteral("-p"), FFolder, QStringLiteral("-e"), Log, QStringLiteral("-c"),
+                          FFolder + QStringLiteral("/nginx.conf")};
+    return WriteTextFile(FFolder + QStringLiteral("/nginx.conf"), Config) &&
+           WriteTextFile(FFolder + QStringLiteral("/htpasswd"), "quill:{PLAIN}secret\n");
+  });
+}

@@ -1,0 +1,45 @@
+#pragma once
+// nginx (nginx-light) on loopback: plain HTTP on one port and HTTPS on one more
+// port per server identity added, every port serving the same locations:
+//   /<file>             files of DocumentRoot()
+//   /slow/<file>        the same files at SlowRate() bytes a second
+//   /gzip/<file>        the same files gzip-encoded for clients that accept it
+//   /auth/<file>        the same files behind Basic authentication, realm Realm(),
+//                       user "quill" with password "secret"
+//   /chunked            a chunked answer of two lines
+//   /stall              a body that stops after its first line for 30 s
+//   /headers            the request's header lines, as received
+//   /post               the request's body
+//   /redir/one          302 to /redir/two, which sets cookie one=1; /redir/two sets
+//                       two=2 and sends 301 to /redir/end at "localhost" (another
+//                       origin), which answers with the Cookie header it got
+//   /to-ftp, /to-file   302 to an ftp: and a file: address
+//   /to-other-auth      302 to /auth/small.txt at "localhost" (another origin)
+//   /loop               302 to itself
+#include <QList>
+#include <QString>
+
+#include "support/LoopbackServer.h"
+#include "support/TestCertificates.h"
+
+class TNginxServer : public TLoopbackServer {
+ public:
+  // aFolder: the test's temporary folder; the server keeps everything below it.
+  explicit TNginxServer(const QString& aFolder);
+
+  QString DocumentRoot() const { return FFolder + QStringLiteral("/www"); }
+  static QString Realm() { return QStringLiteral("Quill Test Realm"); }
+  static int SlowRate() { return 256 * 1024; }
+  // Before Start: an HTTPS port presenting this identity; its index for TlsPort.
+  int AddTlsSite(const TServerIdentityFiles& aIdentity);
+
+  bool Start();
+  int HttpPort() const { return Ports().value(0); }
+  int TlsPort(int aIndex) const { return Ports().value(1 + aIndex); }
+  // "http://127.0.0.1:<port><path>"
+  QString Url(const QString& aPath) const;
+
+ private:
+  QString FFolder;
+  QList<TServerIdentityFiles> FTlsSites;
+};
