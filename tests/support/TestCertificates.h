@@ -1,5 +1,6 @@
 #pragma once
-// The tests' certificate authority: certificates made with OpenSSL (EC P-256 keys),
+// The tests' certificate authority: certificates made with OpenSSL (EC P-256 keys unless a test asks
+// for others),
 // written as PEM files that nginx, dovecot and `openssl s_server` load, a TLS server
 // that presents them (`openssl s_server` on 127.0.0.1), and a client that fetches
 // what the server sent. Every area's tests share it; it depends on OpenSSL only.

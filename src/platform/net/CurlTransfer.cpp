@@ -86,10 +86,9 @@ TTransfer::TTransfer(CURL* aHandle, const std::atomic<bool>& aAbort) : FHandle(a
 
 void TTransfer::SetTimeouts(int aConnectTimeoutMs, int aReadTimeoutMs) {
   if (aConnectTimeoutMs > 0) curl_easy_setopt(FHandle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(aConnectTimeoutMs));
-  if (aReadTimeoutMs > 0) {
-    curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(FHandle, CURLOPT_LOW_SPEED_TIME, static_cast<long>((aReadTimeoutMs + 999) / 1000));
-  }
+  // libcurl's low-speed limit averages over several seconds, so a stall right after
+  // the first bytes would last the window longer; the idle time is measured here.
+  FReadTimeoutMs = aReadTimeoutMs;
 }
 
 void TTransfer::SetTls(const TTlsSettings& aSettings, const QString& aHost) {
@@ -122,7 +121,10 @@ void TTransfer::SetProxy(const THttpProxy& aProxy, bool aTunnel) {
   }
 }
 
-CURLcode TTransfer::Perform() { return curl_easy_perform(FHandle); }
+CURLcode TTransfer::Perform() {
+  NoteActivity();
+  return curl_easy_perform(FHandle);
+}
 
 bool TTransfer::ShouldStop() const { return FStoppedByHook || FAbort.load(std::memory_order_relaxed); }
 
@@ -138,6 +140,7 @@ size_t TTransfer::WriteCallback(char* aData, size_t aSize, size_t aCount, void* 
   const size_t Bytes = aSize * aCount;
   try {
     if (Self->ShouldStop()) return 0;
+    Self->NoteActivity();
     const TDataVerdict Verdict = Self->FOnData ? Self->FOnData(aData, Bytes) : TDataVerdict::dvSkipped;
     if (Verdict == TDataVerdict::dvFailed) {
       if (!Self->FStoppedByHook) Self->FSinkFailed = true;
@@ -154,10 +157,28 @@ size_t TTransfer::WriteCallback(char* aData, size_t aSize, size_t aCount, void* 
   return 0;
 }
 
-int TTransfer::ProgressCallback(void* aUser, curl_off_t aDownTotal, curl_off_t, curl_off_t, curl_off_t) {
+int TTransfer::ProgressCallback(void* aUser, curl_off_t aDownTotal, curl_off_t aDownNow, curl_off_t, curl_off_t) {
   auto* Self = static_cast<TTransfer*>(aUser);
   if (Self->FTotal < 0 && aDownTotal > 0) Self->FTotal = aDownTotal;
-  return Self->ShouldStop() ? 1 : 0;
+  if (Self->ShouldStop()) return 1;
+  if (Self->FReadTimeoutMs <= 0) return 0;
+  if (aDownNow != Self->FLastDownNow) {
+    Self->FLastDownNow = aDownNow;
+    Self->NoteActivity();
+  }
+  // The idle clock starts once the connection stands; before, the connect
+  // time-out rules.
+  if (!Self->FConnectedSeen) {
+    if (!Self->Connected()) return 0;
+    Self->FConnectedSeen = true;
+    Self->NoteActivity();
+  }
+  const auto Idle = std::chrono::steady_clock::now() - Self->FLastActivity;
+  if (Idle > std::chrono::milliseconds(Self->FReadTimeoutMs)) {
+    Self->FReadTimedOut = true;
+    return 1;
+  }
+  return 0;
 }
 
 void TTransfer::CountReceived(size_t aBytes) {
@@ -222,6 +243,10 @@ int TTransfer::VerifyCallback(X509_STORE_CTX* aStoreCtx, void* aUser) {
 TNetResult TTransfer::Result(CURLcode aCode) const {
   if (aCode == CURLE_OK) return {};
   const QString Text = CurlErrorText(aCode, FErrorBuffer);
+  if (FReadTimedOut) {
+    return {TNetError::neReadTimeout,
+            QStringLiteral("nothing received for %1 ms").arg(FReadTimeoutMs)};
+  }
   if (FAbort.load() || FStoppedByHook) return {TNetError::neAborted, QStringLiteral("the transfer was stopped")};
   if (FCertRefused) return {TNetError::neCertificateRefused, FCertProblem};
   long ConnectCode = 0;

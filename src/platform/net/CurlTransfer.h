@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <functional>
 
 #include "platform/net/NetResult.h"
@@ -53,8 +54,8 @@ class TTransfer {
   TTransfer& operator=(const TTransfer&) = delete;
 
   // Connect time-out covers the TCP connection and the TLS handshake; the read
-  // time-out ends a transfer that received nothing for that long (a low-speed limit
-  // of one byte a second, so its granularity is a second).
+  // time-out ends a connected transfer that received nothing for that long
+  // (checked at libcurl's progress calls, at least once a second).
   void SetTimeouts(int aConnectTimeoutMs, int aReadTimeoutMs);
   // TLS 1.2 at least, verified as TlsSettings.h says, for the host dialled.
   void SetTls(const TTlsSettings& aSettings, const QString& aHost);
@@ -72,6 +73,8 @@ class TTransfer {
 
   // Stops the transfer from a callback of the caller's (headers refused).
   void StopFromHook() { FStoppedByHook = true; }
+  // Something arrived (a header line): the peer is not idle.
+  void NoteActivity() { FLastActivity = std::chrono::steady_clock::now(); }
   qint64 Received() const { return FReceived; }
 
  private:
@@ -89,6 +92,11 @@ class TTransfer {
   const TProgressHook* FProgress = nullptr;
   const TTlsSettings* FTls = nullptr;
   QString FHost;
+  int FReadTimeoutMs = 0;
+  std::chrono::steady_clock::time_point FLastActivity;
+  curl_off_t FLastDownNow = 0;
+  bool FConnectedSeen = false;
+  bool FReadTimedOut = false;
   qint64 FReceived = 0;
   qint64 FTotal = -1;
   bool FStoppedByHook = false;

@@ -68,10 +68,12 @@ void AppendField(TSlist& aList, const char* aName, const QByteArray& aValue) {
 // status line (an interim or a repeated answer) starts afresh.
 struct THeaderParser {
   THttpResponse* Response = nullptr;
+  detail::TTransfer* Transfer = nullptr;
   QList<QByteArray> SetCookieLines;  // of every answer of the hop
   int Answers = 0;                   // status lines seen
 
   void Line(QByteArray aLine) {
+    Transfer->NoteActivity();
     while (aLine.endsWith('\n') || aLine.endsWith('\r')) aLine.chop(1);
     if (aLine.startsWith("HTTP/")) {
       ++Answers;
@@ -241,6 +243,7 @@ TNetResult THttpClient::Execute(const THttpRequest& aRequest, QIODevice* aSink, 
 
     THeaderParser Parser;
     Parser.Response = &aResponse;
+    Parser.Transfer = &Transfer;
     curl_easy_setopt(Curl, CURLOPT_HEADERFUNCTION, &THeaderParser::Callback);
     curl_easy_setopt(Curl, CURLOPT_HEADERDATA, &Parser);
     aResponse.Url = Hop.Url;

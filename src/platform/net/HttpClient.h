@@ -105,6 +105,8 @@ class THttpClient {
   THttpClient& operator=(const THttpClient&) = delete;
   ~THttpClient();
 
+  // Settings apply to connections made after the change; Disconnect drops the
+  // connections kept from before.
   THttpSettings& Settings() { return FSettings; }
   THttpHooks& Hooks() { return FHooks; }
 

@@ -1,0 +1,97 @@
+#include "NginxFixture.h"
+#include "foundation/uCertTrustStatus.h"
+#include "support/CommandServer.h"
+#include "support/ExternalTool.h"
+
+using namespace net;
+
+using TlsTest = NginxTest;
+
+TEST_F(TlsTest, TheHookJudgesEveryLeafAndARefusalIsItsOwnError) {
+  struct TCase {
+    const char* Name;
+    TSite Site;
+    quint32 ErrorBits;
+    quint32 CustomError;
+    TCertVerdict Verdict;
+  };
+  const TCase Cases[] = {
+      {"good", tsGood, 0, CERT_VERIFY_OK, TCertVerdict::cvAccept},
+      {"expired", tsExpired, CERT_TRUST_IS_NOT_TIME_VALID, CERT_VERIFY_OK, TCertVerdict::cvAsk},
+      {"wrong host", tsWrongHost, 0, CERT_VERIFY_HOST_MISMATCH, TCertVerdict::cvAsk},
+      {"untrusted root", tsUntrustedRoot, CERT_TRUST_IS_UNTRUSTED_ROOT, CERT_VERIFY_OK, TCertVerdict::cvAsk},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TCertificateRecorder Recorder;
+    FClient.Settings().Tls.VerifyPeer = Recorder.Hook();
+    QByteArray Body;
+    THttpResponse Response;
+    const TNetResult Result = Get(FClient, SecureUrl(Case.Site, QStringLiteral("/small.txt")), Body, Response);
+    const QList<TCertificateSeen> Seen = Recorder.Seen();
+    ASSERT_EQ(Seen.size(), 1);
+    EXPECT_EQ(Seen[0].Host, QStringLiteral("localhost"));
+    EXPECT_TRUE(Seen[0].Info.VerifiedCert);
+    EXPECT_EQ(Seen[0].Info.CertErrorStatus, Case.ErrorBits);
+    EXPECT_EQ(Seen[0].Info.CertCustomError, Case.CustomError);
+    EXPECT_EQ(Seen[0].Verdict, Case.Verdict);
+    // The layer's own check agrees on which chains are sound.
+    EXPECT_EQ(Seen[0].ChainVerified, Case.Site == tsGood);
+    if (Case.Verdict == TCertVerdict::cvAccept) {
+      EXPECT_TRUE(Result.Ok()) << Result.Message.toStdString();
+      EXPECT_EQ(Body, "a small file\n");
+    } else {
+      EXPECT_EQ(Result.Error, TNetError::neCertificateRefused) << Result.Message.toStdString();
+      EXPECT_TRUE(Body.isEmpty());
+    }
+  }
+}
+
+TEST_F(TlsTest, WithoutAHookOnlySoundChainsPassAndAHookMayOverrule) {
+  FClient.Settings().Tls.VerifyPeer = nullptr;
+  QByteArray Body;
+  THttpResponse Response;
+  EXPECT_TRUE(Get(FClient, SecureUrl(tsGood, QStringLiteral("/small.txt")), Body, Response).Ok());
+  for (const TSite Site : {tsExpired, tsWrongHost, tsUntrustedRoot}) {
+    EXPECT_EQ(Get(FClient, SecureUrl(Site, QStringLiteral("/small.txt")), Body, Response).Error,
+              TNetError::neCertificateRefused);
+  }
+  // The roots the caller adds are what make the test root trusted. Settings hold
+  // for new connections, so the kept one is dropped.
+  FClient.Settings().Tls.TrustedRootsPem.clear();
+  FClient.Disconnect();
+  EXPECT_EQ(Get(FClient, SecureUrl(tsGood, QStringLiteral("/small.txt")), Body, Response).Error,
+            TNetError::neCertificateRefused);
+  // A hook that accepts (the user said yes) carries the transfer through.
+  FClient.Settings().Tls.VerifyPeer = [](const TPeerCertificate&) { return true; };
+  const TNetResult Result = Get(FClient, SecureUrl(tsExpired, QStringLiteral("/small.txt")), Body, Response);
+  EXPECT_TRUE(Result.Ok()) << Result.Message.toStdString();
+  EXPECT_EQ(Body, "a small file\n");
+}
+
+TEST_F(TlsTest, APeerOfferingOnlyTls11IsRefusedThoughOpenSslCanReachIt) {
+  TCommandServer Old(FFolder.path());
+  const QString Cipher = QStringLiteral("DEFAULT:@SECLEVEL=0");
+  ASSERT_TRUE(Old.Start(QStringLiteral("s_server"), QStringLiteral("/usr/bin/openssl"),
+                        {QStringLiteral("s_server"), QStringLiteral("-accept"), QStringLiteral("127.0.0.1:%PORT%"),
+                         QStringLiteral("-cert"), FCerts.Good.CertFile, QStringLiteral("-key"), FCerts.Good.KeyFile,
+                         QStringLiteral("-tls1_1"), QStringLiteral("-cipher"), Cipher, QStringLiteral("-www")}))
+      << Old.Error().toStdString();
+
+  const TToolResult Client = RunTool(
+      QStringLiteral("/usr/bin/openssl"),
+      {QStringLiteral("s_client"), QStringLiteral("-connect"), QStringLiteral("127.0.0.1:%1").arg(Old.Port()),
+       QStringLiteral("-tls1_1"), QStringLiteral("-cipher"), Cipher},
+      "Q\n");
+  EXPECT_TRUE(Client.output.contains("Protocol  : TLSv1.1")) << Client.output.toStdString();
+
+  TCertificateRecorder Recorder;
+  FClient.Settings().Tls.VerifyPeer = Recorder.Hook();
+  QByteArray Body;
+  THttpResponse Response;
+  const TNetResult Result =
+      Get(FClient, QStringLiteral("https://localhost:%1/").arg(Old.Port()), Body, Response);
+  EXPECT_EQ(Result.Error, TNetError::neTlsFailed) << Result.Message.toStdString();
+  EXPECT_TRUE(Recorder.Seen().isEmpty());
+  EXPECT_TRUE(Old.Stop());
+}
