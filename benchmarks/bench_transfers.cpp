@@ -98,26 +98,31 @@ void BM_FtpCurl(benchmark::State& aState) {
   aState.SetBytesProcessed(aState.iterations() * kFileSize);
 }
 
-BENCHMARK(BM_HttpLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_HttpCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_FtpLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_FtpCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// A loaded machine makes single runs jump: the medians of five runs are compared.
+#define QUILL_TRANSFER_BENCHMARK(aName) \
+  BENCHMARK(aName)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)->ReportAggregatesOnly(true)
+QUILL_TRANSFER_BENCHMARK(BM_HttpLayer);
+QUILL_TRANSFER_BENCHMARK(BM_HttpCurl);
+QUILL_TRANSFER_BENCHMARK(BM_FtpLayer);
+QUILL_TRANSFER_BENCHMARK(BM_FtpCurl);
 
-// Keeps each run's real time per iteration to print the ratios at the end.
+// Keeps each benchmark's median real time per iteration to print the ratios at the end.
 class TRatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& aRuns) override {
     ConsoleReporter::ReportRuns(aRuns);
     for (const Run& One : aRuns) {
-      if (!One.error_occurred) FTimes[One.benchmark_name()] = One.GetAdjustedRealTime();
+      if (!One.error_occurred && One.aggregate_name == "median") {
+        FTimes[One.run_name.function_name] = One.GetAdjustedRealTime();
+      }
     }
   }
   void PrintRatios() const {
     for (const char* Protocol : {"Http", "Ftp"}) {
-      const auto Layer = FTimes.find(std::string("BM_") + Protocol + "Layer/iterations:3/real_time");
-      const auto Curl = FTimes.find(std::string("BM_") + Protocol + "Curl/iterations:3/real_time");
+      const auto Layer = FTimes.find(std::string("BM_") + Protocol + "Layer");
+      const auto Curl = FTimes.find(std::string("BM_") + Protocol + "Curl");
       if (Layer != FTimes.end() && Curl != FTimes.end() && Curl->second > 0) {
-        std::printf("%s: layer / curl -o = %.2f\n", Protocol, Layer->second / Curl->second);
+        std::printf("%s: layer / curl -o = %.2f (medians)\n", Protocol, Layer->second / Curl->second);
       }
     }
   }

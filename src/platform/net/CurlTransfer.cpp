@@ -20,6 +20,9 @@ namespace {
 // Certificates above the server's own that a chain may hold; deeper chains are
 // refused as the original clients refused them.
 constexpr int kVerifyDepth = 20;
+// Bytes libcurl reads at a time: its 16 KB default makes a loopback download spend
+// more time in calls than in copying; curl's own tool reads 100 KB.
+constexpr long kReceiveBufferSize = 256 * 1024;
 
 void InitCurlOnce() {
   static std::once_flag Once;
@@ -73,6 +76,7 @@ QString CurlErrorText(CURLcode aCode, const char* aBuffer) {
 
 TTransfer::TTransfer(CURL* aHandle, const std::atomic<bool>& aAbort) : FHandle(aHandle), FAbort(aAbort) {
   curl_easy_setopt(FHandle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(FHandle, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
   curl_easy_setopt(FHandle, CURLOPT_ERRORBUFFER, FErrorBuffer);
   curl_easy_setopt(FHandle, CURLOPT_WRITEFUNCTION, &TTransfer::WriteCallback);
   curl_easy_setopt(FHandle, CURLOPT_WRITEDATA, this);
