@@ -129,17 +129,259 @@ struct THttpClient::TImpl {
 
 namespace {
 
-// One hop of a request: what Execute decides between hops.
-struct THop {
-  QUrl Url;
-  QByteArray Method;
-  QByteArray Body;
-  QByteArray ContentType;
-  TAuthScheme LoginScheme = TAuthScheme::asOther;
+QList<TAuthChallenge> ChallengesOf(const THttpResponse& aAnswer) {
+  QList<QByteArray> Values;
+  for (const auto& Field : aAnswer.Headers) {
+    if (Field.first.compare("www-authenticate", Qt::CaseInsensitive) == 0) Values.append(Field.second);
+  }
+  return ParseAuthChallenges(Values);
+}
+
+// One Execute: the hops of a request (a retry with a login, each redirect
+// followed) and what is decided between them.
+class TRequestRun {
+ public:
+  TRequestRun(const THttpRequest& aRequest, const THttpSettings& aSettings, const THttpHooks& aHooks, QIODevice* aSink,
+              THttpResponse& aResponse)
+      : FRequest(aRequest),
+        FSettings(aSettings),
+        FHooks(aHooks),
+        FSink(aSink),
+        FResponse(aResponse),
+        FOrigin(aRequest.Url),
+        FOriginUser(aRequest.Url.userName(QUrl::FullyDecoded)),
+        FOriginPassword(aRequest.Url.password(QUrl::FullyDecoded)),
+        FUrl(WithoutUserInfo(aRequest.Url)),
+        FMethod(aRequest.Method.isEmpty() ? QByteArray("GET") : aRequest.Method.toUpper()),
+        FBody(aRequest.Body),
+        FContentType(aRequest.ContentType) {}
+
+  TNetResult Run(CURL* aCurl, const std::atomic<bool>& aAbort);
+
+ private:
+  TNetResult PerformHop(CURL* aCurl, const std::atomic<bool>& aAbort);
+  void SetRequestFields(CURL* aCurl, TSlist& aFields) const;
+  bool IsAccepted(int aCode) const {
+    return (aCode >= 200 && aCode < 300) || FRequest.AcceptedCodes.contains(aCode);
+  }
+  bool CanRetryWithLogin(const THttpResponse& aAnswer) const;
+  bool Deliverable(const THttpResponse& aAnswer) const;
+  // A 401 answered with a login: the next hop retries with it.
+  bool TakeLogin();
+  // A redirect answer: true when the next hop follows it; otherwise aOutcome says
+  // why the request ends here.
+  bool TakeRedirect(TNetResult& aOutcome);
+
+  const THttpRequest& FRequest;
+  const THttpSettings& FSettings;
+  const THttpHooks& FHooks;
+  QIODevice* FSink;
+  THttpResponse& FResponse;
+  const QUrl FOrigin;
+  const QString FOriginUser;
+  const QString FOriginPassword;
+
+  QUrl FUrl;  // of the hop, without user information
+  QByteArray FMethod;
+  QByteArray FBody;
+  QByteArray FContentType;
+  bool FHasLogin = false;
+  TAuthScheme FLoginScheme = TAuthScheme::asOther;
+  QString FUsername;
+  QString FPassword;
+  bool FRetried = false;  // this address already had its one retry with a login
+  int FRedirects = 0;
+  bool FHeadersShown = false;
+};
+
+bool TRequestRun::CanRetryWithLogin(const THttpResponse& aAnswer) const {
+  if (aAnswer.Code != 401 || FRetried) return false;
+  const bool OwnLogin = !FOriginUser.isEmpty() && SameOrigin(FUrl, FOrigin);
+  if (!OwnLogin && !FHooks.Authorize) return false;
+  TAuthChallenge Chosen;
+  return ChooseAuthChallenge(ChallengesOf(aAnswer), Chosen);
+}
+
+// The answer whose body the caller gets: not one about to be retried with a login
+// or followed elsewhere, and not an error the request did not accept.
+bool TRequestRun::Deliverable(const THttpResponse& aAnswer) const {
+  if (CanRetryWithLogin(aAnswer)) return false;
+  if (IsRedirect(aAnswer.Code) && FRequest.MaxRedirects > 0 && !aAnswer.Header("location").isEmpty()) return false;
+  return IsAccepted(aAnswer.Code);
+}
+
+void TRequestRun::SetRequestFields(CURL* aCurl, TSlist& aFields) const {
+  AppendField(aFields, "Accept", FRequest.Accept);
+  if (FRequest.Accept.isEmpty()) Append(aFields, "Accept:");  // no default of libcurl's
+  AppendField(aFields, "Accept-Charset", FRequest.AcceptCharset);
+  AppendField(aFields, "Accept-Language", FRequest.AcceptLanguage);
+  if (NamesDecoding(FRequest.AcceptEncoding)) {
+    curl_easy_setopt(aCurl, CURLOPT_ACCEPT_ENCODING, FRequest.AcceptEncoding.constData());
+  } else {
+    AppendField(aFields, "Accept-Encoding", FRequest.AcceptEncoding);
+  }
+  AppendField(aFields, "Connection", FRequest.Connection);
+  AppendField(aFields, "User-Agent", FRequest.UserAgent);
+  AppendField(aFields, "Referer", FRequest.Referer);
+  AppendField(aFields, "If-Modified-Since", FRequest.IfModifiedSince);
+  AppendField(aFields, "If-None-Match", FRequest.IfNoneMatch);
+  AppendField(aFields, "Cache-Control", FRequest.CacheControl);
+  if (FRequest.DoNotTrack) Append(aFields, "DNT: 1");
+  if (FHooks.GetCookies) AppendField(aFields, "Cookie", FHooks.GetCookies(FUrl));
+  for (const auto& Field : FRequest.ExtraHeaders) AppendField(aFields, Field.first.constData(), Field.second);
+
+  if (FMethod == "HEAD") {
+    curl_easy_setopt(aCurl, CURLOPT_NOBODY, 1L);
+  } else if (FMethod == "POST") {
+    curl_easy_setopt(aCurl, CURLOPT_POSTFIELDS, FBody.constData());
+    curl_easy_setopt(aCurl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(FBody.size()));
+    AppendField(aFields, "Content-Type", FContentType);
+    Append(aFields, "Expect:");  // the body goes at once, without waiting for 100 Continue
+  } else if (FMethod != "GET") {
+    curl_easy_setopt(aCurl, CURLOPT_CUSTOMREQUEST, FMethod.constData());
+  }
+}
+
+TNetResult TRequestRun::PerformHop(CURL* aCurl, const std::atomic<bool>& aAbort) {
+  detail::TTransfer Transfer(aCurl, aAbort);
+  curl_easy_setopt(aCurl, CURLOPT_URL, FUrl.toEncoded().constData());
+  curl_easy_setopt(aCurl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(aCurl, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(aCurl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  Transfer.SetTimeouts(FSettings.ConnectTimeoutMs, FSettings.ReadTimeoutMs);
+  if (FUrl.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
+    Transfer.SetTls(FSettings.Tls, FUrl.host());
+  }
+  Transfer.SetProxy(FSettings.Proxy, false);
+
+  TSlist Fields;
+  SetRequestFields(aCurl, Fields);
+  curl_easy_setopt(aCurl, CURLOPT_HTTPHEADER, Fields.get());
+  const QByteArray User = FUsername.toUtf8();
+  const QByteArray Password = FPassword.toUtf8();
+  if (FHasLogin) {
+    curl_easy_setopt(aCurl, CURLOPT_HTTPAUTH, AuthFlag(FLoginScheme));
+    curl_easy_setopt(aCurl, CURLOPT_USERNAME, User.constData());
+    curl_easy_setopt(aCurl, CURLOPT_PASSWORD, Password.constData());
+  }
+
+  THeaderParser Parser;
+  Parser.Response = &FResponse;
+  Parser.Transfer = &Transfer;
+  curl_easy_setopt(aCurl, CURLOPT_HEADERFUNCTION, &THeaderParser::Callback);
+  curl_easy_setopt(aCurl, CURLOPT_HEADERDATA, &Parser);
+  FResponse.Url = FUrl;
+  FResponse.Location.clear();
+
+  // The body is judged once per answer (a status line), at its first piece.
+  int JudgedAnswer = 0;
+  bool Deliver = false;
+  Transfer.SetProgressHook(&FHooks.Progress);
+  Transfer.SetDataHandler([&](const char* aData, size_t aSize) {
+    if (JudgedAnswer != Parser.Answers) {
+      JudgedAnswer = Parser.Answers;
+      Deliver = Deliverable(FResponse);
+      if (Deliver) {
+        const bool Encoded = !FResponse.Header("content-encoding").isEmpty();
+        Transfer.SetExpectedSize(Encoded ? -1 : FResponse.ContentLength);
+        FHeadersShown = true;
+        if (FHooks.HeadersAvailable && !FHooks.HeadersAvailable(FResponse)) {
+          Transfer.StopFromHook();
+          return detail::TDataVerdict::dvFailed;
+        }
+      }
+    }
+    if (!Deliver) return detail::TDataVerdict::dvSkipped;
+    if (FSink && FSink->write(aData, static_cast<qint64>(aSize)) != static_cast<qint64>(aSize)) {
+      return detail::TDataVerdict::dvFailed;
+    }
+    return detail::TDataVerdict::dvStored;
+  });
+
+  const TNetResult Outcome = Transfer.Result(Transfer.Perform());
+  FResponse.Received += Transfer.Received();
+  if (FHooks.SetCookies && !Parser.SetCookieLines.isEmpty()) FHooks.SetCookies(FUrl, Parser.SetCookieLines);
+  return Outcome;
+}
+
+bool TRequestRun::TakeLogin() {
+  if (!CanRetryWithLogin(FResponse)) return false;
+  TAuthChallenge Chosen;
+  (void)ChooseAuthChallenge(ChallengesOf(FResponse), Chosen);
   QString Username;
   QString Password;
-  bool HasLogin = false;
-};
+  bool Answered = false;
+  if (!FOriginUser.isEmpty() && SameOrigin(FUrl, FOrigin)) {
+    Username = FOriginUser;
+    Password = FOriginPassword;
+    Answered = true;
+  } else {
+    Answered = FHooks.Authorize(FUrl, Chosen, Username, Password);
+  }
+  if (!Answered) return false;
+  FRetried = true;
+  FHasLogin = true;
+  FLoginScheme = Chosen.Scheme;
+  FUsername = Username;
+  FPassword = Password;
+  return true;
+}
+
+bool TRequestRun::TakeRedirect(TNetResult& aOutcome) {
+  const QByteArray Location = FResponse.Header("location");
+  if (!IsRedirect(FResponse.Code) || Location.isEmpty()) return false;
+  FResponse.Location = FUrl.resolved(QUrl(QString::fromUtf8(Location)));
+  const QString Target = FResponse.Location.toDisplayString(QUrl::RemoveUserInfo);
+  if (FRequest.MaxRedirects <= 0) {
+    aOutcome = {TNetError::neRedirectNotFollowed, QStringLiteral("redirected to %1").arg(Target)};
+    return false;
+  }
+  if (!IsHttpScheme(FResponse.Location) || FResponse.Location.host().isEmpty()) {
+    aOutcome = {TNetError::neRedirectRefused, QStringLiteral("a redirect to %1 is not followed").arg(Target)};
+    return false;
+  }
+  if (++FRedirects > FRequest.MaxRedirects) {
+    aOutcome = {TNetError::neRedirectRefused, QStringLiteral("more than %1 redirects").arg(FRequest.MaxRedirects)};
+    return false;
+  }
+  if (FHooks.Redirect && !FHooks.Redirect(FUrl, FResponse.Location)) {
+    aOutcome = {TNetError::neRedirectNotFollowed, QStringLiteral("redirected to %1").arg(Target)};
+    return false;
+  }
+  // 303, and 301/302 after a POST, fetch the target with GET (as browsers do).
+  if (FResponse.Code == 303 || ((FResponse.Code == 301 || FResponse.Code == 302) && FMethod == "POST")) {
+    if (FMethod != "HEAD") FMethod = "GET";
+    FBody.clear();
+    FContentType.clear();
+  }
+  // A login belongs to the address it answered; a new address earns its own.
+  FUrl = WithoutUserInfo(FResponse.Location);
+  FHasLogin = false;
+  FUsername.clear();
+  FPassword.clear();
+  FRetried = false;
+  return true;
+}
+
+TNetResult TRequestRun::Run(CURL* aCurl, const std::atomic<bool>& aAbort) {
+  for (;;) {
+    curl_easy_reset(aCurl);
+    TNetResult Outcome = PerformHop(aCurl, aAbort);
+    if (!Outcome.Ok()) return Outcome;
+    if (TakeLogin()) continue;
+    if (TakeRedirect(Outcome)) continue;
+    if (!Outcome.Ok()) return Outcome;
+    if (!FHeadersShown && Deliverable(FResponse) && FHooks.HeadersAvailable && !FHooks.HeadersAvailable(FResponse)) {
+      return {TNetError::neAborted, QStringLiteral("the transfer was stopped")};
+    }
+    if (IsAccepted(FResponse.Code)) return {};
+    const QString Status = QStringLiteral("HTTP/%1 %2 %3")
+                               .arg(QString::fromLatin1(FResponse.Version))
+                               .arg(FResponse.Code)
+                               .arg(QString::fromLatin1(FResponse.ReasonPhrase));
+    return {FResponse.Code == 407 ? TNetError::neProxyAuthRequired : TNetError::neHttpStatus, Status};
+  }
+}
 
 }  // namespace
 
@@ -160,194 +402,8 @@ TNetResult THttpClient::Execute(const THttpRequest& aRequest, QIODevice* aSink, 
   }
   CURL* Curl = FImpl->Handle.Get();
   if (!Curl) return {TNetError::neTransfer, QStringLiteral("libcurl cannot make a transfer")};
-
-  const QUrl Origin = aRequest.Url;
-  const QString OriginUser = aRequest.Url.userName(QUrl::FullyDecoded);
-  const QString OriginPassword = aRequest.Url.password(QUrl::FullyDecoded);
-  THop Hop;
-  Hop.Url = WithoutUserInfo(aRequest.Url);
-  Hop.Method = aRequest.Method.isEmpty() ? QByteArray("GET") : aRequest.Method.toUpper();
-  Hop.Body = aRequest.Body;
-  Hop.ContentType = aRequest.ContentType;
-  bool Retried = false;
-  int Redirects = 0;
-
-  const auto IsAccepted = [&](int aCode) { return (aCode >= 200 && aCode < 300) || aRequest.AcceptedCodes.contains(aCode); };
-  const auto CanAnswer = [&](const THttpResponse& aAnswer) {
-    if (aAnswer.Code != 401 || Retried) return false;
-    QList<QByteArray> Values;
-    for (const auto& Field : aAnswer.Headers) {
-      if (Field.first.compare("www-authenticate", Qt::CaseInsensitive) == 0) Values.append(Field.second);
-    }
-    TAuthChallenge Chosen;
-    return ChooseAuthChallenge(ParseAuthChallenges(Values), Chosen);
-  };
-  // The answer whose body the caller gets: not one about to be retried with a
-  // login or followed elsewhere, and not an error the request did not accept.
-  const auto Deliverable = [&](const THttpResponse& aAnswer) {
-    if (CanAnswer(aAnswer) && (FHooks.Authorize || !OriginUser.isEmpty())) return false;
-    if (IsRedirect(aAnswer.Code) && aRequest.MaxRedirects > 0 && !aAnswer.Header("location").isEmpty()) return false;
-    return IsAccepted(aAnswer.Code);
-  };
-
-  for (;;) {
-    FImpl->Handle.Reset();
-    detail::TTransfer Transfer(Curl, FImpl->AbortFlag);
-    const bool Secure = Hop.Url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    curl_easy_setopt(Curl, CURLOPT_URL, Hop.Url.toEncoded().constData());
-    curl_easy_setopt(Curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(Curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(Curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    Transfer.SetTimeouts(FSettings.ConnectTimeoutMs, FSettings.ReadTimeoutMs);
-    if (Secure) Transfer.SetTls(FSettings.Tls, Hop.Url.host());
-    Transfer.SetProxy(FSettings.Proxy, false);
-
-    TSlist Fields;
-    AppendField(Fields, "Accept", aRequest.Accept);
-    if (aRequest.Accept.isEmpty()) Append(Fields, "Accept:");  // no default of libcurl's
-    AppendField(Fields, "Accept-Charset", aRequest.AcceptCharset);
-    AppendField(Fields, "Accept-Language", aRequest.AcceptLanguage);
-    if (NamesDecoding(aRequest.AcceptEncoding)) {
-      curl_easy_setopt(Curl, CURLOPT_ACCEPT_ENCODING, aRequest.AcceptEncoding.constData());
-    } else {
-      AppendField(Fields, "Accept-Encoding", aRequest.AcceptEncoding);
-    }
-    AppendField(Fields, "Connection", aRequest.Connection);
-    AppendField(Fields, "User-Agent", aRequest.UserAgent);
-    AppendField(Fields, "Referer", aRequest.Referer);
-    AppendField(Fields, "If-Modified-Since", aRequest.IfModifiedSince);
-    AppendField(Fields, "If-None-Match", aRequest.IfNoneMatch);
-    AppendField(Fields, "Cache-Control", aRequest.CacheControl);
-    if (aRequest.DoNotTrack) Append(Fields, "DNT: 1");
-    if (FHooks.GetCookies) AppendField(Fields, "Cookie", FHooks.GetCookies(Hop.Url));
-    for (const auto& Field : aRequest.ExtraHeaders) AppendField(Fields, Field.first.constData(), Field.second);
-
-    if (Hop.Method == "HEAD") {
-      curl_easy_setopt(Curl, CURLOPT_NOBODY, 1L);
-    } else if (Hop.Method == "POST") {
-      curl_easy_setopt(Curl, CURLOPT_POSTFIELDS, Hop.Body.constData());
-      curl_easy_setopt(Curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(Hop.Body.size()));
-      AppendField(Fields, "Content-Type", Hop.ContentType);
-      Append(Fields, "Expect:");  // the body goes at once, without waiting for 100 Continue
-    } else if (Hop.Method != "GET") {
-      curl_easy_setopt(Curl, CURLOPT_CUSTOMREQUEST, Hop.Method.constData());
-    }
-    curl_easy_setopt(Curl, CURLOPT_HTTPHEADER, Fields.get());
-    const QByteArray User = Hop.Username.toUtf8();
-    const QByteArray Password = Hop.Password.toUtf8();
-    if (Hop.HasLogin) {
-      curl_easy_setopt(Curl, CURLOPT_HTTPAUTH, AuthFlag(Hop.LoginScheme));
-      curl_easy_setopt(Curl, CURLOPT_USERNAME, User.constData());
-      curl_easy_setopt(Curl, CURLOPT_PASSWORD, Password.constData());
-    }
-
-    THeaderParser Parser;
-    Parser.Response = &aResponse;
-    Parser.Transfer = &Transfer;
-    curl_easy_setopt(Curl, CURLOPT_HEADERFUNCTION, &THeaderParser::Callback);
-    curl_easy_setopt(Curl, CURLOPT_HEADERDATA, &Parser);
-    aResponse.Url = Hop.Url;
-    aResponse.Location.clear();
-
-    int DecidedAnswer = 0;  // the status line whose body was judged
-    bool Deliver = false;
-    bool HeadersShown = false;
-    Transfer.SetProgressHook(&FHooks.Progress);
-    Transfer.SetDataHandler([&](const char* aData, size_t aSize) {
-      if (DecidedAnswer != Parser.Answers) {
-        DecidedAnswer = Parser.Answers;
-        Deliver = Deliverable(aResponse);
-        if (Deliver) {
-          const bool Encoded = !aResponse.Header("content-encoding").isEmpty();
-          Transfer.SetExpectedSize(Encoded ? -1 : aResponse.ContentLength);
-          HeadersShown = true;
-          if (FHooks.HeadersAvailable && !FHooks.HeadersAvailable(aResponse)) {
-            Transfer.StopFromHook();
-            return detail::TDataVerdict::dvFailed;
-          }
-        }
-      }
-      if (!Deliver) return detail::TDataVerdict::dvSkipped;
-      if (aSink && aSink->write(aData, static_cast<qint64>(aSize)) != static_cast<qint64>(aSize)) {
-        return detail::TDataVerdict::dvFailed;
-      }
-      return detail::TDataVerdict::dvStored;
-    });
-
-    const TNetResult Outcome = Transfer.Result(Transfer.Perform());
-    aResponse.Received += Transfer.Received();
-    if (FHooks.SetCookies && !Parser.SetCookieLines.isEmpty()) FHooks.SetCookies(Hop.Url, Parser.SetCookieLines);
-    if (!Outcome.Ok()) return Outcome;
-
-    if (aResponse.Code == 401 && CanAnswer(aResponse)) {
-      QList<QByteArray> Values;
-      for (const auto& Field : aResponse.Headers) {
-        if (Field.first.compare("www-authenticate", Qt::CaseInsensitive) == 0) Values.append(Field.second);
-      }
-      TAuthChallenge Chosen;
-      (void)ChooseAuthChallenge(ParseAuthChallenges(Values), Chosen);
-      QString Username;
-      QString Secret;
-      bool Answered = false;
-      if (!OriginUser.isEmpty() && SameOrigin(Hop.Url, Origin)) {
-        Username = OriginUser;
-        Secret = OriginPassword;
-        Answered = true;
-      } else if (FHooks.Authorize) {
-        Answered = FHooks.Authorize(Hop.Url, Chosen, Username, Secret);
-      }
-      if (Answered) {
-        Retried = true;
-        Hop.HasLogin = true;
-        Hop.LoginScheme = Chosen.Scheme;
-        Hop.Username = Username;
-        Hop.Password = Secret;
-        continue;
-      }
-    }
-
-    const QByteArray Location = aResponse.Header("location");
-    if (IsRedirect(aResponse.Code) && !Location.isEmpty()) {
-      aResponse.Location = Hop.Url.resolved(QUrl(QString::fromUtf8(Location)));
-      const QString Target = aResponse.Location.toDisplayString(QUrl::RemoveUserInfo);
-      if (aRequest.MaxRedirects <= 0) {
-        return {TNetError::neRedirectNotFollowed, QStringLiteral("redirected to %1").arg(Target)};
-      }
-      if (!IsHttpScheme(aResponse.Location) || aResponse.Location.host().isEmpty()) {
-        return {TNetError::neRedirectRefused, QStringLiteral("a redirect to %1 is not followed").arg(Target)};
-      }
-      if (++Redirects > aRequest.MaxRedirects) {
-        return {TNetError::neRedirectRefused, QStringLiteral("more than %1 redirects").arg(aRequest.MaxRedirects)};
-      }
-      if (FHooks.Redirect && !FHooks.Redirect(Hop.Url, aResponse.Location)) {
-        return {TNetError::neRedirectNotFollowed, QStringLiteral("redirected to %1").arg(Target)};
-      }
-      // 303, and 301/302 after a POST, fetch the target with GET (as browsers do).
-      if (aResponse.Code == 303 || ((aResponse.Code == 301 || aResponse.Code == 302) && Hop.Method == "POST")) {
-        if (Hop.Method != "HEAD") Hop.Method = "GET";
-        Hop.Body.clear();
-        Hop.ContentType.clear();
-      }
-      // A login belongs to the hop it answered; a new address earns its own.
-      Hop.Url = WithoutUserInfo(aResponse.Location);
-      Hop.HasLogin = false;
-      Hop.Username.clear();
-      Hop.Password.clear();
-      Retried = false;
-      continue;
-    }
-
-    if (!HeadersShown && Deliverable(aResponse) && FHooks.HeadersAvailable && !FHooks.HeadersAvailable(aResponse)) {
-      return {TNetError::neAborted, QStringLiteral("the transfer was stopped")};
-    }
-    if (IsAccepted(aResponse.Code)) return {};
-    const QString Status = QStringLiteral("HTTP/%1 %2 %3")
-                               .arg(QString::fromLatin1(aResponse.Version))
-                               .arg(aResponse.Code)
-                               .arg(QString::fromLatin1(aResponse.ReasonPhrase));
-    if (aResponse.Code == 407) return {TNetError::neProxyAuthRequired, Status};
-    return {TNetError::neHttpStatus, Status};
-  }
+  TRequestRun Run(aRequest, FSettings, FHooks, aSink, aResponse);
+  return Run.Run(Curl, FImpl->AbortFlag);
 }
 
 }  // namespace net

@@ -11,6 +11,8 @@
 
 #include "support/ExternalTool.h"
 
+void net::PrintTo(TNetError aError, std::ostream* aStream) { *aStream << NetErrorName(aError).toStdString(); }
+
 QByteArray PatternBytes(qsizetype aSize) {
   QByteArray Bytes(aSize, Qt::Uninitialized);
   std::mt19937 Generator(static_cast<unsigned>(aSize));

@@ -7,10 +7,16 @@
 #include <QMutex>
 #include <QString>
 #include <QUrl>
+#include <ostream>
 
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uCertificates.h"
 #include "platform/net/HttpClient.h"
+
+namespace net {
+// Failed expectations name the error kind.
+void PrintTo(TNetError aError, std::ostream* aStream);
+}  // namespace net
 
 // Bytes of a fixed pseudo-random sequence (the same for the same size).
 QByteArray PatternBytes(qsizetype aSize);
