@@ -51,8 +51,8 @@ TServers& Servers() {
 
 bool RunCurl(const QString& aUrl) {
   TChildProcess Curl;
-  if (!Curl.Start(QStringLiteral("/usr/bin/curl"), {QStringLiteral("-s"), QStringLiteral("-o"),
-                                                     QStringLiteral("/dev/null"), aUrl})) {
+  if (!Curl.Start(QStringLiteral("/usr/bin/curl"),
+                  {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"), aUrl})) {
     return false;
   }
   return Curl.Wait(600000) == 0;
@@ -100,7 +100,12 @@ void BM_FtpCurl(benchmark::State& aState) {
 
 // A loaded machine makes single runs jump: the medians of five runs are compared.
 #define QUILL_TRANSFER_BENCHMARK(aName) \
-  BENCHMARK(aName)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(5)->ReportAggregatesOnly(true)
+  BENCHMARK(aName)                      \
+      ->Unit(benchmark::kMillisecond)   \
+      ->UseRealTime()                   \
+      ->Iterations(2)                   \
+      ->Repetitions(5)                  \
+      ->ReportAggregatesOnly(true)
 QUILL_TRANSFER_BENCHMARK(BM_HttpLayer);
 QUILL_TRANSFER_BENCHMARK(BM_HttpCurl);
 QUILL_TRANSFER_BENCHMARK(BM_FtpLayer);

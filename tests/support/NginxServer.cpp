@@ -5,26 +5,28 @@
 namespace {
 
 QByteArray Locations(const QString& aFolder, int aHttpPort) {
-  const QByteArray Root = aFolder.toUtf8() + "/www/";
-  const QByteArray Other = "http://localhost:" + QByteArray::number(aHttpPort);
-  return "    root " + Root + ";\n"
-         "    location /slow/ { alias " + Root + "; limit_rate " + QByteArray::number(TNginxServer::SlowRate()) + "; }\n"
-         "    location /gzip/ { alias " + Root + "; gzip on; gzip_min_length 1; gzip_types *; }\n"
-         "    location /auth/ { alias " + Root + "; auth_basic \"" + TNginxServer::Realm().toUtf8() + "\";\n"
-         "                      auth_basic_user_file " + aFolder.toUtf8() + "/htpasswd; }\n"
-         "    location = /chunked { default_type text/plain; echo \"first line\"; echo_flush; echo \"second line\"; }\n"
-         "    location = /stall { default_type text/plain; echo \"the start of the body\"; echo_flush;\n"
-         "                        echo_sleep 30; echo \"the end\"; }\n"
-         "    location = /headers { default_type text/plain; echo -n $echo_client_request_headers; }\n"
-         "    location = /post { default_type text/plain; echo_read_request_body; echo_request_body; }\n"
-         "    location = /redir/one { add_header Set-Cookie \"one=1; Path=/\" always; return 302 /redir/two; }\n"
-         "    location = /redir/two { add_header Set-Cookie \"two=2; Path=/\" always;\n"
-         "                            return 301 " + Other + "/redir/end; }\n"
-         "    location = /redir/end { default_type text/plain; echo -n \"cookie=$http_cookie\"; }\n"
-         "    location = /to-ftp { return 302 ftp://127.0.0.1:1/file.txt; }\n"
-         "    location = /to-file { return 302 file:///etc/passwd; }\n"
-         "    location = /to-other-auth { return 302 " + Other + "/auth/small.txt; }\n"
-         "    location = /loop { return 302 /loop; }\n";
+  QByteArray Text = R"(
+    root @ROOT@/www/;
+    location /slow/ { alias @ROOT@/www/; limit_rate @RATE@; }
+    location /gzip/ { alias @ROOT@/www/; gzip on; gzip_min_length 1; gzip_types *; }
+    location /auth/ { alias @ROOT@/www/; auth_basic "@REALM@"; auth_basic_user_file @ROOT@/htpasswd; }
+    location = /chunked { default_type text/plain; echo "first line"; echo_flush; echo "second line"; }
+    location = /stall { default_type text/plain; echo "the start of the body"; echo_flush;
+                        echo_sleep 30; echo "the end"; }
+    location = /headers { default_type text/plain; echo -n $echo_client_request_headers; }
+    location = /post { default_type text/plain; echo_read_request_body; echo_request_body; }
+    location = /redir/one { add_header Set-Cookie "one=1; Path=/" always; return 302 /redir/two; }
+    location = /redir/two { add_header Set-Cookie "two=2; Path=/" always; return 301 @OTHER@/redir/end; }
+    location = /redir/end { default_type text/plain; echo -n "cookie=$http_cookie"; }
+    location = /to-ftp { return 302 ftp://127.0.0.1:1/file.txt; }
+    location = /to-file { return 302 file:///etc/passwd; }
+    location = /to-other-auth { return 302 @OTHER@/auth/small.txt; }
+    location = /loop { return 302 /loop; }
+)";
+  return Text.replace("@ROOT@", aFolder.toUtf8())
+      .replace("@RATE@", QByteArray::number(TNginxServer::SlowRate()))
+      .replace("@REALM@", TNginxServer::Realm().toUtf8())
+      .replace("@OTHER@", "http://localhost:" + QByteArray::number(aHttpPort));
 }
 
 }  // namespace

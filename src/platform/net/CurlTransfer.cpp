@@ -17,8 +17,8 @@ namespace net::detail {
 
 namespace {
 
-// Certificates above the server's own that a chain may hold; deeper chains are
-// refused as the original clients refused them.
+// Issuers a chain may hold above the server's certificate: far beyond real chains
+// (two or three), and a bound on the work a chain built to exhaust the check causes.
 constexpr int kVerifyDepth = 20;
 // Bytes libcurl reads at a time: its 16 KB default makes a loopback download spend
 // more time in calls than in copying; curl's own tool reads 100 KB.
@@ -49,6 +49,12 @@ void AddRoots(SSL_CTX* aCtx, const QList<QByteArray>& aPems) {
   }
 }
 
+// The text libcurl gave for a failure, or its generic text for the code.
+QString CurlErrorText(CURLcode aCode, const char* aBuffer) {
+  if (aBuffer && aBuffer[0]) return QString::fromUtf8(aBuffer).trimmed();
+  return QString::fromUtf8(curl_easy_strerror(aCode));
+}
+
 }  // namespace
 
 TCurlHandle::TCurlHandle() { InitCurlOnce(); }
@@ -67,11 +73,6 @@ void TCurlHandle::Reset() {
 void TCurlHandle::Close() {
   if (FHandle) curl_easy_cleanup(FHandle);
   FHandle = nullptr;
-}
-
-QString CurlErrorText(CURLcode aCode, const char* aBuffer) {
-  if (aBuffer && aBuffer[0]) return QString::fromUtf8(aBuffer).trimmed();
-  return QString::fromUtf8(curl_easy_strerror(aCode));
 }
 
 TTransfer::TTransfer(CURL* aHandle, const std::atomic<bool>& aAbort) : FHandle(aHandle), FAbort(aAbort) {
@@ -100,19 +101,21 @@ void TTransfer::SetTls(const TTlsSettings& aSettings, const QString& aHost) {
   FHost = aHost;
   curl_easy_setopt(FHandle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
   curl_easy_setopt(FHandle, CURLOPT_SSL_VERIFYPEER, 1L);
-  // The host is checked inside the chain check below, where the hook can weigh it;
-  // libcurl's own check afterwards would overrule a hook that accepted.
-  curl_easy_setopt(FHandle, CURLOPT_SSL_VERIFYHOST, 0L);
   // A resumed session skips the certificate: every connection shows it to the hook.
   curl_easy_setopt(FHandle, CURLOPT_SSL_SESSIONID_CACHE, 0L);
-  curl_easy_setopt(FHandle, CURLOPT_SSL_CTX_FUNCTION, &TTransfer::SslContextCallback);
   curl_easy_setopt(FHandle, CURLOPT_SSL_CTX_DATA, this);
+  const bool OwnCheck = curl_easy_setopt(FHandle, CURLOPT_SSL_CTX_FUNCTION, &TTransfer::SslContextCallback) == CURLE_OK;
+  // The host is checked inside the chain check below, where the hook can weigh it;
+  // libcurl's own check afterwards would overrule a hook that accepted. A libcurl
+  // without that check (another TLS library) keeps its own host check.
+  curl_easy_setopt(FHandle, CURLOPT_SSL_VERIFYHOST, OwnCheck ? 0L : 2L);
 }
 
 void TTransfer::SetProxy(const THttpProxy& aProxy, bool aTunnel) {
   if (aProxy.Server.isEmpty()) return;
   QString Server = aProxy.Server;
-  if (Server.contains(QLatin1Char(':')) && !Server.startsWith(QLatin1Char('['))) Server = QLatin1Char('[') + Server + QLatin1Char(']');
+  if (Server.contains(QLatin1Char(':')) && !Server.startsWith(QLatin1Char('[')))
+    Server = QLatin1Char('[') + Server + QLatin1Char(']');
   curl_easy_setopt(FHandle, CURLOPT_PROXY, (QStringLiteral("http://") + Server).toUtf8().constData());
   curl_easy_setopt(FHandle, CURLOPT_PROXYPORT, static_cast<long>(aProxy.Port));
   curl_easy_setopt(FHandle, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
@@ -248,8 +251,7 @@ TNetResult TTransfer::Result(CURLcode aCode) const {
   if (aCode == CURLE_OK) return {};
   const QString Text = CurlErrorText(aCode, FErrorBuffer);
   if (FReadTimedOut) {
-    return {TNetError::neReadTimeout,
-            QStringLiteral("nothing received for %1 ms").arg(FReadTimeoutMs)};
+    return {TNetError::neReadTimeout, QStringLiteral("nothing received for %1 ms").arg(FReadTimeoutMs)};
   }
   if (FAbort.load() || FStoppedByHook) return {TNetError::neAborted, QStringLiteral("the transfer was stopped")};
   if (FCertRefused) return {TNetError::neCertificateRefused, FCertProblem};

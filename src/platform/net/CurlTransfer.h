@@ -106,8 +106,5 @@ class TTransfer {
   char FErrorBuffer[CURL_ERROR_SIZE] = {};
 };
 
-// The text libcurl gave for a failure, or its generic text for the code.
-QString CurlErrorText(CURLcode aCode, const char* aBuffer);
-
 }  // namespace detail
 }  // namespace net

@@ -20,10 +20,10 @@ const char kAnonymousPassword[] = "quillmere@anonymous.invalid";
 struct TFtpClient::TCall {
   QString Path;
   bool Folder = false;
-  bool NoBody = false;       // log in and ask, transfer nothing
-  QByteArray Command;        // a command sent before the transfer (CWD)
-  qint64* Size = nullptr;    // SIZE
-  QDateTime* Date = nullptr; // MDTM
+  bool NoBody = false;        // log in and ask, transfer nothing
+  QByteArray Command;         // a command sent before the transfer (CWD)
+  qint64* Size = nullptr;     // SIZE
+  QDateTime* Date = nullptr;  // MDTM
   QIODevice* Sink = nullptr;
   QByteArray* Buffer = nullptr;
 };
@@ -52,9 +52,9 @@ QString TFtpClient::AbsolutePath(const QString& aPath) const {
 TNetResult TFtpClient::Run(const TCall& aCall) {
   FImpl->AbortFlag.store(false);
   if (FSettings.ProxyType != fpcmNone && FSettings.ProxyType != fpcmHttpProxyWithFtp) {
-    return {TNetError::neUnsupported,
-            QStringLiteral("FTP proxy method %1 is not supported; use no proxy or an HTTP proxy")
-                .arg(FSettings.ProxyType)};
+    return {
+        TNetError::neUnsupported,
+        QStringLiteral("FTP proxy method %1 is not supported; use no proxy or an HTTP proxy").arg(FSettings.ProxyType)};
   }
   if (FSettings.Host.isEmpty()) return {TNetError::neBadAddress, QStringLiteral("no FTP server given")};
   CURL* Curl = FImpl->Handle.Get();
@@ -70,13 +70,13 @@ TNetResult TFtpClient::Run(const TCall& aCall) {
   Url.setScheme(QStringLiteral("ftp"));
   Url.setHost(FSettings.Host);
   Url.setPort(FSettings.Port);
-  const QByteArray Address =
-      Url.toEncoded() + "/%2F" + QUrl::toPercentEncoding(Path.mid(1), "/");
+  const QByteArray Address = Url.toEncoded() + "/%2F" + QUrl::toPercentEncoding(Path.mid(1), "/");
   curl_easy_setopt(Curl, CURLOPT_URL, Address.constData());
   curl_easy_setopt(Curl, CURLOPT_PROTOCOLS_STR, "ftp");
   curl_easy_setopt(Curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
   const QByteArray User = FSettings.Username.isEmpty() ? QByteArray("anonymous") : FSettings.Username.toUtf8();
-  const QByteArray Password = FSettings.Username.isEmpty() ? QByteArray(kAnonymousPassword) : FSettings.Password.toUtf8();
+  const QByteArray Password =
+      FSettings.Username.isEmpty() ? QByteArray(kAnonymousPassword) : FSettings.Password.toUtf8();
   curl_easy_setopt(Curl, CURLOPT_USERNAME, User.constData());
   curl_easy_setopt(Curl, CURLOPT_PASSWORD, Password.constData());
   Transfer.SetTimeouts(FSettings.ConnectTimeoutMs, FSettings.ReadTimeoutMs);
