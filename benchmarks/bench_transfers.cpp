@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/net/FtpClient.h"
 #include "platform/net/HttpClient.h"
@@ -139,7 +140,13 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Runs of the four benchmarks are interleaved, so that a change in the machine's
+  // load falls on the layer and on curl alike.
+  std::vector<char*> Arguments(argv, argv + argc);
+  char Interleave[] = "--benchmark_enable_random_interleaving=true";
+  Arguments.insert(Arguments.begin() + 1, Interleave);
+  int Count = static_cast<int>(Arguments.size());
+  benchmark::Initialize(&Count, Arguments.data());
   TRatioReporter Reporter;
   benchmark::RunSpecifiedBenchmarks(&Reporter);
   Reporter.PrintRatios();
