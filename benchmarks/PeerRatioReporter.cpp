@@ -20,9 +20,13 @@ class TPeerRatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& aRuns) override {
     ConsoleReporter::ReportRuns(aRuns);
     for (const Run& run : aRuns) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      // A figure run with repetitions is represented by its median, which a loaded
+      // machine moves least; a single run by itself.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if ((run.run_type != Run::RT_Iteration || run.repetitions > 1) && !median) continue;
+      if (run.error_occurred) continue;
       const double nanoseconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-      const std::string name = run.benchmark_name();
+      const std::string name = run.run_name.str();
       const std::string::size_type mark = name.find(kPeerMark);
       const std::string::size_type slash = name.find('/');
       if (mark != std::string::npos && (slash == std::string::npos || mark < slash)) {
@@ -62,6 +66,13 @@ class TPeerRatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Repetitions of all figures run in random order, so that a change in the machine's
+  // load falls on ours and the peer's alike.
+  std::vector<char*> arguments(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleave);
+  argc = static_cast<int>(arguments.size());
+  argv = arguments.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TPeerRatioReporter reporter;

@@ -59,7 +59,7 @@ bool RunCurl(const QString& aUrl) {
   return Curl.Wait(600000) == 0;
 }
 
-void BM_HttpLayer(benchmark::State& aState) {
+void BM_Http(benchmark::State& aState) {
   if (!Servers().Ready) return aState.SkipWithError("servers do not start");
   net::THttpClient Client;
   for (auto _ : aState) {
@@ -72,7 +72,7 @@ void BM_HttpLayer(benchmark::State& aState) {
   aState.SetBytesProcessed(aState.iterations() * kFileSize);
 }
 
-void BM_HttpCurl(benchmark::State& aState) {
+void BM_Http_Peer_curl(benchmark::State& aState) {
   if (!Servers().Ready) return aState.SkipWithError("servers do not start");
   for (auto _ : aState) {
     if (!RunCurl(Servers().HttpUrl())) return aState.SkipWithError("curl failed");
@@ -80,7 +80,7 @@ void BM_HttpCurl(benchmark::State& aState) {
   aState.SetBytesProcessed(aState.iterations() * kFileSize);
 }
 
-void BM_FtpLayer(benchmark::State& aState) {
+void BM_Ftp(benchmark::State& aState) {
   if (!Servers().Ready) return aState.SkipWithError("servers do not start");
   net::TFtpClient Client;
   Client.Settings().Host = QStringLiteral("127.0.0.1");
@@ -91,7 +91,7 @@ void BM_FtpLayer(benchmark::State& aState) {
   aState.SetBytesProcessed(aState.iterations() * kFileSize);
 }
 
-void BM_FtpCurl(benchmark::State& aState) {
+void BM_Ftp_Peer_curl(benchmark::State& aState) {
   if (!Servers().Ready) return aState.SkipWithError("servers do not start");
   for (auto _ : aState) {
     if (!RunCurl(Servers().FtpUrl())) return aState.SkipWithError("curl failed");
@@ -107,49 +107,9 @@ void BM_FtpCurl(benchmark::State& aState) {
       ->Iterations(2)                   \
       ->Repetitions(5)                  \
       ->ReportAggregatesOnly(true)
-QUILL_TRANSFER_BENCHMARK(BM_HttpLayer);
-QUILL_TRANSFER_BENCHMARK(BM_HttpCurl);
-QUILL_TRANSFER_BENCHMARK(BM_FtpLayer);
-QUILL_TRANSFER_BENCHMARK(BM_FtpCurl);
-
-// Keeps each benchmark's median real time per iteration to print the ratios at the end.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& aRuns) override {
-    ConsoleReporter::ReportRuns(aRuns);
-    for (const Run& One : aRuns) {
-      if (!One.error_occurred && One.aggregate_name == "median") {
-        FTimes[One.run_name.function_name] = One.GetAdjustedRealTime();
-      }
-    }
-  }
-  void PrintRatios() const {
-    for (const char* Protocol : {"Http", "Ftp"}) {
-      const auto Layer = FTimes.find(std::string("BM_") + Protocol + "Layer");
-      const auto Curl = FTimes.find(std::string("BM_") + Protocol + "Curl");
-      if (Layer != FTimes.end() && Curl != FTimes.end() && Curl->second > 0) {
-        std::printf("%s: layer / curl -o = %.2f (medians)\n", Protocol, Layer->second / Curl->second);
-      }
-    }
-  }
-
- private:
-  std::map<std::string, double> FTimes;
-};
+QUILL_TRANSFER_BENCHMARK(BM_Http);
+QUILL_TRANSFER_BENCHMARK(BM_Http_Peer_curl);
+QUILL_TRANSFER_BENCHMARK(BM_Ftp);
+QUILL_TRANSFER_BENCHMARK(BM_Ftp_Peer_curl);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Runs of the four benchmarks are interleaved, so that a change in the machine's
-  // load falls on the layer and on curl alike.
-  std::vector<char*> Arguments(argv, argv + argc);
-  char Interleave[] = "--benchmark_enable_random_interleaving=true";
-  Arguments.insert(Arguments.begin() + 1, Interleave);
-  int Count = static_cast<int>(Arguments.size());
-  benchmark::Initialize(&Count, Arguments.data());
-  TRatioReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
-  Reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
-}
