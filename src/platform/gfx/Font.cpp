@@ -1,8 +1,12 @@
 #include "platform/gfx/Font.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace {
+
+// Fonts may be described on any thread; the value is set once at start-up.
+std::atomic<int> gScreenPixelsPerInch{96};
 
 // a * b / c rounded half away from zero, as MulDiv does; -1 when c is 0.
 int MulDivRounded(int a, int b, int c) {
@@ -11,6 +15,12 @@ int MulDivRounded(int a, int b, int c) {
 }
 
 }  // namespace
+
+void gfx::SetScreenPixelsPerInch(int ppi) {
+  if (ppi > 0) gScreenPixelsPerInch = ppi;
+}
+
+int gfx::ScreenPixelsPerInch() { return gScreenPixelsPerInch.load(); }
 
 void TFont::SetName(const QString& name) {
   FName = name;

@@ -1,6 +1,8 @@
 #pragma once
 // The class library's font: a description (name, height, style, colour) from
-// which a font object is made when a canvas needs one.
+// which a font object is made when a canvas needs one. A new font measures its
+// points at the screen's pixels per inch, which the window layer sets at
+// start-up (96 until it does).
 #include <QString>
 #include <cstdint>
 
@@ -8,6 +10,11 @@
 #include "platform/gfx/Colors.h"
 #include "platform/gfx/GdiObjects.h"
 
+
+namespace gfx {
+void SetScreenPixelsPerInch(int ppi);  // values of 0 or less are ignored
+int ScreenPixelsPerInch();
+}  // namespace gfx
 
 class TFont {
  public:
@@ -40,7 +47,7 @@ class TFont {
  private:
   QString FName = QStringLiteral("Tahoma");
   int FHeight = -11;
-  int FPixelsPerInch = 96;
+  int FPixelsPerInch = gfx::ScreenPixelsPerInch();
   TFontStyles FStyle = 0;
   TColor FColor = clWindowText;
   std::uint8_t FCharset = gfx::DEFAULT_CHARSET;

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "platform/gfx/Font.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/StyleServices.h"
 #include "platform/vcl/VclTypes.h"
@@ -34,7 +35,12 @@ QMessageBox::Icon IconOf(TMessageBoxIcon aIcon) {
 
 TQtDialogService::TQtDialogService() {
   if (const QScreen* Screen = QGuiApplication::primaryScreen())
-    FPixelsPerInch = static_cast<int>(std::lround(Screen->logicalDotsPerInchY()));
+    SetPixelsPerInch(static_cast<int>(std::lround(Screen->logicalDotsPerInchY())));
+}
+
+void TQtDialogService::SetPixelsPerInch(int aValue) {
+  FPixelsPerInch = aValue;
+  gfx::SetScreenPixelsPerInch(aValue);
 }
 
 int TQtDialogService::Scaled(int aValue) const { return MulDiv(aValue, FPixelsPerInch, 96); }

@@ -7,10 +7,11 @@
 
 class TQtDialogService final : public IDialogService {
  public:
-  // Starts with the primary screen's logical pixels per inch.
+  // Starts with the primary screen's logical pixels per inch. The value is
+  // also the one new fonts measure their points at.
   TQtDialogService();
 
-  void SetPixelsPerInch(int aValue) { FPixelsPerInch = aValue; }
+  void SetPixelsPerInch(int aValue);
 
   TMessageBoxResult MessageBox(win::HWND aOwner, const QString& aTitle, const QString& aText, TMessageBoxIcon aIcon,
                                TMessageBoxButtons aButtons) override;
