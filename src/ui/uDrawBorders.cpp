@@ -123,19 +123,22 @@ void PaintBand(const TEdge& edge, int style, const TRect& rect, const TRect& wid
   const qint64 lastCoord = vertical ? rect.Bottom : rect.Right;
 
   gfx::HDC dc = edge.DC;
-  const QImage* surface = dc->Surface();
-  if (surface == nullptr) return;
-  // Lines and parts of lines off the surface draw nothing: only the lines
-  // across it are walked, and each is cut to it, so bad sizes cannot stall.
-  const qint64 across = vertical ? surface->width() : surface->height();
-  const qint64 along = vertical ? surface->height() : surface->width();
+  TRect box;
+  if (dc->GetClipBox(box) == gfx::RGN_ERROR) return;
+  // Lines and parts of lines outside what can be drawn on draw nothing: only
+  // the lines across it are walked, and each is cut to it, so bad sizes cannot
+  // stall.
+  const qint64 acrossFirst = vertical ? box.Left : box.Top;
+  const qint64 acrossEnd = vertical ? box.Right : box.Bottom;
+  const qint64 alongFirst = vertical ? box.Top : box.Left;
+  const qint64 alongEnd = vertical ? box.Bottom : box.Right;
   const bool growing = IsNear(edge.Side);
   const qint64 base = edge.Side == TSide::Left    ? rect.Left
                       : edge.Side == TSide::Top   ? rect.Top
                       : edge.Side == TSide::Right ? rect.Right
                                                   : rect.Bottom;
-  const qint64 firstLine = std::max<qint64>(0, growing ? -base : base - (across - 1));
-  const qint64 endLine = std::min<qint64>(width, growing ? across - base : base + 1);
+  const qint64 firstLine = std::max<qint64>(0, growing ? acrossFirst - base : base - (acrossEnd - 1));
+  const qint64 endLine = std::min<qint64>(width, growing ? acrossEnd - base : base - acrossFirst + 1);
 
   const bool invert = edge.Color == kInvertBorderColor;
   const TPenColors colors = PenColors(style, edge.Side, edge.Color);
@@ -165,7 +168,7 @@ void PaintBand(const TEdge& edge, int style, const TRect& rect, const TRect& wid
     const std::vector<TSpan> spans = edge.Side == TSide::Top ? ApplyGap(start, end, edge.GapStart, edge.GapEnd)
                                                              : std::vector<TSpan>{{start, end}};
     for (const TSpan& whole : spans) {
-      const TSpan span{std::max<qint64>(whole.Start, -1), std::min<qint64>(whole.End, along + 1)};
+      const TSpan span{std::max<qint64>(whole.Start, alongFirst - 1), std::min<qint64>(whole.End, alongEnd + 1)};
       if (span.End <= span.Start) continue;
       for (const TSpan& piece : PatternPieces(style, width, anchor, unmitredEnd, span)) {
         const int a = static_cast<int>(piece.Start);

@@ -1,5 +1,6 @@
 // Block transfers of the device context.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gfx/DeviceContext.h"
 
@@ -29,28 +30,47 @@ QImage SampleNearest(const QImage& source, int sx, int sy, int sw, int sh, int w
 }  // namespace
 
 bool TDeviceContext::CopyBlock(qint64 x, qint64 y, const QImage& block, DWORD rop) {
-  if (block.isNull() || (rop != SRCCOPY && rop != SRCINVERT)) return false;
-  ForEachSpan(BoundedRect(x, y, block.width(), block.height()), [&](std::uint32_t* row, int py, int x0, int x1) {
-    const std::uint32_t* from = PixelRow(block, int(py - y));
-    for (int px = x0; px < x1; ++px) {
-      const std::uint32_t s = from[px - x];
-      row[px] = rop == SRCCOPY ? (0xFF000000u | s) : (0xFF000000u | (row[px] ^ s));
+  if (block.isNull() || (rop != SRCCOPY && rop != SRCINVERT && rop != SRCAND)) return false;
+  CopyRows(x, y, block, block.rect(), rop);
+  return true;
+}
+
+void TDeviceContext::CopyRows(qint64 x, qint64 y, const QImage& source, const QRect& area, DWORD rop) {
+  const bool raw = rop == SRCCOPY && !OpaqueCopies();
+  ForEachSpan(BoundedRect(x, y, area.width(), area.height()), [&](std::uint32_t* row, int py, int x0, int x1) {
+    const std::uint32_t* from = PixelRow(source, int(area.y() + (py - y))) + (area.x() - x);
+    if (raw) {
+      std::memcpy(row + x0, from + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+    } else if (rop == SRCCOPY) {
+      for (int px = x0; px < x1; ++px) row[px] = 0xFF000000u | from[px];
+    } else if (rop == SRCAND) {
+      for (int px = x0; px < x1; ++px) row[px] = 0xFF000000u | (row[px] & from[px]);
+    } else {
+      for (int px = x0; px < x1; ++px) row[px] = 0xFF000000u | (row[px] ^ from[px]);
     }
   });
-  return true;
 }
 
 bool TDeviceContext::BitBlt(int x, int y, int width, int height, const TDeviceContext* source, int sx, int sy,
                             DWORD rop) {
   if (Surface() == nullptr || source == nullptr || source->Surface() == nullptr) return false;
   if (width <= 0 || height <= 0) return false;
+  if (rop != SRCCOPY && rop != SRCINVERT && rop != SRCAND) return false;
   const QImage& from = *source->Surface();
-  // Only what lies on the source is copied; the copy is taken first so that a
-  // context may copy onto itself.
-  const QRect inside = BoundedRect(sx, sy, width, height).intersected(from.rect());
+  const qint64 fromX = qint64(sx) + source->Shift().x();
+  const qint64 fromY = qint64(sy) + source->Shift().y();
+  const qint64 toX = qint64(x) + Shift().x();
+  const qint64 toY = qint64(y) + Shift().y();
+  // Only what lies on the source is copied.
+  const QRect inside = BoundedRect(fromX, fromY, width, height).intersected(from.rect());
   if (inside.isEmpty()) return true;
-  const QImage block = from.copy(inside);
-  return CopyBlock(qint64(x) + inside.x() - sx, qint64(y) + inside.y() - sy, block, rop);
+  const qint64 atX = toX + inside.x() - fromX;
+  const qint64 atY = toY + inside.y() - fromY;
+  // A copy within one surface may overlap itself: it goes through a copy of
+  // the source part; between surfaces the rows are copied straight.
+  if (&from == Surface()) return CopyBlock(atX, atY, from.copy(inside), rop);
+  CopyRows(atX, atY, from, inside, rop);
+  return true;
 }
 
 bool TDeviceContext::StretchBlt(int x, int y, int width, int height, const TDeviceContext* source, int sx, int sy,
@@ -58,6 +78,10 @@ bool TDeviceContext::StretchBlt(int x, int y, int width, int height, const TDevi
   if (Surface() == nullptr || source == nullptr || source->Surface() == nullptr) return false;
   if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return false;
   const QImage& from = *source->Surface();
+  sx += source->Shift().x();
+  sy += source->Shift().y();
+  x += Shift().x();
+  y += Shift().y();
   if (!SourceInside(from, sx, sy, sw, sh)) return false;
   if (width == sw && height == sh) return CopyBlock(x, y, from.copy(sx, sy, sw, sh), rop);
   const QImage block =
@@ -74,6 +98,10 @@ bool TDeviceContext::TransparentBlt(int x, int y, int width, int height, const T
   if (Surface() == nullptr || source == nullptr || source->Surface() == nullptr) return false;
   if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0) return false;
   const QImage& from = *source->Surface();
+  sx += source->Shift().x();
+  sy += source->Shift().y();
+  x += Shift().x();
+  y += Shift().y();
   if (!SourceInside(from, sx, sy, sw, sh)) return false;
   const std::uint32_t key = PixelOf(transparent) & 0xFFFFFFu;
 
@@ -119,6 +147,51 @@ bool TDeviceContext::TransparentBlt(int x, int y, int width, int height, const T
     for (int px = x0; px < x1; ++px) {
       const std::uint32_t s = in[px - qint64(x)];
       if ((s & 0xFFFFFFu) != key) row[px] = 0xFF000000u | s;
+    }
+  });
+  return true;
+}
+
+namespace {
+
+// a x b / 255, rounded.
+std::uint32_t Scale255(std::uint32_t a, std::uint32_t b) {
+  const std::uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+}  // namespace
+
+bool TDeviceContext::AlphaBlend(int x, int y, int width, int height, const TDeviceContext* source, int sx, int sy,
+                                int sw, int sh, const BLENDFUNCTION& blend) {
+  if (Surface() == nullptr || source == nullptr || source->Surface() == nullptr) return false;
+  if (blend.BlendOp != AC_SRC_OVER || width < 0 || height < 0 || sw < 0 || sh < 0) return false;
+  if (width == 0 || height == 0 || sw == 0 || sh == 0) return true;
+  const QImage& from = *source->Surface();
+  sx += source->Shift().x();
+  sy += source->Shift().y();
+  if (!SourceInside(from, sx, sy, sw, sh)) return false;
+  const QImage block = width == sw && height == sh ? from.copy(sx, sy, sw, sh)
+                                                   : SampleNearest(from, sx, sy, sw, sh, width, height);
+  if (block.isNull()) return false;
+  const qint64 toX = qint64(x) + Shift().x();
+  const qint64 toY = qint64(y) + Shift().y();
+  const std::uint32_t constant = blend.SourceConstantAlpha;
+  const bool perPixel = (blend.AlphaFormat & AC_SRC_ALPHA) != 0;
+  const bool opaque = OpaqueCopies();
+  ForEachSpan(BoundedRect(toX, toY, width, height), [&](std::uint32_t* row, int py, int x0, int x1) {
+    const std::uint32_t* in = PixelRow(block, int(py - toY));
+    for (int px = x0; px < x1; ++px) {
+      const std::uint32_t s = in[px - toX];
+      const std::uint32_t alpha = Scale255(perPixel ? s >> 24 : 255, constant);
+      const std::uint32_t d = row[px];
+      std::uint32_t mixed = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t channel =
+            Scale255((s >> shift) & 0xFFu, constant) + Scale255((d >> shift) & 0xFFu, 255 - alpha);
+        mixed |= std::min<std::uint32_t>(channel, 255) << shift;
+      }
+      row[px] = opaque ? (0xFF000000u | mixed) : mixed;
     }
   });
   return true;

@@ -198,9 +198,13 @@ int TDeviceContext::DrawTextW(const QString& text, TRect& rect, UINT format) {
     return int(std::min<qint64>(textHeight, 1 << 30));
   }
 
+  // From here on in surface pixels.
+  const QPoint shift = Shift();
+  const TRect box{rect.Left + shift.x(), rect.Top + shift.y(), rect.Right + shift.x(), rect.Bottom + shift.y()};
+  top += shift.y();
   QPainter painter(image);
   painter.setClipRegion(format & DT_NOCLIP ? ClipFor(image->rect())
-                                           : ClipFor(BoundedRect(rect.Left, rect.Top, boxWidth, boxHeight)));
+                                           : ClipFor(BoundedRect(box.Left, box.Top, boxWidth, boxHeight)));
   painter.setFont(font);
   if (format & DT_RTLREADING) painter.setLayoutDirection(Qt::RightToLeft);
   const QColor ink = ToQColor(FState.TextColor);
@@ -210,11 +214,11 @@ int TDeviceContext::DrawTextW(const QString& text, TRect& rect, UINT format) {
     if (y + lineHeight < 0) continue;
     const TTextLine& line = lines[i];
     const int width = measure.Width(line.Text);
-    int x = rect.Left;
+    int x = box.Left;
     if (format & DT_CENTER)
-      x = rect.Left + (boxWidth - width) / 2;
+      x = box.Left + (boxWidth - width) / 2;
     else if (format & DT_RIGHT)
-      x = rect.Right - width;
+      x = box.Right - width;
     if (FState.BkMode == OPAQUE) painter.fillRect(BoundedRect(x, y, width, lineHeight), ToQColor(FState.BkColor));
     painter.setPen(ink);
     const int baseline = int(y) + fm.ascent();

@@ -17,11 +17,15 @@ int GradientChannel(int from, int to, qint64 i, qint64 n) {
 }  // namespace
 
 COLORREF TDeviceContext::GetPixel(int x, int y) const {
+  x += Shift().x();
+  y += Shift().y();
   if (!InClip(x, y)) return CLR_INVALID;
   return ColorOfPixel(reinterpret_cast<const std::uint32_t*>(Surface()->constScanLine(y))[x]);
 }
 
 COLORREF TDeviceContext::SetPixel(int x, int y, COLORREF color) {
+  x += Shift().x();
+  y += Shift().y();
   if (!InClip(x, y)) return CLR_INVALID;
   reinterpret_cast<std::uint32_t*>(Surface()->scanLine(y))[x] = PixelOf(color);
   return color & 0xFFFFFF;
@@ -29,8 +33,8 @@ COLORREF TDeviceContext::SetPixel(int x, int y, COLORREF color) {
 
 bool TDeviceContext::PatBlt(int x, int y, int width, int height, DWORD rop) {
   if (Surface() == nullptr) return false;
-  qint64 left = x;
-  qint64 top = y;
+  qint64 left = qint64(x) + Shift().x();
+  qint64 top = qint64(y) + Shift().y();
   qint64 right = left + width;
   qint64 bottom = top + height;
   if (right < left) std::swap(left, right);
@@ -39,19 +43,19 @@ bool TDeviceContext::PatBlt(int x, int y, int width, int height, DWORD rop) {
 
   const TGdiBrush& brush = *FState.Brush;
   const bool pattern = brush.Style == BS_PATTERN;
-  const std::uint32_t solid = PixelOf(brush.ColorAt(0, 0));
+  const std::uint32_t solid = PixelOf(BrushColorAt(brush, 0, 0));
   switch (rop) {
     case PATCOPY:
       if (brush.Style == BS_NULL) return true;
       ForEachSpan(area, [&](std::uint32_t* row, int py, int x0, int x1) {
-        for (int px = x0; px < x1; ++px) row[px] = pattern ? PixelOf(brush.ColorAt(px, py)) : solid;
+        for (int px = x0; px < x1; ++px) row[px] = pattern ? PixelOf(BrushColorAt(brush, px, py)) : solid;
       });
       return true;
     case PATINVERT:
       if (brush.Style == BS_NULL) return true;
       ForEachSpan(area, [&](std::uint32_t* row, int py, int x0, int x1) {
         for (int px = x0; px < x1; ++px)
-          row[px] ^= (pattern ? PixelOf(brush.ColorAt(px, py)) : solid) & 0xFFFFFFu;
+          row[px] ^= (pattern ? PixelOf(BrushColorAt(brush, px, py)) : solid) & 0xFFFFFFu;
       });
       return true;
     case DSTINVERT:
@@ -85,8 +89,12 @@ bool TDeviceContext::GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, 
   if (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V) return false;
   for (ULONG m = 0; m < rectCount; ++m) {
     if (rects[m].UpperLeft >= vertexCount || rects[m].LowerRight >= vertexCount) return false;
-    const TRIVERTEX& a = vertices[rects[m].UpperLeft];
-    const TRIVERTEX& b = vertices[rects[m].LowerRight];
+    TRIVERTEX a = vertices[rects[m].UpperLeft];
+    TRIVERTEX b = vertices[rects[m].LowerRight];
+    a.x += Shift().x();
+    a.y += Shift().y();
+    b.x += Shift().x();
+    b.y += Shift().y();
     if (b.x <= a.x || b.y <= a.y) continue;
     const bool horizontal = mode == GRADIENT_FILL_RECT_H;
     const qint64 origin = horizontal ? a.x : a.y;
@@ -105,6 +113,8 @@ bool TDeviceContext::GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, 
 
 bool TDeviceContext::ExtFloodFill(int x, int y, COLORREF color, UINT type) {
   if (type != FLOODFILLBORDER && type != FLOODFILLSURFACE) return false;
+  x += Shift().x();
+  y += Shift().y();
   if (!InClip(x, y)) return false;
   QImage& image = *Surface();
   const int width = image.width();
@@ -152,7 +162,7 @@ bool TDeviceContext::ExtFloodFill(int x, int y, COLORREF color, UINT type) {
   if (brush.Style == BS_NULL) return true;
   for (const TSpan& s : spans) {
     auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(s.Y));
-    for (int px = s.X0; px < s.X1; ++px) row[px] = PixelOf(brush.ColorAt(px, s.Y));
+    for (int px = s.X0; px < s.X1; ++px) row[px] = PixelOf(BrushColorAt(brush, px, s.Y));
   }
   return true;
 }

@@ -21,9 +21,12 @@ qint64 MinorOffset(qint64 k, qint64 major, qint64 minor) {
 
 bool TDeviceContext::LineTo(int x, int y) {
   const QImage* image = Surface();
-  const TPoint from = FState.Position;
+  const QPoint shift = Shift();
+  const TPoint from{FState.Position.X + shift.x(), FState.Position.Y + shift.y()};
   FState.Position = TPoint{x, y};
   if (image == nullptr) return false;
+  x += shift.x();
+  y += shift.y();
   const TGdiPen& pen = *FState.Pen;
   if (pen.Style == PS_NULL || FState.Rop2 == R2_NOP) return true;
 

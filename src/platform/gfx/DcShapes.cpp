@@ -57,7 +57,7 @@ void TDeviceContext::PaintFigure(const QRect& bounds, const std::function<void(Q
   };
   const TGdiBrush& brush = *FState.Brush;
   if (drawFill && brush.Style != BS_NULL)
-    MixMask(render(drawFill), bounds.topLeft(), [&](int x, int y) { return brush.ColorAt(x, y); });
+    MixMask(render(drawFill), bounds.topLeft(), [&](int x, int y) { return BrushColorAt(brush, x, y); });
   const TGdiPen& pen = *FState.Pen;
   if (drawOutline && pen.Style != PS_NULL)
     MixMask(render(drawOutline), bounds.topLeft(), [&](int, int) { return pen.Color; });
@@ -67,13 +67,16 @@ bool TDeviceContext::Polygon(const TPoint* points, int count) {
   const QImage* image = Surface();
   if (image == nullptr || points == nullptr || count < 2) return false;
   QPolygon polygon;
-  qint64 left = points[0].X, right = points[0].X, top = points[0].Y, bottom = points[0].Y;
+  const QPoint shift = Shift();
+  qint64 left = qint64(points[0].X) + shift.x(), right = left, top = qint64(points[0].Y) + shift.y(), bottom = top;
   for (int i = 0; i < count; ++i) {
-    polygon << QPoint(points[i].X, points[i].Y);
-    left = std::min<qint64>(left, points[i].X);
-    right = std::max<qint64>(right, points[i].X);
-    top = std::min<qint64>(top, points[i].Y);
-    bottom = std::max<qint64>(bottom, points[i].Y);
+    const qint64 px = qint64(points[i].X) + shift.x();
+    const qint64 py = qint64(points[i].Y) + shift.y();
+    polygon << QPoint(int(px), int(py));
+    left = std::min(left, px);
+    right = std::max(right, px);
+    top = std::min(top, py);
+    bottom = std::max(bottom, py);
   }
   const TGdiPen pen = *FState.Pen;
   PaintFigure(
@@ -94,6 +97,15 @@ bool TDeviceContext::Polygon(const TPoint* points, int count) {
 bool TDeviceContext::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
   const QImage* image = Surface();
   if (image == nullptr) return false;
+  const QPoint shift = Shift();
+  left += shift.x();
+  right += shift.x();
+  xStart += shift.x();
+  xEnd += shift.x();
+  top += shift.y();
+  bottom += shift.y();
+  yStart += shift.y();
+  yEnd += shift.y();
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   const double w = double(right) - left - 1;
@@ -125,6 +137,10 @@ bool TDeviceContext::Arc(int left, int top, int right, int bottom, int xStart, i
 bool TDeviceContext::RoundRect(int left, int top, int right, int bottom, int width, int height) {
   const QImage* image = Surface();
   if (image == nullptr) return false;
+  left += Shift().x();
+  right += Shift().x();
+  top += Shift().y();
+  bottom += Shift().y();
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   const QRectF box(left, top, double(right) - left - 1, double(bottom) - top - 1);

@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 #include "platform/gfx/DeviceContext.h"
 
@@ -40,19 +41,53 @@ bool TDeviceContext::GetTextExtentPoint32W(const QString& text, SIZE& size) cons
 QString TDeviceContext::GetTextFaceW() const { return FaceName(CurrentFont()->LogFont()); }
 
 bool TDeviceContext::TextOutW(int x, int y, const QString& text) {
+  return ExtTextOutW(x, y, 0, nullptr, text, nullptr);
+}
+
+bool TDeviceContext::ExtTextOutW(int x, int y, UINT options, const TRect* rect, const QString& text,
+                                 const int* widths) {
   QImage* image = Surface();
   if (image == nullptr) return false;
+  if ((options & (ETO_OPAQUE | ETO_CLIPPED)) != 0 && rect == nullptr) return false;
+  const QPoint shift = Shift();
   const QFont font = TextFont();
   const QFontMetrics fm(font);
-  const QRect cell = BoundedRect(x, y, fm.horizontalAdvance(text), fm.ascent() + fm.descent());
-  if (cell.isEmpty()) return true;
+  const QColor background(GetRValue(FState.BkColor), GetGValue(FState.BkColor), GetBValue(FState.BkColor));
+  const qint64 ox = qint64(x) + shift.x();
+  const qint64 oy = qint64(y) + shift.y();
+  QRect box;
+  if (rect != nullptr)
+    box = BoundedRect(qint64(rect->Left) + shift.x(), qint64(rect->Top) + shift.y(),
+                      qint64(rect->Right) - rect->Left, qint64(rect->Bottom) - rect->Top);
+
+  // With widths, where each UTF-16 unit starts from the origin; otherwise the
+  // font's advances (its spacing includes the character extra) in one run.
+  std::vector<qint64> starts(std::size_t(text.size()) + 1, 0);
+  if (widths != nullptr)
+    for (int i = 0; i < text.size(); ++i) starts[std::size_t(i) + 1] = starts[std::size_t(i)] + widths[i];
+  const qint64 runWidth = widths != nullptr ? starts.back() : fm.horizontalAdvance(text);
+  const QRect cell = BoundedRect(ox, oy, std::max<qint64>(runWidth, 0), fm.ascent() + fm.descent());
+
   QPainter painter(image);
-  painter.setClipRegion(ClipFor(image->rect()));
-  if (FState.BkMode == OPAQUE)
-    painter.fillRect(cell, QColor(GetRValue(FState.BkColor), GetGValue(FState.BkColor), GetBValue(FState.BkColor)));
+  const QRegion allowed = ClipFor(image->rect());
+  painter.setClipRegion(allowed);
+  if ((options & ETO_OPAQUE) && !box.isEmpty()) painter.fillRect(box, background);
+  if (options & ETO_CLIPPED) painter.setClipRegion(allowed & QRegion(box));
+  if (text.isEmpty()) return true;
+  if (FState.BkMode == OPAQUE && !cell.isEmpty()) painter.fillRect(cell, background);
   painter.setFont(font);
   painter.setPen(QColor(GetRValue(FState.TextColor), GetGValue(FState.TextColor), GetBValue(FState.TextColor)));
-  painter.drawText(QPoint(x, y + fm.ascent()), text);
+  const double baseline = double(oy + fm.ascent());
+  if (widths == nullptr) {
+    painter.drawText(QPointF(double(ox), baseline), text);
+    return true;
+  }
+  // Each character at its own place; a surrogate pair whole at its first unit.
+  for (int i = 0; i < text.size(); ++i) {
+    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    painter.drawText(QPointF(double(ox + starts[std::size_t(i)]), baseline), text.mid(i, pair ? 2 : 1));
+    if (pair) ++i;
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gfx/DeviceContext.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace gfx {
@@ -19,6 +20,12 @@ bool Is32Bit(const QImage& image) {
 }  // namespace
 
 TDeviceContext::TDeviceContext(QImage& target) : FImage(&target) {
+  FState.Pen = GetStockPen(BLACK_PEN);
+  FState.Brush = GetStockBrush(WHITE_BRUSH);
+}
+
+TDeviceContext::TDeviceContext(QImage& target, const QPoint& deviceOrigin, const QRegion& systemClip)
+    : FImage(&target), FWindow(true), FDeviceOrigin(deviceOrigin), FSystemClip(systemClip) {
   FState.Pen = GetStockPen(BLACK_PEN);
   FState.Brush = GetStockBrush(WHITE_BRUSH);
 }
@@ -76,14 +83,93 @@ bool TDeviceContext::RestoreDC(int level) {
   return true;
 }
 
+int TDeviceContext::ClipKind() const {
+  const QRegion region = FState.Clip.value_or(QRegion());
+  if (region.isEmpty()) return NULLREGION;
+  return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
 int TDeviceContext::SelectClipRgn(const HRGN& region) {
   if (!region) {
     FState.Clip.reset();
     return SIMPLEREGION;
   }
-  FState.Clip = region->Region;
-  if (region->Region.isEmpty()) return NULLREGION;
-  return region->Region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+  FState.Clip = region->Region.translated(FDeviceOrigin);
+  return ClipKind();
+}
+
+QRegion TDeviceContext::ClipRegion() const {
+  return FState.Clip ? FState.Clip->translated(-FDeviceOrigin) : QRegion();
+}
+
+int TDeviceContext::IntersectClipRect(int left, int top, int right, int bottom) {
+  const QImage* image = Surface();
+  if (image == nullptr) return RGN_ERROR;
+  const QRect area = BoundedRect(qint64(left) + Shift().x(), qint64(top) + Shift().y(), qint64(right) - left,
+                                 qint64(bottom) - top);
+  FState.Clip = FState.Clip.value_or(QRegion(image->rect())) & QRegion(area);
+  return ClipKind();
+}
+
+int TDeviceContext::ExcludeClipRect(int left, int top, int right, int bottom) {
+  const QImage* image = Surface();
+  if (image == nullptr) return RGN_ERROR;
+  const QRect area = BoundedRect(qint64(left) + Shift().x(), qint64(top) + Shift().y(), qint64(right) - left,
+                                 qint64(bottom) - top);
+  FState.Clip = FState.Clip.value_or(QRegion(image->rect())) - QRegion(area);
+  return ClipKind();
+}
+
+int TDeviceContext::GetClipBox(TRect& box) const {
+  box = TRect{};
+  const QImage* image = Surface();
+  if (image == nullptr) return RGN_ERROR;
+  const QRegion visible = ClipFor(image->rect());
+  if (visible.isEmpty()) return NULLREGION;
+  const QRect bounds = visible.boundingRect().translated(-Shift());
+  box = TRect{bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1};
+  return visible.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+bool TDeviceContext::SetViewportOrgEx(int x, int y, TPoint* previous) {
+  if (previous) *previous = TPoint{FState.ViewportOrg.x(), FState.ViewportOrg.y()};
+  FState.ViewportOrg = QPoint(x, y);
+  return true;
+}
+
+bool TDeviceContext::GetViewportOrgEx(TPoint& origin) const {
+  origin = TPoint{FState.ViewportOrg.x(), FState.ViewportOrg.y()};
+  return true;
+}
+
+bool TDeviceContext::SetWindowOrgEx(int x, int y, TPoint* previous) {
+  if (previous) *previous = TPoint{FState.WindowOrg.x(), FState.WindowOrg.y()};
+  FState.WindowOrg = QPoint(x, y);
+  return true;
+}
+
+bool TDeviceContext::GetWindowOrgEx(TPoint& origin) const {
+  origin = TPoint{FState.WindowOrg.x(), FState.WindowOrg.y()};
+  return true;
+}
+
+COLORREF TDeviceContext::BrushColorAt(const TGdiBrush& brush, int x, int y) const {
+  return brush.ColorAt(x - FDeviceOrigin.x(), y - FDeviceOrigin.y());
+}
+
+bool TDeviceContext::OpaqueCopies() const {
+  const QImage* image = Surface();
+  return FWindow || image == nullptr || image->format() != QImage::Format_RGB32;
+}
+
+bool TDeviceContext::PaintWithQPainter(const std::function<void(QPainter&)>& paint) {
+  QImage* image = Surface();
+  if (image == nullptr) return false;
+  QPainter painter(image);
+  painter.setClipRegion(ClipFor(image->rect()));
+  painter.translate(Shift());
+  paint(painter);
+  return true;
 }
 
 COLORREF TDeviceContext::SetTextColor(COLORREF color) {
@@ -166,12 +252,14 @@ QRegion TDeviceContext::ClipFor(const QRect& area) const {
   if (image == nullptr) return QRegion();
   QRegion region(area.intersected(image->rect()));
   if (FState.Clip) region &= *FState.Clip;
+  if (FSystemClip) region &= *FSystemClip;
   return region;
 }
 
 bool TDeviceContext::InClip(int x, int y) const {
   const QImage* image = Surface();
   if (image == nullptr || x < 0 || y < 0 || x >= image->width() || y >= image->height()) return false;
+  if (FSystemClip && !FSystemClip->contains(QPoint(x, y))) return false;
   return !FState.Clip || FState.Clip->contains(QPoint(x, y));
 }
 

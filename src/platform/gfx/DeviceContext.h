@@ -7,7 +7,9 @@
 // inversion, clipping, colour-keyed copies, gradient steps and flood fills.
 // Polygons, arcs, rounded rectangles and text are rasterised by QPainter without
 // antialiasing (text may be smoothed) and then written by the same rules.
-// Coordinates are device pixels; rectangles are Windows rectangles.
+// Callers speak logical coordinates, which the viewport and window origins move
+// onto device pixels; clip regions are in device pixels, as on Windows.
+// Rectangles are Windows rectangles.
 #include <QFont>
 #include <QImage>
 #include <QRegion>
@@ -42,11 +44,31 @@ constexpr UINT DT_END_ELLIPSIS = 0x8000;
 constexpr UINT DT_RTLREADING = 0x20000;
 constexpr UINT DT_HIDEPREFIX = 0x100000;
 
+// ExtTextOutW options.
+constexpr UINT ETO_OPAQUE = 0x2;
+constexpr UINT ETO_CLIPPED = 0x4;
+
+// AlphaBlend: the one blend operation, and the flag for a source that carries
+// premultiplied alpha in its fourth byte.
+constexpr std::uint8_t AC_SRC_OVER = 0x00;
+constexpr std::uint8_t AC_SRC_ALPHA = 0x01;
+struct BLENDFUNCTION {
+  std::uint8_t BlendOp = AC_SRC_OVER;
+  std::uint8_t BlendFlags = 0;
+  std::uint8_t SourceConstantAlpha = 255;
+  std::uint8_t AlphaFormat = 0;
+};
+
 class TDeviceContext {
  public:
   // Draws into the caller's image, which must outlive the context. Images that
   // are not 32 bits per pixel are left alone (every drawing call fails).
   explicit TDeviceContext(QImage& target);
+  // A window's context during a paint, drawing straight into the window's
+  // surface: device pixel (x, y) is surface pixel (x, y) + deviceOrigin, and
+  // nothing is drawn outside systemClip (surface pixels), whatever clip region
+  // is selected. Block copies onto it leave every pixel opaque.
+  TDeviceContext(QImage& target, const QPoint& deviceOrigin, const QRegion& systemClip);
   // A memory context: it draws into the bitmap selected into it, none at first.
   TDeviceContext();
   TDeviceContext(const TDeviceContext&) = delete;
@@ -67,10 +89,26 @@ class TDeviceContext {
   // --- State
   int SaveDC();               // the new save level, from 1
   bool RestoreDC(int level);  // a negative level counts back from the current one
-  // Copies the region; nullptr removes the clip. Answers the region kind.
+  // Copies the region (device pixels); nullptr removes the clip. Answers the
+  // region kind.
   int SelectClipRgn(const HRGN& region);
   bool HasClipRegion() const { return FState.Clip.has_value(); }
-  QRegion ClipRegion() const { return FState.Clip.value_or(QRegion()); }
+  // In device pixels; empty without a clip region.
+  QRegion ClipRegion() const;
+  // Narrow the clip to a rectangle, or cut a rectangle out of it (logical
+  // coordinates; without a clip region the whole surface is the start). Answer
+  // the kind of the new clip region, RGN_ERROR without a surface.
+  int IntersectClipRect(int left, int top, int right, int bottom);
+  int ExcludeClipRect(int left, int top, int right, int bottom);
+  // The smallest rectangle (logical) around what can be drawn on: the surface
+  // within the clip. Answers its region kind (NULLREGION: box left empty).
+  int GetClipBox(TRect& box) const;
+  // Origins: logical (x, y) lands on device pixel (x - window.x + viewport.x,
+  // y - window.y + viewport.y). The previous origin goes to previous.
+  bool SetViewportOrgEx(int x, int y, TPoint* previous = nullptr);
+  bool GetViewportOrgEx(TPoint& origin) const;
+  bool SetWindowOrgEx(int x, int y, TPoint* previous = nullptr);
+  bool GetWindowOrgEx(TPoint& origin) const;
   COLORREF SetTextColor(COLORREF color);
   COLORREF GetTextColor() const { return FState.TextColor; }
   COLORREF SetBkColor(COLORREF color);
@@ -119,6 +157,14 @@ class TDeviceContext {
   // the destination, the other modes keep the nearest pixel or none.
   bool TransparentBlt(int x, int y, int width, int height, const TDeviceContext* source, int sx, int sy,
                       int sw, int sh, COLORREF transparent);
+  // Lays the source over the destination: each of the four bytes becomes
+  // s + d x (255 - a) / 255, where s is the source byte scaled by the constant
+  // alpha (x / 255) and a is, with AC_SRC_ALPHA, the scaled fourth byte of the
+  // source (premultiplied colours), otherwise the constant alpha; each product
+  // rounded. Stretching picks the nearest source pixel. The source rectangle
+  // must lie inside the source.
+  bool AlphaBlend(int x, int y, int width, int height, const TDeviceContext* source, int sx, int sy, int sw,
+                  int sh, const BLENDFUNCTION& blend);
 
   // --- Shapes, in the selected pen and brush. The bounding rectangles are
   // Windows rectangles; the figures stay inside them.
@@ -131,6 +177,12 @@ class TDeviceContext {
   // --- Text, in the selected font, text colour and character spacing; an
   // opaque background fills the text's cells with the background colour.
   bool TextOutW(int x, int y, const QString& text);  // (x, y) is the cell's top left
+  // Text out with a rectangle: ETO_OPAQUE fills it with the background colour
+  // first, ETO_CLIPPED keeps the text inside it (rect may be null without
+  // either). With widths, character i starts at x plus the widths of the
+  // characters before it (one value per UTF-16 unit), else the font's advances
+  // plus the character spacing.
+  bool ExtTextOutW(int x, int y, UINT options, const TRect* rect, const QString& text, const int* widths);
   // Writes (or measures, DT_CALCRECT) text in a rectangle; answers the text's
   // height (with DT_VCENTER or DT_BOTTOM: from the rectangle's top to the
   // text's bottom), 0 on failure.
@@ -139,10 +191,16 @@ class TDeviceContext {
   bool GetTextExtentPoint32W(const QString& text, SIZE& size) const;
   QString GetTextFaceW() const;
 
-  // The image drawn on; nullptr when there is nothing to draw on.
+  // The image drawn on; nullptr when there is nothing to draw on. Its pixels
+  // are not in logical coordinates: painters of their own go through
+  // PaintWithQPainter.
   QImage* Surface();
   const QImage* Surface() const;
   bool Monochrome() const;
+  // Runs paint with a QPainter on the surface that speaks this context's
+  // logical coordinates and is clipped to what the context may draw on; false
+  // (and paint is not called) without a surface.
+  bool PaintWithQPainter(const std::function<void(QPainter&)>& paint);
 
  private:
   struct TState {
@@ -157,13 +215,21 @@ class TDeviceContext {
     int StretchMode = BLACKONWHITE;
     int CharExtra = 0;
     TPoint Position;
-    std::optional<QRegion> Clip;
+    QPoint ViewportOrg;
+    QPoint WindowOrg;
+    std::optional<QRegion> Clip;  // surface pixels
   };
+
+  // What turns logical coordinates into surface pixels.
+  QPoint Shift() const { return FState.ViewportOrg - FState.WindowOrg + FDeviceOrigin; }
+  // The brush colour at a surface pixel: patterns lie on the device's grid.
+  COLORREF BrushColorAt(const TGdiBrush& brush, int x, int y) const;
+  int ClipKind() const;
 
   // [x, x + width) x [y, y + height) with the corners kept within +-2^30, far
   // beyond any surface, so that sizes near the integer limits cannot wrap.
   static QRect BoundedRect(qint64 x, qint64 y, qint64 width, qint64 height);
-  // Spans [x0, x1) of row y inside area, the surface and the clip.
+  // Spans [x0, x1) of row y inside area (surface pixels), the surface and the clip.
   using TSpanFunc = std::function<void(std::uint32_t* row, int y, int x0, int x1)>;
   void ForEachSpan(const QRect& area, const TSpanFunc& func);
   bool InClip(int x, int y) const;
@@ -177,11 +243,21 @@ class TDeviceContext {
   // Rasterises one figure into pen and fill masks over bounds and writes them.
   void PaintFigure(const QRect& bounds, const std::function<void(QPainter&)>& drawOutline,
                    const std::function<void(QPainter&)>& drawFill);
+  // Writes block at surface pixel (x, y) by the raster operation (SRCCOPY,
+  // SRCINVERT or SRCAND).
   bool CopyBlock(qint64 x, qint64 y, const QImage& block, DWORD rop);
+  // Writes area of another image at surface pixel (x, y), row by row.
+  void CopyRows(qint64 x, qint64 y, const QImage& source, const QRect& area, DWORD rop);
+  // A copy onto a window, or onto an image whose alpha Qt reads, must leave
+  // every pixel opaque; bitmaps keep the source's fourth byte, as DIBs do.
+  bool OpaqueCopies() const;
   QFont TextFont() const;
 
   QImage* FImage = nullptr;  // the caller's image, when not a memory context
   bool FMemory = false;
+  bool FWindow = false;
+  QPoint FDeviceOrigin;
+  std::optional<QRegion> FSystemClip;  // surface pixels
   TState FState;
   std::vector<TState> FSaved;
 };

@@ -36,6 +36,7 @@ struct SIZE {
 // Raster operations of the block transfers.
 constexpr DWORD SRCCOPY = 0x00CC0020;
 constexpr DWORD SRCINVERT = 0x00660046;
+constexpr DWORD SRCAND = 0x008800C6;
 constexpr DWORD PATCOPY = 0x00F00021;
 constexpr DWORD PATINVERT = 0x005A0049;
 constexpr DWORD DSTINVERT = 0x00550009;

@@ -30,8 +30,7 @@ QImage TImageList::GetImage(int aIndex) const {
 
 bool TImageList::Draw(gfx::HDC aDC, int aX, int aY, int aIndex, bool aEnabled) const {
   if (aIndex < 0 || aIndex >= Count() || aDC == nullptr) return false;
-  QImage* Surface = aDC->Surface();
-  if (Surface == nullptr) return false;
+  if (aDC->Surface() == nullptr) return false;
   QImage Image = FImages[static_cast<std::size_t>(aIndex)];
   if (!aEnabled) {
     // Grey by luminance, at half the opacity: the look of a disabled command.
@@ -47,8 +46,5 @@ bool TImageList::Draw(gfx::HDC aDC, int aX, int aY, int aIndex, bool aEnabled) c
       }
     }
   }
-  QPainter Painter(Surface);
-  if (aDC->HasClipRegion()) Painter.setClipRegion(aDC->ClipRegion());
-  Painter.drawImage(aX, aY, Image);
-  return true;
+  return aDC->PaintWithQPainter([&](QPainter& aPainter) { aPainter.drawImage(aX, aY, Image); });
 }
