@@ -63,17 +63,25 @@ TQtStyleServices::~TQtStyleServices() = default;
 
 bool TQtStyleServices::Paint(gfx::HDC aDC, const TRect& aRect, const TRect* aClipRect,
                              const std::function<void(QPainter&, const QRect&)>& aPaint) const {
-  QImage* Surface = aDC ? aDC->Surface() : nullptr;
   const QRect Area = ToQRect(aRect);
-  if (Surface == nullptr || Area.isEmpty()) return false;
-  QRegion Region(Area.intersected(Surface->rect()));
-  if (aClipRect) Region &= ToQRect(*aClipRect);
-  if (aDC->HasClipRegion()) Region &= aDC->ClipRegion();
-  if (Region.isEmpty()) return true;
-  QPainter Painter(Surface);
-  Painter.setClipRegion(Region);
-  aPaint(Painter, Area);
-  return true;
+  if (aDC == nullptr || aDC->Surface() == nullptr || Area.isEmpty()) return false;
+  // Qt's styles draw some parts beyond the rectangle they are given (tab
+  // shapes, focus frames): the element is drawn on an image of its own, cut to
+  // the part that can show, and that image is laid through the context's clip.
+  TRect Box;
+  if (aDC->GetClipBox(Box) == gfx::NULLREGION) return true;
+  QRect Visible = Area.intersected(ToQRect(Box));
+  if (aClipRect) Visible = Visible.intersected(ToQRect(*aClipRect));
+  if (Visible.isEmpty()) return true;
+  QImage Element(Visible.size(), QImage::Format_ARGB32_Premultiplied);
+  if (Element.isNull()) return false;
+  Element.fill(Qt::transparent);
+  {
+    QPainter Painter(&Element);
+    Painter.translate(-Visible.topLeft());
+    aPaint(Painter, Area);
+  }
+  return aDC->PaintWithQPainter([&](QPainter& aPainter) { aPainter.drawImage(Visible.topLeft(), Element); });
 }
 
 bool TQtStyleServices::DrawElement(gfx::HDC aDC, const TThemedElementDetails& aDetails, const TRect& aRect,
@@ -259,14 +267,16 @@ void TQtStyleServices::PaintElement(QPainter& aPainter, const QRect& aRect,
         S.drawPrimitive(QStyle::PE_FrameTabWidget, &Option, &aPainter);
         return;
       }
+      // The edge variants are top tabs at the ends of their row: the first
+      // (left edge), the last (right edge) or the only one (both edges).
       QStyleOptionTab Option;
       Prepare(Option);
       if (Selected) Option.state |= QStyle::State_Selected;
-      Option.shape = Name.contains(QLatin1String("LeftEdge"))    ? QTabBar::RoundedWest
-                     : Name.contains(QLatin1String("RightEdge")) ? QTabBar::RoundedEast
-                     : Name.contains(QLatin1String("BothEdge"))  ? QTabBar::RoundedSouth
-                                                                 : QTabBar::RoundedNorth;
-      Option.position = QStyleOptionTab::Middle;
+      Option.shape = QTabBar::RoundedNorth;
+      Option.position = Name.contains(QLatin1String("LeftEdge"))    ? QStyleOptionTab::Beginning
+                        : Name.contains(QLatin1String("RightEdge")) ? QStyleOptionTab::End
+                        : Name.contains(QLatin1String("BothEdge"))  ? QStyleOptionTab::OnlyOneTab
+                                                                    : QStyleOptionTab::Middle;
       S.drawControl(QStyle::CE_TabBarTabShape, &Option, &aPainter);
       return;
     }
