@@ -3,7 +3,8 @@
 // bottom-aligned ones up from the bottom (lowest first), then left- and
 // right-aligned ones share the height that is left, and client-aligned ones take
 // the rest. A child aligned with margins keeps them free around itself. Hidden
-// children take no room.
+// children take no room. Children that are not aligned then follow their
+// anchors.
 #include <algorithm>
 
 #include "platform/vcl/Controls.h"
@@ -53,5 +54,32 @@ void TWinControl::AlignControls() {
           break;
       }
     }
+  }
+  AnchorControls();
+}
+
+// Each side a child is anchored to keeps its distance to that side of the
+// client area as measured when the child was last placed; a child anchored to
+// both sides of an axis stretches, one anchored to neither keeps its centre.
+void TWinControl::AnchorControls() {
+  for (TWinControl* Child : FControls) {
+    if (Child->FAlign != alNone || Child->FAnchors == (akLeft | akTop)) continue;
+    const int GrowX = ClientWidth() - Child->FAnchorParentWidth;
+    const int GrowY = ClientHeight() - Child->FAnchorParentHeight;
+    const TRect& B = Child->FAnchorBounds;
+    const auto Follow = [](int aFrom, int aSize, int aGrow, bool aNear, bool aFar, int& aPos, int& aNewSize) {
+      aPos = aFrom;
+      aNewSize = aSize;
+      if (aNear && aFar)
+        aNewSize = aSize + aGrow;
+      else if (aFar)
+        aPos = aFrom + aGrow;
+      else if (!aNear)
+        aPos = aFrom + aGrow / 2;
+    };
+    int Left, Width, Top, Height;
+    Follow(B.Left, B.Right - B.Left, GrowX, Child->FAnchors & akLeft, Child->FAnchors & akRight, Left, Width);
+    Follow(B.Top, B.Bottom - B.Top, GrowY, Child->FAnchors & akTop, Child->FAnchors & akBottom, Top, Height);
+    Child->SetBounds(Left, Top, Width, Height);
   }
 }

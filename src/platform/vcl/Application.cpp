@@ -16,7 +16,18 @@ int& WithoutHighDpiScaling(int& argc) {
   return argc;
 }
 
+TApplication* gApplication = nullptr;
+
 }  // namespace
+
+TApplication* Application() { return gApplication; }
+
+bool ApplicationFilter(win::MSG& aMsg) {
+  if (gApplication == nullptr || !gApplication->OnMessage) return false;
+  bool Handled = false;
+  gApplication->OnMessage(aMsg, Handled);
+  return Handled;
+}
 
 TApplication::TApplication(int& argc, char** argv)
     : FApp(std::make_unique<QApplication>(WithoutHighDpiScaling(argc), argv)),
@@ -24,9 +35,11 @@ TApplication::TApplication(int& argc, char** argv)
       FDialogs(std::make_shared<TQtDialogService>()) {
   StyleServices();
   SetDialogService(FDialogs);
+  gApplication = this;
 }
 
 TApplication::~TApplication() {
+  if (gApplication == this) gApplication = nullptr;
   if (::DialogService() == FDialogs) SetDialogService(nullptr);
   FPump.reset();
 }

@@ -1,11 +1,16 @@
 #pragma once
 // The application of the window layer: the Qt application with its own high-DPI
 // scaling off (the program scales by the screen's pixels per inch itself), the
-// Qt event loop driving the main thread's message queue, and the Qt dialog
-// service installed. One per process, made on the main thread.
+// Qt event loop driving the main thread's message queue, the Qt dialog service
+// installed, the main form and the application-wide message filter. One per
+// process, made on the main thread.
+#include <functional>
 #include <memory>
 
+#include "platform/win/WinTypes.h"
+
 class QApplication;
+class TCustomForm;
 class TQtDialogService;
 namespace win {
 class TQtMessagePump;
@@ -22,8 +27,25 @@ class TApplication {
   // Runs the Qt event loop until the application quits; its exit code.
   int Run();
 
+  // The form the program counts as its main window; nullptr when none is set
+  // (or it is gone).
+  TCustomForm* MainForm() const { return FMainForm; }
+  void SetMainForm(TCustomForm* aForm) { FMainForm = aForm; }
+
+  // Sees every input message of the program's windows (keys and their
+  // characters, mouse buttons, moves and the wheel) before the window does;
+  // setting aHandled keeps the message from the window. The filter may change
+  // the message it passes on.
+  std::function<void(win::MSG& aMsg, bool& aHandled)> OnMessage;
+
  private:
   std::unique_ptr<QApplication> FApp;
   std::unique_ptr<win::TQtMessagePump> FPump;
   std::shared_ptr<TQtDialogService> FDialogs;
+  TCustomForm* FMainForm = nullptr;
 };
+
+// The application made in this process; nullptr before it is made.
+TApplication* Application();
+// Runs the application's message filter; true when it took the message.
+bool ApplicationFilter(win::MSG& aMsg);

@@ -3,36 +3,24 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
+#include <cmath>
 #include <exception>
 
+#include "platform/gfx/GdiObjects.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Keyboard.h"
 
 namespace {
 
 // A paint handler that could not paint (its buffer was busy) is asked again
 // after this pause rather than at once, so a held buffer does not spin the loop.
 constexpr int kRepaintRetryMs = 50;
-
-TShiftState ShiftOf(Qt::KeyboardModifiers aModifiers) {
-  TShiftState Shift;
-  if (aModifiers & Qt::ShiftModifier) Shift |= ssShift;
-  if (aModifiers & Qt::ControlModifier) Shift |= ssCtrl;
-  if (aModifiers & Qt::AltModifier) Shift |= ssAlt;
-  return Shift;
-}
-
-bool ButtonOf(Qt::MouseButton aButton, TMouseButton& aResult) {
-  switch (aButton) {
-    case Qt::LeftButton: aResult = mbLeft; return true;
-    case Qt::RightButton: aResult = mbRight; return true;
-    case Qt::MiddleButton: aResult = mbMiddle; return true;
-    default: return false;
-  }
-}
 
 // Handlers are the program's code; nothing they throw may reach Qt.
 template <class TFunc>
@@ -46,34 +34,73 @@ void Guarded(TFunc&& aFunc) {
   }
 }
 
+win::WPARAM MouseKeys(Qt::MouseButtons aButtons, Qt::KeyboardModifiers aModifiers) {
+  win::WPARAM Keys = 0;
+  if (aButtons & Qt::LeftButton) Keys |= win::MK_LBUTTON;
+  if (aButtons & Qt::RightButton) Keys |= win::MK_RBUTTON;
+  if (aButtons & Qt::MiddleButton) Keys |= win::MK_MBUTTON;
+  if (aModifiers & Qt::ShiftModifier) Keys |= win::MK_SHIFT;
+  if (aModifiers & Qt::ControlModifier) Keys |= win::MK_CONTROL;
+  return Keys;
+}
+
+// Positions travel as two signed 16-bit words, x low.
+win::LPARAM PointParam(const QPoint& aPoint) {
+  return static_cast<win::LPARAM>(static_cast<std::int32_t>((static_cast<std::uint32_t>(aPoint.y() & 0xFFFF) << 16) |
+                                                            static_cast<std::uint32_t>(aPoint.x() & 0xFFFF)));
+}
+
+// The image Qt paints the window into, and where this widget lies on it;
+// nullptr when Qt paints elsewhere (a printer, a scaled screen).
+QImage* SharedSurface(QPainter& aPainter, QPoint& aOrigin) {
+  QPaintEngine* Engine = aPainter.paintEngine();
+  QPaintDevice* Device = Engine ? Engine->paintDevice() : nullptr;
+  if (Device == nullptr || Device->devType() != QInternal::Image || Device->devicePixelRatio() != 1) return nullptr;
+  auto* Image = static_cast<QImage*>(Device);
+  switch (Image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: break;
+    default: return nullptr;
+  }
+  const QTransform Transform = aPainter.deviceTransform();
+  if (Transform.type() > QTransform::TxTranslate || Transform.dx() != std::floor(Transform.dx()) ||
+      Transform.dy() != std::floor(Transform.dy()))
+    return nullptr;
+  aOrigin = QPoint(static_cast<int>(Transform.dx()), static_cast<int>(Transform.dy()));
+  return Image;
+}
+
 }  // namespace
 
-int VirtualKeyOf(int aQtKey) {
-  if (aQtKey >= Qt::Key_A && aQtKey <= Qt::Key_Z) return 'A' + (aQtKey - Qt::Key_A);
-  if (aQtKey >= Qt::Key_0 && aQtKey <= Qt::Key_9) return '0' + (aQtKey - Qt::Key_0);
-  if (aQtKey >= Qt::Key_F1 && aQtKey <= Qt::Key_F24) return win::VK_F1 + (aQtKey - Qt::Key_F1);
-  switch (aQtKey) {
-    case Qt::Key_Backspace: return win::VK_BACK;
-    case Qt::Key_Tab: return win::VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return win::VK_RETURN;
-    case Qt::Key_Shift: return win::VK_SHIFT;
-    case Qt::Key_Control: return win::VK_CONTROL;
-    case Qt::Key_Alt: return win::VK_MENU;
-    case Qt::Key_Escape: return win::VK_ESCAPE;
-    case Qt::Key_Space: return win::VK_SPACE;
-    case Qt::Key_PageUp: return win::VK_PRIOR;
-    case Qt::Key_PageDown: return win::VK_NEXT;
-    case Qt::Key_End: return win::VK_END;
-    case Qt::Key_Home: return win::VK_HOME;
-    case Qt::Key_Left: return win::VK_LEFT;
-    case Qt::Key_Up: return win::VK_UP;
-    case Qt::Key_Right: return win::VK_RIGHT;
-    case Qt::Key_Down: return win::VK_DOWN;
-    case Qt::Key_Insert: return win::VK_INSERT;
-    case Qt::Key_Delete: return win::VK_DELETE;
+win::UINT MouseMessageOf(const QMouseEvent& aEvent, win::WPARAM& aWParam, win::LPARAM& aLParam) {
+  aWParam = MouseKeys(aEvent.buttons(), aEvent.modifiers());
+  aLParam = PointParam(aEvent.position().toPoint());
+  const Qt::MouseButton Button = aEvent.button();
+  const auto Pick = [Button](win::UINT aLeft, win::UINT aRight, win::UINT aMiddle) -> win::UINT {
+    switch (Button) {
+      case Qt::LeftButton: return aLeft;
+      case Qt::RightButton: return aRight;
+      case Qt::MiddleButton: return aMiddle;
+      default: return 0;
+    }
+  };
+  switch (aEvent.type()) {
+    case QEvent::MouseButtonPress: return Pick(win::WM_LBUTTONDOWN, win::WM_RBUTTONDOWN, win::WM_MBUTTONDOWN);
+    case QEvent::MouseButtonRelease: return Pick(win::WM_LBUTTONUP, win::WM_RBUTTONUP, win::WM_MBUTTONUP);
+    case QEvent::MouseButtonDblClick: return Pick(win::WM_LBUTTONDBLCLK, win::WM_RBUTTONDBLCLK, win::WM_MBUTTONDBLCLK);
+    case QEvent::MouseMove: return win::WM_MOUSEMOVE;
     default: return 0;
   }
+}
+
+win::UINT KeyMessageOf(const QKeyEvent& aEvent, bool aUp, win::WPARAM& aWParam, win::LPARAM& aLParam) {
+  const int Key = VirtualKeyOf(aEvent);
+  aWParam = static_cast<win::WPARAM>(Key);
+  aLParam = KeyDataOf(aEvent, Key, aUp);
+  const bool System = (aEvent.modifiers() & Qt::AltModifier) && !(aEvent.modifiers() & Qt::ControlModifier);
+  if (aUp) return System ? win::WM_SYSKEYUP : win::WM_KEYUP;
+  return System ? win::WM_SYSKEYDOWN : win::WM_KEYDOWN;
 }
 
 TControlWidget::TControlWidget(TWinControl& aControl) : FControl(aControl) {
@@ -84,18 +111,33 @@ TControlWidget::TControlWidget(TWinControl& aControl) : FControl(aControl) {
 }
 
 void TControlWidget::paintEvent(QPaintEvent* aEvent) {
-  if (FSurface.size() != size()) FSurface = QImage(size(), QImage::Format_RGB32);
-  if (FSurface.isNull()) return;
+  const QRegion Region = aEvent->region();
   const QRect Area = aEvent->rect();
+  const TRect PaintRect{Area.left(), Area.top(), Area.right() + 1, Area.bottom() + 1};
   bool Painted = false;
-  Guarded([&] {
-    gfx::TDeviceContext DC(FSurface);
-    const gfx::HRGN Clip = std::make_shared<const gfx::TGdiRegion>(gfx::TGdiRegion{aEvent->region()});
-    DC.SelectClipRgn(Clip);
-    Painted = FControl.PaintFromWidget(&DC, TRect{Area.left(), Area.top(), Area.right() + 1, Area.bottom() + 1});
-  });
+  const auto Run = [&](gfx::TDeviceContext& aDC) {
+    Guarded([&] { Painted = FControl.PaintFromWidget(&aDC, PaintRect, Region); });
+    if (Painted) {
+      FPaintedSize = size();
+    } else if (FPaintedSize != size()) {
+      // Nothing of this size was painted yet: no stale pixels show meanwhile.
+      aDC.FillRect(TRect{0, 0, width(), height()}, gfx::CreateSolidBrush(ColorToRGB(FControl.Color())));
+    }
+  };
   QPainter Painter(this);
-  Painter.drawImage(Area, FSurface, Area);
+  QPoint Origin;
+  if (QImage* Shared = SharedSurface(Painter, Origin)) {
+    // The control draws straight into the window's image: no copy of its own.
+    Painter.end();
+    gfx::TDeviceContext DC(*Shared, Origin, Region.translated(Origin));
+    Run(DC);
+  } else {
+    QImage Own(Area.size(), QImage::Format_RGB32);
+    if (Own.isNull()) return;
+    gfx::TDeviceContext DC(Own, -Area.topLeft(), Region.translated(-Area.topLeft()));
+    Run(DC);
+    Painter.drawImage(Area.topLeft(), Own);
+  }
   if (!Painted) QTimer::singleShot(kRepaintRetryMs, this, [this, Area] { update(Area); });
 }
 
@@ -104,76 +146,70 @@ void TControlWidget::resizeEvent(QResizeEvent*) {
 }
 
 void TControlWidget::mousePressEvent(QMouseEvent* aEvent) {
-  TMouseButton Button;
-  if (!ButtonOf(aEvent->button(), Button)) return;
-  const QPoint P = aEvent->position().toPoint();
-  Guarded([&] { FControl.MouseDown(Button, ShiftOf(aEvent->modifiers()), P.x(), P.y()); });
+  NoteInputModifiers(aEvent->modifiers());
+  win::WPARAM W;
+  win::LPARAM L;
+  if (const win::UINT Msg = MouseMessageOf(*aEvent, W, L)) Guarded([&] { TWinControl::DeliverInput(FControl, Msg, W, L); });
 }
 
-void TControlWidget::mouseReleaseEvent(QMouseEvent* aEvent) {
-  TMouseButton Button;
-  if (!ButtonOf(aEvent->button(), Button)) return;
-  const QPoint P = aEvent->position().toPoint();
-  Guarded([&] {
-    FControl.MouseUp(Button, ShiftOf(aEvent->modifiers()), P.x(), P.y());
-    if (Button == mbLeft && rect().contains(P)) FControl.Click();
-  });
-}
+void TControlWidget::mouseReleaseEvent(QMouseEvent* aEvent) { mousePressEvent(aEvent); }
 
-void TControlWidget::mouseDoubleClickEvent(QMouseEvent* aEvent) {
-  if (aEvent->button() != Qt::LeftButton) return;
-  Guarded([&] { FControl.DblClick(); });
-}
+void TControlWidget::mouseDoubleClickEvent(QMouseEvent* aEvent) { mousePressEvent(aEvent); }
 
-void TControlWidget::mouseMoveEvent(QMouseEvent* aEvent) {
-  const QPoint P = aEvent->position().toPoint();
-  Guarded([&] { FControl.MouseMove(ShiftOf(aEvent->modifiers()), P.x(), P.y()); });
-}
+void TControlWidget::mouseMoveEvent(QMouseEvent* aEvent) { mousePressEvent(aEvent); }
 
 void TControlWidget::wheelEvent(QWheelEvent* aEvent) {
+  NoteInputModifiers(aEvent->modifiers());
   const QPoint Global = aEvent->globalPosition().toPoint();
+  const auto Delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(aEvent->angleDelta().y()));
+  const win::WPARAM W = (static_cast<win::WPARAM>(Delta) << 16) | MouseKeys(aEvent->buttons(), aEvent->modifiers());
   bool Handled = false;
   Guarded([&] {
-    Handled = FControl.DoMouseWheel(ShiftOf(aEvent->modifiers()), aEvent->angleDelta().y(),
-                                    TPoint{Global.x(), Global.y()});
+    win::MSG Message{FControl.Handle(), win::WM_MOUSEWHEEL, W, PointParam(Global), 0};
+    if (ApplicationFilter(Message)) {
+      Handled = true;
+      return;
+    }
+    Handled = FControl.Perform(Message.message, Message.wParam, Message.lParam) != 0;
   });
   aEvent->setAccepted(Handled);
 }
 
 void TControlWidget::keyPressEvent(QKeyEvent* aEvent) {
-  Guarded([&] {
-    int Key = VirtualKeyOf(aEvent->key());
-    if (Key != 0) FControl.KeyDown(Key, ShiftOf(aEvent->modifiers()));
-    const QString Text = aEvent->text();
-    if (Key != 0 && Text.size() == 1 && !(aEvent->modifiers() & Qt::ControlModifier)) {
-      QChar Char = Text.at(0);
-      FControl.KeyPress(Char);
-    }
-  });
+  NoteInputModifiers(aEvent->modifiers());
+  win::WPARAM W;
+  win::LPARAM L;
+  const win::UINT Msg = KeyMessageOf(*aEvent, false, W, L);
+  NoteKey(static_cast<int>(W), true);
+  Guarded([&] { TWinControl::DeliverInput(FControl, Msg, W, L, aEvent->text()); });
 }
 
 void TControlWidget::keyReleaseEvent(QKeyEvent* aEvent) {
-  Guarded([&] {
-    int Key = VirtualKeyOf(aEvent->key());
-    if (Key != 0) FControl.KeyUp(Key, ShiftOf(aEvent->modifiers()));
-  });
+  NoteInputModifiers(aEvent->modifiers());
+  win::WPARAM W;
+  win::LPARAM L;
+  const win::UINT Msg = KeyMessageOf(*aEvent, true, W, L);
+  NoteKey(static_cast<int>(W), false);
+  Guarded([&] { TWinControl::DeliverInput(FControl, Msg, W, L); });
 }
 
 void TControlWidget::enterEvent(QEnterEvent*) {
-  Guarded([&] { FControl.MouseEnter(); });
+  Guarded([&] { FControl.Perform(win::CM_MOUSEENTER, 0, 0); });
 }
 
 void TControlWidget::leaveEvent(QEvent*) {
-  Guarded([&] { FControl.MouseLeave(); });
+  Guarded([&] { FControl.Perform(win::CM_MOUSELEAVE, 0, 0); });
 }
 
 void TControlWidget::focusInEvent(QFocusEvent*) {
-  Guarded([&] { FControl.DoEnter(); });
+  Guarded([&] { FControl.Perform(win::WM_SETFOCUS, 0, 0); });
 }
 
 void TControlWidget::focusOutEvent(QFocusEvent*) {
-  Guarded([&] { FControl.DoExit(); });
+  Guarded([&] { FControl.Perform(win::WM_KILLFOCUS, 0, 0); });
 }
+
+bool TControlWidget::focusNextPrevChild(bool) { return false; }
 
 void TControlWidget::closeEvent(QCloseEvent* aEvent) {
   auto* Form = dynamic_cast<TCustomForm*>(&FControl);
@@ -185,4 +221,10 @@ void TControlWidget::closeEvent(QCloseEvent* aEvent) {
   // has already hidden (or freed) it.
   aEvent->ignore();
   Guarded([&] { Form->Close(); });
+}
+
+void TControlWidget::changeEvent(QEvent* aEvent) {
+  QWidget::changeEvent(aEvent);
+  if (aEvent->type() != QEvent::WindowStateChange) return;
+  if (auto* Form = dynamic_cast<TCustomForm*>(&FControl)) Guarded([&] { Form->WindowStateChanged(); });
 }

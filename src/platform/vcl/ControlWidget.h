@@ -1,16 +1,23 @@
 #pragma once
 // The Qt widget behind a windowed control: it turns Qt's paint, mouse, key,
-// focus and resize events into the control's messages and handlers. It paints
-// opaque without Qt erasing first, as the program's controls paint their whole
-// area themselves.
-#include <QImage>
+// focus and resize events into the control's messages, each through the
+// control's window procedure. It paints opaque without Qt erasing first, as
+// the program's controls paint their whole area themselves, and it paints
+// straight into the window's surface where Qt paints into an image.
+#include <QSize>
 #include <QWidget>
 
+#include "platform/win/WinTypes.h"
+
+class QKeyEvent;
+class QMouseEvent;
 class TWinControl;
 
 class TControlWidget final : public QWidget {
  public:
   explicit TControlWidget(TWinControl& aControl);
+
+  TWinControl& Control() const { return FControl; }
 
  protected:
   void paintEvent(QPaintEvent* aEvent) override;
@@ -27,12 +34,21 @@ class TControlWidget final : public QWidget {
   void focusInEvent(QFocusEvent* aEvent) override;
   void focusOutEvent(QFocusEvent* aEvent) override;
   void closeEvent(QCloseEvent* aEvent) override;
+  void changeEvent(QEvent* aEvent) override;
+  // Tab is a key like any other here: the form moves the focus in its own
+  // tab order.
+  bool focusNextPrevChild(bool aNext) override;
 
  private:
   TWinControl& FControl;
-  // What the control painted last; Qt gets it from here.
-  QImage FSurface;
+  // The size at which the control last painted: a paint it skips at another
+  // size would show whatever the window's surface held, so the area is filled.
+  QSize FPaintedSize;
 };
 
-// The virtual-key code of a Qt key; 0 for keys the program does not know.
-int VirtualKeyOf(int aQtKey);
+// The messages of Qt input events, for every control's widget (its inner Qt
+// widgets included): the mouse message of a press, release, double click or
+// move (WParam: buttons and keys held, LParam: the position), and the key
+// message of a key event (WM_SYSKEYDOWN/UP while Alt is held without Ctrl).
+win::UINT MouseMessageOf(const QMouseEvent& aEvent, win::WPARAM& aWParam, win::LPARAM& aLParam);
+win::UINT KeyMessageOf(const QKeyEvent& aEvent, bool aUp, win::WPARAM& aWParam, win::LPARAM& aLParam);

@@ -9,6 +9,7 @@
 // from other threads once the handle exists.
 #include <QPoint>
 #include <QRegion>
+#include <QString>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -21,6 +22,14 @@
 
 class QWidget;
 class TControlWidget;
+class TCustomForm;
+
+// Mouse buttons held and the second press of a double click, beside the
+// keys of the shift state.
+constexpr TShiftStateFlag ssLeft = static_cast<TShiftStateFlag>(0x08);
+constexpr TShiftStateFlag ssRight = static_cast<TShiftStateFlag>(0x10);
+constexpr TShiftStateFlag ssMiddle = static_cast<TShiftStateFlag>(0x20);
+constexpr TShiftStateFlag ssDouble = static_cast<TShiftStateFlag>(0x40);
 
 struct PAINTSTRUCT {
   gfx::HDC hdc = nullptr;
@@ -43,6 +52,9 @@ class TWinControl : public TComponent, public IWinControlTarget {
   static TWinControl* FindControl(win::HWND aHandle);
   // Sends a message to every live control (a style change, for instance).
   static void BroadcastToAll(win::UINT aMsg, win::WPARAM aWParam = 0, win::LPARAM aLParam = 0);
+  // The control a widget belongs to (the widget itself, or an inner widget of
+  // a control); nullptr for widgets of no control.
+  static TWinControl* ControlOfWidget(const QWidget* aWidget);
 
   // --- Parent and children
   TWinControl* Parent() const { return FParent; }
@@ -55,11 +67,16 @@ class TWinControl : public TComponent, public IWinControlTarget {
   int Top() const { return FTop; }
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
+  // The client area is the whole control: frames are drawn inside, and a
+  // form's frame belongs to the window manager, outside its bounds.
   int ClientWidth() const { return FWidth; }
   int ClientHeight() const { return FHeight; }
+  void SetClientWidth(int aValue) { SetWidth(aValue); }
+  void SetClientHeight(int aValue) { SetHeight(aValue); }
   // Right and Bottom exclusive, as the class library gives them.
   TRect BoundsRect() const { return TRect{FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
   TRect ClientRect() const { return TRect{0, 0, FWidth, FHeight}; }
+  // Keeps the size within the constraints.
   void SetBounds(int aLeft, int aTop, int aWidth, int aHeight);
   void SetLeft(int aValue) { SetBounds(aValue, FTop, FWidth, FHeight); }
   void SetTop(int aValue) { SetBounds(FLeft, aValue, FWidth, FHeight); }
@@ -76,6 +93,12 @@ class TWinControl : public TComponent, public IWinControlTarget {
   void SetAlignWithMargins(bool aValue);
   const TPadding& Padding() const { return FPadding; }
   void SetPadding(const TPadding& aPadding);
+  // A control that is not aligned keeps its distance to the anchored sides
+  // of its parent as the parent's size changes.
+  TAnchors Anchors() const { return FAnchors; }
+  void SetAnchors(TAnchors aAnchors);
+  const TSizeConstraints& Constraints() const { return FConstraints; }
+  void SetConstraints(const TSizeConstraints& aConstraints);
   // Nested calls; the children are aligned again when the last one ends.
   void DisableAlign() { ++FAlignLevel; }
   void EnableAlign();
@@ -96,22 +119,42 @@ class TWinControl : public TComponent, public IWinControlTarget {
   void SetDoubleBuffered(bool aValue) { FDoubleBuffered = aValue; }
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool aValue);
+  // Place among the parent's children in the order Tab moves the focus; -1
+  // without a parent. A new child comes last; a value past the end moves it
+  // to the end.
+  int TabOrder() const;
+  void SetTabOrder(int aValue);
+  // Every control inside this one in tab order, depth first.
+  void GetTabOrderList(std::vector<TWinControl*>& aList) const;
+  // The control after (or before) aCurrent among the controls inside this
+  // one that can take the focus and are tab stops, round to the start;
+  // nullptr when there is none.
+  TWinControl* FindNextControl(TWinControl* aCurrent, bool aGoForward) const;
   bool CanFocus() const;
   bool Focused() const;
   void SetFocus();
 
   // --- Painting: Invalidate asks for a paint later, Update paints what is
-  // invalid now, Repaint does both.
+  // invalid now (only that), Repaint does both.
   void Invalidate();
   void InvalidateRect(const TRect& aWindowsRect);
   void Update();
   void Repaint();
+  // What is invalid and not painted yet, in client pixels.
+  QRegion InvalidRegion() const { return FInvalid; }
 
   // Scales bounds, margins and padding by aM / aD, then the children.
   virtual void ChangeScale(int aM, int aD, bool aIsDpiChange);
 
   // The widget that shows the control (for the window layer and its tests).
   QWidget* Widget() const;
+
+  // Runs an input message as a window's message loop does: the application's
+  // message filter first, then the dialog keys of the parent form, then the
+  // window procedure; a key press's characters follow as WM_CHAR messages. The
+  // control may be gone afterwards: false when it is.
+  static bool DeliverInput(TWinControl& aControl, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam,
+                           const QString& aChars = QString());
 
   // --- Events
   TNotifyEvent OnResize, OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnEnter, OnExit;
@@ -122,9 +165,13 @@ class TWinControl : public TComponent, public IWinControlTarget {
   std::function<void(TObject*, QChar&)> OnKeyPress;
 
  protected:
-  // Messages: WM_PAINT, WM_ERASEBKGND (WParam: the device context), the class
-  // library's CM_ messages and whatever is posted or sent to the handle.
+  // Messages: WM_PAINT, WM_ERASEBKGND (WParam: the device context), the mouse
+  // and key messages of the control's input (raising the events below), the
+  // class library's CM_ messages and whatever is posted or sent to the handle.
   virtual void WndProc(TMessage& aMessage);
+  // The default handling of mouse and key messages: true when aMessage was
+  // one of them.
+  bool DefaultInputMessage(TMessage& aMessage);
   // Within a WM_PAINT: the device context of the paint and the rectangle to
   // paint; nullptr outside one. A paint handler that never calls it leaves the
   // area invalid, and it is painted again later.
@@ -149,22 +196,38 @@ class TWinControl : public TComponent, public IWinControlTarget {
   virtual void DoExit();
   // The window's own size changed (a form resized by the user).
   void WindowResized(int aWidth, int aHeight);
+  // Applies the constraints to a size.
+  void ConstrainSize(int& aWidth, int& aHeight) const;
+  // A window whose frame the user cannot drag to another size (code still
+  // can, and a maximised one takes the screen).
+  void SetFixedWindowSize(bool aValue);
+  // The window's bounds were changed outside the program (the window manager
+  // maximised it, say): the control takes them, resizes and realigns.
+  void WindowBoundsChanged(int aLeft, int aTop, int aWidth, int aHeight);
 
   bool IsAligning() const { return FAligning; }
 
  private:
   friend class TControlWidget;
   void AlignControls();
+  void AnchorControls();
+  // Remembers the distances the anchors keep (after the bounds were set from
+  // outside an alignment).
+  void UpdateAnchorRules();
   void RemoveControl(TWinControl* aControl);
-  // Runs a Qt paint: erase, then WM_PAINT; false when the handler left the area
-  // invalid.
-  bool PaintFromWidget(gfx::HDC aDC, const TRect& aRect);
+  // The size limits a window's frame allows, from the constraints or the
+  // fixed size.
+  void ApplyWindowSizeLimits();
+  // Runs a Qt paint of aRegion (bounded by aRect): erase, then WM_PAINT; false
+  // when the handler left the area invalid.
+  bool PaintFromWidget(gfx::HDC aDC, const TRect& aRect, const QRegion& aRegion);
   win::LRESULT HandleWindowMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
 
   std::unique_ptr<TControlWidget> FWidget;
   mutable std::atomic<win::HWND> FHandle{0};
   TWinControl* FParent = nullptr;
   std::vector<TWinControl*> FControls;
+  std::vector<TWinControl*> FTabList;
   int FLeft = 0;
   int FTop = 0;
   int FWidth = 0;
@@ -173,6 +236,12 @@ class TWinControl : public TComponent, public IWinControlTarget {
   TMargins FMargins;
   bool FAlignWithMargins = false;
   TPadding FPadding;
+  TAnchors FAnchors = akLeft | akTop;
+  TSizeConstraints FConstraints;
+  // The bounds and the parent's client size the anchors measure from.
+  TRect FAnchorBounds;
+  int FAnchorParentWidth = 0;
+  int FAnchorParentHeight = 0;
   int FAlignLevel = 0;
   bool FAligning = false;
   bool FVisible = true;
@@ -184,7 +253,17 @@ class TWinControl : public TComponent, public IWinControlTarget {
   gfx::HDC FPaintDC = nullptr;
   TRect FPaintRect;
   bool FPaintValidated = false;
+  QRegion FInvalid;
+  // A left press began a click that its release completes.
+  bool FClicked = false;
+  bool FFixedWindowSize = false;
 };
+
+// The form a control sits in (the top of its parents); nullptr when none.
+TCustomForm* GetParentForm(const TWinControl* aControl);
+// Shift, Ctrl and Alt as a key message gives them: the first two from the key
+// state, Alt from the key data.
+TShiftState KeyDataToShiftState(win::LPARAM aKeyData);
 
 // value * aNumerator / aDenominator rounded to the nearest (halves away from
 // zero); -1 when the denominator is 0.

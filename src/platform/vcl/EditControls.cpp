@@ -12,6 +12,7 @@
 #include "platform/gfx/FontMapping.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/ControlWidget.h"
+#include "platform/vcl/Keyboard.h"
 
 namespace {
 
@@ -27,18 +28,13 @@ void Guarded(TFunc&& aFunc) {
   }
 }
 
-TShiftState ShiftOf(Qt::KeyboardModifiers aModifiers) {
-  TShiftState Shift;
-  if (aModifiers & Qt::ShiftModifier) Shift |= ssShift;
-  if (aModifiers & Qt::ControlModifier) Shift |= ssCtrl;
-  if (aModifiers & Qt::AltModifier) Shift |= ssAlt;
-  return Shift;
-}
+// Characters the edit types when it gets them as WM_CHAR (so that KeyPress
+// can change or swallow them); other keys act when they go down.
+bool TypesAsCharacter(QChar aChar) { return aChar.isPrint() || aChar == u'\b'; }
 
-// Mouse positions travel in LPARAM as two signed 16-bit words, x low.
-win::LPARAM PointParam(const QPoint& aPoint) {
-  return static_cast<win::LPARAM>((static_cast<std::uint32_t>(aPoint.y() & 0xFFFF) << 16) |
-                                  static_cast<std::uint32_t>(aPoint.x() & 0xFFFF));
+bool TypesText(const QKeyEvent& aEvent) {
+  const QString Text = aEvent.text();
+  return !Text.isEmpty() && std::all_of(Text.begin(), Text.end(), TypesAsCharacter);
 }
 
 QPoint PointOf(win::LPARAM aParam) {
@@ -48,7 +44,8 @@ QPoint PointOf(win::LPARAM aParam) {
 }  // namespace
 
 // The Qt line edit inside an edit control: it hands its input to the control's
-// window procedure and lets the control decide how each paint looks.
+// window procedure (through the application's message filter) and lets the
+// control decide how each paint looks.
 class TEditWidget final : public QLineEdit {
  public:
   TEditWidget(TCustomEdit& aControl, QWidget* aParent) : QLineEdit(aParent), FControl(&aControl) {
@@ -68,6 +65,8 @@ class TEditWidget final : public QLineEdit {
   // The Qt event the window procedure is handling; nullptr for a message sent
   // by code.
   QEvent* Pending() const { return FPending; }
+  // What the WM_CHAR messages of the key being handled leave to type.
+  void Type(QChar aChar) { FTyped += aChar; }
 
   void BaseFocusIn(QFocusEvent* aEvent) { QLineEdit::focusInEvent(aEvent); }
   void BaseFocusOut(QFocusEvent* aEvent) { QLineEdit::focusOutEvent(aEvent); }
@@ -75,6 +74,7 @@ class TEditWidget final : public QLineEdit {
   void BaseKeyRelease(QKeyEvent* aEvent) { QLineEdit::keyReleaseEvent(aEvent); }
   void BaseMousePress(QMouseEvent* aEvent) { QLineEdit::mousePressEvent(aEvent); }
   void BaseMouseRelease(QMouseEvent* aEvent) { QLineEdit::mouseReleaseEvent(aEvent); }
+  void BaseMouseDoubleClick(QMouseEvent* aEvent) { QLineEdit::mouseDoubleClickEvent(aEvent); }
   void BaseMouseMove(QMouseEvent* aEvent) { QLineEdit::mouseMoveEvent(aEvent); }
 
  protected:
@@ -100,36 +100,70 @@ class TEditWidget final : public QLineEdit {
   void focusInEvent(QFocusEvent* aEvent) override { Dispatch(win::WM_SETFOCUS, 0, 0, aEvent); }
   void focusOutEvent(QFocusEvent* aEvent) override { Dispatch(win::WM_KILLFOCUS, 0, 0, aEvent); }
   void keyPressEvent(QKeyEvent* aEvent) override {
-    Dispatch(win::WM_KEYDOWN, static_cast<win::WPARAM>(VirtualKeyOf(aEvent->key())), 0, aEvent);
+    if (FControl == nullptr) {
+      QLineEdit::keyPressEvent(aEvent);
+      return;
+    }
+    NoteInputModifiers(aEvent->modifiers());
+    win::WPARAM W;
+    win::LPARAM L;
+    const win::UINT Msg = KeyMessageOf(*aEvent, false, W, L);
+    NoteKey(static_cast<int>(W), true);
+    FTyped.clear();
+    Deliver(Msg, W, L, aEvent, aEvent->text());
+    // The characters the handlers left are typed once, as one key press.
+    if (FControl != nullptr && !FTyped.isEmpty()) {
+      if (FTyped == aEvent->text()) {
+        QLineEdit::keyPressEvent(aEvent);
+      } else {
+        QKeyEvent Changed(QEvent::KeyPress, aEvent->key(), aEvent->modifiers(), FTyped);
+        QLineEdit::keyPressEvent(&Changed);
+      }
+    }
+    FTyped.clear();
+    // Keys the line edit leaves alone stay with this control, as on Windows.
+    aEvent->accept();
   }
   void keyReleaseEvent(QKeyEvent* aEvent) override {
-    Dispatch(win::WM_KEYUP, static_cast<win::WPARAM>(VirtualKeyOf(aEvent->key())), 0, aEvent);
-  }
-  void mousePressEvent(QMouseEvent* aEvent) override {
-    if (aEvent->button() == Qt::LeftButton) {
-      Dispatch(win::WM_LBUTTONDOWN, 0, PointParam(aEvent->position().toPoint()), aEvent);
+    if (FControl == nullptr) {
+      QLineEdit::keyReleaseEvent(aEvent);
       return;
     }
-    QLineEdit::mousePressEvent(aEvent);
-    OtherButton(aEvent, true);
+    NoteInputModifiers(aEvent->modifiers());
+    win::WPARAM W;
+    win::LPARAM L;
+    const win::UINT Msg = KeyMessageOf(*aEvent, true, W, L);
+    NoteKey(static_cast<int>(W), false);
+    Deliver(Msg, W, L, aEvent);
+    aEvent->accept();
   }
-  void mouseReleaseEvent(QMouseEvent* aEvent) override {
-    if (aEvent->button() == Qt::LeftButton) {
-      Dispatch(win::WM_LBUTTONUP, 0, PointParam(aEvent->position().toPoint()), aEvent);
-      return;
-    }
-    QLineEdit::mouseReleaseEvent(aEvent);
-    OtherButton(aEvent, false);
-  }
-  void mouseMoveEvent(QMouseEvent* aEvent) override {
-    Dispatch(win::WM_MOUSEMOVE, 0, PointParam(aEvent->position().toPoint()), aEvent);
-  }
-  void mouseDoubleClickEvent(QMouseEvent* aEvent) override {
-    QLineEdit::mouseDoubleClickEvent(aEvent);
-    if (FControl != nullptr && aEvent->button() == Qt::LeftButton) Guarded([this] { FControl->DblClick(); });
-  }
+  void mousePressEvent(QMouseEvent* aEvent) override { Mouse(aEvent); }
+  void mouseReleaseEvent(QMouseEvent* aEvent) override { Mouse(aEvent); }
+  void mouseMoveEvent(QMouseEvent* aEvent) override { Mouse(aEvent); }
+  void mouseDoubleClickEvent(QMouseEvent* aEvent) override { Mouse(aEvent); }
+  // Tab is the form's: it moves the focus in its own tab order.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
+  void Mouse(QMouseEvent* aEvent) {
+    if (FControl == nullptr) {
+      DefaultAlone(aEvent);
+      return;
+    }
+    NoteInputModifiers(aEvent->modifiers());
+    win::WPARAM W;
+    win::LPARAM L;
+    if (const win::UINT Msg = MouseMessageOf(*aEvent, W, L)) Deliver(Msg, W, L, aEvent);
+  }
+
+  void Deliver(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam, QEvent* aEvent,
+               const QString& aChars = QString()) {
+    QEvent* const Outer = FPending;
+    FPending = aEvent;
+    Guarded([&] { TWinControl::DeliverInput(*FControl, aMsg, aWParam, aLParam, aChars); });
+    FPending = Outer;
+  }
+
   void Dispatch(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam, QEvent* aEvent) {
     if (FControl == nullptr) {
       DefaultAlone(aEvent);
@@ -145,31 +179,17 @@ class TEditWidget final : public QLineEdit {
     switch (aEvent->type()) {
       case QEvent::FocusIn: QLineEdit::focusInEvent(static_cast<QFocusEvent*>(aEvent)); break;
       case QEvent::FocusOut: QLineEdit::focusOutEvent(static_cast<QFocusEvent*>(aEvent)); break;
-      case QEvent::KeyPress: QLineEdit::keyPressEvent(static_cast<QKeyEvent*>(aEvent)); break;
-      case QEvent::KeyRelease: QLineEdit::keyReleaseEvent(static_cast<QKeyEvent*>(aEvent)); break;
       case QEvent::MouseButtonPress: QLineEdit::mousePressEvent(static_cast<QMouseEvent*>(aEvent)); break;
       case QEvent::MouseButtonRelease: QLineEdit::mouseReleaseEvent(static_cast<QMouseEvent*>(aEvent)); break;
+      case QEvent::MouseButtonDblClick: QLineEdit::mouseDoubleClickEvent(static_cast<QMouseEvent*>(aEvent)); break;
       case QEvent::MouseMove: QLineEdit::mouseMoveEvent(static_cast<QMouseEvent*>(aEvent)); break;
       default: break;
     }
   }
 
-  void OtherButton(QMouseEvent* aEvent, bool aDown) {
-    if (FControl == nullptr) return;
-    const TMouseButton Button = aEvent->button() == Qt::RightButton ? mbRight : mbMiddle;
-    if (aEvent->button() != Qt::RightButton && aEvent->button() != Qt::MiddleButton) return;
-    const QPoint P = aEvent->position().toPoint();
-    const TShiftState Shift = ShiftOf(aEvent->modifiers());
-    Guarded([&] {
-      if (aDown)
-        FControl->MouseDown(Button, Shift, P.x(), P.y());
-      else
-        FControl->MouseUp(Button, Shift, P.x(), P.y());
-    });
-  }
-
   TCustomEdit* FControl;
   QEvent* FPending = nullptr;
+  QString FTyped;
 };
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner), FEdit(new TEditWidget(*this, Widget())) {
@@ -230,7 +250,7 @@ void TCustomEdit::ChangeScale(int aM, int aD, bool aIsDpiChange) {
 
 void TCustomEdit::SetBorderStyle(TBorderStyle aValue) {
   FBorderStyle = aValue;
-  FEdit->setFrame(aValue == bsSingle);
+  FEdit->setFrame(aValue != bsNone);
 }
 
 void TCustomEdit::ApplyColors() {
@@ -262,10 +282,6 @@ void TCustomEdit::Change() {
   if (OnChange) OnChange(this);
 }
 
-void TCustomEdit::MouseEnter() { Perform(win::CM_MOUSEENTER, 0, 0); }
-
-void TCustomEdit::MouseLeave() { Perform(win::CM_MOUSELEAVE, 0, 0); }
-
 void TCustomEdit::WndProc(TMessage& aMessage) {
   switch (aMessage.Msg) {
     case win::WM_PAINT:
@@ -285,12 +301,18 @@ void TCustomEdit::WndProc(TMessage& aMessage) {
     case win::WM_SETFOCUS:
     case win::WM_KILLFOCUS:
     case win::WM_KEYDOWN:
+    case win::WM_SYSKEYDOWN:
     case win::WM_KEYUP:
+    case win::WM_SYSKEYUP:
+    case win::WM_CHAR:
     case win::WM_MOUSEMOVE:
     case win::WM_LBUTTONDOWN:
     case win::WM_LBUTTONUP:
-    case win::CM_MOUSEENTER:
-    case win::CM_MOUSELEAVE:
+    case win::WM_LBUTTONDBLCLK:
+    case win::WM_RBUTTONDOWN:
+    case win::WM_RBUTTONUP:
+    case win::WM_MBUTTONDOWN:
+    case win::WM_MBUTTONUP:
       DefaultInput(aMessage);
       return;
     default:
@@ -301,6 +323,13 @@ void TCustomEdit::WndProc(TMessage& aMessage) {
 void TCustomEdit::DefaultInput(TMessage& aMessage) {
   QEvent* const Event = FEdit->Pending();
   const auto EventOf = [Event](QEvent::Type aType) { return Event != nullptr && Event->type() == aType; };
+  const auto MouseEvent = [&](QEvent::Type aType) {
+    return EventOf(aType) ? static_cast<QMouseEvent*>(Event) : nullptr;
+  };
+  const auto Made = [&](QEvent::Type aType, Qt::MouseButtons aHeld) {
+    const QPointF P(PointOf(aMessage.LParam));
+    return QMouseEvent(aType, P, FEdit->mapToGlobal(P), Qt::LeftButton, aHeld, Qt::NoModifier);
+  };
   switch (aMessage.Msg) {
     case win::WM_SETFOCUS: {
       if (!EventOf(QEvent::FocusIn)) return;
@@ -316,86 +345,78 @@ void TCustomEdit::DefaultInput(TMessage& aMessage) {
       FActivatingPress = false;
       DoExit();
       return;
-    case win::WM_KEYDOWN: {
+    case win::WM_KEYDOWN:
+    case win::WM_SYSKEYDOWN: {
       int Key = static_cast<int>(aMessage.WParam);
+      KeyDown(Key, KeyDataToShiftState(aMessage.LParam));
+      // Keys that type characters act on their WM_CHAR; the others here,
+      // unless KeyDown took them.
       auto* KeyEvent = EventOf(QEvent::KeyPress) ? static_cast<QKeyEvent*>(Event) : nullptr;
-      const TShiftState Shift = KeyEvent ? ShiftOf(KeyEvent->modifiers()) : TShiftState();
-      if (Key != 0) {
-        KeyDown(Key, Shift);
-        if (Key == 0) return;
-      }
-      if (KeyEvent == nullptr) return;
-      const QString Typed = KeyEvent->text();
-      if (Typed.size() == 1 && Typed.at(0).isPrint() && !(KeyEvent->modifiers() & Qt::ControlModifier)) {
-        QChar Char = Typed.at(0);
-        KeyPress(Char);
-        if (Char.isNull()) return;
-        if (Char != Typed.at(0)) {
-          QKeyEvent Changed(QEvent::KeyPress, KeyEvent->key(), KeyEvent->modifiers(), QString(Char));
-          FEdit->BaseKeyPress(&Changed);
-          return;
-        }
-      }
-      FEdit->BaseKeyPress(KeyEvent);
+      if (Key != 0 && KeyEvent != nullptr && !TypesText(*KeyEvent)) FEdit->BaseKeyPress(KeyEvent);
       return;
     }
-    case win::WM_KEYUP: {
+    case win::WM_KEYUP:
+    case win::WM_SYSKEYUP: {
       int Key = static_cast<int>(aMessage.WParam);
-      auto* KeyEvent = EventOf(QEvent::KeyRelease) ? static_cast<QKeyEvent*>(Event) : nullptr;
-      if (Key != 0) {
-        KeyUp(Key, KeyEvent ? ShiftOf(KeyEvent->modifiers()) : TShiftState());
-        if (Key == 0) return;
-      }
-      if (KeyEvent) FEdit->BaseKeyRelease(KeyEvent);
+      KeyUp(Key, KeyDataToShiftState(aMessage.LParam));
+      if (Key != 0 && EventOf(QEvent::KeyRelease)) FEdit->BaseKeyRelease(static_cast<QKeyEvent*>(Event));
       return;
     }
-    case win::WM_MOUSEMOVE: {
-      const QPoint P = PointOf(aMessage.LParam);
-      auto* Mouse = EventOf(QEvent::MouseMove) ? static_cast<QMouseEvent*>(Event) : nullptr;
-      if (Mouse) FEdit->BaseMouseMove(Mouse);
-      MouseMove(Mouse ? ShiftOf(Mouse->modifiers()) : TShiftState(), P.x(), P.y());
+    case win::WM_CHAR: {
+      const QChar Typed(static_cast<char16_t>(aMessage.WParam));
+      QChar Char = Typed;
+      KeyPress(Char);
+      if (Char.isNull() || !TypesAsCharacter(Typed)) return;
+      if (EventOf(QEvent::KeyPress))
+        FEdit->Type(Char);
+      else if (Char.isPrint())
+        FEdit->insert(QString(Char));
       return;
     }
+    case win::WM_MOUSEMOVE:
+      if (auto* Mouse = MouseEvent(QEvent::MouseMove)) FEdit->BaseMouseMove(Mouse);
+      DefaultInputMessage(aMessage);
+      return;
     case win::WM_LBUTTONDOWN: {
-      const QPoint P = PointOf(aMessage.LParam);
-      auto* Mouse = EventOf(QEvent::MouseButtonPress) ? static_cast<QMouseEvent*>(Event) : nullptr;
+      auto* Mouse = MouseEvent(QEvent::MouseButtonPress);
       // A press sent by code takes the focus as a real one does.
       if (Mouse == nullptr && !FEdit->hasFocus() && CanFocus()) FEdit->setFocus(Qt::MouseFocusReason);
       if (FActivatingPress) {
         FActivatingPress = false;
         if (OnMouseActivate) OnMouseActivate(this);
       }
-      const TShiftState Shift = Mouse ? ShiftOf(Mouse->modifiers()) : TShiftState();
       if (Mouse) {
         FEdit->BaseMousePress(Mouse);
       } else {
-        QMouseEvent Made(QEvent::MouseButtonPress, QPointF(P), FEdit->mapToGlobal(QPointF(P)), Qt::LeftButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        FEdit->BaseMousePress(&Made);
+        QMouseEvent Press = Made(QEvent::MouseButtonPress, Qt::LeftButton);
+        FEdit->BaseMousePress(&Press);
       }
-      MouseDown(mbLeft, Shift, P.x(), P.y());
+      DefaultInputMessage(aMessage);
       return;
     }
+    case win::WM_LBUTTONDBLCLK:
+      if (auto* Mouse = MouseEvent(QEvent::MouseButtonDblClick)) FEdit->BaseMouseDoubleClick(Mouse);
+      DefaultInputMessage(aMessage);
+      return;
     case win::WM_LBUTTONUP: {
-      const QPoint P = PointOf(aMessage.LParam);
-      auto* Mouse = EventOf(QEvent::MouseButtonRelease) ? static_cast<QMouseEvent*>(Event) : nullptr;
-      const TShiftState Shift = Mouse ? ShiftOf(Mouse->modifiers()) : TShiftState();
-      if (Mouse) {
+      if (auto* Mouse = MouseEvent(QEvent::MouseButtonRelease)) {
         FEdit->BaseMouseRelease(Mouse);
       } else {
-        QMouseEvent Made(QEvent::MouseButtonRelease, QPointF(P), FEdit->mapToGlobal(QPointF(P)), Qt::LeftButton,
-                         Qt::NoButton, Qt::NoModifier);
-        FEdit->BaseMouseRelease(&Made);
+        QMouseEvent Release = Made(QEvent::MouseButtonRelease, Qt::NoButton);
+        FEdit->BaseMouseRelease(&Release);
       }
-      MouseUp(mbLeft, Shift, P.x(), P.y());
-      if (P.x() >= 0 && P.y() >= 0 && P.x() < Width() && P.y() < Height()) Click();
+      DefaultInputMessage(aMessage);
       return;
     }
-    case win::CM_MOUSEENTER:
-      TWinControl::MouseEnter();
+    case win::WM_RBUTTONDOWN:
+    case win::WM_MBUTTONDOWN:
+      if (auto* Mouse = MouseEvent(QEvent::MouseButtonPress)) FEdit->BaseMousePress(Mouse);
+      DefaultInputMessage(aMessage);
       return;
-    case win::CM_MOUSELEAVE:
-      TWinControl::MouseLeave();
+    case win::WM_RBUTTONUP:
+    case win::WM_MBUTTONUP:
+      if (auto* Mouse = MouseEvent(QEvent::MouseButtonRelease)) FEdit->BaseMouseRelease(Mouse);
+      DefaultInputMessage(aMessage);
       return;
     default:
       return;

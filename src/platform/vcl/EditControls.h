@@ -1,11 +1,11 @@
 #pragma once
 // The class library's single-line edit over a Qt line edit that fills the
 // control. Input reaches the control's window procedure as the Windows edit
-// gets it (WM_SETFOCUS, WM_KILLFOCUS, WM_KEYDOWN, WM_KEYUP, WM_MOUSEMOVE,
-// WM_LBUTTONDOWN, WM_LBUTTONUP, CM_MOUSEENTER, CM_MOUSELEAVE, CM_TEXTCHANGED,
-// CM_FONTCHANGED), so a descendant can act before or after the default
-// handling; a mouse message sent by code (a click emulated at a point) is
-// handled like a real one. Painting goes through WM_PAINT with the device
+// gets it (WM_SETFOCUS, WM_KILLFOCUS, the key messages with WM_CHAR for the
+// characters typed, the mouse messages, CM_MOUSEENTER, CM_MOUSELEAVE,
+// CM_TEXTCHANGED, CM_FONTCHANGED), so a descendant can act before or after the
+// default handling; a mouse message sent by code (a click emulated at a point)
+// is handled like a real one. Painting goes through WM_PAINT with the device
 // context in WParam: the default PaintWindow lets the edit draw its text, a
 // descendant may paint the area itself instead.
 #include <QString>
@@ -15,8 +15,6 @@
 #include "platform/vcl/Controls.h"
 
 class TEditWidget;
-
-enum TBorderStyle { bsNone, bsSingle };
 
 class TCustomEdit : public TWinControl {
  public:
@@ -56,8 +54,6 @@ class TCustomEdit : public TWinControl {
   void PaintWindow(gfx::HDC aDC) override;
   // Raised after the text changed, by typing or by code.
   virtual void Change();
-  void MouseEnter() override;
-  void MouseLeave() override;
   void Resize() override;
 
  private:

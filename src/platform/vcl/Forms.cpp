@@ -4,8 +4,12 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Keyboard.h"
 
 namespace {
 
@@ -20,7 +24,149 @@ void SetModalRunner(TModalRunner aRunner) { Runner() = std::move(aRunner); }
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetVisible(false);
-  Widget()->setWindowFlag(Qt::Window);
+  ApplyFrame();
+}
+
+TCustomForm::~TCustomForm() {
+  if (TApplication* App = Application(); App != nullptr && App->MainForm() == this) App->SetMainForm(nullptr);
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle aValue) {
+  FBorderStyle = aValue;
+  ApplyFrame();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons aValue) {
+  FBorderIcons = aValue;
+  ApplyFrame();
+}
+
+void TCustomForm::ApplyFrame() {
+  Qt::WindowFlags Flags = Qt::Window;
+  switch (FBorderStyle) {
+    case bsNone: Flags |= Qt::FramelessWindowHint; break;
+    case bsDialog: Flags = Qt::Dialog; break;
+    case bsToolWindow:
+    case bsSizeToolWin: Flags = Qt::Tool; break;
+    default: break;
+  }
+  if (FBorderStyle != bsNone) {
+    Flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (FBorderIcons & biSystemMenu) Flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // Dialogs and tool windows have no minimise or maximise buttons.
+    const bool Sizes = FBorderStyle == bsSingle || FBorderStyle == bsSizeable;
+    if (Sizes && (FBorderIcons & biMinimize)) Flags |= Qt::WindowMinimizeButtonHint;
+    if (Sizes && (FBorderIcons & biMaximize)) Flags |= Qt::WindowMaximizeButtonHint;
+    if (FBorderIcons & biHelp) Flags |= Qt::WindowContextHelpButtonHint;
+  }
+  if (FStayOnTop) Flags |= Qt::WindowStaysOnTopHint;
+  const bool WasVisible = Widget()->isVisible();
+  Widget()->setWindowFlags(Flags);
+  SetFixedWindowSize(FBorderStyle == bsSingle || FBorderStyle == bsDialog || FBorderStyle == bsToolWindow);
+  if (WasVisible) Widget()->show();
+}
+
+TRect TCustomForm::NormalBounds() const { return FWindowState == wsNormal ? BoundsRect() : FNormalBounds; }
+
+void TCustomForm::SetWindowState(TWindowState aValue) {
+  if (aValue == FWindowState) return;
+  if (FWindowState == wsNormal) FNormalBounds = BoundsRect();
+  FWindowState = aValue;
+  Qt::WindowStates States = Widget()->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (aValue == wsMinimized) States |= Qt::WindowMinimized;
+  if (aValue == wsMaximized) States |= Qt::WindowMaximized;
+  FApplyingState = true;
+  Widget()->setWindowState(States);
+  FApplyingState = false;
+  if (aValue == wsNormal) {
+    SetFixedWindowSize(FBorderStyle == bsSingle || FBorderStyle == bsDialog || FBorderStyle == bsToolWindow);
+    SetBounds(FNormalBounds.Left, FNormalBounds.Top, FNormalBounds.Right - FNormalBounds.Left,
+              FNormalBounds.Bottom - FNormalBounds.Top);
+  } else if (aValue == wsMaximized) {
+    // The window manager grants the size later; the form takes the screen's
+    // work area at once, as its handlers expect.
+    if (const QScreen* Screen = Widget()->screen() ? Widget()->screen() : QGuiApplication::primaryScreen()) {
+      const QRect Area = Screen->availableGeometry();
+      SetFixedWindowSize(false);
+      WindowBoundsChanged(Area.left(), Area.top(), Area.width(), Area.height());
+    }
+  }
+  NotifySize();
+}
+
+void TCustomForm::WindowStateChanged() {
+  if (FApplyingState) return;
+  const Qt::WindowStates States = Widget()->windowState();
+  const TWindowState Now = States & Qt::WindowMinimized                                ? wsMinimized
+                           : States & (Qt::WindowMaximized | Qt::WindowFullScreen) ? wsMaximized
+                                                                                      : wsNormal;
+  if (Now == FWindowState) return;
+  if (FWindowState == wsNormal) FNormalBounds = BoundsRect();
+  FWindowState = Now;
+  NotifySize();
+}
+
+void TCustomForm::NotifySize() {
+  const win::WPARAM Kind = FWindowState == wsMinimized   ? win::SIZE_MINIMIZED
+                           : FWindowState == wsMaximized ? win::SIZE_MAXIMIZED
+                                                         : win::SIZE_RESTORED;
+  const auto Size = static_cast<win::LPARAM>((static_cast<std::uint32_t>(Height() & 0xFFFF) << 16) |
+                                             static_cast<std::uint32_t>(Width() & 0xFFFF));
+  Perform(win::WM_SIZE, Kind, Size);
+}
+
+void TCustomForm::ApplyPosition() {
+  FPositioned = true;
+  QRect Around;
+  const auto FormArea = [](const TCustomForm* aForm) {
+    const TRect B = aForm->BoundsRect();
+    return QRect(B.Left, B.Top, B.Right - B.Left, B.Bottom - B.Top);
+  };
+  const TCustomForm* MainForm = Application() ? Application()->MainForm() : nullptr;
+  if (MainForm == this) MainForm = nullptr;
+  switch (FPosition) {
+    case poOwnerFormCenter:
+      if (const auto* OwnerForm = dynamic_cast<const TCustomForm*>(Owner()); OwnerForm && OwnerForm->Visible()) {
+        Around = FormArea(OwnerForm);
+        break;
+      }
+      [[fallthrough]];
+    case poMainFormCenter:
+      if (MainForm != nullptr && MainForm->Visible()) {
+        Around = FormArea(MainForm);
+        break;
+      }
+      [[fallthrough]];
+    case poScreenCenter:
+    case poDesktopCenter:
+      if (const QScreen* Screen = QGuiApplication::primaryScreen())
+        Around = FPosition == poDesktopCenter ? Screen->virtualGeometry() : Screen->availableGeometry();
+      break;
+    default:
+      return;
+  }
+  if (Around.isEmpty()) return;
+  SetBounds(Around.left() + (Around.width() - Width()) / 2, Around.top() + (Around.height() - Height()) / 2,
+            Width(), Height());
+}
+
+TWinControl* TCustomForm::ActiveControl() const {
+  TWinControl* Control = ControlOfWidget(Widget()->focusWidget());
+  return Control != nullptr && Control != this && GetParentForm(Control) == this ? Control : nullptr;
+}
+
+void TCustomForm::SelectNext(TWinControl* aCurrent, bool aGoForward) {
+  if (TWinControl* Next = FindNextControl(aCurrent, aGoForward)) Next->SetFocus();
+}
+
+void TCustomForm::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg == win::CM_DIALOGKEY && aMessage.WParam == static_cast<win::WPARAM>(win::VK_TAB) &&
+      GetKeyState(win::VK_MENU) >= 0 && GetKeyState(win::VK_CONTROL) >= 0) {
+    SelectNext(ActiveControl(), GetKeyState(win::VK_SHIFT) >= 0);
+    aMessage.Result = 1;
+    return;
+  }
+  TWinControl::WndProc(aMessage);
 }
 
 void TCustomForm::SetCaption(const QString& aCaption) {
@@ -30,15 +176,14 @@ void TCustomForm::SetCaption(const QString& aCaption) {
 
 void TCustomForm::SetStayOnTop(bool aValue) {
   FStayOnTop = aValue;
-  const bool WasVisible = Widget()->isVisible();
-  Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, aValue);
-  if (WasVisible) Widget()->show();
+  ApplyFrame();
 }
 
 void TCustomForm::Show() { SetVisible(true); }
 
 void TCustomForm::SetVisible(bool aValue) {
   const bool WasVisible = Visible();
+  if (aValue && !FPositioned) ApplyPosition();
   TWinControl::SetVisible(aValue);
   // A form is a window of its own: shown or hidden directly.
   Widget()->setVisible(aValue);
@@ -100,6 +245,7 @@ TModalResult TCustomForm::ShowModal() {
   FModalResult = mrNone;
   FModal = true;
   if (Runner()) {
+    Show();
     Runner()(*this);
   } else {
     QEventLoop Loop;

@@ -1,8 +1,10 @@
 #pragma once
-// The class library's form: a top-level window with a caption, shown modeless or
-// modal, with a modal result and close queries. Modal runs go through a
-// replaceable runner, so tests answer a dialog without a loop that waits for a
-// user.
+// The class library's form: a top-level window with a caption, a frame, a
+// window state and a place it takes when first shown, shown modeless or modal,
+// with a modal result and close queries. Tab moves the focus in the tab order
+// of its controls; Enter and Esc press the default and cancel buttons. Modal
+// runs go through a replaceable runner, so tests answer a dialog without a
+// loop that waits for a user.
 #include <QString>
 #include <functional>
 
@@ -11,11 +13,35 @@
 class TCustomForm : public TWinControl {
  public:
   explicit TCustomForm(TComponent* AOwner);
+  ~TCustomForm() override;
 
   const QString& Caption() const { return FCaption; }
   void SetCaption(const QString& aCaption);
   bool StayOnTop() const { return FStayOnTop; }
   void SetStayOnTop(bool aValue);
+  // bsSingle, bsDialog and bsToolWindow frames cannot be resized by the user
+  // (code still sets any size); bsNone has no frame.
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle aValue);
+  TBorderIcons BorderIcons() const { return FBorderIcons; }
+  void SetBorderIcons(TBorderIcons aValue);
+
+  // Minimised and maximised windows remember their normal bounds, which
+  // wsNormal brings back. A change by the user reaches the form as WM_SIZE
+  // with SIZE_RESTORED, SIZE_MINIMIZED or SIZE_MAXIMIZED, as one by code does.
+  TWindowState WindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState aValue);
+  // The bounds of the normal state (the current ones while normal).
+  TRect NormalBounds() const;
+  // Applied when the form is first shown.
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition aValue) { FPosition = aValue; }
+
+  // The control inside the form that has (or gets when the form is
+  // activated) the focus; nullptr when none.
+  TWinControl* ActiveControl() const;
+  // Gives the focus to the next (or previous) tab stop after aCurrent.
+  void SelectNext(TWinControl* aCurrent, bool aGoForward);
 
   void Show();
   void Hide() { SetVisible(false); }
@@ -39,17 +65,34 @@ class TCustomForm : public TWinControl {
   std::function<void(TObject*, TCloseAction&)> OnClose;
   TNotifyEvent OnShow;
 
+ protected:
+  // Tab between the controls (CM_DIALOGKEY), then the base handling.
+  void WndProc(TMessage& aMessage) override;
+
  private:
+  friend class TControlWidget;
   void EndModal();
+  void ApplyFrame();
+  void ApplyPosition();
+  // The window manager changed the state (the user maximised the window).
+  void WindowStateChanged();
+  void NotifySize();
 
   QString FCaption;
   bool FStayOnTop = false;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
+  TWindowState FWindowState = wsNormal;
+  TRect FNormalBounds;
+  bool FApplyingState = false;
+  TPosition FPosition = poDesigned;
+  bool FPositioned = false;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
   std::function<void()> FQuitModal;
 };
 
-// Runs a form modally: it shows the form and returns once its modal result is
+// Runs a form modally once it is shown, and returns once its modal result is
 // set. The default runner spins a Qt event loop; tests install one that sets a
 // result (or closes the form) and returns at once.
 using TModalRunner = std::function<void(TCustomForm& aForm)>;

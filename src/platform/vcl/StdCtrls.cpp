@@ -3,6 +3,8 @@
 #include "foundation/uDisplayMetrics.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/gfx/GdiObjects.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Keyboard.h"
 #include "platform/vcl/StyleServices.h"
 
 namespace {
@@ -167,12 +169,47 @@ void TButton::SetCaption(const QString& aValue) {
   Invalidate();
 }
 
+void TButton::SetDefault(bool aValue) {
+  FDefault = aValue;
+  Invalidate();
+}
+
+bool TButton::Active() const {
+  const TCustomForm* Form = GetParentForm(this);
+  const auto* Focused = Form ? dynamic_cast<const TButton*>(Form->ActiveControl()) : nullptr;
+  return Focused != nullptr ? Focused == this : FDefault;
+}
+
 void TButton::WndProc(TMessage& aMessage) {
-  if (aMessage.Msg == win::WM_ERASEBKGND) {
-    aMessage.Result = 1;
-    return;
+  switch (aMessage.Msg) {
+    case win::WM_ERASEBKGND:
+      aMessage.Result = 1;
+      return;
+    case win::CM_DIALOGKEY: {
+      const int Key = static_cast<int>(aMessage.WParam);
+      const bool Plain = GetKeyState(win::VK_SHIFT) >= 0 && GetKeyState(win::VK_CONTROL) >= 0 &&
+                         (aMessage.LParam & win::KF_ALTDOWN) == 0;
+      if (Plain && CanFocus() && ((Key == win::VK_RETURN && Active()) || (Key == win::VK_ESCAPE && FCancel))) {
+        Click();
+        aMessage.Result = 1;
+        return;
+      }
+      aMessage.Result = 0;
+      return;
+    }
+    default:
+      TWinControl::WndProc(aMessage);
   }
-  TWinControl::WndProc(aMessage);
+}
+
+void TButton::Click() {
+  // OnClick may close or free the form: both are looked up again afterwards.
+  TCustomForm* Form = GetParentForm(this);
+  const win::HWND Self = Handle();
+  const win::HWND FormWindow = Form ? Form->Handle() : 0;
+  TWinControl::Click();
+  if (FindControl(Self) != this || Form == nullptr || FindControl(FormWindow) != Form) return;
+  if (FModalResult != mrNone && Form->ModalResult() == mrNone) Form->SetModalResult(FModalResult);
 }
 
 void TButton::PaintWindow(gfx::HDC aDC) {
@@ -182,7 +219,7 @@ void TButton::PaintWindow(gfx::HDC aDC) {
   const TThemedButton Part = !Enabled() ? TThemedButton::tbPushButtonDisabled
                              : Down     ? TThemedButton::tbPushButtonPressed
                              : FHot     ? TThemedButton::tbPushButtonHot
-                             : Focused() ? TThemedButton::tbPushButtonDefaulted
+                             : Focused() || (FDefault && Active()) ? TThemedButton::tbPushButtonDefaulted
                                          : TThemedButton::tbPushButtonNormal;
   const bool Themed = AreStylesEnabled() && StyleServices()->DrawElement(aDC, GetElementDetails(Part), Area, nullptr);
   if (!Themed) gfx::DrawFrameControl(aDC, Area, gfx::DFC_BUTTON, gfx::DFCS_BUTTONPUSH | (Down ? gfx::DFCS_PUSHED : 0));

@@ -67,7 +67,9 @@ class TLabel : public TWinControl {
 };
 
 // A push button in the style's look; a click by mouse, Space or Enter raises
-// OnClick.
+// OnClick. In a form, Enter presses the focused button or, when no button has
+// the focus, the default one; Esc presses the cancel button. A click gives the
+// form the button's modal result once OnClick has run.
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* AOwner);
@@ -75,13 +77,21 @@ class TButton : public TWinControl {
   const QString& Caption() const { return FCaption; }
   void SetCaption(const QString& aValue);
   TFont& Font() { return FFont; }
-  int TabOrder() const { return FTabOrder; }
-  void SetTabOrder(int aValue) { FTabOrder = aValue; }
   bool Hot() const { return FHot; }
   bool Pressed() const { return FPressed; }
+  bool Default() const { return FDefault; }
+  void SetDefault(bool aValue);
+  bool Cancel() const { return FCancel; }
+  void SetCancel(bool aValue) { FCancel = aValue; }
+  TModalResult ModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult aValue) { FModalResult = aValue; }
+  // Enter presses this button now: it has the focus, or it is the default
+  // one and no other button has the focus.
+  bool Active() const;
 
  protected:
   void WndProc(TMessage& aMessage) override;
+  void Click() override;
   void PaintWindow(gfx::HDC aDC) override;
   void MouseDown(TMouseButton aButton, TShiftState aShift, int aX, int aY) override;
   void MouseUp(TMouseButton aButton, TShiftState aShift, int aX, int aY) override;
@@ -92,9 +102,11 @@ class TButton : public TWinControl {
  private:
   QString FCaption;
   TFont FFont;
-  int FTabOrder = 0;
   bool FHot = false;
   bool FPressed = false;
+  bool FDefault = false;
+  bool FCancel = false;
+  TModalResult FModalResult = mrNone;
 };
 
 // Shows a bitmap at its top left (or centred), copied blind or, when

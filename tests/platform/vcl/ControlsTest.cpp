@@ -164,3 +164,160 @@ TEST(ControlsMessages, WorkerGetsNoHandleBeforeOneExists) {
   EXPECT_EQ(Seen, 0u);
   EXPECT_FALSE(Control->HandleAllocated());
 }
+
+namespace {
+
+// Records each paint's rectangle and what its context can draw on, and fills
+// the whole client area (the context keeps the fill inside the paint).
+class TPaintRecorder : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+  std::vector<TRect> Painted;
+  std::vector<TRect> Reach;
+  bool Skip = false;
+
+ protected:
+  void WndProc(TMessage& aMessage) override {
+    if (aMessage.Msg != win::WM_PAINT || Skip) {
+      if (aMessage.Msg != win::WM_PAINT) TWinControl::WndProc(aMessage);
+      return;
+    }
+    PAINTSTRUCT Paint;
+    if (gfx::HDC DC = BeginPaint(Paint)) {
+      Painted.push_back(Paint.rcPaint);
+      TRect Box;
+      DC->GetClipBox(Box);
+      Reach.push_back(Box);
+      DC->FillRect(ClientRect(), gfx::CreateSolidBrush(gfx::RGB(200, 0, 0)));
+      EndPaint(Paint);
+    }
+  }
+};
+
+}  // namespace
+
+TEST(ControlsPaint, UpdatePaintsOnlyWhatWasInvalidated) {
+  EnsureApplication();
+  auto Form = TComponent::Create<TCustomForm>();
+  Form->SetBounds(0, 0, 1000, 700);
+  auto* Panel = TComponent::CreateOwned<TPaintRecorder>(*Form);
+  Panel->SetParent(Form.get());
+  Panel->SetAlign(alClient);
+  Form->Show();
+  ASSERT_TRUE(RunQtUntil([&] { return !Panel->Painted.empty(); }, 5000));
+  RunQtUntil([] { return false; }, 50);
+  EXPECT_TRUE(Panel->InvalidRegion().isEmpty());
+  Panel->Painted.clear();
+  Panel->Reach.clear();
+
+  Panel->InvalidateRect(TRect{100, 100, 300, 120});
+  EXPECT_EQ(Panel->InvalidRegion(), QRegion(100, 100, 200, 20));
+  Panel->Update();
+  ASSERT_EQ(Panel->Painted.size(), 1u);
+  EXPECT_EQ(Panel->Painted[0], (TRect{100, 100, 300, 120}));
+  EXPECT_EQ(Panel->Reach[0], (TRect{100, 100, 300, 120})) << "the fill of the whole area stays inside";
+  EXPECT_TRUE(Panel->InvalidRegion().isEmpty());
+  Panel->Update();
+  EXPECT_EQ(Panel->Painted.size(), 1u) << "nothing invalid, nothing painted";
+  RunQtUntil([] { return false; }, 50);
+  EXPECT_EQ(Panel->Painted.size(), 1u) << "the pending update was served by the paint";
+}
+
+TEST(ControlsPaint, AControlThatSkipsItsFirstPaintShowsItsColourNotStalePixels) {
+  EnsureApplication();
+  auto Control = TComponent::Create<TPaintRecorder>();
+  Control->SetBounds(0, 0, 40, 30);
+  Control->SetColor(gfx::RGB(0, 120, 255));
+  Control->Skip = true;
+  const QImage Shot = Control->Widget()->grab().toImage();
+  for (const QPoint P : {QPoint(0, 0), QPoint(39, 29), QPoint(20, 15)})
+    EXPECT_EQ(Shot.pixel(P) & 0xFFFFFFu, 0x0078FFu);
+  EXPECT_FALSE(Control->InvalidRegion().isEmpty()) << "the area stays invalid for a later paint";
+}
+
+TEST(ControlsAnchors, AnchoredControlsFollowTheirParentsSides) {
+  EnsureApplication();
+  struct Row {
+    const char* Name;
+    TAnchors Anchors;
+    TRect Expected;  // Left, Top, Width, Height after the parent grew by 100 x 50
+  };
+  const Row Rows[] = {
+      {"left top stays", akLeft | akTop, {20, 10, 60, 30}},
+      {"right moves", akTop | akRight, {120, 10, 60, 30}},
+      {"right bottom moves", akRight | akBottom, {120, 60, 60, 30}},
+      {"left right stretches", akLeft | akRight | akTop, {20, 10, 160, 30}},
+      {"all four stretch", akLeft | akTop | akRight | akBottom, {20, 10, 160, 80}},
+      {"none keeps its centre", 0, {70, 35, 60, 30}},
+  };
+  for (const Row& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    auto Form = TComponent::Create<TCustomForm>();
+    Form->SetBounds(0, 0, 200, 100);
+    auto* Child = TComponent::CreateOwned<TWinControl>(*Form);
+    Child->SetParent(Form.get());
+    Child->SetBounds(20, 10, 60, 30);
+    Child->SetAnchors(R.Anchors);
+    Form->SetBounds(0, 0, 300, 150);
+    EXPECT_EQ(Bounds(*Child), R.Expected);
+    Form->SetBounds(0, 0, 200, 100);
+    EXPECT_EQ(Bounds(*Child), (TRect{20, 10, 60, 30})) << "back where it was";
+  }
+}
+
+TEST(ControlsAnchors, ConstraintsLimitEverySize) {
+  EnsureApplication();
+  auto Form = TComponent::Create<TCustomForm>();
+  Form->SetBounds(0, 0, 400, 300);
+  auto* Side = TComponent::CreateOwned<TWinControl>(*Form);
+  Side->SetParent(Form.get());
+  Side->SetConstraints(TSizeConstraints{50, 0, 120, 0});
+  Side->SetBounds(0, 0, 10, 20);
+  EXPECT_EQ(Side->Width(), 50) << "raised to the minimum";
+  Side->SetWidth(500);
+  EXPECT_EQ(Side->Width(), 120) << "cut to the maximum";
+  Side->SetAlign(alTop);
+  EXPECT_EQ(Bounds(*Side), (TRect{0, 0, 120, 20})) << "an aligned control keeps its limits";
+
+  Form->SetConstraints(TSizeConstraints{0, 0, 0, 200});
+  EXPECT_EQ(Form->Height(), 200) << "the form shrank into its new limit at once";
+  EXPECT_EQ(Form->Widget()->maximumHeight(), 200) << "and the window manager is told the limit";
+  Form->ChangeScale(2, 1, true);
+  EXPECT_EQ(Side->Constraints(), (TSizeConstraints{100, 0, 240, 0})) << "limits scale with the control";
+}
+
+TEST(ControlsTabOrder, TabOrderIsPlaceAmongSiblingsAndDrivesFocusMoves) {
+  EnsureApplication();
+  auto Form = TComponent::Create<TCustomForm>();
+  Form->SetBounds(0, 0, 300, 200);
+  const auto Make = [&](TWinControl* aParent) {
+    auto* C = TComponent::CreateOwned<TWinControl>(*Form);
+    C->SetParent(aParent);
+    C->SetTabStop(true);
+    return C;
+  };
+  auto* A = Make(Form.get());
+  auto* Box = Make(Form.get());
+  Box->SetTabStop(false);
+  auto* B1 = Make(Box);
+  auto* B2 = Make(Box);
+  auto* C = Make(Form.get());
+  Form->Show();  // controls of a hidden form take no focus
+  EXPECT_EQ(A->TabOrder(), 0);
+  EXPECT_EQ(C->TabOrder(), 2);
+  C->SetTabOrder(0);
+  EXPECT_EQ(C->TabOrder(), 0);
+  EXPECT_EQ(A->TabOrder(), 1);
+  B2->SetTabOrder(99);
+  EXPECT_EQ(B2->TabOrder(), 1) << "past the end is the end";
+
+  std::vector<TWinControl*> List;
+  Form->GetTabOrderList(List);
+  EXPECT_EQ(List, (std::vector<TWinControl*>{C, A, Box, B1, B2}));
+  EXPECT_EQ(Form->FindNextControl(A, true), B1) << "the box is no tab stop: its children are";
+  EXPECT_EQ(Form->FindNextControl(B2, true), C) << "round to the start";
+  EXPECT_EQ(Form->FindNextControl(C, false), B2);
+  B1->SetEnabled(false);
+  EXPECT_EQ(Form->FindNextControl(A, true), B2) << "a disabled control is passed over";
+  EXPECT_EQ(Form->FindNextControl(nullptr, true), C);
+}

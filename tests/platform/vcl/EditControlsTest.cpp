@@ -64,7 +64,7 @@ TEST(EditControls, KeysPassKeyDownKeyPressAndKeyUpWhichMaySwallowOrChangeThem) {
   std::string Seen;
   F.Edit->OnKeyDown = [&](TObject*, int& aKey, TShiftState) {
     Seen += "down " + std::to_string(aKey) + ";";
-    if (aKey == 'Q') aKey = 0;
+    if (aKey == 'Q' || aKey == win::VK_HOME) aKey = 0;
   };
   F.Edit->OnKeyPress = [&](TObject*, QChar& aKey) {
     Seen += "press " + QString(aKey).toStdString() + ";";
@@ -78,9 +78,14 @@ TEST(EditControls, KeysPassKeyDownKeyPressAndKeyUpWhichMaySwallowOrChangeThem) {
   Key(F.Line, Qt::Key_Q, QStringLiteral("q"));
   Key(F.Line, Qt::Key_B, QStringLiteral("b"));
   Key(F.Line, Qt::Key_Z, QStringLiteral("z"));
-  EXPECT_EQ(F.Edit->Text(), QStringLiteral("aB")) << "q swallowed by KeyDown, z by KeyPress, b changed";
-  EXPECT_EQ(Seen, "down 65;press a;up 65;down 81;up 81;down 66;press b;up 66;down 90;press z;up 90;");
-  EXPECT_EQ(Changes, 2);
+  Key(F.Line, Qt::Key_Home, QString());
+  // As on Windows, a key KeyDown takes loses its own action (Home moving the
+  // caret) but its character still comes as WM_CHAR: only KeyPress swallows it.
+  EXPECT_EQ(F.Edit->Text(), QStringLiteral("aqB")) << "z swallowed by KeyPress, b changed";
+  EXPECT_EQ(F.Edit->SelStart(), 3) << "Home taken by KeyDown";
+  EXPECT_EQ(Seen, "down 65;press a;up 65;down 81;press q;up 81;down 66;press b;up 66;down 90;press z;up 90;"
+                  "down 36;up 36;");
+  EXPECT_EQ(Changes, 3);
   ASSERT_FALSE(F.Edit->Messages.empty());
   EXPECT_EQ(F.Edit->Messages.front(), win::WM_SETFOCUS);
   EXPECT_NE(std::find(F.Edit->Messages.begin(), F.Edit->Messages.end(), win::CM_TEXTCHANGED),

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "foundation/uDisplayMetrics.h"
+#include "platform/gfx/Font.h"
 #include "platform/vcl/StyleServices.h"
 #include "platform/vcl/VclTypes.h"
 #include "platform/vcl/VclTestSupport.h"
@@ -61,4 +62,19 @@ TEST(QtDialogService, MessageBoxStaysOnTopAndAnswersTheButtonPressed) {
                                                                TMessageBoxIcon::Question, TMessageBoxButtons::YesNo);
   EXPECT_EQ(Answer, TMessageBoxResult::No);
   EXPECT_TRUE(SawTopmost);
+}
+
+TEST(QtDialogService, NewFontsMeasureTheirPointsAtTheScreensPixelsPerInch) {
+  EnsureApplication();
+  {
+    const TPpiScope Ppi(144);
+    TFont Font;
+    EXPECT_EQ(Font.PixelsPerInch(), 144);
+    Font.SetSize(8);
+    EXPECT_EQ(Font.Height(), -16);
+  }
+  TFont Font;
+  EXPECT_EQ(Font.PixelsPerInch(), 96);
+  Font.SetSize(8);
+  EXPECT_EQ(Font.Height(), -11);
 }
