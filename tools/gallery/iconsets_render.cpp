@@ -16,22 +16,10 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/QtDialogService.h"
 #include "platform/win/SpecialFolders.h"
+#include "TempDataFolders.h"
 #include "ui/controls/uImgLibrary.h"
 
 namespace {
-
-// Keeps the unpacked sets out of the user's own data folder.
-class TTempFolders final : public win::ISystemFolders {
- public:
-  explicit TTempFolders(const QString& aRoot) : FRoot(aRoot) {}
-  QString ModuleFileName() const override { return FRoot + QStringLiteral("/bin/quillmere"); }
-  QString SpecialFolderPath(int) const override { return FRoot + QStringLiteral("/data"); }
-  QString DownloadsFolder() const override { return FRoot + QStringLiteral("/downloads"); }
-  QString TempPath() const override { return FRoot + QStringLiteral("/tmp/"); }
-
- private:
-  QString FRoot;
-};
 
 const QColor kPaper(255, 255, 255);
 const QColor kInk(40, 40, 40);
@@ -113,7 +101,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QTemporaryDir Data;
   if (!Data.isValid()) return 1;
-  win::SetSystemFolders(std::make_shared<TTempFolders>(Data.path()));
+  win::SetSystemFolders(std::make_shared<TTempDataFolders>(Data.path()));
   TApplication App(argc, argv);
   const QString Output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/controls");
   QDir().mkpath(Output);

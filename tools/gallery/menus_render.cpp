@@ -2,7 +2,8 @@
 // disabled item and a sub-menu arrow (docs/controls/popup-menu.png), and the
 // extended list box and tree view with realistic content
 // (docs/controls/list-box.png, docs/controls/tree-view.png). Icons come from
-// the Tango theme when it is installed, else plain coloured marks.
+// the program's own default icon set, unpacked into a temporary folder, so
+// the pictures come out the same on every machine.
 // Usage: menus-render [output folder], default docs/controls.
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
@@ -17,6 +19,9 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/VclTypes.h"
+#include "platform/win/SpecialFolders.h"
+#include "TempDataFolders.h"
+#include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/controls/uPopupMenuEx.h"
@@ -25,20 +30,6 @@
 namespace {
 
 const QColor kDesk(226, 230, 236);
-
-QImage Icon(const QString& aName, const QColor& aFallback) {
-  const QString Path = QStringLiteral("/usr/share/icons/Tango/16x16/") + aName + QStringLiteral(".png");
-  QImage Image(Path);
-  if (!Image.isNull()) return Image;
-  Image = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
-  Image.fill(Qt::transparent);
-  QPainter Painter(&Image);
-  Painter.setRenderHint(QPainter::Antialiasing);
-  Painter.setBrush(aFallback);
-  Painter.setPen(aFallback.darker(150));
-  Painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
-  return Image;
-}
 
 TMenuItemEx* AddItem(TMenuItem& aParent, const QString& aCaption, int aImage = -1, TShortCut aKeys = 0) {
   auto Item = TComponent::Create<TMenuItemEx>();
@@ -199,19 +190,16 @@ int main(int argc, char** argv) {
   const QString Folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/controls");
   QDir().mkpath(Folder);
 
+  QTemporaryDir Data;
+  if (!Data.isValid()) return 1;
+  win::SetSystemFolders(std::make_shared<TTempDataFolders>(Data.path()));
+  CreateGlobalImgLibrary();
   auto Owner = TComponent::Create<TCustomForm>();
   TImageList* Images = TComponent::CreateOwned<TImageList>(*Owner);
-  Images->Add(Icon(QStringLiteral("actions/document-open"), QColor(230, 180, 60)));
-  Images->Add(Icon(QStringLiteral("actions/tab-new"), QColor(90, 140, 220)));
-  Images->Add(Icon(QStringLiteral("actions/edit-copy"), QColor(150, 150, 150)));
-  Images->Add(Icon(QStringLiteral("actions/edit-paste"), QColor(200, 160, 90)));
-  Images->Add(Icon(QStringLiteral("actions/system-search"), QColor(120, 120, 200)));
-  Images->Add(Icon(QStringLiteral("actions/document-save-as"), QColor(60, 120, 200)));
-  Images->Add(Icon(QStringLiteral("actions/document-print"), QColor(120, 120, 120)));
-  Images->Add(Icon(QStringLiteral("apps/internet-mail"), QColor(220, 200, 120)));
-  Images->Add(Icon(QStringLiteral("places/network-server"), QColor(100, 160, 100)));
-  Images->Add(Icon(QStringLiteral("places/folder"), QColor(230, 200, 90)));
-  Images->Add(Icon(QStringLiteral("apps/internet-news-reader"), QColor(220, 120, 60)));
+  // The list's pictures by the menu's and the trees' indexes: open a link,
+  // add, copy, import, zoom, save, print, e-mail, server, folder, feeds.
+  for (const int Icon : {25, 4, 48, 128, 18, 190, 167, 75, 113, 111, 83})
+    if (GlobalImgLibrary->LoadImage(Icon, Images, 16, 16) < 0) return 1;
 
   bool Ok = Save(RenderPopupMenu(*Owner, *Images), Folder + QStringLiteral("/popup-menu.png"));
   {
@@ -222,5 +210,8 @@ int main(int argc, char** argv) {
     auto Form = TComponent::Create<TCustomForm>();
     Ok = Save(RenderTreeView(*Form, *Images), Folder + QStringLiteral("/tree-view.png")) && Ok;
   }
+  Owner.reset();
+  DestroyGlobalImgLibrary();
+  win::SetSystemFolders(nullptr);
   return Ok ? 0 : 1;
 }
