@@ -27,8 +27,14 @@ build: configure
 test: build
 	@bash scripts/run-tests $(BUILD_DIR) $(JOBS)
 
-run: build
-	@$(BUILD_DIR)/src/app/quillmere
+# The program runs from an optimised build of its own (with debug information),
+# so the unoptimised test build stays incremental.
+run: bootstrap
+	@cmake -S . -B build-run -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" \
+	  -DCMAKE_C_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" >/dev/null
+	@cmake --build build-run -j $(JOBS) --target quillmere
+	@build-run/src/app/quillmere
 
 bench: bootstrap
 	@cmake -S . -B build-bench -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release -DQUILL_BENCH=ON \
@@ -61,4 +67,4 @@ fuzz: bootstrap
 	fi
 
 clean:
-	@rm -rf build build-asan build-tsan build-bench build-fuzz
+	@rm -rf build build-asan build-tsan build-bench build-fuzz build-run
