@@ -126,9 +126,18 @@ void TControlWidget::paintEvent(QPaintEvent* aEvent) {
   };
   QPainter Painter(this);
   QPoint Origin;
-  if (QImage* Shared = SharedSurface(Painter, Origin)) {
-    // The control draws straight into the window's image: no copy of its own.
+  QImage* Shared = SharedSurface(Painter, Origin);
+  if (Shared != nullptr) {
     Painter.end();
+    // A painter of an outer render may still hold the image: then the control
+    // paints through an image of its own as below.
+    if (Shared->paintingActive()) {
+      Shared = nullptr;
+      Painter.begin(this);
+    }
+  }
+  if (Shared != nullptr) {
+    // The control draws straight into the window's image: no copy of its own.
     gfx::TDeviceContext DC(*Shared, Origin, Region.translated(Origin));
     Run(DC);
   } else {
@@ -145,18 +154,20 @@ void TControlWidget::resizeEvent(QResizeEvent*) {
   Guarded([&] { FControl.WindowResized(width(), height()); });
 }
 
-void TControlWidget::mousePressEvent(QMouseEvent* aEvent) {
-  NoteInputModifiers(aEvent->modifiers());
+void TControlWidget::mousePressEvent(QMouseEvent* aEvent) { Mouse(*aEvent); }
+
+void TControlWidget::mouseReleaseEvent(QMouseEvent* aEvent) { Mouse(*aEvent); }
+
+void TControlWidget::mouseDoubleClickEvent(QMouseEvent* aEvent) { Mouse(*aEvent); }
+
+void TControlWidget::mouseMoveEvent(QMouseEvent* aEvent) { Mouse(*aEvent); }
+
+void TControlWidget::Mouse(const QMouseEvent& aEvent) {
+  NoteInputModifiers(aEvent.modifiers());
   win::WPARAM W;
   win::LPARAM L;
-  if (const win::UINT Msg = MouseMessageOf(*aEvent, W, L)) Guarded([&] { TWinControl::DeliverInput(FControl, Msg, W, L); });
+  if (const win::UINT Msg = MouseMessageOf(aEvent, W, L)) Guarded([&] { TWinControl::DeliverInput(FControl, Msg, W, L); });
 }
-
-void TControlWidget::mouseReleaseEvent(QMouseEvent* aEvent) { mousePressEvent(aEvent); }
-
-void TControlWidget::mouseDoubleClickEvent(QMouseEvent* aEvent) { mousePressEvent(aEvent); }
-
-void TControlWidget::mouseMoveEvent(QMouseEvent* aEvent) { mousePressEvent(aEvent); }
 
 void TControlWidget::wheelEvent(QWheelEvent* aEvent) {
   NoteInputModifiers(aEvent->modifiers());

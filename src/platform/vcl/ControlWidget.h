@@ -40,6 +40,8 @@ class TControlWidget final : public QWidget {
   bool focusNextPrevChild(bool aNext) override;
 
  private:
+  void Mouse(const QMouseEvent& aEvent);
+
   TWinControl& FControl;
   // The size at which the control last painted: a paint it skips at another
   // size would show whatever the window's surface held, so the area is filled.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QWidget>
 #include <atomic>
 #include <thread>
@@ -320,4 +321,44 @@ TEST(ControlsTabOrder, TabOrderIsPlaceAmongSiblingsAndDrivesFocusMoves) {
   B1->SetEnabled(false);
   EXPECT_EQ(Form->FindNextControl(A, true), B2) << "a disabled control is passed over";
   EXPECT_EQ(Form->FindNextControl(nullptr, true), C);
+}
+
+namespace {
+
+// Fills its area and writes a line of text, which goes through a QPainter of
+// the context.
+class TTextControl : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+
+ protected:
+  void PaintWindow(gfx::HDC aDC) override {
+    aDC->FillRect(ClientRect(), gfx::CreateSolidBrush(gfx::RGB(200, 0, 0)));
+    aDC->SetBkMode(gfx::TRANSPARENT);
+    aDC->SetTextColor(gfx::RGB(0, 0, 255));
+    aDC->TextOutW(2, 2, QStringLiteral("WWWW"));
+  }
+};
+
+int BluePixels(const QImage& aImage) {
+  int Count = 0;
+  for (int Y = 0; Y < aImage.height(); ++Y)
+    for (int X = 0; X < aImage.width(); ++X) Count += qBlue(aImage.pixel(X, Y)) > 128 && qRed(aImage.pixel(X, Y)) < 128;
+  return Count;
+}
+
+}  // namespace
+
+TEST(ControlsPaint, AControlRenderedByAnOuterPainterStillPaintsItsText) {
+  EnsureApplication();
+  auto Control = TComponent::Create<TTextControl>();
+  Control->SetBounds(0, 0, 60, 20);
+  QImage Target(70, 30, QImage::Format_RGB32);
+  Target.fill(Qt::white);
+  QPainter Painter(&Target);
+  Control->Widget()->render(&Painter, QPoint(5, 5));
+  Painter.end();
+  EXPECT_EQ(Target.pixel(5, 5) & 0xFFFFFFu, 0xC80000u);
+  EXPECT_EQ(Target.pixel(65, 25) & 0xFFFFFFu, 0xFFFFFFu);
+  EXPECT_GT(BluePixels(Target), 10);
 }

@@ -237,7 +237,9 @@ TEST(Input, KeyMessagesCarryKeyDataAndTheKeyStateOfTheirTime) {
   std::vector<MSG> Seen;
   Application()->OnMessage = [&](MSG& aMsg, bool&) {
     Seen.push_back(aMsg);
-    if (aMsg.message == WM_SYSKEYDOWN) EXPECT_LT(GetKeyState(VK_MENU), 0);
+    if (aMsg.message == WM_SYSKEYDOWN) {
+      EXPECT_LT(GetKeyState(VK_MENU), 0);
+    }
   };
   TShiftState Shift;
   Plain->OnKeyDown = [&](TObject*, int&, TShiftState aShift) { Shift = aShift; };
