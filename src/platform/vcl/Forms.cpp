@@ -62,8 +62,12 @@ void TCustomForm::ApplyFrame() {
   if (FStayOnTop) Flags |= Qt::WindowStaysOnTopHint;
   const bool WasVisible = Widget()->isVisible();
   Widget()->setWindowFlags(Flags);
-  SetFixedWindowSize(FBorderStyle == bsSingle || FBorderStyle == bsDialog || FBorderStyle == bsToolWindow);
+  SetFixedWindowSize(FixedFrame());
   if (WasVisible) Widget()->show();
+}
+
+bool TCustomForm::FixedFrame() const {
+  return FBorderStyle == bsSingle || FBorderStyle == bsDialog || FBorderStyle == bsToolWindow;
 }
 
 TRect TCustomForm::NormalBounds() const { return FWindowState == wsNormal ? BoundsRect() : FNormalBounds; }
@@ -79,7 +83,7 @@ void TCustomForm::SetWindowState(TWindowState aValue) {
   Widget()->setWindowState(States);
   FApplyingState = false;
   if (aValue == wsNormal) {
-    SetFixedWindowSize(FBorderStyle == bsSingle || FBorderStyle == bsDialog || FBorderStyle == bsToolWindow);
+    SetFixedWindowSize(FixedFrame());
     SetBounds(FNormalBounds.Left, FNormalBounds.Top, FNormalBounds.Right - FNormalBounds.Left,
               FNormalBounds.Bottom - FNormalBounds.Top);
   } else if (aValue == wsMaximized) {

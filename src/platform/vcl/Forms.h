@@ -73,6 +73,8 @@ class TCustomForm : public TWinControl {
   friend class TControlWidget;
   void EndModal();
   void ApplyFrame();
+  // A frame the user cannot drag to another size.
+  bool FixedFrame() const;
   void ApplyPosition();
   // The window manager changed the state (the user maximised the window).
   void WindowStateChanged();
