@@ -23,7 +23,7 @@
 namespace {
 
 // Painting needs no display: the platform is chosen before the first widget exists.
-const bool kOffscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+[[maybe_unused]] const bool kOffscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
