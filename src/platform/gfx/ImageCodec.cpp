@@ -1,0 +1,219 @@
+#include "platform/gfx/ImageCodec.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+namespace gfx {
+
+namespace {
+
+constexpr int kFileHeaderSize = 14;
+constexpr int kInfoHeaderSize = 40;
+constexpr quint32 kBI_RGB = 0;
+constexpr quint32 kBI_BITFIELDS = 3;
+
+bool WithinLimits(qint64 aWidth, qint64 aHeight) {
+  return aWidth > 0 && aHeight > 0 && aWidth <= kMaxImageDimension && aHeight <= kMaxImageDimension &&
+         aWidth * aHeight <= kMaxImagePixels;
+}
+
+quint16 Read16(const QByteArray& aData, qsizetype aOffset) {
+  return qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(aData.constData()) + aOffset);
+}
+
+quint32 Read32(const QByteArray& aData, qsizetype aOffset) {
+  return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(aData.constData()) + aOffset);
+}
+
+// An uncompressed 32-bit BMP, the one kind whose fourth byte Qt's own reader drops.
+struct TBMP32Layout {
+  int Width = 0;
+  int Height = 0;
+  bool TopDown = false;
+  qsizetype PixelOffset = 0;
+  bool HasAlpha = false;  // the header says the fourth byte is alpha or leaves it to us
+};
+
+bool ReadBMP32Layout(const QByteArray& aData, TBMP32Layout& aLayout) {
+  if (aData.size() < kFileHeaderSize + kInfoHeaderSize || aData[0] != 'B' || aData[1] != 'M') return false;
+  const quint32 InfoSize = Read32(aData, 14);
+  if (InfoSize < kInfoHeaderSize || qsizetype(kFileHeaderSize) + InfoSize > aData.size()) return false;
+  const qint32 Width = static_cast<qint32>(Read32(aData, 18));
+  const qint32 Height = static_cast<qint32>(Read32(aData, 22));
+  if (Read16(aData, 26) != 1 || Read16(aData, 28) != 32) return false;
+  const quint32 Compression = Read32(aData, 30);
+  if (Compression == kBI_BITFIELDS) {
+    // The masks follow a 40-byte header and sit inside the longer ones.
+    const qsizetype MaskAt = kFileHeaderSize + kInfoHeaderSize;
+    if (MaskAt + 12 > aData.size()) return false;
+    if (Read32(aData, MaskAt) != 0x00FF0000 || Read32(aData, MaskAt + 4) != 0x0000FF00 ||
+        Read32(aData, MaskAt + 8) != 0x000000FF)
+      return false;
+    aLayout.HasAlpha = InfoSize >= 56 && MaskAt + 16 <= aData.size() && Read32(aData, MaskAt + 12) == 0xFF000000;
+  } else if (Compression == kBI_RGB) {
+    aLayout.HasAlpha = true;
+  } else {
+    return false;
+  }
+  if (Width <= 0 || Height == 0 || Height == INT32_MIN) return false;
+  aLayout.Width = Width;
+  aLayout.Height = Height < 0 ? -Height : Height;
+  aLayout.TopDown = Height < 0;
+  aLayout.PixelOffset = Read32(aData, 10);
+  return true;
+}
+
+bool DecodeBMP32(const QByteArray& aData, const TBMP32Layout& aLayout, TImageData& aImage) {
+  if (!WithinLimits(aLayout.Width, aLayout.Height)) return false;
+  const qsizetype RowBytes = qsizetype(aLayout.Width) * 4;
+  if (aLayout.PixelOffset < kFileHeaderSize + kInfoHeaderSize ||
+      aLayout.PixelOffset + RowBytes * aLayout.Height > aData.size())
+    return false;
+  if (!aImage.Resize(aLayout.Width, aLayout.Height)) return false;
+  const uchar* Source = reinterpret_cast<const uchar*>(aData.constData()) + aLayout.PixelOffset;
+  bool AnyAlpha = false;
+  for (int Row = 0; Row < aLayout.Height; ++Row) {
+    const uchar* Line = Source + RowBytes * (aLayout.TopDown ? Row : aLayout.Height - 1 - Row);
+    for (int X = 0; X < aLayout.Width; ++X) {
+      const quint32 Value = qFromLittleEndian<quint32>(Line + X * 4);
+      AnyAlpha = AnyAlpha || (Value >> 24) != 0;
+      aImage.SetPixel(X, Row, Value);
+    }
+  }
+  if (!aLayout.HasAlpha || !AnyAlpha) {
+    quint32* Pixels = reinterpret_cast<quint32*>(aImage.Pixels.data());
+    for (qsizetype i = 0; i < qsizetype(aImage.Width) * aImage.Height; ++i) Pixels[i] |= 0xFF000000u;
+  }
+  return true;
+}
+
+bool FromQImage(const QImage& aSource, TImageData& aImage) {
+  if (aSource.isNull() || !WithinLimits(aSource.width(), aSource.height())) return false;
+  const QImage Straight = aSource.convertToFormat(QImage::Format_ARGB32);
+  if (!aImage.Resize(Straight.width(), Straight.height())) return false;
+  for (int Row = 0; Row < Straight.height(); ++Row)
+    std::memcpy(aImage.Pixels.data() + qsizetype(Row) * Straight.width() * 4, Straight.constScanLine(Row),
+                static_cast<size_t>(Straight.width()) * 4);
+  return true;
+}
+
+// A view of the pixels for Qt's painting routines; valid while aImage lives.
+QImage AsQImage(const TImageData& aImage) {
+  return QImage(reinterpret_cast<const uchar*>(aImage.Pixels.constData()), aImage.Width, aImage.Height,
+                static_cast<qsizetype>(aImage.Width) * 4, QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+quint32 TImageData::Pixel(int aX, int aY) const {
+  if (Empty() || aX < 0 || aY < 0 || aX >= Width || aY >= Height) return 0;
+  quint32 Value;
+  std::memcpy(&Value, Pixels.constData() + (qsizetype(aY) * Width + aX) * 4, 4);
+  return Value;
+}
+
+void TImageData::SetPixel(int aX, int aY, quint32 aValue) {
+  if (Empty() || aX < 0 || aY < 0 || aX >= Width || aY >= Height) return;
+  std::memcpy(Pixels.data() + (qsizetype(aY) * Width + aX) * 4, &aValue, 4);
+}
+
+bool TImageData::Resize(int aWidth, int aHeight, quint32 aFill) {
+  Width = 0;
+  Height = 0;
+  Pixels.clear();
+  if (!WithinLimits(aWidth, aHeight)) return false;
+  Pixels.resize(qsizetype(aWidth) * aHeight * 4);
+  Width = aWidth;
+  Height = aHeight;
+  quint32* Words = reinterpret_cast<quint32*>(Pixels.data());
+  std::fill(Words, Words + qsizetype(aWidth) * aHeight, aFill);
+  return true;
+}
+
+bool ReadImageSize(const QByteArray& aData, int& aWidth, int& aHeight) {
+  aWidth = 0;
+  aHeight = 0;
+  TBMP32Layout Layout;
+  if (ReadBMP32Layout(aData, Layout)) {
+    aWidth = Layout.Width;
+    aHeight = Layout.Height;
+    return true;
+  }
+  QByteArray Copy = aData;
+  QBuffer Buffer(&Copy);
+  if (!Buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader Reader(&Buffer);
+  const QSize Size = Reader.size();
+  if (!Size.isValid() || Size.isEmpty()) return false;
+  aWidth = Size.width();
+  aHeight = Size.height();
+  return true;
+}
+
+bool DecodeImage(const QByteArray& aData, TImageData& aImage) {
+  aImage = TImageData();
+  if (aData.isEmpty()) return false;
+  TBMP32Layout Layout;
+  if (ReadBMP32Layout(aData, Layout)) {
+    if (DecodeBMP32(aData, Layout, aImage)) return true;
+    aImage = TImageData();
+    return false;
+  }
+  QByteArray Copy = aData;
+  QBuffer Buffer(&Copy);
+  if (!Buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader Reader(&Buffer);
+  const QSize Declared = Reader.size();
+  if (Declared.isValid() && !WithinLimits(Declared.width(), Declared.height())) return false;
+  const QImage Decoded = Reader.read();
+  if (!FromQImage(Decoded, aImage)) {
+    aImage = TImageData();
+    return false;
+  }
+  return true;
+}
+
+bool ScaleImage(const TImageData& aSource, int aWidth, int aHeight, TImageData& aResult) {
+  if (aSource.Empty() || !WithinLimits(aWidth, aHeight)) return false;
+  // Averaging straight-alpha pixels would bleed the colour of transparent ones
+  // into the edges; premultiplied pixels average correctly.
+  const QImage Scaled = AsQImage(aSource)
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                            .scaled(aWidth, aHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  TImageData Result;
+  if (!FromQImage(Scaled, Result)) return false;
+  aResult = std::move(Result);
+  return true;
+}
+
+QByteArray EncodeBMP32(const TImageData& aImage) {
+  if (aImage.Empty()) return {};
+  const qsizetype PixelBytes = qsizetype(aImage.Width) * aImage.Height * 4;
+  const qsizetype FileSize = kFileHeaderSize + kInfoHeaderSize + PixelBytes;
+  if (FileSize > 0xFFFFFFFFLL) return {};
+  QByteArray Result(FileSize, '\0');
+  uchar* Out = reinterpret_cast<uchar*>(Result.data());
+  Out[0] = 'B';
+  Out[1] = 'M';
+  qToLittleEndian<quint32>(static_cast<quint32>(FileSize), Out + 2);
+  qToLittleEndian<quint32>(kFileHeaderSize + kInfoHeaderSize, Out + 10);
+  qToLittleEndian<quint32>(kInfoHeaderSize, Out + 14);
+  qToLittleEndian<qint32>(aImage.Width, Out + 18);
+  qToLittleEndian<qint32>(aImage.Height, Out + 22);
+  qToLittleEndian<quint16>(1, Out + 26);
+  qToLittleEndian<quint16>(32, Out + 28);
+  qToLittleEndian<quint32>(kBI_RGB, Out + 30);
+  qToLittleEndian<quint32>(static_cast<quint32>(PixelBytes), Out + 34);
+  uchar* Pixels = Out + kFileHeaderSize + kInfoHeaderSize;
+  for (int Row = 0; Row < aImage.Height; ++Row) {
+    uchar* Line = Pixels + qsizetype(aImage.Height - 1 - Row) * aImage.Width * 4;
+    for (int X = 0; X < aImage.Width; ++X) qToLittleEndian<quint32>(aImage.Pixel(X, Row), Line + X * 4);
+  }
+  return Result;
+}
+
+}  // namespace gfx
