@@ -240,11 +240,11 @@ struct THistoryInfo {
   TDateTime URIDate = 0;
 };
 
-// A history query result as three parallel lists owned by the requester.
+// A history query result as three parallel lists: line i of each is one row.
 struct THistoryData {
-  QStringList* URISL = nullptr;
-  QStringList* TitleSL = nullptr;
-  QStringList* DateSL = nullptr;
+  QStringList URISL;
+  QStringList TitleSL;
+  QStringList DateSL;
 };
 
 // A bookmark completion query; SearchID matches the answer to the query.

@@ -46,4 +46,23 @@ inline constexpr QLatin1String stup_url("stup_url");
 inline constexpr QLatin1String ua_domain("ua_domain");
 inline constexpr QLatin1String ua_type("ua_type");
 inline constexpr QLatin1String ua_text("ua_text");
+// cache.db: cache
+inline constexpr QLatin1String rsc_urihash("rsc_urihash");
+inline constexpr QLatin1String rsc_datastream("rsc_datastream");
+inline constexpr QLatin1String rsc_lastmodified("rsc_lastmodified");
+inline constexpr QLatin1String rsc_expires("rsc_expires");
+inline constexpr QLatin1String rsc_date("rsc_date");
+inline constexpr QLatin1String rsc_responsetime("rsc_responsetime");
+inline constexpr QLatin1String rsc_requesttime("rsc_requesttime");
+inline constexpr QLatin1String rsc_age("rsc_age");
+inline constexpr QLatin1String rsc_etag("rsc_etag");
+inline constexpr QLatin1String rsc_cachecontrol("rsc_cachecontrol");
+inline constexpr QLatin1String rsc_charset("rsc_charset");
+inline constexpr QLatin1String rsc_contenttype("rsc_contenttype");
+// history
+inline constexpr QLatin1String his_uri("his_uri");
+inline constexpr QLatin1String his_title("his_title");
+inline constexpr QLatin1String his_date("his_date");
+inline constexpr QLatin1String his_tabdate("his_tabdate");
+inline constexpr QLatin1String his_uridate("his_uridate");
 }  // namespace dbcol

@@ -623,6 +623,24 @@ bool TDatabaseThread::ColumnToStream(sqlite3_stmt* aStatement, int aColumn, std:
   }
 }
 
+bool TDatabaseThread::ColumnToBitmap(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<gfx::TImageData>& aBitmap) {
+  try {
+    std::unique_ptr<QBuffer> stream;
+    if (!ColumnToStream(aStatement, aColumn, stream)) return false;
+    if (!aBitmap) aBitmap = std::make_unique<gfx::TImageData>();
+    return gfx::DecodeImage(stream->data(), *aBitmap) && !aBitmap->Empty();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TDatabaseThread::GraphicToBlob(const gfx::TImageData* aGraphic, QByteArray& aBuffer) {
+  aBuffer.clear();
+  if (aGraphic == nullptr || aGraphic->Empty()) return false;
+  aBuffer = gfx::EncodeBMP32(*aGraphic);
+  return !aBuffer.isEmpty();
+}
+
 // --- Notices ----------------------------------------------------------------
 
 void TDatabaseThread::SendDMMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {

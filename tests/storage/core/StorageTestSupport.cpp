@@ -50,3 +50,8 @@ void TRecordingDatabaseOwner::ClearMessages() {
   std::lock_guard lock(FLock);
   FMessages.clear();
 }
+
+void TRecordingDatabaseOwner::ClearStatuses() {
+  std::lock_guard lock(FLock);
+  FStatuses.clear();
+}

@@ -27,6 +27,7 @@ class TRecordingDatabaseOwner : public IDatabaseOwner {
   // The reported outcome for the bit: -1 none, 0 failure, 1 success.
   int StatusOf(unsigned aStatusBit) const;
   void ClearMessages();
+  void ClearStatuses();
 
  private:
   mutable std::mutex FLock;
