@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "foundation/uCharSetList.h"
 #include "foundation/uCodePageConverter.h"
@@ -220,10 +221,11 @@ bool TResourceElement::SaveToStream(QIODevice* aStream) {
 bool TResourceElement::SaveToFile(const QString& aFileName) {
   TCSGuard Guard(&RawDataStreamCS);
   if (!Guard || !RawDataStream || !HasContents || aFileName.isEmpty()) return false;
-  QFile Out(aFileName);
-  if (!Out.open(QIODevice::WriteOnly | QIODevice::Truncate) || Out.write(*RawDataStream) != RawDataStream->size())
+  // Written beside the target and renamed over it at the end, so a failed write
+  // leaves the previous file (a suffix list, a phishing list) whole.
+  QSaveFile Out(aFileName);
+  if (!Out.open(QIODevice::WriteOnly) || Out.write(*RawDataStream) != RawDataStream->size() || !Out.commit())
     return false;
-  Out.close();
   MarkAsDownloaded(aFileName);
   return true;
 }

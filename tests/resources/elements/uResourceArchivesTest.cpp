@@ -4,23 +4,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "ArchiveFixtures.h"
 #include "resources/elements/uResourceArchives.h"
 #include "support/ExternalTool.h"
 
 namespace {
 
-QByteArray ReadFile(const QString& aPath) {
-  QFile f(aPath);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 const QByteArray kPayload = QByteArray("Line of downloaded text.\n").repeated(200);
 
-QByteArray Gzip() {
-  const TToolResult r = RunTool(QStringLiteral("/usr/bin/gzip"), {QStringLiteral("-c")}, kPayload);
-  EXPECT_TRUE(r.finished && r.exitCode == 0);
-  return r.output;
-}
+QByteArray Gzip() { return GzipOf(kPayload); }
 
 QByteArray PythonZlib() {
   const TToolResult r = RunTool(QStringLiteral("/usr/bin/python3"),
@@ -60,21 +52,6 @@ TEST(ResourceArchives, FailedInflationLeavesNoFileAndNamesStayInside) {
                                  &target));
   EXPECT_EQ(target, dir.path() + QStringLiteral("/escape.txt"));
   EXPECT_FALSE(DecompressZLIBData(Gzip(), dir.path(), QStringLiteral(".."), kDownloadDecompressLimit));
-}
-
-// Builds an archive with the real zip tool from a staging folder.
-QByteArray ZipOf(const QString& aWorkDir, const QStringList& aEntries, const QStringList& aExtraArgs = {}) {
-  const QString archive = aWorkDir + QStringLiteral("/out.zip");
-  QFile::remove(archive);
-  // zip runs inside the staging folder so that "../x" stays a stored name.
-  QStringList args{QStringLiteral("-c"),
-                   QStringLiteral("import os,subprocess,sys;os.chdir(sys.argv[1]);"
-                                  "sys.exit(subprocess.call(['zip','-q']+sys.argv[2:]))"),
-                   aWorkDir + QStringLiteral("/stage")};
-  args << aExtraArgs << archive << aEntries;
-  const TToolResult r = RunTool(QStringLiteral("/usr/bin/python3"), args);
-  EXPECT_TRUE(r.finished && r.exitCode == 0) << r.errors.constData();
-  return ReadFile(archive);
 }
 
 TEST(ResourceArchives, ZipExtractsAndRefusesEscapesAndLinks) {

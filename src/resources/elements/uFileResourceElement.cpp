@@ -1,0 +1,37 @@
+#include "resources/elements/uFileResourceElement.h"
+
+QString TFileResourceElement::DefaultExtension() const {
+  const qsizetype Dot = FFileName.lastIndexOf(QLatin1Char('.'));
+  return Dot < 0 ? QString() : FFileName.mid(Dot);
+}
+
+void TFileResourceElement::ProcessElement() {
+  bool Done = false;
+  if (GetRawStreamSize() > 0) {
+    switch (FCompressionType) {
+      case FILE_COMPRESSION_ZIP: Done = DecompressZIPStream(FFilePath); break;
+      case FILE_COMPRESSION_ZLIB: Done = DecompressZLIBStream(FFilePath, FFileName); break;
+      default:
+        HasContents = true;
+        Done = SaveToFile(FFilePath + FFileName);
+        break;
+    }
+  }
+  if (Done) {
+    SetTickCount();
+    HasContents = true;
+    SetStatus(RES_STATUS_OK);
+  } else {
+    HasContents = false;
+    SetStatus(RES_STATUS_PROCESSING_ERROR);
+  }
+  OwnerSetCompleted();
+}
+
+void TFileResourceElement::OwnerSetCompleted() {
+  try {
+    PostOwnerNotices(TOwnerNoticeKind::FileCompleted, NoticeFacts());
+  } catch (...) {
+    // Runs on a task child thread: an owner that cannot be told is left alone.
+  }
+}

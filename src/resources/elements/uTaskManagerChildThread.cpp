@@ -1,0 +1,60 @@
+#include "resources/elements/uTaskManagerChildThread.h"
+
+#include "platform/win/Messages.h"
+
+TTaskManagerChildThread::TTaskManagerChildThread(IResourceManagerLink* aDownloadManager, quint32 aThreadCount)
+    : TChildThread(aDownloadManager, aThreadCount) {
+  if (win::GdiplusStartup(&FToken, win::GdiplusStartupInput{}) != win::GpStatus::Ok) FToken = 0;
+}
+
+TTaskManagerChildThread::~TTaskManagerChildThread() {
+  // The body runs entries of this object; it ends before anything of it goes.
+  if (Started() && !Finished()) {
+    Terminate();
+    win::PostThreadMessage(ThreadID(), win::WM_QUIT, 0, 0);
+    WaitFor();
+  }
+  if (FToken != 0) win::GdiplusShutdown(FToken);
+}
+
+QString TTaskManagerChildThread::ThreadInfo() { return QStringLiteral("Task ") + TChildThread::ThreadInfo(); }
+
+void TTaskManagerChildThread::Execute() {
+  win::MSG Msg;
+  win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
+  SetCanReceiveMsgs();
+  try {
+    ProcessQueue();
+  } catch (...) {
+    // Entries catch their own failures; what is left here waits for the next wake-up.
+  }
+  while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
+    if (Msg.message == win::WM_QUIT) break;
+    try {
+      HandleChildMessage(Msg);
+    } catch (...) {
+      // As above.
+    }
+    win::DispatchMessage(Msg);
+  }
+}
+
+void TTaskManagerChildThread::ProcessCurrentResource() {
+  try {
+    QString BaseURI;
+    quint8 Priority = 0;
+    if (ClaimCurrentResource(BaseURI, Priority)) {
+      ApplyDownloadPriority(Priority);
+      // The queue lock is held while the entry runs, so a removal waits until the
+      // element is done with before the dispatcher frees it.
+      TCSGuard Guard(&ResourceListCS);
+      if (Guard && !Terminated()) {
+        if (TResourceListItem* Item = GetCurrentResourceListItem()) Item->ProcessResource();
+      }
+    }
+  } catch (...) {
+    // The thread asks for its next entry all the same.
+  }
+  SetPriority(win::TThreadPriority::tpNormal);
+  RequestNextResource();
+}
