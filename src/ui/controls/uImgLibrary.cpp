@@ -21,6 +21,7 @@
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
 #include "ui/controls/uImgLibraryPackages.h"
+#include "ui/controls/uMessagePageIcons.h"
 
 TImgLibrary* GlobalImgLibrary = nullptr;
 
@@ -447,9 +448,12 @@ void CreateGlobalImgLibrary() {
   auto Library = std::make_unique<TImgLibrary>();
   Library->AfterConstruction();
   GlobalImgLibrary = Library.release();
+  // Error pages carry their icon from the program's library.
+  RegisterMessagePageIconSource(std::make_shared<TImgLibraryMessageIcons>(*GlobalImgLibrary));
 }
 
 void DestroyGlobalImgLibrary() {
+  RegisterMessagePageIconSource(nullptr);
   std::unique_ptr<TImgLibrary> Library(GlobalImgLibrary);
   GlobalImgLibrary = nullptr;
 }
