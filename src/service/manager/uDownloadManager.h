@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastList.h"
@@ -23,9 +24,11 @@
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uManagerThreads.h"
 #include "service/settings/uDMSettings.h"
+#include "storage/core/uCacheDBOwner.h"
 #include "storage/core/uDatabaseOwner.h"
 
 class IResourceFetchThread;
+class TCachedElementFactory;
 class TContentTypeActionList;
 class TLanguageCodeList;
 class TResourceElement;
@@ -33,7 +36,7 @@ class TResourceElement;
 inline constexpr char kDMStatusMutexName[] = "Quillmere_dmstts_mutex";
 inline constexpr char kDownloaderMutexName[] = "Quillmere_dmdw_mutex";
 
-class TDownloadManager final : public TDMSettings, public IDatabaseOwner {
+class TDownloadManager final : public TDMSettings, public IDatabaseOwner, public ICacheDBOwner {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
   // Makes the thread of a row; throwing means the thread could not be created.
@@ -79,6 +82,15 @@ class TDownloadManager final : public TDMSettings, public IDatabaseOwner {
   void AddEmailUpdateJob();
   void AddFeedsUpdateJob();
   void AddNNTPUpdateJob();
+
+  // --- Cache database -----------------------------------------------------
+  // The next resource ID, from a locked counter; any thread.
+  quint32 GetNextResourceID();
+  // What the cache database thread asks, from its own thread too: the settings
+  // under the configuration lock, and the maker of cached copies' elements.
+  qint64 MaxDatabaseSize() override;
+  int MaxHistoryLongevity() override;
+  ICachedElementFactory* CachedElementFactory() override;
 
   // --- Hidden window and the owner ----------------------------------------
   // Posts to the hidden window; nothing without it. Any thread.
@@ -237,6 +249,10 @@ class TDownloadManager final : public TDMSettings, public IDatabaseOwner {
   std::unique_ptr<IDownloadFormViewer> FDownloadFormViewer;
   std::unique_ptr<IBookmarkManagerViewer> FBookmarkManagerViewer;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;
+  quint32 FResIDGenerator = 0;  // under ResIDGeneratorCS
+  // Made on first use; the cache thread reaches it until the threads are freed.
+  std::once_flag FCachedElementFactoryOnce;
+  std::shared_ptr<TCachedElementFactory> FCachedElementFactory;
 
   // The thread table's state, indexed by row; touched on the main thread only,
   // except the identifiers, which any thread may read.

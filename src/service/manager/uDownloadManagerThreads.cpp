@@ -5,6 +5,7 @@
 #include "foundation/uEventThread.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
+#include "service/manager/uCacheDBStarter.h"
 #include "service/manager/uDownloadManager.h"
 
 namespace {
@@ -31,6 +32,9 @@ void TDownloadManager::SetThreadFactory(TManagedThread aThread, TThreadFactory a
 }
 
 TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManagedThread aThread) {
+  if (aThread == TManagedThread::CacheDB) {
+    return [](TDownloadManager& aManager) { return NewCacheDBThread(&aManager, &aManager); };
+  }
   if (aThread != TManagedThread::Timer) return {};
   return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
     auto Timer = std::make_unique<TEventThread>(EVENT_THREAD_TASK_TICKING);

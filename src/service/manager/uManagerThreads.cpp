@@ -15,8 +15,7 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {DownloadManagerWorking, "FDownloadManagerWorkingThread", nullptr, 0x1, skPlain, std::nullopt, true},
     // Stand-in until the file-downloader manager thread lands: reports ready at once.
     {FileDownloaderManager, "FFileDownloaderManagerThread", nullptr, 0x4, skPlain, std::nullopt, true},
-    // Stand-in until the cache database thread lands: reports ready at once.
-    {CacheDB, "FCacheDBThread", "cache.db", 0x8, skPlain, std::nullopt, true},
+    {CacheDB, "FCacheDBThread", "cache.db", 0x8, skPlain, std::nullopt, false},
     // Stand-in until the bookmarks database thread lands: reports ready at once.
     {BookmarksDB, "FBookmarksDBThread", "bookmarks.db", 0x10, skPlain, std::nullopt, true},
     // Stand-in until the FTP bookmarks database thread lands: reports ready at once.

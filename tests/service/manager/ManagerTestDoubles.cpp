@@ -1,7 +1,11 @@
 #include "ManagerTestDoubles.h"
 
+#include <QDir>
 #include <cstdlib>
 #include <stdexcept>
+
+#include "foundation/uFileNames.h"
+#include "storage/core/uSQLite3Lib.h"
 
 TRecordingWindow::TRecordingWindow()
     : FHandle(win::CreateMessageWindow([this](win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
@@ -125,7 +129,11 @@ TPrivateDataFolders::TPrivateDataFolders() {
   if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) FOldConfig = qgetenv("XDG_CONFIG_HOME");
   qputenv("XDG_DATA_HOME", (FFolder.path() + QStringLiteral("/data")).toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (FFolder.path() + QStringLiteral("/config")).toLocal8Bit());
+  QDir().mkpath(DataFolder());
+  LoadSQLiteLibrary();
 }
+
+QString TPrivateDataFolders::DataFolder() const { return GetAppDataFolder(); }
 
 TPrivateDataFolders::~TPrivateDataFolders() {
   for (const auto& [Name, Old] : {std::pair{"XDG_DATA_HOME", FOldData}, std::pair{"XDG_CONFIG_HOME", FOldConfig}}) {

@@ -155,11 +155,15 @@ int ReportingRowCount();
 void ReportMainModuleBits(TDownloadManager& aManager);
 
 // Keeps the settings and data of the service objects under test out of the
-// user's own folders.
+// user's own folders. As the program's start-up does before it makes the service
+// object, it creates the data folder and loads SQLite, so the database threads
+// that exist open their files there.
 class TPrivateDataFolders {
  public:
   TPrivateDataFolders();
   ~TPrivateDataFolders();
+  // Where the databases go, ending in "/".
+  QString DataFolder() const;
 
  private:
   QTemporaryDir FFolder;
