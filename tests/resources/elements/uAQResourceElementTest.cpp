@@ -20,49 +20,6 @@ QString Suggestions(std::initializer_list<const char*> aData) {
   return xml + QStringLiteral("</toplevel>");
 }
 
-TEST(SuggestionsXML, TheAnswerFormat) {
-  struct {
-    const char* name;
-    QString xml;
-    QStringList expected;  // empty: the read fails
-  } const rows[] = {
-      {"two suggestions in order", Suggestions({"quill", "quill pen"}), {"quill", "quill pen"}},
-      {"names in other letter case",
-       "<TopLevel><completesuggestion><s data=\"a\"/></completesuggestion><COMPLETESUGGESTION><s data=\"b\"/>"
-       "</COMPLETESUGGESTION></TopLevel>",
-       {"a", "b"}},
-      {"white space and a declaration around the elements",
-       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<toplevel>\n  <CompleteSuggestion>\n    <suggestion data=\"x\"/>\n"
-       "  </CompleteSuggestion>\n</toplevel>\n",
-       {"x"}},
-      {"a first child without data adds nothing",
-       "<toplevel><CompleteSuggestion><suggestion/><s data=\"skipped\"/></CompleteSuggestion>"
-       "<CompleteSuggestion><s data=\"kept\"/></CompleteSuggestion></toplevel>",
-       {"kept"}},
-      {"an empty first child with data in the second adds nothing",
-       "<toplevel><CompleteSuggestion><s></s><s data=\"skipped\"/></CompleteSuggestion></toplevel>", {}},
-      {"text before the first child is that child",
-       "<toplevel><CompleteSuggestion>text<s data=\"skipped\"/></CompleteSuggestion></toplevel>", {}},
-      {"empty data is skipped", Suggestions({"", "y"}), {"y"}},
-      {"other children of the root are skipped",
-       "<toplevel><other><s data=\"no\"/></other><CompleteSuggestion><s data=\"yes\"/></CompleteSuggestion></toplevel>",
-       {"yes"}},
-      {"a childless suggestion adds nothing", "<toplevel><CompleteSuggestion/></toplevel>", {}},
-      {"predefined entities and character references",
-       "<toplevel><CompleteSuggestion><s data=\"a &amp; b &#233;\"/></CompleteSuggestion></toplevel>",
-       {QStringLiteral("a & b \u00E9")}},
-      {"another root", "<suggestions><CompleteSuggestion><s data=\"a\"/></CompleteSuggestion></suggestions>", {}},
-      {"not well-formed", "<toplevel><CompleteSuggestion><s data=\"a\"/></toplevel>", {}},
-      {"not XML", "quill, quill pen", {}},
-      {"empty", "", {}},
-  };
-  for (const auto& row : rows) {
-    QStringList read{QStringLiteral("kept before")};
-    EXPECT_EQ(ReadSuggestionsXML(row.xml, read), !row.expected.isEmpty()) << row.name;
-    EXPECT_EQ(read, QStringList{QStringLiteral("kept before")} + row.expected) << row.name;
-  }
-}
-
 TEST(SuggestionsXML, ADocumentTypeIsRefusedBeforeAnyEntityExpands) {
   const QString laughs = QStringLiteral(
       "<?xml version=\"1.0\"?><!DOCTYPE toplevel [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
@@ -117,6 +74,66 @@ std::unique_ptr<TAQResourceElement> Question(quint32 aID, const QString& aQuery,
   element->SetContentType(aContentType);
   element->CopyFromBuffer(aAnswer);
   return element;
+}
+
+TEST_F(AQResourceElement, AnswersAsATableProcessedOnATaskThread) {
+  struct {
+    const char* name;
+    QString xml;
+    QStringList expected;  // empty: the read fails
+  } const rows[] = {
+      {"two suggestions in order", Suggestions({"quill", "quill pen"}), {"quill", "quill pen"}},
+      {"names in other letter case",
+       "<TopLevel><completesuggestion><s data=\"a\"/></completesuggestion><COMPLETESUGGESTION><s data=\"b\"/>"
+       "</COMPLETESUGGESTION></TopLevel>",
+       {"a", "b"}},
+      {"white space and a declaration around the elements",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<toplevel>\n  <CompleteSuggestion>\n    <suggestion data=\"x\"/>\n"
+       "  </CompleteSuggestion>\n</toplevel>\n",
+       {"x"}},
+      {"a first child without data adds nothing",
+       "<toplevel><CompleteSuggestion><suggestion/><s data=\"skipped\"/></CompleteSuggestion>"
+       "<CompleteSuggestion><s data=\"kept\"/></CompleteSuggestion></toplevel>",
+       {"kept"}},
+      {"an empty first child with data in the second adds nothing",
+       "<toplevel><CompleteSuggestion><s></s><s data=\"skipped\"/></CompleteSuggestion></toplevel>", {}},
+      {"text before the first child is that child",
+       "<toplevel><CompleteSuggestion>text<s data=\"skipped\"/></CompleteSuggestion></toplevel>", {}},
+      {"empty data is skipped", Suggestions({"", "y"}), {"y"}},
+      {"other children of the root are skipped",
+       "<toplevel><other><s data=\"no\"/></other><CompleteSuggestion><s data=\"yes\"/></CompleteSuggestion></toplevel>",
+       {"yes"}},
+      {"a childless suggestion adds nothing", "<toplevel><CompleteSuggestion/></toplevel>", {}},
+      {"predefined entities and character references",
+       "<toplevel><CompleteSuggestion><s data=\"a &amp; b &#233;\"/></CompleteSuggestion></toplevel>",
+       {QStringLiteral("a & b \u00E9")}},
+      {"another root", "<suggestions><CompleteSuggestion><s data=\"a\"/></CompleteSuggestion></suggestions>", {}},
+      {"not well-formed", "<toplevel><CompleteSuggestion><s data=\"a\"/></toplevel>", {}},
+      {"not XML", "quill, quill pen", {}},
+      {"empty", "", {}},
+      {"an entity-expanding document type",
+       "<!DOCTYPE toplevel [<!ENTITY q \"quill\"><!ENTITY r \"&q;&q;&q;&q;\">]>"
+       "<toplevel><CompleteSuggestion><s data=\"&r;\"/></CompleteSuggestion></toplevel>",
+       {}},
+  };
+  TSuggestionsManagerDouble manager;
+  TWindowRecorder panel;
+  std::vector<std::unique_ptr<TAQResourceElement>> elements;
+  TTaskManagerChildThread thread(nullptr, 1);
+  quint32 id = 100;
+  for (const auto& row : rows) {
+    elements.push_back(Question(++id, QStringLiteral("q"), QStringLiteral("text/xml; charset=UTF-8"),
+                                row.xml.toUtf8(), manager, panel.Handle()));
+    thread.AddResource(elements.back().get());
+  }
+  thread.Start();
+  ASSERT_TRUE(panel.AwaitCount(std::size(rows)));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const auto& row = rows[i];
+    TAQResourceElement& element = *elements[i];
+    EXPECT_EQ(element.Suggestions(), row.expected) << row.name;
+    EXPECT_EQ(element.Status(), row.expected.isEmpty() ? RES_STATUS_PROCESSING_ERROR : RES_STATUS_OK) << row.name;
+  }
 }
 
 TEST_F(AQResourceElement, WhatItIsBeforeProcessing) {

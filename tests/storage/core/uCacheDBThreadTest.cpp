@@ -75,7 +75,8 @@ TEST_F(CacheDB, ANewFileHasTheSchemaAndAnnouncesTwoTables) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(thread->Status(), THREAD_STATUS_IDLE);
   EXPECT_EQ(thread->ThreadsInfo(), QStringLiteral("CacheDB (%1) - Status: 'IDLE'").arg(thread->ThreadID()));
-  EXPECT_EQ(thread->Priority(), win::TThreadPriority::tpLower);
+  // Lowered right after the report.
+  EXPECT_TRUE(win::RunUntil([&] { return thread->Priority() == win::TThreadPriority::tpLower; }, 5000));
   EXPECT_EQ(owner.CountMessages(DB_CREATING_MSG), 2) << "dbversion and cache; history comes silently";
   EXPECT_EQ(owner.CountMessages(DB_UPGRADING_MSG), 0);
   EXPECT_EQ(TCacheDBThread(nullptr, nullptr).GetMutexName(), QStringLiteral("Quillmere_cachedb_mutex"));
