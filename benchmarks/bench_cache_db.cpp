@@ -122,6 +122,20 @@ struct TFixture {
   }
 };
 
+// The rows the file holds, read by the command outside the timing.
+int StoredRows(const QString& aFile) {
+  QProcess sqlite;
+  sqlite.start(QStringLiteral("/usr/bin/sqlite3"), {aFile, QStringLiteral("SELECT count(*) FROM cache;")});
+  sqlite.waitForFinished(60000);
+  return sqlite.readAllStandardOutput().trimmed().toInt();
+}
+
+void CheckStored(benchmark::State& aState, const QString& aFile) {
+  aState.PauseTiming();
+  if (StoredRows(aFile) != kResources) aState.SkipWithError("not every resource was stored");
+  aState.ResumeTiming();
+}
+
 // The message layer and SQLite are set up once, before the first figure.
 bool Ready() {
   static const bool ready = [] {
@@ -142,6 +156,7 @@ void BM_CacheStore(benchmark::State& state) {
     for (TResource& r : Resources()) fixture.thread->StoreResourceElement(&r);
     fixture.thread->Mutex().Release();
     fixture.Barrier();
+    CheckStored(state, fixture.folder.filePath(QStringLiteral("cache.db")));
   }
   state.SetItemsProcessed(state.iterations() * kResources);
 }
@@ -154,6 +169,7 @@ void BM_CacheStoreAsTheyCome(benchmark::State& state) {
     state.ResumeTiming();
     for (TResource& r : Resources()) fixture.thread->StoreResourceElement(&r);
     fixture.Barrier();
+    CheckStored(state, fixture.folder.filePath(QStringLiteral("cache.db")));
   }
   state.SetItemsProcessed(state.iterations() * kResources);
 }
@@ -180,6 +196,7 @@ void BM_CacheStore_Peer_sqlite3(benchmark::State& state) {
     sqlite.closeWriteChannel();
     sqlite.waitForFinished(600000);
     if (sqlite.exitCode() != 0) state.SkipWithError("sqlite3 failed");
+    CheckStored(state, file);
   }
   state.SetItemsProcessed(state.iterations() * kResources);
 }
