@@ -5,8 +5,8 @@
 #include "foundation/uEventThread.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
-#include "service/manager/uCacheDBStarter.h"
 #include "service/manager/uDownloadManager.h"
+#include "storage/core/uCacheDBThread.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void TDownloadManager::SetThreadFactory(TManagedThread aThread, TThreadFactory a
 
 TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManagedThread aThread) {
   if (aThread == TManagedThread::CacheDB) {
-    return [](TDownloadManager& aManager) { return NewCacheDBThread(&aManager, &aManager); };
+    return [](TDownloadManager& aManager) { return CreateDatabaseThread<TCacheDBThread>(&aManager, &aManager); };
   }
   if (aThread != TManagedThread::Timer) return {};
   return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {

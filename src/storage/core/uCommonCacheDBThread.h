@@ -15,12 +15,6 @@
 #include "storage/core/uDatabaseThread.h"
 #include "storage/core/uResourceInfoItem.h"
 
-// Request posted by the thread's own queueing (both parameters 0).
-constexpr win::UINT DB_STORE_RESOURCES_MSG = 32864;
-// Request (WPARAM: reply window) and its reply (WPARAM: 1 success, 0 failure).
-constexpr win::UINT DB_CLEAR_CACHE_MSG = 32868;
-constexpr win::UINT DB_CACHE_CLEARED_MSG = 32882;
-
 // Entries wait only while a batch is written or the file is locked or damaged; a
 // healthy thread drains the queue far faster than pages arrive. The bounds keep a
 // stalled file from holding a copy of everything fetched for the rest of the run:

@@ -22,15 +22,20 @@
   X(DM_FAVICONS_UPDATED_MSG, 32840)                                                                              \
   X(DM_DOWNLOAD_COUNT_MSG, 32841)                                                                                \
   X(DM_FREE_ANNOUNCER_MSG, 32842)                                                                                \
+  /* the cache thread's own queueing (both parameters 0) */                                                      \
+  X(DB_STORE_RESOURCES_MSG, 32864)                                                                               \
   /* requests every database thread answers (WPARAM: the reply window) */                                        \
   X(DB_FULL_CHECK_MSG, 32865)                                                                                    \
   X(DB_QUICK_CHECK_MSG, 32866)                                                                                   \
   X(DB_VACUUM_MSG, 32867)                                                                                        \
+  /* asks the cache thread to empty the cache (WPARAM: the reply window) */                                      \
+  X(DB_CLEAR_CACHE_MSG, 32868)                                                                                   \
   /* asks a database thread to queue its start-up or recurring jobs */                                           \
   X(DB_ADD_JOBS_MSG, 32873)                                                                                      \
   /* replies of the database threads (WPARAM: 1 success, 0 failure) */                                           \
   X(DB_VACUUM_DONE_MSG, 32880)                                                                                   \
   X(DB_CHECK_DONE_MSG, 32881)                                                                                    \
+  X(DB_CACHE_CLEARED_MSG, 32882)                                                                                 \
   /* the queue of a child thread */                                                                              \
   X(CHILD_PROCESS_QUEUE_MSG, 32896)                                                                              \
   X(CHILD_REMOVE_RESOURCE_MSG, 32899)                                                                            \
