@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/uLocaleFormats.h"
 #include "foundation/uNumberConversions.h"
 
 namespace {
@@ -12,6 +13,10 @@ constexpr quint8 kTypeNone = 11;
 constexpr quint8 kTypeNumber = 12;
 constexpr quint8 kTypeShrinkToFit = 13;
 constexpr quint8 kTypeRelative = 15;
+constexpr int kDecimals = 4;
+constexpr double kScale = 10000.0;
+constexpr qint64 kScaleInt = 10000;
+constexpr double kExactLimit = 9007199254740992.0;  // 2^53
 
 struct TUnit {
   const char16_t* Text;
@@ -35,6 +40,29 @@ const char16_t* UnitText(quint8 aValueType) {
     default:
       return nullptr;
   }
+}
+
+// Four decimals at most, trailing zeros dropped, no "-0". A float times 10000 is
+// exact in a double (24 + 14 bits), so the one rounding below is the only one and
+// ties go to the even neighbour.
+QString LengthNumberText(float aValue) {
+  if (std::isnan(aValue)) return QStringLiteral("NAN");
+  if (std::isinf(aValue)) return aValue > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+  const double Scaled = std::nearbyint(static_cast<double>(aValue) * kScale);
+  if (Scaled == 0) return QStringLiteral("0");
+  const QString Sign = Scaled < 0 ? QStringLiteral("-") : QString();
+  // Beyond 2^53 every float is a whole number far above the four decimals.
+  if (std::fabs(Scaled) >= kExactLimit) return Sign + QString::number(std::fabs(static_cast<double>(aValue)), 'f', 0);
+  const auto Units = static_cast<qint64>(std::fabs(Scaled));
+  QString Text = Sign + QString::number(Units / kScaleInt);
+  qint64 Fraction = Units % kScaleInt;
+  if (Fraction == 0) return Text;
+  int Digits = kDecimals;
+  while (Fraction % 10 == 0) {
+    Fraction /= 10;
+    --Digits;
+  }
+  return Text + UserDecimalSeparator() + QString::number(Fraction).rightJustified(Digits, u'0');
 }
 }  // namespace
 
@@ -80,8 +108,5 @@ QString CSSLengthToStr(quint8 aValueType, float aValue) {
   }
   const char16_t* Unit = UnitText(aValueType);
   if (!Unit) return {};
-  // Half away from zero, as the program rounds everywhere; and no "-0.00".
-  double Rounded = std::round(static_cast<double>(aValue) * 100) / 100;
-  if (Rounded == 0) Rounded = 0;
-  return QString::number(Rounded, 'f', 2) + QString::fromUtf16(Unit);
+  return LengthNumberText(aValue) + QString::fromUtf16(Unit);
 }

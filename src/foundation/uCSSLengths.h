@@ -16,6 +16,7 @@ struct TDoubleTypeStyle {
 // The number has "." as its decimal point, an optional leading sign and no
 // exponent. False, with type 0 and number 0, for anything else.
 bool ParseFramesetLength(const QString& aText, quint8& aValueType, float& aValue);
-// The number with two decimals ("." as the point) and the unit of its type, or the
-// keyword of a keyword type; empty for type 0 and unknown types.
+// The number rounded to four decimals (half to even) in its shortest form with the
+// user's decimal separator, followed by the unit of its type; or the keyword of a
+// keyword type; empty for type 0 and unknown types.
 QString CSSLengthToStr(quint8 aValueType, float aValue);

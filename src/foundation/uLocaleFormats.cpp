@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "foundation/uUserLocale.h"
 
@@ -122,6 +123,50 @@ icu::UnicodeString WithFullYears(const icu::UnicodeString& aPattern) {
   return Result;
 }
 
+// The pattern with every unquoted character of aSeparators replaced by aTo; the
+// pattern unchanged when aTo is 0.
+icu::UnicodeString WithSeparator(const icu::UnicodeString& aPattern, std::u16string_view aSeparators, char16_t aTo) {
+  if (aTo == 0) return aPattern;
+  icu::UnicodeString Result;
+  bool Quoted = false;
+  for (int32_t I = 0; I < aPattern.length(); ++I) {
+    const char16_t C = aPattern.charAt(I);
+    if (C == u'\'') Quoted = !Quoted;
+    Result.append(!Quoted && aSeparators.find(C) != std::u16string_view::npos ? aTo : C);
+  }
+  return Result;
+}
+
+// The user's short date format with four-digit years; a non-zero aSeparator stands
+// between the parts of the date instead of the locale's own.
+std::unique_ptr<icu::DateFormat> ShortDateFormat(char16_t aSeparator) {
+  std::unique_ptr<icu::DateFormat> Format(
+      icu::DateFormat::createDateInstance(icu::DateFormat::kShort, UserIcuLocale()));
+  if (auto* Simple = dynamic_cast<icu::SimpleDateFormat*>(Format.get())) {
+    icu::UnicodeString Pattern;
+    Simple->applyPattern(WithSeparator(WithFullYears(Simple->toPattern(Pattern)), u"/.-", aSeparator));
+  }
+  return Format;
+}
+
+// The user's long time format, with seconds; a non-zero aSeparator stands between
+// hours, minutes and seconds.
+std::unique_ptr<icu::DateFormat> LongTimeFormat(char16_t aSeparator) {
+  std::unique_ptr<icu::DateFormat> Format(
+      icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, UserIcuLocale()));
+  if (auto* Simple = dynamic_cast<icu::SimpleDateFormat*>(Format.get())) {
+    icu::UnicodeString Pattern;
+    Simple->applyPattern(WithSeparator(Simple->toPattern(Pattern), u":.", aSeparator));
+  }
+  return Format;
+}
+
+QString DateTimeText(double aDateTime, char16_t aDateSeparator, char16_t aTimeSeparator) {
+  const QString Date = FormatUtc(ShortDateFormat(aDateSeparator).get(), aDateTime);
+  if (Date.isEmpty() || aDateTime == std::trunc(aDateTime)) return Date;
+  return Date + u' ' + FormatUtc(LongTimeFormat(aTimeSeparator).get(), aDateTime);
+}
+
 }  // namespace
 
 QString FloatToTwoDecimalsStr(float aValue) {
@@ -169,18 +214,12 @@ double SafeStrToFloat(const QString& aText) {
   return Value;
 }
 
-QString TimeToLocaleStr(double aDateTime) {
-  const std::unique_ptr<icu::DateFormat> Format(
-      icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, UserIcuLocale()));
-  return FormatUtc(Format.get(), aDateTime);
-}
+QString UserDecimalSeparator() { return DecimalSeparator(); }
 
-QString DateToLocaleStr(double aDateTime) {
-  std::unique_ptr<icu::DateFormat> Format(
-      icu::DateFormat::createDateInstance(icu::DateFormat::kShort, UserIcuLocale()));
-  if (auto* Simple = dynamic_cast<icu::SimpleDateFormat*>(Format.get())) {
-    icu::UnicodeString Pattern;
-    Simple->applyPattern(WithFullYears(Simple->toPattern(Pattern)));
-  }
-  return FormatUtc(Format.get(), aDateTime);
-}
+QString TimeToLocaleStr(double aDateTime) { return FormatUtc(LongTimeFormat(0).get(), aDateTime); }
+
+QString DateToLocaleStr(double aDateTime) { return FormatUtc(ShortDateFormat(0).get(), aDateTime); }
+
+QString DateTimeToLocaleStr(double aDateTime) { return DateTimeText(aDateTime, 0, 0); }
+
+QString DateTimeToFileNameStr(double aDateTime) { return DateTimeText(aDateTime, u'-', u'.'); }

@@ -3,6 +3,8 @@
 // (UserLocaleName) writes them. Pure apart from reading that locale; any thread.
 #include <QString>
 
+// The decimal separator of the user's locale ("." when it cannot be read).
+QString UserDecimalSeparator();
 // Rounded (half away from zero) to at most two decimals, trailing zeros dropped,
 // with the user's decimal separator and no thousands separators: 12.3456 gives
 // "12.35", 1.5 gives "1.5".
@@ -21,3 +23,9 @@ QString TimeToLocaleStr(double aDateTime);
 // The date in the user's short date format, with four-digit years; empty for a
 // value that is not a date-time.
 QString DateToLocaleStr(double aDateTime);
+// The short date and the long time separated by a space; the date alone when the
+// time is exactly midnight. Empty for a value that is not a date-time.
+QString DateTimeToLocaleStr(double aDateTime);
+// The same with "-" between the parts of the date and "." between those of the
+// time, so that the text can stand in a file name.
+QString DateTimeToFileNameStr(double aDateTime);

@@ -22,7 +22,7 @@ TEST(LengthLists, OneEntryPerCommaSeparatedItem) {
 TEST(LengthLists, WrittenListsReadBackToTheSameEntries) {
   const TDoubleTypeStyleArray Entries{{20, 8}, {1, 15}, {120, 9}, {33.5f, 12}};
   const QString Text = LengthListToStr(Entries);
-  EXPECT_EQ(Text, u"20.00%,1.00*,120.00px,33.50"_s);
+  EXPECT_EQ(Text, u"20%,1*,120px,33.5"_s);
   EXPECT_EQ(ParseLengthList(Text), Entries);
   EXPECT_EQ(LengthListToStr({}), QString());
   EXPECT_EQ(LengthListToStr({{0, 0}, {5, 10}}), u",auto"_s);

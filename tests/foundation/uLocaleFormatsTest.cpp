@@ -115,3 +115,17 @@ TEST_F(LocaleFormats, DayCountsAgreeWithPython) {
     EXPECT_EQ(DateToLocaleStr(Noon), QString::fromLatin1(Expected[static_cast<qsizetype>(I)])) << Days[I];
   }
 }
+
+TEST_F(LocaleFormats, DateTimeTextsForListsAndFileNames) {
+  const double Summer = 45119.0 + (17 * 3600 + 5 * 60 + 9) / 86400.0;
+  const double Midnight = 45119.0;
+  ASSERT_TRUE(SetUserLocaleName(QStringLiteral("en-US")));
+  EXPECT_EQ(DateTimeToLocaleStr(Summer).replace(QChar(0x202F), u' '), QStringLiteral("7/12/2023 5:05:09 PM"));
+  EXPECT_EQ(DateTimeToLocaleStr(Midnight), QStringLiteral("7/12/2023"));
+  EXPECT_EQ(DateTimeToFileNameStr(Summer).replace(QChar(0x202F), u' '), QStringLiteral("7-12-2023 5.05.09 PM"));
+  ASSERT_TRUE(SetUserLocaleName(QStringLiteral("de-DE")));
+  EXPECT_EQ(DateTimeToLocaleStr(Summer), QStringLiteral("12.07.2023 17:05:09"));
+  EXPECT_EQ(DateTimeToFileNameStr(Summer), QStringLiteral("12-07-2023 17.05.09"));
+  EXPECT_EQ(DateTimeToFileNameStr(Midnight), QStringLiteral("12-07-2023"));
+  EXPECT_EQ(DateTimeToLocaleStr(std::numeric_limits<double>::quiet_NaN()), QString());
+}
