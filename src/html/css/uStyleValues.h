@@ -1,12 +1,10 @@
 #pragma once
 // The value records of style values: a number with its one-byte value type (a length
-// unit, or a keyword code standing in the type); type 0 means unset.
+// unit, or a keyword code standing in the type); type 0 means unset. The record is
+// the foundation's, shared with the lengths of frameset lists.
 #include <QtGlobal>
 
-struct TDoubleTypeStyle {
-  float Value = 0.0f;
-  quint8 ValueType = 0;
-};
+#include "foundation/uCSSLengths.h"
 
 // Keyword codes of vertical-align that stand in a TDoubleTypeStyle's value type.
 constexpr quint8 kVerticalAlignSub = 63;
