@@ -3,6 +3,7 @@
 // its stages on its engine thread.
 #include <QtGlobal>
 
+#include "foundation/uFastStringList.h"
 #include "html/document/uControlData.h"
 #include "html/dom/uDocumentProcessor.h"
 
@@ -25,6 +26,11 @@ class TDocument : public TDocumentProcessor {
   // The central service object; nullptr for documents that load nothing.
   TDownloadManager* DownloadManager = nullptr;
   TControlDataF ScrollBarControlData_refr;
+  // The names of the installed fonts, by font index, sorted once when the document is
+  // made and not changed afterwards; and the name of the document's default font.
+  // Declarations store a font as 0 (the default font) or 1 + its index here.
+  TFastStringList FontNameList;
+  QString DefaultFont;
   // Wheel lines and characters per notch.
   quint32 FVertWheelLines = 3;
   quint32 FHorzWheelChars = 3;
