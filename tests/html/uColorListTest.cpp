@@ -4,8 +4,10 @@
 #include <QHash>
 #include <QSet>
 
+#include "foundation/uGlobalVarInitialization.h"
 #include "html/css/uColorList.h"
 #include "html/css/uLinkTypeList.h"
+#include "html/dom/uHtmlGlobalLists.h"
 #include "support/ExternalTool.h"
 
 using namespace Qt::StringLiterals;
@@ -130,4 +132,19 @@ TEST(LinkTypeList, WordsNumbersAndSetBits) {
   for (int i = 0; i < kLinkTypeItemCount; ++i) EXPECT_EQ(LinkTypeBit(TLinkTypeList::MemberOf(i)), Bits[i]) << i;
   EXPECT_EQ(LinkTypeBit(TLinkTypeList::MemberOf(9999)), 0x200000u);
   EXPECT_EQ(LinkTypeBit(TLinkTypeList::MemberOf(-1)), 0x200000u);
+}
+
+TEST(CSSGlobalLists, MadeAndFreedByTheFoundation) {
+  RegisterHtmlGlobalLists();
+  FreeGlobalLookupLists();
+  CreateGlobalLookupLists(u"/nonexistent-quill-test-data/"_s);
+  EXPECT_NE(GlobalColorList, nullptr);
+  EXPECT_NE(GlobalCSSPorpertiesList, nullptr);
+  EXPECT_NE(GlobalCSSSystemFontList, nullptr);
+  EXPECT_NE(GlobalLinkTypeList, nullptr);
+  FreeGlobalLookupLists();
+  EXPECT_EQ(GlobalColorList, nullptr);
+  EXPECT_EQ(GlobalCSSPorpertiesList, nullptr);
+  EXPECT_EQ(GlobalCSSSystemFontList, nullptr);
+  EXPECT_EQ(GlobalLinkTypeList, nullptr);
 }

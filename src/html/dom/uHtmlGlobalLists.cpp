@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/uGlobalVarInitialization.h"
+#include "html/css/uCSSGlobalLists.h"
 #include "html/dom/uHtmlAttribList.h"
 #include "html/dom/uHtmlTagList.h"
 
@@ -21,4 +22,5 @@ void FreeList(T* aList) {
 void RegisterHtmlGlobalLists() {
   RegisterGlobalListHooks<THtmlTagList>(&MakeList<THtmlTagList>, &FreeList<THtmlTagList>);
   RegisterGlobalListHooks<THtmlAttribList>(&MakeList<THtmlAttribList>, &FreeList<THtmlAttribList>);
+  RegisterCSSGlobalLists();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the create and free pair of the tag table and of the per-tag attribute
-// tables with the foundation's global lookup lists. Call it once at start-up, before
+// Registers the create and free pair of every table of the engine (tags, per-tag
+// attributes, colours, CSS properties, system fonts, link types) with the
+// foundation's global lookup lists. Call it once at start-up, before
 // the first CreateGlobalLookupLists.
 void RegisterHtmlGlobalLists();
