@@ -145,12 +145,18 @@ void CreateGlobalLookupLists(const QString& aDataFolder) {
     CreateOwnList(GlobalPublicSuffixList);
     // The rules are read only here: a list that the download job writes while the
     // program runs is taken up at the next start.
-    // Without a data folder the list stays empty: a bare file name would be read
-    // from whatever the current folder is.
-    if (aDataFolder.isEmpty()) {
-      qWarning("no data folder: the public-suffix rules are not loaded");
-    } else if (GlobalPublicSuffixList != nullptr) {
-      GlobalPublicSuffixList->LoadRules(aDataFolder + kPublicSuffixFileName);
+    // Without a data folder only the system's list is read: a bare file name would be
+    // read from whatever the current folder is.
+    if (GlobalPublicSuffixList != nullptr) {
+      if (aDataFolder.isEmpty()) {
+        qWarning("no data folder: only the system's public-suffix rules are loaded");
+      } else {
+        GlobalPublicSuffixList->LoadRules(aDataFolder + kPublicSuffixFileName);
+      }
+      // Without a list of its own the program takes the system's, so that no cookie
+      // is ever set for a suffix before the first download.
+      const TFastList<TRuleItem>* rules = GlobalPublicSuffixList->Rules();
+      if (rules == nullptr || rules->Count() == 0) GlobalPublicSuffixList->LoadRules(SystemPublicSuffixFile());
     }
   }
   CreateOwnList(GlobalCharSetList);

@@ -61,8 +61,8 @@ void ClearGlobalListVars();
 // nullptr.
 void CreateMimeTypeLists();
 // Each only when its variable is nullptr: the public-suffix rules (then loaded from
-// aDataFolder + "effective_tld_names.dat"; aDataFolder ends with its delimiter, and
-// an empty one, no data folder at all, leaves the rules empty), the
+// aDataFolder + "effective_tld_names.dat", aDataFolder ending with its delimiter, or
+// from SystemPublicSuffixFile when that gives no rules or there is no data folder), the
 // character-set, entity and scheme tables, then the engine's six tables. A table whose
 // construction fails stays nullptr and the others are still made.
 void CreateGlobalLookupLists(const QString& aDataFolder);

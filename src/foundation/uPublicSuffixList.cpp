@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "foundation/uAsciiCase.h"
 #include "foundation/uIDN.h"
 #include "foundation/uTextHelpers.h"
 
@@ -10,7 +11,19 @@ namespace {
 // The list is about 250 KB; a file many times that size is not the list, and reading
 // it would only fill memory.
 constexpr qint64 kMaxRulesFileSize = 16 * 1024 * 1024;
+
+QString& SystemFileOverride() {
+  static QString path;
+  return path;
+}
 }  // namespace
+
+QString SystemPublicSuffixFile() {
+  const QString& path = SystemFileOverride();
+  return path.isEmpty() ? QStringLiteral("/usr/share/publicsuffix/effective_tld_names.dat") : path;
+}
+
+void SetSystemPublicSuffixFile(const QString& aPath) { SystemFileOverride() = aPath; }
 
 TPublicSuffixList::~TPublicSuffixList() { ClearRules(); }
 
@@ -59,4 +72,33 @@ void TPublicSuffixList::LoadRules(const QString& aFilePath) {
   } catch (...) {
     // The rules read so far stay.
   }
+}
+
+namespace {
+// aDomain ends with "." followed by aName, letter case ignored.
+bool EndsWithLabelsOf(QStringView aDomain, QStringView aName) {
+  const qsizetype tail = aName.size();
+  if (aDomain.size() <= tail || aDomain[aDomain.size() - tail - 1] != u'.') return false;
+  return SameTextAscii(aDomain.right(tail), aName);
+}
+}  // namespace
+
+bool TPublicSuffixList::CheckDomain(const QString& aDomain) const {
+  if (!FRules) return true;
+  const int dots = CountDots(aDomain);
+  bool result = true;
+  // Linear in file order: the walk is reached only by a Domain attribute that already
+  // matched the request host, so no index is kept.
+  for (int i = 0; i < FRules->Count(); ++i) {
+    const TRuleItem* rule = (*FRules)[i];
+    if (rule->HasWildcard) {
+      if ((dots == rule->dots + 1 && EndsWithLabelsOf(aDomain, rule->domain)) ||
+          (dots == rule->dots && SameTextAscii(aDomain, rule->domain)))
+        result = false;
+    } else if (dots == rule->dots && SameTextAscii(aDomain, rule->domain)) {
+      if (rule->IsException) return true;
+      result = false;
+    }
+  }
+  return result;
 }

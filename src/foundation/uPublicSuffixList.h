@@ -31,6 +31,14 @@ class TPublicSuffixList {
   // Frees every rule and the rule list.
   void ClearRules();
 
+  // Whether a cookie may be set for aDomain: false when the domain is a listed suffix
+  // (a normal rule, or the base of a wildcard rule) or a direct child of a wildcard
+  // suffix, unless an exception rule names it. True without rules. Rules are walked
+  // in file order and compared in ASCII, letter case ignored: a domain in Unicode
+  // form matches no "xn--" rule, so callers hand over the ASCII form. No label is
+  // implied beyond the list ("*" is no rule here).
+  bool CheckDomain(const QString& aDomain) const;
+
   // The rules in file order; nullptr until a file has been loaded.
   const TFastList<TRuleItem>* Rules() const { return FRules.get(); }
 
@@ -38,3 +46,10 @@ class TPublicSuffixList {
   // Owns its items: freed with ClearAndFree.
   std::unique_ptr<TFastList<TRuleItem>> FRules;
 };
+
+// The list Debian's publicsuffix package installs: read at start-up when the data
+// folder holds no list of its own (before the first download, or after a broken one).
+QString SystemPublicSuffixFile();
+// Points the start-up at another system list; an empty text restores the default.
+// For tests only.
+void SetSystemPublicSuffixFile(const QString& aPath);

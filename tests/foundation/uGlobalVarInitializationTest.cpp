@@ -132,8 +132,17 @@ TEST_F(GlobalVarInitializationTest, CreatingTwiceMakesEachTableOnce) {
   EXPECT_EQ(GlobalCharSetList->GetCodePageByName(QStringLiteral("utf-8")), 65001);
 }
 
-TEST_F(GlobalVarInitializationTest, WithoutASuffixFileTheRulesAreEmpty) {
+TEST_F(GlobalVarInitializationTest, WithoutASuffixFileTheSystemListIsRead) {
   CreateGlobalLookupLists(kMissingFolder);
+  ASSERT_NE(GlobalPublicSuffixList, nullptr);
+  ASSERT_NE(GlobalPublicSuffixList->Rules(), nullptr);
+  EXPECT_GT(GlobalPublicSuffixList->Rules()->Count(), 5000);
+  FreeGlobalLookupLists();
+
+  // Neither list: no rules at all, which the cookie code takes as "no Domain cookies".
+  SetSystemPublicSuffixFile(QStringLiteral("/nonexistent-quill-test-data/effective_tld_names.dat"));
+  CreateGlobalLookupLists(kMissingFolder);
+  SetSystemPublicSuffixFile(QString());
   ASSERT_NE(GlobalPublicSuffixList, nullptr);
   EXPECT_EQ(GlobalPublicSuffixList->Rules(), nullptr);
 }

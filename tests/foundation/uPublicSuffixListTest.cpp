@@ -2,12 +2,15 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
+#include <random>
 #include <thread>
 
 #include "foundation/uPublicSuffixList.h"
@@ -168,4 +171,115 @@ TEST(PublicSuffixList, OnlyARegularFileOfSaneSizeIsRead) {
   list.LoadRules(huge);
   ASSERT_NE(list.Rules(), nullptr);
   EXPECT_EQ(list.Rules()->Count(), 0);
+}
+
+namespace {
+const TPublicSuffixList& DebianList() {
+  static const std::unique_ptr<TPublicSuffixList> list = [] {
+    auto loaded = std::make_unique<TPublicSuffixList>();
+    loaded->LoadRules(kDebianList);
+    return loaded;
+  }();
+  return *list;
+}
+}  // namespace
+
+// The walk's own rules over the real list: normal, wildcard and exception rules, IDN
+// labels, letter case, unlisted top-level labels.
+TEST(PublicSuffixList, CheckDomainFollowsTheRulesOfTheList) {
+  const TPublicSuffixList& list = DebianList();
+  ASSERT_NE(list.Rules(), nullptr);
+  const struct {
+    const char* domain;
+    bool allowed;
+  } rows[] = {
+      {"com", false},               {"example.com", true},        {"www.example.com", true},
+      {"co.uk", false},             {"CO.Uk", false},             {"foo.co.uk", true},
+      {"uk", false},                {"ck", false},                {"foo.ck", false},
+      {"FOO.CK", false},            {"www.ck", true},             {"a.foo.ck", true},
+      {"kawasaki.jp", false},       {"x.kawasaki.jp", false},     {"city.kawasaki.jp", true},
+      {"City.Kawasaki.JP", true},   {"a.city.kawasaki.jp", true}, {"xn--55qx5d.cn", false},
+      {"XN--55QX5D.cn", false},     {"shop.xn--55qx5d.cn", true}, {"unlisted", true},
+      {"example.unlisted", true},   {"", true},                   {"com.", true},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(list.CheckDomain(QString::fromUtf8(row.domain)), row.allowed) << row.domain;
+  }
+  // A Unicode name is not compared with the rules' ASCII forms: the cookie code hands
+  // over the ASCII form.
+  EXPECT_TRUE(list.CheckDomain(QStringLiteral("公司.cn")));
+  // Without rules every domain is allowed.
+  EXPECT_TRUE(TPublicSuffixList().CheckDomain(QStringLiteral("com")));
+}
+
+// Every rule of the real list, and 10,000 names built from the rules, against libpsl's
+// own reading of the same file (the `psl` tool). The answers differ only where this
+// walk differs on purpose: no implicit "*" rule (psl calls any unlisted single label a
+// suffix) and no Unicode comparison (psl converts a Unicode name, the walk does not).
+TEST(PublicSuffixList, CheckDomainAgreesWithPslOverTheWholeList) {
+  const TPublicSuffixList& list = DebianList();
+  ASSERT_NE(list.Rules(), nullptr);
+  QFile file(kDebianList);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QStringList lines;  // the rules as written in the file
+  for (const QByteArray& raw : file.readAll().split('\n')) {
+    const QString line = QString::fromUtf8(raw).trimmed();
+    if (!line.isEmpty() && !line.startsWith(QLatin1String("//"))) lines << line;
+  }
+  const QSet<QString> written(lines.begin(), lines.end());
+
+  QStringList names;
+  QSet<QString> unicodeNames;
+  for (int i = 0; i < list.Rules()->Count(); ++i) names << (*list.Rules())[i]->domain;
+  for (const QString& line : lines) {
+    const QString name = line.startsWith(u'!') ? line.mid(1) : line.startsWith(u'*') ? line.mid(2) : line;
+    bool ascii = true;
+    for (const QChar c : name) ascii = ascii && c.unicode() < 0x80;
+    if (!ascii) {
+      names << name;
+      unicodeNames.insert(name);
+    }
+  }
+  // Built names: a label or two below a rule, the rule in capitals, a wildcard's
+  // child, and names under top-level labels the list does not have.
+  std::mt19937 random(20240521);
+  const int ruleCount = list.Rules()->Count();
+  for (int i = 0; i < 10000; ++i) {
+    const TRuleItem& rule = *(*list.Rules())[static_cast<int>(random() % ruleCount)];
+    switch (random() % 6) {
+      case 0: names << QStringLiteral("a%1.").arg(i) + rule.domain; break;
+      case 1: names << QStringLiteral("b.c%1.").arg(i) + rule.domain; break;
+      case 2: names << rule.domain.toUpper(); break;
+      case 3: names << QStringLiteral("Www.") + rule.domain; break;
+      case 4: names << QStringLiteral("site%1.unlisted%2").arg(i).arg(i % 7); break;
+      default: names << QStringLiteral("unlisted%1").arg(i); break;
+    }
+  }
+
+  const TToolResult psl = RunTool(QStringLiteral("/usr/bin/psl"),
+                                  {QStringLiteral("--load-psl-file"), kDebianList, QStringLiteral("--is-public-suffix"),
+                                   QStringLiteral("--batch")},
+                                  names.join(u'\n').toUtf8() + '\n');
+  ASSERT_TRUE(psl.finished && psl.exitCode == 0) << psl.errors.constData();
+  const QList<QByteArray> answers = psl.output.split('\n');
+  ASSERT_GE(answers.size(), names.size());
+
+  int deliberate = 0;
+  int suffixes = 0;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const bool pslSuffix = answers[i].trimmed() == "1";
+    suffixes += pslSuffix ? 1 : 0;
+    const QString& name = names[i];
+    const bool allowed = list.CheckDomain(name);
+    const bool unlistedLabel = !name.contains(u'.') && !written.contains(name.toLower()) &&
+                               !written.contains(QStringLiteral("*.") + name.toLower());
+    if (pslSuffix && allowed && (unlistedLabel || unicodeNames.contains(name))) {
+      ++deliberate;
+      continue;
+    }
+    EXPECT_NE(allowed, pslSuffix) << name.toStdString() << " psl " << answers[i].constData();
+  }
+  EXPECT_GT(deliberate, 1000);  // the unlisted labels and the Unicode rules
+  EXPECT_GT(suffixes, 8000);    // the rules themselves, their capitals, wildcard children
+  EXPECT_GT(names.size() - suffixes, 8000);
 }
