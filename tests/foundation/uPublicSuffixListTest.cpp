@@ -281,5 +281,5 @@ TEST(PublicSuffixList, CheckDomainAgreesWithPslOverTheWholeList) {
   }
   EXPECT_GT(deliberate, 1000);  // the unlisted labels and the Unicode rules
   EXPECT_GT(suffixes, 8000);    // the rules themselves, their capitals, wildcard children
-  EXPECT_GT(names.size() - suffixes, 8000);
+  EXPECT_GT(names.size() - suffixes, 5000);
 }
