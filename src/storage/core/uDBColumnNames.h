@@ -11,6 +11,20 @@ inline constexpr QLatin1String dbv_major("dbv_major");
 inline constexpr QLatin1String dbv_minor("dbv_minor");
 inline constexpr QLatin1String dbv_build("dbv_build");
 
+// cookies.db: cookies
+inline constexpr QLatin1String ck_name("ck_name");
+inline constexpr QLatin1String ck_value("ck_value");
+inline constexpr QLatin1String ck_domain("ck_domain");
+inline constexpr QLatin1String ck_path("ck_path");
+inline constexpr QLatin1String ck_creation("ck_creation");
+inline constexpr QLatin1String ck_expires("ck_expires");
+inline constexpr QLatin1String ck_httponly("ck_httponly");
+inline constexpr QLatin1String ck_secure("ck_secure");
+inline constexpr QLatin1String ck_hostonly("ck_hostonly");
+
+// phishtank.db: entries
+inline constexpr QLatin1String ent_hash("ent_hash");
+
 // settings.db: mime
 inline constexpr QLatin1String mime_type("mime_type");
 inline constexpr QLatin1String mime_typestr("mime_typestr");

@@ -30,12 +30,20 @@
   X(DB_VACUUM_MSG, 32867)                                                                                        \
   /* asks the cache thread to empty the cache (WPARAM: the reply window) */                                      \
   X(DB_CLEAR_CACHE_MSG, 32868)                                                                                   \
+  /* requests to the cookies database thread (WPARAM: the reply window; LPARAM: a cookie id or 0) */             \
+  X(COOKIESDB_DELETE_ALL_MSG, 32870)                                                                             \
+  X(COOKIESDB_DELETE_MSG, 32871)                                                                                 \
+  X(COOKIESDB_SELECT_ALL_MSG, 32872)                                                                             \
   /* asks a database thread to queue its start-up or recurring jobs */                                           \
   X(DB_ADD_JOBS_MSG, 32873)                                                                                      \
   /* replies of the database threads (WPARAM: 1 success, 0 failure) */                                           \
   X(DB_VACUUM_DONE_MSG, 32880)                                                                                   \
   X(DB_CHECK_DONE_MSG, 32881)                                                                                    \
   X(DB_CACHE_CLEARED_MSG, 32882)                                                                                 \
+  /* replies of the cookies database thread (WPARAM: 1 success, 0 failure) */                                    \
+  X(COOKIESDB_ALL_DELETED_MSG, 32883)                                                                            \
+  X(COOKIESDB_DELETED_MSG, 32884)                                                                                \
+  X(COOKIESDB_SELECT_ALL_DONE_MSG, 32885)                                                                        \
   /* the queue of a child thread */                                                                              \
   X(CHILD_PROCESS_QUEUE_MSG, 32896)                                                                              \
   X(CHILD_REMOVE_RESOURCE_MSG, 32899)                                                                            \
@@ -84,6 +92,10 @@
   X(SETTINGSDB_DELETE_TABS_MSG, 33393)                                                                           \
   X(RESOURCE_FINISHED_PLAYER_MSG, 33478)                                                                         \
   X(DM_REMOVE_SUGGESTION_MSG, 33585)                                                                             \
+  /* the phishing-list thread takes the digests handed in (both parameters 0) */                                 \
+  X(PHISHTANK_UPDATE_MSG, 33600)                                                                                 \
+  /* a safe-browsing answer of the JSON kind reached its panel owner */                                          \
+  X(JSON_COMPLETED_PANEL_MSG, 33618)                                                                             \
   /* to the main module: start-up progress, failure and readiness */                                             \
   X(DM_INIT_PROGRESS_MSG, 33665)                                                                                 \
   X(DM_INIT_FAILED_MSG, 33666)                                                                                   \

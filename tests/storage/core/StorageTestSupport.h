@@ -1,7 +1,8 @@
 #pragma once
 // What the storage tests share: the SQLite library loaded once, a recording stand-in
-// for the central service object's start-up and notice calls, and the sqlite3
-// command-line tool as the outside reader of the files the threads write.
+// for the central service object's start-up and notice calls, a window that keeps the
+// replies of the threads, and the sqlite3 command-line tool as the outside reader of
+// the files the threads write.
 #include <QByteArray>
 #include <QString>
 #include <mutex>
@@ -33,4 +34,26 @@ class TRecordingDatabaseOwner : public IDatabaseOwner {
   mutable std::mutex FLock;
   std::vector<win::UINT> FMessages;
   std::vector<std::pair<unsigned, bool>> FStatuses;
+};
+
+// A message window of the main thread that keeps every reply posted to it.
+class TReplyWindow {
+ public:
+  struct TReply {
+    win::UINT msg = 0;  // 0: none came
+    win::WPARAM wParam = 0;
+    win::LPARAM lParam = 0;
+  };
+  TReplyWindow();
+  ~TReplyWindow();
+  TReplyWindow(const TReplyWindow&) = delete;
+  TReplyWindow& operator=(const TReplyWindow&) = delete;
+  win::HWND Handle() const { return FHandle; }
+  // The next reply aMsg, taken out, pumping the main thread's messages for at most
+  // ten seconds.
+  TReply Await(win::UINT aMsg);
+
+ private:
+  std::vector<TReply> FReplies;
+  win::HWND FHandle = 0;
 };
