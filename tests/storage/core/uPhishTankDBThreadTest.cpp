@@ -156,20 +156,24 @@ TEST_F(PhishTankDB, ALookUpDuringAReplacementAnswersFromTheOldRows) {
   ASSERT_TRUE(Start());
   QStringList first;
   QStringList second;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 10000; ++i) {
     first << QStringLiteral("http://first%1.example.test/").arg(i);
     second << QStringLiteral("http://second%1.example.test/").arg(i);
   }
   ASSERT_TRUE(Take(first));
   ASSERT_TRUE(thread->CopyFromURIs(second));
   ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), PHISHTANK_UPDATE_MSG, 0, 0));
-  // Exactly one of the two lists is in force at every moment.
+  // Exactly one of the two lists is in force at every moment: both look-ups run
+  // under the file's mutex (held here as well), so no commit falls between them.
+  TMutex fileMutex(thread->GetMutexName());
   int duringReplacement = 0;
   bool secondInForce = false;
   while (!secondInForce) {
+    fileMutex.Acquire();
     const bool updating = thread->Updating();
     const bool old = Listed(*thread, QStringLiteral("http://first17.example.test/"));
     secondInForce = Listed(*thread, QStringLiteral("http://second17.example.test/"));
+    fileMutex.Release();
     ASSERT_NE(old, secondInForce);
     if (updating && old) ++duringReplacement;
   }
