@@ -8,10 +8,12 @@
 #include "foundation/uGlobalVarInitialization.h"
 #include "i18n/uLanguageCodes.h"
 #include "platform/win/Messages.h"
+#include "resources/certificates/uCertificateInfoList.h"
 #include "resources/elements/uResourceElement.h"
 #include "service/manager/uDNSServers.h"
 #include "service/manager/uIconLibraryLink.h"
 #include "service/manager/uNamedMutexGuard.h"
+#include "storage/core/uCookiesDBThread.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "storage/settings/uContentTypeActionList.h"
 
@@ -49,6 +51,12 @@ void TDownloadManager::AfterConstruction() {
     FTextResourceList = std::make_unique<TResourceList>();
     FImageResourceList = std::make_unique<TResourceList>();
     FStyleResourceList = std::make_unique<TResourceList>();
+    {
+      const QWriteLocker Locker(&SessionCookieList_MREW);
+      FSessionCookieList = std::make_unique<std::vector<std::unique_ptr<TBrowserCookie>>>();
+    }
+    if (const TCSGuard Guard(&CertificateInfoListCS); Guard)
+      FCertificateInfoList = std::make_unique<TCertificateInfoList>();
 
     FDNSServers = std::make_unique<QStringList>();
     FLanguageCodes = std::make_unique<TLanguageCodeList>();
@@ -99,6 +107,10 @@ void TDownloadManager::Destroy() {
   if (FDownloadFormViewer) FDownloadFormViewer->DestroyForm();
   FDownloadFormViewer.reset();
 
+  {
+    const QWriteLocker Locker(&SessionCookieList_MREW);
+    FSessionCookieList.reset();
+  }
   if (const TCSGuard Guard(&DMPendingCS); Guard) FPendingList.reset();
   FreeResourceList(DMImagesCS, FImageResourceList);
   FreeResourceList(DMStylesCS, FStyleResourceList);
@@ -120,6 +132,7 @@ void TDownloadManager::Destroy() {
   }
 
   if (const TCSGuard Guard(&AvlblDicsCS); Guard) FAvlblDics.reset();
+  FreeCertificateInfoList();
   if (const TCSGuard Guard(&AutocompleteRsltsCS); Guard) FAQSuggestions.reset();
   if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs.reset();
 

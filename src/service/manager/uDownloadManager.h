@@ -5,6 +5,8 @@
 // lists and the configuration (through its base). The main module creates exactly
 // one, calls AfterCreation once its own set-up is done, and frees it when it
 // closes. Created, started, stopped and freed on the main thread.
+#include <openssl/types.h>
+
 #include <QReadWriteLock>
 #include <QString>
 #include <QStringList>
@@ -13,12 +15,15 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastList.h"
 #include "foundation/uMutexWrapper.h"
 #include "platform/win/Thread.h"
 #include "platform/win/WinTypes.h"
+#include "resources/cookies/uCookieJar.h"
+#include "resources/elements/uSafeBrowsingListStates.h"
 #include "service/manager/uDownloadFormViewer.h"
 #include "service/manager/uMainModuleLink.h"
 #include "service/manager/uManagerMessages.h"
@@ -26,17 +31,25 @@
 #include "service/settings/uDMSettings.h"
 #include "storage/core/uCacheDBOwner.h"
 #include "storage/core/uDatabaseOwner.h"
+#include "storage/core/uPhishTankOwner.h"
 
 class IResourceFetchThread;
 class TCachedElementFactory;
+class TCertificateInfoList;
 class TContentTypeActionList;
+class TCookiesDBThread;
 class TLanguageCodeList;
 class TResourceElement;
 
 inline constexpr char kDMStatusMutexName[] = "Quillmere_dmstts_mutex";
 inline constexpr char kDownloaderMutexName[] = "Quillmere_dmdw_mutex";
 
-class TDownloadManager final : public TDMSettings, public IDatabaseOwner, public ICacheDBOwner {
+class TDownloadManager final : public TDMSettings,
+                               public IDatabaseOwner,
+                               public ICacheDBOwner,
+                               public ICookieJar,
+                               public IPhishTankOwner,
+                               public ISafeBrowsingListStates {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
   // Makes the thread of a row; throwing means the thread could not be created.
@@ -135,6 +148,47 @@ class TDownloadManager final : public TDMSettings, public IDatabaseOwner, public
   void UpdateTranslation();
   bool ShowBookmarksEditorDlg(win::HWND aParent, bool aShowImportWarning);
 
+  // --- Cookies of the own HTTP client -------------------------------------
+  // Session cookies stay here, persistent ones go to cookies.db. A cookie stored in
+  // one place displaces the cookie of the same name, domain and path in the other,
+  // so that "Max-Age=0" also ends a session cookie. Any thread.
+  void StoreCookie(std::unique_ptr<TBrowserCookie> aCookie) override;
+  // True when third-party cookies are allowed, or one of the document hosts is the
+  // cookie host or lies inside its domain (letter case ignored); an empty list never
+  // passes otherwise.
+  bool Check3rdPtyDomain(const QString& aCookieHost, const QStringList& aDocHosts) override;
+  bool Check3rdPtyDomain(const QString& aCookieHost, const QString& aDocHost) override;
+  // The Cookie header value: session and stored cookies that apply, the longer path
+  // first, then the older cookie, joined by ";".
+  bool GetCookies(const TURI& aURI, const QStringList& aDocHosts, QString& aRsltCookies) override;
+  bool GetCookies(const TURI& aURI, const QString& aDocHost, QString& aRsltCookies) override;
+  // Asks the cookies thread to read every stored cookie; it tells aHandle.
+  void GetAllCookies(win::HWND aHandle);
+  // The cookies that read gave; aCookieList owns them. False without the thread.
+  bool CopyCookieResults(TFastList<TBrowserCookie>& aCookieList);
+  bool ClearSessionCookies();
+  // The session cookie of the same name, domain and path (exact), or -1; the caller
+  // holds SessionCookieList_MREW.
+  int SearchSessionCookie(const TBrowserCookie& aCookie) const;
+  // Replaces the session cookie of the same identity, or appends.
+  void AddSessionCookie(std::unique_ptr<TBrowserCookie> aCookie);
+
+  // --- Accepted certificates ----------------------------------------------
+  // Whether the user accepted the certificate the context verifies (the server's
+  // own) for this host and port earlier in this run. Any thread.
+  bool Cert_CheckVerified(X509_STORE_CTX* aCtx, const QString& aHost, qint32 aPort);
+  // Records the acceptance; false when it was recorded before or cannot be.
+  bool Cert_SetVerified(X509_STORE_CTX* aCtx, const QString& aHost, qint32 aPort);
+  void FreeCertificateInfoList();
+
+  // --- What the phishing-list thread and the safe-browsing elements read --
+  bool UsePhishTank() override { return TDMSettings::UsePhishTank(); }
+  void SetLastPhishTankUpdate(double aValue) override { TDMSettings::SetLastPhishTankUpdate(aValue); }
+  QString MalwareListState() override { return TDMSettings::MalwareListState(); }
+  void SetMalwareListState(const QString& aValue) override { TDMSettings::SetMalwareListState(aValue); }
+  QString SocEngListState() override { return TDMSettings::SocEngListState(); }
+  void SetSocEngListState(const QString& aValue) override { TDMSettings::SetSocEngListState(aValue); }
+
   // --- Lists --------------------------------------------------------------
   int ContentTypeActionListCount();
   bool CheckAndRemoveDownloaderThreadFromTexts(const IResourceFetchThread* aThread);
@@ -178,6 +232,11 @@ class TDownloadManager final : public TDMSettings, public IDatabaseOwner, public
   void ExternalIP_RemoveResource(int aResourceID);
   void RefreshProtocolList();
   QString DownloaderList_GetItemPath(int aItemID);
+
+  template <class TDocHosts>
+  bool BuildCookieHeader(const TURI& aURI, const TDocHosts& aDocHosts, QString& aRsltCookies);
+  // Drops the session cookie of the same identity, under the write lock.
+  void RemoveSessionCookie(const TBrowserCookie& aCookie);
 
   bool CheckAndRemoveDownloaderThread(TCriticalSectionWrapper& aLock, TResourceList* aList,
                                       const IResourceFetchThread* aThread);
@@ -224,6 +283,8 @@ class TDownloadManager final : public TDMSettings, public IDatabaseOwner, public
   TCriticalSectionWrapper DMExternalIPCS;
   TCriticalSectionWrapper SpeedDialCS;
   QReadWriteLock ContentTypeActionList_MREW;
+  // Guards FSessionCookieList and the cookies thread's pointer (lock order: before
+  // the cookies database's mutex).
   QReadWriteLock SessionCookieList_MREW;
 
   // The pending list refers to elements the kind lists own.
@@ -242,6 +303,11 @@ class TDownloadManager final : public TDMSettings, public IDatabaseOwner, public
   std::unique_ptr<TResourceList> FImageResourceList;
   std::unique_ptr<TResourceList> FStyleResourceList;
   std::unique_ptr<TContentTypeActionList> FContentTypeActionList;
+  std::unique_ptr<std::vector<std::unique_ptr<TBrowserCookie>>> FSessionCookieList;
+  // The thread of the CookiesDB row while it exists; cleared under the write lock of
+  // SessionCookieList_MREW before the thread is freed.
+  TCookiesDBThread* FCookiesDBThread = nullptr;
+  std::unique_ptr<TCertificateInfoList> FCertificateInfoList;  // under CertificateInfoListCS
   std::unique_ptr<QStringList> FAvlblDics;
   std::unique_ptr<QStringList> FAQSuggestions;
   std::unique_ptr<QStringList> FAllowedURIs;

@@ -1,5 +1,6 @@
 // The service object's threads: the starters of the thread table, the stop
 // sequence and posting to a thread by its identifier.
+#include <QWriteLocker>
 #include <vector>
 
 #include "foundation/uEventThread.h"
@@ -7,6 +8,8 @@
 #include "platform/win/Waitable.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uCacheDBThread.h"
+#include "storage/core/uCookiesDBThread.h"
+#include "storage/core/uPhishTankDBThread.h"
 
 namespace {
 
@@ -32,16 +35,31 @@ void TDownloadManager::SetThreadFactory(TManagedThread aThread, TThreadFactory a
 }
 
 TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManagedThread aThread) {
-  if (aThread == TManagedThread::CacheDB) {
-    return [](TDownloadManager& aManager) { return CreateDatabaseThread<TCacheDBThread>(&aManager, &aManager); };
+  switch (aThread) {
+    case TManagedThread::Timer:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        auto Timer = std::make_unique<TEventThread>(EVENT_THREAD_TASK_TICKING);
+        Timer->SetInterval(kTimerThreadInterval);
+        Timer->SetDstThreadID(aManager.ThreadID(TManagedThread::DownloadManagerWorking));
+        return Timer;
+      };
+    case TManagedThread::CacheDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return CreateDatabaseThread<TCacheDBThread>(&aManager, &aManager);
+      };
+    case TManagedThread::CookiesDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return CreateDatabaseThread<TCookiesDBThread>(&aManager, &aManager);
+      };
+    case TManagedThread::PhishTankDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        // The job registry of the database facade is not served yet: until it is, the
+        // thread registers no daily update job.
+        return CreateDatabaseThread<TPhishTankDBThread>(&aManager, &aManager, nullptr);
+      };
+    default:
+      return {};
   }
-  if (aThread != TManagedThread::Timer) return {};
-  return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
-    auto Timer = std::make_unique<TEventThread>(EVENT_THREAD_TASK_TICKING);
-    Timer->SetInterval(kTimerThreadInterval);
-    Timer->SetDstThreadID(aManager.ThreadID(TManagedThread::DownloadManagerWorking));
-    return Timer;
-  };
 }
 
 win::DWORD TDownloadManager::ThreadID(TManagedThread aThread) {
@@ -124,6 +142,10 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
         if (Row.Priority) Thread->SetPriority(*Row.Priority);
       }
       Thread->Start();
+      if (aThread == TManagedThread::CookiesDB) {
+        const QWriteLocker Locker(&SessionCookieList_MREW);
+        FCookiesDBThread = dynamic_cast<TCookiesDBThread*>(Thread.get());
+      }
     } catch (...) {
       Thread.reset();
       SetThreadID(aThread, 0);
@@ -154,6 +176,11 @@ void TDownloadManager::StopAllThreads() {
     if (Handles.size() < kMaxWaitHandles) Handles.push_back(&Thread->Handle());
   }
   if (!Handles.empty()) win::WaitForMultipleObjects(Handles, true, kStopThreadsTimeout);
+  {
+    // Callers on other threads hold the read side while they use the cookies thread.
+    const QWriteLocker Locker(&SessionCookieList_MREW);
+    FCookiesDBThread = nullptr;
+  }
   // Freeing waits for a thread that outlived the wait.
   for (TManagedThread Which : kThreadFreeOrder) FThreads[RowIndex(Which)].reset();
 }

@@ -24,8 +24,7 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {IRCBookmarksDB, "FIRCBookmarksDBThread", "ircbookmarks.db", 0x40, skPlain, std::nullopt, true},
     // Stand-in until the media bookmarks database thread lands: reports ready at once.
     {MPBookmarksDB, "FMPBookmarksDBThread", "mpbookmarks.db", 0x8000, skPlain, std::nullopt, true},
-    // Stand-in until the cookies database thread lands: reports ready at once.
-    {CookiesDB, "FCookiesDBThread", "cookies.db", 0x80, skPlain, std::nullopt, true},
+    {CookiesDB, "FCookiesDBThread", "cookies.db", 0x80, skPlain, std::nullopt, false},
     // Stand-in until the newsgroups database thread lands: reports ready at once.
     {NNTPDB, "FNNTPDBThread", "newsgroups.db", 0x100, skPlain, std::nullopt, true},
     // Stand-in until the e-mail database thread lands: reports ready at once.
@@ -45,8 +44,7 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {Ping, "FPingThread", nullptr, 0x20000, skWithPriority, TThreadPriority::tpLower, true},
     // Stand-in until the service object serves the settings database thread's owner interfaces: reports ready at once.
     {SettingsDB, "FSettingsDBThread", "settings.db", 0x2000, skWithPriority, TThreadPriority::tpLower, true},
-    // Stand-in until the phishing-list database thread lands: reports ready at once.
-    {PhishTankDB, "FPhishTankDBThread", "phishtank.db", 0x4000, skWithPriority, TThreadPriority::tpLower, true},
+    {PhishTankDB, "FPhishTankDBThread", "phishtank.db", 0x4000, skWithPriority, TThreadPriority::tpLower, false},
     // Stand-in until the web database thread lands: reports ready at once.
     {WebDB, "FWebDBThread", "web.db", 0x200000, skWithPriority, TThreadPriority::tpLower, true},
 }};
