@@ -44,9 +44,11 @@ void TPublicSuffixList::LoadRules(const QString& aFilePath) {
     QFile file(aFilePath);
     if (info.size() > kMaxRulesFileSize || !file.open(QIODevice::ReadOnly)) return;
     // Line by line, so the memory held follows the rules kept, not the file's size.
+    // No bound is given to a line (the file's size bounds it): a bound makes every
+    // line reserve that much first.
     qint64 read = 0;
     while (!file.atEnd()) {
-      const QByteArray rawLine = file.readLine(kMaxRulesFileSize);
+      const QByteArray rawLine = file.readLine();
       if (rawLine.isEmpty() && file.error() != QFileDevice::NoError) return;
       // The file may have grown since it was measured.
       read += rawLine.size();
