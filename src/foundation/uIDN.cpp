@@ -24,18 +24,31 @@ enum class TDirection { ToASCII, ToUnicode };
 // lengths within ICU's 32-bit counts.
 constexpr qsizetype kMaxLabelInput = 4096;
 
+// One converter for the process, opened on first use: opening one per label made
+// reading the public-suffix list (thousands of labels) slow. ICU's UTS #46 object
+// does not change once opened and may serve several threads at once.
+const UIDNA* SharedIdna() {
+  static const std::unique_ptr<UIDNA, TIdnaCloser> idna = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UIDNA, TIdnaCloser> opened(uidna_openUTS46(kIdnaOptions, &status));
+    if (U_FAILURE(status)) opened.reset();
+    return opened;
+  }();
+  return idna.get();
+}
+
 bool ConvertLabel(const QString& aLabel, TDirection aDirection, QString& aResult) {
   aResult.clear();
   if (aLabel.size() > kMaxLabelInput) return false;
   UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<UIDNA, TIdnaCloser> idna(uidna_openUTS46(kIdnaOptions, &status));
-  if (U_FAILURE(status)) return false;
+  const UIDNA* idna = SharedIdna();
+  if (idna == nullptr) return false;
   const auto* source = reinterpret_cast<const UChar*>(aLabel.utf16());
   const auto length = static_cast<int32_t>(aLabel.size());
   const auto convert = [&](UChar* dest, int32_t capacity, UIDNAInfo& info) {
     return aDirection == TDirection::ToASCII
-               ? uidna_labelToASCII(idna.get(), source, length, dest, capacity, &info, &status)
-               : uidna_labelToUnicode(idna.get(), source, length, dest, capacity, &info, &status);
+               ? uidna_labelToASCII(idna, source, length, dest, capacity, &info, &status)
+               : uidna_labelToUnicode(idna, source, length, dest, capacity, &info, &status);
   };
   // The first call only measures; the second fills a buffer of that size.
   UIDNAInfo info = UIDNA_INFO_INITIALIZER;
