@@ -211,7 +211,9 @@ bool TBrowserCookie::Finalize(const TURI& aURI) {
     Domain = host;
     HostOnly = true;
   }
+  // An address without any path (a bare "http://host") is at the root too.
   if (Path.isEmpty()) Path = aURI.FolderPath();
+  if (Path.isEmpty()) Path = QStringLiteral("/");
   if (MaxAge == kCookieNoMaxAge && Expires == 0) {
     Persistent = false;
     return true;

@@ -89,6 +89,8 @@ TEST_F(BrowserCookie, SetCookieValuesAreReadOrRefused) {
        true, "id", "1", "xn--bcher-kva.test", false, "/"},
       {"Unicode spelling of a listed suffix", "http://shop.xn--55qx5d.cn/",
        "id=1; Domain=\xe5\x85\xac\xe5\x8f\xb8.cn", false, "", "", "", false, ""},
+      {"an address without any path sets the root", "http://www.example.test", "id=1", true, "id", "1",
+       "www.example.test", true, "/"},
       {"Path without a slash is ignored", "http://www.example.test/a/b/page", "id=1; Path=docs", true, "id", "1",
        "www.example.test", true, "/a/b"},
       {"Path with a character outside the range is ignored", "http://www.example.test/a/page", "id=1; Path=/x~y", true,
