@@ -1,0 +1,34 @@
+// A Safe Browsing answer of any content, read as each of the three answer kinds: the
+// readers must never crash, overrun or hang, whatever the service (or whoever answers
+// in its place) sends.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+
+#include "foundation/uGlobalVarInitialization.h"
+#include "resources/elements/uJSONResourceElement.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+  static const bool ready = [] {
+    CreateMimeTypeLists();
+    CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+    return true;
+  }();
+  (void)ready;
+  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(aData), static_cast<qsizetype>(aSize));
+  const QStringList hashes = {QStringLiteral("F11A141C1022A84537CC06055BA268074028E56C3167DF65395CA6E47992ABC7"),
+                              text.left(70)};
+  for (const quint8 type : {JSON_TYPE_THREAT_MATCHES, JSON_TYPE_FULL_HASHES, JSON_TYPE_LIST_UPDATES}) {
+    TJSONResourceElement element(1);
+    element.JSONType = type;
+    element.SuspiciousURL = text.left(40);
+    element.SetHashes(&hashes);
+    (void)element.ParseResponse(text);
+    (void)element.POSTData();
+  }
+  (void)TJSONResourceElement::DurationToMilliseconds(text);
+  (void)TJSONResourceElement::HexPrefixToBase64(text);
+  return 0;
+}
