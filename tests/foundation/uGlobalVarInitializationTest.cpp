@@ -152,10 +152,14 @@ TEST_F(GlobalVarInitializationTest, WithoutADataFolderNoRulesAreReadFromTheCurre
   ASSERT_TRUE(current.isValid());
   ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/publicsuffix/effective_tld_names.dat"),
                           current.filePath(QStringLiteral("effective_tld_names.dat"))));
+  // Without the system's list, nothing may stand in for the missing data folder.
+  const QString system = SystemPublicSuffixFile();
+  SetSystemPublicSuffixFile(current.filePath(QStringLiteral("absent.dat")));
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(current.path()));
   CreateGlobalLookupLists(QString());
   ASSERT_TRUE(QDir::setCurrent(before));
+  SetSystemPublicSuffixFile(system);
   ASSERT_NE(GlobalPublicSuffixList, nullptr);
   EXPECT_EQ(GlobalPublicSuffixList->Rules(), nullptr);
   EXPECT_NE(GlobalSchemeList, nullptr) << "the other tables need no folder";

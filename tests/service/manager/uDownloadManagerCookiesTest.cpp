@@ -8,7 +8,7 @@
 #include <QFile>
 
 #include "ManagerTestDoubles.h"
-#include "foundation/TestCertificates.h"
+#include "support/TestCertificates.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uFileNames.h"
 #include "foundation/uURI.h"
@@ -270,7 +270,7 @@ class TVerifyContext {
  private:
   std::unique_ptr<X509_STORE, TStoreFree> FStore;
   std::unique_ptr<X509_STORE_CTX, TStoreCtxFree> FCtx;
-  TCertStore FChain;
+  TTestX509Stack FChain;
 };
 }  // namespace
 
