@@ -4,12 +4,9 @@
 
 #include "foundation/uFastStringList.h"
 #include "foundation/uUserLocale.h"
-#include "foundation/uWindowsVersion.h"
 
 namespace {
 
-// The size everything is designed at; what a process without a screen assumes.
-constexpr int kDefaultPixelsPerInch = 96;
 // Face names of the system's font enumeration hold 31 characters and a zero.
 constexpr int kMaxFaceNameLength = 31;
 
@@ -51,11 +48,7 @@ void ThemedButtonSize(TThemedElement aElement, int aPart, TSize& aSize) {
 
 }  // namespace
 
-bool AreStylesEnabled() {
-  if (!IsWindowsVistaOrNewer()) return false;
-  const std::shared_ptr<IDialogService> Service = DialogService();
-  return Service && Service->StylesEnabled();
-}
+bool AreStylesEnabled() { return win::IsAppThemed(); }
 
 bool IsSystemStyleActive() {
   if (!AreStylesEnabled()) return true;
@@ -63,10 +56,7 @@ bool IsSystemStyleActive() {
   return !Service || Service->ActiveStyleName().compare(QStringLiteral("Windows"), Qt::CaseInsensitive) == 0;
 }
 
-int GetScreenPixelsPerInch() {
-  const std::shared_ptr<IDialogService> Service = DialogService();
-  return Service ? Service->ScreenPixelsPerInch() : kDefaultPixelsPerInch;
-}
+int GetScreenPixelsPerInch() { return win::ScreenLogPixelsY(); }
 
 void FillFontNameList(TFastStringList& aList) {
   const std::shared_ptr<IDialogService> Service = DialogService();

@@ -1,8 +1,8 @@
 #pragma once
 // Facts of the screen and the visual style that forms and panels size themselves
 // by, asked of the dialog service, and the paper sizes of PDF printing.
-#include "foundation/uDialogService.h"
-#include "foundation/uMessageWords.h"
+#include "platform/win/DialogService.h"
+#include "platform/win/Types.h"
 
 class TFastStringList;
 

@@ -15,8 +15,8 @@
 
 #include "foundation/uBaseThread.h"
 #include "foundation/uCriticalSectionWrapper.h"
-#include "foundation/uWinControlTarget.h"
 #include "platform/win/Waitable.h"
+#include "platform/win/WinControlTarget.h"
 #include "platform/win/WinTypes.h"
 
 constexpr win::UINT EVENT_THREAD_TICK_MSG = win::WM_APP + 0x50;

@@ -1,6 +1,6 @@
 #include "foundation/uMessageBoxes.h"
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 #include "platform/win/LastError.h"
 
 namespace {

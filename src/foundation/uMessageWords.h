@@ -2,35 +2,11 @@
 // Packing of event data into the two parameter words of posted messages, so that
 // a panel on the main thread and its document on the engine thread agree bit for
 // bit; and the rectangle-overlap test of layout and drawing.
-#include <QFlags>
 #include <QtGlobal>
 
+#include "platform/win/Types.h"
+#include "platform/win/UITypes.h"
 #include "platform/win/WinTypes.h"
-
-// Modifier flags. Further bits (mouse buttons, double click) may be set by callers;
-// the routines here ignore them.
-enum TShiftStateFlag : quint32 {
-  ssShift = 0x1,
-  ssAlt = 0x2,
-  ssCtrl = 0x4,
-};
-Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
-
-struct TPoint {
-  int X = 0;
-  int Y = 0;
-  friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
-// Right and Bottom are inside the rectangle.
-struct TRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  friend bool operator==(const TRect&, const TRect&) = default;
-};
 
 // X in bits 0-15, Y in bits 16-31, each cut to 16 bits; the 32-bit word is
 // sign-extended into the parameter.
@@ -53,5 +29,6 @@ void PackOptionSelection(int aDocID, int aNodeID, int aOptionIndex, win::LPARAM&
 void UnpackOptionSelection(win::LPARAM aFirst, win::LPARAM aSecond, int& aDocID, int& aNodeID,
                            int& aOptionIndex);
 
-// Edges inclusive: rectangles that only touch still intersect.
+// Both rectangles inclusive (see TRect): rectangles that only touch still
+// intersect.
 bool RectsIntersect(const TRect& a, const TRect& b);

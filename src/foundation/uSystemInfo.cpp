@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
-#include "foundation/uDialogService.h"
 #include "foundation/uLocaleInfo.h"
 #include "foundation/uUserLocale.h"
 #include "i18n/uLanguageCodes.h"
+#include "platform/win/DialogService.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 
 class TTestDialogService : public IDialogService {
  public:

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordFieldTable.h"
-#include "foundation/uDialogService.h"
 #include "foundation/uTransferRecords.h"
+#include "platform/win/DialogService.h"
 
 using namespace Qt::StringLiterals;
 

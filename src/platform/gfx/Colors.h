@@ -4,9 +4,8 @@
 // (it starts with the Windows classic scheme). clNone marks "no colour".
 #include <cstdint>
 
-#include "foundation/uRecordTypes.h"
 #include "platform/gfx/GdiTypes.h"
-
+#include "platform/win/UITypes.h"
 
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;

@@ -6,10 +6,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "foundation/uFontStyles.h"
 #include "platform/gfx/Colors.h"
 #include "platform/gfx/GdiObjects.h"
-
+#include "platform/win/UITypes.h"
 
 namespace gfx {
 void SetScreenPixelsPerInch(int ppi);  // values of 0 or less are ignored

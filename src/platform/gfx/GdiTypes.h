@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "foundation/uMessageWords.h"
+#include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
 
 namespace gfx {

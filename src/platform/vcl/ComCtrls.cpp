@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/uDisplayMetrics.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/StyleServices.h"
+#include "platform/win/DialogService.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void TProgressBar::PaintWindow(gfx::HDC aDC) {
   const TRect Chunk{1, 1, 1 + Filled, Height() - 1};
   // The style's groove has round corners: what shows there is the parent.
   FillWith(aDC, Area, ShowThroughColor(*this, aDC));
-  if (AreStylesEnabled() &&
+  if (win::IsAppThemed() &&
       StyleServices()->DrawElement(aDC, GetElementDetails(TThemedProgress::tpBar), Area, nullptr)) {
     if (Filled > 0) StyleServices()->DrawElement(aDC, GetElementDetails(TThemedProgress::tpChunk), Chunk, nullptr);
     return;
@@ -249,7 +249,7 @@ void TTrackBar::DrawChannel(gfx::HDC aDC) const {
 
 void TTrackBar::DrawThumb(gfx::HDC aDC) const {
   const TRect Thumb = ThumbRect();
-  if (AreStylesEnabled() &&
+  if (win::IsAppThemed() &&
       StyleServices()->DrawElement(aDC, GetElementDetails(TThemedTrackBar::ttbThumbNormal), Thumb, nullptr))
     return;
   gfx::DrawFrameControl(aDC, Thumb, gfx::DFC_BUTTON, gfx::DFCS_BUTTONPUSH);
@@ -396,7 +396,7 @@ void TStatusBar::PaintWindow(gfx::HDC aDC) {
   if (FWindowStyle & win::SBARS_SIZEGRIP) {
     const int Side = std::min(Height(), Width());
     const TRect Grip{Width() - Side, Height() - Side, Width(), Height()};
-    if (!(AreStylesEnabled() &&
+    if (!(win::IsAppThemed() &&
           StyleServices()->DrawElement(aDC, GetElementDetails(TThemedStatus::tsGripper), Grip, nullptr)))
       gfx::DrawFrameControl(aDC, Grip, gfx::DFC_SCROLL, gfx::DFCS_SCROLLSIZEGRIP);
   }

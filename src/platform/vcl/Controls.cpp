@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "foundation/uDisplayMetrics.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ControlWidget.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Keyboard.h"
+#include "platform/win/DialogService.h"
 #include "platform/win/Messages.h"
 
 namespace {
@@ -47,7 +47,7 @@ int MulDiv(int aValue, int aNumerator, int aDenominator) {
 }
 
 int ScaleToScreen(int aValue) {
-  const int Dpi = GetScreenPixelsPerInch();
+  const int Dpi = win::ScreenLogPixelsY();
   return Dpi > 0 ? MulDiv(aValue, Dpi, 96) : aValue;
 }
 

@@ -14,11 +14,12 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/uMessageWords.h"
-#include "foundation/uWinControlTarget.h"
 #include "platform/gfx/Colors.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/Component.h"
+#include "platform/win/Types.h"
+#include "platform/win/UITypes.h"
+#include "platform/win/WinControlTarget.h"
 
 class QWidget;
 class TControlWidget;

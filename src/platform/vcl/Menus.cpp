@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "foundation/uDisplayMetrics.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/QtStyleServices.h"
+#include "platform/win/DialogService.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ struct TMeasureCanvas {
   gfx::TDeviceContext DC{Image};
   TCanvas Canvas{DC};
   TMeasureCanvas() {
-    Canvas.Font().SetPixelsPerInch(GetScreenPixelsPerInch());
+    Canvas.Font().SetPixelsPerInch(win::ScreenLogPixelsY());
     Canvas.Font().SetName(MenuMetrics().MenuFontName());
     Canvas.Font().SetSize(MenuMetrics().MenuFontSize());
   }
@@ -142,7 +142,7 @@ class TOwnerDrawMenuStyle final : public QProxyStyle {
     QImage Face(Option->rect.size(), QImage::Format_RGB32);
     gfx::TDeviceContext DC(Face);
     TCanvas Canvas(DC);
-    Canvas.Font().SetPixelsPerInch(GetScreenPixelsPerInch());
+    Canvas.Font().SetPixelsPerInch(win::ScreenLogPixelsY());
     Canvas.Font().SetName(MenuMetrics().MenuFontName());
     Canvas.Font().SetSize(MenuMetrics().MenuFontSize());
     TOwnerDrawState State = 0;
@@ -227,7 +227,7 @@ class TScreenMenuMetrics final : public IMenuMetrics {
  public:
   bool MenuBarButtonSize(TSize& aSize) override {
     // The desktop's menu-bar buttons are 19 pixels square at 96 pixels per inch.
-    const int Ppi = GetScreenPixelsPerInch();
+    const int Ppi = win::ScreenLogPixelsY();
     aSize = TSize{MulDiv(19, Ppi, 96), MulDiv(19, Ppi, 96)};
     return true;
   }

@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/uDialogService.h"
-#include "foundation/uMessageWords.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/vcl/Component.h"
 #include "platform/vcl/StyleServices.h"
+#include "platform/win/Types.h"
+#include "platform/win/UITypes.h"
 
 class QMenu;
 class QStyle;

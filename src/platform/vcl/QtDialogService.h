@@ -3,7 +3,7 @@
 // window, the screen's pixels per inch (settable: Qt's own high-DPI scaling is
 // off and the program scales by this value), fonts, the cursor, size metrics
 // from the Qt style scaled to that value, and the style services' answers.
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 
 class TQtDialogService final : public IDialogService {
  public:

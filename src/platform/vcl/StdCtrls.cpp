@@ -1,11 +1,11 @@
 #include "platform/vcl/StdCtrls.h"
 
-#include "foundation/uDisplayMetrics.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Keyboard.h"
 #include "platform/vcl/StyleServices.h"
+#include "platform/win/DialogService.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ void TButton::PaintWindow(gfx::HDC aDC) {
                              : FHot     ? TThemedButton::tbPushButtonHot
                              : Focused() || (FDefault && Active()) ? TThemedButton::tbPushButtonDefaulted
                                          : TThemedButton::tbPushButtonNormal;
-  const bool Themed = AreStylesEnabled() && StyleServices()->DrawElement(aDC, GetElementDetails(Part), Area, nullptr);
+  const bool Themed = win::IsAppThemed() && StyleServices()->DrawElement(aDC, GetElementDetails(Part), Area, nullptr);
   if (!Themed) gfx::DrawFrameControl(aDC, Area, gfx::DFC_BUTTON, gfx::DFCS_BUTTONPUSH | (Down ? gfx::DFCS_PUSHED : 0));
   TColor TextColor = FFont.Color();
   if (!Enabled())

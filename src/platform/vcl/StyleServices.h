@@ -6,11 +6,10 @@
 #include <QString>
 #include <memory>
 
-#include "foundation/uDialogService.h"
-#include "foundation/uMessageWords.h"
 #include "platform/gfx/Colors.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/ThemedElements.h"
+#include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
 
 enum class TElementColor { ecFillColor, ecTextColor, ecBorderColor };

@@ -7,13 +7,13 @@
 
 #include "foundation/uConfigRecords.h"
 #include "foundation/uDateTime.h"
-#include "foundation/uDialogService.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uFileNames.h"
 #include "foundation/uProfileFolders.h"
 #include "foundation/uStartUpFlags.h"
 #include "foundation/uSystemInfo.h"
 #include "foundation/uUserAgents.h"
+#include "platform/win/DialogService.h"
 #include "service/settings/uDMSettingsCatalogue.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // A windowed control that remembers the scroll-bar size and whether visual
 // styles are in use, and that by default does not erase its background, so a
 // control that paints its whole client area never flickers.
-#include "foundation/uDialogService.h"
 #include "platform/vcl/Controls.h"
+#include "platform/win/DialogService.h"
 
 class TWinControlEx : public TWinControl {
  public:

@@ -7,9 +7,9 @@
 #include <atomic>
 #include <thread>
 
-#include "foundation/uDialogService.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/VclTestSupport.h"
+#include "platform/win/DialogService.h"
 #include "platform/win/Messages.h"
 
 namespace {

@@ -1,11 +1,16 @@
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 
 #include <mutex>
 
+#include "platform/win/HostVersion.h"
+
 namespace {
 
+// The size everything is designed at; what a process without a screen assumes.
+constexpr int kDefaultPixelsPerInch = 96;
+
 struct TServiceSlot {
-  std::mutex Lock;
+  std::mutex Lock;  // guards Service
   std::shared_ptr<IDialogService> Service;
 };
 
@@ -31,4 +36,15 @@ void SetDialogService(std::shared_ptr<IDialogService> aService) {
     S.Service = std::move(aService);
   }
   // The old service is released outside the lock: its destructor may be long.
+}
+
+bool win::IsAppThemed() {
+  if (!VerifyVersionInfo(6, 0, 0)) return false;
+  const std::shared_ptr<IDialogService> Service = DialogService();
+  return Service && Service->StylesEnabled();
+}
+
+int win::ScreenLogPixelsY() {
+  const std::shared_ptr<IDialogService> Service = DialogService();
+  return Service ? Service->ScreenPixelsPerInch() : kDefaultPixelsPerInch;
 }

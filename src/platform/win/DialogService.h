@@ -1,24 +1,17 @@
 #pragma once
-// What the helpers below the window layer ask of the screen and the user: message
+// What the code below the window layer asks of the screen and the user: message
 // boxes, the screen's pixels per inch, the installed fonts, the mouse position,
 // the sizes the system and its visual style give controls, and flashing a window.
 // The window layer implements it over Qt and installs it; tests install a double
-// that never blocks. Without one, the helpers answer with their failure values
+// that never blocks. Without one, the askers answer with their failure values
 // (no box is shown, "No" is the answer, sizes are 0) and the screen counts as
 // 96 pixels per inch, the size everything is designed at.
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-#include "foundation/uMessageWords.h"
+#include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
-
-// Width then height, in pixels.
-struct TSize {
-  int cx = 0;
-  int cy = 0;
-  friend bool operator==(const TSize&, const TSize&) = default;
-};
 
 enum class TMessageBoxIcon { Error, Information, Warning, Question };
 enum class TMessageBoxButtons { Ok, YesNo };
@@ -85,3 +78,15 @@ class IDialogService {
 std::shared_ptr<IDialogService> DialogService();
 // Installs a service; nullptr removes it.
 void SetDialogService(std::shared_ptr<IDialogService> aService);
+
+namespace win {
+
+// Whether windows draw with visual styles: the host is 6.0 or newer (themed
+// drawing begins there) and the installed service says the class library draws
+// with styles; false without a service.
+bool IsAppThemed();
+// The screen's vertical pixels per inch: the service's answer (0 when it cannot
+// ask the screen), 96 without a service.
+int ScreenLogPixelsY();
+
+}  // namespace win
