@@ -1,0 +1,2 @@
+#include "foundation/uColors.h"
+#include "service/manager/uDownloadManager.h"

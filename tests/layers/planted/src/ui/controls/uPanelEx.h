@@ -1,0 +1,5 @@
+#pragma once
+#include <QWidget>
+#include "platform/vcl/Controls.h"
+#include "ui/uDraw.h"
+#include "service/manager/uDownloadManager.h"
