@@ -7,7 +7,7 @@
 namespace {
 
 bool CanDraw(TBitmap* bitmap, gfx::HDC dc, const TRect& rect) {
-  return bitmap != nullptr && dc != nullptr && !bitmap->Empty() && !IsEmptyRect(rect);
+  return bitmap != nullptr && dc != nullptr && !bitmap->Empty() && !InclusiveRectIsEmpty(rect);
 }
 
 // Copies a source square or rectangle of the bitmap with its transparent
@@ -24,8 +24,8 @@ bool CopyKeyed(TBitmap* bitmap, gfx::HDC dc, int x, int y, int width, int height
 
 void DrawBitmapAspectFit(TBitmap* bitmap, gfx::HDC dc, const TRect& rect, bool naturalSize) {
   if (!CanDraw(bitmap, dc, rect)) return;
-  const int w = rect.Right - rect.Left + 1;
-  const int h = rect.Bottom - rect.Top + 1;
+  const int w = InclusiveRectWidth(rect);
+  const int h = InclusiveRectHeight(rect);
   const int bw = bitmap->Width();
   const int bh = bitmap->Height();
   if (naturalSize && w >= bw && h >= bh) {
@@ -47,8 +47,8 @@ void DrawBitmapAspectFit(TBitmap* bitmap, gfx::HDC dc, const TRect& rect, bool n
 
 void DrawSquareStripImage(TBitmap* bitmap, gfx::HDC dc, const TRect& rect, bool naturalSize, bool secondImage) {
   if (!CanDraw(bitmap, dc, rect)) return;
-  const int w = rect.Right - rect.Left + 1;
-  const int h = rect.Bottom - rect.Top + 1;
+  const int w = InclusiveRectWidth(rect);
+  const int h = InclusiveRectHeight(rect);
   const int side = bitmap->Height();
   const int sx = secondImage ? side : 0;
   if (naturalSize && w >= side && h >= side) {
@@ -78,12 +78,12 @@ bool DrawTransparentBitmapClipped(gfx::HDC dc, const TRect& placement, const TRe
 }
 
 void DrawTransparentBitmapRect(TBitmap* bitmap, gfx::HDC dc, const TRect& dest, const TRect& source) {
-  if (!CanDraw(bitmap, dc, dest) || IsEmptyRect(source)) return;
+  if (!CanDraw(bitmap, dc, dest) || InclusiveRectIsEmpty(source)) return;
   try {
     TCanvasLock lock(bitmap->Canvas());
-    dc->TransparentBlt(dest.Left, dest.Top, dest.Right - dest.Left + 1, dest.Bottom - dest.Top + 1,
-                       bitmap->Canvas().Handle(), source.Left, source.Top, source.Right - source.Left + 1,
-                       source.Bottom - source.Top + 1, ColorToRGB(bitmap->TransparentColor()));
+    dc->TransparentBlt(dest.Left, dest.Top, InclusiveRectWidth(dest), InclusiveRectHeight(dest),
+                       bitmap->Canvas().Handle(), source.Left, source.Top, InclusiveRectWidth(source),
+                       InclusiveRectHeight(source), ColorToRGB(bitmap->TransparentColor()));
   } catch (...) {
     // Painting goes on without this bitmap; a failed copy (out of memory) must
     // not take the paint handler down.

@@ -24,7 +24,7 @@ void Box(gfx::UINT kind, const TRect& rect, const TRect& clipRect, gfx::HDC dc, 
          bool checked, bool hot) {
   if (dc == nullptr) return;
   const TClipScope clip(dc, clipRect, clipped);
-  gfx::DrawFrameControl(dc, ToWindowsRect(rect), gfx::DFC_BUTTON, kind | BoxState(disabled, checked, hot) | DFCS_TRANSPARENT);
+  gfx::DrawFrameControl(dc, InclusiveRectToExclusive(rect), gfx::DFC_BUTTON, kind | BoxState(disabled, checked, hot) | DFCS_TRANSPARENT);
 }
 
 // Width and height of an image of the given aspect fitted into w x h.
@@ -44,7 +44,7 @@ bool DrawClassicButton(const TRect& rect, const TRect& clipRect, gfx::HDC dc, bo
                        bool pushed, bool focused, bool hot, TBitmap* glyph) {
   if (dc == nullptr) return false;
   const TClipScope clip(dc, clipRect, clipped);
-  const TRect face = ToWindowsRect(rect);
+  const TRect face = InclusiveRectToExclusive(rect);
   const bool drawn = gfx::DrawFrameControl(dc, face, gfx::DFC_BUTTON,
                                            gfx::DFCS_BUTTONPUSH | FirstState(disabled, pushed, hot) | DFCS_TRANSPARENT);
   if (glyph != nullptr && glyph->Width() > 0 && glyph->Height() > 0) DrawButtonGlyph(face, dc, glyph, disabled);
@@ -107,14 +107,14 @@ void DrawClassicComboButton(const TRect& rect, const TRect& clipRect, gfx::HDC d
                             bool /*focused*/, bool hot, bool disabled) {
   if (dc == nullptr) return;
   const TClipScope clip(dc, clipRect, clipped);
-  gfx::DrawFrameControl(dc, ToWindowsRect(rect), gfx::DFC_SCROLL,
+  gfx::DrawFrameControl(dc, InclusiveRectToExclusive(rect), gfx::DFC_SCROLL,
                         gfx::DFCS_SCROLLCOMBOBOX | FirstState(disabled, pushed, hot) | DFCS_TRANSPARENT);
 }
 
 void DrawFocusRectClipped(const TRect& rect, const TRect& clipRect, gfx::HDC dc, bool clipped) {
   if (dc == nullptr) return;
   const TClipScope clip(dc, clipRect, clipped);
-  gfx::DrawFocusRect(dc, ToWindowsRect(rect));
+  gfx::DrawFocusRect(dc, InclusiveRectToExclusive(rect));
 }
 
 void FillHighlightRect(const TRect& rect, const TRect& clipRect, gfx::HDC dc, bool clipped) {
@@ -124,14 +124,13 @@ void FillHighlightRect(const TRect& rect, const TRect& clipRect, gfx::HDC dc, bo
 }
 
 void FillBtnFaceRect(const TRect& windowsRect, gfx::HDC dc) {
-  FillSysColorRect(dc, TRect{windowsRect.Left, windowsRect.Top, windowsRect.Right - 1, windowsRect.Bottom - 1},
-                   gfx::COLOR_BTNFACE);
+  FillSysColorRect(dc, InclusiveRectFromExclusive(windowsRect), gfx::COLOR_BTNFACE);
 }
 
 void DrawClassicSizeBox(const TRect& rect, const TRect& clipRect, gfx::HDC dc, bool clipped, bool sizeGrip) {
   if (dc == nullptr) return;
   const TClipScope clip(dc, clipRect, clipped);
-  const TRect box = ToWindowsRect(rect);
+  const TRect box = InclusiveRectToExclusive(rect);
   FillBtnFaceRect(box, dc);
   if (sizeGrip) gfx::DrawFrameControl(dc, box, gfx::DFC_SCROLL, gfx::DFCS_SCROLLSIZEGRIP | DFCS_TRANSPARENT);
 }

@@ -7,9 +7,9 @@
 namespace {
 
 void FillWithBrush(gfx::HDC dc, const TRect& rect, const gfx::HBRUSH& brush) {
-  if (dc == nullptr || !brush || IsEmptyRect(rect)) return;
+  if (dc == nullptr || !brush || InclusiveRectIsEmpty(rect)) return;
   const TSelection<gfx::HBRUSH> selection(dc, brush);
-  dc->PatBlt(rect.Left, rect.Top, rect.Right - rect.Left + 1, rect.Bottom - rect.Top + 1, gfx::PATCOPY);
+  dc->PatBlt(rect.Left, rect.Top, InclusiveRectWidth(rect), InclusiveRectHeight(rect), gfx::PATCOPY);
 }
 
 TRect Intersection(const TRect& a, const TRect& b) {
@@ -20,7 +20,7 @@ TRect Intersection(const TRect& a, const TRect& b) {
 }  // namespace
 
 void FillRectColor(gfx::HDC dc, const TRect& rect, TColor color) {
-  if (dc == nullptr || IsEmptyRect(rect)) return;
+  if (dc == nullptr || InclusiveRectIsEmpty(rect)) return;
   FillWithBrush(dc, rect, gfx::CreateSolidBrush(ColorToRGB(color)));
 }
 
@@ -30,7 +30,7 @@ void FillSysColorRect(gfx::HDC dc, const TRect& rect, int sysColorIndex) {
 
 void FillRectClipped(const TRect& rect, const TRect& clipRect, const TRect& viewRect, TColor color, bool clipped,
                      gfx::HDC dc) {
-  if (IsEmptyRect(rect)) return;
+  if (InclusiveRectIsEmpty(rect)) return;
   TRect area = rect;
   if (clipped) {
     if (!RectsIntersect(area, clipRect)) return;

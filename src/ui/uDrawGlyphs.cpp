@@ -6,8 +6,8 @@
 
 void DrawArrowGlyph(gfx::HDC dc, const TRect& rect, const TRect& clipRect, TColor color, int direction) {
   if (dc == nullptr || !RectsIntersect(rect, clipRect)) return;
-  const int w = rect.Right - rect.Left + 1;
-  const int h = rect.Bottom - rect.Top + 1;
+  const int w = InclusiveRectWidth(rect);
+  const int h = InclusiveRectHeight(rect);
   const gfx::HBITMAP copy = gfx::CreateDIBSection(w, h);
   if (!copy) return;
   const auto memory = gfx::CreateCompatibleDC(dc);
@@ -23,8 +23,8 @@ void DrawArrowGlyph(gfx::HDC dc, const TRect& rect, const TRect& clipRect, TColo
 
 void DrawSmoothTriangle(gfx::HDC dc, const TRect& rect, TColor color, int direction) {
   if (dc == nullptr || direction < kArrowLeft || direction > kArrowDown) return;
-  const int w = rect.Right - rect.Left + 1;
-  const int h = rect.Bottom - rect.Top + 1;
+  const int w = InclusiveRectWidth(rect);
+  const int h = InclusiveRectHeight(rect);
   if (w <= 0 || h <= 0) return;
   const int side = std::min(w, h);
   const int left = h < w ? rect.Left + (w - h) / 2 : rect.Left;

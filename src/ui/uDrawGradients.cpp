@@ -39,12 +39,14 @@ bool FillHorzGradientBand(const TRect& rect, const TRect& clipRect, gfx::HDC dc,
                           bool clipped) {
   if (dc == nullptr) return false;
   const TClipScope clip(dc, clipRect, clipped);
-  const int right = rect.Right + 1;
-  const int bottom = rect.Bottom + 1;
-  const int third = (right - rect.Left + 1) / 3;
-  const bool first = FillGradientHorz(dc, TRect{rect.Left, rect.Top, rect.Left + third - 1, bottom}, edgeColor, mainColor);
+  // The gradients take exclusive rectangles, the middle fill an inclusive one.
+  const TRect device = InclusiveRectToExclusive(rect);
+  const int third = (InclusiveRectWidth(rect) + 1) / 3;
+  const bool first =
+      FillGradientHorz(dc, TRect{rect.Left, rect.Top, rect.Left + third - 1, device.Bottom}, edgeColor, mainColor);
   FillRectColor(dc, TRect{rect.Left + third - 1, rect.Top, rect.Left + 2 * third - 1, rect.Bottom}, mainColor);
-  const bool last = FillGradientHorz(dc, TRect{rect.Left + 2 * third - 1, rect.Top, right, bottom}, mainColor, edgeColor);
+  const bool last =
+      FillGradientHorz(dc, TRect{rect.Left + 2 * third - 1, rect.Top, device.Right, device.Bottom}, mainColor, edgeColor);
   return first && last;
 }
 
@@ -52,7 +54,8 @@ void DrawGradientProgressBar(gfx::HDC dc, const TRect& barRect, const TRect& ins
                              TColor innerColor, TColor frameColor, TColor edgeColor, TColor centreColor,
                              qint64 position, qint64 minimum, qint64 maximum) {
   if (dc == nullptr) return;
-  TRect r{barRect.Left, barRect.Top, barRect.Right - 1, barRect.Bottom - 1};
+  // From here on r is inclusive, as the fills and the outline take it.
+  TRect r = InclusiveRectFromExclusive(barRect);
   FillRectColor(dc, r, bkgColor);
   r = TRect{r.Left + insets.Left, r.Top + insets.Top, r.Right - insets.Right, r.Bottom - insets.Bottom};
   if (frameColor != clNone) {

@@ -19,7 +19,7 @@ int Rnd(double value) {
 
 TClipScope::TClipScope(gfx::HDC dc, const TRect& clip, bool clipped) : FDC(dc) {
   if (!clipped || dc == nullptr) return;
-  const gfx::HRGN region = gfx::CreateRectRgnIndirect(ToWindowsRect(clip));
+  const gfx::HRGN region = gfx::CreateRectRgnIndirect(InclusiveRectToExclusive(clip));
   if (region) FSelected = dc->SelectClipRgn(region) != gfx::RGN_ERROR;
 }
 

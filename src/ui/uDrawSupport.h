@@ -1,19 +1,16 @@
 #pragma once
-// What the drawing routines share: their rounding, the step from inclusive
-// rectangles to the device's, and scopes that put back what a routine selected.
+// What the drawing routines share: their rounding and scopes that put back what a
+// routine selected. The routines take inclusive rectangles and hand the device
+// exclusive ones, through the InclusiveRect helpers of TRect.
 #include "foundation/uMessageWords.h"
 #include "platform/gfx/DeviceContext.h"
+#include "platform/win/Types.h"
 
 // rnd of the drawing routines: the value is kept in single precision, a half is
 // added (or, below zero, subtracted) in single precision, and the result cut
 // toward zero. So halves go away from zero. Results beyond the int range stay
 // at its ends.
 int Rnd(double value);
-
-// The rectangle as the device takes it: Right and Bottom one further.
-inline TRect ToWindowsRect(const TRect& r) { return TRect{r.Left, r.Top, r.Right + 1, r.Bottom + 1}; }
-
-inline bool IsEmptyRect(const TRect& r) { return r.Right < r.Left || r.Bottom < r.Top; }
 
 // Selects an object for a scope and selects the previous one back at its end;
 // the routine's own object goes with the scope.

@@ -35,8 +35,8 @@ gfx::HFONT SelectFaceFont(const QString& faceName, gfx::HDC dc) {
 
 void DrawInvertedText(gfx::HDC dc, const TRect& rect, const TFont& font, const QString& text, gfx::UINT format) {
   if (dc == nullptr || text.isEmpty()) return;
-  const int w = rect.Right - rect.Left + 1;
-  const int h = rect.Bottom - rect.Top + 1;
+  const int w = InclusiveRectWidth(rect);
+  const int h = InclusiveRectHeight(rect);
   if (w <= 0 || h <= 0) return;
   TBitmap mask;
   mask.SetPixelFormat(pf1bit);

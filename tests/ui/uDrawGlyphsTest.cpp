@@ -19,7 +19,7 @@ struct TProfile {
   std::vector<int> Columns, Rows;
 };
 TProfile Profile(const TSurface& s, const TRect& r) {
-  TProfile p{std::vector<int>(std::size_t(r.Right - r.Left + 1)), std::vector<int>(std::size_t(r.Bottom - r.Top + 1))};
+  TProfile p{std::vector<int>(std::size_t(InclusiveRectWidth(r))), std::vector<int>(std::size_t(InclusiveRectHeight(r)))};
   for (int y = r.Top; y <= r.Bottom; ++y)
     for (int x = r.Left; x <= r.Right; ++x) {
       p.Columns[std::size_t(x - r.Left)] += Darkness(s, x, y);

@@ -31,7 +31,7 @@ constexpr TColor kBorderColor = RGB(70, 110, 170);
 void Text(gfx::HDC dc, const QString& text, const TRect& rect, gfx::UINT format, TColor color = kLabel,
           int height = 12, bool bold = false) {
   SelectFontIntoDC(dc, ColorToRGB(color), 0, height, QStringLiteral("Tahoma"), false, bold);
-  DrawTextTransparent(dc, text, ToWindowsRect(rect), format | gfx::DT_NOPREFIX);
+  DrawTextTransparent(dc, text, InclusiveRectToExclusive(rect), format | gfx::DT_NOPREFIX);
 }
 
 void Heading(gfx::HDC dc, const QString& text, int top) {
@@ -101,7 +101,7 @@ int DrawBorders(gfx::HDC dc, int top) {
        gfx::DT_SINGLELINE | gfx::DT_CENTER);
   left += 2 * cellWidth;
   box = TRect{left + 8, top + 2, left + 2 * cellWidth - 9, top + cellHeight - 9};
-  FillGradientHorz(dc, ToWindowsRect(box), RGB(255, 220, 120), RGB(90, 40, 160));
+  FillGradientHorz(dc, InclusiveRectToExclusive(box), RGB(255, 220, 120), RGB(90, 40, 160));
   Box(dc, 3, kInvertBorderColor, box, TRect{3, 3, 3, 3});
   return top + cellHeight;
 }
@@ -260,7 +260,7 @@ int DrawFills(gfx::HDC dc, int top) {
   int left = 16;
   for (const int percent : {0, 1, 35, 70, 100}) {
     const TRect bar{left, top, left + 132, top + 18};
-    DrawGradientProgressBar(dc, ToWindowsRect(bar), TRect{1, 1, 1, 1}, kPage, RGB(0xE0, 0xE0, 0xE0),
+    DrawGradientProgressBar(dc, InclusiveRectToExclusive(bar), TRect{1, 1, 1, 1}, kPage, RGB(0xE0, 0xE0, 0xE0),
                             RGB(0x80, 0x80, 0x80), RGB(0xE0, 0xE0, 0xE0), RGB(0xB2, 0xB2, 0xB2), percent, 0, 100);
     DrawInvertedText(dc, bar, font, QStringLiteral("%1%").arg(percent),
                      gfx::DT_SINGLELINE | gfx::DT_CENTER | gfx::DT_VCENTER);

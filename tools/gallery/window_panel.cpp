@@ -33,7 +33,7 @@ class TDocumentPanel final : public TBackBufferPanel {
       if ((first + line) % 2 == 1) FillRectColor(dc, TRect{0, row.Top, Width() - barWidth - 1, row.Bottom}, gfx::RGB(244, 247, 252));
       SelectFontIntoDC(dc, gfx::RGB(30, 30, 30), 0, 12, QStringLiteral("Tahoma"), false, false);
       DrawTextTransparent(dc, QStringLiteral("Line %1 of the document, drawn into the back buffer").arg(first + line + 1),
-                          ToWindowsRect(row), gfx::DT_SINGLELINE | gfx::DT_VCENTER | gfx::DT_NOPREFIX);
+                          InclusiveRectToExclusive(row), gfx::DT_SINGLELINE | gfx::DT_VCENTER | gfx::DT_NOPREFIX);
     }
     FBar.Draw(TRect{Width() - barWidth, 0, Width() - 1, Height() - 1}, dc, false);
     Invalidate();

@@ -153,7 +153,7 @@ void TCustomScrollBar::Draw(const TRect& aRect, gfx::HDC DestHDC, bool IsHot) {
 
 void TCustomScrollBar::DrawVertical(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped,
                                     bool IsFocused, bool IsHot, float aRatio) {
-  const float Logical = static_cast<float>(aRect.Bottom - aRect.Top + 1) / aRatio;
+  const float Logical = static_cast<float>(InclusiveRectHeight(aRect)) / aRatio;
   if (std::fabs(Logical - FHeight) > kRescaleTolerance) {
     SetHeight(Logical);
     RecalculateVertical();
@@ -172,7 +172,7 @@ void TCustomScrollBar::DrawVertical(const TRect& aRect, const TRect& aClipRect, 
 
 void TCustomScrollBar::DrawHorizontal(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped,
                                       bool IsFocused, bool IsHot, float aRatio) {
-  const float Logical = static_cast<float>(aRect.Right - aRect.Left + 1) / aRatio;
+  const float Logical = static_cast<float>(InclusiveRectWidth(aRect)) / aRatio;
   if (std::fabs(Logical - FWidth) > kRescaleTolerance) {
     SetWidth(Logical);
     RecalculateHorizontal();

@@ -48,7 +48,7 @@ class TRegionScope {
 
 std::optional<TRect> WidenedClip(const TRect& aClipRect, bool IsClipped) {
   if (!IsClipped) return std::nullopt;
-  return ToWindowsRect(aClipRect);
+  return InclusiveRectToExclusive(aClipRect);
 }
 
 const TRect* Pointer(const std::optional<TRect>& aRect) { return aRect ? &*aRect : nullptr; }
@@ -63,7 +63,7 @@ bool DrawElementOver(gfx::HDC aDC, TEnum aElement, const TRect& aWindowsRect, co
 template <class TEnum>
 bool PaintElement(TEnum aElement, const TRect& aRect, const TRect& aClipRect, gfx::HDC aDC, bool IsClipped) {
   if (aDC == nullptr) return false;
-  const TRect Widened = ToWindowsRect(aRect);
+  const TRect Widened = InclusiveRectToExclusive(aRect);
   const TSavedDC Saved(aDC);
   const std::optional<TRect> Clip = WidenedClip(aClipRect, IsClipped);
   const TRegionScope Region(aDC, Clip);
@@ -95,7 +95,7 @@ class TWidenedInPlace {
 template <class TEnum>
 bool PaintPopupElement(TEnum aElement, const TRect& aRect, TRect* aClipRect, gfx::HDC aDC, bool aSaveDC) {
   if (aDC == nullptr) return false;
-  const TRect Widened = ToWindowsRect(aRect);
+  const TRect Widened = InclusiveRectToExclusive(aRect);
   std::optional<TSavedDC> Saved;
   if (aSaveDC) Saved.emplace(aDC);
   const TWidenedInPlace Clip(aClipRect);
@@ -161,12 +161,13 @@ struct TScrollBarParts {
 void DrawScrollBar(const TScrollBarParts& aParts, const TRect& aClipRect, const TRect& BtnRect1,
                    const TRect& BtnRect2, const TRect& ThumbRect, gfx::HDC aDC, bool IsClipped, bool IsDisabled) {
   if (aDC == nullptr) return;
-  const TRect First = ToWindowsRect(BtnRect1);
-  const TRect Second = ToWindowsRect(BtnRect2);
-  const TRect Thumb = ToWindowsRect(ThumbRect);
+  const TRect First = InclusiveRectToExclusive(BtnRect1);
+  const TRect Second = InclusiveRectToExclusive(BtnRect2);
+  const TRect Thumb = InclusiveRectToExclusive(ThumbRect);
   const TRect Track{First.Left, First.Top, Second.Right, Second.Bottom};
   const std::optional<TRect> Clip = WidenedClip(aClipRect, IsClipped);
   const TRegionScope Region(aDC, Clip);
+  // Widened, read as inclusive by the fill: one column and row past the rectangle.
   FillRectColor(aDC, Track, StyleServices()->GetStyleColor(TStyleColor::scWindow));
   DrawScrollBarPart(IsDisabled ? aParts.TrackDisabled : aParts.Track, Track, Clip, aDC);
   if (!aParts.SkipEmptyArrows || !IsEmptyWindowsRect(First))
@@ -208,7 +209,7 @@ void TCustomUxTheme::DrawButtonBkg(const TRect& aRect, const TRect& aClipRect, g
                     : IsHot     ? E::tbPushButtonHot
                     : IsFocused ? E::tbPushButtonDefaulted
                                 : E::tbPushButtonNormal;
-  const TRect Widened = ToWindowsRect(aRect);
+  const TRect Widened = InclusiveRectToExclusive(aRect);
   const TSavedDC Saved(DestHDC);
   const std::optional<TRect> Clip = WidenedClip(aClipRect, IsClipped);
   const TRegionScope Region(DestHDC, Clip);
@@ -241,8 +242,9 @@ void TCustomUxTheme::DrawMenuPopupItemBkg(const TRect& aRect, TRect* aClipRect, 
 }
 
 void TCustomUxTheme::DrawMenuPopupBkg(const TRect& aRect, TRect* aClipRect, gfx::HDC DestHDC) {
+  // The fallback fill reads the widened rectangle as inclusive: one column and row past it.
   if (!PaintPopupElement(TThemedMenu::tmPopupBackground, aRect, aClipRect, DestHDC, false) && DestHDC != nullptr)
-    FillRectColor(DestHDC, ToWindowsRect(aRect), StyleSystemColor(kMenuColor));
+    FillRectColor(DestHDC, InclusiveRectToExclusive(aRect), StyleSystemColor(kMenuColor));
 }
 
 void TCustomUxTheme::DrawMenuPopupBordersBkg(const TRect& aRect, TRect* aClipRect, gfx::HDC DestHDC) {
@@ -252,7 +254,7 @@ void TCustomUxTheme::DrawMenuPopupBordersBkg(const TRect& aRect, TRect* aClipRec
 void TCustomUxTheme::DrawComboBoxBkg(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped,
                                      bool IsClicked, bool IsFocused, bool IsHot, bool IsDisabled, int ButtonWidth,
                                      int& ButtonLeft) {
-  const TRect Widened = ToWindowsRect(aRect);
+  const TRect Widened = InclusiveRectToExclusive(aRect);
   TRect Button = Widened;
   Button.Left = std::max(Widened.Left, Widened.Right - ButtonWidth + 1);
   ButtonLeft = Button.Left;
@@ -299,7 +301,8 @@ void TCustomUxTheme::DrawListBoxItemBkg(const TRect& aRect, const TRect&, gfx::H
   if (DestHDC == nullptr) return;
   const TColor Color = IsSelected ? StyleSystemColor(clHighlight)
                                   : StyleServices()->GetStyleColor(TStyleColor::scListBox);
-  FillRectColor(DestHDC, ToWindowsRect(aRect), Color);
+  // Widened, read as inclusive by the fill: one column and row past the rectangle.
+  FillRectColor(DestHDC, InclusiveRectToExclusive(aRect), Color);
 }
 
 void TCustomUxTheme::DrawListViewItemBkg(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC,
@@ -318,8 +321,9 @@ void TCustomUxTheme::DrawTreeViewItemBkg(const TRect& aRect, const TRect& aClipR
 }
 
 void TCustomUxTheme::DrawPanelBkg(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped) {
+  // The fallback fill reads the widened rectangle as inclusive: one column and row past it.
   if (!PaintElement(TThemedPanel::tpPanelBackground, aRect, aClipRect, DestHDC, IsClipped))
-    DrawPanelFillBkg(ToWindowsRect(aRect), DestHDC);
+    DrawPanelFillBkg(InclusiveRectToExclusive(aRect), DestHDC);
 }
 
 void TCustomUxTheme::DrawPanelFillBkg(const TRect& aRect, gfx::HDC DestHDC) {
@@ -331,7 +335,7 @@ void TCustomUxTheme::DrawPanelText(const TRect& aRect, gfx::HDC DestHDC, const Q
                                    gfx::UINT dwTextFlags) {
   if (DestHDC == nullptr) return;
   const TThemedElementDetails Details = GetElementDetails(TThemedPanel::tpPanelBackground);
-  const TRect TextRect = ToWindowsRect(aRect);
+  const TRect TextRect = InclusiveRectToExclusive(aRect);
   const TSavedDC Saved(DestHDC);
   const TRegionScope Region(DestHDC, TextRect);
   const TColor Color = ElementColorOr(Details, TElementColor::ecTextColor, StyleSystemColor(clBtnText));
@@ -368,7 +372,7 @@ void TCustomUxTheme::DrawTabItemText(const TRect& aRect, const TRect& aClipRect,
   const TSavedDC Saved(DestHDC);
   const TRegionScope Region(DestHDC, WidenedClip(aClipRect, IsClipped));
   StyleServices()->DrawText(DestHDC, GetElementDetails(TabElement(aTabPosition, IsSelected, IsHot)), aText,
-                            ToWindowsRect(aRect), dwTextFlags, aColor);
+                            InclusiveRectToExclusive(aRect), dwTextFlags, aColor);
 }
 
 void TCustomUxTheme::DrawTabPaneBkg(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped) {
@@ -422,7 +426,7 @@ void TCustomUxTheme::DrawProgressBar(const TRect& aRect, win::HWND aHandle, gfx:
   if (Services->HasTransparentParts(GetElementDetails(TThemedElementKind::teProgress)))
     Services->DrawParentBackground(aHandle, DestHDC, nullptr);
   DrawElementOver(DestHDC, TThemedProgress::tpBar, aRect, std::nullopt);
-  const int W = aRect.Right - aRect.Left + 1;
+  const int W = InclusiveRectWidth(aRect);
   if (W <= 0) return;
   const int Done = Rnd(static_cast<float>(W) * aProgress);
   if (Done <= 0) return;

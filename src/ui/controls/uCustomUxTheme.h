@@ -5,7 +5,10 @@
 // progress bars, and that answer the style's colours. Everything goes through
 // the application's style services. Rectangles are inclusive (Right and Bottom
 // are the last pixel); a routine widens its own copy by one pixel before handing
-// it to the style services, which take device rectangles.
+// it to the style services, which take device rectangles. The fallback fills of
+// the scroll-bar track, the popup menu, the list item and the panel hand that
+// widened copy on to the inclusive fills, so they cover one column and one row
+// past aRect.
 #include <QString>
 
 #include "foundation/uMessageWords.h"

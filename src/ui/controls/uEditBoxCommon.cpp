@@ -50,7 +50,8 @@ void PaintHotZone(gfx::HDC aDC, const TRect& aZone, bool aThemed, TColor aBtnBkg
   const gfx::COLORREF Color = ColorToRGB(aBtnBkgColor);
   TSelection<gfx::HPEN> Pen(aDC, gfx::CreatePen(gfx::PS_SOLID, 1, Color));
   TSelection<gfx::HBRUSH> Brush(aDC, gfx::CreateSolidBrush(Color));
-  aDC->RoundRect(Frame.Left, Frame.Top, Frame.Right + 1, Frame.Bottom + 1, 3, 3);
+  const TRect Outline = InclusiveRectToExclusive(Frame);
+  aDC->RoundRect(Outline.Left, Outline.Top, Outline.Right, Outline.Bottom, 3, 3);
 }
 
 int MeasureEditTextHeight(const TFont& aFont, int aDefault) {

@@ -89,9 +89,9 @@ void TURIEditEx::DrawHotZone(gfx::HDC aDC, std::uint8_t aZone, const TRect& aRec
 
 void TURIEditEx::DrawZoneBitmap(TBitmap* aBitmap, gfx::HDC aDC, const TRect& aRect, bool aTwoFrames,
                                 bool aFirstFrame) {
-  if (aBitmap == nullptr || IsEmptyRect(aRect)) return;
-  const int W = aRect.Right - aRect.Left + 1;
-  const int H = aRect.Bottom - aRect.Top + 1;
+  if (aBitmap == nullptr || InclusiveRectIsEmpty(aRect)) return;
+  const int W = InclusiveRectWidth(aRect);
+  const int H = InclusiveRectHeight(aRect);
   const int FrameWidth = aTwoFrames ? aBitmap->Height() : aBitmap->Width();
   const int SourceX = aTwoFrames && !aFirstFrame ? aBitmap->Height() : 0;
   const int SourceHeight = aBitmap->Height();
@@ -125,8 +125,8 @@ void TURIEditEx::DrawZoneBitmap(TBitmap* aBitmap, gfx::HDC aDC, const TRect& aRe
 }
 
 void TURIEditEx::DrawArrow(gfx::HDC aDC, const TRect& aRect) const {
-  const int W = aRect.Right - aRect.Left + 1;
-  const int H = aRect.Bottom - aRect.Top + 1;
+  const int W = InclusiveRectWidth(aRect);
+  const int H = InclusiveRectHeight(aRect);
   if (W <= 0 || H <= 0) return;
   const int Side = std::min(W, H);
   const int Left = aRect.Left + (W - Side) / 2;

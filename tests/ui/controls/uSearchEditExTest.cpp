@@ -64,9 +64,9 @@ TEST_F(SearchEditEx, TheLoupeZoneIsSixteenPixelsButTheLayoutMakesRoomForTheBitma
     EXPECT_EQ(Zone.Bottom, 20);
     const TRect Edit = Box->TextEdtRect();
     EXPECT_EQ(Edit.Left, Row.EditLeft);
-    EXPECT_EQ(Edit.Right - Edit.Left + 1, Row.EditWidth);
+    EXPECT_EQ(InclusiveRectWidth(Edit), Row.EditWidth);
     EXPECT_EQ(Edit.Top, (18 - 14) / 2 + 3);
-    EXPECT_EQ(Edit.Bottom - Edit.Top + 1, 14);
+    EXPECT_EQ(InclusiveRectHeight(Edit), 14);
   }
 }
 
@@ -77,7 +77,7 @@ TEST_F(SearchEditEx, At144DotsPerInchPaddingZoneAndTextHeightScale) {
   EXPECT_EQ(Box->InnerPadding(), 5);
   EXPECT_EQ(Box->LoupeRect().Right, 5 + 24 - 1);
   const TRect Edit = Box->TextEdtRect();
-  EXPECT_EQ(Edit.Bottom - Edit.Top + 1, 21);
+  EXPECT_EQ(InclusiveRectHeight(Edit), 21);
   EXPECT_EQ(Edit.Left, 5 + 24 + 5);
   EXPECT_EQ(Edit.Top, (26 - 21) / 2 + 5);
 }

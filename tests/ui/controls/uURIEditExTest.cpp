@@ -122,8 +122,8 @@ TEST_F(URIEditEx, ZonesAndTheEditShareTheRowAsTheFlagsAndBitmapsSay) {
     ExpectSpan(Box->ArrowRect(), Row.Arrow, 3, 22, "arrow");
     const TRect Edit = Box->TextEdtRect();
     EXPECT_EQ(Edit.Left, Row.EditLeft);
-    EXPECT_EQ(Edit.Right - Edit.Left + 1, Row.EditWidth);
-    EXPECT_EQ(Edit.Bottom - Edit.Top + 1, 14) << "the default text height at 96 dots per inch";
+    EXPECT_EQ(InclusiveRectWidth(Edit), Row.EditWidth);
+    EXPECT_EQ(InclusiveRectHeight(Edit), 14) << "the default text height at 96 dots per inch";
     EXPECT_EQ(Edit.Top, (22 - 14) / 2 + 3);
   }
 }
@@ -152,11 +152,11 @@ TEST_F(URIEditEx, SizesFollowTheScreensPixelsPerInch) {
     EXPECT_EQ(Box->InnerHeight(), 40 - 2 * Row.Padding);
     const TRect Arrow = Box->ArrowRect();
     EXPECT_EQ(Arrow.Right, 400 - Row.Padding - 1) << "without star and feed bitmaps";
-    EXPECT_EQ(Arrow.Right - Arrow.Left + 1, Row.ArrowWidth);
+    EXPECT_EQ(InclusiveRectWidth(Arrow), Row.ArrowWidth);
     const TRect Edit = Box->TextEdtRect();
-    EXPECT_EQ(Edit.Bottom - Edit.Top + 1, Row.TextHeight);
+    EXPECT_EQ(InclusiveRectHeight(Edit), Row.TextHeight);
     EXPECT_EQ(Edit.Top, (40 - 2 * Row.Padding - Row.TextHeight) / 2 + Row.Padding);
-    EXPECT_EQ(Edit.Right - Edit.Left + 1, 400 - 2 * Row.Padding - Row.ArrowWidth - Row.Padding);
+    EXPECT_EQ(InclusiveRectWidth(Edit), 400 - 2 * Row.Padding - Row.ArrowWidth - Row.Padding);
   }
 }
 
@@ -174,7 +174,7 @@ TEST_F(URIEditEx, RescalingSetsThePaddingAndMeasuresTheEditsFont) {
   Probe.Canvas().Handle()->GetTextExtentPoint32W(QStringLiteral("WqgyjT"), Extent);
   Box->SetShowArrow(false);
   const TRect Edit = Box->TextEdtRect();
-  EXPECT_EQ(Edit.Bottom - Edit.Top + 1, Extent.cy + 1);
+  EXPECT_EQ(InclusiveRectHeight(Edit), Extent.cy + 1);
 }
 
 TEST_F(URIEditEx, TheMouseFindsEachZoneButNotItsLastColumnOrRow) {
@@ -465,7 +465,7 @@ TEST_F(URIEditEx, ClassicPaintingShowsBitmapsHighlightAndArrow) {
   // The arrow: a dark triangle, its widest row at the top of the square.
   const TRect Arrow = Box->ArrowRect();
   const int CentreX = (Arrow.Left + Arrow.Right) / 2;
-  const int Side = Arrow.Right - Arrow.Left + 1 - 8;
+  const int Side = InclusiveRectWidth(Arrow) - 8;
   const int SquareTop = Arrow.Top + (22 - Side) / 2;
   EXPECT_LT(qGray(Shot.pixel(CentreX, SquareTop + Side / 2 - 1)), 100);
   EXPECT_EQ(At(CentreX, Arrow.Top), ColorToRGB(clWhite));
