@@ -1,12 +1,6 @@
 #include "platform/net/CurlTransfer.h"
 
-#include <openssl/bio.h>
-#include <openssl/err.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509.h>
-#include <openssl/x509_vfy.h>
-#include <openssl/x509v3.h>
 
 #include <mutex>
 
@@ -17,9 +11,6 @@ namespace net::detail {
 
 namespace {
 
-// Issuers a chain may hold above the server's certificate: far beyond real chains
-// (two or three), and a bound on the work a chain built to exhaust the check causes.
-constexpr int kVerifyDepth = 20;
 // Bytes libcurl reads at a time: its 16 KB default makes a loopback download spend
 // more time in calls than in copying; curl's own tool reads 100 KB.
 constexpr long kReceiveBufferSize = 256 * 1024;
@@ -29,24 +20,6 @@ void InitCurlOnce() {
   std::call_once(Once, [] {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) qCWarning(lcNet) << "libcurl does not initialise";
   });
-}
-
-struct TBioFree {
-  void operator()(BIO* aBio) const { BIO_free(aBio); }
-};
-
-void AddRoots(SSL_CTX* aCtx, const QList<QByteArray>& aPems) {
-  X509_STORE* Store = SSL_CTX_get_cert_store(aCtx);
-  for (const QByteArray& Pem : aPems) {
-    const std::unique_ptr<BIO, TBioFree> Bio(BIO_new_mem_buf(Pem.constData(), static_cast<int>(Pem.size())));
-    if (!Bio) continue;
-    while (X509* Cert = PEM_read_bio_X509(Bio.get(), nullptr, nullptr, nullptr)) {
-      // A root already in the store is not an error.
-      X509_STORE_add_cert(Store, Cert);
-      X509_free(Cert);
-    }
-    ERR_clear_error();
-  }
 }
 
 // The text libcurl gave for a failure, or its generic text for the code.
@@ -98,7 +71,7 @@ void TTransfer::SetTimeouts(int aConnectTimeoutMs, int aReadTimeoutMs) {
 
 void TTransfer::SetTls(const TTlsSettings& aSettings, const QString& aHost) {
   FTls = &aSettings;
-  FHost = aHost;
+  FVerifier.Begin(&aSettings, aHost);
   curl_easy_setopt(FHandle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
   curl_easy_setopt(FHandle, CURLOPT_SSL_VERIFYPEER, 1L);
   // A resumed session skips the certificate: every connection shows it to the hook.
@@ -201,50 +174,9 @@ void TTransfer::CountReceived(size_t aBytes) {
 
 CURLcode TTransfer::SslContextCallback(CURL*, void* aSslCtx, void* aUser) {
   auto* Self = static_cast<TTransfer*>(aUser);
-  auto* Ctx = static_cast<SSL_CTX*>(aSslCtx);
-  if (SSL_CTX_set_min_proto_version(Ctx, TLS1_2_VERSION) != 1) return CURLE_SSL_CIPHER;
-  SSL_CTX_set_default_verify_paths(Ctx);
-  if (Self->FTls) AddRoots(Ctx, Self->FTls->TrustedRootsPem);
-  SSL_CTX_set_verify(Ctx, SSL_VERIFY_PEER, nullptr);
-  SSL_CTX_set_verify_depth(Ctx, kVerifyDepth);
-  SSL_CTX_set_cert_verify_callback(Ctx, &TTransfer::VerifyCallback, Self);
+  if (!Self->FTls || !PrepareTlsContext(static_cast<SSL_CTX*>(aSslCtx), *Self->FTls, &Self->FVerifier))
+    return CURLE_SSL_CIPHER;
   return CURLE_OK;
-}
-
-int TTransfer::VerifyCallback(X509_STORE_CTX* aStoreCtx, void* aUser) {
-  auto* Self = static_cast<TTransfer*>(aUser);
-  try {
-    X509_VERIFY_PARAM* Param = X509_STORE_CTX_get0_param(aStoreCtx);
-    const QByteArray Host = Self->FHost.toUtf8();
-    X509_VERIFY_PARAM_set_depth(Param, kVerifyDepth);
-    if (X509_VERIFY_PARAM_set1_ip_asc(Param, Host.constData()) != 1) {
-      X509_VERIFY_PARAM_set1_host(Param, Host.constData(), static_cast<size_t>(Host.size()));
-    }
-    TPeerCertificate Peer;
-    Peer.Host = Self->FHost;
-    Peer.ChainVerified = X509_verify_cert(aStoreCtx) == 1;
-    Peer.VerifyError = Peer.ChainVerified ? X509_V_OK : X509_STORE_CTX_get_error(aStoreCtx);
-    Peer.Cert = X509_STORE_CTX_get0_cert(aStoreCtx);
-    Peer.Chain = X509_STORE_CTX_get0_untrusted(aStoreCtx);
-    const bool Accepted = Self->FTls && Self->FTls->VerifyPeer ? Self->FTls->VerifyPeer(Peer) : Peer.ChainVerified;
-    if (Accepted) {
-      X509_STORE_CTX_set_error(aStoreCtx, X509_V_OK);
-      return 1;
-    }
-    Self->FCertRefused = true;
-    Self->FCertProblem = Peer.ChainVerified
-                             ? QStringLiteral("the server's certificate was refused")
-                             : QStringLiteral("the server's certificate was refused: %1")
-                                   .arg(QString::fromUtf8(X509_verify_cert_error_string(Peer.VerifyError)));
-    if (Peer.ChainVerified) X509_STORE_CTX_set_error(aStoreCtx, X509_V_ERR_APPLICATION_VERIFICATION);
-    return 0;
-  } catch (...) {
-    qCWarning(lcNet) << "certificate verification hook failed";
-  }
-  Self->FCertRefused = true;
-  Self->FCertProblem = QStringLiteral("the server's certificate could not be judged");
-  X509_STORE_CTX_set_error(aStoreCtx, X509_V_ERR_APPLICATION_VERIFICATION);
-  return 0;
 }
 
 TNetResult TTransfer::Result(CURLcode aCode) const {
@@ -254,7 +186,7 @@ TNetResult TTransfer::Result(CURLcode aCode) const {
     return {TNetError::neReadTimeout, QStringLiteral("nothing received for %1 ms").arg(FReadTimeoutMs)};
   }
   if (FAbort.load() || FStoppedByHook) return {TNetError::neAborted, QStringLiteral("the transfer was stopped")};
-  if (FCertRefused) return {TNetError::neCertificateRefused, FCertProblem};
+  if (FVerifier.Refused()) return {TNetError::neCertificateRefused, FVerifier.Problem()};
   long ConnectCode = 0;
   curl_easy_getinfo(FHandle, CURLINFO_HTTP_CONNECTCODE, &ConnectCode);
   if (ConnectCode == 407) return {TNetError::neProxyAuthRequired, Text};

@@ -13,6 +13,7 @@
 
 #include "platform/net/NetResult.h"
 #include "platform/net/TlsSettings.h"
+#include "platform/net/TlsVerify.h"
 
 namespace net {
 
@@ -81,7 +82,6 @@ class TTransfer {
   static size_t WriteCallback(char* aData, size_t aSize, size_t aCount, void* aUser);
   static int ProgressCallback(void* aUser, curl_off_t aDownTotal, curl_off_t aDownNow, curl_off_t, curl_off_t);
   static CURLcode SslContextCallback(CURL*, void* aSslCtx, void* aUser);
-  static int VerifyCallback(X509_STORE_CTX* aStoreCtx, void* aUser);
   bool ShouldStop() const;
   bool Connected() const;
   void CountReceived(size_t aBytes);
@@ -91,7 +91,7 @@ class TTransfer {
   TDataHandler FOnData;
   const TProgressHook* FProgress = nullptr;
   const TTlsSettings* FTls = nullptr;
-  QString FHost;
+  TPeerVerifier FVerifier;
   int FReadTimeoutMs = 0;
   std::chrono::steady_clock::time_point FLastActivity;
   curl_off_t FLastDownNow = 0;
@@ -101,8 +101,6 @@ class TTransfer {
   qint64 FTotal = -1;
   bool FStoppedByHook = false;
   bool FSinkFailed = false;
-  bool FCertRefused = false;
-  QString FCertProblem;
   char FErrorBuffer[CURL_ERROR_SIZE] = {};
 };
 

@@ -22,6 +22,9 @@ QString NetErrorName(TNetError aError) {
     case TNetError::neAborted: return QStringLiteral("aborted");
     case TNetError::neWriteFailed: return QStringLiteral("write failed");
     case TNetError::neTransfer: return QStringLiteral("transfer failed");
+    case TNetError::neBadArgument: return QStringLiteral("bad command argument");
+    case TNetError::neTlsUnavailable: return QStringLiteral("TLS not offered");
+    case TNetError::neNameNotFound: return QStringLiteral("name not found");
   }
   return QString();
 }

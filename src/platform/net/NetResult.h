@@ -21,11 +21,14 @@ enum class TNetError {
   neRedirectRefused,      // a redirect to a scheme other than http and https, or one too many
   neDecompression,        // a gzip or deflate body that does not decode
   neProxyAuthRequired,    // the proxy answered 407
-  neLoginRefused,         // the FTP server refused the log-in
-  neServerReply,          // the FTP server refused a command (no such file or folder, no access)
+  neLoginRefused,         // the server refused the log-in
+  neServerReply,          // the server refused a command (no such file or folder, no access, no such group)
   neAborted,              // stopped by Abort, by the progress hook or by the headers hook
   neWriteFailed,          // the destination refused the data
   neTransfer,             // the connection broke or the peer spoke out of turn
+  neBadArgument,          // a command argument holding CR, LF or NUL, refused before anything was sent
+  neTlsUnavailable,       // TLS was required but the server offers no STARTTLS (STLS)
+  neNameNotFound,         // the name server knows no such name
 };
 
 struct [[nodiscard]] TNetResult {

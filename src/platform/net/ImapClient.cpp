@@ -1,0 +1,283 @@
+#include "platform/net/ImapClient.h"
+
+#include "platform/net/ImapStrings.h"
+
+namespace net {
+
+namespace {
+
+// Untagged responses one command may bring: a FETCH of a large mailbox stays below.
+constexpr qsizetype kMaxUntagged = 5000000;
+
+QString ServerText(const QByteArray& aText) { return QString::fromUtf8(aText.left(500)); }
+
+QList<QByteArray> AtomsOf(const QList<TImapValue>& aValues) {
+  QList<QByteArray> Atoms;
+  for (const TImapValue& Value : aValues)
+    if (Value.Kind == TImapValue::ivAtom) Atoms.append(Value.Text);
+  return Atoms;
+}
+
+}  // namespace
+
+TImapCommand& TImapCommand::Atom(const QByteArray& aText) {
+  FParts.append({aText, false});
+  return *this;
+}
+
+TImapCommand& TImapCommand::String(const QByteArray& aText) {
+  if (FitsQuoted(aText)) FParts.append({ImapQuoted(aText), false});
+  else FParts.append({aText, true});
+  return *this;
+}
+
+TImapCommand& TImapCommand::Mailbox(const QString& aName) { return String(EncodeMailboxName(aName)); }
+
+bool TImapClient::HasCapability(const QByteArray& aName) const { return FCapabilities.contains(aName.toUpper()); }
+
+void TImapClient::NoteCapabilities(const TImapResponse& aResponse) {
+  const QList<TImapValue>& Values = aResponse.Keyword == "CAPABILITY" ? aResponse.Values : aResponse.CodeArgs;
+  FCapabilities.clear();
+  for (const QByteArray& Atom : AtomsOf(Values)) FCapabilities.append(Atom.toUpper());
+}
+
+QByteArray TImapClient::NextTag() { return "Q" + QByteArray::number(++FTagCount).rightJustified(4, '0'); }
+
+TNetResult TImapClient::Refused(const TImapResponse& aDone, TNetError aError) const {
+  return {aError, QStringLiteral("the IMAP server refused: %1").arg(ServerText(aDone.Text))};
+}
+
+void TImapClient::Disconnect() {
+  FSocket.Close();
+  FParser.reset();
+}
+
+TNetResult TImapClient::ReadResponse(TImapResponse& aResponse) {
+  for (;;) {
+    switch (FParser->Next(aResponse)) {
+      case TImapResponseParser::poResponse:
+        if (aResponse.Code == "CAPABILITY" || aResponse.Keyword == "CAPABILITY") NoteCapabilities(aResponse);
+        return {};
+      case TImapResponseParser::poError: {
+        const QString Why = FParser->Error();
+        Disconnect();
+        return {TNetError::neTransfer, QStringLiteral("the IMAP server sent a malformed response: %1").arg(Why)};
+      }
+      case TImapResponseParser::poNeedMore: break;
+    }
+    bool Ended = false;
+    const TNetResult Filled = FSocket.Fill(Ended);
+    if (!Filled.Ok()) return Filled;
+    if (Ended) {
+      Disconnect();
+      return {TNetError::neTransfer, QStringLiteral("the IMAP server closed the connection")};
+    }
+    FParser->Feed(FSocket.Buffered());
+    FSocket.Consume(FSocket.Buffered().size());
+  }
+}
+
+TNetResult TImapClient::ReadUntilTagged(const QByteArray& aTag, TImapReply& aReply) {
+  for (;;) {
+    TImapResponse Response;
+    const TNetResult Read = ReadResponse(Response);
+    if (!Read.Ok()) return Read;
+    if (Response.Kind == TImapResponse::irTagged) {
+      if (Response.Tag != aTag) {
+        Disconnect();
+        return {TNetError::neTransfer, QStringLiteral("the IMAP server answered a command it was not given")};
+      }
+      aReply.Done = std::move(Response);
+      return {};
+    }
+    if (Response.Kind == TImapResponse::irContinuation) {
+      Disconnect();
+      return {TNetError::neTransfer, QStringLiteral("the IMAP server asked for data out of turn")};
+    }
+    if (aReply.Untagged.size() >= kMaxUntagged) {
+      Disconnect();
+      return {TNetError::neTransfer, QStringLiteral("the IMAP server sent an endless answer")};
+    }
+    aReply.Untagged.append(std::move(Response));
+  }
+}
+
+TNetResult TImapClient::SendCommand(const QByteArray& aTag, const TImapCommand& aCommand, TImapReply& aReply,
+                                    bool& aEndedEarly) {
+  aEndedEarly = false;
+  // Literals go without waiting where the server allows it (LITERAL+, or LITERAL-
+  // for small ones).
+  const bool NoWait = HasCapability("LITERAL+");
+  const bool SmallNoWait = HasCapability("LITERAL-");
+  QByteArray Line = aTag;
+  for (const TImapCommand::TPart& Part : aCommand.Parts()) {
+    Line.append(' ');
+    if (!Part.IsLiteral) {
+      for (const char Char : Part.Text)
+        if (Char == '\r' || Char == '\n' || Char == '\0')
+          return {TNetError::neBadArgument, QStringLiteral("an IMAP command part holds a line break")};
+      Line.append(Part.Text);
+      continue;
+    }
+    const bool Wait = !(NoWait || (SmallNoWait && Part.Text.size() <= 4096));
+    Line.append('{' + QByteArray::number(Part.Text.size()) + (Wait ? "}" : "+}") + "\r\n");
+    TNetResult Sent = FSocket.Write(Line);
+    if (!Sent.Ok()) return Sent;
+    Line.clear();
+    while (Wait) {
+      TImapResponse Response;
+      Sent = ReadResponse(Response);
+      if (!Sent.Ok()) return Sent;
+      if (Response.Kind == TImapResponse::irContinuation) break;
+      if (Response.Kind == TImapResponse::irTagged) {
+        // Refused before the literal was sent.
+        aReply.Done = std::move(Response);
+        aEndedEarly = true;
+        return {};
+      }
+      aReply.Untagged.append(std::move(Response));
+    }
+    Line = Part.Text;
+  }
+  Line.append("\r\n");
+  return FSocket.Write(Line);
+}
+
+TNetResult TImapClient::Execute(const TImapCommand& aCommand, TImapReply& aReply) {
+  aReply = TImapReply();
+  if (!FParser || !FSocket.Connected()) return {TNetError::neTransfer, QStringLiteral("not connected")};
+  const QByteArray Tag = NextTag();
+  bool EndedEarly = false;
+  TNetResult Result = SendCommand(Tag, aCommand, aReply, EndedEarly);
+  if (Result.Ok() && !EndedEarly) Result = ReadUntilTagged(Tag, aReply);
+  if (!Result.Ok()) return Result;
+  if (aReply.Done.Status != TImapStatus::isOk) return Refused(aReply.Done);
+  return {};
+}
+
+TNetResult TImapClient::Capability() {
+  TImapReply Reply;
+  return Execute(TImapCommand("CAPABILITY"), Reply);
+}
+
+TNetResult TImapClient::Connect() {
+  Disconnect();
+  FSocket.Settings() = FSettings.Socket;
+  FParser = std::make_unique<TImapResponseParser>(FSettings.Limits);
+  FCapabilities.clear();
+  TNetResult Result = FSocket.Connect(FSettings.Host, FSettings.Port);
+  if (Result.Ok() && FSettings.Tls == mtImplicit) Result = FSocket.StartTls();
+  TImapResponse Greeting;
+  if (Result.Ok()) Result = ReadResponse(Greeting);
+  if (Result.Ok() && (Greeting.Kind != TImapResponse::irUntagged ||
+                      (Greeting.Status != TImapStatus::isOk && Greeting.Status != TImapStatus::isPreauth)))
+    Result = {TNetError::neConnectFailed, QStringLiteral("the IMAP server does not serve: %1").arg(ServerText(Greeting.Text))};
+  const bool Preauthenticated = Greeting.Status == TImapStatus::isPreauth;
+  if (Result.Ok() && FCapabilities.isEmpty()) Result = Capability();
+  if (Result.Ok() && (FSettings.Tls == mtRequireStartTls || FSettings.Tls == mtExplicitStartTls)) {
+    // STARTTLS is only possible before the log-in.
+    if (Preauthenticated || !HasCapability("STARTTLS")) {
+      Result = {TNetError::neTlsUnavailable, QStringLiteral("the IMAP server offers no STARTTLS")};
+    } else {
+      TImapReply Reply;
+      Result = Execute(TImapCommand("STARTTLS"), Reply);
+      if (Result.Error == TNetError::neServerReply) Result = Refused(Reply.Done, TNetError::neTlsUnavailable);
+      // Anything sent after the OK in clear would pose as protected.
+      if (Result.Ok() && FParser->Pending() > 0)
+        Result = {TNetError::neTransfer, QStringLiteral("the IMAP server sent data before the TLS handshake")};
+      if (Result.Ok()) Result = FSocket.StartTls();
+      // What was told in clear counts no more.
+      FCapabilities.clear();
+      if (Result.Ok()) Result = Capability();
+    }
+  }
+  if (Result.Ok() && !Preauthenticated) Result = Login();
+  if (!Result.Ok()) Disconnect();
+  return Result;
+}
+
+TNetResult TImapClient::Login() {
+  const QList<QByteArray> Before = FCapabilities;
+  TNetResult Result;
+  switch (FSettings.Auth) {
+    case TImapAuth::iaLogin: {
+      if (HasCapability("LOGINDISABLED"))
+        return {TNetError::neLoginRefused, QStringLiteral("the IMAP server takes no LOGIN on this connection")};
+      TImapReply Reply;
+      Result = Execute(TImapCommand("LOGIN").String(FSettings.User).String(FSettings.Password), Reply);
+      if (Result.Error == TNetError::neServerReply) Result = Refused(Reply.Done, TNetError::neLoginRefused);
+      break;
+    }
+    case TImapAuth::iaSaslCramMd5: Result = Authenticate(TSaslMechanism::smCramMd5); break;
+    case TImapAuth::iaSaslLogin: Result = Authenticate(TSaslMechanism::smLogin); break;
+    case TImapAuth::iaSaslPlain: Result = Authenticate(TSaslMechanism::smPlain); break;
+  }
+  // The server tells more once it knows the user; if it did not, ask.
+  if (Result.Ok() && FCapabilities == Before) Result = Capability();
+  return Result;
+}
+
+TNetResult TImapClient::Authenticate(TSaslMechanism aMechanism) {
+  TSaslExchange Exchange(aMechanism, FSettings.User, FSettings.Password);
+  const QByteArray Tag = NextTag();
+  TNetResult Result = FSocket.Write(Tag + " AUTHENTICATE " + SaslMechanismName(aMechanism) + "\r\n");
+  for (int Round = 0; Result.Ok() && Round < 4; ++Round) {
+    TImapResponse Response;
+    Result = ReadResponse(Response);
+    if (!Result.Ok()) return Result;
+    if (Response.Kind == TImapResponse::irTagged && Response.Tag == Tag) {
+      if (Response.Status == TImapStatus::isOk) return {};
+      return Refused(Response, TNetError::neLoginRefused);
+    }
+    if (Response.Kind != TImapResponse::irContinuation) {
+      --Round;  // untagged data in between
+      continue;
+    }
+    QByteArray Answer;
+    if (!Exchange.Respond(Response.Text, Answer)) {
+      // Cancelled (RFC 3501 6.2.2); the server's BAD follows.
+      Result = FSocket.Write("*\r\n");
+      TImapReply Reply;
+      if (Result.Ok()) (void)ReadUntilTagged(Tag, Reply);
+      return {TNetError::neLoginRefused, QStringLiteral("the IMAP server sent a challenge that cannot be answered")};
+    }
+    Result = FSocket.Write(Answer + "\r\n");
+  }
+  if (!Result.Ok()) return Result;
+  Disconnect();
+  return {TNetError::neTransfer, QStringLiteral("the IMAP server answered the log-in out of turn")};
+}
+
+TNetResult TImapClient::Open(const QByteArray& aVerb, const QString& aMailbox, TImapMailbox& aState) {
+  aState = TImapMailbox();
+  aState.Name = aMailbox;
+  TImapReply Reply;
+  const TNetResult Result = Execute(TImapCommand(aVerb).Mailbox(aMailbox), Reply);
+  if (!Result.Ok()) return Result;
+  for (const TImapResponse& Response : Reply.Untagged) {
+    if (Response.Keyword == "EXISTS") aState.Exists = Response.Number;
+    else if (Response.Keyword == "RECENT") aState.Recent = Response.Number;
+    else if (Response.Keyword == "FLAGS" && !Response.Values.isEmpty()) aState.Flags = AtomsOf(Response.Values[0].Items);
+    const qint64 Argument = Response.CodeArgs.isEmpty() ? -1 : Response.CodeArgs[0].Number();
+    if (Response.Code == "UIDVALIDITY") aState.UidValidity = Argument;
+    else if (Response.Code == "UIDNEXT") aState.UidNext = Argument;
+    else if (Response.Code == "UNSEEN") aState.Unseen = Argument;
+    else if (Response.Code == "PERMANENTFLAGS" && !Response.CodeArgs.isEmpty())
+      aState.PermanentFlags = AtomsOf(Response.CodeArgs[0].Items);
+  }
+  aState.ReadOnly = Reply.Done.Code == "READ-ONLY";
+  return {};
+}
+
+TNetResult TImapClient::Examine(const QString& aMailbox, TImapMailbox& aState) { return Open("EXAMINE", aMailbox, aState); }
+
+TNetResult TImapClient::Select(const QString& aMailbox, TImapMailbox& aState) { return Open("SELECT", aMailbox, aState); }
+
+TNetResult TImapClient::Logout() {
+  TImapReply Reply;
+  const TNetResult Result = Execute(TImapCommand("LOGOUT"), Reply);
+  Disconnect();
+  return Result;
+}
+
+}  // namespace net

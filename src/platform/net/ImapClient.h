@@ -1,0 +1,119 @@
+#pragma once
+// An IMAP4rev1 client (RFC 3501, 2595, 4959 literal forms, 7888): the greeting,
+// CAPABILITY, STARTTLS, LOGIN and AUTHENTICATE (CRAM-MD5, LOGIN, PLAIN), EXAMINE and
+// SELECT, LOGOUT, and Execute for any other command, over the response parser.
+// Commands are built from parts, never from pasted text: atoms, astrings and
+// mailbox names (ImapStrings.h). One thread uses a client; Abort may be called from
+// any other.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "platform/net/ImapResponseParser.h"
+#include "platform/net/MailServer.h"
+#include "platform/net/NetResult.h"
+#include "platform/net/Sasl.h"
+
+namespace net {
+
+enum class TImapAuth { iaLogin, iaSaslCramMd5, iaSaslLogin, iaSaslPlain };
+
+struct TImapSettings : TMailServer {
+  TImapAuth Auth = TImapAuth::iaLogin;
+  TImapLimits Limits;
+};
+
+// One command after its tag: a name and its arguments, each sent as it must be.
+class TImapCommand {
+ public:
+  explicit TImapCommand(const QByteArray& aName) { Atom(aName); }
+  // Sent as it stands: a keyword, a number, a sequence set, a parenthesised list.
+  TImapCommand& Atom(const QByteArray& aText);
+  // An astring: quoted, or a literal when it cannot be quoted.
+  TImapCommand& String(const QByteArray& aText);
+  TImapCommand& String(const QString& aText) { return String(aText.toUtf8()); }
+  // A mailbox name in modified UTF-7, as an astring.
+  TImapCommand& Mailbox(const QString& aName);
+
+  struct TPart {
+    QByteArray Text;  // sent as it stands
+    bool IsLiteral = false;
+  };
+  const QList<TPart>& Parts() const { return FParts; }
+
+ private:
+  QList<TPart> FParts;
+};
+
+// What a command brought: the untagged responses that arrived while it ran, and
+// the tagged one that ended it.
+struct TImapReply {
+  QList<TImapResponse> Untagged;
+  TImapResponse Done;
+};
+
+// The state of a mailbox after SELECT or EXAMINE; -1 where the server said nothing.
+struct TImapMailbox {
+  QString Name;
+  qint64 Exists = -1;
+  qint64 Recent = -1;
+  qint64 UidValidity = -1;
+  qint64 UidNext = -1;
+  qint64 Unseen = -1;  // the first unseen message's number
+  QList<QByteArray> Flags;
+  QList<QByteArray> PermanentFlags;
+  bool ReadOnly = false;
+};
+
+class TImapClient {
+ public:
+  TImapClient() = default;
+  TImapClient(const TImapClient&) = delete;
+  TImapClient& operator=(const TImapClient&) = delete;
+
+  TImapSettings& Settings() { return FSettings; }
+  TWorkHook& Work() { return FSocket.Work(); }
+
+  // Connects, reads the greeting, secures the connection as the TLS mode says and
+  // logs in (unless the server greeted with PREAUTH).
+  [[nodiscard]] TNetResult Connect();
+  bool Connected() const { return FSocket.Connected(); }
+  // The latest capabilities the server told, in upper case.
+  const QList<QByteArray>& Capabilities() const { return FCapabilities; }
+  bool HasCapability(const QByteArray& aName) const;
+  // Asks the server for them again.
+  [[nodiscard]] TNetResult Capability();
+
+  // Runs one command; NO and BAD are neServerReply with the server's text (the
+  // reply is filled all the same).
+  [[nodiscard]] TNetResult Execute(const TImapCommand& aCommand, TImapReply& aReply);
+  [[nodiscard]] TNetResult Examine(const QString& aMailbox, TImapMailbox& aState);
+  [[nodiscard]] TNetResult Select(const QString& aMailbox, TImapMailbox& aState);
+  // LOGOUT and the end of the connection.
+  [[nodiscard]] TNetResult Logout();
+
+  void Abort() { FSocket.Abort(); }
+  void Disconnect();
+
+ private:
+  [[nodiscard]] TNetResult ReadResponse(TImapResponse& aResponse);
+  [[nodiscard]] TNetResult SendCommand(const QByteArray& aTag, const TImapCommand& aCommand, TImapReply& aReply,
+                                       bool& aEndedEarly);
+  [[nodiscard]] TNetResult ReadUntilTagged(const QByteArray& aTag, TImapReply& aReply);
+  [[nodiscard]] TNetResult Login();
+  [[nodiscard]] TNetResult Authenticate(TSaslMechanism aMechanism);
+  [[nodiscard]] TNetResult Open(const QByteArray& aVerb, const QString& aMailbox, TImapMailbox& aState);
+  QByteArray NextTag();
+  // Takes the capabilities of a CAPABILITY response or response code.
+  void NoteCapabilities(const TImapResponse& aResponse);
+  TNetResult Refused(const TImapResponse& aDone, TNetError aError = TNetError::neServerReply) const;
+
+  TImapSettings FSettings;
+  TSocket FSocket;
+  std::unique_ptr<TImapResponseParser> FParser;
+  QList<QByteArray> FCapabilities;
+  int FTagCount = 0;
+};
+
+}  // namespace net

@@ -1,0 +1,46 @@
+#include "platform/net/WhoisClient.h"
+
+#include <QList>
+
+#include "platform/net/Sasl.h"
+
+namespace net {
+
+TNetResult TWhoisClient::Query(const QString& aHost, int aPort, const QByteArray& aQuery, QByteArray& aAnswer) {
+  aAnswer.clear();
+  if (HasLineBreak(aQuery)) return {TNetError::neBadArgument, QStringLiteral("a WHOIS query holds a line break")};
+  TNetResult Result = FSocket.Connect(aHost, aPort);
+  if (Result.Ok()) Result = FSocket.Write(aQuery + "\r\n");
+  while (Result.Ok()) {
+    bool Ended = false;
+    Result = FSocket.Fill(Ended);
+    if (!Result.Ok()) break;
+    aAnswer.append(FSocket.Buffered().first(qMin(FSocket.Buffered().size(), kMaxWhoisAnswer - aAnswer.size())));
+    FSocket.Consume(FSocket.Buffered().size());
+    if (Ended) break;
+    if (aAnswer.size() >= kMaxWhoisAnswer)
+      Result = {TNetError::neTransfer, QStringLiteral("the WHOIS answer is longer than %1 bytes").arg(kMaxWhoisAnswer)};
+  }
+  FSocket.Close();
+  return Result;
+}
+
+QString WhoisReferral(const QByteArray& aAnswer) {
+  bool SawDomain = false;
+  for (const QByteArray& RawLine : aAnswer.split('\n')) {
+    const QByteArray Line = RawLine.trimmed();
+    const qsizetype Colon = Line.indexOf(':');
+    if (Colon < 0) continue;
+    const QByteArray Key = Line.left(Colon).toLower();
+    if (Key.endsWith("domain name")) SawDomain = true;
+    if (!SawDomain || !Key.endsWith("whois server")) continue;
+    const QByteArray Value = Line.mid(Colon + 1).trimmed().toLower();
+    if (Value.isEmpty() || Value.size() > 253) return QString();
+    for (const char Char : Value)
+      if (!((Char >= 'a' && Char <= 'z') || (Char >= '0' && Char <= '9') || Char == '-' || Char == '.')) return QString();
+    return QString::fromLatin1(Value);
+  }
+  return QString();
+}
+
+}  // namespace net
