@@ -76,7 +76,7 @@ void TLoopbackServer::Fail(const QString& aWhy) {
   if (!Tail.isEmpty()) FError += QStringLiteral("\n--- server log ---\n") + Tail;
 }
 
-bool TLoopbackServer::Launch(int aPortCount, const QString& aLogFile, const TPrepare& aPrepare) {
+bool TLoopbackServer::Launch(int aPortCount, const QString& aLogFile, const TPrepare& aPrepare, const TReady& aReady) {
   FLogFile = aLogFile;
   FError.clear();
   for (int Attempt = 0; Attempt < kStartAttempts; ++Attempt) {
@@ -111,7 +111,9 @@ bool TLoopbackServer::Launch(int aPortCount, const QString& aLogFile, const TPre
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
     for (;;) {
       bool AllListen = true;
-      for (const int Port : FPorts) AllListen = AllListen && PortAccepts(Port);
+      if (aReady) AllListen = aReady(FPorts);
+      else
+        for (const int Port : FPorts) AllListen = AllListen && PortAccepts(Port);
       if (AllListen) return true;
       (void)FProcess.Wait(0);
       if (FProcess.Pid() <= 0) break;  // it ended

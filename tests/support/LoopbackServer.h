@@ -43,7 +43,10 @@ class TLoopbackServer {
     QStringList Environment;
   };
   using TPrepare = std::function<bool(const QList<int>& aPorts, TCommand& aCommand)>;
-  bool Launch(int aPortCount, const QString& aLogFile, const TPrepare& aPrepare);
+  // Whether the server serves yet; by default every port accepts TCP connections
+  // (a UDP-only server brings its own test).
+  using TReady = std::function<bool(const QList<int>& aPorts)>;
+  bool Launch(int aPortCount, const QString& aLogFile, const TPrepare& aPrepare, const TReady& aReady = {});
   const QList<int>& Ports() const { return FPorts; }
   void Fail(const QString& aWhy);
 

@@ -40,7 +40,8 @@ struct TFd {
 quint64 ToNtpTime(qint64 aUnixMs) {
   const qint64 Seconds = aUnixMs / 1000 + kNtpToUnixSeconds;
   const qint64 Ms = aUnixMs % 1000;
-  return (static_cast<quint64>(Seconds) << 32) | ((static_cast<quint64>(Ms) << 32) / 1000);
+  // Rounded up, so that the way back gives the same millisecond.
+  return (static_cast<quint64>(Seconds) << 32) | (((static_cast<quint64>(Ms) << 32) + 999) / 1000);
 }
 
 qint64 FromNtpTime(quint64 aStamp) {

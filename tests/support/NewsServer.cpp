@@ -1,0 +1,118 @@
+#include "support/NewsServer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include "support/ExternalTool.h"
+#include "support/TestChild.h"
+
+namespace {
+
+const QString kNewsBin = QStringLiteral("/usr/lib/news/bin");
+
+bool CopyFolder(const QString& aFrom, const QString& aTo) {
+  QDir().mkpath(aTo);
+  const QDir From(aFrom);
+  for (const QString& Name : From.entryList(QDir::Files)) {
+    QFile::remove(aTo + QLatin1Char('/') + Name);
+    if (!QFile::copy(From.filePath(Name), aTo + QLatin1Char('/') + Name)) return false;
+  }
+  for (const QString& Name : From.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (!CopyFolder(From.filePath(Name), aTo + QLatin1Char('/') + Name)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool TInnServer::Start() {
+  const QString Root = FFolder + QStringLiteral("/inn");
+  const QString Etc = Root + QStringLiteral("/etc");
+  if (!CopyFolder(QStringLiteral("/etc/news"), Etc)) {
+    Fail(QStringLiteral("cannot copy /etc/news (scripts/bootstrap installs inn2)"));
+    return false;
+  }
+  for (const char* Sub : {"db", "spool/articles", "spool/overview", "spool/incoming/tmp", "spool/archive",
+                          "spool/outgoing", "run", "log", "http"})
+    QDir().mkpath(Root + QLatin1Char('/') + QLatin1String(Sub));
+  const qint64 Now = QDateTime::currentSecsSinceEpoch();
+  QByteArray Active = "control 0000000000 0000000001 n\ncontrol.cancel 0000000000 0000000001 n\n"
+                      "junk 0000000000 0000000001 n\ntest.local 0000000000 0000000001 y\n";
+  QByteArray Times = "test.local " + QByteArray::number(Now - 86400 * 400) + " quill@test.invalid\n";
+  QByteArray Newsgroups = "test.local\tThe tests' own group.\n";
+  for (const auto& [Name, Created] : FGroups) {
+    Active += Name + " 0000000000 0000000001 y\n";
+    Times += Name + ' ' + QByteArray::number(Created) + " quill@test.invalid\n";
+    Newsgroups += Name + "\tA group of the tests.\n";
+  }
+  if (!WriteTextFile(Root + QStringLiteral("/db/active"), Active) ||
+      !WriteTextFile(Root + QStringLiteral("/db/active.times"), Times) ||
+      !WriteTextFile(Root + QStringLiteral("/db/newsgroups"), Newsgroups) ||
+      !WriteTextFile(Root + QStringLiteral("/db/history"), QByteArray()))
+    return false;
+  FEnvironment = {QStringLiteral("INNCONF=") + Etc + QStringLiteral("/inn.conf")};
+
+  return Launch(1, Root + QStringLiteral("/log/innd.out"), [&](const QList<int>& aPorts, TCommand& aCommand) {
+    // The packaged inn.conf, every path and the listener moved into the folder.
+    QFile Packaged(QStringLiteral("/etc/news/inn.conf"));
+    if (!Packaged.open(QIODevice::ReadOnly)) return false;
+    const QList<QPair<QByteArray, QString>> Own = {
+        {"domain", QStringLiteral("test.invalid")},  {"server", QStringLiteral("127.0.0.1")},
+        {"port", QString::number(aPorts[0])},        {"bindaddress", QStringLiteral("127.0.0.1")},
+        {"bindaddress6", QStringLiteral("none")},    {"pathetc", Etc},
+        {"pathdb", Root + "/db"},                    {"pathspool", Root + "/spool"},
+        {"patharticles", Root + "/spool/articles"}, {"pathoverview", Root + "/spool/overview"},
+        {"pathincoming", Root + "/spool/incoming"}, {"pathtmp", Root + "/spool/incoming/tmp"},
+        {"patharchive", Root + "/spool/archive"},   {"pathoutgoing", Root + "/spool/outgoing"},
+        {"pathrun", Root + "/run"},                  {"pathlog", Root + "/log"},
+        {"pathhttp", Root + "/http"},                {"mta", QStringLiteral("\"/bin/true %s\"")},
+        {"checkincludedtext", QStringLiteral("false")}, {"nnrpdcheckart", QStringLiteral("false")},
+    };
+    QByteArray Config;
+    for (const QByteArray& Line : Packaged.readAll().split('\n')) {
+      const QByteArray Key = Line.left(Line.indexOf(':')).trimmed();
+      bool Replaced = false;
+      for (const auto& Entry : Own) Replaced = Replaced || Entry.first == Key;
+      if (!Replaced) Config += Line + '\n';
+    }
+    for (const auto& [Key, Value] : Own) Config += Key + ": " + Value.toUtf8() + '\n';
+    if (!WriteTextFile(Etc + QStringLiteral("/inn.conf"), Config)) return false;
+    TChildProcess Index;
+    TChildOptions Options;
+    Options.Environment = FEnvironment;
+    Options.CaptureErrors = true;
+    Options.Input = QByteArray();
+    QByteArray Output;
+    QByteArray Errors;
+    if (!Index.Start(kNewsBin + QStringLiteral("/makedbz"), {QStringLiteral("-i"), QStringLiteral("-o")}, Options) ||
+        !Index.ReadToEnd(Output, Errors, 20000) || Index.Wait(5000) != 0)
+      return false;
+    (void)RunTool(QStringLiteral("/bin/chown"), {QStringLiteral("-R"), QStringLiteral("news:news"), Root});
+    aCommand.Program = QStringLiteral("/usr/bin/setpriv");
+    aCommand.Arguments = {QStringLiteral("--reuid=news"), QStringLiteral("--regid=news"), QStringLiteral("--init-groups"),
+                          kNewsBin + QStringLiteral("/innd"), QStringLiteral("-f")};
+    aCommand.Environment = FEnvironment;
+    return true;
+  });
+}
+
+bool TInnServer::Feed(const QList<QByteArray>& aArticles) {
+  QByteArray Batch;
+  for (const QByteArray& Article : aArticles) Batch += "#! rnews " + QByteArray::number(Article.size()) + '\n' + Article;
+  TChildProcess Rnews;
+  TChildOptions Options;
+  Options.Environment = FEnvironment;
+  Options.Input = Batch;
+  Options.CaptureErrors = true;
+  QByteArray Output;
+  QByteArray Errors;
+  if (!Rnews.Start(QStringLiteral("/usr/bin/setpriv"),
+                   {QStringLiteral("--reuid=news"), QStringLiteral("--regid=news"), QStringLiteral("--init-groups"),
+                    kNewsBin + QStringLiteral("/rnews"), QStringLiteral("-N")},
+                   Options) ||
+      !Rnews.ReadToEnd(Output, Errors, 60000))
+    return false;
+  const int Code = Rnews.Wait(5000);
+  if (Code != 0) Fail(QStringLiteral("rnews failed: ") + QString::fromUtf8(Output + Errors));
+  return Code == 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// INN (inn2) on loopback, its own instance: configuration, spool, history and
+// overview in the test's folder, the groups of its active file ("test.local" and
+// those added), innd run as the news user, and articles fed in through rnews.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "support/LoopbackServer.h"
+
+class TInnServer : public TLoopbackServer {
+ public:
+  explicit TInnServer(const QString& aFolder) : FFolder(aFolder) {}
+  // Before Start: another group (besides test.local), created at aCreated (seconds
+  // since 1970) as active.times records it.
+  void AddGroup(const QByteArray& aName, qint64 aCreated) { FGroups.append({aName, aCreated}); }
+  bool Start();
+  int Port() const { return Ports().value(0); }
+  // Feeds whole articles (header, blank line, body; LF line ends) through rnews;
+  // true once innd took every one.
+  bool Feed(const QList<QByteArray>& aArticles);
+
+ private:
+  QString FFolder;
+  QList<QPair<QByteArray, qint64>> FGroups;
+  QStringList FEnvironment;
+};

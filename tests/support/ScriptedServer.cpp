@@ -1,0 +1,93 @@
+#include "support/ScriptedServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+TScriptedServer::TScriptedServer(const QByteArray& aGreeting, const QList<TScriptStep>& aSteps)
+    : FGreeting(aGreeting), FSteps(aSteps) {
+  FListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in Address{};
+  Address.sin_family = AF_INET;
+  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t Length = sizeof(Address);
+  if (FListener >= 0 && ::bind(FListener, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0 &&
+      ::listen(FListener, 1) == 0 && ::getsockname(FListener, reinterpret_cast<sockaddr*>(&Address), &Length) == 0)
+    FPort = ntohs(Address.sin_port);
+  if (::pipe2(FWake, O_CLOEXEC) != 0) FWake[0] = FWake[1] = -1;
+  FThread = std::thread([this] { Run(); });
+}
+
+TScriptedServer::~TScriptedServer() {
+  if (FWake[1] >= 0) (void)!::write(FWake[1], "x", 1);
+  if (FThread.joinable()) FThread.join();
+  for (const int Fd : {FListener, FWake[0], FWake[1]})
+    if (Fd >= 0) ::close(Fd);
+}
+
+QByteArray TScriptedServer::Received() const {
+  QMutexLocker Locker(&FLock);
+  return FReceived;
+}
+
+bool TScriptedServer::Finished() const {
+  QMutexLocker Locker(&FLock);
+  return FFinished;
+}
+
+void TScriptedServer::Run() {
+  // Waits for the descriptor or the end; false on the end.
+  const auto Wait = [this](int aFd) {
+    pollfd Fds[2] = {{aFd, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+    return ::poll(Fds, 2, 30000) > 0 && !Fds[1].revents;
+  };
+  if (FListener < 0 || !Wait(FListener)) return;
+  const int Client = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC);
+  if (Client < 0) return;
+  const auto Send = [Client](const QByteArray& aData) { (void)!::send(Client, aData.constData(), aData.size(), MSG_NOSIGNAL); };
+  Send(FGreeting);
+  QByteArray Pending;
+  for (const TScriptStep& Step : FSteps) {
+    const QRegularExpression Pattern(QRegularExpression::anchoredPattern(QString::fromLatin1(Step.Expect)));
+    bool Matched = false;
+    while (!Matched) {
+      const qsizetype End = Pending.indexOf('\n');
+      if (End < 0) {
+        if (!Wait(Client)) break;
+        char Buffer[4096];
+        const ssize_t Count = ::recv(Client, Buffer, sizeof(Buffer), 0);
+        if (Count <= 0) break;
+        Pending.append(Buffer, Count);
+        QMutexLocker Locker(&FLock);
+        FReceived.append(Buffer, Count);
+        continue;
+      }
+      QByteArray Line = Pending.left(End);
+      Pending.remove(0, End + 1);
+      if (Line.endsWith('\r')) Line.chop(1);
+      Matched = Pattern.match(QString::fromLatin1(Line)).hasMatch();
+    }
+    if (!Matched) break;
+    Send(Step.Reply);
+    if (&Step == &FSteps.back()) {
+      QMutexLocker Locker(&FLock);
+      FFinished = true;
+    }
+  }
+  // Keeps what the client still sends (a QUIT) before closing.
+  ::shutdown(Client, SHUT_WR);
+  while (Wait(Client)) {
+    char Buffer[4096];
+    const ssize_t Count = ::recv(Client, Buffer, sizeof(Buffer), 0);
+    if (Count <= 0) break;
+    QMutexLocker Locker(&FLock);
+    FReceived.append(Buffer, Count);
+  }
+  ::close(Client);
+}
