@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -60,6 +61,17 @@ bool PortAccepts(int aPort) {
   const bool Connected = ::connect(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof(Address)) == 0;
   ::close(Socket);
   return Connected;
+}
+
+void OpenPathToServers(const QString& aPath) {
+  QString Path = QFileInfo(aPath).absoluteFilePath();
+  while (Path.size() > 1) {
+    struct stat Info {};
+    const QByteArray Native = QFile::encodeName(Path);
+    if (::stat(Native.constData(), &Info) == 0 && S_ISDIR(Info.st_mode) && (Info.st_mode & S_IXOTH) == 0)
+      ::chmod(Native.constData(), (Info.st_mode & 07777) | S_IXOTH | S_IXGRP);
+    Path = QFileInfo(Path).absolutePath();
+  }
 }
 
 bool WriteTextFile(const QString& aPath, const QByteArray& aText) {

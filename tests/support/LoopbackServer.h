@@ -57,5 +57,10 @@ class TLoopbackServer {
   QString FError;
 };
 
+// Lets servers that drop to their own user (dovecot's, news, _chrony) reach
+// aPath: every folder above it that others cannot enter gets o+x (a test's
+// temporary folder is made 0700).
+void OpenPathToServers(const QString& aPath);
+
 // Writes a text file, creating its folder; false when it cannot.
 bool WriteTextFile(const QString& aPath, const QByteArray& aText);

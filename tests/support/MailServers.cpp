@@ -34,6 +34,7 @@ bool TDovecotServer::Start() {
     Fail(QStringLiteral("cannot hand the maildir to nobody: ") + QString::fromUtf8(Owned.errors));
     return false;
   }
+  OpenPathToServers(Root);
   const bool Tls = !FTls.CertFile.isEmpty();
   return Launch(4, Root + QStringLiteral("/dovecot.log"), [&](const QList<int>& aPorts, TCommand& aCommand) {
     QByteArray Config = QStringLiteral(
@@ -43,6 +44,9 @@ bool TDovecotServer::Start() {
         "state_dir = %1/state\n"
         "log_path = %1/dovecot.log\n"
         "disable_plaintext_auth = no\n"
+        "auth_failure_delay = 0\n"
+        // Failed log-ins are part of the tests: no growing delay for loopback.
+        "login_trusted_networks = 127.0.0.0/8\n"
         "auth_mechanisms = plain login cram-md5 apop\n"
         "mail_location = maildir:%1/mail/%u\n"
         "passdb {\n  driver = passwd-file\n  args = scheme=PLAIN username_format=%u %1/users\n}\n"
@@ -63,6 +67,8 @@ bool TDovecotServer::Start() {
       // Without TLS the two TLS ports still listen, in clear, so that the port
       // count stays the same; no test dials them.
       Config.replace("    ssl = yes\n", "");
+      // Listeners named imaps and pop3s stay closed while ssl is off.
+      Config.replace("inet_listener imaps", "inet_listener imap2").replace("inet_listener pop3s", "inet_listener pop3b");
       Config += "ssl = no\n";
     }
     aCommand.Program = QStringLiteral("/usr/sbin/dovecot");

@@ -72,6 +72,7 @@ QByteArray DnsWireNumber(quint32 aValue) {
 bool TChronyServer::Start() {
   const QString Root = FFolder + QStringLiteral("/chrony");
   QDir().mkpath(Root);
+  OpenPathToServers(Root);
   // It drops to _chrony, which must be able to write its files.
   (void)RunTool(QStringLiteral("/bin/chown"), {QStringLiteral("_chrony"), Root});
   return Launch(1, Root + QStringLiteral("/chronyd.log"), [&](const QList<int>& aPorts, TCommand& aCommand) {

@@ -50,6 +50,7 @@ bool TInnServer::Start() {
       !WriteTextFile(Root + QStringLiteral("/db/newsgroups"), Newsgroups) ||
       !WriteTextFile(Root + QStringLiteral("/db/history"), QByteArray()))
     return false;
+  OpenPathToServers(Root);
   FEnvironment = {QStringLiteral("INNCONF=") + Etc + QStringLiteral("/inn.conf")};
 
   return Launch(1, Root + QStringLiteral("/log/innd.out"), [&](const QList<int>& aPorts, TCommand& aCommand) {

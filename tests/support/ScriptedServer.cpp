@@ -74,11 +74,11 @@ void TScriptedServer::Run() {
       Matched = Pattern.match(QString::fromLatin1(Line)).hasMatch();
     }
     if (!Matched) break;
-    Send(Step.Reply);
     if (&Step == &FSteps.back()) {
       QMutexLocker Locker(&FLock);
       FFinished = true;
     }
+    Send(Step.Reply);
   }
   // Keeps what the client still sends (a QUIT) before closing.
   ::shutdown(Client, SHUT_WR);
