@@ -101,7 +101,7 @@ class Handler:
     async def auth_CRAM__MD5(self, server, args):
         challenge = ("<%s@quill.test>" % secrets.token_hex(8)).encode()
         answer = await server.challenge_auth(base64.b64encode(challenge).decode(), encode_to_b64=False)
-        if answer is server.AuthCancelled or not isinstance(answer, bytes):
+        if not isinstance(answer, bytes):
             return AuthResult(success=False, handled=False)
         name, _, digest = answer.partition(b" ")
         good = hmac.new(password.encode(), challenge, "md5").hexdigest().encode()
@@ -109,7 +109,7 @@ class Handler:
 
 def authenticator(server, session, envelope, mechanism, data):
     ok = isinstance(data, LoginPassword) and data.login == user.encode() and data.password == password.encode()
-    return AuthResult(success=ok)
+    return AuthResult(success=ok, handled=False)
 
 context = None
 if cert:
@@ -155,6 +155,7 @@ QList<QByteArray> TSmtpHelperServer::Envelope(int aNumber) const {
 bool TSmtpSinkServer::Start() {
   const QString Dumps = FFolder + QStringLiteral("/sink");
   QDir().mkpath(Dumps);
+  OpenPathToServers(Dumps);
   // smtp-sink drops a session it cannot dump, and it dumps as the -u user.
   (void)RunTool(QStringLiteral("/bin/chown"), {QStringLiteral("nobody"), Dumps});
   return Launch(1, FFolder + QStringLiteral("/smtp-sink.log"), [&](const QList<int>& aPorts, TCommand& aCommand) {
