@@ -45,7 +45,12 @@ bool TInnServer::Start() {
     Times += Name + ' ' + QByteArray::number(Created) + " quill@test.invalid\n";
     Newsgroups += Name + "\tA group of the tests.\n";
   }
-  if (!WriteTextFile(Root + QStringLiteral("/db/active"), Active) ||
+  // Readers on loopback may read, post and ask NEWNEWS.
+  const QByteArray Readers = "auth \"localhost\" {\n  hosts: \"localhost, 127.0.0.1, ::1, stdin\"\n"
+                             "  default: \"<localhost>\"\n}\naccess \"localhost\" {\n  users: \"<localhost>\"\n"
+                             "  newsgroups: \"*\"\n  access: RPAN\n}\n";
+  if (!WriteTextFile(Etc + QStringLiteral("/readers.conf"), Readers) ||
+      !WriteTextFile(Root + QStringLiteral("/db/active"), Active) ||
       !WriteTextFile(Root + QStringLiteral("/db/active.times"), Times) ||
       !WriteTextFile(Root + QStringLiteral("/db/newsgroups"), Newsgroups) ||
       !WriteTextFile(Root + QStringLiteral("/db/history"), QByteArray()))
@@ -78,6 +83,7 @@ bool TInnServer::Start() {
     }
     for (const auto& [Key, Value] : Own) Config += Key + ": " + Value.toUtf8() + '\n';
     if (!WriteTextFile(Etc + QStringLiteral("/inn.conf"), Config)) return false;
+    (void)RunTool(QStringLiteral("/bin/chown"), {QStringLiteral("-R"), QStringLiteral("news:news"), Root});
     TChildProcess Index;
     TChildOptions Options;
     Options.Environment = FEnvironment;
@@ -85,10 +91,14 @@ bool TInnServer::Start() {
     Options.Input = QByteArray();
     QByteArray Output;
     QByteArray Errors;
-    if (!Index.Start(kNewsBin + QStringLiteral("/makedbz"), {QStringLiteral("-i"), QStringLiteral("-o")}, Options) ||
-        !Index.ReadToEnd(Output, Errors, 20000) || Index.Wait(5000) != 0)
+    if (!Index.Start(QStringLiteral("/usr/bin/setpriv"),
+                     {QStringLiteral("--reuid=news"), QStringLiteral("--regid=news"), QStringLiteral("--init-groups"),
+                      kNewsBin + QStringLiteral("/makedbz"), QStringLiteral("-i"), QStringLiteral("-o")},
+                     Options) ||
+        !Index.ReadToEnd(Output, Errors, 20000) || Index.Wait(5000) != 0) {
+      qWarning("makedbz failed: %s", (Output + Errors).constData());
       return false;
-    (void)RunTool(QStringLiteral("/bin/chown"), {QStringLiteral("-R"), QStringLiteral("news:news"), Root});
+    }
     aCommand.Program = QStringLiteral("/usr/bin/setpriv");
     aCommand.Arguments = {QStringLiteral("--reuid=news"), QStringLiteral("--regid=news"), QStringLiteral("--init-groups"),
                           kNewsBin + QStringLiteral("/innd"), QStringLiteral("-f")};
