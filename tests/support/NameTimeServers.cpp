@@ -34,6 +34,7 @@ bool NtpAnswers(int aPort) {
 }  // namespace
 
 bool TDnsmasqServer::Start() {
+  QDir().mkpath(FFolder);
   return Launch(1, FFolder + QStringLiteral("/dnsmasq.log"), [&](const QList<int>& aPorts, TCommand& aCommand) {
     aCommand.Program = QStringLiteral("/usr/sbin/dnsmasq");
     aCommand.Arguments = {QStringLiteral("-d"),
