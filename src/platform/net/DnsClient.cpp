@@ -246,7 +246,9 @@ TNetResult TDnsClient::Query(const QString& aDomain, int aType, QList<TDnsRecord
   Resolver->Open = res_ninit(&Resolver->State) == 0;
   if (!Resolver->Open) return {TNetError::neUnsupported, QStringLiteral("the resolver does not start")};
   res_state State = &Resolver->State;
-  // Only the chosen server, and the name exactly as given.
+  // Only the chosen server, and the name exactly as given. An IPv4 address set
+  // here takes the place of whatever server the system's configuration put first,
+  // an IPv6 one included.
   State->nscount = 1;
   State->nsaddr_list[0] = Server;
   State->retrans = qMax(1, (FSettings.TimeoutMs + 999) / 1000);

@@ -115,7 +115,7 @@ qsizetype TDotDecoder::Feed(QByteArrayView aData, QByteArray& aOut) {
         } else {
           // The doubled dot of a stuffed line: one stays.
           aOut.append(Char);
-          FState = Char == '\n' ? dsLineStart : dsInLine;
+          FState = dsInLine;
         }
         break;
       case dsDotCr:
