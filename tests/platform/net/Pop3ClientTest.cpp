@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <thread>
 
 #include "MailFixture.h"
 #include "platform/net/LineReplies.h"
@@ -40,16 +41,10 @@ TEST_F(Pop3Test, EveryLogInAgainstDovecotAndTheMailboxJobs) {
   Server.AddMessage(QStringLiteral("alice"), Numbered(3));
   ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
 
-  for (const TPop3Auth Auth : {TPop3Auth::paUserPass, TPop3Auth::paApop, TPop3Auth::paSaslCramMd5,
-                               TPop3Auth::paSaslLogin, TPop3Auth::paSaslPlain}) {
+  const TPop3Auth Kinds[] = {TPop3Auth::paUserPass, TPop3Auth::paApop, TPop3Auth::paSaslCramMd5,
+                             TPop3Auth::paSaslLogin, TPop3Auth::paSaslPlain};
+  for (const TPop3Auth Auth : Kinds) {
     SCOPED_TRACE(static_cast<int>(Auth));
-    TPop3Client Wrong;
-    Configure(Wrong, Server.Pop3Port(), Auth, QStringLiteral("wrong-pass"));
-    const TNetResult Refused = Wrong.Connect();
-    EXPECT_EQ(Refused.Error, TNetError::neLoginRefused) << Refused.Message.toStdString();
-    // No error text repeats what was sent to log in.
-    EXPECT_FALSE(Refused.Message.contains(QStringLiteral("wrong-pass")));
-    EXPECT_FALSE(Refused.Message.contains(QStringLiteral("PASS")));
     TPop3Client Right;
     Configure(Right, Server.Pop3Port(), Auth);
     const TNetResult LoggedIn = Right.Connect();
@@ -90,6 +85,25 @@ TEST_F(Pop3Test, EveryLogInAgainstDovecotAndTheMailboxJobs) {
   ASSERT_TRUE(Client.Stat(Count, Size).Ok());
   EXPECT_EQ(Count, 2);
   ASSERT_TRUE(Client.Quit().Ok());
+
+  // Wrong passwords last and side by side: the server slows every log-in after a
+  // failed one from the same address.
+  std::vector<std::thread> Threads;
+  TNetResult Refused[5];
+  for (int Index = 0; Index < 5; ++Index) {
+    Threads.emplace_back([&, Index] {
+      TPop3Client Wrong;
+      Configure(Wrong, Server.Pop3Port(), Kinds[Index], QStringLiteral("wrong-pass"));
+      Refused[Index] = Wrong.Connect();
+    });
+  }
+  for (std::thread& Thread : Threads) Thread.join();
+  for (const TNetResult& Result : Refused) {
+    EXPECT_EQ(Result.Error, TNetError::neLoginRefused) << Result.Message.toStdString();
+    // No error text repeats what was sent to log in.
+    EXPECT_FALSE(Result.Message.contains(QStringLiteral("wrong-pass")));
+    EXPECT_FALSE(Result.Message.contains(QStringLiteral("PASS")));
+  }
 }
 
 TEST_F(Pop3Test, AServerWithoutCapaOrUidlAndWithoutStls) {
