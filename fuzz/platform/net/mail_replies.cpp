@@ -3,6 +3,7 @@
 // pieces as whole, and what the encoder writes must decode back to its input with
 // CR LF line ends.
 #include <QByteArray>
+#include <QList>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

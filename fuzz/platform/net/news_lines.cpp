@@ -2,6 +2,7 @@
 // server: reading them must never crash or overrun, and what they give must be
 // what the line holds.
 #include <QByteArray>
+#include <QList>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
