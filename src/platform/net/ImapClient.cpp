@@ -221,7 +221,10 @@ TNetResult TImapClient::Authenticate(TSaslMechanism aMechanism) {
   TSaslExchange Exchange(aMechanism, FSettings.User, FSettings.Password);
   const QByteArray Tag = NextTag();
   TNetResult Result = FSocket.Write(Tag + " AUTHENTICATE " + SaslMechanismName(aMechanism) + "\r\n");
-  for (int Round = 0; Result.Ok() && Round < 4; ++Round) {
+  // Challenges answered, and untagged responses between them (bounded as well).
+  int Round = 0;
+  int Untagged = 0;
+  while (Result.Ok() && Round < 4 && Untagged < 1000) {
     TImapResponse Response;
     Result = ReadResponse(Response);
     if (!Result.Ok()) return Result;
@@ -230,9 +233,10 @@ TNetResult TImapClient::Authenticate(TSaslMechanism aMechanism) {
       return Refused(Response, TNetError::neLoginRefused);
     }
     if (Response.Kind != TImapResponse::irContinuation) {
-      --Round;  // untagged data in between
+      ++Untagged;
       continue;
     }
+    ++Round;
     QByteArray Answer;
     if (!Exchange.Respond(Response.Text, Answer)) {
       // Cancelled (RFC 3501 6.2.2); the server's BAD follows.
