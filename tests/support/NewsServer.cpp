@@ -73,6 +73,8 @@ bool TInnServer::Start() {
         {"pathrun", Root + "/run"},                  {"pathlog", Root + "/log"},
         {"pathhttp", Root + "/http"},                {"mta", QStringLiteral("\"/bin/true %s\"")},
         {"checkincludedtext", QStringLiteral("false")}, {"nnrpdcheckart", QStringLiteral("false")},
+        // Readers are never turned away for the machine's load (parallel test runs).
+        {"nnrpdloadlimit", QStringLiteral("0")},
     };
     QByteArray Config;
     for (const QByteArray& Line : Packaged.readAll().split('\n')) {
