@@ -15,49 +15,9 @@
 #include "html/layout/uStackingContextNodeList.h"
 
 namespace {
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-constexpr char32_t kMaxCodePoint = 0x10FFFF;
-
 bool IsAsciiLetterOrDigit(QChar c) {
   const char16_t u = c.unicode();
   return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
-}
-
-int HexDigitValue(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= u'0' && u <= u'9') return u - u'0';
-  if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-  if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-  return -1;
-}
-
-// Reads the run of digits of aBase from aPos on. The value saturates just above the
-// highest code point, so a run of any length cannot overflow.
-char32_t ReadNumber(const QString& aText, qsizetype& aPos, int aBase, bool& aHasDigits) {
-  char32_t value = 0;
-  aHasDigits = false;
-  while (aPos < aText.size()) {
-    const int digit =
-        aBase == 16
-            ? HexDigitValue(aText[aPos])
-            : (aText[aPos].unicode() >= u'0' && aText[aPos].unicode() <= u'9' ? aText[aPos].unicode() - u'0' : -1);
-    if (digit < 0) break;
-    aHasDigits = true;
-    if (value <= kMaxCodePoint) value = value * static_cast<char32_t>(aBase) + static_cast<char32_t>(digit);
-    ++aPos;
-  }
-  return value;
-}
-
-// A code point as UTF-16; one that no text may hold becomes U+FFFD.
-void AppendCodePoint(QString& aResult, char32_t aCode) {
-  if (aCode == 0 || aCode > kMaxCodePoint || (aCode >= 0xD800 && aCode <= 0xDFFF)) aCode = kReplacementCharacter;
-  if (aCode > 0xFFFF) {
-    aResult += QChar(QChar::highSurrogate(aCode));
-    aResult += QChar(QChar::lowSurrogate(aCode));
-  } else {
-    aResult += QChar(static_cast<char16_t>(aCode));
-  }
 }
 }  // namespace
 
@@ -128,7 +88,7 @@ QString TElement::DecodeCharacterReferences(const QString& aValue) {
       ++pos;
       const bool hexadecimal = pos < text.size() && (text[pos] == QLatin1Char('x') || text[pos] == QLatin1Char('X'));
       if (hexadecimal) ++pos;
-      code = ReadNumber(text, pos, hexadecimal ? 16 : 10, hasCode);
+      code = ReadReferenceNumber(text, pos, hexadecimal ? 16 : 10, hasCode);
     } else {
       const qsizetype start = pos;
       while (pos < text.size() && IsAsciiLetterOrDigit(text[pos])) ++pos;

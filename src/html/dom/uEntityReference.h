@@ -1,0 +1,39 @@
+#pragma once
+// A character reference met in element content: named after the entity ("amp" for a
+// bare ampersand, "lt" for a lone less-than sign, "#65" or "#x41" for a numeric
+// one), with the code of the character it stands for and one text child holding
+// that character. It stays in the tree as an inline box around its text.
+#include <QString>
+#include <QtGlobal>
+
+#include "html/dom/uHtmlText.h"
+#include "html/layout/uNodeExt.h"
+
+class TEntityReference : public TNodeExt {
+ public:
+  // EntRefNumber is -1 until the parser sets it.
+  TEntityReference(TNode* aOwnerDocument, const QString& name) : TNodeExt(aOwnerDocument, name) {}
+
+  qint32 EntRefNumber() const { return FEntRefNumber; }
+  void SetEntRefNumber(qint32 aValue) { FEntRefNumber = aValue; }
+  // A no-break space glues the text on both sides of it during line layout.
+  bool IsNBSP() const { return GetIsNBSP(); }
+
+  quint8 GetnodeType() const override { return ENTITY_REFERENCE_NODE; }
+  bool GetIsHandledNode() const override { return true; }
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
+  void FillStatisticsSingleNode(TStatisticsRecord& TempStatistics) override;
+
+  virtual bool GetIsNBSP() const { return false; }
+
+ private:
+  qint32 FEntRefNumber = -1;
+};
+
+// The reference to the no-break space (160), named "nbsp" however it was written.
+class TNBSP_EntityReference final : public TEntityReference {
+ public:
+  explicit TNBSP_EntityReference(TNode* aOwnerDocument) : TEntityReference(aOwnerDocument, StaticText(u"nbsp")) {}
+
+  bool GetIsNBSP() const override { return true; }
+};
