@@ -103,8 +103,8 @@ TEST(ElementClasses, StartValuesOfTheBases) {
   EXPECT_FALSE(TOPTION_Element(&document).FDisabled);
   EXPECT_FALSE(TTD_Element(&document).FHasAlign);
   EXPECT_TRUE(document.IsDocModeLoose());
-  EXPECT_FALSE(document.FIsDocModeStrict);
-  EXPECT_EQ(document.FHTMLNode, nullptr);
+  EXPECT_FALSE(document.IsDocModeStrict());
+  EXPECT_EQ(document.HTMLNode(), nullptr);
 }
 
 TEST(ElementClasses, StyleElementHandsItselfToTheStyleSheetReader) {

@@ -10,4 +10,8 @@ class TLINK_Element : public TElement {
   bool Is_LINK_TAG() const override { return true; }
   bool EmptyNode() const override { return true; }
   bool HandledChildren() const override { return false; }
+
+  // Requests the style sheet the element names, once its start tag is complete.
+  // Comes with the head elements; the parser does not call it yet.
+  void ReadStyle();
 };

@@ -11,4 +11,9 @@ class TMETA_Element : public TElement {
   bool EmptyNode() const override { return true; }
   bool IgnoreNode() const override { return true; }
   bool HandledChildren() const override { return false; }
+
+  // The code page the element names through its content type or charset, 65535 for
+  // none. The parser asks it once the start tag is complete. Reading those
+  // attributes comes with the head elements; until then a META names none.
+  virtual qint32 CodePage() const { return 65535; }
 };

@@ -73,6 +73,9 @@ class TElement : public TNodeExt {
   // Reads the style attribute into a new inline style; nothing for an empty or blank
   // attribute. The parser calls it once, right after the start tag.
   void ReadInlineStyle();
+  // Builds the element's class list from a class attribute value. Comes with rule
+  // selection; the parser does not call it yet.
+  void CreateClassList(const QString& aClass);
 
   quint8 GetnodeType() const override { return ELEMENT_NODE; }
   bool GetIsHandledNode() const override { return true; }

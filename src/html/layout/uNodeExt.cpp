@@ -16,6 +16,85 @@ constexpr quint32 kPassResetFlags = TNodeExt::FIRST_PASS | TNodeExt::SECOND_PASS
                                     TNodeExt::CLEAREDOFFSET | TNodeExt::ADDNEWLINE | TNodeExt::ADDINDENT;
 }  // namespace
 
+namespace {
+// The nearest ancestor of aNode that aMatch accepts, or nullptr; an ancestor that
+// aStop accepts ends the search when it did not match.
+template <class TMatch, class TStop>
+TNode* NearestAncestor(const TNode* aNode, TMatch aMatch, TStop aStop) {
+  for (TNode* node = aNode->parentNode(); node != nullptr; node = node->parentNode()) {
+    if (aMatch(*node)) return node;
+    if (aStop(*node)) return nullptr;
+  }
+  return nullptr;
+}
+
+template <class TMatch>
+TNode* NearestAncestor(const TNode* aNode, TMatch aMatch) {
+  return NearestAncestor(aNode, aMatch, [](const TNode&) { return false; });
+}
+
+bool IsTable(const TNode& aNode) { return aNode.Is_TABLE_TAG(); }
+bool IsGenericBlock(const TNode& aNode) { return aNode.IsGenericBlockElement(); }
+}  // namespace
+
+TNode* TNodeExt::ParentParagraphNode() const {
+  return NearestAncestor(
+      this, [](const TNode& node) { return node.Is_P_TAG(); },
+      [](const TNode& node) { return node.IsInlineBlockElement(); });
+}
+
+TNode* TNodeExt::ParentLegendNode() const {
+  return NearestAncestor(this, [](const TNode& node) { return node.Is_LEGEND_TAG(); });
+}
+
+TNode* TNodeExt::ParentANode() const {
+  return NearestAncestor(this, [](const TNode& node) { return node.Is_A_TAG(); });
+}
+
+TNode* TNodeExt::ParentLINode() const {
+  return NearestAncestor(
+      this, [](const TNode& node) { return node.Is_LI_TAG(); }, IsGenericBlock);
+}
+
+TNode* TNodeExt::ParentDefItemNode() const {
+  return NearestAncestor(
+      this, [](const TNode& node) { return node.Is_DD_TAG() || node.Is_DT_TAG(); }, IsGenericBlock);
+}
+
+TNode* TNodeExt::ParentSelectNode() const {
+  return NearestAncestor(this, [](const TNode& node) { return node.Is_SELECT_TAG(); });
+}
+
+TNode* TNodeExt::ParentSelectOptGrpNode() const {
+  return NearestAncestor(this, [](const TNode& node) { return node.Is_SELECT_TAG() || node.Is_OPTGROUP_TAG(); });
+}
+
+TNode* TNodeExt::ParentRowNode() const {
+  return NearestAncestor(
+      this, [](const TNode& node) { return node.Is_TR_TAG(); }, IsTable);
+}
+
+TNode* TNodeExt::ParentSectionNode() const {
+  return NearestAncestor(
+      this, [](const TNode& node) { return node.Is_TBODY_TAG() || node.Is_TFOOT_TAG() || node.Is_THEAD_TAG(); },
+      IsTable);
+}
+
+TNode* TNodeExt::ParentColGroupNode() const {
+  return NearestAncestor(
+      this, [](const TNode& node) { return node.Is_COLGROUP_TAG(); }, IsTable);
+}
+
+TNode* TNodeExt::ParentTABLE() const { return NearestAncestor(this, IsTable); }
+
+TNode* TNodeExt::ParentHTMLNode() const {
+  return NearestAncestor(this, [](const TNode& node) { return node.Is_HTML_TAG(); });
+}
+
+TNode* TNodeExt::ParentFormNode() const {
+  return NearestAncestor(this, [](const TNode& node) { return node.Is_FORM_TAG(); });
+}
+
 TNodeExt::TNodeExt(TNode* aOwnerDocument, const QString& aQualifiedName)
     : TNode(aOwnerDocument, aQualifiedName), Style(std::make_unique<TStyle>()) {}
 

@@ -146,6 +146,30 @@ class TNodeExt : public TNode {
   virtual bool SaveImage() { return false; }
   virtual bool SaveBackgroundImage() { return false; }
 
+  // Ancestor shortcuts. Each climbs from the node's parent and answers the nearest
+  // ancestor of its kind, or nullptr; where a stop is named, an ancestor that meets
+  // the stop without matching first ends the search with nullptr.
+  // P; stops at an inline-block element.
+  TNode* ParentParagraphNode() const;
+  TNode* ParentLegendNode() const;
+  TNode* ParentANode() const;
+  // LI; stops at a generic block element.
+  TNode* ParentLINode() const;
+  // DD or DT; stops at a generic block element.
+  TNode* ParentDefItemNode() const;
+  TNode* ParentSelectNode() const;
+  // SELECT or OPTGROUP.
+  TNode* ParentSelectOptGrpNode() const;
+  // TR; stops at a TABLE.
+  TNode* ParentRowNode() const;
+  // TBODY, TFOOT or THEAD; stops at a TABLE.
+  TNode* ParentSectionNode() const;
+  // COLGROUP; stops at a TABLE.
+  TNode* ParentColGroupNode() const;
+  TNode* ParentTABLE() const;
+  TNode* ParentHTMLNode() const;
+  TNode* ParentFormNode() const;
+
   // Scroll bars and input: no effect on a plain layout node.
   virtual bool InsideScrollBarSizeGripRect(const TPoint& aViewportPt) const;
   virtual bool InsideScrollBarVertRect(const TPoint& aViewportPt) const;
