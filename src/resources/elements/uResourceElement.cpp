@@ -145,8 +145,10 @@ void TResourceElement::RemoveDownloaderThreadInfo(bool aSoftStop) {
 void TResourceElement::StopDownload(bool aSoftStop) {
   // StatusCS is held while the thread takes its queue lock: sound only because the
   // thread already holds that lock around this call-back.
+#ifndef QT_NO_DEBUG
   Q_ASSERT_X(tStopping == this, "TResourceElement::StopDownload",
              "only the fetch thread's call-back inside RemoveDownloaderThreadInfo may stop the download");
+#endif
   TCSGuard Guard(&StatusCS);
   if (!Guard) return;
   // The link lock of the stop that led here keeps the thread alive.
