@@ -48,7 +48,6 @@ bool TDocumentProcessor::ParseString(const QString& aHTMLString) {
   FHTMLStringLen = FText.size();
   FHTMLStringPos = 0;
   FNewParentNode = this;
-  FNewNodeName.clear();
   FNewPublicID.clear();
   FNewSystemID.clear();
   FNewSubType.clear();
@@ -87,7 +86,6 @@ bool TDocumentProcessor::ParseString(const QString& aHTMLString) {
   }
   PlaceNodes();
   if (FDocType == nullptr) SetDocumentMode();
-  FNewNodeName.clear();
   FNewPublicID.clear();
   FNewSystemID.clear();
   FNewSubType.clear();

@@ -115,9 +115,8 @@ class TDocumentProcessor : public TElement {
   bool ReadExternalID();
   bool ReadQuotedString(QString& aTarget);
   void SkipWhiteSpace();
-  // The characters up to the first that aStop accepts (or the end), lower-cased.
-  QString ReadLowerCaseName(bool (*aStop)(char16_t));
-  QString ReadName(bool (*aStop)(char16_t));
+  // The characters up to the first that aStop accepts, or up to the end.
+  QStringView ReadName(bool (*aStop)(char16_t));
   qsizetype FindFrom(QStringView aNeedle) const;
   TNode* AppendNode(std::unique_ptr<TNode> aNode);
   void AppendEntityReference(const QString& aName, char32_t aCode);
@@ -125,14 +124,15 @@ class TDocumentProcessor : public TElement {
   void ReadInternalSubset(TNode* aNode);
 
   // The tree builder (uTreeBuilder.cpp).
-  [[nodiscard]] bool HandleStartTag();
+  // Entered with the tag's name, lower-cased, and the position just after it.
+  [[nodiscard]] bool HandleStartTag(QStringView aName);
   void CloseParagraphAndLegend();
   void ApplyTagRule(qint32 aTag);
   void NoteElement(qint32 aTag, TElement* aElement);
   bool CanEnterDeeper() const;
   TTagEnd ReadStartTagAttributes(TElement* aElement);
   void ReadAttributeValue(TElement* aElement, TAttr* aAttribute);
-  void CloseElement(const QString& aName);
+  void CloseElement(QStringView aName);
   bool IsDissolved(const TNode* aNode) const;
   void RemoveFrameElements(TNode* aFirst);
   // Clears each of the seven element pointers that names a node of aSubtree, before
@@ -156,8 +156,6 @@ class TDocumentProcessor : public TElement {
   QStringView FText;
   qsizetype FHTMLStringPos = 0;
   qsizetype FHTMLStringLen = 0;
-  // The last tag name read, lower-cased.
-  QString FNewNodeName;
   // The parts of the last external identifier read.
   QString FNewPublicID;
   QString FNewSystemID;

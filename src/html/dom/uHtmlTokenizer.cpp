@@ -157,8 +157,8 @@ bool TDocumentProcessor::ReadMarkup() {
     AppendEntityReference(StaticText(u"lt"), kLessThan);
     return true;
   }
-  FNewNodeName = ReadLowerCaseName(IsTagNameStop);
-  return HandleStartTag();
+  const TLowerCaseName name(ReadName(IsTagNameStop));
+  return HandleStartTag(name.view());
 }
 
 qsizetype TDocumentProcessor::FindFrom(QStringView aNeedle) const {
@@ -189,7 +189,7 @@ void TDocumentProcessor::ReadDeclaration() {
 
 void TDocumentProcessor::ReadDocType() {
   SkipWhiteSpace();
-  const QString name = ReadLowerCaseName(IsTagNameStop);
+  const QString name = TLowerCaseName(ReadName(IsTagNameStop)).toString();
   SkipWhiteSpace();
   ReadExternalID();
   SkipWhiteSpace();
@@ -243,38 +243,27 @@ bool TDocumentProcessor::ReadQuotedString(QString& aTarget) {
 
 void TDocumentProcessor::ReadProcessingInstruction() {
   ++FHTMLStringPos;  // past "?"
-  const QString target = ReadName(IsInstructionStop);
+  const QString target = ReadName(IsInstructionStop).toString();
   SkipWhiteSpace();
-  const QString data = ReadName(IsInstructionStop);
+  const QString data = ReadName(IsInstructionStop).toString();
   FHTMLStringPos = std::min(FindFrom(u">") + 1, FHTMLStringLen);
   AppendNode(std::make_unique<TProcessingInstruction>(this, target, data));
 }
 
 bool TDocumentProcessor::ReadEndTag() {
   ++FHTMLStringPos;  // past "/"
-  const QString name = ReadLowerCaseName(IsTagNameStop);
-  if (name == u"br") {
-    // "</br>" is read as a line break, with the attribute syntax of a start tag.
-    FNewNodeName = name;
-    return HandleStartTag();
-  }
+  const TLowerCaseName name(ReadName(IsTagNameStop));
+  // "</br>" is read as a line break, with the attribute syntax of a start tag.
+  if (name.view() == u"br") return HandleStartTag(name.view());
   FHTMLStringPos = std::min(FindFrom(u">") + 1, FHTMLStringLen);
-  if (!name.isEmpty()) CloseElement(name);
+  if (!name.view().isEmpty()) CloseElement(name.view());
   return true;
 }
 
-QString TDocumentProcessor::ReadName(bool (*aStop)(char16_t)) {
+QStringView TDocumentProcessor::ReadName(bool (*aStop)(char16_t)) {
   const qsizetype start = FHTMLStringPos;
   while (FHTMLStringPos < FHTMLStringLen && !aStop(FText[FHTMLStringPos].unicode())) ++FHTMLStringPos;
-  return FText.mid(start, FHTMLStringPos - start).toString();
-}
-
-QString TDocumentProcessor::ReadLowerCaseName(bool (*aStop)(char16_t)) {
-  QString name = ReadName(aStop);
-  for (QChar& c : name) {
-    if (c >= u'A' && c <= u'Z') c = QChar(static_cast<char16_t>(c.unicode() + 32));
-  }
-  return name;
+  return FText.mid(start, FHTMLStringPos - start);
 }
 
 TDocumentProcessor::TReference TDocumentProcessor::ReadReference() {

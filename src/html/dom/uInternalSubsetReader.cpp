@@ -60,7 +60,7 @@ void TDocumentProcessor::ReadInternalSubset(TNode* aNode) {
       const bool element = HasWordAt(FText, FHTMLStringPos, u"ELEMENT");
       FHTMLStringPos += 7;
       SkipWhiteSpace();
-      const QString name = ReadLowerCaseName(IsTagNameStop);
+      const QString name = TLowerCaseName(ReadName(IsTagNameStop)).toString();
       SkipWhiteSpace();
       const qsizetype end = FindFrom(u">");
       const QString definition = FText.mid(FHTMLStringPos, end - FHTMLStringPos).toString();
@@ -78,7 +78,7 @@ void TDocumentProcessor::ReadInternalSubset(TNode* aNode) {
         ++FHTMLStringPos;
         SkipWhiteSpace();
       }
-      const QString name = ReadLowerCaseName(IsTagNameStop);
+      const QString name = TLowerCaseName(ReadName(IsTagNameStop)).toString();
       SkipWhiteSpace();
       if (ReadExternalID()) {
         FHTMLStringPos = FindFrom(u">");  // an NDATA part goes with it
@@ -92,7 +92,7 @@ void TDocumentProcessor::ReadInternalSubset(TNode* aNode) {
     } else if (HasWordAt(FText, FHTMLStringPos, u"NOTATION")) {
       FHTMLStringPos += 8;
       SkipWhiteSpace();
-      const QString name = ReadLowerCaseName(IsTagNameStop);
+      const QString name = TLowerCaseName(ReadName(IsTagNameStop)).toString();
       SkipWhiteSpace();
       ReadExternalID();
       SkipWhiteSpace();

@@ -74,8 +74,14 @@ void TDocumentProcessor::PlaceBodyMaterial(TNode* aNode, TElement* aTarget, quin
     PlaceChain(aNode->firstChild(), aState);
     return;
   }
+  if (!MoveNode(aNode, aTarget, phase == kBefore ? aInsertion : nullptr, aState)) {
+    // The target lies inside the node (a BODY in a second HTML element, a NOFRAMES
+    // in a block of a frameset document): the node stays, and its content is
+    // placed piece by piece around the target.
+    PlaceChain(aNode->firstChild(), aState);
+    return;
+  }
   const quint8 savedHeadPhase = aState.HeadPhase;
-  MoveNode(aNode, aTarget, phase == kBefore ? aInsertion : nullptr, aState);
   aPhase = kInside;
   if (phase == kBefore) aState.HeadPhase = kAfter;
   PlaceChain(aNode->firstChild(), aState);

@@ -53,14 +53,14 @@ bool IsInside(const TNode* aNode, const TNode* aSubtree) {
 }
 }  // namespace
 
-bool TDocumentProcessor::HandleStartTag() {
+bool TDocumentProcessor::HandleStartTag(QStringView aName) {
   SkipWhiteSpace();
-  const qint32 tag = THtmlTagList::GetTagByName(FNewNodeName);
+  const qint32 tag = THtmlTagList::GetTagByName(aName);
   if (ParagraphClosingTags().test(static_cast<size_t>(tag))) CloseParagraphAndLegend();
   ApplyTagRule(tag);
 
   std::unique_ptr<TElement> created = CreateElementOfTag(tag, this);
-  if (created == nullptr) created = std::make_unique<TElement>(this, FNewNodeName);
+  if (created == nullptr) created = std::make_unique<TElement>(this, aName.toString());
   TElement* const element = created.get();
   NoteElement(tag, element);
   const bool entered = !element->EmptyNode() && CanEnterDeeper();
@@ -237,9 +237,9 @@ TDocumentProcessor::TTagEnd TDocumentProcessor::ReadStartTagAttributes(TElement*
       // Slashes at the very end of the text start no attribute.
       if (FHTMLStringPos >= FHTMLStringLen) return TTagEnd::EndOfInput;
       if (atSelfClose()) break;
-      const QString name = ReadLowerCaseName(IsAttributeNameStop);
-      std::unique_ptr<TAttr> created =
-          CreateAttributeNode(this, THtmlAttribList::GetTagByName(aElement->TagNumber(), name), name);
+      const TLowerCaseName name(ReadName(IsAttributeNameStop));
+      const qint32 number = THtmlAttribList::GetTagByName(aElement->TagNumber(), name.view());
+      std::unique_ptr<TAttr> created = CreateAttributeNode(this, number, number == 0 ? name.toString() : QString());
       TAttr* const attribute = created.get();
       aElement->setAttributeNode(std::move(created));
       if (at(FHTMLStringPos) == u'=') {
@@ -265,29 +265,31 @@ TDocumentProcessor::TTagEnd TDocumentProcessor::ReadStartTagAttributes(TElement*
 }
 
 void TDocumentProcessor::ReadAttributeValue(TElement* aElement, TAttr* aAttribute) {
-  QString value;
   const char16_t first = FHTMLStringPos < FHTMLStringLen ? FText[FHTMLStringPos].unicode() : char16_t(0);
   const bool quoted = first == u'"' || first == u'\'';
   if (quoted) ++FHTMLStringPos;
+  const auto endsValue = [&](qsizetype aPos) {
+    const char16_t c = FText[aPos].unicode();
+    if (quoted) return c == first;
+    return IsHtmlWhiteSpace(c) || c == u'>' || (c == u'/' && aPos + 1 < FHTMLStringLen && FText[aPos + 1] == u'>');
+  };
+  QString value;
+  qsizetype run = FHTMLStringPos;
   while (FHTMLStringPos < FHTMLStringLen) {
-    const char16_t c = FText[FHTMLStringPos].unicode();
-    if (c == u'&') {
+    if (FText[FHTMLStringPos] == u'&') {
+      value += FText.mid(run, FHTMLStringPos - run);
       ReadReferenceInValue(value);
+      run = FHTMLStringPos;
       continue;
     }
-    if (quoted ? c == first
-               : IsHtmlWhiteSpace(c) || c == u'>' ||
-                     (c == u'/' && FHTMLStringPos + 1 < FHTMLStringLen && FText[FHTMLStringPos + 1] == u'>'))
-      break;
-    const qsizetype start = FHTMLStringPos;
+    if (endsValue(FHTMLStringPos)) break;
     ++FHTMLStringPos;
-    // The rest of the run up to the next character that needs a look.
-    while (FHTMLStringPos < FHTMLStringLen) {
-      const char16_t next = FText[FHTMLStringPos].unicode();
-      if (next == u'&' || (quoted ? next == first : next <= u' ' || next == u'>' || next == u'/')) break;
-      ++FHTMLStringPos;
-    }
-    value += FText.mid(start, FHTMLStringPos - start);
+  }
+  // A value without references is one piece of the text.
+  if (value.isEmpty()) {
+    value = FText.mid(run, FHTMLStringPos - run).toString();
+  } else {
+    value += FText.mid(run, FHTMLStringPos - run);
   }
   aAttribute->setValue(value);
 
@@ -303,7 +305,7 @@ void TDocumentProcessor::ReadAttributeValue(TElement* aElement, TAttr* aAttribut
   if (quoted && FHTMLStringPos < FHTMLStringLen && FText[FHTMLStringPos] == QChar(first)) ++FHTMLStringPos;
 }
 
-void TDocumentProcessor::CloseElement(const QString& aName) {
+void TDocumentProcessor::CloseElement(QStringView aName) {
   TNode* node = FNewParentNode;
   while (node != nullptr && node != this && node->nodeName() != aName) node = node->parentNode();
   if (node == nullptr || node == this) return;
