@@ -147,6 +147,24 @@ TEST(HtmlParser, IdAttributeNode) {
   EXPECT_EQ(paragraphs[4]->CSS_ID(), "w");
 }
 
+TEST(HtmlParser, ManyAttributesOnOneTag) {
+  // Past the first few attributes a tag's repeats are found through an index; the
+  // result is the one the map's own replacement gives.
+  QString text = QStringLiteral("<p id=first");
+  for (int i = 0; i < 3000; ++i) text += QStringLiteral(" a%1=%1").arg(i);
+  text += QStringLiteral(" a5=again class=c align=left CLASS=d id=last>");
+  const TParsedDocument parsed = ParseDocument(text);
+  const auto* const paragraph = static_cast<const TElement*>(parsed.Document->BODYNode()->firstChild());
+  const TNamedNodeMap* const map = paragraph->attributes();
+  EXPECT_EQ(map->length(), 3000 + 3);
+  QStringList last;
+  for (const TAttr* node = map->lastNode(); last.size() < 4; node = static_cast<const TAttr*>(node->previousSibling()))
+    last.prepend(node->name() + QLatin1Char('=') + node->value());
+  EXPECT_EQ(last, QStringList({"a5=again", "align=left", "class=d", "id=last"}));
+  EXPECT_EQ(paragraph->CSS_ID(), "last");
+  EXPECT_EQ(paragraph->getAttribute(u"a2999"), "2999");
+}
+
 TEST(HtmlParser, NumbersTheElementsItMakes) {
   const TParsedDocument parsed = ParseDocument("text<b>1</b><i>2<u>3</u></i>");
   EXPECT_EQ(parsed.Document->HTMLNode()->InternalID, -1);

@@ -103,9 +103,14 @@ void TDocumentProcessor::PlaceNode(TNode* aNode, TPlacementState& aState) {
       TNode* first = FHTMLNode->firstChild();
       MoveNode(aNode, FHTMLNode, &first, aState);
     }
+    // The content of HEAD is not inside BODY, even when an element that was moved
+    // into BODY brought HEAD along: its text and body material go to BODY.
+    const quint8 bodyPhase = aState.BodyPhase;
+    if (bodyPhase == kInside) aState.BodyPhase = kAfter;
     aState.HeadPhase = kInside;
     PlaceChain(aNode->firstChild(), aState);
     aState.HeadPhase = kAfter;
+    aState.BodyPhase = bodyPhase;
     return;
   }
   if (aNode == FHTMLNode) {

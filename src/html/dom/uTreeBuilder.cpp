@@ -1,5 +1,6 @@
 // The tree builder of TDocumentProcessor: what a start tag closes and where its
 // element goes, the attributes of the tag, and what an end tag closes or dissolves.
+#include <QHash>
 #include <bitset>
 
 #include "html/css/uSelectionInfo.h"
@@ -44,6 +45,42 @@ TNodeExt* AsLayoutNode(TNode* aNode) {
   Q_ASSERT(dynamic_cast<TNodeExt*>(aNode) != nullptr);
   return static_cast<TNodeExt*>(aNode);
 }
+
+// Adds the attributes of one start tag to its element's map. An attribute replaces
+// an earlier one of the same number, or for a plain one of the same name, which
+// setNamedItem finds by walking the map; once a tag carries many attributes an
+// index finds it instead, so that no start tag costs more than linear time.
+class TTagAttributes {
+ public:
+  explicit TTagAttributes(TElement* aElement) : FElement(aElement) {}
+
+  void Add(std::unique_ptr<TAttr> aAttribute) {
+    if (FIndex.isEmpty() && ++FCount < kIndexFrom) {
+      FElement->setAttributeNode(std::move(aAttribute));
+      return;
+    }
+    TNamedNodeMap* const map = FElement->attributes();
+    if (FIndex.isEmpty()) {
+      for (TAttr* node = map->firstNode(); node != nullptr; node = TNamedNodeMap::nextNode(node))
+        FIndex.insert(node->name(), node);
+    }
+    // Within one element a name and its number go together, so the name is the key
+    // for typed and plain attributes alike.
+    const QString name = aAttribute->name();
+    TAttr* existing = FIndex.value(name);
+    if (existing != nullptr) map->removeNode(existing);
+    FIndex.insert(name, aAttribute.get());
+    map->addNode(std::move(aAttribute));
+  }
+
+ private:
+  // More attributes than any real tag carries.
+  static constexpr int kIndexFrom = 32;
+
+  TElement* FElement;
+  int FCount = 0;
+  QHash<QString, TAttr*> FIndex;
+};
 
 bool IsInside(const TNode* aNode, const TNode* aSubtree) {
   for (const TNode* node = aNode; node != nullptr; node = node->parentNode()) {
@@ -232,6 +269,7 @@ TDocumentProcessor::TTagEnd TDocumentProcessor::ReadStartTagAttributes(TElement*
   const auto atSelfClose = [&] { return at(FHTMLStringPos) == u'/' && at(FHTMLStringPos + 1) == u'>'; };
 
   if (at(FHTMLStringPos) != u'>' && !atSelfClose()) {
+    TTagAttributes attributes(aElement);
     while (true) {
       while (at(FHTMLStringPos) == u'/' && at(FHTMLStringPos + 1) != u'>') ++FHTMLStringPos;
       // Slashes at the very end of the text start no attribute.
@@ -241,7 +279,7 @@ TDocumentProcessor::TTagEnd TDocumentProcessor::ReadStartTagAttributes(TElement*
       const qint32 number = THtmlAttribList::GetTagByName(aElement->TagNumber(), name.view());
       std::unique_ptr<TAttr> created = CreateAttributeNode(this, number, number == 0 ? name.toString() : QString());
       TAttr* const attribute = created.get();
-      aElement->setAttributeNode(std::move(created));
+      attributes.Add(std::move(created));
       if (at(FHTMLStringPos) == u'=') {
         ++FHTMLStringPos;
         ReadAttributeValue(aElement, attribute);
