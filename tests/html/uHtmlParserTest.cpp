@@ -37,9 +37,9 @@ int ElementDepth(const TNode* aRoot) {
   return deepest;
 }
 
-TStatisticsRecord Count(const TDocument& aDocument) {
+TStatisticsRecord Count(TDocument& aDocument) {
   TStatisticsRecord statistics;
-  const_cast<TDocument&>(aDocument).FillStatisticsInfo(statistics);
+  aDocument.FillStatisticsInfo(statistics);
   return statistics;
 }
 

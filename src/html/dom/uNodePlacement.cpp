@@ -43,6 +43,20 @@ void TDocumentProcessor::PlaceNodes() {
   state.NoframesInsertion = firstChildOf(FNOFRAMESNode);
   state.FramesetInsertion = firstChildOf(FFRAMESETNode);
   PlaceChain(firstChild(), state);
+
+  // The walk does not enter an element it leaves in place (body material of a
+  // frameset document without NOFRAMES), so a HEAD, BODY or FRAMESET inside one
+  // is brought into the HTML element here.
+  const auto bringIntoHtml = [this](TElement* aElement, bool aFirst) {
+    if (aElement == nullptr || FHTMLNode == nullptr || aElement->parentNode() == FHTMLNode ||
+        IsAncestorOrSelf(aElement, FHTMLNode))
+      return;
+    std::unique_ptr<TNode> moved = aElement->parentNode()->removeChild(aElement);
+    FHTMLNode->insertBefore(std::move(moved), aFirst ? FHTMLNode->firstChild() : nullptr);
+  };
+  bringIntoHtml(FHEADNode, true);
+  bringIntoHtml(FBODYNode, false);
+  bringIntoHtml(FFRAMESETNode, false);
 }
 
 void TDocumentProcessor::PlaceChain(TNode* aFirst, TPlacementState& aState) {
