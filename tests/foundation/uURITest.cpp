@@ -129,7 +129,7 @@ TEST_F(URITest, HostileAddressesRebuildToWhatTheyName) {
     const char* rebuilt;
   } rows[] = {
       {"an empty port", Q("http://host:/x"), "http://host/x"},
-      {"CR LF in the query, NUL in the fragment", QString::fromUtf16(u"http://h/p?b\r\nSet-Cookie: x=1#f\0g\x7F", 38),
+      {"CR LF in the query, NUL in the fragment", QString::fromUtf16(u"http://h/p?b\r\nSet-Cookie: x=1#f\0g\x7F", 34),
        "http://h/p?b%0D%0ASet-Cookie: x=1#f%00g%7F"},
       {"controls in a data: payload", Q("data:,a\tb\nc"), "data:,a%09b%0Ac"},
       {"encoded slashes stay in their segment", Q("http://h/a/..%2f..%2fb"), "http://h/a/..%2F..%2Fb"},
