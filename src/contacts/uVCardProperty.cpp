@@ -26,7 +26,26 @@ bool IsEncodingWord(const QString& aWord) {
 constexpr QStringView kLevelWords[] = {u"low", u"medium", u"high"};
 }  // namespace
 
+bool VCardTextNotBlank(QStringView aText) {
+  for (const QChar c : aText) {
+    if (c.unicode() > 0x20) return true;
+  }
+  return false;
+}
+
+bool VCardListNotBlank(const QStringList& aList) {
+  for (const QString& item : aList) {
+    if (VCardTextNotBlank(item)) return true;
+  }
+  return false;
+}
+
 TVCardProperty::TVCardProperty(TVCardPropertyOwner* aOwner) : FOwner(aOwner) {
+  if (FOwner != nullptr) FID = FOwner->GenerateID();
+}
+
+TVCardProperty::TVCardProperty(TVCardPropertyOwner* aOwner, qint32 aCode)
+    : FOwner(aOwner), FName(TVCardPropertyList().GetNameByValue(aCode)), FNameCode(aCode) {
   if (FOwner != nullptr) FID = FOwner->GenerateID();
 }
 
@@ -126,7 +145,7 @@ QString TVCardProperty::AsHTMLString() const {
   return html;
 }
 
-bool TVCardProperty::HasContents() const { return !Value().trimmed().isEmpty() || !FParameterList.empty(); }
+bool TVCardProperty::HasContents() const { return VCardTextNotBlank(Value()) || !FParameterList.empty(); }
 
 void TVCardProperty::Initialize() {
   FParameterList.clear();
@@ -453,3 +472,16 @@ void TVCardProperty::SetValueParam(qint32 aValue) {
 bool TVCardProperty::TypeHome() const { return (TypeParam() & VCARD_TYPE_HOME) != 0; }
 
 bool TVCardProperty::TypeWork() const { return (TypeParam() & VCARD_TYPE_WORK) != 0; }
+
+qint32 TVCardProperty::LevelParam() const {
+  const auto* parameter = FirstParameter<TVCardParameterLevel>(VCARD_PARAM_LEVEL);
+  return parameter != nullptr ? parameter->Level() : 0;
+}
+
+void TVCardProperty::SetLevelParam(qint32 aValue) {
+  RemoveParameter(VCARD_PARAM_LEVEL);
+  if (aValue <= 0) return;
+  if (auto* parameter = ReplaceParameter<TVCardParameterLevel>(VCARD_PARAM_LEVEL, u"LEVEL", LevelToStr(1))) {
+    parameter->SetLevel(aValue);
+  }
+}

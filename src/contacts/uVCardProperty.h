@@ -14,6 +14,11 @@
 
 class TVCardPropertyOwner;
 
+// Text that is more than spaces and control characters; a list that, its items joined
+// by line breaks, is.
+bool VCardTextNotBlank(QStringView aText);
+bool VCardListNotBlank(const QStringList& aList);
+
 class TVCardProperty {
  public:
   // Takes a fresh identifier from a card owner; -1 without one.
@@ -146,8 +151,16 @@ class TVCardProperty {
   void SetValueParam(qint32 aValue);  // added for 1 to 12
   bool TypeHome() const;
   bool TypeWork() const;
+  // The level of the first LEVEL parameter, 0 without one. Writing removes every LEVEL
+  // parameter and, for a level above 0, adds one that writes this property's word.
+  qint32 LevelParam() const;
+  void SetLevelParam(qint32 aValue);
 
  protected:
+  // A property of a known kind: its code and the table's name in capitals, which the
+  // reader then replaces by the name as written.
+  TVCardProperty(TVCardPropertyOwner* aOwner, qint32 aCode);
+
   QString FValue;
 
  private:

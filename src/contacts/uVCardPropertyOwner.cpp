@@ -41,6 +41,12 @@ bool TVCardPropertyOwner::DeleteProperty(qint32 aID) {
   return true;
 }
 
+bool TVCardPropertyOwner::RemovePropertyAt(int aIndex) {
+  if (aIndex < 0 || aIndex >= PropertyCount()) return false;
+  FPropertiesList->erase(FPropertiesList->begin() + aIndex);
+  return true;
+}
+
 bool TVCardPropertyOwner::DestroyProperties() {
   FPropertiesList.reset();
   return true;

@@ -52,6 +52,8 @@ class TVCardPropertyOwner {
   // The property object for a code, owned by this card. The base makes a plain property
   // named after the code; the card document makes the class of each code.
   virtual std::unique_ptr<TVCardProperty> CreateProperty(qint32 aCode);
+  // Frees the property at the index; false outside the list.
+  bool RemovePropertyAt(int aIndex);
 
   qint32 FIDGenerator = 1;
 

@@ -1,0 +1,11 @@
+#pragma once
+// The directory entry name of vCard 3.0. A property vCard 4.0 dropped: it is read and
+// held, but reports no contents, so it is never written or copied, and the card's
+// repair removes it.
+#include "contacts/uVCardProperty.h"
+
+class TVCardPropertyName : public TVCardProperty {
+ public:
+  explicit TVCardPropertyName(TVCardPropertyOwner* aOwner) : TVCardProperty(aOwner, VCARD_PROP_NAME) {}
+  bool HasContents() const override { return false; }
+};

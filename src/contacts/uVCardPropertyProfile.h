@@ -1,0 +1,11 @@
+#pragma once
+// The "VCARD" profile line of vCard 3.0. A property vCard 4.0 dropped: it is read and
+// held, but reports no contents, so it is never written or copied, and the card's
+// repair removes it.
+#include "contacts/uVCardProperty.h"
+
+class TVCardPropertyProfile : public TVCardProperty {
+ public:
+  explicit TVCardPropertyProfile(TVCardPropertyOwner* aOwner) : TVCardProperty(aOwner, VCARD_PROP_PROFILE) {}
+  bool HasContents() const override { return false; }
+};
