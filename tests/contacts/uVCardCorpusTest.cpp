@@ -1,0 +1,151 @@
+// Cards from real producers (abook, khard, python3-vobject, each with its command beside
+// the file) and cards of our own covering the examples of vCard 3.0 and 4.0: every file
+// reads, what is written reads back to exactly the properties written, nothing but the
+// obsolete kinds and empty properties is left out, and python3-vobject reads every 3.0
+// and 4.0 file we write. The same checks run through the quill_vcard tool.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "contacts/VCardTestHelpers.h"
+#include "contacts/uVCardParser.h"
+#include "contacts/uVCardPropertyVersion.h"
+#include "support/ExternalTool.h"
+
+namespace {
+const QString kDataDir = QStringLiteral(QUILL_TEST_DATA_DIR "/contacts/data/");
+
+struct TCorpusFile {
+  const char* Name;
+  size_t Cards;
+};
+const TCorpusFile kCorpus[] = {
+    {"corpus/abook-export.vcf", 3}, {"corpus/khard-30.vcf", 1},     {"corpus/khard-40.vcf", 1},
+    {"corpus/own-phone21.vcf", 2},  {"corpus/own-rfc2426.vcf", 2},  {"corpus/own-rfc6350.vcf", 4},
+    {"corpus/vobject-export.vcf", 2}, {"card21.vcf", 1},            {"card30.vcf", 1},
+    {"card40.vcf", 1},
+};
+
+QByteArray FileBytes(const QString& aPath) {
+  QFile file(aPath);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsLastOfItsKind(const TVCard& aCard, int aIndex) {
+  const qint32 code = aCard.PropertyItem(aIndex)->NameCode();
+  for (int i = aIndex + 1; i < aCard.PropertyCount(); ++i) {
+    if (aCard.PropertyItem(i)->NameCode() == code) return false;
+  }
+  return true;
+}
+
+// Written, and read back, with nothing changed on the way.
+TEST(VCardCorpus, EveryFileSurvivesAWriteAndARead) {
+  EnsureGlobalLookupLists();
+  QTemporaryDir folder;
+  for (const TCorpusFile& entry : kCorpus) {
+    SCOPED_TRACE(entry.Name);
+    TVCardParser parser;
+    ASSERT_TRUE(parser.LoadFromFile(kDataDir + QLatin1String(entry.Name)));
+    ASSERT_EQ(parser.VCards().size(), entry.Cards);
+    const QString written = folder.filePath("written.vcf");
+    ASSERT_TRUE(parser.SaveToFile(written));
+    TVCardParser back;
+    ASSERT_TRUE(back.LoadFromFile(written));
+    ASSERT_EQ(back.VCards().size(), entry.Cards);
+    for (size_t i = 0; i < entry.Cards; ++i) {
+      const TVCard& card = *parser.VCards()[i];
+      const QStringList writtenLines = WrittenLines(card);
+      EXPECT_EQ(PropertyLines(*back.VCards()[i]), writtenLines);
+      // A property read is written as read, or is one the writer has reason to leave out.
+      const QStringList read = PropertyLines(card);
+      for (int p = 0; p < card.PropertyCount(); ++p) {
+        const TVCardProperty& property = *card.PropertyItem(p);
+        const qint32 code = property.NameCode();
+        const bool ownPlace =
+            code == VCARD_PROP_BEGIN || code == VCARD_PROP_VERSION || code == VCARD_PROP_REV || code == VCARD_PROP_END;
+        const bool expected =
+            ownPlace ? IsLastOfItsKind(card, p) : property.HasContents() && !IsObsoleteVCardProperty(code);
+        EXPECT_EQ(writtenLines.contains(read[p]), expected) << read[p].left(80).toStdString();
+      }
+    }
+    const QString again = folder.filePath("again.vcf");
+    ASSERT_TRUE(back.SaveToFile(again));
+    EXPECT_EQ(FileBytes(again), FileBytes(written));
+  }
+}
+
+// What the other programs made of the written files: each card with its formatted name
+// and its properties in order.
+TEST(VCardCorpus, PythonVobjectReadsWhatWeWrite) {
+  EnsureGlobalLookupLists();
+  QTemporaryDir folder;
+  QStringList files;
+  QStringList expected;
+  for (const TCorpusFile& entry : kCorpus) {
+    TVCardParser parser;
+    ASSERT_TRUE(parser.LoadFromFile(kDataDir + QLatin1String(entry.Name)));
+    bool modern = true;
+    for (const auto& card : parser.VCards()) {
+      TVCardProperty* version = nullptr;
+      modern = modern && card->SearchPropertyCode(VCARD_PROP_VERSION, version) &&
+               static_cast<TVCardPropertyVersion*>(version)->Version() >= VCARD_VERSION_30;
+    }
+    if (!modern) continue;  // vCard 2.1 is proven by our own reader above
+    const QString path = folder.filePath(QString::number(files.size()) + ".vcf");
+    ASSERT_TRUE(parser.SaveToFile(path));
+    files.append(path);
+    expected.append("== " + path);
+    for (const auto& card : parser.VCards()) {
+      QStringList names;
+      QString fullName;
+      for (const QString& line : WrittenLines(*card)) {
+        QString group, name, params, value;
+        ASSERT_TRUE(TVCardDissector::SplitContentLine(line, group, name, params, value));
+        name = VCardNameUpperCase(name);
+        if (name == "BEGIN" || name == "END") continue;
+        names.append(name);
+      }
+      TVCardProperty* fn = nullptr;
+      for (int i = 0; i < card->PropertyCount() && fn == nullptr; ++i) {
+        if (card->PropertyItem(i)->NameCode() == VCARD_PROP_FN) fn = card->PropertyItem(i);
+      }
+      if (fn != nullptr) fullName = fn->UnEscapedValue();
+      expected.append(fullName + "\t" + names.join(","));
+    }
+  }
+  ASSERT_EQ(files.size(), 7);
+  const TToolResult vobject =
+      RunTool("/usr/bin/python3", QStringList{kDataDir + "vobject_read.py"} + files);
+  ASSERT_TRUE(vobject.finished);
+  ASSERT_EQ(vobject.exitCode, 0) << vobject.errors.toStdString();
+  EXPECT_EQ(QString::fromUtf8(vobject.output).split('\n', Qt::SkipEmptyParts), expected);
+}
+
+TEST(VCardCorpus, TheQuillVcardTool) {
+  const QString tool = QStringLiteral(QUILL_VCARD_TOOL);
+  const QString file = kDataDir + "corpus/own-rfc6350.vcf";
+  TToolResult result = RunTool(tool, {"roundtrip", file});
+  EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+  EXPECT_EQ(result.output, "4 cards written and read back unchanged\n");
+  result = RunTool(tool, {"read", file});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.output.startsWith("card 1: 52 properties\n  BEGIN:VCARD\n  VERSION:4.0\n  KIND:individual\n"))
+      << result.output.left(200).toStdString();
+
+  EnsureGlobalLookupLists();
+  TVCardParser parser;
+  ASSERT_TRUE(parser.LoadFromFile(file));
+  QTemporaryDir folder;
+  ASSERT_TRUE(parser.SaveToFile(folder.filePath("x.vcf")));
+  result = RunTool(tool, {"write", file});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, FileBytes(folder.filePath("x.vcf")));
+
+  EXPECT_EQ(RunTool(tool, {"read", kDataDir + "no-such-file.vcf"}).exitCode, 2);
+  EXPECT_EQ(RunTool(tool, {"read", kDataDir + "vobject_read.py"}).exitCode, 2);
+  EXPECT_EQ(RunTool(tool, {"convert", file}).exitCode, 1);
+}
+}  // namespace
