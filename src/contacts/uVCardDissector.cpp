@@ -29,18 +29,22 @@ struct TContentLineParts {
 };
 
 // The first colon at or after aFrom outside double quotes; -1 when none. A backslash
-// does not escape a quote.
+// does not escape a quote. A quote that is never closed quotes nothing: the first colon
+// after it ends the parameters, as it did when the line was written from them (a line
+// read as all parameters would otherwise gain a colon at every save).
 qsizetype UnquotedColon(QStringView aLine, qsizetype aFrom) {
   bool quoted = false;
+  qsizetype openedAt = -1;
   for (qsizetype i = aFrom; i < aLine.size(); ++i) {
     const QChar c = aLine[i];
     if (c == u'"') {
       quoted = !quoted;
+      openedAt = i;
     } else if (c == u':' && !quoted) {
       return i;
     }
   }
-  return -1;
+  return quoted ? aLine.indexOf(u':', openedAt + 1) : -1;
 }
 
 TContentLineParts SplitParts(QStringView aLine) {

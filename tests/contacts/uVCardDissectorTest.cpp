@@ -70,6 +70,10 @@ TEST(VCardDissector, SplitsContentLines) {
       {"X-A;P=\"x:y;z\";Q=1:v:w", "", "X-A", "P=\"x:y;z\";Q=1", "v:w", true},
       {"X-A;P=\"\\\":v", "", "X-A", "P=\"\\\"", "v", true},  // a backslash does not escape a quote
       {"TEL;HOME", "", "TEL", "HOME", "", true},
+      // A quote never closed quotes nothing, so the line reads back as it is written.
+      {"X-A;P=\"a:b", "", "X-A", "P=\"a", "b", true},
+      {"X-A;P=\"a;Q=\"b\":c", "", "X-A", "P=\"a;Q=\"b\"", "c", true},
+      {"X-A;P=\"abc", "", "X-A", "P=\"abc", "", true},
       {"X-FOO_BAR:1", "", "X-FOO", "", "", true},
       {"VERSION", "", "VERSION", "", "", true},
       {"grp.NAME", "grp", "NAME", "", "", true},
