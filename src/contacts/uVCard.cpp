@@ -27,8 +27,8 @@ TVCard::~TVCard() = default;
 
 std::unique_ptr<TVCardProperty> TVCard::CreateProperty(qint32 aCode) { return CreateVCardProperty(aCode, this); }
 
-bool TVCard::AddContentLine(const QString& aGroup, const QString& aName, const QString& aParams,
-                            const QString& aValue, qint32 aNameCode) {
+bool TVCard::AddContentLine(const QString& aGroup, const QString& aName, const QString& aParams, const QString& aValue,
+                            qint32 aNameCode) {
   if (!HasPropertyList()) return false;
   std::unique_ptr<TVCardProperty> property = CreateProperty(aNameCode);
   property->SetGroup(aGroup);

@@ -5,8 +5,8 @@
 
 void TVCardPropertyAdr::SetValue(const QString& aValue) {
   TVCardProperty::SetValue(aValue);
-  const std::array<QStringList*, 7> lists = {&FPOBox,    &FExtAddress, &FStreetAddress, &FLocality,
-                                             &FRegion,   &FPostalCode, &FCountryName};
+  const std::array<QStringList*, 7> lists = {&FPOBox,  &FExtAddress, &FStreetAddress, &FLocality,
+                                             &FRegion, &FPostalCode, &FCountryName};
   for (QStringList* list : lists) list->clear();
   QStringList components;
   SplitValue(aValue, u';', &components);
@@ -16,7 +16,7 @@ void TVCardPropertyAdr::SetValue(const QString& aValue) {
 }
 
 QString TVCardPropertyAdr::AsHTMLString() const {
-  const std::array<const QStringList*, 7> shown = {&FStreetAddress, &FExtAddress, &FLocality,  &FRegion,
+  const std::array<const QStringList*, 7> shown = {&FStreetAddress, &FExtAddress, &FLocality,   &FRegion,
                                                    &FPostalCode,    &FPOBox,      &FCountryName};
   qsizetype rows = 0;
   for (const QStringList* list : shown) rows = std::max(rows, list->size());
@@ -33,8 +33,8 @@ QString TVCardPropertyAdr::AsHTMLString() const {
 }
 
 bool TVCardPropertyAdr::HasContents() const {
-  for (const QStringList* list : {&FStreetAddress, &FExtAddress, &FPOBox, &FPostalCode, &FLocality, &FRegion,
-                                  &FCountryName}) {
+  for (const QStringList* list :
+       {&FStreetAddress, &FExtAddress, &FPOBox, &FPostalCode, &FLocality, &FRegion, &FCountryName}) {
     if (VCardListNotBlank(*list)) return true;
   }
   return false;
@@ -42,8 +42,8 @@ bool TVCardPropertyAdr::HasContents() const {
 
 void TVCardPropertyAdr::BuildValue() {
   QStringList components;
-  for (const QStringList* list : {&FPOBox, &FExtAddress, &FStreetAddress, &FLocality, &FRegion, &FPostalCode,
-                                  &FCountryName}) {
+  for (const QStringList* list :
+       {&FPOBox, &FExtAddress, &FStreetAddress, &FLocality, &FRegion, &FPostalCode, &FCountryName}) {
     components.append(JoinValues(list, u','));
   }
   FValue = JoinValues(&components, u';');
@@ -51,8 +51,8 @@ void TVCardPropertyAdr::BuildValue() {
 
 void TVCardPropertyAdr::Initialize() {
   TVCardProperty::Initialize();
-  for (QStringList* list : {&FStreetAddress, &FExtAddress, &FPOBox, &FPostalCode, &FLocality, &FRegion,
-                            &FCountryName}) {
+  for (QStringList* list :
+       {&FStreetAddress, &FExtAddress, &FPOBox, &FPostalCode, &FLocality, &FRegion, &FCountryName}) {
     list->clear();
   }
 }

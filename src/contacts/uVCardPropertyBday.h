@@ -37,7 +37,6 @@ class TVCardPropertyBday : public TVCardProperty {
   void SetTZOffset(qint32 aValue);
   bool TextValue() const { return FTextValue; }
   void SetTextValue(bool aValue) { FTextValue = aValue; }
-  const TDetailedDateTime& DateTime() const { return FDateTime; }
 
  protected:
   TVCardPropertyBday(TVCardPropertyOwner* aOwner, qint32 aCode) : TVCardProperty(aOwner, aCode) {}

@@ -4,5 +4,6 @@
 
 class TVCardPropertyBirthplace : public TVCardPropertyURI {
  public:
-  explicit TVCardPropertyBirthplace(TVCardPropertyOwner* aOwner) : TVCardPropertyURI(aOwner, VCARD_PROP_BIRTHPLACE, false) {}
+  explicit TVCardPropertyBirthplace(TVCardPropertyOwner* aOwner)
+      : TVCardPropertyURI(aOwner, VCARD_PROP_BIRTHPLACE, false) {}
 };

@@ -4,5 +4,6 @@
 
 class TVCardPropertyCaladrURI : public TVCardPropertyURI {
  public:
-  explicit TVCardPropertyCaladrURI(TVCardPropertyOwner* aOwner) : TVCardPropertyURI(aOwner, VCARD_PROP_CALADRURI, true) {}
+  explicit TVCardPropertyCaladrURI(TVCardPropertyOwner* aOwner)
+      : TVCardPropertyURI(aOwner, VCARD_PROP_CALADRURI, true) {}
 };

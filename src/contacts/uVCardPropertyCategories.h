@@ -1,5 +1,6 @@
 #pragma once
-// The categories or tags of the contact, split at ","; not shown on the card's page. The items keep their escaped vCard form.
+// The categories or tags of the contact, split at ","; not shown on the card's page.
+// The items keep their escaped vCard form.
 #include <QStringList>
 
 #include "contacts/uVCardProperty.h"

@@ -6,8 +6,7 @@
 
 class TVCardPropertyClientPIDMap : public TVCardProperty {
  public:
-  explicit TVCardPropertyClientPIDMap(TVCardPropertyOwner* aOwner)
-      : TVCardProperty(aOwner, VCARD_PROP_CLIENTPIDMAP) {}
+  explicit TVCardPropertyClientPIDMap(TVCardPropertyOwner* aOwner) : TVCardProperty(aOwner, VCARD_PROP_CLIENTPIDMAP) {}
 
   // The number (0 for anything but an optional sign and digits) and the address.
   void SetValue(const QString& aValue) override;

@@ -4,5 +4,6 @@
 
 class TVCardPropertyDeathplace : public TVCardPropertyURI {
  public:
-  explicit TVCardPropertyDeathplace(TVCardPropertyOwner* aOwner) : TVCardPropertyURI(aOwner, VCARD_PROP_DEATHPLACE, false) {}
+  explicit TVCardPropertyDeathplace(TVCardPropertyOwner* aOwner)
+      : TVCardPropertyURI(aOwner, VCARD_PROP_DEATHPLACE, false) {}
 };

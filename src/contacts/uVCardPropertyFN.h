@@ -1,6 +1,6 @@
 #pragma once
-// The formatted name: what the contact lists show and sort by. A text value shown on the card's
-// page as its unescaped lines.
+// The formatted name: what the contact lists show and sort by. A text value shown on
+// the card's page as its unescaped lines.
 #include "contacts/uVCardProperty.h"
 
 class TVCardPropertyFN : public TVCardProperty {

@@ -5,9 +5,7 @@ void TVCardPropertyLang::SetValue(const QString& aValue) {
   FLangIndex = SearchLanguage(aValue);
 }
 
-bool TVCardPropertyLang::HasContents() const {
-  return FEdited ? FLangIndex >= 0 : TVCardProperty::HasContents();
-}
+bool TVCardPropertyLang::HasContents() const { return FEdited ? FLangIndex >= 0 : TVCardProperty::HasContents(); }
 
 void TVCardPropertyLang::BuildValue() {
   FValue = LanguageCode();

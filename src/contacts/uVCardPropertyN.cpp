@@ -27,8 +27,8 @@ QString TVCardPropertyN::AsHTMLString() const {
 }
 
 bool TVCardPropertyN::HasContents() const {
-  for (const QStringList* list : {&FGivenNames, &FFamilyNames, &FAdditionalNames, &FHonorificPrefixes,
-                                  &FHonorificSuffixes}) {
+  for (const QStringList* list :
+       {&FGivenNames, &FFamilyNames, &FAdditionalNames, &FHonorificPrefixes, &FHonorificSuffixes}) {
     if (VCardListNotBlank(*list)) return true;
   }
   return false;
@@ -36,8 +36,8 @@ bool TVCardPropertyN::HasContents() const {
 
 void TVCardPropertyN::BuildValue() {
   QStringList components;
-  for (const QStringList* list : {&FFamilyNames, &FGivenNames, &FAdditionalNames, &FHonorificPrefixes,
-                                  &FHonorificSuffixes}) {
+  for (const QStringList* list :
+       {&FFamilyNames, &FGivenNames, &FAdditionalNames, &FHonorificPrefixes, &FHonorificSuffixes}) {
     components.append(JoinValues(list, u','));
   }
   FValue = JoinValues(&components, u';');
@@ -45,8 +45,7 @@ void TVCardPropertyN::BuildValue() {
 
 void TVCardPropertyN::Initialize() {
   TVCardProperty::Initialize();
-  for (QStringList* list : {&FGivenNames, &FFamilyNames, &FAdditionalNames, &FHonorificPrefixes,
-                            &FHonorificSuffixes}) {
+  for (QStringList* list : {&FGivenNames, &FFamilyNames, &FAdditionalNames, &FHonorificPrefixes, &FHonorificSuffixes}) {
     list->clear();
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The contact's nicknames, split at ","; shown one per line. The items keep their escaped vCard form.
+// The contact's nicknames, split at ","; shown one per line. The items keep their
+// escaped vCard form.
 #include <QStringList>
 
 #include "contacts/uVCardProperty.h"

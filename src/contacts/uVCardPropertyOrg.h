@@ -1,5 +1,6 @@
 #pragma once
-// The organization followed by its units, split at ";" (not ","); shown one per line. The items keep their escaped vCard form.
+// The organization followed by its units, split at ";" (not ","); shown one per line.
+// The items keep their escaped vCard form.
 #include <QStringList>
 
 #include "contacts/uVCardProperty.h"

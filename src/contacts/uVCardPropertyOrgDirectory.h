@@ -4,5 +4,6 @@
 
 class TVCardPropertyOrgDirectory : public TVCardPropertyURI {
  public:
-  explicit TVCardPropertyOrgDirectory(TVCardPropertyOwner* aOwner) : TVCardPropertyURI(aOwner, VCARD_PROP_ORG_DIRECTORY, true) {}
+  explicit TVCardPropertyOrgDirectory(TVCardPropertyOwner* aOwner)
+      : TVCardPropertyURI(aOwner, VCARD_PROP_ORG_DIRECTORY, true) {}
 };

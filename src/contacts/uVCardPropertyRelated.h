@@ -5,8 +5,7 @@
 
 class TVCardPropertyRelated : public TVCardPropertyURI {
  public:
-  explicit TVCardPropertyRelated(TVCardPropertyOwner* aOwner)
-      : TVCardPropertyURI(aOwner, VCARD_PROP_RELATED, false) {}
+  explicit TVCardPropertyRelated(TVCardPropertyOwner* aOwner) : TVCardPropertyURI(aOwner, VCARD_PROP_RELATED, false) {}
   // "contact" 512 up to "emergency" 268435456.
   qint32 StrToType(const QString& aString) const override;
   QString TypeToStr(qint32 aValue) const override;

@@ -20,7 +20,6 @@ class TVCardPropertyRev : public TVCardProperty {
   void SetDateTimeValue(double aValue);
   qint32 TZOffset() const { return FDateTime.Offset(); }
   void SetTZOffset(qint32 aValue);
-  const TDetailedDateTime& DateTime() const { return FDateTime; }
 
  private:
   TDetailedDateTime FDateTime;

@@ -38,8 +38,6 @@ class TVCardPropertyURI : public TVCardProperty {
  protected:
   TVCardPropertyURI(TVCardPropertyOwner* aOwner, qint32 aCode, bool aAlwaysURI);
   const TURI& ParsedURI() const { return FURI; }
-  // Parses without rebuilding the value.
-  void ParseURI(const QString& aValue) { FURI.SetURI(aValue); }
 
   bool FTextValue = true;
 

@@ -19,8 +19,8 @@ T* AddLine(TVCard& aCard, const QString& aLine) {
   EnsureGlobalLookupLists();
   QString group, name, params, value;
   EXPECT_TRUE(TVCardDissector::SplitContentLine(aLine, group, name, params, value)) << aLine.toStdString();
-  EXPECT_TRUE(aCard.AddContentLine(group, name, params, value,
-                                   TVCardPropertyList().GetValueByName(VCardNameUpperCase(name))));
+  EXPECT_TRUE(
+      aCard.AddContentLine(group, name, params, value, TVCardPropertyList().GetValueByName(VCardNameUpperCase(name))));
   T* property = dynamic_cast<T*>(aCard.PropertyItem(aCard.PropertyCount() - 1));
   EXPECT_NE(property, nullptr) << aLine.toStdString();
   return property;

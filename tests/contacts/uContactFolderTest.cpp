@@ -16,10 +16,20 @@ TEST(ContactFolder, StatusBits) {
   const std::vector<TCase> cases = {
       {"created old", [](TContactFolder&) {}, 1},
       {"old cleared is new", [](TContactFolder& f) { f.SetIsOld(false); }, 2},
-      {"new cleared is old again", [](TContactFolder& f) { f.SetIsOld(false); f.SetIsNew(false); }, 1},
+      {"new cleared is old again",
+       [](TContactFolder& f) {
+         f.SetIsOld(false);
+         f.SetIsNew(false);
+       },
+       1},
       {"new set clears old", [](TContactFolder& f) { f.SetIsNew(true); }, 2},
       {"modified on its own", [](TContactFolder& f) { f.SetIsModified(true); }, 5},
-      {"deleted on its own", [](TContactFolder& f) { f.SetIsNew(true); f.SetIsDeleted(true); }, 10},
+      {"deleted on its own",
+       [](TContactFolder& f) {
+         f.SetIsNew(true);
+         f.SetIsDeleted(true);
+       },
+       10},
       {"old and new leave modified and deleted alone",
        [](TContactFolder& f) {
          f.SetIsModified(true);

@@ -22,9 +22,15 @@ struct TCorpusFile {
   size_t Cards;
 };
 const TCorpusFile kCorpus[] = {
-    {"corpus/abook-export.vcf", 3}, {"corpus/khard-30.vcf", 1},     {"corpus/khard-40.vcf", 1},
-    {"corpus/own-phone21.vcf", 2},  {"corpus/own-rfc2426.vcf", 2},  {"corpus/own-rfc6350.vcf", 4},
-    {"corpus/vobject-export.vcf", 2}, {"card21.vcf", 1},            {"card30.vcf", 1},
+    {"corpus/abook-export.vcf", 3},
+    {"corpus/khard-30.vcf", 1},
+    {"corpus/khard-40.vcf", 1},
+    {"corpus/own-phone21.vcf", 2},
+    {"corpus/own-rfc2426.vcf", 2},
+    {"corpus/own-rfc6350.vcf", 4},
+    {"corpus/vobject-export.vcf", 2},
+    {"card21.vcf", 1},
+    {"card30.vcf", 1},
     {"card40.vcf", 1},
 };
 
@@ -117,8 +123,7 @@ TEST(VCardCorpus, PythonVobjectReadsWhatWeWrite) {
     }
   }
   ASSERT_EQ(files.size(), 7);
-  const TToolResult vobject =
-      RunTool("/usr/bin/python3", QStringList{kDataDir + "vobject_read.py"} + files);
+  const TToolResult vobject = RunTool("/usr/bin/python3", QStringList{kDataDir + "vobject_read.py"} + files);
   ASSERT_TRUE(vobject.finished);
   ASSERT_EQ(vobject.exitCode, 0) << vobject.errors.toStdString();
   EXPECT_EQ(QString::fromUtf8(vobject.output).split('\n', Qt::SkipEmptyParts), expected);

@@ -40,8 +40,8 @@ TEST(VCardParser, SplitsATextIntoCards) {
        {"A", "B"}},
       // A vCard 2.1 agent's embedded card neither drops nor ends the card around it.
       {"an AGENT's embedded card",
-       {"BEGIN:VCARD", "VERSION:2.1", "FN:Fred", "AGENT:", "BEGIN:VCARD", "FN:Thea", "AGENT:", "BEGIN:VCARD",
-        "FN:Deep", "END:VCARD", "END:VCARD", "TEL:1", "END:VCARD", "BEGIN:VCARD", "FN:Next", "END:VCARD"},
+       {"BEGIN:VCARD", "VERSION:2.1", "FN:Fred", "AGENT:", "BEGIN:VCARD", "FN:Thea", "AGENT:", "BEGIN:VCARD", "FN:Deep",
+        "END:VCARD", "END:VCARD", "TEL:1", "END:VCARD", "BEGIN:VCARD", "FN:Next", "END:VCARD"},
        true,
        {"Fred", "Next"}},
   };
@@ -87,10 +87,10 @@ TEST(VCardParser, WritesAllCardsToOneFile) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
-  EXPECT_EQ(bytes, "\xEF\xBB\xBF" + CrLf({"BEGIN:VCARD", "VERSION:4.0", "FN:A", longNote.left(74),
-                                          " " + longNote.mid(74), "END:VCARD", "BEGIN:VCARD", "VERSION:3.0", "FN:B",
-                                          "END:VCARD"})
-                                        .toUtf8());
+  EXPECT_EQ(bytes,
+            "\xEF\xBB\xBF" + CrLf({"BEGIN:VCARD", "VERSION:4.0", "FN:A", longNote.left(74), " " + longNote.mid(74),
+                                   "END:VCARD", "BEGIN:VCARD", "VERSION:3.0", "FN:B", "END:VCARD"})
+                                 .toUtf8());
   TVCardParser back;
   ASSERT_TRUE(back.LoadFromFile(path));
   EXPECT_EQ(Names(back), (QStringList{"A", "B"}));

@@ -52,10 +52,16 @@ TEST(VCardPropertyAdr, SplitsRendersAndRebuilds) {
     QString Html;
   };
   const std::vector<TCase> cases = {
-      {";;123 Main St;Springfield;IL;62701;USA", {""}, {""}, {"123 Main St"}, {"Springfield"}, {"IL"}, {"62701"},
-       {"USA"}, "123 Main St<br>Springfield<br>IL<br>62701<br>USA<br><br>"},
-      {";;Main St\\, Apt 5;;;;", {""}, {""}, {"Main St\\, Apt 5"}, {""}, {""}, {""}, {""},
-       "Main St\\, Apt 5<br><br>"},
+      {";;123 Main St;Springfield;IL;62701;USA",
+       {""},
+       {""},
+       {"123 Main St"},
+       {"Springfield"},
+       {"IL"},
+       {"62701"},
+       {"USA"},
+       "123 Main St<br>Springfield<br>IL<br>62701<br>USA<br><br>"},
+      {";;Main St\\, Apt 5;;;;", {""}, {""}, {"Main St\\, Apt 5"}, {""}, {""}, {""}, {""}, "Main St\\, Apt 5<br><br>"},
       {"a,b;;c", {"a", "b"}, {""}, {"c"}, {}, {}, {}, {}, "c<br>a<br><br>b<br><br>"},
       {"Box 7;;;;;;;ignored eighth", {"Box 7"}, {""}, {""}, {""}, {""}, {""}, {""}, "Box 7<br><br>"},
       {"a&b;;<street>;;;;", {"a&amp;b"}, {""}, {"&lt;street&gt;"}, {""}, {""}, {""}, {""}, ""},
@@ -217,9 +223,11 @@ TEST(VCardPropertyClientPIDMap, NumberAndAddress) {
 }
 
 TEST(VCardPropertyVersion, CodesAndRepair) {
-  const std::vector<std::pair<QString, qint32>> cases = {
-      {"2.1", VCARD_VERSION_21}, {"3.0", VCARD_VERSION_30}, {"4.0", VCARD_VERSION_40},
-      {"4.1", VCARD_VERSION_OTHER}, {"", VCARD_VERSION_OTHER}};
+  const std::vector<std::pair<QString, qint32>> cases = {{"2.1", VCARD_VERSION_21},
+                                                         {"3.0", VCARD_VERSION_30},
+                                                         {"4.0", VCARD_VERSION_40},
+                                                         {"4.1", VCARD_VERSION_OTHER},
+                                                         {"", VCARD_VERSION_OTHER}};
   for (const auto& [value, code] : cases) {
     TVCard card;
     auto* version = AddLine<TVCardPropertyVersion>(card, QStringLiteral("VERSION:") + value);

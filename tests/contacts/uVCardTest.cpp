@@ -83,8 +83,8 @@ TEST(VCard, PreferredPropertiesAndEmailInfo) {
   EXPECT_FALSE(card->GetEmailInfo(-1, email, preferred));
 
   // Without PREF the first wins; a tel: address gives its number.
-  card = ReadCard({"BEGIN:VCARD", "EMAIL:one@example.test", "EMAIL:two@example.test",
-                   "TEL;VALUE=uri:tel:+1-555-0100", "END:VCARD"});
+  card = ReadCard({"BEGIN:VCARD", "EMAIL:one@example.test", "EMAIL:two@example.test", "TEL;VALUE=uri:tel:+1-555-0100",
+                   "END:VCARD"});
   EXPECT_EQ(card->PreferredEmail(), "one@example.test");
   EXPECT_EQ(card->PreferredTelephone(), "+1-555-0100");
   EXPECT_EQ(card->PreferredFullName(), "");
@@ -141,9 +141,9 @@ TEST(VCard, PropertiesAndStatus) {
 
 // The repair the editor runs: one BEGIN, END and VERSION:4.0, an FN, no obsolete kinds.
 TEST(VCard, CheckIntegrityMakesAVersion4Card) {
-  auto card = ReadCard({"BEGIN:VCARD", "VERSION:3.0", "NAME:Directory entry", "N:Doe;Jo", "LABEL:Main St",
-                        "BEGIN;X-Y=1:vcard", "MAILER:m", "CLASS:PUBLIC", "PROFILE:VCARD",
-                        "AGENT;VALUE=uri:cid:a@b", "END:VCARD"});
+  auto card =
+      ReadCard({"BEGIN:VCARD", "VERSION:3.0", "NAME:Directory entry", "N:Doe;Jo", "LABEL:Main St", "BEGIN;X-Y=1:vcard",
+                "MAILER:m", "CLASS:PUBLIC", "PROFILE:VCARD", "AGENT;VALUE=uri:cid:a@b", "END:VCARD"});
   ASSERT_TRUE(card->CheckIntegrity());
   EXPECT_EQ(PropertyLines(*card), (QStringList{"BEGIN:VCARD", "VERSION:4.0", "N:Doe;Jo", "END:VCARD", "FN:"}));
 
@@ -165,8 +165,8 @@ TEST(VCard, CopyToVCardDropsDeletedEmptyAndObsoleteProperties) {
   TVCard copy;
   ASSERT_TRUE(copy.AddFullNameProperty("replaced"));
   ASSERT_TRUE(card->CopyToVCard(&copy));
-  EXPECT_EQ(PropertyLines(copy), (QStringList{"BEGIN:VCARD", "VERSION:3.0", "FN:Jo Doe", "NOTE:kept", "REV:",
-                                              "X-CUSTOM;A=1:", "END:VCARD"}));
+  EXPECT_EQ(PropertyLines(copy), (QStringList{"BEGIN:VCARD", "VERSION:3.0", "FN:Jo Doe", "NOTE:kept",
+                                              "REV:", "X-CUSTOM;A=1:", "END:VCARD"}));
   for (int i = 0; i < copy.PropertyCount(); ++i) {
     TVCardProperty* source = nullptr;
     ASSERT_TRUE(card->SearchProperty(copy.PropertyItem(i)->ID(), source));

@@ -27,9 +27,10 @@ TEST(VCardWriter, GoldenBytesInTheFixedOrder) {
     AddLine(card, QString::fromUtf8(line));
   }
   bool written = false;
-  EXPECT_EQ(StreamBytes(card, &written),
-            kBOM + "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:\xC3\x85sa \xC3\x96" "berg\r\nEMAIL;TYPE=work:asa@example.test\r\n"
-                   "REV:20240101T120000Z\r\nEND:VCARD\r\n");
+  EXPECT_EQ(StreamBytes(card, &written), kBOM +
+                                             "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:\xC3\x85sa \xC3\x96"
+                                             "berg\r\nEMAIL;TYPE=work:asa@example.test\r\n"
+                                             "REV:20240101T120000Z\r\nEND:VCARD\r\n");
   EXPECT_TRUE(written);
   EXPECT_EQ(card.AsString(), CrLf({"BEGIN:VCARD", "VERSION:4.0", "FN:Åsa Öberg", "EMAIL;TYPE=work:asa@example.test",
                                    "REV:20240101T120000Z", "END:VCARD"}));
@@ -63,18 +64,23 @@ TEST(VCardWriter, WhatIsLeftOut) {
 // A card read from vCard 2.1 and written without repair keeps its version and its bare
 // parameters; LABEL and NAME are gone.
 TEST(VCardWriter, WritesAVersion21CardAsItWasRead) {
-  const auto card = ReadCard({"BEGIN:VCARD", "VERSION:2.1", "N:Friday;Fred", "NAME:Fred", "TEL;HOME;VOICE:1",
-                              "LABEL;WORK;ENCODING=QUOTED-PRINTABLE:Main St=0D=0ATown", "EMAIL;PREF;INTERNET:f@x.test",
-                              "END:VCARD"});
+  const auto card =
+      ReadCard({"BEGIN:VCARD", "VERSION:2.1", "N:Friday;Fred", "NAME:Fred", "TEL;HOME;VOICE:1",
+                "LABEL;WORK;ENCODING=QUOTED-PRINTABLE:Main St=0D=0ATown", "EMAIL;PREF;INTERNET:f@x.test", "END:VCARD"});
   EXPECT_EQ(card->AsString(), CrLf({"BEGIN:VCARD", "VERSION:2.1", "N:Friday;Fred", "TEL;HOME;VOICE:1",
                                     "EMAIL;PREF;INTERNET:f@x.test", "END:VCARD"}));
 }
 
 // Dates, genders, kinds and languages that were not edited survive a read and a write.
 TEST(VCardWriter, UneditedValuesSurvive) {
-  const QStringList body = {"BDAY:--0412",         "ANNIVERSARY;VALUE=text:circa 1800", "DEATHDATE:1985-04-12",
-                            "GENDER:;it's complicated", "KIND:x-robot",               "LANG:x-klingon",
-                            "TZ:-05:00",           "GEO:37.386013;-122.082932"};
+  const QStringList body = {"BDAY:--0412",
+                            "ANNIVERSARY;VALUE=text:circa 1800",
+                            "DEATHDATE:1985-04-12",
+                            "GENDER:;it's complicated",
+                            "KIND:x-robot",
+                            "LANG:x-klingon",
+                            "TZ:-05:00",
+                            "GEO:37.386013;-122.082932"};
   QStringList lines = {"BEGIN:VCARD", "VERSION:4.0"};
   lines << body << "END:VCARD";
   const auto card = ReadCard(lines);
@@ -129,8 +135,8 @@ TEST(VCardWriter, TwoCardsIntoOneList) {
   EXPECT_NE(lines.mid(0, once.size()), once) << "a 75-unit continuation is cut again";
   for (const QString& written : lines) EXPECT_LE(written.size(), 75);
   ASSERT_TRUE(TVCardDissector::UnfoldLines(lines));
-  EXPECT_EQ(lines, (QStringList{"BEGIN:VCARD", "FN:First", note, "END:VCARD", "BEGIN:VCARD", "FN:Second",
-                                "END:VCARD"}));
+  EXPECT_EQ(lines,
+            (QStringList{"BEGIN:VCARD", "FN:First", note, "END:VCARD", "BEGIN:VCARD", "FN:Second", "END:VCARD"}));
   EXPECT_FALSE(first->SaveToStrings(nullptr));
 }
 
@@ -159,8 +165,8 @@ TEST(VCardWriter, EmptyCards) {
 }
 
 TEST(VCardWriter, CompressedForm) {
-  const auto card = ReadCard({"BEGIN:VCARD", "VERSION:4.0", "FN:Zlib Zebra", "NOTE:" + QString(200, u'z'),
-                              "END:VCARD"});
+  const auto card =
+      ReadCard({"BEGIN:VCARD", "VERSION:4.0", "FN:Zlib Zebra", "NOTE:" + QString(200, u'z'), "END:VCARD"});
   QBuffer compressed;
   compressed.open(QIODevice::ReadWrite);
   ASSERT_TRUE(card->SaveToCompressedStream(&compressed));

@@ -76,8 +76,7 @@ int RoundTrip(const QString& aFileName) {
   TVCardParser again;
   if (!folder.isValid() || !parser.SaveToFile(written) || !Load(again, written)) return 3;
   if (again.VCards().size() != parser.VCards().size()) {
-    std::fprintf(stderr, "quill_vcard: %zu cards read, %zu read back\n", parser.VCards().size(),
-                 again.VCards().size());
+    std::fprintf(stderr, "quill_vcard: %zu cards read, %zu read back\n", parser.VCards().size(), again.VCards().size());
     return 3;
   }
   int differences = 0;
