@@ -1,6 +1,6 @@
 #pragma once
-// A sound, usually the pronunciation of the name: an address, or inline data of
-// vCard 3.0 kept as read.
+// A sound, usually the pronunciation of the name: an address, or inline data of vCard
+// 3.0 kept as read.
 #include "contacts/uVCardPropertyURI.h"
 
 class TVCardPropertySound : public TVCardPropertyURI {
