@@ -36,7 +36,7 @@ LIBRARIES = (
     Library("resources", ("resources",), ("storage",), "Core"),
     Library("service", ("service",), ("resources",), "Core", central=True),
     Library("editors", ("editors",), ("foundation",), "Core"),
-    Library("contacts", ("contacts",), ("foundation",), "Core"),
+    Library("contacts", ("contacts",), ("foundation", "platform_gfx"), "Core"),
     Library("html", ("html",), ("service",), "Core"),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
