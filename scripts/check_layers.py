@@ -40,7 +40,8 @@ LIBRARIES = (
     Library("html", ("html",), ("service",), "Core"),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
-    Library("app", ("app",), ("html", "ui_controls"), "Widgets", central=True),
+    Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
+    Library("app", ("app",), ("html", "ui_controls", "ui_tabs"), "Widgets", central=True),
 )
 
 # The header that declares the central service object.
