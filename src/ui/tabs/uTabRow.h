@@ -255,7 +255,6 @@ class TTabRow : public TBackBufferPanel {
   // The strip's close-icon strip (two square images); empty until a
   // descendant loads it.
   TBitmap* CloseBitmap() const { return FCloseBitmap.get(); }
-  TSyncEventThread* Timer() const { return FTimer.get(); }
 
   int FTabWidth;
   int FTabHeight;
