@@ -350,6 +350,8 @@ int TTabRow::HitTest(int X, int Y) {
 }
 
 void TTabRow::SetHint(const QString& aHint) {
+  // Asked on every tick of a hidden strip: the widget hears only of changes.
+  if (aHint == FHint) return;
   FHint = aHint;
   Widget()->setToolTip(aHint);
 }
