@@ -13,7 +13,7 @@ only after changing the map:
     apt-get install tango-icon-theme oxygen-icon-theme python3-pil
     tools/iconsets/make_iconsets.py
 
-Writes resources/iconsets/FUGUEICONS.zip, FATCOWICONS.zip and SOURCES.tsv (the
+Writes assets/iconsets/FUGUEICONS.zip, FATCOWICONS.zip and SOURCES.tsv (the
 theme file or drawing behind every packaged file). The output is byte-for-byte
 reproducible from the same inputs.
 """
@@ -29,7 +29,7 @@ from PIL import Image, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-OUT = os.path.join(ROOT, "resources", "iconsets")
+OUT = os.path.join(ROOT, "assets", "iconsets")
 
 # The icon numbers that also have an ICO file, for places that need an icon
 # file rather than a picture (the taskbar's task list).
