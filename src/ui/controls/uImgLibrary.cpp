@@ -1,7 +1,5 @@
 #include "ui/controls/uImgLibrary.h"
 
-#include <zip.h>
-
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -17,6 +15,7 @@
 
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uFileNames.h"
+#include "foundation/uSafeUnzip.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
@@ -29,9 +28,8 @@ namespace {
 
 // An icon package holds a few hundred small pictures; anything near these sizes
 // is not one of ours and is refused before it fills memory or the disk.
-constexpr zip_uint64_t kMaxEntrySize = 16 * 1024 * 1024;
-constexpr zip_uint64_t kMaxArchiveSize = 256 * 1024 * 1024;
-constexpr zip_int64_t kMaxEntries = 4096;
+constexpr TUnzipLimits kIconPackageLimits{
+    .MaxTotalSize = 256 * 1024 * 1024, .MaxEntrySize = 16 * 1024 * 1024, .MaxEntries = 4096};
 
 TResourceReader& ResourceReader() {
   static TResourceReader Reader = &ReadProgramResource;
@@ -231,48 +229,7 @@ int CountFiles(const QString& aFolder) {
 }
 
 bool ExtractZipStream(const QByteArray& aArchive, const QString& aFolder) {
-  if (aArchive.isEmpty() || static_cast<zip_uint64_t>(aArchive.size()) > kMaxArchiveSize) return false;
-  zip_error_t Error;
-  zip_error_init(&Error);
-  zip_source_t* Source = zip_source_buffer_create(aArchive.constData(), aArchive.size(), 0, &Error);
-  if (Source == nullptr) {
-    zip_error_fini(&Error);
-    return false;
-  }
-  zip_t* Archive = zip_open_from_source(Source, ZIP_RDONLY | ZIP_CHECKCONS, &Error);
-  zip_error_fini(&Error);
-  if (Archive == nullptr) {
-    zip_source_free(Source);
-    return false;
-  }
-  const std::unique_ptr<zip_t, decltype(&zip_discard)> Owned(Archive, &zip_discard);
-  const zip_int64_t Count = zip_get_num_entries(Archive, 0);
-  if (Count < 0 || Count > kMaxEntries) return false;
-  // Everything is read before anything is written, so a damaged archive leaves
-  // the folder as it was.
-  std::vector<std::pair<QString, QByteArray>> Files;
-  for (zip_int64_t I = 0; I < Count; ++I) {
-    zip_stat_t Stat;
-    if (zip_stat_index(Archive, I, 0, &Stat) != 0 || (Stat.valid & ZIP_STAT_NAME) == 0 ||
-        (Stat.valid & ZIP_STAT_SIZE) == 0)
-      return false;
-    const QString Name = QString::fromUtf8(Stat.name);
-    if (!IsPlainEntryName(Name)) continue;
-    if (Stat.size > kMaxEntrySize) return false;
-    zip_file_t* File = zip_fopen_index(Archive, I, 0);
-    if (File == nullptr) return false;
-    QByteArray Data(static_cast<qsizetype>(Stat.size), Qt::Uninitialized);
-    const zip_int64_t Read = zip_fread(File, Data.data(), Stat.size);
-    const bool Closed = zip_fclose(File) == 0;
-    if (Read < 0 || static_cast<zip_uint64_t>(Read) != Stat.size || !Closed) return false;
-    Files.emplace_back(Name, std::move(Data));
-  }
-  bool AllWritten = true;
-  for (const auto& [Name, Data] : Files) {
-    QFile Out(aFolder + Name);
-    AllWritten = Out.open(QIODevice::WriteOnly | QIODevice::Truncate) && Out.write(Data) == Data.size() && AllWritten;
-  }
-  return AllWritten;
+  return SafeUnzip(aArchive, aFolder, kIconPackageLimits, TUnzipEntries::RootFilesOnly);
 }
 
 TImgLibrary::TImgLibrary() : FLibraryName(QString::fromLatin1(kDefaultSet)) {}
