@@ -6,6 +6,7 @@
 
 #include "RTFTestSupport.h"
 #include "support/ExternalTool.h"
+#include "support/TextDump.h"
 
 namespace {
 QString FixtureFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/editors/data/rtf"); }
@@ -42,14 +43,11 @@ QString UnrtfWords(const QByteArray& aOutput) {
 
 // Every fixture converts to its committed dump (a reviewer reads the dump).
 TEST(RTFFixtures, ConvertToTheirDumps) {
-  const QStringList files = QDir(FixtureFolder()).entryList({QStringLiteral("*.rtf")}, QDir::Files);
-  ASSERT_EQ(files.size(), 3);
-  for (const QString& name : files) {
-    SCOPED_TRACE(name.toStdString());
-    const TRTFConversion result = ConvertRTF(QString::fromLatin1(ReadFile(FixtureFolder() + u'/' + name)));
-    const QString dump = QString::fromUtf8(ReadFile(FixtureFolder() + u'/' + QString(name).replace(QStringLiteral(".rtf"), QStringLiteral(".dump.html"))));
-    EXPECT_EQ(result.HTML + u'\n', dump);
-  }
+  const int inputs = RunTextDumps(FixtureFolder(), QStringLiteral(".rtf"), QStringLiteral(".dump.html"),
+                                  [](const QByteArray& aRTF) {
+                                    return (ConvertRTF(QString::fromLatin1(aRTF)).HTML + u'\n').toUtf8();
+                                  });
+  EXPECT_EQ(inputs, 3);
 }
 
 // The text of files from real producers agrees with unrtf's reading of them.

@@ -7,28 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <map>
 #include <memory>
 
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/Registry.h"
 #include "platform/win/SpecialFolders.h"
-
-class TTestSystemFolders : public win::ISystemFolders {
- public:
-  QString ExecutablePath;
-  std::map<int, QString> Special;
-  QString Downloads;
-  QString Temp;
-
-  QString ModuleFileName() const override { return ExecutablePath; }
-  QString SpecialFolderPath(int aCsidl) const override {
-    const auto Found = Special.find(aCsidl);
-    return Found == Special.end() ? QString() : Found->second;
-  }
-  QString DownloadsFolder() const override { return Downloads; }
-  QString TempPath() const override { return Temp; }
-};
+#include "support/TestSystemFolders.h"
 
 class TTestHost {
  public:

@@ -10,6 +10,7 @@
 #include "foundation/uCharSetList.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "resources/elements/uResourceElement.h"
+#include "support/FakeClock.h"
 
 namespace {
 
@@ -300,8 +301,6 @@ TEST_F(ContentTypeParameters, CopyResourceCopiesMetadataAndDataOnlyWithContents)
 
 constexpr double kSec = 1.0 / 86400.0;
 constexpr double kNoon = 46000.5;  // some day at 12:00:00
-std::atomic<double> gNow{0};
-double FixedNow() { return gNow.load(); }
 
 struct FreshRow {
   const char* name;
@@ -347,8 +346,8 @@ TEST_P(Freshness, AgesAndLifetime) {
   e.Expires = r.expires;
   e.Age = r.age;
   e.CacheControl()->SetRawValue(QString::fromUtf8(r.cacheControl));
-  gNow = r.now;
-  e.SetNowProvider(&FixedNow);
+  ProcessFakeClock().Set(r.now);
+  e.SetNowProvider(&ProcessFakeNow);
   EXPECT_EQ(e.ApparentAge(), r.apparent);
   EXPECT_EQ(e.CorrectedReceivedAge(), r.correctedReceived);
   EXPECT_EQ(e.ResponseDelay(), r.delay);

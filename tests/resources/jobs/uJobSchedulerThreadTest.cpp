@@ -11,6 +11,7 @@
 #include "platform/win/Waitable.h"
 #include "resources/jobs/TestJobSchedulerOwner.h"
 #include "resources/jobs/uJobSchedulerThread.h"
+#include "support/FakeClock.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,6 +43,7 @@ class JobScheduler : public testing::Test {
   }
 
   TTestJobSchedulerOwner owner;
+  TFakeClock clock;  // outlives the scheduler that reads it
   std::unique_ptr<TJobSchedulerThread> scheduler;
 };
 
@@ -143,10 +145,9 @@ TEST_F(JobScheduler, AddingTheSameIntervalKeepsTheTimerANewOneRestartsIt) {
 }
 
 TEST_F(JobScheduler, AnEmailCheckWaitsFiveMinutesAfterTheLastOne) {
-  constexpr double kNow = 45000.5;
-  scheduler->SetClock([] { return kNow; });
-  owner.emailAccounts[1] = kNow - 100 / 86400.0;
-  owner.emailAccounts[2] = kNow - 400 / 86400.0;
+  scheduler->SetClock(clock.Function());
+  owner.emailAccounts[1] = clock.Now() - 100 * TFakeClock::kSecond;
+  owner.emailAccounts[2] = clock.Now() - 400 * TFakeClock::kSecond;
   ASSERT_TRUE(scheduler->AddJobSchedulerItem(1, 60000, JOB_TYPE_EMAIL));
   ASSERT_TRUE(scheduler->AddJobSchedulerItem(2, 60000, JOB_TYPE_EMAIL));
   ASSERT_TRUE(WaitUntil([&] { return owner.Count("LoadEmail") >= 1; }, 5000));

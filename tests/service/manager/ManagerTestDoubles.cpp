@@ -7,22 +7,6 @@
 #include "foundation/uFileNames.h"
 #include "storage/core/uSQLite3Lib.h"
 
-TRecordingWindow::TRecordingWindow()
-    : FHandle(win::CreateMessageWindow([this](win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-        FMessages.push_back({aMsg, aWParam, aLParam});
-        return win::LRESULT{0};
-      })) {}
-
-TRecordingWindow::~TRecordingWindow() { win::DestroyWindow(FHandle); }
-
-std::vector<TRecordedMessage> TRecordingWindow::MessagesOf(win::UINT aMsg) const {
-  std::vector<TRecordedMessage> Result;
-  for (const TRecordedMessage& Message : FMessages) {
-    if (Message.Msg == aMsg) Result.push_back(Message);
-  }
-  return Result;
-}
-
 bool TMainModuleDouble::PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   TabBodyMessages.push_back({aMsg, aWParam, aLParam});
   return TabBodiesReached;

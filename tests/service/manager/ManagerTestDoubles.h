@@ -16,29 +16,7 @@
 #include "service/manager/uDownloadFormViewer.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uMainModuleLink.h"
-
-struct TRecordedMessage {
-  win::UINT Msg;
-  win::WPARAM WParam;
-  win::LPARAM LParam;
-};
-
-// A message window of the main thread that keeps every message it is given.
-class TRecordingWindow {
- public:
-  TRecordingWindow();
-  ~TRecordingWindow();
-  TRecordingWindow(const TRecordingWindow&) = delete;
-  TRecordingWindow& operator=(const TRecordingWindow&) = delete;
-  win::HWND Handle() const { return FHandle; }
-  const std::vector<TRecordedMessage>& Messages() const { return FMessages; }
-  std::vector<TRecordedMessage> MessagesOf(win::UINT aMsg) const;
-  int CountOf(win::UINT aMsg) const { return static_cast<int>(MessagesOf(aMsg).size()); }
-
- private:
-  std::vector<TRecordedMessage> FMessages;
-  win::HWND FHandle;
-};
+#include "support/ReplyWindow.h"
 
 class TMainModuleDouble final : public IMainModuleLink {
  public:
@@ -48,7 +26,7 @@ class TMainModuleDouble final : public IMainModuleLink {
   bool PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) override;
   bool DestroyingBrowser() const override { return Destroying; }
 
-  TRecordingWindow Window;
+  TReplyWindow Window;
   win::HWND ActiveForm = 0;
   bool Destroying = false;
   bool TabBodiesReached = true;

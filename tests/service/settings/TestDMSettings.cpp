@@ -9,11 +9,19 @@
 #include "foundation/uUserLocale.h"
 #include "platform/win/HostVersion.h"
 #include "platform/win/Registry.h"
+#include "platform/win/SpecialFolders.h"
+#include "support/TestSystemFolders.h"
 
 TSettingsEnvironment::TSettingsEnvironment() {
   QDir().mkpath(ExeFolder());
   win::SetRegistryRoot(FFolder.filePath(QStringLiteral("registry")));
-  win::SetSystemFolders(std::make_shared<TTestSystemFolders>(ExeFolder()));
+  // The program folder, the user's folders and the temporary folder, all fixed.
+  auto Folders = std::make_shared<TTestSystemFolders>();
+  Folders->ExecutablePath = ExeFolder() + QStringLiteral("/quillmere");
+  Folders->Special[win::CSIDL_PERSONAL] = QStringLiteral("/home/quill/Documents");
+  Folders->Downloads = QStringLiteral("/home/quill/Downloads");
+  Folders->Temp = ExeFolder() + QStringLiteral("/tmp/");
+  win::SetSystemFolders(Folders);
   win::SetHostVersion(win::THostVersion{});
   SetUserLocaleName(QStringLiteral("en-US"));
   FScreen->PixelsPerInch = 96;

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "foundation/TestDialogService.h"
-#include "platform/win/SpecialFolders.h"
 #include "service/settings/uDMSettings.h"
 #include "service/settings/uDMSettingsCatalogue.h"
 
@@ -56,21 +55,6 @@ class TTestDMSettings : public TDMSettings {
   void DoDeleteOldHistory() override { ++HistoryPrunes; }
   QString BuildAcceptLanguageList() override { return kAcceptLanguage; }
   int ProcessorCount() override { return Processors; }
-};
-
-// The program folder, the user's folders and the temporary folder, all fixed.
-class TTestSystemFolders : public win::ISystemFolders {
- public:
-  explicit TTestSystemFolders(QString aExeFolder) : FExeFolder(std::move(aExeFolder)) {}
-  QString ModuleFileName() const override { return FExeFolder + QStringLiteral("/quillmere"); }
-  QString SpecialFolderPath(int aCsidl) const override {
-    return aCsidl == win::CSIDL_PERSONAL ? QStringLiteral("/home/quill/Documents") : QString();
-  }
-  QString DownloadsFolder() const override { return QStringLiteral("/home/quill/Downloads"); }
-  QString TempPath() const override { return FExeFolder + QStringLiteral("/tmp/"); }
-
- private:
-  QString FExeFolder;
 };
 
 class TSettingsEnvironment {

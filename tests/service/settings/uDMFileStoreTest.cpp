@@ -12,20 +12,9 @@
 #include "foundation/uStartUpSettings.h"
 #include "foundation/uStoredPasswords.h"
 #include "service/settings/TestDMSettings.h"
+#include "support/TextDump.h"
 
 namespace {
-
-// The source file's name may be relative to the build folder, which holds the
-// test program in its "tests" folder.
-QString GoldenFile() {
-  const QFileInfo Source(QString::fromUtf8(__FILE__));
-  const QString Folder = Source.isAbsolute()
-                             ? Source.absolutePath()
-                             : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget())
-                                       .absolutePath() +
-                                   QStringLiteral("/../") + QFileInfo(Source.filePath()).path();
-  return Folder + QStringLiteral("/data/settings-defaults.cfg");
-}
 
 QByteArray ReadAll(const QString& aFileName) {
   QFile File(aFileName);
@@ -59,8 +48,7 @@ TEST_F(DMFileStore, DefaultsMatchTheGoldenFileAndReloadIdentically) {
   ASSERT_TRUE(Settings.ConfigModified());
   Settings.SaveConfiguration();
   const QByteArray Written = ReadAll(Env.SettingsFile());
-  if (qEnvironmentVariableIsSet("QUILL_UPDATE_GOLDEN")) WriteAll(GoldenFile(), Written);
-  EXPECT_EQ(QString::fromUtf8(Written), QString::fromUtf8(ReadAll(GoldenFile())));
+  EXPECT_TRUE(MatchesExpectedFile(Written, QStringLiteral(QUILL_TEST_DATA_DIR "/service/settings/data/settings-defaults.cfg")));
 
   TTestDMSettings Reloaded;
   Reloaded.LoadConfiguration();

@@ -8,6 +8,7 @@
 #include "platform/win/Messages.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/TestDatabaseThread.h"
+#include "support/ReplyWindow.h"
 
 namespace {
 class DatabaseThread : public testing::Test {
@@ -30,29 +31,6 @@ class DatabaseThread : public testing::Test {
 const char* const kVersionTable =
     "CREATE TABLE dbversion (id INTEGER PRIMARY KEY,dbv_major INTEGER,dbv_minor INTEGER,dbv_build INTEGER);";
 
-// A window on the main thread that keeps the last reply of each message.
-class ReplyWindow {
- public:
-  ReplyWindow() {
-    hwnd = win::CreateMessageWindow([this](win::UINT m, win::WPARAM w, win::LPARAM) -> win::LRESULT {
-      replies.emplace_back(m, static_cast<int>(w));
-      return 0;
-    });
-  }
-  ~ReplyWindow() { win::DestroyWindow(hwnd); }
-  // The WPARAM of the first reply aMsg, after pumping for it; -1 when none came.
-  int Await(win::UINT aMsg) {
-    win::RunUntil([&] { return Find(aMsg) >= 0; }, 5000);
-    return Find(aMsg);
-  }
-  int Find(win::UINT aMsg) const {
-    for (const auto& [msg, w] : replies)
-      if (msg == aMsg) return w;
-    return -1;
-  }
-  win::HWND hwnd = 0;
-  std::vector<std::pair<win::UINT, int>> replies;
-};
 }  // namespace
 
 TEST_F(DatabaseThread, ANewFileGetsTheVersionTableThePragmasAndTheStamp) {
@@ -170,24 +148,24 @@ TEST_F(DatabaseThread, StatusThreadsInfoAndTheStopFlag) {
 }
 
 TEST_F(DatabaseThread, IntegrityChecksAndVacuumReply) {
-  ReplyWindow window;
+  TReplyWindow window;
   {
     auto thread = NewThread();
     ASSERT_TRUE(thread->OpenDatabase(false));
     thread->SetStatus(THREAD_STATUS_IDLE);
-    EXPECT_TRUE(thread->CheckIntegrity(true, window.hwnd));
+    EXPECT_TRUE(thread->CheckIntegrity(true, window.Handle()));
     EXPECT_EQ(window.Await(DB_CHECK_DONE_MSG), 1);
-    EXPECT_TRUE(thread->Vacuum(window.hwnd));
+    EXPECT_TRUE(thread->Vacuum(window.Handle()));
     EXPECT_EQ(window.Await(DB_VACUUM_DONE_MSG), 1);
     // In error the check is refused and answers 0.
-    window.replies.clear();
+    window.Clear();
     thread->SetStatus(THREAD_STATUS_ERROR);
-    EXPECT_FALSE(thread->CheckIntegrity(false, window.hwnd));
+    EXPECT_FALSE(thread->CheckIntegrity(false, window.Handle()));
     EXPECT_EQ(window.Await(DB_CHECK_DONE_MSG), 0);
     EXPECT_EQ(thread->Status(), THREAD_STATUS_ERROR);
   }
   // A damaged page: the file opens, the full check fails and leaves status 3.
-  window.replies.clear();
+  window.Clear();
   {
     auto thread = NewThread();
     ASSERT_TRUE(thread->OpenDatabase(false));
@@ -212,7 +190,7 @@ TEST_F(DatabaseThread, IntegrityChecksAndVacuumReply) {
   auto thread = NewThread();
   ASSERT_TRUE(thread->OpenDatabase(false));
   thread->SetStatus(THREAD_STATUS_IDLE);
-  EXPECT_FALSE(thread->CheckIntegrity(true, window.hwnd));
+  EXPECT_FALSE(thread->CheckIntegrity(true, window.Handle()));
   EXPECT_EQ(window.Await(DB_CHECK_DONE_MSG), 0);
   EXPECT_EQ(thread->Status(), THREAD_STATUS_ERROR);
 }

@@ -7,20 +7,7 @@
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/SpecialFolders.h"
 #include "platform/win/UserProtection.h"
-
-namespace {
-class TTestFolders : public win::ISystemFolders {
- public:
-  explicit TTestFolders(const QString& aRoot) : FRoot(aRoot) {}
-  QString ModuleFileName() const override { return FRoot + QStringLiteral("/bin/quillmere"); }
-  QString SpecialFolderPath(int) const override { return FRoot + QStringLiteral("/data"); }
-  QString DownloadsFolder() const override { return FRoot + QStringLiteral("/downloads"); }
-  QString TempPath() const override { return FRoot + QStringLiteral("/tmp/"); }
-
- private:
-  QString FRoot;
-};
-}  // namespace
+#include "support/TestSystemFolders.h"
 
 int TTestSettingsOwner::UILangID() {
   std::lock_guard lock(Lock);
@@ -135,7 +122,7 @@ TSettingsTestFolder::TSettingsTestFolder(const QString& aRoot) : FRoot(aRoot) {
     FRoot = FDir->path();
   }
   if (!EnsureSQLite()) return;
-  win::SetSystemFolders(std::make_shared<TTestFolders>(FRoot));
+  win::SetSystemFolders(TTestSystemFolders::Below(FRoot));
   SetStartUpFlags(false, true);
   win::SetUserProtectionKeyFile(FRoot + QStringLiteral("/user.key"));
   CreateMimeTypeLists();

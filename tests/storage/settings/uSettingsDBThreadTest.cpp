@@ -11,41 +11,15 @@
 #include "platform/win/Messages.h"
 #include "storage/settings/SettingsTestSupport.h"
 #include "storage/settings/uDefaultAdBlockHosts.h"
+#include "support/FakeClock.h"
+#include "support/ReplyWindow.h"
 #include "support/TestChild.h"
+#include "support/TestSystemFolders.h"
 
 namespace {
 // Windows language ids: primary language in the low 10 bits, sub-language above.
 constexpr int kLangSpanishMexico = 10 | (2 << 10);
 constexpr int kLangGerman = 7 | (1 << 10);
-
-class ReplyWindow {
- public:
-  ReplyWindow() {
-    hwnd = win::CreateMessageWindow([this](win::UINT m, win::WPARAM w, win::LPARAM) -> win::LRESULT {
-      replies.emplace_back(m, static_cast<int>(w));
-      return 0;
-    });
-  }
-  ~ReplyWindow() { win::DestroyWindow(hwnd); }
-  // The WPARAM of the next reply aMsg (taken out), or -1 when none comes.
-  int Await(win::UINT aMsg) {
-    int result = -1;
-    win::RunUntil(
-        [&] {
-          for (auto it = replies.begin(); it != replies.end(); ++it)
-            if (it->first == aMsg) {
-              result = it->second;
-              replies.erase(it);
-              return true;
-            }
-          return false;
-        },
-        10000);
-    return result;
-  }
-  win::HWND hwnd = 0;
-  std::vector<std::pair<win::UINT, int>> replies;
-};
 
 class SettingsDB : public testing::Test {
  protected:
@@ -59,7 +33,7 @@ class SettingsDB : public testing::Test {
   bool Start(int aUILanguage = 0) {
     thread = CreateDatabaseThread<TSettingsDBThread>(&owner(), &owner(), &owner(), &owner());
     thread->SetUILanguage([aUILanguage] { return aUILanguage; });
-    thread->SetClock([this] { return now; });
+    thread->SetClock(clock.Function());
     thread->Start();
     win::RunUntil([&] { return owner().StatusOf(DM_STATUS_SETTINGSDB_READY) >= 0; }, 30000);
     return owner().StatusOf(DM_STATUS_SETTINGSDB_READY) == 1;
@@ -70,7 +44,7 @@ class SettingsDB : public testing::Test {
     ownerObject = std::make_unique<TTestSettingsOwner>();
   }
   void Post(win::UINT aMsg, win::LPARAM aLParam = 0) {
-    ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), aMsg, window.hwnd, aLParam));
+    ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), aMsg, window.Handle(), aLParam));
   }
   QByteArray Cli(const QString& aSQL) { return SQLiteCli(folder.DatabaseFile(), aSQL); }
   void Fixture(const QString& aSQL) { ASSERT_TRUE(Cli(aSQL).isEmpty()); }
@@ -79,8 +53,8 @@ class SettingsDB : public testing::Test {
   std::unique_ptr<TTestSettingsOwner> ownerObject = std::make_unique<TTestSettingsOwner>();
   TTestSettingsOwner& owner() { return *ownerObject; }
   std::unique_ptr<TSettingsDBThread> thread;
-  ReplyWindow window;
-  double now = 45000.5;
+  TReplyWindow window;
+  TFakeClock clock;
 };
 
 const char* const kSchema =
@@ -489,8 +463,8 @@ TEST_F(SettingsDB, StartupJobsFollowTheLastChecks) {
     {
       std::lock_guard lock(owner().Lock);
       owner().jobs.clear();
-      owner().lastTLDCheck = now - c.tldAge;
-      owner().lastVersionCheck = now - c.versionAge;
+      owner().lastTLDCheck = clock.Now() - c.tldAge;
+      owner().lastVersionCheck = clock.Now() - c.versionAge;
       owner().usePhishTank = c.phishTank;
     }
     Post(DB_ADD_JOBS_MSG);
@@ -506,7 +480,7 @@ TEST_F(SettingsDB, StartupJobsFollowTheLastChecks) {
     for (const auto& job : owner().jobs) types.push_back(job.type);
     EXPECT_EQ(types, c.types);
     const bool tldAdded = c.tldAge > 4 || c.tldAge < 0;
-    EXPECT_EQ(owner().lastTLDCheck, tldAdded ? now : now - c.tldAge);
+    EXPECT_EQ(owner().lastTLDCheck, tldAdded ? clock.Now() : clock.Now() - c.tldAge);
     for (const auto& job : owner().jobs) {
       if (job.type == 4) {
         EXPECT_TRUE(job.id == 1 && job.interval == 15000);
@@ -582,13 +556,7 @@ TEST_F(SettingsDB, WithoutTheServiceObjectNothingIsReported) {
 
 TEST_F(SettingsDB, WithoutADataFolderNothingIsOpenedInTheCurrentFolder) {
   // A portable copy whose program folder cannot be told: no data folder at all.
-  struct TNoFolders : win::ISystemFolders {
-    QString ModuleFileName() const override { return {}; }
-    QString SpecialFolderPath(int) const override { return {}; }
-    QString DownloadsFolder() const override { return {}; }
-    QString TempPath() const override { return {}; }
-  };
-  win::SetSystemFolders(std::make_shared<TNoFolders>());
+  win::SetSystemFolders(std::make_shared<TTestSystemFolders>());
   SetStartUpFlags(true, true);
   ASSERT_TRUE(GetAppDataFolder().isEmpty());
   QTemporaryDir Current;

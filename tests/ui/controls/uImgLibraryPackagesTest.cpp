@@ -12,23 +12,11 @@
 
 #include "foundation/uFileNames.h"
 #include "platform/vcl/VclTestSupport.h"
-#include "platform/win/SpecialFolders.h"
 #include "support/ExternalTool.h"
+#include "support/TestSystemFolders.h"
 #include "ui/controls/uImgLibrary.h"
 
 namespace {
-
-class TTempFolders final : public win::ISystemFolders {
- public:
-  explicit TTempFolders(const QString& aRoot) : FRoot(aRoot) {}
-  QString ModuleFileName() const override { return FRoot + QStringLiteral("/bin/quillmere"); }
-  QString SpecialFolderPath(int) const override { return FRoot + QStringLiteral("/data"); }
-  QString DownloadsFolder() const override { return FRoot + QStringLiteral("/downloads"); }
-  QString TempPath() const override { return FRoot + QStringLiteral("/tmp/"); }
-
- private:
-  QString FRoot;
-};
 
 // What the two built-in packages must hold.
 struct TPackageFacts {
@@ -180,12 +168,11 @@ TEST(ImgLibraryPackages, PackagesHoldTheSetsFiles) {
 // taken from the default set.
 TEST(ImgLibraryPackages, RealPackagesUnpackAndFallBack) {
   EnsureApplication();
-  QTemporaryDir Root;
-  ASSERT_TRUE(Root.isValid());
-  win::SetSystemFolders(std::make_shared<TTempFolders>(Root.path()));
+  TTempSystemFolders Root;
+  ASSERT_TRUE(Root.IsValid());
   SetResourceReader(nullptr);
   const QString Sets = GetAppDataFolder() + QStringLiteral("ImgResources/");
-  ASSERT_TRUE(Sets.startsWith(Root.path()));
+  ASSERT_TRUE(Sets.startsWith(Root.Root()));
 
   {
     TImgLibrary Library;
@@ -231,5 +218,4 @@ TEST(ImgLibraryPackages, RealPackagesUnpackAndFallBack) {
   EXPECT_TRUE(Library.LoadImageAndStretch(30, &Stretched));
 
   SetResourceReader(nullptr);
-  win::SetSystemFolders(nullptr);
 }

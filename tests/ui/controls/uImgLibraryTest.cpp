@@ -13,22 +13,10 @@
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/VclTestSupport.h"
-#include "platform/win/SpecialFolders.h"
 #include "support/ExternalTool.h"
+#include "support/TestSystemFolders.h"
 
 namespace {
-
-class TTempFolders final : public win::ISystemFolders {
- public:
-  explicit TTempFolders(const QString& aRoot) : FRoot(aRoot) {}
-  QString ModuleFileName() const override { return FRoot + QStringLiteral("/bin/quillmere"); }
-  QString SpecialFolderPath(int) const override { return FRoot + QStringLiteral("/data"); }
-  QString DownloadsFolder() const override { return FRoot + QStringLiteral("/downloads"); }
-  QString TempPath() const override { return FRoot + QStringLiteral("/tmp/"); }
-
- private:
-  QString FRoot;
-};
 
 // One colour per icon number, so a test can tell which set's file was drawn.
 QRgb IconColor(int aImageIdx, bool aFatCow) {
@@ -73,7 +61,7 @@ class ImgLibrary : public testing::Test {
   void SetUp() override {
     EnsureApplication();
     ASSERT_TRUE(FRoot.isValid());
-    win::SetSystemFolders(std::make_shared<TTempFolders>(FRoot.path()));
+    win::SetSystemFolders(TTestSystemFolders::Below(FRoot.path()));
     ASSERT_TRUE(GetAppDataFolder().startsWith(FRoot.path()));
     SetResourceReader([this](const QString& aName) {
       ++Reads[aName];

@@ -9,30 +9,17 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 
 #include "foundation/uFileNames.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/VclTestSupport.h"
-#include "platform/win/SpecialFolders.h"
+#include "support/TestSystemFolders.h"
 #include "ui/controls/RecordingStyleServices.h"
 #include "ui/controls/uImgLibrary.h"
 
 namespace {
-
-class TTempFolders final : public win::ISystemFolders {
- public:
-  explicit TTempFolders(const QString& aRoot) : FRoot(aRoot) {}
-  QString ModuleFileName() const override { return FRoot + QStringLiteral("/bin/quillmere"); }
-  QString SpecialFolderPath(int) const override { return FRoot + QStringLiteral("/data"); }
-  QString DownloadsFolder() const override { return FRoot + QStringLiteral("/downloads"); }
-  QString TempPath() const override { return FRoot + QStringLiteral("/tmp/"); }
-
- private:
-  QString FRoot;
-};
 
 class WarningPanel : public testing::Test {
  protected:
@@ -260,9 +247,8 @@ TEST_F(WarningPanel, FocusGoesToTheCloseButtonOnlyWhenItCanTakeIt) {
 
 TEST(WarningPanelIcon, IconThirtyTwoIsLoadedOverTheTitleColourUnlessTheStyleGivesOne) {
   EnsureApplication().DialogService().SetPixelsPerInch(96);
-  QTemporaryDir Root;
-  ASSERT_TRUE(Root.isValid());
-  win::SetSystemFolders(std::make_shared<TTempFolders>(Root.path()));
+  TTempSystemFolders Root;
+  ASSERT_TRUE(Root.IsValid());
   SetResourceReader([](const QString&) { return QByteArray(); });
   CreateGlobalImgLibrary();
   const QString IconFile = GlobalImgLibrary->PNGImagePath(32, true);
@@ -305,5 +291,4 @@ TEST(WarningPanelIcon, IconThirtyTwoIsLoadedOverTheTitleColourUnlessTheStyleGive
   SetStyleServices(nullptr);
   DestroyGlobalImgLibrary();
   SetResourceReader(nullptr);
-  win::SetSystemFolders(nullptr);
 }
