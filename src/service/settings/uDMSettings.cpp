@@ -92,7 +92,9 @@ void TDMSettings::ApplyDefaults(const TSettingDefaults& aDefaults, win::HWND aHa
   SetDefaultIRCConfig(IRCConfig);
   ResetNNTPConfig();
   ResetFeedConfig();
-  for (const TSettingRow& Row : SettingsCatalogue()) Row.Put(*this, Row.Default(aDefaults));
+  // The records above gave the rest.
+  for (const TSettingRow& Row : SettingsCatalogue())
+    if (const std::optional<TSettingValue> Value = Row.Default(aDefaults)) Row.Put(*this, *Value);
 
   // The rest of the fetch configuration, which no store holds.
   FConfig.DMHandler = static_cast<quint32>(aHandler);

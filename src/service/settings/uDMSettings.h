@@ -20,7 +20,6 @@
 #include "foundation/uMessageWords.h"
 #include "platform/win/WinTypes.h"
 #include "service/settings/uDMSettingsCatalogue.h"
-#include "service/settings/uDMSettingsProperties.h"
 #include "service/settings/uDMSettingsTypes.h"
 #include "storage/settings/uSettingsOwner.h"
 
@@ -53,24 +52,34 @@ class TDMSettings : public ISettingsValues {
   void LoadFileConfiguration();
   void SaveFileConfiguration();
 
-  // The properties; the ISettingsValues members are among them.
-#define QUILL_DECLARE_GET(T, Name, Storage, Get, Fallback, Set) \
-  T Name();                                                     \
-  QUILL_DECLARE_SET_##Set(T, Name)
-#define QUILL_DECLARE_SET_Guarded(T, Name) void Set##Name(TSettingIn<T> aValue);
-#define QUILL_DECLARE_SET_Plain(T, Name) void Set##Name(TSettingIn<T> aValue);
-#define QUILL_DECLARE_SET_Bounded(T, Name) void Set##Name(TSettingIn<T> aValue);
-#define QUILL_DECLARE_SET_Unconditional(T, Name) void Set##Name(TSettingIn<T> aValue);
-#define QUILL_DECLARE_SET_Custom(T, Name) void Set##Name(TSettingIn<T> aValue);
+  // The properties of the settings table; the ISettingsValues members are among
+  // them. uDMSettingsAccessorList.txt lists them.
+#define QUILL_DECLARE_GET_None(T, Name)
+#define QUILL_DECLARE_GET_Plain(T, Name) T Name();
+#define QUILL_DECLARE_GET_Locked QUILL_DECLARE_GET_Plain
+#define QUILL_DECLARE_GET_Custom QUILL_DECLARE_GET_Plain
 #define QUILL_DECLARE_SET_None(T, Name)
-  QUILL_DM_SETTING_PROPERTIES(QUILL_DECLARE_GET)
-#undef QUILL_DECLARE_GET
+#define QUILL_DECLARE_SET_Guarded(T, Name) void Set##Name(TSettingIn<T> aValue);
+#define QUILL_DECLARE_SET_Plain QUILL_DECLARE_SET_Guarded
+#define QUILL_DECLARE_SET_Bounded QUILL_DECLARE_SET_Guarded
+#define QUILL_DECLARE_SET_Unconditional QUILL_DECLARE_SET_Guarded
+#define QUILL_DECLARE_SET_Custom QUILL_DECLARE_SET_Guarded
+#define SETTING(NAME, PROPERTY, TYPE, FIELD, KIND, DEFAULT, FALLBACK, GET, SET, LOAD) \
+  QUILL_DECLARE_GET_##GET(TYPE, PROPERTY) QUILL_DECLARE_SET_##SET(TYPE, PROPERTY)
+#define COMPUTED(...)
+#include "service/settings/uDMSettingsTable.inc"
+#undef SETTING
+#undef COMPUTED
+#undef QUILL_DECLARE_GET_None
+#undef QUILL_DECLARE_GET_Plain
+#undef QUILL_DECLARE_GET_Locked
+#undef QUILL_DECLARE_GET_Custom
+#undef QUILL_DECLARE_SET_None
 #undef QUILL_DECLARE_SET_Guarded
 #undef QUILL_DECLARE_SET_Plain
 #undef QUILL_DECLARE_SET_Bounded
 #undef QUILL_DECLARE_SET_Unconditional
 #undef QUILL_DECLARE_SET_Custom
-#undef QUILL_DECLARE_SET_None
 
   // Action of mouse gesture 1 to 34; 0 for any other number.
   int GestureActions(int aGesture);

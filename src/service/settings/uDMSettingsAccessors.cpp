@@ -1,4 +1,4 @@
-// The property accessors of the settings: the four setter variants, the locked
+// The property accessors of the settings table: the setter variants, the locked
 // and plain getters, and the setters that do more than store.
 #include <type_traits>
 
@@ -56,38 +56,40 @@ void TDMSettings::UnconditionalWrite(T& aField, TSettingIn<T> aValue) {
   FConfig.Modified = true;
 }
 
-#define QUILL_DEFINE(T, Name, Storage, Get, Fallback, Set) \
-  QUILL_DEFINE_GET_##Get(T, Name, Storage, Fallback) QUILL_DEFINE_SET_##Set(T, Name, Storage)
-#define QUILL_DEFINE_GET_Plain(T, Name, Storage, Fallback) \
-  T TDMSettings::Name() { return Storage; }
-#define QUILL_DEFINE_GET_Locked(T, Name, Storage, Fallback) \
-  T TDMSettings::Name() { return LockedRead<T>(Storage, Fallback); }
-#define QUILL_DEFINE_GET_Custom(T, Name, Storage, Fallback)
-#define QUILL_DEFINE_SET_Guarded(T, Name, Storage) \
-  void TDMSettings::Set##Name(TSettingIn<T> aValue) { GuardedWrite<T>(Storage, aValue); }
-#define QUILL_DEFINE_SET_Plain(T, Name, Storage) \
-  void TDMSettings::Set##Name(TSettingIn<T> aValue) { PlainWrite<T>(Storage, aValue); }
-#define QUILL_DEFINE_SET_Bounded(T, Name, Storage)  \
+#define QUILL_DEFINE_GET_None(T, Name, Field, Fallback)
+#define QUILL_DEFINE_GET_Plain(T, Name, Field, Fallback) \
+  T TDMSettings::Name() { return Field; }
+#define QUILL_DEFINE_GET_Locked(T, Name, Field, Fallback) \
+  T TDMSettings::Name() { return LockedRead<T>(Field, Fallback); }
+#define QUILL_DEFINE_GET_Custom(T, Name, Field, Fallback)
+#define QUILL_DEFINE_SET_None(T, Name, Field)
+#define QUILL_DEFINE_SET_Guarded(T, Name, Field) \
+  void TDMSettings::Set##Name(TSettingIn<T> aValue) { GuardedWrite<T>(Field, aValue); }
+#define QUILL_DEFINE_SET_Plain(T, Name, Field) \
+  void TDMSettings::Set##Name(TSettingIn<T> aValue) { PlainWrite<T>(Field, aValue); }
+#define QUILL_DEFINE_SET_Bounded(T, Name, Field)    \
   void TDMSettings::Set##Name(TSettingIn<T> aValue) { \
-    if (aValue >= 50) PlainWrite<T>(Storage, aValue); \
+    if (aValue >= 50) PlainWrite<T>(Field, aValue);   \
   }
-#define QUILL_DEFINE_SET_Unconditional(T, Name, Storage) \
-  void TDMSettings::Set##Name(TSettingIn<T> aValue) { UnconditionalWrite<T>(Storage, aValue); }
-#define QUILL_DEFINE_SET_Custom(T, Name, Storage)
-#define QUILL_DEFINE_SET_None(T, Name, Storage)
-
-QUILL_DM_SETTING_PROPERTIES(QUILL_DEFINE)
-
-#undef QUILL_DEFINE
+#define QUILL_DEFINE_SET_Unconditional(T, Name, Field) \
+  void TDMSettings::Set##Name(TSettingIn<T> aValue) { UnconditionalWrite<T>(Field, aValue); }
+#define QUILL_DEFINE_SET_Custom(T, Name, Field)
+#define SETTING(NAME, PROPERTY, TYPE, FIELD, KIND, DEFAULT, FALLBACK, GET, SET, LOAD) \
+  QUILL_DEFINE_GET_##GET(TYPE, PROPERTY, FIELD, FALLBACK) QUILL_DEFINE_SET_##SET(TYPE, PROPERTY, FIELD)
+#define COMPUTED(...)
+#include "service/settings/uDMSettingsTable.inc"
+#undef SETTING
+#undef COMPUTED
+#undef QUILL_DEFINE_GET_None
 #undef QUILL_DEFINE_GET_Plain
 #undef QUILL_DEFINE_GET_Locked
 #undef QUILL_DEFINE_GET_Custom
+#undef QUILL_DEFINE_SET_None
 #undef QUILL_DEFINE_SET_Guarded
 #undef QUILL_DEFINE_SET_Plain
 #undef QUILL_DEFINE_SET_Bounded
 #undef QUILL_DEFINE_SET_Unconditional
 #undef QUILL_DEFINE_SET_Custom
-#undef QUILL_DEFINE_SET_None
 
 void TDMSettings::SetConfigModified(bool aValue) {
   TCSGuard Guard(&ConfigCS);

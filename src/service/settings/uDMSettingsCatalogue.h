@@ -1,11 +1,11 @@
 #pragma once
-// The one table of the stored settings: for each its stored name (registry value
-// name and settings.cfg key), kind, default, load rule and how to reach it in
-// memory. Both stores walk it in its order, which is the store order: the order
-// of the registry load (which stops at a wrongly typed value) and the line order
-// of settings.cfg. The gesture actions stand together in gesture order.
+// The rows of the stored settings, made from the settings table
+// (uDMSettingsTable.inc): for each its stored name (registry value name and
+// settings.cfg key), kind, default, load rule and how to reach it in memory.
+// Both stores walk them in the table's order, which is the store order.
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -68,7 +68,8 @@ struct TSettingRow {
   TAfterRow After = TAfterRow::None;
   TSettingValue (*Get)(const TDMSettings&) = nullptr;  // the written form
   void (*Put)(TDMSettings&, const TSettingValue&) = nullptr;
-  TSettingValue (*Default)(const TSettingDefaults&) = nullptr;
+  // Empty where the field's record gives the default.
+  std::optional<TSettingValue> (*Default)(const TSettingDefaults&) = nullptr;
 };
 
 const std::vector<TSettingRow>& SettingsCatalogue();

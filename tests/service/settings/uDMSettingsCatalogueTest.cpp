@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "service/settings/TestDMSettings.h"
+#include "support/TextDump.h"
 
 namespace {
 
@@ -42,6 +43,38 @@ TEST(DMSettingsCatalogue, CoversTheValuesReadAtProcessStart) {
         "WV2OverlayScrollBars", "WV2ProxyType", "WV2ProxyPort", "WV2ProxyScheme", "WV2ProxyServer",
         "VisualStyleName"})
     EXPECT_GE(IndexOf(QString::fromLatin1(Name)), 0) << Name;
+}
+
+// The accessors the settings table makes, one line each, so that a search for
+// an accessor's name finds the row it comes from.
+QByteArray AccessorList() {
+  QByteArray List =
+      "# The accessors of TDMSettings that uDMSettingsTable.inc makes: getter, setter, field and stored\n"
+      "# name. Written by uDMSettingsCatalogueTest with QUILL_REWRITE_EXPECTED=1; do not edit.\n";
+  const auto Add = [&List](const char* aName, const char* aProperty, const char* aType, const char* aField,
+                           const char* aGet, const char* aSet) {
+    const QByteArray Get(aGet);
+    const QByteArray Set(aSet);
+    if (Get == "None" && Set == "None") return;
+    QByteArrayList Parts;
+    if (Get != "None") Parts << QByteArray(aType) + ' ' + aProperty + "() " + Get;
+    if (Set != "None") Parts << QByteArray("void Set") + aProperty + '(' + aType + ") " + Set;
+    Parts << aField;
+    if (qstrcmp(aName, "_") != 0) Parts << QByteArray("stored as ") + aName;
+    List += Parts.join(" | ") + '\n';
+  };
+#define SETTING(NAME, PROPERTY, TYPE, FIELD, KIND, DEFAULT, FALLBACK, GET, SET, LOAD) \
+  Add(#NAME, #PROPERTY, #TYPE, #FIELD, #GET, #SET);
+#define COMPUTED(...)
+#include "service/settings/uDMSettingsTable.inc"
+#undef SETTING
+#undef COMPUTED
+  return List;
+}
+
+TEST(DMSettingsCatalogue, TheAccessorListIsCurrent) {
+  EXPECT_TRUE(MatchesExpectedFile(
+      AccessorList(), QStringLiteral(QUILL_TEST_DATA_DIR "/../src/service/settings/uDMSettingsAccessorList.txt")));
 }
 
 }  // namespace
