@@ -3,8 +3,8 @@
 // It is cheaper than a general container on purpose: no notifications, no duplicate
 // checks, no index checks on the hot paths (Insert, Delete and the slots are the
 // caller's responsibility), and growth in fixed steps. It never destroys its items
-// except through ClearAndFree, FreeRange and FreeAndDeleteRange; typed lists that
-// own their items free them themselves. No locking: an owner that shares a list
+// except through ClearAndFree, FreeRange and FreeAndDeleteRange; a list that owns
+// its items is a TFastObjectList. No locking: an owner that shares a list
 // guards it with its own lock.
 #include <algorithm>
 #include <climits>
@@ -198,4 +198,13 @@ class TFastList {
       L = I;
     } while (I < R);
   }
+};
+
+// A TFastList that owns its items: whatever it still holds is freed, from the
+// last item to the first, when the list goes.
+template <class T>
+class TFastObjectList : public TFastList<T> {
+ public:
+  TFastObjectList() = default;
+  ~TFastObjectList() override { this->ClearAndFree(); }
 };

@@ -16,10 +16,9 @@ struct TFormDataSetItem {
 };
 
 // The entries in submission order. Owns its items.
-class TFormDataSetList : public TFastList<TFormDataSetItem> {
+class TFormDataSetList : public TFastObjectList<TFormDataSetItem> {
  public:
   TFormDataSetList() = default;
-  ~TFormDataSetList() override { ClearAndFree(); }
 
   bool HasSubmit = false;
 };

@@ -27,11 +27,7 @@ void SetSystemPublicSuffixFile(const QString& aPath) { SystemFileOverride() = aP
 
 TPublicSuffixList::~TPublicSuffixList() { ClearRules(); }
 
-void TPublicSuffixList::ClearRules() {
-  if (!FRules) return;
-  FRules->ClearAndFree();
-  FRules.reset();
-}
+void TPublicSuffixList::ClearRules() { FRules.reset(); }
 
 void TPublicSuffixList::LoadRules(const QString& aFilePath) {
   try {
@@ -40,7 +36,7 @@ void TPublicSuffixList::LoadRules(const QString& aFilePath) {
     const QFileInfo info(aFilePath);
     if (!info.isFile()) return;
     ClearRules();
-    FRules = std::make_unique<TFastList<TRuleItem>>();
+    FRules = std::make_unique<TFastObjectList<TRuleItem>>();
     QFile file(aFilePath);
     if (info.size() > kMaxRulesFileSize || !file.open(QIODevice::ReadOnly)) return;
     // Line by line, so the memory held follows the rules kept, not the file's size.

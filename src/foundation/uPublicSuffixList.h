@@ -43,8 +43,7 @@ class TPublicSuffixList {
   const TFastList<TRuleItem>* Rules() const { return FRules.get(); }
 
  private:
-  // Owns its items: freed with ClearAndFree.
-  std::unique_ptr<TFastList<TRuleItem>> FRules;
+  std::unique_ptr<TFastObjectList<TRuleItem>> FRules;
 };
 
 // The list Debian's publicsuffix package installs: read at start-up when the data

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-TLanguageList::~TLanguageList() { ClearAndFree(); }
-
 bool TLanguageList::AddLanguage(const QString& aName, int aID, int aCode, int aSubCode) {
   try {
     auto item = std::make_unique<TLanguageItem>(TLanguageItem{aName, aID, aCode, aSubCode});

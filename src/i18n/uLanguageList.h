@@ -15,10 +15,9 @@ class TLanguageItem {
 
 // Owns its items and frees them when it goes; no lock of its own, its owner
 // guards it.
-class TLanguageList : public TFastList<TLanguageItem> {
+class TLanguageList : public TFastObjectList<TLanguageItem> {
  public:
   TLanguageList() = default;
-  ~TLanguageList() override;
 
   bool AddLanguage(const QString& aName, int aID, int aCode, int aSubCode);
   // Appends a copy of aItem (aItem stays with its owner); false for a null item.

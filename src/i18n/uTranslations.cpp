@@ -218,8 +218,6 @@ bool HasAnyText(const TTranslations& aTranslation) {
 
 }  // namespace
 
-TTranslationList::~TTranslationList() { ClearAndFree(); }
-
 bool TTranslationList::CopyFromList(const TTranslationList* aSrcList) {
   if (aSrcList == nullptr) return false;
   try {

@@ -107,10 +107,9 @@ TTranslationsEx& GlobalTranslations();
 // Several translations at once: the stored languages, or the language manager's
 // working copy. It owns its items and frees them when it goes; it has no lock,
 // its owner guards it. Null items may occur and are skipped by the searches.
-class TTranslationList : public TFastList<TTranslations> {
+class TTranslationList : public TFastObjectList<TTranslations> {
  public:
   TTranslationList() = default;
-  ~TTranslationList() override;
 
   // Appends a plain copy of every source item (name, id, codes, texts) after the
   // items held. False for a null source or when copying fails part-way (the

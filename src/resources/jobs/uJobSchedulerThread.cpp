@@ -37,7 +37,7 @@ QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 TJobSchedulerThread::TJobSchedulerThread(IDatabaseOwner* aStartup, IJobSchedulerOwner* aDownloadManagerObj)
     : TBaseThread(true),
       JobItemListCS(std::make_unique<TCriticalSectionWrapper>()),
-      FJobItemList(std::make_unique<TFastList<TJobSchedulerItem>>()),
+      FJobItemList(std::make_unique<TFastObjectList<TJobSchedulerItem>>()),
       StatusCS(std::make_unique<TCriticalSectionWrapper>()),
       FStartup(aStartup),
       FDownloadManagerObj(aDownloadManagerObj) {}
@@ -79,7 +79,6 @@ void TJobSchedulerThread::FreeAllItems() {
   }
   TCSGuard guard(JobItemListCS.get());
   if (!guard || !FJobItemList) return;
-  FJobItemList->ClearAndFree();
   FJobItemList.reset();
 }
 

@@ -72,7 +72,7 @@ class TJobSchedulerThread : public TBaseThread {
   double NowUTCValue() const;
 
   std::unique_ptr<TCriticalSectionWrapper> JobItemListCS;
-  std::unique_ptr<TFastList<TJobSchedulerItem>> FJobItemList;  // owns its items
+  std::unique_ptr<TFastObjectList<TJobSchedulerItem>> FJobItemList;
   std::unique_ptr<TCriticalSectionWrapper> StatusCS;
   int FStatus = THREAD_STATUS_INITIALIZING;
   IDatabaseOwner* const FStartup;

@@ -79,8 +79,6 @@ int CompareContentTypes(const TContentType* a, const TContentType* b) {
   return QString::compare(a->MimeSubTypeStr(), b->MimeSubTypeStr(), Qt::CaseSensitive);
 }
 
-TContentTypeActionList::~TContentTypeActionList() { ClearAndFree(); }
-
 void TContentTypeActionList::AddContentTypeAction(const QString& aMimeTypeStr, const QString& aMimeSubTypeStr,
                                                   qint32 aMimeType, qint32 aMimeSubType, qint32 aAction) {
   try {

@@ -10,10 +10,9 @@
 #include "foundation/uFastList.h"
 
 // Owns its entries.
-class TContentTypeActionList : public TFastList<TContentTypeAction> {
+class TContentTypeActionList : public TFastObjectList<TContentTypeAction> {
  public:
   TContentTypeActionList() = default;
-  ~TContentTypeActionList() override;
 
   // Appends an entry built from the ids and texts (an empty text is looked up from
   // its id), unsorted and without looking for an existing one.

@@ -24,8 +24,6 @@ bool TProtocolItem::CopyFromItem(const TProtocolItem* aSrcItem) {
   return true;
 }
 
-TProtocolList::~TProtocolList() { ClearAndFree(); }
-
 bool TProtocolList::AddItem(int aID, qint32 aScheme, int aAction, const QString& aPath, const QString& aSchemeStr) {
   try {
     auto item = std::make_unique<TProtocolItem>();

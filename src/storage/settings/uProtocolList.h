@@ -35,10 +35,9 @@ class TProtocolItem {
 };
 
 // Owns its rules.
-class TProtocolList : public TFastList<TProtocolItem> {
+class TProtocolList : public TFastObjectList<TProtocolItem> {
  public:
   TProtocolList() = default;
-  ~TProtocolList() override;
 
   // Appends a rule (unsorted); false when the list refuses it.
   bool AddItem(int aID, qint32 aScheme, int aAction, const QString& aPath, const QString& aSchemeStr);

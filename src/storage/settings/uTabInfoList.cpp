@@ -13,8 +13,6 @@ bool TTabInfoItem::CopyFromItem(const TTabInfoItem* aSrcItem) {
   return true;
 }
 
-TTabInfoList::~TTabInfoList() { ClearAndFree(); }
-
 bool TTabInfoList::AddItem(int aID, int aPageType, int aPageIndex, const QString& aURI, qint32 aColor, int aFormID) {
   try {
     auto item = std::make_unique<TTabInfoItem>();

@@ -23,10 +23,9 @@ class TTabInfoItem {
 };
 
 // Owns its items.
-class TTabInfoList : public TFastList<TTabInfoItem> {
+class TTabInfoList : public TFastObjectList<TTabInfoItem> {
  public:
   TTabInfoList() = default;
-  ~TTabInfoList() override;
 
   bool AddItem(int aID, int aPageType, int aPageIndex, const QString& aURI, qint32 aColor, int aFormID);
   // Empties the list (freeing its items), then copies the source's items in order;

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-TUserAgentList::~TUserAgentList() { ClearAndFree(); }
-
 int TUserAgentList::FindSlot(const QString& aDomain, bool& aFound) const {
   int lo = 0;
   int hi = Count() - 1;

@@ -24,10 +24,9 @@ class TUserAgentItem {
 };
 
 // Owns its rules.
-class TUserAgentList : public TFastList<TUserAgentItem> {
+class TUserAgentList : public TFastObjectList<TUserAgentItem> {
  public:
   TUserAgentList() = default;
-  ~TUserAgentList() override;
 
   // Puts the rule in its domain's place; its index, or -1 (nothing added) when a
   // rule for that domain is present.

@@ -1,7 +1,8 @@
 #pragma once
-// What the address box and the search box share: the background and frame of
-// the box, the highlight of the zone under the mouse, the zone hit test, the
-// measured text height and the copying of an owner's bitmap into the box's own.
+// The drawing helpers of the zoned edit boxes: the background and frame of the
+// box, the highlight of the zone under the mouse, the zone hit test, the
+// measured text height, the copying of an owner's bitmap into the box's own and
+// the stretch mode kept for a scope.
 // Zone rectangles are inclusive (Right and Bottom are the last pixel; an empty
 // zone has Right = Left - 1).
 #include "foundation/uMessageWords.h"
@@ -32,3 +33,16 @@ void AssignZoneBitmap(TBitmap& aTarget, TBitmap* aSource);
 inline bool IsUsableBitmap(const TBitmap* aBitmap) {
   return aBitmap != nullptr && !aBitmap->Empty() && aBitmap->Width() > 0;
 }
+
+// Puts the stretch mode back at the end of a scope.
+class TStretchModeScope {
+ public:
+  TStretchModeScope(gfx::HDC aDC, int aMode) : FDC(aDC), FOld(aDC->SetStretchBltMode(aMode)) {}
+  TStretchModeScope(const TStretchModeScope&) = delete;
+  TStretchModeScope& operator=(const TStretchModeScope&) = delete;
+  ~TStretchModeScope() { FDC->SetStretchBltMode(FOld); }
+
+ private:
+  gfx::HDC FDC;
+  int FOld;
+};

@@ -4,6 +4,7 @@
 #include "platform/gfx/FrameControls.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/StyleServices.h"
+#include "ui/controls/uEraseBackground.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void TListBoxEx::WndProc(TMessage& aMessage) {
       if (OnScroll && static_cast<std::int16_t>(win::HIWORD(aMessage.WParam)) != 0) OnScroll(this);
       return;
     case win::WM_ERASEBKGND:
-      EraseBackground(aMessage);
+      EraseControlBackground(*this, aMessage, FEraseBkg);
       return;
     case win::WM_PAINT:
       if (aMessage.WParam != 0 && Count() == 0) {
@@ -67,20 +68,6 @@ void TListBoxEx::WndProc(TMessage& aMessage) {
       return;
     default:
       TListBox::WndProc(aMessage);
-  }
-}
-
-void TListBoxEx::EraseBackground(TMessage& aMessage) {
-  aMessage.Result = 1;
-  auto* DC = reinterpret_cast<gfx::HDC>(aMessage.WParam);
-  if (!FEraseBkg || DC == nullptr) return;
-  if (AreStylesEnabled() && Parent() != nullptr && (ControlStyle() & csParentBackground) != 0) {
-    if (Parent()->DoubleBuffered())
-      Parent()->Perform(win::WM_ERASEBKGND, aMessage.WParam, aMessage.LParam);
-    else
-      StyleServices()->DrawParentBackground(Handle(), DC, nullptr);
-  } else if (!DoubleBuffered() || aMessage.WParam == static_cast<win::WPARAM>(aMessage.LParam)) {
-    DC->FillRect(ClientRect(), gfx::CreateSolidBrush(ColorToRGB(Color())));
   }
 }
 

@@ -37,7 +37,6 @@ class TListBoxEx : public TListBox {
   void WndProc(TMessage& aMessage) override;
 
  private:
-  void EraseBackground(TMessage& aMessage);
   void CNDrawItem(TMessage& aMessage);
 
   bool FEraseBkg = true;

@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "foundation/uDisplayMetrics.h"
-#include "platform/gfx/GdiObjects.h"
-#include "platform/vcl/StyleServices.h"
+#include "ui/controls/uEraseBackground.h"
 
 TTreeViewEx::TTreeViewEx(TComponent* AOwner) : TTreeView(AOwner) {}
 
@@ -46,7 +45,7 @@ void TTreeViewEx::CreateWnd() {
 void TTreeViewEx::WndProc(TMessage& aMessage) {
   switch (aMessage.Msg) {
     case win::WM_ERASEBKGND:
-      EraseBackground(aMessage);
+      EraseControlBackground(*this, aMessage, FEraseBkg);
       return;
     case win::CN_NOTIFY: {
       const auto* Header = reinterpret_cast<const NMHDR*>(aMessage.LParam);
@@ -60,16 +59,3 @@ void TTreeViewEx::WndProc(TMessage& aMessage) {
   }
 }
 
-void TTreeViewEx::EraseBackground(TMessage& aMessage) {
-  aMessage.Result = 1;
-  auto* DC = reinterpret_cast<gfx::HDC>(aMessage.WParam);
-  if (!FEraseBkg || DC == nullptr) return;
-  if (AreStylesEnabled() && Parent() != nullptr && (ControlStyle() & csParentBackground) != 0) {
-    if (Parent()->DoubleBuffered())
-      Parent()->Perform(win::WM_ERASEBKGND, aMessage.WParam, aMessage.LParam);
-    else
-      StyleServices()->DrawParentBackground(Handle(), DC, nullptr);
-  } else if (!DoubleBuffered() || aMessage.WParam == static_cast<win::WPARAM>(aMessage.LParam)) {
-    DC->FillRect(ClientRect(), gfx::CreateSolidBrush(ColorToRGB(Color())));
-  }
-}

@@ -32,7 +32,6 @@ class TTreeViewEx : public TTreeView {
   void WndProc(TMessage& aMessage) override;
 
  private:
-  void EraseBackground(TMessage& aMessage);
 
   int FItemHeight = 0;
   bool FEraseBkg = true;

@@ -1,32 +1,24 @@
 #pragma once
-// The address box of the navigation bar: a flat back panel filling the box, an
-// inner edit for the address and a row of painted, clickable zones around it:
-// on the left the favicon (or the lock of a secure connection in its place),
-// the hat of private mode and the Tor sign; on the right the bookmark star, the
-// feed sign and the drop-down arrow. The box paints its own frame, highlights
-// the zone under the mouse and reports zone clicks and the inner edit's events
-// as its own; it knows nothing of addresses or pages.
-//
-// Zone rectangles are inclusive (Right = Left + width - 1; empty: Right =
-// Left - 1); a point is in a zone when Left <= X < Right and Top <= Y < Bottom,
-// so a zone's last column and row do not count.
+// The address box of the navigation bar: a zoned edit box for the address with
+// a row of zones around it: on the left the favicon (or the lock of a secure
+// connection in its place), the hat of private mode and the Tor sign; on the
+// right the bookmark star, the feed sign and the drop-down arrow. It reports
+// zone clicks and the inner edit's events as its own; it knows nothing of
+// addresses or pages.
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "platform/gfx/Bitmap.h"
-#include "ui/controls/uBkgTextEdt.h"
-#include "ui/controls/uPanelEx.h"
-#include "ui/controls/uWinControlEx.h"
+#include "ui/controls/uZonedEditBox.h"
 
 // X and Y are screen coordinates.
 using TOnTorClickEvent = std::function<void(TObject* Sender, int X, int Y)>;
 
-class TURIEditEx : public TWinControlEx {
+class TURIEditEx : public TZonedEditBox {
  public:
   // Location values: which zone the mouse is over.
-  static constexpr std::uint8_t kLocationNone = 0;
   static constexpr std::uint8_t kLocationFavIcon = 1;
   static constexpr std::uint8_t kLocationFeed = 2;
   static constexpr std::uint8_t kLocationArrow = 3;
@@ -38,27 +30,9 @@ class TURIEditEx : public TWinControlEx {
   explicit TURIEditEx(TComponent* AOwner);
   ~TURIEditEx() override;
 
-  // Called once by the owner after creating and placing the box.
-  void AfterCreation();
-  void ChangeScale(int aM, int aD, bool aIsDpiChange) override;
-  // A disabled box still hears the mouse over its zones, as the system's
-  // windows do: only the inner edit is shut.
-  void SetEnabled(bool aValue) override;
-  void SetFocusedComponent();
-  // A click at the inner edit's top-left corner.
-  void EmulatedClick();
-  void SelectAll();
-
-  QString Text() const;
   // Raises no OnEditChange; with the focus in the edit the caret goes to the end.
   void SetText(const QString& aValue);
-  QString BkgText() const;
-  void SetBkgText(const QString& aValue);
 
-  TColor BkgColor() const { return FBkgColor; }
-  void SetBkgColor(TColor aValue);
-  TColor BtnBkgColor() const { return FBtnBkgColor; }
-  void SetBtnBkgColor(TColor aValue);
   TColor ArrowColor() const { return FArrowColor; }
   void SetArrowColor(TColor aValue) { FArrowColor = aValue; }
 
@@ -78,22 +52,6 @@ class TURIEditEx : public TWinControlEx {
   void SetFavIcon(TBitmap* aValue) { AssignBitmap(FFavIcon.get(), aValue); }
   TBitmap* Tor() const { return FTorIcon.get(); }
   void SetTor(TBitmap* aValue) { AssignBitmap(FTorIcon.get(), aValue); }
-
-  // Writing it does not lay the edit out again.
-  int InnerPadding() const { return FInnerPadding; }
-  void SetInnerPadding(int aValue) { FInnerPadding = aValue; }
-  int InnerHeight() const { return Height() - 2 * FInnerPadding; }
-
-  std::uint8_t Location() const { return FLocation; }
-  void SetLocation(std::uint8_t aValue);
-  bool TryUseThemes() const { return FTryUseThemes; }
-  void SetTryUseThemes(bool aValue);
-  bool IsFocused() const { return FIsFocused; }
-  void SetIsFocused(bool aValue);
-  bool IsHot() const { return FIsHot; }
-  void SetIsHot(bool aValue);
-  bool IsDisabled() const { return FIsDisabled; }
-  void SetIsDisabled(bool aValue);
 
   bool ShowLock() const { return FShowLock; }
   void SetShowLock(bool aValue);
@@ -120,67 +78,30 @@ class TURIEditEx : public TWinControlEx {
   TRect StarRect() const;
   TRect FeedRect() const;
   TRect ArrowRect() const;
-  // The inner edit's bounds; all zero without the edit.
-  TRect TextEdtRect() const;
 
-  // Places a bitmap (or, with aTwoFrames, one of its two square frames) in a
-  // zone: at its own size and centred when it fits, else shrunk keeping its
-  // aspect; the bitmap's transparent colour is left out.
-  static void DrawZoneBitmap(TBitmap* aBitmap, gfx::HDC aDC, const TRect& aRect, bool aTwoFrames, bool aFirstFrame);
   // A smooth downward triangle in ArrowColor, drawn ten times larger and shrunk.
   void DrawArrow(gfx::HDC aDC, const TRect& aRect) const;
 
   TNotifyEvent OnFavIconClick, OnStarClick, OnFeedClick, OnArrowClick, OnHatClick;
   TOnTorClickEvent OnTorClick;
-  TNotifyEvent OnEditEnter, OnEditExit, OnEditChange;
-  decltype(TWinControl::OnKeyDown) OnEditKeyDown, OnEditKeyUp;
-  decltype(TWinControl::OnKeyPress) OnEditKeyPress;
-  decltype(TWinControl::OnMouseMove) OnEditMouseMove;
-  TNotifyEvent OnEditMouseLeave, OnEditMouseEnter;
-  decltype(TWinControl::OnMouseUp) OnEditMouseUp, OnEditMouseDown;
-  TNotifyEvent OnEditClick, OnEditMouseActivate;
 
  protected:
-  // Builds the back panel, the inner edit and the six bitmaps.
-  virtual void CreateControls();
+  void CreateZoneBitmaps() override;
+  void ReserveZones(TEditSpan& aSpan) const override;
+  void UpdateLocation(int aX, int aY) override;
+  void ZoneClick(int aX, int aY) override;
+  void PaintZones(gfx::HDC aDC) override;
 
  private:
-  void AssignBitmap(TBitmap* aTarget, TBitmap* aSource);
-  int CalcTextHeight() const;
   int ArrowWidth() const;
   // The star's and Tor's zones are one frame of their two-frame bitmaps wide.
   int StarWidth() const;
   int TorWidth() const;
   bool StarCounts() const;
   bool FeedCounts() const;
-  void UpdateTextEdtBounds();
-  void UpdateLocation(int aX, int aY);
-  void ZoneClick(int aX, int aY);
-  // Repaints when the state shows: themed painting only.
-  void RepaintBox();
-  void RepaintState();
-  void RepaintIfShowing();
-  bool Themed() const { return FTryUseThemes && UseThemes(); }
 
-  void PaintBox(TPanelEx* aPanel, bool& aDefaultDraw);
-  void DrawHotZone(gfx::HDC aDC, std::uint8_t aZone, const TRect& aRect) const;
-
-  void EditMouseMove(TObject* aSender, TShiftState aShift, int aX, int aY);
-
-  TPanelEx* FBackPnl = nullptr;
-  TBkgTextEdt* FURIEdt = nullptr;
-  TColor FBkgColor = clWhite;
-  TColor FBtnBkgColor = clSilver;
   TColor FArrowColor = clBlack;
   std::unique_ptr<TBitmap> FAddBookmark, FLock, FHat, FFeed, FFavIcon, FTorIcon;
-  int FInnerPadding;
-  int FTextHeight;
-  std::uint8_t FLocation = kLocationNone;
-  bool FTryUseThemes = true;
-  bool FIsFocused = false;
-  bool FIsHot = false;
-  bool FIsDisabled = false;
-  bool FUpdatingText = false;
   bool FShowLock = false;
   bool FShowHat = false;
   bool FShowFeed = false;

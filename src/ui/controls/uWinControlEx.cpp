@@ -1,8 +1,7 @@
 #include "ui/controls/uWinControlEx.h"
 
 #include "foundation/uDisplayMetrics.h"
-#include "platform/gfx/GdiObjects.h"
-#include "platform/vcl/StyleServices.h"
+#include "ui/controls/uEraseBackground.h"
 
 TWinControlEx::TWinControlEx(TComponent* AOwner) : TWinControl(AOwner), FUseThemes(AreStylesEnabled()) {}
 
@@ -19,7 +18,7 @@ void TWinControlEx::ChangeScale(int aM, int aD, bool aIsDpiChange) {
 void TWinControlEx::WndProc(TMessage& aMessage) {
   switch (aMessage.Msg) {
     case win::WM_ERASEBKGND:
-      EraseBackground(aMessage);
+      EraseControlBackground(*this, aMessage, FEraseBkg);
       return;
     case win::CM_STYLECHANGED:
       FUseThemes = AreStylesEnabled();
@@ -30,17 +29,3 @@ void TWinControlEx::WndProc(TMessage& aMessage) {
   }
 }
 
-void TWinControlEx::EraseBackground(TMessage& aMessage) {
-  aMessage.Result = 1;
-  if (!FEraseBkg) return;
-  auto* DC = reinterpret_cast<gfx::HDC>(aMessage.WParam);
-  if (DC == nullptr) return;
-  if (AreStylesEnabled() && Parent() != nullptr && (ControlStyle() & csParentBackground) != 0) {
-    if (Parent()->DoubleBuffered())
-      Parent()->Perform(win::WM_ERASEBKGND, aMessage.WParam, aMessage.LParam);
-    else
-      StyleServices()->DrawParentBackground(Handle(), DC, nullptr);
-  } else if (!DoubleBuffered() || aMessage.WParam == static_cast<win::WPARAM>(aMessage.LParam)) {
-    DC->FillRect(ClientRect(), gfx::CreateSolidBrush(ColorToRGB(Color())));
-  }
-}

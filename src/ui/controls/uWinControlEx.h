@@ -23,8 +23,6 @@ class TWinControlEx : public TWinControl {
   void WndProc(TMessage& aMessage) override;
 
  private:
-  void EraseBackground(TMessage& aMessage);
-
   TSize FScrollBarSize;
   bool FUseThemes;
   bool FEraseBkg = false;
