@@ -8,7 +8,8 @@ else
   BUILD_DIR := build
 endif
 JOBS ?= $(shell nproc)
-CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;ccache
+# Precompiled headers need the sloppiness below for ccache to cache what uses them.
+CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache
 
 .PHONY: bootstrap configure build test run bench gallery fuzz clean
 

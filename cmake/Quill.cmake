@@ -1,7 +1,72 @@
+# Precompiled headers: the Qt and standard headers that most files include,
+# compiled once per flavour and reused by every library and test program of that
+# flavour (a flavour is what the target sees of Qt: Core, Gui or Widgets; test
+# programs add GoogleTest). A target takes the widest flavour among its
+# dependencies.
+option(QUILL_PCH "Precompile the Qt and standard headers" ON)
+set(QUILL_PCH_core
+    <QtGlobal> <QString> <QStringList> <QStringView> <QByteArray> <QList> <QHash> <QBuffer> <QDir> <QFile>
+    <QFileInfo> <algorithm> <array> <atomic> <cmath> <cstdint> <functional> <memory> <mutex> <optional> <vector>)
+set(QUILL_PCH_gui ${QUILL_PCH_core} <QColor> <QImage> <QPainter>)
+set(QUILL_PCH_widgets ${QUILL_PCH_gui} <QWidget>)
+set(QUILL_PCH_test <gtest/gtest.h> <QTemporaryDir> <chrono> <thread>)
+set(QUILL_PCH_QT_core Qt6::Core)
+set(QUILL_PCH_QT_gui Qt6::Gui)
+set(QUILL_PCH_QT_widgets Qt6::Widgets)
+
+# The flavour of a target with these dependencies.
+function(quill_pch_flavour out)
+  set(rank 0)
+  foreach(dep IN LISTS ARGN)
+    set(dep_rank 0)
+    if(dep STREQUAL "Qt6::Widgets")
+      set(dep_rank 2)
+    elseif(dep STREQUAL "Qt6::Gui")
+      set(dep_rank 1)
+    elseif(TARGET ${dep})
+      get_property(dep_rank TARGET ${dep} PROPERTY QUILL_PCH_RANK)
+      if(NOT dep_rank)
+        set(dep_rank 0)
+      endif()
+    endif()
+    if(dep_rank GREATER rank)
+      set(rank ${dep_rank})
+    endif()
+  endforeach()
+  set(flavours core gui widgets)
+  list(GET flavours ${rank} flavour)
+  set(${out} ${flavour} PARENT_SCOPE)
+  set(${out}_RANK ${rank} PARENT_SCOPE)
+endfunction()
+
+# Gives aTarget the precompiled headers of its flavour (test programs: with
+# GoogleTest), made by a target of their own the first time they are asked for.
+function(quill_use_pch target flavour kind)
+  if(NOT QUILL_PCH)
+    return()
+  endif()
+  set(provider quill_pch_${flavour}_${kind})
+  if(NOT TARGET ${provider})
+    # A target needs a source; the headers are all that matters here.
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/quill_pch.cpp" CONTENT "")
+    add_library(${provider} OBJECT "${PROJECT_BINARY_DIR}/quill_pch.cpp")
+    target_link_libraries(${provider} PRIVATE ${QUILL_PCH_QT_${flavour}})
+    set(headers ${QUILL_PCH_${flavour}})
+    if(kind STREQUAL "test")
+      target_link_libraries(${provider} PRIVATE GTest::gtest)
+      list(APPEND headers ${QUILL_PCH_test})
+    endif()
+    target_compile_options(${provider} PRIVATE -Wall -Wextra)
+    target_precompile_headers(${provider} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${provider})
+endfunction()
+
 # One static library per area. Sources are the .cpp/.h files of the listed folders
-# (not their sub-folders: a ui/ sub-folder is a library of its own).
+# (not their sub-folders: a ui/ sub-folder is a library of its own). MOC: the
+# library declares Q_OBJECT classes, so Qt's meta-object compiler runs over it.
 function(quill_library name)
-  cmake_parse_arguments(QL "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(QL "MOC" "" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS QL_DIRS)
     file(GLOB found CONFIGURE_DEPENDS
@@ -15,13 +80,20 @@ function(quill_library name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${QL_DEPS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  set_target_properties(${name} PROPERTIES AUTOMOC ${QL_MOC})
+  quill_pch_flavour(flavour ${QL_DEPS})
+  set_property(TARGET ${name} PROPERTY QUILL_PCH_RANK ${flavour_RANK})
+  if(QL_DEPS MATCHES "GTest::")
+    quill_use_pch(${name} ${flavour} test)
+  else()
+    quill_use_pch(${name} ${flavour} lib)
+  endif()
 endfunction()
 
 # One GoogleTest executable per area. The tests are listed when ctest runs (not at
 # build time), so a build never starts a test binary.
 function(quill_test name)
-  cmake_parse_arguments(QT "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(QT "MOC" "" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS QT_DIRS)
     file(GLOB found CONFIGURE_DEPENDS
@@ -36,7 +108,9 @@ function(quill_test name)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE QUILL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests")
   target_compile_options(${name} PRIVATE -Wall -Wextra)
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  set_target_properties(${name} PROPERTIES AUTOMOC ${QT_MOC})
+  quill_pch_flavour(flavour ${QT_DEPS})
+  quill_use_pch(${name} ${flavour} test)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 300)
 endfunction()

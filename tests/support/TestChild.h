@@ -23,14 +23,14 @@ QString TestProgramPath();
 struct TChildOptions {
   // With a value, standard input is fed these bytes and then closed; without one
   // the child shares ours.
-  std::optional<QByteArray> Input;
+  std::optional<QByteArray> Input{};
   // Standard error is read as well (ReadToEnd); otherwise the child shares ours.
   bool CaptureErrors = false;
   // "NAME=value" entries set on top of the environment the child inherits.
-  QStringList Environment;
+  QStringList Environment{};
   // With a path, standard output and error are appended to that file (a server's
   // log) instead of being read or shared.
-  QString LogFile;
+  QString LogFile{};
 };
 
 // A child process started with posix_spawn (QProcess's fork path upsets the thread
