@@ -111,6 +111,13 @@ function(quill_test name)
   set_target_properties(${name} PROPERTIES AUTOMOC ${QT_MOC})
   quill_pch_flavour(flavour ${QT_DEPS})
   quill_use_pch(${name} ${flavour} test)
+  set(properties TIMEOUT 300)
+  # A program that paints with Qt has the thread sanitizer read the suppressions
+  # of Qt's painting threads.
+  if(QUILL_SANITIZE STREQUAL "thread" AND NOT flavour STREQUAL "core")
+    list(APPEND properties ENVIRONMENT_MODIFICATION
+         "TSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan-painting.supp")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300)
+                       PROPERTIES ${properties})
 endfunction()

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <random>
 
 #include "RTFTestSupport.h"
@@ -38,12 +41,27 @@ QString RandomRTF(std::mt19937& aRandom) {
   return text;
 }
 
-// Runs aWork on a thread whose stack is aStackBytes long; false when it did not end.
+// Runs aWork on a thread whose stack is aStackBytes long; false when it could not
+// start. A thread that has not ended after two minutes ends the test program.
+// A thread of our own (not a QThread), so that the thread sanitizer sees the join.
 bool RunWithStack(uint aStackBytes, const std::function<void()>& aWork) {
-  std::unique_ptr<QThread> thread(QThread::create(aWork));
-  thread->setStackSize(aStackBytes);
-  thread->start();
-  return thread->wait(QDeadlineTimer(120000));
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return false;
+  const bool sized = pthread_attr_setstacksize(&attributes, aStackBytes) == 0;
+  pthread_t thread;
+  const auto body = [](void* aWork) -> void* {
+    (*static_cast<const std::function<void()>*>(aWork))();
+    return nullptr;
+  };
+  const bool started =
+      sized && pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&aWork)) == 0;
+  pthread_attr_destroy(&attributes);
+  if (!started) return false;
+  timespec deadline{};
+  clock_gettime(CLOCK_REALTIME, &deadline);
+  deadline.tv_sec += 120;
+  if (pthread_timedjoin_np(thread, nullptr, &deadline) == 0) return true;
+  std::abort();
 }
 }  // namespace
 
