@@ -4,6 +4,10 @@
 # programs add GoogleTest). A target takes the widest flavour among its
 # dependencies.
 option(QUILL_PCH "Precompile the Qt and standard headers" ON)
+# ccache caches what uses a clang precompiled header only when it has no time stamp.
+if(QUILL_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 set(QUILL_PCH_core
     <QtGlobal> <QString> <QStringList> <QStringView> <QByteArray> <QList> <QHash> <QBuffer> <QDir> <QFile>
     <QFileInfo> <algorithm> <array> <atomic> <cmath> <cstdint> <functional> <memory> <mutex> <optional> <vector>)
