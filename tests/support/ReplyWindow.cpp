@@ -10,12 +10,17 @@ TReplyWindow::TReplyWindow() {
 TReplyWindow::~TReplyWindow() { win::DestroyWindow(FHandle); }
 
 int TReplyWindow::Await(win::UINT aMsg, win::DWORD aTimeoutMs) {
-  int Result = -1;
+  const TRecordedMessage Message = AwaitMessage(aMsg, aTimeoutMs);
+  return Message.Msg == 0 ? -1 : static_cast<int>(Message.WParam);
+}
+
+TRecordedMessage TReplyWindow::AwaitMessage(win::UINT aMsg, win::DWORD aTimeoutMs) {
+  TRecordedMessage Result{0, 0, 0};
   win::RunUntil(
       [&] {
         for (auto It = FMessages.begin(); It != FMessages.end(); ++It)
           if (It->Msg == aMsg) {
-            Result = static_cast<int>(It->WParam);
+            Result = *It;
             FMessages.erase(It);
             return true;
           }

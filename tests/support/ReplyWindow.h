@@ -22,6 +22,8 @@ class TReplyWindow {
   // Pumps the main thread's messages until a message aMsg has come, then takes
   // the first one out: its WPARAM, or -1 when none came in aTimeoutMs.
   int Await(win::UINT aMsg, win::DWORD aTimeoutMs = 10000);
+  // The same, giving the whole message; its Msg is 0 when none came.
+  TRecordedMessage AwaitMessage(win::UINT aMsg, win::DWORD aTimeoutMs = 10000);
   const std::vector<TRecordedMessage>& Messages() const { return FMessages; }
   std::vector<TRecordedMessage> MessagesOf(win::UINT aMsg) const;
   int CountOf(win::UINT aMsg) const { return static_cast<int>(MessagesOf(aMsg).size()); }

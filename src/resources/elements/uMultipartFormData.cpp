@@ -8,7 +8,6 @@
 #include "foundation/uFileExtensions.h"
 
 namespace {
-constexpr int kCodePageUTF8 = 65001;
 }
 
 TMultiPartFormDataStream::TMultiPartFormDataStream(int aCodePage) : FCodePage(aCodePage) {

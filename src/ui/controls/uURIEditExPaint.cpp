@@ -55,8 +55,8 @@ void TURIEditEx::PaintZones(gfx::HDC aDC) {
 }
 
 void TURIEditEx::DrawArrow(gfx::HDC aDC, const TRect& aRect) const {
-  const int W = aRect.Right - aRect.Left + 1;
-  const int H = aRect.Bottom - aRect.Top + 1;
+  const int W = InclusiveRectWidth(aRect);
+  const int H = InclusiveRectHeight(aRect);
   if (W <= 0 || H <= 0) return;
   const int Side = std::min(W, H);
   const int Left = aRect.Left + (W - Side) / 2;

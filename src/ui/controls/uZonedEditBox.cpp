@@ -293,9 +293,9 @@ void TZonedEditBox::DrawHotZone(gfx::HDC aDC, std::uint8_t aZone, const TRect& a
 
 void TZonedEditBox::DrawZoneBitmap(TBitmap* aBitmap, gfx::HDC aDC, const TRect& aRect, bool aTwoFrames,
                                    bool aFirstFrame) {
-  if (aBitmap == nullptr || IsEmptyRect(aRect)) return;
-  const int W = aRect.Right - aRect.Left + 1;
-  const int H = aRect.Bottom - aRect.Top + 1;
+  if (aBitmap == nullptr || InclusiveRectIsEmpty(aRect)) return;
+  const int W = InclusiveRectWidth(aRect);
+  const int H = InclusiveRectHeight(aRect);
   const int FrameWidth = aTwoFrames ? aBitmap->Height() : aBitmap->Width();
   const int SourceX = aTwoFrames && !aFirstFrame ? aBitmap->Height() : 0;
   const int SourceHeight = aBitmap->Height();

@@ -60,8 +60,8 @@ void TGenericTabHeader::DrawTab(int aIndex, int aPageIndex, const TRect& aRect, 
   // Only a colour of the tab's own gets the bar.
   const bool OwnColor = Selected ? Color != FSelectedBkg : Color != FNormalBkg && Color != FHoverBkg;
   if (!aIsTab || !OwnColor) return;
-  const double H = R.Bottom - R.Top + 1;
-  const double W = (R.Right - R.Left + 1) / 4.0;
+  const double H = InclusiveRectHeight(R);
+  const double W = InclusiveRectWidth(R) / 4.0;
   const double TextHeight = FFontMetrictmHeight;
   // The caption's bottom, or low in the tab when the font's height is unknown.
   const double CaptionBottom = FFontMetrictmHeight < 1 ? R.Bottom - 3.0 * FBkgTabOffset

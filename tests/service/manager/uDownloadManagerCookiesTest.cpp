@@ -239,7 +239,7 @@ TEST_F(DownloadManagerCookies, TheCookieViewerReadsTheStoreThroughTheService) {
   Manager->StoreCookie(Cookie("a", "/", Now, Now + 1));
   TReplyWindow Viewer;
   Manager->GetAllCookies(Viewer.Handle());
-  EXPECT_EQ(Viewer.Await(COOKIESDB_SELECT_ALL_DONE_MSG).wParam, 1u);
+  EXPECT_EQ(Viewer.Await(COOKIESDB_SELECT_ALL_DONE_MSG), 1);
   TFastList<TBrowserCookie> All;
   ASSERT_TRUE(Manager->CopyCookieResults(All));
   ASSERT_EQ(All.Count(), 2);

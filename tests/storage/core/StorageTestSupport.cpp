@@ -57,26 +57,3 @@ void TRecordingDatabaseOwner::ClearStatuses() {
   FStatuses.clear();
 }
 
-TReplyWindow::TReplyWindow()
-    : FHandle(win::CreateMessageWindow([this](win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-        FReplies.push_back({aMsg, aWParam, aLParam});
-        return win::LRESULT{0};
-      })) {}
-
-TReplyWindow::~TReplyWindow() { win::DestroyWindow(FHandle); }
-
-TReplyWindow::TReply TReplyWindow::Await(win::UINT aMsg) {
-  TReply result;
-  win::RunUntil(
-      [&] {
-        for (auto it = FReplies.begin(); it != FReplies.end(); ++it) {
-          if (it->msg != aMsg) continue;
-          result = *it;
-          FReplies.erase(it);
-          return true;
-        }
-        return false;
-      },
-      10000);
-  return result;
-}

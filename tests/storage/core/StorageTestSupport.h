@@ -3,6 +3,7 @@
 // for the central service object's start-up and notice calls, a window that keeps the
 // replies of the threads, and the sqlite3 command-line tool as the outside reader of
 // the files the threads write.
+#include "support/ReplyWindow.h"
 #include <QByteArray>
 #include <QString>
 #include <mutex>
@@ -34,26 +35,4 @@ class TRecordingDatabaseOwner : public IDatabaseOwner {
   mutable std::mutex FLock;
   std::vector<win::UINT> FMessages;
   std::vector<std::pair<unsigned, bool>> FStatuses;
-};
-
-// A message window of the main thread that keeps every reply posted to it.
-class TReplyWindow {
- public:
-  struct TReply {
-    win::UINT msg = 0;  // 0: none came
-    win::WPARAM wParam = 0;
-    win::LPARAM lParam = 0;
-  };
-  TReplyWindow();
-  ~TReplyWindow();
-  TReplyWindow(const TReplyWindow&) = delete;
-  TReplyWindow& operator=(const TReplyWindow&) = delete;
-  win::HWND Handle() const { return FHandle; }
-  // The next reply aMsg, taken out, pumping the main thread's messages for at most
-  // ten seconds.
-  TReply Await(win::UINT aMsg);
-
- private:
-  std::vector<TReply> FReplies;
-  win::HWND FHandle = 0;
 };

@@ -186,9 +186,9 @@ TEST_F(CookiesDB, TheCookieListFormReadsAndDeletesThroughRequests) {
   ASSERT_TRUE(Start());
   // An empty table: the reply says no row, and the result is an empty list.
   ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), COOKIESDB_SELECT_ALL_MSG, window.Handle(), 0));
-  const TReplyWindow::TReply none = window.Await(COOKIESDB_SELECT_ALL_DONE_MSG);
-  EXPECT_EQ(none.msg, COOKIESDB_SELECT_ALL_DONE_MSG);
-  EXPECT_EQ(none.wParam, 0u);
+  const TRecordedMessage none = window.AwaitMessage(COOKIESDB_SELECT_ALL_DONE_MSG);
+  EXPECT_EQ(none.Msg, COOKIESDB_SELECT_ALL_DONE_MSG);
+  EXPECT_EQ(none.WParam, 0u);
   TFastList<TBrowserCookie> empty;
   EXPECT_TRUE(thread->CopyResults(empty));
   EXPECT_EQ(empty.Count(), 0);
@@ -198,7 +198,7 @@ TEST_F(CookiesDB, TheCookieListFormReadsAndDeletesThroughRequests) {
     ASSERT_TRUE(thread->StoreCookie(Cookie(QString::fromLatin1(name), QStringLiteral("v"),
                                            QStringLiteral("example.test"), QStringLiteral("/"), now + 1)));
   ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), COOKIESDB_SELECT_ALL_MSG, window.Handle(), 0));
-  EXPECT_EQ(window.Await(COOKIESDB_SELECT_ALL_DONE_MSG).wParam, 1u);
+  EXPECT_EQ(window.Await(COOKIESDB_SELECT_ALL_DONE_MSG), 1);
   TFastList<TBrowserCookie> all;
   ASSERT_TRUE(thread->CopyResults(all));
   ASSERT_EQ(all.Count(), 3);
@@ -208,15 +208,15 @@ TEST_F(CookiesDB, TheCookieListFormReadsAndDeletesThroughRequests) {
   all.ClearAndFree();
 
   ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), COOKIESDB_DELETE_MSG, window.Handle(), 2));
-  const TReplyWindow::TReply deleted = window.Await(COOKIESDB_DELETED_MSG);
-  EXPECT_EQ(deleted.wParam, 1u);
-  EXPECT_EQ(deleted.lParam, 2);
+  const TRecordedMessage deleted = window.AwaitMessage(COOKIESDB_DELETED_MSG);
+  EXPECT_EQ(deleted.WParam, 1u);
+  EXPECT_EQ(deleted.LParam, 2);
   EXPECT_EQ(Cli(QStringLiteral("SELECT group_concat(ck_name) FROM cookies;")), "b,c\n");
   ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), COOKIESDB_DELETE_ALL_MSG, window.Handle(), 0));
-  EXPECT_EQ(window.Await(COOKIESDB_ALL_DELETED_MSG).wParam, 1u);
+  EXPECT_EQ(window.Await(COOKIESDB_ALL_DELETED_MSG), 1);
   EXPECT_EQ(Cli(QStringLiteral("SELECT count(*) FROM cookies;")), "0\n");
   ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), DB_QUICK_CHECK_MSG, window.Handle(), 0));
-  EXPECT_EQ(window.Await(DB_CHECK_DONE_MSG).wParam, 1u);
+  EXPECT_EQ(window.Await(DB_CHECK_DONE_MSG), 1);
 }
 
 TEST_F(CookiesDB, AFileThatIsNoDatabaseMakesEveryCallANoOp) {
@@ -231,7 +231,7 @@ TEST_F(CookiesDB, AFileThatIsNoDatabaseMakesEveryCallANoOp) {
       Cookie(QStringLiteral("id"), QStringLiteral("1"), QStringLiteral("example.test"), QStringLiteral("/"), now + 1)));
   EXPECT_EQ(Header("http://example.test/"), QString());
   EXPECT_FALSE(thread->DeleteAllCookies(window.Handle()));
-  EXPECT_EQ(window.Await(COOKIESDB_ALL_DELETED_MSG).wParam, 0u);
+  EXPECT_EQ(window.Await(COOKIESDB_ALL_DELETED_MSG), 0);
 }
 
 TEST_F(CookiesDB, APortableCopyOnAReadOnlyFolderStartsEmptyEveryRun) {

@@ -208,9 +208,9 @@ TEST_F(PhishTankDB, ADamagedFileFailsItsCheckIsMadeAnewAndWorksAgain) {
   owner.LastUpdate = 5;
   TReplyWindow window;
   ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), DB_FULL_CHECK_MSG, window.Handle(), 0));
-  const TReplyWindow::TReply checked = window.Await(DB_CHECK_DONE_MSG);
-  EXPECT_EQ(checked.msg, DB_CHECK_DONE_MSG);
-  EXPECT_EQ(checked.wParam, 0u);
+  const TRecordedMessage checked = window.AwaitMessage(DB_CHECK_DONE_MSG);
+  EXPECT_EQ(checked.Msg, DB_CHECK_DONE_MSG);
+  EXPECT_EQ(checked.WParam, 0u);
   ASSERT_TRUE(win::RunUntil([&] { return owner.LastUpdate.load() == 0; }, 10000));
   EXPECT_EQ(thread->Status(), THREAD_STATUS_IDLE);
   EXPECT_FALSE(Listed(*thread, QStringLiteral("http://a.example.test/")));

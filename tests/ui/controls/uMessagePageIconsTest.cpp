@@ -29,7 +29,7 @@ class TIconFolders final : public win::ISystemFolders {
 
 // The built-in packages as the program carries them.
 QByteArray Package(const QString& aName) {
-  QFile file(QStringLiteral(QUILL_TEST_DATA_DIR "/../resources/iconsets/") + aName + QStringLiteral(".zip"));
+  QFile file(QStringLiteral(QUILL_TEST_DATA_DIR "/../assets/iconsets/") + aName + QStringLiteral(".zip"));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
