@@ -1,5 +1,6 @@
 #include "html/dom/uDocumentProcessor.h"
 
+#include "html/css/uColorTexts.h"
 #include "html/css/uSelectionInfo.h"
 #include "html/dom/uHtmlCharClasses.h"
 #include "html/dom/uHtmlTagList.h"
@@ -32,6 +33,10 @@ void TDocumentProcessor::InitializeVars() {
 void TDocumentProcessor::DestroyDocType() {
   FDocTypeChain->DestroyChildNodes();
   FDocType = nullptr;
+}
+
+TColor TDocumentProcessor::StrToColor(const QString& TempString) const {
+  return ::StrToColor(TempString, FIsDocModeLoose);
 }
 
 qint32 TDocumentProcessor::CodePage() const {

@@ -18,6 +18,7 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "foundation/uRecordTypes.h"
 #include "html/dom/uDocumentType.h"
 #include "html/layout/uElement.h"
 
@@ -79,6 +80,10 @@ class TDocumentProcessor : public TElement {
   // DOC_MODE_ALMOST, DOC_MODE_STRICT or DOC_MODE_LOOSE.
   quint8 DocMode() const { return FDocMode; }
   bool ContinueParsing() const { return FContinueParsing; }
+  // A colour written in the document (attribute or style value) as a colour value;
+  // in loose mode three or six hexadecimal digits need no "#" (see StrToColor of
+  // uColorTexts.h). 0x1FFFFFFF when the text is no colour.
+  TColor StrToColor(const QString& TempString) const;
   // A META element may still change the code page: true until a change, and until a
   // LINK element requests a style sheet.
   bool CanChangeCodePage() const { return FCanChangeCodePage; }
