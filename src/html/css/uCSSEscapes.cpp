@@ -45,6 +45,41 @@ void ForEachUnescaped(const QString& aText, Visit aVisit) {
   }
 }
 
+// Calls aVisit(index) for every character that stands outside escape units, quoted
+// strings and url() groups (the letters and the parenthesis that open a group
+// included), in order, until it answers false.
+template <typename Visit>
+void ForEachOutsideQuotes(const QString& aText, Visit aVisit) {
+  bool inDoubleQuotes = false;
+  bool inSingleQuotes = false;
+  bool inURL = false;
+  qsizetype i = 0;
+  while (i < aText.size()) {
+    const QChar c = aText[i];
+    if (c == u'\\') {
+      i += EscapeUnitLength(aText, i);
+      continue;
+    }
+    if (c == u'"' && !inSingleQuotes && !inURL) {
+      inDoubleQuotes = !inDoubleQuotes;
+    } else if (c == u'\'' && !inDoubleQuotes && !inURL) {
+      inSingleQuotes = !inSingleQuotes;
+    } else if (!inDoubleQuotes && !inSingleQuotes) {
+      if (inURL) {
+        if (c == u')') inURL = false;
+      } else if (i + 3 < aText.size() && (c.unicode() | 0x20) == u'u' && (aText[i + 1].unicode() | 0x20) == u'r' &&
+                 (aText[i + 2].unicode() | 0x20) == u'l' && aText[i + 3] == u'(') {
+        inURL = true;
+        i += 4;
+        continue;
+      } else if (!aVisit(i)) {
+        return;
+      }
+    }
+    ++i;
+  }
+}
+
 // The first position (1-based) at or after aStart of a character that aMatches, or 0.
 template <typename Matches>
 int FirstUnescaped(const QString& aText, int aStart, Matches aMatches) {
@@ -161,34 +196,21 @@ void ReplaceUnescapedChar(QString& aText, QChar aFrom, QChar aTo) {
 
 void ReplaceCharOutsideQuotes(QString& aText, QChar aFrom, QChar aTo) {
   if (!aText.contains(aFrom)) return;
-  bool inDoubleQuotes = false;
-  bool inSingleQuotes = false;
-  bool inURL = false;
-  qsizetype i = 0;
-  while (i < aText.size()) {
-    const QChar c = aText[i];
-    if (c == u'\\') {
-      i += EscapeUnitLength(aText, i);
-      continue;
-    }
-    if (c == u'"' && !inSingleQuotes && !inURL) {
-      inDoubleQuotes = !inDoubleQuotes;
-    } else if (c == u'\'' && !inDoubleQuotes && !inURL) {
-      inSingleQuotes = !inSingleQuotes;
-    } else if (!inDoubleQuotes && !inSingleQuotes) {
-      if (inURL) {
-        if (c == u')') inURL = false;
-      } else if (i + 3 < aText.size() && (c.unicode() | 0x20) == u'u' && (aText[i + 1].unicode() | 0x20) == u'r' &&
-                 (aText[i + 2].unicode() | 0x20) == u'l' && aText[i + 3] == u'(') {
-        inURL = true;
-        i += 4;
-        continue;
-      } else if (c == aFrom) {
-        aText[i] = aTo;
-      }
-    }
-    ++i;
-  }
+  ForEachOutsideQuotes(aText, [&](qsizetype i) {
+    if (aText[i] == aFrom) aText[i] = aTo;
+    return true;
+  });
+}
+
+int CharPosOutsideQuotes(QChar aChar, const QString& aText) {
+  if (!aText.contains(aChar)) return 0;
+  int found = 0;
+  ForEachOutsideQuotes(aText, [&](qsizetype i) {
+    if (aText[i] != aChar) return true;
+    found = static_cast<int>(i + 1);
+    return false;
+  });
+  return found;
 }
 
 int UnescapedCharPos(QChar aChar, const QString& aText) { return UnescapedCharPosFrom(aChar, aText, 1); }

@@ -27,6 +27,8 @@ void ReplaceUnescapedChar(QString& aText, QChar aFrom, QChar aTo);
 // As ReplaceUnescapedChar, but also leaves alone quoted strings (double or single)
 // and everything from "url(" (any case) to the next ")".
 void ReplaceCharOutsideQuotes(QString& aText, QChar aFrom, QChar aTo);
+// The first aChar that ReplaceCharOutsideQuotes would replace; 0 when there is none.
+int CharPosOutsideQuotes(QChar aChar, const QString& aText);
 
 int UnescapedCharPos(QChar aChar, const QString& aText);
 int UnescapedCharPosFrom(QChar aChar, const QString& aText, int aStart);

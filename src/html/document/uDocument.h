@@ -31,6 +31,23 @@ class TDocument : public TDocumentProcessor {
   // Declarations store a font as 0 (the default font) or 1 + its index here.
   TFastStringList FontNameList;
   QString DefaultFont;
+  // The fonts the document's settings name for the generic families, and for the
+  // dialog fonts "MS Shell Dlg" and "MS Shell Dlg 2".
+  QString SerifFamilyFont;
+  QString SansserifFamilyFont;
+  QString CursiveFamilyFont;
+  QString FantasyFamilyFont;
+  QString MonospaceFamilyFont;
+  QString ShelldlgFont;
+  QString Shelldlg2Font;
+
+  // Matches a CSS font-family list: carriage returns become spaces and the text is
+  // cut at commas; each name, trimmed, lower-cased and without one pair of quotes,
+  // stands for the configured font when it is a generic family name ("helvetica"
+  // counts as sans-serif), and the first name FontNameList holds (letter case
+  // ignored) gives its 0-based index there and true. False, RsltFontIdx unchanged,
+  // when no name is found.
+  [[nodiscard]] bool StrToFontName(const QString& TempString, qint32& RsltFontIdx) const;
   // Wheel lines and characters per notch.
   quint32 FVertWheelLines = 3;
   quint32 FHorzWheelChars = 3;
