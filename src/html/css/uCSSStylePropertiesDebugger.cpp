@@ -7,100 +7,6 @@
 #include "html/dom/uHtmlText.h"
 
 namespace {
-// The keyword form of each property stored as a keyword code.
-using TKeywordForm = QString (*)(quint8);
-
-TKeywordForm KeywordForm(quint8 aPropertyNumber) {
-  switch (aPropertyNumber) {
-    case kPropBackgroundAttachment:
-      return &BackgroundAttachmentToStr;
-    case kPropBackgroundRepeat:
-      return &BackgroundRepeatToStr;
-    case kPropBorderBottomStyle:
-    case kPropBorderLeftStyle:
-    case kPropBorderRightStyle:
-    case kPropBorderTopStyle:
-    case kPropOutlineStyle:
-      return &BorderStyleToStr;
-    case kPropBorderCollapse:
-      return &BorderCollapseToStr;
-    case kPropCaptionSide:
-      return &CaptionSideToStr;
-    case kPropClear:
-      return &ClearToStr;
-    case kPropDirection:
-      return &DirectionToStr;
-    case kPropDisplay:
-      return &DisplayToStr;
-    case kPropEmptyCells:
-      return &EmptyCellsToStr;
-    case kPropFloat:
-      return &CSSFloatToStr;
-    case kPropFontStyle:
-      return &FontStyleToStr;
-    case kPropFontVariant:
-      return &FontVariantToStr;
-    case kPropFontWeight:
-      return &FontWeightToStr;
-    case kPropListStylePosition:
-      return &ListStylePositionToStr;
-    case kPropListStyleType:
-      return &ListStyleTypeToStr;
-    case kPropOverflowX:
-    case kPropOverflowY:
-      return &OverflowToStr;
-    case kPropPageBreakAfter:
-    case kPropPageBreakBefore:
-    case kPropPageBreakInside:
-      return &PageBreakToStr;
-    case kPropPosition:
-      return &PositionToStr;
-    case kPropTableLayout:
-      return &TableLayoutToStr;
-    case kPropTextAlign:
-      return &TextAlignToStr;
-    case kPropTextDecoration:
-      return &TextDecorationToStr;
-    case kPropTextTransform:
-      return &TextTransformToStr;
-    case kPropUnicodeBidi:
-      return &UnicodeBidiToStr;
-    case kPropVisibility:
-      return &VisibilityToStr;
-    case kPropWhiteSpace:
-      return &WhiteSpaceToStr;
-    default:
-      return nullptr;
-  }
-}
-
-QString NumberText(quint8 aPropertyNumber, quint8 aValueType, float aValue) {
-  switch (aPropertyNumber) {
-    case kPropFontSize:
-      return FontSizeToStr(aValueType, aValue);
-    case kPropVerticalAlign:
-      return VerticalAlignToStr(aValueType, aValue);
-    case kPropLetterSpacing:
-    case kPropLineHeight:
-    case kPropWordSpacing:
-      return NormalOrLengthToStr(aValueType, aValue);
-    default:
-      return CSSLengthToStr(aValueType, aValue);
-  }
-}
-
-QString FontText(qint32 aFontIndex, const TDocument* aDocument) {
-  QString name;
-  if (aDocument) {
-    if (aFontIndex == 0) {
-      name = aDocument->DefaultFont;
-    } else if (aFontIndex >= 1 && aFontIndex <= aDocument->FontNameList.Count()) {
-      name = aDocument->FontNameList[aFontIndex - 1];
-    }
-  }
-  return QuotedStr(name);
-}
-
 // The value text of a declaration that is not "inherit"; the empty text for a
 // declaration whose class is not that of its property.
 QString ValueText(const TCSSStyleProperty& aProperty, const TDocument* aDocument) {
@@ -108,8 +14,7 @@ QString ValueText(const TCSSStyleProperty& aProperty, const TDocument* aDocument
   switch (TCSSPorpertiesList::PropertyKind(number)) {
     case TCSSPropertyKind::Byte: {
       const auto* property = dynamic_cast<const TCSSStyleByteProperty*>(&aProperty);
-      const TKeywordForm form = KeywordForm(number);
-      return property && form ? form(property->FValue) : QString();
+      return property ? PropertyKeywordToStr(number, property->FValue) : QString();
     }
     case TCSSPropertyKind::Color: {
       const auto* property = dynamic_cast<const TCSSStyleColorProperty*>(&aProperty);
@@ -117,7 +22,7 @@ QString ValueText(const TCSSStyleProperty& aProperty, const TDocument* aDocument
     }
     case TCSSPropertyKind::DoubleType: {
       const auto* property = dynamic_cast<const TCSSStyleDoubleTypeProperty*>(&aProperty);
-      return property ? NumberText(number, property->FValueType, property->FValue) : QString();
+      return property ? PropertyNumberToStr(number, property->FValueType, property->FValue) : QString();
     }
     case TCSSPropertyKind::DoubleDoubleType: {
       const auto* property = dynamic_cast<const TCSSStyleDoubleDoubleTypeProperty*>(&aProperty);
@@ -133,7 +38,7 @@ QString ValueText(const TCSSStyleProperty& aProperty, const TDocument* aDocument
     }
     case TCSSPropertyKind::Integer: {
       const auto* property = dynamic_cast<const TCSSStyleIntegerProperty*>(&aProperty);
-      return property ? FontText(property->FValue, aDocument) : QString();
+      return property ? FontIndexToQuotedName(property->FValue, aDocument) : QString();
     }
     case TCSSPropertyKind::Shorthand:
     case TCSSPropertyKind::Ignored:
@@ -147,6 +52,18 @@ bool IsStoredProperty(quint8 aPropertyNumber) {
   return kind != TCSSPropertyKind::Shorthand && kind != TCSSPropertyKind::Ignored;
 }
 }  // namespace
+
+QString FontIndexToQuotedName(qint32 aFontIndex, const TDocument* aDocument) {
+  QString name;
+  if (aDocument) {
+    if (aFontIndex <= 0) {
+      name = aDocument->DefaultFont;
+    } else if (aFontIndex <= aDocument->FontNameList.Count()) {
+      name = aDocument->FontNameList[aFontIndex - 1];
+    }
+  }
+  return QuotedStr(name);
+}
 
 TCSSStylePropertiesDebugger::~TCSSStylePropertiesDebugger() { PropList.ClearAndFree(); }
 

@@ -9,6 +9,11 @@
 
 class TDocument;
 
+// A font index as the inspector writes it: the document's default font for 0 (and
+// below), entry n - 1 of its font-name list for n, in single quotes with inner ones
+// doubled; '' without a document or for an index past the list.
+QString FontIndexToQuotedName(qint32 aFontIndex, const TDocument* aDocument);
+
 class TCSSStylePropertiesDebugger {
  public:
   TCSSStylePropertiesDebugger() = default;

@@ -6,6 +6,7 @@
 
 #include "foundation/uCSSLengths.h"
 #include "foundation/uMessageWords.h"
+#include "html/css/uCSSPorpertiesList.h"
 #include "html/css/uColorList.h"
 #include "html/dom/uHtmlText.h"
 
@@ -285,4 +286,93 @@ QString TableRowTypeToStr(qint32 aType) { return Numbered(aType, {u"auto", u"fix
 
 QString PriorityToStr(qint32 aPriority) {
   return Numbered(aPriority, {u"lowest", u"lower", u"normal", u"higher", u"highest"}, 0, u"unknown!!!");
+}
+
+namespace {
+using TKeywordForm = QString (*)(quint8);
+
+TKeywordForm KeywordForm(quint8 aPropertyNumber) {
+  switch (aPropertyNumber) {
+    case kPropBackgroundAttachment:
+      return &BackgroundAttachmentToStr;
+    case kPropBackgroundRepeat:
+      return &BackgroundRepeatToStr;
+    case kPropBorderBottomStyle:
+    case kPropBorderLeftStyle:
+    case kPropBorderRightStyle:
+    case kPropBorderTopStyle:
+    case kPropOutlineStyle:
+      return &BorderStyleToStr;
+    case kPropBorderCollapse:
+      return &BorderCollapseToStr;
+    case kPropCaptionSide:
+      return &CaptionSideToStr;
+    case kPropClear:
+      return &ClearToStr;
+    case kPropDirection:
+      return &DirectionToStr;
+    case kPropDisplay:
+      return &DisplayToStr;
+    case kPropEmptyCells:
+      return &EmptyCellsToStr;
+    case kPropFloat:
+      return &CSSFloatToStr;
+    case kPropFontStyle:
+      return &FontStyleToStr;
+    case kPropFontVariant:
+      return &FontVariantToStr;
+    case kPropFontWeight:
+      return &FontWeightToStr;
+    case kPropListStylePosition:
+      return &ListStylePositionToStr;
+    case kPropListStyleType:
+      return &ListStyleTypeToStr;
+    case kPropOverflowX:
+    case kPropOverflowY:
+      return &OverflowToStr;
+    case kPropPageBreakAfter:
+    case kPropPageBreakBefore:
+    case kPropPageBreakInside:
+      return &PageBreakToStr;
+    case kPropPosition:
+      return &PositionToStr;
+    case kPropTableLayout:
+      return &TableLayoutToStr;
+    case kPropTextAlign:
+      return &TextAlignToStr;
+    case kPropTextDecoration:
+      return &TextDecorationToStr;
+    case kPropTextTransform:
+      return &TextTransformToStr;
+    case kPropUnicodeBidi:
+      return &UnicodeBidiToStr;
+    case kPropVisibility:
+      return &VisibilityToStr;
+    case kPropWhiteSpace:
+      return &WhiteSpaceToStr;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+QString PropertyKeywordToStr(quint8 aPropertyNumber, quint8 aCode) {
+  const TKeywordForm form = KeywordForm(aPropertyNumber);
+  return form ? form(aCode) : QString();
+}
+
+QString PropertyNumberToStr(quint8 aPropertyNumber, quint8 aValueType, float aValue) {
+  switch (aPropertyNumber) {
+    case kPropFontSize:
+      return FontSizeToStr(aValueType, aValue);
+    case kPropVerticalAlign:
+      return VerticalAlignToStr(aValueType, aValue);
+    case kPropLetterSpacing:
+    case kPropLineHeight:
+    case kPropWordSpacing:
+      return NormalOrLengthToStr(aValueType, aValue);
+    default:
+      return CSSLengthToStr(aValueType, aValue);
+  }
 }

@@ -53,6 +53,13 @@ QString NormalOrLengthToStr(quint8 aCode, float aNumber);
 // "counters(text)", 6 "attr(text)", the others keywords.
 QString ContentItemToStr(quint8 aKind, const QString& aText);
 
+// The form of a stored property's keyword code (text-decoration's bit set
+// included); empty for a property that stores no keyword code.
+QString PropertyKeywordToStr(quint8 aPropertyNumber, quint8 aCode);
+// The form of a stored property's number: font-size, vertical-align, letter-spacing,
+// word-spacing and line-height with their keywords, every other one as a length.
+QString PropertyNumberToStr(quint8 aPropertyNumber, quint8 aValueType, float aValue);
+
 // Bit sets: 16 "none", else "underline", "overline", "line-through", "blink" joined
 // by commas.
 QString TextDecorationToStr(quint8 aSet);
