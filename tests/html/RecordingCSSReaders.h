@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the style engine's readers: they record what the node tree hands
-// over. Each registers itself for its lifetime.
+// over. Each takes the place of the registered reader for its lifetime and then
+// gives it back.
 #include <QString>
 #include <vector>
 
@@ -17,8 +18,8 @@ class TRecordingInlineStyleReader : public TInlineStyleReader {
     TNode* OwnerDocument;
   };
 
-  TRecordingInlineStyleReader() { RegisterInlineStyleReader(this); }
-  ~TRecordingInlineStyleReader() override { RegisterInlineStyleReader(nullptr); }
+  TRecordingInlineStyleReader() : FPrevious(RegisteredInlineStyleReader()) { RegisterInlineStyleReader(this); }
+  ~TRecordingInlineStyleReader() override { RegisterInlineStyleReader(FPrevious); }
 
   // Marks the text, so a test sees that the reader got the normalised form.
   QString NormalizeCSSText(const QString& aText) const override { return QStringLiteral("normalized:") + aText; }
@@ -28,14 +29,20 @@ class TRecordingInlineStyleReader : public TInlineStyleReader {
   }
 
   std::vector<TCall> Calls;
+
+ private:
+  TInlineStyleReader* const FPrevious;
 };
 
 class TRecordingStyleSheetReader : public TStyleSheetReader {
  public:
-  TRecordingStyleSheetReader() { RegisterStyleSheetReader(this); }
-  ~TRecordingStyleSheetReader() override { RegisterStyleSheetReader(nullptr); }
+  TRecordingStyleSheetReader() : FPrevious(RegisteredStyleSheetReader()) { RegisterStyleSheetReader(this); }
+  ~TRecordingStyleSheetReader() override { RegisterStyleSheetReader(FPrevious); }
 
   void ReadStyle(TSTYLE_Element& aElement) override { Elements.push_back(&aElement); }
 
   std::vector<TSTYLE_Element*> Elements;
+
+ private:
+  TStyleSheetReader* const FPrevious;
 };

@@ -92,10 +92,12 @@ TEST(Element, ReadInlineStyleHandsTheDeclarationsToTheReader) {
 }
 
 TEST(Element, WithoutAReaderTheStyleStaysUnread) {
+  TInlineStyleReader* const registered = RegisteredInlineStyleReader();
   RegisterInlineStyleReader(nullptr);
   TElement element(nullptr, QStringLiteral("span"));
   SetAttribute(element, kAttrStyle, "color: red");
   element.ReadInlineStyle();
+  RegisterInlineStyleReader(registered);
   EXPECT_EQ(element.InlineStyle, nullptr);
 }
 

@@ -10,7 +10,6 @@
 #include "uHtmlTreeCheck.h"
 
 TEST(HtmlCorpus, DocumentationPagesParseIntoSoundTrees) {
-  TRecordingInlineStyleReader inlineReader;
   TRecordingStyleSheetReader sheetReader;
   // Fewer pages than this means a package is missing or lost its pages.
   const QHash<QString, int> minimumPages{{QStringLiteral("python3.11-doc"), 500},
@@ -28,7 +27,6 @@ TEST(HtmlCorpus, DocumentationPagesParseIntoSoundTrees) {
       ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
       const QByteArray content = file.readAll();
       bytes += content.size();
-      inlineReader.Calls.clear();
       sheetReader.Elements.clear();
       const TParsedDocument parsed = ParseDocument(QString::fromUtf8(content));
       ASSERT_TRUE(parsed.Completed) << page.toStdString();

@@ -126,7 +126,6 @@ QString FirstDifference(const QString& aOurs, const QString& aTheirs) {
 }  // namespace
 
 TEST(Libxml2Comparison, Html401PagesAgree) {
-  TRecordingInlineStyleReader inlineReader;
   TRecordingStyleSheetReader sheetReader;
   int compared = 0;
   for (const QString& package : {QStringLiteral("bash-doc"), QStringLiteral("r-doc-html"), QStringLiteral("gettext-doc")}) {

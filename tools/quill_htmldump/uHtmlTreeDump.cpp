@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "html/css/uInlineStyle.h"
+#include "html/document/uDocument.h"
 #include "html/dom/uAttr.h"
 #include "html/dom/uDTDNodes.h"
 #include "html/dom/uDocumentProcessor.h"
@@ -40,7 +42,8 @@ QString NodeLine(const TNode& aNode) {
   switch (aNode.nodeType()) {
     case ELEMENT_NODE: {
       const auto& element = static_cast<const TElement&>(aNode);
-      if (element.TagNumber() < 1 || element.TagNumber() > 100) line += QStringLiteral(" tag=%1").arg(element.TagNumber());
+      if (element.TagNumber() < 1 || element.TagNumber() > 100)
+        line += QStringLiteral(" tag=%1").arg(element.TagNumber());
       line += QStringLiteral(" [%1]").arg(element.InternalID);
       if (const TNamedNodeMap* const map = element.attributes()) {
         for (const TAttr* attribute = map->firstNode(); attribute != nullptr;
@@ -82,8 +85,8 @@ QString NodeLine(const TNode& aNode) {
       break;
     case ENTITY_NODE: {
       const auto& entity = static_cast<const TEntity&>(aNode);
-      line += Field("name", StoredName(entity)) + Field("public", entity.PublicID()) +
-              Field("system", entity.SystemID());
+      line +=
+          Field("name", StoredName(entity)) + Field("public", entity.PublicID()) + Field("system", entity.SystemID());
       break;
     }
     case NOTATION_NODE: {
@@ -98,12 +101,27 @@ QString NodeLine(const TNode& aNode) {
   return line;
 }
 
+// The declarations of an element's style attribute, one line each below the element.
+void DumpInlineStyle(const TNode& aNode, int aDepth, QString& aResult) {
+  const auto* element = aNode.nodeType() == ELEMENT_NODE ? static_cast<const TElement*>(&aNode) : nullptr;
+  if (element == nullptr || !element->InlineStyle) return;
+  QStringList names;
+  QStringList values;
+  element->InlineStyle->GetAllPropertiesAsText(names, values, dynamic_cast<const TDocument*>(aNode.ownerDocument()));
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    aResult += QString(2 * aDepth, QLatin1Char(' ')) + QStringLiteral("style ") + names[i] + QLatin1Char(':');
+    if (!values[i].isEmpty()) aResult += QLatin1Char(' ') + values[i];
+    aResult += QLatin1Char('\n');
+  }
+}
+
 // The node and its subtree, without recursion: declarations nest as deep as the text.
 void DumpSubtree(const TNode& aRoot, int aDepth, QString& aResult) {
   const TNode* node = &aRoot;
   int depth = aDepth;
   while (node != nullptr) {
     aResult += QString(2 * depth, QLatin1Char(' ')) + NodeLine(*node) + QLatin1Char('\n');
+    DumpInlineStyle(*node, depth + 1, aResult);
     if (node->firstChild() != nullptr) {
       node = node->firstChild();
       ++depth;
@@ -135,8 +153,7 @@ QString DumpQuoted(const QString& aText) {
       result += QStringLiteral("\\r");
     } else if (c == u'\t') {
       result += QStringLiteral("\\t");
-    } else if (c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0xFEFF ||
-               (QChar::isSurrogate(c) && !paired)) {
+    } else if (c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0xFEFF || (QChar::isSurrogate(c) && !paired)) {
       result += QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
     } else {
       result += QChar(c);

@@ -10,6 +10,8 @@
 //     1 p [0] class#26="a" data-x#0="1" (unknown!)   type, name, InternalID, attributes
 //       3 #TextInfo "text"                           text with C-style escapes
 //       5 amp =38                                    entity reference and its number
+//     1 span [1] style#130="color: red"
+//       style color: red                             declarations of a style attribute
 //
 // Elements of a name the tag table lacks show tag=102.
 #include <QString>

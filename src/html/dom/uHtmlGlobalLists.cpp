@@ -4,6 +4,7 @@
 
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/css/uCSSGlobalLists.h"
+#include "html/css/uCSSInlineStyleReader.h"
 #include "html/dom/uHtmlAttribList.h"
 #include "html/dom/uHtmlTagList.h"
 
@@ -23,4 +24,5 @@ void RegisterHtmlGlobalLists() {
   RegisterGlobalListHooks<THtmlTagList>(&MakeList<THtmlTagList>, &FreeList<THtmlTagList>);
   RegisterGlobalListHooks<THtmlAttribList>(&MakeList<THtmlAttribList>, &FreeList<THtmlAttribList>);
   RegisterCSSGlobalLists();
+  RegisterCSSReaders();
 }

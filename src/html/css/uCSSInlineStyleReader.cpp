@@ -1,0 +1,17 @@
+#include "html/css/uCSSInlineStyleReader.h"
+
+#include "html/css/uCSSEscapes.h"
+#include "html/css/uInlineStyle.h"
+#include "html/document/uDocument.h"
+
+QString TCSSInlineStyleReader::NormalizeCSSText(const QString& aText) const { return ::NormalizeCSSText(aText); }
+
+void TCSSInlineStyleReader::ReadProperties(TInlineStyle& aInlineStyle, const QString& aText, const TURI* aBaseURI,
+                                           qint32 aScore, TNode* aOwnerDocument) {
+  aInlineStyle.Properties->ReadProperties(aText, aBaseURI, aScore, dynamic_cast<const TDocument*>(aOwnerDocument));
+}
+
+void RegisterCSSReaders() {
+  static TCSSInlineStyleReader reader;
+  RegisterInlineStyleReader(&reader);
+}
