@@ -37,9 +37,22 @@ class TTestDialogService : public IDialogService {
   std::map<int, int> ThemedSizes;
   std::map<int, TSize> PartSizes;
 
+  // The file and folder dialogs' answers, taken in order; an empty queue
+  // cancels.
+  std::vector<QString> FileAnswers;
+  std::vector<QString> FolderAnswers;
+
   // What was asked.
   std::vector<TBox> Boxes;
   std::vector<TFlash> Flashes;
+  struct TFileDialog {
+    TFileDialogKind Kind;
+    TFileDialogOptions Options;
+  };
+  std::vector<TFileDialog> FileDialogs;
+  std::vector<std::pair<QString, QString>> FolderDialogs;  // caption, initial folder
+  std::vector<std::pair<win::HWND, int>> CornerWrites;
+  std::map<win::HWND, int> Corners;
 
   TMessageBoxResult MessageBox(win::HWND aOwner, const QString& aTitle, const QString& aText, TMessageBoxIcon aIcon,
                                TMessageBoxButtons aButtons) override {
@@ -68,8 +81,34 @@ class TTestDialogService : public IDialogService {
   void FlashWindow(win::HWND aWindow, int aCount, int aIntervalMs) override {
     Flashes.push_back({aWindow, aCount, aIntervalMs});
   }
+  bool ExecuteFileDialog(win::HWND, TFileDialogKind aKind, const TFileDialogOptions& aOptions,
+                         QString& aFileName) override {
+    FileDialogs.push_back({aKind, aOptions});
+    return Take(FileAnswers, aFileName);
+  }
+  bool BrowseForFolder(win::HWND, const QString& aCaption, const QString& aInitialDir, QString& aFolder) override {
+    FolderDialogs.emplace_back(aCaption, aInitialDir);
+    return Take(FolderAnswers, aFolder);
+  }
+  bool SetWindowCornerPreference(win::HWND aWindow, int aPreference) override {
+    CornerWrites.emplace_back(aWindow, aPreference);
+    Corners[aWindow] = aPreference;
+    return true;
+  }
+  bool GetWindowCornerPreference(win::HWND aWindow, int& aPreference) override {
+    const auto Found = Corners.find(aWindow);
+    if (Found == Corners.end()) return false;
+    aPreference = Found->second;
+    return true;
+  }
 
  private:
+  static bool Take(std::vector<QString>& aQueue, QString& aAnswer) {
+    if (aQueue.empty()) return false;
+    aAnswer = aQueue.front();
+    aQueue.erase(aQueue.begin());
+    return true;
+  }
   template <typename K, typename V>
   static V Lookup(const std::map<K, V>& aMap, const K& aKey, V aDefault) {
     const auto Found = aMap.find(aKey);

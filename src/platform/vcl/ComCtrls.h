@@ -55,13 +55,6 @@ struct NMCUSTOMDRAW {
 
 }  // namespace win
 
-// What a control's window is made with (the class library's creation
-// parameters); a descendant adds its styles in CreateParams.
-struct TCreateParams {
-  win::DWORD Style = 0;
-  win::DWORD ExStyle = 0;
-};
-
 class TProgressBar : public TWinControl {
  public:
   explicit TProgressBar(TComponent* AOwner);

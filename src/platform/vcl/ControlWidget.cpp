@@ -1,6 +1,8 @@
 #include "platform/vcl/ControlWidget.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -15,6 +17,7 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Keyboard.h"
+#include "platform/vcl/ShellApi.h"
 
 namespace {
 
@@ -238,4 +241,35 @@ void TControlWidget::changeEvent(QEvent* aEvent) {
   QWidget::changeEvent(aEvent);
   if (aEvent->type() != QEvent::WindowStateChange) return;
   if (auto* Form = dynamic_cast<TCustomForm*>(&FControl)) Guarded([&] { Form->WindowStateChanged(); });
+}
+
+namespace {
+
+// The local files of a drag; empty when it carries none.
+QStringList DroppedFiles(const QMimeData* aData) {
+  QStringList Paths;
+  if (aData == nullptr || !aData->hasUrls()) return Paths;
+  for (const QUrl& Url : aData->urls())
+    if (Url.isLocalFile()) Paths << Url.toLocalFile();
+  return Paths;
+}
+
+}  // namespace
+
+void TControlWidget::dragEnterEvent(QDragEnterEvent* aEvent) {
+  if (!DroppedFiles(aEvent->mimeData()).isEmpty()) aEvent->acceptProposedAction();
+}
+
+void TControlWidget::dragMoveEvent(QDragMoveEvent* aEvent) {
+  if (!DroppedFiles(aEvent->mimeData()).isEmpty()) aEvent->acceptProposedAction();
+}
+
+void TControlWidget::dropEvent(QDropEvent* aEvent) {
+  const QStringList Paths = DroppedFiles(aEvent->mimeData());
+  if (Paths.isEmpty()) return;
+  aEvent->acceptProposedAction();
+  const win::HDROP Drop = CreateDropHandle(Paths);
+  Guarded([&] { FControl.Perform(win::WM_DROPFILES, static_cast<win::WPARAM>(Drop), 0); });
+  // A handler that forgot to release the drop leaves nothing behind.
+  DragFinish(Drop);
 }

@@ -35,6 +35,11 @@ class TControlWidget final : public QWidget {
   void focusOutEvent(QFocusEvent* aEvent) override;
   void closeEvent(QCloseEvent* aEvent) override;
   void changeEvent(QEvent* aEvent) override;
+  // Files dropped on a window that takes drops (DragAcceptFiles) reach its
+  // window procedure as WM_DROPFILES.
+  void dragEnterEvent(QDragEnterEvent* aEvent) override;
+  void dragMoveEvent(QDragMoveEvent* aEvent) override;
+  void dropEvent(QDropEvent* aEvent) override;
   // Tab is a key like any other here: the form moves the focus in its own
   // tab order.
   bool focusNextPrevChild(bool aNext) override;

@@ -1,5 +1,6 @@
 #include "platform/vcl/Controls.h"
 
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -354,6 +355,18 @@ void TWinControl::SetTabStop(bool aValue) {
   FTabStop = aValue;
   FWidget->setFocusPolicy(aValue ? Qt::StrongFocus : Qt::NoFocus);
 }
+
+void TWinControl::SetHint(const QString& aValue) {
+  FHint = aValue;
+  FWidget->setToolTip(FShowHint ? FHint : QString());
+}
+
+void TWinControl::SetShowHint(bool aValue) {
+  FShowHint = aValue;
+  FWidget->setToolTip(FShowHint ? FHint : QString());
+}
+
+void TWinControl::CancelHint() { QToolTip::hideText(); }
 
 bool TWinControl::CanFocus() const { return FVisible && FEnabled && (!FParent || FParent->CanFocus()); }
 

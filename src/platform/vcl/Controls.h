@@ -135,6 +135,15 @@ class TWinControl : public TComponent, public IWinControlTarget {
   bool Focused() const;
   void SetFocus();
 
+  // --- Hints: the tooltip text shown over the control while ShowHint is set.
+  const QString& Hint() const { return FHint; }
+  void SetHint(const QString& aValue);
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool aValue);
+  // Takes a hint that is showing now off the screen (a new one for another
+  // place follows when the mouse moves).
+  static void CancelHint();
+
   // --- Painting: Invalidate asks for a paint later, Update paints what is
   // invalid now (only that), Repaint does both.
   void Invalidate();
@@ -249,6 +258,8 @@ class TWinControl : public TComponent, public IWinControlTarget {
   bool FEnabled = true;
   bool FTabStop = false;
   bool FDoubleBuffered = false;
+  QString FHint;
+  bool FShowHint = false;
   TColor FColor = clBtnFace;
   unsigned FControlStyle = csAcceptsControls;
   gfx::HDC FPaintDC = nullptr;

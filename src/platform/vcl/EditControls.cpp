@@ -233,6 +233,17 @@ QString TCustomEdit::SelText() const { return FEdit->selectedText(); }
 
 void TCustomEdit::SelectAll() { FEdit->selectAll(); }
 
+void TCustomEdit::SetMaxLength(int aValue) {
+  // The line edit's own ceiling, which it also keeps without a limit of ours.
+  constexpr int kLineEditLimit = 32767;
+  FMaxLength = std::max(aValue, 0);
+  FEdit->setMaxLength(FMaxLength > 0 ? std::min(FMaxLength, kLineEditLimit) : kLineEditLimit);
+}
+
+bool TCustomEdit::ReadOnly() const { return FEdit->isReadOnly(); }
+
+void TCustomEdit::SetReadOnly(bool aValue) { FEdit->setReadOnly(aValue); }
+
 void TCustomEdit::SetFont(const TFont& aFont) {
   FFont.Assign(aFont);
   FEdit->setFont(gfx::QFontFromLogFont(FFont.LogFont()));

@@ -34,6 +34,13 @@ class TCustomEdit : public TWinControl {
   QString SelText() const;
   void SelectAll();
   void Clear() { SetText(QString()); }
+  // The most characters the user can type in; 0 for no limit of the edit's
+  // own (the line edit still keeps to 32767).
+  int MaxLength() const { return FMaxLength; }
+  void SetMaxLength(int aValue);
+  // The user cannot change the text; code still can.
+  bool ReadOnly() const;
+  void SetReadOnly(bool aValue);
 
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& aFont);
@@ -69,6 +76,7 @@ class TCustomEdit : public TWinControl {
   TEditWidget* FEdit;
   TFont FFont;
   TBorderStyle FBorderStyle = bsSingle;
+  int FMaxLength = 0;
   bool FNativePaint = false;
   bool FActivatingPress = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/vcl/ListControls.h"
 
+#include <QDateTime>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
@@ -34,6 +35,7 @@ TListBox::~TListBox() = default;
 
 void TListBox::SetItems(const QStringList& aItems) {
   FItems = aItems;
+  if (FMultiSelect) FSelection.resize(static_cast<std::size_t>(Count()), false);
   if (FItemIndex >= Count()) FItemIndex = -1;
   SetTopIndex(FTopIndex);
   Invalidate();
@@ -41,12 +43,15 @@ void TListBox::SetItems(const QStringList& aItems) {
 
 void TListBox::AddItem(const QString& aText) {
   FItems.append(aText);
+  if (FMultiSelect) FSelection.resize(static_cast<std::size_t>(Count()), false);
   Invalidate();
 }
 
 void TListBox::Clear() {
   FItems.clear();
   FVirtualCount = 0;
+  FSelection.clear();
+  FAnchor = -1;
   FItemIndex = -1;
   FTopIndex = 0;
   Invalidate();
@@ -58,6 +63,7 @@ int TListBox::Count() const {
 
 void TListBox::SetCount(int aCount) {
   FVirtualCount = std::max(aCount, 0);
+  if (FMultiSelect) FSelection.resize(static_cast<std::size_t>(Count()), false);
   if (FItemIndex >= Count()) FItemIndex = -1;
   SetTopIndex(FTopIndex);
   Invalidate();
@@ -70,7 +76,15 @@ void TListBox::SetStyle(TListBoxStyle aStyle) {
 
 void TListBox::SetItemIndex(int aIndex) {
   if (aIndex < -1 || aIndex >= Count()) aIndex = -1;
-  if (aIndex == FItemIndex) return;
+  if (FMultiSelect) {
+    FSelection.assign(static_cast<std::size_t>(Count()), false);
+    if (aIndex >= 0) FSelection[static_cast<std::size_t>(aIndex)] = true;
+    FAnchor = aIndex;
+  }
+  if (aIndex == FItemIndex) {
+    Invalidate();
+    return;
+  }
   FItemIndex = aIndex;
   if (aIndex >= 0) {
     if (aIndex < FTopIndex)
@@ -79,6 +93,96 @@ void TListBox::SetItemIndex(int aIndex) {
       SetTopIndex(aIndex - VisibleRows() + 1);
   }
   Invalidate();
+}
+
+void TListBox::SetMultiSelect(bool aValue) {
+  FMultiSelect = aValue;
+  FSelection.assign(aValue ? static_cast<std::size_t>(Count()) : 0, false);
+  if (aValue && FItemIndex >= 0) FSelection[static_cast<std::size_t>(FItemIndex)] = true;
+  Invalidate();
+}
+
+bool TListBox::Selected(int aIndex) const {
+  if (aIndex < 0 || aIndex >= Count()) return false;
+  if (!FMultiSelect) return aIndex == FItemIndex;
+  return static_cast<std::size_t>(aIndex) < FSelection.size() && FSelection[static_cast<std::size_t>(aIndex)];
+}
+
+void TListBox::SetSelected(int aIndex, bool aValue) {
+  if (aIndex < 0 || aIndex >= Count()) return;
+  if (!FMultiSelect) {
+    if (aValue) SetItemIndex(aIndex);
+    else if (aIndex == FItemIndex) SetItemIndex(-1);
+    return;
+  }
+  FSelection.resize(static_cast<std::size_t>(Count()), false);
+  FSelection[static_cast<std::size_t>(aIndex)] = aValue;
+  Invalidate();
+}
+
+int TListBox::SelCount() const {
+  if (!FMultiSelect) return -1;
+  return static_cast<int>(std::count(FSelection.begin(), FSelection.end(), true));
+}
+
+QString TListBox::ItemText(int aIndex) {
+  if (aIndex < 0 || aIndex >= Count()) return QString();
+  if (FStyle == lbVirtual || FStyle == lbVirtualOwnerDraw) {
+    QString Data;
+    if (OnData) OnData(this, aIndex, Data);
+    return Data;
+  }
+  return FItems.at(aIndex);
+}
+
+void TListBox::SelectByUser(int aIndex, TShiftState aShift) {
+  if (aIndex < 0 || aIndex >= Count()) return;
+  const int Before = FItemIndex;
+  if (!FMultiSelect) {
+    SetItemIndex(aIndex);
+  } else {
+    FSelection.resize(static_cast<std::size_t>(Count()), false);
+    const bool Shift = aShift.testFlag(ssShift) && FExtendedSelect && FAnchor >= 0;
+    const bool Ctrl = aShift.testFlag(ssCtrl) && FExtendedSelect;
+    if (Shift) {
+      if (!Ctrl) FSelection.assign(FSelection.size(), false);
+      for (int Index = std::min(FAnchor, aIndex); Index <= std::max(FAnchor, aIndex); ++Index)
+        FSelection[static_cast<std::size_t>(Index)] = true;
+    } else if (Ctrl || !FExtendedSelect) {
+      FSelection[static_cast<std::size_t>(aIndex)] = !FSelection[static_cast<std::size_t>(aIndex)];
+      FAnchor = aIndex;
+    } else {
+      FSelection.assign(FSelection.size(), false);
+      FSelection[static_cast<std::size_t>(aIndex)] = true;
+      FAnchor = aIndex;
+    }
+    FItemIndex = aIndex;
+    if (aIndex < FTopIndex)
+      SetTopIndex(aIndex);
+    else if (aIndex >= FTopIndex + VisibleRows())
+      SetTopIndex(aIndex - VisibleRows() + 1);
+    Invalidate();
+  }
+  if (OnChange && (FMultiSelect || FItemIndex != Before)) OnChange(this);
+}
+
+void TListBox::KeyPress(QChar& aKey) {
+  TWinControl::KeyPress(aKey);
+  if (!FAutoComplete || aKey.isNull() || !aKey.isPrint() || Count() == 0) return;
+  // Characters typed within this pause build one search text.
+  constexpr qint64 kTypingPauseMs = 500;
+  const qint64 Now = QDateTime::currentMSecsSinceEpoch();
+  if (Now - FTypedAtMs > kTypingPauseMs) FTyped.clear();
+  FTypedAtMs = Now;
+  FTyped += aKey;
+  int Found = -1;
+  if (FStyle == lbVirtual || FStyle == lbVirtualOwnerDraw) {
+    Found = OnDataFind ? OnDataFind(this, FTyped) : -1;
+  } else {
+    for (int Index = 0; Index < Count() && Found < 0; ++Index)
+      if (FItems.at(Index).startsWith(FTyped, Qt::CaseInsensitive)) Found = Index;
+  }
+  if (Found >= 0 && Found < Count()) SelectByUser(Found, TShiftState());
 }
 
 int TListBox::MaxTopIndex() const { return std::max(0, Count() - VisibleRows()); }
@@ -185,7 +289,8 @@ void TListBox::PaintWindow(gfx::HDC aDC) {
     Request.CtlType = win::ODT_LISTBOX;
     Request.itemID = Index;
     Request.itemAction = win::ODA_DRAWENTIRE;
-    if (Index == FItemIndex) Request.itemState |= odSelected | (HasFocus ? odFocused : 0);
+    if (Selected(Index)) Request.itemState |= odSelected;
+    if (Index == FItemIndex && HasFocus) Request.itemState |= odFocused;
     if (!Enabled()) Request.itemState |= odDisabled;
     Request.hwndItem = Handle();
     Request.hDC = aDC;
@@ -232,10 +337,10 @@ void TListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
     return;
   }
   Canvas().FillRect(Rect);
-  if (Index < FItems.size()) {
+  if (Index < Count()) {
     TRect TextRect{Rect.Left + 2, Rect.Top, Rect.Right, Rect.Bottom};
     Canvas().Brush().Style = bsClear;
-    Canvas().Handle()->DrawTextW(FItems.at(Index), TextRect,
+    Canvas().Handle()->DrawTextW(ItemText(Index), TextRect,
                                  gfx::DT_SINGLELINE | gfx::DT_VCENTER | gfx::DT_NOPREFIX | gfx::DT_END_ELLIPSIS);
     Canvas().Brush().Style = bsSolid;
   }
@@ -244,11 +349,7 @@ void TListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
 void TListBox::MouseDown(TMouseButton aButton, TShiftState aShift, int aX, int aY) {
   if (aButton == mbLeft) {
     SetFocus();
-    const int Index = ItemAtPos(TPoint{aX, aY});
-    if (Index >= 0 && Index != FItemIndex) {
-      SetItemIndex(Index);
-      if (OnChange) OnChange(this);
-    }
+    SelectByUser(ItemAtPos(TPoint{aX, aY}), aShift);
   }
   TWinControl::MouseDown(aButton, aShift, aX, aY);
 }
@@ -266,10 +367,7 @@ void TListBox::KeyDown(int& aKey, TShiftState aShift) {
     case win::VK_END: Index = Count() - 1; break;
     default: return;
   }
-  if (Index != FItemIndex) {
-    SetItemIndex(Index);
-    if (OnChange) OnChange(this);
-  }
+  if (Index != FItemIndex) SelectByUser(Index, aShift);
 }
 
 bool TListBox::DoMouseWheel(TShiftState aShift, int aWheelDelta, const TPoint& aMousePos) {

@@ -89,9 +89,26 @@ class TListBox : public TWinControl {
   TListBoxStyle Style() const { return FStyle; }
   void SetStyle(TListBoxStyle aStyle);
 
-  // -1: no item selected.
+  // -1: no item selected. In a multi-select list the item with the focus;
+  // setting it there selects that item alone.
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int aIndex);
+  // Several items may be selected; with ExtendedSelect Shift and Ctrl widen a
+  // click's selection, without it every click toggles its item.
+  bool MultiSelect() const { return FMultiSelect; }
+  void SetMultiSelect(bool aValue);
+  bool ExtendedSelect() const { return FExtendedSelect; }
+  void SetExtendedSelect(bool aValue) { FExtendedSelect = aValue; }
+  bool Selected(int aIndex) const;
+  void SetSelected(int aIndex, bool aValue);
+  // The number of selected items; -1 for a list that is not multi-select.
+  int SelCount() const;
+  // Typed characters select the first item that starts with them (typed within
+  // half a second of each other); a virtual list asks OnDataFind.
+  bool AutoComplete() const { return FAutoComplete; }
+  void SetAutoComplete(bool aValue) { FAutoComplete = aValue; }
+  // An item's text: the stored one, or OnData's for a virtual list.
+  QString ItemText(int aIndex);
   int TopIndex() const { return FTopIndex; }
   void SetTopIndex(int aIndex);
   int ItemHeight() const { return FItemHeight; }
@@ -115,6 +132,11 @@ class TListBox : public TWinControl {
   // Paints an item; without it the item's text is written.
   std::function<void(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State)> OnDrawItem;
   TNotifyEvent OnChange;
+  // The text of row Index of a virtual list.
+  std::function<void(TWinControl* Control, int Index, QString& Data)> OnData;
+  // The row of a virtual list whose text starts with (or is) FindString; -1
+  // for none.
+  std::function<int(TWinControl* Control, const QString& FindString)> OnDataFind;
 
  protected:
   void WndProc(TMessage& aMessage) override;
@@ -128,6 +150,7 @@ class TListBox : public TWinControl {
 
   void MouseDown(TMouseButton aButton, TShiftState aShift, int aX, int aY) override;
   void KeyDown(int& aKey, TShiftState aShift) override;
+  void KeyPress(QChar& aKey) override;
   // Turns the wheel into WM_MOUSEWHEEL unless OnMouseWheel handled it.
   bool DoMouseWheel(TShiftState aShift, int aWheelDelta, const TPoint& aMousePos) override;
 
@@ -135,12 +158,22 @@ class TListBox : public TWinControl {
   void CNDrawItem(TMessage& aMessage);
   void ScrollBy(int aRows);
   int MaxTopIndex() const;
+  // A click or key moved to aIndex: the selection follows as the list's
+  // selection mode says.
+  void SelectByUser(int aIndex, TShiftState aShift);
 
   QStringList FItems;
   int FVirtualCount = 0;
   TListBoxStyle FStyle = lbStandard;
   int FItemIndex = -1;
   int FTopIndex = 0;
+  bool FMultiSelect = false;
+  bool FExtendedSelect = true;
+  std::vector<bool> FSelection;  // multi-select only, by row
+  int FAnchor = -1;              // where a Shift range starts
+  bool FAutoComplete = true;
+  QString FTyped;
+  qint64 FTypedAtMs = 0;
   int FItemHeight = 16;
   bool FRedraw = true;
   TFont FFont;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
@@ -129,4 +130,64 @@ void TQtDialogService::FlashWindow(win::HWND aWindow, int aCount, int aIntervalM
   TWinControl* Control = TWinControl::FindControl(aWindow);
   if (Control == nullptr || aCount <= 0) return;
   QApplication::alert(Control->Widget()->window(), aCount * std::max(aIntervalMs, 0));
+}
+
+namespace {
+
+// "Translation files|*.tran|All|*.*" as Qt writes filters:
+// "Translation files (*.tran);;All (*.*)".
+QString QtFilterOf(const QString& aFilter) {
+  const QStringList Parts = aFilter.split(u'|');
+  QStringList Filters;
+  for (qsizetype Index = 0; Index + 1 < Parts.size(); Index += 2) {
+    QString Patterns = Parts.at(Index + 1);
+    Patterns.replace(u';', u' ');
+    Filters << Parts.at(Index) + QStringLiteral(" (") + Patterns + u')';
+  }
+  return Filters.join(QStringLiteral(";;"));
+}
+
+QWidget* OwnerWidget(win::HWND aOwner) {
+  TWinControl* Owner = TWinControl::FindControl(aOwner);
+  return Owner ? Owner->Widget()->window() : nullptr;
+}
+
+bool HaveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+}  // namespace
+
+bool TQtDialogService::ExecuteFileDialog(win::HWND aOwner, TFileDialogKind aKind, const TFileDialogOptions& aOptions,
+                                         QString& aFileName) {
+  if (!HaveWidgets()) return false;
+  const bool Saving = aKind == TFileDialogKind::Save;
+  QFileDialog Dialog(OwnerWidget(aOwner), aOptions.Title, aOptions.InitialDir, QtFilterOf(aOptions.Filter));
+  Dialog.setAcceptMode(Saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  Dialog.setFileMode(Saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  Dialog.setDefaultSuffix(aOptions.DefaultExt);
+  if (!aOptions.FileName.isEmpty()) Dialog.selectFile(aOptions.FileName);
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
+  aFileName = Dialog.selectedFiles().constFirst();
+  return !aFileName.isEmpty();
+}
+
+bool TQtDialogService::BrowseForFolder(win::HWND aOwner, const QString& aCaption, const QString& aInitialDir,
+                                       QString& aFolder) {
+  if (!HaveWidgets()) return false;
+  const QString Chosen = QFileDialog::getExistingDirectory(OwnerWidget(aOwner), aCaption, aInitialDir);
+  if (Chosen.isEmpty()) return false;
+  aFolder = Chosen;
+  return true;
+}
+
+bool TQtDialogService::SetWindowCornerPreference(win::HWND aWindow, int aPreference) {
+  if (TWinControl::FindControl(aWindow) == nullptr) return false;
+  FCornerPreferences[aWindow] = aPreference;
+  return true;
+}
+
+bool TQtDialogService::GetWindowCornerPreference(win::HWND aWindow, int& aPreference) {
+  const auto Found = FCornerPreferences.find(aWindow);
+  if (Found == FCornerPreferences.end() || TWinControl::FindControl(aWindow) == nullptr) return false;
+  aPreference = Found->second;
+  return true;
 }

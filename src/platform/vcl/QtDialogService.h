@@ -3,6 +3,8 @@
 // window, the screen's pixels per inch (settable: Qt's own high-DPI scaling is
 // off and the program scales by this value), fonts, the cursor, size metrics
 // from the Qt style scaled to that value, and the style services' answers.
+#include <map>
+
 #include "platform/win/DialogService.h"
 
 class TQtDialogService final : public IDialogService {
@@ -25,9 +27,18 @@ class TQtDialogService final : public IDialogService {
   int ThemedSystemSize(int aIndex) override;
   bool ThemedPartSize(int aPart, TSize& aSize) override;
   void FlashWindow(win::HWND aWindow, int aCount, int aIntervalMs) override;
+  bool ExecuteFileDialog(win::HWND aOwner, TFileDialogKind aKind, const TFileDialogOptions& aOptions,
+                         QString& aFileName) override;
+  bool BrowseForFolder(win::HWND aOwner, const QString& aCaption, const QString& aInitialDir,
+                       QString& aFolder) override;
+  // The desktops of Linux round no corners on request: the preference is kept
+  // and answered, and changes nothing on the screen.
+  bool SetWindowCornerPreference(win::HWND aWindow, int aPreference) override;
+  bool GetWindowCornerPreference(win::HWND aWindow, int& aPreference) override;
 
  private:
   int Scaled(int aValue) const;
 
   int FPixelsPerInch = 96;
+  std::map<win::HWND, int> FCornerPreferences;
 };

@@ -232,6 +232,16 @@ constexpr TModalResult mrNo = 7;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
+// What a control's window is made with (the class library's creation
+// parameters); a descendant adds its styles in CreateParams.
+struct TCreateParams {
+  win::DWORD Style = 0;
+  win::DWORD ExStyle = 0;
+};
+
+// The scroll bars a memo or grid shows.
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
 // Control style flags: what a control draws and holds by itself.
 enum TControlStyleFlag : unsigned {
   csOpaque = 0x1,

@@ -38,6 +38,23 @@ enum class TThemedElement {
 constexpr int BP_RADIOBUTTON = 2;
 constexpr int BP_CHECKBOX = 3;
 
+// What a file dialog shows and proposes. Filter pairs a description with its
+// patterns, "|" between them ("Translation files|*.tran").
+struct TFileDialogOptions {
+  QString Title;
+  QString Filter;
+  QString DefaultExt;  // without the dot; added to a chosen name that has none
+  QString FileName;
+  QString InitialDir;
+};
+enum class TFileDialogKind { Open, Save };
+
+// Corner preferences of a window, with the window manager's numbers.
+constexpr int DWMWCP_DEFAULT = 0;
+constexpr int DWMWCP_DONOTROUND = 1;
+constexpr int DWMWCP_ROUND = 2;
+constexpr int DWMWCP_ROUNDSMALL = 3;
+
 class IDialogService {
  public:
   virtual ~IDialogService() = default;
@@ -71,6 +88,23 @@ class IDialogService {
   // Flashes the window's caption and taskbar button aCount times, aIntervalMs apart,
   // without waiting for it.
   virtual void FlashWindow(win::HWND aWindow, int aCount, int aIntervalMs) = 0;
+
+  // The file dialogs, owned by aOwner: true with the chosen file's full path
+  // in aFileName, false when the user cancelled or no dialog could be shown.
+  virtual bool ExecuteFileDialog(win::HWND /*aOwner*/, TFileDialogKind /*aKind*/,
+                                 const TFileDialogOptions& /*aOptions*/, QString& /*aFileName*/) {
+    return false;
+  }
+  // The folder browser, with aCaption above the folders and aInitialDir
+  // selected: true with the chosen folder in aFolder.
+  virtual bool BrowseForFolder(win::HWND /*aOwner*/, const QString& /*aCaption*/, const QString& /*aInitialDir*/,
+                               QString& /*aFolder*/) {
+    return false;
+  }
+  // The corner preference (DWMWCP_...) the window manager keeps for a window;
+  // false when it keeps none or cannot be told.
+  virtual bool SetWindowCornerPreference(win::HWND /*aWindow*/, int /*aPreference*/) { return false; }
+  virtual bool GetWindowCornerPreference(win::HWND /*aWindow*/, int& /*aPreference*/) { return false; }
 };
 
 // The service in use; null when none is installed. Safe from any thread; a caller

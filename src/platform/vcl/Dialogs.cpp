@@ -1,0 +1,9 @@
+#include "platform/vcl/Dialogs.h"
+
+bool TFileDialogBase::Execute(win::HWND aParentWnd) {
+  const std::shared_ptr<IDialogService> Service = DialogService();
+  QString Chosen;
+  if (!Service || !Service->ExecuteFileDialog(aParentWnd, FKind, FOptions, Chosen) || Chosen.isEmpty()) return false;
+  FOptions.FileName = Chosen;
+  return true;
+}

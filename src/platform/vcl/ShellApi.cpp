@@ -1,0 +1,49 @@
+#include "platform/vcl/ShellApi.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <map>
+
+#include "platform/vcl/Controls.h"
+
+namespace {
+
+struct TDrops {
+  std::map<win::HDROP, QStringList> Live;
+  win::HDROP Next = 1;
+};
+
+TDrops& Drops() {
+  static TDrops Value;
+  return Value;
+}
+
+}  // namespace
+
+void DragAcceptFiles(win::HWND aWindow, bool aAccept) {
+  if (TWinControl* Control = TWinControl::FindControl(aWindow)) Control->Widget()->setAcceptDrops(aAccept);
+}
+
+win::HDROP CreateDropHandle(const QStringList& aPaths) {
+  TDrops& State = Drops();
+  const win::HDROP Handle = State.Next++;
+  State.Live.emplace(Handle, aPaths);
+  return Handle;
+}
+
+win::UINT DragQueryFile(win::HDROP aDrop, win::UINT aFile, QChar* aBuffer, win::UINT aSize) {
+  const auto Found = Drops().Live.find(aDrop);
+  if (Found == Drops().Live.end()) return 0;
+  const QStringList& Paths = Found->second;
+  if (aFile == 0xFFFFFFFFu) return static_cast<win::UINT>(Paths.size());
+  if (aFile >= static_cast<win::UINT>(Paths.size())) return 0;
+  const QString& Path = Paths.at(static_cast<qsizetype>(aFile));
+  if (aBuffer == nullptr) return static_cast<win::UINT>(Path.size());
+  if (aSize == 0) return 0;
+  const auto Copied = std::min<win::UINT>(static_cast<win::UINT>(Path.size()), aSize - 1);
+  std::copy_n(Path.constData(), Copied, aBuffer);
+  aBuffer[Copied] = QChar();
+  return Copied;
+}
+
+void DragFinish(win::HDROP aDrop) { Drops().Live.erase(aDrop); }
