@@ -1,0 +1,50 @@
+#pragma once
+// The class library's speed button: a button without focus that shows a
+// glyph, flat (only its picture until the mouse is over it) or raised. The
+// glyph holds NumGlyphs pictures side by side: the first for the normal state,
+// the second for the disabled one; the glyph's transparent colour (its
+// bottom-left pixel unless set) shows the background through.
+#include <QString>
+#include <memory>
+
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Font.h"
+#include "platform/vcl/Controls.h"
+
+class TSpeedButton : public TWinControl {
+ public:
+  explicit TSpeedButton(TComponent* AOwner);
+
+  TBitmap& Glyph() { return *FGlyph; }
+  // A copy of aBitmap becomes the glyph.
+  void SetGlyph(TBitmap& aBitmap);
+  // Call after changing the glyph in place.
+  void GlyphChanged() { Invalidate(); }
+  int NumGlyphs() const { return FNumGlyphs; }
+  void SetNumGlyphs(int aValue);
+  bool Flat() const { return FFlat; }
+  void SetFlat(bool aValue);
+  const QString& Caption() const { return FCaption; }
+  void SetCaption(const QString& aValue);
+  TFont& Font() { return FFont; }
+  bool Hot() const { return FHot; }
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+  void PaintWindow(gfx::HDC aDC) override;
+  void MouseDown(TMouseButton aButton, TShiftState aShift, int aX, int aY) override;
+  void MouseUp(TMouseButton aButton, TShiftState aShift, int aX, int aY) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+
+ private:
+  void DrawGlyph(gfx::HDC aDC, int aLeft, int aTop);
+
+  std::unique_ptr<TBitmap> FGlyph;
+  int FNumGlyphs = 1;
+  bool FFlat = false;
+  QString FCaption;
+  TFont FFont;
+  bool FHot = false;
+  bool FPressed = false;
+};
