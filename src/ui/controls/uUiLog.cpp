@@ -1,0 +1,3 @@
+#include "ui/controls/uUiLog.h"
+
+Q_LOGGING_CATEGORY(lcUi, "quill.ui")
