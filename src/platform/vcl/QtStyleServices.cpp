@@ -408,7 +408,8 @@ TColor TQtStyleServices::GetStyleFontColor(TStyleFont aFont) {
     case TStyleFont::sfPopupMenuItemTextHot:
     case TStyleFont::sfTreeItemTextSelected:
     case TStyleFont::sfListItemTextSelected: return ToColor(FPalette.color(QPalette::HighlightedText));
-    case TStyleFont::sfTreeItemTextDisabled: return ToColor(FPalette.color(QPalette::Disabled, QPalette::Text));
+    case TStyleFont::sfTreeItemTextDisabled:
+    case TStyleFont::sfListItemTextDisabled: return ToColor(FPalette.color(QPalette::Disabled, QPalette::Text));
     default: return ToColor(FPalette.color(QPalette::Text));
   }
 }

@@ -27,6 +27,7 @@ enum class TStyleFont {
   sfTreeItemTextSelected,
   sfListItemTextNormal,
   sfListItemTextSelected,
+  sfListItemTextDisabled,
 };
 // The margins a style keeps inside an element (content) or at its edges when
 // it is stretched (sizing), in pixels.
