@@ -1,5 +1,9 @@
 #include "platform/vcl/ShellApi.h"
 
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMimeDatabase>
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -47,3 +51,11 @@ win::UINT DragQueryFile(win::HDROP aDrop, win::UINT aFile, QChar* aBuffer, win::
 }
 
 void DragFinish(win::HDROP aDrop) { Drops().Live.erase(aDrop); }
+
+QImage SmallFileIcon(const QString& aExtension, int aSize) {
+  const QString Sample = QStringLiteral("file.") + aExtension;
+  const QMimeType Type = QMimeDatabase().mimeTypeForFile(Sample, QMimeDatabase::MatchExtension);
+  QIcon Icon = QIcon::fromTheme(Type.iconName(), QIcon::fromTheme(Type.genericIconName()));
+  if (Icon.isNull()) Icon = QFileIconProvider().icon(QFileInfo(Sample));
+  return Icon.isNull() ? QImage() : Icon.pixmap(aSize, aSize).toImage();
+}

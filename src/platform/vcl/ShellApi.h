@@ -4,6 +4,7 @@
 // WM_DROPFILES with a drop handle in WParam; the handler reads the paths with
 // DragQueryFile and releases the handle with DragFinish. Main thread only.
 #include <QChar>
+#include <QImage>
 #include <QStringList>
 #include <cstdint>
 
@@ -25,3 +26,8 @@ win::HDROP CreateDropHandle(const QStringList& aPaths);
 win::UINT DragQueryFile(win::HDROP aDrop, win::UINT aFile, QChar* aBuffer, win::UINT aSize);
 // Releases the handle; a handle that is not live is ignored.
 void DragFinish(win::HDROP aDrop);
+
+// The small icon the desktop shows for files with the extension (no dot),
+// from the file type's icon in the icon theme; a null image when there is
+// none. Nothing on disk is touched.
+QImage SmallFileIcon(const QString& aExtension, int aSize);
