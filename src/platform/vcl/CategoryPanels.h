@@ -14,12 +14,6 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/StdCtrls.h"
 
-namespace win {
-constexpr DWORD WS_BORDER = 0x00800000;
-constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
-constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
-}  // namespace win
-
 enum TCategoryHeaderStyle { hsGradient, hsImage, hsThemed };
 
 class TCategoryPanelGroup;

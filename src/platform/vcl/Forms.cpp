@@ -111,6 +111,10 @@ void TCustomForm::WindowStateChanged() {
 }
 
 void TCustomForm::NotifySize() {
+  // As on Windows, the window hears of its new place (with the state-change
+  // flag) before it hears of its new size.
+  win::WINDOWPOS Place{Handle(), 0, Left(), Top(), Width(), Height(), win::SWP_STATECHANGED};
+  Perform(win::WM_WINDOWPOSCHANGED, 0, reinterpret_cast<win::LPARAM>(&Place));
   const win::WPARAM Kind = FWindowState == wsMinimized   ? win::SIZE_MINIMIZED
                            : FWindowState == wsMaximized ? win::SIZE_MAXIMIZED
                                                          : win::SIZE_RESTORED;

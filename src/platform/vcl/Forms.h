@@ -27,8 +27,9 @@ class TCustomForm : public TWinControl {
   void SetBorderIcons(TBorderIcons aValue);
 
   // Minimised and maximised windows remember their normal bounds, which
-  // wsNormal brings back. A change by the user reaches the form as WM_SIZE
-  // with SIZE_RESTORED, SIZE_MINIMIZED or SIZE_MAXIMIZED, as one by code does.
+  // wsNormal brings back. A change by the user reaches the form as
+  // WM_WINDOWPOSCHANGED (flags SWP_STATECHANGED), then WM_SIZE with
+  // SIZE_RESTORED, SIZE_MINIMIZED or SIZE_MAXIMIZED, as one by code does.
   TWindowState WindowState() const { return FWindowState; }
   void SetWindowState(TWindowState aValue);
   // The bounds of the normal state (the current ones while normal).

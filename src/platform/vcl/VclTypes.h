@@ -55,6 +55,16 @@ constexpr WPARAM SIZE_RESTORED = 0;
 constexpr WPARAM SIZE_MINIMIZED = 1;
 constexpr WPARAM SIZE_MAXIMIZED = 2;
 constexpr UINT SWP_STATECHANGED = 0x8000;
+// What WM_WINDOWPOSCHANGED points to (LParam): the window's new place.
+struct WINDOWPOS {
+  HWND hwnd = 0;
+  HWND hwndInsertAfter = 0;
+  int x = 0;
+  int y = 0;
+  int cx = 0;
+  int cy = 0;
+  UINT flags = 0;
+};
 // Messages of the class library itself.
 constexpr UINT CM_BASE = 0xB000;
 // A dialog key (Tab, Enter, Esc) the focused control did not want: WParam
@@ -156,6 +166,11 @@ constexpr int VK_OEM_5 = 0xDC;
 constexpr int VK_OEM_6 = 0xDD;
 constexpr int VK_OEM_7 = 0xDE;
 constexpr int VK_OEM_102 = 0xE2;
+
+// Window styles the program's controls and forms are made with.
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
 
 // Size metrics beyond those the dialog service names.
 constexpr int SM_CXMAXTRACK = 59;
