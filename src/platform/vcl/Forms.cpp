@@ -29,6 +29,15 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TCustomForm::~TCustomForm() {
   if (TApplication* App = Application(); App != nullptr && App->MainForm() == this) App->SetMainForm(nullptr);
+  // Forms shown over this one keep their windows: Qt would free a child
+  // window with its parent, and each form frees its own.
+  const QObjectList Children = Widget()->children();
+  for (QObject* Child : Children) {
+    auto* Window = qobject_cast<QWidget*>(Child);
+    if (Window == nullptr || !Window->isWindow()) continue;
+    if (auto* Over = dynamic_cast<TCustomForm*>(ControlOfWidget(Window)); Over && Over->FPopupParent == this)
+      Over->SetPopupParent(nullptr);
+  }
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle aValue) {
@@ -175,6 +184,17 @@ void TCustomForm::WndProc(TMessage& aMessage) {
     return;
   }
   TWinControl::WndProc(aMessage);
+}
+
+void TCustomForm::SetPopupParent(TCustomForm* aForm) {
+  if (aForm == this) aForm = nullptr;
+  FPopupParent = aForm;
+  // A parent widget with the window flags kept makes Qt treat the form as a
+  // transient window of that one.
+  const Qt::WindowFlags Flags = Widget()->windowFlags();
+  const bool WasVisible = Widget()->isVisible();
+  Widget()->setParent(aForm ? aForm->Widget() : nullptr, Flags);
+  if (WasVisible) Widget()->show();
 }
 
 void TCustomForm::SetCaption(const QString& aCaption) {

@@ -38,6 +38,11 @@ class TCustomForm : public TWinControl {
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition aValue) { FPosition = aValue; }
 
+  // The window this one stays in front of and centres over as its dialog
+  // (nullptr: none); the form stays a window of its own.
+  TCustomForm* PopupParent() const { return FPopupParent; }
+  void SetPopupParent(TCustomForm* aForm);
+
   // The control inside the form that has (or gets when the form is
   // activated) the focus; nullptr when none.
   TWinControl* ActiveControl() const;
@@ -82,6 +87,7 @@ class TCustomForm : public TWinControl {
   void NotifySize();
 
   QString FCaption;
+  TCustomForm* FPopupParent = nullptr;
   bool FStayOnTop = false;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;

@@ -1,0 +1,208 @@
+#include "ui/dialogs/uDoubleInputBox.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "foundation/uDisplayMetrics.h"
+#include "foundation/uMessageBoxes.h"
+#include "i18n/uTranslations.h"
+#include "platform/vcl/Application.h"
+#include "ui/controls/uUiLog.h"
+
+namespace {
+
+// Translation slots of the buttons.
+constexpr int kOkSlot = 187;
+constexpr int kCancelSlot = 186;
+// The gap kept between a label and its field, at 96 dots per inch.
+constexpr int kLabelGap = 30;
+// The form's font: 11 pixels of Tahoma at 96 dots per inch.
+constexpr int kFontHeight = -11;
+
+TFont FormFont() {
+  TFont Font;
+  Font.SetName(QStringLiteral("Tahoma"));
+  Font.SetHeight(kFontHeight);
+  Font.SetColor(clWindowText);
+  return Font;
+}
+
+TPanel* MakePanel(TCustomForm& aForm, TAlign aAlign, int aHeight, const TPadding& aPadding) {
+  auto* Panel = TComponent::CreateOwned<TPanel>(aForm);
+  Panel->SetParent(&aForm);
+  Panel->SetShowCaption(false);
+  Panel->SetParentColor(true);
+  Panel->SetHeight(aHeight);
+  Panel->SetAlign(aAlign);
+  Panel->SetPadding(aPadding);
+  return Panel;
+}
+
+TLabel* MakeLabel(TCustomForm& aForm, TPanel& aPanel) {
+  auto* Label = TComponent::CreateOwned<TLabel>(aForm);
+  Label->Font().Assign(FormFont());
+  Label->SetParent(&aPanel);
+  Label->SetLeft(8);
+  Label->SetTop(13);
+  return Label;
+}
+
+TEdit* MakeEdit(TCustomForm& aForm, TPanel& aPanel) {
+  auto* Edit = TComponent::CreateOwned<TEdit>(aForm);
+  Edit->SetFont(FormFont());
+  Edit->SetParent(&aPanel);
+  Edit->SetWidth(226);
+  Edit->SetAlign(alRight);
+  return Edit;
+}
+
+TButton* MakeButton(TCustomForm& aForm, TPanel& aPanel, TAlign aAlign) {
+  auto* Button = TComponent::CreateOwned<TButton>(aForm);
+  Button->Font().Assign(FormFont());
+  Button->SetParent(&aPanel);
+  Button->SetWidth(102);
+  Button->SetAlign(aAlign);
+  return Button;
+}
+
+}  // namespace
+
+TDoubleInputBox::TDoubleInputBox(TComponent* AOwner) : TChildForm(AOwner) {
+  SetCaption(QStringLiteral("DoubleInputBox"));
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(biSystemMenu);
+  SetColor(clBtnFace);
+  SetStayOnTop(true);
+  SetBounds(0, 0, 332, 118);
+  Panel3 = MakePanel(*this, alTop, 41, TPadding{10, 10, 10, 10});
+  Label1 = MakeLabel(*this, *Panel3);
+  Label1->SetCaption(QStringLiteral("Label1"));
+  Edit1 = MakeEdit(*this, *Panel3);
+  Panel1 = MakePanel(*this, alBottom, 36, TPadding{40, 5, 40, 6});
+  OkBtn = MakeButton(*this, *Panel1, alLeft);
+  OkBtn->SetCaption(QStringLiteral("Ok"));
+  CancelBtn = MakeButton(*this, *Panel1, alRight);
+  CancelBtn->SetCaption(QStringLiteral("Cancel"));
+  Panel2 = MakePanel(*this, alClient, 41, TPadding{10, 10, 10, 10});
+  Label2 = MakeLabel(*this, *Panel2);
+  Label2->SetCaption(QStringLiteral("Label2"));
+  Edit2 = MakeEdit(*this, *Panel2);
+  // Laid out for 96 dots per inch; the screen may have more.
+  if (const int Ppi = GetScreenPixelsPerInch(); Ppi > 0 && Ppi != 96) ChangeScale(Ppi, 96, true);
+
+  Edit1->OnChange = [this](TObject*) { EditChange(Edit1); };
+  Edit1->OnKeyDown = [this](TObject*, int&, TShiftState) { EditChange(Edit1); };
+  Edit1->OnKeyPress = [this](TObject*, QChar& Key) { EditKeyPress(Key); };
+  Edit2->OnChange = [this](TObject*) { EditChange(Edit2); };
+  Edit2->OnKeyDown = [this](TObject*, int&, TShiftState) { EditChange(Edit2); };
+  Edit2->OnKeyPress = [this](TObject*, QChar& Key) { EditKeyPress(Key); };
+  OkBtn->OnClick = [this](TObject* Sender) { OkBtnClick(Sender); };
+  CancelBtn->OnClick = [this](TObject* Sender) { CancelBtnClick(Sender); };
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
+  OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+}
+
+bool TDoubleInputBox::FieldPasses(TEdit* aEdit) const {
+  const TOnCheckValueEvent& Check = aEdit == Edit1 ? OnCheckValue1 : OnCheckValue2;
+  if (!Check) return true;
+  bool Result = false;
+  Check(const_cast<TDoubleInputBox*>(this), aEdit->Text(), Result);
+  return Result;
+}
+
+void TDoubleInputBox::MakeRoomForLabel(TLabel* aLabel, TEdit* aEdit) {
+  const int Gap = ScaleToScreen(kLabelGap);
+  const int Missing = aLabel->Left() + aLabel->Width() + Gap - aEdit->Left();
+  // The fields and Cancel keep to the right edge: a wider form moves them.
+  if (Missing > 0) SetClientWidth(ClientWidth() + Missing);
+}
+
+void TDoubleInputBox::FormShow(TObject*) {
+  MakeRoomForLabel(Label1, Edit1);
+  if (Panel2->Visible())
+    MakeRoomForLabel(Label2, Edit2);
+  else
+    SetClientHeight(Panel1->Height() + Panel3->Height());
+  OkBtn->SetEnabled(FieldPasses(Edit1) && FieldPasses(Edit2));
+}
+
+void TDoubleInputBox::EditChange(TEdit* aEdit) {
+  const TOnCheckValueEvent& Check = aEdit == Edit1 ? OnCheckValue1 : OnCheckValue2;
+  if (Check) OkBtn->SetEnabled(FieldPasses(aEdit));
+}
+
+void TDoubleInputBox::EditKeyPress(QChar& Key) {
+  if (Key == QChar(13)) {
+    Key = QChar();
+    OkBtnClick(OkBtn);
+  } else if (Key == QChar(27)) {
+    Key = QChar();
+    CancelBtnClick(CancelBtn);
+  }
+}
+
+void TDoubleInputBox::OkBtnClick(TObject*) {
+  if (!OkBtn->Enabled() || FViewer == nullptr) return;
+  // The lengths are checked before anything is handed back: a refused OK
+  // leaves the launcher's result as it was.
+  const bool LongEnough = Edit1->Text().size() > FViewer->MinLength1() && Edit2->Text().size() > FViewer->MinLength2();
+  if (!LongEnough) {
+    if (!FViewer->ErrorMsg().isEmpty()) ShowErrorMessage(Handle(), QStringLiteral("Error"), FViewer->ErrorMsg());
+    return;
+  }
+  FViewer->SetFormResult(true);
+  FViewer->SetResultStr1(Edit1->Text());
+  FViewer->SetResultStr2(Edit2->Text());
+  Close();
+}
+
+void TDoubleInputBox::CancelBtnClick(TObject*) {
+  if (!CancelBtn->Enabled()) return;
+  if (FViewer) FViewer->SetFormResult(false);
+  Close();
+}
+
+void TDoubleInputBox::FormCloseQuery(TObject*, bool& CanClose) { CanClose = true; }
+
+void TDoubleInputBox::FormClose(TObject*, TCloseAction& Action) {
+  if (FViewer) FViewer->SetDoubleInputBox(nullptr);
+  Action = caFree;
+}
+
+bool TDoubleInputBoxViewer::Execute(TComponent* aOwner) {
+  std::unique_ptr<TDoubleInputBox> Form;
+  FFormResult = false;
+  try {
+    TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
+    Form = std::make_unique<TDoubleInputBox>(Owner);
+    Form->AfterConstruction();
+    FDoubleInputBox = Form.get();
+    Form->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
+    Form->SetViewer(this);
+    Form->Label1->SetCaption(FLabel1);
+    Form->Label2->SetCaption(FLabel2);
+    Form->SetCaption(FFormCaption);
+    Form->Edit1->SetText(FText1);
+    Form->Edit2->SetText(FText2);
+    Form->OkBtn->SetCaption(GlobalTranslations().GetItem(kOkSlot));
+    Form->CancelBtn->SetCaption(GlobalTranslations().GetItem(kCancelSlot));
+    Form->OnCheckValue1 = OnCheckValue1;
+    Form->OnCheckValue2 = OnCheckValue2;
+    if (FMaxLength1 != INT_MAX) Form->Edit1->SetMaxLength(FMaxLength1);
+    if (FMaxLength2 != INT_MAX) Form->Edit2->SetMaxLength(FMaxLength2);
+    if (!FShowSecondInput) {
+      Form->Panel2->SetEnabled(false);
+      Form->Panel2->SetVisible(false);
+    }
+    Form->ShowModal();
+    FDoubleInputBox = nullptr;
+    return FFormResult;
+  } catch (const std::exception& E) {
+    qCWarning(lcUi) << "the input box failed:" << E.what();
+  }
+  FDoubleInputBox = nullptr;
+  FFormResult = false;
+  return false;
+}
