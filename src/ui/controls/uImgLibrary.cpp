@@ -16,6 +16,7 @@
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uFileNames.h"
 #include "foundation/uSafeUnzip.h"
+#include "platform/vcl/Buttons.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
@@ -304,6 +305,16 @@ int TImgLibrary::LoadImage(int aImageIdx, TImageList* aImageList, int aWidth, in
   } catch (...) {
     return -1;
   }
+}
+
+bool TImgLibrary::LoadImage(int aImageIdx, TSpeedButton* aButton, TColor aBkgColor, bool aAddGray, int aWidth,
+                            int aHeight) {
+  if (aButton == nullptr) return false;
+  TBitmap Glyph;
+  if (!LoadImage(aImageIdx, &Glyph, aBkgColor, aAddGray, aWidth, aHeight)) return false;
+  aButton->SetGlyph(Glyph);
+  aButton->SetNumGlyphs(aAddGray ? 2 : 1);
+  return true;
 }
 
 bool TImgLibrary::LoadImage(int aImageIdx, TImage* aImage, TColor aBkgColor, bool aAddGray, int aWidth,

@@ -16,6 +16,7 @@
 class QImage;
 class TImage;
 class TImageList;
+class TSpeedButton;
 
 // The program's packaged data by resource name (the icon-set packages are ZIP
 // archives named "FUGUEICONS" and "FATCOWICONS"); an empty answer means the
@@ -61,6 +62,9 @@ class TImgLibrary : public TObject {
   int LoadImage(int aImageIdx, TImageList* aImageList, int aWidth, int aHeight);
   // The first overload's bitmap becomes the image control's picture.
   bool LoadImage(int aImageIdx, TImage* aImage, TColor aBkgColor, bool aAddGray, int aWidth, int aHeight);
+  // The first overload's bitmap becomes the speed button's glyph, with two
+  // pictures (normal and grey) when aAddGray, else one.
+  bool LoadImage(int aImageIdx, TSpeedButton* aButton, TColor aBkgColor, bool aAddGray, int aWidth, int aHeight);
   // The current set's icon fitted into the whole bitmap over its transparent
   // colour; no fall-back to the default set.
   bool LoadImageAndStretch(int aImageIdx, TBitmap* aRsltBitmap);
