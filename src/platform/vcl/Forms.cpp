@@ -302,6 +302,7 @@ Qt::CursorShape ShapeOf(TCursor aCursor) {
     case crHSplit: return Qt::SplitHCursor;
     case crVSplit: return Qt::SplitVCursor;
     case crHourGlass: return Qt::WaitCursor;
+    case crAppStart: return Qt::BusyCursor;
     default: return Qt::ArrowCursor;
   }
 }

@@ -40,6 +40,8 @@ class TContentTypeActionList;
 class TCookiesDBThread;
 class TLanguageCodeList;
 class TResourceElement;
+class TSettingsDBThread;
+class TTranslationList;
 
 inline constexpr char kDMStatusMutexName[] = "Quillmere_dmstts_mutex";
 inline constexpr char kDownloaderMutexName[] = "Quillmere_dmdw_mutex";
@@ -189,6 +191,18 @@ class TDownloadManager final : public TDMSettings,
   QString SocEngListState() override { return TDMSettings::SocEngListState(); }
   void SetSocEngListState(const QString& aValue) override { TDMSettings::SetSocEngListState(aValue); }
 
+  // --- Interface languages of the settings database ------------------------
+  // Asks the settings thread to read every stored language with its texts; it
+  // answers aHandle with 33366. False when the thread has no id or the post
+  // fails. Main thread.
+  bool Settings_GetAllLanguages(win::HWND aHandle);
+  // Hands the thread a copy of aList (the caller keeps it) and asks it to store
+  // the list in place of every stored language; it answers aHandle with 33368.
+  bool Settings_SetAllLanguages(win::HWND aHandle, const TTranslationList* aList);
+  // The languages the thread read last, copied into aDstList (emptied first,
+  // made when null).
+  bool Settings_CopyToTranslationsList(std::unique_ptr<TTranslationList>& aDstList);
+
   // --- Lists --------------------------------------------------------------
   int ContentTypeActionListCount();
   bool CheckAndRemoveDownloaderThreadFromTexts(const IResourceFetchThread* aThread);
@@ -207,6 +221,8 @@ class TDownloadManager final : public TDMSettings,
   void Destroy();
 
   void SetThreadID(TManagedThread aThread, win::DWORD aID);
+  // The settings database thread while it exists (main thread).
+  TSettingsDBThread* SettingsDBThread() const;
   // Reports the row's bit as it failed; a row without a bit reports nothing.
   void ReportStarterFailure(const TManagedThreadRow& aRow);
   // Has the main thread hear when the row's thread ends; one that ends during
