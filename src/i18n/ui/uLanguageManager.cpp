@@ -44,6 +44,8 @@ constexpr int kIconSize = 16;
 // The draw action of the plain draw event: draw the whole row, marked.
 constexpr unsigned kPlainDrawMarker = 0x80000000u;
 constexpr int kIndexColumnWidth = 50;
+// The editor over a 20-pixel row, 3 pixels below its top.
+constexpr int kEditorHeight = 15;
 
 TSpeedButton* MakeToolButton(TCustomForm& aForm, TWinControl& aParent, int aLeft) {
   auto* Button = TComponent::CreateOwned<TSpeedButton>(aForm);
@@ -127,6 +129,7 @@ TLanguageManagerFrm::TLanguageManagerFrm(TComponent* AOwner) : TChildFormEx(AOwn
   TranslationsEdt = TComponent::CreateOwned<TEdit>(*this);
   TranslationsEdt->SetParent(RightPnl);
   TranslationsEdt->SetBorderStyle(bsNone);
+  TranslationsEdt->SetHeight(kEditorHeight);
   TranslationsEdt->SetVisible(false);
   OpenDialog1 = TComponent::CreateOwned<TOpenDialog>(*this);
   SaveDialog1 = TComponent::CreateOwned<TSaveDialog>(*this);

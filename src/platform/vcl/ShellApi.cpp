@@ -57,5 +57,7 @@ QImage SmallFileIcon(const QString& aExtension, int aSize) {
   const QMimeType Type = QMimeDatabase().mimeTypeForFile(Sample, QMimeDatabase::MatchExtension);
   QIcon Icon = QIcon::fromTheme(Type.iconName(), QIcon::fromTheme(Type.genericIconName()));
   if (Icon.isNull()) Icon = QFileIconProvider().icon(QFileInfo(Sample));
+  // Without an icon theme the style's picture of a plain file stands in.
+  if (Icon.isNull()) Icon = QFileIconProvider().icon(QAbstractFileIconProvider::File);
   return Icon.isNull() ? QImage() : Icon.pixmap(aSize, aSize).toImage();
 }

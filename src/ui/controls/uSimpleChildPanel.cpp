@@ -19,6 +19,7 @@ constexpr int kLabelWidth = 80;
 constexpr int kValueWidth = 300;
 constexpr int kButtonWidth = 23;
 constexpr int kButtonHeight = 22;
+constexpr int kEditHeight = 21;
 constexpr int kIconSize = 16;
 
 // A file name takes at most 255 bytes here; the rest leaves room for " (n)".
@@ -166,7 +167,7 @@ void TEditChildPanel::CreateControls() {
   FValueEdt = TComponent::CreateOwned<TEdit>(*this);
   FValueEdt->SetParent(FBackgroundPnl);
   FValueEdt->SetBounds(FNameLbl->Left() + FNameLbl->Width() + S(kRowMargin), S(kRowMargin), S(kValueWidth),
-                       FValueEdt->Height());
+                       S(kEditHeight));
   FValueEdt->SetReadOnly(true);
   FValueEdt->SetBorderStyle(bsNone);
   FValueEdt->SetTabStop(false);

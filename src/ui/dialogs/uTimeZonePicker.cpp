@@ -18,6 +18,7 @@ constexpr int kHintSlot = 1223;
 constexpr int kIconNumber = 121;
 // Sizes at 96 dots per inch, and the unscaled gap between edit and button.
 constexpr int kEditWidth = 23;
+constexpr int kEditHeight = 21;
 constexpr int kButtonWidth = 23;
 constexpr int kButtonHeight = 22;
 constexpr int kIconSize = 16;
@@ -53,7 +54,7 @@ void TTimeZonePicker::AfterCreation() {
 
     FTimeZomeEdt = TComponent::CreateOwned<TMaskEditEx>(*FBackgroundPnl);
     FTimeZomeEdt->SetParent(FBackgroundPnl);
-    FTimeZomeEdt->SetBounds(0, 0, ScaleToScreen(kEditWidth), FTimeZomeEdt->Height());
+    FTimeZomeEdt->SetBounds(0, 0, ScaleToScreen(kEditWidth), ScaleToScreen(kEditHeight));
     FTimeZomeEdt->SetEditMask(kMask);
     FTimeZomeEdt->OnChange = [this](TObject*) { TimeZoneEdtChange(); };
     FTimeZomeEdt->SetDoubleBuffered(true);
