@@ -41,6 +41,8 @@ LIBRARIES = (
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
+    Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets", central=True),
+    Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("app", ("app",), ("html", "ui_controls", "ui_tabs"), "Widgets", central=True),
 )
 

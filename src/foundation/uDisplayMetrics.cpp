@@ -80,24 +80,7 @@ bool GetMouseCursorPos(TPoint& aPoint) {
   return true;
 }
 
-void GetScrollBarSize(TSize& aSize) {
-  const std::shared_ptr<IDialogService> Service = DialogService();
-  if (!Service || !AreStylesEnabled()) {
-    aSize.cx = SystemMetric(Service.get(), SM_CXHSCROLL);
-    aSize.cy = SystemMetric(Service.get(), SM_CYHSCROLL);
-    return;
-  }
-  // Each side: the style's thumb, else the scroll-bar theme's metric, else the
-  // system's metric.
-  const auto Side = [&](TThemedElement aThumb, bool aWidth, int aIndex) {
-    TSize Thumb;
-    if (Service->ThemedElementSize(aThumb, Thumb)) return aWidth ? Thumb.cx : Thumb.cy;
-    const int Themed = Service->ThemedSystemSize(aIndex);
-    return Themed != 0 ? Themed : Service->SystemMetric(aIndex);
-  };
-  aSize.cy = Side(TThemedElement::tsThumbBtnHorzNormal, false, SM_CYHSCROLL);
-  aSize.cx = Side(TThemedElement::tsThumbBtnVertNormal, true, SM_CXVSCROLL);
-}
+void GetScrollBarSize(TSize& aSize) { aSize = win::ScrollBarSize(); }
 
 void GetCheckBoxSize(TSize& aSize) { ThemedButtonSize(TThemedElement::tbCheckBoxUncheckedNormal, BP_CHECKBOX, aSize); }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/uDisplayMetrics.h"
+#include "platform/win/DialogService.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/vcl/PaintHelpers.h"
 #include "platform/vcl/StdCtrls.h"
@@ -52,7 +52,7 @@ void TSpeedButton::PaintWindow(gfx::HDC aDC) {
                                : Down     ? TThemedButton::tbPushButtonPressed
                                : FHot     ? TThemedButton::tbPushButtonHot
                                           : TThemedButton::tbPushButtonNormal;
-    const bool Themed = AreStylesEnabled() && StyleServices()->DrawElement(aDC, GetElementDetails(Part), Area, nullptr);
+    const bool Themed = win::IsAppThemed() && StyleServices()->DrawElement(aDC, GetElementDetails(Part), Area, nullptr);
     if (!Themed)
       gfx::DrawFrameControl(aDC, Area, gfx::DFC_BUTTON, gfx::DFCS_BUTTONPUSH | (Down ? gfx::DFCS_PUSHED : 0));
   }

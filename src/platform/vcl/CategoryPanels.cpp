@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/uDisplayMetrics.h"
+#include "platform/win/DialogService.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/vcl/PaintHelpers.h"
 #include "platform/vcl/StyleServices.h"
@@ -102,7 +102,7 @@ void TCategoryPanel::DrawCollapsedPanel(TCanvas& aCanvas) {
 void TCategoryPanel::DrawHeaderBackground(TCanvas& aCanvas) {
   gfx::HDC DC = aCanvas.Handle();
   const TRect Header = HeaderRect();
-  if (AreStylesEnabled() &&
+  if (win::IsAppThemed() &&
       StyleServices()->DrawElement(DC, GetElementDetails(TThemedHeader::thHeaderItemNormal), Header, nullptr))
     return;
   vclpaint::Fill(DC, Header, clBtnFace);

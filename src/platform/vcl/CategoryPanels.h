@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/Font.h"
 #include "platform/vcl/Controls.h"

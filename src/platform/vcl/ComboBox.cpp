@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "foundation/uDisplayMetrics.h"
+#include "platform/win/DialogService.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/vcl/PaintHelpers.h"
 #include "platform/vcl/StyleServices.h"
@@ -211,7 +211,7 @@ void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Sta
 
 int TCustomComboBox::ButtonWidth() const {
   TSize ScrollBar;
-  GetScrollBarSize(ScrollBar);
+  ScrollBar = win::ScrollBarSize();
   return std::min(ScrollBar.cx > 0 ? ScrollBar.cx : 17, Width() / 2);
 }
 
@@ -225,7 +225,7 @@ void TCustomComboBox::WndProc(TMessage& aMessage) {
 
 void TCustomComboBox::PaintWindow(gfx::HDC aDC) {
   const TRect Area = ClientRect();
-  const bool Themed = AreStylesEnabled() &&
+  const bool Themed = win::IsAppThemed() &&
                       StyleServices()->DrawElement(aDC, GetElementDetails(Enabled() ? TThemedComboBox::tcReadOnlyNormal
                                                                                     : TThemedComboBox::tcReadOnlyDisabled),
                                                    Area, nullptr);

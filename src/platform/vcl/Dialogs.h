@@ -4,7 +4,7 @@
 // chose a file, FileName holds its full path.
 #include <QString>
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 #include "platform/vcl/Component.h"
 
 class TFileDialogBase : public TComponent {

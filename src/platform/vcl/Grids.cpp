@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/uDisplayMetrics.h"
+#include "platform/win/DialogService.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/vcl/PaintHelpers.h"
 
@@ -23,7 +23,7 @@ TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner), FColWidths(5
 
 int TStringGrid::ScrollBarWidth() {
   TSize Size;
-  GetScrollBarSize(Size);
+  Size = win::ScrollBarSize();
   return Size.cx > 0 ? Size.cx : 17;
 }
 

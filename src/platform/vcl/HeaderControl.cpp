@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "foundation/uDisplayMetrics.h"
+#include "platform/win/DialogService.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/vcl/PaintHelpers.h"
 #include "platform/vcl/StyleServices.h"
@@ -143,7 +143,7 @@ void THeaderControl::PaintWindow(gfx::HDC aDC) {
 void THeaderControl::DrawItemBackground(const TRect& aRect, bool aPressed) {
   gfx::HDC DC = Canvas().Handle();
   const TThemedHeader Part = aPressed ? TThemedHeader::thHeaderItemPressed : TThemedHeader::thHeaderItemNormal;
-  if (AreStylesEnabled() && StyleServices()->DrawElement(DC, GetElementDetails(Part), aRect, nullptr)) return;
+  if (win::IsAppThemed() && StyleServices()->DrawElement(DC, GetElementDetails(Part), aRect, nullptr)) return;
   if (FStyle == hsFlat) {
     vclpaint::Fill(DC, aRect, clBtnFace);
     vclpaint::Bevel(DC, aRect, aPressed ? clBtnShadow : clBtnHighlight, aPressed ? clBtnHighlight : clBtnShadow);
@@ -157,7 +157,7 @@ void THeaderControl::DrawSection(THeaderSection& aSection, const TRect& aRect, b
   gfx::UINT Format = gfx::DT_SINGLELINE | gfx::DT_VCENTER | gfx::DT_NOPREFIX | gfx::DT_END_ELLIPSIS;
   if (aSection.Alignment() == taCenter) Format |= gfx::DT_CENTER;
   if (aSection.Alignment() == taRightJustify) Format |= gfx::DT_RIGHT;
-  const TColor Ink = AreStylesEnabled() ? StyleServices()->GetStyleFontColor(TStyleFont::sfButtonTextNormal)
+  const TColor Ink = win::IsAppThemed() ? StyleServices()->GetStyleFontColor(TStyleFont::sfButtonTextNormal)
                                         : FFont.Color();
   vclpaint::Write(Canvas().Handle(), aSection.Text(), TRect{aRect.Left + 6, aRect.Top, aRect.Right - 6, aRect.Bottom},
                   Format, FFont, Enabled() ? Ink : clGrayText);

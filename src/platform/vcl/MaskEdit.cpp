@@ -1,6 +1,6 @@
 #include "platform/vcl/MaskEdit.h"
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 
 TMaskEdit::TMaskEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
 

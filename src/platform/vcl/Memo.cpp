@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "foundation/uDisplayMetrics.h"
+#include "platform/win/DialogService.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/PaintHelpers.h"
 
@@ -14,7 +14,7 @@ constexpr int kWheelLines = 3;
 
 int ScrollBarWidth() {
   TSize Size;
-  GetScrollBarSize(Size);
+  Size = win::ScrollBarSize();
   return Size.cx > 0 ? Size.cx : 17;
 }
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "foundation/uDisplayMetrics.h"
+#include "platform/win/DialogService.h"
 #include "platform/vcl/PaintHelpers.h"
 
 namespace {
@@ -18,7 +18,7 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 
 
 int TScrollBox::ScrollBarWidth() {
   TSize Size;
-  GetScrollBarSize(Size);
+  Size = win::ScrollBarSize();
   return Size.cx > 0 ? Size.cx : 17;
 }
 

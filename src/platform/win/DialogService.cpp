@@ -48,3 +48,17 @@ int win::ScreenLogPixelsY() {
   const std::shared_ptr<IDialogService> Service = DialogService();
   return Service ? Service->ScreenPixelsPerInch() : kDefaultPixelsPerInch;
 }
+
+TSize win::ScrollBarSize() {
+  const std::shared_ptr<IDialogService> Service = DialogService();
+  if (!Service) return TSize{};
+  if (!IsAppThemed()) return TSize{Service->SystemMetric(SM_CXHSCROLL), Service->SystemMetric(SM_CYHSCROLL)};
+  const auto Side = [&](TThemedElement aThumb, bool aWidth, int aIndex) {
+    TSize Thumb;
+    if (Service->ThemedElementSize(aThumb, Thumb)) return aWidth ? Thumb.cx : Thumb.cy;
+    const int Themed = Service->ThemedSystemSize(aIndex);
+    return Themed != 0 ? Themed : Service->SystemMetric(aIndex);
+  };
+  return TSize{Side(TThemedElement::tsThumbBtnVertNormal, true, SM_CXVSCROLL),
+               Side(TThemedElement::tsThumbBtnHorzNormal, false, SM_CYHSCROLL)};
+}

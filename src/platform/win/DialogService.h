@@ -122,5 +122,10 @@ bool IsAppThemed();
 // The screen's vertical pixels per inch: the service's answer (0 when it cannot
 // ask the screen), 96 without a service.
 int ScreenLogPixelsY();
+// The scroll bars' size (cx: a vertical bar's width, cy: a horizontal bar's
+// height): with styles, each side from the style's thumb, else the scroll-bar
+// theme's metric, else the system's; without styles the system's metrics; zeros
+// without a service.
+TSize ScrollBarSize();
 
 }  // namespace win

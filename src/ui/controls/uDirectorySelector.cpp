@@ -1,6 +1,6 @@
 #include "ui/controls/uDirectorySelector.h"
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 

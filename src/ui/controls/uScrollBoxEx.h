@@ -2,7 +2,7 @@
 // A scroll box that keeps its child panels as wide as its client area and
 // stacks the visible ones one under the other (the header block of a message
 // viewer, the vCard views).
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 #include "platform/vcl/ScrollBox.h"
 
 // Posted to the box by a child panel that changed its own height: the box

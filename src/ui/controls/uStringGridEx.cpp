@@ -1,6 +1,6 @@
 #include "ui/controls/uStringGridEx.h"
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 #include "platform/vcl/PaintHelpers.h"
 
 void TStringGridEx::WndProc(TMessage& aMessage) {

@@ -9,7 +9,7 @@
 // rounded-corner preference with square corners while maximised.
 #include <QString>
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 #include "platform/vcl/Forms.h"
 #include "ui/dialogs/uChildFormCommon.h"
 

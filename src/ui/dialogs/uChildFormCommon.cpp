@@ -1,6 +1,6 @@
 #include "ui/dialogs/uChildFormCommon.h"
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 #include "foundation/uMessageBoxes.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Messages.h"

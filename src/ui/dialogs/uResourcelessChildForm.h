@@ -7,7 +7,7 @@
 // sets it when first shown; hiding and showing wait for it.
 #include <QString>
 
-#include "foundation/uDialogService.h"
+#include "platform/win/DialogService.h"
 #include "platform/vcl/Forms.h"
 #include "ui/dialogs/uChildFormCommon.h"
 
