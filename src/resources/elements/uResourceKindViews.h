@@ -64,6 +64,9 @@ class IEmailResourceKind {
   virtual void SendPanelNewMsgAvailable(qint32 aCounter, qint32 aFolderID) = 0;
   virtual void SendPanelTotalMsg(qint32 aCounter) = 0;
   virtual void SendPanelCheckedAccount() = 0;
+  // The account the element carries; the fetch dispatcher keeps the jobs of one
+  // account on the threads that serve it.
+  virtual quint32 AccountID() const = 0;
 };
 
 class IEmailPostResourceKind {

@@ -5,14 +5,17 @@
 // library stays started for the thread's whole life, so elements may draw on it.
 #include "platform/win/GdiPlus.h"
 #include "resources/elements/uChildThread.h"
+#include "resources/elements/uResourceOwners.h"
 
-class TTaskManagerChildThread : public TChildThread {
+// The element it processes links back to it, so that a removal reaches the queue.
+class TTaskManagerChildThread : public TChildThread, public IResourceTaskThread {
  public:
   // Created by the task dispatcher with the service object and its thread number.
   TTaskManagerChildThread(IResourceManagerLink* aDownloadManager, quint32 aThreadCount);
   ~TTaskManagerChildThread() override;
 
   bool IsTask() const override { return true; }
+  void RemoveResource(qint32 aResourceID) override { TChildThread::RemoveResource(aResourceID); }
   // "Task " and the child thread's description.
   QString ThreadInfo() override;
   // 0 when the drawing library did not start.

@@ -46,7 +46,13 @@
   X(COOKIESDB_SELECT_ALL_DONE_MSG, 32885)                                                                        \
   /* the queue of a child thread */                                                                              \
   X(CHILD_PROCESS_QUEUE_MSG, 32896)                                                                              \
+  /* the fetch dispatcher wakes a fetch child that waited for a login */                                         \
+  X(CHILD_RESUME_AUTH_MSG, 32898)                                                                                \
   X(CHILD_REMOVE_RESOURCE_MSG, 32899)                                                                            \
+  /* the fetch dispatcher's own commands (both parameters 0) */                                                  \
+  X(DMWT_DISPATCH_MSG, 32900)                                                                                    \
+  X(DMWT_RESUME_AUTH_MSG, 32901)                                                                                 \
+  X(DMWT_FREE_CACHED_MSG, 32902)                                                                                 \
   X(EMAIL_CONFIG_CHECKED_MSG, 33005)                                                                             \
   X(POST_TASK_DONE_MSG, 33047)                                                                                   \
   X(POST_TASK_STATUS_MSG, 33054)                                                                                 \

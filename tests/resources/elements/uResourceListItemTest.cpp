@@ -575,6 +575,7 @@ class EmailCheckElement : public TResourceElement, public IEmailResourceKind, pu
   void SendPanelNewMsgAvailable(qint32 aCounter, qint32 aFolderID) override { notices << aCounter << aFolderID; }
   void SendPanelTotalMsg(qint32 aCounter) override { notices << aCounter; }
   void SendPanelCheckedAccount() override { notices << 0; }
+  quint32 AccountID() const override { return 0; }
   void SetNewItems(quint32 aNewItems) override { newItems = aNewItems; }
   mutable TEmailConfig* copiedTo = nullptr;
   QList<qint32> notices;
