@@ -59,3 +59,29 @@ void TProtocolList::SortList() {
     return a->Scheme < b->Scheme ? -1 : (a->Scheme > b->Scheme ? 1 : 0);
   });
 }
+
+int TProtocolList::SearchScheme(qint32 aScheme) const {
+  int Low = 0;
+  int High = Count() - 1;
+  while (Low <= High) {
+    const int Mid = Low + (High - Low) / 2;
+    const qint32 MidScheme = (*this)[Mid]->Scheme;
+    if (MidScheme == aScheme) return Mid;
+    if (MidScheme < aScheme) {
+      Low = Mid + 1;
+    } else {
+      High = Mid - 1;
+    }
+  }
+  return -1;
+}
+
+int TProtocolList::SearchScheme(const QString& aSchemeStr) const {
+  const qint32 Known =
+      GlobalSchemeList != nullptr ? GlobalSchemeList->GetSchemeByName(aSchemeStr) : kProtocolSchemeNone;
+  if (Known != kProtocolSchemeNone) return SearchScheme(Known);
+  for (int I = 0; I < Count(); ++I) {
+    if ((*this)[I]->SchemeStr().compare(aSchemeStr, Qt::CaseInsensitive) == 0) return I;
+  }
+  return -1;
+}

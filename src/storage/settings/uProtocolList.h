@@ -45,4 +45,11 @@ class TProtocolList : public TFastObjectList<TProtocolItem> {
   bool CopyFrom(const TProtocolList* aSrcList);
   // By scheme number, ascending.
   void SortList();
+  // The index of the rule of that scheme number (a binary search: the list must be
+  // sorted), or -1.
+  int SearchScheme(qint32 aScheme) const;
+  // The index of the rule of a scheme given as text: by its number when the scheme
+  // table knows the text (exactly), else the first rule whose scheme text equals it
+  // in any letter case; -1 for none.
+  int SearchScheme(const QString& aSchemeStr) const;
 };
