@@ -20,11 +20,6 @@ std::shared_ptr<IMessagePageIconSource>& Source() {
   return Value;
 }
 
-std::shared_ptr<IMessagePageIconSource> CurrentSource() {
-  const std::lock_guard Guard(SourceLock());
-  return Source();
-}
-
 QString StyledStartTag(const char* aElement, const char* aStyle) {
   return QLatin1Char('<') + QLatin1String(aElement) + QStringLiteral(" style=\"") + QLatin1String(aStyle) +
          QStringLiteral("\">");
@@ -35,6 +30,11 @@ QString StyledStartTag(const char* aElement, const char* aStyle) {
 void RegisterMessagePageIconSource(std::shared_ptr<IMessagePageIconSource> aSource) {
   const std::lock_guard Guard(SourceLock());
   Source() = std::move(aSource);
+}
+
+std::shared_ptr<IMessagePageIconSource> RegisteredMessagePageIconSource() {
+  const std::lock_guard Guard(SourceLock());
+  return Source();
 }
 
 int MessagePageIconNumber(qint32 aMsgType) {
@@ -71,7 +71,7 @@ QString THTMLMessagePage::GetIconTag() const {
 
 QString THTMLMessagePage::GetIconDataURI() const {
   try {
-    const std::shared_ptr<IMessagePageIconSource> Icons = CurrentSource();
+    const std::shared_ptr<IMessagePageIconSource> Icons = RegisteredMessagePageIconSource();
     if (!Icons) return {};
     const TColor Background = FDefaultStyle && AreStylesEnabled() ? Icons->PanelBkgColor() : kWhite;
     gfx::TImageData Icon;

@@ -14,12 +14,15 @@ constexpr qint32 MSG_TYPE_WARNING = 1;
 constexpr qint32 MSG_TYPE_INFORMATION = 2;
 constexpr qint32 MSG_TYPE_ERROR = 3;
 
-// The icon library as the page builder sees it; the user interface registers it.
+// The icon library as the page builder (and the service object's message-flag
+// icons) see it; the user interface registers it.
 class IMessagePageIconSource {
  public:
   virtual ~IMessagePageIconSource() = default;
   // The panel background colour of the active visual style.
   virtual TColor PanelBkgColor() = 0;
+  // The background colour of a list-box item in the active visual style.
+  virtual TColor ListBoxItemBkgColor() = 0;
   // The icon of that number drawn over aBkgColor at aWidth by aHeight pixels, in
   // colour; false when it does not load.
   virtual bool LoadIcon(int aIconNumber, TColor aBkgColor, int aWidth, int aHeight, gfx::TImageData& aImage) = 0;
@@ -28,6 +31,8 @@ class IMessagePageIconSource {
 // Any thread. An empty source takes the registered one away: pages then go
 // without an icon.
 void RegisterMessagePageIconSource(std::shared_ptr<IMessagePageIconSource> aSource);
+// The registered source; empty while there is none. Any thread.
+std::shared_ptr<IMessagePageIconSource> RegisteredMessagePageIconSource();
 
 // The icon number of a message type; 0 for a type without icon.
 int MessagePageIconNumber(qint32 aMsgType);

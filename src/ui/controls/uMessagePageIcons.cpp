@@ -16,6 +16,8 @@ quint32 Blend(quint32 aSource, quint32 aBackground, quint32 aAlpha) {
 
 TColor TImgLibraryMessageIcons::PanelBkgColor() { return TCustomUxTheme::GetPanelBkgColor(); }
 
+TColor TImgLibraryMessageIcons::ListBoxItemBkgColor() { return TCustomUxTheme::GetLisboxItemBkgColor(); }
+
 bool TImgLibraryMessageIcons::LoadIcon(int aIconNumber, TColor aBkgColor, int aWidth, int aHeight,
                                        gfx::TImageData& aImage) {
   TBitmap Icon;

@@ -11,6 +11,7 @@ class TImgLibraryMessageIcons final : public IMessagePageIconSource {
   explicit TImgLibraryMessageIcons(TImgLibrary& aLibrary) : FLibrary(aLibrary) {}
 
   TColor PanelBkgColor() override;
+  TColor ListBoxItemBkgColor() override;
   // The icon stretched over aWidth by aHeight and blended over the background, so
   // the picture is opaque; worker threads build pages, so no screen is asked.
   bool LoadIcon(int aIconNumber, TColor aBkgColor, int aWidth, int aHeight, gfx::TImageData& aImage) override;

@@ -7,6 +7,7 @@
 
 #include "foundation/TestDialogService.h"
 #include "resources/elements/uHTMLMessagePage.h"
+#include "support/IconSourceDouble.h"
 
 namespace {
 
@@ -20,21 +21,6 @@ const QString kInner = QStringLiteral("<div style=\"padding:0px 40px 0px 40px\">
 const QString kImgStart =
     QStringLiteral("<img width=\"32\" height=\"32\" style=\"float:left; margin:8px 8px 8px 0px\" src=\"");
 const QString kDataPrefix = QStringLiteral("data:image/bmp;base64,");
-
-// An icon source that paints each icon in one colour made of its number, over
-// nothing, and records what it was asked.
-class TIconSourceDouble final : public IMessagePageIconSource {
- public:
-  TColor PanelBkgColor() override { return panelColor; }
-  bool LoadIcon(int aIconNumber, TColor aBkgColor, int aWidth, int aHeight, gfx::TImageData& aImage) override {
-    asked.push_back({aIconNumber, aBkgColor});
-    if (!loads) return false;
-    return aImage.Resize(aWidth, aHeight, 0xFF000000u | static_cast<quint32>(aIconNumber));
-  }
-  TColor panelColor = 0x00C0D0E0;
-  bool loads = true;
-  std::vector<std::pair<int, TColor>> asked;
-};
 
 class MessagePage : public testing::Test {
  protected:
