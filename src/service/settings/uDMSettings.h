@@ -83,6 +83,12 @@ class TDMSettings : public ISettingsValues {
 
   // Action of mouse gesture 1 to 34; 0 for any other number.
   int GestureActions(int aGesture);
+  // The same under the configuration lock, for callers on any thread.
+  int GetGestureActions(int aGesture);
+  // Ignored for another number, an unchanged action and while starting up.
+  void SetGestureActions(int aGesture, int aAction);
+  // The gestures whose action is not 0.
+  TStandardGestures RecognizedGestures();
 
   bool UseAdBlocker();
   // 0 -> 1 -> 2 -> 0; any level of 2 or more goes back to 0. No start-up guard.

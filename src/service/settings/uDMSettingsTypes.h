@@ -2,6 +2,7 @@
 // Small types and fixed values of the central service object's settings.
 #include <QString>
 #include <QtGlobal>
+#include <bitset>
 #include <type_traits>
 
 // Window corner style of the main window, stored by ordinal.
@@ -16,6 +17,8 @@ constexpr int kFormMinWidth96 = 800;
 constexpr int kFormMinHeight96 = 600;
 
 constexpr int kGestureActionCount = 34;
+// A set of standard gestures: bit n stands for gesture n (1 to 34).
+using TStandardGestures = std::bitset<kGestureActionCount + 1>;
 
 // Number of the system metrics that give the primary screen's size.
 constexpr int SM_CXSCREEN = 0;
