@@ -63,6 +63,13 @@ TEST_F(DownloadManagerWindow, DatabaseNoticesGoOnToTheOwner) {
   Manager.SetThreadFactory(TManagedThread::SettingsDB, TestThreadFactory(TManagedThread::SettingsDB, Log));
   Manager.AfterCreation();
   ASSERT_TRUE(win::RunUntil([&] { return Log->Reported.load() == 1; }, kPatience));
+  // The real database threads tell of the files they create before they report;
+  // their notices are left out of what the test counts.
+  constexpr unsigned kRealDatabases = 0x8 | 0x80 | 0x4000;
+  ASSERT_TRUE(
+      win::RunUntil([&] { return (Manager.InitializedThreads() & kRealDatabases) == kRealDatabases; }, kPatience));
+  Settle();
+  const std::size_t Before = FOwner.Window.Messages().size();
 
   Manager.SendDMMessage(DB_UPGRADING_MSG, 5, 6);
   Manager.SendDMMessage(DM_FLASH_WINDOW_MSG, 1, 2);
@@ -72,7 +79,8 @@ TEST_F(DownloadManagerWindow, DatabaseNoticesGoOnToTheOwner) {
   ASSERT_TRUE(win::RunUntil([&] { return !Log->ReceivedBy(TManagedThread::SettingsDB).empty(); }, kPatience));
 
   std::vector<TRecordedMessage> Forwarded;
-  for (const TRecordedMessage& Message : FOwner.Window.Messages()) {
+  for (std::size_t I = Before; I < FOwner.Window.Messages().size(); ++I) {
+    const TRecordedMessage& Message = FOwner.Window.Messages()[I];
     if (Message.Msg == DB_UPGRADING_MSG || Message.Msg == DM_FLASH_WINDOW_MSG || Message.Msg == DB_CREATING_MSG) {
       Forwarded.push_back(Message);
     }
