@@ -43,3 +43,14 @@ bool GetDNSServerAddresses(std::unique_ptr<QStringList>& aList, const QString& a
   AddResolverConfigServers(*aList, Text);
   return true;
 }
+
+bool CopyDNSServerList(const QStringList* aSource, QStringList& aDst) {
+  if (aSource == nullptr) return false;
+  aDst.clear();
+  if (aSource->isEmpty()) {
+    aDst.append(QString::fromLatin1(kDefaultDNSServer));
+  } else {
+    aDst.append(*aSource);
+  }
+  return true;
+}

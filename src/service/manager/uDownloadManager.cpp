@@ -16,6 +16,7 @@
 #include "storage/core/uCookiesDBThread.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "storage/settings/uContentTypeActionList.h"
+#include "storage/settings/uProtocolList.h"
 
 TDownloadManager::TDownloadManager(IMainModuleLink* aOwner)
     : FOwner(aOwner), FWebBrowserIDGen(QRandomGenerator::global()->bounded(1u, kMaxWebBrowserIDSeed + 1)) {

@@ -15,20 +15,26 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastList.h"
 #include "foundation/uMutexWrapper.h"
 #include "platform/win/Thread.h"
+#include "platform/gfx/ImageCodec.h"
 #include "platform/win/WinTypes.h"
 #include "resources/cookies/uCookieJar.h"
+#include "resources/elements/uFetchChildThread.h"
+#include "resources/elements/uResourceManagerLink.h"
 #include "resources/elements/uSafeBrowsingListStates.h"
 #include "service/manager/uDownloadFormViewer.h"
 #include "service/manager/uMainModuleLink.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uManagerThreads.h"
+#include "service/manager/uWorkingThreadOwner.h"
 #include "service/settings/uDMSettings.h"
+#include "service/settings/uHTTPConfigInfo.h"
 #include "storage/core/uCacheDBOwner.h"
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/core/uPhishTankOwner.h"
@@ -37,11 +43,16 @@ class IResourceFetchThread;
 class TCachedElementFactory;
 class TCertificateInfoList;
 class TContentTypeActionList;
+class TContentType;
 class TCookiesDBThread;
+class TDownloadManagerWorkingThread;
 class TLanguageCodeList;
+class TProtocolList;
 class TResourceElement;
 class TSettingsDBThread;
 class TTranslationList;
+class TTabInfoList;
+class TTaskManagerWorkingThread;
 
 inline constexpr char kDMStatusMutexName[] = "Quillmere_dmstts_mutex";
 inline constexpr char kDownloaderMutexName[] = "Quillmere_dmdw_mutex";
@@ -51,7 +62,9 @@ class TDownloadManager final : public TDMSettings,
                                public ICacheDBOwner,
                                public ICookieJar,
                                public IPhishTankOwner,
-                               public ISafeBrowsingListStates {
+                               public ISafeBrowsingListStates,
+                               public IWorkingThreadOwner,
+                               public IResourceManagerLink {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
   // Makes the thread of a row; throwing means the thread could not be created.
@@ -99,7 +112,7 @@ class TDownloadManager final : public TDMSettings,
   void AddNNTPUpdateJob();
 
   // --- Cache database -----------------------------------------------------
-  // The next resource ID, from a locked counter; any thread.
+  // The next resource ID, from a locked counter: 1 ... 2147483646, 0, 1 ...; any thread.
   quint32 GetNextResourceID();
   // What the cache database thread asks, from its own thread too: the settings
   // under the configuration lock, and the maker of cached copies' elements.
@@ -208,10 +221,133 @@ class TDownloadManager final : public TDMSettings,
   bool CheckAndRemoveDownloaderThreadFromTexts(const IResourceFetchThread* aThread);
   bool CheckAndRemoveDownloaderThreadFromImages(const IResourceFetchThread* aThread);
   bool CheckAndRemoveDownloaderThreadFromStyles(const IResourceFetchThread* aThread);
-  void CheckAndRemoveDownloaderThreadFromRsc(const IResourceFetchThread* aThread);
+  void CheckAndRemoveDownloaderThreadFromRsc(const IResourceFetchThread* aThread) override;
+
+  // --- Resource lists and the pending queue -------------------------------
+  // Every element waiting for a fetch thread, whoever owns it; one that is listed
+  // already is not listed again. Wakes the fetch dispatcher. Any thread.
+  void DMWT_AddPendingResource(TResourceElement* aElement);
+  // Claims the waiting elements in dispatch order: priority 4 first, 0 last, each
+  // priority in queuing order. The caller holds PendingResourcesCS.
+  void GetPendingResourcesList(TFastList<TResourceElement>& aList) override;
+  TCriticalSectionWrapper& PendingResourcesCS() override { return DMPendingCS; }
+  // Takes the last entry with that ID off the pending list.
+  void RemoveResourceFromPending(qint32 aResourceID);
+  // One owner entry of the document (or of the panel) leaves every pending element.
+  void RemoveDocFromResources(qint32 aDocID);
+  void RemoveHTMLPanelFromResources(win::HWND aHandle);
+  // The last pending element with that ID; nullptr for none.
+  TResourceElement* GetResourceByID(qint32 aResourceID);
+  // The listed image of the same address, adding nothing; else inserts aElement
+  // (the list takes it over) and answers nullptr.
+  TResourceElement* AddImageResource(TResourceElement* aElement);
+  bool SearchImageResource(qint32 aResourceID);
+  bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource);
+  int ImageCount();
+  // One line per pending element: its kind and its description.
+  void GetResourcesInfo(QStringList& aList);
+  void GetImagesInfo(QStringList& aList);
+  // The dispatchers' and the cache, bookmark and cookie threads' descriptions.
+  QString ThreadsInfo();
+  // Free the elements of a kind list that are done with, that no owner holds and
+  // that no other element revalidates.
+  void FreeTextResources() override;
+  void FreeStyleResources() override;
+  void FreeImageResources() override;
+  // Has the fetch dispatcher run the three sweeps on its own thread.
+  void SendFreeResources();
+  // Remove and free a finished job element; the pending list is the caller's.
+  void RemoveEmailResource(qint32 aResourceID);
+  void RemoveNewsgroupResource(qint32 aResourceID);
+  void RemoveFeedResource(qint32 aResourceID);
+  void RemoveTLDResource(qint32 aResourceID);
+  void RemovePhishTankUpdateResource(qint32 aResourceID);
+  void RemoveSafeBrowsingResource(qint32 aResourceID);
+  void RemoveExternalIPResource(qint32 aResourceID);
+  void RemoveVersionResource(qint32 aResourceID);
+  void RemoveDictResource(qint32 aResourceID);
+  void RemoveSNTPResource(qint32 aResourceID);
+  // Has the hidden window remove the external-IP element (from any thread).
+  void ExternalIP_SendRemoveResource(qint32 aResourceID);
+  // The checked address, the status and the verdict of a finished look-up.
+  bool GetSafeBrowsingResourceInfo(qint32 aResourceID, QString& aURL, quint8& aStatus, bool& aThreatFound);
+  // Identifiers of documents and of their link actions: 1 ... 2147483646, 0, 1 ...
+  int GetNextDocID();
+  int GetNextLinkActionID();
+  static int IdentifierSuccessor(int aValue);
+
+  // --- Dispatchers --------------------------------------------------------
+  // What makes the fetch dispatcher's children; set before the threads start.
+  void SetFetchChildFactory(TFetchChildFactory aFactory);
+  // Any thread; nothing while the dispatcher is absent.
+  void AddResourceTask(TResourceElement* aElement) override;
+  void DMWT_SendPendingResources() override;
+  void DMWT_SetItemStatus(win::DWORD aThreadID, qint32 aStatus);
+  qint64 MaxDatabaseSize() const override;
+  // Stores a fetched element in the cache databases.
+  void StoreResourceElement(TResourceElement* aElement) override;
+  // The pool sizes, under the configuration lock.
+  int ConnectionsPerHost() override;
+  int MaxResourceTasks() override;
+  IResourceManagerLink* ResourceManagerLink() override { return this; }
+
+  // --- Content-type actions, protocol rules ---------------------------------
+  // At start-up completion: the stored actions, or the defaults (then saved).
+  bool LoadContentTypeActionList();
+  // Hands a copy to the settings database thread, which writes it.
+  bool SaveContentTypeActionList();
+  // Action of a content type: 0 show, 1 save, 2 save and open, 3 media player.
+  int GetContentTypeAction(const TContentType& aContentType);
+  int GetContentTypeAction(const QString& aContentType);
+  bool GetContentTypeActionInfo(QString& aName, int& aAction, int aIndex);
+  bool EditContentTypeAction(const QString& aName, int aAction, int aIndex);
+  bool CreateContentTypeAction(const QString& aName, int aAction);
+  bool DeleteContentTypeAction(int aIndex);
+  bool SortContentTypeAction();
+  // Each content type as text and its action as a number, in list order.
+  bool CopyContentTypeActions(QStringList& aNames, QStringList& aActions);
+  // The rules the settings database thread last staged replace ours.
+  bool LoadProtocolList();
+  // A copy of the rules for an editor; aList is made when null.
+  bool CopyToProtocolList(std::unique_ptr<TProtocolList>& aList);
+  // The rule of the scheme: its application path, scheme text and action.
+  bool SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction);
+  // The rule of a scheme named by text: the table's scheme, else a custom rule of
+  // that text in any letter case.
+  bool SearchProtocolScheme(const QString& aSchemeStr, QString& aPath, qint32& aScheme, int& aAction);
+  QString SearchProtocolPath(qint32 aScheme);
+  // Has the settings database thread store the rules; it then asks for a reload.
+  bool SaveProtocolList(const TProtocolList* aList);
+  // Asks the settings database thread to read the stored rules back.
+  bool RefreshProtocolList();
+
+  // --- Configuration snapshot and small services --------------------------
+  // The fetch configuration a worker thread keeps for its whole life.
+  void CopyConfiguration(TDMConfig& aDstConfig);
+  // The machine's DNS servers, or one public resolver when it names none.
+  bool CopyDNSServers(QStringList& aDNSServers);
+  // The twenty message-flag icons (icons 91 to 110 of the icon set) at 16 x 16,
+  // over the list background of the visual style in use.
+  void LoadBitmaps();
+  // 16 for a flag that is loaded, 0 otherwise.
+  int GetFlagBitmapWidth(int aIndex) const;
+  // The picture of a flag; nullptr for an index outside the list.
+  const gfx::TImageData* FlagBitmap(int aIndex) const;
+  int FlagBitmapCount() const { return static_cast<int>(FFlagBitmapList.size()); }
+  // Stores the open tabs of a tabbed window on the calling thread.
+  bool SaveOpenTabInfo(const TTabInfoList* aList, int aFormID);
+  // Has the settings database thread delete a tabbed window's saved tabs.
+  bool DeleteTabInfoList(int aFormID);
+  // Empties the cache table (aHandle hears when done) and dates the clearing.
+  void Cache_Delete(win::HWND aHandle);
+
+  // --- Web settings dialog ------------------------------------------------
+  void HTTP_GetConfigInfo(THTTPConfigInfo& aConfigInfo, QStringList& aContentTypes, QStringList& aActions);
+  void HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo);
 
  protected:
   win::HWND DMWindowHandle() const override;
+  void DoCacheDelete() override;
 
  private:
   using TResourceList = TFastList<TResourceElement>;
@@ -238,15 +374,11 @@ class TDownloadManager final : public TDMSettings,
   void ForwardToOwner(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
 
   bool History_DeleteOldHistoryItems(win::HWND aHandle, bool aDeleteAll);
-  bool LoadContentTypeActionList();
-  bool LoadProtocolList();
-  bool Cache_Delete(win::HWND aHandle);
   void ReloadSpeedDialList();
   void ShowPendingAnnouncements();
   void FreeAnnouncerForm(int aAnnouncerID);
   void Suggestions_RemoveResource(int aResourceID);
   void ExternalIP_RemoveResource(int aResourceID);
-  void RefreshProtocolList();
   QString DownloaderList_GetItemPath(int aItemID);
 
   template <class TDocHosts>
@@ -257,6 +389,24 @@ class TDownloadManager final : public TDMSettings,
   bool CheckAndRemoveDownloaderThread(TCriticalSectionWrapper& aLock, TResourceList* aList,
                                       const IResourceFetchThread* aThread);
   static void FreeResourceList(TCriticalSectionWrapper& aLock, std::unique_ptr<TResourceList>& aList);
+  // The sweep of one hash-sorted kind list (see FreeTextResources).
+  void FreeUnusedResources(TCriticalSectionWrapper& aLock, TResourceList* aList);
+  // Removes and frees the last element of the list with that ID; aBeforeFree runs
+  // on it first.
+  void RemoveJobResource(TCriticalSectionWrapper& aLock, TResourceList* aList, qint32 aResourceID, bool aStopUsage);
+  // The caller holds the kind list's lock; see FindResourceByHash.
+  TResourceElement* FindTextResourceByHash(quint64 aHash, int& aIndex);
+  TResourceElement* FindStyleResourceByHash(quint64 aHash, int& aIndex);
+  TResourceElement* FindImageResourceByHash(quint64 aHash, int& aIndex);
+  // The dispatchers of the thread table's rows, published while they run.
+  void PublishDispatcher(TManagedThread aThread, win::TThread* aDispatcher);
+  // Before a dispatcher stops: callers can no longer reach it, and its children end.
+  void EndChildThreadsOf(TManagedThread aThread, win::TThread& aDispatcher);
+  // The settings database thread while it runs; main thread only.
+  TSettingsDBThread* SettingsDBThread();
+  static int NextIdentifier(TCriticalSectionWrapper& aLock, int& aCounter);
+  // The two dispatchers' descriptions with their children's.
+  QString DispatchersInfo();
 
   IMainModuleLink* const FOwner;
   std::atomic<win::HWND> FWindowHandle{0};
@@ -331,7 +481,20 @@ class TDownloadManager final : public TDMSettings,
   std::unique_ptr<IDownloadFormViewer> FDownloadFormViewer;
   std::unique_ptr<IBookmarkManagerViewer> FBookmarkManagerViewer;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;
-  quint32 FResIDGenerator = 0;  // under ResIDGeneratorCS
+  int FResIDGenerator = 0;         // under ResIDGeneratorCS
+  int FDocIDGenerator = 0;         // under DocIDGeneratorCS
+  int FLinkActionIDGenerator = 0;  // under LinkActionIDGeneratorCS
+  std::unique_ptr<TProtocolList> FProtocolList;  // under ProtocolListCS
+  // Made in AfterCreation, read without a lock afterwards.
+  std::vector<gfx::TImageData> FFlagBitmapList;
+  TFetchChildFactory FFetchChildFactory;
+  // Guards the two dispatcher pointers, which callers on any thread use: the read
+  // side for the length of a call into a dispatcher, the write side to publish and
+  // withdraw them (before a dispatcher's children end). Lock order: before the
+  // dispatcher's own list lock.
+  std::shared_mutex DispatchersLock;
+  TDownloadManagerWorkingThread* FDownloadManagerWorkingThread = nullptr;
+  TTaskManagerWorkingThread* FTaskManagerWorkingThread = nullptr;
   // Made on first use; the cache thread reaches it until the threads are freed.
   std::once_flag FCachedElementFactoryOnce;
   std::shared_ptr<TCachedElementFactory> FCachedElementFactory;

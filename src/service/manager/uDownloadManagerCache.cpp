@@ -4,9 +4,7 @@
 #include "service/manager/uDownloadManager.h"
 
 quint32 TDownloadManager::GetNextResourceID() {
-  const TCSGuard Guard(&ResIDGeneratorCS);
-  if (!Guard) return 0;
-  return ++FResIDGenerator;
+  return static_cast<quint32>(NextIdentifier(ResIDGeneratorCS, FResIDGenerator));
 }
 
 qint64 TDownloadManager::MaxDatabaseSize() {

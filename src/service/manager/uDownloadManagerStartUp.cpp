@@ -73,8 +73,9 @@ void TDownloadManager::FinishStartup() {
     // The status mutex is not held from here on: the cache clearing stores its
     // date through a setter that takes the configuration lock, which comes first.
     History_DeleteOldHistoryItems(0, MaxHistoryLongevity() == 1);
-    LoadContentTypeActionList();
-    LoadProtocolList();
+    (void)LoadContentTypeActionList();
+    // Without stored rules the program has none: every scheme goes to the system.
+    (void)LoadProtocolList();
     PostThreadMsg(ThreadID(TManagedThread::SettingsDB), DB_ADD_JOBS_MSG, 0, 0);
     if (AutomaticCacheClearDue(AutomaticCacheClearInterval(), NowUTC(), AutomaticCacheClearDate())) Cache_Delete(0);
     {
@@ -92,21 +93,6 @@ void TDownloadManager::FinishStartup() {
 
 bool TDownloadManager::History_DeleteOldHistoryItems(win::HWND, bool) {
   // Lands with the history operations of the cache database.
-  return false;
-}
-
-bool TDownloadManager::LoadContentTypeActionList() {
-  // Lands with the content-type actions.
-  return false;
-}
-
-bool TDownloadManager::LoadProtocolList() {
-  // Lands with the protocol rules.
-  return false;
-}
-
-bool TDownloadManager::Cache_Delete(win::HWND) {
-  // Lands with the cache operations of the cache database.
   return false;
 }
 

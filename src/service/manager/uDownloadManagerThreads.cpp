@@ -7,6 +7,8 @@
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uDownloadManagerWorkingThread.h"
+#include "service/manager/uTaskManagerWorkingThread.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uCookiesDBThread.h"
 #include "storage/core/uPhishTankDBThread.h"
@@ -24,7 +26,10 @@ std::size_t RowIndex(TManagedThread aThread) { return static_cast<std::size_t>(a
 
 }  // namespace
 
-void TDownloadManager::AfterCreation() { StartAllThreads(); }
+void TDownloadManager::AfterCreation() {
+  StartAllThreads();
+  LoadBitmaps();
+}
 
 void TDownloadManager::StartAllThreads() {
   for (const TManagedThreadRow& Row : kManagedThreads) StartThread(Row.Thread);
@@ -36,6 +41,14 @@ void TDownloadManager::SetThreadFactory(TManagedThread aThread, TThreadFactory a
 
 TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManagedThread aThread) {
   switch (aThread) {
+    case TManagedThread::TaskManagerWorking:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return std::make_unique<TTaskManagerWorkingThread>(&aManager);
+      };
+    case TManagedThread::DownloadManagerWorking:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return std::make_unique<TDownloadManagerWorkingThread>(&aManager, aManager.FFetchChildFactory);
+      };
     case TManagedThread::Timer:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
         auto Timer = std::make_unique<TEventThread>(EVENT_THREAD_TASK_TICKING);
@@ -146,6 +159,7 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
         const QWriteLocker Locker(&SessionCookieList_MREW);
         FCookiesDBThread = dynamic_cast<TCookiesDBThread*>(Thread.get());
       }
+      PublishDispatcher(aThread, Thread.get());
     } catch (...) {
       Thread.reset();
       SetThreadID(aThread, 0);
@@ -165,8 +179,7 @@ void TDownloadManager::StopAllThreads() {
       if (Which == TManagedThread::Timer) {
         if (auto* Timer = dynamic_cast<TEventThread*>(Thread)) Timer->StopTimer();
       }
-      // The dispatchers' pools of child threads land with the dispatchers; until
-      // then there is nothing of theirs to end first.
+      EndChildThreadsOf(Which, *Thread);
       Thread->Terminate();
       win::PostThreadMessage(ThreadID(Which), win::WM_QUIT, 0, 0);
     } catch (...) {

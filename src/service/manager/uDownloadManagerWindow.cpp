@@ -86,14 +86,6 @@ void TDownloadManager::Suggestions_RemoveResource(int) {
   // Lands with the search suggestions.
 }
 
-void TDownloadManager::ExternalIP_RemoveResource(int) {
-  // Lands with the resource requests.
-}
-
-void TDownloadManager::RefreshProtocolList() {
-  // Lands with the protocol rules.
-}
-
 win::LRESULT TDownloadManager::WindowProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   try {
     switch (aMsg) {
@@ -128,10 +120,11 @@ win::LRESULT TDownloadManager::WindowProc(win::UINT aMsg, win::WPARAM aWParam, w
         }
         break;
       case DM_REFRESH_PROTOCOLS_MSG:
-        RefreshProtocolList();
+        // A failed post leaves the rules as they were; the next save asks again.
+        (void)RefreshProtocolList();
         break;
       case DM_LOAD_PROTOCOLS_MSG:
-        LoadProtocolList();
+        (void)LoadProtocolList();
         break;
       case SETTINGSDB_ADBLOCK_HOSTS_ADDED_MSG:
         PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SETTINGSDB_LOAD_ADBLOCK_HOSTS_MSG, 0, 0);

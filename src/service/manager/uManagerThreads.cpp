@@ -9,10 +9,8 @@ using win::TThreadPriority;
 }  // namespace
 
 const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
-    // Stand-in until the task dispatcher thread lands: reports ready at once.
-    {TaskManagerWorking, "FTaskManagerWorkingThread", nullptr, 0x2, skPlain, std::nullopt, true},
-    // Stand-in until the fetch dispatcher thread lands: reports ready at once.
-    {DownloadManagerWorking, "FDownloadManagerWorkingThread", nullptr, 0x1, skPlain, std::nullopt, true},
+    {TaskManagerWorking, "FTaskManagerWorkingThread", nullptr, 0x2, skPlain, std::nullopt, false},
+    {DownloadManagerWorking, "FDownloadManagerWorkingThread", nullptr, 0x1, skPlain, std::nullopt, false},
     // Stand-in until the file-downloader manager thread lands: reports ready at once.
     {FileDownloaderManager, "FFileDownloaderManagerThread", nullptr, 0x4, skPlain, std::nullopt, true},
     {CacheDB, "FCacheDBThread", "cache.db", 0x8, skPlain, std::nullopt, false},

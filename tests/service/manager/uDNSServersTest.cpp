@@ -57,4 +57,16 @@ TEST(DNSServers, FileIsReadIntoAListCreatedOnDemand) {
   EXPECT_FALSE(GetDNSServerAddresses(Missing, Folder.path()));
 }
 
+TEST(DNSServers, ToolsGetTheMachinesServersOrThePublicResolver) {
+  QStringList Servers{QStringLiteral("stale")};
+  EXPECT_FALSE(CopyDNSServerList(nullptr, Servers));
+  EXPECT_EQ(Servers, QStringList{QStringLiteral("stale")});
+  const QStringList None;
+  ASSERT_TRUE(CopyDNSServerList(&None, Servers));
+  EXPECT_EQ(Servers, QStringList{QString::fromLatin1(kDefaultDNSServer)});
+  const QStringList Two{QStringLiteral("10.0.0.2"), QStringLiteral("10.0.0.3")};
+  ASSERT_TRUE(CopyDNSServerList(&Two, Servers));
+  EXPECT_EQ(Servers, Two);
+}
+
 }  // namespace

@@ -1,0 +1,40 @@
+#include "service/manager/uResourceHashSearch.h"
+
+#include "resources/elements/uResourceElement.h"
+
+quint64 ResourceAddressHash(const TResourceElement& aElement) {
+  const TURI* Address = aElement.URI();
+  return Address != nullptr ? Address->Hash() : 0;
+}
+
+TResourceElement* FindResourceByHash(const TFastList<TResourceElement>& aList, quint64 aHash, int& aIndex) {
+  int Low = -1;
+  int High = aList.Count() - 1;
+  int Found = -1;
+  while (High - Low > 1) {
+    const int Mid = Low + (High - Low) / 2;
+    const quint64 MidHash = ResourceAddressHash(*aList[Mid]);
+    if (aHash < MidHash) {
+      High = Mid;
+    } else if (aHash > MidHash) {
+      Low = Mid;
+    } else {
+      Found = Mid;
+      break;
+    }
+  }
+  // The halving never visits the slot it narrows down to: an equal hash there is
+  // the same resource all the same.
+  if (Found < 0 && High >= 0 && ResourceAddressHash(*aList[High]) == aHash) Found = High;
+  if (Found < 0) {
+    if (aList.Count() == 0) {
+      aIndex = 0;
+    } else {
+      aIndex = aHash < ResourceAddressHash(*aList[High]) ? High : High + 1;
+    }
+    return nullptr;
+  }
+  while (Found + 1 < aList.Count() && ResourceAddressHash(*aList[Found + 1]) == aHash) ++Found;
+  aIndex = Found + 1;
+  return aList[Found];
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The search of the text, style and image lists, which are kept in ascending order
+// of the 64-bit hash of each element's address (compared unsigned); elements of
+// equal hash stand together in the order they were added.
+#include <QtGlobal>
+
+#include "foundation/uFastList.h"
+
+class TResourceElement;
+
+// The hash a list is sorted by: that of the element's requested address, 0 without one.
+quint64 ResourceAddressHash(const TResourceElement& aElement);
+// The last element of the run with that hash, aIndex just behind the run; without
+// one nullptr and aIndex where an element of that hash is to be inserted.
+TResourceElement* FindResourceByHash(const TFastList<TResourceElement>& aList, quint64 aHash, int& aIndex);

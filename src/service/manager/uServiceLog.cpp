@@ -1,0 +1,3 @@
+#include "service/manager/uServiceLog.h"
+
+Q_LOGGING_CATEGORY(lcService, "quill.service")
