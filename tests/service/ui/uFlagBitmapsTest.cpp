@@ -1,0 +1,99 @@
+// The message-flag icons from the program's own icon library, drawn and copied the
+// way the message lists use them.
+#include "service/ui/uFlagBitmaps.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/vcl/VclTestSupport.h"
+#include "platform/win/SpecialFolders.h"
+#include "service/manager/uDownloadManager.h"
+#include "ui/controls/uImgLibrary.h"
+
+namespace {
+
+class TRootFolders final : public win::ISystemFolders {
+ public:
+  explicit TRootFolders(const QString& aRoot) : FRoot(aRoot) {}
+  QString ModuleFileName() const override { return FRoot + QStringLiteral("/bin/quillmere"); }
+  QString SpecialFolderPath(int) const override { return FRoot + QStringLiteral("/data"); }
+  QString DownloadsFolder() const override { return FRoot + QStringLiteral("/downloads"); }
+  QString TempPath() const override { return FRoot + QStringLiteral("/tmp/"); }
+
+ private:
+  QString FRoot;
+};
+
+QByteArray Package(const QString& aName) {
+  QFile File(QStringLiteral(QUILL_TEST_DATA_DIR "/../resources/iconsets/") + aName + QStringLiteral(".zip"));
+  return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+class FlagBitmaps : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    ASSERT_TRUE(FRoot.isValid());
+    qputenv("XDG_DATA_HOME", (FRoot.path() + QStringLiteral("/xdg-data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (FRoot.path() + QStringLiteral("/xdg-config")).toLocal8Bit());
+    win::SetSystemFolders(std::make_shared<TRootFolders>(FRoot.path()));
+    SetResourceReader(&Package);
+    CreateGlobalImgLibrary();
+    FManager = std::make_unique<TDownloadManager>(nullptr);
+    FManager->LoadBitmaps();
+  }
+  void TearDown() override {
+    FManager.reset();
+    DestroyGlobalImgLibrary();
+    win::SetSystemFolders(nullptr);
+  }
+
+  QTemporaryDir FRoot;
+  std::unique_ptr<TDownloadManager> FManager;
+};
+
+TEST_F(FlagBitmaps, CopiedFlagsAreTheIconLibrarysColouredFlags) {
+  ASSERT_EQ(FManager->FlagBitmapCount(), 20);
+  TBitmap Bitmap;
+  EXPECT_FALSE(CopyFlagBitmap(*FManager, Bitmap, 20));
+  EXPECT_FALSE(CopyFlagBitmap(*FManager, Bitmap, -1));
+  EXPECT_TRUE(Bitmap.Empty());
+  for (int Flag = 0; Flag < 20; ++Flag) {
+    ASSERT_TRUE(CopyFlagBitmap(*FManager, Bitmap, Flag)) << Flag;
+    EXPECT_EQ(Bitmap.PixelFormat(), pf32bit);
+    ASSERT_EQ(Bitmap.Width(), 16);
+    ASSERT_EQ(Bitmap.Height(), 16);
+    // A flag is a coloured tag: some pixels are far from grey.
+    int Coloured = 0;
+    for (int Y = 0; Y < 16; ++Y) {
+      for (int X = 0; X < 16; ++X) {
+        const quint32 Pixel = Bitmap.ScanLine(Y)[X];
+        EXPECT_EQ(Pixel & 0xFFFFFF, FManager->FlagBitmap(Flag)->Pixel(X, Y) & 0xFFFFFF);
+        const int R = (Pixel >> 16) & 0xFF, G = (Pixel >> 8) & 0xFF, B = Pixel & 0xFF;
+        if (std::max({R, G, B}) - std::min({R, G, B}) > 80) ++Coloured;
+      }
+    }
+    EXPECT_GT(Coloured, 20) << Flag;
+  }
+}
+
+TEST_F(FlagBitmaps, AFlagIsDrawnAtItsOwnSizeInTheMiddleOfALargerCell) {
+  TBitmap Cell;
+  Cell.SetPixelFormat(pf32bit);
+  Cell.SetSize(32, 24);
+  Cell.Canvas().Brush().Color = clWhite;
+  Cell.Canvas().FillRect(TRect{0, 0, 32, 24});
+  DrawFlagBitmap(*FManager, 5, Cell.Canvas().Handle(), TRect{0, 0, 32, 24});
+  DrawFlagBitmap(*FManager, 20, Cell.Canvas().Handle(), TRect{0, 0, 32, 24});
+  for (int Y = 0; Y < 24; ++Y) {
+    for (int X = 0; X < 32; ++X) {
+      const bool Inside = X >= 8 && X < 24 && Y >= 4 && Y < 20;
+      const quint32 Expected = Inside ? FManager->FlagBitmap(5)->Pixel(X - 8, Y - 4) & 0xFFFFFF : 0xFFFFFF;
+      ASSERT_EQ(Cell.ScanLine(Y)[X] & 0xFFFFFF, Expected) << X << "," << Y;
+    }
+  }
+}
+
+}  // namespace
