@@ -248,6 +248,7 @@ class TDownloadManager final : public TDMSettings,
   void GetResourcesInfo(QStringList& aList);
   void GetImagesInfo(QStringList& aList);
   // The dispatchers' and the cache, bookmark and cookie threads' descriptions.
+  // Main thread.
   QString ThreadsInfo();
   // Free the elements of a kind list that are done with, that no owner holds and
   // that no other element revalidates.
@@ -490,8 +491,8 @@ class TDownloadManager final : public TDMSettings,
   TFetchChildFactory FFetchChildFactory;
   // Guards the two dispatcher pointers, which callers on any thread use: the read
   // side for the length of a call into a dispatcher, the write side to publish and
-  // withdraw them (before a dispatcher's children end). Lock order: before the
-  // dispatcher's own list lock.
+  // withdraw them (before a dispatcher's children end). Lock order: after the
+  // pending lock (queuing wakes the fetch dispatcher), before a dispatcher's list lock.
   std::shared_mutex DispatchersLock;
   TDownloadManagerWorkingThread* FDownloadManagerWorkingThread = nullptr;
   TTaskManagerWorkingThread* FTaskManagerWorkingThread = nullptr;

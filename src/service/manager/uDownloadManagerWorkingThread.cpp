@@ -29,6 +29,8 @@ constexpr qint32 kItemStatusWaitingLogin = 2;
 TDownloadManagerWorkingThread::TDownloadManagerWorkingThread(IWorkingThreadOwner* aOwner, TFetchChildFactory aFactory)
     : TManagerWorkingThread(aOwner), FFactory(std::move(aFactory)) {}
 
+TDownloadManagerWorkingThread::~TDownloadManagerWorkingThread() { EndThreadAndChildren(); }
+
 TFetchChildThread& TDownloadManagerWorkingThread::Fetch(const TThreadListItem& aItem) {
   return static_cast<TFetchChildThread&>(*aItem.Thread());
 }

@@ -15,6 +15,7 @@ class TDownloadManagerWorkingThread final : public TManagerWorkingThread {
  public:
   // Without a factory no child is ever made and the pending elements stay pending.
   TDownloadManagerWorkingThread(IWorkingThreadOwner* aOwner, TFetchChildFactory aFactory);
+  ~TDownloadManagerWorkingThread() override;
 
   // Has the dispatcher take the pending list again: posts one dispatch message
   // unless one waits already. Any thread.

@@ -25,15 +25,15 @@ quint32 NextThreadCounter(quint32 aValue) { return aValue >= 0xFFFFFFFEu ? 0 : a
 
 TManagerWorkingThread::TManagerWorkingThread(IWorkingThreadOwner* aOwner) : TBaseThread(true), FOwner(aOwner) {}
 
-TManagerWorkingThread::~TManagerWorkingThread() {
-  // The body reads the list; it ends before the list goes.
+TManagerWorkingThread::~TManagerWorkingThread() { ThreadListCS.MarkDestroyed(); }
+
+void TManagerWorkingThread::EndThreadAndChildren() {
   if (Started() && !Finished()) {
     Terminate();
     win::PostThreadMessage(ThreadID(), win::WM_QUIT, 0, 0);
     WaitFor();
   }
   QuitAllChildThreads();
-  ThreadListCS.MarkDestroyed();
 }
 
 void TManagerWorkingThread::Execute() {

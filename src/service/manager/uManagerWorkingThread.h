@@ -59,7 +59,6 @@ class TThreadListItem {
 class TManagerWorkingThread : public TBaseThread {
  public:
   explicit TManagerWorkingThread(IWorkingThreadOwner* aOwner);
-  // Ends the children that are still listed (made after QuitAllChildThreads ran).
   ~TManagerWorkingThread() override;
 
   // Stops and ends every child and empties the list; from then on no child is made.
@@ -74,6 +73,10 @@ class TManagerWorkingThread : public TBaseThread {
 
  protected:
   void Execute() override;
+  // Every descendant's destructor calls this first, while the body's virtual calls
+  // still reach it: the thread ends, then the children still listed (those made
+  // after QuitAllChildThreads ran).
+  void EndThreadAndChildren();
   // ", Status:" with the status name and ", Thread counter:" with the counter.
   virtual QString GetInfo();
   // The bit this dispatcher reports to the service object once its pool exists.

@@ -7,6 +7,8 @@
 
 TTaskManagerWorkingThread::TTaskManagerWorkingThread(IWorkingThreadOwner* aOwner) : TManagerWorkingThread(aOwner) {}
 
+TTaskManagerWorkingThread::~TTaskManagerWorkingThread() { EndThreadAndChildren(); }
+
 unsigned TTaskManagerWorkingThread::ReadyBit() const {
   return ManagedThreadRow(TManagedThread::TaskManagerWorking).ReadyBit;
 }

@@ -6,6 +6,7 @@
 class TTaskManagerWorkingThread final : public TManagerWorkingThread {
  public:
   explicit TTaskManagerWorkingThread(IWorkingThreadOwner* aOwner);
+  ~TTaskManagerWorkingThread() override;
 
   // Queues the element on a task child, making one while the pool is smaller than
   // MaxResourceTasks. False when the list lock is refused or children are ending.
