@@ -306,7 +306,9 @@ TEST_F(DownloadManagerCookies, AnAcceptedCertificateHoldsForItsServerOnly) {
   const std::unique_ptr<X509_STORE_CTX, TStoreCtxFree> Empty(X509_STORE_CTX_new());
   EXPECT_FALSE(Manager->Cert_SetVerified(Empty.get(), Host, 443));
 
-  // A new run starts with no acceptance.
+  // A new run starts with no acceptance. The program-wide tables go with the old
+  // object, so it goes before the new one makes them again.
+  Manager.reset();
   Manager = std::make_unique<TDownloadManager>(&FOwner);
   EXPECT_FALSE(Manager->Cert_CheckVerified(Presented.get(), Host, 443));
 }
