@@ -27,7 +27,7 @@ class TRootFolders final : public win::ISystemFolders {
 };
 
 QByteArray Package(const QString& aName) {
-  QFile File(QStringLiteral(QUILL_TEST_DATA_DIR "/../resources/iconsets/") + aName + QStringLiteral(".zip"));
+  QFile File(QStringLiteral(QUILL_TEST_DATA_DIR "/../assets/iconsets/") + aName + QStringLiteral(".zip"));
   return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
 }
 
