@@ -25,6 +25,19 @@ inline constexpr QLatin1String ck_hostonly("ck_hostonly");
 // phishtank.db: entries
 inline constexpr QLatin1String ent_hash("ent_hash");
 
+// web.db: hosts
+inline constexpr QLatin1String webh_host("webh_host");
+inline constexpr QLatin1String webh_port("webh_port");
+inline constexpr QLatin1String webh_realm("webh_realm");
+inline constexpr QLatin1String webh_autofill("webh_autofill");
+// autofill
+inline constexpr QLatin1String webaf_hostid("webaf_hostid");
+inline constexpr QLatin1String webaf_type("webaf_type");
+inline constexpr QLatin1String webaf_name1("webaf_name1");
+inline constexpr QLatin1String webaf_value1("webaf_value1");
+inline constexpr QLatin1String webaf_name2("webaf_name2");
+inline constexpr QLatin1String webaf_value2("webaf_value2");
+
 // settings.db: mime
 inline constexpr QLatin1String mime_type("mime_type");
 inline constexpr QLatin1String mime_typestr("mime_typestr");

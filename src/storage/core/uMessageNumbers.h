@@ -46,6 +46,8 @@
   X(COOKIESDB_SELECT_ALL_DONE_MSG, 32885)                                                                        \
   /* the queue of a child thread */                                                                              \
   X(CHILD_PROCESS_QUEUE_MSG, 32896)                                                                              \
+  /* a file downloader thread runs a download attempt (both parameters 0) */                                     \
+  X(FILE_DOWNLOAD_START_MSG, 32897)                                                                              \
   /* the fetch dispatcher wakes a fetch child that waited for a login */                                         \
   X(CHILD_RESUME_AUTH_MSG, 32898)                                                                                \
   X(CHILD_REMOVE_RESOURCE_MSG, 32899)                                                                            \
@@ -96,12 +98,26 @@
   X(SETTINGSDB_LOAD_USER_AGENTS_MSG, 33391)                                                                      \
   X(SETTINGSDB_SAVE_USER_AGENTS_MSG, 33392)                                                                      \
   X(SETTINGSDB_DELETE_TABS_MSG, 33393)                                                                           \
+  /* commands and reports to the file-downloader manager thread; the progress reports                            \
+     pack the download ID and a 48-bit count (see FileDownloader_UpdateWorkCount) */                             \
+  X(FDMT_START_PENDING_MSG, 33408)                                                                               \
+  X(FDMT_PAUSE_ITEM_MSG, 33409)                                                                                  \
+  X(FDMT_SET_ITEM_STATUS_MSG, 33410)                                                                             \
+  X(FDMT_REMOVE_FINISHED_MSG, 33411)                                                                             \
+  X(FDMT_REMOVE_ITEM_MSG, 33412)                                                                                 \
+  X(FDMT_UPDATE_WORKCOUNT_MSG, 33413)                                                                            \
+  X(FDMT_UPDATE_WORKCOUNTMAX_MSG, 33414)                                                                         \
+  X(FDMT_UPDATE_STARTTIME_MSG, 33415)                                                                            \
+  X(FDMT_CANCEL_ITEM_MSG, 33416)                                                                                 \
+  X(FDMT_RESUME_ITEM_MSG, 33417)                                                                                 \
   X(RESOURCE_FINISHED_PLAYER_MSG, 33478)                                                                         \
   X(DM_REMOVE_SUGGESTION_MSG, 33585)                                                                             \
   /* the phishing-list thread takes the digests handed in (both parameters 0) */                                 \
   X(PHISHTANK_UPDATE_MSG, 33600)                                                                                 \
   /* a safe-browsing answer of the JSON kind reached its panel owner */                                          \
   X(JSON_COMPLETED_PANEL_MSG, 33618)                                                                             \
+  /* to the main module: the logins were answered, every tabbed window resumes its downloads */                  \
+  X(DM_RESUME_DOWNLOADS_MSG, 33664)                                                                              \
   /* to the main module: start-up progress, failure and readiness */                                             \
   X(DM_INIT_PROGRESS_MSG, 33665)                                                                                 \
   X(DM_INIT_FAILED_MSG, 33666)                                                                                   \
@@ -114,6 +130,34 @@
   X(NNTP_LIST_DONE_MSG, 33713)                                                                                   \
   X(NNTP_HEADERS_AVAILABLE_MSG, 33714)                                                                           \
   X(NNTP_ARTICLE_DONE_MSG, 33715)                                                                                \
+  /* requests to the web database thread (LPARAM: a request ID, or for the deletes the row ID with               \
+     the reply window in WPARAM) and its replies (WPARAM: 1 success, 0 failure) */                               \
+  X(WEBDB_SELECT_HOST_MSG, 33808)                                                                                \
+  X(WEBDB_INSERT_HOST_MSG, 33809)                                                                                \
+  X(WEBDB_UPDATE_HOST_MSG, 33810)                                                                                \
+  X(WEBDB_DELETE_HOST_MSG, 33811)                                                                                \
+  X(WEBDB_SELECT_HOST_DONE_MSG, 33812)                                                                           \
+  X(WEBDB_INSERT_HOST_DONE_MSG, 33813)                                                                           \
+  X(WEBDB_UPDATE_HOST_DONE_MSG, 33814)                                                                           \
+  X(WEBDB_DELETE_HOST_DONE_MSG, 33815)                                                                           \
+  X(WEBDB_SELECT_AUTOFILL_MSG, 33816)                                                                            \
+  X(WEBDB_INSERT_AUTOFILL_MSG, 33817)                                                                            \
+  X(WEBDB_UPDATE_AUTOFILL_MSG, 33818)                                                                            \
+  X(WEBDB_DELETE_AUTOFILL_MSG, 33819)                                                                            \
+  X(WEBDB_SELECT_AUTOFILL_DONE_MSG, 33820)                                                                       \
+  X(WEBDB_INSERT_AUTOFILL_DONE_MSG, 33821)                                                                       \
+  X(WEBDB_UPDATE_AUTOFILL_DONE_MSG, 33822)                                                                       \
+  X(WEBDB_DELETE_AUTOFILL_DONE_MSG, 33823)                                                                       \
+  X(WEBDB_CHECK_AUTOFILL_MSG, 33824)                                                                             \
+  X(WEBDB_CHECK_AUTOFILL_DONE_MSG, 33825)                                                                        \
+  X(WEBDB_DELETE_ALL_HOSTS_MSG, 33826)                                                                           \
+  X(WEBDB_DELETE_ALL_HOSTS_DONE_MSG, 33827)                                                                      \
+  X(WEBDB_DELETE_ALL_AUTOFILL_MSG, 33828)                                                                        \
+  X(WEBDB_DELETE_ALL_AUTOFILL_DONE_MSG, 33829)                                                                   \
+  X(WEBDB_DELETE_LOGIN_AUTOFILL_MSG, 33830)                                                                      \
+  X(WEBDB_DELETE_LOGIN_AUTOFILL_DONE_MSG, 33831)                                                                 \
+  X(WEBDB_SELECT_ALL_HOSTS_MSG, 33832)                                                                           \
+  X(WEBDB_SELECT_ALL_HOSTS_DONE_MSG, 33833)                                                                      \
   X(DM_REMOVE_EXTERNALIP_MSG, 33841)
 
 #define QUILL_DEFINE_MESSAGE_NUMBER(Name, Number) constexpr win::UINT Name = Number;
