@@ -85,10 +85,12 @@ constexpr int LOGIN_STATUS_DIALOG_SHOWN = 2;
 constexpr int LOGIN_STATUS_GRANTED = 3;
 constexpr int LOGIN_STATUS_CANCELLED = 4;
 
-// One authentication request waiting for the user.
+// One authentication request waiting for the user, for one protection space:
+// Scheme (of URI, lower case), Host, Port and Realm.
 struct TLoginItem {
   int id = 0;
   QString URI;
+  QString Scheme;
   QString Host;
   QString Realm;
   int Port = 0;

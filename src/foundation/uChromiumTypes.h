@@ -33,7 +33,16 @@ struct TCookie {
 
 // Callbacks through which the engine lets a waiting request go on or be cancelled:
 // a certificate error, a script dialog, an authentication request. The binding
-// defines them; records only hold them.
+// defines the first two; records only hold them.
 class ICefCallback;
 class ICefJsDialogCallback;
-class ICefAuthCallback;
+
+// The engine's authentication callback as the login queue calls it: once, with
+// the credentials or to cancel; the holder then drops its reference. The
+// binding implements it over the runtime's callback.
+class ICefAuthCallback {
+ public:
+  virtual ~ICefAuthCallback() = default;
+  virtual void Cont(const QString& aUsername, const QString& aPassword) = 0;
+  virtual void Cancel() = 0;
+};
