@@ -33,7 +33,7 @@ LIBRARIES = (
     Library("platform_vcl", ("platform/vcl",), ("platform_gfx",), "Widgets"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     Library("storage", ("storage",), ("foundation", "platform_gfx"), "Core"),
-    Library("resources", ("resources",), ("storage",), "Core"),
+    Library("resources", ("resources",), ("storage", "platform_net"), "Core"),
     Library("service", ("service",), ("resources",), "Core", central=True),
     Library("editors", ("editors",), ("foundation",), "Core"),
     Library("contacts", ("contacts",), ("foundation", "platform_gfx"), "Core"),

@@ -24,10 +24,14 @@ class TPyftpdlibServer : public TLoopbackServer {
  public:
   explicit TPyftpdlibServer(const QString& aFolder);
   QString Root() const { return FFolder + QStringLiteral("/pyftpdlib-root"); }
+  // Before Start: a server that answers SIZE with "500 not understood", as
+  // servers without the command do.
+  void SetWithoutSize(bool aValue) { FWithoutSize = aValue; }
   // An empty user name serves anonymous log-ins.
   bool Start(const QString& aUser = QString(), const QString& aPassword = QString());
   int Port() const { return Ports().value(0); }
 
  private:
   QString FFolder;
+  bool FWithoutSize = false;
 };

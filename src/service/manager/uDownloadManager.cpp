@@ -1,5 +1,6 @@
 #include "service/manager/uDownloadManager.h"
 
+#include <QDeadlineTimer>
 #include <QRandomGenerator>
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -10,6 +11,8 @@
 #include "platform/win/Messages.h"
 #include "resources/certificates/uCertificateInfoList.h"
 #include "resources/elements/uResourceElement.h"
+#include "resources/logins/uLoginManager.h"
+#include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDNSServers.h"
 #include "service/manager/uIconLibraryLink.h"
 #include "service/manager/uNamedMutexGuard.h"
@@ -59,6 +62,11 @@ void TDownloadManager::AfterConstruction() {
     if (const TCSGuard Guard(&CertificateInfoListCS); Guard)
       FCertificateInfoList = std::make_unique<TCertificateInfoList>();
 
+    if (const TCSGuard Guard(&AnnouncerCS); Guard)
+      FAnnouncerList = std::make_unique<std::vector<std::unique_ptr<TAnnouncerItem>>>();
+    FTickCount = [] { return static_cast<quint32>(QDeadlineTimer::current().deadline()); };
+    FLoginManager = std::make_unique<TLoginManager>(this);
+
     FDNSServers = std::make_unique<QStringList>();
     FLanguageCodes = std::make_unique<TLanguageCodeList>();
 
@@ -107,6 +115,10 @@ void TDownloadManager::Destroy() {
 
   if (FDownloadFormViewer) FDownloadFormViewer->DestroyForm();
   FDownloadFormViewer.reset();
+  FAnnouncerFormList.clear();
+  FAnnouncerFormFactory.reset();
+  if (const TCSGuard Guard(&AnnouncerCS); Guard) FAnnouncerList.reset();
+  FLoginManager.reset();
 
   {
     const QWriteLocker Locker(&SessionCookieList_MREW);

@@ -21,6 +21,8 @@
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastList.h"
 #include "foundation/uMutexWrapper.h"
+#include "foundation/uBrowserRecords.h"
+#include "foundation/uTransferRecords.h"
 #include "platform/win/Thread.h"
 #include "platform/gfx/ImageCodec.h"
 #include "platform/win/WinTypes.h"
@@ -28,6 +30,9 @@
 #include "resources/elements/uFetchChildThread.h"
 #include "resources/elements/uResourceManagerLink.h"
 #include "resources/elements/uSafeBrowsingListStates.h"
+#include "resources/downloads/uFileDownloaderOwner.h"
+#include "resources/logins/uLoginManagerLinks.h"
+#include "service/manager/uAnnouncerFormLink.h"
 #include "service/manager/uDownloadFormViewer.h"
 #include "service/manager/uMainModuleLink.h"
 #include "service/manager/uManagerMessages.h"
@@ -39,7 +44,9 @@
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/core/uPhishTankOwner.h"
 
+class IFileDownloaderRows;
 class IResourceFetchThread;
+class TAnnouncerItem;
 class TCachedElementFactory;
 class TCertificateInfoList;
 class TContentTypeActionList;
@@ -47,12 +54,14 @@ class TContentType;
 class TCookiesDBThread;
 class TDownloadManagerWorkingThread;
 class TLanguageCodeList;
+class TLoginManager;
 class TProtocolList;
 class TResourceElement;
 class TSettingsDBThread;
 class TTranslationList;
 class TTabInfoList;
 class TTaskManagerWorkingThread;
+class TWebDBThread;
 
 inline constexpr char kDMStatusMutexName[] = "Quillmere_dmstts_mutex";
 inline constexpr char kDownloaderMutexName[] = "Quillmere_dmdw_mutex";
@@ -64,7 +73,9 @@ class TDownloadManager final : public TDMSettings,
                                public IPhishTankOwner,
                                public ISafeBrowsingListStates,
                                public IWorkingThreadOwner,
-                               public IResourceManagerLink {
+                               public IResourceManagerLink,
+                               public ILoginManagerOwner,
+                               public IFileDownloaderOwner {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
   // Makes the thread of a row; throwing means the thread could not be created.
@@ -163,6 +174,108 @@ class TDownloadManager final : public TDMSettings,
   void UpdateTranslation();
   bool ShowBookmarksEditorDlg(win::HWND aParent, bool aShowImportWarning);
 
+  // --- Notifications ------------------------------------------------------
+  // Queues a notification (0: the program's own pop-up, 1: a system notification)
+  // and has the hidden window show it; with aFlash the active window flashes too.
+  // Any thread.
+  bool AddAnnoucerItem(const QString& aTitle, const QString& aMsgText, TColor aColor, int aAnnoucerType,
+                       int aNotificationType, bool aFlash);
+  // Moves copies of the queued notifications to aList and empties the queue.
+  bool CopyAnnouncements(std::vector<std::unique_ptr<TAnnouncerItem>>& aList);
+  // The maker of the pop-ups; the user interface registers it.
+  void SetAnnouncerFormFactory(std::unique_ptr<IAnnouncerFormFactory> aFactory);
+  // The tick source (milliseconds) that stacks pop-ups; a steady clock by default.
+  void SetTickSource(std::function<quint32()> aTicks);
+  // Main thread: one pop-up sized for aLines lines, stacked below its predecessor
+  // when that came less than its life expectancy ago, else at the top.
+  void ShowAnnouncerForm(const QString& aTitle, const QString& aText, TColor aColor, int aLines);
+  int AnnouncerFormCount() const { return static_cast<int>(FAnnouncerFormList.size()); }
+  // Shows every queued notification (DM_SHOW_ANNOUNCEMENTS_MSG).
+  void ShowPendingAnnouncements();
+  // Frees the pop-up with that ID (DM_FREE_ANNOUNCER_MSG); an unknown ID does nothing.
+  void FreeAnnouncerForm(int aAnnouncerID);
+  // Through the main module.
+  void ShowBalloon(const QString& aTitle, const QString& aText);
+  void ShowNotification(const QString& aTitle, const QString& aText, int aNotificationType);
+
+  // --- Logins ---------------------------------------------------------------
+  // The login queue's operations (uLoginManager.h); each does nothing and answers
+  // 0 or false while a browser is being destroyed. Any thread.
+  bool LoginManager_Add(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort) override;
+  void LoginManager_SendLoginPending(bool aShowAutoFillCheck) override;
+  int LoginManager_SearchRealm(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
+                               QString& aUsername, QString& aPassword, bool& aSendMsg,
+                               std::shared_ptr<ICefAuthCallback> aCallBack) override;
+  bool LoginManager_SearchRealm(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
+                                QString& aUsername, QString& aPassword);
+  int LoginManager_GetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm,
+                                 int aPort) override;
+  bool LoginManager_SetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
+                                  int aStatus) override;
+  // The login dialog's launcher, handed to the login queue.
+  void SetLoginDialogViewer(std::unique_ptr<ILoginDialogViewer> aViewer);
+  TLoginManager* LoginManager() const { return FLoginManager.get(); }
+  // After a login dialog: the downloads and fetches that wait for a login look at
+  // its status again, and the tabbed windows resume theirs. Main thread.
+  void ResumeDownloads(const QString& aURI, const QString& aHost, const QString& aRealm, const QString& aUsername,
+                       const QString& aPassword) override;
+
+  // --- User downloads: the reports and commands for the dispatcher's rows --
+  // Posted to the file-downloader manager thread; nothing while it is absent.
+  // The counts travel as the download ID shifted left by 16 with bits 32 to 47 of
+  // the value in WPARAM and its low 32 bits in LPARAM.
+  void FileDownloader_UpdateStartTime(quint16 aItemID) override;
+  void FileDownloader_UpdateWorkCount(quint16 aItemID, qint64 aWorkCount) override;
+  void FileDownloader_UpdateWorkCountMax(quint16 aItemID, qint64 aWorkCountMax) override;
+  void FileDownloader_SetItemStatus(quint16 aItemID, int aStatus) override;
+  void FileDownloader_PauseItem(int aIndex);
+  void FileDownloader_ResumeItem(int aIndex);
+  void FileDownloader_CancelItem(int aIndex);
+  void FileDownloader_RemoveFinished();
+  void FileDownloader_RemoveSingleItem(int aIndex);
+  // Passed on to the dispatcher's rows (main thread); false, -1 or 0 without them.
+  bool FileDownloader_GetItem(int aIndex, TDownloaderThreadInfo& aItem);
+  int FileDownloader_SearchItem(const QString& aFindString);
+  void FileDownloader_ResumeDownloads(const QString& aHost, const QString& aRealm);
+  int ActiveDownloads();
+  bool HasActiveDownloads();
+  // Has the fetch dispatcher wake its children that wait for a login.
+  void DMWT_ResumeDownloads();
+
+  // --- What a downloader thread asks besides -------------------------------
+  bool CopyDownloaderConfiguration(TDMConfig& aDstConfig) override;
+  ICookieJar* CookieJar() override { return this; }
+  // Asked on the main thread while the calling thread waits; No at once once the
+  // threads are being stopped.
+  bool AskCertificateQuestion(const QString& aText) override;
+
+  // --- Web logins (web.db) --------------------------------------------------
+  // Each passes its arguments to the web database thread (uWebDBThread.h); the
+  // requests give -1 and the rest false while the thread is absent. Main thread.
+  int Web_SelectAllHosts(win::HWND aHandle);
+  int Web_SelectHost(const QString& aHost, int aPort, const QString& aRealm, win::HWND aHandle);
+  int Web_SelectHost(int aHostID, win::HWND aHandle);
+  int Web_InsertHost(const QString& aHost, int aPort, const QString& aRealm, int aAutofill, win::HWND aHandle);
+  int Web_UpdateHost(int aID, int aAutofill, win::HWND aHandle);
+  int Web_CheckAutofill(const QString& aHost, const QString& aUsername, const QString& aPassword,
+                        const QString& aRealm, int aPort, win::HWND aHandle);
+  int Web_SelectAutofill(const QString& aHost, const QString& aRealm, int aPort, win::HWND aHandle);
+  int Web_SelectAutofill(int aHostID, win::HWND aHandle);
+  int Web_InsertAutofill(int aHostID, const QString& aHost, int aPort, const QString& aRealm, int aAutofill,
+                         int aFieldType, const QString& aName1, const QString& aValue1, const QString& aName2,
+                         const QString& aValue2, win::HWND aHandle);
+  int Web_UpdateAutofill(int aID, int aHostID, int aFieldType, const QString& aName1, const QString& aValue1,
+                         const QString& aName2, const QString& aValue2, win::HWND aHandle);
+  bool Web_DeleteHost(int aID, win::HWND aHandle);
+  bool Web_DeleteAllHosts(win::HWND aHandle);
+  bool Web_DeleteAutofill(int aID, win::HWND aHandle);
+  bool Web_DeleteAllAutoFill(win::HWND aHandle);
+  bool Web_DeleteLoginAutoFill(win::HWND aHandle);
+  bool Web_CopySelectHostResults(int aReqID, THostData& aHost);
+  bool Web_CopySelectAllHostsResults(int aReqID, THostCfgArray& aResult);
+  bool Web_CopyCheckAutofillResults(int aReqID, THostAutoFillResultItem& aResult);
+  bool Web_CopyAutofillResults(int aReqID, TAutoFillResultsArray& aArray);
+
   // --- Cookies of the own HTTP client -------------------------------------
   // Session cookies stay here, persistent ones go to cookies.db. A cookie stored in
   // one place displaces the cookie of the same name, domain and path in the other,
@@ -194,6 +307,9 @@ class TDownloadManager final : public TDMSettings,
   bool Cert_CheckVerified(X509_STORE_CTX* aCtx, const QString& aHost, qint32 aPort);
   // Records the acceptance; false when it was recorded before or cannot be.
   bool Cert_SetVerified(X509_STORE_CTX* aCtx, const QString& aHost, qint32 aPort);
+  // The same for a certificate a network client hands over directly.
+  bool Cert_CheckVerified(const X509* aCert, const QString& aHost, qint32 aPort) override;
+  bool Cert_SetVerified(const X509* aCert, const QString& aHost, qint32 aPort) override;
   void FreeCertificateInfoList();
 
   // --- What the phishing-list thread and the safe-browsing elements read --
@@ -376,8 +492,12 @@ class TDownloadManager final : public TDMSettings,
 
   bool History_DeleteOldHistoryItems(win::HWND aHandle, bool aDeleteAll);
   void ReloadSpeedDialList();
-  void ShowPendingAnnouncements();
-  void FreeAnnouncerForm(int aAnnouncerID);
+  // The web database thread while it exists (main thread).
+  TWebDBThread* WebDBThread() const;
+  // The rows of the file-downloader manager thread while it runs (main thread).
+  IFileDownloaderRows* FileDownloaderRows() const;
+  void PostFileDownloaderMsg(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  void PostWorkCount(win::UINT aMsg, quint16 aItemID, qint64 aCount);
   void Suggestions_RemoveResource(int aResourceID);
   void ExternalIP_RemoveResource(int aResourceID);
   QString DownloaderList_GetItemPath(int aItemID);
@@ -481,6 +601,18 @@ class TDownloadManager final : public TDMSettings,
   std::unique_ptr<QStringList> FDNSServers;
   std::unique_ptr<IDownloadFormViewer> FDownloadFormViewer;
   std::unique_ptr<IBookmarkManagerViewer> FBookmarkManagerViewer;
+  std::unique_ptr<TLoginManager> FLoginManager;
+  // Set once the threads are being stopped: questions from threads answer No.
+  std::atomic<bool> FStoppingThreads{false};
+  // The notifications waiting to be shown, under AnnouncerCS.
+  std::unique_ptr<std::vector<std::unique_ptr<TAnnouncerItem>>> FAnnouncerList;
+  // The open pop-ups; main thread only.
+  std::vector<std::unique_ptr<IAnnouncerForm>> FAnnouncerFormList;
+  std::unique_ptr<IAnnouncerFormFactory> FAnnouncerFormFactory;
+  int FLastAnnoucerPos = -1;        // main thread only
+  quint32 FLastAnnoucerTick = 0;    // main thread only
+  quint32 FLastAnnoucerID = 0;      // main thread only
+  std::function<quint32()> FTickCount;
   std::unique_ptr<TLanguageCodeList> FLanguageCodes;
   int FResIDGenerator = 0;         // under ResIDGeneratorCS
   int FDocIDGenerator = 0;         // under DocIDGeneratorCS

@@ -12,6 +12,7 @@
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uCookiesDBThread.h"
 #include "storage/core/uPhishTankDBThread.h"
+#include "storage/core/uWebDBThread.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
         // The job registry of the database facade is not served yet: until it is, the
         // thread registers no daily update job.
         return CreateDatabaseThread<TPhishTankDBThread>(&aManager, &aManager, nullptr);
+      };
+    case TManagedThread::WebDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return CreateDatabaseThread<TWebDBThread>(&aManager);
       };
     default:
       return {};
@@ -171,6 +176,9 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
 }
 
 void TDownloadManager::StopAllThreads() {
+  // A thread's question to the user gets No from here on, so none waits for an
+  // answer the closing program would never give.
+  FStoppingThreads.store(true);
   std::vector<win::TWaitable*> Handles;
   for (TManagedThread Which : kThreadStopOrder) {
     win::TThread* Thread = FThreads[RowIndex(Which)].get();

@@ -1,10 +1,20 @@
 // The hidden window through which threads reach the main thread, and the small
 // operations that reach the owner.
+#include <QDir>
 #include <QFileInfo>
 
+#include "foundation/uMessageBoxes.h"
 #include "foundation/uShell.h"
+#include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
+#include "resources/downloads/uExecutableDownloads.h"
 #include "service/manager/uDownloadManager.h"
+
+namespace {
+// Translation slots of the question before a download is opened.
+constexpr int kOpenFileSlot = 1178;
+constexpr int kContinueQuestionSlot = 7;
+}  // namespace
 
 win::HWND TDownloadManager::DMWindowHandle() const { return FWindowHandle.load(); }
 
@@ -51,7 +61,13 @@ void TDownloadManager::OpenDownloadedItem(int aItemID) {
   try {
     const QString Path = DownloaderList_GetItemPath(aItemID);
     if (Path.isEmpty() || !QFileInfo(Path).isFile()) return;
-    ShellOpen(FWindowHandle.load(), Path, QString());
+    // A finished download is opened only when the user says so, and a program or
+    // script never: its type and name came from the server.
+    if (IsExecutableDownload(Path)) return;
+    const QString Question = QDir::toNativeSeparators(Path) + QStringLiteral("\r\n\r\n") +
+                             GlobalTranslations().GetItem(kContinueQuestionSlot);
+    if (!AskYesNo(FWindowHandle.load(), GlobalTranslations().GetItem(kOpenFileSlot), Question)) return;
+    ShellOpenEx(FWindowHandle.load(), Path, QString());
   } catch (...) {
     // Runs in a window procedure.
   }
@@ -72,14 +88,6 @@ void TDownloadManager::DoRefreshDockedBookmarks() {
 
 void TDownloadManager::DoRefreshSpeedDial() {
   if (OnRefreshSpeedDial) OnRefreshSpeedDial(this);
-}
-
-void TDownloadManager::ShowPendingAnnouncements() {
-  // Lands with the notifications.
-}
-
-void TDownloadManager::FreeAnnouncerForm(int) {
-  // Lands with the notifications.
 }
 
 void TDownloadManager::Suggestions_RemoveResource(int) {

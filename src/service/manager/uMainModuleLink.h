@@ -20,6 +20,10 @@ class IMainModuleLink {
   virtual bool PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) = 0;
   // True while a browser is being destroyed.
   virtual bool DestroyingBrowser() const = 0;
+  // The tray icon's balloon hint (2,000 ms), where the system has no notifications.
+  virtual void ShowBalloon(const QString& aTitle, const QString& aText) = 0;
+  // A system notification filed under the channel of its kind (TAnnouncerItem).
+  virtual void ShowNotification(const QString& aTitle, const QString& aText, int aNotificationType) = 0;
 
  protected:
   ~IMainModuleLink() = default;

@@ -43,8 +43,7 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     // Stand-in until the service object serves the settings database thread's owner interfaces: reports ready at once.
     {SettingsDB, "FSettingsDBThread", "settings.db", 0x2000, skWithPriority, TThreadPriority::tpLower, true},
     {PhishTankDB, "FPhishTankDBThread", "phishtank.db", 0x4000, skWithPriority, TThreadPriority::tpLower, false},
-    // Stand-in until the web database thread lands: reports ready at once.
-    {WebDB, "FWebDBThread", "web.db", 0x200000, skWithPriority, TThreadPriority::tpLower, true},
+    {WebDB, "FWebDBThread", "web.db", 0x200000, skWithPriority, TThreadPriority::tpLower, false},
 }};
 
 const std::array<TManagedThread, kManagedThreadCount> kThreadStopOrder = {

@@ -25,12 +25,20 @@ class TMainModuleDouble final : public IMainModuleLink {
   void StartDownload(const QString& aURL) override { Downloads.push_back(aURL); }
   bool PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) override;
   bool DestroyingBrowser() const override { return Destroying; }
+  void ShowBalloon(const QString& aTitle, const QString& aText) override {
+    Balloons.push_back(aTitle + u'|' + aText);
+  }
+  void ShowNotification(const QString& aTitle, const QString& aText, int aNotificationType) override {
+    Notifications.push_back(QStringLiteral("%1|%2|%3").arg(aTitle, aText).arg(aNotificationType));
+  }
 
   TReplyWindow Window;
   win::HWND ActiveForm = 0;
   bool Destroying = false;
   bool TabBodiesReached = true;
   std::vector<QString> Downloads;
+  std::vector<QString> Balloons;
+  std::vector<QString> Notifications;
   std::vector<TRecordedMessage> TabBodyMessages;
 };
 

@@ -302,7 +302,7 @@ TEST_F(DownloadManagerCookies, AnAcceptedCertificateHoldsForItsServerOnly) {
   EXPECT_FALSE(Manager->Cert_CheckVerified(Presented.get(), Host, 8443));
   EXPECT_FALSE(Manager->Cert_CheckVerified(Presented.get(), QStringLiteral("mail.example.test"), 443));
   // No context, or one without a certificate.
-  EXPECT_FALSE(Manager->Cert_CheckVerified(nullptr, Host, 443));
+  EXPECT_FALSE(Manager->Cert_CheckVerified(static_cast<X509_STORE_CTX*>(nullptr), Host, 443));
   const std::unique_ptr<X509_STORE_CTX, TStoreCtxFree> Empty(X509_STORE_CTX_new());
   EXPECT_FALSE(Manager->Cert_SetVerified(Empty.get(), Host, 443));
 

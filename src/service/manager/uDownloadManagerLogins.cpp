@@ -1,0 +1,77 @@
+// The login queue as the rest of the program reaches it: refused while the main
+// module destroys a browser (its callbacks may belong to that browser), and what
+// happens after every login dialog.
+#include "resources/downloads/uFileDownloaderRows.h"
+#include "resources/logins/uLoginManager.h"
+#include "service/manager/uDownloadManager.h"
+
+bool TDownloadManager::LoginManager_Add(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort) {
+  try {
+    return !DestroyingBrowser() && FLoginManager && FLoginManager->Add(aURI, aHost, aRealm, aPort, nullptr);
+  } catch (...) {
+    return false;
+  }
+}
+
+void TDownloadManager::LoginManager_SendLoginPending(bool aShowAutoFillCheck) {
+  try {
+    if (!DestroyingBrowser() && FLoginManager) FLoginManager->SendLoginPending(aShowAutoFillCheck);
+  } catch (...) {
+    // Nothing is announced; the requester keeps waiting.
+  }
+}
+
+int TDownloadManager::LoginManager_SearchRealm(const QString& aURI, const QString& aHost, const QString& aRealm,
+                                               int aPort, QString& aUsername, QString& aPassword, bool& aSendMsg,
+                                               std::shared_ptr<ICefAuthCallback> aCallBack) {
+  aSendMsg = false;
+  try {
+    if (DestroyingBrowser() || !FLoginManager) return 0;
+    return FLoginManager->SearchRealm(aURI, aHost, aRealm, aPort, aUsername, aPassword, aSendMsg,
+                                      std::move(aCallBack));
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool TDownloadManager::LoginManager_SearchRealm(const QString& aURI, const QString& aHost, const QString& aRealm,
+                                                int aPort, QString& aUsername, QString& aPassword) {
+  try {
+    return !DestroyingBrowser() && FLoginManager &&
+           FLoginManager->SearchRealm(aURI, aHost, aRealm, aPort, aUsername, aPassword);
+  } catch (...) {
+    return false;
+  }
+}
+
+int TDownloadManager::LoginManager_GetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm,
+                                                 int aPort) {
+  try {
+    return DestroyingBrowser() || !FLoginManager ? 0 : FLoginManager->GetItemStatus(aURI, aHost, aRealm, aPort);
+  } catch (...) {
+    return 0;
+  }
+}
+
+bool TDownloadManager::LoginManager_SetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm,
+                                                  int aPort, int aStatus) {
+  try {
+    return !DestroyingBrowser() && FLoginManager &&
+           FLoginManager->SetItemStatus(aURI, aHost, aRealm, aPort, aStatus);
+  } catch (...) {
+    return false;
+  }
+}
+
+void TDownloadManager::SetLoginDialogViewer(std::unique_ptr<ILoginDialogViewer> aViewer) {
+  if (FLoginManager) FLoginManager->SetLoginDialogViewer(std::move(aViewer));
+}
+
+void TDownloadManager::ResumeDownloads(const QString&, const QString& aHost, const QString& aRealm, const QString&,
+                                       const QString&) {
+  // The Chromium downloads that wait for this login are handed the credentials
+  // here once the browser engine's downloads join the dispatcher's rows.
+  FileDownloader_ResumeDownloads(aHost, aRealm);
+  DMWT_ResumeDownloads();
+  PostOwnerMessage(DM_RESUME_DOWNLOADS_MSG, 0, 0);
+}
