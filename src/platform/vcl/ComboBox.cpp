@@ -8,6 +8,7 @@
 
 #include "platform/win/DialogService.h"
 #include "platform/gfx/FrameControls.h"
+#include "platform/vcl/EditControls.h"
 #include "platform/vcl/PaintHelpers.h"
 #include "platform/vcl/StyleServices.h"
 
@@ -138,12 +139,59 @@ void TCustomComboBox::SetItemIndex(int aIndex) {
   if (aIndex < -1 || aIndex >= ItemCount()) aIndex = -1;
   if (aIndex == FItemIndex) return;
   FItemIndex = aIndex;
+  if (FEdit && aIndex >= 0) SetEditText(ItemText(aIndex));
   Invalidate();
 }
 
 void TCustomComboBox::SetStyle(TComboBoxStyle aValue) {
   FStyle = aValue;
+  if (FStyle == csDropDown) MakeEdit();
+  if (FEdit) FEdit->SetVisible(FStyle == csDropDown);
   Invalidate();
+}
+
+QString TCustomComboBox::Text() const {
+  if (FStyle == csDropDown && FEdit) return FEdit->Text();
+  return ItemText(FItemIndex);
+}
+
+void TCustomComboBox::SetText(const QString& aValue) {
+  if (FStyle == csDropDown && FEdit) SetEditText(aValue);
+}
+
+void TCustomComboBox::SetEditText(const QString& aValue) {
+  FSettingEditText = true;
+  FEdit->SetText(aValue);
+  // As the system's box has it: a text put in is selected, so typing replaces it.
+  FEdit->SelectAll();
+  FSettingEditText = false;
+}
+
+void TCustomComboBox::MakeEdit() {
+  if (FEdit) return;
+  FEdit = TComponent::CreateOwned<TEdit>(*this);
+  FEdit->SetBorderStyle(bsNone);
+  FEdit->SetFont(FFont);
+  FEdit->SetParent(this);
+  FEdit->OnChange = [this](TObject*) {
+    if (FSettingEditText) return;
+    // Typed text is no item of the list.
+    FItemIndex = -1;
+    Change();
+  };
+  PlaceEdit();
+}
+
+void TCustomComboBox::PlaceEdit() {
+  if (!FEdit) return;
+  const TRect Area = ClientRect();
+  FEdit->SetBounds(Area.Left + 3, Area.Top + 3, std::max(Area.Right - 2 - ButtonWidth() - 1 - (Area.Left + 3), 0),
+                   std::max(Area.Bottom - 3 - (Area.Top + 3), 0));
+}
+
+void TCustomComboBox::Resize() {
+  TWinControl::Resize();
+  PlaceEdit();
 }
 
 void TCustomComboBox::SetItemHeight(int aValue) {
@@ -241,7 +289,8 @@ void TCustomComboBox::PaintWindow(gfx::HDC aDC) {
   if (!ThemedButton)
     gfx::DrawFrameControl(aDC, ButtonRect, gfx::DFC_SCROLL,
                           gfx::DFCS_SCROLLCOMBOBOX | (Enabled() ? 0 : gfx::DFCS_INACTIVE));
-  if (FItemIndex < 0) return;
+  // The drop-down style's edit shows the text.
+  if (FItemIndex < 0 || FStyle == csDropDown) return;
   const TRect ItemRect{Area.Left + 3, Area.Top + 3, ButtonRect.Left - 1, Area.Bottom - 3};
   const TOwnerDrawState State = odComboBoxEdit | (Focused() ? odSelected | odFocused : 0);
   PaintItem(aDC, FItemIndex, ItemRect, State);

@@ -1,7 +1,7 @@
 #pragma once
-// The class library's combo box in its drop-down-list styles: a closed box
-// showing the current item with a drop-down button, and a list that drops down
-// under it. Items are texts, each with an object value beside it. Owner-drawn
+// The class library's combo box: a closed box showing the current item (or, in
+// the drop-down style, an edit the user types into) with a drop-down button, and
+// a list that drops down under it. Items are texts, each with an object value beside it. Owner-drawn
 // styles paint every item (in the box and in the list) through DrawItem; the
 // others write the item's text. The window is made when the box first gets a
 // parent (CreateWnd), as the class library makes it; what waits for the window
@@ -17,11 +17,12 @@
 #include "platform/gfx/Font.h"
 #include "platform/vcl/Controls.h"
 
-// csDropDown and csSimple would let the user type; the program's combo boxes
-// only offer lists, so the box never takes typed text.
-enum TComboBoxStyle { csDropDownList, csOwnerDrawFixed };
+// csDropDown takes typed text besides the list's items (a typed text leaves no
+// current item); the other styles only offer the list.
+enum TComboBoxStyle { csDropDownList, csOwnerDrawFixed, csDropDown };
 
 class TComboPopup;
+class TEdit;
 
 class TCustomComboBox : public TWinControl {
  public:
@@ -45,8 +46,11 @@ class TCustomComboBox : public TWinControl {
   // -1: no current item.
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int aIndex);
-  // The current item's text; empty without one.
-  QString Text() const { return ItemText(FItemIndex); }
+  // The current item's text, empty without one; in the drop-down style the
+  // edit's text, typed or chosen.
+  QString Text() const;
+  // The drop-down style's edit text, raising nothing; the other styles ignore it.
+  void SetText(const QString& aValue);
 
   TComboBoxStyle Style() const { return FStyle; }
   void SetStyle(TComboBoxStyle aValue);
@@ -82,12 +86,17 @@ class TCustomComboBox : public TWinControl {
   void PaintWindow(gfx::HDC aDC) override;
   void MouseDown(TMouseButton aButton, TShiftState aShift, int aX, int aY) override;
   void KeyDown(int& aKey, TShiftState aShift) override;
+  void Resize() override;
 
  private:
   friend class TComboPopup;
   // The user chose an item (from the list or by key).
   void ChooseByUser(int aIndex);
   int ButtonWidth() const;
+  // The drop-down style's edit over the text area.
+  void MakeEdit();
+  void PlaceEdit();
+  void SetEditText(const QString& aValue);
 
   QStringList FItems;
   std::vector<std::intptr_t> FObjects;
@@ -103,6 +112,8 @@ class TCustomComboBox : public TWinControl {
   std::unique_ptr<TCanvas> FMeasureCanvas;
   std::unique_ptr<TCanvas> FItemCanvas;
   std::unique_ptr<TComboPopup> FPopup;
+  TEdit* FEdit = nullptr;  // owned by the box; drop-down style only
+  bool FSettingEditText = false;
 };
 
 class TComboBox : public TCustomComboBox {

@@ -244,6 +244,15 @@ bool TCustomEdit::ReadOnly() const { return FEdit->isReadOnly(); }
 
 void TCustomEdit::SetReadOnly(bool aValue) { FEdit->setReadOnly(aValue); }
 
+void TCustomEdit::SetPasswordChar(QChar aValue) {
+  FPasswordChar = aValue;
+  FEdit->setEchoMode(aValue.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+  // The style's mask character gives way to the one asked for.
+  FEdit->setStyleSheet(aValue.isNull() ? QString()
+                                       : QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                                             .arg(aValue.unicode()));
+}
+
 void TCustomEdit::SetFont(const TFont& aFont) {
   FFont.Assign(aFont);
   FEdit->setFont(gfx::QFontFromLogFont(FFont.LogFont()));

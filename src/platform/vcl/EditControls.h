@@ -41,6 +41,10 @@ class TCustomEdit : public TWinControl {
   // The user cannot change the text; code still can.
   bool ReadOnly() const;
   void SetReadOnly(bool aValue);
+  // Shown in place of every typed character (a password's "*"); a null
+  // character shows the text itself.
+  QChar PasswordChar() const { return FPasswordChar; }
+  void SetPasswordChar(QChar aValue);
 
   const TFont& Font() const { return FFont; }
   void SetFont(const TFont& aFont);
@@ -77,6 +81,7 @@ class TCustomEdit : public TWinControl {
   TFont FFont;
   TBorderStyle FBorderStyle = bsSingle;
   int FMaxLength = 0;
+  QChar FPasswordChar;
   bool FNativePaint = false;
   bool FActivatingPress = false;
 };

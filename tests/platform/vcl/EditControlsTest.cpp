@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
@@ -147,4 +148,17 @@ TEST(EditControls, MouseEnterAndLeaveGoThroughTheWindowProcedure) {
   EXPECT_EQ(Seen, "enter;leave;");
   EXPECT_NE(std::find(F.Edit->Messages.begin(), F.Edit->Messages.end(), win::CM_MOUSEENTER), F.Edit->Messages.end());
   EXPECT_NE(std::find(F.Edit->Messages.begin(), F.Edit->Messages.end(), win::CM_MOUSELEAVE), F.Edit->Messages.end());
+}
+
+TEST(EditControls, APasswordCharacterMasksWhatIsShownNotTheText) {
+  auto F = ShownEdit();
+  auto* Line = qobject_cast<QLineEdit*>(F.Line);
+  ASSERT_NE(Line, nullptr);
+  F.Edit->SetPasswordChar(u'*');
+  Key(F.Line, Qt::Key_S, QStringLiteral("s"));
+  Key(F.Line, Qt::Key_3, QStringLiteral("3"));
+  EXPECT_EQ(F.Edit->Text(), QStringLiteral("s3"));
+  EXPECT_EQ(Line->displayText(), QStringLiteral("**"));
+  F.Edit->SetPasswordChar(QChar());
+  EXPECT_EQ(Line->displayText(), QStringLiteral("s3"));
 }

@@ -67,6 +67,32 @@ class StandardControls : public testing::Test {
 
 }  // namespace
 
+TEST_F(StandardControls, ADropDownComboBoxTakesTypedTextBesidesItsItems) {
+  auto* Box = TComponent::CreateOwned<TComboBox>(*Form);
+  Box->SetStyle(csDropDown);
+  Box->SetParent(Form.get());
+  Box->SetWidth(200);
+  for (const char* Text : {"ann", "bob"}) Box->AddItem(QString::fromLatin1(Text));
+  QStringList Told;
+  Box->OnChange = [&](TObject*) { Told << QStringLiteral("%1 %2").arg(Box->ItemIndex()).arg(Box->Text()); };
+  Box->SetItemIndex(1);
+  EXPECT_EQ(Box->Text(), QStringLiteral("bob")) << "a chosen item shows in the edit";
+  EXPECT_TRUE(Told.isEmpty());
+  TEdit* Edit = nullptr;
+  for (int I = 0; I < Box->ControlCount(); ++I) Edit = Edit ? Edit : dynamic_cast<TEdit*>(Box->Controls(I));
+  ASSERT_NE(Edit, nullptr);
+  EXPECT_LE(Edit->Left() + Edit->Width(), Box->Width() - 12) << "the button stays free";
+  Edit->SetFocus();
+  Key(*Edit, Qt::Key_X, QStringLiteral("x"));
+  Key(*Edit, Qt::Key_Y, QStringLiteral("y"));
+  EXPECT_EQ(Box->Text(), QStringLiteral("xy")) << "the chosen text was selected and is typed over";
+  EXPECT_EQ(Box->ItemIndex(), -1) << "typed text is no item";
+  EXPECT_EQ(Told, QStringList({"-1 x", "-1 xy"}));
+  Box->SetText(QStringLiteral("carl"));
+  EXPECT_EQ(Box->Text(), QStringLiteral("carl"));
+  EXPECT_EQ(Told.size(), 2) << "text set by code raises nothing";
+}
+
 TEST_F(StandardControls, ComboBoxMakesItsWindowWithAParentAndTellsOnlyChoicesOfTheUser) {
   struct TBox final : TComboBox {
     using TComboBox::TComboBox;
