@@ -268,6 +268,84 @@ void TButton::KeyDown(int& aKey, TShiftState aShift) {
   if (aKey == win::VK_SPACE || aKey == win::VK_RETURN) Click();
 }
 
+// --- TCheckBox
+
+namespace {
+// The box's side at 96 dots per inch, as the classic check box draws it.
+constexpr int kCheckBoxSide = 13;
+}  // namespace
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
+  SetControlStyle(ControlStyle() & ~csAcceptsControls);
+  SetTabStop(true);
+  SetBounds(0, 0, 97, 17);
+  FFont.SetColor(clWindowText);
+}
+
+void TCheckBox::SetCaption(const QString& aValue) {
+  FCaption = aValue;
+  Invalidate();
+}
+
+void TCheckBox::SetChecked(bool aValue) {
+  if (aValue == FChecked) return;
+  FChecked = aValue;
+  Invalidate();
+  TWinControl::Click();
+}
+
+void TCheckBox::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg == win::WM_ERASEBKGND) {
+    aMessage.Result = 1;
+    return;
+  }
+  TWinControl::WndProc(aMessage);
+}
+
+void TCheckBox::Click() {
+  if (!Enabled()) return;
+  SetChecked(!FChecked);
+}
+
+void TCheckBox::PaintWindow(gfx::HDC aDC) {
+  const TRect Area = ClientRect();
+  FillWith(aDC, Area, ShowThroughColor(*this, aDC));
+  const int Top = Area.Top + std::max((Area.Bottom - Area.Top - kCheckBoxSide) / 2, 0);
+  const TRect Box{Area.Left, Top, Area.Left + kCheckBoxSide, Top + kCheckBoxSide};
+  const TThemedButton Part =
+      FChecked ? (!Enabled() ? TThemedButton::tbCheckBoxCheckedDisabled
+                  : FHot     ? TThemedButton::tbCheckBoxCheckedHot
+                             : TThemedButton::tbCheckBoxCheckedNormal)
+               : (!Enabled() ? TThemedButton::tbCheckBoxUncheckedDisabled
+                  : FHot     ? TThemedButton::tbCheckBoxUncheckedHot
+                             : TThemedButton::tbCheckBoxUncheckedNormal);
+  const bool Themed = win::IsAppThemed() && StyleServices()->DrawElement(aDC, GetElementDetails(Part), Box, nullptr);
+  if (!Themed)
+    gfx::DrawFrameControl(aDC, Box, gfx::DFC_BUTTON,
+                          gfx::DFCS_BUTTONCHECK | (FChecked ? gfx::DFCS_CHECKED : 0) |
+                              (Enabled() ? 0 : gfx::DFCS_INACTIVE));
+  const TRect TextArea{Box.Right + 4, Area.Top, Area.Right, Area.Bottom};
+  WriteText(aDC, FCaption, TextArea, gfx::DT_LEFT | gfx::DT_VCENTER | gfx::DT_SINGLELINE | gfx::DT_NOPREFIX, FFont,
+            Enabled() ? FFont.Color() : clGrayText);
+}
+
+void TCheckBox::MouseEnter() {
+  FHot = true;
+  Invalidate();
+  TWinControl::MouseEnter();
+}
+
+void TCheckBox::MouseLeave() {
+  FHot = false;
+  Invalidate();
+  TWinControl::MouseLeave();
+}
+
+void TCheckBox::KeyDown(int& aKey, TShiftState aShift) {
+  TWinControl::KeyDown(aKey, aShift);
+  if (aKey == win::VK_SPACE) Click();
+}
+
 // --- TImage
 
 TImage::TImage(TComponent* AOwner) : TWinControl(AOwner), FPicture(std::make_unique<TBitmap>()) {

@@ -109,6 +109,34 @@ class TButton : public TWinControl {
   TModalResult FModalResult = mrNone;
 };
 
+// A check box with its caption to the right of the box, in the style's look. A
+// click by mouse or Space toggles it and raises OnClick; setting Checked by code
+// raises OnClick as well, as the class library's check box does.
+class TCheckBox : public TWinControl {
+ public:
+  explicit TCheckBox(TComponent* AOwner);
+
+  const QString& Caption() const { return FCaption; }
+  void SetCaption(const QString& aValue);
+  TFont& Font() { return FFont; }
+  bool Checked() const { return FChecked; }
+  void SetChecked(bool aValue);
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+  void Click() override;
+  void PaintWindow(gfx::HDC aDC) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void KeyDown(int& aKey, TShiftState aShift) override;
+
+ private:
+  QString FCaption;
+  TFont FFont;
+  bool FChecked = false;
+  bool FHot = false;
+};
+
 // Shows a bitmap at its top left (or centred), copied blind or, when
 // Transparent, leaving out the bitmap's transparent colour.
 class TImage : public TWinControl {

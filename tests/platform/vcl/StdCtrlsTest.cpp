@@ -162,6 +162,38 @@ TEST_F(StdCtrls, ButtonShowsItsStateAndClicksByMouseAndKeys) {
   EXPECT_EQ(Element(), QStringLiteral("tbPushButtonDisabled"));
 }
 
+TEST_F(StdCtrls, CheckBoxTogglesByMouseAndSpaceAndTellsEveryChange) {
+  auto* Box = Make<TCheckBox>();
+  Box->SetBounds(10, 10, 120, 17);
+  Box->SetCaption(QStringLiteral("Remember"));
+  std::vector<bool> Told;
+  Box->OnClick = [&](TObject*) { Told.push_back(Box->Checked()); };
+  QWidget* W = Box->Widget();
+  const auto Element = [&] {
+    Style->Calls.clear();
+    W->grab();
+    return Style->Calls.empty() ? QString() : Style->Calls.front().Element;
+  };
+  EXPECT_EQ(Element(), QStringLiteral("tbCheckBoxUncheckedNormal"));
+  QMouseEvent Press(QEvent::MouseButtonPress, QPointF(5, 5), W->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(W, &Press);
+  QMouseEvent Release(QEvent::MouseButtonRelease, QPointF(5, 5), W->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(W, &Release);
+  EXPECT_TRUE(Box->Checked());
+  QKeyEvent Space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+  QCoreApplication::sendEvent(W, &Space);
+  EXPECT_FALSE(Box->Checked());
+  Box->SetChecked(true);
+  Box->SetChecked(true);  // no change, nothing told
+  EXPECT_EQ(Told, (std::vector<bool>{true, false, true}));
+  Box->SetEnabled(false);
+  EXPECT_EQ(Element(), QStringLiteral("tbCheckBoxCheckedDisabled"));
+  QCoreApplication::sendEvent(W, &Space);
+  EXPECT_TRUE(Box->Checked()) << "a disabled box keeps its state";
+}
+
 TEST_F(StdCtrls, ImageSizesToItsPictureAndLeavesOutTheKeyColour) {
   auto* Image = Make<TImage>();
   Image->SetBounds(0, 0, 60, 60);
