@@ -43,6 +43,7 @@ LIBRARIES = (
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
     Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets", central=True),
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
+    Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     Library("app", ("app",), ("html", "ui_controls", "ui_tabs"), "Widgets", central=True),
 )

@@ -171,6 +171,7 @@ constexpr int VK_OEM_102 = 0xE2;
 constexpr DWORD WS_BORDER = 0x00800000;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
+constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 
 // Size metrics beyond those the dialog service names.
 constexpr int SM_CXMAXTRACK = 59;

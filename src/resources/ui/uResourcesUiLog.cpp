@@ -1,0 +1,3 @@
+#include "resources/ui/uResourcesUiLog.h"
+
+Q_LOGGING_CATEGORY(lcResourcesUi, "quill.resources.ui")
