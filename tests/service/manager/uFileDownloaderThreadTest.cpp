@@ -166,6 +166,7 @@ TEST_F(Downloads, CookiesSetByOneDownloadGoWithTheNext) {
   ASSERT_TRUE(Headers.open(QIODevice::ReadOnly));
   const QByteArray Text = Headers.readAll();
   EXPECT_TRUE(Text.contains("Cookie: one=1;two=2")) << Text.toStdString();
+  EXPECT_TRUE(Text.contains("DNT: 1")) << "the setting's default asks not to be tracked";
   EXPECT_FALSE(Text.contains("Referer")) << Text.toStdString();
   EXPECT_FALSE(Text.contains("Range")) << Text.toStdString();
 }
@@ -305,6 +306,20 @@ TEST_F(Downloads, FtpTakesTheSizeFromSizeOrFromTheListingsExactNameOrLeavesItUnk
   const quint16 Unknown = Download(QStringLiteral("ftp://127.0.0.1:%1/alias.bin").arg(NoSize.Port()), QStringLiteral("alias.bin"));
   ASSERT_TRUE(Harness->WaitForStatus(Unknown, DOWNLOAD_ROW_FINISHED)) << Harness->Row(Unknown).LastError.toStdString();
   EXPECT_EQ(Harness->Row(Unknown).WorkCountMax, -1);
+
+  // An FTP proxy method the network layer does not speak fails with its words.
+  THTTPConfigInfo Info;
+  QStringList Types, Actions;
+  Manager->HTTP_GetConfigInfo(Info, Types, Actions);
+  Info.UseProxySettings = true;
+  Info.Server = QStringLiteral("127.0.0.1");
+  Info.Port = 1;
+  Info.FTP_ProxyType = 2;  // SITE
+  Manager->HTTP_SetConfigInfo(Info);
+  const quint16 Proxied = Download(QStringLiteral("ftp://127.0.0.1:%1/pub.bin").arg(Vsftpd.Port()), QStringLiteral("p.bin"));
+  ASSERT_TRUE(Harness->WaitForStatus(Proxied, DOWNLOAD_ROW_ERROR));
+  EXPECT_TRUE(Harness->Row(Proxied).LastError.contains(QStringLiteral("proxy method 2 is not supported")))
+      << Harness->Row(Proxied).LastError.toStdString();
   EXPECT_TRUE(Vsftpd.Stop());
   EXPECT_TRUE(Plain.Stop());
   EXPECT_TRUE(NoSize.Stop());
