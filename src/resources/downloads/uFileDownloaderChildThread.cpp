@@ -513,7 +513,8 @@ bool TFileDownloaderChildThread::HTTPWorkBegin(const net::THttpResponse& aRespon
       FSink->SetFile(nullptr);
       return true;
     }
-    if (aResponse.ContentLength >= 0) {
+    // An encoded body's length says nothing of the bytes it decodes to.
+    if (aResponse.ContentLength >= 0 && aResponse.Header("content-encoding").isEmpty()) {
       FDownloadManager->FileDownloader_UpdateWorkCountMax(FID, aResponse.ContentLength);
       FFileSize = aResponse.ContentLength;
     }

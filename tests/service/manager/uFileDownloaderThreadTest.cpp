@@ -148,6 +148,14 @@ TEST_F(Downloads, AnHttpDownloadIsSavedWholeMarkedAsFromTheInternetAndNeverExecu
   ASSERT_TRUE(Harness->WaitForStatus(Missing, DOWNLOAD_ROW_ERROR));
   EXPECT_TRUE(Harness->Row(Missing).LastError.contains(QStringLiteral("404"))) << Harness->Row(Missing).LastError.toStdString();
   EXPECT_FALSE(QFileInfo::exists(Saved(QStringLiteral("missing.bin"))));
+
+  // A gzip-encoded answer is saved decoded; its encoded length is no total.
+  const quint16 Packed = Download(Nginx->Url(QStringLiteral("/gzip/small.txt")), QStringLiteral("small.txt"));
+  ASSERT_TRUE(Harness->WaitForStatus(Packed, DOWNLOAD_ROW_FINISHED));
+  QFile Small(Saved(QStringLiteral("small.txt")));
+  ASSERT_TRUE(Small.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Small.readAll(), QByteArray("a small file\n"));
+  EXPECT_EQ(Harness->Row(Packed).WorkCountMax, -1);
 }
 
 TEST_F(Downloads, CookiesSetByOneDownloadGoWithTheNext) {
