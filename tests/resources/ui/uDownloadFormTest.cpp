@@ -19,6 +19,10 @@
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/downloads/uFileDownloaderRows.h"
 #include "resources/ui/uDownloadFormTexts.h"
+#include "resources/ui/uLoginDialog.h"
+#include "resources/ui/uResourceForms.h"
+#include "resources/logins/uLoginManager.h"
+#include "platform/gfx/Colors.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 
@@ -254,4 +258,20 @@ TEST_F(DownloadForm, ClosingFreesTheWindowAndTheNextRequestBuildsANewOne) {
   Manager->ShowDownloadDlg();
   ASSERT_NE(Viewer->DownloadsForm(), nullptr);
   EXPECT_TRUE(Manager->DownloadFormIsShowing());
+}
+
+TEST(ResourceForms, TheProgramHandsTheServiceObjectItsThreeWindows) {
+  TPrivateDataFolders Folders;
+  TMainFormScope Main;
+  TInstalledDialogService Service;
+  TMainModuleDouble Owner;
+  TDownloadManager Manager(&Owner);
+  Main.Form->Manager = &Manager;
+  EXPECT_EQ(Manager.LoginManager()->LoginDialogViewer(), nullptr);
+  RegisterResourceForms(Manager);
+  EXPECT_NE(dynamic_cast<TLoginDialogViewer*>(Manager.LoginManager()->LoginDialogViewer()), nullptr);
+  Manager.ShowDownloadDlg();
+  EXPECT_TRUE(Manager.DownloadFormIsShowing());
+  Manager.ShowAnnouncerForm(QStringLiteral("Ping"), QStringLiteral("up"), clNone, 2);
+  EXPECT_EQ(Manager.AnnouncerFormCount(), 1);
 }
