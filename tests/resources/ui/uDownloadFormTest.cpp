@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <atomic>
 #include <mutex>
 
 #include "ManagerTestDoubles.h"
@@ -75,11 +76,14 @@ class TRowsThread final : public TBaseThread, public IFileDownloaderRows {
     return FReceived;
   }
   std::mutex Lock;  // guards FRows and FReceived
+  // Set once the thread has its message queue: commands posted before then are lost.
+  std::atomic<bool> QueueMade{false};
 
  protected:
   void Execute() override {
     win::MSG Msg{};
     win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
+    QueueMade.store(true);
     while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
       const std::lock_guard Guard(Lock);
       FReceived.emplace_back(Msg.message, Msg.wParam);
@@ -147,6 +151,7 @@ class DownloadForm : public testing::Test {
                               });
     Manager->StartThread(TManagedThread::FileDownloaderManager);
     ASSERT_NE(RowsThread, nullptr);
+    ASSERT_TRUE(RunQtUntil([&] { return RowsThread->QueueMade.load(); }, 5000));
     auto Launcher = std::make_unique<TDownloadFormViewer>();
     Viewer = Launcher.get();
     Manager->SetDownloadFormViewer(std::move(Launcher));

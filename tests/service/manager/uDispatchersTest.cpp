@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 
 #include "DispatcherTestDoubles.h"
@@ -215,6 +216,11 @@ TEST_F(FetchDispatcher, ATickReapsExpiredIdleSurplusChildrenFromTheEndDownToTheP
   for (TTestFetchChild* Child : Children) Child->ExpiredValue = true;
   // The newest child is busy: passed over.
   Children[11]->Serve = true;
+  // A child just started may not have made its queue yet, and a child that cannot
+  // hear its quit is not reaped: every child runs before the tick.
+  ASSERT_TRUE(Eventually([&] {
+    return std::all_of(Children.begin(), Children.end(), [](TTestFetchChild* aChild) { return aChild->Running(); });
+  }));
   ASSERT_TRUE(win::PostThreadMessage(Children[11]->ThreadID(), CHILD_PROCESS_QUEUE_MSG, 0, 0));
   ASSERT_TRUE(Eventually([&] { return Children[11]->IsBusy(); }));
 
