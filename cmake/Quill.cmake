@@ -67,15 +67,20 @@ function(quill_use_pch target flavour kind)
 endfunction()
 
 # One static library per area. Sources are the .cpp/.h files of the listed folders
-# (not their sub-folders: a ui/ sub-folder is a library of its own). MOC: the
+# (not their sub-folders: a ui/ sub-folder is a library of its own), less the
+# files listed under EXCLUDE. MOC: the
 # library declares Q_OBJECT classes, so Qt's meta-object compiler runs over it.
 function(quill_library name)
-  cmake_parse_arguments(QL "MOC" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(QL "MOC" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS QL_DIRS)
     file(GLOB found CONFIGURE_DEPENDS
          "${PROJECT_SOURCE_DIR}/${dir}/*.cpp" "${PROJECT_SOURCE_DIR}/${dir}/*.h")
     list(APPEND sources ${found})
+  endforeach()
+  # EXCLUDE: files of those folders that belong to a program, not the library.
+  foreach(file IN LISTS QL_EXCLUDE)
+    list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/${file}")
   endforeach()
   if(NOT sources)
     return()  # an area whose first files have not landed yet

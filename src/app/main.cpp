@@ -1,19 +1,51 @@
-// Quillmere's start-up. The main window does not exist yet: the program runs the
-// start-up steps that exist and says what it found.
+// Quillmere's entry. Until the process entry with its single instance lands,
+// it makes the application, the hidden main form and the main module directly
+// and runs the message loop; the module shows the loader and then the first
+// tabbed window.
 #include <QCoreApplication>
+#include <QProcess>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
+#include "app/uMainDataModule.h"
+#include "app/uMainDataModuleForm.h"
 #include "foundation/uDamagedFiles.h"
-#include "foundation/uFileNames.h"
 #include "foundation/uProcesses.h"
 #include "foundation/uStartUpFlags.h"
 #include "html/dom/uHtmlGlobalLists.h"
+#include "platform/vcl/Application.h"
 #include "platform/win/Messages.h"
-#include "storage/core/uSQLite3Lib.h"
+#include "platform/win/Thread.h"
+
+namespace {
+
+// Exit codes besides 0.
+constexpr int kNoDisplay = 2;
+constexpr int kThreadsLeft = 3;
+
+// A window system to show windows on: Qt's platform chosen by the caller, an
+// X display or a Wayland one.
+bool DisplayAvailable() {
+  const char* Platform = std::getenv("QT_QPA_PLATFORM");
+  if (Platform != nullptr && *Platform != '\0') return true;
+  const char* X = std::getenv("DISPLAY");
+  const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+  return (X != nullptr && *X != '\0') || (Wayland != nullptr && *Wayland != '\0');
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   // Portable or installed decides where everything else looks, so it comes first.
   InitStartUpFlags();
+  if (!DisplayAvailable()) {
+    std::fputs(
+        "Quillmere: no display to show windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+        "Run it on a desktop, or under a virtual X server: xvfb-run -a make run\n",
+        stderr);
+    return kNoDisplay;
+  }
   // A settings store found damaged from here on is kept aside and the user told.
   InstallDamagedFileNotice();
   // Engine sub-processes started from here on carry this run's marker, by which
@@ -21,15 +53,22 @@ int main(int argc, char* argv[]) {
   MarkThisRun();
   // The engine's tables join the process-wide lookup lists before any of them is made.
   RegisterHtmlGlobalLists();
-  QCoreApplication app(argc, argv);
+
   win::InitMainThread();
-  std::printf("Quillmere: %s mode, data folder %s\n", PortableMode() ? "portable" : "installed",
-              qPrintable(GetAppDataFolder()));
-  if (!LoadSQLiteLibrary()) {
-    std::puts("Quillmere: the SQLite library could not be loaded; the program cannot start.");
-    return 1;
+  TApplication App(argc, argv);
+  int Result = 0;
+  {
+    auto MainForm = TComponent::Create<TMainDataModuleForm>();
+    App.SetMainForm(MainForm.get());
+    MainForm->CreateMainDataModule(TMainModuleServices::Defaults());
+    Result = App.Run();
+    App.SetMainForm(nullptr);
   }
-  std::puts("Quillmere: the message layer, the foundation and SQLite are ready; "
-            "the main window is not built yet, so the program stops here.");
-  return 0;
+  // Every worker stops before the process ends; one still running is a fault.
+  if (const int Left = win::LiveThreadCount(); Left > 0) {
+    std::fprintf(stderr, "Quillmere: %d thread(s) still running at exit.\n", Left);
+    return kThreadsLeft;
+  }
+  if (MustRestart()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("/w")});
+  return Result;
 }

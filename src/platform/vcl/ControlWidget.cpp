@@ -239,8 +239,11 @@ void TControlWidget::closeEvent(QCloseEvent* aEvent) {
 
 void TControlWidget::changeEvent(QEvent* aEvent) {
   QWidget::changeEvent(aEvent);
-  if (aEvent->type() != QEvent::WindowStateChange) return;
-  if (auto* Form = dynamic_cast<TCustomForm*>(&FControl)) Guarded([&] { Form->WindowStateChanged(); });
+  auto* Form = dynamic_cast<TCustomForm*>(&FControl);
+  if (Form == nullptr) return;
+  if (aEvent->type() == QEvent::WindowStateChange) Guarded([&] { Form->WindowStateChanged(); });
+  if (aEvent->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+    Guarded([&] { Form->Activate(); });
 }
 
 namespace {

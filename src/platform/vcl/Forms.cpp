@@ -183,7 +183,15 @@ void TCustomForm::WndProc(TMessage& aMessage) {
     aMessage.Result = 1;
     return;
   }
+  if (aMessage.Msg == win::WM_CLOSE) {
+    Close();
+    return;
+  }
   TWinControl::WndProc(aMessage);
+}
+
+void TCustomForm::Activate() {
+  if (OnActivate) OnActivate(this);
 }
 
 void TCustomForm::SetPopupParent(TCustomForm* aForm) {

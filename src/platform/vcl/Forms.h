@@ -70,10 +70,15 @@ class TCustomForm : public TWinControl {
   std::function<void(TObject*, bool&)> OnCloseQuery;
   std::function<void(TObject*, TCloseAction&)> OnClose;
   TNotifyEvent OnShow;
+  // The form became the active window of the program.
+  TNotifyEvent OnActivate;
 
  protected:
-  // Tab between the controls (CM_DIALOGKEY), then the base handling.
+  // Tab between the controls (CM_DIALOGKEY); a WM_CLOSE posted or sent to the
+  // form closes it as the close box does (Close); then the base handling.
   void WndProc(TMessage& aMessage) override;
+  // Runs when the form becomes the active window: raises OnActivate.
+  virtual void Activate();
 
  private:
   friend class TControlWidget;

@@ -113,7 +113,14 @@ gfx::UINT TLabel::TextFormat() const {
   if (FWordWrap) Format |= gfx::DT_WORDBREAK;
   if (FAlignment == taCenter) Format |= gfx::DT_CENTER;
   if (FAlignment == taRightJustify) Format |= gfx::DT_RIGHT;
+  if (!FWordWrap && FLayout == tlCenter) Format |= gfx::DT_VCENTER | gfx::DT_SINGLELINE;
+  if (!FWordWrap && FLayout == tlBottom) Format |= gfx::DT_BOTTOM | gfx::DT_SINGLELINE;
   return Format;
+}
+
+void TLabel::SetLayout(TTextLayout aValue) {
+  FLayout = aValue;
+  Invalidate();
 }
 
 void TLabel::AdjustBounds() {

@@ -26,6 +26,9 @@ void AssignBitmap(TBitmap& aDest, TBitmap& aSource);
 // static-control colours (CN_CTLCOLORSTATIC, WParam: the device context,
 // LParam: its handle); a parent answering the hollow brush makes it draw
 // through to what lies under the parent.
+// Where a label's text stands between its top and bottom edges.
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
 class TLabel : public TWinControl {
  public:
   explicit TLabel(TComponent* AOwner);
@@ -46,6 +49,10 @@ class TLabel : public TWinControl {
   void SetParentColor(bool aValue);
   TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment aValue);
+  // A text of one line (no word wrap) is centred or put at the bottom; a
+  // wrapped text always starts at the top.
+  TTextLayout Layout() const { return FLayout; }
+  void SetLayout(TTextLayout aValue);
   // With AutoSize: fits the size to the text (only the height when docked to
   // the top or bottom, only the width when docked to a side).
   void AdjustBounds();
@@ -64,6 +71,7 @@ class TLabel : public TWinControl {
   bool FTransparent = false;
   bool FParentColor = true;
   TAlignment FAlignment = taLeftJustify;
+  TTextLayout FLayout = tlTop;
 };
 
 // A push button in the style's look; a click by mouse, Space or Enter raises

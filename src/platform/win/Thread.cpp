@@ -34,9 +34,21 @@ TThread::~TThread() {
   }
 }
 
+namespace {
+std::atomic<int> gLiveThreads{0};
+}  // namespace
+
+int LiveThreadCount() { return gLiveThreads.load(); }
+
 void TThread::Start() {
   if (FStarted.exchange(true)) return;
-  FThread = std::thread([this] { Run(); });
+  gLiveThreads.fetch_add(1);
+  try {
+    FThread = std::thread([this] { Run(); });
+  } catch (...) {
+    gLiveThreads.fetch_sub(1);
+    throw;
+  }
 }
 
 void TThread::Terminate() {
@@ -100,6 +112,7 @@ void TThread::Run() {
     // Nothing may leave the thread.
   }
   FFinished.store(true);
+  gLiveThreads.fetch_sub(1);
   FDone.Signal();
 }
 

@@ -75,4 +75,9 @@ class TThread {
   QString FFatalException;
 };
 
+// Threads of this class that were started and have not ended yet (their
+// Execute and DoTerminate still to finish); a program that stops its workers
+// before it exits sees 0 here.
+int LiveThreadCount();
+
 }  // namespace win

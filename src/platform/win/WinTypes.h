@@ -23,6 +23,14 @@ struct MSG {
   DWORD time = 0;
 };
 
+// What a WM_COPYDATA message points to (LParam): a tag of the sender's choice
+// and cbData bytes at lpData, valid while the message is handled.
+struct COPYDATASTRUCT {
+  std::uintptr_t dwData = 0;
+  DWORD cbData = 0;
+  const void* lpData = nullptr;
+};
+
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_CLOSE = 0x0010;

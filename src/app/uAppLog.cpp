@@ -1,0 +1,3 @@
+#include "app/uAppLog.h"
+
+Q_LOGGING_CATEGORY(lcApp, "quill.app")

@@ -1,0 +1,507 @@
+// The main module's fields, creation and start-up, its registry's and
+// parameters' faces, and the broadcasts to its windows.
+#include "app/uMainDataModule.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <atomic>
+#include <exception>
+
+#include "app/uAppLog.h"
+#include "app/uBrowserEngineLinks.h"
+#include "app/uLoaderForm.h"
+#include "app/uModuleCollaborators.h"
+#include "app/uTabbedForm.h"
+#include "editors/uHunSpell.h"
+#include "foundation/uEventThread.h"
+#include "foundation/uMessageBoxes.h"
+#include "foundation/uMutexWrapper.h"
+#include "foundation/uUserAgents.h"
+#include "html/document/uLibWebP.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Desktop.h"
+#include "platform/vcl/TrayIcon.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
+#include "service/manager/uIconLibraryLink.h"
+#include "service/manager/uStartUpFailure.h"
+#include "storage/core/uSQLite3Lib.h"
+#include "ui/controls/uImgLibrary.h"
+#include "ui/controls/uImgLibraryPackages.h"
+
+namespace {
+
+std::atomic<bool> gMustRestart{false};
+
+// At 96 dots per inch.
+constexpr int kDragThreshold = 10;
+constexpr win::DWORD kBrowserTimerInterval = 200;
+// The Chromium proxy type that sends the engine through Tor.
+constexpr int kTorProxyType = 100;
+// The default engine's number for WebView2, and the private pages' types.
+constexpr int kWebView2Engine = 4;
+constexpr int kPrivateWebView2PageType = 27;
+constexpr int kPrivateChromiumPageType = 25;
+constexpr int kFirstPageType = 1;
+constexpr int kLastPageType = 27;
+constexpr int kStartUpPages = -2;
+constexpr int kParameterPages = -1;
+
+template <class TStep>
+void Guarded(const char* aWhat, TStep&& aStep) {
+  try {
+    aStep();
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "main module: %s failed: %s", aWhat, E.what());
+  }
+}
+
+// The owner of the windows the module makes: the application's main form, or
+// the module itself where there is none.
+TComponent& WindowOwner(TComponent& aModule) {
+  TApplication* App = Application();
+  if (App != nullptr && App->MainForm() != nullptr) return *App->MainForm();
+  return aModule;
+}
+
+}  // namespace
+
+bool MustRestart() { return gMustRestart.load(); }
+void SetMustRestart(bool aValue) { gMustRestart.store(aValue); }
+
+TMainModuleServices TMainModuleServices::Defaults() {
+  TMainModuleServices Services;
+  Services.LoadHunspellLibrary = [] { return ::LoadHunspellLibrary(); };
+  Services.LoadWebPLibrary = [] { return ::LoadWebPLibrary(); };
+  Services.LoadSQLiteLibrary = [] { return ::LoadSQLiteLibrary(); };
+  return Services;
+}
+
+TMainDataModule::TMainDataModule(TComponent* AOwner, TMainModuleServices aServices)
+    : TWinControlEx(AOwner), FServices(std::move(aServices)) {
+  SetBounds(0, 0, 0, 0);
+  SetVisible(false);
+}
+
+TMainDataModule::~TMainDataModule() {
+  Guarded("the teardown", [this] {
+    if (FBrowserTimer) {
+      FBrowserTimer->Terminate();
+      FBrowserTimer->StopTimer();
+      win::PostThreadMessage(FBrowserTimerID, win::WM_QUIT, 0, 0);
+      FBrowserTimer->WaitFor();
+      FBrowserTimer.reset();
+    }
+    FMainMenuManager.reset();
+    FPopupWindows.reset();
+    CloseLoaderForm();
+    FWV2WebBrowserPM.reset();
+    FWV2WebBrowser.reset();
+    FCEFWebBrowser.reset();
+    FTorControl.reset();
+    if (FDownloadManager) {
+      RegisterIconLibraryNameSetter({});
+      DestroyGlobalImgLibrary();
+    }
+    FDownloadManager.reset();
+    if (FBrowserStatusCS) FBrowserStatusCS->MarkDestroyed();
+  });
+}
+
+// --- Creation and start-up
+
+void TMainDataModule::AfterCreation() {
+  // Every message to the module is posted to this window: it exists from here on.
+  Handle();
+  FDragThreshold = ScaleToScreen(kDragThreshold);
+  ::SetDragThreshold(FDragThreshold);
+  RegisterURLFormats();
+  InitializeModule();
+  CopyParameters();
+  // The application has no taskbar window of its own to hide here: the hidden
+  // main form is never shown.
+}
+
+void TMainDataModule::RegisterURLFormats() {
+  FMozURLFormat = RegisterClipboardFormat(QStringLiteral("text/x-moz-url"));
+  FAnsiURLFormat = RegisterClipboardFormat(QStringLiteral("UniformResourceLocator"));
+  FUnicodeURLFormat = RegisterClipboardFormat(QStringLiteral("UniformResourceLocatorW"));
+}
+
+bool TMainDataModule::RequiredLibrariesLoaded() {
+  for (const std::function<bool()>* Load :
+       {&FServices.LoadHunspellLibrary, &FServices.LoadWebPLibrary, &FServices.LoadSQLiteLibrary}) {
+    if (!*Load || !(*Load)()) return false;
+  }
+  return true;
+}
+
+void TMainDataModule::InitializeModule() {
+  try {
+    if (!RequiredLibrariesLoaded()) {
+      // Any bit without a reporter of its own names the generic failure.
+      const TStartUpFailureMessage Failure = StartUpFailureMessage(0);
+      ShowModuleError(Failure.Title, Failure.Text);
+      FClosingTrayBarIcon = true;
+      CloseMainApplicationForm();
+      return;
+    }
+    FCEFPopUpMutex = std::make_unique<TMutexWrapper>(QString::fromLatin1(kCEFPopUpMutexName));
+    FBrowserStatusCS = std::make_unique<TCriticalSectionWrapper>();
+    FParameters.CreateMutex();
+    FParameters.CreateList();
+    CreateGlobalImgLibrary();
+    RegisterIconLibraryNameSetter([](const QString& aName) {
+      if (GlobalImgLibrary != nullptr) GlobalImgLibrary->SetLibraryName(aName);
+    });
+    CreateDownloadManager();
+    if (FServices.CreateTorControl) {
+      FTorControl = FServices.CreateTorControl(*this);
+      if (FTorControl) {
+        FTorControl->CreateTorrcFile();
+        FTorControl->CreateTorController();
+      }
+    }
+    CreateBrowserTimer();
+    CreateBkgBrowsers();
+    CreateTrayIcon();
+    CreateLoaderForm();
+    FDownloadManager->AfterCreation();
+    if (FServices.CreatePopupWindows) FPopupWindows = FServices.CreatePopupWindows(*this);
+    if (FServices.CreateShutdown) FShutdown = FServices.CreateShutdown(*this);
+    if (FServices.CreateMainMenuManager) {
+      FMainMenuManager = FServices.CreateMainMenuManager(*this);
+      if (FMainMenuManager) FMainMenuManager->AfterCreation();
+    }
+    FCreationComplete = true;
+    // Without the Tor collaborator the program runs as with Tor off.
+    if (!FTorControl || FDownloadManager->CEFWBProxyType() != kTorProxyType) ReportReadyBit(DM_STATUS_TOR_READY, true);
+  } catch (const std::exception& E) {
+    // The steps done so far stay; whatever needs a missing object does nothing.
+    qCWarning(lcApp, "main module: the start-up stopped: %s", E.what());
+  }
+}
+
+void TMainDataModule::CreateDownloadManager() {
+  FDownloadManager = std::make_unique<TDownloadManager>(this);
+  FDownloadManager->OnUpdatedFavIcons = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
+  FDownloadManager->OnRefreshDockedBookmarks = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
+  FDownloadManager->OnRefreshSpeedDial = [this](TDownloadManager*) { RefreshSpeedDials(); };
+  if (FServices.PrepareDownloadManager) FServices.PrepareDownloadManager(*FDownloadManager);
+}
+
+void TMainDataModule::CreateBrowserTimer() {
+  if (FBrowserTimer) return;
+  FBrowserTimer = std::make_unique<TEventThread>(EVENT_THREAD_TASK_NONE);
+  FBrowserTimer->SetPriority(win::TThreadPriority::tpLower);
+  FBrowserTimer->SetInterval(kBrowserTimerInterval);
+  FBrowserTimer->SetWinControl(this);
+  FBrowserTimerID = FBrowserTimer->ThreadID();
+  FBrowserTimer->Start();
+}
+
+void TMainDataModule::CreateBkgBrowsers() {
+  CreateBkgCEFBrowser();
+  CreateBkgWV2Browser();
+  CreateBkgWV2PMBrowser();
+  UpdateCfg(false);
+  // The runtime browsers need a running message loop for their windows.
+  SendCompMessage(MDM_CREATE_BKG_CEF_BROWSER, 0, 0);
+  SendCompMessage(MDM_CREATE_BKG_WV2_BROWSER, 0, 0);
+  SendCompMessage(MDM_CREATE_BKG_WV2PM_BROWSER, 0, 0);
+}
+
+void TMainDataModule::CreateBkgCEFBrowser() {
+  if (FCEFWebBrowser) return;
+  if (NoRuntimeMode()) {
+    // Stand-in until the Chromium binding lands: the hidden browser counts as
+    // made, and its ready bit comes at once.
+    if (BrowserStatus() == TBkgBrowserStatus::bsUninitialized) SetBrowserStatus(TBkgBrowserStatus::bsInitialized);
+    ReportReadyBit(DM_STATUS_CEF_BROWSER_READY, true);
+    return;
+  }
+  FCEFWebBrowser = FServices.Engines->CreateChromiumBrowser(
+      QStringLiteral("WebBrowser") + QString::number(NextWebBrowserID()), *this);
+}
+
+void TMainDataModule::CreateBkgWV2Browser() {
+  if (WVInitializationError()) {
+    // The program runs without WebView2.
+    ReportReadyBit(DM_STATUS_WV2_BROWSER_READY, true);
+    return;
+  }
+  if (!FWV2WebBrowser)
+    FWV2WebBrowser = FServices.Engines->CreateWebView2Browser(
+        QStringLiteral("WebBrowser") + QString::number(NextWebBrowserID()), false, *this);
+}
+
+void TMainDataModule::CreateBkgWV2PMBrowser() {
+  if (WVInitializationError()) {
+    ReportReadyBit(DM_STATUS_WV2_PRIVATE_BROWSER_READY, true);
+    return;
+  }
+  if (!FWV2WebBrowserPM)
+    FWV2WebBrowserPM = FServices.Engines->CreateWebView2Browser(
+        QStringLiteral("WebBrowser") + QString::number(NextWebBrowserID()), true, *this);
+}
+
+void TMainDataModule::CreateTrayIcon() {
+  if (FTrayIcon != nullptr) return;
+  FTrayIcon = TComponent::CreateOwned<TTrayIcon>(*this);
+  FTrayIcon->SetHint(GetAppNameAndVersion());
+  FTrayIcon->SetIcon(QImage::fromData(ReadProgramResource(QStringLiteral("LOGOBITMAP"))));
+  FTrayIcon->SetVisible(true);
+  FTrayIcon->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, const TPoint& aPoint) {
+    ShowTrayIconMenu(aPoint);
+  };
+}
+
+void TMainDataModule::ReportReadyBit(unsigned aBit, bool aOK) {
+  if (FDownloadManager) FDownloadManager->NextStatus(aBit, aOK);
+}
+
+// --- State
+
+TBkgBrowserStatus TMainDataModule::BrowserStatus() const {
+  const TCSGuard Guard(FBrowserStatusCS.get());
+  return Guard ? FBrowserStatus : TBkgBrowserStatus::bsUninitialized;
+}
+
+void TMainDataModule::SetBrowserStatus(TBkgBrowserStatus aValue) {
+  const TCSGuard Guard(FBrowserStatusCS.get());
+  if (Guard) FBrowserStatus = aValue;
+}
+
+void TMainDataModule::ResetBrowserStatus() {
+  const TCSGuard Guard(FBrowserStatusCS.get());
+  if (Guard && FBrowserStatus == TBkgBrowserStatus::bsClosingTabs) FBrowserStatus = TBkgBrowserStatus::bsLoaded;
+}
+
+bool TMainDataModule::NoRuntimeMode() const { return !FServices.Engines || !FServices.Engines->ChromiumAvailable(); }
+
+quint32 TMainDataModule::NextWebBrowserID() const {
+  return FDownloadManager ? FDownloadManager->NextWebBrowserID() : 0;
+}
+
+int TMainDataModule::GetPrivateWebPageType() const {
+  return FDownloadManager && FDownloadManager->DefaultWebBrowserEngine() == kWebView2Engine ? kPrivateWebView2PageType
+                                                                                             : kPrivateChromiumPageType;
+}
+
+bool TMainDataModule::DefaultStyle() const { return FDownloadManager && FDownloadManager->DefaultStyle(); }
+
+bool TMainDataModule::HasTorConnectionWarnings() const {
+  return FTorControl && FTorControl->HasTorConnectionWarnings();
+}
+
+bool TMainDataModule::WVInitialized() const {
+  const IWebView2Loader* Loader = FServices.Engines ? FServices.Engines->WebView2Loader() : nullptr;
+  return Loader != nullptr && Loader->Initialized();
+}
+
+bool TMainDataModule::WVInitializationError() const {
+  // Without a loader the runtime is absent, which the program takes as a
+  // runtime that failed to load.
+  const IWebView2Loader* Loader = FServices.Engines ? FServices.Engines->WebView2Loader() : nullptr;
+  return Loader == nullptr || Loader->Failed();
+}
+
+QString TMainDataModule::WVInitializationErrorMsg() const {
+  const IWebView2Loader* Loader = FServices.Engines ? FServices.Engines->WebView2Loader() : nullptr;
+  return Loader != nullptr ? Loader->ErrorMessage() : QString();
+}
+
+bool TMainDataModule::WVSupportsControllerOptions() const {
+  const IWebView2Loader* Loader = FServices.Engines ? FServices.Engines->WebView2Loader() : nullptr;
+  return Loader != nullptr && Loader->Initialized() && Loader->SupportsControllerOptions();
+}
+
+// --- What the service object asks
+
+void TMainDataModule::StartDownload(const QString&) {
+  // The hidden Chromium browser downloads the address; the no-runtime mode has
+  // none, and without its object the request does nothing, as every operation
+  // of the module does.
+}
+
+bool TMainDataModule::PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  bool Reached = false;
+  FForms.ForEachTabbedForm([&](TTabbedForm& aForm) { Reached = aForm.PostBrowserTabBodyMessage(aMsg, aWParam, aLParam) || Reached; });
+  return Reached;
+}
+
+// --- Messages
+
+bool TMainDataModule::SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  return HandleAllocated() && win::PostMessage(Handle(), aMsg, aWParam, aLParam);
+}
+
+bool TMainDataModule::PostMainFormMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  TApplication* App = Application();
+  TCustomForm* Main = App != nullptr ? App->MainForm() : nullptr;
+  return Main != nullptr && Main->HandleAllocated() && win::PostMessage(Main->Handle(), aMsg, aWParam, aLParam);
+}
+
+void TMainDataModule::CloseMainApplicationForm() { PostMainFormMessage(win::WM_CLOSE, 0, 0); }
+
+void TMainDataModule::ShowModuleError(const QString& aTitle, const QString& aText) {
+  TApplication* App = Application();
+  TCustomForm* Main = App != nullptr ? App->MainForm() : nullptr;
+  ShowErrorMessage(Main != nullptr && Main->HandleAllocated() ? Main->Handle() : 0, aTitle, aText);
+}
+
+bool TMainDataModule::SendPopupDestroyed() { return SendCompMessage(MDM_POPUP_DESTROYED, 0, 0); }
+
+bool TMainDataModule::SendTabbedFormDestroyed() { return SendCompMessage(MDM_TABBED_FORM_DESTROYED, 0, 0); }
+
+bool TMainDataModule::SendDestroyForm(int aFormID) { return SendCompMessage(MDM_DESTROY_FORM, 0, aFormID); }
+
+// --- Windows
+
+bool TMainDataModule::CreateTabbedForm(int aPageType) {
+  if (aPageType != kStartUpPages && aPageType != kParameterPages &&
+      (aPageType < kFirstPageType || aPageType > kLastPageType))
+    return false;
+  TComponent& Owner = WindowOwner(*this);
+  TTabbedForm* Form = nullptr;
+  try {
+    Form = TComponent::CreateOwned<TTabbedForm>(Owner);
+    const int FormID = NextFormID();
+    Form->SetTag(FormID);
+    Form->SetName(QStringLiteral("TabbedForm") + QString::number(FormID));
+    Form->SetMainDataModule(this);
+    Form->AfterCreation();
+    Form->UpdateTranslation();
+    if (aPageType == kStartUpPages)
+      Form->AddInitialPage();
+    else if (aPageType == kParameterPages)
+      Form->AddParametersAndPage();
+    else
+      Form->AddPageType(aPageType);
+    if (AddToFormList(Form)) {
+      Form->Show();
+      // Windows activates a shown window within Show; here the activation
+      // comes later, so the new window counts as the last active one now.
+      SetLastFormID(FormID);
+      return true;
+    }
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "main module: a tabbed window could not be made: %s", E.what());
+  }
+  if (Form != nullptr) Owner.FreeComponent(Form);
+  return false;
+}
+
+void TMainDataModule::CloseIfIdle() {
+  if (FDownloadManager && FDownloadManager->KeepTrayBarIconRunning() && !FClosingTrayBarIcon) return;
+  if (FForms.GetVisibleTabCount() > 0 || FForms.GetActivePopupCount() > 0) return;
+  if (FDownloadManager && FDownloadManager->DownloadFormIsShowing()) return;
+  FClosingTrayBarIcon = true;
+  CloseMainApplicationForm();
+}
+
+void TMainDataModule::HandleChildFormDestroyed(const TMessage&) { CloseIfIdle(); }
+
+void TMainDataModule::CreateLoaderForm() {
+  if (FLoaderForm != nullptr) return;
+  // Owned by the module, which frees it: its owner frees its components before
+  // the module, so the module never holds a form that is gone.
+  FLoaderForm = TComponent::CreateOwned<TLoaderForm>(*this);
+  FLoaderForm->SetDownloadManager(FDownloadManager.get());
+  FLoaderForm->AfterCreation();
+  FLoaderForm->Show();
+}
+
+void TMainDataModule::CloseLoaderForm() {
+  if (FLoaderForm == nullptr) return;
+  TLoaderForm* Form = FLoaderForm;
+  FLoaderForm = nullptr;
+  Form->Hide();
+  if (TComponent* Owner = Form->Owner()) Owner->FreeComponent(Form);
+}
+
+void TMainDataModule::ShowLoaderMessage(const QString& aText) {
+  if (FLoaderForm != nullptr) FLoaderForm->ShowLoaderText(aText);
+}
+
+bool TMainDataModule::RequestNewTabbedForm_URL(const QString& aURL, bool aPrivateMode) {
+  CopyParameters(aPrivateMode ? QStringLiteral("/p ") + aURL : aURL);
+  return CreateTabbedForm(kParameterPages);
+}
+
+// --- Broadcasts
+
+void TMainDataModule::UpdateCfg(bool aUpdate) {
+  if (!FDownloadManager) return;
+  Guarded("the hidden browsers' settings", [&] {
+    if (IBrowserEngines* Engines = FServices.Engines.get()) {
+      if (FCEFWebBrowser) Engines->CopyChromiumConfig(*FDownloadManager, *FCEFWebBrowser, aUpdate);
+      if (FWV2WebBrowser) Engines->CopyWebView2Config(*FDownloadManager, *FWV2WebBrowser);
+      if (FWV2WebBrowserPM) Engines->CopyWebView2Config(*FDownloadManager, *FWV2WebBrowserPM);
+    }
+    if (FTorControl) FTorControl->UpdateTorConfig();
+  });
+}
+
+void TMainDataModule::UpdateAllCfg() {
+  UpdateCfg(true);
+  FForms.UpdateFormsCfg();
+}
+
+void TMainDataModule::UpdateTranslation() {
+  if (FDownloadManager) Guarded("the translation", [this] { FDownloadManager->UpdateTranslation(); });
+  FForms.UpdateFormsTranslation();
+}
+
+void TMainDataModule::RefreshWebBookmarkExplorers() {
+  FForms.ForEachTabbedForm([](TTabbedForm& aForm) { aForm.RequestWebBookmarksExplorerRefresh(); });
+}
+
+void TMainDataModule::RefreshSpeedDials() {
+  FForms.ForEachTabbedForm([](TTabbedForm& aForm) { aForm.RequestSpeedDialRefresh(); });
+}
+
+void TMainDataModule::ShowFullScreenWarning() {
+  if (FPopupWindows) FPopupWindows->ShowFullScreenWarning();
+}
+
+void TMainDataModule::ShowTabbedFormMenu(const TPoint& aPoint) {
+  if (FMainMenuManager) FMainMenuManager->ShowTabbedFormMenu(aPoint);
+}
+
+void TMainDataModule::ShowTrayIconMenu(const TPoint& aPoint) {
+  if (FMainMenuManager) FMainMenuManager->ShowTrayIconMenu(aPoint);
+}
+
+void TMainDataModule::HideMenu() {
+  if (FMainMenuManager) FMainMenuManager->HideMenu();
+}
+
+// --- Closing
+
+bool TMainDataModule::CloseQuery(bool aMustClose) {
+  return FShutdown ? FShutdown->CloseQuery(aMustClose) : StandInCloseQuery();
+}
+
+bool TMainDataModule::StandInCloseQuery() {
+  // Stand-in until the closing sequence lands: the windows go, then the
+  // central service object stops and frees its threads and keeps the settings,
+  // and the program may end.
+  FClosingTrayBarIcon = true;
+  CloseLoaderForm();
+  std::vector<int> Open;
+  FForms.ForEachTabbedForm([&](TTabbedForm& aForm) { Open.push_back(aForm.FormID()); });
+  for (const int FormID : Open) FForms.DestroyFormByID(FormID);
+  if (FBrowserTimer) {
+    FBrowserTimer->Terminate();
+    FBrowserTimer->StopTimer();
+    win::PostThreadMessage(FBrowserTimerID, win::WM_QUIT, 0, 0);
+    FBrowserTimer->WaitFor();
+    FBrowserTimer.reset();
+  }
+  if (FDownloadManager) {
+    FDownloadManager->StopAllThreads();
+    FDownloadManager->SaveConfiguration();
+  }
+  return true;
+}

@@ -1,0 +1,256 @@
+#pragma once
+// The hidden main module: the spine of the program, one per main process. The
+// hidden main form makes it (as owner and parent) and calls AfterCreation, which
+// checks the required libraries and brings up, in a fixed order, the central
+// service object and everything else the running program needs; its window is
+// where the service object's start-up reports, the module's own messages and
+// its windows' notices arrive (uMainDataModuleMessages.cpp). It keeps the
+// registry of the open windows (TFormRegistry) and the command-line parameters
+// (TParameterList), and reaches the collaborators that later work builds
+// through their interfaces (TMainModuleServices).
+//
+// No-runtime mode. The Chromium runtime is not built yet. Without it the module
+// creates no hidden Chromium browser, reports the browser's ready bit at once,
+// counts that browser as existing (bsInitialized) from the start-up and as
+// loaded (bsLoaded) at DM_READY_MSG, so that hand-overs, close queries and the
+// closing take their normal paths. Without a WebView2 loader the module counts
+// WebView2 as failed to load, whose path reports both WebView2 bits at once.
+//
+// Main thread only, except the lookups of the registry, BrowserStatus and the
+// parameters, which any thread may call.
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "app/uFormRegistry.h"
+#include "app/uMainModuleMessages.h"
+#include "app/uMainModuleServices.h"
+#include "app/uParameterList.h"
+#include "foundation/uEnums.h"
+#include "service/manager/uMainModuleLink.h"
+#include "ui/controls/uWinControlEx.h"
+#include "ui/dialogs/uMainDataModuleLink.h"
+
+class IBkgBrowser;
+class IBrowserEngines;
+class IMainMenuManager;
+class IPopupWindows;
+class IShutdown;
+class ITorControl;
+class TCriticalSectionWrapper;
+class TEventThread;
+class TLoaderForm;
+class TMutexWrapper;
+class TTabbedForm;
+class TTrayIcon;
+
+// Read by the program's entry after the message loop ended: start again with "/w".
+bool MustRestart();
+void SetMustRestart(bool aValue);
+
+class TMainDataModule final : public TWinControlEx, public IMainModuleLink, public IMainDataModule {
+ public:
+  static constexpr const char* kCEFPopUpMutexName = "Quillmere_thpu_mutex";
+  // The hand-over record's marker, in all 64 bits of dwData.
+  static constexpr std::uintptr_t kHandOverMarker = 0xCACACACA;
+
+  TMainDataModule(TComponent* AOwner, TMainModuleServices aServices);
+  // Frees what it made, last made first: the central service object goes last.
+  ~TMainDataModule() override;
+
+  // Called once by the hidden main form after it parented the module.
+  void AfterCreation();
+
+  // --- IMainModuleLink and IMainDataModule
+  win::HWND Handle() const override { return TWinControlEx::Handle(); }
+  win::HWND ActiveFormHandle() const override { return FForms.ActiveFormHandle(); }
+  void StartDownload(const QString& aURL) override;
+  bool PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) override;
+  bool DestroyingBrowser() const override { return FDestroyingBrowser; }
+  TDownloadManager* DownloadManager() const override { return FDownloadManager.get(); }
+
+  // --- The registry and the parameters
+  TFormRegistry& Forms() { return FForms; }
+  const TFormRegistry& Forms() const { return FForms; }
+  TParameterList& Parameters() { return FParameters; }
+  int NextFormID() { return FForms.NextFormID(); }
+  int NextPageID() { return FForms.NextPageID(); }
+  int LastPageID() const { return FForms.LastPageID(); }
+  void IncPageIDGen() { FForms.IncPageIDGen(); }
+  int LastFormID() const { return FForms.LastFormID(); }
+  void SetLastFormID(int aValue) { FForms.SetLastFormID(aValue); }
+  TCustomForm* ActiveForm() const { return FForms.ActiveForm(); }
+  bool SearchTabbedFormByID(int aFormID, TTabbedForm*& aForm) const {
+    return FForms.SearchTabbedFormByID(aFormID, aForm);
+  }
+  QString GetParameters(int aIndex) const { return FParameters.GetParameters(aIndex); }
+  int ParameterCount() const { return FParameters.ParameterCount(); }
+  bool UsedParameters() const { return FParameters.UsedParameters(); }
+  void SetUsedParameters(bool aValue) { FParameters.SetUsedParameters(aValue); }
+  void CopyParameters(const QString& aText) { FParameters.CopyParameters(aText); }
+  void CopyParameters(const QStringList& aLines) { FParameters.CopyParameters(aLines); }
+  // The process's own arguments after the program's path.
+  void CopyParameters();
+
+  // --- State
+  TBkgBrowserStatus BrowserStatus() const;
+  void SetBrowserStatus(TBkgBrowserStatus aValue);
+  // bsClosingTabs goes back to bsLoaded, so that closing starts afresh.
+  void ResetBrowserStatus();
+  bool GetBkgBrowserLoaded() const { return BrowserStatus() == TBkgBrowserStatus::bsLoaded; }
+  // The no-runtime mode is in effect (see above).
+  bool NoRuntimeMode() const;
+  quint32 NextWebBrowserID() const;
+  // 27 (private WebView2) when WebView2 is the default engine, else 25.
+  int GetPrivateWebPageType() const;
+  bool DefaultStyle() const;
+  int DragThreshold() const { return FDragThreshold; }
+  bool CreationComplete() const { return FCreationComplete; }
+  bool ForcedClose() const { return FForcedClose; }
+  bool EndingSession() const { return FEndingSession; }
+  void SetEndingSession(bool aValue) { FEndingSession = aValue; }
+  bool ClosingTrayBarIcon() const { return FClosingTrayBarIcon; }
+  void SetClosingTrayBarIcon(bool aValue) { FClosingTrayBarIcon = aValue; }
+  bool HasTorConnectionWarnings() const;
+  win::UINT MozURLFormat() const { return FMozURLFormat; }
+  win::UINT AnsiURLFormat() const { return FAnsiURLFormat; }
+  win::UINT UnicodeURLFormat() const { return FUnicodeURLFormat; }
+  // The state of the WebView2 loader.
+  bool WVInitialized() const;
+  bool WVInitializationError() const;
+  QString WVInitializationErrorMsg() const;
+  bool WVSupportsControllerOptions() const;
+  TLoaderForm* LoaderForm() const { return FLoaderForm; }
+  TTrayIcon* TrayIcon() const { return FTrayIcon; }
+  // The hidden browsers (nullptr while missing).
+  IBkgBrowser* CEFWebBrowser() const { return FCEFWebBrowser.get(); }
+  IBkgBrowser* WV2WebBrowser() const { return FWV2WebBrowser.get(); }
+  IBkgBrowser* WV2WebBrowserPM() const { return FWV2WebBrowserPM.get(); }
+  TEventThread* BrowserTimer() const { return FBrowserTimer.get(); }
+  unsigned ProcessCheckCount() const { return FProcessCheckCount; }
+
+  // --- Creation steps, each making its object only when it is missing
+  void CreateBkgBrowsers();
+  void CreateBkgCEFBrowser();
+  void CreateBkgWV2Browser();
+  void CreateBkgWV2PMBrowser();
+  void CreateBrowserTimer();
+
+  // --- Messages to the module's own window and to the main form
+  bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  bool PostMainFormMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  void CloseMainApplicationForm();
+  void ShowModuleError(const QString& aTitle, const QString& aText);
+  bool SendPopupDestroyed();
+  bool SendTabbedFormDestroyed();
+  bool SendDestroyForm(int aFormID);
+
+  // --- Windows
+  // -2: the start-up pages, -1: the kept parameters, 1 to 27: a blank page of
+  // that type; false for any other value or when the window could not be listed.
+  bool CreateTabbedForm(int aPageType);
+  bool AddToFormList(TCustomForm* aForm) { return FForms.AddToFormList(aForm); }
+  bool DestroyFormByID(int aFormID) { return FForms.DestroyFormByID(aFormID); }
+  // The program ends when no tab, popup or download window is left and the
+  // tray icon need not keep it running.
+  void CloseIfIdle();
+  void HandleChildFormDestroyed(const TMessage& aMessage);
+  void CreateLoaderForm();
+  void CloseLoaderForm();
+  void ShowLoaderMessage(const QString& aText);
+  // A new window with the address (private: "/p " and the address).
+  bool RequestNewTabbedForm_URL(const QString& aURL, bool aPrivateMode);
+
+  // --- Broadcasts
+  // The hidden browsers and Tor, then (with aUpdate) nothing more.
+  void UpdateCfg(bool aUpdate);
+  // UpdateCfg(true), then every popup and tabbed window.
+  void UpdateAllCfg();
+  void RefreshAllBrowsers() { FForms.RefreshAllBrowsers(); }
+  void UpdateTranslation();
+  void RefreshWebBookmarkExplorers();
+  void RefreshSpeedDials();
+
+  // The notice a window shows when it enters full screen; nothing without the
+  // popup windows' collaborator, which owns it.
+  void ShowFullScreenWarning();
+
+  // --- Menus; nothing without the menu manager
+  void ShowTabbedFormMenu(const TPoint& aPoint);
+  void ShowTrayIconMenu(const TPoint& aPoint);
+  void HideMenu();
+
+  // --- The hand-over from a second instance (WM_COPYDATA of the main form)
+  bool HandleWMCopyData(TMessage& aMessage);
+  // The hidden main form's close query.
+  bool CloseQuery(bool aMustClose);
+
+  // A ready bit of the module's own, reported to the central service object.
+  void ReportReadyBit(unsigned aBit, bool aOK);
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+
+ private:
+  void RegisterURLFormats();
+  void InitializeModule();
+  bool RequiredLibrariesLoaded();
+  void CreateDownloadManager();
+  void CreateTrayIcon();
+
+  // Message handlers.
+  void InitProgress(unsigned aMask);
+  void InitFailed(unsigned aBit);
+  void DMReady();
+  void FlashActiveForm(bool aForce) { FForms.FlashActiveForm(aForce); }
+  void UILanguageLoaded(bool aLoaded);
+  void RestartApplication();
+  void BkgBrowserDestroyed();
+  void ProcessCheckPulse();
+  void DestroyCEFContainer();
+  void OpenParameters();
+  // A hand-over that arrived before the module was ready, opened now.
+  void OpenPendingHandOvers();
+  bool StandInCloseQuery();
+
+  TMainModuleServices FServices;
+  // The central service object; freed last.
+  std::unique_ptr<TDownloadManager> FDownloadManager;
+  std::unique_ptr<ITorControl> FTorControl;
+  std::unique_ptr<IBkgBrowser> FCEFWebBrowser;
+  std::unique_ptr<IBkgBrowser> FWV2WebBrowser;
+  std::unique_ptr<IBkgBrowser> FWV2WebBrowserPM;
+  std::unique_ptr<TEventThread> FBrowserTimer;
+  win::DWORD FBrowserTimerID = 0;
+  std::unique_ptr<IMainMenuManager> FMainMenuManager;
+  std::unique_ptr<IPopupWindows> FPopupWindows;
+  std::unique_ptr<IShutdown> FShutdown;
+  TTrayIcon* FTrayIcon = nullptr;      // owned as a component
+  TLoaderForm* FLoaderForm = nullptr;  // owned as a component
+
+  std::unique_ptr<TMutexWrapper> FCEFPopUpMutex;
+  std::unique_ptr<TCriticalSectionWrapper> FBrowserStatusCS;
+  TBkgBrowserStatus FBrowserStatus = TBkgBrowserStatus::bsUninitialized;  // under FBrowserStatusCS
+  TFormRegistry FForms;
+  TParameterList FParameters;
+  // Hand-overs that came before DM_READY_MSG, in order (main thread).
+  QStringList FPendingHandOvers;
+  bool FStartUpDone = false;
+
+  win::UINT FMozURLFormat = 0;
+  win::UINT FAnsiURLFormat = 0;
+  win::UINT FUnicodeURLFormat = 0;
+  int FDragThreshold = 10;
+  unsigned FProcessCheckCount = 0;
+  bool FCreationComplete = false;
+  bool FForcedClose = false;
+  bool FEndingSession = false;
+  bool FClosingTrayBarIcon = false;
+  // Set by nothing yet: the hidden browsers' handlers skip their work while it holds.
+  bool FDestroyingBrowser = false;
+};
+
+// The text of a hand-over record: the UTF-16 code units it carries, or "/w"
+// when it carries none; nullopt for a record with another marker.
+std::optional<QString> HandOverText(const win::COPYDATASTRUCT& aData);

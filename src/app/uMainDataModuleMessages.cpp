@@ -1,0 +1,218 @@
+// What the main module does with each message its window receives: the
+// start-up handshake, the windows' notices, the broadcasts and the wait for the
+// Chromium runtime's processes while closing. Every handler catches its own
+// failures, so a failing handler leaves the module running.
+#include <QCoreApplication>
+#include <exception>
+#include <utility>
+
+#include "app/uAppLog.h"
+#include "app/uBrowserEngineLinks.h"
+#include "app/uLoaderForm.h"
+#include "app/uMainDataModule.h"
+#include "app/uModuleCollaborators.h"
+#include "app/uTabbedForm.h"
+#include "foundation/uEventThread.h"
+#include "foundation/uStartUpSettings.h"
+#include "i18n/uTranslations.h"
+#include "service/manager/uDownloadManager.h"
+#include "service/manager/uStartUpFailure.h"
+
+namespace {
+
+constexpr int kSlotUpgradingDatabase = 1388;
+constexpr int kSlotCreatingDatabase = 1662;
+// The wait for the Chromium runtime's child processes while closing: a first
+// pause (short when the session ends), then checks every 100 ms, ten at most.
+constexpr std::uint32_t kFirstProcessCheckMs = 1000;
+constexpr std::uint32_t kSessionEndProcessCheckMs = 100;
+constexpr std::uint32_t kProcessCheckMs = 100;
+constexpr unsigned kMaxProcessChecks = 10;
+// The runtime's own processes that stay to the end.
+constexpr int kRuntimeOwnProcesses = 2;
+
+unsigned Low32(std::uintptr_t aValue) { return static_cast<unsigned>(aValue & 0xFFFFFFFFu); }
+
+}  // namespace
+
+void TMainDataModule::WndProc(TMessage& aMessage) {
+  try {
+    switch (aMessage.Msg) {
+      case DM_INIT_PROGRESS_MSG:
+        InitProgress(Low32(aMessage.WParam));
+        return;
+      case DM_INIT_FAILED_MSG:
+        InitFailed(Low32(aMessage.WParam));
+        return;
+      case DM_READY_MSG:
+        DMReady();
+        return;
+      case DB_UPGRADING_MSG:
+        ShowLoaderMessage(GlobalTranslations().GetItem(kSlotUpgradingDatabase));
+        return;
+      case DB_CREATING_MSG:
+        ShowLoaderMessage(GlobalTranslations().GetItem(kSlotCreatingDatabase));
+        return;
+      case DM_FLASH_WINDOW_MSG:
+        FlashActiveForm(aMessage.LParam != 0);
+        return;
+      case DM_RESUME_DOWNLOADS_MSG:
+        FForms.ForEachTabbedForm([](TTabbedForm& aForm) { aForm.ResumeDownloads(); });
+        return;
+      case MDM_POPUP_DESTROYED:
+      case MDM_TABBED_FORM_DESTROYED:
+      case DM_DOWNLOADS_CLOSED_MSG:
+        CloseIfIdle();
+        return;
+      case MDM_DESTROY_FORM:
+        DestroyFormByID(static_cast<int>(Low32(static_cast<std::uintptr_t>(aMessage.LParam))));
+        return;
+      case MDM_RESTART_APPLICATION:
+        RestartApplication();
+        return;
+      case MDM_OPEN_PARAMETERS:
+        OpenParameters();
+        return;
+      case MDM_REFRESH_WEB_BOOKMARKS:
+        RefreshWebBookmarkExplorers();
+        return;
+      case MDM_REFRESH_SPEED_DIAL:
+        RefreshSpeedDials();
+        return;
+      case MDM_REFRESH_MP_BOOKMARKS:
+        FForms.ForEachTabbedForm([](TTabbedForm& aForm) { aForm.RequestMPBookmarksExplorerRefresh(); });
+        return;
+      case MDM_UI_LANGUAGE_LOADED:
+        UILanguageLoaded(Low32(aMessage.WParam) != 0);
+        return;
+      case MDM_BKG_BROWSER_DESTROYED:
+        BkgBrowserDestroyed();
+        return;
+      case EVENT_THREAD_PULSE_MSG:
+        ProcessCheckPulse();
+        return;
+      case CEF_DESTROY_CONTAINER:
+        DestroyCEFContainer();
+        return;
+      case win::CM_STYLECHANGED:
+        TWinControlEx::WndProc(aMessage);
+        if (FMainMenuManager) FMainMenuManager->ThemeChangeNotification();
+        return;
+      default:
+        break;
+    }
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "main module: message %u failed: %s", aMessage.Msg, E.what());
+    return;
+  }
+  TWinControlEx::WndProc(aMessage);
+}
+
+void TMainDataModule::InitProgress(unsigned aMask) {
+  if (FLoaderForm != nullptr) FLoaderForm->UpdateProgressBar(aMask);
+}
+
+void TMainDataModule::InitFailed(unsigned aBit) {
+  const TStartUpFailureMessage Failure = StartUpFailureMessage(aBit);
+  // A hidden browser that failed makes the close skip its questions and jobs.
+  if (Failure.ForceClose) FForcedClose = true;
+  ShowModuleError(Failure.Title, Failure.Text);
+  FClosingTrayBarIcon = true;
+  CloseMainApplicationForm();
+}
+
+void TMainDataModule::DMReady() {
+  // Stand-in until the Chromium binding lands: the no-runtime mode's hidden
+  // browser counts as loaded once the program is ready.
+  if (NoRuntimeMode() && BrowserStatus() == TBkgBrowserStatus::bsInitialized) SetBrowserStatus(TBkgBrowserStatus::bsLoaded);
+  if (FPopupWindows) FPopupWindows->CreateCEFPopup(true);
+  CreateTabbedForm(-2);
+  FStartUpDone = true;
+  CloseLoaderForm();
+  OpenPendingHandOvers();
+}
+
+void TMainDataModule::UILanguageLoaded(bool aLoaded) {
+  if (!aLoaded) return;
+  UpdateTranslation();
+  if (FDownloadManager) FDownloadManager->SetUILangID(GlobalTranslations().LangID());
+}
+
+void TMainDataModule::RestartApplication() {
+  SetMustRestart(true);
+  if (CloseQuery(true)) CloseMainApplicationForm();
+}
+
+void TMainDataModule::BkgBrowserDestroyed() {
+  const TCSGuard Guard(FBrowserStatusCS.get());
+  if (!Guard || !FBrowserTimer) return;
+  FBrowserStatus = TBkgBrowserStatus::bsDestroyed;
+  FBrowserTimer->SetInterval(FEndingSession ? kSessionEndProcessCheckMs : kFirstProcessCheckMs);
+  FBrowserTimer->StartPulse();
+}
+
+void TMainDataModule::ProcessCheckPulse() {
+  const int Processes = FServices.Engines ? FServices.Engines->ChromiumChildProcessCount() : 0;
+  if (FProcessCheckCount >= kMaxProcessChecks || Processes <= kRuntimeOwnProcesses) {
+    FClosingTrayBarIcon = true;
+    CloseMainApplicationForm();
+    return;
+  }
+  ++FProcessCheckCount;
+  if (FBrowserTimer) {
+    FBrowserTimer->SetInterval(kProcessCheckMs);
+    FBrowserTimer->StartPulse();
+  }
+}
+
+void TMainDataModule::DestroyCEFContainer() {
+  if (FCEFWebBrowser) FCEFWebBrowser->DestroyContainer();
+}
+
+// --- The parameters and the hand-over
+
+void TMainDataModule::CopyParameters() {
+  const QStringList Arguments = QCoreApplication::instance() != nullptr ? QCoreApplication::arguments() : QStringList();
+  FParameters.AppendProcessParameters(Arguments.mid(1));
+}
+
+std::optional<QString> HandOverText(const win::COPYDATASTRUCT& aData) {
+  if (aData.dwData != TMainDataModule::kHandOverMarker) return std::nullopt;
+  if (aData.lpData == nullptr || aData.cbData == 0) return QStringLiteral("/w");
+  return QString(static_cast<const QChar*>(aData.lpData), static_cast<qsizetype>(aData.cbData / 2));
+}
+
+bool TMainDataModule::HandleWMCopyData(TMessage& aMessage) {
+  const auto* Data = reinterpret_cast<const win::COPYDATASTRUCT*>(aMessage.LParam);
+  if (Data == nullptr) return false;
+  const std::optional<QString> Text = HandOverText(*Data);
+  if (!Text) return false;
+  // Once closing has begun a hand-over has nowhere to go.
+  if (BrowserStatus() >= TBkgBrowserStatus::bsClosingTabs) return false;
+  if (!FStartUpDone) {
+    // Kept until the program is ready, then opened (not dropped).
+    FPendingHandOvers << *Text;
+  } else {
+    CopyParameters(*Text);
+    SendCompMessage(MDM_OPEN_PARAMETERS, 0, 0);
+  }
+  aMessage.Result = 1;
+  return true;
+}
+
+void TMainDataModule::OpenParameters() {
+  TTabbedForm* Last = nullptr;
+  if (ReadSettingBool(QStringLiteral("CEFOpenNewInstanceInTab"), true) && FForms.GetLastTabbedForm(Last))
+    Last->AddParametersAndPage();
+  else
+    CreateTabbedForm(-1);
+}
+
+void TMainDataModule::OpenPendingHandOvers() {
+  const QStringList Pending = std::exchange(FPendingHandOvers, {});
+  for (const QString& Text : Pending) {
+    // One at a time: each list is read before the next replaces it.
+    CopyParameters(Text);
+    OpenParameters();
+  }
+}

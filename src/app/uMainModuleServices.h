@@ -1,0 +1,36 @@
+#pragma once
+// What the main module is made with: the checks of the required libraries and
+// the collaborators that later work builds. The program's entry passes the
+// defaults; tests pass doubles. A collaborator left empty is missing: the
+// module then does what the program does without it (see TMainDataModule).
+#include <functional>
+#include <memory>
+
+class IBrowserEngines;
+class IMainMenuManager;
+class IPopupWindows;
+class IShutdown;
+class ITorControl;
+class TDownloadManager;
+class TMainDataModule;
+
+struct TMainModuleServices {
+  // The required libraries, tried in this order; the first that fails stops
+  // the start-up. The defaults open Debian's Hunspell, libwebp and SQLite.
+  std::function<bool()> LoadHunspellLibrary;
+  std::function<bool()> LoadWebPLibrary;
+  std::function<bool()> LoadSQLiteLibrary;
+
+  // The engines' bindings; null: the no-runtime mode.
+  std::shared_ptr<IBrowserEngines> Engines;
+  std::function<std::unique_ptr<ITorControl>(TMainDataModule&)> CreateTorControl;
+  std::function<std::unique_ptr<IMainMenuManager>(TMainDataModule&)> CreateMainMenuManager;
+  std::function<std::unique_ptr<IPopupWindows>(TMainDataModule&)> CreatePopupWindows;
+  std::function<std::unique_ptr<IShutdown>(TMainDataModule&)> CreateShutdown;
+  // Runs on the new central service object before its threads start (tests
+  // give its rows threads of their own).
+  std::function<void(TDownloadManager&)> PrepareDownloadManager;
+
+  // The defaults: the three libraries, every collaborator missing.
+  static TMainModuleServices Defaults();
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The main module's collaborators that later work builds: the Tor file and
+// controller, the main menu, the popup windows and the closing sequence. The
+// module reaches each through this small interface and does without it while
+// it is missing (see TMainModuleServices).
+#include "platform/win/Types.h"
+
+class ITorControl {
+ public:
+  virtual ~ITorControl() = default;
+  // The start-up's two steps: the torrc file, then the controller (which
+  // reports Tor's ready bit itself when the Chromium engine goes through Tor).
+  virtual void CreateTorrcFile() = 0;
+  virtual void CreateTorController() = 0;
+  // The proxy settings reach the controller.
+  virtual void UpdateTorConfig() = 0;
+  virtual bool HasTorConnectionWarnings() = 0;
+};
+
+class IMainMenuManager {
+ public:
+  virtual ~IMainMenuManager() = default;
+  virtual void AfterCreation() = 0;
+  // The main menu or the tray menu at a point of the screen.
+  virtual void ShowTabbedFormMenu(const TPoint& aPoint) = 0;
+  virtual void ShowTrayIconMenu(const TPoint& aPoint) = 0;
+  virtual void HideMenu() = 0;
+  // The visual style changed.
+  virtual void ThemeChangeNotification() = 0;
+};
+
+class IPopupWindows {
+ public:
+  virtual ~IPopupWindows() = default;
+  // Prepares the spare Chromium popup window for the next page popup.
+  virtual void CreateCEFPopup(bool aUseMutex) = 0;
+  // The notice shown when a window enters full screen.
+  virtual void ShowFullScreenWarning() = 0;
+};
+
+class IShutdown {
+ public:
+  virtual ~IShutdown() = default;
+  // The hidden main form's close query: true lets the program end now.
+  virtual bool CloseQuery(bool aMustClose) = 0;
+};

@@ -1,0 +1,226 @@
+#pragma once
+// The program's top-level browser window: a tab strip, the splitter under it
+// (its scroll bar when the tabs overflow) and the body with the pages. The main
+// module creates, lists, activates and frees these windows, each known by its
+// form id (its Tag); the window wires its children together, keeps its
+// placement and the strip's size in the settings, switches full screen, and
+// hands the module's commands to the selected page (uTabbedFormCommands.cpp).
+//
+// Main thread only.
+#include <QString>
+#include <QStringList>
+
+#include "platform/vcl/Forms.h"
+#include "service/settings/uDMSettingsTypes.h"
+
+class IBrowserTabBody;
+class IBrowserTabHeader;
+class TDownloadManager;
+class TMainDataModule;
+class TMenuItemEx;
+class TPopupMenu;
+class TTabBody;
+class TTabHeader;
+class TTabPage;
+class TTabSplitter;
+
+// The tab colours of the context menu, in menu order: colour (0x00BBGGRR)
+// and caption slot.
+struct TTabColorItem {
+  TColor Color;
+  int CaptionSlot;
+};
+extern const TTabColorItem kTabColorItems[20];
+
+class TTabbedForm : public TCustomForm {
+ public:
+  // Only the fields; the main module passes the application's main form.
+  explicit TTabbedForm(TComponent* AOwner);
+  // Gives up the drop target and the tab drag and tells the module it is gone.
+  ~TTabbedForm() override;
+  // Assigns the window's close and resize handlers.
+  void AfterConstruction() override;
+  // Builds the window; the module calls it once, after setting the module, the
+  // id and the name.
+  virtual void AfterCreation();
+  // Re-reads every text.
+  virtual void UpdateTranslation();
+
+  TMainDataModule* MainDataModule() const { return FMainDataModule; }
+  void SetMainDataModule(TMainDataModule* aValue) { FMainDataModule = aValue; }
+  // The form id.
+  int FormID() const { return static_cast<int>(Tag()); }
+  // None (0) without a main module.
+  TDownloadManager* DownloadManager() const;
+  quint32 NextWebBrowserID() const;
+
+  TTabHeader* TabHeader() const { return FTabHeader; }
+  TTabBody* TabBody() const { return FTabBody; }
+  TTabSplitter* TabSplitter() const { return FTabSplitter; }
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+
+  bool IsFullScreen() const { return FIsFullScreen; }
+  bool WaitingForDestruction() const { return FWaitingForDestruction; }
+  bool CreationComplete() const { return FCreationComplete; }
+  bool VisibleTabs() const { return FVisibleTabs; }
+  // Shows or hides the strip and the splitter, laid out by the strip's side.
+  void SetVisibleTabs(bool aValue);
+  int VisibleTabCount() const;
+  bool ClosingTabs() const;
+  void SetClosingTabs(bool aValue);
+  bool DestroyingTabs() const;
+  // The window manager's corner preference; rcDefault without a window.
+  TDWMRoundedCorners RoundedCorners() const;
+  void SetRoundedCorners(TDWMRoundedCorners aValue);
+
+  // --- The window's own operations
+  void AddInitialPage();
+  void AddParametersAndPage();
+  void AddPageType(int aPageType);
+  void UpdateTabPosition(int aSide);
+  // 1 enters full screen, 2 leaves it, anything else toggles; true when the mode changed.
+  bool SwitchToFullScreen(int aAction);
+  void HideForm();
+  void ShowForm();
+  bool BrowserCloseQuery(bool aMustClose);
+  void FinalizeDragAndDrop();
+  bool SearchTabbedFormByID(int aFormID, TTabbedForm*& aForm) const;
+  void UpdateTabSplitter(bool aImmediate);
+  void ShowErrorMsg(const QString& aTitle, const QString& aMessage);
+  void ShowInfoMsg(const QString& aTitle, const QString& aMessage);
+  void ShowWarningMsg(const QString& aTitle, const QString& aMessage);
+  bool ShowQuestionMsg(const QString& aTitle, const QString& aMessage);
+  bool PostTabbedFormMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  bool PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+
+  // --- Commands for the selected page (false when no page or panel of the
+  // right kind took them)
+  bool SendAddressBarFocused();
+  bool SendSearchBarFocused();
+  bool SendBrowserHome();
+  bool SendAddBookMark();
+  bool SendFullScreen();
+  bool SendMediaPlayerDisableFullScreen();
+  bool SendBrowserRefresh(bool aIgnoreCache);
+  bool SendBrowserPrint();
+  bool SendBrowserBack();
+  bool SendBrowserFavorites();
+  bool SendBrowserForward();
+  bool SendBrowserStop();
+  bool SendBrowserSearch(bool aSearchNext);
+  bool SendBrowserShowDownloads();
+  bool SendBrowserShowHistory();
+  bool SendBrowserSwitchDevTools();
+  bool SendIncZoomStep();
+  bool SendDecZoomStep();
+  bool SendResetZoomStep();
+  bool IncZoomStep();
+  bool DecZoomStep();
+  bool IncZoomPct();
+  bool DecZoomPct();
+  bool CustomMouseWheelEvent(const TPoint& aScreenPoint, int aDelta);
+  void HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled);
+  bool SendBrowserNotifyKeyUp(int aKey);
+  bool SendBrowserNotifyKeyDown(int aKey);
+
+  // --- Queries of the selected page
+  bool SelectedPageIsBrowser() const;
+  bool SelectedPageIsCEFBrowser() const;
+  bool SelectedPageIsMediaPlayer() const;
+  bool SelectedPageCanShowDevTools() const;
+  bool SelectedPageCanZoom() const;
+
+  // --- Tab selection, posted to the strip
+  bool SendSelectNextTab();
+  bool SendSelectPrevTab();
+  bool SendSelectTabIdx(int aTabIdx);
+  bool SendSelectLastTab();
+
+  // --- Forwarded to the strip (false, or -1 for a page id, without one)
+  bool SendCloseCurrentTab();
+  bool SendOpenNewTab(int aType, bool aClosePresentTab);
+  int AddClick(int aType, int aTask);
+  bool ReopenClosedTab();
+  bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
+                         bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID);
+  bool RequestNewTab_Whois(const QString& aDomain);
+  bool RequestNewTab_DNS(const QString& aDomain);
+  bool RequestNewTab_URL(const QString& aURL);
+  bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk);
+  bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption);
+
+  // --- Forwarded to the body (nothing, false or 0 without one)
+  void ShowExternalIPInfo(const QString& aIP, int aPageID);
+  void RequestWebBookmarksExplorerRefresh();
+  void RequestSpeedDialRefresh();
+  void RequestMPBookmarksExplorerRefresh();
+  void RequestTorBootstrapProgress(int aProgress);
+  void RestoredApp();
+  void ResumeDownloads();
+  void UpdateCfg();
+  void RefreshAllBrowsers();
+  bool HasPageType(int aPageType) const;
+  void HandleDisplayChange(int aWidth, int aHeight, int aBitsPerPixel);
+  int IE_ActiveFileDownloads() const;
+
+  // --- Input the main module passes on
+  // The plain wheel of the mouse hook: WParam the point (x high, y low word,
+  // each signed), LParam the delta; over the strip it selects tabs.
+  void MouseHookScrollMsg(const TMessage& aMessage);
+  // WM_DROPFILES for the window: a media player page opens the first file.
+  void HandleDropFiles(TMessage& aMessage, bool& aHandled);
+
+  // The strip's window rectangle in screen pixels (Right and Bottom one past
+  // the last pixel, as the system gives it).
+  TRect TabHeaderWindowRect() const;
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+  void Resize() override;
+  void Activate() override;
+
+ private:
+  void CreatePopupMenu();
+  void CreateTabControls();
+  TMenuItemEx* AddMenuItem(int aCaptionSlot, TNotifyEvent aOnClick);
+  void PopupMenuPopup();
+  void ShowPopupMenu(int X, int Y);
+  void ColorItemClick(TObject* aSender);
+  void SaveOpenTabs();
+  void TabBodyLastTabClosed(bool& aMustCloseImmediately);
+  void StoreTabStripSize();
+  void TabSplitterChange();
+  void UpdateCornerPreference();
+  bool EnterFullScreen();
+  bool LeaveFullScreen();
+  // The state code: 1 minimised, 2 maximised, else 0.
+  int WindowStateCode() const;
+  // The selected page; nullptr without strip, body or selection.
+  TTabPage* SelectedPage() const;
+
+  TMainDataModule* FMainDataModule = nullptr;
+  TTabHeader* FTabHeader = nullptr;
+  IBrowserTabHeader* FTabHeaderOps = nullptr;
+  TTabBody* FTabBody = nullptr;
+  IBrowserTabBody* FTabBodyOps = nullptr;
+  TTabSplitter* FTabSplitter = nullptr;
+  TPopupMenu* FPopupMenu = nullptr;
+  TMenuItemEx* FDuplicateTabMI = nullptr;
+  TMenuItemEx* FReopenClosedTabMI = nullptr;
+  TMenuItemEx* FHyphen1MI = nullptr;
+  TMenuItemEx* FClosedOtherTabsMI = nullptr;
+  TMenuItemEx* FHyphen2MI = nullptr;
+  TMenuItemEx* FColorMI[20] = {};
+  quint8 FWindowState = 0;
+  TRect FWindowRect;  // Right and Bottom inclusive
+  bool FCreationComplete = false;
+  bool FWasMaximized = false;
+  bool FVisibleTabs = true;
+  bool FIsFullScreen = false;
+  bool FWaitingForDestruction = false;
+  bool FSavedOpenTabInfo = false;
+  bool FCanClose = false;
+  bool FUpdatingTabScroll = false;
+  TWindowState FCustomWindowState = wsNormal;
+  bool FIsWindows11OrGreater = false;
+};

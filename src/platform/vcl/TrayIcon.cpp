@@ -1,0 +1,40 @@
+#include "platform/vcl/TrayIcon.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+  FIcon = std::make_unique<QSystemTrayIcon>();
+  QObject::connect(FIcon.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason aReason) {
+    if (!OnMouseUp) return;
+    const QPoint Where = QCursor::pos();
+    const TMouseButton Button = aReason == QSystemTrayIcon::Context ? mbRight : mbLeft;
+    try {
+      OnMouseUp(this, Button, TShiftState{}, TPoint{Where.x(), Where.y()});
+    } catch (...) {
+      // A handler's failure stays in the handler; the icon goes on.
+    }
+  });
+}
+
+TTrayIcon::~TTrayIcon() = default;
+
+void TTrayIcon::SetHint(const QString& aValue) {
+  FHint = aValue;
+  if (FIcon) FIcon->setToolTip(aValue);
+}
+
+void TTrayIcon::SetIcon(const QImage& aImage) {
+  FImage = aImage;
+  if (FIcon) FIcon->setIcon(QIcon(QPixmap::fromImage(aImage)));
+}
+
+void TTrayIcon::SetVisible(bool aValue) {
+  FVisible = aValue;
+  if (FIcon) FIcon->setVisible(aValue);
+}
+
+bool TTrayIcon::Shown() const { return FIcon && FIcon->isVisible(); }

@@ -1,0 +1,244 @@
+#include "AppTestSupport.h"
+
+#include <QElapsedTimer>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Desktop.h"
+#include "platform/vcl/Screens.h"
+#include "platform/win/Messages.h"
+#include "platform/win/Registry.h"
+#include "ui/tabs/uTabHeader.h"
+
+// --- Engines
+
+std::unique_ptr<IBkgBrowser> TEnginesDouble::CreateChromiumBrowser(const QString& aName, TWinControl&) {
+  Log << QStringLiteral("cef ") + aName;
+  return std::make_unique<TBkgBrowserDouble>(aName);
+}
+
+std::unique_ptr<IBkgBrowser> TEnginesDouble::CreateWebView2Browser(const QString& aName, bool aPrivateMode,
+                                                                   TWinControl&) {
+  Log << (aPrivateMode ? QStringLiteral("wv2 private ") : QStringLiteral("wv2 ")) + aName;
+  return std::make_unique<TBkgBrowserDouble>(aName);
+}
+
+void TEnginesDouble::CopyChromiumConfig(TDownloadManager&, IBkgBrowser& aBrowser, bool aUpdate) {
+  Log << QStringLiteral("cef config %1 %2").arg(aBrowser.Name()).arg(aUpdate);
+}
+
+void TEnginesDouble::CopyWebView2Config(TDownloadManager&, IBkgBrowser& aBrowser) {
+  Log << QStringLiteral("wv2 config ") + aBrowser.Name();
+}
+
+// --- The main form
+
+int TRecordingMainForm::Closes() const {
+  return static_cast<int>(std::count(Received.begin(), Received.end(), win::WM_CLOSE));
+}
+
+void TRecordingMainForm::WndProc(TMessage& aMessage) {
+  Received.push_back(aMessage.Msg);
+  if (aMessage.Msg == win::WM_CLOSE) return;
+  TCustomForm::WndProc(aMessage);
+}
+
+// --- The fixture
+
+void TAppTest::SetUp() {
+  EnsureApplication();
+  FPreviousScreen = DialogService();
+  Screen = std::make_shared<TTestDialogService>();
+  SetDialogService(Screen);
+  Folders = std::make_unique<TPrivateDataFolders>();
+  MainForm = TComponent::Create<TRecordingMainForm>();
+  MainForm->Handle();
+  Application()->SetMainForm(MainForm.get());
+  // The program is not in front unless a test says so.
+  SetForegroundWindowOverride([] { return win::HWND{0}; });
+  SetMustRestart(false);
+}
+
+void TAppTest::TearDown() {
+  MainForm.reset();
+  Application()->SetMainForm(nullptr);
+  win::ProcessMessages();
+  SetForegroundWindowOverride({});
+  SetMonitorsOverride(std::nullopt);
+  SetBrowserTabFactory(nullptr);
+  Folders.reset();
+  SetDialogService(FPreviousScreen);
+}
+
+TMainModuleServices TAppTest::TestServices() {
+  TMainModuleServices Services;
+  Services.LoadHunspellLibrary = [] { return true; };
+  Services.LoadWebPLibrary = [] { return true; };
+  Services.LoadSQLiteLibrary = [] { return true; };
+  Services.PrepareDownloadManager = [Log = ThreadLog](TDownloadManager& aManager) { UseTestThreads(aManager, Log); };
+  return Services;
+}
+
+TMainDataModule& TAppTest::MakeModule(TMainModuleServices aServices) {
+  auto* Module = TComponent::CreateOwned<TMainDataModule>(*MainForm, std::move(aServices));
+  Module->SetParent(MainForm.get());
+  return *Module;
+}
+
+bool TAppTest::StartModule(TMainDataModule& aModule) {
+  aModule.AfterCreation();
+  return PumpUntil([&] { return aModule.Forms().HasOpenTabbedForms(); }, 10000);
+}
+
+std::vector<TTabbedForm*> TAppTest::TabbedForms(TMainDataModule& aModule) {
+  std::vector<TTabbedForm*> Result;
+  aModule.Forms().ForEachTabbedForm([&](TTabbedForm& aForm) { Result.insert(Result.begin(), &aForm); });
+  return Result;
+}
+
+void TAppTest::StoreSetting(const QString& aName, int aValue) {
+  win::TRegistryKey Key;
+  ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, QStringLiteral("\\Software\\Quillmere\\instance1\\"), true));
+  ASSERT_TRUE(Key.WriteInteger(aName, aValue));
+}
+
+void TAppTest::Pump(int aMs) {
+  QElapsedTimer Timer;
+  Timer.start();
+  while (Timer.elapsed() < aMs) {
+    win::ProcessMessages();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+}
+
+bool TAppTest::PumpUntil(const std::function<bool()>& aDone, int aTimeoutMs) {
+  QElapsedTimer Timer;
+  Timer.start();
+  while (!aDone()) {
+    if (Timer.elapsed() > aTimeoutMs) return false;
+    win::ProcessMessages();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+// --- Pages and panels
+
+bool TContentsPanelDouble::SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM) {
+  Record(QStringLiteral("post %1 %2").arg(aMsg).arg(aWParam));
+  return true;
+}
+
+void TContentsPanelDouble::SendSwitchToFullScreen(int aAction) {
+  Record(QStringLiteral("panel full screen %1").arg(aAction));
+}
+
+void TContentsPanelDouble::CustomMouseWheelEvent(const TPoint&, int aDelta) {
+  Record(QStringLiteral("wheel %1").arg(aDelta));
+}
+
+void TContentsPanelDouble::HandleMouseWheelMsg(TMessage&, bool& aHandled) {
+  Record(QStringLiteral("wheel message"));
+  aHandled = true;
+}
+
+namespace {
+
+class TMailPageDouble final : public TTabPage, public IBrowserTabPage {
+ public:
+  using TTabPage::TTabPage;
+  void ReadOpenTabInfo(TTabInfoList&) override {}
+
+ protected:
+  int GetPageType() override { return 2; }
+};
+
+class TMediaPageDouble final : public TTabPage, public IMediaPlayerTabPage {
+ public:
+  TMediaPageDouble(TComponent* AOwner, std::shared_ptr<TRouteLog> aLog, bool aOpens)
+      : TTabPage(AOwner), FLog(std::move(aLog)), FOpens(aOpens) {}
+  void ReadOpenTabInfo(TTabInfoList&) override {}
+  bool OpenAnyFile(const QString& aFileName) override {
+    FLog->Calls << QStringLiteral("media open ") + aFileName;
+    return FOpens;
+  }
+
+ protected:
+  int GetPageType() override { return 15; }
+
+ private:
+  std::shared_ptr<TRouteLog> FLog;
+  bool FOpens;
+};
+
+// A web page of the page interface TPage (IWebTabPage, or ICEFTabPage).
+template <class TPage>
+class TWebPageDouble final : public TTabPage, public TPage {
+ public:
+  TWebPageDouble(TComponent* AOwner, std::shared_ptr<TRouteLog> aLog, int aType)
+      : TTabPage(AOwner), FLog(std::move(aLog)), FType(aType) {}
+  void ReadOpenTabInfo(TTabInfoList&) override {}
+  bool CanShowDevTools() override { return FType == 24; }
+  bool CanZoom() override { return true; }
+  void ShowExternalIPInfo(const QString& aIP) override { FLog->Calls << QStringLiteral("ip ") + aIP; }
+  bool NotifyKeyUp(int aKey) {
+    FLog->Calls << QStringLiteral("page key up %1").arg(aKey);
+    return true;
+  }
+  bool NotifyKeyDown(int aKey) {
+    FLog->Calls << QStringLiteral("page key down %1").arg(aKey);
+    return true;
+  }
+
+ protected:
+  int GetPageType() override { return FType; }
+
+ private:
+  std::shared_ptr<TRouteLog> FLog;
+  int FType;
+};
+
+template <class TPanel, class... TArgs>
+void AddPanel(TTabPage& aPage, TArgs&&... aArgs) {
+  auto* Panel = TComponent::CreateOwned<TPanel>(aPage, std::forward<TArgs>(aArgs)...);
+  Panel->SetParent(&aPage);
+}
+
+}  // namespace
+
+TTabPage* TRoutingTabBody::AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) {
+  TTabPage* Page = nullptr;
+  switch (aPageType) {
+    case 2:
+      Page = TComponent::CreateOwned<TMailPageDouble>(*this);
+      AddPanel<TContentsPanelDouble>(*Page, Log, QStringLiteral("mail"));
+      break;
+    case 15:
+      Page = TComponent::CreateOwned<TMediaPageDouble>(*this, Log, MediaOpens);
+      AddPanel<TContentsPanelDouble>(*Page, Log, QStringLiteral("media"));
+      break;
+    case 22:
+      Page = TComponent::CreateOwned<TWebPageDouble<IWebTabPage>>(*this, Log, 22);
+      AddPanel<TWebPanelDouble<IWebPanel>>(*Page, Log, QStringLiteral("web"));
+      break;
+    case 24:
+      Page = TComponent::CreateOwned<TWebPageDouble<ICEFTabPage>>(*this, Log, 24);
+      AddPanel<TWebPanelDouble<ICEFPanel>>(*Page, Log, QStringLiteral("cef"));
+      break;
+    default:
+      return TGenericBrowserTabBody::AddPage(aPageType, aSwitchToNewPage, aTask, aHidden);
+  }
+  Page->SetParent(this);
+  Page->SetDefaultTask(aTask);
+  Page->SetHidden(aHidden);
+  Page->SetSwitchToThisPage(aSwitchToNewPage);
+  Page->SetTabBody(this);
+  return Page;
+}
+
+TTabHeader* TRoutingTabFactory::CreateTabHeader(TCustomForm& aOwner) {
+  return TComponent::CreateOwned<TGenericBrowserTabHeader>(aOwner);
+}
+
+TTabBody* TRoutingTabFactory::CreateTabBody(TCustomForm& aOwner) {
+  return TComponent::CreateOwned<TRoutingTabBody>(aOwner);
+}

@@ -1,0 +1,255 @@
+#pragma once
+// What the tests of the program's top share: the offscreen application with a
+// recording dialog service and a main form that records what reaches it, a
+// private data folder, a main module started with the service object's rows on
+// test threads, doubles of the collaborators the module reaches through
+// interfaces, and pages and panels of each class a tabbed window routes to.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "ManagerTestDoubles.h"
+#include "app/uBrowserEngineLinks.h"
+#include "app/uGenericBrowserTabs.h"
+#include "app/uMainDataModule.h"
+#include "app/uModuleCollaborators.h"
+#include "app/uPopupFormLinks.h"
+#include "app/uTabPageLinks.h"
+#include "app/uTabbedForm.h"
+#include "foundation/TestDialogService.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/VclTestSupport.h"
+#include "ui/tabs/uTabPage.h"
+
+// --- Doubles of the module's collaborators
+
+class TBkgBrowserDouble final : public IBkgBrowser {
+ public:
+  explicit TBkgBrowserDouble(QString aName) : FName(std::move(aName)) {}
+  QString Name() const override { return FName; }
+  void DestroyContainer() override { ++ContainersDestroyed; }
+  int ContainersDestroyed = 0;
+
+ private:
+  QString FName;
+};
+
+class TWebView2LoaderDouble final : public IWebView2Loader {
+ public:
+  bool Initialized() const override { return !Fails; }
+  bool Failed() const override { return Fails; }
+  QString ErrorMessage() const override { return Fails ? QStringLiteral("no runtime") : QString(); }
+  bool SupportsControllerOptions() const override { return true; }
+  bool Fails = false;
+};
+
+class TEnginesDouble final : public IBrowserEngines {
+ public:
+  bool ChromiumAvailable() const override { return Chromium; }
+  std::unique_ptr<IBkgBrowser> CreateChromiumBrowser(const QString& aName, TWinControl&) override;
+  std::unique_ptr<IBkgBrowser> CreateWebView2Browser(const QString& aName, bool aPrivateMode, TWinControl&) override;
+  const IWebView2Loader* WebView2Loader() const override { return HasWebView2 ? &Loader : nullptr; }
+  void CopyChromiumConfig(TDownloadManager&, IBkgBrowser& aBrowser, bool aUpdate) override;
+  void CopyWebView2Config(TDownloadManager&, IBkgBrowser& aBrowser) override;
+  int ChromiumChildProcessCount() const override { return ChildProcesses; }
+
+  bool Chromium = false;
+  bool HasWebView2 = false;
+  TWebView2LoaderDouble Loader;
+  int ChildProcesses = 0;
+  // What was made and configured, in order ("cef WebBrowser7", "wv2 private ...").
+  QStringList Log;
+};
+
+class TTorDouble final : public ITorControl {
+ public:
+  void CreateTorrcFile() override { Log << QStringLiteral("torrc"); }
+  void CreateTorController() override { Log << QStringLiteral("controller"); }
+  void UpdateTorConfig() override { Log << QStringLiteral("config"); }
+  bool HasTorConnectionWarnings() override { return false; }
+  QStringList Log;
+};
+
+class TPopupWindowsDouble final : public IPopupWindows {
+ public:
+  void CreateCEFPopup(bool aUseMutex) override { Log << QStringLiteral("spare %1").arg(aUseMutex); }
+  void ShowFullScreenWarning() override { Log << QStringLiteral("full-screen notice"); }
+  QStringList Log;
+};
+
+// --- A main form that records what reaches it and closes nothing
+
+class TRecordingMainForm final : public TCustomForm {
+ public:
+  using TCustomForm::TCustomForm;
+  int Closes() const;
+  std::vector<win::UINT> Received;
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+};
+
+// --- The fixture
+
+class TAppTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Every library loads, the rows run on test threads, nothing else.
+  TMainModuleServices TestServices();
+  // A module owned and parented by the main form, not started.
+  TMainDataModule& MakeModule(TMainModuleServices aServices);
+  // Runs the start-up and pumps until the first tabbed window exists.
+  bool StartModule(TMainDataModule& aModule);
+  // The listed tabbed windows, first listed first.
+  std::vector<TTabbedForm*> TabbedForms(TMainDataModule& aModule);
+  // Stores a number (or a Boolean as 0 / 1) in the settings of the instance in
+  // use, as the settings store keeps it; the next service object reads it.
+  static void StoreSetting(const QString& aName, int aValue);
+  // Pumps the main thread's messages for a moment.
+  static void Pump(int aMs = 50);
+  static bool PumpUntil(const std::function<bool()>& aDone, int aTimeoutMs = 5000);
+
+  std::shared_ptr<TTestDialogService> Screen;
+  std::unique_ptr<TPrivateDataFolders> Folders;
+  std::unique_ptr<TRecordingMainForm> MainForm;
+  std::shared_ptr<TThreadLog> ThreadLog = std::make_shared<TThreadLog>();
+
+ private:
+  std::shared_ptr<IDialogService> FPreviousScreen;
+};
+
+// --- Pages and panels of each class (their calls go to one shared log)
+
+struct TRouteLog {
+  QStringList Calls;
+};
+
+class TContentsPanelDouble : public TWinControl, public ITabContentsPanel {
+ public:
+  TContentsPanelDouble(TComponent* AOwner, std::shared_ptr<TRouteLog> aLog, QString aKind)
+      : TWinControl(AOwner), FLog(std::move(aLog)), FKind(std::move(aKind)) {}
+  bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM) override;
+  void SendSwitchToFullScreen(int aAction) override;
+  void CustomMouseWheelEvent(const TPoint& aScreenPoint, int aDelta) override;
+  void HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) override;
+
+ protected:
+  void Record(const QString& aCall) { FLog->Calls << FKind + QLatin1Char(' ') + aCall; }
+
+ private:
+  std::shared_ptr<TRouteLog> FLog;
+  QString FKind;
+};
+
+// A web panel of the interface TWeb (IWebPanel, or ICEFPanel for Chromium).
+template <class TWeb>
+class TWebPanelDouble final : public TWinControl, public TWeb {
+ public:
+  TWebPanelDouble(TComponent* AOwner, std::shared_ptr<TRouteLog> aLog, QString aKind)
+      : TWinControl(AOwner), FLog(std::move(aLog)), FKind(std::move(aKind)) {}
+  bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM) override {
+    Record(QStringLiteral("post %1 %2").arg(aMsg).arg(aWParam));
+    return true;
+  }
+  void SendSwitchToFullScreen(int aAction) override { Record(QStringLiteral("panel full screen %1").arg(aAction)); }
+  void CustomMouseWheelEvent(const TPoint&, int aDelta) override { Record(QStringLiteral("wheel %1").arg(aDelta)); }
+  void HandleMouseWheelMsg(TMessage&, bool& aHandled) override {
+    Record(QStringLiteral("wheel message"));
+    aHandled = true;
+  }
+  void SendAddressBarFocused() override { Record(QStringLiteral("address bar")); }
+  void SendSearchBarFocused() override { Record(QStringLiteral("search bar")); }
+  void SendBrowserHome() override { Record(QStringLiteral("home")); }
+  void SendAddBookMark() override { Record(QStringLiteral("bookmark")); }
+  void SendBrowserSwitchToFullScreen(int aAction) override {
+    Record(QStringLiteral("browser full screen %1").arg(aAction));
+  }
+  void IncZoomStep() override { Record(QStringLiteral("zoom in")); }
+  void DecZoomStep() override { Record(QStringLiteral("zoom out")); }
+  void IncZoomPct() override { Record(QStringLiteral("zoom in pct")); }
+  void DecZoomPct() override { Record(QStringLiteral("zoom out pct")); }
+
+ private:
+  void Record(const QString& aCall) { FLog->Calls << FKind + QLatin1Char(' ') + aCall; }
+  std::shared_ptr<TRouteLog> FLog;
+  QString FKind;
+};
+
+// The page kinds the tests route to, by page type: 2 a mail page with a plain
+// contents panel, 15 a media player, 22 a web page of another engine, 24 a
+// Chromium page; any other type a generic page without a panel.
+class TRoutingTabBody final : public TGenericBrowserTabBody {
+ public:
+  explicit TRoutingTabBody(TComponent* AOwner) : TGenericBrowserTabBody(AOwner) {}
+  TTabPage* AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) override;
+
+  std::shared_ptr<TRouteLog> Log = std::make_shared<TRouteLog>();
+  // The media player opens these names (or fails when false).
+  bool MediaOpens = true;
+};
+
+// Tabbed windows built with TRoutingTabBody.
+class TRoutingTabFactory final : public IBrowserTabFactory {
+ public:
+  TTabHeader* CreateTabHeader(TCustomForm& aOwner) override;
+  TTabBody* CreateTabBody(TCustomForm& aOwner) override;
+};
+
+// A Chromium popup window.
+class TCEFPopupFormDouble final : public TCustomForm, public ICEFPopupBrowserForm {
+ public:
+  using TCustomForm::TCustomForm;
+  bool InitializedPopup() const override { return true; }
+  bool ClosingBrowser() const override { return false; }
+  void UpdateCfg() override { Calls << QStringLiteral("config"); }
+  void UpdateTranslation() override { Calls << QStringLiteral("translation"); }
+  void BrowserRefresh(bool aIgnoreCache) override { Calls << QStringLiteral("refresh %1").arg(aIgnoreCache); }
+  void IncZoomStep() override { Calls << QStringLiteral("zoom in"); }
+  void DecZoomStep() override { Calls << QStringLiteral("zoom out"); }
+  void IncZoomPct() override { Calls << QStringLiteral("zoom in pct"); }
+  void DecZoomPct() override { Calls << QStringLiteral("zoom out pct"); }
+  void SendBrowserHome() override { Calls << QStringLiteral("home"); }
+  void SendBrowserSwitchToFullScreen(int aAction) override { Calls << QStringLiteral("full screen %1").arg(aAction); }
+  void SendAddBookMark() override { Calls << QStringLiteral("bookmark"); }
+  bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM) override {
+    Calls << QStringLiteral("post %1 %2").arg(aMsg).arg(aWParam);
+    return true;
+  }
+  bool NotifyKeyUp(int aKey) override {
+    Calls << QStringLiteral("key up %1").arg(aKey);
+    return true;
+  }
+  bool NotifyKeyDown(int aKey) override {
+    Calls << QStringLiteral("key down %1").arg(aKey);
+    return true;
+  }
+  QStringList Calls;
+};
+
+// The popup without the Chromium interface.
+class TPlainPopupFormDouble final : public TCustomForm, public IPopupBrowserForm {
+ public:
+  using TCustomForm::TCustomForm;
+  bool InitializedPopup() const override { return true; }
+  bool ClosingBrowser() const override { return false; }
+  void UpdateCfg() override { Calls << QStringLiteral("config"); }
+  void UpdateTranslation() override {}
+  void BrowserRefresh(bool aIgnoreCache) override { Calls << QStringLiteral("refresh %1").arg(aIgnoreCache); }
+  void IncZoomStep() override { Calls << QStringLiteral("zoom in"); }
+  void DecZoomStep() override {}
+  void IncZoomPct() override {}
+  void DecZoomPct() override {}
+  void SendBrowserHome() override { Calls << QStringLiteral("home"); }
+  void SendBrowserSwitchToFullScreen(int aAction) override { Calls << QStringLiteral("full screen %1").arg(aAction); }
+  void SendAddBookMark() override {}
+  bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM) override {
+    Calls << QStringLiteral("post %1 %2").arg(aMsg).arg(aWParam);
+    return true;
+  }
+  QStringList Calls;
+};

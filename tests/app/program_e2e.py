@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""The built program from start to end, as a user sees it: started (twice, one
+after the other) with a temporary data folder under the X server that
+xvfb-run started, it shows its tabbed window; the window is closed as a window
+manager closes it (WM_DELETE_WINDOW), and the program must then end by itself
+with code 0, every worker thread stopped, leaving no lock or socket behind.
+
+  program_e2e.py <quillmere executable>
+"""
+import ctypes
+import ctypes.util
+import os
+import subprocess
+import sys
+import tempfile
+
+WINDOW_NAME = "^Quillmere$"
+START_TIMEOUT = 60  # the first start unpacks the icon sets and creates the databases
+EXIT_TIMEOUT = 30
+
+
+class XClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def close_window(window):
+    """Asks the window to close through WM_PROTOCOLS, as the close box of a
+    window manager does (there is no window manager under xvfb-run)."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise SystemExit("no X display")
+    event = XEvent()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.xclient.data[1] = 0  # CurrentTime
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def leftovers(runtime_dir):
+    """The program's named locks in shared memory, and whatever it left in its
+    runtime folder."""
+    prefix = f"quillmere.{os.geteuid()}."
+    locks = sorted(name for name in os.listdir("/dev/shm") if name.startswith(prefix))
+    return locks + sorted(os.listdir(runtime_dir))
+
+
+def run_once(executable, root, attempt):
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
+                      ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
+        env[name] = os.path.join(root, sub)
+        os.makedirs(env[name], mode=0o700, exist_ok=True)
+    before = leftovers(env["XDG_RUNTIME_DIR"])
+    program = subprocess.Popen([executable], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    try:
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_NAME],
+                               capture_output=True, text=True, timeout=START_TIMEOUT)
+        windows = found.stdout.split()
+        if not windows:
+            raise SystemExit(f"run {attempt}: no tabbed window appeared")
+        close_window(int(windows[0]))
+        out, err = program.communicate(timeout=EXIT_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        out, err = program.communicate()
+        raise SystemExit(f"run {attempt}: the program did not end in time\n{err.decode(errors='replace')}")
+    if program.returncode != 0:
+        raise SystemExit(f"run {attempt}: exit code {program.returncode}\n{err.decode(errors='replace')}")
+    after = leftovers(env["XDG_RUNTIME_DIR"])
+    if after != before:
+        raise SystemExit(f"run {attempt}: left behind {sorted(set(after) - set(before))}")
+    print(f"run {attempt}: window {windows[0]} closed, exit code 0, nothing left behind")
+
+
+def main():
+    executable = sys.argv[1]
+    with tempfile.TemporaryDirectory(prefix="quill-e2e-") as root:
+        # The second run finds the first one's data folder, settings and locks.
+        run_once(executable, root, 1)
+        run_once(executable, root, 2)
+
+
+if __name__ == "__main__":
+    main()
