@@ -39,13 +39,15 @@ TFormRegistry::~TFormRegistry() {
   FFormListCS.MarkDestroyed();
 }
 
+int TFormRegistry::IDSuccessor(int aValue) { return aValue > kLastFormID ? 0 : aValue + 1; }
+
 int TFormRegistry::NextFormID() {
   const int Result = FFormIDGen;
-  FFormIDGen = FFormIDGen > kLastFormID ? 0 : FFormIDGen + 1;
+  FFormIDGen = IDSuccessor(FFormIDGen);
   return Result;
 }
 
-void TFormRegistry::IncPageIDGen() { FPageIDGen = FPageIDGen > kLastFormID ? 0 : FPageIDGen + 1; }
+void TFormRegistry::IncPageIDGen() { FPageIDGen = IDSuccessor(FPageIDGen); }
 
 int TFormRegistry::NextPageID() {
   IncPageIDGen();

@@ -31,9 +31,12 @@ class TFormRegistry {
   TFormRegistry& operator=(const TFormRegistry&) = delete;
 
   // --- Ids
-  // The current value, then one more; after 2,147,483,645 the next is 0.
+  // The id after aValue: one more, except that after a value above
+  // 2,147,483,645 comes 0.
+  static int IDSuccessor(int aValue);
+  // The current value, then its successor.
   int NextFormID();
-  // One more, then the new value; the first page id is 2.
+  // The successor, then the new value; the first page id is 2.
   int NextPageID();
   int LastPageID() const;
   void IncPageIDGen();

@@ -238,15 +238,15 @@ class TPlainPopupFormDouble final : public TCustomForm, public IPopupBrowserForm
   bool InitializedPopup() const override { return true; }
   bool ClosingBrowser() const override { return false; }
   void UpdateCfg() override { Calls << QStringLiteral("config"); }
-  void UpdateTranslation() override {}
+  void UpdateTranslation() override { Calls << QStringLiteral("translation"); }
   void BrowserRefresh(bool aIgnoreCache) override { Calls << QStringLiteral("refresh %1").arg(aIgnoreCache); }
   void IncZoomStep() override { Calls << QStringLiteral("zoom in"); }
-  void DecZoomStep() override {}
-  void IncZoomPct() override {}
-  void DecZoomPct() override {}
+  void DecZoomStep() override { Calls << QStringLiteral("zoom out"); }
+  void IncZoomPct() override { Calls << QStringLiteral("zoom in pct"); }
+  void DecZoomPct() override { Calls << QStringLiteral("zoom out pct"); }
   void SendBrowserHome() override { Calls << QStringLiteral("home"); }
   void SendBrowserSwitchToFullScreen(int aAction) override { Calls << QStringLiteral("full screen %1").arg(aAction); }
-  void SendAddBookMark() override {}
+  void SendAddBookMark() override { Calls << QStringLiteral("bookmark"); }
   bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM) override {
     Calls << QStringLiteral("post %1 %2").arg(aMsg).arg(aWParam);
     return true;
