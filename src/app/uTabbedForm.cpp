@@ -63,6 +63,14 @@ const TTabColorItem kTabColorItems[20] = {
     {0xFFFFFF, 628}, {0xC0DCC0, 629}, {0xF0CAA6, 630}, {0xF0FBFF, 631}, {0xA4A0A0, 632},
 };
 
+void ClearDefaultTabColors(TTabInfoList& aList, TColor aSelectedBkg, TColor aHoverBkg, TColor aNormalBkg) {
+  for (int I = 0; I < aList.Count(); ++I) {
+    TTabInfoItem* Item = aList[I];
+    const auto Color = static_cast<TColor>(Item->Color);
+    if (Color == aSelectedBkg || Color == aHoverBkg || Color == aNormalBkg) Item->Color = kTabColorNone;
+  }
+}
+
 TTabbedForm::TTabbedForm(TComponent* AOwner) : TCustomForm(AOwner) {}
 
 TTabbedForm::~TTabbedForm() {
@@ -428,7 +436,11 @@ void TTabbedForm::WndProc(TMessage& aMessage) {
   switch (aMessage.Msg) {
     case win::WM_SIZE:
       if (aMessage.WParam == win::SIZE_RESTORED) UpdateCornerPreference();
-      break;
+      // A window minimised or maximised keeps its size here, yet the state is
+      // stored as for a resize.
+      TCustomForm::WndProc(aMessage);
+      StorePlacement();
+      return;
     case win::WM_WINDOWPOSCHANGED: {
       const auto* Place = reinterpret_cast<const win::WINDOWPOS*>(aMessage.LParam);
       if (Place != nullptr && (Place->flags & win::SWP_STATECHANGED) != 0) UpdateCornerPreference();
@@ -452,6 +464,10 @@ void TTabbedForm::UpdateCornerPreference() {
 
 void TTabbedForm::Resize() {
   TCustomForm::Resize();
+  StorePlacement();
+}
+
+void TTabbedForm::StorePlacement() {
   if (!FCreationComplete || FTabBodyOps == nullptr) return;
   Guarded("storing the placement", [this] {
     FTabBodyOps->SaveWindowConfig(WindowStateCode(), TRect{Left(), Top(), Left() + Width() - 1, Top() + Height() - 1});
@@ -538,15 +554,8 @@ void TTabbedForm::SaveOpenTabs() {
   Guarded("saving the open tabs", [&] {
     TTabInfoList List;
     if (FTabBodyOps == nullptr || !FTabBodyOps->ReadOpenTabInfo(List)) return;
-    if (FTabHeader != nullptr) {
-      const TColor Defaults[] = {FTabHeader->SelectedBkg(), FTabHeader->HoverBkg(), FTabHeader->NormalBkg()};
-      for (int I = 0; I < List.Count(); ++I) {
-        TTabInfoItem* Item = List[I];
-        if (std::find(std::begin(Defaults), std::end(Defaults), static_cast<TColor>(Item->Color)) !=
-            std::end(Defaults))
-          Item->Color = kTabColorNone;
-      }
-    }
+    if (FTabHeader != nullptr)
+      ClearDefaultTabColors(List, FTabHeader->SelectedBkg(), FTabHeader->HoverBkg(), FTabHeader->NormalBkg());
     Manager->SaveOpenTabInfo(&List, FormID());
   });
   FSavedOpenTabInfo = true;

@@ -32,6 +32,11 @@ struct TTabColorItem {
 };
 extern const TTabColorItem kTabColorItems[20];
 
+class TTabInfoList;
+// A saved tab whose colour is one of the strip's own backgrounds (selected,
+// hover, normal) has no colour of its own: it is saved as clNone.
+void ClearDefaultTabColors(TTabInfoList& aList, TColor aSelectedBkg, TColor aHoverBkg, TColor aNormalBkg);
+
 class TTabbedForm : public TCustomForm {
  public:
   // Only the fields; the main module passes the application's main form.
@@ -183,6 +188,8 @@ class TTabbedForm : public TCustomForm {
   void CreatePopupMenu();
   void CreateTabControls();
   TMenuItemEx* AddMenuItem(int aCaptionSlot, TNotifyEvent aOnClick);
+  // The state, and for a normal window the bounds, go to the settings.
+  void StorePlacement();
   void PopupMenuPopup();
   void ShowPopupMenu(int X, int Y);
   void ColorItemClick(TObject* aSender);

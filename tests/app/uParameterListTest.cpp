@@ -1,0 +1,168 @@
+// The kept command-line parameters and the hand-over of a second instance.
+#include "AppTestSupport.h"
+#include "app/uParameterList.h"
+
+namespace {
+
+QStringList Lines(const TParameterList& aList) {
+  QStringList Result;
+  for (int I = 0; I < aList.ParameterCount(); ++I) Result << aList.GetParameters(I);
+  return Result;
+}
+
+TEST(ParameterList, TextsAreTrimmedAndSplitAtEveryLineBreak) {
+  const struct {
+    const char* Name;
+    QString Text;
+    QStringList Expected;
+  } Rows[] = {
+      {"three lines", QStringLiteral("a\rb\rc"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+      {"mixed breaks", QStringLiteral("a\r\nb\nc"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+      {"spaces only", QStringLiteral("   "), {}},
+      {"controls at both ends", QStringLiteral("\x01\t/w \x1F"), {QStringLiteral("/w")}},
+      {"inner spaces stay", QStringLiteral(" a b "), {QStringLiteral("a b")}},
+  };
+  TParameterList List;
+  List.CreateMutex();
+  List.CreateList();
+  for (const auto& Row : Rows) {
+    List.SetUsedParameters(true);
+    List.CopyParameters(Row.Text);
+    EXPECT_EQ(Lines(List), Row.Expected) << Row.Name;
+    EXPECT_FALSE(List.UsedParameters()) << Row.Name;
+  }
+}
+
+TEST(ParameterList, ReadsOutsideTheListAreEmptyAndUsedEmptiesIt) {
+  TParameterList List;
+  // Without a list nothing is kept.
+  List.CopyParameters(QStringLiteral("a"));
+  EXPECT_EQ(List.ParameterCount(), 0);
+  List.CreateMutex();
+  List.CreateList();
+  List.CopyParameters(QStringList{QStringLiteral("x"), QStringLiteral("y")});
+  EXPECT_EQ(List.GetParameters(-1), QString());
+  EXPECT_EQ(List.GetParameters(2), QString());
+  EXPECT_EQ(List.GetParameters(1), QStringLiteral("y"));
+  List.SetUsedParameters(false);
+  EXPECT_EQ(List.ParameterCount(), 2);
+  List.SetUsedParameters(true);
+  EXPECT_TRUE(List.UsedParameters());
+  EXPECT_EQ(List.ParameterCount(), 0);
+  // The process's own arguments are appended, each trimmed.
+  List.AppendProcessParameters({QStringLiteral(" -w "), QString()});
+  EXPECT_EQ(Lines(List), (QStringList{QStringLiteral("-w"), QString()}));
+  EXPECT_FALSE(List.UsedParameters());
+}
+
+// A record as a second instance fills it.
+struct TRecord {
+  win::COPYDATASTRUCT Data;
+  QString Text;
+  TRecord(std::uintptr_t aMarker, const QString& aText) : Text(aText) {
+    Data.dwData = aMarker;
+    Data.cbData = static_cast<win::DWORD>(Text.size() * 2);
+    Data.lpData = Text.isEmpty() ? nullptr : Text.utf16();
+  }
+};
+
+TEST(HandOverRecord, TheRecordCarriesTheLinesOrANewWindow) {
+  EXPECT_EQ(HandOverText(TRecord(0xCACACACA, QString()).Data), QStringLiteral("/w"));
+  EXPECT_EQ(HandOverText(TRecord(0xCACACACA, QStringLiteral("a\rb\rc")).Data), QStringLiteral("a\rb\rc"));
+  // Data without a length is no text.
+  TRecord NoLength(0xCACACACA, QStringLiteral("x"));
+  NoLength.Data.cbData = 0;
+  EXPECT_EQ(HandOverText(NoLength.Data), QStringLiteral("/w"));
+  // An odd byte count reads the whole code units only.
+  TRecord Odd(0xCACACACA, QStringLiteral("ab"));
+  Odd.Data.cbData = 3;
+  EXPECT_EQ(HandOverText(Odd.Data), QStringLiteral("a"));
+  EXPECT_EQ(HandOverText(TRecord(0x1CACACACAULL, QStringLiteral("a")).Data), std::nullopt);
+  EXPECT_EQ(HandOverText(TRecord(0xCACACACB, QStringLiteral("a")).Data), std::nullopt);
+}
+
+class HandOver : public TAppTest {
+ protected:
+  bool Send(TMainDataModule& aModule, const QString& aText, std::uintptr_t aMarker = 0xCACACACA) {
+    TRecord Record(aMarker, aText);
+    TMessage Message{win::WM_COPYDATA, 0, reinterpret_cast<win::LPARAM>(&Record.Data), 0};
+    const bool Handled = aModule.HandleWMCopyData(Message);
+    EXPECT_EQ(Message.Result, Handled ? 1 : 0);
+    return Handled;
+  }
+  // The captions of every tab of every window, window by window.
+  QStringList Captions(TMainDataModule& aModule) {
+    QStringList Result;
+    for (TTabbedForm* Form : TabbedForms(aModule)) {
+      for (int I = 0; I < Form->TabBody()->PageListCount(); ++I) {
+        if (auto* Page = dynamic_cast<TGenericTabPage*>(Form->TabBody()->Pages(I)))
+          Result << QStringLiteral("%1:%2").arg(Form->FormID()).arg(Page->TabCaption());
+      }
+    }
+    return Result;
+  }
+};
+
+TEST_F(HandOver, AHandOverOpensItsLinesInTheLastWindow) {
+  TMainDataModule& Module = MakeModule(TestServices());
+  ASSERT_TRUE(StartModule(Module));
+  EXPECT_TRUE(Send(Module, QStringLiteral("https://a.example\rhttps://b.example")));
+  ASSERT_TRUE(PumpUntil([&] { return Captions(Module).size() == 3; }));
+  EXPECT_EQ(Captions(Module), (QStringList{QStringLiteral("1:New tab"), QStringLiteral("1:https://a.example"),
+                                           QStringLiteral("1:https://b.example")}));
+  EXPECT_TRUE(Module.UsedParameters());
+  EXPECT_EQ(Module.ParameterCount(), 0);
+}
+
+TEST_F(HandOver, WithoutOpeningInTabsEveryHandOverGetsANewWindow) {
+  StoreSetting(QStringLiteral("CEFOpenNewInstanceInTab"), 0);
+  TMainDataModule& Module = MakeModule(TestServices());
+  ASSERT_TRUE(StartModule(Module));
+  EXPECT_TRUE(Send(Module, QString()));
+  ASSERT_TRUE(PumpUntil([&] { return TabbedForms(Module).size() == 2; }));
+  EXPECT_EQ(Captions(Module), (QStringList{QStringLiteral("1:New tab"), QStringLiteral("2:New tab")}));
+}
+
+TEST_F(HandOver, AHandOverBeforeTheProgramIsReadyIsKeptAndOpenedOnceItIs) {
+  TMainModuleServices Services = TestServices();
+  Services.PrepareDownloadManager = [this](TDownloadManager& aManager) {
+    TTestThreadBehaviour Silent;
+    Silent.NeverReport = true;
+    UseTestThreads(aManager, ThreadLog, TManagedThread::CacheDB, Silent);
+  };
+  TMainDataModule& Module = MakeModule(std::move(Services));
+  Module.AfterCreation();
+  Pump(100);
+  ASSERT_FALSE(Module.Forms().HasOpenTabbedForms());
+  EXPECT_TRUE(Send(Module, QStringLiteral("first")));
+  EXPECT_TRUE(Send(Module, QStringLiteral("second")));
+  Pump(100);
+  EXPECT_FALSE(Module.Forms().HasOpenTabbedForms());
+
+  Module.DownloadManager()->NextStatus(ManagedThreadRow(TManagedThread::CacheDB).ReadyBit, true);
+  ASSERT_TRUE(PumpUntil([&] { return Captions(Module).size() == 3; }));
+  EXPECT_EQ(Captions(Module), (QStringList{QStringLiteral("1:New tab"), QStringLiteral("1:first"),
+                                           QStringLiteral("1:second")}));
+}
+
+TEST_F(HandOver, ForeignRecordsAndHandOversWhileClosingAreRefused) {
+  TMainDataModule& Module = MakeModule(TestServices());
+  ASSERT_TRUE(StartModule(Module));
+  EXPECT_FALSE(Send(Module, QStringLiteral("a"), 0x1CACACACAULL));
+  for (const TBkgBrowserStatus Closing :
+       {TBkgBrowserStatus::bsClosingTabs, TBkgBrowserStatus::bsCEFPostProcessing, TBkgBrowserStatus::bsDestroyed}) {
+    Module.SetBrowserStatus(Closing);
+    EXPECT_FALSE(Send(Module, QStringLiteral("a"))) << static_cast<int>(Closing);
+  }
+  Pump();
+  EXPECT_EQ(Captions(Module).size(), 1);
+}
+
+TEST_F(HandOver, AnAddressForANewWindowKeepsTheWholeLine) {
+  TMainDataModule& Module = MakeModule(TestServices());
+  ASSERT_TRUE(StartModule(Module));
+  EXPECT_TRUE(Module.RequestNewTabbedForm_URL(QStringLiteral("https://x.example"), true));
+  EXPECT_EQ(Captions(Module), (QStringList{QStringLiteral("1:New tab"), QStringLiteral("2:/p https://x.example")}));
+}
+
+}  // namespace
