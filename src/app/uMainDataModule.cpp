@@ -26,6 +26,7 @@
 #include "service/manager/uIconLibraryLink.h"
 #include "service/manager/uStartUpFailure.h"
 #include "storage/core/uSQLite3Lib.h"
+#include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uImgLibraryPackages.h"
 
@@ -322,6 +323,14 @@ void TMainDataModule::StartDownload(const QString&) {
   // The hidden Chromium browser downloads the address; the no-runtime mode has
   // none, and without its object the request does nothing, as every operation
   // of the module does.
+}
+
+bool TMainDataModule::StyleTextColors(TStyleTextColors& aColors) const {
+  aColors.Input = TCustomUxTheme::GetInputTextColor();
+  aColors.ComboBox = TCustomUxTheme::GetComboBoxTextColor();
+  aColors.Memo = TCustomUxTheme::GetMemoTextColor();
+  aColors.Button = TCustomUxTheme::GetButtonTextColor();
+  return true;
 }
 
 bool TMainDataModule::PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {

@@ -68,6 +68,7 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   void StartDownload(const QString& aURL) override;
   bool PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) override;
   bool DestroyingBrowser() const override { return FDestroyingBrowser; }
+  bool StyleTextColors(TStyleTextColors& aColors) const override;
   TDownloadManager* DownloadManager() const override { return FDownloadManager.get(); }
 
   // --- The registry and the parameters

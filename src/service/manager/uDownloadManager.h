@@ -86,6 +86,8 @@ class TDownloadManager final : public TDMSettings,
   ~TDownloadManager() override;
 
   // --- Lifecycle and threads ----------------------------------------------
+  // Starts the threads, loads the flag icons and, with a visual style of the
+  // user's own in use, takes the style's text colours from the owner.
   void AfterCreation();
   void StartAllThreads();
   // The starter of one row of the thread table.
@@ -97,6 +99,13 @@ class TDownloadManager final : public TDMSettings,
   win::DWORD ThreadID(TManagedThread aThread);
   // Posts nothing and answers false for thread id 0.
   bool PostThreadMsg(win::DWORD aThreadID, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+
+  // The text colours of edits, combo boxes, memos and buttons under the active
+  // visual style; 0 with the default style or without styles.
+  TColor DefaultInputColor() const { return FDefaultColors.Input; }
+  TColor DefaultComboBoxColor() const { return FDefaultColors.ComboBox; }
+  TColor DefaultMemoColor() const { return FDefaultColors.Memo; }
+  TColor DefaultButtonColor() const { return FDefaultColors.Button; }
 
   // The folder of the executable, ending in "/".
   QString ApplicationPath() const;
@@ -530,6 +539,7 @@ class TDownloadManager final : public TDMSettings,
   QString DispatchersInfo();
 
   IMainModuleLink* const FOwner;
+  TStyleTextColors FDefaultColors;  // set once in AfterCreation, main thread
   std::atomic<win::HWND> FWindowHandle{0};
   int FStatus = DM_STATUS_STARTING;  // under DMStatusMutex
   unsigned FInitializedThreads = 0;  // under DMStatusMutex

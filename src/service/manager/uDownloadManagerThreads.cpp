@@ -3,6 +3,7 @@
 #include <QWriteLocker>
 #include <vector>
 
+#include "foundation/uDisplayMetrics.h"
 #include "foundation/uEventThread.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
@@ -30,6 +31,10 @@ std::size_t RowIndex(TManagedThread aThread) { return static_cast<std::size_t>(a
 void TDownloadManager::AfterCreation() {
   StartAllThreads();
   LoadBitmaps();
+  if (FOwner != nullptr && !DefaultStyle() && AreStylesEnabled()) {
+    TStyleTextColors Colors;
+    if (FOwner->StyleTextColors(Colors)) FDefaultColors = Colors;
+  }
 }
 
 void TDownloadManager::StartAllThreads() {

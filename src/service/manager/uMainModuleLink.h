@@ -5,7 +5,17 @@
 // object behaves as an object whose owner is no main module.
 #include <QString>
 
+#include "platform/win/UITypes.h"
 #include "platform/win/WinTypes.h"
+
+// The text colours the active visual style gives edits, combo boxes, memos and
+// buttons.
+struct TStyleTextColors {
+  TColor Input = 0;
+  TColor ComboBox = 0;
+  TColor Memo = 0;
+  TColor Button = 0;
+};
 
 class IMainModuleLink {
  public:
@@ -24,6 +34,8 @@ class IMainModuleLink {
   virtual void ShowBalloon(const QString& aTitle, const QString& aText) = 0;
   // A system notification filed under the channel of its kind (TAnnouncerItem).
   virtual void ShowNotification(const QString& aTitle, const QString& aText, int aNotificationType) = 0;
+  // The active visual style's text colours; false when they cannot be read.
+  virtual bool StyleTextColors(TStyleTextColors& aColors) const = 0;
 
  protected:
   ~IMainModuleLink() = default;

@@ -31,10 +31,15 @@ class TMainModuleDouble final : public IMainModuleLink {
   void ShowNotification(const QString& aTitle, const QString& aText, int aNotificationType) override {
     Notifications.push_back(QStringLiteral("%1|%2|%3").arg(aTitle, aText).arg(aNotificationType));
   }
+  bool StyleTextColors(TStyleTextColors& aColors) const override {
+    aColors = Colors;
+    return true;
+  }
 
   TReplyWindow Window;
   win::HWND ActiveForm = 0;
   bool Destroying = false;
+  TStyleTextColors Colors;
   bool TabBodiesReached = true;
   std::vector<QString> Downloads;
   std::vector<QString> Balloons;

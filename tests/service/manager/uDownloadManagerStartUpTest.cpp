@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include "ManagerTestDoubles.h"
+#include "foundation/TestDialogService.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uStartUpFailure.h"
@@ -227,6 +228,33 @@ TEST_F(DownloadManagerStartUp, JobRequestsReachTheirDatabaseThreads) {
     ASSERT_TRUE(win::RunUntil([&] { return !FLog->ReceivedBy(Row.Thread).empty(); }, kPatience)) << Row.Name;
     EXPECT_EQ(FLog->ReceivedBy(Row.Thread), std::vector<win::UINT>{Row.Msg}) << Row.Name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The text colours of a style of the user's own come from the owner; with the
+// system's look (or without styles) they stay 0.
+TEST_F(DownloadManagerStartUp, TheStylesTextColoursAreTakenOnlyForAStyleOfTheUsersOwn) {
+  const std::shared_ptr<IDialogService> Previous = DialogService();
+  for (const bool Styles : {false, true}) {
+    auto Screen = std::make_shared<TTestDialogService>();
+    Screen->Styles = Styles;
+    Screen->StyleName = QStringLiteral("Onyx Blue");
+    SetDialogService(Screen);
+    FOwner.Colors = TStyleTextColors{0x112233, 0x445566, 0x778899, 0xAABBCC};
+    TDownloadManager Manager(&FOwner);
+    UseTestThreads(Manager, FLog);
+    Manager.AfterCreation();
+    const bool Taken = Styles && !Manager.DefaultStyle();
+    EXPECT_EQ(Manager.DefaultInputColor(), Taken ? 0x112233u : 0u) << Styles;
+    EXPECT_EQ(Manager.DefaultComboBoxColor(), Taken ? 0x445566u : 0u) << Styles;
+    EXPECT_EQ(Manager.DefaultMemoColor(), Taken ? 0x778899u : 0u) << Styles;
+    EXPECT_EQ(Manager.DefaultButtonColor(), Taken ? 0xAABBCCu : 0u) << Styles;
+    EXPECT_EQ(Manager.DefaultStyle(), !Styles);
+  }
+  SetDialogService(Previous);
 }
 
 }  // namespace
