@@ -11,6 +11,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
+#include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uTabBody.h"
 #include "ui/tabs/uTabPage.h"
 #include "ui/tabs/uTabSplitter.h"
@@ -27,6 +28,8 @@ constexpr int kNewTabSlot = 1631;  // "New tab"
 constexpr int kNewTabPageType = 17;
 constexpr int kFirstPageType = 1;
 constexpr int kLastPageType = 27;
+constexpr int kCloseIcon = 50;
+constexpr int kCloseIconSide = 12;
 // A handed-over line is a caption here; a long one is cut for the strip.
 constexpr int kMaxCaptionLength = 200;
 
@@ -167,6 +170,13 @@ bool TGenericBrowserTabHeader::SendOpenNewTab(int aType, bool aClosePresentTab) 
 int TGenericBrowserTabHeader::AddClick(int aType, int) { return AddNamedPage(aType, NewTabCaption(), true); }
 
 int TGenericBrowserTabHeader::AddClick() { return AddClick(kNewTabPageType, 0); }
+
+void TGenericBrowserTabHeader::LoadBitmaps() {
+  TTabHeader::LoadBitmaps();
+  // The icon when the pointer is on it, its grey copy otherwise.
+  if (GlobalImgLibrary != nullptr && CloseBitmap() != nullptr)
+    GlobalImgLibrary->LoadImage(kCloseIcon, CloseBitmap(), clWhite, true, kCloseIconSide, kCloseIconSide);
+}
 
 void TGenericBrowserTabHeader::CloseAllPages() {
   SetClosingTabs(true);

@@ -47,6 +47,8 @@ class TGenericBrowserTabHeader final : public TTabHeader, public IBrowserTabHead
  protected:
   // The add-tab item opens a blank page.
   int AddClick() override;
+  // The close icon of the tabs (icon 50 and its grey copy).
+  void LoadBitmaps() override;
   // The window hides before the body reports its last tab gone.
   void DoOnLastTabClosed() override;
   void WndProc(TMessage& aMessage) override;

@@ -22,6 +22,21 @@ constexpr int kClientHeight = 270;
 constexpr int kPadding = 25;
 constexpr int kLogoSide = 150;
 
+// The product's name and version in the bold caption font, shrunk a pixel at a
+// time where this screen's font runs wider than the label (not below 12).
+void FitCaption(TLabel& aLabel) {
+  constexpr int kSmallestHeight = 12;
+  const auto DC = gfx::CreateCompatibleDC(nullptr);
+  for (int Height = -aLabel.Font().Height(); Height > kSmallestHeight; --Height) {
+    aLabel.Font().SetHeight(-Height);
+    DC->SelectObject(aLabel.Font().Handle());
+    TRect Measured{0, 0, 0, 0};
+    DC->DrawTextW(aLabel.Caption(), Measured, gfx::DT_SINGLELINE | gfx::DT_NOPREFIX | gfx::DT_CALCRECT);
+    if (Measured.Right - Measured.Left <= aLabel.Width()) break;
+  }
+  aLabel.Invalidate();
+}
+
 TLabel* MakeLabel(TLoaderForm& aForm, int aHeight, int aFontHeight) {
   auto* Label = TComponent::CreateOwned<TLabel>(aForm);
   Label->SetParent(&aForm);
@@ -83,6 +98,7 @@ void TLoaderForm::FormShow() {
 
 void TLoaderForm::AfterCreation() {
   FSplashLbl->SetCaption(GetAppNameAndVersion());
+  FitCaption(*FSplashLbl);
   try {
     const bool Themed = AreStylesEnabled() && FDownloadManager != nullptr && !FDownloadManager->DefaultStyle();
     FLogoBackground = Themed ? TCustomUxTheme::GetPanelBkgColor() : clWhite;

@@ -1,0 +1,97 @@
+// Screenshots of the program's start: the loader form part-way through the
+// start-up (docs/loader.png) and the first tabbed window with its blank tab
+// (docs/tabbed-window.png), each taken from the screen. The program starts for
+// real, with its data and settings in a temporary folder. Run it under a
+// display: xvfb-run -a -s "-screen 0 1280x800x24" app-screens docs
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+
+#include "app/uLoaderForm.h"
+#include "app/uMainDataModule.h"
+#include "app/uMainDataModuleForm.h"
+#include "app/uTabbedForm.h"
+#include "foundation/uStartUpFlags.h"
+#include "i18n/uTranslations.h"
+#include "platform/vcl/Application.h"
+#include "platform/win/Messages.h"
+#include "ui/controls/uImgLibrary.h"
+
+namespace {
+
+void Pump(int aMs) {
+  QElapsedTimer Timer;
+  Timer.start();
+  while (Timer.elapsed() < aMs) {
+    win::ProcessMessages();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}
+
+bool Grab(TWinControl& aWindow, const QString& aFile) {
+  QScreen* Screen = aWindow.Widget()->screen();
+  const QPixmap Shot = Screen != nullptr ? Screen->grabWindow(aWindow.Widget()->winId()) : QPixmap();
+  if (Shot.isNull() || !Shot.save(aFile)) {
+    std::fprintf(stderr, "app-screens: %s could not be taken\n", qPrintable(aFile));
+    return false;
+  }
+  std::printf("app-screens: %s\n", qPrintable(aFile));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir Root;
+  for (const char* Name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    qputenv(Name, (Root.path() + QLatin1Char('/') + QString::fromLatin1(Name)).toLocal8Bit());
+  InitStartUpFlags();
+  win::InitMainThread();
+  const QString Folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+  // The program reads its command line as pages to open: it gets none.
+  int Arguments = 1;
+  TApplication App(Arguments, argv);
+  bool Ok = true;
+
+  // The loader, twelve of its 23 bits in and a database being created.
+  CreateGlobalImgLibrary();
+  {
+    auto Loader = TComponent::Create<TLoaderForm>();
+    Loader->AfterCreation();
+    Loader->UpdateProgressBar(0x0003FF | 0x400000 | 0x100000);
+    Loader->ShowLoaderText(GlobalTranslations().GetItem(1662));
+    Loader->Show();
+    Pump(600);
+    Ok = Grab(*Loader, Folder + QStringLiteral("/loader.png")) && Ok;
+  }
+  DestroyGlobalImgLibrary();
+
+  // The program's own start, up to its first window.
+  auto MainForm = TComponent::Create<TMainDataModuleForm>();
+  App.SetMainForm(MainForm.get());
+  MainForm->CreateMainDataModule(TMainModuleServices::Defaults());
+  TMainDataModule* Module = MainForm->Module();
+  QElapsedTimer Waited;
+  Waited.start();
+  TTabbedForm* Window = nullptr;
+  while (Window == nullptr && Waited.elapsed() < 60000) {
+    Pump(50);
+    Module->Forms().GetLastTabbedForm(Window);
+  }
+  if (Window == nullptr) {
+    std::fputs("app-screens: no tabbed window appeared\n", stderr);
+    Ok = false;
+  } else {
+    Window->SetBounds(60, 40, 960, 600);
+    Pump(800);
+    Ok = Grab(*Window, Folder + QStringLiteral("/tabbed-window.png")) && Ok;
+  }
+  Module->CloseQuery(false);
+  App.SetMainForm(nullptr);
+  MainForm.reset();
+  return Ok ? 0 : 1;
+}
