@@ -1,4 +1,4 @@
-# make test | make run | make bench | make gallery | make fuzz [FUZZ_TIME=s] | make test SANITIZE=address|thread
+# make test | make run | make bench | make gallery | make screenshots | make fuzz [FUZZ_TIME=s] | make test SANITIZE=address|thread
 SANITIZE ?=
 ifeq ($(SANITIZE),address)
   BUILD_DIR := build-asan
@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 # Precompiled headers need the sloppiness below for ccache to cache what uses them.
 CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache
 
-.PHONY: bootstrap configure build test run bench gallery fuzz clean
+.PHONY: bootstrap configure build test run bench gallery screenshots fuzz clean
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -50,6 +50,12 @@ gallery: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target gallery $(RENDERS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/gallery docs/gallery.png
 	@for r in $(RENDERS); do QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/$$r docs/controls || exit 1; done
+
+# Screenshots of the loader form and the first tabbed window, taken from the
+# screen of a virtual X server (docs/loader.png, docs/tabbed-window.png).
+screenshots: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target app-screens
+	@xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD_DIR)/tools/gallery/app-screens docs
 
 # Builds the libFuzzer targets with clang in build-fuzz/; with FUZZ_TIME=<seconds> each
 # then runs that long on its corpus in build-fuzz/corpus/.
