@@ -1,8 +1,10 @@
 #include "platform/vcl/Application.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <cstdlib>
 
+#include "platform/vcl/Desktop.h"
 #include "platform/vcl/QtDialogService.h"
 #include "platform/vcl/StyleServices.h"
 #include "platform/win/QtMessagePump.h"
@@ -36,6 +38,9 @@ TApplication::TApplication(int& argc, char** argv)
   StyleServices();
   SetDialogService(FDialogs);
   gApplication = this;
+  // Other threads ask which window is in front; the main thread notes it.
+  QObject::connect(FApp.get(), &QGuiApplication::focusWindowChanged, FApp.get(),
+                   [](QWindow*) { UpdateForegroundWindow(); });
 }
 
 TApplication::~TApplication() {

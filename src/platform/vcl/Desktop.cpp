@@ -3,14 +3,25 @@
 #include <QApplication>
 #include <QMutex>
 #include <QStringList>
+#include <atomic>
 
 #include "platform/vcl/Controls.h"
+#include "platform/win/Messages.h"
 
 namespace {
 
 std::function<win::HWND()>& ForegroundOverride() {
   static std::function<win::HWND()> Answer;
   return Answer;
+}
+
+// Written by the main thread, read by the others.
+std::atomic<win::HWND> gForeground{0};
+
+win::HWND ActiveWindowHandle() {
+  if (qApp == nullptr) return 0;
+  const TWinControl* Control = TWinControl::ControlOfWidget(QApplication::activeWindow());
+  return Control != nullptr && Control->HandleAllocated() ? Control->Handle() : 0;
 }
 
 // Registered formats get numbers from here up, as Windows numbers them.
@@ -20,10 +31,10 @@ constexpr win::UINT kFirstRegisteredFormat = 0xC000;
 
 win::HWND GetForegroundWindow() {
   if (ForegroundOverride()) return ForegroundOverride()();
-  if (qApp == nullptr) return 0;
-  const TWinControl* Control = TWinControl::ControlOfWidget(QApplication::activeWindow());
-  return Control != nullptr && Control->HandleAllocated() ? Control->Handle() : 0;
+  return win::IsMainThread() ? ActiveWindowHandle() : gForeground.load();
 }
+
+void UpdateForegroundWindow() { gForeground.store(ActiveWindowHandle()); }
 
 void SetForegroundWindowOverride(std::function<win::HWND()> aAnswer) { ForegroundOverride() = std::move(aAnswer); }
 

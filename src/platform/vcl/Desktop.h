@@ -8,9 +8,14 @@
 #include "platform/win/WinTypes.h"
 
 // The program's window that has the desktop's focus (the foreground window);
-// 0 while the user works in another program. Tests install their own answer.
+// 0 while the user works in another program. Any thread: away from the main
+// thread the answer is the one the main thread noted at the last change of the
+// active window. Tests install their own answer.
 win::HWND GetForegroundWindow();
 void SetForegroundWindowOverride(std::function<win::HWND()> aAnswer);
+// Notes the active window anew; the application calls it on the main thread
+// whenever the active window changes.
+void UpdateForegroundWindow();
 // A window of the program is the foreground window.
 bool ApplicationActive();
 
