@@ -45,8 +45,6 @@ constexpr int kPrivateWebView2PageType = 27;
 constexpr int kPrivateChromiumPageType = 25;
 constexpr int kFirstPageType = 1;
 constexpr int kLastPageType = 27;
-constexpr int kStartUpPages = -2;
-constexpr int kParameterPages = -1;
 
 template <class TStep>
 void Guarded(const char* aWhat, TStep&& aStep) {

@@ -54,6 +54,10 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   static constexpr const char* kCEFPopUpMutexName = "Quillmere_thpu_mutex";
   // The hand-over record's marker, in all 64 bits of dwData.
   static constexpr std::uintptr_t kHandOverMarker = 0xCACACACA;
+  // What CreateTabbedForm opens besides a page type: the start-up pages, or
+  // the kept parameters.
+  static constexpr int kStartUpPages = -2;
+  static constexpr int kParameterPages = -1;
 
   TMainDataModule(TComponent* AOwner, TMainModuleServices aServices);
   // Frees what it made, last made first: the central service object goes last.

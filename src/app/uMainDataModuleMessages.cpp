@@ -126,7 +126,7 @@ void TMainDataModule::DMReady() {
   // browser counts as loaded once the program is ready.
   if (NoRuntimeMode() && BrowserStatus() == TBkgBrowserStatus::bsInitialized) SetBrowserStatus(TBkgBrowserStatus::bsLoaded);
   if (FPopupWindows) FPopupWindows->CreateCEFPopup(true);
-  CreateTabbedForm(-2);
+  CreateTabbedForm(kStartUpPages);
   FStartUpDone = true;
   CloseLoaderForm();
   OpenPendingHandOvers();
@@ -205,7 +205,7 @@ void TMainDataModule::OpenParameters() {
   if (ReadSettingBool(QStringLiteral("CEFOpenNewInstanceInTab"), true) && FForms.GetLastTabbedForm(Last))
     Last->AddParametersAndPage();
   else
-    CreateTabbedForm(-1);
+    CreateTabbedForm(kParameterPages);
 }
 
 void TMainDataModule::OpenPendingHandOvers() {

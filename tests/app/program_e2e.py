@@ -55,12 +55,30 @@ def close_window(window):
     x11.XCloseDisplay(display)
 
 
+def mapped_files():
+    """Every file some process has mapped (a lock in use is mapped)."""
+    mapped = set()
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/maps", encoding="utf-8", errors="replace") as maps:
+                for line in maps:
+                    fields = line.split(None, 5)
+                    if len(fields) == 6:
+                        mapped.add(fields[5].strip())
+        except OSError:
+            pass  # the process ended meanwhile
+    return mapped
+
+
 def leftovers(runtime_dir):
-    """The program's named locks in shared memory, and whatever it left in its
-    runtime folder."""
+    """Named locks of this user that no process holds (other programs of the
+    user may make and drop their own meanwhile), and whatever the program left
+    in its runtime folder."""
     prefix = f"quillmere.{os.geteuid()}."
-    locks = sorted(name for name in os.listdir("/dev/shm") if name.startswith(prefix))
-    return locks + sorted(os.listdir(runtime_dir))
+    mapped = mapped_files()
+    stale = sorted(name for name in os.listdir("/dev/shm")
+                   if name.startswith(prefix) and f"/dev/shm/{name}" not in mapped)
+    return stale + sorted(os.listdir(runtime_dir))
 
 
 def run_once(executable, root, attempt):
@@ -86,9 +104,9 @@ def run_once(executable, root, attempt):
         raise SystemExit(f"run {attempt}: the program did not end in time\n{err.decode(errors='replace')}")
     if program.returncode != 0:
         raise SystemExit(f"run {attempt}: exit code {program.returncode}\n{err.decode(errors='replace')}")
-    after = leftovers(env["XDG_RUNTIME_DIR"])
-    if after != before:
-        raise SystemExit(f"run {attempt}: left behind {sorted(set(after) - set(before))}")
+    left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"])) - set(before))
+    if left:
+        raise SystemExit(f"run {attempt}: left behind {left}")
     print(f"run {attempt}: window {windows[0]} closed, exit code 0, nothing left behind")
 
 
