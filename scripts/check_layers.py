@@ -45,7 +45,8 @@ LIBRARIES = (
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
-    Library("app", ("app",), ("html", "editors", "ui_controls", "ui_tabs", "ui_dialogs"), "Widgets", central=True),
+    Library("app", ("app",), ("html", "editors", "ui_controls", "ui_tabs", "ui_dialogs", "resources_ui"),
+            "Widgets", central=True),
 )
 
 # The header that declares the central service object.

@@ -22,6 +22,7 @@
 #include "platform/vcl/Desktop.h"
 #include "platform/vcl/TrayIcon.h"
 #include "platform/win/Messages.h"
+#include "resources/ui/uResourceForms.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uIconLibraryLink.h"
 #include "service/manager/uStartUpFailure.h"
@@ -183,6 +184,8 @@ void TMainDataModule::InitializeModule() {
 
 void TMainDataModule::CreateDownloadManager() {
   FDownloadManager = std::make_unique<TDownloadManager>(this);
+  // The login dialog, the downloads window and the pop-ups of the service object.
+  RegisterResourceForms(*FDownloadManager);
   FDownloadManager->OnUpdatedFavIcons = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
   FDownloadManager->OnRefreshDockedBookmarks = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
   FDownloadManager->OnRefreshSpeedDial = [this](TDownloadManager*) { RefreshSpeedDials(); };
@@ -322,6 +325,18 @@ void TMainDataModule::StartDownload(const QString&) {
   // none, and without its object the request does nothing, as every operation
   // of the module does.
 }
+
+void TMainDataModule::ShowBalloon(const QString& aTitle, const QString& aText, TTrayIcon::TBalloonFlags aFlags,
+                                  int aTimeout) {
+  if (FTrayIcon == nullptr) return;
+  FTrayIcon->BalloonTitle = aTitle;
+  FTrayIcon->BalloonHint = aText;
+  FTrayIcon->BalloonFlags = aFlags;
+  FTrayIcon->BalloonTimeout = aTimeout;
+  FTrayIcon->ShowBalloonHint();
+}
+
+void TMainDataModule::ShowNotification(const QString&, const QString&, int) {}
 
 bool TMainDataModule::StyleTextColors(TStyleTextColors& aColors) const {
   aColors.Input = TCustomUxTheme::GetInputTextColor();

@@ -28,6 +28,7 @@
 #include "app/uMainModuleServices.h"
 #include "app/uParameterList.h"
 #include "foundation/uEnums.h"
+#include "platform/vcl/TrayIcon.h"
 #include "service/manager/uMainModuleLink.h"
 #include "ui/controls/uWinControlEx.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
@@ -43,7 +44,6 @@ class TEventThread;
 class TLoaderForm;
 class TMutexWrapper;
 class TTabbedForm;
-class TTrayIcon;
 
 // Read by the program's entry after the message loop ended: start again with "/w".
 bool MustRestart();
@@ -58,6 +58,7 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   // the kept parameters.
   static constexpr int kStartUpPages = -2;
   static constexpr int kParameterPages = -1;
+  static constexpr int kServiceBalloonTimeout = 2000;  // milliseconds
 
   TMainDataModule(TComponent* AOwner, TMainModuleServices aServices);
   // Frees what it made, last made first: the central service object goes last.
@@ -73,6 +74,14 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   bool PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) override;
   bool DestroyingBrowser() const override { return FDestroyingBrowser; }
   bool StyleTextColors(TStyleTextColors& aColors) const override;
+  // The service object's balloon: no icon, 2,000 ms.
+  void ShowBalloon(const QString& aTitle, const QString& aText) override {
+    ShowBalloon(aTitle, aText, TTrayIcon::TBalloonFlags::bfNone, kServiceBalloonTimeout);
+  }
+  void ShowBalloon(const QString& aTitle, const QString& aText, TTrayIcon::TBalloonFlags aFlags, int aTimeout);
+  // Presented through the notification centre, which lands with the desktop
+  // notifications; until then nothing is presented, as without a centre.
+  void ShowNotification(const QString& aTitle, const QString& aText, int aNotificationType) override;
   TDownloadManager* DownloadManager() const override { return FDownloadManager.get(); }
 
   // --- The registry and the parameters

@@ -184,6 +184,25 @@ TEST_F(MainDataModuleStartUp, TheTrayIconAndTheClipboardFormats) {
   EXPECT_NE(Module.AnsiURLFormat(), Module.UnicodeURLFormat());
 }
 
+TEST_F(MainDataModuleStartUp, TheServiceObjectsWindowsAndBalloonsReachTheUser) {
+  TMainDataModule& Module = MakeModule(TestServices());
+  ASSERT_TRUE(StartModule(Module));
+  TDownloadManager* Manager = Module.DownloadManager();
+
+  // The program hands the service object its downloads window at start-up.
+  Manager->ShowDownloadDlg();
+  EXPECT_TRUE(Manager->DownloadFormIsShowing());
+  Manager->HideDownloadDlg();
+
+  Manager->ShowBalloon(QStringLiteral("Downloads"), QStringLiteral("report.pdf finished"));
+  ASSERT_NE(Module.TrayIcon(), nullptr);
+  EXPECT_EQ(Module.TrayIcon()->BalloonsShown(), 1);
+  EXPECT_EQ(Module.TrayIcon()->BalloonTitle, QStringLiteral("Downloads"));
+  EXPECT_EQ(Module.TrayIcon()->BalloonHint, QStringLiteral("report.pdf finished"));
+  EXPECT_EQ(Module.TrayIcon()->BalloonFlags, TTrayIcon::TBalloonFlags::bfNone);
+  EXPECT_EQ(Module.TrayIcon()->BalloonTimeout, 2000);
+}
+
 TEST_F(MainDataModuleStartUp, UpdateAllCfgWithoutWindowsStillReachesTheHiddenBrowsersAndTor) {
   auto Engines = std::make_shared<TEnginesDouble>();
   Engines->Chromium = true;

@@ -38,3 +38,16 @@ void TTrayIcon::SetVisible(bool aValue) {
 }
 
 bool TTrayIcon::Shown() const { return FIcon && FIcon->isVisible(); }
+
+void TTrayIcon::ShowBalloonHint() {
+  ++FBalloonsShown;
+  if (!FIcon) return;
+  QSystemTrayIcon::MessageIcon Icon = QSystemTrayIcon::NoIcon;
+  switch (BalloonFlags) {
+    case TBalloonFlags::bfNone: break;
+    case TBalloonFlags::bfInfo: Icon = QSystemTrayIcon::Information; break;
+    case TBalloonFlags::bfWarning: Icon = QSystemTrayIcon::Warning; break;
+    case TBalloonFlags::bfError: Icon = QSystemTrayIcon::Critical; break;
+  }
+  FIcon->showMessage(BalloonTitle, BalloonHint, Icon, BalloonTimeout);
+}

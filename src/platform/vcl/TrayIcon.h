@@ -27,11 +27,22 @@ class TTrayIcon : public TComponent {
   // Whether the desktop shows the icon (it has a notification area).
   bool Shown() const;
 
+  // The balloon hint: what it says, its icon and how long it stays; kept even
+  // where the desktop shows no balloons.
+  enum class TBalloonFlags { bfNone, bfInfo, bfWarning, bfError };
+  QString BalloonTitle;
+  QString BalloonHint;
+  TBalloonFlags BalloonFlags = TBalloonFlags::bfNone;
+  int BalloonTimeout = 0;  // milliseconds
+  void ShowBalloonHint();
+  int BalloonsShown() const { return FBalloonsShown; }
+
   std::function<void(TObject*, TMouseButton, TShiftState, const TPoint&)> OnMouseUp;
 
  private:
   QString FHint;
   QImage FImage;
   bool FVisible = false;
+  int FBalloonsShown = 0;
   std::unique_ptr<QSystemTrayIcon> FIcon;
 };
