@@ -17,6 +17,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/QtDialogService.h"
+#include "TempDataFolders.h"
 #include "platform/win/SpecialFolders.h"
 #include "ui/controls/uBlueTrackBar.h"
 #include "ui/controls/uImgLibrary.h"
@@ -25,19 +26,6 @@
 #include "ui/controls/uWarningPanel.h"
 
 namespace {
-
-// Keeps the unpacked icon sets out of the user's own data folder.
-class TTempFolders final : public win::ISystemFolders {
- public:
-  explicit TTempFolders(const QString& aRoot) : FRoot(aRoot) {}
-  QString ModuleFileName() const override { return FRoot + QStringLiteral("/bin/quillmere"); }
-  QString SpecialFolderPath(int) const override { return FRoot + QStringLiteral("/data"); }
-  QString DownloadsFolder() const override { return FRoot + QStringLiteral("/downloads"); }
-  QString TempPath() const override { return FRoot + QStringLiteral("/tmp/"); }
-
- private:
-  QString FRoot;
-};
 
 const QColor kPaper(236, 236, 236);
 const QColor kInk(60, 60, 60);
@@ -123,7 +111,7 @@ int main(int argc, char** argv) {
   const QString Folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/controls");
   QDir().mkpath(Folder);
   QTemporaryDir Data;
-  win::SetSystemFolders(std::make_shared<TTempFolders>(Data.path()));
+  win::SetSystemFolders(std::make_shared<TTempDataFolders>(Data.path()));
   CreateGlobalImgLibrary();
 
   bool Ok = true;

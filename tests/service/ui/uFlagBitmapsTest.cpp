@@ -4,32 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/SpecialFolders.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uImgLibrary.h"
+#include "support/IconPackages.h"
+#include "support/TestSystemFolders.h"
 
 namespace {
-
-class TRootFolders final : public win::ISystemFolders {
- public:
-  explicit TRootFolders(const QString& aRoot) : FRoot(aRoot) {}
-  QString ModuleFileName() const override { return FRoot + QStringLiteral("/bin/quillmere"); }
-  QString SpecialFolderPath(int) const override { return FRoot + QStringLiteral("/data"); }
-  QString DownloadsFolder() const override { return FRoot + QStringLiteral("/downloads"); }
-  QString TempPath() const override { return FRoot + QStringLiteral("/tmp/"); }
-
- private:
-  QString FRoot;
-};
-
-QByteArray Package(const QString& aName) {
-  QFile File(QStringLiteral(QUILL_TEST_DATA_DIR "/../assets/iconsets/") + aName + QStringLiteral(".zip"));
-  return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
-}
 
 class FlagBitmaps : public testing::Test {
  protected:
@@ -38,8 +22,8 @@ class FlagBitmaps : public testing::Test {
     ASSERT_TRUE(FRoot.isValid());
     qputenv("XDG_DATA_HOME", (FRoot.path() + QStringLiteral("/xdg-data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (FRoot.path() + QStringLiteral("/xdg-config")).toLocal8Bit());
-    win::SetSystemFolders(std::make_shared<TRootFolders>(FRoot.path()));
-    SetResourceReader(&Package);
+    win::SetSystemFolders(TTestSystemFolders::Below(FRoot.path()));
+    SetResourceReader(&BuiltInIconPackage);
     CreateGlobalImgLibrary();
     FManager = std::make_unique<TDownloadManager>(nullptr);
     FManager->LoadBitmaps();

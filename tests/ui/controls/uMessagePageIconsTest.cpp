@@ -6,32 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/SpecialFolders.h"
 #include "ui/controls/uImgLibrary.h"
+#include "support/IconPackages.h"
+#include "support/TestSystemFolders.h"
 
 namespace {
-
-class TIconFolders final : public win::ISystemFolders {
- public:
-  explicit TIconFolders(const QString& aRoot) : FRoot(aRoot) {}
-  QString ModuleFileName() const override { return FRoot + QStringLiteral("/bin/quillmere"); }
-  QString SpecialFolderPath(int) const override { return FRoot + QStringLiteral("/data"); }
-  QString DownloadsFolder() const override { return FRoot + QStringLiteral("/downloads"); }
-  QString TempPath() const override { return FRoot + QStringLiteral("/tmp/"); }
-
- private:
-  QString FRoot;
-};
-
-// The built-in packages as the program carries them.
-QByteArray Package(const QString& aName) {
-  QFile file(QStringLiteral(QUILL_TEST_DATA_DIR "/../assets/iconsets/") + aName + QStringLiteral(".zip"));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString IconAddress(const QString& aPage) {
   const QString marker = QStringLiteral("src=\"data:image/bmp;base64,");
@@ -45,8 +28,8 @@ TEST(MessagePageIcons, TheProgramsLibraryDrawsTheWarningIconOverWhite) {
   EnsureApplication();
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
-  win::SetSystemFolders(std::make_shared<TIconFolders>(root.path()));
-  SetResourceReader(&Package);
+  win::SetSystemFolders(TTestSystemFolders::Below(root.path()));
+  SetResourceReader(&BuiltInIconPackage);
   CreateGlobalImgLibrary();
 
   THTMLMessagePage page(false);
