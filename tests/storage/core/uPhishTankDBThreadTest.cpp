@@ -162,11 +162,21 @@ TEST_F(PhishTankDB, ALookUpDuringAReplacementAnswersFromTheOldRows) {
   }
   ASSERT_TRUE(Take(first));
   ASSERT_TRUE(thread->CopyFromURIs(second));
+  // The file's mutex is held before the replacement starts, so it cannot run to its
+  // end unseen, however the threads are scheduled: it begins, then waits for us.
+  TMutex fileMutex(thread->GetMutexName());
+  fileMutex.Acquire();
   ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), PHISHTANK_UPDATE_MSG, 0, 0));
+  const bool started = win::RunUntil([&] { return thread->Updating(); }, 10000);
+  const bool oldWhileStarted = Listed(*thread, QStringLiteral("http://first17.example.test/"));
+  const bool newWhileStarted = Listed(*thread, QStringLiteral("http://second17.example.test/"));
+  fileMutex.Release();
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(oldWhileStarted);
+  EXPECT_FALSE(newWhileStarted);
   // Exactly one of the two lists is in force at every moment: both look-ups run
   // under the file's mutex (held here as well), so no commit falls between them.
-  TMutex fileMutex(thread->GetMutexName());
-  int duringReplacement = 0;
+  int duringReplacement = oldWhileStarted ? 1 : 0;
   bool secondInForce = false;
   while (!secondInForce) {
     fileMutex.Acquire();
