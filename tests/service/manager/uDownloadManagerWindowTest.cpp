@@ -60,16 +60,11 @@ TEST_F(DownloadManagerWindow, MessagesPostedByAWorkerAreHandledOnTheMainThreadIn
 TEST_F(DownloadManagerWindow, DatabaseNoticesGoOnToTheOwner) {
   auto Log = std::make_shared<TThreadLog>();
   TDownloadManager Manager(&FOwner);
-  Manager.SetThreadFactory(TManagedThread::SettingsDB, TestThreadFactory(TManagedThread::SettingsDB, Log));
+  // Real database threads would send notices of their own while they make their
+  // files, at moments of their choosing: every row is a test thread that sends none.
+  UseTestThreads(Manager, Log);
   Manager.AfterCreation();
-  ASSERT_TRUE(win::RunUntil([&] { return Log->Reported.load() == 1; }, kPatience));
-  // The real database threads tell of the files they create before they report;
-  // their notices are left out of what the test counts.
-  constexpr unsigned kRealDatabases = 0x8 | 0x80 | 0x4000;
-  ASSERT_TRUE(
-      win::RunUntil([&] { return (Manager.InitializedThreads() & kRealDatabases) == kRealDatabases; }, kPatience));
-  Settle();
-  const std::size_t Before = FOwner.Window.Messages().size();
+  ASSERT_TRUE(win::RunUntil([&] { return Log->Reported.load() == ReportingRowCount(); }, kPatience));
 
   Manager.SendDMMessage(DB_UPGRADING_MSG, 5, 6);
   Manager.SendDMMessage(DM_FLASH_WINDOW_MSG, 1, 2);
@@ -79,8 +74,7 @@ TEST_F(DownloadManagerWindow, DatabaseNoticesGoOnToTheOwner) {
   ASSERT_TRUE(win::RunUntil([&] { return !Log->ReceivedBy(TManagedThread::SettingsDB).empty(); }, kPatience));
 
   std::vector<TRecordedMessage> Forwarded;
-  for (std::size_t I = Before; I < FOwner.Window.Messages().size(); ++I) {
-    const TRecordedMessage& Message = FOwner.Window.Messages()[I];
+  for (const TRecordedMessage& Message : FOwner.Window.Messages()) {
     if (Message.Msg == DB_UPGRADING_MSG || Message.Msg == DM_FLASH_WINDOW_MSG || Message.Msg == DB_CREATING_MSG) {
       Forwarded.push_back(Message);
     }
