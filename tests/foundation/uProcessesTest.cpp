@@ -138,24 +138,30 @@ bool EndsWithin(quint32 aProcessId, int aTimeoutMs) {
   return false;
 }
 
-// Whatever a test started and did not end is ended before the test goes.
+// Whatever a test started and did not end is ended before the test goes. Each is
+// held by its start time as well: an id that a process of a test running beside
+// this one took over meanwhile is left alone.
 class TStrayProcesses {
  public:
   TStrayProcesses() = default;
   TStrayProcesses(const TStrayProcesses&) = delete;
   TStrayProcesses& operator=(const TStrayProcesses&) = delete;
   ~TStrayProcesses() {
-    for (const quint32 Id : FIds) {
-      if (IsProcessActive(Id)) static_cast<void>(TerminateProcessById(Id));
+    for (const win::TProcessEntry& Entry : FEntries) {
+      // Its executable may be gone by now (a copy in a folder already removed).
+      win::TProcessEntry Now;
+      if (win::ProcessInfo(Entry.ProcessId, Now) && Now.StartTime == Entry.StartTime)
+        static_cast<void>(win::TerminateProcess(Now));
     }
   }
   quint32 Add(quint32 aId) {
-    if (aId != 0) FIds.push_back(aId);
+    win::TProcessEntry Entry;
+    if (aId != 0 && win::ProcessInfo(aId, Entry)) FEntries.push_back(Entry);
     return aId;
   }
 
  private:
-  std::vector<quint32> FIds;
+  std::vector<win::TProcessEntry> FEntries;
 };
 
 }  // namespace
@@ -205,10 +211,11 @@ TEST(Processes, TerminationRefusesNoneInvalidIdsAndOtherUsers) {
 }
 
 TEST(Processes, ChildrenAreEndedButNotGrandchildren) {
+  TStrayProcesses Strays;
   TChildProcess First, Second, Parent;
   ASSERT_TRUE(StartSleeper(First));
   ASSERT_TRUE(StartSleeper(Second));
-  const quint32 Grandchild = StartRun(Parent, TestProgramPath(), "main", "stay");
+  const quint32 Grandchild = Strays.Add(StartRun(Parent, TestProgramPath(), "main", "stay"));
   ASSERT_NE(Grandchild, 0u);
 
   EXPECT_TRUE(TerminateChildProcesses(OurExeName()));
@@ -280,15 +287,20 @@ TEST(Processes, AnEntryIsEndedOnlyWhileItsIdStillNamesTheSameProcess) {
 }
 
 TEST(Processes, OnlyAMainInstanceMarksItsRun) {
-  const QString Inherited = QStringLiteral("QUILLMERE_RUN=7:7");
+  // The inherited marker names a run that goes on (this test program): an orphan
+  // sweep of a test running beside this one must not end the engine below.
+  win::TProcessEntry Self;
+  ASSERT_TRUE(win::ProcessInfo(static_cast<quint32>(getpid()), Self));
+  const QByteArray InheritedRun = QByteArray::number(getpid()) + ':' + QByteArray::number(Self.StartTime);
+  const QString Inherited = QStringLiteral("QUILLMERE_RUN=") + QString::fromLatin1(InheritedRun);
   TChildProcess Main, Engine;
   ASSERT_TRUE(Main.Start(TestProgramPath(), {QStringLiteral("--quill-child"), QStringLiteral("proc-mark")},
-                         TChildOptions{std::nullopt, false, {Inherited}}));
+                         TChildOptions{std::nullopt, false, {Inherited}, {}}));
   ASSERT_TRUE(Engine.Start(TestProgramPath(),
                            {QStringLiteral("--quill-child"), QStringLiteral("proc-mark"), QStringLiteral("--type=gpu-process")},
-                           TChildOptions{std::nullopt, false, {Inherited}}));
+                           TChildOptions{std::nullopt, false, {Inherited}, {}}));
   win::TProcessEntry MainEntry;
   ASSERT_TRUE(win::ProcessInfo(static_cast<quint32>(Main.Pid()), MainEntry));
   EXPECT_EQ(Main.ReadLine(30000), QByteArray::number(Main.Pid()) + ':' + QByteArray::number(MainEntry.StartTime));
-  EXPECT_EQ(Engine.ReadLine(30000), QByteArray("7:7")) << "a sub-process keeps the run it came from";
+  EXPECT_EQ(Engine.ReadLine(30000), InheritedRun) << "a sub-process keeps the run it came from";
 }
