@@ -1,0 +1,3 @@
+#include "foundation/uFoundationLog.h"
+
+Q_LOGGING_CATEGORY(lcFoundation, "quill.foundation")

@@ -1,0 +1,3 @@
+#include "platform/win/PlatformLog.h"
+
+Q_LOGGING_CATEGORY(lcPlatform, "quill.platform")

@@ -1,0 +1,3 @@
+#include "storage/core/uStorageLog.h"
+
+Q_LOGGING_CATEGORY(lcStorage, "quill.storage")

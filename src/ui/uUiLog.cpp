@@ -1,0 +1,3 @@
+#include "ui/uUiLog.h"
+
+Q_LOGGING_CATEGORY(lcUi, "quill.ui")
