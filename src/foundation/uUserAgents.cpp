@@ -111,7 +111,8 @@ void GetUserAgentOSVersion(quint32& aMajor, quint32& aMinor) {
   GetWindowsVersion(TestedMajor, TestedMinor);
   // A host may pass the version tests for less than it reports of itself.
   win::OSVERSIONINFO Reported;
-  win::GetVersionEx(Reported);
+  // A host that cannot say leaves the tested version alone.
+  if (!win::GetVersionEx(Reported)) Reported = {};
   aMajor = std::max(TestedMajor, Reported.dwMajorVersion);
   aMinor = std::max(TestedMinor, Reported.dwMinorVersion);
 }

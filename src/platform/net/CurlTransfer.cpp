@@ -164,12 +164,8 @@ int TTransfer::ProgressCallback(void* aUser, curl_off_t aDownTotal, curl_off_t a
 void TTransfer::CountReceived(size_t aBytes) {
   FReceived += static_cast<qint64>(aBytes);
   if (!FProgress || !*FProgress) return;
-  try {
-    if (!(*FProgress)(FReceived, FTotal)) FStoppedByHook = true;
-  } catch (...) {
-    qCWarning(lcNet) << "progress hook failed";
-    FStoppedByHook = true;
-  }
+  // Runs inside the data callback, whose catch stops the transfer on a failing hook.
+  if (!(*FProgress)(FReceived, FTotal)) FStoppedByHook = true;
 }
 
 CURLcode TTransfer::SslContextCallback(CURL*, void* aSslCtx, void* aUser) {

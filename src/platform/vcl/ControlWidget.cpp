@@ -18,6 +18,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Keyboard.h"
 #include "platform/vcl/ShellApi.h"
+#include "platform/win/PlatformLog.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ void Guarded(TFunc&& aFunc) {
   try {
     aFunc();
   } catch (const std::exception& E) {
-    qWarning("window layer: a handler failed: %s", E.what());
+    qCWarning(lcPlatform, "window layer: a handler failed: %s", E.what());
   } catch (...) {
-    qWarning("window layer: a handler failed");
+    qCWarning(lcPlatform, "window layer: a handler failed");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/ControlWidget.h"
 #include "platform/vcl/Keyboard.h"
+#include "platform/win/PlatformLog.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ void Guarded(TFunc&& aFunc) {
   try {
     aFunc();
   } catch (const std::exception& E) {
-    qWarning("edit control: a handler failed: %s", E.what());
+    qCWarning(lcPlatform, "edit control: a handler failed: %s", E.what());
   } catch (...) {
-    qWarning("edit control: a handler failed");
+    qCWarning(lcPlatform, "edit control: a handler failed");
   }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/QtStyleServices.h"
 #include "platform/win/DialogService.h"
+#include "platform/win/PlatformLog.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ class TOwnerDrawMenuStyle final : public QProxyStyle {
     try {
       Item->MeasureItem(Measure.Canvas, Width, Height);
     } catch (const std::exception& E) {
-      qWarning("menus: measuring an item failed: %s", E.what());
+      qCWarning(lcPlatform, "menus: measuring an item failed: %s", E.what());
     }
     // Like the desktop's menus, the system widens every owner-drawn item by
     // the width of a check mark, less a pixel.
@@ -154,7 +155,7 @@ class TOwnerDrawMenuStyle final : public QProxyStyle {
     try {
       Item->AdvancedDrawItem(Canvas, Rect, State, false);
     } catch (const std::exception& E) {
-      qWarning("menus: drawing an item failed: %s", E.what());
+      qCWarning(lcPlatform, "menus: drawing an item failed: %s", E.what());
     }
     if (HasVisibleItems(*Item)) DrawSubMenuArrow(DC, Rect, (State & odSelected) && Item->Enabled());
     aPainter->drawImage(Option->rect.topLeft(), Face);

@@ -12,7 +12,7 @@ namespace win {
 // Moves what is at aPath to "<aPath>.damaged-<yyyyMMdd-HHmmss>" (local time), with
 // "-2", "-3" … added when that name is taken; never over another file. False,
 // leaving it where it is, when it cannot be moved.
-bool MoveDamagedFileAside(const QString& aPath, QString& aKeptAs);
+[[nodiscard]] bool MoveDamagedFileAside(const QString& aPath, QString& aKeptAs);
 
 // Told of every file moved aside, on the thread that found it, with no lock of
 // the store held. Without a handler nobody is told.
@@ -23,6 +23,6 @@ void ReportDamagedFile(const QString& aPath, const QString& aKeptAs);
 
 // Moves the file aside and, once it is moved, reports it. False when it could not
 // be moved (nothing is reported then).
-bool SetAsideDamagedFile(const QString& aPath);
+[[nodiscard]] bool SetAsideDamagedFile(const QString& aPath);
 
 }  // namespace win

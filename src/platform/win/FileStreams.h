@@ -9,8 +9,8 @@ namespace win {
 
 // Creates or replaces the stream of an existing file. False, with the last error
 // set, for an empty stream name, a missing file or a file system without streams.
-bool WriteFileStream(const QString& aFileName, const QString& aStreamName, const QByteArray& aData);
+[[nodiscard]] bool WriteFileStream(const QString& aFileName, const QString& aStreamName, const QByteArray& aData);
 // False, with the last error set, when the file or the stream does not exist.
-bool ReadFileStream(const QString& aFileName, const QString& aStreamName, QByteArray& aData);
+[[nodiscard]] bool ReadFileStream(const QString& aFileName, const QString& aStreamName, QByteArray& aData);
 
 }  // namespace win

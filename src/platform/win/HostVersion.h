@@ -37,7 +37,7 @@ struct OSVERSIONINFO {
 };
 
 // The running version; false (aInfo untouched) when the query fails.
-bool GetVersionEx(OSVERSIONINFO& aInfo);
+[[nodiscard]] bool GetVersionEx(OSVERSIONINFO& aInfo);
 
 // The platform's version check asked for "greater or equal" on the major, minor
 // and service-pack major numbers. Like the platform it compares them as one

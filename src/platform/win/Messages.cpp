@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/win/LastError.h"
+#include "platform/win/PlatformLog.h"
 #include "platform/win/Waitable.h"
 
 namespace win {
@@ -132,7 +133,7 @@ void ReportDispatchError(const char* what) {
   if (handler)
     handler(what);
   else
-    qWarning("message handler failed: %s", what);
+    qCWarning(lcPlatform, "message handler failed: %s", what);
 }
 
 // Tells whoever waits on the main thread that work arrived.

@@ -26,18 +26,18 @@ struct TProcessEntry {
 
 // Every process that could be read at the moment of the call. False when the
 // process list cannot be read at all.
-bool ProcessSnapshot(std::vector<TProcessEntry>& aEntries);
+[[nodiscard]] bool ProcessSnapshot(std::vector<TProcessEntry>& aEntries);
 // The entry of one process; false when it does not exist (or has ended and
 // waits only to be reaped).
-bool ProcessInfo(DWORD aProcessId, TProcessEntry& aEntry);
+[[nodiscard]] bool ProcessInfo(DWORD aProcessId, TProcessEntry& aEntry);
 
 // The arguments of the process's command line, the program first. False when
 // the process is gone or its command line cannot be read.
-bool ProcessCommandLine(DWORD aProcessId, QList<QByteArray>& aArguments);
+[[nodiscard]] bool ProcessCommandLine(DWORD aProcessId, QList<QByteArray>& aArguments);
 // The value of a variable of the environment the process was started with. False
 // when the process has no such variable or its environment cannot be read (that
 // of another user's process never can).
-bool ProcessEnvironmentValue(DWORD aProcessId, const QByteArray& aName, QByteArray& aValue);
+[[nodiscard]] bool ProcessEnvironmentValue(DWORD aProcessId, const QByteArray& aName, QByteArray& aValue);
 
 DWORD GetCurrentProcessId();
 // Path of this process's executable.

@@ -52,7 +52,7 @@ QString RegistryRoot();
 bool RegKeyExists(HKEY aRoot, const QString& aPath);
 // Deletes the key with all its sub-keys and values; false when it does not exist
 // or the hive cannot be written. The root key itself cannot be deleted.
-bool RegDeleteKey(HKEY aRoot, const QString& aPath);
+[[nodiscard]] bool RegDeleteKey(HKEY aRoot, const QString& aPath);
 
 class TRegistryKey {
  public:
@@ -63,9 +63,9 @@ class TRegistryKey {
 
   // Opens the key for reading and writing; with aCanCreate a missing key is
   // created (with its missing parents) at once. A key already open is closed first.
-  bool OpenKey(HKEY aRoot, const QString& aPath, bool aCanCreate);
+  [[nodiscard]] bool OpenKey(HKEY aRoot, const QString& aPath, bool aCanCreate);
   // Opens an existing key for reading only; every write then fails.
-  bool OpenKeyReadOnly(HKEY aRoot, const QString& aPath);
+  [[nodiscard]] bool OpenKeyReadOnly(HKEY aRoot, const QString& aPath);
   // Writes the collected changes back and closes. False when the changes could
   // not be written (they are dropped all the same) or no key was open.
   bool CloseKey();
@@ -84,25 +84,25 @@ class TRegistryKey {
 
   // A REG_SZ or REG_EXPAND_SZ value (not expanded), up to its first zero
   // character; false for other types or an absent value (aValue untouched).
-  bool ReadString(const QString& aName, QString& aValue) const;
+  [[nodiscard]] bool ReadString(const QString& aName, QString& aValue) const;
   // A REG_DWORD value of exactly four bytes.
-  bool ReadInteger(const QString& aName, qint32& aValue) const;
-  bool ReadDWord(const QString& aName, DWORD& aValue) const;
+  [[nodiscard]] bool ReadInteger(const QString& aName, qint32& aValue) const;
+  [[nodiscard]] bool ReadDWord(const QString& aName, DWORD& aValue) const;
   // The raw data of a value of any type.
-  bool ReadBinaryData(const QString& aName, QByteArray& aData) const;
+  [[nodiscard]] bool ReadBinaryData(const QString& aName, QByteArray& aData) const;
   // The raw data and the type together.
-  bool ReadValue(const QString& aName, DWORD& aType, QByteArray& aData) const;
+  [[nodiscard]] bool ReadValue(const QString& aName, DWORD& aType, QByteArray& aData) const;
 
   // Writes replace a value of the same name, whatever its type. False when the key
   // is not open or open read-only.
-  bool WriteString(const QString& aName, const QString& aValue);
-  bool WriteExpandString(const QString& aName, const QString& aValue);
-  bool WriteInteger(const QString& aName, qint32 aValue);
-  bool WriteDWord(const QString& aName, DWORD aValue);
-  bool WriteBinaryData(const QString& aName, const QByteArray& aData);
+  [[nodiscard]] bool WriteString(const QString& aName, const QString& aValue);
+  [[nodiscard]] bool WriteExpandString(const QString& aName, const QString& aValue);
+  [[nodiscard]] bool WriteInteger(const QString& aName, qint32 aValue);
+  [[nodiscard]] bool WriteDWord(const QString& aName, DWORD aValue);
+  [[nodiscard]] bool WriteBinaryData(const QString& aName, const QByteArray& aData);
   // Any type with raw data; REG_NONE stores a value of no type.
-  bool WriteValue(const QString& aName, DWORD aType, const QByteArray& aData);
-  bool DeleteValue(const QString& aName);
+  [[nodiscard]] bool WriteValue(const QString& aName, DWORD aType, const QByteArray& aData);
+  [[nodiscard]] bool DeleteValue(const QString& aName);
 
   // Names of the direct sub-keys and of the values, in the order they were made,
   // as they were when the key was opened (values as changed since).

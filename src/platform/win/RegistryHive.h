@@ -32,7 +32,7 @@ struct THive {
 bool SameName(const QString& A, const QString& B);
 // "\Software\Quillmere\" and "Software\Quillmere" name the same key; an empty
 // segment inside a path or an over-long name makes the path unusable.
-bool NormalisePath(const QString& aPath, QString& aResult);
+[[nodiscard]] bool NormalisePath(const QString& aPath, QString& aResult);
 THiveKey* FindKey(THive& aHive, const QString& aPath);
 // The key and any missing parents, created in order from the root down.
 THiveKey& EnsureKey(THive& aHive, const QString& aPath);
@@ -42,7 +42,7 @@ THiveValue* FindValue(std::vector<THiveValue>& aValues, const QString& aName);
 
 // The hive of a hive file's text; false (aHive untouched) for anything that is not
 // a whole hive of this format and version.
-bool ParseHive(const QByteArray& aText, THive& aHive);
+[[nodiscard]] bool ParseHive(const QByteArray& aText, THive& aHive);
 QByteArray FormatHive(const THive& aHive);
 
 }  // namespace win

@@ -16,7 +16,7 @@ QStringList ShellOpener();
 // Starts the program (looked up on PATH when the name has no "/") in a session of
 // its own, without waiting for it. False, with the last error set, when it could
 // not be started.
-bool SpawnDetached(const QString& aProgram, const QStringList& aArguments);
+[[nodiscard]] bool SpawnDetached(const QString& aProgram, const QStringList& aArguments);
 
 // The shell's "open":
 // - a name beginning with "shell:" names a folder of the Windows shell, which does

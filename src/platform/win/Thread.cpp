@@ -6,6 +6,7 @@
 
 #include "platform/win/LastError.h"
 #include "platform/win/Messages.h"
+#include "platform/win/PlatformLog.h"
 
 namespace win {
 namespace {
@@ -96,6 +97,7 @@ void TThread::Run() {
   FLinuxTid.store(static_cast<int>(syscall(SYS_gettid)));
   if (FPriority.load() != TThreadPriority::tpNormal) ApplyPriority();
   auto recordFatal = [this](const QString& text) {
+    qCWarning(lcPlatform) << "thread" << FThreadID << "ended by an exception:" << text;
     std::lock_guard lock(FFatalLock);
     FFatalException = text;
   };
@@ -110,6 +112,7 @@ void TThread::Run() {
     DoTerminate();
   } catch (...) {
     // Nothing may leave the thread.
+    qCWarning(lcPlatform) << "thread" << FThreadID << "failed in its end handler";
   }
   FFinished.store(true);
   gLiveThreads.fetch_sub(1);

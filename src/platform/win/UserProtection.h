@@ -22,8 +22,8 @@ constexpr DWORD ERROR_INVALID_DATA = 13;
 // The key file is made (with its folder) when it does not exist yet; a key file
 // that exists but cannot be read as a key is an error, never replaced, because
 // replacing it would make every value sealed so far unreadable.
-bool CryptProtectData(const QByteArray& aData, const QByteArray& aEntropy, QByteArray& aProtected);
-bool CryptUnprotectData(const QByteArray& aProtected, const QByteArray& aEntropy, QByteArray& aData);
+[[nodiscard]] bool CryptProtectData(const QByteArray& aData, const QByteArray& aEntropy, QByteArray& aProtected);
+[[nodiscard]] bool CryptUnprotectData(const QByteArray& aProtected, const QByteArray& aEntropy, QByteArray& aData);
 
 // The key file: by default "Quillmere/user-protection.key" in the XDG data home.
 // Tests point it elsewhere; an empty text restores the default.

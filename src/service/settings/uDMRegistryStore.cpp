@@ -7,6 +7,7 @@
 #include "foundation/uStartUpSettings.h"
 #include "foundation/uStoredPasswords.h"
 #include "platform/win/Registry.h"
+#include "service/manager/uServiceLog.h"
 #include "service/settings/uDMSettings.h"
 #include "service/settings/uDMSettingsCatalogue.h"
 
@@ -142,6 +143,9 @@ void TDMSettings::SaveRegistryConfiguration() {
 
 void TDMSettings::SaveConfigurationInstance() {
   win::TRegistryKey Key;
-  if (Key.OpenKey(win::HKEY_CURRENT_USER, kProductKey, true))
-    Key.WriteInteger(kConfigurationInstance, FConfig.ConfigInstance);
+  // The next load then reads the slot before this one: the last save is lost, no
+  // setting is damaged.
+  if (!Key.OpenKey(win::HKEY_CURRENT_USER, kProductKey, true) ||
+      !Key.WriteInteger(kConfigurationInstance, FConfig.ConfigInstance))
+    qCWarning(lcService) << "the configuration's slot number could not be stored";
 }

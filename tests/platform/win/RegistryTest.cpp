@@ -207,7 +207,7 @@ TEST_F(RegistryTest, WritersOnManyThreadsLoseNoUpdate) {
       for (int i = 0; i < kWritesEach; ++i) {
         TRegistryKey Key;
         if (!Key.OpenKey(HKEY_CURRENT_USER, QStringLiteral("Busy"), true)) return;
-        Key.WriteInteger(QStringLiteral("T%1-%2").arg(t).arg(i), i);
+        EXPECT_TRUE(Key.WriteInteger(QStringLiteral("T%1-%2").arg(t).arg(i), i));
       }
     });
   }

@@ -27,7 +27,7 @@ qint32 Pointer() {
   win::TRegistryKey Key;
   qint32 Value = -1;
   if (Key.OpenKeyReadOnly(win::HKEY_CURRENT_USER, kProductKey))
-    Key.ReadInteger(QStringLiteral("ConfigurationInstance"), Value);
+    static_cast<void>(Key.ReadInteger(QStringLiteral("ConfigurationInstance"), Value));  // -1 when missing
   return Value;
 }
 
@@ -100,11 +100,11 @@ TEST_F(DMRegistryStore, WronglyTypedValueEndsTheLoad) {
   {
     win::TRegistryKey Key;
     ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, InstanceKey(1), false));
-    Key.WriteString(QStringLiteral("HomePage"), QStringLiteral("https://after.example/"));
-    Key.WriteInteger(QStringLiteral("DefaultSearchEngine"), 3);
-    Key.WriteInteger(QStringLiteral("HistoryDepth"), 9);
-    Key.WriteString(QStringLiteral("ConnectionsPerHost"), QStringLiteral("5"));
-    Key.WriteInteger(QStringLiteral("MaxResourceTasks"), 77);
+    EXPECT_TRUE(Key.WriteString(QStringLiteral("HomePage"), QStringLiteral("https://after.example/")));
+    EXPECT_TRUE(Key.WriteInteger(QStringLiteral("DefaultSearchEngine"), 3));
+    EXPECT_TRUE(Key.WriteInteger(QStringLiteral("HistoryDepth"), 9));
+    EXPECT_TRUE(Key.WriteString(QStringLiteral("ConnectionsPerHost"), QStringLiteral("5")));
+    EXPECT_TRUE(Key.WriteInteger(QStringLiteral("MaxResourceTasks"), 77));
   }
   TTestDMSettings Settings;
   Settings.SetSelectedSearchEngine(6);
@@ -123,9 +123,9 @@ TEST_F(DMRegistryStore, WronglySizedDateEndsTheLoad) {
   {
     win::TRegistryKey Key;
     ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, InstanceKey(1), false));
-    Key.WriteBinaryData(QStringLiteral("LastVersionCheck"), QByteArray(4, '\1'));
-    Key.WriteInteger(QStringLiteral("LastPhishTankUpdate"), 1);
-    Key.WriteBinaryData(QStringLiteral("LastSafeBrowsingUpdate"), QByteArray(8, '\0'));
+    EXPECT_TRUE(Key.WriteBinaryData(QStringLiteral("LastVersionCheck"), QByteArray(4, '\1')));
+    EXPECT_TRUE(Key.WriteInteger(QStringLiteral("LastPhishTankUpdate"), 1));
+    EXPECT_TRUE(Key.WriteBinaryData(QStringLiteral("LastSafeBrowsingUpdate"), QByteArray(8, '\0')));
   }
   TTestDMSettings Settings;
   Settings.LoadConfiguration();
@@ -170,7 +170,7 @@ TEST_F(DMRegistryStore, LoadRulesAndMissingValues) {
     {
       win::TRegistryKey Key;
       ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, InstanceKey(1), false));
-      Key.WriteInteger(QString::fromLatin1(Row.Name), Row.Stored);
+      EXPECT_TRUE(Key.WriteInteger(QString::fromLatin1(Row.Name), Row.Stored));
     }
     TTestDMSettings Settings;
     Settings.LoadConfiguration();
@@ -185,9 +185,9 @@ TEST_F(DMRegistryStore, LoadRulesAndMissingValues) {
     {
       win::TRegistryKey Key;
       ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, InstanceKey(1), false));
-      Key.WriteInteger(QStringLiteral("GestureActions16"), 9);
-      Key.WriteInteger(QStringLiteral("CEFUserAgentIdx"), 1);
-      Key.DeleteValue(QString::fromLatin1(Missing));
+      EXPECT_TRUE(Key.WriteInteger(QStringLiteral("GestureActions16"), 9));
+      EXPECT_TRUE(Key.WriteInteger(QStringLiteral("CEFUserAgentIdx"), 1));
+      EXPECT_TRUE(Key.DeleteValue(QString::fromLatin1(Missing)));
     }
     TTestDMSettings Settings;
     Settings.LoadConfiguration();
@@ -204,10 +204,10 @@ TEST_F(DMRegistryStore, WindowSizeAtLeastTheMinimumFormSize) {
   {
     win::TRegistryKey Key;
     ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, InstanceKey(1), false));
-    Key.WriteInteger(QStringLiteral("WindowLeft"), 30);
-    Key.WriteInteger(QStringLiteral("WindowTop"), 20);
-    Key.WriteInteger(QStringLiteral("WindowWidth"), 100);
-    Key.WriteInteger(QStringLiteral("WindowHeight"), 700);
+    EXPECT_TRUE(Key.WriteInteger(QStringLiteral("WindowLeft"), 30));
+    EXPECT_TRUE(Key.WriteInteger(QStringLiteral("WindowTop"), 20));
+    EXPECT_TRUE(Key.WriteInteger(QStringLiteral("WindowWidth"), 100));
+    EXPECT_TRUE(Key.WriteInteger(QStringLiteral("WindowHeight"), 700));
   }
   TTestDMSettings Settings;
   Settings.LoadConfiguration();
