@@ -274,21 +274,17 @@ bool VerifyServerCertificate(const X509* aCert, const STACK_OF(X509) * aCertStac
   aInfoStatus = 0;
   aCustomError = CERT_VERIFY_OK;
   aVerifiedCert = false;
-  try {
-    TCertContext Context;
-    TCertStore ChainStore;
-    if (!X509ToCertContext(aCert, Context)) {
-      aCustomError = CERT_VERIFY_NOT_LOADED;
-    } else if (!CreateChainStore(ChainStore, aCertStack)) {
-      aCustomError = CERT_VERIFY_STORE_NOT_CREATED;
-    } else if (GetCertificateChainStatus(Context.get(), ChainStore.get(), aErrorStatus, aInfoStatus)) {
-      aVerifiedCert = true;
-      if (!CertificateMatchesHost(Context.get(), aHost)) aCustomError = CERT_VERIFY_HOST_MISMATCH;
-    }
-    return true;
-  } catch (...) {
-    return false;
+  TCertContext Context;
+  TCertStore ChainStore;
+  if (!X509ToCertContext(aCert, Context)) {
+    aCustomError = CERT_VERIFY_NOT_LOADED;
+  } else if (!CreateChainStore(ChainStore, aCertStack)) {
+    aCustomError = CERT_VERIFY_STORE_NOT_CREATED;
+  } else if (GetCertificateChainStatus(Context.get(), ChainStore.get(), aErrorStatus, aInfoStatus)) {
+    aVerifiedCert = true;
+    if (!CertificateMatchesHost(Context.get(), aHost)) aCustomError = CERT_VERIFY_HOST_MISMATCH;
   }
+  return true;
 }
 
 TCertVerdict CertificateVerdict(bool aCheckResult, const TServerInfo& aInfo) {

@@ -36,19 +36,19 @@ using TCertStore = std::unique_ptr<STACK_OF(X509), TX509StackFree>;
 
 // Adds a root certificate this user trusts besides the system's, for the rest of
 // the process. False when it cannot be added.
-bool AddUserTrustedRoot(const X509* aCert);
+[[nodiscard]] bool AddUserTrustedRoot(const X509* aCert);
 
 // A copy of the certificate made through its DER encoding, so that a certificate
 // that does not encode or parse back is caught here. False (empty context) for none.
-bool X509ToCertContext(const X509* aCert, TCertContext& aContext);
+[[nodiscard]] bool X509ToCertContext(const X509* aCert, TCertContext& aContext);
 // Copies of every certificate of the stack, in stack order. No stack: true with no
 // store. False at the first certificate that cannot be copied.
-bool CreateChainStore(TCertStore& aStore, const STACK_OF(X509) * aStack);
+[[nodiscard]] bool CreateChainStore(TCertStore& aStore, const STACK_OF(X509) * aStack);
 // Builds and verifies the chain of the certificate, taking issuers from the
 // system's and the user's roots and from aAdditionalStore (may be null). Every
 // fault found along the chain adds its error bit; the information bits say whether
 // the certificate signed itself. True when a chain was built.
-bool GetCertificateChainStatus(X509* aContext, STACK_OF(X509) * aAdditionalStore, quint32& aErrorStatus,
+[[nodiscard]] bool GetCertificateChainStatus(X509* aContext, STACK_OF(X509) * aAdditionalStore, quint32& aErrorStatus,
                                quint32& aInfoStatus);
 
 // Drops NUL characters from the end of the text (certificate strings may carry them).
@@ -56,7 +56,7 @@ void StripTrailingNulls(QString& aText);
 // The name to show for a certificate: the subject's common name, else its
 // organisational unit, organisation or e-mail address, else the first e-mail or DNS
 // name the certificate lists (DNS names in their Unicode form). False when none.
-bool GetCertificateDisplayName(const X509* aContext, QString& aName);
+[[nodiscard]] bool GetCertificateDisplayName(const X509* aContext, QString& aName);
 // True when the certificate was issued for the host (a name, or an IPv4 or IPv6
 // address, bracketed or not). One trailing dot of a name is ignored; an empty host
 // never matches.
@@ -64,9 +64,9 @@ bool CertificateMatchesHost(X509* aContext, const QString& aHost);
 
 // The whole check. aCustomError is one of the CERT_VERIFY_* values; aVerifiedCert is
 // true when a chain was built, and only then do the bits mean anything and was the
-// host checked. False only when something unexpected stopped the check (the out
-// values then hold what was found before it).
-bool VerifyServerCertificate(const X509* aCert, const STACK_OF(X509) * aCertStack, const QString& aHost,
+// host checked. The answer is true once the check ran, whatever it found: what it
+// found is in the out values.
+[[nodiscard]] bool VerifyServerCertificate(const X509* aCert, const STACK_OF(X509) * aCertStack, const QString& aHost,
                              quint32& aErrorStatus, quint32& aInfoStatus, quint32& aCustomError, bool& aVerifiedCert);
 
 struct TServerInfo;

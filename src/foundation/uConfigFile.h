@@ -17,7 +17,7 @@ class TConfigFile {
  public:
   // Replaces the pairs by those of the file; false, keeping the pairs, when the
   // file does not exist; false with no pairs when it cannot be read or holds none.
-  bool LoadFromFile(const QString& aFileName);
+  [[nodiscard]] bool LoadFromFile(const QString& aFileName);
   // Whether the last LoadFromFile found something there that it could not read as
   // a settings file: no file at all in its place, a file far too large or not
   // readable, or text without a single name=value line. A missing file, and one
@@ -27,7 +27,7 @@ class TConfigFile {
   // one, so a failed write leaves the old file; the new file is readable and
   // writable by its owner only (0600). False, writing nothing, when there is no
   // line to write.
-  bool SaveToFile(const QString& aFileName) const;
+  [[nodiscard]] bool SaveToFile(const QString& aFileName) const;
 
   void WriteString(const QString& aName, const QString& aValue);
   void WriteBool(const QString& aName, bool aValue);  // "True" or "False"

@@ -1,5 +1,9 @@
 #include "foundation/uCriticalSectionWrapper.h"
 
+#include <system_error>
+
+#include "foundation/uFoundationLog.h"
+
 TCriticalSectionWrapper::~TCriticalSectionWrapper() {
   FInitialized.store(false);
   // A holder still inside finishes before the lock goes (owners have joined their
@@ -14,7 +18,10 @@ bool TCriticalSectionWrapper::Enter() {
   if (!FInitialized.load()) return false;
   try {
     FCriticalSection.lock();
-  } catch (...) {
+  } catch (const std::system_error& E) {
+    // The system refused the lock (too deep a recursion): the caller is told, as
+    // for a lock that is going.
+    qCWarning(lcFoundation) << "a lock could not be taken:" << E.what();
     return false;
   }
   FOwner.store(std::this_thread::get_id());

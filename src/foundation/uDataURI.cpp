@@ -1,10 +1,12 @@
 #include "foundation/uDataURI.h"
 
 #include <QBuffer>
+#include <new>
 
 #include "foundation/uAsciiCase.h"
 #include "foundation/uEncodings.h"
 #include "foundation/uFileExtensions.h"
+#include "foundation/uFoundationLog.h"
 #include "foundation/uStreams.h"
 
 namespace {
@@ -99,8 +101,9 @@ void TDataURI::SetURI(const QString& aValue) {
       FData = DecodePayload(payload);
       if (FBase64Enc) FData = Base64DecodeText(FData);
     }
-  } catch (...) {
-    // What was set stays.
+  } catch (const std::bad_alloc&) {
+    // A page's address too large to decode: what was set stays.
+    qCWarning(lcFoundation) << "a data: address of" << aValue.size() << "characters could not be decoded";
   }
 }
 
@@ -115,19 +118,17 @@ bool TDataURI::LoadFromStream(QIODevice* aStream, const QString& aContentType) {
     // Only the address is parsed: payload, type and flag are already known.
     TURI::SetURI(QLatin1String("data:") + aContentType + QLatin1String(";base64,") + PercentEscape(base64));
     return true;
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    // The address of a resource takes several times its size.
+    qCWarning(lcFoundation) << "a resource of" << FData.size() << "bytes is too large for a data: address";
     return false;
   }
 }
 
 bool TDataURI::LoadImageRsc(IImageResourceElement* aResource) {
   if (aResource == nullptr) return false;
-  try {
-    QBuffer stream;
-    if (!stream.open(QIODevice::ReadWrite)) return false;
-    aResource->SaveToStream(&stream);
-    return LoadFromStream(&stream, GetMimeTypeFromExtension(aResource->DefaultExtension(), QString()));
-  } catch (...) {
-    return false;
-  }
+  QBuffer stream;
+  if (!stream.open(QIODevice::ReadWrite)) return false;
+  aResource->SaveToStream(&stream);
+  return LoadFromStream(&stream, GetMimeTypeFromExtension(aResource->DefaultExtension(), QString()));
 }

@@ -17,7 +17,7 @@ class IImageResourceElement {
   virtual ~IImageResourceElement() = default;
   // Copies the whole raw data into the stream from its start and leaves it at 0;
   // false without data.
-  virtual bool SaveToStream(QIODevice* aStream) = 0;
+  [[nodiscard]] virtual bool SaveToStream(QIODevice* aStream) = 0;
   // The extension that fits the image's content, with its dot.
   virtual QString DefaultExtension() const = 0;
 };
@@ -44,9 +44,9 @@ class TDataURI : public TURI {
   void SetURI(const QString& aValue) override;
   // The bytes of the whole stream as a base64 "data:" address of that media type;
   // false for an empty stream.
-  bool LoadFromStream(QIODevice* aStream, const QString& aContentType);
+  [[nodiscard]] bool LoadFromStream(QIODevice* aStream, const QString& aContentType);
   // The raw data of a fetched image, typed by its extension.
-  bool LoadImageRsc(IImageResourceElement* aResource);
+  [[nodiscard]] bool LoadImageRsc(IImageResourceElement* aResource);
 
  private:
   // The type and subtype to FContentType, the parameters to FParameters.

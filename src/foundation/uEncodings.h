@@ -20,22 +20,22 @@ void HexToBytes(const QString& aText, QByteArray& aBytes);
 QString HexToText(const QString& aText, int aCodePage);
 // One byte per pair (a trailing odd digit is ignored), written at position 0 of the
 // stream, which is then rewound. False for an empty text or a write error.
-bool HexToStream(const QString& aText, QIODevice* aStream);
+[[nodiscard]] bool HexToStream(const QString& aText, QIODevice* aStream);
 // Empties aText; the digits of every byte of the stream. False for a missing or empty
 // stream or a short read.
-bool StreamToHex(QIODevice* aStream, QString& aText);
+[[nodiscard]] bool StreamToHex(QIODevice* aStream, QString& aText);
 
 // Decodes Base64 (RFC 4648 alphabet; line breaks and spaces are skipped, padding may be
 // left out); each byte becomes one character of that code. Empty on malformed input.
 QString Base64DecodeText(const QString& aText);
 // The Base64 text of the whole source (one line, padded) written at position 0 of the
 // target; both streams are left rewound. False when either is missing or on an error.
-bool Base64EncodeStream(QIODevice* aSource, QIODevice* aTarget);
+[[nodiscard]] bool Base64EncodeStream(QIODevice* aSource, QIODevice* aTarget);
 // Decodes quoted-printable text (RFC 2045) into the stream at position 0, then rewinds
 // it. False for an empty text, a missing stream, a character above 255 or a write error.
-bool QPDecodeToStream(const QString& aText, QIODevice* aStream);
+[[nodiscard]] bool QPDecodeToStream(const QString& aText, QIODevice* aStream);
 // The decoded bytes as a byte string (one character per byte).
-bool QPDecodeToByteString(const QString& aText, QString& aByteString);
+[[nodiscard]] bool QPDecodeToByteString(const QString& aText, QString& aByteString);
 
 // The escape() form: ASCII letters, digits and - . _ ~ stay; any other code unit below
 // 256 becomes "%XX", any other "%UXXXX" (surrogates one by one).
@@ -46,11 +46,11 @@ QString PercentUnescape(const QString& aText);
 
 // Empties aText; the MD5 digest (RFC 1321) of the bytes as 32 hexadecimal digits. False
 // for an empty array or when the digest cannot be computed.
-bool BytesMD5Hex(const QByteArray& aBytes, QString& aText);
+[[nodiscard]] bool BytesMD5Hex(const QByteArray& aBytes, QString& aText);
 // The digest of the whole stream.
-bool StreamMD5Hex(QIODevice* aStream, QString& aText);
+[[nodiscard]] bool StreamMD5Hex(QIODevice* aStream, QString& aText);
 // Empties aText; the digest of the file's content. False for a missing or unreadable file.
-bool FileMD5Hex(const QString& aFileName, QString& aText);
+[[nodiscard]] bool FileMD5Hex(const QString& aFileName, QString& aText);
 // A new random GUID in registry form: braces, upper-case groups of 8-4-4-4-12 digits.
 QString NewGUIDText();
 

@@ -1,6 +1,8 @@
 #include "foundation/uEventThread.h"
 
+#include "foundation/uFoundationLog.h"
 #include "platform/win/Messages.h"
+#include "platform/win/PlatformLog.h"
 
 namespace {
 win::UINT MessageOfTask(int aTask) {
@@ -94,14 +96,10 @@ bool TEventThread::Stopping() const {
 }
 
 bool TEventThread::StartTask(int aTask, win::UINT aRunMsg) {
-  try {
-    TCSGuard guard(StatusCS.get());
-    if (!guard || FStatus != 0 || FStopping.load() || Terminated() || !FThreadReady.load()) return false;
-    FTask = aTask;
-    return win::PostThreadMessage(ThreadID(), aRunMsg, 0, 0);
-  } catch (...) {
-    return false;
-  }
+  TCSGuard guard(StatusCS.get());
+  if (!guard || FStatus != 0 || FStopping.load() || Terminated() || !FThreadReady.load()) return false;
+  FTask = aTask;
+  return win::PostThreadMessage(ThreadID(), aRunMsg, 0, 0);
 }
 
 bool TEventThread::StartTicking() { return StartTask(EVENT_THREAD_TASK_TICKING, EVENT_THREAD_RUN_REPEATING_MSG); }
@@ -115,20 +113,16 @@ bool TEventThread::StartRefreshing() {
 }
 
 bool TEventThread::StopTimer() {
-  try {
-    TCSGuard guard(StatusCS.get());
-    if (!guard || !FThreadReady.load()) return false;
-    FTask = EVENT_THREAD_TASK_NONE;
-    if (FStatus != 0 && !FStopping.load()) {
-      FStopping.store(true);
-      FTickEvent->SetEvent();
-      // Set directly: the Status writer would clear the stop just requested.
-      FStatus = 0;
-    }
-    return true;
-  } catch (...) {
-    return false;
+  TCSGuard guard(StatusCS.get());
+  if (!guard || !FThreadReady.load()) return false;
+  FTask = EVENT_THREAD_TASK_NONE;
+  if (FStatus != 0 && !FStopping.load()) {
+    FStopping.store(true);
+    FTickEvent->SetEvent();
+    // Set directly: the Status writer would clear the stop just requested.
+    FStatus = 0;
   }
+  return true;
 }
 
 bool TEventThread::ResetTickCount() {
@@ -172,10 +166,13 @@ bool TEventThread::Notify(win::UINT aMsg) {
     handler = FOnTimerTick;
   }
   if (!handler || (aMsg == EVENT_THREAD_READY_MSG && !FSendInitEvent.load())) return false;
+  // The owner's code, called from this thread's body: a failing handler ends the
+  // run that called it, not the thread.
   try {
     handler(this, aMsg, static_cast<std::uint32_t>(param), ThreadID());
     return true;
   } catch (...) {
+    qCWarning(lcFoundation) << "an event thread's tick handler failed:" << CurrentExceptionText();
     return false;
   }
 }
@@ -207,15 +204,12 @@ bool TEventThread::StoppedBeforeRun() {
 void TEventThread::RunRepeating() {
   SetStatus(2);
   if (StoppedBeforeRun()) return;
-  try {
-    if (FSendInitMsg.load() && !Terminated()) {
-      DeliverTask(false);
-      FSendInitMsg.store(false);
-    }
-    while (FTickEvent->WaitFor(Interval()) == win::WAIT_TIMEOUT) {
-      if (!DeliverTask(false) || Terminated()) break;
-    }
-  } catch (...) {
+  if (FSendInitMsg.load() && !Terminated()) {
+    DeliverTask(false);
+    FSendInitMsg.store(false);
+  }
+  while (FTickEvent->WaitFor(Interval()) == win::WAIT_TIMEOUT) {
+    if (!DeliverTask(false) || Terminated()) break;
   }
   SetStatus(0);
 }
@@ -223,14 +217,10 @@ void TEventThread::RunRepeating() {
 void TEventThread::RunOnce() {
   SetStatus(3);
   if (Terminated() || StoppedBeforeRun()) return;
-  try {
-    if (FTickEvent->WaitFor(Interval()) == win::WAIT_TIMEOUT)
-      DeliverTask(true);
-    else
-      SetStatus(0);
-  } catch (...) {
+  if (FTickEvent->WaitFor(Interval()) == win::WAIT_TIMEOUT)
+    DeliverTask(true);
+  else
     SetStatus(0);
-  }
 }
 
 void TEventThread::Execute() {

@@ -11,6 +11,9 @@
 #include <memory>
 #include <new>
 
+#include "foundation/uFoundationLog.h"
+#include "platform/win/PlatformLog.h"
+
 template <class T>
 class TFastList {
  public:
@@ -77,6 +80,7 @@ class TFastList {
       try {
         std::default_delete<T>()(Item);
       } catch (...) {
+        qCWarning(lcFoundation) << "freeing a list item failed, the items before it stay:" << CurrentExceptionText();
         return;
       }
     }

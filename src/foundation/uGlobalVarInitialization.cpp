@@ -5,6 +5,7 @@
 
 #include "foundation/uCharSetList.h"
 #include "foundation/uEntitiesList.h"
+#include "foundation/uFoundationLog.h"
 #include "foundation/uMimeSubtypeApplicationList.h"
 #include "foundation/uMimeSubtypeAudioList.h"
 #include "foundation/uMimeSubtypeImageList.h"
@@ -16,6 +17,7 @@
 #include "foundation/uMimeTypeList.h"
 #include "foundation/uPublicSuffixList.h"
 #include "foundation/uSchemeList.h"
+#include "platform/win/PlatformLog.h"
 
 TMimeTypeList* GlobalMimeTypeList = nullptr;
 TMimeSubtypeApplicationList* GlobalMimeSubtypeApplicationList = nullptr;
@@ -52,16 +54,10 @@ TGlobalListHooks<T>& HooksOf() {
   return hooks;
 }
 
-// A table of our own, made only when its variable is empty. A failed construction
-// leaves the variable empty and lets the caller go on with the next table.
+// A table of our own, made only when its variable is empty.
 template <class T>
 void CreateOwnList(T*& aVariable) {
-  if (aVariable != nullptr) return;
-  try {
-    aVariable = std::make_unique<T>().release();
-  } catch (...) {
-    aVariable = nullptr;
-  }
+  if (aVariable == nullptr) aVariable = std::make_unique<T>().release();
 }
 
 template <class T>
@@ -69,9 +65,12 @@ void CreateHookedList(T*& aVariable) {
   if (aVariable != nullptr) return;
   const TGlobalListHooks<T>& hooks = HooksOf<T>();
   if (hooks.Create == nullptr || hooks.Free == nullptr) return;
+  // The engine's code: a failed construction leaves the variable empty and lets the
+  // caller go on with the next table.
   try {
     aVariable = hooks.Create();
   } catch (...) {
+    qCWarning(lcFoundation) << "a lookup table of the engine could not be made:" << CurrentExceptionText();
     aVariable = nullptr;
   }
 }
@@ -149,7 +148,7 @@ void CreateGlobalLookupLists(const QString& aDataFolder) {
     // read from whatever the current folder is.
     if (GlobalPublicSuffixList != nullptr) {
       if (aDataFolder.isEmpty()) {
-        qWarning("no data folder: only the system's public-suffix rules are loaded");
+        qCWarning(lcFoundation) << "no data folder: only the system's public-suffix rules are loaded";
       } else {
         GlobalPublicSuffixList->LoadRules(aDataFolder + kPublicSuffixFileName);
       }
@@ -192,6 +191,7 @@ void FreeGlobalLookupLists() {
     FreeHookedList(GlobalCSSSystemFontList);
     FreeHookedList(GlobalLinkTypeList);
   } catch (...) {
-    // The tables after the failing one stay alive and assigned.
+    // An engine's free hook failed; the tables after its one stay alive and assigned.
+    qCWarning(lcFoundation) << "freeing the lookup tables stopped:" << CurrentExceptionText();
   }
 }

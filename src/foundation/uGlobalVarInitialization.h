@@ -63,10 +63,10 @@ void CreateMimeTypeLists();
 // Each only when its variable is nullptr: the public-suffix rules (then loaded from
 // aDataFolder + "effective_tld_names.dat", aDataFolder ending with its delimiter, or
 // from SystemPublicSuffixFile when that gives no rules or there is no data folder), the
-// character-set, entity and scheme tables, then the engine's six tables. A table whose
-// construction fails stays nullptr and the others are still made.
+// character-set, entity and scheme tables, then the engine's six tables. An engine's
+// table whose construction fails stays nullptr (logged) and the others are still made.
 void CreateGlobalLookupLists(const QString& aDataFolder);
 // In the order above, each variable that holds a table is set to nullptr before its
-// table is freed. Should freeing one fail, the call ends there and the tables after it
-// stay alive and assigned.
+// table is freed. Should an engine's free hook fail, the call ends there (logged) and
+// the tables after it stay alive and assigned.
 void FreeGlobalLookupLists();

@@ -6,13 +6,13 @@
 
 // The ASCII form of one label; false (and an empty aResult) for an empty label or
 // one the rules refuse.
-bool LabelToASCII(const QString& aLabel, QString& aResult);
+[[nodiscard]] bool LabelToASCII(const QString& aLabel, QString& aResult);
 // The Unicode form of a label that starts with "xn--" (any case); false when it does
 // not decode. Any other label is copied unchanged (true).
-bool LabelToUnicode(const QString& aLabel, QString& aResult);
+[[nodiscard]] bool LabelToUnicode(const QString& aLabel, QString& aResult);
 // The text in normalisation form KC; false when normalising fails.
-bool NormalizeNFKC(const QString& aText, QString& aResult);
+[[nodiscard]] bool NormalizeNFKC(const QString& aText, QString& aResult);
 // The ASCII form of a whole host name, label by label; empty labels stay, so the
 // result has as many dots as the name. False (and an empty aResult) for an empty
 // name or when any label is refused.
-bool HostToASCII(const QString& aHost, QString& aResult);
+[[nodiscard]] bool HostToASCII(const QString& aHost, QString& aResult);

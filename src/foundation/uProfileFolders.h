@@ -21,8 +21,8 @@ void DeleteTempUserDataFolder();
 void DeleteTempCacheFolder();
 
 // False with an empty text when the host names no such folder.
-bool GetMyDocumentsFolder(QString& aFolder);
-bool GetDownloadsFolder(QString& aFolder);
+[[nodiscard]] bool GetMyDocumentsFolder(QString& aFolder);
+[[nodiscard]] bool GetDownloadsFolder(QString& aFolder);
 
 void GetDefaultEngineSettings(QString& aDefaultFont, QString& aDefaultViewerFont, QString& aSerifFamilyFont,
                               QString& aSansserifFamilyFont, QString& aCursiveFamilyFont, QString& aFantasyFamilyFont,

@@ -53,37 +53,29 @@ bool UnprotectStreamData(QIODevice* aSource, QIODevice* aEntropy, QIODevice* aDe
 
 QString ProtectText(const QString& aPlain, const QString& aEntropy) {
   if (aPlain.isEmpty() || aEntropy.isEmpty()) return {};
-  try {
-    QBuffer Plain;
-    QBuffer Entropy;
-    QBuffer Protected;
-    QString Hex;
-    const bool Done = Plain.open(QIODevice::ReadWrite) && Entropy.open(QIODevice::ReadWrite) &&
-                      Protected.open(QIODevice::ReadWrite) && StringToStream(aPlain, kUtf16CodePage, &Plain) &&
-                      StringToStream(aEntropy, kUtf16CodePage, &Entropy) &&
-                      ProtectStreamData(&Plain, &Entropy, &Protected) && StreamToHex(&Protected, Hex);
-    Wipe(Plain.buffer());
-    return Done ? Hex : QString();
-  } catch (...) {
-    return {};
-  }
+  QBuffer Plain;
+  QBuffer Entropy;
+  QBuffer Protected;
+  QString Hex;
+  const bool Done = Plain.open(QIODevice::ReadWrite) && Entropy.open(QIODevice::ReadWrite) &&
+                    Protected.open(QIODevice::ReadWrite) && StringToStream(aPlain, kUtf16CodePage, &Plain) &&
+                    StringToStream(aEntropy, kUtf16CodePage, &Entropy) &&
+                    ProtectStreamData(&Plain, &Entropy, &Protected) && StreamToHex(&Protected, Hex);
+  Wipe(Plain.buffer());
+  return Done ? Hex : QString();
 }
 
 QString UnprotectText(const QString& aHex, const QString& aEntropy) {
   if (aHex.isEmpty() || aEntropy.isEmpty()) return {};
-  try {
-    QBuffer Protected;
-    QBuffer Entropy;
-    QBuffer Plain;
-    QString Text;
-    const bool Done = Protected.open(QIODevice::ReadWrite) && Entropy.open(QIODevice::ReadWrite) &&
-                      Plain.open(QIODevice::ReadWrite) && HexToStream(aHex, &Protected) &&
-                      StringToStream(aEntropy, kUtf16CodePage, &Entropy) &&
-                      UnprotectStreamData(&Protected, &Entropy, &Plain) && Plain.size() % 2 == 0 &&
-                      StreamToString(&Plain, kUtf16CodePage, Text);
-    Wipe(Plain.buffer());
-    return Done ? Text : QString();
-  } catch (...) {
-    return {};
-  }
+  QBuffer Protected;
+  QBuffer Entropy;
+  QBuffer Plain;
+  QString Text;
+  const bool Done = Protected.open(QIODevice::ReadWrite) && Entropy.open(QIODevice::ReadWrite) &&
+                    Plain.open(QIODevice::ReadWrite) && HexToStream(aHex, &Protected) &&
+                    StringToStream(aEntropy, kUtf16CodePage, &Entropy) &&
+                    UnprotectStreamData(&Protected, &Entropy, &Plain) && Plain.size() % 2 == 0 &&
+                    StreamToString(&Plain, kUtf16CodePage, Text);
+  Wipe(Plain.buffer());
+  return Done ? Text : QString();
 }

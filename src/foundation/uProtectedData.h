@@ -19,11 +19,11 @@ QString ProtectText(const QString& aPlain, const QString& aEntropy);
 QString UnprotectText(const QString& aHex, const QString& aEntropy);
 
 // Both streams must hold at least one byte.
-bool ProtectStreamData(QIODevice* aSource, QIODevice* aEntropy, QIODevice* aDest);
-bool UnprotectStreamData(QIODevice* aSource, QIODevice* aEntropy, QIODevice* aDest);
+[[nodiscard]] bool ProtectStreamData(QIODevice* aSource, QIODevice* aEntropy, QIODevice* aDest);
+[[nodiscard]] bool UnprotectStreamData(QIODevice* aSource, QIODevice* aEntropy, QIODevice* aDest);
 
 // The whole stream; false for a missing or empty stream.
-bool StreamToDataBlob(QIODevice* aStream, QByteArray& aBlob);
+[[nodiscard]] bool StreamToDataBlob(QIODevice* aStream, QByteArray& aBlob);
 // Exactly the blob's bytes, rewound; false (stream untouched) for an empty blob, a
 // missing stream or a stream that holds more bytes than the blob.
-bool DataBlobToStream(const QByteArray& aBlob, QIODevice* aStream);
+[[nodiscard]] bool DataBlobToStream(const QByteArray& aBlob, QIODevice* aStream);

@@ -30,45 +30,41 @@ TPublicSuffixList::~TPublicSuffixList() { ClearRules(); }
 void TPublicSuffixList::ClearRules() { FRules.reset(); }
 
 void TPublicSuffixList::LoadRules(const QString& aFilePath) {
-  try {
-    // Only a regular file (or a link to one) is read: opening a FIFO or a device would
-    // block start-up or read without end. Anything else counts as no file.
-    const QFileInfo info(aFilePath);
-    if (!info.isFile()) return;
-    ClearRules();
-    FRules = std::make_unique<TFastObjectList<TRuleItem>>();
-    QFile file(aFilePath);
-    if (info.size() > kMaxRulesFileSize || !file.open(QIODevice::ReadOnly)) return;
-    // Line by line, so the memory held follows the rules kept, not the file's size.
-    // No bound is given to a line (the file's size bounds it): a bound makes every
-    // line reserve that much first.
-    qint64 read = 0;
-    while (!file.atEnd()) {
-      const QByteArray rawLine = file.readLine();
-      if (rawLine.isEmpty() && file.error() != QFileDevice::NoError) return;
-      // The file may have grown since it was measured.
-      read += rawLine.size();
-      if (read > kMaxRulesFileSize) return;
-      QString line = QString::fromUtf8(rawLine).trimmed();
-      if (line.isEmpty() || line.startsWith(QLatin1String("//"))) continue;
-      auto rule = std::make_unique<TRuleItem>();
-      if (line.startsWith(u'!')) {
-        line.remove(0, 1);
-        rule->IsException = true;
-      } else if (line.startsWith(u'*')) {
-        line.remove(0, 2);
-        rule->HasWildcard = true;
-      }
-      if (line.isEmpty()) continue;
-      QString ascii;
-      if (!HostToASCII(line, ascii) || ascii.isEmpty()) continue;
-      rule->dots = CountDots(ascii);
-      rule->domain = std::move(ascii);
-      FRules->Add(rule.get());
-      rule.release();
+  // Only a regular file (or a link to one) is read: opening a FIFO or a device would
+  // block start-up or read without end. Anything else counts as no file.
+  const QFileInfo info(aFilePath);
+  if (!info.isFile()) return;
+  ClearRules();
+  FRules = std::make_unique<TFastObjectList<TRuleItem>>();
+  QFile file(aFilePath);
+  if (info.size() > kMaxRulesFileSize || !file.open(QIODevice::ReadOnly)) return;
+  // Line by line, so the memory held follows the rules kept, not the file's size.
+  // No bound is given to a line (the file's size bounds it): a bound makes every
+  // line reserve that much first.
+  qint64 read = 0;
+  while (!file.atEnd()) {
+    const QByteArray rawLine = file.readLine();
+    if (rawLine.isEmpty() && file.error() != QFileDevice::NoError) return;
+    // The file may have grown since it was measured.
+    read += rawLine.size();
+    if (read > kMaxRulesFileSize) return;
+    QString line = QString::fromUtf8(rawLine).trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1String("//"))) continue;
+    auto rule = std::make_unique<TRuleItem>();
+    if (line.startsWith(u'!')) {
+      line.remove(0, 1);
+      rule->IsException = true;
+    } else if (line.startsWith(u'*')) {
+      line.remove(0, 2);
+      rule->HasWildcard = true;
     }
-  } catch (...) {
-    // The rules read so far stay.
+    if (line.isEmpty()) continue;
+    QString ascii;
+    if (!HostToASCII(line, ascii) || ascii.isEmpty()) continue;
+    rule->dots = CountDots(ascii);
+    rule->domain = std::move(ascii);
+    FRules->Add(rule.get());
+    rule.release();
   }
 }
 

@@ -174,36 +174,26 @@ bool EncryptTextSalted(const QString& aPlain, const QString& aPassPhrase, QStrin
   aHex.clear();
   if (aPlain.isEmpty()) return true;
   if (aPassPhrase.isEmpty()) return false;
-  try {
-    QBuffer Plain;
-    QBuffer Container;
-    const bool Done = Plain.open(QIODevice::ReadWrite) && Container.open(QIODevice::ReadWrite) &&
-                      StringToStream(aPlain, kUtf16CodePage, &Plain) &&
-                      EncryptStreamSalted(&Plain, aPassPhrase, &Container) && StreamToHex(&Container, aHex);
-    OPENSSL_cleanse(Plain.buffer().data(), Plain.buffer().size());
-    if (!Done) aHex.clear();
-    return Done;
-  } catch (...) {
-    aHex.clear();
-    return false;
-  }
+  QBuffer Plain;
+  QBuffer Container;
+  const bool Done = Plain.open(QIODevice::ReadWrite) && Container.open(QIODevice::ReadWrite) &&
+                    StringToStream(aPlain, kUtf16CodePage, &Plain) &&
+                    EncryptStreamSalted(&Plain, aPassPhrase, &Container) && StreamToHex(&Container, aHex);
+  OPENSSL_cleanse(Plain.buffer().data(), Plain.buffer().size());
+  if (!Done) aHex.clear();
+  return Done;
 }
 
 bool DecryptTextSalted(const QString& aHex, const QString& aPassPhrase, QString& aPlain) {
   aPlain.clear();
   if (aHex.isEmpty()) return true;
   if (aPassPhrase.isEmpty()) return false;
-  try {
-    QBuffer Container;
-    QBuffer Plain;
-    const bool Done = Container.open(QIODevice::ReadWrite) && Plain.open(QIODevice::ReadWrite) &&
-                      HexToStream(aHex, &Container) && DecryptStreamSalted(&Container, aPassPhrase, &Plain) &&
-                      Plain.size() % 2 == 0 && StreamToString(&Plain, kUtf16CodePage, aPlain);
-    OPENSSL_cleanse(Plain.buffer().data(), Plain.buffer().size());
-    if (!Done) aPlain.clear();
-    return Done;
-  } catch (...) {
-    aPlain.clear();
-    return false;
-  }
+  QBuffer Container;
+  QBuffer Plain;
+  const bool Done = Container.open(QIODevice::ReadWrite) && Plain.open(QIODevice::ReadWrite) &&
+                    HexToStream(aHex, &Container) && DecryptStreamSalted(&Container, aPassPhrase, &Plain) &&
+                    Plain.size() % 2 == 0 && StreamToString(&Plain, kUtf16CodePage, aPlain);
+  OPENSSL_cleanse(Plain.buffer().data(), Plain.buffer().size());
+  if (!Done) aPlain.clear();
+  return Done;
 }

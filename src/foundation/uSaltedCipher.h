@@ -33,24 +33,24 @@ inline constexpr char kSaltedCipherPassPhraseSalt[] = "Quillmere portable passwo
 // The secret of a pass phrase (64 lower-case hexadecimal digits), derived on the
 // first call for that pass phrase and kept for the run. False for an empty pass
 // phrase or when the derivation fails.
-bool PassPhraseSecret(const QString& aPassPhrase, QByteArray& aSecret);
+[[nodiscard]] bool PassPhraseSecret(const QString& aPassPhrase, QByteArray& aSecret);
 
 // Fills aKey and aIV with as many bytes as the cipher's key and vector take, from
 // a pass-phrase secret and a container's salt. False when the salt is not 8 bytes
 // or the derivation fails.
-bool DeriveKeyAndIV(const QByteArray& aPassPhraseSecret, const EVP_CIPHER* aCipher, const QByteArray& aSalt,
+[[nodiscard]] bool DeriveKeyAndIV(const QByteArray& aPassPhraseSecret, const EVP_CIPHER* aCipher, const QByteArray& aSalt,
                     QByteArray& aKey, QByteArray& aIV);
 
 // The container of the whole plain stream, under a fresh salt. False when no salt
 // can be drawn from the random generator or the cipher fails.
-bool EncryptStreamSalted(QIODevice* aPlain, const QString& aPassPhrase, QIODevice* aDest);
+[[nodiscard]] bool EncryptStreamSalted(QIODevice* aPlain, const QString& aPassPhrase, QIODevice* aDest);
 // The plain bytes of a container. False for anything but a whole container that
 // opens under the pass phrase with sound padding and at least one plain byte.
-bool DecryptStreamSalted(QIODevice* aContainer, const QString& aPassPhrase, QIODevice* aDest);
+[[nodiscard]] bool DecryptStreamSalted(QIODevice* aContainer, const QString& aPassPhrase, QIODevice* aDest);
 
 // The container of the text's UTF-16 bytes as upper-case hexadecimal. An empty text
 // gives an empty aHex and true; a text with an empty pass phrase gives false.
-bool EncryptTextSalted(const QString& aPlain, const QString& aPassPhrase, QString& aHex);
+[[nodiscard]] bool EncryptTextSalted(const QString& aPlain, const QString& aPassPhrase, QString& aHex);
 // The text back from the hexadecimal of a container. An empty aHex gives an empty
 // text and true; false (empty text) when it does not open or does not hold UTF-16.
-bool DecryptTextSalted(const QString& aHex, const QString& aPassPhrase, QString& aPlain);
+[[nodiscard]] bool DecryptTextSalted(const QString& aHex, const QString& aPassPhrase, QString& aPlain);

@@ -25,7 +25,7 @@ bool OpenShellFolder(win::HWND aOwner, int aIndex);
 // The stream holds the text up to its first zero character, line by line, each
 // line ended by CR LF, in the system's ANSI code page. False on any error, e.g. on
 // a file system that keeps no streams.
-bool WriteAlternateStream(const QString& aFileName, const QString& aStreamName, const QString& aText);
+[[nodiscard]] bool WriteAlternateStream(const QString& aFileName, const QString& aStreamName, const QString& aText);
 // The download mark that savers put on files that came from the network: the
 // stream "Zone.Identifier" with "[ZoneTransfer]" and "ZoneId=3" (the Internet).
 extern const QString kZoneIdentifierStream;
@@ -33,9 +33,9 @@ extern const QString kInternetZoneMark;
 
 // Moves a file or folder to the user's trash, silently; false when it is missing
 // or cannot be moved.
-bool SendToRecycleBin(const QString& aPath);
+[[nodiscard]] bool SendToRecycleBin(const QString& aPath);
 // Renames without asking and never over an existing file or folder.
-bool RenameFileSilently(const QString& aOldPath, const QString& aNewPath);
+[[nodiscard]] bool RenameFileSilently(const QString& aOldPath, const QString& aNewPath);
 // Empty: this system has no drive letters.
 QString GetVolumeLabel(QChar aDrive);
 // The computer's short name: its host name up to the first dot, at most 15

@@ -24,7 +24,7 @@ inline const QString kPortablePassPhraseSetting = QStringLiteral("PortablePassPh
 // The text to store for aPlain. False, with aStored empty, when the value cannot
 // be protected: the caller must then fail the save and tell the user, never store
 // anything in its place.
-bool EncryptStoredPassword(const QString& aPlain, QString& aStored);
+[[nodiscard]] bool EncryptStoredPassword(const QString& aPlain, QString& aStored);
 // The plain text of a stored value; empty for a value that does not open (damaged,
 // protected for another user or under another pass phrase, or not protected at
 // all), so a stored value is never taken for the password itself.

@@ -13,22 +13,22 @@ class QIODevice;
 
 // Clears aByteString, then the whole stream as a byte string. False for a missing or
 // empty stream or a read error.
-bool StreamToByteString(QIODevice* aStream, QString& aByteString);
+[[nodiscard]] bool StreamToByteString(QIODevice* aStream, QString& aByteString);
 // The low byte of every character. False (stream untouched) for an empty text.
-bool ByteStringToStream(const QString& aByteString, QIODevice* aStream);
+[[nodiscard]] bool ByteStringToStream(const QString& aByteString, QIODevice* aStream);
 // The text in the code page, without a byte-order mark. False for a missing stream, an
 // empty text or an unsupported code page.
-bool StringToStream(const QString& aText, int aCodePage, QIODevice* aStream);
+[[nodiscard]] bool StringToStream(const QString& aText, int aCodePage, QIODevice* aStream);
 // Clears aText, then decodes the whole stream from the code page. False for a missing
 // or empty stream or an unsupported code page. Leaves the stream at its end.
-bool StreamToString(QIODevice* aStream, int aCodePage, QString& aText);
+[[nodiscard]] bool StreamToString(QIODevice* aStream, int aCodePage, QString& aText);
 // The whole content of the stream. False for a missing stream or a read error.
-bool StreamToBytes(QIODevice* aStream, QByteArray& aBytes);
+[[nodiscard]] bool StreamToBytes(QIODevice* aStream, QByteArray& aBytes);
 // The whole array. False for a missing stream or an empty array.
-bool BytesToStream(const QByteArray& aBytes, QIODevice* aStream);
+[[nodiscard]] bool BytesToStream(const QByteArray& aBytes, QIODevice* aStream);
 // The text encoded in the code page, zlib-compressed when aCompress.
-bool StringToBytesEx(const QString& aText, int aCodePage, QByteArray& aBytes, bool aCompress);
+[[nodiscard]] bool StringToBytesEx(const QString& aText, int aCodePage, QByteArray& aBytes, bool aCompress);
 // Clears aText, then decodes the bytes from the code page, after decompressing them
 // (zlib) when aDecompress; decompressed data above aMaxSize bytes is refused.
-bool BytesToString(const QByteArray& aBytes, int aCodePage, QString& aText, bool aDecompress,
+[[nodiscard]] bool BytesToString(const QByteArray& aBytes, int aCodePage, QString& aText, bool aDecompress,
                    qint64 aMaxSize = kStoredTextDecompressLimit);

@@ -313,68 +313,64 @@ void TURI::MakeInvalid() {
 
 void TURI::SetURI(const QString& aValue) {
   Reset();
-  try {
-    TURIData data;
-    data.URI = TrimURIText(aValue);
-    data.length = data.URI.size();
-    const QString& text = data.URI;
-    while (data.idx < data.length) {
-      switch (data.Status) {
-        case kStatusScheme:
-          data.Status = kStatusAuthority;
-          ParseScheme(text, data.idx);
-          break;
-        case kStatusAuthority:
-          data.Status = kStatusPath;
-          if (ParseAuthority(text, data.idx) == TAuthorityResult::Invalid) {
-            MakeInvalid();
-            return;
-          }
-          break;
-        case kStatusPath: {
-          data.Status = kStatusQuery;
-          qsizetype end = data.idx;
-          while (end < data.length && !kPathTerminators.Contains(text[end])) ++end;
-          SplitPath(text.mid(data.idx, end - data.idx));
-          Include(TComponent::Path);
-          data.idx = end;
-          break;
+  TURIData data;
+  data.URI = TrimURIText(aValue);
+  data.length = data.URI.size();
+  const QString& text = data.URI;
+  while (data.idx < data.length) {
+    switch (data.Status) {
+      case kStatusScheme:
+        data.Status = kStatusAuthority;
+        ParseScheme(text, data.idx);
+        break;
+      case kStatusAuthority:
+        data.Status = kStatusPath;
+        if (ParseAuthority(text, data.idx) == TAuthorityResult::Invalid) {
+          MakeInvalid();
+          return;
         }
-        case kStatusQuery:
-          data.Status = kStatusFragment;
-          if (text[data.idx] == u'?') {
-            qsizetype end = text.indexOf(u'#', data.idx + 1);
-            if (end < 0) end = data.length;
-            FQuery = text.mid(data.idx + 1, end - data.idx - 1);
-            Include(TComponent::Query);
-            data.idx = end;
-          }
-          break;
-        case kStatusFragment:
-          data.Status = kStatusDone;
-          if (text[data.idx] == u'#') {
-            FFragment = text.mid(data.idx + 1);
-            Include(TComponent::Fragment);
-            data.idx = data.length;
-          }
-          break;
-        default:
-          data.idx = data.length;
-          break;
+        break;
+      case kStatusPath: {
+        data.Status = kStatusQuery;
+        qsizetype end = data.idx;
+        while (end < data.length && !kPathTerminators.Contains(text[end])) ++end;
+        SplitPath(text.mid(data.idx, end - data.idx));
+        Include(TComponent::Path);
+        data.idx = end;
+        break;
       }
+      case kStatusQuery:
+        data.Status = kStatusFragment;
+        if (text[data.idx] == u'?') {
+          qsizetype end = text.indexOf(u'#', data.idx + 1);
+          if (end < 0) end = data.length;
+          FQuery = text.mid(data.idx + 1, end - data.idx - 1);
+          Include(TComponent::Query);
+          data.idx = end;
+        }
+        break;
+      case kStatusFragment:
+        data.Status = kStatusDone;
+        if (text[data.idx] == u'#') {
+          FFragment = text.mid(data.idx + 1);
+          Include(TComponent::Fragment);
+          data.idx = data.length;
+        }
+        break;
+      default:
+        data.idx = data.length;
+        break;
     }
-    if (IsComplete() &&
-        (FScheme == kSchemeFile || FScheme == kSchemeFtp || FScheme == kSchemeHttp || FScheme == kSchemeHttps)) {
-      RemoveDotSegments();
-    }
-    // After the dot segments, so that 'file:///C:/a/../b' keeps them; with the flag the
-    // text form of 'file:///x' keeps its "//" although the host is empty.
-    if (FScheme == kSchemeFile) Include(TComponent::Host);
-    NormalizeLabels();
-    UpdateHashes();
-  } catch (...) {
-    // What was parsed so far stays.
   }
+  if (IsComplete() &&
+      (FScheme == kSchemeFile || FScheme == kSchemeFtp || FScheme == kSchemeHttp || FScheme == kSchemeHttps)) {
+    RemoveDotSegments();
+  }
+  // After the dot segments, so that 'file:///C:/a/../b' keeps them; with the flag the
+  // text form of 'file:///x' keeps its "//" although the host is empty.
+  if (FScheme == kSchemeFile) Include(TComponent::Host);
+  NormalizeLabels();
+  UpdateHashes();
 }
 
 bool TURI::ParseScheme(const QString& aText, qsizetype& idx) {
@@ -730,20 +726,16 @@ QString TURI::GetDecodedSegment(int idx) const {
 
 bool TURI::GetDecodedQuery(QStringList* aRsltQryNames, QStringList* aRsltQryValues) const {
   if (FQuery.isEmpty() || aRsltQryNames == nullptr || aRsltQryValues == nullptr) return false;
-  try {
-    QString query = FQuery;
-    query.replace(u'&', u'\r');
-    aRsltQryNames->clear();
-    aRsltQryValues->clear();
-    for (const QString& line : SplitLines(query)) {
-      const qsizetype equals = line.indexOf(u'=');
-      aRsltQryNames->append(PercentDecode(equals < 0 ? line : line.left(equals)));
-      aRsltQryValues->append(equals < 0 ? QString() : PercentDecode(line.mid(equals + 1)));
-    }
-    return !aRsltQryNames->isEmpty();
-  } catch (...) {
-    return false;
+  QString query = FQuery;
+  query.replace(u'&', u'\r');
+  aRsltQryNames->clear();
+  aRsltQryValues->clear();
+  for (const QString& line : SplitLines(query)) {
+    const qsizetype equals = line.indexOf(u'=');
+    aRsltQryNames->append(PercentDecode(equals < 0 ? line : line.left(equals)));
+    aRsltQryValues->append(equals < 0 ? QString() : PercentDecode(line.mid(equals + 1)));
   }
+  return !aRsltQryNames->isEmpty();
 }
 
 void TURI::MergeBaseURI(const TURI* aBaseURI) {
@@ -751,46 +743,42 @@ void TURI::MergeBaseURI(const TURI* aBaseURI) {
   // An address whose authority was refused stays refused: with the base's host it
   // would keep nothing of what was written but could take the page's own server.
   if (FInvalid || aBaseURI->FInvalid) return;
-  try {
-    if (!HasScheme()) {
-      SetScheme(aBaseURI->FScheme);
-    } else if (aBaseURI->HasScheme() && aBaseURI->FScheme != FScheme) {
-      return;
-    }
-    if (!HasHost()) {
-      if (aBaseURI->HasUsername()) SetUsername(aBaseURI->FUsername);
-      if (aBaseURI->HasPassword()) SetPassword(aBaseURI->FPassword);
-      if (aBaseURI->HasPort()) SetPort(aBaseURI->FPort);
-      SetHost(aBaseURI->Host());
-      if (aBaseURI->HasPath() && aBaseURI->FSegments) {
-        if (!HasPath()) {
-          SetSegments(aBaseURI->FSegments.get());
-          FAbsPath = aBaseURI->FAbsPath;
-          FRawPath = aBaseURI->FRawPath;
-        } else if (FAbsPath) {
-          FRawPath = aBaseURI->FRawPath;
-        } else {
-          QStringList merged = *aBaseURI->FSegments;
-          const bool ownSegments = FSegments && !FSegments->isEmpty();
-          // A bare fragment stays on the base's own document; anything else replaces
-          // its last segment.
-          if ((ownSegments || !HasFragment()) && !merged.isEmpty()) merged.removeLast();
-          if (FSegments) merged += *FSegments;
-          FSegments = std::make_unique<QStringList>(std::move(merged));
-          Include(TComponent::Path);
-          FAbsPath = true;
-          FRawPath.clear();
-        }
-      } else if (HasPath()) {
-        FAbsPath = true;
-      }
-    }
-    RemoveDotSegments();
-    NormalizeLabels();
-    UpdateHashes();
-  } catch (...) {
-    // The object stays as far as it got.
+  if (!HasScheme()) {
+    SetScheme(aBaseURI->FScheme);
+  } else if (aBaseURI->HasScheme() && aBaseURI->FScheme != FScheme) {
+    return;
   }
+  if (!HasHost()) {
+    if (aBaseURI->HasUsername()) SetUsername(aBaseURI->FUsername);
+    if (aBaseURI->HasPassword()) SetPassword(aBaseURI->FPassword);
+    if (aBaseURI->HasPort()) SetPort(aBaseURI->FPort);
+    SetHost(aBaseURI->Host());
+    if (aBaseURI->HasPath() && aBaseURI->FSegments) {
+      if (!HasPath()) {
+        SetSegments(aBaseURI->FSegments.get());
+        FAbsPath = aBaseURI->FAbsPath;
+        FRawPath = aBaseURI->FRawPath;
+      } else if (FAbsPath) {
+        FRawPath = aBaseURI->FRawPath;
+      } else {
+        QStringList merged = *aBaseURI->FSegments;
+        const bool ownSegments = FSegments && !FSegments->isEmpty();
+        // A bare fragment stays on the base's own document; anything else replaces
+        // its last segment.
+        if ((ownSegments || !HasFragment()) && !merged.isEmpty()) merged.removeLast();
+        if (FSegments) merged += *FSegments;
+        FSegments = std::make_unique<QStringList>(std::move(merged));
+        Include(TComponent::Path);
+        FAbsPath = true;
+        FRawPath.clear();
+      }
+    } else if (HasPath()) {
+      FAbsPath = true;
+    }
+  }
+  RemoveDotSegments();
+  NormalizeLabels();
+  UpdateHashes();
 }
 
 void TURI::Fix(qint32 aDefaultScheme, bool aAddComLabel) {
@@ -831,13 +819,9 @@ bool TURI::SameConnectionData(const TURI* aURI) const {
 }
 
 bool TURI::SameConnectionData(const QString& aURI) const {
-  try {
-    TURI other;
-    other.SetURI(aURI);
-    return SameConnectionData(&other);
-  } catch (...) {
-    return false;
-  }
+  TURI other;
+  other.SetURI(aURI);
+  return SameConnectionData(&other);
 }
 
 void TURI::AppendToQuery(const QString& aPairs) {
@@ -853,17 +837,13 @@ void TURI::AppendToQuery(const QString& aPairs) {
 void TURI::AddQuery(const TFormDataSetList* aFormDataSetList, int aCodePage) {
   if (aFormDataSetList == nullptr || aFormDataSetList->Count() == 0) return;
   QString joined;
-  try {
-    for (int i = 0; i < aFormDataSetList->Count(); ++i) {
-      const TFormDataSetItem* item = (*aFormDataSetList)[i];
-      // A hole in the list spoils the whole set, as a failure part-way does.
-      if (item == nullptr) return;
-      const QString value = item->ValueType == kFormDataFileValue ? FileNamePart(item->Value) : item->Value;
-      if (i > 0) joined += u'&';
-      joined += FormEncode(item->Name, aCodePage) + u'=' + FormEncode(value, aCodePage);
-    }
-  } catch (...) {
-    return;
+  for (int i = 0; i < aFormDataSetList->Count(); ++i) {
+    const TFormDataSetItem* item = (*aFormDataSetList)[i];
+    // A hole in the list spoils the whole set.
+    if (item == nullptr) return;
+    const QString value = item->ValueType == kFormDataFileValue ? FileNamePart(item->Value) : item->Value;
+    if (i > 0) joined += u'&';
+    joined += FormEncode(item->Name, aCodePage) + u'=' + FormEncode(value, aCodePage);
   }
   AppendToQuery(joined);
 }

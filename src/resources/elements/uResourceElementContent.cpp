@@ -15,6 +15,7 @@
 #include "foundation/uShell.h"
 #include "i18n/uTranslations.h"
 #include "resources/elements/uResourceArchives.h"
+#include "resources/elements/uResourcesLog.h"
 
 QString TResourceElement::ContentType() const { return FContentType ? FContentType->AsString() : QString(); }
 
@@ -156,7 +157,10 @@ bool TResourceElement::DecompressZIPStream(const QString& aPath) {
 
 namespace {
 // The save itself succeeded; a file system that keeps no marks only loses the mark.
-void MarkAsDownloaded(const QString& aPath) { WriteAlternateStream(aPath, kZoneIdentifierStream, kInternetZoneMark); }
+void MarkAsDownloaded(const QString& aPath) {
+  if (!WriteAlternateStream(aPath, kZoneIdentifierStream, kInternetZoneMark))
+    qCWarning(lcResources) << "the download mark could not be kept on" << aPath;
+}
 }  // namespace
 
 QString TResourceElement::GetDefaultFileName() const { return GlobalTranslations().GetItem(2); }
