@@ -72,13 +72,9 @@ TLanguageInfo TLanguageCodeList::GetItem(int idx) const {
 
 bool TLanguageCodeList::GetAllLanguageDescriptions(QStringList* aDescriptions) const {
   if (aDescriptions == nullptr) return false;
-  try {
-    aDescriptions->reserve(aDescriptions->size() + kLanguageCodeCount);
-    for (const TLanguageInfo& item : FItems) aDescriptions->append(item.Description);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  aDescriptions->reserve(aDescriptions->size() + kLanguageCodeCount);
+  for (const TLanguageInfo& item : FItems) aDescriptions->append(item.Description);
+  return true;
 }
 
 void TLanguageCodeList::UpdateTranslation() { FItems[0].Description = GlobalTranslations().GetItem(kAllLanguagesSlot); }

@@ -3,14 +3,10 @@
 #include <memory>
 
 bool TLanguageList::AddLanguage(const QString& aName, int aID, int aCode, int aSubCode) {
-  try {
-    auto item = std::make_unique<TLanguageItem>(TLanguageItem{aName, aID, aCode, aSubCode});
-    Add(item.get());
-    item.release();
-    return true;
-  } catch (...) {
-    return false;
-  }
+  auto item = std::make_unique<TLanguageItem>(TLanguageItem{aName, aID, aCode, aSubCode});
+  Add(item.get());
+  item.release();
+  return true;
 }
 
 bool TLanguageList::AddLanguage(const TLanguageItem* aItem) {

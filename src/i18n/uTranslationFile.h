@@ -34,11 +34,11 @@ std::vector<TLanguageFileLine> ParseLanguageFile(QStringView aText);
 // Decodes and parses a file's bytes. False, with aLines untouched, when they are
 // more than kMaxLanguageFileSize or not valid UTF-8 (a leading byte-order mark is
 // skipped).
-bool DecodeLanguageFile(const QByteArray& aBytes, std::vector<TLanguageFileLine>& aLines);
+[[nodiscard]] bool DecodeLanguageFile(const QByteArray& aBytes, std::vector<TLanguageFileLine>& aLines);
 
 // Reads, decodes and parses a file. False, with aLines untouched, when the file
 // is not a readable regular file or DecodeLanguageFile refuses its bytes.
-bool ReadLanguageFile(const QString& aFilePath, std::vector<TLanguageFileLine>& aLines);
+[[nodiscard]] bool ReadLanguageFile(const QString& aFilePath, std::vector<TLanguageFileLine>& aLines);
 
 // The file's bytes: byte-order mark, the three header lines, then keys 1 to 2044,
 // each line ended by CR LF, texts as they stand.
@@ -46,4 +46,4 @@ QByteArray FormatLanguageFile(const QString& aLangName, int aLangCode, int aLang
                               std::span<const QString, kTranslationSlotCount> aTexts);
 
 // Creates or replaces the file with the bytes; true once every byte is written.
-bool WriteLanguageFile(const QString& aFilePath, const QByteArray& aBytes);
+[[nodiscard]] bool WriteLanguageFile(const QString& aFilePath, const QByteArray& aBytes);

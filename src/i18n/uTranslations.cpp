@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "foundation/uNumberConversions.h"
+#include "foundation/uFoundationLog.h"
 #include "i18n/uTranslationFile.h"
+#include "platform/win/PlatformLog.h"
 
 // ---- TTranslations ----
 
@@ -31,23 +33,21 @@ QString TTranslations::GetItem(int Index) const {
 
 void TTranslations::LoadFromTranslations(const TTranslations* aSrcTrans) {
   if (aSrcTrans == nullptr) return;
-  try {
-    FName = aSrcTrans->LangName();
-    FLangID = aSrcTrans->LangID();
-    FLangCode = aSrcTrans->LangCode();
-    FLangSubCode = aSrcTrans->LangSubCode();
-  } catch (...) {
-    return;
-  }
+  FName = aSrcTrans->LangName();
+  FLangID = aSrcTrans->LangID();
+  FLangCode = aSrcTrans->LangCode();
+  FLangSubCode = aSrcTrans->LangSubCode();
   CopyFromTranslations(aSrcTrans);
 }
 
 void TTranslations::CopyFromTranslations(const TTranslations* aSrcTrans) {
   if (aSrcTrans == nullptr) return;
+  // The source's getters are a descendant's code, which may fail: the slots copied
+  // so far keep their new texts.
   try {
     for (int slot = 0; slot < kTranslationSlotCount; ++slot) FList[slot] = aSrcTrans->GetItem(slot);
   } catch (...) {
-    // The slots copied so far keep their new texts.
+    qCWarning(lcFoundation) << "copying a translation stopped:" << CurrentExceptionText();
   }
 }
 
@@ -60,11 +60,7 @@ int TTranslations::SearchItem(const QString& aString) const {
 
 bool TTranslations::LoadFromFile(const QString& aFilePath) {
   std::vector<TLanguageFileLine> lines;
-  try {
-    if (!ReadLanguageFile(aFilePath, lines)) return false;
-  } catch (...) {
-    return false;
-  }
+  if (!ReadLanguageFile(aFilePath, lines)) return false;
   for (TLanguageFileLine& line : lines) {
     switch (line.Key) {
       case TLanguageFileKey::LangName:
@@ -85,11 +81,7 @@ bool TTranslations::LoadFromFile(const QString& aFilePath) {
 }
 
 bool TTranslations::SaveToFile(const QString& aFilePath) const {
-  try {
-    return WriteLanguageFile(aFilePath, FormatLanguageFile(FName, FLangCode, FLangSubCode, FList));
-  } catch (...) {
-    return false;
-  }
+  return WriteLanguageFile(aFilePath, FormatLanguageFile(FName, FLangCode, FLangSubCode, FList));
 }
 
 // ---- TTranslationsEx ----
@@ -97,23 +89,13 @@ bool TTranslations::SaveToFile(const QString& aFilePath) const {
 template <class R, class F>
 R TTranslationsEx::Locked(R aFallback, F&& aWork) const {
   TCSGuard guard(&ListCS);
-  if (!guard) return aFallback;
-  try {
-    return aWork();
-  } catch (...) {
-    return aFallback;
-  }
+  return guard ? aWork() : aFallback;
 }
 
 template <class F>
 void TTranslationsEx::Locked(F&& aWork) {
   TCSGuard guard(&ListCS);
-  if (!guard) return;
-  try {
-    aWork();
-  } catch (...) {
-    // The fallback of a writer is no change beyond what was done before the error.
-  }
+  if (guard) aWork();
 }
 
 TTranslationsEx::TTranslationsEx() { DefaultEnglishValues(); }
@@ -159,11 +141,7 @@ void TTranslationsEx::LoadFromTranslations(const TTranslations* aSrcTrans) {
   // copies in opposite directions each wait for the other's lock for ever.
   std::unique_ptr<TTranslations> snapshot;
   if (dynamic_cast<const TTranslationsEx*>(aSrcTrans) != nullptr) {
-    try {
-      snapshot = std::make_unique<TTranslations>();
-    } catch (...) {
-      return;
-    }
+    snapshot = std::make_unique<TTranslations>();
     snapshot->LoadFromTranslations(aSrcTrans);
     aSrcTrans = snapshot.get();
   }
@@ -220,85 +198,59 @@ bool HasAnyText(const TTranslations& aTranslation) {
 
 bool TTranslationList::CopyFromList(const TTranslationList* aSrcList) {
   if (aSrcList == nullptr) return false;
-  try {
-    // The count is taken once: copying a list into itself appends each item once.
-    const int count = aSrcList->Count();
-    for (int i = 0; i < count; ++i) {
-      auto copy = std::make_unique<TTranslations>();
-      copy->LoadFromTranslations((*aSrcList)[i]);
-      Append(*this, std::move(copy));
-    }
-    return true;
-  } catch (...) {
-    return false;
+  // The count is taken once: copying a list into itself appends each item once.
+  const int count = aSrcList->Count();
+  for (int i = 0; i < count; ++i) {
+    auto copy = std::make_unique<TTranslations>();
+    copy->LoadFromTranslations((*aSrcList)[i]);
+    Append(*this, std::move(copy));
   }
+  return true;
 }
 
 bool TTranslationList::DeleteAndFreeTranslation(int aIdx) {
   if (aIdx < 0 || aIdx >= Count()) return false;
-  try {
-    const std::unique_ptr<TTranslations> item(std::exchange((*this)[aIdx], nullptr));
-    Delete(aIdx);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  const std::unique_ptr<TTranslations> item(std::exchange((*this)[aIdx], nullptr));
+  Delete(aIdx);
+  return true;
 }
 
 int TTranslationList::SearchTranslation(int aCode, int aSubCode) const {
-  try {
-    for (int i = 0; i < Count(); ++i) {
-      const TTranslations* item = (*this)[i];
-      if (item != nullptr && item->LangCode() == aCode && item->LangSubCode() == aSubCode) return i;
-    }
-  } catch (...) {
+  for (int i = 0; i < Count(); ++i) {
+    const TTranslations* item = (*this)[i];
+    if (item != nullptr && item->LangCode() == aCode && item->LangSubCode() == aSubCode) return i;
   }
   return -1;
 }
 
 int TTranslationList::SearchTranslation(const QString& aName) const {
-  try {
-    for (int i = 0; i < Count(); ++i) {
-      const TTranslations* item = (*this)[i];
-      if (item != nullptr && item->LangName() == aName) return i;
-    }
-  } catch (...) {
+  for (int i = 0; i < Count(); ++i) {
+    const TTranslations* item = (*this)[i];
+    if (item != nullptr && item->LangName() == aName) return i;
   }
   return -1;
 }
 
 int TTranslationList::CreateTranslation(int aSrcIdx, int aNewCode, int aNewSubCode, const QString& aNewName) {
   if (aSrcIdx < 0 || aSrcIdx >= Count() || (*this)[aSrcIdx] == nullptr) return -1;
-  try {
-    auto created = std::make_unique<TTranslations>();
-    created->SetLangName(aNewName);
-    created->SetLangCode(aNewCode);
-    created->SetLangSubCode(aNewSubCode);
-    created->CopyFromTranslations((*this)[aSrcIdx]);
-    return Append(*this, std::move(created));
-  } catch (...) {
-    return -1;
-  }
+  auto created = std::make_unique<TTranslations>();
+  created->SetLangName(aNewName);
+  created->SetLangCode(aNewCode);
+  created->SetLangSubCode(aNewSubCode);
+  created->CopyFromTranslations((*this)[aSrcIdx]);
+  return Append(*this, std::move(created));
 }
 
 bool TTranslationList::ExportTranslation(int aIdx, const QString& aFileName) const {
   if (aIdx < 0 || aIdx >= Count() || (*this)[aIdx] == nullptr) return false;
-  try {
-    return (*this)[aIdx]->SaveToFile(aFileName);
-  } catch (...) {
-    return false;
-  }
+  return (*this)[aIdx]->SaveToFile(aFileName);
 }
 
 bool TTranslationList::ImportTranslation(const QString& aFileName) {
   // isFile follows a symbolic link to the file it points to.
   if (aFileName.isEmpty() || !QFileInfo(aFileName).isFile()) return false;
-  try {
-    auto imported = std::make_unique<TTranslations>();
-    if (!imported->LoadFromFile(aFileName) || !HasAnyText(*imported)) return false;
-    Append(*this, std::move(imported));
-    return true;
-  } catch (...) {
-    return false;
-  }
+  auto imported = std::make_unique<TTranslations>();
+  if (!imported->LoadFromFile(aFileName) || !HasAnyText(*imported)) return false;
+  Append(*this, std::move(imported));
+  return true;
 }

@@ -37,13 +37,14 @@ class TTranslations {
   // Empty for an index outside 0 to 2043.
   virtual QString GetItem(int Index) const;
   // Name, id, codes, then every slot, read through the source's own getters; a
-  // null source does nothing, an error stops the copy and keeps what was copied.
+  // null source does nothing, a failing slot getter stops the copy (logged) and
+  // keeps what was copied.
   virtual void LoadFromTranslations(const TTranslations* aSrcTrans);
   // Applies the language file's lines over what is held; slots and fields the
   // file does not name keep their values, the LangID is never read. False, with
   // nothing changed, when the file cannot be read or is not UTF-8.
-  virtual bool LoadFromFile(const QString& aFilePath);
-  virtual bool SaveToFile(const QString& aFilePath) const;
+  [[nodiscard]] virtual bool LoadFromFile(const QString& aFilePath);
+  [[nodiscard]] virtual bool SaveToFile(const QString& aFilePath) const;
 
   // The slot texts only, through the source's getters (one lock entry per slot
   // for a locked source) into this object's slots directly, under no lock of ours.
@@ -79,8 +80,8 @@ class TTranslationsEx final : public TTranslations {
   int LangSubCode() const override;
   QString GetItem(int Index) const override;
   void LoadFromTranslations(const TTranslations* aSrcTrans) override;
-  bool LoadFromFile(const QString& aFilePath) override;
-  bool SaveToFile(const QString& aFilePath) const override;
+  [[nodiscard]] bool LoadFromFile(const QString& aFilePath) override;
+  [[nodiscard]] bool SaveToFile(const QString& aFilePath) const override;
 
   // LangCode 9 and the built-in English texts; name, id and sub-code stay.
   void DefaultEnglishValues();
@@ -112,8 +113,7 @@ class TTranslationList : public TFastObjectList<TTranslations> {
   TTranslationList() = default;
 
   // Appends a plain copy of every source item (name, id, codes, texts) after the
-  // items held. False for a null source or when copying fails part-way (the
-  // copies made so far stay).
+  // items held. False for a null source.
   bool CopyFromList(const TTranslationList* aSrcList);
   bool DeleteAndFreeTranslation(int aIdx);
   // The lowest index whose item has both codes, or -1.
@@ -123,9 +123,9 @@ class TTranslationList : public TFastObjectList<TTranslations> {
   // Appends a new language with the source item's texts and the given name and
   // codes (not stored yet: LangID kLangIDNotStored); its index, or -1.
   int CreateTranslation(int aSrcIdx, int aNewCode, int aNewSubCode, const QString& aNewName);
-  bool ExportTranslation(int aIdx, const QString& aFileName) const;
+  [[nodiscard]] bool ExportTranslation(int aIdx, const QString& aFileName) const;
   // Appends the file's translation as a new language; false, with the list
   // unchanged, when the name is empty, names no file, the file cannot be read or
   // it gives no slot a text (an empty file, one without a key=value line).
-  bool ImportTranslation(const QString& aFileName);
+  [[nodiscard]] bool ImportTranslation(const QString& aFileName);
 };
