@@ -7,6 +7,7 @@
 #include "foundation/uURI.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uServiceLog.h"
 #include "storage/core/uCookieList.h"
 #include "storage/core/uCookiesDBThread.h"
 
@@ -21,22 +22,14 @@ bool SameIdentity(const TBrowserCookie& a, const TBrowserCookie& b) {
 }  // namespace
 
 bool TDownloadManager::Check3rdPtyDomain(const QString& aCookieHost, const QStringList& aDocHosts) {
-  try {
-    if (Allow3rdPtyCookies()) return true;
-    for (qsizetype i = aDocHosts.size() - 1; i >= 0; --i)
-      if (DocHostPasses(aCookieHost, aDocHosts[i])) return true;
-    return false;
-  } catch (...) {
-    return false;
-  }
+  if (Allow3rdPtyCookies()) return true;
+  for (qsizetype i = aDocHosts.size() - 1; i >= 0; --i)
+    if (DocHostPasses(aCookieHost, aDocHosts[i])) return true;
+  return false;
 }
 
 bool TDownloadManager::Check3rdPtyDomain(const QString& aCookieHost, const QString& aDocHost) {
-  try {
-    return Allow3rdPtyCookies() || DocHostPasses(aCookieHost, aDocHost);
-  } catch (...) {
-    return false;
-  }
+  return Allow3rdPtyCookies() || DocHostPasses(aCookieHost, aDocHost);
 }
 
 int TDownloadManager::SearchSessionCookie(const TBrowserCookie& aCookie) const {
@@ -73,48 +66,43 @@ bool TDownloadManager::ClearSessionCookies() {
 
 void TDownloadManager::StoreCookie(std::unique_ptr<TBrowserCookie> aCookie) {
   if (!aCookie) return;
-  try {
-    const int lifetime = MaxCookieLifetime();
-    if (aCookie->Persistent && lifetime > 0) {
-      aCookie->CheckMaxLifetime(lifetime);
-      // One cookie lives in one place: the stored one replaces a session cookie of the
-      // same identity, which an expired one thereby ends as well.
-      RemoveSessionCookie(*aCookie);
-      const QReadLocker Locker(&SessionCookieList_MREW);
-      if (FCookiesDBThread != nullptr) FCookiesDBThread->StoreCookie(*aCookie);
-      return;
-    }
-    {
-      const QReadLocker Locker(&SessionCookieList_MREW);
-      if (FCookiesDBThread != nullptr) FCookiesDBThread->RemoveCookie(aCookie->Name, aCookie->Domain, aCookie->Path);
-    }
-    AddSessionCookie(std::move(aCookie));
-  } catch (...) {
-    // The cookie is dropped.
+  const int lifetime = MaxCookieLifetime();
+  if (aCookie->Persistent && lifetime > 0) {
+    aCookie->CheckMaxLifetime(lifetime);
+    // One cookie lives in one place: the stored one replaces a session cookie of the
+    // same identity, which an expired one thereby ends as well.
+    RemoveSessionCookie(*aCookie);
+    const QReadLocker Locker(&SessionCookieList_MREW);
+    if (FCookiesDBThread != nullptr && !FCookiesDBThread->StoreCookie(*aCookie))
+      qCWarning(lcService) << "a cookie of" << aCookie->Domain << "could not be stored";
+    return;
   }
+  {
+    const QReadLocker Locker(&SessionCookieList_MREW);
+    // A stored cookie that stays beside the session one is found by both look-ups.
+    if (FCookiesDBThread != nullptr && !FCookiesDBThread->RemoveCookie(aCookie->Name, aCookie->Domain, aCookie->Path))
+      qCWarning(lcService) << "a stored cookie of" << aCookie->Domain << "could not be removed";
+  }
+  AddSessionCookie(std::move(aCookie));
 }
 
 template <class TDocHosts>
 bool TDownloadManager::BuildCookieHeader(const TURI& aURI, const TDocHosts& aDocHosts, QString& aRsltCookies) {
   aRsltCookies.clear();
-  try {
-    const QReadLocker Locker(&SessionCookieList_MREW);
-    TCookieList list;
-    if (FSessionCookieList) {
-      for (auto it = FSessionCookieList->rbegin(); it != FSessionCookieList->rend(); ++it) {
-        TBrowserCookie* cookie = it->get();
-        if (cookie != nullptr && cookie->CheckScope(aURI) && Check3rdPtyDomain(cookie->Domain, aDocHosts))
-          list.Add(cookie);
-      }
+  const QReadLocker Locker(&SessionCookieList_MREW);
+  TCookieList list;
+  if (FSessionCookieList) {
+    for (auto it = FSessionCookieList->rbegin(); it != FSessionCookieList->rend(); ++it) {
+      TBrowserCookie* cookie = it->get();
+      if (cookie != nullptr && cookie->CheckScope(aURI) && Check3rdPtyDomain(cookie->Domain, aDocHosts))
+        list.Add(cookie);
     }
-    if (FCookiesDBThread != nullptr) FCookiesDBThread->GetCookies(aURI, aDocHosts, list);
-    list.SortCookies();
-    list.GetCookieHeader(aRsltCookies);
-    return true;
-  } catch (...) {
-    aRsltCookies.clear();
-    return false;
   }
+  // None stored is no failure.
+  if (FCookiesDBThread != nullptr) static_cast<void>(FCookiesDBThread->GetCookies(aURI, aDocHosts, list));
+  list.SortCookies();
+  list.GetCookieHeader(aRsltCookies);
+  return true;
 }
 
 bool TDownloadManager::GetCookies(const TURI& aURI, const QStringList& aDocHosts, QString& aRsltCookies) {

@@ -173,35 +173,31 @@ void TBrowserCookie::ParseExpires(const QString& aValue) {
 }
 
 bool TBrowserCookie::Parse(const TURI& aURI, const QString& aCookieStr) {
-  try {
-    if (aCookieStr.isEmpty()) return false;
-    const QStringList pieces = aCookieStr.split(u';');
-    if (!ParseNameValue(TrimPiece(pieces[0]))) return false;
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-      const QString piece = TrimPiece(pieces[i]);
-      const qsizetype equals = piece.indexOf(u'=');
-      if (equals < 0) {
-        const QString flag = AsciiLowerCase(piece);
-        if (flag == QLatin1String("secure")) Secure = true;
-        else if (flag == QLatin1String("httponly")) HTTPonly = true;
-        continue;
-      }
-      const QString name = AsciiLowerCase(TrimPiece(piece.left(equals)));
-      const QString value = TrimPiece(piece.mid(equals + 1));
-      if (name == QLatin1String("domain")) {
-        if (!ParseDomain(aURI, value)) return false;
-      } else if (name == QLatin1String("path")) {
-        ParsePath(value);
-      } else if (name == QLatin1String("max-age")) {
-        ParseMaxAge(value);
-      } else if (name == QLatin1String("expires")) {
-        ParseExpires(value);
-      }
+  if (aCookieStr.isEmpty()) return false;
+  const QStringList pieces = aCookieStr.split(u';');
+  if (!ParseNameValue(TrimPiece(pieces[0]))) return false;
+  for (qsizetype i = 1; i < pieces.size(); ++i) {
+    const QString piece = TrimPiece(pieces[i]);
+    const qsizetype equals = piece.indexOf(u'=');
+    if (equals < 0) {
+      const QString flag = AsciiLowerCase(piece);
+      if (flag == QLatin1String("secure")) Secure = true;
+      else if (flag == QLatin1String("httponly")) HTTPonly = true;
+      continue;
     }
-    return true;
-  } catch (...) {
-    return false;
+    const QString name = AsciiLowerCase(TrimPiece(piece.left(equals)));
+    const QString value = TrimPiece(piece.mid(equals + 1));
+    if (name == QLatin1String("domain")) {
+      if (!ParseDomain(aURI, value)) return false;
+    } else if (name == QLatin1String("path")) {
+      ParsePath(value);
+    } else if (name == QLatin1String("max-age")) {
+      ParseMaxAge(value);
+    } else if (name == QLatin1String("expires")) {
+      ParseExpires(value);
+    }
   }
+  return true;
 }
 
 bool TBrowserCookie::Finalize(const TURI& aURI) {

@@ -61,9 +61,9 @@ class TBrowserCookie {
   bool MustFree = false;
 
  private:
-  bool ParseNameValue(const QString& aText);
+  [[nodiscard]] bool ParseNameValue(const QString& aText);
   // False refuses the whole cookie; a value that is no domain name is ignored.
-  bool ParseDomain(const TURI& aURI, const QString& aValue);
+  [[nodiscard]] bool ParseDomain(const TURI& aURI, const QString& aValue);
   void ParsePath(const QString& aValue);
   void ParseMaxAge(const QString& aValue);
   void ParseExpires(const QString& aValue);
@@ -72,4 +72,4 @@ class TBrowserCookie {
 // Reads an Expires value: "wkday, dd mon yyyy hh:mm:ss gmt" or
 // "weekday, dd-mon-yy hh:mm:ss gmt" (two- or four-digit year), any letter case. False
 // for any other form or an impossible date; aDateTime (UTC) is set only on success.
-bool ParseCookieExpires(const QString& aValue, double& aDateTime);
+[[nodiscard]] bool ParseCookieExpires(const QString& aValue, double& aDateTime);

@@ -10,6 +10,7 @@
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uDBColumnNames.h"
+#include "storage/core/uStorageLog.h"
 
 namespace {
 
@@ -104,28 +105,12 @@ TDateTime TCacheDBThread::NowUTCValue() const { return FClock ? FClock() : NowUT
 void TCacheDBThread::Execute() {
   win::MSG msg;
   win::PeekMessage(msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
-  bool opened = false;
-  try {
-    opened = FDownloadManagerObj != nullptr && OpenDatabase(false);
-  } catch (...) {
-    opened = false;
-  }
+  const bool opened = FDownloadManagerObj != nullptr && OpenDatabase(false);
   SetStatus(opened ? THREAD_STATUS_IDLE : THREAD_STATUS_ERROR);
-  try {
-    if (FDownloadManagerObj != nullptr) FDownloadManagerObj->NextStatus(DM_STATUS_CACHEDB_READY, opened);
-  } catch (...) {
-  }
+  if (FDownloadManagerObj != nullptr) FDownloadManagerObj->NextStatus(DM_STATUS_CACHEDB_READY, opened);
   SetPriority(win::TThreadPriority::tpLower);
   if (!opened) return;
-  while (!Terminated() && win::GetMessage(msg, 0, 0, 0)) {
-    if (msg.message == win::WM_QUIT) break;
-    try {
-      HandleMessage(msg);
-    } catch (...) {
-      // A failing request must not end the thread; its handler already answered.
-    }
-    win::DispatchMessage(msg);
-  }
+  ServeRequests([this](const win::MSG& aMsg) { HandleMessage(aMsg); });
 }
 
 bool TCacheDBThread::HandleMessage(const win::MSG& aMsg) {
@@ -144,11 +129,7 @@ bool TCacheDBThread::HandleMessage(const win::MSG& aMsg) {
 // --- Tables -------------------------------------------------------------------
 
 bool TCacheDBThread::CheckTables() {
-  try {
-    return TCommonCacheDBThread::CheckTables() && CheckHistoryTable();
-  } catch (...) {
-    return false;
-  }
+  return TCommonCacheDBThread::CheckTables() && CheckHistoryTable();
 }
 
 bool TCacheDBThread::CheckHistoryTable() {
@@ -159,16 +140,12 @@ bool TCacheDBThread::CheckHistoryTable() {
 }
 
 bool TCacheDBThread::CreateHistoryTable() {
-  try {
-    if (Refused()) return false;
-    const QString text = QStringLiteral(" TEXT,");
-    const QString real = QStringLiteral(" REAL,");
-    return ExecuteSQL(QStringLiteral("CREATE TABLE history (") + dbcol::id + QStringLiteral(" INTEGER PRIMARY KEY,") +
-                      dbcol::his_uri + text + dbcol::his_title + text + dbcol::his_date + text +
-                      dbcol::his_tabdate + real + dbcol::his_uridate + QStringLiteral(" REAL);")) == SQLITE_DONE;
-  } catch (...) {
-    return false;
-  }
+  if (Refused()) return false;
+  const QString text = QStringLiteral(" TEXT,");
+  const QString real = QStringLiteral(" REAL,");
+  return ExecuteSQL(QStringLiteral("CREATE TABLE history (") + dbcol::id + QStringLiteral(" INTEGER PRIMARY KEY,") +
+                    dbcol::his_uri + text + dbcol::his_title + text + dbcol::his_date + text +
+                    dbcol::his_tabdate + real + dbcol::his_uridate + QStringLiteral(" REAL);")) == SQLITE_DONE;
 }
 
 bool TCacheDBThread::AddHistoryDateColumns() {
@@ -203,48 +180,41 @@ bool TCacheDBThread::GetResourceElement(TCachedElementKind aKind, const TURI* aU
                                         std::unique_ptr<ICachedElement>& aResource) {
   aResource.reset();
   if (aURI == nullptr || FCacheOwner == nullptr) return false;
-  try {
-    ICachedElementFactory* factory = FCacheOwner->CachedElementFactory();
-    if (factory == nullptr) return false;
-    TDBMutexLock lock(DB_Mutex.get());
-    if (!lock.Locked() || Refused()) return false;
-    TSQLiteStatement statement;
-    if (!PrepareStatement(QStringLiteral("SELECT * FROM cache WHERE (") + dbcol::rsc_urihash + QStringLiteral("=?);"),
-                          statement) ||
-        !BindInt64(statement, 1, static_cast<qint64>(aURI->Hash())) || StepStatement(statement) != SQLITE_ROW)
-      return false;
-    aResource = factory->CreateCachedElement(aKind);
-    if (!aResource) return false;
-    std::unique_ptr<QBuffer> stream;
-    if (ColumnToStream(statement, 2, stream)) aResource->LoadFromStream(stream.get());
-    aResource->SetCacheDates(DBTextToDateTime(ColumnText(statement, 3)), DBTextToDateTime(ColumnText(statement, 4)),
-                             DBTextToDateTime(ColumnText(statement, 5)), DBTextToDateTime(ColumnText(statement, 6)),
-                             DBTextToDateTime(ColumnText(statement, 7)));
-    aResource->SetCacheAge(ColumnInt64(statement, 8));
-    aResource->SetCacheETag(ColumnText(statement, 9));
-    aResource->SetCacheControlRawValue(ColumnText(statement, 10));
-    // The type first, so that the stored charset overrides a charset parameter of it.
-    aResource->SetCacheContentType(ColumnText(statement, 12));
-    aResource->SetCacheCharSet(ColumnText(statement, 11));
-    aResource->SetIsCacheCopy(true);
-    ClearStatementBindings(statement);
-    return true;
-  } catch (...) {
+  ICachedElementFactory* factory = FCacheOwner->CachedElementFactory();
+  if (factory == nullptr) return false;
+  TDBMutexLock lock(DB_Mutex.get());
+  if (!lock.Locked() || Refused()) return false;
+  TSQLiteStatement statement;
+  if (!PrepareStatement(QStringLiteral("SELECT * FROM cache WHERE (") + dbcol::rsc_urihash + QStringLiteral("=?);"),
+                        statement) ||
+      !BindInt64(statement, 1, static_cast<qint64>(aURI->Hash())) || StepStatement(statement) != SQLITE_ROW)
     return false;
-  }
+  aResource = factory->CreateCachedElement(aKind);
+  if (!aResource) return false;
+  std::unique_ptr<QBuffer> stream;
+  if (ColumnToStream(statement, 2, stream)) aResource->LoadFromStream(stream.get());
+  aResource->SetCacheDates(DBTextToDateTime(ColumnText(statement, 3)), DBTextToDateTime(ColumnText(statement, 4)),
+                           DBTextToDateTime(ColumnText(statement, 5)), DBTextToDateTime(ColumnText(statement, 6)),
+                           DBTextToDateTime(ColumnText(statement, 7)));
+  aResource->SetCacheAge(ColumnInt64(statement, 8));
+  aResource->SetCacheETag(ColumnText(statement, 9));
+  aResource->SetCacheControlRawValue(ColumnText(statement, 10));
+  // The type first, so that the stored charset overrides a charset parameter of it.
+  aResource->SetCacheContentType(ColumnText(statement, 12));
+  aResource->SetCacheCharSet(ColumnText(statement, 11));
+  aResource->SetIsCacheCopy(true);
+  ClearStatementBindings(statement);
+  return true;
 }
 
 // --- Size ---------------------------------------------------------------------
 
 void TCacheDBThread::CheckCacheSize() {
-  try {
-    const qint64 maxSize = FCacheOwner != nullptr ? FCacheOwner->MaxDatabaseSize() : 0;
-    if (maxSize <= 0) return;
-    TDBMutexLock lock(DB_Mutex.get());
-    if (!lock.Locked()) return;
-    if (maxSize < ReadPageCount() * FPageSize) TrimCache();
-  } catch (...) {
-  }
+  const qint64 maxSize = FCacheOwner != nullptr ? FCacheOwner->MaxDatabaseSize() : 0;
+  if (maxSize <= 0) return;
+  TDBMutexLock lock(DB_Mutex.get());
+  if (!lock.Locked()) return;
+  if (maxSize < ReadPageCount() * FPageSize) TrimCache();
 }
 
 bool TCacheDBThread::ReadCacheID(const QString& aFunction, qint64& aID) {
@@ -261,18 +231,18 @@ bool TCacheDBThread::ReadCacheID(const QString& aFunction, qint64& aID) {
 }
 
 void TCacheDBThread::TrimCache() {
-  if (Terminated() || !BeginTransaction()) return;
-  try {
-    qint64 lowest = 0;
-    qint64 highest = 0;
-    if (ReadCacheID(QStringLiteral("MIN"), lowest) && ReadCacheID(QStringLiteral("MAX"), highest)) {
-      const qint64 count = TrimCount(lowest, highest);
-      if (count > 0) DeleteCacheUpToID(lowest + count);
-    }
-    CommitTransaction();
-  } catch (...) {
-    RollbackTransaction();
+  if (Terminated()) return;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return;
+  qint64 lowest = 0;
+  qint64 highest = 0;
+  if (ReadCacheID(QStringLiteral("MIN"), lowest) && ReadCacheID(QStringLiteral("MAX"), highest)) {
+    const qint64 count = TrimCount(lowest, highest);
+    // A delete that fails is tried again at the next size check.
+    if (count > 0) static_cast<void>(DeleteCacheUpToID(lowest + count));
   }
+  // A trim that does not commit is tried again at the next size check.
+  static_cast<void>(transaction.Commit());
 }
 
 bool TCacheDBThread::DeleteCacheUpToID(qint64 aID) {
@@ -305,7 +275,9 @@ bool TCacheDBThread::PopHistoryItem(THistoryInfo& aItem) {
 
 void TCacheDBThread::StoreQueuedHistory() {
   THistoryInfo item;
-  while (!Terminated() && PopHistoryItem(item)) StoreHistoryItem(item);
+  while (!Terminated() && PopHistoryItem(item)) {
+    if (!StoreHistoryItem(item)) qCWarning(lcStorage) << FileName() << "could not record a visit";
+  }
   DeleteOldHistory(0, false);
 }
 
@@ -315,12 +287,8 @@ bool TCacheDBThread::StoreHistoryItem(const THistoryInfo& aItem) {
   // Runs whatever the status was: a visit is worth recording also after a failed check.
   SetStatus(THREAD_STATUS_BUSY);
   bool result = false;
-  try {
-    const qint64 id = SearchHistoryID(aItem.TabDate, aItem.URIDate);
-    result = id > 0 ? UpdateHistoryItem(id, aItem.URI, aItem.Title, aItem.Date) : InsertHistoryItem(aItem);
-  } catch (...) {
-    result = false;
-  }
+  const qint64 id = SearchHistoryID(aItem.TabDate, aItem.URIDate);
+  result = id > 0 ? UpdateHistoryItem(id, aItem.URI, aItem.Title, aItem.Date) : InsertHistoryItem(aItem);
   SetStatus(THREAD_STATUS_IDLE);
   return result;
 }
@@ -338,67 +306,54 @@ qint64 TCacheDBThread::SearchHistoryID(TDateTime aTabDate, TDateTime aURIDate) {
 }
 
 bool TCacheDBThread::InsertHistoryItem(const THistoryInfo& aItem) {
-  if (!BeginTransaction()) return false;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return false;
   bool result = false;
-  try {
-    const QString separator = QStringLiteral(", ");
-    const QString date = DateTimeToDBText(aItem.Date);
-    TSQLiteStatement statement;
-    if (PrepareStatement(QStringLiteral("INSERT OR ROLLBACK INTO history (") + dbcol::his_uri + separator +
-                             dbcol::his_title + separator + dbcol::his_date + separator + dbcol::his_tabdate +
-                             separator + dbcol::his_uridate + QStringLiteral(") VALUES (?, ?, ?, ?, ?);"),
-                         statement) &&
-        BindText(statement, 1, aItem.URI) && BindText(statement, 2, aItem.Title) && BindText(statement, 3, date) &&
-        BindDouble(statement, 4, aItem.TabDate) && BindDouble(statement, 5, aItem.URIDate))
-      result = StepStatement(statement) == SQLITE_DONE && SQLite3().sqlite3_last_insert_rowid(db) > 0;
-    ClearStatementBindings(statement);
-    result = CommitTransaction() && result;
-  } catch (...) {
-    RollbackTransaction();
-    result = false;
-  }
-  return result;
+  const QString separator = QStringLiteral(", ");
+  const QString date = DateTimeToDBText(aItem.Date);
+  TSQLiteStatement statement;
+  if (PrepareStatement(QStringLiteral("INSERT OR ROLLBACK INTO history (") + dbcol::his_uri + separator +
+                           dbcol::his_title + separator + dbcol::his_date + separator + dbcol::his_tabdate +
+                           separator + dbcol::his_uridate + QStringLiteral(") VALUES (?, ?, ?, ?, ?);"),
+                       statement) &&
+      BindText(statement, 1, aItem.URI) && BindText(statement, 2, aItem.Title) && BindText(statement, 3, date) &&
+      BindDouble(statement, 4, aItem.TabDate) && BindDouble(statement, 5, aItem.URIDate))
+    result = StepStatement(statement) == SQLITE_DONE && SQLite3().sqlite3_last_insert_rowid(db) > 0;
+  ClearStatementBindings(statement);
+  return transaction.Commit() && result;
 }
 
 bool TCacheDBThread::UpdateHistoryItem(qint64 aID, const QString& aURI, const QString& aTitle, TDateTime aDate) {
-  if (aID <= 0 || Terminated() || !BeginTransaction()) return false;
+  if (aID <= 0 || Terminated()) return false;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return false;
   bool result = false;
-  try {
-    const QString date = DateTimeToDBText(aDate);
-    TSQLiteStatement statement;
-    if (PrepareStatement(QStringLiteral("UPDATE history SET ") + dbcol::his_uri + QStringLiteral("=?, ") +
-                             dbcol::his_title + QStringLiteral("=?, ") + dbcol::his_date + QStringLiteral("=?  ") +
-                             QStringLiteral(" WHERE (") + dbcol::id + QStringLiteral("=?);"),
-                         statement) &&
-        BindText(statement, 1, aURI) && BindText(statement, 2, aTitle) && BindText(statement, 3, date) &&
-        BindInt64(statement, 4, aID))
-      result = StepStatement(statement) == SQLITE_DONE;
-    ResetStatement(statement);
-    result = CommitTransaction() && result;
-  } catch (...) {
-    RollbackTransaction();
-    result = false;
-  }
-  return result;
+  const QString date = DateTimeToDBText(aDate);
+  TSQLiteStatement statement;
+  if (PrepareStatement(QStringLiteral("UPDATE history SET ") + dbcol::his_uri + QStringLiteral("=?, ") +
+                           dbcol::his_title + QStringLiteral("=?, ") + dbcol::his_date + QStringLiteral("=?  ") +
+                           QStringLiteral(" WHERE (") + dbcol::id + QStringLiteral("=?);"),
+                       statement) &&
+      BindText(statement, 1, aURI) && BindText(statement, 2, aTitle) && BindText(statement, 3, date) &&
+      BindInt64(statement, 4, aID))
+    result = StepStatement(statement) == SQLITE_DONE;
+  ResetStatement(statement);
+  return transaction.Commit() && result;
 }
 
 // --- History: deleting --------------------------------------------------------
 
 bool TCacheDBThread::DeleteOldHistory(win::HWND aReplyWnd, bool aDeleteAll) {
   bool result = false;
-  try {
-    // Read before the mutex: the service object takes its own locks to answer.
-    const TDateTime cutOff =
-        !aDeleteAll && FCacheOwner != nullptr ? HistoryCutOff(FCacheOwner->MaxHistoryLongevity(), NowUTCValue()) : 0;
-    TDBMutexLock lock(DB_Mutex.get());
-    if (lock.Locked()) {
-      if (aDeleteAll)
-        result = DeleteAllHistory();
-      else if (cutOff != 0)
-        result = DeleteHistoryBefore(cutOff);
-    }
-  } catch (...) {
-    result = false;
+  // Read before the mutex: the service object takes its own locks to answer.
+  const TDateTime cutOff =
+      !aDeleteAll && FCacheOwner != nullptr ? HistoryCutOff(FCacheOwner->MaxHistoryLongevity(), NowUTCValue()) : 0;
+  TDBMutexLock lock(DB_Mutex.get());
+  if (lock.Locked()) {
+    if (aDeleteAll)
+      result = DeleteAllHistory();
+    else if (cutOff != 0)
+      result = DeleteHistoryBefore(cutOff);
   }
   if (aReplyWnd != 0) win::PostMessage(aReplyWnd, DB_HISTORY_DELETED_MSG, result ? 1 : 0, 0);
   return result;
@@ -416,18 +371,16 @@ bool TCacheDBThread::DeleteHistoryBefore(TDateTime aCutOff) {
 
 bool TCacheDBThread::DeleteHistory(const QString& aSQL, const QString* aCutOffText) {
   bool result = false;
-  if (!Refused() && BeginTransaction()) {
-    SetStatus(THREAD_STATUS_BUSY);
-    try {
+  if (!Refused()) {
+    TTransactionScope transaction(*this);
+    if (transaction.Begun()) {
+      SetStatus(THREAD_STATUS_BUSY);
       TSQLiteStatement statement;
       if (PrepareStatement(aSQL, statement) && (aCutOffText == nullptr || BindText(statement, 1, *aCutOffText)))
         result = StepStatement(statement) == SQLITE_DONE;
       ClearStatementBindings(statement);
       statement.Finalize();
-      result = CommitTransaction() && result;
-    } catch (...) {
-      RollbackTransaction();
-      result = false;
+      result = transaction.Commit() && result;
     }
   }
   SetStatus(THREAD_STATUS_IDLE);
@@ -440,11 +393,7 @@ bool TCacheDBThread::LoadHistory(win::HWND aReplyWnd) {
   bool result = false;
   {
     TDBMutexLock lock(DB_Mutex.get());
-    try {
-      result = lock.Locked() && SelectAllHistory();
-    } catch (...) {
-      result = false;
-    }
+    result = lock.Locked() && SelectAllHistory();
   }
   if (aReplyWnd != 0) win::PostMessage(aReplyWnd, DB_HISTORY_SELECTED_MSG, result ? 1 : 0, 0);
   return result;
@@ -455,23 +404,19 @@ bool TCacheDBThread::SelectAllHistory() {
   if (!guard || Refused()) return false;
   SetStatus(THREAD_STATUS_BUSY);
   int rows = 0;
-  try {
-    TSQLiteStatement statement;
-    if (PrepareStatement(QStringLiteral("SELECT *  FROM history ORDER BY ") + dbcol::his_date + QStringLiteral(" DESC;"),
-                         statement)) {
-      if (!FHistoryData) FHistoryData = std::make_unique<THistoryData>();
-      FHistoryData->URISL.clear();
-      FHistoryData->TitleSL.clear();
-      FHistoryData->DateSL.clear();
-      while (!Terminated() && StepStatement(statement) == SQLITE_ROW) {
-        FHistoryData->URISL.append(ColumnText(statement, 1));
-        FHistoryData->TitleSL.append(ColumnText(statement, 2));
-        FHistoryData->DateSL.append(DateTimeToLocalStr(UTCToLocal(DBTextToDateTime(ColumnText(statement, 3)))));
-        ++rows;
-      }
+  TSQLiteStatement statement;
+  if (PrepareStatement(QStringLiteral("SELECT *  FROM history ORDER BY ") + dbcol::his_date + QStringLiteral(" DESC;"),
+                       statement)) {
+    if (!FHistoryData) FHistoryData = std::make_unique<THistoryData>();
+    FHistoryData->URISL.clear();
+    FHistoryData->TitleSL.clear();
+    FHistoryData->DateSL.clear();
+    while (!Terminated() && StepStatement(statement) == SQLITE_ROW) {
+      FHistoryData->URISL.append(ColumnText(statement, 1));
+      FHistoryData->TitleSL.append(ColumnText(statement, 2));
+      FHistoryData->DateSL.append(DateTimeToLocalStr(UTCToLocal(DBTextToDateTime(ColumnText(statement, 3)))));
+      ++rows;
     }
-  } catch (...) {
-    rows = 0;
   }
   SetStatus(THREAD_STATUS_IDLE);
   return rows > 0;

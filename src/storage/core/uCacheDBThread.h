@@ -40,7 +40,7 @@ class THistoryInfoList {
   void AddHistoryItem(const QString& aURI, const QString& aTitle, TDateTime aDate, TDateTime aTabDate,
                       TDateTime aURIDate);
   // Takes the oldest entry out; false when there is none.
-  bool PopFront(THistoryInfo& aItem);
+  [[nodiscard]] bool PopFront(THistoryInfo& aItem);
   int Count() const { return static_cast<int>(FItems.size()); }
 
  private:
@@ -64,7 +64,7 @@ class TCacheDBThread : public TCommonCacheDBThread {
   void AfterConstruction() override;
   QString GetThreadsInfo() const override;
   // dbversion and cache, then history (created, or given its two date columns).
-  bool CheckTables() override;
+  [[nodiscard]] bool CheckTables() override;
   QString GetMutexName() const override;
 
   void SetClock(TClock aClock) { FClock = std::move(aClock); }
@@ -73,10 +73,10 @@ class TCacheDBThread : public TCommonCacheDBThread {
   // of the kind, filled from the row of the address's hash and marked as a cache
   // copy, without its address and status. False without a row. On failure a
   // created element may be left in aResource for the caller to drop.
-  bool GetImageResourceElement(const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
-  bool GetTextResourceElement(const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
-  bool GetStyleResourceElement(const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
-  bool GetFeedResourceElement(const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
+  [[nodiscard]] bool GetImageResourceElement(const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
+  [[nodiscard]] bool GetTextResourceElement(const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
+  [[nodiscard]] bool GetStyleResourceElement(const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
+  [[nodiscard]] bool GetFeedResourceElement(const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
 
   // Any thread: queues a history entry, stored when DB_STORE_HISTORY_MSG is handled.
   // aDate is the UTC time of the visit; the two other dates identify the row.
@@ -84,7 +84,7 @@ class TCacheDBThread : public TCommonCacheDBThread {
                           TDateTime aURIDate);
   // Any thread, after DB_HISTORY_SELECTED_MSG: the rows of the last query. True
   // when all three lists end non-empty; false before any query.
-  bool CopyToData(THistoryData& aHistoryData);
+  [[nodiscard]] bool CopyToData(THistoryData& aHistoryData);
 
   // The request handlers, run on the thread (callable from any thread).
   void CheckCacheSize();
@@ -94,30 +94,30 @@ class TCacheDBThread : public TCommonCacheDBThread {
 
   // Statement routines; the caller holds DB_Mutex.
   void TrimCache();
-  bool DeleteCacheUpToID(qint64 aID);
-  bool StoreHistoryItem(const THistoryInfo& aItem);
-  qint64 SearchHistoryID(TDateTime aTabDate, TDateTime aURIDate);
-  bool InsertHistoryItem(const THistoryInfo& aItem);
-  bool UpdateHistoryItem(qint64 aID, const QString& aURI, const QString& aTitle, TDateTime aDate);
-  bool DeleteAllHistory();
-  bool DeleteHistoryBefore(TDateTime aCutOff);
-  bool SelectAllHistory();
+  [[nodiscard]] bool DeleteCacheUpToID(qint64 aID);
+  [[nodiscard]] bool StoreHistoryItem(const THistoryInfo& aItem);
+  [[nodiscard]] qint64 SearchHistoryID(TDateTime aTabDate, TDateTime aURIDate);
+  [[nodiscard]] bool InsertHistoryItem(const THistoryInfo& aItem);
+  [[nodiscard]] bool UpdateHistoryItem(qint64 aID, const QString& aURI, const QString& aTitle, TDateTime aDate);
+  [[nodiscard]] bool DeleteAllHistory();
+  [[nodiscard]] bool DeleteHistoryBefore(TDateTime aCutOff);
+  [[nodiscard]] bool SelectAllHistory();
 
  protected:
   void Execute() override;
   bool HandleMessage(const win::MSG& aMsg) override;
 
  private:
-  bool GetResourceElement(TCachedElementKind aKind, const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
-  bool CheckHistoryTable();
-  bool CreateHistoryTable();
+  [[nodiscard]] bool GetResourceElement(TCachedElementKind aKind, const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
+  [[nodiscard]] bool CheckHistoryTable();
+  [[nodiscard]] bool CreateHistoryTable();
   // Adds whichever of the two date columns is missing, one at a time, so a file
   // that got only the first one before opens as well.
-  bool AddHistoryDateColumns();
-  bool PopHistoryItem(THistoryInfo& aItem);
+  [[nodiscard]] bool AddHistoryDateColumns();
+  [[nodiscard]] bool PopHistoryItem(THistoryInfo& aItem);
   // A DELETE on history in its own transaction (status 2 while it runs, 0 after).
-  bool DeleteHistory(const QString& aSQL, const QString* aCutOffText);
-  bool ReadCacheID(const QString& aFunction, qint64& aID);
+  [[nodiscard]] bool DeleteHistory(const QString& aSQL, const QString* aCutOffText);
+  [[nodiscard]] bool ReadCacheID(const QString& aFunction, qint64& aID);
   TDateTime NowUTCValue() const;
   void FreeHistoryObjects();
 

@@ -28,47 +28,36 @@ void TCommonCacheDBThread::FreeResourceList() {
 }
 
 bool TCommonCacheDBThread::CheckTables() {
-  try {
-    if (!TDatabaseThread::CheckTables()) return false;
-    return TableExists(QStringLiteral("cache")) || CreateCacheTable();
-  } catch (...) {
-    return false;
-  }
+  if (!TDatabaseThread::CheckTables()) return false;
+  return TableExists(QStringLiteral("cache")) || CreateCacheTable();
 }
 
 bool TCommonCacheDBThread::CreateCacheTable() {
-  try {
-    if (Refused()) return false;
-    SendDMMessage(DB_CREATING_MSG, 0, 0);
-    const QString integerPrimaryKey = QStringLiteral(" INTEGER PRIMARY KEY,");
-    const QString integerUnique = QStringLiteral(" INTEGER UNIQUE,");
-    const QString blob = QStringLiteral(" BLOB,");
-    const QString text = QStringLiteral(" TEXT,");
-    const QString integer = QStringLiteral(" INTEGER,");
-    return ExecuteSQL(QStringLiteral("CREATE TABLE cache (") + dbcol::id + integerPrimaryKey + dbcol::rsc_urihash +
-                      integerUnique + dbcol::rsc_datastream + blob + dbcol::rsc_lastmodified + text +
-                      dbcol::rsc_expires + text + dbcol::rsc_date + text + dbcol::rsc_responsetime + text +
-                      dbcol::rsc_requesttime + text + dbcol::rsc_age + integer + dbcol::rsc_etag + text +
-                      dbcol::rsc_cachecontrol + text + dbcol::rsc_charset + text + dbcol::rsc_contenttype +
-                      QStringLiteral(" TEXT);")) == SQLITE_DONE;
-  } catch (...) {
-    return false;
-  }
+  if (Refused()) return false;
+  SendDMMessage(DB_CREATING_MSG, 0, 0);
+  const QString integerPrimaryKey = QStringLiteral(" INTEGER PRIMARY KEY,");
+  const QString integerUnique = QStringLiteral(" INTEGER UNIQUE,");
+  const QString blob = QStringLiteral(" BLOB,");
+  const QString text = QStringLiteral(" TEXT,");
+  const QString integer = QStringLiteral(" INTEGER,");
+  return ExecuteSQL(QStringLiteral("CREATE TABLE cache (") + dbcol::id + integerPrimaryKey + dbcol::rsc_urihash +
+                    integerUnique + dbcol::rsc_datastream + blob + dbcol::rsc_lastmodified + text +
+                    dbcol::rsc_expires + text + dbcol::rsc_date + text + dbcol::rsc_responsetime + text +
+                    dbcol::rsc_requesttime + text + dbcol::rsc_age + integer + dbcol::rsc_etag + text +
+                    dbcol::rsc_cachecontrol + text + dbcol::rsc_charset + text + dbcol::rsc_contenttype +
+                    QStringLiteral(" TEXT);")) == SQLITE_DONE;
 }
 
 // --- Queueing ---------------------------------------------------------------
 
 void TCommonCacheDBThread::StoreResourceElement(ICacheSource* aResourceElement) {
   if (Terminated() || aResourceElement == nullptr) return;
-  try {
-    auto item = std::make_unique<TResourceInfoItem>(*aResourceElement);
-    QByteArray buffer;
-    if (!aResourceElement->CopyToBuffer(buffer) || buffer.isEmpty()) return;
-    item->SetBuffer(std::move(buffer));
-    AddResourceInfoItem(std::move(item));
-  } catch (...) {
-    // Runs on fetch threads: a store that fails only leaves the resource uncached.
-  }
+  auto item = std::make_unique<TResourceInfoItem>(*aResourceElement);
+  QByteArray buffer;
+  if (!aResourceElement->CopyToBuffer(buffer) || buffer.isEmpty()) return;
+  item->SetBuffer(std::move(buffer));
+  // A full queue leaves the resource uncached; it is fetched again next time.
+  static_cast<void>(AddResourceInfoItem(std::move(item)));
 }
 
 bool TCommonCacheDBThread::AddResourceInfoItem(std::unique_ptr<TResourceInfoItem> aItem) {
@@ -104,27 +93,28 @@ bool TCommonCacheDBThread::HasPendingResources() {
 
 bool TCommonCacheDBThread::StorePendingResources() {
   TDBMutexLock lock(DB_Mutex.get());
-  try {
-    return lock.Locked() && InsertPendingResources();
-  } catch (...) {
-    return false;
-  }
+  return lock.Locked() && InsertPendingResources();
 }
 
 bool TCommonCacheDBThread::InsertPendingResources() {
   TCSGuard listGuard(RscListCS.get());
   TCSGuard pendingGuard(HasPendingResourcesCS.get());
   if (!listGuard || !pendingGuard || Terminated() || !FRscList || FRscList->empty()) return false;
-  if (Status() == THREAD_STATUS_ERROR || !BeginTransaction()) {
-    // The batch stays queued and the next store posts a new request: a file that is
-    // locked or damaged for a while pauses caching instead of ending it for the run.
+  // The batch stays queued and the next store posts a new request: a file that is
+  // locked or damaged for a while pauses caching instead of ending it for the run.
+  if (Status() == THREAD_STATUS_ERROR) {
+    FHasPendingResources = false;
+    return false;
+  }
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) {
     FHasPendingResources = false;
     return false;
   }
   SetStatus(THREAD_STATUS_BUSY);
   bool result = true;
   FHasPendingResources = false;
-  try {
+  {
     const QString separator = QStringLiteral(", ");
     TSQLiteStatement statement;
     result = PrepareStatement(QStringLiteral("INSERT OR REPLACE INTO cache (") + dbcol::rsc_urihash + separator +
@@ -153,14 +143,11 @@ bool TCommonCacheDBThread::InsertPendingResources() {
       result = bound && StepStatement(statement) == SQLITE_DONE;
       ResetStatement(statement);
     }
-  } catch (...) {
-    RollbackTransaction();
-    result = false;
   }
   FRscList->clear();
   FQueuedBytes = 0;
   // What went in before a failure is kept; a commit that fails keeps nothing.
-  if (InTransaction()) result = CommitTransaction() && result;
+  result = transaction.Commit() && result;
   SetStatus(THREAD_STATUS_IDLE);
   return result;
 }
@@ -171,11 +158,7 @@ bool TCommonCacheDBThread::ClearCache(win::HWND aReplyWnd) {
   bool result = false;
   {
     TDBMutexLock lock(DB_Mutex.get());
-    try {
-      result = lock.Locked() && DeleteCache();
-    } catch (...) {
-      result = false;
-    }
+    result = lock.Locked() && DeleteCache();
   }
   if (aReplyWnd != 0) win::PostMessage(aReplyWnd, DB_CACHE_CLEARED_MSG, result ? 1 : 0, 0);
   return result;
@@ -183,14 +166,12 @@ bool TCommonCacheDBThread::ClearCache(win::HWND aReplyWnd) {
 
 bool TCommonCacheDBThread::DeleteCache() {
   bool result = false;
-  if (!Refused() && BeginTransaction()) {
-    SetStatus(THREAD_STATUS_BUSY);
-    try {
+  if (!Refused()) {
+    TTransactionScope transaction(*this);
+    if (transaction.Begun()) {
+      SetStatus(THREAD_STATUS_BUSY);
       result = ExecuteSQL(QStringLiteral("DELETE FROM cache;")) == SQLITE_DONE;
-      result = CommitTransaction() && result;
-    } catch (...) {
-      RollbackTransaction();
-      result = false;
+      result = transaction.Commit() && result;
     }
   }
   SetStatus(THREAD_STATUS_IDLE);
@@ -199,7 +180,8 @@ bool TCommonCacheDBThread::DeleteCache() {
 
 bool TCommonCacheDBThread::HandleMessage(const win::MSG& aMsg) {
   switch (aMsg.message) {
-    case DB_STORE_RESOURCES_MSG: StorePendingResources(); return true;
+    // A batch that cannot go in is kept or dropped as InsertPendingResources says.
+    case DB_STORE_RESOURCES_MSG: static_cast<void>(StorePendingResources()); return true;
     case DB_CLEAR_CACHE_MSG: ClearCache(static_cast<win::HWND>(aMsg.wParam)); return true;
     default: return false;
   }

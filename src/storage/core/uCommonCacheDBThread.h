@@ -30,25 +30,25 @@ class TCommonCacheDBThread : public TDatabaseThread {
   // The base's set-up, then the queue and its two locks.
   void AfterConstruction() override;
   // dbversion, then the cache table (created when missing).
-  bool CheckTables() override;
-  bool CreateCacheTable();
+  [[nodiscard]] bool CheckTables() override;
+  [[nodiscard]] bool CreateCacheTable();
 
   // Any thread. Queues a copy of the element's data and metadata; an element
   // without data, or with too much to store, leaves nothing behind.
   void StoreResourceElement(ICacheSource* aResourceElement);
   // False (the entry is dropped) while terminating or when the queue is full.
-  bool AddResourceInfoItem(std::unique_ptr<TResourceInfoItem> aItem);
+  [[nodiscard]] bool AddResourceInfoItem(std::unique_ptr<TResourceInfoItem> aItem);
   // Posts a store request unless one is on its way.
   void SignalPendingResources();
   // The queued entries in one transaction, under the database mutex. False when
   // an entry failed (those before it are kept, the rest are dropped) or nothing
   // could be written; a batch that could not begin stays queued for the next store.
-  bool StorePendingResources();
-  bool InsertPendingResources();
+  [[nodiscard]] bool StorePendingResources();
+  [[nodiscard]] bool InsertPendingResources();
   // Deletes every cached resource under the mutex and replies DB_CACHE_CLEARED_MSG
   // to a non-zero window.
   bool ClearCache(win::HWND aReplyWnd);
-  bool DeleteCache();
+  [[nodiscard]] bool DeleteCache();
 
   int PendingResourceCount();
   // A store request is on its way to the thread.

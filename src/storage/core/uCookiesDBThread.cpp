@@ -55,13 +55,9 @@ QString TCookiesDBThread::GetThreadsInfo() const { return FormatThreadsInfo(QStr
 // --- Opening ------------------------------------------------------------------
 
 bool TCookiesDBThread::CheckTables() {
-  try {
-    if (!TDatabaseThread::CheckTables()) return false;
-    if (!TableExists(Q(QLatin1String("cookies"))) && !CreateCookiesTable()) return false;
-    return DeleteExpiredCookies();
-  } catch (...) {
-    return false;
-  }
+  if (!TDatabaseThread::CheckTables()) return false;
+  if (!TableExists(Q(QLatin1String("cookies"))) && !CreateCookiesTable()) return false;
+  return DeleteExpiredCookies();
 }
 
 bool TCookiesDBThread::CreateCookiesTable() {
@@ -99,15 +95,7 @@ void TCookiesDBThread::Execute() {
   SetStatus(opened ? THREAD_STATUS_IDLE : THREAD_STATUS_ERROR);
   if (FDownloadManagerObj != nullptr) FDownloadManagerObj->NextStatus(DM_STATUS_COOKIESDB_READY, opened);
   if (!opened) return;
-  while (!Terminated() && win::GetMessage(msg, 0, 0, 0)) {
-    if (msg.message == win::WM_QUIT) break;
-    try {
-      HandleMessage(msg);
-    } catch (...) {
-      // Every handler replies on its own paths; the loop goes on.
-    }
-    win::DispatchMessage(msg);
-  }
+  ServeRequests([this](const win::MSG& aMsg) { HandleMessage(aMsg); });
 }
 
 void TCookiesDBThread::HandleMessage(const win::MSG& aMsg) {
@@ -156,16 +144,11 @@ bool TCookiesDBThread::InsertCookie(const TBrowserCookie& aCookie) {
 }
 
 bool TCookiesDBThread::ReplaceCookie(const TBrowserCookie& aCookie) {
-  try {
-    if (Refused() || !BeginTransaction()) return false;
-    // Both or neither: a failed insert must not cost the user the cookie it replaces.
-    if (DeleteCookie(aCookie.Name, aCookie.Domain, aCookie.Path) && InsertCookie(aCookie)) return CommitTransaction();
-    RollbackTransaction();
-    return false;
-  } catch (...) {
-    RollbackTransaction();
-    return false;
-  }
+  if (Refused()) return false;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return false;
+  // Both or neither: a failed insert must not cost the user the cookie it replaces.
+  return DeleteCookie(aCookie.Name, aCookie.Domain, aCookie.Path) && InsertCookie(aCookie) && transaction.Commit();
 }
 
 bool TCookiesDBThread::StoreCookie(const TBrowserCookie& aCookie) {
@@ -175,11 +158,7 @@ bool TCookiesDBThread::StoreCookie(const TBrowserCookie& aCookie) {
 
 bool TCookiesDBThread::RemoveCookie(const QString& aName, const QString& aDomain, const QString& aPath) {
   TDBMutexLock lock(DB_Mutex.get());
-  try {
-    return lock.Locked() && DeleteCookie(aName, aDomain, aPath);
-  } catch (...) {
-    return false;
-  }
+  return lock.Locked() && DeleteCookie(aName, aDomain, aPath);
 }
 
 // --- Reading ------------------------------------------------------------------
@@ -203,33 +182,29 @@ template <class TDocHosts>
 bool TCookiesDBThread::SelectCookies(const TURI& aURI, const TDocHosts& aDocHosts, TCookieList& aCookieList) {
   TDBMutexLock lock(DB_Mutex.get());
   bool added = false;
-  try {
-    if (!lock.Locked() || Refused() || FCookiesOwner == nullptr) return false;
-    using namespace dbcol;
-    // The pre-selection: unexpired, the domain a character tail of the host, the path
-    // a leading part of the folder path. The exact scope test follows in memory.
-    TSQLiteStatement statement;
-    const QString now = DateTimeToDBText(NowUTC());
-    const QString host = aURI.Host();
-    const QString folder = aURI.FolderPath();
-    if (!PrepareStatement(QStringLiteral("SELECT * FROM cookies WHERE (") + ck_expires +
-                              QStringLiteral(" >= ?) AND (") + ck_domain +
-                              QStringLiteral("= SUBSTR(?, LENGTH(?) - LENGTH(") + ck_domain +
-                              QStringLiteral(") + 1, LENGTH(") + ck_domain + QStringLiteral("))) AND (") + ck_path +
-                              QStringLiteral("= SUBSTR(?, 1, LENGTH(") + ck_path + QStringLiteral(")));"),
-                          statement) ||
-        !BindText(statement, 1, now) || !BindText(statement, 2, host) || !BindText(statement, 3, host) ||
-        !BindText(statement, 4, folder))
-      return false;
-    while (!Terminated() && StepStatement(statement) == SQLITE_ROW) {
-      std::unique_ptr<TBrowserCookie> cookie = CookieFromRow(statement);
-      if (!cookie->CheckScope(aURI) || !PassesThirdPartyRule(FCookiesOwner, cookie->Domain, aDocHosts)) continue;
-      aCookieList.Add(cookie.get());
-      cookie.release();
-      added = true;
-    }
-  } catch (...) {
-    // The cookies added so far stay with the list, which owns them.
+  if (!lock.Locked() || Refused() || FCookiesOwner == nullptr) return false;
+  using namespace dbcol;
+  // The pre-selection: unexpired, the domain a character tail of the host, the path
+  // a leading part of the folder path. The exact scope test follows in memory.
+  TSQLiteStatement statement;
+  const QString now = DateTimeToDBText(NowUTC());
+  const QString host = aURI.Host();
+  const QString folder = aURI.FolderPath();
+  if (!PrepareStatement(QStringLiteral("SELECT * FROM cookies WHERE (") + ck_expires +
+                            QStringLiteral(" >= ?) AND (") + ck_domain +
+                            QStringLiteral("= SUBSTR(?, LENGTH(?) - LENGTH(") + ck_domain +
+                            QStringLiteral(") + 1, LENGTH(") + ck_domain + QStringLiteral("))) AND (") + ck_path +
+                            QStringLiteral("= SUBSTR(?, 1, LENGTH(") + ck_path + QStringLiteral(")));"),
+                        statement) ||
+      !BindText(statement, 1, now) || !BindText(statement, 2, host) || !BindText(statement, 3, host) ||
+      !BindText(statement, 4, folder))
+    return false;
+  while (!Terminated() && StepStatement(statement) == SQLITE_ROW) {
+    std::unique_ptr<TBrowserCookie> cookie = CookieFromRow(statement);
+    if (!cookie->CheckScope(aURI) || !PassesThirdPartyRule(FCookiesOwner, cookie->Domain, aDocHosts)) continue;
+    aCookieList.Add(cookie.get());
+    cookie.release();
+    added = true;
   }
   return added;
 }
@@ -247,20 +222,16 @@ bool TCookiesDBThread::GetCookies(const TURI& aURI, const QString& aDocHost, TCo
 bool TCookiesDBThread::DeleteAllCookies(win::HWND aReplyWnd) {
   TDBMutexLock lock(DB_Mutex.get());
   bool result = false;
-  try {
-    if (lock.Locked() && !Refused() && BeginTransaction()) {
+  if (lock.Locked() && !Refused()) {
+    TTransactionScope transaction(*this);
+    if (transaction.Begun()) {
       SetStatus(THREAD_STATUS_BUSY);
       const int step = ExecuteSQL(QStringLiteral("DELETE FROM cookies;"));
       result = step == SQLITE_ROW || step == SQLITE_DONE;
       SetStatus(THREAD_STATUS_IDLE);
-      if (result)
-        result = CommitTransaction();
-      else
-        RollbackTransaction();
+      // Without a result the scope rolls the transaction back.
+      if (result) result = transaction.Commit();
     }
-  } catch (...) {
-    RollbackTransaction();
-    result = false;
   }
   Reply(aReplyWnd, COOKIESDB_ALL_DELETED_MSG, result, 0);
   return result;
@@ -269,8 +240,9 @@ bool TCookiesDBThread::DeleteAllCookies(win::HWND aReplyWnd) {
 bool TCookiesDBThread::DeleteCookieByID(win::HWND aReplyWnd, qint64 aID) {
   TDBMutexLock lock(DB_Mutex.get());
   bool result = false;
-  try {
-    if (lock.Locked() && !Refused() && BeginTransaction()) {
+  if (lock.Locked() && !Refused()) {
+    TTransactionScope transaction(*this);
+    if (transaction.Begun()) {
       SetStatus(THREAD_STATUS_BUSY);
       TSQLiteStatement statement;
       const QString idText = QString::number(aID);
@@ -279,14 +251,9 @@ bool TCookiesDBThread::DeleteCookieByID(win::HWND aReplyWnd, qint64 aID) {
                BindText(statement, 1, idText) && StepStatement(statement) == SQLITE_DONE;
       statement.Finalize();
       SetStatus(THREAD_STATUS_IDLE);
-      if (result)
-        result = CommitTransaction();
-      else
-        RollbackTransaction();
+      // Without a result the scope rolls the transaction back.
+      if (result) result = transaction.Commit();
     }
-  } catch (...) {
-    RollbackTransaction();
-    result = false;
   }
   Reply(aReplyWnd, COOKIESDB_DELETED_MSG, result, static_cast<win::LPARAM>(aID));
   return result;
@@ -296,27 +263,23 @@ bool TCookiesDBThread::SelectAllCookies(win::HWND aReplyWnd) {
   TDBMutexLock lock(DB_Mutex.get());
   TCSGuard guard(RsltCookieListCS.get());
   bool result = false;
-  try {
-    if (lock.Locked() && guard && !Refused()) {
-      SetStatus(THREAD_STATUS_BUSY);
-      using namespace dbcol;
-      TSQLiteStatement statement;
-      if (PrepareStatement(QStringLiteral("SELECT * FROM cookies ORDER BY ") + ck_domain + u',' + ck_path + u',' +
-                               ck_name + u';',
-                           statement)) {
-        RsltCookieList = std::make_unique<TOwnedCookies>();
-        while (!Terminated() && StepStatement(statement) == SQLITE_ROW) {
-          std::unique_ptr<TBrowserCookie> cookie = CookieFromRow(statement);
-          cookie->ID = static_cast<qint32>(ColumnInt64(statement, 0));
-          RsltCookieList->Add(cookie.get());
-          cookie.release();
-          result = true;
-        }
+  if (lock.Locked() && guard && !Refused()) {
+    SetStatus(THREAD_STATUS_BUSY);
+    using namespace dbcol;
+    TSQLiteStatement statement;
+    if (PrepareStatement(QStringLiteral("SELECT * FROM cookies ORDER BY ") + ck_domain + u',' + ck_path + u',' +
+                             ck_name + u';',
+                         statement)) {
+      RsltCookieList = std::make_unique<TOwnedCookies>();
+      while (!Terminated() && StepStatement(statement) == SQLITE_ROW) {
+        std::unique_ptr<TBrowserCookie> cookie = CookieFromRow(statement);
+        cookie->ID = static_cast<qint32>(ColumnInt64(statement, 0));
+        RsltCookieList->Add(cookie.get());
+        cookie.release();
+        result = true;
       }
-      SetStatus(THREAD_STATUS_IDLE);
     }
-  } catch (...) {
-    result = false;
+    SetStatus(THREAD_STATUS_IDLE);
   }
   // Still under both locks: CopyResults waits for the result lock.
   Reply(aReplyWnd, COOKIESDB_SELECT_ALL_DONE_MSG, result, 0);

@@ -30,31 +30,31 @@ class TCookiesDBThread : public TDatabaseThread {
 
   void AfterConstruction() override;
   QString GetThreadsInfo() const override;
-  bool CheckTables() override;
+  [[nodiscard]] bool CheckTables() override;
   QString GetMutexName() const override;
 
   // Replaces the stored cookie of the same name, domain and path (exact) by aCookie,
   // which stays the caller's. Nothing is kept unless both the deletion and the
   // insertion succeed. False when nothing was stored.
-  bool StoreCookie(const TBrowserCookie& aCookie);
+  [[nodiscard]] bool StoreCookie(const TBrowserCookie& aCookie);
   // Deletes the stored cookie of that name, domain and path (exact), as a session
   // cookie of the same identity displaces it. True when the statement ran.
-  bool RemoveCookie(const QString& aName, const QString& aDomain, const QString& aPath);
+  [[nodiscard]] bool RemoveCookie(const QString& aName, const QString& aDomain, const QString& aPath);
   // Adds to aCookieList (which then owns them) the unexpired stored cookies that go
   // with a request to aURI from a document on the host(s); true when one was added.
-  bool GetCookies(const TURI& aURI, const QStringList& aDocHosts, TCookieList& aCookieList);
-  bool GetCookies(const TURI& aURI, const QString& aDocHost, TCookieList& aCookieList);
+  [[nodiscard]] bool GetCookies(const TURI& aURI, const QStringList& aDocHosts, TCookieList& aCookieList);
+  [[nodiscard]] bool GetCookies(const TURI& aURI, const QString& aDocHost, TCookieList& aCookieList);
   // Moves the cookies of the last full read into aCookieList, whose owner frees them
   // (ClearAndFree), and drops the result; false when there was none.
-  bool CopyResults(TFastList<TBrowserCookie>& aCookieList);
+  [[nodiscard]] bool CopyResults(TFastList<TBrowserCookie>& aCookieList);
 
   // --- Statement routines (the caller holds DB_Mutex and, for writes, the
   // transaction); refused while terminating and in status 3.
-  bool CreateCookiesTable();
-  bool DeleteExpiredCookies();
-  bool DeleteCookie(const QString& aName, const QString& aDomain, const QString& aPath);
-  bool InsertCookie(const TBrowserCookie& aCookie);
-  bool ReplaceCookie(const TBrowserCookie& aCookie);
+  [[nodiscard]] bool CreateCookiesTable();
+  [[nodiscard]] bool DeleteExpiredCookies();
+  [[nodiscard]] bool DeleteCookie(const QString& aName, const QString& aDomain, const QString& aPath);
+  [[nodiscard]] bool InsertCookie(const TBrowserCookie& aCookie);
+  [[nodiscard]] bool ReplaceCookie(const TBrowserCookie& aCookie);
 
   // --- Requests (each replies to aReplyWnd, also after a failure).
   bool DeleteAllCookies(win::HWND aReplyWnd);
@@ -72,7 +72,7 @@ class TCookiesDBThread : public TDatabaseThread {
   };
 
   template <class TDocHosts>
-  bool SelectCookies(const TURI& aURI, const TDocHosts& aDocHosts, TCookieList& aCookieList);
+  [[nodiscard]] bool SelectCookies(const TURI& aURI, const TDocHosts& aDocHosts, TCookieList& aCookieList);
   void HandleMessage(const win::MSG& aMsg);
   // A new cookie (MustFree set) from the current row of a "SELECT *".
   static std::unique_ptr<TBrowserCookie> CookieFromRow(sqlite3_stmt* aStatement);

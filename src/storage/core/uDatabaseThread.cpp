@@ -3,12 +3,16 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 
 #include "foundation/uStateNames.h"
+#include "platform/win/LastError.h"
 #include "platform/win/Messages.h"
+#include "platform/win/PlatformLog.h"
 #include "storage/core/uDBColumnNames.h"
+#include "storage/core/uStorageLog.h"
 
 namespace {
 constexpr qint64 kMSecsPerDay = 86400000;
@@ -68,8 +72,9 @@ void TDatabaseThread::AfterConstruction() {
   StatusCS = std::make_unique<TCriticalSectionWrapper>();
   try {
     DB_Mutex = std::make_unique<TMutex>(GetMutexName());
-  } catch (...) {
+  } catch (const win::EOSError& E) {
     // Without its mutex the file is never opened: the thread then reports failure.
+    qCWarning(lcStorage) << FileName() << "gets no mutex:" << E.what();
     DB_Mutex.reset();
   }
 }
@@ -104,6 +109,32 @@ void TDatabaseThread::SetStopProcessing(bool aValue) {
 }
 
 QString TDatabaseThread::GetThreadsInfo() const { return {}; }
+
+QString TDatabaseThread::FileName() const {
+  return FDBPath.isEmpty() ? QStringLiteral("(no database file)") : QFileInfo(FDBPath).fileName();
+}
+
+void TDatabaseThread::ServeRequests(const std::function<void(const win::MSG&)>& aHandler) {
+  win::MSG msg;
+  while (!Terminated() && win::GetMessage(msg, 0, 0, 0)) {
+    if (msg.message == win::WM_QUIT) break;
+    // The thread body's boundary: a request that fails is logged and the loop goes
+    // on. What the failed request left behind is put right here, so that the next
+    // one finds no transaction open and the thread not busy.
+    try {
+      aHandler(msg);
+    } catch (...) {
+      qCWarning(lcStorage).noquote() << QStringLiteral("%1: request 0x%2 failed:")
+                                            .arg(FileName())
+                                            .arg(msg.message, 4, 16, QLatin1Char('0'))
+                                     << CurrentExceptionText();
+      if (FInTransaction) static_cast<void>(RollbackTransaction());
+      if (Status() == THREAD_STATUS_BUSY) SetStatus(THREAD_STATUS_IDLE);
+    }
+    win::DispatchMessage(msg);
+  }
+}
+
 QString TDatabaseThread::GetMutexName() const { return {}; }
 
 QString TDatabaseThread::FormatThreadsInfo(const QString& aPrefix) const {
@@ -116,7 +147,8 @@ TDatabaseThread::TDBMutexLock::TDBMutexLock(TMutex* aMutex) {
   try {
     aMutex->Acquire();
     FMutex = aMutex;
-  } catch (...) {
+  } catch (const win::EOSError& E) {
+    qCWarning(lcStorage) << "a database mutex could not be taken:" << E.what();
   }
 }
 
@@ -124,35 +156,33 @@ TDatabaseThread::TDBMutexLock::~TDBMutexLock() {
   if (FMutex == nullptr) return;
   try {
     FMutex->Release();
-  } catch (...) {
+  } catch (const win::EOSError& E) {
+    // Taken by this thread a moment ago: nothing is left to repair.
+    qCWarning(lcStorage) << "a database mutex could not be released:" << E.what();
   }
 }
 
 // --- Opening and closing ----------------------------------------------------
 
 bool TDatabaseThread::OpenDatabase(bool aCheckIntegrity) {
-  try {
-    TDBMutexLock lock(DB_Mutex.get());
-    // An empty path would give SQLite's private temporary database: settings that
-    // look saved and are gone at the close.
-    if (FDBPath.isEmpty() || !lock.Locked() || FDownloadManagerObj == nullptr || SQLite3().sqlite3_open16 == nullptr)
-      return false;
-    CloseDatabase();
-    sqlite3* handle = nullptr;
-    const int rc = SQLite3().sqlite3_open16(FDBPath.utf16(), &handle);
-    db = handle;
-    if (rc != SQLITE_OK || db == nullptr) return false;
-    if (!SetAutoVacuum(1) || !SetJournalMode(0) || !SetTempStore(2) || !SetSynchronous(2) || !SetBusyTimeout(0) ||
-        !SetRecursiveTriggers(true))
-      return false;
-    if (!CheckTables()) return false;
-    if (aCheckIntegrity && !IntegrityCheck(DB_INTEGRITY_CHECK_MAX_ERRORS)) return false;
-    if (!UpdateDBVersion()) return false;
-    FPageSize = ReadPageSize();
-    return true;
-  } catch (...) {
+  TDBMutexLock lock(DB_Mutex.get());
+  // An empty path would give SQLite's private temporary database: settings that
+  // look saved and are gone at the close.
+  if (FDBPath.isEmpty() || !lock.Locked() || FDownloadManagerObj == nullptr || SQLite3().sqlite3_open16 == nullptr)
     return false;
-  }
+  CloseDatabase();
+  sqlite3* handle = nullptr;
+  const int rc = SQLite3().sqlite3_open16(FDBPath.utf16(), &handle);
+  db = handle;
+  if (rc != SQLITE_OK || db == nullptr) return false;
+  if (!SetAutoVacuum(1) || !SetJournalMode(0) || !SetTempStore(2) || !SetSynchronous(2) || !SetBusyTimeout(0) ||
+      !SetRecursiveTriggers(true))
+    return false;
+  if (!CheckTables()) return false;
+  if (aCheckIntegrity && !IntegrityCheck(DB_INTEGRITY_CHECK_MAX_ERRORS)) return false;
+  if (!UpdateDBVersion()) return false;
+  FPageSize = ReadPageSize();
+  return true;
 }
 
 void TDatabaseThread::CloseDatabase() {
@@ -163,14 +193,10 @@ void TDatabaseThread::CloseDatabase() {
 }
 
 bool TDatabaseThread::ResetDatabase() {
-  try {
-    if (FDBPath.isEmpty()) return false;
-    CloseDatabase();
-    if (!QFile::exists(FDBPath) || !QFile::remove(FDBPath)) return false;
-    return OpenDatabase(false);
-  } catch (...) {
-    return false;
-  }
+  if (FDBPath.isEmpty()) return false;
+  CloseDatabase();
+  if (!QFile::exists(FDBPath) || !QFile::remove(FDBPath)) return false;
+  return OpenDatabase(false);
 }
 
 // --- Statements -------------------------------------------------------------
@@ -181,12 +207,22 @@ bool TDatabaseThread::PrepareStatement(const QString& aSQL, TSQLiteStatement& aS
   sqlite3_stmt* statement = nullptr;
   const int rc = SQLite3().sqlite3_prepare16_v2(db, aSQL.utf16(), -1, &statement, nullptr);
   aStatement.Reset(statement);
+  // Every statement is the program's own text: one that does not compile is a damaged
+  // file or a fault of ours, never a matter of the data.
+  if (rc != SQLITE_OK)
+    qCWarning(lcStorage) << FileName() << "statement" << aSQL << "does not compile:" << SQLite3().sqlite3_errmsg(db);
   return rc == SQLITE_OK && statement != nullptr;
 }
 
 int TDatabaseThread::StepStatement(sqlite3_stmt* aStatement) {
   if (aStatement == nullptr) return SQLITE_MISUSE;
-  return SQLite3().sqlite3_step(aStatement);
+  const int rc = SQLite3().sqlite3_step(aStatement);
+  // Busy files, broken constraints and damaged pages alike: the caller answers its
+  // failure, the log says what the library saw.
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    qCWarning(lcStorage) << "a database statement failed:"
+                         << SQLite3().sqlite3_errmsg(SQLite3().sqlite3_db_handle(aStatement));
+  return rc;
 }
 
 bool TDatabaseThread::RewindStatement(sqlite3_stmt* aStatement) {
@@ -243,33 +279,25 @@ int TDatabaseThread::ReadPragmaInt(const QString& aSQL, qint64& aValue) {
 // --- Schema -----------------------------------------------------------------
 
 bool TDatabaseThread::TableExists(const QString& aName) {
-  try {
-    if (Refused()) return false;
-    // The name is bound, so no text of it ever becomes SQL.
-    TSQLiteStatement statement;
-    if (!PrepareStatement(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?;"), statement) ||
-        !BindText(statement, 1, aName))
-      return false;
-    return StepStatement(statement) == SQLITE_ROW && ColumnText(statement, 0) == aName;
-  } catch (...) {
+  if (Refused()) return false;
+  // The name is bound, so no text of it ever becomes SQL.
+  TSQLiteStatement statement;
+  if (!PrepareStatement(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?;"), statement) ||
+      !BindText(statement, 1, aName))
     return false;
-  }
+  return StepStatement(statement) == SQLITE_ROW && ColumnText(statement, 0) == aName;
 }
 
 bool TDatabaseThread::GetTableColumns(const QString& aTable, QStringList& aList) {
-  try {
-    aList.clear();
-    if (Terminated()) return false;
-    // The table-valued form of PRAGMA table_info takes the name as a parameter.
-    TSQLiteStatement statement;
-    if (!PrepareStatement(QStringLiteral("SELECT name FROM pragma_table_info(?);"), statement) ||
-        !BindText(statement, 1, aTable))
-      return false;
-    while (!Terminated() && StepStatement(statement) == SQLITE_ROW) aList.append(ColumnText(statement, 0));
-    return !aList.isEmpty();
-  } catch (...) {
+  aList.clear();
+  if (Terminated()) return false;
+  // The table-valued form of PRAGMA table_info takes the name as a parameter.
+  TSQLiteStatement statement;
+  if (!PrepareStatement(QStringLiteral("SELECT name FROM pragma_table_info(?);"), statement) ||
+      !BindText(statement, 1, aTable))
     return false;
-  }
+  while (!Terminated() && StepStatement(statement) == SQLITE_ROW) aList.append(ColumnText(statement, 0));
+  return !aList.isEmpty();
 }
 
 bool TDatabaseThread::ColumnExists(const QString& aTable, const QString& aColumn) {
@@ -278,20 +306,12 @@ bool TDatabaseThread::ColumnExists(const QString& aTable, const QString& aColumn
 }
 
 bool TDatabaseThread::AddColumn(const QString& aTable, const QString& aColumn, const QString& aType) {
-  try {
-    return ExecuteSQL(QStringLiteral("ALTER TABLE ") + aTable + QStringLiteral(" ADD COLUMN ") + aColumn +
-                      QLatin1Char(' ') + aType + QLatin1Char(';')) == SQLITE_DONE;
-  } catch (...) {
-    return false;
-  }
+  return ExecuteSQL(QStringLiteral("ALTER TABLE ") + aTable + QStringLiteral(" ADD COLUMN ") + aColumn +
+                    QLatin1Char(' ') + aType + QLatin1Char(';')) == SQLITE_DONE;
 }
 
 bool TDatabaseThread::DropIndex(const QString& aName) {
-  try {
-    return ExecuteSQL(QStringLiteral("DROP INDEX IF EXISTS ") + aName + QLatin1Char(';')) == SQLITE_DONE;
-  } catch (...) {
-    return false;
-  }
+  return ExecuteSQL(QStringLiteral("DROP INDEX IF EXISTS ") + aName + QLatin1Char(';')) == SQLITE_DONE;
 }
 
 // --- Pragmas ----------------------------------------------------------------
@@ -375,11 +395,7 @@ qint64 TDatabaseThread::ReadPageCount() {
 // --- Versions ---------------------------------------------------------------
 
 bool TDatabaseThread::CheckTables() {
-  try {
-    return CheckDBVersionTable();
-  } catch (...) {
-    return false;
-  }
+  return CheckDBVersionTable();
 }
 
 bool TDatabaseThread::CheckDBVersionTable() {
@@ -387,65 +403,50 @@ bool TDatabaseThread::CheckDBVersionTable() {
 }
 
 bool TDatabaseThread::CreateDBVersionTable() {
-  try {
-    if (Refused()) return false;
-    SendDMMessage(DB_CREATING_MSG, 0, 0);
-    return ExecuteSQL(QStringLiteral("CREATE TABLE dbversion (") + dbcol::id + QStringLiteral(" INTEGER PRIMARY KEY,") +
-                      dbcol::dbv_major + QStringLiteral(" INTEGER,") + dbcol::dbv_minor + QStringLiteral(" INTEGER,") +
-                      dbcol::dbv_build + QStringLiteral(" INTEGER);")) == SQLITE_DONE;
-  } catch (...) {
-    return false;
-  }
+  if (Refused()) return false;
+  SendDMMessage(DB_CREATING_MSG, 0, 0);
+  return ExecuteSQL(QStringLiteral("CREATE TABLE dbversion (") + dbcol::id + QStringLiteral(" INTEGER PRIMARY KEY,") +
+                    dbcol::dbv_major + QStringLiteral(" INTEGER,") + dbcol::dbv_minor + QStringLiteral(" INTEGER,") +
+                    dbcol::dbv_build + QStringLiteral(" INTEGER);")) == SQLITE_DONE;
 }
 
 bool TDatabaseThread::ReadDBVersion() {
-  try {
-    if (Refused()) return false;
-    TSQLiteStatement statement;
-    if (!PrepareStatement(QStringLiteral("SELECT * FROM dbversion;"), statement) ||
-        StepStatement(statement) != SQLITE_ROW)
-      return false;
-    FDBVersionMajor = static_cast<int>(ColumnInt64(statement, 1));
-    FDBVersionMinor = static_cast<int>(ColumnInt64(statement, 2));
-    FDBVersionBuild = static_cast<int>(ColumnInt64(statement, 3));
-    return true;
-  } catch (...) {
+  if (Refused()) return false;
+  TSQLiteStatement statement;
+  if (!PrepareStatement(QStringLiteral("SELECT * FROM dbversion;"), statement) ||
+      StepStatement(statement) != SQLITE_ROW)
     return false;
-  }
+  FDBVersionMajor = static_cast<int>(ColumnInt64(statement, 1));
+  FDBVersionMinor = static_cast<int>(ColumnInt64(statement, 2));
+  FDBVersionBuild = static_cast<int>(ColumnInt64(statement, 3));
+  return true;
 }
 
 bool TDatabaseThread::DeleteDBVersion() {
-  try {
-    if (Refused()) return false;
-    return ExecuteSQL(QStringLiteral("DELETE FROM dbversion;")) == SQLITE_DONE;
-  } catch (...) {
-    return false;
-  }
+  if (Refused()) return false;
+  return ExecuteSQL(QStringLiteral("DELETE FROM dbversion;")) == SQLITE_DONE;
 }
 
 bool TDatabaseThread::InsertDBVersion() {
-  try {
-    if (Refused()) return false;
-    TSQLiteStatement statement;
-    if (!PrepareStatement(QStringLiteral("INSERT INTO dbversion (") + dbcol::dbv_major + QStringLiteral(", ") +
-                              dbcol::dbv_minor + QStringLiteral(", ") + dbcol::dbv_build +
-                              QStringLiteral(") VALUES (?, ?, ?);"),
-                          statement))
-      return false;
-    if (!BindInt64(statement, 1, FDBVersionMajor) || !BindInt64(statement, 2, FDBVersionMinor) ||
-        !BindInt64(statement, 3, FDBVersionBuild))
-      return false;
-    return StepStatement(statement) == SQLITE_DONE && SQLite3().sqlite3_last_insert_rowid(db) > 0;
-  } catch (...) {
+  if (Refused()) return false;
+  TSQLiteStatement statement;
+  if (!PrepareStatement(QStringLiteral("INSERT INTO dbversion (") + dbcol::dbv_major + QStringLiteral(", ") +
+                            dbcol::dbv_minor + QStringLiteral(", ") + dbcol::dbv_build +
+                            QStringLiteral(") VALUES (?, ?, ?);"),
+                        statement))
     return false;
-  }
+  if (!BindInt64(statement, 1, FDBVersionMajor) || !BindInt64(statement, 2, FDBVersionMinor) ||
+      !BindInt64(statement, 3, FDBVersionBuild))
+    return false;
+  return StepStatement(statement) == SQLITE_DONE && SQLite3().sqlite3_last_insert_rowid(db) > 0;
 }
 
 bool TDatabaseThread::UpdateDBVersion() {
   if (FDBVersionMajor == DB_VERSION_MAJOR && FDBVersionMinor == DB_VERSION_MINOR &&
       FDBVersionBuild == DB_VERSION_BUILD)
     return true;
-  DeleteDBVersion();
+  // A stamp that cannot be deleted shows as a failed insert below.
+  static_cast<void>(DeleteDBVersion());
   FDBVersionMajor = DB_VERSION_MAJOR;
   FDBVersionMinor = DB_VERSION_MINOR;
   FDBVersionBuild = DB_VERSION_BUILD;
@@ -463,87 +464,63 @@ bool TDatabaseThread::TransactionEndedByLibrary() const {
 }
 
 bool TDatabaseThread::BeginTransaction() {
-  try {
-    // A flag that outlived its transaction (the library rolled it back when a
-    // statement failed) must not lock out every later unit of work.
-    if (FInTransaction && TransactionEndedByLibrary()) FInTransaction = false;
-    if (FInTransaction) return false;
-    if (ExecuteSQL(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")) != SQLITE_DONE) return false;
-    FInTransaction = true;
-    return true;
-  } catch (...) {
-    return false;
-  }
+  // A flag that outlived its transaction (the library rolled it back when a
+  // statement failed) must not lock out every later unit of work.
+  if (FInTransaction && TransactionEndedByLibrary()) FInTransaction = false;
+  if (FInTransaction) return false;
+  if (ExecuteSQL(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")) != SQLITE_DONE) return false;
+  FInTransaction = true;
+  return true;
 }
 
 bool TDatabaseThread::CommitTransaction() {
-  try {
-    if (!FInTransaction) return false;
-    if (ExecuteSQL(QStringLiteral("COMMIT;")) == SQLITE_DONE) {
-      FInTransaction = false;
-      return true;
-    }
-    // A failed commit may leave the transaction open: end it here, so that the unit
-    // of work fails as a whole and the next transaction can begin.
-    RollbackTransaction();
-    return false;
-  } catch (...) {
-    return false;
+  if (!FInTransaction) return false;
+  if (ExecuteSQL(QStringLiteral("COMMIT;")) == SQLITE_DONE) {
+    FInTransaction = false;
+    return true;
   }
+  // A failed commit may leave the transaction open: end it here, so that the unit
+  // of work fails as a whole and the next transaction can begin.
+  RollbackTransaction();
+  return false;
 }
 
 bool TDatabaseThread::RollbackTransaction() {
-  try {
-    if (!FInTransaction) return false;
-    // A statement that failed with a full disk, an I/O error or no memory may have
-    // made the library roll the whole transaction back already; a ROLLBACK would
-    // then fail and leave the flag set for the rest of the session.
-    if (!TransactionEndedByLibrary() && ExecuteSQL(QStringLiteral("ROLLBACK;")) != SQLITE_DONE) {
-      if (!TransactionEndedByLibrary()) return false;
-    }
-    FInTransaction = false;
-    return true;
-  } catch (...) {
-    return false;
+  if (!FInTransaction) return false;
+  // A statement that failed with a full disk, an I/O error or no memory may have
+  // made the library roll the whole transaction back already; a ROLLBACK would
+  // then fail and leave the flag set for the rest of the session.
+  if (!TransactionEndedByLibrary() && ExecuteSQL(QStringLiteral("ROLLBACK;")) != SQLITE_DONE) {
+    if (!TransactionEndedByLibrary()) return false;
   }
+  FInTransaction = false;
+  return true;
 }
 
 // --- Maintenance ------------------------------------------------------------
 
 bool TDatabaseThread::IntegrityCheck(int aMaxErrors) {
-  try {
-    if (Terminated()) return false;
-    TSQLiteStatement statement;
-    if (!PrepareStatement(QStringLiteral("PRAGMA integrity_check(%1);").arg(aMaxErrors), statement)) return false;
-    return StepStatement(statement) == SQLITE_ROW && ColumnText(statement, 0).toLower() == QLatin1String("ok");
-  } catch (...) {
-    return false;
-  }
+  if (Terminated()) return false;
+  TSQLiteStatement statement;
+  if (!PrepareStatement(QStringLiteral("PRAGMA integrity_check(%1);").arg(aMaxErrors), statement)) return false;
+  return StepStatement(statement) == SQLITE_ROW && ColumnText(statement, 0).toLower() == QLatin1String("ok");
 }
 
 bool TDatabaseThread::QuickCheck(int aMaxErrors) {
-  try {
-    if (Terminated()) return false;
-    TSQLiteStatement statement;
-    if (!PrepareStatement(QStringLiteral("PRAGMA quick_check(%1);").arg(aMaxErrors), statement)) return false;
-    return StepStatement(statement) == SQLITE_ROW && ColumnText(statement, 0).toLower() == QLatin1String("ok");
-  } catch (...) {
-    return false;
-  }
+  if (Terminated()) return false;
+  TSQLiteStatement statement;
+  if (!PrepareStatement(QStringLiteral("PRAGMA quick_check(%1);").arg(aMaxErrors), statement)) return false;
+  return StepStatement(statement) == SQLITE_ROW && ColumnText(statement, 0).toLower() == QLatin1String("ok");
 }
 
 bool TDatabaseThread::CheckIntegrity(bool aFull, win::HWND aReplyWnd) {
   bool result = false;
   {
     TDBMutexLock lock(DB_Mutex.get());
-    try {
-      if (lock.Locked() && !Terminated() && Status() != THREAD_STATUS_ERROR) {
-        SetStatus(THREAD_STATUS_BUSY);
-        result = aFull ? IntegrityCheck(DB_INTEGRITY_CHECK_MAX_ERRORS) : QuickCheck(DB_INTEGRITY_CHECK_MAX_ERRORS);
-        SetStatus(result ? THREAD_STATUS_IDLE : THREAD_STATUS_ERROR);
-      }
-    } catch (...) {
-      result = false;
+    if (lock.Locked() && !Terminated() && Status() != THREAD_STATUS_ERROR) {
+      SetStatus(THREAD_STATUS_BUSY);
+      result = aFull ? IntegrityCheck(DB_INTEGRITY_CHECK_MAX_ERRORS) : QuickCheck(DB_INTEGRITY_CHECK_MAX_ERRORS);
+      SetStatus(result ? THREAD_STATUS_IDLE : THREAD_STATUS_ERROR);
     }
     if (aReplyWnd != 0) win::PostMessage(aReplyWnd, DB_CHECK_DONE_MSG, result ? 1 : 0, 0);
   }
@@ -554,11 +531,7 @@ bool TDatabaseThread::Vacuum(win::HWND aReplyWnd) {
   bool result = false;
   {
     TDBMutexLock lock(DB_Mutex.get());
-    try {
-      if (lock.Locked() && !Refused()) result = StepIsRowOrDone(ExecuteSQL(QStringLiteral("VACUUM;")));
-    } catch (...) {
-      result = false;
-    }
+    if (lock.Locked() && !Refused()) result = StepIsRowOrDone(ExecuteSQL(QStringLiteral("VACUUM;")));
     if (aReplyWnd != 0) win::PostMessage(aReplyWnd, DB_VACUUM_DONE_MSG, result ? 1 : 0, 0);
   }
   return result;
@@ -607,31 +580,23 @@ double TDatabaseThread::DBTextToDateTime(const QString& aText) {
 }
 
 bool TDatabaseThread::ColumnToStream(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<QBuffer>& aStream) {
-  try {
-    if (aStatement == nullptr || aColumn < 0) return false;
-    const void* blob = SQLite3().sqlite3_column_blob(aStatement, aColumn);
-    const int size = SQLite3().sqlite3_column_bytes(aStatement, aColumn);
-    if (size <= 0 || blob == nullptr) return false;
-    if (!aStream) aStream = std::make_unique<QBuffer>();
-    if (aStream->isOpen()) aStream->close();
-    aStream->setData(static_cast<const char*>(blob), size);
-    if (!aStream->open(QIODevice::ReadWrite)) return false;
-    aStream->seek(0);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  if (aStatement == nullptr || aColumn < 0) return false;
+  const void* blob = SQLite3().sqlite3_column_blob(aStatement, aColumn);
+  const int size = SQLite3().sqlite3_column_bytes(aStatement, aColumn);
+  if (size <= 0 || blob == nullptr) return false;
+  if (!aStream) aStream = std::make_unique<QBuffer>();
+  if (aStream->isOpen()) aStream->close();
+  aStream->setData(static_cast<const char*>(blob), size);
+  if (!aStream->open(QIODevice::ReadWrite)) return false;
+  aStream->seek(0);
+  return true;
 }
 
 bool TDatabaseThread::ColumnToBitmap(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<gfx::TImageData>& aBitmap) {
-  try {
-    std::unique_ptr<QBuffer> stream;
-    if (!ColumnToStream(aStatement, aColumn, stream)) return false;
-    if (!aBitmap) aBitmap = std::make_unique<gfx::TImageData>();
-    return gfx::DecodeImage(stream->data(), *aBitmap) && !aBitmap->Empty();
-  } catch (...) {
-    return false;
-  }
+  std::unique_ptr<QBuffer> stream;
+  if (!ColumnToStream(aStatement, aColumn, stream)) return false;
+  if (!aBitmap) aBitmap = std::make_unique<gfx::TImageData>();
+  return gfx::DecodeImage(stream->data(), *aBitmap) && !aBitmap->Empty();
 }
 
 bool TDatabaseThread::GraphicToBlob(const gfx::TImageData* aGraphic, QByteArray& aBuffer) {
@@ -645,8 +610,5 @@ bool TDatabaseThread::GraphicToBlob(const gfx::TImageData* aGraphic, QByteArray&
 
 void TDatabaseThread::SendDMMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   if (Terminated() || FDownloadManagerObj == nullptr) return;
-  try {
-    FDownloadManagerObj->SendDMMessage(aMsg, aWParam, aLParam);
-  } catch (...) {
-  }
+  FDownloadManagerObj->SendDMMessage(aMsg, aWParam, aLParam);
 }

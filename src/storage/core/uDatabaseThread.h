@@ -7,11 +7,14 @@
 // integrity check and the vacuum. Subclasses write their own thread body: force the
 // queue, open, report the ready bit, then serve messages until WM_QUIT.
 //
-// No operation lets an exception out: each answers false, 0 or an empty text.
+// Each operation answers false, 0 or an empty text for what it meets in the file; a
+// fault of the program (no memory, a failing owner) is not caught on the way but
+// where the request loop of the thread body or the caller's boundary logs it.
 // Lock order: DB_Mutex before any lock of the subclass; StatusCS alone.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "foundation/uBaseThread.h"
@@ -84,13 +87,13 @@ class TDatabaseThread : public TBaseThread {
   // Opens FDBPath under the mutex: pragmas, CheckTables, optional integrity check,
   // the 3.3.0 stamp and the page size. On failure an opened connection stays open.
   // False at once for an empty FDBPath (no data folder could be named).
-  virtual bool OpenDatabase(bool aCheckIntegrity);
+  [[nodiscard]] virtual bool OpenDatabase(bool aCheckIntegrity);
   // Closes, deletes the file and opens it again (without an integrity check); false
   // when the file is missing or cannot be deleted, the connection then closed.
-  virtual bool ResetDatabase();
+  [[nodiscard]] virtual bool ResetDatabase();
   // Creates or checks the tables; the base handles dbversion. An override runs
   // the inherited check first and fails when it fails.
-  virtual bool CheckTables();
+  [[nodiscard]] virtual bool CheckTables();
   virtual QString GetMutexName() const;
   // Status 2 while it checks, then 0, or 3 when the check failed; refused (false)
   // in status 3. Replies DB_CHECK_DONE_MSG to a non-zero window.
@@ -98,35 +101,35 @@ class TDatabaseThread : public TBaseThread {
   // Replies DB_VACUUM_DONE_MSG to a non-zero window; the status stays.
   bool Vacuum(win::HWND aReplyWnd);
   void CloseDatabase();
-  bool IntegrityCheck(int aMaxErrors);
-  bool QuickCheck(int aMaxErrors);
+  [[nodiscard]] bool IntegrityCheck(int aMaxErrors);
+  [[nodiscard]] bool QuickCheck(int aMaxErrors);
 
   // Schema. All refuse while terminating; TableExists also in status 3.
-  bool TableExists(const QString& aName);
+  [[nodiscard]] bool TableExists(const QString& aName);
   // Creates or clears aList; true when at least one column name was read.
-  bool GetTableColumns(const QString& aTable, QStringList& aList);
-  bool ColumnExists(const QString& aTable, const QString& aColumn);
+  [[nodiscard]] bool GetTableColumns(const QString& aTable, QStringList& aList);
+  [[nodiscard]] bool ColumnExists(const QString& aTable, const QString& aColumn);
   // Identifiers are the program's own constants, never outside text.
-  bool AddColumn(const QString& aTable, const QString& aColumn, const QString& aType);
-  bool DropIndex(const QString& aName);
+  [[nodiscard]] bool AddColumn(const QString& aTable, const QString& aColumn, const QString& aType);
+  [[nodiscard]] bool DropIndex(const QString& aName);
 
   // Pragmas, refused while terminating and in status 3.
-  bool SetAutoVacuum(int aMode);     // 1 FULL, 2 INCREMENTAL, other NONE
-  bool SetJournalMode(int aMode);    // 0 DELETE, 1 TRUNCATE, 2 PERSIST, 3 MEMORY, 4 WAL, other OFF
-  bool SetTempStore(int aMode);      // 1 FILE, 2 MEMORY, other DEFAULT
-  bool SetSynchronous(int aMode);    // 1 NORMAL, 2 FULL, other OFF
-  bool SetRecursiveTriggers(bool aValue);
-  bool SetBusyTimeout(int aMilliseconds);
+  [[nodiscard]] bool SetAutoVacuum(int aMode);     // 1 FULL, 2 INCREMENTAL, other NONE
+  [[nodiscard]] bool SetJournalMode(int aMode);    // 0 DELETE, 1 TRUNCATE, 2 PERSIST, 3 MEMORY, 4 WAL, other OFF
+  [[nodiscard]] bool SetTempStore(int aMode);      // 1 FILE, 2 MEMORY, other DEFAULT
+  [[nodiscard]] bool SetSynchronous(int aMode);    // 1 NORMAL, 2 FULL, other OFF
+  [[nodiscard]] bool SetRecursiveTriggers(bool aValue);
+  [[nodiscard]] bool SetBusyTimeout(int aMilliseconds);
   int ReadPageSize();
   qint64 ReadPageCount();
 
   // The dbversion row.
-  bool CheckDBVersionTable();
-  bool CreateDBVersionTable();
-  bool ReadDBVersion();
-  bool DeleteDBVersion();
-  bool InsertDBVersion();
-  bool UpdateDBVersion();
+  [[nodiscard]] bool CheckDBVersionTable();
+  [[nodiscard]] bool CreateDBVersionTable();
+  [[nodiscard]] bool ReadDBVersion();
+  [[nodiscard]] bool DeleteDBVersion();
+  [[nodiscard]] bool InsertDBVersion();
+  [[nodiscard]] bool UpdateDBVersion();
   // The stored version (major * 1,000,000 + minor * 1,000 + build, unsigned) is
   // below the given one.
   bool IsDBVersionOlder(int aMajor, int aMinor, int aBuild) const;
@@ -136,24 +139,24 @@ class TDatabaseThread : public TBaseThread {
   // fails is rolled back, so the open transaction never outlives its unit of work.
   // A transaction the library ended by itself after a failed statement counts as
   // rolled back: the rollback answers true and the next begin is not refused.
-  bool BeginTransaction();
-  bool CommitTransaction();
+  [[nodiscard]] bool BeginTransaction();
+  [[nodiscard]] bool CommitTransaction();
   bool RollbackTransaction();
 
   // Statements. Text and blob parameters are bound without a copy: the caller's
   // value must stay alive and unchanged until the statement is reset or finalised,
   // so temporaries are refused at compile time. Parameter indexes start at 1.
-  bool PrepareStatement(const QString& aSQL, TSQLiteStatement& aStatement) const;
+  [[nodiscard]] bool PrepareStatement(const QString& aSQL, TSQLiteStatement& aStatement) const;
   static int StepStatement(sqlite3_stmt* aStatement);
   static bool ResetStatement(sqlite3_stmt* aStatement);
   static bool RewindStatement(sqlite3_stmt* aStatement);
   static bool ClearStatementBindings(sqlite3_stmt* aStatement);
-  static bool BindInt64(sqlite3_stmt* aStatement, int aIndex, qint64 aValue);
-  static bool BindDouble(sqlite3_stmt* aStatement, int aIndex, double aValue);
-  static bool BindText(sqlite3_stmt* aStatement, int aIndex, const QString& aText);
-  static bool BindText(sqlite3_stmt* aStatement, int aIndex, QString&& aText) = delete;
-  static bool BindBlob(sqlite3_stmt* aStatement, int aIndex, const QByteArray& aData);
-  static bool BindBlob(sqlite3_stmt* aStatement, int aIndex, QByteArray&& aData) = delete;
+  [[nodiscard]] static bool BindInt64(sqlite3_stmt* aStatement, int aIndex, qint64 aValue);
+  [[nodiscard]] static bool BindDouble(sqlite3_stmt* aStatement, int aIndex, double aValue);
+  [[nodiscard]] static bool BindText(sqlite3_stmt* aStatement, int aIndex, const QString& aText);
+  [[nodiscard]] static bool BindText(sqlite3_stmt* aStatement, int aIndex, QString&& aText) = delete;
+  [[nodiscard]] static bool BindBlob(sqlite3_stmt* aStatement, int aIndex, const QByteArray& aData);
+  [[nodiscard]] static bool BindBlob(sqlite3_stmt* aStatement, int aIndex, QByteArray&& aData) = delete;
 
   // "yyyy-mm-dd hh:nn:ss" of a day count (days since 1899-12-30, time as the
   // fraction), whatever the user's locale; empty when it cannot be formatted.
@@ -163,15 +166,15 @@ class TDatabaseThread : public TBaseThread {
   static double DBTextToDateTime(const QString& aText);
   // The column's blob into aStream (a new buffer when it is null, else emptied),
   // rewound to 0. False, with aStream untouched, for an empty or NULL blob.
-  static bool ColumnToStream(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<QBuffer>& aStream);
+  [[nodiscard]] static bool ColumnToStream(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<QBuffer>& aStream);
   // The column's picture decoded into aBitmap (a new one when it is null): true when
   // it has at least one pixel. An empty or NULL blob gives false and leaves aBitmap
   // as it was; bytes that are no picture leave it empty. Pictures here are always
   // 32 bits per pixel.
-  static bool ColumnToBitmap(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<gfx::TImageData>& aBitmap);
+  [[nodiscard]] static bool ColumnToBitmap(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<gfx::TImageData>& aBitmap);
   // The picture as a 32-bit BMP file, to be bound with BindBlob; false, with aBuffer
   // empty, for a missing picture or one without pixels.
-  static bool GraphicToBlob(const gfx::TImageData* aGraphic, QByteArray& aBuffer);
+  [[nodiscard]] static bool GraphicToBlob(const gfx::TImageData* aGraphic, QByteArray& aBuffer);
 
   // Posts a notice to the central service object; nothing while terminating.
   void SendDMMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
@@ -191,10 +194,39 @@ class TDatabaseThread : public TBaseThread {
     TMutex* FMutex = nullptr;
   };
 
+  // An exclusive transaction for one scope: it is rolled back when the scope ends
+  // before Commit, also when an exception leaves the scope.
+  class TTransactionScope {
+   public:
+    explicit TTransactionScope(TDatabaseThread& aThread) : FThread(aThread), FOpen(aThread.BeginTransaction()) {}
+    TTransactionScope(const TTransactionScope&) = delete;
+    TTransactionScope& operator=(const TTransactionScope&) = delete;
+    ~TTransactionScope() {
+      if (FOpen) static_cast<void>(FThread.RollbackTransaction());  // nothing is left to do when it fails
+    }
+    bool Begun() const { return FOpen; }
+    // CommitTransaction's answer (a failed commit is rolled back there).
+    [[nodiscard]] bool Commit() {
+      FOpen = false;
+      return FThread.CommitTransaction();
+    }
+
+   private:
+    TDatabaseThread& FThread;
+    bool FOpen;
+  };
+
   // The ThreadsInfo text: prefix, thread id, ") - Status: " and the quoted name.
   QString FormatThreadsInfo(const QString& aPrefix) const;
   // Refusal rule of most routines.
   bool Refused() const { return Terminated() || Status() == THREAD_STATUS_ERROR; }
+  // The file's name, for log lines.
+  QString FileName() const;
+  // The request loop of a thread body, until WM_QUIT or termination: each message
+  // goes to aHandler, then to its window. A request that throws is logged under
+  // quill.storage, an open transaction it left is rolled back and a busy status
+  // goes back to idle; the loop goes on.
+  void ServeRequests(const std::function<void(const win::MSG&)>& aHandler);
   // Ends a thread body that still runs (terminate, WM_QUIT, wait): a subclass
   // calls it in its own destructor, before the members its body uses go.
   void StopThread();

@@ -64,12 +64,8 @@ QString TPhishTankDBThread::GetThreadsInfo() const { return FormatThreadsInfo(QS
 // --- Opening, checks and reset ----------------------------------------------------
 
 bool TPhishTankDBThread::CheckTables() {
-  try {
-    if (TDatabaseThread::CheckTables() && TableExists(QStringLiteral("entries"))) return true;
-    return CreateEntriesTable() && CreateEntriesIndex();
-  } catch (...) {
-    return false;
-  }
+  if (TDatabaseThread::CheckTables() && TableExists(QStringLiteral("entries"))) return true;
+  return CreateEntriesTable() && CreateEntriesIndex();
 }
 
 bool TPhishTankDBThread::CreateEntriesTable() {
@@ -111,15 +107,7 @@ void TPhishTankDBThread::Execute() {
   SetStatus(opened ? THREAD_STATUS_IDLE : THREAD_STATUS_ERROR);
   if (FDownloadManagerObj != nullptr) FDownloadManagerObj->NextStatus(DM_STATUS_PHISHTANKDB_READY, opened);
   if (!opened) return;
-  while (!Terminated() && win::GetMessage(msg, 0, 0, 0)) {
-    if (msg.message == win::WM_QUIT) break;
-    try {
-      HandleMessage(msg);
-    } catch (...) {
-      // Each request ends its own work; the loop goes on.
-    }
-    win::DispatchMessage(msg);
-  }
+  ServeRequests([this](const win::MSG& aMsg) { HandleMessage(aMsg); });
 }
 
 void TPhishTankDBThread::HandleMessage(const win::MSG& aMsg) {
@@ -178,17 +166,13 @@ void TPhishTankDBThread::DecodeCharacterReferences(QString& aText) {
 }
 
 bool TPhishTankDBThread::NormalizeURI(const QString& aText, TURI& aURI) {
-  try {
-    QString text = TrimURIText(aText);
-    if (text.isEmpty()) return false;
-    DecodeCharacterReferences(text);
-    aURI.SetURI(text);
-    aURI.Fix(kSchemeHttp, false);
-    EnsurePath(aURI);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  QString text = TrimURIText(aText);
+  if (text.isEmpty()) return false;
+  DecodeCharacterReferences(text);
+  aURI.SetURI(text);
+  aURI.Fix(kSchemeHttp, false);
+  EnsurePath(aURI);
+  return true;
 }
 
 // --- Taking a list -----------------------------------------------------------------
@@ -269,39 +253,32 @@ bool TPhishTankDBThread::StageHashes(const QStringList& aHashes) {
 
 bool TPhishTankDBThread::SwapInStagedRows() {
   TDBMutexLock lock(DB_Mutex.get());
-  if (!lock.Locked() || Refused() || !BeginTransaction()) return false;
-  try {
-    using namespace dbcol;
-    const bool swapped =
-        ExecuteSQL(QStringLiteral("DELETE FROM entries;")) == SQLITE_DONE &&
-        ExecuteSQL(QStringLiteral("INSERT INTO entries (") + ent_hash + QStringLiteral(") SELECT ") + ent_hash +
-                   QStringLiteral(" FROM temp.entries_new ORDER BY ") + id + u';') == SQLITE_DONE &&
-        !Terminated();
-    if (swapped) return CommitTransaction();
-  } catch (...) {
-  }
-  RollbackTransaction();
-  return false;
+  if (!lock.Locked() || Refused()) return false;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return false;
+  using namespace dbcol;
+  const bool swapped =
+      ExecuteSQL(QStringLiteral("DELETE FROM entries;")) == SQLITE_DONE &&
+      ExecuteSQL(QStringLiteral("INSERT INTO entries (") + ent_hash + QStringLiteral(") SELECT ") + ent_hash +
+                 QStringLiteral(" FROM temp.entries_new ORDER BY ") + id + u';') == SQLITE_DONE &&
+      !Terminated();
+  return swapped && transaction.Commit();
 }
 
 bool TPhishTankDBThread::UpdateEntries() {
   FUpdating = true;
   bool result = false;
-  try {
-    QStringList hashes;
-    {
-      TCSGuard guard(HashArrayCS.get());
-      if (guard) hashes = FHashArray;
-    }
-    bool anyDigest = false;
-    for (const QString& hash : hashes) anyDigest = anyDigest || !hash.isEmpty();
-    // Nothing pending (a second update for one list) or nothing usable: the stored
-    // rows stay.
-    if (anyDigest && Status() != THREAD_STATUS_ERROR) result = StageHashes(hashes) && SwapInStagedRows();
-    DropStagingTable();
-  } catch (...) {
-    result = false;
+  QStringList hashes;
+  {
+    TCSGuard guard(HashArrayCS.get());
+    if (guard) hashes = FHashArray;
   }
+  bool anyDigest = false;
+  for (const QString& hash : hashes) anyDigest = anyDigest || !hash.isEmpty();
+  // Nothing pending (a second update for one list) or nothing usable: the stored
+  // rows stay.
+  if (anyDigest && Status() != THREAD_STATUS_ERROR) result = StageHashes(hashes) && SwapInStagedRows();
+  DropStagingTable();
   if (result) StampLastUpdate();
   ClearHashArray();
   FUpdating = false;
@@ -322,11 +299,7 @@ bool TPhishTankDBThread::HashExists(const QString& aHash) {
 bool TPhishTankDBThread::SearchURI(const TURI* aURI) {
   if (aURI == nullptr) return false;
   TDBMutexLock lock(DB_Mutex.get());
-  try {
-    return lock.Locked() && HashExists(aURI->SHA256Hash());
-  } catch (...) {
-    return false;
-  }
+  return lock.Locked() && HashExists(aURI->SHA256Hash());
 }
 
 // --- Settings and the job -----------------------------------------------------------

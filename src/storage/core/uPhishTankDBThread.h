@@ -32,7 +32,7 @@ constexpr quint32 PHISHTANK_JOB_INTERVAL = 86400000;
 // matches the stored ones: trimmed, completed with http (no "com" label), the path
 // "/" when it has none, and the digest of its canonical form computed. False for an
 // empty text and for any scheme but http and https (no digest then).
-bool PreparePhishTankLookup(const QString& aAddress, TURI& aURI);
+[[nodiscard]] bool PreparePhishTankLookup(const QString& aAddress, TURI& aURI);
 
 class TPhishTankDBThread : public TDatabaseThread {
  public:
@@ -44,21 +44,21 @@ class TPhishTankDBThread : public TDatabaseThread {
 
   void AfterConstruction() override;
   QString GetThreadsInfo() const override;
-  bool CheckTables() override;
+  [[nodiscard]] bool CheckTables() override;
   QString GetMutexName() const override;
   // The base check (which replies); after a failure the file is made anew.
   bool CheckIntegrity(bool aFull, win::HWND aReplyWnd) override;
   // Deletes and re-opens the file, and clears the date of the last list so that the
   // next download job fetches it at once. Status 1 while it re-opens, then 0, or 3
   // when the re-open fails.
-  bool ResetDatabase() override;
+  [[nodiscard]] bool ResetDatabase() override;
 
   // The digests of the addresses, in order, become the pending list (replacing what
   // was pending); a slot whose address does not normalise stays empty. False, with
   // nothing pending, for no address or when not one digest could be made.
-  bool CopyFromURIs(const QStringList& aURIs);
+  [[nodiscard]] bool CopyFromURIs(const QStringList& aURIs);
   // Whether the digest aURI carries is stored (see PreparePhishTankLookup).
-  bool SearchURI(const TURI* aURI);
+  [[nodiscard]] bool SearchURI(const TURI* aURI);
   // True from the start of a replacement to its end.
   bool Updating() const { return FUpdating.load(); }
 
@@ -72,7 +72,7 @@ class TPhishTankDBThread : public TDatabaseThread {
   // --- Normalisation of a listed address.
   // Trimmed, references decoded, parsed, completed with http (no "com" label), the
   // path "/" when there is none. False for an empty text.
-  bool NormalizeURI(const QString& aText, TURI& aURI);
+  [[nodiscard]] bool NormalizeURI(const QString& aText, TURI& aURI);
   // The list writes some characters as HTML references ("&amp;"): each "&name;" is
   // replaced by DecodeCharacterReference of the name.
   void DecodeCharacterReferences(QString& aText);
@@ -83,9 +83,9 @@ class TPhishTankDBThread : public TDatabaseThread {
 
   // --- Statement routines (the caller holds DB_Mutex); refused while terminating
   // and in status 3.
-  bool HashExists(const QString& aHash);
-  bool CreateEntriesTable();
-  bool CreateEntriesIndex();
+  [[nodiscard]] bool HashExists(const QString& aHash);
+  [[nodiscard]] bool CreateEntriesTable();
+  [[nodiscard]] bool CreateEntriesIndex();
 
  protected:
   void Execute() override;
@@ -94,9 +94,9 @@ class TPhishTankDBThread : public TDatabaseThread {
   void HandleMessage(const win::MSG& aMsg);
   // Writes the pending digests into the connection's own staging table, a step at a
   // time, each step under the mutex.
-  bool StageHashes(const QStringList& aHashes);
+  [[nodiscard]] bool StageHashes(const QStringList& aHashes);
   // One transaction: the stored rows give way to the staged ones.
-  bool SwapInStagedRows();
+  [[nodiscard]] bool SwapInStagedRows();
   void DropStagingTable();
   void ClearHashArray();
   void StampLastUpdate();

@@ -47,17 +47,13 @@ bool BindSQLiteEntryPoints(const TSQLiteSymbolLookup& aLookup, TSQLite3EntryPoin
 }
 
 bool LoadSQLiteLibrary(const char* aLibraryName) {
-  try {
-    TLibraryState& state = State();
-    std::lock_guard guard(state.lock);
-    if (state.handle != nullptr || aLibraryName == nullptr) return false;
-    state.handle = dlopen(aLibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (state.handle == nullptr) return false;
-    void* handle = state.handle;
-    return BindSQLiteEntryPoints([handle](const char* aName) { return dlsym(handle, aName); }, state.table);
-  } catch (...) {
-    return false;
-  }
+  TLibraryState& state = State();
+  std::lock_guard guard(state.lock);
+  if (state.handle != nullptr || aLibraryName == nullptr) return false;
+  state.handle = dlopen(aLibraryName, RTLD_NOW | RTLD_LOCAL);
+  if (state.handle == nullptr) return false;
+  void* handle = state.handle;
+  return BindSQLiteEntryPoints([handle](const char* aName) { return dlsym(handle, aName); }, state.table);
 }
 
 void FreeSQLiteLibrary() {

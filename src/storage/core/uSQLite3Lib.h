@@ -10,8 +10,9 @@
 // The names the program binds, in binding order. The first 57 are the set the
 // program was built against: only twenty of them are called, the others must be
 // present all the same, so that a library of the expected build is recognised as a
-// whole. The last one tells whether a statement that failed inside a transaction
-// made SQLite end the transaction by itself (a full disk, an I/O error, no memory).
+// whole. The next one tells whether a statement that failed inside a transaction
+// made SQLite end the transaction by itself (a full disk, an I/O error, no memory);
+// the last one finds the connection of a failed statement, for its log line.
 #define QUILL_SQLITE3_ENTRY_POINTS(X)                                                                              \
   X(sqlite3_initialize)                                                                                            \
   X(sqlite3_shutdown)                                                                                              \
@@ -70,7 +71,8 @@
   X(sqlite3_bind_parameter_index)                                                                                  \
   X(sqlite3_enable_shared_cache)                                                                                   \
   X(sqlite3_create_collation)                                                                                      \
-  X(sqlite3_get_autocommit)
+  X(sqlite3_get_autocommit)                                                                                        \
+  X(sqlite3_db_handle)
 
 // One pointer per entry point, named and typed after the published C interface.
 struct TSQLite3EntryPoints {
@@ -79,7 +81,7 @@ struct TSQLite3EntryPoints {
 #undef QUILL_SQLITE3_POINTER
 };
 
-constexpr int kSQLiteEntryPointCount = 58;
+constexpr int kSQLiteEntryPointCount = 59;
 // Debian's build of the library; it is thread-safe (serialized), as the database
 // threads need: one connection is used by its thread and by callers, one at a time.
 constexpr const char* kSQLiteLibraryName = "libsqlite3.so.0";
@@ -87,7 +89,7 @@ constexpr const char* kSQLiteLibraryName = "libsqlite3.so.0";
 // Loads the library once and binds every entry point. False when it was loaded
 // before (the table is then left alone), when the library cannot be opened, or when
 // any name is missing (the library then stays loaded, the table partly bound).
-bool LoadSQLiteLibrary(const char* aLibraryName = kSQLiteLibraryName);
+[[nodiscard]] bool LoadSQLiteLibrary(const char* aLibraryName = kSQLiteLibraryName);
 // Unloads the library when it is loaded; also done when the process ends.
 void FreeSQLiteLibrary();
 bool SQLiteLibraryLoaded();
@@ -98,6 +100,6 @@ const TSQLite3EntryPoints& SQLite3();
 // Looks up every name, in binding order, through aLookup and stores each result in
 // aTable, found or not; true only when every pointer is set.
 using TSQLiteSymbolLookup = std::function<void*(const char* aName)>;
-bool BindSQLiteEntryPoints(const TSQLiteSymbolLookup& aLookup, TSQLite3EntryPoints& aTable);
+[[nodiscard]] bool BindSQLiteEntryPoints(const TSQLiteSymbolLookup& aLookup, TSQLite3EntryPoints& aTable);
 // The name at a binding position (0 to 57); nullptr outside.
 const char* SQLiteEntryPointName(int aIndex);

@@ -81,23 +81,17 @@ int CompareContentTypes(const TContentType* a, const TContentType* b) {
 
 void TContentTypeActionList::AddContentTypeAction(const QString& aMimeTypeStr, const QString& aMimeSubTypeStr,
                                                   qint32 aMimeType, qint32 aMimeSubType, qint32 aAction) {
-  try {
-    auto item = std::make_unique<TContentTypeAction>();
-    item->SetAllInfo(aMimeTypeStr, aMimeSubTypeStr, aMimeType, aMimeSubType);
-    item->SetAction(aAction);
-    if (Add(item.get()) >= 0) item.release();
-  } catch (...) {
-  }
+  auto item = std::make_unique<TContentTypeAction>();
+  item->SetAllInfo(aMimeTypeStr, aMimeSubTypeStr, aMimeType, aMimeSubType);
+  item->SetAction(aAction);
+  if (Add(item.get()) >= 0) item.release();
 }
 
 void TContentTypeActionList::AddContentTypeAction(const QString& aName, qint32 aAction) {
-  try {
-    auto item = std::make_unique<TContentTypeAction>();
-    item->SetAsString(aName);
-    item->SetAction(aAction);
-    if (Add(item.get()) >= 0) item.release();
-  } catch (...) {
-  }
+  auto item = std::make_unique<TContentTypeAction>();
+  item->SetAsString(aName);
+  item->SetAction(aAction);
+  if (Add(item.get()) >= 0) item.release();
 }
 
 void TContentTypeActionList::SortList() {
@@ -128,13 +122,9 @@ qint32 TContentTypeActionList::SearchAction(const TContentType* aContentType) co
 }
 
 int TContentTypeActionList::SearchActionByName(const QString& aName) const {
-  try {
-    TContentType key;
-    key.SetAsString(aName);
-    return SearchContentTypeAction(&key);
-  } catch (...) {
-    return -1;
-  }
+  TContentType key;
+  key.SetAsString(aName);
+  return SearchContentTypeAction(&key);
 }
 
 bool TContentTypeActionList::CreateContentTypeAction(const QString& aName, qint32 aAction) {
@@ -172,31 +162,23 @@ void TContentTypeActionList::DeleteContentTypeAction(int aIndex) {
 
 bool TContentTypeActionList::CopyFromContentTypeActionList(const TContentTypeActionList* aSrcList) {
   if (aSrcList == nullptr) return false;
-  try {
-    ClearAndFree();
-    for (int i = 0; i < aSrcList->Count(); ++i) {
-      auto item = std::make_unique<TContentTypeAction>();
-      if (item->CopyFromContentType((*aSrcList)[i]) && Add(item.get()) >= 0) item.release();
-    }
-    return true;
-  } catch (...) {
-    return false;
+  ClearAndFree();
+  for (int i = 0; i < aSrcList->Count(); ++i) {
+    auto item = std::make_unique<TContentTypeAction>();
+    if (item->CopyFromContentType((*aSrcList)[i]) && Add(item.get()) >= 0) item.release();
   }
+  return true;
 }
 
 bool TContentTypeActionList::SetDefaultValues() {
-  try {
-    // Type 2 (example) has no registered subtypes and gets no entry.
-    for (const qint32 type :
-         {kTypeApplication, kTypeImage, kTypeAudio, kTypeVideo, kTypeMessage, kTypeModel, kTypeMultipart, kTypeText}) {
-      const TMimeSearchList* table = SubtypeTable(type);
-      if (table == nullptr || GlobalMimeTypeList == nullptr) return false;
-      for (qint32 subType = 0; subType < table->Count(); ++subType)
-        AddContentTypeAction(QString(), QString(), type, subType, DefaultAction(type, subType));
-    }
-    SortList();
-    return true;
-  } catch (...) {
-    return false;
+  // Type 2 (example) has no registered subtypes and gets no entry.
+  for (const qint32 type :
+       {kTypeApplication, kTypeImage, kTypeAudio, kTypeVideo, kTypeMessage, kTypeModel, kTypeMultipart, kTypeText}) {
+    const TMimeSearchList* table = SubtypeTable(type);
+    if (table == nullptr || GlobalMimeTypeList == nullptr) return false;
+    for (qint32 subType = 0; subType < table->Count(); ++subType)
+      AddContentTypeAction(QString(), QString(), type, subType, DefaultAction(type, subType));
   }
+  SortList();
+  return true;
 }

@@ -27,18 +27,18 @@ class TContentTypeActionList : public TFastObjectList<TContentTypeAction> {
   qint32 SearchAction(const TContentType* aContentType) const;
   int SearchActionByName(const QString& aName) const;
   // False when an entry has that name; else appends it and sorts the list.
-  bool CreateContentTypeAction(const QString& aName, qint32 aAction);
+  [[nodiscard]] bool CreateContentTypeAction(const QString& aName, qint32 aAction);
   // False for an index outside the list or a name that another entry has. The list
   // is not sorted again: the owner sorts it afterwards.
-  bool EditContentTypeAction(const QString& aName, qint32 aAction, int aIndex);
-  bool GetContentTypeActionInfo(QString& aName, qint32& aAction, int aIndex) const;
+  [[nodiscard]] bool EditContentTypeAction(const QString& aName, qint32 aAction, int aIndex);
+  [[nodiscard]] bool GetContentTypeActionInfo(QString& aName, qint32& aAction, int aIndex) const;
   void DeleteContentTypeAction(int aIndex);
   // Replaces the entries by copies of the source's; false without a source.
-  bool CopyFromContentTypeActionList(const TContentTypeActionList* aSrcList);
+  [[nodiscard]] bool CopyFromContentTypeActionList(const TContentTypeActionList* aSrcList);
   // Appends one entry per registered subtype with its default action (1,359 with
   // the program's tables) and sorts; false, keeping what was appended, when the
   // media-type tables do not exist.
-  bool SetDefaultValues();
+  [[nodiscard]] bool SetDefaultValues();
 };
 
 // Ordinal comparison of the type texts, then of the subtype texts.

@@ -25,33 +25,25 @@ bool TProtocolItem::CopyFromItem(const TProtocolItem* aSrcItem) {
 }
 
 bool TProtocolList::AddItem(int aID, qint32 aScheme, int aAction, const QString& aPath, const QString& aSchemeStr) {
-  try {
-    auto item = std::make_unique<TProtocolItem>();
-    item->ID = aID;
-    item->Scheme = aScheme;
-    item->Action = aAction;
-    item->Path = aPath;
-    item->SetSchemeStr(aSchemeStr);
-    if (Add(item.get()) < 0) return false;
-    item.release();
-    return true;
-  } catch (...) {
-    return false;
-  }
+  auto item = std::make_unique<TProtocolItem>();
+  item->ID = aID;
+  item->Scheme = aScheme;
+  item->Action = aAction;
+  item->Path = aPath;
+  item->SetSchemeStr(aSchemeStr);
+  if (Add(item.get()) < 0) return false;
+  item.release();
+  return true;
 }
 
 bool TProtocolList::CopyFrom(const TProtocolList* aSrcList) {
-  try {
-    ClearAndFree();
-    if (aSrcList == nullptr) return false;
-    for (int i = 0; i < aSrcList->Count(); ++i) {
-      auto item = std::make_unique<TProtocolItem>();
-      if (item->CopyFromItem((*aSrcList)[i]) && Add(item.get()) >= 0) item.release();
-    }
-    return true;
-  } catch (...) {
-    return false;
+  ClearAndFree();
+  if (aSrcList == nullptr) return false;
+  for (int i = 0; i < aSrcList->Count(); ++i) {
+    auto item = std::make_unique<TProtocolItem>();
+    if (item->CopyFromItem((*aSrcList)[i]) && Add(item.get()) >= 0) item.release();
   }
+  return true;
 }
 
 void TProtocolList::SortList() {

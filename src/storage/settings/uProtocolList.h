@@ -23,7 +23,7 @@ class TProtocolItem {
   // Kept only for scheme 145.
   void SetSchemeStr(const QString& aValue);
   // Copies ID, Scheme, Path, the source's SchemeStr as read, and Action.
-  bool CopyFromItem(const TProtocolItem* aSrcItem);
+  [[nodiscard]] bool CopyFromItem(const TProtocolItem* aSrcItem);
 
   int ID = -1;  // row id; -1 for a rule never stored
   qint32 Scheme = kProtocolSchemeNone;
@@ -42,7 +42,7 @@ class TProtocolList : public TFastObjectList<TProtocolItem> {
   // Appends a rule (unsorted); false when the list refuses it.
   bool AddItem(int aID, qint32 aScheme, int aAction, const QString& aPath, const QString& aSchemeStr);
   // Empties the list, then copies the source's rules; false without a source.
-  bool CopyFrom(const TProtocolList* aSrcList);
+  [[nodiscard]] bool CopyFrom(const TProtocolList* aSrcList);
   // By scheme number, ascending.
   void SortList();
   // The index of the rule of that scheme number (a binary search: the list must be

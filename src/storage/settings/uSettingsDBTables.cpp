@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "storage/core/uDBColumnNames.h"
+#include "storage/core/uStorageLog.h"
 #include "storage/settings/uDefaultAdBlockHosts.h"
 #include "storage/settings/uDefaultUserAgentDomains.h"
 #include "storage/settings/uSettingsDBThread.h"
@@ -40,13 +41,9 @@ int BuiltInTranslationRowCount(int aCode) {
 // --- Creating tables ------------------------------------------------------------
 
 bool TSettingsDBThread::CreateTable(const QString& aSQL) {
-  try {
-    if (Refused()) return false;
-    SendDMMessage(DB_CREATING_MSG, 0, 0);
-    return ExecuteSQL(aSQL) == SQLITE_DONE;
-  } catch (...) {
-    return false;
-  }
+  if (Refused()) return false;
+  SendDMMessage(DB_CREATING_MSG, 0, 0);
+  return ExecuteSQL(aSQL) == SQLITE_DONE;
 }
 
 bool TSettingsDBThread::CreateMimeTable() {
@@ -178,41 +175,37 @@ bool TSettingsDBThread::InsertDefaultProtocols() {
 }
 
 bool TSettingsDBThread::InsertDefaultTranslations() {
-  try {
-    if (!BeginTransaction()) return false;
-    for (const TBuiltInLanguage& language : kBuiltInLanguages) {
-      const std::unique_ptr<TTranslationsEx> translation = BuiltInTranslation(language.code);
-      int langID = SearchLanguageID(language.code, 0);
-      if (langID < 0) langID = InsertLanguage(language.code, 0, Q(language.name));
-      translation->SetLangID(langID);
-      InsertTranslationTexts(translation.get(), false);
-    }
-    return CommitTransaction();
-  } catch (...) {
-    RollbackTransaction();
-    return false;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return false;
+  for (const TBuiltInLanguage& language : kBuiltInLanguages) {
+    const std::unique_ptr<TTranslationsEx> translation = BuiltInTranslation(language.code);
+    int langID = SearchLanguageID(language.code, 0);
+    if (langID < 0) langID = InsertLanguage(language.code, 0, Q(language.name));
+    translation->SetLangID(langID);
+    // Texts that do not all go in leave the count short: the check at the next open
+    // writes the language again.
+    static_cast<void>(InsertTranslationTexts(translation.get(), false));
   }
+  return transaction.Commit();
 }
 
 // A built-in language whose row count differs from its number of built-in texts is
 // incomplete (a failed insert, an older release) and is written again whole; one
 // with the right count keeps the user's edits.
 bool TSettingsDBThread::CheckBuiltInTranslation(int aCode, const QString& aName) {
-  try {
-    if (!BeginTransaction()) return false;
-    const std::unique_ptr<TTranslationsEx> translation = BuiltInTranslation(aCode);
-    translation->SetLangID(SearchLanguageID(aCode, 0));
-    if (translation->LangID() < 0) {
-      translation->SetLangID(InsertLanguage(aCode, 0, aName));
-      InsertTranslationTexts(translation.get(), false);
-    } else if (CountTranslationTexts(translation->LangID()) != BuiltInTranslationRowCount(aCode)) {
-      if (DeleteTranslationTexts(translation->LangID())) InsertTranslationTexts(translation.get(), false);
-    }
-    return CommitTransaction();
-  } catch (...) {
-    RollbackTransaction();
-    return false;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return false;
+  const std::unique_ptr<TTranslationsEx> translation = BuiltInTranslation(aCode);
+  translation->SetLangID(SearchLanguageID(aCode, 0));
+  // Texts that do not all go in leave the count short: the next open tries again.
+  if (translation->LangID() < 0) {
+    translation->SetLangID(InsertLanguage(aCode, 0, aName));
+    static_cast<void>(InsertTranslationTexts(translation.get(), false));
+  } else if (CountTranslationTexts(translation->LangID()) != BuiltInTranslationRowCount(aCode)) {
+    if (DeleteTranslationTexts(translation->LangID()))
+      static_cast<void>(InsertTranslationTexts(translation.get(), false));
   }
+  return transaction.Commit();
 }
 
 // --- The checks -------------------------------------------------------------------
@@ -228,7 +221,8 @@ bool TSettingsDBThread::CheckMimeTable() {
 bool TSettingsDBThread::CheckProtocolsTable() {
   const QString table = Q("protocols");
   if (TableExists(table)) {
-    if (!ColumnExists(table, prot_schemestr) || !ColumnExists(table, prot_action)) AddProtocolsColumns();
+    if ((!ColumnExists(table, prot_schemestr) || !ColumnExists(table, prot_action)) && !AddProtocolsColumns())
+      qCWarning(lcStorage) << FileName() << "keeps its protocols table without the newer columns";
     if (!IsDBVersionOlder(SETTINGSDB_RESEED_MAJOR, SETTINGSDB_RESEED_MINOR, SETTINGSDB_RESEED_BUILD)) return true;
     return ClearProtocols() && InsertDefaultProtocols();
   }
@@ -251,16 +245,12 @@ bool TSettingsDBThread::CheckTranslationsTable() {
 }
 
 bool TSettingsDBThread::CheckTables() {
-  try {
-    if (!TDatabaseThread::CheckTables()) return false;
-    if (!TableExists(Q("languages")) && !CreateLanguagesTable()) return false;
-    if (!TableExists(Q("adblock")) && !(CreateAdblockTable() && InsertDefaultAdblockHosts())) return false;
-    if (!TableExists(Q("cookieallow")) && !CreateCookieAllowTable()) return false;
-    if (!TableExists(Q("startuppages")) && !CreateStartupPagesTable()) return false;
-    if (!TableExists(Q("useragent")) && !(CreateUserAgentTable() && InsertDefaultUserAgents())) return false;
-    return CheckMimeTable() && CheckProtocolsTable() && CheckTabsTable() && CheckTranslationsTable() &&
-           CreateLanguagesTrigger();
-  } catch (...) {
-    return false;
-  }
+  if (!TDatabaseThread::CheckTables()) return false;
+  if (!TableExists(Q("languages")) && !CreateLanguagesTable()) return false;
+  if (!TableExists(Q("adblock")) && !(CreateAdblockTable() && InsertDefaultAdblockHosts())) return false;
+  if (!TableExists(Q("cookieallow")) && !CreateCookieAllowTable()) return false;
+  if (!TableExists(Q("startuppages")) && !CreateStartupPagesTable()) return false;
+  if (!TableExists(Q("useragent")) && !(CreateUserAgentTable() && InsertDefaultUserAgents())) return false;
+  return CheckMimeTable() && CheckProtocolsTable() && CheckTabsTable() && CheckTranslationsTable() &&
+         CreateLanguagesTrigger();
 }

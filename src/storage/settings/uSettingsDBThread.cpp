@@ -7,6 +7,7 @@
 #include "foundation/uFileNames.h"
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
+#include "storage/core/uStorageLog.h"
 
 namespace {
 // Start-up jobs: (job ID, interval in ms), by type.
@@ -50,14 +51,11 @@ TSettingsDBThread::TSettingsDBThread(IDatabaseOwner* aDownloadManagerObj, ISetti
 
 TSettingsDBThread::~TSettingsDBThread() {
   StopThread();
-  try {
-    FreeContentTypeActionList();
-    FreeLanguagesList();
-    FreeTranslationList();
-    FreeProtocolList();
-    FreeTabInfoList();
-  } catch (...) {
-  }
+  FreeContentTypeActionList();
+  FreeLanguagesList();
+  FreeTranslationList();
+  FreeProtocolList();
+  FreeTabInfoList();
   if (ResultCS) ResultCS->MarkDestroyed();
 }
 
@@ -174,27 +172,20 @@ bool TSettingsDBThread::CopyToTabInfoList(std::unique_ptr<TTabInfoList>& aDstLis
 
 bool TSettingsDBThread::CopyToStartupList(QStringList& aDstList) {
   if (FLists == nullptr) return false;
-  try {
-    return FLists->CopyStartupPagesToList(aDstList);
-  } catch (...) {
-    return false;
-  }
+  return FLists->CopyStartupPagesToList(aDstList);
 }
 
 // --- Start-up -----------------------------------------------------------------------
 
 void TSettingsDBThread::CreateCustomStylesFolder() {
-  try {
-    const QString folder = GetCustomStylesFolder();
-    if (folder.isEmpty() || QDir(folder).exists() || !QDir().mkdir(folder)) return;
-    const auto writeNote = [&folder](const char* aName, const char* aLine) {
-      QFile file(folder + QLatin1Char('/') + QLatin1String(aName));
-      if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(aLine) + "\r\n");
-    };
-    writeNote("leeme.txt", "Copie sus estilos personalizados en este directorio.");
-    writeNote("readme.txt", "Copy your custom styles in this directory.");
-  } catch (...) {
-  }
+  const QString folder = GetCustomStylesFolder();
+  if (folder.isEmpty() || QDir(folder).exists() || !QDir().mkdir(folder)) return;
+  const auto writeNote = [&folder](const char* aName, const char* aLine) {
+    QFile file(folder + QLatin1Char('/') + QLatin1String(aName));
+    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(aLine) + "\r\n");
+  };
+  writeNote("leeme.txt", "Copie sus estilos personalizados en este directorio.");
+  writeNote("readme.txt", "Copy your custom styles in this directory.");
 }
 
 bool TSettingsDBThread::InitializeSettings() {
@@ -203,39 +194,32 @@ bool TSettingsDBThread::InitializeSettings() {
     return false;
   }
   bool ok = false;
-  try {
-    CreateCustomStylesFolder();
-    ok = OpenDatabase(false);
-    if (ok) {
-      TContentTypeActionList actions;
-      ok = LoadContentTypes(actions) && CopyFromContenTypesList(&actions);
-    }
-    ok = ok && DoLoadProtocols(0, false);
-    // A stored language that lost its texts (the user deleted it) must not keep the
-    // program from starting: the start goes on in the best language there is, and
-    // the stored choice stays for the user to change.
-    ok = ok && (LoadUITranslation(0, FSettings->UILangID(), false) || LoadFallbackUITranslation());
-    ok = ok && DoLoadAdBlockHosts();
-    ok = ok && DoLoadCookieAllowHosts();
-    if (ok) {
-      TTabInfoList tabs;
-      ok = LoadTabInfoList(tabs);
-      if (ok) FLists->CopyTabInfoFromList(tabs);
-    }
-    if (ok) {
-      QStringList pages;
-      ok = LoadStartupPages(pages);
-      if (ok) FLists->CopyStartupPagesFromList(pages);
-    }
-    ok = ok && DoLoadUserAgents();
-  } catch (...) {
-    ok = false;
+  CreateCustomStylesFolder();
+  ok = OpenDatabase(false);
+  if (ok) {
+    TContentTypeActionList actions;
+    ok = LoadContentTypes(actions) && CopyFromContenTypesList(&actions);
   }
+  ok = ok && DoLoadProtocols(0, false);
+  // A stored language that lost its texts (the user deleted it) must not keep the
+  // program from starting: the start goes on in the best language there is, and
+  // the stored choice stays for the user to change.
+  ok = ok && (LoadUITranslation(0, FSettings->UILangID(), false) || LoadFallbackUITranslation());
+  ok = ok && DoLoadAdBlockHosts();
+  ok = ok && DoLoadCookieAllowHosts();
+  if (ok) {
+    TTabInfoList tabs;
+    ok = LoadTabInfoList(tabs);
+    if (ok) FLists->CopyTabInfoFromList(tabs);
+  }
+  if (ok) {
+    QStringList pages;
+    ok = LoadStartupPages(pages);
+    if (ok) FLists->CopyStartupPagesFromList(pages);
+  }
+  ok = ok && DoLoadUserAgents();
   SetStatus(ok ? THREAD_STATUS_IDLE : THREAD_STATUS_ERROR);
-  try {
-    FDownloadManagerObj->NextStatus(DM_STATUS_SETTINGSDB_READY, ok);
-  } catch (...) {
-  }
+  FDownloadManagerObj->NextStatus(DM_STATUS_SETTINGSDB_READY, ok);
   return ok;
 }
 
@@ -243,14 +227,7 @@ void TSettingsDBThread::Execute() {
   win::MSG msg;
   win::PeekMessage(msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
   if (!InitializeSettings()) return;
-  while (!Terminated() && win::GetMessage(msg, 0, 0, 0)) {
-    if (msg.message == win::WM_QUIT) break;
-    try {
-      HandleMessage(msg);
-    } catch (...) {
-    }
-    win::DispatchMessage(msg);
-  }
+  ServeRequests([this](const win::MSG& aMsg) { HandleMessage(aMsg); });
 }
 
 void TSettingsDBThread::HandleMessage(const win::MSG& aMsg) {
@@ -284,7 +261,8 @@ void TSettingsDBThread::HandleMessage(const win::MSG& aMsg) {
     case SETTINGSDB_LOAD_USER_AGENTS_MSG: DoLoadUserAgents(); break;
     case SETTINGSDB_SAVE_USER_AGENTS_MSG: DoSaveUserAgents(); break;
     case SETTINGSDB_DELETE_TABS_MSG:
-      if (!Terminated()) DeleteTabInfoList(static_cast<int>(aMsg.lParam));
+      if (!Terminated() && !DeleteTabInfoList(static_cast<int>(aMsg.lParam)))
+        qCWarning(lcStorage) << FileName() << "could not delete the tabs of form" << aMsg.lParam;
       break;
     default: break;
   }
@@ -295,7 +273,8 @@ void TSettingsDBThread::HandleMessage(const win::MSG& aMsg) {
 void TSettingsDBThread::DoSaveContentTypes() {
   if (Terminated()) return;
   std::unique_ptr<TContentTypeActionList> actions;
-  if (CopyToContenTypesList(actions)) StoreContentTypes(actions.get());
+  if (CopyToContenTypesList(actions) && !StoreContentTypes(actions.get()))
+    qCWarning(lcStorage) << FileName() << "could not store the content-type actions";
 }
 
 void TSettingsDBThread::DoSaveProtocols(win::HWND aWindow) {
@@ -328,10 +307,7 @@ void TSettingsDBThread::DoAddAdBlockHosts(win::HWND aWindow) {
   bool result = false;
   if (!Terminated() && HasManager()) {
     QStringList hosts;
-    try {
-      FLists->CopyAdBlockNewHostsToList(hosts);
-    } catch (...) {
-    }
+    FLists->CopyAdBlockNewHostsToList(hosts);
     result = AppendAdBlockHosts(&hosts);
   }
   Reply(aWindow, SETTINGSDB_ADBLOCK_HOSTS_ADDED_MSG, result);
@@ -341,32 +317,22 @@ bool TSettingsDBThread::DoLoadAdBlockHosts() {
   if (Terminated() || !HasManager()) return false;
   auto hosts = std::make_unique<TAdBlockerDomains>();
   if (!LoadAdBlockHosts(*hosts)) return false;
-  try {
-    FLists->CopyAdBlockHostsFromList(std::move(hosts));
-  } catch (...) {
-  }
+  FLists->CopyAdBlockHostsFromList(std::move(hosts));
   return true;
 }
 
 void TSettingsDBThread::DoSaveAdBlockHosts() {
   if (Terminated() || !HasManager()) return;
   QStringList hosts;
-  try {
-    if (!FLists->CopyAdBlockHostsToList(hosts)) return;
-  } catch (...) {
-    return;
-  }
-  StoreAdBlockHosts(&hosts);
+  if (!FLists->CopyAdBlockHostsToList(hosts)) return;
+  if (!StoreAdBlockHosts(&hosts)) qCWarning(lcStorage) << FileName() << "could not store the ad-block hosts";
 }
 
 void TSettingsDBThread::DoAddCookieAllowHosts(win::HWND aWindow) {
   bool result = false;
   if (!Terminated() && HasManager()) {
     QStringList hosts;
-    try {
-      FLists->CopyCookieAllowNewHostsToList(hosts);
-    } catch (...) {
-    }
+    FLists->CopyCookieAllowNewHostsToList(hosts);
     result = AppendCookieAllowHosts(&hosts);
   }
   Reply(aWindow, SETTINGSDB_COOKIE_HOSTS_ADDED_MSG, result);
@@ -376,44 +342,30 @@ bool TSettingsDBThread::DoLoadCookieAllowHosts() {
   if (Terminated() || !HasManager()) return false;
   QStringList hosts;
   if (!LoadCookieAllowHosts(hosts)) return false;
-  try {
-    FLists->CopyCookieAllowHostsFromList(hosts);
-  } catch (...) {
-  }
+  FLists->CopyCookieAllowHostsFromList(hosts);
   return true;
 }
 
 void TSettingsDBThread::DoSaveCookieAllowHosts() {
   if (Terminated() || !HasManager()) return;
   QStringList hosts;
-  try {
-    if (!FLists->CopyCookieAllowHostsToList(hosts)) return;
-  } catch (...) {
-    return;
-  }
-  StoreCookieAllowHosts(&hosts);
+  if (!FLists->CopyCookieAllowHostsToList(hosts)) return;
+  if (!StoreCookieAllowHosts(&hosts)) qCWarning(lcStorage) << FileName() << "could not store the cookie allow-list";
 }
 
 bool TSettingsDBThread::DoLoadUserAgents() {
   if (Terminated() || !HasManager()) return false;
   TUserAgentList rules;
   if (!LoadUserAgentList(rules)) return false;
-  try {
-    FLists->CopyUserAgentsFromList(rules);
-  } catch (...) {
-  }
+  FLists->CopyUserAgentsFromList(rules);
   return true;
 }
 
 void TSettingsDBThread::DoSaveUserAgents() {
   if (Terminated() || !HasManager()) return;
   TUserAgentList rules;
-  try {
-    if (!FLists->CopyUserAgentsToList(rules)) return;
-  } catch (...) {
-    return;
-  }
-  SaveUserAgentList(&rules);
+  if (!FLists->CopyUserAgentsToList(rules)) return;
+  if (!SaveUserAgentList(&rules)) qCWarning(lcStorage) << FileName() << "could not store the user-agent rules";
 }
 
 void TSettingsDBThread::DoSaveStartupPages(win::HWND aWindow) {
@@ -438,30 +390,24 @@ void TSettingsDBThread::DoSaveTabInfoList(win::HWND aWindow, int aFormID) {
 
 void TSettingsDBThread::DoAddStartupJobs() {
   if (Terminated() || !HasManager()) return;
-  try {
-    const double now = NowUTCValue();
-    // The public suffix list is saved into the data folder, so only where it may be written.
-    if (Stale(FSettings->LastTLDCheck(), now, kTLDCheckDays) && (!PortableMode() || DataFolderWritable())) {
-      FJobs->JobSched_AddJobSchedulerItem(kTLDJobID, kTLDJobInterval, JOB_TYPE_TLD);
-      FSettings->SetLastTLDCheck(now);
-    }
-    if (Stale(FSettings->LastVersionCheck(), now, kVersionCheckDays)) {
-      FJobs->JobSched_AddJobSchedulerItem(kVersionJobID, kVersionJobInterval, JOB_TYPE_VERSION);
-      FSettings->SetLastVersionCheck(now);
-    }
-    FJobs->JobSched_AddJobSchedulerItem(kEmailRegistrationJobID, kRegistrationJobInterval, JOB_TYPE_ADD_EMAIL_JOBS);
-    FJobs->JobSched_AddJobSchedulerItem(kFeedsRegistrationJobID, kRegistrationJobInterval, JOB_TYPE_ADD_FEEDS_JOBS);
-    FJobs->JobSched_AddJobSchedulerItem(kNNTPRegistrationJobID, kRegistrationJobInterval, JOB_TYPE_ADD_NNTP_JOBS);
-  } catch (...) {
+  const double now = NowUTCValue();
+  // The public suffix list is saved into the data folder, so only where it may be written.
+  if (Stale(FSettings->LastTLDCheck(), now, kTLDCheckDays) && (!PortableMode() || DataFolderWritable())) {
+    FJobs->JobSched_AddJobSchedulerItem(kTLDJobID, kTLDJobInterval, JOB_TYPE_TLD);
+    FSettings->SetLastTLDCheck(now);
   }
+  if (Stale(FSettings->LastVersionCheck(), now, kVersionCheckDays)) {
+    FJobs->JobSched_AddJobSchedulerItem(kVersionJobID, kVersionJobInterval, JOB_TYPE_VERSION);
+    FSettings->SetLastVersionCheck(now);
+  }
+  FJobs->JobSched_AddJobSchedulerItem(kEmailRegistrationJobID, kRegistrationJobInterval, JOB_TYPE_ADD_EMAIL_JOBS);
+  FJobs->JobSched_AddJobSchedulerItem(kFeedsRegistrationJobID, kRegistrationJobInterval, JOB_TYPE_ADD_FEEDS_JOBS);
+  FJobs->JobSched_AddJobSchedulerItem(kNNTPRegistrationJobID, kRegistrationJobInterval, JOB_TYPE_ADD_NNTP_JOBS);
   DoAddSafeBrowsingJob();
 }
 
 void TSettingsDBThread::DoAddSafeBrowsingJob() {
   if (Terminated() || !HasManager()) return;
-  try {
-    if (FSettings->UsePhishTank() && !FJobs->JobSched_JobSchedulerItemTypeExists(JOB_TYPE_ADD_PHISHTANK_JOBS))
-      FJobs->JobSched_AddJobSchedulerItem(kSafeBrowsingJobID, kSafeBrowsingJobInterval, JOB_TYPE_ADD_PHISHTANK_JOBS);
-  } catch (...) {
-  }
+  if (FSettings->UsePhishTank() && !FJobs->JobSched_JobSchedulerItemTypeExists(JOB_TYPE_ADD_PHISHTANK_JOBS))
+    FJobs->JobSched_AddJobSchedulerItem(kSafeBrowsingJobID, kSafeBrowsingJobInterval, JOB_TYPE_ADD_PHISHTANK_JOBS);
 }

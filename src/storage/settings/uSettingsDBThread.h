@@ -49,7 +49,7 @@ class TSettingsDBThread : public TDatabaseThread {
 
   void AfterConstruction() override;
   QString GetThreadsInfo() const override;
-  bool CheckTables() override;
+  [[nodiscard]] bool CheckTables() override;
   QString GetMutexName() const override;
 
   void SetClock(TClock aClock) { FClock = std::move(aClock); }
@@ -57,95 +57,95 @@ class TSettingsDBThread : public TDatabaseThread {
 
   // Copy accessors, callable from any thread; each runs under ResultCS and answers
   // false when the lock cannot be entered.
-  bool CopyFromContenTypesList(const TContentTypeActionList* aSrcList);
-  bool CopyToContenTypesList(std::unique_ptr<TContentTypeActionList>& aDstList);
-  bool CopyToLanguagesList(std::unique_ptr<TLanguageList>& aDstList);
-  bool CopyFromTranslationList(const TTranslationList* aSrclist);
-  bool CopyToTranslationList(std::unique_ptr<TTranslationList>& aDstlist);
-  bool CopyFromProtocolList(const TProtocolList* aSrcList);
-  bool CopyToProtocolList(std::unique_ptr<TProtocolList>& aDstList);
-  bool CopyFromTabInfoList(const TTabInfoList* aSrcList);
-  bool CopyToTabInfoList(std::unique_ptr<TTabInfoList>& aDstList);
+  [[nodiscard]] bool CopyFromContenTypesList(const TContentTypeActionList* aSrcList);
+  [[nodiscard]] bool CopyToContenTypesList(std::unique_ptr<TContentTypeActionList>& aDstList);
+  [[nodiscard]] bool CopyToLanguagesList(std::unique_ptr<TLanguageList>& aDstList);
+  [[nodiscard]] bool CopyFromTranslationList(const TTranslationList* aSrclist);
+  [[nodiscard]] bool CopyToTranslationList(std::unique_ptr<TTranslationList>& aDstlist);
+  [[nodiscard]] bool CopyFromProtocolList(const TProtocolList* aSrcList);
+  [[nodiscard]] bool CopyToProtocolList(std::unique_ptr<TProtocolList>& aDstList);
+  [[nodiscard]] bool CopyFromTabInfoList(const TTabInfoList* aSrcList);
+  [[nodiscard]] bool CopyToTabInfoList(std::unique_ptr<TTabInfoList>& aDstList);
   // The service object's start-up pages; takes no lock of its own.
-  bool CopyToStartupList(QStringList& aDstList);
+  [[nodiscard]] bool CopyToStartupList(QStringList& aDstList);
 
   // Replaces the saved tabs of window aFormID by aList, in one transaction; also
   // called directly by the service object on its own thread.
-  bool SaveTabInfoList(const TTabInfoList* aList, int aFormID);
+  [[nodiscard]] bool SaveTabInfoList(const TTabInfoList* aList, int aFormID);
   // The saved tabs of window aFormID (aFormID > 0) or of every window (aFormID < 1).
-  bool DeleteTabInfoList(int aFormID);
+  [[nodiscard]] bool DeleteTabInfoList(int aFormID);
 
   // --- Statement routines (the caller holds DB_Mutex and, for writes, the
   // transaction). They answer their failure value while terminating; those that
   // read also in status 3. A statement that does not compile is a failure.
-  bool SelectTabInfoList(TTabInfoList& aList);
-  bool SelectStartupPages(QStringList& aList);
+  [[nodiscard]] bool SelectTabInfoList(TTabInfoList& aList);
+  [[nodiscard]] bool SelectStartupPages(QStringList& aList);
   // Each host once: a host stored twice is taken once.
-  bool SelectAdBlockHosts(TAdBlockerDomains& aHosts);
-  bool SelectCookieAllowHosts(QStringList& aList);
-  bool SelectProtocols(TProtocolList& aList);
-  bool SelectContentTypes(TContentTypeActionList& aList);
-  bool DeleteFormTabs(int aFormID);
-  bool DeleteAllTabs();
-  bool DeleteAllStartupPages();
-  bool DeleteAllAdBlockHosts();
-  bool DeleteAllCookieAllowHosts();
-  bool DeleteAllProtocols();
-  bool DeleteAllContentTypes();
-  bool InsertTabInfoList(const TTabInfoList* aList);
-  bool InsertStartupPages(const QStringList* aList);
-  bool InsertAdBlockHosts(const QStringList* aList);
-  bool InsertCookieAllowHosts(const QStringList* aList);
-  bool InsertProtocols(const TProtocolList* aList);
-  bool InsertContentTypes(const TContentTypeActionList* aList);
+  [[nodiscard]] bool SelectAdBlockHosts(TAdBlockerDomains& aHosts);
+  [[nodiscard]] bool SelectCookieAllowHosts(QStringList& aList);
+  [[nodiscard]] bool SelectProtocols(TProtocolList& aList);
+  [[nodiscard]] bool SelectContentTypes(TContentTypeActionList& aList);
+  [[nodiscard]] bool DeleteFormTabs(int aFormID);
+  [[nodiscard]] bool DeleteAllTabs();
+  [[nodiscard]] bool DeleteAllStartupPages();
+  [[nodiscard]] bool DeleteAllAdBlockHosts();
+  [[nodiscard]] bool DeleteAllCookieAllowHosts();
+  [[nodiscard]] bool DeleteAllProtocols();
+  [[nodiscard]] bool DeleteAllContentTypes();
+  [[nodiscard]] bool InsertTabInfoList(const TTabInfoList* aList);
+  [[nodiscard]] bool InsertStartupPages(const QStringList* aList);
+  [[nodiscard]] bool InsertAdBlockHosts(const QStringList* aList);
+  [[nodiscard]] bool InsertCookieAllowHosts(const QStringList* aList);
+  [[nodiscard]] bool InsertProtocols(const TProtocolList* aList);
+  [[nodiscard]] bool InsertContentTypes(const TContentTypeActionList* aList);
 
   // Transactions of whole lists (mutex, begin, status 2, delete and insert, commit
   // or roll back, status 0).
-  bool StoreStartupPages(const QStringList* aList);
-  bool StoreProtocols(const TProtocolList* aList);
-  bool StoreContentTypes(const TContentTypeActionList* aList);
-  bool StoreAdBlockHosts(const QStringList* aList);
-  bool AppendAdBlockHosts(const QStringList* aList);
-  bool StoreCookieAllowHosts(const QStringList* aList);
-  bool AppendCookieAllowHosts(const QStringList* aList);
+  [[nodiscard]] bool StoreStartupPages(const QStringList* aList);
+  [[nodiscard]] bool StoreProtocols(const TProtocolList* aList);
+  [[nodiscard]] bool StoreContentTypes(const TContentTypeActionList* aList);
+  [[nodiscard]] bool StoreAdBlockHosts(const QStringList* aList);
+  [[nodiscard]] bool AppendAdBlockHosts(const QStringList* aList);
+  [[nodiscard]] bool StoreCookieAllowHosts(const QStringList* aList);
+  [[nodiscard]] bool AppendCookieAllowHosts(const QStringList* aList);
 
   // Reads under the mutex.
-  bool LoadTabInfoList(TTabInfoList& aList);
-  bool LoadStartupPages(QStringList& aList);
-  bool LoadAdBlockHosts(TAdBlockerDomains& aHosts);
-  bool LoadCookieAllowHosts(QStringList& aList);
-  bool LoadContentTypes(TContentTypeActionList& aList);
+  [[nodiscard]] bool LoadTabInfoList(TTabInfoList& aList);
+  [[nodiscard]] bool LoadStartupPages(QStringList& aList);
+  [[nodiscard]] bool LoadAdBlockHosts(TAdBlockerDomains& aHosts);
+  [[nodiscard]] bool LoadCookieAllowHosts(QStringList& aList);
+  [[nodiscard]] bool LoadContentTypes(TContentTypeActionList& aList);
 
   // User agents.
-  bool SelectUserAgents(TUserAgentList& aList);
-  bool LoadUserAgentList(TUserAgentList& aList);
-  bool DeleteAllUserAgents();
-  bool InsertUserAgents(const TUserAgentList* aList);
-  bool SaveUserAgentList(const TUserAgentList* aList);
+  [[nodiscard]] bool SelectUserAgents(TUserAgentList& aList);
+  [[nodiscard]] bool LoadUserAgentList(TUserAgentList& aList);
+  [[nodiscard]] bool DeleteAllUserAgents();
+  [[nodiscard]] bool InsertUserAgents(const TUserAgentList* aList);
+  [[nodiscard]] bool SaveUserAgentList(const TUserAgentList* aList);
 
   // Languages and translations.
-  bool SelectLanguages(TLanguageList& aList);
-  bool SelectLanguages(TTranslationList& aList);
-  int SelectFirstLanguageID();
-  int SearchLanguageID(int aCode, int aSubCode);
-  bool SelectLanguageInfo(int aID, int& aCode, int& aSubCode, QString& aName);
-  int InsertLanguage(int aCode, int aSubCode, const QString& aName);
-  int InsertLanguageFromTranslation(const TTranslations* aTranslation);
-  bool DeleteAllLanguages();
-  bool SelectTranslationTexts(TTranslations* aTranslation);
-  int CountTranslationTexts(int aLangID);
-  bool DeleteTranslationTexts(int aLangID);
-  bool InsertTranslationTexts(const TTranslations* aTranslation, bool aBusy);
-  bool StoreTranslations(TTranslationList* aList);
-  bool LoadAllTranslations(TTranslationList& aList);
-  int FindBestLanguageID(bool aBusy);
+  [[nodiscard]] bool SelectLanguages(TLanguageList& aList);
+  [[nodiscard]] bool SelectLanguages(TTranslationList& aList);
+  [[nodiscard]] int SelectFirstLanguageID();
+  [[nodiscard]] int SearchLanguageID(int aCode, int aSubCode);
+  [[nodiscard]] bool SelectLanguageInfo(int aID, int& aCode, int& aSubCode, QString& aName);
+  [[nodiscard]] int InsertLanguage(int aCode, int aSubCode, const QString& aName);
+  [[nodiscard]] int InsertLanguageFromTranslation(const TTranslations* aTranslation);
+  [[nodiscard]] bool DeleteAllLanguages();
+  [[nodiscard]] bool SelectTranslationTexts(TTranslations* aTranslation);
+  [[nodiscard]] int CountTranslationTexts(int aLangID);
+  [[nodiscard]] bool DeleteTranslationTexts(int aLangID);
+  [[nodiscard]] bool InsertTranslationTexts(const TTranslations* aTranslation, bool aBusy);
+  [[nodiscard]] bool StoreTranslations(TTranslationList* aList);
+  [[nodiscard]] bool LoadAllTranslations(TTranslationList& aList);
+  [[nodiscard]] int FindBestLanguageID(bool aBusy);
   bool LoadUITranslation(win::HWND aWindow, int aLangID, bool aBusy);
   // The language FindBestLanguageID chooses, else English, into the interface
   // texts; the stored choice is not touched.
-  bool LoadFallbackUITranslation();
+  [[nodiscard]] bool LoadFallbackUITranslation();
 
   // The start-up load; false (status 3) when any list fails to load.
-  bool InitializeSettings();
+  [[nodiscard]] bool InitializeSettings();
 
  protected:
   void Execute() override;
@@ -173,46 +173,46 @@ class TSettingsDBThread : public TDatabaseThread {
   void DoAddSafeBrowsingJob();
   // The language's texts and name into the interface texts; false, with them
   // unchanged, for a language without a row or without texts.
-  bool ApplyUITranslation(int aLangID, bool aBusy);
+  [[nodiscard]] bool ApplyUITranslation(int aLangID, bool aBusy);
   void CreateCustomStylesFolder();
   bool HasManager() const;
   void Reply(win::HWND aWindow, win::UINT aMsg, bool aSuccess);
   double NowUTCValue() const;
 
   // One transaction: begin, status 2, the work, commit or roll back, status 0.
-  bool RunTransaction(const std::function<bool()>& aWork);
+  [[nodiscard]] bool RunTransaction(const std::function<bool()>& aWork);
   // The same under the database mutex, refused while terminating.
-  bool StoreInTransaction(const std::function<bool()>& aWork);
-  bool InsertHosts(const QStringList* aList, const QString& aSQL);
+  [[nodiscard]] bool StoreInTransaction(const std::function<bool()>& aWork);
+  [[nodiscard]] bool InsertHosts(const QStringList* aList, const QString& aSQL);
 
   // Schema (during the open; the open holds the mutex).
-  bool CreateTable(const QString& aSQL);
-  bool CreateMimeTable();
-  bool CreateProtocolsTable();
-  bool CreateLanguagesTable();
-  bool CreateAdblockTable();
-  bool CreateCookieAllowTable();
-  bool CreateTabsTable();
-  bool CreateStartupPagesTable();
-  bool CreateTranslationsTable();
-  bool CreateUserAgentTable();
-  bool CreateTranslationsIndex();
-  bool CreateLanguagesTrigger();
-  bool AddProtocolsColumns();
-  bool AddTabsIndexColumns();
-  bool AddTabsFormIDColumn();
-  bool ClearContentTypes();
-  bool ClearProtocols();
-  bool InsertDefaultContentTypes();
-  bool InsertDefaultProtocols();
-  bool InsertDefaultAdblockHosts();
-  bool InsertDefaultUserAgents();
-  bool InsertDefaultTranslations();
-  bool CheckBuiltInTranslation(int aCode, const QString& aName);
-  bool CheckMimeTable();
-  bool CheckProtocolsTable();
-  bool CheckTabsTable();
-  bool CheckTranslationsTable();
+  [[nodiscard]] bool CreateTable(const QString& aSQL);
+  [[nodiscard]] bool CreateMimeTable();
+  [[nodiscard]] bool CreateProtocolsTable();
+  [[nodiscard]] bool CreateLanguagesTable();
+  [[nodiscard]] bool CreateAdblockTable();
+  [[nodiscard]] bool CreateCookieAllowTable();
+  [[nodiscard]] bool CreateTabsTable();
+  [[nodiscard]] bool CreateStartupPagesTable();
+  [[nodiscard]] bool CreateTranslationsTable();
+  [[nodiscard]] bool CreateUserAgentTable();
+  [[nodiscard]] bool CreateTranslationsIndex();
+  [[nodiscard]] bool CreateLanguagesTrigger();
+  [[nodiscard]] bool AddProtocolsColumns();
+  [[nodiscard]] bool AddTabsIndexColumns();
+  [[nodiscard]] bool AddTabsFormIDColumn();
+  [[nodiscard]] bool ClearContentTypes();
+  [[nodiscard]] bool ClearProtocols();
+  [[nodiscard]] bool InsertDefaultContentTypes();
+  [[nodiscard]] bool InsertDefaultProtocols();
+  [[nodiscard]] bool InsertDefaultAdblockHosts();
+  [[nodiscard]] bool InsertDefaultUserAgents();
+  [[nodiscard]] bool InsertDefaultTranslations();
+  [[nodiscard]] bool CheckBuiltInTranslation(int aCode, const QString& aName);
+  [[nodiscard]] bool CheckMimeTable();
+  [[nodiscard]] bool CheckProtocolsTable();
+  [[nodiscard]] bool CheckTabsTable();
+  [[nodiscard]] bool CheckTranslationsTable();
 
   void FreeContentTypeActionList();
   void FreeLanguagesList();
@@ -238,4 +238,4 @@ class TSettingsDBThread : public TDatabaseThread {
 // A built-in translation (9 English, 10 Spanish, 12 French) with its texts.
 std::unique_ptr<TTranslationsEx> BuiltInTranslation(int aCode);
 // The number of its slots that hold a text (the rows it takes in translations).
-int BuiltInTranslationRowCount(int aCode);
+[[nodiscard]] int BuiltInTranslationRowCount(int aCode);

@@ -14,34 +14,26 @@ bool TTabInfoItem::CopyFromItem(const TTabInfoItem* aSrcItem) {
 }
 
 bool TTabInfoList::AddItem(int aID, int aPageType, int aPageIndex, const QString& aURI, qint32 aColor, int aFormID) {
-  try {
-    auto item = std::make_unique<TTabInfoItem>();
-    item->ID = aID;
-    item->PageType = aPageType;
-    item->PageIndex = aPageIndex;
-    item->URI = aURI;
-    item->Color = aColor;
-    item->FormID = aFormID;
-    if (Add(item.get()) < 0) return false;
-    item.release();
-    return true;
-  } catch (...) {
-    return false;
-  }
+  auto item = std::make_unique<TTabInfoItem>();
+  item->ID = aID;
+  item->PageType = aPageType;
+  item->PageIndex = aPageIndex;
+  item->URI = aURI;
+  item->Color = aColor;
+  item->FormID = aFormID;
+  if (Add(item.get()) < 0) return false;
+  item.release();
+  return true;
 }
 
 bool TTabInfoList::CopyFrom(const TTabInfoList* aSrcList) {
-  try {
-    ClearAndFree();
-    if (aSrcList == nullptr) return false;
-    for (int i = 0; i < aSrcList->Count(); ++i) {
-      const TTabInfoItem* source = (*aSrcList)[i];
-      if (source == nullptr) continue;
-      auto item = std::make_unique<TTabInfoItem>();
-      if (item->CopyFromItem(source) && Add(item.get()) >= 0) item.release();
-    }
-    return true;
-  } catch (...) {
-    return false;
+  ClearAndFree();
+  if (aSrcList == nullptr) return false;
+  for (int i = 0; i < aSrcList->Count(); ++i) {
+    const TTabInfoItem* source = (*aSrcList)[i];
+    if (source == nullptr) continue;
+    auto item = std::make_unique<TTabInfoItem>();
+    if (item->CopyFromItem(source) && Add(item.get()) >= 0) item.release();
   }
+  return true;
 }

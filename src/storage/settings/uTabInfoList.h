@@ -12,7 +12,7 @@ constexpr qint32 kTabColorNone = 0x1FFFFFFF;
 class TTabInfoItem {
  public:
   // Copies the six fields; false for a missing source.
-  bool CopyFromItem(const TTabInfoItem* aSrcItem);
+  [[nodiscard]] bool CopyFromItem(const TTabInfoItem* aSrcItem);
 
   int ID = -1;  // row id of the saved tab; -1 for one never stored
   int PageType = 0;
@@ -30,5 +30,5 @@ class TTabInfoList : public TFastObjectList<TTabInfoItem> {
   bool AddItem(int aID, int aPageType, int aPageIndex, const QString& aURI, qint32 aColor, int aFormID);
   // Empties the list (freeing its items), then copies the source's items in order;
   // false without a source, the list then empty.
-  bool CopyFrom(const TTabInfoList* aSrcList);
+  [[nodiscard]] bool CopyFrom(const TTabInfoList* aSrcList);
 };

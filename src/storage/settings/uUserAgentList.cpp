@@ -28,37 +28,29 @@ int TUserAgentList::SearchDomain(const QString& aDomain) const {
 }
 
 int TUserAgentList::AddItem(int aID, int aUAType, const QString& aDomain, const QString& aText) {
-  try {
-    bool found = false;
-    const int index = FindSlot(aDomain, found);
-    if (found) return -1;
-    auto item = std::make_unique<TUserAgentItem>();
-    item->id = aID;
-    item->uatype = aUAType;
-    item->domain = aDomain;
-    item->text = aText;
-    Insert(index, item.release());
-    return index;
-  } catch (...) {
-    return -1;
-  }
+  bool found = false;
+  const int index = FindSlot(aDomain, found);
+  if (found) return -1;
+  auto item = std::make_unique<TUserAgentItem>();
+  item->id = aID;
+  item->uatype = aUAType;
+  item->domain = aDomain;
+  item->text = aText;
+  Insert(index, item.release());
+  return index;
 }
 
 bool TUserAgentList::AddItems(const QStringList& aDomains, int aUAType, const QString& aText) {
-  try {
-    bool all = true;
-    for (const QString& domain : aDomains) {
-      auto item = std::make_unique<TUserAgentItem>();
-      item->uatype = aUAType;
-      item->domain = domain;
-      item->text = aText;
-      if (Add(item.get()) < 0)
-        all = false;
-      else
-        item.release();
-    }
-    return all;
-  } catch (...) {
-    return false;
+  bool all = true;
+  for (const QString& domain : aDomains) {
+    auto item = std::make_unique<TUserAgentItem>();
+    item->uatype = aUAType;
+    item->domain = domain;
+    item->text = aText;
+    if (Add(item.get()) < 0)
+      all = false;
+    else
+      item.release();
   }
+  return all;
 }

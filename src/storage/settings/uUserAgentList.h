@@ -33,7 +33,7 @@ class TUserAgentList : public TFastObjectList<TUserAgentItem> {
   int AddItem(int aID, int aUAType, const QString& aDomain, const QString& aText);
   // Appends one rule per domain (id 0) without looking for duplicates; true when
   // every one was added.
-  bool AddItems(const QStringList& aDomains, int aUAType, const QString& aText);
+  [[nodiscard]] bool AddItems(const QStringList& aDomains, int aUAType, const QString& aText);
   // The index of the rule for the domain, or -1; the list must be in domain order.
   int SearchDomain(const QString& aDomain) const;
 

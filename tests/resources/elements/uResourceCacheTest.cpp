@@ -47,7 +47,7 @@ class ResourceCache : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    LoadSQLiteLibrary();
+    static_cast<void>(LoadSQLiteLibrary());  // false once loaded: the next line checks
     ASSERT_TRUE(SQLiteLibraryLoaded());
     SQLite3().sqlite3_initialize();
     EnsureGlobalLists();

@@ -114,7 +114,8 @@ TPrivateDataFolders::TPrivateDataFolders() {
   qputenv("XDG_DATA_HOME", (FFolder.path() + QStringLiteral("/data")).toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (FFolder.path() + QStringLiteral("/config")).toLocal8Bit());
   QDir().mkpath(DataFolder());
-  LoadSQLiteLibrary();
+  // False once an earlier service object loaded it; the threads report a missing one.
+  static_cast<void>(LoadSQLiteLibrary());
 }
 
 QString TPrivateDataFolders::DataFolder() const { return GetAppDataFolder(); }

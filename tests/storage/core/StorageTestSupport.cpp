@@ -8,7 +8,7 @@
 
 bool EnsureSQLite() {
   static const bool usable = [] {
-    LoadSQLiteLibrary();
+    static_cast<void>(LoadSQLiteLibrary());  // false once loaded: the next line checks
     return SQLiteLibraryLoaded() && SQLite3().sqlite3_initialize != nullptr &&
            SQLite3().sqlite3_initialize() == SQLITE_OK;
   }();

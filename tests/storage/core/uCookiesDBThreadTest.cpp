@@ -61,7 +61,7 @@ class CookiesDB : public testing::Test {
     TURI uri;
     uri.SetURI(QString::fromUtf8(aAddress));
     TCookieList list;
-    thread->GetCookies(uri, QStringList{aDocHost}, list);
+    static_cast<void>(thread->GetCookies(uri, QStringList{aDocHost}, list));  // none found: an empty header
     list.SortCookies();
     QString header;
     list.GetCookieHeader(header);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "foundation/uDateTime.h"
@@ -14,6 +15,7 @@
 #include "storage/core/uPhishTankDBThread.h"
 #include "storage/settings/SettingsTestSupport.h"
 #include "support/ExternalTool.h"
+#include "support/LogCapture.h"
 
 namespace {
 class TTestPhishTankOwner : public TRecordingDatabaseOwner, public IPhishTankOwner, public IJobRegistry {
@@ -26,12 +28,14 @@ class TTestPhishTankOwner : public TRecordingDatabaseOwner, public IPhishTankOwn
     return true;
   }
   bool JobSched_JobSchedulerItemTypeExists(quint8 aItemType) override {
+    if (FailJobLookups) throw std::runtime_error("the job table is gone");
     std::lock_guard lock(FJobsLock);
     for (const auto& job : Jobs)
       if (std::get<2>(job) == aItemType) return true;
     return false;
   }
   std::atomic<bool> Use{true};
+  std::atomic<bool> FailJobLookups{false};
   std::atomic<double> LastUpdate{-1};
   std::vector<std::tuple<int, quint32, quint8>> Jobs;
 
@@ -204,6 +208,31 @@ TEST_F(PhishTankDB, TheUpdateJobIsRegisteredOnceAndOnlyWhileTheListIsUsed) {
   thread.reset();  // both requests were served
   ASSERT_EQ(owner.Jobs.size(), 1u);
   EXPECT_EQ(owner.Jobs[0], std::make_tuple(1, 86400000u, JOB_TYPE_PHISHTANK));
+}
+
+TEST_F(PhishTankDB, AFailingRequestIsLoggedAndTheThreadServesTheNextOne) {
+  TLogCapture log;
+  ASSERT_TRUE(Start());
+  owner.FailJobLookups = true;
+  ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), DB_ADD_JOBS_MSG, 0, 0));
+  ASSERT_TRUE(win::RunUntil([&] { return !log.WarningsOf("quill.storage", QStringLiteral("failed")).isEmpty(); }, 10000));
+  EXPECT_EQ(log.WarningsOf("quill.storage"),
+            QStringList{QStringLiteral("quill.storage: phishtank.db: request 0x%1 failed: the job table is gone")
+                            .arg(DB_ADD_JOBS_MSG, 4, 16, QLatin1Char('0'))});
+  EXPECT_EQ(thread->Status(), THREAD_STATUS_IDLE);
+
+  owner.FailJobLookups = false;
+  ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), DB_ADD_JOBS_MSG, 0, 0));
+  EXPECT_TRUE(win::RunUntil([&] { return owner.JobSched_JobSchedulerItemTypeExists(JOB_TYPE_PHISHTANK); }, 10000));
+
+  // A statement that fails (its table was dropped from outside) is logged with the
+  // library's words, and the look-up answers "not listed".
+  ASSERT_TRUE(Take({QStringLiteral("http://kept.example.test/")}));
+  const TToolResult dropped = RunTool(QStringLiteral("/usr/bin/sqlite3"), {File(), QStringLiteral("DROP TABLE entries;")});
+  ASSERT_TRUE(dropped.finished && dropped.exitCode == 0) << dropped.errors.toStdString();
+  EXPECT_FALSE(Listed(*thread, QStringLiteral("http://kept.example.test/")));
+  EXPECT_EQ(log.WarningsOf("quill.storage", QStringLiteral("no such table: entries")).size(), 1);
+  thread.reset();
 }
 
 TEST_F(PhishTankDB, ADamagedFileFailsItsCheckIsMadeAnewAndWorksAgain) {

@@ -36,7 +36,8 @@ TEST(SQLite3Lib, BindsEveryNameInOrder) {
   EXPECT_STREQ(SQLiteEntryPointName(46), "sqlite3_backup_pagecount");
   EXPECT_STREQ(SQLiteEntryPointName(56), "sqlite3_create_collation");
   EXPECT_STREQ(SQLiteEntryPointName(57), "sqlite3_get_autocommit");
-  EXPECT_EQ(SQLiteEntryPointName(58), nullptr);
+  EXPECT_STREQ(SQLiteEntryPointName(58), "sqlite3_db_handle");
+  EXPECT_EQ(SQLiteEntryPointName(59), nullptr);
   EXPECT_EQ(SQLiteEntryPointName(-1), nullptr);
 
   void* library = dlopen(kSQLiteLibraryName, RTLD_NOW | RTLD_LOCAL);
@@ -49,8 +50,8 @@ TEST(SQLite3Lib, BindsEveryNameInOrder) {
         return dlsym(library, aName);
       },
       table));
-  ASSERT_EQ(asked.size(), 58u);
-  for (int i = 0; i < 58; ++i) EXPECT_EQ(asked[static_cast<std::size_t>(i)], SQLiteEntryPointName(i));
+  ASSERT_EQ(asked.size(), 59u);
+  for (int i = 0; i < 59; ++i) EXPECT_EQ(asked[static_cast<std::size_t>(i)], SQLiteEntryPointName(i));
   EXPECT_EQ(reinterpret_cast<void*>(table.sqlite3_step), dlsym(library, "sqlite3_step"));
   dlclose(library);
 }

@@ -1,0 +1,43 @@
+#include "support/LogCapture.h"
+
+#include <atomic>
+
+namespace {
+// The capture in force; one at a time.
+std::atomic<TLogCapture*> gCapture{nullptr};
+}  // namespace
+
+TLogCapture::TLogCapture() {
+  gCapture.store(this);
+  FPrevious = qInstallMessageHandler(&TLogCapture::Handler);
+}
+
+TLogCapture::~TLogCapture() {
+  qInstallMessageHandler(FPrevious);
+  gCapture.store(nullptr);
+}
+
+void TLogCapture::Handler(QtMsgType aType, const QMessageLogContext& aContext, const QString& aMessage) {
+  TLogCapture* capture = gCapture.load();
+  if (capture == nullptr) return;
+  if (aType != QtDebugMsg && aType != QtInfoMsg) {
+    const std::lock_guard lock(capture->FLock);
+    capture->FLines.append(QString::fromLatin1(aContext.category ? aContext.category : "default") +
+                           QStringLiteral(": ") + aMessage);
+  }
+  if (capture->FPrevious != nullptr) capture->FPrevious(aType, aContext, aMessage);
+}
+
+QStringList TLogCapture::Warnings() const {
+  const std::lock_guard lock(FLock);
+  return FLines;
+}
+
+QStringList TLogCapture::WarningsOf(const char* aCategory, const QString& aText) const {
+  const QString prefix = QString::fromLatin1(aCategory) + QStringLiteral(": ");
+  QStringList result;
+  for (const QString& line : Warnings()) {
+    if (line.startsWith(prefix) && line.contains(aText)) result.append(line);
+  }
+  return result;
+}
