@@ -4,6 +4,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <system_error>
+
 #include "platform/win/LastError.h"
 #include "platform/win/Messages.h"
 #include "platform/win/PlatformLog.h"
@@ -46,8 +48,12 @@ void TThread::Start() {
   gLiveThreads.fetch_add(1);
   try {
     FThread = std::thread([this] { Run(); });
-  } catch (...) {
+  } catch (const std::exception&) {
+    // Not started after all (no thread or no memory for one): WaitFor and the
+    // destructor must not wait for a body that never runs. The caller decides what
+    // a missing thread means.
     gLiveThreads.fetch_sub(1);
+    FStarted.store(false);
     throw;
   }
 }
