@@ -56,23 +56,15 @@ int TCertificateInfoList::FindEqual(const TCertificateInfo& aInfo) const {
 }
 
 int TCertificateInfoList::SearchItem(const X509* aCert, const QString& aHost, qint32 aPort) const {
-  try {
-    TCertificateInfo info;
-    if (!ReadCertificateInfo(aCert, aHost, aPort, info)) return -1;
-    return FindEqual(info);
-  } catch (...) {
-    return -1;
-  }
+  TCertificateInfo info;
+  if (!ReadCertificateInfo(aCert, aHost, aPort, info)) return -1;
+  return FindEqual(info);
 }
 
 bool TCertificateInfoList::AddItem(const X509* aCert, const QString& aHost, qint32 aPort) {
-  try {
-    auto info = std::make_unique<TCertificateInfo>();
-    if (!ReadCertificateInfo(aCert, aHost, aPort, *info) || FindEqual(*info) >= 0) return false;
-    Add(info.get());
-    info.release();
-    return true;
-  } catch (...) {
-    return false;
-  }
+  auto info = std::make_unique<TCertificateInfo>();
+  if (!ReadCertificateInfo(aCert, aHost, aPort, *info) || FindEqual(*info) >= 0) return false;
+  Add(info.get());
+  info.release();
+  return true;
 }

@@ -29,7 +29,7 @@ struct TCertificateInfo {
 
 // The item of aCert presented by aHost:aPort; false for no certificate or one that
 // does not encode.
-bool ReadCertificateInfo(const X509* aCert, const QString& aHost, qint32 aPort, TCertificateInfo& aInfo);
+[[nodiscard]] bool ReadCertificateInfo(const X509* aCert, const QString& aHost, qint32 aPort, TCertificateInfo& aInfo);
 
 class TCertificateInfoList : public TFastList<TCertificateInfo> {
  public:

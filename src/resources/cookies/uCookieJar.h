@@ -15,8 +15,8 @@ class ICookieJar : public ICookiesOwner {
  public:
   // The Cookie header value for a request to aURI from a document on the host(s);
   // aRsltCookies is emptied first. False when building it failed.
-  virtual bool GetCookies(const TURI& aURI, const QStringList& aDocHosts, QString& aRsltCookies) = 0;
-  virtual bool GetCookies(const TURI& aURI, const QString& aDocHost, QString& aRsltCookies) = 0;
+  [[nodiscard]] virtual bool GetCookies(const TURI& aURI, const QStringList& aDocHosts, QString& aRsltCookies) = 0;
+  [[nodiscard]] virtual bool GetCookies(const TURI& aURI, const QString& aDocHost, QString& aRsltCookies) = 0;
   // Keeps a parsed, completed cookie that passed the third-party rule: in the store
   // (persistent, within the lifetime setting) or among the session cookies.
   virtual void StoreCookie(std::unique_ptr<TBrowserCookie> aCookie) = 0;

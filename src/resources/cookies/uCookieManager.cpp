@@ -7,30 +7,22 @@
 template <class TDocHosts>
 bool TCookieManager::GetCookiesFor(const QString& aURI, const TDocHosts& aDocHosts, QString& RsltCookies) {
   if (FDownloadManagerObj == nullptr) return false;
-  try {
-    TURI uri;
-    uri.SetURI(aURI);
-    return FDownloadManagerObj->GetCookies(uri, aDocHosts, RsltCookies);
-  } catch (...) {
-    return false;
-  }
+  TURI uri;
+  uri.SetURI(aURI);
+  return FDownloadManagerObj->GetCookies(uri, aDocHosts, RsltCookies);
 }
 
 template <class TDocHosts>
 void TCookieManager::SetCookiesFor(const QString& aURI, const TDocHosts& aDocHosts, const QStringList* CookiesSL) {
   if (FDownloadManagerObj == nullptr || CookiesSL == nullptr) return;
-  try {
-    TURI uri;
-    uri.SetURI(aURI);
-    for (qsizetype i = CookiesSL->size() - 1; i >= 0; --i) {
-      auto cookie = std::make_unique<TBrowserCookie>();
-      if (!cookie->Parse(uri, CookiesSL->at(i)) || !cookie->Finalize(uri) ||
-          !FDownloadManagerObj->Check3rdPtyDomain(cookie->Domain, aDocHosts))
-        continue;
-      FDownloadManagerObj->StoreCookie(std::move(cookie));
-    }
-  } catch (...) {
-    // The cookies handed over so far stay.
+  TURI uri;
+  uri.SetURI(aURI);
+  for (qsizetype i = CookiesSL->size() - 1; i >= 0; --i) {
+    auto cookie = std::make_unique<TBrowserCookie>();
+    if (!cookie->Parse(uri, CookiesSL->at(i)) || !cookie->Finalize(uri) ||
+        !FDownloadManagerObj->Check3rdPtyDomain(cookie->Domain, aDocHosts))
+      continue;
+    FDownloadManagerObj->StoreCookie(std::move(cookie));
   }
 }
 

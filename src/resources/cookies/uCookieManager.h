@@ -16,8 +16,8 @@ class TCookieManager {
   // documents on aDocHosts (or aDocHost, for a download); the client sends a Cookie
   // header only for a value that is not empty. False without the service object or
   // when building the value failed.
-  bool GetCookies(const QString& aURI, const QStringList& aDocHosts, QString& RsltCookies);
-  bool GetCookies(const QString& aURI, const QString& aDocHost, QString& RsltCookies);
+  [[nodiscard]] bool GetCookies(const QString& aURI, const QStringList& aDocHosts, QString& RsltCookies);
+  [[nodiscard]] bool GetCookies(const QString& aURI, const QString& aDocHost, QString& RsltCookies);
   // Parses, completes and checks every Set-Cookie value of a response (one a line,
   // taken from the last to the first, so that of two values for one cookie the
   // first one stays) and hands the accepted cookies to the service object. A value

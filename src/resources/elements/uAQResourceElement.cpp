@@ -1,9 +1,11 @@
 #include "resources/elements/uAQResourceElement.h"
 
 #include <QXmlStreamReader>
+#include <new>
 
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
+#include "resources/elements/uResourcesLog.h"
 
 namespace {
 constexpr int kSlotFeed = 5;
@@ -74,7 +76,9 @@ void TAQResourceElement::ProcessElement() {
   try {
     Read = GetIsExpectedContentType() && DecodeText() && ReadSuggestionsXML(TextString(), FSuggestions);
     if (Read && SuggestionsMgrObj != nullptr) SuggestionsMgrObj->Suggestions_CopyToSuggestions(FQuery, FSuggestions);
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    // An answer too large to read is a failed answer; the panel hears of it all the same.
+    qCWarning(lcResources) << "a suggestions answer of" << TextString().size() << "characters could not be read";
     Read = false;
   }
   if (Read) {

@@ -29,9 +29,5 @@ void TFileResourceElement::ProcessElement() {
 }
 
 void TFileResourceElement::OwnerSetCompleted() {
-  try {
-    PostOwnerNotices(TOwnerNoticeKind::FileCompleted, NoticeFacts());
-  } catch (...) {
-    // Runs on a task child thread: an owner that cannot be told is left alone.
-  }
+  PostOwnerNotices(TOwnerNoticeKind::FileCompleted, NoticeFacts());
 }

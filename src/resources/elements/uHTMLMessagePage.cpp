@@ -70,18 +70,14 @@ QString THTMLMessagePage::GetIconTag() const {
 }
 
 QString THTMLMessagePage::GetIconDataURI() const {
-  try {
-    const std::shared_ptr<IMessagePageIconSource> Icons = RegisteredMessagePageIconSource();
-    if (!Icons) return {};
-    const TColor Background = FDefaultStyle && AreStylesEnabled() ? Icons->PanelBkgColor() : kWhite;
-    gfx::TImageData Icon;
-    if (!Icons->LoadIcon(MessagePageIconNumber(FMsgType), Background, kIconSize, kIconSize, Icon) || Icon.Empty())
-      return {};
-    const QByteArray Stream = gfx::EncodeBMP32(Icon);
-    return Stream.isEmpty() ? QString() : StreamToDataURI(Stream);
-  } catch (...) {
+  const std::shared_ptr<IMessagePageIconSource> Icons = RegisteredMessagePageIconSource();
+  if (!Icons) return {};
+  const TColor Background = FDefaultStyle && AreStylesEnabled() ? Icons->PanelBkgColor() : kWhite;
+  gfx::TImageData Icon;
+  if (!Icons->LoadIcon(MessagePageIconNumber(FMsgType), Background, kIconSize, kIconSize, Icon) || Icon.Empty())
     return {};
-  }
+  const QByteArray Stream = gfx::EncodeBMP32(Icon);
+  return Stream.isEmpty() ? QString() : StreamToDataURI(Stream);
 }
 
 QString THTMLMessagePage::StreamToDataURI(const QByteArray& aStream) {

@@ -6,8 +6,10 @@
 #include <QJsonValue>
 #include <climits>
 #include <cmath>
+#include <new>
 
 #include "foundation/uAsciiCase.h"
+#include "resources/elements/uResourcesLog.h"
 #include "storage/core/uMessageNumbers.h"
 
 namespace {
@@ -180,7 +182,9 @@ void TJSONResourceElement::ProcessElementNoInc() {
 void TJSONResourceElement::ProcessElement() {
   try {
     ProcessElementNoInc();
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    // An answer too large to read is a failed answer; the owner hears of it all the same.
+    qCWarning(lcResources) << "a JSON answer of" << TextString().size() << "characters could not be read";
     SetStatus(RES_STATUS_PROCESSING_ERROR);
     HasContents = false;
   }
@@ -188,15 +192,11 @@ void TJSONResourceElement::ProcessElement() {
 }
 
 bool TJSONResourceElement::ParseResponse(const QString& aText) {
-  try {
-    switch (JSONType) {
-      case JSON_TYPE_THREAT_MATCHES: return ParseThreatMatchesResponse(aText);
-      case JSON_TYPE_FULL_HASHES: return ParseFullHashesResponse(aText);
-      case JSON_TYPE_LIST_UPDATES: return ParseListUpdatesResponse(aText);
-      default: return false;
-    }
-  } catch (...) {
-    return false;
+  switch (JSONType) {
+    case JSON_TYPE_THREAT_MATCHES: return ParseThreatMatchesResponse(aText);
+    case JSON_TYPE_FULL_HASHES: return ParseFullHashesResponse(aText);
+    case JSON_TYPE_LIST_UPDATES: return ParseListUpdatesResponse(aText);
+    default: return false;
   }
 }
 

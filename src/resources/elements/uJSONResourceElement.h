@@ -63,7 +63,7 @@ class TJSONResourceElement : public TSafeBrowsingResourceElement {
   qint32 ParsingRslt() const { return FParsingRslt; }
 
   // Reads the decoded answer by JSONType; false for types without an answer.
-  bool ParseResponse(const QString& aText);
+  [[nodiscard]] bool ParseResponse(const QString& aText);
 
   // The bodies.
   QString GetThreatMatchesBody() const;
@@ -87,16 +87,16 @@ class TJSONResourceElement : public TSafeBrowsingResourceElement {
 
  private:
   QJsonObject ReadObject(const QString& aText);
-  bool ParseThreatMatchesResponse(const QString& aText);
-  bool ParseFullHashesResponse(const QString& aText);
-  bool ParseListUpdatesResponse(const QString& aText);
-  bool ParseThreatMatches(const QJsonArray& aMatches);
-  bool ParseThreatMatch(const QJsonObject& aMatch, TSafeBrowsingThreat& aThreat);
-  bool ParseListUpdate(const QJsonObject& aUpdate);
-  bool ParseThreatEntrySets(const QJsonArray& aSets, TSafeBrowsingThreatEntrySet& aRecord);
-  bool ParseThreatEntrySet(const QJsonObject& aSet, TSafeBrowsingThreatEntrySet& aRecord);
-  bool ParseRawHashes(const QJsonObject& aRawHashes, TSafeBrowsingThreatEntrySet& aRecord);
-  bool ParseRawIndices(const QJsonObject& aRawIndices, TSafeBrowsingThreatEntrySet& aRecord);
+  [[nodiscard]] bool ParseThreatMatchesResponse(const QString& aText);
+  [[nodiscard]] bool ParseFullHashesResponse(const QString& aText);
+  [[nodiscard]] bool ParseListUpdatesResponse(const QString& aText);
+  [[nodiscard]] bool ParseThreatMatches(const QJsonArray& aMatches);
+  [[nodiscard]] bool ParseThreatMatch(const QJsonObject& aMatch, TSafeBrowsingThreat& aThreat);
+  [[nodiscard]] bool ParseListUpdate(const QJsonObject& aUpdate);
+  [[nodiscard]] bool ParseThreatEntrySets(const QJsonArray& aSets, TSafeBrowsingThreatEntrySet& aRecord);
+  [[nodiscard]] bool ParseThreatEntrySet(const QJsonObject& aSet, TSafeBrowsingThreatEntrySet& aRecord);
+  [[nodiscard]] bool ParseRawHashes(const QJsonObject& aRawHashes, TSafeBrowsingThreatEntrySet& aRecord);
+  [[nodiscard]] bool ParseRawIndices(const QJsonObject& aRawIndices, TSafeBrowsingThreatEntrySet& aRecord);
   // The checks the answers would need before they are used (the checksum and the
   // full digests) are not defined: both steps refuse, so such answers end at 6.
   bool FinishFullHashes() { return false; }

@@ -14,7 +14,7 @@ class TMultiPartFormDataStream {
 
   void AddFormField(const QString& aName, const QString& aValue);
   // False when the file cannot be read; the body is then unchanged.
-  bool AddFile(const QString& aName, const QString& aFilePath);
+  [[nodiscard]] bool AddFile(const QString& aName, const QString& aFilePath);
 
   const QByteArray& Boundary() const { return FBoundary; }
   // "multipart/form-data; boundary=..."
@@ -36,6 +36,6 @@ class TMultiPartFormDataStream {
 // part only when aIsUserPicked confirms the path: a page's script or markup must
 // not choose which local file is sent. Every other entry is a plain field. False
 // for a form without entries.
-bool BuildMultipartFormData(const TFormDataSetList& aFormDataSetList,
+[[nodiscard]] bool BuildMultipartFormData(const TFormDataSetList& aFormDataSetList,
                             const std::function<bool(const QString&)>& aIsUserPicked,
                             TMultiPartFormDataStream& aSource);

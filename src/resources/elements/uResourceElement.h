@@ -92,7 +92,7 @@ class TResourceElement {
   virtual void ProcessElement() {}
   virtual QString GetInfoString();
   virtual quint8 CheckDownloadStatus(IResourceDocument* aDocument);
-  virtual bool CopyResource(TResourceElement* aSrcResource);
+  [[nodiscard]] virtual bool CopyResource(TResourceElement* aSrcResource);
   // The form data, enctype and code page of the submission that asked for this
   // element, from its earliest owner when that is a document. aEncType is
   // nullptr and aCodePage 0xFFFF without one; aFormDataSetList is left alone
@@ -181,16 +181,16 @@ class TResourceElement {
   bool XHTMLMIMEType() const;
   bool CopyFromBuffer(const QByteArray& aSrcBuffer);
   // False for a missing or empty stream; else as LoadFromStream.
-  bool CopyFileStream(QIODevice* aSrcStream);
+  [[nodiscard]] bool CopyFileStream(QIODevice* aSrcStream);
   // Replaces the raw data by the whole stream, read from its start; both end at
   // position 0.
   bool LoadFromStream(QIODevice* aStream);
-  bool LoadFromFile(const QString& aFileName);
+  [[nodiscard]] bool LoadFromFile(const QString& aFileName);
   // 1 Base64, 2 quoted-printable, otherwise the text itself (UTF-16 LE when
   // AlreadyDecoded, else the low byte of each character).
-  bool LoadFromString(const QString& aString, int aTextEncoding);
+  [[nodiscard]] bool LoadFromString(const QString& aString, int aTextEncoding);
   // A copy of the raw data of 1 to kMaxRawBufferSize bytes; false otherwise.
-  bool CopyToBuffer(QByteArray& aDstBuffer);
+  [[nodiscard]] bool CopyToBuffer(QByteArray& aDstBuffer);
   // Replaces the raw data by the text: UTF-16 LE with aDecoded, else encoded in
   // the element's charset (the system's ANSI page when it has none).
   bool CopyString(const QString& aString, bool aDecoded);
@@ -199,12 +199,12 @@ class TResourceElement {
   qint64 StreamSize() { return GetRawStreamSize(); }
   void DestroyRawStream();
   // Writes the raw data over the start of the stream; both end at position 0.
-  bool SaveToStream(QIODevice* aStream);
+  [[nodiscard]] bool SaveToStream(QIODevice* aStream);
   // Only for processed contents; the file gets the download mark.
-  bool SaveToFile(const QString& aFileName);
+  [[nodiscard]] bool SaveToFile(const QString& aFileName);
   // The body of the cid: part this element asks for, from the first document
   // owner (last to first) that has it.
-  bool CopyCIDToStream(QByteArray& aStream);
+  [[nodiscard]] bool CopyCIDToStream(QByteArray& aStream);
   // The multipart body of the form that asked for this element. A file field
   // sends its file only when the document confirms the user picked it. False
   // without a form or for one without entries; aSource is the caller's either way
@@ -213,12 +213,12 @@ class TResourceElement {
   bool CopyStreamToResource(TResourceElement* aResource);
   // Unpack the raw data into a folder (zlib or gzip into one file; a ZIP archive
   // into its entries), within the download cap.
-  bool DecompressZLIBStream(const QString& aPath, const QString& aName);
-  bool DecompressZIPStream(const QString& aPath);
+  [[nodiscard]] bool DecompressZLIBStream(const QString& aPath, const QString& aName);
+  [[nodiscard]] bool DecompressZIPStream(const QString& aPath);
   // Writes the raw data into the folder under the address's file name, cleaned
   // of path and reserved characters, made unique with " (n)". aSavedPath gets
   // the file written.
-  bool SaveToDirectory(const QString& aDestDirectory, QString* aSavedPath = nullptr);
+  [[nodiscard]] bool SaveToDirectory(const QString& aDestDirectory, QString* aSavedPath = nullptr);
 
   // Addresses.
   void SetURI(const TURI* aURI);
@@ -226,7 +226,7 @@ class TResourceElement {
   // Resolved against the requested address. Only http and https targets are
   // followed: a server must not steer a fetch to local files, data or the
   // program's own schemes. False (nothing changed) for any other target.
-  bool SetRedirectedURI(const QString& aRedirectedURI);
+  [[nodiscard]] bool SetRedirectedURI(const QString& aRedirectedURI);
   // True when following the address would load a parent document of an owner again.
   bool RecursiveURI(const QString& aURI);
   const TURI* URI() const { return FURI.get(); }

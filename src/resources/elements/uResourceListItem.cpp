@@ -6,6 +6,7 @@
 #include "resources/elements/uMultipartFormData.h"
 #include "resources/elements/uResourceElement.h"
 #include "resources/elements/uResourceManagerLink.h"
+#include "resources/elements/uResourcesLog.h"
 #include "resources/elements/uTextResourceElement.h"
 
 namespace {
@@ -21,10 +22,14 @@ template <typename Work>
 bool TResourceListItem::WithElement(Work&& aWork) {
   TCSGuard Guard(&StoppingCS);
   if (!Guard || FStopping || FRemovalMark.load() || FResourceObject == nullptr) return false;
+  // Where a child thread runs an element's code: an element that fails on what it
+  // was given (a page, a picture, an answer) counts as refused, and its entry is
+  // finished like any other, so that the queue goes on.
   try {
     aWork(*FResourceObject);
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& E) {
+    qCWarning(lcResources) << "resource" << FResourceID << "failed:" << E.what();
     return false;
   }
 }

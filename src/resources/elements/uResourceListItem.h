@@ -123,7 +123,7 @@ class TResourceListItem : public TMyHashedString {
  private:
   // Runs aWork on the element under the stop lock, unless the element is being
   // stopped, the entry is to be removed or there is no element; an error inside
-  // counts as refused. Answers whether aWork ran to its end.
+  // counts as refused (logged). Answers whether aWork ran to its end.
   template <typename Work>
   bool WithElement(Work&& aWork);
   // The same for the element seen as one of its kinds; false for another kind.

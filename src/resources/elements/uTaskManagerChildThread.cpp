@@ -1,6 +1,8 @@
 #include "resources/elements/uTaskManagerChildThread.h"
 
 #include "platform/win/Messages.h"
+#include "platform/win/PlatformLog.h"
+#include "resources/elements/uResourcesLog.h"
 
 TTaskManagerChildThread::TTaskManagerChildThread(IResourceManagerLink* aDownloadManager, quint32 aThreadCount)
     : TChildThread(aDownloadManager, aThreadCount) {
@@ -23,37 +25,36 @@ void TTaskManagerChildThread::Execute() {
   win::MSG Msg;
   win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
   SetCanReceiveMsgs();
-  try {
-    ProcessQueue();
-  } catch (...) {
-    // Entries catch their own failures; what is left here waits for the next wake-up.
-  }
+  // The thread body's boundary. An element's own failure is caught by its entry
+  // (which then counts as refused); what fails here besides is logged, and the
+  // thread asks for its next entry all the same.
+  const auto Serve = [this](const auto& aWork) {
+    try {
+      aWork();
+    } catch (...) {
+      qCWarning(lcResources) << "a task child thread's work failed:" << CurrentExceptionText();
+      RequestNextResource();
+    }
+  };
+  Serve([this] { ProcessQueue(); });
   while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
     if (Msg.message == win::WM_QUIT) break;
-    try {
-      HandleChildMessage(Msg);
-    } catch (...) {
-      // As above.
-    }
+    Serve([&] { HandleChildMessage(Msg); });
     win::DispatchMessage(Msg);
   }
 }
 
 void TTaskManagerChildThread::ProcessCurrentResource() {
-  try {
-    QString BaseURI;
-    quint8 Priority = 0;
-    if (ClaimCurrentResource(BaseURI, Priority)) {
-      ApplyDownloadPriority(Priority);
-      // The queue lock is held while the entry runs, so a removal waits until the
-      // element is done with before the dispatcher frees it.
-      TCSGuard Guard(&ResourceListCS);
-      if (Guard && !Terminated()) {
-        if (TResourceListItem* Item = GetCurrentResourceListItem()) Item->ProcessResource();
-      }
+  QString BaseURI;
+  quint8 Priority = 0;
+  if (ClaimCurrentResource(BaseURI, Priority)) {
+    ApplyDownloadPriority(Priority);
+    // The queue lock is held while the entry runs, so a removal waits until the
+    // element is done with before the dispatcher frees it.
+    TCSGuard Guard(&ResourceListCS);
+    if (Guard && !Terminated()) {
+      if (TResourceListItem* Item = GetCurrentResourceListItem()) Item->ProcessResource();
     }
-  } catch (...) {
-    // The thread asks for its next entry all the same.
   }
   SetPriority(win::TThreadPriority::tpNormal);
   RequestNextResource();

@@ -89,9 +89,9 @@ class TTextResourceElement : public TResourceElement {
   // The message posted to panel owners on completion.
   win::UINT RsltCompMsg = 0;
 
-  bool DecodeText();
+  [[nodiscard]] bool DecodeText();
   // Decodes again with the current code page, after the mark; no detection.
-  bool ReDecodeText();
+  [[nodiscard]] bool ReDecodeText();
 
   const QString& TextString() const { return FTextString; }
   qint32 BOMType() const { return FBOMType; }
@@ -101,7 +101,7 @@ class TTextResourceElement : public TResourceElement {
   void SetCodePage(qint32 aValue) { FCodePage = aValue; }
 
  private:
-  bool DecodeWith(const QByteArray& aBytes, qint32 aCodePage);
+  [[nodiscard]] bool DecodeWith(const QByteArray& aBytes, qint32 aCodePage);
   // An image answer is shown as a page holding it; the image itself goes to
   // the image list with this element's documents as owners.
   void ProcessImage();

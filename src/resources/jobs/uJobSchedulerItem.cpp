@@ -1,9 +1,11 @@
 #include "resources/jobs/uJobSchedulerItem.h"
 
 #include <QDeadlineTimer>
+#include <system_error>
 
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
+#include "resources/elements/uResourcesLog.h"
 
 namespace {
 // How long a re-timed job waits for its timer to acknowledge the stop before the
@@ -38,17 +40,20 @@ TJobSchedulerItem::~TJobSchedulerItem() {
 }
 
 void TJobSchedulerItem::AfterConstruction() {
+  auto thread = std::make_unique<TEventThread>(EVENT_THREAD_TASK_NONE);
+  thread->SetPriority(win::TThreadPriority::tpLowest);
+  thread->SetInterval(FInterval);
+  thread->SetSendInitMsg(true);
+  thread->SetDstThreadID(FManagerThreadID);
   try {
-    auto thread = std::make_unique<TEventThread>(EVENT_THREAD_TASK_NONE);
-    thread->SetPriority(win::TThreadPriority::tpLowest);
-    thread->SetInterval(FInterval);
-    thread->SetSendInitMsg(true);
-    thread->SetDstThreadID(FManagerThreadID);
-    FThreadID = thread->ThreadID();
-    FThread = std::move(thread);
-    FThread->Start();
-  } catch (...) {
+    thread->Start();
+  } catch (const std::system_error& E) {
+    // A job without its timer never runs; the list keeps it until it is removed.
+    qCWarning(lcResources) << "the timer of job" << FID << "could not be started:" << E.what();
+    return;
   }
+  FThreadID = thread->ThreadID();
+  FThread = std::move(thread);
 }
 
 bool TJobSchedulerItem::StartTimerNow() {
@@ -60,12 +65,9 @@ void TJobSchedulerItem::StartTimer() { StartTimerNow(); }
 
 void TJobSchedulerItem::TerminateThread() {
   if (!FThread || FThreadID == 0) return;
-  try {
-    FThread->Terminate();
-    FThread->StopTimer();
-    win::PostThreadMessage(FThreadID, win::WM_QUIT, 0, 0);
-  } catch (...) {
-  }
+  FThread->Terminate();
+  FThread->StopTimer();
+  win::PostThreadMessage(FThreadID, win::WM_QUIT, 0, 0);
 }
 
 void TJobSchedulerItem::StopTimer() {

@@ -8,7 +8,9 @@
 #include "foundation/uURI.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
+#include "platform/win/PlatformLog.h"
 #include "platform/win/Waitable.h"
+#include "resources/elements/uResourcesLog.h"
 
 namespace {
 // Timer threads are awaited in groups of this size, each group at most this long.
@@ -116,70 +118,54 @@ int TJobSchedulerThread::NextFreeID(quint8 aItemType) const {
 }
 
 bool TJobSchedulerThread::AddJobSchedulerItem(int aID, quint32 aInterval, quint8 aItemType) {
-  try {
-    TCSGuard guard(JobItemListCS.get());
-    if (!guard || !FJobItemList) return false;
-    const int index = SearchItem(aID, aItemType);
-    if (index >= 0) {
-      if (aInterval != 0) {
-        (*FJobItemList)[index]->SetInterval(aInterval);
-      } else {
-        std::unique_ptr<TJobSchedulerItem> item((*FJobItemList)[index]);
-        FJobItemList->Delete(index);
-      }
-      return true;
+  TCSGuard guard(JobItemListCS.get());
+  if (!guard || !FJobItemList) return false;
+  const int index = SearchItem(aID, aItemType);
+  if (index >= 0) {
+    if (aInterval != 0) {
+      (*FJobItemList)[index]->SetInterval(aInterval);
+    } else {
+      std::unique_ptr<TJobSchedulerItem> item((*FJobItemList)[index]);
+      FJobItemList->Delete(index);
     }
-    if (aInterval == 0) return false;
-    const int id = aID == JOB_ID_NEXT_FREE ? NextFreeID(aItemType) : aID;
-    auto item = std::make_unique<TJobSchedulerItem>(id, ThreadID(), aInterval, aItemType);
-    item->AfterConstruction();
-    if (FJobItemList->Add(item.get()) < 0) return false;
-    item.release();  // the list owns it now
     return true;
-  } catch (...) {
-    return false;
   }
+  if (aInterval == 0) return false;
+  const int id = aID == JOB_ID_NEXT_FREE ? NextFreeID(aItemType) : aID;
+  auto item = std::make_unique<TJobSchedulerItem>(id, ThreadID(), aInterval, aItemType);
+  item->AfterConstruction();
+  if (FJobItemList->Add(item.get()) < 0) return false;
+  item.release();  // the list owns it now
+  return true;
 }
 
 bool TJobSchedulerThread::RemoveJobSchedulerItem(int aID, quint8 aItemType) {
-  try {
-    TCSGuard guard(JobItemListCS.get());
-    if (!guard || !FJobItemList) return false;
-    const int index = SearchItem(aID, aItemType);
-    if (index < 0) return false;
-    std::unique_ptr<TJobSchedulerItem> item((*FJobItemList)[index]);
-    FJobItemList->Delete(index);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  TCSGuard guard(JobItemListCS.get());
+  if (!guard || !FJobItemList) return false;
+  const int index = SearchItem(aID, aItemType);
+  if (index < 0) return false;
+  std::unique_ptr<TJobSchedulerItem> item((*FJobItemList)[index]);
+  FJobItemList->Delete(index);
+  return true;
 }
 
 bool TJobSchedulerThread::UpdateJobSchedulerItem(int aID, quint32 aInterval, quint8 aItemType) {
-  try {
-    TCSGuard guard(JobItemListCS.get());
-    if (!guard || !FJobItemList) return false;
-    const int index = SearchItem(aID, aItemType);
-    if (index < 0) return false;
-    (*FJobItemList)[index]->SetInterval(aInterval);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  TCSGuard guard(JobItemListCS.get());
+  if (!guard || !FJobItemList) return false;
+  const int index = SearchItem(aID, aItemType);
+  if (index < 0) return false;
+  (*FJobItemList)[index]->SetInterval(aInterval);
+  return true;
 }
 
 bool TJobSchedulerThread::JobSchedulerItemTypeExists(quint8 aItemType) {
-  try {
-    TCSGuard guard(JobItemListCS.get());
-    if (!guard || !FJobItemList) return false;
-    for (int i = 0; i < FJobItemList->Count(); ++i) {
-      const TJobSchedulerItem* item = (*FJobItemList)[i];
-      if (item != nullptr && item->ItemType() == aItemType) return true;
-    }
-    return false;
-  } catch (...) {
-    return false;
+  TCSGuard guard(JobItemListCS.get());
+  if (!guard || !FJobItemList) return false;
+  for (int i = 0; i < FJobItemList->Count(); ++i) {
+    const TJobSchedulerItem* item = (*FJobItemList)[i];
+    if (item != nullptr && item->ItemType() == aItemType) return true;
   }
+  return false;
 }
 
 bool TJobSchedulerThread::FindByThreadID(win::DWORD aThreadID, int& aID, quint8& aItemType) const {
@@ -204,11 +190,10 @@ void TJobSchedulerThread::Execute() {
   win::PeekMessage(msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
   SetStatus(THREAD_STATUS_IDLE);
   if (FStartup == nullptr || FDownloadManagerObj == nullptr) return;
-  try {
-    FStartup->NextStatus(DM_STATUS_JOBSCHEDULER_READY, true);
-  } catch (...) {
-  }
+  FStartup->NextStatus(DM_STATUS_JOBSCHEDULER_READY, true);
   while (!Terminated() && win::GetMessage(msg, 0, 0, 0)) {
+    // The thread body's boundary: a job step that fails is logged and the scheduler
+    // goes on with the next message.
     try {
       switch (msg.message) {
         case EVENT_THREAD_READY_MSG: HandleTimerReady(static_cast<win::DWORD>(msg.lParam)); break;
@@ -219,6 +204,9 @@ void TJobSchedulerThread::Execute() {
         default: break;
       }
     } catch (...) {
+      qCWarning(lcResources).noquote() << QStringLiteral("the job scheduler's message 0x%1 failed:")
+                                              .arg(msg.message, 4, 16, QLatin1Char('0'))
+                                       << CurrentExceptionText();
     }
     win::DispatchMessage(msg);
   }
@@ -250,60 +238,54 @@ void TJobSchedulerThread::HandleTimer(win::UINT aMsg, win::DWORD aThreadID) {
     return;
   }
   if (!oneShot) return;
-  try {
-    RunJob(id, itemType);
-  } catch (...) {
-  }
+  RunJob(id, itemType);
   RemoveJobSchedulerItem(id, itemType);
 }
 
 void TJobSchedulerThread::RunJob(int aID, quint8 aItemType) {
   IJobSchedulerOwner* manager = FDownloadManagerObj;
-  try {
-    switch (aItemType) {
-      case JOB_TYPE_FEED: {
-        QString uri, name;
-        int color = 0, annType = 0;
-        if (manager->Feeds_GetSubscriptionInfo(aID, uri, name, color, annType))
-          manager->LoadFeed(uri, name, aID, color, annType);
-        break;
-      }
-      case JOB_TYPE_EMAIL: {
-        double lastCheck = 0;
-        if (manager->EMAIL_GetAccountLastCheck(aID, lastCheck) &&
-            NowUTCValue() > lastCheck + EMAIL_CHECK_MIN_SECONDS / 86400.0)
-          manager->LoadEmail(aID);
-        break;
-      }
-      case JOB_TYPE_NNTP: {
-        QString host, username, password, newsgroup;
-        int port = 0, color = 0, annType = 0;
-        if (!manager->NNTP_GetNewsgroupInfo(aID, host, username, password, newsgroup, port, color, annType)) break;
-        TURI uri;
-        uri.SetURI(QStringLiteral("nntp://") + host);
-        uri.AddSegment(newsgroup);
-        if (!username.isEmpty()) uri.SetUsername(username);
-        if (!password.isEmpty()) uri.SetPassword(password);
-        if (port != 0) uri.SetPort(port);
-        manager->LoadNewsgroup(uri, aID, color, annType);
-        break;
-      }
-      case JOB_TYPE_TLD: manager->LoadTLD(aID); break;
-      case JOB_TYPE_VERSION: manager->LoadVersion(aID); break;
-      case JOB_TYPE_SNTP: manager->LoadSNTP(aID); break;
-      case JOB_TYPE_PHISHTANK:
-        if (manager->UsePhishTank()) manager->LoadPhishTankUpdate(aID);
-        break;
-      case JOB_TYPE_YANDEX_LOOKUP: manager->LoadSafeBrowsing_YandexLookUp(aID); break;
-      case JOB_TYPE_ADD_PHISHTANK_JOBS:
-        if (manager->UsePhishTank()) manager->AddPhishTankUpdateJob();
-        break;
-      case JOB_TYPE_ADD_EMAIL_JOBS: manager->AddEmailUpdateJob(); break;
-      case JOB_TYPE_ADD_FEEDS_JOBS: manager->AddFeedsUpdateJob(); break;
-      case JOB_TYPE_ADD_NNTP_JOBS: manager->AddNNTPUpdateJob(); break;
-      default: break;
+  switch (aItemType) {
+    case JOB_TYPE_FEED: {
+      QString uri, name;
+      int color = 0, annType = 0;
+      if (manager->Feeds_GetSubscriptionInfo(aID, uri, name, color, annType))
+        manager->LoadFeed(uri, name, aID, color, annType);
+      break;
     }
-  } catch (...) {
+    case JOB_TYPE_EMAIL: {
+      double lastCheck = 0;
+      if (manager->EMAIL_GetAccountLastCheck(aID, lastCheck) &&
+          NowUTCValue() > lastCheck + EMAIL_CHECK_MIN_SECONDS / 86400.0)
+        manager->LoadEmail(aID);
+      break;
+    }
+    case JOB_TYPE_NNTP: {
+      QString host, username, password, newsgroup;
+      int port = 0, color = 0, annType = 0;
+      if (!manager->NNTP_GetNewsgroupInfo(aID, host, username, password, newsgroup, port, color, annType)) break;
+      TURI uri;
+      uri.SetURI(QStringLiteral("nntp://") + host);
+      uri.AddSegment(newsgroup);
+      if (!username.isEmpty()) uri.SetUsername(username);
+      if (!password.isEmpty()) uri.SetPassword(password);
+      if (port != 0) uri.SetPort(port);
+      manager->LoadNewsgroup(uri, aID, color, annType);
+      break;
+    }
+    case JOB_TYPE_TLD: manager->LoadTLD(aID); break;
+    case JOB_TYPE_VERSION: manager->LoadVersion(aID); break;
+    case JOB_TYPE_SNTP: manager->LoadSNTP(aID); break;
+    case JOB_TYPE_PHISHTANK:
+      if (manager->UsePhishTank()) manager->LoadPhishTankUpdate(aID);
+      break;
+    case JOB_TYPE_YANDEX_LOOKUP: manager->LoadSafeBrowsing_YandexLookUp(aID); break;
+    case JOB_TYPE_ADD_PHISHTANK_JOBS:
+      if (manager->UsePhishTank()) manager->AddPhishTankUpdateJob();
+      break;
+    case JOB_TYPE_ADD_EMAIL_JOBS: manager->AddEmailUpdateJob(); break;
+    case JOB_TYPE_ADD_FEEDS_JOBS: manager->AddFeedsUpdateJob(); break;
+    case JOB_TYPE_ADD_NNTP_JOBS: manager->AddNNTPUpdateJob(); break;
+    default: break;
   }
 }
 
@@ -321,10 +303,7 @@ void TJobSchedulerThread::AnnounceCountResult(bool aFound, int aStatus, int aNew
   else if (aNewItems != 0)
     text = QString::number(aNewItems) + QLatin1Char(' ') + Tr(aCountSlot);
   if (text.isEmpty()) return;
-  try {
-    FDownloadManagerObj->AddAnnoucerItem(aName, text, aColor, aAnnType, aNotificationType, false);
-  } catch (...) {
-  }
+  FDownloadManagerObj->AddAnnoucerItem(aName, text, aColor, aAnnType, aNotificationType, false);
 }
 
 void TJobSchedulerThread::HandleJobFinished(win::WPARAM aWParam, win::LPARAM aLParam) {
@@ -332,59 +311,50 @@ void TJobSchedulerThread::HandleJobFinished(win::WPARAM aWParam, win::LPARAM aLP
   const auto itemType = static_cast<quint8>((aWParam >> 24) & 0xFF);
   const int resourceID = static_cast<int>(aWParam & 0xFFFFFF);
   const int jobID = static_cast<int>(aLParam);
-  // Each step on its own: one that fails must not keep the element alive.
-  auto step = [](auto&& aCall) {
-    try {
-      aCall();
-    } catch (...) {
-    }
-  };
   int newItems = 0, status = 0, color = 0, annType = 1;
   QString name, response;
   bool found = false;
   switch (itemType) {
     case JOB_TYPE_FEED:
-      step([&] { found = manager->GetFeedResourceInfo(resourceID, newItems, status, name, color, annType, response); });
+      found = manager->GetFeedResourceInfo(resourceID, newItems, status, name, color, annType, response);
       if (!found) newItems = 0;
       AnnounceCountResult(found, status, newItems, name, color, annType, response, 761, 762, kNotifyFeed);
-      step([&] { manager->RemoveResourceFromPending(resourceID); });
-      step([&] { manager->RemoveFeedResource(resourceID); });
-      step([&] { manager->UpdateFeedTabs(jobID, newItems); });
+      manager->RemoveResourceFromPending(resourceID);
+      manager->RemoveFeedResource(resourceID);
+      manager->UpdateFeedTabs(jobID, newItems);
       break;
     case JOB_TYPE_EMAIL:
-      step([&] { manager->EMAIL_UpdateLastCheck(jobID); });
-      step([&] { found = manager->GetEmailResourceInfo(resourceID, newItems, status, name, color, annType, response); });
+      manager->EMAIL_UpdateLastCheck(jobID);
+      found = manager->GetEmailResourceInfo(resourceID, newItems, status, name, color, annType, response);
       if (!found) newItems = 0;
       AnnounceCountResult(found, status, newItems, name, color, annType, response, 1591, 764, kNotifyEmail);
-      step([&] { manager->RemoveResourceFromPending(resourceID); });
-      step([&] { manager->RemoveEmailResource(resourceID); });
-      step([&] { manager->UpdateEmailTabs(jobID, newItems); });
+      manager->RemoveResourceFromPending(resourceID);
+      manager->RemoveEmailResource(resourceID);
+      manager->UpdateEmailTabs(jobID, newItems);
       break;
     case JOB_TYPE_NNTP:
-      step([&] {
-        found = manager->GetNewsgroupResourceInfo(resourceID, newItems, status, name, color, annType, response);
-      });
+      found = manager->GetNewsgroupResourceInfo(resourceID, newItems, status, name, color, annType, response);
       if (!found) newItems = 0;
       AnnounceCountResult(found, status, newItems, name, color, annType, response, 1592, 766, kNotifyNewsgroup);
-      step([&] { manager->RemoveResourceFromPending(resourceID); });
-      step([&] { manager->RemoveNewsgroupResource(resourceID); });
-      step([&] { manager->UpdateNNTPTabs(jobID, newItems); });
+      manager->RemoveResourceFromPending(resourceID);
+      manager->RemoveNewsgroupResource(resourceID);
+      manager->UpdateNNTPTabs(jobID, newItems);
       break;
     case JOB_TYPE_TLD:
-      step([&] { manager->RemoveResourceFromPending(resourceID); });
-      step([&] { manager->RemoveTLDResource(resourceID); });
+      manager->RemoveResourceFromPending(resourceID);
+      manager->RemoveTLDResource(resourceID);
       break;
     case JOB_TYPE_DICTIONARY:
-      step([&] { manager->RemoveResourceFromPending(resourceID); });
-      step([&] { manager->RemoveDictResource(resourceID); });
+      manager->RemoveResourceFromPending(resourceID);
+      manager->RemoveDictResource(resourceID);
       break;
     case JOB_TYPE_SNTP:
-      step([&] { manager->RemoveResourceFromPending(resourceID); });
-      step([&] { manager->RemoveSNTPResource(resourceID); });
+      manager->RemoveResourceFromPending(resourceID);
+      manager->RemoveSNTPResource(resourceID);
       break;
     case JOB_TYPE_PHISHTANK:
-      step([&] { manager->RemoveResourceFromPending(resourceID); });
-      step([&] { manager->RemovePhishTankUpdateResource(resourceID); });
+      manager->RemoveResourceFromPending(resourceID);
+      manager->RemovePhishTankUpdateResource(resourceID);
       break;
     case JOB_TYPE_YANDEX_LOOKUP: HandleYandexFinished(resourceID); break;
     default: break;
@@ -393,35 +363,26 @@ void TJobSchedulerThread::HandleJobFinished(win::WPARAM aWParam, win::LPARAM aLP
 
 void TJobSchedulerThread::HandleYandexFinished(int aResourceID) {
   IJobSchedulerOwner* manager = FDownloadManagerObj;
-  try {
-    QString uri;
-    int status = 0;
-    bool threatFound = false;
-    if (manager->GetSafeBrowsingResourceInfo(aResourceID, uri, status, threatFound)) {
-      QString text;
-      int color;
-      if (status >= kResourceFetchFailed && status <= kResourceStopped) {
-        text = Tr(1355);
-        color = kColorWhite;
-      } else if (threatFound) {
-        text = uri + QLatin1Char(' ') + Tr(1356);
-        color = kColorRed;
-      } else {
-        text = uri + QLatin1Char(' ') + Tr(1357);
-        color = kColorGreen;
-      }
-      manager->AddAnnoucerItem(Tr(1358), text, color, 1, kNotifySafeBrowsing, false);
+  QString uri;
+  int status = 0;
+  bool threatFound = false;
+  if (manager->GetSafeBrowsingResourceInfo(aResourceID, uri, status, threatFound)) {
+    QString text;
+    int color;
+    if (status >= kResourceFetchFailed && status <= kResourceStopped) {
+      text = Tr(1355);
+      color = kColorWhite;
+    } else if (threatFound) {
+      text = uri + QLatin1Char(' ') + Tr(1356);
+      color = kColorRed;
+    } else {
+      text = uri + QLatin1Char(' ') + Tr(1357);
+      color = kColorGreen;
     }
-  } catch (...) {
+    manager->AddAnnoucerItem(Tr(1358), text, color, 1, kNotifySafeBrowsing, false);
   }
-  try {
-    manager->RemoveResourceFromPending(aResourceID);
-  } catch (...) {
-  }
-  try {
-    manager->RemoveSafeBrowsingResource(aResourceID);
-  } catch (...) {
-  }
+  manager->RemoveResourceFromPending(aResourceID);
+  manager->RemoveSafeBrowsingResource(aResourceID);
 }
 
 // --- Purge --------------------------------------------------------------------
@@ -453,27 +414,23 @@ void TJobSchedulerThread::Purge() {
   for (const TCandidate& candidate : candidates) {
     if (Terminated()) return;
     bool keep;
-    try {
-      switch (candidate.itemType) {
-        case JOB_TYPE_FEED:
-          keep = candidate.interval != 0 && FDownloadManagerObj->Feeds_SubscriptionExists(candidate.id);
-          break;
-        case JOB_TYPE_EMAIL:
-          keep = candidate.interval != 0 && FDownloadManagerObj->EMAIL_AccountExists(candidate.id);
-          break;
-        case JOB_TYPE_NNTP: {
-          // Kept while its newsgroup can still be read, as feeds and accounts are.
-          QString host, username, password, newsgroup;
-          int port = 0, color = 0, annType = 0;
-          keep = candidate.interval != 0 && FDownloadManagerObj->NNTP_GetNewsgroupInfo(
-                                                candidate.id, host, username, password, newsgroup, port, color, annType);
-          break;
-        }
-        case JOB_TYPE_PHISHTANK: keep = true; break;
-        default: keep = IsOneShotJobType(candidate.itemType); break;
+    switch (candidate.itemType) {
+      case JOB_TYPE_FEED:
+        keep = candidate.interval != 0 && FDownloadManagerObj->Feeds_SubscriptionExists(candidate.id);
+        break;
+      case JOB_TYPE_EMAIL:
+        keep = candidate.interval != 0 && FDownloadManagerObj->EMAIL_AccountExists(candidate.id);
+        break;
+      case JOB_TYPE_NNTP: {
+        // Kept while its newsgroup can still be read, as feeds and accounts are.
+        QString host, username, password, newsgroup;
+        int port = 0, color = 0, annType = 0;
+        keep = candidate.interval != 0 && FDownloadManagerObj->NNTP_GetNewsgroupInfo(
+                                              candidate.id, host, username, password, newsgroup, port, color, annType);
+        break;
       }
-    } catch (...) {
-      keep = true;
+      case JOB_TYPE_PHISHTANK: keep = true; break;
+      default: keep = IsOneShotJobType(candidate.itemType); break;
     }
     if (!keep) dropped.push_back(candidate);
   }
