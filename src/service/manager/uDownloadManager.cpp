@@ -9,6 +9,7 @@
 #include "foundation/uGlobalVarInitialization.h"
 #include "i18n/uLanguageCodes.h"
 #include "platform/win/Messages.h"
+#include "platform/win/PlatformLog.h"
 #include "resources/certificates/uCertificateInfoList.h"
 #include "resources/elements/uResourceElement.h"
 #include "resources/logins/uLoginManager.h"
@@ -16,6 +17,7 @@
 #include "service/manager/uDNSServers.h"
 #include "service/manager/uIconLibraryLink.h"
 #include "service/manager/uNamedMutexGuard.h"
+#include "service/manager/uServiceLog.h"
 #include "storage/core/uCookiesDBThread.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "storage/settings/uContentTypeActionList.h"
@@ -33,14 +35,21 @@ TDownloadManager::~TDownloadManager() {
 }
 
 void TDownloadManager::AfterConstruction() {
+  // The constructor's boundary: what could not be made is said once, in the log and
+  // to the owner through ConstructionFailure, and the object goes on with what was
+  // made; every operation copes with what is missing.
+  const char* Step = "the status mutexes";
   try {
     DownloaderMutex = std::make_unique<TMutexWrapper>(QString::fromLatin1(kDownloaderMutexName));
     DMStatusMutex = std::make_unique<TMutexWrapper>(QString::fromLatin1(kDMStatusMutexName));
 
+    Step = "the hidden window";
     FWindowHandle.store(win::CreateMessageWindow([this](win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
       return WindowProc(aMsg, aWParam, aLParam);
     }));
+    if (FWindowHandle.load() == 0) NoteConstructionFailure(QStringLiteral("the hidden window could not be made"));
 
+    Step = "the lists";
     FPendingList = std::make_unique<TResourceList>();
     FNewsgroupResourceList = std::make_unique<TResourceList>();
     FVersionResourceList = std::make_unique<TResourceList>();
@@ -75,6 +84,7 @@ void TDownloadManager::AfterConstruction() {
       FContentTypeActionList = std::make_unique<TContentTypeActionList>();
     }
 
+    Step = "the configuration and the lookup tables";
     SetDefaultConfiguration();
 
     if (SQLiteLibraryLoaded() && SQLite3().sqlite3_initialize != nullptr) SQLite3().sqlite3_initialize();
@@ -87,18 +97,24 @@ void TDownloadManager::AfterConstruction() {
     if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs = std::make_unique<QStringList>();
     SetIconLibraryName(ImageStyleName());
   } catch (...) {
-    // The object stays with what was made; every operation copes with what is missing.
+    NoteConstructionFailure(QStringLiteral("%1 could not be made: %2").arg(QLatin1String(Step), CurrentExceptionText()));
   }
 }
 
+void TDownloadManager::NoteConstructionFailure(const QString& aWhat) {
+  qCWarning(lcService).noquote() << "the service object is incomplete:" << aWhat;
+  if (FConstructionFailure.isEmpty()) FConstructionFailure = aWhat;
+}
+
 void TDownloadManager::BeforeDestruction() {
+  // The destructor's boundary: destruction goes on with what is left.
   try {
     StopAllThreads();
     FLanguageCodes.reset();
     FreeGlobalLookupLists();
     if (SQLiteLibraryLoaded() && SQLite3().sqlite3_shutdown != nullptr) SQLite3().sqlite3_shutdown();
   } catch (...) {
-    // Destruction goes on with what is left.
+    qCWarning(lcService) << "taking the service object down failed:" << CurrentExceptionText();
   }
 }
 
@@ -191,26 +207,18 @@ quint32 TDownloadManager::NextWebBrowserID() {
 }
 
 int TDownloadManager::ContentTypeActionListCount() {
-  try {
-    const QReadLocker Locker(&ContentTypeActionList_MREW);
-    return FContentTypeActionList ? FContentTypeActionList->Count() : 0;
-  } catch (...) {
-    return 0;
-  }
+  const QReadLocker Locker(&ContentTypeActionList_MREW);
+  return FContentTypeActionList ? FContentTypeActionList->Count() : 0;
 }
 
 bool TDownloadManager::CheckAndRemoveDownloaderThread(TCriticalSectionWrapper& aLock, TResourceList* aList,
                                                       const IResourceFetchThread* aThread) {
-  try {
-    const TCSGuard Guard(&aLock);
-    if (!Guard || aList == nullptr) return false;
-    for (int I = aList->Count() - 1; I >= 0; --I) {
-      if (TResourceElement* Element = (*aList)[I]) Element->CheckAndRemoveDownloaderThread(aThread);
-    }
-    return true;
-  } catch (...) {
-    return false;
+  const TCSGuard Guard(&aLock);
+  if (!Guard || aList == nullptr) return false;
+  for (int I = aList->Count() - 1; I >= 0; --I) {
+    if (TResourceElement* Element = (*aList)[I]) Element->CheckAndRemoveDownloaderThread(aThread);
   }
+  return true;
 }
 
 bool TDownloadManager::CheckAndRemoveDownloaderThreadFromTexts(const IResourceFetchThread* aThread) {

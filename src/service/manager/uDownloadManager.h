@@ -84,6 +84,9 @@ class TDownloadManager final : public TDMSettings,
   // aOwner is the main module; null for an owner that is none.
   explicit TDownloadManager(IMainModuleLink* aOwner);
   ~TDownloadManager() override;
+  // Empty when the constructor made everything; otherwise the first part it could
+  // not make and why (also logged). The object then works with what it has.
+  const QString& ConstructionFailure() const { return FConstructionFailure; }
 
   // --- Lifecycle and threads ----------------------------------------------
   // Starts the threads, loads the flag icons and, with a visual style of the
@@ -297,12 +300,12 @@ class TDownloadManager final : public TDMSettings,
   bool Check3rdPtyDomain(const QString& aCookieHost, const QString& aDocHost) override;
   // The Cookie header value: session and stored cookies that apply, the longer path
   // first, then the older cookie, joined by ";".
-  bool GetCookies(const TURI& aURI, const QStringList& aDocHosts, QString& aRsltCookies) override;
-  bool GetCookies(const TURI& aURI, const QString& aDocHost, QString& aRsltCookies) override;
+  [[nodiscard]] bool GetCookies(const TURI& aURI, const QStringList& aDocHosts, QString& aRsltCookies) override;
+  [[nodiscard]] bool GetCookies(const TURI& aURI, const QString& aDocHost, QString& aRsltCookies) override;
   // Asks the cookies thread to read every stored cookie; it tells aHandle.
   void GetAllCookies(win::HWND aHandle);
   // The cookies that read gave; aCookieList owns them. False without the thread.
-  bool CopyCookieResults(TFastList<TBrowserCookie>& aCookieList);
+  [[nodiscard]] bool CopyCookieResults(TFastList<TBrowserCookie>& aCookieList);
   bool ClearSessionCookies();
   // The session cookie of the same name, domain and path (exact), or -1; the caller
   // holds SessionCookieList_MREW.
@@ -313,9 +316,9 @@ class TDownloadManager final : public TDMSettings,
   // --- Accepted certificates ----------------------------------------------
   // Whether the user accepted the certificate the context verifies (the server's
   // own) for this host and port earlier in this run. Any thread.
-  bool Cert_CheckVerified(X509_STORE_CTX* aCtx, const QString& aHost, qint32 aPort);
+  [[nodiscard]] bool Cert_CheckVerified(X509_STORE_CTX* aCtx, const QString& aHost, qint32 aPort);
   // Records the acceptance; false when it was recorded before or cannot be.
-  bool Cert_SetVerified(X509_STORE_CTX* aCtx, const QString& aHost, qint32 aPort);
+  [[nodiscard]] bool Cert_SetVerified(X509_STORE_CTX* aCtx, const QString& aHost, qint32 aPort);
   // The same for a certificate a network client hands over directly.
   bool Cert_CheckVerified(const X509* aCert, const QString& aHost, qint32 aPort) override;
   bool Cert_SetVerified(const X509* aCert, const QString& aHost, qint32 aPort) override;
@@ -479,6 +482,7 @@ class TDownloadManager final : public TDMSettings,
   using TResourceList = TFastList<TResourceElement>;
 
   void AfterConstruction();
+  void NoteConstructionFailure(const QString& aWhat);
   void BeforeDestruction();
   void Destroy();
 
@@ -540,6 +544,7 @@ class TDownloadManager final : public TDMSettings,
 
   IMainModuleLink* const FOwner;
   TStyleTextColors FDefaultColors;  // set once in AfterCreation, main thread
+  QString FConstructionFailure;     // set by the constructor only
   std::atomic<win::HWND> FWindowHandle{0};
   int FStatus = DM_STATUS_STARTING;  // under DMStatusMutex
   unsigned FInitializedThreads = 0;  // under DMStatusMutex

@@ -12,11 +12,7 @@ win::WPARAM TabNewItemsWParam(win::WPARAM aFlag, quint32 aNewItems) {
 }  // namespace
 
 bool TDownloadManager::PostTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  try {
-    return FOwner != nullptr && FOwner->PostBrowserTabBodyMessage(aMsg, aWParam, aLParam);
-  } catch (...) {
-    return false;
-  }
+  return FOwner != nullptr && FOwner->PostBrowserTabBodyMessage(aMsg, aWParam, aLParam);
 }
 
 bool TDownloadManager::UpdateFeedTabs(int aJobID, quint32 aNewItems) {
@@ -32,11 +28,7 @@ bool TDownloadManager::UpdateNNTPTabs(int aJobID, quint32 aNewItems) {
 }
 
 bool TDownloadManager::DestroyingBrowser() const {
-  try {
-    return FOwner != nullptr && FOwner->DestroyingBrowser();
-  } catch (...) {
-    return false;
-  }
+  return FOwner != nullptr && FOwner->DestroyingBrowser();
 }
 
 void TDownloadManager::SetDownloadFormViewer(std::unique_ptr<IDownloadFormViewer> aViewer) {

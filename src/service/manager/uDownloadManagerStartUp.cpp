@@ -17,20 +17,16 @@ unsigned TDownloadManager::InitializedThreads() {
 }
 
 void TDownloadManager::NextStatus(unsigned aInitThread, bool aOK) {
-  try {
-    if (aInitThread == ManagedThreadRow(TManagedThread::BookmarksDB).ReadyBit) ReloadSpeedDialList();
-    const TNamedMutexGuard Guard(DMStatusMutex.get());
-    if (!Guard.Owned() || FStatus != DM_STATUS_STARTING) return;
-    if (aOK) {
-      FInitializedThreads |= aInitThread;
-      PostOwnerMessage(DM_INIT_PROGRESS_MSG, FInitializedThreads, 0);
-      if (FInitializedThreads == DM_STATUS_ALL_READY) SendDMMessage(DM_STARTUP_DONE_MSG, 0, 0);
-    } else {
-      FStatus = DM_STATUS_FAILED;
-      PostOwnerMessage(DM_INIT_FAILED_MSG, aInitThread, 0);
-    }
-  } catch (...) {
-    // A reporter runs on its own thread; nothing may escape into it.
+  if (aInitThread == ManagedThreadRow(TManagedThread::BookmarksDB).ReadyBit) ReloadSpeedDialList();
+  const TNamedMutexGuard Guard(DMStatusMutex.get());
+  if (!Guard.Owned() || FStatus != DM_STATUS_STARTING) return;
+  if (aOK) {
+    FInitializedThreads |= aInitThread;
+    PostOwnerMessage(DM_INIT_PROGRESS_MSG, FInitializedThreads, 0);
+    if (FInitializedThreads == DM_STATUS_ALL_READY) SendDMMessage(DM_STARTUP_DONE_MSG, 0, 0);
+  } else {
+    FStatus = DM_STATUS_FAILED;
+    PostOwnerMessage(DM_INIT_FAILED_MSG, aInitThread, 0);
   }
 }
 
@@ -65,30 +61,26 @@ void TDownloadManager::AddNNTPUpdateJob() {
 }
 
 void TDownloadManager::FinishStartup() {
-  try {
-    {
-      const TNamedMutexGuard Guard(DMStatusMutex.get());
-      if (!Guard.Owned() || FStatus != DM_STATUS_STARTING) return;
-    }
-    // The status mutex is not held from here on: the cache clearing stores its
-    // date through a setter that takes the configuration lock, which comes first.
-    History_DeleteOldHistoryItems(0, MaxHistoryLongevity() == 1);
-    (void)LoadContentTypeActionList();
-    // Without stored rules the program has none: every scheme goes to the system.
-    (void)LoadProtocolList();
-    PostThreadMsg(ThreadID(TManagedThread::SettingsDB), DB_ADD_JOBS_MSG, 0, 0);
-    if (AutomaticCacheClearDue(AutomaticCacheClearInterval(), NowUTC(), AutomaticCacheClearDate())) Cache_Delete(0);
-    {
-      const TNamedMutexGuard Guard(DMStatusMutex.get());
-      // A failure reported meanwhile has already told the owner; it must not hear
-      // that the program is ready as well.
-      if (!Guard.Owned() || FStatus != DM_STATUS_STARTING) return;
-      FStatus = DM_STATUS_RUNNING;
-    }
-    PostOwnerMessage(DM_READY_MSG, 0, 0);
-  } catch (...) {
-    // Runs in a window procedure.
+  {
+    const TNamedMutexGuard Guard(DMStatusMutex.get());
+    if (!Guard.Owned() || FStatus != DM_STATUS_STARTING) return;
   }
+  // The status mutex is not held from here on: the cache clearing stores its
+  // date through a setter that takes the configuration lock, which comes first.
+  History_DeleteOldHistoryItems(0, MaxHistoryLongevity() == 1);
+  (void)LoadContentTypeActionList();
+  // Without stored rules the program has none: every scheme goes to the system.
+  (void)LoadProtocolList();
+  PostThreadMsg(ThreadID(TManagedThread::SettingsDB), DB_ADD_JOBS_MSG, 0, 0);
+  if (AutomaticCacheClearDue(AutomaticCacheClearInterval(), NowUTC(), AutomaticCacheClearDate())) Cache_Delete(0);
+  {
+    const TNamedMutexGuard Guard(DMStatusMutex.get());
+    // A failure reported meanwhile has already told the owner; it must not hear
+    // that the program is ready as well.
+    if (!Guard.Owned() || FStatus != DM_STATUS_STARTING) return;
+    FStatus = DM_STATUS_RUNNING;
+  }
+  PostOwnerMessage(DM_READY_MSG, 0, 0);
 }
 
 bool TDownloadManager::History_DeleteOldHistoryItems(win::HWND, bool) {

@@ -1,14 +1,17 @@
 // The service object's threads: the starters of the thread table, the stop
 // sequence and posting to a thread by its identifier.
 #include <QWriteLocker>
+#include <system_error>
 #include <vector>
 
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uEventThread.h"
 #include "platform/win/Messages.h"
+#include "platform/win/PlatformLog.h"
 #include "platform/win/Waitable.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uDownloadManagerWorkingThread.h"
+#include "service/manager/uServiceLog.h"
 #include "service/manager/uTaskManagerWorkingThread.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uCookiesDBThread.h"
@@ -149,9 +152,12 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
       if (Row.StandIn && Row.ReadyBit != 0) NextStatus(Row.ReadyBit, true);
       return;
     }
+    // The factory is the caller's code (a test's, or the thread's constructor): a
+    // throwing one means the thread could not be made, which start-up reports.
     try {
       Thread = Factory(*this);
     } catch (...) {
+      qCWarning(lcService) << "the thread of row" << Row.Field << "could not be made:" << CurrentExceptionText();
       Thread.reset();
     }
     if (!Thread) {
@@ -170,7 +176,8 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
         FCookiesDBThread = dynamic_cast<TCookiesDBThread*>(Thread.get());
       }
       PublishDispatcher(aThread, Thread.get());
-    } catch (...) {
+    } catch (const std::system_error& E) {
+      qCWarning(lcService) << "the thread of row" << Row.Field << "could not be started:" << E.what();
       Thread.reset();
       SetThreadID(aThread, 0);
       ReportStarterFailure(Row);
@@ -188,16 +195,12 @@ void TDownloadManager::StopAllThreads() {
   for (TManagedThread Which : kThreadStopOrder) {
     win::TThread* Thread = FThreads[RowIndex(Which)].get();
     if (Thread == nullptr) continue;
-    try {
-      if (Which == TManagedThread::Timer) {
-        if (auto* Timer = dynamic_cast<TEventThread*>(Thread)) Timer->StopTimer();
-      }
-      EndChildThreadsOf(Which, *Thread);
-      Thread->Terminate();
-      win::PostThreadMessage(ThreadID(Which), win::WM_QUIT, 0, 0);
-    } catch (...) {
-      // The thread is still waited for below and when it is freed.
+    if (Which == TManagedThread::Timer) {
+      if (auto* Timer = dynamic_cast<TEventThread*>(Thread)) Timer->StopTimer();
     }
+    EndChildThreadsOf(Which, *Thread);
+    Thread->Terminate();
+    win::PostThreadMessage(ThreadID(Which), win::WM_QUIT, 0, 0);
     SetThreadID(Which, 0);
     if (Handles.size() < kMaxWaitHandles) Handles.push_back(&Thread->Handle());
   }

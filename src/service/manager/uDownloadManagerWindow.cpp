@@ -7,8 +7,10 @@
 #include "foundation/uShell.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
+#include "platform/win/PlatformLog.h"
 #include "resources/downloads/uExecutableDownloads.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uServiceLog.h"
 
 namespace {
 // Translation slots of the question before a download is opened.
@@ -44,11 +46,7 @@ void TDownloadManager::ForwardToOwner(win::UINT aMsg, win::WPARAM aWParam, win::
 }
 
 win::HWND TDownloadManager::ActiveFormHandle() const {
-  try {
-    return FOwner != nullptr ? FOwner->ActiveFormHandle() : 0;
-  } catch (...) {
-    return 0;
-  }
+  return FOwner != nullptr ? FOwner->ActiveFormHandle() : 0;
 }
 
 void TDownloadManager::StartDownload(const QString& aURL) {
@@ -58,19 +56,15 @@ void TDownloadManager::StartDownload(const QString& aURL) {
 void TDownloadManager::SendShowDownloadForm() { SendDMMessage(DM_SHOW_DOWNLOADS_MSG, 0, 0); }
 
 void TDownloadManager::OpenDownloadedItem(int aItemID) {
-  try {
-    const QString Path = DownloaderList_GetItemPath(aItemID);
-    if (Path.isEmpty() || !QFileInfo(Path).isFile()) return;
-    // A finished download is opened only when the user says so, and a program or
-    // script never: its type and name came from the server.
-    if (IsExecutableDownload(Path)) return;
-    const QString Question = QDir::toNativeSeparators(Path) + QStringLiteral("\r\n\r\n") +
-                             GlobalTranslations().GetItem(kContinueQuestionSlot);
-    if (!AskYesNo(FWindowHandle.load(), GlobalTranslations().GetItem(kOpenFileSlot), Question)) return;
-    ShellOpenEx(FWindowHandle.load(), Path, QString());
-  } catch (...) {
-    // Runs in a window procedure.
-  }
+  const QString Path = DownloaderList_GetItemPath(aItemID);
+  if (Path.isEmpty() || !QFileInfo(Path).isFile()) return;
+  // A finished download is opened only when the user says so, and a program or
+  // script never: its type and name came from the server.
+  if (IsExecutableDownload(Path)) return;
+  const QString Question = QDir::toNativeSeparators(Path) + QStringLiteral("\r\n\r\n") +
+                           GlobalTranslations().GetItem(kContinueQuestionSlot);
+  if (!AskYesNo(FWindowHandle.load(), GlobalTranslations().GetItem(kOpenFileSlot), Question)) return;
+  ShellOpenEx(FWindowHandle.load(), Path, QString());
 }
 
 QString TDownloadManager::DownloaderList_GetItemPath(int) {
@@ -155,7 +149,10 @@ win::LRESULT TDownloadManager::WindowProc(win::UINT aMsg, win::WPARAM aWParam, w
         return 0;
     }
   } catch (...) {
-    // A failing handler leaves the window working.
+    // The window procedure's boundary: a failing handler leaves the window working.
+    qCWarning(lcService).noquote() << QStringLiteral("the service window's message 0x%1 failed:")
+                                          .arg(aMsg, 4, 16, QLatin1Char('0'))
+                                   << CurrentExceptionText();
   }
   return 0;
 }

@@ -1,5 +1,8 @@
 #include "service/manager/uNamedMutexGuard.h"
 
+#include "platform/win/LastError.h"
+#include "service/manager/uServiceLog.h"
+
 TNamedMutexGuard::TNamedMutexGuard(TMutexWrapper* aMutex) : FMutex(aMutex) {
   if (FMutex == nullptr) return;
   const TWaitResult Result = FMutex->WaitFor(win::INFINITE);
@@ -10,7 +13,8 @@ TNamedMutexGuard::~TNamedMutexGuard() {
   if (!FOwned) return;
   try {
     FMutex->Release();
-  } catch (...) {
+  } catch (const win::EOSError& E) {
     // Owned a moment ago by this thread; a refusal leaves nothing to repair.
+    qCWarning(lcService) << "a status mutex could not be released:" << E.what();
   }
 }

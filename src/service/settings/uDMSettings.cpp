@@ -182,13 +182,7 @@ bool TDMSettings::UserAgentOfChoice(int aChoice, int aFallbackKind, QString& aTe
   return true;
 }
 
-bool TDMSettings::StartingUp() {
-  try {
-    return Status() == DM_STATUS_STARTING_UP;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+bool TDMSettings::StartingUp() { return Status() == DM_STATUS_STARTING_UP; }
 
 bool TDMSettings::DefaultStyle() {
   TCSGuard Guard(&ConfigCS);
