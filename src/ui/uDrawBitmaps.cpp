@@ -79,13 +79,8 @@ bool DrawTransparentBitmapClipped(gfx::HDC dc, const TRect& placement, const TRe
 
 void DrawTransparentBitmapRect(TBitmap* bitmap, gfx::HDC dc, const TRect& dest, const TRect& source) {
   if (!CanDraw(bitmap, dc, dest) || InclusiveRectIsEmpty(source)) return;
-  try {
-    TCanvasLock lock(bitmap->Canvas());
-    dc->TransparentBlt(dest.Left, dest.Top, InclusiveRectWidth(dest), InclusiveRectHeight(dest),
-                       bitmap->Canvas().Handle(), source.Left, source.Top, InclusiveRectWidth(source),
-                       InclusiveRectHeight(source), ColorToRGB(bitmap->TransparentColor()));
-  } catch (...) {
-    // Painting goes on without this bitmap; a failed copy (out of memory) must
-    // not take the paint handler down.
-  }
+  TCanvasLock lock(bitmap->Canvas());
+  dc->TransparentBlt(dest.Left, dest.Top, InclusiveRectWidth(dest), InclusiveRectHeight(dest),
+                     bitmap->Canvas().Handle(), source.Left, source.Top, InclusiveRectWidth(source),
+                     InclusiveRectHeight(source), ColorToRGB(bitmap->TransparentColor()));
 }

@@ -83,14 +83,10 @@ void DrawButtonGlyph(const TRect& rect, gfx::HDC dc, TBitmap* glyph, bool disabl
   if (dw < 1 || dh < 1) return;
   const int x = rect.Left + (aw - dw) / 2 + 2;
   const int y = rect.Top + (ah - dh) / 2 + 2;
-  try {
-    TCanvasLock lock(glyph->Canvas());
-    dc->SetStretchBltMode(gfx::HALFTONE);
-    dc->TransparentBlt(x, y, dw, dh, glyph->Canvas().Handle(), disabledImage ? iw : 0, 0, iw, ih,
-                       ColorToRGB(glyph->TransparentColor()));
-  } catch (...) {
-    // A glyph that cannot be copied (out of memory) leaves the face without it.
-  }
+  TCanvasLock lock(glyph->Canvas());
+  dc->SetStretchBltMode(gfx::HALFTONE);
+  dc->TransparentBlt(x, y, dw, dh, glyph->Canvas().Handle(), disabledImage ? iw : 0, 0, iw, ih,
+                     ColorToRGB(glyph->TransparentColor()));
 }
 
 void DrawClassicRadioButton(const TRect& rect, const TRect& clipRect, gfx::HDC dc, bool clipped, bool disabled,

@@ -43,14 +43,10 @@ void TBlueTrackBar::CreateCanvas() {
 
 void TBlueTrackBar::CopyInto(TBitmap* aOwned, TBitmap* aValue) {
   if (aOwned == nullptr) return;
-  try {
-    if (aValue == nullptr)
-      aOwned->SetSize(0, 0);
-    else
-      AssignBitmap(*aOwned, *aValue);
-  } catch (...) {
-    return;
-  }
+  if (aValue == nullptr)
+    aOwned->SetSize(0, 0);
+  else
+    AssignBitmap(*aOwned, *aValue);
   Invalidate();
 }
 

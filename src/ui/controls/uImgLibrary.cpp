@@ -268,43 +268,31 @@ QString TImgLibrary::ICOImagePath(int aImageIdx, bool aDefault) const { return I
 bool TImgLibrary::LoadImage(int aImageIdx, TBitmap* aRsltBitmap, TColor aBkgColor, bool aAddGray, int aWidth,
                             int aHeight) {
   if (aRsltBitmap == nullptr) return false;
-  try {
-    const bool Loaded =
-        LoadIconFile(PNGImagePath(aImageIdx, false), *aRsltBitmap, aBkgColor, aAddGray, aWidth, aHeight);
-    if (Loaded || DefaultLibrary()) return Loaded;
-    return LoadIconFile(PNGImagePath(aImageIdx, true), *aRsltBitmap, aBkgColor, aAddGray, aWidth, aHeight);
-  } catch (...) {
-    return false;
-  }
+  const bool Loaded =
+      LoadIconFile(PNGImagePath(aImageIdx, false), *aRsltBitmap, aBkgColor, aAddGray, aWidth, aHeight);
+  if (Loaded || DefaultLibrary()) return Loaded;
+  return LoadIconFile(PNGImagePath(aImageIdx, true), *aRsltBitmap, aBkgColor, aAddGray, aWidth, aHeight);
 }
 
 bool TImgLibrary::LoadImage(int aImageIdx, TBitmap* aRsltBitmap) {
   if (aRsltBitmap == nullptr || aRsltBitmap->Empty()) return false;
-  try {
-    const bool Loaded = LoadIconFileStretched(PNGImagePath(aImageIdx, false), *aRsltBitmap);
-    if (Loaded || DefaultLibrary()) return Loaded;
-    return LoadIconFileStretched(PNGImagePath(aImageIdx, true), *aRsltBitmap);
-  } catch (...) {
-    return false;
-  }
+  const bool Loaded = LoadIconFileStretched(PNGImagePath(aImageIdx, false), *aRsltBitmap);
+  if (Loaded || DefaultLibrary()) return Loaded;
+  return LoadIconFileStretched(PNGImagePath(aImageIdx, true), *aRsltBitmap);
 }
 
 int TImgLibrary::LoadImage(int aImageIdx, TImageList* aImageList, int aWidth, int aHeight) {
   if (aImageList == nullptr) return -1;
-  try {
-    TBitmap Bitmap;
-    Bitmap.SetPixelFormat(pf32bit);
-    Bitmap.SetSize(ScaleToScreen(aWidth), ScaleToScreen(aHeight));
-    if (Bitmap.Empty() || !LoadImage(aImageIdx, &Bitmap)) return -1;
-    aImageList->SetSize(Bitmap.Width(), Bitmap.Height());
-    // The pixels hold straight alpha; the list converts from that format.
-    const QImage& Pixels = Bitmap.Handle()->Image();
-    return aImageList->Add(QImage(Pixels.constBits(), Pixels.width(), Pixels.height(), Pixels.bytesPerLine(),
-                                  QImage::Format_ARGB32)
-                               .copy());
-  } catch (...) {
-    return -1;
-  }
+  TBitmap Bitmap;
+  Bitmap.SetPixelFormat(pf32bit);
+  Bitmap.SetSize(ScaleToScreen(aWidth), ScaleToScreen(aHeight));
+  if (Bitmap.Empty() || !LoadImage(aImageIdx, &Bitmap)) return -1;
+  aImageList->SetSize(Bitmap.Width(), Bitmap.Height());
+  // The pixels hold straight alpha; the list converts from that format.
+  const QImage& Pixels = Bitmap.Handle()->Image();
+  return aImageList->Add(QImage(Pixels.constBits(), Pixels.width(), Pixels.height(), Pixels.bytesPerLine(),
+                                QImage::Format_ARGB32)
+                             .copy());
 }
 
 bool TImgLibrary::LoadImage(int aImageIdx, TSpeedButton* aButton, TColor aBkgColor, bool aAddGray, int aWidth,
@@ -320,95 +308,67 @@ bool TImgLibrary::LoadImage(int aImageIdx, TSpeedButton* aButton, TColor aBkgCol
 bool TImgLibrary::LoadImage(int aImageIdx, TImage* aImage, TColor aBkgColor, bool aAddGray, int aWidth,
                             int aHeight) {
   if (aImage == nullptr) return false;
-  try {
-    TBitmap Bitmap;
-    if (!LoadImage(aImageIdx, &Bitmap, aBkgColor, aAddGray, aWidth, aHeight)) return false;
-    aImage->SetPicture(Bitmap);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  TBitmap Bitmap;
+  if (!LoadImage(aImageIdx, &Bitmap, aBkgColor, aAddGray, aWidth, aHeight)) return false;
+  aImage->SetPicture(Bitmap);
+  return true;
 }
 
 bool TImgLibrary::LoadImageAndStretch(int aImageIdx, TImageList* aImageList) {
   if (aImageList == nullptr) return false;
-  try {
-    const QImage Image =
-        LoadIconFileFittedClear(PNGImagePath(aImageIdx, false), QSize(aImageList->Width(), aImageList->Height()));
-    return !Image.isNull() && aImageList->Add(Image) >= 0;
-  } catch (...) {
-    return false;
-  }
+  const QImage Image =
+      LoadIconFileFittedClear(PNGImagePath(aImageIdx, false), QSize(aImageList->Width(), aImageList->Height()));
+  return !Image.isNull() && aImageList->Add(Image) >= 0;
 }
 
 bool TImgLibrary::LoadImageAndStretch(int aImageIdx, TBitmap* aRsltBitmap) {
   if (aRsltBitmap == nullptr) return false;
-  try {
-    return LoadIconFileFitted(PNGImagePath(aImageIdx, false), *aRsltBitmap);
-  } catch (...) {
-    return false;
-  }
+  return LoadIconFileFitted(PNGImagePath(aImageIdx, false), *aRsltBitmap);
 }
 
 bool TImgLibrary::LoadResourceImage(const QString& aName, TBitmap* aRsltBitmap, TColor aBkgColor) {
   if (aRsltBitmap == nullptr || aName.isEmpty()) return false;
-  try {
-    const QImage Source = DecodeResource(aName);
-    if (Source.isNull()) return false;
-    aRsltBitmap->SetPixelFormat(pf32bit);
-    aRsltBitmap->SetSize(ScaleToScreen(Source.width()), ScaleToScreen(Source.height()));
-    DrawImageFitted(Source, *aRsltBitmap, aBkgColor, false, false);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  const QImage Source = DecodeResource(aName);
+  if (Source.isNull()) return false;
+  aRsltBitmap->SetPixelFormat(pf32bit);
+  aRsltBitmap->SetSize(ScaleToScreen(Source.width()), ScaleToScreen(Source.height()));
+  DrawImageFitted(Source, *aRsltBitmap, aBkgColor, false, false);
+  return true;
 }
 
 bool TImgLibrary::LoadResourceImage(const QString& aName, TImage* aImage, TColor aBkgColor) {
   if (aImage == nullptr) return false;
-  try {
-    TBitmap Bitmap;
-    if (!LoadResourceImage(aName, &Bitmap, aBkgColor)) return false;
-    aImage->SetPicture(Bitmap);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  TBitmap Bitmap;
+  if (!LoadResourceImage(aName, &Bitmap, aBkgColor)) return false;
+  aImage->SetPicture(Bitmap);
+  return true;
 }
 
 bool TImgLibrary::LoadResourceStream(const QString& aName, TBitmap* aRsltBitmap) {
   if (aRsltBitmap == nullptr || aRsltBitmap->PixelFormat() != pf32bit || aName.isEmpty()) return false;
-  try {
-    const QImage Source = DecodeResource(aName);
-    if (Source.isNull()) return false;
-    aRsltBitmap->SetSize(Source.width(), Source.height());
-    const bool Premultiply = Source.hasAlphaChannel();
-    for (int Y = 0; Y < Source.height(); ++Y) {
-      std::uint32_t* Row = aRsltBitmap->ScanLine(Y);
-      if (Row == nullptr) return false;
-      const auto* From = reinterpret_cast<const std::uint32_t*>(Source.constScanLine(Y));
-      std::copy(From, From + Source.width(), Row);
-      if (Premultiply) PremultiplyAlpha(std::span<std::uint32_t>(Row, static_cast<std::size_t>(Source.width())));
-    }
-    return !aRsltBitmap->Empty();
-  } catch (...) {
-    return false;
+  const QImage Source = DecodeResource(aName);
+  if (Source.isNull()) return false;
+  aRsltBitmap->SetSize(Source.width(), Source.height());
+  const bool Premultiply = Source.hasAlphaChannel();
+  for (int Y = 0; Y < Source.height(); ++Y) {
+    std::uint32_t* Row = aRsltBitmap->ScanLine(Y);
+    if (Row == nullptr) return false;
+    const auto* From = reinterpret_cast<const std::uint32_t*>(Source.constScanLine(Y));
+    std::copy(From, From + Source.width(), Row);
+    if (Premultiply) PremultiplyAlpha(std::span<std::uint32_t>(Row, static_cast<std::size_t>(Source.width())));
   }
+  return !aRsltBitmap->Empty();
 }
 
 void TImgLibrary::EnsureIconSet(const QString& aSetName, int aExpectedFiles) {
-  try {
-    const QString Root = ImgResourcesFolder();
-    const QString Name = SetFolderName(aSetName);
-    if (Root.isEmpty() || Name.isEmpty()) return;
-    const QString Folder = Root + Name + QLatin1Char('/');
-    if (!QDir().mkpath(Folder)) return;
-    if (CountFiles(Folder) >= aExpectedFiles) return;
-    const QByteArray Package = ResourceReader()(Name.toUpper() + QStringLiteral("ICONS"));
-    ExtractZipStream(Package, Folder);
-  } catch (...) {
-    // A set that cannot be unpacked stays incomplete; loads then fall back.
-  }
+  const QString Root = ImgResourcesFolder();
+  const QString Name = SetFolderName(aSetName);
+  if (Root.isEmpty() || Name.isEmpty()) return;
+  const QString Folder = Root + Name + QLatin1Char('/');
+  if (!QDir().mkpath(Folder)) return;
+  if (CountFiles(Folder) >= aExpectedFiles) return;
+  const QByteArray Package = ResourceReader()(Name.toUpper() + QStringLiteral("ICONS"));
+  ExtractZipStream(Package, Folder);
 }
 
 void CreateGlobalImgLibrary() {

@@ -1,5 +1,7 @@
 #include "ui/controls/uPanelEx.h"
 
+#include <QScopeGuard>
+
 #include "foundation/uDisplayMetrics.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/Forms.h"
@@ -73,17 +75,16 @@ void TPanelEx::PaintPanel() {
   PAINTSTRUCT PS;
   gfx::HDC DC = BeginPaint(PS);
   if (DC == nullptr) return;
+  // The paint ends on every way out, a failing custom-draw handler's included.
+  const auto Ended = qScopeGuard([&] {
+    FCanvas = nullptr;
+    EndPaint(PS);
+  });
   if (!FTransparent && !FSkipPaint) {
     TCanvas PaintCanvas(*DC);
     FCanvas = &PaintCanvas;
     bool DefaultDraw = true;
-    try {
-      if (OnCustomDraw) OnCustomDraw(this, DefaultDraw);
-    } catch (...) {
-      FCanvas = nullptr;
-      EndPaint(PS);
-      throw;
-    }
+    if (OnCustomDraw) OnCustomDraw(this, DefaultDraw);
     if (DefaultDraw) {
       PaintCanvas.Brush().Color = FillColor();
       PaintCanvas.Brush().Style = bsSolid;
@@ -91,5 +92,4 @@ void TPanelEx::PaintPanel() {
     }
     FCanvas = nullptr;
   }
-  EndPaint(PS);
 }

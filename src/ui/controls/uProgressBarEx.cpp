@@ -52,19 +52,15 @@ void TProgressBarEx::WndProc(TMessage& aMessage) {
 }
 
 void TProgressBarEx::DrawCaption() {
-  try {
-    if (!OnGetCaption && !FShowPercent) return;
-    const QString Text = Caption();
-    PAINTSTRUCT Paint;
-    gfx::HDC DC = BeginPaint(Paint);
-    if (DC == nullptr) return;
-    DC->SelectObject(Font().Handle());
-    DC->SetTextColor(ColorToRGB(Font().Color()));
-    DC->SetBkMode(gfx::TRANSPARENT);
-    TRect Area = ClientRect();
-    DC->DrawTextW(Text, Area, gfx::DT_SINGLELINE | gfx::DT_VCENTER | gfx::DT_CENTER);
-    EndPaint(Paint);
-  } catch (...) {
-    // A caption that cannot be drawn leaves the bar as painted.
-  }
+  if (!OnGetCaption && !FShowPercent) return;
+  const QString Text = Caption();
+  PAINTSTRUCT Paint;
+  gfx::HDC DC = BeginPaint(Paint);
+  if (DC == nullptr) return;
+  DC->SelectObject(Font().Handle());
+  DC->SetTextColor(ColorToRGB(Font().Color()));
+  DC->SetBkMode(gfx::TRANSPARENT);
+  TRect Area = ClientRect();
+  DC->DrawTextW(Text, Area, gfx::DT_SINGLELINE | gfx::DT_VCENTER | gfx::DT_CENTER);
+  EndPaint(Paint);
 }

@@ -22,38 +22,34 @@ TProgressPanel::TProgressPanel(TComponent* aOwner) : TWinControlEx(aOwner) {
 void TProgressPanel::AfterCreation() { CreateProgressControls(); }
 
 void TProgressPanel::CreateProgressControls() {
-  try {
-    FProgressPanel = TComponent::CreateOwned<TPanel>(*this);
-    FProgressPanel->SetParent(this);
-    FProgressPanel->SetAlign(alClient);
-    FProgressPanel->SetParentColor(true);
-    FProgressPanel->SetShowCaption(false);
-    FProgressPanel->SetTabStop(false);
-    FProgressPanel->OnResize = [this](TObject*) { ProgressPanelResize(); };
+  FProgressPanel = TComponent::CreateOwned<TPanel>(*this);
+  FProgressPanel->SetParent(this);
+  FProgressPanel->SetAlign(alClient);
+  FProgressPanel->SetParentColor(true);
+  FProgressPanel->SetShowCaption(false);
+  FProgressPanel->SetTabStop(false);
+  FProgressPanel->OnResize = [this](TObject*) { ProgressPanelResize(); };
 
-    FProgressBar = TComponent::CreateOwned<TProgressBarEx>(*this);
-    FProgressBar->SetParent(FProgressPanel);
-    FProgressBar->SetMin(0);
-    FProgressBar->SetMax(100);
-    FProgressBar->SetTabStop(false);
-    FProgressBar->SetShowPercent(true);
-    FProgressBar->Font().SetName(FFont.Name());
-    FProgressBar->Font().SetSize(FFont.Size());
+  FProgressBar = TComponent::CreateOwned<TProgressBarEx>(*this);
+  FProgressBar->SetParent(FProgressPanel);
+  FProgressBar->SetMin(0);
+  FProgressBar->SetMax(100);
+  FProgressBar->SetTabStop(false);
+  FProgressBar->SetShowPercent(true);
+  FProgressBar->Font().SetName(FFont.Name());
+  FProgressBar->Font().SetSize(FFont.Size());
 
-    FCancelBtn = TComponent::CreateOwned<TButton>(*this);
-    FCancelBtn->SetParent(FProgressPanel);
-    FCancelBtn->SetCaption(GlobalTranslations().GetItem(kCancelTextSlot));
-    FCancelBtn->SetTabStop(false);
-    FCancelBtn->OnClick = [this](TObject*) { CancelBtnClick(); };
+  FCancelBtn = TComponent::CreateOwned<TButton>(*this);
+  FCancelBtn->SetParent(FProgressPanel);
+  FCancelBtn->SetCaption(GlobalTranslations().GetItem(kCancelTextSlot));
+  FCancelBtn->SetTabStop(false);
+  FCancelBtn->OnClick = [this](TObject*) { CancelBtnClick(); };
 
-    FTitleLbl = TComponent::CreateOwned<TLabel>(*this);
-    FTitleLbl->SetParent(FProgressPanel);
-    FTitleLbl->SetAutoSize(false);
-    FTitleLbl->SetCaption(QString());
-    ProgressPanelResize();
-  } catch (...) {
-    // A panel whose children could not all be made stays as far as it got.
-  }
+  FTitleLbl = TComponent::CreateOwned<TLabel>(*this);
+  FTitleLbl->SetParent(FProgressPanel);
+  FTitleLbl->SetAutoSize(false);
+  FTitleLbl->SetCaption(QString());
+  ProgressPanelResize();
 }
 
 void TProgressPanel::ProgressPanelResize() {

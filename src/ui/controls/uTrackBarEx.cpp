@@ -42,14 +42,10 @@ void TTrackBarEx::CNNotify(TMessage& aMessage) {
   Bound->Font().Assign(FCanvas->Font());
   Bound->Brush() = FCanvas->Brush();
   std::unique_ptr<TCanvas> Unbound = std::exchange(FCanvas, std::move(Bound));
-  try {
-    if (Draw->dwDrawStage & win::CDDS_ITEM)
-      CustomDraw(aMessage);
-    else
-      aMessage.Result = win::CDRF_NOTIFYITEMDRAW;
-  } catch (...) {
-    // A part that fails to draw is left as it is.
-  }
+  if (Draw->dwDrawStage & win::CDDS_ITEM)
+    CustomDraw(aMessage);
+  else
+    aMessage.Result = win::CDRF_NOTIFYITEMDRAW;
   Unbound->Font().Assign(FCanvas->Font());
   Unbound->Brush() = FCanvas->Brush();
   FCanvas = std::move(Unbound);

@@ -19,20 +19,12 @@ void SetLabelFont(TFont& aFont, int aHeight, TFontStyles aStyle) {
 
 template <class TChild>
 QString CaptionOf(const TChild* aChild) {
-  try {
-    return aChild ? aChild->Caption() : QString();
-  } catch (...) {
-    return QString();
-  }
+  return aChild ? aChild->Caption() : QString();
 }
 
 template <class TChild>
 void SetCaptionOf(TChild* aChild, const QString& aValue) {
-  try {
-    if (aChild) aChild->SetCaption(aValue);
-  } catch (...) {
-    // A text that cannot be shown leaves the old one.
-  }
+  if (aChild) aChild->SetCaption(aValue);
 }
 
 }  // namespace
@@ -77,65 +69,57 @@ TLabel* TWarningPanel::MakeLink(int aLeft, int aTop, int aWidth, int aHeight, in
 }
 
 void TWarningPanel::CreateControls() {
-  try {
-    FWarningTitlePnl = MakePanel(alTop, 40, true);
-    SetLabelFont(FWarningTitlePnl->Font(), 19, fsBold);
+  FWarningTitlePnl = MakePanel(alTop, 40, true);
+  SetLabelFont(FWarningTitlePnl->Font(), 19, fsBold);
 
-    FWarningImg = TComponent::CreateOwned<TImage>(*this);
-    FWarningImg->SetParent(FWarningTitlePnl);
-    FWarningImg->SetBounds(0, 0, ScaleToScreen(32), ScaleToScreen(40));
-    FWarningImg->SetAlign(alLeft);
-    FWarningImg->SetAutoSize(true);
-    FWarningImg->SetTransparent(true);
+  FWarningImg = TComponent::CreateOwned<TImage>(*this);
+  FWarningImg->SetParent(FWarningTitlePnl);
+  FWarningImg->SetBounds(0, 0, ScaleToScreen(32), ScaleToScreen(40));
+  FWarningImg->SetAlign(alLeft);
+  FWarningImg->SetAutoSize(true);
+  FWarningImg->SetTransparent(true);
 
-    FWarningBtnPnl = MakePanel(alBottom, 40, false);
-    FWarningBtnPnl->OnResize = [this](TObject*) { ButtonPanelResize(); };
+  FWarningBtnPnl = MakePanel(alBottom, 40, false);
+  FWarningBtnPnl->OnResize = [this](TObject*) { ButtonPanelResize(); };
 
-    FWarningCloseBtn = TComponent::CreateOwned<TButton>(*FWarningBtnPnl);
-    FWarningCloseBtn->SetParent(FWarningBtnPnl);
-    FWarningCloseBtn->SetBounds(ScaleToScreen(240), ScaleToScreen(9), ScaleToScreen(89), ScaleToScreen(25));
-    FWarningCloseBtn->SetTabOrder(0);
-    FWarningCloseBtn->OnClick = [this](TObject*) {
-      if (OnCloseClick) OnCloseClick(this);
-    };
+  FWarningCloseBtn = TComponent::CreateOwned<TButton>(*FWarningBtnPnl);
+  FWarningCloseBtn->SetParent(FWarningBtnPnl);
+  FWarningCloseBtn->SetBounds(ScaleToScreen(240), ScaleToScreen(9), ScaleToScreen(89), ScaleToScreen(25));
+  FWarningCloseBtn->SetTabOrder(0);
+  FWarningCloseBtn->OnClick = [this](TObject*) {
+    if (OnCloseClick) OnCloseClick(this);
+  };
 
-    FWarningIgnoreBtn = TComponent::CreateOwned<TButton>(*FWarningBtnPnl);
-    FWarningIgnoreBtn->SetParent(FWarningBtnPnl);
-    FWarningIgnoreBtn->SetBounds(ScaleToScreen(73), ScaleToScreen(9), ScaleToScreen(89), ScaleToScreen(25));
-    FWarningIgnoreBtn->SetTabOrder(1);
-    FWarningIgnoreBtn->OnClick = [this](TObject*) {
-      if (OnIgnoreClick) OnIgnoreClick(this);
-    };
+  FWarningIgnoreBtn = TComponent::CreateOwned<TButton>(*FWarningBtnPnl);
+  FWarningIgnoreBtn->SetParent(FWarningBtnPnl);
+  FWarningIgnoreBtn->SetBounds(ScaleToScreen(73), ScaleToScreen(9), ScaleToScreen(89), ScaleToScreen(25));
+  FWarningIgnoreBtn->SetTabOrder(1);
+  FWarningIgnoreBtn->OnClick = [this](TObject*) {
+    if (OnIgnoreClick) OnIgnoreClick(this);
+  };
 
-    FWarningMsgPnl = MakePanel(alClient, 40, false);
-    FWarningMsgPnl->SetPadding(TPadding{ScaleToScreen(50), ScaleToScreen(10), ScaleToScreen(50), 0});
+  FWarningMsgPnl = MakePanel(alClient, 40, false);
+  FWarningMsgPnl->SetPadding(TPadding{ScaleToScreen(50), ScaleToScreen(10), ScaleToScreen(50), 0});
 
-    FWarningMsg1Lbl = MakeLabel(50, 10, 310, 63, 0);
-    FWarningMsg1Lbl->SetAutoSize(false);
-    FWarningMsg1Lbl->SetWordWrap(true);
-    FWarningMsg1Lbl->SetAlign(alTop);
-    FWarningMsg2Lbl = MakeLabel(50, 93, 310, 13, 0);
-    FWarningLink1Lbl = MakeLink(73, 112, 105, 13, 1);
-    FWarningLink2Lbl = MakeLink(73, 131, 84, 13, 2);
-    FWarningLink3Lbl = MakeLink(73, 150, 126, 13, 3);
-    FWarningFtrLbl = MakeLink(50, 182, 310, 18, 4);
-    FWarningFtrLbl->SetAlign(alBottom);
-    FWarningFtrLbl->SetAutoSize(true);
-    ButtonPanelResize();
-  } catch (...) {
-    // A bar whose children could not all be made keeps those it has.
-  }
+  FWarningMsg1Lbl = MakeLabel(50, 10, 310, 63, 0);
+  FWarningMsg1Lbl->SetAutoSize(false);
+  FWarningMsg1Lbl->SetWordWrap(true);
+  FWarningMsg1Lbl->SetAlign(alTop);
+  FWarningMsg2Lbl = MakeLabel(50, 93, 310, 13, 0);
+  FWarningLink1Lbl = MakeLink(73, 112, 105, 13, 1);
+  FWarningLink2Lbl = MakeLink(73, 131, 84, 13, 2);
+  FWarningLink3Lbl = MakeLink(73, 150, 126, 13, 3);
+  FWarningFtrLbl = MakeLink(50, 182, 310, 18, 4);
+  FWarningFtrLbl->SetAlign(alBottom);
+  FWarningFtrLbl->SetAutoSize(true);
+  ButtonPanelResize();
 }
 
 void TWarningPanel::ButtonPanelResize() {
   if (!FWarningBtnPnl || !FWarningIgnoreBtn || !FWarningCloseBtn) return;
-  try {
-    const int B = FWarningIgnoreBtn->Width();
-    FWarningIgnoreBtn->SetLeft((FWarningBtnPnl->Width() - 3 * B) / 2);
-    FWarningCloseBtn->SetLeft(FWarningIgnoreBtn->Left() + 2 * B);
-  } catch (...) {
-    // The buttons stay where they were.
-  }
+  const int B = FWarningIgnoreBtn->Width();
+  FWarningIgnoreBtn->SetLeft((FWarningBtnPnl->Width() - 3 * B) / 2);
+  FWarningCloseBtn->SetLeft(FWarningIgnoreBtn->Left() + 2 * B);
 }
 
 void TWarningPanel::LinkClick(TObject* aSender) {
@@ -154,46 +138,30 @@ void TWarningPanel::LinkClick(TObject* aSender) {
 
 void TWarningPanel::UpdateColors() {
   if (!FWarningImg || !FWarningTitlePnl) return;
-  try {
-    TColor Background = FWarningTitlePnl->Color();
-    TColor Styled = clNone;
-    if (FTryUseThemes && AreStylesEnabled() &&
-        StyleServices()->GetElementColor(GetElementDetails(TThemedPanel::tpPanelBackground),
-                                         TElementColor::ecFillColor, Styled))
-      Background = Styled;
-    if (GlobalImgLibrary == nullptr) return;
-    TBitmap Icon;
-    Icon.SetPixelFormat(pf32bit);
-    if (GlobalImgLibrary->LoadImage(kWarningIcon, &Icon, Background, false, 32, 32)) FWarningImg->SetPicture(Icon);
-  } catch (...) {
-    // The bar goes without its icon.
-  }
+  TColor Background = FWarningTitlePnl->Color();
+  TColor Styled = clNone;
+  if (FTryUseThemes && AreStylesEnabled() &&
+      StyleServices()->GetElementColor(GetElementDetails(TThemedPanel::tpPanelBackground),
+                                       TElementColor::ecFillColor, Styled))
+    Background = Styled;
+  if (GlobalImgLibrary == nullptr) return;
+  TBitmap Icon;
+  Icon.SetPixelFormat(pf32bit);
+  if (GlobalImgLibrary->LoadImage(kWarningIcon, &Icon, Background, false, 32, 32)) FWarningImg->SetPicture(Icon);
 }
 
 void TWarningPanel::SetFocusedComponent() {
-  try {
-    if (FWarningCloseBtn && FWarningCloseBtn->CanFocus()) FWarningCloseBtn->SetFocus();
-  } catch (...) {
-    // Focus stays where it is.
-  }
+  if (FWarningCloseBtn && FWarningCloseBtn->CanFocus()) FWarningCloseBtn->SetFocus();
 }
 
 TBitmap* TWarningPanel::ImageBitmap() const {
-  try {
-    return FWarningImg ? &FWarningImg->Picture() : nullptr;
-  } catch (...) {
-    return nullptr;
-  }
+  return FWarningImg ? &FWarningImg->Picture() : nullptr;
 }
 
 void TWarningPanel::SetImageBitmap(TBitmap* aValue) {
   if (!FWarningImg || aValue == nullptr) return;
-  try {
-    FWarningImg->SetBounds(FWarningImg->Left(), FWarningImg->Top(), aValue->Width(), aValue->Height());
-    FWarningImg->SetPicture(*aValue);
-  } catch (...) {
-    // The icon keeps its picture.
-  }
+  FWarningImg->SetBounds(FWarningImg->Left(), FWarningImg->Top(), aValue->Width(), aValue->Height());
+  FWarningImg->SetPicture(*aValue);
 }
 
 TLabel* TWarningPanel::LinkLabel(int aTag) const {

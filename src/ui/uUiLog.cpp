@@ -1,3 +1,0 @@
-#include "ui/uUiLog.h"
-
-Q_LOGGING_CATEGORY(lcUi, "quill.ui")
