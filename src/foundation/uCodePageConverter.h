@@ -25,7 +25,9 @@ bool IsCodePageSupported(int aCodePage, const TCodePageOptions& aOptions);
 // replacements are never made: they turn characters such as a fullwidth quotation mark
 // or solidus into the ASCII one, which changes the meaning of paths, queries and
 // command lines built from the result.
-[[nodiscard]] bool EncodeToCodePage(QStringView aText, int aCodePage, const TCodePageOptions& aOptions, QByteArray& aBytes);
+[[nodiscard]] bool EncodeToCodePage(QStringView aText, int aCodePage, const TCodePageOptions& aOptions,
+                                    QByteArray& aBytes);
 // All the bytes (zero bytes included) decoded from the code page. Unless Strict, a
 // byte sequence without a mapping becomes a replacement character.
-[[nodiscard]] bool DecodeFromCodePage(QByteArrayView aBytes, int aCodePage, const TCodePageOptions& aOptions, QString& aText);
+[[nodiscard]] bool DecodeFromCodePage(QByteArrayView aBytes, int aCodePage, const TCodePageOptions& aOptions,
+                                      QString& aText);

@@ -38,8 +38,8 @@ inline constexpr char kSaltedCipherPassPhraseSalt[] = "Quillmere portable passwo
 // Fills aKey and aIV with as many bytes as the cipher's key and vector take, from
 // a pass-phrase secret and a container's salt. False when the salt is not 8 bytes
 // or the derivation fails.
-[[nodiscard]] bool DeriveKeyAndIV(const QByteArray& aPassPhraseSecret, const EVP_CIPHER* aCipher, const QByteArray& aSalt,
-                    QByteArray& aKey, QByteArray& aIV);
+[[nodiscard]] bool DeriveKeyAndIV(const QByteArray& aPassPhraseSecret, const EVP_CIPHER* aCipher,
+                                  const QByteArray& aSalt, QByteArray& aKey, QByteArray& aIV);
 
 // The container of the whole plain stream, under a fresh salt. False when no salt
 // can be drawn from the random generator or the cipher fails.

@@ -97,7 +97,8 @@ void TDownloadManager::AfterConstruction() {
     if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs = std::make_unique<QStringList>();
     SetIconLibraryName(ImageStyleName());
   } catch (...) {
-    NoteConstructionFailure(QStringLiteral("%1 could not be made: %2").arg(QLatin1String(Step), CurrentExceptionText()));
+    NoteConstructionFailure(
+        QStringLiteral("%1 could not be made: %2").arg(QLatin1String(Step), CurrentExceptionText()));
   }
 }
 

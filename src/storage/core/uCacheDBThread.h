@@ -108,7 +108,8 @@ class TCacheDBThread : public TCommonCacheDBThread {
   bool HandleMessage(const win::MSG& aMsg) override;
 
  private:
-  [[nodiscard]] bool GetResourceElement(TCachedElementKind aKind, const TURI* aURI, std::unique_ptr<ICachedElement>& aResource);
+  [[nodiscard]] bool GetResourceElement(TCachedElementKind aKind, const TURI* aURI,
+                                        std::unique_ptr<ICachedElement>& aResource);
   [[nodiscard]] bool CheckHistoryTable();
   [[nodiscard]] bool CreateHistoryTable();
   // Adds whichever of the two date columns is missing, one at a time, so a file

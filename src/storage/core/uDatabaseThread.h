@@ -171,7 +171,8 @@ class TDatabaseThread : public TBaseThread {
   // it has at least one pixel. An empty or NULL blob gives false and leaves aBitmap
   // as it was; bytes that are no picture leave it empty. Pictures here are always
   // 32 bits per pixel.
-  [[nodiscard]] static bool ColumnToBitmap(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<gfx::TImageData>& aBitmap);
+  [[nodiscard]] static bool ColumnToBitmap(sqlite3_stmt* aStatement, int aColumn,
+                                           std::unique_ptr<gfx::TImageData>& aBitmap);
   // The picture as a 32-bit BMP file, to be bound with BindBlob; false, with aBuffer
   // empty, for a missing picture or one without pixels.
   [[nodiscard]] static bool GraphicToBlob(const gfx::TImageData* aGraphic, QByteArray& aBuffer);

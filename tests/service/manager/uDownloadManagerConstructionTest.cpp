@@ -53,7 +53,8 @@ TEST(DownloadManagerConstruction, APartThatCannotBeMadeIsToldToTheOwnerAndLogged
   ASSERT_EQ(Child.Wait(10000), 0);
   const QStringList Lines = QString::fromUtf8(Output).split(u'\n', Qt::SkipEmptyParts);
   ASSERT_FALSE(Lines.isEmpty());
-  EXPECT_TRUE(Lines.first().startsWith(QStringLiteral("the status mutexes could not be made: "))) << Lines.first().toStdString();
+  EXPECT_TRUE(Lines.first().startsWith(QStringLiteral("the status mutexes could not be made: ")))
+      << Lines.first().toStdString();
   EXPECT_TRUE(Lines.contains(QStringLiteral("quill.service: the service object is incomplete: ") + Lines.first()))
       << Output.toStdString();
 }

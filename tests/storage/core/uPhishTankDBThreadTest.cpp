@@ -215,7 +215,8 @@ TEST_F(PhishTankDB, AFailingRequestIsLoggedAndTheThreadServesTheNextOne) {
   ASSERT_TRUE(Start());
   owner.FailJobLookups = true;
   ASSERT_TRUE(win::PostThreadMessage(thread->ThreadID(), DB_ADD_JOBS_MSG, 0, 0));
-  ASSERT_TRUE(win::RunUntil([&] { return !log.WarningsOf("quill.storage", QStringLiteral("failed")).isEmpty(); }, 10000));
+  ASSERT_TRUE(
+      win::RunUntil([&] { return !log.WarningsOf("quill.storage", QStringLiteral("failed")).isEmpty(); }, 10000));
   EXPECT_EQ(log.WarningsOf("quill.storage"),
             QStringList{QStringLiteral("quill.storage: phishtank.db: request 0x%1 failed: the job table is gone")
                             .arg(DB_ADD_JOBS_MSG, 4, 16, QLatin1Char('0'))});
@@ -228,7 +229,8 @@ TEST_F(PhishTankDB, AFailingRequestIsLoggedAndTheThreadServesTheNextOne) {
   // A statement that fails (its table was dropped from outside) is logged with the
   // library's words, and the look-up answers "not listed".
   ASSERT_TRUE(Take({QStringLiteral("http://kept.example.test/")}));
-  const TToolResult dropped = RunTool(QStringLiteral("/usr/bin/sqlite3"), {File(), QStringLiteral("DROP TABLE entries;")});
+  const TToolResult dropped =
+      RunTool(QStringLiteral("/usr/bin/sqlite3"), {File(), QStringLiteral("DROP TABLE entries;")});
   ASSERT_TRUE(dropped.finished && dropped.exitCode == 0) << dropped.errors.toStdString();
   EXPECT_FALSE(Listed(*thread, QStringLiteral("http://kept.example.test/")));
   EXPECT_EQ(log.WarningsOf("quill.storage", QStringLiteral("no such table: entries")).size(), 1);
