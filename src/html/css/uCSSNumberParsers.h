@@ -17,7 +17,7 @@ void ParseCSSLengthOrAuto(const QString& aText, quint8& aValueType, float& aNumb
 void ParseCSSLengthOrNone(const QString& aText, quint8& aValueType, float& aNumber);
 // One item of an HTML length list: also "*" (1*) and "3*" (type 15). Always true;
 // failure shows as type 0.
-bool ParseHTMLMultiLength(const QString& aText, quint8& aValueType, float& aNumber);
+[[nodiscard]] bool ParseHTMLMultiLength(const QString& aText, quint8& aValueType, float& aNumber);
 // A number with "." as its point (a leading point is read as "0."); 0 for anything
 // else.
 double ParseDotDecimal(const QString& aText);
