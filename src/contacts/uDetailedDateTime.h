@@ -65,12 +65,12 @@ class TDetailedDateTime {
 
   // Whole values. Only the fields the text reaches are written; a failure keeps what
   // was stored before the failing step.
-  bool ParseDateAndOrTime(const QString& aString);
-  bool ParseTimeStamp(const QString& aString);
+  [[nodiscard]] bool ParseDateAndOrTime(const QString& aString);
+  [[nodiscard]] bool ParseTimeStamp(const QString& aString);
   // One element from the 1-based position aIdx, which moves past what was read.
-  bool ParseDate(const QString& aString, int& aIdx);
-  bool ParseTime(const QString& aString, int& aIdx);
-  bool ParseOffset(const QString& aString, int& aIdx);
+  [[nodiscard]] bool ParseDate(const QString& aString, int& aIdx);
+  [[nodiscard]] bool ParseTime(const QString& aString, int& aIdx);
+  [[nodiscard]] bool ParseOffset(const QString& aString, int& aIdx);
 
  private:
   void Store(qint32& aField, qint32 aValue);

@@ -51,7 +51,7 @@ class TVCardDissector {
   virtual bool ProcessContentLine(QStringList& aLines);
 
  private:
-  bool LoadText(TVCardTextFile& aTextFile, bool aLoaded);
+  [[nodiscard]] bool LoadText(TVCardTextFile& aTextFile, bool aLoaded);
 
   TVCardReadError FLastError = TVCardReadError::None;
 };

@@ -82,11 +82,11 @@ class TVCardTextFile {
   static bool HasUTF8Sequence(const QByteArray& aBytes);
 
  private:
-  bool LoadFromWideString(const QString& aString);
-  bool LoadFromByteString(const QString& aString);
+  [[nodiscard]] bool LoadFromWideString(const QString& aString);
+  [[nodiscard]] bool LoadFromByteString(const QString& aString);
   bool TakeRawData(QByteArray aBytes);
   void DetectBOM();
-  bool DecodeInCodePage(qint32 aCodePage);
+  [[nodiscard]] bool DecodeInCodePage(qint32 aCodePage);
   void DecodeByOwnMark();
 
   QByteArray FRawData;
