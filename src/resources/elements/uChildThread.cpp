@@ -73,30 +73,15 @@ bool TChildThread::GetCurrentResourceHost(QString& aHost) {
   return Item != nullptr && Item->GetResourceHost(aHost);
 }
 
-quint32 TChildThread::Status() {
-  TCSGuard Guard(&StatusCS);
-  return Guard ? FStatus : CHILD_STATUS_IDLE;
-}
+quint32 TChildThread::Status() { return FStatus.load(); }
 
-void TChildThread::SetStatus(quint32 aValue) {
-  TCSGuard Guard(&StatusCS);
-  if (Guard) FStatus = aValue;
-}
+void TChildThread::SetStatus(quint32 aValue) { FStatus.store(aValue); }
 
-bool TChildThread::StopProcessing() {
-  TCSGuard Guard(&StopProcessingCS);
-  return Guard && FStopProcessing;
-}
+bool TChildThread::StopProcessing() { return FStopProcessing.load(); }
 
-void TChildThread::SetStopProcessing(bool aValue) {
-  TCSGuard Guard(&StopProcessingCS);
-  if (Guard) FStopProcessing = aValue;
-}
+void TChildThread::SetStopProcessing(bool aValue) { FStopProcessing.store(aValue); }
 
-quint32 TChildThread::Score() {
-  TCSGuard Guard(&ScoreCS);
-  return Guard ? FScore : 0;
-}
+quint32 TChildThread::Score() { return FScore.load(); }
 
 qint32 TChildThread::PendingResourceCount() {
   TCSGuard Guard(&ResourceListCS);
@@ -109,20 +94,11 @@ qint32 TChildThread::PendingResourceCount() {
   return Count;
 }
 
-qint32 TChildThread::CurrentIndex() {
-  TCSGuard Guard(&CurrentIndexCS);
-  return Guard ? FCurrentIndex : 0;
-}
+qint32 TChildThread::CurrentIndex() { return FCurrentIndex.load(); }
 
-bool TChildThread::PendingNextRsc() {
-  TCSGuard Guard(&PendingNextRscCS);
-  return Guard && FPendingNextRsc;
-}
+bool TChildThread::PendingNextRsc() { return FPendingNextRsc.load(); }
 
-bool TChildThread::IsBusy() {
-  TCSGuard Guard(&IsBusyCS);
-  return Guard && FIsBusy;
-}
+bool TChildThread::IsBusy() { return FIsBusy.load(); }
 
 QString TChildThread::ThreadInfo() {
   const qint32 Pending = PendingResourceCount();
@@ -147,8 +123,7 @@ bool TChildThread::SelectNextResource() {
   FLastErrorMessage.clear();
   SetPriority(win::TThreadPriority::tpNormal);
   TCSGuard ListGuard(&ResourceListCS);
-  TCSGuard BusyGuard(&IsBusyCS);
-  if (!ListGuard || !BusyGuard) return false;
+  if (!ListGuard) return false;
   int Chosen = -1;
   for (int i = 0; i < static_cast<int>(FResourceList.size()); ++i) {
     TResourceListItem* Item = FResourceList[i].get();
@@ -157,16 +132,15 @@ bool TChildThread::SelectNextResource() {
     // Strictly greater: among equal priorities the entry queued first runs first.
     if (Chosen < 0 || Item->DownloadPriority() > FResourceList[Chosen]->DownloadPriority()) Chosen = i;
   }
-  FIsBusy = Chosen >= 0;
-  TCSGuard IndexGuard(&CurrentIndexCS);
-  FCurrentIndex = Chosen >= 0 ? Chosen : 0;
-  return FIsBusy;
+  FCurrentIndex.store(Chosen >= 0 ? Chosen : 0);
+  FIsBusy.store(Chosen >= 0);
+  return Chosen >= 0;
 }
 
 TResourceListItem* TChildThread::GetCurrentResourceListItem() {
-  TCSGuard Guard(&CurrentIndexCS);
-  if (!Guard || FCurrentIndex < 0 || FCurrentIndex >= static_cast<int>(FResourceList.size())) return nullptr;
-  return FResourceList[FCurrentIndex].get();
+  const qint32 Index = FCurrentIndex.load();
+  if (Index < 0 || Index >= static_cast<int>(FResourceList.size())) return nullptr;
+  return FResourceList[Index].get();
 }
 
 bool TChildThread::ClaimCurrentResource(QString& aBaseURI, quint8& aPriority) {
@@ -186,30 +160,23 @@ void TChildThread::ApplyDownloadPriority(quint8 aPriority) {
 
 void TChildThread::RequestNextResource() {
   if (!FCanReceiveMsgs.load()) return;
-  {
-    TCSGuard Guard(&PendingNextRscCS);
-    FPendingNextRsc = false;
-  }
+  FPendingNextRsc.store(false);
   win::PostThreadMessage(ThreadID(), CHILD_PROCESS_QUEUE_MSG, 0, 0);
 }
 
 void TChildThread::NotifyResourceAdded() {
   if (!FCanReceiveMsgs.load()) return;
-  TCSGuard PendingGuard(&PendingNextRscCS);
-  TCSGuard BusyGuard(&IsBusyCS);
-  if (!PendingGuard || !BusyGuard) return;
-  if (FIsBusy) FPendingNextRsc = true;
-  else if (!FPendingNextRsc) win::PostThreadMessage(ThreadID(), CHILD_PROCESS_QUEUE_MSG, 0, 0);
+  // Each flag read once: a busy thread asks for its next entry itself when the
+  // current one ends, so only the flag is set; an idle one gets a wake-up unless
+  // one is asked for already.
+  if (FIsBusy.load())
+    FPendingNextRsc.store(true);
+  else if (!FPendingNextRsc.load())
+    win::PostThreadMessage(ThreadID(), CHILD_PROCESS_QUEUE_MSG, 0, 0);
 }
 
 bool TChildThread::CheckStopProcessing() {
-  {
-    TCSGuard Guard(&StopProcessingCS);
-    if (Guard && FStopProcessing) {
-      FStopProcessing = false;
-      return true;
-    }
-  }
+  if (FStopProcessing.exchange(false)) return true;
   if (Terminated()) return true;
   TCSGuard Guard(&ResourceListCS);
   TResourceListItem* Item = Guard ? GetCurrentResourceListItem() : nullptr;
@@ -250,8 +217,7 @@ void TChildThread::UpdateScore() {
   for (const auto& Item : FResourceList) {
     if (Item->Status() != LIST_STATUS_FINISHED) Sum += Item->DownloadPriority();
   }
-  TCSGuard Guard(&ScoreCS);
-  if (Guard) FScore = Sum;
+  FScore.store(Sum);
 }
 
 int TChildThread::IndexOfResourceID(qint32 aResourceID) const {

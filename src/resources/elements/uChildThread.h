@@ -2,6 +2,12 @@
 // Base of the fetch and task child threads: a queue of entries, one per element,
 // run one per wake-up message, highest download priority first, while other
 // threads stop or remove entries.
+//
+// Lock order, outermost first: an element's link lock (TResourceElement's
+// DownloaderThreadCS or TaskThreadCS, held around its calls into this thread), then
+// the queue lock ResourceListCS, then an entry's locks, then the locks of the
+// entry's element. The thread's status, score, busy and pending flags, the stop
+// request and the current index are atomics, read and written without a lock.
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -78,30 +84,28 @@ class TChildThread : public TBaseThread {
   void SetCanReceiveMsgs() { FCanReceiveMsgs.store(true); }
   IResourceManagerLink* DownloadManager() const { return FDownloadManager; }
 
+  // The queue lock: guards FResourceList and the entries in it (an entry stays
+  // valid while it is held), FIDGenerator, and the writes of FCurrentIndex.
   TCriticalSectionWrapper ResourceListCS;
-  // The error text of the current entry; the protocol steps append to it.
+  // The error text of the current entry; the protocol steps append to it. This
+  // thread's own.
   QString FLastErrorMessage;
 
  private:
   void UpdateScore();
   int IndexOfResourceID(qint32 aResourceID) const;
 
-  TCriticalSectionWrapper PendingNextRscCS;
-  TCriticalSectionWrapper IsBusyCS;
-  TCriticalSectionWrapper StatusCS;
-  TCriticalSectionWrapper ScoreCS;
-  TCriticalSectionWrapper StopProcessingCS;
-  TCriticalSectionWrapper CurrentIndexCS;
   std::vector<std::unique_ptr<TResourceListItem>> FResourceList;
   const quint32 FThreadCount;
-  bool FIsBusy = false;
-  bool FPendingNextRsc = false;
-  quint32 FStatus = CHILD_STATUS_INITIALIZING;
-  quint32 FScore = 0;
+  std::atomic<bool> FIsBusy{false};
+  // A wake-up was asked for while an entry ran: the thread asks for the next one itself.
+  std::atomic<bool> FPendingNextRsc{false};
+  std::atomic<quint32> FStatus{CHILD_STATUS_INITIALIZING};
+  std::atomic<quint32> FScore{0};
   std::atomic<qint32> FResourceCount{0};
   qint32 FIDGenerator = 0;
-  qint32 FCurrentIndex = 0;
+  std::atomic<qint32> FCurrentIndex{0};
   IResourceManagerLink* const FDownloadManager;
-  bool FStopProcessing = false;
+  std::atomic<bool> FStopProcessing{false};
   std::atomic<bool> FCanReceiveMsgs{false};
 };

@@ -113,15 +113,9 @@ bool TResourceElement::ErrorStatus() {
   return Value >= RES_STATUS_DOWNLOAD_ERROR && Value <= RES_STATUS_ABORTED;
 }
 
-bool TResourceElement::Stopping() {
-  TCSGuard Guard(&RawDataStreamCS);
-  return Guard && FStopping;
-}
+bool TResourceElement::Stopping() { return FStopping.load(); }
 
-void TResourceElement::SetStopping(bool aValue) {
-  TCSGuard Guard(&RawDataStreamCS);
-  if (Guard) FStopping = aValue;
-}
+void TResourceElement::SetStopping(bool aValue) { FStopping.store(aValue); }
 
 void TResourceElement::StopThreadUsage(bool aSoftStop) {
   const quint8 Before = Status();

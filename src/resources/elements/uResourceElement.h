@@ -283,13 +283,24 @@ class TResourceElement {
  protected:
   const TContentType* ContentTypeObject() const { return FContentType.get(); }
 
+  // Lock order, outermost first: a link lock (DownloaderThreadCS, TaskThreadCS),
+  // then the linked thread's queue lock and its entry's locks, then StatusCS, then
+  // OwnerInfoListCS; RawDataStreamCS is taken last of all. Between two elements,
+  // the source's raw-data lock comes before the copy's (CopyStreamToResource) and
+  // this element's owner lock before the other's (AddDocumentsFromResource).
+  //
+  // Guards FStatus, whose checks change it in the same step.
   TCriticalSectionWrapper StatusCS;
+  // Guards RawDataStream.
   TCriticalSectionWrapper RawDataStreamCS;
+  // Guards OwnerInfoList and the owners in it.
   TCriticalSectionWrapper OwnerInfoListCS;
   // The link lock: held around every call into the linked fetch thread and by the
   // detach before the thread is freed. The link itself is atomic, so that the
   // hand-overs, which run under the thread's queue lock, clear it without this lock.
   TCriticalSectionWrapper DownloaderThreadCS;
+  // Guards FTaskThread, and is held around the call into it, so that the task
+  // thread is not detached while the element removes itself from its queue.
   TCriticalSectionWrapper TaskThreadCS;
   std::vector<std::unique_ptr<TOwnerInfo>> OwnerInfoList;
 
@@ -303,7 +314,7 @@ class TResourceElement {
 
   std::unique_ptr<TCacheControl> FCacheControl;
   std::unique_ptr<TContentType> FContentType;
-  std::unique_ptr<QByteArray> RawDataStream;
+  std::unique_ptr<QByteArray> RawDataStream;  // under RawDataStreamCS
   std::unique_ptr<TURI> FURI;
   std::unique_ptr<TURI> FRedirectedURI;
   qint32 FRedirectCount = 0;
@@ -314,10 +325,10 @@ class TResourceElement {
   TDateTime FOldResLastModified = 0;
   QString FOldResETag;
   std::atomic<IResourceFetchThread*> FDownloaderThread{nullptr};
-  IResourceTaskThread* FTaskThread = nullptr;
+  IResourceTaskThread* FTaskThread = nullptr;  // under TaskThreadCS
   TDateTime (*FNow)() = nullptr;
-  quint8 FStatus = RES_STATUS_IDLE;
-  bool FStopping = false;
+  quint8 FStatus = RES_STATUS_IDLE;  // under StatusCS
+  std::atomic<bool> FStopping{false};
   quint8 FDownloadPriority = 0;
   bool FLoadedFromObject = false;
 };

@@ -135,7 +135,11 @@ class TResourceListItem : public TMyHashedString {
   void ApplyHTTPMetadata(const THTTPResourceInfo& aInfo);
   void CopyServerInfo(const THTTPResourceInfo& aInfo);
 
+  // Guards FStatus and the retry flags that CheckStatus sets with it.
   TCriticalSectionWrapper StatusCS;
+  // Guards FStopping and is held around every hand-over to the element, so that a
+  // stop waits for a running one. Taken after the queue lock, before the element's
+  // locks; never together with StatusCS.
   TCriticalSectionWrapper StoppingCS;
   TResourceElement* FResourceObject;
   qint32 FResourceID;
