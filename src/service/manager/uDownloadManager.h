@@ -549,11 +549,22 @@ class TDownloadManager final : public TDMSettings,
   int FStatus = DM_STATUS_STARTING;  // under DMStatusMutex
   unsigned FInitializedThreads = 0;  // under DMStatusMutex
   quint16 FIDGenerator = 0;          // under DownloaderMutex
-  quint32 FWebBrowserIDGen = 0;
+  quint32 FWebBrowserIDGen = 0;      // main thread only
 
-  std::unique_ptr<TMutexWrapper> DownloaderMutex;
-  std::unique_ptr<TMutexWrapper> DMStatusMutex;
+  // Lock order, outermost first:
+  // - ConfigCS (of the settings base) before DMStatusMutex: nothing that holds the
+  //   status mutex reads or stores a setting;
+  // - SessionCookieList_MREW before the cookies database's mutex;
+  // - a resource list's lock (DMImagesCS, DMStylesCS, DMTextsCS, ...) before the
+  //   locks of the elements in the list.
+  // Every other lock here is taken alone. A database thread asks for settings
+  // before it takes its file's mutex, never while it holds it.
+  std::unique_ptr<TMutexWrapper> DownloaderMutex;  // FIDGenerator
+  std::unique_ptr<TMutexWrapper> DMStatusMutex;    // FStatus and FInitializedThreads
 
+  // Each of these guards the list of its name, or the list that lands with the
+  // part of its name: the pending list, the image, style, text, feed, e-mail,
+  // newsgroup, public-suffix, version, dictionary and time-server elements.
   TCriticalSectionWrapper DMPendingCS;
   TCriticalSectionWrapper DMImagesCS;
   TCriticalSectionWrapper DMStylesCS;
@@ -565,28 +576,28 @@ class TDownloadManager final : public TDMSettings,
   TCriticalSectionWrapper DMVersionCS;
   TCriticalSectionWrapper DMDictCS;
   TCriticalSectionWrapper DMSNTPCS;
-  TCriticalSectionWrapper DocIDGeneratorCS;
-  TCriticalSectionWrapper ResIDGeneratorCS;
-  TCriticalSectionWrapper LinkActionIDGeneratorCS;
-  TCriticalSectionWrapper SpellingTaskListCS;
-  TCriticalSectionWrapper AvlblDicsCS;
-  TCriticalSectionWrapper AnnouncerCS;
-  TCriticalSectionWrapper CertificateInfoListCS;
-  TCriticalSectionWrapper AllowedURICS;
-  TCriticalSectionWrapper AdBlockerCS;
-  TCriticalSectionWrapper CookieAllowerCS;
-  TCriticalSectionWrapper TabInfoListCS;
-  TCriticalSectionWrapper UserAgentsCS;
-  TCriticalSectionWrapper ProtocolListCS;
-  TCriticalSectionWrapper AutocompleteRsrcListCS;
-  TCriticalSectionWrapper AutocompleteRsltsCS;
-  TCriticalSectionWrapper DMPhishingTankCS;
-  TCriticalSectionWrapper DMSafeBrowsingCS;
-  TCriticalSectionWrapper DMExternalIPCS;
-  TCriticalSectionWrapper SpeedDialCS;
+  TCriticalSectionWrapper DocIDGeneratorCS;         // the document ids (land with the documents)
+  TCriticalSectionWrapper ResIDGeneratorCS;         // FResIDGenerator
+  TCriticalSectionWrapper LinkActionIDGeneratorCS;  // the link-action ids (land with the links)
+  TCriticalSectionWrapper SpellingTaskListCS;       // the spelling tasks (land with the spell checker)
+  TCriticalSectionWrapper AvlblDicsCS;              // FAvlblDics
+  TCriticalSectionWrapper AnnouncerCS;              // the announcer forms (land with the announcer)
+  TCriticalSectionWrapper CertificateInfoListCS;    // FCertificateInfoList
+  TCriticalSectionWrapper AllowedURICS;             // FAllowedURIs
+  TCriticalSectionWrapper AdBlockerCS;              // the ad-block hosts (land with the ad blocker)
+  TCriticalSectionWrapper CookieAllowerCS;          // the cookie allow-list (lands with it)
+  TCriticalSectionWrapper TabInfoListCS;            // the saved tabs (land with the tabs)
+  TCriticalSectionWrapper UserAgentsCS;             // the per-domain user agents (land with them)
+  TCriticalSectionWrapper ProtocolListCS;           // the protocol rules (land with them)
+  TCriticalSectionWrapper AutocompleteRsrcListCS;   // the suggestion elements (land with them)
+  TCriticalSectionWrapper AutocompleteRsltsCS;      // FAQSuggestions
+  TCriticalSectionWrapper DMPhishingTankCS;         // FPhishingTankResourceList
+  TCriticalSectionWrapper DMSafeBrowsingCS;         // FSafeBrowsingResourceList
+  TCriticalSectionWrapper DMExternalIPCS;           // FExternalIPList
+  TCriticalSectionWrapper SpeedDialCS;              // the speed-dial list (lands with it)
+  // Guards FContentTypeActionList.
   QReadWriteLock ContentTypeActionList_MREW;
-  // Guards FSessionCookieList and the cookies thread's pointer (lock order: before
-  // the cookies database's mutex).
+  // Guards FSessionCookieList and the cookies thread's pointer.
   QReadWriteLock SessionCookieList_MREW;
 
   // The pending list refers to elements the kind lists own.
