@@ -128,7 +128,10 @@ void TDatabaseThread::ServeRequests(const std::function<void(const win::MSG&)>& 
                                             .arg(FileName())
                                             .arg(msg.message, 4, 16, QLatin1Char('0'))
                                      << CurrentExceptionText();
-      if (FInTransaction) static_cast<void>(RollbackTransaction());
+      // The request's own mutex lock went with the unwinding: a transaction found
+      // open once the mutex is held again is the one the request left.
+      const TDBMutexLock lock(DB_Mutex.get());
+      if (lock.Locked() && FInTransaction) static_cast<void>(RollbackTransaction());
       if (Status() == THREAD_STATUS_BUSY) SetStatus(THREAD_STATUS_IDLE);
     }
     win::DispatchMessage(msg);
