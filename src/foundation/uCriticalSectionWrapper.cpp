@@ -21,7 +21,7 @@ bool TCriticalSectionWrapper::Enter() {
   } catch (const std::system_error& E) {
     // The system refused the lock (too deep a recursion): the caller is told, as
     // for a lock that is going.
-    qCWarning(lcFoundation) << "a lock could not be taken:" << E.what();
+    qCWarning(lcFoundation).noquote() << "a lock could not be taken:" << E.what();
     return false;
   }
   FOwner.store(std::this_thread::get_id());

@@ -103,7 +103,7 @@ void TDataURI::SetURI(const QString& aValue) {
     }
   } catch (const std::bad_alloc&) {
     // A page's address too large to decode: what was set stays.
-    qCWarning(lcFoundation) << "a data: address of" << aValue.size() << "characters could not be decoded";
+    qCWarning(lcFoundation).noquote() << "a data: address of" << aValue.size() << "characters could not be decoded";
   }
 }
 
@@ -120,7 +120,7 @@ bool TDataURI::LoadFromStream(QIODevice* aStream, const QString& aContentType) {
     return true;
   } catch (const std::bad_alloc&) {
     // The address of a resource takes several times its size.
-    qCWarning(lcFoundation) << "a resource of" << FData.size() << "bytes is too large for a data: address";
+    qCWarning(lcFoundation).noquote() << "a resource of" << FData.size() << "bytes is too large for a data: address";
     return false;
   }
 }

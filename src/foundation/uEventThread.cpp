@@ -172,7 +172,7 @@ bool TEventThread::Notify(win::UINT aMsg) {
     handler(this, aMsg, static_cast<std::uint32_t>(param), ThreadID());
     return true;
   } catch (...) {
-    qCWarning(lcFoundation) << "an event thread's tick handler failed:" << CurrentExceptionText();
+    qCWarning(lcFoundation).noquote() << "an event thread's tick handler failed:" << CurrentExceptionText();
     return false;
   }
 }

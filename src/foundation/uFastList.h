@@ -80,7 +80,8 @@ class TFastList {
       try {
         std::default_delete<T>()(Item);
       } catch (...) {
-        qCWarning(lcFoundation) << "freeing a list item failed, the items before it stay:" << CurrentExceptionText();
+        qCWarning(lcFoundation).noquote() << "freeing a list item failed, the items before it stay:"
+                                          << CurrentExceptionText();
         return;
       }
     }

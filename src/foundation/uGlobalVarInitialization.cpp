@@ -70,7 +70,7 @@ void CreateHookedList(T*& aVariable) {
   try {
     aVariable = hooks.Create();
   } catch (...) {
-    qCWarning(lcFoundation) << "a lookup table of the engine could not be made:" << CurrentExceptionText();
+    qCWarning(lcFoundation).noquote() << "a lookup table of the engine could not be made:" << CurrentExceptionText();
     aVariable = nullptr;
   }
 }
@@ -148,7 +148,7 @@ void CreateGlobalLookupLists(const QString& aDataFolder) {
     // read from whatever the current folder is.
     if (GlobalPublicSuffixList != nullptr) {
       if (aDataFolder.isEmpty()) {
-        qCWarning(lcFoundation) << "no data folder: only the system's public-suffix rules are loaded";
+        qCWarning(lcFoundation).noquote() << "no data folder: only the system's public-suffix rules are loaded";
       } else {
         GlobalPublicSuffixList->LoadRules(aDataFolder + kPublicSuffixFileName);
       }
@@ -192,6 +192,6 @@ void FreeGlobalLookupLists() {
     FreeHookedList(GlobalLinkTypeList);
   } catch (...) {
     // An engine's free hook failed; the tables after its one stay alive and assigned.
-    qCWarning(lcFoundation) << "freeing the lookup tables stopped:" << CurrentExceptionText();
+    qCWarning(lcFoundation).noquote() << "freeing the lookup tables stopped:" << CurrentExceptionText();
   }
 }

@@ -47,7 +47,7 @@ void TTranslations::CopyFromTranslations(const TTranslations* aSrcTrans) {
   try {
     for (int slot = 0; slot < kTranslationSlotCount; ++slot) FList[slot] = aSrcTrans->GetItem(slot);
   } catch (...) {
-    qCWarning(lcFoundation) << "copying a translation stopped:" << CurrentExceptionText();
+    qCWarning(lcFoundation).noquote() << "copying a translation stopped:" << CurrentExceptionText();
   }
 }
 

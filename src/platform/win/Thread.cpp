@@ -103,7 +103,7 @@ void TThread::Run() {
   FLinuxTid.store(static_cast<int>(syscall(SYS_gettid)));
   if (FPriority.load() != TThreadPriority::tpNormal) ApplyPriority();
   auto recordFatal = [this](const QString& text) {
-    qCWarning(lcPlatform) << "thread" << FThreadID << "ended by an exception:" << text;
+    qCWarning(lcPlatform).noquote() << "thread" << FThreadID << "ended by an exception:" << text;
     std::lock_guard lock(FFatalLock);
     FFatalException = text;
   };
@@ -118,7 +118,7 @@ void TThread::Run() {
     DoTerminate();
   } catch (...) {
     // Nothing may leave the thread.
-    qCWarning(lcPlatform) << "thread" << FThreadID << "failed in its end handler";
+    qCWarning(lcPlatform).noquote() << "thread" << FThreadID << "failed in its end handler";
   }
   FFinished.store(true);
   gLiveThreads.fetch_sub(1);

@@ -78,7 +78,8 @@ void TAQResourceElement::ProcessElement() {
     if (Read && SuggestionsMgrObj != nullptr) SuggestionsMgrObj->Suggestions_CopyToSuggestions(FQuery, FSuggestions);
   } catch (const std::bad_alloc&) {
     // An answer too large to read is a failed answer; the panel hears of it all the same.
-    qCWarning(lcResources) << "a suggestions answer of" << TextString().size() << "characters could not be read";
+    qCWarning(lcResources).noquote() << "a suggestions answer of" << TextString().size()
+                                     << "characters could not be read";
     Read = false;
   }
   if (Read) {

@@ -184,7 +184,7 @@ void TJSONResourceElement::ProcessElement() {
     ProcessElementNoInc();
   } catch (const std::bad_alloc&) {
     // An answer too large to read is a failed answer; the owner hears of it all the same.
-    qCWarning(lcResources) << "a JSON answer of" << TextString().size() << "characters could not be read";
+    qCWarning(lcResources).noquote() << "a JSON answer of" << TextString().size() << "characters could not be read";
     SetStatus(RES_STATUS_PROCESSING_ERROR);
     HasContents = false;
   }

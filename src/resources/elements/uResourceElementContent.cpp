@@ -159,7 +159,7 @@ namespace {
 // The save itself succeeded; a file system that keeps no marks only loses the mark.
 void MarkAsDownloaded(const QString& aPath) {
   if (!WriteAlternateStream(aPath, kZoneIdentifierStream, kInternetZoneMark))
-    qCWarning(lcResources) << "the download mark could not be kept on" << aPath;
+    qCWarning(lcResources).noquote() << "the download mark could not be kept on" << aPath;
 }
 }  // namespace
 

@@ -29,7 +29,7 @@ bool TResourceListItem::WithElement(Work&& aWork) {
     aWork(*FResourceObject);
     return true;
   } catch (const std::exception& E) {
-    qCWarning(lcResources) << "resource" << FResourceID << "failed:" << E.what();
+    qCWarning(lcResources).noquote() << "resource" << FResourceID << "failed:" << E.what();
     return false;
   }
 }

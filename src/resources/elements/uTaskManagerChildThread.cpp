@@ -32,7 +32,7 @@ void TTaskManagerChildThread::Execute() {
     try {
       aWork();
     } catch (...) {
-      qCWarning(lcResources) << "a task child thread's work failed:" << CurrentExceptionText();
+      qCWarning(lcResources).noquote() << "a task child thread's work failed:" << CurrentExceptionText();
       RequestNextResource();
     }
   };

@@ -49,7 +49,7 @@ void TJobSchedulerItem::AfterConstruction() {
     thread->Start();
   } catch (const std::system_error& E) {
     // A job without its timer never runs; the list keeps it until it is removed.
-    qCWarning(lcResources) << "the timer of job" << FID << "could not be started:" << E.what();
+    qCWarning(lcResources).noquote() << "the timer of job" << FID << "could not be started:" << E.what();
     return;
   }
   FThreadID = thread->ThreadID();

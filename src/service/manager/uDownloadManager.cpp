@@ -115,7 +115,7 @@ void TDownloadManager::BeforeDestruction() {
     FreeGlobalLookupLists();
     if (SQLiteLibraryLoaded() && SQLite3().sqlite3_shutdown != nullptr) SQLite3().sqlite3_shutdown();
   } catch (...) {
-    qCWarning(lcService) << "taking the service object down failed:" << CurrentExceptionText();
+    qCWarning(lcService).noquote() << "taking the service object down failed:" << CurrentExceptionText();
   }
 }
 

@@ -74,14 +74,14 @@ void TDownloadManager::StoreCookie(std::unique_ptr<TBrowserCookie> aCookie) {
     RemoveSessionCookie(*aCookie);
     const QReadLocker Locker(&SessionCookieList_MREW);
     if (FCookiesDBThread != nullptr && !FCookiesDBThread->StoreCookie(*aCookie))
-      qCWarning(lcService) << "a cookie of" << aCookie->Domain << "could not be stored";
+      qCWarning(lcService).noquote() << "a cookie of" << aCookie->Domain << "could not be stored";
     return;
   }
   {
     const QReadLocker Locker(&SessionCookieList_MREW);
     // A stored cookie that stays beside the session one is found by both look-ups.
     if (FCookiesDBThread != nullptr && !FCookiesDBThread->RemoveCookie(aCookie->Name, aCookie->Domain, aCookie->Path))
-      qCWarning(lcService) << "a stored cookie of" << aCookie->Domain << "could not be removed";
+      qCWarning(lcService).noquote() << "a stored cookie of" << aCookie->Domain << "could not be removed";
   }
   AddSessionCookie(std::move(aCookie));
 }

@@ -157,7 +157,8 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
     try {
       Thread = Factory(*this);
     } catch (...) {
-      qCWarning(lcService) << "the thread of row" << Row.Field << "could not be made:" << CurrentExceptionText();
+      qCWarning(lcService).noquote() << "the thread of row" << Row.Field
+                                     << "could not be made:" << CurrentExceptionText();
       Thread.reset();
     }
     if (!Thread) {
@@ -177,7 +178,7 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
       }
       PublishDispatcher(aThread, Thread.get());
     } catch (const std::system_error& E) {
-      qCWarning(lcService) << "the thread of row" << Row.Field << "could not be started:" << E.what();
+      qCWarning(lcService).noquote() << "the thread of row" << Row.Field << "could not be started:" << E.what();
       Thread.reset();
       SetThreadID(aThread, 0);
       ReportStarterFailure(Row);

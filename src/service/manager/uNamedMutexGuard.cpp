@@ -15,6 +15,6 @@ TNamedMutexGuard::~TNamedMutexGuard() {
     FMutex->Release();
   } catch (const win::EOSError& E) {
     // Owned a moment ago by this thread; a refusal leaves nothing to repair.
-    qCWarning(lcService) << "a status mutex could not be released:" << E.what();
+    qCWarning(lcService).noquote() << "a status mutex could not be released:" << E.what();
   }
 }

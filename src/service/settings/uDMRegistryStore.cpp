@@ -147,5 +147,5 @@ void TDMSettings::SaveConfigurationInstance() {
   // setting is damaged.
   if (!Key.OpenKey(win::HKEY_CURRENT_USER, kProductKey, true) ||
       !Key.WriteInteger(kConfigurationInstance, FConfig.ConfigInstance))
-    qCWarning(lcService) << "the configuration's slot number could not be stored";
+    qCWarning(lcService).noquote() << "the configuration's slot number could not be stored";
 }

@@ -276,7 +276,7 @@ bool TCacheDBThread::PopHistoryItem(THistoryInfo& aItem) {
 void TCacheDBThread::StoreQueuedHistory() {
   THistoryInfo item;
   while (!Terminated() && PopHistoryItem(item)) {
-    if (!StoreHistoryItem(item)) qCWarning(lcStorage) << FileName() << "could not record a visit";
+    if (!StoreHistoryItem(item)) qCWarning(lcStorage).noquote() << FileName() << "could not record a visit";
   }
   DeleteOldHistory(0, false);
 }

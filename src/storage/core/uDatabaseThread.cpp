@@ -74,7 +74,7 @@ void TDatabaseThread::AfterConstruction() {
     DB_Mutex = std::make_unique<TMutex>(GetMutexName());
   } catch (const win::EOSError& E) {
     // Without its mutex the file is never opened: the thread then reports failure.
-    qCWarning(lcStorage) << FileName() << "gets no mutex:" << E.what();
+    qCWarning(lcStorage).noquote() << FileName() << "gets no mutex:" << E.what();
     DB_Mutex.reset();
   }
 }
@@ -151,7 +151,7 @@ TDatabaseThread::TDBMutexLock::TDBMutexLock(TMutex* aMutex) {
     aMutex->Acquire();
     FMutex = aMutex;
   } catch (const win::EOSError& E) {
-    qCWarning(lcStorage) << "a database mutex could not be taken:" << E.what();
+    qCWarning(lcStorage).noquote() << "a database mutex could not be taken:" << E.what();
   }
 }
 
@@ -161,7 +161,7 @@ TDatabaseThread::TDBMutexLock::~TDBMutexLock() {
     FMutex->Release();
   } catch (const win::EOSError& E) {
     // Taken by this thread a moment ago: nothing is left to repair.
-    qCWarning(lcStorage) << "a database mutex could not be released:" << E.what();
+    qCWarning(lcStorage).noquote() << "a database mutex could not be released:" << E.what();
   }
 }
 
@@ -213,7 +213,8 @@ bool TDatabaseThread::PrepareStatement(const QString& aSQL, TSQLiteStatement& aS
   // Every statement is the program's own text: one that does not compile is a damaged
   // file or a fault of ours, never a matter of the data.
   if (rc != SQLITE_OK)
-    qCWarning(lcStorage) << FileName() << "statement" << aSQL << "does not compile:" << SQLite3().sqlite3_errmsg(db);
+    qCWarning(lcStorage).noquote() << QStringLiteral("%1: statement \"%2\" does not compile: %3")
+                                          .arg(FileName(), aSQL, QString::fromUtf8(SQLite3().sqlite3_errmsg(db)));
   return rc == SQLITE_OK && statement != nullptr;
 }
 
@@ -223,8 +224,8 @@ int TDatabaseThread::StepStatement(sqlite3_stmt* aStatement) {
   // Busy files, broken constraints and damaged pages alike: the caller answers its
   // failure, the log says what the library saw.
   if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-    qCWarning(lcStorage) << "a database statement failed:"
-                         << SQLite3().sqlite3_errmsg(SQLite3().sqlite3_db_handle(aStatement));
+    qCWarning(lcStorage).noquote() << "a database statement failed:"
+                                   << SQLite3().sqlite3_errmsg(SQLite3().sqlite3_db_handle(aStatement));
   return rc;
 }
 

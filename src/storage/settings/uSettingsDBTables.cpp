@@ -222,7 +222,7 @@ bool TSettingsDBThread::CheckProtocolsTable() {
   const QString table = Q("protocols");
   if (TableExists(table)) {
     if ((!ColumnExists(table, prot_schemestr) || !ColumnExists(table, prot_action)) && !AddProtocolsColumns())
-      qCWarning(lcStorage) << FileName() << "keeps its protocols table without the newer columns";
+      qCWarning(lcStorage).noquote() << FileName() << "keeps its protocols table without the newer columns";
     if (!IsDBVersionOlder(SETTINGSDB_RESEED_MAJOR, SETTINGSDB_RESEED_MINOR, SETTINGSDB_RESEED_BUILD)) return true;
     return ClearProtocols() && InsertDefaultProtocols();
   }

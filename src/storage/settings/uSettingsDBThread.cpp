@@ -262,7 +262,7 @@ void TSettingsDBThread::HandleMessage(const win::MSG& aMsg) {
     case SETTINGSDB_SAVE_USER_AGENTS_MSG: DoSaveUserAgents(); break;
     case SETTINGSDB_DELETE_TABS_MSG:
       if (!Terminated() && !DeleteTabInfoList(static_cast<int>(aMsg.lParam)))
-        qCWarning(lcStorage) << FileName() << "could not delete the tabs of form" << aMsg.lParam;
+        qCWarning(lcStorage).noquote() << FileName() << "could not delete the tabs of form" << aMsg.lParam;
       break;
     default: break;
   }
@@ -274,7 +274,7 @@ void TSettingsDBThread::DoSaveContentTypes() {
   if (Terminated()) return;
   std::unique_ptr<TContentTypeActionList> actions;
   if (CopyToContenTypesList(actions) && !StoreContentTypes(actions.get()))
-    qCWarning(lcStorage) << FileName() << "could not store the content-type actions";
+    qCWarning(lcStorage).noquote() << FileName() << "could not store the content-type actions";
 }
 
 void TSettingsDBThread::DoSaveProtocols(win::HWND aWindow) {
@@ -325,7 +325,7 @@ void TSettingsDBThread::DoSaveAdBlockHosts() {
   if (Terminated() || !HasManager()) return;
   QStringList hosts;
   if (!FLists->CopyAdBlockHostsToList(hosts)) return;
-  if (!StoreAdBlockHosts(&hosts)) qCWarning(lcStorage) << FileName() << "could not store the ad-block hosts";
+  if (!StoreAdBlockHosts(&hosts)) qCWarning(lcStorage).noquote() << FileName() << "could not store the ad-block hosts";
 }
 
 void TSettingsDBThread::DoAddCookieAllowHosts(win::HWND aWindow) {
@@ -350,7 +350,8 @@ void TSettingsDBThread::DoSaveCookieAllowHosts() {
   if (Terminated() || !HasManager()) return;
   QStringList hosts;
   if (!FLists->CopyCookieAllowHostsToList(hosts)) return;
-  if (!StoreCookieAllowHosts(&hosts)) qCWarning(lcStorage) << FileName() << "could not store the cookie allow-list";
+  if (!StoreCookieAllowHosts(&hosts))
+    qCWarning(lcStorage).noquote() << FileName() << "could not store the cookie allow-list";
 }
 
 bool TSettingsDBThread::DoLoadUserAgents() {
@@ -365,7 +366,8 @@ void TSettingsDBThread::DoSaveUserAgents() {
   if (Terminated() || !HasManager()) return;
   TUserAgentList rules;
   if (!FLists->CopyUserAgentsToList(rules)) return;
-  if (!SaveUserAgentList(&rules)) qCWarning(lcStorage) << FileName() << "could not store the user-agent rules";
+  if (!SaveUserAgentList(&rules))
+    qCWarning(lcStorage).noquote() << FileName() << "could not store the user-agent rules";
 }
 
 void TSettingsDBThread::DoSaveStartupPages(win::HWND aWindow) {
