@@ -322,7 +322,8 @@ int main(int argc, char** argv) {
          "stacked-scroll-box.png");
   }
   {
-    LoadSQLiteLibrary();
+    // The language manager renders over a real settings database.
+    if (!LoadSQLiteLibrary() && !SQLiteLibraryLoaded()) return 1;
     TRenderSettingsOwner Settings;
     auto Manager = std::make_unique<TDownloadManager>(nullptr);
     Manager->SetThreadFactory(TManagedThread::SettingsDB, [&](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
