@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <QIODevice>
+#include <exception>
 
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/NetLog.h"
@@ -105,6 +106,9 @@ struct THeaderParser {
     const size_t Bytes = aSize * aCount;
     try {
       static_cast<THeaderParser*>(aUser)->Line(QByteArray(aData, static_cast<qsizetype>(Bytes)));
+    } catch (const std::exception& E) {
+      qCWarning(lcNet).noquote() << "header line could not be read:" << E.what();
+      return 0;
     } catch (...) {
       qCWarning(lcNet) << "header line could not be read";
       return 0;

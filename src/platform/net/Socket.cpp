@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 
+#include "platform/net/NetLog.h"
 #include "platform/net/TlsVerify.h"
 
 namespace net {
@@ -267,10 +269,14 @@ TNetResult TSocket::RawReceive(QByteArray& aTarget, bool& aEnd, int aTimeoutMs) 
 TNetResult TSocket::NoteWork(TWorkDirection aDirection, qint64 aBytes) {
   if (!FWork) return {};
   bool Go = false;
+  // The hook is the caller's code, run in the middle of a transfer: what it throws
+  // stops the call as an abort would.
   try {
     Go = FWork(aDirection, aBytes);
+  } catch (const std::exception& E) {
+    qCWarning(lcNet).noquote() << "the work hook of" << FHost << "failed:" << E.what();
   } catch (...) {
-    Go = false;
+    qCWarning(lcNet).noquote() << "the work hook of" << FHost << "failed";
   }
   if (Go) return {};
   FAbort.Raise();

@@ -6,6 +6,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 
+#include <exception>
 #include <memory>
 
 #include "platform/net/NetLog.h"
@@ -82,6 +83,8 @@ int TPeerVerifier::Callback(X509_STORE_CTX* aStoreCtx, void* aUser) {
                                .arg(QString::fromUtf8(X509_verify_cert_error_string(Peer.VerifyError)));
     if (Peer.ChainVerified) X509_STORE_CTX_set_error(aStoreCtx, X509_V_ERR_APPLICATION_VERIFICATION);
     return 0;
+  } catch (const std::exception& E) {
+    qCWarning(lcNet).noquote() << "certificate verification hook failed:" << E.what();
   } catch (...) {
     qCWarning(lcNet) << "certificate verification hook failed";
   }
