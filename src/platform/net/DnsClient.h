@@ -54,7 +54,7 @@ struct TDnsMessage {
 
 // False with a reason when the message is malformed (truncated records, a name
 // pointer loop, a name over 255 bytes, a record's data not matching its type).
-bool ParseDnsMessage(QByteArrayView aMessage, TDnsMessage& aParsed, QString& aError);
+[[nodiscard]] bool ParseDnsMessage(QByteArrayView aMessage, TDnsMessage& aParsed, QString& aError);
 
 struct TDnsSettings {
   // The name server: an IPv4 address or a name that resolves to one (the

@@ -23,7 +23,7 @@ struct TFtpListItem {
 // One line without its line end. aNow dates the Unix form's year-less entries
 // (they lie within the last twelve months of it). False for a line that is not
 // an entry (a "total" line, blank, unreadable).
-bool ParseFtpListLine(const QByteArray& aLine, const QDateTime& aNow, TFtpListItem& aItem);
+[[nodiscard]] bool ParseFtpListLine(const QByteArray& aLine, const QDateTime& aNow, TFtpListItem& aItem);
 
 // Every entry of a listing (lines ended by CR LF or LF), "." and ".." left out.
 QList<TFtpListItem> ParseFtpListing(const QByteArray& aText, const QDateTime& aNow);

@@ -61,7 +61,7 @@ class TImapResponseParser {
   void Feed(QByteArrayView aData);
   // The next whole response of what was fed. After poError the parser stays
   // failed (the connection cannot be trusted any more); Error() says why.
-  TOutcome Next(TImapResponse& aResponse);
+  [[nodiscard]] TOutcome Next(TImapResponse& aResponse);
   QString Error() const { return FError; }
   // Bytes fed and not yet part of a response.
   qsizetype Pending() const { return FData.size() - FStart; }

@@ -18,6 +18,6 @@ QByteArray ImapQuoted(const QByteArray& aText);
 QByteArray EncodeMailboxName(const QString& aName);
 // False when the bytes are not valid modified UTF-7 (aName then holds them as
 // Latin-1, so that a listed mailbox is never lost).
-bool DecodeMailboxName(const QByteArray& aEncoded, QString& aName);
+[[nodiscard]] bool DecodeMailboxName(const QByteArray& aEncoded, QString& aName);
 
 }  // namespace net

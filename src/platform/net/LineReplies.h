@@ -13,15 +13,15 @@ namespace net {
 constexpr qsizetype kMaxReplyLine = 64 * 1024;
 
 // "+OK text" or "-ERR text" (the text may be empty). False for anything else.
-bool ParsePop3Status(QByteArrayView aLine, bool& aOk, QByteArray& aText);
+[[nodiscard]] bool ParsePop3Status(QByteArrayView aLine, bool& aOk, QByteArray& aText);
 // "250-text" (more lines follow) or "250 text" / "250" (the last line).
-bool ParseSmtpLine(QByteArrayView aLine, int& aCode, bool& aLast, QByteArray& aText);
+[[nodiscard]] bool ParseSmtpLine(QByteArrayView aLine, int& aCode, bool& aLast, QByteArray& aText);
 // "211 text" or "211": a three-digit code.
-bool ParseNntpStatus(QByteArrayView aLine, int& aCode, QByteArray& aText);
+[[nodiscard]] bool ParseNntpStatus(QByteArrayView aLine, int& aCode, QByteArray& aText);
 
 // One line of a dot-terminated list as ReadLine gave it (without its line end):
 // false for the closing ".", otherwise the line with a leading doubled dot undone.
-bool UnstuffLine(QByteArrayView aLine, QByteArray& aText);
+[[nodiscard]] bool UnstuffLine(QByteArrayView aLine, QByteArray& aText);
 
 // The body of a multi-line answer, fed in pieces as they arrive: the lines come out
 // as they were before the server doubled their leading dots, line ends kept, and
@@ -54,14 +54,16 @@ class TDotEncoder {
 };
 
 // "+OK 2 320" after STAT: message count and total size.
-bool ParseStatReply(QByteArrayView aText, int& aCount, qint64& aSize);
+[[nodiscard]] bool ParseStatReply(QByteArrayView aText, int& aCount, qint64& aSize);
 // "1 whqtswO00WBw418f9t5JxYwZ" of UIDL: message number and unique id.
-bool ParseUidlLine(QByteArrayView aLine, int& aNumber, QByteArray& aUid);
+[[nodiscard]] bool ParseUidlLine(QByteArrayView aLine, int& aNumber, QByteArray& aUid);
 // "211 count low high group" after GROUP (the text after the code).
-bool ParseGroupReply(QByteArrayView aText, qint64& aCount, qint64& aLow, qint64& aHigh, QByteArray& aName);
+[[nodiscard]] bool ParseGroupReply(QByteArrayView aText, qint64& aCount, qint64& aLow, qint64& aHigh,
+                                   QByteArray& aName);
 // "group high low status" of LIST ACTIVE and NEWGROUPS.
-bool ParseListLine(QByteArrayView aLine, QByteArray& aName, qint64& aHigh, qint64& aLow, QByteArray& aStatus);
+[[nodiscard]] bool ParseListLine(QByteArrayView aLine, QByteArray& aName, qint64& aHigh, qint64& aLow,
+                                 QByteArray& aStatus);
 // "number value" of XHDR (the value may be empty, "(none)" is the server's).
-bool ParseXhdrLine(QByteArrayView aLine, QByteArray& aNumber, QByteArray& aValue);
+[[nodiscard]] bool ParseXhdrLine(QByteArrayView aLine, QByteArray& aNumber, QByteArray& aValue);
 
 }  // namespace net

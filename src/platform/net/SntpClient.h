@@ -33,7 +33,7 @@ struct TSntpReply {
 // (server), version, leap indicator (not "unsynchronised"), stratum (1 to 15; 0 is
 // a kiss-of-death, whose code goes into aError), the echoed time stamp and a
 // transmit time.
-bool ParseSntpReply(QByteArrayView aPacket, quint64 aOriginate, TSntpReply& aReply, QString& aError);
+[[nodiscard]] bool ParseSntpReply(QByteArrayView aPacket, quint64 aOriginate, TSntpReply& aReply, QString& aError);
 
 class TSntpClient {
  public:
