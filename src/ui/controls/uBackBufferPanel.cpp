@@ -1,7 +1,5 @@
 #include "ui/controls/uBackBufferPanel.h"
 
-#include <exception>
-
 #include "platform/win/DialogService.h"
 
 namespace {
@@ -72,15 +70,11 @@ void TBackBufferPanel::ClearBackBuffer() {
 
 bool TBackBufferPanel::TakeSnapshot(std::unique_ptr<TBitmap>& aBitmap) {
   if (!FMemDC) return false;
-  try {
-    aBitmap.reset();
-    aBitmap = std::make_unique<TBitmap>();
-    aBitmap->SetPixelFormat(pf32bit);
-    aBitmap->SetSize(Width(), Height());
-    return aBitmap->Canvas().Handle()->BitBlt(0, 0, Width(), Height(), FMemDC.get(), 0, 0, gfx::SRCCOPY);
-  } catch (const std::exception&) {
-    return false;
-  }
+  aBitmap.reset();
+  aBitmap = std::make_unique<TBitmap>();
+  aBitmap->SetPixelFormat(pf32bit);
+  aBitmap->SetSize(Width(), Height());
+  return aBitmap->Canvas().Handle()->BitBlt(0, 0, Width(), Height(), FMemDC.get(), 0, 0, gfx::SRCCOPY);
 }
 
 void TBackBufferPanel::TrimDC() {

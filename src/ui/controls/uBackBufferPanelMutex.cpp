@@ -1,5 +1,7 @@
 #include "ui/controls/uBackBufferPanelMutex.h"
 
+#include <QScopeGuard>
+
 TBackBufferPanelMutex::~TBackBufferPanelMutex() { FBkgMutex.reset(); }
 
 void TBackBufferPanelMutex::AfterConstruction() {
@@ -15,17 +17,18 @@ bool TBackBufferPanelMutex::LockBuffer() {
 
 void TBackBufferPanelMutex::UnlockBuffer() { FBkgMutex->Release(); }
 
+// The buffer is released on every way out, a failing paint's or copy's included:
+// a mutex left held would stop the painting thread for good.
 void TBackBufferPanelMutex::ClearBackBuffer() {
   if (!LockBuffer()) return;
+  const auto Unlocked = qScopeGuard([this] { UnlockBuffer(); });
   TBackBufferPanel::ClearBackBuffer();
-  UnlockBuffer();
 }
 
 bool TBackBufferPanelMutex::TakeSnapshot(std::unique_ptr<TBitmap>& aBitmap) {
   if (!LockBuffer()) return false;
-  const bool Result = TBackBufferPanel::TakeSnapshot(aBitmap);
-  UnlockBuffer();
-  return Result;
+  const auto Unlocked = qScopeGuard([this] { UnlockBuffer(); });
+  return TBackBufferPanel::TakeSnapshot(aBitmap);
 }
 
 void TBackBufferPanelMutex::WndProc(TMessage& aMessage) {
@@ -38,6 +41,6 @@ void TBackBufferPanelMutex::WndProc(TMessage& aMessage) {
     aMessage.Result = 1;
     return;
   }
+  const auto Unlocked = qScopeGuard([this] { UnlockBuffer(); });
   TBackBufferPanel::WndProc(aMessage);
-  UnlockBuffer();
 }

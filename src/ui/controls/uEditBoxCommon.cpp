@@ -1,7 +1,5 @@
 #include "ui/controls/uEditBoxCommon.h"
 
-#include <exception>
-
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/uDrawSupport.h"
 
@@ -55,17 +53,13 @@ void PaintHotZone(gfx::HDC aDC, const TRect& aZone, bool aThemed, TColor aBtnBkg
 }
 
 int MeasureEditTextHeight(const TFont& aFont, int aDefault) {
-  try {
-    TBitmap Probe;
-    Probe.SetPixelFormat(pf32bit);
-    Probe.SetSize(1, 1);
-    Probe.Canvas().Font().Assign(aFont);
-    gfx::SIZE Extent{};
-    if (!Probe.Canvas().Handle()->GetTextExtentPoint32W(QStringLiteral("WqgyjT"), Extent)) return aDefault;
-    return Extent.cy + 1;
-  } catch (const std::exception&) {
-    return aDefault;
-  }
+  TBitmap Probe;
+  Probe.SetPixelFormat(pf32bit);
+  Probe.SetSize(1, 1);
+  Probe.Canvas().Font().Assign(aFont);
+  gfx::SIZE Extent{};
+  if (!Probe.Canvas().Handle()->GetTextExtentPoint32W(QStringLiteral("WqgyjT"), Extent)) return aDefault;
+  return Extent.cy + 1;
 }
 
 void AssignZoneBitmap(TBitmap& aTarget, TBitmap* aSource) {

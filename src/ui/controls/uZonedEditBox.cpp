@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <cmath>
-#include <exception>
 
 #include "foundation/uDisplayMetrics.h"
 #include "ui/controls/uEditBoxCommon.h"
@@ -46,90 +45,86 @@ void TZonedEditBox::AfterCreation() {
 }
 
 void TZonedEditBox::CreateControls() {
-  try {
-    FBackPnl = TComponent::CreateOwned<TPanelEx>(*this);
-    FBackPnl->SetParent(this);
-    FBackPnl->SetAlign(alClient);
-    FBackPnl->SetTabStop(false);
-    FBackPnl->SetEraseBkg(false);
-    FBackPnl->SetDoubleBuffered(true);
-    FBackPnl->OnCustomDraw = [this](TPanelEx* aPanel, bool& aDefaultDraw) { PaintBox(aPanel, aDefaultDraw); };
-    FBackPnl->OnResize = [this](TObject*) { UpdateTextEdtBounds(); };
-    FBackPnl->OnMouseMove = [this](TObject*, TShiftState aShift, int aX, int aY) {
-      EditMouseMove(FEdit, aShift, aX, aY);
-      UpdateLocation(aX, aY);
-    };
-    FBackPnl->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int aX, int aY) { ZoneClick(aX, aY); };
-    FBackPnl->OnMouseEnter = [this](TObject*) { SetIsHot(true); };
-    FBackPnl->OnMouseLeave = [this](TObject*) {
-      SetIsHot(false);
-      SetLocation(kLocationNone);
-    };
-    FBackPnl->OnEnter = [this](TObject*) { SetIsFocused(true); };
-    FBackPnl->OnExit = [this](TObject*) { SetIsFocused(false); };
+  FBackPnl = TComponent::CreateOwned<TPanelEx>(*this);
+  FBackPnl->SetParent(this);
+  FBackPnl->SetAlign(alClient);
+  FBackPnl->SetTabStop(false);
+  FBackPnl->SetEraseBkg(false);
+  FBackPnl->SetDoubleBuffered(true);
+  FBackPnl->OnCustomDraw = [this](TPanelEx* aPanel, bool& aDefaultDraw) { PaintBox(aPanel, aDefaultDraw); };
+  FBackPnl->OnResize = [this](TObject*) { UpdateTextEdtBounds(); };
+  FBackPnl->OnMouseMove = [this](TObject*, TShiftState aShift, int aX, int aY) {
+    EditMouseMove(FEdit, aShift, aX, aY);
+    UpdateLocation(aX, aY);
+  };
+  FBackPnl->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int aX, int aY) { ZoneClick(aX, aY); };
+  FBackPnl->OnMouseEnter = [this](TObject*) { SetIsHot(true); };
+  FBackPnl->OnMouseLeave = [this](TObject*) {
+    SetIsHot(false);
+    SetLocation(kLocationNone);
+  };
+  FBackPnl->OnEnter = [this](TObject*) { SetIsFocused(true); };
+  FBackPnl->OnExit = [this](TObject*) { SetIsFocused(false); };
 
-    FEdit = TComponent::CreateOwned<TBkgTextEdt>(*FBackPnl);
-    FEdit->SetParent(FBackPnl);
-    FEdit->SetBounds(FInnerPadding, FInnerPadding, FEdit->Width(), FEdit->Height());
-    FEdit->SetBorderStyle(bsNone);
-    FEdit->SetTabStop(true);
-    FEdit->SetText(QString());
-    FEdit->SetBkgTextColor(clSilver);
-    FEdit->SetDoubleBuffered(true);
-    FEdit->OnMouseEnter = [this](TObject* aSender) {
-      SetIsHot(true);
-      SetLocation(FEditLocation);
-      if (OnEditMouseEnter) OnEditMouseEnter(aSender);
-    };
-    FEdit->OnMouseLeave = [this](TObject* aSender) {
-      SetIsHot(false);
-      if (OnEditMouseLeave) OnEditMouseLeave(aSender);
-    };
-    FEdit->OnMouseActivate = [this](TObject*) {
-      SetIsFocused(true);
-      if (OnEditMouseActivate) OnEditMouseActivate(this);
-    };
-    FEdit->OnMouseMove = [this](TObject* aSender, TShiftState aShift, int aX, int aY) {
-      EditMouseMove(aSender, aShift, aX, aY);
-    };
-    FEdit->OnMouseUp = [this](TObject* aSender, TMouseButton aButton, TShiftState aShift, int aX, int aY) {
-      if (OnEditMouseUp) OnEditMouseUp(aSender, aButton, aShift, aX, aY);
-    };
-    FEdit->OnMouseDown = [this](TObject* aSender, TMouseButton aButton, TShiftState aShift, int aX, int aY) {
-      if (OnEditMouseDown) OnEditMouseDown(aSender, aButton, aShift, aX, aY);
-    };
-    FEdit->OnClick = [this](TObject* aSender) {
-      if (OnEditClick) OnEditClick(aSender);
-    };
-    FEdit->OnEnter = [this](TObject* aSender) {
-      SetIsFocused(true);
-      if (OnEditEnter) OnEditEnter(aSender);
-    };
-    const auto Exit = [this](TObject* aSender) {
-      SetIsFocused(false);
-      if (OnEditExit) OnEditExit(aSender);
-    };
-    FEdit->OnExit = Exit;
-    FEdit->OnCustomExit = Exit;
-    FEdit->OnChange = [this](TObject* aSender) {
-      if (!FUpdatingText && OnEditChange) OnEditChange(aSender);
-    };
-    FEdit->OnKeyDown = [this](TObject* aSender, int& aKey, TShiftState aShift) {
-      if (OnEditKeyDown) OnEditKeyDown(aSender, aKey, aShift);
-    };
-    FEdit->OnKeyUp = [this](TObject* aSender, int& aKey, TShiftState aShift) {
-      if (OnEditKeyUp) OnEditKeyUp(aSender, aKey, aShift);
-    };
-    FEdit->OnKeyPress = [this](TObject* aSender, QChar& aKey) {
-      if (OnEditKeyPress) OnEditKeyPress(aSender, aKey);
-    };
+  FEdit = TComponent::CreateOwned<TBkgTextEdt>(*FBackPnl);
+  FEdit->SetParent(FBackPnl);
+  FEdit->SetBounds(FInnerPadding, FInnerPadding, FEdit->Width(), FEdit->Height());
+  FEdit->SetBorderStyle(bsNone);
+  FEdit->SetTabStop(true);
+  FEdit->SetText(QString());
+  FEdit->SetBkgTextColor(clSilver);
+  FEdit->SetDoubleBuffered(true);
+  FEdit->OnMouseEnter = [this](TObject* aSender) {
+    SetIsHot(true);
+    SetLocation(FEditLocation);
+    if (OnEditMouseEnter) OnEditMouseEnter(aSender);
+  };
+  FEdit->OnMouseLeave = [this](TObject* aSender) {
+    SetIsHot(false);
+    if (OnEditMouseLeave) OnEditMouseLeave(aSender);
+  };
+  FEdit->OnMouseActivate = [this](TObject*) {
+    SetIsFocused(true);
+    if (OnEditMouseActivate) OnEditMouseActivate(this);
+  };
+  FEdit->OnMouseMove = [this](TObject* aSender, TShiftState aShift, int aX, int aY) {
+    EditMouseMove(aSender, aShift, aX, aY);
+  };
+  FEdit->OnMouseUp = [this](TObject* aSender, TMouseButton aButton, TShiftState aShift, int aX, int aY) {
+    if (OnEditMouseUp) OnEditMouseUp(aSender, aButton, aShift, aX, aY);
+  };
+  FEdit->OnMouseDown = [this](TObject* aSender, TMouseButton aButton, TShiftState aShift, int aX, int aY) {
+    if (OnEditMouseDown) OnEditMouseDown(aSender, aButton, aShift, aX, aY);
+  };
+  FEdit->OnClick = [this](TObject* aSender) {
+    if (OnEditClick) OnEditClick(aSender);
+  };
+  FEdit->OnEnter = [this](TObject* aSender) {
+    SetIsFocused(true);
+    if (OnEditEnter) OnEditEnter(aSender);
+  };
+  const auto Exit = [this](TObject* aSender) {
+    SetIsFocused(false);
+    if (OnEditExit) OnEditExit(aSender);
+  };
+  FEdit->OnExit = Exit;
+  FEdit->OnCustomExit = Exit;
+  FEdit->OnChange = [this](TObject* aSender) {
+    if (!FUpdatingText && OnEditChange) OnEditChange(aSender);
+  };
+  FEdit->OnKeyDown = [this](TObject* aSender, int& aKey, TShiftState aShift) {
+    if (OnEditKeyDown) OnEditKeyDown(aSender, aKey, aShift);
+  };
+  FEdit->OnKeyUp = [this](TObject* aSender, int& aKey, TShiftState aShift) {
+    if (OnEditKeyUp) OnEditKeyUp(aSender, aKey, aShift);
+  };
+  FEdit->OnKeyPress = [this](TObject* aSender, QChar& aKey) {
+    if (OnEditKeyPress) OnEditKeyPress(aSender, aKey);
+  };
 
-    CreateZoneBitmaps();
-    // The panel took the box's size before its resize handler was bound.
-    UpdateTextEdtBounds();
-  } catch (const std::exception&) {
-    // The box stays as far as it got; every operation checks what exists.
-  }
+  CreateZoneBitmaps();
+  // The panel took the box's size before its resize handler was bound.
+  UpdateTextEdtBounds();
 }
 
 void TZonedEditBox::SetEnabled(bool aValue) {
@@ -151,26 +146,17 @@ int TZonedEditBox::CalcTextHeight() const {
 }
 
 void TZonedEditBox::SetFocusedComponent() {
-  try {
-    if (FEdit != nullptr && FEdit->Showing() && FEdit->CanFocus()) FEdit->SetFocus();
-  } catch (const std::exception&) {
-  }
+  if (FEdit != nullptr && FEdit->Showing() && FEdit->CanFocus()) FEdit->SetFocus();
 }
 
 void TZonedEditBox::EmulatedClick() {
-  try {
-    if (FEdit == nullptr || !FEdit->Showing()) return;
-    FEdit->Perform(win::WM_LBUTTONDOWN, 0, 0);
-    FEdit->Perform(win::WM_LBUTTONUP, 0, 0);
-  } catch (const std::exception&) {
-  }
+  if (FEdit == nullptr || !FEdit->Showing()) return;
+  FEdit->Perform(win::WM_LBUTTONDOWN, 0, 0);
+  FEdit->Perform(win::WM_LBUTTONUP, 0, 0);
 }
 
 void TZonedEditBox::SelectAll() {
-  try {
-    if (FEdit != nullptr) FEdit->SelectAll();
-  } catch (const std::exception&) {
-  }
+  if (FEdit != nullptr) FEdit->SelectAll();
 }
 
 QString TZonedEditBox::Text() const { return FEdit != nullptr ? FEdit->Text() : QString(); }
@@ -257,14 +243,11 @@ TRect TZonedEditBox::TextEdtRect() const {
 
 void TZonedEditBox::UpdateTextEdtBounds() {
   if (FEdit == nullptr || FBackPnl == nullptr) return;
-  try {
-    const int P = FInnerPadding;
-    TEditSpan Span{P, FBackPnl->Width() - 2 * P, P};
-    ReserveZones(Span);
-    FEdit->SetBounds(Span.Left, FEdit->Top(), Span.Width, FTextHeight);
-    FEdit->SetTop((InnerHeight() - FEdit->Height()) / 2 + P);
-  } catch (const std::exception&) {
-  }
+  const int P = FInnerPadding;
+  TEditSpan Span{P, FBackPnl->Width() - 2 * P, P};
+  ReserveZones(Span);
+  FEdit->SetBounds(Span.Left, FEdit->Top(), Span.Width, FTextHeight);
+  FEdit->SetTop((InnerHeight() - FEdit->Height()) / 2 + P);
 }
 
 void TZonedEditBox::EditMouseMove(TObject* aSender, TShiftState aShift, int aX, int aY) {
@@ -277,13 +260,9 @@ void TZonedEditBox::PaintBox(TPanelEx* aPanel, bool& aDefaultDraw) {
   aDefaultDraw = false;
   TCanvas* Canvas = aPanel->Canvas();
   if (Canvas == nullptr) return;
-  try {
-    PaintEditBoxFrame(*Canvas, aPanel->Width(), aPanel->Height(), FBkgColor, Themed(), FIsDisabled, FIsFocused,
-                      FIsHot);
-    PaintZones(Canvas->Handle());
-  } catch (const std::exception&) {
-    // A failed paint leaves what was drawn; the next paint starts over.
-  }
+  PaintEditBoxFrame(*Canvas, aPanel->Width(), aPanel->Height(), FBkgColor, Themed(), FIsDisabled, FIsFocused,
+                    FIsHot);
+  PaintZones(Canvas->Handle());
 }
 
 void TZonedEditBox::DrawHotZone(gfx::HDC aDC, std::uint8_t aZone, const TRect& aRect) const {
