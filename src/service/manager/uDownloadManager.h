@@ -336,13 +336,13 @@ class TDownloadManager final : public TDMSettings,
   // Asks the settings thread to read every stored language with its texts; it
   // answers aHandle with 33366. False when the thread has no id or the post
   // fails. Main thread.
-  bool Settings_GetAllLanguages(win::HWND aHandle);
+  [[nodiscard]] bool Settings_GetAllLanguages(win::HWND aHandle);
   // Hands the thread a copy of aList (the caller keeps it) and asks it to store
   // the list in place of every stored language; it answers aHandle with 33368.
-  bool Settings_SetAllLanguages(win::HWND aHandle, const TTranslationList* aList);
+  [[nodiscard]] bool Settings_SetAllLanguages(win::HWND aHandle, const TTranslationList* aList);
   // The languages the thread read last, copied into aDstList (emptied first,
   // made when null).
-  bool Settings_CopyToTranslationsList(std::unique_ptr<TTranslationList>& aDstList);
+  [[nodiscard]] bool Settings_CopyToTranslationsList(std::unique_ptr<TTranslationList>& aDstList);
 
   // --- Lists --------------------------------------------------------------
   int ContentTypeActionListCount();

@@ -1,7 +1,5 @@
 // The language manager's requests to the settings database thread: the
 // service object only passes them on and copies the lists across.
-#include <exception>
-
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uSettingsDBThread.h"
@@ -19,20 +17,12 @@ bool TDownloadManager::Settings_SetAllLanguages(win::HWND aHandle, const TTransl
   TSettingsDBThread* Thread = SettingsDBThread();
   const win::DWORD ID = ThreadID(TManagedThread::SettingsDB);
   if (Thread == nullptr || ID == 0) return false;
-  try {
-    return Thread->CopyFromTranslationList(aList) &&
-           PostThreadMsg(ID, SETTINGSDB_SAVE_TRANSLATIONS_MSG, static_cast<win::WPARAM>(aHandle), 0);
-  } catch (const std::exception&) {
-    return false;
-  }
+  return Thread->CopyFromTranslationList(aList) &&
+         PostThreadMsg(ID, SETTINGSDB_SAVE_TRANSLATIONS_MSG, static_cast<win::WPARAM>(aHandle), 0);
 }
 
 bool TDownloadManager::Settings_CopyToTranslationsList(std::unique_ptr<TTranslationList>& aDstList) {
   TSettingsDBThread* Thread = SettingsDBThread();
   if (Thread == nullptr) return false;
-  try {
-    return Thread->CopyToTranslationList(aDstList);
-  } catch (const std::exception&) {
-    return false;
-  }
+  return Thread->CopyToTranslationList(aDstList);
 }
