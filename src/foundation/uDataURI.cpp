@@ -129,6 +129,6 @@ bool TDataURI::LoadImageRsc(IImageResourceElement* aResource) {
   if (aResource == nullptr) return false;
   QBuffer stream;
   if (!stream.open(QIODevice::ReadWrite)) return false;
-  aResource->SaveToStream(&stream);
+  if (!aResource->SaveToStream(&stream)) return false;
   return LoadFromStream(&stream, GetMimeTypeFromExtension(aResource->DefaultExtension(), QString()));
 }

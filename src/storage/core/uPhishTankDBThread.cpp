@@ -9,6 +9,7 @@
 #include "foundation/uURI.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uDBColumnNames.h"
+#include "storage/core/uStorageLog.h"
 
 namespace {
 // Rows written per step of a replacement: small enough that a look-up waits for one
@@ -83,7 +84,9 @@ bool TPhishTankDBThread::CreateEntriesIndex() {
 
 bool TPhishTankDBThread::CheckIntegrity(bool aFull, win::HWND aReplyWnd) {
   const bool result = TDatabaseThread::CheckIntegrity(aFull, aReplyWnd);
-  if (!result) ResetDatabase();
+  // A file that failed its check is made anew; one that cannot be leaves the thread
+  // in its error status.
+  if (!result && !ResetDatabase()) qCWarning(lcStorage).noquote() << FileName() << "could not be made anew";
   return result;
 }
 
