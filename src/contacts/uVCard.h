@@ -89,10 +89,10 @@ class TVCard : public TVCardDissector, public TVCardPropertyOwner {
   // Appends the card's lines to the list and folds every line of it, earlier ones
   // included. True when the list then holds a line; false without a property list or
   // a list.
-  bool SaveToStrings(QStringList* aStringList) const;
+  [[nodiscard]] bool SaveToStrings(QStringList* aStringList) const;
   // EF BB BF, then each line of SaveToStrings followed by CR LF, from the stream's
   // position. False, writing nothing, when there is no line or no stream.
-  bool SaveToStream(QIODevice* aStream) const;
+  [[nodiscard]] bool SaveToStream(QIODevice* aStream) const;
   // The same bytes into a new file. With no line to write the file holds the
   // byte-order mark alone and the answer is still true; false for an empty name or a
   // file that cannot be written.
@@ -102,13 +102,13 @@ class TVCard : public TVCardDissector, public TVCardPropertyOwner {
   QString AsString() const;
   // The XHTML 1.0 Strict page of the properties that show (each one line), appended;
   // false, adding nothing, when none shows.
-  bool SaveToHTML(QStringList* aStringList) const;
+  [[nodiscard]] bool SaveToHTML(QStringList* aStringList) const;
   // One zlib stream (default level) of the SaveToStream bytes, written from the
   // stream's position; the stream is left at 0.
-  bool SaveToCompressedStream(QIODevice* aDstStream) const;
+  [[nodiscard]] bool SaveToCompressedStream(QIODevice* aDstStream) const;
   // Inflates the whole stream and reads the card from it; true when it inflated,
   // whatever the reading gave.
-  bool LoadFromCompressedStream(QIODevice* aSrcStream);
+  [[nodiscard]] bool LoadFromCompressedStream(QIODevice* aSrcStream);
 
   // Each line of the list, taken out and put back folded: an empty line is dropped,
   // up to 74 UTF-16 units stay whole, a longer line becomes pieces of 74 (73 where the

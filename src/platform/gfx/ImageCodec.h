@@ -32,11 +32,11 @@ struct TImageData {
 };
 
 // The width and height an encoded picture declares, without decoding its pixels.
-bool ReadImageSize(const QByteArray& aData, int& aWidth, int& aHeight);
+[[nodiscard]] bool ReadImageSize(const QByteArray& aData, int& aWidth, int& aHeight);
 // False, with aImage empty, for bytes that are no picture or one beyond the limits.
 // The fourth byte of a 32-bit BMP is its alpha, unless it is 0 in every pixel
 // (writers that keep no alpha leave it so): then the picture is opaque.
-bool DecodeImage(const QByteArray& aData, TImageData& aImage);
+[[nodiscard]] bool DecodeImage(const QByteArray& aData, TImageData& aImage);
 // Smooth scaling to aWidth by aHeight (aspect not kept); false for an empty source
 // or a target beyond the limits.
 bool ScaleImage(const TImageData& aSource, int aWidth, int aHeight, TImageData& aResult);

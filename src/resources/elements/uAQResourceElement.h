@@ -31,7 +31,7 @@ class ISuggestionsManager {
 // elements are skipped. False, with nothing appended, for text that is not
 // well-formed XML, has another root, holds a document type declaration (refused
 // before any of its entities could expand) or yields no suggestion.
-bool ReadSuggestionsXML(const QString& aText, QStringList& aSuggestions);
+[[nodiscard]] bool ReadSuggestionsXML(const QString& aText, QStringList& aSuggestions);
 
 class TAQResourceElement : public TTextResourceElement {
  public:

@@ -102,7 +102,7 @@ class TResourceListItem : public TMyHashedString {
   bool GetResourceEmailConfig(TEmailConfig& aConfig);
   bool GetResourceEmailConfigCheck(bool& aConfigCheck);
   bool GetResourceJSON(QString& aPOSTData, qint32& aType);
-  bool CopyResourceArticle(TArticle& aArticle, qint64& aLength);
+  [[nodiscard]] bool CopyResourceArticle(TArticle& aArticle, qint64& aLength);
   bool CopyResourceMessage(TArticle& aMessage, qint64& aLength);
 
   void SetResourceTime(TDateTime aRequestTime, TDateTime aResponseTime);

@@ -31,7 +31,7 @@ class ICacheSource {
   // The hash of the element's address (0 without one).
   virtual quint64 CacheURIHash() const = 0;
   // A copy of the raw data; false when there is none or it is too large to store.
-  virtual bool CopyToBuffer(QByteArray& aDstBuffer) = 0;
+  [[nodiscard]] virtual bool CopyToBuffer(QByteArray& aDstBuffer) = 0;
 
  protected:
   ~ICacheSource() = default;

@@ -120,8 +120,8 @@ class TDatabaseThread : public TBaseThread {
   [[nodiscard]] bool SetSynchronous(int aMode);    // 1 NORMAL, 2 FULL, other OFF
   [[nodiscard]] bool SetRecursiveTriggers(bool aValue);
   [[nodiscard]] bool SetBusyTimeout(int aMilliseconds);
-  int ReadPageSize();
-  qint64 ReadPageCount();
+  [[nodiscard]] int ReadPageSize();
+  [[nodiscard]] qint64 ReadPageCount();
 
   // The dbversion row.
   [[nodiscard]] bool CheckDBVersionTable();
@@ -236,7 +236,7 @@ class TDatabaseThread : public TBaseThread {
   int ExecuteSQL(const QString& aSQL);
   // The connection has no transaction open, whatever FInTransaction says.
   bool TransactionEndedByLibrary() const;
-  int ReadPragmaInt(const QString& aSQL, qint64& aValue);
+  [[nodiscard]] int ReadPragmaInt(const QString& aSQL, qint64& aValue);
 
   std::unique_ptr<TCriticalSectionWrapper> StatusCS;
   int FStatus = THREAD_STATUS_INITIALIZING;  // under StatusCS

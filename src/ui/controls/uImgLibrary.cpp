@@ -22,6 +22,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "ui/controls/uImgLibraryPackages.h"
 #include "ui/controls/uMessagePageIcons.h"
+#include "ui/controls/uUiLog.h"
 
 TImgLibrary* GlobalImgLibrary = nullptr;
 
@@ -368,7 +369,9 @@ void TImgLibrary::EnsureIconSet(const QString& aSetName, int aExpectedFiles) {
   if (!QDir().mkpath(Folder)) return;
   if (CountFiles(Folder) >= aExpectedFiles) return;
   const QByteArray Package = ResourceReader()(Name.toUpper() + QStringLiteral("ICONS"));
-  ExtractZipStream(Package, Folder);
+  // The set's icons then come from what is there, or from the fallback glyphs.
+  if (!ExtractZipStream(Package, Folder))
+    qCWarning(lcUi).noquote() << "the icon set" << aSetName << "could not be unpacked into" << Folder;
 }
 
 void CreateGlobalImgLibrary() {

@@ -104,7 +104,7 @@ int CountFiles(const QString& aFolder);
 // Writes every root-level entry of the ZIP archive into aFolder (replacing
 // files of the same name); false for an empty or damaged archive. Entries with
 // a path, or a name that is not a plain file name, are skipped.
-bool ExtractZipStream(const QByteArray& aArchive, const QString& aFolder);
+[[nodiscard]] bool ExtractZipStream(const QByteArray& aArchive, const QString& aFolder);
 
 // The program-wide library.
 extern TImgLibrary* GlobalImgLibrary;

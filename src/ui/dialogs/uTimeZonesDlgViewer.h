@@ -33,7 +33,7 @@ struct TTZI {
 constexpr int kTZISize = 44;
 
 // Reads at most 44 bytes into the record; false for more than 44.
-bool ReadTZI(const QByteArray& aBytes, TTZI& aTZI);
+[[nodiscard]] bool ReadTZI(const QByteArray& aBytes, TTZI& aTZI);
 QByteArray WriteTZI(const TTZI& aTZI);
 
 class TTimeZoneItem {
