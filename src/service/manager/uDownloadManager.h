@@ -555,8 +555,11 @@ class TDownloadManager final : public TDMSettings,
   // - ConfigCS (of the settings base) before DMStatusMutex: nothing that holds the
   //   status mutex reads or stores a setting;
   // - SessionCookieList_MREW before the cookies database's mutex;
-  // - a resource list's lock (DMImagesCS, DMStylesCS, DMTextsCS, ...) before the
-  //   locks of the elements in the list.
+  // - a kind list's lock (DMImagesCS, DMStylesCS, DMTextsCS, ...) before DMPendingCS,
+  //   DMPendingCS before DispatchersLock, and that before a dispatcher's ThreadListCS
+  //   and its children's locks (the dispatcher base gives their order);
+  // - a resource list's lock before the locks of the elements in the list, whose own
+  //   order the element class gives.
   // Every other lock here is taken alone. A database thread asks for settings
   // before it takes its file's mutex, never while it holds it.
   std::unique_ptr<TMutexWrapper> DownloaderMutex;  // FIDGenerator
