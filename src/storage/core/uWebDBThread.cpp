@@ -1,5 +1,7 @@
 #include "storage/core/uWebDBThread.h"
 
+#include <QScopeGuard>
+
 #include "foundation/uFileNames.h"
 #include "foundation/uStartUpFlags.h"
 #include "foundation/uStoredPasswords.h"
@@ -13,6 +15,22 @@ using namespace dbcol;
 void Reply(win::HWND aWindow, win::UINT aMsg, bool aSuccess, win::LPARAM aLParam) {
   if (aWindow != 0) win::PostMessage(aWindow, aMsg, aSuccess ? 1 : 0, aLParam);
 }
+
+// A request's answer, posted when the handler's scope ends: the window that waits
+// for it hears "failed" also when the handler throws (the request loop logs that).
+class TAnswer {
+ public:
+  TAnswer(win::HWND aWindow, win::UINT aMsg, win::LPARAM aLParam) : FWindow(aWindow), FMsg(aMsg), FLParam(aLParam) {}
+  TAnswer(const TAnswer&) = delete;
+  TAnswer& operator=(const TAnswer&) = delete;
+  ~TAnswer() { Reply(FWindow, FMsg, Success, FLParam); }
+  bool Success = false;
+
+ private:
+  const win::HWND FWindow;
+  const win::UINT FMsg;
+  const win::LPARAM FLParam;
+};
 
 // A host row's choice when a request does not give one: ask.
 constexpr int kAskAutofill = 2;
@@ -76,14 +94,10 @@ QString TWebDBThread::GetThreadsInfo() const { return FormatThreadsInfo(QStringL
 // --- Opening ------------------------------------------------------------------------
 
 bool TWebDBThread::CheckTables() {
-  try {
-    if (!TDatabaseThread::CheckTables()) return false;
-    if (!TableExists(QStringLiteral("hosts")) && !CreateHostsTable()) return false;
-    if (!TableExists(QStringLiteral("autofill")) && !CreateAutofillTable()) return false;
-    return CreateTrigger();
-  } catch (...) {
-    return false;
-  }
+  if (!TDatabaseThread::CheckTables()) return false;
+  if (!TableExists(QStringLiteral("hosts")) && !CreateHostsTable()) return false;
+  if (!TableExists(QStringLiteral("autofill")) && !CreateAutofillTable()) return false;
+  return CreateTrigger();
 }
 
 bool TWebDBThread::CreateHostsTable() {
@@ -120,15 +134,7 @@ void TWebDBThread::Execute() {
   SetStatus(opened ? THREAD_STATUS_IDLE : THREAD_STATUS_ERROR);
   if (FDownloadManagerObj != nullptr) FDownloadManagerObj->NextStatus(DM_STATUS_WEBDB_READY, opened);
   if (!opened) return;
-  while (!Terminated() && win::GetMessage(msg, 0, 0, 0)) {
-    if (msg.message == win::WM_QUIT) break;
-    try {
-      HandleMessage(msg);
-    } catch (...) {
-      // Each request ends its own work; the loop goes on.
-    }
-    win::DispatchMessage(msg);
-  }
+  ServeRequests([this](const win::MSG& aMsg) { HandleMessage(aMsg); });
 }
 
 void TWebDBThread::HandleMessage(const win::MSG& aMsg) {
@@ -166,46 +172,34 @@ void TWebDBThread::HandleMessage(const win::MSG& aMsg) {
 // --- Storing requests ---------------------------------------------------------------------
 
 int TWebDBThread::QueueHostRequest(win::UINT aMsg, THostData aData) {
-  try {
-    int reqID = 0;
-    {
-      TCSGuard guard(RequestCS.get());
-      if (!guard) return -1;
-      reqID = ++FReqIDGen;
-      aData.ReqID = reqID;
-      FHostArray.append(aData);
-    }
-    // The answer comes by the reply; a post that fails leaves the request waiting.
-    win::PostThreadMessage(ThreadID(), aMsg, 0, reqID);
-    return reqID;
-  } catch (...) {
-    return -1;
+  int reqID = 0;
+  {
+    TCSGuard guard(RequestCS.get());
+    if (!guard) return -1;
+    reqID = ++FReqIDGen;
+    aData.ReqID = reqID;
+    FHostArray.append(aData);
   }
+  // The answer comes by the reply; a post that fails leaves the request waiting.
+  win::PostThreadMessage(ThreadID(), aMsg, 0, reqID);
+  return reqID;
 }
 
 int TWebDBThread::QueueAutofillRequest(win::UINT aMsg, TAutoFillData aData) {
-  try {
-    int reqID = 0;
-    {
-      TCSGuard guard(RequestCS.get());
-      if (!guard) return -1;
-      reqID = ++FReqIDGen;
-      aData.ReqID = reqID;
-      FAFArray.append(aData);
-    }
-    win::PostThreadMessage(ThreadID(), aMsg, 0, reqID);
-    return reqID;
-  } catch (...) {
-    return -1;
+  int reqID = 0;
+  {
+    TCSGuard guard(RequestCS.get());
+    if (!guard) return -1;
+    reqID = ++FReqIDGen;
+    aData.ReqID = reqID;
+    FAFArray.append(aData);
   }
+  win::PostThreadMessage(ThreadID(), aMsg, 0, reqID);
+  return reqID;
 }
 
 bool TWebDBThread::PostDirect(win::UINT aMsg, win::HWND aHandle, win::LPARAM aLParam) {
-  try {
-    return win::PostThreadMessage(ThreadID(), aMsg, static_cast<win::WPARAM>(aHandle), aLParam);
-  } catch (...) {
-    return false;
-  }
+  return win::PostThreadMessage(ThreadID(), aMsg, static_cast<win::WPARAM>(aHandle), aLParam);
 }
 
 int TWebDBThread::SelectAllHosts(win::HWND aHandle) {
@@ -280,45 +274,36 @@ bool TWebDBThread::DeleteLoginAutoFill(win::HWND aHandle) {
 
 bool TWebDBThread::CopySelectHostResults(int aReqID, THostData& aHost) {
   if (aReqID <= 0) return false;
-  try {
-    TCSGuard guard(RequestCS.get());
-    if (!guard) return false;
-    for (qsizetype i = 0; i < FHostArray.size(); ++i) {
-      if (FHostArray[i].ReqID != aReqID) continue;
-      aHost = FHostArray.takeAt(i);
-      return true;
-    }
-  } catch (...) {
+  TCSGuard guard(RequestCS.get());
+  if (!guard) return false;
+  for (qsizetype i = 0; i < FHostArray.size(); ++i) {
+    if (FHostArray[i].ReqID != aReqID) continue;
+    aHost = FHostArray.takeAt(i);
+    return true;
   }
   return false;
 }
 
 bool TWebDBThread::CopySelectAllHostsResults(int aReqID, THostCfgArray& aResult) {
   if (aReqID <= 0) return false;
-  try {
-    TCSGuard guard(ResultsCS.get());
-    if (!guard) return false;
-    for (qsizetype i = 0; i < FHostResultArray.size(); ++i) {
-      if (FHostResultArray[i].ReqID != aReqID) continue;
-      aResult = FHostResultArray.takeAt(i).ResArray;
-      return true;
-    }
-  } catch (...) {
+  TCSGuard guard(ResultsCS.get());
+  if (!guard) return false;
+  for (qsizetype i = 0; i < FHostResultArray.size(); ++i) {
+    if (FHostResultArray[i].ReqID != aReqID) continue;
+    aResult = FHostResultArray.takeAt(i).ResArray;
+    return true;
   }
   return false;
 }
 
 bool TWebDBThread::CopyCheckAutofillResults(int aReqID, THostAutoFillResultItem& aResult) {
   if (aReqID <= 0) return false;
-  try {
-    TCSGuard guard(ResultsCS.get());
-    if (!guard) return false;
-    for (qsizetype i = 0; i < FHostAutoFillResultsArray.size(); ++i) {
-      if (FHostAutoFillResultsArray[i].ReqID != aReqID) continue;
-      aResult = FHostAutoFillResultsArray.takeAt(i);
-      return true;
-    }
-  } catch (...) {
+  TCSGuard guard(ResultsCS.get());
+  if (!guard) return false;
+  for (qsizetype i = 0; i < FHostAutoFillResultsArray.size(); ++i) {
+    if (FHostAutoFillResultsArray[i].ReqID != aReqID) continue;
+    aResult = FHostAutoFillResultsArray.takeAt(i);
+    return true;
   }
   return false;
 }
@@ -388,20 +373,18 @@ bool TWebDBThread::SearchHost(THostData& aData) {
   if (Terminated()) return false;
   TSQLiteStatement statement;
   if (aData.ID < 1 && !aData.Host.isEmpty()) {
-    if (!PrepareStatement(HostsByName(), statement)) return false;
-    BindText(statement, 1, aData.Host);
-    BindInt64(statement, 2, aData.Port);
-    BindText(statement, 3, aData.Realm);
-    if (StepStatement(statement) != SQLITE_ROW) return false;
+    if (!PrepareStatement(HostsByName(), statement) || !BindText(statement, 1, aData.Host) ||
+        !BindInt64(statement, 2, aData.Port) || !BindText(statement, 3, aData.Realm) ||
+        StepStatement(statement) != SQLITE_ROW)
+      return false;
     aData.ID = ColumnInt(statement, 0);
     aData.Autofill = ColumnInt(statement, 4);
     return true;
   }
   if (aData.ID < 1) return false;
-  if (!PrepareStatement(QStringLiteral("SELECT * FROM hosts WHERE (") + id + QStringLiteral("=?);"), statement))
+  if (!PrepareStatement(QStringLiteral("SELECT * FROM hosts WHERE (") + id + QStringLiteral("=?);"), statement) ||
+      !BindInt64(statement, 1, aData.ID) || StepStatement(statement) != SQLITE_ROW)
     return false;
-  BindInt64(statement, 1, aData.ID);
-  if (StepStatement(statement) != SQLITE_ROW) return false;
   aData.Host = ColumnText(statement, 1);
   aData.Port = ColumnInt(statement, 2);
   aData.Realm = ColumnText(statement, 3);
@@ -412,53 +395,43 @@ bool TWebDBThread::SearchHost(THostData& aData) {
 int TWebDBThread::SearchHostID(const QString& aHost, int aPort, const QString& aRealm) {
   if (Terminated()) return -1;
   TSQLiteStatement statement;
-  if (!PrepareStatement(HostsByName(), statement)) return -1;
-  BindText(statement, 1, aHost);
-  BindInt64(statement, 2, aPort);
-  BindText(statement, 3, aRealm);
+  if (!PrepareStatement(HostsByName(), statement) || !BindText(statement, 1, aHost) ||
+      !BindInt64(statement, 2, aPort) || !BindText(statement, 3, aRealm))
+    return -1;
   return StepStatement(statement) == SQLITE_ROW ? ColumnInt(statement, 0) : -1;
 }
 
 int TWebDBThread::InsertHostRow(const QString& aHost, int aPort, const QString& aRealm, int aAutofill) {
-  if (Terminated() || !BeginTransaction()) return -1;
-  try {
-    qint64 newID = -1;
-    {
-      TSQLiteStatement statement;
-      if (PrepareStatement(QStringLiteral("INSERT OR ROLLBACK INTO hosts (") + webh_host + QStringLiteral(", ") +
-                               webh_port + QStringLiteral(", ") + webh_realm + QStringLiteral(", ") + webh_autofill +
-                               QStringLiteral(") VALUES (?, ?, ?, ?);"),
-                           statement)) {
-        BindText(statement, 1, aHost);
-        BindInt64(statement, 2, aPort);
-        BindText(statement, 3, aRealm);
-        BindInt64(statement, 4, aAutofill);
-        if (StepStatement(statement) == SQLITE_DONE) newID = SQLite3().sqlite3_last_insert_rowid(db);
-      }
-    }
-    if (newID > 0 && CommitTransaction()) return static_cast<int>(newID);
-    RollbackTransaction();
-  } catch (...) {
-    RollbackTransaction();
+  if (Terminated()) return -1;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return -1;
+  qint64 newID = -1;
+  {
+    TSQLiteStatement statement;
+    if (PrepareStatement(QStringLiteral("INSERT OR ROLLBACK INTO hosts (") + webh_host + QStringLiteral(", ") +
+                             webh_port + QStringLiteral(", ") + webh_realm + QStringLiteral(", ") + webh_autofill +
+                             QStringLiteral(") VALUES (?, ?, ?, ?);"),
+                         statement) &&
+        BindText(statement, 1, aHost) && BindInt64(statement, 2, aPort) && BindText(statement, 3, aRealm) &&
+        BindInt64(statement, 4, aAutofill) && StepStatement(statement) == SQLITE_DONE)
+      newID = SQLite3().sqlite3_last_insert_rowid(db);
   }
-  return -1;
+  return newID > 0 && transaction.Commit() ? static_cast<int>(newID) : -1;
 }
 
 bool TWebDBThread::RunWithID(const QString& aSQL, int aID) {
   if (Terminated()) return false;
   TSQLiteStatement statement;
-  if (!PrepareStatement(aSQL, statement)) return false;
-  BindInt64(statement, 1, aID);
-  return StepStatement(statement) == SQLITE_DONE;
+  return PrepareStatement(aSQL, statement) && BindInt64(statement, 1, aID) && StepStatement(statement) == SQLITE_DONE;
 }
 
 template <class TBind>
 qint64 TWebDBThread::CountRows(const QString& aSQL, const TBind& aBind) {
   if (Terminated()) return -1;
   TSQLiteStatement statement;
-  if (!PrepareStatement(aSQL, statement)) return -1;
-  aBind(static_cast<sqlite3_stmt*>(statement));
-  if (StepStatement(statement) != SQLITE_ROW) return -1;
+  if (!PrepareStatement(aSQL, statement) || !aBind(static_cast<sqlite3_stmt*>(statement)) ||
+      StepStatement(statement) != SQLITE_ROW)
+    return -1;
   return ColumnInt64(statement, 0);
 }
 
@@ -467,8 +440,7 @@ bool TWebDBThread::ReadAutofillRows(const QString& aSQL, const TBind& aBind, qin
                                     TAutoFillResultsArray& aRows) {
   if (Terminated()) return false;
   TSQLiteStatement statement;
-  if (!PrepareStatement(aSQL, statement)) return false;
-  aBind(static_cast<sqlite3_stmt*>(statement));
+  if (!PrepareStatement(aSQL, statement) || !aBind(static_cast<sqlite3_stmt*>(statement))) return false;
   while (aRows.size() < aMax && !Terminated() && StepStatement(statement) == SQLITE_ROW) {
     aRows.append(TAutoFillResults{ColumnInt(statement, 0), ColumnInt(statement, 2), ColumnText(statement, 3),
                                   ColumnText(statement, 4), ColumnText(statement, 5),
@@ -478,253 +450,193 @@ bool TWebDBThread::ReadAutofillRows(const QString& aSQL, const TBind& aBind, qin
 }
 
 // --- Handlers ------------------------------------------------------------------------------
+//
+// Each handler answers its request when its scope ends, and a failing one answers
+// "failed"; the request loop logs the failure and rolls back what it left open.
 
 void TWebDBThread::DoSelectHost(int aReqID) {
   TDBMutexLock lock(DB_Mutex.get());
   THostData data;
   if (!FindHostRequest(aReqID, data)) return;
-  bool found = false;
-  try {
-    found = lock.Locked() && SearchHost(data);
-    // The entry carries the answer until it is copied out.
-    if (found) StoreSelectHostAnswer(data);
-  } catch (...) {
-    found = false;
-  }
-  Reply(data.Handle, WEBDB_SELECT_HOST_DONE_MSG, found, aReqID);
+  TAnswer answer(data.Handle, WEBDB_SELECT_HOST_DONE_MSG, aReqID);
+  answer.Success = lock.Locked() && SearchHost(data);
+  // The entry carries the answer until it is copied out.
+  if (answer.Success) StoreSelectHostAnswer(data);
 }
 
 void TWebDBThread::DoInsertHost(int aReqID) {
   TDBMutexLock lock(DB_Mutex.get());
   THostData data;
   if (!FindHostRequest(aReqID, data)) return;
-  const bool done = lock.Locked() && InsertHostRow(data.Host, data.Port, data.Realm, data.Autofill) > 0;
-  Reply(data.Handle, WEBDB_INSERT_HOST_DONE_MSG, done, aReqID);
-  RemoveRequest(TRequestList::rlHosts, aReqID);
+  const auto removed = qScopeGuard([&] { RemoveRequest(TRequestList::rlHosts, aReqID); });
+  TAnswer answer(data.Handle, WEBDB_INSERT_HOST_DONE_MSG, aReqID);
+  answer.Success = lock.Locked() && InsertHostRow(data.Host, data.Port, data.Realm, data.Autofill) > 0;
 }
 
 void TWebDBThread::DoUpdateHost(int aReqID) {
   TDBMutexLock lock(DB_Mutex.get());
   THostData data;
   if (!FindHostRequest(aReqID, data)) return;
+  const auto removed = qScopeGuard([&] { RemoveRequest(TRequestList::rlHosts, aReqID); });
+  TAnswer answer(data.Handle, WEBDB_UPDATE_HOST_DONE_MSG, aReqID);
+  if (!lock.Locked() || Terminated()) return;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return;
   bool done = false;
-  if (lock.Locked() && !Terminated() && BeginTransaction()) {
-    try {
-      {
-        TSQLiteStatement statement;
-        if (PrepareStatement(QStringLiteral("UPDATE hosts SET ") + webh_autofill + QStringLiteral("=?   WHERE (") +
-                                 id + QStringLiteral("=?);"),
-                             statement)) {
-          BindInt64(statement, 1, data.Autofill);
-          BindInt64(statement, 2, data.ID);
-          done = StepStatement(statement) == SQLITE_DONE;
-        }
-      }
-      done = done ? CommitTransaction() : (RollbackTransaction(), false);
-    } catch (...) {
-      RollbackTransaction();
-      done = false;
+  {
+    TSQLiteStatement statement;
+    if (PrepareStatement(QStringLiteral("UPDATE hosts SET ") + webh_autofill + QStringLiteral("=?   WHERE (") + id +
+                             QStringLiteral("=?);"),
+                         statement)) {
+      done = BindInt64(statement, 1, data.Autofill) && BindInt64(statement, 2, data.ID) &&
+             StepStatement(statement) == SQLITE_DONE;
     }
   }
-  Reply(data.Handle, WEBDB_UPDATE_HOST_DONE_MSG, done, aReqID);
-  RemoveRequest(TRequestList::rlHosts, aReqID);
+  answer.Success = done && transaction.Commit();
 }
 
 void TWebDBThread::DoDeleteHost(win::HWND aHandle, int aID) {
   TDBMutexLock lock(DB_Mutex.get());
-  bool done = false;
-  try {
-    done = lock.Locked() && aID > 0 && Status() != THREAD_STATUS_ERROR &&
-           RunWithID(QStringLiteral("DELETE FROM hosts WHERE (") + id + QStringLiteral("=?);"), aID);
-  } catch (...) {
-    done = false;
-  }
-  Reply(aHandle, WEBDB_DELETE_HOST_DONE_MSG, done, 0);
+  TAnswer answer(aHandle, WEBDB_DELETE_HOST_DONE_MSG, 0);
+  answer.Success = lock.Locked() && aID > 0 && Status() != THREAD_STATUS_ERROR &&
+                   RunWithID(QStringLiteral("DELETE FROM hosts WHERE (") + id + QStringLiteral("=?);"), aID);
 }
 
 void TWebDBThread::DoDeleteAutofill(win::HWND aHandle, int aID) {
   TDBMutexLock lock(DB_Mutex.get());
-  bool done = false;
-  try {
-    done = lock.Locked() && aID > 0 && Status() != THREAD_STATUS_ERROR &&
-           RunWithID(QStringLiteral("DELETE FROM autofill WHERE (") + id + QStringLiteral("=?);"), aID);
-  } catch (...) {
-    done = false;
-  }
-  Reply(aHandle, WEBDB_DELETE_AUTOFILL_DONE_MSG, done, 0);
+  TAnswer answer(aHandle, WEBDB_DELETE_AUTOFILL_DONE_MSG, 0);
+  answer.Success = lock.Locked() && aID > 0 && Status() != THREAD_STATUS_ERROR &&
+                   RunWithID(QStringLiteral("DELETE FROM autofill WHERE (") + id + QStringLiteral("=?);"), aID);
 }
 
 void TWebDBThread::DoDeleteAll(win::HWND aHandle, const QString& aSQL, win::UINT aReply) {
   TDBMutexLock lock(DB_Mutex.get());
-  bool done = false;
-  try {
-    done = lock.Locked() && Status() != THREAD_STATUS_ERROR && ExecuteSQL(aSQL) == SQLITE_DONE;
-  } catch (...) {
-    done = false;
-  }
-  Reply(aHandle, aReply, done, 0);
+  TAnswer answer(aHandle, aReply, 0);
+  answer.Success = lock.Locked() && Status() != THREAD_STATUS_ERROR && ExecuteSQL(aSQL) == SQLITE_DONE;
 }
 
 void TWebDBThread::DoSelectAutofill(int aReqID) {
   TDBMutexLock lock(DB_Mutex.get());
   TAutoFillData data;
   if (!FindAutofillRequest(aReqID, data)) return;
-  bool found = false;
-  try {
-    int hostID = data.HostID;
-    if (lock.Locked() && hostID <= 0) hostID = SearchHostID(data.Host, data.Port, data.Realm);
-    const auto bindHost = [&hostID](sqlite3_stmt* aStatement) { BindInt64(aStatement, 1, hostID); };
-    if (lock.Locked() && hostID > 0) {
-      const qint64 count = CountRows(QStringLiteral("SELECT COUNT(*)") + AutofillOfHost() + u';', bindHost);
-      THostAutoFillResultItem answer{aReqID, 0, {}, 0, {}, kAskAutofill, {}};
-      if (count > 0 &&
-          ReadAutofillRows(QStringLiteral("SELECT *") + AutofillOfHost() + u';', bindHost, count, answer.ResArray) &&
-          !answer.ResArray.isEmpty()) {
-        AddAutofillAnswer(answer);
-        found = true;
-      }
-    }
-  } catch (...) {
-    found = false;
+  const auto removed = qScopeGuard([&] { RemoveRequest(TRequestList::rlAutofill, aReqID); });
+  TAnswer answer(data.Handle, WEBDB_SELECT_AUTOFILL_DONE_MSG, aReqID);
+  int hostID = data.HostID;
+  if (lock.Locked() && hostID <= 0) hostID = SearchHostID(data.Host, data.Port, data.Realm);
+  if (!lock.Locked() || hostID <= 0) return;
+  const auto bindHost = [&hostID](sqlite3_stmt* aStatement) { return BindInt64(aStatement, 1, hostID); };
+  const qint64 count = CountRows(QStringLiteral("SELECT COUNT(*)") + AutofillOfHost() + u';', bindHost);
+  THostAutoFillResultItem rows{aReqID, 0, {}, 0, {}, kAskAutofill, {}};
+  if (count > 0 &&
+      ReadAutofillRows(QStringLiteral("SELECT *") + AutofillOfHost() + u';', bindHost, count, rows.ResArray) &&
+      !rows.ResArray.isEmpty()) {
+    AddAutofillAnswer(rows);
+    answer.Success = true;
   }
-  Reply(data.Handle, WEBDB_SELECT_AUTOFILL_DONE_MSG, found, aReqID);
-  RemoveRequest(TRequestList::rlAutofill, aReqID);
 }
 
 void TWebDBThread::DoCheckAutofill(int aReqID) {
   TDBMutexLock lock(DB_Mutex.get());
   TAutoFillData data;
   if (!FindAutofillRequest(aReqID, data)) return;
-  bool done = false;
-  try {
-    THostData host{aReqID, data.HostID, data.Host, data.Port, data.Realm, kAskAutofill, data.Handle};
-    if (lock.Locked() && SearchHost(host) && host.ID > 0) {
-      const auto bindHostAndNames = [&host, &data](sqlite3_stmt* aStatement) {
-        BindInt64(aStatement, 1, host.ID);
-        BindText(aStatement, 2, data.Name1);
-        BindText(aStatement, 3, data.Name2);
-      };
-      THostAutoFillResultItem answer{aReqID, host.ID, host.Host, host.Port, host.Realm, host.Autofill, {}};
-      const qint64 count =
-          CountRows(QStringLiteral("SELECT COUNT(*)") + AutofillOfHostAndNames() + u';', bindHostAndNames);
-      done = count < 1 || ReadAutofillRows(QStringLiteral("SELECT *") + AutofillOfHostAndNames() + u';',
-                                           bindHostAndNames, count, answer.ResArray);
-      if (done) AddAutofillAnswer(answer);
-    }
-  } catch (...) {
-    done = false;
-  }
-  Reply(data.Handle, WEBDB_CHECK_AUTOFILL_DONE_MSG, done, aReqID);
-  RemoveRequest(TRequestList::rlAutofill, aReqID);
+  const auto removed = qScopeGuard([&] { RemoveRequest(TRequestList::rlAutofill, aReqID); });
+  TAnswer answer(data.Handle, WEBDB_CHECK_AUTOFILL_DONE_MSG, aReqID);
+  THostData host{aReqID, data.HostID, data.Host, data.Port, data.Realm, kAskAutofill, data.Handle};
+  if (!lock.Locked() || !SearchHost(host) || host.ID <= 0) return;
+  const auto bindHostAndNames = [&host, &data](sqlite3_stmt* aStatement) {
+    return BindInt64(aStatement, 1, host.ID) && BindText(aStatement, 2, data.Name1) &&
+           BindText(aStatement, 3, data.Name2);
+  };
+  THostAutoFillResultItem rows{aReqID, host.ID, host.Host, host.Port, host.Realm, host.Autofill, {}};
+  const qint64 count = CountRows(QStringLiteral("SELECT COUNT(*)") + AutofillOfHostAndNames() + u';', bindHostAndNames);
+  answer.Success = count < 1 || ReadAutofillRows(QStringLiteral("SELECT *") + AutofillOfHostAndNames() + u';',
+                                                 bindHostAndNames, count, rows.ResArray);
+  if (answer.Success) AddAutofillAnswer(rows);
 }
 
 void TWebDBThread::DoInsertAutofill(int aReqID) {
   TDBMutexLock lock(DB_Mutex.get());
   TAutoFillData data;
   if (!FindAutofillRequest(aReqID, data)) return;
-  qint64 newID = -1;
+  const auto removed = qScopeGuard([&] { RemoveRequest(TRequestList::rlAutofill, aReqID); });
+  TAnswer answer(data.Handle, WEBDB_INSERT_AUTOFILL_DONE_MSG, aReqID);
   QString protectedValue;
   // A password that cannot be protected is not stored at all.
-  if (lock.Locked() && EncryptStoredPassword(data.Value2, protectedValue)) {
-    int hostID = data.HostID;
-    if (hostID <= 0) hostID = InsertHostRow(data.Host, data.Port, data.Realm, data.Autofill);
-    if (hostID > 0 && !Terminated() && BeginTransaction()) {
-      try {
-        {
-          TSQLiteStatement statement;
-          if (PrepareStatement(QStringLiteral("INSERT OR ROLLBACK INTO autofill (") + webaf_hostid +
-                                   QStringLiteral(", ") + webaf_type + QStringLiteral(", ") + webaf_name1 +
-                                   QStringLiteral(", ") + webaf_value1 + QStringLiteral(", ") + webaf_name2 +
-                                   QStringLiteral(", ") + webaf_value2 +
-                                   QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?);"),
-                               statement)) {
-            BindInt64(statement, 1, hostID);
-            BindInt64(statement, 2, data.FieldType);
-            BindText(statement, 3, data.Name1);
-            BindText(statement, 4, data.Value1);
-            BindText(statement, 5, data.Name2);
-            BindText(statement, 6, protectedValue);
-            if (StepStatement(statement) == SQLITE_DONE) newID = SQLite3().sqlite3_last_insert_rowid(db);
-          }
-        }
-        if (newID <= 0 || !CommitTransaction()) {
-          RollbackTransaction();
-          newID = -1;
-        }
-      } catch (...) {
-        RollbackTransaction();
-        newID = -1;
-      }
-    }
+  if (!lock.Locked() || !EncryptStoredPassword(data.Value2, protectedValue)) return;
+  int hostID = data.HostID;
+  if (hostID <= 0) hostID = InsertHostRow(data.Host, data.Port, data.Realm, data.Autofill);
+  if (hostID <= 0 || Terminated()) return;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return;
+  qint64 newID = -1;
+  {
+    TSQLiteStatement statement;
+    if (PrepareStatement(QStringLiteral("INSERT OR ROLLBACK INTO autofill (") + webaf_hostid + QStringLiteral(", ") +
+                             webaf_type + QStringLiteral(", ") + webaf_name1 + QStringLiteral(", ") + webaf_value1 +
+                             QStringLiteral(", ") + webaf_name2 + QStringLiteral(", ") + webaf_value2 +
+                             QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?);"),
+                         statement) &&
+        BindInt64(statement, 1, hostID) && BindInt64(statement, 2, data.FieldType) &&
+        BindText(statement, 3, data.Name1) && BindText(statement, 4, data.Value1) &&
+        BindText(statement, 5, data.Name2) && BindText(statement, 6, protectedValue) &&
+        StepStatement(statement) == SQLITE_DONE)
+      newID = SQLite3().sqlite3_last_insert_rowid(db);
   }
-  Reply(data.Handle, WEBDB_INSERT_AUTOFILL_DONE_MSG, newID > 0, aReqID);
-  RemoveRequest(TRequestList::rlAutofill, aReqID);
+  answer.Success = newID > 0 && transaction.Commit();
 }
 
 void TWebDBThread::DoUpdateAutofill(int aReqID) {
   TDBMutexLock lock(DB_Mutex.get());
   TAutoFillData data;
   if (!FindAutofillRequest(aReqID, data)) return;
-  bool done = false;
+  const auto removed = qScopeGuard([&] { RemoveRequest(TRequestList::rlAutofill, aReqID); });
+  TAnswer answer(data.Handle, WEBDB_UPDATE_AUTOFILL_DONE_MSG, aReqID);
   QString protectedValue;
-  if (lock.Locked() && EncryptStoredPassword(data.Value2, protectedValue) && !Terminated() && BeginTransaction()) {
-    try {
-      {
-        TSQLiteStatement statement;
-        if (PrepareStatement(QStringLiteral("UPDATE autofill SET ") + webaf_hostid + QStringLiteral("=?, ") +
-                                 webaf_type + QStringLiteral("=?, ") + webaf_name1 + QStringLiteral("=?, ") +
-                                 webaf_value1 + QStringLiteral("=?, ") + webaf_name2 + QStringLiteral("=?, ") +
-                                 webaf_value2 + QStringLiteral("=?   WHERE (") + id + QStringLiteral("=?);"),
-                             statement)) {
-          BindInt64(statement, 1, data.HostID);
-          BindInt64(statement, 2, data.FieldType);
-          BindText(statement, 3, data.Name1);
-          BindText(statement, 4, data.Value1);
-          BindText(statement, 5, data.Name2);
-          BindText(statement, 6, protectedValue);
-          BindInt64(statement, 7, data.ID);
-          done = StepStatement(statement) == SQLITE_DONE;
-        }
-      }
-      done = done ? CommitTransaction() : (RollbackTransaction(), false);
-    } catch (...) {
-      RollbackTransaction();
-      done = false;
+  if (!lock.Locked() || !EncryptStoredPassword(data.Value2, protectedValue) || Terminated()) return;
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun()) return;
+  bool done = false;
+  {
+    TSQLiteStatement statement;
+    if (PrepareStatement(QStringLiteral("UPDATE autofill SET ") + webaf_hostid + QStringLiteral("=?, ") + webaf_type +
+                             QStringLiteral("=?, ") + webaf_name1 + QStringLiteral("=?, ") + webaf_value1 +
+                             QStringLiteral("=?, ") + webaf_name2 + QStringLiteral("=?, ") + webaf_value2 +
+                             QStringLiteral("=?   WHERE (") + id + QStringLiteral("=?);"),
+                         statement)) {
+      done = BindInt64(statement, 1, data.HostID) && BindInt64(statement, 2, data.FieldType) &&
+             BindText(statement, 3, data.Name1) && BindText(statement, 4, data.Value1) &&
+             BindText(statement, 5, data.Name2) && BindText(statement, 6, protectedValue) &&
+             BindInt64(statement, 7, data.ID) && StepStatement(statement) == SQLITE_DONE;
     }
   }
-  Reply(data.Handle, WEBDB_UPDATE_AUTOFILL_DONE_MSG, done, aReqID);
-  RemoveRequest(TRequestList::rlAutofill, aReqID);
+  answer.Success = done && transaction.Commit();
 }
 
 void TWebDBThread::DoSelectAllHosts(int aReqID) {
   TDBMutexLock lock(DB_Mutex.get());
   THostData data;
   if (!FindHostRequest(aReqID, data)) return;
+  const auto removed = qScopeGuard([&] { RemoveRequest(TRequestList::rlHosts, aReqID); });
+  TAnswer answer(data.Handle, WEBDB_SELECT_ALL_HOSTS_DONE_MSG, aReqID);
+  const qint64 count =
+      lock.Locked() ? CountRows(QStringLiteral("SELECT COUNT(*) FROM hosts;"), [](sqlite3_stmt*) { return true; }) : -1;
+  THostResultItem rows{aReqID, {}};
   bool done = false;
-  try {
-    const qint64 count = lock.Locked() ? CountRows(QStringLiteral("SELECT COUNT(*) FROM hosts;"), [](sqlite3_stmt*) {})
-                                       : -1;
-    THostResultItem answer{aReqID, {}};
-    if (count > 0) {
-      TSQLiteStatement statement;
-      if (!Terminated() &&
-          PrepareStatement(QStringLiteral("SELECT * FROM hosts ORDER BY ") + webh_host + u';', statement)) {
-        while (answer.ResArray.size() < count && !Terminated() && StepStatement(statement) == SQLITE_ROW) {
-          answer.ResArray.append(THostCfgItem{ColumnInt(statement, 0), ColumnText(statement, 1),
-                                              ColumnInt(statement, 2), ColumnText(statement, 3),
-                                              ColumnInt(statement, 4)});
-        }
-        done = true;
+  if (count > 0) {
+    TSQLiteStatement statement;
+    if (!Terminated() &&
+        PrepareStatement(QStringLiteral("SELECT * FROM hosts ORDER BY ") + webh_host + u';', statement)) {
+      while (rows.ResArray.size() < count && !Terminated() && StepStatement(statement) == SQLITE_ROW) {
+        rows.ResArray.append(THostCfgItem{ColumnInt(statement, 0), ColumnText(statement, 1), ColumnInt(statement, 2),
+                                          ColumnText(statement, 3), ColumnInt(statement, 4)});
       }
-    } else {
-      // An empty table answers this request with an empty list, and leaves the
-      // answers other requests wait to copy alone.
-      done = count == 0;
+      done = true;
     }
-    if (done) AddHostListAnswer(answer);
-  } catch (...) {
-    done = false;
+  } else {
+    // An empty table answers this request with an empty list, and leaves the
+    // answers other requests wait to copy alone.
+    done = count == 0;
   }
-  Reply(data.Handle, WEBDB_SELECT_ALL_HOSTS_DONE_MSG, done, aReqID);
-  RemoveRequest(TRequestList::rlHosts, aReqID);
+  if (done) AddHostListAnswer(rows);
+  answer.Success = done;
 }

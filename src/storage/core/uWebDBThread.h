@@ -37,38 +37,40 @@ class TWebDBThread : public TDatabaseThread {
   // --- Queued requests: the new request ID (1, 2, 3 ... across all of them), or
   // -1 when the request could not be stored. The answer goes to aHandle (none
   // for 0) with WPARAM 1 or 0 and the request ID in LPARAM.
-  int SelectAllHosts(win::HWND aHandle);
-  int SelectHost(const QString& aHost, int aPort, const QString& aRealm, win::HWND aHandle);
-  int SelectHost(int aHostID, win::HWND aHandle);
-  int InsertHost(const QString& aHost, int aPort, const QString& aRealm, int aAutofill, win::HWND aHandle);
-  int UpdateHost(int aID, int aAutofill, win::HWND aHandle);
+  [[nodiscard]] int SelectAllHosts(win::HWND aHandle);
+  [[nodiscard]] int SelectHost(const QString& aHost, int aPort, const QString& aRealm, win::HWND aHandle);
+  [[nodiscard]] int SelectHost(int aHostID, win::HWND aHandle);
+  [[nodiscard]] int InsertHost(const QString& aHost, int aPort, const QString& aRealm, int aAutofill,
+                               win::HWND aHandle);
+  [[nodiscard]] int UpdateHost(int aID, int aAutofill, win::HWND aHandle);
   // aUsername and aPassword name the form's fields (empty for HTTP logins).
-  int CheckAutofill(const QString& aHost, const QString& aUsername, const QString& aPassword, const QString& aRealm,
-                    int aPort, win::HWND aHandle);
-  int SelectAutofill(const QString& aHost, const QString& aRealm, int aPort, win::HWND aHandle);
-  int SelectAutofill(int aHostID, win::HWND aHandle);
+  [[nodiscard]] int CheckAutofill(const QString& aHost, const QString& aUsername, const QString& aPassword,
+                                  const QString& aRealm, int aPort, win::HWND aHandle);
+  [[nodiscard]] int SelectAutofill(const QString& aHost, const QString& aRealm, int aPort, win::HWND aHandle);
+  [[nodiscard]] int SelectAutofill(int aHostID, win::HWND aHandle);
   // A host ID of 0 or less makes a new host row first.
-  int InsertAutofill(int aHostID, const QString& aHost, int aPort, const QString& aRealm, int aAutofill,
-                     int aFieldType, const QString& aName1, const QString& aValue1, const QString& aName2,
-                     const QString& aValue2, win::HWND aHandle);
-  int UpdateAutofill(int aID, int aHostID, int aFieldType, const QString& aName1, const QString& aValue1,
-                     const QString& aName2, const QString& aValue2, win::HWND aHandle);
+  [[nodiscard]] int InsertAutofill(int aHostID, const QString& aHost, int aPort, const QString& aRealm,
+                                   int aAutofill, int aFieldType, const QString& aName1, const QString& aValue1,
+                                   const QString& aName2, const QString& aValue2, win::HWND aHandle);
+  [[nodiscard]] int UpdateAutofill(int aID, int aHostID, int aFieldType, const QString& aName1,
+                                   const QString& aValue1, const QString& aName2, const QString& aValue2,
+                                   win::HWND aHandle);
 
   // --- Direct requests: true when posted. The answer carries LPARAM 0.
-  bool DeleteHost(int aID, win::HWND aHandle);
-  bool DeleteAllHosts(win::HWND aHandle);
-  bool DeleteAutofill(int aID, win::HWND aHandle);
-  bool DeleteAllAutoFill(win::HWND aHandle);
-  bool DeleteLoginAutoFill(win::HWND aHandle);
+  [[nodiscard]] bool DeleteHost(int aID, win::HWND aHandle);
+  [[nodiscard]] bool DeleteAllHosts(win::HWND aHandle);
+  [[nodiscard]] bool DeleteAutofill(int aID, win::HWND aHandle);
+  [[nodiscard]] bool DeleteAllAutoFill(win::HWND aHandle);
+  [[nodiscard]] bool DeleteLoginAutoFill(win::HWND aHandle);
 
   // --- Answers, each taken out once by its request ID (greater than 0).
   // The select-host entry holds the found host, or the request as it was made.
-  bool CopySelectHostResults(int aReqID, THostData& aHost);
-  bool CopySelectAllHostsResults(int aReqID, THostCfgArray& aResult);
+  [[nodiscard]] bool CopySelectHostResults(int aReqID, THostData& aHost);
+  [[nodiscard]] bool CopySelectAllHostsResults(int aReqID, THostCfgArray& aResult);
   // Check-autofill and select-autofill answers share one list: either copy takes
   // either answer.
-  bool CopyCheckAutofillResults(int aReqID, THostAutoFillResultItem& aResult);
-  bool CopyAutofillResults(int aReqID, TAutoFillResultsArray& aArray);
+  [[nodiscard]] bool CopyCheckAutofillResults(int aReqID, THostAutoFillResultItem& aResult);
+  [[nodiscard]] bool CopyAutofillResults(int aReqID, TAutoFillResultsArray& aArray);
 
  protected:
   void Execute() override;
@@ -77,12 +79,12 @@ class TWebDBThread : public TDatabaseThread {
   enum class TRequestList { rlHosts, rlAutofill };
 
   void HandleMessage(const win::MSG& aMsg);
-  int QueueHostRequest(win::UINT aMsg, THostData aData);
-  int QueueAutofillRequest(win::UINT aMsg, TAutoFillData aData);
-  bool PostDirect(win::UINT aMsg, win::HWND aHandle, win::LPARAM aLParam);
+  [[nodiscard]] int QueueHostRequest(win::UINT aMsg, THostData aData);
+  [[nodiscard]] int QueueAutofillRequest(win::UINT aMsg, TAutoFillData aData);
+  [[nodiscard]] bool PostDirect(win::UINT aMsg, win::HWND aHandle, win::LPARAM aLParam);
   // A copy of the waiting request; false when the ID is not waiting.
-  bool FindHostRequest(int aReqID, THostData& aData);
-  bool FindAutofillRequest(int aReqID, TAutoFillData& aData);
+  [[nodiscard]] bool FindHostRequest(int aReqID, THostData& aData);
+  [[nodiscard]] bool FindAutofillRequest(int aReqID, TAutoFillData& aData);
   void RemoveRequest(TRequestList aList, int aReqID);
   void StoreSelectHostAnswer(const THostData& aData);
   void AddAutofillAnswer(const THostAutoFillResultItem& aItem);
@@ -102,17 +104,19 @@ class TWebDBThread : public TDatabaseThread {
   void DoSelectAllHosts(int aReqID);
 
   // --- Statement routines (the caller holds the mutex).
-  bool SearchHost(THostData& aData);
-  int SearchHostID(const QString& aHost, int aPort, const QString& aRealm);
-  int InsertHostRow(const QString& aHost, int aPort, const QString& aRealm, int aAutofill);
+  [[nodiscard]] bool SearchHost(THostData& aData);
+  [[nodiscard]] int SearchHostID(const QString& aHost, int aPort, const QString& aRealm);
+  [[nodiscard]] int InsertHostRow(const QString& aHost, int aPort, const QString& aRealm, int aAutofill);
   // Runs a one-parameter statement on an ID; true when it ran to its end.
-  bool RunWithID(const QString& aSQL, int aID);
-  // COUNT(*) of a statement whose parameters aBind sets; -1 on failure.
+  [[nodiscard]] bool RunWithID(const QString& aSQL, int aID);
+  // COUNT(*) of a statement whose parameters aBind sets (false when it cannot); -1
+  // on failure.
   template <class TBind>
-  qint64 CountRows(const QString& aSQL, const TBind& aBind);
+  [[nodiscard]] qint64 CountRows(const QString& aSQL, const TBind& aBind);
   // At most aMax rows of an autofill select, the password opened.
   template <class TBind>
-  bool ReadAutofillRows(const QString& aSQL, const TBind& aBind, qint64 aMax, TAutoFillResultsArray& aRows);
+  [[nodiscard]] bool ReadAutofillRows(const QString& aSQL, const TBind& aBind, qint64 aMax,
+                                      TAutoFillResultsArray& aRows);
   bool CreateHostsTable();
   bool CreateAutofillTable();
   bool CreateTrigger();

@@ -39,8 +39,9 @@ class WebDB : public testing::Test {
   // Stores an HTTP login (a new host row when aHostID is 0) and waits for the reply.
   int InsertLogin(const QString& aHost, const QString& aUser, const QString& aPassword, int aHostID = 0,
                   int aType = WEBAF_TYPE_HTTP_LOGIN, int aPort = 443) {
-    thread->InsertAutofill(aHostID, aHost, aPort, kRealm, 2, aType, QString(), aUser, QString(), aPassword,
-                           window.Handle());
+    if (thread->InsertAutofill(aHostID, aHost, aPort, kRealm, 2, aType, QString(), aUser, QString(), aPassword,
+                               window.Handle()) <= 0)
+      return -1;
     return Await(WEBDB_INSERT_AUTOFILL_DONE_MSG).WParam;
   }
   // The check-autofill answer of HTTP logins (empty field names).
@@ -111,7 +112,7 @@ TEST_F(WebDB, AnEmptyHostTableAnswersWithAnEmptyListAndLeavesOtherAnswersWaiting
   InsertLogin(kHost, QStringLiteral("ann"), QStringLiteral("pw"));
   const int Full = thread->SelectAllHosts(window.Handle());
   EXPECT_EQ(Await(WEBDB_SELECT_ALL_HOSTS_DONE_MSG).WParam, 1);
-  thread->DeleteAllHosts(window.Handle());
+  ASSERT_TRUE(thread->DeleteAllHosts(window.Handle()));
   EXPECT_EQ(Await(WEBDB_DELETE_ALL_HOSTS_DONE_MSG).WParam, 1);
 
   const int Empty = thread->SelectAllHosts(window.Handle());
@@ -154,7 +155,7 @@ TEST_F(WebDB, CheckAndSelectAnswerAsTheHostAndItsRowsAllow) {
   THostAutoFillResultItem Answer;
   EXPECT_FALSE(Check(kHost, Answer)) << "a host that is not stored: reply 0, no answer";
 
-  thread->InsertHost(kHost, 443, kRealm, 1, window.Handle());
+  ASSERT_GT(thread->InsertHost(kHost, 443, kRealm, 1, window.Handle()), 0);
   ASSERT_EQ(Await(WEBDB_INSERT_HOST_DONE_MSG).WParam, 1);
   ASSERT_TRUE(Check(kHost, Answer)) << "a stored host without rows";
   EXPECT_GT(Answer.ID, 0);
@@ -167,12 +168,13 @@ TEST_F(WebDB, CheckAndSelectAnswerAsTheHostAndItsRowsAllow) {
   EXPECT_FALSE(thread->CopyAutofillResults(Select, Rows));
 
   // A form login on the same host is not an HTTP login: check finds no row for it.
-  thread->InsertAutofill(Answer.ID, QString(), 0, QString(), 2, WEBAF_TYPE_FORM_LOGIN, QStringLiteral("user"),
-                         QStringLiteral("ann"), QStringLiteral("pass"), QStringLiteral("x"), window.Handle());
+  ASSERT_GT(thread->InsertAutofill(Answer.ID, QString(), 0, QString(), 2, WEBAF_TYPE_FORM_LOGIN, QStringLiteral("user"),
+                                   QStringLiteral("ann"), QStringLiteral("pass"), QStringLiteral("x"), window.Handle()),
+            0);
   ASSERT_EQ(Await(WEBDB_INSERT_AUTOFILL_DONE_MSG).WParam, 1);
   ASSERT_TRUE(Check(kHost, Answer));
   EXPECT_TRUE(Answer.ResArray.isEmpty());
-  thread->SelectAutofill(Answer.ID, window.Handle());
+  ASSERT_GT(thread->SelectAutofill(Answer.ID, window.Handle()), 0);
   const TReply Reply = Await(WEBDB_SELECT_AUTOFILL_DONE_MSG);
   ASSERT_EQ(Reply.WParam, 1);
   ASSERT_TRUE(thread->CopyAutofillResults(Reply.LParam, Rows));
@@ -208,7 +210,7 @@ TEST_F(WebDB, ASelectHostEntryKeepsItsAnswerOrTheRequestUntilCopied) {
   EXPECT_EQ(Again.Realm, kRealm);
   EXPECT_EQ(Again.Port, 443);
 
-  thread->UpdateHost(Data.ID, 0, window.Handle());
+  ASSERT_GT(thread->UpdateHost(Data.ID, 0, window.Handle()), 0);
   EXPECT_EQ(Await(WEBDB_UPDATE_HOST_DONE_MSG).WParam, 1);
   EXPECT_EQ(Cli(QStringLiteral("SELECT webh_autofill FROM hosts;")).trimmed(), QByteArray("0"));
 }
@@ -218,8 +220,9 @@ TEST_F(WebDB, AnUpdatedPasswordReplacesTheRowAndDeletesTakeTheirRows) {
   THostAutoFillResultItem Answer;
   ASSERT_TRUE(Check(kHost, Answer));
   const TAutoFillResults Row = Answer.ResArray.value(0);
-  thread->UpdateAutofill(Row.ID, Answer.ID, WEBAF_TYPE_HTTP_LOGIN, QString(), QStringLiteral("ann"), QString(),
-                         QStringLiteral("new"), window.Handle());
+  ASSERT_GT(thread->UpdateAutofill(Row.ID, Answer.ID, WEBAF_TYPE_HTTP_LOGIN, QString(), QStringLiteral("ann"),
+                                   QString(), QStringLiteral("new"), window.Handle()),
+            0);
   EXPECT_EQ(Await(WEBDB_UPDATE_AUTOFILL_DONE_MSG).WParam, 1);
   ASSERT_TRUE(Check(kHost, Answer));
   ASSERT_EQ(Answer.ResArray.size(), 1);
@@ -230,20 +233,20 @@ TEST_F(WebDB, AnUpdatedPasswordReplacesTheRowAndDeletesTakeTheirRows) {
   EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM hosts;")).trimmed(), QByteArray("2"));
   InsertLogin(kHost, QStringLiteral("kept"), QStringLiteral("pw"), Answer.ID, 4);
 
-  thread->DeleteLoginAutoFill(window.Handle());
+  ASSERT_TRUE(thread->DeleteLoginAutoFill(window.Handle()));
   EXPECT_EQ(Await(WEBDB_DELETE_LOGIN_AUTOFILL_DONE_MSG).WParam, 1);
   EXPECT_EQ(Cli(QStringLiteral("SELECT webaf_value1 FROM autofill;")).trimmed(), QByteArray("kept"))
       << "rows of other types stay";
 
-  thread->DeleteHost(Answer.ID, window.Handle());
+  ASSERT_TRUE(thread->DeleteHost(Answer.ID, window.Handle()));
   EXPECT_EQ(Await(WEBDB_DELETE_HOST_DONE_MSG).WParam, 1);
   EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM autofill;")).trimmed(), QByteArray("0")) << "the trigger";
   EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM hosts;")).trimmed(), QByteArray("1"));
 
   InsertLogin(kHost, QStringLiteral("carl"), QStringLiteral("pw"));
-  thread->DeleteAllHosts(window.Handle());
+  ASSERT_TRUE(thread->DeleteAllHosts(window.Handle()));
   EXPECT_EQ(Await(WEBDB_DELETE_ALL_HOSTS_DONE_MSG).WParam, 1);
   EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM autofill;")).trimmed(), QByteArray("0"));
-  thread->DeleteHost(0, window.Handle());
+  ASSERT_TRUE(thread->DeleteHost(0, window.Handle()));
   EXPECT_EQ(Await(WEBDB_DELETE_HOST_DONE_MSG).WParam, 0) << "no row ID";
 }
