@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QSystemTrayIcon>
 
+#include "platform/win/PlatformLog.h"
+
 TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
   FIcon = std::make_unique<QSystemTrayIcon>();
@@ -12,10 +14,11 @@ TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner) {
     if (!OnMouseUp) return;
     const QPoint Where = QCursor::pos();
     const TMouseButton Button = aReason == QSystemTrayIcon::Context ? mbRight : mbLeft;
+    // A Qt signal: nothing the program's handler throws may reach Qt.
     try {
       OnMouseUp(this, Button, TShiftState{}, TPoint{Where.x(), Where.y()});
     } catch (...) {
-      // A handler's failure stays in the handler; the icon goes on.
+      qCWarning(lcPlatform).noquote() << "tray icon: a handler failed:" << CurrentExceptionText();
     }
   });
 }

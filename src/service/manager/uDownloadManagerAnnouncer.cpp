@@ -8,7 +8,6 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDownloadManager.h"
-#include "service/manager/uServiceLog.h"
 
 namespace {
 
@@ -41,78 +40,62 @@ void TDownloadManager::SetTickSource(std::function<quint32()> aTicks) {
 
 bool TDownloadManager::AddAnnoucerItem(const QString& aTitle, const QString& aMsgText, TColor aColor,
                                        int aAnnoucerType, int aNotificationType, bool aFlash) {
-  try {
-    {
-      const TCSGuard Guard(&AnnouncerCS);
-      if (!Guard || !FAnnouncerList) return false;
-      FAnnouncerList->push_back(
-          std::make_unique<TAnnouncerItem>(aTitle, aMsgText, aColor, aAnnoucerType, aNotificationType));
-    }
-    // Posted once the queue's lock is left.
-    SendDMMessage(DM_SHOW_ANNOUNCEMENTS_MSG, 0, 0);
-    if (aFlash) SendDMMessage(DM_FLASH_WINDOW_MSG, 0, 0);
-    return true;
-  } catch (...) {
-    return false;
+  {
+    const TCSGuard Guard(&AnnouncerCS);
+    if (!Guard || !FAnnouncerList) return false;
+    FAnnouncerList->push_back(
+        std::make_unique<TAnnouncerItem>(aTitle, aMsgText, aColor, aAnnoucerType, aNotificationType));
   }
+  // Posted once the queue's lock is left.
+  SendDMMessage(DM_SHOW_ANNOUNCEMENTS_MSG, 0, 0);
+  if (aFlash) SendDMMessage(DM_FLASH_WINDOW_MSG, 0, 0);
+  return true;
 }
 
 bool TDownloadManager::CopyAnnouncements(std::vector<std::unique_ptr<TAnnouncerItem>>& aList) {
-  try {
-    const TCSGuard Guard(&AnnouncerCS);
-    if (!Guard || !FAnnouncerList || FAnnouncerList->empty()) return false;
-    for (std::unique_ptr<TAnnouncerItem>& Item : *FAnnouncerList) aList.push_back(std::move(Item));
-    FAnnouncerList->clear();
-    return true;
-  } catch (...) {
-    return false;
-  }
+  const TCSGuard Guard(&AnnouncerCS);
+  if (!Guard || !FAnnouncerList || FAnnouncerList->empty()) return false;
+  for (std::unique_ptr<TAnnouncerItem>& Item : *FAnnouncerList) aList.push_back(std::move(Item));
+  FAnnouncerList->clear();
+  return true;
 }
 
 void TDownloadManager::ShowPendingAnnouncements() {
-  try {
-    std::vector<std::unique_ptr<TAnnouncerItem>> Items;
-    if (!CopyAnnouncements(Items)) return;
-    const win::THostVersion Host = win::HostVersion();
-    const bool HasNotifications = Host.MajorVersion > 6 || (Host.MajorVersion == 6 && Host.MinorVersion >= 2);
-    for (const std::unique_ptr<TAnnouncerItem>& Item : Items) {
-      if (Item->AnnType() == 0) {
-        ShowAnnouncerForm(Item->Title(), Item->MsgText(), Item->BkgColor(), 2);
-      } else if (Item->AnnType() == 1) {
-        if (HasNotifications)
-          ShowNotification(Item->Title(), Item->MsgText(), Item->NotifType());
-        else
-          ShowBalloon(Item->Title(), Item->MsgText());
-      }
+  std::vector<std::unique_ptr<TAnnouncerItem>> Items;
+  if (!CopyAnnouncements(Items)) return;
+  const win::THostVersion Host = win::HostVersion();
+  const bool HasNotifications = Host.MajorVersion > 6 || (Host.MajorVersion == 6 && Host.MinorVersion >= 2);
+  for (const std::unique_ptr<TAnnouncerItem>& Item : Items) {
+    if (Item->AnnType() == 0) {
+      ShowAnnouncerForm(Item->Title(), Item->MsgText(), Item->BkgColor(), 2);
+    } else if (Item->AnnType() == 1) {
+      if (HasNotifications)
+        ShowNotification(Item->Title(), Item->MsgText(), Item->NotifType());
+      else
+        ShowBalloon(Item->Title(), Item->MsgText());
     }
-  } catch (...) {
-    qCWarning(lcService) << "the queued notifications could not be shown";
   }
 }
 
 void TDownloadManager::ShowAnnouncerForm(const QString& aTitle, const QString& aText, TColor aColor, int aLines) {
-  try {
-    if (!FAnnouncerFormFactory) return;
-    std::unique_ptr<IAnnouncerForm> Form = FAnnouncerFormFactory->CreateAnnouncerForm();
-    if (!Form) return;
-    const quint32 Now = FTickCount ? FTickCount() : SteadyTicks();
-    ++FLastAnnoucerPos;
-    // Unsigned, as tick counts wrap.
-    if (FLastAnnoucerPos >= kAnnouncerSlots || Now - FLastAnnoucerTick > Form->LifeExpentancy()) FLastAnnoucerPos = 0;
-    FLastAnnoucerTick = Now;
-    Form->SetID(static_cast<int>(++FLastAnnoucerID));
-    Form->SetShowPosition(FLastAnnoucerPos);
-    Form->SetDMHandle(FWindowHandle.load());
-    const int Ppi = win::ScreenLogPixelsY();
-    Form->Prepare(aTitle, aText.trimmed(), aColor == kClNone ? kClWhite : aColor, Scale(kAnnouncerWidth, Ppi));
-    const int LineHeight = Scale(std::max(Form->LineHeight(), kAnnouncerMinLineHeight), Ppi);
-    Form->SetHeight(aLines * LineHeight + (aLines + 1) * Scale(kAnnouncerMargin, Ppi));
-    IAnnouncerForm& Shown = *Form;
-    FAnnouncerFormList.push_back(std::move(Form));
-    Shown.Show();
-  } catch (...) {
-    qCWarning(lcService) << "a notification pop-up could not be shown";
-  }
+  if (!FAnnouncerFormFactory) return;
+  std::unique_ptr<IAnnouncerForm> Form = FAnnouncerFormFactory->CreateAnnouncerForm();
+  if (!Form) return;
+  const quint32 Now = FTickCount ? FTickCount() : SteadyTicks();
+  ++FLastAnnoucerPos;
+  // Unsigned, as tick counts wrap.
+  if (FLastAnnoucerPos >= kAnnouncerSlots || Now - FLastAnnoucerTick > Form->LifeExpentancy()) FLastAnnoucerPos = 0;
+  FLastAnnoucerTick = Now;
+  Form->SetID(static_cast<int>(++FLastAnnoucerID));
+  Form->SetShowPosition(FLastAnnoucerPos);
+  Form->SetDMHandle(FWindowHandle.load());
+  const int Ppi = win::ScreenLogPixelsY();
+  Form->Prepare(aTitle, aText.trimmed(), aColor == kClNone ? kClWhite : aColor, Scale(kAnnouncerWidth, Ppi));
+  const int LineHeight = Scale(std::max(Form->LineHeight(), kAnnouncerMinLineHeight), Ppi);
+  Form->SetHeight(aLines * LineHeight + (aLines + 1) * Scale(kAnnouncerMargin, Ppi));
+  IAnnouncerForm& Shown = *Form;
+  FAnnouncerFormList.push_back(std::move(Form));
+  Shown.Show();
 }
 
 void TDownloadManager::FreeAnnouncerForm(int aAnnouncerID) {
@@ -125,17 +108,9 @@ void TDownloadManager::FreeAnnouncerForm(int aAnnouncerID) {
 }
 
 void TDownloadManager::ShowBalloon(const QString& aTitle, const QString& aText) {
-  try {
-    if (FOwner != nullptr) FOwner->ShowBalloon(aTitle, aText);
-  } catch (...) {
-    qCWarning(lcService) << "a balloon hint could not be shown";
-  }
+  if (FOwner != nullptr) FOwner->ShowBalloon(aTitle, aText);
 }
 
 void TDownloadManager::ShowNotification(const QString& aTitle, const QString& aText, int aNotificationType) {
-  try {
-    if (FOwner != nullptr) FOwner->ShowNotification(aTitle, aText, aNotificationType);
-  } catch (...) {
-    qCWarning(lcService) << "a system notification could not be shown";
-  }
+  if (FOwner != nullptr) FOwner->ShowNotification(aTitle, aText, aNotificationType);
 }

@@ -17,11 +17,7 @@ constexpr qint64 kWorkCountMask = 0xFFFFFFFFFFFFLL;
 }  // namespace
 
 void TDownloadManager::PostFileDownloaderMsg(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  try {
-    PostThreadMsg(ThreadID(TManagedThread::FileDownloaderManager), aMsg, aWParam, aLParam);
-  } catch (...) {
-    // The report is lost; the row shows the state before it.
-  }
+  PostThreadMsg(ThreadID(TManagedThread::FileDownloaderManager), aMsg, aWParam, aLParam);
 }
 
 void TDownloadManager::PostWorkCount(win::UINT aMsg, quint16 aItemID, qint64 aCount) {
@@ -70,47 +66,27 @@ IFileDownloaderRows* TDownloadManager::FileDownloaderRows() const {
 }
 
 bool TDownloadManager::FileDownloader_GetItem(int aIndex, TDownloaderThreadInfo& aItem) {
-  try {
-    IFileDownloaderRows* Rows = FileDownloaderRows();
-    return Rows != nullptr && Rows->GetItem(aIndex, aItem);
-  } catch (...) {
-    return false;
-  }
+  IFileDownloaderRows* Rows = FileDownloaderRows();
+  return Rows != nullptr && Rows->GetItem(aIndex, aItem);
 }
 
 int TDownloadManager::FileDownloader_SearchItem(const QString& aFindString) {
-  try {
-    IFileDownloaderRows* Rows = FileDownloaderRows();
-    return Rows != nullptr ? Rows->SearchItem(aFindString) : -1;
-  } catch (...) {
-    return -1;
-  }
+  IFileDownloaderRows* Rows = FileDownloaderRows();
+  return Rows != nullptr ? Rows->SearchItem(aFindString) : -1;
 }
 
 void TDownloadManager::FileDownloader_ResumeDownloads(const QString& aHost, const QString& aRealm) {
-  try {
-    if (IFileDownloaderRows* Rows = FileDownloaderRows()) Rows->ResumeDownloads(aHost, aRealm);
-  } catch (...) {
-    // The waiting downloads stay waiting until the next answered login.
-  }
+  if (IFileDownloaderRows* Rows = FileDownloaderRows()) Rows->ResumeDownloads(aHost, aRealm);
 }
 
 int TDownloadManager::ActiveDownloads() {
-  try {
-    IFileDownloaderRows* Rows = FileDownloaderRows();
-    return Rows != nullptr ? Rows->ActiveDownloads() : 0;
-  } catch (...) {
-    return 0;
-  }
+  IFileDownloaderRows* Rows = FileDownloaderRows();
+  return Rows != nullptr ? Rows->ActiveDownloads() : 0;
 }
 
 bool TDownloadManager::HasActiveDownloads() {
-  try {
-    IFileDownloaderRows* Rows = FileDownloaderRows();
-    return Rows != nullptr && Rows->HasActiveDownloads();
-  } catch (...) {
-    return false;
-  }
+  IFileDownloaderRows* Rows = FileDownloaderRows();
+  return Rows != nullptr && Rows->HasActiveDownloads();
 }
 
 void TDownloadManager::DMWT_ResumeDownloads() {
@@ -118,12 +94,8 @@ void TDownloadManager::DMWT_ResumeDownloads() {
 }
 
 bool TDownloadManager::CopyDownloaderConfiguration(TDMConfig& aDstConfig) {
-  try {
-    CopyConfiguration(aDstConfig);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  CopyConfiguration(aDstConfig);
+  return true;
 }
 
 bool TDownloadManager::Cert_CheckVerified(const X509* aCert, const QString& aHost, qint32 aPort) {

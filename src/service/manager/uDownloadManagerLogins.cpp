@@ -6,61 +6,37 @@
 #include "service/manager/uDownloadManager.h"
 
 bool TDownloadManager::LoginManager_Add(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort) {
-  try {
-    return !DestroyingBrowser() && FLoginManager && FLoginManager->Add(aURI, aHost, aRealm, aPort, nullptr);
-  } catch (...) {
-    return false;
-  }
+  return !DestroyingBrowser() && FLoginManager && FLoginManager->Add(aURI, aHost, aRealm, aPort, nullptr);
 }
 
 void TDownloadManager::LoginManager_SendLoginPending(bool aShowAutoFillCheck) {
-  try {
-    if (!DestroyingBrowser() && FLoginManager) FLoginManager->SendLoginPending(aShowAutoFillCheck);
-  } catch (...) {
-    // Nothing is announced; the requester keeps waiting.
-  }
+  if (!DestroyingBrowser() && FLoginManager) FLoginManager->SendLoginPending(aShowAutoFillCheck);
 }
 
 int TDownloadManager::LoginManager_SearchRealm(const QString& aURI, const QString& aHost, const QString& aRealm,
                                                int aPort, QString& aUsername, QString& aPassword, bool& aSendMsg,
                                                std::shared_ptr<ICefAuthCallback> aCallBack) {
   aSendMsg = false;
-  try {
-    if (DestroyingBrowser() || !FLoginManager) return 0;
-    return FLoginManager->SearchRealm(aURI, aHost, aRealm, aPort, aUsername, aPassword, aSendMsg,
-                                      std::move(aCallBack));
-  } catch (...) {
-    return 0;
-  }
+  if (DestroyingBrowser() || !FLoginManager) return 0;
+  return FLoginManager->SearchRealm(aURI, aHost, aRealm, aPort, aUsername, aPassword, aSendMsg,
+                                    std::move(aCallBack));
 }
 
 bool TDownloadManager::LoginManager_SearchRealm(const QString& aURI, const QString& aHost, const QString& aRealm,
                                                 int aPort, QString& aUsername, QString& aPassword) {
-  try {
-    return !DestroyingBrowser() && FLoginManager &&
-           FLoginManager->SearchRealm(aURI, aHost, aRealm, aPort, aUsername, aPassword);
-  } catch (...) {
-    return false;
-  }
+  return !DestroyingBrowser() && FLoginManager &&
+         FLoginManager->SearchRealm(aURI, aHost, aRealm, aPort, aUsername, aPassword);
 }
 
 int TDownloadManager::LoginManager_GetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm,
                                                  int aPort) {
-  try {
-    return DestroyingBrowser() || !FLoginManager ? 0 : FLoginManager->GetItemStatus(aURI, aHost, aRealm, aPort);
-  } catch (...) {
-    return 0;
-  }
+  return DestroyingBrowser() || !FLoginManager ? 0 : FLoginManager->GetItemStatus(aURI, aHost, aRealm, aPort);
 }
 
 bool TDownloadManager::LoginManager_SetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm,
                                                   int aPort, int aStatus) {
-  try {
-    return !DestroyingBrowser() && FLoginManager &&
-           FLoginManager->SetItemStatus(aURI, aHost, aRealm, aPort, aStatus);
-  } catch (...) {
-    return false;
-  }
+  return !DestroyingBrowser() && FLoginManager &&
+         FLoginManager->SetItemStatus(aURI, aHost, aRealm, aPort, aStatus);
 }
 
 void TDownloadManager::SetLoginDialogViewer(std::unique_ptr<ILoginDialogViewer> aViewer) {

@@ -6,20 +6,12 @@ namespace {
 
 template <class TCall>
 int WebRequest(TWebDBThread* aThread, const TCall& aCall) {
-  try {
-    return aThread != nullptr ? aCall(*aThread) : -1;
-  } catch (...) {
-    return -1;
-  }
+  return aThread != nullptr ? aCall(*aThread) : -1;
 }
 
 template <class TCall>
 bool WebCall(TWebDBThread* aThread, const TCall& aCall) {
-  try {
-    return aThread != nullptr && aCall(*aThread);
-  } catch (...) {
-    return false;
-  }
+  return aThread != nullptr && aCall(*aThread);
 }
 
 }  // namespace
