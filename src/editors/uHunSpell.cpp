@@ -32,25 +32,21 @@ bool Bind(void* aHandle, const char* aName, TPointer& aPointer) {
 }  // namespace
 
 bool LoadHunspellLibrary(const char* aLibraryName) {
-  try {
-    TLibraryState& Library = State();
-    const std::lock_guard Guard(Library.Lock);
-    if (Library.Handle != nullptr || aLibraryName == nullptr) return false;
-    Library.Handle = dlopen(aLibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (Library.Handle == nullptr) return false;
-    THunspellEntryPoints& Table = Library.Table;
-    void* const Handle = Library.Handle;
-    // Every name is looked up, found or not.
-    bool Complete = Bind(Handle, "Hunspell_create", Table.Hunspell_create);
-    Complete = Bind(Handle, "Hunspell_destroy", Table.Hunspell_destroy) && Complete;
-    Complete = Bind(Handle, "Hunspell_spell", Table.Hunspell_spell) && Complete;
-    Complete = Bind(Handle, "Hunspell_suggest", Table.Hunspell_suggest) && Complete;
-    Complete = Bind(Handle, "Hunspell_free_list", Table.Hunspell_free_list) && Complete;
-    Complete = Bind(Handle, "Hunspell_get_dic_encoding", Table.Hunspell_get_dic_encoding) && Complete;
-    return Complete;
-  } catch (...) {
-    return false;
-  }
+  TLibraryState& Library = State();
+  const std::lock_guard Guard(Library.Lock);
+  if (Library.Handle != nullptr || aLibraryName == nullptr) return false;
+  Library.Handle = dlopen(aLibraryName, RTLD_NOW | RTLD_LOCAL);
+  if (Library.Handle == nullptr) return false;
+  THunspellEntryPoints& Table = Library.Table;
+  void* const Handle = Library.Handle;
+  // Every name is looked up, found or not.
+  bool Complete = Bind(Handle, "Hunspell_create", Table.Hunspell_create);
+  Complete = Bind(Handle, "Hunspell_destroy", Table.Hunspell_destroy) && Complete;
+  Complete = Bind(Handle, "Hunspell_spell", Table.Hunspell_spell) && Complete;
+  Complete = Bind(Handle, "Hunspell_suggest", Table.Hunspell_suggest) && Complete;
+  Complete = Bind(Handle, "Hunspell_free_list", Table.Hunspell_free_list) && Complete;
+  Complete = Bind(Handle, "Hunspell_get_dic_encoding", Table.Hunspell_get_dic_encoding) && Complete;
+  return Complete;
 }
 
 void FreeHunspellLibrary() {

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   const QString Out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/controls");
   QDir().mkpath(Out);
   win::SetSystemFolders(std::make_shared<TTempDataFolders>(Root.path()));
-  LoadSQLiteLibrary();
+  if (!LoadSQLiteLibrary() && !SQLiteLibraryLoaded()) return 1;
   TDownloadManager Manager(nullptr);
   Manager.SetAnnouncerFormFactory(std::make_unique<TAnnouncerFormFactory>());
   Manager.ShowAnnouncerForm(QStringLiteral("Quillmere (Mail)"), QStringLiteral("3 new messages in the Work account"),

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(Out);
   win::SetSystemFolders(std::make_shared<TTempDataFolders>(Root.path()));
   QDir().mkpath(Root.path() + QStringLiteral("/data/Quillmere"));
-  LoadSQLiteLibrary();
+  if (!LoadSQLiteLibrary() && !SQLiteLibraryLoaded()) return 1;
   CreateGlobalImgLibrary();
   GlobalTranslations().DefaultEnglishValues();
   const auto Save = [&](const QImage& aImage, const char* aName) {

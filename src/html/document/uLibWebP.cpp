@@ -25,21 +25,17 @@ TLibraryState& State() {
 }  // namespace
 
 bool LoadWebPLibrary(const char* aLibraryName) {
-  try {
-    TLibraryState& Library = State();
-    const std::lock_guard Guard(Library.Lock);
-    if (Library.Handle != nullptr || aLibraryName == nullptr) return false;
-    Library.Handle = dlopen(aLibraryName, RTLD_NOW | RTLD_LOCAL);
-    if (Library.Handle == nullptr) return false;
-    // dlsym hands out object pointers, which POSIX lets us convert to functions.
-    Library.Table.WebPGetInfo =
-        reinterpret_cast<decltype(Library.Table.WebPGetInfo)>(dlsym(Library.Handle, "WebPGetInfo"));
-    Library.Table.WebPDecodeBGRAInto =
-        reinterpret_cast<decltype(Library.Table.WebPDecodeBGRAInto)>(dlsym(Library.Handle, "WebPDecodeBGRAInto"));
-    return Library.Table.WebPGetInfo != nullptr && Library.Table.WebPDecodeBGRAInto != nullptr;
-  } catch (...) {
-    return false;
-  }
+  TLibraryState& Library = State();
+  const std::lock_guard Guard(Library.Lock);
+  if (Library.Handle != nullptr || aLibraryName == nullptr) return false;
+  Library.Handle = dlopen(aLibraryName, RTLD_NOW | RTLD_LOCAL);
+  if (Library.Handle == nullptr) return false;
+  // dlsym hands out object pointers, which POSIX lets us convert to functions.
+  Library.Table.WebPGetInfo =
+      reinterpret_cast<decltype(Library.Table.WebPGetInfo)>(dlsym(Library.Handle, "WebPGetInfo"));
+  Library.Table.WebPDecodeBGRAInto =
+      reinterpret_cast<decltype(Library.Table.WebPDecodeBGRAInto)>(dlsym(Library.Handle, "WebPDecodeBGRAInto"));
+  return Library.Table.WebPGetInfo != nullptr && Library.Table.WebPDecodeBGRAInto != nullptr;
 }
 
 void FreeWebPLibrary() {

@@ -14,20 +14,12 @@ TDownloaderListItem::TDownloaderListItem(quint16 aID, const QString& aURI, const
 TDownloaderListItem::~TDownloaderListItem() { StatusCS.MarkDestroyed(); }
 
 QString TDownloaderListItem::URI() const {
-  try {
-    return FURI ? FURI->URI() : QString();
-  } catch (...) {
-    return {};
-  }
+  return FURI ? FURI->URI() : QString();
 }
 
 void TDownloaderListItem::SetURI(const QString& aValue) {
-  try {
-    if (!FURI) FURI = std::make_unique<TURI>();
-    FURI->SetURI(aValue);
-  } catch (...) {
-    // What the parser made of it stays; the download itself fails later.
-  }
+  if (!FURI) FURI = std::make_unique<TURI>();
+  FURI->SetURI(aValue);
 }
 
 QString TDownloaderListItem::Path() const {
@@ -53,16 +45,12 @@ bool TDownloaderListItem::CheckStatus() {
 
 bool TDownloaderListItem::CopyToDownloaderListItem(TDownloaderListItem* aDstItem) const {
   if (aDstItem == nullptr) return false;
-  try {
-    aDstItem->SetID(FID);
-    aDstItem->SetURI(URI());
-    aDstItem->SetOrigURI(FOrigURI);
-    aDstItem->SetFileName(FFileName);
-    aDstItem->SetDirectory(FDirectory);
-    aDstItem->SetAutoExecute(FAutoExecute);
-    aDstItem->SetItemType(FItemType);
-    return true;
-  } catch (...) {
-    return false;
-  }
+  aDstItem->SetID(FID);
+  aDstItem->SetURI(URI());
+  aDstItem->SetOrigURI(FOrigURI);
+  aDstItem->SetFileName(FFileName);
+  aDstItem->SetDirectory(FDirectory);
+  aDstItem->SetAutoExecute(FAutoExecute);
+  aDstItem->SetItemType(FItemType);
+  return true;
 }

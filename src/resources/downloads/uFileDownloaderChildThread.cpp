@@ -364,7 +364,9 @@ void TFileDownloaderChildThread::ProcessDownload() {
   }
   // Whatever came from the network is marked as such, also a file that then waits
   // for its login.
-  if (Done && QFileInfo::exists(FPath)) WriteAlternateStream(FPath, kZoneIdentifierStream, kInternetZoneMark);
+  // A file system that keeps no marks only loses the mark, not the download.
+  if (Done && QFileInfo::exists(FPath) && !WriteAlternateStream(FPath, kZoneIdentifierStream, kInternetZoneMark))
+    qCWarning(lcResources).noquote() << "the download mark could not be kept on" << FPath;
   switch (Status()) {
     case FDT_STATUS_WAITING_LOGIN: return;  // until CHILD_RESUME_AUTH_MSG or WM_QUIT
     case FDT_STATUS_FAILED:

@@ -185,13 +185,9 @@ quint32 TAnnouncerForm::LifeExpentancy() const { return kLifeExpectancy; }
 
 int TAnnouncerForm::LineHeight() const {
   if (FMessageLbl == nullptr) return 0;
-  try {
-    TFont Font;
-    Font.Assign(FMessageLbl->Font());
-    return QFontMetrics(gfx::QFontFromLogFont(Font.LogFont())).size(Qt::TextSingleLine, QStringLiteral("Wq")).height();
-  } catch (...) {
-    return 0;
-  }
+  TFont Font;
+  Font.Assign(FMessageLbl->Font());
+  return QFontMetrics(gfx::QFontFromLogFont(Font.LogFont())).size(Qt::TextSingleLine, QStringLiteral("Wq")).height();
 }
 
 // --- What the service object does with a new pop-up ------------------------------------

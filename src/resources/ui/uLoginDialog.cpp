@@ -268,11 +268,7 @@ void TLoginDialog::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 int TLoginDialogViewer::Autofill() const {
-  try {
-    return FManager != nullptr ? FManager->CEFWBAutoFill() : kAutofillAsk;
-  } catch (...) {
-    return kAutofillAsk;
-  }
+  return FManager != nullptr ? FManager->CEFWBAutoFill() : kAutofillAsk;
 }
 
 bool TLoginDialogViewer::Execute(win::HWND aParentForm) {
