@@ -584,7 +584,7 @@ class TDownloadManager final : public TDMSettings,
   TCriticalSectionWrapper LinkActionIDGeneratorCS;  // the link-action ids (land with the links)
   TCriticalSectionWrapper SpellingTaskListCS;       // the spelling tasks (land with the spell checker)
   TCriticalSectionWrapper AvlblDicsCS;              // FAvlblDics
-  TCriticalSectionWrapper AnnouncerCS;              // the announcer forms (land with the announcer)
+  TCriticalSectionWrapper AnnouncerCS;              // FAnnouncerList, the notifications waiting to be shown
   TCriticalSectionWrapper CertificateInfoListCS;    // FCertificateInfoList
   TCriticalSectionWrapper AllowedURICS;             // FAllowedURIs
   TCriticalSectionWrapper AdBlockerCS;              // the ad-block hosts (land with the ad blocker)
