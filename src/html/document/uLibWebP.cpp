@@ -1,56 +1,26 @@
 #include "html/document/uLibWebP.h"
 
-#include <dlfcn.h>
-
-#include <mutex>
+#include "platform/win/SharedLibrary.h"
 
 namespace {
 
-struct TLibraryState {
-  std::mutex Lock;  // guards Handle and Table while they are loaded or freed
-  void* Handle = nullptr;
-  TWebPEntryPoints Table;
-
-  ~TLibraryState() {
-    // The process is ending: nothing may decode any more.
-    if (Handle != nullptr) dlclose(Handle);
-  }
-};
-
-TLibraryState& State() {
-  static TLibraryState Value;
+win::TSharedLibrary<TWebPEntryPoints>& Library() {
+  static win::TSharedLibrary<TWebPEntryPoints> Value;
   return Value;
+}
+
+bool BindWebP(const win::TSymbolLookup& aLookup, TWebPEntryPoints& aTable) {
+  bool Complete = win::BindSymbol(aLookup, "WebPGetInfo", aTable.WebPGetInfo);
+  Complete = win::BindSymbol(aLookup, "WebPDecodeBGRAInto", aTable.WebPDecodeBGRAInto) && Complete;
+  return Complete;
 }
 
 }  // namespace
 
-bool LoadWebPLibrary(const char* aLibraryName) {
-  TLibraryState& Library = State();
-  const std::lock_guard Guard(Library.Lock);
-  if (Library.Handle != nullptr || aLibraryName == nullptr) return false;
-  Library.Handle = dlopen(aLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (Library.Handle == nullptr) return false;
-  // dlsym hands out object pointers, which POSIX lets us convert to functions.
-  Library.Table.WebPGetInfo =
-      reinterpret_cast<decltype(Library.Table.WebPGetInfo)>(dlsym(Library.Handle, "WebPGetInfo"));
-  Library.Table.WebPDecodeBGRAInto =
-      reinterpret_cast<decltype(Library.Table.WebPDecodeBGRAInto)>(dlsym(Library.Handle, "WebPDecodeBGRAInto"));
-  return Library.Table.WebPGetInfo != nullptr && Library.Table.WebPDecodeBGRAInto != nullptr;
-}
+bool LoadWebPLibrary(const char* aLibraryName) { return Library().Load(aLibraryName, BindWebP); }
 
-void FreeWebPLibrary() {
-  TLibraryState& Library = State();
-  const std::lock_guard Guard(Library.Lock);
-  if (Library.Handle == nullptr) return;
-  dlclose(Library.Handle);
-  Library.Handle = nullptr;
-  Library.Table = TWebPEntryPoints{};
-}
+void FreeWebPLibrary() { Library().Free(); }
 
-bool WebPLibraryLoaded() {
-  TLibraryState& Library = State();
-  const std::lock_guard Guard(Library.Lock);
-  return Library.Handle != nullptr;
-}
+bool WebPLibraryLoaded() { return Library().Loaded(); }
 
-const TWebPEntryPoints& WebP() { return State().Table; }
+const TWebPEntryPoints& WebP() { return Library().Table(); }

@@ -1,9 +1,8 @@
 #include "storage/core/uSQLite3Lib.h"
 
-#include <dlfcn.h>
-
 #include <array>
-#include <mutex>
+
+#include "platform/win/SharedLibrary.h"
 
 namespace {
 constexpr std::array<const char*, kSQLiteEntryPointCount> kEntryPointNames = {
@@ -12,20 +11,9 @@ constexpr std::array<const char*, kSQLiteEntryPointCount> kEntryPointNames = {
 #undef QUILL_SQLITE3_NAME
 };
 
-struct TLibraryState {
-  std::mutex lock;  // load and free run once each, on the main thread; the lock is cheap insurance
-  void* handle = nullptr;
-  TSQLite3EntryPoints table;
-
-  ~TLibraryState() {
-    // The process is ending: nothing may use the library any more.
-    if (handle != nullptr) dlclose(handle);
-  }
-};
-
-TLibraryState& State() {
-  static TLibraryState state;
-  return state;
+win::TSharedLibrary<TSQLite3EntryPoints>& Library() {
+  static win::TSharedLibrary<TSQLite3EntryPoints> Value;
+  return Value;
 }
 }  // namespace
 
@@ -46,29 +34,10 @@ bool BindSQLiteEntryPoints(const TSQLiteSymbolLookup& aLookup, TSQLite3EntryPoin
   return complete;
 }
 
-bool LoadSQLiteLibrary(const char* aLibraryName) {
-  TLibraryState& state = State();
-  std::lock_guard guard(state.lock);
-  if (state.handle != nullptr || aLibraryName == nullptr) return false;
-  state.handle = dlopen(aLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (state.handle == nullptr) return false;
-  void* handle = state.handle;
-  return BindSQLiteEntryPoints([handle](const char* aName) { return dlsym(handle, aName); }, state.table);
-}
+bool LoadSQLiteLibrary(const char* aLibraryName) { return Library().Load(aLibraryName, BindSQLiteEntryPoints); }
 
-void FreeSQLiteLibrary() {
-  TLibraryState& state = State();
-  std::lock_guard guard(state.lock);
-  if (state.handle == nullptr) return;
-  dlclose(state.handle);
-  state.handle = nullptr;
-  state.table = TSQLite3EntryPoints{};
-}
+void FreeSQLiteLibrary() { Library().Free(); }
 
-bool SQLiteLibraryLoaded() {
-  TLibraryState& state = State();
-  std::lock_guard guard(state.lock);
-  return state.handle != nullptr;
-}
+bool SQLiteLibraryLoaded() { return Library().Loaded(); }
 
-const TSQLite3EntryPoints& SQLite3() { return State().table; }
+const TSQLite3EntryPoints& SQLite3() { return Library().Table(); }

@@ -5,7 +5,7 @@
 // table of entry points is only read, from any thread.
 #include <sqlite3.h>
 
-#include <functional>
+#include "platform/win/SharedLibrary.h"
 
 // The names the program binds, in binding order. The first 57 are the set the
 // program was built against: only twenty of them are called, the others must be
@@ -99,7 +99,7 @@ const TSQLite3EntryPoints& SQLite3();
 
 // Looks up every name, in binding order, through aLookup and stores each result in
 // aTable, found or not; true only when every pointer is set.
-using TSQLiteSymbolLookup = std::function<void*(const char* aName)>;
+using TSQLiteSymbolLookup = win::TSymbolLookup;
 [[nodiscard]] bool BindSQLiteEntryPoints(const TSQLiteSymbolLookup& aLookup, TSQLite3EntryPoints& aTable);
 // The name at a binding position (0 to 57); nullptr outside.
 const char* SQLiteEntryPointName(int aIndex);
