@@ -22,6 +22,15 @@ std::function<bool(IPopupBrowserForm&)> PostToPopup(win::UINT aMsg, win::WPARAM 
   return [aMsg, aWParam](IPopupBrowserForm& aPopup) { return aPopup.SendCompMessage(aMsg, aWParam, 0); };
 }
 
+// A popup's own command, which answers nothing: reaching the popup is the success.
+template <class TCall>
+std::function<bool(IPopupBrowserForm&)> CallPopup(TCall aCall) {
+  return [aCall](IPopupBrowserForm& aPopup) {
+    aCall(aPopup);
+    return true;
+  };
+}
+
 std::function<bool(IPopupBrowserForm&)> PostToCEFPopup(win::UINT aMsg) {
   return [aMsg](IPopupBrowserForm& aPopup) {
     return dynamic_cast<ICEFPopupBrowserForm*>(&aPopup) != nullptr && aPopup.SendCompMessage(aMsg, 0, 0);
@@ -298,21 +307,13 @@ bool TFormRegistry::SendSearchBarFocused() const {
 }
 
 bool TFormRegistry::SendBrowserHome() const {
-  return Forward(
-      [](IPopupBrowserForm& aPopup) {
-        aPopup.SendBrowserHome();
-        return true;
-      },
-      [](TTabbedForm& aForm) { return aForm.SendBrowserHome(); });
+  return Forward(CallPopup([](IPopupBrowserForm& aPopup) { aPopup.SendBrowserHome(); }),
+                 [](TTabbedForm& aForm) { return aForm.SendBrowserHome(); });
 }
 
 bool TFormRegistry::SendFullScreen() const {
-  return Forward(
-      [](IPopupBrowserForm& aPopup) {
-        aPopup.SendBrowserSwitchToFullScreen(0);
-        return true;
-      },
-      [](TTabbedForm& aForm) { return aForm.SendFullScreen(); });
+  return Forward(CallPopup([](IPopupBrowserForm& aPopup) { aPopup.SendBrowserSwitchToFullScreen(0); }),
+                 [](TTabbedForm& aForm) { return aForm.SendFullScreen(); });
 }
 
 bool TFormRegistry::SendSelectNextTab() const {
@@ -336,12 +337,8 @@ bool TFormRegistry::SendSelectLastTab() const {
 }
 
 bool TFormRegistry::SendAddBookMark() const {
-  return Forward(
-      [](IPopupBrowserForm& aPopup) {
-        aPopup.SendAddBookMark();
-        return true;
-      },
-      [](TTabbedForm& aForm) { return aForm.SendAddBookMark(); });
+  return Forward(CallPopup([](IPopupBrowserForm& aPopup) { aPopup.SendAddBookMark(); }),
+                 [](TTabbedForm& aForm) { return aForm.SendAddBookMark(); });
 }
 
 bool TFormRegistry::SendBrowserRefresh(bool aIgnoreCache) const {
@@ -421,39 +418,23 @@ bool TFormRegistry::SendResetZoomStep() const {
 }
 
 bool TFormRegistry::IncZoomStep() const {
-  return Forward(
-      [](IPopupBrowserForm& aPopup) {
-        aPopup.IncZoomStep();
-        return true;
-      },
-      [](TTabbedForm& aForm) { return aForm.IncZoomStep(); });
+  return Forward(CallPopup([](IPopupBrowserForm& aPopup) { aPopup.IncZoomStep(); }),
+                 [](TTabbedForm& aForm) { return aForm.IncZoomStep(); });
 }
 
 bool TFormRegistry::DecZoomStep() const {
-  return Forward(
-      [](IPopupBrowserForm& aPopup) {
-        aPopup.DecZoomStep();
-        return true;
-      },
-      [](TTabbedForm& aForm) { return aForm.DecZoomStep(); });
+  return Forward(CallPopup([](IPopupBrowserForm& aPopup) { aPopup.DecZoomStep(); }),
+                 [](TTabbedForm& aForm) { return aForm.DecZoomStep(); });
 }
 
 bool TFormRegistry::IncZoomPct() const {
-  return Forward(
-      [](IPopupBrowserForm& aPopup) {
-        aPopup.IncZoomPct();
-        return true;
-      },
-      [](TTabbedForm& aForm) { return aForm.IncZoomPct(); });
+  return Forward(CallPopup([](IPopupBrowserForm& aPopup) { aPopup.IncZoomPct(); }),
+                 [](TTabbedForm& aForm) { return aForm.IncZoomPct(); });
 }
 
 bool TFormRegistry::DecZoomPct() const {
-  return Forward(
-      [](IPopupBrowserForm& aPopup) {
-        aPopup.DecZoomPct();
-        return true;
-      },
-      [](TTabbedForm& aForm) { return aForm.DecZoomPct(); });
+  return Forward(CallPopup([](IPopupBrowserForm& aPopup) { aPopup.DecZoomPct(); }),
+                 [](TTabbedForm& aForm) { return aForm.DecZoomPct(); });
 }
 
 bool TFormRegistry::CloseCurrentTabbedForm() const {
