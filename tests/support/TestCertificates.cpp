@@ -226,19 +226,19 @@ bool WritePemFile(const QString& aPath, const std::vector<const TTestCert*>& aCe
 namespace {
 
 TTestCertSpec AuthoritySpec(const QString& aName) {
-  TTestCertSpec Spec;
-  Spec.CommonName = aName;
-  Spec.IsCA = true;
-  Spec.ExtendedKeyUsage.clear();
-  Spec.NotAfterDays = 365;
-  return Spec;
+  TTestCertSpec Request;
+  Request.CommonName = aName;
+  Request.IsCA = true;
+  Request.ExtendedKeyUsage.clear();
+  Request.NotAfterDays = 365;
+  return Request;
 }
 
 TTestCertSpec ServerSpec(const QString& aHost) {
-  TTestCertSpec Spec;
-  Spec.CommonName = aHost;
-  Spec.AltNames = QStringLiteral("DNS:%1,IP:127.0.0.1").arg(aHost);
-  return Spec;
+  TTestCertSpec Request;
+  Request.CommonName = aHost;
+  Request.AltNames = QStringLiteral("DNS:%1,IP:127.0.0.1").arg(aHost);
+  return Request;
 }
 
 bool WriteIdentity(const QString& aFolder, const QString& aName, const TTestCert& aLeaf, const TTestCert& aIssuer,

@@ -6,7 +6,7 @@
 
 #include "html/dom/uNode.h"
 
-// <!ELEMENT name content-specification>
+// <!ELEMENT name content-model>
 class TElementType : public TNode {
  public:
   TElementType(TNode* aOwnerDocument, const QString& aName, const QString& aContentSpec)

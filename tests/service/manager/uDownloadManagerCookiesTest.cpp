@@ -281,12 +281,12 @@ TEST_F(DownloadManagerCookies, AnAcceptedCertificateHoldsForItsServerOnly) {
   RootSpec.IsCA = true;
   RootSpec.ExtendedKeyUsage.clear();
   const TTestCert Root = MakeTestCert(RootSpec, nullptr);
-  TTestCertSpec Spec;
-  Spec.CommonName = QStringLiteral("www.example.test");
-  Spec.AltNames = QStringLiteral("DNS:www.example.test");
-  const TTestCert Leaf = MakeTestCert(Spec, &Root);
+  TTestCertSpec Request;
+  Request.CommonName = QStringLiteral("www.example.test");
+  Request.AltNames = QStringLiteral("DNS:www.example.test");
+  const TTestCert Leaf = MakeTestCert(Request, &Root);
   // The same names, another serial number (and key).
-  const TTestCert Twin = MakeTestCert(Spec, &Root);
+  const TTestCert Twin = MakeTestCert(Request, &Root);
   const TVerifyContext Presented(Leaf, {&Root});
   const TVerifyContext Again(Leaf, {});
   const TVerifyContext Other(Twin, {&Root});
