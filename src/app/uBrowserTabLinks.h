@@ -13,6 +13,7 @@
 #include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
 
+class TBitmap;
 class TCustomForm;
 class TDownloadManager;
 class TTabBody;
@@ -46,6 +47,10 @@ class IBrowserTabHeader {
   // Scrolls the selected tab into view.
   virtual void SetNewScrollPos() = 0;
   virtual void FinalizeDragAndDrop() = 0;
+  // The last hovered tab as the strip shows it, drawn into aBitmap (sized to
+  // the tab); the offsets get the tab's top-left corner in the strip's client
+  // pixels. Nothing without a hovered tab.
+  virtual void DrawLastHoverTab(TBitmap& aBitmap, int& XOffset, int& YOffset) = 0;
 
   // The tab context menu.
   virtual bool HoverCanDuplicate() = 0;

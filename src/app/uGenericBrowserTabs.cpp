@@ -11,6 +11,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
+#include "storage/settings/uTabInfoList.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uTabBody.h"
 #include "ui/tabs/uTabPage.h"
@@ -40,10 +41,23 @@ bool IsSwitch(const QString& aLine) {
   return aLine.size() == 2 && (aLine[0] == QLatin1Char('-') || aLine[0] == QLatin1Char('/'));
 }
 
-// A page that knows its page type.
-class TGenericBrowserTabPage final : public TGenericTabPage {
+// A page that knows its page type; it is a browser page as far as moving
+// between windows and saving the open tabs go.
+class TGenericBrowserTabPage final : public TGenericTabPage, public IBrowserTabPage {
  public:
   TGenericBrowserTabPage(TComponent* AOwner, int aPageType) : TGenericTabPage(AOwner), FPageType(aPageType) {}
+
+  void ReadOpenTabInfo(TTabInfoList& aList) override {
+    if (Hidden()) return;
+    const TTabBody* Body = TabBody();
+    const TTabHeader* Header = Body != nullptr ? Body->TabHeader() : nullptr;
+    TColor Color = Body != nullptr ? Body->GetTabColor(PageIndex()) : clNone;
+    if (Header != nullptr &&
+        (Color == Header->SelectedBkg() || Color == Header->HoverBkg() || Color == Header->NormalBkg()))
+      Color = clNone;
+    const auto* Form = Body != nullptr ? dynamic_cast<const TTabbedForm*>(Body->Owner()) : nullptr;
+    aList.AddItem(0, FPageType, PageIndex(), QString(), Color, Form != nullptr ? Form->FormID() : 0);
+  }
 
  protected:
   int GetPageType() override { return FPageType; }
@@ -132,6 +146,33 @@ void TGenericBrowserTabHeader::UpdateTabPosition(int aSide) {
 void TGenericBrowserTabHeader::SetNewScrollPos() {
   ScrollToSelected();
   RefreshTabs(false);
+}
+
+void TGenericBrowserTabHeader::DrawLastHoverTab(TBitmap& aBitmap, int& XOffset, int& YOffset) {
+  if (LastHoverIdx() < 0 || LastHoverIdx() >= VisibleTabCount()) return;
+  TRect Tab;
+  GetTabRect(LastHoverIdx(), Tab);
+  // The part of the tab inside the strip's visible area, as drawn there.
+  const TRect& Clip = ClipRect();
+  const int Left = std::max(Tab.Left, Clip.Left);
+  const int Top = std::max(Tab.Top, Clip.Top);
+  const int Right = std::min(Tab.Right, std::min(Clip.Right, Width() - 1));
+  const int Bottom = std::min(Tab.Bottom, std::min(Clip.Bottom, Height() - 1));
+  if (Right < Left || Bottom < Top) return;
+  std::unique_ptr<TBitmap> Strip;
+  if (!TakeSnapshot(Strip) || !Strip) return;
+  aBitmap.SetPixelFormat(pf32bit);
+  aBitmap.SetSize(Right - Left + 1, Bottom - Top + 1);
+  for (int Y = 0; Y < aBitmap.Height(); ++Y) {
+    const std::uint32_t* From = Strip->ScanLine(Top + Y);
+    std::uint32_t* To = aBitmap.ScanLine(Y);
+    if (From == nullptr || To == nullptr) return;
+    std::copy(From + Left, From + Right + 1, To);
+  }
+  // Nothing of the tab is left out of the picture.
+  aBitmap.SetTransparentColor(clNone);
+  XOffset = Left;
+  YOffset = Top;
 }
 
 bool TGenericBrowserTabHeader::HoverCanDuplicate() {

@@ -24,6 +24,8 @@ class TGenericBrowserTabHeader final : public TTabHeader, public IBrowserTabHead
   void UpdateTabPosition(int aSide) override;
   void SetNewScrollPos() override;
   void FinalizeDragAndDrop() override {}
+  // The hovered tab's pixels as the strip last drew them.
+  void DrawLastHoverTab(TBitmap& aBitmap, int& XOffset, int& YOffset) override;
   bool HoverCanDuplicate() override;
   bool CanReopenTabs() override { return false; }
   void DuplicateLastSelectedTab() override;

@@ -11,6 +11,7 @@
 #include "app/uBrowserEngineLinks.h"
 #include "app/uLoaderForm.h"
 #include "app/uModuleCollaborators.h"
+#include "app/uMouseHookThread.h"
 #include "app/uTabbedForm.h"
 #include "editors/uHunSpell.h"
 #include "foundation/uEventThread.h"
@@ -74,6 +75,14 @@ TMainModuleServices TMainModuleServices::Defaults() {
   Services.LoadHunspellLibrary = [] { return ::LoadHunspellLibrary(); };
   Services.LoadWebPLibrary = [] { return ::LoadWebPLibrary(); };
   Services.LoadSQLiteLibrary = [] { return ::LoadSQLiteLibrary(); };
+  Services.CreateMainMenuManager = [](TMainDataModule& aModule) -> std::unique_ptr<IMainMenuManager> {
+    // The module answers the menu's questions as its owner; the module keeps
+    // it (not as a component) and frees it in its teardown.
+    auto Manager = std::make_unique<TMainMenuManager>(&aModule);
+    Manager->AfterConstruction();
+    Manager->SetParent(&aModule);
+    return Manager;
+  };
   return Services;
 }
 
@@ -85,6 +94,8 @@ TMainDataModule::TMainDataModule(TComponent* AOwner, TMainModuleServices aServic
 
 TMainDataModule::~TMainDataModule() {
   Guarded("the teardown", [this] {
+    if (TApplication* App = Application(); App != nullptr && FFilterInstalled) App->OnMessage = nullptr;
+    DestroyMouseHookThread();
     if (FBrowserTimer) {
       FBrowserTimer->Terminate();
       FBrowserTimer->StopTimer();
@@ -162,9 +173,14 @@ void TMainDataModule::InitializeModule() {
         FTorControl->CreateTorController();
       }
     }
+    CreateMouseHookThread();
     CreateBrowserTimer();
     CreateBkgBrowsers();
     CreateTrayIcon();
+    if (TApplication* App = Application()) {
+      App->OnMessage = [this](win::MSG& aMsg, bool& aHandled) { ApplicationMessage(aMsg, aHandled); };
+      FFilterInstalled = true;
+    }
     CreateLoaderForm();
     FDownloadManager->AfterCreation();
     if (FServices.CreatePopupWindows) FPopupWindows = FServices.CreatePopupWindows(*this);
@@ -200,6 +216,23 @@ void TMainDataModule::CreateBrowserTimer() {
   FBrowserTimer->SetWinControl(this);
   FBrowserTimerID = FBrowserTimer->ThreadID();
   FBrowserTimer->Start();
+}
+
+void TMainDataModule::CreateMouseHookThread() {
+  if (GlobalMouseHookThread.load() != nullptr) return;
+  FMouseHookThread = std::make_unique<TMouseHookThread>(this);
+  GlobalMouseHookThread.store(FMouseHookThread.get());
+  FMouseHookThread->Start();
+}
+
+void TMainDataModule::DestroyMouseHookThread() {
+  if (!FMouseHookThread) return;
+  FMouseHookThread->Terminate();
+  win::PostThreadMessage(FMouseHookThread->ThreadID(), win::WM_QUIT, 0, 0);
+  FMouseHookThread->WaitFor();
+  // No hook call can come any more: the thread that ran them has ended.
+  GlobalMouseHookThread.store(nullptr);
+  FMouseHookThread.reset();
 }
 
 void TMainDataModule::CreateBkgBrowsers() {
@@ -313,6 +346,11 @@ QString TMainDataModule::WVInitializationErrorMsg() const {
   return Loader != nullptr ? Loader->ErrorMessage() : QString();
 }
 
+bool TMainDataModule::LastFormIsFullScreenTabbed() const {
+  const auto* Form = dynamic_cast<const TTabbedForm*>(FForms.LastForm());
+  return Form != nullptr && Form->IsFullScreen();
+}
+
 bool TMainDataModule::WVSupportsControllerOptions() const {
   const IWebView2Loader* Loader = FServices.Engines ? FServices.Engines->WebView2Loader() : nullptr;
   return Loader != nullptr && Loader->Initialized() && Loader->SupportsControllerOptions();
@@ -384,6 +422,22 @@ bool TMainDataModule::CreateTabbedForm(int aPageType) {
   if (aPageType != kStartUpPages && aPageType != kParameterPages &&
       (aPageType < kFirstPageType || aPageType > kLastPageType))
     return false;
+  return MakeTabbedForm([aPageType](TTabbedForm& aForm) {
+    if (aPageType == kStartUpPages)
+      aForm.AddInitialPage();
+    else if (aPageType == kParameterPages)
+      aForm.AddParametersAndPage();
+    else
+      aForm.AddPageType(aPageType);
+  });
+}
+
+bool TMainDataModule::CreateTabbedForm(TTabPage* aPage, TColor aColor) {
+  if (aPage == nullptr) return false;
+  return MakeTabbedForm([aPage, aColor](TTabbedForm& aForm) { aForm.InsertBrowserTabPage(aPage, aColor); });
+}
+
+bool TMainDataModule::MakeTabbedForm(const std::function<void(TTabbedForm&)>& aAddPages) {
   TComponent& Owner = WindowOwner(*this);
   TTabbedForm* Form = nullptr;
   try {
@@ -394,12 +448,7 @@ bool TMainDataModule::CreateTabbedForm(int aPageType) {
     Form->SetMainDataModule(this);
     Form->AfterCreation();
     Form->UpdateTranslation();
-    if (aPageType == kStartUpPages)
-      Form->AddInitialPage();
-    else if (aPageType == kParameterPages)
-      Form->AddParametersAndPage();
-    else
-      Form->AddPageType(aPageType);
+    aAddPages(*Form);
     if (AddToFormList(Form)) {
       Form->Show();
       // Windows activates a shown window within Show; here the activation
@@ -511,6 +560,7 @@ bool TMainDataModule::StandInCloseQuery() {
   // and the program may end.
   FClosingTrayBarIcon = true;
   CloseLoaderForm();
+  DestroyMouseHookThread();
   std::vector<int> Open;
   FForms.ForEachTabbedForm([&](TTabbedForm& aForm) { Open.push_back(aForm.FormID()); });
   for (const int FormID : Open) FForms.DestroyFormByID(FormID);

@@ -20,10 +20,12 @@
 // parameters, which any thread may call.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/uFormRegistry.h"
+#include "app/uMainMenuManager.h"
 #include "app/uMainModuleMessages.h"
 #include "app/uMainModuleServices.h"
 #include "app/uParameterList.h"
@@ -42,14 +44,19 @@ class ITorControl;
 class TCriticalSectionWrapper;
 class TEventThread;
 class TLoaderForm;
+class TMouseHookThread;
 class TMutexWrapper;
+class TTabPage;
 class TTabbedForm;
 
 // Read by the program's entry after the message loop ended: start again with "/w".
 bool MustRestart();
 void SetMustRestart(bool aValue);
 
-class TMainDataModule final : public TWinControlEx, public IMainModuleLink, public IMainDataModule {
+class TMainDataModule final : public TWinControlEx,
+                              public IMainModuleLink,
+                              public IMainDataModule,
+                              public IMainMenuOwner {
  public:
   static constexpr const char* kCEFPopUpMutexName = "Quillmere_thpu_mutex";
   // The hand-over record's marker, in all 64 bits of dwData.
@@ -125,16 +132,22 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   bool EndingSession() const { return FEndingSession; }
   void SetEndingSession(bool aValue) { FEndingSession = aValue; }
   bool ClosingTrayBarIcon() const { return FClosingTrayBarIcon; }
-  void SetClosingTrayBarIcon(bool aValue) { FClosingTrayBarIcon = aValue; }
+  void SetClosingTrayBarIcon(bool aValue) override { FClosingTrayBarIcon = aValue; }
   bool HasTorConnectionWarnings() const;
   win::UINT MozURLFormat() const { return FMozURLFormat; }
   win::UINT AnsiURLFormat() const { return FAnsiURLFormat; }
   win::UINT UnicodeURLFormat() const { return FUnicodeURLFormat; }
   // The state of the WebView2 loader.
-  bool WVInitialized() const;
+  bool WVInitialized() const override;
   bool WVInitializationError() const;
   QString WVInitializationErrorMsg() const;
-  bool WVSupportsControllerOptions() const;
+  bool WVSupportsControllerOptions() const override;
+  // --- What the main menu asks besides
+  bool LastFormIsFullScreenTabbed() const override;
+  bool HasOpenTabbedForms() const override { return FForms.HasOpenTabbedForms(); }
+  bool CloseCurrentTabbedForm() const override { return FForms.CloseCurrentTabbedForm(); }
+  // The menu manager while it exists.
+  IMainMenuManager* MainMenuManager() const { return FMainMenuManager.get(); }
   TLoaderForm* LoaderForm() const { return FLoaderForm; }
   TTrayIcon* TrayIcon() const { return FTrayIcon; }
   // The hidden browsers (nullptr while missing).
@@ -150,11 +163,15 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   void CreateBkgWV2Browser();
   void CreateBkgWV2PMBrowser();
   void CreateBrowserTimer();
+  // The program-wide hook thread, made and started when there is none.
+  void CreateMouseHookThread();
+  // Marked terminating, told to quit, waited for, then freed.
+  void DestroyMouseHookThread();
 
   // --- Messages to the module's own window and to the main form
   bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   bool PostMainFormMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
-  void CloseMainApplicationForm();
+  void CloseMainApplicationForm() override;
   void ShowModuleError(const QString& aTitle, const QString& aText);
   bool SendPopupDestroyed();
   bool SendTabbedFormDestroyed();
@@ -164,6 +181,9 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   // -2: the start-up pages, -1: the kept parameters, 1 to 27: a blank page of
   // that type; false for any other value or when the window could not be listed.
   bool CreateTabbedForm(int aPageType);
+  // A new window around a page of another window, which it adopts with the
+  // tab's colour (clNone: none of its own).
+  bool CreateTabbedForm(TTabPage* aPage, TColor aColor);
   bool AddToFormList(TCustomForm* aForm) { return FForms.AddToFormList(aForm); }
   bool DestroyFormByID(int aFormID) { return FForms.DestroyFormByID(aFormID); }
   // The program ends when no tab, popup or download window is left and the
@@ -203,6 +223,28 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   // A ready bit of the module's own, reported to the central service object.
   void ReportReadyBit(unsigned aBit, bool aOK);
 
+  // --- Keyboard, wheel and file drops (uMainDataModuleInput.cpp). Each sets
+  // aHandled only when the module took the message.
+  // Key-down only marks the shortcuts the module owns; key-up acts.
+  void HandleKeyDownMsg(TMessage& aMessage, bool& aHandled);
+  void HandleKeyUpMsg(TMessage& aMessage, bool& aHandled);
+  void HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled);
+  void HandleDropFiles(TMessage& aMessage, bool& aHandled);
+  // The application's message filter: keys, the wheel and drops go above.
+  void ApplicationMessage(win::MSG& aMsg, bool& aHandled);
+  // The foreground tabbed window opens a tab; false without one.
+  bool SendOpenNewTab(int aType, bool aClosePresentTab);
+  // The default engine's page type (24 without a service object).
+  int GetDefaultWebPageType() const;
+  bool KeyTargetIsBrowser() const;
+  bool KeyTargetIsMediaPlayer() const;
+  bool KeyTargetIsChromium() const;
+  bool KeyTargetCanShowDevTools() const;
+  bool KeyTargetCanZoom() const;
+  // Feed the mouse-gesture engines; false while gestures are off.
+  bool SendBrowserNotifyKeyUp(int aKey);
+  bool SendBrowserNotifyKeyDown(int aKey);
+
  protected:
   void WndProc(TMessage& aMessage) override;
 
@@ -227,6 +269,12 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   // A hand-over that arrived before the module was ready, opened now.
   void OpenPendingHandOvers();
   bool StandInCloseQuery();
+  // Steps of both CreateTabbedForm: the window made, its pages added by
+  // aAddPages, then listed and shown (freed when it cannot be listed).
+  bool MakeTabbedForm(const std::function<void(TTabbedForm&)>& aAddPages);
+  // The mouse hook's messages.
+  void MouseHookCtrlWheel(const TMessage& aMessage, bool aPercent);
+  void MouseHookWheel(const TMessage& aMessage);
 
   TMainModuleServices FServices;
   // The central service object; freed last.
@@ -237,6 +285,8 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   std::unique_ptr<IBkgBrowser> FWV2WebBrowserPM;
   std::unique_ptr<TEventThread> FBrowserTimer;
   win::DWORD FBrowserTimerID = 0;
+  // The hook thread this module made (the program-wide one), while it runs.
+  std::unique_ptr<TMouseHookThread> FMouseHookThread;
   std::unique_ptr<IMainMenuManager> FMainMenuManager;
   std::unique_ptr<IPopupWindows> FPopupWindows;
   std::unique_ptr<IShutdown> FShutdown;
@@ -261,6 +311,8 @@ class TMainDataModule final : public TWinControlEx, public IMainModuleLink, publ
   bool FForcedClose = false;
   bool FEndingSession = false;
   bool FClosingTrayBarIcon = false;
+  // The application's message filter is this module's.
+  bool FFilterInstalled = false;
   // Set by nothing yet: the hidden browsers' handlers skip their work while it holds.
   bool FDestroyingBrowser = false;
 };

@@ -94,6 +94,15 @@ void TMainDataModule::WndProc(TMessage& aMessage) {
       case CEF_DESTROY_CONTAINER:
         DestroyCEFContainer();
         return;
+      case MOUSEHOOK_CTRL_WHEEL:
+        MouseHookCtrlWheel(aMessage, false);
+        return;
+      case MOUSEHOOK_CTRL_SHIFT_WHEEL:
+        MouseHookCtrlWheel(aMessage, true);
+        return;
+      case MOUSEHOOK_WHEEL:
+        MouseHookWheel(aMessage);
+        return;
       case win::CM_STYLECHANGED:
         TWinControlEx::WndProc(aMessage);
         if (FMainMenuManager) FMainMenuManager->ThemeChangeNotification();

@@ -4,6 +4,8 @@
 // own in the module's window list; the module finds these interfaces on it.
 #include "platform/win/WinTypes.h"
 
+struct TMessage;
+
 class IPopupBrowserForm {
  public:
   virtual ~IPopupBrowserForm() = default;
@@ -24,6 +26,8 @@ class IPopupBrowserForm {
   virtual void SendAddBookMark() = 0;
   // Posts to the popup's own window; false when that failed.
   virtual bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) = 0;
+  // A wheel message of the program's loop, for the popup's page.
+  virtual void HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) = 0;
 };
 
 // The Chromium popup: it also feeds keys to its mouse-gesture engine.

@@ -74,11 +74,25 @@ class IWebTabPage : public IBrowserTabPage {
   virtual void ShowExternalIPInfo(const QString& aIP) = 0;
 };
 
-class ICEFTabPage : public IWebTabPage {
+// A page whose browser is a window of its engine's runtime: while the page
+// moves to another tabbed window the browser's window is lent to the new
+// parent, so the live browser goes with it and is never made anew.
+class IBrowserWindowParent {
+ public:
+  virtual ~IBrowserWindowParent() = default;
+  virtual void SetNewBrowserParent(win::HWND aNewParent) = 0;
+  // Back under the page's own browser container.
+  virtual void RestoreBrowserParent() = 0;
+};
+
+class ICEFTabPage : public IWebTabPage, public IBrowserWindowParent {
  public:
   virtual bool NotifyKeyUp(int aKey) = 0;
   virtual bool NotifyKeyDown(int aKey) = 0;
 };
+
+// The WebView2 page.
+class IWV2TabPage : public IWebTabPage, public IBrowserWindowParent {};
 
 class IMediaPlayerTabPage : public IBrowserTabPage {
  public:

@@ -5,11 +5,14 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserTabLinks.h"
+#include "app/uControlDragObject.h"
 #include "app/uMainDataModule.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uMessageBoxes.h"
 #include "foundation/uWindowsVersion.h"
 #include "i18n/uTranslations.h"
+#include "platform/vcl/DragDrop.h"
+#include "platform/vcl/JumpList.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/ShellApi.h"
 #include "platform/win/Messages.h"
@@ -41,6 +44,8 @@ constexpr int kSlotReopenClosedTab = 1645;
 constexpr int kSlotCloseOtherTabs = 1649;
 // "Continue where you left off".
 constexpr int kStartupTaskContinue = 1;
+// The taskbar's name for the program's jump list (kept, unused on Linux).
+constexpr const char* kJumpListApplicationID = "9EDD89D0-17AE-4EDF-968E-7E69C86D93B8";
 
 // Runs a step whose failure must not stop the caller; the failure is logged.
 template <class TStep>
@@ -76,7 +81,12 @@ TTabbedForm::TTabbedForm(TComponent* AOwner) : TCustomForm(AOwner) {}
 TTabbedForm::~TTabbedForm() {
   try {
     FinalizeDragAndDrop();
-    if (FTabHeader != nullptr) FTabHeader->SetDestroyingTabs(true);
+    if (FTabHeader != nullptr) {
+      FTabHeader->SetDestroyingTabs(true);
+      // A drag of this window's tab ends with it: its object goes now.
+      if (FDragObject) ForgetDragControl(FTabHeader);
+    }
+    FDragObject.reset();
     if (FMainDataModule != nullptr) {
       FMainDataModule->SendTabbedFormDestroyed();
       // A window freed with its owner, not through the module, leaves the list too.
@@ -108,6 +118,14 @@ quint32 TTabbedForm::NextWebBrowserID() const {
 void TTabbedForm::AfterCreation() {
   Guarded("the context menu", [this] { CreatePopupMenu(); });
   Guarded("the tab controls", [this] { CreateTabControls(); });
+  Guarded("the jump list", [this] {
+    FJumpList = TComponent::CreateOwned<TJumpList>(*this);
+    FJumpList->SetAutoRefresh(true);
+    FJumpList->SetEnabled(true);
+    FJumpList->SetShowRecent(false);
+    FJumpList->SetShowFrequent(false);
+    FJumpList->SetApplicationID(QString::fromLatin1(kJumpListApplicationID));
+  });
   Guarded("the set-up", [this] {
     SetCaption(QString::fromLatin1(kCaption));
     if (FTabHeader != nullptr) FTabHeader->AfterCreation();
@@ -185,6 +203,8 @@ void TTabbedForm::CreateTabControls() {
     FTabHeader->OnItemRightClick = [this](TObject*, TMouseButton, TShiftState, int X, int Y) { ShowPopupMenu(X, Y); };
     FTabHeader->OnBkgRightClick = [this](TObject*, TMouseButton, TShiftState, int X, int Y) { ShowPopupMenu(X, Y); };
     FTabHeader->OnScrollPosChanged = [this](TObject*) { UpdateTabSplitter(true); };
+    FTabHeader->OnCustomBeginDrag = [this](TObject*) { TabHeaderCustomBeginDrag(); };
+    AssignDragEvents();
     FTabHeader->OnTabInfoListChanged = [this](TObject*) { UpdateTabSplitter(false); };
     if (FTabHeaderOps != nullptr) {
       FTabHeaderOps->SetDownloadManager(Manager);
@@ -235,6 +255,9 @@ void TTabbedForm::UpdateTranslation() {
     if (FClosedOtherTabsMI != nullptr) FClosedOtherTabsMI->SetCaption(Texts.GetItem(kSlotCloseOtherTabs));
     for (int I = 0; I < 20; ++I)
       if (FColorMI[I] != nullptr) FColorMI[I]->SetCaption(Texts.GetItem(kTabColorItems[I].CaptionSlot));
+  });
+  UpdateJumpList();
+  Guarded("the strip's translation", [this] {
     if (FTabHeader != nullptr) FTabHeader->UpdateTranslation();
   });
 }

@@ -9,12 +9,16 @@
 // Main thread only.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "platform/vcl/Forms.h"
 #include "service/settings/uDMSettingsTypes.h"
 
 class IBrowserTabBody;
 class IBrowserTabHeader;
+class TControlDragObject;
+class TDragObject;
+class TJumpList;
 class TDownloadManager;
 class TMainDataModule;
 class TMenuItemEx;
@@ -43,6 +47,16 @@ class TTabbedForm : public TCustomForm {
   explicit TTabbedForm(TComponent* AOwner);
   // Gives up the drop target and the tab drag and tells the module it is gone.
   ~TTabbedForm() override;
+
+  // The tasks of the jump list in order: title slot (0: none), second title
+  // slot joined with " - " (0: none), switch, icon number.
+  struct TJumpTask {
+    int TitleSlot;
+    int SuffixSlot;
+    const char* Arguments;
+    int IconNumber;
+  };
+  static const TJumpTask kJumpTasks[11];
   // Assigns the window's close and resize handlers.
   void AfterConstruction() override;
   // Builds the window; the module calls it once, after setting the module, the
@@ -63,6 +77,8 @@ class TTabbedForm : public TCustomForm {
   TTabBody* TabBody() const { return FTabBody; }
   TTabSplitter* TabSplitter() const { return FTabSplitter; }
   TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  TJumpList* JumpList() const { return FJumpList; }
+  TControlDragObject* DragObject() const { return FDragObject.get(); }
 
   bool IsFullScreen() const { return FIsFullScreen; }
   bool WaitingForDestruction() const { return FWaitingForDestruction; }
@@ -179,6 +195,14 @@ class TTabbedForm : public TCustomForm {
   // the last pixel, as the system gives it).
   TRect TabHeaderWindowRect() const;
 
+  // --- Tabs moving between windows (uTabbedFormDrag.cpp)
+  // Adopts a page of another window as the selected tab, with its live
+  // contents; a colour other than clNone and the strip's own backgrounds
+  // becomes the tab's. False without strip or body.
+  bool InsertBrowserTabPage(TTabPage* aTabPage, TColor aColor);
+  // The jump list's eleven tasks in the current language (uTabbedFormJumpList.cpp).
+  void UpdateJumpList();
+
  protected:
   void WndProc(TMessage& aMessage) override;
   void Resize() override;
@@ -204,6 +228,16 @@ class TTabbedForm : public TCustomForm {
   int WindowStateCode() const;
   // The selected page; nullptr without strip, body or selection.
   TTabPage* SelectedPage() const;
+  // The strip's drag events.
+  void TabHeaderCustomBeginDrag();
+  void TabHeaderStartDrag(TDragObject*& aDragObject);
+  void TabHeaderDragOver(TObject* aSource, int X, int Y, bool& aAccept);
+  void TabHeaderDragDrop(TObject* aSource, int X, int Y);
+  void TabHeaderEndDrag();
+  // The button went up before the drag ended: a tab released outside every
+  // strip opens a window of its own.
+  void DragReleased(TObject* aSender);
+  void AssignDragEvents();
 
   TMainDataModule* FMainDataModule = nullptr;
   TTabHeader* FTabHeader = nullptr;
@@ -212,6 +246,9 @@ class TTabbedForm : public TCustomForm {
   IBrowserTabBody* FTabBodyOps = nullptr;
   TTabSplitter* FTabSplitter = nullptr;
   TPopupMenu* FPopupMenu = nullptr;
+  TJumpList* FJumpList = nullptr;  // owned as a component
+  std::unique_ptr<TControlDragObject> FDragObject;
+  TPoint FStartDragPt;
   TMenuItemEx* FDuplicateTabMI = nullptr;
   TMenuItemEx* FReopenClosedTabMI = nullptr;
   TMenuItemEx* FHyphen1MI = nullptr;

@@ -188,6 +188,10 @@ class TWebPageDouble final : public TTabPage, public TPage {
     FLog->Calls << QStringLiteral("page key down %1").arg(aKey);
     return true;
   }
+  void SetNewBrowserParent(win::HWND aNewParent) {
+    FLog->Calls << QStringLiteral("browser parent %1").arg(aNewParent);
+  }
+  void RestoreBrowserParent() { FLog->Calls << QStringLiteral("browser parent restored"); }
 
  protected:
   int GetPageType() override { return FType; }

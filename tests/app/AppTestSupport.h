@@ -220,6 +220,10 @@ class TCEFPopupFormDouble final : public TCustomForm, public ICEFPopupBrowserFor
     Calls << QStringLiteral("post %1 %2").arg(aMsg).arg(aWParam);
     return true;
   }
+  void HandleMouseWheelMsg(TMessage&, bool& aHandled) override {
+    Calls << QStringLiteral("wheel message");
+    aHandled = true;
+  }
   bool NotifyKeyUp(int aKey) override {
     Calls << QStringLiteral("key up %1").arg(aKey);
     return true;
@@ -250,6 +254,10 @@ class TPlainPopupFormDouble final : public TCustomForm, public IPopupBrowserForm
   bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM) override {
     Calls << QStringLiteral("post %1 %2").arg(aMsg).arg(aWParam);
     return true;
+  }
+  void HandleMouseWheelMsg(TMessage&, bool& aHandled) override {
+    Calls << QStringLiteral("wheel message");
+    aHandled = true;
   }
   QStringList Calls;
 };

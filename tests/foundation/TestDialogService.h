@@ -33,6 +33,7 @@ class TTestDialogService : public IDialogService {
   std::map<int, int> Metrics;
   bool Styles = false;
   QString StyleName = QStringLiteral("Windows");
+  std::optional<QStringList> StyleList;  // nullopt: the class library cannot tell
   std::map<TThemedElement, TSize> ElementSizes;
   std::map<int, int> ThemedSizes;
   std::map<int, TSize> PartSizes;
@@ -73,6 +74,11 @@ class TTestDialogService : public IDialogService {
   int SystemMetric(int aIndex) override { return Lookup(Metrics, aIndex, 0); }
   bool StylesEnabled() override { return Styles; }
   QString ActiveStyleName() override { return StyleName; }
+  bool StyleNames(QStringList& aNames) override {
+    if (!StyleList) return false;
+    aNames = *StyleList;
+    return true;
+  }
   bool ThemedElementSize(TThemedElement aElement, TSize& aSize) override {
     return Find(ElementSizes, aElement, aSize);
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/vcl/Desktop.h"
+#include "platform/vcl/MouseHook.h"
 #include "platform/vcl/QtDialogService.h"
 #include "platform/vcl/StyleServices.h"
 #include "platform/win/QtMessagePump.h"
@@ -37,6 +38,8 @@ TApplication::TApplication(int& argc, char** argv)
       FDialogs(std::make_shared<TQtDialogService>()) {
   StyleServices();
   SetDialogService(FDialogs);
+  FMouseHookFilter = CreateMouseHookFilter();
+  FApp->installEventFilter(FMouseHookFilter.get());
   gApplication = this;
   // Other threads ask which window is in front; the main thread notes it.
   QObject::connect(FApp.get(), &QGuiApplication::focusWindowChanged, FApp.get(),

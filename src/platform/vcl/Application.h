@@ -10,6 +10,7 @@
 #include "platform/win/WinTypes.h"
 
 class QApplication;
+class QObject;
 class TCustomForm;
 class TQtDialogService;
 namespace win {
@@ -42,6 +43,8 @@ class TApplication {
   std::unique_ptr<QApplication> FApp;
   std::unique_ptr<win::TQtMessagePump> FPump;
   std::shared_ptr<TQtDialogService> FDialogs;
+  // Hands the wheel turns to the low-level mouse hooks (MouseHook.h).
+  std::unique_ptr<QObject> FMouseHookFilter;
   TCustomForm* FMainForm = nullptr;
 };
 

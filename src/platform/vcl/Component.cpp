@@ -20,6 +20,27 @@ bool TComponent::FreeComponent(TComponent* aComponent) {
   return true;
 }
 
+bool TComponent::IsOwnedBy(const TComponent* aComponent) const {
+  for (const TComponent* Up = this; Up != nullptr; Up = Up->FOwner)
+    if (Up == aComponent) return true;
+  return false;
+}
+
+bool TComponent::InsertComponent(TComponent* aComponent) {
+  if (aComponent == nullptr || IsOwnedBy(aComponent)) return false;
+  TComponent* Old = aComponent->FOwner;
+  if (Old == this) return true;
+  if (Old == nullptr) return false;
+  const auto It = std::find_if(Old->FComponents.begin(), Old->FComponents.end(),
+                               [aComponent](const auto& Owned) { return Owned.get() == aComponent; });
+  if (It == Old->FComponents.end()) return false;
+  std::unique_ptr<TComponent> Moved = std::move(*It);
+  Old->FComponents.erase(It);
+  Moved->FOwner = this;
+  FComponents.push_back(std::move(Moved));
+  return true;
+}
+
 void TComponent::DestroyComponents() {
   while (!FComponents.empty()) {
     std::unique_ptr<TComponent> Last = std::move(FComponents.back());

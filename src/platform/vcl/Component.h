@@ -28,6 +28,10 @@ class TComponent : public TObject {
   TComponent* Components(int aIndex) const;
   // Frees an owned component now; false when this component does not own it.
   bool FreeComponent(TComponent* aComponent);
+  // Takes aComponent over from its owner (a component without owner cannot be
+  // taken: whoever holds it owns it); false when it is this component or one
+  // that owns this one. A component moving between windows keeps living.
+  bool InsertComponent(TComponent* aComponent);
 
   // A component owned by aOwner, fully constructed.
   template <class T, class... TArgs>
@@ -51,6 +55,9 @@ class TComponent : public TObject {
   void DestroyComponents();
 
  private:
+  // True when aComponent is this component or owns it, directly or further up.
+  bool IsOwnedBy(const TComponent* aComponent) const;
+
   TComponent* FOwner;
   QString FName;
   std::intptr_t FTag = 0;

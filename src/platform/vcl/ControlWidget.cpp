@@ -15,6 +15,7 @@
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/DragDrop.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Keyboard.h"
 #include "platform/vcl/ShellApi.h"
@@ -168,6 +169,7 @@ void TControlWidget::mouseMoveEvent(QMouseEvent* aEvent) { Mouse(*aEvent); }
 
 void TControlWidget::Mouse(const QMouseEvent& aEvent) {
   NoteInputModifiers(aEvent.modifiers());
+  NoteCursorPos(aEvent.globalPosition().toPoint());
   win::WPARAM W;
   win::LPARAM L;
   if (const win::UINT Msg = MouseMessageOf(aEvent, W, L)) Guarded([&] { TWinControl::DeliverInput(FControl, Msg, W, L); });
@@ -273,7 +275,12 @@ void TControlWidget::dropEvent(QDropEvent* aEvent) {
   if (Paths.isEmpty()) return;
   aEvent->acceptProposedAction();
   const win::HDROP Drop = CreateDropHandle(Paths);
-  Guarded([&] { FControl.Perform(win::WM_DROPFILES, static_cast<win::WPARAM>(Drop), 0); });
+  // The drop is a message of the loop as the others: the application's filter
+  // sees it first and may keep it from the window.
+  Guarded([&] {
+    win::MSG Message{FControl.Handle(), win::WM_DROPFILES, static_cast<win::WPARAM>(Drop), 0, 0};
+    if (!ApplicationFilter(Message)) FControl.Perform(Message.message, Message.wParam, Message.lParam);
+  });
   // A handler that forgot to release the drop leaves nothing behind.
   DragFinish(Drop);
 }

@@ -9,6 +9,7 @@
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ControlWidget.h"
+#include "platform/vcl/DragDrop.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Keyboard.h"
 #include "platform/win/DialogService.h"
@@ -64,11 +65,18 @@ TWinControl::~TWinControl() {
   if (FParent) FParent->RemoveControl(this);
   auto& Live = LiveControls();
   Live.erase(std::remove(Live.begin(), Live.end(), this), Live.end());
+  // A drag that involves the control lets go of it.
+  ForgetDragControl(this);
   const win::HWND Window = FHandle.exchange(0);
   if (Window != 0) win::DestroyWindow(Window);
 }
 
 bool TWinControl::HandleAllocated() const { return FHandle.load() != 0; }
+
+TDragEvents& TWinControl::DragEvents() {
+  if (!FDragEvents) FDragEvents = std::make_unique<TDragEvents>();
+  return *FDragEvents;
+}
 
 win::HWND TWinControl::Handle() const {
   win::HWND Window = FHandle.load();

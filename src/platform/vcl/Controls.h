@@ -24,6 +24,7 @@
 class QWidget;
 class TControlWidget;
 class TCustomForm;
+struct TDragEvents;
 
 // Mouse buttons held and the second press of a double click, beside the
 // keys of the shift state.
@@ -166,6 +167,10 @@ class TWinControl : public TComponent, public IWinControlTarget {
   static bool DeliverInput(TWinControl& aControl, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam,
                            const QString& aChars = QString());
 
+  // The events of drag and drop (DragDrop.h), made on first use.
+  TDragEvents& DragEvents();
+  bool HasDragEvents() const { return FDragEvents != nullptr; }
+
   // --- Events
   TNotifyEvent OnResize, OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnEnter, OnExit;
   std::function<void(TObject*, TMouseButton, TShiftState, int, int)> OnMouseDown, OnMouseUp;
@@ -234,6 +239,7 @@ class TWinControl : public TComponent, public IWinControlTarget {
   win::LRESULT HandleWindowMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
 
   std::unique_ptr<TControlWidget> FWidget;
+  std::unique_ptr<TDragEvents> FDragEvents;
   mutable std::atomic<win::HWND> FHandle{0};
   TWinControl* FParent = nullptr;
   std::vector<TWinControl*> FControls;

@@ -311,6 +311,8 @@ Qt::CursorShape ShapeOf(TCursor aCursor) {
     case crVSplit: return Qt::SplitVCursor;
     case crHourGlass: return Qt::WaitCursor;
     case crAppStart: return Qt::BusyCursor;
+    case crDrag: return Qt::DragMoveCursor;
+    case crNoDrop: return Qt::ForbiddenCursor;
     default: return Qt::ArrowCursor;
   }
 }

@@ -115,7 +115,8 @@ void SetModalRunner(TModalRunner aRunner);
 // The application-wide cursor (the class library's screen cursor): anything but
 // crDefault shows over every window of the program, whatever each control asks.
 enum TCursor : int {
-  crDefault = 0, crArrow = -2, crHSplit = -14, crVSplit = -15, crHourGlass = -11, crAppStart = -19, crHandPoint = -21
+  crDefault = 0, crArrow = -2, crHSplit = -14, crVSplit = -15, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
+  crAppStart = -19, crHandPoint = -21
 };
 TCursor ScreenCursor();
 void SetScreenCursor(TCursor aCursor);

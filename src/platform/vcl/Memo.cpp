@@ -38,7 +38,10 @@ QString TMemo::Text() const { return FLines.join(QStringLiteral("\r\n")); }
 
 void TMemo::SetText(const QString& aValue) {
   static const QRegularExpression Breaks(QStringLiteral("\r\n|\n|\r"));
-  SetLines(aValue.isEmpty() ? QStringList() : aValue.split(Breaks));
+  QStringList Lines = aValue.isEmpty() ? QStringList() : aValue.split(Breaks);
+  // A break at the very end closes the last line; it opens no empty one.
+  if (!Lines.isEmpty() && Lines.last().isEmpty()) Lines.removeLast();
+  SetLines(Lines);
 }
 
 void TMemo::SetScrollBars(TScrollStyle aValue) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
@@ -499,13 +500,29 @@ TPoint PopupMenuOrigin(win::UINT aFlags, int aX, int aY, int aWidth, int aHeight
 
 void SetPopupMenuTracker(TPopupMenuTracker aTracker) { Tracker() = std::move(aTracker); }
 
+namespace {
+
+// The menu TrackPopupMenu shows now (main thread); null when none.
+QPointer<QMenu>& OpenMenu() {
+  static QPointer<QMenu> Menu;
+  return Menu;
+}
+
+}  // namespace
+
+void EndMenu() {
+  if (QMenu* Menu = OpenMenu()) Menu->close();
+}
+
 bool TrackPopupMenu(TMenu& aMenu, win::UINT aFlags, int aX, int aY) {
   if (Tracker()) return Tracker()(aMenu, aFlags, aX, aY);
   if (!HasVisibleItems(aMenu.Items())) return false;
   std::unique_ptr<TQtPopup> Popup = CreateQtPopup(aMenu);
   const QSize Size = Popup->Menu->sizeHint();
   const TPoint Origin = PopupMenuOrigin(aFlags, aX, aY, Size.width(), Size.height());
+  OpenMenu() = Popup->Menu.get();
   QAction* Chosen = Popup->Menu->exec(QPoint(Origin.X, Origin.Y));
+  OpenMenu() = nullptr;
   auto* Item = Chosen ? reinterpret_cast<TMenuItem*>(Chosen->data().value<quintptr>()) : nullptr;
   Popup.reset();
   if (Item) Item->Click();

@@ -200,6 +200,9 @@ class TPopupMenu : public TMenu {
 // returns when the menu closes; false when there was nothing to show. The
 // chosen item's Click runs before it returns.
 bool TrackPopupMenu(TMenu& aMenu, win::UINT aFlags, int aX, int aY);
+// Closes the menu TrackPopupMenu shows now, if any; it then returns with no
+// item chosen.
+void EndMenu();
 // Tests replace the showing (nullptr brings the Qt menu back).
 using TPopupMenuTracker = std::function<bool(TMenu& aMenu, win::UINT aFlags, int aX, int aY)>;
 void SetPopupMenuTracker(TPopupMenuTracker aTracker);

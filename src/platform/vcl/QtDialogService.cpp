@@ -11,6 +11,7 @@
 
 #include "platform/gfx/Font.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/StyleManager.h"
 #include "platform/vcl/StyleServices.h"
 #include "platform/vcl/VclTypes.h"
 
@@ -95,6 +96,11 @@ int TQtDialogService::SystemMetric(int aIndex) {
 bool TQtDialogService::StylesEnabled() { return StyleServices()->Enabled(); }
 
 QString TQtDialogService::ActiveStyleName() { return StyleServices()->Name(); }
+
+bool TQtDialogService::StyleNames(QStringList& aNames) {
+  aNames = ::StyleNames();
+  return true;
+}
 
 bool TQtDialogService::ThemedElementSize(TThemedElement aElement, TSize& aSize) {
   TThemedElementDetails Details;

@@ -23,6 +23,7 @@ class TQtDialogService final : public IDialogService {
   int SystemMetric(int aIndex) override;
   bool StylesEnabled() override;
   QString ActiveStyleName() override;
+  bool StyleNames(QStringList& aNames) override;
   bool ThemedElementSize(TThemedElement aElement, TSize& aSize) override;
   int ThemedSystemSize(int aIndex) override;
   bool ThemedPartSize(int aPart, TSize& aSize) override;

@@ -96,6 +96,8 @@ class TButton : public TWinControl {
   // Enter presses this button now: it has the focus, or it is the default
   // one and no other button has the focus.
   bool Active() const;
+  // Clicks the button as the user does (OnClick, then the modal result).
+  void PerformClick() { Click(); }
 
  protected:
   void WndProc(TMessage& aMessage) override;

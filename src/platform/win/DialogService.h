@@ -77,6 +77,9 @@ class IDialogService {
   // Whether the class library draws with visual styles, and the active style's name.
   virtual bool StylesEnabled() = 0;
   virtual QString ActiveStyleName() = 0;
+  // Every visual style the class library knows, in its order; false when it
+  // cannot tell.
+  virtual bool StyleNames(QStringList& /*aNames*/) { return false; }
   // The size the active style draws an element at; false when it cannot tell.
   virtual bool ThemedElementSize(TThemedElement aElement, TSize& aSize) = 0;
   // A size metric (SM_...) as the scroll-bar theme gives it; 0 when it has none.

@@ -54,6 +54,7 @@ class TContentType;
 class TCookiesDBThread;
 class TDownloadManagerWorkingThread;
 class TLanguageCodeList;
+class TLanguageList;
 class TLoginManager;
 class TProtocolList;
 class TResourceElement;
@@ -343,6 +344,18 @@ class TDownloadManager final : public TDMSettings,
   // The languages the thread read last, copied into aDstList (emptied first,
   // made when null).
   [[nodiscard]] bool Settings_CopyToTranslationsList(std::unique_ptr<TTranslationList>& aDstList);
+  // Asks the settings thread for the list of languages (names and ids); it
+  // answers aHandle with 33364, WParam 1 when the list was read.
+  [[nodiscard]] bool Settings_GetLanguages(win::HWND aHandle);
+  // The language list the thread read last, copied into aDstList (emptied
+  // first, made when null); false without the thread.
+  [[nodiscard]] bool Settings_CopyLanguagesList(std::unique_ptr<TLanguageList>& aDstList);
+
+  // --- Window helpers -----------------------------------------------------
+  // With visual styles in use and the class library knowing at least one
+  // style, aList becomes every style name in the library's order; otherwise
+  // the list is left as it was and the answer is false.
+  bool CopyStylesToList(QStringList& aList);
 
   // --- Lists --------------------------------------------------------------
   int ContentTypeActionListCount();

@@ -1,5 +1,8 @@
 // The language manager's requests to the settings database thread: the
 // service object only passes them on and copies the lists across.
+#include "foundation/uDisplayMetrics.h"
+#include "i18n/uLanguageList.h"
+#include "platform/win/DialogService.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uSettingsDBThread.h"
@@ -25,4 +28,24 @@ bool TDownloadManager::Settings_CopyToTranslationsList(std::unique_ptr<TTranslat
   TSettingsDBThread* Thread = SettingsDBThread();
   if (Thread == nullptr) return false;
   return Thread->CopyToTranslationList(aDstList);
+}
+
+bool TDownloadManager::Settings_GetLanguages(win::HWND aHandle) {
+  return PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SETTINGSDB_GET_LANGUAGES_MSG,
+                       static_cast<win::WPARAM>(aHandle), 0);
+}
+
+bool TDownloadManager::Settings_CopyLanguagesList(std::unique_ptr<TLanguageList>& aDstList) {
+  TSettingsDBThread* Thread = SettingsDBThread();
+  if (Thread == nullptr) return false;
+  return Thread->CopyToLanguagesList(aDstList);
+}
+
+bool TDownloadManager::CopyStylesToList(QStringList& aList) {
+  if (!AreStylesEnabled()) return false;
+  const std::shared_ptr<IDialogService> Screen = DialogService();
+  QStringList Names;
+  if (!Screen || !Screen->StyleNames(Names) || Names.isEmpty()) return false;
+  aList = Names;
+  return true;
 }

@@ -190,12 +190,12 @@ QString SetFolderName(const QString& aSetName) {
   return Clean;
 }
 
+}  // namespace
+
 QString ImgResourcesFolder() {
   const QString Data = GetAppDataFolder();
   return Data.isEmpty() ? QString() : Data + QStringLiteral("ImgResources/");
 }
-
-}  // namespace
 
 void SetResourceReader(TResourceReader aReader) {
   ResourceReader() = aReader ? std::move(aReader) : TResourceReader(&ReadProgramResource);

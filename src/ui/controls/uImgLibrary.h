@@ -93,6 +93,9 @@ class TImgLibrary : public TObject {
   QString FLibraryName;
 };
 
+// The folder of the icon sets, "ImgResources" in the data folder, ending in
+// "/"; empty without a data folder.
+QString ImgResourcesFolder();
 // "007" for 7, "240" for 240, "1000" for 1000.
 QString IconFileBaseName(int aImageIdx);
 // B, G and R of every pixel become the rounded luma (0.299 R + 0.587 G + 0.114 B).
