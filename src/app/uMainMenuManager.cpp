@@ -146,7 +146,7 @@ void TMainMenuManager::BuildMenu() {
   FAddHTMLIEPMPanelMI = AddItem(FAddWebPanelMI, 23, NewTab);
   FAddHTMLDocPanelMI = AddItem(FAddWebPanelMI, 1, NewTab);
   // The legacy engine exists only in an installed program.
-  FAddHTMLIEPanelMI->SetVisible(!IsPortableMode());
+  FAddHTMLIEPanelMI->SetVisible(!PortableMode());
   FAddHTMLIEPMPanelMI->SetVisible(false);
   TMenuItemEx** const Others[] = {&FAddNNTPPanelMI,   &FAddEmailPanelMI,  &FAddFeedPanelMI,
                                   &FAddMediaPlayerPanelMI, &FAddFTPPanelMI, &FAddChatPanelMI,

@@ -25,6 +25,9 @@ constexpr std::size_t kMaxQueuedCalls = 256;
 struct THookCall {
   win::UINT Message = 0;
   win::MSLLHOOKSTRUCT Record;
+  // The modifiers as the event had them: during the call the key state is
+  // the event's, as the input waits for a hook on Windows.
+  int Modifiers = 0;
 };
 
 struct TInstalledHook {
@@ -42,6 +45,8 @@ std::vector<std::shared_ptr<TInstalledHook>>& Hooks() {
 }
 std::atomic<win::HHOOK> gNextHook{1};
 std::atomic<int> gAsyncModifiers{0};
+// The modifiers of the event whose hook call runs on this thread; -1 outside one.
+thread_local int tCallModifiers = -1;
 
 // Runs on the hook's thread: every call queued so far, in order.
 void RunCalls(const std::weak_ptr<TInstalledHook>& aHook) {
@@ -55,7 +60,9 @@ void RunCalls(const std::weak_ptr<TInstalledHook>& aHook) {
       Call = Hook->Calls.front();
       Hook->Calls.pop_front();
     }
+    tCallModifiers = Call.Modifiers;
     Hook->Proc(win::HC_ACTION, Call.Message, reinterpret_cast<win::LPARAM>(&Call.Record));
+    tCallModifiers = -1;
   }
 }
 
@@ -132,7 +139,7 @@ bool UnhookWindowsHookEx(HHOOK aHook) {
 LRESULT CallNextHookEx(HHOOK, int, WPARAM, LPARAM) { return 0; }
 
 short GetAsyncKeyState(int aVirtualKey) {
-  const int Modifiers = gAsyncModifiers.load();
+  const int Modifiers = tCallModifiers >= 0 ? tCallModifiers : gAsyncModifiers.load();
   bool Down = false;
   switch (aVirtualKey) {
     case VK_SHIFT: Down = (Modifiers & Qt::ShiftModifier) != 0; break;
@@ -165,6 +172,7 @@ bool NotifyMouseHooks(QObject* aReceiver, QEvent* aEvent) {
   THookCall Call;
   Call.Record.pt = TPoint{Global.x(), Global.y()};
   Call.Record.time = static_cast<win::DWORD>(Wheel->timestamp());
+  Call.Modifiers = static_cast<int>(Wheel->modifiers());
   // A sideways turn is a message of its own; a turn with no vertical part is
   // not a vertical turn.
   if (Angle.x() != 0 && Angle.y() == 0) {

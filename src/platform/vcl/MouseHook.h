@@ -48,7 +48,8 @@ bool UnhookWindowsHookEx(HHOOK aHook);
 LRESULT CallNextHookEx(HHOOK aHook, int nCode, WPARAM wParam, LPARAM lParam);
 
 // Shift, Ctrl and Alt as the last input event of the program's windows left
-// them, negative while down; any thread may ask. 0 for other keys.
+// them (within a hook call, as the hooked event had them), negative while
+// down; any thread may ask. 0 for other keys.
 short GetAsyncKeyState(int aVirtualKey);
 
 }  // namespace win
