@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <exception>
 
@@ -16,6 +17,8 @@ namespace {
 
 QPoint gCursorPos;
 bool gCursorKnown = false;
+// Far outside every screen.
+constexpr int kAwayFromScreens = -100000;
 
 // Handlers are the program's code; nothing they throw may reach Qt.
 template <class TFunc>
@@ -250,15 +253,17 @@ class TDragManager final : public QObject {
   // The control under the point that takes part in drags, the nearest parent
   // with OnDragOver of the control there; nullptr when none.
   TWinControl* FindTarget(const QPoint& aGlobal) const {
-    QWidget* At = QApplication::widgetAt(aGlobal);
-    if (At == nullptr || (FImageWindow && At->window() == FImageWindow.get())) {
-      At = nullptr;
-      for (QWidget* Top : QApplication::topLevelWidgets()) {
-        if (Top == FImageWindow.get() || !Top->isVisible() || !Top->geometry().contains(aGlobal)) continue;
-        QWidget* Child = Top->childAt(Top->mapFromGlobal(aGlobal));
-        At = Child != nullptr ? Child : Top;
-        break;
-      }
+    QWidget* At = nullptr;
+    QWindow* Top = QGuiApplication::topLevelAt(aGlobal);
+    if (FImageWindow && Top != nullptr && Top == FImageWindow->windowHandle()) {
+      // A window system that counts the picture (it takes no input) is asked
+      // again with the picture out of the way for the moment.
+      const QRect Kept = Top->geometry();
+      Top->setGeometry(QRect(QPoint(kAwayFromScreens, kAwayFromScreens), Kept.size()));
+      At = QApplication::widgetAt(aGlobal);
+      Top->setGeometry(Kept);
+    } else {
+      At = QApplication::widgetAt(aGlobal);
     }
     for (TWinControl* Control = TWinControl::ControlOfWidget(At); Control != nullptr; Control = Control->Parent())
       if (Control->HasDragEvents() && Control->DragEvents().OnDragOver) return Control;
