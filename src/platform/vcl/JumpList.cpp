@@ -92,7 +92,7 @@ QString DesktopExecLine(const QString& aPath, const QString& aArguments) {
 
 QString DesktopEntryText(const std::vector<TJumpListTask>& aTasks) {
   QString Program = aTasks.empty() ? QString() : aTasks.front().Path;
-  QString Text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.5\n");
+  QString Text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.4\n");
   Text += QStringLiteral("Name=%1\n").arg(QLatin1String(kProgramName));
   Text += QStringLiteral("GenericName=Internet suite\n");
   if (!Program.isEmpty()) Text += QStringLiteral("Exec=%1\n").arg(EscapeDesktopValue(DesktopExecLine(Program, {})));
