@@ -271,6 +271,8 @@ void TVisualStyleChooser::Guard(const char* aWhat, TStep&& aStep) {
 }
 
 void TVisualStyleChooser::AfterCreation() {
+  // The dialog's window exists from here on: its questions need an owner.
+  Handle();
   TChildFormEx::AfterCreation();
   // Which page opens: the styles only where the program has some to offer.
   const bool Styles = AreStylesEnabled() && StyleServices()->Enabled() && StyleNames().size() > 1;
@@ -372,9 +374,12 @@ QString TVisualStyleChooser::ImageSetFolder(const QString& aSetName) {
 }
 
 QString TVisualStyleChooser::SafeSetName(const QString& aName) {
-  const QString Clean = SanitizeFileName(aName.trimmed()).trimmed();
-  if (Clean.isEmpty() || Clean == QLatin1String(".") || Clean == QLatin1String("..")) return {};
-  return Clean;
+  // A name that cleaning would change is refused rather than changed: what the
+  // user sees is what the folder is called, and the icon library reads any
+  // other set name as the default set.
+  const QString Name = aName.trimmed();
+  if (SanitizeFileName(Name) != Name || Name == QLatin1String(".") || Name == QLatin1String("..")) return {};
+  return Name;
 }
 
 int TVisualStyleChooser::PackageIconNumber(const QString& aEntryName) {
@@ -514,7 +519,8 @@ void TVisualStyleChooser::OpenPkgBtnClick(TObject*) {
     Dialog.SetDefaultExt(QStringLiteral("zip"));
     Dialog.SetInitialDir(DownloadsDir());
     if (!Dialog.Execute(Handle()) || !QFileInfo::exists(Dialog.FileName())) return;
-    const QString Base = SafeSetName(QFileInfo(Dialog.FileName()).completeBaseName());
+    // The package's file name, cleaned: it is no name the user typed.
+    const QString Base = SafeSetName(SanitizeFileName(QFileInfo(Dialog.FileName()).completeBaseName()));
     const QString Root = ImgResourcesFolder();
     if (Base.isEmpty() || Root.isEmpty()) return;
     QString Name = Base;

@@ -7,9 +7,10 @@
 // folders change at once, also when the dialog is cancelled later. The two
 // built-in sets, "Fugue" and "FatCow", keep their names, icons and folders.
 //
-// Set names from the user and from package files are cleaned into one plain
-// folder name inside "ImgResources" (never "." or ".."), and deleting a set
-// removes only its folder, never what a symbolic link in it points to.
+// Set names from the user must be plain folder names inside "ImgResources"
+// (never "." or ".."; names from package files are cleaned first), and
+// deleting a set removes only its folder, never what a symbolic link in it
+// points to.
 #include <QString>
 #include <memory>
 
@@ -47,8 +48,9 @@ class TVisualStyleChooser : public TChildFormEx {
   const QString& ImageStyleName() const { return FImageStyleName; }
   // The set's folder in "ImgResources", ending in "/".
   static QString ImageSetFolder(const QString& aSetName);
-  // A name the user gave or a package file carries, as one plain folder
-  // name; empty when nothing usable is left.
+  // A name the user gave, trimmed, when it is one plain folder name (cleaning
+  // by SanitizeFileName leaves it as it is, and it is neither "." nor "..");
+  // empty otherwise.
   static QString SafeSetName(const QString& aName);
   // Which entry of a package becomes an icon: "001.png" to "240.png" at the
   // package's root (any case of the extension, a sign allowed); the number,
