@@ -45,14 +45,16 @@ bench: bootstrap
 
 # Renders the drawing routines' border styles and control faces to docs/gallery.png,
 # and the program's controls and icon sets to docs/controls/.
-RENDERS := bars-render menus-render edit-boxes-render iconsets-render tabs-render dialogs-render flag-bitmaps-render resources-render
+RENDERS := bars-render menus-render edit-boxes-render iconsets-render tabs-render dialogs-render flag-bitmaps-render resources-render app-menus-render
 gallery: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target gallery $(RENDERS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/gallery docs/gallery.png
 	@for r in $(RENDERS); do QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/$$r docs/controls || exit 1; done
 
-# Screenshots of the loader form and the first tabbed window, taken from the
-# screen of a virtual X server (docs/loader.png, docs/tabbed-window.png).
+# Screenshots of the loader form, the first tabbed window, the About box, the text
+# viewer and the appearance dialog, taken from the screen of a virtual X server
+# (docs/loader.png, tabbed-window.png, about-box.png, text-viewer.png,
+# visual-style-chooser.png, visual-style-chooser-images.png).
 screenshots: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target app-screens
 	@xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD_DIR)/tools/gallery/app-screens docs

@@ -1,6 +1,7 @@
 #include "app/uAboutFrm.h"
 
 #include <QDate>
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -32,6 +33,8 @@ constexpr int kNameX = 17;
 constexpr int kLicenceX = 200;
 constexpr int kDetailsX = 267;
 constexpr int kRowHeight = 18;
+// The least room between a name and its licence link.
+constexpr int kColumnGap = 8;
 // The column of the logo and the OK button.
 constexpr int kColumnWidth = 150;
 // The notice as the form carries it; FormShow puts in the current year.
@@ -105,6 +108,8 @@ TAboutFrm::TAboutFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
   ThirdPartySBx->SetBounds(12, 84, 556 - kColumnWidth - 24, 294 - 96);
   ThirdPartySBx->SetColor(clWindow);
   int Y = 4;
+  std::vector<TLabel*> Names;
+  std::vector<TLabel*> Columns;
   ThanksLbl = AddLabel(*ThirdPartySBx, QStringLiteral("Special thanks go to :"), kBulletX, Y);
   Y += kRowHeight;
   AddLabel(*ThirdPartySBx, QStringLiteral("\u25CF"), kBulletX, Y);
@@ -114,14 +119,21 @@ TAboutFrm::TAboutFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
   Y += kRowHeight;
   for (const TCreditRow& Row : kCredits) {
     AddLabel(*ThirdPartySBx, QStringLiteral("\u25CF"), kBulletX, Y);
-    AddLink(*ThirdPartySBx, QString::fromUtf8(Row.Caption), Row.NameTag, kNameX, Y);
+    Names.push_back(AddLink(*ThirdPartySBx, QString::fromUtf8(Row.Caption), Row.NameTag, kNameX, Y));
     if (Row.LicenceTag != 0) {
       TLabel* Licence = AddLink(*ThirdPartySBx, QStringLiteral("License"), Row.LicenceTag, kLicenceX, Y);
+      Columns.push_back(Licence);
       if (Row.TranslatedLicence) FTranslatedLicenceLinks.push_back(Licence);
     }
-    if (Row.DetailsTag != 0) AddLink(*ThirdPartySBx, QStringLiteral("Details"), Row.DetailsTag, kDetailsX, Y);
+    if (Row.DetailsTag != 0) Columns.push_back(AddLink(*ThirdPartySBx, QStringLiteral("Details"), Row.DetailsTag, kDetailsX, Y));
     Y += kRowHeight;
   }
+  // The screen's font may write the names wider than the font the columns
+  // were laid out for: the licence links then move right, all by the same.
+  int Widest = 0;
+  for (const TLabel* Name : Names) Widest = std::max(Widest, Name->Left() + Name->Width());
+  if (const int Shift = Widest + kColumnGap - kLicenceX; Shift > 0)
+    for (TLabel* Link : Columns) Link->SetLeft(Link->Left() + Shift);
   // Laid out for 96 dots per inch; the screen may have more.
   if (const int Ppi = GetScreenPixelsPerInch(); Ppi > 0 && Ppi != 96) ChangeScale(Ppi, 96, true);
 

@@ -84,6 +84,17 @@ constexpr int kImagesPageIndex = 1;
 
 QString Text(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
+// The dialog picks the page that opens: its pages never select themselves.
+class TChooserTabBody final : public TGenericTabBody {
+ public:
+  using TGenericTabBody::TGenericTabBody;
+  TTabPage* AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) override {
+    TTabPage* Page = TGenericTabBody::AddPage(aPageType, aSwitchToNewPage, aTask, aHidden);
+    if (Page != nullptr) Page->SetSwitchToThisPage(false);
+    return Page;
+  }
+};
+
 QString IconName(int aNumber) { return QStringLiteral("%1").arg(aNumber, 3, 10, QLatin1Char('0')); }
 
 // Digits, the first of which may be a sign: the number; nullopt otherwise.
@@ -169,13 +180,14 @@ void TVisualStyleChooser::BuildControls() {
   GenericTabHeader1->SetTabPosition(tpLeft);
   GenericTabHeader1->SetTabWidth(kTabWidth);
   GenericTabHeader1->SetTabHeight(kTabHeight);
-  GenericTabHeader1->SetWidth(kTabWidth);
+  // A strip starts docked to the top: its side comes before its width.
   GenericTabHeader1->SetAlign(alLeft);
+  GenericTabHeader1->SetWidth(kTabWidth);
   GenericTabHeader1->SetAllowTabClose(false);
   GenericTabHeader1->SetAllowTabAdd(false);
   GenericTabHeader1->SetAllowTabClosing(false);
   GenericTabHeader1->SetHasMenu(false);
-  GenericTabBody1 = TComponent::CreateOwned<TGenericTabBody>(*this);
+  GenericTabBody1 = TComponent::CreateOwned<TChooserTabBody>(*this);
   GenericTabBody1->SetParent(this);
   GenericTabBody1->SetAlign(alClient);
   GenericTabBody1->SetTabHeader(GenericTabHeader1);
@@ -276,7 +288,13 @@ void TVisualStyleChooser::AfterCreation() {
   TChildFormEx::AfterCreation();
   // Which page opens: the styles only where the program has some to offer.
   const bool Styles = AreStylesEnabled() && StyleServices()->Enabled() && StyleNames().size() > 1;
-  GenericTabHeader1->ShowPageIndex(Styles ? 0 : kImagesPageIndex);
+  const int Page = Styles ? 0 : kImagesPageIndex;
+  // The strip counts its first tab as selected from the start: the page is
+  // brought up either way.
+  if (GenericTabHeader1->LastSelectIdx() == Page)
+    GenericTabHeader1->RefreshAll();
+  else
+    GenericTabHeader1->ShowPageIndex(Page);
   if (FDestroying || FManager == nullptr) return;
   Guard("filling the lists", [this] {
     const bool DefaultStyle = FManager->DefaultStyle();

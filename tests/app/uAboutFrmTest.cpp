@@ -82,11 +82,15 @@ TEST_F(AboutBox, TheBoxWritesTheVersionTheCurrentYearAndTheTranslatedTexts) {
                                                        QLatin1Char(')')));
     EXPECT_FALSE(aBox.LogoImg->Picture().Empty()) << "the logo";
     EXPECT_EQ(aBox.ThirdPartySBx->VertScrollPosition(), 0);
-    // The rows: names at 17, licences at 200, "Details" at 267; every link
-    // of a row on one line.
+    // The rows: names at 17, licences at 200 and "Details" 67 further (both
+    // moved right when the screen's font writes a name into them); every
+    // link of a row on one line.
     EXPECT_EQ(aBox.LinkByTag(6)->Left(), 17);
-    EXPECT_EQ(aBox.LinkByTag(106)->Left(), 200);
-    EXPECT_EQ(aBox.LinkByTag(206)->Left(), 267);
+    EXPECT_GE(aBox.LinkByTag(106)->Left(), 200);
+    EXPECT_EQ(aBox.LinkByTag(206)->Left() - aBox.LinkByTag(106)->Left(), 67);
+    for (const int Tag : {1, 6, 16})
+      EXPECT_LT(aBox.LinkByTag(Tag)->Left() + aBox.LinkByTag(Tag)->Width(), aBox.LinkByTag(106)->Left()) << Tag;
+    EXPECT_EQ(aBox.LinkByTag(116)->Left(), aBox.LinkByTag(106)->Left());
     EXPECT_EQ(aBox.LinkByTag(106)->Top(), aBox.LinkByTag(6)->Top());
     EXPECT_EQ(aBox.LinkByTag(7)->Top() - aBox.LinkByTag(6)->Top(), 18);
     for (const int Tag : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 101, 112, 114, 116})

@@ -142,6 +142,7 @@ TEST_F(StyleChooser, OnyxBlueIsPreselectedAndWindowsShowsTheSystemLook) {
     EXPECT_EQ(aDialog.VisualStyleName(), QStringLiteral("Onyx Blue"));
     EXPECT_EQ(aDialog.VisualStylePreview1->StyleName(), QStringLiteral("Onyx Blue"));
     EXPECT_EQ(aDialog.GenericTabHeader1->LastSelectIdx(), 0) << "the styles page opens";
+    EXPECT_EQ(aDialog.GenericTabBody1->ShownPageID(), aDialog.VisualStylesTp->PageID());
     aDialog.VisualStylesCbx->SetItemIndex(static_cast<int>(aDialog.VisualStylesCbx->Items().indexOf(QStringLiteral("Windows"))));
     aDialog.VisualStylesCbxChange(aDialog.VisualStylesCbx);
     EXPECT_EQ(aDialog.VisualStyleName(), QStringLiteral("Windows"));
@@ -157,7 +158,10 @@ TEST_F(StyleChooser, OnyxBlueIsPreselectedAndWindowsShowsTheSystemLook) {
   EXPECT_FALSE(Run([](TVisualStyleChooser&) {}));
   // Without styles the images page opens.
   Screen->Styles = false;
-  Run([](TVisualStyleChooser& aDialog) { EXPECT_EQ(aDialog.GenericTabHeader1->LastSelectIdx(), 1); });
+  Run([](TVisualStyleChooser& aDialog) {
+    EXPECT_EQ(aDialog.GenericTabHeader1->LastSelectIdx(), 1);
+    EXPECT_EQ(aDialog.GenericTabBody1->ShownPageID(), aDialog.ImagesTp->PageID());
+  });
   EXPECT_FALSE(Viewer.Execute(nullptr)) << "no service object";
 }
 
@@ -286,6 +290,7 @@ TEST_F(StyleChooser, TypingANumberSelectsItsIconAndSingleIconsGoInAndOut) {
   const QString Exported = Files.filePath(QStringLiteral("seven.png"));
   Screen->FileAnswers = {Fugue(9), Exported};
   Run([&](TVisualStyleChooser& aDialog) {
+    aDialog.GenericTabHeader1->ShowPageIndex(1);
     aDialog.ImagesLv->SetFocus();
     QTest::keyClick(aDialog.ImagesLv->Widget(), Qt::Key_A, Qt::NoModifier);
     EXPECT_EQ(aDialog.ImagesLv->ItemIndex(), -1) << "letters find nothing";
@@ -296,6 +301,7 @@ TEST_F(StyleChooser, TypingANumberSelectsItsIconAndSingleIconsGoInAndOut) {
     EXPECT_EQ(aDialog.ImagesLv->Item(6)->Caption(), QStringLiteral("007"));
     EXPECT_EQ(aDialog.ImagesLv->Item(6)->ImageIndex(), 7);
     EXPECT_FALSE(aDialog.ImportImgBtn->Enabled()) << "no icon selected";
+    aDialog.GenericTabHeader1->ShowPageIndex(1);
     aDialog.ImagesLv->SetFocus();
     QTest::keyClick(aDialog.ImagesLv->Widget(), Qt::Key_7, Qt::NoModifier);
     EXPECT_EQ(aDialog.ImagesLv->ItemIndex(), 6);
@@ -312,4 +318,23 @@ TEST_F(StyleChooser, TypingANumberSelectsItsIconAndSingleIconsGoInAndOut) {
   ASSERT_TRUE(Out.open(QIODevice::ReadOnly));
   EXPECT_EQ(In.readAll(), Out.readAll()) << "icon 9 went in as 007 and came out again";
   EXPECT_TRUE(QFileInfo::exists(Root() + QStringLiteral("Mine/007.png")));
+}
+
+TEST_F(StyleChooser, TheStripStandsLeftOfThePagesAtTheDialogsSize) {
+  Run([](TVisualStyleChooser& aDialog) {
+    EXPECT_EQ(aDialog.ClientWidth(), 611);
+    EXPECT_EQ(aDialog.ClientHeight(), 444);
+    EXPECT_EQ(aDialog.GenericTabHeader1->Width(), 180);
+    EXPECT_EQ(aDialog.GenericTabBody1->Left(), 180);
+    EXPECT_EQ(aDialog.GenericTabBody1->Width(), 611 - 180);
+    EXPECT_EQ(aDialog.GenericTabBody1->ShownPageID(), aDialog.VisualStylesTp->PageID());
+    EXPECT_GT(aDialog.VisualStylePreview1->Height(), 200);
+    // Whatever the pages post meanwhile, the styles page stays in front.
+    RunQtUntil([] {
+      win::ProcessMessages();
+      return false;
+    }, 100);
+    EXPECT_EQ(aDialog.GenericTabBody1->ShownPageID(), aDialog.VisualStylesTp->PageID());
+    EXPECT_EQ(aDialog.GenericTabHeader1->LastSelectIdx(), 0);
+  });
 }

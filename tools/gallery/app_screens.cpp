@@ -1,8 +1,11 @@
-// Screenshots of the program's start: the loader form part-way through the
-// start-up (docs/loader.png) and the first tabbed window with its blank tab
-// (docs/tabbed-window.png), each taken from the screen. The program starts for
-// real, with its data and settings in a temporary folder. Run it under a
-// display: xvfb-run -a -s "-screen 0 1280x800x24" app-screens docs
+// Screenshots of the program: the loader form part-way through the start-up
+// (docs/loader.png), the first tabbed window with its blank tab
+// (docs/tabbed-window.png), the About box, the text viewer and the appearance
+// dialog on both its pages (docs/about-box.png, text-viewer.png,
+// visual-style-chooser.png, visual-style-chooser-images.png), each taken from
+// the screen. The program starts for real, with its data and settings in a
+// temporary folder. Run it under a display:
+// xvfb-run -a -s "-screen 0 1280x800x24" app-screens docs
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -11,15 +14,19 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "app/uAboutFrm.h"
 #include "app/uLoaderForm.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
 #include "app/uTabbedForm.h"
+#include "app/uTextViewerFrm.h"
+#include "app/uVisualStyleChooser.h"
 #include "foundation/uStartUpFlags.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Messages.h"
 #include "ui/controls/uImgLibrary.h"
+#include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
 
@@ -89,6 +96,47 @@ int main(int argc, char** argv) {
     Window->SetBounds(60, 40, 960, 600);
     Pump(800);
     Ok = Grab(*Window, Folder + QStringLiteral("/tabbed-window.png")) && Ok;
+
+    // The dialogs, shown as the program shows them (not modal here, so that
+    // they can be taken).
+    auto About = std::make_unique<TAboutFrm>(MainForm.get());
+    About->AfterConstruction();
+    About->AfterCreation();
+    About->Show();
+    Pump(600);
+    Ok = Grab(*About, Folder + QStringLiteral("/about-box.png")) && Ok;
+    About.reset();
+
+    auto Viewer = std::make_unique<TTextViewerFrm>(MainForm.get());
+    Viewer->AfterConstruction();
+    Viewer->SetFormCaption(QStringLiteral("Connection details"));
+    Viewer->SetTextString(QStringLiteral(
+        "The server's certificate could not be verified.\r\n\r\nHost: mail.example.org, port 993\r\n"
+        "Subject: CN=mail.example.org\r\nIssuer: CN=Example Test CA\r\nValid from 2024-01-01 to 2025-01-01\r\n"
+        "Error: the certificate has expired (certificate has expired)\r\n\r\nThe connection was closed."));
+    Viewer->AfterCreation();
+    Viewer->Show();
+    Pump(400);
+    Ok = Grab(*Viewer, Folder + QStringLiteral("/text-viewer.png")) && Ok;
+    Viewer.reset();
+
+    auto Chooser = std::make_unique<TVisualStyleChooser>(MainForm.get());
+    Chooser->AfterConstruction();
+    Chooser->SetManager(Module->DownloadManager());
+    Chooser->AfterCreation();
+    Chooser->Show();
+    // The program's own default style in the preview.
+    Chooser->VisualStylesCbx->SetItemIndex(
+        static_cast<int>(Chooser->VisualStylesCbx->Items().indexOf(QStringLiteral("Onyx Blue"))));
+    Chooser->VisualStylesCbxChange(nullptr);
+    Pump(600);
+    Ok = Grab(*Chooser, Folder + QStringLiteral("/visual-style-chooser.png")) && Ok;
+    Chooser->GenericTabHeader1->ShowPageIndex(1);
+    Chooser->ImagesLv->SetItemIndex(20);
+    Chooser->ImagesLvClick(nullptr);
+    Pump(600);
+    Ok = Grab(*Chooser, Folder + QStringLiteral("/visual-style-chooser-images.png")) && Ok;
+    Chooser.reset();
   }
   Module->CloseQuery(false);
   App.SetMainForm(nullptr);
