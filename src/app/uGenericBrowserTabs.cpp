@@ -238,6 +238,17 @@ bool TGenericBrowserTabHeader::CloseQuery(bool aMustClose) {
   return TTabHeader::CloseQuery(false);
 }
 
+void TGenericBrowserTabHeader::MenuClick() {
+  TMainDataModule* Owner = Module();
+  if (Owner == nullptr) return;
+  // The top-right corner of a left strip, the bottom-left corner of a top
+  // strip, the top-left corner otherwise.
+  const TPoint Corner = TabPosition() == tpLeft  ? TPoint{Width(), 0}
+                        : TabPosition() == tpTop ? TPoint{0, Height()}
+                                                 : TPoint{0, 0};
+  Owner->ShowTabbedFormMenu(ClientToScreen(Corner));
+}
+
 void TGenericBrowserTabHeader::DoOnLastTabClosed() {
   if (TTabbedForm* Form = Window()) Form->HideForm();
 }

@@ -53,6 +53,8 @@ class TGenericBrowserTabHeader final : public TTabHeader, public IBrowserTabHead
   void LoadBitmaps() override;
   // The window hides before the body reports its last tab gone.
   void DoOnLastTabClosed() override;
+  // The main module's menu at the strip's corner.
+  void MenuClick() override;
   void WndProc(TMessage& aMessage) override;
 
  private:

@@ -151,6 +151,8 @@ class MainMenu : public testing::Test {
 
   TPrivateDataFolders Folders;
   std::vector<std::unique_ptr<TTestSettingsOwner>> Owners;
+  // The application first: it installs a dialog service of its own.
+  const bool FApplicationMade = (EnsureApplication(), true);
   TInstalledDialogService Service;
   std::unique_ptr<TDownloadManager> Manager;
   std::unique_ptr<TMenuOwnerDouble> Owner;

@@ -88,16 +88,19 @@ int main(int argc, char** argv) {
     const int Before = B->VisibleTabCount();
     const QPoint From = ScreenPoint(*A, 1);
     const QPoint To = ScreenPoint(*B, 0) + QPoint(40, 0);
-    QStringList Steps{QStringLiteral("mousemove"), QString::number(From.x()), QString::number(From.y()),
-                      QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("mousedown"), QStringLiteral("1"),
-                      QStringLiteral("sleep"), QStringLiteral("0.2")};
-    for (int Step = 1; Step <= 8; ++Step)
-      Steps << QStringLiteral("mousemove") << QString::number(From.x() + Step * 6) << QString::number(From.y())
-            << QStringLiteral("sleep") << QStringLiteral("0.1");
-    Steps << QStringLiteral("mousemove") << QString::number(To.x()) << QString::number(To.y()) << QStringLiteral("sleep")
-          << QStringLiteral("0.3") << QStringLiteral("mousemove") << QString::number(To.x() + 4)
-          << QString::number(To.y()) << QStringLiteral("sleep") << QStringLiteral("0.3") << QStringLiteral("mouseup")
-          << QStringLiteral("1");
+    // Every step waits for the program: the window system folds moves that
+    // queue up into one, and the drag needs to see the pointer go each way.
+    const auto MoveTo = [](QStringList& aSteps, const QPoint& aAt, const char* aPause) {
+      aSteps << QStringLiteral("mousemove") << QString::number(aAt.x()) << QString::number(aAt.y())
+             << QStringLiteral("sleep") << QString::fromLatin1(aPause);
+    };
+    QStringList Steps;
+    MoveTo(Steps, From, "0.4");
+    Steps << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("sleep") << QStringLiteral("0.3");
+    for (int Step = 1; Step <= 8; ++Step) MoveTo(Steps, From + QPoint(Step * 6, 0), "0.15");
+    for (int Step = 1; Step <= 4; ++Step) MoveTo(Steps, From + (To - From) * Step / 4, "0.2");
+    for (int Step = 1; Step <= 3; ++Step) MoveTo(Steps, To + QPoint(Step * 12, 0), "0.2");
+    Steps << QStringLiteral("mouseup") << QStringLiteral("1");
     QProcess Tool;
     Tool.start(QStringLiteral("xdotool"), Steps);
     if (!Tool.waitForStarted(5000)) return Fail("xdotool could not be started");
