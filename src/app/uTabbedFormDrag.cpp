@@ -2,6 +2,7 @@
 // order of the tabs, onto another tabbed window's strip its page moves there
 // with its live contents, and released anywhere else the page moves into a
 // window of its own.
+#include <cstdlib>
 #include <exception>
 
 #include "app/uAppLog.h"

@@ -50,6 +50,10 @@ int Fail(const char* aWhy) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The windows must be on the X screen that xdotool drives, whatever platform
+  // the other tests render on.
+  qunsetenv("QT_QPA_PLATFORM");
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) return Fail("no X display (run it under xvfb-run)");
   QTemporaryDir Root;
   for (const char* Name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
     const QString Folder = Root.path() + QLatin1Char('/') + QString::fromLatin1(Name);

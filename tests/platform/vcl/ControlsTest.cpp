@@ -114,6 +114,26 @@ TEST(ControlsOwnership, OwnerFreesItsComponentsAndParentsLetChildrenGo) {
   EXPECT_FALSE(Owner->FreeComponent(Child));
 }
 
+TEST(ControlsOwnership, AComponentMovesToAnotherOwnerAndLivesOn) {
+  EnsureApplication();
+  auto First = TComponent::Create<TCustomForm>();
+  auto Second = TComponent::Create<TCustomForm>();
+  auto* Moving = TComponent::CreateOwned<TWinControl>(*First);
+  auto* Inner = TComponent::CreateOwned<TWinControl>(*Moving);
+  ASSERT_TRUE(Second->InsertComponent(Moving));
+  EXPECT_EQ(Moving->Owner(), Second.get());
+  EXPECT_EQ(First->ComponentCount(), 0);
+  EXPECT_EQ(Second->ComponentCount(), 1);
+  EXPECT_TRUE(Second->InsertComponent(Moving)) << "already its own";
+  EXPECT_FALSE(Inner->InsertComponent(Moving)) << "a component cannot own what owns it";
+  EXPECT_FALSE(Moving->InsertComponent(Moving));
+  auto Unowned = TComponent::Create<TWinControl>();
+  EXPECT_FALSE(Second->InsertComponent(Unowned.get())) << "whoever holds it owns it";
+  First.reset();
+  EXPECT_EQ(Inner->Owner(), Moving) << "the old owner freed nothing of it";
+  Second.reset();
+}
+
 namespace {
 
 class TRecordingControl : public TWinControl {

@@ -315,4 +315,9 @@ TEST_F(StandardControls, SpeedButtonClicksAndMemoKeepsItsLines) {
   Memo->SetText(QStringLiteral("one\r\ntwo\nthree"));
   EXPECT_EQ(Memo->Lines().size(), 3);
   EXPECT_EQ(Memo->Text(), QStringLiteral("one\r\ntwo\r\nthree"));
+  // A break at the very end opens no empty line.
+  Memo->SetText(QStringLiteral("one\r\ntwo\r\n"));
+  EXPECT_EQ(Memo->Lines(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+  Memo->SetText(QStringLiteral("\r\n"));
+  EXPECT_EQ(Memo->Lines(), QStringList{QString()});
 }
