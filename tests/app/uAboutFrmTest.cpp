@@ -13,13 +13,6 @@
 
 namespace {
 
-struct TRunnerScope {
-  explicit TRunnerScope(TModalRunner aRunner) { SetModalRunner(std::move(aRunner)); }
-  ~TRunnerScope() { SetModalRunner(nullptr); }
-  TRunnerScope(const TRunnerScope&) = delete;
-  TRunnerScope& operator=(const TRunnerScope&) = delete;
-};
-
 class AboutBox : public TAppTest {
  protected:
   void SetUp() override {

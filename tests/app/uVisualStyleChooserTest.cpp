@@ -23,13 +23,6 @@
 
 namespace {
 
-struct TRunnerScope {
-  explicit TRunnerScope(TModalRunner aRunner) { SetModalRunner(std::move(aRunner)); }
-  ~TRunnerScope() { SetModalRunner(nullptr); }
-  TRunnerScope(const TRunnerScope&) = delete;
-  TRunnerScope& operator=(const TRunnerScope&) = delete;
-};
-
 class StyleChooser : public TAppTest {
  protected:
   void SetUp() override {

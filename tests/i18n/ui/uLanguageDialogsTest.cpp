@@ -23,11 +23,6 @@ namespace {
 
 constexpr int kPatienceMs = 10000;
 
-struct TRunnerScope {
-  explicit TRunnerScope(TModalRunner aRunner) { SetModalRunner(std::move(aRunner)); }
-  ~TRunnerScope() { SetModalRunner(nullptr); }
-};
-
 void PressKey(TWinControl& aControl, int aQtKey, const QString& aText) {
   QWidget* Target = aControl.Widget()->focusProxy() ? aControl.Widget()->focusProxy() : aControl.Widget();
   QKeyEvent Press(QEvent::KeyPress, aQtKey, Qt::NoModifier, aText);

@@ -14,16 +14,6 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/VclTestSupport.h"
 
-namespace {
-
-// Puts the default modal runner back after a test.
-struct TRunnerScope {
-  explicit TRunnerScope(TModalRunner aRunner) { SetModalRunner(std::move(aRunner)); }
-  ~TRunnerScope() { SetModalRunner(nullptr); }
-};
-
-}  // namespace
-
 TEST(Forms, ShowModalReturnsTheResultTheRunnerSets) {
   EnsureApplication();
   const TRunnerScope Runner([](TCustomForm& aForm) { aForm.SetModalResult(mrYes); });

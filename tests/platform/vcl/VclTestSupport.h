@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/QtDialogService.h"
 
 inline TApplication& EnsureApplication() {
@@ -30,3 +31,11 @@ inline bool RunQtUntil(const std::function<bool()>& done, int aTimeoutMs) {
   }
   return true;
 }
+
+// Puts the default modal runner back after a scope.
+struct TRunnerScope {
+  explicit TRunnerScope(TModalRunner aRunner) { SetModalRunner(std::move(aRunner)); }
+  ~TRunnerScope() { SetModalRunner(nullptr); }
+  TRunnerScope(const TRunnerScope&) = delete;
+  TRunnerScope& operator=(const TRunnerScope&) = delete;
+};

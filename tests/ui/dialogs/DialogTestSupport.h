@@ -42,14 +42,6 @@ class TMainFormScope {
   std::unique_ptr<TTestMainForm> Form;
 };
 
-// Puts the default modal runner back after a scope.
-struct TRunnerScope {
-  explicit TRunnerScope(TModalRunner aRunner) { SetModalRunner(std::move(aRunner)); }
-  ~TRunnerScope() { SetModalRunner(nullptr); }
-  TRunnerScope(const TRunnerScope&) = delete;
-  TRunnerScope& operator=(const TRunnerScope&) = delete;
-};
-
 // Runs the posted messages of the main thread for a moment.
 inline void Pump(int aMs = 50) {
   RunQtUntil([] { return false; }, aMs);
