@@ -229,6 +229,7 @@ void TRequestRun::SetRequestFields(CURL* aCurl, TSlist& aFields) const {
   AppendField(aFields, "Referer", FRequest.Referer);
   AppendField(aFields, "If-Modified-Since", FRequest.IfModifiedSince);
   AppendField(aFields, "If-None-Match", FRequest.IfNoneMatch);
+  AppendField(aFields, "ETag", FRequest.ETag);
   AppendField(aFields, "Cache-Control", FRequest.CacheControl);
   if (FRequest.DoNotTrack) Append(aFields, "DNT: 1");
   if (FHooks.GetCookies) AppendField(aFields, "Cookie", FHooks.GetCookies(FUrl));

@@ -46,6 +46,8 @@ struct THttpRequest {
   QByteArray Referer;
   QByteArray IfModifiedSince;  // an HTTP date
   QByteArray IfNoneMatch;
+  // The kept copy's validator once more, as an "ETag" line beside If-None-Match.
+  QByteArray ETag;
   QByteArray CacheControl;
   bool DoNotTrack = false;  // sends "DNT: 1"
   THttpHeaders ExtraHeaders;

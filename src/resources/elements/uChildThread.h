@@ -26,6 +26,15 @@ class IResourceManagerLink;
 constexpr quint32 CHILD_STATUS_INITIALIZING = 0;
 constexpr quint32 CHILD_STATUS_IDLE = 1;
 constexpr quint32 CHILD_STATUS_PROCESSING = 3;
+// The statuses a fetch child thread goes through while it fetches over HTTP.
+constexpr quint32 CHILD_STATUS_WAITING = 4;
+constexpr quint32 CHILD_STATUS_CANCELLED = 5;
+constexpr quint32 CHILD_STATUS_REDIRECTED = 6;
+constexpr quint32 CHILD_STATUS_USE_DOWNLOADER = 7;
+constexpr quint32 CHILD_STATUS_AUTO_EXECUTE = 8;
+// No names: a decompression failure and a read time-out, each retried once.
+constexpr quint32 CHILD_STATUS_RETRY_COMPR = 9;
+constexpr quint32 CHILD_STATUS_RETRY_TIMEOUT = 10;
 
 QString ChildThreadStatusText(quint32 aStatus);
 

@@ -1,0 +1,386 @@
+#include "resources/elements/uDownloadManagerChildThread.h"
+
+#include <QStringEncoder>
+
+#include <cmath>
+#include <exception>
+
+#include "foundation/uDateTime.h"
+#include "platform/net/HttpClient.h"
+#include "platform/win/Messages.h"
+#include "resources/cookies/uCookieManager.h"
+#include "resources/elements/uFetchThreadOwner.h"
+#include "resources/elements/uResourceElement.h"
+#include "resources/elements/uResourcesLog.h"
+
+namespace {
+
+constexpr double kMillisecondsPerDay = 86400000.0;
+
+// What information texts show of an address: never its password.
+QString WithoutPassword(const TURI& aURI) {
+  QString Text = aURI.URI();
+  if (aURI.HasPassword()) Text.replace(QLatin1Char(':') + aURI.Password() + QLatin1Char('@'), QStringLiteral("@"));
+  return Text;
+}
+
+QString QuotedStr(const QString& aText) {
+  return QLatin1Char('\'') + QString(aText).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+}  // namespace
+
+TDownloadManagerChildThread::TDownloadManagerChildThread(IFetchThreadOwner* aOwner,
+                                                         IResourceManagerLink* aDownloadManager,
+                                                         quint32 aThreadCount, TClock aClock)
+    : TFetchChildThread(aDownloadManager, aThreadCount),
+      FOwner(aOwner),
+      FClock(aClock ? std::move(aClock) : TClock(&NowUTC)) {
+  FLastTimeUsed = Now();
+  ResultStream.open(QIODevice::ReadWrite);
+}
+
+TDownloadManagerChildThread::~TDownloadManagerChildThread() {
+  // The body uses every member; it ends before any of them goes.
+  if (Started() && !Finished()) {
+    Disconnect();
+    win::PostThreadMessage(ThreadID(), win::WM_QUIT, 0, 0);
+    WaitFor();
+  }
+  try {
+    FreeProtocolClients();
+  } catch (const std::exception& E) {
+    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not free its clients:" << E.what();
+  }
+  ClientsCS.MarkDestroyed();
+  ConnectionCS.MarkDestroyed();
+}
+
+TDateTime TDownloadManagerChildThread::Now() const { return FClock(); }
+
+// --- What other threads read ----------------------------------------------------------
+
+qint32 TDownloadManagerChildThread::Protocol() {
+  TCSGuard Guard(&ConnectionCS);
+  return Guard && FURI ? FURI->Scheme() : kSchemeUnknown;
+}
+
+qint32 TDownloadManagerChildThread::ConnectionScheme() { return Protocol(); }
+
+qint32 TDownloadManagerChildThread::Port() {
+  TCSGuard Guard(&ConnectionCS);
+  return Guard && FURI ? FURI->RealPort() : 0;
+}
+
+QString TDownloadManagerChildThread::Host() {
+  TCSGuard Guard(&ConnectionCS);
+  return Guard && FURI ? FURI->Host() : QString();
+}
+
+QString TDownloadManagerChildThread::Username() {
+  TCSGuard Guard(&ConnectionCS);
+  return Guard && FURI ? FURI->DecodedUsername() : QString();
+}
+
+QString TDownloadManagerChildThread::Password() {
+  TCSGuard Guard(&ConnectionCS);
+  return Guard && FURI ? FURI->DecodedPassword() : QString();
+}
+
+QString TDownloadManagerChildThread::ConnectionURIText() {
+  TCSGuard Guard(&ConnectionCS);
+  return Guard && FURI ? FURI->URI() : QString();
+}
+
+bool TDownloadManagerChildThread::SameConnectionData(const TURI& aURI) {
+  try {
+    TCSGuard Guard(&ConnectionCS);
+    return Guard && FURI && FURI->SameConnectionData(&aURI);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TDownloadManagerChildThread::Expired() {
+  TDateTime Last = 0;
+  {
+    TCSGuard Guard(&ConnectionCS);
+    if (!Guard) return false;
+    Last = FLastTimeUsed;
+  }
+  // Single precision, as the pool's rule was always measured: the same idle time
+  // gives the same answer whatever the day count.
+  const float Elapsed = static_cast<float>((Now() - Last) * kMillisecondsPerDay);
+  if (Elapsed == 0.0f) return false;
+  const auto Milliseconds = static_cast<qint64>(std::round(Elapsed));
+  return Milliseconds > kFetchThreadIdleLimitMs;
+}
+
+QString TDownloadManagerChildThread::ThreadInfo() {
+  QString Info = QStringLiteral("Download ") + TChildThread::ThreadInfo();
+  TCSGuard Guard(&ConnectionCS);
+  if (Guard && FURI) Info += QLatin1Char(' ') + QuotedStr(WithoutPassword(*FURI));
+  return Info;
+}
+
+// --- Stopping ---------------------------------------------------------------------------
+
+void TDownloadManagerChildThread::StopResourceDownload(TResourceElement* aElement, bool aSoftStop) {
+  if (aElement == nullptr) return;
+  TCSGuard Guard(&ResourceListCS);
+  if (!Guard) return;
+  StopResourceListItem(aElement->ID());
+  aElement->StopDownload(aSoftStop);
+}
+
+void TDownloadManagerChildThread::StopDownload(qint32 aResourceID, bool aSoftStop) {
+  try {
+    const quint32 Current = Status();
+    if (Current != CHILD_STATUS_PROCESSING && Current != CHILD_STATUS_REDIRECTED) return;
+    TCSGuard Guard(&ResourceListCS);
+    TResourceListItem* Item = Guard ? GetCurrentResourceListItem() : nullptr;
+    if (Item == nullptr || Item->ResourceID() != aResourceID) return;
+    SetStopProcessing(true);
+    if (!aSoftStop) AbortConnection();
+  } catch (const std::exception& E) {
+    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not stop a download:" << E.what();
+  }
+}
+
+void TDownloadManagerChildThread::AbortConnection() {
+  // The client is not thread-safe: another thread only aborts its transfer, and the
+  // connection is dropped by this thread once the transfer has returned.
+  TCSGuard Guard(&ClientsCS);
+  if (Guard && FHTTP) FHTTP->Abort();
+  FConnected.store(false);
+}
+
+void TDownloadManagerChildThread::Disconnect() {
+  TChildThread::Disconnect();
+  AbortConnection();
+}
+
+// --- The thread body -------------------------------------------------------------------
+
+void TDownloadManagerChildThread::Execute() {
+  win::MSG Msg;
+  win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
+  SetCanReceiveMsgs();
+  try {
+    if (FOwner != nullptr) FOwner->CopyConfiguration(FConfig);
+    ConnectCurrentResource(true);
+  } catch (const std::exception& E) {
+    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not start:" << E.what();
+  }
+  while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
+    if (Msg.message == win::WM_QUIT) break;
+    try {
+      if (Msg.message == CHILD_RESUME_AUTH_MSG) {
+        ResumeAuthorization();
+      } else {
+        HandleChildMessage(Msg);
+      }
+    } catch (const std::exception& E) {
+      // The entry's own failure was handed over where it happened; the loop goes on.
+      qCWarning(lcResources) << "fetch thread" << ThreadCount() << "failed a step:" << E.what();
+    }
+    win::DispatchMessage(Msg);
+  }
+  try {
+    DisconnectProtocol(false);
+  } catch (const std::exception& E) {
+    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not disconnect:" << E.what();
+  }
+}
+
+void TDownloadManagerChildThread::ConnectCurrentResource(bool aRequestNext) {
+  try {
+    QString URI;
+    if (!GetCurrentResourceURI(URI)) {
+      SetStatus(CHILD_STATUS_IDLE);
+      return;
+    }
+    ResetCertificateState();
+    SetConnectionURI(URI);
+    switch (ConnectionScheme()) {
+      case kSchemeHttp: FConnected.store(ConnectHTTP(false)); break;
+      case kSchemeHttps: FConnected.store(ConnectHTTP(true)); break;
+      default: FConnected.store(false); break;
+    }
+    if (aRequestNext) RequestNextResource();
+  } catch (const std::exception& E) {
+    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not connect:" << E.what();
+  }
+}
+
+void TDownloadManagerChildThread::SetConnectionURI(const QString& aURI) {
+  auto Connection = std::make_unique<TURI>();
+  Connection->SetURI(aURI);
+  TCSGuard Guard(&ConnectionCS);
+  if (!Guard) return;
+  FURI = std::move(Connection);
+  FInitialized.store(true);
+}
+
+void TDownloadManagerChildThread::ResetCertificateState() {
+  FVerifiedCert = false;
+  FCertCustomError = 0;
+  FCertErrorStatus = 0;
+  FCertInfoStatus = 0;
+}
+
+void TDownloadManagerChildThread::ProcessCurrentResource() {
+  FLastErrorMessage.clear();
+  if (!FInitialized.load() || !FConnected.load()) ConnectCurrentResource(false);
+  FResourceURIStr.clear();
+  FResourcePathStr.clear();
+  switch (ConnectionScheme()) {
+    case kSchemeHttp:
+    case kSchemeHttps: ProcessHTTP(); break;
+    default: ProcessUnsupported(); break;
+  }
+  TCSGuard Guard(&ConnectionCS);
+  if (Guard) FLastTimeUsed = Now();
+}
+
+void TDownloadManagerChildThread::ProcessUnsupported() {
+  QString Base;
+  quint8 Priority = 0;
+  if (ClaimCurrentResource(Base, Priority)) {
+    TURI Address;
+    Address.SetURI(Base);
+    AppendError(QStringLiteral("addresses of the scheme \"%1\" are not fetched").arg(Address.SchemeStr()));
+    HandOverFailure(RES_STATUS_DOWNLOAD_ERROR);
+  }
+  RequestNextResource();
+}
+
+void TDownloadManagerChildThread::DisconnectProtocol(bool aNotifyPeer) {
+  Q_UNUSED(aNotifyPeer);  // libcurl closes its connections in one way only
+  try {
+    switch (ConnectionScheme()) {
+      case kSchemeHttp:
+      case kSchemeHttps:
+        if (FConnected.load() && FHTTP) FHTTP->Disconnect();
+        break;
+      default: break;
+    }
+  } catch (const std::exception& E) {
+    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not disconnect:" << E.what();
+  }
+  FInitialized.store(false);
+  FConnected.store(false);
+}
+
+void TDownloadManagerChildThread::FreeProtocolClients() {
+  std::unique_ptr<net::THttpClient> Client;
+  {
+    TCSGuard Guard(&ClientsCS);
+    if (!Guard) return;
+    Client = std::move(FHTTP);
+  }
+  // Freed outside the lock: an abort that waits for it finds no client.
+}
+
+void TDownloadManagerChildThread::ResumeAuthorization() {
+  if (Terminated() || CheckStopProcessing()) return;
+  const qint32 Scheme = ConnectionScheme();
+  if (Scheme != kSchemeHttp && Scheme != kSchemeHttps) return;
+  try {
+    switch (FOwner->LoginManager_GetItemStatus(ConnectionURIText(), Host(), FRealm, Port())) {
+      case LOGIN_STATUS_GRANTED:
+        FOwner->DMWT_SetItemStatus(ThreadID(), DMWT_ITEM_WORKING);
+        SetCurrentResourceAuthRequired();
+        SetStatus(CHILD_STATUS_PROCESSING);
+        ProcessCurrentResource();
+        break;
+      case LOGIN_STATUS_CANCELLED:
+        FOwner->DMWT_SetItemStatus(ThreadID(), DMWT_ITEM_WORKING);
+        SetStatus(CHILD_STATUS_CANCELLED);
+        HandOverFailure(RES_STATUS_DOWNLOAD_CANCELLED);
+        RequestNextResource();
+        break;
+      default: break;  // still waiting for the answer
+    }
+  } catch (const std::exception& E) {
+    AppendError(QString::fromLocal8Bit(E.what()));
+  }
+}
+
+void TDownloadManagerChildThread::AppendError(const QString& aMessage) {
+  FLastErrorMessage += QStringLiteral("\r\n") + aMessage;
+}
+
+// --- Forwarding to the current entry ------------------------------------------------------
+
+bool TDownloadManagerChildThread::GetCurrentRetryFlags(bool& aRetryCompr, bool& aRetryTimeout) {
+  aRetryCompr = false;
+  aRetryTimeout = false;
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+  if (Item == nullptr) return false;
+  aRetryCompr = Item->RetryCompr();
+  aRetryTimeout = Item->RetryTimeout();
+  return true;
+}
+
+bool TDownloadManagerChildThread::GetCurrentResourceType(qint32& aResourceType) {
+  // A missing entry reads as type 0.
+  aResourceType = 0;
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+  return Item != nullptr && Item->GetCurrentResourceType(aResourceType);
+}
+
+bool TDownloadManagerChildThread::IncCurrentRedirectCount(const QString& aDest) {
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+  return Item != nullptr && Item->IncResourceRedirectCount(aDest);
+}
+
+void TDownloadManagerChildThread::HandOverFailure(quint8 aResStatus) {
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+  if (Item != nullptr) Item->SetResourceInfo(FLastErrorMessage.trimmed(), aResStatus, LIST_STATUS_FINISHED);
+}
+
+void TDownloadManagerChildThread::HandOverStatus(quint8 aResStatus) {
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+  if (Item != nullptr) Item->SetResourceInfo(DownloadManager(), aResStatus, LIST_STATUS_FINISHED);
+}
+
+void TDownloadManagerChildThread::HandOverHTTPResult(bool aReplace, bool aAlreadyDecoded,
+                                                     const THTTPResourceInfo& aInfo) {
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+  if (Item == nullptr) return;
+  ResultStream.seek(0);
+  Item->SetResourceInfo(&ResultStream, DownloadManager(), LIST_STATUS_FINISHED, aReplace, aAlreadyDecoded, aInfo);
+}
+
+void TDownloadManagerChildThread::EmptyResultStream() {
+  ResultStream.close();
+  ResultStream.setData(QByteArray());
+  ResultStream.open(QIODevice::ReadWrite);
+}
+
+bool TDownloadManagerChildThread::WriteResultText(const QString& aText) {
+  if (aText.isEmpty()) return false;
+  // UTF-16 little-endian, as the element reads text that is already decoded.
+  QStringEncoder Encoder(QStringConverter::Utf16LE);
+  const QByteArray Bytes = Encoder.encode(aText);
+  ResultStream.close();
+  ResultStream.setData(Bytes);
+  ResultStream.open(QIODevice::ReadWrite);
+  return true;
+}
+
+// --- The factory ---------------------------------------------------------------------------
+
+TFetchChildFactory DownloadManagerChildFactory(IFetchThreadOwner* aOwner, TDownloadManagerChildThread::TClock aClock) {
+  return [aOwner, aClock](IResourceManagerLink* aDownloadManager,
+                          quint32 aThreadCount) -> std::unique_ptr<TFetchChildThread> {
+    return std::make_unique<TDownloadManagerChildThread>(aOwner, aDownloadManager, aThreadCount, aClock);
+  };
+}
