@@ -1,6 +1,7 @@
 #include "support/NginxServer.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -20,8 +21,18 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
     location = /redir/end { default_type text/plain; echo -n "cookie=$http_cookie"; }
     location = /to-ftp { return 302 ftp://127.0.0.1:1/file.txt; }
     location = /to-file { return 302 file:///etc/passwd; }
+    location = /to-whois { return 302 whois://127.0.0.1:1/example.test; }
     location = /to-other-auth { return 302 @OTHER@/auth/small.txt; }
     location = /loop { return 302 /loop; }
+    location = /etag { default_type text/plain; add_header ETag '"abc"' always;
+                       add_header Last-Modified "Mon, 06 May 2024 07:08:09 GMT" always;
+                       if ($http_if_none_match = '"abc"') { return 304; } return 200 "fresh copy"; }
+    location = /always-304 { return 304; }
+    location = /no-content { return 204; }
+    location = /broken-gzip { default_type text/plain; add_header Content-Encoding $quill_broken_encoding;
+                              return 200 "this body is not gzip at all"; }
+    location = /set-cookie { default_type text/plain; add_header Set-Cookie "fetched=1; Path=/"; return 200 "set"; }
+    location = /cookie { default_type text/plain; return 200 "cookie=$http_cookie"; }
 )";
   return Text.replace("@ROOT@", aFolder.toUtf8())
       .replace("@RATE@", QByteArray::number(TNginxServer::SlowRate()))
@@ -48,6 +59,10 @@ bool TNginxServer::Start() {
   const QString Log = FFolder + QStringLiteral("/nginx.log");
   return Launch(1 + static_cast<int>(FTlsSites.size()), Log, [&](const QList<int>& aPorts, TCommand& aCommand) {
     const QByteArray Folder = FFolder.toUtf8();
+    const QByteArray AccessLog =
+        FAccessLog ? "  log_format quill '$connection $server_port $request $status';\n"
+                     "  access_log " + Folder + "/access.log quill;\n"
+                   : QByteArray("  access_log off;\n");
     const QByteArray Sites = Locations(FFolder, aPorts[0]);
     QByteArray Servers = "  server {\n    listen 127.0.0.1:" + QByteArray::number(aPorts[0]) + ";\n" + Sites + "  }\n";
     for (int Index = 0; Index < FTlsSites.size(); ++Index) {
@@ -61,13 +76,15 @@ bool TNginxServer::Start() {
         "pid " + Folder + "/nginx.pid;\nerror_log " + Folder + "/nginx.log warn;\n"
         "load_module /usr/lib/nginx/modules/ngx_http_echo_module.so;\n"
         "events { worker_connections 512; }\n"
-        "http {\n  access_log off;\n"
+        "http {\n" + AccessLog +
+        "  map $http_accept_encoding $quill_broken_encoding { ~gzip gzip; default \"\"; }\n"
         "  client_body_temp_path " + Folder + "/nginx-tmp/body;\n"
         "  proxy_temp_path " + Folder + "/nginx-tmp/proxy;\n"
         "  fastcgi_temp_path " + Folder + "/nginx-tmp/fastcgi;\n"
         "  uwsgi_temp_path " + Folder + "/nginx-tmp/uwsgi;\n"
         "  scgi_temp_path " + Folder + "/nginx-tmp/scgi;\n"
-        "  types { text/plain txt; text/html html; }\n  default_type application/octet-stream;\n"
+        "  types { text/plain txt; text/html html; text/css css; image/png png; image/gif gif;"
+        " application/zip zip; }\n  default_type application/octet-stream;\n"
         "  sendfile on;\n  client_max_body_size 16m;\n" + Servers + "}\n";
     QDir().mkpath(FFolder + QStringLiteral("/nginx-tmp"));
     aCommand.Program = QStringLiteral("/usr/sbin/nginx");
@@ -76,4 +93,14 @@ bool TNginxServer::Start() {
     return WriteTextFile(FFolder + QStringLiteral("/nginx.conf"), Config) &&
            WriteTextFile(FFolder + QStringLiteral("/htpasswd"), "quill:{PLAIN}secret\n");
   });
+}
+
+QStringList TNginxServer::AccessLogLines() const {
+  QFile Log(FFolder + QStringLiteral("/access.log"));
+  if (!Log.open(QIODevice::ReadOnly)) return {};
+  QStringList Lines;
+  for (const QByteArray& Line : Log.readAll().split('\n')) {
+    if (!Line.trimmed().isEmpty()) Lines.append(QString::fromUtf8(Line.trimmed()));
+  }
+  return Lines;
 }

@@ -13,11 +13,23 @@
 //   /redir/one          302 to /redir/two, which sets cookie one=1; /redir/two sets
 //                       two=2 and sends 301 to /redir/end at "localhost" (another
 //                       origin), which answers with the Cookie header it got
-//   /to-ftp, /to-file   302 to an ftp: and a file: address
+//   /to-ftp, /to-file,  302 to an ftp:, a file: and a whois: address
+//   /to-whois
 //   /to-other-auth      302 to /auth/small.txt at "localhost" (another origin)
 //   /loop               302 to itself
+//   /etag               ETag "abc" and a Last-Modified date; 304 to a request whose
+//                       If-None-Match is "abc"
+//   /always-304         304 whatever was asked
+//   /no-content         204
+//   /broken-gzip        a body that claims to be gzip-encoded but is not, sent so only
+//                       to clients that accept gzip
+//   /set-cookie         sets cookie fetched=1; /cookie answers "cookie=" and the Cookie
+//                       header it got
+// Types: .txt text/plain, .html text/html, .css text/css, .png image/png, .gif
+// image/gif, .zip application/zip; anything else application/octet-stream.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "support/LoopbackServer.h"
 #include "support/TestCertificates.h"
@@ -32,6 +44,10 @@ class TNginxServer : public TLoopbackServer {
   static int SlowRate() { return 256 * 1024; }
   // Before Start: an HTTPS port presenting this identity; its index for TlsPort.
   int AddTlsSite(const TServerIdentityFiles& aIdentity);
+  // Before Start: every request is logged as "<connection serial> <port> <request
+  // line> <status>", so that a test can count the TCP connections a client made.
+  void EnableAccessLog() { FAccessLog = true; }
+  QStringList AccessLogLines() const;
 
   bool Start();
   int HttpPort() const { return Ports().value(0); }
@@ -42,4 +58,5 @@ class TNginxServer : public TLoopbackServer {
  private:
   QString FFolder;
   QList<TServerIdentityFiles> FTlsSites;
+  bool FAccessLog = false;
 };

@@ -231,6 +231,9 @@ void TDownloadManagerChildThread::ResetCertificateState() {
 
 void TDownloadManagerChildThread::ProcessCurrentResource() {
   FLastErrorMessage.clear();
+  // A stop request that ended the previous entry's transfer before any check took
+  // it must not end this one's: a stop of this entry marks the entry as well.
+  SetStopProcessing(false);
   if (!FInitialized.load() || !FConnected.load()) ConnectCurrentResource(false);
   FResourceURIStr.clear();
   FResourcePathStr.clear();

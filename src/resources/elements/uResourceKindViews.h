@@ -13,11 +13,13 @@ class TArticle;
 class TEmailConfig;
 class TNewsgroupList;
 
-// The image kind runs the animation of a picture of several frames.
+// The image kind runs the animation of a picture of several frames, and is
+// marked by its requester as a background image.
 class IImageResourceKind {
  public:
   virtual ~IImageResourceKind() = default;
   virtual void StartAnimation() = 0;
+  virtual void SetIsBackground(bool aValue) = 0;
 };
 
 // Every news kind: the group its address names and the group's stored ID.

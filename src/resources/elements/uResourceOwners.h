@@ -41,6 +41,24 @@ class IResourceDocument : public IResourceOwner {
   virtual bool CopyCIDToStream(const QString&, QByteArray&) { return false; }
   // A form's file field names a local file: only one the user picked is sent.
   virtual bool IsUserPickedFile(const QString&) const { return false; }
+
+  // What the resource requests read of the document and tell it. A document that
+  // is stopping asks for nothing; one that does not load external links asks for
+  // no style sheet or image; a printing one reuses what it has, however stale.
+  virtual bool Stopping() const { return false; }
+  virtual bool LoadExternalLinks() const { return true; }
+  virtual bool IsPrinting() const { return false; }
+  // The document's own address is a file: address: only such a document may load
+  // local files.
+  virtual bool IsFileDocument() const { return false; }
+  // The user started this top-level navigation (typed it, picked a bookmark, opened
+  // a tool tab): only such a load may use the tool schemes whois: and dns:.
+  virtual bool UserStartedNavigation() const { return false; }
+  // Once a style sheet or image is queued the code page stays as it is.
+  virtual void ClearCanChangeCodePage() {}
+  // The document counts a style sheet or image as pending.
+  virtual void AddStyle(qint32) {}
+  virtual void AddImage(qint32) {}
 };
 
 // A window that waits for a result: a form, a vCard editor row, the media player,

@@ -39,6 +39,7 @@ class RecordingElement : public TResourceElement, public IImageResourceKind {
   void OwnerSendStatus(qint32 aStatus) override { lastStatus = aStatus; }
   bool IsStyle() const override { return style; }
   void StartAnimation() override { ++animations; }
+  void SetIsBackground(bool) override {}
   std::vector<qint32>* order;
   int animations = 0;
   int completed = 0;
