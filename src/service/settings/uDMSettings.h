@@ -270,6 +270,9 @@ class TDMSettings : public ISettingsValues {
   quint32 FSpellCheckCount = 0;
   int FFormMinWidth = 0;
   int FFormMinHeight = 0;
+  QString FSuggestionServiceURI;
+  QString FPublicSuffixListURI;
+  QString FExternalIPServiceURI;
 
  private:
   friend struct TDMSettingsCatalogue;

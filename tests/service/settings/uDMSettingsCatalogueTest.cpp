@@ -17,7 +17,7 @@ int IndexOf(const QString& aName) {
 }
 
 TEST(DMSettingsCatalogue, HoldsEveryStoredNameOnceInStoreOrder) {
-  ASSERT_EQ(SettingsCatalogue().size(), 327u);
+  ASSERT_EQ(SettingsCatalogue().size(), 330u);
   QSet<QString> Names;
   for (const TSettingRow& Row : SettingsCatalogue()) {
     EXPECT_FALSE(Names.contains(Row.Name.toLower())) << Row.Name.toStdString();
@@ -28,6 +28,10 @@ TEST(DMSettingsCatalogue, HoldsEveryStoredNameOnceInStoreOrder) {
   EXPECT_EQ(IndexOf(QStringLiteral("GestureActions34")), IndexOf(QStringLiteral("GestureActions1")) + 33);
   EXPECT_EQ(IndexOf(QStringLiteral("ShowBack")), IndexOf(QStringLiteral("GestureActions34")) + 1);
   EXPECT_EQ(IndexOf(QStringLiteral("TorAllowedPorts")), 326);
+  // Settings added since are appended in the order they came.
+  EXPECT_EQ(IndexOf(QStringLiteral("SuggestionServiceURI")), 327);
+  EXPECT_EQ(IndexOf(QStringLiteral("PublicSuffixListURI")), 328);
+  EXPECT_EQ(IndexOf(QStringLiteral("ExternalIPServiceURI")), 329);
 }
 
 // The process reads these before the service object exists; a rewrite of the
