@@ -33,6 +33,8 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
                               return 200 "this body is not gzip at all"; }
     location = /set-cookie { default_type text/plain; add_header Set-Cookie "fetched=1; Path=/"; return 200 "set"; }
     location = /cookie { default_type text/plain; return 200 "cookie=$http_cookie"; }
+    location /nocache/ { alias @ROOT@/www/; add_header Cache-Control "no-cache"; }
+    location = /ip.php { default_type text/plain; return 200 "$remote_addr"; }
 )";
   return Text.replace("@ROOT@", aFolder.toUtf8())
       .replace("@RATE@", QByteArray::number(TNginxServer::SlowRate()))

@@ -4,6 +4,7 @@
 //   /<file>             files of DocumentRoot()
 //   /slow/<file>        the same files at SlowRate() bytes a second
 //   /gzip/<file>        the same files gzip-encoded for clients that accept it
+//   /nocache/<file>     the same files marked "Cache-Control: no-cache"
 //   /auth/<file>        the same files behind Basic authentication, realm Realm(),
 //                       user "quill" with password "secret"
 //   /chunked            a chunked answer of two lines
@@ -25,6 +26,7 @@
 //                       to clients that accept gzip
 //   /set-cookie         sets cookie fetched=1; /cookie answers "cookie=" and the Cookie
 //                       header it got
+//   /ip.php             the client's address as text
 // Types: .txt text/plain, .html text/html, .css text/css, .png image/png, .gif
 // image/gif, .zip application/zip; anything else application/octet-stream.
 #include <QList>

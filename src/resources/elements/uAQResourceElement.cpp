@@ -95,6 +95,12 @@ void TAQResourceElement::ProcessElement() {
 }
 
 void TAQResourceElement::OwnerSetCompleted() {
-  if (Stopping() || FPanelHandle == 0) return;
-  win::PostMessage(FPanelHandle, WEB_SUGGESTIONS_READY, static_cast<win::WPARAM>(static_cast<quint32>(ID())), 0);
+  if (Stopping()) return;
+  if (FPanelHandle != 0)
+    win::PostMessage(FPanelHandle, WEB_SUGGESTIONS_READY, static_cast<win::WPARAM>(static_cast<quint32>(ID())), 0);
+  // A question whose fetch failed is never processed: it asks for its removal here,
+  // or the list of questions in flight would keep it for the rest of the run.
+  const quint8 Current = Status();
+  if (SuggestionsMgrObj != nullptr && Current >= RES_STATUS_DOWNLOAD_ERROR && Current != RES_STATUS_PROCESSING_ERROR)
+    SuggestionsMgrObj->Suggestions_SendRemoveResource(ID());
 }

@@ -113,9 +113,10 @@ void SplitContentType(const QString& aValue, QString& aType, QString& aCharSet) 
   aType = Kept.join(QStringLiteral("; "));
 }
 
-// The address as it goes on the wire. An address keeps one escape per UTF-16 code
-// unit ("%E9", "%U20AC"); a server reads the characters behind them as UTF-8.
-// Escapes of ASCII characters stay as they are, since they may be delimiters.
+// The address as it goes on the wire. Byte escapes ("%E9", or the "%C3%A9" of a
+// query encoded in UTF-8) go as they stand; the wide escapes an address keeps for
+// characters above U+00FF ("%U20AC"), which no server reads, and characters left
+// unescaped go as their UTF-8 bytes, escaped.
 QUrl WireUrl(const QString& aURI) {
   QString Text;
   Text.reserve(aURI.size());
@@ -133,14 +134,6 @@ QUrl WireUrl(const QString& aURI) {
       if (Ok) {
         Pending += QChar(Unit);
         I += 5;
-        continue;
-      }
-    }
-    if (C == QLatin1Char('%') && I + 2 < aURI.size()) {
-      const ushort Byte = aURI.mid(I + 1, 2).toUShort(&Ok, 16);
-      if (Ok && Byte >= 0x80) {
-        Pending += QChar(Byte);
-        I += 2;
         continue;
       }
     }

@@ -94,6 +94,7 @@ void TDownloadManager::AfterConstruction() {
     GetDNSServerAddresses(FDNSServers);
     if (const TCSGuard Guard(&AvlblDicsCS); Guard) FAvlblDics = std::make_unique<QStringList>();
     if (const TCSGuard Guard(&AutocompleteRsltsCS); Guard) FAQSuggestions = std::make_unique<QStringList>();
+    if (const TCSGuard Guard(&AutocompleteRsrcListCS); Guard) FAQResourceList = std::make_unique<TResourceList>();
     if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs = std::make_unique<QStringList>();
     SetIconLibraryName(ImageStyleName());
   } catch (...) {
@@ -155,6 +156,7 @@ void TDownloadManager::Destroy() {
   FreeResourceList(DMVersionCS, FVersionResourceList);
   FreeResourceList(DMDictCS, FDictResourceList);
   FreeResourceList(DMSNTPCS, FSNTPResourceList);
+  FreeResourceList(AutocompleteRsrcListCS, FAQResourceList);
 
   {
     const QWriteLocker Locker(&ContentTypeActionList_MREW);
@@ -238,4 +240,10 @@ void TDownloadManager::CheckAndRemoveDownloaderThreadFromRsc(const IResourceFetc
   CheckAndRemoveDownloaderThreadFromImages(aThread);
   CheckAndRemoveDownloaderThreadFromStyles(aThread);
   CheckAndRemoveDownloaderThreadFromTexts(aThread);
+  // The job and question elements keep their link after their fetch as well; a
+  // later removal stops them through it, so it must not outlive the thread.
+  CheckAndRemoveDownloaderThread(DMFeedsCS, FFeedResourceList.get(), aThread);
+  CheckAndRemoveDownloaderThread(DMTLDCS, FTLDResourceList.get(), aThread);
+  CheckAndRemoveDownloaderThread(DMExternalIPCS, FExternalIPList.get(), aThread);
+  CheckAndRemoveDownloaderThread(AutocompleteRsrcListCS, FAQResourceList.get(), aThread);
 }

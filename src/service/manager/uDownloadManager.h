@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/uCriticalSectionWrapper.h"
@@ -27,8 +28,12 @@
 #include "platform/gfx/ImageCodec.h"
 #include "platform/win/WinTypes.h"
 #include "resources/cookies/uCookieJar.h"
+#include "resources/elements/uAQResourceElement.h"
+#include "resources/elements/uEIPResourceElement.h"
 #include "resources/elements/uFetchChildThread.h"
+#include "resources/elements/uResourceKindFactories.h"
 #include "resources/elements/uResourceManagerLink.h"
+#include "resources/elements/uTextResourceElement.h"
 #include "resources/elements/uSafeBrowsingListStates.h"
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/logins/uLoginManagerLinks.h"
@@ -41,6 +46,7 @@
 #include "service/settings/uDMSettings.h"
 #include "service/settings/uHTTPConfigInfo.h"
 #include "storage/core/uCacheDBOwner.h"
+#include "storage/core/uCachedResource.h"
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/core/uPhishTankOwner.h"
 
@@ -48,7 +54,9 @@ class IFileDownloaderRows;
 class IResourceFetchThread;
 class TAnnouncerItem;
 class TCachedElementFactory;
+class TCacheDBThread;
 class TCertificateInfoList;
+class TCommonCacheDBThread;
 class TContentTypeActionList;
 class TContentType;
 class TCookiesDBThread;
@@ -76,7 +84,10 @@ class TDownloadManager final : public TDMSettings,
                                public IWorkingThreadOwner,
                                public IResourceManagerLink,
                                public ILoginManagerOwner,
-                               public IFileDownloaderOwner {
+                               public IFileDownloaderOwner,
+                               public ITextResourceManager,
+                               public ISuggestionsManager,
+                               public IExternalIPManager {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
   // Makes the thread of a row; throwing means the thread could not be created.
@@ -401,6 +412,7 @@ class TDownloadManager final : public TDMSettings,
   // Remove and free a finished job element; the pending list is the caller's.
   void RemoveEmailResource(qint32 aResourceID);
   void RemoveNewsgroupResource(qint32 aResourceID);
+  // A feed job goes together with the cached copy it revalidated.
   void RemoveFeedResource(qint32 aResourceID);
   void RemoveTLDResource(qint32 aResourceID);
   void RemovePhishTankUpdateResource(qint32 aResourceID);
@@ -410,13 +422,76 @@ class TDownloadManager final : public TDMSettings,
   void RemoveDictResource(qint32 aResourceID);
   void RemoveSNTPResource(qint32 aResourceID);
   // Has the hidden window remove the external-IP element (from any thread).
-  void ExternalIP_SendRemoveResource(qint32 aResourceID);
+  void ExternalIP_SendRemoveResource(qint32 aResourceID) override;
   // The checked address, the status and the verdict of a finished look-up.
   bool GetSafeBrowsingResourceInfo(qint32 aResourceID, QString& aURL, quint8& aStatus, bool& aThreatFound);
   // Identifiers of documents and of their link actions: 1 ... 2147483646, 0, 1 ...
   int GetNextDocID();
   int GetNextLinkActionID();
   static int IdentifierSuccessor(int aValue);
+
+  // --- Resource requests --------------------------------------------------
+  // Each reuses an element the service object holds for the address, one the disk
+  // cache holds, or makes one, sets its owner, priority and kind fields, lists it
+  // and queues it for the fetch threads. False when the lock, the address or the
+  // scheme refuses, and where the result says so. Any thread.
+  //
+  // A document's text. True with the element the document waits for; false with a
+  // complete element the caller uses at once (aTextElement set), or with nothing.
+  bool LoadText(const QString& aURI, const QString& aReferer, IResourceDocument* aDocument, quint8 aPriority,
+                TResourceElement*& aTextElement, bool aLoadedFromObject);
+  bool LoadStyle(const TURI* aURI, const TURI* aReferer, IResourceDocument* aDocument, quint8 aPriority,
+                 TResourceElement*& aStyleElement);
+  // aURI is resolved against aBaseURI.
+  bool LoadImage(const QString& aURI, const TURI* aReferer, const TURI* aBaseURI, IResourceDocument* aDocument,
+                 quint8 aPriority, bool aBackground, bool aFavIcon, TResourceElement*& aImageElement,
+                 bool aLoadedFromObject);
+  // A panel's favicon, kept in the disk cache with aSaveToCache.
+  bool LoadImage(const QString& aURI, IResourceTabPanel* aPanel, quint8 aPriority, TResourceElement*& aImageElement,
+                 bool aSaveToCache);
+  bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRow);
+  // aResourceID gets the element the player waits for; -1 when none.
+  bool MultiMediaPlayer_LoadLogo(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID);
+  // A feed check for the job scheduler (job type 1).
+  bool LoadFeed(const QString& aURI, const QString& aName, qint32 aJobID, TColor aColor, qint32 aAnnType);
+  // The public suffix list into the data folder, unless the copy there is at most
+  // 14 days old (job type 4). False, queuing nothing, while PublicSuffixListURI is
+  // empty.
+  bool LoadTLD(qint32 aJobID);
+  // The computer's external address for a web panel; the resource ID, 0 when
+  // nothing was queued (also while ExternalIPServiceURI is empty).
+  qint32 ExternalIP_LoadResource(IResourceWebPanel* aOwner, qint32 aPageID);
+  // The makers of the kinds other subsystems own; set before the threads start.
+  // The same makers fill the disk cache's copies of those kinds.
+  void SetImageResourceFactory(TImageResourceFactory aFactory);
+  void SetStyleResourceFactory(TStyleResourceFactory aFactory);
+  void SetFeedResourceFactory(TFeedResourceFactory aFactory);
+  // The clock of the requests' and the fetch threads' rules (UTC day counts);
+  // NowUTC by default. Set before the threads start.
+  void SetClock(std::function<TDateTime()> aNow);
+
+  // --- Search suggestions -------------------------------------------------
+  // Queues a question for the suggestions of the text typed into a web tab's
+  // search box; its answer goes to aHandle. False, asking nothing, while
+  // SuggestionServiceURI is empty. Any thread.
+  bool LoadAutocompleteQuery(win::HWND aHandle, const QString& aQuery);
+  // The suggestions of whichever question was answered last, for every tab.
+  void Suggestions_CopyToSuggestions(const QString& aQuery, const QStringList& aSuggestions) override;
+  bool Suggestions_CopyFromSuggestions(win::HWND aHandle, const QString& aQuery, QStringList& aSuggestions);
+  void Suggestions_SendRemoveResource(qint32 aResourceID) override;
+  // Detaches the question from its fetch thread and frees it; an unknown ID does
+  // nothing.
+  void RemoveAQResource(qint32 aResourceID);
+  int AQResourceCount();
+
+  // --- What a fetch child thread asks --------------------------------------
+  // The user-download list is not kept yet: the address is not downloaded.
+  void DownloaderList_AddPendingDownload(const QString& aURI, bool aAutoExecute, int aType);
+
+  // --- What the text kind asks of the image list ---------------------------
+  std::unique_ptr<TResourceElement> CreateImageResource() override;
+  TResourceElement* AddImageResource(std::unique_ptr<TResourceElement> aImage, bool& aAdded) override;
+  void DecodeAndAnimateImage(TResourceElement* aImage) override;
 
   // --- Dispatchers --------------------------------------------------------
   // What makes the fetch dispatcher's children; set before the threads start.
@@ -535,6 +610,27 @@ class TDownloadManager final : public TDMSettings,
 
   bool CheckAndRemoveDownloaderThread(TCriticalSectionWrapper& aLock, TResourceList* aList,
                                       const IResourceFetchThread* aThread);
+
+  // The resource requests (uDownloadManagerRequests.cpp).
+  struct TDocumentRequest;
+  bool LoadDocumentResource(const TDocumentRequest& aRequest, TResourceElement*& aElement);
+  // A new element of the request's kind for the document, listed behind the
+  // elements of its address and queued; aRevalidated is the listed copy it
+  // revalidates, or nullptr.
+  bool QueueDocumentResource(const TDocumentRequest& aRequest, TResourceList& aList, TResourceElement* aRevalidated,
+                             TResourceElement*& aElement);
+  struct TOwnerRequest;
+  bool LoadOwnerImage(const TOwnerRequest& aRequest, TResourceElement*& aElement, qint32& aResourceID);
+  // A copy of the address from the disk cache as an element of the kind, while
+  // the cache is in use; nullptr without one.
+  std::unique_ptr<TResourceElement> CachedResource(TCachedElementKind aKind, const TURI& aURI);
+  std::unique_ptr<TResourceElement> NewKindElement(TCachedElementKind aKind);
+  // The service's address from a setting: its scheme, host and port, and the path
+  // and query given. Empty when the setting is.
+  QString ServiceAddress(const QString& aSetting, const QString& aPathAndQuery) const;
+  TDateTime Now() const;
+  // Publishes or withdraws the cache and bookmarks database threads.
+  void PublishCacheThread(TManagedThread aThread, win::TThread* aDatabase);
   static void FreeResourceList(TCriticalSectionWrapper& aLock, std::unique_ptr<TResourceList>& aList);
   // The sweep of one hash-sorted kind list (see FreeTextResources).
   void FreeUnusedResources(TCriticalSectionWrapper& aLock, TResourceList* aList);
@@ -628,6 +724,8 @@ class TDownloadManager final : public TDMSettings,
   std::unique_ptr<TResourceList> FExternalIPList;
   std::unique_ptr<TResourceList> FEmailResourceList;
   std::unique_ptr<TResourceList> FFeedResourceList;
+  // A feed job's ID and that of the cached copy it revalidates, under DMFeedsCS.
+  std::unordered_map<qint32, qint32> FFeedCachedCopies;
   std::unique_ptr<TResourceList> FTextResourceList;
   std::unique_ptr<TResourceList> FImageResourceList;
   std::unique_ptr<TResourceList> FStyleResourceList;
@@ -638,7 +736,8 @@ class TDownloadManager final : public TDMSettings,
   TCookiesDBThread* FCookiesDBThread = nullptr;
   std::unique_ptr<TCertificateInfoList> FCertificateInfoList;  // under CertificateInfoListCS
   std::unique_ptr<QStringList> FAvlblDics;
-  std::unique_ptr<QStringList> FAQSuggestions;
+  std::unique_ptr<QStringList> FAQSuggestions;    // under AutocompleteRsltsCS
+  std::unique_ptr<TResourceList> FAQResourceList;  // under AutocompleteRsrcListCS
   std::unique_ptr<QStringList> FAllowedURIs;
   std::unique_ptr<QStringList> FDNSServers;
   std::unique_ptr<IDownloadFormViewer> FDownloadFormViewer;
@@ -663,6 +762,18 @@ class TDownloadManager final : public TDMSettings,
   // Made in AfterCreation, read without a lock afterwards.
   std::vector<gfx::TImageData> FFlagBitmapList;
   TFetchChildFactory FFetchChildFactory;
+  // Set before the threads start, read from any thread afterwards.
+  TImageResourceFactory FImageResourceFactory;
+  TStyleResourceFactory FStyleResourceFactory;
+  TFeedResourceFactory FFeedResourceFactory;
+  std::function<TDateTime()> FClock;
+  // The cache and bookmarks database threads while they run, for the callers on
+  // other threads that store fetched elements and read cached copies: the read
+  // side for the length of a call into one, the write side to publish and
+  // withdraw them (before they are stopped). Taken after a kind list's lock.
+  std::shared_mutex CacheThreadsLock;
+  TCacheDBThread* FCacheDBThread = nullptr;
+  TCommonCacheDBThread* FBookmarksDBThread = nullptr;
   // Guards the two dispatcher pointers, which callers on any thread use: the read
   // side for the length of a call into a dispatcher, the write side to publish and
   // withdraw them (before a dispatcher's children end). Lock order: after the

@@ -55,10 +55,6 @@ QString TDownloadManager::DispatchersInfo() {
 // read under it changes nothing a caller could see.
 qint64 TDownloadManager::MaxDatabaseSize() const { return const_cast<TDownloadManager*>(this)->MaxDatabaseSize(); }
 
-void TDownloadManager::StoreResourceElement(TResourceElement*) {
-  // Lands with the resource requests.
-}
-
 int TDownloadManager::ConnectionsPerHost() {
   const TCSGuard Guard(&ConfigCS);
   return Guard ? FConnectionsPerHost : 0;

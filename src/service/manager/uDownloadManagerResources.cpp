@@ -214,10 +214,6 @@ void TDownloadManager::RemoveNewsgroupResource(qint32 aResourceID) {
   RemoveJobResource(DMNewsgroupSubsCS, FNewsgroupResourceList.get(), aResourceID, false);
 }
 
-void TDownloadManager::RemoveFeedResource(qint32 aResourceID) {
-  RemoveJobResource(DMFeedsCS, FFeedResourceList.get(), aResourceID, false);
-}
-
 void TDownloadManager::RemoveTLDResource(qint32 aResourceID) {
   RemoveJobResource(DMTLDCS, FTLDResourceList.get(), aResourceID, true);
 }

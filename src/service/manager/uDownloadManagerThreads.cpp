@@ -177,6 +177,7 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
         FCookiesDBThread = dynamic_cast<TCookiesDBThread*>(Thread.get());
       }
       PublishDispatcher(aThread, Thread.get());
+      PublishCacheThread(aThread, Thread.get());
     } catch (const std::system_error& E) {
       qCWarning(lcService).noquote() << "the thread of row" << Row.Field << "could not be started:" << E.what();
       Thread.reset();
@@ -200,6 +201,7 @@ void TDownloadManager::StopAllThreads() {
       if (auto* Timer = dynamic_cast<TEventThread*>(Thread)) Timer->StopTimer();
     }
     EndChildThreadsOf(Which, *Thread);
+    PublishCacheThread(Which, nullptr);
     Thread->Terminate();
     win::PostThreadMessage(ThreadID(Which), win::WM_QUIT, 0, 0);
     SetThreadID(Which, 0);

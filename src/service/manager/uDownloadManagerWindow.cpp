@@ -84,10 +84,6 @@ void TDownloadManager::DoRefreshSpeedDial() {
   if (OnRefreshSpeedDial) OnRefreshSpeedDial(this);
 }
 
-void TDownloadManager::Suggestions_RemoveResource(int) {
-  // Lands with the search suggestions.
-}
-
 win::LRESULT TDownloadManager::WindowProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   try {
     switch (aMsg) {

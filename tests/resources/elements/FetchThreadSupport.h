@@ -32,7 +32,7 @@ class TFetchOwnerDouble final : public IFetchThreadOwner {
   TFetchOwnerDouble();
 
   void CopyConfiguration(TDMConfig& aDstConfig) override;
-  ICookieJar* CookieJar() override { return nullptr; }
+  ICookieJar* CookieJar() override { return Jar; }
   int GetContentTypeAction(const QString& aContentType) override;
   bool DefaultStyle() override { return false; }
   void DMWT_SetItemStatus(win::DWORD aThreadID, qint32 aStatus) override;
@@ -52,6 +52,8 @@ class TFetchOwnerDouble final : public IFetchThreadOwner {
   bool Cert_SetVerified(const X509* aCert, const QString& aHost, qint32 aPort) override;
   bool AskCertificateQuestion(const QString& aText) override;
 
+  // The service object's cookie jar, when a test has one.
+  ICookieJar* Jar = nullptr;
   // Guards every field below; the thread calls in from its own thread.
   std::mutex Lock;
   TDMConfig Config;
