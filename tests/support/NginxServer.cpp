@@ -34,6 +34,7 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
     location = /set-cookie { default_type text/plain; add_header Set-Cookie "fetched=1; Path=/"; return 200 "set"; }
     location = /cookie { default_type text/plain; return 200 "cookie=$http_cookie"; }
     location /nocache/ { alias @ROOT@/www/; add_header Cache-Control "no-cache"; }
+    location /fresh/ { alias @ROOT@/www/; expires 1h; }
     location = /ip.php { default_type text/plain; return 200 "$remote_addr"; }
 )";
   return Text.replace("@ROOT@", aFolder.toUtf8())

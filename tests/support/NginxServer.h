@@ -5,6 +5,7 @@
 //   /slow/<file>        the same files at SlowRate() bytes a second
 //   /gzip/<file>        the same files gzip-encoded for clients that accept it
 //   /nocache/<file>     the same files marked "Cache-Control: no-cache"
+//   /fresh/<file>       the same files fresh for an hour
 //   /auth/<file>        the same files behind Basic authentication, realm Realm(),
 //                       user "quill" with password "secret"
 //   /chunked            a chunked answer of two lines

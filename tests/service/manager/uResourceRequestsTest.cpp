@@ -194,21 +194,21 @@ TEST_F(ResourceRequests, TwoDocumentsShareAStyleSheetWhileItLoads) {
 TEST_F(ResourceRequests, ACompleteImageIsReusedByItsOwnerAndRevalidatedForAnother) {
   TDownloadManager& Manager = StartManager();
   TResourceElement* First = nullptr;
-  ASSERT_TRUE(Manager.LoadImage(Url(QStringLiteral("/image.png")), nullptr, nullptr, &FDocument, 2, false, false,
+  ASSERT_TRUE(Manager.LoadImage(Url(QStringLiteral("/fresh/image.png")), nullptr, nullptr, &FDocument, 2, false, false,
                                 First, false));
   ASSERT_TRUE(AwaitStatus(First, RES_STATUS_OK));
   const int Listed = Manager.ImageCount();
 
   // Its owner asks again: complete and fresh, used at once, nothing queued.
   TResourceElement* Again = nullptr;
-  EXPECT_FALSE(Manager.LoadImage(Url(QStringLiteral("/image.png")), nullptr, nullptr, &FDocument, 2, false, false,
+  EXPECT_FALSE(Manager.LoadImage(Url(QStringLiteral("/fresh/image.png")), nullptr, nullptr, &FDocument, 2, false, false,
                                  Again, false));
   EXPECT_EQ(Again, First);
   EXPECT_EQ(Manager.ImageCount(), Listed);
 
   // Another document gets a new element that revalidates the first.
   TResourceElement* Revalidating = nullptr;
-  EXPECT_TRUE(Manager.LoadImage(Url(QStringLiteral("/image.png")), nullptr, nullptr, &FOther, 2, false, false,
+  EXPECT_TRUE(Manager.LoadImage(Url(QStringLiteral("/fresh/image.png")), nullptr, nullptr, &FOther, 2, false, false,
                                 Revalidating, false));
   ASSERT_NE(Revalidating, First);
   EXPECT_EQ(Manager.ImageCount(), Listed + 1);
