@@ -396,6 +396,7 @@ class TDownloadManager final : public TDMSettings,
   bool SearchImageResource(qint32 aResourceID);
   bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource);
   int ImageCount();
+  int FeedCount();
   // One line per pending element: its kind and its description.
   void GetResourcesInfo(QStringList& aList);
   void GetImagesInfo(QStringList& aList);

@@ -137,6 +137,11 @@ int TDownloadManager::ImageCount() {
   return Guard && FImageResourceList ? FImageResourceList->Count() : 0;
 }
 
+int TDownloadManager::FeedCount() {
+  const TCSGuard Guard(&DMFeedsCS);
+  return Guard && FFeedResourceList ? FFeedResourceList->Count() : 0;
+}
+
 void TDownloadManager::GetResourcesInfo(QStringList& aList) {
   const TCSGuard Guard(&DMPendingCS);
   if (!Guard || !FPendingList) return;

@@ -191,6 +191,12 @@ void TTestStyleElement::ProcessElement() {
   OwnerSetCompleted();
 }
 
+void TTestFeedElement::ProcessElement() {
+  HasContents = GetRawStreamSize() > 0;
+  SetStatus(RES_STATUS_OK);
+  OwnerSetCompleted();
+}
+
 bool WaitFor(const std::function<bool()>& aDone, int aTimeoutMs) {
   const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(aTimeoutMs);
   while (!aDone()) {

@@ -21,6 +21,7 @@
 #include "resources/elements/uFetchChildThread.h"
 #include "resources/elements/uFetchThreadOwner.h"
 #include "resources/elements/uResourceElement.h"
+#include "resources/elements/uResourceKindFactories.h"
 #include "resources/elements/uResourceKindViews.h"
 #include "resources/elements/uResourceManagerLink.h"
 
@@ -161,6 +162,21 @@ class TTestStyleElement final : public TResourceElement {
   bool IsStyle() const override { return true; }
   qint32 ResourceType() const override { return 3; }
   void ProcessElement() override;
+};
+
+// The feed reader's kind as far as its request and its fetch go.
+class TTestFeedElement final : public TResourceElement, public IFeedResourceKind {
+ public:
+  explicit TTestFeedElement(quint32 aID) : TResourceElement(aID) {}
+  bool IsFeed() const override { return true; }
+  qint32 ResourceType() const override { return 12; }
+  void SetFeedInfo(const QString& aName, TColor, qint32, qint32 aSubscriptionID) override {
+    Name = aName;
+    SubscriptionID = aSubscriptionID;
+  }
+  void ProcessElement() override;
+  QString Name;
+  qint32 SubscriptionID = 0;
 };
 
 // Waits until the element has left its fetch: a final status (3 to 7). A

@@ -7,47 +7,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <memory>
 
-#include "DispatcherTestDoubles.h"
-#include "FetchThreadSupport.h"
-#include "ManagerTestDoubles.h"
+#include "FetchManagerHarness.h"
 #include "storage/core/StorageTestSupport.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uFileNames.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "service/manager/uDownloadManager.h"
-#include "storage/core/uCommonCacheDBThread.h"
-#include "support/FakeClock.h"
 #include "support/NginxServer.h"
 
 namespace {
-
-// The bookmarks database as far as the service object stores favicons in it: a
-// cache table in bookmarks.db of the data folder.
-class TBookmarksDBDouble final : public TCommonCacheDBThread {
- public:
-  explicit TBookmarksDBDouble(IDatabaseOwner* aOwner) : TCommonCacheDBThread(aOwner) {
-    FDBPath = GetAppDataFolder() + QStringLiteral("bookmarks.db");
-  }
-  ~TBookmarksDBDouble() override { StopThread(); }
-
- protected:
-  void Execute() override {
-    win::MSG Msg;
-    win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
-    const bool Opened = OpenDatabase(false);
-    FDownloadManagerObj->NextStatus(ManagedThreadRow(TManagedThread::BookmarksDB).ReadyBit, Opened);
-    while (Opened && !Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
-      if (Msg.message == win::WM_QUIT) break;
-      HandleMessage(Msg);
-      win::DispatchMessage(Msg);
-    }
-  }
-};
 
 // A web panel that asks for the external address.
 class TWebPanelDouble final : public IResourceWebPanel {
@@ -101,46 +75,16 @@ class ResourceRequests : public testing::Test {
     sFolder = nullptr;
   }
 
-  void TearDown() override {
-    if (FManager) FManager->StopAllThreads();
-    FManager.reset();
-  }
+  void TearDown() override { FHarness.Stop(); }
 
   static QString Url(const QString& aPath) { return sServer->Url(aPath); }
 
-  // The service object with its dispatchers and real fetch children; aCache adds
-  // the cache database and a bookmarks database to store into.
   TDownloadManager& StartManager(bool aCache = false, bool aBookmarks = false) {
-    FManager = std::make_unique<TDownloadManager>(&FOwner);
-    TDownloadManager& Manager = *FManager;
-    UseTestThreads(Manager, FThreads);
-    Manager.SetThreadFactory(TManagedThread::TaskManagerWorking, {});
-    Manager.SetThreadFactory(TManagedThread::DownloadManagerWorking, {});
-    if (aCache) Manager.SetThreadFactory(TManagedThread::CacheDB, {});
-    if (aBookmarks) {
-      Manager.SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
-        return CreateDatabaseThread<TBookmarksDBDouble>(&aManager);
-      });
-    }
-    FFetchOwner.Jar = &Manager;
-    Manager.SetFetchChildFactory(DownloadManagerChildFactory(&FFetchOwner, FClock.Function()));
-    Manager.SetClock(FClock.Function());
-    Manager.SetImageResourceFactory(
-        [](quint32 aID, bool) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestImageElement>(aID); });
-    Manager.SetStyleResourceFactory(
-        [](quint32 aID) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestStyleElement>(aID); });
-    Manager.AfterCreation();
-    ReportMainModuleBits(Manager);
-    EXPECT_TRUE(win::RunUntil([&] { return Manager.Status() == 0; }, 20000));
-    return Manager;
+    return FHarness.Start(aCache, aBookmarks);
   }
 
-  static bool AwaitStatus(TResourceElement* aElement, quint8 aStatus) {
-    return win::RunUntil([&] { return aElement->Status() == aStatus; }, 20000);
-  }
-  static bool AwaitDone(TResourceElement* aElement) {
-    return win::RunUntil([&] { return aElement->Status() >= RES_STATUS_OK; }, 20000);
-  }
+  static bool AwaitStatus(TResourceElement* aElement, quint8 aStatus) { return AwaitElementStatus(aElement, aStatus); }
+  static bool AwaitDone(TResourceElement* aElement) { return AwaitElementStatus(aElement, RES_STATUS_OK, true); }
 
   static QTemporaryDir* sFolder;
   static TNginxServer* sServer;
@@ -149,12 +93,9 @@ class ResourceRequests : public testing::Test {
   TTestDocument FDocument{1, QStringLiteral("127.0.0.1")};
   TTestDocument FOther{2, QStringLiteral("127.0.0.1")};
   std::vector<std::unique_ptr<TTestDocument>> FExtraDocuments;
-  TPrivateDataFolders FFolders;
-  TFakeClock FClock{NowUTC()};
-  TMainModuleDouble FOwner;
-  TFetchOwnerDouble FFetchOwner;
-  std::shared_ptr<TThreadLog> FThreads = std::make_shared<TThreadLog>();
-  std::unique_ptr<TDownloadManager> FManager;
+  TFetchManagerHarness FHarness;
+  TFetchOwnerDouble& FFetchOwner = FHarness.FetchOwner;
+  TFakeClock& FClock = FHarness.Clock;
 };
 
 QTemporaryDir* ResourceRequests::sFolder = nullptr;
@@ -394,9 +335,36 @@ TEST_F(ResourceRequests, AFetchedElementIsStoredInCacheDbOnlyWithBothDatabasesAn
         QThread::msleep(300);
         EXPECT_EQ(SQLiteCli(CacheFile, Count).trimmed(), "0");
       }
-      Manager.StopAllThreads();
-      FManager.reset();
+      FHarness.Stop();
     }
+  }
+}
+
+// The ID of the one pending element; 0 when there is not exactly one.
+qint32 OnlyPendingID(TDownloadManager& aManager) {
+  QStringList Pending;
+  aManager.GetResourcesInfo(Pending);
+  if (Pending.size() != 1) return 0;
+  const QRegularExpressionMatch Match = QRegularExpression(QStringLiteral("ID:(\\d+),")).match(Pending[0]);
+  return Match.hasMatch() ? Match.captured(1).toInt() : 0;
+}
+
+TEST_F(ResourceRequests, AFeedsCachedCopyLeavesTheListWithItsJob) {
+  TDownloadManager& Manager = StartManager(true, true);
+  const QString Address = Url(QStringLiteral("/page.html?feed"));
+  const QString CacheFile = GetAppDataFolder() + QStringLiteral("cache.db");
+  for (const int Listed : {1, 2}) {
+    SCOPED_TRACE(Listed);
+    ASSERT_TRUE(Manager.LoadFeed(Address, QStringLiteral("News"), 5, 0, 1));
+    EXPECT_EQ(Manager.FeedCount(), Listed);
+    const qint32 Job = OnlyPendingID(Manager);
+    ASSERT_GT(Job, 0);
+    ASSERT_TRUE(AwaitDone(Manager.GetResourceByID(Job)));
+    EXPECT_TRUE(win::RunUntil([&] { return SQLiteCli(CacheFile, QStringLiteral("SELECT count(*) FROM cache;")).trimmed() != "0"; }, 10000));
+    // As the job scheduler does once it has read the result.
+    Manager.RemoveResourceFromPending(Job);
+    Manager.RemoveFeedResource(Job);
+    EXPECT_EQ(Manager.FeedCount(), 0);
   }
 }
 

@@ -1,0 +1,74 @@
+#include "FetchManagerHarness.h"
+
+#include "resources/elements/uDownloadManagerChildThread.h"
+#include "storage/core/uCommonCacheDBThread.h"
+#include "foundation/uFileNames.h"
+
+namespace {
+
+// The bookmarks database as far as the service object stores favicons in it: a
+// cache table in bookmarks.db of the data folder.
+class TBookmarksDBDouble final : public TCommonCacheDBThread {
+ public:
+  explicit TBookmarksDBDouble(IDatabaseOwner* aOwner) : TCommonCacheDBThread(aOwner) {
+    FDBPath = GetAppDataFolder() + QStringLiteral("bookmarks.db");
+  }
+  ~TBookmarksDBDouble() override { StopThread(); }
+
+ protected:
+  void Execute() override {
+    win::MSG Msg;
+    win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
+    const bool Opened = OpenDatabase(false);
+    FDownloadManagerObj->NextStatus(ManagedThreadRow(TManagedThread::BookmarksDB).ReadyBit, Opened);
+    while (Opened && !Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
+      if (Msg.message == win::WM_QUIT) break;
+      HandleMessage(Msg);
+      win::DispatchMessage(Msg);
+    }
+  }
+};
+
+}  // namespace
+
+TDownloadManager& TFetchManagerHarness::Start(bool aCache, bool aBookmarks) {
+  Stop();
+  FManager = std::make_unique<TDownloadManager>(&FOwner);
+  TDownloadManager& Manager = *FManager;
+  UseTestThreads(Manager, FThreads);
+  Manager.SetThreadFactory(TManagedThread::TaskManagerWorking, {});
+  Manager.SetThreadFactory(TManagedThread::DownloadManagerWorking, {});
+  if (aCache) Manager.SetThreadFactory(TManagedThread::CacheDB, {});
+  if (aBookmarks) {
+    Manager.SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+      return CreateDatabaseThread<TBookmarksDBDouble>(&aManager);
+    });
+  }
+  FetchOwner.Jar = &Manager;
+  Manager.SetFetchChildFactory(DownloadManagerChildFactory(&FetchOwner, Clock.Function()));
+  Manager.SetClock(Clock.Function());
+  Manager.SetImageResourceFactory(
+      [](quint32 aID, bool) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestImageElement>(aID); });
+  Manager.SetStyleResourceFactory(
+      [](quint32 aID) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestStyleElement>(aID); });
+  Manager.SetFeedResourceFactory(
+      [](quint32 aID) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestFeedElement>(aID); });
+  Manager.AfterCreation();
+  ReportMainModuleBits(Manager);
+  win::RunUntil([&] { return Manager.Status() == 0; }, 20000);
+  return Manager;
+}
+
+void TFetchManagerHarness::Stop() {
+  if (FManager) FManager->StopAllThreads();
+  FManager.reset();
+}
+
+bool AwaitElementStatus(TResourceElement* aElement, quint8 aStatus, bool aAnyEnd) {
+  return win::RunUntil(
+      [&] {
+        const quint8 Status = aElement->Status();
+        return Status == aStatus || (aAnyEnd && Status >= RES_STATUS_OK);
+      },
+      20000);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The service object with its real dispatchers, task children and fetch children,
+// the fetch children's calls to the service object going to a double that scripts
+// the login queue and the certificate answers (its cookie jar is the service
+// object's). The other threads are test threads; the engine's image and style
+// kinds are the fetch tests' doubles. Objects that own elements must outlive it.
+#include <memory>
+
+#include "FetchThreadSupport.h"
+#include "ManagerTestDoubles.h"
+#include "foundation/uDateTime.h"
+#include "service/manager/uDownloadManager.h"
+#include "support/FakeClock.h"
+
+class TFetchManagerHarness {
+ public:
+  TFetchManagerHarness() = default;
+  ~TFetchManagerHarness() { Stop(); }
+
+  // Made, started and through its start-up; aCache adds cache.db, aBookmarks a
+  // bookmarks database to store favicons into.
+  TDownloadManager& Start(bool aCache = false, bool aBookmarks = false);
+  void Stop();
+  TDownloadManager& Manager() { return *FManager; }
+
+  TFetchOwnerDouble FetchOwner;
+  // The clock of the service object's rules and of the fetch children; now, until
+  // a test moves it.
+  TFakeClock Clock{NowUTC()};
+
+ private:
+  TPrivateDataFolders FFolders;
+  TMainModuleDouble FOwner;
+  std::shared_ptr<TThreadLog> FThreads = std::make_shared<TThreadLog>();
+  std::unique_ptr<TDownloadManager> FManager;
+};
+
+// Pumps the main thread until the element's status is aStatus (or, with
+// RES_STATUS_OK and aAnyEnd, any final status); false on time-out.
+bool AwaitElementStatus(TResourceElement* aElement, quint8 aStatus, bool aAnyEnd = false);
