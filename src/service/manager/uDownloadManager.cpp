@@ -11,6 +11,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/PlatformLog.h"
 #include "resources/certificates/uCertificateInfoList.h"
+#include "resources/elements/uDownloadManagerChildThread.h"
 #include "resources/elements/uResourceElement.h"
 #include "resources/logins/uLoginManager.h"
 #include "service/manager/uAnnouncerItem.h"
@@ -40,6 +41,7 @@ void TDownloadManager::AfterConstruction() {
   // made; every operation copes with what is missing.
   const char* Step = "the status mutexes";
   try {
+    FFetchChildFactory = DownloadManagerChildFactory(this, [this] { return Now(); });
     DownloaderMutex = std::make_unique<TMutexWrapper>(QString::fromLatin1(kDownloaderMutexName));
     DMStatusMutex = std::make_unique<TMutexWrapper>(QString::fromLatin1(kDMStatusMutexName));
 

@@ -31,6 +31,7 @@
 #include "resources/elements/uAQResourceElement.h"
 #include "resources/elements/uEIPResourceElement.h"
 #include "resources/elements/uFetchChildThread.h"
+#include "resources/elements/uFetchThreadOwner.h"
 #include "resources/elements/uResourceKindFactories.h"
 #include "resources/elements/uResourceManagerLink.h"
 #include "resources/elements/uTextResourceElement.h"
@@ -85,6 +86,7 @@ class TDownloadManager final : public TDMSettings,
                                public IResourceManagerLink,
                                public ILoginManagerOwner,
                                public IFileDownloaderOwner,
+                               public IFetchThreadOwner,
                                public ITextResourceManager,
                                public ISuggestionsManager,
                                public IExternalIPManager {
@@ -485,9 +487,12 @@ class TDownloadManager final : public TDMSettings,
   void RemoveAQResource(qint32 aResourceID);
   int AQResourceCount();
 
-  // --- What a fetch child thread asks --------------------------------------
+  // --- What a fetch child thread asks besides ------------------------------
+  // (The login queue, the accepted certificates, the certificate question and the
+  // cookie jar are the downloader threads' as well, above.)
+  bool DefaultStyle() override { return TDMSettings::DefaultStyle(); }
   // The user-download list is not kept yet: the address is not downloaded.
-  void DownloaderList_AddPendingDownload(const QString& aURI, bool aAutoExecute, int aType);
+  void DownloaderList_AddPendingDownload(const QString& aURI, bool aAutoExecute, int aType) override;
 
   // --- What the text kind asks of the image list ---------------------------
   std::unique_ptr<TResourceElement> CreateImageResource() override;
@@ -495,12 +500,14 @@ class TDownloadManager final : public TDMSettings,
   void DecodeAndAnimateImage(TResourceElement* aImage) override;
 
   // --- Dispatchers --------------------------------------------------------
-  // What makes the fetch dispatcher's children; set before the threads start.
+  // What makes the fetch dispatcher's children: fetch child threads that ask this
+  // object, unless a test sets another (an empty one makes none). Set before the
+  // threads start.
   void SetFetchChildFactory(TFetchChildFactory aFactory);
   // Any thread; nothing while the dispatcher is absent.
   void AddResourceTask(TResourceElement* aElement) override;
   void DMWT_SendPendingResources() override;
-  void DMWT_SetItemStatus(win::DWORD aThreadID, qint32 aStatus);
+  void DMWT_SetItemStatus(win::DWORD aThreadID, qint32 aStatus) override;
   qint64 MaxDatabaseSize() const override;
   // Stores a fetched element in the cache databases.
   void StoreResourceElement(TResourceElement* aElement) override;
@@ -516,7 +523,7 @@ class TDownloadManager final : public TDMSettings,
   bool SaveContentTypeActionList();
   // Action of a content type: 0 show, 1 save, 2 save and open, 3 media player.
   int GetContentTypeAction(const TContentType& aContentType);
-  int GetContentTypeAction(const QString& aContentType);
+  int GetContentTypeAction(const QString& aContentType) override;
   bool GetContentTypeActionInfo(QString& aName, int& aAction, int aIndex);
   bool EditContentTypeAction(const QString& aName, int aAction, int aIndex);
   bool CreateContentTypeAction(const QString& aName, int aAction);
@@ -541,7 +548,7 @@ class TDownloadManager final : public TDMSettings,
 
   // --- Configuration snapshot and small services --------------------------
   // The fetch configuration a worker thread keeps for its whole life.
-  void CopyConfiguration(TDMConfig& aDstConfig);
+  void CopyConfiguration(TDMConfig& aDstConfig) override;
   // The machine's DNS servers, or one public resolver when it names none.
   bool CopyDNSServers(QStringList& aDNSServers);
   // The twenty message-flag icons (icons 91 to 110 of the icon set) at 16 x 16,

@@ -31,7 +31,7 @@ class TBookmarksDBDouble final : public TCommonCacheDBThread {
 
 }  // namespace
 
-TDownloadManager& TFetchManagerHarness::Start(bool aCache, bool aBookmarks) {
+TDownloadManager& TFetchManagerHarness::Start(bool aCache, bool aBookmarks, bool aOwnFetchChildren) {
   Stop();
   FManager = std::make_unique<TDownloadManager>(&FOwner);
   TDownloadManager& Manager = *FManager;
@@ -45,7 +45,7 @@ TDownloadManager& TFetchManagerHarness::Start(bool aCache, bool aBookmarks) {
     });
   }
   FetchOwner.Jar = &Manager;
-  Manager.SetFetchChildFactory(DownloadManagerChildFactory(&FetchOwner, Clock.Function()));
+  if (!aOwnFetchChildren) Manager.SetFetchChildFactory(DownloadManagerChildFactory(&FetchOwner, Clock.Function()));
   Manager.SetClock(Clock.Function());
   Manager.SetImageResourceFactory(
       [](quint32 aID, bool) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestImageElement>(aID); });

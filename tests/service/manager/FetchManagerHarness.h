@@ -2,7 +2,7 @@
 // The service object with its real dispatchers, task children and fetch children,
 // the fetch children's calls to the service object going to a double that scripts
 // the login queue and the certificate answers (its cookie jar is the service
-// object's). The other threads are test threads; the engine's image and style
+// object's), or, when asked, to the service object itself. The other threads are test threads; the engine's image and style
 // kinds are the fetch tests' doubles. Objects that own elements must outlive it.
 #include <memory>
 
@@ -18,8 +18,9 @@ class TFetchManagerHarness {
   ~TFetchManagerHarness() { Stop(); }
 
   // Made, started and through its start-up; aCache adds cache.db, aBookmarks a
-  // bookmarks database to store favicons into.
-  TDownloadManager& Start(bool aCache = false, bool aBookmarks = false);
+  // bookmarks database to store favicons into. With aOwnFetchChildren the fetch
+  // children ask the service object itself, not FetchOwner.
+  TDownloadManager& Start(bool aCache = false, bool aBookmarks = false, bool aOwnFetchChildren = false);
   void Stop();
   TDownloadManager& Manager() { return *FManager; }
 

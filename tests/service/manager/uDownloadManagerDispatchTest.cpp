@@ -77,6 +77,7 @@ TEST_F(DownloadManagerDispatch, WithoutFetchChildrenTheQueuedElementsWait) {
   TDownloadManager Manager(&FOwner);
   UseTestThreads(Manager, FThreads);
   Manager.SetThreadFactory(TManagedThread::DownloadManagerWorking, {});
+  Manager.SetFetchChildFactory({});
   Manager.AfterCreation();
   ASSERT_TRUE(win::RunUntil([&] { return (Manager.InitializedThreads() & 0x1) != 0; }, 10000));
   TDispatchedElement* Waiting = Element(QStringLiteral("http://wait.example/"));
