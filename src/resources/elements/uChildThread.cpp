@@ -191,8 +191,15 @@ void TChildThread::SetCurrentResourceStatus(quint8 aStatus) {
 void TChildThread::DeleteResourceListItem(qint32 aResourceID) {
   TCSGuard Guard(&ResourceListCS);
   if (!Guard) return;
-  const int Index = IndexOfResourceID(aResourceID);
-  if (Index >= 0) FResourceList.erase(FResourceList.begin() + Index);
+  // Only an entry marked for removal goes: an element stopped and queued again on
+  // this thread before the message came has a second entry, which must stay.
+  for (int Index = static_cast<int>(FResourceList.size()) - 1; Index >= 0; --Index) {
+    const TResourceListItem& Item = *FResourceList[Index];
+    if (Item.ResourceID() == aResourceID && Item.RemovalMark()) {
+      FResourceList.erase(FResourceList.begin() + Index);
+      break;
+    }
+  }
   UpdateScore();
 }
 

@@ -141,6 +141,26 @@ TEST(ChildThread, RemovedAndStoppingEntriesAreNeverRun) {
   EXPECT_EQ(order, std::vector<qint32>{3});
 }
 
+TEST(ChildThread, AnElementRemovedAndQueuedAgainBeforeTheRemovalKeepsItsNewEntry) {
+  std::vector<qint32> order;
+  std::atomic<bool> hold{true};
+  RecordingElement busy(1, 4, &order), requeued(2, 2, &order);
+  busy.hold = &hold;
+  TaskLikeChildThread thread;
+  thread.Start();
+  thread.AddResource(&busy);
+  ASSERT_TRUE(WaitUntil([&] { return busy.entered.load(); }, 5000));
+  // While the thread is busy: queued, removed (the removal waits in the thread's
+  // queue) and queued again.
+  thread.AddResource(&requeued);
+  thread.RemoveResource(2);
+  thread.AddResource(&requeued);
+  hold.store(false);
+  ASSERT_TRUE(WaitUntil([&] { std::lock_guard<std::mutex> lock(gOrderLock); return order.size() == 2; }, 5000));
+  std::lock_guard<std::mutex> lock(gOrderLock);
+  EXPECT_EQ(order, (std::vector<qint32>{1, 2}));
+}
+
 TEST(ChildThread, AddOnTerminatedThreadAndOneShotStop) {
   std::vector<qint32> order;
   RecordingElement a(1, 2, &order);
