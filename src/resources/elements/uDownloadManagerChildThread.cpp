@@ -246,10 +246,20 @@ void TDownloadManagerChildThread::ProcessCurrentResource() {
   if (Guard) FLastTimeUsed = Now();
 }
 
+bool TDownloadManagerChildThread::ClaimFetchEntry(QString& aBaseURI, quint8& aPriority) {
+  if (!ClaimCurrentResource(aBaseURI, aPriority)) return false;
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+  if (Item == nullptr) return false;
+  if (Item->LinkedTo(this)) return true;
+  Item->SetStatus(LIST_STATUS_FINISHED);
+  return false;
+}
+
 void TDownloadManagerChildThread::ProcessUnsupported() {
   QString Base;
   quint8 Priority = 0;
-  if (ClaimCurrentResource(Base, Priority)) {
+  if (ClaimFetchEntry(Base, Priority)) {
     TURI Address;
     Address.SetURI(Base);
     AppendError(QStringLiteral("addresses of the scheme \"%1\" are not fetched").arg(Address.SchemeStr()));

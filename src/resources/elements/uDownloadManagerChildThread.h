@@ -103,6 +103,10 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   void ResumeAuthorization();
   void AppendError(const QString& aMessage);
   TDateTime Now() const;
+  // Claims the current entry as the base does, unless its element no longer links
+  // to this thread: stopped before it got here, or queued again on another thread
+  // since. Such an entry is finished without a fetch.
+  bool ClaimFetchEntry(QString& aBaseURI, quint8& aPriority);
   // The current entry's retry flags; false without one.
   bool GetCurrentRetryFlags(bool& aRetryCompr, bool& aRetryTimeout);
   bool GetCurrentResourceType(qint32& aResourceType);

@@ -212,7 +212,7 @@ bool TDownloadManagerChildThread::ConnectHTTP(bool aSecure) {
 void TDownloadManagerChildThread::ProcessHTTP() {
   QString Base;
   quint8 Priority = 0;
-  if (!ClaimCurrentResource(Base, Priority)) {
+  if (!ClaimFetchEntry(Base, Priority)) {
     RequestNextResource();
     return;
   }

@@ -93,6 +93,12 @@ bool TResourceListItem::CheckStatus() {
   return true;
 }
 
+bool TResourceListItem::LinkedTo(const IResourceFetchThread* aThread) {
+  bool Linked = false;
+  WithElement([&](TResourceElement& E) { Linked = E.DownloaderThread() == aThread; });
+  return Linked;
+}
+
 void TResourceListItem::ProcessResource() {
   WithElement([](TResourceElement& E) { E.ProcessElement(); });
   SetStatus(LIST_STATUS_FINISHED);
@@ -170,9 +176,11 @@ void TResourceListItem::SetResourceInfo(QIODevice* aStream, IResourceManagerLink
     ApplyHTTPMetadata(aHTTPResourceInfo);
     E.LoadFromStream(aStream);
     if (aDownloadManagerObj != nullptr) {
-      aDownloadManagerObj->AddResourceTask(&E);
+      // Stored first: once the task pool has it, the element may be done with and
+      // freed by its owner at any moment.
       if (aDownloadManagerObj->MaxDatabaseSize() > 0 && (E.IsCacheableOnDisk() || E.AlwaysStore()))
         aDownloadManagerObj->StoreResourceElement(&E);
+      aDownloadManagerObj->AddResourceTask(&E);
     }
   });
   SetStatus(aListStatus);

@@ -17,6 +17,7 @@
 class TResourceElement;
 class QIODevice;
 struct THTTPResourceInfo;
+class IResourceFetchThread;
 class IResourceManagerLink;
 class TMultiPartFormDataStream;
 
@@ -53,6 +54,9 @@ class TResourceListItem : public TMyHashedString {
   void SetStopping(bool aValue);
 
   bool CheckStatus();
+  // The element is still linked to that fetch thread: not stopped, nor handed to
+  // another thread since it was queued here.
+  bool LinkedTo(const IResourceFetchThread* aThread);
   void ProcessResource();
   // Follows a redirect: at most kMaxRedirects, never into a parent document, and
   // only to web addresses.

@@ -507,6 +507,7 @@ class TDownloadManager final : public TDMSettings,
   // Any thread; nothing while the dispatcher is absent.
   void AddResourceTask(TResourceElement* aElement) override;
   void DMWT_SendPendingResources() override;
+  // A fetch child's row; called by the fetch children only.
   void DMWT_SetItemStatus(win::DWORD aThreadID, qint32 aStatus) override;
   qint64 MaxDatabaseSize() const override;
   // Stores a fetched element in the cache databases.

@@ -39,8 +39,15 @@ void TDownloadManager::DMWT_SendPendingResources() {
 }
 
 void TDownloadManager::DMWT_SetItemStatus(win::DWORD aThreadID, qint32 aStatus) {
-  const std::shared_lock Locker(DispatchersLock);
-  if (FDownloadManagerWorkingThread != nullptr) FDownloadManagerWorkingThread->SetItemStatus(aThreadID, aStatus);
+  TDownloadManagerWorkingThread* Dispatcher = nullptr;
+  {
+    const std::shared_lock Locker(DispatchersLock);
+    Dispatcher = FDownloadManagerWorkingThread;
+  }
+  // Only the dispatcher's own children call this, and a dispatcher outlives its
+  // children: the call runs without the dispatchers lock. Held, it would close a
+  // ring with a child's queue lock, under which the child hands its elements on.
+  if (Dispatcher != nullptr) Dispatcher->SetItemStatus(aThreadID, aStatus);
 }
 
 QString TDownloadManager::DispatchersInfo() {

@@ -46,8 +46,13 @@ std::unique_ptr<TChildThread> TDownloadManagerWorkingThread::NewChildThread(quin
   return FFactory(FOwner->ResourceManagerLink(), aThreadCount);
 }
 
-void TDownloadManagerWorkingThread::LinkElement(TChildThread& aChild, TResourceElement* aElement) {
-  aElement->SetDownloaderThread(&static_cast<TFetchChildThread&>(aChild));
+bool TDownloadManagerWorkingThread::LinkElement(TChildThread& aChild, TResourceElement* aElement) {
+  IResourceFetchThread* Child = &static_cast<TFetchChildThread&>(aChild);
+  aElement->SetDownloaderThread(Child);
+  // A stop after this point finds the link and takes the entry out itself.
+  if (aElement->Status() == RES_STATUS_LOADING) return true;
+  aElement->CheckAndRemoveDownloaderThread(Child);
+  return false;
 }
 
 void TDownloadManagerWorkingThread::ChildEnded(TChildThread& aChild) {

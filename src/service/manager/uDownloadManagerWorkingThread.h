@@ -31,7 +31,10 @@ class TDownloadManagerWorkingThread final : public TManagerWorkingThread {
   unsigned ReadyBit() const override;
   int PoolSize() override;
   std::unique_ptr<TChildThread> NewChildThread(quint32 aThreadCount) override;
-  void LinkElement(TChildThread& aChild, TResourceElement* aElement) override;
+  // An element stopped between its claim and its link (its status no longer
+  // "loading") is not queued: it may be asked for again and claimed anew, and two
+  // threads must never fetch one element.
+  bool LinkElement(TChildThread& aChild, TResourceElement* aElement) override;
   qint32 InitialItemStatus() const override { return 1; }
   void HandleMessage(const win::MSG& aMsg) override;
   void ChildEnded(TChildThread& aChild) override;

@@ -85,8 +85,7 @@ bool TManagerWorkingThread::CreateChildThread(TResourceElement* aElement) {
 }
 
 void TManagerWorkingThread::QueueOn(TChildThread& aChild, TResourceElement* aElement) {
-  LinkElement(aChild, aElement);
-  aChild.AddResource(aElement);
+  if (LinkElement(aChild, aElement)) aChild.AddResource(aElement);
 }
 
 TChildLoad LoadOf(TChildThread& aChild) { return {aChild.Score(), aChild.IsBusy(), aChild.ResourceCount()}; }

@@ -85,8 +85,9 @@ class TManagerWorkingThread : public TBaseThread {
   virtual int PoolSize() = 0;
   // A new child, not started; nullptr when none can be made.
   virtual std::unique_ptr<TChildThread> NewChildThread(quint32 aThreadCount) = 0;
-  // Records the child as the element's fetch or task thread.
-  virtual void LinkElement(TChildThread& aChild, TResourceElement* aElement) = 0;
+  // Records the child as the element's fetch or task thread; false when the
+  // element is not to be queued after all.
+  virtual bool LinkElement(TChildThread& aChild, TResourceElement* aElement) = 0;
   // The status a new item starts with.
   virtual qint32 InitialItemStatus() const { return 0; }
   // The dispatcher's own commands; every message is dispatched afterwards anyway.

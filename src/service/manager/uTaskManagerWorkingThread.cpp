@@ -19,8 +19,9 @@ std::unique_ptr<TChildThread> TTaskManagerWorkingThread::NewChildThread(quint32 
   return std::make_unique<TTaskManagerChildThread>(FOwner->ResourceManagerLink(), aThreadCount);
 }
 
-void TTaskManagerWorkingThread::LinkElement(TChildThread& aChild, TResourceElement* aElement) {
+bool TTaskManagerWorkingThread::LinkElement(TChildThread& aChild, TResourceElement* aElement) {
   aElement->SetTaskThread(&static_cast<TTaskManagerChildThread&>(aChild));
+  return true;
 }
 
 bool TTaskManagerWorkingThread::AddResource(TResourceElement* aResourceObject) {

@@ -18,5 +18,5 @@ class TTaskManagerWorkingThread final : public TManagerWorkingThread {
   unsigned ReadyBit() const override;
   int PoolSize() override;
   std::unique_ptr<TChildThread> NewChildThread(quint32 aThreadCount) override;
-  void LinkElement(TChildThread& aChild, TResourceElement* aElement) override;
+  bool LinkElement(TChildThread& aChild, TResourceElement* aElement) override;
 };
