@@ -369,6 +369,9 @@ class TDownloadManager final : public TDMSettings,
   // style, aList becomes every style name in the library's order; otherwise
   // the list is left as it was and the answer is false.
   bool CopyStylesToList(QStringList& aList);
+  // True unless the new size is below the main window's minimum (800 by 600 at
+  // 96 dpi, scaled to the screen).
+  bool MainFormCanResize(int aNewWidth, int aNewHeight) const;
 
   // --- Lists --------------------------------------------------------------
   int ContentTypeActionListCount();

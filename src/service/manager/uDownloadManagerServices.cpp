@@ -1,5 +1,5 @@
-// Tab notices and the operations that pass on to the download list window and the
-// bookmark manager.
+// Tab notices, the operations that pass on to the download list window and the
+// bookmark manager, and the main window's helpers.
 #include "i18n/uLanguageCodes.h"
 #include "service/manager/uDownloadManager.h"
 
@@ -81,4 +81,8 @@ void TDownloadManager::UpdateTranslation() {
 
 bool TDownloadManager::ShowBookmarksEditorDlg(win::HWND aParent, bool aShowImportWarning) {
   return FBookmarkManagerViewer && FBookmarkManagerViewer->Execute(aParent, aShowImportWarning);
+}
+
+bool TDownloadManager::MainFormCanResize(int aNewWidth, int aNewHeight) const {
+  return aNewWidth >= FFormMinWidth && aNewHeight >= FFormMinHeight;
 }

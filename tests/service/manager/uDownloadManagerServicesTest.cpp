@@ -161,4 +161,14 @@ TEST_F(DownloadManagerServices, TheIconLibraryTakesTheStoredIconSetWhenItExists)
   EXPECT_EQ(Names.size(), 1);
 }
 
+TEST_F(DownloadManagerServices, TheMainWindowKeepsItsMinimumSize) {
+  TDownloadManager Manager(&FOwner);
+  const int Width = Manager.FormMinWidth();
+  const int Height = Manager.FormMinHeight();
+  ASSERT_GT(Width, 0);
+  EXPECT_TRUE(Manager.MainFormCanResize(Width, Height));
+  EXPECT_FALSE(Manager.MainFormCanResize(Width - 1, Height));
+  EXPECT_FALSE(Manager.MainFormCanResize(Width, Height - 1));
+}
+
 }  // namespace
