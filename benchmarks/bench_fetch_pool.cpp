@@ -2,7 +2,8 @@
 // 1,000 small files and one 200 MB file fetched from loopback nginx through the
 // service object's pending list, fetch dispatcher, fetch children (five
 // connections per host) and task children, side by side with
-// `curl --parallel --parallel-max 5` fetching the same addresses. The elements
+// `curl --parallel --parallel-max 5` fetching the same addresses (text files, which
+// the default content-type actions show rather than save). The elements
 // keep what they fetched in memory, as the pool's elements do; curl writes to
 // /dev/null. Ratios (pool time / curl time) follow the table.
 #include <benchmark/benchmark.h>
@@ -57,8 +58,8 @@ struct TSetUp {
     Http = std::make_unique<TNginxServer>(Folder.path() + QStringLiteral("/nginx"));
     const QString Root = Http->DocumentRoot();
     bool Written = true;
-    for (int I = 0; I < kSmallFiles; ++I) Written = Written && Write(Root + QStringLiteral("/f%1.bin").arg(I), kSmallSize);
-    QFile Big(Root + QStringLiteral("/big.bin"));
+    for (int I = 0; I < kSmallFiles; ++I) Written = Written && Write(Root + QStringLiteral("/f%1.txt").arg(I), kSmallSize);
+    QFile Big(Root + QStringLiteral("/big.txt"));
     // Sparse: it reads as zeros, so the disk does not set the pace.
     Written = Written && Big.open(QIODevice::WriteOnly) && Big.resize(kBigSize);
     Big.close();
@@ -68,10 +69,10 @@ struct TSetUp {
     }
     QByteArray Config;
     for (int I = 0; I < kSmallFiles; ++I) {
-      SmallUrls << Http->Url(QStringLiteral("/f%1.bin").arg(I));
+      SmallUrls << Http->Url(QStringLiteral("/f%1.txt").arg(I));
       Config += "url = \"" + SmallUrls.last().toUtf8() + "\"\noutput = \"/dev/null\"\n";
     }
-    BigUrl = Http->Url(QStringLiteral("/big.bin"));
+    BigUrl = Http->Url(QStringLiteral("/big.txt"));
     CurlConfig = Folder.path() + QStringLiteral("/small.curl");
     QFile Curl(CurlConfig);
     if (!Curl.open(QIODevice::WriteOnly) || Curl.write(Config) != Config.size()) return;
@@ -143,7 +144,7 @@ void BM_SmallFiles(benchmark::State& aState) {
 void BM_SmallFiles_Peer_curl(benchmark::State& aState) {
   if (!SetUp().Ready) return aState.SkipWithError("set-up failed");
   for (auto _ : aState) {
-    if (!RunCurl({QStringLiteral("-s"), QStringLiteral("--parallel"), QStringLiteral("--parallel-max"),
+    if (!RunCurl({QStringLiteral("-s"), QStringLiteral("--no-progress-meter"), QStringLiteral("--parallel"), QStringLiteral("--parallel-max"),
                   QString::number(kParallel), QStringLiteral("-K"), SetUp().CurlConfig}))
       return aState.SkipWithError("curl failed");
   }
@@ -161,7 +162,7 @@ void BM_BigFile(benchmark::State& aState) {
 void BM_BigFile_Peer_curl(benchmark::State& aState) {
   if (!SetUp().Ready) return aState.SkipWithError("set-up failed");
   for (auto _ : aState) {
-    if (!RunCurl({QStringLiteral("-s"), QStringLiteral("--parallel"), QStringLiteral("--parallel-max"),
+    if (!RunCurl({QStringLiteral("-s"), QStringLiteral("--no-progress-meter"), QStringLiteral("--parallel"), QStringLiteral("--parallel-max"),
                   QString::number(kParallel), QStringLiteral("-o"), QStringLiteral("/dev/null"), SetUp().BigUrl}))
       return aState.SkipWithError("curl failed");
   }

@@ -42,6 +42,9 @@ bool ChecksHeaders(qint32 aResourceType) {
          aResourceType != 22;
 }
 
+// The most room made ahead for an announced body; a larger one grows as it comes.
+constexpr qint64 kMaxReservedBody = 512LL * 1024 * 1024;
+
 constexpr qint32 kPageResourceType = 2;
 constexpr qint32 kJSONResourceType = 19;
 constexpr qint32 kSafeBrowsingLookUpType = 22;
@@ -168,7 +171,13 @@ bool TDownloadManagerChildThread::ConnectHTTP(bool aSecure) {
       Hooks.HeadersAvailable = [this](const net::THttpResponse& aResponse) {
         return !FCheckHeaders || HTTPClientHeadersAvailable(aResponse);
       };
-      Hooks.Progress = [this](qint64, qint64) { return HTTPClientWork(); };
+      Hooks.Progress = [this](qint64, qint64 aTotal) {
+        // A body of announced size is received into room made once, up to a bound
+        // a false announcement cannot push memory past.
+        if (aTotal > ResultStream.buffer().capacity() && aTotal <= kMaxReservedBody)
+          ResultStream.buffer().reserve(aTotal);
+        return HTTPClientWork();
+      };
     } else {
       // A new connection: whatever the client kept from before is dropped.
       FHTTP->Disconnect();

@@ -78,6 +78,13 @@ bool TResourceElement::LoadFromStream(QIODevice* aStream) {
   if (!Guard) return false;
   constexpr qint64 kChunk = 1024 * 1024;
   auto Data = std::make_unique<QByteArray>();
+  // A buffer's bytes are shared, not copied: a fetched body of hundreds of
+  // megabytes is then held once.
+  if (const auto* Buffer = qobject_cast<const QBuffer*>(aStream)) {
+    *Data = Buffer->data();
+    RawDataStream = std::move(Data);
+    return true;
+  }
   while (!aStream->atEnd()) {
     const QByteArray Chunk = aStream->read(kChunk);
     if (Chunk.isEmpty()) break;

@@ -346,6 +346,24 @@ TEST_F(FetchChildThreadTest, TheSaveActionCancelsAnImageAndSendsAPageToTheDownlo
   EXPECT_EQ(FOwner.Downloads, QStringList{Url(QStringLiteral("/page.html")) + QStringLiteral(" false")});
 }
 
+TEST_F(FetchChildThreadTest, AFormSubmissionPostsItsFieldsAsMultipartData) {
+  TTestDocument Document(3);
+  TFormDataSetList Form;
+  auto Field = std::make_unique<TFormDataSetItem>();
+  Field->Name = QStringLiteral("q");
+  Field->Value = QStringLiteral("needle");
+  Form.Add(Field.release());
+  Document.FormData = &Form;
+  auto& Posted = NewElement<TTestStyleElement>(Url(QStringLiteral("/post")));
+  Posted.AddDocument(&Document);
+  Posted.HTTPMethod = kHTTPMethodPost;
+  EXPECT_EQ(Fetch(Posted, NewThread()), RES_STATUS_OK);
+  const QString Body = RawText(&Posted);
+  EXPECT_TRUE(Body.contains(QStringLiteral("Content-Disposition: form-data; name=\"q\"\r\n\r\nneedle\r\n")))
+      << Body.toStdString();
+  EXPECT_TRUE(Body.trimmed().endsWith(QStringLiteral("--")));
+}
+
 TEST_F(FetchChildThreadTest, AnUnsupportedSchemeFailsAndTheQueueGoesOn) {
   TDownloadManagerChildThread& Thread = NewThread();
   auto& Ftp = NewElement<TTextResourceElement>(QStringLiteral("ftp://127.0.0.1:1/file.txt"));
