@@ -67,6 +67,8 @@ TResourceElement::~TResourceElement() {
   OwnerInfoListCS.MarkDestroyed();
   DownloaderThreadCS.MarkDestroyed();
   TaskThreadCS.MarkDestroyed();
+  ContentTypeCS.MarkDestroyed();
+  AddressCS.MarkDestroyed();
 }
 
 QString TResourceElement::DefaultExtension() const {
@@ -182,17 +184,20 @@ bool TResourceElement::CheckAndRemoveDownloaderThread(const IResourceFetchThread
 }
 
 void TResourceElement::SetOldResElement(TResourceElement* aValue) {
-  FOldResElement = aValue;
+  FOldResElement.store(aValue);
   FOldResLastModified = aValue ? aValue->LastModified : 0;
   FOldResETag = aValue ? aValue->ETag : QString();
 }
 
 bool TResourceElement::CheckOldResElementID(qint32 aID) const {
-  return FOldResElement != nullptr && FOldResElement->FID == aID;
+  const TResourceElement* Old = FOldResElement.load();
+  return Old != nullptr && Old->FID == aID;
 }
 
 void TResourceElement::SetDownloadPriority(quint8 aValue) {
-  if (aValue > FDownloadPriority) FDownloadPriority = aValue;
+  quint8 Current = FDownloadPriority.load();
+  while (aValue > Current && !FDownloadPriority.compare_exchange_weak(Current, aValue)) {
+  }
 }
 
 void TResourceElement::SetLoadedFromObject(bool aValue) {
@@ -213,16 +218,17 @@ QString TResourceElement::GetInfoString() {
   ContentTypeText.replace(QLatin1Char('\''), QStringLiteral("''"));
   QString Info = QStringLiteral("ID:%1, DocIDs:%2, Status:%3, Priority:%4, ContentType:'%5', Size:%6")
                      .arg(FID)
-                     .arg(GetDocIDsText(), ResourceStatusText(Status()), DownloadPriorityText(FDownloadPriority),
+                     .arg(GetDocIDsText(), ResourceStatusText(Status()), DownloadPriorityText(FDownloadPriority.load()),
                           ContentTypeText)
                      .arg(GetRawStreamSize());
-  if (FOldResElement != nullptr) Info += QStringLiteral(", OldResource.ID:%1").arg(FOldResElement->FID);
+  if (const TResourceElement* Old = FOldResElement.load()) Info += QStringLiteral(", OldResource.ID:%1").arg(Old->FID);
   {
     TCSGuard Guard(&DownloaderThreadCS);
     if (IResourceFetchThread* Thread = Guard ? FDownloaderThread.load() : nullptr)
       Info += QStringLiteral(", DownloaderThread.ThreadID:%1").arg(Thread->ThreadID());
   }
-  if (const TURI* Base = BaseURI()) {
+  TCSGuard AddressGuard(&AddressCS);
+  if (const TURI* Base = AddressGuard ? BaseURI() : nullptr) {
     QString Text = WithoutPassword(*Base);
     constexpr qsizetype kShownLength = 40;
     if (Text.size() > kShownLength) Text = Text.left(kShownLength) + QStringLiteral("...");
@@ -242,7 +248,7 @@ bool TResourceElement::CopyResource(TResourceElement* aSrcResource) {
   ETag = aSrcResource->ETag;
   FCacheControl->SetRawValue(aSrcResource->FCacheControl->RawValue());
   SetContentType(aSrcResource->ContentType());
-  FDownloadPriority = aSrcResource->FDownloadPriority;
+  FDownloadPriority.store(aSrcResource->FDownloadPriority.load());
   Processed = aSrcResource->Processed;
   SecureProtocol = aSrcResource->SecureProtocol;
   Redirected = aSrcResource->Redirected;

@@ -126,13 +126,13 @@ class TResourceElement {
   // the thread, so that the dispatcher may free the thread afterwards.
   bool CheckAndRemoveDownloaderThread(const IResourceFetchThread* aThread);
 
-  TResourceElement* OldResElement() const { return FOldResElement; }
+  TResourceElement* OldResElement() const { return FOldResElement.load(); }
   void SetOldResElement(TResourceElement* aValue);
   TDateTime OldResLastModified() const { return FOldResLastModified; }
   const QString& OldResETag() const { return FOldResETag; }
   bool CheckOldResElementID(qint32 aID) const;
 
-  quint8 DownloadPriority() const { return FDownloadPriority; }
+  quint8 DownloadPriority() const { return FDownloadPriority.load(); }
   // Priorities only rise.
   void SetDownloadPriority(quint8 aValue);
   bool LoadedFromObject() const { return FLoadedFromObject; }
@@ -302,6 +302,12 @@ class TResourceElement {
   // Guards FTaskThread, and is held around the call into it, so that the task
   // thread is not detached while the element removes itself from its queue.
   TCriticalSectionWrapper TaskThreadCS;
+  // Guards the content type's text, which the fetch thread sets while other
+  // threads describe the element; the kind's own reads come after the hand-over.
+  mutable TCriticalSectionWrapper ContentTypeCS;
+  // Guards the swap of the redirect target against the descriptions that read it
+  // from other threads.
+  mutable TCriticalSectionWrapper AddressCS;
   std::vector<std::unique_ptr<TOwnerInfo>> OwnerInfoList;
 
  private:
@@ -321,7 +327,8 @@ class TResourceElement {
   QString FCharSet;
   qint32 FCharSetValue = kNoCharSet;
   qint32 FID;
-  TResourceElement* FOldResElement = nullptr;
+  // Read by sweeps and descriptions on other threads while a hand-over clears it.
+  std::atomic<TResourceElement*> FOldResElement{nullptr};
   TDateTime FOldResLastModified = 0;
   QString FOldResETag;
   std::atomic<IResourceFetchThread*> FDownloaderThread{nullptr};
@@ -329,6 +336,7 @@ class TResourceElement {
   TDateTime (*FNow)() = nullptr;
   quint8 FStatus = RES_STATUS_IDLE;  // under StatusCS
   std::atomic<bool> FStopping{false};
-  quint8 FDownloadPriority = 0;
+  // Raised by requests on any thread while the dispatcher reads it.
+  std::atomic<quint8> FDownloadPriority{0};
   bool FLoadedFromObject = false;
 };

@@ -24,6 +24,7 @@ bool TResourceElement::SetRedirectedURI(const QString& aRedirectedURI) {
   // earlier redirect target.
   if (FURI) Target->MergeBaseURI(FURI.get());
   if ((Target->Scheme() != kSchemeHttp && Target->Scheme() != kSchemeHttps) || !Target->HasHost()) return false;
+  TCSGuard Guard(&AddressCS);
   FRedirectedURI = std::move(Target);
   Redirected = true;
   ++FRedirectCount;

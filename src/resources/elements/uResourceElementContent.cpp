@@ -17,10 +17,14 @@
 #include "resources/elements/uResourceArchives.h"
 #include "resources/elements/uResourcesLog.h"
 
-QString TResourceElement::ContentType() const { return FContentType ? FContentType->AsString() : QString(); }
+QString TResourceElement::ContentType() const {
+  TCSGuard Guard(&ContentTypeCS);
+  return Guard && FContentType ? FContentType->AsString() : QString();
+}
 
 void TResourceElement::SetContentType(const QString& aValue) {
-  if (aValue.isEmpty() || !FContentType) return;
+  TCSGuard Guard(&ContentTypeCS);
+  if (!Guard || aValue.isEmpty() || !FContentType) return;
   const qsizetype Semicolon = aValue.indexOf(QLatin1Char(';'));
   if (Semicolon < 0) {
     FContentType->SetAsString(aValue);
