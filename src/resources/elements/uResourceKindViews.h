@@ -6,12 +6,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "foundation/uEmailConfig.h"
+#include "foundation/uNewsgroupList.h"
 #include "foundation/uRecordTypes.h"
 
-// Owned by the message model and the news reader; the entry only passes them on.
+// Owned by the message model; the entry only passes it on.
 class TArticle;
-class TEmailConfig;
-class TNewsgroupList;
 
 // The image kind runs the animation of a picture of several frames, and is
 // marked by its requester as a background image.

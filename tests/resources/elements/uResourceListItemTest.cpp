@@ -528,8 +528,8 @@ TEST(ResourceListItem, CookieHostsAndMessagePartsComeFromTheDocuments) {
 
 // ---- kinds of other subsystems, as their views ------------------------------------
 
-// The records of the e-mail client and news reader stay opaque here: the entry only
-// passes them on, so the address of any storage stands in for one.
+// The message model stays opaque here: the entry only passes it on, so the address
+// of any storage stands in for one.
 template <typename Record>
 Record& Opaque(std::byte* aStorage) {
   return *reinterpret_cast<Record*>(aStorage);
@@ -650,8 +650,9 @@ TEST(ResourceListItem, KindOperationsReachTheirOwnKind) {
   EmailCheckElement email;
   TResourceListItem emailItem(&email, 4);
   bool configCheck = false;
-  ASSERT_TRUE(emailItem.GetResourceEmailConfig(Opaque<TEmailConfig>(storage)));
-  EXPECT_EQ(email.copiedTo, &Opaque<TEmailConfig>(storage));
+  TEmailConfig config;
+  ASSERT_TRUE(emailItem.GetResourceEmailConfig(config));
+  EXPECT_EQ(email.copiedTo, &config);
   ASSERT_TRUE(emailItem.GetResourceEmailConfigCheck(configCheck));
   EXPECT_TRUE(configCheck);
   emailItem.SendPanelNewMsgAvailable(-1, 9);
@@ -685,6 +686,7 @@ TEST(ResourceListItem, KindOperationsReachTheirOwnKind) {
 
 TEST(ResourceListItem, KindOperationsLeaveAnotherKindAlone) {
   alignas(std::max_align_t) std::byte storage[16] = {};
+  TEmailConfig config;
   TResourceElement plain(1);
   TResourceListItem item(&plain, 1);
   QString text = QStringLiteral("kept");
@@ -697,7 +699,7 @@ TEST(ResourceListItem, KindOperationsLeaveAnotherKindAlone) {
       {"Headers", [&] { return item.GetResourceNNTPHeadersInfo(text, text, number, flag); }},
       {"Article", [&] { return item.GetResourceNNTPArticleInfo(text, text, text, length); }},
       {"PostArticle", [&] { return item.GetResourceNNTPPostArticleInfo(text, text); }},
-      {"EmailConfig", [&] { return item.GetResourceEmailConfig(Opaque<TEmailConfig>(storage)); }},
+      {"EmailConfig", [&] { return item.GetResourceEmailConfig(config); }},
       {"EmailConfigCheck", [&] { return item.GetResourceEmailConfigCheck(flag); }},
       {"JSON", [&] { return item.GetResourceJSON(text, number); }},
       {"CopyArticle", [&] { return item.CopyResourceArticle(Opaque<TArticle>(storage), length); }},
