@@ -37,11 +37,44 @@ void DumpSource(const TDocument& aDocument, const TParentRuleSearchNode& aSource
     QStringList values;
     rule.GetAllPropertiesAsText(names, values, &aDocument);
     if (names.isEmpty()) aResult += aIndent + QStringLiteral("  (no declarations)\n");
-    for (qsizetype i = 0; i < names.size(); ++i) aResult += aIndent + u"  " + names[i] + u": " + values[i] + u'\n';
+    for (qsizetype i = 0; i < names.size(); ++i)
+      aResult += aIndent + QStringLiteral("  ") + names[i] + QStringLiteral(": ") + values[i] + u'\n';
   }
 }
 
+QString CheckSource(const TRuleSearchManager& aManager, const TParentRuleSearchNode& aSource, QList<qint32>& aPath) {
+  qint32 expected = 0;
+  for (const TRuleSearchNode* child = aSource.firstChild(); child != nullptr; child = child->nextSibling()) {
+    if (child->RuleIndex() != expected++) return QStringLiteral("a child out of order");
+    aPath.append(child->RuleIndex());
+    if (child->GetIsParent()) {
+      const auto& source = *static_cast<const TParentRuleSearchNode*>(child);
+      if (source.Level() != aSource.Level() + 1 || source.ParentRule() != &aSource)
+        return QStringLiteral("a source at the wrong level");
+      const qint32 status = source.Status();
+      if (status != kSourceIdle && status != kSourceOK && status != kSourceError)
+        return QStringLiteral("a source left processing");
+      const QString fault = CheckSource(aManager, source, aPath);
+      if (!fault.isEmpty()) return fault;
+    } else if (child->GetIsRule()) {
+      const TCSSRule* rule = static_cast<const TLeafRuleSearchNode*>(child)->Rule();
+      if (aManager.GetRule(std::span(aPath.constData(), aPath.size())) != rule)
+        return QStringLiteral("a rule not found by its path");
+      (void)rule->AsString();
+    }
+    aPath.removeLast();
+  }
+  return {};
+}
+
 }  // namespace
+
+QString CheckRuleTree(const TDocument& aDocument) {
+  const TRuleSearchManager& manager = *aDocument.RuleSearchManager();
+  const TCSGuard guard(&manager.TreeLock());
+  QList<qint32> path;
+  return CheckSource(manager, manager, path);
+}
 
 QString DumpRuleTree(const TDocument& aDocument) {
   QString result = QStringLiteral("document %1, media %2\n")

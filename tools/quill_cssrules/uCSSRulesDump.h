@@ -17,6 +17,11 @@ class TDocument;
 class TParentRuleSearchNode;
 
 QString DumpRuleTree(const TDocument& aDocument);
+// What every tree must be: the children of each source numbered 0, 1, 2, ... in
+// order, each source's level one below its parent's, every status one of idle, ok
+// and error once parsing is over, every rule found again by its path. Empty when the
+// tree is sound, else the first fault found.
+QString CheckRuleTree(const TDocument& aDocument);
 
 struct TRuleDumpOptions {
   bool Quirks = false;

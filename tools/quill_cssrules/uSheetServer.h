@@ -6,6 +6,7 @@
 // answer is a completed element (nothing is queued); a missing file gives none. The
 // server owns the elements it made.
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 

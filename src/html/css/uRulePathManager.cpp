@@ -59,7 +59,8 @@ int TRulePathNode::Add(std::span<const qint32> aRulePath, qint32 aScore) {
   return insertPos;
 }
 
-TRulePathManager::TRulePathManager() : FRootChild(std::make_unique<TRulePathNode>(std::span<const qint32>(), kRootScore)) {}
+TRulePathManager::TRulePathManager()
+    : FRootChild(std::make_unique<TRulePathNode>(std::span<const qint32>(), kRootScore)) {}
 
 TRulePathManager::~TRulePathManager() = default;
 

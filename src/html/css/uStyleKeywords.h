@@ -149,21 +149,8 @@ constexpr quint8 kBackgroundNoRepeat = 4;
 constexpr quint8 kBackgroundScroll = 1;
 constexpr quint8 kBackgroundFixed = 2;
 
-// background_image, list_style_image: the value type
-constexpr quint8 kImageNone = 1;
-constexpr quint8 kImageURL = 2;
-
-// content: the value type
-constexpr quint8 kContentNone = 1;
-constexpr quint8 kContentNormal = 2;
-constexpr quint8 kContentString = 3;
-constexpr quint8 kContentURL = 4;
-constexpr quint8 kContentCounter = 5;
-constexpr quint8 kContentAttribute = 6;
-constexpr quint8 kContentOpenQuote = 7;
-constexpr quint8 kContentCloseQuote = 8;
-constexpr quint8 kContentNoOpenQuote = 9;
-constexpr quint8 kContentNoCloseQuote = 10;
+// background_image, list_style_image and content: their value types are those of
+// uCSSValueGrammars.h (kImageNone, kImageURL, kContentNone, ...).
 
 // list_style_type, list_style_position
 constexpr quint8 kListStyleSquare = 1;
