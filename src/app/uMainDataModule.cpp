@@ -18,6 +18,7 @@
 #include "foundation/uMessageBoxes.h"
 #include "foundation/uMutexWrapper.h"
 #include "foundation/uUserAgents.h"
+#include "html/css/uStyleResourceElement.h"
 #include "html/document/uLibWebP.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Desktop.h"
@@ -202,6 +203,9 @@ void TMainDataModule::CreateDownloadManager() {
   FDownloadManager = std::make_unique<TDownloadManager>(this);
   // The login dialog, the downloads window and the pop-ups of the service object.
   RegisterResourceForms(*FDownloadManager);
+  // The own engine's style sheets are the kind its documents request and the disk
+  // cache gives back.
+  FDownloadManager->SetStyleResourceFactory(CreateStyleResourceElement);
   FDownloadManager->OnUpdatedFavIcons = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
   FDownloadManager->OnRefreshDockedBookmarks = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
   FDownloadManager->OnRefreshSpeedDial = [this](TDownloadManager*) { RefreshSpeedDials(); };

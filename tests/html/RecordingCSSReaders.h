@@ -40,8 +40,10 @@ class TRecordingStyleSheetReader : public TStyleSheetReader {
   ~TRecordingStyleSheetReader() override { RegisterStyleSheetReader(FPrevious); }
 
   void ReadStyle(TSTYLE_Element& aElement) override { Elements.push_back(&aElement); }
+  void ReadLinkStyle(TLINK_Element& aElement) override { Links.push_back(&aElement); }
 
   std::vector<TSTYLE_Element*> Elements;
+  std::vector<TLINK_Element*> Links;
 
  private:
   TStyleSheetReader* const FPrevious;

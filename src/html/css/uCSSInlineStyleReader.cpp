@@ -1,6 +1,7 @@
 #include "html/css/uCSSInlineStyleReader.h"
 
 #include "html/css/uCSSEscapes.h"
+#include "html/css/uCSSStyleSheetReader.h"
 #include "html/css/uInlineStyle.h"
 #include "html/document/uDocument.h"
 
@@ -14,4 +15,6 @@ void TCSSInlineStyleReader::ReadProperties(TInlineStyle& aInlineStyle, const QSt
 void RegisterCSSReaders() {
   static TCSSInlineStyleReader reader;
   RegisterInlineStyleReader(&reader);
+  static TCSSStyleSheetReader sheetReader;
+  RegisterStyleSheetReader(&sheetReader);
 }

@@ -12,6 +12,7 @@
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uColorList.h"
 #include "html/css/uColorTexts.h"
+#include "html/css/uStyleKeywords.h"
 #include "html/css/uTextPredicates.h"
 #include "html/css/uValueReaders.h"
 #include "html/document/uDocument.h"
@@ -26,8 +27,6 @@ constexpr quint8 kCodeRight = 53;
 constexpr quint8 kCodeBottom = 54;
 constexpr quint8 kCodeMiddle = 55;
 constexpr quint8 kCodeTop = 56;
-// text-decoration "none".
-constexpr quint8 kTextDecorationNone = 16;
 
 using TLengthReader = void (*)(const QString&, quint8&, float&);
 

@@ -1,15 +1,22 @@
 #pragma once
-// The rule-selection state of one element: the rules selected for it, which it owns.
+// The rule-selection state of one element: its class names, hashed for the class
+// tests of selectors, and the rules selected for it, which it owns.
+#include <memory>
 
 #include "foundation/uFastList.h"
+#include "html/css/uMyHashedStringList.h"
 #include "html/css/uSelectedRule.h"
 
 class TSelectionInfo {
  public:
   TSelectionInfo() = default;
-  ~TSelectionInfo() { SelectedNodeRules.ClearAndFree(); }
   TSelectionInfo(const TSelectionInfo&) = delete;
   TSelectionInfo& operator=(const TSelectionInfo&) = delete;
 
-  TFastList<TSelectedRule> SelectedNodeRules;
+  // Frees every selected rule; the list stays, empty.
+  void ResetSelectedNodeRules() { SelectedNodeRules.ClearAndFree(); }
+
+  // nullptr until the element's class attribute gave a non-empty text.
+  std::unique_ptr<TMyHashedStringList> ClassList;
+  TFastObjectList<TSelectedRule> SelectedNodeRules;
 };

@@ -1,19 +1,55 @@
 #pragma once
-// The style object every layout node owns: its classification flags and its value
-// records. The style stages fill it (specified, computed, used and actual values);
-// here it carries what the node tree and the element base read and hand down.
+// The style object every layout node owns: its classification flags, the specified
+// values it points to (shared through the document's rule paths, or its own) and its
+// computed, used and actual value records. The stages fill the records in order
+// (specified, computed, used, actual); here are the object's life cycle, the quick
+// readers of single specified properties and the classification of the specified
+// display, position and float.
+//
+// A style is used on its node's engine thread only.
 #include <QtGlobal>
+#include <memory>
 
+#include "html/css/uStyleFields.h"
+#include "html/css/uStyleKeywords.h"
 #include "html/css/uStyleValues.h"
 
+class TNodeExt;
+class TSpecifiedStyleData;
+
+#define QUILL_STYLE_FIELD_Font(Stem) qint32 Stem = 0;
+#define QUILL_STYLE_FIELD_Color(Stem) TColorStyle Stem;
+#define QUILL_STYLE_FIELD_Text(Stem) TStringTypeStyle Stem;
+#define QUILL_STYLE_FIELD_Number(Stem) TDoubleTypeStyle Stem;
+#define QUILL_STYLE_FIELD_Keyword(Stem) quint8 Stem = 0;
+#define QUILL_STYLE_FIELD(Stem, Type) QUILL_STYLE_FIELD_##Type(Stem)
+#define QUILL_ACTUAL_FIELD(Stem) qint32 Stem = 0;
+
+// Every value starts unset: codes 0, numbers 0 of type 0, texts empty, colours
+// 0x1FFFFFFF of type 0.
 struct TComputedStyleRecord {
-  quint8 position = 0;  // 1 static, 2 relative, 3 absolute, 4 fixed; 0 unset
+  QUILL_COMPUTED_STYLE_FIELDS(QUILL_STYLE_FIELD)
 };
 
 struct TUsedStyleRecord {
-  // A length, or a keyword code in the value type (63 sub, 64 super, ...).
-  TDoubleTypeStyle vertical_align;
+  QUILL_USED_STYLE_FIELDS(QUILL_STYLE_FIELD)
 };
+
+struct TActualStyleInfoRecord {
+  QUILL_ACTUAL_STYLE_FIELDS(QUILL_ACTUAL_FIELD)
+};
+
+#undef QUILL_ACTUAL_FIELD
+#undef QUILL_STYLE_FIELD
+#undef QUILL_STYLE_FIELD_Font
+#undef QUILL_STYLE_FIELD_Color
+#undef QUILL_STYLE_FIELD_Text
+#undef QUILL_STYLE_FIELD_Number
+#undef QUILL_STYLE_FIELD_Keyword
+
+// The display of a floated or absolutely positioned box: inline and the codes 4 to
+// 13 become block, inline-table becomes table; every other code stays.
+void Co_BlockifyDisplay(quint8& aDisplay);
 
 class TStyle {
  public:
@@ -68,13 +104,63 @@ class TStyle {
     HASMARQUEEPARENT = 1ull << 46,
     Hot = 1ull << 47,
   };
+  // The specified classification: bits 0 to 13, set from the display.
+  static constexpr quint64 kSpecifiedDisplayBits = (1ull << 14) - 1;
 
-  TStyle() = default;
+  // No specified data; then Initialize.
+  TStyle();
+  // Frees the specified data when it is the style's own; shared data stays.
+  ~TStyle();
   TStyle(const TStyle&) = delete;
   TStyle& operator=(const TStyle&) = delete;
 
   bool Has(quint64 aBits) const { return (Status & aBits) != 0; }
   void Set(quint64 aBits, bool aValue) { Status = aValue ? Status | aBits : Status & ~aBits; }
+
+  // Resets the style for a new cascade: Status is Drawn alone, the ignore and
+  // computed flags clear, every computed value unset, every used value 0 (the
+  // background colour none; the base addresses of the two images stay), every actual
+  // value 0. Specified data and its ownership stay.
+  void Initialize();
+
+  // The specified data, shared (owned by a rule path of the document) or the
+  // style's own; nullptr until rule selection assigns it.
+  TSpecifiedStyleData* Specified() const { return FSpecified; }
+  // Borrows shared data; an own record the style had is freed first.
+  void SetSharedSpecified(TSpecifiedStyleData* aSpecified);
+  // Gives the style a new, empty record of its own (generated and anonymous boxes).
+  void Sp_CreateSelfManagedStyle();
+
+  // The specified classification of the owner node, in this order: position, float,
+  // display. Always after Initialize.
+  void Sp_SetAllProperties(TNodeExt& OwnerNode);
+  // Sets SpAbsolute for absolute and fixed, clears it otherwise.
+  void Sp_SetPositionProperties(TNodeExt& OwnerNode);
+  // Sets SpFloated for left and right unless SpAbsolute is set.
+  void Sp_SetFloatProperties(TNodeExt& OwnerNode);
+  // The display (blockified when floated) goes to the owner's
+  // SetSpecifiedDisplayProperties.
+  void Sp_SetDisplayProperties(TNodeExt& OwnerNode);
+
+  // What the owner node will compute for one property, before its computed style
+  // exists: the specified value, replaced by the style attribute's declaration when
+  // that scores higher, inherited as each property inherits.
+  quint8 Sp_GetDisplay(const TNodeExt& OwnerNode) const;
+  quint8 Sp_GetPosition(const TNodeExt& OwnerNode) const;
+  quint8 Sp_GetFloat(const TNodeExt& OwnerNode) const;
+  // Inherited when unset.
+  quint8 Sp_GetTextTransform(const TNodeExt& OwnerNode) const;
+  quint8 Sp_GetFontVariant(const TNodeExt& OwnerNode) const;
+  quint8 Sp_GetWhiteSpace(const TNodeExt& OwnerNode) const;
+  // Inherited only when declared "inherit".
+  quint8 Sp_GetTableLayout(const TNodeExt& OwnerNode) const;
+  quint8 Sp_GetWidthValueType(const TNodeExt& OwnerNode) const;
+  // A background colour other than none or any background image, specified or in
+  // the style attribute.
+  bool Sp_HasBackgroundInfo(const TNodeExt& OwnerNode) const;
+  // A vertical-align of bottom, middle, top or baseline, specified or in the style
+  // attribute.
+  bool Sp_HasVerticalAlignInfo(const TNodeExt& OwnerNode) const;
 
   bool FSelfManagedStyle = false;
   // Display none: the node and its subtree take no part in style, layout or painting.
@@ -85,8 +171,16 @@ class TStyle {
   bool FCo_IsInLineModifier = false;
   bool FCo_IsBlockNode = false;
   bool FCo_IsInLineBlock = false;
-  // A new style is drawn and nothing else.
   quint64 Status = Drawn;
   TComputedStyleRecord Computed;
   TUsedStyleRecord Used;
+  TActualStyleInfoRecord Actual;
+
+ private:
+  enum class TInherit { WhenDeclared, WhenUnset };
+  quint8 ResolveByte(const TNodeExt& OwnerNode, quint8 aProperty, TInherit aInherit) const;
+
+  TSpecifiedStyleData* FSpecified = nullptr;
+  // Holds FSpecified when the style manages it.
+  std::unique_ptr<TSpecifiedStyleData> FOwnSpecified;
 };

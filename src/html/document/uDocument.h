@@ -1,30 +1,69 @@
 #pragma once
 // The document: the root node of an engine document, which owns its tree and drives
-// its stages on its engine thread.
+// its stages on its engine thread. It owns the rule search tree of its style sheets
+// and the rule paths that share specified values among its elements.
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <QtGlobal>
+#include <memory>
 
+#include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastStringList.h"
 #include "html/document/uControlData.h"
 #include "html/dom/uDocumentProcessor.h"
 
-class TDownloadManager;
+class IDocumentResourceRequests;
+class TParentRuleSearchNode;
+class TRulePathManager;
+class TRuleSearchManager;
 class TURI;
+
+// The media set a document is laid out for when nothing else is asked: screen.
+constexpr quint32 kDocumentMediaScreen = 0x20;
+// The deepest level of a style source that may still load a sheet (the setting
+// "MaxCSSImportLevel"): a LINK sheet is level 1, an @import in it level 2.
+constexpr quint32 kDefaultMaxCSSImportLevel = 50;
 
 class TDocument : public TDocumentProcessor {
  public:
-  // A document of no window with nothing loaded yet.
-  TDocument() : TDocumentProcessor(nullptr, QString()) {}
+  // A document of no window with nothing loaded yet; its rule search tree holds the
+  // empty user-agent sheet.
+  TDocument();
+  ~TDocument() override;
 
   QString GetnodeName() const override { return QStringLiteral("#document"); }
   quint8 GetnodeType() const override { return DOCUMENT_NODE; }
 
-  // The address relative addresses resolve against: the BASE element's when the page
-  // names one, else that of the document's text resource. It comes with the loading
-  // of documents.
+  // The address relative addresses resolve against: the one set here, else that of
+  // the document's text resource; nullptr without either. (The BASE element's comes
+  // with the loading of documents.)
   const TURI* GetBaseURI() const;
+  // Takes a copy of aURI; nullptr forgets it.
+  void SetBaseURI(const TURI* aURI);
 
-  // The central service object; nullptr for documents that load nothing.
-  TDownloadManager* DownloadManager = nullptr;
+  // The rule search tree and the rule paths; made with the document, freed with it.
+  TRuleSearchManager* RuleSearchManager() const { return FRuleSearchManager.get(); }
+  TRulePathManager* RulePathManager() const { return FRulePathManager.get(); }
+
+  // Registers an @import sheet that a sheet parsed off the engine thread found, for
+  // the engine thread to load later (LoadPendingStyle of the source). Any thread.
+  bool AddURIStyle(const QString& aURI, TParentRuleSearchNode* aNode);
+  // Hands over and forgets the registered pairs, in order. Any thread.
+  QList<QPair<QString, TParentRuleSearchNode*>> TakeURIStyles();
+  // A style sheet with that resource id has been downloaded: it is parsed into each
+  // waiting source, unless the document has stopped or no longer takes parsed
+  // content. Runs on the thread that processed the resource.
+  void StylePostProcessing(qint32 aResourceID);
+  // Whether the document was told to stop (its resource owner's view says so).
+  bool StopProcessing() const;
+
+  // The central service's requests; nullptr for documents that load nothing.
+  IDocumentResourceRequests* DownloadManager = nullptr;
+  // The media the document is laid out for: a rule applies when its media set is
+  // 4096 or shares a bit with it.
+  quint32 FMediaType = kDocumentMediaScreen;
+  quint32 FMaxCSSImportLevel = kDefaultMaxCSSImportLevel;
   TControlDataF ScrollBarControlData_refr;
   // The names of the installed fonts, by font index, sorted once when the document is
   // made and not changed afterwards; and the name of the document's default font.
@@ -51,4 +90,12 @@ class TDocument : public TDocumentProcessor {
   // Wheel lines and characters per notch.
   quint32 FVertWheelLines = 3;
   quint32 FHorzWheelChars = 3;
+
+ private:
+  std::unique_ptr<TURI> FBaseURI;
+  std::unique_ptr<TRuleSearchManager> FRuleSearchManager;
+  std::unique_ptr<TRulePathManager> FRulePathManager;
+  // Guards FURIStyles.
+  TCriticalSectionWrapper FURIStylesCS;
+  QList<QPair<QString, TParentRuleSearchNode*>> FURIStyles;
 };

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <atomic>
 #include <memory>
 
 #include "foundation/uRecordTypes.h"
@@ -169,7 +170,9 @@ class TDocumentProcessor : public TElement {
   bool FHasSystemID = false;
   // The internal identifier of the next element the parser makes.
   qint32 NodeID = 0;
-  bool FCanChangeCodePage = true;
+  // Cleared on the engine thread (a META, a LINK) and, when a downloaded sheet
+  // imports, on the thread that processes downloads.
+  std::atomic<bool> FCanChangeCodePage{true};
   // Raw-text modes of the tokenizer.
   bool ParentIsTEXTAREA = false;
   bool ParentIsSCRIPT = false;
@@ -186,9 +189,13 @@ class TDocumentProcessor : public TElement {
   TElement* FFRAMESETNode = nullptr;
   TElement* FNOFRAMESNode = nullptr;
   TElement* FTITLENode = nullptr;
-  bool FIsDocModeLoose = true;
-  bool FIsDocModeStrict = false;
-  bool FIsDocModeAlmost = false;
-  bool FContinueParsing = true;
+  // The mode is read by the thread that processes downloads while it parses a sheet
+  // into the document.
+  std::atomic<bool> FIsDocModeLoose{true};
+  std::atomic<bool> FIsDocModeStrict{false};
+  std::atomic<bool> FIsDocModeAlmost{false};
+  // Read by the thread that processes downloads before it parses a sheet into the
+  // document.
+  std::atomic<bool> FContinueParsing{true};
   quint8 FDocMode = DOC_MODE_LOOSE;
 };

@@ -12,6 +12,5 @@ class TLINK_Element : public TElement {
   bool HandledChildren() const override { return false; }
 
   // Requests the style sheet the element names, once its start tag is complete.
-  // Comes with the head elements; the parser does not call it yet.
   void ReadStyle();
 };

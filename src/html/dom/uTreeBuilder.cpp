@@ -10,6 +10,7 @@
 #include "html/dom/uHtmlCharClasses.h"
 #include "html/dom/uHtmlTagList.h"
 #include "html/dom/uHtmlTagNames.h"
+#include "html/dom/uLINK_Element.h"
 #include "html/dom/uMETA_Element.h"
 #include "html/elements/uElementFactory.h"
 #include "html/elements/uSTYLE_Element.h"
@@ -116,8 +117,9 @@ bool TDocumentProcessor::HandleStartTag(QStringView aName) {
   if (ReadStartTagAttributes(element) == TTagEnd::EndOfInput) return true;
   element->ReadInlineStyle();
   element->ReadAttributes(element->SelectionInfo->SelectedNodeRules);
-  // A LINK element requests its style sheet here once the head elements read their
-  // attributes; that request also ends the code-page changes.
+  // A LINK element requests its style sheet here; a request ends the code-page
+  // changes.
+  if (auto* const link = dynamic_cast<TLINK_Element*>(element)) link->ReadStyle();
   if (FCanChangeCodePage && element->Is_META_TAG()) {
     const auto* const meta = dynamic_cast<const TMETA_Element*>(element);
     const qint32 codePage = meta != nullptr ? meta->CodePage() : kNoDocumentCodePage;
@@ -334,8 +336,7 @@ void TDocumentProcessor::ReadAttributeValue(TElement* aElement, TAttr* aAttribut
   // The class and id step: only for an attribute written with "=".
   if (aAttribute->IsClassAttr()) {
     aAttribute->setValue(TrimText(aAttribute->value()));
-    // A non-empty class value builds the element's class list (CreateClassList)
-    // once rule selection keeps class lists.
+    if (!aAttribute->value().isEmpty()) aElement->CreateClassList(aAttribute->value());
   } else if (aAttribute->IsIDAttr()) {
     aAttribute->setValue(TrimText(aAttribute->value()));
     aElement->SetIDAttribNode(aAttribute);

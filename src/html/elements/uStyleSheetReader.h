@@ -1,8 +1,10 @@
 #pragma once
-// What a STYLE element needs of the style engine at its end tag: reading its text as
-// a style sheet of its document. The style engine implements it and registers its
-// instance once at start-up, before any document is parsed; from then on it is only
-// read, from every engine thread.
+// What the STYLE and LINK elements need of the style engine: reading a STYLE
+// element's text, at its end tag, and requesting a LINK element's sheet, once its
+// start tag is complete, as style sources of the element's document. The style
+// engine implements it and registers its instance once at start-up, before any
+// document is parsed; from then on it is only read, from every engine thread.
+class TLINK_Element;
 class TSTYLE_Element;
 
 class TStyleSheetReader {
@@ -12,6 +14,9 @@ class TStyleSheetReader {
   // Reads the element's media and type attributes and its text into a new style
   // source of the element's document.
   virtual void ReadStyle(TSTYLE_Element& aElement) = 0;
+  // A LINK to a style sheet becomes a new source of the element's document whose
+  // sheet is requested at once.
+  virtual void ReadLinkStyle(TLINK_Element& aElement) = 0;
 };
 
 // nullptr unregisters. The reader must outlive every document that reads styles.

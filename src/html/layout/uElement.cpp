@@ -7,6 +7,7 @@
 #include "html/css/uInlineStyle.h"
 #include "html/css/uSelectionInfo.h"
 #include "html/dom/uAttr.h"
+#include "html/dom/uDocumentProcessor.h"
 #include "html/dom/uHtmlLog.h"
 #include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uInlineStyleReader.h"
@@ -136,6 +137,17 @@ void TElement::ReadInlineStyle() {
   reader->ReadProperties(*InlineStyle, reader->NormalizeCSSText(text), nullptr, kStyleAttributeScore, ownerDocument());
 }
 
+void TElement::CreateClassList(const QString& aClass) {
+  const auto* document = dynamic_cast<const TDocumentProcessor*>(ownerDocument());
+  QString text = document != nullptr && document->IsDocModeLoose() ? aClass.toLower() : aClass;
+  WhitespaceToSpaces(text);
+  text = CollapseSpaces(text);
+  if (!text.isEmpty()) text.replace(u' ', QChar(13));
+  auto list = std::make_unique<TMyHashedStringList>();
+  list->AddStrings(text);
+  SelectionInfo->ClassList = std::move(list);
+}
+
 void TElement::SetParents(TNodeExt* DestNode) {
   const TStyle& style = *Style;
   const bool absolutelyPositioned =
@@ -157,6 +169,37 @@ void TElement::SetParents(TNodeExt* DestNode) {
   }
   DestNode->SetStatus(HASLISTITEMPARENT, style.Has(TStyle::IsListItem) ||
                                              (!style.FCo_IsCoordSystemOrigin && HasStatus(HASLISTITEMPARENT)));
+}
+
+void TElement::SetSpecifiedDisplayProperties(quint8 aDisplay) {
+  using S = TStyle;
+  Style->Status &= ~S::kSpecifiedDisplayBits;
+  Style->FSp_Ignore = aDisplay == kDisplayNone;
+  if (Style->FSp_Ignore) return;
+  quint64 bits = 0;
+  switch (aDisplay) {
+    case kDisplayBlock: bits = S::SpBlockLevel; break;
+    case kDisplayListItem: bits = S::SpBlockLevel | S::SpListItem; break;
+    case kDisplayTableRowGroup:
+    case kDisplayTableHeaderGroup:
+    case kDisplayTableFooterGroup: bits = S::SpTableRowGroup | S::SpTableInternal; break;
+    case kDisplayTableRow: bits = S::SpTableRow | S::SpTableInternal; break;
+    case kDisplayTableColumnGroup: bits = S::SpTableColumnGroup | S::SpTableInternal; break;
+    case kDisplayTableColumn: bits = S::SpTableColumn | S::SpTableInternal; break;
+    case kDisplayTableCell: bits = S::SpTableCell | S::SpTableInternal; break;
+    case kDisplayTableCaption: bits = S::SpTableCaption | S::SpTableInternal; break;
+    case kDisplayInlineBlock: bits = S::SpAtomicInline; break;
+    case kDisplayTable: bits = S::SpBlockLevel | S::SpTable; break;
+    case kDisplayInlineTable: bits = S::SpTable | S::SpInlineTable | S::SpAtomicInline; break;
+    default: bits = S::SpInlineLevel | S::SpInlineElement; break;
+  }
+  Style->Status |= bits;
+}
+
+TElement* TElement::PreviousElementNode() const {
+  TNode* sibling = previousSibling();
+  while (sibling != nullptr && sibling->nodeType() != ELEMENT_NODE) sibling = sibling->previousSibling();
+  return dynamic_cast<TElement*>(sibling);
 }
 
 bool TElement::IsExtendedWidth() const { return Style->FCo_IsTable || Style->Has(TStyle::IsTableCaption); }

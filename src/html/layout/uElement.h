@@ -73,13 +73,18 @@ class TElement : public TNodeExt {
   // Reads the style attribute into a new inline style; nothing for an empty or blank
   // attribute. The parser calls it once, right after the start tag.
   void ReadInlineStyle();
-  // Builds the element's class list from a class attribute value. Comes with rule
-  // selection; the parser does not call it yet.
+  // Builds the element's class list from a class attribute value (lower-cased in a
+  // loose-mode document): one hashed name per space-separated word, duplicates kept.
   void CreateClassList(const QString& aClass);
 
   quint8 GetnodeType() const override { return ELEMENT_NODE; }
   bool GetIsHandledNode() const override { return true; }
   void SetParents(TNodeExt* DestNode) override;
+  // The element's own table of specified displays: block-level, table parts, list
+  // item, inline-block, inline table, or inline (any other code, unset included).
+  void SetSpecifiedDisplayProperties(quint8 aDisplay) override;
+  // The nearest previous sibling that is an element; nullptr when there is none.
+  TElement* PreviousElementNode() const;
 
   // Reads the element's presentational attributes into its user-agent rules; the
   // element classes give it its work.

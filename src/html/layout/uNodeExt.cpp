@@ -100,6 +100,24 @@ TNodeExt::TNodeExt(TNode* aOwnerDocument, const QString& aQualifiedName)
 
 TNodeExt::~TNodeExt() = default;
 
+void TNodeExt::SetSpecifiedDisplayProperties(quint8 aDisplay) {
+  Style->Status &= ~TStyle::kSpecifiedDisplayBits;
+  Style->FSp_Ignore = aDisplay == kDisplayNone;
+  if (!Style->FSp_Ignore) Style->Set(TStyle::SpInlineLevel, true);
+}
+
+TNode* TNodeExt::FirstElementNode() const {
+  TNode* child = firstChild();
+  while (child != nullptr && child->nodeType() != ELEMENT_NODE) child = child->nextSibling();
+  return child;
+}
+
+TNode* TNodeExt::LastElementNode() const {
+  TNode* child = lastChild();
+  while (child != nullptr && child->nodeType() != ELEMENT_NODE) child = child->previousSibling();
+  return child;
+}
+
 void TNodeExt::CopyNodeInfo() {
   auto* const parent = dynamic_cast<TNodeExt*>(parentNode());
   if (parent == nullptr) return;

@@ -140,6 +140,12 @@ class TNodeExt : public TNode {
   virtual bool UpdateTextDecorationColor() const { return false; }
   // Whether an ancestor clips the node; changes nothing here.
   virtual bool SetClippedChildren() { return HasStatus(ISCLIPPED); }
+  // Records the specified display in the style's bits 0 to 13: display none ignores
+  // the node (FSp_Ignore, no bit); any other display makes it inline-level alone.
+  virtual void SetSpecifiedDisplayProperties(quint8 aDisplay);
+  // The first and the last child that is an element; nullptr when there is none.
+  TNode* FirstElementNode() const;
+  TNode* LastElementNode() const;
   // The vertical-align code of a node that specifies none: baseline.
   virtual qint32 DefaultVerticalAlign() const { return kVerticalAlignBaseline; }
   virtual float GetLineBoxAscentOffset() const { return 0.0f; }

@@ -29,6 +29,7 @@
 #include "platform/win/WinTypes.h"
 #include "resources/cookies/uCookieJar.h"
 #include "resources/elements/uAQResourceElement.h"
+#include "resources/elements/uDocumentResourceRequests.h"
 #include "resources/elements/uEIPResourceElement.h"
 #include "resources/elements/uFetchChildThread.h"
 #include "resources/elements/uFetchThreadOwner.h"
@@ -89,7 +90,8 @@ class TDownloadManager final : public TDMSettings,
                                public IFetchThreadOwner,
                                public ITextResourceManager,
                                public ISuggestionsManager,
-                               public IExternalIPManager {
+                               public IExternalIPManager,
+                               public IDocumentResourceRequests {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
   // Makes the thread of a row; throwing means the thread could not be created.
@@ -447,7 +449,7 @@ class TDownloadManager final : public TDMSettings,
   bool LoadText(const QString& aURI, const QString& aReferer, IResourceDocument* aDocument, quint8 aPriority,
                 TResourceElement*& aTextElement, bool aLoadedFromObject);
   bool LoadStyle(const TURI* aURI, const TURI* aReferer, IResourceDocument* aDocument, quint8 aPriority,
-                 TResourceElement*& aStyleElement);
+                 TResourceElement*& aStyleElement) override;
   // aURI is resolved against aBaseURI.
   bool LoadImage(const QString& aURI, const TURI* aReferer, const TURI* aBaseURI, IResourceDocument* aDocument,
                  quint8 aPriority, bool aBackground, bool aFavIcon, TResourceElement*& aImageElement,

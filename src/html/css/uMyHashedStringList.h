@@ -1,0 +1,18 @@
+#pragma once
+// The class names of a selector compound or of an element, hashed once and kept in
+// ascending hash order, so that a class test is one merge walk over two sorted
+// lists. Names with equal hashes are equal names: texts are never compared here.
+#include <QString>
+
+#include "foundation/uFastList.h"
+#include "foundation/uMyHashedString.h"
+
+class TMyHashedStringList : public TFastObjectList<TMyHashedString> {
+ public:
+  // One item per piece of aText cut at every CR (an empty text, or a trailing CR,
+  // gives an empty piece too); then every item is sorted by hash.
+  void AddStrings(const QString& aText);
+  // Every hash of aOther is in this list (repeated hashes of aOther may meet the same
+  // item); false when this list is empty.
+  bool IsSuperSetOf(const TMyHashedStringList& aOther) const;
+};

@@ -1,0 +1,132 @@
+#include "html/css/uRuleSearchManager.h"
+
+#include "html/css/uSelectedRule.h"
+#include "html/css/uSpecifiedStyleData.h"
+#include "html/document/uDocument.h"
+
+TRuleSearchManager::TRuleSearchManager(TDocument* aDocument)
+    : TParentRuleSearchNode(nullptr, &FTreeCS), FDocument(aDocument) {
+  SetStatus(kSourceOK);
+  AddChild(std::make_unique<TUARuleSearchNode>(this));
+}
+
+TRuleSearchManager::~TRuleSearchManager() = default;
+
+const TURI* TRuleSearchManager::GetURI() const { return FDocument != nullptr ? FDocument->GetBaseURI() : nullptr; }
+
+bool TRuleSearchManager::StylePostProcessing(qint32 aResourceID, TDocument& aDocument) {
+  const TCSGuard guard(&FTreeCS);
+  if (!guard || !aDocument.ContinueParsing()) return false;
+  const bool found = TParentRuleSearchNode::StylePostProcessing(aResourceID, aDocument);
+  if (!found) FUnclaimedSheets.insert(aResourceID);
+  return found;
+}
+
+bool TRuleSearchManager::TakeUnclaimedSheet(qint32 aResourceID) { return FUnclaimedSheets.remove(aResourceID); }
+
+TUARuleSearchNode* TRuleSearchManager::UANode() const { return static_cast<TUARuleSearchNode*>(firstChild()); }
+
+TRuleSearchNode* TRuleSearchManager::ChildAtLeast(const TParentRuleSearchNode& aParent, qint32 aIndex) {
+  TRuleSearchNode* child = aParent.firstChild();
+  while (child != nullptr && child->RuleIndex() < aIndex) child = child->nextSibling();
+  return child;
+}
+
+TCSSRule* TRuleSearchManager::GetRule(std::span<const qint32> aRulePath) const {
+  if (aRulePath.size() < 2) return nullptr;
+  const TCSGuard guard(&FTreeCS);
+  const TParentRuleSearchNode* source = this;
+  for (size_t i = 0; i + 1 < aRulePath.size(); ++i) {
+    TRuleSearchNode* const child = ChildAtLeast(*source, aRulePath[i]);
+    if (child == nullptr || !child->GetIsParent()) return nullptr;
+    source = static_cast<const TParentRuleSearchNode*>(child);
+  }
+  TRuleSearchNode* const leaf = ChildAtLeast(*source, aRulePath.back());
+  if (leaf == nullptr || !leaf->GetIsRule()) return nullptr;
+  return static_cast<TLeafRuleSearchNode*>(leaf)->Rule();
+}
+
+TCSSRule* TRuleSearchManager::GetUARule(qint32 aIndex) const {
+  const qint32 path[] = {0, aIndex};
+  return GetRule(path);
+}
+
+qint32 TRuleSearchManager::SearchUARule(qint32 aRuleType) const {
+  const TCSGuard guard(&FTreeCS);
+  for (TRuleSearchNode* child = UANode()->firstChild(); child != nullptr; child = child->nextSibling()) {
+    if (child->GetIsUALeaf() && static_cast<TUALeafRuleSearchNode*>(child)->RuleType() == aRuleType)
+      return child->RuleIndex();
+  }
+  return -1;
+}
+
+namespace {
+bool SameRule(const TCSSRule& a, const TCSSRule& b) {
+  if (a.SelectorSetList.Count() != b.SelectorSetList.Count()) return false;
+  if (a.Properties.PropList.Count() != b.Properties.PropList.Count()) return false;
+  for (int i = 0; i < a.Properties.PropList.Count(); ++i) {
+    if (!a.Properties.PropList[i]->SameAs(*b.Properties.PropList[i])) return false;
+  }
+  for (int i = 0; i < a.SelectorSetList.Count(); ++i) {
+    const TCSSSelectorSet& chainA = *a.SelectorSetList[i];
+    const TCSSSelectorSet& chainB = *b.SelectorSetList[i];
+    if (chainA.SelectorList.Count() != chainB.SelectorList.Count()) return false;
+    for (int j = 0; j < chainA.SelectorList.Count(); ++j) {
+      if (!chainA.SelectorList[j]->SameAs(*chainB.SelectorList[j])) return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+qint32 TRuleSearchManager::SearchCustomUARule(const TCSSRule& aRule) const {
+  const TCSGuard guard(&FTreeCS);
+  for (TRuleSearchNode* child = UANode()->firstChild(); child != nullptr; child = child->nextSibling()) {
+    const TCSSRule* const rule = child->GetIsRule() ? static_cast<TLeafRuleSearchNode*>(child)->Rule() : nullptr;
+    if (rule != nullptr && SameRule(*rule, aRule)) return child->RuleIndex();
+  }
+  return -1;
+}
+
+qint32 TRuleSearchManager::AddUARule(std::unique_ptr<TCSSRule> aRule, qint32 aRuleType) {
+  return UANode()->AddChild(std::make_unique<TUALeafRuleSearchNode>(std::move(aRule), aRuleType));
+}
+
+void TRuleSearchManager::MergeRules(const TFastList<TSelectedRule>& aSelectedRules, bool aAfter,
+                                    TSpecifiedStyleData& aSpecified) const {
+  for (int i = 0; i < aSelectedRules.Count(); ++i) {
+    const TSelectedRule& record = *aSelectedRules[i];
+    if (aAfter ? !record.FIsAfter : !record.FIsBefore) continue;
+    TCSSRule* const rule = GetRule(std::span(record.RulePath.constData(), record.RulePath.size()));
+    if (rule == nullptr) continue;
+    // User-agent declarations keep the scores they were made with.
+    if (!record.IsUARule()) rule->Properties.SetScore(record.Score);
+    aSpecified.MergeProperties(rule->Properties);
+  }
+}
+
+void TRuleSearchManager::MergeBeforeRules(const TFastList<TSelectedRule>& aSelectedRules,
+                                          TSpecifiedStyleData& aSpecified) const {
+  MergeRules(aSelectedRules, false, aSpecified);
+}
+
+void TRuleSearchManager::MergeAfterRules(const TFastList<TSelectedRule>& aSelectedRules,
+                                         TSpecifiedStyleData& aSpecified) const {
+  MergeRules(aSelectedRules, true, aSpecified);
+}
+
+bool TRuleSearchManager::CountImportedSheet() {
+  int count = FImportedSheets.load();
+  do {
+    if (count >= kMaxImportedSheets) return false;
+  } while (!FImportedSheets.compare_exchange_weak(count, count + 1));
+  return true;
+}
+
+bool TRuleSearchManager::CountImportedChars(qint64 aChars) {
+  qint64 total = FImportedChars.load();
+  do {
+    if (total + aChars > kMaxImportedSheetChars) return false;
+  } while (!FImportedChars.compare_exchange_weak(total, total + aChars));
+  return true;
+}
