@@ -18,6 +18,7 @@
 #include "foundation/uMessageBoxes.h"
 #include "foundation/uMutexWrapper.h"
 #include "foundation/uUserAgents.h"
+#include "html/document/uImageResourceElement.h"
 #include "html/document/uLibWebP.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Desktop.h"
@@ -202,6 +203,10 @@ void TMainDataModule::CreateDownloadManager() {
   FDownloadManager = std::make_unique<TDownloadManager>(this);
   // The login dialog, the downloads window and the pop-ups of the service object.
   RegisterResourceForms(*FDownloadManager);
+  // Every image the service object fetches or keeps in its cache is of the engine's kind.
+  FDownloadManager->SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
+    return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
+  });
   FDownloadManager->OnUpdatedFavIcons = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
   FDownloadManager->OnRefreshDockedBookmarks = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
   FDownloadManager->OnRefreshSpeedDial = [this](TDownloadManager*) { RefreshSpeedDials(); };
