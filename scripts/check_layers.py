@@ -37,7 +37,8 @@ LIBRARIES = (
     Library("service", ("service",), ("resources",), "Core", central=True),
     Library("editors", ("editors",), ("foundation",), "Core"),
     Library("contacts", ("contacts",), ("foundation", "platform_gfx"), "Core"),
-    Library("html", ("html",), ("service",), "Core"),
+    # The engine paints (its pictures, later its pages) through the drawing layer.
+    Library("html", ("html",), ("service",), "Gui"),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),

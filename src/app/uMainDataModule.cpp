@@ -19,6 +19,7 @@
 #include "foundation/uMutexWrapper.h"
 #include "foundation/uUserAgents.h"
 #include "html/css/uStyleResourceElement.h"
+#include "html/document/uImageResourceElement.h"
 #include "html/document/uLibWebP.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Desktop.h"
@@ -206,6 +207,10 @@ void TMainDataModule::CreateDownloadManager() {
   // The own engine's style sheets are the kind its documents request and the disk
   // cache gives back.
   FDownloadManager->SetStyleResourceFactory(CreateStyleResourceElement);
+  // Every image the service object fetches or keeps in its cache is of the engine's kind.
+  FDownloadManager->SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
+    return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
+  });
   FDownloadManager->OnUpdatedFavIcons = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
   FDownloadManager->OnRefreshDockedBookmarks = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
   FDownloadManager->OnRefreshSpeedDial = [this](TDownloadManager*) { RefreshSpeedDials(); };

@@ -142,15 +142,17 @@ bool TEventThread::IncTickCountIfIdle() {
 }
 
 bool TEventThread::Notify(win::UINT aMsg) {
-  TCSGuard guard(TickCountCS.get());
-  if (!guard || Terminated() || FStopping.load()) return false;
   win::WPARAM param;
-  const std::uintptr_t custom = FCustomParam.load();
-  if (custom != NO_CUSTOM_PARAM) {
-    param = custom;
-  } else {
-    // The count advances even when no destination takes the message.
-    param = FTickCount++;
+  {
+    TCSGuard guard(TickCountCS.get());
+    if (!guard || Terminated() || FStopping.load()) return false;
+    const std::uintptr_t custom = FCustomParam.load();
+    if (custom != NO_CUSTOM_PARAM) {
+      param = custom;
+    } else {
+      // The count advances even when no destination takes the message.
+      param = FTickCount++;
+    }
   }
   const auto threadId = static_cast<win::LPARAM>(ThreadID());
   if (IWinControlTarget* control = FWinControl.load(); control != nullptr && control->HandleAllocated() &&
@@ -166,8 +168,9 @@ bool TEventThread::Notify(win::UINT aMsg) {
     handler = FOnTimerTick;
   }
   if (!handler || (aMsg == EVENT_THREAD_READY_MSG && !FSendInitEvent.load())) return false;
-  // The owner's code, called from this thread's body: a failing handler ends the
-  // run that called it, not the thread.
+  // The owner's code, called from this thread's body with none of its locks held,
+  // so that it may take the owner's locks, which the owner holds while it starts or
+  // stops this timer. A failing handler ends the run that called it, not the thread.
   try {
     handler(this, aMsg, static_cast<std::uint32_t>(param), ThreadID());
     return true;
@@ -178,16 +181,18 @@ bool TEventThread::Notify(win::UINT aMsg) {
 }
 
 bool TEventThread::DeliverTask(bool aEndTask) {
-  TCSGuard guard(StatusCS.get());
-  if (!guard || Terminated()) return false;
-  const int task = FTask;
-  if (aEndTask) {
-    // Idle before the owner hears of it, so its handler can start the next pulse.
-    FStatus = 0;
-    FTask = EVENT_THREAD_TASK_NONE;
-    FStopping.store(false);
+  win::UINT msg;
+  {
+    TCSGuard guard(StatusCS.get());
+    if (!guard || Terminated()) return false;
+    msg = MessageOfTask(FTask);
+    if (aEndTask) {
+      // Idle before the owner hears of it, so its handler can start the next pulse.
+      FStatus = 0;
+      FTask = EVENT_THREAD_TASK_NONE;
+      FStopping.store(false);
+    }
   }
-  const win::UINT msg = MessageOfTask(task);
   return msg != 0 && Notify(msg);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <memory>
 #include <vector>
 
@@ -273,3 +275,30 @@ TEST(EventThread, NothingArrivesAfterTerminateEvenMidWait) {
   EXPECT_FALSE(thread.StartTicking());
   Stop(thread);
 }
+
+namespace {
+// The handler takes its owner's lock, which the owner holds while it stops and
+// starts the timer (as an animated image does): neither side may wait for the other.
+TEST(EventThread, TheHandlerRunsWithoutTheTimersLocks) {
+  std::mutex OwnerLock;
+  std::atomic<int> Handled{0};
+  TEventThread thread(EVENT_THREAD_TASK_PULSE);
+  thread.SetInterval(1);
+  thread.SetOnTimerTick([&](TEventThread* Sender, std::uint32_t, std::uint32_t, std::uint32_t) {
+    std::lock_guard Lock(OwnerLock);
+    ++Handled;
+    (void)Sender->StartPulse();
+  });
+  thread.Start();
+  ASSERT_TRUE(win::RunUntil([&] { return Handled.load() > 0; }, 5000));
+  const auto End = Clock::now() + std::chrono::milliseconds(300);
+  while (Clock::now() < End) {
+    std::lock_guard Lock(OwnerLock);
+    (void)thread.StopTimer();
+    (void)thread.StartPulse();
+  }
+  const int Before = Handled.load();
+  EXPECT_TRUE(win::RunUntil([&] { return Handled.load() > Before; }, 5000));
+  Stop(thread);
+}
+}  // namespace

@@ -1,5 +1,9 @@
 #include "platform/gfx/Bitmap.h"
 
+#include <cstring>
+
+#include "platform/gfx/ImageCodec.h"
+
 TBitmap::TBitmap() : FDC(std::make_unique<gfx::TDeviceContext>()), FCanvas(std::make_unique<TCanvas>(*FDC)) {}
 
 TBitmap::~TBitmap() = default;
@@ -31,4 +35,23 @@ TColor TBitmap::TransparentColor() const {
 std::uint32_t* TBitmap::ScanLine(int y) {
   if (!FDib || y < 0 || y >= FDib->Height()) return nullptr;
   return reinterpret_cast<std::uint32_t*>(FDib->Image().scanLine(y));
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode mode) {
+  if (mode == tmAuto)
+    FTransparentColor.reset();
+  else
+    FTransparentColor = TransparentColor();
+}
+
+bool TBitmap::LoadFromBMPData(const QByteArray& data) {
+  gfx::TImageData picture;
+  if (data.size() < 2 || data[0] != 'B' || data[1] != 'M' || !gfx::DecodeImage(data, picture)) return false;
+  FPixelFormat = pf32bit;
+  Recreate(picture.Width, picture.Height);
+  if (Width() != picture.Width || Height() != picture.Height) return false;
+  for (int y = 0; y < picture.Height; ++y)
+    std::memcpy(ScanLine(y), picture.Pixels.constData() + qsizetype(y) * picture.Width * 4,
+                std::size_t(picture.Width) * 4);
+  return true;
 }

@@ -42,7 +42,7 @@ bool TDeviceContext::PatBlt(int x, int y, int width, int height, DWORD rop) {
   const QRect area = BoundedRect(left, top, right - left, bottom - top);
 
   const TGdiBrush& brush = *FState.Brush;
-  const bool pattern = brush.Style == BS_PATTERN;
+  const bool pattern = brush.IsPattern();
   const std::uint32_t solid = PixelOf(BrushColorAt(brush, 0, 0));
   switch (rop) {
     case PATCOPY:

@@ -154,7 +154,18 @@ bool TDeviceContext::GetWindowOrgEx(TPoint& origin) const {
 }
 
 COLORREF TDeviceContext::BrushColorAt(const TGdiBrush& brush, int x, int y) const {
-  return brush.ColorAt(x - FDeviceOrigin.x(), y - FDeviceOrigin.y());
+  return brush.ColorAt(x - FDeviceOrigin.x() - FState.BrushOrg.X, y - FDeviceOrigin.y() - FState.BrushOrg.Y);
+}
+
+bool TDeviceContext::SetBrushOrgEx(int x, int y, TPoint* previous) {
+  if (previous != nullptr) *previous = FState.BrushOrg;
+  FState.BrushOrg = TPoint{x, y};
+  return true;
+}
+
+bool TDeviceContext::GetBrushOrgEx(TPoint& origin) const {
+  origin = FState.BrushOrg;
+  return true;
 }
 
 bool TDeviceContext::OpaqueCopies() const {

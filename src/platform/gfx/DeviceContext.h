@@ -122,13 +122,18 @@ class TDeviceContext {
   int SetTextCharacterExtra(int extra);
   int GetTextCharacterExtra() const { return FState.CharExtra; }
   bool MoveToEx(int x, int y, TPoint* previous = nullptr);
+  // Where pattern brushes are laid (device pixels): the pattern's top-left cell
+  // lies on this pixel and repeats from there. (0, 0) at first.
+  bool SetBrushOrgEx(int x, int y, TPoint* previous = nullptr);
+  bool GetBrushOrgEx(TPoint& origin) const;
   TPoint CurrentPosition() const { return FState.Position; }
 
   // --- Pixels and fills
   COLORREF GetPixel(int x, int y) const;  // CLR_INVALID outside the surface or clip
   COLORREF SetPixel(int x, int y, COLORREF color);
   // Negative sizes extend left or up from (x, y). The brush pattern is laid on
-  // the device grid: pixel (x, y) takes pattern cell (x mod 8, y mod 8).
+  // the device grid from the brush origin: pixel (x, y) takes pattern cell
+  // ((x - origin x) mod width, (y - origin y) mod height).
   bool PatBlt(int x, int y, int width, int height, DWORD rop);
   bool FillRect(const TRect& rect, const HBRUSH& brush);
   // Rectangle modes only. Column (or row) i of a band n pixels wide takes the
@@ -215,6 +220,7 @@ class TDeviceContext {
     int StretchMode = BLACKONWHITE;
     int CharExtra = 0;
     TPoint Position;
+    TPoint BrushOrg;
     QPoint ViewportOrg;
     QPoint WindowOrg;
     std::optional<QRegion> Clip;  // surface pixels

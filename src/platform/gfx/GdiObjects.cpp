@@ -1,8 +1,11 @@
 #include "platform/gfx/GdiObjects.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/gfx/Colors.h"
+#include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/FontMapping.h"
 
 namespace gfx {
@@ -22,6 +25,14 @@ QString FaceName(const LOGFONTW& lf) {
 COLORREF TGdiBrush::ColorAt(int x, int y) const {
   if (SysColorIndex >= 0) return GetSysColor(SysColorIndex);
   if (Style == BS_PATTERN) return Pattern[static_cast<std::size_t>(((y & 7) << 3) | (x & 7))];
+  if (Style == BS_DIBPATTERNPT) {
+    const int w = DibPattern.width();
+    const int h = DibPattern.height();
+    if (w <= 0 || h <= 0) return 0;
+    const int px = ((x % w) + w) % w;
+    const int py = ((y % h) + h) % h;
+    return ColorOfPixel(reinterpret_cast<const std::uint32_t*>(DibPattern.constScanLine(py))[px]);
+  }
   return Color;
 }
 
@@ -34,6 +45,11 @@ TDibSection::TDibSection(int width, int height, bool monochrome) : FMonochrome(m
 std::uint32_t* TDibSection::BottomUpRow(int row) {
   if (row < 0 || row >= FImage.height()) return nullptr;
   return reinterpret_cast<std::uint32_t*>(FImage.scanLine(FImage.height() - 1 - row));
+}
+
+std::uint32_t* TDibSection::Bits() {
+  if (FImage.isNull()) return nullptr;
+  return reinterpret_cast<std::uint32_t*>(FImage.bits());
 }
 
 void TDibSection::Resize(int width, int height) {
@@ -61,6 +77,28 @@ HBRUSH CreatePatternBrush(const TBrushPattern& pattern) {
   brush.Pattern = pattern;
   for (COLORREF& c : brush.Pattern) c &= 0xFFFFFF;
   return std::make_shared<const TGdiBrush>(brush);
+}
+
+HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage) {
+  if (packedDib == nullptr || usage != DIB_RGB_COLORS) return nullptr;
+  BITMAPINFOHEADER header;
+  std::memcpy(&header, packedDib, sizeof(header));
+  if (header.biSize != sizeof(header) || header.biBitCount != 32 || header.biCompression != BI_RGB ||
+      header.biWidth <= 0 || header.biHeight == 0 || header.biHeight == INT32_MIN)
+    return nullptr;
+  const int width = header.biWidth;
+  const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+  TGdiBrush brush;
+  brush.Style = BS_DIBPATTERNPT;
+  brush.DibPattern = QImage(width, height, QImage::Format_RGB32);
+  if (brush.DibPattern.isNull()) return nullptr;
+  const auto* pixels = static_cast<const std::uint8_t*>(packedDib) + sizeof(header);
+  for (int row = 0; row < height; ++row) {
+    const int stored = header.biHeight > 0 ? height - 1 - row : row;
+    std::memcpy(brush.DibPattern.scanLine(row), pixels + std::size_t(stored) * std::size_t(width) * 4,
+                std::size_t(width) * 4);
+  }
+  return std::make_shared<const TGdiBrush>(std::move(brush));
 }
 
 HBRUSH GetSysColorBrush(int index) {

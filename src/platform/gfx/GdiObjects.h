@@ -28,6 +28,10 @@ struct TGdiBrush {
   COLORREF Color = 0;
   int SysColorIndex = -1;  // a system-colour brush follows the palette
   TBrushPattern Pattern{};
+  QImage DibPattern;  // BS_DIBPATTERNPT: any size, rows top-down
+  bool IsPattern() const { return Style == BS_PATTERN || Style == BS_DIBPATTERNPT; }
+  // The colour at pattern position (x, y), which repeats every pattern width and
+  // height in both directions.
   COLORREF ColorAt(int x, int y) const;
 };
 
@@ -60,6 +64,9 @@ class TDibSection {
   const QImage& Image() const { return FImage; }
   // Row 0 is the bottom line; nullptr outside the bitmap.
   std::uint32_t* BottomUpRow(int row);
+  // The first pixel of the top row; the rows follow it top to bottom without
+  // gaps. nullptr for a bitmap without pixels.
+  std::uint32_t* Bits();
   // New size, all pixels black; a size of 0 or less leaves no pixels.
   void Resize(int width, int height);
 
@@ -77,6 +84,10 @@ using HBITMAP = std::shared_ptr<TDibSection>;
 HPEN CreatePen(UINT style, int width, COLORREF color);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreatePatternBrush(const TBrushPattern& pattern);
+// A brush of a packed device-independent bitmap: a 40-byte header followed by the
+// pixels, 32 bits per pixel, uncompressed (rows bottom-up for a positive height).
+// nullptr for any other layout or usage than DIB_RGB_COLORS.
+HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage);
 HBRUSH GetSysColorBrush(int index);
 HFONT CreateFontIndirectW(const LOGFONTW& logFont);
 HRGN CreateRectRgnIndirect(const TRect& windowsRect);

@@ -66,6 +66,28 @@ constexpr UINT PS_NULL = 5;
 constexpr UINT BS_SOLID = 0;
 constexpr UINT BS_NULL = 1;
 constexpr UINT BS_PATTERN = 3;
+constexpr UINT BS_DIBPATTERNPT = 6;
+constexpr UINT DIB_RGB_COLORS = 0;
+
+// The header of a device-independent bitmap (40 bytes, as stored in files and
+// packed bitmaps).
+constexpr std::uint32_t BI_RGB = 0;
+#pragma pack(push, 1)
+struct BITMAPINFOHEADER {
+  std::uint32_t biSize = 40;
+  std::int32_t biWidth = 0;
+  std::int32_t biHeight = 0;  // > 0: rows bottom-up; < 0: top-down
+  std::uint16_t biPlanes = 1;
+  std::uint16_t biBitCount = 0;
+  std::uint32_t biCompression = BI_RGB;
+  std::uint32_t biSizeImage = 0;
+  std::int32_t biXPelsPerMeter = 0;
+  std::int32_t biYPelsPerMeter = 0;
+  std::uint32_t biClrUsed = 0;
+  std::uint32_t biClrImportant = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
 
 // Region kinds answered by clip-region calls.
 constexpr int RGN_ERROR = 0;

@@ -1,5 +1,7 @@
 #include "platform/gfx/Icons.h"
 
+#include "platform/gfx/ImageCodecInternal.h"
+
 namespace gfx {
 namespace {
 
@@ -56,6 +58,21 @@ HICON CreateIconIndirect(const ICONINFO& info) {
     mask.fill(0xFF000000u);
   }
   return std::make_shared<const TGdiIcon>(colour.copy(), std::move(mask));
+}
+
+HICON LoadIconFromData(const QByteArray& data) {
+  QImage picture;
+  QByteArray format;
+  if (!detail::ReadQtPicture(data, picture, &format) || format != "ico") return nullptr;
+  const QImage colour = picture.convertToFormat(QImage::Format_ARGB32);
+  QImage mask(colour.size(), QImage::Format_RGB32);
+  if (colour.isNull() || mask.isNull()) return nullptr;
+  for (int y = 0; y < colour.height(); ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(colour.constScanLine(y));
+    auto* out = reinterpret_cast<std::uint32_t*>(mask.scanLine(y));
+    for (int x = 0; x < colour.width(); ++x) out[x] = (in[x] >> 24) == 0 ? 0xFFFFFFFFu : 0xFF000000u;
+  }
+  return std::make_shared<const TGdiIcon>(colour, std::move(mask));
 }
 
 bool DrawIconEx(HDC dc, int x, int y, const HICON& icon, int cx, int cy, UINT, const HBRUSH& flickerFreeBrush,

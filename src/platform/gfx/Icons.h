@@ -41,6 +41,9 @@ using HICON = std::shared_ptr<const TGdiIcon>;
 // Copies both bitmaps; nullptr without a colour bitmap, or when the mask's size
 // differs from it. A missing mask counts as all black (nothing transparent).
 HICON CreateIconIndirect(const ICONINFO& info);
+// The class library's icon loaded from the bytes of an icon file: its largest
+// picture, whose clear pixels the mask marks white. nullptr for anything else.
+HICON LoadIconFromData(const QByteArray& data);
 
 constexpr UINT DI_MASK = 0x1;
 constexpr UINT DI_IMAGE = 0x2;

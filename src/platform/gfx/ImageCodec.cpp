@@ -1,5 +1,7 @@
 #include "platform/gfx/ImageCodec.h"
 
+#include "platform/gfx/ImageCodecInternal.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -108,6 +110,8 @@ QImage AsQImage(const TImageData& aImage) {
 }
 
 }  // namespace
+
+bool detail::WithinImageLimits(qint64 aWidth, qint64 aHeight) { return WithinLimits(aWidth, aHeight); }
 
 quint32 TImageData::Pixel(int aX, int aY) const {
   if (Empty() || aX < 0 || aY < 0 || aX >= Width || aY >= Height) return 0;

@@ -105,7 +105,10 @@ quint8 TResourceElement::CheckDownloadStatus(IResourceDocument* aDocument) {
   if (!Guard) return RES_STATUS_IDLE;
   const quint8 Result = FStatus;
   if (Result >= RES_STATUS_OK && Result <= RES_STATUS_PROCESSING_ERROR) return Result;
-  if (Result == RES_STATUS_ABORTED) FStatus = RES_STATUS_IDLE;
+  if (Result == RES_STATUS_ABORTED)
+    FStatus = RES_STATUS_IDLE;
+  else if (aDocument != nullptr)
+    CountAsPending(aDocument);
   AddDocument(aDocument);
   return Result;
 }

@@ -91,6 +91,10 @@ class TResourceElement {
   virtual void OwnerSendStatus(qint32) {}
   virtual void ProcessElement() {}
   virtual QString GetInfoString();
+  // Under the status lock: a finished element (3 to 6) is left alone; a stopped
+  // one (7) waits again and takes the document as owner; any other is counted as
+  // pending in the document (by the kind) and takes it as owner. The status read
+  // is returned.
   virtual quint8 CheckDownloadStatus(IResourceDocument* aDocument);
   [[nodiscard]] virtual bool CopyResource(TResourceElement* aSrcResource);
   // The form data, enctype and code page of the submission that asked for this
@@ -282,6 +286,9 @@ class TResourceElement {
 
  protected:
   const TContentType* ContentTypeObject() const { return FContentType.get(); }
+  // CheckDownloadStatus found the element still to come: the kind counts it as
+  // pending in the document.
+  virtual void CountAsPending(IResourceDocument*) {}
 
   // Lock order, outermost first: a link lock (DownloaderThreadCS, TaskThreadCS),
   // then the linked thread's queue lock and its entry's locks, then StatusCS, then

@@ -59,6 +59,10 @@ class IResourceDocument : public IResourceOwner {
   // The document counts a style sheet or image as pending.
   virtual void AddStyle(qint32) {}
   virtual void AddImage(qint32) {}
+  // An animated image asks for a repaint of its next frame only of a document
+  // that is shown and has finished loading.
+  virtual bool GetShowing() const { return true; }
+  virtual bool GetFinishedDownloading() const { return true; }
 };
 
 // A window that waits for a result: a form, a vCard editor row, the media player,

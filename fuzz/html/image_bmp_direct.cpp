@@ -1,0 +1,9 @@
+// Fetched bytes served as image/bmp, decoded by the direct decoder as the
+// image element decodes them: whatever they hold, the element ends up decoded or
+// failed, never beyond its limits, and what it decoded draws.
+#include "ImageFuzzing.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+  image_fuzzing::DecodeAs(aData, aSize, "image/bmp", false);
+  return 0;
+}

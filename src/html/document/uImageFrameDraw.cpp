@@ -1,0 +1,290 @@
+// Drawing a frame: stretched onto a rectangle, fitted into one, or tiled over a
+// page.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "foundation/uMessageWords.h"
+#include "foundation/uNumberConversions.h"
+#include "html/document/uImageFrame.h"
+
+namespace {
+
+// Half away from zero, in single precision, then cut toward zero.
+int RoundSingle(float aValue) {
+  const float Moved = aValue > 0 ? aValue + 0.5f : (aValue < 0 ? aValue - 0.5f : 0.0f);
+  const qint64 Whole = TruncSingle(Moved);
+  return static_cast<int>(std::clamp<qint64>(Whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// A ratio of 1 is unscaled, and one of 0 never scales.
+bool Scales(float aRatio) { return aRatio != 1.0f && aRatio != 0.0f; }
+
+int Scaled(int aSize, float aRatio) { return Scales(aRatio) ? RoundSingle(static_cast<float>(aSize) * aRatio) : aSize; }
+
+int Unscaled(int aValue, float aRatio) {
+  return Scales(aRatio) ? RoundSingle(static_cast<float>(aValue) / aRatio) : aValue;
+}
+
+int Truncated(int aValue, float aRatio) {
+  if (!Scales(aRatio)) return aValue;
+  const qint64 Whole = TruncSingle(static_cast<float>(aValue) / aRatio);
+  return static_cast<int>(std::clamp<qint64>(Whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+gfx::BLENDFUNCTION SourceOver() {
+  gfx::BLENDFUNCTION Blend;
+  Blend.BlendOp = gfx::AC_SRC_OVER;
+  Blend.SourceConstantAlpha = 255;
+  Blend.AlphaFormat = gfx::AC_SRC_ALPHA;
+  return Blend;
+}
+
+// Remainder with the sign of the dividend, as the tiling arithmetic wants it.
+int Remainder(qint64 aValue, int aDivisor) { return static_cast<int>(aValue % aDivisor); }
+
+}  // namespace
+
+void TImageFrame::StretchDraw(gfx::HDC aDestHDC, const TRect& aSource, const TRect& aDest) const {
+  if (aDestHDC == nullptr || !FBitmap) return;
+  const int SourceWidth = InclusiveRectWidth(aSource);
+  const int SourceHeight = InclusiveRectHeight(aSource);
+  const int DestWidth = InclusiveRectWidth(aDest);
+  const int DestHeight = InclusiveRectHeight(aDest);
+  if (SourceWidth < 1 || SourceHeight < 1 || DestWidth < 1 || DestHeight < 1) return;
+  const auto Memory = gfx::CreateCompatibleDC(aDestHDC);
+  Memory->SelectObject(FBitmap);
+  switch (FTransparencyType) {
+    case IMAGE_TRANSPARENCY_NONE:
+      if (SourceWidth == DestWidth && SourceHeight == DestHeight) {
+        aDestHDC->BitBlt(aDest.Left, aDest.Top, DestWidth, DestHeight, Memory.get(), aSource.Left, aSource.Top,
+                         gfx::SRCCOPY);
+      } else {
+        aDestHDC->SetStretchBltMode(gfx::HALFTONE);
+        aDestHDC->StretchBlt(aDest.Left, aDest.Top, DestWidth, DestHeight, Memory.get(), aSource.Left, aSource.Top,
+                             SourceWidth, SourceHeight, gfx::SRCCOPY);
+      }
+      break;
+    case IMAGE_TRANSPARENCY_COLORKEY:
+      aDestHDC->SetStretchBltMode(gfx::HALFTONE);
+      aDestHDC->TransparentBlt(aDest.Left, aDest.Top, DestWidth, DestHeight, Memory.get(), aSource.Left, aSource.Top,
+                               SourceWidth, SourceHeight, ColorToRGB(FTransparentColor));
+      break;
+    case IMAGE_TRANSPARENCY_ALPHA:
+      aDestHDC->SetStretchBltMode(gfx::HALFTONE);
+      aDestHDC->AlphaBlend(aDest.Left, aDest.Top, DestWidth, DestHeight, Memory.get(), aSource.Left, aSource.Top,
+                           SourceWidth, SourceHeight, SourceOver());
+      break;
+    default: break;
+  }
+}
+
+void TImageFrame::DrawImage(gfx::HDC aDestHDC, const TRect& aDestRect, const TRect& aClipRect, bool aIsClipped,
+                            float aRatio) {
+  if (!aIsClipped) {
+    StretchDraw(aDestHDC, TRect{0, 0, FWidth - 1, FHeight - 1}, aDestRect);
+    return;
+  }
+  if (!RectsIntersect(aDestRect, aClipRect)) return;
+  const int DestWidth = InclusiveRectWidth(aDestRect);
+  const int DestHeight = InclusiveRectHeight(aDestRect);
+  if (DestWidth < 1 || DestHeight < 1) return;
+  const int W = Scaled(FWidth, aRatio);
+  const int H = Scaled(FHeight, aRatio);
+  TRect Source{0, 0, W - 1, H - 1};
+  TRect Drawn = aDestRect;
+  if (aClipRect.Left > aDestRect.Left) {
+    Source.Left = static_cast<int>(qint64(aClipRect.Left - aDestRect.Left) * W / DestWidth);
+    Drawn.Left = aClipRect.Left;
+  }
+  if (aClipRect.Top > aDestRect.Top) {
+    Source.Top = static_cast<int>(qint64(aClipRect.Top - aDestRect.Top) * H / DestHeight);
+    Drawn.Top = aClipRect.Top;
+  }
+  if (aDestRect.Right > aClipRect.Right) {
+    Source.Right = static_cast<int>(W - qint64(aDestRect.Right - aClipRect.Right) * W / DestWidth - 1);
+    Drawn.Right = aClipRect.Right;
+  }
+  if (aDestRect.Bottom > aClipRect.Bottom) {
+    Source.Bottom = static_cast<int>(H - qint64(aDestRect.Bottom - aClipRect.Bottom) * H / DestHeight - 1);
+    Drawn.Bottom = aClipRect.Bottom;
+  }
+  Source = TRect{Truncated(Source.Left, aRatio), Truncated(Source.Top, aRatio), Truncated(Source.Right, aRatio),
+                 Truncated(Source.Bottom, aRatio)};
+  StretchDraw(aDestHDC, Source, Drawn);
+}
+
+void TImageFrame::FitImageOnRect(gfx::HDC DestHDC, const TRect& DestRect) {
+  const TRect Inner{DestRect.Left + 2, DestRect.Top + 2, DestRect.Right - 2, DestRect.Bottom - 2};
+  const int RectWidth = InclusiveRectWidth(Inner);
+  const int RectHeight = InclusiveRectHeight(Inner);
+  if (RectWidth < 1 || RectHeight < 1) return;
+  const float R = GetAspectRatio();
+  const float Q = static_cast<float>(RectWidth) / static_cast<float>(RectHeight);
+  if (std::abs(R) <= 0.015f || std::abs(Q) <= 0.015f) return;
+  int Width;
+  int Height;
+  if (R > Q) {
+    Width = std::min(FWidth, RectWidth);
+    Height = RoundSingle(static_cast<float>(Width) / R);
+  } else {
+    Height = std::min(FHeight, RectHeight);
+    Width = RoundSingle(static_cast<float>(Height) * R);
+  }
+  const int Left = Inner.Left + (RectWidth - Width) / 2;
+  const int Top = Inner.Top + (RectHeight - Height) / 2;
+  StretchDraw(DestHDC, TRect{0, 0, FWidth - 1, FHeight - 1}, TRect{Left, Top, Left + Width - 1, Top + Height - 1});
+}
+
+void TImageFrame::TileBitmap(gfx::HDC DestHDC, int DestScanlineSize, int DestBitmapHeight, quint8* DestBufferBits,
+                             const TRect& RectDest, float aRatio, TPoint& Offset) {
+  if (FWidth == 0 || FHeight == 0 || FBufferBits == nullptr) return;
+  switch (FTransparencyType) {
+    case IMAGE_TRANSPARENCY_NONE: TileWithBrush(DestHDC, RectDest, aRatio, Offset); break;
+    case IMAGE_TRANSPARENCY_COLORKEY:
+      if (!FHasOpaquePoints) return;
+      if (FUseGDI || aRatio != 1.0f)
+        TileThroughPlatform(DestHDC, RectDest, aRatio, Offset);
+      else
+        TileIntoBuffer(DestScanlineSize, DestBitmapHeight, DestBufferBits, RectDest, Offset);
+      break;
+    case IMAGE_TRANSPARENCY_ALPHA:
+      if (!FHasOpaquePoints) return;
+      if (!FUseGDI && aRatio == 1.0f)
+        TileIntoBuffer(DestScanlineSize, DestBitmapHeight, DestBufferBits, RectDest, Offset);
+      else
+        TileThroughPlatform(DestHDC, RectDest, aRatio, Offset);
+      break;
+    default: break;
+  }
+}
+
+void TImageFrame::TileWithBrush(gfx::HDC aDestHDC, const TRect& aRectDest, float aRatio, const TPoint& aOffset) {
+  if (aDestHDC == nullptr) return;
+  const int TileWidth = Scaled(FWidth, aRatio);
+  const int TileHeight = Scaled(FHeight, aRatio);
+  if (TileWidth < 1 || TileHeight < 1) return;
+  if (!FBrush || !BrushDIB || BrushDIB->Header.biWidth != TileWidth) {
+    FBrush.reset();
+    BrushDIB.reset();
+    auto DIB = std::make_unique<TBrushDIB>();
+    DIB->Header.biWidth = TileWidth;
+    DIB->Header.biHeight = TileHeight;
+    DIB->Header.biBitCount = 32;
+    DIB->Data.resize(std::size_t(TileWidth) * std::size_t(TileHeight));
+    if (!Scales(aRatio)) {
+      for (int Y = 0; Y < FHeight; ++Y)
+        std::memcpy(DIB->Data.data() + std::size_t(MemoryRowOfImageRow(FHeight, Y)) * std::size_t(FWidth), Row(Y),
+                    std::size_t(FScanLineSize));
+    } else {
+      TImageFrame Tile;
+      if (!Tile.CreateBitmap(TileWidth, TileHeight)) return;
+      const auto Memory = gfx::CreateCompatibleDC(aDestHDC);
+      Memory->SelectObject(Tile.FBitmap);
+      DrawImage(Memory.get(), TRect{0, 0, TileWidth - 1, TileHeight - 1}, TRect{}, false, 1.0f);
+      for (int Y = 0; Y < TileHeight; ++Y)
+        std::memcpy(DIB->Data.data() + std::size_t(MemoryRowOfImageRow(TileHeight, Y)) * std::size_t(TileWidth),
+                    Tile.Row(Y), std::size_t(TileWidth) * 4);
+    }
+    // The brush takes the packed form: the header straight before the pixels.
+    std::vector<quint8> Packed(sizeof(gfx::BITMAPINFOHEADER) + DIB->Data.size() * 4);
+    std::memcpy(Packed.data(), &DIB->Header, sizeof(gfx::BITMAPINFOHEADER));
+    std::memcpy(Packed.data() + sizeof(gfx::BITMAPINFOHEADER), DIB->Data.data(), DIB->Data.size() * 4);
+    FBrush = gfx::CreateDIBPatternBrushPt(Packed.data(), gfx::DIB_RGB_COLORS);
+    if (!FBrush) return;
+    BrushDIB = std::move(DIB);
+  }
+  const int Width = InclusiveRectWidth(aRectDest);
+  const int Height = InclusiveRectHeight(aRectDest);
+  if (Width < 1 && Height < 1) return;
+  const gfx::HBRUSH Old = aDestHDC->SelectObject(FBrush);
+  TPoint OldOrigin;
+  aDestHDC->SetBrushOrgEx(aOffset.X, aOffset.Y, &OldOrigin);
+  aDestHDC->PatBlt(aRectDest.Left, aRectDest.Top, Width, Height, gfx::PATCOPY);
+  aDestHDC->SelectObject(Old);
+  aDestHDC->SetBrushOrgEx(OldOrigin.X, OldOrigin.Y);
+}
+
+void TImageFrame::TileThroughPlatform(gfx::HDC aDestHDC, const TRect& aRectDest, float aRatio,
+                                      const TPoint& aOffset) const {
+  if (aDestHDC == nullptr || aRectDest.Right < aRectDest.Left || aRectDest.Bottom < aRectDest.Top) return;
+  const auto Memory = gfx::CreateCompatibleDC(aDestHDC);
+  Memory->SelectObject(FBitmap);
+  aDestHDC->SetStretchBltMode(gfx::COLORONCOLOR);
+  const int W = Scaled(FWidth, aRatio);
+  const int H = Scaled(FHeight, aRatio);
+  if (W < 1 || H < 1) return;
+  const int DX = Remainder(qint64(aOffset.X) - aRectDest.Left, W);
+  const int DY = Remainder(qint64(aOffset.Y) - aRectDest.Top, H);
+  const qint64 FirstX = qint64(aRectDest.Left) + (DX != 0 ? DX : W) - W;
+  const qint64 FirstY = qint64(aRectDest.Top) + (DY != 0 ? DY : H) - H;
+  const quint32 Key = ColorToRGB(FTransparentColor);
+  for (qint64 Y = FirstY; Y <= aRectDest.Bottom; Y += H) {
+    for (qint64 X = FirstX; X <= aRectDest.Right; X += W) {
+      const int CutLeft = static_cast<int>(std::max<qint64>(0, aRectDest.Left - X));
+      const int CutTop = static_cast<int>(std::max<qint64>(0, aRectDest.Top - Y));
+      const int Width = static_cast<int>(std::min<qint64>(X + W - 1, aRectDest.Right) - (X + CutLeft) + 1);
+      const int Height = static_cast<int>(std::min<qint64>(Y + H - 1, aRectDest.Bottom) - (Y + CutTop) + 1);
+      if (Width <= 0 || Height <= 0) continue;
+      // The source part, kept inside the frame where rounding would reach past it.
+      const int SourceLeft = std::min(Unscaled(CutLeft, aRatio), FWidth - 1);
+      const int SourceTop = std::min(Unscaled(CutTop, aRatio), FHeight - 1);
+      const int SourceWidth = std::clamp(Unscaled(Width, aRatio), 1, FWidth - SourceLeft);
+      const int SourceHeight = std::clamp(Unscaled(Height, aRatio), 1, FHeight - SourceTop);
+      const int AtX = static_cast<int>(X + CutLeft);
+      const int AtY = static_cast<int>(Y + CutTop);
+      if (FTransparencyType == IMAGE_TRANSPARENCY_COLORKEY)
+        aDestHDC->TransparentBlt(AtX, AtY, Width, Height, Memory.get(), SourceLeft, SourceTop, SourceWidth,
+                                 SourceHeight, Key);
+      else
+        aDestHDC->AlphaBlend(AtX, AtY, Width, Height, Memory.get(), SourceLeft, SourceTop, SourceWidth, SourceHeight,
+                             SourceOver());
+    }
+  }
+}
+
+void TImageFrame::TileIntoBuffer(int aScanlineSize, int aBitmapHeight, quint8* aBufferBits, const TRect& aRectDest,
+                                 TPoint& aOffset) const {
+  const int W = FWidth;
+  const int H = FHeight;
+  int OX = Remainder(qint64(aOffset.X) - aRectDest.Left, W);
+  if (OX < 0) OX += W;
+  int OY = Remainder(qint64(aOffset.Y) - aRectDest.Top, H);
+  if (OY < 0) OY += H;
+  aOffset = TPoint{OX, OY};
+  if (aBufferBits == nullptr || aScanlineSize < 4 || aBitmapHeight < 1) return;
+  // Only the part of the rectangle that lies inside the buffer is written.
+  const TRect Inside{std::max(aRectDest.Left, 0), std::max(aRectDest.Top, 0),
+                     std::min(aRectDest.Right, aScanlineSize / 4 - 1), std::min(aRectDest.Bottom, aBitmapHeight - 1)};
+  if (InclusiveRectIsEmpty(Inside)) return;
+  const int FirstColumn = static_cast<int>(((OX == 0 ? 0 : W - OX) + qint64(Inside.Left - aRectDest.Left)) % W);
+  const int FirstRow = static_cast<int>(((OY == 0 ? 0 : H - OY) + qint64(Inside.Top - aRectDest.Top)) % H);
+  const quint32 Key = ColorToRGB(FTransparentColor) & 0xFFFFFFu;
+  const TAlphaTable& Blend = BlendTable();
+  int ImageRow = FirstRow;
+  for (int Y = Inside.Top; Y <= Inside.Bottom; ++Y) {
+    auto* Dest = reinterpret_cast<quint32*>(aBufferBits + qsizetype(aScanlineSize) * Y);
+    const quint32* Source = Row(ImageRow);
+    int Column = FirstColumn;
+    for (int X = Inside.Left; X <= Inside.Right; ++X) {
+      const quint32 S = Source[Column];
+      quint32& D = Dest[X];
+      if (FTransparencyType == IMAGE_TRANSPARENCY_COLORKEY) {
+        if (gfx::ColorOfPixel(S) != Key) D = (D & 0xFF000000u) | (S & 0xFFFFFFu);
+      } else {
+        const quint32 A = S >> 24;
+        if (A == 255) {
+          D = (D & 0xFF000000u) | (S & 0xFFFFFFu);
+        } else if (A != 0) {
+          quint32 Mixed = D & 0xFF000000u;
+          for (int Shift = 0; Shift < 24; Shift += 8)
+            Mixed |= ((((S >> Shift) & 0xFFu) + Blend[A][(D >> Shift) & 0xFFu]) & 0xFFu) << Shift;
+          D = Mixed;
+        }
+      }
+      if (++Column == W) Column = 0;
+    }
+    if (++ImageRow == H) ImageRow = 0;
+  }
+}

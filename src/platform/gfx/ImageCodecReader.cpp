@@ -1,0 +1,124 @@
+// PNG, JPEG, BMP and ICO pictures through Qt's readers, handed out in the pixel
+// format nearest to the one the file holds.
+#include <QBuffer>
+#include <QImageReader>
+#include <array>
+#include <cstring>
+
+#include "platform/gfx/ImageCodecInternal.h"
+
+namespace gfx::detail {
+
+namespace {
+
+// Only the formats the image elements know: Qt reads more (XPM, PBM, ...), whose
+// readers a downloaded file must not reach.
+bool AllowedFormat(const QByteArray& aFormat) {
+  static const std::array<const char*, 5> kFormats{"png", "jpeg", "jpg", "bmp", "ico"};
+  for (const char* Format : kFormats)
+    if (aFormat == Format) return true;
+  return false;
+}
+
+TCodecPalette PaletteOf(const QImage& aImage) {
+  TCodecPalette Palette;
+  for (const QRgb Entry : aImage.colorTable()) {
+    Palette.Entries.push_back(Entry);
+    if (qAlpha(Entry) != 255) Palette.Flags |= PaletteFlagsHasAlpha;
+  }
+  return Palette;
+}
+
+TCodecPalette GreyPalette() {
+  TCodecPalette Palette;
+  for (quint32 Level = 0; Level < 256; ++Level)
+    Palette.Entries.push_back(0xFF000000u | (Level << 16) | (Level << 8) | Level);
+  return Palette;
+}
+
+}  // namespace
+
+bool ReadQtPicture(const QByteArray& aData, QImage& aImage, QByteArray* aFormat) {
+  aImage = QImage();
+  if (aData.isEmpty()) return false;
+  QBuffer Buffer;
+  Buffer.setData(aData);
+  if (!Buffer.open(QIODevice::ReadOnly)) return false;
+  QImageReader Reader(&Buffer);
+  Reader.setAutoTransform(false);
+  const QByteArray Format = Reader.format();
+  if (!AllowedFormat(Format)) return false;
+  if (aFormat != nullptr) *aFormat = Format;
+  if (Format == "ico") {
+    // The largest picture of the file; the first of those of one size.
+    int Best = -1;
+    qint64 BestArea = 0;
+    for (int Index = 0; Index < Reader.imageCount(); ++Index) {
+      if (!Reader.jumpToImage(Index)) break;
+      const QSize Size = Reader.size();
+      const qint64 Area = qint64(Size.width()) * Size.height();
+      if (Size.isValid() && Area > BestArea) {
+        Best = Index;
+        BestArea = Area;
+      }
+    }
+    if (Best < 0 || !Reader.jumpToImage(Best)) return false;
+  }
+  const QSize Declared = Reader.size();
+  if (Declared.isValid() && !WithinImageLimits(Declared.width(), Declared.height())) return false;
+  QImage Read = Reader.read();
+  if (Read.isNull() || !WithinImageLimits(Read.width(), Read.height())) return false;
+  aImage = std::move(Read);
+  return true;
+}
+
+std::unique_ptr<TCodecImage> CodecImageFromQImage(const QImage& aImage) {
+  if (aImage.isNull()) return nullptr;
+  QImage Source = aImage;
+  quint32 Format = PixelFormat32bppARGB;
+  TCodecPalette Palette;
+  switch (Source.format()) {
+    case QImage::Format_MonoLSB: Source = Source.convertToFormat(QImage::Format_Mono); [[fallthrough]];
+    case QImage::Format_Mono:
+      Format = PixelFormat1bppIndexed;
+      Palette = PaletteOf(Source);
+      break;
+    case QImage::Format_Indexed8:
+      Format = PixelFormat8bppIndexed;
+      Palette = PaletteOf(Source);
+      break;
+    case QImage::Format_Grayscale8:
+      Format = PixelFormat8bppIndexed;
+      Palette = GreyPalette();
+      break;
+    case QImage::Format_Grayscale16: Format = PixelFormat16bppGrayScale; break;
+    case QImage::Format_RGB16: Format = PixelFormat16bppRGB565; break;
+    case QImage::Format_RGB555: Format = PixelFormat16bppRGB555; break;
+    case QImage::Format_RGB888: Source = Source.convertToFormat(QImage::Format_BGR888); [[fallthrough]];
+    case QImage::Format_BGR888: Format = PixelFormat24bppRGB; break;
+    case QImage::Format_RGB32: Format = PixelFormat32bppRGB; break;
+    case QImage::Format_ARGB32: Format = PixelFormat32bppARGB; break;
+    case QImage::Format_ARGB32_Premultiplied: Format = PixelFormat32bppPARGB; break;
+    default:
+      // Deeper pictures (16 bits per channel) and the rest are read as 32-bit
+      // ones, rather than refused as the Windows decoder's readers refuse them.
+      Source = Source.convertToFormat(QImage::Format_ARGB32);
+      Format = PixelFormat32bppARGB;
+      break;
+  }
+  if (Source.isNull()) return nullptr;
+  TCodecImage::TFrame Frame;
+  const qint64 Bytes = CodecFrameBytes(Source.width(), Source.height(), Format, &Frame.Stride);
+  if (Bytes < 0) return nullptr;
+  Frame.Pixels = QByteArray(Bytes, '\0');
+  const qsizetype RowBytes = std::min<qsizetype>(Frame.Stride, Source.bytesPerLine());
+  for (int Row = 0; Row < Source.height(); ++Row)
+    std::memcpy(Frame.Pixels.data() + Frame.Stride * Row, Source.constScanLine(Row), static_cast<size_t>(RowBytes));
+  Frame.Palette = std::move(Palette);
+  Frame.Area = TRect{0, 0, Source.width(), Source.height()};
+  std::vector<TCodecImage::TFrame> Frames;
+  Frames.push_back(std::move(Frame));
+  return std::make_unique<TCodecImage>(Source.width(), Source.height(), Format, std::move(Frames), QByteArray());
+}
+
+}  // namespace gfx::detail
