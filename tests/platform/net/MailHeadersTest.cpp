@@ -1,0 +1,76 @@
+// The header fields the news and mail jobs read: encoded words, the first mailbox
+// of an address field and the dates servers send, in their common and obsolete
+// forms and broken ones.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "platform/net/MailHeaders.h"
+
+using namespace net;
+
+TEST(MailHeaders, EncodedWordsAreDecoded) {
+  struct TCase {
+    QByteArray Raw;
+    QString Text;
+  };
+  const TCase Cases[] = {
+      {"Plain subject", QStringLiteral("Plain subject")},
+      {"=?utf-8?q?Gr=C3=BC=C3=9Fe?=", QString::fromUtf8("Grüße")},
+      {"=?ISO-8859-1?B?4Q==?= and =?iso-8859-1?q?=E9t=E9?=", QString::fromUtf8("á and été")},
+      // Encoded words side by side join without the blank between them.
+      {"=?utf-8?q?a?= =?utf-8?q?b?=", QStringLiteral("ab")},
+      {"Re: =?utf-8?q?caf=C3=A9?=\r\n continued", QString::fromUtf8("Re: café  continued")},
+      // Broken ones stay as they are.
+      {"=?utf-8?q?not closed", QStringLiteral("=?utf-8?q?not closed")},
+      {"=?x-unknown?q?abc?=", QStringLiteral("abc")},
+      {"", QString()},
+  };
+  for (const TCase& Case : Cases) EXPECT_EQ(DecodeMailHeader(Case.Raw), Case.Text) << Case.Raw.constData();
+  // Raw Latin-1 bytes are not lost.
+  EXPECT_EQ(DecodeMailHeader("caf\xE9"), QString::fromUtf8("café"));
+}
+
+TEST(MailHeaders, TheFirstMailboxGivesNameAndAddress) {
+  struct TCase {
+    QByteArray Raw;
+    bool Found;
+    QString Name;
+    QString Address;
+  };
+  const TCase Cases[] = {
+      {"A. Writer <writer@test.invalid>", true, QStringLiteral("A. Writer"), QStringLiteral("writer@test.invalid")},
+      {"\"Writer, A.\" <writer@test.invalid>", true, QStringLiteral("Writer, A."), QStringLiteral("writer@test.invalid")},
+      {"writer@test.invalid (A. Writer)", true, QStringLiteral("A. Writer"), QStringLiteral("writer@test.invalid")},
+      {"writer@test.invalid", true, QString(), QStringLiteral("writer@test.invalid")},
+      {"=?utf-8?q?J=C3=BCrgen?= <j@test.invalid>", true, QString::fromUtf8("Jürgen"), QStringLiteral("j@test.invalid")},
+      {"first@test.invalid, second@test.invalid", true, QString(), QStringLiteral("first@test.invalid")},
+      {"Team: member@test.invalid;", true, QString(), QStringLiteral("member@test.invalid")},
+      {"", false, QString(), QString()},
+  };
+  for (const TCase& Case : Cases) {
+    QString Name = QStringLiteral("left over");
+    QString Address = QStringLiteral("left over");
+    EXPECT_EQ(ParseMailbox(Case.Raw, Name, Address), Case.Found) << Case.Raw.constData();
+    EXPECT_EQ(Name, Case.Name) << Case.Raw.constData();
+    EXPECT_EQ(Address, Case.Address) << Case.Raw.constData();
+  }
+}
+
+TEST(MailHeaders, DatesOfEveryFormServersSend) {
+  const QDateTime Moment(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC);
+  struct TCase {
+    QByteArray Raw;
+    QDateTime Date;
+  };
+  const TCase Cases[] = {
+      {"Mon, 06 May 2024 07:08:09 +0000", Moment},
+      {"6 May 2024 09:08:09 +0200", Moment},
+      {"Mon, 6 May 2024 03:08:09 -0400 (EDT)", Moment},
+      {"Mon, 06 May 2024 07:08:09 GMT", Moment},
+      {"Mon, 06 May 24 07:08:09 GMT", Moment},
+      {"not a date", QDateTime()},
+      {"", QDateTime()},
+  };
+  for (const TCase& Case : Cases) EXPECT_EQ(ParseMailDate(Case.Raw), Case.Date) << Case.Raw.constData();
+}
