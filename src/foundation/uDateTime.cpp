@@ -5,6 +5,7 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <QDateTime>
 #include <QStringList>
 #include <array>
 #include <cmath>
@@ -216,6 +217,24 @@ double NowLocal() {
 }
 
 double NowUTC() { return LocalToUTC(NowLocal()); }
+
+double UTCDateTimeFromQDateTime(const QDateTime& aMoment) {
+  if (!aMoment.isValid()) return 0;
+  const QDateTime Utc = aMoment.toUTC();
+  const QDate Date = Utc.date();
+  const QTime Time = Utc.time();
+  const TDateTimeParts Parts{Date.year(), Date.month(), Date.day(), Time.hour(), Time.minute(), Time.second(),
+                             Time.msec()};
+  double Result = 0;
+  return TryEncodeDateTime(Parts, Result) ? Result : 0;
+}
+
+QDateTime QDateTimeFromUTCDateTime(double aDateTime) {
+  TDateTimeParts Parts;
+  if (aDateTime == 0 || !DecodeDateTime(aDateTime, Parts)) return {};
+  return QDateTime(QDate(Parts.Year, Parts.Month, Parts.Day),
+                   QTime(Parts.Hours, Parts.Minutes, Parts.Seconds, Parts.Milliseconds), Qt::UTC);
+}
 
 int MonthIndexFromText(const QString& aText) {
   static const QStringList kMonths{QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"),

@@ -16,12 +16,20 @@ class TFormDataSetList;
 // Scheme ids of the scheme table that the address object tests.
 constexpr qint32 kSchemeAbout = 2;
 constexpr qint32 kSchemeChrome = 14;
+constexpr qint32 kSchemeCid = 16;
 constexpr qint32 kSchemeData = 21;
+constexpr qint32 kSchemeDns = 24;
 constexpr qint32 kSchemeFile = 31;
 constexpr qint32 kSchemeFtp = 34;
 constexpr qint32 kSchemeHttp = 43;
 constexpr qint32 kSchemeHttps = 44;
+constexpr qint32 kSchemeImap = 50;
 constexpr qint32 kSchemeMailTo = 68;
+constexpr qint32 kSchemeNntp = 88;
+constexpr qint32 kSchemePop = 92;
+constexpr qint32 kSchemeSmtp = 108;
+constexpr qint32 kSchemeSntp = 111;
+constexpr qint32 kSchemeWhois = 133;
 // No scheme, or one the table does not know.
 constexpr qint32 kSchemeUnknown = 146;
 // The code page that asks for one escape per UTF-16 code unit in form queries.

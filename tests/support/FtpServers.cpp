@@ -40,15 +40,16 @@ bool TPyftpdlibServer::Start(const QString& aUser, const QString& aPassword) {
   return Launch(1, FFolder + QStringLiteral("/pyftpdlib.log"), [&](const QList<int>& aPorts, TCommand& aCommand) {
     // Debian's Python with its packages, whatever python3 comes first on PATH.
     aCommand.Program = QStringLiteral("/usr/bin/python3");
-    if (FWithoutSize) {
-      // The stock handler without SIZE among the commands it understands.
+    if (FWithoutSize || FWithoutMdtm) {
+      // The stock handler without the commands named among those it understands.
       aCommand.Arguments = {QStringLiteral("-c"), QStringLiteral(R"(import sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 port, root, user, password = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+missing = sys.argv[5].split(',')
 class Handler(FTPHandler):
-    proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k != 'SIZE'}
+    proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in missing}
 authorizer = DummyAuthorizer()
 if user:
     authorizer.add_user(user, password, root)
@@ -57,7 +58,10 @@ else:
 Handler.authorizer = authorizer
 FTPServer(('127.0.0.1', port), Handler).serve_forever()
 )"),
-                            QString::number(aPorts[0]), Root(), aUser, aPassword};
+                            QString::number(aPorts[0]), Root(), aUser, aPassword,
+                            QStringList{FWithoutSize ? QStringLiteral("SIZE") : QString(),
+                                        FWithoutMdtm ? QStringLiteral("MDTM") : QString()}
+                                .join(QLatin1Char(','))};
       return true;
     }
     aCommand.Arguments = {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),

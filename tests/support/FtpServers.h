@@ -27,6 +27,9 @@ class TPyftpdlibServer : public TLoopbackServer {
   // Before Start: a server that answers SIZE with "500 not understood", as
   // servers without the command do.
   void SetWithoutSize(bool aValue) { FWithoutSize = aValue; }
+  // Before Start: a server without MDTM ("500 not understood"): it tells no
+  // modification time.
+  void SetWithoutMdtm(bool aValue) { FWithoutMdtm = aValue; }
   // An empty user name serves anonymous log-ins.
   bool Start(const QString& aUser = QString(), const QString& aPassword = QString());
   int Port() const { return Ports().value(0); }
@@ -34,4 +37,5 @@ class TPyftpdlibServer : public TLoopbackServer {
  private:
   QString FFolder;
   bool FWithoutSize = false;
+  bool FWithoutMdtm = false;
 };

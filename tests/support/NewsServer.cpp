@@ -40,8 +40,11 @@ bool TInnServer::Start() {
                       "junk 0000000000 0000000001 n\ntest.local 0000000000 0000000001 y\n";
   QByteArray Times = "test.local " + QByteArray::number(Now - 86400 * 400) + " quill@test.invalid\n";
   QByteArray Newsgroups = "test.local\tThe tests' own group.\n";
-  for (const auto& [Name, Created] : FGroups) {
-    Active += Name + " 0000000000 0000000001 y\n";
+  for (const auto& [Name, Created, FirstNumber] : FGroups) {
+    // The high mark one below the low: the group is empty and its next article
+    // gets the low number.
+    Active += Name + ' ' + QByteArray::number(FirstNumber - 1).rightJustified(10, '0') + ' ' +
+              QByteArray::number(FirstNumber).rightJustified(10, '0') + " y\n";
     Times += Name + ' ' + QByteArray::number(Created) + " quill@test.invalid\n";
     Newsgroups += Name + "\tA group of the tests.\n";
   }

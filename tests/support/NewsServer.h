@@ -12,8 +12,11 @@ class TInnServer : public TLoopbackServer {
  public:
   explicit TInnServer(const QString& aFolder) : FFolder(aFolder) {}
   // Before Start: another group (besides test.local), created at aCreated (seconds
-  // since 1970) as active.times records it.
-  void AddGroup(const QByteArray& aName, qint64 aCreated) { FGroups.append({aName, aCreated}); }
+  // since 1970) as active.times records it, whose first article gets the number
+  // aFirstNumber.
+  void AddGroup(const QByteArray& aName, qint64 aCreated, qint64 aFirstNumber = 1) {
+    FGroups.append({aName, aCreated, aFirstNumber});
+  }
   bool Start();
   int Port() const { return Ports().value(0); }
   // Feeds whole articles (header, blank line, body; LF line ends) through rnews;
@@ -22,6 +25,11 @@ class TInnServer : public TLoopbackServer {
 
  private:
   QString FFolder;
-  QList<QPair<QByteArray, qint64>> FGroups;
+  struct TGroup {
+    QByteArray Name;
+    qint64 Created = 0;
+    qint64 FirstNumber = 1;
+  };
+  QList<TGroup> FGroups;
   QStringList FEnvironment;
 };

@@ -6,12 +6,17 @@
 #include <exception>
 
 #include "foundation/uDateTime.h"
+#include "platform/net/FtpClient.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/NntpClient.h"
+#include "platform/net/SntpClient.h"
 #include "platform/win/Messages.h"
 #include "resources/cookies/uCookieManager.h"
 #include "resources/elements/uFetchThreadOwner.h"
 #include "resources/elements/uResourceElement.h"
+#include "resources/elements/uDNSResolver.h"
 #include "resources/elements/uResourcesLog.h"
+#include "resources/elements/uWhois.h"
 
 namespace {
 
@@ -151,7 +156,13 @@ void TDownloadManagerChildThread::AbortConnection() {
   // The client is not thread-safe: another thread only aborts its transfer, and the
   // connection is dropped by this thread once the transfer has returned.
   TCSGuard Guard(&ClientsCS);
-  if (Guard && FHTTP) FHTTP->Abort();
+  if (Guard) {
+    if (FHTTP) FHTTP->Abort();
+    if (FFTP) FFTP->Abort();
+    if (FWHOIS) FWHOIS->Abort();
+    if (FSNTP) FSNTP->Abort();
+    if (FNNTP) FNNTP->Abort();
+  }
   FConnected.store(false);
 }
 
@@ -203,8 +214,16 @@ void TDownloadManagerChildThread::ConnectCurrentResource(bool aRequestNext) {
     ResetCertificateState();
     SetConnectionURI(URI);
     switch (ConnectionScheme()) {
+      case kSchemeCid:
+      case kSchemeData:
+      case kSchemeFile: FConnected.store(true); break;
+      case kSchemeDns: FConnected.store(ConnectDNS()); break;
+      case kSchemeFtp: FConnected.store(ConnectFTP()); break;
       case kSchemeHttp: FConnected.store(ConnectHTTP(false)); break;
       case kSchemeHttps: FConnected.store(ConnectHTTP(true)); break;
+      case kSchemeNntp: FConnected.store(ConnectNNTP()); break;
+      case kSchemeSntp: FConnected.store(ConnectSNTP()); break;
+      case kSchemeWhois: FConnected.store(ConnectWhois()); break;
       default: FConnected.store(false); break;
     }
     if (aRequestNext) RequestNextResource();
@@ -234,12 +253,21 @@ void TDownloadManagerChildThread::ProcessCurrentResource() {
   // A stop request that ended the previous entry's transfer before any check took
   // it must not end this one's: a stop of this entry marks the entry as well.
   SetStopProcessing(false);
+  FStopRequested = false;
   if (!FInitialized.load() || !FConnected.load()) ConnectCurrentResource(false);
   FResourceURIStr.clear();
   FResourcePathStr.clear();
   switch (ConnectionScheme()) {
+    case kSchemeCid: ProcessCID(); break;
+    case kSchemeData: ProcessData(); break;
+    case kSchemeDns: ProcessDNS(); break;
+    case kSchemeFile: ProcessFile(); break;
+    case kSchemeFtp: ProcessFTP(); break;
     case kSchemeHttp:
     case kSchemeHttps: ProcessHTTP(); break;
+    case kSchemeNntp: ProcessNNTP(); break;
+    case kSchemeSntp: ProcessSNTP(); break;
+    case kSchemeWhois: ProcessWhois(); break;
     default: ProcessUnsupported(); break;
   }
   TCSGuard Guard(&ConnectionCS);
@@ -269,13 +297,25 @@ void TDownloadManagerChildThread::ProcessUnsupported() {
 }
 
 void TDownloadManagerChildThread::DisconnectProtocol(bool aNotifyPeer) {
-  Q_UNUSED(aNotifyPeer);  // libcurl closes its connections in one way only
+  // libcurl closes its connections in one way only; the line clients say goodbye
+  // when asked to.
   try {
     switch (ConnectionScheme()) {
       case kSchemeHttp:
       case kSchemeHttps:
         if (FConnected.load() && FHTTP) FHTTP->Disconnect();
         break;
+      case kSchemeFtp:
+        if (FConnected.load() && FFTP) FFTP->Disconnect();
+        break;
+      case kSchemeNntp:
+        if (FConnected.load() && FNNTP) {
+          if (aNotifyPeer && FNNTP->Connected()) (void)FNNTP->Quit();
+          FNNTP->Disconnect();
+        }
+        ResetNNTPState();
+        break;
+      // A WHOIS exchange closes its connection itself, and DNS and SNTP keep none.
       default: break;
     }
   } catch (const std::exception& E) {
@@ -286,11 +326,21 @@ void TDownloadManagerChildThread::DisconnectProtocol(bool aNotifyPeer) {
 }
 
 void TDownloadManagerChildThread::FreeProtocolClients() {
-  std::unique_ptr<net::THttpClient> Client;
+  std::unique_ptr<net::THttpClient> Http;
+  std::unique_ptr<net::TFtpClient> Ftp;
+  std::unique_ptr<TWhois> Whois;
+  std::unique_ptr<TDNSResolver> Dns;
+  std::unique_ptr<net::TSntpClient> Sntp;
+  std::unique_ptr<net::TNntpClient> Nntp;
   {
     TCSGuard Guard(&ClientsCS);
     if (!Guard) return;
-    Client = std::move(FHTTP);
+    Ftp = std::move(FFTP);
+    Whois = std::move(FWHOIS);
+    Dns = std::move(FDNS);
+    Nntp = std::move(FNNTP);
+    Sntp = std::move(FSNTP);
+    Http = std::move(FHTTP);
   }
   // Freed outside the lock: an abort that waits for it finds no client.
 }
@@ -322,6 +372,11 @@ void TDownloadManagerChildThread::ResumeAuthorization() {
 
 void TDownloadManagerChildThread::AppendError(const QString& aMessage) {
   FLastErrorMessage += QStringLiteral("\r\n") + aMessage;
+}
+
+bool TDownloadManagerChildThread::StopRequested() {
+  if (!FStopRequested && CheckStopProcessing()) FStopRequested = true;
+  return FStopRequested;
 }
 
 // --- Forwarding to the current entry ------------------------------------------------------

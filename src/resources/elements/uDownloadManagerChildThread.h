@@ -6,8 +6,10 @@
 // entries go to the same scheme, host, user name, password and port, and makes a
 // new one for another.
 //
-// HTTP and HTTPS are fetched here; an entry of any other scheme is handed over as a
-// failure at once, so that the queue goes on.
+// HTTP and HTTPS (uDownloadManagerChildThreadHTTP.cpp), FTP, local files, data: and
+// cid: addresses, WHOIS, DNS and SNTP (uDownloadManagerChildThreadTools.cpp) and the
+// news jobs (uDownloadManagerChildThreadNNTP.cpp) are fetched here; an entry of any other scheme is handed over as a failure at once,
+// so that the queue goes on.
 //
 // Lock order, outermost first: the queue lock (ResourceListCS), ClientsCS,
 // ConnectionCS. A stop from another thread comes in holding the queue lock and
@@ -23,11 +25,15 @@
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uConfigRecords.h"
 #include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uMessageRecords.h"
 #include "foundation/uRecordTypes.h"
 #include "foundation/uURI.h"
 #include "resources/elements/uFetchChildThread.h"
 
 namespace net {
+class TFtpClient;
+class TNntpClient;
+class TSntpClient;
 class THttpClient;
 struct THttpRequest;
 struct THttpResponse;
@@ -38,6 +44,8 @@ struct TNetResult;
 
 class IFetchThreadOwner;
 class TCookieManager;
+class TDNSResolver;
+class TWhois;
 
 // An idle thread whose last step ended more than this many milliseconds ago may be
 // ended by the dispatcher.
@@ -45,6 +53,44 @@ constexpr qint64 kFetchThreadIdleLimitMs = 300000;
 // The dispatcher's status of a thread's row.
 constexpr qint32 DMWT_ITEM_WORKING = 1;
 constexpr qint32 DMWT_ITEM_WAITING_LOGIN = 2;
+
+// The pass status of the news header job (NNTP_Status).
+constexpr quint8 NNTP_STATUS_IDLE = 1;
+constexpr quint8 NNTP_STATUS_MSGID_SENT = 8;
+constexpr quint8 NNTP_STATUS_MSGID = 9;
+constexpr quint8 NNTP_STATUS_SUBJECT_SENT = 10;
+constexpr quint8 NNTP_STATUS_SUBJECT = 11;
+constexpr quint8 NNTP_STATUS_FROM_SENT = 12;
+constexpr quint8 NNTP_STATUS_FROM = 13;
+constexpr quint8 NNTP_STATUS_DATE_SENT = 14;
+constexpr quint8 NNTP_STATUS_DATE = 15;
+// A stop came: no further pass or entry is taken until the job's end.
+constexpr quint8 NNTP_STATUS_STOPPED = 35;
+// The newest articles of a group a header job asks for at most: beyond them the
+// header rows of a group of millions would not fit in memory.
+constexpr qint64 kMaxNNTPHeaderRange = 200000;
+// The header job's progress after its Message-ID pass.
+constexpr qint32 kNNTPFirstPassProgress = 25;
+
+// The batch of header entries a header job stores at once: a sixteenth of them,
+// at least 200.
+qint32 NNTPHeaderBatchSize(qint32 aTotal);
+// The progress after aCount stored batches of aBatch out of aTotal entries:
+// 25 plus three quarters of the share stored, at most 100; 100 for none.
+qint32 NNTPHeaderProgress(qint32 aCount, qint32 aBatch, qint32 aTotal);
+// The start of the age that DelOldArticles (1 to 9) keeps, moved back from aNow
+// by calendar months; 0 for no age.
+TDateTime NNTPArticleAgeCutOff(int aDelOldArticles, TDateTime aNow);
+// The progress of a send in steps of ten: the whole percentage of aSent in aTotal
+// (rounded half away from zero) when it is at least aLast + 10; -1 otherwise.
+qint32 SendProgressStep(qint64 aSent, qint64 aTotal, qint32 aLast);
+
+// A local file is read in steps of this many bytes.
+constexpr qint64 kFileReadStep = 0x20000;
+// Copies aSource into aTarget from their starts, step by step, each step placing
+// both at the same offset; aGoOn false before a step ends the copy early (still
+// true). False when a read or write falls short.
+[[nodiscard]] bool CopyInSteps(QIODevice& aSource, QIODevice& aTarget, const std::function<bool()>& aGoOn);
 
 class TDownloadManagerChildThread : public TFetchChildThread {
  public:
@@ -82,6 +128,9 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   QString Username();
   QString Password();
   bool Connected() const { return FConnected.load(); }
+  // The pass status of the header job; it stays stopped (35) until set back to 1.
+  quint8 NNTP_Status() const { return FNNTP_Status; }
+  void SetNNTP_Status(quint8 aValue);
 
  protected:
   void Execute() override;
@@ -103,6 +152,13 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   void ResumeAuthorization();
   void AppendError(const QString& aMessage);
   TDateTime Now() const;
+  // A stop of the current entry was asked for; once seen it stays seen until the
+  // next entry.
+  bool StopRequested();
+  // Runs aWork on the current entry under the queue lock, unless the thread is
+  // terminated or has no entry; false then.
+  template <typename Work>
+  bool WithCurrentItem(Work&& aWork);
   // Claims the current entry as the base does, unless its element no longer links
   // to this thread: stopped before it got here, or queued again on another thread
   // since. Such an entry is finished without a fetch.
@@ -116,6 +172,19 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   void HandOverFailure(quint8 aResStatus);
   void HandOverStatus(quint8 aResStatus);
   void HandOverHTTPResult(bool aReplace, bool aAlreadyDecoded, const THTTPResourceInfo& aInfo);
+  // The data received, with element status 2 and the content type (empty keeps the element's).
+  void HandOverStreamResult(const QString& aContentType);
+  void HandOverFTPResult(bool aReplace);
+  void SetCurrentResourceTime(TDateTime aRequestTime, TDateTime aResponseTime);
+  void SetCurrentLastModified(TDateTime aLastModified);
+  void SetCurrentContentType(const QString& aContentType);
+  // The connection address becomes the entry's own (its path and query too),
+  // keeping the connection.
+  void TakeEntryAddress();
+  // The common shape of the steps that keep no connection state of their own:
+  // claim, fetch, hand over (aHandOver) or fail, next entry.
+  template <typename Fetch, typename HandOver>
+  void RunProcessStep(Fetch&& aFetch, HandOver&& aHandOver);
 
   // --- HTTP and HTTPS (uDownloadManagerChildThreadHTTP.cpp)
   bool ConnectHTTP(bool aSecure);
@@ -144,6 +213,59 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   bool WriteResultText(const QString& aText);
   QString ConnectionURIText();
 
+  // --- FTP, local files, data:, cid:, WHOIS, DNS and SNTP (uDownloadManagerChildThreadTools.cpp)
+  bool ConnectFTP();
+  void ProcessFTP();
+  bool FetchFTP(bool& aNotModified);
+  void ProcessFile();
+  bool FetchFile();
+  void ProcessData();
+  bool FetchData();
+  void ProcessCID();
+  bool FetchCID();
+  bool ConnectWhois();
+  void ProcessWhois();
+  bool FetchWhois();
+  bool ConnectDNS();
+  void ProcessDNS();
+  bool FetchDNS();
+  bool ConnectSNTP();
+  void ProcessSNTP();
+  bool QuerySNTP();
+  // The last path segment of the connection address, decoded: the WHOIS query and
+  // the domain a DNS look-up asks about.
+  QString ConnectionQueryText();
+
+  // --- News (uDownloadManagerChildThreadNNTP.cpp)
+  bool ConnectNNTP();
+  void ProcessNNTP();
+  bool FetchNNTP();
+  bool NNTPFetchHeaders();
+  bool NNTPFetchArticle();
+  bool NNTPPostArticle();
+  bool NNTPCheckNewsgroup();
+  bool SelectNewsgroup(bool aForce);
+  bool NNTPNextXHDRPass(const QByteArray& aRange);
+  // One line of an XHDR answer; false takes no more of it.
+  bool NNTPClientXHDREntry(const QByteArray& aMsg, const QByteArray& aHeaderData);
+  bool NNTPClientWork();
+  qint32 CountHeaderEntries();
+  // The next batch from aPos: its first entry with a Message-ID (aPos moves there)
+  // and the range text; aLast the batch's last index, -1 for an open range. False
+  // when no entry is left.
+  bool NextHeaderRange(qint32& aPos, qint32 aEnd, qint32 aBatch, QByteArray& aRange, qint32& aLast);
+  qint64 NNTPFindStartMessageID(TDateTime aAge);
+  qint64 GetStoredMaxArticleNumber();
+  bool DeleteOldArticles(qint64 aArtNumber);
+  void ResetNNTPState();
+  void ResetHeaderEntries();
+  void ClearHeaderArray();
+  // A failed command that dropped the connection ends the connection state.
+  void NoteNNTPFailure(const QString& aMessage);
+  // The current entry's server, group, group row and refresh flag.
+  bool ReadNNTPEntry(qint32& aNewsgroupID, bool& aMustRefresh);
+  void ReportSendProgress(qint64 aSent);
+
   IFetchThreadOwner* const FOwner;
   const TClock FClock;
   TDMConfig FConfig;  // the thread's own copy, taken when it starts
@@ -159,6 +281,11 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   // thread replaces or frees them (the pointers change only under it).
   TCriticalSectionWrapper ClientsCS;
   std::unique_ptr<net::THttpClient> FHTTP;
+  std::unique_ptr<net::TFtpClient> FFTP;
+  std::unique_ptr<TWhois> FWHOIS;
+  std::unique_ptr<TDNSResolver> FDNS;
+  std::unique_ptr<net::TSntpClient> FSNTP;
+  std::unique_ptr<net::TNntpClient> FNNTP;
   std::unique_ptr<TCookieManager> FCookieManager;
   // The answer of the last request.
   std::unique_ptr<net::THttpResponse> FResponse;
@@ -180,7 +307,42 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   bool FSendLoginManagerMsg = false;
   // A connection attempt of the last request failed before any answer came.
   bool FConnectFailed = false;
+  // A stop of the current entry was seen (StopRequested).
+  bool FStopRequested = false;
+  // The host of the current mail, news or time entry.
+  QString FRscHost;
+
+  // The news connection: the server's row, the group GROUP selected last with
+  // its row and numbers, and the header job's state (uDownloadManagerChildThreadNNTP.cpp).
+  QString FRscNewsgroup;
+  qint32 FNNTP_ServerID = 0;
+  qint32 FNNTP_SelectedNewsGroupID = 0;
+  QString FNNTP_SelectedNewsGroup;
+  qint64 FNNTP_GroupHigh = 0;  // of the last GROUP answer
+  qint64 FNNTP_GroupLow = 0;
+  qint64 FNNTP_MsgHigh = 0;
+  qint64 FNNTP_MsgLow = 0;
+  qint64 FNNTP_XHDRLow = 0;
+  // The article number of header entry 0.
+  qint64 FNNTP_HeaderBase = 0;
+  qint32 FNNTP_Min_idx = 0;
+  qint32 FNNTP_Max_idx = 0;
+  quint8 FNNTP_Status = NNTP_STATUS_IDLE;
+  TNNTPHeaderInfoArray FHeaderArray;
+  // The send or post under way, for the progress in steps of ten.
+  qint64 FArticleLen = 0;
+  qint32 FArticlePrcnt = 0;
+  bool FSendWorkStatus = false;
 };
+
+template <typename Work>
+bool TDownloadManagerChildThread::WithCurrentItem(Work&& aWork) {
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+  if (Item == nullptr) return false;
+  aWork(*Item);
+  return true;
+}
 
 // Makes fetch children for the fetch dispatcher.
 TFetchChildFactory DownloadManagerChildFactory(IFetchThreadOwner* aOwner, TDownloadManagerChildThread::TClock aClock);

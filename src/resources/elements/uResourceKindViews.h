@@ -3,15 +3,14 @@
 // reader, the e-mail client, the safe-browsing client and the scheduled jobs
 // define in their own subsystems. A kind implements the view that names it; the entry asks the
 // element for the view and leaves an element of any other kind alone.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 #include "foundation/uEmailConfig.h"
 #include "foundation/uNewsgroupList.h"
 #include "foundation/uRecordTypes.h"
-
-// Owned by the message model; the entry only passes it on.
-class TArticle;
 
 // The image kind runs the animation of a picture of several frames, and is
 // marked by its requester as a background image.
@@ -31,29 +30,33 @@ class INNTPResourceKind {
 };
 
 // The group list of a server, asked for the groups announced since ListDate.
-class INNTPListResourceKind : public INNTPResourceKind {
+class INNTPListResourceKind : public virtual INNTPResourceKind {
  public:
   virtual TDateTime ListDate() const = 0;
   virtual void CopyFromNewsGroupsList(const TNewsgroupList& aSrcNewsGroupsList) = 0;
 };
 
-class INNTPHeadersResourceKind : public INNTPResourceKind {
+class INNTPHeadersResourceKind : public virtual INNTPResourceKind {
  public:
   virtual bool MustRefresh() const = 0;
   // Tells the news tabs that headers up to aPosition are stored.
   virtual void SendHeadersAvailable(qint32 aPosition) = 0;
 };
 
-class INNTPArticleResourceKind : public INNTPResourceKind {
+// Articles travel between the fetch thread and the news kinds as their whole
+// MIME text (header, blank line, body), as the server sends and takes them.
+class INNTPArticleResourceKind : public virtual INNTPResourceKind {
  public:
   virtual QString GetMessageID() const = 0;
   virtual qint64 GetMessageNumber() const = 0;
-  virtual void CopyFromArticle(const TArticle& aArticle) = 0;
+  // The article as the server sent it.
+  virtual void CopyFromArticle(const QByteArray& aArticle) = 0;
 };
 
-class INNTPPostResourceKind : public INNTPResourceKind {
+class INNTPPostResourceKind : public virtual INNTPResourceKind {
  public:
-  virtual void CopyToArticle(TArticle& aArticle, qint64& aLength) = 0;
+  // The article to post; its length is the text's.
+  virtual void CopyToArticle(QByteArray& aArticle) = 0;
 };
 
 // The account check of the e-mail client and the scheduled e-mail check.
@@ -71,10 +74,19 @@ class IEmailResourceKind {
   virtual quint32 AccountID() const = 0;
 };
 
+// What an e-mail send hands the fetch thread: the message as it goes out (its
+// whole MIME text, without a Bcc line), the sender of the envelope and every
+// recipient (To, Cc and Bcc).
+struct TOutgoingMessage {
+  QByteArray Text;
+  QByteArray Sender;
+  QList<QByteArray> Recipients;
+};
+
 class IEmailPostResourceKind {
  public:
   virtual ~IEmailPostResourceKind() = default;
-  virtual void CopyToMessage(TArticle& aMessage, qint64& aLength) = 0;
+  virtual void CopyToMessage(TOutgoingMessage& aMessage) = 0;
 };
 
 // The scheduled checks that count new messages or articles.

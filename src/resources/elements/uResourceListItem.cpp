@@ -353,17 +353,17 @@ bool TResourceListItem::GetResourceJSON(QString& aPOSTData, qint32& aType) {
   });
 }
 
-bool TResourceListItem::CopyResourceArticle(TArticle& aArticle, qint64& aLength) {
+bool TResourceListItem::CopyResourceArticle(QByteArray& aArticle) {
   return WithKind<INNTPPostResourceKind>([&](TResourceElement&, INNTPPostResourceKind& K) {
-    aLength = 0;
-    K.CopyToArticle(aArticle, aLength);
+    aArticle.clear();
+    K.CopyToArticle(aArticle);
   });
 }
 
-bool TResourceListItem::CopyResourceMessage(TArticle& aMessage, qint64& aLength) {
+bool TResourceListItem::CopyResourceMessage(TOutgoingMessage& aMessage) {
   return WithKind<IEmailPostResourceKind>([&](TResourceElement&, IEmailPostResourceKind& K) {
-    aLength = 0;
-    K.CopyToMessage(aMessage, aLength);
+    aMessage = TOutgoingMessage();
+    K.CopyToMessage(aMessage);
   });
 }
 
@@ -396,7 +396,7 @@ void TResourceListItem::SetResourceNewItems(quint32 aNewItems) {
   WithKind<INewItemsResourceKind>([&](TResourceElement&, INewItemsResourceKind& K) { K.SetNewItems(aNewItems); });
 }
 
-void TResourceListItem::SetResourceArticle(const TArticle& aArticle) {
+void TResourceListItem::SetResourceArticle(const QByteArray& aArticle) {
   WithKind<INNTPArticleResourceKind>(
       [&](TResourceElement&, INNTPArticleResourceKind& K) { K.CopyFromArticle(aArticle); });
 }

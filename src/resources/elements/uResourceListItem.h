@@ -106,8 +106,10 @@ class TResourceListItem : public TMyHashedString {
   bool GetResourceEmailConfig(TEmailConfig& aConfig);
   bool GetResourceEmailConfigCheck(bool& aConfigCheck);
   bool GetResourceJSON(QString& aPOSTData, qint32& aType);
-  [[nodiscard]] bool CopyResourceArticle(TArticle& aArticle, qint64& aLength);
-  bool CopyResourceMessage(TArticle& aMessage, qint64& aLength);
+  // The article to post, as its MIME text.
+  [[nodiscard]] bool CopyResourceArticle(QByteArray& aArticle);
+  // The e-mail to send.
+  bool CopyResourceMessage(TOutgoingMessage& aMessage);
 
   void SetResourceTime(TDateTime aRequestTime, TDateTime aResponseTime);
   void SetResourceLastModified(TDateTime aLastModified);
@@ -115,7 +117,8 @@ class TResourceListItem : public TMyHashedString {
   void SetResourceAuthRequired(bool aAuthRequired);
   void SetResourceDateTime(TDateTime aDateTime);
   void SetResourceNewItems(quint32 aNewItems);
-  void SetResourceArticle(const TArticle& aArticle);
+  // The article as the server sent it.
+  void SetResourceArticle(const QByteArray& aArticle);
   void SetResourceNewsgroupsList(const TNewsgroupList& aSrcNewsGroupsList);
 
   void SendResourceStatus(qint32 aStatus);

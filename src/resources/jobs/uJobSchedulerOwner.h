@@ -45,6 +45,8 @@ class IJobSchedulerOwner {
   virtual bool GetNewsgroupResourceInfo(int aResourceID, int& aNewItems, int& aStatus, QString& aName, int& aColor,
                                         int& aAnnType, QString& aResponse) = 0;
   virtual bool GetSafeBrowsingResourceInfo(int aResourceID, QString& aURI, int& aStatus, bool& aThreatFound) = 0;
+  // Whether the version check got a version, and whether that is newer than ours.
+  virtual bool GetVersionResourceInfo(int aResourceID, bool& aHasContents, bool& aNewVerAvlbl) = 0;
 
   virtual void AddAnnoucerItem(const QString& aTitle, const QString& aText, int aColor, int aAnnouncerType,
                                int aNotificationType, bool aFlash) = 0;
@@ -59,6 +61,7 @@ class IJobSchedulerOwner {
   virtual void RemoveSafeBrowsingResource(int aResourceID) = 0;
   virtual void RemoveDictResource(int aResourceID) = 0;
   virtual void RemoveSNTPResource(int aResourceID) = 0;
+  virtual void RemoveVersionResource(int aResourceID) = 0;
 
   // New-item counts for the browser tabs.
   virtual void UpdateFeedTabs(int aJobID, int aNewItems) = 0;

@@ -6,6 +6,7 @@
 
 #include "foundation/uDateTime.h"
 #include "foundation/uURI.h"
+#include "foundation/uUserAgents.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "platform/win/PlatformLog.h"
@@ -24,11 +25,16 @@ constexpr int kResourceProcessingFailed = 6;
 constexpr int kResourceStopped = 7;
 
 // Notification types of the announcements.
+constexpr int kNotifyProgramUpdate = 0;
 constexpr int kNotifyEmail = 2;
 constexpr int kNotifyFeed = 3;
 constexpr int kNotifyNewsgroup = 4;
 constexpr int kNotifySafeBrowsing = 7;
 
+constexpr int kNewVersionSlot = 1262;
+// A system notification rather than the program's own pop-up.
+constexpr int kSystemNotification = 1;
+constexpr int kColorNone = 0x1FFFFFFF;
 constexpr int kColorWhite = 0x00FFFFFF;
 constexpr int kColorRed = 0x000000FF;
 constexpr int kColorGreen = 0x00008000;
@@ -352,6 +358,16 @@ void TJobSchedulerThread::HandleJobFinished(win::WPARAM aWParam, win::LPARAM aLP
       manager->RemoveResourceFromPending(resourceID);
       manager->RemoveSNTPResource(resourceID);
       break;
+    case JOB_TYPE_VERSION: {
+      bool hasContents = false;
+      bool newVersion = false;
+      if (manager->GetVersionResourceInfo(resourceID, hasContents, newVersion) && hasContents && newVersion)
+        manager->AddAnnoucerItem(GetAppNameAndVersion(), Tr(kNewVersionSlot), kColorNone, kSystemNotification,
+                                 kNotifyProgramUpdate, false);
+      manager->RemoveResourceFromPending(resourceID);
+      manager->RemoveVersionResource(resourceID);
+      break;
+    }
     case JOB_TYPE_PHISHTANK:
       manager->RemoveResourceFromPending(resourceID);
       manager->RemovePhishTankUpdateResource(resourceID);

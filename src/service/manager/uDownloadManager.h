@@ -44,6 +44,7 @@
 #include "service/manager/uMainModuleLink.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uManagerThreads.h"
+#include "service/manager/uPingThread.h"
 #include "service/manager/uWorkingThreadOwner.h"
 #include "service/settings/uDMSettings.h"
 #include "service/settings/uHTTPConfigInfo.h"
@@ -88,6 +89,7 @@ class TDownloadManager final : public TDMSettings,
                                public ILoginManagerOwner,
                                public IFileDownloaderOwner,
                                public IFetchThreadOwner,
+                               public IPingThreadOwner,
                                public ITextResourceManager,
                                public ISuggestionsManager,
                                public IExternalIPManager,
@@ -207,7 +209,7 @@ class TDownloadManager final : public TDMSettings,
   // and has the hidden window show it; with aFlash the active window flashes too.
   // Any thread.
   bool AddAnnoucerItem(const QString& aTitle, const QString& aMsgText, TColor aColor, int aAnnoucerType,
-                       int aNotificationType, bool aFlash);
+                       int aNotificationType, bool aFlash) override;
   // Moves copies of the queued notifications to aList and empties the queue.
   bool CopyAnnouncements(std::vector<std::unique_ptr<TAnnouncerItem>>& aList);
   // The maker of the pop-ups; the user interface registers it.
@@ -466,6 +468,19 @@ class TDownloadManager final : public TDMSettings,
   // 14 days old (job type 4). False, queuing nothing, while PublicSuffixListURI is
   // empty.
   bool LoadTLD(qint32 aJobID);
+  // The scheduled checks (job types 3, 5 and 7), the job scheduler as their thread
+  // owner. The newsgroup check needs the scheduler and an nntp: address with a
+  // host; the version check asks the whole address VersionCheckURI (http or
+  // https) and the time query the sntp: address TimeServerURI: while one is empty
+  // (or of another scheme) nothing is queued.
+  bool LoadNewsgroup(const TURI& aURI, qint32 aJobID, TColor aColor, qint32 aAnnType);
+  bool LoadVersion(qint32 aJobID);
+  bool LoadSNTP(qint32 aJobID);
+  // What a finished check found; false (outputs cleared) when it is gone. IDs
+  // below 1 never match a newsgroup check.
+  bool GetNewsgroupResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName, int& aColor,
+                                int& aAnnType, QString& aResponse);
+  bool GetVersionResourceInfo(qint32 aResourceID, bool& aHasContents, bool& aNewVerAvlbl);
   // The computer's external address for a web panel; the resource ID, 0 when
   // nothing was queued (also while ExternalIPServiceURI is empty).
   qint32 ExternalIP_LoadResource(IResourceWebPanel* aOwner, qint32 aPageID);
@@ -555,6 +570,8 @@ class TDownloadManager final : public TDMSettings,
   // --- Configuration snapshot and small services --------------------------
   // The fetch configuration a worker thread keeps for its whole life.
   void CopyConfiguration(TDMConfig& aDstConfig) override;
+  // The news database functions the news jobs of the fetch threads call.
+  IFetchNewsStore* NewsStore() override;
   // The machine's DNS servers, or one public resolver when it names none.
   bool CopyDNSServers(QStringList& aDNSServers);
   // The twenty message-flag icons (icons 91 to 110 of the icon set) at 16 x 16,

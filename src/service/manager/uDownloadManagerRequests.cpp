@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr qint32 kSchemeCid = 16;
-constexpr qint32 kSchemeDns = 24;
-constexpr qint32 kSchemeWhois = 133;
-
 constexpr quint8 kJobTypeFeed = 1;
 constexpr quint8 kJobTypeTLD = 4;
 constexpr quint8 kLookUpPriority = 2;
@@ -69,12 +65,6 @@ TDateTime FileDate(const QFileInfo& aFile) {
   return TryEncodeDateTime(Parts, Result) ? Result : 0;
 }
 
-int LastIndexOfID(const TFastList<TResourceElement>& aList, qint32 aResourceID) {
-  for (int I = aList.Count() - 1; I >= 0; --I) {
-    if (aList[I] != nullptr && aList[I]->ID() == aResourceID) return I;
-  }
-  return -1;
-}
 
 }  // namespace
 

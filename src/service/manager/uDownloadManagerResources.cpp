@@ -25,13 +25,6 @@ QString ResourceTypePrefix(qint32 aType) {
   }
 }
 
-// The last index of the element with that ID, or -1.
-int LastIndexOfID(const TFastList<TResourceElement>& aList, qint32 aResourceID) {
-  for (int I = aList.Count() - 1; I >= 0; --I) {
-    if (aList[I] != nullptr && aList[I]->ID() == aResourceID) return I;
-  }
-  return -1;
-}
 
 }  // namespace
 

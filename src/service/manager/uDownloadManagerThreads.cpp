@@ -83,6 +83,10 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
         return CreateDatabaseThread<TWebDBThread>(&aManager);
       };
+    case TManagedThread::Ping:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return std::make_unique<TPingThread>(&aManager);
+      };
     default:
       return {};
   }

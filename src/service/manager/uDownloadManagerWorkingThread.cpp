@@ -11,12 +11,8 @@
 
 namespace {
 
-// Mail protocols of the scheme table: their jobs stay with the threads of their
-// account, since a mail server session belongs to one log-in.
-constexpr qint32 kSchemeImap = 50;
-constexpr qint32 kSchemePop = 92;
-constexpr qint32 kSchemeSmtp = 108;
-
+// Mail protocols: their jobs stay with the threads of their account, since a
+// mail server session belongs to one log-in.
 bool IsMailScheme(qint32 aScheme) {
   return aScheme == kSchemeImap || aScheme == kSchemePop || aScheme == kSchemeSmtp;
 }

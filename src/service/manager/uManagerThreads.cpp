@@ -38,8 +38,7 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {FeedsDB, "FFeedsDBThread", "feeds.db", 0x1000, skGuarded, std::nullopt, true},
     // Stand-in until the service object serves the job scheduler's owner interface: reports ready at once.
     {JobScheduler, "FJobSchedulerThread", nullptr, 0x10000, skWithPriority, TThreadPriority::tpLowest, true},
-    // Stand-in until the ping thread lands: reports ready at once.
-    {Ping, "FPingThread", nullptr, 0x20000, skWithPriority, TThreadPriority::tpLower, true},
+    {Ping, "FPingThread", nullptr, 0x20000, skWithPriority, TThreadPriority::tpLower, false},
     // Stand-in until the service object serves the settings database thread's owner interfaces: reports ready at once.
     {SettingsDB, "FSettingsDBThread", "settings.db", 0x2000, skWithPriority, TThreadPriority::tpLower, true},
     {PhishTankDB, "FPhishTankDBThread", "phishtank.db", 0x4000, skWithPriority, TThreadPriority::tpLower, false},

@@ -38,3 +38,10 @@ TResourceElement* FindResourceByHash(const TFastList<TResourceElement>& aList, q
   aIndex = Found + 1;
   return aList[Found];
 }
+
+int LastIndexOfID(const TFastList<TResourceElement>& aList, qint32 aResourceID) {
+  for (int I = aList.Count() - 1; I >= 0; --I) {
+    if (aList[I] != nullptr && aList[I]->ID() == aResourceID) return I;
+  }
+  return -1;
+}

@@ -13,3 +13,5 @@ quint64 ResourceAddressHash(const TResourceElement& aElement);
 // The last element of the run with that hash, aIndex just behind the run; without
 // one nullptr and aIndex where an element of that hash is to be inserted.
 TResourceElement* FindResourceByHash(const TFastList<TResourceElement>& aList, quint64 aHash, int& aIndex);
+// The last index of the element with that ID in a list of any order, or -1.
+int LastIndexOfID(const TFastList<TResourceElement>& aList, qint32 aResourceID);

@@ -273,6 +273,8 @@ class TDMSettings : public ISettingsValues {
   QString FSuggestionServiceURI;
   QString FPublicSuffixListURI;
   QString FExternalIPServiceURI;
+  QString FVersionCheckURI;
+  QString FTimeServerURI;
 
  private:
   friend struct TDMSettingsCatalogue;

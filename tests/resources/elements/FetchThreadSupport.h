@@ -33,6 +33,7 @@ class TFetchOwnerDouble final : public IFetchThreadOwner {
   TFetchOwnerDouble();
 
   void CopyConfiguration(TDMConfig& aDstConfig) override;
+  IFetchNewsStore* NewsStore() override { return News; }
   ICookieJar* CookieJar() override { return Jar; }
   int GetContentTypeAction(const QString& aContentType) override;
   bool DefaultStyle() override { return false; }
@@ -53,8 +54,9 @@ class TFetchOwnerDouble final : public IFetchThreadOwner {
   bool Cert_SetVerified(const X509* aCert, const QString& aHost, qint32 aPort) override;
   bool AskCertificateQuestion(const QString& aText) override;
 
-  // The service object's cookie jar, when a test has one.
+  // The service object's cookie jar and news database, when a test has them.
   ICookieJar* Jar = nullptr;
+  IFetchNewsStore* News = nullptr;
   // Guards every field below; the thread calls in from its own thread.
   std::mutex Lock;
   TDMConfig Config;

@@ -528,13 +528,6 @@ TEST(ResourceListItem, CookieHostsAndMessagePartsComeFromTheDocuments) {
 
 // ---- kinds of other subsystems, as their views ------------------------------------
 
-// The message model stays opaque here: the entry only passes it on, so the address
-// of any storage stands in for one.
-template <typename Record>
-Record& Opaque(std::byte* aStorage) {
-  return *reinterpret_cast<Record*>(aStorage);
-}
-
 class HeadersElement : public TResourceElement, public INNTPHeadersResourceKind {
  public:
   HeadersElement() : TResourceElement(1) {}
@@ -552,8 +545,8 @@ class ArticleElement : public TResourceElement, public INNTPArticleResourceKind 
   qint32 NewsgroupID() const override { return 3; }
   QString GetMessageID() const override { return QStringLiteral("<m1@news.example>"); }
   qint64 GetMessageNumber() const override { return 5000000000; }
-  void CopyFromArticle(const TArticle& aArticle) override { copiedFrom = &aArticle; }
-  const TArticle* copiedFrom = nullptr;
+  void CopyFromArticle(const QByteArray& aArticle) override { copiedFrom = aArticle; }
+  QByteArray copiedFrom;
 };
 
 class PostElement : public TResourceElement, public INNTPPostResourceKind {
@@ -561,11 +554,17 @@ class PostElement : public TResourceElement, public INNTPPostResourceKind {
   PostElement() : TResourceElement(3) {}
   QString GetNewsGroup() const override { return QStringLiteral("alt.test"); }
   qint32 NewsgroupID() const override { return 3; }
-  void CopyToArticle(TArticle& aArticle, qint64& aLength) override {
-    copiedTo = &aArticle;
-    aLength += 120;  // the entry starts it at 0
+  void CopyToArticle(QByteArray& aArticle) override { aArticle += "Subject: posted\r\n\r\nbody\r\n"; }
+};
+
+class SendElement : public TResourceElement, public IEmailPostResourceKind {
+ public:
+  SendElement() : TResourceElement(7) {}
+  void CopyToMessage(TOutgoingMessage& aMessage) override {
+    aMessage.Text += "Subject: sent\r\n\r\nbody\r\n";
+    aMessage.Sender = "from@test.invalid";
+    aMessage.Recipients << "to@test.invalid";
   }
-  TArticle* copiedTo = nullptr;
 };
 
 class EmailCheckElement : public TResourceElement, public IEmailResourceKind, public INewItemsResourceKind {
@@ -600,7 +599,6 @@ class SNTPElement : public TResourceElement, public ISNTPResourceKind {
 TEST(ResourceListItem, KindOperationsReachTheirOwnKind) {
   CreateMimeTypeLists();
   CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
-  alignas(std::max_align_t) std::byte storage[16] = {};
   QString host, group, messageID;
   qint32 groupID = 0;
   qint64 number = 0;
@@ -630,22 +628,31 @@ TEST(ResourceListItem, KindOperationsReachTheirOwnKind) {
   EXPECT_EQ(host, QStringLiteral("news2.example"));
   EXPECT_EQ(messageID, QStringLiteral("<m1@news.example>"));
   EXPECT_EQ(number, 5000000000);
-  articleItem.SetResourceArticle(Opaque<TArticle>(storage));
-  EXPECT_EQ(article.copiedFrom, &Opaque<TArticle>(storage));
+  articleItem.SetResourceArticle("Subject: fetched\r\n\r\nbody\r\n");
+  EXPECT_EQ(article.copiedFrom, QByteArray("Subject: fetched\r\n\r\nbody\r\n"));
 
   PostElement post;
   post.SetURI(QStringLiteral("nntp://news3.example/alt.test"));
   TResourceListItem postItem(&post, 3);
-  qint64 length = 999;
-  ASSERT_TRUE(postItem.CopyResourceArticle(Opaque<TArticle>(storage), length));
-  EXPECT_EQ(length, 120);
-  EXPECT_EQ(post.copiedTo, &Opaque<TArticle>(storage));
+  // The entry hands the kind an empty article to fill.
+  QByteArray posted = "left over";
+  ASSERT_TRUE(postItem.CopyResourceArticle(posted));
+  EXPECT_EQ(posted, QByteArray("Subject: posted\r\n\r\nbody\r\n"));
   ASSERT_TRUE(postItem.GetResourceNNTPPostArticleInfo(host, group));
   EXPECT_EQ(host, QStringLiteral("news3.example"));
   // A news post is no e-mail to send.
-  length = 999;
-  EXPECT_FALSE(postItem.CopyResourceMessage(Opaque<TArticle>(storage), length));
-  EXPECT_EQ(length, 999);
+  TOutgoingMessage outgoing;
+  outgoing.Text = "kept";
+  EXPECT_FALSE(postItem.CopyResourceMessage(outgoing));
+  EXPECT_EQ(outgoing.Text, QByteArray("kept"));
+
+  SendElement send;
+  TResourceListItem sendItem(&send, 7);
+  outgoing.Recipients << "left@over.invalid";
+  ASSERT_TRUE(sendItem.CopyResourceMessage(outgoing));
+  EXPECT_EQ(outgoing.Text, QByteArray("Subject: sent\r\n\r\nbody\r\n"));
+  EXPECT_EQ(outgoing.Sender, QByteArray("from@test.invalid"));
+  EXPECT_EQ(outgoing.Recipients, QList<QByteArray>{"to@test.invalid"});
 
   EmailCheckElement email;
   TResourceListItem emailItem(&email, 4);
@@ -685,7 +692,6 @@ TEST(ResourceListItem, KindOperationsReachTheirOwnKind) {
 }
 
 TEST(ResourceListItem, KindOperationsLeaveAnotherKindAlone) {
-  alignas(std::max_align_t) std::byte storage[16] = {};
   TEmailConfig config;
   TResourceElement plain(1);
   TResourceListItem item(&plain, 1);
@@ -694,6 +700,9 @@ TEST(ResourceListItem, KindOperationsLeaveAnotherKindAlone) {
   qint64 length = -1;
   TDateTime date = -1;
   bool flag = true;
+  QByteArray bytes = "kept";
+  TOutgoingMessage outgoing;
+  outgoing.Text = "kept";
   const std::vector<std::pair<const char*, std::function<bool()>>> rows = {
       {"NewsgroupsList", [&] { return item.GetResourceNNTPNewsgroupsListInfo(date); }},
       {"Headers", [&] { return item.GetResourceNNTPHeadersInfo(text, text, number, flag); }},
@@ -702,8 +711,8 @@ TEST(ResourceListItem, KindOperationsLeaveAnotherKindAlone) {
       {"EmailConfig", [&] { return item.GetResourceEmailConfig(config); }},
       {"EmailConfigCheck", [&] { return item.GetResourceEmailConfigCheck(flag); }},
       {"JSON", [&] { return item.GetResourceJSON(text, number); }},
-      {"CopyArticle", [&] { return item.CopyResourceArticle(Opaque<TArticle>(storage), length); }},
-      {"CopyMessage", [&] { return item.CopyResourceMessage(Opaque<TArticle>(storage), length); }},
+      {"CopyArticle", [&] { return item.CopyResourceArticle(bytes); }},
+      {"CopyMessage", [&] { return item.CopyResourceMessage(outgoing); }},
   };
   for (const auto& [name, call] : rows) {
     EXPECT_FALSE(call()) << name;
@@ -712,6 +721,8 @@ TEST(ResourceListItem, KindOperationsLeaveAnotherKindAlone) {
     EXPECT_EQ(length, -1) << name;
     EXPECT_EQ(date, -1) << name;
     EXPECT_TRUE(flag) << name;
+    EXPECT_EQ(bytes, QByteArray("kept")) << name;
+    EXPECT_EQ(outgoing.Text, QByteArray("kept")) << name;
   }
   // Any element answers the plain type question of the news fetch.
   ASSERT_TRUE(item.GetResourceNNTPInfo(number));

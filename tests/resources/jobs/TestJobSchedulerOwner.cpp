@@ -117,6 +117,14 @@ bool TTestJobSchedulerOwner::GetSafeBrowsingResourceInfo(int aResourceID, QStrin
   return true;
 }
 
+bool TTestJobSchedulerOwner::GetVersionResourceInfo(int aResourceID, bool& aHasContents, bool& aNewVerAvlbl) {
+  std::lock_guard lock(FLock);
+  const auto it = versions.find(aResourceID);
+  if (it == versions.end()) return false;
+  std::tie(aHasContents, aNewVerAvlbl) = it->second;
+  return true;
+}
+
 void TTestJobSchedulerOwner::AddAnnoucerItem(const QString& aTitle, const QString& aText, int aColor,
                                              int aAnnouncerType, int aNotificationType, bool aFlash) {
   Record("AddAnnoucerItem", {aTitle, aText, QString::number(aColor, 16), QString::number(aAnnouncerType),

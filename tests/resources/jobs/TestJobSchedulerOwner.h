@@ -37,6 +37,7 @@ class TTestJobSchedulerOwner : public IJobSchedulerOwner, public IDatabaseOwner 
   std::map<int, QString> newsgroups;    // newsgroup id -> name (host "news.test")
   std::map<int, TFakeResult> results;   // resource id -> result of a finished element
   std::map<int, std::tuple<QString, int, bool>> safeBrowsing;
+  std::map<int, std::pair<bool, bool>> versions;  // resource id -> has contents, newer version
 
   std::vector<TRecordedCall> Calls() const;
   int Count(const QString& aName) const;
@@ -77,6 +78,7 @@ class TTestJobSchedulerOwner : public IJobSchedulerOwner, public IDatabaseOwner 
   bool GetNewsgroupResourceInfo(int aResourceID, int& aNewItems, int& aStatus, QString& aName, int& aColor,
                                 int& aAnnType, QString& aResponse) override;
   bool GetSafeBrowsingResourceInfo(int aResourceID, QString& aURI, int& aStatus, bool& aThreatFound) override;
+  bool GetVersionResourceInfo(int aResourceID, bool& aHasContents, bool& aNewVerAvlbl) override;
   void AddAnnoucerItem(const QString& aTitle, const QString& aText, int aColor, int aAnnouncerType,
                        int aNotificationType, bool aFlash) override;
   void RemoveResourceFromPending(int aID) override { Record("RemoveResourceFromPending", {QString::number(aID)}); }
@@ -90,6 +92,7 @@ class TTestJobSchedulerOwner : public IJobSchedulerOwner, public IDatabaseOwner 
   void RemoveSafeBrowsingResource(int aID) override { Record("RemoveSafeBrowsingResource", {QString::number(aID)}); }
   void RemoveDictResource(int aID) override { Record("RemoveDictResource", {QString::number(aID)}); }
   void RemoveSNTPResource(int aID) override { Record("RemoveSNTPResource", {QString::number(aID)}); }
+  void RemoveVersionResource(int aID) override { Record("RemoveVersionResource", {QString::number(aID)}); }
   void UpdateFeedTabs(int aJobID, int aNewItems) override;
   void UpdateEmailTabs(int aJobID, int aNewItems) override;
   void UpdateNNTPTabs(int aJobID, int aNewItems) override;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uUserAgents.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
@@ -248,6 +249,21 @@ TEST_F(JobScheduler, FinishedMailNewsAndLookUps) {
     EXPECT_TRUE(WaitUntil([&] { return owner.Count(drop.removal) == 1; }, 5000)) << drop.removal;
     EXPECT_EQ(owner.CallsOf(drop.removal)[0].args, QStringList{QString::number(0x123456)});
   }
+}
+
+TEST_F(JobScheduler, AFinishedVersionCheckAnnouncesANewerReleaseOnly) {
+  // Contents and newer; contents and not newer; no contents; an element already gone.
+  owner.versions[1] = {true, true};
+  owner.versions[2] = {true, false};
+  owner.versions[3] = {false, true};
+  for (int id = 1; id <= 4; ++id) Finished(JOB_TYPE_VERSION, id, 7);
+  ASSERT_TRUE(WaitUntil([&] { return owner.Count("RemoveVersionResource") == 4; }, 5000));
+  const auto announcements = owner.CallsOf("AddAnnoucerItem");
+  ASSERT_EQ(announcements.size(), 1u);
+  EXPECT_EQ(announcements[0].args,
+            (QStringList{GetAppNameAndVersion(), Tr(1262), "1fffffff", "1", "0", QString()}));
+  EXPECT_EQ(owner.Count("RemoveResourceFromPending"), 4);
+  EXPECT_EQ(owner.CallsOf("RemoveVersionResource")[0].args, QStringList{"1"});
 }
 
 TEST_F(JobScheduler, APurgeDropsJobsWhoseItemIsGoneAndJobsOfUnknownTypes) {

@@ -31,7 +31,8 @@ class TBookmarksDBDouble final : public TCommonCacheDBThread {
 
 }  // namespace
 
-TDownloadManager& TFetchManagerHarness::Start(bool aCache, bool aBookmarks, bool aOwnFetchChildren) {
+TDownloadManager& TFetchManagerHarness::Start(bool aCache, bool aBookmarks, bool aOwnFetchChildren,
+                                              const std::function<void(TDownloadManager&)>& aPrepare) {
   Stop();
   FManager = std::make_unique<TDownloadManager>(&FOwner);
   TDownloadManager& Manager = *FManager;
@@ -53,6 +54,7 @@ TDownloadManager& TFetchManagerHarness::Start(bool aCache, bool aBookmarks, bool
       [](quint32 aID) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestStyleElement>(aID); });
   Manager.SetFeedResourceFactory(
       [](quint32 aID) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestFeedElement>(aID); });
+  if (aPrepare) aPrepare(Manager);
   Manager.AfterCreation();
   ReportMainModuleBits(Manager);
   win::RunUntil([&] { return Manager.Status() == 0; }, 20000);

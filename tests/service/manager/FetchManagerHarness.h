@@ -4,6 +4,7 @@
 // the login queue and the certificate answers (its cookie jar is the service
 // object's), or, when asked, to the service object itself. The other threads are test threads; the engine's image and style
 // kinds are the fetch tests' doubles. Objects that own elements must outlive it.
+#include <functional>
 #include <memory>
 
 #include "FetchThreadSupport.h"
@@ -20,9 +21,14 @@ class TFetchManagerHarness {
   // Made, started and through its start-up; aCache adds cache.db, aBookmarks a
   // bookmarks database to store favicons into. With aOwnFetchChildren the fetch
   // children ask the service object itself, not FetchOwner.
-  TDownloadManager& Start(bool aCache = false, bool aBookmarks = false, bool aOwnFetchChildren = false);
+  // aPrepare runs on the made service object before its threads start (to give a
+  // row a thread of the test's own).
+  TDownloadManager& Start(bool aCache = false, bool aBookmarks = false, bool aOwnFetchChildren = false,
+                          const std::function<void(TDownloadManager&)>& aPrepare = {});
   void Stop();
   TDownloadManager& Manager() { return *FManager; }
+  TMainModuleDouble& MainModule() { return FOwner; }
+  TThreadLog& Threads() { return *FThreads; }
 
   TFetchOwnerDouble FetchOwner;
   // The clock of the service object's rules and of the fetch children; now, until

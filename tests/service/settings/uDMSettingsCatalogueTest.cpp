@@ -17,7 +17,7 @@ int IndexOf(const QString& aName) {
 }
 
 TEST(DMSettingsCatalogue, HoldsEveryStoredNameOnceInStoreOrder) {
-  ASSERT_EQ(SettingsCatalogue().size(), 330u);
+  ASSERT_EQ(SettingsCatalogue().size(), 332u);
   QSet<QString> Names;
   for (const TSettingRow& Row : SettingsCatalogue()) {
     EXPECT_FALSE(Names.contains(Row.Name.toLower())) << Row.Name.toStdString();
@@ -32,6 +32,8 @@ TEST(DMSettingsCatalogue, HoldsEveryStoredNameOnceInStoreOrder) {
   EXPECT_EQ(IndexOf(QStringLiteral("SuggestionServiceURI")), 327);
   EXPECT_EQ(IndexOf(QStringLiteral("PublicSuffixListURI")), 328);
   EXPECT_EQ(IndexOf(QStringLiteral("ExternalIPServiceURI")), 329);
+  EXPECT_EQ(IndexOf(QStringLiteral("VersionCheckURI")), 330);
+  EXPECT_EQ(IndexOf(QStringLiteral("TimeServerURI")), 331);
 }
 
 // The process reads these before the service object exists; a rewrite of the

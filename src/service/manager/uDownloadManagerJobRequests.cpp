@@ -1,0 +1,124 @@
+// The scheduled checks the job scheduler asks for: the newsgroup check, the version
+// check and the time query, each with the scheduler as its thread owner, and the
+// readers of their results.
+#include <exception>
+
+#include "foundation/uURI.h"
+#include "resources/elements/uNewsgroupCheckerResourceElement.h"
+#include "resources/elements/uSNTPResourceElement.h"
+#include "resources/elements/uVersionCheckResourceElement.h"
+#include "service/manager/uDownloadManager.h"
+#include "service/manager/uResourceHashSearch.h"
+#include "service/manager/uServiceLog.h"
+#include "storage/core/uJobRegistry.h"
+
+namespace {
+
+// Scheduled jobs are fetched after everything a user waits for.
+constexpr quint8 kJobPriority = 0;
+
+}  // namespace
+
+bool TDownloadManager::LoadNewsgroup(const TURI& aURI, qint32 aJobID, TColor aColor, qint32 aAnnType) {
+  try {
+    const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
+    if (Scheduler == 0 || aURI.Scheme() != kSchemeNntp || aURI.Host().isEmpty()) return false;
+    const TCSGuard Guard(&DMNewsgroupSubsCS);
+    if (!Guard || !FNewsgroupResourceList) return false;
+    auto Element = std::make_unique<TNewsgroupCheckerResourceElement>(GetNextResourceID(), this);
+    Element->SetURI(&aURI);
+    Element->SetNewsgroupID(aJobID);
+    Element->SetColor(aColor);
+    Element->SetAnnType(static_cast<quint8>(aAnnType));
+    Element->SetDownloadPriority(kJobPriority);
+    Element->AddThreadID(Scheduler, aJobID, JOB_TYPE_NNTP);
+    TResourceElement* Job = Element.release();
+    FNewsgroupResourceList->Add(Job);
+    DMWT_AddPendingResource(Job);
+    return true;
+  } catch (const std::exception& E) {
+    qCWarning(lcService) << "a newsgroup check could not be queued:" << E.what();
+    return false;
+  }
+}
+
+bool TDownloadManager::LoadVersion(qint32 aJobID) {
+  try {
+    TURI Address;
+    Address.SetURI(VersionCheckURI());
+    if (Address.Scheme() != kSchemeHttp && Address.Scheme() != kSchemeHttps) return false;
+    const TCSGuard Guard(&DMVersionCS);
+    if (!Guard || !FVersionResourceList) return false;
+    auto Element = std::make_unique<TVersionCheckResourceElement>(GetNextResourceID());
+    Element->SetURI(&Address);
+    Element->AddThreadID(ThreadID(TManagedThread::JobScheduler), aJobID, JOB_TYPE_VERSION);
+    Element->SetDownloadPriority(kJobPriority);
+    Element->HTTPMethod = kHTTPMethodPost;
+    TResourceElement* Job = Element.release();
+    FVersionResourceList->Add(Job);
+    DMWT_AddPendingResource(Job);
+    return true;
+  } catch (const std::exception& E) {
+    qCWarning(lcService) << "the version check could not be queued:" << E.what();
+    return false;
+  }
+}
+
+bool TDownloadManager::LoadSNTP(qint32 aJobID) {
+  try {
+    TURI Address;
+    Address.SetURI(TimeServerURI());
+    if (Address.Scheme() != kSchemeSntp || Address.Host().isEmpty()) return false;
+    const TCSGuard Guard(&DMSNTPCS);
+    if (!Guard || !FSNTPResourceList) return false;
+    auto Element = std::make_unique<TSNTPResourceElement>(GetNextResourceID());
+    Element->SetURI(&Address);
+    Element->AddThreadID(ThreadID(TManagedThread::JobScheduler), aJobID, JOB_TYPE_SNTP);
+    Element->SetDownloadPriority(kJobPriority);
+    TResourceElement* Job = Element.release();
+    FSNTPResourceList->Add(Job);
+    DMWT_AddPendingResource(Job);
+    return true;
+  } catch (const std::exception& E) {
+    qCWarning(lcService) << "the time query could not be queued:" << E.what();
+    return false;
+  }
+}
+
+bool TDownloadManager::GetNewsgroupResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName,
+                                                int& aColor, int& aAnnType, QString& aResponse) {
+  aNewItems = 0;
+  aStatus = 0;
+  aName.clear();
+  aColor = 0;
+  aAnnType = 1;
+  aResponse.clear();
+  if (aResourceID < 1) return false;
+  const TCSGuard Guard(&DMNewsgroupSubsCS);
+  if (!Guard || !FNewsgroupResourceList) return false;
+  const int Index = LastIndexOfID(*FNewsgroupResourceList, aResourceID);
+  auto* Element =
+      Index >= 0 ? dynamic_cast<TNewsgroupCheckerResourceElement*>((*FNewsgroupResourceList)[Index]) : nullptr;
+  if (Element == nullptr) return false;
+  aNewItems = static_cast<int>(Element->NewItems());
+  aStatus = Element->Status();
+  aName = Element->GetNewsGroup();
+  aColor = static_cast<int>(Element->Color());
+  aAnnType = Element->AnnType();
+  aResponse = Element->ResponseText;
+  return true;
+}
+
+bool TDownloadManager::GetVersionResourceInfo(qint32 aResourceID, bool& aHasContents, bool& aNewVerAvlbl) {
+  aHasContents = false;
+  aNewVerAvlbl = false;
+  const TCSGuard Guard(&DMVersionCS);
+  if (!Guard || !FVersionResourceList) return false;
+  const int Index = LastIndexOfID(*FVersionResourceList, aResourceID);
+  auto* Element =
+      Index >= 0 ? dynamic_cast<TVersionCheckResourceElement*>((*FVersionResourceList)[Index]) : nullptr;
+  if (Element == nullptr) return false;
+  aHasContents = Element->HasContents;
+  aNewVerAvlbl = Element->NewVerAvlbl();
+  return true;
+}
