@@ -26,6 +26,7 @@
 #include "foundation/uConfigRecords.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uMessageRecords.h"
+#include "foundation/uNewsgroupList.h"
 #include "foundation/uRecordTypes.h"
 #include "foundation/uURI.h"
 #include "resources/elements/uFetchChildThread.h"
@@ -240,6 +241,9 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   bool ConnectNNTP();
   void ProcessNNTP();
   bool FetchNNTP();
+  bool NNTPFetchNewsgroupList();
+  // One group of a LIST or NEWGROUPS answer; false takes no more of it.
+  bool NNTPClientNewsgroupList(const QByteArray& aNewsgroup, qint64 aLow, qint64 aHigh);
   bool NNTPFetchHeaders();
   bool NNTPFetchArticle();
   bool NNTPPostArticle();
@@ -329,6 +333,8 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   qint32 FNNTP_Max_idx = 0;
   quint8 FNNTP_Status = NNTP_STATUS_IDLE;
   TNNTPHeaderInfoArray FHeaderArray;
+  // The groups of a list job as they arrive.
+  std::unique_ptr<TNewsgroupList> FNewsGroupsList;
   // The send or post under way, for the progress in steps of ten.
   qint64 FArticleLen = 0;
   qint32 FArticlePrcnt = 0;

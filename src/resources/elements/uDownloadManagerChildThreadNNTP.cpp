@@ -1,5 +1,6 @@
-// The nntp path of the fetch child thread: the news jobs by resource type (5
-// headers, 6 article, 7 post, 8 the scheduled newsgroup check), over one NNTP
+// The nntp path of the fetch child thread: the news jobs by resource type (4 the
+// server's group list, 5 headers, 6 article, 7 post, 8 the scheduled newsgroup
+// check), over one NNTP
 // connection kept while the entries go to the same server and log-in.
 //
 // Headers come with XHDR, one field per pass: the Message-IDs of the whole range
@@ -22,6 +23,7 @@
 
 namespace {
 
+constexpr qint32 kNNTPListType = 4;
 constexpr qint32 kNNTPHeadersType = 5;
 constexpr qint32 kNNTPArticleType = 6;
 constexpr qint32 kNNTPPostType = 7;
@@ -212,6 +214,7 @@ bool TDownloadManagerChildThread::FetchNNTP() {
     const TDateTime RequestTime = Now();
     bool Result = false;
     switch (ResourceType) {
+      case kNNTPListType: Result = NNTPFetchNewsgroupList(); break;
       case kNNTPHeadersType: Result = NNTPFetchHeaders(); break;
       case kNNTPArticleType: Result = NNTPFetchArticle(); break;
       case kNNTPPostType: Result = NNTPPostArticle(); break;
@@ -271,6 +274,52 @@ bool TDownloadManagerChildThread::NNTPClientWork() {
     FConnected.store(false);
     return false;
   }
+  return true;
+}
+
+// --- The group list -----------------------------------------------------------------------------
+
+bool TDownloadManagerChildThread::NNTPFetchNewsgroupList() {
+  if (StopRequested()) {
+    SetNNTP_Status(NNTP_STATUS_STOPPED);
+    return false;
+  }
+  try {
+    if (FNewsGroupsList) {
+      FNewsGroupsList->ClearAndFree();
+    } else {
+      FNewsGroupsList = std::make_unique<TNewsgroupList>();
+    }
+    TDateTime ListDate = 0;
+    WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceNNTPNewsgroupsListInfo(ListDate); });
+    const auto Each = [this](const net::TNntpGroup& aGroup) {
+      return NNTPClientNewsgroupList(aGroup.Name, aGroup.Low, aGroup.High);
+    };
+    // Only the groups made since the last list, when there was one.
+    const net::TNetResult Listed = ListDate != 0 ? FNNTP->NewGroups(QDateTimeFromUTCDateTime(ListDate), Each)
+                                                 : FNNTP->List(Each);
+    if (!Listed.Ok()) {
+      NoteNNTPFailure(Listed.Message);
+      return false;
+    }
+    if (StopRequested()) return false;
+    if (FNewsGroupsList->Count() > 0) {
+      WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceNewsgroupsList(*FNewsGroupsList); });
+      FNewsGroupsList->ClearAndFree();
+    }
+    return true;
+  } catch (const std::exception& E) {
+    AppendError(ExceptionText(E));
+    return false;
+  }
+}
+
+bool TDownloadManagerChildThread::NNTPClientNewsgroupList(const QByteArray& aNewsgroup, qint64 aLow, qint64 aHigh) {
+  if (StopRequested()) {
+    SetNNTP_Status(NNTP_STATUS_STOPPED);
+    return false;
+  }
+  FNewsGroupsList->AddInfoItem(QString::fromUtf8(aNewsgroup), aHigh, aLow);
   return true;
 }
 

@@ -121,6 +121,18 @@ std::vector<std::pair<qint32, qint32>> TNewsStoreDouble::Batches() {
   return StoredBatches;
 }
 
+void TTestListElement::CopyFromNewsGroupsList(const TNewsgroupList& aSrcNewsGroupsList) {
+  for (int I = 0; I < aSrcNewsGroupsList.Count(); ++I) {
+    const TNewsgroupInfo* Group = aSrcNewsGroupsList[I];
+    Groups.append(QStringLiteral("%1 %2 %3").arg(Group->Newsgroup()).arg(Group->High()).arg(Group->Low()));
+  }
+}
+
+void TTestListElement::ProcessElement() {
+  SetStatus(RES_STATUS_OK);
+  HasContents = true;
+}
+
 void TTestHeadersElement::SendHeadersAvailable(qint32 aPosition) {
   if (OnPosition) OnPosition(aPosition);
   const std::lock_guard Guard(FLock);

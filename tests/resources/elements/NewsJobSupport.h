@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -62,6 +63,20 @@ class TNewsStoreDouble final : public IFetchNewsStore {
   std::vector<std::pair<qint32, qint32>> StoredBatches;
   QStringList Deletions;
   int StoreCalls = 0;
+};
+
+// The group-list task: the groups it was handed.
+class TTestListElement final : public TNNTPResourceElement, public INNTPListResourceKind {
+ public:
+  TTestListElement(quint32 aID) : TNNTPResourceElement(aID, nullptr) {}
+  bool IsNNTPList() const override { return true; }
+  qint32 ResourceType() const override { return 4; }
+  TDateTime ListDate() const override { return Date; }
+  void CopyFromNewsGroupsList(const TNewsgroupList& aSrcNewsGroupsList) override;
+  void ProcessElement() override;
+  // "name high low" of each group handed over, in order.
+  QStringList Groups;
+  TDateTime Date = 0;
 };
 
 // The headers task: the positions it was told, in order.

@@ -281,6 +281,29 @@ class InnNewsTest : public FetchNewsTest {
 QTemporaryDir* InnNewsTest::sFolder = nullptr;
 TInnServer* InnNewsTest::sServer = nullptr;
 
+TEST_F(InnNewsTest, TheGroupListIsWholeOrOnlyWhatIsNewSinceTheLastOne) {
+  TDownloadManagerChildThread& Thread = NewThread();
+  auto& Whole = NewElement<TTestListElement>(QStringLiteral("nntp://127.0.0.1:%1").arg(sServer->Port()));
+  ASSERT_EQ(Fetch(Whole, Thread), RES_STATUS_OK) << Whole.ResponseText.toStdString();
+  EXPECT_TRUE(Whole.Groups.contains(QStringLiteral("test.numbers 4300 4001"))) << Whole.Groups.join(',').toStdString();
+  EXPECT_TRUE(Whole.Groups.contains(QStringLiteral("test.empty 4000 4001")));
+  EXPECT_TRUE(Whole.Groups.contains(QStringLiteral("test.local 0 1")));
+
+  // Since two days ago: the two groups made yesterday, not test.local.
+  auto& Since = NewElement<TTestListElement>(QStringLiteral("nntp://127.0.0.1:%1").arg(sServer->Port()));
+  Since.Date = NowUTC() - 2;
+  ASSERT_EQ(Fetch(Since, Thread), RES_STATUS_OK) << Since.ResponseText.toStdString();
+  QStringList Names;
+  for (const QString& Group : Since.Groups) Names.append(Group.section(QLatin1Char(' '), 0, 0));
+  Names.sort();
+  EXPECT_EQ(Names, (QStringList{QStringLiteral("test.empty"), QStringLiteral("test.numbers")}));
+  // Nothing new since now: nothing is handed over, and the job still succeeds.
+  auto& Nothing = NewElement<TTestListElement>(QStringLiteral("nntp://127.0.0.1:%1").arg(sServer->Port()));
+  Nothing.Date = NowUTC() + 1.0 / 24;
+  ASSERT_EQ(Fetch(Nothing, Thread), RES_STATUS_OK);
+  EXPECT_TRUE(Nothing.Groups.isEmpty());
+}
+
 TEST_F(InnNewsTest, OnlyHeadersAboveTheStoredMaximumAreFetched) {
   const qint32 Group = FStore.AddGroup(QStringLiteral("test.numbers"));
   FStore.AddStored(Group, 4200);
