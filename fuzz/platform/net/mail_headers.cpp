@@ -1,6 +1,6 @@
-// Header fields of mail and news come from any server: decoding encoded words,
-// taking a mailbox apart and reading a date must never crash or hang, and what
-// they give back never spans lines.
+// Header fields and whole messages come from any server: decoding encoded words,
+// taking a mailbox apart, reading a date and reading a message's facts must never
+// crash or hang, and what they give back never spans lines.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -20,5 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   const QDateTime Date = net::ParseMailDate(Data);
   if (Date.isValid() && Date.timeSpec() != Qt::UTC) abort();
   (void)Text;
+  net::TMailFacts Facts;
+  if (!net::ReadMailFacts(Data, Facts) && (!Facts.SenderText.isEmpty() || Facts.HasBody)) abort();
   return 0;
 }

@@ -86,3 +86,93 @@ QDateTime ParseMailDate(const QByteArray& aValue) {
 }
 
 }  // namespace net
+
+namespace net {
+
+namespace {
+
+struct TPartWalk {
+  bool HasTextParts = false;
+  bool HasAttachments = false;
+};
+
+bool IsTextPart(GMimeObject* aPart) {
+  GMimeContentType* Type = g_mime_object_get_content_type(aPart);
+  return Type != nullptr && g_mime_content_type_is_type(Type, "text", "*");
+}
+
+bool IsAttachment(GMimePart* aPart) {
+  return g_mime_part_is_attachment(aPart) || g_mime_part_get_filename(aPart) != nullptr;
+}
+
+void NotePart(GMimeObject*, GMimeObject* aPart, gpointer aWalk) {
+  auto* Walk = static_cast<TPartWalk*>(aWalk);
+  if (!GMIME_IS_PART(aPart)) return;
+  if (IsAttachment(GMIME_PART(aPart))) {
+    Walk->HasAttachments = true;
+  } else if (IsTextPart(aPart)) {
+    Walk->HasTextParts = true;
+  }
+}
+
+// The decoded content of a part.
+QByteArray PartContent(GMimePart* aPart) {
+  GMimeDataWrapper* Content = g_mime_part_get_content(aPart);
+  if (Content == nullptr) return {};
+  GMimeStream* Sink = g_mime_stream_mem_new();
+  (void)g_mime_data_wrapper_write_to_stream(Content, Sink);
+  GByteArray* Bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(Sink));
+  QByteArray Result = Bytes != nullptr ? QByteArray(reinterpret_cast<const char*>(Bytes->data),
+                                                    static_cast<qsizetype>(Bytes->len))
+                                       : QByteArray();
+  g_object_unref(Sink);
+  return Result;
+}
+
+QString ListText(InternetAddressList* aList) {
+  if (aList == nullptr || internet_address_list_length(aList) == 0) return {};
+  char* Text = internet_address_list_to_string(aList, nullptr, FALSE);
+  const QString Result = FromGMimeText(Text);
+  g_free(Text);
+  return Result;
+}
+
+}  // namespace
+
+bool ReadMailFacts(const QByteArray& aMessage, TMailFacts& aFacts) {
+  aFacts = TMailFacts();
+  EnsureGMime();
+  GMimeStream* Source = g_mime_stream_mem_new_with_buffer(aMessage.constData(), static_cast<size_t>(aMessage.size()));
+  GMimeParser* Parser = g_mime_parser_new_with_stream(Source);
+  g_object_unref(Source);
+  GMimeMessage* Message = g_mime_parser_construct_message(Parser, nullptr);
+  g_object_unref(Parser);
+  if (Message == nullptr) return false;
+  InternetAddressList* From = g_mime_message_get_from(Message);
+  if (From != nullptr && internet_address_list_length(From) > 0) {
+    char* Text = internet_address_to_string(internet_address_list_get_address(From, 0), nullptr, FALSE);
+    aFacts.SenderText = FromGMimeText(Text);
+    g_free(Text);
+  }
+  aFacts.ToAddresses = ListText(g_mime_message_get_to(Message));
+  aFacts.Subject = FromGMimeText(g_mime_message_get_subject(Message));
+  if (const char* ID = g_mime_message_get_message_id(Message)) aFacts.MessageID = QByteArray(ID);
+  GMimeObject* Body = g_mime_message_get_mime_part(Message);
+  if (Body != nullptr && GMIME_IS_PART(Body)) {
+    GMimePart* Part = GMIME_PART(Body);
+    if (IsAttachment(Part)) {
+      aFacts.HasAttachments = true;
+    } else {
+      aFacts.HasBody = !PartContent(Part).trimmed().isEmpty();
+    }
+  } else {
+    TPartWalk Walk;
+    g_mime_message_foreach(Message, NotePart, &Walk);
+    aFacts.HasTextParts = Walk.HasTextParts;
+    aFacts.HasAttachments = Walk.HasAttachments;
+  }
+  g_object_unref(Message);
+  return true;
+}
+
+}  // namespace net

@@ -8,7 +8,10 @@
 #include "foundation/uDateTime.h"
 #include "platform/net/FtpClient.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/ImapClient.h"
 #include "platform/net/NntpClient.h"
+#include "platform/net/Pop3Client.h"
+#include "platform/net/SmtpClient.h"
 #include "platform/net/SntpClient.h"
 #include "platform/win/Messages.h"
 #include "resources/cookies/uCookieManager.h"
@@ -162,6 +165,9 @@ void TDownloadManagerChildThread::AbortConnection() {
     if (FWHOIS) FWHOIS->Abort();
     if (FSNTP) FSNTP->Abort();
     if (FNNTP) FNNTP->Abort();
+    if (FPOP) FPOP->Abort();
+    if (FIMAP) FIMAP->Abort();
+    if (FSMTP) FSMTP->Abort();
   }
   FConnected.store(false);
 }
@@ -221,7 +227,10 @@ void TDownloadManagerChildThread::ConnectCurrentResource(bool aRequestNext) {
       case kSchemeFtp: FConnected.store(ConnectFTP()); break;
       case kSchemeHttp: FConnected.store(ConnectHTTP(false)); break;
       case kSchemeHttps: FConnected.store(ConnectHTTP(true)); break;
+      case kSchemeImap: FConnected.store(ConnectIMAP()); break;
       case kSchemeNntp: FConnected.store(ConnectNNTP()); break;
+      case kSchemePop: FConnected.store(ConnectPOP3()); break;
+      case kSchemeSmtp: FConnected.store(ConnectSMTP()); break;
       case kSchemeSntp: FConnected.store(ConnectSNTP()); break;
       case kSchemeWhois: FConnected.store(ConnectWhois()); break;
       default: FConnected.store(false); break;
@@ -265,7 +274,10 @@ void TDownloadManagerChildThread::ProcessCurrentResource() {
     case kSchemeFtp: ProcessFTP(); break;
     case kSchemeHttp:
     case kSchemeHttps: ProcessHTTP(); break;
+    case kSchemeImap: ProcessIMAP(); break;
     case kSchemeNntp: ProcessNNTP(); break;
+    case kSchemePop: ProcessPOP3(); break;
+    case kSchemeSmtp: ProcessSMTP(); break;
     case kSchemeSntp: ProcessSNTP(); break;
     case kSchemeWhois: ProcessWhois(); break;
     default: ProcessUnsupported(); break;
@@ -315,6 +327,24 @@ void TDownloadManagerChildThread::DisconnectProtocol(bool aNotifyPeer) {
         }
         ResetNNTPState();
         break;
+      case kSchemePop:
+        if (FConnected.load() && FPOP) {
+          if (aNotifyPeer && FPOP->Connected()) (void)FPOP->Quit();
+          FPOP->Disconnect();
+        }
+        break;
+      case kSchemeImap:
+        if (FConnected.load() && FIMAP) {
+          if (aNotifyPeer && FIMAP->Connected()) (void)FIMAP->Logout();
+          FIMAP->Disconnect();
+        }
+        break;
+      case kSchemeSmtp:
+        if (FConnected.load() && FSMTP) {
+          if (aNotifyPeer && FSMTP->Connected()) (void)FSMTP->Quit();
+          FSMTP->Disconnect();
+        }
+        break;
       // A WHOIS exchange closes its connection itself, and DNS and SNTP keep none.
       default: break;
     }
@@ -332,13 +362,19 @@ void TDownloadManagerChildThread::FreeProtocolClients() {
   std::unique_ptr<TDNSResolver> Dns;
   std::unique_ptr<net::TSntpClient> Sntp;
   std::unique_ptr<net::TNntpClient> Nntp;
+  std::unique_ptr<net::TPop3Client> Pop;
+  std::unique_ptr<net::TImapClient> Imap;
+  std::unique_ptr<net::TSmtpClient> Smtp;
   {
     TCSGuard Guard(&ClientsCS);
     if (!Guard) return;
+    Pop = std::move(FPOP);
+    Smtp = std::move(FSMTP);
     Ftp = std::move(FFTP);
     Whois = std::move(FWHOIS);
     Dns = std::move(FDNS);
     Nntp = std::move(FNNTP);
+    Imap = std::move(FIMAP);
     Sntp = std::move(FSNTP);
     Http = std::move(FHTTP);
   }

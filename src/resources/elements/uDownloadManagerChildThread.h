@@ -8,7 +8,8 @@
 //
 // HTTP and HTTPS (uDownloadManagerChildThreadHTTP.cpp), FTP, local files, data: and
 // cid: addresses, WHOIS, DNS and SNTP (uDownloadManagerChildThreadTools.cpp) and the
-// news jobs (uDownloadManagerChildThreadNNTP.cpp) are fetched here; an entry of any other scheme is handed over as a failure at once,
+// news jobs (uDownloadManagerChildThreadNNTP.cpp) and the mail checks and sends
+// (uDownloadManagerChildThreadMail.cpp) are fetched here; an entry of any other scheme is handed over as a failure at once,
 // so that the queue goes on.
 //
 // Lock order, outermost first: the queue lock (ResourceListCS), ClientsCS,
@@ -25,6 +26,7 @@
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uConfigRecords.h"
 #include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uEmailConfig.h"
 #include "foundation/uMessageRecords.h"
 #include "foundation/uNewsgroupList.h"
 #include "foundation/uRecordTypes.h"
@@ -33,8 +35,13 @@
 
 namespace net {
 class TFtpClient;
+class TImapClient;
 class TNntpClient;
+class TPop3Client;
+class TSmtpClient;
 class TSntpClient;
+struct TMailFacts;
+struct TMailServer;
 class THttpClient;
 struct THttpRequest;
 struct THttpResponse;
@@ -207,7 +214,9 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   bool HTTPClientHeadersAvailable(const net::THttpResponse& aResponse);
   QByteArray HTTPClientGetCookies(const QString& aURI);
   void HTTPClientSetCookies(const QString& aURI, const QStringList& aLines);
-  bool SSLIOHandlerCertVerify(const net::TPeerCertificate& aPeer);
+  // A certificate the chain check accepts, or that the user accepted for this host
+  // and port, passes; otherwise a page (aMayAsk) asks the user, any other refuses.
+  bool SSLIOHandlerCertVerify(const net::TPeerCertificate& aPeer, bool aMayAsk = true);
   bool HTTPClientWork();
   void EmptyResultStream();
   // Replaces the result stream by the text in UTF-16; false for an empty text.
@@ -236,6 +245,31 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   // The last path segment of the connection address, decoded: the WHOIS query and
   // the domain a DNS look-up asks about.
   QString ConnectionQueryText();
+
+  // --- Mail (uDownloadManagerChildThreadMail.cpp)
+  // The current entry's account into FEmailConfig; false without one.
+  bool ReadEntryAccount();
+  // The client settings of one of the account's servers, with the certificate
+  // rule of the mail clients.
+  void PrepareMailServer(const TEmailServerConfig& aServer, net::TMailServer& aSettings);
+  bool ConnectPOP3();
+  bool ConnectIMAP();
+  bool ConnectSMTP();
+  // The entry's address becomes the connection's; connects when the client is not.
+  bool EnsureMailConnection(bool (TDownloadManagerChildThread::*aConnect)(), bool aClientConnected);
+  // The step of the three: an account test succeeds with its log-in alone.
+  void RunMailProcessStep(bool (TDownloadManagerChildThread::*aOperation)(), bool aTellChecked);
+  void ProcessPOP3();
+  void ProcessIMAP();
+  void ProcessSMTP();
+  bool CheckPOP3Account();
+  bool POP3MessageExists(int aMsgNum, const QList<QByteArray>& aUIDLList, QString& aUID, qint32& aFolderID);
+  bool POP3RetrieveMessage(int aMsgNum, bool aDelete, const QList<QByteArray>& aUIDLList, bool& aMsgExists);
+  // The folder of the first filter whose text occurs (letter case counts) in the
+  // field it looks at; false when none matches or it names no folder.
+  bool ApplyMailFilters(const net::TMailFacts& aFacts, qint32& aFolderID);
+  bool CheckIMAPAccount();
+  bool SendSMTPMessage();
 
   // --- News (uDownloadManagerChildThreadNNTP.cpp)
   bool ConnectNNTP();
@@ -290,6 +324,9 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   std::unique_ptr<TDNSResolver> FDNS;
   std::unique_ptr<net::TSntpClient> FSNTP;
   std::unique_ptr<net::TNntpClient> FNNTP;
+  std::unique_ptr<net::TPop3Client> FPOP;
+  std::unique_ptr<net::TImapClient> FIMAP;
+  std::unique_ptr<net::TSmtpClient> FSMTP;
   std::unique_ptr<TCookieManager> FCookieManager;
   // The answer of the last request.
   std::unique_ptr<net::THttpResponse> FResponse;
@@ -315,6 +352,10 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   bool FStopRequested = false;
   // The host of the current mail, news or time entry.
   QString FRscHost;
+  // The account of the current mail entry, copied at each connect.
+  TEmailConfig FEmailConfig;
+  // The POP3 server listed UIDL among its capabilities.
+  bool FPOP3HasUIDL = false;
 
   // The news connection: the server's row, the group GROUP selected last with
   // its row and numbers, and the header job's state (uDownloadManagerChildThreadNNTP.cpp).

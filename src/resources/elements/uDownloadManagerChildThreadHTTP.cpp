@@ -657,7 +657,7 @@ bool TDownloadManagerChildThread::HTTPClientWork() {
   return false;
 }
 
-bool TDownloadManagerChildThread::SSLIOHandlerCertVerify(const net::TPeerCertificate& aPeer) {
+bool TDownloadManagerChildThread::SSLIOHandlerCertVerify(const net::TPeerCertificate& aPeer, bool aMayAsk) {
   ResetCertificateState();
   if (aPeer.Cert == nullptr) return false;
   try {
@@ -684,7 +684,7 @@ bool TDownloadManagerChildThread::SSLIOHandlerCertVerify(const net::TPeerCertifi
     }
     // Only a page may ask, and only the user's explicit answer lets it through.
     bool IsText = false;
-    {
+    if (aMayAsk) {
       TCSGuard Guard(&ResourceListCS);
       TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
       if (Item != nullptr) Item->GetResourceSSLIOHandlerCertVerifyInfo(IsText);

@@ -1,9 +1,10 @@
 #pragma once
 // What a fetch child thread asks of the central service object besides the queue
-// entries' calls (uResourceManagerLink.h): its fetch configuration, the news
-// database (uFetchNewsStore.h), the cookie jar, the action of a content type, the
-// login queue, the certificates the user accepted, a question put to the user, the
-// dispatcher's row of the thread and the user downloads. The service object implements it; every call comes from a fetch
+// entries' calls (uResourceManagerLink.h): its fetch configuration, the news and
+// mail databases (uFetchNewsStore.h, uFetchMailStore.h), the cookie jar, the
+// action of a content type, the login queue, the certificates the user accepted, a
+// question put to the user, the dispatcher's row of the thread and the user
+// downloads. The service object implements it; every call comes from a fetch
 // child thread, except where a line says otherwise.
 #include <openssl/types.h>
 
@@ -15,14 +16,17 @@
 #include "platform/win/WinTypes.h"
 
 class ICookieJar;
+class IFetchMailStore;
 class IFetchNewsStore;
 
 class IFetchThreadOwner {
  public:
   // The copy a thread keeps for its whole life.
   virtual void CopyConfiguration(TDMConfig& aDstConfig) = 0;
-  // The news database as the news jobs use it; nullptr while there is none.
+  // The news and mail databases as the news jobs and the mail checks use them;
+  // nullptr while there is none.
   virtual IFetchNewsStore* NewsStore() = 0;
+  virtual IFetchMailStore* MailStore() = 0;
   virtual ICookieJar* CookieJar() = 0;
   // 0 show, 1 save, 2 save and open, 3 media player.
   virtual int GetContentTypeAction(const QString& aContentType) = 0;

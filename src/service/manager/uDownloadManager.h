@@ -570,8 +570,9 @@ class TDownloadManager final : public TDMSettings,
   // --- Configuration snapshot and small services --------------------------
   // The fetch configuration a worker thread keeps for its whole life.
   void CopyConfiguration(TDMConfig& aDstConfig) override;
-  // The news database functions the news jobs of the fetch threads call.
+  // The database functions the news jobs and mail checks of the fetch threads call.
   IFetchNewsStore* NewsStore() override;
+  IFetchMailStore* MailStore() override;
   // The machine's DNS servers, or one public resolver when it names none.
   bool CopyDNSServers(QStringList& aDNSServers);
   // The twenty message-flag icons (icons 91 to 110 of the icon set) at 16 x 16,

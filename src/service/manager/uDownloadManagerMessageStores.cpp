@@ -4,3 +4,5 @@
 #include "service/manager/uDownloadManager.h"
 
 IFetchNewsStore* TDownloadManager::NewsStore() { return nullptr; }
+
+IFetchMailStore* TDownloadManager::MailStore() { return nullptr; }

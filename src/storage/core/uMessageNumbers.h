@@ -55,8 +55,14 @@
   X(DMWT_DISPATCH_MSG, 32900)                                                                                    \
   X(DMWT_RESUME_AUTH_MSG, 32901)                                                                                 \
   X(DMWT_FREE_CACHED_MSG, 32902)                                                                                 \
+  /* a mail check's notices to the e-mail tab (window) and its coordinator (thread) */                           \
+  X(EMAIL_STATUS_MSG, 32972)                                                                                     \
+  X(EMAIL_TOTALMSGS_MSG, 32985)                                                                                  \
+  X(EMAIL_NEWMSGS_MSG, 32986)                                                                                    \
+  X(EMAIL_TASKDONE_MSG, 32987)                                                                                   \
   X(EMAIL_CONFIG_CHECKED_MSG, 33005)                                                                             \
-  /* to the ping thread: ping the domain it holds (both parameters 0) */                                          \
+  X(EMAIL_ACCOUNTCHECKED_MSG, 33007)                                                                             \
+  /* to the ping thread: ping the domain it holds (both parameters 0) */                                         \
   X(PING_DOMAIN_MSG, 33041)                                                                                      \
   X(POST_TASK_DONE_MSG, 33047)                                                                                   \
   X(POST_TASK_STATUS_MSG, 33054)                                                                                 \

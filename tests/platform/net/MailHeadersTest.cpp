@@ -74,3 +74,49 @@ TEST(MailHeaders, DatesOfEveryFormServersSend) {
   };
   for (const TCase& Case : Cases) EXPECT_EQ(ParseMailDate(Case.Raw), Case.Date) << Case.Raw.constData();
 }
+
+TEST(MailHeaders, TheFactsOfAWholeMessage) {
+  const QByteArray Head =
+      "From: =?utf-8?q?J=C3=BCrgen?= <j@test.invalid>\r\nTo: a@test.invalid, \"B, C\" <b@test.invalid>\r\n"
+      "Subject: =?utf-8?q?Gr=C3=BC=C3=9Fe?=\r\nMessage-ID: <facts@test.invalid>\r\n";
+  struct TCase {
+    const char* Name;
+    QByteArray Rest;
+    bool Body;
+    bool TextParts;
+    bool Attachments;
+  };
+  const TCase Cases[] = {
+      {"plain text", "\r\nHello.\r\n", true, false, false},
+      {"blank body", "\r\n \r\n\t\r\n", false, false, false},
+      {"quoted-printable body",
+       "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n=20=0A\r\n", false,
+       false, false},
+      {"text and an attachment",
+       "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\n"
+       "Hello.\r\n--b\r\nContent-Type: application/pdf\r\nContent-Disposition: attachment; filename=a.pdf\r\n\r\n"
+       "%PDF\r\n--b--\r\n",
+       false, true, true},
+      {"alternative", "MIME-Version: 1.0\r\nContent-Type: multipart/alternative; boundary=b\r\n\r\n--b\r\n"
+       "Content-Type: text/plain\r\n\r\nHi\r\n--b\r\nContent-Type: text/html\r\n\r\n<p>Hi</p>\r\n--b--\r\n",
+       false, true, false},
+      {"a lone attachment", "Content-Type: image/png; name=a.png\r\nContent-Disposition: attachment\r\n\r\nPNG\r\n",
+       false, false, true},
+  };
+  for (const TCase& Case : Cases) {
+    TMailFacts Facts;
+    ASSERT_TRUE(ReadMailFacts(Head + Case.Rest, Facts)) << Case.Name;
+    EXPECT_EQ(Facts.SenderText, QString::fromUtf8("Jürgen <j@test.invalid>")) << Case.Name;
+    EXPECT_EQ(Facts.ToAddresses, QStringLiteral("a@test.invalid, \"B, C\" <b@test.invalid>")) << Case.Name;
+    EXPECT_EQ(Facts.Subject, QString::fromUtf8("Grüße")) << Case.Name;
+    EXPECT_EQ(Facts.MessageID, QByteArray("facts@test.invalid")) << Case.Name;
+    EXPECT_EQ(Facts.HasBody, Case.Body) << Case.Name;
+    EXPECT_EQ(Facts.HasTextParts, Case.TextParts) << Case.Name;
+    EXPECT_EQ(Facts.HasAttachments, Case.Attachments) << Case.Name;
+  }
+  // Bytes without a header still read as a message of no facts, and never crash.
+  TMailFacts Facts;
+  (void)ReadMailFacts("no header at all", Facts);
+  EXPECT_TRUE(Facts.SenderText.isEmpty());
+  EXPECT_FALSE(ReadMailFacts(QByteArray(), Facts) && !Facts.SenderText.isEmpty());
+}

@@ -34,6 +34,7 @@ class TFetchOwnerDouble final : public IFetchThreadOwner {
 
   void CopyConfiguration(TDMConfig& aDstConfig) override;
   IFetchNewsStore* NewsStore() override { return News; }
+  IFetchMailStore* MailStore() override { return Mail; }
   ICookieJar* CookieJar() override { return Jar; }
   int GetContentTypeAction(const QString& aContentType) override;
   bool DefaultStyle() override { return false; }
@@ -54,9 +55,10 @@ class TFetchOwnerDouble final : public IFetchThreadOwner {
   bool Cert_SetVerified(const X509* aCert, const QString& aHost, qint32 aPort) override;
   bool AskCertificateQuestion(const QString& aText) override;
 
-  // The service object's cookie jar and news database, when a test has them.
+  // The service object's cookie jar and news and mail databases, when a test has them.
   ICookieJar* Jar = nullptr;
   IFetchNewsStore* News = nullptr;
+  IFetchMailStore* Mail = nullptr;
   // Guards every field below; the thread calls in from its own thread.
   std::mutex Lock;
   TDMConfig Config;

@@ -1,0 +1,439 @@
+// The pop, imap and smtp paths of the fetch child thread: an account check (POP3:
+// every message not stored before is retrieved and stored; IMAP: the recent
+// messages of INBOX are counted), an account test (connect and log in only) and
+// the sending of one message.
+//
+// TLS follows the account: none, TLS from the start, or STARTTLS, which is always
+// required (a server that does not offer it is refused rather than sent the
+// password in clear). A certificate the chain check refuses fails the connection
+// unless the user accepted that certificate for that host and port.
+#include <QBuffer>
+#include <exception>
+
+#include "foundation/uArticleInfo.h"
+#include "foundation/uMailHelpers.h"
+#include "platform/net/ImapClient.h"
+#include "platform/net/LineReplies.h"
+#include "platform/net/MailHeaders.h"
+#include "platform/net/Pop3Client.h"
+#include "platform/net/SmtpClient.h"
+#include "resources/elements/uDownloadManagerChildThread.h"
+#include "resources/elements/uFetchMailStore.h"
+#include "resources/elements/uFetchThreadOwner.h"
+#include "resources/elements/uResourceElement.h"
+
+namespace {
+
+// A retrieved message as the label rules and the content flags read it.
+class TFactsArticleInfo final : public IArticleInfo {
+ public:
+  explicit TFactsArticleInfo(const net::TMailFacts& aFacts) : FFacts(aFacts) {}
+  QString SenderText() const override { return FFacts.SenderText; }
+  QString ToAddressesText() const override { return FFacts.ToAddresses; }
+  QString Subject() const override { return FFacts.Subject; }
+  bool HasBody() const override { return FFacts.HasBody; }
+  bool HasTextMessageParts() const override { return FFacts.HasTextParts; }
+  bool HasAttachments() const override { return FFacts.HasAttachments; }
+
+ private:
+  const net::TMailFacts& FFacts;
+};
+
+constexpr int kFilterFieldFrom = 1;
+constexpr int kFilterFieldRecipients = 2;
+constexpr int kFilterFieldSubject = 3;
+
+QString ExceptionText(const std::exception& aError) { return QString::fromLocal8Bit(aError.what()); }
+
+}  // namespace
+
+// --- Connecting --------------------------------------------------------------------------------
+
+void TDownloadManagerChildThread::PrepareMailServer(const TEmailServerConfig& aServer, net::TMailServer& aSettings) {
+  aSettings.Host = aServer.host;
+  aSettings.Port = aServer.port & 0xFFFF;
+  aSettings.User = aServer.user;
+  aSettings.Password = aServer.password;
+  aSettings.Tls = aServer.usetls >= net::mtNone && aServer.usetls <= net::mtExplicitStartTls ? aServer.usetls
+                                                                                             : net::mtNone;
+  if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
+    aSettings.Socket.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+    aSettings.Socket.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+  }
+  aSettings.Socket.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) {
+    return SSLIOHandlerCertVerify(aPeer, false);
+  };
+  FRscHost = aServer.host;
+}
+
+bool TDownloadManagerChildThread::ReadEntryAccount() {
+  bool Read = false;
+  WithCurrentItem([&](TResourceListItem& aItem) { Read = aItem.GetResourceEmailConfig(FEmailConfig); });
+  return Read;
+}
+
+bool TDownloadManagerChildThread::ConnectPOP3() {
+  FLastErrorMessage.clear();
+  try {
+    if (!ReadEntryAccount()) return false;
+    net::TPop3Client* Client = nullptr;
+    {
+      TCSGuard Guard(&ClientsCS);
+      if (!Guard) return false;
+      if (!FPOP) {
+        FPOP = std::make_unique<net::TPop3Client>();
+        FPOP->Work() = [this](net::TWorkDirection, qint64) { return !StopRequested(); };
+      } else {
+        FPOP->Disconnect();
+      }
+      Client = FPOP.get();
+    }
+    net::TPop3Settings& Settings = Client->Settings();
+    PrepareMailServer(FEmailConfig.Incoming, Settings);
+    switch (FEmailConfig.Incoming.secauth) {
+      case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TPop3Auth::paUserPass; break;
+      case EMAIL_SECAUTH_APOP: Settings.Auth = net::TPop3Auth::paApop; break;
+      case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TPop3Auth::paSaslCramMd5; break;
+      case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TPop3Auth::paSaslLogin; break;
+      default: break;
+    }
+    const net::TNetResult Result = Client->Connect();
+    FPOP3HasUIDL = Result.Ok() && Client->HasCapa() && Client->HasUidl();
+    if (!Result.Ok()) {
+      AppendError(Result.Message);
+      return false;
+    }
+    return true;
+  } catch (const std::exception& E) {
+    AppendError(ExceptionText(E));
+    return false;
+  }
+}
+
+bool TDownloadManagerChildThread::ConnectIMAP() {
+  FLastErrorMessage.clear();
+  try {
+    if (!ReadEntryAccount()) return false;
+    net::TImapClient* Client = nullptr;
+    {
+      TCSGuard Guard(&ClientsCS);
+      if (!Guard) return false;
+      if (!FIMAP) {
+        FIMAP = std::make_unique<net::TImapClient>();
+        FIMAP->Work() = [this](net::TWorkDirection, qint64) { return !StopRequested(); };
+      } else {
+        FIMAP->Disconnect();
+      }
+      Client = FIMAP.get();
+    }
+    net::TImapSettings& Settings = Client->Settings();
+    PrepareMailServer(FEmailConfig.Incoming, Settings);
+    switch (FEmailConfig.Incoming.secauth) {
+      case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TImapAuth::iaLogin; break;
+      case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TImapAuth::iaSaslCramMd5; break;
+      case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TImapAuth::iaSaslLogin; break;
+      default: break;
+    }
+    const net::TNetResult Result = Client->Connect();
+    if (!Result.Ok()) {
+      AppendError(Result.Message);
+      return false;
+    }
+    return true;
+  } catch (const std::exception& E) {
+    AppendError(ExceptionText(E));
+    return false;
+  }
+}
+
+bool TDownloadManagerChildThread::ConnectSMTP() {
+  FLastErrorMessage.clear();
+  try {
+    if (!ReadEntryAccount()) return false;
+    net::TSmtpClient* Client = nullptr;
+    {
+      TCSGuard Guard(&ClientsCS);
+      if (!Guard) return false;
+      if (!FSMTP) {
+        FSMTP = std::make_unique<net::TSmtpClient>();
+        FSMTP->Work() = [this](net::TWorkDirection, qint64) { return !StopRequested(); };
+        FSMTP->Progress() = [this](qint64 aSent, qint64) {
+          if (StopRequested()) return false;
+          ReportSendProgress(aSent);
+          return true;
+        };
+      } else {
+        FSMTP->Disconnect();
+      }
+      Client = FSMTP.get();
+    }
+    net::TSmtpSettings& Settings = Client->Settings();
+    PrepareMailServer(FEmailConfig.Outgoing, Settings);
+    switch (FEmailConfig.Outgoing.secauth) {
+      case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TSmtpAuth::saDefault; break;
+      case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TSmtpAuth::saSaslCramMd5; break;
+      case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TSmtpAuth::saSaslLogin; break;
+      case EMAIL_SECAUTH_NONE: Settings.Auth = net::TSmtpAuth::saNone; break;
+      default: break;
+    }
+    const net::TNetResult Result = Client->Connect();
+    if (!Result.Ok()) {
+      AppendError(Result.Message);
+      return false;
+    }
+    return true;
+  } catch (const std::exception& E) {
+    AppendError(ExceptionText(E));
+    return false;
+  }
+}
+
+bool TDownloadManagerChildThread::EnsureMailConnection(bool (TDownloadManagerChildThread::*aConnect)(),
+                                                       bool aClientConnected) {
+  TakeEntryAddress();
+  if (!aClientConnected || !FConnected.load()) FConnected.store((this->*aConnect)());
+  return FConnected.load();
+}
+
+// --- The process step ---------------------------------------------------------------------------
+
+void TDownloadManagerChildThread::RunMailProcessStep(bool (TDownloadManagerChildThread::*aOperation)(),
+                                                     bool aTellChecked) {
+  QString Base;
+  quint8 Priority = 0;
+  if (!ClaimFetchEntry(Base, Priority)) {
+    RequestNextResource();
+    return;
+  }
+  FResourceURIStr = Base;
+  ApplyDownloadPriority(Priority);
+  bool ConfigCheck = false;
+  WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceEmailConfigCheck(ConfigCheck); });
+  EmptyResultStream();
+  // An account test needs no more than the log-in of the connect step.
+  if (FConnected.load() && (ConfigCheck || (this->*aOperation)())) {
+    HandOverStatus(RES_STATUS_PROCESSING);
+  } else {
+    HandOverFailure(RES_STATUS_DOWNLOAD_ERROR);
+  }
+  if (aTellChecked) WithCurrentItem([](TResourceListItem& aItem) { aItem.SendPanelCheckedAccount(); });
+  if (ConfigCheck) DisconnectProtocol(true);
+  SetPriority(win::TThreadPriority::tpNormal);
+  RequestNextResource();
+}
+
+void TDownloadManagerChildThread::ProcessPOP3() {
+  RunMailProcessStep(&TDownloadManagerChildThread::CheckPOP3Account, true);
+}
+
+void TDownloadManagerChildThread::ProcessIMAP() {
+  RunMailProcessStep(&TDownloadManagerChildThread::CheckIMAPAccount, false);
+}
+
+void TDownloadManagerChildThread::ProcessSMTP() {
+  RunMailProcessStep(&TDownloadManagerChildThread::SendSMTPMessage, false);
+}
+
+// --- POP3 ---------------------------------------------------------------------------------------
+
+bool TDownloadManagerChildThread::CheckPOP3Account() {
+  FLastErrorMessage.clear();
+  if (StopRequested()) return false;
+  bool Result = false;
+  try {
+    if (EnsureMailConnection(&TDownloadManagerChildThread::ConnectPOP3, FPOP && FPOP->Connected())) {
+      const TDateTime RequestTime = Now();
+      int Count = 0;
+      qint64 Size = 0;
+      QList<QByteArray> UIDLList;
+      net::TNetResult Asked = FPOP->Stat(Count, Size);
+      if (Asked.Ok()) {
+        WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendPanelTotalMsg(Count); });
+        if (FPOP3HasUIDL) Asked = FPOP->Uidl(UIDLList);
+      }
+      if (!Asked.Ok()) {
+        AppendError(Asked.Message);
+      } else {
+        Result = true;
+        quint32 NewMessages = 0;
+        for (int I = 1; I <= Count && Result && !Terminated(); ++I) {
+          bool Existed = false;
+          Result = POP3RetrieveMessage(I, FEmailConfig.DelMsgs, UIDLList, Existed);
+          if (Result && !Existed) ++NewMessages;
+        }
+        if (Result) WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceNewItems(NewMessages); });
+      }
+      SetCurrentResourceTime(RequestTime, Now());
+    }
+  } catch (const std::exception& E) {
+    AppendError(ExceptionText(E));
+    Result = false;
+  }
+  // QUIT: the server deletes what was marked only now.
+  DisconnectProtocol(true);
+  return Result && !StopRequested();
+}
+
+bool TDownloadManagerChildThread::POP3MessageExists(int aMsgNum, const QList<QByteArray>& aUIDLList, QString& aUID,
+                                                    qint32& aFolderID) {
+  aFolderID = -1;
+  aUID.clear();
+  IFetchMailStore* Store = FOwner != nullptr ? FOwner->MailStore() : nullptr;
+  if (!FPOP3HasUIDL || Store == nullptr || aMsgNum < 1 || aMsgNum > aUIDLList.size()) return false;
+  // "number unique-id": the unique id follows the first blank.
+  const QByteArray Line = aUIDLList[aMsgNum - 1].trimmed();
+  const qsizetype Blank = Line.indexOf(' ');
+  aUID = QString::fromLatin1(Blank < 0 ? Line : Line.mid(Blank + 1).trimmed());
+  if (aUID.isEmpty()) return false;
+  aFolderID = Store->EMAIL_MessagesExists(FEmailConfig.ID, aUID);
+  return aFolderID > 0;
+}
+
+bool TDownloadManagerChildThread::ApplyMailFilters(const net::TMailFacts& aFacts, qint32& aFolderID) {
+  aFolderID = 0;
+  for (const TFilterItem& Filter : FEmailConfig.Filters) {
+    if (Terminated()) return false;
+    if (Filter.deleted || Filter.SearchStr.isEmpty()) continue;
+    bool Matches = false;
+    switch (Filter.Field) {
+      case kFilterFieldFrom: Matches = aFacts.SenderText.contains(Filter.SearchStr); break;
+      case kFilterFieldRecipients: Matches = aFacts.ToAddresses.contains(Filter.SearchStr); break;
+      case kFilterFieldSubject: Matches = aFacts.Subject.contains(Filter.SearchStr); break;
+      default: break;
+    }
+    if (Matches) {
+      aFolderID = Filter.FolderID;
+      return aFolderID > 0;
+    }
+  }
+  return false;
+}
+
+bool TDownloadManagerChildThread::POP3RetrieveMessage(int aMsgNum, bool aDelete, const QList<QByteArray>& aUIDLList,
+                                                      bool& aMsgExists) {
+  try {
+    IFetchMailStore* Store = FOwner != nullptr ? FOwner->MailStore() : nullptr;
+    if (Store == nullptr) {
+      AppendError(QStringLiteral("there is no mail database"));
+      return false;
+    }
+    QString UID;
+    qint32 FolderID = -1;
+    aMsgExists = POP3MessageExists(aMsgNum, aUIDLList, UID, FolderID);
+    if (aMsgExists) {
+      // Stored before under its unique id: not retrieved again.
+      if (aDelete) {
+        const net::TNetResult Deleted = FPOP->Delete(aMsgNum);
+        if (!Deleted.Ok()) {
+          AppendError(Deleted.Message);
+          return false;
+        }
+      }
+      if (aMsgNum == 1) WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendPanelNewMsgAvailable(1, FolderID); });
+      return !StopRequested();
+    }
+    if (StopRequested()) return false;
+    TFetchedMessage Message;
+    Message.UID = UID;
+    QBuffer Sink(&Message.Text);
+    Sink.open(QIODevice::WriteOnly);
+    const net::TNetResult Retrieved = FPOP->Retrieve(aMsgNum, &Sink);
+    if (!Retrieved.Ok()) {
+      AppendError(Retrieved.Message);
+      return false;
+    }
+    if (StopRequested()) return false;
+    net::TMailFacts Facts;
+    (void)net::ReadMailFacts(Message.Text, Facts);
+    if (!ApplyMailFilters(Facts, FolderID)) FolderID = Store->EMAIL_GetFolderID(FEmailConfig.ID, EMAIL_FOLDER_INBOX);
+    if (FolderID <= 0) {
+      AppendError(QStringLiteral("the account has no folder for message %1").arg(aMsgNum));
+      return false;
+    }
+    const TFactsArticleInfo Info(Facts);
+    const qint32 Flags = GetArticleFlags(&Info, FEmailConfig.FlagsCfg) | MSG_FLAG_TEXT;
+    bool SameText = false;
+    if (!Store->EMAIL_InsertMessage(Message, FolderID, Flags, 0, aMsgExists, SameText)) {
+      AppendError(QStringLiteral("message %1 could not be stored").arg(aMsgNum));
+      return false;
+    }
+    if (StopRequested()) return false;
+    WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendPanelNewMsgAvailable(aMsgNum, FolderID); });
+    // A message the database only finds equal (same subject, sender and date) is
+    // left on the server unless its stored copy is this very text: two messages
+    // alike in those three fields must not lose the second.
+    if (aDelete && (!aMsgExists || SameText)) {
+      const net::TNetResult Deleted = FPOP->Delete(aMsgNum);
+      if (!Deleted.Ok()) {
+        AppendError(Deleted.Message);
+        return false;
+      }
+    }
+    return !StopRequested();
+  } catch (const std::exception& E) {
+    AppendError(ExceptionText(E));
+    return false;
+  }
+}
+
+// --- IMAP ---------------------------------------------------------------------------------------
+
+bool TDownloadManagerChildThread::CheckIMAPAccount() {
+  FLastErrorMessage.clear();
+  if (StopRequested()) return false;
+  bool Result = false;
+  try {
+    if (EnsureMailConnection(&TDownloadManagerChildThread::ConnectIMAP, FIMAP && FIMAP->Connected())) {
+      const TDateTime RequestTime = Now();
+      net::TImapMailbox Inbox;
+      const net::TNetResult Examined = FIMAP->Examine(QStringLiteral("INBOX"), Inbox);
+      if (Examined.Ok()) {
+        const auto Recent = static_cast<quint32>(qMax<qint64>(0, Inbox.Recent));
+        WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceNewItems(Recent); });
+        Result = !StopRequested();
+      } else {
+        AppendError(Examined.Message);
+      }
+      SetCurrentResourceTime(RequestTime, Now());
+    }
+  } catch (const std::exception& E) {
+    AppendError(ExceptionText(E));
+    Result = false;
+  }
+  DisconnectProtocol(true);
+  return Result;
+}
+
+// --- SMTP ---------------------------------------------------------------------------------------
+
+bool TDownloadManagerChildThread::SendSMTPMessage() {
+  FLastErrorMessage.clear();
+  FArticleLen = 0;
+  FArticlePrcnt = 0;
+  FSendWorkStatus = true;
+  bool Result = false;
+  try {
+    if (!StopRequested() &&
+        EnsureMailConnection(&TDownloadManagerChildThread::ConnectSMTP, FSMTP && FSMTP->Connected())) {
+      TOutgoingMessage Message;
+      bool Copied = false;
+      WithCurrentItem([&](TResourceListItem& aItem) { Copied = aItem.CopyResourceMessage(Message); });
+      FArticleLen = Message.Text.size();
+      if (Copied && FArticleLen > 0) {
+        const TDateTime RequestTime = Now();
+        const net::TNetResult Sent = FSMTP->Send(Message.Sender, Message.Recipients, Message.Text);
+        SetCurrentResourceTime(RequestTime, Now());
+        if (!Sent.Ok()) AppendError(Sent.Message);
+        Result = Sent.Ok() && !StopRequested();
+      } else {
+        AppendError(QStringLiteral("there is no message to send"));
+      }
+    }
+  } catch (const std::exception& E) {
+    AppendError(ExceptionText(E));
+    Result = false;
+  }
+  FSendWorkStatus = false;
+  DisconnectProtocol(true);
+  return Result;
+}

@@ -1,0 +1,5 @@
+#include "resources/elements/uEmailCheckerResourceElement.h"
+
+void TEmailCheckerResourceElement::OwnerSetCompleted() {
+  PostOwnerNotices(TOwnerNoticeKind::JobCompleted, NoticeFacts());
+}
