@@ -468,16 +468,21 @@ class TDownloadManager final : public TDMSettings,
   // 14 days old (job type 4). False, queuing nothing, while PublicSuffixListURI is
   // empty.
   bool LoadTLD(qint32 aJobID);
-  // The scheduled checks (job types 3, 5 and 7), the job scheduler as their thread
-  // owner. The newsgroup check needs the scheduler and an nntp: address with a
+  // The scheduled checks (job types 2, 3, 5 and 7), the job scheduler as their
+  // thread owner. The new-mail check takes a copy of the account and needs the
+  // scheduler; the newsgroup check needs the scheduler and an nntp: address with a
   // host; the version check asks the whole address VersionCheckURI (http or
   // https) and the time query the sntp: address TimeServerURI: while one is empty
   // (or of another scheme) nothing is queued.
+  bool LoadEmail(const TEmailConfig& aConfig);
   bool LoadNewsgroup(const TURI& aURI, qint32 aJobID, TColor aColor, qint32 aAnnType);
   bool LoadVersion(qint32 aJobID);
   bool LoadSNTP(qint32 aJobID);
-  // What a finished check found; false (outputs cleared) when it is gone. IDs
+  // What a finished check found; false (outputs cleared) when it is gone. The
+  // name, colour and announcement type of a new-mail check are its account's. IDs
   // below 1 never match a newsgroup check.
+  bool GetEmailResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName, int& aColor,
+                            int& aAnnType, QString& aResponse);
   bool GetNewsgroupResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName, int& aColor,
                                 int& aAnnType, QString& aResponse);
   bool GetVersionResourceInfo(qint32 aResourceID, bool& aHasContents, bool& aNewVerAvlbl);

@@ -1,9 +1,10 @@
-// The scheduled checks the job scheduler asks for: the newsgroup check, the version
-// check and the time query, each with the scheduler as its thread owner, and the
-// readers of their results.
+// The scheduled checks the job scheduler asks for: the new-mail check, the
+// newsgroup check, the version check and the time query, each with the scheduler
+// as its thread owner, and the readers of their results.
 #include <exception>
 
 #include "foundation/uURI.h"
+#include "resources/elements/uEmailCheckerResourceElement.h"
 #include "resources/elements/uNewsgroupCheckerResourceElement.h"
 #include "resources/elements/uSNTPResourceElement.h"
 #include "resources/elements/uVersionCheckResourceElement.h"
@@ -18,6 +19,26 @@ namespace {
 constexpr quint8 kJobPriority = 0;
 
 }  // namespace
+
+bool TDownloadManager::LoadEmail(const TEmailConfig& aConfig) {
+  try {
+    const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
+    if (Scheduler == 0) return false;
+    const TCSGuard Guard(&DMEmailAccountsCS);
+    if (!Guard || !FEmailResourceList) return false;
+    auto Element = std::make_unique<TEmailCheckerResourceElement>(GetNextResourceID(), this);
+    Element->SetConfig(aConfig);
+    Element->SetDownloadPriority(kJobPriority);
+    Element->AddThreadID(Scheduler, aConfig.ID, JOB_TYPE_EMAIL);
+    TResourceElement* Job = Element.release();
+    FEmailResourceList->Add(Job);
+    DMWT_AddPendingResource(Job);
+    return true;
+  } catch (const std::exception& E) {
+    qCWarning(lcService) << "a new-mail check could not be queued:" << E.what();
+    return false;
+  }
+}
 
 bool TDownloadManager::LoadNewsgroup(const TURI& aURI, qint32 aJobID, TColor aColor, qint32 aAnnType) {
   try {
@@ -83,6 +104,28 @@ bool TDownloadManager::LoadSNTP(qint32 aJobID) {
     qCWarning(lcService) << "the time query could not be queued:" << E.what();
     return false;
   }
+}
+
+bool TDownloadManager::GetEmailResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName,
+                                            int& aColor, int& aAnnType, QString& aResponse) {
+  aNewItems = 0;
+  aStatus = 0;
+  aName.clear();
+  aColor = 0;
+  aAnnType = 1;
+  aResponse.clear();
+  const TCSGuard Guard(&DMEmailAccountsCS);
+  if (!Guard || !FEmailResourceList) return false;
+  const int Index = LastIndexOfID(*FEmailResourceList, aResourceID);
+  auto* Element = Index >= 0 ? dynamic_cast<TEmailCheckerResourceElement*>((*FEmailResourceList)[Index]) : nullptr;
+  if (Element == nullptr) return false;
+  aNewItems = static_cast<int>(Element->NewItems());
+  aStatus = Element->Status();
+  aName = Element->Config().Name;
+  aColor = static_cast<int>(Element->Config().Color);
+  aAnnType = Element->Config().AnnType;
+  aResponse = Element->ResponseText;
+  return true;
 }
 
 bool TDownloadManager::GetNewsgroupResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName,

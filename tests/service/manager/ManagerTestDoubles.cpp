@@ -37,6 +37,15 @@ qint64 SteadyNowMs() {
       .count();
 }
 
+std::vector<TRecordedMessage> TThreadLog::PostsTo(TManagedThread aThread) {
+  const std::lock_guard Guard(Lock);
+  std::vector<TRecordedMessage> Result;
+  for (const auto& [Thread, Message] : Posts) {
+    if (Thread == aThread) Result.push_back(Message);
+  }
+  return Result;
+}
+
 std::vector<win::UINT> TThreadLog::ReceivedBy(TManagedThread aThread) {
   const std::lock_guard Guard(Lock);
   std::vector<win::UINT> Result;
@@ -71,6 +80,7 @@ void TTestThread::Execute() {
   while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
     const std::lock_guard Guard(FLog->Lock);
     FLog->Received.emplace_back(FRow, Msg.message);
+    FLog->Posts.emplace_back(FRow, TRecordedMessage{Msg.message, Msg.wParam, Msg.lParam});
   }
   if (FBehaviour.LingerAfterQuitMs != 0) win::Sleep(FBehaviour.LingerAfterQuitMs);
 }

@@ -96,12 +96,15 @@ struct TThreadLog {
   std::vector<TManagedThread> Freed;
   std::vector<qint64> FreedAtMs;  // on the steady clock
   std::vector<std::pair<TManagedThread, win::UINT>> Received;
+  // The same messages with their parameters.
+  std::vector<std::pair<TManagedThread, TRecordedMessage>> Posts;
   std::atomic<int> Reported{0};
 
   std::vector<TManagedThread> CreatedOrder();
   std::vector<TManagedThread> FreedOrder();
   qint64 FirstFreedAtMs();
   std::vector<win::UINT> ReceivedBy(TManagedThread aThread);
+  std::vector<TRecordedMessage> PostsTo(TManagedThread aThread);
 };
 
 struct TTestThreadBehaviour {

@@ -17,6 +17,7 @@
 #include "resources/jobs/uJobSchedulerThread.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uJobRegistry.h"
+#include "support/MailServers.h"
 #include "support/NameTimeServers.h"
 #include "support/NginxServer.h"
 
@@ -175,6 +176,23 @@ TEST_F(ScheduledJobs, EachCheckTakesOnlyItsOwnKindOfAddress) {
   EXPECT_FALSE(Manager.GetNewsgroupResourceInfo(0, NewItems, Status, Name, Color, AnnType, Response));
 }
 
+// The resource ID of the first finished job of that type the scheduler's row heard of.
+qint32 FinishedJob(TFetchManagerHarness& aHarness, quint8 aJobType, qint32& aJobID) {
+  qint32 ID = 0;
+  win::RunUntil(
+      [&] {
+        for (const TRecordedMessage& Post : aHarness.Threads().PostsTo(TManagedThread::JobScheduler)) {
+          if (Post.Msg != RESOURCE_FINISHED_JOB_MSG || (Post.WParam >> 24) != aJobType) continue;
+          ID = static_cast<qint32>(Post.WParam & 0xFFFFFF);
+          aJobID = static_cast<qint32>(Post.LParam);
+          return true;
+        }
+        return false;
+      },
+      20000);
+  return ID;
+}
+
 TEST_F(ScheduledJobs, TheTimeQueryAsksTheConfiguredServer) {
   TChronyServer Chrony(sFolder->path() + QStringLiteral("/ntp"));
   ASSERT_TRUE(Chrony.Start()) << Chrony.Error().toStdString();
@@ -182,14 +200,50 @@ TEST_F(ScheduledJobs, TheTimeQueryAsksTheConfiguredServer) {
   EXPECT_EQ(Manager.TimeServerURI(), QStringLiteral("sntp://pool.ntp.org"));
   Manager.SetTimeServerURI(QStringLiteral("sntp://127.0.0.1:%1").arg(Chrony.Port()));
   ASSERT_TRUE(Manager.LoadSNTP(3));
-  // The scheduler's row hears of the finished query.
-  ASSERT_TRUE(win::RunUntil(
-      [&] {
-        for (const win::UINT Msg : FHarness.Threads().ReceivedBy(TManagedThread::JobScheduler))
-          if (Msg == RESOURCE_FINISHED_JOB_MSG) return true;
-        return false;
-      },
-      20000));
+  // The scheduler's row hears of the finished query, which then goes.
+  qint32 JobID = 0;
+  const qint32 ID = FinishedJob(FHarness, JOB_TYPE_SNTP, JobID);
+  ASSERT_GT(ID, 0);
+  EXPECT_EQ(JobID, 3);
+  Manager.RemoveResourceFromPending(ID);
+  Manager.RemoveSNTPResource(ID);
+}
+
+TEST_F(ScheduledJobs, ANewMailCheckCountsAndTellsItsAccount) {
+  TDovecotServer Dovecot(sFolder->path() + QStringLiteral("/mail"));
+  Dovecot.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  Dovecot.AddMessage(QStringLiteral("alice"), "Subject: one\n\nfirst\n");
+  Dovecot.AddMessage(QStringLiteral("alice"), "Subject: two\n\nsecond\n");
+  ASSERT_TRUE(Dovecot.Start()) << Dovecot.Error().toStdString();
+  TDownloadManager& Manager = FHarness.Start();
+  TEmailConfig Account;
+  Account.ID = 12;
+  Account.Name = QStringLiteral("Home");
+  Account.Address = QStringLiteral("alice@test.invalid");
+  Account.Color = 0x00FF00;
+  Account.AnnType = 0;
+  Account.Incoming.user = QStringLiteral("alice");
+  Account.Incoming.password = QStringLiteral("secret");
+  Account.Incoming.host = QStringLiteral("127.0.0.1");
+  Account.Incoming.port = Dovecot.ImapPort();
+  Account.Incoming.acctype = EMAIL_ACCTYPE_IMAP;
+  ASSERT_TRUE(Manager.LoadEmail(Account));
+  qint32 JobID = 0;
+  const qint32 ID = FinishedJob(FHarness, JOB_TYPE_EMAIL, JobID);
+  ASSERT_GT(ID, 0);
+  EXPECT_EQ(JobID, 12);
+  int NewItems = 0, Status = 0, Color = 0, AnnType = 0;
+  QString Name, Response;
+  ASSERT_TRUE(Manager.GetEmailResourceInfo(ID, NewItems, Status, Name, Color, AnnType, Response));
+  EXPECT_EQ(NewItems, 2);
+  EXPECT_EQ(Status, RES_STATUS_OK);
+  EXPECT_EQ(Name, QStringLiteral("Home"));
+  EXPECT_EQ(Color, 0x00FF00);
+  EXPECT_EQ(AnnType, 0);
+  EXPECT_TRUE(Response.isEmpty());
+  Manager.RemoveResourceFromPending(ID);
+  Manager.RemoveEmailResource(ID);
+  EXPECT_FALSE(Manager.GetEmailResourceInfo(ID, NewItems, Status, Name, Color, AnnType, Response));
 }
 
 }  // namespace
