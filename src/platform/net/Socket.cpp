@@ -255,6 +255,12 @@ TNetResult TSocket::RawReceive(QByteArray& aTarget, bool& aEnd, int aTimeoutMs) 
     if (Error == EINTR) continue;
     if (Error != EAGAIN && Error != EWOULDBLOCK)
       return Failure(TNetError::neTransfer, QStringLiteral("receiving from %1: %2").arg(FHost, SystemText(Error)));
+    // The answer is acknowledged at once: a server that writes its status line and
+    // its data apart waits for that acknowledgement before the data (Nagle), and a
+    // delayed one would cost every command some 40 ms. The kernel drops the mode
+    // again, so it is asked for before every wait.
+    const int One = 1;
+    ::setsockopt(FFd, IPPROTO_TCP, TCP_QUICKACK, &One, sizeof(One));
     switch (WaitFor(FFd, POLLIN, aTimeoutMs, FAbort)) {
       case TWaitResult::wrReady: continue;
       case TWaitResult::wrTimeout:
