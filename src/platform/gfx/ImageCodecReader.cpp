@@ -29,6 +29,26 @@ TCodecPalette PaletteOf(const QImage& aImage) {
   return Palette;
 }
 
+// The PNG file up to the end of its last whole chunk, closed with an end chunk.
+// libpng, as Qt drives it, spends about a minute of processor time skipping a
+// chunk that claims to run far past the end of the file (found by fuzzing: 421
+// bytes were enough); a chunk that does not fit is therefore cut off with
+// everything after it, as a transfer that broke off there would have left it.
+QByteArray WithinItsChunks(const QByteArray& aData) {
+  static const QByteArray kEnd("\x00\x00\x00\x00IEND\xAE\x42\x60\x82", 12);
+  const auto* Bytes = reinterpret_cast<const uchar*>(aData.constData());
+  qsizetype Pos = 8;
+  while (Pos + 12 <= aData.size()) {
+    const quint32 Length = (quint32(Bytes[Pos]) << 24) | (quint32(Bytes[Pos + 1]) << 16) |
+                           (quint32(Bytes[Pos + 2]) << 8) | Bytes[Pos + 3];
+    if (Length > 0x7FFFFFFFu || Pos + 12 + qint64(Length) > aData.size()) break;
+    const bool End = std::memcmp(Bytes + Pos + 4, "IEND", 4) == 0;
+    Pos += 12 + Length;
+    if (End) return aData.left(Pos);
+  }
+  return aData.left(Pos) + kEnd;
+}
+
 TCodecPalette GreyPalette() {
   TCodecPalette Palette;
   for (quint32 Level = 0; Level < 256; ++Level)
@@ -48,6 +68,13 @@ bool ReadQtPicture(const QByteArray& aData, QImage& aImage, QByteArray* aFormat)
   Reader.setAutoTransform(false);
   const QByteArray Format = Reader.format();
   if (!AllowedFormat(Format)) return false;
+  if (Format == "png") {
+    Buffer.close();
+    Buffer.setData(WithinItsChunks(aData));
+    if (!Buffer.open(QIODevice::ReadOnly)) return false;
+    Reader.setDevice(&Buffer);
+    Reader.setFormat(Format);
+  }
   if (aFormat != nullptr) *aFormat = Format;
   if (Format == "ico") {
     // The largest picture of the file; the first of those of one size.
