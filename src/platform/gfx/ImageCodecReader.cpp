@@ -2,6 +2,7 @@
 // format nearest to the one the file holds.
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -49,6 +50,39 @@ QByteArray WithinItsChunks(const QByteArray& aData) {
   return aData.left(Pos) + kEnd;
 }
 
+quint32 LE32(const uchar* aAt) {
+  return quint32(aAt[0]) | (quint32(aAt[1]) << 8) | (quint32(aAt[2]) << 16) | (quint32(aAt[3]) << 24);
+}
+
+// The icon file with each PNG picture in it cut as above (Qt reads those through
+// libpng too). Empty when its pictures would take more than twice the file's
+// size, which only a file whose directory names the same bytes many times does.
+QByteArray IconWithinItsChunks(const QByteArray& aData) {
+  static const QByteArray kSignature("\x89PNG\r\n\x1A\n", 8);
+  const auto* Bytes = reinterpret_cast<const uchar*>(aData.constData());
+  if (aData.size() < 6) return aData;
+  const int Count = Bytes[4] | (Bytes[5] << 8);
+  const qsizetype DirectoryEnd = 6 + qsizetype(Count) * 16;
+  if (DirectoryEnd > aData.size()) return aData;
+  QByteArray Directory = aData.left(DirectoryEnd);
+  QByteArray Pictures;
+  for (int Entry = 0; Entry < Count; ++Entry) {
+    const uchar* At = Bytes + 6 + qsizetype(Entry) * 16;
+    const qint64 Offset = LE32(At + 12);
+    const qint64 Size = std::min<qint64>(LE32(At + 8), Offset < aData.size() ? aData.size() - Offset : 0);
+    QByteArray Picture = aData.mid(Offset, Size);
+    if (Picture.startsWith(kSignature)) Picture = WithinItsChunks(Picture);
+    const qint64 NewOffset = DirectoryEnd + Pictures.size();
+    if (NewOffset + Picture.size() > 2 * qint64(aData.size()) + 64) return QByteArray();
+    for (int Byte = 0; Byte < 4; ++Byte) {
+      Directory[6 + Entry * 16 + 8 + Byte] = static_cast<char>((Picture.size() >> (8 * Byte)) & 0xFF);
+      Directory[6 + Entry * 16 + 12 + Byte] = static_cast<char>((NewOffset >> (8 * Byte)) & 0xFF);
+    }
+    Pictures += Picture;
+  }
+  return Directory + Pictures;
+}
+
 TCodecPalette GreyPalette() {
   TCodecPalette Palette;
   for (quint32 Level = 0; Level < 256; ++Level)
@@ -68,9 +102,9 @@ bool ReadQtPicture(const QByteArray& aData, QImage& aImage, QByteArray* aFormat)
   Reader.setAutoTransform(false);
   const QByteArray Format = Reader.format();
   if (!AllowedFormat(Format)) return false;
-  if (Format == "png") {
+  if (Format == "png" || Format == "ico") {
     Buffer.close();
-    Buffer.setData(WithinItsChunks(aData));
+    Buffer.setData(Format == "png" ? WithinItsChunks(aData) : IconWithinItsChunks(aData));
     if (!Buffer.open(QIODevice::ReadOnly)) return false;
     Reader.setDevice(&Buffer);
     Reader.setFormat(Format);

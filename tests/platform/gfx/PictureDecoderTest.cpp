@@ -119,6 +119,15 @@ TEST(PictureDecoder, APNGWhoseLastChunkRunsFarPastItsEndIsReadUpToThatChunk) {
   EXPECT_EQ(Image->Width(), 48);
   // Bytes after the end chunk are no part of the picture either.
   EXPECT_NE(DecodeCodecImage(Photo + QByteArray(64, 'x')), nullptr);
+  // The same picture inside an icon file.
+  QByteArray Icon("\x00\x00\x01\x00\x01\x00\x30\x20\x00\x00\x01\x00\x20\x00", 14);
+  for (const quint32 Value : {quint32(Broken.size()), 22u})
+    for (int Byte = 0; Byte < 4; ++Byte) Icon.append(static_cast<char>((Value >> (8 * Byte)) & 0xFF));
+  Timer.restart();
+  const auto FromIcon = DecodeCodecImage(Icon + Broken);
+  EXPECT_LT(Timer.elapsed(), 10000);
+  ASSERT_NE(FromIcon, nullptr);
+  EXPECT_EQ(FromIcon->Height(), 32);
 }
 
 TEST(PictureDecoder, LibjpegDecodesAsItsOwnTool) {
