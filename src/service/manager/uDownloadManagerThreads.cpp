@@ -75,9 +75,7 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
       };
     case TManagedThread::PhishTankDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
-        // The job registry of the database facade is not served yet: until it is, the
-        // thread registers no daily update job.
-        return CreateDatabaseThread<TPhishTankDBThread>(&aManager, &aManager, nullptr);
+        return CreateDatabaseThread<TPhishTankDBThread>(&aManager, &aManager, &aManager);
       };
     case TManagedThread::WebDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
@@ -178,6 +176,7 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
       }
       PublishDispatcher(aThread, Thread.get());
       PublishCacheThread(aThread, Thread.get());
+      FPublishedThreads.Publish(aThread, Thread.get());
     } catch (const std::system_error& E) {
       qCWarning(lcService).noquote() << "the thread of row" << Row.Field << "could not be started:" << E.what();
       Thread.reset();
@@ -202,6 +201,8 @@ void TDownloadManager::StopAllThreads() {
     }
     EndChildThreadsOf(Which, *Thread);
     PublishCacheThread(Which, nullptr);
+    // Waits for the database functions that are still in the thread.
+    FPublishedThreads.Publish(Which, nullptr);
     Thread->Terminate();
     win::PostThreadMessage(ThreadID(Which), win::WM_QUIT, 0, 0);
     SetThreadID(Which, 0);

@@ -1,0 +1,7 @@
+#include "service/manager/uPublishedThreads.h"
+
+void TPublishedThreads::Publish(TManagedThread aRow, win::TThread* aThread) {
+  TSlot& Slot = FSlots[static_cast<std::size_t>(aRow)];
+  const std::unique_lock Lock(Slot.Lock);
+  Slot.Thread = aThread;
+}
