@@ -1115,8 +1115,9 @@ class TDownloadManager final : public TDMSettings,
   TCriticalSectionWrapper SpeedDialCS;              // the speed-dial list (lands with it)
   // Guards FContentTypeActionList.
   QReadWriteLock ContentTypeActionList_MREW;
-  // Guards FSessionCookieList and the cookies thread's pointer.
-  QReadWriteLock SessionCookieList_MREW;
+  // Guards FSessionCookieList and the cookies thread's pointer. A lock the thread
+  // sanitizer sees: callers on many threads build their cookie headers under it.
+  std::shared_mutex SessionCookieList_MREW;
 
   // The pending list refers to elements the kind lists own.
   std::unique_ptr<TResourceList> FPendingList;

@@ -1,6 +1,7 @@
 // The service object's threads: the starters of the thread table, the stop
 // sequence and posting to a thread by its identifier.
-#include <QWriteLocker>
+#include <mutex>
+#include <shared_mutex>
 #include <system_error>
 #include <vector>
 
@@ -171,7 +172,7 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
       }
       Thread->Start();
       if (aThread == TManagedThread::CookiesDB) {
-        const QWriteLocker Locker(&SessionCookieList_MREW);
+        const std::unique_lock Locker(SessionCookieList_MREW);
         FCookiesDBThread = dynamic_cast<TCookiesDBThread*>(Thread.get());
       }
       PublishDispatcher(aThread, Thread.get());
@@ -211,7 +212,7 @@ void TDownloadManager::StopAllThreads() {
   if (!Handles.empty()) win::WaitForMultipleObjects(Handles, true, kStopThreadsTimeout);
   {
     // Callers on other threads hold the read side while they use the cookies thread.
-    const QWriteLocker Locker(&SessionCookieList_MREW);
+    const std::unique_lock Locker(SessionCookieList_MREW);
     FCookiesDBThread = nullptr;
   }
   // Freeing waits for a thread that outlived the wait.

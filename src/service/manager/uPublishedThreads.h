@@ -7,7 +7,6 @@
 // a call into one thread may reach another row (a database thread registering a
 // job with the scheduler), never its own.
 #include <array>
-#include <mutex>
 #include <shared_mutex>
 
 #include "platform/win/Thread.h"
