@@ -9,6 +9,7 @@
 #include "foundation/uRecordTypes.h"
 #include "platform/net/NetResult.h"
 #include "platform/net/Pinger.h"
+#include "service/manager/uPingThreadLink.h"
 
 // The start-up bit the ping thread reports, always with success.
 constexpr unsigned DM_STATUS_PING_READY = 0x20000;
@@ -27,7 +28,7 @@ class IPingThreadOwner {
   ~IPingThreadOwner() = default;
 };
 
-class TPingThread final : public TBaseThread {
+class TPingThread final : public TBaseThread, public IPingThread {
  public:
   // How long a ping waits for its answer.
   static constexpr int kPingTimeoutMs = 4000;
@@ -37,7 +38,7 @@ class TPingThread final : public TBaseThread {
 
   // The domain the next PING_DOMAIN_MSG pings. Any thread.
   QString Domain();
-  void SetDomain(const QString& aValue);
+  void SetDomain(const QString& aValue) override;
 
   // The notification of one ping of aDomain: the domain (and the address that
   // answered, in parentheses, when it is not the domain itself) as its title; as

@@ -1,7 +1,7 @@
 #pragma once
-// What the central service object needs of the ping thread, which the network
-// tools implement: the domain of the next ping, taken under the thread's domain
-// lock. The thread shows the outcome as a notification and answers no one.
+// What the central service object needs of the ping thread (TPingThread): the
+// domain of the next ping, taken under the thread's domain lock. The thread
+// shows the outcome as a notification and answers no one.
 #include <QString>
 
 #include "platform/win/WinTypes.h"

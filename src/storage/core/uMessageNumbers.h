@@ -62,8 +62,6 @@
   X(EMAIL_TASKDONE_MSG, 32987)                                                                                   \
   X(EMAIL_CONFIG_CHECKED_MSG, 33005)                                                                             \
   X(EMAIL_ACCOUNTCHECKED_MSG, 33007)                                                                             \
-  /* to the ping thread: ping the domain it holds (both parameters 0) */                                         \
-  X(PING_DOMAIN_MSG, 33041)                                                                                      \
   X(POST_TASK_DONE_MSG, 33047)                                                                                   \
   X(POST_TASK_STATUS_MSG, 33054)                                                                                 \
   X(DM_REFRESH_DOCKED_BOOKMARKS_MSG, 33155)                                                                      \
