@@ -345,6 +345,7 @@ bool TDownloadManagerChildThread::POP3RetrieveMessage(int aMsgNum, bool aDelete,
     if (StopRequested()) return false;
     net::TMailFacts Facts;
     (void)net::ReadMailFacts(Message.Text, Facts);
+    Message.Subject = Facts.Subject;
     if (!ApplyMailFilters(Facts, FolderID)) FolderID = Store->EMAIL_GetFolderID(FEmailConfig.ID, EMAIL_FOLDER_INBOX);
     if (FolderID <= 0) {
       AppendError(QStringLiteral("the account has no folder for message %1").arg(aMsgNum));

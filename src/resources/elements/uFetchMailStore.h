@@ -11,6 +11,7 @@
 struct TFetchedMessage {
   QByteArray Text;  // the whole message as the server sent it
   QString UID;      // the server's unique id; empty without UIDL
+  QString Subject;  // decoded, as the filters read it
 };
 
 // The folder kind of an account's inbox.

@@ -44,9 +44,11 @@
 #include "service/manager/uAnnouncerFormLink.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uDownloadFormViewer.h"
+#include "service/manager/uFetchMessageStores.h"
 #include "service/manager/uMainModuleLink.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uManagerThreads.h"
+#include "service/manager/uMessageModelLink.h"
 #include "service/manager/uPingThread.h"
 #include "service/manager/uPublishedThreads.h"
 #include "service/manager/uWorkingThreadOwner.h"
@@ -366,6 +368,8 @@ class TDownloadManager final : public TDMSettings,
   bool NNTP_DeleteArticles(int aNewsgroupID, int aArtNumber);
   bool NNTP_DeleteArticles(int aNewsgroupID);
   bool NNTP_DeleteArticlesByDate(int aNewsgroupID, TDateTime aDateTime);
+  int NNTP_MaxArticleNumber(const QString& aHost, const QString& aNewsgroup);  // 0 on failure
+  int NNTP_MaxArticleNumber(int aNewsgroupID);                                // 0 on failure
   // Posted: the stored articles of every unsubscribed newsgroup go.
   void NNTP_DeleteUnsubsArticles(win::HWND aHandle);
   // The label index becomes its flag bit (LabelIndexToFlag); an index without one
@@ -957,6 +961,10 @@ class TDownloadManager final : public TDMSettings,
   // The database functions the news jobs and mail checks of the fetch threads call.
   IFetchNewsStore* NewsStore() override;
   IFetchMailStore* MailStore() override;
+  // The mail client's message model, which the mail checks store through; none
+  // until the client registers it. Any thread.
+  void SetMessageModel(std::shared_ptr<IMessageModel> aModel);
+  std::shared_ptr<IMessageModel> MessageModel();
   // The machine's DNS servers, or one public resolver when it names none.
   bool CopyDNSServers(QStringList& aDNSServers);
   // The twenty message-flag icons (icons 91 to 110 of the icon set) at 16 x 16,
@@ -1223,6 +1231,9 @@ class TDownloadManager final : public TDMSettings,
   std::array<TThreadFactory, kManagedThreadCount> FThreadFactories;
   std::array<std::atomic<win::DWORD>, kManagedThreadCount> FThreadIDs{};
   TPublishedThreads FPublishedThreads;
+  TFetchMessageStores FFetchMessageStores{*this};
+  std::mutex FMessageModelLock;  // guards FMessageModel
+  std::shared_ptr<IMessageModel> FMessageModel;
   // The bookmark trees of the four kinds; main thread only.
   std::unique_ptr<IBookmarkTree> FRootBookmark;
   std::unique_ptr<IBookmarkTree> FRootFTPBookmark;

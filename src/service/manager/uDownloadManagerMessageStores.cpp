@@ -1,8 +1,17 @@
-// The message databases as the fetch threads' news and mail jobs see them: the
-// service object's database functions behind the narrow interfaces of the
-// resource layer.
+// The message databases as the fetch threads' news and mail jobs see them, and the
+// message model the mail checks store through.
 #include "service/manager/uDownloadManager.h"
 
-IFetchNewsStore* TDownloadManager::NewsStore() { return nullptr; }
+IFetchNewsStore* TDownloadManager::NewsStore() { return &FFetchMessageStores; }
 
-IFetchMailStore* TDownloadManager::MailStore() { return nullptr; }
+IFetchMailStore* TDownloadManager::MailStore() { return &FFetchMessageStores; }
+
+void TDownloadManager::SetMessageModel(std::shared_ptr<IMessageModel> aModel) {
+  const std::lock_guard Guard(FMessageModelLock);
+  FMessageModel = std::move(aModel);
+}
+
+std::shared_ptr<IMessageModel> TDownloadManager::MessageModel() {
+  const std::lock_guard Guard(FMessageModelLock);
+  return FMessageModel;
+}

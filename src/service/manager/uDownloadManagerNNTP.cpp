@@ -106,6 +106,16 @@ bool TDownloadManager::NNTP_DeleteArticlesByDate(int aNewsgroupID, TDateTime aDa
   return Thread && Thread->DeleteArticlesByDate(aNewsgroupID, aDateTime);
 }
 
+int TDownloadManager::NNTP_MaxArticleNumber(const QString& aHost, const QString& aNewsgroup) {
+  auto Thread = NNTPDBThread();
+  return Thread ? Thread->MaxArticleNumber(aHost, aNewsgroup) : 0;
+}
+
+int TDownloadManager::NNTP_MaxArticleNumber(int aNewsgroupID) {
+  auto Thread = NNTPDBThread();
+  return Thread ? Thread->MaxArticleNumber(aNewsgroupID) : 0;
+}
+
 void TDownloadManager::NNTP_DeleteUnsubsArticles(win::HWND aHandle) {
   PostReplyCommand(TManagedThread::NNTPDB, NNTPDB_DELETE_UNSUBSCRIBED_MSG, aHandle);
 }

@@ -49,6 +49,9 @@ class INNTPDBOperations {
   virtual bool DeleteArticles(int aNewsgroupID, int aArtNumber) = 0;
   virtual bool DeleteArticles(int aNewsgroupID) = 0;
   virtual bool DeleteArticlesByDate(int aNewsgroupID, TDateTime aDateTime) = 0;
+  // The group's highest cached article number; 0 when it has none or is unknown.
+  virtual int MaxArticleNumber(const QString& aHost, const QString& aNewsgroup) = 0;
+  virtual int MaxArticleNumber(int aNewsgroupID) = 0;
   // Sets or clears the selected cached or local articles' flag bits.
   virtual bool ToggleMessageFlags(int aFlags, TIntegerDynArray& aSelection, bool aIsLocalFolder) = 0;
   virtual bool GetArtFlags(TArticlesFlagsCfgArray& aItemArray) = 0;

@@ -221,6 +221,10 @@ bool TDatabaseThreadDouble::GetArtFlags(TArticlesFlagsCfgArray& aItemArray) {
 bool TDatabaseThreadDouble::SetArtFlags(TArticlesFlagsCfgArray& aItemArray) {
   return Answer("SetArtFlags", aItemArray[0].SearchStr);
 }
+int TDatabaseThreadDouble::MaxArticleNumber(const QString& aHost, const QString& aNewsgroup) {
+  return IntAnswer("MaxArticleNumber", aHost, aNewsgroup);
+}
+int TDatabaseThreadDouble::MaxArticleNumber(int aNewsgroupID) { return IntAnswer("MaxArticleNumber", aNewsgroupID); }
 int TDatabaseThreadDouble::GetNewsgroupID(int aServerID, const QString& aNewsgroup) {
   return IntAnswer("GetNewsgroupID", aServerID, aNewsgroup);
 }

@@ -95,6 +95,8 @@ class TDatabaseThreadDouble final : public TBaseThread,
   bool DeleteArticles(int aNewsgroupID, int aArtNumber) override;
   bool DeleteArticles(int aNewsgroupID) override;
   bool DeleteArticlesByDate(int aNewsgroupID, TDateTime aDateTime) override;
+  int MaxArticleNumber(const QString& aHost, const QString& aNewsgroup) override;
+  int MaxArticleNumber(int aNewsgroupID) override;
   bool ToggleMessageFlags(int aFlags, TIntegerDynArray& aSelection, bool aIsLocalFolder) override;
   bool GetArtFlags(TArticlesFlagsCfgArray& aItemArray) override;
   bool SetArtFlags(TArticlesFlagsCfgArray& aItemArray) override;

@@ -299,6 +299,10 @@ std::vector<TFacadeRow> FacadeRows(TFacadeCase& F) {
          return R(M.NNTP_SetArtFlags(Rules));
        },
        u"true"_s, {N + u"SetArtFlags('list')"_s}, {}, {}, u"false"_s},
+      {u"NNTP_MaxArticleNumber by name"_s, 'D', [&] { return R(M.NNTP_MaxArticleNumber(u"h"_s, u"alt.test"_s)); },
+       u"7"_s, {N + u"MaxArticleNumber('h', 'alt.test')"_s}, {}, {}, u"0"_s},
+      {u"NNTP_MaxArticleNumber"_s, 'D', [&] { return R(M.NNTP_MaxArticleNumber(4)); }, u"7"_s,
+       {N + u"MaxArticleNumber(4)"_s}, {}, {}, u"0"_s},
       {u"NNTP_GetNewsgroupID"_s, 'D', [&] { return R(M.NNTP_GetNewsgroupID(2, u"alt.test"_s)); }, u"7"_s,
        {N + u"GetNewsgroupID(2, 'alt.test')"_s}, {}, {}, u"0"_s},
       {u"NNTP_GetNewsgroupSubscription"_s, 'D',
