@@ -53,17 +53,17 @@ struct TFacadeLog {
   void Clear();
 };
 
-class TDatabaseThreadDouble final : public TBaseThread,
-                                    public INNTPDBOperations,
-                                    public IEmailDBOperations,
-                                    public ISignatureDBOperations,
-                                    public IContactsDBOperations,
-                                    public IFeedsDBOperations,
-                                    public IWebBookmarksDBThread,
-                                    public IFTPBookmarksDBThread,
-                                    public IIRCBookmarksDBThread,
-                                    public IMPBookmarksDBThread,
-                                    public IPingThread {
+class TDatabaseThreadDouble : public TBaseThread,
+                              public INNTPDBOperations,
+                              public IEmailDBOperations,
+                              public ISignatureDBOperations,
+                              public IContactsDBOperations,
+                              public IFeedsDBOperations,
+                              public IWebBookmarksDBThread,
+                              public IFTPBookmarksDBThread,
+                              public IIRCBookmarksDBThread,
+                              public IMPBookmarksDBThread,
+                              public IPingThread {
  public:
   TDatabaseThreadDouble(QString aLabel, std::shared_ptr<TFacadeLog> aLog);
   ~TDatabaseThreadDouble() override;

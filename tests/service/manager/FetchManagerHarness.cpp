@@ -3,6 +3,7 @@
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "storage/core/uCommonCacheDBThread.h"
 #include "foundation/uFileNames.h"
+#include "storage/core/uMessageNumbers.h"
 
 namespace {
 
@@ -73,4 +74,22 @@ bool AwaitElementStatus(TResourceElement* aElement, quint8 aStatus, bool aAnyEnd
         return Status == aStatus || (aAnyEnd && Status >= RES_STATUS_OK);
       },
       20000);
+}
+
+qint32 FinishedJob(TFetchManagerHarness& aHarness, quint8 aJobType, qint32& aJobID, int aIndex) {
+  qint32 ID = 0;
+  win::RunUntil(
+      [&] {
+        int Seen = 0;
+        for (const TRecordedMessage& Post : aHarness.Threads().PostsTo(TManagedThread::JobScheduler)) {
+          if (Post.Msg != RESOURCE_FINISHED_JOB_MSG || (Post.WParam >> 24) != aJobType) continue;
+          if (Seen++ < aIndex) continue;
+          ID = static_cast<qint32>(Post.WParam & 0xFFFFFF);
+          aJobID = static_cast<qint32>(Post.LParam);
+          return true;
+        }
+        return false;
+      },
+      20000);
+  return ID;
 }

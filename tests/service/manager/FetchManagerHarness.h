@@ -42,6 +42,10 @@ class TFetchManagerHarness {
   std::unique_ptr<TDownloadManager> FManager;
 };
 
+// The resource ID of the aIndex-th (from 0) finished job of that type the
+// scheduler's row heard of, and its job ID; 0 when none came in time.
+qint32 FinishedJob(TFetchManagerHarness& aHarness, quint8 aJobType, qint32& aJobID, int aIndex = 0);
+
 // Pumps the main thread until the element's status is aStatus (or, with
 // RES_STATUS_OK and aAnyEnd, any final status); false on time-out.
 bool AwaitElementStatus(TResourceElement* aElement, quint8 aStatus, bool aAnyEnd = false);

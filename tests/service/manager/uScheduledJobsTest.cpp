@@ -176,23 +176,6 @@ TEST_F(ScheduledJobs, EachCheckTakesOnlyItsOwnKindOfAddress) {
   EXPECT_FALSE(Manager.GetNewsgroupResourceInfo(0, NewItems, Status, Name, Color, AnnType, Response));
 }
 
-// The resource ID of the first finished job of that type the scheduler's row heard of.
-qint32 FinishedJob(TFetchManagerHarness& aHarness, quint8 aJobType, qint32& aJobID) {
-  qint32 ID = 0;
-  win::RunUntil(
-      [&] {
-        for (const TRecordedMessage& Post : aHarness.Threads().PostsTo(TManagedThread::JobScheduler)) {
-          if (Post.Msg != RESOURCE_FINISHED_JOB_MSG || (Post.WParam >> 24) != aJobType) continue;
-          ID = static_cast<qint32>(Post.WParam & 0xFFFFFF);
-          aJobID = static_cast<qint32>(Post.LParam);
-          return true;
-        }
-        return false;
-      },
-      20000);
-  return ID;
-}
-
 TEST_F(ScheduledJobs, TheTimeQueryAsksTheConfiguredServer) {
   TChronyServer Chrony(sFolder->path() + QStringLiteral("/ntp"));
   ASSERT_TRUE(Chrony.Start()) << Chrony.Error().toStdString();
