@@ -1,10 +1,12 @@
 // The ping thread: its ready bit, a ping of the loopback address that ends in a
-// notification, and the texts of each outcome.
+// notification (also asked through the service object), and the texts of each
+// outcome.
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <mutex>
 
+#include "FetchManagerHarness.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
@@ -104,6 +106,21 @@ TEST(PingThread, EachOutcomeHasItsText) {
     EXPECT_EQ(Title, Case.Title);
     EXPECT_EQ(Text, Case.Text);
   }
+}
+
+TEST(PingThread, TheServiceObjectsPingReachesTheThreadOfItsRow) {
+  TFetchManagerHarness Harness;
+  TDownloadManager& Manager = Harness.Start(false, false, false, [](TDownloadManager& aManager) {
+    aManager.SetThreadFactory(TManagedThread::Ping, {});
+  });
+  ASSERT_TRUE(Manager.Ping_PingDomain(QStringLiteral("127.0.0.1")));
+  TMainModuleDouble& MainModule = Harness.MainModule();
+  ASSERT_TRUE(win::RunUntil([&] { return !MainModule.Notifications.empty(); }, 10000));
+  const QStringList Parts = MainModule.Notifications[0].split(QLatin1Char('|'));
+  ASSERT_EQ(Parts.size(), 3);
+  EXPECT_EQ(Parts[0], QStringLiteral("127.0.0.1"));
+  EXPECT_TRUE(Parts[1].startsWith(Tr(778) + QStringLiteral(" : "))) << Parts[1].toStdString();
+  EXPECT_FALSE(Manager.Ping_PingDomain(QString()));
 }
 
 }  // namespace
