@@ -20,15 +20,9 @@ bool TStyleResourceElement::GetIsExpectedContentType() const {
 }
 
 void TStyleResourceElement::ProcessElement() {
-  if (GetIsExpectedContentType() && (OldResElement() != nullptr || DecodeText())) {
-    StylePostProcessOwners();
-    SetTickCount();
-    SetStatus(RES_STATUS_OK);
-    HasContents = true;
-  } else {
-    SetStatus(RES_STATUS_PROCESSING_ERROR);
-    HasContents = false;
-  }
+  const bool Done = GetIsExpectedContentType() && (OldResElement() != nullptr || DecodeText());
+  if (Done) StylePostProcessOwners();
+  SetProcessed(Done);
   OwnerSetCompleted();
 }
 

@@ -179,14 +179,7 @@ bool TTextResourceElement::GetIsExpectedContentType() const {
 }
 
 void TTextResourceElement::ProcessElementNoInc() {
-  if (GetIsExpectedContentType() && DecodeText() && !FTextString.isEmpty()) {
-    SetTickCount();
-    SetStatus(RES_STATUS_OK);
-    HasContents = true;
-  } else {
-    SetStatus(RES_STATUS_PROCESSING_ERROR);
-    HasContents = false;
-  }
+  SetProcessed(GetIsExpectedContentType() && DecodeText() && !FTextString.isEmpty());
 }
 
 void TTextResourceElement::ProcessElement() {
@@ -224,8 +217,7 @@ void TTextResourceElement::ProcessElement() {
     }
   }
   if (Failed) {
-    SetStatus(RES_STATUS_PROCESSING_ERROR);
-    HasContents = false;
+    SetProcessed(false);
   } else {
     ProcessElementNoInc();
   }
