@@ -82,14 +82,7 @@ void TAQResourceElement::ProcessElement() {
                                      << "characters could not be read";
     Read = false;
   }
-  if (Read) {
-    SetTickCount();
-    HasContents = true;
-    SetStatus(RES_STATUS_OK);
-  } else {
-    HasContents = false;
-    SetStatus(RES_STATUS_PROCESSING_ERROR);
-  }
+  SetProcessed(Read);
   OwnerSetCompleted();
   if (SuggestionsMgrObj != nullptr) SuggestionsMgrObj->Suggestions_SendRemoveResource(ID());
 }

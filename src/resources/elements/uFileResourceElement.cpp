@@ -17,14 +17,7 @@ void TFileResourceElement::ProcessElement() {
         break;
     }
   }
-  if (Done) {
-    SetTickCount();
-    HasContents = true;
-    SetStatus(RES_STATUS_OK);
-  } else {
-    HasContents = false;
-    SetStatus(RES_STATUS_PROCESSING_ERROR);
-  }
+  SetProcessed(Done);
   OwnerSetCompleted();
 }
 

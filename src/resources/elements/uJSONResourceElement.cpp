@@ -169,14 +169,7 @@ bool TJSONResourceElement::GetIsExpectedContentType() const {
 }
 
 void TJSONResourceElement::ProcessElementNoInc() {
-  if (GetIsExpectedContentType() && DecodeText() && ParseResponse(TextString())) {
-    SetTickCount();
-    SetStatus(RES_STATUS_OK);
-    HasContents = true;
-  } else {
-    SetStatus(RES_STATUS_PROCESSING_ERROR);
-    HasContents = false;
-  }
+  SetProcessed(GetIsExpectedContentType() && DecodeText() && ParseResponse(TextString()));
 }
 
 void TJSONResourceElement::ProcessElement() {
@@ -185,8 +178,7 @@ void TJSONResourceElement::ProcessElement() {
   } catch (const std::bad_alloc&) {
     // An answer too large to read is a failed answer; the owner hears of it all the same.
     qCWarning(lcResources).noquote() << "a JSON answer of" << TextString().size() << "characters could not be read";
-    SetStatus(RES_STATUS_PROCESSING_ERROR);
-    HasContents = false;
+    SetProcessed(false);
   }
   OwnerSetCompleted();
 }

@@ -100,6 +100,13 @@ quint8 TResourceElement::CheckStatus() {
   return Result;
 }
 
+void TResourceElement::SetProcessed(bool aDone) {
+  if (aDone) SetTickCount();
+  // The contents first: whoever sees the status may read them.
+  HasContents = aDone;
+  SetStatus(aDone ? RES_STATUS_OK : RES_STATUS_PROCESSING_ERROR);
+}
+
 quint8 TResourceElement::CheckDownloadStatus(IResourceDocument* aDocument) {
   TCSGuard Guard(&StatusCS);
   if (!Guard) return RES_STATUS_IDLE;

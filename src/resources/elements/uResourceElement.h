@@ -286,6 +286,9 @@ class TResourceElement {
 
  protected:
   const TContentType* ContentTypeObject() const { return FContentType.get(); }
+  // The end of processing: a done element is stamped for its owners, has contents
+  // and is OK; any other has none and ends in a processing error.
+  void SetProcessed(bool aDone);
   // CheckDownloadStatus found the element still to come: the kind counts it as
   // pending in the document.
   virtual void CountAsPending(IResourceDocument*) {}

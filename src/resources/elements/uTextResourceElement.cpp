@@ -179,14 +179,7 @@ bool TTextResourceElement::GetIsExpectedContentType() const {
 }
 
 void TTextResourceElement::ProcessElementNoInc() {
-  if (GetIsExpectedContentType() && DecodeText() && !FTextString.isEmpty()) {
-    SetTickCount();
-    SetStatus(RES_STATUS_OK);
-    HasContents = true;
-  } else {
-    SetStatus(RES_STATUS_PROCESSING_ERROR);
-    HasContents = false;
-  }
+  SetProcessed(GetIsExpectedContentType() && DecodeText() && !FTextString.isEmpty());
 }
 
 void TTextResourceElement::ProcessElement() {
@@ -224,8 +217,7 @@ void TTextResourceElement::ProcessElement() {
     }
   }
   if (Failed) {
-    SetStatus(RES_STATUS_PROCESSING_ERROR);
-    HasContents = false;
+    SetProcessed(false);
   } else {
     ProcessElementNoInc();
   }
@@ -304,12 +296,14 @@ bool TTextResourceElement::CopyResource(TResourceElement* aSrcResource) {
   return Copied;
 }
 
+void TTextResourceElement::CountAsPending(IResourceDocument* aDocument) { aDocument->AddText(ID()); }
+
 quint8 TTextResourceElement::CheckDownloadStatus(IResourceDocument* aDocument) {
   TCSGuard Guard(&StatusCS);
   if (!Guard) return RES_STATUS_IDLE;
   const quint8 Result = Status();
   if (Result <= RES_STATUS_PROCESSING) {
-    if (aDocument != nullptr) aDocument->AddText(ID());
+    if (aDocument != nullptr) CountAsPending(aDocument);
     AddDocument(aDocument);
   } else if (Result == RES_STATUS_ABORTED) {
     SetStatus(RES_STATUS_IDLE);
