@@ -77,8 +77,9 @@ void TEmailResourceElement::ProcessElement() {
   if (FConfigCheck && Status() != RES_STATUS_PROCESSING) {
     HasContents = false;
   } else {
-    SetStatus(RES_STATUS_OK);
+    // The contents first: whoever sees the status may read them.
     HasContents = true;
+    SetStatus(RES_STATUS_OK);
   }
   OwnerSetCompleted();
 }

@@ -1,8 +1,9 @@
 #include "resources/elements/uNewsgroupCheckerResourceElement.h"
 
 void TNewsgroupCheckerResourceElement::ProcessElement() {
-  SetStatus(RES_STATUS_OK);
+  // The contents first: whoever sees the status may read them.
   HasContents = true;
+  SetStatus(RES_STATUS_OK);
   OwnerSetCompleted();
 }
 

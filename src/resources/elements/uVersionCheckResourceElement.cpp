@@ -23,16 +23,12 @@ bool TVersionCheckResourceElement::GetIsExpectedContentType() const {
 }
 
 void TVersionCheckResourceElement::ProcessElement() {
-  if (GetIsExpectedContentType() && DecodeText()) {
+  const bool Done = GetIsExpectedContentType() && DecodeText();
+  if (Done) {
     qint64 Number = 0;
     FNewVerAvlbl = VersionTextToNumber(TextString(), Number) && Number > kProgVersion;
-    SetTickCount();
-    HasContents = true;
-    SetStatus(RES_STATUS_OK);
-  } else {
-    HasContents = false;
-    SetStatus(RES_STATUS_PROCESSING_ERROR);
   }
+  SetProcessed(Done);
   OwnerSetCompleted();
 }
 
