@@ -9,6 +9,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/PlatformLog.h"
 #include "platform/win/Waitable.h"
+#include "resources/downloads/uFileDownloaderManagerThread.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uDownloadManagerWorkingThread.h"
 #include "service/manager/uServiceLog.h"
@@ -57,6 +58,10 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
     case TManagedThread::DownloadManagerWorking:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
         return std::make_unique<TDownloadManagerWorkingThread>(&aManager, aManager.FFetchChildFactory);
+      };
+    case TManagedThread::FileDownloaderManager:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return std::make_unique<TFileDownloaderManagerThread>(&aManager);
       };
     case TManagedThread::Timer:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
@@ -178,6 +183,8 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
       }
       PublishDispatcher(aThread, Thread.get());
       PublishCacheThread(aThread, Thread.get());
+      PublishFileDownloader(aThread, Thread.get());
+      PublishPhishTankThread(aThread, Thread.get());
     } catch (const std::system_error& E) {
       qCWarning(lcService).noquote() << "the thread of row" << Row.Field << "could not be started:" << E.what();
       Thread.reset();
@@ -202,6 +209,7 @@ void TDownloadManager::StopAllThreads() {
     }
     EndChildThreadsOf(Which, *Thread);
     PublishCacheThread(Which, nullptr);
+    PublishPhishTankThread(Which, nullptr);
     Thread->Terminate();
     win::PostThreadMessage(ThreadID(Which), win::WM_QUIT, 0, 0);
     SetThreadID(Which, 0);

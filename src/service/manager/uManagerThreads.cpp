@@ -11,8 +11,7 @@ using win::TThreadPriority;
 const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {TaskManagerWorking, "FTaskManagerWorkingThread", nullptr, 0x2, skPlain, std::nullopt, false},
     {DownloadManagerWorking, "FDownloadManagerWorkingThread", nullptr, 0x1, skPlain, std::nullopt, false},
-    // Stand-in until the file-downloader manager thread lands: reports ready at once.
-    {FileDownloaderManager, "FFileDownloaderManagerThread", nullptr, 0x4, skPlain, std::nullopt, true},
+    {FileDownloaderManager, "FFileDownloaderManagerThread", nullptr, 0x4, skPlain, std::nullopt, false},
     {CacheDB, "FCacheDBThread", "cache.db", 0x8, skPlain, std::nullopt, false},
     // Stand-in until the bookmarks database thread lands: reports ready at once.
     {BookmarksDB, "FBookmarksDBThread", "bookmarks.db", 0x10, skPlain, std::nullopt, true},

@@ -139,6 +139,7 @@ class DownloadForm : public testing::Test {
         Row(DOWNLOAD_ROW_FINISHED, 2048, 2048, 5), Row(DOWNLOAD_ROW_ERROR, 100, 2048, 5),
         Row(DOWNLOAD_ROW_RUNNING, 1024, 4096, 2, DOWNLOAD_ITEM_CHROMIUM, true),
         Row(DOWNLOAD_ROW_RUNNING, 1024, 4096, 2, DOWNLOAD_ITEM_CHROMIUM, false)};
+    for (std::size_t I = 0; I < Rows.size(); ++I) Rows[I].ID = static_cast<quint16>(20 + I);
     Rows[0].FileName = QStringLiteral("report.pdf");
     Rows[0].URI = QStringLiteral("https://example.test/report.pdf");
     Rows[0].FullPath = Folders.DataFolder() + QStringLiteral("report.pdf");
@@ -218,7 +219,7 @@ TEST_F(DownloadForm, ButtonsFollowTheSelectedRow) {
   }
 }
 
-TEST_F(DownloadForm, CommandsGoToTheDispatcherAndAFailedRowShowsItsErrorAsHint) {
+TEST_F(DownloadForm, CommandsGoToTheDispatcherByDownloadIDAndAFailedRowShowsItsErrorAsHint) {
   Select(2);
   Form->PauseBtnClick(Form->PauseBtn);
   Form->RemoveBtnClick(Form->RemoveBtn);
@@ -227,10 +228,10 @@ TEST_F(DownloadForm, CommandsGoToTheDispatcherAndAFailedRowShowsItsErrorAsHint) 
   Form->ResumeBtnClick(Form->ResumeBtn);
   ASSERT_TRUE(RunQtUntil([&] { return RowsThread->Received().size() == 4; }, 2000));
   EXPECT_EQ(RowsThread->Received(), (std::vector<std::pair<win::UINT, win::WPARAM>>{
-                                        {FDMT_PAUSE_ITEM_MSG, 2},
-                                        {FDMT_REMOVE_ITEM_MSG, 2},
+                                        {FDMT_PAUSE_ITEM_MSG, 22},
+                                        {FDMT_REMOVE_ITEM_MSG, 22},
                                         {FDMT_REMOVE_FINISHED_MSG, 0},
-                                        {FDMT_RESUME_ITEM_MSG, 3}}));
+                                        {FDMT_RESUME_ITEM_MSG, 23}}));
 
   const int RowHeight = Form->FQueueLb->ItemHeight();
   Form->QueueLbMouseMove(5, RowHeight + 3);
@@ -253,6 +254,31 @@ TEST_F(DownloadForm, AnAddressThatCannotBeDownloadedIsRefusedWithAMessage) {
   ASSERT_EQ(Service->Boxes.size(), 1u);
   EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("The URI is incorrect."));
   EXPECT_EQ(Service->Boxes[0].Icon, TMessageBoxIcon::Error);
+}
+
+TEST_F(DownloadForm, AnAddedAddressIsQueuedForTheMainModulesBrowser) {
+  const TRunnerScope Runner([](TCustomForm& aForm) {
+    auto* Box = dynamic_cast<TDoubleInputBox*>(&aForm);
+    ASSERT_NE(Box, nullptr);
+    Box->Edit1->SetText(QStringLiteral("https://example.test/files/report.pdf"));
+    Box->OkBtnClick(Box->OkBtn);
+  });
+  Form->AddURIBtnClick(Form->AddURIBtn);
+  EXPECT_TRUE(Service->Boxes.empty());
+  ASSERT_TRUE(Manager->DownloaderList_HasPending());
+  ASSERT_TRUE(RunQtUntil(
+      [&] {
+        for (const auto& [Msg, WParam] : RowsThread->Received())
+          if (Msg == FDMT_START_PENDING_MSG) return true;
+        return false;
+      },
+      2000));
+  TDownloaderListItem Entry;
+  ASSERT_TRUE(Manager->DownloaderList_GetNextPending(Entry));
+  EXPECT_EQ(Entry.OrigURI(), QStringLiteral("https://example.test/files/report.pdf"));
+  EXPECT_EQ(Entry.FileName(), QStringLiteral("report.pdf"));
+  EXPECT_EQ(Entry.ItemType(), DOWNLOAD_ITEM_CHROMIUM);
+  EXPECT_FALSE(Entry.AutoExecute());
 }
 
 TEST_F(DownloadForm, ClosingFreesTheWindowAndTheNextRequestBuildsANewOne) {
