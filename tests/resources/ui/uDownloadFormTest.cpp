@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <atomic>
 #include <mutex>
@@ -17,6 +19,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "resources/downloads/uDownloaderListItem.h"
+#include "resources/downloads/uFileDownloaderManagerOwner.h"
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/downloads/uFileDownloaderRows.h"
 #include "resources/ui/uDownloadFormTexts.h"
@@ -289,6 +292,48 @@ TEST_F(DownloadForm, ClosingFreesTheWindowAndTheNextRequestBuildsANewOne) {
   Manager->ShowDownloadDlg();
   ASSERT_NE(Viewer->DownloadsForm(), nullptr);
   EXPECT_TRUE(Manager->DownloadFormIsShowing());
+}
+
+TEST(DownloadFormRows, TheWindowShowsTheRowsOfTheDownloadListsThread) {
+  GlobalTranslations().DefaultEnglishValues();
+  TPrivateDataFolders Folders;
+  TMainFormScope Main;
+  TInstalledDialogService Service;
+  TMainModuleDouble Owner;
+  QTemporaryDir Target;
+  ASSERT_TRUE(Target.isValid());
+  TDownloadManager Manager(&Owner);
+  Main.Form->Manager = &Manager;
+  Manager.StartThread(TManagedThread::FileDownloaderManager);
+  ASSERT_TRUE(RunQtUntil([&] { return (Manager.InitializedThreads() & DM_STATUS_FILEDOWNLOADER_READY) != 0; }, 5000));
+  for (unsigned Bit = 1; Bit <= DM_STATUS_ALL_READY; Bit <<= 1) {
+    if (Bit != DM_STATUS_FILEDOWNLOADER_READY) Manager.NextStatus(Bit, true);
+  }
+  ASSERT_TRUE(RunQtUntil([&] { return Manager.Status() == DM_STATUS_RUNNING; }, 5000));
+  Manager.SetDownloadsDir(Target.path());
+  auto Launcher = std::make_unique<TDownloadFormViewer>();
+  TDownloadFormViewer* Viewer = Launcher.get();
+  Manager.SetDownloadFormViewer(std::move(Launcher));
+
+  // Each new download brings the window up (ShowDownloadForm) and adds its row.
+  Manager.DownloaderList_AddPendingDownload(QStringLiteral("alpha.txt"), QStringLiteral("data:,alpha"), false, 0);
+  Manager.DownloaderList_AddPendingDownload(QStringLiteral("beta.txt"), QStringLiteral("data:,beta"), false, 0);
+  ASSERT_TRUE(RunQtUntil(
+      [&] { return Viewer->DownloadsForm() != nullptr && Viewer->DownloadsForm()->FQueueLb->Count() == 2; }, 10000));
+  TDownloadForm* Form = Viewer->DownloadsForm();
+  EXPECT_EQ(Form->FQueueLb->ItemText(0), QStringLiteral("data:,alpha"));
+  EXPECT_EQ(Form->FQueueLb->ItemText(1), QStringLiteral("data:,beta"));
+  ASSERT_TRUE(RunQtUntil([&] { return !Manager.HasActiveDownloads(); }, 10000));
+  Form->FQueueLb->SetItemIndex(1);
+  Form->UpdateButtons();
+  EXPECT_TRUE(Form->OpenFileBtn->Enabled()) << "a finished row's file can be opened";
+  QFile Beta(Target.path() + QStringLiteral("/beta.txt"));
+  ASSERT_TRUE(Beta.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Beta.readAll(), QByteArray("beta"));
+
+  // "Remove finished" empties the window.
+  Form->RemoveFinishedBtnClick(Form->RemoveFinishedBtn);
+  ASSERT_TRUE(RunQtUntil([&] { return Form->FQueueLb->Count() == 0; }, 5000));
 }
 
 TEST(ResourceForms, TheProgramHandsTheServiceObjectItsThreeWindows) {
