@@ -16,14 +16,15 @@
 #include <thread>
 #include <vector>
 
-#include "DownloadHarness.h"
 #include "ManagerTestDoubles.h"
 #include "foundation/TestDialogService.h"
+#include "foundation/uMutexWrapper.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Shell.h"
 #include "resources/downloads/uDownloaderListItem.h"
 #include "resources/downloads/uFileDownloaderManagerOwner.h"
+#include "resources/downloads/uFileDownloaderManagerThread.h"
 #include "support/NginxServer.h"
 
 namespace {
@@ -160,12 +161,19 @@ TEST_F(UserDownloads, WindowCommandsHitTheDownloadOfTheirRowAfterARemovalInBetwe
   ASSERT_EQ(Row(2).FileName, QStringLiteral("big.bin"));
 
   // The user removes the finished row and then cancels row 2 before the thread
-  // took the removal: the cancel names big.bin, now in row 1.
-  Manager->FileDownloader_RemoveFinished();
-  Manager->FileDownloader_CancelItem(2);
-  // Pausing and resuming the program's own downloads changes nothing.
-  Manager->FileDownloader_PauseItem(1);
-  Manager->FileDownloader_ResumeItem(1);
+  // took the removal (the list's mutex, held here, keeps the thread from taking
+  // it): the cancel names big.bin, which is in row 1 once the removal ran.
+  {
+    TMutexWrapper ListMutex(QString::fromLatin1(kFileDownloaderListMutexName));
+    const TWaitResult Held = ListMutex.WaitFor(win::INFINITE);
+    ASSERT_TRUE(Held == TWaitResult::wrSignaled || Held == TWaitResult::wrAbandoned);
+    Manager->FileDownloader_RemoveFinished();
+    Manager->FileDownloader_CancelItem(2);
+    // Pausing and resuming the program's own downloads changes nothing.
+    Manager->FileDownloader_PauseItem(1);
+    Manager->FileDownloader_ResumeItem(1);
+    ListMutex.Release();
+  }
   ASSERT_TRUE(WaitForRow(QStringLiteral("big.bin"), DOWNLOAD_ROW_CANCELLED));
   EXPECT_FALSE(QFileInfo::exists(Saved(QStringLiteral("big.bin")))) << "a cancelled download leaves no partial file";
   ASSERT_TRUE(WaitForRow(QStringLiteral("mid.bin"), DOWNLOAD_ROW_FINISHED));
