@@ -6,6 +6,7 @@
 #include <unicode/timezone.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <ctime>
@@ -143,6 +144,18 @@ bool DecodeDateTime(double aDateTime, TDateTimeParts& aParts) {
   aParts.Seconds = static_cast<int>(Time / 1000 % 60);
   aParts.Milliseconds = static_cast<int>(Time % 1000);
   return true;
+}
+
+double IncMonth(double aDateTime, int aMonths) {
+  TDateTimeParts Parts;
+  if (!DecodeDateTime(aDateTime, Parts)) return 0;
+  const qint64 MonthIndex = qint64{Parts.Year} * 12 + (Parts.Month - 1) + aMonths;
+  if (MonthIndex < 12 || MonthIndex >= qint64{10000} * 12) return 0;
+  Parts.Year = static_cast<int>(MonthIndex / 12);
+  Parts.Month = static_cast<int>(MonthIndex % 12) + 1;
+  Parts.Day = std::min(Parts.Day, DaysInMonth(Parts.Year, Parts.Month));
+  double Result = 0;
+  return TryEncodeDateTime(Parts, Result) ? Result : 0;
 }
 
 QString DateTimeToCompactStr(double aDateTime) {

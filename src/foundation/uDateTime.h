@@ -25,6 +25,11 @@ bool TryEncodeDateTime(const TDateTimeParts& aParts, double& aDateTime);
 // years 1 to 9999.
 bool DecodeDateTime(double aDateTime, TDateTimeParts& aParts);
 
+// The same day aMonths calendar months later (earlier for a negative count),
+// clamped to that month's last day, with the time of day kept; 0 when either
+// date-time is no date of the years 1 to 9999.
+double IncMonth(double aDateTime, int aMonths);
+
 // Sixteen upper-case hexadecimal digits: day, month, year (four), hours, minutes,
 // seconds, milliseconds. Milliseconds of 256 and more take three digits, making
 // the text 17 long. 0, and a value that is no date, give sixteen zeros.

@@ -25,6 +25,9 @@ constexpr int MSG_FLAG_TEXT = 128;
 constexpr int MSG_FLAG_LABEL0 = 0x1000;
 constexpr int kLabelCount = 16;
 
+// Row ids of the messages, articles or feed items a user selected.
+using TIntegerDynArray = QList<int>;
+
 // The folder kind of a cleared folder, and of one the mail database cannot find.
 constexpr int kClearedFolderType = 6;
 

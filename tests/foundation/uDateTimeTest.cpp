@@ -97,6 +97,27 @@ struct TCompactRow {
   const char* Text;
 };
 
+TEST(DateTimeTest, IncMonthKeepsTheDayWhereTheMonthHasIt) {
+  struct TRow {
+    double From;
+    int Months;
+    double To;
+  };
+  const std::array<TRow, 9> Rows = {{
+      {Encode(2024, 1, 31, 13, 5), 1, Encode(2024, 2, 29, 13, 5)},  // clamped to the leap day, time kept
+      {Encode(2023, 1, 31), 1, Encode(2023, 2, 28)},
+      {Encode(2024, 3, 31), -1, Encode(2024, 2, 29)},
+      {Encode(2024, 1, 15), -1, Encode(2023, 12, 15)},
+      {Encode(2024, 11, 30), 3, Encode(2025, 2, 28)},
+      {Encode(2024, 5, 20), -24, Encode(2022, 5, 20)},
+      {Encode(2024, 5, 20), 0, Encode(2024, 5, 20)},
+      {Encode(1, 1, 31), -1, 0},       // before the first year
+      {Encode(9999, 12, 1), 1, 0},     // after the last
+  }};
+  for (const TRow& Row : Rows) EXPECT_DOUBLE_EQ(IncMonth(Row.From, Row.Months), Row.To) << Row.From << " " << Row.Months;
+  EXPECT_EQ(IncMonth(std::nan(""), 1), 0);
+}
+
 TEST(DateTimeTest, CompactTextIsWrittenAndReadBackExactly) {
   const TCompactRow Rows[] = {
       {"the settings file's example", {2023, 12, 25, 13, 45, 30, 0}, "190C07E70D2D1E00"},

@@ -221,22 +221,31 @@ TEST(EventThread, DestinationsAreTriedInOrder) {
   TestWindow window;
   FakeControl control;  // its window does not exist yet
   control.handle = window.hwnd;
+  // The handler runs on the timer thread.
+  std::mutex handledLock;
   std::vector<std::uint32_t> handled;
+  const auto Handled = [&] {
+    std::lock_guard lock(handledLock);
+    return handled;
+  };
   TEventThread thread;
   thread.SetInterval(20);
   thread.SetWinControl(&control);
-  thread.SetOnTimerTick([&](TEventThread*, std::uint32_t msg, std::uint32_t, std::uint32_t) { handled.push_back(msg); });
+  thread.SetOnTimerTick([&](TEventThread*, std::uint32_t msg, std::uint32_t, std::uint32_t) {
+    std::lock_guard lock(handledLock);
+    handled.push_back(msg);
+  });
   thread.Start();
   ASSERT_TRUE(win::RunUntil([&] { return thread.ThreadReady(); }, 5000));
-  EXPECT_TRUE(handled.empty()) << "the handler gets the ready notice only when asked to";
+  EXPECT_TRUE(Handled().empty()) << "the handler gets the ready notice only when asked to";
   ASSERT_TRUE(thread.StartPulse());
   ASSERT_TRUE(win::RunUntil([&] { return thread.Task() == 0 && thread.Status() == 0; }, 5000));
-  win::RunUntil([&] { return !handled.empty(); }, 1000);
-  EXPECT_EQ(handled, (std::vector<std::uint32_t>{EVENT_THREAD_PULSE_MSG})) << "control without window: fall through";
+  win::RunUntil([&] { return !Handled().empty(); }, 1000);
+  EXPECT_EQ(Handled(), (std::vector<std::uint32_t>{EVENT_THREAD_PULSE_MSG})) << "control without window: fall through";
   control.allocated = true;
   ASSERT_TRUE(thread.StartPulse());
   ASSERT_TRUE(win::RunUntil([&] { return window.Count(EVENT_THREAD_PULSE_MSG) == 1; }, 5000));
-  EXPECT_EQ(handled.size(), 1u);
+  EXPECT_EQ(Handled().size(), 1u);
   Stop(thread);
 }
 
@@ -297,8 +306,14 @@ TEST(EventThread, TheHandlerRunsWithoutTheTimersLocks) {
     (void)thread.StopTimer();
     (void)thread.StartPulse();
   }
+  // The last stop may have come after the last start: the timer still answers.
   const int Before = Handled.load();
-  EXPECT_TRUE(win::RunUntil([&] { return Handled.load() > Before; }, 5000));
+  EXPECT_TRUE(win::RunUntil(
+      [&] {
+        (void)thread.StartPulse();
+        return Handled.load() > Before;
+      },
+      5000));
   Stop(thread);
 }
 }  // namespace

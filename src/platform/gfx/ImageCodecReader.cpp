@@ -2,6 +2,7 @@
 // format nearest to the one the file holds.
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -29,6 +30,59 @@ TCodecPalette PaletteOf(const QImage& aImage) {
   return Palette;
 }
 
+// The PNG file up to the end of its last whole chunk, closed with an end chunk.
+// libpng, as Qt drives it, spends about a minute of processor time skipping a
+// chunk that claims to run far past the end of the file (found by fuzzing: 421
+// bytes were enough); a chunk that does not fit is therefore cut off with
+// everything after it, as a transfer that broke off there would have left it.
+QByteArray WithinItsChunks(const QByteArray& aData) {
+  static const QByteArray kEnd("\x00\x00\x00\x00IEND\xAE\x42\x60\x82", 12);
+  const auto* Bytes = reinterpret_cast<const uchar*>(aData.constData());
+  qsizetype Pos = 8;
+  while (Pos + 12 <= aData.size()) {
+    const quint32 Length = (quint32(Bytes[Pos]) << 24) | (quint32(Bytes[Pos + 1]) << 16) |
+                           (quint32(Bytes[Pos + 2]) << 8) | Bytes[Pos + 3];
+    if (Length > 0x7FFFFFFFu || Pos + 12 + qint64(Length) > aData.size()) break;
+    const bool End = std::memcmp(Bytes + Pos + 4, "IEND", 4) == 0;
+    Pos += 12 + Length;
+    if (End) return aData.left(Pos);
+  }
+  return aData.left(Pos) + kEnd;
+}
+
+quint32 LE32(const uchar* aAt) {
+  return quint32(aAt[0]) | (quint32(aAt[1]) << 8) | (quint32(aAt[2]) << 16) | (quint32(aAt[3]) << 24);
+}
+
+// The icon file with each PNG picture in it cut as above (Qt reads those through
+// libpng too). Empty when its pictures would take more than twice the file's
+// size, which only a file whose directory names the same bytes many times does.
+QByteArray IconWithinItsChunks(const QByteArray& aData) {
+  static const QByteArray kSignature("\x89PNG\r\n\x1A\n", 8);
+  const auto* Bytes = reinterpret_cast<const uchar*>(aData.constData());
+  if (aData.size() < 6) return aData;
+  const int Count = Bytes[4] | (Bytes[5] << 8);
+  const qsizetype DirectoryEnd = 6 + qsizetype(Count) * 16;
+  if (DirectoryEnd > aData.size()) return aData;
+  QByteArray Directory = aData.left(DirectoryEnd);
+  QByteArray Pictures;
+  for (int Entry = 0; Entry < Count; ++Entry) {
+    const uchar* At = Bytes + 6 + qsizetype(Entry) * 16;
+    const qint64 Offset = LE32(At + 12);
+    const qint64 Size = std::min<qint64>(LE32(At + 8), Offset < aData.size() ? aData.size() - Offset : 0);
+    QByteArray Picture = aData.mid(Offset, Size);
+    if (Picture.startsWith(kSignature)) Picture = WithinItsChunks(Picture);
+    const qint64 NewOffset = DirectoryEnd + Pictures.size();
+    if (NewOffset + Picture.size() > 2 * qint64(aData.size()) + 64) return QByteArray();
+    for (int Byte = 0; Byte < 4; ++Byte) {
+      Directory[6 + Entry * 16 + 8 + Byte] = static_cast<char>((Picture.size() >> (8 * Byte)) & 0xFF);
+      Directory[6 + Entry * 16 + 12 + Byte] = static_cast<char>((NewOffset >> (8 * Byte)) & 0xFF);
+    }
+    Pictures += Picture;
+  }
+  return Directory + Pictures;
+}
+
 TCodecPalette GreyPalette() {
   TCodecPalette Palette;
   for (quint32 Level = 0; Level < 256; ++Level)
@@ -48,6 +102,13 @@ bool ReadQtPicture(const QByteArray& aData, QImage& aImage, QByteArray* aFormat)
   Reader.setAutoTransform(false);
   const QByteArray Format = Reader.format();
   if (!AllowedFormat(Format)) return false;
+  if (Format == "png" || Format == "ico") {
+    Buffer.close();
+    Buffer.setData(Format == "png" ? WithinItsChunks(aData) : IconWithinItsChunks(aData));
+    if (!Buffer.open(QIODevice::ReadOnly)) return false;
+    Reader.setDevice(&Buffer);
+    Reader.setFormat(Format);
+  }
   if (aFormat != nullptr) *aFormat = Format;
   if (Format == "ico") {
     // The largest picture of the file; the first of those of one size.

@@ -75,7 +75,7 @@ void TDownloadManager::AfterConstruction() {
     FImageResourceList = std::make_unique<TResourceList>();
     FStyleResourceList = std::make_unique<TResourceList>();
     {
-      const QWriteLocker Locker(&SessionCookieList_MREW);
+      const std::unique_lock Locker(SessionCookieList_MREW);
       FSessionCookieList = std::make_unique<std::vector<std::unique_ptr<TBrowserCookie>>>();
     }
     if (const TCSGuard Guard(&CertificateInfoListCS); Guard)
@@ -155,7 +155,7 @@ void TDownloadManager::Destroy() {
   FLoginManager.reset();
 
   {
-    const QWriteLocker Locker(&SessionCookieList_MREW);
+    const std::unique_lock Locker(SessionCookieList_MREW);
     FSessionCookieList.reset();
   }
   if (const TCSGuard Guard(&DMPendingCS); Guard) FPendingList.reset();

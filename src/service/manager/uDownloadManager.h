@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "foundation/uCriticalSectionWrapper.h"
+#include "foundation/uEnums.h"
 #include "foundation/uFastList.h"
+#include "foundation/uMessageRecords.h"
 #include "foundation/uMutexWrapper.h"
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uChromiumTypes.h"
@@ -45,25 +47,42 @@
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/logins/uLoginManagerLinks.h"
 #include "service/manager/uAnnouncerFormLink.h"
+#include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uDownloadFormViewer.h"
 #include "service/manager/uMainModuleLink.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uManagerThreads.h"
+#include "service/manager/uPublishedThreads.h"
 #include "service/manager/uWorkingThreadOwner.h"
 #include "service/settings/uDMSettings.h"
 #include "service/settings/uHTTPConfigInfo.h"
 #include "storage/core/uCacheDBOwner.h"
 #include "storage/core/uCachedResource.h"
 #include "storage/core/uDatabaseOwner.h"
+#include "storage/core/uJobRegistry.h"
 #include "storage/core/uPhishTankOwner.h"
 #include "storage/settings/uSettingsOwner.h"
 
-class IFileDownloaderRows;
+class IContactsDBOperations;
+class IEmailDBOperations;
+class IFeedsDBOperations;
 class ICefDownloadItemCallback;
-class TDownloaderListItem;
-class TFileDownloaderManagerThread;
-struct TCEFDownloadReport;
+class IFileDownloaderRows;
+class INNTPDBOperations;
+class IPingThread;
 class IResourceFetchThread;
+class ISignatureDBOperations;
+class IWinControlTarget;
+class TArticle;
+class TContactFolder;
+class TEmailConfig;
+class TFeedFolder;
+class TFeedItem;
+class TJobSchedulerThread;
+class TNewsgroupList;
+class TVCard;
+struct TCEFDownloadReport;
+struct TImapMailbox;
 class TAnnouncerItem;
 class TCachedElementFactory;
 class TCacheDBThread;
@@ -72,7 +91,9 @@ class TCommonCacheDBThread;
 class TContentTypeActionList;
 class TContentType;
 class TCookiesDBThread;
+class TDownloaderListItem;
 class TDownloadManagerWorkingThread;
+class TFileDownloaderManagerThread;
 class TLanguageCodeList;
 class TLanguageList;
 class TLoginManager;
@@ -92,6 +113,7 @@ inline constexpr char kDownloaderMutexName[] = "Quillmere_dmdw_mutex";
 
 class TDownloadManager final : public TDMSettings,
                                public IDatabaseOwner,
+                               public IJobRegistry,
                                public ICacheDBOwner,
                                public ICookieJar,
                                public IPhishTankOwner,
@@ -350,7 +372,7 @@ class TDownloadManager final : public TDMSettings,
 
   // --- Web logins (web.db) --------------------------------------------------
   // Each passes its arguments to the web database thread (uWebDBThread.h); the
-  // requests give -1 and the rest false while the thread is absent. Main thread.
+  // requests give -1 and the rest false while the thread is absent. Any thread.
   int Web_SelectAllHosts(win::HWND aHandle);
   int Web_SelectHost(const QString& aHost, int aPort, const QString& aRealm, win::HWND aHandle);
   int Web_SelectHost(int aHostID, win::HWND aHandle);
@@ -374,6 +396,363 @@ class TDownloadManager final : public TDMSettings,
   bool Web_CopySelectAllHostsResults(int aReqID, THostCfgArray& aResult);
   bool Web_CopyCheckAutofillResults(int aReqID, THostAutoFillResultItem& aResult);
   bool Web_CopyAutofillResults(int aReqID, TAutoFillResultsArray& aArray);
+
+  // --- Database functions ---------------------------------------------------
+  // Every client of a database calls these rather than the database thread. Each
+  // follows one of five patterns: direct (the thread's operation of the same name
+  // runs on the caller's thread under the file's named mutex and its answer is
+  // returned), posted (the command goes to the thread's queue with the caller's
+  // reply window in WPARAM; the thread answers that window with WPARAM 1 or 0),
+  // staged (the input is handed to the thread object first, then the command is
+  // posted; one slot per kind of input), copy (the last posted command's result
+  // is copied out under the thread's result lock) and the service object's own.
+  // A missing thread object gives the failure value at once (false unless a line
+  // says otherwise); a thread without an identifier gets nothing posted. None of
+  // them waits for a reply, retries or queues anything for later. Any thread.
+
+  // newsgroups.db
+  int NNTP_StoreServer(const TURI& aURI);  // 0 on failure
+  bool NNTP_UpdateServer(int aServerID, int aPort, const QString& aHost, const QString& aUsername,
+                         const QString& aPassword);
+  bool NNTP_GetServerDate(const QString& aHost, TDateTime& aRsltDate);
+  bool NNTP_UpdateServerDate(const QString& aHost, TDateTime aPrevDateTime, TNewsgroupList& aNewsGroupsList);
+  bool NNTP_StoreHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
+                         int aMin, int aMax, int aMaxArt);
+  bool NNTP_StoreHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aMin, int aMax, int aMaxArt);
+  bool NNTP_GetHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
+                       int aOrder);
+  bool NNTP_GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder);
+  bool NNTP_GetHeader(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
+                      TNNTPHeaderInfo& aHeaderInfo);
+  bool NNTP_StoreArticle(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
+                         const TArticle& aArticle, int aFlags);
+  bool NNTP_StoreArticle(int aNewsgroupID, const QString& aMessageID, const TArticle& aArticle, int aFlags);
+  bool NNTP_GetArticle(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
+                       TArticle& aArticle);
+  bool NNTP_GetArticle(int aNewsgroupID, const QString& aMessageID, TArticle& aArticle);
+  bool NNTP_SetArticleRead(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID, bool aRead);
+  bool NNTP_SetArticleRead(int aNewsgroupID, const QString& aMessageID, bool aRead);
+  bool NNTP_DeleteArticles(int aNewsgroupID, int aArtNumber);
+  bool NNTP_DeleteArticles(int aNewsgroupID);
+  bool NNTP_DeleteArticlesByDate(int aNewsgroupID, TDateTime aDateTime);
+  // Posted: the stored articles of every unsubscribed newsgroup go.
+  void NNTP_DeleteUnsubsArticles(win::HWND aHandle);
+  // The label index becomes its flag bit (LabelIndexToFlag); an index without one
+  // gives false without a call.
+  bool NNTP_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection, bool aIsLocalFolder);
+  bool NNTP_GetArtFlags(TArticlesFlagsCfgArray& aItemArray);
+  bool NNTP_SetArtFlags(TArticlesFlagsCfgArray& aItemArray);
+  int NNTP_GetNewsgroupID(int aServerID, const QString& aNewsgroup);  // 0 on failure
+  bool NNTP_GetNewsgroupSubscription(TNNTPSubscriptionInfoArray& aSubscriptionArray);
+  // A news address: its host is the server and its first path segment, decoded,
+  // the newsgroup. Unsubscribing deletes the group's articles when the news
+  // reader's settings say so.
+  bool NNTP_SetNewsgroupSubscribed(const QString& aNewsURI, bool aSubscribed);
+  bool NNTP_SetNewsgroupSubscribed(int aNewsgroupID, bool aSubscribed);
+  TDateTime NNTP_GetNewsgroupDate(const QString& aHost, const QString& aNewsgroup);  // 0 on failure
+  TDateTime NNTP_GetNewsgroupDate(int aNewsgroupID);
+  bool NNTP_SetNewsgroupDate(const QString& aHost, const QString& aNewsgroup, TDateTime aDate);
+  bool NNTP_SetNewsgroupDate(int aNewsgroupID, TDateTime aDate);
+  // Staged: aControl becomes the thread's reply target, then the command goes out;
+  // the reply carries the settings word (NewsgroupSettingsWord). True when posted.
+  bool NNTP_GetNewsgroupInfo(IWinControlTarget* aControl, int aNewsgroupID);
+  bool NNTP_SetNewsgroupInfo(IWinControlTarget* aControl, int aNewsgroupID, int aUpdate, TColor aColor,
+                             quint8 aType);
+  bool NNTP_GetNewsgroupInfo(int aID, QString& aHost, QString& aUsername, QString& aPassword, QString& aName,
+                             int& aPort, TColor& aColor, quint8& aType);
+  bool NNTP_GetLocalFolders(TNNTPLocalFolderInfoArray& aLocalFoldersArray);
+  bool NNTP_AddLocalFolder(int aParentFolderID, const QString& aName);
+  bool NNTP_DeleteLocalFolder(int aFolderID);
+  bool NNTP_TrashLocalFolder(int aFolderID);
+  bool NNTP_RenameFolder(int aFolderID, const QString& aName);
+  bool NNTP_MoveFolder(int aFolderID, int aDestFolderID);
+  int NNTP_GetFolderID(int aFolderFlag);  // -1 on failure
+  bool NNTP_FolderHasFlagParent(int aFolderID, int aParentFlag);
+  bool NNTP_MessageHasFlagParent(int aMessageID, int aParentFlag);
+  bool NNTP_GetLocalArtHeaders(int aFolderID, int aOrder, TNNTPHeaderInfoArray& aHeaderArray);
+  bool NNTP_GetLocalArticle(int aID, TArticle& aArticle, int& aSignatureID, int& aFlags, QString& aURI);
+  bool NNTP_InsertLocalArticle(const TArticle& aArticle, int aFolderID, int aSignatureID, int aFlags,
+                               const QString& aURI);
+  bool NNTP_UpdateLocalArticle(const TArticle& aArticle, int aArticleID, int aFolderID, int aSignatureID, int aFlags,
+                               const QString& aURI);
+  bool NNTP_SetLocalArticleRead(int aArticleID, bool aRead);
+  bool NNTP_DelLocalArticle(int aID, TIntegerDynArray& aSelection);
+  bool NNTP_TrashLocalArticle(int aArticleID, TIntegerDynArray& aSelection);
+  bool NNTP_MoveLocalArticle(int aArticleID, int aFolderID, TIntegerDynArray& aSelection);
+  bool NNTP_EmptyTrash();
+
+  // email.db
+  bool EMAIL_GetAccount(int aID, TEmailConfig& aConfig);
+  bool EMAIL_AccountExists(int aID);
+  bool EMAIL_GetDefaultAccount(TEmailConfig& aConfig);
+  bool EMAIL_GetAccounts(TFastList<TEmailConfig>& aConfigList);
+  // The service object's own: from the last account to the first, each stored,
+  // kept and modified account's check job is registered at its KeepAlive (0
+  // drops it). False for a null list.
+  bool EMAIL_UpdateScheduledJobs(TFastList<TEmailConfig>* aConfigList);
+  // Registers the jobs, has the thread store the list, then has the scheduler
+  // drop the jobs of accounts that are gone; true when all three did.
+  bool EMAIL_SetAccounts(TFastList<TEmailConfig>* aConfigList);
+  bool EMAIL_GetFolders(TEmailFolderArray& aFolderArray);  // of every account
+  bool EMAIL_GetSubFolderIDs(int aFolderID, TIntegerDynArray& aIDArray);
+  bool EMAIL_AddFolder(int aParentFolderID, int aAccountID, const QString& aName);
+  bool EMAIL_RenameFolder(int aFolderID, const QString& aName);
+  bool EMAIL_MoveFolder(int aFolderID, int aParentFolderID);
+  bool EMAIL_DeleteFolder(int aFolderID, int aAccountID);
+  bool EMAIL_TrashFolder(int aFolderID, int aAccountID);
+  bool EMAIL_EmptyFolder(int aFolderID);
+  bool EMAIL_UpdateFolderExtraFlags(int aFolderID, int aExtraFlags);
+  bool EMAIL_GetFolderName(int aFolderID, QString& aName);
+  int EMAIL_GetFolderType(int aFolderID);       // 6 on failure
+  int EMAIL_GetFolderAccountID(int aFolderID);  // -1 on failure
+  int EMAIL_GetFolderID(int aAccountID, int aFolderFlag);  // 0 on failure
+  int EMAIL_GetFolderID(int aMessageID);                   // 0 on failure
+  bool EMAIL_GetFolderPath(int aFolderID, const QString& aSeparator, QString& aPath);
+  bool EMAIL_FolderIsRemote(int aFolderID);
+  bool EMAIL_FolderHasFlagParent(int aAccountID, int aFolderID, int aParentFlag);
+  bool EMAIL_MessageHasFlagParent(int aAccountID, int aMessageID, int aParentFlag);
+  bool EMAIL_UnReadCount(int aFolderID, int& aCount);  // the count is 0 first
+  bool EMAIL_GetHeaders(int aFolderID, int aOrder, TEmailHeaderInfoArray& aHeaderArray,
+                        const TFilterParameters& aFilterParameters);
+  bool EMAIL_GetMsgIDs(int aFolderID, TIntegerDynArray& aIDArray);
+  bool EMAIL_GetMessage(int aMessageID, TArticle& aMessage, int& aSignatureID, bool aSetRead);
+  bool EMAIL_GetSignatureID(int aMessageID, int& aSignatureID);
+  bool EMAIL_StoreHeader(int aAccountID, const TArticle& aMessage, int aFolderID, int aFlags);
+  bool EMAIL_InsertMessage(const TArticle& aMessage, int aFolderID, int aMsgFlags, int aSignatureID,
+                           bool& aMsgExists);
+  bool EMAIL_UpdateMessage(const TArticle& aMessage, int aMessageID, int aFolderID, int aMsgFlags, int aSignatureID);
+  bool EMAIL_MoveMessage(int aMessageID, int aDstFolderID, TIntegerDynArray& aSelection);
+  bool EMAIL_MoveMessage(int aDstFolderID, int aSrcFolderID, const QStringList& aUIDs);
+  bool EMAIL_TrashMessage(int aMessageID, TIntegerDynArray& aSelection);
+  bool EMAIL_DeleteMessage(int aMessageID);
+  bool EMAIL_DeleteMessage(TIntegerDynArray& aSelection);
+  bool EMAIL_DeleteMessage(const QStringList& aUIDs, int aFolderID);
+  bool EMAIL_ArchiveMessages(int aAccountID, int aFolderID, QStringList& aUIDs);
+  bool EMAIL_ArchiveMessages(int aAccountID, int aMessageID, TIntegerDynArray& aSelection);
+  bool EMAIL_SetMessageFlags(int aMessageID, int aFlags);
+  bool EMAIL_SetMessageFlags(int aFolderID, const QString& aMessageUID, int aFlags);
+  int EMAIL_GetMessageFlags(int aFolderID, const QString& aMessageUID);  // 0 on failure
+  // The label index becomes its flag bit first; an index without one gives false.
+  bool EMAIL_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection);
+  bool EMAIL_StoreIMAPFolders(int aAccountID, const QString& aSeparator, QStringList& aMailBoxes);
+  int EMAIL_CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName, const QString& aSeparator,
+                                const TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType);  // 0 on failure
+  int EMAIL_GetIMAPSubFolderID(int aAccountID, const QString& aMailBoxName, const QString& aSeparator);
+  bool EMAIL_GetUIDValidatyNext(int aFolderID, QString& aUIDValidity, QString& aUIDNext);  // emptied first
+  bool EMAIL_GetLastInternalDate(int aFolderID, TDateTime& aDate);                          // 0 first
+  int EMAIL_MessagesExists(int aAccountID, const QString& aUID);  // the folder's id; -1 when none
+  bool EMAIL_MessagesExists(int aAccountID, int aFolderID, const QString& aUID);
+  bool EMAIL_GetMessageUID(int aMessageID, QString& aUID, int& aFolderID, int& aFlags, bool& aHasMessage);
+  bool EMAIL_GetMessageID(int aParentFolderID, const QString& aUID, int& aMessageID);
+  // Account check and send jobs go to the pending list; false for none.
+  bool EMAIL_CheckAccount(TResourceElement* aElement);
+  bool EMAIL_SendMessage(TResourceElement* aElement);
+  // Posted, no reply: the signature leaves the accounts that use it; the account's
+  // last check is stored; the accounts' vCard link moves (the post's result).
+  void EMAIL_DeleteAccountSignature(int aSignatureID);
+  void EMAIL_UpdateLastCheck(int aAccountID);
+  bool EMAIL_UpdateVCardID(int aOldID, int aNewID);
+  // Staged: the folder of the .eml files, then the command; progress and the end
+  // are told to aHandle. The post's result.
+  bool EMAIL_ExportMessages(const QString& aPath, win::HWND aHandle, int aFolderID);
+  bool EMAIL_ImportMessages(const QString& aPath, win::HWND aHandle, int aFolderID);
+  // A running export or import stops before its next message.
+  void EMAIL_StopProcessing();
+
+  // signatures.db
+  bool Signatures_GetSignatureInfoArray(TSignatureInfoArray& aSignatures);
+  bool Signatures_SetSignatureInfoArray(TSignatureInfoArray& aSignatures);
+  // Posted; the signatures are then taken with Signatures_CopySignatureInfoArray.
+  void Signatures_GetSignatureInfoArray(win::HWND aHandle);
+  bool Signatures_CopySignatureInfoArray(TSignatureInfoArray& aSignatures);
+
+  // contacts.db: every reply is the command's number plus one.
+  void Contacts_SelectAll(win::HWND aHandle);
+  bool Contacts_CopyContacts(TContactFolder& aRootFolder);
+  void Contacts_SaveAll(win::HWND aHandle, TContactFolder& aRootFolder);
+  // True when the contact was staged and the command posted.
+  bool Contacts_SaveContact(win::HWND aHandle, int aFolderID, const TVCard& aContact);
+  void Contacts_CheckRootDate(win::HWND aHandle, TDateTime aDate);
+  void Contacts_GetVCard(win::HWND aHandle, int aVCardID);
+  bool Contacts_CopyVCard(int aVCardID, QString& aVCard);
+  void Contacts_GetFullName(win::HWND aHandle, int aContactID);
+  bool Contacts_CopyFullName(int aVCardID, QString& aFullName);
+  void Contacts_UpdateAddressArray(win::HWND aHandle, const TEmailHeaderLbxItemArray& aAddresses);
+  void Contacts_CopyAddressArray(TEmailHeaderLbxItemArray& aAddresses);
+  void Contacts_SearchACData(win::HWND aHandle, const QString& aSearchStr, bool aSearchEmail);
+  void Contacts_CopyACData(TContactACData& aResults);
+  bool Contacts_SearchContactPhoto(const QString& aAddress, std::unique_ptr<gfx::TImageData>& aBitmap);
+  int Contacts_SearchEmail(const QString& aAddress);  // -1 when none or on failure
+  // Staged: the working folder, then the command. The post's result.
+  bool Contacts_Export(win::HWND aHandle, const QString& aWorkDir, bool aUTF8);
+  bool Contacts_Import(win::HWND aHandle, const QString& aWorkDir);
+
+  // feeds.db
+  bool Feeds_GetAllFolders(TFeedFolder& aRootFolder, bool aGetSubscriptions);
+  bool Feeds_SetAllFolders(TFeedFolder& aRootFolder);
+  bool Feeds_AddFolder(const QString& aName, int aParentID);
+  bool Feeds_EditFolder(const QString& aName, int aFolderID);
+  bool Feeds_MoveFolder(int aFolderID, int aDestFolderID);
+  // Then the scheduler drops the jobs of the subscriptions that went with it; true
+  // when the folder was deleted and the scheduler told.
+  bool Feeds_DeleteFolder(int aFolderID);
+  bool Feeds_SubscriptionExists(int aID);
+  bool Feeds_InsertSubsciption(TFeedSubscription& aSubscription);
+  bool Feeds_DeleteFeedSubscription(int aID);
+  bool Feeds_MoveFeed(int aID, int aDestFolderID);
+  bool Feeds_GetSubscriptionInfo(QString& aURI, QString& aName, int aID, TColor& aColor, quint8& aType);
+  // Staged: the subscription, then the command with its id.
+  void Feeds_SaveSubscription(win::HWND aHandle, TFeedSubscription& aSubscription);
+  bool Feeds_GetFeedItems(TFastList<TFeedItem>& aItemList, int aID, int aOrder);
+  // Items dated before the cut-off of the feed reader's AutoDelete setting are
+  // left out.
+  bool Feeds_InsertFeedItemList(TFastList<TFeedItem>& aItemList, quint32& aNewItems);
+  bool Feeds_AutoDeleteItems();
+  bool Feeds_GetFeedItemContent(QString& aContent, int aID);
+  bool Feeds_DeleteItems(TIntegerDynArray& aSelection);
+  bool Feeds_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection);
+  bool Feeds_GetArtFlags(TArticlesFlagsCfgArray& aItemArray);
+  bool Feeds_SetArtFlags(TArticlesFlagsCfgArray& aItemArray);
+
+  // The job scheduler's list, under its own lock.
+  bool JobSched_AddJobSchedulerItem(int aID, quint32 aInterval, quint8 aItemType) override;
+  bool JobSched_JobSchedulerItemTypeExists(quint8 aItemType) override;
+  bool JobSched_RemoveJobSchedulerItem(int aID, quint8 aItemType);
+  bool JobSched_UpdateJobSchedulerItem(int aID, quint32 aInterval, quint8 aItemType);
+
+  // The ping thread shows the outcome itself; false for an empty domain.
+  bool Ping_PingDomain(const QString& aDomain);
+
+  // cache.db, history and cookies
+  // Queued by the cache thread, written later with the history older than the
+  // longevity setting deleted. Whether a page enters the history is the caller's
+  // decision. The post's result.
+  bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, TDateTime aVisitDate,
+                                 TDateTime aTabDate, TDateTime aURIDate);
+  bool History_SelectAllHistory(win::HWND aHandle);
+  bool History_CopyToData(THistoryData& aHistory);
+  // aDeleteAll: the whole history, else what the longevity setting no longer keeps.
+  bool History_DeleteOldHistoryItems(win::HWND aHandle, bool aDeleteAll);
+  // Trims the cache to the size setting; no reply.
+  bool Cache_CheckSize();
+  // Drops every session cookie, then has the cookies thread delete the stored ones.
+  void Cookies_Delete(win::HWND aHandle);
+  void Cookies_DeleteByID(win::HWND aHandle, qint64 aID);
+
+  // Integrity checks: the thread runs SQLite's check and answers DB_CHECK_DONE_MSG;
+  // a failed check leaves its database failed.
+  void Cache_FullCheck(win::HWND aHandle);
+  void Cache_QuickCheck(win::HWND aHandle);
+  void Cookies_FullCheck(win::HWND aHandle);
+  void Phishtank_FullCheck(win::HWND aHandle);
+  void Signatures_FullCheck(win::HWND aHandle);
+  void Contacts_FullCheck(win::HWND aHandle);
+  void Feeds_FullCheck(win::HWND aHandle);
+  void EMAIL_FullCheck(win::HWND aHandle);
+  void NNTP_FullCheck(win::HWND aHandle);
+  void Bookmark_FullCheck(win::HWND aHandle);
+  void FTPBookmark_FullCheck(win::HWND aHandle);
+  void IRCBookmark_FullCheck(win::HWND aHandle);
+  void MPBookmark_FullCheck(win::HWND aHandle);
+
+  // Web bookmarks (bookmarks.db). The rows a select loads are taken with the Copy
+  // operations; the tree functions work on RootBookmark.
+  void Bookmark_SelectAll(win::HWND aHandle);
+  bool Bookmark_CopyAllResults(TBookmarkList& aRsltList);
+  bool Bookmark_CopySingleResult(TCommonBookmark& aBookmark, int aID);
+  // The loaded rows under aParentID become aParentBookmark's children.
+  bool Bookmark_CopyChildren(int aParentID, TCommonBookmark* aParentBookmark);
+  // The same for the tree's item of that id (or its root), which aParentBookmark
+  // then names; null and false when the tree has no such item.
+  bool Bookmark_CopyResults(int aParentID, TCommonBookmark*& aParentBookmark);
+  bool Bookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList);
+  void Bookmark_Insert(const QString& aURI, const QString& aName, int aType, int aParentID, int aPosition,
+                       quint64 aFavIconHash, TDateTime aLastModified);
+  bool Bookmark_InsertBookmark(TBookmark& aBookmark);
+  bool Bookmark_UpdateBookmark(const TBookmark& aBookmark, win::HWND aHandle);
+  bool Bookmark_UpdateBookmarkName(TBookmark& aBookmark);
+  void Bookmark_DeleteBookmark(int aID, win::HWND aHandle);
+  bool Bookmark_DeleteBookmark(int aID);
+  bool Bookmark_SelectAllFolders(TBookmarkList& aList);
+  bool Bookmark_SelectParentBookmark(int aParentID, TBookmark& aBookmark, bool& aReplaced);
+  bool Bookmark_GetFullBookmarkPath(int aParentID, QString& aPath);
+  bool Bookmark_CheckURI(const QString& aURI);
+  int Bookmark_RootBookmarkID();  // -1 without the thread
+  // Replaces the data of RootBookmark's item with the bookmark's id.
+  bool Bookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren);
+  // Staged; true once the query is with the thread. The answer carries its SearchID.
+  bool Bookmark_SearchAutoComplete(win::HWND aHandle, TBookmarkACData& aQuery);
+  bool Bookmark_CopyToACData(TBookmarkACData& aResults);
+  void Bookmark_UpdateFavIconHash(const QString& aURI, quint64 aFavIconHash);
+  // A fetched favicon goes to the bookmarks' cache table.
+  void Bookmark_StoreFavIcon(TResourceElement* aElement);
+  // The bookmark takes a copy of the favicon this object holds for its icon's
+  // address; false when there is none.
+  bool Bookmark_SearchFavIcon(TBookmark& aBookmark);
+  void Bookmark_Cache_Delete(win::HWND aHandle);
+
+  // FTP, IRC and media bookmarks, each family on its own thread and tree.
+  void FTPBookmark_SelectAll(win::HWND aHandle);
+  int FTPBookmark_RootBookmarkID();
+  void FTPBookmark_Insert(const TFTPBookmark& aBookmark);
+  bool FTPBookmark_CopyChildren(int aParentID, TCommonBookmark* aParentBookmark);
+  bool FTPBookmark_CopyAllResults(TBookmarkList& aRsltList);
+  bool FTPBookmark_CopySingleResult(TCommonBookmark& aBookmark, int aID);
+  bool FTPBookmark_CopyResults(int aParentID, TCommonBookmark*& aParentBookmark);
+  bool FTPBookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList);
+  bool FTPBookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren);
+  bool FTPBookmark_SelectParentBookmark(int aParentID, TFTPBookmark& aBookmark, bool& aReplaced);
+  bool FTPBookmark_GetFullBookmarkPath(int aParentID, QString& aPath);
+  void FTPBookmark_DeleteBookmark(int aID, win::HWND aHandle);
+  bool FTPBookmark_DeleteBookmark(int aID);
+  bool FTPBookmark_UpdateBookmark(const TFTPBookmark& aBookmark, win::HWND aHandle);
+
+  void IRCBookmark_SelectAll(win::HWND aHandle);
+  int IRCBookmark_RootBookmarkID();
+  void IRCBookmark_Insert(const TIRCBookmark& aBookmark);
+  bool IRCBookmark_CopyChildren(int aParentID, TCommonBookmark* aParentBookmark);
+  bool IRCBookmark_CopyAllResults(TBookmarkList& aRsltList);
+  bool IRCBookmark_CopySingleResult(TCommonBookmark& aBookmark, int aID);
+  bool IRCBookmark_CopyResults(int aParentID, TCommonBookmark*& aParentBookmark);
+  bool IRCBookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList);
+  bool IRCBookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren);
+  bool IRCBookmark_SelectParentBookmark(int aParentID, TIRCBookmark& aBookmark, bool& aReplaced);
+  bool IRCBookmark_GetFullBookmarkPath(int aParentID, QString& aPath);
+  void IRCBookmark_DeleteBookmark(int aID, win::HWND aHandle);
+  bool IRCBookmark_DeleteBookmark(int aID);
+  bool IRCBookmark_UpdateBookmark(const TIRCBookmark& aBookmark, win::HWND aHandle);
+
+  void MPBookmark_SelectAll(win::HWND aHandle);
+  int MPBookmark_RootBookmarkID();
+  void MPBookmark_Insert(const TMPBookmark& aBookmark);
+  bool MPBookmark_CopyChildren(int aParentID, TCommonBookmark* aParentBookmark);
+  bool MPBookmark_CopyAllResults(TBookmarkList& aRsltList);
+  bool MPBookmark_CopySingleResult(TCommonBookmark& aBookmark, int aID);
+  bool MPBookmark_CopyResults(int aParentID, TCommonBookmark*& aParentBookmark);
+  bool MPBookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList);
+  bool MPBookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren);
+  bool MPBookmark_SelectParentBookmark(int aParentID, TMPBookmark& aBookmark, bool& aReplaced);
+  bool MPBookmark_GetFullBookmarkPath(int aParentID, QString& aPath);
+  void MPBookmark_DeleteBookmark(int aID, win::HWND aHandle);
+  bool MPBookmark_DeleteBookmark(int aID);
+  bool MPBookmark_UpdateBookmark(const TMPBookmark& aBookmark, win::HWND aHandle);
+  bool MPBookmark_UpdateBookmarkName(TMPBookmark& aBookmark);
+  bool MPBookmark_SelectAllFolders(TBookmarkList& aList);
+
+  // The bookmark trees of the four kinds, owned here; main thread. Setting one
+  // frees the tree it replaces; the Destroy functions free theirs.
+  IBookmarkTree* RootBookmark() const { return FRootBookmark.get(); }
+  IBookmarkTree* RootFTPBookmark() const { return FRootFTPBookmark.get(); }
+  IBookmarkTree* RootIRCBookmark() const { return FRootIRCBookmark.get(); }
+  IBookmarkTree* RootMPBookmark() const { return FRootMPBookmark.get(); }
+  void SetRootBookmark(std::unique_ptr<IBookmarkTree> aTree) { FRootBookmark = std::move(aTree); }
+  void SetRootFTPBookmark(std::unique_ptr<IBookmarkTree> aTree) { FRootFTPBookmark = std::move(aTree); }
+  void SetRootIRCBookmark(std::unique_ptr<IBookmarkTree> aTree) { FRootIRCBookmark = std::move(aTree); }
+  void SetRootMPBookmark(std::unique_ptr<IBookmarkTree> aTree) { FRootMPBookmark = std::move(aTree); }
+  void DestroyRootBookmark() { FRootBookmark.reset(); }
+  void DestroyRootFTPBookmark() { FRootFTPBookmark.reset(); }
+  void DestroyRootIRCBookmark() { FRootIRCBookmark.reset(); }
+  void DestroyRootMPBookmark() { FRootMPBookmark.reset(); }
 
   // --- Cookies of the own HTTP client -------------------------------------
   // Session cookies stay here, persistent ones go to cookies.db. A cookie stored in
@@ -746,6 +1125,7 @@ class TDownloadManager final : public TDMSettings,
  protected:
   win::HWND DMWindowHandle() const override;
   void DoCacheDelete() override;
+  void DoDeleteOldHistory() override;
 
  private:
   using TResourceList = TFastList<TResourceElement>;
@@ -772,17 +1152,33 @@ class TDownloadManager final : public TDMSettings,
   // Passes a database thread's notice on, unless the owner's window is our own.
   void ForwardToOwner(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
 
-  bool History_DeleteOldHistoryItems(win::HWND aHandle, bool aDeleteAll);
   void ReloadSpeedDialList();
-  // The web database thread while it exists (main thread).
-  TWebDBThread* WebDBThread() const;
+  // The threads behind the database functions while they are published: the row's
+  // read lock is held while the result lives (uPublishedThreads.h).
+  TThreadInUse<TCacheDBThread> CacheDBThread();
+  TThreadInUse<TWebDBThread> WebDBThread();
+  TThreadInUse<INNTPDBOperations> NNTPDBThread();
+  TThreadInUse<IEmailDBOperations> EmailDBThread();
+  TThreadInUse<ISignatureDBOperations> SignatureDBThread();
+  TThreadInUse<IContactsDBOperations> ContactsDBThread();
+  TThreadInUse<IFeedsDBOperations> FeedsDBThread();
+  TThreadInUse<TJobSchedulerThread> JobSchedulerThread();
+  TThreadInUse<IPingThread> PingThread();
+  TThreadInUse<IWebBookmarksDBThread> BookmarksDBThread();
+  TThreadInUse<IFTPBookmarksDBThread> FTPBookmarksDBThread();
+  TThreadInUse<IIRCBookmarksDBThread> IRCBookmarksDBThread();
+  TThreadInUse<IMPBookmarksDBThread> MPBookmarksDBThread();
+  // Posts a command with the reply window in WPARAM and 0 in LPARAM.
+  void PostReplyCommand(TManagedThread aRow, win::UINT aMsg, win::HWND aHandle);
+  // The file-downloader manager thread while it runs: its rows, and the thread
+  // itself for the Chromium downloads it keeps.
+  TThreadInUse<IFileDownloaderRows> FileDownloaderRows();
+  TThreadInUse<TFileDownloaderManagerThread> FileDownloaderManagerThread();
+  TThreadInUse<TPhishTankDBThread> PhishTankDBThread();
   void PostFileDownloaderMsg(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   void PostWorkCount(win::UINT aMsg, quint16 aItemID, qint64 aCount);
   // Posts the command with the ID of the download in the row at aIndex.
   void PostItemCommand(win::UINT aMsg, int aIndex);
-  // Publishes or withdraws the file-downloader manager thread's rows for callers
-  // on any thread.
-  void PublishFileDownloader(TManagedThread aThread, win::TThread* aRows);
   // The cleaned name, or "File" when nothing of it is left, numbered " (n)" while
   // a file or a listed download has it. The caller holds DownloaderMutex.
   QString FreeDownloadName(const QString& aName, const QString& aDirectory);
@@ -846,8 +1242,6 @@ class TDownloadManager final : public TDMSettings,
   // The list index of the saved tab of that page index nearest the end; -1 for
   // none. The caller holds TabInfoListCS.
   int SearchTabInfo(int aPageIndex) const;
-  // The phishtank.db thread while it runs, for callers on any thread.
-  void PublishPhishTankThread(TManagedThread aThread, win::TThread* aDatabase);
   static int NextIdentifier(TCriticalSectionWrapper& aLock, int& aCounter);
   // The two dispatchers' descriptions with their children's.
   QString DispatchersInfo();
@@ -870,7 +1264,7 @@ class TDownloadManager final : public TDMSettings,
   //   and its children's locks (the dispatcher base gives their order);
   // - a resource list's lock before the locks of the elements in the list, whose own
   //   order the element class gives.
-  // - FileDownloaderLock before the file-downloader manager thread's list mutex,
+  // - the file-downloader manager row's published lock before that thread's list mutex,
   //   and that before DownloaderMutex: nothing that holds DownloaderMutex calls
   //   into that thread;
   // Every other lock here is taken alone. A database thread asks for settings
@@ -913,17 +1307,12 @@ class TDownloadManager final : public TDMSettings,
   TCriticalSectionWrapper SpeedDialCS;              // the speed-dial list (lands with it)
   // Guards FContentTypeActionList.
   QReadWriteLock ContentTypeActionList_MREW;
-  // Guards FSessionCookieList and the cookies thread's pointer.
-  QReadWriteLock SessionCookieList_MREW;
+  // Guards FSessionCookieList and the cookies thread's pointer. A lock the thread
+  // sanitizer sees: callers on many threads build their cookie headers under it.
+  std::shared_mutex SessionCookieList_MREW;
 
   // The user's download requests, oldest first.
   std::unique_ptr<std::vector<std::unique_ptr<TDownloaderListItem>>> FDownloaderList;
-  // The rows of the file-downloader manager thread while it runs, for callers on
-  // any thread: the read side for the length of a call into them, the write side
-  // to publish and withdraw them (before the thread ends its downloads).
-  std::shared_mutex FileDownloaderLock;
-  IFileDownloaderRows* FFileDownloaderRows = nullptr;
-  TFileDownloaderManagerThread* FFileDownloaderManagerThread = nullptr;
   // The pending list refers to elements the kind lists own.
   std::unique_ptr<TResourceList> FPendingList;
   std::unique_ptr<TResourceList> FNewsgroupResourceList;
@@ -970,10 +1359,6 @@ class TDownloadManager final : public TDMSettings,
   std::unique_ptr<TTabInfoList> FTabInfoList;
   std::unique_ptr<QStringList> FStartupPages;
   std::unique_ptr<IDomainEditorLauncher> FDomainEditorLauncher;  // main thread
-  // The phishtank.db thread while it runs: the read side for the length of a call
-  // into it, the write side to publish and withdraw it (before it is stopped).
-  std::shared_mutex PhishTankThreadLock;
-  TPhishTankDBThread* FPhishTankDBThread = nullptr;
   std::unique_ptr<QStringList> FDNSServers;
   std::unique_ptr<IDownloadFormViewer> FDownloadFormViewer;
   std::unique_ptr<IBookmarkManagerViewer> FBookmarkManagerViewer;
@@ -1025,4 +1410,10 @@ class TDownloadManager final : public TDMSettings,
   std::array<std::unique_ptr<win::TThread>, kManagedThreadCount> FThreads;
   std::array<TThreadFactory, kManagedThreadCount> FThreadFactories;
   std::array<std::atomic<win::DWORD>, kManagedThreadCount> FThreadIDs{};
+  TPublishedThreads FPublishedThreads;
+  // The bookmark trees of the four kinds; main thread only.
+  std::unique_ptr<IBookmarkTree> FRootBookmark;
+  std::unique_ptr<IBookmarkTree> FRootFTPBookmark;
+  std::unique_ptr<IBookmarkTree> FRootIRCBookmark;
+  std::unique_ptr<IBookmarkTree> FRootMPBookmark;
 };

@@ -1,7 +1,7 @@
 // The service object's cookies: the session cookies it keeps, the third-party rule,
 // and the Cookie header built from them and the cookies thread's stored ones.
-#include <QReadLocker>
-#include <QWriteLocker>
+#include <mutex>
+#include <shared_mutex>
 
 #include "foundation/uTextHelpers.h"
 #include "foundation/uURI.h"
@@ -42,7 +42,7 @@ int TDownloadManager::SearchSessionCookie(const TBrowserCookie& aCookie) const {
 }
 
 void TDownloadManager::AddSessionCookie(std::unique_ptr<TBrowserCookie> aCookie) {
-  const QWriteLocker Locker(&SessionCookieList_MREW);
+  const std::unique_lock Locker(SessionCookieList_MREW);
   if (!FSessionCookieList || !aCookie) return;
   const int index = SearchSessionCookie(*aCookie);
   if (index >= 0)
@@ -52,13 +52,13 @@ void TDownloadManager::AddSessionCookie(std::unique_ptr<TBrowserCookie> aCookie)
 }
 
 void TDownloadManager::RemoveSessionCookie(const TBrowserCookie& aCookie) {
-  const QWriteLocker Locker(&SessionCookieList_MREW);
+  const std::unique_lock Locker(SessionCookieList_MREW);
   const int index = SearchSessionCookie(aCookie);
   if (index >= 0) FSessionCookieList->erase(FSessionCookieList->begin() + index);
 }
 
 bool TDownloadManager::ClearSessionCookies() {
-  const QWriteLocker Locker(&SessionCookieList_MREW);
+  const std::unique_lock Locker(SessionCookieList_MREW);
   if (!FSessionCookieList) return false;
   FSessionCookieList->clear();
   return true;
@@ -72,13 +72,13 @@ void TDownloadManager::StoreCookie(std::unique_ptr<TBrowserCookie> aCookie) {
     // One cookie lives in one place: the stored one replaces a session cookie of the
     // same identity, which an expired one thereby ends as well.
     RemoveSessionCookie(*aCookie);
-    const QReadLocker Locker(&SessionCookieList_MREW);
+    const std::shared_lock Locker(SessionCookieList_MREW);
     if (FCookiesDBThread != nullptr && !FCookiesDBThread->StoreCookie(*aCookie))
       qCWarning(lcService).noquote() << "a cookie of" << aCookie->Domain << "could not be stored";
     return;
   }
   {
-    const QReadLocker Locker(&SessionCookieList_MREW);
+    const std::shared_lock Locker(SessionCookieList_MREW);
     // A stored cookie that stays beside the session one is found by both look-ups.
     if (FCookiesDBThread != nullptr && !FCookiesDBThread->RemoveCookie(aCookie->Name, aCookie->Domain, aCookie->Path))
       qCWarning(lcService).noquote() << "a stored cookie of" << aCookie->Domain << "could not be removed";
@@ -89,7 +89,7 @@ void TDownloadManager::StoreCookie(std::unique_ptr<TBrowserCookie> aCookie) {
 template <class TDocHosts>
 bool TDownloadManager::BuildCookieHeader(const TURI& aURI, const TDocHosts& aDocHosts, QString& aRsltCookies) {
   aRsltCookies.clear();
-  const QReadLocker Locker(&SessionCookieList_MREW);
+  const std::shared_lock Locker(SessionCookieList_MREW);
   TCookieList list;
   if (FSessionCookieList) {
     for (auto it = FSessionCookieList->rbegin(); it != FSessionCookieList->rend(); ++it) {
@@ -118,6 +118,6 @@ void TDownloadManager::GetAllCookies(win::HWND aHandle) {
 }
 
 bool TDownloadManager::CopyCookieResults(TFastList<TBrowserCookie>& aCookieList) {
-  const QReadLocker Locker(&SessionCookieList_MREW);
+  const std::shared_lock Locker(SessionCookieList_MREW);
   return FCookiesDBThread != nullptr && FCookiesDBThread->CopyResults(aCookieList);
 }

@@ -23,7 +23,7 @@ void TDownloadManager::PublishDispatcher(TManagedThread aThread, win::TThread* a
 void TDownloadManager::EndChildThreadsOf(TManagedThread aThread, win::TThread& aDispatcher) {
   if (aThread == TManagedThread::FileDownloaderManager) {
     // Withdrawn first: no caller reaches the rows while their downloads end.
-    PublishFileDownloader(aThread, nullptr);
+    FPublishedThreads.Publish(aThread, nullptr);
     if (auto* Downloads = dynamic_cast<TFileDownloaderManagerThread*>(&aDispatcher)) Downloads->QuitAllChildThreads();
     return;
   }

@@ -55,36 +55,36 @@ void TDownloadManager::FileDownloader_RemoveFinished() { PostFileDownloaderMsg(F
 
 void TDownloadManager::FileDownloader_RemoveSingleItem(int aIndex) { PostItemCommand(FDMT_REMOVE_ITEM_MSG, aIndex); }
 
-void TDownloadManager::PublishFileDownloader(TManagedThread aThread, win::TThread* aRows) {
-  if (aThread != TManagedThread::FileDownloaderManager) return;
-  const std::unique_lock Locker(FileDownloaderLock);
-  FFileDownloaderRows = dynamic_cast<IFileDownloaderRows*>(aRows);
-  FFileDownloaderManagerThread = dynamic_cast<TFileDownloaderManagerThread*>(aRows);
+TThreadInUse<IFileDownloaderRows> TDownloadManager::FileDownloaderRows() {
+  return FPublishedThreads.Use<IFileDownloaderRows>(TManagedThread::FileDownloaderManager);
+}
+
+TThreadInUse<TFileDownloaderManagerThread> TDownloadManager::FileDownloaderManagerThread() {
+  return FPublishedThreads.Use<TFileDownloaderManagerThread>(TManagedThread::FileDownloaderManager);
 }
 
 bool TDownloadManager::FileDownloader_GetItem(int aIndex, TDownloaderThreadInfo& aItem) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  return FFileDownloaderRows != nullptr && FFileDownloaderRows->GetItem(aIndex, aItem);
+  const auto Rows = FileDownloaderRows();
+  return Rows && Rows->GetItem(aIndex, aItem);
 }
 
 int TDownloadManager::FileDownloader_SearchItem(const QString& aFindString) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  return FFileDownloaderRows != nullptr ? FFileDownloaderRows->SearchItem(aFindString) : -1;
+  const auto Rows = FileDownloaderRows();
+  return Rows ? Rows->SearchItem(aFindString) : -1;
 }
 
 void TDownloadManager::FileDownloader_ResumeDownloads(const QString& aHost, const QString& aRealm) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  if (FFileDownloaderRows != nullptr) FFileDownloaderRows->ResumeDownloads(aHost, aRealm);
+  if (const auto Rows = FileDownloaderRows()) Rows->ResumeDownloads(aHost, aRealm);
 }
 
 int TDownloadManager::ActiveDownloads() {
-  const std::shared_lock Locker(FileDownloaderLock);
-  return FFileDownloaderRows != nullptr ? FFileDownloaderRows->ActiveDownloads() : 0;
+  const auto Rows = FileDownloaderRows();
+  return Rows ? Rows->ActiveDownloads() : 0;
 }
 
 bool TDownloadManager::HasActiveDownloads() {
-  const std::shared_lock Locker(FileDownloaderLock);
-  return FFileDownloaderRows != nullptr && FFileDownloaderRows->HasActiveDownloads();
+  const auto Rows = FileDownloaderRows();
+  return Rows && Rows->HasActiveDownloads();
 }
 
 // --- Chromium downloads ---------------------------------------------------------------
@@ -95,65 +95,58 @@ void TDownloadManager::DownloaderList_AddDownloaderChild(int aPageID, quint32 aC
   // The ID is taken before the thread's list mutex: that mutex comes first in the
   // lock order, and the generator's mutex must not be held into the thread.
   const quint16 ID = IDGenerator();
-  const std::shared_lock Locker(FileDownloaderLock);
-  if (FFileDownloaderManagerThread != nullptr)
-    FFileDownloaderManagerThread->AddCEFDownloadItem(ID, aPageID, aCEFID, aURI, aFileName, aPath, aDirectory,
+  if (const auto Downloads = FileDownloaderManagerThread())
+    Downloads->AddCEFDownloadItem(ID, aPageID, aCEFID, aURI, aFileName, aPath, aDirectory,
                                                      aItemType);
 }
 
 bool TDownloadManager::DownloaderList_SearchCEFDownloadItem(const QString& aURL, const QString& aOriginalURL,
                                                             quint32 aID, QString& aPath) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  return FFileDownloaderManagerThread != nullptr &&
-         FFileDownloaderManagerThread->SearchCEFDownloadItem(aURL, aOriginalURL, aID, aPath);
+  const auto Downloads = FileDownloaderManagerThread();
+  return Downloads && Downloads->SearchCEFDownloadItem(aURL, aOriginalURL, aID, aPath);
 }
 
 bool TDownloadManager::DownloaderList_UpdateCEFDownloadItem(const TCEFDownloadReport& aReport,
                                                             std::shared_ptr<ICefDownloadItemCallback> aCallBack,
                                                             QString& aFileName) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  if (FFileDownloaderManagerThread == nullptr) {
+  const auto Downloads = FileDownloaderManagerThread();
+  if (!Downloads) {
     aFileName.clear();
     return false;
   }
-  return FFileDownloaderManagerThread->UpdateCEFDownloadItem(aReport, std::move(aCallBack), aFileName);
+  return Downloads->UpdateCEFDownloadItem(aReport, std::move(aCallBack), aFileName);
 }
 
 bool TDownloadManager::DownloaderList_CEFDownloadItemExists(const QString& aURL) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  return FFileDownloaderManagerThread != nullptr && FFileDownloaderManagerThread->CEFDownloadItemExists(aURL);
+  const auto Downloads = FileDownloaderManagerThread();
+  return Downloads && Downloads->CEFDownloadItemExists(aURL);
 }
 
 void TDownloadManager::DownloaderList_SetAuthData(const QString& aURL, const QString& aHost, const QString& aRealm,
                                                   const QString& aUsername, const QString& aPassword) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  if (FFileDownloaderManagerThread != nullptr)
-    FFileDownloaderManagerThread->SetCEFAuthData(aURL, aHost, aRealm, aUsername, aPassword);
+  if (const auto Downloads = FileDownloaderManagerThread())
+    Downloads->SetCEFAuthData(aURL, aHost, aRealm, aUsername, aPassword);
 }
 
 bool TDownloadManager::DownloaderList_CheckAuthData(const QString& aHost, const QString& aRealm,
                                                     const QString& aUsername, const QString& aPassword) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  return FFileDownloaderManagerThread != nullptr &&
-         FFileDownloaderManagerThread->CheckCEFAuthData(aHost, aRealm, aUsername, aPassword);
+  const auto Downloads = FileDownloaderManagerThread();
+  return Downloads && Downloads->CheckCEFAuthData(aHost, aRealm, aUsername, aPassword);
 }
 
 void TDownloadManager::DownloaderList_SetProcessingStatus(const QString& aHost, const QString& aRealm) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  if (FFileDownloaderManagerThread != nullptr) FFileDownloaderManagerThread->SetProcessingStatus(aHost, aRealm);
+  if (const auto Downloads = FileDownloaderManagerThread()) Downloads->SetProcessingStatus(aHost, aRealm);
 }
 
 void TDownloadManager::DownloaderList_SetProcessingError(const QString& aURL) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  if (FFileDownloaderManagerThread != nullptr) FFileDownloaderManagerThread->SetProcessingError(aURL);
+  if (const auto Downloads = FileDownloaderManagerThread()) Downloads->SetProcessingError(aURL);
 }
 
 void TDownloadManager::DownloaderList_UpdateCEFAuthData(const QString& aURI, const QString& aHost,
                                                         const QString& aRealm, const QString& aUsername,
                                                         const QString& aPassword) {
-  const std::shared_lock Locker(FileDownloaderLock);
-  if (FFileDownloaderManagerThread != nullptr)
-    FFileDownloaderManagerThread->UpdateCEFAuthData(aURI, aHost, aRealm, aUsername, aPassword);
+  if (const auto Downloads = FileDownloaderManagerThread())
+    Downloads->UpdateCEFAuthData(aURI, aHost, aRealm, aUsername, aPassword);
 }
 
 void TDownloadManager::DMWT_ResumeDownloads() {

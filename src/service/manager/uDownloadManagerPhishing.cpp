@@ -1,9 +1,6 @@
 // Phishing protection of the web tabs: the stored list of known phishing sites
 // (the phishtank.db thread), and the addresses the user chose to open despite its
 // warning, which are kept for this run only.
-#include <mutex>
-#include <shared_mutex>
-
 #include "foundation/uURI.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uPhishTankDBThread.h"
@@ -20,22 +17,20 @@ void CompleteAddress(const QString& aText, TURI& aURI) {
 
 }  // namespace
 
-void TDownloadManager::PublishPhishTankThread(TManagedThread aThread, win::TThread* aDatabase) {
-  if (aThread != TManagedThread::PhishTankDB) return;
-  const std::unique_lock Locker(PhishTankThreadLock);
-  FPhishTankDBThread = dynamic_cast<TPhishTankDBThread*>(aDatabase);
+TThreadInUse<TPhishTankDBThread> TDownloadManager::PhishTankDBThread() {
+  return FPublishedThreads.Use<TPhishTankDBThread>(TManagedThread::PhishTankDB);
 }
 
 bool TDownloadManager::PhishTank_UpdateURIs(const QStringList& aURIs) {
-  const std::shared_lock Locker(PhishTankThreadLock);
-  if (FPhishTankDBThread == nullptr || FPhishTankDBThread->ThreadID() == 0) return false;
-  if (!FPhishTankDBThread->CopyFromURIs(aURIs)) return false;
-  return PostThreadMsg(FPhishTankDBThread->ThreadID(), PHISHTANK_UPDATE_MSG, 0, 0);
+  const auto Database = PhishTankDBThread();
+  if (!Database || Database->ThreadID() == 0) return false;
+  if (!Database->CopyFromURIs(aURIs)) return false;
+  return PostThreadMsg(Database->ThreadID(), PHISHTANK_UPDATE_MSG, 0, 0);
 }
 
 bool TDownloadManager::PhishTank_SearchURI(const TURI& aURI) {
-  const std::shared_lock Locker(PhishTankThreadLock);
-  return FPhishTankDBThread != nullptr && FPhishTankDBThread->SearchURI(&aURI);
+  const auto Database = PhishTankDBThread();
+  return Database && Database->SearchURI(&aURI);
 }
 
 bool TDownloadManager::HTTP_AllowedURI(const QString& aURI) {

@@ -83,11 +83,6 @@ void TDownloadManager::FinishStartup() {
   PostOwnerMessage(DM_READY_MSG, 0, 0);
 }
 
-bool TDownloadManager::History_DeleteOldHistoryItems(win::HWND, bool) {
-  // Lands with the history operations of the cache database.
-  return false;
-}
-
 void TDownloadManager::ReloadSpeedDialList() {
   // Lands with the speed-dial list.
 }

@@ -1,6 +1,7 @@
 // The service object's threads: the starters of the thread table, the stop
 // sequence and posting to a thread by its identifier.
-#include <QWriteLocker>
+#include <mutex>
+#include <shared_mutex>
 #include <system_error>
 #include <vector>
 
@@ -80,9 +81,7 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
       };
     case TManagedThread::PhishTankDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
-        // The job registry of the database facade is not served yet: until it is, the
-        // thread registers no daily update job.
-        return CreateDatabaseThread<TPhishTankDBThread>(&aManager, &aManager, nullptr);
+        return CreateDatabaseThread<TPhishTankDBThread>(&aManager, &aManager, &aManager);
       };
     case TManagedThread::WebDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
@@ -178,13 +177,12 @@ void TDownloadManager::StartThread(TManagedThread aThread) {
       }
       Thread->Start();
       if (aThread == TManagedThread::CookiesDB) {
-        const QWriteLocker Locker(&SessionCookieList_MREW);
+        const std::unique_lock Locker(SessionCookieList_MREW);
         FCookiesDBThread = dynamic_cast<TCookiesDBThread*>(Thread.get());
       }
       PublishDispatcher(aThread, Thread.get());
       PublishCacheThread(aThread, Thread.get());
-      PublishFileDownloader(aThread, Thread.get());
-      PublishPhishTankThread(aThread, Thread.get());
+      FPublishedThreads.Publish(aThread, Thread.get());
     } catch (const std::system_error& E) {
       qCWarning(lcService).noquote() << "the thread of row" << Row.Field << "could not be started:" << E.what();
       Thread.reset();
@@ -209,7 +207,8 @@ void TDownloadManager::StopAllThreads() {
     }
     EndChildThreadsOf(Which, *Thread);
     PublishCacheThread(Which, nullptr);
-    PublishPhishTankThread(Which, nullptr);
+    // Waits for the database functions that are still in the thread.
+    FPublishedThreads.Publish(Which, nullptr);
     Thread->Terminate();
     win::PostThreadMessage(ThreadID(Which), win::WM_QUIT, 0, 0);
     SetThreadID(Which, 0);
@@ -218,7 +217,7 @@ void TDownloadManager::StopAllThreads() {
   if (!Handles.empty()) win::WaitForMultipleObjects(Handles, true, kStopThreadsTimeout);
   {
     // Callers on other threads hold the read side while they use the cookies thread.
-    const QWriteLocker Locker(&SessionCookieList_MREW);
+    const std::unique_lock Locker(SessionCookieList_MREW);
     FCookiesDBThread = nullptr;
   }
   // Freeing waits for a thread that outlived the wait.

@@ -5,20 +5,16 @@
 namespace {
 
 template <class TCall>
-int WebRequest(TWebDBThread* aThread, const TCall& aCall) {
-  return aThread != nullptr ? aCall(*aThread) : -1;
+int WebRequest(const TThreadInUse<TWebDBThread>& aThread, const TCall& aCall) {
+  return aThread ? aCall(*aThread) : -1;
 }
 
 template <class TCall>
-bool WebCall(TWebDBThread* aThread, const TCall& aCall) {
-  return aThread != nullptr && aCall(*aThread);
+bool WebCall(const TThreadInUse<TWebDBThread>& aThread, const TCall& aCall) {
+  return aThread && aCall(*aThread);
 }
 
 }  // namespace
-
-TWebDBThread* TDownloadManager::WebDBThread() const {
-  return dynamic_cast<TWebDBThread*>(FThreads[static_cast<std::size_t>(TManagedThread::WebDB)].get());
-}
 
 int TDownloadManager::Web_SelectAllHosts(win::HWND aHandle) {
   return WebRequest(WebDBThread(), [&](TWebDBThread& T) { return T.SelectAllHosts(aHandle); });

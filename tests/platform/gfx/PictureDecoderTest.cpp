@@ -3,6 +3,7 @@
 // straight; and the brush and bitmap pieces the image frames draw with.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
@@ -102,6 +103,31 @@ TEST(PictureDecoder, OnlyTheImageFormatsAreRead) {
   EXPECT_EQ(DecodeCodecImage(QByteArray()), nullptr);
   EXPECT_EQ(DecodeCodecImage(QByteArray("GIF89a")), nullptr);
   EXPECT_EQ(DecodeCodecImage(Picture("photo.png").left(60)), nullptr);
+}
+
+TEST(PictureDecoder, APNGWhoseLastChunkRunsFarPastItsEndIsReadUpToThatChunk) {
+  // In place of the end chunk, a text chunk that claims 1.4 GB: libpng, as Qt
+  // drives it, would spend half a minute on it and then fail.
+  const QByteArray Photo = Picture("photo.png");
+  ASSERT_EQ(Photo.mid(Photo.size() - 8, 4), QByteArray("IEND"));
+  const QByteArray Broken = Photo.chopped(12) + QByteArray("\x58\x00\x00\x25tEXtdate:modify\x00" "2026", 24);
+  QElapsedTimer Timer;
+  Timer.start();
+  const auto Image = DecodeCodecImage(Broken);
+  EXPECT_LT(Timer.elapsed(), 10000);
+  ASSERT_NE(Image, nullptr);
+  EXPECT_EQ(Image->Width(), 48);
+  // Bytes after the end chunk are no part of the picture either.
+  EXPECT_NE(DecodeCodecImage(Photo + QByteArray(64, 'x')), nullptr);
+  // The same picture inside an icon file.
+  QByteArray Icon("\x00\x00\x01\x00\x01\x00\x30\x20\x00\x00\x01\x00\x20\x00", 14);
+  for (const quint32 Value : {quint32(Broken.size()), 22u})
+    for (int Byte = 0; Byte < 4; ++Byte) Icon.append(static_cast<char>((Value >> (8 * Byte)) & 0xFF));
+  Timer.restart();
+  const auto FromIcon = DecodeCodecImage(Icon + Broken);
+  EXPECT_LT(Timer.elapsed(), 10000);
+  ASSERT_NE(FromIcon, nullptr);
+  EXPECT_EQ(FromIcon->Height(), 32);
 }
 
 TEST(PictureDecoder, LibjpegDecodesAsItsOwnTool) {

@@ -8,9 +8,12 @@
 #include "resources/elements/uChildThread.h"
 #include "resources/elements/uOwnerNotices.h"
 #include "resources/jobs/uJobSchedulerThread.h"
+#include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uManagerMessages.h"
+#include "service/manager/uPingThreadLink.h"
 #include "storage/core/uDatabaseThread.h"
 #include "storage/core/uMessageNumbers.h"
+#include "storage/messages/uMessageDBMessages.h"
 #include "storage/settings/uSettingsDBThread.h"
 
 namespace {
