@@ -19,6 +19,7 @@
 #include "storage/core/uCookiesDBThread.h"
 #include "storage/core/uPhishTankDBThread.h"
 #include "storage/core/uWebDBThread.h"
+#include "storage/settings/uSettingsDBThread.h"
 
 namespace {
 
@@ -82,6 +83,10 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
     case TManagedThread::PhishTankDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
         return CreateDatabaseThread<TPhishTankDBThread>(&aManager, &aManager, &aManager);
+      };
+    case TManagedThread::SettingsDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return CreateDatabaseThread<TSettingsDBThread>(&aManager, &aManager, &aManager, &aManager);
       };
     case TManagedThread::WebDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {

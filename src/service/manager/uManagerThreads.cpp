@@ -39,8 +39,7 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {JobScheduler, "FJobSchedulerThread", nullptr, 0x10000, skWithPriority, TThreadPriority::tpLowest, true},
     // Stand-in until the ping thread lands: reports ready at once.
     {Ping, "FPingThread", nullptr, 0x20000, skWithPriority, TThreadPriority::tpLower, true},
-    // Stand-in until the service object serves the settings database thread's owner interfaces: reports ready at once.
-    {SettingsDB, "FSettingsDBThread", "settings.db", 0x2000, skWithPriority, TThreadPriority::tpLower, true},
+    {SettingsDB, "FSettingsDBThread", "settings.db", 0x2000, skWithPriority, TThreadPriority::tpLower, false},
     {PhishTankDB, "FPhishTankDBThread", "phishtank.db", 0x4000, skWithPriority, TThreadPriority::tpLower, false},
     {WebDB, "FWebDBThread", "web.db", 0x200000, skWithPriority, TThreadPriority::tpLower, false},
 }};
