@@ -13,12 +13,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
 #include "ManagerTestDoubles.h"
 #include "foundation/TestDialogService.h"
-#include "foundation/uMutexWrapper.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Shell.h"
@@ -161,29 +161,42 @@ TEST_F(UserDownloads, WindowCommandsHitTheDownloadOfTheirRowAfterARemovalInBetwe
   ASSERT_EQ(Row(2).FileName, QStringLiteral("big.bin"));
 
   // The user removes the finished row and then cancels row 2 before the thread
-  // took the removal (the list's mutex, held here, keeps the thread from taking
-  // it): the cancel names big.bin, which is in row 1 once the removal ran.
-  {
-    TMutexWrapper ListMutex(QString::fromLatin1(kFileDownloaderListMutexName));
-    const TWaitResult Held = ListMutex.WaitFor(win::INFINITE);
-    ASSERT_TRUE(Held == TWaitResult::wrSignaled || Held == TWaitResult::wrAbandoned);
+  // took the removal: the cancel names big.bin, which is in row 1 once the removal
+  // ran. The thread is held where it hands a browser download to the main module,
+  // outside every lock, so both commands queue up behind that download.
+  std::binary_semaphore Gate{0};
+  std::atomic<bool> Held{false};
+  Owner.OnStartDownload = [&](const QString&) {
+    Held.store(true);
+    Gate.acquire();
+  };
+  Manager->DownloaderList_AddPendingDownload(QStringLiteral("https://example.test/hold.zip"), false,
+                                             DOWNLOAD_ITEM_CHROMIUM);
+  const bool HeldInTime = win::RunUntil([&] { return Held.load(); }, kPatienceMs);
+  if (HeldInTime) {
+    EXPECT_EQ(Row(2).FileName, QStringLiteral("big.bin"));
     Manager->FileDownloader_RemoveFinished();
     Manager->FileDownloader_CancelItem(2);
     // Pausing and resuming the program's own downloads changes nothing.
     Manager->FileDownloader_PauseItem(1);
     Manager->FileDownloader_ResumeItem(1);
-    ListMutex.Release();
   }
+  Gate.release();
+  ASSERT_TRUE(HeldInTime);
   ASSERT_TRUE(WaitForRow(QStringLiteral("big.bin"), DOWNLOAD_ROW_CANCELLED));
   EXPECT_FALSE(QFileInfo::exists(Saved(QStringLiteral("big.bin")))) << "a cancelled download leaves no partial file";
   ASSERT_TRUE(WaitForRow(QStringLiteral("mid.bin"), DOWNLOAD_ROW_FINISHED));
   EXPECT_EQ(ReadAll(Saved(QStringLiteral("mid.bin"))), Big.left(512 * 1024));
-  EXPECT_EQ(Manager->ActiveDownloads(), 2);
+  EXPECT_EQ(Manager->ActiveDownloads(), 3);
+  EXPECT_EQ(Row(RowOf(QStringLiteral("hold.zip"))).Status, DOWNLOAD_ROW_RUNNING);
+  Owner.OnStartDownload = nullptr;
 
   // Removing one row by its index takes that row only.
   Manager->FileDownloader_RemoveSingleItem(RowOf(QStringLiteral("big.bin")));
-  ASSERT_TRUE(win::RunUntil([&] { return Manager->ActiveDownloads() == 1; }, 5000));
+  ASSERT_TRUE(win::RunUntil([&] { return Manager->ActiveDownloads() == 2; }, 5000));
   EXPECT_EQ(Row(0).FileName, QStringLiteral("mid.bin"));
+  Manager->FileDownloader_RemoveSingleItem(RowOf(QStringLiteral("hold.zip")));
+  ASSERT_TRUE(win::RunUntil([&] { return Manager->ActiveDownloads() == 1; }, 5000));
   EXPECT_EQ(Manager->DownloaderList_Count(), 0);
 }
 
