@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 #include <exception>
@@ -278,6 +279,9 @@ void TDomainEditorFrm::ImportFromFile(const QString& aFileName) {
   const TCursor Saved = ScreenCursor();
   SetScreenCursor(crHourGlass);
   QStringList Merged = DomainLb->Items();
+  // A block list runs to many thousand lines: the repeats are found by hashing.
+  QSet<QString> Listed;
+  for (const QString& Domain : Merged) Listed.insert(Domain.toLower());
   const QString Text = DecodeTextFile(File.readAll());
   for (QString Line : Text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
     // Lines are taken as they are but for case, blanks and leading dots: no length
@@ -286,7 +290,9 @@ void TDomainEditorFrm::ImportFromFile(const QString& aFileName) {
     qsizetype First = 0;
     while (First < Line.size() && Line[First] == u'.') ++First;
     Line = Line.mid(First);
-    if (!Line.isEmpty() && !Merged.contains(Line, Qt::CaseInsensitive)) Merged.append(Line);
+    if (Line.isEmpty() || Listed.contains(Line)) continue;
+    Listed.insert(Line);
+    Merged.append(Line);
   }
   DomainLb->SetVisible(false);
   SetDomains(Merged);
