@@ -11,9 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
+#include "FuzzText.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uURI.h"
 #include "html/css/uCSSEscapes.h"
@@ -113,17 +113,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   if (aSize == 0) return 0;
-  const auto* const text = reinterpret_cast<const char*>(aData + 1);
-  const qsizetype length = static_cast<qsizetype>(aSize - 1);
-  QString block;
-  if (aData[0] % 2 == 0) {
-    block = QString::fromUtf8(text, length);
-  } else {
-    block = QString(length / 2, Qt::Uninitialized);
-    std::memcpy(block.data(), text, static_cast<size_t>(length / 2) * sizeof(QChar));
-  }
+  const QString block = NormalizeCSSText(fuzz_text::Decode(aData, aSize));
   const TDocument* document = gDocuments[(aData[0] >> 1) % 2].get();
-  block = NormalizeCSSText(block);
 
   TCSSStylePropertiesManager list;
   list.ReadProperties(block, &gBase, 0, document);

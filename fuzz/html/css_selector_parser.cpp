@@ -7,9 +7,9 @@
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
+#include "FuzzText.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/css/uRuleSearchManager.h"
 #include "html/document/uDocument.h"
@@ -60,15 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   if (aSize == 0) return 0;
-  const auto* const text = reinterpret_cast<const char*>(aData + 1);
-  const qsizetype length = static_cast<qsizetype>(aSize - 1);
-  QString selectors;
-  if (aData[0] % 2 == 0) {
-    selectors = QString::fromUtf8(text, length);
-  } else {
-    selectors = QString(length / 2, Qt::Uninitialized);
-    std::memcpy(selectors.data(), text, static_cast<size_t>(length / 2) * sizeof(QChar));
-  }
+  QString selectors = fuzz_text::Decode(aData, aSize);
   // Only the selector part of a rule: braces would end it.
   selectors.replace(QLatin1Char('{'), QLatin1Char(' ')).replace(QLatin1Char('}'), QLatin1Char(' '));
   const bool loose = (aData[0] >> 1) % 2 == 1;

@@ -9,10 +9,10 @@
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "FuzzText.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uURI.h"
 #include "html/css/uRuleSearchManager.h"
@@ -60,15 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   if (aSize == 0) return 0;
-  const auto* const text = reinterpret_cast<const char*>(aData + 1);
-  const qsizetype length = static_cast<qsizetype>(aSize - 1);
-  QString sheet;
-  if (aData[0] % 2 == 0) {
-    sheet = QString::fromUtf8(text, length);
-  } else {
-    sheet = QString(length / 2, Qt::Uninitialized);
-    std::memcpy(sheet.data(), text, static_cast<size_t>(length / 2) * sizeof(QChar));
-  }
+  const QString sheet = fuzz_text::Decode(aData, aSize);
   const std::unique_ptr<TDocument> document = MakeSampleDocument((aData[0] >> 1) % 2 == 1);
   document->SetBaseURI(&gBase);
   TInputServer server(sheet);

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "FuzzText.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uHtmlGlobalLists.h"
@@ -26,15 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   if (aSize == 0) return 0;
-  const auto* const text = reinterpret_cast<const char*>(aData + 1);
-  const qsizetype length = static_cast<qsizetype>(aSize - 1);
-  QString page;
-  if (aData[0] % 2 == 0) {
-    page = QString::fromUtf8(text, length);
-  } else {
-    page = QString(length / 2, Qt::Uninitialized);
-    std::memcpy(page.data(), text, static_cast<size_t>(length / 2) * sizeof(QChar));
-  }
+  const QString page = fuzz_text::Decode(aData, aSize);
   TDocument document;
   (void)document.ParseString(page);
   const QString fault = CheckDocumentTree(document);

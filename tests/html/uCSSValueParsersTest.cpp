@@ -326,6 +326,11 @@ TEST(CSSTextCleanup, EscapeAwareSearches) {
   EXPECT_EQ(UnescapedTextPos(u"x"_s, QString()), 0);
   EXPECT_EQ(UnescapedTextPos(QString(), u"x"_s), 0);
   EXPECT_EQ(UnescapedTextPos(u"xyz"_s, u"xy"_s), 0);
+  // 0-based ends of the unit that starts at the backslash.
+  EXPECT_EQ(SkipCSSEscape(text, 1), 3);            // a backslash and one character
+  EXPECT_EQ(SkipCSSEscape(text, 6), 10);           // hex digits and their space
+  EXPECT_EQ(SkipCSSEscape(u"\\1234567"_s, 0), 7);  // six digits at most
+  EXPECT_EQ(SkipCSSEscape(u"x\\"_s, 1), 2);        // a backslash that ends the text
 }
 
 TEST(CSSTextCleanup, TextPredicates) {

@@ -13,7 +13,7 @@ int HexValue(char16_t aChar) {
 }
 
 // The number of hexadecimal digits (at most six) after the backslash at aIndex.
-qsizetype EscapeDigits(const QString& aText, qsizetype aIndex) {
+qsizetype EscapeDigits(QStringView aText, qsizetype aIndex) {
   qsizetype count = 0;
   while (count < kMaxEscapeDigits && aIndex + 1 + count < aText.size() &&
          kHexDigits.Contains(aText[aIndex + 1 + count]))
@@ -22,7 +22,7 @@ qsizetype EscapeDigits(const QString& aText, qsizetype aIndex) {
 }
 
 // The length of the escape unit that begins with the backslash at aIndex.
-qsizetype EscapeUnitLength(const QString& aText, qsizetype aIndex) {
+qsizetype EscapeUnitLength(QStringView aText, qsizetype aIndex) {
   const qsizetype digits = EscapeDigits(aText, aIndex);
   if (digits == 0) return aIndex + 1 < aText.size() ? 2 : 1;
   qsizetype length = 1 + digits;
@@ -112,6 +112,8 @@ void AppendCodePoint(QString& aResult, char32_t aCode) {
   }
 }
 }  // namespace
+
+qsizetype SkipCSSEscape(QStringView aText, qsizetype aIndex) { return aIndex + EscapeUnitLength(aText, aIndex); }
 
 QString NormalizeCSSText(const QString& aText) {
   QString text = aText;

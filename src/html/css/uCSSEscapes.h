@@ -9,6 +9,7 @@
 // match a character inside it and never start a match in it.
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 // WhitespaceToSpaces, then StripCSSComments: the form in which the text of STYLE
 // elements, style attributes and style sheets is read.
@@ -22,6 +23,8 @@ QString StripCSSComments(const QString& aText);
 // U+FFFD. A backslash before any other character gives that character; a backslash
 // at the very end is dropped.
 void UnescapeCSS(QString& aText);
+// The index just past the escape unit that starts with the backslash at aIndex.
+qsizetype SkipCSSEscape(QStringView aText, qsizetype aIndex);
 // Every aFrom outside escape units becomes aTo.
 void ReplaceUnescapedChar(QString& aText, QChar aFrom, QChar aTo);
 // As ReplaceUnescapedChar, but also leaves alone quoted strings (double or single)

@@ -14,26 +14,6 @@
 
 namespace {
 
-bool IsHex(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-}
-
-// The index just past the escape unit that starts at aPos (a backslash).
-qsizetype SkipEscape(const QString& aText, qsizetype aPos) {
-  qsizetype pos = aPos + 1;
-  int digits = 0;
-  while (digits < 6 && pos < aText.size() && IsHex(aText[pos])) {
-    ++pos;
-    ++digits;
-  }
-  if (digits > 0) {
-    if (pos < aText.size() && aText[pos] == u' ') ++pos;
-    return pos;
-  }
-  return pos < aText.size() ? pos + 1 : pos;
-}
-
 QString Unescaped(QString aText) {
   UnescapeCSS(aText);
   return aText;
@@ -101,7 +81,7 @@ void TCSSAttributeSelector::ParseAttribute(const QString& aText) {
   for (qsizetype pos = 0; pos < aText.size();) {
     const QChar c = aText[pos];
     if (c == u'\\') {
-      pos = SkipEscape(aText, pos);
+      pos = SkipCSSEscape(aText, pos);
       continue;
     }
     if (c == u'=') {

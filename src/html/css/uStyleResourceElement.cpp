@@ -43,19 +43,7 @@ void TStyleResourceElement::StylePostProcessOwners() {
 
 void TStyleResourceElement::OwnerSetCompleted() { PostOwnerNotices(TOwnerNoticeKind::StyleCompleted, NoticeFacts()); }
 
-quint8 TStyleResourceElement::CheckDownloadStatus(IResourceDocument* aDocument) {
-  const TCSGuard guard(&StatusCS);
-  if (!guard) return RES_STATUS_IDLE;
-  const quint8 result = Status();
-  if (result <= RES_STATUS_PROCESSING) {
-    if (aDocument != nullptr) aDocument->AddStyle(ID());
-    AddDocument(aDocument);
-  } else if (result == RES_STATUS_ABORTED) {
-    SetStatus(RES_STATUS_IDLE);
-    AddDocument(aDocument);
-  }
-  return result;
-}
+void TStyleResourceElement::CountAsPending(IResourceDocument* aDocument) { aDocument->AddStyle(ID()); }
 
 std::unique_ptr<TResourceElement> CreateStyleResourceElement(quint32 aID) {
   return std::make_unique<TStyleResourceElement>(aID);

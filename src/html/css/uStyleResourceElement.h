@@ -27,9 +27,10 @@ class TStyleResourceElement : public TTextResourceElement {
   // EW_STYLE_FINISHED_MSG to the engine thread of every document owner, with the
   // error flag; nothing while the element is stopping.
   void OwnerSetCompleted() override;
-  // A sheet requested again: a pending one counts for the document, which becomes an
-  // owner; a stopped one is requeued for it.
-  quint8 CheckDownloadStatus(IResourceDocument* aDocument) override;
+
+ protected:
+  // A pending sheet counts as a style of the document.
+  void CountAsPending(IResourceDocument* aDocument) override;
 
  private:
   void StylePostProcessOwners();

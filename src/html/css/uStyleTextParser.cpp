@@ -23,33 +23,13 @@ constexpr int kMaxMediaNesting = 32;
 // The download priority of style sheets.
 constexpr quint8 kStylePriority = 4;
 
-bool IsHex(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-}
-
-// The index just past the escape unit that starts at aPos (a backslash).
-qsizetype SkipEscape(QStringView aText, qsizetype aPos) {
-  qsizetype pos = aPos + 1;
-  int digits = 0;
-  while (digits < 6 && pos < aText.size() && IsHex(aText[pos])) {
-    ++pos;
-    ++digits;
-  }
-  if (digits > 0) {
-    if (pos < aText.size() && aText[pos] == u' ') ++pos;
-    return pos;
-  }
-  return pos < aText.size() ? pos + 1 : pos;
-}
-
 // The 0-based index of the first "@media" (ASCII case ignored) outside escapes at or
 // after aFrom, or -1.
 qsizetype FindMediaKeyword(QStringView aText, qsizetype aFrom) {
   static constexpr QStringView kKeyword = u"@media";
   for (qsizetype pos = aFrom; pos + kKeyword.size() <= aText.size();) {
     if (aText[pos] == u'\\') {
-      pos = SkipEscape(aText, pos);
+      pos = SkipCSSEscape(aText, pos);
       continue;
     }
     if (aText.mid(pos, kKeyword.size()).compare(kKeyword, Qt::CaseInsensitive) == 0) return pos;
@@ -62,7 +42,7 @@ qsizetype FindMediaKeyword(QStringView aText, qsizetype aFrom) {
 qsizetype FindUnescaped(QStringView aText, QChar aChar, qsizetype aFrom) {
   for (qsizetype pos = aFrom; pos < aText.size();) {
     if (aText[pos] == u'\\') {
-      pos = SkipEscape(aText, pos);
+      pos = SkipCSSEscape(aText, pos);
       continue;
     }
     if (aText[pos] == aChar) return pos;
@@ -77,7 +57,7 @@ qsizetype FindClosingBrace(QStringView aText, qsizetype aOpen) {
   for (qsizetype pos = aOpen + 1; pos < aText.size();) {
     const QChar c = aText[pos];
     if (c == u'\\') {
-      pos = SkipEscape(aText, pos);
+      pos = SkipCSSEscape(aText, pos);
       continue;
     }
     if (c == u'{') ++depth;
@@ -127,7 +107,7 @@ QStringList SplitSelectorText(const QString& aText) {
   for (qsizetype pos = 0; pos < aText.size();) {
     const QChar c = aText[pos];
     if (c == u'\\') {
-      const qsizetype end = SkipEscape(aText, pos);
+      const qsizetype end = SkipCSSEscape(aText, pos);
       current += aText.mid(pos, end - pos);
       pos = end;
       continue;
@@ -160,7 +140,7 @@ QString DecodeSheetCharacterReferences(const QString& aText) {
   while (pos < aText.size()) {
     const QChar c = aText[pos];
     if (c == u'\\') {
-      const qsizetype end = SkipEscape(aText, pos);
+      const qsizetype end = SkipCSSEscape(aText, pos);
       result += QStringView(aText).mid(pos, end - pos);
       pos = end;
       continue;

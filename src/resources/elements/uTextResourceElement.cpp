@@ -304,12 +304,14 @@ bool TTextResourceElement::CopyResource(TResourceElement* aSrcResource) {
   return Copied;
 }
 
+void TTextResourceElement::CountAsPending(IResourceDocument* aDocument) { aDocument->AddText(ID()); }
+
 quint8 TTextResourceElement::CheckDownloadStatus(IResourceDocument* aDocument) {
   TCSGuard Guard(&StatusCS);
   if (!Guard) return RES_STATUS_IDLE;
   const quint8 Result = Status();
   if (Result <= RES_STATUS_PROCESSING) {
-    if (aDocument != nullptr) aDocument->AddText(ID());
+    if (aDocument != nullptr) CountAsPending(aDocument);
     AddDocument(aDocument);
   } else if (Result == RES_STATUS_ABORTED) {
     SetStatus(RES_STATUS_IDLE);

@@ -70,6 +70,8 @@ class TTextResourceElement : public TResourceElement {
   // Decodes and sets the status without telling the owners.
   void ProcessElementNoInc();
   void OwnerSetCompleted() override;
+  // A text requested again: a pending one counts for the document (as the kind
+  // says in CountAsPending), which becomes an owner; a stopped one is requeued for it.
   quint8 CheckDownloadStatus(IResourceDocument* aDocument) override;
 
   bool IgnoreContentType = false;
@@ -99,6 +101,9 @@ class TTextResourceElement : public TResourceElement {
   qint32 BufferSize() const { return FBufferSize; }
   qint32 CodePage() const { return FCodePage; }
   void SetCodePage(qint32 aValue) { FCodePage = aValue; }
+
+ protected:
+  void CountAsPending(IResourceDocument* aDocument) override;
 
  private:
   [[nodiscard]] bool DecodeWith(const QByteArray& aBytes, qint32 aCodePage);
