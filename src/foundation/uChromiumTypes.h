@@ -46,3 +46,20 @@ class ICefAuthCallback {
   virtual void Cont(const QString& aUsername, const QString& aPassword) = 0;
   virtual void Cancel() = 0;
 };
+
+// The engine's callback of one download that runs: its holder (the download list)
+// cancels, pauses or resumes it, from any thread, and drops it once the download
+// completed. The binding implements it over the runtime's callback.
+class ICefDownloadItemCallback {
+ public:
+  virtual ~ICefDownloadItemCallback() = default;
+  virtual void Cancel() = 0;
+  virtual void Pause() = 0;
+  virtual void Resume() = 0;
+};
+
+// The kind of a request a Chromium browser asks about, in the runtime's numbering;
+// the ad blocker tells images and media from the rest.
+enum class TCefResourceType : int {};
+constexpr TCefResourceType RT_IMAGE{4};
+constexpr TCefResourceType RT_MEDIA{8};

@@ -1,7 +1,8 @@
 #pragma once
 // The engine runtimes' enumerations that the start-up settings are converted to
-// before any runtime is loaded. The values are the runtimes' own; the engine
-// bindings use these types as they are.
+// before any runtime is loaded, and those the service object's checks take from
+// the engines. The values are the runtimes' own; the engine bindings use these
+// types as they are.
 #include <cstdint>
 
 enum class TCefState : std::uint8_t { STATE_DEFAULT = 0, STATE_ENABLED = 1, STATE_DISABLED = 2 };
@@ -34,3 +35,9 @@ enum class TWVAutoplayPolicy : std::uint8_t {
   appNoUserGestureRequired = 2,
   appUserGestureRequired = 3
 };
+
+// The context of a request a WebView2 browser asks about, in the runtime's
+// numbering; the ad blocker tells images and media from the rest.
+enum class TWVWebResourceContext : int {};
+constexpr TWVWebResourceContext COREWEBVIEW2_WEB_RESOURCE_CONTEXT_IMAGE{3};
+constexpr TWVWebResourceContext COREWEBVIEW2_WEB_RESOURCE_CONTEXT_MEDIA{4};

@@ -55,6 +55,9 @@ struct TRTFConversionInfo {
 
 // A progress snapshot of one user download.
 struct TDownloaderThreadInfo {
+  // The download's ID, by which commands address it (a list index moves when rows
+  // are removed in between).
+  quint16 ID = 0;
   qint64 WorkCount = 0;
   qint64 WorkCountMax = 0;
   QString URI;

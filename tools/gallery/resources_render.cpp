@@ -1,7 +1,8 @@
 // Renders the windows of the resource layer as the program builds them: the login
-// dialog with and without its remember box, and a downloads window filled with
-// rows in every state (docs/controls/login-dialog.png, login-dialog-download.png,
-// downloads-window.png). Offscreen unless a display is given; everything the
+// dialog with and without its remember box, a downloads window filled with rows in
+// every state, and the domain list editor over the cookie-allowed domains
+// (docs/controls/login-dialog.png, login-dialog-download.png, downloads-window.png,
+// domain-editor.png). Offscreen unless a display is given; everything the
 // render writes stays in a temporary folder.
 // Usage: resources-render [output folder], default docs/controls.
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include "resources/downloads/uDownloaderListItem.h"
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/downloads/uFileDownloaderRows.h"
+#include "resources/ui/uDomainEditorFrm.h"
 #include "resources/ui/uDownloadForm.h"
 #include "resources/ui/uLoginDialog.h"
 #include "service/manager/uDownloadManager.h"
@@ -163,6 +165,25 @@ int main(int argc, char** argv) {
       Save(Grab(*Form), "downloads-window.png");
     }
     Manager.DestroyDownloadDlg();
+  }
+
+  {
+    TDomainEditorLauncher Launcher;
+    QStringList Domains = {QStringLiteral("bank.example.org"), QStringLiteral("example.com"),
+                           QStringLiteral("mail.example.net"), QStringLiteral("shop.example.co.uk"),
+                           QStringLiteral("intranet.example.org")};
+    QImage Shot;
+    SetModalRunner([&](TCustomForm& aForm) {
+      auto& Editor = dynamic_cast<TDomainEditorFrm&>(aForm);
+      Editor.DomainLb->SetSelected(1, true);
+      Editor.UpdateToolButtons();
+      for (int I = 0; I < 10; ++I) QCoreApplication::processEvents();
+      Shot = Grab(aForm);
+      aForm.Close();
+    });
+    (void)Launcher.Execute(nullptr, GlobalTranslations().GetItem(1875), &Domains);
+    SetModalRunner(nullptr);
+    Save(Shot, "domain-editor.png");
   }
   DestroyGlobalImgLibrary();
   return 0;

@@ -14,7 +14,9 @@
 
 class ICookieJar;
 
-// Row statuses of the download list, as the downloads window shows them.
+// Row statuses of the download list, as the downloads window shows them; 0 is a
+// row not listed (any more).
+constexpr int DOWNLOAD_ROW_UNLISTED = 0;
 constexpr int DOWNLOAD_ROW_RUNNING = 1;
 constexpr int DOWNLOAD_ROW_WAITING_LOGIN = 2;
 constexpr int DOWNLOAD_ROW_FINISHED = 3;

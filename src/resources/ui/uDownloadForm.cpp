@@ -419,8 +419,9 @@ void TDownloadForm::AddURIBtnClick(TObject*) {
       ShowErrorMessage(Handle(), Tr(kErrorTitleSlot), Tr(kBadURISlot));
       return;
     }
-    // Queued as a browser-engine download once the service object keeps the user's
-    // download list; until then a valid address is taken and nothing more.
+    // The main module's hidden Chromium browser carries it out.
+    if (TDownloadManager* DM = Manager())
+      DM->DownloaderList_AddPendingDownload(Address.URI(), false, DOWNLOAD_ITEM_CHROMIUM);
   });
 }
 

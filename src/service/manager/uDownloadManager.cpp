@@ -7,10 +7,12 @@
 
 #include "foundation/uFileNames.h"
 #include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uURI.h"
 #include "i18n/uLanguageCodes.h"
 #include "platform/win/Messages.h"
 #include "platform/win/PlatformLog.h"
 #include "resources/certificates/uCertificateInfoList.h"
+#include "resources/downloads/uDownloaderListItem.h"
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "resources/elements/uResourceElement.h"
 #include "resources/logins/uLoginManager.h"
@@ -23,6 +25,8 @@
 #include "storage/core/uSQLite3Lib.h"
 #include "storage/settings/uContentTypeActionList.h"
 #include "storage/settings/uProtocolList.h"
+#include "storage/settings/uTabInfoList.h"
+#include "storage/settings/uUserAgentList.h"
 
 TDownloadManager::TDownloadManager(IMainModuleLink* aOwner)
     : FOwner(aOwner), FWebBrowserIDGen(QRandomGenerator::global()->bounded(1u, kMaxWebBrowserIDSeed + 1)) {
@@ -52,6 +56,10 @@ void TDownloadManager::AfterConstruction() {
     if (FWindowHandle.load() == 0) NoteConstructionFailure(QStringLiteral("the hidden window could not be made"));
 
     Step = "the lists";
+    {
+      const TNamedMutexGuard Guard(DownloaderMutex.get());
+      FDownloaderList = std::make_unique<std::vector<std::unique_ptr<TDownloaderListItem>>>();
+    }
     FPendingList = std::make_unique<TResourceList>();
     FNewsgroupResourceList = std::make_unique<TResourceList>();
     FVersionResourceList = std::make_unique<TResourceList>();
@@ -79,12 +87,17 @@ void TDownloadManager::AfterConstruction() {
     FLoginManager = std::make_unique<TLoginManager>(this);
 
     FDNSServers = std::make_unique<QStringList>();
+    if (const TCSGuard Guard(&UserAgentsCS); Guard) FDynamicUAURI = std::make_unique<TURI>();
     FLanguageCodes = std::make_unique<TLanguageCodeList>();
 
     {
       const QWriteLocker Locker(&ContentTypeActionList_MREW);
       FContentTypeActionList = std::make_unique<TContentTypeActionList>();
     }
+
+    Step = "the policy lists";
+    CreateAdBlockHolders();
+    CreateCookieAllowHolders();
 
     Step = "the configuration and the lookup tables";
     SetDefaultConfiguration();
@@ -115,6 +128,7 @@ void TDownloadManager::BeforeDestruction() {
   try {
     StopAllThreads();
     FLanguageCodes.reset();
+    if (const TCSGuard Guard(&UserAgentsCS); Guard) FDynamicUAURI.reset();
     FreeGlobalLookupLists();
     if (SQLiteLibraryLoaded() && SQLite3().sqlite3_shutdown != nullptr) SQLite3().sqlite3_shutdown();
   } catch (...) {
@@ -169,6 +183,15 @@ void TDownloadManager::Destroy() {
   FreeCertificateInfoList();
   if (const TCSGuard Guard(&AutocompleteRsltsCS); Guard) FAQSuggestions.reset();
   if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs.reset();
+  ReleaseAdBlockHolders();
+  ReleaseCookieAllowHolders();
+  ReleaseUserAgentHolders();
+  DestroyTabInfoFromList();
+  FDomainEditorLauncher.reset();
+  {
+    const TNamedMutexGuard Guard(DownloaderMutex.get());
+    FDownloaderList.reset();
+  }
 
   FBookmarkManagerViewer.reset();
 

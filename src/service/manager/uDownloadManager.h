@@ -25,11 +25,15 @@
 #include "foundation/uMessageRecords.h"
 #include "foundation/uMutexWrapper.h"
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uChromiumTypes.h"
+#include "foundation/uEngineSettingTypes.h"
 #include "foundation/uTransferRecords.h"
 #include "platform/win/Thread.h"
 #include "platform/gfx/ImageCodec.h"
 #include "platform/win/WinTypes.h"
 #include "resources/cookies/uCookieJar.h"
+#include "resources/cookies/uDomainEditorLink.h"
+#include "resources/cookies/uDomainSearchTree.h"
 #include "resources/elements/uAQResourceElement.h"
 #include "resources/elements/uDocumentResourceRequests.h"
 #include "resources/elements/uEIPResourceElement.h"
@@ -39,6 +43,7 @@
 #include "resources/elements/uResourceManagerLink.h"
 #include "resources/elements/uTextResourceElement.h"
 #include "resources/elements/uSafeBrowsingListStates.h"
+#include "resources/downloads/uFileDownloaderManagerOwner.h"
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/logins/uLoginManagerLinks.h"
 #include "service/manager/uAnnouncerFormLink.h"
@@ -59,10 +64,12 @@
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/core/uJobRegistry.h"
 #include "storage/core/uPhishTankOwner.h"
+#include "storage/settings/uSettingsOwner.h"
 
 class IContactsDBOperations;
 class IEmailDBOperations;
 class IFeedsDBOperations;
+class ICefDownloadItemCallback;
 class IFileDownloaderRows;
 class INNTPDBOperations;
 class IPingThread;
@@ -77,6 +84,7 @@ class TFeedItem;
 class TJobSchedulerThread;
 class TNewsgroupList;
 class TVCard;
+struct TCEFDownloadReport;
 struct TImapMailbox;
 class TAnnouncerItem;
 class TCachedElementFactory;
@@ -86,7 +94,9 @@ class TCommonCacheDBThread;
 class TContentTypeActionList;
 class TContentType;
 class TCookiesDBThread;
+class TDownloaderListItem;
 class TDownloadManagerWorkingThread;
+class TFileDownloaderManagerThread;
 class TLanguageCodeList;
 class TLanguageList;
 class TLoginManager;
@@ -95,7 +105,10 @@ class TResourceElement;
 class TSettingsDBThread;
 class TTranslationList;
 class TTabInfoList;
+class TURI;
+class TUserAgentList;
 class TTaskManagerWorkingThread;
+class TPhishTankDBThread;
 class TWebDBThread;
 
 inline constexpr char kDMStatusMutexName[] = "Quillmere_dmstts_mutex";
@@ -107,11 +120,13 @@ class TDownloadManager final : public TDMSettings,
                                public ICacheDBOwner,
                                public ICookieJar,
                                public IPhishTankOwner,
+                               public ISettingsLists,
                                public ISafeBrowsingListStates,
                                public IWorkingThreadOwner,
                                public IResourceManagerLink,
                                public ILoginManagerOwner,
                                public IFileDownloaderOwner,
+                               public IFileDownloaderManagerOwner,
                                public IFetchThreadOwner,
                                public IPingThreadOwner,
                                public ITextResourceManager,
@@ -192,7 +207,7 @@ class TDownloadManager final : public TDMSettings,
   bool PostOwnerMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   win::HWND OwnerHandle() const;
   win::HWND ActiveFormHandle() const;
-  void StartDownload(const QString& aURL);
+  void StartDownload(const QString& aURL) override;
   void SendShowDownloadForm();
   void OpenDownloadedItem(int aItemID);
   void DoUpdatedFavIcons();
@@ -223,7 +238,7 @@ class TDownloadManager final : public TDMSettings,
   bool DownloadFormIsForeground() const;
   void SendDownloadDlgDestroyed();
   // The file-downloader manager thread moves the count to the main thread with it.
-  void SendUpdateFDItemCount(int aCount);
+  void SendUpdateFDItemCount(int aCount) override;
   void UpdateFileDownloaderItemCount(int aCount);
   void UpdateTranslation();
   bool ShowBookmarksEditorDlg(win::HWND aParent, bool aShowImportWarning);
@@ -274,7 +289,59 @@ class TDownloadManager final : public TDMSettings,
   void ResumeDownloads(const QString& aURI, const QString& aHost, const QString& aRealm, const QString& aUsername,
                        const QString& aPassword) override;
 
-  // --- User downloads: the reports and commands for the dispatcher's rows --
+  // --- User downloads -------------------------------------------------------
+  // A new download of the address into the file aName: handed to the external
+  // download manager when one is set up (not for item type 2), else listed for the
+  // file-downloader manager thread, into the downloads folder or where the user
+  // picks (AskForDownloadDir). The question and the save dialog run on the main
+  // thread; the caller waits for them. Any thread.
+  void DownloaderList_AddPendingDownload(const QString& aName, const QString& aURI, bool aAutoExecute, int aType);
+  // The same with the name SuggestFileName gives for the downloads folder.
+  void DownloaderList_AddPendingDownload(const QString& aURI, bool aAutoExecute, int aType) override;
+  // The file name for a download of the address into the folder: the address's
+  // file name ("File" for a data: address or one without a name), numbered
+  // " (n)" while a file of that name is there. Not cleaned.
+  QString SuggestFileName(const QString& aURI, const QString& aDirectory);
+  // Starts the external download manager with the address as one argument of its
+  // argument template (EDMParameters); false when it is not set up, its file is
+  // missing, the template does not fit, the address holds control characters or
+  // the program could not be started: the caller then downloads it itself.
+  bool ExecuteEDM(const QString& aURI);
+  // A new request with a fresh ID; the file-downloader manager thread is told.
+  void DownloaderList_AddPendingItem(const QString& aURI, const QString& aFileName, const QString& aDirectory,
+                                     bool aAutoExecute, int aType);
+  // Appends the request (the list takes it); false when it cannot.
+  bool DownloaderList_AddItem(std::unique_ptr<TDownloaderListItem> aItem);
+  bool DownloaderList_GetNextPending(TDownloaderListItem& aDstItem) override;
+  bool DownloaderList_HasPending();
+  // The folder (with a closing "/") and file name of the newest request with the
+  // ID; empty for none.
+  QString DownloaderList_GetItemPath(int aItemID);
+  int DownloaderList_Count();
+  void DownloaderList_DownloadEnded(quint16 aItemID, int aStatus) override;
+  // Asks before the program closes while downloads run: true for Yes, and
+  // without active downloads.
+  bool CheckRunningDownloads();
+
+  // --- Chromium downloads: passed on to the file-downloader manager thread --
+  // Any thread; nothing, or false, while the thread is absent.
+  void DownloaderList_AddDownloaderChild(int aPageID, quint32 aCEFID, const QString& aURI, const QString& aFileName,
+                                         const QString& aPath, const QString& aDirectory, int aItemType);
+  bool DownloaderList_SearchCEFDownloadItem(const QString& aURL, const QString& aOriginalURL, quint32 aID,
+                                            QString& aPath);
+  bool DownloaderList_UpdateCEFDownloadItem(const TCEFDownloadReport& aReport,
+                                            std::shared_ptr<ICefDownloadItemCallback> aCallBack, QString& aFileName);
+  bool DownloaderList_CEFDownloadItemExists(const QString& aURL);
+  void DownloaderList_SetAuthData(const QString& aURL, const QString& aHost, const QString& aRealm,
+                                  const QString& aUsername, const QString& aPassword);
+  bool DownloaderList_CheckAuthData(const QString& aHost, const QString& aRealm, const QString& aUsername,
+                                    const QString& aPassword);
+  void DownloaderList_SetProcessingStatus(const QString& aHost, const QString& aRealm);
+  void DownloaderList_SetProcessingError(const QString& aURL);
+  void DownloaderList_UpdateCEFAuthData(const QString& aURI, const QString& aHost, const QString& aRealm,
+                                        const QString& aUsername, const QString& aPassword);
+
+  // --- User downloads: the reports and commands for the rows -----------------
   // Posted to the file-downloader manager thread; nothing while it is absent.
   // The counts travel as the download ID shifted left by 16 with bits 32 to 47 of
   // the value in WPARAM and its low 32 bits in LPARAM.
@@ -282,12 +349,15 @@ class TDownloadManager final : public TDMSettings,
   void FileDownloader_UpdateWorkCount(quint16 aItemID, qint64 aWorkCount) override;
   void FileDownloader_UpdateWorkCountMax(quint16 aItemID, qint64 aWorkCountMax) override;
   void FileDownloader_SetItemStatus(quint16 aItemID, int aStatus) override;
+  // The downloads window's commands name a row by its index; the command travels
+  // with the ID of the download in that row now, so that a removal handled in
+  // between cannot turn it onto another download.
   void FileDownloader_PauseItem(int aIndex);
   void FileDownloader_ResumeItem(int aIndex);
   void FileDownloader_CancelItem(int aIndex);
   void FileDownloader_RemoveFinished();
   void FileDownloader_RemoveSingleItem(int aIndex);
-  // Passed on to the dispatcher's rows (main thread); false, -1 or 0 without them.
+  // Passed on to the rows (any thread); false, -1 or 0 without them.
   bool FileDownloader_GetItem(int aIndex, TDownloaderThreadInfo& aItem);
   int FileDownloader_SearchItem(const QString& aFindString);
   void FileDownloader_ResumeDownloads(const QString& aHost, const QString& aRealm);
@@ -295,6 +365,7 @@ class TDownloadManager final : public TDMSettings,
   bool HasActiveDownloads();
   // Has the fetch dispatcher wake its children that wait for a login.
   void DMWT_ResumeDownloads();
+  IFileDownloaderOwner* FileDownloaderOwner() override { return this; }
 
   // --- What a downloader thread asks besides -------------------------------
   bool CopyDownloaderConfiguration(TDMConfig& aDstConfig) override;
@@ -733,6 +804,104 @@ class TDownloadManager final : public TDMSettings,
   QString SocEngListState() override { return TDMSettings::SocEngListState(); }
   void SetSocEngListState(const QString& aValue) override { TDMSettings::SetSocEngListState(aValue); }
 
+  // --- Policy lists ---------------------------------------------------------
+  // The checks run on the browser engines' threads for every request or cookie,
+  // the copies on the settings database thread, the editors on the main thread;
+  // each list is touched under its own lock only.
+  //
+  // Ad blocking: true when the address may load. An http or https address whose
+  // host (decoded, lower case) is listed exactly is refused; its subdomains, its
+  // parent and other schemes load.
+  bool CheckAdBlocker(const QString& aURI);
+  // The same as the ad-block mode asks: nothing is refused while it is Disabled,
+  // only images and media in Media mode, every request in All mode.
+  bool CheckAdBlocker(const QString& aURI, TCefResourceType aResourceType);
+  bool CheckAdBlocker(const QString& aURI, TWVWebResourceContext aResourceContext);
+  // The address's host (decoded, lower case), or the hosts of the list as they
+  // are, join the hosts added since the start; the first of a batch has the
+  // settings database thread store them, which then reloads the host set.
+  bool AddNewAdBlockHosts(const QString& aURI);
+  bool AddNewAdBlockHosts(const QStringList& aList);
+  // The hosts added since the last call, appended to aList; the service object's
+  // list of them is emptied.
+  bool CopyAdBlockNewHostsToList(QStringList& aList) override;
+  // The set is taken over whole.
+  bool CopyAdBlockHostsFromList(std::unique_ptr<TAdBlockerDomains> aSet) override;
+  // The hosts of the list become the set; a host listed twice is taken once.
+  bool CopyAdBlockHostsFromList(const QStringList& aList);
+  bool CopyAdBlockHostsToList(TAdBlockerDomains& aList);
+  // Every host of the set, sorted.
+  bool CopyAdBlockHostsToList(QStringList& aList) override;
+  // Has the settings database thread store the whole set.
+  void SaveAdBlockHosts();
+
+  // Cookies: true when the domain (leading dots dropped) or a domain above it is
+  // allowed; false for an empty one, and while the list is not loaded.
+  bool CheckCookieAllowed(const QString& aDomain);
+  bool AddNewCookieAllowHosts(const QString& aURI);
+  bool AddNewCookieAllowHosts(const QStringList& aList);
+  bool CopyCookieAllowNewHostsToList(QStringList& aList) override;
+  bool CopyCookieAllowHostsFromList(const QStringList& aList) override;
+  bool CopyCookieAllowHostsToList(QStringList& aList) override;
+  void SaveCookieAllowHosts();
+  // The domain list editor over the allowed hosts, titled "Allowed domains";
+  // true when the user confirmed, the edited list then in force and saved. Main
+  // thread.
+  bool ShowAllowedDomains(win::HWND aParentForm);
+  // The launcher of the domain list editor; the program registers it.
+  void SetDomainEditorLauncher(std::unique_ptr<IDomainEditorLauncher> aLauncher);
+
+  // User agents per domain: the rules of aSrcList replace ours (aSrcList is left
+  // empty), sorted by domain.
+  bool CopyUserAgentsFromList(TUserAgentList& aSrcList) override;
+  // Copies of our rules replace aDstList's.
+  bool CopyUserAgentsToList(TUserAgentList& aDstList) override;
+  // CopyUserAgentsFromList, then the settings database thread stores the rules.
+  bool SaveUserAgentsList(TUserAgentList& aSrcList);
+  // The rule of the address's host, or of the deepest listed domain above it:
+  // its kind and text (the kind's own text, the rule's text for kind 1). False,
+  // with kind 2 and no text, when no rule applies or its text is empty.
+  bool CheckUserAgentDomain(const QString& aURI, int& aUAType, QString& aText);
+
+  // Phishing: true when the address is on the stored phishing list and the user
+  // did not choose to open it anyway; false for every address while the list is
+  // not in use (UsePhishTank), and for schemes other than http and https.
+  bool HTTP_AllowedURI(const QString& aURI);
+  // The user opens the address despite the warning; kept for this run only.
+  bool HTTP_AddAllowedURI(const QString& aURI);
+  // The canonical address is among those the user allowed (letter case ignored).
+  bool HTTP_CheckAllowedURI(const QString& aURI);
+  // A new phishing list: the phishtank.db thread takes the addresses and replaces
+  // its stored list on its own thread. False without the thread or when it
+  // refuses the list.
+  bool PhishTank_UpdateURIs(const QStringList& aURIs);
+  // The address (prepared as HTTP_AllowedURI prepares it) is on the stored list.
+  bool PhishTank_SearchURI(const TURI& aURI);
+
+  // --- Saved tabs and start-up pages ----------------------------------------
+  // The tabs open when the program last closed and the user's start-up pages, as
+  // the settings database thread hands them over at start; the first tabbed
+  // window reads them. Any thread.
+  //
+  // The saved tab of that page index nearest the end of the list: its page type,
+  // page index, address and colour. False, the outputs untouched, for none.
+  bool ReadTabInfo(int aPageIndex, int& aPageType, int& aTabPageIndex, QString& aURI, qint32& aColor);
+  int TabInfoCount();
+  // Copies of the source's tabs replace ours.
+  bool CopyTabInfoFromList(const TTabInfoList& aList) override;
+  // Copies of our tabs replace aList's (made when null); false, aList empty,
+  // without ours.
+  bool CopyTabInfoToList(std::unique_ptr<TTabInfoList>& aList);
+  // Frees both lists; the counts are 0 afterwards.
+  void DestroyTabInfoFromList();
+  // False, aURI untouched, for an index outside the list.
+  bool ReadStartupPage(int aIndex, QString& aURI);
+  int StartupPageCount();
+  bool CopyStartupPagesFromList(const QStringList& aList) override;
+  bool CopyStartupPagesToList(QStringList& aList) override;
+  // Has the settings database thread store the start-up pages.
+  void SaveStartupPages();
+
   // --- Interface languages of the settings database ------------------------
   // Asks the settings thread to read every stored language with its texts; it
   // answers aHandle with 33366. False when the thread has no id or the post
@@ -899,8 +1068,6 @@ class TDownloadManager final : public TDMSettings,
   // (The login queue, the accepted certificates, the certificate question and the
   // cookie jar are the downloader threads' as well, above.)
   bool DefaultStyle() override { return TDMSettings::DefaultStyle(); }
-  // The user-download list is not kept yet: the address is not downloaded.
-  void DownloaderList_AddPendingDownload(const QString& aURI, bool aAutoExecute, int aType) override;
 
   // --- What the text kind asks of the image list ---------------------------
   std::unique_ptr<TResourceElement> CreateImageResource() override;
@@ -1034,13 +1201,24 @@ class TDownloadManager final : public TDMSettings,
   TThreadInUse<IMPBookmarksDBThread> MPBookmarksDBThread();
   // Posts a command with the reply window in WPARAM and 0 in LPARAM.
   void PostReplyCommand(TManagedThread aRow, win::UINT aMsg, win::HWND aHandle);
-  // The rows of the file-downloader manager thread while it runs (main thread).
-  IFileDownloaderRows* FileDownloaderRows() const;
+  // The file-downloader manager thread while it runs: its rows, and the thread
+  // itself for the Chromium downloads it keeps.
+  TThreadInUse<IFileDownloaderRows> FileDownloaderRows();
+  TThreadInUse<TFileDownloaderManagerThread> FileDownloaderManagerThread();
+  TThreadInUse<TPhishTankDBThread> PhishTankDBThread();
   void PostFileDownloaderMsg(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   void PostWorkCount(win::UINT aMsg, quint16 aItemID, qint64 aCount);
+  // Posts the command with the ID of the download in the row at aIndex.
+  void PostItemCommand(win::UINT aMsg, int aIndex);
+  // The cleaned name, or "File" when nothing of it is left, numbered " (n)" while
+  // a file or a listed download has it. The caller holds DownloaderMutex.
+  QString FreeDownloadName(const QString& aName, const QString& aDirectory);
+  // A request into the downloads folder under a free name.
+  void AddPendingItemWithFreeName(const QString& aName, const QString& aURI, bool aAutoExecute, int aType);
+  // The part of a new download that may ask the user; main thread.
+  void AddPendingDownloadAsking(const QString& aName, const QString& aURI, bool aAutoExecute, int aType);
   void Suggestions_RemoveResource(int aResourceID);
   void ExternalIP_RemoveResource(int aResourceID);
-  QString DownloaderList_GetItemPath(int aItemID);
 
   template <class TDocHosts>
   bool BuildCookieHeader(const TURI& aURI, const TDocHosts& aDocHosts, QString& aRsltCookies);
@@ -1086,6 +1264,15 @@ class TDownloadManager final : public TDMSettings,
   void EndChildThreadsOf(TManagedThread aThread, win::TThread& aDispatcher);
   // The settings database thread while it runs; main thread only.
   TSettingsDBThread* SettingsDBThread();
+  // The policy lists' holders (AfterConstruction) and their release (Destroy).
+  void CreateAdBlockHolders();
+  void CreateCookieAllowHolders();
+  void ReleaseAdBlockHolders();
+  void ReleaseCookieAllowHolders();
+  void ReleaseUserAgentHolders();
+  // The list index of the saved tab of that page index nearest the end; -1 for
+  // none. The caller holds TabInfoListCS.
+  int SearchTabInfo(int aPageIndex) const;
   static int NextIdentifier(TCriticalSectionWrapper& aLock, int& aCounter);
   // The two dispatchers' descriptions with their children's.
   QString DispatchersInfo();
@@ -1108,9 +1295,12 @@ class TDownloadManager final : public TDMSettings,
   //   and its children's locks (the dispatcher base gives their order);
   // - a resource list's lock before the locks of the elements in the list, whose own
   //   order the element class gives.
+  // - the file-downloader manager row's published lock before that thread's list mutex,
+  //   and that before DownloaderMutex: nothing that holds DownloaderMutex calls
+  //   into that thread;
   // Every other lock here is taken alone. A database thread asks for settings
   // before it takes its file's mutex, never while it holds it.
-  std::unique_ptr<TMutexWrapper> DownloaderMutex;  // FIDGenerator
+  std::unique_ptr<TMutexWrapper> DownloaderMutex;  // FIDGenerator and FDownloaderList
   std::unique_ptr<TMutexWrapper> DMStatusMutex;    // FStatus and FInitializedThreads
 
   // Each of these guards the list of its name, or the list that lands with the
@@ -1152,6 +1342,8 @@ class TDownloadManager final : public TDMSettings,
   // sanitizer sees: callers on many threads build their cookie headers under it.
   std::shared_mutex SessionCookieList_MREW;
 
+  // The user's download requests, oldest first.
+  std::unique_ptr<std::vector<std::unique_ptr<TDownloaderListItem>>> FDownloaderList;
   // The pending list refers to elements the kind lists own.
   std::unique_ptr<TResourceList> FPendingList;
   std::unique_ptr<TResourceList> FNewsgroupResourceList;
@@ -1178,7 +1370,26 @@ class TDownloadManager final : public TDMSettings,
   std::unique_ptr<QStringList> FAvlblDics;
   std::unique_ptr<QStringList> FAQSuggestions;    // under AutocompleteRsltsCS
   std::unique_ptr<TResourceList> FAQResourceList;  // under AutocompleteRsrcListCS
-  std::unique_ptr<QStringList> FAllowedURIs;
+  std::unique_ptr<QStringList> FAllowedURIs;  // under AllowedURICS
+  // The ad blocker's address parser, host set and hosts added since the start,
+  // under AdBlockerCS.
+  std::unique_ptr<TURI> FAdBlockerURI;
+  std::unique_ptr<TAdBlockerDomains> FAdBlockedHosts;
+  std::unique_ptr<QStringList> FAdBlockedNewHosts;
+  // The cookie-allowed hosts (sorted), their domain tree and the hosts added
+  // since the start, under CookieAllowerCS.
+  std::unique_ptr<QStringList> FCookieAllowedHosts;
+  std::unique_ptr<TCookieSearchTreeNode> FCookieAllowedHostsTree;
+  std::unique_ptr<QStringList> FCookieAllowedNewHosts;
+  // The user-agent rules' address parser, rules (sorted by domain) and domain
+  // tree, under UserAgentsCS.
+  std::unique_ptr<TURI> FDynamicUAURI;
+  std::unique_ptr<TUserAgentList> FUserAgentList;
+  std::unique_ptr<TUASearchTreeNode> FUserAgentTree;
+  // The saved tabs and the start-up pages, under TabInfoListCS.
+  std::unique_ptr<TTabInfoList> FTabInfoList;
+  std::unique_ptr<QStringList> FStartupPages;
+  std::unique_ptr<IDomainEditorLauncher> FDomainEditorLauncher;  // main thread
   std::unique_ptr<QStringList> FDNSServers;
   std::unique_ptr<IDownloadFormViewer> FDownloadFormViewer;
   std::unique_ptr<IBookmarkManagerViewer> FBookmarkManagerViewer;

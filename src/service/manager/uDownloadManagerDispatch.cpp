@@ -3,6 +3,7 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include "resources/downloads/uFileDownloaderManagerThread.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uDownloadManagerWorkingThread.h"
 #include "service/manager/uTaskManagerWorkingThread.h"
@@ -20,6 +21,12 @@ void TDownloadManager::PublishDispatcher(TManagedThread aThread, win::TThread* a
 }
 
 void TDownloadManager::EndChildThreadsOf(TManagedThread aThread, win::TThread& aDispatcher) {
+  if (aThread == TManagedThread::FileDownloaderManager) {
+    // Withdrawn first: no caller reaches the rows while their downloads end.
+    FPublishedThreads.Publish(aThread, nullptr);
+    if (auto* Downloads = dynamic_cast<TFileDownloaderManagerThread*>(&aDispatcher)) Downloads->QuitAllChildThreads();
+    return;
+  }
   if (aThread != TManagedThread::DownloadManagerWorking && aThread != TManagedThread::TaskManagerWorking) return;
   // Withdrawn first: from here on no caller reaches the dispatcher, so no element
   // is handed to a child that is ending.

@@ -36,11 +36,6 @@ void TDownloadManager::StoreResourceElement(TResourceElement* aElement) {
   }
 }
 
-void TDownloadManager::DownloaderList_AddPendingDownload(const QString& aURI, bool, int) {
-  // Lands with the user-download list.
-  qCInfo(lcService) << "a download of" << aURI << "was asked for, but the user-download list is not kept yet";
-}
-
 std::unique_ptr<TResourceElement> TDownloadManager::CreateImageResource() {
   return NewKindElement(TCachedElementKind::Image);
 }

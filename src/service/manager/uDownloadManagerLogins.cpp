@@ -43,10 +43,9 @@ void TDownloadManager::SetLoginDialogViewer(std::unique_ptr<ILoginDialogViewer> 
   if (FLoginManager) FLoginManager->SetLoginDialogViewer(std::move(aViewer));
 }
 
-void TDownloadManager::ResumeDownloads(const QString&, const QString& aHost, const QString& aRealm, const QString&,
-                                       const QString&) {
-  // The Chromium downloads that wait for this login are handed the credentials
-  // here once the browser engine's downloads join the dispatcher's rows.
+void TDownloadManager::ResumeDownloads(const QString& aURI, const QString& aHost, const QString& aRealm,
+                                       const QString& aUsername, const QString& aPassword) {
+  DownloaderList_UpdateCEFAuthData(aURI, aHost, aRealm, aUsername, aPassword);
   FileDownloader_ResumeDownloads(aHost, aRealm);
   DMWT_ResumeDownloads();
   PostOwnerMessage(DM_RESUME_DOWNLOADS_MSG, 0, 0);

@@ -10,6 +10,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/PlatformLog.h"
 #include "platform/win/Waitable.h"
+#include "resources/downloads/uFileDownloaderManagerThread.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uDownloadManagerWorkingThread.h"
 #include "service/manager/uServiceLog.h"
@@ -18,6 +19,7 @@
 #include "storage/core/uCookiesDBThread.h"
 #include "storage/core/uPhishTankDBThread.h"
 #include "storage/core/uWebDBThread.h"
+#include "storage/settings/uSettingsDBThread.h"
 
 namespace {
 
@@ -59,6 +61,10 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
         return std::make_unique<TDownloadManagerWorkingThread>(&aManager, aManager.FFetchChildFactory);
       };
+    case TManagedThread::FileDownloaderManager:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return std::make_unique<TFileDownloaderManagerThread>(&aManager);
+      };
     case TManagedThread::Timer:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
         auto Timer = std::make_unique<TEventThread>(EVENT_THREAD_TASK_TICKING);
@@ -77,6 +83,10 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
     case TManagedThread::PhishTankDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
         return CreateDatabaseThread<TPhishTankDBThread>(&aManager, &aManager, &aManager);
+      };
+    case TManagedThread::SettingsDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return CreateDatabaseThread<TSettingsDBThread>(&aManager, &aManager, &aManager, &aManager);
       };
     case TManagedThread::WebDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {

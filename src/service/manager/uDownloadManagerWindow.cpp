@@ -57,6 +57,8 @@ void TDownloadManager::SendShowDownloadForm() { SendDMMessage(DM_SHOW_DOWNLOADS_
 
 void TDownloadManager::OpenDownloadedItem(int aItemID) {
   const QString Path = DownloaderList_GetItemPath(aItemID);
+  // The request was kept for this alone.
+  DownloaderList_DownloadEnded(static_cast<quint16>(aItemID), DOWNLOAD_ROW_UNLISTED);
   if (Path.isEmpty() || !QFileInfo(Path).isFile()) return;
   // A finished download is opened only when the user says so, and a program or
   // script never: its type and name came from the server.
@@ -65,11 +67,6 @@ void TDownloadManager::OpenDownloadedItem(int aItemID) {
                            GlobalTranslations().GetItem(kContinueQuestionSlot);
   if (!AskYesNo(FWindowHandle.load(), GlobalTranslations().GetItem(kOpenFileSlot), Question)) return;
   ShellOpenEx(FWindowHandle.load(), Path, QString());
-}
-
-QString TDownloadManager::DownloaderList_GetItemPath(int) {
-  // Lands with the user-download list.
-  return {};
 }
 
 void TDownloadManager::DoUpdatedFavIcons() {

@@ -11,8 +11,7 @@ using win::TThreadPriority;
 const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {TaskManagerWorking, "FTaskManagerWorkingThread", nullptr, 0x2, skPlain, std::nullopt, false},
     {DownloadManagerWorking, "FDownloadManagerWorkingThread", nullptr, 0x1, skPlain, std::nullopt, false},
-    // Stand-in until the file-downloader manager thread lands: reports ready at once.
-    {FileDownloaderManager, "FFileDownloaderManagerThread", nullptr, 0x4, skPlain, std::nullopt, true},
+    {FileDownloaderManager, "FFileDownloaderManagerThread", nullptr, 0x4, skPlain, std::nullopt, false},
     {CacheDB, "FCacheDBThread", "cache.db", 0x8, skPlain, std::nullopt, false},
     // Stand-in until the bookmarks database thread lands: reports ready at once.
     {BookmarksDB, "FBookmarksDBThread", "bookmarks.db", 0x10, skPlain, std::nullopt, true},
@@ -39,8 +38,7 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     // Stand-in until the service object serves the job scheduler's owner interface: reports ready at once.
     {JobScheduler, "FJobSchedulerThread", nullptr, 0x10000, skWithPriority, TThreadPriority::tpLowest, true},
     {Ping, "FPingThread", nullptr, 0x20000, skWithPriority, TThreadPriority::tpLower, false},
-    // Stand-in until the service object serves the settings database thread's owner interfaces: reports ready at once.
-    {SettingsDB, "FSettingsDBThread", "settings.db", 0x2000, skWithPriority, TThreadPriority::tpLower, true},
+    {SettingsDB, "FSettingsDBThread", "settings.db", 0x2000, skWithPriority, TThreadPriority::tpLower, false},
     {PhishTankDB, "FPhishTankDBThread", "phishtank.db", 0x4000, skWithPriority, TThreadPriority::tpLower, false},
     {WebDB, "FWebDBThread", "web.db", 0x200000, skWithPriority, TThreadPriority::tpLower, false},
 }};

@@ -222,6 +222,20 @@ bool TDMSettings::SkipImportBookmarksWarning() {
 
 bool TDMSettings::UseAdBlocker() { return FAdBlockerType != TAdBlockerType::Disabled; }
 
+void TDMSettings::SetUseAdBlocker(bool aValue) {
+  TCSGuard Guard(&ConfigCS);
+  if (!Guard || StartingUp()) return;
+  FAdBlockerType = aValue ? TAdBlockerType::All : TAdBlockerType::Disabled;
+  FConfig.Modified = true;
+}
+
+void TDMSettings::ToggleAdBlocker() {
+  TCSGuard Guard(&ConfigCS);
+  if (!Guard) return;
+  FAdBlockerType = FAdBlockerType != TAdBlockerType::Disabled ? TAdBlockerType::Disabled : TAdBlockerType::All;
+  FConfig.Modified = true;
+}
+
 void TDMSettings::IncPopUpBlocker() {
   TCSGuard Guard(&ConfigCS);
   if (!Guard) return;

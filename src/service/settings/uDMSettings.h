@@ -90,7 +90,13 @@ class TDMSettings : public ISettingsValues {
   // The gestures whose action is not 0.
   TStandardGestures RecognizedGestures();
 
+  // AdBlockerType is not Disabled.
   bool UseAdBlocker();
+  // All for true, Disabled for false; marks the configuration changed even when
+  // nothing changed. Ignored while starting up.
+  void SetUseAdBlocker(bool aValue);
+  // Disabled when it was not, else All; no start-up guard.
+  void ToggleAdBlocker();
   // 0 -> 1 -> 2 -> 0; any level of 2 or more goes back to 0. No start-up guard.
   void IncPopUpBlocker();
   void ResetNNTPConfig();

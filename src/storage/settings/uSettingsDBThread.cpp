@@ -207,15 +207,14 @@ bool TSettingsDBThread::InitializeSettings() {
   ok = ok && (LoadUITranslation(0, FSettings->UILangID(), false) || LoadFallbackUITranslation());
   ok = ok && DoLoadAdBlockHosts();
   ok = ok && DoLoadCookieAllowHosts();
+  // A hand-over the service object refuses fails the start-up as a read would.
   if (ok) {
     TTabInfoList tabs;
-    ok = LoadTabInfoList(tabs);
-    if (ok) FLists->CopyTabInfoFromList(tabs);
+    ok = LoadTabInfoList(tabs) && FLists->CopyTabInfoFromList(tabs);
   }
   if (ok) {
     QStringList pages;
-    ok = LoadStartupPages(pages);
-    if (ok) FLists->CopyStartupPagesFromList(pages);
+    ok = LoadStartupPages(pages) && FLists->CopyStartupPagesFromList(pages);
   }
   ok = ok && DoLoadUserAgents();
   SetStatus(ok ? THREAD_STATUS_IDLE : THREAD_STATUS_ERROR);

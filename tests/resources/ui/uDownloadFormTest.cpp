@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <atomic>
 #include <mutex>
@@ -17,6 +19,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "resources/downloads/uDownloaderListItem.h"
+#include "resources/downloads/uFileDownloaderManagerOwner.h"
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/downloads/uFileDownloaderRows.h"
 #include "resources/ui/uDownloadFormTexts.h"
@@ -139,6 +142,7 @@ class DownloadForm : public testing::Test {
         Row(DOWNLOAD_ROW_FINISHED, 2048, 2048, 5), Row(DOWNLOAD_ROW_ERROR, 100, 2048, 5),
         Row(DOWNLOAD_ROW_RUNNING, 1024, 4096, 2, DOWNLOAD_ITEM_CHROMIUM, true),
         Row(DOWNLOAD_ROW_RUNNING, 1024, 4096, 2, DOWNLOAD_ITEM_CHROMIUM, false)};
+    for (std::size_t I = 0; I < Rows.size(); ++I) Rows[I].ID = static_cast<quint16>(20 + I);
     Rows[0].FileName = QStringLiteral("report.pdf");
     Rows[0].URI = QStringLiteral("https://example.test/report.pdf");
     Rows[0].FullPath = Folders.DataFolder() + QStringLiteral("report.pdf");
@@ -218,7 +222,7 @@ TEST_F(DownloadForm, ButtonsFollowTheSelectedRow) {
   }
 }
 
-TEST_F(DownloadForm, CommandsGoToTheDispatcherAndAFailedRowShowsItsErrorAsHint) {
+TEST_F(DownloadForm, CommandsGoToTheDispatcherByDownloadIDAndAFailedRowShowsItsErrorAsHint) {
   Select(2);
   Form->PauseBtnClick(Form->PauseBtn);
   Form->RemoveBtnClick(Form->RemoveBtn);
@@ -227,10 +231,10 @@ TEST_F(DownloadForm, CommandsGoToTheDispatcherAndAFailedRowShowsItsErrorAsHint) 
   Form->ResumeBtnClick(Form->ResumeBtn);
   ASSERT_TRUE(RunQtUntil([&] { return RowsThread->Received().size() == 4; }, 2000));
   EXPECT_EQ(RowsThread->Received(), (std::vector<std::pair<win::UINT, win::WPARAM>>{
-                                        {FDMT_PAUSE_ITEM_MSG, 2},
-                                        {FDMT_REMOVE_ITEM_MSG, 2},
+                                        {FDMT_PAUSE_ITEM_MSG, 22},
+                                        {FDMT_REMOVE_ITEM_MSG, 22},
                                         {FDMT_REMOVE_FINISHED_MSG, 0},
-                                        {FDMT_RESUME_ITEM_MSG, 3}}));
+                                        {FDMT_RESUME_ITEM_MSG, 23}}));
 
   const int RowHeight = Form->FQueueLb->ItemHeight();
   Form->QueueLbMouseMove(5, RowHeight + 3);
@@ -255,6 +259,31 @@ TEST_F(DownloadForm, AnAddressThatCannotBeDownloadedIsRefusedWithAMessage) {
   EXPECT_EQ(Service->Boxes[0].Icon, TMessageBoxIcon::Error);
 }
 
+TEST_F(DownloadForm, AnAddedAddressIsQueuedForTheMainModulesBrowser) {
+  const TRunnerScope Runner([](TCustomForm& aForm) {
+    auto* Box = dynamic_cast<TDoubleInputBox*>(&aForm);
+    ASSERT_NE(Box, nullptr);
+    Box->Edit1->SetText(QStringLiteral("https://example.test/files/report.pdf"));
+    Box->OkBtnClick(Box->OkBtn);
+  });
+  Form->AddURIBtnClick(Form->AddURIBtn);
+  EXPECT_TRUE(Service->Boxes.empty());
+  ASSERT_TRUE(Manager->DownloaderList_HasPending());
+  ASSERT_TRUE(RunQtUntil(
+      [&] {
+        for (const auto& [Msg, WParam] : RowsThread->Received())
+          if (Msg == FDMT_START_PENDING_MSG) return true;
+        return false;
+      },
+      2000));
+  TDownloaderListItem Entry;
+  ASSERT_TRUE(Manager->DownloaderList_GetNextPending(Entry));
+  EXPECT_EQ(Entry.OrigURI(), QStringLiteral("https://example.test/files/report.pdf"));
+  EXPECT_EQ(Entry.FileName(), QStringLiteral("report.pdf"));
+  EXPECT_EQ(Entry.ItemType(), DOWNLOAD_ITEM_CHROMIUM);
+  EXPECT_FALSE(Entry.AutoExecute());
+}
+
 TEST_F(DownloadForm, ClosingFreesTheWindowAndTheNextRequestBuildsANewOne) {
   Form->Close();
   ASSERT_TRUE(RunQtUntil([&] { return Viewer->DownloadsForm() == nullptr; }, 2000));
@@ -263,6 +292,48 @@ TEST_F(DownloadForm, ClosingFreesTheWindowAndTheNextRequestBuildsANewOne) {
   Manager->ShowDownloadDlg();
   ASSERT_NE(Viewer->DownloadsForm(), nullptr);
   EXPECT_TRUE(Manager->DownloadFormIsShowing());
+}
+
+TEST(DownloadFormRows, TheWindowShowsTheRowsOfTheDownloadListsThread) {
+  GlobalTranslations().DefaultEnglishValues();
+  TPrivateDataFolders Folders;
+  TMainFormScope Main;
+  TInstalledDialogService Service;
+  TMainModuleDouble Owner;
+  QTemporaryDir Target;
+  ASSERT_TRUE(Target.isValid());
+  TDownloadManager Manager(&Owner);
+  Main.Form->Manager = &Manager;
+  Manager.StartThread(TManagedThread::FileDownloaderManager);
+  ASSERT_TRUE(RunQtUntil([&] { return (Manager.InitializedThreads() & DM_STATUS_FILEDOWNLOADER_READY) != 0; }, 5000));
+  for (unsigned Bit = 1; Bit <= DM_STATUS_ALL_READY; Bit <<= 1) {
+    if (Bit != DM_STATUS_FILEDOWNLOADER_READY) Manager.NextStatus(Bit, true);
+  }
+  ASSERT_TRUE(RunQtUntil([&] { return Manager.Status() == DM_STATUS_RUNNING; }, 5000));
+  Manager.SetDownloadsDir(Target.path());
+  auto Launcher = std::make_unique<TDownloadFormViewer>();
+  TDownloadFormViewer* Viewer = Launcher.get();
+  Manager.SetDownloadFormViewer(std::move(Launcher));
+
+  // Each new download brings the window up (ShowDownloadForm) and adds its row.
+  Manager.DownloaderList_AddPendingDownload(QStringLiteral("alpha.txt"), QStringLiteral("data:,alpha"), false, 0);
+  Manager.DownloaderList_AddPendingDownload(QStringLiteral("beta.txt"), QStringLiteral("data:,beta"), false, 0);
+  ASSERT_TRUE(RunQtUntil(
+      [&] { return Viewer->DownloadsForm() != nullptr && Viewer->DownloadsForm()->FQueueLb->Count() == 2; }, 10000));
+  TDownloadForm* Form = Viewer->DownloadsForm();
+  EXPECT_EQ(Form->FQueueLb->ItemText(0), QStringLiteral("data:,alpha"));
+  EXPECT_EQ(Form->FQueueLb->ItemText(1), QStringLiteral("data:,beta"));
+  ASSERT_TRUE(RunQtUntil([&] { return !Manager.HasActiveDownloads(); }, 10000));
+  Form->FQueueLb->SetItemIndex(1);
+  Form->UpdateButtons();
+  EXPECT_TRUE(Form->OpenFileBtn->Enabled()) << "a finished row's file can be opened";
+  QFile Beta(Target.path() + QStringLiteral("/beta.txt"));
+  ASSERT_TRUE(Beta.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Beta.readAll(), QByteArray("beta"));
+
+  // "Remove finished" empties the window.
+  Form->RemoveFinishedBtnClick(Form->RemoveFinishedBtn);
+  ASSERT_TRUE(RunQtUntil([&] { return Form->FQueueLb->Count() == 0; }, 5000));
 }
 
 TEST(ResourceForms, TheProgramHandsTheServiceObjectItsThreeWindows) {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -22,7 +23,10 @@ class TMainModuleDouble final : public IMainModuleLink {
  public:
   win::HWND Handle() const override { return Window.Handle(); }
   win::HWND ActiveFormHandle() const override { return ActiveForm; }
-  void StartDownload(const QString& aURL) override { Downloads.push_back(aURL); }
+  void StartDownload(const QString& aURL) override {
+    if (OnStartDownload) OnStartDownload(aURL);
+    Downloads.push_back(aURL);
+  }
   bool PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) override;
   bool DestroyingBrowser() const override { return Destroying; }
   void ShowBalloon(const QString& aTitle, const QString& aText) override {
@@ -42,6 +46,9 @@ class TMainModuleDouble final : public IMainModuleLink {
   TStyleTextColors Colors;
   bool TabBodiesReached = true;
   std::vector<QString> Downloads;
+  // Runs first on the caller's thread (the download list's thread): a test can
+  // hold that thread here, where it holds no lock.
+  std::function<void(const QString&)> OnStartDownload;
   std::vector<QString> Balloons;
   std::vector<QString> Notifications;
   std::vector<TRecordedMessage> TabBodyMessages;

@@ -2,13 +2,20 @@
 // that report from their own threads.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "ManagerTestDoubles.h"
 #include "foundation/TestDialogService.h"
+#include "resources/downloads/uFileDownloaderManagerOwner.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uStartUpFailure.h"
+#include "storage/core/uDatabaseOwner.h"
+#include "storage/core/uMessageNumbers.h"
+#include "storage/settings/uUserAgentList.h"
 
 namespace {
 
@@ -258,3 +265,86 @@ TEST_F(DownloadManagerStartUp, TheStylesTextColoursAreTakenOnlyForAStyleOfTheUse
 }
 
 }  // namespace
+
+// The program's own threads on the settings and download-list rows: their bits
+// come from the threads, the lists the user changes go to settings.db and come
+// back at the next start, and downloads run on the download list's thread.
+class DownloadManagerOwnThreads : public DownloadManagerStartUp {
+ protected:
+  // Starts every row with the program's own threads; true once running.
+  bool Start(TDownloadManager& aManager, TMainModuleDouble& aOwner) {
+    aManager.AfterCreation();
+    ReportMainModuleBits(aManager);
+    return win::RunUntil(
+        [&] { return aOwner.Window.CountOf(DM_READY_MSG) + aOwner.Window.CountOf(DM_INIT_FAILED_MSG) > 0; },
+        kPatience * 2);
+  }
+};
+
+TEST_F(DownloadManagerOwnThreads, TheSettingsAndDownloadListThreadsReportThemselvesAndServeTheirLists) {
+  for (TManagedThread Row : {TManagedThread::SettingsDB, TManagedThread::FileDownloaderManager})
+    EXPECT_FALSE(ManagedThreadRow(Row).StandIn) << ManagedThreadRow(Row).Field;
+  const QString Agent = QStringLiteral("Agent/1.0");
+  {
+    TMainModuleDouble Owner;
+    TDownloadManager Manager(&Owner);
+    ASSERT_TRUE(Start(Manager, Owner));
+    ASSERT_EQ(Manager.Status(), DM_STATUS_RUNNING);
+    // A host blocked from a page goes through settings.db: stored, reloaded and
+    // handed back as the whole set.
+    ASSERT_TRUE(Manager.AddNewAdBlockHosts(QStringLiteral("https://Ads.Example.test/x.js")));
+    ASSERT_TRUE(win::RunUntil([&] { return !Manager.CheckAdBlocker(QStringLiteral("http://ads.example.test/")); },
+                              kPatience));
+    ASSERT_TRUE(Manager.CopyCookieAllowHostsFromList({QStringLiteral("shop.test")}));
+    Manager.SaveCookieAllowHosts();
+    TUserAgentList Rules;
+    auto Rule = std::make_unique<TUserAgentItem>();
+    Rule->domain = QStringLiteral("custom.test");
+    Rule->uatype = 1;
+    Rule->text = Agent;
+    Rules.Add(Rule.release());
+    ASSERT_TRUE(Manager.SaveUserAgentsList(Rules));
+    ASSERT_TRUE(Manager.CopyStartupPagesFromList({QStringLiteral("https://start.test/")}));
+    Manager.SaveStartupPages();
+    // The saves run on the database thread; a request behind them that answers
+    // tells when they are done.
+    ASSERT_TRUE(Manager.Settings_GetLanguages(Owner.Window.Handle()));
+    ASSERT_GE(Owner.Window.Await(SETTINGSDB_LANGUAGES_LOADED_MSG, kPatience), 0);
+  }
+
+  TMainModuleDouble Owner;
+  TDownloadManager Manager(&Owner);
+  ASSERT_TRUE(Start(Manager, Owner));
+  ASSERT_EQ(Manager.Status(), DM_STATUS_RUNNING);
+  EXPECT_FALSE(Manager.CheckAdBlocker(QStringLiteral("https://ads.example.test/")));
+  EXPECT_TRUE(Manager.CheckAdBlocker(QStringLiteral("https://example.test/")));
+  EXPECT_TRUE(Manager.CheckCookieAllowed(QStringLiteral("www.shop.test")));
+  int Type = -1;
+  QString Text;
+  EXPECT_TRUE(Manager.CheckUserAgentDomain(QStringLiteral("https://www.custom.test/"), Type, Text));
+  EXPECT_EQ(Text, Agent);
+  ASSERT_EQ(Manager.StartupPageCount(), 1);
+
+  // The download list's thread takes a download and keeps its row.
+  QTemporaryDir Downloads;
+  ASSERT_TRUE(Downloads.isValid());
+  Manager.SetDownloadsDir(Downloads.path());
+  Manager.DownloaderList_AddPendingDownload(QStringLiteral("note.txt"), QStringLiteral("data:,saved"), false, 0);
+  TDownloaderThreadInfo Row;
+  ASSERT_TRUE(win::RunUntil(
+      [&] { return Manager.FileDownloader_GetItem(0, Row) && Row.Status == DOWNLOAD_ROW_FINISHED; }, kPatience));
+  QFile Saved(Downloads.path() + QStringLiteral("/note.txt"));
+  ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Saved.readAll(), QByteArray("saved"));
+}
+
+TEST_F(DownloadManagerOwnThreads, ASettingsFileThatCannotBeOpenedFailsTheStartUpWithItsBit) {
+  // A folder where the file should be: the thread's own report fails the start.
+  ASSERT_TRUE(QDir().mkpath(FFolders.DataFolder() + QStringLiteral("settings.db")));
+  TDownloadManager Manager(&FOwner);
+  ASSERT_TRUE(Start(Manager, FOwner));
+  const std::vector<TRecordedMessage> Failures = FOwner.Window.MessagesOf(DM_INIT_FAILED_MSG);
+  ASSERT_EQ(Failures.size(), 1u);
+  EXPECT_EQ(Failures[0].WParam, DM_STATUS_SETTINGSDB_READY);
+  EXPECT_EQ(Manager.Status(), DM_STATUS_FAILED);
+}
