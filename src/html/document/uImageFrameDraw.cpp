@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 #include "foundation/uMessageWords.h"
 #include "foundation/uNumberConversions.h"
@@ -165,6 +166,7 @@ void TImageFrame::TileWithBrush(gfx::HDC aDestHDC, const TRect& aRectDest, float
   const int TileWidth = Scaled(FWidth, aRatio);
   const int TileHeight = Scaled(FHeight, aRatio);
   if (TileWidth < 1 || TileHeight < 1) return;
+  const std::lock_guard Guard(FBrushLock);
   if (!FBrush || !BrushDIB || BrushDIB->Header.biWidth != TileWidth) {
     FBrush.reset();
     BrushDIB.reset();
