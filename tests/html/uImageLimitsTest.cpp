@@ -156,6 +156,19 @@ TEST(ImageLimits, FramesFarBeyondTheScreenEndTheAnimationBeforeTheyAreDecoded) {
   EXPECT_EQ(gfx::DecodeCodecImage(Head + Huge + Huge + ';'), nullptr);
 }
 
+TEST(ImageLimits, APhotoOfThirtySixMegapixelsIsWithinTheLimitsOfQtsReadersToo) {
+  CreateMimeTypeLists();
+  const QByteArray Large = ImageFile(QStringLiteral("large.png"));
+  ASSERT_FALSE(Large.isEmpty());
+  TImageResourceElement Element(1, true);
+  ASSERT_TRUE(Element.CopyFromBuffer(Large));
+  ASSERT_TRUE(Element.ProcessElementNoInc());
+  EXPECT_EQ(Element.Width(), 6000);
+  EXPECT_EQ(Element.Height(), 6000);
+  const TImageFrame& Frame = *Element.ImageFrameList()->front();
+  EXPECT_EQ(Frame.BufferBits()[qsizetype(5999) * 6000 + 5999], 0xFF3060C0u);
+}
+
 long PeakKilobytes() {
   rusage Usage{};
   getrusage(RUSAGE_SELF, &Usage);
