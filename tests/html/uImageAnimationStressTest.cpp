@@ -2,6 +2,8 @@
 // while their frames are still being drawn; run under the thread sanitizer too.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -69,6 +71,38 @@ TEST(ImageAnimationStress, AHundredAnimatedElementsComeAndGoWithTheirOwners) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   for (std::size_t i = 0; i < Elements.size(); i += 2) Elements[i].reset();
   for (auto& Element : Elements) Element.reset();
+}
+
+// Two documents that show the same picture draw it on their own engine threads at
+// once; one of them tiles at another zoom, which makes the opaque frame's pattern
+// brush anew at every call. Each page must come out as it does when drawn alone.
+TEST(ImageAnimationStress, TwoPagesDrawAndTileTheSameFrameAtOnce) {
+  CreateMimeTypeLists();
+  TImageResourceElement Element(1, true);
+  ASSERT_TRUE(Element.CopyFromBuffer(ImageFile(QStringLiteral("photo.png"))));
+  ASSERT_TRUE(Element.ProcessElementNoInc());
+  const auto Draw = [&Element](float aRatio) {
+    QImage Page(120, 90, QImage::Format_RGB32);
+    Page.fill(0xFFFFFFFFu);
+    gfx::TDeviceContext DC(Page);
+    TPoint Offset{-7, 5};
+    Element.TileBitmap(&DC, static_cast<int>(Page.bytesPerLine()), Page.height(), Page.bits(), TRect{3, 2, 110, 80},
+                       aRatio, Offset);
+    Element.DrawImage(&DC, TRect{10, 10, 40, 30}, TRect{0, 0, 119, 89}, true, aRatio);
+    return Page;
+  };
+  const QImage One = Draw(1.0f);
+  const QImage Two = Draw(2.0f);
+  ASSERT_NE(One, Two);
+  std::atomic<int> Wrong{0};
+  std::vector<std::thread> Threads;
+  for (const float Ratio : {1.0f, 2.0f})
+    Threads.emplace_back([&, Ratio] {
+      for (int Round = 0; Round < 150; ++Round)
+        if (Draw(Ratio) != (Ratio == 1.0f ? One : Two)) ++Wrong;
+    });
+  for (std::thread& Thread : Threads) Thread.join();
+  EXPECT_EQ(Wrong.load(), 0);
 }
 
 }  // namespace

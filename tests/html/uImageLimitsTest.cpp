@@ -5,12 +5,14 @@
 #include <sys/resource.h>
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 
 #include "ImageTestSupport.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/document/uImageResourceElement.h"
 #include "html/document/uLibWebP.h"
+#include "platform/gfx/ImageCodec.h"
 #include "support/TestChild.h"
 
 namespace {
@@ -69,6 +71,102 @@ QByteArray HugeWebP() {
   const QByteArray Animation = "ANIM" + LE32(6) + QByteArray(6, '\0');
   const QByteArray Body = "WEBP" + Extended + Animation;
   return "RIFF" + LE32(static_cast<quint32>(Body.size())) + Body;
+}
+
+// LZW data of aPixels pixels of colour 0, as a GIF encoder writes a picture of one
+// colour: ever longer runs, each one code, until the table is full; then the
+// longest run, 4095 pixels, over and over in 12 bits.
+QByteArray OneColourLZW(qint64 aPixels) {
+  constexpr int kMinCodeSize = 2;
+  constexpr int kClear = 1 << kMinCodeSize;
+  QByteArray Data;
+  quint32 Bits = 0;
+  int Count = 0;
+  int Size = kMinCodeSize + 1;
+  const auto Emit = [&](int aCode) {
+    Bits |= quint32(aCode) << Count;
+    for (Count += Size; Count >= 8; Count -= 8, Bits >>= 8) Data.append(static_cast<char>(Bits & 0xFF));
+  };
+  Emit(kClear);
+  // The run of n pixels is code 0 for n = 1, else the code made after the run of n - 1.
+  int Next = kClear + 2;
+  qint64 Run = 1;
+  for (qint64 Left = aPixels; Left > 0;) {
+    const qint64 Taken = std::min(Run, Left);
+    Emit(Taken == 1 ? 0 : kClear + 2 + static_cast<int>(Taken) - 2);
+    Left -= Taken;
+    if (Taken == Run && Next < 4096 && Left > 0) {
+      ++Next;
+      ++Run;
+      // Decoders widen the codes one code after the table reaches the width's end.
+      if (Next == (1 << Size) + 1 && Size < 12) ++Size;
+    }
+  }
+  Emit(kClear + 1);
+  if (Count > 0) Data.append(static_cast<char>(Bits & 0xFF));
+  return Data;
+}
+
+// An image block at (0, 0) of aWidth x aHeight pixels of colour 0, after a control
+// extension.
+QByteArray OneColourImage(int aWidth, int aHeight) {
+  QByteArray Size(4, '\0');
+  qToLittleEndian<quint16>(static_cast<quint16>(aWidth), Size.data());
+  qToLittleEndian<quint16>(static_cast<quint16>(aHeight), Size.data() + 2);
+  QByteArray Block = QByteArray("\x21\xF9\x04\x00\x00\x00\x00\x00", 8) + ',' + QByteArray(4, '\0') + Size +
+                     QByteArray("\x00\x02", 2);
+  const QByteArray Data = OneColourLZW(qint64(aWidth) * aHeight);
+  for (qsizetype At = 0; At < Data.size(); At += 255) {
+    const QByteArray Part = Data.mid(At, 255);
+    Block += char(Part.size()) + Part;
+  }
+  return Block + char(0);
+}
+
+TEST(ImageLimits, FramesFarBeyondTheScreenEndTheAnimationBeforeTheyAreDecoded) {
+  // A 16 x 16 screen with one frame on it, then frames that claim 16384 x 16384
+  // pixels each: about 100 KB of data apiece, over a quarter of a billion pixels
+  // to decode apiece.
+  const QByteArray Head = QByteArray("GIF89a\x10\x00\x10\x00\x80\x00\x00", 13) + QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
+  const QByteArray Small = OneColourImage(16, 16);
+  const QByteArray Huge = OneColourImage(16384, 16384);
+  ASSERT_LT(Huge.size(), 150000);
+  // giflib reads such data whole: a frame of 16 million pixels, more than the
+  // runs that fill the code table, is no broken frame.
+  const auto Alone = gfx::DecodeCodecImage(Head + OneColourImage(4096, 4096) + ';');
+  ASSERT_NE(Alone, nullptr);
+  ASSERT_EQ(Alone->FrameCount(), 1);
+  gfx::TCodecBitmapData Pixels;
+  EXPECT_TRUE(Alone->LockBits(Pixels));
+
+  QByteArray File = Head + Small;
+  for (int i = 0; i < 8; ++i) File += Huge;
+  File += ';';
+  const auto Picture = gfx::DecodeCodecImage(File);
+  ASSERT_NE(Picture, nullptr);
+  EXPECT_EQ(Picture->FrameCount(), 1);
+  EXPECT_EQ(Picture->Width(), 16);
+  // The element shows the one frame there is.
+  CreateMimeTypeLists();
+  TImageResourceElement Element(1, true);
+  ASSERT_TRUE(Element.CopyFromBuffer(File));
+  ASSERT_TRUE(Element.ProcessElementNoInc());
+  EXPECT_EQ(Element.FrameCount(), 1u);
+  // A file whose first frame is beyond the bound has nothing to show.
+  EXPECT_EQ(gfx::DecodeCodecImage(Head + Huge + Huge + ';'), nullptr);
+}
+
+TEST(ImageLimits, APhotoOfThirtySixMegapixelsIsWithinTheLimitsOfQtsReadersToo) {
+  CreateMimeTypeLists();
+  const QByteArray Large = ImageFile(QStringLiteral("large.png"));
+  ASSERT_FALSE(Large.isEmpty());
+  TImageResourceElement Element(1, true);
+  ASSERT_TRUE(Element.CopyFromBuffer(Large));
+  ASSERT_TRUE(Element.ProcessElementNoInc());
+  EXPECT_EQ(Element.Width(), 6000);
+  EXPECT_EQ(Element.Height(), 6000);
+  const TImageFrame& Frame = *Element.ImageFrameList()->front();
+  EXPECT_EQ(Frame.BufferBits()[qsizetype(5999) * 6000 + 5999], 0xFF3060C0u);
 }
 
 long PeakKilobytes() {

@@ -32,8 +32,11 @@ const TAlphaTable& BlendTable() {
 }
 
 void TImageFrame::Clear() {
-  FBrush.reset();
-  BrushDIB.reset();
+  {
+    const std::lock_guard Guard(FBrushLock);
+    FBrush.reset();
+    BrushDIB.reset();
+  }
   FBitmap.reset();
   FBufferBits = nullptr;
   FWidth = 0;

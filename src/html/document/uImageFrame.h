@@ -11,11 +11,15 @@
 // the brush's bitmap), rows are turned by MemoryRowOfImageRow. Rectangles given
 // to the drawing operations are inclusive: Right and Bottom are the last pixel.
 //
-// A frame has no lock: it is filled once by the thread that decodes it and only
-// read afterwards, except that compositing writes into a fresh copy.
+// A frame is filled once by the thread that decodes it and only read afterwards,
+// except that compositing writes into a fresh copy. Several threads may draw it at
+// once (two documents that show the same picture each draw on their own engine
+// thread); the one thing drawing changes, the opaque frame's cached pattern brush,
+// has a lock of its own.
 #include <QtGlobal>
 #include <array>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
@@ -161,6 +165,8 @@ class TImageFrame {
   int FScanLineSize = 0;
   quint32* FBufferBits = nullptr;
   gfx::HBITMAP FBitmap;
+  // Guards FBrush and BrushDIB: held while the brush is made and while it tiles.
+  std::mutex FBrushLock;
   gfx::HBRUSH FBrush;
   std::unique_ptr<TBrushDIB> BrushDIB;
   TColor FTransparentColor = clNone;

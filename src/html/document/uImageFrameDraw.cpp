@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 #include "foundation/uMessageWords.h"
 #include "foundation/uNumberConversions.h"
@@ -165,6 +166,7 @@ void TImageFrame::TileWithBrush(gfx::HDC aDestHDC, const TRect& aRectDest, float
   const int TileWidth = Scaled(FWidth, aRatio);
   const int TileHeight = Scaled(FHeight, aRatio);
   if (TileWidth < 1 || TileHeight < 1) return;
+  const std::lock_guard Guard(FBrushLock);
   if (!FBrush || !BrushDIB || BrushDIB->Header.biWidth != TileWidth) {
     FBrush.reset();
     BrushDIB.reset();
@@ -262,28 +264,35 @@ void TImageFrame::TileIntoBuffer(int aScanlineSize, int aBitmapHeight, quint8* a
   const int FirstRow = static_cast<int>(((OY == 0 ? 0 : H - OY) + qint64(Inside.Top - aRectDest.Top)) % H);
   const quint32 Key = ColorToRGB(FTransparentColor) & 0xFFFFFFu;
   const TAlphaTable& Blend = BlendTable();
+  const bool Keyed = FTransparencyType == IMAGE_TRANSPARENCY_COLORKEY;
   int ImageRow = FirstRow;
   for (int Y = Inside.Top; Y <= Inside.Bottom; ++Y) {
-    auto* Dest = reinterpret_cast<quint32*>(aBufferBits + qsizetype(aScanlineSize) * Y);
+    quint32* Dest = reinterpret_cast<quint32*>(aBufferBits + qsizetype(aScanlineSize) * Y) + Inside.Left;
+    quint32* const End = Dest + (Inside.Right - Inside.Left + 1);
     const quint32* Source = Row(ImageRow);
     int Column = FirstColumn;
-    for (int X = Inside.Left; X <= Inside.Right; ++X) {
-      const quint32 S = Source[Column];
-      quint32& D = Dest[X];
-      if (FTransparencyType == IMAGE_TRANSPARENCY_COLORKEY) {
-        if (gfx::ColorOfPixel(S) != Key) D = (D & 0xFF000000u) | (S & 0xFFFFFFu);
-      } else {
+    if (Keyed) {
+      for (; Dest != End; ++Dest) {
+        const quint32 S = Source[Column];
+        if (gfx::ColorOfPixel(S) != Key) *Dest = (*Dest & 0xFF000000u) | (S & 0xFFFFFFu);
+        if (++Column == W) Column = 0;
+      }
+    } else {
+      for (; Dest != End; ++Dest) {
+        const quint32 S = Source[Column];
         const quint32 A = S >> 24;
         if (A == 255) {
-          D = (D & 0xFF000000u) | (S & 0xFFFFFFu);
+          *Dest = (*Dest & 0xFF000000u) | (S & 0xFFFFFFu);
         } else if (A != 0) {
-          quint32 Mixed = D & 0xFF000000u;
-          for (int Shift = 0; Shift < 24; Shift += 8)
-            Mixed |= ((((S >> Shift) & 0xFFu) + Blend[A][(D >> Shift) & 0xFFu]) & 0xFFu) << Shift;
-          D = Mixed;
+          // Each colour byte: the source's plus what shows through of the page's,
+          // added in eight bits.
+          const auto& Through = Blend[A];
+          const quint32 D = *Dest;
+          *Dest = (D & 0xFF000000u) | ((((S >> 16) + Through[(D >> 16) & 0xFFu]) & 0xFFu) << 16) |
+                  ((((S >> 8) + Through[(D >> 8) & 0xFFu]) & 0xFFu) << 8) | ((S + Through[D & 0xFFu]) & 0xFFu);
         }
+        if (++Column == W) Column = 0;
       }
-      if (++Column == W) Column = 0;
     }
     if (++ImageRow == H) ImageRow = 0;
   }

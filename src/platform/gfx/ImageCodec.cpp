@@ -113,6 +113,16 @@ QImage AsQImage(const TImageData& aImage) {
 
 bool detail::WithinImageLimits(qint64 aWidth, qint64 aHeight) { return WithinLimits(aWidth, aHeight); }
 
+void detail::UseImageAllocationLimit() {
+  // Qt's own limit, 128 MiB unless told otherwise, refuses a 36-megapixel photo,
+  // which ours lets through. Set once, before the first picture is read.
+  static const bool Set = [] {
+    QImageReader::setAllocationLimit(static_cast<int>(kMaxImageBytes / (1024 * 1024)));
+    return true;
+  }();
+  (void)Set;
+}
+
 quint32 TImageData::Pixel(int aX, int aY) const {
   if (Empty() || aX < 0 || aY < 0 || aX >= Width || aY >= Height) return 0;
   quint32 Value;
@@ -170,6 +180,7 @@ bool DecodeImage(const QByteArray& aData, TImageData& aImage) {
   QByteArray Copy = aData;
   QBuffer Buffer(&Copy);
   if (!Buffer.open(QIODevice::ReadOnly)) return false;
+  detail::UseImageAllocationLimit();
   QImageReader Reader(&Buffer);
   const QSize Declared = Reader.size();
   if (Declared.isValid() && !WithinLimits(Declared.width(), Declared.height())) return false;

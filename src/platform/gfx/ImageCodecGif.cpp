@@ -15,6 +15,14 @@ namespace gfx::detail {
 
 namespace {
 
+// How many pixels the frames of one file may make giflib decode, counted over
+// their own rectangles. Frames that lie on the screen, as every real file's do,
+// stay within half of it (all frames of a picture together hold no more than
+// kMaxImagePixels), but a frame may claim 65535 x 65535 pixels whose data
+// compresses a thousandfold: a few hundred kilobytes would otherwise keep a
+// fetch thread decoding for minutes.
+constexpr qint64 kMaxDecodedPixels = 2 * kMaxImagePixels;
+
 // What giflib reads: the file's header with its colour table, then the file from
 // some position on (from the first block at first, after a broken frame later).
 struct TGifInput {
@@ -214,6 +222,7 @@ std::unique_ptr<TCodecImage> DecodeGIFImage(const QByteArray& aData) {
   const std::vector<quint32> GlobalColors = ColorsOf(Gif->SColorMap);
 
   std::vector<TReadFrame> Frames;
+  qint64 Decoded = 0;  // pixels the frames so far had giflib decode
   GraphicsControlBlock Control{};
   bool HasControl = false;
   bool Ended = false;
@@ -239,6 +248,14 @@ std::unique_ptr<TCodecImage> DecodeGIFImage(const QByteArray& aData) {
         }
         // Every frame comes out at the screen's size, in 32 bits at most.
         if (qint64(Frames.size() + 1) * Width * Height * 4 > kMaxImageBytes) return nullptr;
+        // A frame that would take the decoding past its bound ends the picture there.
+        if (Read) {
+          Decoded += qint64(Gif->Image.Width) * Gif->Image.Height;
+          if (Decoded > kMaxDecodedPixels) {
+            Ended = true;
+            break;
+          }
+        }
         if (Read) {
           Frame.Colors = ColorsOf(Gif->Image.ColorMap);
           if (Frame.Colors.empty()) Frame.Colors = GlobalColors;

@@ -98,6 +98,7 @@ bool ReadQtPicture(const QByteArray& aData, QImage& aImage, QByteArray* aFormat)
   QBuffer Buffer;
   Buffer.setData(aData);
   if (!Buffer.open(QIODevice::ReadOnly)) return false;
+  UseImageAllocationLimit();
   QImageReader Reader(&Buffer);
   Reader.setAutoTransform(false);
   const QByteArray Format = Reader.format();

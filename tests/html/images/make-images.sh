@@ -92,3 +92,7 @@ $IM "$tmp/g256.png" +dither -colors 256 "$tmp/g256.gif"
 gifsicle "$tmp/g256.gif" > table256.gif
 
 gif2webp -quiet anim-dispose1.gif -o anim-gif2webp.webp
+
+# A picture of 36 megapixels in one colour: larger than Qt's readers take by
+# themselves, within the program's own limit.
+$IM -size 6000x6000 xc:'#3060c0' -depth 8 PNG24:large.png
