@@ -112,9 +112,10 @@ std::unique_ptr<TDocument> MakeStyledDocument(const QString& aText, const TStyle
   if (aOptions.Media != 0) document->FMediaType = aOptions.Media;
   QString text = aText;
   if (aOptions.Quirks) {
-    static const QRegularExpression doctype(QStringLiteral("^\\s*<!doctype[^>]*>"),
+    static const QRegularExpression doctype(QStringLiteral("<!doctype[^>]*>"),
                                             QRegularExpression::CaseInsensitiveOption);
-    text.remove(doctype);
+    const QRegularExpressionMatch match = doctype.match(text);
+    if (match.hasMatch()) text.remove(match.capturedStart(), match.capturedLength());
   }
   (void)document->ParseString(text);
   RunStyleStages(*document);

@@ -40,6 +40,6 @@ QString DumpStylesOfFile(const QString& aFileName, const TStyleDumpOptions& aOpt
 // Parses aText into a new document with the fonts of the declaration tool's sample
 // document, the options' mode and medium and its sheets requested from aServer (which
 // must outlive the document's use of it; nullptr loads none), and runs the stages.
-// With Quirks a leading document type is dropped, so the page is loose.
+// With Quirks the first document type is dropped, so the page is loose.
 std::unique_ptr<TDocument> MakeStyledDocument(const QString& aText, const TStyleDumpOptions& aOptions,
                                               IDocumentResourceRequests* aServer);
