@@ -1,6 +1,7 @@
 #pragma once
-// Image resource elements that never receive data, for the doubles of the central
-// service's image requests; the set owns what it made.
+// Image resource elements for the doubles of the central service's image requests:
+// ones that never receive data, and ones decoded from a picture made here. The set
+// owns what it made.
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@ class TPendingImages {
 
   // A new image element without contents.
   TResourceElement* New();
+  // A new image element decoded from a grey picture of that size.
+  TResourceElement* NewDecoded(int aWidth, int aHeight);
 
  private:
   std::vector<std::unique_ptr<TResourceElement>> FImages;
