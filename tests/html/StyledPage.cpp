@@ -12,6 +12,8 @@ TElement* TStyledPage::ById(const QString& aId) const { return FindElementById(*
 
 TStyledPage StylePage(const QString& aText, bool aLoose, quint32 aMedia) {
   CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+  // LINK types are told by the MIME tables, which the central service makes.
+  CreateMimeTypeLists();
   RegisterCSSReaders();
   SetStageRethrow(true);
   TStyledPage page;

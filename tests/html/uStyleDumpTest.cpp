@@ -57,6 +57,8 @@ TEST_P(StyleDump, MatchesExpectedStyles) {
   QFile input(StyleDumpFolder() + file);
   ASSERT_TRUE(input.open(QIODevice::ReadOnly));
   CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+  // LINK types are told by the MIME tables, which the central service makes.
+  CreateMimeTypeLists();
   RegisterCSSReaders();
   SetStageRethrow(true);
   const QByteArray dump = DumpStylesOfFile(input.fileName(), OptionsOf(QString::fromUtf8(input.readAll()))).toUtf8();

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
   RegisterHtmlGlobalLists();
   RegisterCSSReaders();
   CreateGlobalLookupLists(QString());
+  // LINK types are told by the MIME tables, which the central service makes.
+  CreateMimeTypeLists();
   TStyleDumpOptions options;
   options.Quirks = arguments.removeAll(QStringLiteral("--quirks")) > 0;
   options.RulesOnly = arguments.removeAll(QStringLiteral("--rules")) > 0;
