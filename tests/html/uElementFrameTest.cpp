@@ -10,7 +10,9 @@
 #include "html/css/uCSSPorpertiesList.h"
 #include "html/css/uRuleSearchManager.h"
 #include "html/css/uSelectionInfo.h"
+#include "html/css/uCSSValueGrammars.h"
 #include "html/elements/uB_Element.h"
+#include "html/elements/uQ_Element.h"
 #include "html/elements/uElementFactory.h"
 #include "uStyleStages.h"
 
@@ -63,6 +65,38 @@ std::vector<TUARule> UARules(const TDocument& aDocument) {
 }
 
 const TFastList<TSelectedRule>& RulesOf(const TElement& aElement) { return aElement.SelectionInfo->SelectedNodeRules; }
+
+// Q as its class will be: the quotation mark of ::before registered only (rule type
+// 93), for the selection walk to find.
+class TTestQ_Element : public TQ_Element {
+ public:
+  using TQ_Element::TQ_Element;
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
+    TElement::ReadAttributes(SelectedRulesList);
+    RegisterFixedUARule(
+        93, [](TCSSRule& aRule) { aRule.Properties.AddContent(u"\""_s, kContentOpenQuote, false); },
+        [](TCSSSelector& aSelector) { aSelector.Status |= TCSSSelector::slHasPseudo | TCSSSelector::slBefore; });
+  }
+};
+
+TEST(ElementFrame, RegisteredOnlyRulesAreFoundByTheWalk) {
+  RegisterElementClass(74, [](TNode* aDocument) -> std::unique_ptr<TElement> {
+    return std::make_unique<TTestQ_Element>(aDocument);
+  });
+  const TStyledPage page = StylePage(u"<body><q id=a>one</q><q id=b>two</q></body>"_s);
+  RegisterElementClass(74, nullptr);
+  ASSERT_EQ(UARules(*page.Document).size(), 1u);
+  for (const QString& id : {u"a"_s, u"b"_s}) {
+    const TElement& quote = *page.ById(id);
+    const TFastList<TSelectedRule>& list = RulesOf(quote);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_TRUE(list[0]->FIsBefore);
+    // Tag and pseudo-element, lowered into the user-agent band.
+    EXPECT_EQ(list[0]->Score, 2 - 2097152);
+    ASSERT_TRUE(quote.firstChild()->Is_AUTO_TAG());
+    EXPECT_EQ(quote.firstChild()->firstChild()->nodeValue(), u"\""_s);
+  }
+}
 
 TEST(ElementFrame, FixedRuleIsRegisteredOnceAndSharedByType) {
   const TTestBoldClass bold;
