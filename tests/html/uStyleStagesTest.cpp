@@ -13,6 +13,7 @@
 #include "html/document/uDocument.h"
 #include "html/dom/uStageGuard.h"
 #include "html/layout/uElement.h"
+#include "foundation/uGlobalVarInitialization.h"
 #include "uCSSDeclDump.h"
 #include "uSheetServer.h"
 #include "uStyleStages.h"
@@ -80,4 +81,28 @@ TEST(StyleStages, LargeDocumentationPageIsSelectedAndStyledThroughout) {
   document.DownloadManager = nullptr;
 }
 
+}  // namespace
+
+#include "uSheetSoup.h"
+#include "uStyleDump.h"
+#include "uTagSoup.h"
+
+namespace {
+// Random markup styled by random sheets (a STYLE block of sheet soup, style
+// attributes the soup makes) goes through every stage, twice, and dumps whole.
+TEST(StyleStages, TagSoupWithSheetSoupIsStyledWithoutAFault) {
+  CreateGlobalLookupLists(u"/nonexistent-quill-test-data/"_s);
+  CreateMimeTypeLists();
+  RegisterCSSReaders();
+  SetStageRethrow(true);
+  for (quint64 seed = 1; seed <= 12; ++seed) {
+    const QString page = u"<style>"_s + MakeSheetSoup(seed, 1500) + u"</style>"_s + MakeTagSoup(seed, 1500);
+    TStyleDumpOptions options;
+    options.Quirks = seed % 2 == 0;
+    options.RulesOnly = seed % 4 != 0;
+    const std::unique_ptr<TDocument> document = MakeStyledDocument(page, options, nullptr);
+    RerunStyleStages(*document);
+    EXPECT_FALSE(DumpStyles(*document, options).isEmpty()) << seed;
+  }
+}
 }  // namespace
