@@ -41,7 +41,7 @@ QString GeneratedSheet() {
       default: selector = tag + QStringLiteral("[title~=t%1]").arg(i % 50); break;
     }
     sheet += selector + QStringLiteral(" { color: #%1; margin-left: %2px; font-size: %3% }\n")
-                            .arg(i * 2654435 % 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                            .arg(static_cast<quint32>(i) * 2654435u % 0xFFFFFFu, 6, 16, QLatin1Char('0'))
                             .arg(i % 13)
                             .arg(90 + i % 30);
   }
