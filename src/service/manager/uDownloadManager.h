@@ -1007,7 +1007,7 @@ class TDownloadManager final : public TDMSettings,
   // aURI is resolved against aBaseURI.
   bool LoadImage(const QString& aURI, const TURI* aReferer, const TURI* aBaseURI, IResourceDocument* aDocument,
                  quint8 aPriority, bool aBackground, bool aFavIcon, TResourceElement*& aImageElement,
-                 bool aLoadedFromObject);
+                 bool aLoadedFromObject) override;
   // A panel's favicon, kept in the disk cache with aSaveToCache.
   bool LoadImage(const QString& aURI, IResourceTabPanel* aPanel, quint8 aPriority, TResourceElement*& aImageElement,
                  bool aSaveToCache);
