@@ -53,7 +53,9 @@ TEST(StyleStages, LargeDocumentationPageIsSelectedAndStyledThroughout) {
         ++elements;
         const TStyle& style = *element->Style;
         // The content of a generated box takes its values from the box.
-        if (!element->parentNode()->Is_AUTO_TAG()) ASSERT_NE(style.Specified(), nullptr);
+        if (!element->parentNode()->Is_AUTO_TAG()) {
+          ASSERT_NE(style.Specified(), nullptr);
+        }
         if (element->SelectionInfo->SelectedNodeRules.Count() > 0) ++withRules;
         descend = !style.FSp_Ignore;
         if (descend) {
