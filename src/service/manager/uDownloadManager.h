@@ -85,7 +85,9 @@ class TJobSchedulerThread;
 class TNewsgroupList;
 class TVCard;
 struct TCEFDownloadReport;
+namespace net {
 struct TImapMailbox;
+}  // namespace net
 class TAnnouncerItem;
 class TCachedElementFactory;
 class TCacheDBThread;
@@ -541,8 +543,9 @@ class TDownloadManager final : public TDMSettings,
   // The label index becomes its flag bit first; an index without one gives false.
   bool EMAIL_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection);
   bool EMAIL_StoreIMAPFolders(int aAccountID, const QString& aSeparator, QStringList& aMailBoxes);
+  // 0 on failure.
   int EMAIL_CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName, const QString& aSeparator,
-                                const TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType);  // 0 on failure
+                                const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType);
   int EMAIL_GetIMAPSubFolderID(int aAccountID, const QString& aMailBoxName, const QString& aSeparator);
   bool EMAIL_GetUIDValidatyNext(int aFolderID, QString& aUIDValidity, QString& aUIDNext);  // emptied first
   bool EMAIL_GetLastInternalDate(int aFolderID, TDateTime& aDate);                          // 0 first
