@@ -64,6 +64,7 @@
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/core/uJobRegistry.h"
 #include "storage/core/uPhishTankOwner.h"
+#include "storage/messages/uArticleAccess.h"
 #include "storage/settings/uSettingsOwner.h"
 
 class IContactsDBOperations;
@@ -134,7 +135,8 @@ class TDownloadManager final : public TDMSettings,
                                public ITextResourceManager,
                                public ISuggestionsManager,
                                public IExternalIPManager,
-                               public IDocumentResourceRequests {
+                               public IDocumentResourceRequests,
+                               public IArticleAccessSource {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
   // Makes the thread of a row; throwing means the thread could not be created.
@@ -1135,6 +1137,8 @@ class TDownloadManager final : public TDMSettings,
   // until the client registers it. Any thread.
   void SetMessageModel(std::shared_ptr<IMessageModel> aModel);
   std::shared_ptr<IMessageModel> MessageModel();
+  // The same model as the message databases use it (the model implements both).
+  std::shared_ptr<IArticleAccess> ArticleAccess() override;
   // The machine's DNS servers, or one public resolver when it names none.
   bool CopyDNSServers(QStringList& aDNSServers);
   // The twenty message-flag icons (icons 91 to 110 of the icon set) at 16 x 16,

@@ -24,19 +24,9 @@
 #include "storage/core/uJobRegistry.h"
 #include "storage/messages/uArticleAccess.h"
 #include "storage/messages/uEmailDBOperations.h"
+#include "storage/messages/uEmailFolderTypes.h"
 
 constexpr unsigned DM_STATUS_EMAILDB_READY = 0x200;
-
-// Folder types of email.db.
-constexpr int EMAIL_FOLDER_USER = 0;
-constexpr int EMAIL_FOLDER_INBOX = 1;
-constexpr int EMAIL_FOLDER_SENT = 2;
-constexpr int EMAIL_FOLDER_DRAFT = 3;
-constexpr int EMAIL_FOLDER_TEMPLATE = 4;
-constexpr int EMAIL_FOLDER_TRASH = 5;
-constexpr int EMAIL_FOLDER_NONE = 6;  // never stored: a folder that cannot be read
-constexpr int EMAIL_FOLDER_ROOT = 7;
-constexpr int EMAIL_FOLDER_ARCHIVE = 8;
 
 // AddFolder's parent for "the account's root folder".
 constexpr int EMAIL_ROOT_FOLDER_PARENT = -2147483648;
