@@ -75,10 +75,12 @@ TEST(QtStyleServices, EveryElementStaysInsideItsRectangleAndTheClip) {
       const QRect Ink = Changed(Image);
       EXPECT_TRUE(Ink.isEmpty() || C.Allowed.contains(Ink)) << "painted " << Ink.x() << "," << Ink.y() << " "
                                                             << Ink.width() << "x" << Ink.height();
-      if (Element.Element == TThemedElementKind::teTab || Name.startsWith(QLatin1String("tbPushButton")))
+      if (Element.Element == TThemedElementKind::teTab || Name.startsWith(QLatin1String("tbPushButton"))) {
         EXPECT_FALSE(Ink.isEmpty()) << "the face shows inside";
-      if (Element.Element == TThemedElementKind::teTab && !Element.Is(TThemedTab::ttPane) && !C.Region)
+      }
+      if (Element.Element == TThemedElementKind::teTab && !Element.Is(TThemedTab::ttPane) && !C.Region) {
         EXPECT_LE(Ink.top(), C.Allowed.top() + 2) << "tabs of every kind are top tabs";
+      }
     }
   }
 }
