@@ -70,11 +70,10 @@ def mapped_files():
     return mapped
 
 
-def leftovers(runtime_dir):
-    """Named locks of this user that no process holds (other programs of the
-    user may make and drop their own meanwhile), and whatever the program left
-    in its runtime folder."""
-    prefix = f"quillmere.{os.geteuid()}."
+def leftovers(runtime_dir, scope):
+    """Named locks of this run that no process holds, and whatever the program
+    left in its runtime folder."""
+    prefix = f"quillmere.{os.geteuid()}.{scope}."
     mapped = mapped_files()
     stale = sorted(name for name in os.listdir("/dev/shm")
                    if name.startswith(prefix) and f"/dev/shm/{name}" not in mapped)
@@ -84,11 +83,13 @@ def leftovers(runtime_dir):
 def run_once(executable, root, attempt):
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
+    # Named mutexes of this run apart from those of test programs running beside it.
+    env["QUILLMERE_OBJECT_SCOPE"] = "e2e%d" % os.getpid()
     for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
                       ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
         env[name] = os.path.join(root, sub)
         os.makedirs(env[name], mode=0o700, exist_ok=True)
-    before = leftovers(env["XDG_RUNTIME_DIR"])
+    before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
     program = subprocess.Popen([executable], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_NAME],
@@ -104,7 +105,7 @@ def run_once(executable, root, attempt):
         raise SystemExit(f"run {attempt}: the program did not end in time\n{err.decode(errors='replace')}")
     if program.returncode != 0:
         raise SystemExit(f"run {attempt}: exit code {program.returncode}\n{err.decode(errors='replace')}")
-    left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"])) - set(before))
+    left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])) - set(before))
     if left:
         raise SystemExit(f"run {attempt}: left behind {left}")
     print(f"run {attempt}: window {windows[0]} closed, exit code 0, nothing left behind")

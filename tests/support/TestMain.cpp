@@ -5,6 +5,9 @@
 #include <QDir>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/win/Messages.h"
 #include "support/TestChild.h"
@@ -16,6 +19,9 @@ int main(int argc, char** argv) {
     static char runtimeDir[] = "/tmp/quill-test-runtime-XXXXXX";
     if (mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
   }
+  // Test programs running side by side keep their named mutexes apart; a child
+  // process inherits the scope and so shares its parent's.
+  setenv("QUILLMERE_OBJECT_SCOPE", ("t" + std::to_string(getpid())).c_str(), 0);
   win::InitMainThread();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

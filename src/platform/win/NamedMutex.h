@@ -3,7 +3,8 @@
 // re-entrant for the owning thread, and "abandoned" when its owner died holding
 // it (the next acquirer then owns it). It lives in POSIX shared memory as a
 // robust, process-shared, recursive pthread mutex; the object's name carries the
-// user id and is created mode 0600, so another user can neither take nor block it.
+// user id (and the scope a test run sets in QUILLMERE_OBJECT_SCOPE) and is created
+// mode 0600, so another user can neither take nor block it.
 //
 // A thread that ends holding the mutex is recorded by the kernel at the address
 // where the mutex is mapped; that mapping therefore stays while a thread of this

@@ -91,7 +91,8 @@ TEST(NamedMutex, ReentrantForItsOwnerAndRefusedToOthers) {
 TEST(NamedMutex, ObjectIsPrivateToTheUserAndGoesWithTheLastHandle) {
   const QString name = QStringLiteral("Quillmere/odd name%") + QUuid::createUuid().toString(QUuid::Id128);
   const QByteArray object = TNamedMutex::ObjectName(name);
-  EXPECT_TRUE(object.startsWith("/quillmere." + QByteArray::number(geteuid()) + ".mutex."));
+  EXPECT_TRUE(object.startsWith("/quillmere." + QByteArray::number(geteuid()) + "."));
+  EXPECT_TRUE(object.contains(".mutex."));
   EXPECT_EQ(object.count('/'), 1) << "one path component only";
   const QByteArray path = "/dev/shm" + object;
   {
@@ -110,6 +111,26 @@ TEST(NamedMutex, ObjectIsPrivateToTheUserAndGoesWithTheLastHandle) {
   EXPECT_NE(stat(path.constData(), &gone), 0);
   EXPECT_EQ(TNamedMutex::ObjectName(QString(500, QLatin1Char('x'))).size(), TNamedMutex::ObjectName(QString(600, QLatin1Char('y'))).size())
       << "long names are hashed to a fixed size";
+}
+
+TEST(NamedMutex, AScopeOfLettersAndDigitsKeepsRunsApartAndAnyOtherIsIgnored) {
+  const QByteArray saved = qgetenv("QUILLMERE_OBJECT_SCOPE");
+  const QByteArray user = "/quillmere." + QByteArray::number(geteuid());
+  const struct {
+    const char* scope;
+    QByteArray expected;
+  } cases[] = {
+      {"", user + ".mutex.m"},
+      {"run42", user + ".run42.mutex.m"},
+      {"../x", user + ".mutex.m"},
+      {"a.b", user + ".mutex.m"},
+      {"x123456789012345678901234567890123", user + ".mutex.m"},
+  };
+  for (const auto& c : cases) {
+    qputenv("QUILLMERE_OBJECT_SCOPE", c.scope);
+    EXPECT_EQ(TNamedMutex::ObjectName(QStringLiteral("m")), c.expected) << c.scope;
+  }
+  qputenv("QUILLMERE_OBJECT_SCOPE", saved);
 }
 
 TEST(NamedMutex, UnnamedMutexIsLocalToItsObject) {
