@@ -1,9 +1,13 @@
 // The language manager's requests to the settings database thread: the
 // service object only passes them on and copies the lists across.
 #include "foundation/uDisplayMetrics.h"
+#include "foundation/uFileNames.h"
+#include "foundation/uSystemInfo.h"
+#include "i18n/uLanguageCodes.h"
 #include "i18n/uLanguageList.h"
 #include "platform/win/DialogService.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uLanguageDefaults.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uSettingsDBThread.h"
 
@@ -48,4 +52,31 @@ bool TDownloadManager::CopyStylesToList(QStringList& aList) {
   if (!Screen || !Screen->StyleNames(Names) || Names.isEmpty()) return false;
   aList = Names;
   return true;
+}
+
+int TDownloadManager::SearchLanguage(int aLangCode, int aSubLangCode) {
+  return FLanguageCodes ? FLanguageCodes->SearchWinLangCode(aLangCode, aSubLangCode) : 0;
+}
+
+int TDownloadManager::SearchLanguage(const QString& aLangStr) {
+  return FLanguageCodes ? FLanguageCodes->SearchLanguageCode(aLangStr, true) : 0;
+}
+
+QString TDownloadManager::GetLanguageDescription(int aIndex) {
+  return FLanguageCodes ? FLanguageCodes->GetDescription(aIndex) : QString();
+}
+
+bool TDownloadManager::GetAllLanguageDescriptions(QStringList& aDescriptions) {
+  return FLanguageCodes && FLanguageCodes->GetAllLanguageDescriptions(&aDescriptions);
+}
+
+QString TDownloadManager::GetDefaultDicPath() { return GetAppDataFolder() + QStringLiteral("dict/"); }
+
+QString TDownloadManager::BuildAcceptLanguageList() {
+  return FLanguageCodes ? ::BuildAcceptLanguageList(*FLanguageCodes, GetUserUILanguage()) : QString();
+}
+
+QString TDownloadManager::GetDefaultDicLanguage() {
+  if (!FLanguageCodes) return QStringLiteral("en_US");
+  return ::GetDefaultDicLanguage(*FLanguageCodes, GetUserUILanguage(), GetDefaultDicPath());
 }

@@ -657,6 +657,29 @@ bool TDatabaseThreadDouble::CopyFromFavIcon(TBookmark& aBookmark, TResourceEleme
                 aUseGDIPlus);
 }
 
+bool TDatabaseThreadDouble::CopyFromSpeedDial(const std::vector<const TSpeedDialItem*>& aItems) {
+  QStringList Positions;
+  const std::lock_guard Guard(SpeedDialLock);
+  SpeedDialTiles.clear();
+  for (const TSpeedDialItem* Item : aItems) {
+    auto Copy = std::make_unique<TSpeedDialItem>();
+    if (!Copy->CopyFromItem(Item)) return false;
+    Positions.append(QString::number(Copy->Position()));
+    SpeedDialTiles.push_back(std::move(Copy));
+  }
+  return Answer("CopyFromSpeedDial", Positions);
+}
+bool TDatabaseThreadDouble::CopyToSpeedDial(std::vector<std::unique_ptr<TSpeedDialItem>>& aItems) {
+  aItems.clear();
+  const std::lock_guard Guard(SpeedDialLock);
+  for (const auto& Item : SpeedDialTiles) {
+    auto Copy = std::make_unique<TSpeedDialItem>();
+    (void)Copy->CopyFromItem(Item.get());
+    aItems.push_back(std::move(Copy));
+  }
+  return Answer("CopyToSpeedDial", static_cast<int>(aItems.size()));
+}
+
 void TDatabaseThreadDouble::SetDomain(const QString& aValue) { Note("SetDomain", aValue); }
 
 // --- the bookmark tree ----------------------------------------------------------------

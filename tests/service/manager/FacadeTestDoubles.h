@@ -21,6 +21,7 @@
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uPingThreadLink.h"
+#include "service/manager/uSpeedDialItem.h"
 #include "storage/messages/uContactsDBOperations.h"
 #include "storage/messages/uEmailDBOperations.h"
 #include "storage/messages/uFeedsDBOperations.h"
@@ -259,6 +260,11 @@ class TDatabaseThreadDouble : public TBaseThread,
   void UpdateFavIconHash(const QString& aURI, quint64 aHash) override;
   quint64 BookmarkIconHash(const TBookmark& aBookmark) override;
   bool CopyFromFavIcon(TBookmark& aBookmark, TResourceElement* aSrcResource, bool aUseGDIPlus) override;
+  // Keeps copies of the tiles, which CopyToSpeedDial hands back.
+  bool CopyFromSpeedDial(const std::vector<const TSpeedDialItem*>& aItems) override;
+  bool CopyToSpeedDial(std::vector<std::unique_ptr<TSpeedDialItem>>& aItems) override;
+  std::vector<std::unique_ptr<TSpeedDialItem>> SpeedDialTiles;  // under SpeedDialLock
+  std::mutex SpeedDialLock;
 
   // The ping thread.
   void SetDomain(const QString& aValue) override;
