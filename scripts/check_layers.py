@@ -32,7 +32,8 @@ LIBRARIES = (
     Library("platform_gfx", ("platform/gfx",), ("platform_win",), "Gui"),
     Library("platform_vcl", ("platform/vcl",), ("platform_gfx",), "Widgets"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
-    Library("storage", ("storage",), ("foundation", "platform_gfx"), "Core"),
+    # email.db mirrors the mailbox status that the IMAP client reads.
+    Library("storage", ("storage",), ("foundation", "platform_gfx", "platform_net"), "Core"),
     Library("resources", ("resources",), ("storage", "platform_net"), "Core"),
     Library("service", ("service",), ("resources",), "Core", central=True),
     Library("editors", ("editors",), ("foundation",), "Core"),

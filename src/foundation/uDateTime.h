@@ -55,7 +55,7 @@ int CurrentTimeZoneBias();
 double LocalToUTC(double aDateTime);  // 0 stays 0
 double UTCToLocal(double aDateTime);
 double NowUTC();
-// A moment (in any time spec) as a UTC day count, to the millisecond; 0 for an
+// A moment (whatever its time zone) as a UTC day count, to the millisecond; 0 for an
 // invalid moment or one outside the years 1 to 9999.
 double UTCDateTimeFromQDateTime(const QDateTime& aMoment);
 // A UTC day count as a moment in UTC; invalid for 0 and for a value that is no date.

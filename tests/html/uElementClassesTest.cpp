@@ -7,6 +7,7 @@
 #include "RecordingCSSReaders.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uHtmlTagList.h"
+#include "html/elements/uElementMembers.h"
 
 namespace {
 using TTagTest = bool (TNode::*)() const;
@@ -86,6 +87,62 @@ TEST(ElementClasses, EachTagHasItsClass) {
   EXPECT_EQ(unknown.nodeName(), "blink");
   for (const TTagTest test : kTagTests) EXPECT_FALSE((unknown.*test)());
   EXPECT_FALSE(unknown.IsGenericBlockElement() || unknown.EmptyNode() || unknown.IsReplacedNode());
+}
+
+// The member table holds each class to its row: base, predicates, and rule types
+// that belong to one class each.
+TEST(ElementClasses, MemberTableRowsMatchTheClasses) {
+  TDocument document;
+  const auto baseOf = [](const TElement& aElement) -> std::string {
+    if (dynamic_cast<const TControlElement*>(&aElement)) return "TControlElement";
+    if (dynamic_cast<const TDocRoot_Element*>(&aElement)) return "TDocRoot_Element";
+    if (dynamic_cast<const TTableColElement*>(&aElement)) return "TTableColElement";
+    if (dynamic_cast<const TTableCellElement*>(&aElement)) return "TTableCellElement";
+    if (dynamic_cast<const TTableSectionElement*>(&aElement)) return "TTableSectionElement";
+    if (dynamic_cast<const TFrameView*>(&aElement)) return "TFrameView";
+    if (dynamic_cast<const TListElement*>(&aElement)) return "TListElement";
+    if (dynamic_cast<const TSelectChildElement*>(&aElement)) return "TSelectChildElement";
+    return "TElement";
+  };
+  for (size_t index = 0; index < kElementClasses.size(); ++index) {
+    const std::unique_ptr<TElement> element = kElementClasses[index](&document);
+    const TElementMember& row = ElementMember(element->TagNumber());
+    SCOPED_TRACE(row.Word);
+    EXPECT_EQ(row.Tag, element->TagNumber());
+    EXPECT_EQ(QString::fromLatin1(row.Word).toLower(), element->nodeName());
+    EXPECT_EQ(row.Base, baseOf(*element));
+    EXPECT_EQ((row.Predicates & epBlock) != 0, element->IsGenericBlockElement());
+    EXPECT_EQ((row.Predicates & epInlineBlock) != 0, element->IsInlineBlockElement());
+    EXPECT_EQ((row.Predicates & epReplaced) != 0, element->IsReplacedNode());
+    EXPECT_EQ((row.Predicates & epEmpty) != 0, element->EmptyNode());
+    EXPECT_EQ((row.Predicates & epIgnored) != 0, element->IgnoreNode());
+    EXPECT_EQ((row.Predicates & epChildless) != 0, !element->HandledChildren());
+  }
+  const TElementMember& unlisted = ElementMember(kTagUnknown);
+  EXPECT_EQ(unlisted.Tag, kTagUnknown);
+  EXPECT_FALSE(unlisted.DirectionRule);
+  EXPECT_EQ(&ElementMember(0), &unlisted);
+  EXPECT_EQ(ElementMember(kTagAuto).Tag, kTagAuto);
+
+  // Types 16 to 122 belong to one class each; 1 to 15, 83 and 85 to none.
+  for (qint32 type = 1; type <= 123; ++type) {
+    const bool used = type >= 16 && type <= 122 && type != 83 && type != 85;
+    int owners = 0;
+    for (qint32 tag = 1; tag <= 100; ++tag) {
+      const TElementMember& row = ElementMember(tag);
+      if (row.FirstRuleType != 0 && type >= row.FirstRuleType && type <= row.LastRuleType) ++owners;
+    }
+    EXPECT_EQ(owners, used ? 1 : 0) << type;
+    EXPECT_EQ(TagOfRuleType(type) != 0, used) << type;
+  }
+  EXPECT_EQ(TagOfRuleType(28), 7);
+  EXPECT_EQ(TagOfRuleType(70), 45);
+  EXPECT_EQ(TagOfRuleType(119), 97);
+  EXPECT_EQ(TagOfRuleType(120), 96);
+  // The classes without the direction rule.
+  for (const qint32 tag : {5, 8, 9, 14, 34, 35, 46, 50, 61, 62, 63, 71, 77, 99})
+    EXPECT_FALSE(ElementMember(tag).DirectionRule) << tag;
+  EXPECT_TRUE(ElementMember(80).DirectionRule);
 }
 
 TEST(ElementClasses, StartValuesOfTheBases) {

@@ -5,6 +5,7 @@
 
 #include "CSSFixtures.h"
 #include "html/css/uCSSPorpertiesList.h"
+#include "html/css/uCSSValueTypes.h"
 #include "html/css/uRulePathManager.h"
 #include "html/css/uSelectedRule.h"
 #include "html/css/uSpecifiedStyleData.h"
@@ -153,4 +154,60 @@ TEST(RuleSearchManager, ScoreBandsOfUserAgentAuthorAndStyleAttribute) {
   EXPECT_EQ(merged.color_sco(), 536870911);
 }
 
+}  // namespace
+
+namespace {
+// Rules that differ in tag, condition value, declaration value or declaration class
+// in every combination, registered in a shuffled order: the search by content hash
+// finds the first equal rule exactly as a walk over all of them compares.
+TEST(RuleSearchManager, ContentSearchAgreesWithComparingEveryRule) {
+  TParsedDocument parsed = ParseFixturePage(u"<p>x</p>"_s, false);
+  TRuleSearchManager& manager = *parsed.Document->RuleSearchManager();
+  struct TContent {
+    quint8 Tag;
+    QString Value;
+    int Declaration;
+    bool operator==(const TContent&) const = default;
+  };
+  const auto build = [](const TContent& aContent) {
+    auto rule = std::make_unique<TCSSRule>(kMediaInitial);
+    auto chain = std::make_unique<TCSSSelectorSet>();
+    auto selector = std::make_unique<TCSSSelector>();
+    selector->FTagNumber = aContent.Tag;
+    selector->FHasTagInfo = true;
+    selector->AddAttributeSelector(u"width"_s, aContent.Value, arEquals);
+    chain->AddSelector(selector.release());
+    rule->SelectorSetList.Add(chain.release());
+    switch (aContent.Declaration % 3) {
+      case 0: rule->Properties.AddWidth(static_cast<float>(aContent.Declaration), kValueTypePx, false); break;
+      case 1: rule->Properties.AddColor(static_cast<TColor>(aContent.Declaration), false); break;
+      default: rule->Properties.AddFontWeight(static_cast<quint8>(aContent.Declaration), false); break;
+    }
+    return rule;
+  };
+  std::vector<TContent> registered;
+  quint32 state = 12345;
+  const auto next = [&state](quint32 aRange) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % aRange;
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const TContent content{static_cast<quint8>(1 + next(3)), QString::number(next(40)), static_cast<int>(next(9))};
+    qint32 expected = -1;
+    for (size_t k = 0; k < registered.size(); ++k) {
+      if (registered[k] == content) {
+        expected = static_cast<qint32>(k);
+        break;
+      }
+    }
+    std::unique_ptr<TCSSRule> rule = build(content);
+    const qint32 found = manager.SearchCustomUARule(*rule);
+    ASSERT_EQ(found, expected) << i;
+    if (found < 0) {
+      registered.push_back(content);
+      EXPECT_EQ(manager.AddUARule(std::move(rule), 0), static_cast<qint32>(registered.size() - 1));
+    }
+  }
+  EXPECT_GT(registered.size(), 500u);
+}
 }  // namespace

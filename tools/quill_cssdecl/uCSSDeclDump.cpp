@@ -60,21 +60,25 @@ QString TextOfChildren(const TNode& aNode) {
 }
 }  // namespace
 
+void SetSampleFonts(TDocument& aDocument) {
+  for (const char* name :
+       {"Verdana", "Times New Roman", "O'Neil Script", "DejaVu Serif", "DejaVu Sans", "Courier New", "Arial"})
+    aDocument.FontNameList.Add(QString::fromUtf8(name));
+  aDocument.FontNameList.Sort();
+  aDocument.DefaultFont = QStringLiteral("Times New Roman");
+  aDocument.SerifFamilyFont = QStringLiteral("Times New Roman");
+  aDocument.SansserifFamilyFont = QStringLiteral("Arial");
+  aDocument.MonospaceFamilyFont = QStringLiteral("Courier New");
+  aDocument.CursiveFamilyFont = QStringLiteral("O'Neil Script");
+  aDocument.ShelldlgFont = QStringLiteral("DejaVu Sans");
+  aDocument.Shelldlg2Font = QStringLiteral("DejaVu Sans");
+}
+
 std::unique_ptr<TDocument> MakeSampleDocument(bool aLoose) {
   auto document = std::make_unique<TDocument>();
   // The mode comes from the document type, as for any page.
   (void)document->ParseString(aLoose ? QString() : QStringLiteral("<!DOCTYPE html>"));
-  for (const char* name :
-       {"Verdana", "Times New Roman", "O'Neil Script", "DejaVu Serif", "DejaVu Sans", "Courier New", "Arial"})
-    document->FontNameList.Add(QString::fromUtf8(name));
-  document->FontNameList.Sort();
-  document->DefaultFont = QStringLiteral("Times New Roman");
-  document->SerifFamilyFont = QStringLiteral("Times New Roman");
-  document->SansserifFamilyFont = QStringLiteral("Arial");
-  document->MonospaceFamilyFont = QStringLiteral("Courier New");
-  document->CursiveFamilyFont = QStringLiteral("O'Neil Script");
-  document->ShelldlgFont = QStringLiteral("DejaVu Sans");
-  document->Shelldlg2Font = QStringLiteral("DejaVu Sans");
+  SetSampleFonts(*document);
   return document;
 }
 

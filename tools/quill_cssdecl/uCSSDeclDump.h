@@ -26,6 +26,9 @@ class TElement;
 // Courier New, cursive O'Neil Script, the dialog fonts DejaVu Sans; no fantasy
 // font.
 std::unique_ptr<TDocument> MakeSampleDocument(bool aLoose);
+// The font names and family fonts of the sample document, for documents made
+// elsewhere.
+void SetSampleFonts(TDocument& aDocument);
 
 QString DumpDeclarationBlocks(const QStringList& aBlocks, bool aLoose, qint32 aScore);
 // The declarations of an element's style attribute, one "name: value" per line

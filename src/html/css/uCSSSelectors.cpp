@@ -71,6 +71,13 @@ bool IsLink(const TNode& aNode) {
 
 bool IsDocumentNode(const TNode* aNode) { return aNode != nullptr && aNode->nodeType() == DOCUMENT_NODE; }
 
+// The node as an element: every node of type ELEMENT_NODE is one. Cheaper than a
+// dynamic_cast, which selection would otherwise pay for every rule and element (the
+// document, an element of type DOCUMENT_NODE, never takes part in matching).
+const TElement* AsElement(const TNode* aNode) {
+  return aNode != nullptr && aNode->nodeType() == ELEMENT_NODE ? static_cast<const TElement*>(aNode) : nullptr;
+}
+
 }  // namespace
 
 // --- Attribute conditions -------------------------------------------------------------
@@ -267,7 +274,7 @@ bool TCSSSelector::CheckPseudo(const TNode& aNode) const {
 }
 
 bool TCSSSelector::Matches(const TNode& aNode, bool aLooseMode) const {
-  const auto* element = dynamic_cast<const TElement*>(&aNode);
+  const TElement* const element = AsElement(&aNode);
   if (FHasTagInfo && (element == nullptr || (FTagNumber != element->TagNumber() && FTagNumber != kTagUniversal)))
     return false;
   if (FHasIDInfo) {
@@ -338,7 +345,7 @@ bool TCSSSelectorSet::Matches(const TNode& aNode, bool aLooseMode) const {
   for (int i = k - 1; i >= 0; --i) {
     const TCSSSelector& compound = *SelectorList[i];
     if ((flags & TCSSSelector::slAdjacentCombinator) != 0) {
-      const auto* element = dynamic_cast<const TElement*>(x);
+      const TElement* const element = AsElement(x);
       x = element != nullptr ? element->PreviousElementNode() : nullptr;
       if (x != nullptr && !compound.Matches(*x, aLooseMode)) x = nullptr;
     } else if ((flags & TCSSSelector::slChildCombinator) != 0) {

@@ -1,5 +1,6 @@
 #include "html/css/uRuleSearchManager.h"
 
+#include "html/css/uCSSStyleProperty.h"
 #include "html/css/uSelectedRule.h"
 #include "html/css/uSpecifiedStyleData.h"
 #include "html/document/uDocument.h"
@@ -77,19 +78,67 @@ bool SameRule(const TCSSRule& a, const TCSSRule& b) {
   }
   return true;
 }
+
+
+// The value fields that SameAs compares for a declaration's class.
+size_t DeclarationHash(size_t aSeed, const TCSSStyleProperty& aProperty) {
+  size_t seed = qHashMulti(aSeed, aProperty.FPropertyNumber);
+  if (const auto* p = dynamic_cast<const TCSSStyleByteProperty*>(&aProperty)) return qHashMulti(seed, p->FValue);
+  if (const auto* p = dynamic_cast<const TCSSStyleIntegerProperty*>(&aProperty)) return qHashMulti(seed, p->FValue);
+  if (const auto* p = dynamic_cast<const TCSSStyleColorProperty*>(&aProperty))
+    return qHashMulti(seed, p->FValue, p->FValueType);
+  if (const auto* p = dynamic_cast<const TCSSStyleDoubleTypeProperty*>(&aProperty))
+    return qHashMulti(seed, p->FValue, p->FValueType);
+  if (const auto* p = dynamic_cast<const TCSSStyleDoubleDoubleTypeProperty*>(&aProperty))
+    return qHashMulti(seed, p->FValueH, p->FValueHType, p->FValueV, p->FValueVType);
+  if (const auto* p = dynamic_cast<const TCSSStyleStringTypeProperty*>(&aProperty))
+    return qHashMulti(seed, p->FValue, p->FValueType);
+  if (const auto* p = dynamic_cast<const TCSSStyleStringProperty*>(&aProperty)) return qHashMulti(seed, p->FValue);
+  return seed;
+}
+
+// A hash over what SameRule compares, so that equal rules always hash alike. (An
+// attribute condition is hashed where its compound lists it; rules built in code
+// always list the conditions they announce.)
+quint64 RuleContentHash(const TCSSRule& aRule) {
+  size_t seed = qHash(aRule.SelectorSetList.Count());
+  for (int i = 0; i < aRule.SelectorSetList.Count(); ++i) {
+    const TCSSSelectorSet& chain = *aRule.SelectorSetList[i];
+    seed = qHashMulti(seed, chain.SelectorList.Count());
+    for (int j = 0; j < chain.SelectorList.Count(); ++j) {
+      const TCSSSelector& compound = *chain.SelectorList[j];
+      seed = qHashMulti(seed, compound.Status, compound.FIDName, compound.FPseudoClassName, compound.FClass,
+                        compound.FTagNumber);
+      if ((compound.Status & TCSSSelector::slHasAttributes) == 0 || !compound.FAttribSelectorList) continue;
+      for (int k = 0; k < compound.FAttribSelectorList->Count(); ++k) {
+        const TCSSAttributeSelector& condition = *(*compound.FAttribSelectorList)[k];
+        seed = qHashMulti(seed, condition.FAttribTagNumber, condition.FAttribValue, condition.FAttribRelation);
+      }
+    }
+  }
+  seed = qHashMulti(seed, aRule.Properties.PropList.Count());
+  for (int i = 0; i < aRule.Properties.PropList.Count(); ++i) seed = DeclarationHash(seed, *aRule.Properties.PropList[i]);
+  return seed;
+}
 }  // namespace
 
 qint32 TRuleSearchManager::SearchCustomUARule(const TCSSRule& aRule) const {
   const TCSGuard guard(&FTreeCS);
-  for (TRuleSearchNode* child = UANode()->firstChild(); child != nullptr; child = child->nextSibling()) {
-    const TCSSRule* const rule = child->GetIsRule() ? static_cast<TLeafRuleSearchNode*>(child)->Rule() : nullptr;
-    if (rule != nullptr && SameRule(*rule, aRule)) return child->RuleIndex();
+  qint32 first = -1;
+  const quint64 hash = RuleContentHash(aRule);
+  for (auto it = FUARulesByContent.constFind(hash); it != FUARulesByContent.cend() && it.key() == hash; ++it) {
+    const TCSSRule* const rule = GetUARule(it.value());
+    if (rule != nullptr && (first < 0 || it.value() < first) && SameRule(*rule, aRule)) first = it.value();
   }
-  return -1;
+  return first;
 }
 
 qint32 TRuleSearchManager::AddUARule(std::unique_ptr<TCSSRule> aRule, qint32 aRuleType) {
-  return UANode()->AddChild(std::make_unique<TUALeafRuleSearchNode>(std::move(aRule), aRuleType));
+  const TCSGuard guard(&FTreeCS);
+  const quint64 hash = RuleContentHash(*aRule);
+  const qint32 index = UANode()->AddChild(std::make_unique<TUALeafRuleSearchNode>(std::move(aRule), aRuleType));
+  FUARulesByContent.insert(hash, index);
+  return index;
 }
 
 void TRuleSearchManager::MergeRules(const TFastList<TSelectedRule>& aSelectedRules, bool aAfter,

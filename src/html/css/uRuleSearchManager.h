@@ -5,6 +5,7 @@
 // its path and merges the declarations of selected rules for generated boxes. It
 // also keeps the document's count of requested sheets and their bytes, which cap
 // what one document may import.
+#include <QMultiHash>
 #include <QSet>
 #include <QtGlobal>
 #include <atomic>
@@ -51,6 +52,8 @@ class TRuleSearchManager : public TParentRuleSearchNode {
   qint32 SearchUARule(qint32 aRuleType) const;
   // The index of the first user-agent rule equal to aRule (the same declarations
   // and the same chains, in order; media and rule type not compared); -1 when none.
+  // Only rules of the same content hash are compared, so a page with thousands of
+  // distinct attribute values does not compare each new rule with every other.
   qint32 SearchCustomUARule(const TCSSRule& aRule) const;
   // Appends aRule to the user-agent sheet (which owns it) and answers its index.
   qint32 AddUARule(std::unique_ptr<TCSSRule> aRule, qint32 aRuleType);
@@ -78,6 +81,8 @@ class TRuleSearchManager : public TParentRuleSearchNode {
   mutable TCriticalSectionWrapper FTreeCS;
   // Under the tree lock.
   QSet<qint32> FUnclaimedSheets;
+  // Under the tree lock: the user-agent rules by their content hash (RuleContentHash).
+  QMultiHash<quint64, qint32> FUARulesByContent;
   std::atomic<int> FImportedSheets{0};
   std::atomic<qint64> FImportedChars{0};
 };

@@ -7,6 +7,7 @@
 // display, position and float.
 //
 // A style is used on its node's engine thread only.
+#include <QStringList>
 #include <QtGlobal>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "html/css/uStyleKeywords.h"
 #include "html/css/uStyleValues.h"
 
+class TDocument;
 class TNodeExt;
 class TSpecifiedStyleData;
 
@@ -161,6 +163,62 @@ class TStyle {
   // A vertical-align of bottom, middle, top or baseline, specified or in the style
   // attribute.
   bool Sp_HasVerticalAlignInfo(const TNodeExt& OwnerNode) const;
+
+  // Computed values (uComputedValues.cpp): the cascade of the specified values with
+  // the element's style attribute, inheritance from the parent's computed values,
+  // the initial values, the display fix-ups and the classification; then the
+  // absolute values (uComputedLengths.cpp).
+  void Co_CalculateStyle(TNodeExt& OwnerNode);
+  // Only the two overflow values, before the full styles exist.
+  void Co_PreCalculateOverflow(TNodeExt& OwnerNode);
+  // The blockified display of an absolutely positioned box, and back.
+  void Co_SetAbsoluteDefaultDisplay(TNodeExt& OwnerNode);
+  void Co_RestoreAbsoluteDisplay(TNodeExt& OwnerNode);
+  // Bits 34 to 39 from the used text-align and the computed direction.
+  void Us_SetTextAlignStatus();
+
+  // Computed lengths, font sizes and colour keywords (uComputedLengths.cpp).
+  void Co_ResolveAbsoluteValues(TNodeExt& OwnerNode);
+  void Co_CalculateFontSize(TNodeExt& OwnerNode);
+  // Moves a size |aSteps| times along the scale 9, 10, 13, 16, 18, 24, 32, 48 (up for
+  // positive steps); never below 0.
+  static void Co_StepFontSize(float aSize, qint32 aSteps, float& aResult);
+  // 110 and 123: 1; 111 to 115: 2 to 6; 116 and 124: -1; 117 to 121: -2 to -6; else 0.
+  static qint32 Co_FontSizeSteps(quint8 aCode);
+  // A number of a value type in pixels; aBase is the font size for em and ex and the
+  // reference of a percentage.
+  static void Co_ConvertLength(quint8 aValueType, float aNumber, float aBase, float& aResult);
+  // Pixels with the computed font size as base, unless the value type is kept (%, px,
+  // auto, none, shrink-to-fit).
+  void Co_LengthToPixels(TDoubleTypeStyle& aValue) const;
+  // thin, medium and thick in pixels; other values as Co_LengthToPixels.
+  void Co_BorderWidthToPixels(TDoubleTypeStyle& aValue) const;
+
+  // Used values (uUsedValues.cpp).
+  void Us_CopyStyle(TNodeExt& OwnerNode);
+  void Us_CopyBoxStyle(TNodeExt& OwnerNode);
+  void Us_CalculateBox(float AvlblWidth, float AvlblHeight);
+  void Us_CalculateBox_pct(TNodeExt& OwnerNode, float AvlblWidth, bool& WidthChanged, bool& HeightChanged);
+  void Us_CheckMaxMinDimensions();
+  void Us_CheckMaxMinImgDimensions(float AspectRatio);
+  // Percentage background positions of the element's loaded image, from the owner's
+  // computed record; true when one was resolved.
+  bool Us_CalculateBackgroundPosition(const TComputedStyleRecord& BkgNodeComputedStyle, TNodeExt& OwnerNode);
+
+  // Actual values in device pixels (uActualValues.cpp).
+  void Ac_CopyStyle(TNodeExt& OwnerNode);
+  void Ac_CopyLetterSpacing(TNodeExt& OwnerNode);
+  void Ac_CopyBackgroundPosition(TNodeExt& OwnerNode);
+
+  // The DOM inspector's texts of the four stages (uStyleTexts.cpp): a name appended
+  // to NamesSL and its value text to PropertiesSL for each line.
+  void GetSpecifiedStyleAsText(QStringList& NamesSL, QStringList& PropertiesSL, const TDocument* aDocument) const;
+  void GetComputedStyleAsText(QStringList& NamesSL, QStringList& PropertiesSL, const TDocument* aDocument) const;
+  void GetUsedStyleAsText(QStringList& NamesSL, QStringList& PropertiesSL, const TDocument* aDocument) const;
+  void GetActualStyleAsText(QStringList& NamesSL, QStringList& PropertiesSL, const TDocument* aDocument) const;
+  // The computed font family's name in single quotes (0: the document's default
+  // font).
+  QString GetComputedFontFamilyAsString(const TDocument* aDocument) const;
 
   bool FSelfManagedStyle = false;
   // Display none: the node and its subtree take no part in style, layout or painting.

@@ -87,6 +87,24 @@ class TDocument : public TDocumentProcessor {
   // ignored) gives its 0-based index there and true. False, RsltFontIdx unchanged,
   // when no name is found.
   [[nodiscard]] bool StrToFontName(const QString& TempString, qint32& RsltFontIdx) const;
+  // Colours and fonts of the document's settings, read by the style stages: the text
+  // colour of unstyled text and the colour of links (blue-green-red order), and the
+  // smallest font height in pixels when FUseMinimumFontHeight.
+  TColor FDefaultColor = 0x000000;
+  TColor FDefaultLinkColor = 0xFF0000;
+  bool FUseMinimumFontHeight = false;
+  qint32 FMinimumFontHeight = 0;
+  // Device pixels per reference unit (the zoom); the view port's size in reference
+  // units.
+  float FPPIRatio = 1.0f;
+  float FViewPortWidth_refr = 0.0f;
+  float FViewPortHeight_refr = 0.0f;
+  // The margins of the drawing canvas on each side, device pixels; 0 for a document
+  // drawn on a canvas of its own.
+  virtual qint32 GetDCMarginLeft() const { return 0; }
+  virtual qint32 GetDCMarginTop() const { return 0; }
+  virtual qint32 GetDCMarginRight() const { return 0; }
+  virtual qint32 GetDCMarginBottom() const { return 0; }
   // Wheel lines and characters per notch.
   quint32 FVertWheelLines = 3;
   quint32 FHorzWheelChars = 3;

@@ -18,7 +18,10 @@
 #include "html/dom/uNode.h"
 
 constexpr qint32 kAttrClass = 26;
+constexpr qint32 kAttrDir = 48;
+constexpr qint32 kAttrHref = 62;
 constexpr qint32 kAttrId = 66;
+constexpr qint32 kAttrLang = 69;
 constexpr qint32 kAttrStyle = 130;
 constexpr qint32 kAttrTitle = 135;
 

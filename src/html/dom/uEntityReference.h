@@ -25,6 +25,13 @@ class TEntityReference : public TNodeExt {
   void FillStatisticsSingleNode(TStatisticsRecord& TempStatistics) override;
 
   virtual bool GetIsNBSP() const { return false; }
+  // As a text node's, without touching any text.
+  void CalculateStyles() override;
+
+ protected:
+  // Its text child joins the in-line positioned chain; the reference itself does not.
+  void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
+  void CalculateAllStylesSubtree() override;
 
  private:
   qint32 FEntRefNumber = -1;

@@ -5,6 +5,7 @@
 #include "html/document/uSubDocument.h"
 #include "html/dom/uAttr.h"
 #include "html/dom/uHtmlText.h"
+#include "html/dom/uStageGuard.h"
 #include "html/dom/uStatisticsRecord.h"
 
 namespace {
@@ -165,6 +166,31 @@ void TNode::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& Properties
 
 void TNode::ResetConfig_SelectRulesReRun() {
   for (TNode* node = this; node != nullptr; node = node->FNextSibling) node->ResetConfig_SelectRulesReRunSubtree();
+}
+
+void TNode::SelectRules(TNodeExt*& TempPrevInlinePosNode) {
+  for (TNode* node = this; node != nullptr; node = node->FNextSibling)
+    RunStageStep("rule selection", [&] { node->SelectRulesSubtree(TempPrevInlinePosNode); });
+}
+
+void TNode::CalculateAllStyles() {
+  for (TNode* node = this; node != nullptr; node = node->FNextSibling)
+    RunStageStep("style", [&] { node->CalculateAllStylesSubtree(); });
+}
+
+void TNode::CalculateBackgroundPosition() {
+  for (TNode* node = this; node != nullptr; node = node->FNextSibling)
+    RunStageStep("background position", [&] { node->CalculateBackgroundPositionSubtree(); });
+}
+
+void TNode::ConvertToRTF(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) {
+  for (TNode* node = this; node != nullptr; node = node->FNextSibling)
+    RunStageStep("RTF", [&] { node->ConvertToRTFSubtree(aRTFConversionInfo, aFontDim); });
+}
+
+void TNode::GetRTFFontColorInfo(TRTFConversionInfo& aRTFConversionInfo) {
+  for (TNode* node = this; node != nullptr; node = node->FNextSibling)
+    RunStageStep("RTF tables", [&] { node->GetRTFFontColorInfoSubtree(aRTFConversionInfo); });
 }
 
 void TNode::SetDefaultValues2ndPass(bool ResetValues) {

@@ -25,8 +25,14 @@
 #include "html/dom/uHtmlTagNames.h"
 
 class TAttr;
+class TFontDim;
 class TNamedNodeMap;
+class TNodeExt;
+class TSelectedRule;
+struct TRTFConversionInfo;
 struct TStatisticsRecord;
+template <class T>
+class TFastList;
 
 // The node type codes that nodeType answers (11 is not used).
 enum TNodeTypeCode : quint8 {
@@ -137,6 +143,29 @@ class TNode {
   void SetDefaultValuesFormResize(bool ResetValues);
   // Prepares a new layout after the estimated minimum widths changed.
   void ResetConfig_EstimatedMinWidthReRun();
+
+  // The style stages (their Subtree operations below). Each catches what its work on
+  // one node throws, logs it and goes on with the next node (uStageGuard.h).
+  // Rule selection; the cursor is the last in-line positioned node met before this
+  // one in its formatting context, passed on along the siblings.
+  void SelectRules(TNodeExt*& TempPrevInlinePosNode);
+  // Computed and used values in document order, parents before children.
+  void CalculateAllStyles();
+  // Places the background images that have arrived.
+  void CalculateBackgroundPosition();
+  // The two passes of the conversion to RTF: the font and colour tables, then the
+  // text.
+  void ConvertToRTF(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim);
+  void GetRTFFontColorInfo(TRTFConversionInfo& aRTFConversionInfo);
+
+  // Generated boxes (uGeneratedBoxes.cpp): the box of the ::before (::after) records
+  // of SelectedRulesList, made as the first (last) child of this node with its own
+  // specified values and its content (a text, or an image requested through the
+  // document's central service). DestroyAutoNodes frees every generated box below
+  // this node.
+  void GenerateAutoBeforeNode(const TFastList<TSelectedRule>& SelectedRulesList);
+  void GenerateAutoAfterNode(const TFastList<TSelectedRule>& SelectedRulesList);
+  void DestroyAutoNodes();
   // The layout state of this node alone, for a complete new layout; nothing in TNode.
   virtual void ResetConfig() {}
 
@@ -151,6 +180,14 @@ class TNode {
   virtual void SetDefaultValues2ndPassSubtree(bool ResetValues) { Q_UNUSED(ResetValues); }
   virtual void SetDefaultValuesFormResizeSubtree(bool ResetValues) { Q_UNUSED(ResetValues); }
   virtual void ResetConfig_EstimatedMinWidthReRunSubtree() {}
+  virtual void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) { Q_UNUSED(TempPrevInlinePosNode); }
+  virtual void CalculateAllStylesSubtree() {}
+  virtual void CalculateBackgroundPositionSubtree() {}
+  virtual void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) {
+    Q_UNUSED(aRTFConversionInfo);
+    Q_UNUSED(aFontDim);
+  }
+  virtual void GetRTFFontColorInfoSubtree(TRTFConversionInfo& aRTFConversionInfo) { Q_UNUSED(aRTFConversionInfo); }
 
   // Told by the attribute map just before it frees one of its nodes, so that no
   // reference to the node outlives it.

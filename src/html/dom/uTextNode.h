@@ -26,6 +26,13 @@ class TTextNode : public TCharacterData {
   // No selection.
   void InitializeSelection();
 
+  // The data in RTF: backslash and braces escaped, characters above 126 as \uN?.
+  QString RTFString() const;
+  // The computed and used values (inherited from the parent), the parent's
+  // double-pass mark and the clipping mark. The text's own changes (text-transform,
+  // small capitals, white-space) come with the text layout.
+  void CalculateStyles() override;
+
   const QString& TextString() const { return FTextString; }
   void SetTextString(const QString& aValue) { FTextString = aValue; }
   float PreCalcPartialWidth() const { return FPreCalcPartialWidth; }
@@ -44,6 +51,11 @@ class TTextNode : public TCharacterData {
   void SetLastInlineSpace(bool aValue) { FLastInlineSpace = aValue; }
 
  protected:
+  void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
+  void CalculateAllStylesSubtree() override;
+  void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) override;
+  void GetRTFFontColorInfoSubtree(TRTFConversionInfo& aRTFConversionInfo) override;
+
   QString FTextString;
   // Width of the text up to its first break opportunity, and of the whole text.
   float FPreCalcPartialWidth = 0.0f;

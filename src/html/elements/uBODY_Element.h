@@ -4,9 +4,13 @@
 
 class TBODY_Element : public TDocRoot_Element {
  public:
-  explicit TBODY_Element(TNode* aOwnerDocument) : TDocRoot_Element(aOwnerDocument) { FTagNumber = 13; }
+  // The link colours start as the document's defaults.
+  explicit TBODY_Element(TNode* aOwnerDocument);
 
   QString GetnodeName() const override { return StaticText(u"body"); }
   bool Is_BODY_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
+
+  // The colour that "link" colour values resolve to.
+  TColor FLinkColor = 0xFF0000;
 };

@@ -11,4 +11,7 @@ class TIMG_Element : public TElement {
   bool IsReplacedNode() const override { return true; }
   bool EmptyNode() const override { return true; }
   bool HandledChildren() const override { return false; }
+
+  // The image once requested through the central service; not owned.
+  TImageResourceElement* ImageElement = nullptr;
 };

@@ -4,8 +4,10 @@
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uTextHelpers.h"
 #include "foundation/uURI.h"
+#include "html/css/uAttributeKeywords.h"
 #include "html/css/uInlineStyle.h"
 #include "html/css/uSelectionInfo.h"
+#include "html/document/uDocument.h"
 #include "html/dom/uAttr.h"
 #include "html/dom/uDocumentProcessor.h"
 #include "html/dom/uHtmlLog.h"
@@ -64,6 +66,20 @@ QString TElement::GetAttrib_TITLE() const {
   getAttributeByTagNumber(kAttrTitle, QString(), value);
   return TrimText(value);
 }
+
+QString TElement::GetAttrib_LANG() const {
+  QString value;
+  getAttributeByTagNumber(kAttrLang, QString(), value);
+  return TrimText(value);
+}
+
+quint8 TElement::GetAttrib_DIR() const {
+  QString value;
+  getAttributeByTagNumber(kAttrDir, QStringLiteral("ltr"), value);
+  return ParseDirAttribute(TrimText(value));
+}
+
+TDocument* TElement::OwnerDoc() const { return dynamic_cast<TDocument*>(ownerDocument()); }
 
 QString TElement::DecodeCharacterReferences(const QString& aValue) {
   QString text = aValue;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 
 #include "foundation/uFastList.h"
@@ -15,7 +16,9 @@
 #include "html/layout/uNodeExt.h"
 
 class TAttr;
+class TCSSRule;
 class TCoordOrigInfo;
+class TDocument;
 class TImageResourceElement;
 class TInlineStyle;
 class TNodeInfo;
@@ -58,6 +61,11 @@ class TElement : public TNodeExt {
   QString GetAttrib_CLASS() const;
   // The title attribute, trimmed.
   QString GetAttrib_TITLE() const;
+  // The lang attribute, trimmed.
+  QString GetAttrib_LANG() const;
+  // The code of the dir attribute (ParseDirAttribute, "ltr" when absent): 1 ltr, 2
+  // rtl, 0 for anything else.
+  quint8 GetAttrib_DIR() const;
   QString CSS_ID() const { return GetAttrib_ID(); }
   QString CSS_Class() const { return GetAttrib_CLASS(); }
 
@@ -86,9 +94,54 @@ class TElement : public TNodeExt {
   // The nearest previous sibling that is an element; nullptr when there is none.
   TElement* PreviousElementNode() const;
 
-  // Reads the element's presentational attributes into its user-agent rules; the
-  // element classes give it its work.
-  virtual void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) { Q_UNUSED(SelectedRulesList); }
+  // Reads the element's presentational attributes into user-agent rules of its
+  // document and selects those that apply to it (uElementUARules.cpp). Here: the
+  // direction rule, for the classes whose row of the member table has it (none for
+  // the element of an unlisted tag); a class with rules of its own calls this first.
+  // The parser calls it once, after ReadInlineStyle.
+  virtual void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList);
+
+  // User-agent rules (uElementUARules.cpp). The document's rule search manager owns
+  // every rule; an element keeps only their indexes in its selected rules. Without
+  // an owner document nothing is registered and the answers are -1.
+  //
+  // Appends the record of user-agent rule aUARuleIndex (path [0, index]) to the
+  // list, scored -2097152 plus the highest specificity of its chains that match this
+  // element (the loose-mode test in a loose document); answers its position.
+  qint32 AddSelectedUARule(TFastList<TSelectedRule>& SelectedRulesList, qint32 aUARuleIndex);
+  // A new rule for every medium with one chain of one compound: this element's tag.
+  // Attribute conditions and pseudo-classes go in through aConditions, which sees the
+  // compound before the chain scores it.
+  using TUARuleConditions = std::function<void(class TCSSSelector&)>;
+  std::unique_ptr<TCSSRule> NewUARule(const TUARuleConditions& aConditions = {}) const;
+  // The fixed rule of aRuleType: found by its type, or built once with aBuild (given
+  // NewUARule()) and registered; then selected. Answers the rule's index.
+  qint32 SelectFixedUARule(TFastList<TSelectedRule>& SelectedRulesList, qint32 aRuleType,
+                           const std::function<void(TCSSRule&)>& aBuild, const TUARuleConditions& aConditions = {});
+  // The same without selecting it: rules whose subject is another element or a
+  // pseudo-element, which the selection walk finds.
+  qint32 RegisterFixedUARule(qint32 aRuleType, const std::function<void(TCSSRule&)>& aBuild,
+                             const TUARuleConditions& aConditions = {});
+  // An attribute-dependent rule: an equal user-agent rule of the document is taken
+  // (aRule is freed), else aRule is registered with rule type 0; then selected.
+  qint32 SelectCustomUARule(TFastList<TSelectedRule>& SelectedRulesList, std::unique_ptr<TCSSRule> aRule);
+  qint32 RegisterCustomUARule(std::unique_ptr<TCSSRule> aRule);
+  // The dir attribute's rule: for "ltr" or "rtl" (any letter case) the custom rule
+  // tag[dir="value as written"] { direction: ltr | rtl }; nothing for other values.
+  void ReadDirectionRule(TFastList<TSelectedRule>& SelectedRulesList);
+
+  // Rule selection (uElementRuleSelection.cpp).
+  // Appends the records of the rules below aSearchNode that match this element, in
+  // tree order: at most one per rule and kind (normal, ::before, ::after), scored by
+  // the best matching chain (user-agent rules lowered by 2097152). A user-agent rule
+  // already among the list's leading user-agent records is passed over, and so are
+  // sources not parsed yet and rules of other media.
+  void GetSelectedRules(const class TParentRuleSearchNode& aSearchNode, TFastList<TSelectedRule>& SelectedRulesList,
+                        bool& HasAfter, bool& HasBefore) const;
+  // The records of every rule that matches, for the DOM inspector: one per rule, its
+  // first matching chain's score, no lowering and no pseudo-elements.
+  void GetSelectedRulesInspector(const class TParentRuleSearchNode& aSearchNode,
+                                 TFastList<TSelectedRule>& aResultList) const;
   virtual void ReadNodeInfoAttributes() {}
   virtual quint32 GetImageWidth() const { return 0; }
   virtual bool GetFocused() const { return false; }
@@ -101,6 +154,21 @@ class TElement : public TNodeExt {
   virtual bool IgnoreNode() const { return false; }
   // Tables and captions: the used width and height include padding and border.
   virtual bool IsExtendedWidth() const;
+
+  // The style stages of the element (uElementStyles.cpp): computed and used values,
+  // the table or list information its display needs, its images, its clipping mark
+  // and the marks of its ancestors.
+  void CalculateStyles() override;
+  // Places the element's loaded background image in its used values; false without
+  // an image with contents.
+  bool UpdateBackgroundImagePosition();
+  // For a table cell without a background of its own: the row, row group, column or
+  // column group whose background it shows (true); false otherwise, with Node the
+  // cell itself when it has a background.
+  bool GetCellBackgroundNode(TElement*& Node) const;
+
+  // The element's document; nullptr when it belongs to none.
+  TDocument* OwnerDoc() const;
 
   std::unique_ptr<TScrollBarInfo> FScrollBarInfo;
   float SubSupBaseLineOffset = 0.0f;
@@ -115,6 +183,10 @@ class TElement : public TNodeExt {
 
  protected:
   void AttributeNodeRemoved(TAttr* aNode) override;
+  void ResetConfig_SelectRulesReRunSubtree() override;
+  void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
+  void CalculateAllStylesSubtree() override;
+  void CalculateBackgroundPositionSubtree() override;
 
   quint8 FTagNumber = kTagUnknown;
 

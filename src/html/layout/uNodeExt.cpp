@@ -242,6 +242,9 @@ void TNodeExt::PendingLinkAction(qint32, qint32) {}
 void TNodeExt::SendEWSubDocMessage(quint32, quintptr, qintptr) {}
 
 void TNodeExt::ResetConfig_SelectRulesReRunSubtree() {
+  // The style is derived anew; without this a text node would keep, for instance, the
+  // hidden mark of a cascade that a newly arrived sheet changed.
+  Style->Initialize();
   ResetConfig();
   if (firstChild() != nullptr) firstChild()->ResetConfig_SelectRulesReRun();
 }
@@ -268,4 +271,38 @@ void TNodeExt::ResetConfig_EstimatedMinWidthReRunSubtree() {
   Status |= RECALCULATE;
   Enclosure = {};
   if (firstChild() != nullptr) firstChild()->ResetConfig_EstimatedMinWidthReRun();
+}
+
+void TNodeExt::SetClippedByParent() {
+  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  bool clipped = false;
+  if (parent != nullptr) {
+    const TStyle& style = *parent->Style;
+    const auto clips = [](quint8 aOverflow) {
+      return aOverflow == kOverflowHidden || aOverflow == kOverflowScroll || aOverflow == kOverflowAuto;
+    };
+    const bool positioned =
+        style.Computed.position == kPositionAbsolute || style.Computed.position == kPositionFixed;
+    clipped = style.Has(TStyle::IsClippingNode) || parent->HasStatus(ISCLIPPED) || parent->Is_BUTTON_TAG() ||
+              (positioned && (clips(style.Computed.overflow_x) || clips(style.Computed.overflow_y)));
+  }
+  SetStatus(ISCLIPPED, clipped);
+}
+
+void TNodeExt::ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) {
+  if (!Style->FSp_Ignore && firstChild() != nullptr) firstChild()->ConvertToRTF(aRTFConversionInfo, aFontDim);
+}
+
+void TNodeExt::GetRTFFontColorInfoSubtree(TRTFConversionInfo& aRTFConversionInfo) {
+  if (!Style->FSp_Ignore && firstChild() != nullptr) firstChild()->GetRTFFontColorInfo(aRTFConversionInfo);
+}
+
+TNodeExt* TNodeExt::ParentTableNode() const {
+  return FRootNode != nullptr && FRootNode->Style->FCo_IsTable ? FRootNode : nullptr;
+}
+
+TNodeExt* TNodeExt::ParentCellNode() const {
+  return FRootNode != nullptr && (FRootNode->Style->FCo_IsTableCell || FRootNode->Style->Has(TStyle::IsTableCaption))
+             ? FRootNode
+             : nullptr;
 }

@@ -14,13 +14,12 @@
 #include <memory>
 
 #include "foundation/uMessageWords.h"
+#include "html/css/uLayoutNumbers.h"
 #include "html/css/uStyle.h"
 #include "html/dom/uNode.h"
 
 class TTextInfo;
 
-// The engine's unset length (-2 to the 21st).
-constexpr float kUnsetLength = -2097152.0f;
 // The line id of a node that is not placed on a line.
 constexpr qint32 kNoLineID = -2;
 
@@ -103,6 +102,14 @@ class TNodeExt : public TNode {
   // For a new layout after the view changed its size.
   virtual void InitializeFormResize();
 
+  // The node's computed and used values and the marks the layout reads (elements,
+  // text nodes and entity references; nothing in a plain layout node).
+  virtual void CalculateStyles() {}
+  // ISCLIPPED by the parent: set when the parent clips (style bit 29), is clipped
+  // itself, is a BUTTON, or is positioned absolutely or fixed with an overflow other
+  // than visible. A node without a parent is not clipped.
+  void SetClippedByParent();
+
   // Hands this node's context to DestNode, one of the children being prepared for
   // layout: block and root, the list-item and sub/super flags, the marquee flag.
   virtual void SetParents(TNodeExt* DestNode);
@@ -143,6 +150,14 @@ class TNodeExt : public TNode {
   // Records the specified display in the style's bits 0 to 13: display none ignores
   // the node (FSp_Ignore, no bit); any other display makes it inline-level alone.
   virtual void SetSpecifiedDisplayProperties(quint8 aDisplay);
+  // Classifies the computed display: bits 16 to 27 of the style and its FCo_ flags
+  // (uComputedValues.cpp); elements and text nodes share the one table.
+  virtual void SetComputedDisplayProperties(quint8 aDisplay);
+  // The coordinate-system origin the node is laid out in when that is a table (a
+  // table cell or caption); nullptr otherwise. Valid once the node's context was
+  // handed down (CopyNodeInfo).
+  TNodeExt* ParentTableNode() const;
+  TNodeExt* ParentCellNode() const;
   // The first and the last child that is an element; nullptr when there is none.
   TNode* FirstElementNode() const;
   TNode* LastElementNode() const;
@@ -240,6 +255,9 @@ class TNodeExt : public TNode {
 
  protected:
   void ResetConfig_SelectRulesReRunSubtree() override;
+  // The children, unless the node is not rendered (FSp_Ignore).
+  void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) override;
+  void GetRTFFontColorInfoSubtree(TRTFConversionInfo& aRTFConversionInfo) override;
   void SetDefaultValues2ndPassSubtree(bool ResetValues) override;
   void SetDefaultValuesFormResizeSubtree(bool ResetValues) override;
   void ResetConfig_EstimatedMinWidthReRunSubtree() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The central service object as the own engine's documents see it: the requests
 // they make for the resources their pages name. The service object implements it.
+#include <QString>
 #include <QtGlobal>
 
 class IResourceDocument;
@@ -15,4 +16,22 @@ class IDocumentResourceRequests {
   // was queued, with aStyleElement a completed element to parse at once, or nullptr.
   virtual bool LoadStyle(const TURI* aURI, const TURI* aReferer, IResourceDocument* aDocument, quint8 aPriority,
                          TResourceElement*& aStyleElement) = 0;
+  // An image for a document (aURI resolved against aBaseURI when given): an equal
+  // image held already, the cache's copy or a queued download, in aImageElement;
+  // false when nothing was requested. Requesters that serve no images keep this
+  // answer: nothing, and aImageElement nullptr.
+  virtual bool LoadImage(const QString& aURI, const TURI* aReferer, const TURI* aBaseURI, IResourceDocument* aDocument,
+                         quint8 aPriority, bool aBackground, bool aFavIcon, TResourceElement*& aImageElement,
+                         bool aLoadedFromObject) {
+    Q_UNUSED(aURI);
+    Q_UNUSED(aReferer);
+    Q_UNUSED(aBaseURI);
+    Q_UNUSED(aDocument);
+    Q_UNUSED(aPriority);
+    Q_UNUSED(aBackground);
+    Q_UNUSED(aFavIcon);
+    Q_UNUSED(aLoadedFromObject);
+    aImageElement = nullptr;
+    return false;
+  }
 };

@@ -7,15 +7,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include "storage/messages/uEmailFolderTypes.h"
+
 // A message as a POP3 check retrieved it.
 struct TFetchedMessage {
   QByteArray Text;  // the whole message as the server sent it
   QString UID;      // the server's unique id; empty without UIDL
   QString Subject;  // decoded, as the filters read it
 };
-
-// The folder kind of an account's inbox.
-constexpr qint32 EMAIL_FOLDER_INBOX = 1;
 
 class IFetchMailStore {
  public:

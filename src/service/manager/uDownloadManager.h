@@ -66,6 +66,7 @@
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/core/uJobRegistry.h"
 #include "storage/core/uPhishTankOwner.h"
+#include "storage/messages/uArticleAccess.h"
 #include "storage/settings/uSettingsOwner.h"
 
 class IContactsDBOperations;
@@ -90,7 +91,9 @@ class TJobSchedulerThread;
 class TNewsgroupList;
 class TVCard;
 struct TCEFDownloadReport;
+namespace net {
 struct TImapMailbox;
+}  // namespace net
 class TAnnouncerItem;
 class TCachedElementFactory;
 class TCacheDBThread;
@@ -138,7 +141,8 @@ class TDownloadManager final : public TDMSettings,
                                public ISuggestionsManager,
                                public IExternalIPManager,
                                public IDocumentResourceRequests,
-                               public IPhishingListManager {
+                               public IPhishingListManager,
+                               public IArticleAccessSource {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
   // Makes the thread of a row; throwing means the thread could not be created.
@@ -547,8 +551,9 @@ class TDownloadManager final : public TDMSettings,
   // The label index becomes its flag bit first; an index without one gives false.
   bool EMAIL_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection);
   bool EMAIL_StoreIMAPFolders(int aAccountID, const QString& aSeparator, QStringList& aMailBoxes);
+  // 0 on failure.
   int EMAIL_CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName, const QString& aSeparator,
-                                const TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType);  // 0 on failure
+                                const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType);
   int EMAIL_GetIMAPSubFolderID(int aAccountID, const QString& aMailBoxName, const QString& aSeparator);
   bool EMAIL_GetUIDValidatyNext(int aFolderID, QString& aUIDValidity, QString& aUIDNext);  // emptied first
   bool EMAIL_GetLastInternalDate(int aFolderID, TDateTime& aDate);                          // 0 first
@@ -1041,7 +1046,7 @@ class TDownloadManager final : public TDMSettings,
   // aURI is resolved against aBaseURI.
   bool LoadImage(const QString& aURI, const TURI* aReferer, const TURI* aBaseURI, IResourceDocument* aDocument,
                  quint8 aPriority, bool aBackground, bool aFavIcon, TResourceElement*& aImageElement,
-                 bool aLoadedFromObject);
+                 bool aLoadedFromObject) override;
   // A panel's favicon, kept in the disk cache with aSaveToCache.
   bool LoadImage(const QString& aURI, IResourceTabPanel* aPanel, quint8 aPriority, TResourceElement*& aImageElement,
                  bool aSaveToCache);
@@ -1181,6 +1186,8 @@ class TDownloadManager final : public TDMSettings,
   // until the client registers it. Any thread.
   void SetMessageModel(std::shared_ptr<IMessageModel> aModel);
   std::shared_ptr<IMessageModel> MessageModel();
+  // The same model as the message databases use it (the model implements both).
+  std::shared_ptr<IArticleAccess> ArticleAccess() override;
   // The machine's DNS servers, or one public resolver when it names none.
   bool CopyDNSServers(QStringList& aDNSServers);
   // The twenty message-flag icons (icons 91 to 110 of the icon set) at 16 x 16,

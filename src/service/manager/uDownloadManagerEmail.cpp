@@ -253,7 +253,7 @@ bool TDownloadManager::EMAIL_StoreIMAPFolders(int aAccountID, const QString& aSe
 }
 
 int TDownloadManager::EMAIL_CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName,
-                                                const QString& aSeparator, const TImapMailbox& aMailBox,
+                                                const QString& aSeparator, const net::TImapMailbox& aMailBox,
                                                 TIMAP4SearchType& aSearchType) {
   auto Thread = EmailDBThread();
   return Thread ? Thread->CreateIMAPSubFolder(aAccountID, aMailBoxName, aSeparator, aMailBox, aSearchType) : 0;

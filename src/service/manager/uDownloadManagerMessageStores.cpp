@@ -1,6 +1,7 @@
 // The message databases as the fetch threads' news and mail jobs see them, and the
 // message model the mail checks store through.
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uMessageModelLink.h"
 
 IFetchNewsStore* TDownloadManager::NewsStore() { return &FFetchMessageStores; }
 
@@ -14,4 +15,8 @@ void TDownloadManager::SetMessageModel(std::shared_ptr<IMessageModel> aModel) {
 std::shared_ptr<IMessageModel> TDownloadManager::MessageModel() {
   const std::lock_guard Guard(FMessageModelLock);
   return FMessageModel;
+}
+
+std::shared_ptr<IArticleAccess> TDownloadManager::ArticleAccess() {
+  return std::dynamic_pointer_cast<IArticleAccess>(MessageModel());
 }

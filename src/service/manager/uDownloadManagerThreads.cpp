@@ -21,6 +21,8 @@
 #include "storage/core/uCookiesDBThread.h"
 #include "storage/core/uPhishTankDBThread.h"
 #include "storage/core/uWebDBThread.h"
+#include "storage/messages/uEmailDBThread.h"
+#include "storage/messages/uSignatureDBThread.h"
 #include "storage/settings/uSettingsDBThread.h"
 
 namespace {
@@ -99,6 +101,16 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
         auto Scheduler = std::make_unique<TJobSchedulerThread>(&aManager, aManager.FJobSchedulerLink.get());
         if (aManager.FClock) Scheduler->SetClock(aManager.FClock);
         return Scheduler;
+      };
+    case TManagedThread::EmailDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return CreateDatabaseThread<TEmailDBThread>(&aManager, &aManager, &aManager);
+      };
+    case TManagedThread::SignatureDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        // A deleted signature is cleared from the accounts through email.db's queue.
+        return CreateDatabaseThread<TSignatureDBThread>(
+            &aManager, [&aManager](int aSignatureID) { aManager.EMAIL_DeleteAccountSignature(aSignatureID); });
       };
     case TManagedThread::Ping:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {

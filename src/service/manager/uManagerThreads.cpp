@@ -24,12 +24,10 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {CookiesDB, "FCookiesDBThread", "cookies.db", 0x80, skPlain, std::nullopt, false},
     // Stand-in until the newsgroups database thread lands: reports ready at once.
     {NNTPDB, "FNNTPDBThread", "newsgroups.db", 0x100, skPlain, std::nullopt, true},
-    // Stand-in until the e-mail database thread lands: reports ready at once.
-    {EmailDB, "FEmailDBThread", "email.db", 0x200, skPlain, std::nullopt, true},
+    {EmailDB, "FEmailDBThread", "email.db", 0x200, skPlain, std::nullopt, false},
     // Stand-in until the contacts database thread lands: reports ready at once.
     {ContactsDB, "FContactsDBThread", "contacts.db", 0x400, skGuarded, std::nullopt, true},
-    // Stand-in until the signatures database thread lands: reports ready at once.
-    {SignatureDB, "FSignatureDBThread", "signatures.db", 0x800, skGuarded, std::nullopt, true},
+    {SignatureDB, "FSignatureDBThread", "signatures.db", 0x800, skGuarded, std::nullopt, false},
     {Timer, "FTimerThread", nullptr, 0, skWithPriority, TThreadPriority::tpLower, false},
     // Stand-in until the spell-checker thread lands: it reports no bit.
     {SpellChecker, "FSpellCheckerThread", nullptr, 0, skWithPriority, TThreadPriority::tpLower, true},

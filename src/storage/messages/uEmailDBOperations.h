@@ -15,7 +15,9 @@
 
 class TArticle;
 class TEmailConfig;
+namespace net {
 struct TImapMailbox;
+}  // namespace net
 
 class IEmailDBOperations {
  public:
@@ -74,7 +76,7 @@ class IEmailDBOperations {
   // The mailbox's folder id (made when missing, its status stored) and what to
   // download; 0 on failure.
   virtual int CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName, const QString& aMailBoxSeparator,
-                                  const TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType) = 0;
+                                  const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType) = 0;
   virtual int GetIMAPSubFolderID(int aAccountID, const QString& aMailBox, const QString& aMailBoxSeparator) = 0;
   virtual bool GetUIDValidatyNext(int aFolderID, QString& aUIDValidaty, QString& aUIDNext) = 0;
   virtual bool GetLastInternalDate(int aFolderID, TDateTime& aDate) = 0;

@@ -424,7 +424,7 @@ bool TDatabaseThreadDouble::StoreIMAPFolders(int aAccountID, const QString& aSep
   return Answer("StoreIMAPFolders", aAccountID, aSeparator, aMailBoxes);
 }
 int TDatabaseThreadDouble::CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName,
-                                               const QString& aMailBoxSeparator, const TImapMailbox& aMailBox,
+                                               const QString& aMailBoxSeparator, const net::TImapMailbox& aMailBox,
                                                TIMAP4SearchType& aSearchType) {
   aSearchType = TIMAP4SearchType::imap4DownloadRecent;
   return IntAnswer("CreateIMAPSubFolder", aAccountID, aMailBoxName, aMailBoxSeparator,

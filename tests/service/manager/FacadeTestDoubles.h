@@ -175,7 +175,7 @@ class TDatabaseThreadDouble : public TBaseThread,
   bool ToggleMessageFlags(int aFlags, TIntegerDynArray& aSelection) override;
   bool StoreIMAPFolders(int aAccountID, const QString& aSeparator, QStringList& aMailBoxes) override;
   int CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName, const QString& aMailBoxSeparator,
-                          const TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType) override;
+                          const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType) override;
   int GetIMAPSubFolderID(int aAccountID, const QString& aMailBox, const QString& aMailBoxSeparator) override;
   bool GetUIDValidatyNext(int aFolderID, QString& aUIDValidaty, QString& aUIDNext) override;
   bool GetLastInternalDate(int aFolderID, TDateTime& aDate) override;

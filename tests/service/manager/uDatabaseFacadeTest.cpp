@@ -611,7 +611,8 @@ std::vector<TFacadeRow> FacadeRows(TFacadeCase& F) {
       {u"EMAIL_CreateIMAPSubFolder"_s, 'D',
        [&] {
          auto SearchType = TIMAP4SearchType::imap4DownloadNew;
-         const int ID = M.EMAIL_CreateIMAPSubFolder(3, u"INBOX/Work"_s, u"/"_s, F.Opaque<TImapMailbox>(), SearchType);
+         const int ID =
+             M.EMAIL_CreateIMAPSubFolder(3, u"INBOX/Work"_s, u"/"_s, F.Opaque<net::TImapMailbox>(), SearchType);
          return R(ID) + u' ' + R(static_cast<int>(SearchType));
        },
        u"7 2"_s, {E + u"CreateIMAPSubFolder(3, 'INBOX/Work', '/', &)"_s}, {}, {}, u"0 0"_s},

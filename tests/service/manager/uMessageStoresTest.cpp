@@ -11,6 +11,9 @@
 #include "MailboxDoubles.h"
 #include "platform/net/Pop3Client.h"
 #include "resources/elements/uResourceElement.h"
+#include "service/manager/uMessageModelLink.h"
+#include "storage/messages/EmlArticleDouble.h"
+#include "storage/messages/uEmailFolderTypes.h"
 #include "storage/core/uJobRegistry.h"
 #include "support/MailServers.h"
 #include "support/ScriptedServer.h"
@@ -38,6 +41,17 @@ void MakePop3Account(TEmailConfig& aAccount, int aPort) {
   aAccount.Incoming.acctype = EMAIL_ACCTYPE_POP3;
   aAccount.DelMsgs = false;
 }
+
+// The message model as the mail client will register it: one object that the
+// checks store through and the database reads and writes messages with.
+class TEmlMessageModel : public TEmlArticleModel, public IMessageModel {
+ public:
+  std::shared_ptr<TArticle> NewArticle() override { return TEmlArticleModel::NewArticle(); }
+  std::shared_ptr<TArticle> ArticleFromText(const QByteArray& aText, const QString& aUID) override {
+    return FromText(aText, aUID);
+  }
+  QByteArray ArticleText(const TArticle& aArticle) override { return aArticle.Text; }
+};
 
 class MessageStores : public testing::Test {
  protected:
@@ -135,6 +149,51 @@ TEST_F(MessageStores, APop3CheckStoresThroughTheDatabaseFunctionsOnceByUid) {
   ASSERT_TRUE(Client.Stat(Count, Size).Ok());
   EXPECT_EQ(Count, 0);
   (void)Client.Quit();
+}
+
+TEST_F(MessageStores, APop3CheckStoresIntoTheRealEmailDatabaseAndASecondCheckStoresNothing) {
+  TDovecotServer Dovecot(FFolder.path() + QStringLiteral("/mail"));
+  Dovecot.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  for (const QByteArray& Message : {kInvoice, kMeeting, kNotes}) Dovecot.AddMessage(QStringLiteral("alice"), Message);
+  ASSERT_TRUE(Dovecot.Start()) << Dovecot.Error().toStdString();
+  TDownloadManager& Manager = FHarness.Start(false, false, true, [&](TDownloadManager& aManager) {
+    // The program's own email.db thread, in the harness's private data folder.
+    aManager.SetThreadFactory(TManagedThread::EmailDB, {});
+    aManager.SetThreadFactory(TManagedThread::NNTPDB, [&](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
+      aOwner.NextStatus(ManagedThreadRow(TManagedThread::NNTPDB).ReadyBit, true);
+      return std::make_unique<TDatabaseThreadDouble>(QStringLiteral("newsgroups"), FLog);
+    });
+  });
+  Manager.SetMessageModel(std::make_shared<TEmlMessageModel>());
+  // The account as the account dialog stores it: email.db gives it its folders.
+  TFastList<TEmailConfig> List;
+  auto Stored = std::make_unique<TEmailConfig>();
+  MakePop3Account(*Stored, Dovecot.Pop3Port());
+  Stored->ID = 0;
+  List.Add(Stored.get());
+  ASSERT_TRUE(Manager.EMAIL_SetAccounts(&List));
+  List.Clear();
+  ASSERT_GT(Stored->ID, 0);
+  TEmailConfig Account;
+  MakePop3Account(Account, Dovecot.Pop3Port());
+  Account.ID = Stored->ID;
+
+  int Status = 0;
+  EXPECT_EQ(CheckMail(Account, Status), 3);
+  EXPECT_EQ(Status, RES_STATUS_OK);
+  const int Inbox = Manager.EMAIL_GetFolderID(Account.ID, EMAIL_FOLDER_INBOX);
+  ASSERT_GT(Inbox, 0);
+  TEmailHeaderInfoArray Headers;
+  ASSERT_TRUE(Manager.EMAIL_GetHeaders(Inbox, 0x01, Headers, TFilterParameters()));
+  ASSERT_EQ(Headers.size(), 3);
+  EXPECT_EQ(Headers[1].Subject, QStringLiteral("Meeting today"));
+  EXPECT_EQ(Headers[1].From_name, QStringLiteral("The Boss"));
+  for (const TEmailHeaderInfo& Header : Headers) EXPECT_FALSE(Header.UID.isEmpty());
+
+  EXPECT_EQ(CheckMail(Account, Status), 0);
+  EXPECT_EQ(Status, RES_STATUS_OK);
+  ASSERT_TRUE(Manager.EMAIL_GetHeaders(Inbox, 0, Headers, TFilterParameters()));
+  EXPECT_EQ(Headers.size(), 3);
 }
 
 TEST_F(MessageStores, WithoutUidlOnlyAStoredCopyOfTheSameTextLeavesTheServer) {

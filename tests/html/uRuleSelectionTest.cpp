@@ -1,0 +1,145 @@
+// Rule selection of elements: a sheet that arrives late, user-agent rules found
+// again by the walk, the inspector's list, the style attribute on a tied score, the
+// chain of in-line positioned boxes and the generated boxes of a new selection.
+#include <gtest/gtest.h>
+
+#include "CSSFixtures.h"
+#include "StyledPage.h"
+#include "html/css/uCSSPorpertiesList.h"
+#include "html/css/uInlineStyle.h"
+#include "html/css/uRuleSearchManager.h"
+#include "html/css/uSelectionInfo.h"
+#include "html/css/uSpecifiedStyleData.h"
+#include "uStyleStages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TFastList<TSelectedRule>& RulesOf(const TElement& aElement) { return aElement.SelectionInfo->SelectedNodeRules; }
+
+TParentRuleSearchNode* LinkSource(const TDocument& aDocument) {
+  for (TRuleSearchNode* child = aDocument.RuleSearchManager()->firstChild(); child != nullptr;
+       child = child->nextSibling()) {
+    if (child->GetIsLink()) return static_cast<TParentRuleSearchNode*>(child);
+  }
+  return nullptr;
+}
+
+TEST(RuleSelection, PendingSheetContributesOnlyAfterItArrivesAndTheReRun) {
+  // late.css is not served: the LINK's source waits, as for a download in progress.
+  TStyledPage page = StylePage(
+      u"<head><link rel=stylesheet href=late.css></head><body><a id=a href=x>a</a><p id=p>p</p></body>"_s);
+  TParentRuleSearchNode* const link = LinkSource(*page.Document);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->Status(), kSourceIdle);
+  ASSERT_EQ(RulesOf(*page.ById(u"a"_s)).Count(), 1);
+  EXPECT_EQ(RulesOf(*page.ById(u"p"_s)).Count(), 0);
+
+  // The sheet arrives: parsed into its source, which then reads as parsed.
+  ASSERT_TRUE(link->ParseStyleText(*page.Document, u"p, a { color: red }"_s, kMediaInitial, true));
+  link->SetStatus(kSourceOK);
+  // Nothing changes before the re-run.
+  EXPECT_EQ(RulesOf(*page.ById(u"p"_s)).Count(), 0);
+  RerunStyleStages(*page.Document);
+
+  const TFastList<TSelectedRule>& anchor = RulesOf(*page.ById(u"a"_s));
+  ASSERT_EQ(anchor.Count(), 2);
+  // The link rule, now found by the walk, lowered into the user-agent band (its
+  // internal link pseudo-class counts nothing).
+  EXPECT_EQ(anchor[0]->RulePath, (QList<qint32>{0, 0}));
+  EXPECT_EQ(anchor[0]->Score, 1 - 2097152);
+  EXPECT_EQ(anchor[1]->Score, 1);
+  EXPECT_EQ(anchor[1]->RulePath.size(), 2);
+  EXPECT_EQ(page.Computed(u"a"_s).color.Value, 0x0000FFu);
+  EXPECT_EQ(page.Computed(u"a"_s).text_decoration, kTextDecorationUnderline);
+  EXPECT_EQ(page.Computed(u"p"_s).color.Value, 0x0000FFu);
+}
+
+TEST(RuleSelection, InspectorListsEachMatchingRuleOnceUnlowered) {
+  const TStyledPage page = StylePage(
+      u"<head><style>p:before, p { color: red } * { margin: 0 } div { color: blue }</style></head>"
+      u"<body><a id=a href=x><p id=p>p</p></a></body>"_s);
+  const TDocument& document = *page.Document;
+  TFastObjectList<TSelectedRule> records;
+  page.ById(u"p"_s)->GetSelectedRulesInspector(*document.RuleSearchManager(), records);
+  ASSERT_EQ(records.Count(), 2);
+  EXPECT_EQ(records[0]->Score, 2);
+  EXPECT_TRUE(records[0]->FIsNormal);
+  EXPECT_EQ(records[1]->Score, 0);
+  records.ClearAndFree();
+  page.ById(u"a"_s)->GetSelectedRulesInspector(*document.RuleSearchManager(), records);
+  ASSERT_EQ(records.Count(), 2);
+  EXPECT_EQ(records[0]->RulePath, (QList<qint32>{0, 0}));
+  EXPECT_EQ(records[0]->Score, 1);
+}
+
+TEST(RuleSelection, StyleAttributeWinsTiesInComputedValuesButNotInSpecifiedReaders) {
+  TStyledPage page = StylePage(u"<body><div id=d style=\"color: green; display: inline; float: left\">d</div></body>"_s);
+  TElement& element = *page.ById(u"d"_s);
+  // A rule whose declarations score exactly as the style attribute's.
+  TSpecifiedStyleData tied;
+  TCSSStylePropertiesManager rule;
+  rule.AddColor(0x0000FF, false);
+  rule.AddDisplay(kDisplayBlock, false);
+  rule.AddFloat(kFloatRight, false);
+  rule.SetScore(kStyleAttributeScore);
+  tied.MergeProperties(rule);
+  element.Style->Initialize();
+  element.Style->SetSharedSpecified(&tied);
+  element.Style->Sp_SetAllProperties(element);
+  EXPECT_EQ(element.Style->Sp_GetDisplay(element), kDisplayBlock);
+  EXPECT_EQ(element.Style->Sp_GetFloat(element), kFloatRight);
+  element.Style->Co_CalculateStyle(element);
+  EXPECT_EQ(element.Style->Computed.color.Value, 0x008000u);
+  EXPECT_EQ(element.Style->Computed.css_float, kFloatLeft);
+  // Floated: inline is blockified, the cascade's display kept in display_copy.
+  EXPECT_EQ(element.Style->Computed.display_copy, kDisplayInline);
+  EXPECT_EQ(element.Style->Computed.display, kDisplayBlock);
+  element.Style->SetSharedSpecified(nullptr);
+}
+
+TEST(RuleSelection, InLinePositionedChainLinksTextAndAtomicInlines) {
+  const TStyledPage page = StylePage(
+      u"<head><style>p { display: block }</style></head><body><p id=p>a<span>b</span>"
+      u"<span id=ib style=\"display: inline-block\">c</span>d<span style=\"float: left\">e</span>f</p></body>"_s);
+  const TElement& paragraph = *page.ById(u"p"_s);
+  const TNodeExt* const a = static_cast<const TNodeExt*>(paragraph.firstChild());
+  const TNodeExt* const b = static_cast<const TNodeExt*>(a->nextSibling()->firstChild());
+  const TNodeExt* const inlineBlock = page.ById(u"ib"_s);
+  const TNodeExt* const c = static_cast<const TNodeExt*>(inlineBlock->firstChild());
+  const TNodeExt* const d = static_cast<const TNodeExt*>(inlineBlock->nextSibling());
+  const TNodeExt* const e = static_cast<const TNodeExt*>(d->nextSibling()->firstChild());
+  const TNodeExt* const f = static_cast<const TNodeExt*>(d->nextSibling()->nextSibling());
+  EXPECT_EQ(a->FPrevInLinePosSibling, nullptr);
+  EXPECT_EQ(a->FNextInLinePosSibling, b);
+  EXPECT_EQ(b->FNextInLinePosSibling, inlineBlock);
+  // The inline-block's content starts a chain of its own.
+  EXPECT_EQ(c->FPrevInLinePosSibling, nullptr);
+  EXPECT_EQ(inlineBlock->FNextInLinePosSibling, d);
+  // The float's text starts its own chain, and the float is no link of the outer one.
+  EXPECT_EQ(e->FPrevInLinePosSibling, nullptr);
+  EXPECT_EQ(f->FPrevInLinePosSibling, d);
+}
+
+TEST(RuleSelection, GeneratedBoxesAreMadeAfreshOnEachSelection) {
+  TStyledPage page = StylePage(
+      u"<head><style>p:before { content: \"[\" } p:after { content: url(mark.png) } br:before { content: \"x\" }"
+      u"</style></head><body><p id=p>text</p><br id=br></body>"_s);
+  for (int run = 0; run < 2; ++run) {
+    if (run == 1) RerunStyleStages(*page.Document);
+    const TElement& paragraph = *page.ById(u"p"_s);
+    ASSERT_TRUE(paragraph.firstChild()->Is_AUTO_TAG());
+    EXPECT_EQ(paragraph.firstChild()->firstChild()->nodeValue(), u"["_s);
+    ASSERT_TRUE(paragraph.lastChild()->Is_AUTO_TAG());
+    EXPECT_TRUE(paragraph.lastChild()->firstChild()->Is_IMG_TAG());
+    int boxes = 0;
+    for (const TNode* child = paragraph.firstChild(); child != nullptr; child = child->nextSibling())
+      boxes += child->Is_AUTO_TAG() ? 1 : 0;
+    EXPECT_EQ(boxes, 2);
+    // An empty element gets none.
+    EXPECT_EQ(page.ById(u"br"_s)->firstChild(), nullptr);
+  }
+}
+
+}  // namespace
