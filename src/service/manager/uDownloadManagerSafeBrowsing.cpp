@@ -74,7 +74,8 @@ qint32 TDownloadManager::LoadSafeBrowsing_YandexLookUp(qint32 aJobID) {
     if (Service.isEmpty()) return 0;
     TURI Address;
     Address.SetURI(Service);
-    if (Address.Scheme() != kSchemeHttp && Address.Scheme() != kSchemeHttps) return 0;
+    // Only over https: the key is part of the address.
+    if (Address.Scheme() != kSchemeHttps || Address.Host().isEmpty()) return 0;
     const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
     if (Scheduler == 0) return 0;
     const TCSGuard Guard(&DMSafeBrowsingCS);

@@ -1,13 +1,11 @@
 // The two protections through the service object and its real job scheduler: the
 // phishing list fetched from nginx over https into the real phishtank.db, the
 // once-a-day rule on a fake clock, and the safe-browsing look-up against a
-// loopback server whose answers the test writes.
+// loopback https server that answers by the address asked about.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <mutex>
-#include <vector>
 
 #include "ArchiveFixtures.h"
 #include "FetchManagerHarness.h"
@@ -20,7 +18,6 @@
 #include "support/LogCapture.h"
 #include "support/NginxServer.h"
 #include "support/TestCertificates.h"
-#include "support/TinyHttpServer.h"
 
 namespace {
 
@@ -122,26 +119,26 @@ TEST_F(SafeBrowsingThroughTheScheduler, TheDailyRuleReadsTheInjectedClock) {
 }
 
 TEST_F(SafeBrowsingThroughTheScheduler, TheLookUpJudgesTheAnswersAndNamesThem) {
-  std::mutex Lock;  // guards Requests
-  std::vector<QByteArray> Requests;
-  TTinyHttpServer Server([&](const QByteArray& aRequestLine) -> QByteArray {
-    {
-      const std::lock_guard Guard(Lock);
-      Requests.push_back(aRequestLine);
-    }
-    if (aRequestLine.contains("safe.test")) return "HTTP/1.1 204 No Content\r\nContent-Type: text/plain\r\n\r\n";
-    if (aRequestLine.contains("threat.test")) return TTinyHttpServer::Answer("whatever", "text/plain");
-    return TTinyHttpServer::Answer("\x89PNG", "image/png");
-  });
+  TTestCertificateSet Certs;
+  ASSERT_TRUE(WriteTestCertificateSet(FFolder.path() + QStringLiteral("/certs"), QStringLiteral("localhost"), Certs));
+  ASSERT_TRUE(AddUserTrustedRoot(Certs.Root->Cert.get()));
+  TNginxServer Nginx(FFolder.path() + QStringLiteral("/nginx"));
+  Nginx.AddTlsSite(Certs.Good);
+  Nginx.EnableAccessLog();
+  ASSERT_TRUE(Nginx.Start()) << Nginx.Error().toStdString();
   TLogCapture Logs;
-  TDownloadManager& Manager = FHarness.Start(false, false, true, &UseRealScheduler);
+  TDownloadManager& Manager = FHarness.Start(false, false, false, &UseRealScheduler);
   ASSERT_EQ(Manager.Status(), 0);
-  Manager.SetSafeBrowsingLookUpURI(QStringLiteral("http://127.0.0.1:%1").arg(Server.Port()));
+  Manager.SetSafeBrowsingLookUpURI(QStringLiteral("https://localhost:%1").arg(Nginx.TlsPort(0)));
   // Without a key nothing is asked.
   EXPECT_FALSE(Manager.SafeBrowsing_YandexManualCheck(QStringLiteral("http://safe.test/")));
   EXPECT_FALSE(Manager.JobSched_JobSchedulerItemTypeExists(JOB_TYPE_YANDEX_LOOKUP));
   EXPECT_EQ(Manager.LoadSafeBrowsing_YandexLookUp(1), 0);
   Manager.SetSafeBrowsingLookUpKey(kLookUpKey);
+  // The key travels in the address: plain http is refused.
+  Manager.SetSafeBrowsingLookUpURI(Nginx.Url(QString()));
+  EXPECT_EQ(Manager.LoadSafeBrowsing_YandexLookUp(1), 0);
+  Manager.SetSafeBrowsingLookUpURI(QStringLiteral("https://localhost:%1").arg(Nginx.TlsPort(0)));
 
   const QString Title = GlobalTranslations().GetItem(1358);
   struct TCase {
@@ -163,16 +160,16 @@ TEST_F(SafeBrowsingThroughTheScheduler, TheLookUpJudgesTheAnswersAndNamesThem) {
     EXPECT_EQ(Manager.SuspiciousURL(), Case.Address);
     ASSERT_TRUE(win::RunUntil([&] { return MainModule.Notifications.size() > Seen; }, 20000))
         << Case.Address.toStdString();
-    EXPECT_EQ(MainModule.Notifications[Seen], Title + QLatin1Char('|') + Case.Text + QStringLiteral("|7"));
+    EXPECT_EQ(MainModule.Notifications[Seen].toStdString(),
+              (Title + QLatin1Char('|') + Case.Text + QStringLiteral("|7")).toStdString());
     ++Seen;
   }
-  {
-    const std::lock_guard Guard(Lock);
-    ASSERT_EQ(Requests.size(), 3u);
-    EXPECT_TRUE(Requests[0].startsWith("GET /lookup?client=api&apikey=" + kLookUpKey.toUtf8() +
-                                       "&pver=3.5&url=http%3A%2F%2Fsafe.test%2F "))
-        << Requests[0].toStdString();
-  }
+  const QStringList Requests = Nginx.AccessLogLines();
+  ASSERT_EQ(Requests.size(), 3);
+  EXPECT_TRUE(Requests[0].contains(QStringLiteral("GET /lookup?client=api&apikey=") + kLookUpKey +
+                                   QStringLiteral("&pver=3.5&url=http%3A%2F%2Fsafe.test%2F ")))
+      << Requests[0].toStdString();
+  EXPECT_TRUE(Nginx.Stop());
   for (const QString& Line : Logs.Warnings()) EXPECT_FALSE(Line.contains(kLookUpKey)) << Line.toStdString();
 }
 
