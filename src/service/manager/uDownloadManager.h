@@ -261,7 +261,8 @@ class TDownloadManager final : public TDMSettings,
                        int aNotificationType, bool aFlash) override;
   // Moves copies of the queued notifications to aList and empties the queue.
   bool CopyAnnouncements(std::vector<std::unique_ptr<TAnnouncerItem>>& aList);
-  // The maker of the pop-ups; the user interface registers it.
+  // The maker of the pop-ups; the user interface registers it. Pop-ups queued
+  // before it came are shown then.
   void SetAnnouncerFormFactory(std::unique_ptr<IAnnouncerFormFactory> aFactory);
   // The tick source (milliseconds) that stacks pop-ups; a steady clock by default.
   void SetTickSource(std::function<quint32()> aTicks);
