@@ -110,6 +110,8 @@ void TDownloadManager::AfterConstruction() {
     CreateGlobalLookupLists(GetAppDataFolder());
     GetDNSServerAddresses(FDNSServers);
     if (const TCSGuard Guard(&AvlblDicsCS); Guard) FAvlblDics = std::make_unique<QStringList>();
+    if (const TCSGuard Guard(&SpellingTaskListCS); Guard)
+      FSpellingTaskList = std::make_unique<std::vector<std::unique_ptr<ISpellingTask>>>();
     if (const TCSGuard Guard(&AutocompleteRsltsCS); Guard) FAQSuggestions = std::make_unique<QStringList>();
     if (const TCSGuard Guard(&AutocompleteRsrcListCS); Guard) FAQResourceList = std::make_unique<TResourceList>();
     if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs = std::make_unique<QStringList>();
@@ -182,6 +184,7 @@ void TDownloadManager::Destroy() {
   }
 
   if (const TCSGuard Guard(&AvlblDicsCS); Guard) FAvlblDics.reset();
+  if (const TCSGuard Guard(&SpellingTaskListCS); Guard) FSpellingTaskList.reset();
   FreeCertificateInfoList();
   if (const TCSGuard Guard(&AutocompleteRsltsCS); Guard) FAQSuggestions.reset();
   if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs.reset();

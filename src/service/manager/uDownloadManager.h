@@ -48,6 +48,7 @@
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/logins/uLoginManagerLinks.h"
 #include "service/manager/uAnnouncerFormLink.h"
+#include "service/manager/uSpellingTaskLink.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uDownloadFormViewer.h"
 #include "service/manager/uFetchMessageStores.h"
@@ -945,6 +946,43 @@ class TDownloadManager final : public TDMSettings,
   // The data folder's "dict" folder, ending in a path delimiter.
   static QString GetDefaultDicPath();
 
+  // --- Installed dictionaries and the spelling tasks --------------------------
+  // The spell-checker thread's finding replaces the list (both must exist).
+  bool SetAvlblDics(const QStringList* aSrcList);
+  // The installed dictionaries replace aDstList's contents.
+  bool GetAvlblDics(QStringList* aDstList);
+  // Empty outside the list.
+  QString GetDicName(int aIndex);
+  // Asks the spell-checker thread to look for dictionaries again; it tells
+  // aHandle when it found some.
+  bool SpellChecker_FindDictionaries(win::HWND aHandle);
+  // The maker of the editors' task kinds; the program registers it.
+  void SetSpellingTaskFactory(std::unique_ptr<ISpellingTaskFactory> aFactory);
+  // Queue a pending task (the next misspelled word after aWordIdx when
+  // aSingleWord, else the words of aWordStart to aWordEnd; or the suggestions for
+  // aWord) and wake the spell-checker thread, one message per task. False when
+  // nothing was queued.
+  [[nodiscard]] bool SpellChecker_AddSpellingTask(const TSpellingWordList& aWordList, win::HWND aHandle,
+                                                  quint32 aTaskID, bool aSingleWord, int aWordIdx, int aWordStart,
+                                                  int aWordEnd, const QString& aLanguage);
+  [[nodiscard]] bool SpellChecker_AddSpellingTask(const QString& aWord, win::HWND aHandle, quint32 aTaskID,
+                                                  const QString& aLanguage);
+  // Spell-checker thread: a copy of the first pending task replaces
+  // aDstSpellingTask; the queued task stays pending. False when none waits.
+  [[nodiscard]] bool SpellChecker_GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDstSpellingTask);
+  // Spell-checker thread: the first pending task of the same window and ID takes
+  // the processed copy's results and stops being pending.
+  [[nodiscard]] bool SpellChecker_SetSpellingTaskCompleted(const ISpellingTask& aSpellingTask);
+  // The window collects a finished task of its own, which leaves the queue: the
+  // flags by position into aWordList (which holds at least the task's words),
+  // or the suggestions into aStringList. False when no such task is finished.
+  [[nodiscard]] bool SpellChecker_CopyWordListResults(TSpellingWordList& aWordList, win::HWND aHandle,
+                                                      quint32 aTaskID);
+  [[nodiscard]] bool SpellChecker_CopyNextWordResults(TSpellingWordList& aWordList, win::HWND aHandle,
+                                                      quint32 aTaskID);
+  [[nodiscard]] bool SpellChecker_CopySuggestResults(QStringList& aStringList, win::HWND aHandle, quint32 aTaskID);
+  int SpellingTaskCount();
+
   // --- Dictionaries ---------------------------------------------------------
   // The archive (a plain file name such as "en-GB.zip") from the dictionary
   // server's "/spellchk/" folder, unpacked into the dictionary folder; the job
@@ -1270,6 +1308,12 @@ class TDownloadManager final : public TDMSettings,
   bool QueueDictionary(IResourceWindowOwner* aForm, const QString& aArchive, qint32 aJobID);
   // Under SpeedDialCS.
   TSpeedDialItem* FindSpeedDialCell(qint32 aPosition) const;
+  // Queues a made task and wakes the spell-checker thread.
+  bool QueueSpellingTask(std::unique_ptr<ISpellingTask> aTask);
+  // Collects the first finished task of that kind, window and ID into the caller's
+  // lists (one of them), then frees it.
+  bool CollectSpellingTask(TSpellingTaskKind aKind, win::HWND aHandle, quint32 aTaskID, TSpellingWordList* aWordList,
+                           QStringList* aStringList);
   void NoteConstructionFailure(const QString& aWhat);
   void BeforeDestruction();
   void Destroy();
@@ -1428,7 +1472,7 @@ class TDownloadManager final : public TDMSettings,
   TCriticalSectionWrapper DocIDGeneratorCS;         // the document ids (land with the documents)
   TCriticalSectionWrapper ResIDGeneratorCS;         // FResIDGenerator
   TCriticalSectionWrapper LinkActionIDGeneratorCS;  // the link-action ids (land with the links)
-  TCriticalSectionWrapper SpellingTaskListCS;       // the spelling tasks (land with the spell checker)
+  TCriticalSectionWrapper SpellingTaskListCS;       // FSpellingTaskList
   TCriticalSectionWrapper AvlblDicsCS;              // FAvlblDics
   TCriticalSectionWrapper AnnouncerCS;              // FAnnouncerList, the notifications waiting to be shown
   TCriticalSectionWrapper CertificateInfoListCS;    // FCertificateInfoList
@@ -1479,7 +1523,10 @@ class TDownloadManager final : public TDMSettings,
   // SessionCookieList_MREW before the thread is freed.
   TCookiesDBThread* FCookiesDBThread = nullptr;
   std::unique_ptr<TCertificateInfoList> FCertificateInfoList;  // under CertificateInfoListCS
-  std::unique_ptr<QStringList> FAvlblDics;
+  std::unique_ptr<QStringList> FAvlblDics;  // under AvlblDicsCS
+  // The spelling tasks in queue order, under SpellingTaskListCS.
+  std::unique_ptr<std::vector<std::unique_ptr<ISpellingTask>>> FSpellingTaskList;
+  std::unique_ptr<ISpellingTaskFactory> FSpellingTaskFactory;  // under SpellingTaskListCS
   std::unique_ptr<QStringList> FAQSuggestions;    // under AutocompleteRsltsCS
   std::unique_ptr<TResourceList> FAQResourceList;  // under AutocompleteRsrcListCS
   std::unique_ptr<QStringList> FAllowedURIs;  // under AllowedURICS
