@@ -19,6 +19,7 @@ class TIRCBookmark;
 class TMPBookmark;
 class TResourceElement;
 class TSpeedDialItem;
+class ISpeedDialImage;
 struct TBookmarkACData;
 
 // The commands of every bookmark database thread, each with the reply window in
@@ -92,6 +93,10 @@ class IWebBookmarksDBThread : public IBookmarkDBThread<TBookmark> {
   // last (aItems empty when it holds none).
   virtual bool CopyFromSpeedDial(const std::vector<const TSpeedDialItem*>& aItems) = 0;
   virtual bool CopyToSpeedDial(std::vector<std::unique_ptr<TSpeedDialItem>>& aItems) = 0;
+  // Stores the favicon (drawn as a 32-bit bitmap of its size) in every speed-dial
+  // row whose address is either one, in one transaction; false for an empty picture.
+  virtual bool UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                             const ISpeedDialImage& aFavIcon) = 0;
 
  protected:
   ~IWebBookmarksDBThread() = default;

@@ -57,6 +57,7 @@
 #include "service/manager/uManagerThreads.h"
 #include "service/manager/uMessageModelLink.h"
 #include "service/manager/uPingThread.h"
+#include "service/manager/uSpeedDialImageLink.h"
 #include "service/manager/uSpeedDialItem.h"
 #include "service/manager/uPublishedThreads.h"
 #include "service/manager/uWorkingThreadOwner.h"
@@ -1261,6 +1262,17 @@ class TDownloadManager final : public TDMSettings,
   // memory, whatever the save gives. False for an address that is not full.
   bool SetSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle, const QByteArray& aSnapshot,
                         const QByteArray& aFavIcon, const QByteArray& aCustomImg, qint32 aUsedImg);
+  // SetSpeedDialInfo with the given pictures as bitmap streams; a picture not
+  // given, or empty, is removed from the tile.
+  bool UpdateSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle,
+                           const ISpeedDialImage* aSnapshot, const ISpeedDialImage* aFavIcon,
+                           const ISpeedDialImage* aCustomImg, qint32 aUsedImg);
+  // The picture becomes the cell's custom image, which the tile then shows.
+  void SpeedDial_UpdateCustomImg(qint32 aPosition, const ISpeedDialImage& aImage);
+  // The bookmarks database stores the favicon for the tiles of either address;
+  // the list in memory learns of it with the next reload.
+  void SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                               const ISpeedDialImage* aFavIcon);
   // New title; a new address (other than in letter case) drops the pictures.
   bool EditSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle);
   // False when a tile holds the cell already.

@@ -86,6 +86,48 @@ bool TDownloadManager::SetSpeedDialInfo(qint32 aPosition, const QString& aURI, c
   return true;
 }
 
+namespace {
+
+QByteArray BitmapStream(const ISpeedDialImage* aImage) {
+  QByteArray Stream;
+  if (aImage != nullptr && !aImage->SaveToBitmapStream(Stream)) Stream.clear();
+  return Stream;
+}
+
+}  // namespace
+
+bool TDownloadManager::UpdateSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle,
+                                           const ISpeedDialImage* aSnapshot, const ISpeedDialImage* aFavIcon,
+                                           const ISpeedDialImage* aCustomImg, qint32 aUsedImg) {
+  try {
+    return SetSpeedDialInfo(aPosition, aURI, aTitle, BitmapStream(aSnapshot), BitmapStream(aFavIcon),
+                            BitmapStream(aCustomImg), aUsedImg);
+  } catch (const std::exception& E) {
+    qCWarning(lcService) << "a speed-dial tile could not take its pictures:" << E.what();
+    return false;
+  }
+}
+
+void TDownloadManager::SpeedDial_UpdateCustomImg(qint32 aPosition, const ISpeedDialImage& aImage) {
+  try {
+    const TCSGuard Guard(&SpeedDialCS);
+    TSpeedDialItem* Item = Guard ? FindSpeedDialCell(aPosition) : nullptr;
+    if (Item == nullptr) return;
+    Item->LoadCustomImg(BitmapStream(&aImage));
+    Item->SetUsedImg(TSpeedDialItem::USED_IMG_CUSTOM);
+    (void)SaveSpeedDialInfo(false);
+  } catch (const std::exception& E) {
+    qCWarning(lcService) << "a speed-dial tile could not take its picture:" << E.what();
+  }
+}
+
+void TDownloadManager::SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                                               const ISpeedDialImage* aFavIcon) {
+  auto Thread = BookmarksDBThread();
+  // Whether the table took it shows with the next reload.
+  if (Thread && aFavIcon != nullptr) (void)Thread->UpdateFavIcon(aCurrentURI, aInitialURI, *aFavIcon);
+}
+
 bool TDownloadManager::EditSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle) {
   if (!IsFullURI(aURI)) return false;
   const TCSGuard Guard(&SpeedDialCS);

@@ -4,6 +4,7 @@
 
 #include "platform/win/Messages.h"
 #include "service/manager/uManagerMessages.h"
+#include "service/manager/uSpeedDialImageLink.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/messages/uMessageDBMessages.h"
 
@@ -678,6 +679,13 @@ bool TDatabaseThreadDouble::CopyToSpeedDial(std::vector<std::unique_ptr<TSpeedDi
     aItems.push_back(std::move(Copy));
   }
   return Answer("CopyToSpeedDial", static_cast<int>(aItems.size()));
+}
+
+bool TDatabaseThreadDouble::UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                                          const ISpeedDialImage& aFavIcon) {
+  QByteArray Stream;
+  if (!aFavIcon.SaveToBitmapStream(Stream)) return false;
+  return Answer("UpdateFavIcon", aCurrentURI, aInitialURI, QString::fromLatin1(Stream));
 }
 
 void TDatabaseThreadDouble::SetDomain(const QString& aValue) { Note("SetDomain", aValue); }

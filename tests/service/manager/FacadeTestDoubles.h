@@ -263,6 +263,8 @@ class TDatabaseThreadDouble : public TBaseThread,
   // Keeps copies of the tiles, which CopyToSpeedDial hands back.
   bool CopyFromSpeedDial(const std::vector<const TSpeedDialItem*>& aItems) override;
   bool CopyToSpeedDial(std::vector<std::unique_ptr<TSpeedDialItem>>& aItems) override;
+  // Notes the addresses and the picture's bytes.
+  bool UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI, const ISpeedDialImage& aFavIcon) override;
   std::vector<std::unique_ptr<TSpeedDialItem>> SpeedDialTiles;  // under SpeedDialLock
   std::mutex SpeedDialLock;
 

@@ -132,4 +132,52 @@ TEST_F(SpeedDialList, PicturesGoWithANewAddressAndTheSavedCopyHasThem) {
   EXPECT_EQ(Log->TakeCalls().last(), QStringLiteral("bookmarks CopyFromSpeedDial([2])"));
 }
 
+// A picture whose bitmap stream is its name; an empty name is a picture without contents.
+class TPictureDouble final : public ISpeedDialImage {
+ public:
+  explicit TPictureDouble(QByteArray aBytes) : FBytes(std::move(aBytes)) {}
+  bool SaveToBitmapStream(QByteArray& aStream) const override {
+    if (FBytes.isEmpty()) return false;
+    aStream = FBytes;
+    return true;
+  }
+
+ private:
+  QByteArray FBytes;
+};
+
+TEST_F(SpeedDialList, PicturesGivenAsImagesBecomeBitmapStreams) {
+  const TPictureDouble Snapshot("BMsnap"), Icon("BMicon"), Custom("BMmine"), Empty("");
+  ASSERT_TRUE(Manager.UpdateSpeedDialInfo(1, Site(1), QStringLiteral("One"), &Snapshot, &Icon, &Custom, 2));
+  QString URI, Title;
+  QByteArray Shot, FavIcon, Mine;
+  qint32 Used = 0;
+  ASSERT_TRUE(Manager.GetSpeedDialInfo(1, URI, Title, Shot, FavIcon, Mine, Used));
+  EXPECT_EQ(Shot + FavIcon + Mine, QByteArray("BMsnapBMiconBMmine"));
+  EXPECT_EQ(Used, 2);
+  // A web panel hands in the favicon alone: the other pictures go, an empty one too.
+  ASSERT_TRUE(Manager.UpdateSpeedDialInfo(1, Site(1), QStringLiteral("One"), nullptr, &Icon, &Empty, 0));
+  ASSERT_TRUE(Manager.GetSpeedDialInfo(1, URI, Title, Shot, FavIcon, Mine, Used));
+  EXPECT_TRUE(Shot.isEmpty() && Mine.isEmpty());
+  EXPECT_EQ(FavIcon, QByteArray("BMicon"));
+  EXPECT_FALSE(Manager.UpdateSpeedDialInfo(2, QStringLiteral("one"), QString(), nullptr, &Icon, nullptr, 0));
+
+  // The user's own picture: shown from now on.
+  Manager.SpeedDial_UpdateCustomImg(1, Custom);
+  Manager.SpeedDial_UpdateCustomImg(9, Custom);
+  ASSERT_TRUE(Manager.GetSpeedDialInfo(1, URI, Title, Shot, FavIcon, Mine, Used));
+  EXPECT_EQ(Mine, QByteArray("BMmine"));
+  EXPECT_EQ(Used, 1);
+  EXPECT_EQ(Saves(), 3);
+
+  // A favicon for the table goes to the thread only; the list learns of it later.
+  Log->TakeCalls();
+  Manager.SpeedDial_UpdateFavIcon(Site(1), Site(5), &Snapshot);
+  Manager.SpeedDial_UpdateFavIcon(Site(1), Site(5), nullptr);
+  EXPECT_EQ(Log->TakeCalls(), QStringList{QStringLiteral("bookmarks UpdateFavIcon('%1', '%2', 'BMsnap')")
+                                              .arg(Site(1), Site(5))});
+  ASSERT_TRUE(Manager.GetSpeedDialInfo(1, URI, Title, Shot, FavIcon, Mine, Used));
+  EXPECT_EQ(FavIcon, QByteArray("BMicon"));
+}
+
 }  // namespace
