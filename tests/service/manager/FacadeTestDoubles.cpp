@@ -255,8 +255,9 @@ bool TDatabaseThreadDouble::SetNewsgroupDate(int aNewsgroupID, TDateTime aDate) 
 }
 bool TDatabaseThreadDouble::GetNewsgroupInfo(int aID, QString& aHost, QString&, QString&, QString&, int& aPort,
                                              TColor& aColor, quint8& aType) {
-  aHost = QStringLiteral("news.test");
-  aPort = 119;
+  const int Port = FLog->NewsPort.load();
+  aHost = Port == 0 ? QStringLiteral("news.test") : QStringLiteral("127.0.0.1");
+  aPort = Port == 0 ? 119 : Port;
   aColor = 0x123456;
   aType = 2;
   return Answer("GetNewsgroupInfo", aID);
