@@ -917,6 +917,11 @@ class TDownloadManager final : public TDMSettings,
   void SaveStartupPages();
 
   // --- Interface languages of the settings database ------------------------
+  // Asks the settings thread to load that language's texts into the program's
+  // translation table; it answers aHandle with 33362 and the success flag.
+  [[nodiscard]] bool Settings_UpdateTranslation(win::HWND aHandle, int aLangID);
+  // Asks the settings thread to compact settings.db; it answers aHandle with 32880.
+  [[nodiscard]] bool Settings_Vacuum(win::HWND aHandle);
   // Asks the settings thread to read every stored language with its texts; it
   // answers aHandle with 33366. False when the thread has no id or the post
   // fails. Main thread.

@@ -15,6 +15,15 @@ TSettingsDBThread* TDownloadManager::SettingsDBThread() const {
   return dynamic_cast<TSettingsDBThread*>(FThreads[static_cast<std::size_t>(TManagedThread::SettingsDB)].get());
 }
 
+bool TDownloadManager::Settings_UpdateTranslation(win::HWND aHandle, int aLangID) {
+  return PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SETTINGSDB_LOAD_UI_TRANSLATION_MSG,
+                       static_cast<win::WPARAM>(aHandle), static_cast<win::LPARAM>(aLangID));
+}
+
+bool TDownloadManager::Settings_Vacuum(win::HWND aHandle) {
+  return PostThreadMsg(ThreadID(TManagedThread::SettingsDB), DB_VACUUM_MSG, static_cast<win::WPARAM>(aHandle), 0);
+}
+
 bool TDownloadManager::Settings_GetAllLanguages(win::HWND aHandle) {
   return PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SETTINGSDB_GET_ALL_TRANSLATIONS_MSG,
                        static_cast<win::WPARAM>(aHandle), 0);
