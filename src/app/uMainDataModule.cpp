@@ -24,6 +24,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Desktop.h"
 #include "platform/vcl/TrayIcon.h"
+#include "platform/win/DesktopNotifications.h"
 #include "platform/win/Messages.h"
 #include "resources/ui/uResourceForms.h"
 #include "service/manager/uDownloadManager.h"
@@ -383,7 +384,36 @@ void TMainDataModule::ShowBalloon(const QString& aTitle, const QString& aText, T
   FTrayIcon->ShowBalloonHint();
 }
 
-void TMainDataModule::ShowNotification(const QString&, const QString&, int) {}
+namespace {
+
+// The channel each kind of notification is filed under: the desktop's own
+// categories where one fits, ours for the rest.
+QString NotificationChannel(int aNotificationType) {
+  switch (aNotificationType) {
+    case 0: return QStringLiteral("x-quillmere.update");
+    case 1: return QStringLiteral("transfer.complete");
+    case 2: return QStringLiteral("email.arrived");
+    case 3: return QStringLiteral("x-quillmere.feed");
+    case 4: return QStringLiteral("x-quillmere.newsgroup");
+    case 5: return QStringLiteral("network");
+    case 6: return QStringLiteral("x-quillmere.tor");
+    case 7: return QStringLiteral("x-quillmere.web");
+    case 9: return QStringLiteral("x-quillmere.runtime");
+    default: return QStringLiteral("x-quillmere.misc");
+  }
+}
+
+}  // namespace
+
+void TMainDataModule::ShowNotification(const QString& aTitle, const QString& aText, int aNotificationType) {
+  win::TDesktopNotification Notification;
+  Notification.AppName = QStringLiteral("Quillmere");
+  Notification.Title = aTitle;
+  Notification.Body = aText;
+  Notification.Category = NotificationChannel(aNotificationType);
+  // A desktop without a notification service shows nothing; nothing else to do.
+  (void)win::ShowDesktopNotification(Notification);
+}
 
 bool TMainDataModule::StyleTextColors(TStyleTextColors& aColors) const {
   aColors.Input = TCustomUxTheme::GetInputTextColor();

@@ -14,6 +14,9 @@
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/document/uImageResourceElement.h"
 #include "html/document/uLibWebP.h"
+#include "html/document/uSpeedDialPictures.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/ImageCodec.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uMessageNumbers.h"
 #include "support/ReplyWindow.h"
@@ -156,6 +159,33 @@ TEST_F(ImageElement, PicturesDecodeAsTheirEncodersOwnDecodersSeeThem) {
     EXPECT_EQ(Element->ImageFrameList()->front()->TransparencyType(), Case.Transparency);
     EXPECT_EQ(Compare(*Element, 0, QString::fromLatin1(Case.Reference)), std::string());
   }
+}
+
+TEST_F(ImageElement, ASpeedDialPictureIsA32BitBitmapOfTheImagesOwnSize) {
+  auto Element = Decoded(QStringLiteral("alpha.png"));
+  QByteArray Stream;
+  ASSERT_TRUE(TSpeedDialElementPicture(*Element).SaveToBitmapStream(Stream));
+  ASSERT_TRUE(Stream.startsWith("BM"));
+  gfx::TImageData Written;
+  ASSERT_TRUE(gfx::DecodeImage(Stream, Written));
+  EXPECT_EQ(Written.Width, Element->Width());
+  EXPECT_EQ(Written.Height, Element->Height());
+  TReferencePicture Reference;
+  ASSERT_TRUE(ReadReferencePicture(ImageFile(QStringLiteral("alpha.png.pam")), Reference));
+  ASSERT_EQ(Reference.Pixels.size(), std::size_t(Written.Width) * Written.Height);
+  int AlphaDiffers = 0;
+  for (int Y = 0; Y < Written.Height; ++Y)
+    for (int X = 0; X < Written.Width; ++X)
+      AlphaDiffers += (Written.Pixel(X, Y) >> 24) != (Reference.Pixels[std::size_t(Y) * Written.Width + X] >> 24);
+  EXPECT_EQ(AlphaDiffers, 0) << "the alpha is kept";
+
+  // Nothing to draw: no stream, and the caller's bytes stay.
+  Stream = "kept";
+  TImageResourceElement Empty(8, true);
+  EXPECT_FALSE(TSpeedDialElementPicture(Empty).SaveToBitmapStream(Stream));
+  TBitmap NoPixels;
+  EXPECT_FALSE(TSpeedDialBitmapPicture(NoPixels).SaveToBitmapStream(Stream));
+  EXPECT_EQ(Stream, QByteArray("kept"));
 }
 
 TEST_F(ImageElement, AWebPFrameIsNotMeasuredAndSoAlwaysTilesThroughTheBlend) {

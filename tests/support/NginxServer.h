@@ -28,6 +28,9 @@
 //   /set-cookie         sets cookie fetched=1; /cookie answers "cookie=" and the Cookie
 //                       header it got
 //   /ip.php             the client's address as text
+//   /lookup             a safe-browsing look-up by its "url" query: 204 (text/plain) for
+//                       an address holding "safe", 200 text/plain for one holding "threat", else
+//                       an image/png answer
 // Types: .txt text/plain, .html text/html, .css text/css, .png image/png, .gif
 // image/gif, .zip application/zip; anything else application/octet-stream.
 #include <QList>

@@ -1,4 +1,4 @@
-// Shows two notification pop-ups of the service object on a real screen, as the
+// Shows three notification pop-ups of the service object on a real screen, as the
 // program shows them, and saves a screenshot of the screen's top right corner
 // once the first has faded in (docs/controls/notification-popups.png). Run it
 // under a display, for instance xvfb-run -a -s "-screen 0 1280x800x24".
@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
   Manager.ShowAnnouncerForm(QStringLiteral("Quillmere (Mail)"), QStringLiteral("3 new messages in the Work account"),
                             0x00F0E0C8, 2);
   Manager.ShowAnnouncerForm(QStringLiteral("Debian news"), QStringLiteral("12 new items"), 0x00404040, 2);
+  // Shown within the first one's life: it stacks in the third slot.
+  Manager.ShowAnnouncerForm(QStringLiteral("Threat check results"),
+                            QStringLiteral("http://example.test/ is considered safe."), 0x0000C000, 2);
   // Fully shown once its fade-in (9 steps of 150 ms) is over; taken in the second it stays.
   QElapsedTimer Clock;
   Clock.start();
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QRect Area = Screen->geometry();
-  const QImage Shot = Screen->grabWindow(0, Area.width() - 340, 0, 340, 150).toImage();
+  const QImage Shot = Screen->grabWindow(0, Area.width() - 340, 0, 340, 210).toImage();
   const QString Path = Out + QStringLiteral("/notification-popups.png");
   if (!Shot.save(Path)) {
     std::fprintf(stderr, "announcer-shot: could not write %s\n", qPrintable(Path));

@@ -5,6 +5,8 @@
 // its threads as the thread table's bookmark rows; here the bookmark classes are
 // known by name only and travel by reference.
 #include <QString>
+#include <memory>
+#include <vector>
 
 #include "foundation/uRecordTypes.h"
 #include "platform/win/WinTypes.h"
@@ -16,6 +18,8 @@ class TFTPBookmark;
 class TIRCBookmark;
 class TMPBookmark;
 class TResourceElement;
+class TSpeedDialItem;
+class ISpeedDialImage;
 struct TBookmarkACData;
 
 // The commands of every bookmark database thread, each with the reply window in
@@ -32,6 +36,10 @@ constexpr win::UINT BOOKMARKS_DELETED_MSG = 33177;
 // carries back in its LPARAM.
 constexpr win::UINT BOOKMARKS_SEARCH_AC_MSG = 33159;
 constexpr win::UINT BOOKMARKS_AC_DONE_MSG = 33160;
+// The web bookmarks thread's speed-dial table: reload it (WPARAM the window told
+// with DM_REFRESH_SPEED_DIAL_MSG), and store the tiles it took last.
+constexpr win::UINT SPEED_DIAL_LOAD_MSG = 33171;
+constexpr win::UINT SPEED_DIAL_SAVE_MSG = 33173;
 
 // What every bookmark database thread does on the caller's thread: the Copy
 // operations under its result lock, the others under its file's named mutex
@@ -80,6 +88,15 @@ class IWebBookmarksDBThread : public IBookmarkDBThread<TBookmark> {
   // the icon's address, and to take a copy of the icon the service object holds.
   virtual quint64 BookmarkIconHash(const TBookmark& aBookmark) = 0;
   virtual bool CopyFromFavIcon(TBookmark& aBookmark, TResourceElement* aSrcResource, bool aUseGDIPlus) = 0;
+  // The speed-dial tiles, under the thread's speed-dial lock: replaced by copies
+  // of the given ones (none for an empty list), or copied out of the table it read
+  // last (aItems empty when it holds none).
+  virtual bool CopyFromSpeedDial(const std::vector<const TSpeedDialItem*>& aItems) = 0;
+  virtual bool CopyToSpeedDial(std::vector<std::unique_ptr<TSpeedDialItem>>& aItems) = 0;
+  // Stores the favicon (drawn as a 32-bit bitmap of its size) in every speed-dial
+  // row whose address is either one, in one transaction; false for an empty picture.
+  virtual bool UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                             const ISpeedDialImage& aFavIcon) = 0;
 
  protected:
   ~IWebBookmarksDBThread() = default;

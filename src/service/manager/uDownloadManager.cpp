@@ -19,6 +19,7 @@
 #include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDNSServers.h"
 #include "service/manager/uIconLibraryLink.h"
+#include "service/manager/uJobSchedulerLink.h"
 #include "service/manager/uNamedMutexGuard.h"
 #include "service/manager/uServiceLog.h"
 #include "storage/core/uCookiesDBThread.h"
@@ -85,6 +86,7 @@ void TDownloadManager::AfterConstruction() {
       FAnnouncerList = std::make_unique<std::vector<std::unique_ptr<TAnnouncerItem>>>();
     FTickCount = [] { return static_cast<quint32>(QDeadlineTimer::current().deadline()); };
     FLoginManager = std::make_unique<TLoginManager>(this);
+    FJobSchedulerLink = std::make_unique<TJobSchedulerLink>(*this);
 
     FDNSServers = std::make_unique<QStringList>();
     if (const TCSGuard Guard(&UserAgentsCS); Guard) FDynamicUAURI = std::make_unique<TURI>();
@@ -108,6 +110,8 @@ void TDownloadManager::AfterConstruction() {
     CreateGlobalLookupLists(GetAppDataFolder());
     GetDNSServerAddresses(FDNSServers);
     if (const TCSGuard Guard(&AvlblDicsCS); Guard) FAvlblDics = std::make_unique<QStringList>();
+    if (const TCSGuard Guard(&SpellingTaskListCS); Guard)
+      FSpellingTaskList = std::make_unique<std::vector<std::unique_ptr<ISpellingTask>>>();
     if (const TCSGuard Guard(&AutocompleteRsltsCS); Guard) FAQSuggestions = std::make_unique<QStringList>();
     if (const TCSGuard Guard(&AutocompleteRsrcListCS); Guard) FAQResourceList = std::make_unique<TResourceList>();
     if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs = std::make_unique<QStringList>();
@@ -180,6 +184,7 @@ void TDownloadManager::Destroy() {
   }
 
   if (const TCSGuard Guard(&AvlblDicsCS); Guard) FAvlblDics.reset();
+  if (const TCSGuard Guard(&SpellingTaskListCS); Guard) FSpellingTaskList.reset();
   FreeCertificateInfoList();
   if (const TCSGuard Guard(&AutocompleteRsltsCS); Guard) FAQSuggestions.reset();
   if (const TCSGuard Guard(&AllowedURICS); Guard) FAllowedURIs.reset();

@@ -39,6 +39,7 @@
 #include "resources/elements/uEIPResourceElement.h"
 #include "resources/elements/uFetchChildThread.h"
 #include "resources/elements/uFetchThreadOwner.h"
+#include "resources/elements/uPhishTankResourceElement.h"
 #include "resources/elements/uResourceKindFactories.h"
 #include "resources/elements/uResourceManagerLink.h"
 #include "resources/elements/uTextResourceElement.h"
@@ -47,6 +48,7 @@
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/logins/uLoginManagerLinks.h"
 #include "service/manager/uAnnouncerFormLink.h"
+#include "service/manager/uSpellingTaskLink.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uDownloadFormViewer.h"
 #include "service/manager/uFetchMessageStores.h"
@@ -55,6 +57,8 @@
 #include "service/manager/uManagerThreads.h"
 #include "service/manager/uMessageModelLink.h"
 #include "service/manager/uPingThread.h"
+#include "service/manager/uSpeedDialImageLink.h"
+#include "service/manager/uSpeedDialItem.h"
 #include "service/manager/uPublishedThreads.h"
 #include "service/manager/uWorkingThreadOwner.h"
 #include "service/settings/uDMSettings.h"
@@ -82,6 +86,9 @@ class TContactFolder;
 class TEmailConfig;
 class TFeedFolder;
 class TFeedItem;
+class IChromiumBrowserConfig;
+class IWebView2BrowserConfig;
+class TJobSchedulerLink;
 class TJobSchedulerThread;
 class TNewsgroupList;
 class TVCard;
@@ -136,6 +143,7 @@ class TDownloadManager final : public TDMSettings,
                                public ISuggestionsManager,
                                public IExternalIPManager,
                                public IDocumentResourceRequests,
+                               public IPhishingListManager,
                                public IArticleAccessSource {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
@@ -255,7 +263,8 @@ class TDownloadManager final : public TDMSettings,
                        int aNotificationType, bool aFlash) override;
   // Moves copies of the queued notifications to aList and empties the queue.
   bool CopyAnnouncements(std::vector<std::unique_ptr<TAnnouncerItem>>& aList);
-  // The maker of the pop-ups; the user interface registers it.
+  // The maker of the pop-ups; the user interface registers it. Pop-ups queued
+  // before it came are shown then.
   void SetAnnouncerFormFactory(std::unique_ptr<IAnnouncerFormFactory> aFactory);
   // The tick source (milliseconds) that stacks pop-ups; a steady clock by default.
   void SetTickSource(std::function<quint32()> aTicks);
@@ -879,7 +888,7 @@ class TDownloadManager final : public TDMSettings,
   // A new phishing list: the phishtank.db thread takes the addresses and replaces
   // its stored list on its own thread. False without the thread or when it
   // refuses the list.
-  bool PhishTank_UpdateURIs(const QStringList& aURIs);
+  bool PhishTank_UpdateURIs(const QStringList& aURIs) override;
   // The address (prepared as HTTP_AllowedURI prepares it) is on the stored list.
   bool PhishTank_SearchURI(const TURI& aURI);
 
@@ -908,6 +917,11 @@ class TDownloadManager final : public TDMSettings,
   void SaveStartupPages();
 
   // --- Interface languages of the settings database ------------------------
+  // Asks the settings thread to load that language's texts into the program's
+  // translation table; it answers aHandle with 33362 and the success flag.
+  [[nodiscard]] bool Settings_UpdateTranslation(win::HWND aHandle, int aLangID);
+  // Asks the settings thread to compact settings.db; it answers aHandle with 32880.
+  [[nodiscard]] bool Settings_Vacuum(win::HWND aHandle);
   // Asks the settings thread to read every stored language with its texts; it
   // answers aHandle with 33366. False when the thread has no id or the post
   // fails. Main thread.
@@ -924,6 +938,71 @@ class TDownloadManager final : public TDMSettings,
   // The language list the thread read last, copied into aDstList (emptied
   // first, made when null); false without the thread.
   [[nodiscard]] bool Settings_CopyLanguagesList(std::unique_ptr<TLanguageList>& aDstList);
+
+  // --- The table of languages -----------------------------------------------
+  // The index of the entry with these Windows codes (sub-code -1: the first of
+  // the primary language), or of the tag ("_" read as "-", case ignored); -1 when
+  // none, 0 without the table.
+  int SearchLanguage(int aLangCode, int aSubLangCode);
+  int SearchLanguage(const QString& aLangStr);
+  // Empty outside the table.
+  QString GetLanguageDescription(int aIndex);
+  // Appends the 229 descriptions in table order.
+  bool GetAllLanguageDescriptions(QStringList& aDescriptions);
+  // The data folder's "dict" folder, ending in a path delimiter.
+  static QString GetDefaultDicPath();
+
+  // --- Installed dictionaries and the spelling tasks --------------------------
+  // The spell-checker thread's finding replaces the list (both must exist).
+  bool SetAvlblDics(const QStringList* aSrcList);
+  // The installed dictionaries replace aDstList's contents.
+  bool GetAvlblDics(QStringList* aDstList);
+  // Empty outside the list.
+  QString GetDicName(int aIndex);
+  // Asks the spell-checker thread to look for dictionaries again; it tells
+  // aHandle when it found some.
+  bool SpellChecker_FindDictionaries(win::HWND aHandle);
+  // The maker of the editors' task kinds; the program registers it.
+  void SetSpellingTaskFactory(std::unique_ptr<ISpellingTaskFactory> aFactory);
+  // Queue a pending task (the next misspelled word after aWordIdx when
+  // aSingleWord, else the words of aWordStart to aWordEnd; or the suggestions for
+  // aWord) and wake the spell-checker thread, one message per task. False when
+  // nothing was queued.
+  [[nodiscard]] bool SpellChecker_AddSpellingTask(const TSpellingWordList& aWordList, win::HWND aHandle,
+                                                  quint32 aTaskID, bool aSingleWord, int aWordIdx, int aWordStart,
+                                                  int aWordEnd, const QString& aLanguage);
+  [[nodiscard]] bool SpellChecker_AddSpellingTask(const QString& aWord, win::HWND aHandle, quint32 aTaskID,
+                                                  const QString& aLanguage);
+  // Spell-checker thread: a copy of the first pending task replaces
+  // aDstSpellingTask; the queued task stays pending. False when none waits.
+  [[nodiscard]] bool SpellChecker_GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDstSpellingTask);
+  // Spell-checker thread: the first pending task of the same window and ID takes
+  // the processed copy's results and stops being pending.
+  [[nodiscard]] bool SpellChecker_SetSpellingTaskCompleted(const ISpellingTask& aSpellingTask);
+  // The window collects a finished task of its own, which leaves the queue: the
+  // flags by position into aWordList (which holds at least the task's words),
+  // or the suggestions into aStringList. False when no such task is finished.
+  [[nodiscard]] bool SpellChecker_CopyWordListResults(TSpellingWordList& aWordList, win::HWND aHandle,
+                                                      quint32 aTaskID);
+  [[nodiscard]] bool SpellChecker_CopyNextWordResults(TSpellingWordList& aWordList, win::HWND aHandle,
+                                                      quint32 aTaskID);
+  [[nodiscard]] bool SpellChecker_CopySuggestResults(QStringList& aStringList, win::HWND aHandle, quint32 aTaskID);
+  int SpellingTaskCount();
+
+  // --- Dictionaries ---------------------------------------------------------
+  // The archive (a plain file name such as "en-GB.zip") from the dictionary
+  // server's "/spellchk/" folder, unpacked into the dictionary folder; the job
+  // scheduler hears of it under the job ID (type 6). False, queuing nothing,
+  // while DictionaryServerURI is empty.
+  bool DownloadDictionary(const QString& aArchive, qint32 aJobID);
+  // The dictionary of the language with this description, for a form that is
+  // told when it is in place; false for an unknown description.
+  bool LoadDictionary(IResourceWindowOwner* aForm, const QString& aDescription);
+  // Fetches the archive unless both the ".aff" and the ".dic" file of the base
+  // name are in the dictionary folder (made when missing).
+  void CheckInstalledDictionary(const QString& aBaseName, const QString& aArchive, qint32 aJobID);
+  // British and American English, Spanish and French.
+  void CheckInstalledDictionaries();
 
   // --- Window helpers -----------------------------------------------------
   // With visual styles in use and the class library knowing at least one
@@ -1043,6 +1122,21 @@ class TDownloadManager final : public TDMSettings,
   bool GetNewsgroupResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName, int& aColor,
                                 int& aAnnType, QString& aResponse);
   bool GetVersionResourceInfo(qint32 aResourceID, bool& aHasContents, bool& aNewVerAvlbl);
+  // The phishing list (job type 9) from the whole https address PhishingListURI,
+  // at most once a day: only when the last update lies more than 24 whole hours
+  // back, or ahead of the clock (set back since). The update time is stamped when
+  // the job is queued. False, queuing nothing, while the address is empty or not
+  // https.
+  bool LoadPhishTankUpdate(qint32 aJobID);
+  static bool PhishingListDue(TDateTime aNow, TDateTime aLastUpdate);
+  // The look-up of SuspiciousURL at the service SafeBrowsingLookUpURI (job type
+  // 12) with the key SafeBrowsingLookUpKey; the resource ID, 0 when nothing was
+  // queued (no key, no service, no address to check).
+  qint32 LoadSafeBrowsing_YandexLookUp(qint32 aJobID);
+  // The user asks about one address: it becomes SuspiciousURL and a one-shot job
+  // runs the look-up. False without a key (nothing is queued).
+  bool SafeBrowsing_YandexManualCheck(const QString& aURI);
+  QString SuspiciousURL();
   // The computer's external address for a web panel; the resource ID, 0 when
   // nothing was queued (also while ExternalIPServiceURI is empty).
   qint32 ExternalIP_LoadResource(IResourceWebPanel* aOwner, qint32 aPageID);
@@ -1156,6 +1250,62 @@ class TDownloadManager final : public TDMSettings,
   // Empties the cache table (aHandle hears when done) and dates the clearing.
   void Cache_Delete(win::HWND aHandle);
 
+  // --- Speed dial -----------------------------------------------------------
+  // The grid of SpeedDialCols x SpeedDialRows cells, cells counted row by row
+  // from 0. A cell is found by its tile's position (the first in list order
+  // wins); every change saves the whole grid to the bookmarks database. Pictures
+  // are bitmap file bytes; empty is none. Any thread.
+  bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle, QByteArray& aSnapshot, QByteArray& aFavIcon,
+                        QByteArray& aCustomImg, qint32& aUsedImg);
+  bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle);
+  bool GetSpeedDialInfo(qint32 aPosition, qint32& aUsedImg);
+  // Cell i takes a copy of entry i (nothing for a null entry or one without a
+  // full address), whatever position the entry named; entries past the grid are
+  // dropped.
+  bool SetSpeedDialList(const std::vector<const TSpeedDialItem*>& aList);
+  // Replaces the cell's tile data or adds a tile there; true once it is in
+  // memory, whatever the save gives. False for an address that is not full.
+  bool SetSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle, const QByteArray& aSnapshot,
+                        const QByteArray& aFavIcon, const QByteArray& aCustomImg, qint32 aUsedImg);
+  // SetSpeedDialInfo with the given pictures as bitmap streams; a picture not
+  // given, or empty, is removed from the tile.
+  bool UpdateSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle,
+                           const ISpeedDialImage* aSnapshot, const ISpeedDialImage* aFavIcon,
+                           const ISpeedDialImage* aCustomImg, qint32 aUsedImg);
+  // The picture becomes the cell's custom image, which the tile then shows.
+  void SpeedDial_UpdateCustomImg(qint32 aPosition, const ISpeedDialImage& aImage);
+  // The bookmarks database stores the favicon for the tiles of either address;
+  // the list in memory learns of it with the next reload.
+  void SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                               const ISpeedDialImage* aFavIcon);
+  // New title; a new address (other than in letter case) drops the pictures.
+  bool EditSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle);
+  // False when a tile holds the cell already.
+  bool AddSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle);
+  // The tiles between the two cells shift by one towards the old one.
+  bool SetSpeedDialPosition(qint32 aOldPosition, qint32 aNewPosition);
+  // Frees the tile and keeps its slot empty.
+  bool ClearSpeedDialInfo(qint32 aPosition);
+  bool SpeedDialSetUsedImg(qint32 aPosition, qint32 aValue);
+  // The list's count, empty slots included, is the number of cells.
+  bool CheckSpeedDialLength();
+  // Copies the tiles to the bookmarks database thread and has it store them
+  // (SPEED_DIAL_SAVE_MSG). With aUseLock the caller holds SpeedDialCS already.
+  bool SaveSpeedDialInfo(bool aUseLock);
+  // Has the bookmarks database thread read its table again; it answers
+  // DM_REFRESH_SPEED_DIAL_MSG.
+  void RefreshSpeedDialInfo();
+  // A tile has exactly this address.
+  bool SpeedDial_URIExists(const QString& aURI);
+
+  // --- Browser engines ------------------------------------------------------
+  // The Chromium settings written into a browser component, in a fixed order;
+  // with aUpdate the component then pushes its preferences to its live browser.
+  // Nothing for a null component. Main thread.
+  void CopyCEFWebBrowserConfig(IChromiumBrowserConfig* aWebBrowserObj, bool aUpdate);
+  // The WebView2 settings written into an initialized browser component.
+  void CopyWV2WebBrowserConfig(IWebView2BrowserConfig* aWebBrowserObj);
+
   // --- Web settings dialog ------------------------------------------------
   void HTTP_GetConfigInfo(THTTPConfigInfo& aConfigInfo, QStringList& aContentTypes, QStringList& aActions);
   void HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo);
@@ -1164,11 +1314,23 @@ class TDownloadManager final : public TDMSettings,
   win::HWND DMWindowHandle() const override;
   void DoCacheDelete() override;
   void DoDeleteOldHistory() override;
+  // From the user's interface language and the table of languages.
+  QString BuildAcceptLanguageList() override;
+  QString GetDefaultDicLanguage() override;
 
  private:
   using TResourceList = TFastList<TResourceElement>;
 
   void AfterConstruction();
+  bool QueueDictionary(IResourceWindowOwner* aForm, const QString& aArchive, qint32 aJobID);
+  // Under SpeedDialCS.
+  TSpeedDialItem* FindSpeedDialCell(qint32 aPosition) const;
+  // Queues a made task and wakes the spell-checker thread.
+  bool QueueSpellingTask(std::unique_ptr<ISpellingTask> aTask);
+  // Collects the first finished task of that kind, window and ID into the caller's
+  // lists (one of them), then frees it.
+  bool CollectSpellingTask(TSpellingTaskKind aKind, win::HWND aHandle, quint32 aTaskID, TSpellingWordList* aWordList,
+                           QStringList* aStringList);
   void NoteConstructionFailure(const QString& aWhat);
   void BeforeDestruction();
   void Destroy();
@@ -1327,7 +1489,7 @@ class TDownloadManager final : public TDMSettings,
   TCriticalSectionWrapper DocIDGeneratorCS;         // the document ids (land with the documents)
   TCriticalSectionWrapper ResIDGeneratorCS;         // FResIDGenerator
   TCriticalSectionWrapper LinkActionIDGeneratorCS;  // the link-action ids (land with the links)
-  TCriticalSectionWrapper SpellingTaskListCS;       // the spelling tasks (land with the spell checker)
+  TCriticalSectionWrapper SpellingTaskListCS;       // FSpellingTaskList
   TCriticalSectionWrapper AvlblDicsCS;              // FAvlblDics
   TCriticalSectionWrapper AnnouncerCS;              // FAnnouncerList, the notifications waiting to be shown
   TCriticalSectionWrapper CertificateInfoListCS;    // FCertificateInfoList
@@ -1340,9 +1502,9 @@ class TDownloadManager final : public TDMSettings,
   TCriticalSectionWrapper AutocompleteRsrcListCS;   // the suggestion elements (land with them)
   TCriticalSectionWrapper AutocompleteRsltsCS;      // FAQSuggestions
   TCriticalSectionWrapper DMPhishingTankCS;         // FPhishingTankResourceList
-  TCriticalSectionWrapper DMSafeBrowsingCS;         // FSafeBrowsingResourceList
+  TCriticalSectionWrapper DMSafeBrowsingCS;         // FSafeBrowsingResourceList, FSuspiciousURL
   TCriticalSectionWrapper DMExternalIPCS;           // FExternalIPList
-  TCriticalSectionWrapper SpeedDialCS;              // the speed-dial list (lands with it)
+  TCriticalSectionWrapper SpeedDialCS;              // FSpeedDialList and its tiles
   // Guards FContentTypeActionList.
   QReadWriteLock ContentTypeActionList_MREW;
   // Guards FSessionCookieList and the cookies thread's pointer. A lock the thread
@@ -1360,6 +1522,10 @@ class TDownloadManager final : public TDMSettings,
   std::unique_ptr<TResourceList> FTLDResourceList;
   std::unique_ptr<TResourceList> FPhishingTankResourceList;
   std::unique_ptr<TResourceList> FSafeBrowsingResourceList;
+  // The address the next look-up asks about.
+  QString FSuspiciousURL;
+  // The speed-dial tiles; null for none, null entries for cleared cells.
+  std::unique_ptr<std::vector<std::unique_ptr<TSpeedDialItem>>> FSpeedDialList;
   std::unique_ptr<TResourceList> FExternalIPList;
   std::unique_ptr<TResourceList> FEmailResourceList;
   std::unique_ptr<TResourceList> FFeedResourceList;
@@ -1374,7 +1540,10 @@ class TDownloadManager final : public TDMSettings,
   // SessionCookieList_MREW before the thread is freed.
   TCookiesDBThread* FCookiesDBThread = nullptr;
   std::unique_ptr<TCertificateInfoList> FCertificateInfoList;  // under CertificateInfoListCS
-  std::unique_ptr<QStringList> FAvlblDics;
+  std::unique_ptr<QStringList> FAvlblDics;  // under AvlblDicsCS
+  // The spelling tasks in queue order, under SpellingTaskListCS.
+  std::unique_ptr<std::vector<std::unique_ptr<ISpellingTask>>> FSpellingTaskList;
+  std::unique_ptr<ISpellingTaskFactory> FSpellingTaskFactory;  // under SpellingTaskListCS
   std::unique_ptr<QStringList> FAQSuggestions;    // under AutocompleteRsltsCS
   std::unique_ptr<TResourceList> FAQResourceList;  // under AutocompleteRsrcListCS
   std::unique_ptr<QStringList> FAllowedURIs;  // under AllowedURICS
@@ -1401,6 +1570,8 @@ class TDownloadManager final : public TDMSettings,
   std::unique_ptr<IDownloadFormViewer> FDownloadFormViewer;
   std::unique_ptr<IBookmarkManagerViewer> FBookmarkManagerViewer;
   std::unique_ptr<TLoginManager> FLoginManager;
+  // What the job scheduler thread calls; lives as long as the service object.
+  std::unique_ptr<TJobSchedulerLink> FJobSchedulerLink;
   // Set once the threads are being stopped: questions from threads answer No.
   std::atomic<bool> FStoppingThreads{false};
   // The notifications waiting to be shown, under AnnouncerCS.

@@ -2,6 +2,7 @@
 // program's own fading pop-ups, stacked down the screen's edge, or handed to the
 // main module as system notifications.
 #include <QDeadlineTimer>
+#include <iterator>
 
 #include "platform/win/DialogService.h"
 #include "platform/win/HostVersion.h"
@@ -32,6 +33,11 @@ quint32 SteadyTicks() { return static_cast<quint32>(QDeadlineTimer::current().de
 
 void TDownloadManager::SetAnnouncerFormFactory(std::unique_ptr<IAnnouncerFormFactory> aFactory) {
   FAnnouncerFormFactory = std::move(aFactory);
+  if (!FAnnouncerFormFactory) return;
+  // What was announced before the program's windows existed is shown now.
+  bool Waiting = false;
+  if (const TCSGuard Guard(&AnnouncerCS); Guard && FAnnouncerList) Waiting = !FAnnouncerList->empty();
+  if (Waiting) SendDMMessage(DM_SHOW_ANNOUNCEMENTS_MSG, 0, 0);
 }
 
 void TDownloadManager::SetTickSource(std::function<quint32()> aTicks) {
@@ -65,9 +71,15 @@ void TDownloadManager::ShowPendingAnnouncements() {
   if (!CopyAnnouncements(Items)) return;
   const win::THostVersion Host = win::HostVersion();
   const bool HasNotifications = Host.MajorVersion > 6 || (Host.MajorVersion == 6 && Host.MinorVersion >= 2);
-  for (const std::unique_ptr<TAnnouncerItem>& Item : Items) {
+  // Pop-ups need the program's windows: until they are registered, the pop-ups
+  // go back to the head of the queue and are shown once they are.
+  std::vector<std::unique_ptr<TAnnouncerItem>> Waiting;
+  for (std::unique_ptr<TAnnouncerItem>& Item : Items) {
     if (Item->AnnType() == 0) {
-      ShowAnnouncerForm(Item->Title(), Item->MsgText(), Item->BkgColor(), 2);
+      if (FAnnouncerFormFactory)
+        ShowAnnouncerForm(Item->Title(), Item->MsgText(), Item->BkgColor(), 2);
+      else
+        Waiting.push_back(std::move(Item));
     } else if (Item->AnnType() == 1) {
       if (HasNotifications)
         ShowNotification(Item->Title(), Item->MsgText(), Item->NotifType());
@@ -75,6 +87,11 @@ void TDownloadManager::ShowPendingAnnouncements() {
         ShowBalloon(Item->Title(), Item->MsgText());
     }
   }
+  if (Waiting.empty()) return;
+  const TCSGuard Guard(&AnnouncerCS);
+  if (!Guard || !FAnnouncerList) return;
+  FAnnouncerList->insert(FAnnouncerList->begin(), std::make_move_iterator(Waiting.begin()),
+                         std::make_move_iterator(Waiting.end()));
 }
 
 void TDownloadManager::ShowAnnouncerForm(const QString& aTitle, const QString& aText, TColor aColor, int aLines) {

@@ -1,14 +1,27 @@
 // The language manager's requests to the settings database thread: the
 // service object only passes them on and copies the lists across.
 #include "foundation/uDisplayMetrics.h"
+#include "foundation/uFileNames.h"
+#include "foundation/uSystemInfo.h"
+#include "i18n/uLanguageCodes.h"
 #include "i18n/uLanguageList.h"
 #include "platform/win/DialogService.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uLanguageDefaults.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uSettingsDBThread.h"
 
 TSettingsDBThread* TDownloadManager::SettingsDBThread() const {
   return dynamic_cast<TSettingsDBThread*>(FThreads[static_cast<std::size_t>(TManagedThread::SettingsDB)].get());
+}
+
+bool TDownloadManager::Settings_UpdateTranslation(win::HWND aHandle, int aLangID) {
+  return PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SETTINGSDB_LOAD_UI_TRANSLATION_MSG,
+                       static_cast<win::WPARAM>(aHandle), static_cast<win::LPARAM>(aLangID));
+}
+
+bool TDownloadManager::Settings_Vacuum(win::HWND aHandle) {
+  return PostThreadMsg(ThreadID(TManagedThread::SettingsDB), DB_VACUUM_MSG, static_cast<win::WPARAM>(aHandle), 0);
 }
 
 bool TDownloadManager::Settings_GetAllLanguages(win::HWND aHandle) {
@@ -48,4 +61,31 @@ bool TDownloadManager::CopyStylesToList(QStringList& aList) {
   if (!Screen || !Screen->StyleNames(Names) || Names.isEmpty()) return false;
   aList = Names;
   return true;
+}
+
+int TDownloadManager::SearchLanguage(int aLangCode, int aSubLangCode) {
+  return FLanguageCodes ? FLanguageCodes->SearchWinLangCode(aLangCode, aSubLangCode) : 0;
+}
+
+int TDownloadManager::SearchLanguage(const QString& aLangStr) {
+  return FLanguageCodes ? FLanguageCodes->SearchLanguageCode(aLangStr, true) : 0;
+}
+
+QString TDownloadManager::GetLanguageDescription(int aIndex) {
+  return FLanguageCodes ? FLanguageCodes->GetDescription(aIndex) : QString();
+}
+
+bool TDownloadManager::GetAllLanguageDescriptions(QStringList& aDescriptions) {
+  return FLanguageCodes && FLanguageCodes->GetAllLanguageDescriptions(&aDescriptions);
+}
+
+QString TDownloadManager::GetDefaultDicPath() { return GetAppDataFolder() + QStringLiteral("dict/"); }
+
+QString TDownloadManager::BuildAcceptLanguageList() {
+  return FLanguageCodes ? ::BuildAcceptLanguageList(*FLanguageCodes, GetUserUILanguage()) : QString();
+}
+
+QString TDownloadManager::GetDefaultDicLanguage() {
+  if (!FLanguageCodes) return QStringLiteral("en_US");
+  return ::GetDefaultDicLanguage(*FLanguageCodes, GetUserUILanguage(), GetDefaultDicPath());
 }

@@ -83,6 +83,3 @@ void TDownloadManager::FinishStartup() {
   PostOwnerMessage(DM_READY_MSG, 0, 0);
 }
 
-void TDownloadManager::ReloadSpeedDialList() {
-  // Lands with the speed-dial list.
-}

@@ -11,8 +11,10 @@
 #include "platform/win/PlatformLog.h"
 #include "platform/win/Waitable.h"
 #include "resources/downloads/uFileDownloaderManagerThread.h"
+#include "resources/jobs/uJobSchedulerThread.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uDownloadManagerWorkingThread.h"
+#include "service/manager/uJobSchedulerLink.h"
 #include "service/manager/uServiceLog.h"
 #include "service/manager/uTaskManagerWorkingThread.h"
 #include "storage/core/uCacheDBThread.h"
@@ -93,6 +95,12 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
     case TManagedThread::WebDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
         return CreateDatabaseThread<TWebDBThread>(&aManager);
+      };
+    case TManagedThread::JobScheduler:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        auto Scheduler = std::make_unique<TJobSchedulerThread>(&aManager, aManager.FJobSchedulerLink.get());
+        if (aManager.FClock) Scheduler->SetClock(aManager.FClock);
+        return Scheduler;
       };
     case TManagedThread::EmailDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {

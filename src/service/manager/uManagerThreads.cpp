@@ -33,8 +33,7 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {SpellChecker, "FSpellCheckerThread", nullptr, 0, skWithPriority, TThreadPriority::tpLower, true},
     // Stand-in until the feeds database thread lands: reports ready at once.
     {FeedsDB, "FFeedsDBThread", "feeds.db", 0x1000, skGuarded, std::nullopt, true},
-    // Stand-in until the service object serves the job scheduler's owner interface: reports ready at once.
-    {JobScheduler, "FJobSchedulerThread", nullptr, 0x10000, skWithPriority, TThreadPriority::tpLowest, true},
+    {JobScheduler, "FJobSchedulerThread", nullptr, 0x10000, skWithPriority, TThreadPriority::tpLowest, false},
     {Ping, "FPingThread", nullptr, 0x20000, skWithPriority, TThreadPriority::tpLower, false},
     {SettingsDB, "FSettingsDBThread", "settings.db", 0x2000, skWithPriority, TThreadPriority::tpLower, false},
     {PhishTankDB, "FPhishTankDBThread", "phishtank.db", 0x4000, skWithPriority, TThreadPriority::tpLower, false},

@@ -281,6 +281,10 @@ class TDMSettings : public ISettingsValues {
   QString FExternalIPServiceURI;
   QString FVersionCheckURI;
   QString FTimeServerURI;
+  QString FDictionaryServerURI;
+  QString FPhishingListURI;
+  QString FSafeBrowsingLookUpURI;
+  QString FSafeBrowsingLookUpKey;
 
  private:
   friend struct TDMSettingsCatalogue;

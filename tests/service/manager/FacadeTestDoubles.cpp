@@ -4,6 +4,7 @@
 
 #include "platform/win/Messages.h"
 #include "service/manager/uManagerMessages.h"
+#include "service/manager/uSpeedDialImageLink.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/messages/uMessageDBMessages.h"
 
@@ -254,8 +255,9 @@ bool TDatabaseThreadDouble::SetNewsgroupDate(int aNewsgroupID, TDateTime aDate) 
 }
 bool TDatabaseThreadDouble::GetNewsgroupInfo(int aID, QString& aHost, QString&, QString&, QString&, int& aPort,
                                              TColor& aColor, quint8& aType) {
-  aHost = QStringLiteral("news.test");
-  aPort = 119;
+  const int Port = FLog->NewsPort.load();
+  aHost = Port == 0 ? QStringLiteral("news.test") : QStringLiteral("127.0.0.1");
+  aPort = Port == 0 ? 119 : Port;
   aColor = 0x123456;
   aType = 2;
   return Answer("GetNewsgroupInfo", aID);
@@ -655,6 +657,36 @@ quint64 TDatabaseThreadDouble::BookmarkIconHash(const TBookmark& aBookmark) {
 bool TDatabaseThreadDouble::CopyFromFavIcon(TBookmark& aBookmark, TResourceElement* aSrcResource, bool aUseGDIPlus) {
   return Answer("CopyFromFavIcon", static_cast<const void*>(&aBookmark), static_cast<const void*>(aSrcResource),
                 aUseGDIPlus);
+}
+
+bool TDatabaseThreadDouble::CopyFromSpeedDial(const std::vector<const TSpeedDialItem*>& aItems) {
+  QStringList Positions;
+  const std::lock_guard Guard(SpeedDialLock);
+  SpeedDialTiles.clear();
+  for (const TSpeedDialItem* Item : aItems) {
+    auto Copy = std::make_unique<TSpeedDialItem>();
+    if (!Copy->CopyFromItem(Item)) return false;
+    Positions.append(QString::number(Copy->Position()));
+    SpeedDialTiles.push_back(std::move(Copy));
+  }
+  return Answer("CopyFromSpeedDial", Positions);
+}
+bool TDatabaseThreadDouble::CopyToSpeedDial(std::vector<std::unique_ptr<TSpeedDialItem>>& aItems) {
+  aItems.clear();
+  const std::lock_guard Guard(SpeedDialLock);
+  for (const auto& Item : SpeedDialTiles) {
+    auto Copy = std::make_unique<TSpeedDialItem>();
+    (void)Copy->CopyFromItem(Item.get());
+    aItems.push_back(std::move(Copy));
+  }
+  return Answer("CopyToSpeedDial", static_cast<int>(aItems.size()));
+}
+
+bool TDatabaseThreadDouble::UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                                          const ISpeedDialImage& aFavIcon) {
+  QByteArray Stream;
+  if (!aFavIcon.SaveToBitmapStream(Stream)) return false;
+  return Answer("UpdateFavIcon", aCurrentURI, aInitialURI, QString::fromLatin1(Stream));
 }
 
 void TDatabaseThreadDouble::SetDomain(const QString& aValue) { Note("SetDomain", aValue); }

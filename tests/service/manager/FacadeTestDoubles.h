@@ -21,6 +21,7 @@
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uPingThreadLink.h"
+#include "service/manager/uSpeedDialItem.h"
 #include "storage/messages/uContactsDBOperations.h"
 #include "storage/messages/uEmailDBOperations.h"
 #include "storage/messages/uFeedsDBOperations.h"
@@ -44,6 +45,8 @@ struct TFacadeLog {
   std::atomic<int> IntAnswer{7};
   std::atomic<double> DateAnswer{45000.5};
   std::atomic<quint64> HashAnswer{99};
+  // A newsgroup's server: "news.test" port 119, or with a port set, that port on loopback.
+  std::atomic<int> NewsPort{0};
   // Runs inside the e-mail double's SetAccounts, before it answers.
   std::function<void()> OnSetAccounts;
 
@@ -259,6 +262,13 @@ class TDatabaseThreadDouble : public TBaseThread,
   void UpdateFavIconHash(const QString& aURI, quint64 aHash) override;
   quint64 BookmarkIconHash(const TBookmark& aBookmark) override;
   bool CopyFromFavIcon(TBookmark& aBookmark, TResourceElement* aSrcResource, bool aUseGDIPlus) override;
+  // Keeps copies of the tiles, which CopyToSpeedDial hands back.
+  bool CopyFromSpeedDial(const std::vector<const TSpeedDialItem*>& aItems) override;
+  bool CopyToSpeedDial(std::vector<std::unique_ptr<TSpeedDialItem>>& aItems) override;
+  // Notes the addresses and the picture's bytes.
+  bool UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI, const ISpeedDialImage& aFavIcon) override;
+  std::vector<std::unique_ptr<TSpeedDialItem>> SpeedDialTiles;  // under SpeedDialLock
+  std::mutex SpeedDialLock;
 
   // The ping thread.
   void SetDomain(const QString& aValue) override;

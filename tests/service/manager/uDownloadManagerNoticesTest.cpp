@@ -152,6 +152,29 @@ TEST_F(ServiceNotices, QueuedNotificationsFromAnyThreadAreShownOnceByTheHiddenWi
   EXPECT_EQ(Owner.Balloons, std::vector<QString>{QStringLiteral("Ping|up")});
 }
 
+TEST(ServiceNoticesAtStartUp, PopUpsWaitForTheProgramsWindowsWhileSystemNotificationsGoOut) {
+  TPrivateDataFolders Folders;
+  TInstalledDialogService Screen;
+  TMainModuleDouble Owner;
+  TDownloadManager Manager{&Owner};
+  const auto Pump = [] { win::RunUntil([] { return false; }, 30); };
+  EXPECT_TRUE(Manager.AddAnnoucerItem(QStringLiteral("Update"), QStringLiteral("ready"), 0, 0, 0, false));
+  EXPECT_TRUE(Manager.AddAnnoucerItem(QStringLiteral("Mail"), QStringLiteral("2 new"), 0, 1, 2, false));
+  EXPECT_TRUE(Manager.AddAnnoucerItem(QStringLiteral("Feed"), QStringLiteral("1 new"), 0, 0, 3, false));
+  Pump();
+  EXPECT_EQ(Owner.Notifications, std::vector<QString>{QStringLiteral("Mail|2 new|2")});
+  EXPECT_EQ(Manager.AnnouncerFormCount(), 0);
+
+  const auto Log = std::make_shared<TFormLog>();
+  Manager.SetAnnouncerFormFactory(std::make_unique<TRecordingFactory>(Log));
+  Pump();
+  ASSERT_EQ(Log->Forms.size(), 2u);
+  EXPECT_EQ(Log->Forms[0].Title, QStringLiteral("Update"));
+  EXPECT_EQ(Log->Forms[1].Title, QStringLiteral("Feed"));
+  EXPECT_TRUE(Log->Forms[1].Shown);
+  EXPECT_EQ(Owner.Notifications.size(), 1u) << "the system notification went out once";
+}
+
 TEST_F(ServiceNotices, LoginFunctionsRefuseWhileABrowserIsBeingDestroyed) {
   const QString URI = QStringLiteral("https://h.test/x");
   QString User = QStringLiteral("stale"), Password = QStringLiteral("stale");

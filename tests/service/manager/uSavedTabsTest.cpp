@@ -117,3 +117,22 @@ TEST(SavedTabs, TabsAndStartupPagesComeBackFromSettingsDbAtTheNextStart) {
   ASSERT_TRUE(Second.ReadStartupPage(1, URI));
   EXPECT_EQ(URI, QStringLiteral("https://second.test/"));
 }
+
+TEST(SettingsLanguages, TheSettingsThreadCompactsAndLoadsATranslationForTheWindowThatAsked) {
+  TPrivateDataFolders Data;
+  TMainModuleDouble Owner;
+  TTestSettingsOwner Jobs;
+  TDownloadManager Manager(&Owner);
+  EXPECT_FALSE(Manager.Settings_Vacuum(Owner.Window.Handle())) << "no thread yet";
+  Manager.SetThreadFactory(TManagedThread::SettingsDB, [&Jobs](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
+    return CreateDatabaseThread<TSettingsDBThread>(&aOwner, &aOwner, &aOwner, &Jobs);
+  });
+  Manager.StartThread(TManagedThread::SettingsDB);
+  ASSERT_TRUE(
+      win::RunUntil([&] { return (Manager.InitializedThreads() & DM_STATUS_SETTINGSDB_READY) != 0; }, kPatience));
+  ASSERT_TRUE(Manager.Settings_Vacuum(Owner.Window.Handle()));
+  EXPECT_EQ(Owner.Window.Await(DB_VACUUM_DONE_MSG, kPatience), 1);
+  // A language that settings.db does not hold: answered, and not loaded.
+  ASSERT_TRUE(Manager.Settings_UpdateTranslation(Owner.Window.Handle(), 987654));
+  EXPECT_EQ(Owner.Window.Await(MDM_UI_LANGUAGE_LOADED, kPatience), 0);
+}

@@ -17,7 +17,7 @@ int IndexOf(const QString& aName) {
 }
 
 TEST(DMSettingsCatalogue, HoldsEveryStoredNameOnceInStoreOrder) {
-  ASSERT_EQ(SettingsCatalogue().size(), 332u);
+  ASSERT_EQ(SettingsCatalogue().size(), 336u);
   QSet<QString> Names;
   for (const TSettingRow& Row : SettingsCatalogue()) {
     EXPECT_FALSE(Names.contains(Row.Name.toLower())) << Row.Name.toStdString();
@@ -34,6 +34,10 @@ TEST(DMSettingsCatalogue, HoldsEveryStoredNameOnceInStoreOrder) {
   EXPECT_EQ(IndexOf(QStringLiteral("ExternalIPServiceURI")), 329);
   EXPECT_EQ(IndexOf(QStringLiteral("VersionCheckURI")), 330);
   EXPECT_EQ(IndexOf(QStringLiteral("TimeServerURI")), 331);
+  EXPECT_EQ(IndexOf(QStringLiteral("DictionaryServerURI")), 332);
+  EXPECT_EQ(IndexOf(QStringLiteral("PhishingListURI")), 333);
+  EXPECT_EQ(IndexOf(QStringLiteral("SafeBrowsingLookUpURI")), 334);
+  EXPECT_EQ(IndexOf(QStringLiteral("SafeBrowsingLookUpKey")), 335);
 }
 
 // The process reads these before the service object exists; a rewrite of the
