@@ -37,7 +37,8 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
     location /fresh/ { alias @ROOT@/www/; expires 1h; }
     location = /ip.php { default_type text/plain; return 200 "$remote_addr"; }
     location = /lookup { default_type text/plain; if ($arg_url ~ "safe") { add_header Content-Type "text/plain" always; return 204; }
-                         if ($arg_url ~ "threat") { return 200 "listed"; } rewrite ^ /lookup-other last; }
+                         if ($arg_url ~ "threat") { return 200 "listed"; }
+                         if ($arg_url ~ "quiet") { return 204; } rewrite ^ /lookup-other last; }
     location = /lookup-other { default_type image/png; return 200 "PNG"; }
 )";
   return Text.replace("@ROOT@", aFolder.toUtf8())

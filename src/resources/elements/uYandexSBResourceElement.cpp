@@ -18,7 +18,9 @@ bool TYandexSBResourceElement::GetIsExpectedContentType() const {
 }
 
 void TYandexSBResourceElement::ProcessElementNoInc() {
-  if (!GetIsExpectedContentType()) {
+  // A 204 carries no body and usually no content type; it is the "safe" verdict.
+  const bool BareNoContent = ServerInfo.ResponseCode == kHTTPNoContent && ContentType().isEmpty();
+  if (!BareNoContent && !GetIsExpectedContentType()) {
     SetProcessed(false);
     return;
   }

@@ -150,6 +150,9 @@ TEST_F(SafeBrowsingThroughTheScheduler, TheLookUpJudgesTheAnswersAndNamesThem) {
        QStringLiteral("http://safe.test/ ") + GlobalTranslations().GetItem(1357)},
       {QStringLiteral("http://threat.test/"),
        QStringLiteral("http://threat.test/ ") + GlobalTranslations().GetItem(1356)},
+      // A 204 without any content type (as servers send it) is still "safe".
+      {QStringLiteral("http://quiet.test/"),
+       QStringLiteral("http://quiet.test/ ") + GlobalTranslations().GetItem(1357)},
       // An answer of another type ends in status 6: a connection error to the user.
       {QStringLiteral("http://picture.test/"), GlobalTranslations().GetItem(1355)},
   };
@@ -165,7 +168,7 @@ TEST_F(SafeBrowsingThroughTheScheduler, TheLookUpJudgesTheAnswersAndNamesThem) {
     ++Seen;
   }
   const QStringList Requests = Nginx.AccessLogLines();
-  ASSERT_EQ(Requests.size(), 3);
+  ASSERT_EQ(Requests.size(), 4);
   EXPECT_TRUE(Requests[0].contains(QStringLiteral("GET /lookup?client=api&apikey=") + kLookUpKey +
                                    QStringLiteral("&pver=3.5&url=http%3A%2F%2Fsafe.test%2F ")))
       << Requests[0].toStdString();
