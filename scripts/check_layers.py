@@ -38,8 +38,9 @@ LIBRARIES = (
     Library("service", ("service",), ("resources",), "Core", central=True),
     Library("editors", ("editors",), ("foundation",), "Core"),
     Library("contacts", ("contacts",), ("foundation", "platform_gfx"), "Core"),
-    # The engine paints (its pictures, later its pages) through the drawing layer.
-    Library("html", ("html",), ("service",), "Gui"),
+    # The engine paints (its pictures, later its pages) through the drawing layer; its
+    # RTF words take point sizes from the editors' font-size table.
+    Library("html", ("html",), ("service", "editors"), "Gui"),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),

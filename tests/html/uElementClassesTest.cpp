@@ -152,9 +152,12 @@ TEST(ElementClasses, StartValuesOfTheBases) {
   EXPECT_EQ(link.FName, "");
   EXPECT_EQ(link.FTabIndex, 0);
   EXPECT_FALSE(link.FFocused || link.FClicked);
-  const TOL_Element list(&document);
+  const TUL_Element list(&document);
   EXPECT_EQ(list.ItemValue, 1);
   EXPECT_FALSE(list.compact);
+  // OL's start value and counter stay unset until its attributes are read.
+  EXPECT_EQ(TOL_Element(&document).ItemValue, -2097152);
+  EXPECT_EQ(TOL_Element(&document).StartValue, -2097152);
   const TAUTO_Element box(&document);
   EXPECT_FALSE(box.IsBefore || box.IsAfter);
   EXPECT_FALSE(TOPTION_Element(&document).FDisabled);

@@ -54,12 +54,14 @@ struct TUARule {
   const TCSSRule* Rule;
 };
 
+// The rules of the page's body: every page's HEAD (implied when the text has none)
+// registers its own hidden rule, type 54, which is left out here.
 std::vector<TUARule> UARules(const TDocument& aDocument) {
   std::vector<TUARule> rules;
   const TRuleSearchManager& manager = *aDocument.RuleSearchManager();
   for (const TRuleSearchNode* child = manager.UANode()->firstChild(); child != nullptr; child = child->nextSibling()) {
     const auto* leaf = static_cast<const TUALeafRuleSearchNode*>(child);
-    rules.push_back({leaf->RuleIndex(), leaf->RuleType(), leaf->Rule()});
+    if (leaf->RuleType() != 54) rules.push_back({leaf->RuleIndex(), leaf->RuleType(), leaf->Rule()});
   }
   return rules;
 }
@@ -124,7 +126,11 @@ TEST(ElementFrame, UserAgentRulesStayAfterAReSelectionWithoutAttributeReading) {
   EXPECT_EQ(gBoldReadings, 1);
   const TFastList<TSelectedRule>& list = RulesOf(*page.ById(u"b"_s));
   ASSERT_EQ(list.Count(), 2);
-  EXPECT_EQ(list[0]->RulePath, (QList<qint32>{0, 0}));
+  // The STYLE element's hidden rule stands before B's.
+  const std::vector<TUARule> rules = UARules(*page.Document);
+  ASSERT_EQ(rules.size(), 2u);
+  EXPECT_EQ(rules[1].Type, 28);
+  EXPECT_EQ(list[0]->RulePath, (QList<qint32>{0, rules[1].Index}));
   EXPECT_EQ(list[0]->Score, 1 - 2097152);
   EXPECT_EQ(page.Computed(u"b"_s).font_weight, kFontWeightBolder);
   EXPECT_EQ(page.Computed(u"b"_s).color.Value, 0x0000FFu);
@@ -134,8 +140,10 @@ TEST(ElementFrame, DirectionRulesAreSharedByTheValueAsWritten) {
   const TStyledPage page = StylePage(
       u"<body><span id=a dir=RTL>a</span><span id=b dir=\"rtl \">b</span><span id=c dir=rtl>c</span>"
       u"<span id=d dir=auto>d</span><multicol dir=rtl>m</multicol><p id=p dir=LTR>p</p></body>"_s);
-  const std::vector<TUARule> rules = UARules(*page.Document);
-  // "RTL" and "rtl" (trimmed) give two rules, "LTR" on P a third; auto and MULTICOL none.
+  std::vector<TUARule> rules = UARules(*page.Document);
+  // P's own fixed rule aside, the direction rules: "RTL" and "rtl" (trimmed) give
+  // two, "LTR" on P a third; auto and MULTICOL none.
+  std::erase_if(rules, [](const TUARule& aRule) { return aRule.Type == 92; });
   ASSERT_EQ(rules.size(), 3u);
   for (const TUARule& rule : rules) {
     EXPECT_EQ(rule.Type, 0);

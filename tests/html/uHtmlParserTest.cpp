@@ -43,19 +43,6 @@ TStatisticsRecord Count(TDocument& aDocument) {
   return statistics;
 }
 
-// A META that names a code page, as the head elements will read it from the page.
-class TCodePageMETA : public TMETA_Element {
- public:
-  using TMETA_Element::TMETA_Element;
-  qint32 CodePage() const override { return 1252; }
-  static std::unique_ptr<TElement> Create(TNode* aOwnerDocument) { return std::make_unique<TCodePageMETA>(aOwnerDocument); }
-};
-
-class TMetaClassRegistration {
- public:
-  TMetaClassRegistration() { RegisterElementClass(THtmlTagList::GetTagByName(u"meta"), &TCodePageMETA::Create); }
-  ~TMetaClassRegistration() { RegisterElementClass(THtmlTagList::GetTagByName(u"meta"), nullptr); }
-};
 }  // namespace
 
 TEST(HtmlParser, StyleReadersSeeCompleteTagsOnly) {
@@ -72,7 +59,8 @@ TEST(HtmlParser, StyleReadersSeeCompleteTagsOnly) {
 }
 
 TEST(HtmlParser, MetaCodePageRestartsTheParse) {
-  TMetaClassRegistration registration;
+  // The META reads its code page through the character-set table.
+  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
   const QString text = QStringLiteral("<meta http-equiv=content-type content='text/html; charset=windows-1252'>"
                                       "<title>t</title>caf\u00C3\u00A9");
   TTextResourceElement resource(1);
@@ -98,7 +86,6 @@ TEST(HtmlParser, MetaCodePageRestartsTheParse) {
 
   // No stop when the transfer named its character set, when the META names the code
   // page already used, or without a resource.
-  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
   for (int variant = 0; variant < 3; ++variant) {
     SCOPED_TRACE(variant);
     TTextResourceElement other(2);

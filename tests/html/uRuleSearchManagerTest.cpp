@@ -29,6 +29,15 @@ std::unique_ptr<TCSSRule> DirRule(quint8 aTag, const QString& aValue) {
   return rule;
 }
 
+// The rules a parsed page registered before a test adds its own: the HEAD element's
+// (implied when the text has none) among them.
+qint32 RegisteredUARules(const TRuleSearchManager& aManager) {
+  qint32 count = 0;
+  for (const TRuleSearchNode* child = aManager.UANode()->firstChild(); child != nullptr; child = child->nextSibling())
+    ++count;
+  return count;
+}
+
 // Looks the rule up among the user-agent rules and adds it when it is new.
 qint32 SharedIndex(TRuleSearchManager& aManager, std::unique_ptr<TCSSRule> aRule) {
   const qint32 found = aManager.SearchCustomUARule(*aRule);
@@ -40,18 +49,19 @@ TEST(RuleSearchManager, PresentationalRulesAreSharedByContent) {
   TRuleSearchManager& manager = *page.Document->RuleSearchManager();
   constexpr quint8 kP = 70;
   constexpr quint8 kDiv = 26;
+  const qint32 base = RegisteredUARules(manager);
   const qint32 first = SharedIndex(manager, DirRule(kP, u"rtl"_s));
-  EXPECT_EQ(first, 0);
+  EXPECT_EQ(first, base);
   EXPECT_EQ(SharedIndex(manager, DirRule(kP, u"rtl"_s)), first);
-  EXPECT_EQ(SharedIndex(manager, DirRule(kP, u"ltr"_s)), 1);
-  EXPECT_EQ(SharedIndex(manager, DirRule(kDiv, u"rtl"_s)), 2);
-  EXPECT_EQ(SharedIndex(manager, DirRule(kDiv, u"rtl"_s)), 2);
+  EXPECT_EQ(SharedIndex(manager, DirRule(kP, u"ltr"_s)), base + 1);
+  EXPECT_EQ(SharedIndex(manager, DirRule(kDiv, u"rtl"_s)), base + 2);
+  EXPECT_EQ(SharedIndex(manager, DirRule(kDiv, u"rtl"_s)), base + 2);
 
   // Default rules go by their number.
   EXPECT_EQ(manager.SearchUARule(16), -1);
   auto link = std::make_unique<TCSSRule>(kMediaInitial);
-  EXPECT_EQ(manager.AddUARule(std::move(link), 16), 3);
-  EXPECT_EQ(manager.SearchUARule(16), 3);
+  EXPECT_EQ(manager.AddUARule(std::move(link), 16), base + 3);
+  EXPECT_EQ(manager.SearchUARule(16), base + 3);
   EXPECT_EQ(manager.SearchUARule(17), -1);
   EXPECT_EQ(manager.UANode()->AsString(), u"User Agent [ok]"_s);
 }
@@ -59,6 +69,7 @@ TEST(RuleSearchManager, PresentationalRulesAreSharedByContent) {
 TEST(RuleSearchManager, RulesAreFoundByTheirPath) {
   TParsedDocument page = ParseFixturePage(QString(), false);
   TRuleSearchManager& manager = *page.Document->RuleSearchManager();
+  const qint32 base = RegisteredUARules(manager);
   for (int i = 0; i < 3; ++i) (void)manager.AddUARule(std::make_unique<TCSSRule>(kMediaInitial), 20 + i);
   const TCSSRule* author = ParseRule(*page.Document, u"p"_s);
   ASSERT_NE(author, nullptr);
@@ -67,20 +78,20 @@ TEST(RuleSearchManager, RulesAreFoundByTheirPath) {
     const TCSSRule* Expected;
   };
   const TRow rows[] = {
-      {{0, 2}, manager.GetUARule(2)},
+      {{0, base + 2}, manager.GetUARule(base + 2)},
       {{1, 0}, author},
       {{0}, nullptr},
       {{}, nullptr},
-      {{0, 3}, nullptr},
+      {{0, base + 3}, nullptr},
       {{2, 0}, nullptr},
       {{7, 0}, nullptr},
       // A source where a rule is asked for, and a rule where a source is.
       {{0}, nullptr},
       {{1, 0, 0}, nullptr},
   };
-  EXPECT_NE(manager.GetUARule(2), nullptr);
+  EXPECT_NE(manager.GetUARule(base + 2), nullptr);
   for (const TRow& row : rows) EXPECT_EQ(manager.GetRule(row.Path), row.Expected);
-  EXPECT_EQ(manager.GetUARule(3), nullptr);
+  EXPECT_EQ(manager.GetUARule(base + 3), nullptr);
 }
 
 TEST(RuleSearchManager, UserAgentMarkOfSelectedRules) {
@@ -163,6 +174,8 @@ namespace {
 TEST(RuleSearchManager, ContentSearchAgreesWithComparingEveryRule) {
   TParsedDocument parsed = ParseFixturePage(u"<p>x</p>"_s, false);
   TRuleSearchManager& manager = *parsed.Document->RuleSearchManager();
+  // The page's own rules (HEAD's and P's) stand before the test's.
+  const qint32 base = RegisteredUARules(manager);
   struct TContent {
     quint8 Tag;
     QString Value;
@@ -196,7 +209,7 @@ TEST(RuleSearchManager, ContentSearchAgreesWithComparingEveryRule) {
     qint32 expected = -1;
     for (size_t k = 0; k < registered.size(); ++k) {
       if (registered[k] == content) {
-        expected = static_cast<qint32>(k);
+        expected = base + static_cast<qint32>(k);
         break;
       }
     }
@@ -205,7 +218,7 @@ TEST(RuleSearchManager, ContentSearchAgreesWithComparingEveryRule) {
     ASSERT_EQ(found, expected) << i;
     if (found < 0) {
       registered.push_back(content);
-      EXPECT_EQ(manager.AddUARule(std::move(rule), 0), static_cast<qint32>(registered.size() - 1));
+      EXPECT_EQ(manager.AddUARule(std::move(rule), 0), base + static_cast<qint32>(registered.size() - 1));
     }
   }
   EXPECT_GT(registered.size(), 500u);

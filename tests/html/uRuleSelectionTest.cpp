@@ -34,20 +34,22 @@ TEST(RuleSelection, PendingSheetContributesOnlyAfterItArrivesAndTheReRun) {
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->Status(), kSourceIdle);
   ASSERT_EQ(RulesOf(*page.ById(u"a"_s)).Count(), 1);
-  EXPECT_EQ(RulesOf(*page.ById(u"p"_s)).Count(), 0);
+  // P holds its own fixed rule alone.
+  EXPECT_EQ(RulesOf(*page.ById(u"p"_s)).Count(), 1);
 
   // The sheet arrives: parsed into its source, which then reads as parsed.
   ASSERT_TRUE(link->ParseStyleText(*page.Document, u"p, a { color: red }"_s, kMediaInitial, true));
   link->SetStatus(kSourceOK);
   // Nothing changes before the re-run.
-  EXPECT_EQ(RulesOf(*page.ById(u"p"_s)).Count(), 0);
+  EXPECT_EQ(RulesOf(*page.ById(u"p"_s)).Count(), 1);
   RerunStyleStages(*page.Document);
 
   const TFastList<TSelectedRule>& anchor = RulesOf(*page.ById(u"a"_s));
   ASSERT_EQ(anchor.Count(), 2);
   // The link rule, now found by the walk, lowered into the user-agent band (its
   // internal link pseudo-class counts nothing).
-  EXPECT_EQ(anchor[0]->RulePath, (QList<qint32>{0, 0}));
+  const qint32 linkRule = page.Document->RuleSearchManager()->SearchUARule(16);
+  EXPECT_EQ(anchor[0]->RulePath, (QList<qint32>{0, linkRule}));
   EXPECT_EQ(anchor[0]->Score, 1 - 2097152);
   EXPECT_EQ(anchor[1]->Score, 1);
   EXPECT_EQ(anchor[1]->RulePath.size(), 2);
@@ -63,14 +65,17 @@ TEST(RuleSelection, InspectorListsEachMatchingRuleOnceUnlowered) {
   const TDocument& document = *page.Document;
   TFastObjectList<TSelectedRule> records;
   page.ById(u"p"_s)->GetSelectedRulesInspector(*document.RuleSearchManager(), records);
-  ASSERT_EQ(records.Count(), 2);
-  EXPECT_EQ(records[0]->Score, 2);
-  EXPECT_TRUE(records[0]->FIsNormal);
-  EXPECT_EQ(records[1]->Score, 0);
+  // P's own fixed rule first, in tree order.
+  ASSERT_EQ(records.Count(), 3);
+  EXPECT_EQ(records[0]->RulePath, (QList<qint32>{0, document.RuleSearchManager()->SearchUARule(92)}));
+  EXPECT_EQ(records[0]->Score, 1);
+  EXPECT_EQ(records[1]->Score, 2);
+  EXPECT_TRUE(records[1]->FIsNormal);
+  EXPECT_EQ(records[2]->Score, 0);
   records.ClearAndFree();
   page.ById(u"a"_s)->GetSelectedRulesInspector(*document.RuleSearchManager(), records);
   ASSERT_EQ(records.Count(), 2);
-  EXPECT_EQ(records[0]->RulePath, (QList<qint32>{0, 0}));
+  EXPECT_EQ(records[0]->RulePath, (QList<qint32>{0, document.RuleSearchManager()->SearchUARule(16)}));
   EXPECT_EQ(records[0]->Score, 1);
 }
 

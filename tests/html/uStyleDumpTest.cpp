@@ -1,8 +1,8 @@
 // Style dumps: each tests/html/dumps/styles/NAME.html that has a NAME.dump beside it
 // is styled by quill_styledump's harness and dumped, and the dump is compared with
 // it; the other files there are the sheets the pages name. A first line
-// "<!-- args: ... -->" gives the tool's options (--quirks, --media LIST, --node N,
-// --rules). With QUILL_REWRITE_DUMPS=1 the expected files are written anew.
+// "<!-- args: ... -->" gives the tool's options (--quirks, --media LIST, --node N[,N...],
+// --rules, --ua). With QUILL_REWRITE_DUMPS=1 the expected files are written anew.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -43,10 +43,13 @@ TStyleDumpOptions OptionsOf(const QString& aText) {
   const QStringList arguments = match.captured(1).split(u' ', Qt::SkipEmptyParts);
   options.Quirks = arguments.contains(QStringLiteral("--quirks"));
   options.RulesOnly = arguments.contains(QStringLiteral("--rules"));
+  options.UARules = arguments.contains(QStringLiteral("--ua"));
   const qsizetype media = arguments.indexOf(QStringLiteral("--media"));
   if (media >= 0) options.Media = ParseMediaList(arguments.value(media + 1));
   const qsizetype node = arguments.indexOf(QStringLiteral("--node"));
-  if (node >= 0) options.Node = arguments.value(node + 1).toInt();
+  if (node >= 0) {
+    for (const QString& number : arguments.value(node + 1).split(u',')) options.Nodes << number.toInt();
+  }
   return options;
 }
 

@@ -1,10 +1,12 @@
 // Shows the styles of a page's nodes:
-//   quill_styledump [--quirks] [--media LIST] [--node N] [--rules] page.html
+//   quill_styledump [--quirks] [--media LIST] [--node N[,N...]] [--rules] [--ua] page.html
 // parses the page (loose with --quirks, whatever its document type), runs the style
 // stages and prints, per node, its selected rules (kind, score, path, rule) and the
 // specified, computed, used and actual texts of the DOM inspector (see uStyleDump.h).
-// --node N prints node N alone, --rules the rule lists alone. The sheets the page
-// names are served from the page's folder by their file names.
+// --node N,... prints those nodes alone, --rules the rule lists alone; --ua first lists the
+// user-agent rules the page's elements registered (index, rule type, selector,
+// declarations). The sheets the page names are served from the page's folder by
+// their file names.
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -16,7 +18,7 @@
 
 namespace {
 int Usage() {
-  std::fprintf(stderr, "usage: quill_styledump [--quirks] [--media LIST] [--node N] [--rules] page.html\n");
+  std::fprintf(stderr, "usage: quill_styledump [--quirks] [--media LIST] [--node N[,N...]] [--rules] [--ua] page.html\n");
   return 2;
 }
 }  // namespace
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
   TStyleDumpOptions options;
   options.Quirks = arguments.removeAll(QStringLiteral("--quirks")) > 0;
   options.RulesOnly = arguments.removeAll(QStringLiteral("--rules")) > 0;
+  options.UARules = arguments.removeAll(QStringLiteral("--ua")) > 0;
   const qsizetype mediaAt = arguments.indexOf(QStringLiteral("--media"));
   if (mediaAt >= 0) {
     if (mediaAt + 1 >= arguments.size()) return Usage();
@@ -41,8 +44,11 @@ int main(int argc, char** argv) {
   const qsizetype nodeAt = arguments.indexOf(QStringLiteral("--node"));
   if (nodeAt >= 0) {
     bool ok = false;
-    if (nodeAt + 1 < arguments.size()) options.Node = arguments[nodeAt + 1].toInt(&ok);
-    if (!ok || options.Node <= 0) return Usage();
+    if (nodeAt + 1 >= arguments.size()) return Usage();
+    for (const QString& number : arguments[nodeAt + 1].split(u',')) {
+      options.Nodes << number.toInt(&ok);
+      if (!ok || options.Nodes.last() <= 0) return Usage();
+    }
     arguments.remove(nodeAt, 2);
   }
   if (arguments.size() != 1) return Usage();

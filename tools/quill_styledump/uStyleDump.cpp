@@ -7,6 +7,7 @@
 
 #include "foundation/uURI.h"
 #include "html/css/uRuleSearchManager.h"
+#include "html/css/uRuleSearchNodes.h"
 #include "html/css/uSelectionInfo.h"
 #include "html/css/uValueTexts.h"
 #include "html/document/uDocument.h"
@@ -84,7 +85,7 @@ void DumpSubtree(const TDocument& aDocument, const TNode& aNode, int aDepth, con
   for (const TNode* node = &aNode; node != nullptr; node = node->nextSibling()) {
     const auto* const handled = dynamic_cast<const TNodeExt*>(node);
     if (handled == nullptr || !handled->IsHandledNode()) continue;
-    if (aOptions.Node == 0 || aOptions.Node == handled->InternalID) DumpNode(aDocument, *handled, aDepth, aOptions, aResult);
+    if (aOptions.Nodes.isEmpty() || aOptions.Nodes.contains(handled->InternalID)) DumpNode(aDocument, *handled, aDepth, aOptions, aResult);
     if (node->firstChild() != nullptr) DumpSubtree(aDocument, *node->firstChild(), aDepth + 1, aOptions, aResult);
   }
 }
@@ -97,7 +98,22 @@ QString DumpStyles(const TDocument& aDocument, const TStyleDumpOptions& aOptions
                        .arg(MediaTypesToStr(aDocument.FMediaType))
                        .arg(kHarnessViewPortWidth)
                        .arg(kHarnessViewPortHeight);
+  if (aOptions.UARules) result += DumpUARules(aDocument);
   if (aDocument.firstChild() != nullptr) DumpSubtree(aDocument, *aDocument.firstChild(), 0, aOptions, result);
+  return result;
+}
+
+QString DumpUARules(const TDocument& aDocument) {
+  QString result;
+  const auto* const sheet = aDocument.RuleSearchManager()->UANode();
+  for (const TRuleSearchNode* child = sheet->firstChild(); child != nullptr; child = child->nextSibling()) {
+    const auto* const leaf = static_cast<const TUALeafRuleSearchNode*>(child);
+    result += QStringLiteral("ua %1 type %2 %3\n").arg(leaf->RuleIndex()).arg(leaf->RuleType()).arg(leaf->Rule()->AsString());
+    QStringList names;
+    QStringList values;
+    leaf->Rule()->GetAllPropertiesAsText(names, values, &aDocument);
+    AppendLines(names, values, QStringLiteral("    "), result);
+  }
   return result;
 }
 

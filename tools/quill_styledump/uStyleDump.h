@@ -13,6 +13,7 @@
 //   node 3 #text 'Hello'
 //
 // Actual values are those at the node's position before layout (the origin).
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -25,14 +26,22 @@ struct TStyleDumpOptions {
   bool Quirks = false;
   // A media set; 0 leaves the document's (screen).
   quint32 Media = 0;
-  // Only the node of that number; 0 for all.
-  qint32 Node = 0;
+  // Only the nodes of these numbers; empty for all.
+  QList<qint32> Nodes;
   // Only the rule lists, no stage texts.
   bool RulesOnly = false;
+  // The document's user-agent rules before the nodes (DumpUARules).
+  bool UARules = false;
 };
 
 // The dump of a document whose stages have run (uStyleStages.h).
 QString DumpStyles(const TDocument& aDocument, const TStyleDumpOptions& aOptions);
+// The user-agent rules the document's elements registered, in index order, each as
+//   ua 3 type 48 h1 (initial)
+//       display: block
+// (index, rule type, selector text and media, then the declarations of the DOM
+// inspector, one a line).
+QString DumpUARules(const TDocument& aDocument);
 // Reads page.html as a page at the sheet server's base, its sheets served from the
 // file's folder (uSheetServer.h), runs the stages and dumps. Empty when the file
 // cannot be read.

@@ -6,12 +6,13 @@
 
 class TCSSStyleSheetReader : public TStyleSheetReader {
  public:
-  // The type must be empty or "text/css"; the text is the element's own, or else
-  // that of its text and comment children; an empty text makes no source. The
-  // source ends parsed (status 2), or in error (3) when nothing was there to parse.
+  // With the media and type the element has read (the type empty or "text/css"):
+  // the text is the element's own, or else that of its text and comment children; an
+  // empty text makes no source. The source ends parsed (status 2), or in error (3)
+  // when nothing was there to parse.
   void ReadStyle(TSTYLE_Element& aElement) override;
-  // A non-empty href whose type is a style-sheet type, or without a type a rel that
-  // names a style sheet: a LINK source with the element's media, whose sheet is
-  // requested at once.
+  // With the href, type, rel and media the element has read: a non-empty href whose
+  // type is a style-sheet type, or without a type a rel that names a style sheet,
+  // becomes a LINK source with the element's media, whose sheet is requested at once.
   void ReadLinkStyle(TLINK_Element& aElement) override;
 };

@@ -93,6 +93,9 @@ class TDocument : public TDocumentProcessor {
   TColor FDefaultColor = 0x000000;
   TColor FDefaultLinkColor = 0xFF0000;
   bool FUseMinimumFontHeight = false;
+  // The document is a signature of the message editors: its signature block is part
+  // of its RTF.
+  bool FIsSignatureHTML = false;
   qint32 FMinimumFontHeight = 0;
   // Device pixels per reference unit (the zoom); the view port's size in reference
   // units.

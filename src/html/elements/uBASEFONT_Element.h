@@ -1,5 +1,9 @@
 #pragma once
-// The BASEFONT element: its tag, its name and its answers to the content-model tests.
+// The BASEFONT element: its tag, its name, its answers to the content-model tests and
+// its rules, which style the hidden element alone.
+#include "html/elements/uElementHelpers.h"
+#include "html/elements/uElementUADeclarations.h"
+#include "html/elements/uFONT_Element.h"
 #include "html/layout/uElement.h"
 
 class TBASEFONT_Element : public TElement {
@@ -10,4 +14,16 @@ class TBASEFONT_Element : public TElement {
   bool Is_BASEFONT_TAG() const override { return true; }
   bool EmptyNode() const override { return true; }
   bool HandledChildren() const override { return false; }
+  void SetSpecifiedDisplayProperties(quint8 aDisplay) override {
+    TElement::SetSpecifiedDisplayProperties(EmptyElementDisplay(aDisplay));
+  }
+  void SetComputedDisplayProperties(quint8 aDisplay) override {
+    TElement::SetComputedDisplayProperties(EmptyElementDisplay(aDisplay));
+  }
+
+  // The fixed rule 22 (display none), then the rules of size, color and face.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
+    SelectTableUARule(*this, SelectedRulesList, 22);
+    ReadFontAttributeRules(*this, SelectedRulesList);
+  }
 };

@@ -1,6 +1,9 @@
 #pragma once
-// The H4 element: its tag, its name and its answers to the content-model tests.
+// The H4 element: its tag, its name, its answers to the content-model tests,
+// its user-agent rules and its RTF words.
 #include "html/layout/uElement.h"
+#include "html/elements/uElementUADeclarations.h"
+#include "html/elements/uElementHelpers.h"
 
 class TH4_Element : public TElement {
  public:
@@ -9,4 +12,18 @@ class TH4_Element : public TElement {
   QString GetnodeName() const override { return StaticText(u"h4"); }
   bool Is_H4_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
+
+  // The direction rule, the fixed rule 51, in a loose document the first-child rule
+  // of cells, then the align rule.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
+    TElement::ReadAttributes(SelectedRulesList);
+    SelectTableUARule(*this, SelectedRulesList, 51);
+    RegisterContextUARules(*this);
+    SelectAlignUARule(*this, SelectedRulesList, false);
+  }
+
+ protected:
+  void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) override {
+    ConvertParagraphToRTF(*this, aRTFConversionInfo, aFontDim);
+  }
 };

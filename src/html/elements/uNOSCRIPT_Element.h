@@ -1,5 +1,6 @@
 #pragma once
 // The NOSCRIPT element: its tag, its name and its answers to the content-model tests.
+// The engine runs no scripts, so its content is always shown.
 #include "html/layout/uElement.h"
 
 class TNOSCRIPT_Element : public TElement {

@@ -1,6 +1,8 @@
 #pragma once
-// The SUP element: its tag, its name and its answers to the content-model tests.
+// The SUP element: its tag, its name, its answers to the content-model tests,
+// its user-agent rules.
 #include "html/layout/uElement.h"
+#include "html/elements/uElementUADeclarations.h"
 
 class TSUP_Element : public TElement {
  public:
@@ -8,4 +10,10 @@ class TSUP_Element : public TElement {
 
   QString GetnodeName() const override { return StaticText(u"sup"); }
   bool Is_SUP_TAG() const override { return true; }
+
+  // The direction rule, then the fixed rule of type 105.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
+    TElement::ReadAttributes(SelectedRulesList);
+    SelectTableUARule(*this, SelectedRulesList, 105);
+  }
 };

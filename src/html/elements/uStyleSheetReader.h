@@ -11,8 +11,8 @@ class TStyleSheetReader {
  public:
   virtual ~TStyleSheetReader() = default;
 
-  // Reads the element's media and type attributes and its text into a new style
-  // source of the element's document.
+  // Reads the element's text into a new style source of the element's document,
+  // with the media and type the element has read.
   virtual void ReadStyle(TSTYLE_Element& aElement) = 0;
   // A LINK to a style sheet becomes a new source of the element's document whose
   // sheet is requested at once.

@@ -1,5 +1,7 @@
 #pragma once
-// The TITLE element: its tag, its name and its answers to the content-model tests.
+// The TITLE element: its tag, its name, its answers to the content-model tests and
+// its rules; the document reads its title from the element's text.
+#include "html/elements/uElementUADeclarations.h"
 #include "html/layout/uElement.h"
 
 class TTITLE_Element : public TElement {
@@ -8,4 +10,10 @@ class TTITLE_Element : public TElement {
 
   QString GetnodeName() const override { return StaticText(u"title"); }
   bool Is_TITLE_TAG() const override { return true; }
+
+  // The direction rule, then the fixed rule 116 (display none).
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
+    TElement::ReadAttributes(SelectedRulesList);
+    SelectTableUARule(*this, SelectedRulesList, 116);
+  }
 };

@@ -1,0 +1,99 @@
+#include "html/elements/uFONT_Element.h"
+
+#include <cmath>
+
+#include "editors/uFontConstants.h"
+#include "foundation/uTransferRecords.h"
+#include "html/css/uAttributeKeywords.h"
+#include "html/css/uCSSRule.h"
+#include "html/css/uColorList.h"
+#include "html/css/uStyle.h"
+#include "html/document/uDocument.h"
+#include "html/elements/uElementHelpers.h"
+
+namespace {
+constexpr qint32 kAbsoluteSizePixels[] = {10, 13, 16, 18, 24, 32, 48};
+
+std::unique_ptr<TCSSRule> ConditionedRule(const TElement& aElement, const QString& aName, const QString& aValue) {
+  return aElement.NewUARule([&](TCSSSelector& aSelector) { aSelector.AddAttributeSelector(aName, aValue, arEquals); });
+}
+
+TColor ColorOfAttribute(const TElement& aElement, const QString& aText) {
+  const TDocument* const document = aElement.OwnerDoc();
+  if (aText.isEmpty() || document == nullptr) return kColorNone;
+  return document->StrToColor(aText);
+}
+
+bool FontOfFace(const TElement& aElement, const QString& aFace, qint32& aIndex) {
+  const TDocument* const document = aElement.OwnerDoc();
+  return document != nullptr && document->StrToFontName(TElement::DecodeCharacterReferences(aFace), aIndex);
+}
+}  // namespace
+
+qint32 FontSizeCodePixels(quint8 aCode) {
+  if (aCode < 102 || aCode > 108) return 0;
+  return kAbsoluteSizePixels[aCode - 102];
+}
+
+void ReadFontAttributeRules(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
+  const QString size = TrimmedAttribute(aElement, kAttrSIZE);
+  if (const quint8 code = ParseFontSizeAttribute(size); code != 0) {
+    std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("size"), size);
+    rule->Properties.AddFontSize(0, code, false);
+    aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
+  }
+  const QString color = TrimmedAttribute(aElement, kAttrCOLOR);
+  const TColor value = ColorOfAttribute(aElement, color);
+  if (value != kColorNone && value != kColorTransparent && value != kColorInvert) {
+    std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("color"), color);
+    rule->Properties.AddColor(value, false);
+    aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
+  }
+  if (!aElement.AttributeExistsByTagNumber(kAttrFACE)) return;
+  const QString face = RawAttribute(aElement, kAttrFACE);
+  qint32 index = -1;
+  if (!FontOfFace(aElement, face, index)) return;
+  // The condition keeps the value as written, leading spaces included.
+  std::unique_ptr<TCSSRule> rule = ConditionedRule(aElement, QStringLiteral("face"), face);
+  rule->Properties.AddFontFamily(index + 1, false);
+  aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
+}
+
+bool TFONT_Element::UpdateTextDecorationColor() const {
+  const TDocument* const document = OwnerDoc();
+  return document != nullptr && document->IsDocModeLoose();
+}
+
+void TFONT_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
+  TElement::ReadAttributes(SelectedRulesList);
+  ReadFontAttributeRules(*this, SelectedRulesList);
+}
+
+void TFONT_Element::ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) {
+  if (Style->FSp_Ignore || firstChild() == nullptr) return;
+  const TDocument* const document = OwnerDoc();
+  QString words;
+  qint32 font = -1;
+  if (AttributeExistsByTagNumber(kAttrFACE) && FontOfFace(*this, RawAttribute(*this, kAttrFACE), font) &&
+      aRTFConversionInfo.FontNames != nullptr && font < document->FontNameList.Count()) {
+    const qsizetype n = aRTFConversionInfo.FontNames->indexOf(document->FontNameList[font]);
+    if (n != -1) words += QStringLiteral("\\f%1").arg(n);
+  }
+  const QString color = TrimmedAttribute(*this, kAttrCOLOR);
+  if (!color.isEmpty() && aRTFConversionInfo.ColorList != nullptr) {
+    const TColor value = ColorOfAttribute(*this, color);
+    const QString text = QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')).toUpper();
+    const qsizetype n = aRTFConversionInfo.ColorList->indexOf(text);
+    if (n != -1) words += QStringLiteral("\\cf%1").arg(n);
+  }
+  if (AttributeExistsByTagNumber(kAttrSIZE)) {
+    const qint32 pixels = FontSizeCodePixels(ParseFontSizeAttribute(TrimmedAttribute(*this, kAttrSIZE)));
+    // Half points, halves away from zero.
+    if (pixels != 0) words += QStringLiteral("\\fs%1").arg(std::lround(aFontDim.GetFontSize(pixels) * 2.0f));
+  }
+  aRTFConversionInfo.ResetParagraph = true;
+  // The space ends the last word; without a word it would be text of its own.
+  aRTFConversionInfo.Text += u'{' + words + (words.isEmpty() ? QString() : QStringLiteral(" "));
+  firstChild()->ConvertToRTF(aRTFConversionInfo, aFontDim);
+  aRTFConversionInfo.Text += u'}';
+}
