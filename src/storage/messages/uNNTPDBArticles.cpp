@@ -107,14 +107,16 @@ bool TNNTPDBThread::ReadHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderA
   if (aNewsgroupID <= 0) return false;
   const auto Bind = [&](sqlite3_stmt* aStatement) { return BindInt64(aStatement, 1, aNewsgroupID); };
   bool Found = false;
-  const qint64 Count = QueryInt(QStringLiteral("SELECT COUNT(*) FROM articles WHERE (art_newsgroupid=?);"), Bind, Found);
+  const qint64 Count =
+      QueryInt(QStringLiteral("SELECT COUNT(*) FROM articles WHERE (art_newsgroupid=?);"), Bind, Found);
   if (!Found) return false;
   if (Count == 0) return true;
   TSQLiteStatement Statement;
-  if (!PrepareStatement(QStringLiteral("SELECT id, art_subject, art_from_name, art_from_address, art_date, "
-                                       "art_messageid, art_number, art_flags FROM articles WHERE (art_newsgroupid = ?)") +
-                            NewsHeaderOrderClause(aOrder, false) + QLatin1Char(';'),
-                        Statement) ||
+  if (!PrepareStatement(
+          QStringLiteral("SELECT id, art_subject, art_from_name, art_from_address, art_date, "
+                         "art_messageid, art_number, art_flags FROM articles WHERE (art_newsgroupid = ?)") +
+              NewsHeaderOrderClause(aOrder, false) + QLatin1Char(';'),
+          Statement) ||
       !Bind(Statement))
     return false;
   aHeaderArray.clear();

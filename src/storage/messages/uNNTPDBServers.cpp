@@ -72,7 +72,8 @@ bool TNNTPDBThread::ReadNewsgroup(int aNewsgroupID, TNewsgroupInfo& aInfo) {
 bool TNNTPDBThread::ReadServerDate(const QString& aHost, TDateTime& aDate) {
   aDate = 0;
   TSQLiteStatement Statement;
-  if (Terminated() || !PrepareStatement(QStringLiteral("SELECT ser_date FROM servers WHERE (ser_name=?);"), Statement) ||
+  if (Terminated() ||
+      !PrepareStatement(QStringLiteral("SELECT ser_date FROM servers WHERE (ser_name=?);"), Statement) ||
       !BindText(Statement, 1, aHost) || StepStatement(Statement) != SQLITE_ROW)
     return false;
   aDate = DBTextToDateTime(ColumnText(Statement, 0));

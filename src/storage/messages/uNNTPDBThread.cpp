@@ -80,7 +80,8 @@ TNNTPDBThread::TCallScope::~TCallScope() {
   if (!FLock.Locked()) return;
   // A restoring call leaves the thread idle also after a refusal: that is how the
   // file comes back into use after a failed integrity check.
-  if (FRule == TStatusRule::Restoring || (FAllowed && (FRule == TStatusRule::Busy || FRule == TStatusRule::Maintenance)))
+  if (FRule == TStatusRule::Restoring ||
+      (FAllowed && (FRule == TStatusRule::Busy || FRule == TStatusRule::Maintenance)))
     FThread.SetStatus(THREAD_STATUS_IDLE);
 }
 

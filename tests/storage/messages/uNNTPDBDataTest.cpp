@@ -85,7 +85,8 @@ TEST_F(NNTPDBTest, UpdateServerDateRefusesAStaleDateAndOtherwiseMergesAndSorts) 
   QStringList Names;
   for (int I = 0; I < Next.Count(); ++I) Names.append(Next[I]->Newsgroup());
   // Ordinal order: upper-case letters before lower-case ones.
-  EXPECT_EQ(Names, (QStringList{QStringLiteral("test.Alpha"), QStringLiteral("test.beta"), QStringLiteral("test.zeta")}));
+  EXPECT_EQ(Names,
+            (QStringList{QStringLiteral("test.Alpha"), QStringLiteral("test.beta"), QStringLiteral("test.zeta")}));
   const int BetaID = GroupID(kHost, QStringLiteral("test.beta"));
   EXPECT_EQ(Next[1]->ID(), BetaID);
   EXPECT_GT(BetaID, Next[2]->ID());
@@ -108,7 +109,8 @@ TEST_F(NNTPDBTest, NewsgroupsSubscriptionsAndTheirDates) {
   for (const auto& [Host, Group] : {std::pair{"b.example.test", "test.two"}, std::pair{"b.example.test", "test.one"},
                                     std::pair{"a.example.test", "test.x"}})
     ASSERT_TRUE(thread->SetNewsgroupSubscribed(QString::fromLatin1(Host), QString::fromLatin1(Group), true, true));
-  EXPECT_FALSE(thread->SetNewsgroupSubscribed(QStringLiteral("b.example.test"), QStringLiteral("test.no"), true, false));
+  EXPECT_FALSE(
+      thread->SetNewsgroupSubscribed(QStringLiteral("b.example.test"), QStringLiteral("test.no"), true, false));
   ASSERT_TRUE(thread->GetNewsgroupSubscription(Subscriptions));
   QStringList Order;
   for (const TNNTPSubscriptionInfo& Info : Subscriptions) Order.append(Info.host + QLatin1Char(' ') + Info.newsgroup);
@@ -170,7 +172,8 @@ TEST_F(NNTPDBTest, StoreHeadersKeepsOnlyNewNumbersAndLabelsThemCaseSensitively) 
   EXPECT_EQ(Cli(QStringLiteral("SELECT art_number || ':' || art_flags FROM articles ORDER BY art_number;")),
             QStringLiteral("3:128\n16:4096\n17:0\n18:134217728\n20:0"));
   EXPECT_EQ(thread->MaxArticleNumber(kHost, QStringLiteral("test.one")), 20);
-  EXPECT_FALSE(thread->StoreHeaders(QStringLiteral("unknown.example.test"), QStringLiteral("test.one"), Block, 0, 10, 0));
+  EXPECT_FALSE(
+      thread->StoreHeaders(QStringLiteral("unknown.example.test"), QStringLiteral("test.one"), Block, 0, 10, 0));
 
   // A stored row with an index outside 0-15 is ignored.
   ASSERT_TRUE(Cli(QStringLiteral("INSERT INTO artflags (aflg_index, aflg_field, aflg_search) VALUES (16, 3, 'x');"))
@@ -185,9 +188,10 @@ TEST_F(NNTPDBTest, StoreHeadersKeepsOnlyNewNumbersAndLabelsThemCaseSensitively) 
 TEST_F(NNTPDBTest, GetHeadersSortsByTheFirstFieldOfTheOrder) {
   ASSERT_GT(AddServer(kHost, {QStringLiteral("test.one"), QStringLiteral("test.empty")}), 0);
   const int Group = GroupID(kHost, QStringLiteral("test.one"));
-  TNNTPHeaderInfoArray Block{Header(1, QStringLiteral("b"), QStringLiteral("Cy"), QStringLiteral("2024-01-03 00:00:00")),
-                             Header(2, QStringLiteral("c"), QStringLiteral("Ann"), QStringLiteral("2024-01-01 00:00:00")),
-                             Header(3, QStringLiteral("a"), QStringLiteral("Bob"), QStringLiteral("2024-01-02 00:00:00"))};
+  TNNTPHeaderInfoArray Block{
+      Header(1, QStringLiteral("b"), QStringLiteral("Cy"), QStringLiteral("2024-01-03 00:00:00")),
+      Header(2, QStringLiteral("c"), QStringLiteral("Ann"), QStringLiteral("2024-01-01 00:00:00")),
+      Header(3, QStringLiteral("a"), QStringLiteral("Bob"), QStringLiteral("2024-01-02 00:00:00"))};
   ASSERT_TRUE(thread->StoreHeaders(Group, Block, 0, 2, 0));
   struct TCase {
     int Order;
@@ -229,8 +233,9 @@ TEST_F(NNTPDBTest, BodiesFlagsAndDeletes) {
   ASSERT_GT(AddServer(kHost, {QStringLiteral("test.one"), QStringLiteral("test.two")}), 0);
   const int Group = GroupID(kHost, QStringLiteral("test.one"));
   const int Other = GroupID(kHost, QStringLiteral("test.two"));
-  TNNTPHeaderInfoArray Block{Header(99, QStringLiteral("old"), QStringLiteral("Ann"), QStringLiteral("2024-01-01 00:00:00")),
-                             Header(100, QStringLiteral("new"), QStringLiteral("Ann"), QStringLiteral("2024-03-01 00:00:00"))};
+  TNNTPHeaderInfoArray Block{
+      Header(99, QStringLiteral("old"), QStringLiteral("Ann"), QStringLiteral("2024-01-01 00:00:00")),
+      Header(100, QStringLiteral("new"), QStringLiteral("Ann"), QStringLiteral("2024-03-01 00:00:00"))};
   Block[0].Flags = 0x1000;
   ASSERT_TRUE(thread->StoreHeaders(Group, Block, 0, 1, 0));
   const QString Old = QStringLiteral("<99@example.test>");
