@@ -19,6 +19,8 @@ TEST_F(NNTPDBTest, CallersOnSeveralThreadsAndTheQueueShareTheFile) {
     Groups.push_back(GroupID(QStringLiteral("news.example.test"), QString::fromLatin1(Name)));
   TReplyWindow Window;
   TReplyControl Control(Window);
+  // Staged before the first request is posted: a reply with no control staged is dropped.
+  thread->SetWinControl(&Control);
   constexpr int kBlocks = 10;
   constexpr int kPerBlock = 20;
   std::atomic<int> Failures{0};
