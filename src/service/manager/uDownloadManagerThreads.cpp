@@ -22,6 +22,7 @@
 #include "storage/core/uPhishTankDBThread.h"
 #include "storage/core/uWebDBThread.h"
 #include "storage/messages/uEmailDBThread.h"
+#include "storage/messages/uNNTPDBThread.h"
 #include "storage/messages/uSignatureDBThread.h"
 #include "storage/settings/uSettingsDBThread.h"
 
@@ -105,6 +106,10 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
     case TManagedThread::EmailDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
         return CreateDatabaseThread<TEmailDBThread>(&aManager, &aManager, &aManager);
+      };
+    case TManagedThread::NNTPDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return CreateDatabaseThread<TNNTPDBThread>(&aManager, &aManager, &aManager);
       };
     case TManagedThread::SignatureDB:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {

@@ -22,8 +22,7 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     // Stand-in until the media bookmarks database thread lands: reports ready at once.
     {MPBookmarksDB, "FMPBookmarksDBThread", "mpbookmarks.db", 0x8000, skPlain, std::nullopt, true},
     {CookiesDB, "FCookiesDBThread", "cookies.db", 0x80, skPlain, std::nullopt, false},
-    // Stand-in until the newsgroups database thread lands: reports ready at once.
-    {NNTPDB, "FNNTPDBThread", "newsgroups.db", 0x100, skPlain, std::nullopt, true},
+    {NNTPDB, "FNNTPDBThread", "newsgroups.db", 0x100, skPlain, std::nullopt, false},
     {EmailDB, "FEmailDBThread", "email.db", 0x200, skPlain, std::nullopt, false},
     // Stand-in until the contacts database thread lands: reports ready at once.
     {ContactsDB, "FContactsDBThread", "contacts.db", 0x400, skGuarded, std::nullopt, true},

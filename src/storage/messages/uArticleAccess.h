@@ -12,8 +12,10 @@
 
 class TArticle;
 
-// The fields of a message that email.db keeps in columns of their own.
+// The fields of a message that email.db and newsgroups.db keep in columns of
+// their own.
 struct TArticleFields {
+  QString MessageID;  // the Message-ID header as it stands, angle brackets included
   QString Subject;
   QString FromName;
   QString FromAddress;

@@ -67,6 +67,7 @@ TArticleFields TEmlArticleModel::Fields(const TArticle& aArticle) {
   QByteArray Header;
   QByteArray Body;
   static_cast<void>(SplitMessage(aArticle.Text, Header, Body));
+  Fields.MessageID = QString::fromUtf8(FieldValue(Header, "message-id"));
   Fields.Subject = Facts.Subject;
   static_cast<void>(net::ParseMailbox(FieldValue(Header, "from"), Fields.FromName, Fields.FromAddress));
   Fields.FromText = Facts.SenderText;
