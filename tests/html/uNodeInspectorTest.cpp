@@ -4,7 +4,10 @@
 #include "StyledPage.h"
 #include "foundation/uUserLocale.h"
 #include "html/dom/uStatisticsRecord.h"
+#include "html/dom/uTextNode.h"
+#include "html/layout/uListInfo.h"
 #include "html/layout/uTextInfo.h"
+#include "html/layout/uTextNodeSelListItem.h"
 
 namespace {
 class NodeInspector : public testing::Test {
@@ -91,4 +94,29 @@ TEST_F(NodeInspector, AttributesAndStatistics) {
   EXPECT_EQ(hidden.NumberOfNodes, 1);
   EXPECT_EQ(count("block").NumberOf_BlockNode, 1);
   EXPECT_EQ(count("block").NumberOf_Ignore, 0);
+}
+
+TEST_F(NodeInspector, ListInfoRowsAndTextPositions) {
+  TListInfo info;
+  EXPECT_EQ(info.ItemValue, -2097152);
+  info.ItemValue = 3;
+  info.ItemString = QStringLiteral("it's 3.");
+  info.IdxWidth = 12.5f;
+  QStringList names;
+  QStringList values;
+  info.GetAllPropertiesAsText(names, values);
+  EXPECT_EQ(names, (QStringList{QStringLiteral("ListInfo.ItemValue"), QStringLiteral("ListInfo.ImageElement"),
+                                QStringLiteral("ListInfo.x_offset"), QStringLiteral("ListInfo.IdxWidth"),
+                                QStringLiteral("ListInfo.ItemString")}));
+  EXPECT_EQ(values, (QStringList{QStringLiteral("3"), QString(), QStringLiteral("0"), QStringLiteral("12.5"),
+                                 QStringLiteral("'it''s 3.'")}));
+
+  TTextNode text(nullptr, QStringLiteral("data"));
+  text.SetTextString(QStringLiteral("hello"));
+  const TTextNodeSelListItem item(7, &text);
+  EXPECT_EQ(item.FStrLength, 5);
+  EXPECT_EQ(item.LastPosition(), 11);
+  // The length is the one the text had when the item was made.
+  text.SetTextString(QStringLiteral("hi"));
+  EXPECT_EQ(item.LastPosition(), 11);
 }
