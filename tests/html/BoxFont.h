@@ -1,10 +1,9 @@
 #pragma once
-// The box font of the layout tests: the GUI application that measuring needs, and
-// the font registered with it, once per test program.
-#include "platform/gfx/GfxTestSupport.h"
+// The box font of the layout tests, and the GUI application that measuring needs:
+// made on first use and ended, with the fonts registered with it, when the tests
+// end (BoxFont.cpp), before the program's statics go.
 #include "uLayoutDump.h"
 
-inline void EnsureBoxFont() {
-  EnsureGuiApplication();
-  ASSERT_TRUE(RegisterBoxFont());
-}
+// Makes the GUI application when there is none yet; fails the test when the box
+// font cannot be registered.
+void EnsureBoxFont();

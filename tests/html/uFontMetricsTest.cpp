@@ -11,7 +11,7 @@
 #include "html/layout/uTempBitmapMutex.h"
 #include "html/layout/uTextInfo.h"
 #include "html/layout/uTextInfoList.h"
-#include "platform/gfx/GfxTestSupport.h"
+#include "BoxFont.h"
 
 namespace {
 // A measuring surface that counts the fonts selected into it.
@@ -27,7 +27,7 @@ class TCountingBitmap : public TTempBitmap {
 
 // A document that measures on a counting surface.
 std::unique_ptr<TDocument> MeasuringDocument(TCountingBitmap*& aBitmap) {
-  EnsureGuiApplication();
+  EnsureBoxFont();
   auto document = std::make_unique<TDocument>();
   document->DefaultFont = QStringLiteral("DejaVu Sans");
   auto bitmap = std::make_unique<TCountingBitmap>();
@@ -140,7 +140,7 @@ TEST(FontMetrics, FontSelectedOnlyWhenSomethingChanged) {
 }
 
 TEST(DrawingBitmaps, SetSizeGrowsWithAMargin) {
-  EnsureGuiApplication();
+  EnsureBoxFont();
   TBitmapEx bitmap(QStringLiteral("DejaVu Sans"), 10, 10);
   bitmap.AfterConstruction();
   ASSERT_NE(bitmap.MemDC(), nullptr);
@@ -172,7 +172,7 @@ TEST(DrawingBitmaps, SetSizeGrowsWithAMargin) {
 }
 
 TEST(DrawingBitmaps, DefaultFontFaceIsCut) {
-  EnsureGuiApplication();
+  EnsureBoxFont();
   const QString face = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
   ASSERT_EQ(face.size(), 40);
   const gfx::LOGFONTW logFont = TBitmapEx::DefaultLogFont(face);
@@ -187,7 +187,7 @@ TEST(DrawingBitmaps, DefaultFontFaceIsCut) {
 }
 
 TEST(DrawingBitmaps, ClearGivesUpWhileAnotherThreadHoldsTheMutex) {
-  EnsureGuiApplication();
+  EnsureBoxFont();
   TTempBitmapMutex bitmap(QStringLiteral("DejaVu Sans"), 10, 10, std::chrono::milliseconds(20));
   bitmap.AfterConstruction();
   ASSERT_NE(bitmap.BufferBits(), nullptr);
