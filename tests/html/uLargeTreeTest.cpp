@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "html/document/uDocument.h"
+#include "foundation/uFormDataSet.h"
+#include "html/dom/uDocumentProcessor.h"
 #include "html/dom/uStatisticsRecord.h"
 
 namespace {
@@ -34,5 +36,42 @@ TEST(LargeTree, HundredThousandNestedElements) {
   TNode* const middle = document->firstChild()->firstChild();
   std::unique_ptr<TNode> branch = document->firstChild()->removeChild(middle);
   branch.reset();
+  document.reset();
+}
+
+namespace {
+// Every walk a layout pass runs over a whole tree, from its first node.
+void RunEveryWalk(TNode& aFirst) {
+  qint32 next = 1;
+  aFirst.SetInternalID(next);
+  aFirst.HandlePositionedNode();
+  aFirst.SetImgResourcesProcessed();
+  aFirst.UnSelectNodes();
+  aFirst.CollectFormDataSet(*std::make_unique<TFormDataSetList>(), 0);
+  EXPECT_EQ(aFirst.SearchNodeExt({-5, 0, 0.0f}), nullptr);
+  aFirst.SetDefaultValues2ndPass(true);
+  aFirst.SetDefaultValuesFormResize(true);
+  aFirst.ResetConfig_EstimatedMinWidthReRun();
+}
+}  // namespace
+
+TEST(LargeTree, WalksOverTwoHundredThousandSiblings) {
+  auto document = std::make_unique<TDocument>();
+  TNode* const body = document->appendChild(std::make_unique<TElement>(document.get(), QStringLiteral("span")));
+  TNode* last = nullptr;
+  for (int i = 0; i < kSiblings; ++i)
+    last = body->appendChild(std::make_unique<TElement>(document.get(), QStringLiteral("span")));
+  RunEveryWalk(*body);
+  EXPECT_EQ(static_cast<TNodeExt*>(last)->InternalID, kSiblings + 1);
+  document.reset();
+}
+
+TEST(LargeTree, WalksTheParsersDeepestNesting) {
+  auto document = std::make_unique<TDocument>();
+  TNode* parent = document.get();
+  for (int i = 0; i < kMaxOpenElementDepth; ++i)
+    parent = parent->appendChild(std::make_unique<TElement>(document.get(), QStringLiteral("span")));
+  RunEveryWalk(*document->firstChild());
+  EXPECT_EQ(static_cast<TNodeExt*>(parent)->InternalID, kMaxOpenElementDepth);
   document.reset();
 }

@@ -86,12 +86,15 @@ TEST(Style, ClassificationOfDisplayPositionAndFloat) {
   }
 }
 
-TEST(Style, NodeBaseRecordsInlineLevelAlone) {
+TEST(Style, NodeBaseClassifiesTheSpecifiedDisplay) {
   TStyledElement styled;
   TNode* text = styled.Element->firstChild();
   auto* node = dynamic_cast<TNodeExt*>(text);
   ASSERT_NE(node, nullptr);
+  // The layout node's own table (the element's adds the inline-element mark).
   node->SetSpecifiedDisplayProperties(kDisplayBlock);
+  EXPECT_EQ(SpecifiedBits(*node->Style), S::SpBlockLevel);
+  node->SetSpecifiedDisplayProperties(kDisplayInline);
   EXPECT_EQ(SpecifiedBits(*node->Style), S::SpInlineLevel);
   node->SetSpecifiedDisplayProperties(kDisplayNone);
   EXPECT_TRUE(node->Style->FSp_Ignore);

@@ -22,7 +22,7 @@ void ForEachNode(TNode& aRoot, const F& aVisit) {
 
 }  // namespace
 
-void RunStyleStages(TDocument& aDocument) {
+void RunStyleStages(TDocument& aDocument, float aViewPortWidth) {
   TElement* const html = aDocument.HTMLNode();
   if (html == nullptr) return;
   TNodeExt* cursor = nullptr;
@@ -35,11 +35,11 @@ void RunStyleStages(TDocument& aDocument) {
       node->InternalID = next++;
   });
 
-  aDocument.FViewPortWidth_refr = kHarnessViewPortWidth;
+  aDocument.FViewPortWidth_refr = aViewPortWidth;
   aDocument.FViewPortHeight_refr = kHarnessViewPortHeight;
   aDocument.Style->Co_CalculateStyle(aDocument);
   aDocument.Style->Us_CopyStyle(aDocument);
-  html->ChildrenEncl = {0.0f, kHarnessViewPortHeight, 0.0f, kHarnessViewPortWidth};
+  html->ChildrenEncl = {0.0f, kHarnessViewPortHeight, 0.0f, aViewPortWidth};
   html->CalculateAllStyles();
 
   ForEachNode(aDocument, [](TNode& aNode) {

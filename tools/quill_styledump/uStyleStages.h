@@ -12,8 +12,8 @@ constexpr float kHarnessViewPortHeight = 600.0f;
 // handled nodes in document order (from 2; the document is 1), the document's own
 // style, the styles of the tree from the HTML element, and the actual values of every
 // rendered node at its position before layout (the origin). Nothing happens without
-// an HTML element.
-void RunStyleStages(TDocument& aDocument);
+// an HTML element. The view port is aViewPortWidth wide.
+void RunStyleStages(TDocument& aDocument, float aViewPortWidth = kHarnessViewPortWidth);
 // A new selection after the sheets changed: the generated boxes go, every node's
 // selection and style are reset, and RunStyleStages runs again.
 void RerunStyleStages(TDocument& aDocument);

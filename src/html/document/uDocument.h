@@ -12,6 +12,8 @@
 #include "foundation/uFastStringList.h"
 #include "html/document/uControlData.h"
 #include "html/dom/uDocumentProcessor.h"
+#include "html/layout/uTempBitmap.h"
+#include "html/layout/uTextInfoList.h"
 
 class IDocumentResourceRequests;
 class TParentRuleSearchNode;
@@ -111,6 +113,20 @@ class TDocument : public TDocumentProcessor {
   // Wheel lines and characters per notch.
   quint32 FVertWheelLines = 3;
   quint32 FHorzWheelChars = 3;
+  // What the children of the element being prepared told it: whether all of them
+  // collapse through, and whether text is among them.
+  struct TSetIgnoredSpacesCollapseThroughParams {
+    bool CollapseThroughChildren = true;
+    bool HasTextChildren = false;
+  };
+  TSetIgnoredSpacesCollapseThroughParams IgnoredSpacesParams;
+  // The fonts measured for the document's nodes, shared by every node of one font.
+  TTextInfoList TextInfoList;
+  // The surface fonts are measured on, with the document's default font; made on
+  // first use (measuring needs the GUI application) or set by a test.
+  std::unique_ptr<TTempBitmap> TempBitmap;
+  // TempBitmap, made when there is none yet.
+  TTempBitmap& MeasuringBitmap();
 
  private:
   std::unique_ptr<TURI> FBaseURI;

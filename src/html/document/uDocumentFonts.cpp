@@ -30,3 +30,13 @@ bool TDocument::StrToFontName(const QString& TempString, qint32& RsltFontIdx) co
   }
   return false;
 }
+
+TTempBitmap& TDocument::MeasuringBitmap() {
+  if (!TempBitmap) {
+    // The document's measuring surface is small: only its device context is used.
+    constexpr qint32 kMeasuringSize = 10;
+    TempBitmap = std::make_unique<TTempBitmap>(DefaultFont, kMeasuringSize, kMeasuringSize);
+    TempBitmap->AfterConstruction();
+  }
+  return *TempBitmap;
+}

@@ -26,10 +26,15 @@
 
 class TAttr;
 class TFontDim;
+class TFormDataSetList;
 class TNamedNodeMap;
 class TNodeExt;
 class TSelectedRule;
 struct TRTFConversionInfo;
+struct TRect;
+struct TSearchNodeExtParams;
+struct TSearchPageBreakParams;
+struct TSetSelectionParams;
 struct TStatisticsRecord;
 template <class T>
 class TFastList;
@@ -169,6 +174,54 @@ class TNode {
   // The layout state of this node alone, for a complete new layout; nothing in TNode.
   virtual void ResetConfig() {}
 
+  // The layout node's walks (uNodeWalks.cpp). Each runs the node's step of the walk
+  // on this node and then on every following sibling; a layout node's step enters its
+  // children where the walk's guard lets it (their Subtree operations below). Only
+  // the child lists recurse, so the depth follows the nesting, never a list's length.
+  void HandlePositionedNode();
+  void SetReprocessChildren(bool aNeedsReprocessing, bool aNeedsRefresh);
+  void ReprocessChildren();
+  void ResetSelection(qint32 aDocID);
+  void ResetSubDocSelection();
+  void SetSelection(const TSetSelectionParams& TempParams);
+  void GetSelection(QString& aRsltSelText);
+  void SetImgResourcesProcessed();
+  void SetAllClippingRect();
+  void PrintAllSubDocuments();
+  void ResetPrintAllSubDocuments();
+  void SendSubDocChangedSize();
+  void GetAllText(QString& aRsltText);
+  void CollectFormDataSet(TFormDataSetList& aFormDataSetList, qint32 aButtonID);
+  void UncheckRadioButtons(const QString& aName, qint32 aID);
+  void UnFocusControl(qint32 aID);
+  void ResetControls();
+  void CountTableElements();
+  void SetEstimatedMinWidths();
+  void ReadExtraAttributes();
+  void UnClick();
+  void UnHotNodes(qint32 aID);
+  void UnSelectNodes();
+  void GetMaxResourceRect(qint32 aRscID, TRect& aRect);
+  void SetFrameIndex();
+  void CreateMissingTableElements();
+  // Numbers the nodes in document order, display none subtrees included: each takes
+  // NodeID, which then grows by one.
+  void SetInternalID(qint32& NodeID);
+  // The layout pass and its preparation.
+  void CalculateNodeBox(bool Recalc);
+  void SetIgnoredSpacesCollapseThrough();
+  void SetAllIgnoredSpaces(bool aCollapseWhiteSpace);
+  // The searches: the first match of the walk, children before the next sibling;
+  // nullptr (false) when nothing matches.
+  TNode* SearchNodeExt(const TSearchNodeExtParams& TempParams);
+  TNode* SearchSelectNode(qint32 aInternalID);
+  TNode* SearchSubDocument(qint32 aDocID);
+  TNode* SearchSubDocumentNode(qint32 aDocID);
+  TNode* SearchSubDocumentTarget(const QString& aTarget);
+  TNode* SearchAnchorNode(const QString& aAnchor);
+  [[nodiscard]] bool SearchPageBreak(TSearchPageBreakParams& TempParams);
+  [[nodiscard]] bool SearchFixedPageBreak(TSearchPageBreakParams& TempParams);
+
   // Counts the node, its subtree and its following siblings with their subtrees, in
   // document order, without recursion; attribute nodes are not visited.
   void FillStatisticsInfo(TStatisticsRecord& TempStatistics);
@@ -188,6 +241,46 @@ class TNode {
     Q_UNUSED(aFontDim);
   }
   virtual void GetRTFFontColorInfoSubtree(TRTFConversionInfo& aRTFConversionInfo) { Q_UNUSED(aRTFConversionInfo); }
+
+  // The steps of the layout node's walks, for this node alone (uNodeWalks.cpp).
+  virtual void HandlePositionedNodeSubtree() {}
+  virtual void SetReprocessChildrenSubtree(bool aNeedsReprocessing, bool aNeedsRefresh);
+  virtual void ReprocessChildrenSubtree() {}
+  virtual void ResetSelectionSubtree(qint32 aDocID);
+  virtual void ResetSubDocSelectionSubtree() {}
+  virtual void SetSelectionSubtree(const TSetSelectionParams& TempParams);
+  virtual void GetSelectionSubtree(QString& aRsltSelText);
+  virtual void SetImgResourcesProcessedSubtree() {}
+  virtual void SetAllClippingRectSubtree() {}
+  virtual void PrintAllSubDocumentsSubtree() {}
+  virtual void ResetPrintAllSubDocumentsSubtree() {}
+  virtual void SendSubDocChangedSizeSubtree() {}
+  virtual void GetAllTextSubtree(QString& aRsltText);
+  virtual void CollectFormDataSetSubtree(TFormDataSetList& aFormDataSetList, qint32 aButtonID);
+  virtual void UncheckRadioButtonsSubtree(const QString& aName, qint32 aID);
+  virtual void UnFocusControlSubtree(qint32 aID);
+  virtual void ResetControlsSubtree() {}
+  virtual void CountTableElementsSubtree() {}
+  virtual void SetEstimatedMinWidthsSubtree() {}
+  virtual void ReadExtraAttributesSubtree() {}
+  virtual void UnClickSubtree() {}
+  virtual void UnHotNodesSubtree(qint32 aID);
+  virtual void UnSelectNodesSubtree() {}
+  virtual void GetMaxResourceRectSubtree(qint32 aRscID, TRect& aRect);
+  virtual void SetFrameIndexSubtree() {}
+  virtual void CreateMissingTableElementsSubtree() {}
+  virtual void SetInternalIDSubtree(qint32& NodeID);
+  virtual void CalculateNodeBoxSubtree(bool Recalc);
+  virtual void SetIgnoredSpacesCollapseThroughSubtree() {}
+  virtual void SetAllIgnoredSpacesSubtree(bool aCollapseWhiteSpace);
+  virtual TNode* SearchNodeExtSubtree(const TSearchNodeExtParams& TempParams);
+  virtual TNode* SearchSelectNodeSubtree(qint32 aInternalID);
+  virtual TNode* SearchSubDocumentSubtree(qint32 aDocID);
+  virtual TNode* SearchSubDocumentNodeSubtree(qint32 aDocID);
+  virtual TNode* SearchSubDocumentTargetSubtree(const QString& aTarget);
+  virtual TNode* SearchAnchorNodeSubtree(const QString& aAnchor);
+  virtual bool SearchPageBreakSubtree(TSearchPageBreakParams& TempParams);
+  virtual bool SearchFixedPageBreakSubtree(TSearchPageBreakParams& TempParams);
 
   // Told by the attribute map just before it frees one of its nodes, so that no
   // reference to the node outlives it.

@@ -51,6 +51,9 @@ class TTextNode : public TCharacterData {
   void SetLastInlineSpace(bool aValue) { FLastInlineSpace = aValue; }
 
  protected:
+  // A rendered text tells the element being prepared that it holds text and does
+  // not collapse through (uTextNodePasses.cpp).
+  void SetIgnoredSpacesCollapseThroughSubtree() override;
   void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
   void CalculateAllStylesSubtree() override;
   void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) override;

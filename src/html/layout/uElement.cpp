@@ -188,28 +188,9 @@ void TElement::SetParents(TNodeExt* DestNode) {
 }
 
 void TElement::SetSpecifiedDisplayProperties(quint8 aDisplay) {
-  using S = TStyle;
-  Style->Status &= ~S::kSpecifiedDisplayBits;
-  Style->FSp_Ignore = aDisplay == kDisplayNone;
-  if (Style->FSp_Ignore) return;
-  quint64 bits = 0;
-  switch (aDisplay) {
-    case kDisplayBlock: bits = S::SpBlockLevel; break;
-    case kDisplayListItem: bits = S::SpBlockLevel | S::SpListItem; break;
-    case kDisplayTableRowGroup:
-    case kDisplayTableHeaderGroup:
-    case kDisplayTableFooterGroup: bits = S::SpTableRowGroup | S::SpTableInternal; break;
-    case kDisplayTableRow: bits = S::SpTableRow | S::SpTableInternal; break;
-    case kDisplayTableColumnGroup: bits = S::SpTableColumnGroup | S::SpTableInternal; break;
-    case kDisplayTableColumn: bits = S::SpTableColumn | S::SpTableInternal; break;
-    case kDisplayTableCell: bits = S::SpTableCell | S::SpTableInternal; break;
-    case kDisplayTableCaption: bits = S::SpTableCaption | S::SpTableInternal; break;
-    case kDisplayInlineBlock: bits = S::SpAtomicInline; break;
-    case kDisplayTable: bits = S::SpBlockLevel | S::SpTable; break;
-    case kDisplayInlineTable: bits = S::SpTable | S::SpInlineTable | S::SpAtomicInline; break;
-    default: bits = S::SpInlineLevel | S::SpInlineElement; break;
-  }
-  Style->Status |= bits;
+  TNodeExt::SetSpecifiedDisplayProperties(aDisplay);
+  // An inline element is an inline box of its own.
+  if (Style->Has(TStyle::SpInlineLevel)) Style->Set(TStyle::SpInlineElement, true);
 }
 
 TElement* TElement::PreviousElementNode() const {

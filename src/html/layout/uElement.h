@@ -167,6 +167,16 @@ class TElement : public TNodeExt {
   // cell itself when it has a background.
   bool GetCellBackgroundNode(TElement*& Node) const;
 
+  // Layout pass preparation (uElementPasses.cpp).
+  // DOUBLEPASS when the box's width waits for its content: a shrink-to-fit float,
+  // inline-block or absolutely positioned box, a percentage inside a double-pass
+  // root, a clipping box of open width there, a shrink-to-fit origin. Only a box
+  // with handled children that are not all display none; never a cell or caption.
+  virtual void SetDoublePassStatus();
+  void ResetConfig() override;
+  void Initialize2ndPass() override;
+  void InitializeFormResize() override;
+
   // The element's document; nullptr when it belongs to none.
   TDocument* OwnerDoc() const;
 
@@ -187,6 +197,13 @@ class TElement : public TNodeExt {
   void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
   void CalculateAllStylesSubtree() override;
   void CalculateBackgroundPositionSubtree() override;
+  // The width context from the parent (the positioned root of an absolute box),
+  // the double-pass decision, the void-inline, anchored and collapse-through marks
+  // from what the children hold.
+  void SetIgnoredSpacesCollapseThroughSubtree() override;
+  void SetDefaultValues2ndPassSubtree(bool ResetValues) override;
+  void SetDefaultValuesFormResizeSubtree(bool ResetValues) override;
+  void ResetConfig_EstimatedMinWidthReRunSubtree() override;
 
   quint8 FTagNumber = kTagUnknown;
 

@@ -1,6 +1,8 @@
 #include "html/layout/uNodeExt.h"
 
 #include "html/document/uDocument.h"
+#include "html/dom/uComment.h"
+#include "html/dom/uTextNode.h"
 #include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
 #include "html/layout/uTextInfo.h"
@@ -100,11 +102,6 @@ TNodeExt::TNodeExt(TNode* aOwnerDocument, const QString& aQualifiedName)
 
 TNodeExt::~TNodeExt() = default;
 
-void TNodeExt::SetSpecifiedDisplayProperties(quint8 aDisplay) {
-  Style->Status &= ~TStyle::kSpecifiedDisplayBits;
-  Style->FSp_Ignore = aDisplay == kDisplayNone;
-  if (!Style->FSp_Ignore) Style->Set(TStyle::SpInlineLevel, true);
-}
 
 TNode* TNodeExt::FirstElementNode() const {
   TNode* child = firstChild();
@@ -305,4 +302,182 @@ TNodeExt* TNodeExt::ParentCellNode() const {
   return FRootNode != nullptr && (FRootNode->Style->FCo_IsTableCell || FRootNode->Style->Has(TStyle::IsTableCaption))
              ? FRootNode
              : nullptr;
+}
+
+TNode* TNodeExt::ParentControlNode() const {
+  return NearestAncestor(this, [](const TNode& node) {
+    const auto* const layoutNode = dynamic_cast<const TNodeExt*>(&node);
+    return layoutNode != nullptr && layoutNode->GetIsControlNode();
+  });
+}
+
+TNodeExt* TNodeExt::ParentScrollingNode() const {
+  return static_cast<TNodeExt*>(NearestAncestor(this, [](const TNode& node) {
+    const auto* const layoutNode = dynamic_cast<const TNodeExt*>(&node);
+    return layoutNode != nullptr && layoutNode->GetCanScroll();
+  }));
+}
+
+TNode* TNodeExt::ParentOptionNode() const {
+  return NearestAncestor(
+      this, [](const TNode& node) { return node.Is_OPTION_TAG(); },
+      [](const TNode& node) { return node.Is_SELECT_TAG(); });
+}
+
+TNode* TNodeExt::ParentFieldSetNode() const {
+  return NearestAncestor(
+      this, [](const TNode& node) { return node.Is_FIELDSET_TAG(); },
+      [](const TNode& node) {
+        const auto* const layoutNode = dynamic_cast<const TNodeExt*>(&node);
+        return layoutNode != nullptr && layoutNode->Style->FCo_IsCoordSystemOrigin;
+      });
+}
+
+TNode* TNodeExt::ParentListMainNode() const {
+  return NearestAncestor(this, [](const TNode& node) {
+    return node.Is_DIR_TAG() || node.Is_MENU_TAG() || node.Is_OL_TAG() || node.Is_UL_TAG();
+  });
+}
+
+namespace {
+const TNodeExt* AsLayoutNode(const TNode& aNode) { return dynamic_cast<const TNodeExt*>(&aNode); }
+
+bool IsSubOrSuper(const TNodeExt& aNode) {
+  const quint8 align = aNode.Style->Computed.vertical_align.ValueType;
+  return align == kVerticalAlignSub || align == kVerticalAlignSuper;
+}
+
+bool IsPositionedAway(const TNodeExt& aNode) {
+  const quint8 position = aNode.Style->Computed.position;
+  return position == kPositionAbsolute || position == kPositionFixed;
+}
+}  // namespace
+
+TNodeExt* TNodeExt::ParentListItemNode() const {
+  return static_cast<TNodeExt*>(NearestAncestor(
+      this,
+      [](const TNode& node) {
+        const TNodeExt* const layoutNode = AsLayoutNode(node);
+        return layoutNode != nullptr && layoutNode->Style->Has(TStyle::IsListItem);
+      },
+      [](const TNode& node) {
+        const TNodeExt* const layoutNode = AsLayoutNode(node);
+        return layoutNode != nullptr && layoutNode->Style->FCo_IsCoordSystemOrigin;
+      }));
+}
+
+TNodeExt* TNodeExt::ParentNonCollapsingTop() const {
+  return static_cast<TNodeExt*>(NearestAncestor(this, [](const TNode& node) {
+    const TNodeExt* const layoutNode = AsLayoutNode(node);
+    if (layoutNode == nullptr) return false;
+    const TStyle& style = *layoutNode->Style;
+    return !style.Has(TStyle::TopCollapses) && (style.FCo_IsBlockNode || style.Has(TStyle::IsTableElement) ||
+                                                style.FCo_IsInLineBlock || IsPositionedAway(*layoutNode));
+  }));
+}
+
+TNodeExt* TNodeExt::ParentSUBSUPNode() const {
+  for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
+    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    if (layoutNode == nullptr) continue;
+    if (layoutNode->Style->FCo_IsBlockNode || layoutNode->Style->FCo_IsCoordSystemOrigin) return nullptr;
+    if (IsSubOrSuper(*layoutNode)) return layoutNode;
+  }
+  return nullptr;
+}
+
+TNodeExt* TNodeExt::PositionedRootNode() const {
+  if (Style->Computed.position == kPositionFixed) {
+    const TDocument* const document = DocumentOf(this);
+    if (document != nullptr && document->HTMLNode() != nullptr) return document->HTMLNode();
+    return static_cast<TNodeExt*>(ParentHTMLNode());
+  }
+  return static_cast<TNodeExt*>(NearestAncestor(this, [](const TNode& node) {
+    if (node.Is_HTML_TAG()) return true;
+    const TNodeExt* const layoutNode = AsLayoutNode(node);
+    if (layoutNode == nullptr) return false;
+    const quint8 position = layoutNode->Style->Computed.position;
+    return position == kPositionRelative || position == kPositionAbsolute || position == kPositionFixed;
+  }));
+}
+
+bool TNodeExt::HasParentID(qint32 aParentID) const {
+  return NearestAncestor(this, [aParentID](const TNode& node) {
+           const TNodeExt* const layoutNode = AsLayoutNode(node);
+           return layoutNode != nullptr && layoutNode->InternalID == aParentID;
+         }) != nullptr;
+}
+
+TNodeExt* TNodeExt::GetCommonParent(qint32 PrevInternalID) const {
+  for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
+    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    if (layoutNode == nullptr) return nullptr;
+    const bool collapses =
+        layoutNode->Style->Has(TStyle::TopCollapses) && !layoutNode->Style->FCo_IsCoordSystemOrigin;
+    if (!collapses) return nullptr;
+    if (layoutNode->InternalID <= PrevInternalID) return layoutNode;
+  }
+  return nullptr;
+}
+
+bool TNodeExt::ParentPassIs(quint32 aPass) const {
+  if (!HasStatus(HASDOUBLEPASSPARENT) || FRootNode == nullptr) return false;
+  const TNodeExt* root = FRootNode;
+  // A cell's pass is its table's.
+  if ((root->Style->FCo_IsTableCell || root->Style->Has(TStyle::IsTableCaption)) && root->FRootNode != nullptr)
+    root = root->FRootNode;
+  return root->HasStatus(aPass);
+}
+
+TNodeExt* TNodeExt::NextInLineSibling() const {
+  TNodeExt* node = FNextInLinePosSibling;
+  while (node != nullptr && node->Style->FSp_Ignore) node = node->FNextInLinePosSibling;
+  return node;
+}
+
+TNodeExt* TNodeExt::PrevInLineSibling() const {
+  TNodeExt* node = FPrevInLinePosSibling;
+  while (node != nullptr && node->Style->FSp_Ignore) node = node->FPrevInLinePosSibling;
+  return node;
+}
+
+TNodeExt* TNodeExt::PrevInLineSpaceSibling() const {
+  TNodeExt* node = PrevInLineSibling();
+  while (node != nullptr && node->Is_WBR_TAG() && node->lineID == lineID) node = node->PrevInLineSibling();
+  return node != nullptr && !node->Is_WBR_TAG() && node->lineID == lineID ? node : nullptr;
+}
+
+TNodeExt* TNodeExt::GetLastInlineSiblingLineID(qint32 LastInternalID) {
+  TNodeExt* last = this;
+  for (TNodeExt* next = NextInLineSibling(); next != nullptr && next->lineID == lineID &&
+                                             next->InternalID <= LastInternalID;
+       next = next->NextInLineSibling())
+    last = next;
+  return last;
+}
+
+QString TNodeExt::GetTextFromChildren() const {
+  QString result;
+  for (const TNode* child = firstChild(); child != nullptr; child = child->nextSibling()) {
+    if (!child->IsHandledNode()) continue;
+    if (const auto* const text = dynamic_cast<const TTextNode*>(child)) {
+      result += text->nodeValue();
+    } else if (const TNodeExt* const layoutChild = AsLayoutNode(*child)) {
+      result += layoutChild->GetTextFromChildren();
+    }
+  }
+  return result;
+}
+
+QString TNodeExt::GetTextAndCommentsFromChildren() const {
+  QString result;
+  for (const TNode* child = firstChild(); child != nullptr; child = child->nextSibling()) {
+    if (dynamic_cast<const TTextNode*>(child) != nullptr || dynamic_cast<const TComment*>(child) != nullptr) {
+      result += child->nodeValue();
+    } else if (const TNodeExt* const layoutChild = AsLayoutNode(*child); layoutChild != nullptr &&
+                                                                        child->IsHandledNode()) {
+      result += layoutChild->GetTextAndCommentsFromChildren();
+    }
+  }
+  return result;
 }

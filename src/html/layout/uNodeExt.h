@@ -18,6 +18,7 @@
 #include "html/css/uStyle.h"
 #include "html/dom/uNode.h"
 
+class TPrevNodeSet;
 class TTextInfo;
 
 // The line id of a node that is not placed on a line.
@@ -40,6 +41,27 @@ struct TEnclosureRecord {
   float height = 0.0f;
   float left = 0.0f;
   float width = 0.0f;
+};
+
+// What the document looks a node up by (the node selected in the DOM inspector).
+struct TSearchNodeExtParams {
+  qint32 InternalID = -1;
+  qint32 LineID = kNoLineID;
+  float Left = 0.0f;
+};
+
+// The page being cut when printing, device pixels.
+struct TSearchPageBreakParams {
+  qint32 PageTop = 0;
+  qint32 PageBottom = 0;
+  qint32 PageBreak = 0;
+};
+
+// A text selection dragged from StartPt to EndPt in the sub-document RootID.
+struct TSetSelectionParams {
+  TPoint StartPt;
+  TPoint EndPt;
+  qint32 RootID = 0;
 };
 
 class TNodeExt : public TNode {
@@ -94,6 +116,16 @@ class TNodeExt : public TNode {
   // the parent hand down its context (SetParents).
   void CopyNodeInfo();
 
+  // The DOM inspector's texts and counts (uNodeExtInspector.cpp): the node's line
+  // with its box, the layout rows after the node's own, and the attributes.
+  QString DOMInspectorString() const override;
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
+  // The attributes in map order, an attribute of no known kind marked " (unknown!)".
+  void GetAttributesAsText(QStringList& NamesSL, QStringList& ValuesSL) const;
+  void FillStatisticsSingleNode(TStatisticsRecord& TempStatistics) override;
+  // The labels of the status members that are set, in the inspector's order.
+  QStringList StatusLabels() const;
+
   // Resets.
   void ResetConfig() override;
   // For the second pass of a double-pass box; keeps left, and the size of origins,
@@ -104,7 +136,7 @@ class TNodeExt : public TNode {
 
   // The node's computed and used values and the marks the layout reads (elements,
   // text nodes and entity references; nothing in a plain layout node).
-  virtual void CalculateStyles() {}
+  virtual void CalculateStyles() { SetClippedByParent(); }
   // ISCLIPPED by the parent: set when the parent clips (style bit 29), is clipped
   // itself, is a BUTTON, or is positioned absolutely or fixed with an overflow other
   // than visible. A node without a parent is not clipped.
@@ -147,8 +179,9 @@ class TNodeExt : public TNode {
   virtual bool UpdateTextDecorationColor() const { return false; }
   // Whether an ancestor clips the node; changes nothing here.
   virtual bool SetClippedChildren() { return HasStatus(ISCLIPPED); }
-  // Records the specified display in the style's bits 0 to 13: display none ignores
-  // the node (FSp_Ignore, no bit); any other display makes it inline-level alone.
+  // Records the specified display in the style's bits 0 to 13 (block, list item,
+  // table parts, inline-block, table, inline table; inline for any other code);
+  // display none ignores the node (FSp_Ignore, no bit).
   virtual void SetSpecifiedDisplayProperties(quint8 aDisplay);
   // Classifies the computed display: bits 16 to 27 of the style and its FCo_ flags
   // (uComputedValues.cpp); elements and text nodes share the one table.
@@ -164,6 +197,37 @@ class TNodeExt : public TNode {
   // The vertical-align code of a node that specifies none: baseline.
   virtual qint32 DefaultVerticalAlign() const { return kVerticalAlignBaseline; }
   virtual float GetLineBoxAscentOffset() const { return 0.0f; }
+
+  // Line boxes (uNodeLineBox.cpp); reference units.
+  // The line-box metrics from the node's font (found or measured in the document's
+  // font list), its line-height and, in strict documents or inside list items, the
+  // minimum strut of its block.
+  virtual void GetTextNodeMetrics();
+  // The line-box metrics from TextInfo, then line-height and the strut (the steps of
+  // GetTextNodeMetrics after the font is known).
+  void ApplyTextInfoMetrics();
+  // Corrects the line box by aNode's used line-height: the leading is split between
+  // ascent and descent, and each half between the external leading and the font.
+  void ApplyLineHeight(const TNodeExt& aNode);
+  // BaseLineOffset, the distance from the top to the baseline, from vertical-align.
+  virtual void ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet);
+  // The raise (positive up) of the node's sub and super alignment, its own and its
+  // ancestors'; with OrigNode, that of OrigNode relative to this node.
+  float AddedBaselineOffset_refr(const TNodeExt* OrigNode = nullptr) const;
+  // The same in device pixels.
+  float AddedBaselineOffset_orig(const TNodeExt* OrigNode = nullptr) const;
+  // Gives NewNode this node's line baseline as NewNode sees it.
+  void GetRealBaseline(TNodeExt& NewNode) const;
+  // The line a sub or super aligned node really occupies.
+  virtual float RealLineBottom() const;
+  virtual float RealLineTopOffset() const;
+  // Tops and bottoms as the line and block layout see them: the last row of the box
+  // (an inline box without its bottom margin, border and padding).
+  virtual float GetBottom() const;
+  virtual float GetNodeTop(bool ParentTopCollapses) const;
+  virtual float GetNodeTopFloat() const;
+  virtual float GetNodeBottom(bool ParentBottomCollapses) const;
+  virtual float GetNodeBottomFloat() const;
   virtual bool SaveImage() { return false; }
   virtual bool SaveBackgroundImage() { return false; }
 
@@ -190,6 +254,57 @@ class TNodeExt : public TNode {
   TNode* ParentTABLE() const;
   TNode* ParentHTMLNode() const;
   TNode* ParentFormNode() const;
+  // The nearest control element (IsControlNode).
+  TNode* ParentControlNode() const;
+  // The nearest layout node that can scroll.
+  TNodeExt* ParentScrollingNode() const;
+  // OPTION; stops at a SELECT.
+  TNode* ParentOptionNode() const;
+  // FIELDSET; a coordinate-system origin is still tested, then ends the search.
+  TNode* ParentFieldSetNode() const;
+  // DIR, MENU, OL or UL.
+  TNode* ParentListMainNode() const;
+  // The nearest list item by its computed display; a coordinate-system origin that
+  // is no list item ends the search.
+  TNodeExt* ParentListItemNode() const;
+  // The nearest box whose top does not collapse with its content: a block, table
+  // part, inline-block or absolutely positioned box without TopCollapses.
+  TNodeExt* ParentNonCollapsingTop() const;
+  // Whether the children's white space collapses, from this node's specified
+  // white-space (inherited when unset): normal, nowrap and pre-line collapse; pre,
+  // pre-wrap and other codes keep; unset keeps aCollapseWhiteSpace.
+  bool ChildrenCollapseWhiteSpace(bool aCollapseWhiteSpace) const;
+  // The nearest sub or super aligned ancestor; a block or a coordinate-system
+  // origin ends the search first.
+  TNodeExt* ParentSUBSUPNode() const;
+  // The box positioned boxes are placed in: the HTML element for a fixed node;
+  // otherwise the nearest positioned ancestor or the HTML element, whichever comes
+  // first; nullptr when there is none.
+  TNodeExt* PositionedRootNode() const;
+  // Some layout ancestor is numbered aParentID.
+  bool HasParentID(qint32 aParentID) const;
+  // The nearest ancestor shared with the node numbered PrevInternalID, reached
+  // through top-collapsing boxes alone (no origin among them); nullptr otherwise.
+  TNodeExt* GetCommonParent(qint32 PrevInternalID) const;
+  // Whether the node's double-pass root is in its first (second) pass; a table cell
+  // or caption answers for its table's root. False outside a double-pass root.
+  bool ParentIsFirstPass() const { return ParentPassIs(FIRST_PASS); }
+  bool ParentIsSecondPass() const { return ParentPassIs(SECOND_PASS); }
+
+  // The line-sibling walks over the placement links; display none nodes are passed
+  // over.
+  TNodeExt* NextInLineSibling() const;
+  TNodeExt* PrevInLineSibling() const;
+  // The previous in-line sibling before any WBR nodes, when it is on this node's
+  // line; nullptr otherwise.
+  TNodeExt* PrevInLineSpaceSibling() const;
+  // The last node of this node's line reached through NextInLineSibling whose number
+  // is at most LastInternalID; this node when the first step fails.
+  TNodeExt* GetLastInlineSiblingLineID(qint32 LastInternalID);
+  // The text of the handled children, recursively, in child order.
+  QString GetTextFromChildren() const;
+  // The same with the comments, whether handled or not.
+  QString GetTextAndCommentsFromChildren() const;
 
   // Scroll bars and input: no effect on a plain layout node.
   virtual bool InsideScrollBarSizeGripRect(const TPoint& aViewportPt) const;
@@ -254,6 +369,56 @@ class TNodeExt : public TNode {
   quint32 Status = RECALCULATE | SINGLE_PASS;
 
  protected:
+  // The walks' steps with their guards (uNodeExtWalks.cpp).
+  void HandlePositionedNodeSubtree() override;
+  void SetReprocessChildrenSubtree(bool aNeedsReprocessing, bool aNeedsRefresh) override;
+  void ReprocessChildrenSubtree() override;
+  void ResetSelectionSubtree(qint32 aDocID) override;
+  void ResetSubDocSelectionSubtree() override;
+  void SetSelectionSubtree(const TSetSelectionParams& TempParams) override;
+  void GetSelectionSubtree(QString& aRsltSelText) override;
+  void SetImgResourcesProcessedSubtree() override;
+  void SetAllClippingRectSubtree() override;
+  void PrintAllSubDocumentsSubtree() override;
+  void ResetPrintAllSubDocumentsSubtree() override;
+  void SendSubDocChangedSizeSubtree() override;
+  void GetAllTextSubtree(QString& aRsltText) override;
+  void CollectFormDataSetSubtree(TFormDataSetList& aFormDataSetList, qint32 aButtonID) override;
+  void UncheckRadioButtonsSubtree(const QString& aName, qint32 aID) override;
+  void UnFocusControlSubtree(qint32 aID) override;
+  void ResetControlsSubtree() override;
+  void CountTableElementsSubtree() override;
+  void SetEstimatedMinWidthsSubtree() override;
+  void ReadExtraAttributesSubtree() override;
+  void UnClickSubtree() override;
+  void UnHotNodesSubtree(qint32 aID) override;
+  void UnSelectNodesSubtree() override;
+  void GetMaxResourceRectSubtree(qint32 aRscID, TRect& aRect) override;
+  void SetFrameIndexSubtree() override;
+  void CreateMissingTableElementsSubtree() override;
+  void SetInternalIDSubtree(qint32& NodeID) override;
+  // The parent's pass; the children are the elements' to enter.
+  void CalculateNodeBoxSubtree(bool Recalc) override;
+  // HASDOUBLEPASSPARENT from the parent; the children are the elements' to enter.
+  void SetIgnoredSpacesCollapseThroughSubtree() override;
+  // Marks the parent HASCHILDREN and hands the children their white-space flag.
+  void SetAllIgnoredSpacesSubtree(bool aCollapseWhiteSpace) override;
+  TNode* SearchNodeExtSubtree(const TSearchNodeExtParams& TempParams) override;
+  TNode* SearchSelectNodeSubtree(qint32 aInternalID) override;
+  TNode* SearchSubDocumentSubtree(qint32 aDocID) override;
+  TNode* SearchSubDocumentNodeSubtree(qint32 aDocID) override;
+  TNode* SearchSubDocumentTargetSubtree(const QString& aTarget) override;
+  TNode* SearchAnchorNodeSubtree(const QString& aAnchor) override;
+  bool SearchPageBreakSubtree(TSearchPageBreakParams& TempParams) override;
+  bool SearchFixedPageBreakSubtree(TSearchPageBreakParams& TempParams) override;
+
+  // The guards of the walks: G1 rendered and handling its children, G2 rendered,
+  // G3 handling its children, G5 a handled node that is rendered.
+  bool WalkGuardRenderedHandled() const { return !Style->FSp_Ignore && HandledChildren(); }
+  bool WalkGuardRendered() const { return !Style->FSp_Ignore; }
+  bool WalkGuardHandled() const { return HandledChildren(); }
+  bool WalkGuardHandledRendered() const { return IsHandledNode() && !Style->FSp_Ignore; }
+
   void ResetConfig_SelectRulesReRunSubtree() override;
   // The children, unless the node is not rendered (FSp_Ignore).
   void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) override;
@@ -261,4 +426,46 @@ class TNodeExt : public TNode {
   void SetDefaultValues2ndPassSubtree(bool ResetValues) override;
   void SetDefaultValuesFormResizeSubtree(bool ResetValues) override;
   void ResetConfig_EstimatedMinWidthReRunSubtree() override;
+ private:
+  bool ParentPassIs(quint32 aPass) const;
+};
+
+// The line cursor a formatting root carries through its children while it places
+// them: the pen, the line id, the nodes of the current and the last line, and the
+// floats and clearances in force. All nodes are weak references into the tree.
+class TPrevNodeSet {
+ public:
+
+  // Line 0, pen at 0, no nodes, first line and first position.
+  void Initialize();
+  // Closes the current line: its lowest node becomes the node the next block goes
+  // below, its float the float the next line flows around. The caller sets the pen
+  // and starts the next line with IncLineID.
+  void AddNewLine();
+  void IncLineID(qint32 NextLineID);
+  // Every field of SourcePNS but the pen.
+  void CopyFrom(const TPrevNodeSet& SourcePNS);
+  // Keeps PrevSameLineIDMaxBottom on the lowest node of the highest line seen.
+  void SetPrevSameLineID(TNodeExt* TempNode);
+  // The first in-flow node of the line (positioned and ANCHOREDTOP nodes never).
+  void SetFirstSameLineID(TNodeExt* TempNode);
+  // Records a node placed on the current line.
+  void SetPrevFirstSameLineID(TNodeExt* TempNode);
+
+  float x = 0.0f;
+  qint32 LineID = 0;
+  TNodeExt* PrevInLine = nullptr;
+  TNodeExt* PrevBlock = nullptr;
+  TNodeExt* PrevSameLineID = nullptr;
+  TNodeExt* PrevSameLineIDMaxBottom = nullptr;
+  TNodeExt* FirstSameLineID = nullptr;
+  TNodeExt* PrevFloat = nullptr;
+  TNodeExt* SameLineFloat = nullptr;
+  TNodeExt* ClearedNode = nullptr;
+  TNodeExt* ParentClearedNode = nullptr;
+  bool ClearedByBR = false;
+  bool FirstLine = true;
+  bool FirstInlinePos = true;
+  bool HasPreviousNBSP = false;
+  bool ForcedClearAll = false;
 };

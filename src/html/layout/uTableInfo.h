@@ -32,6 +32,8 @@ class TTableCellInfo : public TNodeInfo {
   qint32 colspan = 1;
   bool RowSpanZero = false;
   bool ColSpanZero = false;
+  // The cell's columns kept their width across a resize: its layout stays.
+  bool SameWidth = false;
 };
 
 class TTableColInfo : public TNodeInfo {

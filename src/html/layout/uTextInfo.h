@@ -3,11 +3,24 @@
 // uses the font (the document's font list owns them). Lengths in reference units.
 #include <QtGlobal>
 
+class TNodeExt;
+class TTempBitmap;
+struct TTextInfoRecord;
+
 class TTextInfo {
  public:
   TTextInfo() = default;
   TTextInfo(const TTextInfo&) = delete;
   TTextInfo& operator=(const TTextInfo&) = delete;
+
+  // Measures the font of aTextInfoRecord for aNodeObj on the document's measuring
+  // surface aBitmap, at the document's zoom, and stores the metrics in reference
+  // units. The widths are those of the plain font: letter spacing is the text
+  // layout's to add, since nodes of every spacing share this record.
+  void FillTextInfo(const TNodeExt& aNodeObj, const TTextInfoRecord& aTextInfoRecord, TTempBitmap& aBitmap);
+  // The external leading split around the line: the whole half above, the rest
+  // (an odd pixel included) below.
+  void SplitExternalLeading();
 
   float AvgCharWidth = 10.0f;
   qint32 FontNameIdx = -1;

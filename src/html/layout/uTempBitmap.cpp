@@ -1,0 +1,31 @@
+#include "html/layout/uTempBitmap.h"
+
+#include <cmath>
+
+#include "platform/gfx/Colors.h"
+#include "platform/gfx/GdiObjects.h"
+
+bool TTempBitmap::NeedsFont(const TCanvasStatus& aWanted) const {
+  const TCanvasStatus& held = CanvasStatus;
+  return held.color != aWanted.color || held.FontSize != aWanted.FontSize ||
+         held.FontNameIdx != aWanted.FontNameIdx || held.FontWeight != aWanted.FontWeight ||
+         held.FontStyle != aWanted.FontStyle || !(std::fabs(held.LetterSpacing - aWanted.LetterSpacing) < 0.5f);
+}
+
+bool TTempBitmap::SelectFontIntoDC(const TCanvasStatus& aWanted, const QString& aFaceName) {
+  gfx::TDeviceContext* const dc = MemDC();
+  if (dc == nullptr) return false;
+  gfx::LOGFONTW logFont;
+  logFont.lfHeight = -aWanted.FontSize;
+  logFont.lfWeight = aWanted.FontWeight ? gfx::FW_BOLD : gfx::FW_NORMAL;
+  logFont.lfItalic = aWanted.FontStyle ? 1 : 0;
+  logFont.lfCharSet = gfx::DEFAULT_CHARSET;
+  gfx::SetFaceName(logFont, aFaceName);
+  const gfx::HFONT font = gfx::CreateFontIndirectW(logFont);
+  if (!font) return false;
+  dc->SetTextColor(ColorToRGB(aWanted.color));
+  dc->SetTextCharacterExtra(static_cast<int>(aWanted.LetterSpacing));
+  dc->SelectObject(font);
+  CanvasStatus = aWanted;
+  return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A measuring surface that remembers what its device context holds for text, so
+// that a font is made and selected only when something changed.
+#include <QString>
+#include <QtGlobal>
+
+#include "platform/win/UITypes.h"
+#include "html/layout/uBitmapEx.h"
+
+// The text state of a device context; colour none at first, so that the first use
+// always selects a font.
+struct TCanvasStatus {
+  TColor color = 0x1FFFFFFF;
+  // Device pixels.
+  float LetterSpacing = 0.0f;
+  qint32 FontNameIdx = -1;
+  // Character height, device pixels.
+  qint32 FontSize = -1;
+  bool FontWeight = false;
+  bool FontStyle = false;
+};
+
+class TTempBitmap : public TBitmapEx {
+ public:
+  using TBitmapEx::TBitmapEx;
+
+  // Whether aWanted differs from CanvasStatus: any field, the letter spacing by 0.5
+  // or more.
+  bool NeedsFont(const TCanvasStatus& aWanted) const;
+  // Sets the text colour (converted to RGB) and the character spacing and selects a
+  // font of face aFaceName at the wanted height, weight (700 or 400) and slant;
+  // CanvasStatus takes the wanted state only when that succeeds.
+  virtual bool SelectFontIntoDC(const TCanvasStatus& aWanted, const QString& aFaceName);
+
+  TCanvasStatus CanvasStatus;
+};

@@ -1,0 +1,210 @@
+// Measured fonts and the surfaces they are measured on.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "html/document/uDocument.h"
+#include "html/layout/uNodeExt.h"
+#include "html/layout/uTempBitmapMutex.h"
+#include "html/layout/uTextInfo.h"
+#include "html/layout/uTextInfoList.h"
+#include "BoxFont.h"
+
+namespace {
+// A measuring surface that counts the fonts selected into it.
+class TCountingBitmap : public TTempBitmap {
+ public:
+  TCountingBitmap() : TTempBitmap(QStringLiteral("DejaVu Sans"), 10, 10) { AfterConstruction(); }
+  bool SelectFontIntoDC(const TCanvasStatus& aWanted, const QString& aFaceName) override {
+    ++Selections;
+    return TTempBitmap::SelectFontIntoDC(aWanted, aFaceName);
+  }
+  int Selections = 0;
+};
+
+// A document that measures on a counting surface.
+std::unique_ptr<TDocument> MeasuringDocument(TCountingBitmap*& aBitmap) {
+  EnsureBoxFont();
+  auto document = std::make_unique<TDocument>();
+  document->DefaultFont = QStringLiteral("DejaVu Sans");
+  auto bitmap = std::make_unique<TCountingBitmap>();
+  aBitmap = bitmap.get();
+  document->TempBitmap = std::move(bitmap);
+  return document;
+}
+
+std::unique_ptr<TNodeExt> TextNode(TDocument& aDocument, float aSize, quint8 aWeight) {
+  auto node = std::make_unique<TNodeExt>(&aDocument, QStringLiteral("n"));
+  node->Style->Computed.font_size.Value = aSize;
+  node->Style->Computed.font_weight = aWeight;
+  node->Style->Computed.font_style = kFontStyleNormal;
+  node->Style->Used.line_height.ValueType = kSpacingNormal;
+  return node;
+}
+
+TTextInfo* Item(qint32 aFamily, qint32 aSize, bool aBold, bool aItalic) {
+  auto* const item = new TTextInfo;
+  item->FontNameIdx = aFamily;
+  item->FontSize_refr = aSize;
+  item->FontWeight = aBold ? 1 : 0;
+  item->FontStyle = aItalic ? 1 : 0;
+  return item;
+}
+}  // namespace
+
+TEST(FontMetrics, SearchKeepsTheListSorted) {
+  TTextInfoList list;
+  qint32 insertAt = -5;
+  EXPECT_EQ(list.Search({0, 12, false, false}, insertAt), -1);
+  EXPECT_EQ(insertAt, 0);
+  // Inserted in an order unlike the sort order, each where Search says.
+  const TTextInfoRecord keys[] = {{1, 12, false, false}, {0, 12, true, false}, {1, 12, false, true},
+                                  {0, 14, false, false}, {0, 12, false, false}, {1, 10, true, true}};
+  for (const TTextInfoRecord& key : keys) {
+    ASSERT_EQ(list.Search(key, insertAt), -1);
+    list.InsertTextInfo(insertAt, Item(key.FontNameIdx, key.FontSize, key.FontWeight, key.FontStyle));
+  }
+  const TTextInfoRecord sorted[] = {{0, 12, false, false}, {0, 12, true, false}, {0, 14, false, false},
+                                    {1, 10, true, true},   {1, 12, false, false}, {1, 12, false, true}};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(list.Search(sorted[i], insertAt), i);
+  EXPECT_EQ(list.Search({9, 1, false, false}, insertAt), -1);
+  EXPECT_EQ(insertAt, list.Count());
+  EXPECT_EQ(list.Search({-1, 99, true, true}, insertAt), -1);
+  EXPECT_EQ(insertAt, 0);
+}
+
+TEST(FontMetrics, ZoomAndLeading) {
+  TTextInfoList list;
+  list.InsertTextInfo(0, Item(0, 13, false, false));
+  list.InsertTextInfo(1, Item(0, 0, false, false));
+  list.UpdateFontSizeModf(1.5f);
+  EXPECT_EQ(list[0]->FontSize_modf, 20);
+  EXPECT_EQ(list[1]->FontSize_modf, 0);
+  struct Row {
+    float leading, upper, lower;
+  };
+  for (const Row& row : {Row{3, 1, 2}, Row{0.5f, 0, 0.5f}, Row{4, 2, 2}, Row{0, 0, 0}}) {
+    TTextInfo font;
+    font.ExternalLeading = row.leading;
+    font.SplitExternalLeading();
+    EXPECT_EQ(font.UpperExternalLeading, row.upper) << row.leading;
+    EXPECT_EQ(font.LowerExternalLeading, row.lower) << row.leading;
+  }
+}
+
+TEST(FontMetrics, BoldWeightsShareOneMeasurement) {
+  TCountingBitmap* bitmap = nullptr;
+  const auto document = MeasuringDocument(bitmap);
+  const auto w700 = TextNode(*document, 13, kFontWeight100 + 6);
+  const auto w900 = TextNode(*document, 13, kFontWeight900);
+  const auto bold = TextNode(*document, 12.6f, kFontWeightBold);
+  const auto w500 = TextNode(*document, 13, kFontWeight100 + 4);
+  for (TNodeExt* node : {w700.get(), w900.get(), bold.get(), w500.get()}) node->GetTextNodeMetrics();
+  EXPECT_EQ(w700->TextInfo, w900->TextInfo);
+  EXPECT_EQ(w700->TextInfo, bold->TextInfo);
+  EXPECT_NE(w700->TextInfo, w500->TextInfo);
+  EXPECT_EQ(document->TextInfoList.Count(), 2);
+  EXPECT_EQ(bitmap->Selections, 2);
+  // A real face was measured.
+  const TTextInfo& font = *w500->TextInfo;
+  EXPECT_GT(font.Height, 0);
+  EXPECT_FLOAT_EQ(font.Height, font.Ascent + font.Descent);
+  EXPECT_GT(font.SpaceWidth, 0);
+  EXPECT_GT(font.AvgCharWidth, 0);
+  EXPECT_EQ(w500->LineBoxHeight, font.Height + font.ExternalLeading);
+}
+
+TEST(FontMetrics, FontSelectedOnlyWhenSomethingChanged) {
+  TCountingBitmap* bitmap = nullptr;
+  const auto document = MeasuringDocument(bitmap);
+  document->FPPIRatio = 1.5f;
+  const auto node = TextNode(*document, 13, kFontWeightNormal);
+  TTextInfo first;
+  TTextInfo second;
+  first.FillTextInfo(*node, TextInfoRecordOf(*node->Style), *bitmap);
+  second.FillTextInfo(*node, TextInfoRecordOf(*node->Style), *bitmap);
+  EXPECT_EQ(bitmap->Selections, 1);
+  EXPECT_EQ(first.FontSize_modf, 20);
+  EXPECT_EQ(bitmap->CanvasStatus.FontSize, 20);
+  // Letter spacing selects again, but the widths stay those of the plain font.
+  node->Style->Actual.letter_spacing = 4;
+  TTextInfo spaced;
+  spaced.FillTextInfo(*node, TextInfoRecordOf(*node->Style), *bitmap);
+  EXPECT_EQ(bitmap->Selections, 2);
+  EXPECT_EQ(spaced.SpaceWidth, first.SpaceWidth);
+  EXPECT_EQ(spaced.AvgCharWidth, first.AvgCharWidth);
+  EXPECT_EQ(bitmap->MemDC()->GetTextCharacterExtra(), 4);
+}
+
+TEST(DrawingBitmaps, SetSizeGrowsWithAMargin) {
+  EnsureBoxFont();
+  TBitmapEx bitmap(QStringLiteral("DejaVu Sans"), 10, 10);
+  bitmap.AfterConstruction();
+  ASSERT_NE(bitmap.MemDC(), nullptr);
+  EXPECT_EQ(bitmap.ScanlineSize(), 40);
+  // In order, each on the bitmap the row before left.
+  struct Row {
+    qint32 width, height;
+    bool forced, remade;
+    qint32 newWidth, newHeight;
+  };
+  const Row rows[] = {
+      {50, 50, false, true, 150, 150},
+      {120, 140, false, false, 150, 150},
+      {20, 20, true, true, 120, 120},
+      {130, 20, false, true, 230, 120},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(bitmap.SetSize(row.width, row.height, row.forced), row.remade) << row.width;
+    EXPECT_EQ(bitmap.DCWidth(), row.newWidth) << row.width;
+    EXPECT_EQ(bitmap.DCHeight(), row.newHeight) << row.width;
+  }
+  // White after being made again; the bottom-up mapping agrees with the top-down rows.
+  ASSERT_NE(bitmap.BufferBits(), nullptr);
+  EXPECT_EQ(bitmap.BufferBits()[0] & 0xFFFFFFu, 0xFFFFFFu);
+  EXPECT_EQ(bitmap.BufferBits()[230 * 120 - 1] & 0xFFFFFFu, 0xFFFFFFu);
+  EXPECT_EQ(bitmap.BottomUpRow(0), bitmap.BufferBits() + (bitmap.DCHeight() - 1) * bitmap.DCWidth());
+  EXPECT_EQ(bitmap.BottomUpRow(bitmap.DCHeight()), nullptr);
+  EXPECT_EQ(bitmap.ScanlineSize(), bitmap.DCWidth() * 4);
+}
+
+TEST(DrawingBitmaps, DefaultFontFaceIsCut) {
+  EnsureBoxFont();
+  const QString face = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn");
+  ASSERT_EQ(face.size(), 40);
+  const gfx::LOGFONTW logFont = TBitmapEx::DefaultLogFont(face);
+  EXPECT_EQ(gfx::FaceName(logFont), face.left(31));
+  EXPECT_EQ(logFont.lfHeight, -104);
+  EXPECT_EQ(logFont.lfWeight, 400);
+  EXPECT_EQ(logFont.lfCharSet, 1);
+  TBitmapEx bitmap(face, 10, 10);
+  bitmap.AfterConstruction();
+  ASSERT_NE(bitmap.MemDC(), nullptr);
+  EXPECT_EQ(gfx::FaceName(bitmap.MemDC()->CurrentFont()->LogFont()), face.left(31));
+}
+
+TEST(DrawingBitmaps, ClearGivesUpWhileAnotherThreadHoldsTheMutex) {
+  EnsureBoxFont();
+  TTempBitmapMutex bitmap(QStringLiteral("DejaVu Sans"), 10, 10, std::chrono::milliseconds(20));
+  bitmap.AfterConstruction();
+  ASSERT_NE(bitmap.BufferBits(), nullptr);
+  EXPECT_EQ(bitmap.CanvasStatus.color, 0x1FFFFFFFu);
+  bitmap.BufferBits()[0] = 0xFF000000u;
+  std::atomic<bool> held{false};
+  std::atomic<bool> release{false};
+  std::thread holder([&] {
+    const std::lock_guard<std::timed_mutex> lock(bitmap.BkgMutex());
+    held = true;
+    while (!release) std::this_thread::yield();
+  });
+  while (!held) std::this_thread::yield();
+  bitmap.ClearBitmap();
+  EXPECT_EQ(bitmap.BufferBits()[0], 0xFF000000u);
+  release = true;
+  holder.join();
+  bitmap.ClearBitmap();
+  EXPECT_EQ(bitmap.BufferBits()[0] & 0xFFFFFFu, 0xFFFFFFu);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The text form of the layout state of a document's nodes, which a reviewer reads
+// instead of the code:
+//
+//   document STRICT, view port 400 x 600, zoom 1, font fixed
+//   node 5 div DOUBLEPASS SINGLE_PASS HASCHILDREN [COLLAPSETHROUGH]
+//     Enclosure (0, 0, 0, 0) ChildrenEncl (0, 0, 400, 600)
+//     LineBox 16 = 12 + 4, leading 0 + 0, half 0; min unset unset unset unset
+//     DIV (top:0, left:0, ...) :
+//
+// One block per node of the tree in document order (the document's own first),
+// indented by depth; flags by their inspector labels in status order, then the
+// marks of the style in brackets.
+#include <QString>
+#include <memory>
+
+class TDocument;
+
+struct TLayoutDumpOptions {
+  // View port width in reference units.
+  float Width = 800.0f;
+  // Device pixels per reference unit.
+  float Zoom = 1.0f;
+  // The box font of the tests (every glyph an em square), else DejaVu.
+  bool FixedFont = true;
+};
+
+// Registers the box font with the GUI application (once); false when it cannot be
+// read. The fixed dumps need it.
+[[nodiscard]] bool RegisterBoxFont();
+// The family name the box font registers.
+QString BoxFontFamily();
+
+// Parses aText into a new document with the options' fonts and zoom, runs the style
+// stages at the options' width and then the preparation of the layout: ignored
+// spaces, numbering of every node, collapse-through and double-pass marks, extra
+// attributes and the line-box metrics of every rendered node.
+std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayoutDumpOptions& aOptions);
+QString DumpLayout(const TDocument& aDocument, const TLayoutDumpOptions& aOptions);
+// Reads and dumps a page; empty when the file cannot be read.
+QString DumpLayoutOfFile(const QString& aFileName, const TLayoutDumpOptions& aOptions);
