@@ -182,7 +182,8 @@ bool TFeedsDBThread::GetFeedItemContent(QString& aFeedItemContent, int aID) {
     const int Size = SQLite3().sqlite3_column_bytes(Statement, 0);
     if (Blob == nullptr || Size <= 0) return false;
     const QByteArray Page(static_cast<const char*>(Blob), Size);
-    Read = BytesToString(Page, kCodePageUtf16LE, aFeedItemContent, true, kFeedPageDecompressLimit);
+    // A damaged page that inflates beyond the stored-text limit is refused.
+    Read = BytesToString(Page, kCodePageUtf16LE, aFeedItemContent, true);
   }
   if (!Read) {
     aFeedItemContent.clear();

@@ -24,8 +24,6 @@
 
 constexpr unsigned DM_STATUS_FEEDSDB_READY = 0x1000;
 
-// Stored item pages that inflate beyond this are refused (a damaged or crafted blob).
-constexpr qint64 kFeedPageDecompressLimit = 64LL * 1024 * 1024;
 // Longer descriptions are stored cut to this many characters followed by "...".
 constexpr int kFeedDescriptionLength = 160;
 
