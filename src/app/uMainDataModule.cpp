@@ -13,6 +13,7 @@
 #include "app/uModuleCollaborators.h"
 #include "app/uMouseHookThread.h"
 #include "app/uTabbedForm.h"
+#include "contacts/uContactModelAccess.h"
 #include "editors/uHunSpell.h"
 #include "foundation/uEventThread.h"
 #include "foundation/uMessageBoxes.h"
@@ -205,6 +206,8 @@ void TMainDataModule::CreateDownloadManager() {
   FDownloadManager = std::make_unique<TDownloadManager>(this);
   // The login dialog, the downloads window and the pop-ups of the service object.
   RegisterResourceForms(*FDownloadManager);
+  // contacts.db keeps the address book's tree through the contact model.
+  FDownloadManager->SetContactModel(std::make_shared<TContactModelAccess>());
   // The own engine's style sheets are the kind its documents request and the disk
   // cache gives back.
   FDownloadManager->SetStyleResourceFactory(CreateStyleResourceElement);

@@ -69,6 +69,7 @@
 #include "storage/core/uJobRegistry.h"
 #include "storage/core/uPhishTankOwner.h"
 #include "storage/messages/uArticleAccess.h"
+#include "storage/messages/uContactModel.h"
 #include "storage/settings/uSettingsOwner.h"
 
 class IContactsDBOperations;
@@ -144,7 +145,8 @@ class TDownloadManager final : public TDMSettings,
                                public IExternalIPManager,
                                public IDocumentResourceRequests,
                                public IPhishingListManager,
-                               public IArticleAccessSource {
+                               public IArticleAccessSource,
+                               public IContactModelSource {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
   // Makes the thread of a row; throwing means the thread could not be created.
@@ -1233,6 +1235,10 @@ class TDownloadManager final : public TDMSettings,
   std::shared_ptr<IMessageModel> MessageModel();
   // The same model as the message databases use it (the model implements both).
   std::shared_ptr<IArticleAccess> ArticleAccess() override;
+  // The address book's contact model, which contacts.db loads and saves its tree
+  // through; none until the program registers it. Any thread.
+  void SetContactModel(std::shared_ptr<IContactModel> aModel);
+  std::shared_ptr<IContactModel> ContactModel() override;
   // The machine's DNS servers, or one public resolver when it names none.
   bool CopyDNSServers(QStringList& aDNSServers);
   // The twenty message-flag icons (icons 91 to 110 of the icon set) at 16 x 16,
@@ -1623,6 +1629,8 @@ class TDownloadManager final : public TDMSettings,
   TFetchMessageStores FFetchMessageStores{*this};
   std::mutex FMessageModelLock;  // guards FMessageModel
   std::shared_ptr<IMessageModel> FMessageModel;
+  std::mutex FContactModelLock;  // guards FContactModel
+  std::shared_ptr<IContactModel> FContactModel;
   // The bookmark trees of the four kinds; main thread only.
   std::unique_ptr<IBookmarkTree> FRootBookmark;
   std::unique_ptr<IBookmarkTree> FRootFTPBookmark;

@@ -21,7 +21,9 @@
 #include "storage/core/uCookiesDBThread.h"
 #include "storage/core/uPhishTankDBThread.h"
 #include "storage/core/uWebDBThread.h"
+#include "storage/messages/uContactsDBThread.h"
 #include "storage/messages/uEmailDBThread.h"
+#include "storage/messages/uFeedsDBThread.h"
 #include "storage/messages/uNNTPDBThread.h"
 #include "storage/messages/uSignatureDBThread.h"
 #include "storage/settings/uSettingsDBThread.h"
@@ -116,6 +118,16 @@ TDownloadManager::TThreadFactory TDownloadManager::DefaultThreadFactory(TManaged
         // A deleted signature is cleared from the accounts through email.db's queue.
         return CreateDatabaseThread<TSignatureDBThread>(
             &aManager, [&aManager](int aSignatureID) { aManager.EMAIL_DeleteAccountSignature(aSignatureID); });
+      };
+    case TManagedThread::ContactsDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        // A removed contact's card is cleared from the accounts through email.db's queue.
+        return CreateDatabaseThread<TContactsDBThread>(
+            &aManager, &aManager, [&aManager](int aContactID) { aManager.EMAIL_UpdateVCardID(aContactID, 0); });
+      };
+    case TManagedThread::FeedsDB:
+      return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+        return CreateDatabaseThread<TFeedsDBThread>(&aManager, &aManager);
       };
     case TManagedThread::Ping:
       return [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {

@@ -24,14 +24,12 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {CookiesDB, "FCookiesDBThread", "cookies.db", 0x80, skPlain, std::nullopt, false},
     {NNTPDB, "FNNTPDBThread", "newsgroups.db", 0x100, skPlain, std::nullopt, false},
     {EmailDB, "FEmailDBThread", "email.db", 0x200, skPlain, std::nullopt, false},
-    // Stand-in until the contacts database thread lands: reports ready at once.
-    {ContactsDB, "FContactsDBThread", "contacts.db", 0x400, skGuarded, std::nullopt, true},
+    {ContactsDB, "FContactsDBThread", "contacts.db", 0x400, skGuarded, std::nullopt, false},
     {SignatureDB, "FSignatureDBThread", "signatures.db", 0x800, skGuarded, std::nullopt, false},
     {Timer, "FTimerThread", nullptr, 0, skWithPriority, TThreadPriority::tpLower, false},
     // Stand-in until the spell-checker thread lands: it reports no bit.
     {SpellChecker, "FSpellCheckerThread", nullptr, 0, skWithPriority, TThreadPriority::tpLower, true},
-    // Stand-in until the feeds database thread lands: reports ready at once.
-    {FeedsDB, "FFeedsDBThread", "feeds.db", 0x1000, skGuarded, std::nullopt, true},
+    {FeedsDB, "FFeedsDBThread", "feeds.db", 0x1000, skGuarded, std::nullopt, false},
     {JobScheduler, "FJobSchedulerThread", nullptr, 0x10000, skWithPriority, TThreadPriority::tpLowest, false},
     {Ping, "FPingThread", nullptr, 0x20000, skWithPriority, TThreadPriority::tpLower, false},
     {SettingsDB, "FSettingsDBThread", "settings.db", 0x2000, skWithPriority, TThreadPriority::tpLower, false},
