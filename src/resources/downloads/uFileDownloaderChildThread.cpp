@@ -499,8 +499,7 @@ bool TFileDownloaderChildThread::DownloadHTTP() {
     } else {
       FDownloadManager->LoginManager_Add(AuthURI(), AuthHost(), FRealm, AuthPort());
     }
-    FDownloadManager->FileDownloader_SetItemStatus(FID, DOWNLOAD_ROW_WAITING_LOGIN);
-    FDownloadManager->LoginManager_SendLoginPending(false);
+    FDownloadManager->FileDownloader_SetItemWaitingLogin(FID, true);
     return true;
   }
   SetStatus(FDT_STATUS_FINISHED);
@@ -566,8 +565,7 @@ bool TFileDownloaderChildThread::HTTPAuthorization(const net::TAuthChallenge& aC
     switch (LoginStatus) {
       case LOGIN_STATUS_PENDING:
         SetStatus(FDT_STATUS_WAITING_LOGIN);
-        FDownloadManager->FileDownloader_SetItemStatus(FID, DOWNLOAD_ROW_WAITING_LOGIN);
-        if (AskNow) FDownloadManager->LoginManager_SendLoginPending(false);
+        FDownloadManager->FileDownloader_SetItemWaitingLogin(FID, AskNow);
         return false;
       case LOGIN_STATUS_GRANTED:
         FUsername = aUsername = Username;

@@ -149,7 +149,13 @@ void TFileDownloaderManagerThread::HandleMessage(const win::MSG& aMsg) {
   switch (aMsg.message) {
     case FDMT_START_PENDING_MSG: StartPendingDownloads(); break;
     case FDMT_PAUSE_ITEM_MSG: PauseItem(ID); break;
-    case FDMT_SET_ITEM_STATUS_MSG: SetDownloadStatus(ID, static_cast<int>(aMsg.lParam)); break;
+    case FDMT_SET_ITEM_STATUS_MSG:
+      SetDownloadStatus(ID, static_cast<int>(aMsg.lParam));
+      if ((aMsg.wParam & kFDMTAnnounceLoginFlag) != 0 && FDownloadManager != nullptr) {
+        if (IFileDownloaderOwner* Owner = FDownloadManager->FileDownloaderOwner())
+          Owner->LoginManager_SendLoginPending(false);
+      }
+      break;
     case FDMT_REMOVE_FINISHED_MSG: RemoveFinishedItems(); break;
     case FDMT_REMOVE_ITEM_MSG: RemoveDownloadItem(ID); break;
     case FDMT_UPDATE_WORKCOUNT_MSG:

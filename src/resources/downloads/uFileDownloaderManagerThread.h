@@ -34,6 +34,9 @@ class TFileDownloaderChildThread;
 class TFileDownloaderThreadListItem;
 
 inline constexpr char kFileDownloaderListMutexName[] = "Quillmere_fdmt_mutex";
+// Set beside the row id of a "Waiting" status report: once the row waits, the
+// login queue announces its pending logins.
+inline constexpr quint32 kFDMTAnnounceLoginFlag = 0x10000;
 
 // What a Chromium browser reports of one of its downloads.
 struct TCEFDownloadReport {

@@ -34,6 +34,10 @@ class IFileDownloaderOwner {
   virtual void FileDownloader_UpdateWorkCount(quint16 aItemID, qint64 aWorkCount) = 0;
   virtual void FileDownloader_UpdateWorkCountMax(quint16 aItemID, qint64 aWorkCountMax) = 0;
   virtual void FileDownloader_SetItemStatus(quint16 aItemID, int aStatus) = 0;
+  // The row shows "Waiting" and then, with aAnnounce, the login queue announces its
+  // pending logins: in that order, so that an answer never reaches the row before
+  // it waits (the row would never resume).
+  virtual void FileDownloader_SetItemWaitingLogin(quint16 aItemID, bool aAnnounce) = 0;
 
   // --- The login queue (uLoginManager.h); a protection space is the scheme of
   // aURI, the host, the port and the realm.

@@ -364,6 +364,7 @@ class TDownloadManager final : public TDMSettings,
   void FileDownloader_UpdateWorkCount(quint16 aItemID, qint64 aWorkCount) override;
   void FileDownloader_UpdateWorkCountMax(quint16 aItemID, qint64 aWorkCountMax) override;
   void FileDownloader_SetItemStatus(quint16 aItemID, int aStatus) override;
+  void FileDownloader_SetItemWaitingLogin(quint16 aItemID, bool aAnnounce) override;
   // The downloads window's commands name a row by its index; the command travels
   // with the ID of the download in that row now, so that a removal handled in
   // between cannot turn it onto another download.

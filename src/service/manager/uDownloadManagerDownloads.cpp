@@ -40,6 +40,11 @@ void TDownloadManager::FileDownloader_SetItemStatus(quint16 aItemID, int aStatus
   PostFileDownloaderMsg(FDMT_SET_ITEM_STATUS_MSG, aItemID, aStatus);
 }
 
+void TDownloadManager::FileDownloader_SetItemWaitingLogin(quint16 aItemID, bool aAnnounce) {
+  PostFileDownloaderMsg(FDMT_SET_ITEM_STATUS_MSG, aItemID | (aAnnounce ? kFDMTAnnounceLoginFlag : 0),
+                        DOWNLOAD_ROW_WAITING_LOGIN);
+}
+
 void TDownloadManager::PostItemCommand(win::UINT aMsg, int aIndex) {
   TDownloaderThreadInfo Item;
   if (FileDownloader_GetItem(aIndex, Item)) PostFileDownloaderMsg(aMsg, Item.ID, 0);

@@ -54,8 +54,14 @@ class DownloadLogins : public testing::Test {
   quint16 Download(const QString& aURI, const QString& aName) {
     return Harness->AddDownload(aURI, Folder.path(), aName);
   }
-  bool WaitFor(quint16 aID, int aStatus) {
-    return RunQtUntil([&] { return Harness->RowStatus(aID) == aStatus; }, kPatienceMs);
+  testing::AssertionResult WaitFor(quint16 aID, int aStatus) {
+    if (RunQtUntil([&] { return Harness->RowStatus(aID) == aStatus; }, kPatienceMs))
+      return testing::AssertionSuccess();
+    std::string History;
+    for (const int Status : Harness->StatusHistory(aID)) History += std::to_string(Status) + " ";
+    return testing::AssertionFailure() << "row status " << Harness->RowStatus(aID) << " (history " << History
+                                       << "), dialogs " << Titles.size() << ", last error "
+                                       << Harness->Row(aID).LastError.toStdString();
   }
   QString Served() const { return FileSha256(Nginx->DocumentRoot() + QStringLiteral("/report.bin")); }
 

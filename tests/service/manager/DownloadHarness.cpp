@@ -8,6 +8,7 @@
 #include "platform/win/Messages.h"
 #include "resources/downloads/uDownloaderListItem.h"
 #include "resources/downloads/uFileDownloaderChildThread.h"
+#include "resources/downloads/uFileDownloaderManagerThread.h"
 
 TDispatcherHarness::TDispatcherHarness(TDownloadManager& aManager) : FManager(aManager) {}
 
@@ -199,6 +200,8 @@ void TDispatcherHarness::Handle(const win::MSG& aMsg) {
       default: break;
     }
   }
+  if (aMsg.message == FDMT_SET_ITEM_STATUS_MSG && (aMsg.wParam & kFDMTAnnounceLoginFlag) != 0)
+    FManager.LoginManager_SendLoginPending(false);
   if (ToStart) ToStart->Start();
   if (ToStop) {
     ToStop->Terminate();
