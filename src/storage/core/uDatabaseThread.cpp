@@ -616,3 +616,42 @@ void TDatabaseThread::SendDMMessage(win::UINT aMsg, win::WPARAM aWParam, win::LP
   if (Terminated() || FDownloadManagerObj == nullptr) return;
   FDownloadManagerObj->SendDMMessage(aMsg, aWParam, aLParam);
 }
+
+// --- Statement helpers -------------------------------------------------------------------
+
+bool TDatabaseThread::RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind) {
+  if (Terminated()) return false;
+  TSQLiteStatement Statement;
+  return PrepareStatement(aSQL, Statement) && (!aBind || aBind(Statement)) && StepStatement(Statement) == SQLITE_DONE;
+}
+
+qint64 TDatabaseThread::QueryInt(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind,
+                                 bool& aFound) {
+  aFound = false;
+  if (Terminated()) return 0;
+  TSQLiteStatement Statement;
+  if (!PrepareStatement(aSQL, Statement) || (aBind && !aBind(Statement))) return 0;
+  if (StepStatement(Statement) != SQLITE_ROW) return 0;
+  aFound = true;
+  return ColumnInt64(Statement, 0);
+}
+
+qint64 TDatabaseThread::CountRows(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind) {
+  bool Found = false;
+  const qint64 Value = QueryInt(aSQL, aBind, Found);
+  return Found ? Value : -1;
+}
+
+bool TDatabaseThread::InTransaction(const std::function<bool()>& aWork) {
+  TTransactionScope Transaction(*this);
+  if (!Transaction.Begun()) return false;
+  const bool Result = aWork();
+  return Transaction.Commit() && Result;
+}
+
+bool TDatabaseThread::AllOrNothing(const std::function<bool()>& aWork) {
+  TTransactionScope Transaction(*this);
+  if (!Transaction.Begun()) return false;
+  if (!aWork()) return false;  // the scope rolls back
+  return Transaction.Commit();
+}

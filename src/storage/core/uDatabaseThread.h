@@ -217,6 +217,20 @@ class TDatabaseThread : public TBaseThread {
     bool FOpen;
   };
 
+  // --- Statement helpers of the database threads; the caller holds the mutex, and
+  // each refuses while the thread ends.
+  // Runs a statement that yields no rows; true when it ran to its end.
+  bool RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind);
+  // The first column of the first row as an integer; aFound false without a row.
+  qint64 QueryInt(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind, bool& aFound);
+  // The same, -1 without a row (for COUNT(*) and the like).
+  qint64 CountRows(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind);
+  // Runs aWork inside its own transaction and commits what it wrote, also when a
+  // step failed; the result is aWork's and the commit's. An exception rolls back.
+  bool InTransaction(const std::function<bool()>& aWork);
+  // The same, but a failed step rolls the whole transaction back.
+  bool AllOrNothing(const std::function<bool()>& aWork);
+
   // The ThreadsInfo text: prefix, thread id, ") - Status: " and the quoted name.
   QString FormatThreadsInfo(const QString& aPrefix) const;
   // Refusal rule of most routines.

@@ -125,20 +125,6 @@ void TContactsDBThread::HandleMessage(const win::MSG& aMsg) {
   }
 }
 
-bool TContactsDBThread::RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind) {
-  if (Terminated()) return false;
-  TSQLiteStatement Statement;
-  return PrepareStatement(aSQL, Statement) && (!aBind || aBind(Statement)) && StepStatement(Statement) == SQLITE_DONE;
-}
-
-qint64 TContactsDBThread::CountRows(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind) {
-  if (Terminated()) return -1;
-  TSQLiteStatement Statement;
-  if (!PrepareStatement(aSQL, Statement) || (aBind && !aBind(Statement)) || StepStatement(Statement) != SQLITE_ROW)
-    return -1;
-  return ColumnInt64(Statement, 0);
-}
-
 std::shared_ptr<IContactModel> TContactsDBThread::Model() const {
   return FModels != nullptr ? FModels->ContactModel() : nullptr;
 }

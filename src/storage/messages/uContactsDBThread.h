@@ -67,9 +67,6 @@ class TContactsDBThread : public TDatabaseThread, public IContactsDBOperations {
 
  private:
   void HandleMessage(const win::MSG& aMsg);
-  bool RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind);
-  // COUNT(*) of a statement; -1 on failure.
-  qint64 CountRows(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind);
   std::shared_ptr<IContactModel> Model() const;
 
   // --- Tree (uContactsDBTree.cpp).

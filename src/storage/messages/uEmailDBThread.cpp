@@ -86,36 +86,3 @@ void TEmailDBThread::HandleMessage(const win::MSG& aMsg) {
     default: break;
   }
 }
-
-// --- Statement helpers ------------------------------------------------------------------
-
-qint64 TEmailDBThread::QueryInt(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind,
-                                bool& aFound) {
-  aFound = false;
-  if (Terminated()) return 0;
-  TSQLiteStatement Statement;
-  if (!PrepareStatement(aSQL, Statement) || (aBind && !aBind(Statement))) return 0;
-  if (StepStatement(Statement) != SQLITE_ROW) return 0;
-  aFound = true;
-  return ColumnInt64(Statement, 0);
-}
-
-bool TEmailDBThread::RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind) {
-  if (Terminated()) return false;
-  TSQLiteStatement Statement;
-  return PrepareStatement(aSQL, Statement) && (!aBind || aBind(Statement)) && StepStatement(Statement) == SQLITE_DONE;
-}
-
-bool TEmailDBThread::InTransaction(const std::function<bool()>& aWork) {
-  TTransactionScope Transaction(*this);
-  if (!Transaction.Begun()) return false;
-  const bool Result = aWork();
-  return Transaction.Commit() && Result;
-}
-
-bool TEmailDBThread::AllOrNothing(const std::function<bool()>& aWork) {
-  TTransactionScope Transaction(*this);
-  if (!Transaction.Begun()) return false;
-  if (!aWork()) return false;  // the scope rolls back
-  return Transaction.Commit();
-}

@@ -162,16 +162,6 @@ class TEmailDBThread : public TDatabaseThread, public IEmailDBOperations {
   bool UpgradeMessagesInternalDate();
   bool BackFillRecipients();
 
-  // --- Statement helpers (uEmailDBThread.cpp); the caller holds the mutex.
-  // The first column of the first row as an integer; aFound false without a row.
-  qint64 QueryInt(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind, bool& aFound);
-  // Runs a statement that yields no rows; true when it ran to its end.
-  bool RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind);
-  // Runs aWork inside its own transaction and commits what it wrote, also when a
-  // step failed; the result is aWork's and the commit's. An exception rolls back.
-  bool InTransaction(const std::function<bool()>& aWork);
-  // The same, but a failed step rolls the whole transaction back.
-  bool AllOrNothing(const std::function<bool()>& aWork);
 
   // --- Folders (uEmailDBFolders.cpp); the caller holds the mutex.
   int InsertFolderRow(int aAccountID, int aParentID, int aType, bool aOwnTransaction, const QString& aName,

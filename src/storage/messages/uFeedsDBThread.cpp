@@ -120,16 +120,3 @@ void TFeedsDBThread::HandleMessage(const win::MSG& aMsg) {
   }
 }
 
-bool TFeedsDBThread::RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind) {
-  if (Terminated()) return false;
-  TSQLiteStatement Statement;
-  return PrepareStatement(aSQL, Statement) && (!aBind || aBind(Statement)) && StepStatement(Statement) == SQLITE_DONE;
-}
-
-qint64 TFeedsDBThread::CountRows(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind) {
-  if (Terminated()) return -1;
-  TSQLiteStatement Statement;
-  if (!PrepareStatement(aSQL, Statement) || (aBind && !aBind(Statement)) || StepStatement(Statement) != SQLITE_ROW)
-    return -1;
-  return ColumnInt64(Statement, 0);
-}

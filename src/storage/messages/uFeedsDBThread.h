@@ -94,9 +94,6 @@ class TFeedsDBThread : public TDatabaseThread, public IFeedsDBOperations {
   void HandleMessage(const win::MSG& aMsg);
   // The file was opened and the thread is not ending.
   bool Usable() const { return FOpened.load() && !Terminated(); }
-  bool RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind);
-  // COUNT(*) of a statement with one integer parameter (none when aBind is null); -1 on failure.
-  qint64 CountRows(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind);
   bool CreateTable(const QString& aSQL);
 
   // --- Folders and subscriptions.

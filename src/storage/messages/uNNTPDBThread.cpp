@@ -149,28 +149,3 @@ void TNNTPDBThread::StoreNewsgroupSettings(quint32 aSettings, int aNewsgroupID) 
         aNewsgroupID, static_cast<quint32>(Interval) * kMillisecondsPerMinute, JOB_TYPE_NNTP));
   ReplyToControl(NNTPDB_NEWSGROUP_SAVED_MSG, Stored ? 1 : 0, 0);
 }
-
-// --- Statement helpers ------------------------------------------------------------------
-
-qint64 TNNTPDBThread::QueryInt(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind, bool& aFound) {
-  aFound = false;
-  if (Terminated()) return 0;
-  TSQLiteStatement Statement;
-  if (!PrepareStatement(aSQL, Statement) || (aBind && !aBind(Statement))) return 0;
-  if (StepStatement(Statement) != SQLITE_ROW) return 0;
-  aFound = true;
-  return ColumnInt64(Statement, 0);
-}
-
-bool TNNTPDBThread::RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind) {
-  if (Terminated()) return false;
-  TSQLiteStatement Statement;
-  return PrepareStatement(aSQL, Statement) && (!aBind || aBind(Statement)) && StepStatement(Statement) == SQLITE_DONE;
-}
-
-bool TNNTPDBThread::InTransaction(const std::function<bool()>& aWork) {
-  TTransactionScope Transaction(*this);
-  if (!Transaction.Begun()) return false;
-  const bool Result = aWork();
-  return Transaction.Commit() && Result;
-}

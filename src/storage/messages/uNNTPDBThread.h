@@ -179,13 +179,6 @@ class TNNTPDBThread : public TDatabaseThread, public INNTPDBOperations {
   void StoreNewsgroupSettings(quint32 aSettings, int aNewsgroupID);
   void ReplyToControl(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
 
-  // --- Statement helpers (uNNTPDBThread.cpp); the caller holds the mutex.
-  qint64 QueryInt(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind, bool& aFound);
-  bool RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind);
-  // Runs aWork in its own transaction and commits what it wrote, also when a
-  // step failed; the result is aWork's and the commit's.
-  bool InTransaction(const std::function<bool()>& aWork);
-
   // --- Look-ups and rows (uNNTPDBServers.cpp); the caller holds the mutex.
   int ServerIDOf(const QString& aHost);
   int NewsgroupIDOf(int aServerID, const QString& aNewsgroup);

@@ -70,12 +70,6 @@ void TSignatureDBThread::HandleMessage(const win::MSG& aMsg) {
   }
 }
 
-bool TSignatureDBThread::RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind) {
-  if (Terminated()) return false;
-  TSQLiteStatement Statement;
-  return PrepareStatement(aSQL, Statement) && (!aBind || aBind(Statement)) && StepStatement(Statement) == SQLITE_DONE;
-}
-
 bool TSignatureDBThread::GetSignatureInfoArray(TSignatureInfoArray& aSignatureInfoArray) {
   const TDBMutexLock Lock(DB_Mutex.get());
   if (!Lock.Locked() || Refused()) return false;

@@ -41,7 +41,6 @@ class TSignatureDBThread : public TDatabaseThread, public ISignatureDBOperations
  private:
   void HandleMessage(const win::MSG& aMsg);
   void LoadSignatures(win::HWND aReplyWnd);
-  bool RunStatement(const QString& aSQL, const std::function<bool(sqlite3_stmt*)>& aBind);
 
   const TSignatureDeleted FSignatureDeleted;
   std::unique_ptr<TCriticalSectionWrapper> SignatureInfoArrayCS;
