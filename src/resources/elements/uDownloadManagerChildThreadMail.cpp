@@ -211,15 +211,12 @@ void TDownloadManagerChildThread::RunMailProcessStep(bool (TDownloadManagerChild
   WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceEmailConfigCheck(ConfigCheck); });
   EmptyResultStream();
   // An account test needs no more than the log-in of the connect step.
-  const bool Done = FConnected.load() && (ConfigCheck || (this->*aOperation)());
-  // Told before the hand-over: once its status is handed over, the element may be
-  // freed by whoever waited for it.
-  if (aTellChecked) WithCurrentItem([](TResourceListItem& aItem) { aItem.SendPanelCheckedAccount(); });
-  if (Done) {
+  if (FConnected.load() && (ConfigCheck || (this->*aOperation)())) {
     HandOverStatus(RES_STATUS_PROCESSING);
   } else {
     HandOverFailure(RES_STATUS_DOWNLOAD_ERROR);
   }
+  if (aTellChecked) WithCurrentItem([](TResourceListItem& aItem) { aItem.SendPanelCheckedAccount(); });
   if (ConfigCheck) DisconnectProtocol(true);
   SetPriority(win::TThreadPriority::tpNormal);
   RequestNextResource();
