@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <memory>
 
 #include "platform/gfx/DeviceContext.h"
 #include "platform/gfx/FontMapping.h"
@@ -12,19 +14,48 @@ namespace {
 
 using namespace gfx;
 
-HFONT BoxFont(int pixels) {
-  EnsureGuiApplication();
-  static const bool registered =
-      QFontDatabase::addApplicationFont(QStringLiteral(QUILL_TEST_DATA_DIR "/../assets/fonts/QuillBox.ttf")) >= 0;
-  EXPECT_TRUE(registered);
-  LOGFONTW lf;
-  lf.lfHeight = -pixels;
-  lf.lfWeight = FW_NORMAL;
-  SetFaceName(lf, QStringLiteral("Quill Box"));
-  return CreateFontIndirectW(lf);
-}
+// The GUI application of this test program, made before any test and ended
+// with the fonts registered with it when the tests end, before the program's
+// statics go (Qt's font cache is gone by then).
+class TGuiEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    if (QGuiApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "quill-tests";
+    static char* argv[] = {name, nullptr};
+    FApplication = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  void TearDown() override {
+    if (!FApplication) return;
+    QFontDatabase::removeAllApplicationFonts();
+    FApplication.reset();
+  }
 
-TEST(DcGlyph, BoxFontGlyphsFillTheirEmSquare) {
+ private:
+  std::unique_ptr<QGuiApplication> FApplication;
+};
+// The test framework owns the environment.
+testing::Environment* const gGui = testing::AddGlobalTestEnvironment(new TGuiEnvironment);
+
+class DcGlyph : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureGuiApplication();
+    static const bool registered =
+        QFontDatabase::addApplicationFont(QStringLiteral(QUILL_TEST_DATA_DIR "/../assets/fonts/QuillBox.ttf")) >= 0;
+    ASSERT_TRUE(registered);
+  }
+  static HFONT BoxFont(int pixels) {
+    LOGFONTW lf;
+    lf.lfHeight = -pixels;
+    lf.lfWeight = FW_NORMAL;
+    SetFaceName(lf, QStringLiteral("Quill Box"));
+    return CreateFontIndirectW(lf);
+  }
+};
+
+TEST_F(DcGlyph, BoxFontGlyphsFillTheirEmSquare) {
   struct Row {
     int pixels;
     char32_t character;
@@ -47,7 +78,7 @@ TEST(DcGlyph, BoxFontGlyphsFillTheirEmSquare) {
   }
 }
 
-TEST(DcGlyph, BlankGlyphHasNoInkAndSpacingDoesNotWidenTheBox) {
+TEST_F(DcGlyph, BlankGlyphHasNoInkAndSpacingDoesNotWidenTheBox) {
   auto dc = CreateCompatibleDC(nullptr);
   dc->SelectObject(BoxFont(20));
   GLYPHMETRICS gm;
