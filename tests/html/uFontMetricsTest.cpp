@@ -208,3 +208,62 @@ TEST(DrawingBitmaps, ClearGivesUpWhileAnotherThreadHoldsTheMutex) {
   bitmap.ClearBitmap();
   EXPECT_EQ(bitmap.BufferBits()[0] & 0xFFFFFFu, 0xFFFFFFu);
 }
+
+TEST(DrawingBitmaps, DocumentMakesThreeSeparateMeasuringSurfaces) {
+  EnsureBoxFont();
+  TDocument document;
+  document.DefaultFont = BoxFontFamily();
+  TTempBitmap* const surfaces[] = {&document.MeasuringBitmap(), &document.MeasuringBitmap2(),
+                                   &document.MeasuringBitmap3()};
+  EXPECT_EQ(surfaces[0], document.TempBitmap.get());
+  EXPECT_EQ(surfaces[1], document.TempBitmap2.get());
+  EXPECT_EQ(surfaces[2], document.TempBitmap3.get());
+  EXPECT_NE(surfaces[0], surfaces[1]);
+  EXPECT_NE(surfaces[1], surfaces[2]);
+  for (TTempBitmap* surface : surfaces) {
+    ASSERT_NE(surface->MemDC(), nullptr);
+    EXPECT_EQ(surface->DCWidth(), 10);
+    EXPECT_EQ(surface->DCHeight(), 10);
+    EXPECT_EQ(gfx::FaceName(surface->MemDC()->CurrentFont()->LogFont()), BoxFontFamily());
+    EXPECT_EQ(surface->CanvasStatus.FontSize, -1);
+  }
+  // Made once: a second ask answers the same surface, and a font chosen on one
+  // leaves the others' records alone.
+  EXPECT_EQ(&document.MeasuringBitmap2(), surfaces[1]);
+  TCanvasStatus wanted;
+  wanted.color = 0;
+  wanted.FontSize = 20;
+  wanted.FontNameIdx = 0;
+  ASSERT_TRUE(surfaces[1]->SelectFontIntoDC(wanted, BoxFontFamily()));
+  EXPECT_EQ(surfaces[1]->CanvasStatus.FontSize, 20);
+  EXPECT_EQ(surfaces[0]->CanvasStatus.FontSize, -1);
+  EXPECT_EQ(surfaces[2]->CanvasStatus.FontSize, -1);
+}
+
+TEST(FontMetrics, GlyphBlackBoxOfWOnTheMeasuringSurface) {
+  EnsureBoxFont();
+  TDocument document;
+  document.DefaultFont = BoxFontFamily();
+  TTempBitmap& surface = document.MeasuringBitmap();
+  ASSERT_NE(surface.MemDC(), nullptr);
+  // The box font's "W" is its em square, at each size the font is selected at.
+  for (const qint32 size : {20, 13, 104}) {
+    TCanvasStatus wanted;
+    wanted.color = 0;
+    wanted.FontSize = size;
+    wanted.FontNameIdx = 0;
+    ASSERT_TRUE(surface.SelectFontIntoDC(wanted, BoxFontFamily()));
+    qint32 width = -1;
+    qint32 height = -1;
+    GetGlyphBlackBox(*surface.MemDC(), U'W', width, height);
+    EXPECT_EQ(width, size);
+    // 13 px puts the em's top and bottom inside pixels, which the box takes whole.
+    EXPECT_EQ(height, size == 13 ? 14 : size);
+  }
+  // A blank glyph has no ink.
+  qint32 width = -1;
+  qint32 height = -1;
+  GetGlyphBlackBox(*surface.MemDC(), U' ', width, height);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+}

@@ -15,7 +15,12 @@
 #include "html/css/uAttributeKeywords.h"
 #include "html/css/uCSSInlineStyleReader.h"
 #include "html/document/uDocument.h"
+#include "CSSFixtures.h"
+#include "foundation/uFastList.h"
+#include "html/dom/uTextNode.h"
+#include "html/layout/uElement.h"
 #include "html/layout/uTextInfo.h"
+#include "html/layout/uTextNodeSelListItem.h"
 #include "uLayoutDump.h"
 
 namespace {
@@ -114,4 +119,78 @@ TEST(BoxFont, MeasuresWholeSquares) {
     EXPECT_NEAR(font->SpaceWidth, 16, 0.05) << zoom;
     EXPECT_NEAR(font->AvgCharWidth, 16, 0.05) << zoom;
   }
+}
+
+namespace {
+const QString& DataOf(TNode* aNode) { return static_cast<TTextNode*>(aNode)->nodeValue(); }
+const QString& TextOf(TNode* aNode) { return static_cast<TTextNode*>(aNode)->TextString(); }
+bool Dropped(TNode* aNode) { return static_cast<TTextNode*>(aNode)->Style->FSp_Ignore; }
+}  // namespace
+
+// Line breaks and tabs go by the white-space mode each element hands down; white
+// space that opens or closes a block leaves the in-line chain.
+TEST(WhiteSpaceCleanUp, TextFollowsItsElementsMode) {
+  EnsureBoxFont();
+  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+  RegisterCSSReaders();
+  const auto document = MakeLayoutDocument(
+      QStringLiteral("<!DOCTYPE html><html><body><div id=n>\n <b id=b>a\tb\r\n\r\n  c</b>\n</div>"
+                     "<div id=pre style='white-space:pre'>x\r\n\ty  z</div>"
+                     "<div id=line style='white-space:pre-line'>x\r\n\ty  z</div>"
+                     "<pre id=p>q\n\tr</pre></body></html>"),
+      TLayoutDumpOptions());
+  TNode* const n = FindElementById(*document, QStringLiteral("n"));
+  ASSERT_NE(n, nullptr);
+  // Opening and closing white space of the block is dropped and unlinked; the
+  // span's text keeps one space per run.
+  TNode* const opening = n->firstChild();
+  TNode* const closing = n->lastChild();
+  EXPECT_TRUE(Dropped(opening));
+  EXPECT_TRUE(Dropped(closing));
+  EXPECT_TRUE(static_cast<TTextNode*>(opening)->IsSpace());
+  EXPECT_EQ(static_cast<TTextNode*>(opening)->FNextInLinePosSibling, nullptr);
+  EXPECT_EQ(static_cast<TTextNode*>(closing)->FPrevInLinePosSibling, nullptr);
+  TNode* const inB = FindElementById(*document, QStringLiteral("b"))->firstChild();
+  EXPECT_FALSE(Dropped(inB));
+  EXPECT_EQ(DataOf(inB), QStringLiteral("a b c"));
+  EXPECT_EQ(TextOf(inB), QStringLiteral("a b c"));
+  struct Row {
+    const char* id;
+    const char* data;
+    const char* text;
+  };
+  const Row rows[] = {{"pre", "x\r\ty  z", "x\ty  z"}, {"line", "x\r\ty z", "x\ty z"}, {"p", "q\n\tr", "q\n\tr"}};
+  for (const Row& row : rows) {
+    TNode* const text = FindElementById(*document, QString::fromLatin1(row.id))->firstChild();
+    EXPECT_EQ(DataOf(text), QString::fromLatin1(row.data)) << row.id;
+    EXPECT_EQ(TextOf(text), QString::fromLatin1(row.text)) << row.id;
+  }
+}
+
+// The flattened text holds the rendered texts with a space at each line's end and
+// where a trailing space was trimmed, and where each text starts.
+TEST(WhiteSpaceCleanUp, FlattenedTextRecordsWhereEachTextStarts) {
+  EnsureBoxFont();
+  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+  RegisterCSSReaders();
+  const auto document = MakeLayoutDocument(
+      QStringLiteral("<!DOCTYPE html><html><body><p>one <b>two</b></p><p style='display:none'>gone</p>"
+                     "<p>three</p></body></html>"),
+      TLayoutDumpOptions());
+  TElement* const html = document->HTMLNode();
+  ASSERT_NE(html, nullptr);
+  QString text;
+  TFastObjectList<TTextNodeSelListItem> list;
+  html->GetAllTextExt(text, list);
+  // Nothing is placed yet: a text ends its line where its block's in-line chain
+  // ends, and the hidden paragraph gives nothing.
+  EXPECT_EQ(text, QStringLiteral("one two three "));
+  ASSERT_EQ(list.Count(), 3);
+  const qint32 starts[] = {1, 5, 9};
+  const qint32 lasts[] = {4, 7, 13};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(list[i]->FPosition, starts[i]) << i;
+    EXPECT_EQ(list[i]->LastPosition(), lasts[i]) << i;
+  }
+  EXPECT_EQ(TextOf(list[1]->FNode), QStringLiteral("two"));
 }

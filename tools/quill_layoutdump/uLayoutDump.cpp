@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "foundation/uLocaleFormats.h"
+#include "html/css/uStyleKeywords.h"
 #include "html/document/uDocument.h"
 #include "html/layout/uElement.h"
 #include "uStyleStages.h"
@@ -99,7 +100,9 @@ std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayou
   SetFonts(*document, aOptions.FixedFont);
   document->FPPIRatio = aOptions.Zoom;
   (void)document->ParseString(aText);
-  RunStyleStages(*document, aOptions.Width);
+  // Line breaks and tabs go from the text before the styles, by each element's
+  // white-space mode, from normal at the root.
+  RunStyleStages(*document, aOptions.Width, [](TElement& aHtml) { aHtml.RemoveAllCRLFTAB(kWhiteSpaceNormal); });
   TElement* const html = document->HTMLNode();
   if (html == nullptr) return document;
   html->SetAllIgnoredSpaces(true);

@@ -32,7 +32,8 @@ struct TLayoutDumpOptions {
 QString BoxFontFamily();
 
 // Parses aText into a new document with the options' fonts and zoom, runs the style
-// stages at the options' width and then the preparation of the layout: ignored
+// stages at the options' width (the white-space clean-up of the text right after
+// rule selection) and then the preparation of the layout: ignored
 // spaces, numbering of every node, collapse-through and double-pass marks, extra
 // attributes and the line-box metrics of every rendered node.
 std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayoutDumpOptions& aOptions);

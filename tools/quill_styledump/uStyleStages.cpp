@@ -22,11 +22,13 @@ void ForEachNode(TNode& aRoot, const F& aVisit) {
 
 }  // namespace
 
-void RunStyleStages(TDocument& aDocument, float aViewPortWidth) {
+void RunStyleStages(TDocument& aDocument, float aViewPortWidth,
+                    const std::function<void(TElement&)>& aAfterSelection) {
   TElement* const html = aDocument.HTMLNode();
   if (html == nullptr) return;
   TNodeExt* cursor = nullptr;
   html->SelectRules(cursor);
+  if (aAfterSelection) aAfterSelection(*html);
 
   aDocument.InternalID = 1;
   qint32 next = 2;

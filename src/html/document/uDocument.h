@@ -122,11 +122,18 @@ class TDocument : public TDocumentProcessor {
   TSetIgnoredSpacesCollapseThroughParams IgnoredSpacesParams;
   // The fonts measured for the document's nodes, shared by every node of one font.
   TTextInfoList TextInfoList;
-  // The surface fonts are measured on, with the document's default font; made on
-  // first use (measuring needs the GUI application) or set by a test.
+  // The surfaces text is measured on, each 10 x 10 with the document's default font
+  // and its own record of the font it holds: TempBitmap for font metrics and list
+  // markers, TempBitmap2 for the hit tests and text widths of text and controls,
+  // TempBitmap3 for the text drawing helpers. Each is made on first use (measuring
+  // needs the GUI application) or set by a test.
   std::unique_ptr<TTempBitmap> TempBitmap;
-  // TempBitmap, made when there is none yet.
+  std::unique_ptr<TTempBitmap> TempBitmap2;
+  std::unique_ptr<TTempBitmap> TempBitmap3;
+  // TempBitmap (TempBitmap2, TempBitmap3), made when there is none yet.
   TTempBitmap& MeasuringBitmap();
+  TTempBitmap& MeasuringBitmap2();
+  TTempBitmap& MeasuringBitmap3();
 
  private:
   std::unique_ptr<TURI> FBaseURI;

@@ -31,12 +31,21 @@ bool TDocument::StrToFontName(const QString& TempString, qint32& RsltFontIdx) co
   return false;
 }
 
-TTempBitmap& TDocument::MeasuringBitmap() {
-  if (!TempBitmap) {
-    // The document's measuring surface is small: only its device context is used.
+namespace {
+// aBitmap, made first when there is none: the measuring surfaces are small, since
+// only their device contexts are used.
+TTempBitmap& MadeTempBitmap(std::unique_ptr<TTempBitmap>& aBitmap, const QString& aDefaultFont) {
+  if (!aBitmap) {
     constexpr qint32 kMeasuringSize = 10;
-    TempBitmap = std::make_unique<TTempBitmap>(DefaultFont, kMeasuringSize, kMeasuringSize);
-    TempBitmap->AfterConstruction();
+    aBitmap = std::make_unique<TTempBitmap>(aDefaultFont, kMeasuringSize, kMeasuringSize);
+    aBitmap->AfterConstruction();
   }
-  return *TempBitmap;
+  return *aBitmap;
 }
+}  // namespace
+
+TTempBitmap& TDocument::MeasuringBitmap() { return MadeTempBitmap(TempBitmap, DefaultFont); }
+
+TTempBitmap& TDocument::MeasuringBitmap2() { return MadeTempBitmap(TempBitmap2, DefaultFont); }
+
+TTempBitmap& TDocument::MeasuringBitmap3() { return MadeTempBitmap(TempBitmap3, DefaultFont); }

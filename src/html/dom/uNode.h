@@ -30,6 +30,7 @@ class TFormDataSetList;
 class TNamedNodeMap;
 class TNodeExt;
 class TSelectedRule;
+class TTextNodeSelListItem;
 struct TRTFConversionInfo;
 struct TRect;
 struct TSearchNodeExtParams;
@@ -191,6 +192,9 @@ class TNode {
   void ResetPrintAllSubDocuments();
   void SendSubDocChangedSize();
   void GetAllText(QString& aRsltText);
+  // The text of the rendered text nodes, without line breaks, each node's start in
+  // it recorded in aTextNodeSelList (which owns what it is given).
+  void GetAllTextExt(QString& aRsltText, TFastList<TTextNodeSelListItem>& aTextNodeSelList);
   void CollectFormDataSet(TFormDataSetList& aFormDataSetList, qint32 aButtonID);
   void UncheckRadioButtons(const QString& aName, qint32 aID);
   void UnFocusControl(qint32 aID);
@@ -211,6 +215,9 @@ class TNode {
   void CalculateNodeBox(bool Recalc);
   void SetIgnoredSpacesCollapseThrough();
   void SetAllIgnoredSpaces(bool aCollapseWhiteSpace);
+  // The white-space clean-up after rule selection: text loses line breaks and tabs
+  // by the white-space mode (a keyword code) its element hands down.
+  void RemoveAllCRLFTAB(quint8 aWhiteSpace);
   // The searches: the first match of the walk, children before the next sibling;
   // nullptr (false) when nothing matches.
   TNode* SearchNodeExt(const TSearchNodeExtParams& TempParams);
@@ -256,6 +263,7 @@ class TNode {
   virtual void ResetPrintAllSubDocumentsSubtree() {}
   virtual void SendSubDocChangedSizeSubtree() {}
   virtual void GetAllTextSubtree(QString& aRsltText);
+  virtual void GetAllTextExtSubtree(QString& aRsltText, TFastList<TTextNodeSelListItem>& aTextNodeSelList);
   virtual void CollectFormDataSetSubtree(TFormDataSetList& aFormDataSetList, qint32 aButtonID);
   virtual void UncheckRadioButtonsSubtree(const QString& aName, qint32 aID);
   virtual void UnFocusControlSubtree(qint32 aID);
@@ -273,6 +281,7 @@ class TNode {
   virtual void CalculateNodeBoxSubtree(bool Recalc);
   virtual void SetIgnoredSpacesCollapseThroughSubtree() {}
   virtual void SetAllIgnoredSpacesSubtree(bool aCollapseWhiteSpace);
+  virtual void RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) { Q_UNUSED(aWhiteSpace); }
   virtual TNode* SearchNodeExtSubtree(const TSearchNodeExtParams& TempParams);
   virtual TNode* SearchSelectNodeSubtree(qint32 aInternalID);
   virtual TNode* SearchSubDocumentSubtree(qint32 aDocID);

@@ -56,6 +56,11 @@ void TNode::GetAllText(QString& aRsltText) {
   for (TNode* node = this; node != nullptr; node = node->FNextSibling) node->GetAllTextSubtree(aRsltText);
 }
 
+void TNode::GetAllTextExt(QString& aRsltText, TFastList<TTextNodeSelListItem>& aTextNodeSelList) {
+  for (TNode* node = this; node != nullptr; node = node->FNextSibling)
+    node->GetAllTextExtSubtree(aRsltText, aTextNodeSelList);
+}
+
 void TNode::CollectFormDataSet(TFormDataSetList& aFormDataSetList, qint32 aButtonID) {
   for (TNode* node = this; node != nullptr; node = node->FNextSibling) node->CollectFormDataSetSubtree(aFormDataSetList, aButtonID);
 }
@@ -124,6 +129,10 @@ void TNode::SetAllIgnoredSpaces(bool aCollapseWhiteSpace) {
   for (TNode* node = this; node != nullptr; node = node->FNextSibling) node->SetAllIgnoredSpacesSubtree(aCollapseWhiteSpace);
 }
 
+void TNode::RemoveAllCRLFTAB(quint8 aWhiteSpace) {
+  for (TNode* node = this; node != nullptr; node = node->FNextSibling) node->RemoveAllCRLFTABSubtree(aWhiteSpace);
+}
+
 TNode* TNode::SearchNodeExt(const TSearchNodeExtParams& TempParams) {
   for (TNode* node = this; node != nullptr; node = node->FNextSibling) {
     if (TNode* const found = node->SearchNodeExtSubtree(TempParams); found != nullptr) return found;
@@ -187,6 +196,7 @@ void TNode::ResetSelectionSubtree(qint32) {}
 void TNode::SetSelectionSubtree(const TSetSelectionParams&) {}
 void TNode::GetSelectionSubtree(QString&) {}
 void TNode::GetAllTextSubtree(QString&) {}
+void TNode::GetAllTextExtSubtree(QString&, TFastList<TTextNodeSelListItem>&) {}
 void TNode::CollectFormDataSetSubtree(TFormDataSetList&, qint32) {}
 void TNode::UncheckRadioButtonsSubtree(const QString&, qint32) {}
 void TNode::UnFocusControlSubtree(qint32) {}

@@ -54,6 +54,13 @@ class TTextNode : public TCharacterData {
   // A rendered text tells the element being prepared that it holds text and does
   // not collapse through (uTextNodePasses.cpp).
   void SetIgnoredSpacesCollapseThroughSubtree() override;
+  // Marks white-space-only text, drops it when it opens or closes a block, table
+  // cell or caption, and rewrites the data and TextString by the white-space mode
+  // (uTextNodePasses.cpp).
+  void RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) override;
+  // A rendered text adds its TextString, with a space after it where its line ends
+  // or its trailing space was trimmed, and where it starts (uTextNodeTextExport.cpp).
+  void GetAllTextExtSubtree(QString& aRsltText, TFastList<TTextNodeSelListItem>& aTextNodeSelList) override;
   void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
   void CalculateAllStylesSubtree() override;
   void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) override;

@@ -201,6 +201,9 @@ class TElement : public TNodeExt {
   // the double-pass decision, the void-inline, anchored and collapse-through marks
   // from what the children hold.
   void SetIgnoredSpacesCollapseThroughSubtree() override;
+  // Hands the children the element's own white-space mode, or aWhiteSpace without
+  // one; an ignored element (IgnoreNode) keeps its text as written.
+  void RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) override;
   void SetDefaultValues2ndPassSubtree(bool ResetValues) override;
   void SetDefaultValuesFormResizeSubtree(bool ResetValues) override;
   void ResetConfig_EstimatedMinWidthReRunSubtree() override;

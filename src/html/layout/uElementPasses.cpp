@@ -87,6 +87,12 @@ void TElement::SetDoublePassStatus() {
   SetStatus(DOUBLEPASS, allowed && HandledChildren() && !IsCellOrCaption(style) && HasStatus(HASCHILDREN));
 }
 
+void TElement::RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) {
+  if (IgnoreNode() || !HandledChildren() || firstChild() == nullptr) return;
+  const quint8 own = Style->Sp_GetWhiteSpace(*this);
+  firstChild()->RemoveAllCRLFTAB(own != 0 ? own : aWhiteSpace);
+}
+
 void TElement::SetIgnoredSpacesCollapseThroughSubtree() {
   TStyle& style = *Style;
   if (style.FSp_Ignore) return;

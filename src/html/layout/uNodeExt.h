@@ -383,6 +383,7 @@ class TNodeExt : public TNode {
   void ResetPrintAllSubDocumentsSubtree() override;
   void SendSubDocChangedSizeSubtree() override;
   void GetAllTextSubtree(QString& aRsltText) override;
+  void GetAllTextExtSubtree(QString& aRsltText, TFastList<TTextNodeSelListItem>& aTextNodeSelList) override;
   void CollectFormDataSetSubtree(TFormDataSetList& aFormDataSetList, qint32 aButtonID) override;
   void UncheckRadioButtonsSubtree(const QString& aName, qint32 aID) override;
   void UnFocusControlSubtree(qint32 aID) override;

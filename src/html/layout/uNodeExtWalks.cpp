@@ -60,6 +60,10 @@ void TNodeExt::GetAllTextSubtree(QString& aRsltText) {
   if (WalkGuardRenderedHandled() && firstChild() != nullptr) firstChild()->GetAllText(aRsltText);
 }
 
+void TNodeExt::GetAllTextExtSubtree(QString& aRsltText, TFastList<TTextNodeSelListItem>& aTextNodeSelList) {
+  if (WalkGuardRenderedHandled() && firstChild() != nullptr) firstChild()->GetAllTextExt(aRsltText, aTextNodeSelList);
+}
+
 void TNodeExt::CollectFormDataSetSubtree(TFormDataSetList& aFormDataSetList, qint32 aButtonID) {
   // Hidden controls still send their values: display none is entered.
   if (WalkGuardHandled() && firstChild() != nullptr) firstChild()->CollectFormDataSet(aFormDataSetList, aButtonID);

@@ -24,6 +24,13 @@ bool PlainExtent(gfx::TDeviceContext& aDC, const QString& aText, int& aWidth) {
 }
 }  // namespace
 
+void GetGlyphBlackBox(const gfx::TDeviceContext& aDC, char32_t aCharacter, qint32& aWidth, qint32& aHeight) {
+  gfx::GLYPHMETRICS metrics;
+  const bool measured = aDC.GetGlyphMetrics(aCharacter, metrics);
+  aWidth = measured ? static_cast<qint32>(metrics.gmBlackBoxX) : 0;
+  aHeight = measured ? static_cast<qint32>(metrics.gmBlackBoxY) : 0;
+}
+
 void TTextInfo::FillTextInfo(const TNodeExt& aNodeObj, const TTextInfoRecord& aTextInfoRecord, TTempBitmap& aBitmap) {
   const auto* const document = dynamic_cast<const TDocument*>(aNodeObj.ownerDocument());
   const float ratio = document != nullptr ? document->FPPIRatio : 1.0f;

@@ -6,6 +6,14 @@
 class TNodeExt;
 class TTempBitmap;
 struct TTextInfoRecord;
+namespace gfx {
+class TDeviceContext;
+}
+
+// The width and height, device pixels, of the ink box of aCharacter's glyph in the
+// font selected into aDC (list bullets are sized by that of "W"); both 0 when the
+// font cannot say.
+void GetGlyphBlackBox(const gfx::TDeviceContext& aDC, char32_t aCharacter, qint32& aWidth, qint32& aHeight);
 
 class TTextInfo {
  public:

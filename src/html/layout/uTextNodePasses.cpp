@@ -1,8 +1,46 @@
 // The text node's side of the preparation of a layout pass. Dropping white space
 // that collapses away is the text layout's; here a text counts as long as its
 // style is rendered.
+#include "foundation/uTextHelpers.h"
+#include "html/css/uStyleKeywords.h"
+#include "html/css/uTextPredicates.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uTextNode.h"
+
+void TTextNode::RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) {
+  FIsSpace = IsWhiteSpaceText(FNodeValue);
+  // White space that opens or closes a block box never shows: it leaves the
+  // in-line chain, its neighbours joined around it.
+  const auto* const parent = dynamic_cast<const TNodeExt*>(parentNode());
+  constexpr quint64 kBlockBoxes = TStyle::SpBlockLevel | TStyle::SpTableCell | TStyle::SpTableCaption;
+  if (FIsSpace && parent != nullptr && parent->Style->Has(kBlockBoxes) &&
+      (previousSibling() == nullptr || nextSibling() == nullptr)) {
+    Style->FSp_Ignore = true;
+    if (FPrevInLinePosSibling != nullptr) FPrevInLinePosSibling->FNextInLinePosSibling = FNextInLinePosSibling;
+    if (FNextInLinePosSibling != nullptr) FNextInLinePosSibling->FPrevInLinePosSibling = FPrevInLinePosSibling;
+    FPrevInLinePosSibling = nullptr;
+    FNextInLinePosSibling = nullptr;
+  }
+  switch (aWhiteSpace) {
+    case kWhiteSpaceNormal:
+    case kWhiteSpaceNowrap:
+      WhitespaceToSpaces(FNodeValue);
+      FNodeValue = CollapseSpaces(FNodeValue);
+      break;
+    case kWhiteSpacePre:
+    case kWhiteSpacePreWrap: CollapseLineBreakPairs(FNodeValue); break;
+    case kWhiteSpacePreLine:
+      CollapseLineBreakPairs(FNodeValue);
+      FNodeValue = CollapseSpaces(FNodeValue);
+      break;
+    default: break;
+  }
+  // Preformatted text keeps its line breaks as CRs in the data; the laid-out text
+  // breaks there without them.
+  const bool preformatted =
+      aWhiteSpace == kWhiteSpacePre || aWhiteSpace == kWhiteSpacePreWrap || aWhiteSpace == kWhiteSpacePreLine;
+  FTextString = preformatted ? RemoveChar(FNodeValue, QChar(u'\r')) : FNodeValue;
+}
 
 void TTextNode::SetIgnoredSpacesCollapseThroughSubtree() {
   if (Style->FSp_Ignore) return;

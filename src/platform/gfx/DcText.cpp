@@ -1,7 +1,10 @@
 // Text out, metrics and extents of the device context.
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/gfx/DeviceContext.h"
@@ -35,6 +38,31 @@ bool TDeviceContext::GetTextExtentPoint32W(const QString& text, SIZE& size) cons
   const QFontMetrics fm(TextFont());
   size.cx = fm.horizontalAdvance(text);
   size.cy = fm.ascent() + fm.descent();
+  return true;
+}
+
+bool TDeviceContext::GetGlyphMetrics(char32_t character, GLYPHMETRICS& metrics) const {
+  metrics = GLYPHMETRICS();
+  const QRawFont raw = QRawFont::fromFont(CurrentFont()->Font());
+  if (!raw.isValid()) return false;
+  const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&character, 1));
+  if (glyphs.isEmpty()) return false;
+  const quint32 glyph = glyphs.front();
+  const QList<QPointF> advances = raw.advancesForGlyphIndexes(QList<quint32>{glyph});
+  if (!advances.isEmpty()) metrics.gmCellIncX = static_cast<short>(std::lround(advances.front().x()));
+  // The outline's bounds, y downwards from the baseline; the box holds every
+  // pixel the outline touches (scaling noise below a thousandth of a pixel
+  // does not widen it).
+  const QRectF bounds = raw.pathForGlyph(glyph).boundingRect();
+  if (bounds.isEmpty()) return true;
+  constexpr double kNoise = 1e-3;
+  const int left = static_cast<int>(std::floor(bounds.left() + kNoise));
+  const int top = static_cast<int>(std::floor(bounds.top() + kNoise));
+  const int right = static_cast<int>(std::ceil(bounds.right() - kNoise));
+  const int bottom = static_cast<int>(std::ceil(bounds.bottom() - kNoise));
+  metrics.gmBlackBoxX = static_cast<UINT>(right - left);
+  metrics.gmBlackBoxY = static_cast<UINT>(bottom - top);
+  metrics.gmptGlyphOrigin = TPoint{left, -top};
   return true;
 }
 

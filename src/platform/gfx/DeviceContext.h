@@ -194,6 +194,10 @@ class TDeviceContext {
   int DrawTextW(const QString& text, TRect& rect, UINT format);
   bool GetTextMetricsW(TEXTMETRICW& metrics) const;
   bool GetTextExtentPoint32W(const QString& text, SIZE& size) const;
+  // The ink box of the glyph of one character in the selected font (no
+  // character spacing): the smallest whole-pixel box around its outline. A
+  // blank glyph has an empty box. False when the font has no outlines to ask.
+  bool GetGlyphMetrics(char32_t character, GLYPHMETRICS& metrics) const;
   QString GetTextFaceW() const;
 
   // The image drawn on; nullptr when there is nothing to draw on. Its pixels

@@ -155,4 +155,14 @@ struct TEXTMETRICW {
   std::uint8_t tmItalic = 0;
 };
 
+// The ink box of one glyph, whole pixels: its size, and its top-left corner
+// from the pen position on the baseline (x to the right, y upwards).
+struct GLYPHMETRICS {
+  UINT gmBlackBoxX = 0;
+  UINT gmBlackBoxY = 0;
+  TPoint gmptGlyphOrigin;
+  short gmCellIncX = 0;
+  short gmCellIncY = 0;
+};
+
 }  // namespace gfx
