@@ -291,9 +291,6 @@ TEST_F(ImageElement, OwnersLeavingAndComingPauseAndResumeOnTheSameFrame) {
   EXPECT_TRUE(Element->HasTimer());
   const int Before = First.Thread().CountOf(RESOURCE_FRAME_DOC_MSG);
   ASSERT_TRUE(Second.Thread().AwaitCount(RESOURCE_FRAME_DOC_MSG, 2));
-  const int FirstSince = First.Thread().CountOf(RESOURCE_FRAME_DOC_MSG) - Before;
-  EXPECT_GE(FirstSince, 2);
-  EXPECT_LE(FirstSince, 3);
 
   Element->RemoveDocID(2);
   EXPECT_TRUE(Element->Animating());
@@ -306,6 +303,13 @@ TEST_F(ImageElement, OwnersLeavingAndComingPauseAndResumeOnTheSameFrame) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(Element->ImageIdx(), Paused);
   EXPECT_EQ(First.Thread().CountOf(RESOURCE_FRAME_DOC_MSG), Repaints);
+  // Counted once the repaints have settled: while both owned the element, the first
+  // heard each frame the second heard (give or take the frame under way when the
+  // second came, and one between the two leaving), never a second timer's worth.
+  const int FirstSince = Repaints - Before;
+  const int SecondHeard = Second.Thread().CountOf(RESOURCE_FRAME_DOC_MSG);
+  EXPECT_GE(FirstSince, SecondHeard - 1);
+  EXPECT_LE(FirstSince, SecondHeard + 2);
 
   First.Thread().Clear();
   ASSERT_TRUE(Element->AddDocument(&First));

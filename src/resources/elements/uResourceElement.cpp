@@ -137,6 +137,17 @@ void TResourceElement::StopThreadUsage(bool aSoftStop) {
   if (Before <= RES_STATUS_PROCESSING) SetStatus(RES_STATUS_ABORTED);
 }
 
+void TResourceElement::DetachFromThreads() {
+  {
+    TCSGuard Guard(&DownloaderThreadCS);
+    IResourceFetchThread* Thread = Guard ? FDownloaderThread.exchange(nullptr) : nullptr;
+    // The thread marks its entry under its queue lock, which it holds around every
+    // hand-over: once this returns, no hand-over can reach the element any more.
+    if (Thread != nullptr) Thread->RemoveResource(FID);
+  }
+  RemoveTaskThreadInfo();
+}
+
 void TResourceElement::RemoveDownloaderThreadInfo(bool aSoftStop) {
   // Held across the call: the dispatcher cannot detach the thread, and so not free
   // it, until the stop has returned. The thread's locks all come after this one.

@@ -113,6 +113,10 @@ class TResourceElement {
   bool Stopping();
   void SetStopping(bool aValue);
   void StopThreadUsage(bool aSoftStop);
+  // For a finished element about to be freed: its fetch and task threads drop
+  // their queue entries (a running hand-over finishes first), but nothing is
+  // stopped or aborted.
+  void DetachFromThreads();
   // Asks the linked fetch thread to stop this element, holding the link lock for
   // the whole call (lock order: see IResourceFetchThread).
   void RemoveDownloaderThreadInfo(bool aSoftStop);

@@ -200,8 +200,13 @@ void TDownloadManager::RemoveJobResource(TCriticalSectionWrapper& aLock, TResour
   if (Index < 0) return;
   std::unique_ptr<TResourceElement> Element((*aList)[Index]);
   aList->Delete(Index);
-  // A job still on a thread lets go of it before it is freed.
-  if (aStopUsage && Element) Element->StopThreadUsage(false);
+  // A job still on a thread lets go of it before it is freed; a finished check's
+  // fetch thread may still be telling its panel, so even that one lets go first.
+  if (!Element) return;
+  if (aStopUsage)
+    Element->StopThreadUsage(false);
+  else
+    Element->DetachFromThreads();
 }
 
 void TDownloadManager::RemoveEmailResource(qint32 aResourceID) {

@@ -90,6 +90,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, StopThreadUsage,
                                          StopRow{"DownloadError", 4, 4, 0}, StopRow{"Aborted", 7, 7, 0}),
                          [](const testing::TestParamInfo<StopRow>& i) { return std::string(i.param.name); });
 
+// A finished job freed by its list lets its threads drop their entries, so a fetch
+// thread still telling its panel cannot reach the freed element; nothing is stopped.
+TEST(DetachFromThreads, DropsBothEntriesAndLeavesStatusAndTransferAlone) {
+  for (const quint8 before : {quint8(RES_STATUS_LOADING), quint8(RES_STATUS_PROCESSING), quint8(RES_STATUS_OK)}) {
+    TResourceElement e(5);
+    FakeFetchThread fetch;
+    FakeTaskThread task;
+    e.SetStatus(before);
+    e.SetDownloaderThread(&fetch);
+    e.SetTaskThread(&task);
+    e.DetachFromThreads();
+    EXPECT_EQ(e.Status(), before);
+    EXPECT_FALSE(e.Stopping());
+    EXPECT_EQ(fetch.aborts.load(), 0);
+    EXPECT_EQ(fetch.removed, std::vector<qint32>{5});
+    EXPECT_EQ(task.removed, std::vector<qint32>{5});
+    EXPECT_EQ(e.DownloaderThread(), nullptr);
+    EXPECT_EQ(e.TaskThread(), nullptr);
+  }
+}
+
 struct StatusRow {
   const char* name;
   quint8 status;

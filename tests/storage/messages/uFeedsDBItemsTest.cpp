@@ -229,6 +229,8 @@ TEST_F(FeedsDBItems, SixteenLabelRulesRoundTripAndAnIndexOutsideTheRangeIsIgnore
 
 TEST_F(FeedsDBItems, CallersOnOtherThreadsShareTheFileWithTheThreadsOwnRequests) {
   // Two feed jobs store and the tab reads while the thread saves staged subscriptions.
+  // The root is read first: the command-line reader would hold the file while the jobs write.
+  const int Root = RootID();
   std::atomic<int> Stored{0};
   std::vector<std::thread> Callers;
   for (int Caller = 0; Caller < 2; ++Caller) {
@@ -245,7 +247,7 @@ TEST_F(FeedsDBItems, CallersOnOtherThreadsShareTheFileWithTheThreadsOwnRequests)
   TReplyWindow Window;
   TFeedSubscription Subscription;
   Subscription.id = feed;
-  Subscription.FolderID = RootID();
+  Subscription.FolderID = Root;
   Subscription.Link = QStringLiteral("http://127.0.0.1/feed.xml");
   for (int Round = 0; Round < 10; ++Round) {
     Subscription.name = QStringLiteral("news %1").arg(Round);
