@@ -36,7 +36,8 @@ LIBRARIES = (
     Library("storage", ("storage",), ("foundation", "platform_gfx", "platform_net"), "Core"),
     Library("resources", ("resources",), ("storage", "platform_net"), "Core"),
     Library("service", ("service",), ("resources",), "Core", central=True),
-    Library("editors", ("editors",), ("foundation",), "Core"),
+    # The spell-checker thread runs the service object's spelling tasks.
+    Library("editors", ("editors",), ("service",), "Core"),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     # The engine paints (its pictures, later its pages) through the drawing layer; its
@@ -47,9 +48,10 @@ LIBRARIES = (
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
     Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets", central=True),
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
+    Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
-    Library("app", ("app",), ("html", "editors", "contacts", "ui_controls", "ui_tabs", "ui_dialogs", "resources_ui"),
+    Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "ui_controls", "ui_tabs", "ui_dialogs", "resources_ui"),
             "Widgets", central=True),
 )
 

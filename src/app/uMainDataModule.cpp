@@ -15,6 +15,7 @@
 #include "app/uTabbedForm.h"
 #include "contacts/uContactModelAccess.h"
 #include "editors/uHunSpell.h"
+#include "editors/ui/uSpellCheckerLink.h"
 #include "foundation/uEventThread.h"
 #include "foundation/uMessageBoxes.h"
 #include "foundation/uMutexWrapper.h"
@@ -206,6 +207,8 @@ void TMainDataModule::CreateDownloadManager() {
   FDownloadManager = std::make_unique<TDownloadManager>(this);
   // The login dialog, the downloads window and the pop-ups of the service object.
   RegisterResourceForms(*FDownloadManager);
+  // The editors' spelling tasks and the spell-checker thread.
+  RegisterSpellChecker(*FDownloadManager);
   // contacts.db keeps the address book's tree through the contact model.
   FDownloadManager->SetContactModel(std::make_shared<TContactModelAccess>());
   // The own engine's style sheets are the kind its documents request and the disk

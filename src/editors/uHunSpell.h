@@ -26,3 +26,78 @@ void FreeHunspellLibrary();
 bool HunspellLibraryLoaded();
 // The bound entry points; each is null until a load bound it.
 const THunspellEntryPoints& Hunspell();
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "foundation/uCharSetList.h"
+
+// One loaded Hunspell dictionary: the pair of files <language>.aff and
+// <language>.dic in the dictionary folder.
+class TDicInfo {
+ public:
+  explicit TDicInfo(const QString& aLanguage);
+  TDicInfo(const TDicInfo&) = delete;
+  TDicInfo& operator=(const TDicInfo&) = delete;
+  ~TDicInfo();
+
+  // Loads the two files from aPath (ending in a path delimiter); the outcome is
+  // read from Initialized.
+  void Initialize(const QString& aPath);
+
+  bool Initialized() const { return FSpell != nullptr; }
+  Hunhandle* Spell() const { return FSpell; }
+  // The dictionary's character-set name as the library reports it.
+  QString Encoding() const;
+  qint32 CodePage() const { return FCodePage; }
+  void SetCodePage(qint32 aValue) { FCodePage = aValue; }
+  const QString& Language() const { return FLanguage; }
+
+ private:
+  Hunhandle* FSpell = nullptr;
+  qint32 FCodePage = kNoCodePage;
+  QString FLanguage;
+};
+
+// Finds the installed dictionaries, keeps every dictionary it has loaded, and
+// checks words and collects suggestions with the selected one. Used by one
+// thread only (the spell-checker thread), so it holds no lock.
+class TSpellChecker {
+ public:
+  TSpellChecker();
+  TSpellChecker(const TSpellChecker&) = delete;
+  TSpellChecker& operator=(const TSpellChecker&) = delete;
+  ~TSpellChecker();
+
+  const QString& DicPath() const { return FDicPath; }
+  void SetDicPath(const QString& aValue) { FDicPath = aValue; }
+  const QStringList& AvlblDics() const { return FAvlblDics; }
+
+  bool Initialized() const;
+  // The selected dictionary's language; empty when none is selected.
+  QString Language() const;
+  // Selects the dictionary of the language, loading it on first use; when it
+  // cannot be loaded the previous selection stays.
+  void SetLanguage(const QString& aValue);
+
+  [[nodiscard]] bool CheckSpelling(const QString& aWord) const;
+  // Replaces the list by the suggestions; true when there is at least one.
+  [[nodiscard]] bool GetSuggestions(const QString& aWord, QStringList* aSuggestionsSL) const;
+  // Rebuilds AvlblDics from the dictionary files in DicPath; true when it holds
+  // at least one language.
+  [[nodiscard]] bool FindDictioneries();
+
+ private:
+  // A language is only ever turned into a file name when the folder listing
+  // named it or it is a plain name, so it cannot reach outside the folder.
+  bool IsUsableLanguage(const QString& aLanguage) const;
+  const TDicInfo* Selected() const;
+
+  std::vector<std::unique_ptr<TDicInfo>> FDicInfoArray;
+  std::unique_ptr<TCharSetList> FCharSetList;
+  QString FDicPath;
+  int FDicIdx = -1;
+  QStringList FAvlblDics;
+};

@@ -45,7 +45,7 @@ void TSpeedButton::WndProc(TMessage& aMessage) {
 void TSpeedButton::PaintWindow(gfx::HDC aDC) {
   const TRect Area = ClientRect();
   vclpaint::Fill(aDC, Area, ShowThroughColor(*this, aDC));
-  const bool Down = FPressed && FHot;
+  const bool Down = (FPressed && FHot) || FDown;
   // A flat button shows a face only while the mouse is over it.
   if (!FFlat || (Enabled() && (FHot || Down))) {
     const TThemedButton Part = !Enabled() ? TThemedButton::tbPushButtonDisabled
@@ -90,9 +90,39 @@ void TSpeedButton::MouseDown(TMouseButton aButton, TShiftState aShift, int aX, i
 void TSpeedButton::MouseUp(TMouseButton aButton, TShiftState aShift, int aX, int aY) {
   if (aButton == mbLeft && FPressed) {
     FPressed = false;
+    if (FHot) Toggle();
     Invalidate();
   }
   TWinControl::MouseUp(aButton, aShift, aX, aY);
+}
+
+void TSpeedButton::Toggle() {
+  if (FGroupIndex == 0) return;
+  if (!FDown)
+    SetDown(true);
+  else if (FAllowAllUp)
+    SetDown(false);
+}
+
+void TSpeedButton::SetDown(bool aValue) {
+  if (FGroupIndex == 0) aValue = false;
+  if (FDown == aValue) return;
+  FDown = aValue;
+  if (FDown && Parent() != nullptr) {
+    for (int I = 0; I < Parent()->ControlCount(); ++I) {
+      auto* Other = dynamic_cast<TSpeedButton*>(Parent()->Controls(I));
+      if (Other != nullptr && Other != this && Other->FGroupIndex == FGroupIndex && Other->FDown) {
+        Other->FDown = false;
+        Other->Invalidate();
+      }
+    }
+  }
+  Invalidate();
+}
+
+void TSpeedButton::Click() {
+  Toggle();
+  if (OnClick) OnClick(this);
 }
 
 void TSpeedButton::MouseEnter() {

@@ -29,6 +29,19 @@ class TSpeedButton : public TWinControl {
   TFont& Font() { return FFont; }
   bool Hot() const { return FHot; }
 
+  // Buttons of one non-zero group on one parent stay down when clicked; only one
+  // of the group is down at a time. A group's down button comes up again on a
+  // click only when AllowAllUp.
+  int GroupIndex() const { return FGroupIndex; }
+  void SetGroupIndex(int aValue) { FGroupIndex = aValue; }
+  bool AllowAllUp() const { return FAllowAllUp; }
+  void SetAllowAllUp(bool aValue) { FAllowAllUp = aValue; }
+  bool Down() const { return FDown; }
+  // Putting one down puts the group's others up; raises no click.
+  void SetDown(bool aValue);
+  // What a mouse click does: the group's state changes, then OnClick.
+  void Click();
+
  protected:
   void WndProc(TMessage& aMessage) override;
   void PaintWindow(gfx::HDC aDC) override;
@@ -39,6 +52,7 @@ class TSpeedButton : public TWinControl {
 
  private:
   void DrawGlyph(gfx::HDC aDC, int aLeft, int aTop);
+  void Toggle();
 
   std::unique_ptr<TBitmap> FGlyph;
   int FNumGlyphs = 1;
@@ -47,4 +61,7 @@ class TSpeedButton : public TWinControl {
   TFont FFont;
   bool FHot = false;
   bool FPressed = false;
+  int FGroupIndex = 0;
+  bool FAllowAllUp = false;
+  bool FDown = false;
 };

@@ -28,7 +28,7 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {SignatureDB, "FSignatureDBThread", "signatures.db", 0x800, skGuarded, std::nullopt, false},
     {Timer, "FTimerThread", nullptr, 0, skWithPriority, TThreadPriority::tpLower, false},
     // Stand-in until the spell-checker thread lands: it reports no bit.
-    {SpellChecker, "FSpellCheckerThread", nullptr, 0, skWithPriority, TThreadPriority::tpLower, true},
+    {SpellChecker, "FSpellCheckerThread", nullptr, 0, skWithPriority, TThreadPriority::tpLower, false},
     {FeedsDB, "FFeedsDBThread", "feeds.db", 0x1000, skGuarded, std::nullopt, false},
     {JobScheduler, "FJobSchedulerThread", nullptr, 0x10000, skWithPriority, TThreadPriority::tpLowest, false},
     {Ping, "FPingThread", nullptr, 0x20000, skWithPriority, TThreadPriority::tpLower, false},

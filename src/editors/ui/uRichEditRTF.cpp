@@ -1,0 +1,252 @@
+#include "editors/ui/uRichEditRTF.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+#include <cmath>
+#include <vector>
+
+#include "editors/rtf/uRTFContolWord.h"
+#include "editors/rtf/uRTFDocument.h"
+#include "editors/rtf/uRTFGroup.h"
+#include "editors/rtf/uRTFText.h"
+#include "editors/rtf/uRTFTextWords.h"
+#include "editors/rtf/uRTFControlSymbols.h"
+#include "platform/vcl/RichEdit.h"
+
+namespace {
+
+// --- Writing ---------------------------------------------------------------
+
+QString FontOf(const QTextCharFormat& aFormat, const QTextDocument& aDoc) {
+  const QStringList Families = aFormat.fontFamilies().toStringList();
+  return Families.isEmpty() ? aDoc.defaultFont().family() : Families.first();
+}
+
+double PointsOf(const QTextCharFormat& aFormat, const QTextDocument& aDoc) {
+  const double Points = aFormat.fontPointSize();
+  return Points > 0 ? Points : aDoc.defaultFont().pointSizeF();
+}
+
+// 0 for the text's own colour; the colour table's entries start at 1.
+QRgb ColorOf(const QTextCharFormat& aFormat) {
+  if (aFormat.foreground().style() == Qt::NoBrush) return 0;
+  return aFormat.foreground().color().rgb() | 0xFF000000u;
+}
+
+void AppendEscaped(QString& aOut, const QString& aText) {
+  for (const QChar Char : aText) {
+    const char16_t C = Char.unicode();
+    if (C == u'\\' || C == u'{' || C == u'}') {
+      aOut += u'\\';
+      aOut += Char;
+    } else if (C == u'\t') {
+      aOut += QStringLiteral("\\tab ");
+    } else if (C == 0x2028) {
+      aOut += QStringLiteral("\\line ");
+    } else if (C >= 0x20 && C < 0x80) {
+      aOut += Char;
+    } else if (C >= 0x20) {
+      // Each UTF-16 unit as a signed 16-bit number, "?" for readers without Unicode.
+      aOut += QStringLiteral("\\u%1?").arg(static_cast<qint16>(C));
+    }
+  }
+}
+
+}  // namespace
+
+QString SaveRichEditRTF(const TRichEdit& aEdit) {
+  const QTextDocument& Doc = *aEdit.Document();
+  QStringList Fonts{Doc.defaultFont().family()};
+  std::vector<QRgb> Colors;
+  for (QTextBlock Block = Doc.begin(); Block.isValid(); Block = Block.next()) {
+    for (auto It = Block.begin(); !It.atEnd(); ++It) {
+      const QTextCharFormat Format = It.fragment().charFormat();
+      if (!Fonts.contains(FontOf(Format, Doc))) Fonts.append(FontOf(Format, Doc));
+      const QRgb Color = ColorOf(Format);
+      if (Color != 0 && std::find(Colors.begin(), Colors.end(), Color) == Colors.end()) Colors.push_back(Color);
+    }
+  }
+  QString Out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl");
+  for (int I = 0; I < Fonts.size(); ++I) {
+    Out += QStringLiteral("{\\f%1\\fnil\\fcharset0 ").arg(I);
+    AppendEscaped(Out, Fonts.at(I));
+    Out += QStringLiteral(";}");
+  }
+  Out += QStringLiteral("}{\\colortbl ;");
+  for (const QRgb Color : Colors)
+    Out += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(qRed(Color)).arg(qGreen(Color)).arg(qBlue(Color));
+  Out += QStringLiteral("}\r\n\\uc1");
+  // Paragraph properties are written where they change, as the rich edit
+  // writes them: a list's later items carry only their bullet's text.
+  bool First = true;
+  Qt::Alignment PrevAlign;
+  bool PrevBullet = false;
+  for (QTextBlock Block = Doc.begin(); Block.isValid(); Block = Block.next()) {
+    const Qt::Alignment Align = Block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    const bool Bullet = Block.textList() != nullptr;
+    if (First || Align != PrevAlign || Bullet != PrevBullet) {
+      Out += QStringLiteral("\\pard");
+      Out += Align == Qt::AlignHCenter ? QStringLiteral("\\qc")
+             : Align == Qt::AlignRight ? QStringLiteral("\\qr")
+             : Align == Qt::AlignJustify ? QStringLiteral("\\qj")
+                                         : QStringLiteral("\\ql");
+      if (Bullet)
+        Out += QStringLiteral("{\\pntext\\f0\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'B7}}"
+                              "\\fi-360\\li720");
+    } else if (Bullet) {
+      Out += QStringLiteral("{\\pntext\\f0\\'B7\\tab}");
+    }
+    First = false;
+    PrevAlign = Align;
+    PrevBullet = Bullet;
+    for (auto It = Block.begin(); !It.atEnd(); ++It) {
+      const QTextFragment Fragment = It.fragment();
+      const QTextCharFormat Format = Fragment.charFormat();
+      const QRgb Color = ColorOf(Format);
+      const int ColorIndex =
+          Color == 0 ? 0 : static_cast<int>(std::find(Colors.begin(), Colors.end(), Color) - Colors.begin()) + 1;
+      Out += QStringLiteral("\\f%1\\fs%2\\cf%3")
+                 .arg(Fonts.indexOf(FontOf(Format, Doc)))
+                 .arg(static_cast<int>(std::lround(PointsOf(Format, Doc) * 2)))
+                 .arg(ColorIndex);
+      Out += Format.fontWeight() >= QFont::Bold ? QStringLiteral("\\b") : QStringLiteral("\\b0");
+      Out += Format.fontItalic() ? QStringLiteral("\\i") : QStringLiteral("\\i0");
+      Out += Format.underlineStyle() == QTextCharFormat::SingleUnderline ? QStringLiteral("\\ul")
+                                                                          : QStringLiteral("\\ulnone");
+      Out += Format.fontStrikeOut() ? QStringLiteral("\\strike ") : QStringLiteral("\\strike0 ");
+      AppendEscaped(Out, Fragment.text());
+    }
+    if (Block.next().isValid()) Out += QStringLiteral("\\par\r\n");
+  }
+  Out += QStringLiteral("}\r\n");
+  return Out;
+}
+
+namespace {
+
+// --- Reading ---------------------------------------------------------------
+
+struct TReadState {
+  QTextCursor Cursor;
+  QString Run;
+  QTextCharFormat RunFormat;
+  bool HasRun = false;
+  bool FirstBlock = true;
+  int Align = 0;
+  bool Bullet = false;
+  QTextList* List = nullptr;
+};
+
+QTextCharFormat CharFormatOf(const TRTFDocument& aDoc, const TProcessingInfo& aInfo) {
+  QTextCharFormat Format;
+  Format.setFontWeight(aInfo.Bold ? QFont::Bold : QFont::Normal);
+  Format.setFontItalic(aInfo.Italic);
+  Format.setUnderlineStyle(aInfo.Underline ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline);
+  Format.setFontStrikeOut(aInfo.Strike);
+  const QString Font = aDoc.SearchFontName(aInfo.FontIndex);
+  if (!Font.isEmpty()) Format.setFontFamilies({Font});
+  if (aInfo.FontSize > 0) Format.setFontPointSize(aInfo.FontSize / 2.0);
+  if (aInfo.ForegroundColor > 0 && aInfo.ForegroundColor < aDoc.ColorInfoList().size()) {
+    const quint32 Color = aDoc.SearchColor(aInfo.ForegroundColor);
+    Format.setForeground(QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF));
+  }
+  return Format;
+}
+
+void Flush(TReadState& aState) {
+  if (!aState.HasRun) return;
+  aState.Cursor.insertText(aState.Run, aState.RunFormat);
+  aState.Run.clear();
+  aState.HasRun = false;
+}
+
+void ApplyBlock(TReadState& aState) {
+  QTextBlockFormat Format = aState.Cursor.blockFormat();
+  Format.setAlignment(aState.Align == 1   ? Qt::AlignRight
+                      : aState.Align == 2 ? Qt::AlignJustify
+                      : aState.Align == 3 ? Qt::AlignHCenter
+                                          : Qt::AlignLeft);
+  aState.Cursor.setBlockFormat(Format);
+  if (aState.Bullet) {
+    if (aState.List == nullptr) {
+      QTextListFormat ListFormat;
+      ListFormat.setStyle(QTextListFormat::ListDisc);
+      aState.List = aState.Cursor.createList(ListFormat);
+    } else if (aState.Cursor.block().textList() != aState.List) {
+      aState.List->add(aState.Cursor.block());
+    }
+  } else {
+    aState.List = nullptr;
+  }
+}
+
+void AddText(TReadState& aState, const TRTFDocument& aDoc, const TRTFNode& aNode, const QString& aText) {
+  if (aText.isEmpty()) return;
+  const TProcessingInfo& Info = aNode.ProcessingInfo();
+  if (Info.Ignore) return;
+  const QTextCharFormat Format = CharFormatOf(aDoc, Info);
+  if (aState.HasRun && Format != aState.RunFormat) Flush(aState);
+  if (!aState.HasRun) {
+    aState.RunFormat = Format;
+    aState.HasRun = true;
+  }
+  aState.Align = Info.Align;
+  aState.Bullet = Info.pn_Level == 11 || Info.pn_Level == 10;
+  aState.Run += aText;
+}
+
+}  // namespace
+
+void LoadRichEditRTF(TRichEdit& aEdit, const QString& aRTFString) {
+  aEdit.SetText(QString());
+  TRTFDocument Doc;
+  (void)Doc.ParseString(aRTFString);
+  Doc.ProcessDoc();
+  QTextDocument& Target = *aEdit.Document();
+  TReadState State;
+  State.Cursor = QTextCursor(&Target);
+  State.Cursor.beginEditBlock();
+  // Depth first without recursion: a deep nest costs no stack.
+  const TRTFNode* Node = Doc.firstChild();
+  while (Node != nullptr) {
+    const auto* Group = dynamic_cast<const TRTFGroup*>(Node);
+    // The groups whose text is the document's, as the HTML conversion reads them.
+    if (Group != nullptr && Group->firstChild() != nullptr && !Group->IsIgnorable() &&
+        (!Group->IsDestination() || Group->IsRTFGroup())) {
+      Node = Group->firstChild();
+      continue;
+    }
+    if (Group == nullptr) {
+      if (const auto* Break = dynamic_cast<const TRTFBreakControlWord*>(Node)) {
+        if (Break->Name() == QLatin1String("line")) {
+          AddText(State, Doc, *Node, QString(QChar(0x2028)));
+        } else if (Break->Name() == QLatin1String("par") && !Break->ProcessingInfo().Ignore) {
+          Flush(State);
+          ApplyBlock(State);
+          State.Cursor.insertBlock(QTextBlockFormat(), State.RunFormat);
+          State.Align = Break->ProcessingInfo().Align;
+          State.Bullet = false;
+        }
+      } else if (dynamic_cast<const TRTFText*>(Node) != nullptr ||
+                 dynamic_cast<const TRTFCharacterTextWord*>(Node) != nullptr ||
+                 dynamic_cast<const TRTFTextControlSymbol*>(Node) != nullptr) {
+        QString Text = Node->AsString();
+        Text.replace(QStringLiteral("\r\n"), QString()).replace(u'\r', QString()).replace(u'\n', QString());
+        AddText(State, Doc, *Node, Text);
+      }
+    }
+    while (Node != nullptr && Node->nextSibling() == nullptr) {
+      Node = Node->parentNode();
+      if (Node == &Doc) Node = nullptr;
+    }
+    if (Node != nullptr) Node = Node->nextSibling();
+  }
+  Flush(State);
+  ApplyBlock(State);
+  State.Cursor.endEditBlock();
+  Target.clearUndoRedoStacks();
+  Target.setModified(false);
+}
