@@ -29,6 +29,7 @@ class Library:
 LIBRARIES = (
     Library("platform_win", ("platform/win",), (), "Core"),
     Library("platform_net", ("platform/net",), (), "Core"),
+    Library("platform_mime", ("platform/mime",), (), "Core"),
     Library("platform_gfx", ("platform/gfx",), ("platform_win",), "Gui"),
     Library("platform_vcl", ("platform/vcl",), ("platform_gfx",), "Widgets"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
@@ -37,6 +38,7 @@ LIBRARIES = (
     Library("resources", ("resources",), ("storage", "platform_net"), "Core"),
     Library("service", ("service",), ("resources",), "Core", central=True),
     Library("editors", ("editors",), ("foundation",), "Core"),
+    Library("mail", ("mail",), ("editors", "platform_mime"), "Core"),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     # The engine paints (its pictures, later its pages) through the drawing layer; its
