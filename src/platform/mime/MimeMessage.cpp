@@ -370,7 +370,8 @@ bool ParseMessage(const QByteArray& aText, TMimeMessage& aMessage, bool aHeaders
   const qsizetype HeaderSize = HeaderBlockSize(aText);
   if (HeaderSize > kMaxHeaderBytes) return false;
   EnsureGMime();
-  const QByteArray Text = aHeadersOnly ? aText.left(HeaderSize) + "\r\n" : aText;
+  // A text without an empty line is all header already.
+  const QByteArray Text = aHeadersOnly && HeaderSize < aText.size() ? aText.left(HeaderSize) + "\r\n" : aText;
   TGObject<GMimeStream> Stream(g_mime_stream_mem_new_with_buffer(Text.constData(), Text.size()));
   TGObject<GMimeParser> Parser(g_mime_parser_new_with_stream(Stream.get()));
   g_mime_parser_set_format(Parser.get(), GMIME_FORMAT_MESSAGE);
