@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 
@@ -22,8 +21,6 @@ namespace {
 constexpr int kZlibKind = 1;
 // A file name on Linux holds at most this many bytes.
 constexpr qsizetype kMaxFileNameBytes = 255;
-
-std::atomic<IHtmlTextConverter*> GHtmlTextConverter{nullptr};
 
 const QDateTime& DelphiEpoch() {
   static const QDateTime kEpoch(QDate(1899, 12, 30), QTime(0, 0), Qt::LocalTime);
@@ -130,8 +127,6 @@ bool WriteNewFile(const QString& aPath, const QByteArray& aBytes, bool& aExisted
 }
 
 }  // namespace
-
-void SetHtmlTextConverter(IHtmlTextConverter* aConverter) { GHtmlTextConverter.store(aConverter); }
 
 QString MailboxText(const mime::TMimeAddress& aAddress) {
   if (aAddress.Name.isEmpty()) return aAddress.Address;
@@ -404,7 +399,7 @@ QString TArticle::EditorHTML() const {
 
 QString TArticle::HtmlToText(const QString& aHTML) {
   if (aHTML.isEmpty()) return {};
-  if (IHtmlTextConverter* Converter = GHtmlTextConverter.load()) return Converter->HtmlToText(aHTML);
+  if (IHtmlTextConverter* Converter = HtmlTextConverter()) return Converter->HtmlToText(aHTML);
   return CollapseWhiteSpace(StripTags(aHTML));
 }
 

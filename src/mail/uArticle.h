@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "foundation/uArticleInfo.h"
+#include "foundation/uHtmlTextConverter.h"
 #include "foundation/uRecordTypes.h"
 #include "platform/mime/MimeMessage.h"
 
@@ -17,20 +18,6 @@ class TArticleInfo;
 // The header value that marks what wrote a news article.
 inline constexpr char kNewsreaderHeader[] = "X-Newsreader";
 inline constexpr char kNewsreaderName[] = "Quillmere";
-
-// Turns the HTML of a message into plain text for the views; the program's own
-// HTML engine provides it. Until one is registered the views read HTML as text
-// without its tags.
-class IHtmlTextConverter {
- public:
-  virtual QString HtmlToText(const QString& aHTML) = 0;
-
- protected:
-  ~IHtmlTextConverter() = default;
-};
-// Registers the converter for the process; null unregisters it. The converter must
-// outlive every article that uses it.
-void SetHtmlTextConverter(IHtmlTextConverter* aConverter);
 
 class TArticle : public IArticleInfo {
  public:

@@ -234,3 +234,53 @@ TEST(Article, ExportToPathNamesAndPlainText) {
   EXPECT_TRUE(Names.contains(QStringLiteral("message.eml")));
   for (const QString& Name : Names) EXPECT_LE(Name.toUtf8().size(), 255);
 }
+
+namespace {
+// Marks what went through it, so a test sees which texts were read as HTML.
+class TMarkingConverter final : public IHtmlTextConverter {
+ public:
+  QString HtmlToText(const QString& aHTML) override { return QStringLiteral("[") + aHTML + QStringLiteral("]"); }
+};
+}  // namespace
+
+TEST(Article, TextViews) {
+  TArticleInfo Info;
+  Info.Text = QStringLiteral("  the plain text  ");
+  Info.HTML = QStringLiteral("<p>the html</p>");
+  AddAttachment(Info, QStringLiteral("a.bin"), QStringLiteral("application/octet-stream"), "x");
+  TArticle Built;
+  ASSERT_TRUE(Built.CopyFromInfo(Info, false));
+  TArticle Article;
+  ReRead(Built, Article);
+  EXPECT_EQ(Article.SimpleContentType(), QStringLiteral("multipart/mixed"));
+  EXPECT_TRUE(Article.HasAttachments());
+  EXPECT_TRUE(Article.HasTextMessageParts());
+  EXPECT_FALSE(Article.HasBody());
+
+  // Without the engine's converter, HTML is read without its tags.
+  SetHtmlTextConverter(nullptr);
+  EXPECT_EQ(Article.MsgViewerText().trimmed(), QStringLiteral("the html"));
+  TMarkingConverter Converter;
+  SetHtmlTextConverter(&Converter);
+  EXPECT_EQ(Article.MsgViewerText(), QStringLiteral("[<p>the html</p>]"));
+  EXPECT_EQ(Article.FullText().simplified(),
+            QStringLiteral("the plain text [<p>the html</p>]"));
+  SetHtmlTextConverter(nullptr);
+
+  // A plain message: its own body, trimmed for the viewer text.
+  TArticle Plain;
+  Plain.Message().Body = QStringLiteral("  body  ");
+  Plain.Message().ContentType = QStringLiteral("text/plain; charset=utf-8");
+  EXPECT_EQ(Plain.MsgViewerText(), QStringLiteral("body"));
+  EXPECT_EQ(Plain.SimpleContentType(), QStringLiteral("text/plain"));
+  EXPECT_TRUE(Plain.HasBody());
+  EXPECT_FALSE(Plain.HasTextMessageParts());
+  EXPECT_EQ(Plain.RawHTML(), QString());
+  // An HTML message of one part.
+  TArticle Html;
+  Html.Message().Body = QStringLiteral("<b>bold</b>");
+  Html.Message().ContentType = QStringLiteral("text/html");
+  EXPECT_EQ(Html.RawText(), QString());
+  EXPECT_EQ(Html.RawHTML(), QStringLiteral("<b>bold</b>"));
+  EXPECT_EQ(Html.EditorHTML(), QStringLiteral("<b>bold</b>"));
+}
