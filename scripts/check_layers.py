@@ -39,6 +39,7 @@ LIBRARIES = (
     Library("service", ("service",), ("resources",), "Core", central=True),
     Library("editors", ("editors",), ("foundation",), "Core"),
     Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core"),
+    Library("news", ("news",), ("mail",), "Core", central=True),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     # The engine paints (its pictures, later its pages) through the drawing layer; its
