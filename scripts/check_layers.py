@@ -29,6 +29,7 @@ class Library:
 LIBRARIES = (
     Library("platform_win", ("platform/win",), (), "Core"),
     Library("platform_net", ("platform/net",), (), "Core"),
+    Library("platform_mime", ("platform/mime",), (), "Core"),
     Library("platform_gfx", ("platform/gfx",), ("platform_win",), "Gui"),
     Library("platform_vcl", ("platform/vcl",), ("platform_gfx",), "Widgets"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
@@ -38,6 +39,8 @@ LIBRARIES = (
     Library("service", ("service",), ("resources",), "Core", central=True),
     # The spell-checker thread runs the service object's spelling tasks.
     Library("editors", ("editors",), ("service",), "Core"),
+    Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core"),
+    Library("news", ("news",), ("mail",), "Core", central=True),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     # The engine paints (its pictures, later its pages) through the drawing layer; its

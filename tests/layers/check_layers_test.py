@@ -22,7 +22,7 @@ EXPECTED = [
     ("src/storage/uQueue.h:5", "<QColor>"),  # a drawing header that brings in QtGui
     ("src/html/uPainter.cpp:2", "central object"),  # allowed by layer, not to html
     ("src/ui/controls/uPanelEx.h:5", "uDownloadManager.h"),  # above ui_controls
-    ("src/mail/uMailbox.h:1", "no row"),  # a new area without its row
+    ("src/unplaced/uMailbox.h:1", "no row"),  # a new area without its row
     ("src/storage/uQueue.h:8", "PING_MSG is defined again"),
     ("src/foundation/uColors.h:8", "PANG_MSG has the number 32770"),
     ("src/platform/vcl/Controls.h:7", "CM_LEAVE has the number 45057"),

@@ -29,6 +29,7 @@ class TFetchManagerHarness {
   TDownloadManager& Manager() { return *FManager; }
   TMainModuleDouble& MainModule() { return FOwner; }
   TThreadLog& Threads() { return *FThreads; }
+  QString DataFolder() const { return FFolders.DataFolder(); }
 
   TFetchOwnerDouble FetchOwner;
   // The clock of the service object's rules and of the fetch children; now, until

@@ -1,0 +1,403 @@
+// The four news tasks against inn2 on loopback, fetched by a fetch child thread of
+// the service object and stored by its own newsgroups.db thread, with the real
+// message model.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <mutex>
+
+#include "FetchManagerHarness.h"
+#include "FetchThreadSupport.h"
+#include "NewsJobSupport.h"
+#include "TaskThreadSupport.h"
+#include "editors/uArticleInfo.h"
+#include "foundation/uNewsgroupList.h"
+#include "foundation/uURI.h"
+#include "mail/uArticle.h"
+#include "mail/uArticleModel.h"
+#include "news/uNNTPArticleResourceElement.h"
+#include "news/uNNTPHeadersResourceElement.h"
+#include "news/uNNTPListResourceElement.h"
+#include "news/uNNTPPanelLink.h"
+#include "news/uNNTPPostResourceElement.h"
+#include "resources/elements/uDownloadManagerChildThread.h"
+#include "resources/elements/uOwnerInfo.h"
+#include "storage/core/uMessageNumbers.h"
+#include "support/NewsServer.h"
+
+namespace {
+
+// The news tab as owner of the tasks and as the receiver of their results; its
+// coordinator thread records the notices.
+class TNewsTabDouble final : public IResourceTabPanel, public INNTPPanel {
+ public:
+  explicit TNewsTabDouble(qint32 aPageID = 1) : FPageID(aPageID) {}
+  win::HWND Handle() override { return Window.Handle(); }
+  qint32 PageID() const override { return FPageID; }
+  win::DWORD WorkerThreadID() const override { return Coordinator.ThreadID(); }
+  void SetResponseText(const QString&) override {}
+
+  bool SetNewsGroupList(const TNewsgroupList& aValue, const QString& aHost) override {
+    const std::lock_guard Guard(Lock);
+    Groups.clear();
+    for (int I = 0; I < aValue.Count(); ++I) Groups.append(aValue[I]->Newsgroup());
+    Host = aHost;
+    return true;
+  }
+  qint32 HeaderOrder() override { return 0x01; }
+  bool SetHeaderArray(const QString& aHost, const QString& aNewsgroup, qint32, const TNNTPHeaderInfoArray& aHeaders) override {
+    const std::lock_guard Guard(Lock);
+    Host = aHost;
+    Newsgroup = aNewsgroup;
+    HeaderCount = static_cast<int>(aHeaders.size());
+    return true;
+  }
+  bool SetArticle(const TArticle& aArticle, const QString& aMessageID) override {
+    const std::lock_guard Guard(Lock);
+    Subject = aArticle.Subject();
+    MessageID = aMessageID;
+    return true;
+  }
+
+  TWindowRecorder Window;
+  TMessageSink Coordinator;
+  std::mutex Lock;  // guards the fields below
+  QStringList Groups;
+  QString Host;
+  QString Newsgroup;
+  QString Subject;
+  QString MessageID;
+  int HeaderCount = 0;
+
+ private:
+  const qint32 FPageID;
+};
+
+QList<QByteArray> Articles(const QByteArray& aGroup, int aFrom, int aTo) {
+  QList<QByteArray> Result;
+  for (int I = aFrom; I <= aTo; ++I) {
+    QByteArray Article = TestArticle(aGroup, "<" + QByteArray::number(I) + "@" + aGroup + ".invalid>",
+                                     "Article " + QByteArray::number(I));
+    Article.replace("\r\n", "\n");
+    Result.append(Article);
+  }
+  return Result;
+}
+
+class NewsTasksTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sFolder = new QTemporaryDir;
+    sServer = new TInnServer(sFolder->path());
+    const qint64 Yesterday = QDateTime::currentSecsSinceEpoch() - 86400;
+    sServer->AddGroup("test.alpha", Yesterday, 1);
+    sServer->AddGroup("test.beta", Yesterday, 1);
+    ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
+    ASSERT_TRUE(sServer->Feed(Articles("test.alpha", 1, 1500))) << sServer->Error().toStdString();
+    ASSERT_TRUE(sServer->Feed(Articles("test.beta", 1, 1500))) << sServer->Error().toStdString();
+  }
+  static void TearDownTestSuite() {
+    delete sServer;
+    sServer = nullptr;
+    delete sFolder;
+    sFolder = nullptr;
+  }
+
+  void SetUp() override {
+    EnsureGlobalLists();
+    FManager = &FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
+      aManager.SetThreadFactory(TManagedThread::NNTPDB, {});
+    });
+    FManager->SetMessageModel(std::make_shared<TArticleModel>());
+    FThread = std::make_unique<TDownloadManagerChildThread>(FManager, &FLink, 1);
+    FThread->Start();
+  }
+  void TearDown() override {
+    FThread.reset();
+    FElements.clear();
+    FHarness.Stop();
+  }
+
+  static QString Address(const QString& aPath = QString()) {
+    return QStringLiteral("nntp://127.0.0.1:%1/%2").arg(sServer->Port()).arg(aPath);
+  }
+
+  template <class Kind>
+  Kind& NewTask(const QString& aAddress, qint32 aOwnerType = OWNER_TYPE_NEWSPANEL) {
+    auto Task = std::make_unique<Kind>(static_cast<quint32>(FElements.size() + 1), FManager);
+    Task->SetURI(aAddress);
+    Kind& Result = *Task;
+    FElements.push_back(std::move(Task));
+    EXPECT_TRUE(Result.AddTabContentsPanel(&FTab, aOwnerType));
+    return Result;
+  }
+
+  quint8 Fetch(TResourceElement& aTask) {
+    EXPECT_TRUE(aTask.CheckIdleStatus());
+    aTask.SetDownloaderThread(FThread.get());
+    FThread->AddResource(&aTask);
+    EXPECT_TRUE(AwaitFetched(aTask, *FThread, 60000)) << "status " << int(aTask.Status());
+    return aTask.Status();
+  }
+
+  // The stored list of the server, as the list task merges it.
+  int StoreServer() {
+    TURI Server;
+    Server.SetURI(Address());
+    return FManager->NNTP_StoreServer(Server);
+  }
+
+  static QTemporaryDir* sFolder;
+  static TInnServer* sServer;
+  TFetchManagerHarness FHarness;
+  TDownloadManager* FManager = nullptr;
+  TFetchLinkDouble FLink;
+  TNewsTabDouble FTab;
+  std::vector<std::unique_ptr<TResourceElement>> FElements;
+  std::unique_ptr<TDownloadManagerChildThread> FThread;
+};
+
+QTemporaryDir* NewsTasksTest::sFolder = nullptr;
+TInnServer* NewsTasksTest::sServer = nullptr;
+
+TEST(NewsTaskAddress, SegmentsAndNumbers) {
+  EnsureGlobalLists();
+  struct TCase {
+    const char* Address;
+    bool UseMsgID;
+    QString NewsGroup;
+    QString MessageID;
+    qint64 Number;
+  };
+  const TCase Cases[] = {
+      {"nntp://news.example/comp.lang.c", true, QStringLiteral("comp.lang.c"), QStringLiteral("comp.lang.c"), 0},
+      {"nntp://news.example/comp.lang.c/12x", false, QStringLiteral("comp.lang.c"), QString(), 0},
+      {"nntp://news.example/comp.lang.c/-7", false, QStringLiteral("comp.lang.c"), QString(), -7},
+      {"nntp://news.example/comp.lang.c/42", false, QStringLiteral("comp.lang.c"), QString(), 42},
+      {"nntp://news.example/comp.lang.c/%3Cid@x%3E", true, QStringLiteral("comp.lang.c"), QStringLiteral("<id@x>"), 0},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Address);
+    TNNTPArticleResourceElement Task(1, nullptr);
+    Task.SetURI(QString::fromLatin1(Case.Address));
+    Task.SetUseMsgID(Case.UseMsgID);
+    EXPECT_EQ(Task.GetNewsGroup(), Case.NewsGroup);
+    EXPECT_EQ(Task.MessageID(), Case.MessageID);
+    EXPECT_EQ(Task.MessageNumber(), Case.Number);
+  }
+  EXPECT_EQ(NewsAddressWithoutUserInfo(QStringLiteral("nntp://user:secret@news.example:119/a.b")),
+            QStringLiteral("nntp://news.example:119/a.b"));
+  EXPECT_EQ(NewsAddressWithoutUserInfo(QStringLiteral("nntp://news.example/a@b")), QStringLiteral("nntp://news.example/a@b"));
+}
+
+TEST_F(NewsTasksTest, GroupListIsMergedAndAChangedStoredDateFailsTheMerge) {
+  ASSERT_GT(StoreServer(), 0);
+  auto& List = NewTask<TNNTPListResourceElement>(Address());
+  // A composer owner hears nothing of a news task.
+  TNewsTabDouble Composer(2);
+  ASSERT_TRUE(List.AddTabContentsPanel(&Composer, OWNER_TYPE_EDITORPANEL));
+  ASSERT_EQ(Fetch(List), RES_STATUS_OK) << List.ResponseText.toStdString();
+  ASSERT_TRUE(FTab.Coordinator.AwaitCount(1));
+  EXPECT_EQ(FTab.Coordinator.Received()[0], (TPostedMessage{NNTP_LIST_DONE_MSG, List.ID(), 0}));
+  ASSERT_TRUE(List.CopyToPanel(&FTab));
+  {
+    const std::lock_guard Guard(FTab.Lock);
+    EXPECT_TRUE(FTab.Groups.contains(QStringLiteral("test.alpha")));
+    EXPECT_TRUE(FTab.Groups.contains(QStringLiteral("test.beta")));
+    EXPECT_EQ(FTab.Host, QStringLiteral("127.0.0.1"));
+  }
+  EXPECT_TRUE(List.GetInfoString().contains(QStringLiteral(", ListCount:")));
+  EXPECT_TRUE(Composer.Coordinator.Received().empty());
+
+  // A second download that still holds the date before the first one merged.
+  auto& Stale = NewTask<TNNTPListResourceElement>(Address());
+  Stale.SetListDate(0);
+  EXPECT_EQ(Fetch(Stale), RES_STATUS_PROCESSING_ERROR);
+  EXPECT_FALSE(Stale.HasContents);
+  ASSERT_TRUE(FTab.Coordinator.AwaitCount(2));
+  EXPECT_EQ(FTab.Coordinator.Received()[1], (TPostedMessage{NNTP_LIST_DONE_MSG, Stale.ID(), 0}));
+}
+
+TEST_F(NewsTasksTest, HeadersComeWithProgressAndAStoppedTaskPostsNoLastNotice) {
+  const int Server = StoreServer();
+  TNewsgroupList List;
+  List.AddInfoItem(QStringLiteral("test.alpha"), 1500, 1);
+  ASSERT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
+  const int Group = FManager->NNTP_GetNewsgroupID(Server, QStringLiteral("test.alpha"));
+  ASSERT_GT(Group, 0);
+
+  auto& Headers = NewTask<TNNTPHeadersResourceElement>(Address(QStringLiteral("test.alpha")));
+  Headers.SetNewsgroupID(Group);
+  ASSERT_EQ(Fetch(Headers), RES_STATUS_OK) << Headers.ResponseText.toStdString();
+  ASSERT_TRUE(WaitFor([&] {
+    const auto Received = FTab.Coordinator.Received();
+    return !Received.empty() && Received.back().LParam == TNNTPHeadersResourceElement::kLastNotice;
+  }));
+  const auto Received = FTab.Coordinator.Received();
+  ASSERT_GE(Received.size(), 2u);
+  for (std::size_t I = 0; I + 1 < Received.size(); ++I) {
+    EXPECT_EQ(Received[I].Msg, NNTP_HEADERS_AVAILABLE_MSG);
+    EXPECT_GE(Received[I].LParam, 25);
+    EXPECT_LE(Received[I].LParam, 100);
+  }
+  ASSERT_TRUE(Headers.CopyToPanel(&FTab));
+  {
+    const std::lock_guard Guard(FTab.Lock);
+    EXPECT_EQ(FTab.HeaderCount, 1500);
+    EXPECT_EQ(FTab.Newsgroup, QStringLiteral("test.alpha"));
+  }
+
+  // A stopped task tells nothing any more and hands nothing over.
+  auto& Stopped = NewTask<TNNTPHeadersResourceElement>(Address(QStringLiteral("test.beta")));
+  Stopped.StopThreadUsage(true);
+  Stopped.OwnerSetCompleted();
+  Stopped.SendHeadersAvailable(50);
+  EXPECT_FALSE(Stopped.CopyToPanel(&FTab));
+  EXPECT_EQ(FTab.Coordinator.Received().size(), Received.size());
+}
+
+TEST_F(NewsTasksTest, AnArticleIsStoredReadAndHandedToTheTab) {
+  const int Server = StoreServer();
+  TNewsgroupList List;
+  List.AddInfoItem(QStringLiteral("test.beta"), 1500, 1);
+  ASSERT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
+  const int Group = FManager->NNTP_GetNewsgroupID(Server, QStringLiteral("test.beta"));
+  // An article is stored into the row of its header.
+  auto& Headers = NewTask<TNNTPHeadersResourceElement>(Address(QStringLiteral("test.beta")));
+  Headers.SetNewsgroupID(Group);
+  ASSERT_EQ(Fetch(Headers), RES_STATUS_OK) << Headers.ResponseText.toStdString();
+  ASSERT_TRUE(WaitFor([&] {
+    const auto Received = FTab.Coordinator.Received();
+    return !Received.empty() && Received.back().LParam == TNNTPHeadersResourceElement::kLastNotice;
+  }));
+  const std::size_t Before = FTab.Coordinator.Received().size();
+
+  auto& Article = NewTask<TNNTPArticleResourceElement>(Address(QStringLiteral("test.beta/%3C7@test.beta.invalid%3E")));
+  Article.SetNewsgroupID(Group);
+  ASSERT_EQ(Fetch(Article), RES_STATUS_OK) << Article.ResponseText.toStdString();
+  ASSERT_TRUE(FTab.Coordinator.AwaitCount(Before + 1));
+  EXPECT_EQ(FTab.Coordinator.Received()[Before], (TPostedMessage{NNTP_ARTICLE_DONE_MSG, Article.ID(), 0}));
+  ASSERT_TRUE(Article.CopyToPanel(&FTab));
+  {
+    const std::lock_guard Guard(FTab.Lock);
+    EXPECT_EQ(FTab.Subject, QStringLiteral("Article 7"));
+  }
+  TArticle Stored;
+  ASSERT_TRUE(FManager->NNTP_GetArticle(Group, Article.MessageID(), Stored));
+  EXPECT_EQ(Stored.Subject(), QStringLiteral("Article 7"));
+  TNNTPHeaderInfo Header;
+  ASSERT_TRUE(FManager->NNTP_GetHeader(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"), Article.MessageID(), Header));
+  EXPECT_NE(Header.Flags & 0x20, 0) << "stored as read";
+  EXPECT_TRUE(Article.GetInfoString().contains(QStringLiteral(", NewsGroup:test.beta, MessageID:")));
+
+  // Copies are re-read articles of their own.
+  TArticle Copy;
+  ASSERT_TRUE(Article.CopyToArticle(Copy));
+  EXPECT_EQ(Copy.Subject(), QStringLiteral("Article 7"));
+}
+
+TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
+  ASSERT_GT(StoreServer(), 0);
+  TNewsgroupList List;
+  List.AddInfoItem(QStringLiteral("test.alpha"), 1500, 1);
+  ASSERT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
+  const int Sent = FManager->NNTP_GetFolderID(2);
+  const int Drafts = FManager->NNTP_GetFolderID(3);
+  const int Templates = FManager->NNTP_GetFolderID(4);
+  ASSERT_GT(Sent, 0);
+  ASSERT_GT(Drafts, 0);
+  ASSERT_GT(Templates, 0);
+  const auto LocalIDs = [&](int aFolder) {
+    TNNTPHeaderInfoArray Headers;
+    EXPECT_TRUE(FManager->NNTP_GetLocalArtHeaders(aFolder, 0x01, Headers));
+    QList<int> IDs;
+    for (const TNNTPHeaderInfo& Header : Headers) IDs.append(Header.ID);
+    return IDs;
+  };
+  const auto StoreLocal = [&](int aFolder, const QString& aSubject) {
+    TArticle Local;
+    Local.Message().Subject = aSubject;
+    Local.Message().Body = QStringLiteral("local");
+    EXPECT_TRUE(FManager->NNTP_InsertLocalArticle(Local, aFolder, 0, 0, QString()));
+    return LocalIDs(aFolder).value(0);
+  };
+  const int Template = StoreLocal(Templates, QStringLiteral("template"));
+  const int Draft = StoreLocal(Drafts, QStringLiteral("draft"));
+  ASSERT_GT(Template, 0);
+  ASSERT_GT(Draft, 0);
+
+  struct TCase {
+    const char* Name;
+    int LocalID;
+    int TemplatesAfter;
+    int DraftsAfter;
+  };
+  const TCase Cases[] = {{"from a template", Template, 1, 1}, {"from a draft", Draft, 1, 0}};
+  int SentCount = 0;
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TArticleInfo Info;
+    Info.ID = Case.LocalID;
+    Info.SignatureID = 0;
+    Info.Newsgroups = QStringLiteral("test.alpha");
+    Info.FromName = QStringLiteral("Poster");
+    Info.FromAddress = QStringLiteral("poster@test.invalid");
+    Info.Subject = QStringLiteral("Posted ") + QString::fromLatin1(Case.Name);
+    Info.Text = QStringLiteral(".dot line\r\nbody\r\n");
+    auto& Post = NewTask<TNNTPPostResourceElement>(Address(QStringLiteral("test.alpha")), OWNER_TYPE_EDITORPANEL);
+    // As news tab too: a post tells only its composer.
+    TNewsTabDouble NewsTab(2);
+    ASSERT_TRUE(Post.AddTabContentsPanel(&NewsTab, OWNER_TYPE_NEWSPANEL));
+    ASSERT_TRUE(Post.CopyFromInfo(Info));
+    EXPECT_EQ(Post.ArticleID(), Case.LocalID);
+    EXPECT_EQ(Fetch(Post), RES_STATUS_OK) << Post.ResponseText.toStdString();
+    ++SentCount;
+    EXPECT_EQ(LocalIDs(Sent).size(), SentCount);
+    EXPECT_EQ(LocalIDs(Templates).size(), Case.TemplatesAfter);
+    EXPECT_EQ(LocalIDs(Drafts).size(), Case.DraftsAfter);
+    EXPECT_TRUE(NewsTab.Coordinator.Received().empty());
+  }
+  // Each post told its composer once that it was done.
+  int Done = 0;
+  for (const TPostedMessage& Message : FTab.Coordinator.Received()) {
+    EXPECT_TRUE(Message.Msg == POST_TASK_DONE_MSG || Message.Msg == POST_TASK_STATUS_MSG) << Message.Msg;
+    if (Message.Msg == POST_TASK_DONE_MSG) ++Done;
+  }
+  EXPECT_EQ(Done, 2);
+
+  // The address of a server that needs a log-in carries its user and password; the
+  // filing keeps neither (inn2 here takes no log-in on a clear link, so only the
+  // filing runs).
+  TArticleInfo Info;
+  Info.Newsgroups = QStringLiteral("test.alpha");
+  Info.Subject = QStringLiteral("Filed with a log-in");
+  Info.Text = QStringLiteral("body");
+  auto& LoggedIn = NewTask<TNNTPPostResourceElement>(
+      QStringLiteral("nntp://reader:s3cret-pass@127.0.0.1:%1/test.alpha").arg(sServer->Port()), OWNER_TYPE_EDITORPANEL);
+  ASSERT_TRUE(LoggedIn.CopyFromInfo(Info));
+  LoggedIn.ProcessElement();
+  EXPECT_EQ(LoggedIn.Status(), RES_STATUS_OK);
+  EXPECT_EQ(LocalIDs(Sent).size(), 3);
+  int SignatureID = 0;
+  int Flags = 0;
+  QString StoredAddress;
+  TArticle Filed;
+  ASSERT_TRUE(FManager->NNTP_GetLocalArticle(LocalIDs(Sent).last(), Filed, SignatureID, Flags, StoredAddress));
+  EXPECT_FALSE(StoredAddress.contains(QStringLiteral("s3cret"))) << StoredAddress.toStdString();
+  EXPECT_FALSE(LoggedIn.GetInfoString().contains(QStringLiteral("s3cret")));
+
+  // No password in newsgroups.db or settings.db.
+  FHarness.Stop();
+  for (const QString& Name : {QStringLiteral("newsgroups.db"), QStringLiteral("settings.db")}) {
+    QFile File(FHarness.DataFolder() + Name);
+    // The harness makes no settings.db; newsgroups.db must be there.
+    if (!File.exists() && Name == QStringLiteral("settings.db")) continue;
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
+    EXPECT_FALSE(File.readAll().contains("s3cret-pass")) << Name.toStdString();
+  }
+}
+
+}  // namespace
