@@ -342,6 +342,9 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   // for and clears it; false for none.
   bool StartPendingAction();
   void StopResourceTimer();
+  // Under LastTickCountCS: what arrived so far counts as seen; the tick moves on with
+  // the resource timer's count.
+  void AdvanceTick();
   void EndPrintModeForError();
 
   IDocumentCentral* FCentral = nullptr;

@@ -61,9 +61,14 @@ void TDocument::ResetPendingAction() {
   // so that the first evaluation after drawing does not count it again (the pseudo
   // style -1 above all, which would re-run the rules of every page once).
   const TCSGuard tick(&LastTickCountCS);
-  if (!tick || !FTimerThread) return;
+  if (tick) AdvanceTick();
+}
+
+void TDocument::AdvanceTick() {
+  if (!FTimerThread) return;
   (void)FTimerThread->IncTickCountIfIdle();
-  FLastTickCount = FTimerThread->TickCount();
+  const quint32 next = FTimerThread->TickCount();
+  if (next != FLastTickCount) FLastTickCount = next;
 }
 
 // --- Completion --------------------------------------------------------------
@@ -99,6 +104,7 @@ void TDocument::SetCompletedStyle(qint32 aID, bool aError) {
   switch (FDocStatus.load()) {
     case DOC_STATUS_IDLE:
       book.Action = PENDING_ACTION_NONE;
+      AdvanceTick();
       EnterStatus(DOC_STATUS_PREPROCESSING_SELECT_RULES_RERUN, EW_SELECT_RULES_RERUN_MSG);
       break;
     case DOC_STATUS_PREPROCESSING_PARSE_HTML:
@@ -122,6 +128,7 @@ void TDocument::SetCompletedImage(qint32 aID, bool aIsBackground, bool aError, b
   StopResourceTimer();
   switch (FDocStatus.load()) {
     case DOC_STATUS_IDLE:
+      AdvanceTick();
       if (book.Completed_Rsrcs_Obj) {
         book.Completed_Rsrcs_Obj = false;
         book.Action = PENDING_ACTION_NONE;
@@ -168,6 +175,7 @@ void TDocument::SetCompletedSubDoc(qint32 aID, bool aError, bool aLoadedFromObje
   StopResourceTimer();
   switch (FDocStatus.load()) {
     case DOC_STATUS_IDLE:
+      AdvanceTick();
       if (book.Completed_Rsrcs_Obj) {
         book.Completed_Rsrcs_Obj = false;
         book.Action = PENDING_ACTION_NONE;

@@ -171,6 +171,33 @@ TEST(EngineThread, ALoadRunsEveryStageInOrder) {
   EXPECT_TRUE(run.Document->ThreadsInitialized());
 }
 
+// A sheet that the parse found is still loading: the parse wait ends with the
+// resource timer's pulse, the page is drawn without it, and its late arrival re-runs
+// rule selection before the document counts as finished.
+TEST(EngineThread, ALateSheetRerunsRuleSelection) {
+  TRunningDocument run;
+  run.Document->FTimerInitialDelay = 50;
+  TDocument* document = run.Document.get();
+  run.Stages.OnParse = [document] {
+    document->AddStyle(50);
+    return true;
+  };
+  run.Document->CreateThreads();
+  ASSERT_TRUE(run.Host.WaitFor(DOC_DRAWN_MSG));
+  ASSERT_TRUE(win::RunUntil([&] { return run.Document->DocStatus() == DOC_STATUS_IDLE; }, 5000));
+  EXPECT_EQ(run.Host.CountOf(DOC_FINISHED_MSG), 0);
+  EXPECT_FALSE(run.Document->FinishedDownloadingCSS());
+
+  ASSERT_TRUE(run.Document->SendEWThreadMessage(EW_STYLE_FINISHED_MSG, 50, 0));
+  ASSERT_TRUE(run.Host.WaitFor(DOC_FINISHED_MSG));
+  EXPECT_EQ(run.Stages.Calls().mid(0, 8),
+            (QStringList{"ParseHTMLText", "SelectRules", "EstimateMinWidths", "ProcessHTML", "DrawElements",
+                         "RerunSelectRules", "EstimateMinWidths", "ProcessHTML"}));
+  EXPECT_EQ(run.Host.MessageNames(),
+            (QStringList{"DOC_TEXT_LOADED_MSG", "DOC_DRAW_MSG", "DOC_DRAWN_MSG", "DOC_PROCESSED_MSG", "DOC_DRAW_MSG",
+                         "DOC_DRAWN_MSG", "DOC_FINISHED_MSG"}));
+}
+
 TEST(EngineThread, AFailingStageReportsItsError) {
   struct Row {
     const char* Name;
