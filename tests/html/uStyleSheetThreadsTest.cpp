@@ -28,7 +28,7 @@ namespace {
 
 // An engine document as the resource side sees it: it counts the sheets it waits
 // for and names its engine thread.
-class TWaitingDocument : public TDocument, public IResourceDocument {
+class TWaitingDocument : public TDocument {
  public:
   explicit TWaitingDocument(qint32 aDocID) : FDocID(aDocID) {}
   qint32 DocID() const override { return FDocID; }

@@ -6,13 +6,6 @@
 #include "resources/elements/uResourceOwners.h"
 #include "resources/elements/uTextResourceElement.h"
 
-TDocument::TDocument()
-    : TDocumentProcessor(nullptr, QString()),
-      FRuleSearchManager(std::make_unique<TRuleSearchManager>(this)),
-      FRulePathManager(std::make_unique<TRulePathManager>()) {}
-
-TDocument::~TDocument() = default;
-
 const TURI* TDocument::GetBaseURI() const {
   if (FBaseURI) return FBaseURI.get();
   return ResourceElement != nullptr ? ResourceElement->BaseURI() : nullptr;
@@ -29,21 +22,18 @@ void TDocument::SetBaseURI(const TURI* aURI) {
 }
 
 bool TDocument::AddURIStyle(const QString& aURI, TParentRuleSearchNode* aNode) {
-  const TCSGuard guard(&FURIStylesCS);
+  const TCSGuard guard(&PendingResourcesCS);
   if (!guard || aNode == nullptr) return false;
-  FURIStyles.append({aURI, aNode});
+  FPendingResources.AddURIStyle(aURI, aNode);
   return true;
 }
 
 QList<QPair<QString, TParentRuleSearchNode*>> TDocument::TakeURIStyles() {
-  const TCSGuard guard(&FURIStylesCS);
-  if (!guard) return {};
-  return std::exchange(FURIStyles, {});
-}
-
-bool TDocument::StopProcessing() const {
-  const auto* owner = dynamic_cast<const IResourceDocument*>(this);
-  return owner != nullptr && owner->Stopping();
+  TURIStyleList styles;
+  if (!CopyURIStyles(styles)) return {};
+  QList<QPair<QString, TParentRuleSearchNode*>> result;
+  for (const auto& style : styles) result.append({style->URI(), style->SearchNode()});
+  return result;
 }
 
 void TDocument::StylePostProcessing(qint32 aResourceID) {

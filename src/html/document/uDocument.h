@@ -6,16 +6,24 @@
 #include <QPair>
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <memory>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastStringList.h"
+#include "foundation/uTransferRecords.h"
 #include "html/document/uControlData.h"
+#include "html/document/uDocumentNeighbours.h"
+#include "html/document/uPendingResources.h"
 #include "html/dom/uDocumentProcessor.h"
 #include "html/layout/uTempBitmap.h"
 #include "html/layout/uTextInfoList.h"
+#include "resources/elements/uResourceOwners.h"
 
+class IDocumentCentral;
 class IDocumentResourceRequests;
+class TEngineWorkingThread;
+class TEventThread;
 class TParentRuleSearchNode;
 class TRulePathManager;
 class TRuleSearchManager;
@@ -27,11 +35,20 @@ constexpr quint32 kDocumentMediaScreen = 0x20;
 // "MaxCSSImportLevel"): a LINK sheet is level 1, an @import in it level 2.
 constexpr quint32 kDefaultMaxCSSImportLevel = 50;
 
-class TDocument : public TDocumentProcessor {
+class TDocument : public TDocumentProcessor, public IResourceDocument {
  public:
   // A document of no window with nothing loaded yet; its rule search tree holds the
   // empty user-agent sheet.
   TDocument();
+  // A document made by a panel or a frame (uDocumentRuntime.cpp). Without a central
+  // service it has id 0 and never starts threads; it is used synchronously. The
+  // text comes from aURI when it is not empty, else from aDataString (data type 1
+  // plain text, any other HTML).
+  TDocument(const TDocParameters& aParameters, IDocumentCentral* aCentral, const QString& aURI,
+            IDocumentComponent* aComponentObject, qint32 aPageID, qint32 aPrevCodePage, const QString& aDataString,
+            qint32 aDataStrType, const QString& aDataCharSet, bool IsDecoded);
+  // Puts the document into DESTROYING, stops its engine thread (which stops the
+  // timer threads) and leaves the central service's resources.
   ~TDocument() override;
 
   QString GetnodeName() const override { return QStringLiteral("#document"); }
@@ -49,7 +66,8 @@ class TDocument : public TDocumentProcessor {
   TRulePathManager* RulePathManager() const { return FRulePathManager.get(); }
 
   // Registers an @import sheet that a sheet parsed off the engine thread found, for
-  // the engine thread to load later (LoadPendingStyle of the source). Any thread.
+  // the engine thread to load later (LoadPendingStyle of the source): it counts as
+  // pending until then. Any thread.
   bool AddURIStyle(const QString& aURI, TParentRuleSearchNode* aNode);
   // Hands over and forgets the registered pairs, in order. Any thread.
   QList<QPair<QString, TParentRuleSearchNode*>> TakeURIStyles();
@@ -57,7 +75,8 @@ class TDocument : public TDocumentProcessor {
   // waiting source, unless the document has stopped or no longer takes parsed
   // content. Runs on the thread that processed the resource.
   void StylePostProcessing(qint32 aResourceID);
-  // Whether the document was told to stop (its resource owner's view says so).
+  // No status step runs: the parser was stopped, the document is being stopped, its
+  // engine thread was told to end, or the status is ERROR or DESTROYING.
   bool StopProcessing() const;
 
   // The central service's requests; nullptr for documents that load nothing.
@@ -135,11 +154,244 @@ class TDocument : public TDocumentProcessor {
   TTempBitmap& MeasuringBitmap2();
   TTempBitmap& MeasuringBitmap3();
 
+  // --- The runtime: identity, threads, status machine, resources -------------
+  // IResourceDocument: what the resource side asks of an own-engine document.
+  qint32 DocID() const override { return FDocID; }
+  qint32 PageID() const override { return FPageID; }
+  win::DWORD EngineThreadID() const override { return FEWThreadID.load(); }
+  // The thread the document posts its stage messages to; the engine thread's id
+  // once CreateThreads made it, 0 from the start of destruction.
+  void SetEWThreadID(win::DWORD aValue) { FEWThreadID.store(aValue); }
+  bool IsReloading() const override { return FIsReloading; }
+  quint32 LastTickCount() const override;
+  void AddText(qint32 aResourceID) override;
+  void SetCompletedText(qint32 aResourceID, bool aError) override;
+  bool RecursiveParentURI(const QString& aURI) const override;
+  qint32 PrevCodePage() const override { return FPrevCodePage; }
+  bool Stopping() const override { return IsStopping.load(); }
+  bool LoadExternalLinks() const override { return FLoadExternalLinks; }
+  bool IsPrinting() const override { return FIsPrinting.load(); }
+  bool IsFileDocument() const override;
+  void AddStyle(qint32 aResourceID) override;
+  void AddImage(qint32 aResourceID) override;
+  bool GetShowing() const override { return FShowing.load(); }
+  bool GetFinishedDownloading() const override { return FinishedDownloading(); }
+
+  const QString& OriginalURI() const { return FURI; }
+  IDocumentCentral* Central() const { return FCentral; }
+  IDocumentComponent* ComponentObject() const { return FComponentObject; }
+  const QString& DataString() const { return FDataString; }
+  qint32 DataStrType() const { return FDataStrType; }
+
+  // Makes and starts the engine thread, once; nothing without a central service.
+  void CreateThreads();
+  // Called by the engine thread when it starts and when it ends.
+  void CreateAllTimerThreads();
+  void DestroyAllTimerThreads();
+  // A timer thread reported ready: the bit of the first timer with that thread id
+  // is set (resource 0x01, refresh 0x02, caret 0x04, held button 0x10).
+  // True when that newly completed the set, which lets the document leave INITIALIZING.
+  bool CheckTimerThreads(win::DWORD aThreadID);
+  bool ThreadsInitialized() const;
+  TEngineWorkingThread* EngineThread() const { return FEngineWorkingThread.get(); }
+  // The timer intervals as set (the held-button timer ticks at an eighth of the
+  // caret blink time); 0 while the timer does not exist.
+  quint32 TimerThreadInterval(int aBit) const;
+
+  // Posts to the window of the owning component: wParam the document id, lParam
+  // aLParam. False without a component, before its window exists, or when the post
+  // failed; the window is never made here.
+  bool SendCompMessage(win::UINT aMsg, win::LPARAM aLParam);
+  // Posts to the engine thread; false without one or when the post failed.
+  bool SendEWThreadMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+
+  // The READ_HTML stage work: asks the central service for the URI's text, or
+  // makes the text resource of the data string. True at once without a central
+  // service; false when there is neither URI nor data string.
+  virtual bool LoadDocumentText();
+
+  // The status machine (uDocumentStatusMachine.cpp).
+  qint32 DocStatus() const;
+  void SetDocStatus(qint32 aValue);
+  void NextDocStatus();
+  virtual void ParseNextDocStatus();
+  virtual void ParseWaitNextDocStatus();
+  void SetDocStatus_RESIZING();
+  void SetDocStatus_ERROR(qint32 aErrorCode);
+  void SetDocStatus_ABORTED();
+  // A redraw: at once in IDLE, else remembered for the end of the running pass.
+  void SetDocStatus_DRAWING();
+  void FinishPrinting(bool aSendStatusMsgs);
+  bool PendingRedraw() const { return FPendingRedraw.load(); }
+  void SetPendingRedraw(bool aValue) { FPendingRedraw.store(aValue); }
+  bool PendingProcessing() const { return FPendingProcessing.load(); }
+  void SetPendingProcessing(bool aValue) { FPendingProcessing.store(aValue); }
+  bool PendingPrinting() const { return FPendingPrinting.load(); }
+  void SetPendingPrinting(bool aValue) { FPendingPrinting.store(aValue); }
+  bool IsResizing() const { return FIsResizing.load(); }
+  void SetIsResizing(bool aValue) { FIsResizing.store(aValue); }
+  // Printing starts and ends through the printing side; the status machine only
+  // reads the flag.
+  void SetIsPrinting(bool aValue) { FIsPrinting.store(aValue); }
+  virtual void NotifyDocFinished();
+  virtual void NotifyDocError() {}
+  virtual void NotifyDocParsed() {}
+  virtual void NotifyDocDrawn() {}
+  virtual qint32 GetParentDocumentDocID() const { return 0; }
+  // A frame's box changed size; a sub-document relays itself out.
+  virtual void SubDocChangedSize() {}
+  // The resource timer's pulse ends the wait after parsing; its ticks restart the
+  // pipeline for what arrived since the previous tick (in IDLE) or raise the
+  // pending action for the end of the running pass.
+  void OnPulse(quint32 aTickCount);
+  void OnTimer(quint32 aTickCount);
+  // An image shows a new animation frame: a new favicon frame is told to the panel.
+  void RefreshResource(qint32 aRscID);
+
+  // Resources and their completion (uDocumentResources.cpp).
+  virtual void AddSubDoc(qint32 aID);
+  // Copies the queued @import sheets into aList and empties the queue.
+  [[nodiscard]] bool CopyURIStyles(TURIStyleList& aList);
+  void RemoveSubDoc(qint32 aID);
+  // The first rule selection starts here: no action, and what arrived so far counts
+  // as seen.
+  void ResetPendingAction();
+  void SetCompletedStyle(qint32 aID, bool aError);
+  void SetCompletedImage(qint32 aID, bool aIsBackground, bool aError, bool aLoadedFromObject);
+  virtual void SetCompletedSubDoc(qint32 aID, bool aError, bool aLoadedFromObject);
+  virtual void SetDrawnSubDoc(qint32 aID);
+  bool FinishedDownloading() const;
+  // Writing true (the panel's stop): IDLE, and every pending resource counts as
+  // completed. Writing false does nothing.
+  void SetFinishedDownloading(bool aValue);
+  bool FinishedDownloadingCSS() const;
+  // Whether the finished text can be parsed: the document has a text resource with
+  // contents and the finished one is not that resource reporting an error.
+  bool CheckResource(qint32 aResourceID, bool aError) const;
+  quint8 ResourceStatus() const;
+  quint32 ResourceThreadStatus() const;
+  QString ResourceOrigContentType() const;
+  bool Redirected() const;
+  bool ExistsSubDocID(qint32 aDocID) const;
+  bool HasSubDocuments() const;
+  // The base address's scheme and authority followed by "favicon.ico"; empty
+  // without a base address.
+  QString DefaultFavIconURI() const;
+  quint64 FavIconURIHash() const;
+  void GetPendingResourcesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const;
+  // Reads the counters under their lock; for status reports and tests.
+  template <typename F>
+  auto WithPendingResources(F aRead) const {
+    const TCSGuard guard(&PendingResourcesCS);
+    return aRead(static_cast<const TPendingResources&>(FPendingResources));
+  }
+  // ... and changes them under their lock (the panel's stop, status reports, tests).
+  template <typename F>
+  auto ChangePendingResources(F aChange) {
+    const TCSGuard guard(&PendingResourcesCS);
+    return aChange(FPendingResources);
+  }
+  // Decodes the text again with the character set it declares and parses it anew.
+  [[nodiscard]] bool ReDecodeText();
+  // Parses aHTMLString, then runs rule selection and the minimum-width estimation
+  // on the calling thread; for editors that need a tree without threads.
+  [[nodiscard]] bool ParseAndSelectRules(const QString& aHTMLString);
+
+  // The surrounding parts; set by the creator (tests: recorders). Not owned.
+  IDocumentStages* Stages = nullptr;
+  IDocumentInteraction* Interaction = nullptr;
+  IDocumentPrinting* Printing = nullptr;
+
+  // The document is being stopped; makes StopProcessing true.
+  std::atomic<bool> IsStopping{false};
+  quint32 FTimerInterval = 1000;
+  quint32 FTimerInitialDelay = 1000;
+  qint32 FDCWidth = 0;
+  qint32 FDCHeight = 0;
+  qint32 FViewPortWidth_orig = 0;
+  qint32 FViewPortHeight_orig = 0;
+  qint32 FUsedPPI = 96;
+  qint32 FScreenPPI = 96;
+  float FScreenPPIRatio = 1.0f;
+  QString FReferer;
+  QString SimbolFont;
+  TRect FDCMargin;
+  TColor FDefaultActiveLinkColor = 0xFF0000;
+  TColor FDefaultVisitedLinkColor = 0x000080;
+  TColor FDefaultInputColor = 0;
+  TColor FDefaultComboBoxColor = 0;
+  TColor FDefaultMemoColor = 0;
+  TColor FDefaultButtonColor = 0;
+  bool SetRecalculateFlag = true;
+  bool FMustCheckMetaRefresh = true;
+  bool FFavIconUpdatedInfo = false;
+
+ protected:
+  // Under DocStatusCS: move to the status and post the stage message.
+  void EnterStatus(qint32 aStatus, win::UINT aEWMsg);
+
+ private:
+  void ReleaseRuntime();
+  bool NothingPending() const;     // under PendingResourcesCS
+  bool NothingAtAllPending() const;
+  void WaitForRefreshNextDocStatus(bool& aFirstIdleEnd, bool& aHandOn);
+  // Under PendingResourcesCS and LastTickCountCS: what completed since aOldTick
+  // raises the action; the two marks start over.
+  void RaiseActionSince(quint32 aOldTick);
+  // Under DocStatusCS and PendingResourcesCS: starts the re-run the action asks
+  // for and clears it; false for none.
+  bool StartPendingAction();
+  void StopResourceTimer();
+  // Under LastTickCountCS: what arrived so far counts as seen; the tick moves on with
+  // the resource timer's count.
+  void AdvanceTick();
+  void EndPrintModeForError();
+
+  IDocumentCentral* FCentral = nullptr;
+  IDocumentComponent* FComponentObject = nullptr;
+  qint32 FDocID = 0;
+  qint32 FPageID = 0;
+  qint32 FPrevCodePage = 0xFFFF;
+  QString FURI;
+  QString FDataString;
+  qint32 FDataStrType = 0;
+  QString FDataCharSet;
+  bool FRscIsDecoded = false;
+  bool FIsReloading = false;
+  bool FLoadExternalLinks = true;
+  // The text resource made from the data string; the document owns it.
+  std::unique_ptr<TTextResourceElement> FDataResource;
+
+  // Locks, taken in this order: DocStatusCS, PendingResourcesCS, LastTickCountCS.
+  mutable TCriticalSectionWrapper DocStatusCS;         // FDocStatus and every status decision
+  mutable TCriticalSectionWrapper PendingResourcesCS;  // FPendingResources
+  mutable TCriticalSectionWrapper LastTickCountCS;     // FLastTickCount
+  std::atomic<qint32> FDocStatus{1};                   // written under DocStatusCS
+  TPendingResources FPendingResources;
+  quint32 FLastTickCount = 0;
+  std::atomic<bool> FPendingRedraw{false};
+  std::atomic<bool> FPendingProcessing{false};
+  std::atomic<bool> FPendingPrinting{false};
+  std::atomic<bool> FIsPrinting{false};
+  std::atomic<bool> FIsResizing{false};
+  std::atomic<bool> FShowing{true};
+  bool FFirstFinishedIdle = true;  // under DocStatusCS
+  bool FMustCheckCache = true;     // under DocStatusCS
+  bool FProcessed = false;         // under DocStatusCS
+
+  // The engine thread and, made and freed by it, the four timer threads.
+  std::unique_ptr<TEngineWorkingThread> FEngineWorkingThread;
+  std::atomic<win::DWORD> FEWThreadID{0};
+  // Set before the engine thread is told to end; StopProcessing reads it.
+  std::atomic<bool> FEngineTerminating{false};
+  std::unique_ptr<TEventThread> FTimerThread;
+  std::unique_ptr<TEventThread> FRefreshTimerThread;
+  std::unique_ptr<TEventThread> FCaretTimerThread;
+  std::unique_ptr<TEventThread> FHeldBtnTimerThread;
+  std::atomic<quint32> FInitializedThreads{0};
+
  private:
   std::unique_ptr<TURI> FBaseURI;
   std::unique_ptr<TRuleSearchManager> FRuleSearchManager;
   std::unique_ptr<TRulePathManager> FRulePathManager;
-  // Guards FURIStyles.
-  TCriticalSectionWrapper FURIStylesCS;
-  QList<QPair<QString, TParentRuleSearchNode*>> FURIStyles;
 };

@@ -81,6 +81,8 @@ class TDocumentProcessor : public TElement {
   // DOC_MODE_ALMOST, DOC_MODE_STRICT or DOC_MODE_LOOSE.
   quint8 DocMode() const { return FDocMode; }
   bool ContinueParsing() const { return FContinueParsing; }
+  // Off stops a parse at its next token; a document being destroyed turns it off.
+  void SetContinueParsing(bool aValue) { FContinueParsing = aValue; }
   // A colour written in the document (attribute or style value) as a colour value;
   // in loose mode three or six hexadecimal digits need no "#" (see StrToColor of
   // uColorTexts.h). 0x1FFFFFFF when the text is no colour.

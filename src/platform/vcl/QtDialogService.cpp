@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleHints>
 #include <cmath>
 
 #include "platform/gfx/Font.h"
@@ -196,4 +197,9 @@ bool TQtDialogService::GetWindowCornerPreference(win::HWND aWindow, int& aPrefer
   if (Found == FCornerPreferences.end() || TWinControl::FindControl(aWindow) == nullptr) return false;
   aPreference = Found->second;
   return true;
+}
+
+int TQtDialogService::CaretBlinkTime() {
+  const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return application != nullptr ? QGuiApplication::styleHints()->cursorFlashTime() / 2 : 0;
 }

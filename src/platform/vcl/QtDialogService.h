@@ -36,6 +36,8 @@ class TQtDialogService final : public IDialogService {
   // and answered, and changes nothing on the screen.
   bool SetWindowCornerPreference(win::HWND aWindow, int aPreference) override;
   bool GetWindowCornerPreference(win::HWND aWindow, int& aPreference) override;
+  // Half of Qt's cursor flash period: one phase, shown or hidden.
+  int CaretBlinkTime() override;
 
  private:
   int Scaled(int aValue) const;

@@ -49,6 +49,13 @@ int win::ScreenLogPixelsY() {
   return Service ? Service->ScreenPixelsPerInch() : kDefaultPixelsPerInch;
 }
 
+unsigned win::GetCaretBlinkTime() {
+  constexpr unsigned kDefaultCaretBlinkTime = 530;
+  const std::shared_ptr<IDialogService> Service = DialogService();
+  const int Time = Service ? Service->CaretBlinkTime() : 0;
+  return Time > 0 ? static_cast<unsigned>(Time) : kDefaultCaretBlinkTime;
+}
+
 TSize win::ScrollBarSize() {
   const std::shared_ptr<IDialogService> Service = DialogService();
   if (!Service) return TSize{};

@@ -108,6 +108,8 @@ class IDialogService {
   // false when it keeps none or cannot be told.
   virtual bool SetWindowCornerPreference(win::HWND /*aWindow*/, int /*aPreference*/) { return false; }
   virtual bool GetWindowCornerPreference(win::HWND /*aWindow*/, int& /*aPreference*/) { return false; }
+  // Milliseconds between two phases of a blinking caret; 0 when the system cannot tell.
+  virtual int CaretBlinkTime() { return 0; }
 };
 
 // The service in use; null when none is installed. Safe from any thread; a caller
@@ -130,5 +132,8 @@ int ScreenLogPixelsY();
 // theme's metric, else the system's; without styles the system's metrics; zeros
 // without a service.
 TSize ScrollBarSize();
+// Milliseconds between two phases of a blinking caret: the service's answer, 530
+// (the system default) without a service or when it cannot tell.
+unsigned GetCaretBlinkTime();
 
 }  // namespace win

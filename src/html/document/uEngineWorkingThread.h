@@ -1,0 +1,48 @@
+#pragma once
+// The engine thread of a document that runs its stages: every stage, every
+// resource completion and every timer tick of the document arrives here as a
+// thread message and is handled in order, away from the user-interface thread.
+// Work that must touch the user interface (painting into the panel's buffer) is a
+// synchronised call to the main thread while this thread waits.
+#include <QString>
+
+#include "foundation/uBaseThread.h"
+#include "foundation/uCriticalSectionWrapper.h"
+#include "html/document/uPendingResources.h"
+#include "platform/win/WinTypes.h"
+
+class TDocument;
+
+class TEngineWorkingThread : public TBaseThread {
+ public:
+  // Suspended; the document records its id and starts it.
+  explicit TEngineWorkingThread(TDocument* aDocument);
+  ~TEngineWorkingThread() override;
+
+  // 1 (INITIALIZING) until the loop starts, then 0 (IDLE); 0 when the lock is refused.
+  int Status() const;
+  void SetStatus(int aValue);
+  int MouseStatus() const;
+  void SetMouseStatus(int aValue);
+  // "Doc Engine (<thread id>) - Status: 'IDLE'" ('INITIALIZING', 'UNKNOWN').
+  QString ThreadInfo() const;
+
+ protected:
+  void Execute() override;
+
+ private:
+  void HandleMessage(const win::MSG& aMsg);
+  // A stage handler: on success the status machine moves on, else the stage's error.
+  void StageResult(bool aSucceeded, qint32 aErrorCode);
+  void ReadHTML();
+  void ParseHTML();
+  void Drawing(win::WPARAM aDocID, win::LPARAM aDrawFlag);
+  [[nodiscard]] bool LoadURIStyles();
+  void SendFeedInfo(win::HWND aWindow);
+
+  TDocument* FDocument;  // not owned
+  mutable TCriticalSectionWrapper StatusCS;       // FStatus
+  mutable TCriticalSectionWrapper MouseStatusCS;  // FMouseStatus
+  int FStatus = 1;
+  int FMouseStatus = 0;
+};

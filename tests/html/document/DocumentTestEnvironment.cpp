@@ -1,0 +1,19 @@
+// The lookup tables a document's text resource decodes and escapes with, made once
+// for every test of this program as the program makes them at start-up.
+#include <gtest/gtest.h>
+
+#include "foundation/uGlobalVarInitialization.h"
+
+namespace {
+class TDocumentTestEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+    CreateMimeTypeLists();
+  }
+};
+
+// The test framework owns the environment.
+[[maybe_unused]] testing::Environment* const gDocumentTests =
+    testing::AddGlobalTestEnvironment(new TDocumentTestEnvironment);
+}  // namespace

@@ -1,0 +1,67 @@
+#include "DocumentTestHost.h"
+
+#include <chrono>
+
+#include "html/document/uDocument.h"
+#include "html/document/uDocumentMessages.h"
+#include "html/document/uEngineMessages.h"
+#include "platform/win/Messages.h"
+
+TDocumentTestHost::TDocumentTestHost(bool aWithWindow, int aWidth, int aHeight)
+    : FBackBuffer(aWidth, aHeight, QImage::Format_ARGB32_Premultiplied) {
+  FBackBuffer.fill(Qt::white);
+  if (aWithWindow) CreateHandle();
+}
+
+TDocumentTestHost::~TDocumentTestHost() {
+  if (FHandle != 0) win::DestroyWindow(FHandle);
+}
+
+void TDocumentTestHost::CreateHandle() {
+  if (FHandle == 0)
+    FHandle = win::CreateMessageWindow(
+        [this](win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) { return WindowProc(aMsg, aWParam, aLParam); });
+}
+
+win::LRESULT TDocumentTestHost::WindowProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  FMessages.push_back({aMsg, aWParam, aLParam});
+  if (FDocument == nullptr || static_cast<qint32>(aWParam) != FDocument->DocID()) return 0;
+  // The panel lets the document draw now, and after the drawing shows the buffer
+  // and tells the document it may go on.
+  if (aMsg == DOC_DRAW_MSG) (void)FDocument->SendEWThreadMessage(EW_DRAWING_MSG, aWParam, 1);
+  if (aMsg == DOC_DRAWN_MSG) (void)FDocument->SendEWThreadMessage(EW_REFRESHED_MSG, aWParam, 0);
+  return 0;
+}
+
+int TDocumentTestHost::CountOf(win::UINT aMsg) const {
+  int count = 0;
+  for (const auto& message : FMessages) count += message.Msg == aMsg ? 1 : 0;
+  return count;
+}
+
+QStringList TDocumentTestHost::MessageNames() const {
+  QStringList names;
+  for (const auto& message : FMessages) names.append(DocumentMessageName(message.Msg));
+  return names;
+}
+
+bool TDocumentTestHost::WaitFor(win::UINT aMsg, int aCount, win::DWORD aTimeoutMs) {
+  return win::RunUntil([&] { return CountOf(aMsg) >= aCount; }, aTimeoutMs);
+}
+
+bool TDocumentTestHost::LockBuffer() { return FBufferMutex.try_lock_for(std::chrono::milliseconds(2000)); }
+
+bool TDocumentTestHost::SaveBuffer(const QString& aFileName) {
+  if (!LockBuffer()) return false;
+  const bool saved = FBackBuffer.save(aFileName, "PNG");
+  UnlockBuffer();
+  return saved;
+}
+
+QString DocumentMessageName(win::UINT aMsg) {
+#define QUILL_DOCUMENT_MESSAGE_NAME(name, number) \
+  if (aMsg == (number)) return QStringLiteral(#name);
+  QUILL_DOCUMENT_MESSAGES(QUILL_DOCUMENT_MESSAGE_NAME)
+#undef QUILL_DOCUMENT_MESSAGE_NAME
+  return QStringLiteral("0x%1").arg(aMsg, 0, 16);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A headless stand-in for the panel that shows a document: a message window on the
+// main thread that records every window message with its parameters, owns a back
+// buffer with its mutex (2000 ms waits, re-entrant for the thread that holds it),
+// answers DOC_DRAW_MSG with EW_DRAWING_MSG (draw flag 1) and DOC_DRAWN_MSG with
+// EW_REFRESHED_MSG to the shown document's engine thread, as the panel does, and
+// saves the buffer as a PNG.
+#include <QImage>
+#include <QString>
+#include <mutex>
+#include <vector>
+
+#include "html/document/uDocumentNeighbours.h"
+#include "support/ReplyWindow.h"
+
+class TDocument;
+
+class TDocumentTestHost : public IDocumentComponent {
+ public:
+  // aWithWindow false: the window is made later (CreateHandle).
+  explicit TDocumentTestHost(bool aWithWindow = true, int aWidth = 800, int aHeight = 600);
+  ~TDocumentTestHost() override;
+  TDocumentTestHost(const TDocumentTestHost&) = delete;
+  TDocumentTestHost& operator=(const TDocumentTestHost&) = delete;
+
+  win::HWND ExistingHandle() const override { return FHandle; }
+  TDocumentTab Tab() const override { return FTab; }
+  void SetTab(TDocumentTab aTab) { FTab = aTab; }
+  void CreateHandle();
+
+  // The document whose drawing requests the host answers; nullptr for none.
+  void SetDocument(TDocument* aDocument) { FDocument = aDocument; }
+
+  // Main thread only.
+  const std::vector<TRecordedMessage>& Messages() const { return FMessages; }
+  int CountOf(win::UINT aMsg) const;
+  // The DOC_* names of the recorded messages, in order ("DOC_DRAW_MSG", ...).
+  QStringList MessageNames() const;
+  void Clear() { FMessages.clear(); }
+  // Pumps the main thread's messages until aMsg was recorded aCount times.
+  bool WaitFor(win::UINT aMsg, int aCount = 1, win::DWORD aTimeoutMs = 10000);
+
+  // The back buffer: locked for at most 2000 ms; the owning thread may lock again.
+  QImage& BackBuffer() { return FBackBuffer; }
+  [[nodiscard]] bool LockBuffer();
+  void UnlockBuffer() { FBufferMutex.unlock(); }
+  [[nodiscard]] bool SaveBuffer(const QString& aFileName);
+
+ private:
+  win::LRESULT WindowProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+
+  win::HWND FHandle = 0;
+  TDocumentTab FTab = TDocumentTab::Browser;
+  TDocument* FDocument = nullptr;
+  std::vector<TRecordedMessage> FMessages;  // main thread only
+  QImage FBackBuffer;
+  std::recursive_timed_mutex FBufferMutex;  // guards FBackBuffer
+};
+
+// The name of a DOC_* message; its number in hex for any other.
+QString DocumentMessageName(win::UINT aMsg);
