@@ -233,8 +233,13 @@ void LoadRichEditRTF(TRichEdit& aEdit, const QString& aRTFString) {
       } else if (dynamic_cast<const TRTFText*>(Node) != nullptr ||
                  dynamic_cast<const TRTFCharacterTextWord*>(Node) != nullptr ||
                  dynamic_cast<const TRTFTextControlSymbol*>(Node) != nullptr) {
-        QString Text = Node->AsString();
-        Text.replace(QStringLiteral("\r\n"), QString()).replace(u'\r', QString()).replace(u'\n', QString());
+        // The control holds no control characters but the tab, and no object
+        // characters of its own.
+        const auto* Word = dynamic_cast<const TRTFContolWord*>(Node);
+        QString Text = Word != nullptr && Word->Name() == QLatin1String("tab") ? QStringLiteral("\t") : Node->AsString();
+        Text.removeIf([](QChar aChar) {
+          return (aChar.unicode() < 0x20 && aChar != u'\t') || aChar == QChar::ObjectReplacementCharacter;
+        });
         AddText(State, Doc, *Node, Text);
       }
     }
