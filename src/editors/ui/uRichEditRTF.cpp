@@ -14,6 +14,7 @@
 #include "editors/rtf/uRTFText.h"
 #include "editors/rtf/uRTFTextWords.h"
 #include "editors/rtf/uRTFControlSymbols.h"
+#include "foundation/uCodePages.h"
 #include "platform/vcl/RichEdit.h"
 
 namespace {
@@ -55,6 +56,22 @@ void AppendEscaped(QString& aOut, const QString& aText) {
   }
 }
 
+// A font table's names are read in the font's code page (Western here): their
+// bytes are written as such, a character the page lacks as "?".
+void AppendFontName(QString& aOut, const QString& aName) {
+  QByteArray Bytes;
+  if (!WideToBytes(aName, 1252, Bytes, 0)) return;
+  for (const char Byte : Bytes) {
+    const auto Code = static_cast<unsigned char>(Byte);
+    if (Code == ';' || Code == '\\' || Code == '{' || Code == '}' || Code < 0x20)
+      aOut += QStringLiteral("\\'%1").arg(Code, 2, 16, QLatin1Char('0'));
+    else if (Code >= 0x80)
+      aOut += QStringLiteral("\\'%1").arg(Code, 2, 16, QLatin1Char('0'));
+    else
+      aOut += QLatin1Char(static_cast<char>(Code));
+  }
+}
+
 }  // namespace
 
 QString SaveRichEditRTF(const TRichEdit& aEdit) {
@@ -72,7 +89,7 @@ QString SaveRichEditRTF(const TRichEdit& aEdit) {
   QString Out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl");
   for (int I = 0; I < Fonts.size(); ++I) {
     Out += QStringLiteral("{\\f%1\\fnil\\fcharset0 ").arg(I);
-    AppendEscaped(Out, Fonts.at(I));
+    AppendFontName(Out, Fonts.at(I));
     Out += QStringLiteral(";}");
   }
   Out += QStringLiteral("}{\\colortbl ;");
@@ -233,8 +250,13 @@ void LoadRichEditRTF(TRichEdit& aEdit, const QString& aRTFString) {
       } else if (dynamic_cast<const TRTFText*>(Node) != nullptr ||
                  dynamic_cast<const TRTFCharacterTextWord*>(Node) != nullptr ||
                  dynamic_cast<const TRTFTextControlSymbol*>(Node) != nullptr) {
-        QString Text = Node->AsString();
-        Text.replace(QStringLiteral("\r\n"), QString()).replace(u'\r', QString()).replace(u'\n', QString());
+        // The control holds no control characters but the tab, and no object
+        // characters of its own.
+        const auto* Word = dynamic_cast<const TRTFContolWord*>(Node);
+        QString Text = Word != nullptr && Word->Name() == QLatin1String("tab") ? QStringLiteral("\t") : Node->AsString();
+        Text.removeIf([](QChar aChar) {
+          return (aChar.unicode() < 0x20 && aChar != u'\t') || aChar == QChar::ObjectReplacementCharacter;
+        });
         AddText(State, Doc, *Node, Text);
       }
     }

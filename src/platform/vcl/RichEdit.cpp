@@ -360,7 +360,16 @@ int TRichEdit::FirstVisibleLine() const {
   return Lines;
 }
 
-int TRichEdit::CharFromPos(QPoint aPoint) const { return FEdit->cursorForPosition(aPoint).position(); }
+int TRichEdit::CharFromPos(QPoint aPoint) const {
+  // A point in the document's margin finds no text line: it is taken to the
+  // nearest point inside the text area.
+  const int Margin = static_cast<int>(Document()->documentMargin());
+  const QPoint Scroll = ScrollPos();
+  QPoint Point = aPoint;
+  Point.setX(std::max(Point.x(), Margin - Scroll.x()));
+  Point.setY(std::max(Point.y(), Margin - Scroll.y()));
+  return FEdit->cursorForPosition(Point).position();
+}
 
 QSize TRichEdit::ViewSize() const { return FEdit->viewport()->size(); }
 

@@ -142,6 +142,9 @@ TEST(RichEditRTF, ForeignRTFLoadsWhatItCan) {
   EXPECT_NE(First.textList(), nullptr);
   EXPECT_EQ(First.next().textList(), First.textList());
   EXPECT_EQ(First.next().next().textList(), nullptr);
+  // Control characters other than the tab do not enter the control.
+  F.Panel->LoadFromRTF(QStringLiteral("{\\rtf1 a\\'01b\\tab c\\u0?d}"));
+  EXPECT_EQ(F.Edit().GetRawText(), QStringLiteral("ab\tcd"));
   // Text that is no RTF at all, or broken RTF, loads without harm.
   for (const QString& Broken : {QStringLiteral("plain words"), QStringLiteral("{\\rtf1 {{{\\b x"),
                                 QStringLiteral("}}}\\"), QString()}) {

@@ -58,6 +58,8 @@ class SpellCheckerThread : public testing::Test {
 };
 
 TEST_F(SpellCheckerThread, ListsTheDictionariesAtItsStart) {
+  // The thread's queue exists before it has looked for the dictionaries.
+  ASSERT_TRUE(win::RunUntil([&] { return !Available().isEmpty(); }, 10000));
   EXPECT_EQ(Available(), (QStringList{QStringLiteral("en_US"), QStringLiteral("fr_FR"), QStringLiteral("xx_LATIN")}));
 }
 

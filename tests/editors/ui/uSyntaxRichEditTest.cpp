@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -162,8 +163,20 @@ TEST(SyntaxRichEdit, TheCheckedWindowAndTheScrollNotification) {
   for (int I = 0; I < 400; ++I) Text += QStringLiteral("line %1 of the long text\r\n").arg(I);
   Long.Edit->TextEdit()->setLineWrapMode(QTextEdit::NoWrap);
   Long.Edit->SetText(Text + QString(800, u'x'));
-  RunQtUntil([] { return false; }, 20);
+  // A long text is laid out a piece at a time: wait until the scroll range stays.
+  QScrollBar* Bar = Long.Edit->TextEdit()->verticalScrollBar();
+  int Stable = 0;
+  int Last = -1;
+  RunQtUntil(
+      [&] {
+        Stable = Bar->maximum() == Last ? Stable + 1 : 0;
+        Last = Bar->maximum();
+        return Stable >= 10;
+      },
+      10000);
+  Long.Edit->SetScrollPos(QPoint(0, 0));
   Long.Edit->UpdateCheckedCharLimits();
+  EXPECT_EQ(Long.Edit->FirstCheckedChar(), 0);
   int Scrolls = 0;
   Long.Edit->OnScroll = [&](TObject*) { ++Scrolls; };
   Long.Edit->SetScrollPos(QPoint(0, 40));
