@@ -49,7 +49,9 @@ LIBRARIES = (
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
-    Library("app", ("app",), ("html", "editors", "contacts", "ui_controls", "ui_tabs", "ui_dialogs", "resources_ui"),
+    Library("nettools", ("nettools",), ("foundation",), "Core"),
+    Library("app", ("app",), ("html", "editors", "contacts", "ui_controls", "ui_tabs", "ui_dialogs", "resources_ui",
+                              "i18n_ui", "nettools"),
             "Widgets", central=True),
 )
 
