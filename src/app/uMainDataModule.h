@@ -243,6 +243,11 @@ class TMainDataModule final : public TWinControlEx,
   void NotificationClicked(const QString& aName);
   // Flashes a window that shows a page of the type, else opens one.
   void ShowOrOpenPageType(int aPageType);
+  // The application was minimised or restored; both count only once the
+  // module is made.
+  void ApplicationMinimized();
+  void ApplicationRestored();
+  bool AppMinimized() const { return FAppMinimized; }
   // 1 when the address is on the phishing list and the user did not allow it.
   quint32 AllowedURI(const QString& aURI);
   bool AddAllowedURI(const QString& aURI);
@@ -474,6 +479,7 @@ class TMainDataModule final : public TWinControlEx,
   int FDragThreshold = 10;
   unsigned FProcessCheckCount = 0;
   bool FCreationComplete = false;
+  bool FAppMinimized = false;
   // Until the first WebView2 prompt of the run was shown.
   bool FShowWebView2Warning = true;
   bool FForcedClose = false;

@@ -107,6 +107,16 @@ void TMainDataModule::ShowOrOpenPageType(int aPageType) {
   if (!FForms.FlashFormWithPageType(aPageType)) (void)CreateTabbedForm(aPageType);
 }
 
+void TMainDataModule::ApplicationMinimized() {
+  if (FCreationComplete) FAppMinimized = true;
+}
+
+void TMainDataModule::ApplicationRestored() {
+  if (!FCreationComplete) return;
+  FAppMinimized = false;
+  FForms.ForEachTabbedForm([](TTabbedForm& aForm) { aForm.RestoredApp(); });
+}
+
 // --- What the pages ask
 
 quint32 TMainDataModule::AllowedURI(const QString& aURI) {

@@ -65,7 +65,8 @@ QString TMainModuleTor::TorExecutablePath() {
   const QString OnPath = QStandardPaths::findExecutable(QStringLiteral("tor"));
   if (!OnPath.isEmpty()) return OnPath;
   // Debian installs it under sbin, which a user's path may lack.
-  return QStandardPaths::findExecutable(QStringLiteral("tor"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+  return QStandardPaths::findExecutable(QStringLiteral("tor"),
+                                        {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
 }
 
 QString TMainModuleTor::ControlPassword() {

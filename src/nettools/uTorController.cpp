@@ -575,7 +575,8 @@ QByteArray TorProxySetConf(int aPort, int aScheme, const QString& aServer, const
   // applies goes back to its default.
   QByteArray Line("SETCONF");
   const QString Server = aServer.trimmed();
-  const QByteArray Address = Server.isEmpty() ? QByteArray() : TorQuoted((Server + u':' + QString::number(aPort)).toUtf8());
+  const QByteArray Address =
+      Server.isEmpty() ? QByteArray() : TorQuoted((Server + u':' + QString::number(aPort)).toUtf8());
   const auto Option = [&Line](const char* aName, const QByteArray& aValue) {
     Line += ' ';
     Line += aName;

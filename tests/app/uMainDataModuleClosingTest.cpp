@@ -322,8 +322,10 @@ TEST_F(CookieJobsTest, TheViewersVisitAndDeletion) {
 }
 
 TEST(DownloadResponses, FailExceptTheLogInOnes) {
-  for (const int Status : {200, 204, 302, 399, 401, 600}) EXPECT_FALSE(TMainDataModule::ResponseFailsDownload(Status)) << Status;
-  for (const int Status : {400, 402, 403, 404, 500, 599}) EXPECT_TRUE(TMainDataModule::ResponseFailsDownload(Status)) << Status;
+  for (const int Status : {200, 204, 302, 399, 401, 600})
+    EXPECT_FALSE(TMainDataModule::ResponseFailsDownload(Status)) << Status;
+  for (const int Status : {400, 402, 403, 404, 500, 599})
+    EXPECT_TRUE(TMainDataModule::ResponseFailsDownload(Status)) << Status;
 }
 
 TEST_F(CookieJobsTest, TheHiddenBrowsersAreTriedThirtyOneTimes) {

@@ -109,7 +109,8 @@ TEST_F(MainDataModuleRequests, NotificationsAreNamedByTheirKind) {
               {4, "QuillmereNewsgroup"}, {5, "QuillmerePing"}, {6, "QuillmereTor"}, {7, "QuillmereWeb"},
               {8, "QuillmereMisc"}, {9, "QuillmereInstallWV2"}, {42, "QuillmereMisc"}, {-1, "QuillmereMisc"}};
   for (const TRow& Row : Rows)
-    EXPECT_EQ(TMainDataModule::NotificationName(Row.Kind, 1234), QString::fromLatin1(Row.Prefix) + QStringLiteral("1234"));
+    EXPECT_EQ(TMainDataModule::NotificationName(Row.Kind, 1234),
+              QString::fromLatin1(Row.Prefix) + QStringLiteral("1234"));
 
   std::vector<win::TDesktopNotification> Shown;
   win::SetDesktopNotificationRecorder([&](const win::TDesktopNotification& aNotification) {
@@ -141,6 +142,17 @@ TEST_F(MainDataModuleRequests, AClickOnAnEmailNotificationFlashesOrOpensTheClien
     Module->NotificationClicked(QString::fromLatin1(Name));
   EXPECT_EQ(TabbedForms(*Module).size(), Before + 1);
   EXPECT_EQ(Screen->Flashes.size(), 1u);
+}
+
+TEST_F(MainDataModuleRequests, MinimisingCountsOnlyOnceTheModuleIsMade) {
+  TMainDataModule& Early = MakeModule(TestServices());
+  Early.ApplicationMinimized();
+  EXPECT_FALSE(Early.AppMinimized());
+  ASSERT_TRUE(Module->CreationComplete());
+  Module->ApplicationMinimized();
+  EXPECT_TRUE(Module->AppMinimized());
+  Module->ApplicationRestored();
+  EXPECT_FALSE(Module->AppMinimized());
 }
 
 }  // namespace

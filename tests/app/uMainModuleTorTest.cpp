@@ -129,7 +129,10 @@ TEST_F(MainModuleTor, DrivesTorThroughTheController) {
   Module.UpdateCfg(true);
   const QByteArray Password = Module.DownloadManager()->TorControlPassword().toUtf8();
   ASSERT_TRUE(PumpUntil(
-      [&] { return Peer.Ask(Password, "GETCONF Socks5Proxy").value(0) == QStringLiteral("250 Socks5Proxy=127.0.0.1:1081"); },
+      [&] {
+        return Peer.Ask(Password, "GETCONF Socks5Proxy").value(0) ==
+               QStringLiteral("250 Socks5Proxy=127.0.0.1:1081");
+      },
       10000));
   EXPECT_EQ(SetConfs(), Before + 1);
   Module.UpdateCfg(true);

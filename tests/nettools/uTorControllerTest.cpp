@@ -103,7 +103,8 @@ TEST_F(TorControllerTest, StartsSubscribesReconfiguresAndStops) {
   ASSERT_TRUE(Controller.UpdateConfig());
   bool Reached = false;
   for (int Try = 0; Try < 100 && !Reached; ++Try) {
-    Reached = Peer.Ask(Password.toUtf8(), "GETCONF Socks5Proxy").value(0) == QStringLiteral("250 Socks5Proxy=127.0.0.1:1080");
+    Reached = Peer.Ask(Password.toUtf8(), "GETCONF Socks5Proxy").value(0) ==
+              QStringLiteral("250 Socks5Proxy=127.0.0.1:1080");
     if (!Reached) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_TRUE(Reached);

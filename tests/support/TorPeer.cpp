@@ -55,7 +55,8 @@ TTorPeer::TTorPeer() {
 }
 
 QString TTorPeer::TorPath() {
-  const QString Path = QStandardPaths::findExecutable(QStringLiteral("tor"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+  const QString Path =
+      QStandardPaths::findExecutable(QStringLiteral("tor"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
   return Path.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("tor")) : Path;
 }
 
