@@ -54,7 +54,9 @@ LIBRARIES = (
     Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
-    Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "ui_controls", "ui_tabs", "ui_dialogs", "resources_ui"),
+    Library("nettools", ("nettools",), ("foundation",), "Core"),
+    Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "ui_controls", "ui_tabs", "ui_dialogs",
+                              "resources_ui", "i18n_ui", "nettools"),
             "Widgets", central=True),
 )
 

@@ -5,6 +5,10 @@
 // mode (see TMainDataModule).
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include "foundation/uChromiumTypes.h"
 
 class TDownloadManager;
 class TWinControl;
@@ -18,6 +22,73 @@ class IBkgBrowser {
   virtual QString Name() const = 0;
   // Frees the window parent; the component stays.
   virtual void DestroyContainer() = 0;
+  // The runtime browser exists.
+  virtual bool Initialized() const { return false; }
+  // Asks the runtime for the browser; false when it was not made at this try.
+  virtual bool CreateBrowser() { return false; }
+};
+
+// The hidden Chromium browser.
+class ICEFBkgBrowser : public IBkgBrowser {
+ public:
+  virtual void CloseBrowser(bool aForceClose) = 0;
+  virtual void StartDownload(const QString& aURL) = 0;
+  // Each cookie comes back as the module's CEFCookiesVisited, the end as
+  // CEFCookieVisitorDestroyed; false when the visit did not start.
+  virtual bool VisitAllCookies(int aID) = 0;
+  // Both empty: every cookie; the end comes as CEFCookiesDeleted.
+  virtual bool DeleteCookies(const QString& aURL, const QString& aName) = 0;
+  // Immediately: no completion; otherwise CEFCookiesFlushed follows.
+  virtual bool FlushCookieStore(bool aFlushImmediately) = 0;
+};
+
+// A cookie of a WebView2 browser's list, by its domain.
+struct TWV2Cookie {
+  QString Domain;
+  int Handle = 0;
+};
+
+// A hidden WebView2 browser.
+class IWV2BkgBrowser : public IBkgBrowser {
+ public:
+  virtual QString UserAgent() const = 0;
+  virtual bool ClearCache() = 0;
+  // All cookies for an empty URI; the list comes as WV2GetCookiesCompleted.
+  virtual bool GetCookies(const QString& aURI) = 0;
+  virtual void DeleteCookie(const TWV2Cookie& aCookie) = 0;
+  virtual void DeleteAllCookies() = 0;
+  virtual bool IsInPrivateModeEnabled() const = 0;
+  // Every kind of stored data of the origin ("*": all); the end comes as
+  // WV2PMClearDataForOriginCompleted.
+  virtual bool ClearDataForOrigin(const QString& aOrigin) = 0;
+};
+
+// A runtime request's headers, in order (a name may come more than once).
+using THeaderMap = std::vector<std::pair<QString, QString>>;
+class IRequestHeaders {
+ public:
+  virtual ~IRequestHeaders() = default;
+  virtual THeaderMap GetHeaderMap() const = 0;
+  virtual void SetHeaderMap(const THeaderMap& aMap) = 0;
+};
+
+// A running background URL request of the runtime.
+class IURLRequest {
+ public:
+  virtual ~IURLRequest() = default;
+  virtual void Cancel() = 0;
+};
+
+// The runtime's URL-request client: one request at a time for the module.
+class IURLRequestClient {
+ public:
+  virtual ~IURLRequestClient() = default;
+  // Posts to the runtime's thread, where the module's URLRequestCreate runs.
+  virtual void AddURLRequest() = 0;
+  // A GET (or other method) of aURL with the runtime's request flags (4 no
+  // cache, 8 stored credentials); its data and end come back as the module's
+  // URLRequestData, URLRequestProgress and URLRequestComplete.
+  virtual std::unique_ptr<IURLRequest> CreateRequest(const QString& aURL, const QString& aMethod, int aFlags) = 0;
 };
 
 // The state of the WebView2 runtime's loader.
@@ -39,11 +110,11 @@ class IBrowserEngines {
   virtual bool ChromiumAvailable() const = 0;
   // The hidden Chromium browser with its container, parented to aParent, the
   // container's window made at once; its runtime browser is created later.
-  virtual std::unique_ptr<IBkgBrowser> CreateChromiumBrowser(const QString& aName, TWinControl& aParent) = 0;
+  virtual std::unique_ptr<ICEFBkgBrowser> CreateChromiumBrowser(const QString& aName, TWinControl& aParent) = 0;
   // A hidden WebView2 browser with its container; aPrivateMode gives the
   // private one (profile "PrivateMode", in-private mode on).
-  virtual std::unique_ptr<IBkgBrowser> CreateWebView2Browser(const QString& aName, bool aPrivateMode,
-                                                             TWinControl& aParent) = 0;
+  virtual std::unique_ptr<IWV2BkgBrowser> CreateWebView2Browser(const QString& aName, bool aPrivateMode,
+                                                                TWinControl& aParent) = 0;
   // nullptr when no WebView2 loader exists.
   virtual const IWebView2Loader* WebView2Loader() const = 0;
   // The service object's engine settings applied to a hidden browser.
@@ -51,4 +122,6 @@ class IBrowserEngines {
   virtual void CopyWebView2Config(TDownloadManager& aManager, IBkgBrowser& aBrowser) = 0;
   // The Chromium runtime's running sub-processes; 0 without the runtime.
   virtual int ChromiumChildProcessCount() const = 0;
+  // The module's URL-request client; nullptr without the runtime.
+  virtual std::unique_ptr<IURLRequestClient> CreateURLRequestClient() { return nullptr; }
 };

@@ -1,5 +1,7 @@
 #include "app/uGenericBrowserTabs.h"
 
+#include "app/uExitConfirmation.h"
+
 #include <exception>
 
 #include "app/uAppLog.h"
@@ -230,8 +232,16 @@ void TGenericBrowserTabHeader::CloseAllPages() {
 }
 
 bool TGenericBrowserTabHeader::CloseQuery(bool aMustClose) {
+  TMainDataModule* Owner = Module();
+  if (!aMustClose && (VisibleTabCount() > 1 || (Owner != nullptr && Owner->GetHasActiveDownloads()))) {
+    if (AskCloseSeveralTabs()) {
+      TExitConfirmationViewer Viewer;
+      if (!Viewer.Execute(Window())) return false;
+    }
+    aMustClose = true;
+  }
   if (FOnClosingAllTabs) FOnClosingAllTabs(this);
-  if (aMustClose || VisibleTabCount() > 1) {
+  if (aMustClose) {
     CloseAllPages();
     return false;
   }

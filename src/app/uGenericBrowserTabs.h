@@ -43,7 +43,8 @@ class TGenericBrowserTabHeader final : public TTabHeader, public IBrowserTabHead
   bool RequestNewTab_EmailMessageEditor(const QString&, bool) override { return false; }
   bool RequestNewTab_Text(const QStringList&, const QString&) override { return false; }
 
-  // Asks nothing: the exit confirmation comes with the closing sequence.
+  // Several tabs or running downloads: the exit question first (when the
+  // setting asks for it); then every page closes.
   bool CloseQuery(bool aMustClose) override;
 
  protected:

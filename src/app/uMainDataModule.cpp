@@ -3,6 +3,7 @@
 #include "app/uMainDataModule.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <atomic>
 #include <exception>
@@ -11,7 +12,9 @@
 #include "app/uBrowserEngineLinks.h"
 #include "app/uLoaderForm.h"
 #include "app/uModuleCollaborators.h"
+#include "app/uMainModuleTor.h"
 #include "app/uMouseHookThread.h"
+#include "app/uTextViewerFrm.h"
 #include "app/uTabbedForm.h"
 #include "contacts/uContactModelAccess.h"
 #include "editors/uHunSpell.h"
@@ -19,6 +22,8 @@
 #include "foundation/uEventThread.h"
 #include "foundation/uMessageBoxes.h"
 #include "foundation/uMutexWrapper.h"
+#include "foundation/uProcesses.h"
+#include "foundation/uProductAddresses.h"
 #include "foundation/uUserAgents.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uImageResourceElement.h"
@@ -85,8 +90,28 @@ TMainModuleServices TMainModuleServices::Defaults() {
     // it (not as a component) and frees it in its teardown.
     auto Manager = std::make_unique<TMainMenuManager>(&aModule);
     Manager->AfterConstruction();
+    TMainDataModule* Module = &aModule;
+    Manager->OnNewTabType = [Module](TObject*, int aType) { Module->NewTabType(aType); };
+    Manager->OnNewTabPosition = [Module](TObject*, int aValue) { Module->NewTabPosition(aValue); };
+    Manager->OnFullScreen = [Module](TObject*) { Module->FullScreen(); };
+    Manager->OnHelp = [Module](TObject*) { (void)Module->OpenWebPage(QString::fromLatin1(kProductHelpURL)); };
+    Manager->OnContribute = [Module](TObject*) {
+      (void)Module->OpenWebPage(QString::fromLatin1(kProductContributeURL));
+    };
+    Manager->OnSuggestion = [Module](TObject*) {
+      (void)Module->OpenWebPage(QString::fromLatin1(kProductSuggestionURL));
+    };
+    Manager->OnBugReport = [Module](TObject*) { (void)Module->OpenWebPage(QString::fromLatin1(kProductBugReportURL)); };
+    Manager->OnForum = [Module](TObject*) { (void)Module->OpenWebPage(QString::fromLatin1(kProductForumURL)); };
+    Manager->OnAbout = [Module](TObject*) { Module->About(); };
+    Manager->OnLanguagesMgr = [Module](TObject*) { Module->LanguagesMgr(); };
+    Manager->OnLanguageItem = [Module](TObject*, int aLangID) { Module->LanguageItem(aLangID); };
+    Manager->OnAppearance = [Module](TObject*) { Module->Appearance(); };
     Manager->SetParent(&aModule);
     return Manager;
+  };
+  Services.CreateTorControl = [](TMainDataModule& aModule) -> std::unique_ptr<ITorControl> {
+    return std::make_unique<TMainModuleTor>(aModule);
   };
   return Services;
 }
@@ -101,6 +126,7 @@ TMainDataModule::~TMainDataModule() {
   Guarded("the teardown", [this] {
     if (TApplication* App = Application(); App != nullptr && FFilterInstalled) App->OnMessage = nullptr;
     DestroyMouseHookThread();
+    DestroyCloseTimer();
     if (FBrowserTimer) {
       FBrowserTimer->Terminate();
       FBrowserTimer->StopTimer();
@@ -111,6 +137,8 @@ TMainDataModule::~TMainDataModule() {
     FMainMenuManager.reset();
     FPopupWindows.reset();
     CloseLoaderForm();
+    DestroyURLRequest();
+    FURLReqClient.reset();
     FWV2WebBrowserPM.reset();
     FWV2WebBrowser.reset();
     FCEFWebBrowser.reset();
@@ -121,7 +149,14 @@ TMainDataModule::~TMainDataModule() {
     }
     FDownloadManager.reset();
     if (FBrowserStatusCS) FBrowserStatusCS->MarkDestroyed();
+    if (FCookieVisitorCS) FCookieVisitorCS->MarkDestroyed();
+    if (FURLRequestCS) FURLRequestCS->MarkDestroyed();
   });
+  // Tor's child went with the controller; a Chromium child that outlived the
+  // watchdog goes now.
+  if (FMustTerminateChildProcs.load())
+    Guarded("ending the child processes",
+            [] { (void)TerminateChildProcesses(QFileInfo(QCoreApplication::applicationFilePath()).fileName()); });
 }
 
 // --- Creation and start-up
@@ -164,6 +199,8 @@ void TMainDataModule::InitializeModule() {
     }
     FCEFPopUpMutex = std::make_unique<TMutexWrapper>(QString::fromLatin1(kCEFPopUpMutexName));
     FBrowserStatusCS = std::make_unique<TCriticalSectionWrapper>();
+    FCookieVisitorCS = std::make_unique<TCriticalSectionWrapper>();
+    FURLRequestCS = std::make_unique<TCriticalSectionWrapper>();
     FParameters.CreateMutex();
     FParameters.CreateList();
     CreateGlobalImgLibrary();
@@ -189,7 +226,6 @@ void TMainDataModule::InitializeModule() {
     CreateLoaderForm();
     FDownloadManager->AfterCreation();
     if (FServices.CreatePopupWindows) FPopupWindows = FServices.CreatePopupWindows(*this);
-    if (FServices.CreateShutdown) FShutdown = FServices.CreateShutdown(*this);
     if (FServices.CreateMainMenuManager) {
       FMainMenuManager = FServices.CreateMainMenuManager(*this);
       if (FMainMenuManager) FMainMenuManager->AfterCreation();
@@ -255,6 +291,7 @@ void TMainDataModule::CreateBkgBrowsers() {
   CreateBkgCEFBrowser();
   CreateBkgWV2Browser();
   CreateBkgWV2PMBrowser();
+  if (FServices.Engines && !FURLReqClient) FURLReqClient = FServices.Engines->CreateURLRequestClient();
   UpdateCfg(false);
   // The runtime browsers need a running message loop for their windows.
   SendCompMessage(MDM_CREATE_BKG_CEF_BROWSER, 0, 0);
@@ -324,8 +361,16 @@ void TMainDataModule::SetBrowserStatus(TBkgBrowserStatus aValue) {
 }
 
 void TMainDataModule::ResetBrowserStatus() {
-  const TCSGuard Guard(FBrowserStatusCS.get());
-  if (Guard && FBrowserStatus == TBkgBrowserStatus::bsClosingTabs) FBrowserStatus = TBkgBrowserStatus::bsLoaded;
+  bool GivenUp = false;
+  {
+    const TCSGuard Guard(FBrowserStatusCS.get());
+    if (Guard && FBrowserStatus == TBkgBrowserStatus::bsClosingTabs) {
+      FBrowserStatus = TBkgBrowserStatus::bsLoaded;
+      GivenUp = true;
+    }
+  }
+  // A close that was given up never ends the program later.
+  if (GivenUp) DestroyCloseTimer();
 }
 
 bool TMainDataModule::NoRuntimeMode() const { return !FServices.Engines || !FServices.Engines->ChromiumAvailable(); }
@@ -343,6 +388,32 @@ bool TMainDataModule::DefaultStyle() const { return FDownloadManager && FDownloa
 
 bool TMainDataModule::HasTorConnectionWarnings() const {
   return FTorControl && FTorControl->HasTorConnectionWarnings();
+}
+
+void TMainDataModule::StartTor() {
+  if (FTorControl) Guarded("starting Tor", [this] { FTorControl->StartTor(); });
+}
+
+void TMainDataModule::ShutdownTor() {
+  if (FTorControl) Guarded("stopping Tor", [this] { FTorControl->ShutdownTor(); });
+}
+
+bool TMainDataModule::ChangeIPTor() { return FDownloadManager && FTorControl && FTorControl->ChangeIPTor(); }
+
+bool TMainDataModule::ShowTorConnectionLog() { return FTorControl && FTorControl->ShowTorConnectionLog(); }
+
+bool TMainDataModule::ShowTorConnectionWarnings() { return FTorControl && FTorControl->ShowTorConnectionWarnings(); }
+
+bool TMainDataModule::TorConnected() const { return FTorControl && FTorControl->TorConnected(); }
+
+bool TMainDataModule::ShowTextViewer(const QString& aTextString, const QString& aFromCaption,
+                                     TCustomForm* aParentForm) {
+  bool Result = false;
+  Guarded("the text viewer", [&] {
+    TTextViewerLauncher Launcher;
+    Result = Launcher.Execute(aTextString, aFromCaption, aParentForm);
+  });
+  return Result;
 }
 
 bool TMainDataModule::WVInitialized() const {
@@ -374,10 +445,10 @@ bool TMainDataModule::WVSupportsControllerOptions() const {
 
 // --- What the service object asks
 
-void TMainDataModule::StartDownload(const QString&) {
+void TMainDataModule::StartDownload(const QString& aURL) {
   // The hidden Chromium browser downloads the address; the no-runtime mode has
-  // none, and without its object the request does nothing, as every operation
-  // of the module does.
+  // none, and then the request does nothing.
+  if (FCEFWebBrowser) Guarded("a download", [&] { FCEFWebBrowser->StartDownload(aURL); });
 }
 
 void TMainDataModule::ShowBalloon(const QString& aTitle, const QString& aText, TTrayIcon::TBalloonFlags aFlags,
@@ -388,37 +459,6 @@ void TMainDataModule::ShowBalloon(const QString& aTitle, const QString& aText, T
   FTrayIcon->BalloonFlags = aFlags;
   FTrayIcon->BalloonTimeout = aTimeout;
   FTrayIcon->ShowBalloonHint();
-}
-
-namespace {
-
-// The channel each kind of notification is filed under: the desktop's own
-// categories where one fits, ours for the rest.
-QString NotificationChannel(int aNotificationType) {
-  switch (aNotificationType) {
-    case 0: return QStringLiteral("x-quillmere.update");
-    case 1: return QStringLiteral("transfer.complete");
-    case 2: return QStringLiteral("email.arrived");
-    case 3: return QStringLiteral("x-quillmere.feed");
-    case 4: return QStringLiteral("x-quillmere.newsgroup");
-    case 5: return QStringLiteral("network");
-    case 6: return QStringLiteral("x-quillmere.tor");
-    case 7: return QStringLiteral("x-quillmere.web");
-    case 9: return QStringLiteral("x-quillmere.runtime");
-    default: return QStringLiteral("x-quillmere.misc");
-  }
-}
-
-}  // namespace
-
-void TMainDataModule::ShowNotification(const QString& aTitle, const QString& aText, int aNotificationType) {
-  win::TDesktopNotification Notification;
-  Notification.AppName = QStringLiteral("Quillmere");
-  Notification.Title = aTitle;
-  Notification.Body = aText;
-  Notification.Category = NotificationChannel(aNotificationType);
-  // A desktop without a notification service shows nothing; nothing else to do.
-  (void)win::ShowDesktopNotification(Notification);
 }
 
 bool TMainDataModule::StyleTextColors(TStyleTextColors& aColors) const {
@@ -591,34 +631,4 @@ void TMainDataModule::ShowTrayIconMenu(const TPoint& aPoint) {
 
 void TMainDataModule::HideMenu() {
   if (FMainMenuManager) FMainMenuManager->HideMenu();
-}
-
-// --- Closing
-
-bool TMainDataModule::CloseQuery(bool aMustClose) {
-  return FShutdown ? FShutdown->CloseQuery(aMustClose) : StandInCloseQuery();
-}
-
-bool TMainDataModule::StandInCloseQuery() {
-  // Stand-in until the closing sequence lands: the windows go, then the
-  // central service object stops and frees its threads and keeps the settings,
-  // and the program may end.
-  FClosingTrayBarIcon = true;
-  CloseLoaderForm();
-  DestroyMouseHookThread();
-  std::vector<int> Open;
-  FForms.ForEachTabbedForm([&](TTabbedForm& aForm) { Open.push_back(aForm.FormID()); });
-  for (const int FormID : Open) FForms.DestroyFormByID(FormID);
-  if (FBrowserTimer) {
-    FBrowserTimer->Terminate();
-    FBrowserTimer->StopTimer();
-    win::PostThreadMessage(FBrowserTimerID, win::WM_QUIT, 0, 0);
-    FBrowserTimer->WaitFor();
-    FBrowserTimer.reset();
-  }
-  if (FDownloadManager) {
-    FDownloadManager->StopAllThreads();
-    FDownloadManager->SaveConfiguration();
-  }
-  return true;
 }

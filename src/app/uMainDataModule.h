@@ -20,15 +20,18 @@
 // parameters, which any thread may call.
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/uFormRegistry.h"
 #include "app/uMainMenuManager.h"
 #include "app/uMainModuleMessages.h"
 #include "app/uMainModuleServices.h"
 #include "app/uParameterList.h"
+#include "foundation/uBrowserRecords.h"
 #include "foundation/uEnums.h"
 #include "platform/vcl/TrayIcon.h"
 #include "service/manager/uMainModuleLink.h"
@@ -37,10 +40,15 @@
 
 class IBkgBrowser;
 class IBrowserEngines;
+class ICEFBkgBrowser;
 class IMainMenuManager;
 class IPopupWindows;
-class IShutdown;
 class ITorControl;
+class IRequestHeaders;
+class IURLRequest;
+class IURLRequestClient;
+class IWV2BkgBrowser;
+struct TWV2Cookie;
 class TCriticalSectionWrapper;
 class TEventThread;
 class TLoaderForm;
@@ -89,6 +97,7 @@ class TMainDataModule final : public TWinControlEx,
   // Presented through the notification centre, which lands with the desktop
   // notifications; until then nothing is presented, as without a centre.
   void ShowNotification(const QString& aTitle, const QString& aText, int aNotificationType) override;
+  [[nodiscard]] bool PresentNotification(const QString& aTitle, const QString& aText, int aNotificationType);
   TDownloadManager* DownloadManager() const override { return FDownloadManager.get(); }
 
   // --- The registry and the parameters
@@ -134,6 +143,16 @@ class TMainDataModule final : public TWinControlEx,
   bool ClosingTrayBarIcon() const { return FClosingTrayBarIcon; }
   void SetClosingTrayBarIcon(bool aValue) override { FClosingTrayBarIcon = aValue; }
   bool HasTorConnectionWarnings() const;
+  // --- Tor (nothing, or false, without the Tor collaborator)
+  void StartTor();
+  void ShutdownTor();
+  bool ChangeIPTor();
+  bool ShowTorConnectionLog();
+  bool ShowTorConnectionWarnings();
+  bool TorConnected() const;
+  ITorControl* TorControl() const { return FTorControl.get(); }
+  // The text viewer, modal over aParentForm; false when it could not be shown.
+  bool ShowTextViewer(const QString& aTextString, const QString& aFromCaption, TCustomForm* aParentForm);
   win::UINT MozURLFormat() const { return FMozURLFormat; }
   win::UINT AnsiURLFormat() const { return FAnsiURLFormat; }
   win::UINT UnicodeURLFormat() const { return FUnicodeURLFormat; }
@@ -151,9 +170,9 @@ class TMainDataModule final : public TWinControlEx,
   TLoaderForm* LoaderForm() const { return FLoaderForm; }
   TTrayIcon* TrayIcon() const { return FTrayIcon; }
   // The hidden browsers (nullptr while missing).
-  IBkgBrowser* CEFWebBrowser() const { return FCEFWebBrowser.get(); }
-  IBkgBrowser* WV2WebBrowser() const { return FWV2WebBrowser.get(); }
-  IBkgBrowser* WV2WebBrowserPM() const { return FWV2WebBrowserPM.get(); }
+  ICEFBkgBrowser* CEFWebBrowser() const { return FCEFWebBrowser.get(); }
+  IWV2BkgBrowser* WV2WebBrowser() const { return FWV2WebBrowser.get(); }
+  IWV2BkgBrowser* WV2WebBrowserPM() const { return FWV2WebBrowserPM.get(); }
   TEventThread* BrowserTimer() const { return FBrowserTimer.get(); }
   unsigned ProcessCheckCount() const { return FProcessCheckCount; }
 
@@ -217,8 +236,132 @@ class TMainDataModule final : public TWinControlEx,
 
   // --- The hand-over from a second instance (WM_COPYDATA of the main form)
   bool HandleWMCopyData(TMessage& aMessage);
-  // The hidden main form's close query.
+  // --- Notifications and background URL requests (uMainDataModuleRequests.cpp)
+  // The name a notification of a kind gets: its channel and the tick count.
+  static QString NotificationName(int aNotificationType, quint64 aTickCount);
+  // A click on a notification of the program, by its name.
+  void NotificationClicked(const QString& aName);
+  // Flashes a window that shows a page of the type, else opens one.
+  void ShowOrOpenPageType(int aPageType);
+  // The application was minimised or restored; both count only once the
+  // module is made.
+  void ApplicationMinimized();
+  void ApplicationRestored();
+  bool AppMinimized() const { return FAppMinimized; }
+  // 1 when the address is on the phishing list and the user did not allow it.
+  quint32 AllowedURI(const QString& aURI);
+  bool AddAllowedURI(const QString& aURI);
+  // Every header of that name (ignoring case) gets aValue; appended when none.
+  static bool ReplaceRequestHeader(IRequestHeaders* aRequest, const QString& aName, const QString& aValue);
+  // Queues an address for the page; a newer one replaces (and cancels) an older.
+  bool RequestURL(const QString& aURL, int aPageID);
+  bool GetURLRequestResult(QString& aText, int& aPageID);
+  bool CancelURLRequest();
+  int URLRequestStatus() const;
+  // The client's events (runtime thread).
+  void URLRequestCreate();
+  void URLRequestData(const QByteArray& aData);
+  void URLRequestProgress();
+  void URLRequestComplete(bool aSuccess);
+  IURLRequestClient* URLReqClient() const { return FURLReqClient.get(); }
+  void DestroyURLRequest();
+
+  // --- Menu commands and new-tab requests (uMainDataModuleCommands.cpp)
+  bool ShowDownloadsFolder();
+  bool ShowInstallWebView2Warning();
+  bool ShowDownloadWebView2Question();
+  void DownloadWebView2Installer();
+  void OpenWebView2InstallerWebPage();
+  bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
+                         bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID);
+  bool RequestNewTab_Whois(const QString& aDomain);
+  bool RequestNewTab_DNS(const QString& aDomain);
+  bool RequestNewTab_URL(const QString& aURL);
+  bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk);
+  bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption);
+  void ReopenClosedTab();
+  // A web tab with the page, in the default engine's page type.
+  bool OpenWebPage(const QString& aURL);
+  // The main menu's events.
+  void NewTabType(int aTabType);
+  void NewTabPosition(int aValue);
+  void FullScreen();
+  void About();
+  void LanguagesMgr();
+  void LanguageItem(int aLangID);
+  void Appearance();
+  // What the About box's page numbers open; empty for none.
+  static QString AboutPageAddress(int aShowWebPage);
+  bool ShowWebView2Warning() const { return FShowWebView2Warning; }
+
+  // --- Closing (uMainDataModuleClosing.cpp)
+  // The hidden main form's close query: true lets the program end now.
   bool CloseQuery(bool aMustClose);
+  // The question before closing several tabs; true when closing may go on.
+  bool ConfirmExit();
+  bool GetHasActiveDownloads() const;
+  int GetIEActiveFileDownloads() const;
+  bool GetDownloadFormShowing() const;
+  bool GetKeepTrayBarIconRunning() const;
+  // The tabbed windows' close queries, the last window first; the answer of
+  // the last one asked (true when none was).
+  bool CloseAllTabbedForms(bool aMustClose);
+  void SetAllClosingTabs();
+  // The watchdog that ends the program 6,000 ms after every window agreed to
+  // close, whatever the hidden browsers are doing; stopped when the close is
+  // given up.
+  void CreateCloseTimer();
+  void DestroyCloseTimer();
+  TEventThread* CloseTimer() const { return FCloseTimer.get(); }
+  // The watchdog's tick (its own thread).
+  void CloseWatchdogTick();
+  bool MustTerminateChildProcs() const { return FMustTerminateChildProcs.load(); }
+  void HideAllForms();
+  void HideTrayIcon();
+  void HideTrayIconAndForms();
+  void DestroyDownloadForm();
+  // Asks the runtime to close the hidden Chromium browser; false without one.
+  bool CloseWebBrowser();
+  bool BeginBkgBrowserClosing();
+  void FreeBkgCEFBrowser();
+  // One step of the hidden browsers' cookie jobs (MDM_COOKIE_JOBS).
+  void CookieJobs();
+
+  // --- The hidden browsers (uMainDataModuleBkgBrowsers.cpp). The cookie
+  // viewer's requests, each false when refused by state.
+  bool VisitAllCookies(win::HWND aHandle);
+  bool DeleteCookies(win::HWND aHandle, const TCEFCustomCookieArray& aCookieArray);
+  bool CopyToCookieArray(TCEFCustomCookieArray& aDstCookieArray);
+  bool CopyFromCookieArray(const TCEFCustomCookieArray* aSrcCookieArray);
+  bool DeleteAllCookies();
+  bool FilterCookies();
+  bool FlushCookieStore(bool aFlushImmediately);
+  TCookieVisitorStatus CookieVisitorStatus() const;
+  // The browsers' events, raised by the bindings on the runtimes' threads.
+  void CEFAfterCreated();
+  void CEFLoadEnd();
+  void CEFLoadError(const QString& aFailedURL);
+  void CEFResourceResponse(const QString& aURL, int aStatus);
+  // An HTTP status that marks the download of that address failed.
+  static bool ResponseFailsDownload(int aStatus);
+  // aAction 1 delays the close; aIsThisBrowser: the closing browser is ours.
+  void CEFClose(bool aIsThisBrowser, int& aAction);
+  void CEFBeforeClose();
+  void CEFCookiesVisited(const TCookie& aCookie, int aCount, int aTotal, bool& aDeleteCookie, bool& aResult);
+  void CEFCookieVisitorDestroyed();
+  void CEFCookiesDeleted();
+  void CEFCookiesFlushed();
+  void WV2AfterCreated();
+  void WV2InitializationError();
+  void WV2GetCookiesCompleted(bool aResult, const std::vector<TWV2Cookie>& aCookies);
+  void WV2PMAfterCreated();
+  void WV2PMInitializationError();
+  void WV2PMClearDataForOriginCompleted();
+  // Whether the WebView2 cache is due for clearing: aFrequency as the
+  // WV2WBDeleteCacheFreq setting, the times as day counts in UTC.
+  static bool CacheClearingDue(int aFrequency, double aLastClearing, double aNow);
+  // The creation attempts of each hidden browser so far.
+  int CEFBrowserTimerCnt() const { return FCEFBrowserTimerCnt; }
 
   // A ready bit of the module's own, reported to the central service object.
   void ReportReadyBit(unsigned aBit, bool aOK);
@@ -263,12 +406,20 @@ class TMainDataModule final : public TWinControlEx,
   void UILanguageLoaded(bool aLoaded);
   void RestartApplication();
   void BkgBrowserDestroyed();
+  // MDM_SHOW_EXTERNAL_IP and MDM_ADD_URL_REQUEST.
+  void ShowExternalIP();
+  void NextURLRequest();
   void ProcessCheckPulse();
   void DestroyCEFContainer();
   void OpenParameters();
   // A hand-over that arrived before the module was ready, opened now.
   void OpenPendingHandOvers();
-  bool StandInCloseQuery();
+  // A creation attempt of a hidden browser's runtime browser, retried 100 ms
+  // later up to 30 times; the last failure reports the bit as failed.
+  void CreateRuntimeBrowser(IBkgBrowser* aBrowser, int& aCounter, win::UINT aMessage, unsigned aBit);
+  // The no-runtime mode's Chromium step: no browser to close, so closing goes
+  // on as when the browser had gone.
+  void NoRuntimeBrowserClosed();
   // Steps of both CreateTabbedForm: the window made, its pages added by
   // aAddPages, then listed and shown (freed when it cannot be listed).
   bool MakeTabbedForm(const std::function<void(TTabbedForm&)>& aAddPages);
@@ -280,16 +431,36 @@ class TMainDataModule final : public TWinControlEx,
   // The central service object; freed last.
   std::unique_ptr<TDownloadManager> FDownloadManager;
   std::unique_ptr<ITorControl> FTorControl;
-  std::unique_ptr<IBkgBrowser> FCEFWebBrowser;
-  std::unique_ptr<IBkgBrowser> FWV2WebBrowser;
-  std::unique_ptr<IBkgBrowser> FWV2WebBrowserPM;
+  std::unique_ptr<ICEFBkgBrowser> FCEFWebBrowser;
+  std::unique_ptr<IWV2BkgBrowser> FWV2WebBrowser;
+  std::unique_ptr<IWV2BkgBrowser> FWV2WebBrowserPM;
+  int FCEFBrowserTimerCnt = 0;
+  int FWV2BrowserTimerCnt = 0;
+  int FWV2PMBrowserTimerCnt = 0;
+  std::unique_ptr<IURLRequestClient> FURLReqClient;
+  // Guards the background URL request fields below.
+  std::unique_ptr<TCriticalSectionWrapper> FURLRequestCS;
+  QString FPendingRequest;
+  int FURLRequestPageID = 0;
+  int FURLRequestStatus = 0;  // 0 idle, 1 creating, 2 receiving, 3 cancelling
+  std::unique_ptr<IURLRequest> FURLRequest;
+  int FURLRequestID = 0;
+  int FURLRequestIDGen = 0;
+  QByteArray FURLRequestStream;
+  std::unique_ptr<TEventThread> FCloseTimer;
+  win::DWORD FCloseTimerID = 0;
+  std::atomic<bool> FMustTerminateChildProcs{false};
+  // Guards FCookieArray, FCookieVisitorStatus and FCookieViewerHandle.
+  std::unique_ptr<TCriticalSectionWrapper> FCookieVisitorCS;
+  TCEFCustomCookieArray FCookieArray;
+  TCookieVisitorStatus FCookieVisitorStatus = TCookieVisitorStatus::cvIdle;
+  win::HWND FCookieViewerHandle = 0;
   std::unique_ptr<TEventThread> FBrowserTimer;
   win::DWORD FBrowserTimerID = 0;
   // The hook thread this module made (the program-wide one), while it runs.
   std::unique_ptr<TMouseHookThread> FMouseHookThread;
   std::unique_ptr<IMainMenuManager> FMainMenuManager;
   std::unique_ptr<IPopupWindows> FPopupWindows;
-  std::unique_ptr<IShutdown> FShutdown;
   TTrayIcon* FTrayIcon = nullptr;      // owned as a component
   TLoaderForm* FLoaderForm = nullptr;  // owned as a component
 
@@ -308,6 +479,9 @@ class TMainDataModule final : public TWinControlEx,
   int FDragThreshold = 10;
   unsigned FProcessCheckCount = 0;
   bool FCreationComplete = false;
+  bool FAppMinimized = false;
+  // Until the first WebView2 prompt of the run was shown.
+  bool FShowWebView2Warning = true;
   bool FForcedClose = false;
   bool FEndingSession = false;
   bool FClosingTrayBarIcon = false;

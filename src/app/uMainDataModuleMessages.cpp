@@ -16,6 +16,7 @@
 #include "foundation/uStartUpSettings.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerMessages.h"
 #include "service/manager/uStartUpFailure.h"
 
 namespace {
@@ -91,6 +92,28 @@ void TMainDataModule::WndProc(TMessage& aMessage) {
       case EVENT_THREAD_PULSE_MSG:
         ProcessCheckPulse();
         return;
+      case MDM_CREATE_BKG_CEF_BROWSER:
+        CreateRuntimeBrowser(FCEFWebBrowser.get(), FCEFBrowserTimerCnt, aMessage.Msg, DM_STATUS_CEF_BROWSER_READY);
+        return;
+      case MDM_CREATE_BKG_WV2_BROWSER:
+        CreateRuntimeBrowser(FWV2WebBrowser.get(), FWV2BrowserTimerCnt, aMessage.Msg, DM_STATUS_WV2_BROWSER_READY);
+        return;
+      case MDM_CREATE_BKG_WV2PM_BROWSER:
+        CreateRuntimeBrowser(FWV2WebBrowserPM.get(), FWV2PMBrowserTimerCnt, aMessage.Msg,
+                             DM_STATUS_WV2_PRIVATE_BROWSER_READY);
+        return;
+      case MDM_SHOW_EXTERNAL_IP:
+        ShowExternalIP();
+        return;
+      case MDM_ADD_URL_REQUEST:
+        NextURLRequest();
+        return;
+      case MDM_COOKIE_JOBS:
+        CookieJobs();
+        return;
+      case MDM_TOR_EVENTS:
+        if (FTorControl) FTorControl->RunQueuedEvents();
+        return;
       case CEF_DESTROY_CONTAINER:
         DestroyCEFContainer();
         return;
@@ -150,6 +173,26 @@ void TMainDataModule::UILanguageLoaded(bool aLoaded) {
 void TMainDataModule::RestartApplication() {
   SetMustRestart(true);
   if (CloseQuery(true)) CloseMainApplicationForm();
+}
+
+void TMainDataModule::ShowExternalIP() {
+  QString Text;
+  int PageID = 0;
+  TTabbedForm* Form = nullptr;
+  if (GetURLRequestResult(Text, PageID) && FForms.GetForegroundTabbedForm(Form)) Form->ShowExternalIPInfo(Text, PageID);
+  NextURLRequest();
+}
+
+void TMainDataModule::NextURLRequest() {
+  const TCSGuard Guard(FURLRequestCS.get());
+  if (!Guard || FPendingRequest.isEmpty()) return;
+  if (FURLRequestStatus == 0 && FURLReqClient) {
+    FURLRequestStatus = 1;
+    FURLReqClient->AddURLRequest();
+  } else if (FURLRequestStatus == 2) {
+    FURLRequestStatus = 3;
+    if (FURLRequest) FURLRequest->Cancel();
+  }
 }
 
 void TMainDataModule::BkgBrowserDestroyed() {

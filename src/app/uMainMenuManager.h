@@ -58,7 +58,7 @@ class TMainMenuManager : public TWinControlEx, public IMainMenuManager {
   // The appearance item is enabled exactly while visual styles are.
   void ThemeChangeNotification() override;
 
-  bool PopupMenuInTray() const { return FMainPopupMenuInTray; }
+  bool PopupMenuInTray() const override { return FMainPopupMenuInTray; }
   TPopupMenuEx* PopupMenu() const { return FPopupMenu; }
   // The answerer of the menu's questions; nullptr when the owner is none.
   IMainMenuOwner* MenuOwner() const;

@@ -33,3 +33,9 @@ constexpr win::UINT MDM_REFRESH_MP_BOOKMARKS = 33694;
 constexpr win::UINT MDM_CREATE_BKG_WV2_BROWSER = 33695;
 constexpr win::UINT MDM_CREATE_BKG_WV2PM_BROWSER = 33696;
 constexpr win::UINT MDM_COOKIE_JOBS = 33697;
+// The Tor controller's events wait in its queue for the main thread.
+constexpr win::UINT MDM_TOR_EVENTS = 33698;
+// To the cookie viewer that asked: its visit, or its deletion pass, has ended
+// (both parameters 0).
+constexpr win::UINT COOKIE_VIEWER_VISITED_MSG = 33904;
+constexpr win::UINT COOKIE_VIEWER_DELETED_MSG = 33905;

@@ -9,7 +9,6 @@
 class IBrowserEngines;
 class IMainMenuManager;
 class IPopupWindows;
-class IShutdown;
 class ITorControl;
 class TDownloadManager;
 class TMainDataModule;
@@ -26,7 +25,6 @@ struct TMainModuleServices {
   std::function<std::unique_ptr<ITorControl>(TMainDataModule&)> CreateTorControl;
   std::function<std::unique_ptr<IMainMenuManager>(TMainDataModule&)> CreateMainMenuManager;
   std::function<std::unique_ptr<IPopupWindows>(TMainDataModule&)> CreatePopupWindows;
-  std::function<std::unique_ptr<IShutdown>(TMainDataModule&)> CreateShutdown;
   // Runs on the new central service object before its threads start (tests
   // give its rows threads of their own).
   std::function<void(TDownloadManager&)> PrepareDownloadManager;

@@ -15,6 +15,15 @@ class ITorControl {
   // The proxy settings reach the controller.
   virtual void UpdateTorConfig() = 0;
   virtual bool HasTorConnectionWarnings() = 0;
+  // What the tab body and the closing ask; nothing (or false) by default.
+  virtual void StartTor() {}
+  virtual void ShutdownTor() {}
+  virtual bool ChangeIPTor() { return false; }
+  virtual bool ShowTorConnectionLog() { return false; }
+  virtual bool ShowTorConnectionWarnings() { return false; }
+  virtual bool TorConnected() const { return false; }
+  // The controller's events that reached the module's window (MDM_TOR_EVENTS).
+  virtual void RunQueuedEvents() {}
 };
 
 class IMainMenuManager {
@@ -27,6 +36,8 @@ class IMainMenuManager {
   virtual void HideMenu() = 0;
   // The visual style changed.
   virtual void ThemeChangeNotification() = 0;
+  // The menu shown last came from the tray icon.
+  virtual bool PopupMenuInTray() const { return false; }
 };
 
 class IPopupWindows {
@@ -36,11 +47,4 @@ class IPopupWindows {
   virtual void CreateCEFPopup(bool aUseMutex) = 0;
   // The notice shown when a window enters full screen.
   virtual void ShowFullScreenWarning() = 0;
-};
-
-class IShutdown {
- public:
-  virtual ~IShutdown() = default;
-  // The hidden main form's close query: true lets the program end now.
-  virtual bool CloseQuery(bool aMustClose) = 0;
 };

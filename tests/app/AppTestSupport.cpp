@@ -11,15 +11,15 @@
 
 // --- Engines
 
-std::unique_ptr<IBkgBrowser> TEnginesDouble::CreateChromiumBrowser(const QString& aName, TWinControl&) {
+std::unique_ptr<ICEFBkgBrowser> TEnginesDouble::CreateChromiumBrowser(const QString& aName, TWinControl&) {
   Log << QStringLiteral("cef ") + aName;
   return std::make_unique<TBkgBrowserDouble>(aName);
 }
 
-std::unique_ptr<IBkgBrowser> TEnginesDouble::CreateWebView2Browser(const QString& aName, bool aPrivateMode,
-                                                                   TWinControl&) {
+std::unique_ptr<IWV2BkgBrowser> TEnginesDouble::CreateWebView2Browser(const QString& aName, bool aPrivateMode,
+                                                                      TWinControl&) {
   Log << (aPrivateMode ? QStringLiteral("wv2 private ") : QStringLiteral("wv2 ")) + aName;
-  return std::make_unique<TBkgBrowserDouble>(aName);
+  return std::make_unique<TWV2BrowserDouble>(aName, aPrivateMode);
 }
 
 void TEnginesDouble::CopyChromiumConfig(TDownloadManager&, IBkgBrowser& aBrowser, bool aUpdate) {

@@ -22,19 +22,107 @@
 #include "foundation/TestDialogService.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/VclTestSupport.h"
+#include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/tabs/uTabPage.h"
 
 // --- Doubles of the module's collaborators
 
-class TBkgBrowserDouble final : public IBkgBrowser {
+// The hidden Chromium browser: records the calls; each answer can be set.
+class TBkgBrowserDouble final : public ICEFBkgBrowser {
  public:
   explicit TBkgBrowserDouble(QString aName) : FName(std::move(aName)) {}
   QString Name() const override { return FName; }
   void DestroyContainer() override { ++ContainersDestroyed; }
+  bool Initialized() const override { return IsInitialized; }
+  bool CreateBrowser() override {
+    ++CreateAttempts;
+    return Creates;
+  }
+  void CloseBrowser(bool aForceClose) override { Calls << QStringLiteral("close %1").arg(aForceClose); }
+  void StartDownload(const QString& aURL) override { Calls << QStringLiteral("download ") + aURL; }
+  bool VisitAllCookies(int aID) override {
+    Calls << QStringLiteral("visit %1").arg(aID);
+    return Visits;
+  }
+  bool DeleteCookies(const QString& aURL, const QString& aName) override {
+    Calls << QStringLiteral("delete [%1] [%2]").arg(aURL, aName);
+    return Deletes;
+  }
+  bool FlushCookieStore(bool aFlushImmediately) override {
+    Calls << QStringLiteral("flush %1").arg(aFlushImmediately);
+    return true;
+  }
   int ContainersDestroyed = 0;
+  int CreateAttempts = 0;
+  bool IsInitialized = true;
+  bool Creates = true;
+  bool Visits = true;
+  bool Deletes = true;
+  QStringList Calls;
 
  private:
   QString FName;
+};
+
+// A hidden WebView2 browser, recording as above.
+class TWV2BrowserDouble final : public IWV2BkgBrowser {
+ public:
+  TWV2BrowserDouble(QString aName, bool aPrivateMode) : FName(std::move(aName)), FPrivate(aPrivateMode) {}
+  QString Name() const override { return FName; }
+  void DestroyContainer() override {}
+  bool Initialized() const override { return IsInitialized; }
+  bool CreateBrowser() override {
+    ++CreateAttempts;
+    return Creates;
+  }
+  QString UserAgent() const override { return QStringLiteral("WebView2 agent"); }
+  bool ClearCache() override {
+    Calls << QStringLiteral("clear cache");
+    return true;
+  }
+  bool GetCookies(const QString& aURI) override {
+    Calls << QStringLiteral("get cookies [%1]").arg(aURI);
+    return GetsCookies;
+  }
+  void DeleteCookie(const TWV2Cookie& aCookie) override { Calls << QStringLiteral("delete ") + aCookie.Domain; }
+  void DeleteAllCookies() override { Calls << QStringLiteral("delete all"); }
+  bool IsInPrivateModeEnabled() const override { return FPrivate; }
+  bool ClearDataForOrigin(const QString& aOrigin) override {
+    Calls << QStringLiteral("clear data ") + aOrigin;
+    return true;
+  }
+  int CreateAttempts = 0;
+  bool IsInitialized = true;
+  bool Creates = true;
+  bool GetsCookies = true;
+  QStringList Calls;
+
+ private:
+  QString FName;
+  bool FPrivate;
+};
+
+// The runtime's URL-request client: records each call in the shared log.
+class TURLRequestDouble final : public IURLRequest {
+ public:
+  explicit TURLRequestDouble(std::shared_ptr<QStringList> aLog) : FLog(std::move(aLog)) {}
+  void Cancel() override { *FLog << QStringLiteral("cancel"); }
+
+ private:
+  std::shared_ptr<QStringList> FLog;
+};
+
+class TURLRequestClientDouble final : public IURLRequestClient {
+ public:
+  explicit TURLRequestClientDouble(std::shared_ptr<QStringList> aLog) : FLog(std::move(aLog)) {}
+  void AddURLRequest() override { *FLog << QStringLiteral("add"); }
+  std::unique_ptr<IURLRequest> CreateRequest(const QString& aURL, const QString& aMethod, int aFlags) override {
+    *FLog << QStringLiteral("%1 %2 flags %3").arg(aMethod, aURL).arg(aFlags);
+    return std::make_unique<TURLRequestDouble>(FLog);
+  }
+
+ private:
+  std::shared_ptr<QStringList> FLog;
 };
 
 class TWebView2LoaderDouble final : public IWebView2Loader {
@@ -49,12 +137,16 @@ class TWebView2LoaderDouble final : public IWebView2Loader {
 class TEnginesDouble final : public IBrowserEngines {
  public:
   bool ChromiumAvailable() const override { return Chromium; }
-  std::unique_ptr<IBkgBrowser> CreateChromiumBrowser(const QString& aName, TWinControl&) override;
-  std::unique_ptr<IBkgBrowser> CreateWebView2Browser(const QString& aName, bool aPrivateMode, TWinControl&) override;
+  std::unique_ptr<ICEFBkgBrowser> CreateChromiumBrowser(const QString& aName, TWinControl&) override;
+  std::unique_ptr<IWV2BkgBrowser> CreateWebView2Browser(const QString& aName, bool aPrivateMode, TWinControl&) override;
   const IWebView2Loader* WebView2Loader() const override { return HasWebView2 ? &Loader : nullptr; }
   void CopyChromiumConfig(TDownloadManager&, IBkgBrowser& aBrowser, bool aUpdate) override;
   void CopyWebView2Config(TDownloadManager&, IBkgBrowser& aBrowser) override;
   int ChromiumChildProcessCount() const override { return ChildProcesses; }
+  std::unique_ptr<IURLRequestClient> CreateURLRequestClient() override {
+    return Chromium ? std::make_unique<TURLRequestClientDouble>(URLRequests) : nullptr;
+  }
+  std::shared_ptr<QStringList> URLRequests = std::make_shared<QStringList>();
 
   bool Chromium = false;
   bool HasWebView2 = false;
@@ -82,11 +174,14 @@ class TPopupWindowsDouble final : public IPopupWindows {
 
 // --- A main form that records what reaches it and closes nothing
 
-class TRecordingMainForm final : public TCustomForm {
+class TRecordingMainForm final : public TCustomForm, public IMainDataModuleForm {
  public:
   using TCustomForm::TCustomForm;
   int Closes() const;
   std::vector<win::UINT> Received;
+  // The module the dialogs reach through the main form, when a test sets it.
+  IMainDataModule* MainDataModule() const override { return Module; }
+  IMainDataModule* Module = nullptr;
 
  protected:
   void WndProc(TMessage& aMessage) override;

@@ -4,6 +4,9 @@ after the other) with a temporary data folder under the X server that
 xvfb-run started, it shows its tabbed window; the window is closed as a window
 manager closes it (WM_DELETE_WINDOW), and the program must then end by itself
 with code 0, every worker thread stopped, leaving no lock or socket behind.
+A third run opens a second tab (Ctrl+T) first: closing then asks whether to
+close both, the question is answered Yes with a key press, and the program must
+end within the closing watchdog's time, leaving no process of its own behind.
 
   program_e2e.py <quillmere executable>
 """
@@ -13,10 +16,13 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 WINDOW_NAME = "^Quillmere$"
 START_TIMEOUT = 60  # the first start unpacks the icon sets and creates the databases
 EXIT_TIMEOUT = 30
+QUESTION_NAME = "^Close all tabs$"
+WATCHDOG_SECONDS = 6
 
 
 class XClientMessage(ctypes.Structure):
@@ -80,7 +86,26 @@ def leftovers(runtime_dir, scope):
     return stale + sorted(os.listdir(runtime_dir))
 
 
-def run_once(executable, root, attempt):
+def xdotool(*args, timeout=START_TIMEOUT):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=timeout).stdout.split()
+
+
+def processes_of(scope):
+    """Processes that carry this run's scope in their environment: the program's
+    own children inherit it, wherever they were moved."""
+    marker = f"QUILLMERE_OBJECT_SCOPE={scope}".encode()
+    found = []
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as environ:
+                if marker in environ.read().split(b"\0"):
+                    found.append(int(entry))
+        except OSError:
+            pass
+    return found
+
+
+def run_once(executable, root, attempt, second_tab=False):
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
     # Named mutexes of this run apart from those of test programs running beside it.
@@ -97,8 +122,26 @@ def run_once(executable, root, attempt):
         windows = found.stdout.split()
         if not windows:
             raise SystemExit(f"run {attempt}: no tabbed window appeared")
+        if second_tab:
+            # The window takes a moment to be painted and take keys after it shows.
+            time.sleep(1)
+            xdotool("windowfocus", "--sync", windows[0])
+            xdotool("keydown", "ctrl")
+            xdotool("key", "t")
+            xdotool("keyup", "ctrl")
+            time.sleep(1)
         close_window(int(windows[0]))
+        if second_tab:
+            question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION_NAME, timeout=20)
+            if not question:
+                raise SystemExit(f"run {attempt}: closing two tabs asked nothing")
+            time.sleep(0.5)
+            xdotool("windowfocus", "--sync", question[0])
+            xdotool("key", "Return")
+            answered = time.monotonic()
         out, err = program.communicate(timeout=EXIT_TIMEOUT)
+        if second_tab and time.monotonic() - answered > WATCHDOG_SECONDS:
+            raise SystemExit(f"run {attempt}: the program took longer than the watchdog to end")
     except subprocess.TimeoutExpired:
         program.kill()
         out, err = program.communicate()
@@ -106,6 +149,7 @@ def run_once(executable, root, attempt):
     if program.returncode != 0:
         raise SystemExit(f"run {attempt}: exit code {program.returncode}\n{err.decode(errors='replace')}")
     left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])) - set(before))
+    left += [f"process {pid}" for pid in processes_of(env["QUILLMERE_OBJECT_SCOPE"])]
     if left:
         raise SystemExit(f"run {attempt}: left behind {left}")
     print(f"run {attempt}: window {windows[0]} closed, exit code 0, nothing left behind")
@@ -117,6 +161,7 @@ def main():
         # The second run finds the first one's data folder, settings and locks.
         run_once(executable, root, 1)
         run_once(executable, root, 2)
+        run_once(executable, root, 3, second_tab=True)
 
 
 if __name__ == "__main__":

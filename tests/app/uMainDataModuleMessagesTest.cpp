@@ -199,13 +199,14 @@ TEST_F(MainDataModuleMessages, TheContainerOfTheHiddenChromiumBrowserGoesOnItsMe
 TEST_F(MainDataModuleMessages, ARestartClosesEverythingAndMarksTheRestart) {
   TMainDataModule& Module = MakeModule(TestServices());
   ASSERT_TRUE(StartModule(Module));
+  ASSERT_TRUE(Module.CreateTabbedForm(1));
+  // Several tabs, yet no question: the restart closes them all.
   Module.Perform(MDM_RESTART_APPLICATION, 0, 0);
   EXPECT_TRUE(MustRestart());
-  EXPECT_FALSE(Module.Forms().HasOpenTabbedForms());
-  EXPECT_EQ(Module.BrowserTimer(), nullptr);
-  Pump();
+  EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsClosingTabs);
+  EXPECT_TRUE(Screen->Boxes.empty());
   // The freed windows' notices ask for the same close again.
-  EXPECT_GE(MainForm->Closes(), 1);
+  ASSERT_TRUE(PumpUntil([&] { return !Module.Forms().HasOpenTabbedForms() && MainForm->Closes() >= 1; }));
   SetMustRestart(false);
 }
 

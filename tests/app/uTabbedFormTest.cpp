@@ -1,6 +1,7 @@
 // The tabbed window itself: full screen, its placement in the settings, the
 // tab context menu, the saved tabs and its closing.
 #include "AppTestSupport.h"
+#include "app/uExitConfirmation.h"
 #include "platform/vcl/Menus.h"
 #include "platform/win/HostVersion.h"
 #include "service/manager/uDownloadManager.h"
@@ -213,8 +214,22 @@ TEST_F(TabbedForm, ClosingTheLastTabHidesTheWindowAndThenClosesIt) {
 TEST_F(TabbedForm, SeveralTabsCloseTogetherThroughTheLastTab) {
   ASSERT_GE(Window->AddClick(17, 0), 0);
   ASSERT_EQ(Window->VisibleTabCount(), 2);
-  // The window refuses its own close and closes its tabs instead.
+  // Asked first, and No keeps both.
+  int Questions = 0;
+  bool Yes = false;
+  const TRunnerScope Runner([&](TCustomForm& aForm) {
+    auto* Dialog = dynamic_cast<TExitConfirmationFrm*>(&aForm);
+    ASSERT_NE(Dialog, nullptr);
+    ++Questions;
+    (Yes ? Dialog->YesBtn : Dialog->NoBtn)->PerformClick();
+  });
   Window->Close();
+  EXPECT_EQ(Questions, 1);
+  EXPECT_EQ(Window->VisibleTabCount(), 2);
+  // Yes: the window refuses its own close and closes its tabs instead.
+  Yes = true;
+  Window->Close();
+  EXPECT_EQ(Questions, 2);
   EXPECT_TRUE(Window->ClosingTabs());
   EXPECT_TRUE(PumpUntil([&] { return !Module->Forms().HasOpenTabbedForms(); }));
 }

@@ -14,6 +14,8 @@ struct TDesktopNotification {
   QString Body;
   // The channel the notification is filed under (the "category" hint).
   QString Category;
+  // The program's own name for it (its kind and the moment), kept with it.
+  QString Name;
   // Milliseconds before it goes; -1 leaves it to the notification service.
   int Timeout = -1;
 };

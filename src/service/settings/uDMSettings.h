@@ -285,6 +285,7 @@ class TDMSettings : public ISettingsValues {
   QString FPhishingListURI;
   QString FSafeBrowsingLookUpURI;
   QString FSafeBrowsingLookUpKey;
+  QString FTorControlPassword;
 
  private:
   friend struct TDMSettingsCatalogue;

@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
       Result = Fail("the tab did not move to the other window");
     if (Result == 0) std::printf("tab-drag-xvfb: the tab moved from (%d, %d) to (%d, %d)\n", From.x(), From.y(), To.x(), To.y());
   }
-  Module->CloseQuery(false);
+  // Closing asks nothing of a test: several tabs are open.
+  Module->CloseQuery(true);
   App.SetMainForm(nullptr);
   MainForm.reset();
   return Result;

@@ -17,7 +17,7 @@ int IndexOf(const QString& aName) {
 }
 
 TEST(DMSettingsCatalogue, HoldsEveryStoredNameOnceInStoreOrder) {
-  ASSERT_EQ(SettingsCatalogue().size(), 336u);
+  ASSERT_EQ(SettingsCatalogue().size(), 337u);
   QSet<QString> Names;
   for (const TSettingRow& Row : SettingsCatalogue()) {
     EXPECT_FALSE(Names.contains(Row.Name.toLower())) << Row.Name.toStdString();
@@ -38,6 +38,7 @@ TEST(DMSettingsCatalogue, HoldsEveryStoredNameOnceInStoreOrder) {
   EXPECT_EQ(IndexOf(QStringLiteral("PhishingListURI")), 333);
   EXPECT_EQ(IndexOf(QStringLiteral("SafeBrowsingLookUpURI")), 334);
   EXPECT_EQ(IndexOf(QStringLiteral("SafeBrowsingLookUpKey")), 335);
+  EXPECT_EQ(IndexOf(QStringLiteral("TorControlPassword")), 336);
 }
 
 // The process reads these before the service object exists; a rewrite of the

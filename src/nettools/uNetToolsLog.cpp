@@ -1,0 +1,3 @@
+#include "nettools/uNetToolsLog.h"
+
+Q_LOGGING_CATEGORY(lcNetTools, "quill.nettools")
