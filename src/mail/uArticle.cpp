@@ -324,8 +324,11 @@ bool TArticle::ExportToPath(const QString& aPath) const {
   if (!Folder.isEmpty() && !Folder.endsWith(QLatin1Char('/'))) Folder += QLatin1Char('/');
   const QString Raw = FMessage.Subject + QLatin1Char(' ') + MailboxText(FMessage.From) + QLatin1Char(' ') +
                       ExportDateText(Date());
-  QString Stem = FitStem(SanitizeFileName(CollapseWhiteSpace(Raw)).trimmed());
-  if (Stem.isEmpty() || Stem.startsWith(QLatin1Char('.'))) Stem = QStringLiteral("message");
+  QString Stem = SanitizeFileName(CollapseWhiteSpace(Raw)).trimmed();
+  // A leading full stop would hide the file.
+  while (Stem.startsWith(QLatin1Char('.'))) Stem.remove(0, 1);
+  Stem = FitStem(Stem.trimmed());
+  if (Stem.isEmpty()) Stem = QStringLiteral("message");
   const QByteArray Text = SaveToPlainText();
   if (Text.isEmpty()) return false;
   // Each name is created only when it is free, so two exports never share a file.

@@ -229,9 +229,14 @@ TEST(Article, ExportToPathNamesAndPlainText) {
   Long.Message().Subject = QString(300, QChar(0x00FC));
   ASSERT_TRUE(Long.ExportToPath(Other.path()));
   ASSERT_TRUE(Long.ExportToPath(Other.path()));
-  Names = QDir(Other.path()).entryList(QDir::Files, QDir::Name);
-  ASSERT_EQ(Names.size(), 3);
+  // A name that begins with a full stop would be a hidden file.
+  TArticle Dotted;
+  Dotted.Message().Subject = QStringLiteral("..NET news");
+  ASSERT_TRUE(Dotted.ExportToPath(Other.path()));
+  Names = QDir(Other.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  ASSERT_EQ(Names.size(), 4);
   EXPECT_TRUE(Names.contains(QStringLiteral("message.eml")));
+  EXPECT_TRUE(Names.contains(QStringLiteral("NET news.eml")));
   for (const QString& Name : Names) EXPECT_LE(Name.toUtf8().size(), 255);
 }
 
