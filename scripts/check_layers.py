@@ -37,6 +37,8 @@ LIBRARIES = (
     Library("resources", ("resources",), ("storage", "platform_net"), "Core"),
     Library("service", ("service",), ("resources",), "Core", central=True),
     Library("editors", ("editors",), ("foundation",), "Core"),
+    # The bookmark databases implement the service object's bookmark interfaces.
+    Library("bookmarks", ("bookmarks",), ("service",), "Core"),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     # The engine paints (its pictures, later its pages) through the drawing layer; its
@@ -49,7 +51,8 @@ LIBRARIES = (
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
-    Library("app", ("app",), ("html", "editors", "contacts", "ui_controls", "ui_tabs", "ui_dialogs", "resources_ui"),
+    Library("app", ("app",), ("html", "editors", "contacts", "bookmarks", "ui_controls", "ui_tabs", "ui_dialogs",
+                              "resources_ui"),
             "Widgets", central=True),
 )
 
