@@ -25,6 +25,13 @@ QByteArray ColumnBytes(sqlite3_stmt* aStatement, int aColumn) {
   return QByteArray(static_cast<const char*>(Data), Size);
 }
 
+// Spaces and control characters trimmed from both ends.
+bool BlankSearch(const QString& aText) {
+  for (const QChar Char : aText)
+    if (Char.unicode() > ' ') return false;
+  return true;
+}
+
 // Status 2 for one operation, then 0; a failed database stays failed.
 class TBusy {
  public:
@@ -462,7 +469,7 @@ bool TBookmarksDBThread::SearchAutoComplete(win::HWND aHandle, int aSearchID) {
     TCSGuard Guard(ACDataCS.get());
     // A newer search replaced this one: only the latest is carried out.
     if (Lock.Locked() && Guard && aSearchID == FACData.SearchID && !Refused() &&
-        !FACData.SearchStr.trimmed().isEmpty() && FDownloadManagerObj != nullptr) {
+        !BlankSearch(FACData.SearchStr) && FDownloadManagerObj != nullptr) {
       TBusy Busy(*this);
       // The user's "%" and "_" stay wildcards; the text is bound, never part of the SQL.
       const QString Pattern = QLatin1Char('%') + FACData.SearchStr + QLatin1Char('%');
