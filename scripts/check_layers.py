@@ -41,6 +41,8 @@ LIBRARIES = (
     Library("editors", ("editors",), ("service",), "Core"),
     Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core"),
     Library("news", ("news",), ("mail",), "Core", central=True),
+    # The bookmark databases implement the service object's bookmark interfaces.
+    Library("bookmarks", ("bookmarks",), ("service",), "Core"),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     # The engine paints (its pictures, later its pages) through the drawing layer; its
@@ -55,8 +57,8 @@ LIBRARIES = (
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
-    Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "ui_controls", "ui_tabs", "ui_dialogs",
-                              "resources_ui", "i18n_ui", "nettools"),
+    Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
+                              "ui_dialogs", "resources_ui", "i18n_ui", "nettools"),
             "Widgets", central=True),
 )
 

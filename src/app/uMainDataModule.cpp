@@ -16,6 +16,7 @@
 #include "app/uMouseHookThread.h"
 #include "app/uTextViewerFrm.h"
 #include "app/uTabbedForm.h"
+#include "bookmarks/uBookmarksDBThread.h"
 #include "contacts/uContactModelAccess.h"
 #include "editors/uHunSpell.h"
 #include "editors/ui/uSpellCheckerLink.h"
@@ -247,6 +248,10 @@ void TMainDataModule::CreateDownloadManager() {
   RegisterSpellChecker(*FDownloadManager);
   // contacts.db keeps the address book's tree through the contact model.
   FDownloadManager->SetContactModel(std::make_shared<TContactModelAccess>());
+  // bookmarks.db, with the speed dial, is the bookmark library's thread.
+  FDownloadManager->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aManager) {
+    return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(&aManager));
+  });
   // The own engine's style sheets are the kind its documents request and the disk
   // cache gives back.
   FDownloadManager->SetStyleResourceFactory(CreateStyleResourceElement);

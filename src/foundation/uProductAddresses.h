@@ -1,10 +1,20 @@
 #pragma once
-// The product's own web addresses, fixed under the reserved domain
-// quillmere.example: the menu's help pages, the About box's home page and the
-// bookmarks the program starts with.
+// The product's own web addresses, in one place: the menu's help pages, the About
+// box's home page, the default bookmarks and the speed-dial tiles point here. They
+// lie under the reserved domain quillmere.example and carry no referral or tracking
+// parameters.
+#include <QString>
+
 inline constexpr char kProductHomeURL[] = "https://quillmere.example/";
 inline constexpr char kProductHelpURL[] = "https://quillmere.example/faq";
 inline constexpr char kProductContributeURL[] = "https://quillmere.example/faq#contribute";
 inline constexpr char kProductSuggestionURL[] = "https://quillmere.example/suggest";
 inline constexpr char kProductBugReportURL[] = "https://quillmere.example/bugs";
 inline constexpr char kProductForumURL[] = "https://forum.quillmere.example/";
+
+inline QString ProductHomeURI() { return QString::fromLatin1(kProductHomeURL); }
+inline QString ProductForumURI() { return QString::fromLatin1(kProductForumURL); }
+inline QString ProductHelpURI() { return QString::fromLatin1(kProductHelpURL); }
+inline QString ProductContributionURI() { return QString::fromLatin1(kProductContributeURL); }
+inline QString ProductSuggestionURI() { return QString::fromLatin1(kProductSuggestionURL); }
+inline QString ProductBugReportURI() { return QString::fromLatin1(kProductBugReportURL); }

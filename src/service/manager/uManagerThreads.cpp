@@ -13,7 +13,8 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {DownloadManagerWorking, "FDownloadManagerWorkingThread", nullptr, 0x1, skPlain, std::nullopt, false},
     {FileDownloaderManager, "FFileDownloaderManagerThread", nullptr, 0x4, skPlain, std::nullopt, false},
     {CacheDB, "FCacheDBThread", "cache.db", 0x8, skPlain, std::nullopt, false},
-    // Stand-in until the bookmarks database thread lands: reports ready at once.
+    // The bookmark library sits above this one: the program gives this row its
+    // factory. Without one (a test of this library) it reports ready at once.
     {BookmarksDB, "FBookmarksDBThread", "bookmarks.db", 0x10, skPlain, std::nullopt, true},
     // Stand-in until the FTP bookmarks database thread lands: reports ready at once.
     {FTPBookmarksDB, "FFTPBookmarksDBThread", "ftpbookmarks.db", 0x20, skPlain, std::nullopt, true},

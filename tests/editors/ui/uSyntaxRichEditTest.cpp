@@ -180,7 +180,9 @@ TEST(SyntaxRichEdit, TheCheckedWindowAndTheScrollNotification) {
   int Scrolls = 0;
   Long.Edit->OnScroll = [&](TObject*) { ++Scrolls; };
   Long.Edit->SetScrollPos(QPoint(0, 40));
-  EXPECT_EQ(Scrolls, 0) << "inside the checked window";
+  EXPECT_EQ(Scrolls, 0) << "inside the checked window " << Long.Edit->FirstVisibleChar() << '-'
+                        << Long.Edit->LastVisibleChar() << " of " << Long.Edit->FirstCheckedChar() << '-'
+                        << Long.Edit->LastCheckedChar();
   Long.Edit->SetScrollPos(QPoint(200, 40));
   EXPECT_EQ(Scrolls, 0) << "sideways";
   Long.Edit->SetScrollPos(QPoint(200, 3000));
