@@ -2,10 +2,23 @@
 
 #include <cmath>
 
+#include "html/css/uCSSRule.h"
 #include "html/css/uCSSValueTypes.h"
 #include "html/document/uDocument.h"
 #include "html/layout/uBoxEdges.h"
 #include "html/layout/uCoordOrigInfo.h"
+
+void THTML_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
+  TElement::ReadAttributes(SelectedRulesList);
+  const TDocument* const document = OwnerDoc();
+  const TColor color = document != nullptr ? document->FDefaultColor : 0x000000;
+  (void)SelectFixedUARule(SelectedRulesList, 56, [color](TCSSRule& aRule) {
+    aRule.Properties.AddColor(color, false);
+    aRule.Properties.AddDisplay(kDisplayBlock, true);
+    aRule.Properties.AddFloat(kFloatNone, true);
+    aRule.Properties.AddPosition(kPositionStatic, true);
+  });
+}
 
 void THTML_Element::CalculateEnclosure() {
   if (const TDocument* const document = OwnerDoc()) Enclosure = document->ChildrenEncl;

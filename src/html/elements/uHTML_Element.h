@@ -1,6 +1,6 @@
 #pragma once
-// The HTML element: its tag, its name, its answers to the content-model tests, and
-// the box of the whole page: its enclosure is the document's,
+// The HTML element: its tag, its name, its answers to the content-model tests, its
+// user-agent rules, and the box of the whole page: its enclosure is the document's,
 // it starts the page's coordinate system and lays out its children itself.
 #include "html/elements/uDocRoot_Element.h"
 
@@ -11,6 +11,11 @@ class THTML_Element : public TDocRoot_Element {
   QString GetnodeName() const override { return StaticText(u"html"); }
   bool Is_HTML_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
+
+  // The direction rule, then the fixed rule of type 56: the document's text colour
+  // (when the rule is first built), and a block that neither floats nor is
+  // positioned, whatever the page says.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
 
   // The enclosure is the document's children's rectangle.
   void CalculateEnclosure();
