@@ -54,14 +54,16 @@ struct TUARule {
   const TCSSRule* Rule;
 };
 
-// The rules of the page's body: every page's HEAD (implied when the text has none)
-// registers its own hidden rule, type 54, which is left out here.
+// The rules of the page's body: every page's HTML, HEAD and BODY (implied when the
+// text has none) register their own fixed rules, types 56, 54 and 25, which are left
+// out here.
 std::vector<TUARule> UARules(const TDocument& aDocument) {
   std::vector<TUARule> rules;
   const TRuleSearchManager& manager = *aDocument.RuleSearchManager();
   for (const TRuleSearchNode* child = manager.UANode()->firstChild(); child != nullptr; child = child->nextSibling()) {
     const auto* leaf = static_cast<const TUALeafRuleSearchNode*>(child);
-    if (leaf->RuleType() != 54) rules.push_back({leaf->RuleIndex(), leaf->RuleType(), leaf->Rule()});
+    const qint32 type = leaf->RuleType();
+    if (type != 54 && type != 56 && type != 25) rules.push_back({leaf->RuleIndex(), leaf->RuleType(), leaf->Rule()});
   }
   return rules;
 }

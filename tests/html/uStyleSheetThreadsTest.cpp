@@ -179,14 +179,15 @@ TEST(StyleSheetThreads, TwoDocumentsReceiveOneDownloadedSheetWhileTheyWalk) {
     EXPECT_EQ(finishedError[d], 0);
     EXPECT_EQ(document.PendingStyles, 1);
     EXPECT_GT(walks[d], 0);
-    // The user-agent sheet with the fixed rules of HEAD, LINK, STYLE and P, the LINK
-    // source with its rules and its import, the STYLE source with one rule.
+    // The user-agent sheet with the fixed rules of HTML, HEAD, BODY, LINK, STYLE and
+    // P, the LINK source with its rules and its import, the STYLE source with one
+    // rule.
     const TRuleSearchManager& manager = *document.RuleSearchManager();
     const auto* link = dynamic_cast<const TLinkRuleSearchNode*>(manager.firstChild()->nextSibling());
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->Status(), kSourceOK);
     EXPECT_EQ(link->TextFile(), delivered);
-    EXPECT_EQ(CountRules(manager), 4 + 302);
+    EXPECT_EQ(CountRules(manager), 6 + 302);
     // Parsed off the engine thread, the import waits for the engine thread.
     const auto registered = document.TakeURIStyles();
     ASSERT_EQ(registered.size(), 1);

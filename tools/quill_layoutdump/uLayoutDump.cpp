@@ -111,6 +111,11 @@ std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayou
   html->SetIgnoredSpacesCollapseThrough();
   html->ReadExtraAttributes();
   MeasureRenderedNodes(*html);
+  // One layout run from the HTML element, whose enclosure is the document's
+  // children's rectangle: the view port.
+  document->ChildrenEncl = {0.0f, kHarnessViewPortHeight, 0.0f, aOptions.Width};
+  TPrevNodeSet cursor;
+  html->HandleNode(cursor);
   return document;
 }
 
@@ -138,6 +143,16 @@ QString DumpLayout(const TDocument& aDocument, const TLayoutDumpOptions& aOption
                              Minimum(node->LineBoxMinAscent), Minimum(node->LineBoxMinDescent),
                              Minimum(node->LineBoxMinUpperExtLeading))
                         .arg(Minimum(node->LineBoxMinLowerExtLeading));
+    // Boxes that are not rendered are not placed either.
+    if (!node->Style->FSp_Ignore) {
+      out += indent + QStringLiteral("  Place line %1, left %2, top %3, width %4, height %5, baseline %6\n")
+                          .arg(QString::number(node->lineID), F(node->left), F(node->top), F(node->width),
+                               F(node->height), Minimum(node->baseline));
+      if (const auto* const element = dynamic_cast<const TElement*>(node))
+        out += indent + QStringLiteral("  Collapse top %1 %2, bottom %3 %4\n")
+                            .arg(F(element->MaxPosTop()), F(element->MinNegTop()), F(element->MaxPosBottom()),
+                                 F(element->MinNegBottom()));
+    }
     out += indent + QStringLiteral("  ") + node->DOMInspectorString() + u'\n';
   });
   return out;

@@ -6,8 +6,13 @@
 //   node 5 div DOUBLEPASS SINGLE_PASS HASCHILDREN [COLLAPSETHROUGH]
 //     Enclosure (0, 0, 0, 0) ChildrenEncl (0, 0, 400, 600)
 //     LineBox 16 = 12 + 4, leading 0 + 0, half 0; min unset unset unset unset
+//     Place line 3, left 8, top 0, width 384, height 40, baseline 31
+//     Collapse top 16 0, bottom 16 0
 //     DIV (top:0, left:0, ...) :
 //
+// Place is the box after layout (the margin box in its root's coordinates, the line
+// it starts); Collapse gives, for elements, the largest positive and the most
+// negative margin that collapse at its top and at its bottom.
 // One block per node of the tree in document order (the document's own first),
 // indented by depth; flags by their inspector labels in status order, then the
 // marks of the style in brackets.
@@ -35,7 +40,8 @@ QString BoxFontFamily();
 // stages at the options' width (the white-space clean-up of the text right after
 // rule selection) and then the preparation of the layout: ignored
 // spaces, numbering of every node, collapse-through and double-pass marks, extra
-// attributes and the line-box metrics of every rendered node.
+// attributes and the line-box metrics of every rendered node; then one layout run
+// from the HTML element with the view port as the document's rectangle.
 std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayoutDumpOptions& aOptions);
 QString DumpLayout(const TDocument& aDocument, const TLayoutDumpOptions& aOptions);
 // Reads and dumps a page; empty when the file cannot be read.

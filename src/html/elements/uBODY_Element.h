@@ -1,5 +1,7 @@
 #pragma once
-// The BODY element: its tag, its name and its answers to the content-model tests.
+// The BODY element: its tag, its name, its answers to the content-model tests, the
+// page's legacy attributes (margins, colours, background) as user-agent rules, and
+// the link colours of the page.
 #include "html/elements/uDocRoot_Element.h"
 
 class TBODY_Element : public TDocRoot_Element {
@@ -11,6 +13,10 @@ class TBODY_Element : public TDocRoot_Element {
   bool Is_BODY_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
 
+  // The direction rule, the fixed rule of type 25 (block, not floating, 8 pixel
+  // margins), then one rule per legacy attribute that holds a usable value; then the
+  // link colour.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
   // The colour that "link" colour values resolve to.
   TColor FLinkColor = 0xFF0000;
 };

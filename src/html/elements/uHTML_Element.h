@@ -1,5 +1,7 @@
 #pragma once
-// The HTML element: its tag, its name and its answers to the content-model tests.
+// The HTML element: its tag, its name, its answers to the content-model tests, its
+// user-agent rules, and the box of the whole page: its enclosure is the document's,
+// it starts the page's coordinate system and lays out its children itself.
 #include "html/elements/uDocRoot_Element.h"
 
 class THTML_Element : public TDocRoot_Element {
@@ -9,4 +11,25 @@ class THTML_Element : public TDocRoot_Element {
   QString GetnodeName() const override { return StaticText(u"html"); }
   bool Is_HTML_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
+
+  // The direction rule, then the fixed rule of type 56: the document's text colour
+  // (when the rule is first built), and a block that neither floats nor is
+  // positioned, whatever the page says.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
+
+  // The enclosure is the document's children's rectangle.
+  void CalculateEnclosure();
+  void CalculateNodeBox_BlockNode(bool Recalc) override;
+  // The page's content rectangle: the enclosure less the edges, or the used size;
+  // the bars the element owns take their room.
+  void CalculateChildrenEncl() override;
+  // At the top left of the enclosure, centred by auto margins when its width is set.
+  void SetBlockPosition(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom) override;
+  // The layout of the page's content in the element's own context.
+  void HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) override;
+
+ protected:
+  // The box, then the element's own layout step; the root never walks on to a
+  // sibling.
+  void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;
 };

@@ -180,6 +180,86 @@ class TElement : public TNodeExt {
   // The element's document; nullptr when it belongs to none.
   TDocument* OwnerDoc() const;
 
+  // Margin collapsing (uElementMargins.cpp), read from the used margins and the
+  // marks of the preparation and of the layout so far; nothing is cached. The
+  // largest positive and the most negative margin that collapse at the top and at
+  // the bottom edge, through first and last children and collapse-through blocks;
+  // 0 for inline-level boxes.
+  virtual float MaxPosTop() const;
+  virtual float MinNegTop() const;
+  virtual float MaxPosBottom() const;
+  virtual float MinNegBottom() const;
+  float MaxMinTop() const { return MaxPosTop() + MinNegTop(); }
+  float MaxMinBottom() const { return MaxPosBottom() + MinNegBottom(); }
+  float CollapsedMarginTop() const { return MaxPosTop() + MinNegTop(); }
+  // The margins of the outermost chain of collapse-through ancestors, top and bottom
+  // together.
+  float CollapsedHeight() const;
+  // The own top margin together with every collapse-through child's (the scan does
+  // not stop at the first block).
+  float CollapsedHeightTop() const;
+  // The same as its positive and its negative part.
+  void CollapsedHeightTopParts(float& aPos, float& aNeg) const;
+  // The outermost ancestor of an unbroken chain of collapse-through blocks above the
+  // element; the element itself when its parent does not collapse through.
+  const TElement* FirstCollpasedThroughParent() const;
+
+  // Box calculation (uElementBox.cpp). The rectangle of the parent block's
+  // children; the view port's for the HTML element (its parent block is the
+  // document).
+  const TEnclosureRecord& ParentBlockEncl() const;
+  // Copies the box values of the computed style into the used ones and resolves
+  // them against the available size.
+  virtual void CalculateBox(float AvlblWidth, float AvlblHeight);
+  virtual void CalculateNodeBox_BlockNode(bool Recalc);
+  void CalculateNodeBox_InLineBlock(bool Recalc);
+  void CalculateNodeBox_InLineModifier(bool Recalc);
+  void CalculateNodeBox_VoidInline(bool Recalc);
+  // Resolves auto horizontal margins inside Enclosure; LeftOffset is how far the
+  // box moved right. True when it moved.
+  bool AutoMarginCenter(float& LeftOffset);
+  // The size of a block after its children were placed: from their extent in the
+  // first pass of a double-pass root, else from the used width.
+  void SetSize_BlockFirstPass();
+  void SetSize_Block();
+  // The size of replaced content; none for a plain element.
+  virtual void GetContentSize(float& aWidth, float& aHeight) const;
+  virtual void SetContentSize() {}
+
+  // The rectangle the children are laid out in (uElementEnclosure.cpp): in the
+  // box's own coordinate system for inline-blocks, floats, absolutely positioned and
+  // clipping boxes, else in its root's; an inline box keeps its rectangle.
+  virtual void CalculateChildrenEncl();
+  void CalculateChildrenEncl_InlineBlock(bool HasMaximumWidth);
+  void CalculateChildrenEncl_Block();
+
+  // Block position (uElementBlockPosition.cpp): the top against the previous block,
+  // float or clearance and the parent's content edge with margins collapsed, then the
+  // left by alignment, auto margins and direction. LeftBottom and RightBottom get the
+  // lowest float bottoms beside the box (unset without floats).
+  virtual void SetBlockPosition(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom);
+  virtual void SetBlockPosition_NoRecalc(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom);
+  void CalculateBlockTop(bool KeepTop, TPrevNodeSet& PrevNodeSet, TNodeExt*& LeftMarginNode,
+                         TNodeExt*& RightMarginNode, float& LeftBottom, float& RightBottom);
+
+  // The normal-flow layout steps of block-level boxes (uElementFlow.cpp); HandleNode
+  // chooses among them. Inline-level boxes, floats and table parts get theirs with
+  // the line, float and table layouts.
+  virtual void HandleBlockNode(TPrevNodeSet& PrevNodeSet);
+  virtual void HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet);
+  virtual void HandleAbsoluteNode(TPrevNodeSet& PrevNodeSet);
+  virtual void HandleCollapseThroughNode(TPrevNodeSet& PrevNodeSet);
+  // Moves the floats, absolutely positioned and collapse-through boxes placed before
+  // this first block down by its margin once that collapsed with its parent's.
+  void ShiftFloatAndAbsoluteLineBoxes();
+
+  // Node edges (uElementEdges.cpp): a block's top and bottom as the flow sees them,
+  // with or without its parent's margin collapsing with it.
+  float GetNodeTop(bool ParentTopCollapses) const override;
+  float GetNodeTopFloat() const override;
+  float GetNodeBottom(bool ParentBottomCollapses) const override;
+  float GetNodeBottomFloat() const override;
+
   std::unique_ptr<TScrollBarInfo> FScrollBarInfo;
   float SubSupBaseLineOffset = 0.0f;
   // Not owned.
@@ -207,9 +287,25 @@ class TElement : public TNodeExt {
   void SetDefaultValues2ndPassSubtree(bool ResetValues) override;
   void SetDefaultValuesFormResizeSubtree(bool ResetValues) override;
   void ResetConfig_EstimatedMinWidthReRunSubtree() override;
+  // The pass and the box of the element, then its children unless it is an origin
+  // that lays them out itself.
+  void CalculateNodeBoxSubtree(bool Recalc) override;
+  void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;
 
   quint8 FTagNumber = kTagUnknown;
 
  private:
+  void SizeBlock(bool aFirstPass);
+  // The top from the previous block, float and clearance and the parent's edge.
+  float TopFromNeighbours(TPrevNodeSet& PrevNodeSet);
+  // The left by alignment, auto margins and direction; aBoxWidth is the margin box's.
+  void PlaceHorizontally(float aBoxWidth);
+  // The block steps' shared parts: the box's own line, the first-block mark of its
+  // parent, its children with the same cursor, and the line after it.
+  void StartBlockLine(TPrevNodeSet& PrevNodeSet);
+  void MarkFirstBlock(bool aFirstLine);
+  void LayOutBlockChildren(TPrevNodeSet& PrevNodeSet);
+  void EndBlockLine(TPrevNodeSet& PrevNodeSet);
+
   TAttr* FCSS_ID = nullptr;
 };

@@ -20,6 +20,7 @@
 
 class TPrevNodeSet;
 class TTextInfo;
+struct TBlockNodeMetricsParams;
 
 // The line id of a node that is not placed on a line.
 constexpr qint32 kNoLineID = -2;
@@ -228,6 +229,14 @@ class TNodeExt : public TNode {
   virtual float GetNodeTopFloat() const;
   virtual float GetNodeBottom(bool ParentBottomCollapses) const;
   virtual float GetNodeBottomFloat() const;
+  // Lays out this node and its following siblings in normal flow with the cursor.
+  void HandleNode(TPrevNodeSet& PrevNodeSet);
+  // Moves this node and its following siblings by X and Y, with their children
+  // unless a node is a coordinate-system origin.
+  void UpdateTopLeft(float X, float Y);
+  // Widens aParams.TempRect by this node, its children as their sizes allow, and
+  // its following siblings (absolutely positioned and floating boxes left out).
+  void GetBlockNodeMetrics(TBlockNodeMetricsParams& aParams) const;
   virtual bool SaveImage() { return false; }
   virtual bool SaveBackgroundImage() { return false; }
 
@@ -305,6 +314,10 @@ class TNodeExt : public TNode {
   QString GetTextFromChildren() const;
   // The same with the comments, whether handled or not.
   QString GetTextAndCommentsFromChildren() const;
+
+  // This node's own layout step; a plain layout node has none (text places itself
+  // with the line layout).
+  virtual void HandleNodeStep(TPrevNodeSet& PrevNodeSet) { Q_UNUSED(PrevNodeSet); }
 
   // Scroll bars and input: no effect on a plain layout node.
   virtual bool InsideScrollBarSizeGripRect(const TPoint& aViewportPt) const;

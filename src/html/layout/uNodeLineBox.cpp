@@ -221,11 +221,26 @@ float TNodeExt::RealLineTopOffset() const {
 }
 
 float TNodeExt::GetBottom() const {
-  float result = top + height - 1.0f;
-  if (Style->FCo_IsInLineModifier)
-    result -= Style->Used.margin_bottom.Value + Style->Computed.border_bottom_width.Value +
-              Style->Used.padding_bottom.Value;
-  if (IsStrict(*this) && HasStatus(HASSUBSUPPARENT)) {
+  const TStyle& style = *Style;
+  const float bottomEdges =
+      style.Used.margin_bottom.Value + style.Computed.border_bottom_width.Value + style.Used.padding_bottom.Value;
+  const bool strict = IsStrict(*this);
+  const bool atomic = style.FCo_IsInLineBlock || style.Has(TStyle::VOIDINLINE);
+  float result = 0.0f;
+  if (strict && atomic && style.Used.vertical_align.ValueType != kVerticalAlignBottom &&
+      LineBoxLowerExtLeading + LineBoxDescent > kLayoutEpsilon) {
+    // A replaced-like box in strict mode reaches at least to its line box's bottom.
+    const float boxBottom = top + height - (style.Has(TStyle::VOIDINLINE) ? bottomEdges : 0.0f);
+    const float lineBottom = top + BaseLineOffset - (LineBoxUpperExtLeading + LineBoxAscent) + LineBoxHeight;
+    result = std::fmax(boxBottom, lineBottom) - 1.0f;
+  } else if (style.FCo_IsInLineModifier) {
+    result = top + height - bottomEdges - 1.0f;
+  } else if (style.Has(TStyle::COLLAPSETHROUGH)) {
+    result = top + style.Used.margin_top.Value - 1.0f;
+  } else {
+    result = top + height - 1.0f;
+  }
+  if (strict && (HasStatus(HASSUBSUPPARENT) || IsSubOrSuperAligned(*this))) {
     const float lineBottom = RealLineBottom();
     if (lineBottom > result) result = lineBottom;
   }

@@ -1,0 +1,330 @@
+// The normal-flow layout of blocks: each box gets its line, baseline, enclosure,
+// position and size in document order, and the coordinate contexts record the
+// lines, baselines, absolutely positioned and collapse-through boxes.
+#include "html/css/uCSSValueTypes.h"
+#include "html/document/uDocument.h"
+#include "html/layout/uBoxEdges.h"
+#include "html/layout/uCoordOrigInfo.h"
+#include "html/layout/uElement.h"
+
+namespace {
+
+TCoordOrigInfo* RootContext(const TNodeExt& aNode) {
+  auto* const root = dynamic_cast<TElement*>(aNode.FRootNode);
+  return root != nullptr ? root->CoordOrigInfo.get() : nullptr;
+}
+
+void AddLineIDNode(TNodeExt& aNode) {
+  if (TCoordOrigInfo* const context = RootContext(aNode)) context->AddLineIDNode(&aNode);
+}
+void AddBaseLineNode(TNodeExt& aNode) {
+  if (TCoordOrigInfo* const context = RootContext(aNode)) context->AddBaseLineNode(&aNode);
+}
+
+// The pen to aLeft on the next line of the box's root.
+void NewLineAt(const TNodeExt& aNode, TPrevNodeSet& aCursor, float aLeft) {
+  aCursor.x = aLeft;
+  const TCoordOrigInfo* const context = RootContext(aNode);
+  aCursor.IncLineID(context != nullptr ? context->GetNextLineID() : 0);
+}
+
+void AfterBlock(TPrevNodeSet& aCursor, TNodeExt* aBlock) {
+  aCursor.PrevSameLineIDMaxBottom = aBlock;
+  aCursor.PrevInLine = aBlock;
+  aCursor.PrevBlock = aBlock;
+  aCursor.PrevFloat = nullptr;
+  aCursor.SameLineFloat = nullptr;
+  aCursor.ClearedByBR = false;
+}
+
+// Entering a block whose top edge does not collapse with its content cuts the
+// children off from everything above; answers the cleared node to restore.
+TNodeExt* EnterBlock(TPrevNodeSet& aCursor, TNodeExt& aBlock) {
+  TNodeExt* const saved = aCursor.ParentClearedNode;
+  if (aBlock.Style->Has(TStyle::TopCollapses)) {
+    if (aBlock.HasStatus(TNodeExt::CLEARED)) {
+      aCursor.SameLineFloat = aCursor.ClearedNode;
+      aCursor.ParentClearedNode = &aBlock;
+    }
+  } else {
+    aCursor.PrevBlock = nullptr;
+    aCursor.PrevSameLineID = nullptr;
+    aCursor.PrevSameLineIDMaxBottom = nullptr;
+    aCursor.FirstSameLineID = nullptr;
+    aCursor.ParentClearedNode = nullptr;
+  }
+  return saved;
+}
+
+// The line and the baseline the box starts from.
+void Prologue(TNodeExt& aNode, const TPrevNodeSet& aCursor) {
+  aNode.lineID = aCursor.LineID;
+  const auto* const parent = dynamic_cast<const TNodeExt*>(aNode.parentNode());
+  if (parent != nullptr && parent->lineID == aNode.lineID && !parent->Style->FCo_IsCoordSystemOrigin) {
+    aNode.baseline = parent->baseline;
+  } else if (aCursor.FirstSameLineID != nullptr && aCursor.FirstSameLineID->lineID == aNode.lineID) {
+    aCursor.FirstSameLineID->GetRealBaseline(aNode);
+  } else if (const TCoordOrigInfo* const context = RootContext(aNode)) {
+    context->GetBaseLine(aNode);
+  }
+}
+
+// A box laid out only after its own context is done leaves its lists empty for the
+// next layout.
+void DropOwnLists(TElement& aElement) {
+  if (!aElement.CoordOrigInfo) return;
+  aElement.CoordOrigInfo->LineIDList.reset();
+  aElement.CoordOrigInfo->AbsFltColNodesList.reset();
+}
+
+TNodeExt* FirstLayoutChild(const TNodeExt& aNode) { return dynamic_cast<TNodeExt*>(aNode.firstChild()); }
+
+bool LaysOutChildren(const TElement& aElement) {
+  return aElement.firstChild() != nullptr && aElement.HandledChildren();
+}
+
+bool IsPercent(const TDoubleTypeStyle& aValue) { return aValue.ValueType == kValueTypePercent; }
+
+// A box whose size cannot change with its surroundings keeps it in a recalculation.
+bool KeepsItsSize(const TElement& aElement) {
+  const TStyle& style = *aElement.Style;
+  const TComputedStyleRecord& c = style.Computed;
+  return !IsAutoOrShrinkWidth(style) && !IsPercent(c.height) && !IsPercent(c.min_height) &&
+         !IsPercent(c.max_height) && (!IsPercent(c.width) || aElement.HasStatus(TNodeExt::HASFIXEDWIDTHPARENT));
+}
+
+bool IsRecalculation(const TElement& aElement) {
+  const TDocument* const document = aElement.OwnerDoc();
+  return document != nullptr && document->SetRecalculateFlag;
+}
+
+}  // namespace
+
+void TNodeExt::HandleNode(TPrevNodeSet& PrevNodeSet) {
+  // Siblings in a loop: a long run of blocks must not deepen the stack.
+  for (TNode* node = this; node != nullptr; node = node->nextSibling()) {
+    if (auto* const layoutNode = dynamic_cast<TNodeExt*>(node)) layoutNode->HandleNodeStep(PrevNodeSet);
+  }
+}
+
+void TNodeExt::UpdateTopLeft(float X, float Y) {
+  for (TNode* node = this; node != nullptr; node = node->nextSibling()) {
+    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    if (layoutNode == nullptr || !layoutNode->IsHandledNode() || layoutNode->Style->FSp_Ignore) continue;
+    layoutNode->left += X;
+    layoutNode->top += Y;
+    layoutNode->baseline += Y;
+    if (layoutNode->Style->FCo_IsCoordSystemOrigin || !layoutNode->HandledChildren()) continue;
+    if (TNodeExt* const child = FirstLayoutChild(*layoutNode)) child->UpdateTopLeft(X, Y);
+  }
+}
+
+void TElement::HandleNodeStep(TPrevNodeSet& PrevNodeSet) {
+  const TStyle& style = *Style;
+  if (style.FSp_Ignore) return;
+  Enclosure = ParentBlockEncl();
+  CalculateChildrenEncl();
+  // Inline-level boxes, floats and table parts are placed by the line, float and
+  // table layouts.
+  if (style.Has(TStyle::VOIDINLINE) || style.FCo_IsInLineBlock || style.FCo_IsInLineModifier ||
+      style.Has(TStyle::IsTableElement) || !style.FCo_IsBlockNode || IsFloating(style))
+    return;
+  if (IsAbsolutelyPositioned(style)) {
+    HandleAbsoluteNode(PrevNodeSet);
+  } else if (style.FCo_IsCoordSystemOrigin) {
+    HandleCoordSystemOriginNode(PrevNodeSet);
+  } else if (style.Has(TStyle::COLLAPSETHROUGH)) {
+    HandleCollapseThroughNode(PrevNodeSet);
+  } else {
+    HandleBlockNode(PrevNodeSet);
+  }
+}
+
+void TElement::StartBlockLine(TPrevNodeSet& PrevNodeSet) {
+  NewLineAt(*this, PrevNodeSet, Enclosure.left);
+  lineID = PrevNodeSet.LineID;
+  AddLineIDNode(*this);
+}
+
+void TElement::LayOutBlockChildren(TPrevNodeSet& PrevNodeSet) {
+  TNodeExt* const saved = EnterBlock(PrevNodeSet, *this);
+  if (LaysOutChildren(*this)) {
+    CalculateChildrenEncl();
+    NewLineAt(*this, PrevNodeSet, ChildrenEncl.left);
+    if (TNodeExt* const child = FirstLayoutChild(*this)) child->HandleNode(PrevNodeSet);
+  }
+  PrevNodeSet.ParentClearedNode = saved;
+}
+
+void TElement::EndBlockLine(TPrevNodeSet& PrevNodeSet) {
+  AddBaseLineNode(*this);
+  Enclosure = ParentBlockEncl();
+  NewLineAt(*this, PrevNodeSet, Enclosure.left);
+  AfterBlock(PrevNodeSet, this);
+}
+
+void TElement::HandleBlockNode(TPrevNodeSet& PrevNodeSet) {
+  Prologue(*this, PrevNodeSet);
+  const bool first = PrevNodeSet.FirstLine;
+  PrevNodeSet.FirstLine = true;
+  StartBlockLine(PrevNodeSet);
+  PrevNodeSet.PrevInLine = nullptr;
+  PrevNodeSet.PrevBlock = PrevNodeSet.PrevSameLineIDMaxBottom;
+  float leftBottom = kUnsetLength;
+  float rightBottom = kUnsetLength;
+  SetBlockPosition(PrevNodeSet, leftBottom, rightBottom);
+  MarkFirstBlock(first);
+  LayOutBlockChildren(PrevNodeSet);
+  if (!IsReplacedNode() || HandledChildren()) {
+    if (ParentIsFirstPass()) {
+      SetSize_BlockFirstPass();
+    } else {
+      SetSize_Block();
+    }
+  }
+  EndBlockLine(PrevNodeSet);
+  if (!ParentIsFirstPass()) (void)UpdateBackgroundImagePosition();
+  if (HasStatus(FIRST_PASS)) PrevNodeSet.ForcedClearAll = true;
+}
+
+void TElement::MarkFirstBlock(bool aFirstLine) {
+  TNodeExt* const block = FParentBlockNode;
+  if (!aFirstLine || block == nullptr || block->HasStatus(FIRSTNODEFOUND)) return;
+  block->SetStatus(FIRSTNODEFOUND, true);
+  if (block->Style->Has(TStyle::TopCollapses) && (!HasStatus(CLEARED) || HasStatus(CLEAREDOFFSET))) {
+    SetStatus(ISFIRSTBLOCKNODE, true);
+    ShiftFloatAndAbsoluteLineBoxes();
+  }
+}
+
+void TElement::HandleCollapseThroughNode(TPrevNodeSet& PrevNodeSet) {
+  Prologue(*this, PrevNodeSet);
+  const bool first = PrevNodeSet.FirstLine;
+  PrevNodeSet.FirstLine = true;
+  StartBlockLine(PrevNodeSet);
+  PrevNodeSet.PrevInLine = nullptr;
+  PrevNodeSet.PrevBlock = PrevNodeSet.PrevSameLineIDMaxBottom;
+  float leftBottom = kUnsetLength;
+  float rightBottom = kUnsetLength;
+  SetBlockPosition(PrevNodeSet, leftBottom, rightBottom);
+  if (TCoordOrigInfo* const context = RootContext(*this)) context->AddCollapseNode(this);
+  TNodeExt* const block = FParentBlockNode;
+  if (first && block != nullptr && !block->HasStatus(FIRSTNODEFOUND) && block->Style->Has(TStyle::TopCollapses)) {
+    if (HasStatus(CLEARED) && !HasStatus(CLEAREDOFFSET)) {
+      block->SetStatus(FIRSTNODEFOUND, true);
+    } else {
+      ShiftFloatAndAbsoluteLineBoxes();
+    }
+  }
+  LayOutBlockChildren(PrevNodeSet);
+  if (ParentIsFirstPass()) {
+    SetSize_BlockFirstPass();
+  } else {
+    SetSize_Block();
+  }
+  EndBlockLine(PrevNodeSet);
+  if (!ParentIsFirstPass()) (void)UpdateBackgroundImagePosition();
+  if (HasStatus(FIRST_PASS)) PrevNodeSet.ForcedClearAll = true;
+}
+
+void TElement::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
+  Prologue(*this, PrevNodeSet);
+  const bool recalc = HasStatus(RECALCULATE);
+  const bool fresh = !IsRecalculation(*this);
+  const bool doublePass = HasStatus(DOUBLEPASS);
+  const bool first = PrevNodeSet.FirstLine;
+  PrevNodeSet.FirstLine = true;
+  StartBlockLine(PrevNodeSet);
+  PrevNodeSet.PrevBlock = PrevNodeSet.PrevSameLineIDMaxBottom;
+  float leftBottom = kUnsetLength;
+  float rightBottom = kUnsetLength;
+  if (recalc) {
+    SetBlockPosition(PrevNodeSet, leftBottom, rightBottom);
+  } else {
+    SetBlockPosition_NoRecalc(PrevNodeSet, leftBottom, rightBottom);
+  }
+  MarkFirstBlock(first);
+  // Tables lay out their cells by the columns; that comes with the tables.
+  if (!Style->FCo_IsTable) {
+    if (recalc && LaysOutChildren(*this) && !HasStatus(PROCESSED) && (!doublePass || !ParentIsSecondPass())) {
+      CalculateChildrenEncl();
+      firstChild()->CalculateNodeBox(true);
+      // The box's children start a coordinate system of their own.
+      TPrevNodeSet cursor;
+      if (TNodeExt* const child = FirstLayoutChild(*this)) child->HandleNode(cursor);
+    }
+    // The size from the content (and the second layout of a shrink-to-fit box) come
+    // with the float layout, which measures origins the same way.
+    if (!doublePass) {
+      SetStatus(PROCESSED, true);
+      if (recalc && !fresh && HasStatus(HASCHILDREN) && KeepsItsSize(*this)) SetStatus(RECALCULATE, false);
+    }
+  }
+  EndBlockLine(PrevNodeSet);
+  if (HasStatus(FIRST_PASS)) PrevNodeSet.ForcedClearAll = true;
+  if (!ParentIsFirstPass()) {
+    (void)UpdateBackgroundImagePosition();
+    DropOwnLists(*this);
+  }
+}
+
+void TElement::HandleAbsoluteNode(TPrevNodeSet& PrevNodeSet) {
+  Prologue(*this, PrevNodeSet);
+  const float pen = PrevNodeSet.x;
+  TPrevNodeSet saved;
+  saved.CopyFrom(PrevNodeSet);
+  PrevNodeSet.FirstLine = true;
+  StartBlockLine(PrevNodeSet);
+  PrevNodeSet.PrevBlock = PrevNodeSet.PrevSameLineIDMaxBottom;
+  float leftBottom = kUnsetLength;
+  float rightBottom = kUnsetLength;
+  // The static position; the children are laid out with the positioned boxes.
+  if (HasStatus(RECALCULATE)) {
+    SetBlockPosition(PrevNodeSet, leftBottom, rightBottom);
+  } else {
+    SetBlockPosition_NoRecalc(PrevNodeSet, leftBottom, rightBottom);
+  }
+  PrevNodeSet.x = pen;
+  AddBaseLineNode(*this);
+  if (TCoordOrigInfo* const context = RootContext(*this)) context->AddAbsoluteNode(this);
+  PrevNodeSet.CopyFrom(saved);
+  PrevNodeSet.ForcedClearAll = false;
+  if (!ParentIsFirstPass()) DropOwnLists(*this);
+}
+
+void TElement::ShiftFloatAndAbsoluteLineBoxes() {
+  TCoordOrigInfo* const context = RootContext(*this);
+  if (context == nullptr) return;
+  const float newTop = top + Style->Used.margin_top.Value;
+  const TNodeExt* const root = FRootNode;
+  // The outermost block of the collapsing chain that holds boxes of the kind.
+  const auto chainHolder = [this](quint32 aHolds, bool aThroughCollapsing) -> qint32 {
+    qint32 id = -1;
+    const TNodeExt* block = FParentBlockNode;
+    while (block != nullptr && block->Style->Has(TStyle::TopCollapses)) {
+      const bool passes = block->HasStatus(ISFIRSTBLOCKNODE) ||
+                          (aThroughCollapsing && block->Style->Has(TStyle::COLLAPSETHROUGH));
+      if (!passes && !block->HasStatus(aHolds)) return id;
+      if (block->HasStatus(aHolds)) id = block->InternalID;
+      if (!passes) return id;
+      block = block->FParentBlockNode;
+    }
+    if (aThroughCollapsing && block != nullptr && block->HasStatus(aHolds)) id = block->InternalID;
+    return id;
+  };
+  float boxTop = 0.0f;
+  if (root->HasStatus(HASFLOATINGCHILDREN)) {
+    const qint32 id = chainHolder(HASFLOATINGCHILDREN, false);
+    if (id >= 0 && context->GetFirstFloatLineBox(id, boxTop) && LayoutExceeds(newTop - boxTop, 0.0f))
+      context->IncFloatTop(newTop - boxTop, id);
+  }
+  if (root->HasStatus(HASABSOLUTECHILDREN)) {
+    const qint32 id = chainHolder(HASABSOLUTECHILDREN, false);
+    if (id >= 0 && context->GetFirstAbsoluteLineBox(id, boxTop) && LayoutExceeds(newTop - boxTop, 0.0f))
+      context->IncAbsoluteTop(newTop - boxTop, id);
+  }
+  if (root->HasStatus(HASCOLLAPSEDCHILDREN)) {
+    const qint32 id = chainHolder(HASCOLLAPSEDCHILDREN, true);
+    if (id >= 0) context->SetNewCollapsedLineBoxTop(newTop, id);
+  }
+}
