@@ -201,7 +201,7 @@ TEST_F(NewsTasksTest, GroupListIsMergedAndAChangedStoredDateFailsTheMerge) {
   ASSERT_TRUE(List.AddTabContentsPanel(&Composer, OWNER_TYPE_EDITORPANEL));
   ASSERT_EQ(Fetch(List), RES_STATUS_OK) << List.ResponseText.toStdString();
   ASSERT_TRUE(FTab.Coordinator.AwaitCount(1));
-  EXPECT_EQ(FTab.Coordinator.Received()[0], (TPostedMessage{NNTP_LIST_DONE_MSG, List.ID(), 0}));
+  EXPECT_EQ(FTab.Coordinator.Received()[0], (TPostedMessage{NNTP_LIST_DONE_MSG, static_cast<win::WPARAM>(List.ID()), 0}));
   ASSERT_TRUE(List.CopyToPanel(&FTab));
   {
     const std::lock_guard Guard(FTab.Lock);
@@ -218,7 +218,7 @@ TEST_F(NewsTasksTest, GroupListIsMergedAndAChangedStoredDateFailsTheMerge) {
   EXPECT_EQ(Fetch(Stale), RES_STATUS_PROCESSING_ERROR);
   EXPECT_FALSE(Stale.HasContents);
   ASSERT_TRUE(FTab.Coordinator.AwaitCount(2));
-  EXPECT_EQ(FTab.Coordinator.Received()[1], (TPostedMessage{NNTP_LIST_DONE_MSG, Stale.ID(), 0}));
+  EXPECT_EQ(FTab.Coordinator.Received()[1], (TPostedMessage{NNTP_LIST_DONE_MSG, static_cast<win::WPARAM>(Stale.ID()), 0}));
 }
 
 TEST_F(NewsTasksTest, HeadersComeWithProgressAndAStoppedTaskPostsNoLastNotice) {
@@ -279,7 +279,7 @@ TEST_F(NewsTasksTest, AnArticleIsStoredReadAndHandedToTheTab) {
   Article.SetNewsgroupID(Group);
   ASSERT_EQ(Fetch(Article), RES_STATUS_OK) << Article.ResponseText.toStdString();
   ASSERT_TRUE(FTab.Coordinator.AwaitCount(Before + 1));
-  EXPECT_EQ(FTab.Coordinator.Received()[Before], (TPostedMessage{NNTP_ARTICLE_DONE_MSG, Article.ID(), 0}));
+  EXPECT_EQ(FTab.Coordinator.Received()[Before], (TPostedMessage{NNTP_ARTICLE_DONE_MSG, static_cast<win::WPARAM>(Article.ID()), 0}));
   ASSERT_TRUE(Article.CopyToPanel(&FTab));
   {
     const std::lock_guard Guard(FTab.Lock);

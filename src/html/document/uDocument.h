@@ -123,9 +123,6 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   float FPPIRatio = 1.0f;
   float FViewPortWidth_refr = 0.0f;
   float FViewPortHeight_refr = 0.0f;
-  // The layout under way is a recalculation, in which boxes whose size cannot change
-  // keep it.
-  bool SetRecalculateFlag = false;
   // The margins of the drawing canvas on each side, device pixels; 0 for a document
   // drawn on a canvas of its own.
   virtual qint32 GetDCMarginLeft() const { return 0; }
