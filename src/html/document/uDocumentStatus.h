@@ -23,9 +23,6 @@ constexpr qint32 DOC_STATUS_WAIT_FOR_REFRESH = 14;
 constexpr qint32 DOC_STATUS_ERROR = 15;
 constexpr qint32 DOC_STATUS_DESTROYING = 16;
 
-// "IDLE" ... "DESTROYING"; "UNKNOWN" for any other value.
-QString DocStatusName(qint32 aStatus);
-
 // The codes of DOC_ERROR_MSG: the step that failed.
 constexpr qint32 DOC_ERROR_NEXT_IN_IDLE = 1;
 constexpr qint32 DOC_ERROR_READ_HTML = 2;

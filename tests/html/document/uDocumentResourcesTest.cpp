@@ -6,6 +6,7 @@
 
 #include "DocumentFixture.h"
 #include "foundation/uURI.h"
+#include "foundation/uStateNames.h"
 #include "html/document/uDocumentStatus.h"
 #include "resources/elements/uTextResourceElement.h"
 
@@ -118,7 +119,7 @@ TEST(DocumentResources, CheckResourceFailsOnlyForTheOwnFailedText) {
 
 TEST(DocumentResources, FinishedDownloadingByStatus) {
   for (qint32 status = 0; status <= 16; ++status) {
-    SCOPED_TRACE(DocStatusName(status).toStdString());
+    SCOPED_TRACE(EngineStatusToStr(status).toStdString());
     TDocumentFixture fixture;
     fixture.Document->SetDocStatus(status);
     const bool finishedStatus = status == 0 || status == 10 || status == 13 || status == 14 || status >= 15;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
+#include "foundation/uStateNames.h"
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uImageResourceElement.h"
 #include "resources/elements/uTextResourceElement.h"
@@ -86,7 +87,7 @@ TEST(DocumentStatusMachine, NextDocStatusFollowsTheTransitionTable) {
     TDocumentFixture fixture;
     Prepare(*fixture.Document, row);
     fixture.Document->NextDocStatus();
-    EXPECT_EQ(fixture.Document->DocStatus(), row.Expected) << DocStatusName(fixture.Document->DocStatus()).toStdString();
+    EXPECT_EQ(fixture.Document->DocStatus(), row.Expected) << EngineStatusToStr(fixture.Document->DocStatus()).toStdString();
     const TPostedMessages posted = fixture.Drain();
     EXPECT_EQ(posted.Thread, row.Thread);
     EXPECT_EQ(posted.Window, row.Window);
@@ -94,11 +95,11 @@ TEST(DocumentStatusMachine, NextDocStatusFollowsTheTransitionTable) {
 }
 
 TEST(DocumentStatusMachine, StatusNames) {
-  EXPECT_EQ(DocStatusName(0), "IDLE");
-  EXPECT_EQ(DocStatusName(9), "PREPROCESSING_ESTIMATED_MINWIDTH_RERUN");
-  EXPECT_EQ(DocStatusName(16), "DESTROYING");
-  EXPECT_EQ(DocStatusName(17), "UNKNOWN");
-  EXPECT_EQ(DocStatusName(-1), "UNKNOWN");
+  EXPECT_EQ(EngineStatusToStr(0), "IDLE");
+  EXPECT_EQ(EngineStatusToStr(9), "PREPROCESSING_ESTIMATED_MINWIDTH_RERUN");
+  EXPECT_EQ(EngineStatusToStr(16), "DESTROYING");
+  EXPECT_EQ(EngineStatusToStr(17), "UNKNOWN");
+  EXPECT_EQ(EngineStatusToStr(-1), "UNKNOWN");
 }
 
 TEST(DocumentStatusMachine, ErrorAndAbortEndPrintingFirst) {
