@@ -137,6 +137,8 @@ class TRunningDocument {
     Host.SetDocument(Document.get());
   }
   ~TRunningDocument() {
+    // The host must not answer queued drawing messages for a freed document.
+    Host.SetDocument(nullptr);
     Document.reset();
     win::ProcessMessages();
   }
@@ -313,6 +315,9 @@ TEST(EngineThread, CreateAndDestroyCyclesLeaveNoThreadBehind) {
     } else if (cycle % 3 == 1) {
       win::RunUntil([&] { return false; }, 1);
     }
+    // As the panel does, the host forgets the document before it goes: the
+    // drawing messages still queued for it must not reach a freed document.
+    host.SetDocument(nullptr);
     document.reset();
     win::ProcessMessages();
   }
