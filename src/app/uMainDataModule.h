@@ -335,6 +335,9 @@ class TMainDataModule final : public TWinControlEx,
   void Appearance();
   // What the About box's page numbers open; empty for none.
   static QString AboutPageAddress(int aShowWebPage);
+  // Opens the page the About box chose (206: the Chromium runtime's version
+  // page in a popup of its own); false when nothing was opened.
+  bool ShowAboutPage(int aShowWebPage);
   bool ShowWebView2Warning() const { return FShowWebView2Warning; }
 
   // --- Closing (uMainDataModuleClosing.cpp)

@@ -4,7 +4,10 @@
 #include "AppTestSupport.h"
 #include "app/uBrowserEngineLinks.h"
 #include "app/uPopupFormLinks.h"
+#include "foundation/uDisplayMetrics.h"
 #include "foundation/uProfileFolders.h"
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/Screens.h"
 #include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDownloadManager.h"
 
@@ -144,6 +147,28 @@ TEST_F(MainDataModulePopups, LegacyAndWebView2PopupsAreListedAndShown) {
   ASSERT_TRUE(PumpUntil([&] { return WebView2->Visible(); }));
   EXPECT_EQ(WebView2->Calls.last(), QStringLiteral("features"));
   EXPECT_NE(Legacy->Tag(), WebView2->Tag());
+}
+
+TEST_F(MainDataModulePopups, TheChromiumVersionPageOpensInACentredPopupOfItsOwn) {
+  SetMonitorsOverride(std::vector<TMonitorInfo>{{TRect{0, 0, 1920, 1080}, TRect{0, 0, 1920, 1040}, true}});
+  ASSERT_TRUE(StartModule(*Module));
+  TCustomForm* SpareBefore = Module->CEFPopUpForm();
+  ASSERT_TRUE(Module->ShowAboutPage(206));
+  auto* Version = dynamic_cast<TCEFPopupFormDouble*>(Popups->Made.back());
+  ASSERT_NE(Version, nullptr);
+  EXPECT_NE(Version, SpareBefore);
+  EXPECT_EQ(Module->CEFPopUpForm(), SpareBefore) << "the spare stays the spare";
+  for (const char* Call : {"default chrome://version", "own browser 1", "chrome scheme 1"})
+    EXPECT_TRUE(Version->Calls.contains(QString::fromLatin1(Call))) << Call;
+  const int Ppi = GetScreenPixelsPerInch() > 0 ? GetScreenPixelsPerInch() : 96;
+  const int Width = MulDiv(910, Ppi, 96), Height = MulDiv(450, Ppi, 96);
+  EXPECT_EQ(Version->Width(), Width);
+  EXPECT_EQ(Version->Height(), Height);
+  EXPECT_EQ(Version->Left(), (1920 - Width) / 2);
+  EXPECT_EQ(Version->Top(), (1080 - Height) / 2);
+  EXPECT_TRUE(Version->Visible());
+  EXPECT_EQ(Version->Name(), QStringLiteral("PopupForm") + QString::number(Version->Tag()));
+  SetMonitorsOverride(std::nullopt);
 }
 
 // A legacy popup whose set-up fails is freed: the engine gets no object.
