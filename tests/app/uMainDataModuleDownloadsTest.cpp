@@ -3,7 +3,10 @@
 #include "AppTestSupport.h"
 #include "app/uBrowserEngineLinks.h"
 #include "foundation/uBrowserRecords.h"
+#include "i18n/uTranslations.h"
+#include "resources/downloads/uDownloaderListItem.h"
 #include "resources/downloads/uFileDownloaderManagerThread.h"
+#include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/settings/uUserAgentList.h"
 
@@ -28,7 +31,16 @@ class MainDataModuleDownloads : public TAppTest {
  protected:
   void SetUp() override {
     TAppTest::SetUp();
-    Module = &MakeModule(TestServices());
+    TMainModuleServices Services = TestServices();
+    // The real download list: the hidden browser's downloads are its rows.
+    Services.PrepareDownloadManager = [Prepare = Services.PrepareDownloadManager](TDownloadManager& aManager) {
+      Prepare(aManager);
+      aManager.SetThreadFactory(TManagedThread::FileDownloaderManager,
+                                [](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
+                                  return std::make_unique<TFileDownloaderManagerThread>(&aOwner);
+                                });
+    };
+    Module = &MakeModule(std::move(Services));
     Module->AfterCreation();
     Pump();
     ASSERT_NE(Module->DownloadManager(), nullptr);
@@ -67,6 +79,44 @@ TEST_F(MainDataModuleDownloads, ADownloadNobodyAskedForIsNotContinued) {
   EXPECT_TRUE(Callback.Calls.isEmpty());
   QString FileName;
   EXPECT_FALSE(Module->UpdateCEFDownloadItem(Item, nullptr, FileName));
+}
+
+TEST_F(MainDataModuleDownloads, AnExpectedDownloadGoesToItsPathAndItsEndIsAnnounced) {
+  TDownloadManager& Manager = *Module->DownloadManager();
+  const QString URL = QStringLiteral("https://files.test/report.pdf");
+  Manager.DownloaderList_AddDownloaderChild(0, 0, URL, QStringLiteral("report.pdf"),
+                                            QStringLiteral("/tmp/dl/report.pdf"), QStringLiteral("/tmp/dl/"),
+                                            DOWNLOAD_ITEM_CHROMIUM);
+  TCEFDownloadReport Item;
+  Item.ID = 41;
+  Item.URL = URL;
+  Item.OriginalURL = URL;
+  TBeforeDownloadDouble Callback;
+  Module->CEFBeforeDownload(Item, &Callback);
+  EXPECT_EQ(Callback.Calls, QStringList{QStringLiteral("/tmp/dl/report.pdf dialog 0")});
+
+  std::vector<std::unique_ptr<TAnnouncerItem>> Notices;
+  (void)Manager.CopyAnnouncements(Notices);
+  Notices.clear();
+  // Under way: nothing to say yet.
+  Item.IsValid = true;
+  Item.IsInProgress = true;
+  Item.RecBytes = 10;
+  Item.TotalBytes = 100;
+  Module->CEFDownloadUpdated(Item, nullptr);
+  EXPECT_FALSE(Manager.CopyAnnouncements(Notices));
+  // Finished, with no download window showing: one system notification.
+  Item.IsInProgress = false;
+  Item.IsComplete = true;
+  Item.RecBytes = 100;
+  Module->CEFDownloadUpdated(Item, nullptr);
+  Module->CEFDownloadUpdated(Item, nullptr);  // a late report of the same end
+  ASSERT_TRUE(Manager.CopyAnnouncements(Notices));
+  ASSERT_EQ(Notices.size(), 1u);
+  EXPECT_EQ(Notices[0]->Title(), GlobalTranslations().GetItem(1660));
+  EXPECT_EQ(Notices[0]->MsgText(), QStringLiteral("report.pdf"));
+  EXPECT_EQ(Notices[0]->AnnType(), 1);
+  EXPECT_EQ(Notices[0]->NotifType(), 1);
 }
 
 TEST_F(MainDataModuleDownloads, ADomainWithAnAgentRuleGetsThatAgent) {
