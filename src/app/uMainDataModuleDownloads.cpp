@@ -58,7 +58,8 @@ void TMainDataModule::CEFDownloadUpdated(const TCEFDownloadReport& aItem,
   QString FileName;
   if (!UpdateCEFDownloadItem(aItem, std::move(aCallback), FileName) || !FDownloadManager) return;
   if (FDownloadManager->DownloadFormIsShowing()) {
-    if (!FDownloadManager->DownloadFormIsForeground()) FDownloadManager->FlashDownloadForm();
+    // This is the runtime's thread; the window flashes from the main thread.
+    SendCompMessage(MDM_FLASH_DOWNLOAD_FORM, 0, 0);
   } else {
     (void)FDownloadManager->AddAnnoucerItem(GlobalTranslations().GetItem(kSlotDownloadComplete), FileName,
                                             kAnnouncerColor, kSystemNotification, kDownloadNotification, false);

@@ -114,6 +114,11 @@ void TMainDataModule::WndProc(TMessage& aMessage) {
       case MDM_TOR_EVENTS:
         if (FTorControl) FTorControl->RunQueuedEvents();
         return;
+      case MDM_FLASH_DOWNLOAD_FORM:
+        if (FDownloadManager && FDownloadManager->DownloadFormIsShowing() &&
+            !FDownloadManager->DownloadFormIsForeground())
+          FDownloadManager->FlashDownloadForm();
+        return;
       case MDM_SHOW_WV2_POPUP:
         ShowWV2Popup(static_cast<int>(aMessage.WParam));
         return;

@@ -119,6 +119,36 @@ TEST_F(MainDataModuleDownloads, AnExpectedDownloadGoesToItsPathAndItsEndIsAnnoun
   EXPECT_EQ(Notices[0]->NotifType(), 1);
 }
 
+TEST_F(MainDataModuleDownloads, AnEndWhileTheDownloadsWindowShowsFlashesItUnlessItIsInFront) {
+  TDownloadManager& Manager = *Module->DownloadManager();
+  auto Log = std::make_shared<TCallLog>();
+  auto Viewer = std::make_unique<TDownloadFormViewerDouble>(Log);
+  TDownloadFormViewerDouble& Window = *Viewer;
+  Manager.SetDownloadFormViewer(std::move(Viewer));
+  Window.Showing = true;
+  std::vector<std::unique_ptr<TAnnouncerItem>> Notices;
+  (void)Manager.CopyAnnouncements(Notices);
+  for (const bool Foreground : {false, true}) {
+    Window.Foreground = Foreground;
+    Log->Calls.clear();
+    const QString URL = QStringLiteral("https://files.test/%1.bin").arg(Foreground);
+    Manager.DownloaderList_AddDownloaderChild(0, 0, URL, QStringLiteral("f.bin"), QStringLiteral("/tmp/dl/f.bin"),
+                                              QStringLiteral("/tmp/dl/"), DOWNLOAD_ITEM_CHROMIUM);
+    TCEFDownloadReport Item;
+    Item.ID = 50 + static_cast<quint32>(Foreground);
+    Item.URL = URL;
+    Item.OriginalURL = URL;
+    TBeforeDownloadDouble Callback;
+    Module->CEFBeforeDownload(Item, &Callback);
+    Item.IsValid = true;
+    Item.IsComplete = true;
+    Module->CEFDownloadUpdated(Item, nullptr);
+    Pump();
+    EXPECT_EQ(Log->Calls.count(QStringLiteral("FlashTaskbarButton")), Foreground ? 0 : 1) << Foreground;
+    EXPECT_FALSE(Manager.CopyAnnouncements(Notices)) << "no notification while the window shows";
+  }
+}
+
 TEST_F(MainDataModuleDownloads, ADomainWithAnAgentRuleGetsThatAgent) {
   TDownloadManager& Manager = *Module->DownloadManager();
   TUserAgentList Rules;
