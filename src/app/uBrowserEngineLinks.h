@@ -10,8 +10,22 @@
 
 #include "foundation/uChromiumTypes.h"
 
+class ICefRequestContextHandlerLink;
+class ICefRequestContextLink;
+class IPopupFormFactory;
 class TDownloadManager;
 class TWinControl;
+
+// What a new Chromium request context is made with.
+struct TCefRequestContextSettings {
+  // Empty: in memory.
+  QString CachePath;
+  QString AcceptLanguageList;
+  QString CookieableSchemesList;
+  bool CookieableSchemesExcludeDefaults = false;
+  bool PersistSessionCookies = false;
+  bool PersistUserPreferences = false;
+};
 
 // One hidden browser: an engine's browser component with its zero-size window
 // parent, made by the module and owned by it.
@@ -63,11 +77,20 @@ class IWV2BkgBrowser : public IBkgBrowser {
   virtual bool ClearDataForOrigin(const QString& aOrigin) = 0;
 };
 
+// The runtime's answer to a download that is about to start: it goes on into
+// a path, or (never called) it does not start.
+class ICefBeforeDownloadCallback {
+ public:
+  virtual ~ICefBeforeDownloadCallback() = default;
+  virtual void Cont(const QString& aDownloadPath, bool aShowDialog) = 0;
+};
+
 // A runtime request's headers, in order (a name may come more than once).
 using THeaderMap = std::vector<std::pair<QString, QString>>;
 class IRequestHeaders {
  public:
   virtual ~IRequestHeaders() = default;
+  virtual QString URL() const = 0;
   virtual THeaderMap GetHeaderMap() const = 0;
   virtual void SetHeaderMap(const THeaderMap& aMap) = 0;
 };
@@ -124,4 +147,16 @@ class IBrowserEngines {
   virtual int ChromiumChildProcessCount() const = 0;
   // The module's URL-request client; nullptr without the runtime.
   virtual std::unique_ptr<IURLRequestClient> CreateURLRequestClient() { return nullptr; }
+  // The maker of the engines' popup windows; nullptr without the runtimes.
+  virtual IPopupFormFactory* PopupForms() { return nullptr; }
+  // The global Chromium application's accept-language list and persistence
+  // switches, copied into aSettings.
+  virtual void ChromiumAppSettings(TCefRequestContextSettings& aSettings) const { (void)aSettings; }
+  // A new independent request context of the runtime; nullptr without it.
+  virtual std::shared_ptr<ICefRequestContextLink> NewRequestContext(
+      const TCefRequestContextSettings& aSettings, std::shared_ptr<ICefRequestContextHandlerLink> aHandler) {
+    (void)aSettings;
+    (void)aHandler;
+    return nullptr;
+  }
 };

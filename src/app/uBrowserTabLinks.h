@@ -13,6 +13,8 @@
 #include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
 
+class ICefRequestContextHandlerLink;
+class ICefRequestContextLink;
 class TBitmap;
 class TCustomForm;
 class TDownloadManager;
@@ -99,6 +101,10 @@ class IBrowserTabBody {
   virtual void RequestMPBookmarksExplorerRefresh() = 0;
   virtual void RequestTorBootstrapProgress(int aProgress) = 0;
   virtual int IE_ActiveFileDownloads() = 0;
+  // The private request context of one of its private Chromium pages, when
+  // one has it.
+  virtual bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                                   const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) = 0;
 };
 
 // Makes a tabbed window's strip and body, each owned by aOwner; the tabbed

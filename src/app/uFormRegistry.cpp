@@ -107,6 +107,14 @@ std::vector<TCustomForm*> TFormRegistry::Snapshot() const {
   return Guard ? FFormList : std::vector<TCustomForm*>{};
 }
 
+bool TFormRegistry::FirstAnswering(const std::function<bool(TCustomForm&)>& aAsk) const {
+  const TCSGuard Guard(&FFormListCS);
+  if (!Guard) return false;
+  for (auto It = FFormList.rbegin(); It != FFormList.rend(); ++It)
+    if (aAsk(**It)) return true;
+  return false;
+}
+
 TCustomForm* TFormRegistry::FindByID(int aFormID) const {
   const TCSGuard Guard(&FFormListCS);
   if (!Guard) return nullptr;

@@ -68,6 +68,9 @@ class TFormRegistry {
   win::HWND ActiveFormHandle() const;
   // From the first entry: the first tabbed window that is visible and has a window.
   TTabbedForm* GetFirstVisibleTabbedForm() const;
+  // Asks each listed window, the last entry first and under the list's lock,
+  // until one answers true; false when none did.
+  bool FirstAnswering(const std::function<bool(TCustomForm&)>& aAsk) const;
   // The visible tabs of every tabbed window together.
   int GetVisibleTabCount() const;
   // Popups that finished setting up and are showing or still closing their browser.

@@ -89,6 +89,11 @@ class TGenericBrowserTabBody : public TGenericTabBody, public IBrowserTabBody {
   void RequestMPBookmarksExplorerRefresh() override {}
   void RequestTorBootstrapProgress(int) override {}
   int IE_ActiveFileDownloads() override { return 0; }
+  // Its pages have no browser of their own.
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>&,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>&) override {
+    return false;
+  }
 
   // Pages know their page type.
   TTabPage* AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) override;

@@ -68,14 +68,6 @@ void Guarded(const char* aWhat, TStep&& aStep) {
   }
 }
 
-// The owner of the windows the module makes: the application's main form, or
-// the module itself where there is none.
-TComponent& WindowOwner(TComponent& aModule) {
-  TApplication* App = Application();
-  if (App != nullptr && App->MainForm() != nullptr) return *App->MainForm();
-  return aModule;
-}
-
 }  // namespace
 
 bool MustRestart() { return gMustRestart.load(); }
@@ -136,7 +128,6 @@ TMainDataModule::~TMainDataModule() {
       FBrowserTimer.reset();
     }
     FMainMenuManager.reset();
-    FPopupWindows.reset();
     CloseLoaderForm();
     DestroyURLRequest();
     FURLReqClient.reset();
@@ -226,7 +217,6 @@ void TMainDataModule::InitializeModule() {
     }
     CreateLoaderForm();
     FDownloadManager->AfterCreation();
-    if (FServices.CreatePopupWindows) FPopupWindows = FServices.CreatePopupWindows(*this);
     if (FServices.CreateMainMenuManager) {
       FMainMenuManager = FServices.CreateMainMenuManager(*this);
       if (FMainMenuManager) FMainMenuManager->AfterCreation();
@@ -527,8 +517,14 @@ bool TMainDataModule::CreateTabbedForm(TTabPage* aPage, TColor aColor) {
   return MakeTabbedForm([aPage, aColor](TTabbedForm& aForm) { aForm.InsertBrowserTabPage(aPage, aColor); });
 }
 
+TComponent& TMainDataModule::WindowOwner() {
+  TApplication* App = Application();
+  if (App != nullptr && App->MainForm() != nullptr) return *App->MainForm();
+  return *this;
+}
+
 bool TMainDataModule::MakeTabbedForm(const std::function<void(TTabbedForm&)>& aAddPages) {
-  TComponent& Owner = WindowOwner(*this);
+  TComponent& Owner = WindowOwner();
   TTabbedForm* Form = nullptr;
   try {
     Form = TComponent::CreateOwned<TTabbedForm>(Owner);
@@ -620,10 +616,6 @@ void TMainDataModule::RefreshWebBookmarkExplorers() {
 
 void TMainDataModule::RefreshSpeedDials() {
   FForms.ForEachTabbedForm([](TTabbedForm& aForm) { aForm.RequestSpeedDialRefresh(); });
-}
-
-void TMainDataModule::ShowFullScreenWarning() {
-  if (FPopupWindows) FPopupWindows->ShowFullScreenWarning();
 }
 
 void TMainDataModule::ShowTabbedFormMenu(const TPoint& aPoint) {

@@ -39,15 +39,28 @@
 #include "ui/dialogs/uMainDataModuleLink.h"
 
 class IBkgBrowser;
+class ICefAuthCallback;
+class ICefBeforeDownloadCallback;
+class ICefDownloadItemCallback;
 class IBrowserEngines;
 class ICEFBkgBrowser;
+class ICefBrowserSettingsLink;
+class ICefClientLink;
+class ICefRequestContextHandlerLink;
+class ICefRequestContextLink;
+class ICefWindowInfoLink;
+class ICEFPopupBrowserForm;
 class IMainMenuManager;
-class IPopupWindows;
+class IWebBrowserDispatchLink;
+class IWV2NewWindowArgsLink;
+struct TCefPopupFeatures;
+struct TPopUpInfo;
 class ITorControl;
 class IRequestHeaders;
 class IURLRequest;
 class IURLRequestClient;
 class IWV2BkgBrowser;
+struct TCEFDownloadReport;
 struct TWV2Cookie;
 class TCriticalSectionWrapper;
 class TEventThread;
@@ -225,9 +238,39 @@ class TMainDataModule final : public TWinControlEx,
   void RefreshWebBookmarkExplorers();
   void RefreshSpeedDials();
 
-  // The notice a window shows when it enters full screen; nothing without the
-  // popup windows' collaborator, which owns it.
+  // --- Popup windows (uMainDataModulePopups.cpp)
+  // The notice a window shows when it enters full screen.
   void ShowFullScreenWarning();
+  // Prepares the spare Chromium popup window that the next page popup takes;
+  // callers that hold the popup mutex pass false. True when it was listed.
+  bool CreateCEFPopup(bool aUseMutex);
+  // A Chromium popup that shows the address by itself, of that size, centred
+  // on the screen; true when it was listed (and shown).
+  bool CreateCEFPopup(const QString& aDefaultURL, const TSize& aSize);
+  // Runtime thread: the spare takes the page's new browser; false without a
+  // spare or when one already took a request.
+  bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName, int aTargetDisposition,
+                             const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                             std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink& aSettings,
+                             bool aPrivateMode);
+  // The spare shows itself (opening aURI itself when the runtime did not take
+  // it) and a new spare is made; aReferer and aWindowName are not used.
+  bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
+                               TPopUpInfo& aPopUpInfo);
+  bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aPrivateMode);
+  bool RequestNewPopup_Web_WV2(std::shared_ptr<IWV2NewWindowArgsLink> aArgs, bool aPrivateMode);
+  // MDM_SHOW_WV2_POPUP: the listed WebView2 popup with the id placed and shown.
+  void ShowWV2Popup(int aFormID);
+  // The private request context all private Chromium tabs and popups share:
+  // an open one of any window, else a new one.
+  bool CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler);
+  bool SharePopupPrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                                const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler);
+  bool ShareTabbedFormPrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                                     const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler);
+  // The spare while it is listed, else nullptr.
+  TCustomForm* CEFPopUpForm() const;
 
   // --- Menus; nothing without the menu manager
   void ShowTabbedFormMenu(const TPoint& aPoint);
@@ -292,6 +335,9 @@ class TMainDataModule final : public TWinControlEx,
   void Appearance();
   // What the About box's page numbers open; empty for none.
   static QString AboutPageAddress(int aShowWebPage);
+  // Opens the page the About box chose (206: the Chromium runtime's version
+  // page in a popup of its own); false when nothing was opened.
+  bool ShowAboutPage(int aShowWebPage);
   bool ShowWebView2Warning() const { return FShowWebView2Warning; }
 
   // --- Closing (uMainDataModuleClosing.cpp)
@@ -357,6 +403,22 @@ class TMainDataModule final : public TWinControlEx,
   void WV2PMAfterCreated();
   void WV2PMInitializationError();
   void WV2PMClearDataForOriginCompleted();
+  // Downloads and log-ins through the hidden Chromium browser
+  // (uMainDataModuleDownloads.cpp, runtime threads). The item's id, address
+  // and address before redirects find the path of a download the download
+  // list expects.
+  bool SearchCEFDownloadItem(const QString& aURL, const QString& aOriginalURL, quint32 aID, QString& aPath);
+  // True, with the file's name, once the download finished.
+  bool UpdateCEFDownloadItem(const TCEFDownloadReport& aReport, std::shared_ptr<ICefDownloadItemCallback> aCallBack,
+                             QString& aFileName);
+  void CEFBeforeDownload(const TCEFDownloadReport& aItem, ICefBeforeDownloadCallback* aCallback);
+  void CEFDownloadUpdated(const TCEFDownloadReport& aItem, std::shared_ptr<ICefDownloadItemCallback> aCallback);
+  // True when the runtime is to wait for the callback.
+  bool CEFGetAuthCredentials(const QString& aOriginUrl, bool aIsProxy, const QString& aHost, int aPort,
+                             const QString& aRealm, const QString& aScheme,
+                             std::shared_ptr<ICefAuthCallback> aCallback);
+  // The per-domain user agent; always the runtime's continue value (1).
+  int CEFBeforeResourceLoad(IRequestHeaders* aRequest);
   // Whether the WebView2 cache is due for clearing: aFrequency as the
   // WV2WBDeleteCacheFreq setting, the times as day counts in UTC.
   static bool CacheClearingDue(int aFrequency, double aLastClearing, double aNow);
@@ -420,6 +482,13 @@ class TMainDataModule final : public TWinControlEx,
   // The no-runtime mode's Chromium step: no browser to close, so closing goes
   // on as when the browser had gone.
   void NoRuntimeBrowserClosed();
+  // The owner of the windows the module makes: the application's main form,
+  // or the module itself where there is none.
+  TComponent& WindowOwner();
+  // A popup of an engine, named, given its id and set up; nullptr when the
+  // engine has none. aSetUp runs before AfterCreation.
+  template <class TPopup>
+  TPopup* MakePopup(TCustomForm* aForm, const std::function<void(TPopup&)>& aSetUp);
   // Steps of both CreateTabbedForm: the window made, its pages added by
   // aAddPages, then listed and shown (freed when it cannot be listed).
   bool MakeTabbedForm(const std::function<void(TTabbedForm&)>& aAddPages);
@@ -460,11 +529,13 @@ class TMainDataModule final : public TWinControlEx,
   // The hook thread this module made (the program-wide one), while it runs.
   std::unique_ptr<TMouseHookThread> FMouseHookThread;
   std::unique_ptr<IMainMenuManager> FMainMenuManager;
-  std::unique_ptr<IPopupWindows> FPopupWindows;
   TTrayIcon* FTrayIcon = nullptr;      // owned as a component
   TLoaderForm* FLoaderForm = nullptr;  // owned as a component
 
   std::unique_ptr<TMutexWrapper> FCEFPopUpMutex;
+  // The spare Chromium popup (owned as a component, listed); replaced, under
+  // FCEFPopUpMutex, each time one is taken.
+  TCustomForm* FCEFPopUpForm = nullptr;
   std::unique_ptr<TCriticalSectionWrapper> FBrowserStatusCS;
   TBkgBrowserStatus FBrowserStatus = TBkgBrowserStatus::bsUninitialized;  // under FBrowserStatusCS
   TFormRegistry FForms;

@@ -54,6 +54,12 @@ struct TAboutPage {
 };
 
 // The About box's links: the credited projects' pages and their licences.
+// The About box's number of the Chromium runtime's version page, and the size
+// of its popup at 96 dots per inch.
+constexpr int kChromiumVersionPage = 206;
+constexpr int kVersionPageWidth = 910;
+constexpr int kVersionPageHeight = 450;
+
 constexpr TAboutPage kAboutPages[] = {
     {1, "https://www.indyproject.org/"},
     {101, "https://www.indyproject.org/license/bsd/"},
@@ -172,11 +178,19 @@ QString TMainDataModule::AboutPageAddress(int aShowWebPage) {
 void TMainDataModule::About() {
   Guarded("the About box", [this] {
     TAboutFrmViewer Viewer;
-    if (!Viewer.Execute(ActiveForm())) return;
-    // The Chromium runtime's own version page needs that runtime.
-    const QString Address = AboutPageAddress(Viewer.ShowWebPage());
-    if (!Address.isEmpty()) (void)OpenWebPage(Address);
+    if (Viewer.Execute(ActiveForm())) (void)ShowAboutPage(Viewer.ShowWebPage());
   });
+}
+
+bool TMainDataModule::ShowAboutPage(int aShowWebPage) {
+  if (aShowWebPage == kChromiumVersionPage) {
+    // The Chromium runtime's own page, in a popup that loads it by itself.
+    const int Ppi = GetScreenPixelsPerInch() > 0 ? GetScreenPixelsPerInch() : 96;
+    return CreateCEFPopup(QStringLiteral("chrome://version"),
+                          TSize{MulDiv(kVersionPageWidth, Ppi, 96), MulDiv(kVersionPageHeight, Ppi, 96)});
+  }
+  const QString Address = AboutPageAddress(aShowWebPage);
+  return !Address.isEmpty() && OpenWebPage(Address);
 }
 
 void TMainDataModule::LanguagesMgr() {

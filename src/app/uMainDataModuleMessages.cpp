@@ -114,6 +114,14 @@ void TMainDataModule::WndProc(TMessage& aMessage) {
       case MDM_TOR_EVENTS:
         if (FTorControl) FTorControl->RunQueuedEvents();
         return;
+      case MDM_FLASH_DOWNLOAD_FORM:
+        if (FDownloadManager && FDownloadManager->DownloadFormIsShowing() &&
+            !FDownloadManager->DownloadFormIsForeground())
+          FDownloadManager->FlashDownloadForm();
+        return;
+      case MDM_SHOW_WV2_POPUP:
+        ShowWV2Popup(static_cast<int>(aMessage.WParam));
+        return;
       case CEF_DESTROY_CONTAINER:
         DestroyCEFContainer();
         return;
@@ -157,7 +165,7 @@ void TMainDataModule::DMReady() {
   // Stand-in until the Chromium binding lands: the no-runtime mode's hidden
   // browser counts as loaded once the program is ready.
   if (NoRuntimeMode() && BrowserStatus() == TBkgBrowserStatus::bsInitialized) SetBrowserStatus(TBkgBrowserStatus::bsLoaded);
-  if (FPopupWindows) FPopupWindows->CreateCEFPopup(true);
+  (void)CreateCEFPopup(true);
   CreateTabbedForm(kStartUpPages);
   FStartUpDone = true;
   CloseLoaderForm();

@@ -35,6 +35,12 @@ constexpr win::UINT MDM_CREATE_BKG_WV2PM_BROWSER = 33696;
 constexpr win::UINT MDM_COOKIE_JOBS = 33697;
 // The Tor controller's events wait in its queue for the main thread.
 constexpr win::UINT MDM_TOR_EVENTS = 33698;
+// A WebView2 popup (WPARAM its window id) is placed and shown once the
+// engine's event that asked for it has returned.
+constexpr win::UINT MDM_SHOW_WV2_POPUP = 33699;
+// A download of the hidden browser finished while the downloads window shows:
+// it flashes (on the main thread, where windows live) unless it is in front.
+constexpr win::UINT MDM_FLASH_DOWNLOAD_FORM = 33700;
 // To the cookie viewer that asked: its visit, or its deletion pass, has ended
 // (both parameters 0).
 constexpr win::UINT COOKIE_VIEWER_VISITED_MSG = 33904;

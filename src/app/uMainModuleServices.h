@@ -8,7 +8,6 @@
 
 class IBrowserEngines;
 class IMainMenuManager;
-class IPopupWindows;
 class ITorControl;
 class TDownloadManager;
 class TMainDataModule;
@@ -24,7 +23,6 @@ struct TMainModuleServices {
   std::shared_ptr<IBrowserEngines> Engines;
   std::function<std::unique_ptr<ITorControl>(TMainDataModule&)> CreateTorControl;
   std::function<std::unique_ptr<IMainMenuManager>(TMainDataModule&)> CreateMainMenuManager;
-  std::function<std::unique_ptr<IPopupWindows>(TMainDataModule&)> CreatePopupWindows;
   // Runs on the new central service object before its threads start (tests
   // give its rows threads of their own).
   std::function<void(TDownloadManager&)> PrepareDownloadManager;

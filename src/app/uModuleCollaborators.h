@@ -1,8 +1,7 @@
 #pragma once
 // The main module's collaborators that later work builds: the Tor file and
-// controller, the main menu, the popup windows and the closing sequence. The
-// module reaches each through this small interface and does without it while
-// it is missing (see TMainModuleServices).
+// controller and the main menu. The module reaches each through this small
+// interface and does without it while it is missing (see TMainModuleServices).
 #include "platform/win/Types.h"
 
 class ITorControl {
@@ -38,13 +37,4 @@ class IMainMenuManager {
   virtual void ThemeChangeNotification() = 0;
   // The menu shown last came from the tray icon.
   virtual bool PopupMenuInTray() const { return false; }
-};
-
-class IPopupWindows {
- public:
-  virtual ~IPopupWindows() = default;
-  // Prepares the spare Chromium popup window for the next page popup.
-  virtual void CreateCEFPopup(bool aUseMutex) = 0;
-  // The notice shown when a window enters full screen.
-  virtual void ShowFullScreenWarning() = 0;
 };

@@ -14,6 +14,8 @@
 #include "platform/vcl/Forms.h"
 #include "service/settings/uDMSettingsTypes.h"
 
+class ICefRequestContextHandlerLink;
+class ICefRequestContextLink;
 class IBrowserTabBody;
 class IBrowserTabHeader;
 class TControlDragObject;
@@ -183,6 +185,9 @@ class TTabbedForm : public TCustomForm {
   bool HasPageType(int aPageType) const;
   void HandleDisplayChange(int aWidth, int aHeight, int aBitsPerPixel);
   int IE_ActiveFileDownloads() const;
+  // A private Chromium page's request context; false when none has one.
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) const;
 
   // --- Input the main module passes on
   // The plain wheel of the mouse hook: WParam the point (x high, y low word,

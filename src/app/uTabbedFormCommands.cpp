@@ -313,6 +313,11 @@ int TTabbedForm::IE_ActiveFileDownloads() const {
   return FTabBodyOps != nullptr ? FTabBodyOps->IE_ActiveFileDownloads() : 0;
 }
 
+bool TTabbedForm::SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                                      const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) const {
+  return FTabBodyOps != nullptr && FTabBodyOps->SharePrivateContext(aContext, aHandler);
+}
+
 // --- Input
 
 TRect TTabbedForm::TabHeaderWindowRect() const {

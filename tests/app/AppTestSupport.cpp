@@ -42,6 +42,11 @@ void TRecordingMainForm::WndProc(TMessage& aMessage) {
   TCustomForm::WndProc(aMessage);
 }
 
+void TCEFPopupFormDouble::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg >= win::WM_APP) Calls << QStringLiteral("message %1").arg(aMessage.Msg);
+  TCustomForm::WndProc(aMessage);
+}
+
 // --- The fixture
 
 void TAppTest::SetUp() {

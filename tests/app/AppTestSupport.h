@@ -125,6 +125,16 @@ class TURLRequestClientDouble final : public IURLRequestClient {
   std::shared_ptr<QStringList> FLog;
 };
 
+// A runtime request: its address and its headers.
+class TRequestHeadersDouble final : public IRequestHeaders {
+ public:
+  QString URL() const override { return Address; }
+  THeaderMap GetHeaderMap() const override { return Map; }
+  void SetHeaderMap(const THeaderMap& aMap) override { Map = aMap; }
+  QString Address;
+  THeaderMap Map;
+};
+
 class TWebView2LoaderDouble final : public IWebView2Loader {
  public:
   bool Initialized() const override { return !Fails; }
@@ -147,6 +157,19 @@ class TEnginesDouble final : public IBrowserEngines {
     return Chromium ? std::make_unique<TURLRequestClientDouble>(URLRequests) : nullptr;
   }
   std::shared_ptr<QStringList> URLRequests = std::make_shared<QStringList>();
+  IPopupFormFactory* PopupForms() override { return PopupFactory.get(); }
+  void ChromiumAppSettings(TCefRequestContextSettings& aSettings) const override {
+    aSettings.AcceptLanguageList = QStringLiteral("en-GB,en");
+    aSettings.PersistSessionCookies = true;
+  }
+  std::shared_ptr<ICefRequestContextLink> NewRequestContext(
+      const TCefRequestContextSettings& aSettings, std::shared_ptr<ICefRequestContextHandlerLink>) override {
+    NewContexts.push_back(aSettings);
+    return std::make_shared<ICefRequestContextLink>();
+  }
+  // Set by a test that makes popups.
+  std::shared_ptr<IPopupFormFactory> PopupFactory;
+  std::vector<TCefRequestContextSettings> NewContexts;
 
   bool Chromium = false;
   bool HasWebView2 = false;
@@ -162,13 +185,6 @@ class TTorDouble final : public ITorControl {
   void CreateTorController() override { Log << QStringLiteral("controller"); }
   void UpdateTorConfig() override { Log << QStringLiteral("config"); }
   bool HasTorConnectionWarnings() override { return false; }
-  QStringList Log;
-};
-
-class TPopupWindowsDouble final : public IPopupWindows {
- public:
-  void CreateCEFPopup(bool aUseMutex) override { Log << QStringLiteral("spare %1").arg(aUseMutex); }
-  void ShowFullScreenWarning() override { Log << QStringLiteral("full-screen notice"); }
   QStringList Log;
 };
 
@@ -286,6 +302,14 @@ class TRoutingTabBody final : public TGenericBrowserTabBody {
   std::shared_ptr<TRouteLog> Log = std::make_shared<TRouteLog>();
   // The media player opens these names (or fails when false).
   bool MediaOpens = true;
+  // The context a private Chromium page of this body holds, when set.
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>&) override {
+    if (!PrivateContext) return false;
+    aContext = PrivateContext;
+    return true;
+  }
+  std::shared_ptr<ICefRequestContextLink> PrivateContext;
 };
 
 // Tabbed windows built with TRoutingTabBody.
@@ -299,6 +323,8 @@ class TRoutingTabFactory final : public IBrowserTabFactory {
 class TCEFPopupFormDouble final : public TCustomForm, public ICEFPopupBrowserForm {
  public:
   using TCustomForm::TCustomForm;
+  void SetPrivateMode(bool aValue) override { Calls << QStringLiteral("private %1").arg(aValue); }
+  void AfterCreation() override { Calls << QStringLiteral("after creation ") + Name(); }
   bool InitializedPopup() const override { return true; }
   bool ClosingBrowser() const override { return false; }
   void UpdateCfg() override { Calls << QStringLiteral("config"); }
@@ -327,13 +353,97 @@ class TCEFPopupFormDouble final : public TCustomForm, public ICEFPopupBrowserFor
     Calls << QStringLiteral("key down %1").arg(aKey);
     return true;
   }
+  bool HasClientHandler() const override { return HasClient; }
+  bool CreateClientHandler(const QString& aTargetUrl, const QString&, int, const TCefPopupFeatures&,
+                           ICefWindowInfoLink&, std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink&,
+                           bool aPrivateMode) override {
+    Calls << QStringLiteral("client for %1 private %2").arg(aTargetUrl).arg(aPrivateMode);
+    HasClient = true;
+    aClient = std::make_shared<ICefClientLink>();
+    return true;
+  }
+  void CopyOwnPopUpInfo(TPopUpInfo& aPopUpInfo) override {
+    aPopUpInfo.Left = Left();
+    aPopUpInfo.Top = Top();
+    aPopUpInfo.Width = Width();
+    aPopUpInfo.Height = Height();
+  }
+  void OpenURI(const QString& aURI) override { Calls << QStringLiteral("open ") + aURI; }
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>&) override {
+    if (!PrivateContext) return false;
+    aContext = PrivateContext;
+    return true;
+  }
+  void SetDefaultURL(const QString& aURL) override { Calls << QStringLiteral("default ") + aURL; }
+  void SetMustCreateBrowser(bool aValue) override { Calls << QStringLiteral("own browser %1").arg(aValue); }
+  void SetCanLoadChromeScheme(bool aValue) override { Calls << QStringLiteral("chrome scheme %1").arg(aValue); }
+  bool HasClient = false;
+  std::shared_ptr<ICefRequestContextLink> PrivateContext;
   QStringList Calls;
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+};
+
+// The legacy control's popup and the WebView2 popup, recording as above.
+template <class TKind>
+class TEnginePopupFormDouble final : public TCustomForm, public TKind {
+ public:
+  using TCustomForm::TCustomForm;
+  void SetPrivateMode(bool aValue) override { Calls << QStringLiteral("private %1").arg(aValue); }
+  void AfterCreation() override { Calls << QStringLiteral("after creation ") + Name(); }
+  bool InitializedPopup() const override { return true; }
+  bool ClosingBrowser() const override { return false; }
+  void UpdateCfg() override {}
+  void UpdateTranslation() override {}
+  void BrowserRefresh(bool) override {}
+  void IncZoomStep() override {}
+  void DecZoomStep() override {}
+  void IncZoomPct() override {}
+  void DecZoomPct() override {}
+  void SendBrowserHome() override {}
+  void SendBrowserSwitchToFullScreen(int) override {}
+  void SendAddBookMark() override {}
+  bool SendCompMessage(win::UINT, win::WPARAM, win::LPARAM) override { return true; }
+  void HandleMouseWheelMsg(TMessage&, bool&) override {}
+  std::shared_ptr<IWebBrowserDispatchLink> ApplicationDispatch() { return Dispatch; }
+  void SetArgs(std::shared_ptr<IWV2NewWindowArgsLink> aArgs) { Args = std::move(aArgs); }
+  void ApplyWindowFeatures() { Calls << QStringLiteral("features"); }
+  std::shared_ptr<IWebBrowserDispatchLink> Dispatch = std::make_shared<IWebBrowserDispatchLink>();
+  std::shared_ptr<IWV2NewWindowArgsLink> Args;
+  QStringList Calls;
+};
+using TIEPopupFormDouble = TEnginePopupFormDouble<IIEPopupBrowserForm>;
+using TWV2PopupFormDouble = TEnginePopupFormDouble<IWV2PopupBrowserForm>;
+
+// Makes the popup doubles; each made window is kept in Made (the owner frees it).
+class TPopupFactoryDouble final : public IPopupFormFactory {
+ public:
+  TCustomForm* CreateCEFPopup(TComponent& aOwner) override {
+    return Keep(TComponent::CreateOwned<TCEFPopupFormDouble>(aOwner));
+  }
+  TCustomForm* CreateIEPopup(TComponent& aOwner) override {
+    return Keep(TComponent::CreateOwned<TIEPopupFormDouble>(aOwner));
+  }
+  TCustomForm* CreateWV2Popup(TComponent& aOwner) override {
+    return Keep(TComponent::CreateOwned<TWV2PopupFormDouble>(aOwner));
+  }
+  std::vector<TCustomForm*> Made;
+
+ private:
+  TCustomForm* Keep(TCustomForm* aForm) {
+    Made.push_back(aForm);
+    return aForm;
+  }
 };
 
 // The popup without the Chromium interface.
 class TPlainPopupFormDouble final : public TCustomForm, public IPopupBrowserForm {
  public:
   using TCustomForm::TCustomForm;
+  void SetPrivateMode(bool aValue) override { Calls << QStringLiteral("private %1").arg(aValue); }
+  void AfterCreation() override { Calls << QStringLiteral("after creation ") + Name(); }
   bool InitializedPopup() const override { return true; }
   bool ClosingBrowser() const override { return false; }
   void UpdateCfg() override { Calls << QStringLiteral("config"); }

@@ -77,15 +77,8 @@ TEST_F(MainDataModuleRequests, CancelOnlyWhileReceiving) {
   EXPECT_EQ(Module->URLRequestStatus(), 3);
 }
 
-class THeaders final : public IRequestHeaders {
- public:
-  THeaderMap GetHeaderMap() const override { return Map; }
-  void SetHeaderMap(const THeaderMap& aMap) override { Map = aMap; }
-  THeaderMap Map;
-};
-
 TEST(ReplaceRequestHeader, ReplacesEveryEntryOfTheNameOrAppendsOne) {
-  THeaders Request;
+  TRequestHeadersDouble Request;
   Request.Map = {{QStringLiteral("Accept"), QStringLiteral("*/*")},
                  {QStringLiteral("User-Agent"), QStringLiteral("one")},
                  {QStringLiteral("user-agent"), QStringLiteral("two")}};
@@ -93,7 +86,7 @@ TEST(ReplaceRequestHeader, ReplacesEveryEntryOfTheNameOrAppendsOne) {
   EXPECT_EQ(Request.Map, (THeaderMap{{QStringLiteral("Accept"), QStringLiteral("*/*")},
                                      {QStringLiteral("User-Agent"), QStringLiteral("mine")},
                                      {QStringLiteral("User-Agent"), QStringLiteral("mine")}}));
-  THeaders Empty;
+  TRequestHeadersDouble Empty;
   ASSERT_TRUE(TMainDataModule::ReplaceRequestHeader(&Empty, QStringLiteral("User-Agent"), QStringLiteral("mine")));
   EXPECT_EQ(Empty.Map, (THeaderMap{{QStringLiteral("User-Agent"), QStringLiteral("mine")}}));
   EXPECT_FALSE(TMainDataModule::ReplaceRequestHeader(nullptr, QStringLiteral("User-Agent"), QStringLiteral("x")));

@@ -3,7 +3,9 @@
 #include "AppTestSupport.h"
 #include "app/uExitConfirmation.h"
 #include "platform/vcl/Menus.h"
+#include "i18n/uTranslations.h"
 #include "platform/win/HostVersion.h"
+#include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/settings/uTabInfoList.h"
 #include "ui/tabs/uTabHeader.h"
@@ -36,11 +38,6 @@ class TabbedForm : public TAppTest {
     TAppTest::SetUp();
     SetBrowserTabFactory(std::make_shared<TCountingTabFactory>());
     TMainModuleServices Services = TestServices();
-    Services.CreatePopupWindows = [this](TMainDataModule&) {
-      auto Made = std::make_unique<TPopupWindowsDouble>();
-      Popups = Made.get();
-      return std::unique_ptr<IPopupWindows>(std::move(Made));
-    };
     Module = &MakeModule(std::move(Services));
     ASSERT_TRUE(StartModule(*Module));
     Window = TabbedForms(*Module)[0];
@@ -54,7 +51,6 @@ class TabbedForm : public TAppTest {
   TMainDataModule* Module = nullptr;
   TTabbedForm* Window = nullptr;
   TDownloadManager* Manager = nullptr;
-  TPopupWindowsDouble* Popups = nullptr;
 };
 
 TEST_F(TabbedForm, FullScreenIsEnteredAndLeftOnceAndTheWindowComesBackAsItWas) {
@@ -65,7 +61,15 @@ TEST_F(TabbedForm, FullScreenIsEnteredAndLeftOnceAndTheWindowComesBackAsItWas) {
   EXPECT_EQ(Window->BorderStyle(), bsNone);
   EXPECT_EQ(Window->BorderIcons(), TBorderIcons{});
   EXPECT_EQ(Window->WindowState(), wsMaximized);
-  EXPECT_EQ(Popups->Log.filter(QStringLiteral("full-screen notice")).size(), 1);
+  {
+    // The notice goes to the program's own pop-up, once.
+    std::vector<std::unique_ptr<TAnnouncerItem>> Notices;
+    ASSERT_TRUE(Manager->CopyAnnouncements(Notices));
+    ASSERT_EQ(Notices.size(), 1u);
+    EXPECT_EQ(Notices[0]->Title(), GlobalTranslations().GetItem(1366));
+    EXPECT_EQ(Notices[0]->MsgText(), GlobalTranslations().GetItem(1367));
+    EXPECT_EQ(Notices[0]->AnnType(), 0);
+  }
   EXPECT_FALSE(Window->SwitchToFullScreen(1));  // already there
   EXPECT_TRUE(Window->SwitchToFullScreen(2));
   EXPECT_FALSE(Window->IsFullScreen());
