@@ -67,6 +67,8 @@ TRunningDocument::TRunningDocument(const QString& aData) {
 }
 
 TRunningDocument::~TRunningDocument() {
+  // The host must not answer queued drawing messages for a freed document.
+  Host.SetDocument(nullptr);
   Document.reset();
   win::ProcessMessages();
 }

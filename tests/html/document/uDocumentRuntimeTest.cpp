@@ -280,6 +280,9 @@ TEST(EngineThread, CreateAndDestroyCyclesLeaveNoThreadBehind) {
     } else if (cycle % 3 == 1) {
       win::RunUntil([&] { return false; }, 1);
     }
+    // As the panel does, the host forgets the document before it goes: the
+    // drawing messages still queued for it must not reach a freed document.
+    host.SetDocument(nullptr);
     document.reset();
     win::ProcessMessages();
   }
