@@ -204,6 +204,10 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   bool SendCompMessage(win::UINT aMsg, win::LPARAM aLParam);
   // Posts to the engine thread; false without one or when the post failed.
   bool SendEWThreadMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  // The drawing exchange with the panel: draw (aDoDraw) or just move on, and the
+  // panel has shown what was drawn. aDocID names the document (or a sub-document).
+  void StartDrawing(qint32 aDocID, bool aDoDraw);
+  void Refreshed(qint32 aDocID);
 
   // The READ_HTML stage work: asks the central service for the URI's text, or
   // makes the text resource of the data string. True at once without a central
@@ -301,6 +305,9 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   IDocumentStages* Stages = nullptr;
   IDocumentInteraction* Interaction = nullptr;
   IDocumentPrinting* Printing = nullptr;
+  IDocumentTimers* Timers = nullptr;
+  IDocumentCommands* Commands = nullptr;
+  IDocumentInput* Input = nullptr;
 
   // The document is being stopped; makes StopProcessing true.
   std::atomic<bool> IsStopping{false};

@@ -9,6 +9,10 @@
 
 #include "platform/win/WinTypes.h"
 
+class TControlElement;
+class TNodeExt;
+struct TLinkActionInfo;
+
 // The kind of tab the owning panel sits in; it decides whether a document may load
 // external resources.
 enum class TDocumentTab { None, Browser, Feed, NNTP, Email };
@@ -61,6 +65,44 @@ class IDocumentInteraction {
   // handed on when its text turned out to be something to download.
   virtual void SetLinkAction(qint32 aLinkAction, qint32 aDocID, qint32 aParentDocID, qint32 aAction,
                              const QString& aURI, const QString& aContentType) = 0;
+  // Copies the stored link action when aLinkActionID is its id; the copy owns its
+  // form data. False when another action is stored.
+  virtual bool CopyLinkAction(TLinkActionInfo& aLinkAction, qint32 aLinkActionID) = 0;
+  // Clears every text selection but that of the sub-document aDocID (0: all).
+  virtual void ResetTextSelection(qint32 aDocID) = 0;
+};
+
+// The document's timer ticks that drive a meta refresh and the caret.
+class IDocumentTimers {
+ public:
+  virtual ~IDocumentTimers() = default;
+  virtual void OnRefresh() = 0;
+  virtual void OnBlink(quint32 aTickCount) = 0;
+};
+
+// The context-menu commands that act on the document as a whole, and the requests
+// of the DOM inspector and the SELECT pop-up. Each runs on the thread the engine
+// thread chose (the main thread where the user interface is touched).
+class IDocumentCommands {
+ public:
+  virtual ~IDocumentCommands() = default;
+  virtual void SaveSource() = 0;
+  // The selected text goes to the clipboard.
+  virtual void CopySelectedText() = 0;
+  // The source goes to the panel, which shows it.
+  virtual void ShowHTMLSource() = 0;
+  virtual void ShowServerInfo() = 0;
+  virtual void OpenFrameNewTab() = 0;
+  virtual void ShowSearchInputBox() = 0;
+  virtual void DoSearchText() = 0;
+  virtual void StartPrinting() = 0;
+  // The whole text goes to the panel for the window that asked for it.
+  virtual void SendAllText() = 0;
+  // Runs inspector request aRequest and answers the inspector window.
+  virtual void InspectorRequest(qint32 aRequest) = 0;
+  // The option with internal id aOptionID of the SELECT with internal id aSelectID
+  // was chosen in the pop-up; the document is redrawn.
+  virtual void SelectOption(qint32 aSelectID, qint32 aOptionID) = 0;
 };
 
 // Printing, as far as the status machine and the engine thread reach into it.
@@ -72,4 +114,23 @@ class IDocumentPrinting {
   // On the main thread before the pages are printed.
   virtual void UpdateCanvas() = 0;
   virtual bool PrintElements() = 0;
+};
+
+// What the engine thread's keyboard and wheel handlers ask of the document: the
+// focused control, the caret, the tab order and redraws of one node.
+class IDocumentInput {
+ public:
+  virtual ~IDocumentInput() = default;
+  // The control that has the keyboard focus; nullptr for none.
+  virtual TControlElement* FocusedControl() = 0;
+  // Shows the caret again at once and restarts its blinking.
+  virtual void StartCaretTimer() = 0;
+  // Tab moves the focus to the next control, Shift+Tab to the previous one; past
+  // the end the panel moves the focus on.
+  virtual void NextDocControl() = 0;
+  virtual void PrevDocControl() = 0;
+  // Ctrl+F, F3 and the browser-search key.
+  virtual void DoSearchText() = 0;
+  // A redraw clipped to aNode.
+  virtual void RedrawNode(TNodeExt* aNode) = 0;
 };

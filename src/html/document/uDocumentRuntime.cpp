@@ -8,6 +8,7 @@
 #include "html/css/uRuleSearchManager.h"
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentStatus.h"
+#include "html/document/uEngineMessages.h"
 #include "html/document/uEngineWorkingThread.h"
 #include "html/dom/uHtmlLog.h"
 #include "html/dom/uStageGuard.h"
@@ -214,6 +215,14 @@ bool TDocument::SendCompMessage(win::UINT aMsg, win::LPARAM aLParam) {
 bool TDocument::SendEWThreadMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   const win::DWORD thread = FEWThreadID.load();
   return thread != 0 && win::PostThreadMessage(thread, aMsg, aWParam, aLParam);
+}
+
+void TDocument::StartDrawing(qint32 aDocID, bool aDoDraw) {
+  (void)SendEWThreadMessage(EW_DRAWING_MSG, static_cast<win::WPARAM>(aDocID), aDoDraw ? 1 : 0);
+}
+
+void TDocument::Refreshed(qint32 aDocID) {
+  (void)SendEWThreadMessage(EW_REFRESHED_MSG, static_cast<win::WPARAM>(aDocID), 0);
 }
 
 // --- READ_HTML -------------------------------------------------------------

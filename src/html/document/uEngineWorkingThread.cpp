@@ -108,7 +108,11 @@ void TEngineWorkingThread::ParseHTML() {
 
 void TEngineWorkingThread::Drawing(win::WPARAM aDocID, win::LPARAM aDrawFlag) {
   // Another id belongs to a sub-document, which draws through its own thread.
-  if (static_cast<qint32>(aDocID) != FDocument->DocID()) return;
+  if (static_cast<qint32>(aDocID) != FDocument->DocID()) {
+    if (TDocument* const sub = SubDocument(static_cast<qint32>(aDocID)))
+      sub->StartDrawing(static_cast<qint32>(aDocID), aDrawFlag != 0);
+    return;
+  }
   bool result = true;
   if (FDocument->IsPrinting()) {
     IDocumentPrinting* printing = FDocument->Printing;
@@ -182,7 +186,10 @@ void TEngineWorkingThread::HandleMessage(const win::MSG& aMsg) {
         FDocument->SetDocStatus_ERROR(DOC_ERROR_TEXT_UNUSABLE);
       break;
     case EW_REFRESHED_MSG:
-      if (static_cast<qint32>(aMsg.wParam) == FDocument->DocID()) FDocument->NextDocStatus();
+      if (static_cast<qint32>(aMsg.wParam) == FDocument->DocID())
+        FDocument->NextDocStatus();
+      else if (TDocument* const sub = SubDocument(static_cast<qint32>(aMsg.wParam)))
+        sub->Refreshed(static_cast<qint32>(aMsg.wParam));
       break;
     case EW_REDECODE_TEXT_MSG:
       if (FDocument->ReDecodeText()) {
@@ -193,10 +200,33 @@ void TEngineWorkingThread::HandleMessage(const win::MSG& aMsg) {
       }
       break;
     case EW_MOUSE_LEAVE_MSG: SetMouseStatus(MOUSE_STATUS_IDLE); break;
+    case EW_MOUSE_WHEEL_MSG: Wheel(aMsg, true); break;
+    case EW_MOUSE_HWHEEL_MSG: Wheel(aMsg, false); break;
+    case EW_KILL_FOCUS_MSG: KillFocus(aMsg.wParam == 1); break;
+    case EW_KEY_DOWN_MSG: KeyDown(aMsg); break;
+    case EW_KEY_UP_MSG: KeyUp(aMsg); break;
+    case EW_KEY_PRESS_MSG: KeyPress(aMsg); break;
     case EW_PRINT_END_MSG: FDocument->FinishPrinting(false); break;
     case EW_SUBDOC_SIZE_MSG: FDocument->SubDocChangedSize(); break;
     case EW_LOAD_URI_STYLES_MSG:
       if (!LoadURIStyles()) FDocument->SetDocStatus_ERROR(DOC_ERROR_PARSE_HTML);
+      break;
+    case EW_POPUP_COMMAND_MSG:
+      PopupCommand(static_cast<qint32>(aMsg.wParam), static_cast<qint32>(aMsg.lParam), aMsg);
+      break;
+    case EW_SELECT_OPTION_MSG: SelectOption(aMsg); break;
+    case EW_INSPECTOR_REQUEST_MSG: InspectorRequest(aMsg); break;
+    case EW_RESET_SELECTION_MSG:
+      if (!FDocument->IsPrinting() && FDocument->Interaction != nullptr)
+        FDocument->Interaction->ResetTextSelection(static_cast<qint32>(aMsg.wParam));
+      break;
+    case EW_RELOAD_SUBDOC_MSG: ReloadSubDocument(static_cast<qint32>(aMsg.wParam)); break;
+    case EW_LINK_ACTION_MSG: LinkAction(static_cast<qint32>(aMsg.wParam), static_cast<qint32>(aMsg.lParam)); break;
+    case EVENT_THREAD_REFRESH_MSG:
+      if (FDocument->Timers != nullptr) FDocument->Timers->OnRefresh();
+      break;
+    case EVENT_THREAD_BLINK_MSG:
+      if (FDocument->Timers != nullptr) FDocument->Timers->OnBlink(static_cast<quint32>(aMsg.wParam));
       break;
     case EW_GET_FEED_INFO_MSG: SendFeedInfo(static_cast<win::HWND>(aMsg.wParam)); break;
     case RESOURCE_FRAME_DOC_MSG:

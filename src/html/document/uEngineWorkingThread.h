@@ -9,9 +9,12 @@
 #include "foundation/uBaseThread.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "html/document/uPendingResources.h"
+#include "platform/win/UITypes.h"
 #include "platform/win/WinTypes.h"
 
+class TControlElement;
 class TDocument;
+class TNodeExt;
 
 class TEngineWorkingThread : public TBaseThread {
  public:
@@ -26,6 +29,12 @@ class TEngineWorkingThread : public TBaseThread {
   void SetMouseStatus(int aValue);
   // "Doc Engine (<thread id>) - Status: 'IDLE'" ('INITIALIZING', 'UNKNOWN').
   QString ThreadInfo() const;
+  // The pointer's nodes: the control under the last press, the node pressed or
+  // right-clicked, and the node that scrolls for the pointer. Plain fields of the
+  // engine thread; not owned.
+  TControlElement* ControlElement = nullptr;
+  TNodeExt* SelectedNode = nullptr;
+  TNodeExt* ScrollingNode = nullptr;
 
  protected:
   void Execute() override;
@@ -39,6 +48,23 @@ class TEngineWorkingThread : public TBaseThread {
   void Drawing(win::WPARAM aDocID, win::LPARAM aDrawFlag);
   [[nodiscard]] bool LoadURIStyles();
   void SendFeedInfo(win::HWND aWindow);
+  // Requests addressed by document id (uEngineWorkingThreadRequests.cpp): the own
+  // document takes them, a sub-document's id passes them on, any other is dropped.
+  TDocument* SubDocument(qint32 aDocID) const;
+  // Keyboard and wheel (uEngineWorkingThreadInput.cpp).
+  void Wheel(const win::MSG& aMsg, bool aVertical);
+  void KeyDown(const win::MSG& aMsg);
+  void KeyUp(const win::MSG& aMsg);
+  void KeyPress(const win::MSG& aMsg);
+  void KillFocus(bool aFromFrame);
+  void DispatchKeyDown(quint16 aCode, qint32 aRepeat, TShiftState aShift);
+  void ForwardKeyDown(quint16 aCode, qint32 aRepeat, TShiftState aShift);
+  void PopupCommand(qint32 aCommand, qint32 aDocID, const win::MSG& aMsg);
+  void RunCommand(qint32 aCommand);
+  void SelectOption(const win::MSG& aMsg);
+  void InspectorRequest(const win::MSG& aMsg);
+  void LinkAction(qint32 aDocID, qint32 aLinkActionID);
+  void ReloadSubDocument(qint32 aDocID);
 
   TDocument* FDocument;  // not owned
   mutable TCriticalSectionWrapper StatusCS;       // FStatus

@@ -43,3 +43,44 @@ QString EngineMessageName(win::UINT aMsg) {
     if (row.Msg == aMsg) return QString::fromLatin1(row.Name);
   return QStringLiteral("0x%1").arg(aMsg, 0, 16);
 }
+
+TDocParameters DefaultParameters() {
+  TDocParameters parameters;
+  InitDocParameters(parameters);
+  return parameters;
+}
+
+std::unique_ptr<TDocument> MakeDocument(IDocumentCentral* aCentral, IDocumentComponent* aHost, const QString& aURI,
+                                        const QString& aData, qint32 aDataType, const QString& aCharset,
+                                        const TDocParameters& aParameters) {
+  return std::make_unique<TDocument>(aParameters, aCentral, aURI, aHost, 1, 0xFFFF, aData, aDataType, aCharset, false);
+}
+
+TRunningDocument::TRunningDocument(const QString& aData) {
+  Document = MakeDocument(&Central, &Host, QString(), aData);
+  Document->Stages = &Stages;
+  Document->Interaction = &Interaction;
+  Document->Timers = &Timers;
+  Document->Commands = &Commands;
+  Document->Input = &Input;
+  Host.SetDocument(Document.get());
+}
+
+TRunningDocument::~TRunningDocument() {
+  // The host must not answer queued drawing messages for a freed document.
+  Host.SetDocument(nullptr);
+  Document.reset();
+  win::ProcessMessages();
+}
+
+bool TRunningDocument::Settle() {
+  const qint32 request = 1000 + ++FSettled;
+  return Post(EW_INSPECTOR_REQUEST_MSG, static_cast<win::WPARAM>(Document->DocID()), request) &&
+         Commands.Log.WaitFor(QStringLiteral("InspectorRequest %1 engine").arg(request));
+}
+
+QStringList TRunningDocument::CommandCalls() const {
+  QStringList calls = Commands.Log.Calls();
+  calls.removeIf([](const QString& aCall) { return aCall.startsWith(QStringLiteral("InspectorRequest 10")); });
+  return calls;
+}

@@ -33,3 +33,37 @@ class TDocumentFixture {
 
 // The name of an engine-thread message; its number in hex for any other.
 QString EngineMessageName(win::UINT aMsg);
+
+TDocParameters DefaultParameters();
+// A document of the runtime as a panel makes it (page id 1, no previous code page).
+std::unique_ptr<TDocument> MakeDocument(IDocumentCentral* aCentral, IDocumentComponent* aHost, const QString& aURI,
+                                        const QString& aData, qint32 aDataType = 0, const QString& aCharset = {},
+                                        const TDocParameters& aParameters = DefaultParameters());
+
+// The engine thread with the recording central service and stages: a data string
+// loads, parses and is drawn, and the host answers the drawing messages.
+class TRunningDocument {
+ public:
+  explicit TRunningDocument(const QString& aData = QStringLiteral("<p>Hello</p>"));
+  ~TRunningDocument();
+  bool Post(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+    return Document->SendEWThreadMessage(aMsg, aWParam, aLParam);
+  }
+  // Every message posted before has been handled once the inspector (taken in any
+  // state) has answered a last request.
+  [[nodiscard]] bool Settle();
+  // The commands noted, without the settling requests.
+  QStringList CommandCalls() const;
+
+  TRecordingCentral Central;
+  TDocumentTestHost Host;
+  TRecordingStages Stages;
+  TRecordingInteraction Interaction;
+  TRecordingTimers Timers;
+  TRecordingCommands Commands;
+  TRecordingInput Input;
+  std::unique_ptr<TDocument> Document;
+
+ private:
+  int FSettled = 0;
+};

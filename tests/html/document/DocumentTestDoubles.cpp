@@ -1,5 +1,8 @@
 #include "DocumentTestDoubles.h"
 
+#include "foundation/uBrowserRecords.h"
+#include "platform/win/Messages.h"
+
 bool TRecordingCentral::LoadText(const QString& aURI, const QString&, IResourceDocument*, quint8,
                                  TResourceElement*& aTextElement, bool) {
   Note("LoadText " + aURI);
@@ -53,4 +56,95 @@ QStringList TRecordingStages::Calls() const {
 void TRecordingStages::Note(const QString& aCall) {
   const std::lock_guard lock(FLock);
   FCalls.append(aCall);
+}
+
+void TCallLog::Note(const QString& aCall) {
+  const std::lock_guard lock(FLock);
+  FCalls.append(aCall);
+}
+
+QStringList TCallLog::Calls() const {
+  const std::lock_guard lock(FLock);
+  return FCalls;
+}
+
+bool TCallLog::WaitFor(const QString& aCall) const {
+  return win::RunUntil([&] { return Calls().contains(aCall); }, 5000);
+}
+
+TQueueRecorder::TQueueRecorder() {
+  FThread = std::thread([this] {
+    win::MSG msg;
+    win::PeekMessage(msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
+    FThreadID.store(win::GetCurrentThreadId());
+    while (win::GetMessage(msg, 0, 0, 0))
+      Log.Note(QStringLiteral("0x%1 %2 %3").arg(msg.message, 0, 16).arg(static_cast<qint64>(msg.wParam)).arg(msg.lParam));
+  });
+  // Posting before the queue exists would lose the message.
+  while (FThreadID.load() == 0) std::this_thread::yield();
+}
+
+TQueueRecorder::~TQueueRecorder() {
+  (void)win::PostThreadMessage(FThreadID.load(), win::WM_QUIT, 0, 0);
+  FThread.join();
+}
+
+TRecordingFrame::TRecordingFrame(TNode* aOwnerDocument, qint32 aSubDocID, const QString& aName)
+    : TElement(aOwnerDocument, QStringLiteral("iframe")),
+      SubDocID(aSubDocID),
+      Name(aName),
+      SubDocument(std::make_unique<TSubDocument>(this)) {}
+
+TNode* TRecordingFrame::SearchSubDocumentSubtree(qint32 aDocID) {
+  return aDocID == SubDocID ? SubDocument.get() : nullptr;
+}
+
+TNode* TRecordingFrame::SearchSubDocumentNodeSubtree(qint32 aDocID) { return aDocID == SubDocID ? this : nullptr; }
+
+TNode* TRecordingFrame::SearchSubDocumentTargetSubtree(const QString& aTarget) {
+  return aTarget == Name ? this : nullptr;
+}
+
+void TRecordingFrame::ReloadSubDocument(qint32 aDocID) { Log.Note(QStringLiteral("ReloadSubDocument %1").arg(aDocID)); }
+
+void TRecordingFrame::PendingLinkAction(qint32 aDocID, qint32 aLinkActionID) {
+  Log.Note(QStringLiteral("PendingLinkAction %1 %2").arg(aDocID).arg(aLinkActionID));
+}
+
+win::DWORD TRecordingCommands::MainThreadID() { return win::GetCurrentThreadId(); }
+
+void TRecordingCommands::Note(const QString& aCall) {
+  Log.Note(aCall + (win::GetCurrentThreadId() == FMainThread ? QStringLiteral(" main") : QStringLiteral(" engine")));
+}
+
+bool TRecordingInteraction::CopyLinkAction(TLinkActionInfo& aLinkAction, qint32 aLinkActionID) {
+  Requests.Note(QStringLiteral("CopyLinkAction %1").arg(aLinkActionID));
+  if (aLinkActionID != StoredLinkActionID.load()) return false;
+  aLinkAction.ID = aLinkActionID;
+  aLinkAction.Target = StoredTarget;
+  return true;
+}
+
+void TRecordingInput::RedrawNode(TNodeExt* aNode) {
+  const auto* node = dynamic_cast<const TRecordingInputNode*>(aNode);
+  Log.Note("RedrawNode " + (node != nullptr ? node->Name : QStringLiteral("?")));
+}
+
+TRecordingInputNode::TRecordingInputNode(TNode* aOwnerDocument, const QString& aName, TCallLog& aLog, bool aIsControl)
+    : TControlElement(aOwnerDocument), Name(aName), FLog(aLog), FIsControl(aIsControl) {}
+
+void TRecordingInputNode::OnKeyDown(quint16 aCode, qint32 aRepeat, TShiftState aShift) {
+  FLog.Note(QStringLiteral("%1 KeyDown %2 %3 %4").arg(Name).arg(aCode).arg(aRepeat).arg(aShift.toInt()));
+}
+
+void TRecordingInputNode::OnKeyUp(quint16 aCode, qint32 aRepeat, TShiftState aShift) {
+  FLog.Note(QStringLiteral("%1 KeyUp %2 %3 %4").arg(Name).arg(aCode).arg(aRepeat).arg(aShift.toInt()));
+}
+
+void TRecordingInputNode::OnKeyPress(quint16 aCode, qint32 aRepeat) {
+  FLog.Note(QStringLiteral("%1 KeyPress %2 %3").arg(Name).arg(aCode).arg(aRepeat));
+}
+
+void TRecordingInputNode::SendEWSubDocMessage(quint32 aMsg, quintptr aWParam, qintptr aLParam) {
+  FLog.Note(QStringLiteral("%1 SubDoc 0x%2 %3 %4").arg(Name).arg(aMsg, 0, 16).arg(aWParam).arg(aLParam));
 }

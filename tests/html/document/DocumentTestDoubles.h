@@ -7,10 +7,16 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <ostream>
+#include <thread>
 
 #include "html/document/uDocumentNeighbours.h"
+#include "html/document/uSubDocument.h"
+#include "html/forms/uControlElement.h"
+#include "html/layout/uElement.h"
+#include "platform/win/WinTypes.h"
 #include "resources/elements/uDocumentCentral.h"
 
 class TDocument;
@@ -86,6 +92,123 @@ class TRecordingStages : public IDocumentStages {
   QStringList FCalls;
 };
 
+// Calls noted by name from any thread, and a wait for one of them.
+class TCallLog {
+ public:
+  void Note(const QString& aCall);
+  QStringList Calls() const;
+  // Pumps the main thread's messages until aCall was noted; false after 5 s.
+  [[nodiscard]] bool WaitFor(const QString& aCall) const;
+
+ private:
+  mutable std::mutex FLock;  // guards FCalls
+  QStringList FCalls;
+};
+
+// A thread with a message queue of its own that notes every thread message it
+// takes ("0x801b 8 7": number, wParam, lParam): the engine thread of a sub-document
+// as far as its parent's thread can tell.
+class TQueueRecorder {
+ public:
+  TQueueRecorder();
+  ~TQueueRecorder();
+  win::DWORD ThreadID() const { return FThreadID.load(); }
+  TCallLog Log;
+
+ private:
+  std::atomic<win::DWORD> FThreadID{0};
+  std::thread FThread;
+};
+
+// A frame element holding one sub-document (id and frame name chosen by the test);
+// it notes the requests the engine thread hands to the frame.
+class TRecordingFrame : public TElement {
+ public:
+  TRecordingFrame(TNode* aOwnerDocument, qint32 aSubDocID, const QString& aName);
+  TNode* SearchSubDocumentSubtree(qint32 aDocID) override;
+  TNode* SearchSubDocumentNodeSubtree(qint32 aDocID) override;
+  TNode* SearchSubDocumentTargetSubtree(const QString& aTarget) override;
+  void ReloadSubDocument(qint32 aDocID) override;
+  void PendingLinkAction(qint32 aDocID, qint32 aLinkActionID) override;
+
+  qint32 SubDocID;
+  QString Name;
+  std::unique_ptr<TSubDocument> SubDocument;
+  TCallLog Log;
+};
+
+class TRecordingTimers : public IDocumentTimers {
+ public:
+  void OnRefresh() override { Log.Note("OnRefresh"); }
+  void OnBlink(quint32 aTickCount) override { Log.Note(QStringLiteral("OnBlink %1").arg(aTickCount)); }
+  TCallLog Log;
+};
+
+// Notes each command with the thread it ran on: "SaveSource main", "StartPrinting
+// engine".
+class TRecordingCommands : public IDocumentCommands {
+ public:
+  void SaveSource() override { Note("SaveSource"); }
+  void CopySelectedText() override { Note("CopySelectedText"); }
+  void ShowHTMLSource() override { Note("ShowHTMLSource"); }
+  void ShowServerInfo() override { Note("ShowServerInfo"); }
+  void OpenFrameNewTab() override { Note("OpenFrameNewTab"); }
+  void ShowSearchInputBox() override { Note("ShowSearchInputBox"); }
+  void DoSearchText() override { Note("DoSearchText"); }
+  void StartPrinting() override { Note("StartPrinting"); }
+  void SendAllText() override { Note("SendAllText"); }
+  void InspectorRequest(qint32 aRequest) override { Note(QStringLiteral("InspectorRequest %1").arg(aRequest)); }
+  void SelectOption(qint32 aSelectID, qint32 aOptionID) override {
+    Note(QStringLiteral("SelectOption %1 %2").arg(aSelectID).arg(aOptionID));
+  }
+  TCallLog Log;
+
+ private:
+  void Note(const QString& aCall);
+  const win::DWORD FMainThread = MainThreadID();
+  static win::DWORD MainThreadID();
+};
+
+// The document's input side: the focused control is the test's choice; calls are
+// noted ("RedrawNode" with the node's name).
+class TRecordingInput : public IDocumentInput {
+ public:
+  TControlElement* FocusedControl() override { return Focused.load(); }
+  void StartCaretTimer() override { Log.Note("StartCaretTimer"); }
+  void NextDocControl() override { Log.Note("NextDocControl"); }
+  void PrevDocControl() override { Log.Note("PrevDocControl"); }
+  void DoSearchText() override { Log.Note("DoSearchText"); }
+  void RedrawNode(TNodeExt* aNode) override;
+  std::atomic<TControlElement*> Focused{nullptr};
+  TCallLog Log;
+};
+
+// A control or a scrolling node that notes the input it gets in its document's log:
+// "ScrollVert -2", "KeyDown 70 1 0" (code, repeat, shift), "SubDoc 0x8015 0 -240".
+class TRecordingInputNode : public TControlElement {
+ public:
+  TRecordingInputNode(TNode* aOwnerDocument, const QString& aName, TCallLog& aLog, bool aIsControl);
+  bool GetIsControlNode() const override { return FIsControl; }
+  bool GetCanScrollVert() const override { return CanScroll; }
+  bool GetCanScrollHorz() const override { return CanScroll; }
+  bool GetHasSubDocument() const override { return HoldsSubDocument; }
+  void ScrollVert(qint32 aDelta) override { FLog.Note(QStringLiteral("%1 ScrollVert %2").arg(Name).arg(aDelta)); }
+  void ScrollHoriz(qint32 aDelta) override { FLog.Note(QStringLiteral("%1 ScrollHoriz %2").arg(Name).arg(aDelta)); }
+  void OnKeyDown(quint16 aCode, qint32 aRepeat, TShiftState aShift) override;
+  void OnKeyUp(quint16 aCode, qint32 aRepeat, TShiftState aShift) override;
+  void OnKeyPress(quint16 aCode, qint32 aRepeat) override;
+  void SendEWSubDocMessage(quint32 aMsg, quintptr aWParam, qintptr aLParam) override;
+  void UnClickSubtree() override { FLog.Note(Name + " UnClick"); }
+
+  const QString Name;
+  bool CanScroll = true;
+  bool HoldsSubDocument = false;
+
+ private:
+  TCallLog& FLog;
+  const bool FIsControl;
+};
+
 class TRecordingInteraction : public IDocumentInteraction {
  public:
   void ScrollToURIFragment(const QString& aFragment) override { Calls.append("Scroll " + aFragment); }
@@ -93,7 +216,14 @@ class TRecordingInteraction : public IDocumentInteraction {
                      const QString&) override {
     Calls.append(QStringLiteral("LinkAction %1 doc %2 action %3 %4").arg(aLinkAction).arg(aDocID).arg(aAction).arg(aURI));
   }
+  // The stored link action has id StoredLinkActionID and target StoredTarget.
+  bool CopyLinkAction(TLinkActionInfo& aLinkAction, qint32 aLinkActionID) override;
+  void ResetTextSelection(qint32 aDocID) override { Requests.Note(QStringLiteral("ResetTextSelection %1").arg(aDocID)); }
   QStringList Calls;  // the status machine calls these on the thread that runs it
+  // The engine thread's requests.
+  TCallLog Requests;
+  std::atomic<qint32> StoredLinkActionID{0};
+  QString StoredTarget;  // set before the engine thread asks
 };
 
 class TRecordingPrinting : public IDocumentPrinting {

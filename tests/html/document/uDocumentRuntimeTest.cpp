@@ -17,18 +17,6 @@
 
 namespace {
 
-TDocParameters DefaultParameters() {
-  TDocParameters parameters;
-  InitDocParameters(parameters);
-  return parameters;
-}
-
-std::unique_ptr<TDocument> MakeDocument(IDocumentCentral* aCentral, IDocumentComponent* aHost, const QString& aURI,
-                                        const QString& aData, qint32 aDataType = 0, const QString& aCharset = {},
-                                        const TDocParameters& aParameters = DefaultParameters()) {
-  return std::make_unique<TDocument>(aParameters, aCentral, aURI, aHost, 1, 0xFFFF, aData, aDataType, aCharset, false);
-}
-
 TEST(DocumentRuntime, WithoutACentralServiceTheDocumentRunsNothing) {
   TDocumentTestHost host;
   auto document = MakeDocument(nullptr, &host, QStringLiteral("http://127.0.0.1/"), QString());
@@ -125,29 +113,6 @@ TEST(DocumentRuntime, CompMessagesOnlyOnceTheWindowExists) {
   ASSERT_TRUE(host.WaitFor(DOC_ERROR_MSG));
   EXPECT_EQ(host.Messages().back().LParam, 5);
 }
-
-// The engine thread with the recording central service and stages: a data string
-// loads, parses and is drawn, and the host answers the drawing messages.
-class TRunningDocument {
- public:
-  explicit TRunningDocument(const QString& aData = QStringLiteral("<p>Hello</p>")) {
-    Document = MakeDocument(&Central, &Host, QString(), aData);
-    Document->Stages = &Stages;
-    Document->Interaction = &Interaction;
-    Host.SetDocument(Document.get());
-  }
-  ~TRunningDocument() {
-    // The host must not answer queued drawing messages for a freed document.
-    Host.SetDocument(nullptr);
-    Document.reset();
-    win::ProcessMessages();
-  }
-  TRecordingCentral Central;
-  TDocumentTestHost Host;
-  TRecordingStages Stages;
-  TRecordingInteraction Interaction;
-  std::unique_ptr<TDocument> Document;
-};
 
 TEST(EngineThread, ALoadRunsEveryStageInOrder) {
   TRunningDocument run;

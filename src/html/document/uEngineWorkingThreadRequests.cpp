@@ -1,0 +1,123 @@
+// The engine thread's requests that name a document: the drawing exchange of a
+// sub-document, the context-menu commands, the SELECT pop-up's choice, the DOM
+// inspector's requests and the link actions and reloads aimed at frames.
+#include <memory>
+
+#include "foundation/uBrowserRecords.h"
+#include "foundation/uFormDataSet.h"
+#include "foundation/uMessageWords.h"
+#include "html/document/uDocument.h"
+#include "html/document/uEngineMessages.h"
+#include "html/document/uEngineWorkingThread.h"
+#include "html/document/uSubDocument.h"
+#include "html/dom/uHtmlLog.h"
+#include "html/layout/uNodeExt.h"
+
+namespace {
+
+// The context-menu commands that act on the document as a whole.
+constexpr qint32 kCommandSaveSource = 7;
+constexpr qint32 kCommandCopy = 8;
+constexpr qint32 kCommandViewSource = 15;
+constexpr qint32 kCommandServerInfo = 16;
+constexpr qint32 kCommandOpenFrameNewTab = 18;
+constexpr qint32 kCommandSearch = 19;
+constexpr qint32 kCommandPrint = 20;
+constexpr qint32 kCommandSendAllText = 21;
+
+// A frame name: what begins with anything but an ASCII letter ("_blank", "_top")
+// names no frame.
+bool IsFrameName(const QString& aTarget) {
+  if (aTarget.isEmpty()) return false;
+  const QChar first = aTarget.at(0);
+  return (first >= QLatin1Char('A') && first <= QLatin1Char('Z')) ||
+         (first >= QLatin1Char('a') && first <= QLatin1Char('z'));
+}
+
+}  // namespace
+
+TDocument* TEngineWorkingThread::SubDocument(qint32 aDocID) const {
+  TNode* const root = FDocument->HTMLNode();
+  if (root == nullptr) return nullptr;
+  return dynamic_cast<TDocument*>(root->SearchSubDocument(aDocID));
+}
+
+void TEngineWorkingThread::PopupCommand(qint32 aCommand, qint32 aDocID, const win::MSG& aMsg) {
+  if (FDocument->IsPrinting()) return;
+  // Printing a frame always prints the document whose thread got the command.
+  if (aCommand == kCommandPrint || aDocID == FDocument->DocID()) {
+    RunCommand(aCommand);
+    return;
+  }
+  if (TDocument* const sub = SubDocument(aDocID))
+    (void)sub->SendEWThreadMessage(aMsg.message, aMsg.wParam, aMsg.lParam);
+}
+
+void TEngineWorkingThread::RunCommand(qint32 aCommand) {
+  IDocumentCommands* const commands = FDocument->Commands;
+  if (commands == nullptr) return;
+  // What touches the clipboard, a dialog or a tab runs on the main thread while
+  // this thread waits; a refused call (the document is going) does nothing more.
+  switch (aCommand) {
+    case kCommandSaveSource: (void)Synchronize([commands] { commands->SaveSource(); }); break;
+    case kCommandCopy: (void)Synchronize([commands] { commands->CopySelectedText(); }); break;
+    case kCommandViewSource: commands->ShowHTMLSource(); break;
+    case kCommandServerInfo: commands->ShowServerInfo(); break;
+    case kCommandOpenFrameNewTab: (void)Synchronize([commands] { commands->OpenFrameNewTab(); }); break;
+    case kCommandSearch:
+      if (Synchronize([commands] { commands->ShowSearchInputBox(); })) commands->DoSearchText();
+      break;
+    case kCommandPrint: commands->StartPrinting(); break;
+    case kCommandSendAllText: commands->SendAllText(); break;
+    default: break;
+  }
+}
+
+void TEngineWorkingThread::SelectOption(const win::MSG& aMsg) {
+  int docID = 0;
+  int selectID = 0;
+  int optionID = 0;
+  UnpackOptionSelection(static_cast<win::LPARAM>(aMsg.wParam), aMsg.lParam, docID, selectID, optionID);
+  if (docID == FDocument->DocID()) {
+    if (FDocument->Commands != nullptr) FDocument->Commands->SelectOption(selectID, optionID);
+  } else if (TDocument* const sub = SubDocument(docID)) {
+    (void)sub->SendEWThreadMessage(aMsg.message, aMsg.wParam, aMsg.lParam);
+  }
+}
+
+void TEngineWorkingThread::InspectorRequest(const win::MSG& aMsg) {
+  const auto docID = static_cast<qint32>(aMsg.wParam);
+  if (docID == FDocument->DocID()) {
+    if (FDocument->Commands != nullptr) FDocument->Commands->InspectorRequest(static_cast<qint32>(aMsg.lParam));
+  } else if (TDocument* const sub = SubDocument(docID)) {
+    (void)sub->SendEWThreadMessage(aMsg.message, aMsg.wParam, aMsg.lParam);
+  }
+}
+
+void TEngineWorkingThread::LinkAction(qint32 aDocID, qint32 aLinkActionID) {
+  // The action is stored with the top document, whose panel received it.
+  TDocument* top = FDocument;
+  while (!Terminated()) {
+    const auto* sub = dynamic_cast<const TSubDocument*>(top);
+    if (sub == nullptr) break;
+    auto* parent = dynamic_cast<TDocument*>(sub->ParentDocument());
+    if (parent == nullptr) break;
+    top = parent;
+  }
+  TLinkActionInfo info;
+  const bool copied = top->Interaction != nullptr && top->Interaction->CopyLinkAction(info, aLinkActionID);
+  const std::unique_ptr<TFormDataSetList> formData(info.FormDataSetList);
+  TNode* const root = FDocument->HTMLNode();
+  if (root == nullptr) return;
+  TNode* frame = nullptr;
+  if (copied && IsFrameName(info.Target)) frame = root->SearchSubDocumentTarget(info.Target);
+  else frame = root->SearchSubDocumentNode(aDocID);
+  if (auto* const holder = dynamic_cast<TNodeExt*>(frame)) holder->PendingLinkAction(aDocID, aLinkActionID);
+}
+
+void TEngineWorkingThread::ReloadSubDocument(qint32 aDocID) {
+  TNode* const root = FDocument->HTMLNode();
+  if (root == nullptr) return;
+  if (auto* const holder = dynamic_cast<TNodeExt*>(root->SearchSubDocumentNode(aDocID)))
+    holder->ReloadSubDocument(aDocID);
+}
