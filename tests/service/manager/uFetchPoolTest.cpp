@@ -117,8 +117,11 @@ TEST_F(FetchPool, AThousandFetchesWhileElementsAreStoppedQueuedAgainAndRedirecte
   int Fetched = 0;
   for (TResourceElement* Element : Elements) Fetched += Element->Status() == RES_STATUS_OK ? 1 : 0;
   EXPECT_EQ(Fetched, kFetches);
-  // Every fetch reached the server, the redirected ones three times.
-  EXPECT_GE(FServer->AccessLogLines().size(), kFetches + 2 * kFetches / 10);
+  // Every fetch reached the server, the redirected ones three times. nginx
+  // writes a request's log line after its answer, so the last lines may lag.
+  const qsizetype Expected = kFetches + 2 * kFetches / 10;
+  win::RunUntil([&] { return FServer->AccessLogLines().size() >= Expected; }, 5000);
+  EXPECT_GE(FServer->AccessLogLines().size(), Expected);
 }
 
 }  // namespace
