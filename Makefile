@@ -35,6 +35,7 @@ run: bootstrap
 	  -DCMAKE_CXX_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" \
 	  -DCMAKE_C_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" >/dev/null
 	@cmake --build build-run -j $(JOBS) --target quillmere
+	@bash scripts/seed-dictionaries build-run/src/app
 	@build-run/src/app/quillmere
 
 bench: bootstrap
