@@ -386,14 +386,11 @@ class TCEFPopupFormDouble final : public TCustomForm, public ICEFPopupBrowserFor
   void WndProc(TMessage& aMessage) override;
 };
 
-// The legacy control's popup and the WebView2 popup, recording as above.
+// A popup window of any engine that lets the commands no test looks at pass.
 template <class TKind>
-class TEnginePopupFormDouble final : public TCustomForm, public TKind {
+class TQuietPopupForm : public TCustomForm, public TKind {
  public:
   using TCustomForm::TCustomForm;
-  void SetPrivateMode(bool aValue) override { Calls << QStringLiteral("private %1").arg(aValue); }
-  void AfterCreation() override { Calls << QStringLiteral("after creation ") + Name(); }
-  bool InitializedPopup() const override { return true; }
   bool ClosingBrowser() const override { return false; }
   void UpdateCfg() override {}
   void UpdateTranslation() override {}
@@ -407,6 +404,16 @@ class TEnginePopupFormDouble final : public TCustomForm, public TKind {
   void SendAddBookMark() override {}
   bool SendCompMessage(win::UINT, win::WPARAM, win::LPARAM) override { return true; }
   void HandleMouseWheelMsg(TMessage&, bool&) override {}
+};
+
+// The legacy control's popup and the WebView2 popup, recording as above.
+template <class TKind>
+class TEnginePopupFormDouble final : public TQuietPopupForm<TKind> {
+ public:
+  using TQuietPopupForm<TKind>::TQuietPopupForm;
+  void SetPrivateMode(bool aValue) override { Calls << QStringLiteral("private %1").arg(aValue); }
+  void AfterCreation() override { Calls << QStringLiteral("after creation ") + this->Name(); }
+  bool InitializedPopup() const override { return true; }
   std::shared_ptr<IWebBrowserDispatchLink> ApplicationDispatch() { return Dispatch; }
   void SetArgs(std::shared_ptr<IWV2NewWindowArgsLink> aArgs) { Args = std::move(aArgs); }
   void ApplyWindowFeatures() { Calls << QStringLiteral("features"); }

@@ -172,26 +172,13 @@ TEST_F(MainDataModulePopups, TheChromiumVersionPageOpensInACentredPopupOfItsOwn)
 }
 
 // A legacy popup whose set-up fails is freed: the engine gets no object.
-class TFailingIEPopup final : public TCustomForm, public IIEPopupBrowserForm {
+class TFailingIEPopup final : public TQuietPopupForm<IIEPopupBrowserForm> {
  public:
-  using TCustomForm::TCustomForm;
+  using TQuietPopupForm::TQuietPopupForm;
   ~TFailingIEPopup() override { ++Freed; }
   void SetPrivateMode(bool) override {}
   void AfterCreation() override { throw std::runtime_error("no control"); }
   bool InitializedPopup() const override { return false; }
-  bool ClosingBrowser() const override { return false; }
-  void UpdateCfg() override {}
-  void UpdateTranslation() override {}
-  void BrowserRefresh(bool) override {}
-  void IncZoomStep() override {}
-  void DecZoomStep() override {}
-  void IncZoomPct() override {}
-  void DecZoomPct() override {}
-  void SendBrowserHome() override {}
-  void SendBrowserSwitchToFullScreen(int) override {}
-  void SendAddBookMark() override {}
-  bool SendCompMessage(win::UINT, win::WPARAM, win::LPARAM) override { return true; }
-  void HandleMouseWheelMsg(TMessage&, bool&) override {}
   std::shared_ptr<IWebBrowserDispatchLink> ApplicationDispatch() override {
     return std::make_shared<IWebBrowserDispatchLink>();
   }
