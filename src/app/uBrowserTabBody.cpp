@@ -12,6 +12,7 @@
 #include "app/uWindowPlacement.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uDownloadManager.h"
+#include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uTabInfoList.h"
 #include "ui/tabs/uTabHeader.h"
 
@@ -322,6 +323,33 @@ void TBrowserTabBody::SaveWindowConfig(int aState, const TRect& aRect) {
   if (FDownloadManager == nullptr) return;
   FDownloadManager->SetWindowState(aState);
   if (aState == 0) FDownloadManager->SetWindowRect(aRect);
+}
+
+// --- Messages
+
+// TAB_NEW_ITEMS_MSG: WParam bits 28..31 the kind (8 news, 10 e-mail, 12 feeds;
+// others are ignored), bits 0..27 the count; LParam the job id.
+void TBrowserTabBody::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg != TAB_NEW_ITEMS_MSG) {
+    TTabBody::WndProc(aMessage);
+    return;
+  }
+  const auto Kind = static_cast<int>((aMessage.WParam >> 28) & 0xF);
+  const auto Count = static_cast<int>(aMessage.WParam & 0x0FFFFFFF);
+  const auto JobID = static_cast<int>(aMessage.LParam);
+  switch (Kind) {
+    case 8:
+      ForEachPage<TNNTPTabPage>([&](TNNTPTabPage& aPage) { aPage.UpdatePanelNNTP(JobID, Count); });
+      break;
+    case 10:
+      ForEachPage<TEmailTabPage>([&](TEmailTabPage& aPage) { aPage.UpdatePanelEmail(JobID, Count); });
+      break;
+    case 12:
+      ForEachPage<TFeedTabPage>([&](TFeedTabPage& aPage) { aPage.UpdatePanelFeed(JobID, Count); });
+      break;
+    default:
+      break;
+  }
 }
 
 // --- The factory

@@ -89,6 +89,9 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
   void StartTor();
   bool RequestURL(const QString& aURL, int aPageID);
 
+ protected:
+  void WndProc(TMessage& aMessage) override;
+
  private:
   TTabbedForm* Window() const;
   TMainDataModule* Module() const;

@@ -1,5 +1,7 @@
 #include "app/uBrowserTabPages.h"
 
+#include "app/uTabContentsPanel.h"
+
 TBrowserTabPage* CreateMainHostPage(int aPageType, TComponent& aOwner) {
   if (!IsMainHostPageType(aPageType)) return nullptr;
   TBrowserTabPage* Page = nullptr;
@@ -71,3 +73,15 @@ TBrowserTabPage* CreateMainHostPage(int aPageType, TComponent& aOwner) {
   if (IsPrivateWebPageType(aPageType)) static_cast<TWebTabPage*>(Page)->SetPrivateMode(true);
   return Page;
 }
+
+namespace {
+void PassNewItems(TTabContentsPanel* aPanel, int aJobID, int aCount) {
+  if (auto* Panel = dynamic_cast<INewItemsPanel*>(aPanel)) Panel->UpdateNewItems(aJobID, aCount);
+}
+}  // namespace
+
+void TEmailTabPage::UpdatePanelEmail(int aJobID, int aCount) { PassNewItems(Panel(), aJobID, aCount); }
+
+void TNNTPTabPage::UpdatePanelNNTP(int aJobID, int aCount) { PassNewItems(Panel(), aJobID, aCount); }
+
+void TFeedTabPage::UpdatePanelFeed(int aJobID, int aCount) { PassNewItems(Panel(), aJobID, aCount); }

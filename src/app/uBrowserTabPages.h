@@ -4,6 +4,14 @@
 // standard shape comes with its contents panel's subsystem.
 #include "app/uBrowserTabPage.h"
 
+// What the mail, news and feed panels do when a check found new items for one
+// of their jobs; each of those panels implements it.
+class INewItemsPanel {
+ public:
+  virtual ~INewItemsPanel() = default;
+  virtual void UpdateNewItems(int aJobID, int aCount) = 0;
+};
+
 class THTTPTabPage final : public TWebTabPage {
  public:
   explicit THTTPTabPage(TComponent* AOwner) : TWebTabPage(AOwner, 1) {}
@@ -11,14 +19,20 @@ class THTTPTabPage final : public TWebTabPage {
 class TEmailTabPage final : public TBrowserTabPage {
  public:
   explicit TEmailTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 2) {}
+  // A check found aCount new items for the job: the panel shows them.
+  void UpdatePanelEmail(int aJobID, int aCount);
 };
 class TNNTPTabPage final : public TBrowserTabPage {
  public:
   explicit TNNTPTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 3) {}
+  // A check found aCount new items for the job: the panel shows them.
+  void UpdatePanelNNTP(int aJobID, int aCount);
 };
 class TFeedTabPage final : public TBrowserTabPage {
  public:
   explicit TFeedTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 4) {}
+  // A check found aCount new items for the job: the panel shows them.
+  void UpdatePanelFeed(int aJobID, int aCount);
 };
 class TWhoisTabPage final : public TBrowserTabPage {
  public:

@@ -10,6 +10,7 @@
 #include "app/uWindowPlacement.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Screens.h"
+#include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uTabInfoList.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
@@ -280,6 +281,43 @@ TEST_F(BrowserTabs, WindowPlacementPullsAnOffScreenRectangleBack) {
   SetMonitorsOverride(std::vector<TMonitorInfo>{{TRect{0, 0, 1280, 800}, TRect{0, 0, 1280, 760}, true}});
   const TRect Placed = PlaceWindowRect(TRect{3000, 2000, 3099, 2099}, Monitors());
   EXPECT_EQ(Placed, (TRect{1180, 660, 1430, 910}));
+}
+
+namespace {
+// A mail, news or feed panel: records the new items it is told of.
+class TNewItemsPanelDouble final : public TTabContentsPanel, public INewItemsPanel {
+ public:
+  TNewItemsPanelDouble(TComponent* AOwner, QStringList& aLog, QString aKind)
+      : TTabContentsPanel(AOwner), FLog(aLog), FKind(std::move(aKind)) {}
+  void UpdateNewItems(int aJobID, int aCount) override { FLog << QStringLiteral("%1 %2 %3").arg(FKind).arg(aJobID).arg(aCount); }
+
+ private:
+  QStringList& FLog;
+  QString FKind;
+};
+}  // namespace
+
+TEST_F(BrowserTabs, NewItemsReachThePagesOfTheirKindOnly) {
+  QStringList Log;
+  for (const auto& [Type, Kind] : {std::pair{kPageTypeNNTP, "news"}, std::pair{kPageTypeEmail, "mail"},
+                                   std::pair{kPageTypeFeed, "feeds"}}) {
+    const QString Name = QString::fromLatin1(Kind);
+    RegisterTabPanelFactory(Type, [&Log, Name](TBrowserTabPage& aPage) {
+      return TComponent::CreateOwned<TNewItemsPanelDouble>(aPage, Log, Name);
+    });
+    ASSERT_NE(Add(Type), nullptr);
+  }
+  const auto Send = [&](win::WPARAM aKind, win::WPARAM aCount, win::LPARAM aJob) {
+    (void)Body->Perform(TAB_NEW_ITEMS_MSG, (aKind << 28) | aCount, aJob);
+  };
+  Send(9, 5, 7);
+  Send(0, 5, 7);
+  EXPECT_TRUE(Log.isEmpty()) << "kinds other than 8, 10 and 12 change nothing";
+  Send(8, 3, 41);
+  Send(10, 0x0FFFFFFF, 42);
+  Send(12, 1, 43);
+  EXPECT_EQ(Log, (QStringList{QStringLiteral("news 41 3"), QStringLiteral("mail 42 268435455"),
+                              QStringLiteral("feeds 43 1")}));
 }
 
 // --- The contents panel base
