@@ -10,6 +10,7 @@
 #include "bookmarks/ui/uBookmarkItemsPanel.h"
 #include "foundation/uStartUpFlags.h"
 #include "i18n/uTranslations.h"
+#include "platform/vcl/ImgList.h"
 #include "platform/vcl/Menus.h"
 #include "platform/win/DialogService.h"
 #include "platform/win/Messages.h"
@@ -171,10 +172,23 @@ void TCommonBookmarkExplorer::LoadImages() {
   Load(89, false, FFilePicture);
   Load(5, true, FAddBookmarkBitmap);
   Load(24, true, FEdtBookmarkBitmap);
+  if (FPopupMenu == nullptr) return;
+  const auto MenuImage = [this](int aIcon, std::initializer_list<TMenuItemEx*> aItems) {
+    const int Index = GlobalImgLibrary->LoadImage(aIcon, FImageList, 16, 16);
+    for (TMenuItemEx* Item : aItems) Item->SetImageIndex(Index);
+  };
+  MenuImage(kIconEdit, {FEditBookmarkMI});
+  MenuImage(kIconRemove, {FDeleteBookmarkMI});
+  MenuImage(kIconOpen, {FOpenBookmarkMI, FOpenBookmarkBkgMI, FOpenBookmarkIncognitoMI});
+  MenuImage(kIconAnimation, {FBAnimationMI});
+  MenuImage(kIconAutoNav, {FBAutoNavMI});
 }
 
 void TCommonBookmarkExplorer::CreatePopupMenu() {
+  FImageList = TComponent::CreateOwned<TImageList>(*this);
+  FImageList->SetSize(ScaleToScreen(16), ScaleToScreen(16));
   FPopupMenu = TComponent::CreateOwned<TPopupMenuEx>(*this);
+  FPopupMenu->SetImages(FImageList);
   FPopupMenu->OnPopup = [this](TObject*) { UpdatePopupMenuItems(); };
   const auto Add = [](TMenuItem& aParent, TNotifyEvent aClick) {
     auto Item = std::make_unique<TMenuItemEx>(nullptr);

@@ -26,6 +26,7 @@ class QPainter;
 class TBookmarkItemsPanel;
 class TCommonBookmark;
 class TDownloadManager;
+class TImageList;
 class TMenuItemEx;
 class TPopupMenuEx;
 
@@ -329,4 +330,5 @@ class TCommonBookmarkExplorer : public TBackBufferPanel {
   bool FAutoNavItems = true;
   std::uint32_t FAutoNavIntervalMS = 1000;
   TPopupMenuEx* FPopupMenu = nullptr;
+  TImageList* FImageList = nullptr;  // the menu's images
 };

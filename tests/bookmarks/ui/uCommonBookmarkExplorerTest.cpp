@@ -263,3 +263,27 @@ TEST_F(ExplorerPanel, CustomScrollTakesWheelTurnsOverThePanelOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExplorerPanel, ClosingThePanelInTheMiddleOfLoadsLeavesNothingBehind) {
+  const int Folder = FolderWithRows(20);
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    MakeExplorer(i % 2 == 0);
+    Explorer->ShowPanel(10, 10);
+    for (int Load = 0; Load < 3; ++Load) Explorer->NavigateToFolderForTest(Load % 2 == 0 ? Folder : RootID());
+    Explorer->CheckBookmarkedURI(QStringLiteral("https://rows.test/1"));
+    if (i % 3 == 0) Pump(1);
+    Explorer->BeforeDestruction();
+    ASSERT_TRUE(Tab->FreeComponent(Explorer));
+    Explorer = nullptr;
+    // Answers still queued for the gone panel reach nobody.
+    Pump(5);
+  }
+  MakeExplorer();
+  ShowAndWait();
+  EXPECT_EQ(Explorer->ParentBookmarkID(), RootID());
+}
+
+}  // namespace
