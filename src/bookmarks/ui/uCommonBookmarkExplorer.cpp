@@ -20,6 +20,7 @@
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/controls/uPopupMenuEx.h"
 #include "ui/dialogs/uChildFormCommon.h"
+#include "ui/dialogs/uMainDataModuleLink.h"
 
 namespace {
 
@@ -147,9 +148,7 @@ void TCommonBookmarkExplorer::AfterCreation() {
 }
 
 void TCommonBookmarkExplorer::CreateObjects() {
-  // The row height follows the font (SetItemFont); the themed gripper is the
-  // scroll-bar size here, as no style part gives another.
-  FGripperSize = TSize{ScrollBarSize().cx, ScrollBarSize().cy};
+  // The row height follows the font (SetItemFont).
   CreatePopupMenu();
   FNewItemsBackBuffer = TComponent::CreateOwned<TBookmarkItemsPanel>(*this);
   FOldItemsBackBuffer = TComponent::CreateOwned<TBookmarkItemsPanel>(*this);
@@ -891,6 +890,8 @@ void TCommonBookmarkExplorer::AnimationSpeedClick(TObject* Sender) {
   const int Level = static_cast<int>(Item->Tag());
   FDownloadManager->SetBookmarkAnimSpeed(Level);
   SetAnimationSpeed(Level);
+  // Every open explorer follows the new setting.
+  if (IMainDataModule* Module = childform::MainDataModule()) Module->UpdateAllCfg();
 }
 
 void TCommonBookmarkExplorer::AutoNavSpeedClick(TObject* Sender) {
@@ -899,6 +900,7 @@ void TCommonBookmarkExplorer::AutoNavSpeedClick(TObject* Sender) {
   const int Level = static_cast<int>(Item->Tag());
   FDownloadManager->SetBookmarkAutoNavSpeed(Level);
   SetAutoNavSpeed(Level);
+  if (IMainDataModule* Module = childform::MainDataModule()) Module->UpdateAllCfg();
 }
 
 void TCommonBookmarkExplorer::UpdatePopupMenuItems() {

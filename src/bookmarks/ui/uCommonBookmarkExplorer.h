@@ -110,6 +110,8 @@ class TCommonBookmarkExplorer : public TBackBufferPanel {
   bool ValidSelectedBookmark() { return GetValidSelectedBookmark(); }
   bool Docked() { return GetDocked(); }
   int ChildCount() const { return FChildCount; }
+  // The shown folder holds a bookmark (not only folders), as the last paint found.
+  bool HasItemChildren() const { return FHasItemChildren; }
   int ScrollPos() const { return FScrollPos; }
   int LastPosition() const { return FLastPosition; }
   int LastSelectIdx() const { return FLastSelectIdx; }
@@ -320,7 +322,6 @@ class TCommonBookmarkExplorer : public TBackBufferPanel {
   int FSeparatorHeight;
   int FFavIconWidth;
   int FPadding;
-  TSize FGripperSize;
   // Under AnimationCS.
   bool FAnimateItems = false;
   int FAnimationDurationMS = 200;

@@ -40,7 +40,8 @@ void TCommonBookmarkExplorer::FillSelectedBkg(QPainter& aPainter, const TInclusi
 void TCommonBookmarkExplorer::DrawExplorer(bool aRefreshNow) {
   gfx::TDeviceContext* DC = MemDC();
   if (DC == nullptr) return;
-  ClearBackBuffer();
+  // Only the panel's part of the large buffer is ever shown.
+  DC->PatBlt(0, 0, Width(), Height(), gfx::WHITENESS);
   if (!FInitialized) return;
   const TExplorerLayout L = Layout();
   const bool Floating = !GetDocked();

@@ -149,6 +149,13 @@ TEST_F(WebExplorer, TheMenuShowsWhatTheRowUnderTheMouseAllows) {
     EXPECT_EQ(Explorer->FBAnimItems[i]->Checked(), i == Level(Manager->BookmarkAnimSpeed())) << i;
     EXPECT_EQ(Explorer->FBAutoNavItems[i]->Checked(), i == Level(Manager->BookmarkAutoNavSpeed())) << i;
   }
+  // Choosing a speed applies it here and has every window take the settings again.
+  Explorer->FBAnimItems[1]->Click();
+  EXPECT_TRUE(Explorer->AnimateItems());
+  EXPECT_EQ(Explorer->AnimationDurationMS(), 500);
+  Explorer->FBAutoNavItems[0]->Click();
+  EXPECT_FALSE(Explorer->AutoNavItems());
+  EXPECT_EQ(Main->Form->UpdateAllCfgCalls, 2);
 }
 
 TEST_F(WebExplorer, EditingRefusesEmptyTextsAndStoresTheRest) {
@@ -215,7 +222,9 @@ TEST_F(WebExplorer, ChildrenURIsListOnlyTheFoldersBookmarks) {
   ShowFolder(OnlyFolders);
   EXPECT_FALSE(Explorer->GetChildrenURIs(&URIs));
   EXPECT_TRUE(URIs.isEmpty());
+  EXPECT_FALSE(Explorer->HasItemChildren());
   ShowFolder(Mixed);
+  EXPECT_TRUE(Explorer->HasItemChildren());
   ASSERT_TRUE(Explorer->GetChildrenURIs(&URIs));
   EXPECT_EQ(URIs, QStringList({QStringLiteral("https://one.test/"), QStringLiteral("https://two.test/")}));
 }
