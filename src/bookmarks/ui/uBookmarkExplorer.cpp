@@ -98,7 +98,7 @@ int TBookmarkExplorer::GetRootBookmarkID() {
   return FDownloadManager != nullptr ? FDownloadManager->Bookmark_RootBookmarkID() : -1;
 }
 
-bool TBookmarkExplorer::GetDocked() { return FButtonBar != nullptr && FButtonBar->DockedBookmarks(); }
+bool TBookmarkExplorer::GetDocked() const { return FButtonBar != nullptr && FButtonBar->DockedBookmarks(); }
 
 bool TBookmarkExplorer::GetValidSelectedBookmark() {
   TCSGuard Guard(BookmarkCS.get());

@@ -71,7 +71,7 @@ class TBookmarkExplorer : public TCommonBookmarkExplorer {
   int GetParentBookmarkID() override;
   int GetAncestorBookmarkID() override;
   int GetRootBookmarkID() override;
-  bool GetDocked() override;
+  bool GetDocked() const override;
   bool GetValidSelectedBookmark() override;
   void UpdatePopupMenuItems() override;
   bool CopyThreadResults(bool aReplaced) override;

@@ -441,7 +441,7 @@ TExplorerLayout TCommonBookmarkExplorer::Layout() const {
   L.Back = {L.Inner.Left, L.Navigation.Top, L.Inner.Right - W / 2, L.Navigation.Bottom};
   L.ScrollUp = {L.Inner.Left + W / 2, L.Navigation.Top, L.Inner.Right, L.Navigation.Bottom};
   L.Bottom = {L.Inner.Left, L.Inner.Bottom - FFavIconWidth + 1, L.Inner.Right, L.Inner.Bottom};
-  const bool IsDocked = const_cast<TCommonBookmarkExplorer*>(this)->GetDocked();
+  const bool IsDocked = GetDocked();
   L.ScrollDown = {L.Inner.Left, L.Bottom.Top, IsDocked ? L.Inner.Right : L.Inner.Right - FFavIconWidth,
                   L.Inner.Bottom};
   L.Gripper = {L.Inner.Right - FFavIconWidth + 1, L.Bottom.Top, L.Inner.Right, L.Inner.Bottom};
@@ -457,7 +457,7 @@ int TCommonBookmarkExplorer::HitTest(int X, int Y) const {
   if (L.Back.Contains(X, Y)) return EXPLORER_POS_BACK;
   if (L.ScrollUp.Contains(X, Y)) return EXPLORER_POS_SCROLL_UP;
   if (L.ScrollDown.Contains(X, Y)) return EXPLORER_POS_SCROLL_DOWN;
-  if (!const_cast<TCommonBookmarkExplorer*>(this)->GetDocked() && L.Gripper.Contains(X, Y))
+  if (!GetDocked() && L.Gripper.Contains(X, Y))
     return EXPLORER_POS_GRIPPER;
   if (!L.Items.Contains(X, Y)) return EXPLORER_POS_NONE;
   return EXPLORER_POS_FIRST_ROW + (Y + FScrollPos - L.Items.Top) / FItemHeight;

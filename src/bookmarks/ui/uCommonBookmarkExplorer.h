@@ -200,7 +200,7 @@ class TCommonBookmarkExplorer : public TBackBufferPanel {
   virtual int GetAncestorBookmarkID() { return -1; }
   virtual QString GetAddItemCaption();
   virtual int GetRootBookmarkID() { return -1; }
-  virtual bool GetDocked() { return false; }
+  virtual bool GetDocked() const { return false; }
   virtual bool GetValidSelectedBookmark() { return false; }
   virtual void UpdatePopupMenuItems();
   virtual void OpenBookmarkClick();
