@@ -55,10 +55,12 @@ LIBRARIES = (
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
+    # The explorer panels and the folder selector; their workers live in bookmarks.
+    Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "bookmarks"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
-                              "ui_dialogs", "resources_ui", "i18n_ui", "nettools"),
+                              "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui"),
             "Widgets", central=True),
 )
 
