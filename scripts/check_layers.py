@@ -56,6 +56,8 @@ LIBRARIES = (
     Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
+    # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
+    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools"),
