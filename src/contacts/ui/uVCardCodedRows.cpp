@@ -338,8 +338,13 @@ void TVCardChildPanel_LANG::SetLanguageIdx(int aValue) {
 
 void TVCardChildPanel_LANG::LoadFromProperty(TVCardProperty* aProperty) {
   TComboBoxVCardChildPanel::LoadFromProperty(aProperty);
-  if (const auto* Property = dynamic_cast<const TVCardPropertyLang*>(aProperty))
-    SetLanguageIdx(Property->LanguageIdx());
+  const auto* Property = dynamic_cast<const TVCardPropertyLang*>(aProperty);
+  if (Property == nullptr) return;
+  SetLanguageIdx(Property->LanguageIdx());
+  // A tag outside the table (x-klingon) shows no entry of its own: what the
+  // list shows counts as loaded, so the tag is written back as read until the
+  // user picks a language.
+  if (ValueIndex() != Property->LanguageIdx()) FOldComboBoxIdx = ValueIndex();
 }
 
 void TVCardChildPanel_LANG::UpdateVCard(TVCard* aVCard) {

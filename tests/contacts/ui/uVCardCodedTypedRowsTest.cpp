@@ -87,6 +87,17 @@ TEST_F(CodedAndTypedRows, LevelsShowTheirCaptionsAndSurviveALanguageChange) {
   EXPECT_EQ(LineOf(Written, QStringLiteral("EXPERTISE")), QStringLiteral("EXPERTISE;LEVEL=expert:chemistry"));
 }
 
+TEST_F(CodedAndTypedRows, ALanguageTagOutsideTheTableIsKeptUntilALanguageIsPicked) {
+  ASSERT_TRUE(Load({"LANG;TYPE=home:x-klingon"}));
+  auto* Row = Editor.Row<TVCardChildPanel_LANG>(VCARD_PROP_LANG);
+  EXPECT_FALSE(Row->HasChanged());
+  EXPECT_EQ(LineOf(Editor.Collect(), QStringLiteral("LANG")), QStringLiteral("LANG;TYPE=home:x-klingon"));
+  const int English = Editor.Card.SearchLanguage(QStringLiteral("en"));
+  ASSERT_GT(English, 0);
+  Choose(Row->ValueComboBox(), English);
+  EXPECT_EQ(LineOf(Editor.Collect(), QStringLiteral("LANG")), QStringLiteral("LANG;TYPE=home;VALUE=language-tag:en"));
+}
+
 TEST_F(CodedAndTypedRows, APIDThatIsNoNumberLeavesPIDAndURI) {
   ASSERT_TRUE(Load({"CLIENTPIDMAP:1;urn:uuid:3df403f4-5924-4bb7-b077-3c711d9eb34b"}));
   auto* Row = Editor.Row<TVCardChildPanel_CLIENTPIDMAP>(VCARD_PROP_CLIENTPIDMAP);

@@ -2,7 +2,10 @@
 // note) and the date rows, driven through their widgets.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 
 #include "VCardEditorHarness.h"
 #include "contacts/uVCardPropertyList.h"
@@ -78,6 +81,19 @@ TEST_F(MemoAndDateRows, QuotedPrintableAddressAndNameShowDecodedText) {
   // Edited, the name is written plain and without its transfer encoding.
   Name->FieldMemo(TVCardChildPanel_N::Given)->SetText(QStringLiteral("Jürgen\nPaul"));
   EXPECT_EQ(LineOf(Editor.Collect(), QStringLiteral("N")), QStringLiteral("N;VALUE=text:Müller;Jürgen\\nPaul;;;"));
+}
+
+TEST_F(MemoAndDateRows, EnterStartsANewLineInAMemo) {
+  ASSERT_TRUE(Editor.Load(Card({"NOTE:one"})));
+  TEditMemo* Memo = Editor.Row<TMemoVCardChildPanel>(VCARD_PROP_NOTE)->TextMemo();
+  QPlainTextEdit* Typing = Memo->Editor();
+  Typing->moveCursor(QTextCursor::End);
+  for (const auto& [Key, Text] : {std::pair{Qt::Key_Return, QStringLiteral("\r")}, std::pair{Qt::Key_T, QStringLiteral("t")}}) {
+    QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
+    QCoreApplication::sendEvent(Typing, &Press);
+  }
+  EXPECT_EQ(Memo->Lines(), (QStringList{QStringLiteral("one"), QStringLiteral("t")}));
+  EXPECT_EQ(LineOf(Editor.Collect(), QStringLiteral("NOTE")), QStringLiteral("NOTE;VALUE=text:one\\nt"));
 }
 
 TEST_F(MemoAndDateRows, GeoIsStoredAsTypedAndTheTimeZoneOnlyWhenPicked) {
