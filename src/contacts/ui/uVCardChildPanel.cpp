@@ -32,6 +32,7 @@ constexpr int kMaxTextLength = 64000;
 constexpr int kTimeZoneWidth = 75;
 constexpr int kMemoHeight = 58;
 constexpr int kPickerHeight = 23;
+constexpr int kEditHeight = 21;
 constexpr int kCommentsSlot = 693;
 // Parts of a row's value snapshot.
 constexpr QChar kSnapshotSeparator = QChar(0x1F);
@@ -299,7 +300,7 @@ void TVCardChildPanel::AddEditRow(TLabel*& aLabel, TEdit*& aEdit, int aLine, con
   aLabel = MakeLabel(aLine, aCaption);
   aEdit = TComponent::CreateOwned<TEdit>(*this);
   aEdit->SetParent(this);
-  aEdit->SetBounds(S(kValueLeft), GetLineTop(aLine), S(kValueWidth), aEdit->Height());
+  aEdit->SetBounds(S(kValueLeft), GetLineTop(aLine), S(kValueWidth), S(kEditHeight));
   aEdit->SetMaxLength(kMaxTextLength);
   aEdit->OnChange = [this](TObject* Sender) { ControlChanged(Sender); };
   aEdit->OnExit = [this](TObject* Sender) { ControlChanged(Sender); };
