@@ -98,6 +98,15 @@ TEST_F(CodedAndTypedRows, ALanguageTagOutsideTheTableIsKeptUntilALanguageIsPicke
   EXPECT_EQ(LineOf(Editor.Collect(), QStringLiteral("LANG")), QStringLiteral("LANG;TYPE=home;VALUE=language-tag:en"));
 }
 
+TEST_F(CodedAndTypedRows, AListIndexTheListDoesNotHaveCountsAsChangedAtOnce) {
+  ASSERT_TRUE(Load({"INTEREST:jazz"}));
+  auto* Row = Editor.Row<TVCardChildPanel_INTEREST>(VCARD_PROP_INTEREST);
+  EXPECT_FALSE(Row->HasChanged());
+  Row->SetValueIndex(7);
+  EXPECT_EQ(Row->ValueIndex(), -1);
+  EXPECT_TRUE(Row->HasChanged());
+}
+
 TEST_F(CodedAndTypedRows, APIDThatIsNoNumberLeavesPIDAndURI) {
   ASSERT_TRUE(Load({"CLIENTPIDMAP:1;urn:uuid:3df403f4-5924-4bb7-b077-3c711d9eb34b"}));
   auto* Row = Editor.Row<TVCardChildPanel_CLIENTPIDMAP>(VCARD_PROP_CLIENTPIDMAP);

@@ -9,6 +9,7 @@
 
 #include "VCardEditorHarness.h"
 #include "contacts/uVCardPropertyList.h"
+#include "contacts/ui/uVCardAddressRows.h"
 
 namespace {
 
@@ -75,13 +76,13 @@ TEST(VCardPanelManager, APlainGroupMakesNoRowsAndHasStatusZero) {
 
 TEST(VCardPanelManager, ThreeValuesGiveThreeRowsInCardOrderBoundByID) {
   TVCardEditorHarness Editor;
-  ASSERT_TRUE(Editor.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "EMAIL:a@example.org",
-                                    "EMAIL:b@example.org", "EMAIL:c@example.org", "END:VCARD"})));
-  TVCardPanelManager* Group = Editor.GroupOf(VCARD_PROP_EMAIL);
+  ASSERT_TRUE(Editor.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "TEL:+1 555 0101", "EMAIL:a@example.org",
+                                    "TEL:+1 555 0102", "TEL;VALUE=uri:tel:+1-555-0103", "END:VCARD"})));
+  TVCardPanelManager* Group = Editor.GroupOf(VCARD_PROP_TEL);
   ASSERT_EQ(Group->ChildPanelCount(), 3);
-  const char* Expected[] = {"a@example.org", "b@example.org", "c@example.org"};
+  const char* Expected[] = {"+1 555 0101", "+1 555 0102", "tel:+1-555-0103"};
   for (int I = 0; I < 3; ++I) {
-    auto* Row = Editor.Row<TEditVCardChildPanel>(VCARD_PROP_EMAIL, I);
+    auto* Row = Editor.Row<TEditVCardChildPanel>(VCARD_PROP_TEL, I);
     ASSERT_NE(Row, nullptr);
     EXPECT_EQ(Row->Text(), QString::fromLatin1(Expected[I]));
     TVCardProperty* Bound = nullptr;
@@ -89,6 +90,28 @@ TEST(VCardPanelManager, ThreeValuesGiveThreeRowsInCardOrderBoundByID) {
     EXPECT_EQ(Bound->Value(), QString::fromLatin1(Expected[I]));
     EXPECT_FALSE(Row->Initializing());
     EXPECT_FALSE(Row->HasChanged());
+  }
+}
+
+TEST(VCardPanelManager, TwoEditedNamesAreAlternativesAndOneEditedNameIsNot) {
+  const QString Text = CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "N;ALTID=1:Doe;Ann;;;",
+                                 "N;ALTID=1;LANGUAGE=ja:ドウ;アン;;;", "END:VCARD"});
+  TFakeEditorService Service;
+  for (const bool BothEdited : {true, false}) {
+    TVCardEditorHarness Editor(&Service);
+    ASSERT_TRUE(Editor.Load(Text));
+    Editor.Row<TVCardChildPanel_N>(VCARD_PROP_N, 0)->FieldMemo(TVCardChildPanel_N::Given)->SetText(QStringLiteral("Anne"));
+    if (BothEdited)
+      Editor.Row<TVCardChildPanel_N>(VCARD_PROP_N, 1)->FieldMemo(TVCardChildPanel_N::Given)->SetText(QStringLiteral("アンヌ"));
+    const QString Written = Editor.Collect();
+    if (BothEdited) {
+      EXPECT_TRUE(Written.contains(QStringLiteral("N;ALTID=1;VALUE=text:Doe;Anne;;;\r\n"))) << Written.toStdString();
+      EXPECT_TRUE(Written.contains(QStringLiteral("N;LANGUAGE=ja;ALTID=1;VALUE=text:ドウ;アンヌ;;;\r\n")))
+          << Written.toStdString();
+    } else {
+      EXPECT_TRUE(Written.contains(QStringLiteral("N;VALUE=text:Doe;Anne;;;\r\n"))) << Written.toStdString();
+      EXPECT_TRUE(Written.contains(QStringLiteral("N;ALTID=1;LANGUAGE=ja:ドウ;アン;;;\r\n"))) << Written.toStdString();
+    }
   }
 }
 
