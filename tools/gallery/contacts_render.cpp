@@ -26,11 +26,18 @@
 
 namespace {
 
-const char* const kCard[] = {
-    "BEGIN:VCARD", "VERSION:4.0", "FN;PREF=1:Dr. Jane Q. Doe", "FN;LANGUAGE=fr:Jeanne Doe",
-    "N:Doe;Jane;Quinn;Dr.;PhD", "NICKNAME;TYPE=home:JQ,Janie", "BDAY:19850412", "ANNIVERSARY;VALUE=text:spring 2010",
-    "GENDER:F;she/her", "TEL;VALUE=uri;TYPE=home,voice;PREF=1:tel:+1-555-555-0100",
-    "TEL;TYPE=work,cell,text:+1 555 555 0199", "END:VCARD"};
+const char* const kCard[] = {"BEGIN:VCARD",
+                             "VERSION:4.0",
+                             "FN;PREF=1:Dr. Jane Q. Doe",
+                             "FN;LANGUAGE=fr:Jeanne Doe",
+                             "N:Doe;Jane;Quinn;Dr.;PhD",
+                             "NICKNAME;TYPE=home:JQ,Janie",
+                             "BDAY:19850412",
+                             "ANNIVERSARY;VALUE=text:spring 2010",
+                             "GENDER:F;she/her",
+                             "TEL;VALUE=uri;TYPE=home,voice;PREF=1:tel:+1-555-555-0100",
+                             "TEL;TYPE=work,cell,text:+1 555 555 0199",
+                             "END:VCARD"};
 
 // The language names of the card model's own table.
 class TLanguages final : public IVCardEditorService {
@@ -100,8 +107,9 @@ int main(int argc, char** argv) {
       const char* Name;
       std::initializer_list<qint32> Kinds;
     } Pages[] = {
-        {"identification", {VCARD_PROP_FN, VCARD_PROP_N, VCARD_PROP_NICKNAME, VCARD_PROP_PHOTO, VCARD_PROP_BDAY,
-                            VCARD_PROP_ANNIVERSARY, VCARD_PROP_GENDER}},
+        {"identification",
+         {VCARD_PROP_FN, VCARD_PROP_N, VCARD_PROP_NICKNAME, VCARD_PROP_PHOTO, VCARD_PROP_BDAY, VCARD_PROP_ANNIVERSARY,
+          VCARD_PROP_GENDER}},
         {"telephone", {VCARD_PROP_TEL}},
     };
     for (const auto& Page : Pages) {

@@ -286,7 +286,8 @@ void TPanelManager::StretchToChildren(bool aNotifyParent) {
 
 void TPanelManager::PostParentMessage() {
   // Asking for the handle on the main thread makes it, as a shown box has one.
-  if (auto* Box = dynamic_cast<TScrollBoxEx*>(Parent())) (void)win::PostMessage(Box->Handle(), SBX_RESTACK_PANELS, 0, 0);
+  if (auto* Box = dynamic_cast<TScrollBoxEx*>(Parent()))
+    (void)win::PostMessage(Box->Handle(), SBX_RESTACK_PANELS, 0, 0);
 }
 
 void TPanelManager::Resize() {

@@ -46,8 +46,7 @@ void DropTransferEncoding(TVCardProperty& aProperty) {
 
 QStringList VCardComponentLines(const TVCardProperty& aProperty, const QStringList& aValues) {
   QStringList Lines;
-  (void)VCardUnescapeItems(&aValues, &Lines, IsQuotedPrintable(aProperty),
-                           VCardCharsetCodePage(aProperty.Charset()));
+  (void)VCardUnescapeItems(&aValues, &Lines, IsQuotedPrintable(aProperty), VCardCharsetCodePage(aProperty.Charset()));
   return Lines;
 }
 

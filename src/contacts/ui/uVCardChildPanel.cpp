@@ -133,9 +133,9 @@ void TVCardChildPanel::UpdateColors() {
   TChildPanel::UpdateColors();
   if (FPrefTb == nullptr || GlobalImgLibrary == nullptr) return;
   TColor Background = clWhite;
-  if (const TVCardPanelManager* Manager = VCardManager();
-      Manager != nullptr && Manager->DownloadManager() != nullptr && !Manager->DownloadManager()->DefaultStyle() &&
-      AreStylesEnabled()) {
+  if (const TVCardPanelManager* Manager = VCardManager(); Manager != nullptr && Manager->DownloadManager() != nullptr &&
+                                                          !Manager->DownloadManager()->DefaultStyle() &&
+                                                          AreStylesEnabled()) {
     const TColor Styled = TCustomUxTheme::GetPanelBkgColor();
     if (Styled != clNone) Background = Styled;
   }
@@ -584,8 +584,7 @@ void TTimeStampVCardChildPanel::CreateControls() {
 
 void TTimeStampVCardChildPanel::CenterControlsInLines() {
   TVCardChildPanel::CenterControlsInLines();
-  if (FTimeZonePkr && FTimeDtp)
-    FTimeZonePkr->SetHeight(std::max(FTimeDtp->Height(), FTimeZonePkr->MinHeight() + 1));
+  if (FTimeZonePkr && FTimeDtp) FTimeZonePkr->SetHeight(std::max(FTimeDtp->Height(), FTimeZonePkr->MinHeight() + 1));
   CenterInLine(FDateLbl, 2);
   CenterInLine(FDateDtp, 2);
   CenterInLine(FTimeLbl, 3);
@@ -663,8 +662,8 @@ void TTimeStampVCardChildPanel::SetTimeZoneLabel(const QString& aValue) {
 }
 
 bool TTimeStampVCardChildPanel::GetHasChanged() const {
-  return TVCardChildPanel::GetHasChanged() || TZOffset() != FOldOffset ||
-         (FDateDtp && FDateDtp->Date() != FOldDate) || (FTimeDtp && FTimeDtp->Time() != FOldTime);
+  return TVCardChildPanel::GetHasChanged() || TZOffset() != FOldOffset || (FDateDtp && FDateDtp->Date() != FOldDate) ||
+         (FTimeDtp && FTimeDtp->Time() != FOldTime);
 }
 
 QString TTimeStampVCardChildPanel::ValueSnapshot() const {

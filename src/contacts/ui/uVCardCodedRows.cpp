@@ -5,9 +5,9 @@
 #include "contacts/uVCardFunctions.h"
 #include "contacts/uVCardParameters.h"
 #include "contacts/uVCardPropertyClientPIDMap.h"
+#include "contacts/uVCardPropertyExpertise.h"
 #include "contacts/uVCardPropertyGender.h"
 #include "contacts/uVCardPropertyHobby.h"
-#include "contacts/uVCardPropertyExpertise.h"
 #include "contacts/uVCardPropertyKind.h"
 #include "contacts/uVCardPropertyLang.h"
 #include "contacts/ui/uContactsUiLog.h"
@@ -307,7 +307,8 @@ void TVCardChildPanel_CLIENTPIDMAP::UpdateVCard(TVCard* aVCard) {
 
 // --- TVCardChildPanel_LANG
 
-TVCardChildPanel_LANG::TVCardChildPanel_LANG(TComponent* AOwner) : TComboBoxVCardChildPanel(AOwner, true, false, true) {}
+TVCardChildPanel_LANG::TVCardChildPanel_LANG(TComponent* AOwner)
+    : TComboBoxVCardChildPanel(AOwner, true, false, true) {}
 
 void TVCardChildPanel_LANG::FillValueItems() {
   TVCardPanelManager* Manager = VCardManager();

@@ -90,7 +90,8 @@ TVCardChildPanel_DEATHDATE::TVCardChildPanel_DEATHDATE(TComponent* AOwner)
 
 // --- TVCardChildPanel_REV
 
-TVCardChildPanel_REV::TVCardChildPanel_REV(TComponent* AOwner) : TTimeStampVCardChildPanel(AOwner, false, false, false) {}
+TVCardChildPanel_REV::TVCardChildPanel_REV(TComponent* AOwner)
+    : TTimeStampVCardChildPanel(AOwner, false, false, false) {}
 
 void TVCardChildPanel_REV::SetCaptions() {
   SetDateLabel(Slot(kDateSlot));

@@ -4,10 +4,10 @@
 
 #include "contacts/uVCardCharSets.h"
 #include "contacts/uVCardFunctions.h"
+#include "contacts/uVCardParameters.h"
 #include "contacts/uVCardPropertyCategories.h"
 #include "contacts/uVCardPropertyNickname.h"
 #include "contacts/uVCardPropertyOrg.h"
-#include "contacts/uVCardParameters.h"
 #include "contacts/uVCardPropertyURI.h"
 #include "contacts/ui/uContactsUiLog.h"
 #include "foundation/uURIChecks.h"
@@ -124,8 +124,8 @@ TVCardChildPanel_DEATHPLACE::TVCardChildPanel_DEATHPLACE(TComponent* AOwner)
 
 // --- The memo rows
 
-TVCardMemoTextChildPanel::TVCardMemoTextChildPanel(TComponent* AOwner, bool aShowPref, bool aShowLang,
-                                                   bool aShowType, qint32 aCode, int aCaptionSlot)
+TVCardMemoTextChildPanel::TVCardMemoTextChildPanel(TComponent* AOwner, bool aShowPref, bool aShowLang, bool aShowType,
+                                                   qint32 aCode, int aCaptionSlot)
     : TMemoVCardChildPanel(AOwner, aShowPref, aShowLang, aShowType), FCode(aCode), FCaptionSlot(aCaptionSlot) {}
 
 void TVCardMemoTextChildPanel::AfterCreation() {

@@ -33,14 +33,14 @@ const std::vector<TVCardTypeBox>& TelephoneBoxes() {
 
 const std::vector<TVCardTypeBox>& RelationBoxes() {
   static const std::vector<TVCardTypeBox> Boxes = {
-      {0, 490, 3, 0},   {1, 491, 3, 1},   {9, 499, 3, 2},    // home, work, contact
-      {10, 500, 4, 0},  {11, 501, 4, 1},  {12, 502, 4, 2},   // acquaintance, friend, met
-      {13, 503, 5, 0},  {14, 504, 5, 1},  {15, 505, 5, 2},   // co-worker, colleague, co-resident
-      {16, 506, 6, 0},  {17, 507, 6, 1},  {18, 508, 6, 2},   // neighbor, child, parent
-      {19, 509, 7, 0},  {20, 510, 7, 1},  {21, 511, 7, 2},   // sibling, spouse, kin
-      {22, 512, 8, 0},  {23, 513, 8, 1},  {24, 514, 8, 2},   // muse, crush, date
-      {25, 515, 9, 0},  {26, 516, 9, 1},  {27, 517, 9, 2},   // sweetheart, me, agent
-      {28, 518, 10, 0},                                      // emergency
+      {0, 490, 3, 0},   {1, 491, 3, 1},  {9, 499, 3, 2},   // home, work, contact
+      {10, 500, 4, 0},  {11, 501, 4, 1}, {12, 502, 4, 2},  // acquaintance, friend, met
+      {13, 503, 5, 0},  {14, 504, 5, 1}, {15, 505, 5, 2},  // co-worker, colleague, co-resident
+      {16, 506, 6, 0},  {17, 507, 6, 1}, {18, 508, 6, 2},  // neighbor, child, parent
+      {19, 509, 7, 0},  {20, 510, 7, 1}, {21, 511, 7, 2},  // sibling, spouse, kin
+      {22, 512, 8, 0},  {23, 513, 8, 1}, {24, 514, 8, 2},  // muse, crush, date
+      {25, 515, 9, 0},  {26, 516, 9, 1}, {27, 517, 9, 2},  // sweetheart, me, agent
+      {28, 518, 10, 0},                                    // emergency
   };
   return Boxes;
 }
@@ -106,8 +106,7 @@ void TVCardTypeBoxesChildPanel::SetTypeChecked(int aBit, bool aValue) {
 
 void TVCardTypeBoxesChildPanel::CreateControls() {
   TEditVCardChildPanel::CreateControls();
-  for (size_t I = 0; I < FBoxes.size(); ++I)
-    AddCheckBox(BoxField(I), FBoxes[I].Line, Slot(FBoxes[I].CaptionSlot));
+  for (size_t I = 0; I < FBoxes.size(); ++I) AddCheckBox(BoxField(I), FBoxes[I].Line, Slot(FBoxes[I].CaptionSlot));
   if (!FListed) return;
   // The contact list shows the preferred number: its changes refresh it.
   if (FTextEdt) FTextEdt->SetTag(1);
@@ -126,9 +125,15 @@ void TVCardTypeBoxesChildPanel::ArrangeControls(int& aRight) {
     if (Box == nullptr) continue;
     Box->SetWidth(ScaleToScreen(kBoxWidth));
     switch (FBoxes[I].Column) {
-      case 0: Box->SetLeft(ScaleToScreen(10)); break;
-      case 1: CenterHorizontally(Box); break;
-      default: AlignRight(Box); break;
+      case 0:
+        Box->SetLeft(ScaleToScreen(10));
+        break;
+      case 1:
+        CenterHorizontally(Box);
+        break;
+      default:
+        AlignRight(Box);
+        break;
     }
   }
 }

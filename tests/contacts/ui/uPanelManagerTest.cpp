@@ -1,11 +1,10 @@
 // The group of rows: adding, removing through the posted request, stretching to
 // the rows, resetting, the separator line and the modified flag on its way up
 // and down.
-#include "contacts/ui/uPanelManager.h"
-
 #include <gtest/gtest.h>
 
 #include "ContactsUiTestSupport.h"
+#include "contacts/ui/uPanelManager.h"
 #include "ui/controls/uScrollBoxEx.h"
 
 namespace {

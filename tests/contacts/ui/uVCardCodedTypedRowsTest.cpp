@@ -57,8 +57,7 @@ TEST_F(CodedAndTypedRows, UndefinedGenderWritesAnEmptySexAndAnEscapedComment) {
 }
 
 TEST_F(CodedAndTypedRows, LevelsShowTheirCaptionsAndSurviveALanguageChange) {
-  ASSERT_TRUE(Load({"EXPERTISE;LEVEL=expert:chemistry", "HOBBY:reading", "KIND:group", "GENDER:F",
-                    "LANG;PREF=1:fr"}));
+  ASSERT_TRUE(Load({"EXPERTISE;LEVEL=expert:chemistry", "HOBBY:reading", "KIND:group", "GENDER:F", "LANG;PREF=1:fr"}));
   auto* Expertise = Editor.Row<TVCardChildPanel_EXPERTISE>(VCARD_PROP_EXPERTISE);
   auto* Hobby = Editor.Row<TVCardChildPanel_HOBBY>(VCARD_PROP_HOBBY);
   auto* Kind = Editor.Row<TVCardChildPanel_KIND>(VCARD_PROP_KIND);

@@ -22,8 +22,8 @@ QString LineOf(const QString& aCard, const QString& aName) {
 }
 
 QString Card(std::initializer_list<const char*> aBody, const char* aVersion = "4.0") {
-  QString Text = QStringLiteral("BEGIN:VCARD\r\nVERSION:") + QString::fromLatin1(aVersion) +
-                 QStringLiteral("\r\nFN:Ann\r\n");
+  QString Text =
+      QStringLiteral("BEGIN:VCARD\r\nVERSION:") + QString::fromLatin1(aVersion) + QStringLiteral("\r\nFN:Ann\r\n");
   for (const char* Line : aBody) Text += QString::fromUtf8(Line) + QStringLiteral("\r\n");
   return Text + QStringLiteral("END:VCARD\r\n");
 }
@@ -58,9 +58,10 @@ TEST_F(MemoAndDateRows, AddressMemosStoreOneValueWithLineEscapes) {
 }
 
 TEST_F(MemoAndDateRows, QuotedPrintableAddressAndNameShowDecodedText) {
-  ASSERT_TRUE(Editor.Load(Card({"ADR;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE;LABEL=Stra=C3=9Fe 1:;;Stra=C3=9Fe 1;K=C3=B6ln;;;",
-                                "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;"},
-                               "2.1")));
+  ASSERT_TRUE(
+      Editor.Load(Card({"ADR;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE;LABEL=Stra=C3=9Fe 1:;;Stra=C3=9Fe 1;K=C3=B6ln;;;",
+                        "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;"},
+                       "2.1")));
   auto* Address = Editor.Row<TVCardChildPanel_ADR>(VCARD_PROP_ADR);
   auto* Name = Editor.Row<TVCardChildPanel_N>(VCARD_PROP_N);
   EXPECT_EQ(Address->FieldText(TVCardChildPanel_ADR::Street), QStringLiteral("Straße 1"));
@@ -88,7 +89,8 @@ TEST_F(MemoAndDateRows, EnterStartsANewLineInAMemo) {
   TEditMemo* Memo = Editor.Row<TMemoVCardChildPanel>(VCARD_PROP_NOTE)->TextMemo();
   QPlainTextEdit* Typing = Memo->Editor();
   Typing->moveCursor(QTextCursor::End);
-  for (const auto& [Key, Text] : {std::pair{Qt::Key_Return, QStringLiteral("\r")}, std::pair{Qt::Key_T, QStringLiteral("t")}}) {
+  for (const auto& [Key, Text] :
+       {std::pair{Qt::Key_Return, QStringLiteral("\r")}, std::pair{Qt::Key_T, QStringLiteral("t")}}) {
     QKeyEvent Press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
     QCoreApplication::sendEvent(Typing, &Press);
   }
@@ -113,8 +115,9 @@ TEST_F(MemoAndDateRows, ListRowsShowOneLinePerItemAndStoreOneItem) {
   auto* Org = Editor.Row<TMemoVCardChildPanel>(VCARD_PROP_ORG);
   auto* Note = Editor.Row<TMemoVCardChildPanel>(VCARD_PROP_NOTE);
   EXPECT_EQ(Categories->TextMemo()->Lines().size(), 3);
-  EXPECT_EQ(Org->TextMemo()->Lines(), (QStringList{QStringLiteral("ABC, Inc."), QStringLiteral("North American Division"),
-                                                   QStringLiteral("Marketing")}));
+  EXPECT_EQ(Org->TextMemo()->Lines(),
+            (QStringList{QStringLiteral("ABC, Inc."), QStringLiteral("North American Division"),
+                         QStringLiteral("Marketing")}));
   EXPECT_EQ(Note->Text(), QStringLiteral("First paragraph.\n\nSecond one."));
 
   Categories->TextMemo()->SetText(QStringLiteral("friends\nfamily\nwork\n"));
@@ -129,7 +132,8 @@ TEST_F(MemoAndDateRows, ListRowsShowOneLinePerItemAndStoreOneItem) {
   EXPECT_EQ(LineOf(Written, QStringLiteral("ORG")),
             QStringLiteral("ORG;VALUE=text:ABC\\, Inc.\\nNorth American Division\\nSales"));
   // The empty paragraph line stays, the trailing one does not.
-  EXPECT_EQ(LineOf(Written, QStringLiteral("NOTE")), QStringLiteral("NOTE;VALUE=text:First paragraph.\\n\\nSecond one."));
+  EXPECT_EQ(LineOf(Written, QStringLiteral("NOTE")),
+            QStringLiteral("NOTE;VALUE=text:First paragraph.\\n\\nSecond one."));
 
   TVCardEditorHarness Again(&Service);
   ASSERT_TRUE(Again.Load(Written));
@@ -168,7 +172,8 @@ TEST_F(MemoAndDateRows, RevisionIsATimeStampWithItsOffset) {
   auto* Row = Editor.Row<TVCardChildPanel_REV>(VCARD_PROP_REV);
   ASSERT_NE(Row, nullptr);
   Row->TimeZonePicker()->SetOffset(60);
-  EXPECT_EQ(LineOf(Editor.Collect(), QStringLiteral("REV")), QStringLiteral("REV;VALUE=timestamp:20240101T153000+0100"));
+  EXPECT_EQ(LineOf(Editor.Collect(), QStringLiteral("REV")),
+            QStringLiteral("REV;VALUE=timestamp:20240101T153000+0100"));
 }
 
 TEST(TimeStampRow, DateZeroAndTimeZeroGiveZero) {

@@ -1,8 +1,6 @@
 // The groups of the contact editor: the table of kinds, one row per property in
 // card order, ALTID for the kinds a card holds at most once, the blank row a
 // reset leaves, the status of the rows and the service object.
-#include "contacts/ui/uVCardPanelManager.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +8,7 @@
 #include "VCardEditorHarness.h"
 #include "contacts/uVCardPropertyList.h"
 #include "contacts/ui/uVCardAddressRows.h"
+#include "contacts/ui/uVCardPanelManager.h"
 
 namespace {
 
@@ -34,10 +33,10 @@ TEST(VCardPanelKinds, TheTableHoldsTheFortyTwoEditableKinds) {
     bool P, L, T;
     int Slot;
   };
-  const TCase Cases[] = {{VCARD_PROP_ADR, 3, true, true, true, 538},    {VCARD_PROP_FN, 2, true, true, true, 548},
-                         {VCARD_PROP_N, 1, false, true, false, 561},   {VCARD_PROP_TEL, 3, true, false, false, 572},
-                         {VCARD_PROP_UID, 1, false, false, false, 0},  {VCARD_PROP_MEMBER, 3, true, false, false, 560},
-                         {VCARD_PROP_TZ, 3, true, false, true, 574},   {VCARD_PROP_REV, 1, false, false, false, 568}};
+  const TCase Cases[] = {{VCARD_PROP_ADR, 3, true, true, true, 538},  {VCARD_PROP_FN, 2, true, true, true, 548},
+                         {VCARD_PROP_N, 1, false, true, false, 561},  {VCARD_PROP_TEL, 3, true, false, false, 572},
+                         {VCARD_PROP_UID, 1, false, false, false, 0}, {VCARD_PROP_MEMBER, 3, true, false, false, 560},
+                         {VCARD_PROP_TZ, 3, true, false, true, 574},  {VCARD_PROP_REV, 1, false, false, false, 568}};
   for (const TCase& Case : Cases) {
     const TVCardPanelKind* Kind = FindVCardPanelKind(Case.Code);
     ASSERT_NE(Kind, nullptr);
@@ -100,9 +99,13 @@ TEST(VCardPanelManager, TwoEditedNamesAreAlternativesAndOneEditedNameIsNot) {
   for (const bool BothEdited : {true, false}) {
     TVCardEditorHarness Editor(&Service);
     ASSERT_TRUE(Editor.Load(Text));
-    Editor.Row<TVCardChildPanel_N>(VCARD_PROP_N, 0)->FieldMemo(TVCardChildPanel_N::Given)->SetText(QStringLiteral("Anne"));
+    Editor.Row<TVCardChildPanel_N>(VCARD_PROP_N, 0)
+        ->FieldMemo(TVCardChildPanel_N::Given)
+        ->SetText(QStringLiteral("Anne"));
     if (BothEdited)
-      Editor.Row<TVCardChildPanel_N>(VCARD_PROP_N, 1)->FieldMemo(TVCardChildPanel_N::Given)->SetText(QStringLiteral("アンヌ"));
+      Editor.Row<TVCardChildPanel_N>(VCARD_PROP_N, 1)
+          ->FieldMemo(TVCardChildPanel_N::Given)
+          ->SetText(QStringLiteral("アンヌ"));
     const QString Written = Editor.Collect();
     if (BothEdited) {
       EXPECT_TRUE(Written.contains(QStringLiteral("N;ALTID=1;VALUE=text:Doe;Anne;;;\r\n"))) << Written.toStdString();
@@ -148,7 +151,8 @@ TEST(VCardPanelManager, AltIDMarksTwoEditedValuesOfAnAtMostOnceKindOnly) {
 
 TEST(VCardPanelManager, APropertyAfterAResetFillsTheBlankRow) {
   TVCardEditorHarness Editor;
-  ASSERT_TRUE(Editor.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "ROLE:Chair", "ROLE:Editor", "END:VCARD"})));
+  ASSERT_TRUE(
+      Editor.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "ROLE:Chair", "ROLE:Editor", "END:VCARD"})));
   TVCardPanelManager* Group = Editor.GroupOf(VCARD_PROP_ROLE);
   ASSERT_EQ(Group->ChildPanelCount(), 2);
   Group->Reset();
@@ -167,7 +171,8 @@ TEST(VCardPanelManager, APropertyAfterAResetFillsTheBlankRow) {
 
 TEST(VCardPanelManager, StatusIsTheHighestOfTheRows) {
   TVCardEditorHarness Editor;
-  ASSERT_TRUE(Editor.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "ROLE:Chair", "ROLE:Editor", "END:VCARD"})));
+  ASSERT_TRUE(
+      Editor.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "ROLE:Chair", "ROLE:Editor", "END:VCARD"})));
   TVCardPanelManager* Group = Editor.GroupOf(VCARD_PROP_ROLE);
   EXPECT_EQ(Group->Status(), 0);
   Group->GetVCardChildPanel(1)->SetStatus(2);

@@ -1,12 +1,11 @@
 // The row base and the text rows, driven through their widgets: the slider and
 // PREF, the language list and LANGUAGE, the key filter, change detection (also
 // after a value was set back), and how each text row stores what was typed.
-#include "contacts/ui/uVCardTextRows.h"
-
 #include <gtest/gtest.h>
 
 #include "VCardEditorHarness.h"
 #include "contacts/uVCardPropertyList.h"
+#include "contacts/ui/uVCardTextRows.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ class Rows : public testing::Test {
 };
 
 TEST_F(Rows, PreferenceOneShowsTheSliderAtTheTopAndMovedDownWritesNoPref) {
-  const QString Text =
-      CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "EMAIL;PREF=1:a@example.org", "END:VCARD"});
+  const QString Text = CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "EMAIL;PREF=1:a@example.org", "END:VCARD"});
   ASSERT_TRUE(Editor.Load(Text));
   auto* Row = Editor.Row<TEditVCardChildPanel>(VCARD_PROP_EMAIL);
   EXPECT_EQ(Row->Pref(), 100);
@@ -93,8 +91,8 @@ TEST_F(Rows, NoLanguageShowsAllAndChoosingAllRemovesIt) {
 }
 
 TEST_F(Rows, ARowWithoutLanguageListRemovesLanguageWhenWritten) {
-  ASSERT_TRUE(Editor.Load(
-      CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "EMAIL;LANGUAGE=en:a@example.org", "END:VCARD"})));
+  ASSERT_TRUE(
+      Editor.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "EMAIL;LANGUAGE=en:a@example.org", "END:VCARD"})));
   auto* Row = Editor.Row<TEditVCardChildPanel>(VCARD_PROP_EMAIL);
   EXPECT_EQ(Row->LangComboBox(), nullptr);
   EXPECT_EQ(Row->Lang(), -1);
@@ -143,14 +141,14 @@ TEST_F(Rows, TextRowsStoreWhatWasTyped) {
   };
   for (const TCase& Case : Cases) {
     TVCardEditorHarness Each(&Service);
-    ASSERT_TRUE(Each.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "UID:x", "BIRTHPLACE:x", "XML:x",
-                                    "END:VCARD"})));
+    ASSERT_TRUE(
+        Each.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "UID:x", "BIRTHPLACE:x", "XML:x", "END:VCARD"})));
     auto* Row = Each.Row<TEditVCardChildPanel>(Case.Code);
     ASSERT_NE(Row, nullptr) << Case.Name;
     Row->TextEdit()->SetText(QString::fromUtf8(Case.Typed));
     const QString Written = Each.Collect();
-    EXPECT_TRUE(Written.contains(QString::fromUtf8(Case.Written) + QStringLiteral("\r\n")))
-        << Case.Typed << "\n" << Written.toStdString();
+    EXPECT_TRUE(Written.contains(QString::fromUtf8(Case.Written) + QStringLiteral("\r\n"))) << Case.Typed << "\n"
+                                                                                            << Written.toStdString();
 
     // Read again, the row shows what was typed.
     TVCardEditorHarness Again(&Service);
@@ -177,9 +175,9 @@ TEST_F(Rows, EmailChangesRefreshTheContactListARoleDoesNot) {
 }
 
 TEST_F(Rows, LoadingMarksNothingAndAnUneditedCardIsWrittenAsRead) {
-  const QString Text = CardText({"BEGIN:VCARD", "VERSION:3.0", "FN:Doe\\, Jane", "EMAIL;TYPE=HOME,PREF:a@example.org",
-                                 "TITLE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Chef=20de projet",
-                                 "UID:urn:uuid:1234", "END:VCARD"});
+  const QString Text =
+      CardText({"BEGIN:VCARD", "VERSION:3.0", "FN:Doe\\, Jane", "EMAIL;TYPE=HOME,PREF:a@example.org",
+                "TITLE;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Chef=20de projet", "UID:urn:uuid:1234", "END:VCARD"});
   ASSERT_TRUE(Editor.Load(Text));
   for (auto& [Code, Group] : Editor.Groups) {
     EXPECT_FALSE(Group->Modified()) << Code;
