@@ -147,6 +147,9 @@ void TVCardChildPanel::UpdateColors() {
 
 void TVCardChildPanel::Reset() {
   TChildPanel::Reset();
+  // Blank until the next property is loaded into it: emptying the controls
+  // reports no change.
+  FInitializing = true;
   ResetState();
   FWrittenValues.reset();
   if (FPrefTb) FPrefTb->SetPosition(FPrefTb->Min());

@@ -151,12 +151,15 @@ TEST(VCardPanelManager, AltIDMarksTwoEditedValuesOfAnAtMostOnceKindOnly) {
 
 TEST(VCardPanelManager, APropertyAfterAResetFillsTheBlankRow) {
   TVCardEditorHarness Editor;
-  ASSERT_TRUE(
-      Editor.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "ROLE:Chair", "ROLE:Editor", "END:VCARD"})));
+  ASSERT_TRUE(Editor.Load(
+      CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "ROLE;TYPE=home:Chair", "ROLE:Editor", "END:VCARD"})));
   TVCardPanelManager* Group = Editor.GroupOf(VCARD_PROP_ROLE);
   ASSERT_EQ(Group->ChildPanelCount(), 2);
   Group->Reset();
   ASSERT_EQ(Group->ChildPanelCount(), 1);
+  // Emptying the row's controls is no change of the user's.
+  EXPECT_FALSE(Group->Modified());
+  EXPECT_FALSE(Editor.Row<TVCardChildPanel>(VCARD_PROP_ROLE)->TypeHome());
   EXPECT_EQ(Group->GetChildPanel(0)->ID(), -1);
   EXPECT_TRUE(Editor.Row<TEditVCardChildPanel>(VCARD_PROP_ROLE)->Text().isEmpty());
   TVCardProperty* Role = nullptr;
@@ -166,7 +169,11 @@ TEST(VCardPanelManager, APropertyAfterAResetFillsTheBlankRow) {
   Group->AddProperty(Role);
   ASSERT_EQ(Group->ChildPanelCount(), 1);
   EXPECT_EQ(Group->GetChildPanel(0)->ID(), Role->ID());
-  EXPECT_EQ(Editor.Row<TEditVCardChildPanel>(VCARD_PROP_ROLE)->Text(), QStringLiteral("Chair"));
+  auto* Filled = Editor.Row<TEditVCardChildPanel>(VCARD_PROP_ROLE);
+  EXPECT_EQ(Filled->Text(), QStringLiteral("Chair"));
+  EXPECT_TRUE(Filled->TypeHome());
+  EXPECT_FALSE(Filled->Initializing());
+  EXPECT_FALSE(Filled->HasChanged());
 }
 
 TEST(VCardPanelManager, StatusIsTheHighestOfTheRows) {
