@@ -58,6 +58,8 @@ LIBRARIES = (
     # The explorer panels and the folder selector; their workers live in bookmarks.
     Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "bookmarks"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
+    # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
+    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui"),
