@@ -53,6 +53,10 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
 
   QString GetnodeName() const override { return QStringLiteral("#document"); }
   quint8 GetnodeType() const override { return DOCUMENT_NODE; }
+  // The view port's used overflow, per direction: the HTML element's computed value
+  // when it is not visible, else BODY's, else auto; the root whose value was taken
+  // no longer owns that bar (uDocumentViewPortOverflow.cpp).
+  virtual void CalculateViewPortOverflow();
   // The view port's bars changed: the engine thread resets the layout values and
   // lays the whole document out again, so nothing is laid out here.
   bool RelayoutWithWidth(float Value) override {
