@@ -136,7 +136,8 @@ TEST_F(RootElements, ViewPortTakesOverflowFromTheRoots) {
                                        .arg(QString::fromLatin1(c.HtmlStyle), QString::fromLatin1(c.BodyStyle)),
                                    TLayoutDumpOptions());
     FDocument->CalculateViewPortOverflow();
-    const QString name = QStringLiteral("%1 / %2").arg(QString::fromLatin1(c.HtmlStyle), QString::fromLatin1(c.BodyStyle));
+    const QString name =
+        QStringLiteral("%1 / %2").arg(QString::fromLatin1(c.HtmlStyle), QString::fromLatin1(c.BodyStyle));
     EXPECT_EQ(FDocument->Style->Used.overflow_x, c.X) << name.toStdString();
     EXPECT_EQ(FDocument->Style->Used.overflow_y, c.Y) << name.toStdString();
     const auto* const html = dynamic_cast<const TDocRoot_Element*>(FDocument->HTMLNode());

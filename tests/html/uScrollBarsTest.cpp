@@ -5,6 +5,7 @@
 // and the final coordinates of the boxes are set by hand.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QString>
 #include <algorithm>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "html/document/uDocument.h"
 #include "html/layout/uElement.h"
 #include "html/layout/uScrollBarInfo.h"
+#include "platform/gfx/DeviceContext.h"
 #include "uLayoutDump.h"
 
 namespace {
@@ -307,6 +309,64 @@ TEST_F(ScrollBars, InspectorTextAndThemes) {
   FDocument->FUseThemes = true;
   EXPECT_TRUE(info.ScrollBarVert()->UseThemes());
   EXPECT_TRUE(info.ScrollBarHorz()->UseThemes());
+}
+
+// Only one element is hot at a time.
+TEST_F(ScrollBars, HotStateMovesBetweenElements) {
+  TElement& box = Load(QStringLiteral("<div id=box>x</div><div id=other>y</div>"));
+  TElement& other = Get("other");
+  box.SetHot(true);
+  EXPECT_TRUE(box.GetHot());
+  other.SetHot(true);
+  EXPECT_TRUE(other.GetHot());
+  EXPECT_FALSE(box.GetHot());
+  other.SetHot(false);
+  EXPECT_FALSE(other.GetHot());
+}
+
+// Each present bar paints inside its own rectangle, and the corner between them.
+TEST_F(ScrollBars, BarsPaintInsideTheirRectangles) {
+  TElement& box = Load(QStringLiteral("<div id=box style='overflow:auto'>x</div>"));
+  Bars(box, 500, 300);
+  Place(box, 10, 10, 100, 60);
+  QImage image(140, 100, QImage::Format_RGB32);
+  image.fill(0xFF00FF00);
+  gfx::TDeviceContext dc(image);
+  box.FScrollBarInfo->DrawScrollBars(&dc, TRect{0, 0, 139, 99}, false, true);
+  const QRgb untouched = 0xFF00FF00;
+  EXPECT_EQ(image.pixel(50, 30), untouched);
+  EXPECT_EQ(image.pixel(9, 9), untouched);
+  EXPECT_EQ(image.pixel(110, 71), untouched);
+  EXPECT_NE(image.pixel(102, 30), untouched);
+  EXPECT_NE(image.pixel(50, 63), untouched);
+  EXPECT_NE(image.pixel(102, 63), untouched);
+}
+
+// Reaches the alternative-text sizing that picture elements use.
+struct TAltTextAccess : TElement {
+  static void Size(TElement& aElement, const QString& aText) {
+    (aElement.*(&TAltTextAccess::CalculateImageSize))(aText);
+  }
+};
+
+// A picture showing its text instead is as wide as the text in its font plus 2 and
+// one line plus 2 high, at any zoom; set sizes stay and the limits apply.
+TEST_F(ScrollBars, AlternativeTextSize) {
+  struct TCase {
+    const char* Style;
+    const char* Text;
+    float Zoom;
+    float Width;
+  };
+  const TCase cases[] = {{"", "abc", 1, 50}, {"", "abc", 2, 50}, {"", "", 1, 2},
+                         {"width:30px", "abc", 1, 30}, {"min-width:100px", "abc", 1, 100}};
+  for (const TCase& c : cases) {
+    TElement& box = Load(
+        QStringLiteral("<div id=box style='font-size:16px;%1'>x</div>").arg(QString::fromLatin1(c.Style)), c.Zoom);
+    TAltTextAccess::Size(box, QString::fromLatin1(c.Text));
+    EXPECT_FLOAT_EQ(box.Style->Used.width.Value, c.Width) << c.Style << " " << c.Text << " " << c.Zoom;
+    EXPECT_FLOAT_EQ(box.Style->Used.height.Value, box.GetTextLineHeight() + 2) << c.Style;
+  }
 }
 
 // A child whose measuring fails, and which counts the relayouts of its parent (a

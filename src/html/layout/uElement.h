@@ -276,6 +276,11 @@ class TElement : public TNodeExt {
   bool GetCanScroll() const override;
   bool GetCanScrollBoth() const override;
   bool GetHasScrollBarInfo() const override { return FScrollBarInfo != nullptr; }
+  // The pointer is over the element (a flag of its style). Setting it un-hots every
+  // other node of the document and calls OnHover; clearing it calls OnUnHover;
+  // either asks for a redraw unless the document is printing.
+  bool GetHot() const override { return Style->Has(TStyle::Hot); }
+  void SetHot(bool aValue) override;
   float GetScrollVertPos() const override;
   float GetScrollHorzPos() const override;
   // x the horizontal, y the vertical position; (0, 0) when the element cannot scroll.
@@ -353,6 +358,8 @@ class TElement : public TNodeExt {
   void AttributeNodeRemoved(TAttr* aNode) override;
   void ResetConfig_SelectRulesReRunSubtree() override;
   void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
+  // Clears the hot state unless aID is the element's own number; then the children.
+  void UnHotNodesSubtree(qint32 aID) override;
   void CalculateAllStylesSubtree() override;
   void CalculateBackgroundPositionSubtree() override;
   // The width context from the parent (the positioned root of an absolute box),

@@ -1,5 +1,5 @@
-// The scroll bars of an element on the screen, and the pointer, wheel and keys that
-// drive them.
+// The scroll bars of an element on the screen, the pointer, wheel and keys that
+// drive them, and the element's hot state under the pointer.
 #include <QtMath>
 #include <algorithm>
 
@@ -58,6 +58,24 @@ void TElement::EndScrollBarDrag() const {
   const void* const self = this;
   if (thread->ScrollingNode == self || static_cast<const void*>(thread->ControlElement) == self)
     thread->SetMouseStatus(MOUSE_STATUS_IDLE);
+}
+
+void TElement::SetHot(bool aValue) {
+  if (GetHot() == aValue) return;
+  Style->Set(TStyle::Hot, aValue);
+  TDocument* const document = OwnerDoc();
+  if (aValue) {
+    if (document != nullptr) document->UnHotNodes(InternalID);
+    OnHover();
+  } else {
+    OnUnHover();
+  }
+  if (document != nullptr && !document->IsPrinting()) Redraw(*this);
+}
+
+void TElement::UnHotNodesSubtree(qint32 aID) {
+  if (InternalID != aID) SetHot(false);
+  TNodeExt::UnHotNodesSubtree(aID);
 }
 
 bool TElement::GetCanScrollVert() const { return FScrollBarInfo && FScrollBarInfo->HasScrollBarVert(); }

@@ -523,13 +523,15 @@ namespace {
 // The drawn scroll bars below the window layer take their themed look from here.
 class TUxThemeScrollBarPainter final : public IScrollBarThemePainter {
  public:
-  void DrawVertScrollBar(const TRect& aClipRect, const TRect& BtnRect1, const TRect& BtnRect2, const TRect& ThumbRect,
-                         gfx::HDC DestHDC, bool IsClipped, bool IsFocused, bool IsHot, bool IsDisabled) override {
+  void DrawVertScrollBar(const TRect& aClipRect, const TRect& BtnRect1, const TRect& BtnRect2,
+                         const TRect& ThumbRect, gfx::HDC DestHDC, bool IsClipped, bool IsFocused, bool IsHot,
+                         bool IsDisabled) override {
     TCustomUxTheme::DrawVertScrollBarBkg(aClipRect, BtnRect1, BtnRect2, ThumbRect, DestHDC, IsClipped, IsFocused,
                                          IsHot, IsDisabled);
   }
-  void DrawHorzScrollBar(const TRect& aClipRect, const TRect& BtnRect1, const TRect& BtnRect2, const TRect& ThumbRect,
-                         gfx::HDC DestHDC, bool IsClipped, bool IsFocused, bool IsHot, bool IsDisabled) override {
+  void DrawHorzScrollBar(const TRect& aClipRect, const TRect& BtnRect1, const TRect& BtnRect2,
+                         const TRect& ThumbRect, gfx::HDC DestHDC, bool IsClipped, bool IsFocused, bool IsHot,
+                         bool IsDisabled) override {
     TCustomUxTheme::DrawHorizScrollBarBkg(aClipRect, BtnRect1, BtnRect2, ThumbRect, DestHDC, IsClipped, IsFocused,
                                           IsHot, IsDisabled);
   }
