@@ -45,10 +45,11 @@ LIBRARIES = (
     Library("bookmarks", ("bookmarks",), ("service",), "Core"),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
-    # The engine paints (its pictures, later its pages) through the drawing layer; its
-    # RTF words take point sizes from the editors' font-size table.
-    Library("html", ("html",), ("service", "editors"), "Gui"),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
+    # The engine paints (its pictures, later its pages) through the drawing layer and
+    # drives its own drawn scroll bars; its RTF words take point sizes from the
+    # editors' font-size table.
+    Library("html", ("html",), ("service", "editors", "ui"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
     Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets", central=True),

@@ -53,6 +53,16 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
 
   QString GetnodeName() const override { return QStringLiteral("#document"); }
   quint8 GetnodeType() const override { return DOCUMENT_NODE; }
+  // The view port's used overflow, per direction: the HTML element's computed value
+  // when it is not visible, else BODY's, else auto; the root whose value was taken
+  // no longer owns that bar (uDocumentViewPortOverflow.cpp).
+  virtual void CalculateViewPortOverflow();
+  // The view port's bars changed: the engine thread resets the layout values and
+  // lays the whole document out again, so nothing is laid out here.
+  bool RelayoutWithWidth(float Value) override {
+    Q_UNUSED(Value);
+    return true;
+  }
 
   // The address relative addresses resolve against: the one set here, else that of
   // the document's text resource; nullptr without either. (The BASE element's comes
@@ -86,6 +96,8 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   quint32 FMediaType = kDocumentMediaScreen;
   quint32 FMaxCSSImportLevel = kDefaultMaxCSSImportLevel;
   TControlDataF ScrollBarControlData_refr;
+  // The same bar sizes in device pixels.
+  TControlDataF ScrollBarControlData_modf;
   // The names of the installed fonts, by font index, sorted once when the document is
   // made and not changed afterwards; and the name of the document's default font.
   // Declarations store a font as 0 (the default font) or 1 + its index here.
@@ -129,7 +141,9 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   virtual qint32 GetDCMarginTop() const { return 0; }
   virtual qint32 GetDCMarginRight() const { return 0; }
   virtual qint32 GetDCMarginBottom() const { return 0; }
-  // Wheel lines and characters per notch.
+  // The document's drawn scroll bars take the themed look.
+  bool FUseThemes = false;
+  // Wheel lines and characters per notch; lines 0xFFFFFFFF (-1) is one screen.
   quint32 FVertWheelLines = 3;
   quint32 FHorzWheelChars = 3;
   // What the children of the element being prepared told it: whether all of them
