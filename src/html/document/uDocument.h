@@ -194,6 +194,12 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   bool CheckTimerThreads(win::DWORD aThreadID);
   bool ThreadsInitialized() const;
   TEngineWorkingThread* EngineThread() const { return FEngineWorkingThread.get(); }
+  // The engine thread's mouse status; 0, and writing does nothing, without one.
+  qint32 MouseStatus() const;
+  void SetMouseStatus(qint32 aValue);
+  // Whether aNode is the engine thread's pressed control or scrolling node; false
+  // without an engine thread.
+  bool CheckScrollingNode(const TNodeExt* aNode) const;
   // The timer intervals as set (the held-button timer ticks at an eighth of the
   // caret blink time); 0 while the timer does not exist.
   quint32 TimerThreadInterval(int aBit) const;

@@ -138,6 +138,16 @@ void TDocument::ReleaseRuntime() {
 
 // --- Threads ---------------------------------------------------------------
 
+qint32 TDocument::MouseStatus() const { return FEngineWorkingThread ? FEngineWorkingThread->MouseStatus() : 0; }
+
+void TDocument::SetMouseStatus(qint32 aValue) {
+  if (FEngineWorkingThread) FEngineWorkingThread->SetMouseStatus(aValue);
+}
+
+bool TDocument::CheckScrollingNode(const TNodeExt* aNode) const {
+  return FEngineWorkingThread && FEngineWorkingThread->CheckScrollingNode(aNode);
+}
+
 void TDocument::CreateThreads() {
   if (FCentral == nullptr || FEngineWorkingThread) return;
   FEngineWorkingThread = std::make_unique<TEngineWorkingThread>(this);

@@ -142,6 +142,27 @@ TEST(EnginePointer, ALeftPressActsOnTheNodeUnderIt) {
   }
 }
 
+TEST(EnginePointer, ThePressedNodesAreTheScrollingNodesToCheck) {
+  TPointerDocument page;
+  ASSERT_TRUE(page.Loaded);
+  TDocument& document = *page.Run.Document;
+  page.Field->InternalID = 1;
+  page.Box->InternalID = 2;
+  page.Frame->InternalID = 3;
+  EXPECT_FALSE(document.CheckScrollingNode(page.Box));
+  (void)page.Handle({Mouse(EW_LBUTTON_DOWN_MSG, 220, 10)});
+  EXPECT_TRUE(document.CheckScrollingNode(page.Box));
+  EXPECT_FALSE(document.CheckScrollingNode(page.Field));
+  EXPECT_EQ(document.MouseStatus(), MOUSE_STATUS_SCROLLING_NODE_TEXT);
+  (void)page.Handle({Mouse(EW_LBUTTON_DOWN_MSG, 20, 10)});
+  EXPECT_TRUE(document.CheckScrollingNode(page.Field));
+  // A document without an engine thread has no mouse status.
+  TDocumentFixture plain;
+  plain.Document->SetMouseStatus(MOUSE_STATUS_PRESSED);
+  EXPECT_EQ(plain.Document->MouseStatus(), 0);
+  EXPECT_FALSE(plain.Document->CheckScrollingNode(page.Box));
+}
+
 TEST(EnginePointer, ShiftWithALeftPressKeepsTheSelectionStart) {
   TPointerDocument page;
   ASSERT_TRUE(page.Loaded);
