@@ -10,6 +10,7 @@
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
+#include "html/document/uEngineWorkingThread.h"
 #include "html/dom/uHEAD_Element.h"
 #include "html/dom/uHtmlLog.h"
 #include "resources/elements/uTextResourceElement.h"
@@ -279,6 +280,8 @@ void TDocument::GetPendingResourcesAsText(QStringList& NamesSL, QStringList& Pro
 
 bool TDocument::ReDecodeText() {
   if (ResourceElement == nullptr) return false;
+  // The pointer's nodes belong to the tree that goes.
+  if (TEngineWorkingThread* const thread = EngineThread()) thread->ForgetNodes();
   DestroyChildNodes();
   DestroyDocType();
   FRuleSearchManager = std::make_unique<TRuleSearchManager>(this);

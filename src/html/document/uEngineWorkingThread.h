@@ -44,6 +44,9 @@ class TEngineWorkingThread : public TBaseThread {
   TControlElement* ControlElement = nullptr;
   TNodeExt* SelectedNode = nullptr;
   TNodeExt* ScrollingNode = nullptr;
+  // The tree is about to be made anew: no node of the old one may be used again.
+  // Engine thread.
+  void ForgetNodes();
 
  protected:
   void Execute() override;

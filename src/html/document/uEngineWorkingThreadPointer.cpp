@@ -43,6 +43,12 @@ bool IsHostLikeText(const QString& aText) {
   return dot > 0 && dot < aText.size() - 1 && !aText.endsWith(QLatin1Char('.'));
 }
 
+void TEngineWorkingThread::ForgetNodes() {
+  ControlElement = nullptr;
+  SelectedNode = nullptr;
+  ScrollingNode = nullptr;
+}
+
 bool TEngineWorkingThread::CheckScrollingNode(const TNodeExt* aNode) const {
   if (aNode == nullptr) return false;
   return (ControlElement != nullptr && ControlElement->InternalID == aNode->InternalID) ||

@@ -163,6 +163,20 @@ TEST(EnginePointer, ThePressedNodesAreTheScrollingNodesToCheck) {
   EXPECT_FALSE(plain.Document->CheckScrollingNode(page.Box));
 }
 
+TEST(EnginePointer, ATreeMadeAnewTakesThePressedNodesWithIt) {
+  TPointerDocument page;
+  ASSERT_TRUE(page.Loaded);
+  (void)page.Handle({Mouse(EW_LBUTTON_DOWN_MSG, 20, 10)});
+  ASSERT_EQ(page.Thread().ControlElement, page.Field);
+  // Decoding the text again frees the nodes; the thread must not keep them.
+  page.Run.Pointer.Regions.clear();
+  ASSERT_TRUE(page.Run.Post(EW_REDECODE_TEXT_MSG, 0, 0));
+  ASSERT_TRUE(page.Run.Settle());
+  EXPECT_EQ(page.Thread().ControlElement, nullptr);
+  EXPECT_EQ(page.Thread().SelectedNode, nullptr);
+  EXPECT_EQ(page.Thread().ScrollingNode, nullptr);
+}
+
 TEST(EnginePointer, ShiftWithALeftPressKeepsTheSelectionStart) {
   TPointerDocument page;
   ASSERT_TRUE(page.Loaded);
