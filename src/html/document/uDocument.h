@@ -208,6 +208,12 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   bool CheckTimerThreads(win::DWORD aThreadID);
   bool ThreadsInitialized() const;
   TEngineWorkingThread* EngineThread() const { return FEngineWorkingThread.get(); }
+  // The engine thread's mouse status; 0, and writing does nothing, without one.
+  qint32 MouseStatus() const;
+  void SetMouseStatus(qint32 aValue);
+  // Whether aNode is the engine thread's pressed control or scrolling node; false
+  // without an engine thread.
+  bool CheckScrollingNode(const TNodeExt* aNode) const;
   // The timer intervals as set (the held-button timer ticks at an eighth of the
   // caret blink time); 0 while the timer does not exist.
   quint32 TimerThreadInterval(int aBit) const;
@@ -322,6 +328,7 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   IDocumentTimers* Timers = nullptr;
   IDocumentCommands* Commands = nullptr;
   IDocumentInput* Input = nullptr;
+  IDocumentPointer* Pointer = nullptr;
 
   // The document is being stopped; makes StopProcessing true.
   std::atomic<bool> IsStopping{false};
@@ -362,6 +369,17 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   // Under DocStatusCS and PendingResourcesCS: starts the re-run the action asks
   // for and clears it; false for none.
   bool StartPendingAction();
+  // The shared end of a resource's completion, under the three locks: Handled when
+  // something is still outstanding or the status took care of it (the parse waits
+  // for it), else Idle or Running by the document's status; the resource timer
+  // stops once nothing is outstanding.
+  enum class TCompletionEnd { Handled, Idle, Running };
+  TCompletionEnd EndCompletion();
+  // A resource that an OBJECT loaded is in: in IDLE rule selection runs again
+  // (StartObjectRulesRerun), during a pass it is asked for (RaiseObjectRulesAction).
+  // False, nothing done, when none is.
+  bool StartObjectRulesRerun();
+  bool RaiseObjectRulesAction();
   void StopResourceTimer();
   // Under LastTickCountCS: what arrived so far counts as seen; the tick moves on with
   // the resource timer's count.
