@@ -18,6 +18,7 @@
 
 #include "platform/win/HandOver.h"
 #include "platform/win/SingleInstance.h"
+#include "support/LoopbackServer.h"
 #include "support/TestChild.h"
 
 using namespace win;
@@ -180,7 +181,9 @@ TEST_F(THandOverServerTest, AnOddByteCountIsRefusedAndNotDelivered) {
 TEST_F(THandOverServerTest, ARecordFromAnotherUserIsRefused) {
   ASSERT_EQ(geteuid(), 0u) << "the test becomes the user nobody, which takes root";
   // A folder and socket that nobody may reach, so that only the peer check stands
-  // between that user and the program.
+  // between that user and the program; the temporary folder above it may be
+  // closed to other users.
+  OpenPathToServers(Folder.path());
   ASSERT_EQ(chmod(QFile::encodeName(Folder.path()).constData(), 0711), 0);
   ASSERT_EQ(chmod(QFile::encodeName(Server->SocketPath()).constData(), 0666), 0);
   int Delivered = 0;
