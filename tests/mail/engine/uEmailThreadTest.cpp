@@ -1,0 +1,272 @@
+// The e-mail tab's coordinator thread with a recording tab, the service object's
+// email.db and signatures.db, and its own IMAP connection threads.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "MailEngineHarness.h"
+#include "RecordingEmailTab.h"
+#include "mail/uArticle.h"
+#include "mail/uEmailMessages.h"
+#include "mail/uEmailThread.h"
+#include "platform/win/Messages.h"
+#include "storage/messages/uEmailFolderTypes.h"
+
+namespace {
+
+const QByteArray kMessage =
+    "From: Bob <bob@test.invalid>\r\nTo: alice@test.invalid\r\nSubject: Lunch\r\n"
+    "Date: Mon, 06 May 2024 07:08:09 +0000\r\nMessage-ID: <l1@test.invalid>\r\n\r\nAt noon.\r\n";
+
+QString Text(const TPostedMessage& aMessage) {
+  return QStringLiteral("0x%1(%2, %3)").arg(aMessage.Msg, 0, 16).arg(aMessage.WParam).arg(aMessage.LParam);
+}
+
+class EmailThreadTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    FManager = &FHarness.Start();
+    FTab = std::make_unique<TRecordingEmailTab>(FManager);
+    StartThread();
+  }
+  void TearDown() override {
+    StopThread();
+    EXPECT_EQ(FTab->OffMainThreadCalls.load(), 0);
+    FTab.reset();
+    FHarness.Stop();
+  }
+
+  void StartThread() {
+    FThread = std::make_unique<TEmailThread>(FTab.get());
+    FTab->ThreadID = FThread->ThreadID();
+    FThread->Start();
+    ASSERT_TRUE(FTab->AwaitReplies(FSeen + 1));
+    EXPECT_EQ(FTab->Replies()[FSeen], (TPostedMessage{EMAIL_THREAD_READY_MSG, 0, 0}));
+    ++FSeen;
+    EXPECT_EQ(FThread->Status(), 1);
+  }
+  void StopThread() {
+    if (!FThread) return;
+    FThread->QuitAllThreads();
+    FThread->Terminate();
+    static_cast<void>(win::PostThreadMessage(FThread->ThreadID(), win::WM_QUIT, 0, 0));
+    FThread->WaitFor();
+    FThread.reset();
+  }
+
+  void Post(win::UINT aMsg, win::WPARAM aWParam = 0, win::LPARAM aLParam = 0) {
+    ASSERT_TRUE(win::PostThreadMessage(FThread->ThreadID(), aMsg, aWParam, aLParam));
+  }
+  // The next reply; an empty one (number 0) on time-out.
+  TPostedMessage NextReply() {
+    if (!FTab->AwaitReplies(FSeen + 1)) return {0, 0, 0};
+    return FTab->Replies()[FSeen++];
+  }
+  // The replies that came within aMs more.
+  std::vector<TPostedMessage> StrayReplies(int aMs = 300) {
+    static_cast<void>(win::RunUntil([] { return false; }, static_cast<win::DWORD>(aMs)));
+    std::vector<TPostedMessage> Result(FTab->Replies().begin() + static_cast<std::ptrdiff_t>(FSeen),
+                                       FTab->Replies().end());
+    FSeen = FTab->Replies().size();
+    return Result;
+  }
+
+  int AddAccount(const QString& aName, int aAccType = EMAIL_ACCTYPE_POP3, int aPort = 1) {
+    TEmailConfig Config;
+    MakeAccount(Config, aName);
+    SetServer(Config.Incoming, aAccType, aPort, EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+    SetServer(Config.Outgoing, EMAIL_ACCTYPE_SMTP, 1, EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+    return FHarness.AddAccount(Config);
+  }
+  int Folder(int aAccountID, int aType) { return FManager->EMAIL_GetFolderID(aAccountID, aType); }
+  int StoreMessage(int aFolderID) {
+    TArticle Message;
+    EXPECT_TRUE(Message.LoadFromPlainText(kMessage));
+    bool Exists = false;
+    EXPECT_TRUE(FManager->EMAIL_InsertMessage(Message, aFolderID, 0, 0, Exists));
+    TIntegerDynArray IDs;
+    return FManager->EMAIL_GetMsgIDs(aFolderID, IDs) ? IDs.last() : 0;
+  }
+  void LoadAccounts() {
+    Post(EMAIL_LOAD_ACCOUNTS_MSG);
+    EXPECT_EQ(NextReply(), (TPostedMessage{EMAIL_ACCOUNTS_LOADED_MSG, 1, 0}));
+  }
+
+  TMailEngineHarness FHarness;
+  TDownloadManager* FManager = nullptr;
+  std::unique_ptr<TRecordingEmailTab> FTab;
+  std::unique_ptr<TEmailThread> FThread;
+  std::size_t FSeen = 0;
+};
+
+TEST_F(EmailThreadTest, EveryLocalCommandAnswersWithItsReplyOrItsFailureCode) {
+  const int Account = AddAccount(QStringLiteral("Home"));
+  ASSERT_GT(Account, 0);
+  LoadAccounts();
+  const int Inbox = Folder(Account, EMAIL_FOLDER_INBOX);
+  const int Trash = Folder(Account, EMAIL_FOLDER_TRASH);
+  const int Message = StoreMessage(Inbox);
+  ASSERT_GT(Message, 0);
+  {
+    const std::lock_guard Guard(FTab->Lock);
+    FTab->AddParent = Inbox;
+    FTab->AddAccount = Account;
+    FTab->AddName = QStringLiteral("Projects");
+  }
+  const auto A = static_cast<win::WPARAM>(Account);
+  const auto AL = static_cast<win::LPARAM>(Account);
+  struct TRow {
+    const char* Name;
+    win::UINT Msg;
+    win::WPARAM WParam;
+    win::LPARAM LParam;
+    TPostedMessage Reply;
+  };
+  const TRow Rows[] = {
+      {"folders", EMAIL_LOAD_FOLDERS_MSG, 0, 0, {EMAIL_FOLDERS_LOADED_MSG, 1, 0}},
+      {"headers", EMAIL_LOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_HEADERS_LOADED_MSG, static_cast<win::WPARAM>(Inbox), AL}},
+      {"reload headers", EMAIL_RELOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_HEADERS_RELOADED_MSG, static_cast<win::WPARAM>(Inbox), AL}},
+      {"headers of no account", EMAIL_LOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), 999, {EMAIL_STATUS_MSG, esLoadHeaders, 999}},
+      {"unread count", EMAIL_UNREAD_COUNT_MSG, static_cast<win::WPARAM>(Inbox), 0, {EMAIL_UNREAD_COUNTED_MSG, static_cast<win::WPARAM>(Inbox), 1}},
+      {"message", EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), AL, {EMAIL_MESSAGE_LOADED_MSG, A, Message}},
+      {"message of no account", EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), 999, {EMAIL_STATUS_MSG, esLoadMessage, 999}},
+      {"add folder", EMAIL_ADD_FOLDER_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_FOLDER_ADDED_MSG, A, 0}},
+      {"add folder not pending", EMAIL_ADD_FOLDER_MSG, static_cast<win::WPARAM>(Trash), AL, {EMAIL_STATUS_MSG, esAddFolder, AL}},
+      {"rename not pending", EMAIL_RENAME_FOLDER_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_STATUS_MSG, esRenameFolder, AL}},
+      {"trash message", EMAIL_TRASH_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Inbox, {EMAIL_MESSAGE_TRASHED_MSG, A, 0}},
+      {"move message back", EMAIL_MOVE_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Inbox, {EMAIL_MESSAGE_MOVED_MSG, A, 0}},
+      {"archive", EMAIL_ARCHIVE_MSG, static_cast<win::WPARAM>(Message), AL, {EMAIL_ARCHIVED_MSG, A, 0}},
+      {"delete nothing", EMAIL_DELETE_MESSAGE_MSG, 0, Inbox, {EMAIL_STATUS_MSG, esDeleteMessages, AL}},
+      {"toggle flag of no account", EMAIL_TOGGLE_FLAG_MSG, 999, 3, {0, 0, 0}},
+      {"toggle without a thread", EMAIL_IMAP_TOGGLE_MSG, A, 0, {EMAIL_STATUS_MSG, esToggleConnection, AL}},
+      {"server folders without a thread", EMAIL_IMAP_GET_FOLDERS_MSG, A, 0, {EMAIL_STATUS_MSG, esGetServerFolders, AL}},
+      {"empty trash", EMAIL_EMPTY_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 77, {EMAIL_FOLDER_EMPTIED_MSG, 77, 0}},
+      {"delete folder of no account", EMAIL_DELETE_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 999, {EMAIL_STATUS_MSG, esDeleteFolder, 999}},
+      {"trash folder of no account", EMAIL_TRASH_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 999, {EMAIL_STATUS_MSG, esTrashFolder, 999}},
+      {"signatures", SIGNATURES_LOAD_MSG, 0, 0, {SIGNATURES_LOADED_MSG, 0, 0}},
+      {"store signatures", SIGNATURES_SAVE_MSG, 0, 0, {SIGNATURES_SAVED_MSG, 0, 0}},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    Post(Row.Msg, Row.WParam, Row.LParam);
+    if (Row.Reply.Msg == 0) {
+      EXPECT_TRUE(StrayReplies().empty());
+    } else {
+      const TPostedMessage Reply = NextReply();
+      EXPECT_EQ(Reply, Row.Reply) << Text(Reply).toStdString();
+    }
+    // Back to idle once the command ended, whatever it answered.
+    EXPECT_TRUE(win::RunUntil([this] { return FThread->Status() == 1; }, 2000));
+  }
+  // The message went to the archive; the delete of nothing left it there.
+  TIntegerDynArray IDs;
+  EXPECT_FALSE(FManager->EMAIL_GetMsgIDs(Inbox, IDs));
+  const int Archive = Folder(Account, EMAIL_FOLDER_ARCHIVE);
+  ASSERT_GT(Archive, 0);
+  TIntegerDynArray Years;
+  ASSERT_TRUE(FManager->EMAIL_GetSubFolderIDs(Archive, Years));
+  ASSERT_FALSE(Years.isEmpty());
+  EXPECT_TRUE(FManager->EMAIL_GetMsgIDs(Years[0], IDs));
+  EXPECT_EQ(IDs, TIntegerDynArray{Message});
+  const std::lock_guard Guard(FTab->Lock);
+  EXPECT_EQ(FTab->MessageID, Message);
+  EXPECT_EQ(FTab->MessageSubject, QStringLiteral("Lunch"));
+  EXPECT_EQ(FTab->HeaderCount, 1);
+}
+
+TEST_F(EmailThreadTest, ARefusedMessageReportsCodeOneAndADeleteOfTheSelectionDeletesIt) {
+  const int Account = AddAccount(QStringLiteral("Home"));
+  LoadAccounts();
+  const int Inbox = Folder(Account, EMAIL_FOLDER_INBOX);
+  const int Message = StoreMessage(Inbox);
+  {
+    const std::lock_guard Guard(FTab->Lock);
+    FTab->AcceptMessage = false;
+  }
+  Post(EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Account);
+  EXPECT_EQ(NextReply(), (TPostedMessage{EMAIL_STATUS_MSG, esLoadMessage, Account}));
+  FTab->Selection = {Message};
+  Post(EMAIL_DELETE_MESSAGE_MSG, 0, Inbox);
+  EXPECT_EQ(NextReply(), (TPostedMessage{EMAIL_MESSAGE_DELETED_MSG, static_cast<win::WPARAM>(Account), 0}));
+  TIntegerDynArray IDs;
+  EXPECT_FALSE(FManager->EMAIL_GetMsgIDs(Inbox, IDs));  // an empty folder
+}
+
+TEST_F(EmailThreadTest, AccountsReachTheTabAlwaysOnLoadAndOtherwiseOnlyWhenTheyChanged) {
+  const int Account = AddAccount(QStringLiteral("Home"));
+  const int Message = StoreMessage(Folder(Account, EMAIL_FOLDER_INBOX));
+  LoadAccounts();
+  LoadAccounts();
+  {
+    const std::lock_guard Guard(FTab->Lock);
+    EXPECT_EQ(FTab->ConfigListCalls, 2);
+    EXPECT_EQ(FTab->ConfigIDs, QList<int>{Account});
+  }
+  // Only the sync period, the header choice and the default mark: no change.
+  TEmailConfig Stored;
+  ASSERT_TRUE(FHarness.ReadAccount(Account, Stored));
+  Stored.SyncPeriod = 9;
+  Stored.DownloadHeaders = !Stored.DownloadHeaders;
+  Stored.DefaultCfg = !Stored.DefaultCfg;
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  Post(EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Account);
+  EXPECT_EQ(NextReply().Msg, EMAIL_MESSAGE_LOADED_MSG);
+  // A new name is a change: the tab gets the copies, then hears of it.
+  Stored.Name = QStringLiteral("Home, renamed");
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  Post(EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Account);
+  EXPECT_EQ(NextReply(), (TPostedMessage{EMAIL_ACCOUNTS_CHANGED_MSG, 1, 0}));
+  EXPECT_EQ(NextReply().Msg, EMAIL_MESSAGE_LOADED_MSG);
+  const std::lock_guard Guard(FTab->Lock);
+  EXPECT_EQ(FTab->ConfigListCalls, 3);
+}
+
+TEST_F(EmailThreadTest, CheckingAllAccountsWithoutAnyPostsTheEndOfTheCheckAlone) {
+  Post(EMAIL_CHECK_ACCOUNT_MSG, 0, -1);
+  EXPECT_EQ(NextReply(), (TPostedMessage{EMAIL_NEWMSGS_MSG, 0, 0}));
+  EXPECT_TRUE(StrayReplies().empty());
+}
+
+TEST_F(EmailThreadTest, IMAPAccountsGetAThreadThatGoesWithTheAccountAndTheirCommandsAreServedLocally) {
+  const int Pop = AddAccount(QStringLiteral("Home"));
+  const int Imap = AddAccount(QStringLiteral("Work"), EMAIL_ACCTYPE_IMAP);
+  LoadAccounts();
+  EXPECT_EQ(FThread->IMAPThreadCount(), 1);
+  const int Inbox = Folder(Imap, EMAIL_FOLDER_INBOX);
+  // Not connected: the store answers, and empty-folder never reaches the thread.
+  Post(EMAIL_LOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), Imap);
+  EXPECT_EQ(NextReply(), (TPostedMessage{EMAIL_HEADERS_LOADED_MSG, static_cast<win::WPARAM>(Inbox), Imap}));
+  Post(EMAIL_EMPTY_FOLDER_MSG, static_cast<win::WPARAM>(Inbox), 5);
+  EXPECT_EQ(NextReply(), (TPostedMessage{EMAIL_FOLDER_EMPTIED_MSG, 5, 0}));
+  // The server is not there: the connection command reaches the thread, which fails.
+  Post(EMAIL_IMAP_TOGGLE_MSG, static_cast<win::WPARAM>(Imap), 0);
+  EXPECT_EQ(NextReply(), (TPostedMessage{EMAIL_STATUS_MSG, esToggleConnection, Imap}));
+  {
+    const std::lock_guard Guard(FTab->Lock);
+    EXPECT_FALSE(FTab->ResponseText.isEmpty());
+  }
+  ASSERT_TRUE(FHarness.DeleteAccount(Imap));
+  LoadAccounts();
+  EXPECT_EQ(FThread->IMAPThreadCount(), 0);
+  static_cast<void>(Pop);
+}
+
+TEST_F(EmailThreadTest, SeventyIMAPThreadsQuitInBatchesOfSixtyFourAndSix) {
+  for (int I = 0; I < 70; ++I) ASSERT_GT(AddAccount(QStringLiteral("Imap %1").arg(I), EMAIL_ACCTYPE_IMAP), 0);
+  LoadAccounts();
+  EXPECT_EQ(FThread->IMAPThreadCount(), 70);
+  FThread->QuitAllThreads();
+  EXPECT_EQ(FThread->LastQuitBatches(), (std::vector<int>{64, 6}));
+  EXPECT_EQ(FThread->IMAPThreadCount(), 0);
+}
+
+TEST_F(EmailThreadTest, AfterTerminateNothingReachesTheTab) {
+  AddAccount(QStringLiteral("Home"));
+  FThread->Terminate();
+  // The thread may already have ended: the posts may fail, and nothing may come.
+  static_cast<void>(win::PostThreadMessage(FThread->ThreadID(), EMAIL_LOAD_ACCOUNTS_MSG, 0, 0));
+  static_cast<void>(win::PostThreadMessage(FThread->ThreadID(), EMAIL_CHECK_ACCOUNT_MSG, 0, -1));
+  EXPECT_TRUE(StrayReplies(500).empty());
+}
+
+}  // namespace
