@@ -2,6 +2,8 @@
 // email.db and signatures.db, and its own IMAP connection threads.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "MailEngineHarness.h"
@@ -10,7 +12,9 @@
 #include "mail/uEmailMessages.h"
 #include "mail/uEmailThread.h"
 #include "platform/win/Messages.h"
+#include "platform/net/Pop3Client.h"
 #include "storage/messages/uEmailFolderTypes.h"
+#include "support/MailServers.h"
 
 namespace {
 
@@ -267,6 +271,115 @@ TEST_F(EmailThreadTest, AfterTerminateNothingReachesTheTab) {
   static_cast<void>(win::PostThreadMessage(FThread->ThreadID(), EMAIL_LOAD_ACCOUNTS_MSG, 0, 0));
   static_cast<void>(win::PostThreadMessage(FThread->ThreadID(), EMAIL_CHECK_ACCOUNT_MSG, 0, -1));
   EXPECT_TRUE(StrayReplies(500).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A dovecot POP3 box of 50 messages: 10 invoices, 10 from the boss, 30 others.
+QByteArray BoxMessage(int aNumber) {
+  const QByteArray N = QByteArray::number(aNumber);
+  QByteArray From = "Friend <friend@test.invalid>";
+  QByteArray Subject = "Note " + N;
+  if (aNumber % 5 == 1) Subject = "Invoice " + N;
+  if (aNumber % 5 == 2) From = "The Boss <boss@test.invalid>";
+  return "From: " + From + "\nTo: alice@test.invalid\nSubject: " + Subject +
+         "\nDate: Mon, 06 May 2024 07:08:09 +0000\nMessage-ID: <box" + N + "@test.invalid>\n\nBody " + N + ".\n";
+}
+
+class EmailThreadPOP3Test : public EmailThreadTest {
+ protected:
+  // Replies until the end of the check (EMAIL_NEWMSGS_MSG with -1) or a failure.
+  std::vector<TPostedMessage> CheckAll() {
+    Post(EMAIL_CHECK_ACCOUNT_MSG, 0, -1);
+    std::vector<TPostedMessage> Result;
+    for (;;) {
+      const TPostedMessage Next = NextReply();
+      if (Next.Msg == 0) return Result;
+      Result.push_back(Next);
+      if ((Next.Msg == EMAIL_NEWMSGS_MSG && Next.LParam == -1) || Next.Msg == EMAIL_STATUS_MSG) return Result;
+    }
+  }
+  int Count(int aFolderID) {
+    TIntegerDynArray IDs;
+    return FManager->EMAIL_GetMsgIDs(aFolderID, IDs) ? static_cast<int>(IDs.size()) : 0;
+  }
+  int AddFolder(int aAccountID, const QString& aName) {
+    EXPECT_TRUE(FManager->EMAIL_AddFolder(static_cast<int>(EMAIL_ADD_FOLDER_TOP), aAccountID, aName));
+    TEmailFolderArray Folders;
+    EXPECT_TRUE(FManager->EMAIL_GetFolders(Folders));
+    for (const TEmailFolder& Folder : Folders)
+      if (Folder.accountid == aAccountID && Folder.name == aName) return Folder.id;
+    return 0;
+  }
+};
+
+TEST_F(EmailThreadPOP3Test, FiftyMessagesLandInTheirFoldersOnceAndLeaveTheServerOnlyWhenAsked) {
+  QTemporaryDir Folder;
+  TDovecotServer Server(Folder.path());
+  Server.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  for (int I = 1; I <= 50; ++I) Server.AddMessage(QStringLiteral("alice"), BoxMessage(I));
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+
+  const int Account = AddAccount(QStringLiteral("Home"), EMAIL_ACCTYPE_POP3, Server.Pop3Port());
+  ASSERT_GT(Account, 0);
+  const int Invoices = AddFolder(Account, QStringLiteral("Invoices"));
+  const int Boss = AddFolder(Account, QStringLiteral("Boss"));
+  ASSERT_GT(Invoices, 0);
+  ASSERT_GT(Boss, 0);
+  TEmailConfig Stored;
+  ASSERT_TRUE(FHarness.ReadAccount(Account, Stored));
+  TFilterItem BySubject;
+  BySubject.AccountID = Account;
+  BySubject.Field = 3;
+  BySubject.SearchStr = QStringLiteral("Invoice");
+  BySubject.FolderID = Invoices;
+  TFilterItem BySender = BySubject;
+  BySender.Field = 1;
+  BySender.SearchStr = QStringLiteral("boss@");
+  BySender.FolderID = Boss;
+  Stored.Filters = {BySubject, BySender};
+  Stored.DelMsgs = false;
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  const int Inbox = this->Folder(Account, EMAIL_FOLDER_INBOX);
+
+  std::vector<TPostedMessage> Replies = CheckAll();
+  ASSERT_FALSE(Replies.empty());
+  EXPECT_EQ(Replies.back(), (TPostedMessage{EMAIL_NEWMSGS_MSG, static_cast<win::WPARAM>(Account) << 16, -1}));
+  EXPECT_EQ(Count(Inbox), 30);
+  EXPECT_EQ(Count(Invoices), 10);
+  EXPECT_EQ(Count(Boss), 10);
+  const auto Total = std::find_if(Replies.begin(), Replies.end(),
+                                  [](const TPostedMessage& aReply) { return aReply.Msg == EMAIL_TOTALMSGS_MSG; });
+  ASSERT_NE(Total, Replies.end());
+  EXPECT_EQ(Total->LParam, 50);
+
+  // Again: every message is known by its unique id; nothing is stored twice.
+  Replies = CheckAll();
+  ASSERT_FALSE(Replies.empty());
+  EXPECT_EQ(Replies.back().LParam, -1);
+  EXPECT_EQ(Count(Inbox) + Count(Invoices) + Count(Boss), 50);
+
+  // With deletion on, the known messages leave the server and nothing is added.
+  ASSERT_TRUE(FHarness.ReadAccount(Account, Stored));
+  Stored.DelMsgs = true;
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  Replies = CheckAll();
+  ASSERT_FALSE(Replies.empty());
+  EXPECT_EQ(Replies.back().LParam, -1);
+  EXPECT_EQ(Count(Inbox) + Count(Invoices) + Count(Boss), 50);
+  net::TPop3Client Client;
+  Client.Settings().Host = QStringLiteral("127.0.0.1");
+  Client.Settings().Port = Server.Pop3Port();
+  Client.Settings().User = QStringLiteral("alice");
+  Client.Settings().Password = QStringLiteral("secret");
+  ASSERT_TRUE(Client.Connect().Ok());
+  int Left = -1;
+  qint64 Size = 0;
+  ASSERT_TRUE(Client.Stat(Left, Size).Ok());
+  EXPECT_EQ(Left, 0);
+  static_cast<void>(Client.Quit());
 }
 
 }  // namespace
