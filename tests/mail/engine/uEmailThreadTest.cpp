@@ -2,7 +2,10 @@
 // email.db and signatures.db, and its own IMAP connection threads.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <algorithm>
 #include <memory>
 
@@ -380,6 +383,95 @@ TEST_F(EmailThreadPOP3Test, FiftyMessagesLandInTheirFoldersOnceAndLeaveTheServer
   ASSERT_TRUE(Client.Stat(Left, Size).Ok());
   EXPECT_EQ(Left, 0);
   static_cast<void>(Client.Quit());
+}
+
+}  // namespace
+
+namespace {
+
+class EmailThreadIMAPTest : public EmailThreadPOP3Test {
+ protected:
+  // Replies until one of that number (or a failure) came.
+  std::vector<TPostedMessage> RepliesUntil(win::UINT aMsg) {
+    std::vector<TPostedMessage> Result;
+    for (;;) {
+      const TPostedMessage Next = NextReply();
+      if (Next.Msg == 0) return Result;
+      Result.push_back(Next);
+      if (Next.Msg == aMsg) return Result;
+    }
+  }
+  static bool Failed(const std::vector<TPostedMessage>& aReplies, int aCode) {
+    return std::any_of(aReplies.begin(), aReplies.end(), [aCode](const TPostedMessage& aReply) {
+      return aReply.Msg == EMAIL_STATUS_MSG && aReply.WParam == static_cast<win::WPARAM>(aCode);
+    });
+  }
+};
+
+TEST_F(EmailThreadIMAPTest, AChangedPasswordTakesEffectAtTheNextCommand) {
+  QTemporaryDir Folder;
+  TDovecotServer Server(Folder.path());
+  Server.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  const int Account = AddAccount(QStringLiteral("Work"), EMAIL_ACCTYPE_IMAP, Server.ImapPort());
+  ASSERT_GT(Account, 0);
+  LoadAccounts();
+  Post(EMAIL_IMAP_TOGGLE_MSG, static_cast<win::WPARAM>(Account), 0);
+  EXPECT_EQ(RepliesUntil(EMAIL_IMAP_TOGGLED_MSG).back(),
+            (TPostedMessage{EMAIL_IMAP_TOGGLED_MSG, static_cast<win::WPARAM>(Account), 1}));
+
+  TEmailConfig Stored;
+  ASSERT_TRUE(FHarness.ReadAccount(Account, Stored));
+  Stored.Incoming.password = QStringLiteral("wrong-pass");
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  Post(EMAIL_CHECK_ACCOUNT_MSG, 0, Account);
+  std::vector<TPostedMessage> Replies = RepliesUntil(EMAIL_ACCOUNTCHECKED_MSG);
+  EXPECT_TRUE(Failed(Replies, esCheckAccount));
+  {
+    const std::lock_guard Guard(FTab->Lock);
+    EXPECT_FALSE(FTab->ResponseText.contains(QStringLiteral("wrong-pass")));
+  }
+
+  Stored.Incoming.password = QStringLiteral("secret");
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  Post(EMAIL_CHECK_ACCOUNT_MSG, 0, Account);
+  Replies = RepliesUntil(EMAIL_ACCOUNTCHECKED_MSG);
+  EXPECT_FALSE(Failed(Replies, esCheckAccount));
+  EXPECT_EQ(Replies.back(), (TPostedMessage{EMAIL_ACCOUNTCHECKED_MSG, static_cast<win::WPARAM>(Account), 0}));
+  EXPECT_EQ(FThread->IMAPThreadCount(), 1);
+}
+
+TEST_F(EmailThreadIMAPTest, AConnectionLostUnderTheServerIsReportedAtTheNextCommand) {
+  QTemporaryDir Folder;
+  TDovecotServer Server(Folder.path());
+  Server.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  const int Account = AddAccount(QStringLiteral("Work"), EMAIL_ACCTYPE_IMAP, Server.ImapPort());
+  LoadAccounts();
+  Post(EMAIL_IMAP_TOGGLE_MSG, static_cast<win::WPARAM>(Account), 0);
+  ASSERT_EQ(RepliesUntil(EMAIL_IMAP_TOGGLED_MSG).back().LParam, 1);
+  // Kill the session's imap process (a child of dovecot's master serving alice).
+  int Killed = 0;
+  for (const QString& Pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    QFile Status(QStringLiteral("/proc/%1/status").arg(Pid));
+    QFile Command(QStringLiteral("/proc/%1/cmdline").arg(Pid));
+    if (!Status.open(QIODevice::ReadOnly) || !Command.open(QIODevice::ReadOnly)) continue;
+    const QByteArray Text = Status.readAll();
+    const QByteArray Line = Command.readAll();
+    const qsizetype At = Text.indexOf("PPid:\t");
+    const int Parent = At < 0 ? 0 : Text.mid(At + 6, Text.indexOf('\n', At) - At - 6).toInt();
+    if (Parent == Server.Pid() && Line.startsWith("dovecot/imap") && !Line.startsWith("dovecot/imap-login")) {
+      ASSERT_EQ(::kill(Pid.toInt(), SIGKILL), 0);
+      ++Killed;
+    }
+  }
+  ASSERT_EQ(Killed, 1);
+  Post(EMAIL_CHECK_ACCOUNT_MSG, 0, Account);
+  const std::vector<TPostedMessage> Replies = RepliesUntil(EMAIL_ACCOUNTCHECKED_MSG);
+  EXPECT_TRUE(Failed(Replies, esCheckAccount));
+  EXPECT_NE(std::find(Replies.begin(), Replies.end(),
+                      TPostedMessage{EMAIL_IMAP_CONNECTED_MSG, static_cast<win::WPARAM>(Account), 0}),
+            Replies.end());
 }
 
 }  // namespace
