@@ -3,7 +3,9 @@
 // and the service object's accepted-certificate list.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "MailEngineHarness.h"
@@ -14,6 +16,8 @@
 #include "mail/uIMAPThread.h"
 #include "platform/win/Messages.h"
 #include "support/MailServers.h"
+#include "support/OpensslServer.h"
+#include "support/ScriptedServer.h"
 #include "support/TestCertificates.h"
 
 namespace {
@@ -244,6 +248,60 @@ TEST(IMAPIdentificationTest, SixFieldsInTheirOrder) {
     From = At + Name.size();
   }
   EXPECT_TRUE(ID.endsWith(')'));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IMAPThreadTest, IDGoesOnlyToAServerThatOffersItAndItsAnswerDoesNotMatter) {
+  {
+    TScriptedServer Server("* OK [CAPABILITY IMAP4rev1 ID] ready\r\n",
+                           {{"Q0001 LOGIN .*", "Q0001 OK [CAPABILITY IMAP4rev1 ID X-GM-EXT-1] in\r\n"},
+                            {"Q0002 ID \\(.*\\)", "Q0002 NO not today\r\n"},
+                            {"Q0003 LOGOUT", "* BYE\r\nQ0003 OK bye\r\n"}});
+    StartThread(Server.Port(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+    EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back(), (TPostedMessage{EMAIL_IMAP_TOGGLED_MSG, 42, 1}));
+    EXPECT_TRUE(FThread->SupportsGmailExtensions());
+    EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back(), (TPostedMessage{EMAIL_IMAP_TOGGLED_MSG, 42, 0}));
+    EXPECT_TRUE(Server.Received().contains("Q0002 ID " + IMAPIdentification() + "\r\n")) << Server.Received().constData();
+    EXPECT_TRUE(Server.Finished());
+    StopThread();
+  }
+  TScriptedServer Server("* OK [CAPABILITY IMAP4rev1] ready\r\n",
+                         {{"Q0001 LOGIN .*", "Q0001 OK [CAPABILITY IMAP4rev1 UIDPLUS] in\r\n"},
+                          {"Q0002 LOGOUT", "* BYE\r\nQ0002 OK bye\r\n"}});
+  StartThread(Server.Port(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+  EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back(), (TPostedMessage{EMAIL_IMAP_TOGGLED_MSG, 42, 1}));
+  EXPECT_FALSE(FThread->SupportsGmailExtensions());
+  EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back(), (TPostedMessage{EMAIL_IMAP_TOGGLED_MSG, 42, 0}));
+  EXPECT_FALSE(Server.Received().contains(" ID ")) << Server.Received().constData();
+}
+
+TEST_F(IMAPThreadTest, AnAlertReachesTheUserWithTheNextFailure) {
+  TScriptedServer Server("* OK [CAPABILITY IMAP4rev1] ready\r\n",
+                         {{"Q0001 LOGIN .*", "Q0001 OK [CAPABILITY IMAP4rev1 UIDPLUS] in\r\n"},
+                          {"Q0002 SELECT .*", "* OK [ALERT] Your mailbox is over its quota\r\nQ0002 NO cannot open\r\n"},
+                          {"Q0003 LOGOUT", "* BYE\r\nQ0003 OK bye\r\n"}});
+  StartThread(Server.Port(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+  const std::vector<TPostedMessage> Replies = Run(EMAIL_CHECK_ACCOUNT_MSG, EMAIL_ACCOUNTCHECKED_MSG);
+  EXPECT_NE(std::find(Replies.begin(), Replies.end(), TPostedMessage{EMAIL_STATUS_MSG, esCheckAccount, 42}),
+            Replies.end());
+  EXPECT_TRUE(ResponseText().contains(QStringLiteral("Your mailbox is over its quota"))) << ResponseText().toStdString();
+  EXPECT_FALSE(FThread->Connected());
+}
+
+TEST_F(IMAPThreadTest, AServerOfTLS11IsRefusedWithoutAQuestion) {
+  const QString Folder = sFolder->path() + QStringLiteral("/tls11");
+  ASSERT_TRUE(QDir().mkpath(Folder));
+  TOpensslServer Server(Folder);
+  ASSERT_TRUE(Server.Start(sCerts->Good, {QStringLiteral("-tls1_1"), QStringLiteral("-cipher"),
+                                          QStringLiteral("DEFAULT:@SECLEVEL=0")}))
+      << Server.Error().toStdString();
+  StartThread(Server.Port(), EMAIL_USETLS_IMPLICIT, EMAIL_SECAUTH_USER_PASSWORD);
+  EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG),
+            (std::vector<TPostedMessage>{{EMAIL_STATUS_MSG, esToggleConnection, 42}}));
+  EXPECT_TRUE(FDialogs->Boxes.empty());
 }
 
 }  // namespace
