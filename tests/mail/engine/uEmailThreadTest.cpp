@@ -7,9 +7,12 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <memory>
 
 #include "MailEngineHarness.h"
+#include "foundation/TestDialogService.h"
 #include "RecordingEmailTab.h"
 #include "mail/uArticle.h"
 #include "mail/uEmailMessages.h"
@@ -18,6 +21,8 @@
 #include "platform/net/Pop3Client.h"
 #include "storage/messages/uEmailFolderTypes.h"
 #include "support/MailServers.h"
+#include "support/ScriptedServer.h"
+#include "support/TestCertificates.h"
 
 namespace {
 
@@ -472,6 +477,61 @@ TEST_F(EmailThreadIMAPTest, AConnectionLostUnderTheServerIsReportedAtTheNextComm
   EXPECT_NE(std::find(Replies.begin(), Replies.end(),
                       TPostedMessage{EMAIL_IMAP_CONNECTED_MSG, static_cast<win::WPARAM>(Account), 0}),
             Replies.end());
+}
+
+}  // namespace
+
+namespace {
+
+// The tab closes while one IMAP thread waits for the answer to a certificate
+// question, one for a server that never answers and one for its progress panel on
+// the main thread, which is busy closing: every thread ends and is joined, no
+// question is shown and nothing runs on the tab once it closes.
+TEST_F(EmailThreadIMAPTest, ClosingTheTabEndsThreadsThatWaitOnTheUserTheServerOrTheMainThread) {
+  QTemporaryDir Folder;
+  TTestCertificateSet Certs;
+  ASSERT_TRUE(WriteTestCertificateSet(Folder.path() + QStringLiteral("/certs"), QStringLiteral("localhost"), Certs));
+  TDovecotServer Doubtful(Folder.path() + QStringLiteral("/doubtful"));
+  Doubtful.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  Doubtful.SetTls(Certs.Expired);
+  ASSERT_TRUE(Doubtful.Start()) << Doubtful.Error().toStdString();
+  TDovecotServer Plain(Folder.path() + QStringLiteral("/plain"));
+  Plain.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  ASSERT_TRUE(Plain.Start()) << Plain.Error().toStdString();
+  // Greets with nothing and never answers.
+  TScriptedServer Silent("", {{"never", ""}});
+  auto Dialogs = std::make_shared<TTestDialogService>();
+  Dialogs->BoxAnswer = TMessageBoxResult::Yes;
+  SetDialogService(Dialogs);
+
+  TEmailConfig Config;
+  MakeAccount(Config, QStringLiteral("Doubtful"));
+  SetServer(Config.Incoming, EMAIL_ACCTYPE_IMAP, Doubtful.ImapsPort(), EMAIL_USETLS_IMPLICIT,
+            EMAIL_SECAUTH_USER_PASSWORD, QStringLiteral("secret"), QStringLiteral("localhost"));
+  const int Asking = FHarness.AddAccount(Config);
+  const int Waiting = AddAccount(QStringLiteral("Silent"), EMAIL_ACCTYPE_IMAP, Silent.Port());
+  const int Toggling = AddAccount(QStringLiteral("Plain"), EMAIL_ACCTYPE_IMAP, Plain.ImapPort());
+  ASSERT_GT(Asking, 0);
+  LoadAccounts();
+  ASSERT_EQ(FThread->IMAPThreadCount(), 3);
+
+  // The main thread pumps nothing from here on until the tab closes.
+  Post(EMAIL_CHECK_ACCOUNT_MSG, 0, Asking);
+  Post(EMAIL_CHECK_ACCOUNT_MSG, 0, Waiting);
+  Post(EMAIL_IMAP_TOGGLE_MSG, static_cast<win::WPARAM>(Toggling), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  const auto Start = std::chrono::steady_clock::now();
+  StopThread();
+  const auto Took = std::chrono::steady_clock::now() - Start;
+  EXPECT_LT(Took, std::chrono::seconds(10));
+  EXPECT_TRUE(Dialogs->Boxes.empty());
+  EXPECT_EQ(FTab->ProgressShown, 0);
+  SetDialogService(nullptr);
+  // Nothing came after the tab closed but what was posted before.
+  const std::size_t Seen = FTab->Replies().size();
+  static_cast<void>(win::RunUntil([] { return false; }, 300));
+  EXPECT_EQ(FTab->Replies().size(), Seen);
 }
 
 }  // namespace
