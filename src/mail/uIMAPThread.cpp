@@ -24,6 +24,27 @@ QByteArray Quoted(const QByteArray& aText) {
 
 win::WPARAM AsWParam(qint32 aValue) { return static_cast<win::WPARAM>(static_cast<quint32>(aValue)); }
 
+// The failure code of a forwarded command this thread does not serve; -1 for any
+// other message.
+int UnservedCommandCode(win::UINT aMsg) {
+  switch (aMsg) {
+    case EMAIL_LOAD_HEADERS_MSG: return esLoadHeaders;
+    case EMAIL_GET_MESSAGE_MSG: return esLoadMessage;
+    case EMAIL_MOVE_MESSAGE_MSG: return esMoveMessages;
+    case EMAIL_DELETE_MESSAGE_MSG: return esDeleteMessages;
+    case EMAIL_TRASH_MESSAGE_MSG: return esTrashMessages;
+    case EMAIL_DELETE_FOLDER_MSG: return esDeleteFolder;
+    case EMAIL_TRASH_FOLDER_MSG: return esTrashFolder;
+    case EMAIL_RENAME_FOLDER_MSG: return esRenameFolder;
+    case EMAIL_ADD_FOLDER_MSG: return esAddFolder;
+    case EMAIL_MOVE_FOLDER_MSG: return esMoveFolder;
+    case EMAIL_TOGGLE_FLAG_MSG: return esToggleFlag;
+    case EMAIL_IMAP_GET_FOLDERS_MSG: return esGetServerFolders;
+    case EMAIL_ARCHIVE_MSG: return esArchive;
+    default: return -1;
+  }
+}
+
 }  // namespace
 
 QByteArray IMAPIdentification() {
@@ -96,7 +117,16 @@ void TIMAPThread::HandleMessage(win::UINT aMsg, win::WPARAM, win::LPARAM) {
   switch (aMsg) {
     case EMAIL_CHECK_ACCOUNT_MSG: CheckInbox(); break;
     case EMAIL_IMAP_TOGGLE_MSG: ToggleConnection(); break;
-    default: break;
+    default: {
+      // The mailbox and folder operations on the server are not here yet: the tab
+      // hears that the command failed rather than waiting for it.
+      const int Code = UnservedCommandCode(aMsg);
+      if (Code >= 0) {
+        FLastErrorMessage.clear();
+        PostFailure(Code);
+      }
+      break;
+    }
   }
 }
 
@@ -192,7 +222,6 @@ void TIMAPThread::SendID() {
 }
 
 bool TIMAPThread::DisconnectFromServer() {
-  FSelectedFolderID = 0;
   if (!FConnected.load() || !FIMAP) return false;
   const net::TNetResult Result = FIMAP->Logout();
   {

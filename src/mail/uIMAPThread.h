@@ -91,7 +91,6 @@ class TIMAPThread final : public TBaseThread {
   // This thread only.
   QString FLastErrorMessage;
   QString FHost;
-  qint32 FSelectedFolderID = 0;
 };
 
 // The IMAP ID fields this program sends (RFC 2971), in their order, as the

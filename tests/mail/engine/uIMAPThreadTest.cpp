@@ -187,7 +187,8 @@ TEST_F(IMAPThreadTest, DoubtfulCertificatesAreAskedAboutAndRefusedWithTheirProbl
   };
   const TLeaf Leaves[] = {{"expired", &sCerts->Expired},
                           {"wrong host", &sCerts->WrongHost},
-                          {"untrusted root", &sCerts->UntrustedRoot}};
+                          {"untrusted root", &sCerts->UntrustedRoot},
+                          {"partial wildcard", &sCerts->PartialWildcard}};
   int Index = 0;
   for (const TLeaf& Leaf : Leaves) {
     SCOPED_TRACE(Leaf.Name);
@@ -302,6 +303,29 @@ TEST_F(IMAPThreadTest, AServerOfTLS11IsRefusedWithoutAQuestion) {
   EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG),
             (std::vector<TPostedMessage>{{EMAIL_STATUS_MSG, esToggleConnection, 42}}));
   EXPECT_TRUE(FDialogs->Boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IMAPThreadTest, ServerOperationsNotServedYetAnswerWithTheirFailureCode) {
+  StartThread(sPlain->ImapPort(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+  ASSERT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back().LParam, 1);
+  const std::pair<win::UINT, int> Commands[] = {
+      {EMAIL_LOAD_HEADERS_MSG, esLoadHeaders},   {EMAIL_GET_MESSAGE_MSG, esLoadMessage},
+      {EMAIL_MOVE_MESSAGE_MSG, esMoveMessages},  {EMAIL_DELETE_MESSAGE_MSG, esDeleteMessages},
+      {EMAIL_TRASH_MESSAGE_MSG, esTrashMessages}, {EMAIL_DELETE_FOLDER_MSG, esDeleteFolder},
+      {EMAIL_TRASH_FOLDER_MSG, esTrashFolder},   {EMAIL_RENAME_FOLDER_MSG, esRenameFolder},
+      {EMAIL_ADD_FOLDER_MSG, esAddFolder},       {EMAIL_MOVE_FOLDER_MSG, esMoveFolder},
+      {EMAIL_TOGGLE_FLAG_MSG, esToggleFlag},     {EMAIL_IMAP_GET_FOLDERS_MSG, esGetServerFolders},
+      {EMAIL_ARCHIVE_MSG, esArchive}};
+  for (const auto& [Msg, Code] : Commands) {
+    EXPECT_EQ(Run(Msg, EMAIL_STATUS_MSG),
+              (std::vector<TPostedMessage>{{EMAIL_STATUS_MSG, static_cast<win::WPARAM>(Code), 42}}))
+        << std::hex << Msg;
+  }
+  EXPECT_TRUE(FThread->Connected());
 }
 
 }  // namespace
