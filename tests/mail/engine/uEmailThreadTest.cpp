@@ -535,3 +535,63 @@ TEST_F(EmailThreadIMAPTest, ClosingTheTabEndsThreadsThatWaitOnTheUserTheServerOr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmailThreadTest, FolderFlagAndAccountCommandsChangeTheStore) {
+  const int Account = AddAccount(QStringLiteral("Home"));
+  LoadAccounts();
+  const auto A = static_cast<win::WPARAM>(Account);
+  const int Inbox = Folder(Account, EMAIL_FOLDER_INBOX);
+  const auto Expect = [&](win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam, const TPostedMessage& aReply) {
+    Post(aMsg, aWParam, aLParam);
+    const TPostedMessage Reply = NextReply();
+    EXPECT_EQ(Reply, aReply) << Text(Reply).toStdString();
+  };
+  {
+    const std::lock_guard Guard(FTab->Lock);
+    FTab->AddParent = static_cast<qint32>(EMAIL_ADD_FOLDER_TOP);
+    FTab->AddAccount = Account;
+    FTab->AddName = QStringLiteral("Projects");
+  }
+  Expect(EMAIL_ADD_FOLDER_MSG, EMAIL_ADD_FOLDER_TOP, Account, {EMAIL_FOLDER_ADDED_MSG, A, 0});
+  TEmailFolderArray Folders;
+  ASSERT_TRUE(FManager->EMAIL_GetFolders(Folders));
+  int Projects = 0;
+  for (const TEmailFolder& Item : Folders)
+    if (Item.name == QStringLiteral("Projects")) Projects = Item.id;
+  ASSERT_GT(Projects, 0);
+  {
+    const std::lock_guard Guard(FTab->Lock);
+    FTab->RenameFolder = Projects;
+    FTab->RenameTo = QStringLiteral("Old projects");
+  }
+  Expect(EMAIL_RENAME_FOLDER_MSG, static_cast<win::WPARAM>(Projects), Account, {EMAIL_FOLDER_RENAMED_MSG, A, 0});
+  QString Name;
+  ASSERT_TRUE(FManager->EMAIL_GetFolderName(Projects, Name));
+  EXPECT_EQ(Name, QStringLiteral("Old projects"));
+  Expect(EMAIL_MOVE_FOLDER_MSG, static_cast<win::WPARAM>(Projects), Inbox, {EMAIL_FOLDER_MOVED_MSG, A, 0});
+  // Stored without a reply.
+  Post(EMAIL_UPDATE_EXTRAFLAGS_MSG, static_cast<win::WPARAM>(Projects), 5);
+  EXPECT_TRUE(StrayReplies().empty());
+  Expect(EMAIL_TRASH_FOLDER_MSG, static_cast<win::WPARAM>(Projects), Account, {EMAIL_FOLDER_TRASHED_MSG, A, 0});
+  EXPECT_TRUE(FManager->EMAIL_FolderHasFlagParent(Account, Projects, EMAIL_FOLDER_TRASH));
+  Expect(EMAIL_DELETE_FOLDER_MSG, static_cast<win::WPARAM>(Projects), Account, {EMAIL_FOLDER_DELETED_MSG, A, 0});
+  EXPECT_FALSE(FManager->EMAIL_GetFolderName(Projects, Name));
+
+  // A label on the selected message.
+  const int Message = StoreMessage(Inbox);
+  FTab->Selection = {Message};
+  Expect(EMAIL_TOGGLE_FLAG_MSG, A, 3, {EMAIL_FLAG_TOGGLED_MSG, A, 0});
+  QString UID;
+  int FolderID = 0;
+  int Flags = 0;
+  bool HasMessage = false;
+  ASSERT_TRUE(FManager->EMAIL_GetMessageUID(Message, UID, FolderID, Flags, HasMessage));
+  EXPECT_NE(Flags & (MSG_FLAG_LABEL0 << 3), 0);
+
+  // The tab's records are stored (none here: nothing changes).
+  Expect(EMAIL_SAVE_ACCOUNTS_MSG, 0, 0, {EMAIL_ACCOUNTS_SAVED_MSG, 1, 0});
+}
+
+}  // namespace
