@@ -5,6 +5,7 @@
 // thread only; a use from elsewhere is counted.
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -43,6 +44,9 @@ class TRecordingEmailTab final : public IEmailPanel {
 
   TWindowRecorder Window;
   std::atomic<win::DWORD> ThreadID{0};
+  // Set before the thread starts: the thread's status, read at each call of the
+  // thread into the tab (the step the running command is in).
+  std::function<int()> StatusProbe;
   std::atomic<int> OffMainThreadCalls{0};
   // Main thread only.
   TIntegerDynArray Selection;
@@ -65,9 +69,11 @@ class TRecordingEmailTab final : public IEmailPanel {
   qint32 AddAccount = 0;
   QString AddName;
   TSignatureInfoArray Signatures;
+  int LastStatus = -1;  // the status at the latest call into the tab
 
  private:
   void NoteThread();
+  void NoteStatus();  // with Lock held
   TDownloadManager* const FManager;
   const std::thread::id FMainThread = std::this_thread::get_id();
 };

@@ -50,6 +50,7 @@ class EmailThreadTest : public testing::Test {
 
   void StartThread() {
     FThread = std::make_unique<TEmailThread>(FTab.get());
+    FTab->StatusProbe = [Thread = FThread.get()] { return Thread->Status(); };
     FTab->ThreadID = FThread->ThreadID();
     FThread->Start();
     ASSERT_TRUE(FTab->AwaitReplies(FSeen + 1));
@@ -127,39 +128,46 @@ TEST_F(EmailThreadTest, EveryLocalCommandAnswersWithItsReplyOrItsFailureCode) {
   }
   const auto A = static_cast<win::WPARAM>(Account);
   const auto AL = static_cast<win::LPARAM>(Account);
+  // Status: the step the command was in when it called the tab; -1 where it
+  // does not call the tab.
   struct TRow {
     const char* Name;
     win::UINT Msg;
     win::WPARAM WParam;
     win::LPARAM LParam;
     TPostedMessage Reply;
+    int Status;
   };
   const TRow Rows[] = {
-      {"folders", EMAIL_LOAD_FOLDERS_MSG, 0, 0, {EMAIL_FOLDERS_LOADED_MSG, 1, 0}},
-      {"headers", EMAIL_LOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_HEADERS_LOADED_MSG, static_cast<win::WPARAM>(Inbox), AL}},
-      {"reload headers", EMAIL_RELOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_HEADERS_RELOADED_MSG, static_cast<win::WPARAM>(Inbox), AL}},
-      {"headers of no account", EMAIL_LOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), 999, {EMAIL_STATUS_MSG, esLoadHeaders, 999}},
-      {"unread count", EMAIL_UNREAD_COUNT_MSG, static_cast<win::WPARAM>(Inbox), 0, {EMAIL_UNREAD_COUNTED_MSG, static_cast<win::WPARAM>(Inbox), 1}},
-      {"message", EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), AL, {EMAIL_MESSAGE_LOADED_MSG, A, Message}},
-      {"message of no account", EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), 999, {EMAIL_STATUS_MSG, esLoadMessage, 999}},
-      {"add folder", EMAIL_ADD_FOLDER_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_FOLDER_ADDED_MSG, A, 0}},
-      {"add folder not pending", EMAIL_ADD_FOLDER_MSG, static_cast<win::WPARAM>(Trash), AL, {EMAIL_STATUS_MSG, esAddFolder, AL}},
-      {"rename not pending", EMAIL_RENAME_FOLDER_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_STATUS_MSG, esRenameFolder, AL}},
-      {"trash message", EMAIL_TRASH_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Inbox, {EMAIL_MESSAGE_TRASHED_MSG, A, 0}},
-      {"move message back", EMAIL_MOVE_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Inbox, {EMAIL_MESSAGE_MOVED_MSG, A, 0}},
-      {"archive", EMAIL_ARCHIVE_MSG, static_cast<win::WPARAM>(Message), AL, {EMAIL_ARCHIVED_MSG, A, 0}},
-      {"delete nothing", EMAIL_DELETE_MESSAGE_MSG, 0, Inbox, {EMAIL_STATUS_MSG, esDeleteMessages, AL}},
-      {"toggle flag of no account", EMAIL_TOGGLE_FLAG_MSG, 999, 3, {0, 0, 0}},
-      {"toggle without a thread", EMAIL_IMAP_TOGGLE_MSG, A, 0, {EMAIL_STATUS_MSG, esToggleConnection, AL}},
-      {"server folders without a thread", EMAIL_IMAP_GET_FOLDERS_MSG, A, 0, {EMAIL_STATUS_MSG, esGetServerFolders, AL}},
-      {"empty trash", EMAIL_EMPTY_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 77, {EMAIL_FOLDER_EMPTIED_MSG, 77, 0}},
-      {"delete folder of no account", EMAIL_DELETE_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 999, {EMAIL_STATUS_MSG, esDeleteFolder, 999}},
-      {"trash folder of no account", EMAIL_TRASH_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 999, {EMAIL_STATUS_MSG, esTrashFolder, 999}},
-      {"signatures", SIGNATURES_LOAD_MSG, 0, 0, {SIGNATURES_LOADED_MSG, 0, 0}},
-      {"store signatures", SIGNATURES_SAVE_MSG, 0, 0, {SIGNATURES_SAVED_MSG, 0, 0}},
+      {"folders", EMAIL_LOAD_FOLDERS_MSG, 0, 0, {EMAIL_FOLDERS_LOADED_MSG, 1, 0}, 2},
+      {"headers", EMAIL_LOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_HEADERS_LOADED_MSG, static_cast<win::WPARAM>(Inbox), AL}, 4},
+      {"reload headers", EMAIL_RELOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_HEADERS_RELOADED_MSG, static_cast<win::WPARAM>(Inbox), AL}, 4},
+      {"headers of no account", EMAIL_LOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), 999, {EMAIL_STATUS_MSG, esLoadHeaders, 999}, -1},
+      {"unread count", EMAIL_UNREAD_COUNT_MSG, static_cast<win::WPARAM>(Inbox), 0, {EMAIL_UNREAD_COUNTED_MSG, static_cast<win::WPARAM>(Inbox), 1}, -1},
+      {"message", EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), AL, {EMAIL_MESSAGE_LOADED_MSG, A, Message}, 5},
+      {"message of no account", EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), 999, {EMAIL_STATUS_MSG, esLoadMessage, 999}, -1},
+      {"add folder", EMAIL_ADD_FOLDER_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_FOLDER_ADDED_MSG, A, 0}, 15},
+      {"add folder not pending", EMAIL_ADD_FOLDER_MSG, static_cast<win::WPARAM>(Trash), AL, {EMAIL_STATUS_MSG, esAddFolder, AL}, 15},
+      {"rename not pending", EMAIL_RENAME_FOLDER_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_STATUS_MSG, esRenameFolder, AL}, 14},
+      {"trash message", EMAIL_TRASH_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Inbox, {EMAIL_MESSAGE_TRASHED_MSG, A, 0}, 9},
+      {"move message back", EMAIL_MOVE_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Inbox, {EMAIL_MESSAGE_MOVED_MSG, A, 0}, 6},
+      {"archive", EMAIL_ARCHIVE_MSG, static_cast<win::WPARAM>(Message), AL, {EMAIL_ARCHIVED_MSG, A, 0}, 6},
+      {"delete nothing", EMAIL_DELETE_MESSAGE_MSG, 0, Inbox, {EMAIL_STATUS_MSG, esDeleteMessages, AL}, 8},
+      {"toggle flag of no account", EMAIL_TOGGLE_FLAG_MSG, 999, 3, {0, 0, 0}, -1},
+      {"toggle without a thread", EMAIL_IMAP_TOGGLE_MSG, A, 0, {EMAIL_STATUS_MSG, esToggleConnection, AL}, -1},
+      {"server folders without a thread", EMAIL_IMAP_GET_FOLDERS_MSG, A, 0, {EMAIL_STATUS_MSG, esGetServerFolders, AL}, -1},
+      {"empty trash", EMAIL_EMPTY_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 77, {EMAIL_FOLDER_EMPTIED_MSG, 77, 0}, -1},
+      {"delete folder of no account", EMAIL_DELETE_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 999, {EMAIL_STATUS_MSG, esDeleteFolder, 999}, -1},
+      {"trash folder of no account", EMAIL_TRASH_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 999, {EMAIL_STATUS_MSG, esTrashFolder, 999}, -1},
+      {"signatures", SIGNATURES_LOAD_MSG, 0, 0, {SIGNATURES_LOADED_MSG, 0, 0}, 17},
+      {"store signatures", SIGNATURES_SAVE_MSG, 0, 0, {SIGNATURES_SAVED_MSG, 0, 0}, 18},
   };
   for (const TRow& Row : Rows) {
     SCOPED_TRACE(Row.Name);
+    {
+      const std::lock_guard Guard(FTab->Lock);
+      FTab->LastStatus = -1;
+    }
     Post(Row.Msg, Row.WParam, Row.LParam);
     if (Row.Reply.Msg == 0) {
       EXPECT_TRUE(StrayReplies().empty());
@@ -169,6 +177,8 @@ TEST_F(EmailThreadTest, EveryLocalCommandAnswersWithItsReplyOrItsFailureCode) {
     }
     // Back to idle once the command ended, whatever it answered.
     EXPECT_TRUE(win::RunUntil([this] { return FThread->Status() == 1; }, 2000));
+    const std::lock_guard Guard(FTab->Lock);
+    EXPECT_EQ(FTab->LastStatus, Row.Status);
   }
   // The message went to the archive; the delete of nothing left it there.
   TIntegerDynArray IDs;
@@ -543,10 +553,18 @@ TEST_F(EmailThreadTest, FolderFlagAndAccountCommandsChangeTheStore) {
   LoadAccounts();
   const auto A = static_cast<win::WPARAM>(Account);
   const int Inbox = Folder(Account, EMAIL_FOLDER_INBOX);
-  const auto Expect = [&](win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam, const TPostedMessage& aReply) {
+  // aStatus: the step the command was in when it called the tab (-1: no call).
+  const auto Expect = [&](win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam, const TPostedMessage& aReply,
+                          int aStatus = -1) {
+    {
+      const std::lock_guard Guard(FTab->Lock);
+      FTab->LastStatus = -1;
+    }
     Post(aMsg, aWParam, aLParam);
     const TPostedMessage Reply = NextReply();
     EXPECT_EQ(Reply, aReply) << Text(Reply).toStdString();
+    const std::lock_guard Guard(FTab->Lock);
+    EXPECT_EQ(FTab->LastStatus, aStatus) << Text(aReply).toStdString();
   };
   {
     const std::lock_guard Guard(FTab->Lock);
@@ -554,7 +572,7 @@ TEST_F(EmailThreadTest, FolderFlagAndAccountCommandsChangeTheStore) {
     FTab->AddAccount = Account;
     FTab->AddName = QStringLiteral("Projects");
   }
-  Expect(EMAIL_ADD_FOLDER_MSG, EMAIL_ADD_FOLDER_TOP, Account, {EMAIL_FOLDER_ADDED_MSG, A, 0});
+  Expect(EMAIL_ADD_FOLDER_MSG, EMAIL_ADD_FOLDER_TOP, Account, {EMAIL_FOLDER_ADDED_MSG, A, 0}, 15);
   TEmailFolderArray Folders;
   ASSERT_TRUE(FManager->EMAIL_GetFolders(Folders));
   int Projects = 0;
@@ -566,7 +584,7 @@ TEST_F(EmailThreadTest, FolderFlagAndAccountCommandsChangeTheStore) {
     FTab->RenameFolder = Projects;
     FTab->RenameTo = QStringLiteral("Old projects");
   }
-  Expect(EMAIL_RENAME_FOLDER_MSG, static_cast<win::WPARAM>(Projects), Account, {EMAIL_FOLDER_RENAMED_MSG, A, 0});
+  Expect(EMAIL_RENAME_FOLDER_MSG, static_cast<win::WPARAM>(Projects), Account, {EMAIL_FOLDER_RENAMED_MSG, A, 0}, 14);
   QString Name;
   ASSERT_TRUE(FManager->EMAIL_GetFolderName(Projects, Name));
   EXPECT_EQ(Name, QStringLiteral("Old projects"));
@@ -582,7 +600,7 @@ TEST_F(EmailThreadTest, FolderFlagAndAccountCommandsChangeTheStore) {
   // A label on the selected message.
   const int Message = StoreMessage(Inbox);
   FTab->Selection = {Message};
-  Expect(EMAIL_TOGGLE_FLAG_MSG, A, 3, {EMAIL_FLAG_TOGGLED_MSG, A, 0});
+  Expect(EMAIL_TOGGLE_FLAG_MSG, A, 3, {EMAIL_FLAG_TOGGLED_MSG, A, 0}, 19);
   QString UID;
   int FolderID = 0;
   int Flags = 0;
@@ -591,7 +609,7 @@ TEST_F(EmailThreadTest, FolderFlagAndAccountCommandsChangeTheStore) {
   EXPECT_NE(Flags & (MSG_FLAG_LABEL0 << 3), 0);
 
   // The tab's records are stored (none here: nothing changes).
-  Expect(EMAIL_SAVE_ACCOUNTS_MSG, 0, 0, {EMAIL_ACCOUNTS_SAVED_MSG, 1, 0});
+  Expect(EMAIL_SAVE_ACCOUNTS_MSG, 0, 0, {EMAIL_ACCOUNTS_SAVED_MSG, 1, 0}, 3);
 }
 
 }  // namespace
