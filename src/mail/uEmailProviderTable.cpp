@@ -12,9 +12,9 @@ using enum TEmailProvider;
 // GMail, the three Outlook domains, the two Yahoo ones, then MailRu, Yandex, GMX,
 // Inbox and AOL: the order in which a domain is tried.
 constexpr TEmailProviderDomain kDomains[] = {
-    {u"gmail.com", GMail},  {u"outlook.com", Outlook}, {u"hotmail.com", Outlook}, {u"live.com", Outlook},
-    {u"yahoo.com", Yahoo},  {u"ymail.com", Yahoo},     {u"mail.ru", MailRu},      {u"yandex.ru", Yandex},
-    {u"gmx.com", GMX},      {u"inbox.lv", Inbox},      {u"aol.com", AOL},
+    {u"gmail.com", GMail}, {u"outlook.com", Outlook}, {u"hotmail.com", Outlook}, {u"live.com", Outlook},
+    {u"yahoo.com", Yahoo}, {u"ymail.com", Yahoo},     {u"mail.ru", MailRu},      {u"yandex.ru", Yandex},
+    {u"gmx.com", GMX},     {u"inbox.lv", Inbox},      {u"aol.com", AOL},
 };
 
 constexpr TEmailProviderHosts kHosts[] = {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <exception>
+#include <thread>
 
 #include "mail/uArticle.h"
 #include "mail/uEmailMessages.h"
@@ -201,8 +201,8 @@ bool TEmailThread::ForwardToIMAPThread(qint32 aAccountID, win::UINT aMsg, win::W
 }
 
 template <class Local>
-void TEmailThread::Decide(qint32 aAccountID, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam,
-                          int aFailureCode, Local&& aLocal) {
+void TEmailThread::Decide(qint32 aAccountID, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam, int aFailureCode,
+                          Local&& aLocal) {
   const int Index = FindAccountIndex(aAccountID);
   if (Index < 0) {
     PostStatus(aFailureCode, aAccountID);

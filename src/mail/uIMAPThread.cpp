@@ -7,6 +7,7 @@
 #include "foundation/uCertificateTexts.h"
 #include "foundation/uCertificates.h"
 #include "foundation/uWindowsVersion.h"
+#include "i18n/uTranslations.h"
 #include "mail/uEmailMessages.h"
 #include "mail/uEmailPanelLink.h"
 #include "mail/uMailLog.h"
@@ -21,6 +22,9 @@ QByteArray Quoted(const QByteArray& aText) {
   Result.replace('\\', "\\\\").replace('"', "\\\"");
   return '"' + Result + '"';
 }
+
+// "Unverified certificate."
+constexpr int kUnverifiedCertificateSlot = 635;
 
 win::WPARAM AsWParam(qint32 aValue) { return static_cast<win::WPARAM>(static_cast<quint32>(aValue)); }
 
@@ -277,13 +281,17 @@ bool TIMAPThread::VerifyPeerCertificate(const net::TPeerCertificate& aPeer) {
     // Accepted by the user before, for this host and port only.
     if (FDownloadManager->Cert_CheckVerified(aPeer.Cert, FHost, Port)) return true;
     TServerInfo Checked;
-    const bool CheckRan = VerifyServerCertificate(aPeer.Cert, aPeer.Chain, FHost, Checked.CertErrorStatus,
-                                                  Checked.CertInfoStatus, Checked.CertCustomError, Checked.VerifiedCert);
+    const bool CheckRan =
+        VerifyServerCertificate(aPeer.Cert, aPeer.Chain, FHost, Checked.CertErrorStatus, Checked.CertInfoStatus,
+                                Checked.CertCustomError, Checked.VerifiedCert);
     switch (CertificateVerdict(CheckRan, Checked)) {
       case TCertVerdict::cvAccept: return true;
-      case TCertVerdict::cvRefuse:
-        AppendError(GetCertVerifyErrorText(Checked.CertCustomError));
+      case TCertVerdict::cvRefuse: {
+        // Not even a chain could be built: refused without a question.
+        const QString Why = GetCertVerifyErrorText(Checked.CertCustomError);
+        AppendError(Why.isEmpty() ? GlobalTranslations().GetItem(kUnverifiedCertificateSlot) : Why);
         return false;
+      }
       case TCertVerdict::cvAsk: break;
     }
     if (AskCertificateQuestion(
@@ -291,9 +299,9 @@ bool TIMAPThread::VerifyPeerCertificate(const net::TPeerCertificate& aPeer) {
         FDownloadManager->Cert_SetVerified(aPeer.Cert, FHost, Port))
       return true;
     QStringList Problems;
-    for (const QString& Text : {GetCertVerifyErrorText(Checked.CertCustomError),
-                                GetCertTrustErrorText(Checked.CertErrorStatus),
-                                GetCertInfoStatusText(Checked.CertInfoStatus)}) {
+    for (const QString& Text :
+         {GetCertVerifyErrorText(Checked.CertCustomError), GetCertTrustErrorText(Checked.CertErrorStatus),
+          GetCertInfoStatusText(Checked.CertInfoStatus)}) {
       if (!Text.isEmpty()) Problems.append(Text);
     }
     AppendError(Problems.join(QStringLiteral("\r\n")));

@@ -34,7 +34,9 @@ int TMailEngineHarness::AddAccount(TEmailConfig& aConfig) {
   return NewID;
 }
 
-bool TMailEngineHarness::ReadAccount(int aID, TEmailConfig& aConfig) { return Manager().EMAIL_GetAccount(aID, aConfig); }
+bool TMailEngineHarness::ReadAccount(int aID, TEmailConfig& aConfig) {
+  return Manager().EMAIL_GetAccount(aID, aConfig);
+}
 
 bool TMailEngineHarness::UpdateAccount(TEmailConfig& aConfig) {
   TFastObjectList<TEmailConfig> List;

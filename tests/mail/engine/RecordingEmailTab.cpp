@@ -1,6 +1,5 @@
 #include "RecordingEmailTab.h"
 
-
 #include "mail/uArticle.h"
 
 TRecordingEmailTab::~TRecordingEmailTab() = default;

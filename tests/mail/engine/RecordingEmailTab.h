@@ -28,8 +28,7 @@ class TRecordingEmailTab final : public IEmailPanel {
   void CopyToEmailConfigList(TFastObjectList<TEmailConfig>& aConfigList) override;
   void SetEmailFolderArray(const TEmailFolderArray& aFolders) override;
   void SetHeaderArray(qint32 aFolderID, const TEmailHeaderInfoArray& aHeaders) override;
-  bool SetMessage(std::unique_ptr<TArticle>& aMessage, qint32 aMessageID, qint32 aSignatureID,
-                  qint32 aFlags) override;
+  bool SetMessage(std::unique_ptr<TArticle>& aMessage, qint32 aMessageID, qint32 aSignatureID, qint32 aFlags) override;
   void CopyToFilterParameters(TFilterParameters& aFilter) override;
   bool GetRenameFolderInfo(qint32 aFolderID, QString& aOldName, QString& aNewName) override;
   bool GetAddFolderInfo(qint32 aParentFolderID, qint32 aAccountID, QString& aName) override;

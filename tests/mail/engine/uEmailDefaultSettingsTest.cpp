@@ -66,7 +66,8 @@ TEST(EmailDefaultSettingsTest, EveryDomainGivesItsProviderAndItsThreeServers) {
 }
 
 TEST(EmailDefaultSettingsTest, OnlyTheExactLowerCaseDomainIsKnown) {
-  for (const char* Domain : {"GMAIL.COM", " gmail.com", "gmail.com ", "Yahoo.com", "mail.gmail.com", "", "example.org"}) {
+  for (const char* Domain :
+       {"GMAIL.COM", " gmail.com", "gmail.com ", "Yahoo.com", "mail.gmail.com", "", "example.org"}) {
     SCOPED_TRACE(Domain);
     EXPECT_EQ(TEmailDefaultSettings::EmailProvider(QString::fromLatin1(Domain)), Unknown);
   }

@@ -54,8 +54,8 @@ class EmailPostTest : public testing::Test {
   static void SetUpTestSuite() {
     sFolder = new QTemporaryDir;
     sCerts = new TTestCertificateSet;
-    ASSERT_TRUE(WriteTestCertificateSet(sFolder->path() + QStringLiteral("/certs"), QStringLiteral("localhost"),
-                                        *sCerts));
+    ASSERT_TRUE(
+        WriteTestCertificateSet(sFolder->path() + QStringLiteral("/certs"), QStringLiteral("localhost"), *sCerts));
     ASSERT_TRUE(AddUserTrustedRoot(sCerts->Root->Cert.get()));
   }
   static void TearDownTestSuite() {
@@ -267,9 +267,8 @@ TEST_F(EmailPostTest, ABadCertificateFailsTheSendWithItsTextAndFilesNothing) {
     const char* Name;
     const TServerIdentityFiles* Identity;
   };
-  const TLeaf Leaves[] = {{"expired", &sCerts->Expired},
-                          {"wrong host", &sCerts->WrongHost},
-                          {"untrusted root", &sCerts->UntrustedRoot}};
+  const TLeaf Leaves[] = {
+      {"expired", &sCerts->Expired}, {"wrong host", &sCerts->WrongHost}, {"untrusted root", &sCerts->UntrustedRoot}};
   int Index = 0;
   for (const TLeaf& Leaf : Leaves) {
     TSmtpHelperServer Server(sFolder->path() + QStringLiteral("/bad%1").arg(++Index));

@@ -5,20 +5,20 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <algorithm>
 #include <chrono>
-#include <thread>
+#include <csignal>
 #include <memory>
+#include <thread>
 
 #include "MailEngineHarness.h"
-#include "foundation/TestDialogService.h"
 #include "RecordingEmailTab.h"
+#include "foundation/TestDialogService.h"
 #include "mail/uArticle.h"
 #include "mail/uEmailMessages.h"
 #include "mail/uEmailThread.h"
-#include "platform/win/Messages.h"
 #include "platform/net/Pop3Client.h"
+#include "platform/win/Messages.h"
 #include "storage/messages/uEmailFolderTypes.h"
 #include "support/MailServers.h"
 #include "support/ScriptedServer.h"
@@ -138,27 +138,35 @@ TEST_F(EmailThreadTest, EveryLocalCommandAnswersWithItsReplyOrItsFailureCode) {
     TPostedMessage Reply;
     int Status;
   };
+  const auto In = static_cast<win::WPARAM>(Inbox);
+  const auto M = static_cast<win::WPARAM>(Message);
+  const auto T = static_cast<win::WPARAM>(Trash);
   const TRow Rows[] = {
       {"folders", EMAIL_LOAD_FOLDERS_MSG, 0, 0, {EMAIL_FOLDERS_LOADED_MSG, 1, 0}, 2},
-      {"headers", EMAIL_LOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_HEADERS_LOADED_MSG, static_cast<win::WPARAM>(Inbox), AL}, 4},
-      {"reload headers", EMAIL_RELOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_HEADERS_RELOADED_MSG, static_cast<win::WPARAM>(Inbox), AL}, 4},
-      {"headers of no account", EMAIL_LOAD_HEADERS_MSG, static_cast<win::WPARAM>(Inbox), 999, {EMAIL_STATUS_MSG, esLoadHeaders, 999}, -1},
-      {"unread count", EMAIL_UNREAD_COUNT_MSG, static_cast<win::WPARAM>(Inbox), 0, {EMAIL_UNREAD_COUNTED_MSG, static_cast<win::WPARAM>(Inbox), 1}, -1},
-      {"message", EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), AL, {EMAIL_MESSAGE_LOADED_MSG, A, Message}, 5},
-      {"message of no account", EMAIL_GET_MESSAGE_MSG, static_cast<win::WPARAM>(Message), 999, {EMAIL_STATUS_MSG, esLoadMessage, 999}, -1},
-      {"add folder", EMAIL_ADD_FOLDER_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_FOLDER_ADDED_MSG, A, 0}, 15},
-      {"add folder not pending", EMAIL_ADD_FOLDER_MSG, static_cast<win::WPARAM>(Trash), AL, {EMAIL_STATUS_MSG, esAddFolder, AL}, 15},
-      {"rename not pending", EMAIL_RENAME_FOLDER_MSG, static_cast<win::WPARAM>(Inbox), AL, {EMAIL_STATUS_MSG, esRenameFolder, AL}, 14},
-      {"trash message", EMAIL_TRASH_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Inbox, {EMAIL_MESSAGE_TRASHED_MSG, A, 0}, 9},
-      {"move message back", EMAIL_MOVE_MESSAGE_MSG, static_cast<win::WPARAM>(Message), Inbox, {EMAIL_MESSAGE_MOVED_MSG, A, 0}, 6},
-      {"archive", EMAIL_ARCHIVE_MSG, static_cast<win::WPARAM>(Message), AL, {EMAIL_ARCHIVED_MSG, A, 0}, 6},
+      {"headers", EMAIL_LOAD_HEADERS_MSG, In, AL, {EMAIL_HEADERS_LOADED_MSG, In, AL}, 4},
+      {"reload headers", EMAIL_RELOAD_HEADERS_MSG, In, AL, {EMAIL_HEADERS_RELOADED_MSG, In, AL}, 4},
+      {"headers of no account", EMAIL_LOAD_HEADERS_MSG, In, 999, {EMAIL_STATUS_MSG, esLoadHeaders, 999}, -1},
+      {"unread count", EMAIL_UNREAD_COUNT_MSG, In, 0, {EMAIL_UNREAD_COUNTED_MSG, In, 1}, -1},
+      {"message", EMAIL_GET_MESSAGE_MSG, M, AL, {EMAIL_MESSAGE_LOADED_MSG, A, Message}, 5},
+      {"message of no account", EMAIL_GET_MESSAGE_MSG, M, 999, {EMAIL_STATUS_MSG, esLoadMessage, 999}, -1},
+      {"add folder", EMAIL_ADD_FOLDER_MSG, In, AL, {EMAIL_FOLDER_ADDED_MSG, A, 0}, 15},
+      {"add folder not pending", EMAIL_ADD_FOLDER_MSG, T, AL, {EMAIL_STATUS_MSG, esAddFolder, AL}, 15},
+      {"rename not pending", EMAIL_RENAME_FOLDER_MSG, In, AL, {EMAIL_STATUS_MSG, esRenameFolder, AL}, 14},
+      {"trash message", EMAIL_TRASH_MESSAGE_MSG, M, Inbox, {EMAIL_MESSAGE_TRASHED_MSG, A, 0}, 9},
+      {"move message back", EMAIL_MOVE_MESSAGE_MSG, M, Inbox, {EMAIL_MESSAGE_MOVED_MSG, A, 0}, 6},
+      {"archive", EMAIL_ARCHIVE_MSG, M, AL, {EMAIL_ARCHIVED_MSG, A, 0}, 6},
       {"delete nothing", EMAIL_DELETE_MESSAGE_MSG, 0, Inbox, {EMAIL_STATUS_MSG, esDeleteMessages, AL}, 8},
       {"toggle flag of no account", EMAIL_TOGGLE_FLAG_MSG, 999, 3, {0, 0, 0}, -1},
       {"toggle without a thread", EMAIL_IMAP_TOGGLE_MSG, A, 0, {EMAIL_STATUS_MSG, esToggleConnection, AL}, -1},
-      {"server folders without a thread", EMAIL_IMAP_GET_FOLDERS_MSG, A, 0, {EMAIL_STATUS_MSG, esGetServerFolders, AL}, -1},
-      {"empty trash", EMAIL_EMPTY_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 77, {EMAIL_FOLDER_EMPTIED_MSG, 77, 0}, -1},
-      {"delete folder of no account", EMAIL_DELETE_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 999, {EMAIL_STATUS_MSG, esDeleteFolder, 999}, -1},
-      {"trash folder of no account", EMAIL_TRASH_FOLDER_MSG, static_cast<win::WPARAM>(Trash), 999, {EMAIL_STATUS_MSG, esTrashFolder, 999}, -1},
+      {"server folders without a thread",
+       EMAIL_IMAP_GET_FOLDERS_MSG,
+       A,
+       0,
+       {EMAIL_STATUS_MSG, esGetServerFolders, AL},
+       -1},
+      {"empty trash", EMAIL_EMPTY_FOLDER_MSG, T, 77, {EMAIL_FOLDER_EMPTIED_MSG, 77, 0}, -1},
+      {"delete folder of no account", EMAIL_DELETE_FOLDER_MSG, T, 999, {EMAIL_STATUS_MSG, esDeleteFolder, 999}, -1},
+      {"trash folder of no account", EMAIL_TRASH_FOLDER_MSG, T, 999, {EMAIL_STATUS_MSG, esTrashFolder, 999}, -1},
       {"signatures", SIGNATURES_LOAD_MSG, 0, 0, {SIGNATURES_LOADED_MSG, 0, 0}, 17},
       {"store signatures", SIGNATURES_SAVE_MSG, 0, 0, {SIGNATURES_SAVED_MSG, 0, 0}, 18},
   };

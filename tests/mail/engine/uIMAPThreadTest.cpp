@@ -27,8 +27,8 @@ class IMAPThreadTest : public testing::Test {
   static void SetUpTestSuite() {
     sFolder = new QTemporaryDir;
     sCerts = new TTestCertificateSet;
-    ASSERT_TRUE(WriteTestCertificateSet(sFolder->path() + QStringLiteral("/certs"), QStringLiteral("localhost"),
-                                        *sCerts));
+    ASSERT_TRUE(
+        WriteTestCertificateSet(sFolder->path() + QStringLiteral("/certs"), QStringLiteral("localhost"), *sCerts));
     ASSERT_TRUE(AddUserTrustedRoot(sCerts->Root->Cert.get()));
     sPlain = new TDovecotServer(sFolder->path() + QStringLiteral("/plain"));
     sPlain->AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
@@ -144,7 +144,8 @@ TEST_F(IMAPThreadTest, EachTransportAndLogInConnectsOrFailsAsItMust) {
     StartThread(Case.Implicit ? Case.Server->ImapsPort() : Case.Server->ImapPort(), Case.UseTLS, Case.SecAuth);
     const std::vector<TPostedMessage> Replies = Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG);
     if (Case.Connects) {
-      EXPECT_EQ(Replies, (std::vector<TPostedMessage>{{EMAIL_IMAP_CONNECTED_MSG, 42, 1}, {EMAIL_IMAP_TOGGLED_MSG, 42, 1}}));
+      EXPECT_EQ(Replies,
+                (std::vector<TPostedMessage>{{EMAIL_IMAP_CONNECTED_MSG, 42, 1}, {EMAIL_IMAP_TOGGLED_MSG, 42, 1}}));
       EXPECT_TRUE(FThread->Connected());
       // The second toggle logs out.
       EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG),
@@ -168,10 +169,10 @@ TEST_F(IMAPThreadTest, AWrongPasswordFailsWithoutEchoingIt) {
 
 TEST_F(IMAPThreadTest, ACheckOfADisconnectedAccountConnectsAndLogsOutAgain) {
   StartThread(sPlain->ImapPort(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
-  EXPECT_EQ(Run(EMAIL_CHECK_ACCOUNT_MSG, EMAIL_ACCOUNTCHECKED_MSG),
-            (std::vector<TPostedMessage>{{EMAIL_IMAP_CONNECTED_MSG, 42, 1},
-                                         {EMAIL_IMAP_CONNECTED_MSG, 42, 0},
-                                         {EMAIL_ACCOUNTCHECKED_MSG, 42, 0}}));
+  EXPECT_EQ(
+      Run(EMAIL_CHECK_ACCOUNT_MSG, EMAIL_ACCOUNTCHECKED_MSG),
+      (std::vector<TPostedMessage>{
+          {EMAIL_IMAP_CONNECTED_MSG, 42, 1}, {EMAIL_IMAP_CONNECTED_MSG, 42, 0}, {EMAIL_ACCOUNTCHECKED_MSG, 42, 0}}));
   EXPECT_FALSE(FThread->Connected());
   // Connected by the user: the check leaves it open.
   Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG);
@@ -262,10 +263,13 @@ TEST_F(IMAPThreadTest, IDGoesOnlyToAServerThatOffersItAndItsAnswerDoesNotMatter)
                             {"Q0002 ID \\(.*\\)", "Q0002 NO not today\r\n"},
                             {"Q0003 LOGOUT", "* BYE\r\nQ0003 OK bye\r\n"}});
     StartThread(Server.Port(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
-    EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back(), (TPostedMessage{EMAIL_IMAP_TOGGLED_MSG, 42, 1}));
+    EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back(),
+              (TPostedMessage{EMAIL_IMAP_TOGGLED_MSG, 42, 1}));
     EXPECT_TRUE(FThread->SupportsGmailExtensions());
-    EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back(), (TPostedMessage{EMAIL_IMAP_TOGGLED_MSG, 42, 0}));
-    EXPECT_TRUE(Server.Received().contains("Q0002 ID " + IMAPIdentification() + "\r\n")) << Server.Received().constData();
+    EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back(),
+              (TPostedMessage{EMAIL_IMAP_TOGGLED_MSG, 42, 0}));
+    EXPECT_TRUE(Server.Received().contains("Q0002 ID " + IMAPIdentification() + "\r\n"))
+        << Server.Received().constData();
     EXPECT_TRUE(Server.Finished());
     StopThread();
   }
@@ -280,15 +284,17 @@ TEST_F(IMAPThreadTest, IDGoesOnlyToAServerThatOffersItAndItsAnswerDoesNotMatter)
 }
 
 TEST_F(IMAPThreadTest, AnAlertReachesTheUserWithTheNextFailure) {
-  TScriptedServer Server("* OK [CAPABILITY IMAP4rev1] ready\r\n",
-                         {{"Q0001 LOGIN .*", "Q0001 OK [CAPABILITY IMAP4rev1 UIDPLUS] in\r\n"},
-                          {"Q0002 SELECT .*", "* OK [ALERT] Your mailbox is over its quota\r\nQ0002 NO cannot open\r\n"},
-                          {"Q0003 LOGOUT", "* BYE\r\nQ0003 OK bye\r\n"}});
+  TScriptedServer Server(
+      "* OK [CAPABILITY IMAP4rev1] ready\r\n",
+      {{"Q0001 LOGIN .*", "Q0001 OK [CAPABILITY IMAP4rev1 UIDPLUS] in\r\n"},
+       {"Q0002 SELECT .*", "* OK [ALERT] Your mailbox is over its quota\r\nQ0002 NO cannot open\r\n"},
+       {"Q0003 LOGOUT", "* BYE\r\nQ0003 OK bye\r\n"}});
   StartThread(Server.Port(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
   const std::vector<TPostedMessage> Replies = Run(EMAIL_CHECK_ACCOUNT_MSG, EMAIL_ACCOUNTCHECKED_MSG);
   EXPECT_NE(std::find(Replies.begin(), Replies.end(), TPostedMessage{EMAIL_STATUS_MSG, esCheckAccount, 42}),
             Replies.end());
-  EXPECT_TRUE(ResponseText().contains(QStringLiteral("Your mailbox is over its quota"))) << ResponseText().toStdString();
+  EXPECT_TRUE(ResponseText().contains(QStringLiteral("Your mailbox is over its quota")))
+      << ResponseText().toStdString();
   EXPECT_FALSE(FThread->Connected());
 }
 
@@ -296,8 +302,8 @@ TEST_F(IMAPThreadTest, AServerOfTLS11IsRefusedWithoutAQuestion) {
   const QString Folder = sFolder->path() + QStringLiteral("/tls11");
   ASSERT_TRUE(QDir().mkpath(Folder));
   TOpensslServer Server(Folder);
-  ASSERT_TRUE(Server.Start(sCerts->Good, {QStringLiteral("-tls1_1"), QStringLiteral("-cipher"),
-                                          QStringLiteral("DEFAULT:@SECLEVEL=0")}))
+  ASSERT_TRUE(Server.Start(
+      sCerts->Good, {QStringLiteral("-tls1_1"), QStringLiteral("-cipher"), QStringLiteral("DEFAULT:@SECLEVEL=0")}))
       << Server.Error().toStdString();
   StartThread(Server.Port(), EMAIL_USETLS_IMPLICIT, EMAIL_SECAUTH_USER_PASSWORD);
   EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG),
@@ -312,14 +318,19 @@ namespace {
 TEST_F(IMAPThreadTest, ServerOperationsNotServedYetAnswerWithTheirFailureCode) {
   StartThread(sPlain->ImapPort(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
   ASSERT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back().LParam, 1);
-  const std::pair<win::UINT, int> Commands[] = {
-      {EMAIL_LOAD_HEADERS_MSG, esLoadHeaders},   {EMAIL_GET_MESSAGE_MSG, esLoadMessage},
-      {EMAIL_MOVE_MESSAGE_MSG, esMoveMessages},  {EMAIL_DELETE_MESSAGE_MSG, esDeleteMessages},
-      {EMAIL_TRASH_MESSAGE_MSG, esTrashMessages}, {EMAIL_DELETE_FOLDER_MSG, esDeleteFolder},
-      {EMAIL_TRASH_FOLDER_MSG, esTrashFolder},   {EMAIL_RENAME_FOLDER_MSG, esRenameFolder},
-      {EMAIL_ADD_FOLDER_MSG, esAddFolder},       {EMAIL_MOVE_FOLDER_MSG, esMoveFolder},
-      {EMAIL_TOGGLE_FLAG_MSG, esToggleFlag},     {EMAIL_IMAP_GET_FOLDERS_MSG, esGetServerFolders},
-      {EMAIL_ARCHIVE_MSG, esArchive}};
+  const std::pair<win::UINT, int> Commands[] = {{EMAIL_LOAD_HEADERS_MSG, esLoadHeaders},
+                                                {EMAIL_GET_MESSAGE_MSG, esLoadMessage},
+                                                {EMAIL_MOVE_MESSAGE_MSG, esMoveMessages},
+                                                {EMAIL_DELETE_MESSAGE_MSG, esDeleteMessages},
+                                                {EMAIL_TRASH_MESSAGE_MSG, esTrashMessages},
+                                                {EMAIL_DELETE_FOLDER_MSG, esDeleteFolder},
+                                                {EMAIL_TRASH_FOLDER_MSG, esTrashFolder},
+                                                {EMAIL_RENAME_FOLDER_MSG, esRenameFolder},
+                                                {EMAIL_ADD_FOLDER_MSG, esAddFolder},
+                                                {EMAIL_MOVE_FOLDER_MSG, esMoveFolder},
+                                                {EMAIL_TOGGLE_FLAG_MSG, esToggleFlag},
+                                                {EMAIL_IMAP_GET_FOLDERS_MSG, esGetServerFolders},
+                                                {EMAIL_ARCHIVE_MSG, esArchive}};
   for (const auto& [Msg, Code] : Commands) {
     EXPECT_EQ(Run(Msg, EMAIL_STATUS_MSG),
               (std::vector<TPostedMessage>{{EMAIL_STATUS_MSG, static_cast<win::WPARAM>(Code), 42}}))
