@@ -275,10 +275,20 @@ TEST_F(EmailThreadTest, IMAPAccountsGetAThreadThatGoesWithTheAccountAndTheirComm
     const std::lock_guard Guard(FTab->Lock);
     EXPECT_FALSE(FTab->ResponseText.isEmpty());
   }
+  // An account that became POP3 loses its IMAP thread; a removed one too.
+  TEmailConfig Stored;
+  ASSERT_TRUE(FHarness.ReadAccount(Pop, Stored));
+  Stored.Incoming.acctype = EMAIL_ACCTYPE_IMAP;
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  LoadAccounts();
+  EXPECT_EQ(FThread->IMAPThreadCount(), 2);
+  Stored.Incoming.acctype = EMAIL_ACCTYPE_POP3;
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  LoadAccounts();
+  EXPECT_EQ(FThread->IMAPThreadCount(), 1);
   ASSERT_TRUE(FHarness.DeleteAccount(Imap));
   LoadAccounts();
   EXPECT_EQ(FThread->IMAPThreadCount(), 0);
-  static_cast<void>(Pop);
 }
 
 TEST_F(EmailThreadTest, SeventyIMAPThreadsQuitInBatchesOfSixtyFourAndSix) {
