@@ -39,7 +39,8 @@ LIBRARIES = (
     Library("service", ("service",), ("resources",), "Core", central=True),
     # The spell-checker thread runs the service object's spelling tasks.
     Library("editors", ("editors",), ("service",), "Core"),
-    Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core"),
+    # The e-mail coordinator and its IMAP connections use the central object's e-mail calls.
+    Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core", central=True),
     Library("news", ("news",), ("mail",), "Core", central=True),
     # The bookmark databases implement the service object's bookmark interfaces.
     Library("bookmarks", ("bookmarks",), ("service",), "Core"),
