@@ -141,11 +141,19 @@ TNetResult TFtpSession::OpenControl() {
   }
 }
 
+void TFtpSession::NoteLost() {
+  // A control connection that broke is over: the owner hears of it once.
+  if (FOpen && !FControl->Connected()) CloseControl(false);
+}
+
 TNetResult TFtpSession::ReadReply(TReply& aReply) {
   aReply = TReply();
   QByteArray Line;
   const TNetResult First = FControl->ReadLine(Line, kMaxReplyLine);
-  if (!First.Ok()) return Fail(First.Error, First.Message);
+  if (!First.Ok()) {
+    NoteLost();
+    return Fail(First.Error, First.Message);
+  }
   const auto CodeOf = [](const QByteArray& aLine) {
     if (aLine.size() < 3) return 0;
     for (int I = 0; I < 3; ++I)
@@ -160,7 +168,10 @@ TNetResult TFtpSession::ReadReply(TReply& aReply) {
     const QByteArray End = Line.left(3) + ' ';
     for (;;) {
       const TNetResult Next = FControl->ReadLine(Line, kMaxReplyLine);
-      if (!Next.Ok()) return Fail(Next.Error, Next.Message);
+      if (!Next.Ok()) {
+        NoteLost();
+        return Fail(Next.Error, Next.Message);
+      }
       if (Line.startsWith(End) || (Line.size() == 3 && CodeOf(Line) == aReply.Code)) {
         aReply.Lines.append(QString::fromUtf8(Line.mid(4)));
         break;
@@ -186,7 +197,10 @@ TNetResult TFtpSession::SendCommand(const QByteArray& aCommand, const QString& a
   QByteArray Line = aCommand;
   if (!aArgument.isNull()) Line += ' ' + aArgument.toUtf8();
   const TNetResult Sent = FControl->Write(Line + "\r\n");
-  if (!Sent.Ok()) return Fail(Sent.Error, Sent.Message);
+  if (!Sent.Ok()) {
+    NoteLost();
+    return Fail(Sent.Error, Sent.Message);
+  }
   return ReadReply(aReply);
 }
 
@@ -363,6 +377,7 @@ TNetResult TFtpSession::AfterLogin() {
 
 void TFtpSession::CloseControl(bool aNotify) {
   const bool WasOpen = FOpen;
+  FOpen = false;
   if (FControl->Connected() && aNotify) {
     // QUIT is a courtesy: its answer is not waited for long.
     FControl->Settings().ReadTimeoutMs = qMin(FControl->Settings().ReadTimeoutMs, 5000);
@@ -370,7 +385,6 @@ void TFtpSession::CloseControl(bool aNotify) {
     static_cast<void>(SendCommand("QUIT", QString(), Reply));
   }
   FControl->Close();
-  FOpen = false;
   FProtected = false;
   if (WasOpen && FEvents.Disconnected) FEvents.Disconnected();
 }

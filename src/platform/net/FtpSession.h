@@ -173,6 +173,7 @@ class TFtpSession {
   [[nodiscard]] TNetResult FinishData(TDataChannel& aChannel, TNetResult aTransfer);
   [[nodiscard]] TNetResult ReceiveData(TDataChannel& aChannel, QIODevice* aSink, QByteArray* aText, qint64& aBytes);
   void CloseControl(bool aNotify);
+  void NoteLost();
   TNetResult Fail(TNetError aError, const QString& aText);
   void Note(const QString& aText) const;
 
