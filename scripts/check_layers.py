@@ -44,6 +44,8 @@ LIBRARIES = (
     Library("news", ("news",), ("mail",), "Core", central=True),
     # The bookmark databases implement the service object's bookmark interfaces.
     Library("bookmarks", ("bookmarks",), ("service",), "Core"),
+    # The FTP engine: the file information nodes and the FTP connection thread.
+    Library("ftp", ("ftp",), ("bookmarks",), "Core"),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
