@@ -297,8 +297,12 @@ void TElement::ShiftFloatAndAbsoluteLineBoxes() {
     qint32 id = -1;
     const TNodeExt* block = FParentBlockNode;
     while (block != nullptr && block->Style->Has(TStyle::TopCollapses)) {
+      // An empty block leads up to its parent only while nothing came before it
+      // there: boxes its parent placed earlier keep their places.
+      const TNodeExt* const above = block->FParentBlockNode;
+      const bool atTop = above == nullptr || !above->HasStatus(FIRSTNODEFOUND);
       const bool passes = block->HasStatus(ISFIRSTBLOCKNODE) ||
-                          (aThroughCollapsing && block->Style->Has(TStyle::COLLAPSETHROUGH));
+                          (aThroughCollapsing && block->Style->Has(TStyle::COLLAPSETHROUGH) && atTop);
       if (!passes && !block->HasStatus(aHolds)) return id;
       if (block->HasStatus(aHolds)) id = block->InternalID;
       if (!passes) return id;
