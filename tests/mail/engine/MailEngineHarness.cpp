@@ -7,12 +7,14 @@
 #include "mail/uArticleModel.h"
 
 TDownloadManager& TMailEngineHarness::Start() {
-  EnsureGlobalLists();
   TDownloadManager& Manager = FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
     aManager.SetThreadFactory(TManagedThread::EmailDB, {});
     aManager.SetThreadFactory(TManagedThread::SignatureDB, {});
   });
   Manager.SetMessageModel(std::make_shared<TArticleModel>());
+  // After the service object is made: it takes the lookup lists over (and forgets
+  // any made before it).
+  EnsureGlobalLists();
   return Manager;
 }
 
