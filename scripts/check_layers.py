@@ -48,6 +48,8 @@ LIBRARIES = (
     # The engine paints (its pictures, later its pages) through the drawing layer; its
     # RTF words take point sizes from the editors' font-size table.
     Library("html", ("html",), ("service", "editors"), "Gui"),
+    # The feed reader builds its item pages and their plain texts with the HTML engine.
+    Library("feeds", ("news/feeds",), ("html",), "Core", central=True),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
