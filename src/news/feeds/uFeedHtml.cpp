@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "foundation/uEntitiesList.h"
+#include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uTextHelpers.h"
 #include "html/document/uDocument.h"
 #include "html/document/uHtmlToText.h"
@@ -113,6 +115,15 @@ void AppendChildren(QString& aTarget, const TNode* aRoot) {
     switch (Node->nodeType()) {
       case TEXT_NODE:
       case CDATA_SECTION_NODE: AppendEscaped(aTarget, Node->nodeValue(), false); break;
+      case ENTITY_REFERENCE_NODE: {
+        // A reference the parser kept as a node of its own: its character, else its name.
+        QChar Character;
+        if (!Node->nodeValue().isEmpty())
+          AppendEscaped(aTarget, Node->nodeValue(), false);
+        else if (GlobalEntitiesList != nullptr && GlobalEntitiesList->GetEntity(Node->nodeName(), Character))
+          AppendEscaped(aTarget, QString(Character), false);
+        break;
+      }
       case ELEMENT_NODE:
         Name = Node->nodeName().toLower();
         if (DroppedElements().contains(Name)) break;
