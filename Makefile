@@ -46,7 +46,7 @@ bench: bootstrap
 
 # Renders the drawing routines' border styles and control faces to docs/gallery.png,
 # and the program's controls and icon sets to docs/controls/.
-RENDERS := bars-render menus-render edit-boxes-render iconsets-render tabs-render dialogs-render flag-bitmaps-render resources-render app-menus-render
+RENDERS := bars-render menus-render edit-boxes-render iconsets-render tabs-render dialogs-render flag-bitmaps-render resources-render app-menus-render contacts-render
 gallery: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target gallery $(RENDERS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/gallery docs/gallery.png

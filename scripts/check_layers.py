@@ -45,22 +45,27 @@ LIBRARIES = (
     Library("bookmarks", ("bookmarks",), ("service",), "Core"),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
-    # The engine paints (its pictures, later its pages) through the drawing layer; its
-    # RTF words take point sizes from the editors' font-size table.
-    Library("html", ("html",), ("service", "editors"), "Gui"),
+    Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
+    # The engine paints (its pictures, later its pages) through the drawing layer and
+    # drives its own drawn scroll bars; its RTF words take point sizes from the
+    # editors' font-size table.
+    Library("html", ("html",), ("service", "editors", "ui"), "Gui"),
     # The feed reader builds its item pages and their plain texts with the HTML engine.
     Library("feeds", ("news/feeds",), ("html",), "Core", central=True),
-    Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
     Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets", central=True),
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
+    # The explorer panels and the folder selector; their workers live in bookmarks.
+    Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "bookmarks"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
+    # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
+    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
-                              "ui_dialogs", "resources_ui", "i18n_ui", "nettools"),
+                              "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui"),
             "Widgets", central=True),
 )
 

@@ -1,3 +1,4 @@
 #include "app/uAppLog.h"
 
 Q_LOGGING_CATEGORY(lcApp, "quill.app")
+Q_LOGGING_CATEGORY(lcHandOver, "quill.app.handover", QtWarningMsg)

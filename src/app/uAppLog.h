@@ -4,3 +4,6 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
+// What a second instance handed over and what became of it; debug messages
+// only, off unless asked for ("quill.app.handover.debug=true").
+Q_DECLARE_LOGGING_CATEGORY(lcHandOver)

@@ -91,8 +91,12 @@ int TGenericBrowserTabHeader::AddNamedPage(int aPageType, const QString& aCaptio
   int PageIndex = -1;
   if (!AddPageType(aPageType, aSwitchToNewPage, PageID, PageIndex, aCaption, 0, false)) return -1;
   int ListIndex = -1;
-  if (auto* Page = dynamic_cast<TGenericTabPage*>(TabBody()->SearchPageID(PageID, ListIndex)))
+  TTabPage* Made = TabBody()->SearchPageID(PageID, ListIndex);
+  if (auto* Page = dynamic_cast<TGenericTabPage*>(Made))
     Page->SetTabCaption(aCaption);
+  else if (Made != nullptr && aCaption != NewTabCaption())
+    // A page of the family shows a caption of its own where its kind lets it.
+    Made->SetCustomCaption(aCaption);
   if (aSwitchToNewPage) ShowPageID(PageID);
   return PageID;
 }
@@ -114,8 +118,11 @@ void TGenericBrowserTabHeader::AddParametersAndPage() {
   int Opened = 0;
   for (int I = 0; I < Count; ++I) {
     const QString Line = Owner->GetParameters(I);
-    const QString Caption = IsSwitch(Line) || Line.isEmpty() ? NewTabCaption() : Line.left(kMaxCaptionLength);
-    if (AddNamedPage(kNewTabPageType, Caption, true) >= 0) ++Opened;
+    const bool Blank = IsSwitch(Line) || Line.isEmpty();
+    const QString Caption = Blank ? NewTabCaption() : Line.left(kMaxCaptionLength);
+    // A line that names something opens where an address would, in a web page.
+    const int PageType = Blank ? kNewTabPageType : Owner->GetDefaultWebPageType();
+    if (AddNamedPage(PageType, Caption, true) >= 0) ++Opened;
   }
   if (Opened == 0) AddNamedPage(kNewTabPageType, NewTabCaption(), true);
   Owner->SetUsedParameters(true);
@@ -235,8 +242,14 @@ bool TGenericBrowserTabHeader::CloseQuery(bool aMustClose) {
   TMainDataModule* Owner = Module();
   if (!aMustClose && (VisibleTabCount() > 1 || (Owner != nullptr && Owner->GetHasActiveDownloads()))) {
     if (AskCloseSeveralTabs()) {
-      TExitConfirmationViewer Viewer;
-      if (!Viewer.Execute(Window())) return false;
+      try {
+        TExitConfirmationViewer Viewer;
+        if (!Viewer.Execute(Window())) return false;
+      } catch (const std::exception& E) {
+        // Nobody said yes: the tabs and running downloads stay.
+        qCWarning(lcApp, "tab strip: the exit question failed, which counts as no: %s", E.what());
+        return false;
+      }
     }
     aMustClose = true;
   }

@@ -17,6 +17,9 @@
 #include "app/uTextViewerFrm.h"
 #include "app/uTabbedForm.h"
 #include "bookmarks/uBookmarksDBThread.h"
+#include "bookmarks/uFTPBookmarksDBThread.h"
+#include "bookmarks/uIRCBookmarksDBThread.h"
+#include "bookmarks/uMPBookmarksDBThread.h"
 #include "contacts/uContactModelAccess.h"
 #include "editors/uHunSpell.h"
 #include "editors/ui/uSpellCheckerLink.h"
@@ -241,6 +244,16 @@ void TMainDataModule::CreateDownloadManager() {
   // bookmarks.db, with the speed dial, is the bookmark library's thread.
   FDownloadManager->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aManager) {
     return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(&aManager));
+  });
+  // ftpbookmarks.db, ircbookmarks.db and mpbookmarks.db are the bookmark library's too.
+  FDownloadManager->SetThreadFactory(TManagedThread::FTPBookmarksDB, [](TDownloadManager& aManager) {
+    return std::unique_ptr<win::TThread>(CreateDatabaseThread<TFTPBookmarksDBThread>(&aManager));
+  });
+  FDownloadManager->SetThreadFactory(TManagedThread::IRCBookmarksDB, [](TDownloadManager& aManager) {
+    return std::unique_ptr<win::TThread>(CreateDatabaseThread<TIRCBookmarksDBThread>(&aManager));
+  });
+  FDownloadManager->SetThreadFactory(TManagedThread::MPBookmarksDB, [](TDownloadManager& aManager) {
+    return std::unique_ptr<win::TThread>(CreateDatabaseThread<TMPBookmarksDBThread>(&aManager));
   });
   // The own engine's style sheets are the kind its documents request and the disk
   // cache gives back.

@@ -232,7 +232,7 @@ class TMainDataModule final : public TWinControlEx,
   // The hidden browsers and Tor, then (with aUpdate) nothing more.
   void UpdateCfg(bool aUpdate);
   // UpdateCfg(true), then every popup and tabbed window.
-  void UpdateAllCfg();
+  void UpdateAllCfg() override;
   void RefreshAllBrowsers() { FForms.RefreshAllBrowsers(); }
   void UpdateTranslation();
   void RefreshWebBookmarkExplorers();

@@ -96,8 +96,9 @@ bool TMainDataModule::ConfirmExit() {
     TExitConfirmationViewer Viewer;
     return Viewer.Execute(ActiveForm());
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: the exit question failed: %s", E.what());
-    return true;
+    // Nobody said yes: the tabs and running downloads stay.
+    qCWarning(lcApp, "main module: the exit question failed, which counts as no: %s", E.what());
+    return false;
   }
 }
 

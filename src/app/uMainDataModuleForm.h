@@ -1,8 +1,10 @@
 #pragma once
-// Stand-in until the hidden main form of the process entry lands: the
-// application's main form, never shown, which makes the main module (as its
-// owner and parent), passes it the hand-over and child-window notices, asks
-// it before closing, and ends the message loop once it closed.
+// The application's main form, never shown: it makes the main module (as its
+// owner and parent), passes it a second instance's command line and the child
+// windows' notices, asks it before closing, starts its forced close when the
+// session ends, and ends the message loop once it closed. Everything outside
+// the process reaches the module through this form.
+#include <QString>
 #include <memory>
 
 #include "app/uMainModuleServices.h"
@@ -11,7 +13,11 @@
 
 class TMainDataModule;
 
-class TMainDataModuleForm final : public TCustomForm, public IMainDataModuleForm {
+// The session ends (the desktop logs out, or the process was asked to end):
+// sent to the main form, answered 0.
+constexpr win::UINT WM_QUERYENDSESSION = 0x0011;
+
+class TMainDataModuleForm : public TCustomForm, public IMainDataModuleForm {
  public:
   explicit TMainDataModuleForm(TComponent* AOwner);
   ~TMainDataModuleForm() override;
@@ -20,6 +26,10 @@ class TMainDataModuleForm final : public TCustomForm, public IMainDataModuleForm
   void CreateMainDataModule(TMainModuleServices aServices);
   TMainDataModule* Module() const { return FMainDataModule; }
   IMainDataModule* MainDataModule() const override;
+
+  // A second instance's command line, as a WM_COPYDATA of the hand-over record
+  // to this form; true when the module took it.
+  bool HandOver(const QString& aText);
 
  protected:
   void WndProc(TMessage& aMessage) override;

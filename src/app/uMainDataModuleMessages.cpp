@@ -249,6 +249,8 @@ bool TMainDataModule::HandleWMCopyData(TMessage& aMessage) {
   if (!Text) return false;
   // Once closing has begun a hand-over has nowhere to go.
   if (BrowserStatus() >= TBkgBrowserStatus::bsClosingTabs) return false;
+  qCDebug(lcHandOver, "taken%s: %s", FStartUpDone ? "" : " and kept until the start-up is done",
+          qUtf8Printable(QString(*Text).replace(QChar(0x000D), QLatin1String("\\r"))));
   if (!FStartUpDone) {
     // Kept until the program is ready, then opened (not dropped).
     FPendingHandOvers << *Text;
@@ -261,6 +263,7 @@ bool TMainDataModule::HandleWMCopyData(TMessage& aMessage) {
 }
 
 void TMainDataModule::OpenParameters() {
+  qCDebug(lcHandOver, "opening %d parameter(s)", FParameters.ParameterCount());
   TTabbedForm* Last = nullptr;
   if (ReadSettingBool(QStringLiteral("CEFOpenNewInstanceInTab"), true) && FForms.GetLastTabbedForm(Last))
     Last->AddParametersAndPage();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/uProcessType.h"
 #include "platform/win/Processes.h"
 
 namespace {
@@ -19,13 +20,12 @@ bool HasExeFileName(const win::TProcessEntry& aEntry, const QString& aExeFileNam
          QFileInfo(aEntry.ExePath).fileName().compare(aExeFileName, Qt::CaseInsensitive) == 0;
 }
 
-// The switch counts only with a process type after it, and never as the program.
+// The switch counts only with a process type after it, and never as the
+// program; the same classifier the start-up takes its path by.
 bool HasProcessTypeSwitch(const QList<QByteArray>& aArguments) {
-  const QByteArray Switch(kProcessTypeSwitch);
-  for (qsizetype I = 1; I < aArguments.size(); ++I) {
-    if (aArguments.at(I).startsWith(Switch) && aArguments.at(I).size() > Switch.size()) return true;
-  }
-  return false;
+  QStringList Parameters;
+  for (qsizetype I = 1; I < aArguments.size(); ++I) Parameters << QString::fromLocal8Bit(aArguments.at(I));
+  return IsChromiumSubProcess(Parameters);
 }
 
 bool IsEngineSubProcess(quint32 aProcessId) {

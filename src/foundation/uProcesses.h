@@ -15,9 +15,6 @@
 // process, so it stays with them whichever process adopts them once the main
 // process has gone (the first process, or a child subreaper of the session).
 inline constexpr char kRunMarkerVariable[] = "QUILLMERE_RUN";
-// The engine runtime's process-type switch: every engine sub-process carries it,
-// a main instance never does.
-inline constexpr char kProcessTypeSwitch[] = "--type=";
 
 // Sets this run's marker in the environment, for every process started from now
 // on. Only a main instance marks: a sub-process (one started with the process-type

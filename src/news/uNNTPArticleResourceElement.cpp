@@ -5,6 +5,7 @@
 #include "mail/uArticle.h"
 #include "news/uNNTPPanelLink.h"
 #include "news/uNNTPTaskFlags.h"
+#include "news/uNewsMessageID.h"
 #include "resources/elements/uOwnerNotices.h"
 #include "service/manager/uDownloadManager.h"
 
@@ -39,7 +40,7 @@ bool TNNTPArticleResourceElement::CopyToPanel(INNTPPanel* aPanel) {
   TCSGuard Guard(&RawDataStreamCS);
   if (!Guard || Stopping() || !FArticle || aPanel == nullptr) return false;
   // The tab ignores an article it no longer waits for; that is no failure here.
-  static_cast<void>(aPanel->SetArticle(*FArticle, MessageID()));
+  static_cast<void>(aPanel->SetArticle(*FArticle, NormalizedMessageID(MessageID())));
   return true;
 }
 

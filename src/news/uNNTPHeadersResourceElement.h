@@ -17,7 +17,7 @@ class TNNTPHeadersResourceElement final : public TNNTPResourceElement, public IN
   qint32 ResourceType() const override { return 5; }
   // Fetch every header again from the lowest number, the stored ones dropped first.
   bool MustRefresh() const override { return FMustRefresh; }
-  void SetMustRefresh(bool aValue) { FMustRefresh = aValue; }
+  void SetMustRefresh(bool aValue) override { FMustRefresh = aValue; }
 
   // Tells the news tab's thread that the headers up to aPosition are stored;
   // nothing while stopping.

@@ -17,7 +17,7 @@ class TNNTPListResourceElement final : public TNNTPResourceElement, public INNTP
   qint32 ResourceType() const override { return 4; }
   // The date of the server's stored list; 0 when there is none.
   TDateTime ListDate() const override { return FListDate; }
-  void SetListDate(TDateTime aValue) { FListDate = aValue; }
+  void SetListDate(TDateTime aValue) override { FListDate = aValue; }
 
   // The result becomes a copy of the source; nothing while stopping.
   void CopyFromNewsGroupsList(const TNewsgroupList& aSrcNewsGroupsList) override;

@@ -14,17 +14,6 @@ constexpr int kSentFolderFlag = 2;
 constexpr int kTemplateFolderFlag = 4;
 }  // namespace
 
-QString NewsAddressWithoutUserInfo(const QString& aAddress) {
-  const qsizetype SchemeEnd = aAddress.indexOf(QStringLiteral("://"));
-  if (SchemeEnd < 0) return aAddress;
-  const qsizetype AuthorityStart = SchemeEnd + 3;
-  qsizetype AuthorityEnd = aAddress.indexOf(QLatin1Char('/'), AuthorityStart);
-  if (AuthorityEnd < 0) AuthorityEnd = aAddress.size();
-  const qsizetype At = aAddress.lastIndexOf(QLatin1Char('@'), AuthorityEnd - 1);
-  if (At < AuthorityStart) return aAddress;
-  return aAddress.left(AuthorityStart) + aAddress.mid(At + 1);
-}
-
 TNNTPPostResourceElement::TNNTPPostResourceElement(quint32 aID, TDownloadManager* aDownloadManagerObj)
     : TNNTPResourceElement(aID, aDownloadManagerObj),
       FManager(aDownloadManagerObj),

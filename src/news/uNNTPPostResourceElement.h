@@ -43,7 +43,3 @@ class TNNTPPostResourceElement final : public TNNTPResourceElement, public INNTP
   qint32 FArticleID = -1;
   qint32 FSignatureID = 0;
 };
-
-// The task address as it is stored with a local article and shown: without any
-// user information, so no password reaches newsgroups.db or the screen.
-QString NewsAddressWithoutUserInfo(const QString& aAddress);

@@ -1,6 +1,8 @@
 // The closing sequence of the main module: the close query and its question,
 // the watchdog (only once every window agreed), the cookie jobs of the hidden
 // browsers, and the end of the no-runtime mode's sequence.
+#include <stdexcept>
+
 #include "AppTestSupport.h"
 #include "app/uExitConfirmation.h"
 #include "foundation/uEventThread.h"
@@ -360,3 +362,24 @@ TEST(CacheClearing, FollowsTheFrequencySetting) {
 }
 
 }  // namespace
+
+TEST_F(MainDataModuleClosing, AFailedExitQuestionCountsAsNo) {
+  Runner = std::make_unique<TRunnerScope>([this](TCustomForm&) {
+    ++Questions;
+    throw std::runtime_error("the dialog could not be shown");
+  });
+  TMainDataModule& Module = Started();
+  ASSERT_TRUE(Module.CreateTabbedForm(1));
+  EXPECT_FALSE(Module.CloseQuery(false));
+  EXPECT_EQ(Questions, 1);
+  EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsLoaded);
+  EXPECT_EQ(TabbedForms(Module).size(), 2u);
+  // The window's own question fails the same way and keeps its tabs.
+  TTabbedForm& Window = *TabbedForms(Module)[0];
+  ASSERT_GE(Window.AddClick(17, 0), 0);
+  ASSERT_EQ(Window.TabBody()->VisiblePageCount(), 2);
+  EXPECT_FALSE(Window.BrowserCloseQuery(false));
+  EXPECT_EQ(Questions, 2);
+  Pump();
+  EXPECT_EQ(Window.TabBody()->VisiblePageCount(), 2);
+}

@@ -11,7 +11,10 @@
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/css/uCSSInlineStyleReader.h"
 #include "html/document/uDocument.h"
+#include "html/css/uStyleKeywords.h"
 #include "html/elements/uBODY_Element.h"
+#include "html/elements/uHTML_Element.h"
+#include "html/layout/uScrollBarInfo.h"
 #include "uLayoutDump.h"
 
 namespace {
@@ -74,6 +77,24 @@ TEST_F(RootElements, BodyColoursAndLinkColour) {
     const TColor link = Body(QString::fromLatin1(c.Attributes)).FLinkColor;
     EXPECT_EQ(link, c.Default ? FDocument->FDefaultLinkColor : c.Color) << c.Attributes;
   }
+  // The active and visited colours follow their own attributes the same way.
+  const TBODY_Element& fallback = Body(QStringLiteral("link=red alink=nocolour vlink=' '"));
+  EXPECT_EQ(fallback.FLinkColor, TColor(0x0000FF));
+  EXPECT_EQ(fallback.FActiveLinkColor, FDocument->FDefaultActiveLinkColor);
+  EXPECT_EQ(fallback.FVisitedLinkColor, FDocument->FDefaultVisitedLinkColor);
+  const TBODY_Element& links = Body(QStringLiteral("alink=#010203 vlink=#800080"));
+  EXPECT_EQ(links.FLinkColor, FDocument->FDefaultLinkColor);
+  EXPECT_EQ(links.FActiveLinkColor, TColor(0x030201));
+  EXPECT_EQ(links.FVisitedLinkColor, TColor(0x800080));
+  QStringList names;
+  QStringList values;
+  links.GetAllPropertiesAsText(names, values);
+  ASSERT_GE(names.size(), 3);
+  ASSERT_EQ(names.size(), values.size());
+  EXPECT_EQ(names.mid(names.size() - 3),
+            (QStringList{QStringLiteral("link"), QStringLiteral("ActiveLink"), QStringLiteral("VisitedLink")}));
+  EXPECT_EQ(values.mid(values.size() - 3),
+            (QStringList{QStringLiteral("blue"), QStringLiteral("rgb(1, 2, 3)"), QStringLiteral("purple")}));
   const TBODY_Element& coloured = Body(QStringLiteral("text=#102030 bgcolor=#405060"));
   EXPECT_EQ(coloured.Style->Computed.color.Value, TColor(0x302010));
   EXPECT_EQ(coloured.Style->Used.background_color.Value, TColor(0x605040));
@@ -88,6 +109,77 @@ TEST_F(RootElements, HtmlStaysAStaticBlock) {
   EXPECT_EQ(style.Computed.css_float, kFloatNone);
   EXPECT_EQ(style.Computed.position, kPositionStatic);
   EXPECT_TRUE(style.FCo_IsBlockNode);
+}
+
+// The view port takes each direction's overflow from HTML when it is not visible,
+// else from BODY, else scrolls as auto; the root it took the value from gives up
+// that bar.
+TEST_F(RootElements, ViewPortTakesOverflowFromTheRoots) {
+  struct TCase {
+    const char* HtmlStyle;
+    const char* BodyStyle;
+    quint8 X;
+    quint8 Y;
+    bool HtmlOwnsX;
+    bool HtmlOwnsY;
+    bool BodyOwnsX;
+    bool BodyOwnsY;
+  };
+  const TCase cases[] = {
+      {"", "", kOverflowAuto, kOverflowAuto, true, true, true, true},
+      {"overflow:hidden", "overflow:scroll", kOverflowHidden, kOverflowHidden, false, false, true, true},
+      {"", "overflow:scroll", kOverflowScroll, kOverflowScroll, true, true, false, false},
+      {"overflow-y:scroll", "overflow-x:hidden", kOverflowHidden, kOverflowScroll, true, false, false, true},
+  };
+  for (const TCase& c : cases) {
+    FDocument = MakeLayoutDocument(QStringLiteral("<!DOCTYPE html><html style='%1'><body style='%2'>x</body></html>")
+                                       .arg(QString::fromLatin1(c.HtmlStyle), QString::fromLatin1(c.BodyStyle)),
+                                   TLayoutDumpOptions());
+    FDocument->CalculateViewPortOverflow();
+    const QString name =
+        QStringLiteral("%1 / %2").arg(QString::fromLatin1(c.HtmlStyle), QString::fromLatin1(c.BodyStyle));
+    EXPECT_EQ(FDocument->Style->Used.overflow_x, c.X) << name.toStdString();
+    EXPECT_EQ(FDocument->Style->Used.overflow_y, c.Y) << name.toStdString();
+    const auto* const html = dynamic_cast<const TDocRoot_Element*>(FDocument->HTMLNode());
+    const auto* const body = dynamic_cast<const TDocRoot_Element*>(FDocument->BODYNode());
+    ASSERT_NE(html, nullptr);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(html->FOwnsHorzScrollBar, c.HtmlOwnsX) << name.toStdString();
+    EXPECT_EQ(html->FOwnsVertScrollBar, c.HtmlOwnsY) << name.toStdString();
+    EXPECT_EQ(body->FOwnsHorzScrollBar, c.BodyOwnsX) << name.toStdString();
+    EXPECT_EQ(body->FOwnsVertScrollBar, c.BodyOwnsY) << name.toStdString();
+  }
+}
+
+// A root scrolls only through the bars it owns.
+TEST_F(RootElements, RootScrollsOnlyThroughItsOwnBars) {
+  FDocument = MakeLayoutDocument(
+      QStringLiteral("<!DOCTYPE html><html style='overflow-y:hidden'><body>x</body></html>"), TLayoutDumpOptions());
+  FDocument->ScrollBarControlData_refr.Size = QSizeF(16, 16);
+  FDocument->CalculateViewPortOverflow();
+  auto* const html = dynamic_cast<TDocRoot_Element*>(FDocument->HTMLNode());
+  ASSERT_NE(html, nullptr);
+  ASSERT_TRUE(html->CreateScrollBarInfo());
+  html->FScrollBarInfo->UpdateScrollBars(1000, 1000, 400, 250);
+  ASSERT_TRUE(html->FScrollBarInfo->HasScrollBarBoth());
+  EXPECT_FALSE(html->GetCanScrollVert());
+  EXPECT_TRUE(html->GetCanScrollHorz());
+  EXPECT_TRUE(html->GetCanScroll());
+  EXPECT_FALSE(html->GetCanScrollBoth());
+  html->FOwnsHorzScrollBar = false;
+  EXPECT_FALSE(html->GetCanScroll());
+  EXPECT_FALSE(html->GetCanScrollHorz());
+}
+
+TEST_F(RootElements, HtmlVersionAndNamespaceAttributes) {
+  FDocument = MakeLayoutDocument(
+      QStringLiteral("<html version=' -//W3C&amp;x ' xmlns='  http://www.w3.org/1999/xhtml '><body>x</body></html>"),
+      TLayoutDumpOptions());
+  const auto* const html = dynamic_cast<const THTML_Element*>(FDocument->HTMLNode());
+  ASSERT_NE(html, nullptr);
+  EXPECT_EQ(html->GetAttrib_VERSION(), QStringLiteral("-//W3C&x"));
+  EXPECT_EQ(html->GetAttrib_XMLNS(), QStringLiteral("http://www.w3.org/1999/xhtml"));
+  EXPECT_FALSE(html->HasStatus(TNodeExt::DOUBLEPASS));
 }
 
 }  // namespace

@@ -191,6 +191,19 @@ TEST(NewsTaskAddress, SegmentsAndNumbers) {
   EXPECT_EQ(NewsAddressWithoutUserInfo(QStringLiteral("nntp://user:secret@news.example:119/a.b")),
             QStringLiteral("nntp://news.example:119/a.b"));
   EXPECT_EQ(NewsAddressWithoutUserInfo(QStringLiteral("nntp://news.example/a@b")), QStringLiteral("nntp://news.example/a@b"));
+  // The information text of every news kind shows neither the log-in nor its password.
+  TNNTPListResourceElement List(1, nullptr);
+  TNNTPHeadersResourceElement Headers(2, nullptr);
+  TNNTPArticleResourceElement Article(3, nullptr);
+  TNNTPPostResourceElement Post(4, nullptr);
+  for (TNNTPResourceElement* Task : std::initializer_list<TNNTPResourceElement*>{&List, &Headers, &Article, &Post}) {
+    Task->SetURI(QStringLiteral("nntp://reader-name:s3cret@news.example:119/comp.lang.c/%3Cid@x%3E"));
+    const QString Info = Task->GetInfoString();
+    SCOPED_TRACE(Info.toStdString());
+    EXPECT_FALSE(Info.contains(QStringLiteral("reader-name")));
+    EXPECT_FALSE(Info.contains(QStringLiteral("s3cret")));
+    EXPECT_TRUE(Info.contains(QStringLiteral("news.example")));
+  }
 }
 
 TEST_F(NewsTasksTest, GroupListIsMergedAndAChangedStoredDateFailsTheMerge) {

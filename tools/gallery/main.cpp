@@ -12,8 +12,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/Application.h"
-#include "ui/controls/uCustomScrollBar.h"
 #include "ui/controls/uCustomUxTheme.h"
+#include "ui/uCustomScrollBar.h"
 #include "ui/uDrawFunctions.h"
 #include "ui/uDrawSupport.h"
 

@@ -10,7 +10,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "ui/controls/uBackBufferPanel.h"
-#include "ui/controls/uCustomScrollBar.h"
+#include "ui/uCustomScrollBar.h"
 #include "ui/uDrawFunctions.h"
 #include "ui/uDrawSupport.h"
 

@@ -53,6 +53,16 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
 
   QString GetnodeName() const override { return QStringLiteral("#document"); }
   quint8 GetnodeType() const override { return DOCUMENT_NODE; }
+  // The view port's used overflow, per direction: the HTML element's computed value
+  // when it is not visible, else BODY's, else auto; the root whose value was taken
+  // no longer owns that bar (uDocumentViewPortOverflow.cpp).
+  virtual void CalculateViewPortOverflow();
+  // The view port's bars changed: the engine thread resets the layout values and
+  // lays the whole document out again, so nothing is laid out here.
+  bool RelayoutWithWidth(float Value) override {
+    Q_UNUSED(Value);
+    return true;
+  }
 
   // The address relative addresses resolve against: the one set here, else that of
   // the document's text resource; nullptr without either. (The BASE element's comes
@@ -86,6 +96,8 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   quint32 FMediaType = kDocumentMediaScreen;
   quint32 FMaxCSSImportLevel = kDefaultMaxCSSImportLevel;
   TControlDataF ScrollBarControlData_refr;
+  // The same bar sizes in device pixels.
+  TControlDataF ScrollBarControlData_modf;
   // The names of the installed fonts, by font index, sorted once when the document is
   // made and not changed afterwards; and the name of the document's default font.
   // Declarations store a font as 0 (the default font) or 1 + its index here.
@@ -129,7 +141,9 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   virtual qint32 GetDCMarginTop() const { return 0; }
   virtual qint32 GetDCMarginRight() const { return 0; }
   virtual qint32 GetDCMarginBottom() const { return 0; }
-  // Wheel lines and characters per notch.
+  // The document's drawn scroll bars take the themed look.
+  bool FUseThemes = false;
+  // Wheel lines and characters per notch; lines 0xFFFFFFFF (-1) is one screen.
   quint32 FVertWheelLines = 3;
   quint32 FHorzWheelChars = 3;
   // What the children of the element being prepared told it: whether all of them
@@ -194,6 +208,12 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   bool CheckTimerThreads(win::DWORD aThreadID);
   bool ThreadsInitialized() const;
   TEngineWorkingThread* EngineThread() const { return FEngineWorkingThread.get(); }
+  // The engine thread's mouse status; 0, and writing does nothing, without one.
+  qint32 MouseStatus() const;
+  void SetMouseStatus(qint32 aValue);
+  // Whether aNode is the engine thread's pressed control or scrolling node; false
+  // without an engine thread.
+  bool CheckScrollingNode(const TNodeExt* aNode) const;
   // The timer intervals as set (the held-button timer ticks at an eighth of the
   // caret blink time); 0 while the timer does not exist.
   quint32 TimerThreadInterval(int aBit) const;
@@ -308,6 +328,7 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   IDocumentTimers* Timers = nullptr;
   IDocumentCommands* Commands = nullptr;
   IDocumentInput* Input = nullptr;
+  IDocumentPointer* Pointer = nullptr;
 
   // The document is being stopped; makes StopProcessing true.
   std::atomic<bool> IsStopping{false};
@@ -348,6 +369,17 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   // Under DocStatusCS and PendingResourcesCS: starts the re-run the action asks
   // for and clears it; false for none.
   bool StartPendingAction();
+  // The shared end of a resource's completion, under the three locks: Handled when
+  // something is still outstanding or the status took care of it (the parse waits
+  // for it), else Idle or Running by the document's status; the resource timer
+  // stops once nothing is outstanding.
+  enum class TCompletionEnd { Handled, Idle, Running };
+  TCompletionEnd EndCompletion();
+  // A resource that an OBJECT loaded is in: in IDLE rule selection runs again
+  // (StartObjectRulesRerun), during a pass it is asked for (RaiseObjectRulesAction).
+  // False, nothing done, when none is.
+  bool StartObjectRulesRerun();
+  bool RaiseObjectRulesAction();
   void StopResourceTimer();
   // Under LastTickCountCS: what arrived so far counts as seen; the tick moves on with
   // the resource timer's count.

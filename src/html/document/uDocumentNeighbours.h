@@ -4,12 +4,16 @@
 // the interaction side (links, anchors) and printing. Each is a narrow interface
 // with exactly the calls the runtime makes; the panel and the later parts of the
 // document implement them, and tests plug in recorders.
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/win/Types.h"
+#include "platform/win/UITypes.h"
 #include "platform/win/WinTypes.h"
 
 class TControlElement;
+class TNode;
 class TNodeExt;
 struct TLinkActionInfo;
 
@@ -98,6 +102,11 @@ class IDocumentCommands {
   virtual void StartPrinting() = 0;
   // The whole text goes to the panel for the window that asked for it.
   virtual void SendAllText() = 0;
+  // aURI made absolute against the document's base address.
+  virtual QString GetFullURI(const QString& aURI) = 0;
+  virtual void SetClipboardText(const QString& aText) = 0;
+  // Opens the DOM inspector at aNode.
+  virtual void ShowDevHelper(TNodeExt* aNode) = 0;
   // Runs inspector request aRequest and answers the inspector window.
   virtual void InspectorRequest(qint32 aRequest) = 0;
   // The option with internal id aOptionID of the SELECT with internal id aSelectID
@@ -133,4 +142,83 @@ class IDocumentInput {
   virtual void DoSearchText() = 0;
   // A redraw clipped to aNode.
   virtual void RedrawNode(TNodeExt* aNode) = 0;
+};
+
+// What the engine thread's pointer handlers ask of the document: the coordinate
+// systems, the hit test, focus, the text selection, the link shown in the status
+// bar and the held-button timer. Client points are the panel's, document points
+// are unscrolled reference units, viewport points are device pixels of the view.
+class IDocumentPointer {
+ public:
+  virtual ~IDocumentPointer() = default;
+  virtual QPointF ClientToDocPt(const TPoint& aClientPt) = 0;
+  virtual TPoint DocToViewportPt(const QPointF& aDocPt) = 0;
+  // The point lies in the document's content (not on its scroll bars).
+  virtual bool InsideContentRect(const TPoint& aViewportPt) = 0;
+  // The deepest node at the point; nullptr for none.
+  virtual TNodeExt* SearchNode(const TPoint& aViewportPt) = 0;
+  virtual void SetFocusedControl(TControlElement* aControl) = 0;
+  virtual void UnFocusAllControls() = 0;
+  // Clears the selections inside every sub-document.
+  virtual void ResetSubDocTextSelection() = 0;
+  // Selects from aStartPt to aEndPt (document points) inside the node numbered
+  // aRootID (-1: the whole document).
+  virtual void SetTextSelection(const QPointF& aStartPt, const QPointF& aEndPt, qint32 aRootID) = 0;
+  virtual bool HasSelectedNodes() = 0;
+  // The selected text, also handed to the panel.
+  virtual QString SendSelectedText() = 0;
+  // The link shown for the pointer; nullptr clears it.
+  virtual void UpdateLinkInfo(TNode* aLink) = 0;
+  // One line of text in device pixels (the default character height times the
+  // zoom), for the automatic scroll of a selection dragged past the view.
+  virtual float ScrollLineHeight() = 0;
+  virtual void StartHeldBtnTimer() = 0;
+  virtual void StopHeldBtnTimer() = 0;
+  virtual bool HeldBtnTimerActive() = 0;
+};
+
+// What the pointer handlers ask of a pressed node beyond the layout node's own
+// calls: where its content lies and, for controls, how they select text, items and
+// words. The control classes and the scrolling boxes implement it; a node without
+// it has no content to select in.
+class IPointerNode {
+ public:
+  virtual ~IPointerNode() = default;
+  virtual bool InsideContentRect(const TPoint& aViewportPt) const = 0;
+  virtual bool CanSelectText() const = 0;
+  virtual bool CanSelectItem() const = 0;
+  virtual bool CanSelectWord() const = 0;
+  virtual void SetTextSelectionStart(const TPoint& aViewportPt) = 0;
+  virtual void SetTextSelectionEnd(const TPoint& aViewportPt) = 0;
+  virtual void SetItemSelection(const TPoint& aViewportPt, TShiftState aShift) = 0;
+  virtual void SelectWord() = 0;
+  // An element showing an image, and one with a background image.
+  virtual bool HasImage() const = 0;
+  virtual bool HasBackgroundImage() const = 0;
+};
+
+// The editing and link side of a control, for the context menu's flags and
+// commands. Commands that touch the clipboard, a dialog or a tab run on the main
+// thread.
+class IControlCommands {
+ public:
+  virtual ~IControlCommands() = default;
+  virtual bool CanCutText() const = 0;
+  virtual bool HasSelectedText() const = 0;
+  virtual bool CanPasteText() const = 0;
+  virtual bool CanUndoText() const = 0;
+  virtual bool HasUndoText() const = 0;
+  virtual bool CanRedoText() const = 0;
+  virtual bool HasRedoText() const = 0;
+  // The link's address as written; empty for a control that is no link.
+  virtual QString href() const = 0;
+  virtual bool CanOpenLink() const = 0;
+  virtual void SaveLinkAs() = 0;
+  virtual void OpenLinkNewTab(bool aInBackground) = 0;
+  virtual void CutText() = 0;
+  virtual void PasteText() = 0;
+  virtual void UndoText() = 0;
+  virtual void RedoText() = 0;
+  virtual void SelectAllText() = 0;
+  virtual void DeleteText() = 0;
 };

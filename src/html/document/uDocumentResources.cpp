@@ -10,9 +10,9 @@
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
+#include "html/document/uEngineWorkingThread.h"
 #include "html/dom/uHEAD_Element.h"
 #include "html/dom/uHtmlLog.h"
-#include "html/dom/uStageGuard.h"
 #include "resources/elements/uTextResourceElement.h"
 
 // --- Counting ----------------------------------------------------------------
@@ -99,18 +99,14 @@ void TDocument::SetCompletedStyle(qint32 aID, bool aError) {
     (void)SendEWThreadMessage(EW_LOAD_URI_STYLES_MSG, 0, 0);
     return;
   }
-  if (book.HasPendingStyles() || book.HasPendingImages() || book.HasPendingSubDocs()) return;
-  StopResourceTimer();
-  switch (FDocStatus.load()) {
-    case DOC_STATUS_IDLE:
+  switch (EndCompletion()) {
+    case TCompletionEnd::Idle:
       book.Action = PENDING_ACTION_NONE;
       AdvanceTick();
       EnterStatus(DOC_STATUS_PREPROCESSING_SELECT_RULES_RERUN, EW_SELECT_RULES_RERUN_MSG);
       break;
-    case DOC_STATUS_PREPROCESSING_PARSE_HTML:
-    case DOC_STATUS_DESTROYING: break;
-    case DOC_STATUS_PREPROCESSING_PARSE_HTML_WAIT: ParseWaitNextDocStatus(); break;
-    default: book.Action = PENDING_ACTION_RULES; break;
+    case TCompletionEnd::Running: book.Action = PENDING_ACTION_RULES; break;
+    case TCompletionEnd::Handled: break;
   }
 }
 
@@ -123,22 +119,12 @@ void TDocument::SetCompletedImage(qint32 aID, bool aIsBackground, bool aError, b
   book.SetCompletedImage(aID, FLastTickCount, aError);
   if (!aIsBackground) book.Completed_Images_Bkg = false;
   if (aLoadedFromObject) book.Completed_Rsrcs_Obj = true;
-  if (book.HasPendingImages() || book.HasPendingStyles() || book.HasPendingSubDocs() || book.HasPendingURIStyles())
-    return;
-  StopResourceTimer();
-  switch (FDocStatus.load()) {
-    case DOC_STATUS_IDLE:
+  switch (EndCompletion()) {
+    case TCompletionEnd::Idle:
       AdvanceTick();
-      if (book.Completed_Rsrcs_Obj) {
-        book.Completed_Rsrcs_Obj = false;
-        book.Action = PENDING_ACTION_NONE;
-        EnterStatus(DOC_STATUS_PREPROCESSING_SELECT_RULES_RERUN, EW_SELECT_RULES_RERUN_MSG);
-      } else if (book.Action == PENDING_ACTION_MINWIDTH) {
-        book.Action = PENDING_ACTION_NONE;
-        EnterStatus(DOC_STATUS_PREPROCESSING_ESTIMATED_MINWIDTH_RERUN, EW_ESTIMATED_MINWIDTH_RERUN_MSG);
-      } else if (book.Action == PENDING_ACTION_RULES) {
-        book.Action = PENDING_ACTION_NONE;
-        EnterStatus(DOC_STATUS_PREPROCESSING_SELECT_RULES_RERUN, EW_SELECT_RULES_RERUN_MSG);
+      if (StartObjectRulesRerun()) break;
+      if (book.Action == PENDING_ACTION_MINWIDTH || book.Action == PENDING_ACTION_RULES) {
+        (void)StartPendingAction();
       } else {
         book.Action = PENDING_ACTION_NONE;
         if (book.Completed_Images_Bkg)
@@ -147,18 +133,13 @@ void TDocument::SetCompletedImage(qint32 aID, bool aIsBackground, bool aError, b
           EnterStatus(DOC_STATUS_PREPROCESSING_ESTIMATED_MINWIDTH_RERUN, EW_ESTIMATED_MINWIDTH_RERUN_MSG);
       }
       break;
-    case DOC_STATUS_PREPROCESSING_PARSE_HTML:
-    case DOC_STATUS_DESTROYING: break;
-    case DOC_STATUS_PREPROCESSING_PARSE_HTML_WAIT: ParseWaitNextDocStatus(); break;
-    default:
-      if (book.Completed_Rsrcs_Obj) {
-        book.Completed_Rsrcs_Obj = false;
-        book.Action = PENDING_ACTION_RULES;
-      } else {
+    case TCompletionEnd::Running:
+      if (!RaiseObjectRulesAction()) {
         const quint8 wanted = book.Completed_Images_Bkg ? PENDING_ACTION_BKG_POS : PENDING_ACTION_MINWIDTH;
         if (book.Action < wanted) book.Action = wanted;
       }
       break;
+    case TCompletionEnd::Handled: break;
   }
 }
 
@@ -170,31 +151,47 @@ void TDocument::SetCompletedSubDoc(qint32 aID, bool aError, bool aLoadedFromObje
   TPendingResources& book = FPendingResources;
   book.SetCompletedSubDoc(aID, FLastTickCount, aError);
   if (aLoadedFromObject) book.Completed_Rsrcs_Obj = true;
-  if (book.HasPendingSubDocs() || book.HasPendingStyles() || book.HasPendingURIStyles() || book.HasPendingImages())
-    return;
+  switch (EndCompletion()) {
+    case TCompletionEnd::Idle:
+      AdvanceTick();
+      // Action 0 leaves the document idle.
+      if (!StartObjectRulesRerun()) (void)StartPendingAction();
+      break;
+    case TCompletionEnd::Running: (void)RaiseObjectRulesAction(); break;
+    case TCompletionEnd::Handled: break;
+  }
+}
+
+TDocument::TCompletionEnd TDocument::EndCompletion() {
+  // Nothing happens until the last outstanding resource has arrived.
+  if (!NothingPending()) return TCompletionEnd::Handled;
   StopResourceTimer();
   switch (FDocStatus.load()) {
-    case DOC_STATUS_IDLE:
-      AdvanceTick();
-      if (book.Completed_Rsrcs_Obj) {
-        book.Completed_Rsrcs_Obj = false;
-        book.Action = PENDING_ACTION_NONE;
-        EnterStatus(DOC_STATUS_PREPROCESSING_SELECT_RULES_RERUN, EW_SELECT_RULES_RERUN_MSG);
-      } else {
-        // Action 0 leaves the document idle.
-        (void)StartPendingAction();
-      }
-      break;
+    case DOC_STATUS_IDLE: return TCompletionEnd::Idle;
+    // The parse itself ends the wait for what it requested.
     case DOC_STATUS_PREPROCESSING_PARSE_HTML:
-    case DOC_STATUS_DESTROYING: break;
-    case DOC_STATUS_PREPROCESSING_PARSE_HTML_WAIT: ParseWaitNextDocStatus(); break;
-    default:
-      if (book.Completed_Rsrcs_Obj) {
-        book.Completed_Rsrcs_Obj = false;
-        book.Action = PENDING_ACTION_RULES;
-      }
-      break;
+    case DOC_STATUS_DESTROYING: return TCompletionEnd::Handled;
+    case DOC_STATUS_PREPROCESSING_PARSE_HTML_WAIT: ParseWaitNextDocStatus(); return TCompletionEnd::Handled;
+    default: return TCompletionEnd::Running;
   }
+}
+
+bool TDocument::StartObjectRulesRerun() {
+  TPendingResources& book = FPendingResources;
+  // What an OBJECT loaded may change which rules apply: rule selection runs again.
+  if (!book.Completed_Rsrcs_Obj) return false;
+  book.Completed_Rsrcs_Obj = false;
+  book.Action = PENDING_ACTION_NONE;
+  EnterStatus(DOC_STATUS_PREPROCESSING_SELECT_RULES_RERUN, EW_SELECT_RULES_RERUN_MSG);
+  return true;
+}
+
+bool TDocument::RaiseObjectRulesAction() {
+  TPendingResources& book = FPendingResources;
+  if (!book.Completed_Rsrcs_Obj) return false;
+  book.Completed_Rsrcs_Obj = false;
+  book.Action = PENDING_ACTION_RULES;
+  return true;
 }
 
 void TDocument::SetDrawnSubDoc(qint32 aID) {
@@ -283,37 +280,28 @@ void TDocument::GetPendingResourcesAsText(QStringList& NamesSL, QStringList& Pro
 
 bool TDocument::ReDecodeText() {
   if (ResourceElement == nullptr) return false;
-  try {
-    DestroyChildNodes();
-    DestroyDocType();
-    FRuleSearchManager = std::make_unique<TRuleSearchManager>(this);
-    FRulePathManager = std::make_unique<TRulePathManager>();
-    InitializeVars();
-    if (!ResourceElement->ReDecodeText()) return false;
-    // The result of the parse does not decide: a stopped document fails below.
-    (void)ParseString(ResourceElement->TextString().trimmed());
-    if (StopProcessing()) return false;
-    if (const TURI* base = GetBaseURI()) {
-      const auto* head = dynamic_cast<const THEAD_Element*>(HEADNode());
-      const bool feeds = head != nullptr && head->HasFeedLinks();
-      const bool secure = base->Scheme() == kSchemeHttps;
-      (void)SendCompMessage(DOC_PAGE_FLAGS_MSG, (feeds ? 1 : 0) | (secure ? 2 : 0));
-    }
-    qint32 nodeID = 1;
-    SetInternalID(nodeID);
-    return true;
-  } catch (...) {
-    HandleStageFault("decoding the text again");
-    return false;
+  // The pointer's nodes belong to the tree that goes.
+  if (TEngineWorkingThread* const thread = EngineThread()) thread->ForgetNodes();
+  DestroyChildNodes();
+  DestroyDocType();
+  FRuleSearchManager = std::make_unique<TRuleSearchManager>(this);
+  FRulePathManager = std::make_unique<TRulePathManager>();
+  InitializeVars();
+  if (!ResourceElement->ReDecodeText()) return false;
+  // The result of the parse does not decide: a stopped document fails below.
+  (void)ParseString(ResourceElement->TextString().trimmed());
+  if (StopProcessing()) return false;
+  if (const TURI* base = GetBaseURI()) {
+    const auto* head = dynamic_cast<const THEAD_Element*>(HEADNode());
+    const bool feeds = head != nullptr && head->HasFeedLinks();
+    const bool secure = base->Scheme() == kSchemeHttps;
+    (void)SendCompMessage(DOC_PAGE_FLAGS_MSG, (feeds ? 1 : 0) | (secure ? 2 : 0));
   }
+  qint32 nodeID = 1;
+  SetInternalID(nodeID);
+  return true;
 }
 
 bool TDocument::ParseAndSelectRules(const QString& aHTMLString) {
-  try {
-    return ParseString(aHTMLString) && Stages != nullptr && Stages->SelectRulesPass() &&
-           Stages->EstimateMinWidthsPass();
-  } catch (...) {
-    HandleStageFault("parsing and selecting rules");
-    return false;
-  }
+  return ParseString(aHTMLString) && Stages != nullptr && Stages->SelectRulesPass() && Stages->EstimateMinWidthsPass();
 }

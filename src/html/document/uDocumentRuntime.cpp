@@ -11,7 +11,6 @@
 #include "html/document/uEngineMessages.h"
 #include "html/document/uEngineWorkingThread.h"
 #include "html/dom/uHtmlLog.h"
-#include "html/dom/uStageGuard.h"
 #include "platform/win/DialogService.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uDocumentCentral.h"
@@ -139,6 +138,16 @@ void TDocument::ReleaseRuntime() {
 
 // --- Threads ---------------------------------------------------------------
 
+qint32 TDocument::MouseStatus() const { return FEngineWorkingThread ? FEngineWorkingThread->MouseStatus() : 0; }
+
+void TDocument::SetMouseStatus(qint32 aValue) {
+  if (FEngineWorkingThread) FEngineWorkingThread->SetMouseStatus(aValue);
+}
+
+bool TDocument::CheckScrollingNode(const TNodeExt* aNode) const {
+  return FEngineWorkingThread && FEngineWorkingThread->CheckScrollingNode(aNode);
+}
+
 void TDocument::CreateThreads() {
   if (FCentral == nullptr || FEngineWorkingThread) return;
   FEngineWorkingThread = std::make_unique<TEngineWorkingThread>(this);
@@ -229,34 +238,29 @@ void TDocument::Refreshed(qint32 aDocID) {
 
 bool TDocument::LoadDocumentText() {
   if (FCentral == nullptr) return true;
-  try {
-    if (!FURI.isEmpty()) {
-      TResourceElement* element = nullptr;
-      (void)FCentral->LoadText(FURI, FReferer, this, kDocumentTextPriority, element, false);
-      ResourceElement = dynamic_cast<TTextResourceElement*>(element);
-      return true;
-    }
-    if (FDataString.isEmpty()) return false;
-    ResourceElement = nullptr;
-    FDataResource.reset();
-    auto resource = std::make_unique<TTextResourceElement>(1);
-    resource->AddDocument(this);
-    if (FDataStrType == 1) {
-      resource->SetContentType(QStringLiteral("text/plain;charset=") +
-                               (FDataCharSet.isEmpty() ? QStringLiteral("US-ASCII") : FDataCharSet));
-    } else {
-      resource->SetContentType(FDataCharSet.isEmpty() ? QStringLiteral("text/html")
-                                                      : QStringLiteral("text/html;charset=") + FDataCharSet);
-    }
-    if (!resource->CopyString(FDataString, FRscIsDecoded)) return false;
-    ResourceElement = resource.get();
-    FDataResource = std::move(resource);
-    FDataResource->ProcessElement();
+  if (!FURI.isEmpty()) {
+    TResourceElement* element = nullptr;
+    (void)FCentral->LoadText(FURI, FReferer, this, kDocumentTextPriority, element, false);
+    ResourceElement = dynamic_cast<TTextResourceElement*>(element);
     return true;
-  } catch (...) {
-    HandleStageFault("reading the document's text");
-    return false;
   }
+  if (FDataString.isEmpty()) return false;
+  ResourceElement = nullptr;
+  FDataResource.reset();
+  auto resource = std::make_unique<TTextResourceElement>(1);
+  resource->AddDocument(this);
+  if (FDataStrType == 1) {
+    resource->SetContentType(QStringLiteral("text/plain;charset=") +
+                             (FDataCharSet.isEmpty() ? QStringLiteral("US-ASCII") : FDataCharSet));
+  } else {
+    resource->SetContentType(FDataCharSet.isEmpty() ? QStringLiteral("text/html")
+                                                    : QStringLiteral("text/html;charset=") + FDataCharSet);
+  }
+  if (!resource->CopyString(FDataString, FRscIsDecoded)) return false;
+  ResourceElement = resource.get();
+  FDataResource = std::move(resource);
+  FDataResource->ProcessElement();
+  return true;
 }
 
 // --- IResourceDocument -----------------------------------------------------

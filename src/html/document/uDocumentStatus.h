@@ -49,6 +49,14 @@ constexpr qint32 MOUSE_STATUS_VERT_THUMB = 6;
 constexpr qint32 MOUSE_STATUS_HORZ_THUMB = 7;
 constexpr qint32 MOUSE_STATUS_SCROLLING_NODE_TEXT = 8;
 
+// The cursor the panel shows (lParam of DOC_CURSOR_MSG): the default arrow, the
+// busy arrow, the text beam, the hand over a link and the size grip's diagonal.
+constexpr qint32 CURSOR_KIND_DEFAULT = 0;
+constexpr qint32 CURSOR_KIND_BUSY = 1;
+constexpr qint32 CURSOR_KIND_TEXT = 2;
+constexpr qint32 CURSOR_KIND_LINK = 3;
+constexpr qint32 CURSOR_KIND_SIZE_GRIP = 4;
+
 // Context-menu commands (wParam of EW_POPUP_COMMAND_MSG).
 constexpr int POPUP_CMD_SAVE_IMAGE = 1;
 constexpr int POPUP_CMD_SAVE_LINK = 2;

@@ -10,7 +10,6 @@
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
 #include "html/dom/uHtmlLog.h"
-#include "html/dom/uStageGuard.h"
 #include "resources/elements/uDocumentCentral.h"
 #include "resources/elements/uTextResourceElement.h"
 
@@ -88,7 +87,7 @@ void TDocument::NextDocStatus() {
   if (StopProcessing()) return;
   bool firstIdleEnd = false;
   bool handOn = false;
-  try {
+  {
     const TCSGuard status(&DocStatusCS);
     if (!status) return;
     const TCSGuard pending(&PendingResourcesCS);
@@ -150,20 +149,13 @@ void TDocument::NextDocStatus() {
       case DOC_STATUS_WAIT_FOR_REFRESH: WaitForRefreshNextDocStatus(firstIdleEnd, handOn); break;
       default: break;
     }
-  } catch (...) {
-    // The status reached before the fault stays; the next event moves on from there.
-    HandleStageFault("a status step");
-    return;
   }
-  try {
-    if (firstIdleEnd && Interaction != nullptr && ResourceElement != nullptr && ResourceElement->URI() != nullptr &&
-        !ResourceElement->URI()->Fragment().isEmpty())
-      Interaction->ScrollToURIFragment(ResourceElement->URI()->Fragment());
-    if (handOn && Interaction != nullptr)
-      Interaction->SetLinkAction(2, FDocID, GetParentDocumentDocID(), 1, FURI, ResourceOrigContentType());
-  } catch (...) {
-    HandleStageFault("the idle end");
-  }
+  // Outside the locks: the interaction side may ask the document again.
+  if (firstIdleEnd && Interaction != nullptr && ResourceElement != nullptr && ResourceElement->URI() != nullptr &&
+      !ResourceElement->URI()->Fragment().isEmpty())
+    Interaction->ScrollToURIFragment(ResourceElement->URI()->Fragment());
+  if (handOn && Interaction != nullptr)
+    Interaction->SetLinkAction(2, FDocID, GetParentDocumentDocID(), 1, FURI, ResourceOrigContentType());
 }
 
 void TDocument::WaitForRefreshNextDocStatus(bool& aFirstIdleEnd, bool& aHandOn) {

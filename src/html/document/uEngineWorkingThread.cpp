@@ -1,5 +1,7 @@
 #include "html/document/uEngineWorkingThread.h"
 
+#include <exception>
+
 #include "foundation/uEventThread.h"
 #include "html/css/uRuleSearchNodes.h"
 #include "html/document/uDocument.h"
@@ -63,15 +65,49 @@ void TEngineWorkingThread::Execute() {
   FDocument->CreateAllTimerThreads();
   while (!Terminated() && win::GetMessage(msg, 0, 0, 0)) {
     if (Terminated()) break;
+    bool failed = false;
     try {
       HandleMessage(msg);
+    } catch (const std::exception& e) {
+      qCWarning(lcHtml) << "the engine thread's handler of message" << Qt::hex << msg.message << "failed:" << e.what();
+      failed = true;
     } catch (...) {
-      // One failing handler never ends the loop; what it changed stays.
       qCWarning(lcHtml) << "the engine thread's handler of message" << Qt::hex << msg.message << "failed";
+      failed = true;
     }
+    if (failed) HandlerFailed(msg.message);
     win::DispatchMessage(msg);
   }
   FDocument->DestroyAllTimerThreads();
+}
+
+void TEngineWorkingThread::HandlerFailed(win::UINT aMsg) {
+  // One failing handler never ends the loop, and what it changed stays. A stage
+  // that failed so ends the document in its stage's error, as a stage that answered
+  // false does: a document left waiting for a stage that will never end would look
+  // busy for ever.
+  qint32 code = 0;
+  switch (aMsg) {
+    case EW_READ_HTML_MSG: code = DOC_ERROR_READ_HTML; break;
+    case EW_PARSE_HTML_MSG:
+    case EW_LOAD_URI_STYLES_MSG: code = DOC_ERROR_PARSE_HTML; break;
+    case EW_REDECODE_TEXT_MSG: code = DOC_ERROR_REDECODE; break;
+    case EW_SELECT_RULES_MSG: code = DOC_ERROR_SELECT_RULES; break;
+    case EW_SELECT_RULES_RERUN_MSG: code = DOC_ERROR_SELECT_RULES_RERUN; break;
+    case EW_ESTIMATED_MINWIDTH_MSG: code = DOC_ERROR_ESTIMATED_MINWIDTH; break;
+    case EW_ESTIMATED_MINWIDTH_RERUN_MSG: code = DOC_ERROR_ESTIMATED_MINWIDTH_RERUN; break;
+    case EW_RESIZING_MSG: code = DOC_ERROR_RESIZING; break;
+    case EW_PROCESSING_MSG: code = DOC_ERROR_PROCESSING; break;
+    case EW_CALCULATING_BKG_POS_MSG: code = DOC_ERROR_CALCULATING_BKG_POS; break;
+    case EW_DRAWING_MSG: code = DOC_ERROR_DRAWING; break;
+    case EW_TEXT_FINISHED_MSG: code = DOC_ERROR_TEXT_UNUSABLE; break;
+    default: return;
+  }
+  try {
+    FDocument->SetDocStatus_ERROR(code);
+  } catch (...) {
+    qCWarning(lcHtml) << "reporting the failed stage of message" << Qt::hex << aMsg << "failed as well";
+  }
 }
 
 void TEngineWorkingThread::StageResult(bool aSucceeded, qint32 aErrorCode) {
@@ -199,7 +235,13 @@ void TEngineWorkingThread::HandleMessage(const win::MSG& aMsg) {
         FDocument->SetDocStatus_ERROR(DOC_ERROR_REDECODE);
       }
       break;
+    case EW_RBUTTON_MSG: RightButton(aMsg); break;
+    case EW_LBUTTON_DOWN_MSG: LeftButtonDown(aMsg); break;
+    case EW_LBUTTON_UP_MSG: LeftButtonUp(aMsg); break;
+    case EW_MOUSE_MOVE_MSG: MouseMove(aMsg); break;
+    case EW_MOUSE_ENTER_MSG: MouseEnter(aMsg); break;
     case EW_MOUSE_LEAVE_MSG: SetMouseStatus(MOUSE_STATUS_IDLE); break;
+    case EW_DBLCLICK_MSG: DoubleClick(aMsg); break;
     case EW_MOUSE_WHEEL_MSG: Wheel(aMsg, true); break;
     case EW_MOUSE_HWHEEL_MSG: Wheel(aMsg, false); break;
     case EW_KILL_FOCUS_MSG: KillFocus(aMsg.wParam == 1); break;
@@ -239,6 +281,7 @@ void TEngineWorkingThread::HandleMessage(const win::MSG& aMsg) {
     case EW_STYLE_FINISHED_MSG: FDocument->SetCompletedStyle(static_cast<qint32>(aMsg.wParam), aMsg.lParam != 0); break;
     case EVENT_THREAD_TICK_MSG: FDocument->OnTimer(static_cast<quint32>(aMsg.wParam)); break;
     case EVENT_THREAD_PULSE_MSG: FDocument->OnPulse(static_cast<quint32>(aMsg.wParam)); break;
+    case EVENT_THREAD_HELDBTN_MSG: HeldButton(); break;
     case EVENT_THREAD_READY_MSG:
       if (FDocument->CheckTimerThreads(static_cast<win::DWORD>(aMsg.lParam))) FDocument->NextDocStatus();
       break;

@@ -7,23 +7,15 @@
 #include "foundation/uFormDataSet.h"
 #include "foundation/uMessageWords.h"
 #include "html/document/uDocument.h"
+#include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
 #include "html/document/uEngineWorkingThread.h"
 #include "html/document/uSubDocument.h"
 #include "html/dom/uHtmlLog.h"
+#include "html/forms/uControlElement.h"
 #include "html/layout/uNodeExt.h"
 
 namespace {
-
-// The context-menu commands that act on the document as a whole.
-constexpr qint32 kCommandSaveSource = 7;
-constexpr qint32 kCommandCopy = 8;
-constexpr qint32 kCommandViewSource = 15;
-constexpr qint32 kCommandServerInfo = 16;
-constexpr qint32 kCommandOpenFrameNewTab = 18;
-constexpr qint32 kCommandSearch = 19;
-constexpr qint32 kCommandPrint = 20;
-constexpr qint32 kCommandSendAllText = 21;
 
 // A frame name: what begins with anything but an ASCII letter ("_blank", "_top")
 // names no frame.
@@ -45,7 +37,7 @@ TDocument* TEngineWorkingThread::SubDocument(qint32 aDocID) const {
 void TEngineWorkingThread::PopupCommand(qint32 aCommand, qint32 aDocID, const win::MSG& aMsg) {
   if (FDocument->IsPrinting()) return;
   // Printing a frame always prints the document whose thread got the command.
-  if (aCommand == kCommandPrint || aDocID == FDocument->DocID()) {
+  if (aCommand == POPUP_CMD_PRINT || aDocID == FDocument->DocID()) {
     RunCommand(aCommand);
     return;
   }
@@ -54,21 +46,73 @@ void TEngineWorkingThread::PopupCommand(qint32 aCommand, qint32 aDocID, const wi
 }
 
 void TEngineWorkingThread::RunCommand(qint32 aCommand) {
-  IDocumentCommands* const commands = FDocument->Commands;
-  if (commands == nullptr) return;
   // What touches the clipboard, a dialog or a tab runs on the main thread while
   // this thread waits; a refused call (the document is going) does nothing more.
+  // A command whose pressed node or control is missing does nothing.
+  IDocumentCommands* const commands = FDocument->Commands;
+  TNodeExt* const selected = SelectedNode;
+  IControlCommands* const control = dynamic_cast<IControlCommands*>(ControlElement);
+  const bool canOpenLink = control != nullptr && control->CanOpenLink();
+  const bool opensLinks = canOpenLink && FDocument->Central() != nullptr;
   switch (aCommand) {
-    case kCommandSaveSource: (void)Synchronize([commands] { commands->SaveSource(); }); break;
-    case kCommandCopy: (void)Synchronize([commands] { commands->CopySelectedText(); }); break;
-    case kCommandViewSource: commands->ShowHTMLSource(); break;
-    case kCommandServerInfo: commands->ShowServerInfo(); break;
-    case kCommandOpenFrameNewTab: (void)Synchronize([commands] { commands->OpenFrameNewTab(); }); break;
-    case kCommandSearch:
+    case POPUP_CMD_SAVE_IMAGE:
+      if (selected != nullptr) (void)Synchronize([selected] { (void)selected->SaveImage(); });
+      return;
+    case POPUP_CMD_SAVE_LINK:
+      if (opensLinks) (void)Synchronize([control] { control->SaveLinkAs(); });
+      return;
+    case POPUP_CMD_OPEN_LINK_NEW_TAB:
+    case POPUP_CMD_OPEN_LINK_BACKGROUND_TAB:
+      if (opensLinks) {
+        const bool background = aCommand == POPUP_CMD_OPEN_LINK_BACKGROUND_TAB;
+        (void)Synchronize([control, background] { control->OpenLinkNewTab(background); });
+      }
+      return;
+    case POPUP_CMD_COPY_LINK:
+      if (canOpenLink && commands != nullptr) {
+        const QString uri = commands->GetFullURI(control->href());
+        (void)Synchronize([commands, uri] { commands->SetClipboardText(uri); });
+      }
+      return;
+    case POPUP_CMD_SAVE_BACKGROUND_IMAGE:
+      if (selected != nullptr) (void)Synchronize([selected] { (void)selected->SaveBackgroundImage(); });
+      return;
+    case POPUP_CMD_CUT:
+      if (control != nullptr) (void)Synchronize([control] { control->CutText(); });
+      return;
+    case POPUP_CMD_PASTE:
+      if (control != nullptr) (void)Synchronize([control] { control->PasteText(); });
+      return;
+    case POPUP_CMD_UNDO:
+      if (control != nullptr) control->UndoText();
+      return;
+    case POPUP_CMD_REDO:
+      if (control != nullptr) control->RedoText();
+      return;
+    case POPUP_CMD_SELECT_ALL:
+      if (control != nullptr) control->SelectAllText();
+      return;
+    case POPUP_CMD_DELETE:
+      if (control != nullptr) control->DeleteText();
+      return;
+    case POPUP_CMD_INSPECT:
+      if (selected != nullptr && commands != nullptr)
+        (void)Synchronize([commands, selected] { commands->ShowDevHelper(selected); });
+      return;
+    default: break;
+  }
+  if (commands == nullptr) return;
+  switch (aCommand) {
+    case POPUP_CMD_SAVE_SOURCE: (void)Synchronize([commands] { commands->SaveSource(); }); break;
+    case POPUP_CMD_COPY: (void)Synchronize([commands] { commands->CopySelectedText(); }); break;
+    case POPUP_CMD_VIEW_SOURCE: commands->ShowHTMLSource(); break;
+    case POPUP_CMD_SERVER_INFO: commands->ShowServerInfo(); break;
+    case POPUP_CMD_OPEN_FRAME_NEW_TAB: (void)Synchronize([commands] { commands->OpenFrameNewTab(); }); break;
+    case POPUP_CMD_SEARCH_PAGE:
       if (Synchronize([commands] { commands->ShowSearchInputBox(); })) commands->DoSearchText();
       break;
-    case kCommandPrint: commands->StartPrinting(); break;
-    case kCommandSendAllText: commands->SendAllText(); break;
+    case POPUP_CMD_PRINT: commands->StartPrinting(); break;
+    case POPUP_CMD_ALL_TEXT: commands->SendAllText(); break;
     default: break;
   }
 }

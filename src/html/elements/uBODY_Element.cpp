@@ -5,6 +5,7 @@
 #include "html/css/uCSSValueGrammars.h"
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uColorList.h"
+#include "html/css/uValueTexts.h"
 #include "html/document/uDocument.h"
 #include "html/elements/uElementHelpers.h"
 #include "html/elements/uElementUADeclarations.h"
@@ -41,7 +42,17 @@ bool MarginNumber(const QString& aText, float& aNumber) {
 
 TBODY_Element::TBODY_Element(TNode* aOwnerDocument) : TDocRoot_Element(aOwnerDocument) {
   FTagNumber = 13;
-  if (const auto* document = dynamic_cast<const TDocument*>(aOwnerDocument)) FLinkColor = document->FDefaultLinkColor;
+  if (const auto* document = dynamic_cast<const TDocument*>(aOwnerDocument)) {
+    FLinkColor = document->FDefaultLinkColor;
+    FActiveLinkColor = document->FDefaultActiveLinkColor;
+    FVisitedLinkColor = document->FDefaultVisitedLinkColor;
+  }
+}
+
+void TBODY_Element::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
+  TElement::GetAllPropertiesAsText(NamesSL, PropertiesSL);
+  NamesSL << QStringLiteral("link") << QStringLiteral("ActiveLink") << QStringLiteral("VisitedLink");
+  PropertiesSL << ColorToCSSStr(FLinkColor) << ColorToCSSStr(FActiveLinkColor) << ColorToCSSStr(FVisitedLinkColor);
 }
 
 void TBODY_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
@@ -96,4 +107,6 @@ void TBODY_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) 
   }
 
   if (AttributeColor(*this, TrimmedAttribute(*this, kAttrLINK), color)) FLinkColor = color;
+  if (AttributeColor(*this, TrimmedAttribute(*this, kAttrALINK), color)) FActiveLinkColor = color;
+  if (AttributeColor(*this, TrimmedAttribute(*this, kAttrVLINK), color)) FVisitedLinkColor = color;
 }

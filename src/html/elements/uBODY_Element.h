@@ -1,7 +1,7 @@
 #pragma once
 // The BODY element: its tag, its name, its answers to the content-model tests, the
 // page's legacy attributes (margins, colours, background) as user-agent rules, and
-// the link colours of the page.
+// the link colours of the page (from the "link", "alink" and "vlink" attributes).
 #include "html/elements/uDocRoot_Element.h"
 
 class TBODY_Element : public TDocRoot_Element {
@@ -17,6 +17,12 @@ class TBODY_Element : public TDocRoot_Element {
   // margins), then one rule per legacy attribute that holds a usable value; then the
   // link colour.
   void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
-  // The colour that "link" colour values resolve to.
+  // The element's inspector lines, then "link", "ActiveLink" and "VisitedLink" with
+  // the colours as text.
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
+  // The colours of unvisited, active and visited links; "link" colour values
+  // resolve to the first.
   TColor FLinkColor = 0xFF0000;
+  TColor FActiveLinkColor = 0xFF0000;
+  TColor FVisitedLinkColor = 0x000080;
 };

@@ -5,6 +5,7 @@
 #include "html/css/uCSSRule.h"
 #include "html/css/uCSSValueTypes.h"
 #include "html/document/uDocument.h"
+#include "html/elements/uElementHelpers.h"
 #include "html/layout/uBoxEdges.h"
 #include "html/layout/uCoordOrigInfo.h"
 
@@ -19,6 +20,12 @@ void THTML_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) 
     aRule.Properties.AddPosition(kPositionStatic, true);
   });
 }
+
+QString THTML_Element::GetAttrib_VERSION() const {
+  return DecodeCharacterReferences(RawAttribute(*this, kAttrVERSION));
+}
+
+QString THTML_Element::GetAttrib_XMLNS() const { return TrimmedAttribute(*this, kAttrXMLNS); }
 
 void THTML_Element::CalculateEnclosure() {
   if (const TDocument* const document = OwnerDoc()) Enclosure = document->ChildrenEncl;
@@ -118,8 +125,9 @@ void THTML_Element::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
     TPrevNodeSet children;
     if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->HandleNode(children);
   }
-  // The page's size from its content (and the second layout of a shrink-to-fit
-  // root) come with the float layout, which measures every origin.
+  if (doublePass) ShrinkToFitPostProcessing(Enclosure.width);
+  // The page's size from its content comes with the float layout, which measures
+  // every origin.
   if (!doublePass) {
     SetStatus(PROCESSED, true);
     const TDocument* const document = OwnerDoc();

@@ -17,6 +17,13 @@ class THTML_Element : public TDocRoot_Element {
   // positioned, whatever the page says.
   void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
 
+  // The "version" attribute with its character references decoded, and the "xmlns"
+  // attribute trimmed; empty when missing.
+  QString GetAttrib_VERSION() const;
+  QString GetAttrib_XMLNS() const;
+  // The root is never laid out in two passes.
+  void SetDoublePassStatus() override { SetStatus(DOUBLEPASS, false); }
+
   // The enclosure is the document's children's rectangle.
   void CalculateEnclosure();
   void CalculateNodeBox_BlockNode(bool Recalc) override;

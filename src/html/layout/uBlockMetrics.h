@@ -26,3 +26,27 @@ struct TBlockNodeMetricsParams {
   bool TopHasOffset = false;
   bool CollapseTop = false;
 };
+
+// The extent with floats taking part; the flags mark a top or bottom a float set.
+struct TFloatingNodeMetricsParams {
+  TLayoutRectF TempRect;
+  qint32 PrevLineID = static_cast<qint32>(kUnsetLength);
+  bool UpdateHeight = true;
+  bool UpdateWidth = true;
+  bool FloatTop = false;
+  bool FloatBottom = false;
+};
+
+// The extent a shrink-to-fit box or a box that scrolls measures its content with:
+// floats and collapse-through boxes mark the edges they set, nested coordinate
+// systems count for the width only. IsFirstPass: percentages of the box are not
+// known yet.
+struct TBlockMetricsParams {
+  TLayoutRectF TempRect;
+  qint32 PrevLineID = static_cast<qint32>(kUnsetLength);
+  bool UpdateHeight = true;
+  bool UpdateWidth = true;
+  bool FloatTop = false;
+  bool FloatBottom = false;
+  bool IsFirstPass = false;
+};

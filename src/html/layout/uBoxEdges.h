@@ -4,6 +4,7 @@
 // already hold its paddings and borders (IsExtendedWidth: tables and captions)
 // counts its margins alone.
 #include "html/css/uCSSValueTypes.h"
+#include "html/css/uLayoutNumbers.h"
 #include "html/css/uStyle.h"
 
 struct TBoxEdges {
@@ -52,4 +53,12 @@ inline bool IsAbsolutelyPositioned(const TStyle& aStyle) {
 
 inline bool IsFloating(const TStyle& aStyle) {
   return aStyle.Computed.css_float == kFloatLeft || aStyle.Computed.css_float == kFloatRight;
+}
+
+// Clamps a content length by a used maximum (not none) and minimum; the minimum
+// wins.
+inline float ClampToLimits(float aValue, const TDoubleTypeStyle& aMax, const TDoubleTypeStyle& aMin) {
+  if (aMax.ValueType != kValueTypeNone && LayoutExceeds(aValue, aMax.Value)) aValue = aMax.Value;
+  if (aMin.Value > kLayoutEpsilon && LayoutExceeds(aMin.Value, aValue)) aValue = aMin.Value;
+  return aValue;
 }

@@ -4,6 +4,8 @@
 // inline style, the per-element layout objects (table or list info, coordinate
 // context, stacking lists, scroll bars, rule selection) and the rectangle its
 // children are laid out in.
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -222,6 +224,11 @@ class TElement : public TNodeExt {
   // first pass of a double-pass root, else from the used width.
   void SetSize_BlockFirstPass();
   void SetSize_Block();
+  // The final size and second layout of a shrink-to-fit box (uElementShrinkToFit.cpp):
+  // measured from its content in the first pass, laid out again at the smaller of
+  // that and the larger of its minimum estimate and AvlblWidth. A failure leaves
+  // the box as far as it got.
+  void ShrinkToFitPostProcessing(float AvlblWidth);
   // The size of replaced content; none for a plain element.
   virtual void GetContentSize(float& aWidth, float& aHeight) const;
   virtual void SetContentSize() {}
@@ -260,6 +267,78 @@ class TElement : public TNodeExt {
   float GetNodeBottom(bool ParentBottomCollapses) const override;
   float GetNodeBottomFloat() const override;
 
+  // Scroll bars (uElementScrollBars.cpp). The element scrolls through the bars of
+  // its holder; positions are reference units, the bars' rectangles device pixels
+  // of the view port with inclusive edges (an empty one is all zeros and still holds
+  // its corner point, so callers ask the CanScroll answers first).
+  bool GetCanScrollVert() const override;
+  bool GetCanScrollHorz() const override;
+  bool GetCanScroll() const override;
+  bool GetCanScrollBoth() const override;
+  bool GetHasScrollBarInfo() const override { return FScrollBarInfo != nullptr; }
+  // The pointer is over the element (a flag of its style). Setting it un-hots every
+  // other node of the document and calls OnHover; clearing it calls OnUnHover;
+  // either asks for a redraw unless the document is printing.
+  bool GetHot() const override { return Style->Has(TStyle::Hot); }
+  void SetHot(bool aValue) override;
+  float GetScrollVertPos() const override;
+  float GetScrollHorzPos() const override;
+  // x the horizontal, y the vertical position; (0, 0) when the element cannot scroll.
+  QPointF ScrollBarPos() const;
+  // A device-pixel point in reference units.
+  QPointF OrigToRefrPt(const TPoint& aRefrPt) const;
+  virtual TRect GetFinalScrollBarVertRect() const;
+  virtual TRect GetFinalScrollBarHorzRect() const;
+  // Exclusive right and bottom edges, for painting.
+  virtual TRect GetFinalScrollBarSizeGripRect() const;
+  // The content box less the room the bars take.
+  virtual TRect GetFinalContentsRect() const;
+  TLayoutRectF GetUsedContentsRect() const;
+  bool InsideScrollBarSizeGripRect(const TPoint& aViewportPt) const override;
+  bool InsideScrollBarVertRect(const TPoint& aViewportPt) const override;
+  bool InsideScrollBarHorizRect(const TPoint& aViewportPt) const override;
+  bool InsideScrollBarVertThumbRect(const TPoint& aViewportPt) const override;
+  bool InsideScrollBarHorizThumbRect(const TPoint& aViewportPt) const override;
+  // A thumb drag: the thumb follows the pointer's coordinate along the bar.
+  void SetScrollVertPosition(qint32 y) override;
+  void SetScrollHorzPosition(qint32 x) override;
+  // Where a thumb drag took hold of the thumb.
+  void SetScrollVertThumbOffset(qint32 aValue) override;
+  void SetScrollHorzThumbOffset(qint32 aValue) override;
+  // The wheel, in notches; the caller asks for the redraw.
+  void ScrollVert(qint32 aDelta) override;
+  void ScrollHoriz(qint32 aDelta) override;
+  // A button released on a bar: one more step (or the thumb stays where dragged).
+  void OnLeftMouseButtonUp(TShiftState ShiftState, const TPoint& aViewportPt) override;
+  // Space, page up and down, end, home and the arrows scroll; Ctrl+C copies.
+  void OnKeyDown(quint16 CharCode, qint32 RepeatCount, TShiftState ShiftState) override;
+  // A button held on a bar's arrow or track: one step; false on a thumb or elsewhere.
+  bool OnHeldBtn(const TPoint& aViewportPt) override;
+  // Overflow scroll: disabled bars with nothing to scroll before the content is
+  // known, for origins that are neither tables nor table parts.
+  virtual void CreateFixedScrollBars();
+  // Before a new layout: a drag on the bars ends and the unforced bars go.
+  virtual void ResetScrollBars();
+
+  // Content extent and scroll-bar decisions (uElementContentExtent.cpp).
+  // The margin box from the children's extent, the used size and its limits; a box
+  // that scrolls then decides its bars and measures once more after a relayout.
+  void CalculateContentExtent();
+  // Width and Height are the margin box's; true when the children were laid out
+  // again and must be measured again.
+  bool UpdateScrollBarsForSize(float Width, float Height, float ContentWidth, float ContentHeight);
+  // The bars the overflow asks for; Touched when the holder was touched. True when
+  // a relayout ran and succeeded.
+  bool DecideScrollBars(float AvlblWidth, float AvlblHeight, float ContentWidth, float ContentHeight,
+                        float ControlWidth, float ControlHeight, float BoxWidth, const QSizeF& BarSizes,
+                        bool& Touched);
+  // Lays the children out again at the margin-box width Value; false without
+  // children or when the layout fails.
+  virtual bool RelayoutWithWidth(float Value);
+  // True when the element has (or now has) a scroll-bar holder; never for an empty
+  // element.
+  virtual bool CreateScrollBarInfo();
+
   std::unique_ptr<TScrollBarInfo> FScrollBarInfo;
   float SubSupBaseLineOffset = 0.0f;
   // Not owned.
@@ -272,9 +351,15 @@ class TElement : public TNodeExt {
   TEnclosureRecord ChildrenEncl;
 
  protected:
+  // The used size of a replaced element that shows aAltText instead of its picture
+  // (uElementImageSize.cpp): an auto width from the text measured in the element's
+  // font plus 2, an auto height of one text line plus 2, then the size limits.
+  void CalculateImageSize(const QString& aAltText);
   void AttributeNodeRemoved(TAttr* aNode) override;
   void ResetConfig_SelectRulesReRunSubtree() override;
   void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
+  // Clears the hot state unless aID is the element's own number; then the children.
+  void UnHotNodesSubtree(qint32 aID) override;
   void CalculateAllStylesSubtree() override;
   void CalculateBackgroundPositionSubtree() override;
   // The width context from the parent (the positioned root of an absolute box),
@@ -295,6 +380,9 @@ class TElement : public TNodeExt {
   quint8 FTagNumber = kTagUnknown;
 
  private:
+  // A drag on this element's bars ends: the engine thread's mouse status goes back
+  // to idle when the element is its scrolling node or its control.
+  void EndScrollBarDrag() const;
   void SizeBlock(bool aFirstPass);
   // The top from the previous block, float and clearance and the parent's edge.
   float TopFromNeighbours(TPrevNodeSet& PrevNodeSet);

@@ -30,14 +30,6 @@ void ResolveParentTextIndent(TElement& aElement) {
                             kValueTypePx};
 }
 
-// Clamps a content length by a used maximum (not none) and minimum; the minimum
-// wins.
-float Clamp(float aValue, const TDoubleTypeStyle& aMax, const TDoubleTypeStyle& aMin) {
-  if (aMax.ValueType != kValueTypeNone && LayoutExceeds(aValue, aMax.Value)) aValue = aMax.Value;
-  if (aMin.Value > kLayoutEpsilon && LayoutExceeds(aMin.Value, aValue)) aValue = aMin.Value;
-  return aValue;
-}
-
 }  // namespace
 
 const TEnclosureRecord& TElement::ParentBlockEncl() const {
@@ -253,7 +245,7 @@ void TElement::SizeBlock(bool aFirstPass) {
   } else {
     w = u.width.Value;
   }
-  w = Clamp(w, u.max_width, u.min_width);
+  w = ClampToLimits(w, u.max_width, u.min_width);
   width = w + edges.Horizontal();
 
   if (!style.Has(TStyle::COLLAPSETHROUGH)) {
@@ -273,7 +265,7 @@ void TElement::SizeBlock(bool aFirstPass) {
     float h = rect.Bottom - contentTop + 1.0f;
     if (h < -kLayoutEpsilon && !style.Has(TStyle::BottomCollapses)) h = 0.0f;
     if (u.height.ValueType != kValueTypeAuto) h = u.height.Value;
-    h = Clamp(h, u.max_height, u.min_height);
+    h = ClampToLimits(h, u.max_height, u.min_height);
     height = h + edges.Vertical();
     baseline = GetBottom() - (u.margin_bottom.Value + style.Computed.border_bottom_width.Value +
                               u.padding_bottom.Value);

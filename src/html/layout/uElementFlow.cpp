@@ -253,8 +253,9 @@ void TElement::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
       TPrevNodeSet cursor;
       if (TNodeExt* const child = FirstLayoutChild(*this)) child->HandleNode(cursor);
     }
-    // The size from the content (and the second layout of a shrink-to-fit box) come
-    // with the float layout, which measures origins the same way.
+    if (doublePass) ShrinkToFitPostProcessing(ParentBlockEncl().width);
+    // The size from the content comes with the float layout, which measures origins
+    // the same way.
     if (!doublePass) {
       SetStatus(PROCESSED, true);
       if (recalc && !fresh && HasStatus(HASCHILDREN) && KeepsItsSize(*this)) SetStatus(RECALCULATE, false);

@@ -17,10 +17,11 @@
 #include "html/css/uLayoutNumbers.h"
 #include "html/css/uStyle.h"
 #include "html/dom/uNode.h"
+#include "html/layout/uBlockMetrics.h"
 
 class TPrevNodeSet;
 class TTextInfo;
-struct TBlockNodeMetricsParams;
+
 
 // The line id of a node that is not placed on a line.
 constexpr qint32 kNoLineID = -2;
@@ -237,6 +238,11 @@ class TNodeExt : public TNode {
   // Widens aParams.TempRect by this node, its children as their sizes allow, and
   // its following siblings (absolutely positioned and floating boxes left out).
   void GetBlockNodeMetrics(TBlockNodeMetricsParams& aParams) const;
+  // The same with floats taking part and their own top and bottom rules.
+  void GetFloatingNodeMetrics(TFloatingNodeMetricsParams& aParams) const;
+  // The extent of a shrink-to-fit box's or a scrolling box's content: floats count,
+  // a nested coordinate system widens it but never heightens it.
+  void GetBlockMetrics(TBlockMetricsParams& aParams) const;
   virtual bool SaveImage() { return false; }
   virtual bool SaveBackgroundImage() { return false; }
 
@@ -318,6 +324,13 @@ class TNodeExt : public TNode {
   // This node's own layout step; a plain layout node has none (text places itself
   // with the line layout).
   virtual void HandleNodeStep(TPrevNodeSet& PrevNodeSet) { Q_UNUSED(PrevNodeSet); }
+
+  // The final rectangles in device pixels of the view port (inclusive edges), from
+  // FinalCoords and the actual values: the padding box and the content box. The
+  // content box in reference units from the layout position and the used values.
+  TRect GetFinalPaddingRect() const;
+  TRect GetFinalInnerRect() const;
+  TLayoutRectF GetUsedInnerRect() const;
 
   // Scroll bars and input: no effect on a plain layout node.
   virtual bool InsideScrollBarSizeGripRect(const TPoint& aViewportPt) const;

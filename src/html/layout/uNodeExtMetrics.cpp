@@ -1,22 +1,34 @@
-// The extent walk a block measures its laid-out children with: their tops and
-// bottoms as the flow sees them (margins collapsed as the parent's edges allow) and
-// their horizontal reach, line by line.
+// The extent walks that measure laid-out children: their tops and bottoms as the
+// flow sees them (margins collapsed as the parent's edges allow) and their
+// horizontal reach, line by line. A block sizes itself by its in-flow children; the
+// float walk lets floats take part; the shrink-to-fit walk also counts floats and
+// reaches into nested coordinate systems for their width.
+#include <cmath>
+
 #include "html/css/uCSSValueTypes.h"
 #include "html/layout/uBlockMetrics.h"
+#include "html/layout/uBoxEdges.h"
 #include "html/layout/uElement.h"
 
 namespace {
 
 constexpr qint32 kUnsetLineID = static_cast<qint32>(kUnsetLength);
 
-bool Measured(const TNodeExt& aNode) {
+bool Floats(const TNodeExt& aNode) {
+  const quint8 floating = aNode.Style->Computed.css_float;
+  return floating == kFloatLeft || floating == kFloatRight;
+}
+
+// Handled, rendered, placed on a line, in flow, and no inline box (a void inline
+// counts); floats only when aWithFloats.
+bool Measured(const TNodeExt& aNode, bool aWithFloats = false) {
   if (!aNode.IsHandledNode() || aNode.Style->FSp_Ignore) return false;
   // A node this layout has not placed on a line has no extent yet.
   if (aNode.lineID == kNoLineID) return false;
   const TStyle& style = *aNode.Style;
   const TComputedStyleRecord& c = style.Computed;
   if (c.position == kPositionAbsolute || c.position == kPositionFixed) return false;
-  if (c.css_float == kFloatLeft || c.css_float == kFloatRight) return false;
+  if (!aWithFloats && Floats(aNode)) return false;
   return !style.FCo_IsInLineModifier || style.Has(TStyle::VOIDINLINE);
 }
 
@@ -49,7 +61,8 @@ void MeasureHeight(const TNodeExt& aNode, TBlockNodeMetricsParams& aParams) {
   aParams.PrevLineID = aNode.lineID;
 }
 
-void MeasureWidth(const TNodeExt& aNode, TBlockNodeMetricsParams& aParams) {
+template <typename TParams>
+void MeasureWidth(const TNodeExt& aNode, TParams& aParams) {
   float x = aNode.left - aNode.ParentLeftWidth;
   if (aNode.IsFirstLine() && aNode.FParentBlockNode != nullptr) {
     const float indent = aNode.FParentBlockNode->Style->Used.text_indent.Value;
@@ -87,6 +100,217 @@ void Walk(const TNode* aFirst, TBlockNodeMetricsParams& aParams) {
   }
 }
 
+// --- With floats.
+
+void FloatingWalk(const TNode* aFirst, TFloatingNodeMetricsParams& aParams);
+
+void MeasureFloatingHeight(const TNodeExt& aNode, TFloatingNodeMetricsParams& aParams) {
+  const float t = aNode.GetNodeTopFloat();
+  const float b = aNode.GetNodeBottomFloat();
+  const bool floats = Floats(aNode);
+  TLayoutRectF& rect = aParams.TempRect;
+  const bool topSet = !IsUnsetLength(t);
+  const bool bottomSet = !IsUnsetLength(b);
+  if (aParams.PrevLineID == aNode.lineID || aParams.PrevLineID == kUnsetLineID || floats || aParams.FloatTop ||
+      aParams.FloatBottom) {
+    if (topSet && (IsUnsetLength(rect.Top) || LayoutExceeds(rect.Top, t))) {
+      rect.Top = t;
+      aParams.FloatTop = floats;
+    }
+    if (bottomSet && LayoutExceeds(b, rect.Bottom)) {
+      rect.Bottom = b;
+      aParams.FloatBottom = floats;
+    }
+  } else {
+    if (topSet && IsUnsetLength(rect.Top)) {
+      rect.Top = t;
+      aParams.FloatTop = floats;
+    }
+    if (bottomSet) {
+      rect.Bottom = b;
+      aParams.FloatBottom = floats;
+    }
+  }
+  aParams.PrevLineID = aNode.lineID;
+}
+
+void MeasureFloatingNode(const TNodeExt& aNode, TFloatingNodeMetricsParams& aParams) {
+  if (!Measured(aNode, true)) return;
+  if (aParams.UpdateHeight) MeasureFloatingHeight(aNode, aParams);
+  if (aParams.UpdateWidth) MeasureWidth(aNode, aParams);
+  if (aNode.firstChild() == nullptr || !aNode.HandledChildren() || aNode.HasStatus(TNodeExt::CALCULATEDSIZE)) return;
+  const bool savedHeight = aParams.UpdateHeight;
+  const bool savedWidth = aParams.UpdateWidth;
+  const TUsedStyleRecord& used = aNode.Style->Used;
+  const quint8 heightType = used.height.ValueType;
+  const quint8 widthType = used.width.ValueType;
+  aParams.UpdateHeight = savedHeight && (heightType == kValueTypeAuto || heightType == kValueTypePercent);
+  aParams.UpdateWidth = savedWidth && (widthType == kValueTypeAuto || widthType == kValueTypeShrinkToFit);
+  if (aParams.UpdateHeight || aParams.UpdateWidth) FloatingWalk(aNode.firstChild(), aParams);
+  aParams.UpdateHeight = savedHeight;
+  aParams.UpdateWidth = savedWidth;
+}
+
+void FloatingWalk(const TNode* aFirst, TFloatingNodeMetricsParams& aParams) {
+  for (const TNode* node = aFirst; node != nullptr; node = node->nextSibling()) {
+    if (const auto* const layoutNode = dynamic_cast<const TNodeExt*>(node)) MeasureFloatingNode(*layoutNode, aParams);
+  }
+}
+
+// --- Shrink-to-fit extent.
+
+void ShrinkWalk(const TNode* aFirst, TBlockMetricsParams& aParams);
+
+bool IsPercent(const TDoubleTypeStyle& aValue) { return aValue.ValueType == kValueTypePercent; }
+
+void MeasureShrinkHeight(const TNodeExt& aNode, TBlockMetricsParams& aParams) {
+  const float t = aNode.GetNodeTop(false);
+  const float b = aNode.GetNodeBottom(false);
+  const bool marked = Floats(aNode) || aNode.Style->Has(TStyle::COLLAPSETHROUGH);
+  TLayoutRectF& rect = aParams.TempRect;
+  const bool topSet = !IsUnsetLength(t);
+  const bool bottomSet = !IsUnsetLength(b);
+  if (aParams.PrevLineID == aNode.lineID || aParams.PrevLineID == kUnsetLineID || marked || aParams.FloatTop ||
+      aParams.FloatBottom) {
+    if (topSet && (IsUnsetLength(rect.Top) || LayoutExceeds(rect.Top, t))) {
+      rect.Top = t;
+      aParams.FloatTop = marked;
+    }
+    if (bottomSet && LayoutExceeds(b, rect.Bottom)) {
+      rect.Bottom = b;
+      aParams.FloatBottom = marked;
+    }
+  } else {
+    if (topSet && IsUnsetLength(rect.Top)) {
+      rect.Top = t;
+      aParams.FloatTop = marked;
+    }
+    if (bottomSet) {
+      rect.Bottom = b;
+      aParams.FloatBottom = marked;
+    }
+  }
+  aParams.PrevLineID = aNode.lineID;
+}
+
+// The smaller (aLess) or greater side of two, an unset one giving way.
+float Wider(float aSaved, float aNew, bool aLess) {
+  if (IsUnsetLength(aSaved)) return aNew;
+  if (IsUnsetLength(aNew)) return aSaved;
+  return aLess ? std::fmin(aSaved, aNew) : std::fmax(aSaved, aNew);
+}
+
+bool Moved(float aSaved, float aNew) { return !LayoutEqual(aSaved, aNew); }
+
+// A nested coordinate system: its children measure in its own coordinates, and only
+// their horizontal reach comes back.
+void ShrinkWalkOrigin(const TNodeExt& aNode, const TBoxEdges& aEdges, TBlockMetricsParams& aParams) {
+  TLayoutRectF& rect = aParams.TempRect;
+  const TLayoutRectF saved = rect;
+  const qint32 savedLine = aParams.PrevLineID;
+  aParams.PrevLineID = kUnsetLineID;
+  const float dx = aNode.left + aEdges.Left;
+  const float dy = aNode.top + aEdges.Top;
+  if (!IsUnsetLength(rect.Left)) rect.Left -= dx;
+  if (!IsUnsetLength(rect.Right)) rect.Right -= dx;
+  if (!IsUnsetLength(rect.Top)) rect.Top -= dy;
+  if (!IsUnsetLength(rect.Bottom)) rect.Bottom -= dy;
+  ShrinkWalk(aNode.firstChild(), aParams);
+  rect.Left = IsUnsetLength(rect.Left) ? saved.Left : rect.Left + dx;
+  rect.Right = IsUnsetLength(rect.Right) ? saved.Right : rect.Right + dx;
+  rect.Top = saved.Top;
+  rect.Bottom = saved.Bottom;
+  aParams.PrevLineID = savedLine;
+}
+
+void ShrinkWalkInFlow(const TNodeExt& aNode, const TBoxEdges& aEdges, TBlockMetricsParams& aParams) {
+  TLayoutRectF& rect = aParams.TempRect;
+  const TLayoutRectF saved = rect;
+  const qint32 savedLine = aParams.PrevLineID;
+  const bool block = aNode.Style->FCo_IsBlockNode;
+  if (block) aParams.PrevLineID = kUnsetLineID;
+  ShrinkWalk(aNode.firstChild(), aParams);
+  if (block) {
+    // The content's reach becomes the box's: its edges are pushed out.
+    if (!IsUnsetLength(rect.Top) && Moved(saved.Top, rect.Top)) rect.Top -= aEdges.Top;
+    if (!IsUnsetLength(rect.Left) && Moved(saved.Left, rect.Left)) rect.Left -= aEdges.Left;
+    if (!IsUnsetLength(rect.Right) && Moved(saved.Right, rect.Right)) rect.Right += aEdges.Right;
+    if (!IsUnsetLength(rect.Bottom) && Moved(saved.Bottom, rect.Bottom)) rect.Bottom += aEdges.Bottom;
+  }
+  rect.Top = Wider(saved.Top, rect.Top, true);
+  rect.Left = Wider(saved.Left, rect.Left, true);
+  rect.Right = Wider(saved.Right, rect.Right, false);
+  rect.Bottom = Wider(saved.Bottom, rect.Bottom, false);
+  if (!(aParams.UpdateHeight && aParams.PrevLineID != kUnsetLineID && !block)) aParams.PrevLineID = savedLine;
+}
+
+// A negative margin pulls the box's edge in, but never past where the extent stood
+// before the box.
+void LimitNegativeEdges(const TBoxEdges& aEdges, const TLayoutRectF& aSaved, TLayoutRectF& aRect) {
+  if (aEdges.Left < -kLayoutEpsilon && (IsUnsetLength(aSaved.Left) || LayoutExceeds(aSaved.Left, aRect.Left))) {
+    aRect.Left -= aEdges.Left;
+    if (LayoutExceeds(aRect.Left, aSaved.Left)) aRect.Left = aSaved.Left;
+  }
+  if (aEdges.Top < -kLayoutEpsilon && (IsUnsetLength(aSaved.Top) || LayoutExceeds(aSaved.Top, aRect.Top))) {
+    aRect.Top -= aEdges.Top;
+    if (LayoutExceeds(aRect.Top, aSaved.Top)) aRect.Top = aSaved.Top;
+  }
+  if (aEdges.Right < -kLayoutEpsilon && (IsUnsetLength(aSaved.Right) || LayoutExceeds(aRect.Right, aSaved.Right))) {
+    aRect.Right += aEdges.Right;
+    if (LayoutExceeds(aSaved.Right, aRect.Right)) aRect.Right = aSaved.Right;
+  }
+  if (aEdges.Bottom < -kLayoutEpsilon &&
+      (IsUnsetLength(aSaved.Bottom) || LayoutExceeds(aRect.Bottom, aSaved.Bottom))) {
+    aRect.Bottom += aEdges.Bottom;
+    if (LayoutExceeds(aSaved.Bottom, aRect.Bottom)) aRect.Bottom = aSaved.Bottom;
+  }
+}
+
+void MeasureShrinkNode(const TNodeExt& aNode, TBlockMetricsParams& aParams) {
+  if (!Measured(aNode, true)) return;
+  const TStyle& style = *aNode.Style;
+  const bool doublePass = aNode.HasStatus(TNodeExt::DOUBLEPASS);
+  if (aParams.UpdateHeight && !(aParams.IsFirstPass && IsPercent(style.Computed.height)))
+    MeasureShrinkHeight(aNode, aParams);
+  if (aParams.UpdateWidth && !(aParams.IsFirstPass && IsPercent(style.Computed.width) && !doublePass))
+    MeasureWidth(aNode, aParams);
+  if (style.FCo_IsTable || aNode.firstChild() == nullptr || !aNode.HandledChildren()) return;
+  const bool savedHeight = aParams.UpdateHeight;
+  const bool savedWidth = aParams.UpdateWidth;
+  const bool savedFloatTop = aParams.FloatTop;
+  const bool savedFloatBottom = aParams.FloatBottom;
+  aParams.FloatTop = false;
+  aParams.FloatBottom = false;
+  const TUsedStyleRecord& used = style.Used;
+  const quint8 widthType = used.width.ValueType;
+  aParams.UpdateHeight = savedHeight && used.height.ValueType == kValueTypeAuto;
+  aParams.UpdateWidth = savedWidth && (widthType == kValueTypeAuto || widthType == kValueTypeShrinkToFit ||
+                                       (aParams.IsFirstPass && IsPercent(style.Computed.width) && !doublePass));
+  if (aParams.UpdateHeight || aParams.UpdateWidth) {
+    const TLayoutRectF saved = aParams.TempRect;
+    const TBoxEdges edges = BoxEdges(style, false);
+    if (style.FCo_IsCoordSystemOrigin)
+      ShrinkWalkOrigin(aNode, edges, aParams);
+    else
+      ShrinkWalkInFlow(aNode, edges, aParams);
+    LimitNegativeEdges(edges, saved, aParams.TempRect);
+  }
+  aParams.UpdateHeight = savedHeight;
+  aParams.UpdateWidth = savedWidth;
+  aParams.FloatTop = savedFloatTop;
+  aParams.FloatBottom = savedFloatBottom;
+}
+
+void ShrinkWalk(const TNode* aFirst, TBlockMetricsParams& aParams) {
+  for (const TNode* node = aFirst; node != nullptr; node = node->nextSibling()) {
+    if (const auto* const layoutNode = dynamic_cast<const TNodeExt*>(node)) MeasureShrinkNode(*layoutNode, aParams);
+  }
+}
+
 }  // namespace
 
 void TNodeExt::GetBlockNodeMetrics(TBlockNodeMetricsParams& aParams) const { Walk(this, aParams); }
+
+void TNodeExt::GetFloatingNodeMetrics(TFloatingNodeMetricsParams& aParams) const { FloatingWalk(this, aParams); }
+
+void TNodeExt::GetBlockMetrics(TBlockMetricsParams& aParams) const { ShrinkWalk(this, aParams); }

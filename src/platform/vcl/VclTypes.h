@@ -3,8 +3,8 @@
 // procedure takes, the message numbers it answers, alignment, margins, mouse
 // buttons, virtual-key codes and modal results, with the values the Windows
 // design gave them so that stored and posted numbers keep their meaning.
-#include <functional>
 
+#include "platform/win/Object.h"
 #include "platform/win/WinTypes.h"
 
 namespace win {
@@ -187,9 +187,6 @@ struct TMessage {
   win::LRESULT Result = 0;
 };
 
-class TObject;
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 // Space kept around an aligned control (Margins, default 3 on each side, used
@@ -279,12 +276,3 @@ constexpr TOwnerDrawState odInactive = 0x0080;
 constexpr TOwnerDrawState odNoAccel = 0x0100;
 constexpr TOwnerDrawState odNoFocusRect = 0x0200;
 constexpr TOwnerDrawState odComboBoxEdit = 0x1000;
-
-// The root of the class library's objects: events name their sender by it.
-class TObject {
- public:
-  TObject() = default;
-  TObject(const TObject&) = delete;
-  TObject& operator=(const TObject&) = delete;
-  virtual ~TObject() = default;
-};

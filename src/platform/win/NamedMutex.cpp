@@ -160,18 +160,16 @@ std::shared_ptr<TNamedMutex::Mapping> MapObject(const QByteArray& objectName) {
 }
 }  // namespace
 
-namespace {
 // Several test runs of one user would otherwise share, and wait on, each other's
 // database mutexes; a run sets QUILLMERE_OBJECT_SCOPE (letters and digits) and
 // every process it starts inherits it. Anything else in it is ignored.
-QByteArray Scope() {
+QByteArray ObjectScope() {
   const QByteArray scope = qgetenv("QUILLMERE_OBJECT_SCOPE");
   if (scope.isEmpty() || scope.size() > 32) return {};
   for (char c : scope)
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return {};
   return "." + scope;
 }
-}  // namespace
 
 QByteArray TNamedMutex::ObjectName(const QString& name) {
   QByteArray readable;
@@ -183,7 +181,7 @@ QByteArray TNamedMutex::ObjectName(const QString& name) {
   }
   if (readable.size() > kMaxReadableName)
     readable = QCryptographicHash::hash(utf8, QCryptographicHash::Sha256).toHex();
-  return "/quillmere." + QByteArray::number(static_cast<qulonglong>(geteuid())) + Scope() + ".mutex." + readable;
+  return "/quillmere." + QByteArray::number(static_cast<qulonglong>(geteuid())) + ObjectScope() + ".mutex." + readable;
 }
 
 TNamedMutex::TNamedMutex(PassKey) {}

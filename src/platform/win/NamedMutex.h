@@ -48,4 +48,9 @@ class TNamedMutex {
   bool FAlreadyExisted = false;
 };
 
+// The scope a test run sets in QUILLMERE_OBJECT_SCOPE (letters and digits, at
+// most 32), with a leading "."; empty when unset or malformed. Other per-user
+// objects (the single-instance lock, the hand-over socket) carry it too.
+QByteArray ObjectScope();
+
 }  // namespace win

@@ -3,6 +3,19 @@
 #include "foundation/uNumberConversions.h"
 #include "foundation/uURI.h"
 
+QString NewsAddressWithoutUserInfo(const QString& aAddress) {
+  const qsizetype SchemeEnd = aAddress.indexOf(QStringLiteral("://"));
+  if (SchemeEnd < 0) return aAddress;
+  const qsizetype AuthorityStart = SchemeEnd + 3;
+  qsizetype AuthorityEnd = aAddress.indexOf(QLatin1Char('/'), AuthorityStart);
+  if (AuthorityEnd < 0) AuthorityEnd = aAddress.size();
+  const qsizetype At = aAddress.lastIndexOf(QLatin1Char('@'), AuthorityEnd - 1);
+  if (At < AuthorityStart) return aAddress;
+  return aAddress.left(AuthorityStart) + aAddress.mid(At + 1);
+}
+
+QString TNNTPResourceElement::ShownAddress(const TURI& aURI) const { return NewsAddressWithoutUserInfo(aURI.URI()); }
+
 QString TNNTPResourceElement::GetNewsGroup() const {
   const TURI* Address = BaseURI();
   return Address != nullptr ? Address->GetDecodedSegment(0) : QString();

@@ -13,6 +13,10 @@ class IResourceManagerLink;
 // The news tab, which the news reader defines.
 class INNTPPanel;
 
+// The task address as it is stored with a local article and shown: without any
+// user information, so no user name or password reaches newsgroups.db or the screen.
+QString NewsAddressWithoutUserInfo(const QString& aAddress);
+
 class TNNTPResourceElement : public TResourceElement, public virtual INNTPResourceKind {
  public:
   // aDownloadManagerObj is the central service object the kinds store through.
@@ -36,6 +40,9 @@ class TNNTPResourceElement : public TResourceElement, public virtual INNTPResour
 
   // The kinds hand their result to the news tab; the base has none.
   virtual bool CopyToPanel(INNTPPanel* aPanel);
+  // A news server's user name is its log-in: the information text shows neither it
+  // nor the password.
+  QString ShownAddress(const TURI& aURI) const override;
 
  protected:
   IResourceManagerLink* DownloadManagerObj() const { return FDownloadManagerObj; }

@@ -225,14 +225,12 @@ void TResourceElement::SetLoadedFromObject(bool aValue) {
   if (!FLoadedFromObject) FLoadedFromObject = aValue;
 }
 
-namespace {
 // Resource lists are shown to the user and written to logs: no password.
-QString WithoutPassword(const TURI& aURI) {
+QString TResourceElement::ShownAddress(const TURI& aURI) const {
   QString Text = aURI.URI();
   if (aURI.HasPassword()) Text.replace(QLatin1Char(':') + aURI.Password() + QLatin1Char('@'), QStringLiteral("@"));
   return Text;
 }
-}  // namespace
 
 QString TResourceElement::GetInfoString() {
   QString ContentTypeText = ContentType();
@@ -250,7 +248,7 @@ QString TResourceElement::GetInfoString() {
   }
   TCSGuard AddressGuard(&AddressCS);
   if (const TURI* Base = AddressGuard ? BaseURI() : nullptr) {
-    QString Text = WithoutPassword(*Base);
+    QString Text = ShownAddress(*Base);
     constexpr qsizetype kShownLength = 40;
     if (Text.size() > kShownLength) Text = Text.left(kShownLength) + QStringLiteral("...");
     Info += QStringLiteral(", BaseURI:'%1', Hash:%2").arg(Text).arg(Base->Hash());

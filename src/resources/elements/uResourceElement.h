@@ -91,6 +91,8 @@ class TResourceElement {
   virtual void OwnerSendStatus(qint32) {}
   virtual void ProcessElement() {}
   virtual QString GetInfoString();
+  // The address as the information text shows it: without the password.
+  virtual QString ShownAddress(const TURI& aURI) const;
   // Under the status lock: a finished element (3 to 6) is left alone; a stopped
   // one (7) waits again and takes the document as owner; any other is counted as
   // pending in the document (by the kind) and takes it as owner. The status read

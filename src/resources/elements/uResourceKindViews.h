@@ -33,12 +33,14 @@ class INNTPResourceKind {
 class INNTPListResourceKind : public virtual INNTPResourceKind {
  public:
   virtual TDateTime ListDate() const = 0;
+  virtual void SetListDate(TDateTime aValue) = 0;
   virtual void CopyFromNewsGroupsList(const TNewsgroupList& aSrcNewsGroupsList) = 0;
 };
 
 class INNTPHeadersResourceKind : public virtual INNTPResourceKind {
  public:
   virtual bool MustRefresh() const = 0;
+  virtual void SetMustRefresh(bool aValue) = 0;
   // Tells the news tabs that headers up to aPosition are stored.
   virtual void SendHeadersAvailable(qint32 aPosition) = 0;
 };

@@ -182,6 +182,11 @@ void TDownloadManager::Destroy() {
     const QWriteLocker Locker(&ContentTypeActionList_MREW);
     FContentTypeActionList.reset();
   }
+  // The bookmark trees the explorers loaded, before the locks they were read under.
+  DestroyRootBookmark();
+  DestroyRootFTPBookmark();
+  DestroyRootIRCBookmark();
+  DestroyRootMPBookmark();
 
   if (const TCSGuard Guard(&AvlblDicsCS); Guard) FAvlblDics.reset();
   if (const TCSGuard Guard(&SpellingTaskListCS); Guard) FSpellingTaskList.reset();

@@ -92,6 +92,7 @@ class IWebView2BrowserConfig;
 class TJobSchedulerLink;
 class TJobSchedulerThread;
 class TNewsgroupList;
+class TNNTPResourceElement;
 class TVCard;
 struct TCEFDownloadReport;
 namespace net {
@@ -1115,6 +1116,18 @@ class TDownloadManager final : public TDMSettings,
   // (or of another scheme) nothing is queued.
   bool LoadEmail(const TEmailConfig& aConfig);
   bool LoadNewsgroup(const TURI& aURI, qint32 aJobID, TColor aColor, qint32 aAnnType);
+  // The news tasks that the news tab's thread and the news composer make and own:
+  // each gets its address and is queued for the fetch children; the caller takes
+  // it off the pending list (RemoveResourceFromPending) before it frees it. Each
+  // needs an nntp: address with a host, and all but the group list one with a
+  // path; an address whose group, article number or message id holds a line break
+  // or NUL once decoded is refused, so nothing of it reaches a server. The group
+  // list asks for the groups since the server's stored list date. An article
+  // stored already completes at once, here, without any network access.
+  bool NNTP_LoadNewsgroups(const QString& aURI, TNNTPResourceElement* aElement);
+  bool NNTP_LoadHeaders(const QString& aURI, TNNTPResourceElement* aElement, qint32 aNewsgroupID, bool aMustRefresh);
+  bool NNTP_LoadArticle(const QString& aURI, TNNTPResourceElement* aElement, qint32 aNewsgroupID);
+  bool NNTP_SendArticle(const QString& aURI, TNNTPResourceElement* aElement);
   bool LoadVersion(qint32 aJobID);
   bool LoadSNTP(qint32 aJobID);
   // What a finished check found; false (outputs cleared) when it is gone. The

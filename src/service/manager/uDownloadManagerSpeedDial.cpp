@@ -207,14 +207,15 @@ bool TDownloadManager::CheckSpeedDialLength() {
 }
 
 bool TDownloadManager::SaveSpeedDialInfo(bool aUseLock) {
-  auto Thread = BookmarksDBThread();
-  if (!Thread) return false;
   std::vector<const TSpeedDialItem*> Tiles;
   {
-    // Order: SpeedDialCS, then the thread's own speed-dial lock inside its copy.
-    // The lock is re-entrant: the changing operations call this while they hold it.
+    // Order: SpeedDialCS, then the published thread, then the thread's own
+    // speed-dial lock inside its copy. SpeedDialCS is re-entrant: the changing
+    // operations call this while they hold it.
     const TCSGuard Guard(aUseLock ? nullptr : &SpeedDialCS);
     if (!aUseLock && !Guard) return false;
+    auto Thread = BookmarksDBThread();
+    if (!Thread) return false;
     if (FSpeedDialList)
       for (const std::unique_ptr<TSpeedDialItem>& Item : *FSpeedDialList)
         if (Item) Tiles.push_back(Item.get());
@@ -238,9 +239,10 @@ bool TDownloadManager::SpeedDial_URIExists(const QString& aURI) {
 }
 
 void TDownloadManager::ReloadSpeedDialList() {
-  auto Thread = BookmarksDBThread();
+  // SpeedDialCS before the published thread, as the changing operations take them.
   const TCSGuard Guard(&SpeedDialCS);
   if (!Guard) return;
+  auto Thread = BookmarksDBThread();
   FSpeedDialList.reset();
   std::vector<std::unique_ptr<TSpeedDialItem>> Tiles;
   if (!Thread || !Thread->CopyToSpeedDial(Tiles) || Tiles.empty()) return;

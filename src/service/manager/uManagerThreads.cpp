@@ -13,14 +13,11 @@ const std::array<TManagedThreadRow, kManagedThreadCount> kManagedThreads = {{
     {DownloadManagerWorking, "FDownloadManagerWorkingThread", nullptr, 0x1, skPlain, std::nullopt, false},
     {FileDownloaderManager, "FFileDownloaderManagerThread", nullptr, 0x4, skPlain, std::nullopt, false},
     {CacheDB, "FCacheDBThread", "cache.db", 0x8, skPlain, std::nullopt, false},
-    // The bookmark library sits above this one: the program gives this row its
-    // factory. Without one (a test of this library) it reports ready at once.
+    // The bookmark library sits above this one: the program gives these four rows
+    // their factories. Without one (a test of this library) a row reports ready at once.
     {BookmarksDB, "FBookmarksDBThread", "bookmarks.db", 0x10, skPlain, std::nullopt, true},
-    // Stand-in until the FTP bookmarks database thread lands: reports ready at once.
     {FTPBookmarksDB, "FFTPBookmarksDBThread", "ftpbookmarks.db", 0x20, skPlain, std::nullopt, true},
-    // Stand-in until the IRC bookmarks database thread lands: reports ready at once.
     {IRCBookmarksDB, "FIRCBookmarksDBThread", "ircbookmarks.db", 0x40, skPlain, std::nullopt, true},
-    // Stand-in until the media bookmarks database thread lands: reports ready at once.
     {MPBookmarksDB, "FMPBookmarksDBThread", "mpbookmarks.db", 0x8000, skPlain, std::nullopt, true},
     {CookiesDB, "FCookiesDBThread", "cookies.db", 0x80, skPlain, std::nullopt, false},
     {NNTPDB, "FNNTPDBThread", "newsgroups.db", 0x100, skPlain, std::nullopt, false},

@@ -24,7 +24,9 @@ constexpr win::UINT FEEDSDB_SUBSCRIPTION_SAVED_MSG = 33093;
 
 // signatures.db
 constexpr win::UINT SIGNATURES_LOAD_MSG = 33424;
+constexpr win::UINT SIGNATURES_SAVE_MSG = 33425;
 constexpr win::UINT SIGNATURES_LOADED_MSG = 33426;
+constexpr win::UINT SIGNATURES_SAVED_MSG = 33427;
 
 // contacts.db: each reply is its command's number plus one, with LPARAM 0.
 constexpr win::UINT CONTACTSDB_SELECT_ALL_DONE_MSG = 33440;

@@ -1,5 +1,7 @@
 #include "ui/controls/uBackBufferPanel.h"
 
+#include <algorithm>
+
 #include "platform/win/DialogService.h"
 
 namespace {
@@ -81,6 +83,13 @@ void TBackBufferPanel::TrimDC() {
   if (Width() == FDCWidth && Height() == FDCHeight) return;
   FDCWidth = Width();
   FDCHeight = Height();
+  RecreateBackBuffer();
+}
+
+void TBackBufferPanel::ReserveBackBuffer(int aWidth, int aHeight) {
+  if (FMemDC && FDCWidth >= aWidth && FDCHeight >= aHeight) return;
+  FDCWidth = std::max(FDCWidth, aWidth);
+  FDCHeight = std::max(FDCHeight, aHeight);
   RecreateBackBuffer();
 }
 

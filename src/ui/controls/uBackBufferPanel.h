@@ -35,6 +35,9 @@ class TBackBufferPanel : public TWinControlEx {
   virtual bool TakeSnapshot(std::unique_ptr<TBitmap>& aBitmap);
   // Makes the buffer exactly the control's size (white), unless it already is.
   void TrimDC();
+  // Makes the buffer at least aWidth x aHeight (white) when it is smaller, for a
+  // descendant that makes its buffer only when it is first shown.
+  void ReserveBackBuffer(int aWidth, int aHeight);
 
  protected:
   // The buffer's starting size: the largest size of a sizeable window.

@@ -8,6 +8,7 @@
 #include "ui/uDrawFaces.h"
 #include "ui/uDrawFills.h"
 #include "ui/uDrawSupport.h"
+#include "ui/uScrollBarThemePainter.h"
 
 namespace {
 
@@ -516,3 +517,36 @@ int TCustomUxTheme::GetTrackBarThumbHeight(gfx::HDC DestHDC) {
     return 0;
   return Size.cy;
 }
+
+namespace {
+
+// The drawn scroll bars below the window layer take their themed look from here.
+class TUxThemeScrollBarPainter final : public IScrollBarThemePainter {
+ public:
+  void DrawVertScrollBar(const TRect& aClipRect, const TRect& BtnRect1, const TRect& BtnRect2,
+                         const TRect& ThumbRect, gfx::HDC DestHDC, bool IsClipped, bool IsFocused, bool IsHot,
+                         bool IsDisabled) override {
+    TCustomUxTheme::DrawVertScrollBarBkg(aClipRect, BtnRect1, BtnRect2, ThumbRect, DestHDC, IsClipped, IsFocused,
+                                         IsHot, IsDisabled);
+  }
+  void DrawHorzScrollBar(const TRect& aClipRect, const TRect& BtnRect1, const TRect& BtnRect2,
+                         const TRect& ThumbRect, gfx::HDC DestHDC, bool IsClipped, bool IsFocused, bool IsHot,
+                         bool IsDisabled) override {
+    TCustomUxTheme::DrawHorizScrollBarBkg(aClipRect, BtnRect1, BtnRect2, ThumbRect, DestHDC, IsClipped, IsFocused,
+                                          IsHot, IsDisabled);
+  }
+  void DrawSizeBox(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped,
+                   bool DrawSizeBox) override {
+    TCustomUxTheme::DrawSizeBoxScrollBarBkg(aRect, aClipRect, DestHDC, IsClipped, DrawSizeBox);
+  }
+};
+
+// Installed while the program starts: every program that draws controls links this
+// file, and the painter's store is constant-initialised, so the order is safe.
+[[maybe_unused]] const bool kScrollBarPainterInstalled = [] {
+  static TUxThemeScrollBarPainter Painter;
+  SetScrollBarThemePainter(&Painter);
+  return true;
+}();
+
+}  // namespace

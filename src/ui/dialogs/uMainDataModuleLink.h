@@ -9,6 +9,9 @@ class IMainDataModule {
  public:
   // nullptr while the module has none.
   virtual TDownloadManager* DownloadManager() const = 0;
+  // Applies the configuration again to every window, after a window changed a
+  // setting that all of them show (the bookmark explorers' speeds).
+  virtual void UpdateAllCfg() = 0;
 
  protected:
   ~IMainDataModule() = default;

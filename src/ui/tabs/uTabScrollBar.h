@@ -6,7 +6,7 @@
 // travel equals the hidden length. It is drawn inside its parent control (the
 // splitter), whose cursor it sets; coordinates are the parent's.
 #include "platform/vcl/Controls.h"
-#include "ui/controls/uCustomScrollBar.h"
+#include "ui/uCustomScrollBar.h"
 #include "ui/controls/uTabPosition.h"
 
 enum TTabScrollBarStatus { sbsIdle, sbsIncClicking, sbsDecClicking, sbsDragging };

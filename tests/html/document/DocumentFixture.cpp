@@ -63,6 +63,7 @@ TRunningDocument::TRunningDocument(const QString& aData) {
   Document->Timers = &Timers;
   Document->Commands = &Commands;
   Document->Input = &Input;
+  Document->Pointer = &Pointer;
   Host.SetDocument(Document.get());
 }
 

@@ -62,6 +62,7 @@ class TRunningDocument {
   TRecordingTimers Timers;
   TRecordingCommands Commands;
   TRecordingInput Input;
+  TRecordingPointer Pointer;
   std::unique_ptr<TDocument> Document;
 
  private:

@@ -148,3 +148,77 @@ void TRecordingInputNode::OnKeyPress(quint16 aCode, qint32 aRepeat) {
 void TRecordingInputNode::SendEWSubDocMessage(quint32 aMsg, quintptr aWParam, qintptr aLParam) {
   FLog.Note(QStringLiteral("%1 SubDoc 0x%2 %3 %4").arg(Name).arg(aMsg, 0, 16).arg(aWParam).arg(aLParam));
 }
+
+void TRecordingCommands::ShowDevHelper(TNodeExt* aNode) {
+  const auto* node = dynamic_cast<const TRecordingInputNode*>(aNode);
+  Note("ShowDevHelper " + (node != nullptr ? node->Name : QStringLiteral("document")));
+}
+
+namespace {
+QString NodeName(const TNode* aNode) {
+  if (aNode == nullptr) return QStringLiteral("none");
+  const auto* node = dynamic_cast<const TRecordingInputNode*>(aNode);
+  return node != nullptr ? node->Name : QStringLiteral("?");
+}
+
+bool InBox(const TRect& aBox, const TPoint& aPt) {
+  return aPt.X >= aBox.Left && aPt.X < aBox.Right && aPt.Y >= aBox.Top && aPt.Y < aBox.Bottom;
+}
+}  // namespace
+
+TPoint TRecordingPointer::DocToViewportPt(const QPointF& aDocPt) {
+  return TPoint{static_cast<int>(aDocPt.x()), static_cast<int>(aDocPt.y())};
+}
+
+TNodeExt* TRecordingPointer::SearchNode(const TPoint& aViewportPt) {
+  for (const TRegion& region : Regions)
+    if (InBox(region.Box, aViewportPt)) return region.Node;
+  return nullptr;
+}
+
+void TRecordingPointer::SetFocusedControl(TControlElement* aControl) { Log.Note("Focus " + NodeName(aControl)); }
+
+void TRecordingPointer::SetTextSelection(const QPointF& aStartPt, const QPointF& aEndPt, qint32 aRootID) {
+  Log.Note(QStringLiteral("Select %1,%2-%3,%4 %5")
+               .arg(aStartPt.x())
+               .arg(aStartPt.y())
+               .arg(aEndPt.x())
+               .arg(aEndPt.y())
+               .arg(aRootID));
+}
+
+void TRecordingPointer::UpdateLinkInfo(TNode* aLink) {
+  Log.Note("LinkInfo " + (aLink != nullptr ? aLink->GetnodeName() : QStringLiteral("none")));
+}
+
+TRecordingPointerNode::TRecordingPointerNode(TNode* aOwnerDocument, const QString& aName, TCallLog& aLog,
+                                             bool aIsControl, TRect aBox)
+    : TRecordingInputNode(aOwnerDocument, aName, aLog, aIsControl),
+      Box(aBox),
+      FPointerLog(aLog),
+      FMainThread(win::GetCurrentThreadId()) {}
+
+bool TRecordingPointerNode::InsideScrollBarVertThumbRect(const TPoint& aViewportPt) const {
+  return InBox(Box, aViewportPt) && aViewportPt.X >= Box.Right - 10;
+}
+
+bool TRecordingPointerNode::InsideContentRect(const TPoint& aViewportPt) const {
+  return InBox(Box, aViewportPt) && aViewportPt.X < Box.Right - 10;
+}
+
+void TRecordingPointerNode::OnLeftMouseButtonDown(TShiftState aShift, const TPoint&) {
+  Note(QStringLiteral("Down %1").arg(aShift.toInt()));
+}
+
+void TRecordingPointerNode::OnLeftMouseButtonUp(TShiftState aShift, const TPoint&) {
+  Note(QStringLiteral("Up %1").arg(aShift.toInt()));
+}
+
+void TRecordingPointerNode::SetItemSelection(const TPoint& aPt, TShiftState aShift) {
+  Note(QStringLiteral("Items %1,%2 %3").arg(aPt.X).arg(aPt.Y).arg(aShift.toInt()));
+}
+
+void TRecordingPointerNode::Note(const QString& aCall) {
+  FPointerLog.Note(Name + ' ' + aCall +
+                   (win::GetCurrentThreadId() == FMainThread ? QStringLiteral(" main") : QStringLiteral(" engine")));
+}

@@ -157,6 +157,9 @@ class TRecordingCommands : public IDocumentCommands {
   void DoSearchText() override { Note("DoSearchText"); }
   void StartPrinting() override { Note("StartPrinting"); }
   void SendAllText() override { Note("SendAllText"); }
+  QString GetFullURI(const QString& aURI) override { return QStringLiteral("http://127.0.0.1/") + aURI; }
+  void SetClipboardText(const QString& aText) override { Note("Clipboard " + aText); }
+  void ShowDevHelper(TNodeExt* aNode) override;
   void InspectorRequest(qint32 aRequest) override { Note(QStringLiteral("InspectorRequest %1").arg(aRequest)); }
   void SelectOption(qint32 aSelectID, qint32 aOptionID) override {
     Note(QStringLiteral("SelectOption %1 %2").arg(aSelectID).arg(aOptionID));
@@ -235,4 +238,120 @@ class TRecordingPrinting : public IDocumentPrinting {
     return true;
   }
   QStringList Calls;
+};
+
+// The document's pointer side: client, document and viewport points are the same;
+// the content ends 20 pixels before the right edge of an 800-pixel view (its scroll
+// bar); the nodes at a point are the regions a test places. Calls are noted:
+// "Focus field", "Select 10,10-60,10 -1", "LinkInfo link".
+class TRecordingPointer : public IDocumentPointer {
+ public:
+  struct TRegion {
+    TRect Box;  // left, top, right, bottom; right and bottom outside
+    TNodeExt* Node;
+  };
+  QPointF ClientToDocPt(const TPoint& aClientPt) override { return QPointF(aClientPt.X, aClientPt.Y); }
+  TPoint DocToViewportPt(const QPointF& aDocPt) override;
+  bool InsideContentRect(const TPoint& aViewportPt) override { return aViewportPt.X < 780; }
+  TNodeExt* SearchNode(const TPoint& aViewportPt) override;
+  void SetFocusedControl(TControlElement* aControl) override;
+  void UnFocusAllControls() override { Log.Note("UnFocusAll"); }
+  void ResetSubDocTextSelection() override { Log.Note("ResetSubDocTextSelection"); }
+  void SetTextSelection(const QPointF& aStartPt, const QPointF& aEndPt, qint32 aRootID) override;
+  bool HasSelectedNodes() override { return !SelectedText.isEmpty(); }
+  QString SendSelectedText() override { return SelectedText; }
+  void UpdateLinkInfo(TNode* aLink) override;
+  float ScrollLineHeight() override { return 16.0f; }
+  void StartHeldBtnTimer() override {
+    HeldActive = true;
+    Log.Note("StartHeldBtnTimer");
+  }
+  void StopHeldBtnTimer() override {
+    HeldActive = false;
+    Log.Note("StopHeldBtnTimer");
+  }
+  bool HeldBtnTimerActive() override { return HeldActive.load(); }
+
+  // Set before the engine thread asks.
+  QList<TRegion> Regions;
+  QString SelectedText;
+  std::atomic<bool> HeldActive{false};
+  TCallLog Log;
+};
+
+// A control (or, with aIsControl false, a scrolling box) for the pointer: its box
+// has its content on the left and its vertical scroll-bar thumb in its 10 rightmost
+// pixels; what it can select and do is the test's choice. Calls go to the log given:
+// "field TextStart 20,10", "field Down 1", "field Cut".
+class TRecordingPointerNode : public TRecordingInputNode, public IPointerNode, public IControlCommands {
+ public:
+  TRecordingPointerNode(TNode* aOwnerDocument, const QString& aName, TCallLog& aLog, bool aIsControl, TRect aBox);
+  bool GetCanScroll() const override { return CanScroll; }
+  bool InsideScrollBarVertThumbRect(const TPoint& aViewportPt) const override;
+  bool InsideScrollBarHorizThumbRect(const TPoint&) const override { return false; }
+  void SetScrollVertThumbOffset(qint32 aValue) override { Note(QStringLiteral("ThumbOffset %1").arg(aValue)); }
+  void SetScrollVertPosition(qint32 y) override { Note(QStringLiteral("ScrollTo %1").arg(y)); }
+  void OnLeftMouseButtonDown(TShiftState aShift, const TPoint&) override;
+  void OnLeftMouseButtonUp(TShiftState aShift, const TPoint&) override;
+  bool OnHeldBtn(const TPoint&) override {
+    Note("HeldBtn");
+    return HeldActs;
+  }
+  void SetHot(bool aValue) override {
+    if (aValue) Note("Hot");
+  }
+
+  // IPointerNode
+  bool InsideContentRect(const TPoint& aViewportPt) const override;
+  bool CanSelectText() const override { return SelectsText; }
+  bool CanSelectItem() const override { return SelectsItems; }
+  bool CanSelectWord() const override { return SelectsWord; }
+  void SetTextSelectionStart(const TPoint& aPt) override { Note(QStringLiteral("TextStart %1,%2").arg(aPt.X).arg(aPt.Y)); }
+  void SetTextSelectionEnd(const TPoint& aPt) override { Note(QStringLiteral("TextEnd %1,%2").arg(aPt.X).arg(aPt.Y)); }
+  void SetItemSelection(const TPoint& aPt, TShiftState aShift) override;
+  void SelectWord() override { Note("SelectWord"); }
+  bool HasImage() const override { return ShowsImage; }
+  bool HasBackgroundImage() const override { return false; }
+
+  // IControlCommands
+  bool CanCutText() const override { return Edits; }
+  bool HasSelectedText() const override { return Edits; }
+  bool CanPasteText() const override { return Edits; }
+  bool CanUndoText() const override { return Edits; }
+  bool HasUndoText() const override { return false; }
+  bool CanRedoText() const override { return Edits; }
+  bool HasRedoText() const override { return Edits; }
+  QString href() const override { return Link; }
+  bool CanOpenLink() const override { return !Link.isEmpty(); }
+  void SaveLinkAs() override { Note("SaveLinkAs"); }
+  void OpenLinkNewTab(bool aInBackground) override { Note(aInBackground ? "OpenLinkNewTab background" : "OpenLinkNewTab"); }
+  void CutText() override { Note("Cut"); }
+  void PasteText() override { Note("Paste"); }
+  void UndoText() override { Note("Undo"); }
+  void RedoText() override { Note("Redo"); }
+  void SelectAllText() override { Note("SelectAll"); }
+  void DeleteText() override { Note("Delete"); }
+  bool SaveImage() override {
+    Note("SaveImage");
+    return true;
+  }
+  bool SaveBackgroundImage() override {
+    Note("SaveBackgroundImage");
+    return true;
+  }
+
+  TRect Box;
+  bool SelectsText = false;
+  bool SelectsItems = false;
+  bool SelectsWord = false;
+  bool Edits = false;
+  bool ShowsImage = false;
+  bool HeldActs = true;
+  QString Link;
+
+ private:
+  // Noted with the node's name and the thread: "field Cut main".
+  void Note(const QString& aCall);
+  TCallLog& FPointerLog;
+  const win::DWORD FMainThread;
 };

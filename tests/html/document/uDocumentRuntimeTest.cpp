@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "DocumentFixture.h"
@@ -170,20 +171,26 @@ TEST(EngineThread, AFailingStageReportsItsError) {
     const char* Name;
     bool FailRules;
     bool FailProcessing;
+    bool ThrowInParse;
     qint32 Error;
   };
-  const Row rows[] = {{"rule selection", true, false, DOC_ERROR_SELECT_RULES},
-                      {"processing", false, true, DOC_ERROR_PROCESSING}};
+  const Row rows[] = {{"rule selection", true, false, false, DOC_ERROR_SELECT_RULES},
+                      {"processing", false, true, false, DOC_ERROR_PROCESSING},
+                      // A stage that throws fails as one that answered false, and
+                      // the engine thread goes on serving its document.
+                      {"a parse that throws", false, false, true, DOC_ERROR_PARSE_HTML}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Name);
     TRunningDocument run;
     run.Stages.SelectRulesResult = !row.FailRules;
     run.Stages.ProcessResult = !row.FailProcessing;
+    if (row.ThrowInParse) run.Stages.OnParse = []() -> bool { throw std::runtime_error("broken page"); };
     run.Document->CreateThreads();
     ASSERT_TRUE(run.Host.WaitFor(DOC_ERROR_MSG));
     EXPECT_EQ(run.Host.Messages().back().LParam, row.Error);
     EXPECT_EQ(run.Document->DocStatus(), DOC_STATUS_ERROR);
     EXPECT_EQ(run.Host.CountOf(DOC_FINISHED_MSG), 0);
+    EXPECT_TRUE(run.Settle());
   }
 }
 

@@ -72,6 +72,7 @@ class TTestListElement final : public TNNTPResourceElement, public INNTPListReso
   bool IsNNTPList() const override { return true; }
   qint32 ResourceType() const override { return 4; }
   TDateTime ListDate() const override { return Date; }
+  void SetListDate(TDateTime aValue) override { Date = aValue; }
   void CopyFromNewsGroupsList(const TNewsgroupList& aSrcNewsGroupsList) override;
   void ProcessElement() override;
   // "name high low" of each group handed over, in order.
@@ -86,6 +87,7 @@ class TTestHeadersElement final : public TNNTPResourceElement, public INNTPHeade
   bool IsNNTPHeaders() const override { return true; }
   qint32 ResourceType() const override { return 5; }
   bool MustRefresh() const override { return Refresh; }
+  void SetMustRefresh(bool aValue) override { Refresh = aValue; }
   void SendHeadersAvailable(qint32 aPosition) override;
   void ProcessElement() override;
   std::vector<qint32> Positions();

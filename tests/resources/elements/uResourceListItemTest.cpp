@@ -534,6 +534,7 @@ class HeadersElement : public TResourceElement, public INNTPHeadersResourceKind 
   QString GetNewsGroup() const override { return QStringLiteral("comp.lang.c++"); }
   qint32 NewsgroupID() const override { return 17; }
   bool MustRefresh() const override { return true; }
+  void SetMustRefresh(bool) override {}
   void SendHeadersAvailable(qint32 aPosition) override { position = aPosition; }
   qint32 position = -1;
 };

@@ -1,4 +1,4 @@
-#include "ui/controls/uCustomScrollBar.h"
+#include "ui/uCustomScrollBar.h"
 
 #include <gtest/gtest.h>
 

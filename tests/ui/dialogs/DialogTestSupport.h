@@ -19,8 +19,10 @@ class TTestMainForm final : public TCustomForm, public IMainDataModuleForm, publ
   explicit TTestMainForm(TComponent* AOwner) : TCustomForm(AOwner) {}
   IMainDataModule* MainDataModule() const override { return const_cast<TTestMainForm*>(this); }
   TDownloadManager* DownloadManager() const override { return Manager; }
+  void UpdateAllCfg() override { ++UpdateAllCfgCalls; }
 
   TDownloadManager* Manager = nullptr;
+  int UpdateAllCfgCalls = 0;
   std::vector<TMessage> Received;
 
  protected:

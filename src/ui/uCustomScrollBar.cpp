@@ -1,11 +1,11 @@
-#include "ui/controls/uCustomScrollBar.h"
+#include "ui/uCustomScrollBar.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ui/controls/uCustomUxTheme.h"
 #include "ui/uDrawScrollBars.h"
 #include "ui/uDrawSupport.h"
+#include "ui/uScrollBarThemePainter.h"
 
 namespace {
 
@@ -163,9 +163,9 @@ void TCustomScrollBar::DrawVertical(const TRect& aRect, const TRect& aClipRect, 
   const TRect Second{aRect.Left, aRect.Bottom - Button + 1, aRect.Right, aRect.Bottom};
   const int ThumbStartPx = aRect.Top + Rnd(ThumbTop() * aRatio);
   const TRect Thumb{aRect.Left, ThumbStartPx, aRect.Right, ThumbStartPx + Rnd(FThumbHeight * aRatio) - 1};
-  if (GetUseThemes())
-    TCustomUxTheme::DrawVertScrollBarBkg(aClipRect, First, Second, Thumb, DestHDC, IsClipped, IsFocused, IsHot,
-                                         !FEnabled);
+  IScrollBarThemePainter* Painter = GetUseThemes() ? ScrollBarThemePainter() : nullptr;
+  if (Painter != nullptr)
+    Painter->DrawVertScrollBar(aClipRect, First, Second, Thumb, DestHDC, IsClipped, IsFocused, IsHot, !FEnabled);
   else
     DrawClassicVertScrollBar(aClipRect, First, Second, Thumb, DestHDC, IsClipped, IsFocused, IsHot, !FEnabled);
 }
@@ -182,9 +182,9 @@ void TCustomScrollBar::DrawHorizontal(const TRect& aRect, const TRect& aClipRect
   const TRect Second{aRect.Right - Button + 1, aRect.Top, aRect.Right, aRect.Bottom};
   const int ThumbStartPx = aRect.Left + Rnd(ThumbLeft() * aRatio);
   const TRect Thumb{ThumbStartPx, aRect.Top, ThumbStartPx + Rnd(FThumbWidth * aRatio) - 1, aRect.Bottom};
-  if (GetUseThemes())
-    TCustomUxTheme::DrawHorizScrollBarBkg(aClipRect, First, Second, Thumb, DestHDC, IsClipped, IsFocused, IsHot,
-                                          !FEnabled);
+  IScrollBarThemePainter* Painter = GetUseThemes() ? ScrollBarThemePainter() : nullptr;
+  if (Painter != nullptr)
+    Painter->DrawHorzScrollBar(aClipRect, First, Second, Thumb, DestHDC, IsClipped, IsFocused, IsHot, !FEnabled);
   else
     DrawClassicHorzScrollBar(aClipRect, First, Second, Thumb, DestHDC, IsClipped, IsFocused, IsHot, !FEnabled);
 }

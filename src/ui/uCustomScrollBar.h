@@ -9,7 +9,7 @@
 
 #include "foundation/uMessageWords.h"
 #include "platform/gfx/DeviceContext.h"
-#include "platform/vcl/VclTypes.h"
+#include "platform/win/Object.h"
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
 
@@ -53,6 +53,11 @@ class TCustomScrollBar : public TObject {
   float ButtonLength() const { return FKind == sbVertical ? FButtonHeight : FButtonWidth; }
   float ThumbLength() const { return FKind == sbVertical ? FThumbHeight : FThumbWidth; }
   float ThumbRatio() const { return FThumbRatio; }
+  // The recalculated lengths by direction, for inspectors.
+  float ButtonHeight() const { return FButtonHeight; }
+  float ButtonWidth() const { return FButtonWidth; }
+  float ThumbHeight() const { return FThumbHeight; }
+  float ThumbWidth() const { return FThumbWidth; }
 
   void Recalculate();
   // aRect is inclusive in pixels; aRatio is pixels per logical unit. A ratio of

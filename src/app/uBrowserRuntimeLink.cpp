@@ -1,0 +1,13 @@
+#include "app/uBrowserRuntimeLink.h"
+
+namespace {
+// Set once, before the entry runs; read on the main thread only.
+std::shared_ptr<IBrowserRuntime>& Registered() {
+  static std::shared_ptr<IBrowserRuntime> Runtime;
+  return Runtime;
+}
+}  // namespace
+
+void SetBrowserRuntime(std::shared_ptr<IBrowserRuntime> aRuntime) { Registered() = std::move(aRuntime); }
+
+std::shared_ptr<IBrowserRuntime> BrowserRuntime() { return Registered(); }

@@ -1,0 +1,88 @@
+#pragma once
+// What the process entry asks of the browser-engine runtimes: the Chromium
+// runtime's global application object and the WebView2 loader. The runtime
+// bindings implement the interface and register it; until one is registered
+// the program runs without either runtime. The start-up fills the settings
+// records from the start-up readers; the runtime applies them as they stand.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <memory>
+
+#include "foundation/uEngineSettingTypes.h"
+#include "foundation/uProcessType.h"
+
+// The Chromium application object's properties that the start-up sets.
+struct TGlobalCEFAppSettings {
+  QString Cache;
+  QString RootCache;
+  QString UserDataPath;
+  QString Locale;
+  bool EnableGPU = true;
+  bool CheckCEFFiles = false;
+  bool FastUnload = true;
+  bool DisableSafeBrowsing = true;
+  TCefState SmoothScrolling = TCefState::STATE_DEFAULT;
+  bool ShowMessageDlg = false;
+  quint32 BackgroundColor = 0xFFFFFFFF;  // opaque white, alpha in the high byte
+  bool SetCurrentDir = true;
+  TCefAutoplayPolicy AutoplayPolicy = TCefAutoplayPolicy::appDefault;
+  bool EnableMediaStream = true;
+  bool UseFakeUIForMediaStream = false;
+  bool ChromeRuntime = false;
+  bool EnablePrintPreview = true;
+  bool DisableBackgroundNetworking = true;
+  bool HyperlinkAuditing = false;
+  bool DisableReadingFromCanvas = false;
+  int UncaughtExceptionStackSize = 1;
+  QString EnableFeatures;
+  // Switches added with an empty value, each with its leading "--".
+  QStringList CustomCommandLines;
+  QString BlinkSettings;
+  // Empty: the runtime's own.
+  QString UserAgent;
+  bool DeleteCache = false;
+  bool DeleteCookies = false;
+};
+
+// The WebView2 loader's properties that the start-up sets.
+struct TWebView2LoaderSettings {
+  bool ShowMessageDlg = false;
+  bool SetCurrentDir = true;
+  bool HyperlinkAuditing = false;
+  bool DisableBackgroundNetworking = true;
+  bool SmartScreenProtectionEnabled = true;
+  QString Language;
+  bool EnableGPU = true;
+  QString UserDataFolder;
+  TWVAutoplayPolicy AutoplayPolicy = TWVAutoplayPolicy::appDefault;
+  // The proxy: none, detected, or a server; the system's otherwise.
+  bool NoProxyServer = false;
+  bool AutoDetectProxy = false;
+  QString ProxyServer;
+  QString BlinkSettings;
+  QString EnableFeatures;
+  QString AdditionalBrowserArguments;
+};
+
+class IBrowserRuntime {
+ public:
+  virtual ~IBrowserRuntime() = default;
+  // Creates the global application object for a process of that type and
+  // applies the settings; false when it could not be made.
+  [[nodiscard]] virtual bool CreateGlobalCEFApp(TCefProcessType aProcessType, const TGlobalCEFAppSettings& aSettings) = 0;
+  // In the main process: loads and initialises the runtime; false when it
+  // cannot (LastErrorMessage says why). In a sub-process: runs it to its end
+  // and answers false.
+  [[nodiscard]] virtual bool StartMainProcess() = 0;
+  virtual QString LastErrorMessage() const = 0;
+  // In the main process this shuts the runtime down.
+  virtual void DestroyGlobalCEFApp() = 0;
+  // Creates, configures and starts the WebView2 loader (main process only); its
+  // outcome comes through the loader's own events.
+  virtual void CreateGlobalWebView2Loader(const TWebView2LoaderSettings& aSettings) = 0;
+};
+
+// The runtime the process entry uses; nullptr (the default) runs without one.
+void SetBrowserRuntime(std::shared_ptr<IBrowserRuntime> aRuntime);
+std::shared_ptr<IBrowserRuntime> BrowserRuntime();

@@ -1,0 +1,363 @@
+#include "app/uBrowserTabBody.h"
+
+#include <exception>
+
+#include <QWidget>
+
+#include "app/uAppLog.h"
+#include "app/uBrowserTabPages.h"
+#include "app/uGenericBrowserTabs.h"
+#include "app/uMainDataModule.h"
+#include "app/uTabbedForm.h"
+#include "app/uWindowPlacement.h"
+#include "i18n/uTranslations.h"
+#include "service/manager/uDownloadManager.h"
+#include "storage/core/uMessageNumbers.h"
+#include "storage/settings/uTabInfoList.h"
+#include "ui/tabs/uTabHeader.h"
+
+namespace {
+constexpr int kPageNameSlot = 638;  // "Page"
+}  // namespace
+
+TBrowserTabBody::TBrowserTabBody(TComponent* AOwner) : TTabBody(AOwner) {}
+
+TTabbedForm* TBrowserTabBody::Window() const { return dynamic_cast<TTabbedForm*>(Owner()); }
+
+TMainDataModule* TBrowserTabBody::Module() const {
+  const TTabbedForm* Form = Window();
+  return Form != nullptr ? Form->MainDataModule() : nullptr;
+}
+
+IBrowserTabHeader* TBrowserTabBody::Strip() const { return dynamic_cast<IBrowserTabHeader*>(TabHeader()); }
+
+template <typename TPage, typename F>
+void TBrowserTabBody::ForEachPage(F aCall) {
+  try {
+    for (int I = ControlCount() - 1; I >= 0; --I)
+      if (auto* Page = dynamic_cast<TPage*>(Controls(I))) aCall(*Page);
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "tab body: a page failed a broadcast: %s", E.what());
+  }
+}
+
+// --- The factory
+
+TTabPage* TBrowserTabBody::AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) {
+  TBrowserTabPage* Page = CreateMainHostPage(aPageType, *this);
+  // Kinds of other hosts get a plain page.
+  if (Page == nullptr) return TTabBody::AddPage(aPageType, aSwitchToNewPage, aTask, aHidden);
+  try {
+    Page->SetParent(this);
+    Page->SetName(GlobalTranslations().GetItem(kPageNameSlot) + QString::number(GetPageIDGen()));
+    Page->SetHidden(aHidden);
+    Page->SetSwitchToThisPage(aSwitchToNewPage);
+    Page->SetTabBody(this);
+    Page->SetDownloadManager(FDownloadManager);
+    Page->Widget()->lower();
+    if (aPageType >= kPageTypeIEWeb) Page->UnFocus();
+    Page->SetDefaultTask(aTask);
+  } catch (const std::exception& E) {
+    // The page stays a child of the body.
+    qCWarning(lcApp, "tab body: a page of type %d could not be set up: %s", aPageType, E.what());
+    return nullptr;
+  }
+  return Page;
+}
+
+int TBrowserTabBody::GetNextPageID() {
+  TMainDataModule* Owner = Module();
+  return Owner != nullptr ? Owner->NextPageID() : TTabBody::GetNextPageID();
+}
+
+int TBrowserTabBody::GetPageIDGen() {
+  const TMainDataModule* Owner = Module();
+  return Owner != nullptr ? Owner->LastPageID() : TTabBody::GetPageIDGen();
+}
+
+void TBrowserTabBody::IncPageIDGen() {
+  if (TMainDataModule* Owner = Module())
+    Owner->IncPageIDGen();
+  else
+    TTabBody::IncPageIDGen();
+}
+
+bool TBrowserTabBody::IncWaitStatus() {
+  bool Moved = false;
+  for (int I = 0; I < PageListCount(); ++I)
+    if (TTabPage* Page = Pages(I); Page != nullptr && Page->IncWaitStatus()) Moved = true;
+  return Moved;
+}
+
+void TBrowserTabBody::UpdateTranslation() {
+  TTabBody::UpdateTranslation();
+  if (FDownloadManager != nullptr) FDownloadManager->UpdateTranslation();
+}
+
+// --- Broadcasts
+
+void TBrowserTabBody::HandleDisplayChange(int aWidth, int aHeight, int aBitsPerPixel) {
+  ForEachPage<TBrowserTabPage>(
+      [&](TBrowserTabPage& aPage) { aPage.HandleDisplayChange(aWidth, aHeight, aBitsPerPixel); });
+}
+
+void TBrowserTabBody::RestoredApp() {
+  ForEachPage<TBrowserTabPage>([](TBrowserTabPage& aPage) { aPage.RestoredApp(); });
+}
+
+bool TBrowserTabBody::ReadOpenTabInfo(TTabInfoList& aList) {
+  try {
+    for (int I = ControlCount() - 1; I >= 0; --I)
+      if (auto* Page = dynamic_cast<TBrowserTabPage*>(Controls(I)); Page != nullptr && !Page->Hidden())
+        Page->ReadOpenTabInfo(aList);
+    return true;
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "tab body: reading the open tabs failed: %s", E.what());
+    return false;
+  }
+}
+
+void TBrowserTabBody::ResumeDownloads() {
+  for (int I = PageListCount() - 1; I >= 0; --I)
+    if (auto* Page = dynamic_cast<TBrowserTabPage*>(Pages(I))) Page->ResumeDownloads();
+}
+
+void TBrowserTabBody::UpdateCfg() {
+  for (int I = PageListCount() - 1; I >= 0; --I)
+    if (auto* Page = dynamic_cast<TBrowserTabPage*>(Pages(I))) Page->UpdateCfg();
+}
+
+void TBrowserTabBody::RequestWebBookmarksExplorerRefresh() {
+  ForEachPage<TWebTabPage>([](TWebTabPage& aPage) {
+    if (!aPage.Hidden()) aPage.BookmarksExplorerRefresh();
+  });
+}
+
+void TBrowserTabBody::RequestTorBootstrapProgress(int aProgress) {
+  ForEachPage<TBrowserTabPage>([aProgress](TBrowserTabPage& aPage) { aPage.RefreshTorBootstrapProgress(aProgress); });
+}
+
+void TBrowserTabBody::OpenAllDelayedURIs() {
+  ForEachPage<TWebTabPage>([](TWebTabPage& aPage) { aPage.OpenDelayedURI(); });
+}
+
+bool TBrowserTabBody::EnablePageID(int aPageID, bool aEnabled) {
+  int Index = -1;
+  TTabPage* Page = SearchPageID(aPageID, Index);
+  if (Page == nullptr) return false;
+  Page->SetEnabled(aEnabled);
+  return true;
+}
+
+// --- Requests to the strip
+
+bool TBrowserTabBody::RequestNewTab_URL(const QString& aURL) {
+  IBrowserTabHeader* Header = Strip();
+  return Header != nullptr && Header->RequestNewTab_URL(aURL);
+}
+
+bool TBrowserTabBody::RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer,
+                                        const QString& aFrameName, bool aBkgTab, bool aAsk, bool aDelayed,
+                                        int aShowPageID) {
+  IBrowserTabHeader* Header = Strip();
+  return Header != nullptr &&
+         Header->RequestNewTab_Web(aPageType, aURI, aReferer, aFrameName, aBkgTab, aAsk, aDelayed, aShowPageID);
+}
+
+bool TBrowserTabBody::RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) {
+  IBrowserTabHeader* Header = Strip();
+  if (Header == nullptr) return false;
+  (void)Header->RequestNewTab_EmailMessageEditor(aURI, aAsk);
+  return true;
+}
+
+bool TBrowserTabBody::RequestNewTab_Whois(const QString& aDomain) {
+  IBrowserTabHeader* Header = Strip();
+  return Header != nullptr && Header->RequestNewTab_Whois(aDomain);
+}
+
+bool TBrowserTabBody::RequestNewTab_DNS(const QString& aDomain) {
+  IBrowserTabHeader* Header = Strip();
+  return Header != nullptr && Header->RequestNewTab_DNS(aDomain);
+}
+
+bool TBrowserTabBody::RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) {
+  IBrowserTabHeader* Header = Strip();
+  return Header != nullptr && Header->RequestNewTab_Text(aStrings, aTabCaption);
+}
+
+bool TBrowserTabBody::SendOpenNewTab(int aType, bool aClosePresentTab) {
+  IBrowserTabHeader* Header = Strip();
+  return Header != nullptr && Header->SendOpenNewTab(aType, aClosePresentTab);
+}
+
+void TBrowserTabBody::ReopenClosedTab() {
+  if (IBrowserTabHeader* Header = Strip()) Header->ReopenClosedTab();
+}
+
+bool TBrowserTabBody::SendClosePageID(int aPageID) {
+  if (TTabHeader* Header = TabHeader(); Header != nullptr && Strip() != nullptr) {
+    Header->ClosePageID(aPageID, true, false);
+    return true;
+  }
+  return false;
+}
+
+bool TBrowserTabBody::SendCloseCurrentTab() {
+  IBrowserTabHeader* Header = Strip();
+  return Header != nullptr && Header->SendCloseCurrentTab();
+}
+
+bool TBrowserTabBody::ShowPageIDTab(int aPageID) {
+  TTabHeader* Header = TabHeader();
+  if (Header == nullptr) return false;
+  Header->ShowPageID(aPageID);
+  return true;
+}
+
+bool TBrowserTabBody::SwitchToFullScreen(int aAction) {
+  TTabbedForm* Form = Window();
+  return Form != nullptr && Form->SwitchToFullScreen(aAction);
+}
+
+void TBrowserTabBody::ResetBrowserStatus() {
+  if (TMainDataModule* Owner = Module()) Owner->ResetBrowserStatus();
+}
+
+// --- State
+
+quint32 TBrowserTabBody::NextWebBrowserID() const {
+  const TTabbedForm* Form = Window();
+  return Form != nullptr ? Form->NextWebBrowserID() : 0;
+}
+
+bool TBrowserTabBody::IsFullScreen() const {
+  const TTabbedForm* Form = Window();
+  return Form != nullptr && Form->IsFullScreen();
+}
+
+bool TBrowserTabBody::VisibleTabs() const {
+  const TTabbedForm* Form = Window();
+  return Form != nullptr && Form->VisibleTabs();
+}
+
+void TBrowserTabBody::SetVisibleTabs(bool aValue) {
+  if (TTabbedForm* Form = Window()) Form->SetVisibleTabs(aValue);
+}
+
+bool TBrowserTabBody::AppMinimized() const {
+  const TMainDataModule* Owner = Module();
+  return Owner != nullptr && Owner->AppMinimized();
+}
+
+bool TBrowserTabBody::TorConnected() const {
+  const TMainDataModule* Owner = Module();
+  return Owner != nullptr && Owner->TorConnected();
+}
+
+bool TBrowserTabBody::HasTorConnectionWarnings() const {
+  const TMainDataModule* Owner = Module();
+  return Owner != nullptr && Owner->HasTorConnectionWarnings();
+}
+
+int TBrowserTabBody::FormID() const {
+  const TTabbedForm* Form = Window();
+  return Form != nullptr ? Form->FormID() : 0;
+}
+
+int TBrowserTabBody::DefaultWebBrowserPageType() const {
+  return FDownloadManager != nullptr ? FDownloadManager->DefaultWebBrowserPageType() : kPageTypeChromiumWeb;
+}
+
+int TBrowserTabBody::DefaultWebBrowserPMPageType() const {
+  return DefaultWebBrowserPageType() == kPageTypeWebView2Web ? kPageTypeWebView2WebPrivate
+                                                             : kPageTypeChromiumWebPrivate;
+}
+
+// --- Module actions
+
+bool TBrowserTabBody::ChangeIPTor() {
+  TMainDataModule* Owner = Module();
+  return Owner != nullptr && Owner->ChangeIPTor();
+}
+
+bool TBrowserTabBody::ShowTorConnectionLog() {
+  TMainDataModule* Owner = Module();
+  return Owner != nullptr && Owner->ShowTorConnectionLog();
+}
+
+bool TBrowserTabBody::ShowTorConnectionWarnings() {
+  TMainDataModule* Owner = Module();
+  return Owner != nullptr && Owner->ShowTorConnectionWarnings();
+}
+
+void TBrowserTabBody::ShutdownTor() {
+  if (TMainDataModule* Owner = Module()) Owner->ShutdownTor();
+}
+
+void TBrowserTabBody::StartTor() {
+  if (TMainDataModule* Owner = Module()) Owner->StartTor();
+}
+
+bool TBrowserTabBody::RequestURL(const QString& aURL, int aPageID) {
+  TMainDataModule* Owner = Module();
+  return Owner != nullptr && Owner->RequestURL(aURL, aPageID);
+}
+
+// --- Window placement
+
+void TBrowserTabBody::UpdateFormSettings() {
+  if (FDownloadManager == nullptr) return;
+  if (IBrowserTabHeader* Header = Strip()) Header->UpdateTabPosition(FDownloadManager->TabPosition());
+  TTabbedForm* Form = Window();
+  if (Form == nullptr) return;
+  const TRect Bounds = PlaceWindowRect(FDownloadManager->WindowRect(), Monitors());
+  Form->SetBounds(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top);
+  const int State = FDownloadManager->WindowState();
+  // A window that was minimised comes back normal.
+  if (State == 2) Form->SetWindowState(wsMaximized);
+  if (State == 1) Form->SetWindowState(wsNormal);
+}
+
+void TBrowserTabBody::SaveWindowConfig(int aState, const TRect& aRect) {
+  if (FDownloadManager == nullptr) return;
+  FDownloadManager->SetWindowState(aState);
+  if (aState == 0) FDownloadManager->SetWindowRect(aRect);
+}
+
+// --- Messages
+
+// TAB_NEW_ITEMS_MSG: WParam bits 28..31 the kind (8 news, 10 e-mail, 12 feeds;
+// others are ignored), bits 0..27 the count; LParam the job id.
+void TBrowserTabBody::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg != TAB_NEW_ITEMS_MSG) {
+    TTabBody::WndProc(aMessage);
+    return;
+  }
+  const auto Kind = static_cast<int>((aMessage.WParam >> 28) & 0xF);
+  const auto Count = static_cast<int>(aMessage.WParam & 0x0FFFFFFF);
+  const auto JobID = static_cast<int>(aMessage.LParam);
+  switch (Kind) {
+    case 8:
+      ForEachPage<TNNTPTabPage>([&](TNNTPTabPage& aPage) { aPage.UpdatePanelNNTP(JobID, Count); });
+      break;
+    case 10:
+      ForEachPage<TEmailTabPage>([&](TEmailTabPage& aPage) { aPage.UpdatePanelEmail(JobID, Count); });
+      break;
+    case 12:
+      ForEachPage<TFeedTabPage>([&](TFeedTabPage& aPage) { aPage.UpdatePanelFeed(JobID, Count); });
+      break;
+    default:
+      break;
+  }
+}
+
+// --- The factory
+
+TTabHeader* TBrowserTabFactory::CreateTabHeader(TCustomForm& aOwner) {
+  return TComponent::CreateOwned<TGenericBrowserTabHeader>(aOwner);
+}
+
+TTabBody* TBrowserTabFactory::CreateTabBody(TCustomForm& aOwner) {
+  return TComponent::CreateOwned<TBrowserTabBody>(aOwner);
+}

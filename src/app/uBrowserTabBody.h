@@ -1,0 +1,111 @@
+#pragma once
+// The main window's page container: the page factory (the page class of each
+// page type, wired into the body), page ids from the main data module (unique
+// across every tabbed window), the new-tab requests that pages and panels pass
+// to the window's tab strip, the broadcasts to the pages of one kind, and the
+// window's placement through the central service object.
+//
+// Main thread only.
+#include <QString>
+#include <QStringList>
+
+#include "app/uBrowserTabLinks.h"
+#include "ui/tabs/uTabBody.h"
+
+class TDownloadManager;
+class TMainDataModule;
+class TTabbedForm;
+
+class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
+ public:
+  explicit TBrowserTabBody(TComponent* AOwner);
+
+  // --- The factory and page ids
+  TTabPage* AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) override;
+  int GetNextPageID() override;
+  int GetPageIDGen() override;
+  void IncPageIDGen() override;
+  bool IncWaitStatus() override;
+  void UpdateTranslation() override;
+
+  // --- IBrowserTabBody
+  void SetDownloadManager(TDownloadManager* aManager) override { FDownloadManager = aManager; }
+  TDownloadManager* DownloadManager() const { return FDownloadManager; }
+  void UpdateFormSettings() override;
+  void SaveWindowConfig(int aState, const TRect& aRect) override;
+  void NotifyMoveOrResizeStarted() override {}
+  void HandleDisplayChange(int aWidth, int aHeight, int aBitsPerPixel) override;
+  bool ReadOpenTabInfo(TTabInfoList& aList) override;
+  void RestoredApp() override;
+  void ResumeDownloads() override;
+  void RefreshAllBrowsers() override {}
+  void UpdateCfg() override;
+  void RequestWebBookmarksExplorerRefresh() override;
+  void RequestSpeedDialRefresh() override {}
+  void RequestMPBookmarksExplorerRefresh() override {}
+  void RequestTorBootstrapProgress(int aProgress) override;
+  int IE_ActiveFileDownloads() override { return 0; }
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>&,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>&) override {
+    return false;
+  }
+
+  // --- Requests passed to the tab strip (false without one)
+  bool RequestNewTab_URL(const QString& aURL);
+  bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
+                         bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID);
+  bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk);
+  bool RequestNewTab_Whois(const QString& aDomain);
+  bool RequestNewTab_DNS(const QString& aDomain);
+  bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption);
+  bool SendOpenNewTab(int aType, bool aClosePresentTab);
+  void ReopenClosedTab();
+  bool SendClosePageID(int aPageID);
+  bool SendCloseCurrentTab();
+  bool ShowPageIDTab(int aPageID);
+  bool SwitchToFullScreen(int aAction);
+  void ResetBrowserStatus();
+  void OpenAllDelayedURIs();
+  void UpdateLanguagesSubMenu() {}
+  bool EnablePageID(int aPageID, bool aEnabled);
+
+  // --- State readers (false, 0 or nothing without the object asked)
+  quint32 NextWebBrowserID() const;
+  bool IsFullScreen() const;
+  bool VisibleTabs() const;
+  void SetVisibleTabs(bool aValue);
+  bool AppMinimized() const;
+  bool TorConnected() const;
+  bool HasTorConnectionWarnings() const;
+  int FormID() const;
+  int DefaultWebBrowserPageType() const;
+  int DefaultWebBrowserPMPageType() const;
+
+  // --- Actions of the main data module
+  bool ChangeIPTor();
+  bool ShowTorConnectionLog();
+  bool ShowTorConnectionWarnings();
+  void ShutdownTor();
+  void StartTor();
+  bool RequestURL(const QString& aURL, int aPageID);
+
+ protected:
+  void WndProc(TMessage& aMessage) override;
+
+ private:
+  TTabbedForm* Window() const;
+  TMainDataModule* Module() const;
+  IBrowserTabHeader* Strip() const;
+  // Each page of the class, last to first; a page that raises ends the walk.
+  template <typename TPage, typename F>
+  void ForEachPage(F aCall);
+
+  TDownloadManager* FDownloadManager = nullptr;  // not owned
+};
+
+// The factory of the main window's strip and body.
+class TBrowserTabFactory final : public IBrowserTabFactory {
+ public:
+  TTabHeader* CreateTabHeader(TCustomForm& aOwner) override;
+  TTabBody* CreateTabBody(TCustomForm& aOwner) override;
+};

@@ -1,0 +1,300 @@
+#include "app/uQuillmereInitialization.h"
+
+#include <stdlib.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSessionManager>
+#include <cstdio>
+#include <memory>
+
+#include "app/uAppLog.h"
+#include "app/uBrowserTabBody.h"
+#include "app/uMainDataModule.h"
+#include "app/uQuillmereMainForm.h"
+#include "foundation/uDamagedFiles.h"
+#include "foundation/uDateTime.h"
+#include "foundation/uDisplayMetrics.h"
+#include "foundation/uFileNames.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uProcesses.h"
+#include "foundation/uStartUpFlags.h"
+#include "foundation/uStartUpSettings.h"
+#include "foundation/uSystemInfo.h"
+#include "html/dom/uHtmlGlobalLists.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/StyleManager.h"
+#include "platform/win/HandOver.h"
+#include "platform/win/Messages.h"
+#include "platform/win/SessionEnd.h"
+#include "platform/win/SingleInstance.h"
+#include "platform/win/SpecialFolders.h"
+#include "platform/win/Thread.h"
+
+namespace {
+
+// A second instance waits this long for the running one's socket, which is
+// opened right after its lock, and this long for its answer: the running one
+// answers once its message loop runs, which a first start (icon sets unpacked,
+// databases made) may take a while to reach.
+constexpr int kHandOverConnectWaitMs = 3000;
+constexpr int kHandOverReplyWaitMs = 60000;
+constexpr char kHandOverSocketName[] = "/handover";
+constexpr char kDefaultVisualStyle[] = "Onyx Blue";
+
+// The instance lock and the hand-over channel of the main instance.
+struct TInstance {
+  std::unique_ptr<win::TInstanceLock> Lock;
+  std::unique_ptr<win::THandOverServer> HandOver;
+};
+
+QStringList ParametersOf(int argc, char* argv[]) {
+  QStringList Parameters;
+  for (int I = 1; I < argc; ++I) Parameters << QFile::decodeName(argv[I]);
+  return Parameters;
+}
+
+// A window system to show windows on: Qt's platform chosen by the caller, an
+// X display or a Wayland one.
+bool DisplayAvailable() {
+  const char* Platform = std::getenv("QT_QPA_PLATFORM");
+  if (Platform != nullptr && *Platform != '\0') return true;
+  const char* X = std::getenv("DISPLAY");
+  const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+  return (X != nullptr && *X != '\0') || (Wayland != nullptr && *Wayland != '\0');
+}
+
+// A "User Data" folder of this run in the user's temporary folder: made with a
+// name nobody can guess or take first, mode 0700, so that deleting it after the
+// run can only ever delete what this run put there.
+QString MakePrivateUserDataFolder() {
+  QString Temp = win::SystemFolders()->TempPath();
+  if (Temp.isEmpty()) Temp = QDir::tempPath() + QLatin1Char('/');
+  QByteArray Template = QFile::encodeName(Temp + QStringLiteral("User Data.XXXXXX"));
+  if (mkdtemp(Template.data()) == nullptr) {
+    qCWarning(lcApp, "start-up: no private folder for the browser data could be made");
+    return {};
+  }
+  return QFile::decodeName(Template);
+}
+
+int RunChromiumSubProcess(const QStringList& aParameters) {
+  TQuillmereProcess Process(BrowserRuntime());
+  if (!Process.Runtime()) {
+    std::fputs("Quillmere: started as a browser-runtime sub-process, but no browser runtime is built in.\n", stderr);
+    return kExitNoRuntime;
+  }
+  const TCefProcessType Type = ProcessTypeOfArguments(aParameters);
+  if (Process.CreateGlobalCEFApp(Type)) {
+    try {
+      // In a sub-process it runs until the sub-process's work ends.
+      (void)Process.Runtime()->StartMainProcess();
+    } catch (const std::exception& E) {
+      qCWarning(lcApp, "sub-process: the runtime failed: %s", E.what());
+    }
+  }
+  if (Type == TCefProcessType::ptRenderer) FreeGlobalLookupLists();
+  Process.FinalizeGlobalObjects();
+  return 0;
+}
+
+// Hands the parameters to the running instance; nothing when there is none.
+void ActivateRunningInstance(const QString& aFolder, const QStringList& aParameters) {
+  const win::THandOverResult Result =
+      win::SendHandOver(aFolder + QLatin1String(kHandOverSocketName), JoinCommandLine(aParameters),
+                        kHandOverConnectWaitMs, kHandOverReplyWaitMs);
+  if (Result != win::THandOverResult::Taken)
+    qCInfo(lcApp, "start-up: the running instance did not take the command line");
+}
+
+// True when this process is the main instance. Without a private folder there
+// is no single-instance check (and no hand-over): the program still runs.
+bool CheckSingleInstance(TInstance& aState, const QStringList& aParameters) {
+  const QString Folder = win::PrivateRuntimeFolder();
+  if (Folder.isEmpty()) return true;
+  aState.Lock = win::TInstanceLock::Take(Folder);
+  if (!aState.Lock) return true;
+  if (!aState.Lock->Acquired()) {
+    aState.Lock.reset();
+    ActivateRunningInstance(Folder, aParameters);
+    return false;
+  }
+  // Opened with the lock, so that a second start during this one's start-up
+  // finds it and its command line waits for the program instead of being lost.
+  aState.HandOver = win::THandOverServer::Listen(Folder + QLatin1String(kHandOverSocketName));
+  return true;
+}
+
+void ApplyVisualStyle() {
+  if (!AreStylesEnabled()) return;
+  const QString Folder = GetCustomStylesFolder();
+  if (!Folder.isEmpty() && QFileInfo(Folder).isDir()) {
+    QDirIterator Files(Folder, {QStringLiteral("*.vsf")}, QDir::Files);
+    while (Files.hasNext())
+      qCInfo(lcApp, "start-up: the style file %s is ignored: this build cannot load style files",
+             qUtf8Printable(QFileInfo(Files.next()).fileName()));
+  }
+  QString Name = GetVisualStyleName().trimmed();
+  if (Name.isEmpty()) Name = QLatin1String(kDefaultVisualStyle);
+  // An unknown name leaves the current look.
+  if (Name.compare(QLatin1String(kSystemStyleName), Qt::CaseInsensitive) != 0) (void)TrySetStyle(Name);
+}
+
+void RestartIfRequested() {
+  if (MustRestart()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("/w")});
+}
+
+// The message loop with the hidden main form; the application's exit code.
+int RunMessageLoop(TInstance& aState, int argc, char* argv[]) {
+  win::InitMainThread();
+  TApplication App(argc, argv);
+  ApplyVisualStyle();
+  // The tabbed windows hold the page family.
+  SetBrowserTabFactory(std::make_shared<TBrowserTabFactory>());
+  int Result = 0;
+  {
+    auto MainForm = TComponent::Create<TQuillmereMainFrm>();
+    App.SetMainForm(MainForm.get());
+    if (aState.HandOver) aState.HandOver->Start();
+    // The desktop's session manager and SIGTERM end the session alike: the
+    // module closes everything in order, asking nothing.
+    TQuillmereMainFrm* Form = MainForm.get();
+    const auto EndSession = [Form] { (void)Form->Perform(WM_QUERYENDSESSION, 0, 0); };
+    const auto SessionWatch = win::TSessionEndWatch::Install(EndSession);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [EndSession](QSessionManager&) { EndSession(); });
+    MainForm->CreateMainDataModule(TMainModuleServices::Defaults());
+    if (aState.HandOver) aState.HandOver->SetReceiver([Form](const QString& aText) { return Form->HandOver(aText); });
+    Result = App.Run();
+    // Nothing is taken any more; a later sender finds no instance.
+    aState.HandOver.reset();
+    App.SetMainForm(nullptr);
+  }
+  return Result;
+}
+
+int RunMainInstance(int argc, char* argv[], const QStringList& aParameters) {
+  TInstance Instance;
+  if (!CheckSingleInstance(Instance, aParameters)) return 0;
+  if (!DisplayAvailable()) {
+    std::fputs(
+        "Quillmere: no display to show windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+        "Run it on a desktop, or under a virtual X server: xvfb-run -a make run\n",
+        stderr);
+    return kExitNoDisplay;
+  }
+  // A settings store found damaged from here on is kept aside and the user told.
+  InstallDamagedFileNotice();
+  // Engine sub-processes started from here on carry this run's marker, by which
+  // a later start-up tells the ones this run leaves behind.
+  MarkThisRun();
+  // The engine's tables join the process-wide lookup lists before any of them is made.
+  RegisterHtmlGlobalLists();
+
+  TQuillmereProcess Process(BrowserRuntime());
+  if (Process.Runtime()) {
+    if (!Process.CreateGlobalCEFApp(TCefProcessType::ptBrowser) || !Process.Runtime()->StartMainProcess()) {
+      // Not a silent exit: the user started the program and must learn why it did not come up.
+      std::fprintf(stderr, "Quillmere: the browser runtime could not be started. %s\n",
+                   qUtf8Printable(Process.Runtime()->LastErrorMessage()));
+      return kExitRuntimeFailed;
+    }
+  } else {
+    std::fputs("Quillmere: no browser runtime is built in; the program runs without it.\n", stderr);
+    Process.PrepareFolders(TCefProcessType::ptBrowser);
+  }
+  (void)TerminateOrphanProcesses(QFileInfo(QFile::decodeName(argv[0])).fileName());
+  const QString TempCache = Process.Folders().TempCache;
+  if (!TempCache.isEmpty() && QFileInfo::exists(TempCache)) (void)DeleteFolderTree(TempCache);
+  if (Process.Runtime()) {
+    try {
+      Process.Runtime()->CreateGlobalWebView2Loader(ReadWebView2LoaderSettings(Process.Folders(), GetUILanguageCode()));
+    } catch (const std::exception& E) {
+      qCWarning(lcApp, "start-up: the WebView2 loader failed: %s", E.what());
+    }
+  }
+
+  int Result = RunMessageLoop(Instance, argc, argv);
+  Process.MarkFoldersForDeletion();
+  // Every worker stops before the process ends; one still running is a fault.
+  if (const int Left = win::LiveThreadCount(); Left > 0) {
+    std::fprintf(stderr, "Quillmere: %d thread(s) still running at exit.\n", Left);
+    Result = kExitThreadsLeft;
+  }
+  // The lock goes before the restart, or the new instance would hand over to us.
+  Instance.Lock.reset();
+  Process.FinalizeGlobalObjects();
+  RestartIfRequested();
+  return Result;
+}
+
+}  // namespace
+
+void InitializeProcessFlags() {
+  // Portable mode looks beside the executable only (foundation/uStartUpFlags.h).
+  // The error-mode flags of the other platform have nothing to set here.
+  InitStartUpFlags();
+}
+
+bool PortableReadOnlyMode() { return PortableMode() && !DataFolderWritable(); }
+
+TQuillmereProcess::~TQuillmereProcess() { DestroyGlobalCEFApp(); }
+
+void TQuillmereProcess::PrepareFolders(TCefProcessType aProcessType) {
+  // Only the main process makes the private folder; the runtime hands its path
+  // to the sub-processes.
+  if (PortableReadOnlyMode() && aProcessType == TCefProcessType::ptBrowser && FPrivateUserData.isEmpty())
+    FPrivateUserData = MakePrivateUserDataFolder();
+  FFolders = StartUpFolders(GetAppDataFolder(), PortableReadOnlyMode(), FPrivateUserData);
+}
+
+bool TQuillmereProcess::CreateGlobalCEFApp(TCefProcessType aProcessType) {
+  if (!FRuntime) return false;
+  try {
+    PrepareFolders(aProcessType);
+    const TGlobalCEFAppSettings Settings = ReadGlobalCEFAppSettings(FFolders, aProcessType, NowUTC());
+    if (aProcessType == TCefProcessType::ptRenderer) {
+      // The render-process handlers look things up in these lists.
+      CreateMimeTypeLists();
+      CreateGlobalLookupLists(GetAppDataFolder());
+    }
+    FRuntimeCreated = FRuntime->CreateGlobalCEFApp(aProcessType, Settings);
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "start-up: the browser runtime could not be made: %s", E.what());
+    FRuntimeCreated = false;
+  }
+  return FRuntimeCreated;
+}
+
+void TQuillmereProcess::MarkFoldersForDeletion() {
+  FDeleteUserDataAtExit = PortableReadOnlyMode();
+  FDeleteTempCacheAtExit = true;
+}
+
+void TQuillmereProcess::DestroyGlobalCEFApp() {
+  if (!FRuntime || !FRuntimeCreated) return;
+  FRuntimeCreated = false;
+  try {
+    FRuntime->DestroyGlobalCEFApp();
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "shut-down: the browser runtime failed to end: %s", E.what());
+  }
+}
+
+void TQuillmereProcess::FinalizeGlobalObjects() {
+  DestroyGlobalCEFApp();
+  // Only the folder this run made, never a fixed name others could have put there.
+  if (FDeleteUserDataAtExit && !FPrivateUserData.isEmpty()) (void)DeleteFolderTree(FPrivateUserData);
+  if (FDeleteTempCacheAtExit) (void)DeleteFolderTree(FFolders.TempCache);
+}
+
+int RunQuillmere(int argc, char* argv[]) {
+  InitializeProcessFlags();
+  const QStringList Parameters = ParametersOf(argc, argv);
+  if (IsChromiumSubProcess(Parameters)) return RunChromiumSubProcess(Parameters);
+  return RunMainInstance(argc, argv, Parameters);
+}

@@ -1,0 +1,3 @@
+#include "contacts/ui/uContactsUiLog.h"
+
+Q_LOGGING_CATEGORY(lcContactsUi, "quill.contacts.ui")

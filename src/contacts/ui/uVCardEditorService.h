@@ -1,0 +1,21 @@
+#pragma once
+// What the contact editor's groups and rows ask of the central service object:
+// the language descriptions for the rows' language lists, whether the default
+// style is chosen, the downloads folder and the loading of a row's picture.
+// The editor tab hands the groups an implementation over the service object.
+#include <QString>
+#include <QStringList>
+
+class IResourceVCardRow;
+
+class IVCardEditorService {
+ public:
+  virtual ~IVCardEditorService() = default;
+  // Appends the 229 descriptions of the language table, the first being "All".
+  [[nodiscard]] virtual bool GetAllLanguageDescriptions(QStringList& aDescriptions) = 0;
+  virtual bool DefaultStyle() = 0;
+  virtual QString DownloadsDir() = 0;
+  // Starts loading the picture at the address for aRscOwner, which is told when
+  // it is done.
+  [[nodiscard]] virtual bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner) = 0;
+};

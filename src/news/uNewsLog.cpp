@@ -1,0 +1,3 @@
+#include "news/uNewsLog.h"
+
+Q_LOGGING_CATEGORY(lcNews, "quill.news")

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""The built program as one instance per user, under the X server that
+xvfb-run started: a second start hands its command line to the running
+program and ends with code 0, whether the first one is still starting or
+already shows its window; a record that is no command line is refused; the
+runtime's sub-process switch takes the sub-process path, an empty one the main
+path; and SIGTERM (the end of the user's session) closes the program in order,
+asking nothing, within the closing watchdog's time.
+
+  instance_e2e.py <quillmere executable>
+"""
+import os
+import signal
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_e2e import START_TIMEOUT, WINDOW_NAME, leftovers, processes_of, xdotool  # noqa: E402
+
+HANDOVER_TIMEOUT = 90  # a second start waits for the first one's message loop
+WATCHDOG_SECONDS = 6
+QUESTION_NAME = "^Close all tabs$"
+
+
+def environment(root):
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    env["QUILLMERE_OBJECT_SCOPE"] = "inst%d" % os.getpid()
+    env["QT_LOGGING_RULES"] = "quill.app.handover.debug=true"
+    for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
+                      ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
+        env[name] = os.path.join(root, sub)
+        os.makedirs(env[name], mode=0o700, exist_ok=True)
+    return env
+
+
+def socket_path(env):
+    folder = f"quillmere-{os.geteuid()}.{env['QUILLMERE_OBJECT_SCOPE']}"
+    return os.path.join(env["XDG_RUNTIME_DIR"], folder, "handover")
+
+
+def second_start(executable, env, *parameters):
+    started = subprocess.run([executable, *parameters], env=env, capture_output=True, text=True,
+                             timeout=HANDOVER_TIMEOUT)
+    if started.returncode != 0:
+        raise SystemExit(f"a second start {parameters} ended with {started.returncode}: {started.stderr}")
+
+
+def send_raw(path, data):
+    """The byte the program answers, or None when it closed without one."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as peer:
+        peer.settimeout(10)
+        peer.connect(path)
+        peer.sendall(data)
+        peer.shutdown(socket.SHUT_WR)
+        answer = peer.recv(1)
+    return answer[0] if answer else None
+
+
+def wait_for(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while not predicate():
+        if time.monotonic() > deadline:
+            raise SystemExit(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def check_sub_process_switch(executable, env):
+    # No display needed: the sub-process path comes before any window.
+    bare = {k: v for k, v in env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    run = subprocess.run([executable, "--TYPE=renderer"], env=bare, capture_output=True, text=True, timeout=30)
+    if run.returncode != 4 or "sub-process" not in run.stderr:
+        raise SystemExit(f"--TYPE=renderer: exit code {run.returncode}, {run.stderr!r}")
+    print("--TYPE=renderer took the sub-process path")
+
+
+def main():
+    executable = sys.argv[1]
+    with tempfile.TemporaryDirectory(prefix="quill-instance-") as root:
+        env = environment(root)
+        check_sub_process_switch(executable, env)
+        before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
+        log_path = os.path.join(root, "first.log")
+        with open(log_path, "wb") as log:
+            first = subprocess.Popen([executable], env=env, stdout=log, stderr=log)
+        try:
+            path = socket_path(env)
+            wait_for(lambda: os.path.exists(path), START_TIMEOUT, "the hand-over socket")
+            # Started while the first one is still coming up: kept, then opened.
+            second_start(executable, env, "/tmp/My File.html", "second")
+            windows = xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME)
+            if not windows:
+                raise SystemExit("no tabbed window appeared")
+            second_start(executable, env)
+            # An empty switch is the main path, so it is handed over like any parameter.
+            second_start(executable, env, "--type=", "https://example.test/a b")
+            odd = struct.pack("<QI", 0xCACACACA, 3) + b"abc"
+            if send_raw(path, odd) != 0:
+                raise SystemExit("a record with an odd byte count was not refused")
+            # The session ends: nothing may be asked, and the program ends by itself.
+            time.sleep(1)
+            first.send_signal(signal.SIGTERM)
+            signalled = time.monotonic()
+            code = first.wait(timeout=30)
+            took = time.monotonic() - signalled
+            asked = xdotool("search", "--onlyvisible", "--name", QUESTION_NAME, timeout=5)
+        finally:
+            if first.poll() is None:
+                first.kill()
+                first.wait()
+        with open(log_path, encoding="utf-8", errors="replace") as log:
+            output = log.read()
+        if code != 0:
+            raise SystemExit(f"the program ended with {code} after SIGTERM\n{output}")
+        if took > WATCHDOG_SECONDS:
+            raise SystemExit(f"the program took {took:.1f} s to end after SIGTERM")
+        if asked:
+            raise SystemExit("the session end asked a question")
+        expected = ["taken and kept until the start-up is done: /tmp/My File.html\\rsecond",
+                    ": /w\n",
+                    ": --type=\\rhttps://example.test/a b\n"]
+        for line in expected:
+            if line not in output:
+                raise SystemExit(f"the first program did not log {line!r}\n{output}")
+        if output.count("opening ") < 3:
+            raise SystemExit(f"the handed-over command lines were not all opened\n{output}")
+        left = sorted(set(leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])) - set(before))
+        left += [f"process {pid}" for pid in processes_of(env["QUILLMERE_OBJECT_SCOPE"])]
+        if left:
+            raise SystemExit(f"left behind {left}")
+        print(f"three hand-overs taken and opened, an odd record refused, SIGTERM ended the program "
+              f"in {took:.1f} s with code 0, nothing left behind")
+
+
+if __name__ == "__main__":
+    main()
