@@ -7,6 +7,7 @@
 
 #include "FeedTestSupport.h"
 #include "FetchManagerHarness.h"
+#include "foundation/uConfigRecords.h"
 #include "foundation/uFeedRecords.h"
 #include "news/feeds/uFeedResourceKind.h"
 #include "resources/elements/uResourceElement.h"
@@ -47,6 +48,13 @@ class FeedJobs : public testing::Test {
       aManager.SetThreadFactory(TManagedThread::FeedsDB, {});
       RegisterFeedResourceKind(aManager);
     });
+    // The fixtures are dated 2003: without automatic deletion every item counts.
+    UseAutoDelete(0);
+  }
+  void UseAutoDelete(int aValue) {
+    TFeedConfig Config;
+    Config.AutoDelete = aValue;
+    FManager->SetFeedConfig(Config);
   }
   void TearDown() override { FHarness.Stop(); }
 
@@ -81,6 +89,8 @@ class FeedJobs : public testing::Test {
     int Color = 0, AnnType = 0;
     EXPECT_TRUE(FManager->GetFeedResourceInfo(ResourceID, Result.NewItems, Result.Status, Name, Color, AnnType,
                                               Response));
+    // As the scheduler lets go of a finished job: off the pending list, then freed.
+    FManager->RemoveResourceFromPending(ResourceID);
     FManager->RemoveFeedResource(ResourceID);
     return Result;
   }
@@ -97,7 +107,7 @@ TNginxServer* FeedJobs::sServer = nullptr;
 
 }  // namespace
 
-TEST_F(FeedJobs, DISABLED_StoresNewItemsOnceAndRefusesWhatIsNoFeed) {
+TEST_F(FeedJobs, StoresNewItemsOnceAndRefusesWhatIsNoFeed) {
   const struct {
     const char* File;
     int Status;
@@ -144,7 +154,7 @@ TEST_F(FeedJobs, DISABLED_StoresNewItemsOnceAndRefusesWhatIsNoFeed) {
   EXPECT_EQ(Run(987654, Address(QStringLiteral("rss2-no-items.xml"))).Status, RES_STATUS_PROCESSING_ERROR);
 }
 
-TEST_F(FeedJobs, DISABLED_StoredTextsAndDates) {
+TEST_F(FeedJobs, StoredTextsAndDates) {
   const int ID = Subscribe(QStringLiteral("rss2-basic.xml"));
   ASSERT_EQ(Run(ID, Address(QStringLiteral("rss2-basic.xml"))).NewItems, 2);
   EXPECT_EQ(Cli(QStringLiteral("SELECT fitm_title || '|' || fitm_description FROM items ORDER BY id;")),
@@ -157,7 +167,17 @@ TEST_F(FeedJobs, DISABLED_StoredTextsAndDates) {
   EXPECT_NEAR(First, UTCDay(2003, 6, 10, 4, 0, 0), 1.0 / 86400);
   EXPECT_NEAR(Second, UTCDay(2003, 6, 11, 7, 30, 0), 1.0 / 86400);
 
-  // Undated items take the fetch time, so the default age limit keeps them.
+  // Under the default deletion period items of 2003 are too old to keep: the feed is
+  // still read, with nothing new. Undated items take the fetch time, so they stay.
+  TFeedConfig Default;
+  InitFeedConfig(Default);
+  UseAutoDelete(Default.AutoDelete);
+  const int Old = Subscribe(QStringLiteral("atom-basic.xml"));
+  const TOutcome TooOld = Run(Old, Address(QStringLiteral("atom-basic.xml")));
+  EXPECT_EQ(TooOld.Status, RES_STATUS_OK);
+  EXPECT_EQ(TooOld.NewItems, 0);
+  EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM items WHERE fitm_subscriptionid=%1;").arg(Old)),
+            QStringLiteral("0"));
   const int Dateless = Subscribe(QStringLiteral("rss2-dateless.xml"));
   ASSERT_EQ(Run(Dateless, Address(QStringLiteral("rss2-dateless.xml"))).NewItems, 1);
   Items.ClearAndFree();

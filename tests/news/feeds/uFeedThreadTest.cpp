@@ -152,7 +152,7 @@ class FeedThread : public FeedsDBTest {
 
 }  // namespace
 
-TEST_F(FeedThread, DISABLED_EachCommandGetsItsReplyOrItsFailureCode) {
+TEST_F(FeedThread, EachCommandGetsItsReplyOrItsFailureCode) {
   const int Root = RootID();
   const int Feed = Subscribe(QStringLiteral("Feed"), Root);
   std::vector<std::unique_ptr<TFeedItem>> Items;
@@ -199,7 +199,8 @@ TEST_F(FeedThread, DISABLED_EachCommandGetsItsReplyOrItsFailureCode) {
     EXPECT_EQ(Got.Msg, Case.Reply);
     EXPECT_EQ(Got.WParam, Case.ReplyWParam);
     EXPECT_EQ(Got.LParam, Case.ReplyLParam);
-    EXPECT_EQ(Coordinator->Status(), FEED_THREAD_IDLE);
+    // The status goes back to idle right after the answer is posted.
+    EXPECT_TRUE(win::RunUntil([&] { return Coordinator->Status() == FEED_THREAD_IDLE; }, 5000));
   }
   EXPECT_EQ(Store->ToggledIndex.load(), FEED_READ_FLAG_INDEX);
   EXPECT_TRUE(Panel->SelectionOnMainThread.load());
@@ -207,7 +208,7 @@ TEST_F(FeedThread, DISABLED_EachCommandGetsItsReplyOrItsFailureCode) {
   EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM folders WHERE ffld_name='Added';")), QStringLiteral("1"));
 }
 
-TEST_F(FeedThread, DISABLED_FailuresAndStaleHandOvers) {
+TEST_F(FeedThread, FailuresAndStaleHandOvers) {
   Store->FailAutoDelete = true;
   Post(FEED_LOAD_FOLDERS_MSG);
   TRecordedMessage Got = Answer();
@@ -243,7 +244,7 @@ TEST_F(FeedThread, DISABLED_FailuresAndStaleHandOvers) {
   EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM folders;")), Before);
 }
 
-TEST_F(FeedThread, DISABLED_ExportThenImportGivesTheTreeBack) {
+TEST_F(FeedThread, ExportThenImportGivesTheTreeBack) {
   const int Root = RootID();
   ASSERT_TRUE(thread->AddFolder(QStringLiteral("News"), Root));
   const int News = Cli(QStringLiteral("SELECT id FROM folders WHERE ffld_name='News';")).toInt();
@@ -262,7 +263,7 @@ TEST_F(FeedThread, DISABLED_ExportThenImportGivesTheTreeBack) {
   EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM folders WHERE ffld_name='News';")), QStringLiteral("2"));
 }
 
-TEST_F(FeedThread, DISABLED_CommandsQueuedAfterTerminateGetNoAnswer) {
+TEST_F(FeedThread, CommandsQueuedAfterTerminateGetNoAnswer) {
   const win::DWORD ID = Coordinator->ThreadID();
   Coordinator->Terminate();
   for (int I = 0; I < 5; ++I) win::PostThreadMessage(ID, FEED_LOAD_FOLDERS_MSG, 0, 0);
