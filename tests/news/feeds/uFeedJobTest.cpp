@@ -7,6 +7,7 @@
 
 #include "FeedTestSupport.h"
 #include "FetchManagerHarness.h"
+#include "foundation/uCertificates.h"
 #include "foundation/uConfigRecords.h"
 #include "foundation/uFeedRecords.h"
 #include "news/feeds/uFeedResourceKind.h"
@@ -14,6 +15,7 @@
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uJobRegistry.h"
 #include "support/NginxServer.h"
+#include "support/TestCertificates.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ class FeedJobs : public testing::Test {
   static void SetUpTestSuite() {
     sFolder = new QTemporaryDir;
     sServer = new TNginxServer(sFolder->path());
+    sCerts = new TTestCertificateSet;
     QDir().mkpath(sServer->DocumentRoot());
     const QDir Data(FeedFixturePath(QString()));
     for (const QString& Name : Data.entryList(QDir::Files))
@@ -33,11 +36,38 @@ class FeedJobs : public testing::Test {
                             sServer->DocumentRoot() + QStringLiteral("/rss2-basic.html")));
     ASSERT_TRUE(QFile::copy(Data.filePath(QStringLiteral("rss2-basic.xml")),
                             sServer->DocumentRoot() + QStringLiteral("/rss2-basic.rss")));
+    // 17 MiB of feed: one item whose description is far too long.
+    QByteArray Huge = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Huge</title><item>"
+                      "<title>Big</title><description>";
+    Huge += QByteArray(17 * 1024 * 1024, 'x');
+    Huge += "</description></item></channel></rss>";
+    WriteFile(QStringLiteral("hostile-huge.xml"), Huge);
+    ASSERT_TRUE(WriteTestCertificateSet(sFolder->path() + QStringLiteral("/certs"), QStringLiteral("localhost"),
+                                        *sCerts));
+    ASSERT_TRUE(AddUserTrustedRoot(sCerts->Root->Cert.get()));
+    for (const TServerIdentityFiles* Site : {&sCerts->Good, &sCerts->Expired, &sCerts->WrongHost,
+                                             &sCerts->UntrustedRoot})
+      sServer->AddTlsSite(*Site);
+    sServer->EnableAccessLog();
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
+    // A document that names an outside DTD and entity on this very server: a
+    // request for them in the access log would mean the reader went to fetch them.
+    WriteFile(QStringLiteral("hostile-xxe-probe.xml"),
+              "<?xml version=\"1.0\"?>\n<!DOCTYPE rss SYSTEM \"" + Address(QStringLiteral("probe.dtd")).toUtf8() +
+                  "\" [<!ENTITY remote SYSTEM \"" + Address(QStringLiteral("probe-entity.txt")).toUtf8() +
+                  "\">]>\n<rss version=\"2.0\"><channel><title>Probe</title><item><title>Remote &remote; "
+                  "end</title><link>http://127.0.0.1/p/1</link></item></channel></rss>\n");
+  }
+  static void WriteFile(const QString& aName, const QByteArray& aData) {
+    QFile File(sServer->DocumentRoot() + u'/' + aName);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    ASSERT_EQ(File.write(aData), aData.size());
   }
   static void TearDownTestSuite() {
     delete sServer;
     sServer = nullptr;
+    delete sCerts;
+    sCerts = nullptr;
     delete sFolder;
     sFolder = nullptr;
   }
@@ -95,8 +125,22 @@ class FeedJobs : public testing::Test {
     return Result;
   }
 
+  // The page of every stored item of the subscription.
+  QStringList StoredPages(int aSubscriptionID) {
+    QStringList Pages;
+    TFastObjectList<TFeedItem> Items;
+    EXPECT_TRUE(FManager->Feeds_GetFeedItems(Items, aSubscriptionID, 0));
+    for (int I = 0; I < Items.Count(); ++I) {
+      QString Page;
+      EXPECT_TRUE(FManager->Feeds_GetFeedItemContent(Page, Items[I]->id));
+      Pages.append(Page);
+    }
+    return Pages;
+  }
+
   static QTemporaryDir* sFolder;
   static TNginxServer* sServer;
+  static TTestCertificateSet* sCerts;
   TFetchManagerHarness FHarness;
   TDownloadManager* FManager = nullptr;
   int FFinished = 0;
@@ -104,6 +148,7 @@ class FeedJobs : public testing::Test {
 
 QTemporaryDir* FeedJobs::sFolder = nullptr;
 TNginxServer* FeedJobs::sServer = nullptr;
+TTestCertificateSet* FeedJobs::sCerts = nullptr;
 
 }  // namespace
 
@@ -184,4 +229,64 @@ TEST_F(FeedJobs, StoredTextsAndDates) {
   ASSERT_TRUE(FManager->Feeds_GetFeedItems(Items, Dateless, 0));
   ASSERT_EQ(Items.Count(), 1);
   EXPECT_GT(Items[0]->Date, UTCDay(2020, 1, 1, 0, 0, 0));
+}
+
+TEST_F(FeedJobs, HostileFeedsStoreCleanItemsOrFail) {
+  const struct {
+    const char* File;
+    int Status;
+    int NewItems;
+  } Cases[] = {
+      {"hostile-script.xml", RES_STATUS_OK, 1},
+      {"hostile-xxe.xml", RES_STATUS_OK, 1},
+      {"hostile-xxe-probe.xml", RES_STATUS_OK, 1},
+      {"hostile-laughs.xml", RES_STATUS_PROCESSING_ERROR, 0},
+      {"hostile-huge.xml", RES_STATUS_PROCESSING_ERROR, 0},
+      // Bytes that are no UTF-8 decode to replacement characters.
+      {"hostile-bad-utf8.xml", RES_STATUS_OK, 1},
+      {"hostile-unclosed.xml", RES_STATUS_PROCESSING_ERROR, 0},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.File);
+    const QString File = QString::fromLatin1(Case.File);
+    const int ID = Subscribe(File);
+    ASSERT_GT(ID, 0);
+    const TOutcome Outcome = Run(ID, Address(File));
+    EXPECT_EQ(Outcome.Status, Case.Status);
+    EXPECT_EQ(Outcome.NewItems, Case.NewItems);
+    const QStringList Pages = StoredPages(ID);
+    EXPECT_EQ(Pages.size(), Case.NewItems);
+    for (const QString& Page : Pages) {
+      for (const char* Gone : {"<script", "<iframe", "<form", "<input", "<meta", "<object", "<embed", "<base",
+                               "onerror", "onclick", "javascript:", "alert(", "root:", "/etc/passwd"})
+        EXPECT_FALSE(Page.contains(QLatin1String(Gone), Qt::CaseInsensitive)) << Gone;
+    }
+  }
+  const QStringList Requests = sServer->AccessLogLines();
+  EXPECT_FALSE(Requests.isEmpty());
+  for (const QString& Line : Requests) {
+    EXPECT_FALSE(Line.contains(QStringLiteral("probe.dtd"))) << Line.toStdString();
+    EXPECT_FALSE(Line.contains(QStringLiteral("probe-entity"))) << Line.toStdString();
+  }
+}
+
+TEST_F(FeedJobs, HttpsFeedsNeedATrustedCertificateForTheirHost) {
+  const QString Feed = QStringLiteral("rss2-basic.xml");
+  const struct {
+    const char* Name;
+    int Site;
+    bool Stored;
+  } Cases[] = {
+      {"good", 0, true}, {"expired", 1, false}, {"wrong host", 2, false}, {"untrusted root", 3, false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const int ID = Subscribe(Feed);
+    const QString Secure = QStringLiteral("https://localhost:%1/%2").arg(sServer->TlsPort(Case.Site)).arg(Feed);
+    const TOutcome Outcome = Run(ID, Secure);
+    EXPECT_EQ(Outcome.Status == RES_STATUS_OK, Case.Stored);
+    EXPECT_EQ(Outcome.NewItems, Case.Stored ? 2 : 0);
+    EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM items WHERE fitm_subscriptionid=%1;").arg(ID)).toInt(),
+              Case.Stored ? 2 : 0);
+  }
 }
