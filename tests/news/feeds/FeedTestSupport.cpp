@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include "foundation/uDateTime.h"
 #include "foundation/uGlobalVarInitialization.h"
@@ -21,4 +23,32 @@ void UseFeedGlobalLists() { CreateGlobalLookupLists(QStringLiteral("/nonexistent
 double UTCDay(int aYear, int aMonth, int aDay, int aHour, int aMinute, int aSecond) {
   return UTCDateTimeFromQDateTime(
       QDateTime(QDate(aYear, aMonth, aDay), QTime(aHour, aMinute, aSecond), Qt::UTC));
+}
+
+bool RunNewsboat(const QString& aFolder, const QStringList& aAddresses, const QStringList& aArguments,
+                 QByteArray& aOutput) {
+  aOutput.clear();
+  QFile Urls(aFolder + QStringLiteral("/urls"));
+  QFile Config(aFolder + QStringLiteral("/config"));
+  if (!Urls.open(QIODevice::WriteOnly) || !Config.open(QIODevice::WriteOnly)) return false;
+  Urls.write(aAddresses.join(u'\n').toUtf8() + '\n');
+  Urls.close();
+  Config.close();
+  QProcess Process;
+  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+  for (const char* Name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    Environment.insert(QString::fromLatin1(Name), aFolder);
+  Process.setProcessEnvironment(Environment);
+  Process.setWorkingDirectory(aFolder);
+  Process.start(QStringLiteral("newsboat"),
+                QStringList{QStringLiteral("-u"), Urls.fileName(), QStringLiteral("-C"), Config.fileName(),
+                            QStringLiteral("-c"), aFolder + QStringLiteral("/cache.db")} +
+                    aArguments);
+  if (!Process.waitForFinished(60000)) {
+    Process.kill();
+    Process.waitForFinished();
+    return false;
+  }
+  aOutput = Process.readAllStandardOutput();
+  return Process.exitStatus() == QProcess::NormalExit && Process.exitCode() == 0;
 }

@@ -135,6 +135,27 @@ TEST(FeedFolderOPML, ReadsAFileWrittenByAnotherReader) {
                                             "  http://127.0.0.1:9/b.xml http://127.0.0.1:9/b.xml\n"));
 }
 
+TEST(FeedFolderOPML, ImportsWhatNewsboatExports) {
+  QTemporaryDir Home;
+  const QStringList Addresses = {QStringLiteral("http://127.0.0.1:9/one.xml"),
+                                 QStringLiteral("https://127.0.0.1:9/two.rss")};
+  QByteArray Exported;
+  ASSERT_TRUE(RunNewsboat(Home.path(), Addresses, {QStringLiteral("-e")}, Exported));
+  const QString File = Home.filePath(QStringLiteral("exported.opml"));
+  QFile Out(File);
+  ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+  Out.write(Exported);
+  Out.close();
+  TFeedFolder Folder;
+  ASSERT_TRUE(LoadFeedFolderFromFile(Folder, File));
+  ASSERT_EQ(Folder.FSubscriptions.size(), 2);
+  for (int I = 0; I < 2; ++I) {
+    EXPECT_EQ(Folder.FSubscriptions[I].Link, Addresses[I]);
+    EXPECT_FALSE(Folder.FSubscriptions[I].name.isEmpty());
+    EXPECT_EQ(Folder.FSubscriptions[I].update, 30);
+  }
+}
+
 TEST(FeedFolderOPML, UserInformationLeavesAddresses) {
   const struct {
     QString In, Out;

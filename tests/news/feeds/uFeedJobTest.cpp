@@ -290,3 +290,38 @@ TEST_F(FeedJobs, HttpsFeedsNeedATrustedCertificateForTheirHost) {
               Case.Stored ? 2 : 0);
   }
 }
+
+TEST_F(FeedJobs, TitlesAndLinksAgreeWithNewsboat) {
+  // The fixtures whose titles hold no markup, each read by both readers (an item
+  // without title and description is dropped here and kept there, so that fixture
+  // is left out).
+  const QStringList Files = {QStringLiteral("rss2-basic.xml"), QStringLiteral("rdf-basic.xml"),
+                             QStringLiteral("rss2-dateless.xml"), QStringLiteral("rss2-cdata-escaped.xml")};
+  QStringList Addresses;
+  for (const QString& File : Files) Addresses.append(Address(File));
+  QTemporaryDir Home;
+  QByteArray Output;
+  ASSERT_TRUE(RunNewsboat(Home.path(), Addresses, {QStringLiteral("-x"), QStringLiteral("reload")}, Output));
+  const QString Cache = Home.filePath(QStringLiteral("cache.db"));
+  for (const QString& File : Files) {
+    SCOPED_TRACE(File.toStdString());
+    const int ID = Subscribe(File);
+    ASSERT_EQ(Run(ID, Address(File)).Status, RES_STATUS_OK);
+    const QString Theirs =
+        QString::fromUtf8(SQLiteCli(Cache, QStringLiteral("SELECT title FROM rss_item WHERE feedurl='%1' "
+                                                           "ORDER BY title;")
+                                               .arg(Address(File))))
+            .trimmed();
+    EXPECT_FALSE(Theirs.isEmpty());
+    EXPECT_EQ(Cli(QStringLiteral("SELECT fitm_title FROM items WHERE fitm_subscriptionid=%1 ORDER BY fitm_title;")
+                      .arg(ID)),
+              Theirs);
+    const QStringList Links = QString::fromUtf8(SQLiteCli(Cache, QStringLiteral("SELECT url FROM rss_item WHERE "
+                                                                                 "feedurl='%1';")
+                                                                     .arg(Address(File))))
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    const QString Pages = StoredPages(ID).join(u'\n');
+    for (const QString& Link : Links)
+      EXPECT_TRUE(Pages.contains(QStringLiteral("href=\"%1\"").arg(Link.trimmed()))) << Link.toStdString();
+  }
+}
