@@ -55,6 +55,15 @@ TEST(FeedSanitizer, KeepsMarkupDropsWhatIsActive) {
        QStringLiteral("ok")},
       {"attribute values escaped", QStringLiteral("<p title='a\"b&amp;c'>t</p>"),
        QStringLiteral("<p title=\"a&quot;b&amp;c\">t</p>")},
+      // Escaped markup is text: it comes out escaped again, never as an element.
+      {"escaped text in markup stays text", QStringLiteral("<p>1 &lt; 2 &amp;&amp; 3 &gt; 2</p>"),
+       QStringLiteral("<p>1 &lt; 2 &amp;&amp; 3 &gt; 2</p>")},
+      {"an escaped script stays text", QStringLiteral("<b>x</b> &lt;script&gt;alert(1)&lt;/script&gt;"),
+       QStringLiteral("<b>x</b> &lt;script&gt;alert(1)&lt;/script&gt;")},
+      {"escaped text without markup is left alone", QStringLiteral("a &lt;b&gt; c"),
+       QStringLiteral("a &lt;b&gt; c")},
+      {"named references become their letters", QStringLiteral("<i>caf&eacute;</i>"),
+       QStringLiteral("<i>caf\u00e9</i>")},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <utility>
+#include <vector>
 
 #include "FeedTestSupport.h"
+#include "RecordingFeedPanel.h"
 #include "FetchManagerHarness.h"
 #include "foundation/uCertificates.h"
 #include "foundation/uConfigRecords.h"
 #include "foundation/uFeedRecords.h"
+#include "news/feeds/uFeedMessages.h"
 #include "news/feeds/uFeedResourceKind.h"
+#include "news/feeds/uFeedThread.h"
 #include "resources/elements/uResourceElement.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uJobRegistry.h"
 #include "support/NginxServer.h"
+#include "support/ReplyWindow.h"
 #include "support/TestCertificates.h"
 
 namespace {
@@ -324,4 +330,68 @@ TEST_F(FeedJobs, TitlesAndLinksAgreeWithNewsboat) {
     for (const QString& Link : Links)
       EXPECT_TRUE(Pages.contains(QStringLiteral("href=\"%1\"").arg(Link.trimmed()))) << Link.toStdString();
   }
+}
+
+TEST_F(FeedJobs, FiftyJobsStoreWhileTheCoordinatorReadsItems) {
+  constexpr int kJobs = 50;
+  std::vector<int> Subscriptions;
+  for (int I = 0; I < kJobs; ++I) {
+    Subscriptions.push_back(Subscribe(QStringLiteral("rss2-basic.xml")));
+    ASSERT_GT(Subscriptions.back(), 0);
+  }
+  TReplyWindow Window;
+  TRecordingFeedPanel Panel(Window.Handle());
+  const std::unique_ptr<IFeedCoordinatorStore> Store = ManagerFeedCoordinatorStore(*FManager);
+  TFeedThread Coordinator(&Panel, Store.get());
+  Coordinator.Start();
+  ASSERT_TRUE(Coordinator.WaitForQueue(10000));
+  ASSERT_EQ(Window.Await(FEED_READY_MSG), 0);
+  Window.Clear();
+
+  // Every job at once, as after an import; each one its own address.
+  for (int I = 0; I < kJobs; ++I) {
+    const QString Feed = Address(QStringLiteral("rss2-basic.xml?job=%1").arg(I));
+    ASSERT_TRUE(FManager->LoadFeed(Feed, QStringLiteral("Feed"), Subscriptions[I], 0, 1));
+  }
+  const auto Finished = [&] {
+    std::vector<qint32> Resources;
+    for (const TRecordedMessage& Post : FHarness.Threads().PostsTo(TManagedThread::JobScheduler))
+      if (Post.Msg == RESOURCE_FINISHED_JOB_MSG && (Post.WParam >> 24) == JOB_TYPE_FEED)
+        Resources.push_back(static_cast<qint32>(Post.WParam & 0xFFFFFF));
+    return Resources;
+  };
+  // Meanwhile the tab keeps asking for the folders and the items of one feed after another.
+  int Asked = 0;
+  QElapsedTimer Clock;
+  Clock.start();
+  while (static_cast<int>(Finished().size()) < kJobs && Clock.elapsed() < 60000) {
+    const bool Folders = Asked % 5 == 0;
+    const win::UINT Command = Folders ? FEED_LOAD_FOLDERS_MSG : FEED_GET_ITEMS_MSG;
+    const win::WPARAM Subscription = static_cast<win::WPARAM>(Subscriptions[Asked % kJobs]);
+    ASSERT_TRUE(win::PostThreadMessage(Coordinator.ThreadID(), Command, Folders ? 0 : Subscription, 0));
+    const win::UINT Reply = Folders ? FEED_FOLDERS_LOADED_MSG : FEED_ITEMS_LOADED_MSG;
+    ASSERT_TRUE(win::RunUntil([&] { return Window.CountOf(Reply) + Window.CountOf(FEED_ERROR_MSG) > 0; }, 10000));
+    EXPECT_EQ(Window.CountOf(FEED_ERROR_MSG), 0);
+    Window.Clear();
+    ++Asked;
+  }
+  const std::vector<qint32> Resources = Finished();
+  ASSERT_EQ(static_cast<int>(Resources.size()), kJobs);
+  EXPECT_GT(Asked, 0);
+  int NewItems = 0;
+  for (const qint32 ResourceID : Resources) {
+    int New = 0, Status = 0, Color = 0, AnnType = 0;
+    QString Name, Response;
+    ASSERT_TRUE(FManager->GetFeedResourceInfo(ResourceID, New, Status, Name, Color, AnnType, Response));
+    EXPECT_EQ(Status, RES_STATUS_OK);
+    NewItems += New;
+    FManager->RemoveResourceFromPending(ResourceID);
+    FManager->RemoveFeedResource(ResourceID);
+  }
+  EXPECT_EQ(NewItems, 2 * kJobs);
+  EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM items;")).toInt(), 2 * kJobs);
+
+  Coordinator.Terminate();
+  win::PostThreadMessage(Coordinator.ThreadID(), win::WM_QUIT, 0, 0);
+  Coordinator.WaitFor();
 }

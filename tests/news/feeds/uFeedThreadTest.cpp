@@ -5,66 +5,15 @@
 #include <atomic>
 #include <mutex>
 
+#include "RecordingFeedPanel.h"
 #include "foundation/uMailHelpers.h"
 #include "news/feeds/uFeedMessages.h"
-#include "news/feeds/uFeedPanelLink.h"
 #include "news/feeds/uFeedThread.h"
 #include "storage/messages/FeedsDBTestSupport.h"
 #include "storage/messages/uFeedItemsCutOff.h"
 #include "support/ReplyWindow.h"
 
 namespace {
-
-// The tab as the thread sees it: records what it is handed.
-class TRecordingFeedPanel final : public IFeedPanel {
- public:
-  explicit TRecordingFeedPanel(win::HWND aWindow) : FWindow(aWindow) {}
-  win::HWND Handle() override { return FWindow; }
-  bool SetRootFolder(const TFeedFolder& aFolder) override {
-    const std::lock_guard Lock(Mutex);
-    RootName = aFolder.FName;
-    RootFolders = aFolder.FSubFolders.Count();
-    ++RootLoads;
-    return true;
-  }
-  QString GetFileName() override { return FileName; }
-  bool GetFolderInfo(QString& aName, int& aFolderID) override {
-    aName = FolderName;
-    aFolderID = FolderID;
-    return true;
-  }
-  TFeedHandOver SetItemList(const TFastList<TFeedItem>& aItems, int) override {
-    ItemCount = aItems.Count();
-    return ItemListAnswer;
-  }
-  TFeedHandOver SetItemContent(const QString& aPage, int) override {
-    Page = aPage;
-    return TFeedHandOver::Taken;
-  }
-  TIntegerDynArray GetSelectedMsgIDs() override {
-    SelectionOnMainThread = win::IsMainThread();
-    return Selection;
-  }
-  void CopyToArticlesFlagsCfgArray(TArticlesFlagsCfgArray& aRules) override { aRules = Rules; }
-  void CopyFromArticlesFlagsCfgArray(const TArticlesFlagsCfgArray& aRules) override { Rules = aRules; }
-
-  std::mutex Mutex;  // guards RootName, RootFolders and RootLoads
-  QString RootName;
-  int RootFolders = 0;
-  int RootLoads = 0;
-  QString FileName;
-  QString FolderName;
-  int FolderID = 0;
-  std::atomic<int> ItemCount{-1};
-  TFeedHandOver ItemListAnswer = TFeedHandOver::Taken;
-  QString Page;
-  TIntegerDynArray Selection;
-  std::atomic<bool> SelectionOnMainThread{false};
-  TArticlesFlagsCfgArray Rules;
-
- private:
-  win::HWND FWindow;
-};
 
 // feeds.db through its thread, as the central service object passes the calls on.
 class TDatabaseStore final : public IFeedCoordinatorStore {
