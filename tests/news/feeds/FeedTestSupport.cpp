@@ -2,11 +2,10 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include "foundation/uDateTime.h"
 #include "foundation/uGlobalVarInitialization.h"
+#include "support/TestChild.h"
 
 QString FeedFixturePath(const QString& aName) {
   return QStringLiteral(QUILL_TEST_DATA_DIR "/news/feeds/data/") + aName;
@@ -34,21 +33,23 @@ bool RunNewsboat(const QString& aFolder, const QStringList& aAddresses, const QS
   Urls.write(aAddresses.join(u'\n').toUtf8() + '\n');
   Urls.close();
   Config.close();
-  QProcess Process;
-  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+  TChildOptions Options;
+  Options.Input = QByteArray();
+  Options.CaptureErrors = true;
   for (const char* Name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-    Environment.insert(QString::fromLatin1(Name), aFolder);
-  Process.setProcessEnvironment(Environment);
-  Process.setWorkingDirectory(aFolder);
-  Process.start(QStringLiteral("newsboat"),
-                QStringList{QStringLiteral("-u"), Urls.fileName(), QStringLiteral("-C"), Config.fileName(),
-                            QStringLiteral("-c"), aFolder + QStringLiteral("/cache.db")} +
-                    aArguments);
-  if (!Process.waitForFinished(60000)) {
-    Process.kill();
-    Process.waitForFinished();
+    Options.Environment.append(QString::fromLatin1(Name) + u'=' + aFolder);
+  TChildProcess Newsboat;
+  if (!Newsboat.Start(QStringLiteral("/usr/bin/newsboat"),
+                      QStringList{QStringLiteral("-u"), Urls.fileName(), QStringLiteral("-C"), Config.fileName(),
+                                  QStringLiteral("-c"), aFolder + QStringLiteral("/cache.db")} +
+                          aArguments,
+                      Options))
+    return false;
+  QByteArray Errors;
+  if (!Newsboat.ReadToEnd(aOutput, Errors, 600000)) {
+    Newsboat.Kill();
+    static_cast<void>(Newsboat.Wait(5000));
     return false;
   }
-  aOutput = Process.readAllStandardOutput();
-  return Process.exitStatus() == QProcess::NormalExit && Process.exitCode() == 0;
+  return Newsboat.Wait(60000) == 0;
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
@@ -9,6 +8,7 @@
 #include "FeedTestSupport.h"
 #include "foundation/uFeedRecords.h"
 #include "news/feeds/uFeedFolderOPML.h"
+#include "support/ExternalTool.h"
 
 namespace {
 
@@ -61,11 +61,9 @@ TEST(FeedFolderOPML, ExportHasTheFixedLayoutAndPassesXmllint) {
                 "<outline type=\"rss\" title=\"No link\" text=\"No link\" xmlUrl=\"\" htmlUrl=\"\"/>"
                 "</outline></body></opml>"));
   EXPECT_FALSE(Text.contains(QStringLiteral("secret")));
-  QProcess Lint;
-  Lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), File});
-  ASSERT_TRUE(Lint.waitForFinished(20000));
-  EXPECT_EQ(Lint.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(Lint.exitCode(), 0) << Lint.readAllStandardError().toStdString();
+  const TToolResult Lint = RunTool(QStringLiteral("/usr/bin/xmllint"), {QStringLiteral("--noout"), File});
+  ASSERT_TRUE(Lint.finished);
+  EXPECT_EQ(Lint.exitCode, 0) << Lint.errors.toStdString();
 
   // Back again: under the import folder, the exported root, then the tree; the
   // subscription without a link is gone.
