@@ -39,10 +39,13 @@ LIBRARIES = (
     Library("service", ("service",), ("resources",), "Core", central=True),
     # The spell-checker thread runs the service object's spelling tasks.
     Library("editors", ("editors",), ("service",), "Core"),
-    Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core"),
+    # The e-mail coordinator and its IMAP connections use the central object's e-mail calls.
+    Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core", central=True),
     Library("news", ("news",), ("mail",), "Core", central=True),
     # The bookmark databases implement the service object's bookmark interfaces.
     Library("bookmarks", ("bookmarks",), ("service",), "Core"),
+    # The FTP engine: the file information nodes and the FTP connection thread.
+    Library("ftp", ("ftp",), ("bookmarks",), "Core"),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),

@@ -38,30 +38,31 @@ bool TBookmarkFolderSelectorThread::LoadFolders() {
   return Result;
 }
 
+bool TBookmarkFolderSelectorThread::FolderFromForm(TBookmark& aFolder, unsigned& aID) {
+  QString Name;
+  IBookmarkFolderSelectorForm* Window = Form();
+  if (Window == nullptr || !Window->CopyFolderInfo(Name, aID)) return false;
+  aFolder.SetName(Name);
+  aFolder.SetBookmarkType(BOOKMARK_TYPE_FOLDER);
+  return true;
+}
+
 bool TBookmarkFolderSelectorThread::InsertFolder() {
   return Run(FOLDER_SELECTOR_FOLDER_INSERTED_MSG, true, [&](IBookmarkExplorerService& aManager) {
-    QString Name;
-    unsigned ID = 0;
-    IBookmarkFolderSelectorForm* Window = Form();
-    if (Window == nullptr || !Window->CopyFolderInfo(Name, ID)) return false;
     TBookmark Folder;
-    Folder.SetName(Name);
+    unsigned ID = 0;
+    if (!FolderFromForm(Folder, ID)) return false;
     Folder.SetParentID(static_cast<int>(ID));
-    Folder.SetBookmarkType(BOOKMARK_TYPE_FOLDER);
     return aManager.Bookmark_InsertBookmark(Folder);
   });
 }
 
 bool TBookmarkFolderSelectorThread::RenameFolder() {
   return Run(FOLDER_SELECTOR_FOLDER_RENAMED_MSG, true, [&](IBookmarkExplorerService& aManager) {
-    QString Name;
-    unsigned ID = 0;
-    IBookmarkFolderSelectorForm* Window = Form();
-    if (Window == nullptr || !Window->CopyFolderInfo(Name, ID)) return false;
     TBookmark Folder;
-    Folder.SetName(Name);
+    unsigned ID = 0;
+    if (!FolderFromForm(Folder, ID)) return false;
     Folder.SetID(static_cast<int>(ID));
-    Folder.SetBookmarkType(BOOKMARK_TYPE_FOLDER);
     return aManager.Bookmark_UpdateBookmarkName(Folder);
   });
 }

@@ -16,6 +16,9 @@ class TBookmarkFolderSelectorThread : public TCommonBookmarkFolderSelectorThread
 
  private:
   // Status 2 while aOperation runs, then the reply and status 0.
+  // A folder of the name the form's folder request holds; aID is the request's id
+  // (the parent for an insert, the folder itself for a rename). False without one.
+  bool FolderFromForm(TBookmark& aFolder, unsigned& aID);
   bool Run(win::UINT aReply, bool aNeedsForm, const std::function<bool(IBookmarkExplorerService&)>& aOperation,
            win::LPARAM* aLParam = nullptr);
 };

@@ -295,15 +295,7 @@ bool TBookmarksDBThread::GetFullBookmarkPath(int aBookmarkID, QString& aPath) {
   TBusy Busy(*this);
   TBookmark Row;
   if (!ReadBookmark(aBookmarkID, Row)) return false;
-  QString Path;
-  // A broken chain (a parent pointing back down) must not walk for ever: no path
-  // is deeper than the table has rows.
-  const qint64 MaxDepth = CountRows(QStringLiteral("SELECT COUNT(*) FROM bookmarks;"), {});
-  for (qint64 Depth = 0; Row.BookmarkType() != BOOKMARK_TYPE_ROOT && Depth <= MaxDepth; ++Depth) {
-    Path.prepend(Row.Name() + QLatin1Char('\\'));
-    if (!ReadBookmark(Row.ParentID(), Row)) break;
-  }
-  aPath = QLatin1Char('\\') + Path;
+  aPath = WalkBookmarkPath(Row, [&](int aParentID) { return ReadBookmark(aParentID, Row); });
   return true;
 }
 

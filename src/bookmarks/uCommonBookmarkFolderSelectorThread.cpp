@@ -10,8 +10,7 @@ TCommonBookmarkFolderSelectorThread::TCommonBookmarkFolderSelectorThread(IBookma
       StatusCS(std::make_unique<TCriticalSectionWrapper>()),
       FDownloadManager(aDownloadManager),
       FForm(aForm),
-      FWinControl(aWinControl),
-      FCompHandle(aCompHandle) {}
+      FCompHandle(aWinControl != nullptr && aWinControl->HandleAllocated() ? aWinControl->Handle() : aCompHandle) {}
 
 TCommonBookmarkFolderSelectorThread::~TCommonBookmarkFolderSelectorThread() {
   StatusCS->MarkDestroyed();
@@ -36,15 +35,12 @@ void TCommonBookmarkFolderSelectorThread::SetStatus(int aValue) {
 }
 
 void TCommonBookmarkFolderSelectorThread::BeforeTerminate() {
-  FWinControl.store(nullptr);
   FForm.store(nullptr);
   TBaseThread::BeforeTerminate();
 }
 
 bool TCommonBookmarkFolderSelectorThread::SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   if (Terminated()) return false;
-  if (IWinControlTarget* Control = FWinControl.load(); Control != nullptr && Control->HandleAllocated())
-    return win::PostMessage(Control->Handle(), aMsg, aWParam, aLParam);
   return FCompHandle != 0 && win::PostMessage(FCompHandle, aMsg, aWParam, aLParam);
 }
 

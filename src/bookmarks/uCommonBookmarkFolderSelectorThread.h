@@ -48,8 +48,8 @@ class IBookmarkFolderSelectorForm {
 
 class TCommonBookmarkFolderSelectorThread : public TBaseThread {
  public:
-  // Suspended; aWinControl's handle (or aCompHandle while it has none) gets the
-  // replies; aForm is asked for the request's data.
+  // Suspended; aWinControl's handle (or aCompHandle when it has none at creation)
+  // gets the replies; aForm is asked for the request's data.
   TCommonBookmarkFolderSelectorThread(IBookmarkExplorerService* aDownloadManager,
                                       IBookmarkFolderSelectorForm* aForm, IWinControlTarget* aWinControl,
                                       win::HWND aCompHandle);
@@ -79,6 +79,7 @@ class TCommonBookmarkFolderSelectorThread : public TBaseThread {
   int FStatus = THREAD_STATUS_INITIALIZING;
   IBookmarkExplorerService* const FDownloadManager;
   std::atomic<IBookmarkFolderSelectorForm*> FForm;
-  std::atomic<IWinControlTarget*> FWinControl;
+  // Asked once, on the creating thread: a window's handle never changes here, and
+  // the worker must not call into a panel that may be half destroyed.
   const win::HWND FCompHandle;
 };

@@ -9,8 +9,7 @@ TCommonBookmarkThread::TCommonBookmarkThread(IBookmarkExplorerService* aDownload
       StatusCS(std::make_unique<TCriticalSectionWrapper>()),
       ResultsCS(std::make_unique<TCriticalSectionWrapper>()),
       FDownloadManager(aDownloadManager),
-      FWinControl(aWinControl),
-      FCompHandle(aCompHandle) {}
+      FCompHandle(aWinControl != nullptr && aWinControl->HandleAllocated() ? aWinControl->Handle() : aCompHandle) {}
 
 TCommonBookmarkThread::~TCommonBookmarkThread() {
   StatusCS->MarkDestroyed();
@@ -45,15 +44,8 @@ void TCommonBookmarkThread::SetBookmarkPath(const QString& aValue) {
   if (Guard) FBookmarkPath = aValue;
 }
 
-void TCommonBookmarkThread::BeforeTerminate() {
-  FWinControl.store(nullptr);
-  TBaseThread::BeforeTerminate();
-}
-
 bool TCommonBookmarkThread::SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   if (Terminated()) return false;
-  if (IWinControlTarget* Control = FWinControl.load(); Control != nullptr && Control->HandleAllocated())
-    return win::PostMessage(Control->Handle(), aMsg, aWParam, aLParam);
   return FCompHandle != 0 && win::PostMessage(FCompHandle, aMsg, aWParam, aLParam);
 }
 

@@ -30,8 +30,8 @@ constexpr win::UINT THREAD_READY_MSG = 33248;
 
 class TCommonBookmarkThread : public TBaseThread {
  public:
-  // Suspended; the panel starts it. aWinControl (the panel) is asked for its
-  // window handle at each post; aCompHandle serves while it has none.
+  // Suspended; the panel starts it. Replies go to aWinControl's (the panel's)
+  // window when it has one at creation, else to aCompHandle.
   TCommonBookmarkThread(IBookmarkExplorerService* aDownloadManager, IWinControlTarget* aWinControl,
                         win::HWND aCompHandle);
   ~TCommonBookmarkThread() override;
@@ -44,8 +44,7 @@ class TCommonBookmarkThread : public TBaseThread {
   // Terminate, WM_QUIT, wait: what the owner does before freeing the thread.
   void StopAndWait();
 
-  // Nothing once terminated; to the panel's window when it has one, else to the
-  // kept handle; true when posted.
+  // Nothing once terminated; to the reply window chosen at creation; true when posted.
   [[nodiscard]] bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   // aDestination takes aSource's data, and aSource's children move to the end of
   // aDestination's (aSource's list is left empty, nothing is freed).
@@ -53,7 +52,6 @@ class TCommonBookmarkThread : public TBaseThread {
 
  protected:
   void Execute() override;
-  void BeforeTerminate() override;
   virtual bool LoadBookmarkFolder(int aFolderID);
   virtual bool CheckCurrentURI(win::HWND aReplyWindow);
 
@@ -68,7 +66,8 @@ class TCommonBookmarkThread : public TBaseThread {
  private:
   int FStatus = THREAD_STATUS_INITIALIZING;  // under StatusCS
   IBookmarkExplorerService* const FDownloadManager;
-  std::atomic<IWinControlTarget*> FWinControl;
+  // Asked once, on the creating thread: a window's handle never changes here, and
+  // the worker must not call into a panel that may be half destroyed.
   const win::HWND FCompHandle;
   QString FBookmarkPath;  // under ResultsCS
 };

@@ -317,3 +317,15 @@ void TCommonBookmarksDBThread::InsertPendingBookmarks() {
   }
   SendDMMessage(DM_REFRESH_DOCKED_BOOKMARKS_MSG, Result ? 1 : 0, 0);
 }
+
+QString TCommonBookmarksDBThread::WalkBookmarkPath(TCommonBookmark& aRow, const std::function<bool(int)>& aReadParent) {
+  QString Path;
+  // A broken chain (a parent pointing back down) must not walk for ever: no path
+  // is deeper than the table has rows.
+  const qint64 MaxDepth = CountRows(QStringLiteral("SELECT COUNT(*) FROM bookmarks;"), {});
+  for (qint64 Depth = 0; aRow.BookmarkType() != BOOKMARK_TYPE_ROOT && Depth <= MaxDepth; ++Depth) {
+    Path.prepend(aRow.Name() + QLatin1Char('\\'));
+    if (!aReadParent(aRow.ParentID())) break;
+  }
+  return QLatin1Char('\\') + Path;
+}

@@ -16,6 +16,7 @@
 // HasPendingBookmarksCS.
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,10 @@ class TCommonBookmarksDBThread : public TCommonCacheDBThread {
   std::unique_ptr<TCriticalSectionWrapper> RsltBookmarkListCS;  // guards RsltBookmarkList, RsltBookmarkListID
 
   void SetRootBookmarkID(int aID) { FRootBookmarkID.store(aID); }
+
+  // The folder path from the root down to aRow, as "\Folder\Row\"; aReadParent(id) reads the
+  // row with that id into aRow and fails when there is none. Under the mutex.
+  QString WalkBookmarkPath(TCommonBookmark& aRow, const std::function<bool(int)>& aReadParent);
 
  private:
   struct TSaveJob {

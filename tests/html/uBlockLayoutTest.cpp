@@ -307,6 +307,58 @@ TEST_F(BlockLayout, AbsoluteChildrenDoNotWidenTheExtent) {
   EXPECT_FLOAT_EQ(Get("p").height, 12.0f);
 }
 
+// An empty first child's margins collapse on through its parent's top: the block
+// after it starts below all of them, and so does the parent's border box, also
+// when the parent is the first block of its context.
+TEST_F(BlockLayout, EmptyFirstChildKeepsItsMarginsInTheCollapse) {
+  struct TCase {
+    const char* Name;
+    const char* Body;
+    float Block;
+    float Parent;
+  };
+  const TCase cases[] = {
+      {"inside a bordered box",
+       "<div style='border-top:1px solid'><div id=p style='margin-top:8px'><div style='margin:0 0 10px'></div>"
+       "<div id=b style='height:20px'></div></div></div>",
+       11, 11},
+      {"parent without a margin",
+       "<div style='border-top:1px solid'><div id=p><div style='margin:0 0 10px'></div>"
+       "<div id=b style='height:20px'></div></div></div>",
+       11, 11},
+      {"at the page's top",
+       "<div id=p style='margin-top:8px'><div style='margin:0 0 10px'></div><div id=b style='height:20px'></div>"
+       "</div>",
+       10, 10},
+      {"negative bottom margin",
+       "<div style='border-top:1px solid'><div id=p style='margin-top:8px'><div style='margin:0 0 -5px'></div>"
+       "<div id=b style='height:20px'></div></div></div>",
+       4, 4},
+      {"after a previous block",
+       "<div style='height:5px'></div><div id=p style='margin-top:8px'><div style='margin:0 0 10px'></div>"
+       "<div id=b style='height:20px'></div></div>",
+       15, 15},
+  };
+  for (const TCase& c : cases) {
+    Load(QString::fromLatin1(c.Body));
+    EXPECT_FLOAT_EQ(BorderTop(Get("b")), c.Block) << c.Name;
+    EXPECT_FLOAT_EQ(BorderTop(Get("p")), c.Parent) << c.Name;
+  }
+}
+
+// An empty block whose own empty first child moves with a later collapse leaves an
+// earlier empty sibling where it was.
+TEST_F(BlockLayout, CollapseShiftLeavesEarlierEmptySiblings) {
+  Load(QStringLiteral("<div style='height:5px'></div><div id=e style='margin-bottom:10px'></div>"
+                      "<div id=w style='height:20px'></div><div id=x><div id=inner></div></div>"
+                      "<div id=after style='height:5px;margin-top:3px'></div>"));
+  EXPECT_FLOAT_EQ(BorderTop(Get("e")), 5);
+  EXPECT_FLOAT_EQ(BorderTop(Get("w")), 15);
+  EXPECT_FLOAT_EQ(BorderTop(Get("x")), 35);
+  EXPECT_FLOAT_EQ(BorderTop(Get("inner")), 35);
+  EXPECT_FLOAT_EQ(BorderTop(Get("after")), 38);
+}
+
 // A second layout of the same page at the same width gives the same dump.
 TEST_F(BlockLayout, SecondLayoutGivesTheSameDump) {
   TElement& html = Load(QStringLiteral("<div style='margin:10px auto;width:300px'><div style='margin-top:20px;"

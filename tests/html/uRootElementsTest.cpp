@@ -171,6 +171,78 @@ TEST_F(RootElements, RootScrollsOnlyThroughItsOwnBars) {
   EXPECT_FALSE(html->GetCanScrollHorz());
 }
 
+// The root's style resolves against its enclosure, the document's children's
+// rectangle (the view port), and only a printed page clips it.
+TEST_F(RootElements, HtmlStyleAgainstTheViewPort) {
+  FDocument = MakeLayoutDocument(
+      QStringLiteral("<!DOCTYPE html><html style='margin:5% 0 0 10%;padding-left:1%;font-size:16px'>"
+                     "<body>x</body></html>"),
+      TLayoutDumpOptions());
+  auto* const html = dynamic_cast<THTML_Element*>(FDocument->HTMLNode());
+  ASSERT_NE(html, nullptr);
+  const TUsedStyleRecord& used = html->Style->Used;
+  // Percentages of margins and paddings take the width, also the top one.
+  EXPECT_FLOAT_EQ(used.margin_left.Value, 80);
+  EXPECT_FLOAT_EQ(used.margin_top.Value, 40);
+  EXPECT_FLOAT_EQ(used.padding_left.Value, 8);
+  EXPECT_TRUE(html->CoordOrigInfo);
+  EXPECT_FLOAT_EQ(html->LineBoxHeight, 16);
+  EXPECT_FALSE(html->HasStatus(TNodeExt::ISCLIPPED));
+  // A narrower view port resolves them again.
+  FDocument->ChildrenEncl.width = 400;
+  html->CalculateStyles();
+  EXPECT_FLOAT_EQ(html->Enclosure.width, 400);
+  EXPECT_FLOAT_EQ(html->Style->Used.margin_left.Value, 40);
+  FDocument->SetIsPrinting(true);
+  html->CalculateStyles();
+  EXPECT_TRUE(html->HasStatus(TNodeExt::ISCLIPPED));
+  FDocument->SetIsPrinting(false);
+}
+
+// The root's children start an in-line chain of their own and the root joins none:
+// the caller's cursor comes back as it went in. Its generated boxes are made.
+TEST_F(RootElements, HtmlRuleSelectionKeepsTheCallersChain) {
+  FDocument = MakeLayoutDocument(
+      QStringLiteral("<!DOCTYPE html><html><head><style>html::before { content: 'a' } "
+                     "body { display: inline }</style></head><body>x</body></html>"),
+      TLayoutDumpOptions());
+  TElement* const html = FDocument->HTMLNode();
+  ASSERT_NE(html, nullptr);
+  ASSERT_NE(html->firstChild(), nullptr);
+  EXPECT_TRUE(html->firstChild()->Is_AUTO_TAG());
+  auto* const body = dynamic_cast<TNodeExt*>(FDocument->BODYNode());
+  ASSERT_NE(body, nullptr);
+  FDocument->DestroyAutoNodes();
+  html->ResetConfig_SelectRulesReRun();
+  TNodeExt* cursor = body;
+  html->SelectRules(cursor);
+  EXPECT_EQ(cursor, body);
+  ASSERT_NE(html->firstChild(), nullptr);
+  EXPECT_TRUE(html->firstChild()->Is_AUTO_TAG());
+}
+
+// A page that asked to be processed again gives up its layout state down the tree;
+// without the request the walk only passes through.
+TEST_F(RootElements, HtmlReprocessesOnlyOnRequest) {
+  FDocument = MakeLayoutDocument(
+      QStringLiteral("<!DOCTYPE html><html><body><div id=d style='height:10px'></div></body></html>"),
+      TLayoutDumpOptions());
+  TElement* const html = FDocument->HTMLNode();
+  TElement* const div = FindElementById(*FDocument, QStringLiteral("d"));
+  ASSERT_NE(html, nullptr);
+  ASSERT_NE(div, nullptr);
+  ASSERT_FLOAT_EQ(div->Enclosure.width, 784);
+  div->SetStatus(TNodeExt::RECALCULATE, false);
+  html->ReprocessChildren();
+  EXPECT_FLOAT_EQ(div->Enclosure.width, 784);
+  EXPECT_FALSE(div->HasStatus(TNodeExt::RECALCULATE));
+  html->SetStatus(TNodeExt::REPROCESSCHILDREN, true);
+  html->ReprocessChildren();
+  EXPECT_FLOAT_EQ(div->Enclosure.width, 0);
+  EXPECT_TRUE(div->HasStatus(TNodeExt::RECALCULATE));
+  EXPECT_FLOAT_EQ(html->ChildrenEncl.width, 0);
+}
+
 TEST_F(RootElements, HtmlVersionAndNamespaceAttributes) {
   FDocument = MakeLayoutDocument(
       QStringLiteral("<html version=' -//W3C&amp;x ' xmlns='  http://www.w3.org/1999/xhtml '><body>x</body></html>"),

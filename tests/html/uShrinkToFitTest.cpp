@@ -81,6 +81,40 @@ TEST_F(ShrinkToFit, ExtentOfInFlowContent) {
   EXPECT_FLOAT_EQ(blockParams.TempRect.Bottom, 49);
 }
 
+// A negative side margin lets the children stand outside the box's border box, but
+// the content's reach never passes the box's own edge on that side: margin-left
+// -20 does not widen the extent 20 units to the left.
+TEST_F(ShrinkToFit, NegativeMarginDoesNotWidenTheExtent) {
+  struct TCase {
+    const char* Margin;
+    float Left;
+    float Right;
+  };
+  const TCase cases[] = {
+      {"margin-left:-20px", 0, 799},
+      {"margin-right:-20px", 0, 799},
+      {"margin:0 -20px", 0, 799},
+      {"margin-left:20px", 0, 799},
+  };
+  for (const TCase& c : cases) {
+    TElement& box = Load(QStringLiteral("<div id=box><div id=pulled style='%1'><div style='height:10px'></div>"
+                                        "</div></div>")
+                             .arg(QString::fromLatin1(c.Margin)));
+    TElement& pulled = Get("pulled");
+    // The child's box does reach past the box's edge before it is measured.
+    const TNodeExt* const inner = dynamic_cast<const TNodeExt*>(pulled.firstChild());
+    ASSERT_NE(inner, nullptr);
+    const float marginLeft = pulled.Style->Used.margin_left.Value;
+    EXPECT_FLOAT_EQ(inner->left, marginLeft) << c.Margin;
+    TBlockMetricsParams params;
+    dynamic_cast<const TNodeExt*>(box.firstChild())->GetBlockMetrics(params);
+    EXPECT_FLOAT_EQ(params.TempRect.Left, c.Left) << c.Margin;
+    EXPECT_FLOAT_EQ(params.TempRect.Right, c.Right) << c.Margin;
+    EXPECT_FLOAT_EQ(params.TempRect.Top, 0) << c.Margin;
+    EXPECT_FLOAT_EQ(params.TempRect.Bottom, 9) << c.Margin;
+  }
+}
+
 // A shrink-to-fit box takes its content's width when that fits in the room, else
 // the room, but never less than its estimated minimum (edges included); its
 // children are laid out again at that width.

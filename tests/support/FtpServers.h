@@ -12,12 +12,27 @@ class TVsftpdServer : public TLoopbackServer {
   QString Root() const { return FFolder + QStringLiteral("/vsftpd-root"); }
   // Before Start: bytes a second for anonymous transfers; 0 unlimited.
   void SetRate(int aBytesPerSecond) { FRate = aBytesPerSecond; }
+  // Before Start: anonymous users may upload, make folders, rename and delete in
+  // WritableFolder() (vsftpd refuses a writable root).
+  void SetWritable(bool aValue) { FWritable = aValue; }
+  QString WritableFolder() const { return Root() + QStringLiteral("/upload"); }
+  // Before Start: TLS with that identity (leaf and chain, key), explicit (AUTH
+  // TLS) or implicit (TLS from the first byte).
+  void SetTls(const QString& aCertFile, const QString& aKeyFile, bool aImplicit) {
+    FCertFile = aCertFile;
+    FKeyFile = aKeyFile;
+    FImplicit = aImplicit;
+  }
   bool Start();
   int Port() const { return Ports().value(0); }
 
  private:
   QString FFolder;
   int FRate = 0;
+  bool FWritable = false;
+  QString FCertFile;
+  QString FKeyFile;
+  bool FImplicit = false;
 };
 
 class TPyftpdlibServer : public TLoopbackServer {
@@ -30,6 +45,16 @@ class TPyftpdlibServer : public TLoopbackServer {
   // Before Start: a server without MDTM ("500 not understood"): it tells no
   // modification time.
   void SetWithoutMdtm(bool aValue) { FWithoutMdtm = aValue; }
+  // Before Start: the user may write (upload, make folders, rename, delete).
+  void SetWritable(bool aValue) { FWritable = aValue; }
+  // Before Start: listen on ::1 instead of 127.0.0.1.
+  void SetIpv6(bool aValue) { FIpv6 = aValue; }
+  // Before Start: explicit TLS (AUTH TLS) with that identity, required for the
+  // login and the data connections.
+  void SetTls(const QString& aCertFile, const QString& aKeyFile) {
+    FCertFile = aCertFile;
+    FKeyFile = aKeyFile;
+  }
   // An empty user name serves anonymous log-ins.
   bool Start(const QString& aUser = QString(), const QString& aPassword = QString());
   int Port() const { return Ports().value(0); }
@@ -38,4 +63,8 @@ class TPyftpdlibServer : public TLoopbackServer {
   QString FFolder;
   bool FWithoutSize = false;
   bool FWithoutMdtm = false;
+  bool FWritable = false;
+  bool FIpv6 = false;
+  QString FCertFile;
+  QString FKeyFile;
 };

@@ -266,13 +266,22 @@ bool WriteTestCertificateSet(const QString& aFolder, const QString& aHost, TTest
   const TTestCert Expired = MakeTestCert(ExpiredSpec, aSet.Root.get());
   const TTestCert WrongHost = MakeTestCert(OtherHostSpec, aSet.Root.get());
   const TTestCert Untrusted = MakeTestCert(ServerSpec(aHost), &Stranger);
+  // "loca*" for "localhost", "ma*.example" for "mail.example": a wildcard inside a
+  // label, which no client may honour.
+  const qsizetype LabelEnd = aHost.indexOf(QLatin1Char('.')) < 0 ? aHost.size() : aHost.indexOf(QLatin1Char('.'));
+  TTestCertSpec PartialSpec = ServerSpec(aHost);
+  PartialSpec.CommonName = aHost.left(LabelEnd / 2) + QLatin1Char('*') + aHost.mid(LabelEnd);
+  PartialSpec.AltNames = QStringLiteral("DNS:") + PartialSpec.CommonName;
+  const TTestCert Partial = MakeTestCert(PartialSpec, aSet.Root.get());
 
   aSet.RootFile = aFolder + QStringLiteral("/root.crt");
   const bool Written = WritePemFile(aSet.RootFile, {aSet.Root.get()}) &&
                        WriteIdentity(aFolder, QStringLiteral("good"), Good, *aSet.Root, aSet.Good) &&
                        WriteIdentity(aFolder, QStringLiteral("expired"), Expired, *aSet.Root, aSet.Expired) &&
                        WriteIdentity(aFolder, QStringLiteral("wrong-host"), WrongHost, *aSet.Root, aSet.WrongHost) &&
-                       WriteIdentity(aFolder, QStringLiteral("untrusted"), Untrusted, Stranger, aSet.UntrustedRoot);
+                       WriteIdentity(aFolder, QStringLiteral("untrusted"), Untrusted, Stranger, aSet.UntrustedRoot) &&
+                       WriteIdentity(aFolder, QStringLiteral("partial-wildcard"), Partial, *aSet.Root,
+                                     aSet.PartialWildcard);
   EXPECT_TRUE(Written) << "cannot write the test certificates into " << aFolder.toStdString();
   return Written;
 }

@@ -86,11 +86,12 @@ struct TServerIdentityFiles {
   QString KeyFile;
 };
 
-// A trusted root and four leaves for one host name, written into a folder:
+// A trusted root and five leaves for one host name, written into a folder:
 // - Good: issued for the host (and 127.0.0.1) under the root, valid now;
 // - Expired: the same, but its validity ended yesterday;
 // - WrongHost: valid under the root, issued for another name only;
-// - UntrustedRoot: issued for the host under a root nobody trusts.
+// - UntrustedRoot: issued for the host under a root nobody trusts;
+// - PartialWildcard: valid under the root, named only by a wildcard inside a label.
 // The root is the one certificate a client adds to its trusted roots.
 struct TTestCertificateSet {
   std::unique_ptr<TTestCert> Root;
@@ -99,6 +100,8 @@ struct TTestCertificateSet {
   TServerIdentityFiles Expired;
   TServerIdentityFiles WrongHost;
   TServerIdentityFiles UntrustedRoot;
+  // Valid under the root, its only name a wildcard inside the host's first label.
+  TServerIdentityFiles PartialWildcard;
 };
 
 // False (with a test failure) when a certificate or file cannot be made.

@@ -41,6 +41,8 @@ void RunStyleStages(TDocument& aDocument, float aViewPortWidth,
   aDocument.FViewPortHeight_refr = kHarnessViewPortHeight;
   aDocument.Style->Co_CalculateStyle(aDocument);
   aDocument.Style->Us_CopyStyle(aDocument);
+  // The root's box is the view port, and so is the rectangle of its children.
+  aDocument.ChildrenEncl = {0.0f, kHarnessViewPortHeight, 0.0f, aViewPortWidth};
   html->ChildrenEncl = {0.0f, kHarnessViewPortHeight, 0.0f, aViewPortWidth};
   html->CalculateAllStyles();
 

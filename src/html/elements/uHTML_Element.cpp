@@ -3,11 +3,19 @@
 #include <cmath>
 
 #include "html/css/uCSSRule.h"
+#include "html/css/uCSSValueGrammars.h"
 #include "html/css/uCSSValueTypes.h"
+#include "html/css/uRulePathManager.h"
+#include "html/css/uRuleSearchManager.h"
+#include "html/css/uSelectionInfo.h"
 #include "html/document/uDocument.h"
+#include "html/document/uImageQueries.h"
+#include "html/dom/uStageGuard.h"
 #include "html/elements/uElementHelpers.h"
 #include "html/layout/uBoxEdges.h"
 #include "html/layout/uCoordOrigInfo.h"
+#include "resources/elements/uDocumentResourceRequests.h"
+#include "resources/elements/uResourceOwners.h"
 
 void THTML_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
   TElement::ReadAttributes(SelectedRulesList);
@@ -154,4 +162,61 @@ void THTML_Element::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
   (void)UpdateBackgroundImagePosition();
   context.LineIDList.reset();
   context.AbsFltColNodesList.reset();
+}
+
+void THTML_Element::SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) {
+  Q_UNUSED(TempPrevInlinePosNode);
+  TDocument* const document = OwnerDoc();
+  if (!Style->FSelfManagedStyle && document != nullptr) {
+    bool hasAfter = false;
+    bool hasBefore = false;
+    TFastList<TSelectedRule>& list = SelectionInfo->SelectedNodeRules;
+    GetSelectedRules(*document->RuleSearchManager(), list, hasAfter, hasBefore);
+    Style->SetSharedSpecified(document->RulePathManager()->SearchStyle(list, *document->RuleSearchManager()));
+    if (hasBefore) GenerateAutoBeforeNode(list);
+    if (hasAfter) GenerateAutoAfterNode(list);
+  }
+  Style->Sp_SetAllProperties(*this);
+  if (TNode* const child = firstChild()) {
+    TNodeExt* own = nullptr;
+    child->SelectRules(own);
+  }
+}
+
+void THTML_Element::CalculateStyles() {
+  TStyle& style = *Style;
+  CalculateEnclosure();
+  style.Co_CalculateStyle(*this);
+  style.Us_CopyStyle(*this);
+  style.Us_CalculateBox(Enclosure.width, Enclosure.height);
+  TDocument* const document = OwnerDoc();
+  if (document != nullptr && document->DownloadManager != nullptr &&
+      style.Used.background_image.ValueType == kImageURL && BG_ImageElement == nullptr) {
+    TResourceElement* element = nullptr;
+    (void)document->DownloadManager->LoadImage(style.Used.background_image.Value,
+                                               style.Used.background_image.Referer, nullptr,
+                                               dynamic_cast<IResourceDocument*>(document), 1, true, false, element,
+                                               false);
+    BG_ImageElement = AsImageElement(element);
+  }
+  if (style.FCo_IsCoordSystemOrigin && !CoordOrigInfo) CoordOrigInfo = std::make_unique<TCoordOrigInfo>();
+  // The font metrics come with the layout's preparation, which measures every
+  // rendered node, the root too, once a font surface exists.
+  // Nothing above the root clips it; only the printed page does.
+  SetStatus(ISCLIPPED, document != nullptr && document->IsPrinting());
+}
+
+void THTML_Element::ReprocessChildrenSubtree() {
+  if (!HasStatus(REPROCESSCHILDREN)) {
+    if (firstChild() != nullptr) firstChild()->ReprocessChildren();
+    return;
+  }
+  RunStageStep("reprocessing", [this] {
+    if (TDocument* const document = OwnerDoc()) document->ResetScrollBars();
+    // The root's own steps, not its siblings': the walk that called it goes on to
+    // them.
+    ResetConfig_EstimatedMinWidthReRunSubtree();
+    ReadExtraAttributesSubtree();
+    SetEstimatedMinWidthsSubtree();
+  });
 }

@@ -34,8 +34,19 @@ class THTML_Element : public TDocRoot_Element {
   void SetBlockPosition(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom) override;
   // The layout of the page's content in the element's own context.
   void HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) override;
+  // The root's style: its box against its enclosure (the view port), its background
+  // image, its coordinate context, and clipped only while the page prints. None of the element's table, list or positioning work applies.
+  void CalculateStyles() override;
 
  protected:
+  // The root's rules: always collected (no generated parent above it), its generated
+  // boxes whatever it holds, no table or list record; its children start an in-line
+  // chain of their own and the root joins none.
+  void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
+  // A page that asked for it (an image that arrived resized a box) gives up its bars
+  // and its minimum widths and reads its extra attributes again; otherwise the
+  // children look for it. A failure is logged and leaves the page as far as it got.
+  void ReprocessChildrenSubtree() override;
   // The box, then the element's own layout step; the root never walks on to a
   // sibling.
   void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;

@@ -390,6 +390,10 @@ class TElement : public TNodeExt {
   void PlaceHorizontally(float aBoxWidth);
   // The block steps' shared parts: the box's own line, the first-block mark of its
   // parent, its children with the same cursor, and the line after it.
+  // OpenBlock places an in-flow block on its own line and answers whether it opened
+  // its parent's first line; CloseBlock sizes it (when aSize) and moves past it.
+  bool OpenBlock(TPrevNodeSet& PrevNodeSet);
+  void CloseBlock(TPrevNodeSet& PrevNodeSet, bool aSize);
   void StartBlockLine(TPrevNodeSet& PrevNodeSet);
   void MarkFirstBlock(bool aFirstLine);
   void LayOutBlockChildren(TPrevNodeSet& PrevNodeSet);

@@ -156,18 +156,29 @@ struct TTopSearch {
                               edgeStyle.Computed.border_top_width.Value + edgeStyle.Used.padding_top.Value;
     float m = M;
     const TNodeExt* const block = Box.FParentBlockNode;
-    if (CollapsesThrough(Box) && block != nullptr && aEdgeBlock->InternalID < block->InternalID) {
+    const bool throughParent =
+        CollapsesThrough(Box) && block != nullptr && aEdgeBlock->InternalID < block->InternalID;
+    if (throughParent) {
       float p = 0.0f;
       float n = 0.0f;
       ThroughMargins(Box, p, n);
       m = p + n;
     }
-    if (!LayoutExceeds(t, c)) return t;
-    if (m > kLayoutEpsilon) {
+    float v = t;
+    if (!LayoutExceeds(t, c)) {
+      v = t;
+    } else if (m > kLayoutEpsilon) {
       const float d = t - m;
-      return c > d || LayoutEqual(d, c) ? c : d;
+      v = c > d || LayoutEqual(d, c) ? c : d;
+    } else {
+      v = LayoutExceeds(c, t + m) ? c - m : t;
     }
-    return LayoutExceeds(c, t + m) ? c - m : t;
+    // v is where the margins that meet here begin. An empty box whose margins
+    // collapse on through its parent keeps its top where they end, as it does below
+    // a previous block: the block after it reads that edge back (AfterBlock), and
+    // would otherwise lose the empty box's margins.
+    if (throughParent) v += Box.CollapsedHeight() - Box.Style->Used.margin_top.Value;
+    return v;
   }
 };
 

@@ -163,7 +163,7 @@ void TElement::EndBlockLine(TPrevNodeSet& PrevNodeSet) {
   AfterBlock(PrevNodeSet, this);
 }
 
-void TElement::HandleBlockNode(TPrevNodeSet& PrevNodeSet) {
+bool TElement::OpenBlock(TPrevNodeSet& PrevNodeSet) {
   Prologue(*this, PrevNodeSet);
   const bool first = PrevNodeSet.FirstLine;
   PrevNodeSet.FirstLine = true;
@@ -173,9 +173,11 @@ void TElement::HandleBlockNode(TPrevNodeSet& PrevNodeSet) {
   float leftBottom = kUnsetLength;
   float rightBottom = kUnsetLength;
   SetBlockPosition(PrevNodeSet, leftBottom, rightBottom);
-  MarkFirstBlock(first);
-  LayOutBlockChildren(PrevNodeSet);
-  if (!IsReplacedNode() || HandledChildren()) {
+  return first;
+}
+
+void TElement::CloseBlock(TPrevNodeSet& PrevNodeSet, bool aSize) {
+  if (aSize) {
     if (ParentIsFirstPass()) {
       SetSize_BlockFirstPass();
     } else {
@@ -185,6 +187,13 @@ void TElement::HandleBlockNode(TPrevNodeSet& PrevNodeSet) {
   EndBlockLine(PrevNodeSet);
   if (!ParentIsFirstPass()) (void)UpdateBackgroundImagePosition();
   if (HasStatus(FIRST_PASS)) PrevNodeSet.ForcedClearAll = true;
+}
+
+void TElement::HandleBlockNode(TPrevNodeSet& PrevNodeSet) {
+  MarkFirstBlock(OpenBlock(PrevNodeSet));
+  LayOutBlockChildren(PrevNodeSet);
+  // A replaced box without children keeps the size of its content.
+  CloseBlock(PrevNodeSet, !IsReplacedNode() || HandledChildren());
 }
 
 void TElement::MarkFirstBlock(bool aFirstLine) {
@@ -198,15 +207,7 @@ void TElement::MarkFirstBlock(bool aFirstLine) {
 }
 
 void TElement::HandleCollapseThroughNode(TPrevNodeSet& PrevNodeSet) {
-  Prologue(*this, PrevNodeSet);
-  const bool first = PrevNodeSet.FirstLine;
-  PrevNodeSet.FirstLine = true;
-  StartBlockLine(PrevNodeSet);
-  PrevNodeSet.PrevInLine = nullptr;
-  PrevNodeSet.PrevBlock = PrevNodeSet.PrevSameLineIDMaxBottom;
-  float leftBottom = kUnsetLength;
-  float rightBottom = kUnsetLength;
-  SetBlockPosition(PrevNodeSet, leftBottom, rightBottom);
+  const bool first = OpenBlock(PrevNodeSet);
   if (TCoordOrigInfo* const context = RootContext(*this)) context->AddCollapseNode(this);
   TNodeExt* const block = FParentBlockNode;
   if (first && block != nullptr && !block->HasStatus(FIRSTNODEFOUND) && block->Style->Has(TStyle::TopCollapses)) {
@@ -217,14 +218,7 @@ void TElement::HandleCollapseThroughNode(TPrevNodeSet& PrevNodeSet) {
     }
   }
   LayOutBlockChildren(PrevNodeSet);
-  if (ParentIsFirstPass()) {
-    SetSize_BlockFirstPass();
-  } else {
-    SetSize_Block();
-  }
-  EndBlockLine(PrevNodeSet);
-  if (!ParentIsFirstPass()) (void)UpdateBackgroundImagePosition();
-  if (HasStatus(FIRST_PASS)) PrevNodeSet.ForcedClearAll = true;
+  CloseBlock(PrevNodeSet, true);
 }
 
 void TElement::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
@@ -303,8 +297,12 @@ void TElement::ShiftFloatAndAbsoluteLineBoxes() {
     qint32 id = -1;
     const TNodeExt* block = FParentBlockNode;
     while (block != nullptr && block->Style->Has(TStyle::TopCollapses)) {
+      // An empty block leads up to its parent only while nothing came before it
+      // there: boxes its parent placed earlier keep their places.
+      const TNodeExt* const above = block->FParentBlockNode;
+      const bool atTop = above == nullptr || !above->HasStatus(FIRSTNODEFOUND);
       const bool passes = block->HasStatus(ISFIRSTBLOCKNODE) ||
-                          (aThroughCollapsing && block->Style->Has(TStyle::COLLAPSETHROUGH));
+                          (aThroughCollapsing && block->Style->Has(TStyle::COLLAPSETHROUGH) && atTop);
       if (!passes && !block->HasStatus(aHolds)) return id;
       if (block->HasStatus(aHolds)) id = block->InternalID;
       if (!passes) return id;

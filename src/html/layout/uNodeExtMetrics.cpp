@@ -4,6 +4,7 @@
 // float walk lets floats take part; the shrink-to-fit walk also counts floats and
 // reaches into nested coordinate systems for their width.
 #include <cmath>
+#include <type_traits>
 
 #include "html/css/uCSSValueTypes.h"
 #include "html/layout/uBlockMetrics.h"
@@ -74,69 +75,51 @@ void MeasureWidth(const TNodeExt& aNode, TParams& aParams) {
   if (LayoutExceeds(r, rect.Right)) rect.Right = r;
 }
 
-void Walk(const TNode* aFirst, TBlockNodeMetricsParams& aParams);
-
-void MeasureNode(const TNodeExt& aNode, TBlockNodeMetricsParams& aParams) {
-  if (!Measured(aNode)) return;
-  if (aParams.UpdateHeight) MeasureHeight(aNode, aParams);
-  if (aParams.UpdateWidth) MeasureWidth(aNode, aParams);
-  if (aNode.firstChild() == nullptr || !aNode.HandledChildren() || aNode.HasStatus(TNodeExt::CALCULATEDSIZE)) return;
-  const bool savedHeight = aParams.UpdateHeight;
-  const bool savedWidth = aParams.UpdateWidth;
-  const TUsedStyleRecord& used = aNode.Style->Used;
-  const quint8 heightType = used.height.ValueType;
-  const quint8 widthType = used.width.ValueType;
-  aParams.UpdateHeight = savedHeight && (heightType == kValueTypeAuto || heightType == kValueTypePercent);
-  aParams.UpdateWidth = savedWidth && (widthType == kValueTypeAuto || widthType == kValueTypeShrinkToFit);
-  if (aParams.UpdateHeight || aParams.UpdateWidth) Walk(aNode.firstChild(), aParams);
-  aParams.UpdateHeight = savedHeight;
-  aParams.UpdateWidth = savedWidth;
-}
-
-// Siblings in a loop, children by recursion.
-void Walk(const TNode* aFirst, TBlockNodeMetricsParams& aParams) {
-  for (const TNode* node = aFirst; node != nullptr; node = node->nextSibling()) {
-    if (const auto* const layoutNode = dynamic_cast<const TNodeExt*>(node)) MeasureNode(*layoutNode, aParams);
-  }
-}
-
-// --- With floats.
-
-void FloatingWalk(const TNode* aFirst, TFloatingNodeMetricsParams& aParams);
-
-void MeasureFloatingHeight(const TNodeExt& aNode, TFloatingNodeMetricsParams& aParams) {
-  const float t = aNode.GetNodeTopFloat();
-  const float b = aNode.GetNodeBottomFloat();
-  const bool floats = Floats(aNode);
+// A top and a bottom that a float or a collapse-through box (aMarked) may set out
+// of line order; the marks say who set each edge.
+template <typename TParams>
+void MeasureMarkedHeight(const TNodeExt& aNode, float aTop, float aBottom, bool aMarked, TParams& aParams) {
   TLayoutRectF& rect = aParams.TempRect;
-  const bool topSet = !IsUnsetLength(t);
-  const bool bottomSet = !IsUnsetLength(b);
-  if (aParams.PrevLineID == aNode.lineID || aParams.PrevLineID == kUnsetLineID || floats || aParams.FloatTop ||
+  const bool topSet = !IsUnsetLength(aTop);
+  const bool bottomSet = !IsUnsetLength(aBottom);
+  if (aParams.PrevLineID == aNode.lineID || aParams.PrevLineID == kUnsetLineID || aMarked || aParams.FloatTop ||
       aParams.FloatBottom) {
-    if (topSet && (IsUnsetLength(rect.Top) || LayoutExceeds(rect.Top, t))) {
-      rect.Top = t;
-      aParams.FloatTop = floats;
+    if (topSet && (IsUnsetLength(rect.Top) || LayoutExceeds(rect.Top, aTop))) {
+      rect.Top = aTop;
+      aParams.FloatTop = aMarked;
     }
-    if (bottomSet && LayoutExceeds(b, rect.Bottom)) {
-      rect.Bottom = b;
-      aParams.FloatBottom = floats;
+    if (bottomSet && LayoutExceeds(aBottom, rect.Bottom)) {
+      rect.Bottom = aBottom;
+      aParams.FloatBottom = aMarked;
     }
   } else {
     if (topSet && IsUnsetLength(rect.Top)) {
-      rect.Top = t;
-      aParams.FloatTop = floats;
+      rect.Top = aTop;
+      aParams.FloatTop = aMarked;
     }
     if (bottomSet) {
-      rect.Bottom = b;
-      aParams.FloatBottom = floats;
+      rect.Bottom = aBottom;
+      aParams.FloatBottom = aMarked;
     }
   }
   aParams.PrevLineID = aNode.lineID;
 }
 
-void MeasureFloatingNode(const TNodeExt& aNode, TFloatingNodeMetricsParams& aParams) {
-  if (!Measured(aNode, true)) return;
-  if (aParams.UpdateHeight) MeasureFloatingHeight(aNode, aParams);
+// The in-flow walk leaves floats out; the float walk counts them with their own
+// edges.
+void MeasureFlowHeight(const TNodeExt& aNode, TBlockNodeMetricsParams& aParams) { MeasureHeight(aNode, aParams); }
+void MeasureFlowHeight(const TNodeExt& aNode, TFloatingNodeMetricsParams& aParams) {
+  MeasureMarkedHeight(aNode, aNode.GetNodeTopFloat(), aNode.GetNodeBottomFloat(), Floats(aNode), aParams);
+}
+
+template <typename TParams>
+void FlowWalk(const TNode* aFirst, TParams& aParams);
+
+// The node, then its children while its own size still follows them.
+template <typename TParams>
+void MeasureFlowNode(const TNodeExt& aNode, TParams& aParams) {
+  if (!Measured(aNode, std::is_same_v<TParams, TFloatingNodeMetricsParams>)) return;
+  if (aParams.UpdateHeight) MeasureFlowHeight(aNode, aParams);
   if (aParams.UpdateWidth) MeasureWidth(aNode, aParams);
   if (aNode.firstChild() == nullptr || !aNode.HandledChildren() || aNode.HasStatus(TNodeExt::CALCULATEDSIZE)) return;
   const bool savedHeight = aParams.UpdateHeight;
@@ -146,14 +129,16 @@ void MeasureFloatingNode(const TNodeExt& aNode, TFloatingNodeMetricsParams& aPar
   const quint8 widthType = used.width.ValueType;
   aParams.UpdateHeight = savedHeight && (heightType == kValueTypeAuto || heightType == kValueTypePercent);
   aParams.UpdateWidth = savedWidth && (widthType == kValueTypeAuto || widthType == kValueTypeShrinkToFit);
-  if (aParams.UpdateHeight || aParams.UpdateWidth) FloatingWalk(aNode.firstChild(), aParams);
+  if (aParams.UpdateHeight || aParams.UpdateWidth) FlowWalk(aNode.firstChild(), aParams);
   aParams.UpdateHeight = savedHeight;
   aParams.UpdateWidth = savedWidth;
 }
 
-void FloatingWalk(const TNode* aFirst, TFloatingNodeMetricsParams& aParams) {
+// Siblings in a loop, children by recursion.
+template <typename TParams>
+void FlowWalk(const TNode* aFirst, TParams& aParams) {
   for (const TNode* node = aFirst; node != nullptr; node = node->nextSibling()) {
-    if (const auto* const layoutNode = dynamic_cast<const TNodeExt*>(node)) MeasureFloatingNode(*layoutNode, aParams);
+    if (const auto* const layoutNode = dynamic_cast<const TNodeExt*>(node)) MeasureFlowNode(*layoutNode, aParams);
   }
 }
 
@@ -164,33 +149,8 @@ void ShrinkWalk(const TNode* aFirst, TBlockMetricsParams& aParams);
 bool IsPercent(const TDoubleTypeStyle& aValue) { return aValue.ValueType == kValueTypePercent; }
 
 void MeasureShrinkHeight(const TNodeExt& aNode, TBlockMetricsParams& aParams) {
-  const float t = aNode.GetNodeTop(false);
-  const float b = aNode.GetNodeBottom(false);
   const bool marked = Floats(aNode) || aNode.Style->Has(TStyle::COLLAPSETHROUGH);
-  TLayoutRectF& rect = aParams.TempRect;
-  const bool topSet = !IsUnsetLength(t);
-  const bool bottomSet = !IsUnsetLength(b);
-  if (aParams.PrevLineID == aNode.lineID || aParams.PrevLineID == kUnsetLineID || marked || aParams.FloatTop ||
-      aParams.FloatBottom) {
-    if (topSet && (IsUnsetLength(rect.Top) || LayoutExceeds(rect.Top, t))) {
-      rect.Top = t;
-      aParams.FloatTop = marked;
-    }
-    if (bottomSet && LayoutExceeds(b, rect.Bottom)) {
-      rect.Bottom = b;
-      aParams.FloatBottom = marked;
-    }
-  } else {
-    if (topSet && IsUnsetLength(rect.Top)) {
-      rect.Top = t;
-      aParams.FloatTop = marked;
-    }
-    if (bottomSet) {
-      rect.Bottom = b;
-      aParams.FloatBottom = marked;
-    }
-  }
-  aParams.PrevLineID = aNode.lineID;
+  MeasureMarkedHeight(aNode, aNode.GetNodeTop(false), aNode.GetNodeBottom(false), marked, aParams);
 }
 
 // The smaller (aLess) or greater side of two, an unset one giving way.
@@ -309,8 +269,8 @@ void ShrinkWalk(const TNode* aFirst, TBlockMetricsParams& aParams) {
 
 }  // namespace
 
-void TNodeExt::GetBlockNodeMetrics(TBlockNodeMetricsParams& aParams) const { Walk(this, aParams); }
+void TNodeExt::GetBlockNodeMetrics(TBlockNodeMetricsParams& aParams) const { FlowWalk(this, aParams); }
 
-void TNodeExt::GetFloatingNodeMetrics(TFloatingNodeMetricsParams& aParams) const { FloatingWalk(this, aParams); }
+void TNodeExt::GetFloatingNodeMetrics(TFloatingNodeMetricsParams& aParams) const { FlowWalk(this, aParams); }
 
 void TNodeExt::GetBlockMetrics(TBlockMetricsParams& aParams) const { ShrinkWalk(this, aParams); }

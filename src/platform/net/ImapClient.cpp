@@ -57,6 +57,7 @@ TNetResult TImapClient::ReadResponse(TImapResponse& aResponse) {
     switch (FParser->Next(aResponse)) {
       case TImapResponseParser::poResponse:
         if (aResponse.Code == "CAPABILITY" || aResponse.Keyword == "CAPABILITY") NoteCapabilities(aResponse);
+        if (aResponse.Code == "ALERT" && FOnAlert) FOnAlert(QString::fromUtf8(aResponse.Text));
         return {};
       case TImapResponseParser::poError: {
         const QString Why = FParser->Error();

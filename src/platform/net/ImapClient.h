@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/net/ImapResponseParser.h"
@@ -74,6 +75,9 @@ class TImapClient {
 
   TImapSettings& Settings() { return FSettings; }
   TWorkHook& Work() { return FSocket.Work(); }
+  // The text of every [ALERT] the server sends (RFC 3501 7.1), as it arrives; the
+  // user must see it.
+  std::function<void(const QString& aText)>& OnAlert() { return FOnAlert; }
 
   // Connects, reads the greeting, secures the connection as the TLS mode says and
   // logs in (unless the server greeted with PREAUTH).
@@ -110,6 +114,7 @@ class TImapClient {
   TNetResult Refused(const TImapResponse& aDone, TNetError aError = TNetError::neServerReply) const;
 
   TImapSettings FSettings;
+  std::function<void(const QString&)> FOnAlert;
   TSocket FSocket;
   std::unique_ptr<TImapResponseParser> FParser;
   QList<QByteArray> FCapabilities;

@@ -141,7 +141,75 @@ TNetResult TSocket::Connect(const QString& aHost, int aPort) {
   return Result;
 }
 
-TNetResult TSocket::StartTls() {
+void TSocket::Adopt(int aFd, const QString& aHost) {
+  Close();
+  FAbort.Reset();
+  FHost = aHost;
+  const int One = 1;
+  ::setsockopt(aFd, IPPROTO_TCP, TCP_NODELAY, &One, sizeof(One));
+  const std::lock_guard<std::mutex> Lock(FFdLock);
+  FFd = aFd;
+}
+
+namespace {
+
+QString AddressText(const sockaddr_storage& aAddress) {
+  char Text[INET6_ADDRSTRLEN] = {};
+  if (aAddress.ss_family == AF_INET) {
+    const auto* In = reinterpret_cast<const sockaddr_in*>(&aAddress);
+    if (::inet_ntop(AF_INET, &In->sin_addr, Text, sizeof(Text))) return QString::fromLatin1(Text);
+  } else if (aAddress.ss_family == AF_INET6) {
+    const auto* In = reinterpret_cast<const sockaddr_in6*>(&aAddress);
+    if (::inet_ntop(AF_INET6, &In->sin6_addr, Text, sizeof(Text))) return QString::fromLatin1(Text);
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString TSocket::LocalAddress() const {
+  sockaddr_storage Address{};
+  socklen_t Length = sizeof(Address);
+  if (FFd < 0 || ::getsockname(FFd, reinterpret_cast<sockaddr*>(&Address), &Length) != 0) return QString();
+  return AddressText(Address);
+}
+
+QString TSocket::PeerAddress() const {
+  sockaddr_storage Address{};
+  socklen_t Length = sizeof(Address);
+  if (FFd < 0 || ::getpeername(FFd, reinterpret_cast<sockaddr*>(&Address), &Length) != 0) return QString();
+  return AddressText(Address);
+}
+
+int TSocket::AddressFamily() const {
+  sockaddr_storage Address{};
+  socklen_t Length = sizeof(Address);
+  if (FFd < 0 || ::getsockname(FFd, reinterpret_cast<sockaddr*>(&Address), &Length) != 0) return 0;
+  return Address.ss_family == AF_INET6 ? 6 : 4;
+}
+
+bool TSocket::SetKeepAlive(int aIdleMs, int aIntervalMs) {
+  if (FFd < 0) return false;
+  const int On = aIdleMs > 0 && aIntervalMs > 0 ? 1 : 0;
+  if (::setsockopt(FFd, SOL_SOCKET, SO_KEEPALIVE, &On, sizeof(On)) != 0) return false;
+  if (On == 0) return true;
+  const int Idle = qMax(1, aIdleMs / 1000);
+  const int Interval = qMax(1, aIntervalMs / 1000);
+  return ::setsockopt(FFd, IPPROTO_TCP, TCP_KEEPIDLE, &Idle, sizeof(Idle)) == 0 &&
+         ::setsockopt(FFd, IPPROTO_TCP, TCP_KEEPINTVL, &Interval, sizeof(Interval)) == 0;
+}
+
+TNetResult TSocket::StopTls() {
+  if (!FSsl) return {};
+  ERR_clear_error();
+  SSL_shutdown(FSsl->Ssl.get());
+  const TNetResult Flushed = FlushTls();
+  if (!Flushed.Ok()) return Flushed;
+  FSsl.reset();
+  return {};
+}
+
+TNetResult TSocket::StartTls(const TSocket* aResumeFrom) {
   if (!Connected()) return {TNetError::neTransfer, QStringLiteral("no connection to secure")};
   if (FSsl) return {};
   auto Tls = std::make_unique<TTls>();
@@ -160,6 +228,12 @@ TNetResult TSocket::StartTls() {
   BIO_set_mem_eof_return(Tls->Incoming, -1);
   SSL_set_bio(Tls->Ssl.get(), Tls->Incoming, Tls->Outgoing);
   SSL_set_connect_state(Tls->Ssl.get());
+  if (aResumeFrom && aResumeFrom->FSsl) {
+    if (SSL_SESSION* Session = SSL_get1_session(aResumeFrom->FSsl->Ssl.get())) {
+      SSL_set_session(Tls->Ssl.get(), Session);
+      SSL_SESSION_free(Session);
+    }
+  }
   Tls->Verifier.Begin(&FSettings.Tls, FHost);
   // Server names go in SNI; addresses may not (RFC 6066 section 3).
   in6_addr Address{};
@@ -253,6 +327,10 @@ TNetResult TSocket::RawReceive(QByteArray& aTarget, bool& aEnd, int aTimeoutMs) 
       return {};
     }
     if (Error == EINTR) continue;
+    if (Error == ECONNRESET && FSettings.ResetEndsStream && !FAbort.Raised()) {
+      aEnd = true;
+      return {};
+    }
     if (Error != EAGAIN && Error != EWOULDBLOCK)
       return Failure(TNetError::neTransfer, QStringLiteral("receiving from %1: %2").arg(FHost, SystemText(Error)));
     // The answer is acknowledged at once: a server that writes its status line and
@@ -374,6 +452,22 @@ TNetResult TSocket::Write(QByteArrayView aData) {
     if (!Flushed.Ok()) return Flushed;
   }
   return NoteWork(TWorkDirection::wdWrite, aData.size());
+}
+
+TNetResult TSocket::CloseGracefully() {
+  if (!Connected()) return {};
+  TNetResult Result = StopTls();
+  if (Result.Ok()) {
+    ::shutdown(FFd, SHUT_WR);
+    for (;;) {
+      QByteArray Dropped;
+      bool End = false;
+      Result = RawReceive(Dropped, End, FSettings.ReadTimeoutMs);
+      if (!Result.Ok() || End) break;
+    }
+  }
+  Close();
+  return Result;
 }
 
 void TSocket::Abort() {

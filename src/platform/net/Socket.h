@@ -22,6 +22,10 @@ struct TSocketSettings {
   int ConnectTimeoutMs = 30000;
   int ReadTimeoutMs = 60000;
   TTlsSettings Tls;
+  // A reset by the peer reads as the end of its stream: for FTP data connections,
+  // whose completeness the control connection's reply (and the size) confirms.
+  // TLS servers that close right after their last record often reset.
+  bool ResetEndsStream = false;
 };
 
 enum class TWorkDirection { wdRead, wdWrite };
@@ -42,9 +46,24 @@ class TSocket {
   // Opens a connection (an open one is closed first). aHost is a name or an
   // address, an IPv6 one with or without brackets.
   [[nodiscard]] TNetResult Connect(const QString& aHost, int aPort);
+  // Takes over a connected descriptor (an accepted FTP data connection, say); the
+  // host names the peer for the certificate check of a later StartTls.
+  void Adopt(int aFd, const QString& aHost);
   // The TLS handshake on the open connection, the server judged for the host
-  // given to Connect; nothing read before it may still be buffered.
-  [[nodiscard]] TNetResult StartTls();
+  // given to Connect; nothing read before it may still be buffered. With
+  // aResumeFrom the session of that connection is offered for resumption (FTP
+  // servers want the data connection to resume the control connection's).
+  [[nodiscard]] TNetResult StartTls(const TSocket* aResumeFrom = nullptr);
+  // Ends TLS with a close_notify and goes on in clear (FTP's CCC).
+  [[nodiscard]] TNetResult StopTls();
+  // TCP keep-alive probes after aIdleMs without traffic, then every aIntervalMs;
+  // zero or less switches them off. False when the system refuses.
+  bool SetKeepAlive(int aIdleMs, int aIntervalMs);
+  // The addresses of the two ends, as text (no brackets); empty when unknown.
+  QString LocalAddress() const;
+  QString PeerAddress() const;
+  // 4 or 6 for the open connection's address family; 0 when not connected.
+  int AddressFamily() const;
   bool Connected() const { return FFd >= 0; }
   bool Encrypted() const { return static_cast<bool>(FSsl); }
   QString Host() const { return FHost; }
@@ -64,6 +83,11 @@ class TSocket {
   void Abort();
   // Drops the connection without a word to the peer.
   void Close();
+  // Ends a connection that only sent: TLS's close_notify, the end of our stream,
+  // then whatever the peer still sends is read and dropped until it closes too,
+  // so that no unread byte turns the close into a reset that loses the data's
+  // tail at the peer. Closed in any case.
+  [[nodiscard]] TNetResult CloseGracefully();
 
  private:
   struct TTls;

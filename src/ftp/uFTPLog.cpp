@@ -1,0 +1,3 @@
+#include "ftp/uFTPLog.h"
+
+Q_LOGGING_CATEGORY(lcFtp, "quill.ftp")

@@ -1,0 +1,3 @@
+#include "mail/uMailLog.h"
+
+Q_LOGGING_CATEGORY(lcMail, "quill.mail")

@@ -1,0 +1,201 @@
+#include "support/ScriptedFtpServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QMutexLocker>
+
+namespace {
+
+int ListenOnLoopback(int& aPort) {
+  const int Fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in Address{};
+  Address.sin_family = AF_INET;
+  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t Length = sizeof(Address);
+  if (Fd < 0 || ::bind(Fd, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) != 0 || ::listen(Fd, 4) != 0 ||
+      ::getsockname(Fd, reinterpret_cast<sockaddr*>(&Address), &Length) != 0) {
+    if (Fd >= 0) ::close(Fd);
+    return -1;
+  }
+  aPort = ntohs(Address.sin_port);
+  return Fd;
+}
+
+void SendAll(int aFd, const QByteArray& aData) {
+  qsizetype Done = 0;
+  while (Done < aData.size()) {
+    const ssize_t Count = ::send(aFd, aData.constData() + Done, static_cast<size_t>(aData.size() - Done), MSG_NOSIGNAL);
+    if (Count <= 0) return;
+    Done += Count;
+  }
+}
+
+}  // namespace
+
+TScriptedFtpServer::TScriptedFtpServer(const TBehaviour& aBehaviour) : FBehaviour(aBehaviour) {
+  FListener = ListenOnLoopback(FPort);
+  if (::pipe2(FWake, O_CLOEXEC) != 0) FWake[0] = FWake[1] = -1;
+  FThread = std::thread([this] { Run(); });
+}
+
+TScriptedFtpServer::~TScriptedFtpServer() {
+  if (FWake[1] >= 0) (void)!::write(FWake[1], "x", 1);
+  if (FThread.joinable()) FThread.join();
+  for (const int Fd : {FListener, FWake[0], FWake[1]})
+    if (Fd >= 0) ::close(Fd);
+}
+
+QByteArray TScriptedFtpServer::Commands() const {
+  QMutexLocker Locker(&FLock);
+  return FCommands;
+}
+
+void TScriptedFtpServer::Run() {
+  for (;;) {
+    pollfd Fds[2] = {{FListener, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+    if (FListener < 0 || ::poll(Fds, 2, 60000) <= 0 || Fds[1].revents) return;
+    const int Client = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (Client < 0) return;
+    ++FConnections;
+    Serve(Client);
+    ::close(Client);
+  }
+}
+
+void TScriptedFtpServer::Serve(int aClient) {
+  // Waits for the descriptor or the end; false on the end or after 30 s.
+  const auto Wait = [this](int aFd) {
+    pollfd Fds[2] = {{aFd, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+    return ::poll(Fds, 2, 30000) > 0 && !Fds[1].revents;
+  };
+  const auto Reply = [aClient](const QByteArray& aLine) { SendAll(aClient, aLine + "\r\n"); };
+  if (!FBehaviour.Greet) {
+    // Holds the connection until the client goes or the server ends.
+    char Buffer[256];
+    while (Wait(aClient) && ::recv(aClient, Buffer, sizeof(Buffer), 0) > 0) {
+    }
+    return;
+  }
+  Reply("220 scripted FTP server");
+  int DataListener = -1;
+  QByteArray Pending;
+  const auto TakeData = [&]() {
+    if (DataListener < 0 || !Wait(DataListener)) return -1;
+    const int Data = ::accept4(DataListener, nullptr, nullptr, SOCK_CLOEXEC);
+    ::close(DataListener);
+    DataListener = -1;
+    return Data;
+  };
+  for (;;) {
+    const qsizetype End = Pending.indexOf('\n');
+    if (End < 0) {
+      if (!Wait(aClient)) break;
+      char Buffer[4096];
+      const ssize_t Count = ::recv(aClient, Buffer, sizeof(Buffer), 0);
+      if (Count <= 0) break;
+      Pending.append(Buffer, Count);
+      continue;
+    }
+    QByteArray Line = Pending.left(End);
+    Pending.remove(0, End + 1);
+    if (Line.endsWith('\r')) Line.chop(1);
+    {
+      QMutexLocker Locker(&FLock);
+      FCommands += Line + "\n";
+    }
+    const qsizetype Space = Line.indexOf(' ');
+    const QByteArray Verb = (Space < 0 ? Line : Line.left(Space)).toUpper();
+    const QByteArray Argument = Space < 0 ? QByteArray() : Line.mid(Space + 1);
+    if (Verb == "USER") {
+      Reply("331 password please");
+    } else if (Verb == "PASS") {
+      Reply("230 logged in");
+    } else if (Verb == "AUTH") {
+      Reply(FBehaviour.RefuseAuth ? "534 TLS refused" : "502 not offered");
+    } else if (Verb == "FEAT") {
+      Reply("211-Features:");
+      Reply(" SIZE");
+      Reply("211 End");
+    } else if (Verb == "SYST") {
+      Reply("215 UNIX Type: L8");
+    } else if (Verb == "TYPE" || Verb == "MODE" || Verb == "NOOP") {
+      Reply("200 ok");
+    } else if (Verb == "CWD" || Verb == "CDUP") {
+      Reply("250 ok");
+    } else if (Verb == "SIZE") {
+      if (FBehaviour.Files.contains(QString::fromUtf8(Argument)))
+        Reply("213 " + QByteArray::number(FBehaviour.Files.value(QString::fromUtf8(Argument)).size()));
+      else
+        Reply("550 no such file");
+    } else if (Verb == "PASV" || Verb == "EPSV") {
+      if (DataListener >= 0) ::close(DataListener);
+      int Port = 0;
+      DataListener = ListenOnLoopback(Port);
+      if (Verb == "EPSV")
+        Reply("229 Entering Extended Passive Mode (|||" + QByteArray::number(Port) + "|)");
+      else
+        Reply("227 Entering Passive Mode (" + FBehaviour.PasvHost + "," + QByteArray::number(Port / 256) + "," +
+              QByteArray::number(Port % 256) + ")");
+    } else if (Verb == "LIST" || Verb == "MLSD") {
+      Reply("150 here it comes");
+      const int Data = TakeData();
+      if (Data >= 0) {
+        SendAll(Data, FBehaviour.Listing);
+        ::close(Data);
+      }
+      Reply("226 done");
+    } else if (Verb == "RETR") {
+      const QString Path = QString::fromUtf8(Argument);
+      if (!FBehaviour.Files.contains(Path)) {
+        Reply("550 no such file");
+        continue;
+      }
+      Reply("150 here it comes");
+      const int Data = TakeData();
+      const QByteArray Content = FBehaviour.Files.value(Path);
+      if (Data < 0) {
+        Reply("425 no data connection");
+        continue;
+      }
+      if (FBehaviour.CutAfter >= 0) {
+        SendAll(Data, Content.left(FBehaviour.CutAfter));
+        ::close(Data);
+        Reply("426 connection closed; transfer aborted");
+      } else if (FBehaviour.ThrottleAfter >= 0) {
+        SendAll(Data, Content.left(FBehaviour.ThrottleAfter));
+        // The client stops here: wait for its ABOR (or its closing the data connection).
+        pollfd Fds[2] = {{aClient, POLLIN, 0}, {Data, POLLIN, 0}};
+        ::poll(Fds, 2, 30000);
+        ::close(Data);
+        Reply("426 transfer aborted");
+      } else {
+        SendAll(Data, Content);
+        ::close(Data);
+        Reply("226 done");
+      }
+    } else if (Verb == "STOR") {
+      Reply("150 send it");
+      const int Data = TakeData();
+      if (Data >= 0) {
+        char Buffer[65536];
+        while (Wait(Data) && ::recv(Data, Buffer, sizeof(Buffer), 0) > 0) {
+        }
+        ::close(Data);
+      }
+      Reply("226 stored");
+    } else if (Verb == "ABOR") {
+      Reply("225 no transfer to abort");
+    } else if (Verb == "QUIT") {
+      Reply("221 bye");
+      break;
+    } else {
+      Reply("502 not implemented");
+    }
+  }
+  if (DataListener >= 0) ::close(DataListener);
+}

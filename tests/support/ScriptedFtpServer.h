@@ -1,0 +1,48 @@
+#pragma once
+// A small FTP server of our own on 127.0.0.1, for the peers a real server will not
+// play: hostile listings, a transfer cut short, a PASV reply naming another host,
+// a refused AUTH, a server that accepts and never greets. It serves one control
+// connection at a time, in a thread of its own, anonymous or any login, passive
+// only (PASV and EPSV), from an in-memory set of files; every command line it
+// received is kept.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <atomic>
+#include <thread>
+
+class TScriptedFtpServer {
+ public:
+  struct TBehaviour {
+    bool Greet = true;                   // false: accept and stay silent
+    QByteArray PasvHost = "127,0,0,1";   // the address named in the PASV reply
+    bool RefuseAuth = false;             // answer AUTH with 534 (else 234 is never offered: 502)
+    QByteArray Listing;                  // sent for LIST and MLSD
+    QMap<QString, QByteArray> Files;     // RETR by path (as the client names it)
+    qint64 CutAfter = -1;                // RETR: close the data connection after this many bytes, then 426
+    qint64 ThrottleAfter = -1;           // RETR: after this many bytes, wait for ABOR (or the end)
+  };
+
+  explicit TScriptedFtpServer(const TBehaviour& aBehaviour);
+  ~TScriptedFtpServer();
+  int Port() const { return FPort; }
+  // Every command line received so far, without line ends, joined by "\n".
+  QByteArray Commands() const;
+  // Connections accepted so far.
+  int Connections() const { return FConnections.load(); }
+
+ private:
+  void Run();
+  void Serve(int aClient);
+
+  TBehaviour FBehaviour;
+  int FListener = -1;
+  int FWake[2] = {-1, -1};  // written by the destructor to end the thread
+  int FPort = 0;
+  std::atomic<int> FConnections{0};
+  mutable QMutex FLock;  // guards FCommands
+  QByteArray FCommands;
+  std::thread FThread;
+};
