@@ -53,6 +53,9 @@ LIBRARIES = (
     # drives its own drawn scroll bars; its RTF words take point sizes from the
     # editors' font-size table.
     Library("html", ("html",), ("service", "editors", "ui"), "Gui"),
+    # The feed reader builds its item pages and their plain texts with the HTML engine,
+    # whose document headers bring QtGui along; the reader itself draws nothing.
+    Library("feeds", ("news/feeds",), ("html",), "Gui", central=True),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
     Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets", central=True),
@@ -66,7 +69,8 @@ LIBRARIES = (
     Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
-                              "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui"),
+                              "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
+                              "feeds"),
             "Widgets", central=True),
 )
 

@@ -32,6 +32,7 @@
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uImageResourceElement.h"
 #include "html/document/uLibWebP.h"
+#include "news/feeds/uFeedResourceKind.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Desktop.h"
 #include "platform/vcl/TrayIcon.h"
@@ -262,6 +263,8 @@ void TMainDataModule::CreateDownloadManager() {
   FDownloadManager->SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
     return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
   });
+  // The job scheduler's feed jobs read their feeds and store the items in feeds.db.
+  RegisterFeedResourceKind(*FDownloadManager);
   FDownloadManager->OnUpdatedFavIcons = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
   FDownloadManager->OnRefreshDockedBookmarks = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };
   FDownloadManager->OnRefreshSpeedDial = [this](TDownloadManager*) { RefreshSpeedDials(); };

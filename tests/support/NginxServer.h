@@ -32,7 +32,8 @@
 //                       an address holding "safe", 200 text/plain for one holding "threat", else
 //                       an image/png answer
 // Types: .txt text/plain, .html text/html, .css text/css, .png image/png, .gif
-// image/gif, .zip application/zip; anything else application/octet-stream.
+// image/gif, .zip application/zip, .xml application/xml, .rss application/rss+xml,
+// .atom application/atom+xml; anything else application/octet-stream.
 #include <QList>
 #include <QString>
 #include <QStringList>

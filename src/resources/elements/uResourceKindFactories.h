@@ -22,4 +22,7 @@ class IFeedResourceKind {
  public:
   virtual ~IFeedResourceKind() = default;
   virtual void SetFeedInfo(const QString& aName, TColor aColor, qint32 aAnnType, qint32 aSubscriptionID) = 0;
+  // What the job scheduler announces once the job has finished: the count of new
+  // items, and the name, colour and announcement type given to SetFeedInfo.
+  virtual void GetFeedResult(qint32& aNewItems, QString& aName, TColor& aColor, qint32& aAnnType) const = 0;
 };

@@ -6,6 +6,7 @@
 #include "foundation/uURI.h"
 #include "resources/elements/uEmailCheckerResourceElement.h"
 #include "resources/elements/uNewsgroupCheckerResourceElement.h"
+#include "resources/elements/uResourceKindFactories.h"
 #include "resources/elements/uSNTPResourceElement.h"
 #include "resources/elements/uVersionCheckResourceElement.h"
 #include "service/manager/uDownloadManager.h"
@@ -104,6 +105,31 @@ bool TDownloadManager::LoadSNTP(qint32 aJobID) {
     qCWarning(lcService) << "the time query could not be queued:" << E.what();
     return false;
   }
+}
+
+bool TDownloadManager::GetFeedResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName,
+                                           int& aColor, int& aAnnType, QString& aResponse) {
+  aNewItems = 0;
+  aStatus = 0;
+  aName.clear();
+  aColor = 0;
+  aAnnType = 1;
+  aResponse.clear();
+  const TCSGuard Guard(&DMFeedsCS);
+  if (!Guard || !FFeedResourceList) return false;
+  const int Index = LastIndexOfID(*FFeedResourceList, aResourceID);
+  TResourceElement* Element = Index >= 0 ? (*FFeedResourceList)[Index] : nullptr;
+  const auto* Feed = dynamic_cast<const IFeedResourceKind*>(Element);
+  if (Feed == nullptr) return false;
+  qint32 NewItems = 0, AnnType = 1;
+  TColor Color = 0;
+  Feed->GetFeedResult(NewItems, aName, Color, AnnType);
+  aNewItems = NewItems;
+  aColor = static_cast<int>(Color);
+  aAnnType = AnnType;
+  aStatus = Element->Status();
+  aResponse = Element->ResponseText;
+  return true;
 }
 
 bool TDownloadManager::GetEmailResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName,

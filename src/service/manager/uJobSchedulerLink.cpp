@@ -66,15 +66,9 @@ void TJobSchedulerLink::AddEmailUpdateJob() { FManager.AddEmailUpdateJob(); }
 void TJobSchedulerLink::AddFeedsUpdateJob() { FManager.AddFeedsUpdateJob(); }
 void TJobSchedulerLink::AddNNTPUpdateJob() { FManager.AddNNTPUpdateJob(); }
 
-bool TJobSchedulerLink::GetFeedResourceInfo(int, int& aNewItems, int& aStatus, QString& aName, int& aColor,
-                                            int& aAnnType, QString& aResponse) {
-  aNewItems = 0;
-  aStatus = 0;
-  aName.clear();
-  aColor = 0;
-  aAnnType = 1;
-  aResponse.clear();
-  return false;
+bool TJobSchedulerLink::GetFeedResourceInfo(int aResourceID, int& aNewItems, int& aStatus, QString& aName,
+                                            int& aColor, int& aAnnType, QString& aResponse) {
+  return FManager.GetFeedResourceInfo(aResourceID, aNewItems, aStatus, aName, aColor, aAnnType, aResponse);
 }
 
 bool TJobSchedulerLink::GetEmailResourceInfo(int aResourceID, int& aNewItems, int& aStatus, QString& aName,

@@ -178,6 +178,12 @@ class TTestFeedElement final : public TResourceElement, public IFeedResourceKind
     Name = aName;
     SubscriptionID = aSubscriptionID;
   }
+  void GetFeedResult(qint32& aNewItems, QString& aName, TColor& aColor, qint32& aAnnType) const override {
+    aNewItems = 0;
+    aName = Name;
+    aColor = 0;
+    aAnnType = 1;
+  }
   void ProcessElement() override;
   QString Name;
   qint32 SubscriptionID = 0;

@@ -1,0 +1,21 @@
+#pragma once
+// The two forms of a feed's texts: the HTML that goes into an item page, cleaned
+// of everything active, and the plain text the item list shows and feeds.db keeps.
+// Both parse with the program's own HTML engine (its global tables must exist) and
+// fetch nothing.
+#include <QString>
+
+// The text below BODY of aHTML as an XHTML body, tabs and line breaks made spaces
+// and runs of spaces made one; false when that is empty.
+[[nodiscard]] bool HTMLToPlainText(const QString& aHTML, QString& aText);
+
+// aHTML rebuilt from an allow-list: script, style, iframe, frame, object, embed,
+// form, input, meta, base and link elements go (form keeps its content), and so do
+// comments and every on* attribute; href keeps only http, https and mailto
+// addresses, img src only http, https and data:image ones. Attribute values and
+// text are written escaped. A text without "<" comes back as it is.
+QString SanitizeFeedHTML(const QString& aHTML);
+
+// Addresses a feed page may link to, and show as pictures.
+bool IsAllowedFeedLink(const QString& aAddress);
+bool IsAllowedFeedImage(const QString& aAddress);

@@ -1,0 +1,308 @@
+#include "news/feeds/uFeedReader.h"
+
+#include <exception>
+#include <memory>
+
+#include "foundation/uDateTime.h"
+#include "foundation/uEntitiesList.h"
+#include "foundation/uFeedDates.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uTextHelpers.h"
+#include "news/feeds/uFeedHtml.h"
+#include "news/feeds/uFeedXmlDocument.h"
+#include "news/feeds/uFeedsLog.h"
+
+namespace {
+
+const QString kDublinCoreNS = QStringLiteral("http://purl.org/dc/elements/1.1/");
+const QString kRDFNS = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
+
+const TEntitiesList& Entities() {
+  if (GlobalEntitiesList != nullptr) return *GlobalEntitiesList;
+  static const TEntitiesList Own;
+  return Own;
+}
+
+bool Is(const TFeedXmlNode& aNode, const char16_t* aName) {
+  return aNode.IsElement() && SameTextIgnoringAsciiCase(aNode.NodeName, QString::fromUtf16(aName));
+}
+
+// The HTML form cleaned, and its plain form.
+void SetForms(const QString& aHTML, QString& aRaw, QString& aPlain) {
+  aRaw = SanitizeFeedHTML(aHTML);
+  static_cast<void>(HTMLToPlainText(aRaw, aPlain));
+}
+
+// The first value wins: a field is set only while it is empty.
+void SetOnce(QString& aField, const QString& aValue) {
+  if (aField.isEmpty()) aField = aValue;
+}
+
+QString AllowedLink(const QString& aAddress) { return IsAllowedFeedLink(aAddress) ? aAddress.trimmed() : QString(); }
+
+QString LinkOf(const TFeedXmlNode& aNode) {
+  const QString Href = aNode.Attribute(QStringLiteral("href"));
+  return AllowedLink(Href.isEmpty() ? GetNodeText(aNode, false) : Href);
+}
+
+// Every date is kept in UTC: the parsers give local time by today's offset, and
+// the same offset takes it back to the moment the text names.
+TDateTime RFC822ToUTC(const QString& aText) { return LocalToUTC(ParseRFC822DateTime(aText)); }
+TDateTime ISO8601ToUTC(const QString& aText) { return LocalToUTC(ParseW3CDateTime(aText)); }
+
+}  // namespace
+
+QString GetNodeText(const TFeedXmlNode& aNode, bool aEscape) {
+  if (aNode.Children.empty()) return {};
+  const TFeedXmlNode& First = *aNode.Children.front();
+  if (aNode.Children.size() == 1 && First.Kind == TFeedXmlNodeKind::Text)
+    return aEscape ? Entities().EscapeText(First.Value) : First.Value;
+  if (First.Kind == TFeedXmlNodeKind::CData) return First.Value;
+  return aNode.ChildrenXML();
+}
+
+void ReadTextConstruct(const TFeedXmlNode& aNode, QString& aHTML, QString& aPlain) {
+  const QString Type = aNode.Attribute(QStringLiteral("type")).toLower();
+  QString HTML;
+  if (Type == u"html") {
+    if (!aNode.Children.empty()) {
+      const TFeedXmlNode& First = *aNode.Children.front();
+      // The plain form of the serialised children turns markup that the feed
+      // escaped with references back into markup.
+      if (First.Kind == TFeedXmlNodeKind::CData)
+        HTML = First.Value;
+      else
+        static_cast<void>(HTMLToPlainText(aNode.ChildrenXML(), HTML));
+    }
+  } else if (Type == u"xhtml") {
+    HTML = GetNodeText(aNode, false);
+  } else {
+    const QString Plain = GetNodeText(aNode, false);
+    aHTML = Entities().EscapeString(Plain, false, false);
+    aPlain = Plain;
+    return;
+  }
+  SetForms(HTML, aHTML, aPlain);
+}
+
+bool TFeedReader::ParseFeed(const QString& aText) {
+  ItemList.ClearAndFree();
+  TotalItems = 0;
+  ClearFeedChannelInfo(ChannelInfo);
+  if (aText.size() > kMaxFeedDocumentSize) {
+    qCInfo(lcFeeds) << "a feed of" << aText.size() << "characters was refused";
+    return false;
+  }
+  TFeedXmlDocument Document;
+  if (!Document.LoadFromText(aText)) {
+    qCInfo(lcFeeds).noquote() << "a feed is no XML document:" << Document.ErrorText();
+    return false;
+  }
+  const TFeedXmlNode& Root = *Document.DocumentElement();
+  if (Is(Root, u"rss")) return ParseRSS(Root);
+  if (Is(Root, u"rdf:RDF")) return ParseRDF(Root);
+  if (Is(Root, u"feed")) return ParseAtom(Root);
+  if (Is(Root, u"Channel")) return ReadRSSChannel(Root);
+  return false;
+}
+
+// --- RSS 0.9x and 2.0 --------------------------------------------------------------
+
+bool TFeedReader::ParseRSS(const TFeedXmlNode& aRoot) {
+  if (aRoot.Children.empty()) return false;
+  const TFeedXmlNode* Channel = aRoot.FindChildNode(QStringLiteral("channel"));
+  return Channel != nullptr && ReadRSSChannel(*Channel);
+}
+
+bool TFeedReader::ReadRSSChannel(const TFeedXmlNode& aChannel) {
+  if (aChannel.Children.empty()) return false;
+  ClearFeedChannelInfo(ChannelInfo);
+  for (const auto& Child : aChannel.Children) {
+    if (Is(*Child, u"title"))
+      SetOnce(ChannelInfo.Title, SanitizeFeedHTML(GetNodeText(*Child, true)));
+    else if (Is(*Child, u"description"))
+      SetOnce(ChannelInfo.Desc, SanitizeFeedHTML(GetNodeText(*Child, true)));
+    else if (Is(*Child, u"link"))
+      SetOnce(ChannelInfo.Link, AllowedLink(GetNodeText(*Child, false)));
+    else if (Is(*Child, u"image"))
+      static_cast<void>(ReadRSSImage(*Child, ChannelInfo.ImgInfo, true));
+    else if (Is(*Child, u"items"))
+      ReadRSSItems(*Child);
+  }
+  ReadRSSItems(aChannel);
+  return true;
+}
+
+void TFeedReader::ReadRSSItems(const TFeedXmlNode& aNode) {
+  for (const auto& Child : aNode.Children)
+    if (Is(*Child, u"item")) ReadRSSItem(*Child);
+}
+
+bool TFeedReader::ReadRSSImage(const TFeedXmlNode& aNode, TFeedImgInfo& aImage, bool aWithSize) {
+  if (aNode.Children.empty() || aImage.HasInfo) return false;
+  for (const auto& Child : aNode.Children) {
+    if (Is(*Child, u"title"))
+      SetOnce(aImage.Title, GetNodeText(*Child, true));
+    else if (Is(*Child, u"url"))
+      SetOnce(aImage.URL, GetNodeText(*Child, false).trimmed());
+    else if (Is(*Child, u"link"))
+      SetOnce(aImage.Link, AllowedLink(GetNodeText(*Child, false)));
+    else if (aWithSize && Is(*Child, u"description"))
+      SetOnce(aImage.Desc, GetNodeText(*Child, true));
+    else if (aWithSize && Is(*Child, u"width"))
+      SetOnce(aImage.Width, GetNodeText(*Child, false));
+    else if (aWithSize && Is(*Child, u"height"))
+      SetOnce(aImage.Height, GetNodeText(*Child, false));
+  }
+  if (!IsAllowedFeedImage(aImage.URL)) aImage.URL.clear();
+  aImage.HasInfo = !aImage.URL.isEmpty() && !aImage.Title.isEmpty() && !aImage.Link.isEmpty();
+  return aImage.HasInfo;
+}
+
+void TFeedReader::ReadRSSItem(const TFeedXmlNode& aNode) {
+  if (aNode.Children.empty()) return;
+  try {
+    auto Item = std::make_unique<TFeedItem>();
+    for (const auto& Child : aNode.Children) {
+      if (Is(*Child, u"title")) {
+        if (Item->Title_raw.isEmpty()) SetForms(GetNodeText(*Child, true), Item->Title_raw, Item->Title);
+      } else if (Is(*Child, u"description")) {
+        if (Item->Description_raw.isEmpty())
+          SetForms(GetNodeText(*Child, true), Item->Description_raw, Item->Description);
+      } else if (Is(*Child, u"link")) {
+        SetOnce(Item->Link, AllowedLink(GetNodeText(*Child, false)));
+      } else if (Is(*Child, u"pubDate")) {
+        if (Item->Date == 0) Item->Date = RFC822ToUTC(GetNodeText(*Child, false));
+      } else if (Is(*Child, u"guid")) {
+        SetOnce(Item->guid, GetNodeText(*Child, false));
+      } else if (Is(*Child, u"image")) {
+        static_cast<void>(ReadRSSImage(*Child, Item->ImgInfo, true));
+      }
+    }
+    const QString HashText = Item->Title + Item->Description + Item->Link + Item->guid;
+    if (CompleteItem(std::move(Item), HashText)) ++TotalItems;
+  } catch (const std::exception& E) {
+    qCWarning(lcFeeds) << "a feed item could not be read:" << E.what();
+  }
+}
+
+// --- RSS 1.0 ---------------------------------------------------------------------------
+
+bool TFeedReader::ParseRDF(const TFeedXmlNode& aRoot) {
+  if (aRoot.Children.empty()) return false;
+  ClearFeedChannelInfo(ChannelInfo);
+  for (const auto& Child : aRoot.Children) {
+    if (Is(*Child, u"channel")) {
+      for (const auto& Field : Child->Children) {
+        if (Is(*Field, u"title"))
+          SetOnce(ChannelInfo.Title, SanitizeFeedHTML(GetNodeText(*Field, true)));
+        else if (Is(*Field, u"description"))
+          SetOnce(ChannelInfo.Desc, SanitizeFeedHTML(GetNodeText(*Field, true)));
+        else if (Is(*Field, u"link"))
+          SetOnce(ChannelInfo.Link, AllowedLink(GetNodeText(*Field, false)));
+      }
+    } else if (Is(*Child, u"image")) {
+      static_cast<void>(ReadRSSImage(*Child, ChannelInfo.ImgInfo, false));
+    } else if (Is(*Child, u"item")) {
+      ReadRDFItem(*Child);
+    }
+  }
+  return true;
+}
+
+void TFeedReader::ReadRDFItem(const TFeedXmlNode& aNode) {
+  if (aNode.Children.empty()) return;
+  try {
+    auto Item = std::make_unique<TFeedItem>();
+    for (const auto& Child : aNode.Children) {
+      if (Is(*Child, u"title")) {
+        if (Item->Title_raw.isEmpty()) SetForms(GetNodeText(*Child, true), Item->Title_raw, Item->Title);
+      } else if (Is(*Child, u"description")) {
+        if (Item->Description_raw.isEmpty())
+          SetForms(GetNodeText(*Child, true), Item->Description_raw, Item->Description);
+      } else if (Is(*Child, u"link")) {
+        SetOnce(Item->Link, AllowedLink(GetNodeText(*Child, false)));
+      } else if (Child->IsElement() && Child->NamespaceURI == kDublinCoreNS && Child->LocalName == u"date") {
+        if (Item->Date == 0) Item->Date = ISO8601ToUTC(GetNodeText(*Child, false));
+      }
+    }
+    Item->guid = aNode.AttributeNS(kRDFNS, QStringLiteral("about"));
+    const QString HashText = Item->Title + Item->Description + Item->Link + Item->guid;
+    if (CompleteItem(std::move(Item), HashText)) ++TotalItems;
+  } catch (const std::exception& E) {
+    qCWarning(lcFeeds) << "a feed item could not be read:" << E.what();
+  }
+}
+
+// --- Atom ------------------------------------------------------------------------------
+
+bool TFeedReader::ParseAtom(const TFeedXmlNode& aRoot) {
+  if (aRoot.Children.empty()) return false;
+  ClearFeedChannelInfo(ChannelInfo);
+  for (const auto& Child : aRoot.Children) {
+    QString HTML, Plain;
+    if (Is(*Child, u"title")) {
+      if (ChannelInfo.Title.isEmpty()) ReadTextConstruct(*Child, ChannelInfo.Title, Plain);
+    } else if (Is(*Child, u"subtitle")) {
+      if (ChannelInfo.Desc.isEmpty()) ReadTextConstruct(*Child, ChannelInfo.Desc, Plain);
+    } else if (Is(*Child, u"link")) {
+      SetOnce(ChannelInfo.Link, LinkOf(*Child));
+    } else if (Is(*Child, u"logo")) {
+      TFeedImgInfo& Image = ChannelInfo.ImgInfo;
+      const QString URL = GetNodeText(*Child, false).trimmed();
+      if (!Image.HasInfo && IsAllowedFeedImage(URL)) {
+        Image.URL = URL;
+        Image.HasInfo = true;
+      }
+    } else if (Is(*Child, u"entry")) {
+      ReadAtomEntry(*Child);
+    }
+  }
+  return true;
+}
+
+void TFeedReader::ReadAtomEntry(const TFeedXmlNode& aNode) {
+  if (aNode.Children.empty()) return;
+  try {
+    auto Item = std::make_unique<TFeedItem>();
+    for (const auto& Child : aNode.Children) {
+      if (Is(*Child, u"title")) {
+        if (Item->Title_raw.isEmpty()) ReadTextConstruct(*Child, Item->Title_raw, Item->Title);
+      } else if (Is(*Child, u"summary")) {
+        if (Item->Description_raw.isEmpty()) ReadTextConstruct(*Child, Item->Description_raw, Item->Description);
+      } else if (Is(*Child, u"subtitle")) {
+        if (Item->Subtitle_raw.isEmpty()) ReadTextConstruct(*Child, Item->Subtitle_raw, Item->Subtitle);
+      } else if (Is(*Child, u"content")) {
+        QString Plain;
+        if (Item->Contents.isEmpty()) ReadTextConstruct(*Child, Item->Contents, Plain);
+      } else if (Is(*Child, u"link")) {
+        SetOnce(Item->Link, LinkOf(*Child));
+      } else if (Is(*Child, u"updated")) {
+        if (Item->Date == 0) Item->Date = ISO8601ToUTC(GetNodeText(*Child, false));
+      } else if (Is(*Child, u"id")) {
+        SetOnce(Item->guid, GetNodeText(*Child, false));
+      }
+    }
+    const QString HashText = Item->Title + Item->Description + Item->Contents + Item->Link + Item->guid;
+    if (CompleteItem(std::move(Item), HashText)) ++TotalItems;
+  } catch (const std::exception& E) {
+    qCWarning(lcFeeds) << "a feed entry could not be read:" << E.what();
+  }
+}
+
+// --- Every format ----------------------------------------------------------------------
+
+bool TFeedReader::CompleteItem(std::unique_ptr<TFeedItem> aItem, const QString& aHashText) {
+  if (aItem->Title.isEmpty() && aItem->Description.isEmpty()) return false;
+  static_cast<void>(aItem->CalculateContent(ChannelInfo));
+  if (aItem->Date == 0) aItem->Date = LastModified;
+  // Undated items from a server without Last-Modified take the time they were
+  // fetched, or an age limit would keep them out of the store for good.
+  if (aItem->Date == 0) aItem->Date = FetchTime;
+  aItem->CalculateFlags(LabelRules);
+  aItem->SubscriptionID = SubscriptionID;
+  aItem->Hash = HashString(aHashText);
+  ItemList.Add(aItem.get());
+  aItem.release();  // the list owns it now
+  return true;
+}

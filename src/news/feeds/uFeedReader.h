@@ -1,0 +1,54 @@
+#pragma once
+// Reads one feed document (RSS 0.9x and 2.0, RSS 1.0 and Atom) into feed items,
+// each with its page: the reading half of the feed job, apart from the download
+// and the store so that it can be run on any text.
+#include <QString>
+
+#include "foundation/uFastList.h"
+#include "foundation/uFeedRecords.h"
+#include "foundation/uMessageRecords.h"
+#include "foundation/uRecordTypes.h"
+
+class TFeedXmlNode;
+
+// A larger document is refused before it is read: no real feed comes near it, and
+// a document that big only costs memory and time.
+constexpr qsizetype kMaxFeedDocumentSize = 16 * 1024 * 1024;
+
+class TFeedReader {
+ public:
+  // Reads aText; false for text over kMaxFeedDocumentSize, text that is not XML, a
+  // document element of no known format, or a document element or channel without
+  // children. The items read go to ItemList, in document order.
+  [[nodiscard]] bool ParseFeed(const QString& aText);
+
+  // Set before the parse.
+  qint32 SubscriptionID = -1;
+  TDateTime LastModified = 0;  // of the HTTP answer, UTC; 0 when none
+  TDateTime FetchTime = 0;     // UTC; the date of items the feed and server leave undated
+  TArticlesFlagsCfgArray LabelRules;
+
+  // Results.
+  TFastObjectList<TFeedItem> ItemList;
+  qint32 TotalItems = 0;
+  TFeedChannelInfo ChannelInfo;
+
+ private:
+  bool ParseRSS(const TFeedXmlNode& aRoot);
+  bool ReadRSSChannel(const TFeedXmlNode& aChannel);
+  void ReadRSSItems(const TFeedXmlNode& aNode);
+  void ReadRSSItem(const TFeedXmlNode& aNode);
+  bool ReadRSSImage(const TFeedXmlNode& aNode, TFeedImgInfo& aImage, bool aWithSize);
+  bool ParseRDF(const TFeedXmlNode& aRoot);
+  void ReadRDFItem(const TFeedXmlNode& aNode);
+  bool ParseAtom(const TFeedXmlNode& aRoot);
+  void ReadAtomEntry(const TFeedXmlNode& aNode);
+  // Keeps the item when it has a title or a description; true when kept.
+  bool CompleteItem(std::unique_ptr<TFeedItem> aItem, const QString& aHashText);
+};
+
+// The text of an element: its one text child (escaped when asked), the value of a
+// first CDATA child, or its children as XML.
+QString GetNodeText(const TFeedXmlNode& aNode, bool aEscape);
+// An Atom text construct in its two forms, the HTML one cleaned.
+void ReadTextConstruct(const TFeedXmlNode& aNode, QString& aHTML, QString& aPlain);

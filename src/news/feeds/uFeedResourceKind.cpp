@@ -1,0 +1,34 @@
+#include "news/feeds/uFeedResourceKind.h"
+
+#include <memory>
+
+#include "news/feeds/uFeedResourceElement.h"
+#include "service/manager/uDownloadManager.h"
+
+namespace {
+
+// feeds.db as the central service object reaches it.
+class TManagerFeedStore final : public IFeedJobStore {
+ public:
+  explicit TManagerFeedStore(TDownloadManager& aManager) : FManager(aManager) {}
+  bool GetArtFlags(TArticlesFlagsCfgArray& aRules) override { return FManager.Feeds_GetArtFlags(aRules); }
+  bool InsertFeedItemList(TFastList<TFeedItem>& aItemList, quint32& aNewItems) override {
+    return FManager.Feeds_InsertFeedItemList(aItemList, aNewItems);
+  }
+  bool SubscriptionExists(int aID) override { return FManager.Feeds_SubscriptionExists(aID); }
+
+ private:
+  TDownloadManager& FManager;
+};
+
+}  // namespace
+
+void RegisterFeedResourceKind(TDownloadManager& aManager) {
+  auto Store = std::make_shared<TManagerFeedStore>(aManager);
+  aManager.SetFeedResourceFactory([&aManager, Store](quint32 aID) -> std::unique_ptr<TResourceElement> {
+    auto Element = std::make_unique<TFeedResourceElement>(aID);
+    Element->DownloadMgrObj = &aManager;
+    Element->Store = Store;
+    return Element;
+  });
+}
