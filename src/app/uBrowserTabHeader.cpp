@@ -20,6 +20,7 @@
 #include "app/uTabbedForm.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uURI.h"
+#include "platform/gfx/Canvas.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
@@ -463,7 +464,8 @@ void TBrowserTabHeader::LoadBitmaps() {
   const TColor Panel = CanUseThemes() ? TCustomUxTheme::GetPanelBkgColor() : clWhite;
   if (CloseBitmap() != nullptr)
     (void)GlobalImgLibrary->LoadImage(kCloseIcon, CloseBitmap(), Panel, true, kSmallIconSide, kSmallIconSide);
-  if (FAddBitmap) (void)GlobalImgLibrary->LoadImage(kAddIcon, FAddBitmap.get(), Panel, true, kSmallIconSide, kSmallIconSide);
+  if (FAddBitmap)
+    (void)GlobalImgLibrary->LoadImage(kAddIcon, FAddBitmap.get(), Panel, false, kSmallIconSide, kSmallIconSide);
   if (FMenuBitmap)
     (void)GlobalImgLibrary->LoadImage(kMenuIcon, FMenuBitmap.get(), Panel, false, kMenuIconSide, kMenuIconSide);
 }
@@ -480,6 +482,28 @@ void TBrowserTabHeader::RedrawIfNeeded() {
   }
   TTabHeader::RedrawIfNeeded();
 }
+
+void TBrowserTabHeader::DrawCentredIcon(TBitmap* aBitmap, const TRect& aRect, const TRect& aClipRect) {
+  if (aBitmap == nullptr || aBitmap->Width() <= 0 || aBitmap->Height() <= 0) return;
+  const int W = aBitmap->Width();
+  const int H = aBitmap->Height();
+  const int X = aRect.Left + (InclusiveRectWidth(aRect) - W) / 2;
+  const int Y = aRect.Top + (InclusiveRectHeight(aRect) - H) / 2;
+  const TRect Icon{std::max(X, aClipRect.Left), std::max(Y, aClipRect.Top), std::min(X + W - 1, aClipRect.Right),
+                   std::min(Y + H - 1, aClipRect.Bottom)};
+  if (InclusiveRectIsEmpty(Icon)) return;
+  const TCanvasLock Lock(aBitmap->Canvas());
+  MemDC()->TransparentBlt(Icon.Left, Icon.Top, InclusiveRectWidth(Icon), InclusiveRectHeight(Icon),
+                          aBitmap->Canvas().Handle(), Icon.Left - X, Icon.Top - Y, InclusiveRectWidth(Icon),
+                          InclusiveRectHeight(Icon), ColorToRGB(aBitmap->TransparentColor()));
+}
+
+void TBrowserTabHeader::DrawAddTab(const TRect& aRect, const TRect& aClipRect) {
+  TTabHeader::DrawAddTab(aRect, aClipRect);
+  DrawCentredIcon(FAddBitmap.get(), aRect, aClipRect);
+}
+
+void TBrowserTabHeader::DrawMenuIcon() { DrawCentredIcon(FMenuBitmap.get(), MenuClipRect(), MenuClipRect()); }
 
 void TBrowserTabHeader::MenuClick() {
   TMainDataModule* Owner = MainDataModule();

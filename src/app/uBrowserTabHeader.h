@@ -166,6 +166,9 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   QString GetMenuTabHint() override;
   void RedrawIfNeeded() override;
   void MenuClick() override;
+  // The add icon centred in the add item; the menu icon in the menu area.
+  void DrawAddTab(const TRect& aRect, const TRect& aClipRect) override;
+  void DrawMenuIcon() override;
   int AddClick() override;
   void DoOnLastTabClosed() override;
   void MouseDown(TMouseButton aButton, TShiftState aShift, int aX, int aY) override;
@@ -193,6 +196,8 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   // The page AddClick made; nullptr when none.
   TBrowserTabPage* AddClickPage(int aType);
   bool CanDrop(const QMimeData* aData) const;
+  // Draws the bitmap centred in aRect (inclusive), within aClipRect.
+  void DrawCentredIcon(TBitmap* aBitmap, const TRect& aRect, const TRect& aClipRect);
   void InstallDropTarget();
   void CloseAllTabs(bool aMustClose);
   void CloseOtherTabs();
