@@ -208,7 +208,8 @@ TWebPageTypes TBrowserTabHeader::WebTypes() const {
 bool TBrowserTabHeader::HasPendingDownloads() const {
   const TMainDataModule* Owner = MainDataModule();
   TBrowserTabBody* Pages = Body();
-  return (Owner != nullptr && Owner->GetHasActiveDownloads()) || (Pages != nullptr && Pages->IE_ActiveFileDownloads() > 0);
+  return (Owner != nullptr && Owner->GetHasActiveDownloads()) ||
+         (Pages != nullptr && Pages->IE_ActiveFileDownloads() > 0);
 }
 
 bool TBrowserTabHeader::SelectedCanDuplicate() {
@@ -344,7 +345,10 @@ bool TBrowserTabHeader::RestoreTab(int aPageType, const QString& aURI, int& aPag
       SetTabColor(PageIndex, aColor);
     auto* Page = dynamic_cast<TBrowserTabPage*>(FindPage(aPageID));
     if (Blank) return true;
-    if (Page == nullptr || Page->PageType() != aPageType) return false;
+    // A WebView2 tab reopened without WebView2 comes back as its Chromium kind.
+    if (Page == nullptr ||
+        (Page->PageType() != aPageType && Page->PageType() != ChromiumFallbackPageType(aPageType)))
+      return false;
     if (IsWebPageType(aPageType)) return Page->OpenURI(aPageID, aURI, QString(), false, false);
     if (HostOnly) {
       TURI URI;

@@ -26,6 +26,7 @@ class TEmailConfig;
 class TEventThread;
 class TMainDataModule;
 class TTabPage;
+struct TPopUpInfo;
 class TTabbedForm;
 class TTabInfoList;
 
@@ -124,6 +125,9 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
   bool RequestNewTab_Web_IE(const QString& aURI, bool aBkgTab, bool aPrivateMode);
+  // A Chromium popup window (the main data module's); false without it.
+  bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
+                               TPopUpInfo& aPopUpInfo);
   bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) override;
   bool RequestNewTab_EmailMessageEditor(const TEmailConfig* aConfig, const TArticle* aMessage, int aMessageID,
                                         int aSignatureID, int aVCardID, int aEditorAction,

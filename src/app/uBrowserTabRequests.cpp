@@ -27,13 +27,6 @@ constexpr qint32 kSchemeIrc = 53;
 constexpr qint32 kSchemeIrcs = 54;
 constexpr qint32 kSchemeTelnet = 120;
 
-// The Chromium kind of the same privacy a WebView2 request falls back to.
-int ChromiumFallback(int aPageType) {
-  if (aPageType == kPageTypeWebView2Web) return kPageTypeChromiumWeb;
-  if (aPageType == kPageTypeWebView2WebPrivate) return kPageTypeChromiumWebPrivate;
-  return aPageType;
-}
-
 }  // namespace
 
 // --- Common creation steps
@@ -48,7 +41,7 @@ bool TBrowserTabHeader::AddPageType(int aPageType, bool aSwitchToNewPage, int& a
       const TMainDataModule* Owner = MainDataModule();
       if (Owner == nullptr || !Owner->WVInitialized()) {
         (void)ShowInstallWebView2Warning();
-        Type = ChromiumFallback(Type);
+        Type = ChromiumFallbackPageType(Type);
       }
     }
     if (!TTabHeader::AddPageType(Type, aSwitchToNewPage, aPageID, aPageIndex, aTabName, aTask, aHidden)) return false;
@@ -145,8 +138,9 @@ bool TBrowserTabHeader::RequestNewTab_Web(int aPageType, const QString& aURI, co
       if (Switch) ScrollToPageIndex(PageIndex);
       bool Result = false;
       // A WebView2 request that fell back to Chromium still opens its address.
-      if (auto* Page = dynamic_cast<TWebTabPage*>(FindPage(PageID));
-          Page != nullptr && (Page->PageType() == aPageType || Page->PageType() == ChromiumFallback(aPageType))) {
+      auto* Page = dynamic_cast<TWebTabPage*>(FindPage(PageID));
+      if (Page != nullptr &&
+          (Page->PageType() == aPageType || Page->PageType() == ChromiumFallbackPageType(aPageType))) {
         Page->SetHidden(false);
         Result = Page->OpenURI(PageID, aURI, aReferer, aBkgTab, aDelayed);
       }
@@ -168,6 +162,17 @@ bool TBrowserTabHeader::RequestNewTab_Web(int aPageType, const QString& aURI, co
     return false;
   } catch (const std::exception& E) {
     qCWarning(lcApp, "tab strip: a web tab could not be opened: %s", E.what());
+    return false;
+  }
+}
+
+bool TBrowserTabHeader::RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer,
+                                                const QString& aWindowName, TPopUpInfo& aPopUpInfo) {
+  try {
+    TMainDataModule* Owner = MainDataModule();
+    return Owner != nullptr && Owner->RequestNewPopup_Web_CEF(aURI, aReferer, aWindowName, aPopUpInfo);
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "tab strip: a popup could not be opened: %s", E.what());
     return false;
   }
 }
@@ -240,7 +245,8 @@ bool TBrowserTabHeader::RequestNewTab_EmailMessageEditor(const TEmailConfig* aCo
           Composer->SetTextFromArticleInfo(aConfig->SignatureID);
         break;
       case 2:
-        if (Composer->CopyFromMessage(aMessage, aMessageID, 0, 2, Address)) Composer->SetTextFromArticleInfo(aSignatureID);
+        if (Composer->CopyFromMessage(aMessage, aMessageID, 0, 2, Address))
+          Composer->SetTextFromArticleInfo(aSignatureID);
         break;
       case 3:
         if (Composer->CopyFromMessage(aMessage, aMessageID, aVCardID, 3, Address))
@@ -274,7 +280,8 @@ void TBrowserTabHeader::RequestNewTab_NNTPMessageEditor(const QString& aURI, con
         Composer->UpdateSelectedSignatureID();
         break;
       case 2:
-        if (Composer->CopyFromArticle(aArticle, aURI, QString(), 2, aID)) Composer->SetTextFromArticleInfo(aSignatureID);
+        if (Composer->CopyFromArticle(aArticle, aURI, QString(), 2, aID))
+          Composer->SetTextFromArticleInfo(aSignatureID);
         break;
       case 3:
         if (Composer->CopyFromArticle(aArticle, aURI, aMessageID, 3, -1))

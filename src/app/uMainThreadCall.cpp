@@ -12,11 +12,12 @@ constexpr win::UINT kRunPendingCall = 0x8001;  // LParam: the call's id
 
 TMainThreadCaller::TMainThreadCaller() {
   std::weak_ptr<TShared> Shared = FShared;
-  FShared->Window = win::CreateMessageWindow([Shared](win::UINT aMsg, win::WPARAM, win::LPARAM aLParam) -> win::LRESULT {
-    if (aMsg == kRunPendingCall)
-      if (auto Alive = Shared.lock()) RunPending(Alive, static_cast<quint64>(aLParam));
-    return 0;
-  });
+  FShared->Window =
+      win::CreateMessageWindow([Shared](win::UINT aMsg, win::WPARAM, win::LPARAM aLParam) -> win::LRESULT {
+        if (aMsg == kRunPendingCall)
+          if (auto Alive = Shared.lock()) RunPending(Alive, static_cast<quint64>(aLParam));
+        return 0;
+      });
 }
 
 TMainThreadCaller::~TMainThreadCaller() {

@@ -103,8 +103,8 @@ class TTestTabBody final : public TBrowserTabBody {
     TBrowserTabPage* Page = nullptr;
     if (aHidden) return TBrowserTabBody::AddPage(aType, aSwitchToNewPage, aTask, aHidden);
     if (IsWebPageType(aType)) {
-      auto* Web = TComponent::CreateOwned<TTakingPage<TWebTabPage>>(*this, IsPrivateWebPageType(aType) ? aType - 1 : aType,
-                                                                     Log, PagesTake);
+      const int Family = IsPrivateWebPageType(aType) ? aType - 1 : aType;
+      auto* Web = TComponent::CreateOwned<TTakingPage<TWebTabPage>>(*this, Family, Log, PagesTake);
       Web->SetPrivateMode(IsPrivateWebPageType(aType));
       Page = Web;
     } else if (aType == kPageTypeNNTP || aType == kPageTypeTelnet || aType == kPageTypeChat ||
@@ -501,6 +501,14 @@ TEST_F(BrowserTabHeader, AClosedTabReopensWithItsTypeAddressAndColour) {
   EXPECT_EQ(Strip->GetTabColor(Page(Reopened)->PageIndex()), Red);
 }
 
+TEST_F(BrowserTabHeader, AWebView2TabReopensAsChromiumWhereWebView2IsMissing) {
+  Strip->AddClosedPage(kPageTypeWebView2WebPrivate, QStringLiteral("https://wv2.example/"), clNone, 0);
+  Reset();
+  Strip->ReopenClosedTab();
+  EXPECT_EQ(Body->Log->Handed, QStringList{QStringLiteral("25 https://wv2.example/")});
+  EXPECT_FALSE(Strip->CanReopenTabs());
+}
+
 TEST_F(BrowserTabHeader, ComposersAndTabsClosedTogetherAreNotRecorded) {
   // Each page goes at once when its tab closes.
   const auto CloseNewest = [this](bool aMustClose) {
@@ -550,8 +558,8 @@ TEST_F(BrowserTabHeader, DroppedLinksAreReadFromTheThreeFormats) {
       {kMozURLFormatName, Wide("https://a.example/\nA title"), true, "https://a.example/", "A title"},
       {kMozURLFormatName, Wide("https://a.example/\r\nA\rB"), true, "https://a.example/\r\nA", "B"},
       {kMozURLFormatName, Wide("https://only.example/"), true, "https://only.example/", "https://only.example/"},
-      {kAnsiURLFormatName, QByteArray("https://caf\xe9.example/\0junk", 27), true, QStringLiteral("https://caf\u00e9.example/"),
-       QStringLiteral("https://caf\u00e9.example/")},
+      {kAnsiURLFormatName, QByteArray("https://caf\xe9.example/\0junk", 27), true,
+       QStringLiteral("https://caf\u00e9.example/"), QStringLiteral("https://caf\u00e9.example/")},
       {kUnicodeURLFormatName, Wide(QStringLiteral("https://\u4e2d.example/")), true,
        QStringLiteral("https://\u4e2d.example/"), QStringLiteral("https://\u4e2d.example/")},
       {kMozURLFormatName, QByteArray(), false, "", ""},
