@@ -1,16 +1,22 @@
 #include "app/uBrowserTabBody.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QWidget>
 
 #include "app/uAppLog.h"
+#include "app/uBrowserTabHeader.h"
+#include "app/uMainThreadCall.h"
+#include "app/uNewTabPageLinks.h"
+#include "app/uPopupFormLinks.h"
+#include "app/uTabContentsPanel.h"
 #include "app/uBrowserTabPages.h"
-#include "app/uGenericBrowserTabs.h"
 #include "app/uMainDataModule.h"
 #include "app/uTabbedForm.h"
 #include "app/uWindowPlacement.h"
 #include "i18n/uTranslations.h"
+#include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uTabInfoList.h"
@@ -20,7 +26,10 @@ namespace {
 constexpr int kPageNameSlot = 638;  // "Page"
 }  // namespace
 
-TBrowserTabBody::TBrowserTabBody(TComponent* AOwner) : TTabBody(AOwner) {}
+TBrowserTabBody::TBrowserTabBody(TComponent* AOwner)
+    : TTabBody(AOwner), FMainThreadCaller(std::make_unique<TMainThreadCaller>()) {}
+
+TBrowserTabBody::~TBrowserTabBody() = default;
 
 TTabbedForm* TBrowserTabBody::Window() const { return dynamic_cast<TTabbedForm*>(Owner()); }
 
@@ -147,6 +156,66 @@ bool TBrowserTabBody::EnablePageID(int aPageID, bool aEnabled) {
   if (Page == nullptr) return false;
   Page->SetEnabled(aEnabled);
   return true;
+}
+
+void TBrowserTabBody::HideAllPanels() {
+  ForEachPage<TWebTabPage>([](TWebTabPage& aPage) { aPage.HideAllPanels(); });
+}
+
+bool TBrowserTabBody::SendOpenQuillmereTab() {
+  TTabHeader* Header = TabHeader();
+  return Header != nullptr && Header->HandleAllocated() &&
+         win::PostMessage(Header->Handle(), TAB_OPEN_HOME_PAGE, 0, 0);
+}
+
+void TBrowserTabBody::DoOnPageClosed(TTabPage* aPage) {
+  try {
+    if (auto* Page = dynamic_cast<TBrowserTabPage*>(aPage); Page != nullptr && !Page->HasMultiplePageIDs()) {
+      qCDebug(lcAppTabs, "closed a page of type %d", Page->PageType());
+      if (auto* Strip = dynamic_cast<TBrowserTabHeader*>(TabHeader()))
+        Strip->AddClosedPage(Page->PageType(), Page->LastKnownURI(),
+                             Page->LastKnownColor().value_or(GetTabColor(Page->PageIndex())), FormID());
+    }
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "tab body: a closed page could not be recorded: %s", E.what());
+  }
+  TTabBody::DoOnPageClosed(aPage);
+}
+
+// --- Popups in hidden Chromium pages
+
+bool TBrowserTabBody::RequestCEFTabParams(const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                          std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                                          bool aPrivateMode) {
+  bool Result = false;
+  // Pages come and go on the main thread: they are only walked there.
+  const bool Ran = FMainThreadCaller->Call(
+      [&] { Result = PickPopupPage(aFeatures, aWindowInfo, aClient, aPageID, aPageType, aPrivateMode); },
+      kCEFTabParamsTimeoutMs);
+  return Ran && Result;
+}
+
+bool TBrowserTabBody::PickPopupPage(const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                    std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
+                                    bool aPrivateMode) {
+  constexpr int kMinPopupSide = 100;
+  try {
+    for (int I = PageListCount() - 1; I >= 0; --I) {
+      auto* Page = dynamic_cast<THTTPCEFTabPage*>(Pages(I));
+      if (Page == nullptr || !Page->Hidden() || Page->PageType() != aPageType) continue;
+      // The page itself or its panel keeps the popup's browser.
+      auto* Host = dynamic_cast<ICEFPopupHostPage*>(Page);
+      if (Host == nullptr) Host = dynamic_cast<ICEFPopupHostPage*>(Page->Panel());
+      if (Host == nullptr || !Host->ReadyForPopup()) continue;
+      const bool Made = Host->CreateClientHandler(aWindowInfo, aClient, std::max(aFeatures.Width, kMinPopupSide),
+                                                  std::max(aFeatures.Height, kMinPopupSide), aPrivateMode);
+      aPageID = Made ? Page->PageID() : -1;
+      return Made;
+    }
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "tab body: no hidden page could take a popup: %s", E.what());
+  }
+  return false;
 }
 
 // --- Requests to the strip
@@ -355,7 +424,7 @@ void TBrowserTabBody::WndProc(TMessage& aMessage) {
 // --- The factory
 
 TTabHeader* TBrowserTabFactory::CreateTabHeader(TCustomForm& aOwner) {
-  return TComponent::CreateOwned<TGenericBrowserTabHeader>(aOwner);
+  return TComponent::CreateOwned<TBrowserTabHeader>(aOwner);
 }
 
 TTabBody* TBrowserTabFactory::CreateTabBody(TCustomForm& aOwner) {

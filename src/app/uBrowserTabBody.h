@@ -8,17 +8,27 @@
 // Main thread only.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "app/uBrowserTabLinks.h"
 #include "ui/tabs/uTabBody.h"
 
+class ICefClientLink;
+class ICefWindowInfoLink;
+class TBrowserTabHeader;
 class TDownloadManager;
 class TMainDataModule;
+class TMainThreadCaller;
 class TTabbedForm;
+struct TCefPopupFeatures;
+
+// How long a runtime thread waits for the main thread to pick a hidden page.
+constexpr unsigned kCEFTabParamsTimeoutMs = 5000;
 
 class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
  public:
   explicit TBrowserTabBody(TComponent* AOwner);
+  ~TBrowserTabBody() override;
 
   // --- The factory and page ids
   TTabPage* AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) override;
@@ -68,6 +78,20 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
   void OpenAllDelayedURIs();
   void UpdateLanguagesSubMenu() {}
   bool EnablePageID(int aPageID, bool aEnabled);
+  // Every web page hides its side panels (the strip was clicked).
+  void HideAllPanels();
+  // Posts TAB_OPEN_HOME_PAGE to the strip; false without its window.
+  bool SendOpenQuillmereTab();
+
+  // A Chromium popup's browser asks for a tab (any thread; the runtime's
+  // before-popup callback): the last hidden page of aPageType that is ready
+  // prepares the popup's client and window information, sized at least 100 x
+  // 100. True with its id in aPageID; false with -1 when it failed; false with
+  // aPageID untouched when no page qualifies or the main thread did not answer
+  // within kCEFTabParamsTimeoutMs. The pages are only ever walked on the main
+  // thread.
+  bool RequestCEFTabParams(const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType, bool aPrivateMode);
 
   // --- State readers (false, 0 or nothing without the object asked)
   quint32 NextWebBrowserID() const;
@@ -91,6 +115,8 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
 
  protected:
   void WndProc(TMessage& aMessage) override;
+  // A closed page goes to the strip's closed-tab list.
+  void DoOnPageClosed(TTabPage* aPage) override;
 
  private:
   TTabbedForm* Window() const;
@@ -100,7 +126,12 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
   template <typename TPage, typename F>
   void ForEachPage(F aCall);
 
+  // The main thread's side of RequestCEFTabParams.
+  bool PickPopupPage(const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                     std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType, bool aPrivateMode);
+
   TDownloadManager* FDownloadManager = nullptr;  // not owned
+  std::unique_ptr<TMainThreadCaller> FMainThreadCaller;
 };
 
 // The factory of the main window's strip and body.

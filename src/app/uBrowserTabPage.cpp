@@ -99,6 +99,11 @@ TBrowserTabPage::~TBrowserTabPage() = default;
 
 int TBrowserTabPage::GetPageType() { return FRow != nullptr ? FRow->Type : TTabPage::GetPageType(); }
 
+bool TBrowserTabPage::ConsumesParameters() const {
+  const int Type = FRow != nullptr ? FRow->Type : 0;
+  return FPanel != nullptr && FOwnPanel && IsParameterPageType(Type);
+}
+
 TBrowserTabBody* TBrowserTabPage::Body() const { return dynamic_cast<TBrowserTabBody*>(Parent()); }
 
 // --- The standard shape
@@ -108,7 +113,8 @@ void TBrowserTabPage::CreateObjects() {
   if (FRow == nullptr) return;
   try {
     const auto Found = PanelFactories().find(GetPageType());
-    FPanel = Found != PanelFactories().end() ? Found->second(*this) : TComponent::CreateOwned<TEmptyContentsPanel>(*this);
+    FOwnPanel = Found != PanelFactories().end();
+    FPanel = FOwnPanel ? Found->second(*this) : TComponent::CreateOwned<TEmptyContentsPanel>(*this);
     if (FPanel == nullptr) return;
     FPanel->SetParent(this);
     FPanel->SetAlign(alClient);
@@ -219,6 +225,7 @@ void TBrowserTabPage::UnFocus() {
 bool TBrowserTabPage::CanClosePageID(int aPageID, bool aMustClose) {
   // Kept even when a page then refuses: the closed-tab list records it.
   FLastKnownURI = URI();
+  if (TTabBody* Owner = TabBody()) FLastKnownColor = Owner->GetTabColor(PageIndex());
   return TTabPage::CanClosePageID(aPageID, aMustClose);
 }
 

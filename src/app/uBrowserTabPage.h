@@ -12,6 +12,7 @@
 // Main thread only.
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "app/uPageTypes.h"
 #include "app/uTabPageLinks.h"
@@ -63,10 +64,16 @@ class TBrowserTabPage : public TTabPage, public IBrowserTabPage {
 
   virtual QString URI() { return {}; }
   const QString& LastKnownURI() const { return FLastKnownURI; }
+  // The tab's colour when the page was last asked whether it may close;
+  // nothing before that.
+  const std::optional<TColor>& LastKnownColor() const { return FLastKnownColor; }
   TDownloadManager* DownloadManager() const { return FDownloadManager; }
   virtual void SetDownloadManager(TDownloadManager* aValue) { FDownloadManager = aValue; }
   double CreationDate() const { return FCreationDate; }
   TTabContentsPanel* Panel() const { return FPanel; }
+  // Its panel opens the kept command-line parameters (a page made with task 2
+  // that cannot must not leave them for later windows).
+  bool ConsumesParameters() const;
   // Pages this class's own secondary-icon flag.
   void SetSecondaryIcon(bool aValue) { SetHasSecondaryIcon(aValue); }
 
@@ -125,7 +132,12 @@ class TBrowserTabPage : public TTabPage, public IBrowserTabPage {
  private:
   const TPageFamilyRow* FRow = nullptr;
   TTabContentsPanel* FPanel = nullptr;  // owned as a component
+  // The panel is its subsystem's, not the empty stand-in.
+  bool FOwnPanel = false;
   QString FLastKnownURI;
+  // Taken with FLastKnownURI: a page freed later no longer has its tab, and
+  // its page index may by then be another tab's.
+  std::optional<TColor> FLastKnownColor;
   TDownloadManager* FDownloadManager = nullptr;  // not owned
   double FCreationDate = 0;
 };

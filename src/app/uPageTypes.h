@@ -44,3 +44,15 @@ constexpr bool IsMainHostPageType(int aType) {
 constexpr bool IsWebPageType(int aType) { return aType == 1 || (aType >= 22 && aType <= 27); }
 // The private variants are the odd web types above 22.
 constexpr bool IsPrivateWebPageType(int aType) { return aType == 23 || aType == 25 || aType == 27; }
+// The kinds whose contents panel opens the kept command-line parameters.
+constexpr bool IsParameterPageType(int aType) {
+  return aType == 1 || aType == 3 || aType == 7 || aType == 8 || aType == 10 || aType == 11 || aType == 15 ||
+         aType == 16 || (aType >= 22 && aType <= 27);
+}
+// The Chromium kind of the same privacy that a WebView2 kind falls back to
+// where WebView2 cannot be used; any other kind stays.
+constexpr int ChromiumFallbackPageType(int aType) {
+  return aType == kPageTypeWebView2Web ? kPageTypeChromiumWeb
+         : aType == kPageTypeWebView2WebPrivate ? kPageTypeChromiumWebPrivate
+                                               : aType;
+}

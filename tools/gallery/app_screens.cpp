@@ -15,6 +15,8 @@
 #include <cstdio>
 
 #include "app/uAboutFrm.h"
+#include "app/uBrowserTabBody.h"
+#include "app/uBrowserTabLinks.h"
 #include "app/uLoaderForm.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
@@ -77,7 +79,9 @@ int main(int argc, char** argv) {
   }
   DestroyGlobalImgLibrary();
 
-  // The program's own start, up to its first window.
+  // The program's own start, up to its first window, with the main window's
+  // own strip and body as the program makes them.
+  SetBrowserTabFactory(std::make_shared<TBrowserTabFactory>());
   auto MainForm = TComponent::Create<TMainDataModuleForm>();
   App.SetMainForm(MainForm.get());
   MainForm->CreateMainDataModule(TMainModuleServices::Defaults());
@@ -96,6 +100,19 @@ int main(int argc, char** argv) {
     Window->SetBounds(60, 40, 960, 600);
     Pump(800);
     Ok = Grab(*Window, Folder + QStringLiteral("/tabbed-window.png")) && Ok;
+
+    // Tabs of several kinds, as addresses and the tab menu open them; a kind
+    // whose panel is not built yet shows its notice (docs/main-window-tabs.png).
+    if (auto* Strip = dynamic_cast<IBrowserTabHeader*>(Window->TabHeader())) {
+      (void)Strip->RequestNewTab_URL(QStringLiteral("https://example.test/"));
+      (void)Strip->RequestNewTab_URL(QStringLiteral("mailto:someone@example.test"));
+      (void)Strip->RequestNewTab_URL(QStringLiteral("ftp://files.example.test/pub"));
+      (void)Strip->RequestNewTab_URL(QStringLiteral("whois://example.test"));
+      (void)Strip->OpenBlankPageType(2);
+      Window->SetBounds(60, 40, 1180, 600);
+      Pump(800);
+      Ok = Grab(*Window, Folder + QStringLiteral("/main-window-tabs.png")) && Ok;
+    }
 
     // The dialogs, shown as the program shows them (not modal here, so that
     // they can be taken).
