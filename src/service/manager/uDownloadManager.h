@@ -1130,12 +1130,12 @@ class TDownloadManager final : public TDMSettings,
   bool NNTP_SendArticle(const QString& aURI, TNNTPResourceElement* aElement);
   bool LoadVersion(qint32 aJobID);
   bool LoadSNTP(qint32 aJobID);
-  // What a finished check found; false (outputs cleared) when it is gone. The
-  // name, colour and announcement type of a new-mail check are its account's. IDs
-  // below 1 never match a newsgroup check.
   // The outcome of a finished feed job; false when the job is not listed.
   bool GetFeedResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName, int& aColor,
                            int& aAnnType, QString& aResponse);
+  // What a finished check found; false (outputs cleared) when it is gone. The
+  // name, colour and announcement type of a new-mail check are its account's. IDs
+  // below 1 never match a newsgroup check.
   bool GetEmailResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName, int& aColor,
                             int& aAnnType, QString& aResponse);
   bool GetNewsgroupResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName, int& aColor,
