@@ -115,10 +115,10 @@ class DocumentLoad : public testing::Test {
     write("first.css", "@import \"second.css\";\np { color: #00ff00 }");
     write("second.css", "@import url(third.css);\nem { color: #0000ff }");
     write("third.css", "strong { color: #ff0000 }");
-    // About a second and a half at the slow location's rate.
     write("late.html",
           "<html><head><link rel=\"stylesheet\" href=\"/slow/late.css\"></head>"
           "<body><p>a late sheet</p></body></html>");
+    // About a second and a half at the slow location's rate.
     write("late.css", "/*" + QByteArray(384 * 1024, '.') + "*/\np { color: #00ff00 }");
     write("background.html",
           "<html><head><style>body { background: url(/slow/noise.png) }</style></head>"
