@@ -14,6 +14,7 @@
 #include "DocumentFixture.h"
 #include "FetchManagerHarness.h"
 #include "ParsingStages.h"
+#include "foundation/uGlobalVarInitialization.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
@@ -147,6 +148,9 @@ class DocumentLoad : public testing::Test {
   }
 
   void SetUp() override {
+    // The service object makes the lookup tables itself, as at start-up, and
+    // forgets any it finds.
+    FreeGlobalLookupLists();
     // The program's own kinds: sheets parse into their documents, images decode.
     TDownloadManager& manager = FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
       aManager.SetStyleResourceFactory(CreateStyleResourceElement);
