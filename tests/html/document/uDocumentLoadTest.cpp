@@ -270,6 +270,8 @@ TEST_F(DocumentLoad, PagesLoadTheirResourcesAndWalkTheStatusMachine) {
     EXPECT_EQ(page.Stages->Steps(), row.Steps);
     EXPECT_EQ(page.Host.MessageNames(), row.Messages);
     EXPECT_EQ(page.Host.CountOf(DOC_ERROR_MSG), 0);
+    // nginx logs a request once the last byte left, which may be after the client had it.
+    (void)win::RunUntil([&] { return RequestsSince(logged).size() >= row.Requests.size(); }, 5000);
     EXPECT_EQ(RequestsSince(logged), row.Requests);
     for (const auto& [name, colour] : row.Colours) {
       const TElement* element = FindElement(document, name);
