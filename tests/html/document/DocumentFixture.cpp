@@ -1,5 +1,6 @@
 #include "DocumentFixture.h"
 
+#include "foundation/uGlobalVarInitialization.h"
 #include "html/document/uEngineMessages.h"
 #include "platform/win/Messages.h"
 
@@ -42,6 +43,11 @@ QString EngineMessageName(win::UINT aMsg) {
   for (const TEngineMessageRow& row : kEngineMessages)
     if (row.Msg == aMsg) return QString::fromLatin1(row.Name);
   return QStringLiteral("0x%1").arg(aMsg, 0, 16);
+}
+
+void MakeLookupTables() {
+  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+  CreateMimeTypeLists();
 }
 
 TDocParameters DefaultParameters() {

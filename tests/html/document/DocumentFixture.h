@@ -34,6 +34,10 @@ class TDocumentFixture {
 // The name of an engine-thread message; its number in hex for any other.
 QString EngineMessageName(win::UINT aMsg);
 
+// The lookup tables a document's text resource decodes and escapes with, made as the
+// program makes them at start-up; again after a service object freed them.
+void MakeLookupTables();
+
 TDocParameters DefaultParameters();
 // A document of the runtime as a panel makes it (page id 1, no previous code page).
 std::unique_ptr<TDocument> MakeDocument(IDocumentCentral* aCentral, IDocumentComponent* aHost, const QString& aURI,

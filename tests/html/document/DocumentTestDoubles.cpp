@@ -58,17 +58,17 @@ void TRecordingStages::Note(const QString& aCall) {
   FCalls.append(aCall);
 }
 
-void TCallLog::Note(const QString& aCall) {
+void TNotedCalls::Note(const QString& aCall) {
   const std::lock_guard lock(FLock);
   FCalls.append(aCall);
 }
 
-QStringList TCallLog::Calls() const {
+QStringList TNotedCalls::Calls() const {
   const std::lock_guard lock(FLock);
   return FCalls;
 }
 
-bool TCallLog::WaitFor(const QString& aCall) const {
+bool TNotedCalls::WaitFor(const QString& aCall) const {
   return win::RunUntil([&] { return Calls().contains(aCall); }, 5000);
 }
 
@@ -130,7 +130,8 @@ void TRecordingInput::RedrawNode(TNodeExt* aNode) {
   Log.Note("RedrawNode " + (node != nullptr ? node->Name : QStringLiteral("?")));
 }
 
-TRecordingInputNode::TRecordingInputNode(TNode* aOwnerDocument, const QString& aName, TCallLog& aLog, bool aIsControl)
+TRecordingInputNode::TRecordingInputNode(TNode* aOwnerDocument, const QString& aName, TNotedCalls& aLog,
+                                         bool aIsControl)
     : TControlElement(aOwnerDocument), Name(aName), FLog(aLog), FIsControl(aIsControl) {}
 
 void TRecordingInputNode::OnKeyDown(quint16 aCode, qint32 aRepeat, TShiftState aShift) {
@@ -191,7 +192,7 @@ void TRecordingPointer::UpdateLinkInfo(TNode* aLink) {
   Log.Note("LinkInfo " + (aLink != nullptr ? aLink->GetnodeName() : QStringLiteral("none")));
 }
 
-TRecordingPointerNode::TRecordingPointerNode(TNode* aOwnerDocument, const QString& aName, TCallLog& aLog,
+TRecordingPointerNode::TRecordingPointerNode(TNode* aOwnerDocument, const QString& aName, TNotedCalls& aLog,
                                              bool aIsControl, TRect aBox)
     : TRecordingInputNode(aOwnerDocument, aName, aLog, aIsControl),
       Box(aBox),

@@ -85,15 +85,17 @@ class TRecordingStages : public IDocumentStages {
   // Runs on the main thread inside DrawElements.
   std::function<void()> OnDraw;
 
+ protected:
+  void Note(const QString& aCall);
+
  private:
   bool Pass(const char* aName, bool aResult, const std::function<bool()>& aWork);
-  void Note(const QString& aCall);
   mutable std::mutex FLock;  // guards FCalls
   QStringList FCalls;
 };
 
 // Calls noted by name from any thread, and a wait for one of them.
-class TCallLog {
+class TNotedCalls {
  public:
   void Note(const QString& aCall);
   QStringList Calls() const;
@@ -113,7 +115,7 @@ class TQueueRecorder {
   TQueueRecorder();
   ~TQueueRecorder();
   win::DWORD ThreadID() const { return FThreadID.load(); }
-  TCallLog Log;
+  TNotedCalls Log;
 
  private:
   std::atomic<win::DWORD> FThreadID{0};
@@ -134,14 +136,14 @@ class TRecordingFrame : public TElement {
   qint32 SubDocID;
   QString Name;
   std::unique_ptr<TSubDocument> SubDocument;
-  TCallLog Log;
+  TNotedCalls Log;
 };
 
 class TRecordingTimers : public IDocumentTimers {
  public:
   void OnRefresh() override { Log.Note("OnRefresh"); }
   void OnBlink(quint32 aTickCount) override { Log.Note(QStringLiteral("OnBlink %1").arg(aTickCount)); }
-  TCallLog Log;
+  TNotedCalls Log;
 };
 
 // Notes each command with the thread it ran on: "SaveSource main", "StartPrinting
@@ -164,7 +166,7 @@ class TRecordingCommands : public IDocumentCommands {
   void SelectOption(qint32 aSelectID, qint32 aOptionID) override {
     Note(QStringLiteral("SelectOption %1 %2").arg(aSelectID).arg(aOptionID));
   }
-  TCallLog Log;
+  TNotedCalls Log;
 
  private:
   void Note(const QString& aCall);
@@ -183,14 +185,14 @@ class TRecordingInput : public IDocumentInput {
   void DoSearchText() override { Log.Note("DoSearchText"); }
   void RedrawNode(TNodeExt* aNode) override;
   std::atomic<TControlElement*> Focused{nullptr};
-  TCallLog Log;
+  TNotedCalls Log;
 };
 
 // A control or a scrolling node that notes the input it gets in its document's log:
 // "ScrollVert -2", "KeyDown 70 1 0" (code, repeat, shift), "SubDoc 0x8015 0 -240".
 class TRecordingInputNode : public TControlElement {
  public:
-  TRecordingInputNode(TNode* aOwnerDocument, const QString& aName, TCallLog& aLog, bool aIsControl);
+  TRecordingInputNode(TNode* aOwnerDocument, const QString& aName, TNotedCalls& aLog, bool aIsControl);
   bool GetIsControlNode() const override { return FIsControl; }
   bool GetCanScrollVert() const override { return CanScroll; }
   bool GetCanScrollHorz() const override { return CanScroll; }
@@ -208,7 +210,7 @@ class TRecordingInputNode : public TControlElement {
   bool HoldsSubDocument = false;
 
  private:
-  TCallLog& FLog;
+  TNotedCalls& FLog;
   const bool FIsControl;
 };
 
@@ -224,7 +226,7 @@ class TRecordingInteraction : public IDocumentInteraction {
   void ResetTextSelection(qint32 aDocID) override { Requests.Note(QStringLiteral("ResetTextSelection %1").arg(aDocID)); }
   QStringList Calls;  // the status machine calls these on the thread that runs it
   // The engine thread's requests.
-  TCallLog Requests;
+  TNotedCalls Requests;
   std::atomic<qint32> StoredLinkActionID{0};
   QString StoredTarget;  // set before the engine thread asks
 };
@@ -276,7 +278,7 @@ class TRecordingPointer : public IDocumentPointer {
   QList<TRegion> Regions;
   QString SelectedText;
   std::atomic<bool> HeldActive{false};
-  TCallLog Log;
+  TNotedCalls Log;
 };
 
 // A control (or, with aIsControl false, a scrolling box) for the pointer: its box
@@ -285,7 +287,7 @@ class TRecordingPointer : public IDocumentPointer {
 // "field TextStart 20,10", "field Down 1", "field Cut".
 class TRecordingPointerNode : public TRecordingInputNode, public IPointerNode, public IControlCommands {
  public:
-  TRecordingPointerNode(TNode* aOwnerDocument, const QString& aName, TCallLog& aLog, bool aIsControl, TRect aBox);
+  TRecordingPointerNode(TNode* aOwnerDocument, const QString& aName, TNotedCalls& aLog, bool aIsControl, TRect aBox);
   bool GetCanScroll() const override { return CanScroll; }
   bool InsideScrollBarVertThumbRect(const TPoint& aViewportPt) const override;
   bool InsideScrollBarHorizThumbRect(const TPoint&) const override { return false; }
@@ -352,6 +354,6 @@ class TRecordingPointerNode : public TRecordingInputNode, public IPointerNode, p
  private:
   // Noted with the node's name and the thread: "field Cut main".
   void Note(const QString& aCall);
-  TCallLog& FPointerLog;
+  TNotedCalls& FPointerLog;
   const win::DWORD FMainThread;
 };

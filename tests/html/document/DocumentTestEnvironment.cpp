@@ -2,15 +2,12 @@
 // for every test of this program as the program makes them at start-up.
 #include <gtest/gtest.h>
 
-#include "foundation/uGlobalVarInitialization.h"
+#include "DocumentFixture.h"
 
 namespace {
 class TDocumentTestEnvironment : public testing::Environment {
  public:
-  void SetUp() override {
-    CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
-    CreateMimeTypeLists();
-  }
+  void SetUp() override { MakeLookupTables(); }
 };
 
 // The test framework owns the environment.

@@ -36,7 +36,7 @@ class TInputDocument {
     return Run.Input.Log.Calls() + Nodes.Calls();
   }
 
-  TCallLog Nodes;
+  TNotedCalls Nodes;
   TRunningDocument Run;
   TRecordingInputNode* Field = nullptr;  // owned by the document
   TRecordingInputNode* Box = nullptr;

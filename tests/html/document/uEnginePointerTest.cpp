@@ -64,7 +64,7 @@ class TPointerDocument {
     return calls;
   }
 
-  TCallLog Nodes;
+  TNotedCalls Nodes;
   TRunningDocument Run;
   TRecordingPointerNode* Field = nullptr;  // owned by the document
   TRecordingPointerNode* Box = nullptr;

@@ -1,0 +1,290 @@
+// Whole page loads: documents with their threads fetch their text, style sheets and
+// images from nginx on loopback through the service object (its own fetch children,
+// the engine's own style-sheet and image kinds), parse and select rules for real on
+// their engine threads, and walk the status machine as the panel's host sees it.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "DocumentFixture.h"
+#include "FetchManagerHarness.h"
+#include "ParsingStages.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "html/css/uStyleResourceElement.h"
+#include "html/document/uDocumentMessages.h"
+#include "html/document/uDocumentStatus.h"
+#include "html/document/uImageResourceElement.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uDocumentCentralLink.h"
+#include "support/NginxServer.h"
+
+namespace {
+
+// A PNG of noise, which does not compress: its size on the wire is about
+// aSide * aSide * 3 bytes.
+QByteArray NoisePng(int aSide) {
+  QImage image(aSide, aSide, QImage::Format_RGB32);
+  QRandomGenerator random(65);
+  for (int y = 0; y < aSide; ++y) {
+    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+    for (int x = 0; x < aSide; ++x) line[x] = 0xFF000000u | (random.generate() & 0xFFFFFFu);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// The first element of that name in document order; nullptr without one.
+TElement* FindElement(TNode& aRoot, const QString& aName) {
+  for (TNode* node = aRoot.firstChild(); node != nullptr;) {
+    if (auto* element = dynamic_cast<TElement*>(node);
+        element != nullptr && element->GetnodeName().compare(aName, Qt::CaseInsensitive) == 0)
+      return element;
+    if (node->firstChild() != nullptr) {
+      node = node->firstChild();
+      continue;
+    }
+    while (node != nullptr && node != &aRoot && node->nextSibling() == nullptr) node = node->parentNode();
+    node = node == nullptr || node == &aRoot ? nullptr : node->nextSibling();
+  }
+  return nullptr;
+}
+
+// A page as a panel loads it: the host answers the drawing messages, the stages
+// parse and select rules for real, the rest of the document's neighbours record.
+class TLoadedPage {
+ public:
+  TLoadedPage(IDocumentCentral& aCentral, const QString& aURI, quint32 aInitialDelay) {
+    TDocParameters parameters = DefaultParameters();
+    parameters.TimerInitialDelay = aInitialDelay;
+    Document = MakeDocument(&aCentral, &Host, aURI, QString(), 0, {}, parameters);
+    Stages = std::make_unique<TParsingStages>(*Document);
+    Document->Stages = Stages.get();
+    Document->Interaction = &Interaction;
+    Document->Printing = &Printing;
+    Document->Timers = &Timers;
+    Document->Commands = &Commands;
+    Document->Input = &Input;
+    Document->Pointer = &Pointer;
+    Host.SetDocument(Document.get());
+    Document->CreateThreads();
+  }
+  ~TLoadedPage() {
+    // The host must not answer queued drawing messages for a freed document.
+    Host.SetDocument(nullptr);
+    Document.reset();
+    win::ProcessMessages();
+  }
+
+  TDocumentTestHost Host;
+  TRecordingInteraction Interaction;
+  TRecordingPrinting Printing;
+  TRecordingTimers Timers;
+  TRecordingCommands Commands;
+  TRecordingInput Input;
+  TRecordingPointer Pointer;
+  std::unique_ptr<TParsingStages> Stages;
+  std::unique_ptr<TDocument> Document;
+};
+
+class DocumentLoad : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sFolder = new QTemporaryDir;
+    sServer = new TNginxServer(sFolder->path());
+    sServer->EnableAccessLog();
+    const QString root = sServer->DocumentRoot();
+    const auto write = [&root](const char* aName, const QByteArray& aBytes) {
+      QFile file(root + u'/' + QLatin1StringView(aName));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(aBytes);
+    };
+    write("linked.html",
+          "<html><head><link rel=\"stylesheet\" href=\"linked.css\"></head>"
+          "<body><p>linked <em>sheet</em></p></body></html>");
+    write("linked.css", "p { color: #00ff00 }");
+    write("import.html",
+          "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"first.css\"></head>"
+          "<body><p>an <em>import</em> <strong>chain</strong></p></body></html>");
+    write("first.css", "@import \"second.css\";\np { color: #00ff00 }");
+    write("second.css", "@import url(third.css);\nem { color: #0000ff }");
+    write("third.css", "strong { color: #ff0000 }");
+    write("late.html",
+          "<html><head><link rel=\"stylesheet\" href=\"/slow/late.css\"></head>"
+          "<body><p>a late sheet</p></body></html>");
+    // About a second and a half at the slow location's rate.
+    write("late.css", "/*" + QByteArray(384 * 1024, '.') + "*/\np { color: #00ff00 }");
+    write("background.html",
+          "<html><head><style>body { background: url(/slow/noise.png) }</style></head>"
+          "<body><p>a late background</p></body></html>");
+    write("marker.html",
+          "<html><head><style>ul { list-style-image: url(/slow/marker.png) }</style></head>"
+          "<body><ul><li>a late marker</li></ul></body></html>");
+    // About one and a half seconds each.
+    write("noise.png", NoisePng(360));
+    write("marker.png", NoisePng(360));
+    // 0xB9 is s with caron in ISO-8859-2; nginx names no character set.
+    write("latin2.html",
+          "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\"></head>"
+          "<body><p>\xB9</p></body></html>");
+    ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
+  }
+
+  static void TearDownTestSuite() {
+    if (sServer != nullptr) {
+      EXPECT_TRUE(sServer->Stop());
+    }
+    delete sServer;
+    delete sFolder;
+    sServer = nullptr;
+    sFolder = nullptr;
+  }
+
+  void SetUp() override {
+    // The service object makes the lookup tables itself, as at start-up, and
+    // forgets any it finds.
+    FreeGlobalLookupLists();
+    // The program's own kinds: sheets parse into their documents, images decode.
+    TDownloadManager& manager = FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
+      aManager.SetStyleResourceFactory(CreateStyleResourceElement);
+      aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
+        return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
+      });
+    });
+    ASSERT_EQ(manager.Status(), 0);
+    FCentral = std::make_unique<TDocumentCentralLink>(manager);
+  }
+
+  void TearDown() override {
+    FCentral.reset();
+    // The service object frees the lookup tables as it goes, as it does when the
+    // program ends; the other tests of this program need them.
+    FHarness.Stop();
+    MakeLookupTables();
+  }
+
+  // The paths of the requests nginx answered since aFrom lines, with their status:
+  // "/linked.css 200".
+  static QStringList RequestsSince(qsizetype aFrom) {
+    QStringList requests;
+    const QStringList lines = sServer->AccessLogLines();
+    for (qsizetype i = aFrom; i < lines.size(); ++i) {
+      // "<serial> <port> GET <path> HTTP/1.1 <status>"
+      const QStringList fields = lines[i].split(u' ');
+      if (fields.size() >= 6) requests.append(fields[3] + u' ' + fields.last());
+    }
+    requests.sort();
+    return requests;
+  }
+
+  static QTemporaryDir* sFolder;
+  static TNginxServer* sServer;
+  TFetchManagerHarness FHarness;
+  std::unique_ptr<TDocumentCentralLink> FCentral;
+};
+
+QTemporaryDir* DocumentLoad::sFolder = nullptr;
+TNginxServer* DocumentLoad::sServer = nullptr;
+
+TEST_F(DocumentLoad, PagesLoadTheirResourcesAndWalkTheStatusMachine) {
+  const QStringList firstPass = {"ParseHTMLText 4", "SelectRules 6", "EstimateMinWidths 8", "ProcessHTML 11",
+                                 "DrawElements 13"};
+  const QStringList plainMessages = {"DOC_TEXT_LOADED_MSG", "DOC_PROCESSED_MSG", "DOC_DRAW_MSG", "DOC_DRAWN_MSG",
+                                     "DOC_FINISHED_MSG"};
+  // Drawn before the resource came, again after it; processed once it has come.
+  const QStringList lateMessages = {"DOC_TEXT_LOADED_MSG", "DOC_DRAW_MSG",  "DOC_DRAWN_MSG",   "DOC_PROCESSED_MSG",
+                                    "DOC_DRAW_MSG",        "DOC_DRAWN_MSG", "DOC_FINISHED_MSG"};
+  struct Row {
+    const char* Page;
+    // The resource timer's first pulse, which ends the wait after the parse.
+    quint32 InitialDelay;
+    QStringList Requests;
+    QStringList Steps;
+    QStringList Messages;
+    // Element name and the colour its text has once everything arrived.
+    QList<QPair<QString, QString>> Colours;
+    // The text of the first paragraph, when checked.
+    QString Text = {};
+  };
+  const Row rows[] = {
+      {"linked.html",
+       5000,
+       {"/linked.css 200", "/linked.html 200"},
+       firstPass,
+       plainMessages,
+       {{"p", "#00ff00"}, {"em", "#00ff00"}}},
+      {"import.html",
+       5000,
+       {"/first.css 200", "/import.html 200", "/second.css 200", "/third.css 200"},
+       firstPass,
+       plainMessages,
+       {{"p", "#00ff00"}, {"em", "#0000ff"}, {"strong", "#ff0000"}}},
+      // The parse wait ends before the sheet came: the page is drawn without it, and
+      // its arrival in IDLE runs rule selection again.
+      {"late.html",
+       50,
+       {"/late.html 200", "/slow/late.css 200"},
+       firstPass + QStringList{"RerunSelectRules 7", "EstimateMinWidths 8", "ProcessHTML 11", "DrawElements 13"},
+       lateMessages,
+       {{"p", "#00ff00"}}},
+      // A background image arriving in IDLE needs its positions only ...
+      {"background.html",
+       5000,
+       {"/background.html 200", "/slow/noise.png 200"},
+       firstPass + QStringList{"CalculateBkgPos 12", "DrawElements 13"},
+       lateMessages,
+       {}},
+      // ... an image in the flow the minimum widths again.
+      {"marker.html",
+       5000,
+       {"/marker.html 200", "/slow/marker.png 200"},
+       firstPass + QStringList{"Reprocess 9", "DrawElements 13"},
+       lateMessages,
+       {}},
+      // Decoded again with the character set its META names, and parsed anew.
+      {"latin2.html",
+       5000,
+       {"/latin2.html 200"},
+       firstPass,
+       QStringList{"DOC_TEXT_LOADED_MSG", "DOC_PAGE_FLAGS_MSG"} + plainMessages.mid(1),
+       {},
+       QString(QChar(0x0161))},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Page);
+    const qsizetype logged = sServer->AccessLogLines().size();
+    TLoadedPage page(*FCentral, sServer->Url(u'/' + QLatin1StringView(row.Page)), row.InitialDelay);
+    ASSERT_TRUE(page.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << page.Host.MessageNames().join(u' ').toStdString();
+    // The meta refresh is looked for once the panel heard of the end.
+    ASSERT_TRUE(win::RunUntil([&] { return page.Stages->CountOf(QStringLiteral("CheckMetaRefresh")) == 1; }, 5000));
+    TDocument& document = *page.Document;
+    EXPECT_EQ(document.DocStatus(), DOC_STATUS_IDLE);
+    EXPECT_TRUE(document.FinishedDownloading());
+    EXPECT_EQ(page.Stages->Steps(), row.Steps);
+    EXPECT_EQ(page.Host.MessageNames(), row.Messages);
+    EXPECT_EQ(page.Host.CountOf(DOC_ERROR_MSG), 0);
+    // nginx logs a request once the last byte left, which may be after the client had it.
+    (void)win::RunUntil([&] { return RequestsSince(logged).size() >= row.Requests.size(); }, 5000);
+    EXPECT_EQ(RequestsSince(logged), row.Requests);
+    for (const auto& [name, colour] : row.Colours) {
+      const TElement* element = FindElement(document, name);
+      ASSERT_NE(element, nullptr) << name.toStdString();
+      EXPECT_EQ(element->Style->Computed.color.Value, document.StrToColor(colour)) << name.toStdString();
+    }
+    if (!row.Text.isEmpty()) {
+      const TElement* paragraph = FindElement(document, QStringLiteral("p"));
+      ASSERT_NE(paragraph, nullptr);
+      ASSERT_NE(paragraph->firstChild(), nullptr);
+      EXPECT_EQ(paragraph->firstChild()->nodeValue(), row.Text);
+    }
+  }
+}
+
+}  // namespace
