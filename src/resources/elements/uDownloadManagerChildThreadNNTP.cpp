@@ -92,6 +92,16 @@ void TDownloadManagerChildThread::ResetNNTPState() {
   FNNTP_Status = NNTP_STATUS_IDLE;
 }
 
+bool TDownloadManagerChildThread::ReadNNTPLogin(QString& aUsername, QString& aPassword) {
+  bool Given = false;
+  WithCurrentItem([&](TResourceListItem& aItem) { Given = aItem.GetResourceNNTPLogin(aUsername, aPassword); });
+  if (!Given) {
+    aUsername.clear();
+    aPassword.clear();
+  }
+  return Given;
+}
+
 void TDownloadManagerChildThread::ResetHeaderEntries() {
   for (qsizetype I = FHeaderArray.size() - 1; I >= 0; --I) {
     if (Terminated()) return;
@@ -124,12 +134,15 @@ bool TDownloadManagerChildThread::ConnectNNTP() {
   FLastErrorMessage.clear();
   try {
     net::TNntpSettings Settings;
+    // A news task brings the log-in of its server's stored record; only an entry
+    // without one (the scheduled check) logs in with its address's user part.
+    const bool TaskLogin = ReadNNTPLogin(Settings.User, Settings.Password);
     {
       TCSGuard Guard(&ConnectionCS);
       if (!Guard || !FURI) return false;
       Settings.Host = FURI->Host();
       Settings.Port = FURI->RealPort();
-      if (FURI->HasUsername() && !FURI->DecodedUsername().isEmpty()) {
+      if (!TaskLogin && FURI->HasUsername() && !FURI->DecodedUsername().isEmpty()) {
         Settings.User = FURI->DecodedUsername();
         Settings.Password = FURI->DecodedPassword();
       }
@@ -185,6 +198,16 @@ void TDownloadManagerChildThread::ProcessNNTP() {
   {
     TCSGuard Guard(&ConnectionCS);
     Differs = Guard && FURI && !FURI->SameConnectionData(FResourceURIStr);
+  }
+  // The same server under another log-in (its record changed, or a scheduled
+  // check's own) needs a connection of its own.
+  if (!Differs) {
+    QString User;
+    QString Password;
+    if (ReadNNTPLogin(User, Password)) {
+      TCSGuard Guard(&ClientsCS);
+      Differs = Guard && FNNTP && (FNNTP->Settings().User != User || FNNTP->Settings().Password != Password);
+    }
   }
   if (Differs) {
     DisconnectProtocol(true);
