@@ -134,18 +134,14 @@ bool TDownloadManagerChildThread::ConnectNNTP() {
   FLastErrorMessage.clear();
   try {
     net::TNntpSettings Settings;
-    // A news task brings the log-in of its server's stored record; only an entry
-    // without one (the scheduled check) logs in with its address's user part.
-    const bool TaskLogin = ReadNNTPLogin(Settings.User, Settings.Password);
+    // Every news entry brings the log-in of its server's stored record; an address
+    // never carries one.
+    static_cast<void>(ReadNNTPLogin(Settings.User, Settings.Password));
     {
       TCSGuard Guard(&ConnectionCS);
       if (!Guard || !FURI) return false;
       Settings.Host = FURI->Host();
       Settings.Port = FURI->RealPort();
-      if (!TaskLogin && FURI->HasUsername() && !FURI->DecodedUsername().isEmpty()) {
-        Settings.User = FURI->DecodedUsername();
-        Settings.Password = FURI->DecodedPassword();
-      }
     }
     if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
       Settings.Socket.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
@@ -199,8 +195,8 @@ void TDownloadManagerChildThread::ProcessNNTP() {
     TCSGuard Guard(&ConnectionCS);
     Differs = Guard && FURI && !FURI->SameConnectionData(FResourceURIStr);
   }
-  // The same server under another log-in (its record changed, or a scheduled
-  // check's own) needs a connection of its own.
+  // The same server under another log-in (its record changed since the
+  // connection was made) needs a connection of its own.
   if (!Differs) {
     QString User;
     QString Password;

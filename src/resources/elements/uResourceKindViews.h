@@ -28,7 +28,7 @@ class INNTPResourceKind {
   virtual QString GetNewsGroup() const = 0;
   virtual qint32 NewsgroupID() const = 0;
   // The log-in the task was given with the server's stored record; false when it
-  // has none (then the address's own user information, if any, is used).
+  // has none (the server is then read without a log-in).
   virtual bool GetLogin(QString& aUsername, QString& aPassword) const = 0;
 };
 
