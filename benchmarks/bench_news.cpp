@@ -6,17 +6,14 @@
 // decoding them alike. Ratio: job time / nntplib time.
 #include <benchmark/benchmark.h>
 
-#include <QDateTime>
-#include <QTemporaryDir>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "FetchThreadSupport.h"
+#include "NewsBenchGroup.h"
 #include "NewsJobSupport.h"
 #include "TaskThreadSupport.h"
 #include "resources/elements/uDownloadManagerChildThread.h"
-#include "support/NewsServer.h"
 #include "support/TestChild.h"
 
 namespace {
@@ -24,35 +21,8 @@ namespace {
 constexpr int kArticles = 10000;
 const QByteArray kGroup = "bench.headers";
 
-struct TNewsBench {
-  QTemporaryDir Folder;
-  std::unique_ptr<TInnServer> Server;
-  bool Ready = false;
-
-  TNewsBench() {
-    EnsureGlobalLists();
-    Server = std::make_unique<TInnServer>(Folder.path());
-    Server->AddGroup(kGroup, QDateTime::currentSecsSinceEpoch() - 86400);
-    Ready = Server->Start();
-    for (int First = 1; Ready && First <= kArticles; First += 1000) {
-      QList<QByteArray> Articles;
-      for (int I = First; I < First + 1000 && I <= kArticles; ++I) {
-        QByteArray Article = TestArticle(kGroup, "<" + QByteArray::number(I) + "@bench.test.invalid>",
-                                         "=?utf-8?q?Gr=C3=BC=C3=9Fe?= number " + QByteArray::number(I));
-        Article.replace("\r\n", "\n");
-        Articles.append(Article);
-      }
-      Ready = Server->Feed(Articles);
-    }
-    if (!Ready) std::fprintf(stderr, "inn2: %s\n", qPrintable(Server->Error()));
-  }
-  QString Address() const {
-    return QStringLiteral("nntp://127.0.0.1:%1/%2").arg(Server->Port()).arg(QString::fromLatin1(kGroup));
-  }
-};
-
-TNewsBench& Bench() {
-  static TNewsBench Instance;
+TNewsBenchGroup& Bench() {
+  static TNewsBenchGroup Instance(kGroup, kArticles, 1000);
   return Instance;
 }
 
@@ -103,7 +73,7 @@ if not (len(ids) == len(subjects) == len(senders) == len(dates) == count):
   for (auto _ : aState) {
     TChildProcess Python;
     if (!Python.Start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral("-c"), Script, QString::number(Bench().Server->Port()),
+                      {QStringLiteral("-c"), Script, QString::number(Bench().Port()),
                        QString::fromLatin1(kGroup), QString::number(kArticles)}))
       return aState.SkipWithError("python3 does not start");
     if (Python.Wait(120000) != 0) return aState.SkipWithError("nntplib failed");

@@ -7,15 +7,13 @@
 // (VmHWM) and the rows shown. Ratio: our whole download / nntplib's.
 #include <benchmark/benchmark.h>
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "FetchManagerHarness.h"
+#include "NewsBenchGroup.h"
 #include "NewsJobSupport.h"
 #include "RecordingNewsTab.h"
 #include "TaskThreadSupport.h"
@@ -25,7 +23,6 @@
 #include "news/uNNTPMessages.h"
 #include "news/uNNTPThread.h"
 #include "platform/win/Messages.h"
-#include "support/NewsServer.h"
 #include "support/TestChild.h"
 
 namespace {
@@ -34,36 +31,8 @@ constexpr int kArticles = 100000;
 constexpr int kFeedBatch = 2000;
 const QByteArray kGroup = "bench.large";
 
-struct TLargeGroup {
-  QTemporaryDir Folder;
-  std::unique_ptr<TInnServer> Server;
-  bool Ready = false;
-
-  TLargeGroup() {
-    EnsureGlobalLists();
-    Server = std::make_unique<TInnServer>(Folder.path());
-    Server->AddGroup(kGroup, QDateTime::currentSecsSinceEpoch() - 86400);
-    Ready = Server->Start();
-    // One generated batch after another through rnews.
-    for (int First = 1; Ready && First <= kArticles; First += kFeedBatch) {
-      QList<QByteArray> Articles;
-      for (int I = First; I < First + kFeedBatch && I <= kArticles; ++I) {
-        QByteArray Article = TestArticle(kGroup, "<" + QByteArray::number(I) + "@bench.large.invalid>",
-                                         "=?utf-8?q?Gr=C3=BC=C3=9Fe?= number " + QByteArray::number(I));
-        Article.replace("\r\n", "\n");
-        Articles.append(Article);
-      }
-      Ready = Server->Feed(Articles);
-    }
-    if (!Ready) std::fprintf(stderr, "inn2: %s\n", qPrintable(Server->Error()));
-  }
-  QString Address() const {
-    return QStringLiteral("nntp://127.0.0.1:%1/%2").arg(Server->Port()).arg(QString::fromLatin1(kGroup));
-  }
-};
-
-TLargeGroup& Group() {
-  static TLargeGroup Instance;
+TNewsBenchGroup& Group() {
+  static TNewsBenchGroup Instance(kGroup, kArticles, kFeedBatch);
   return Instance;
 }
 
@@ -147,7 +116,7 @@ if len(rows) != count:
   for (auto _ : aState) {
     TChildProcess Python;
     if (!Python.Start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral("-c"), Script, QString::number(Group().Server->Port()),
+                      {QStringLiteral("-c"), Script, QString::number(Group().Port()),
                        QString::fromLatin1(kGroup), QString::number(kArticles)}))
       return aState.SkipWithError("python3 does not start");
     if (Python.Wait(600000) != 0) return aState.SkipWithError("nntplib failed");

@@ -35,6 +35,9 @@ class INNTPThreadPanel : public IResourceTabPanel, public INNTPPanel {
  public:
   // Main thread: the tab's news address (user information never included).
   virtual QString URI() = 0;
+  // Main thread: the user name and password the user typed for the server of the
+  // tab's address; empty when none was given (the stored record then holds).
+  virtual void GetServerLogin(QString& aUsername, QString& aPassword) = 0;
   // Main thread: the IDs of the articles selected in the header list.
   virtual void GetSelectedArticles(TIntegerDynArray& aSelection) = 0;
 

@@ -12,7 +12,9 @@
 #include "news/uNNTPTaskFlags.h"
 #include "news/uNewsLog.h"
 #include "news/uNewsMessageID.h"
+#include "news/uNewsServerLogin.h"
 #include "platform/win/Messages.h"
+#include "resources/elements/uNNTPResourceElement.h"
 #include "resources/elements/uOwnerInfo.h"
 #include "service/manager/uDownloadManager.h"
 
@@ -396,10 +398,26 @@ bool TNNTPThread::ReadURI() {
   if (Panel() == nullptr) return false;
   // The tab is read on the main thread, and only while termination has not begun:
   // the tab stops this thread before it goes.
+  // A user part, should the tab's address carry one, is no log-in: that comes
+  // from the server's stored record alone.
   return Synchronize([this] {
-           if (INNTPThreadPanel* Tab = Panel()) FURI = Tab->URI().trimmed();
+           if (INNTPThreadPanel* Tab = Panel()) FURI = NewsAddressWithoutUserInfo(Tab->URI().trimmed());
          }) &&
          !FURI.isEmpty();
+}
+
+bool TNNTPThread::ReadServerLogin(QString& aUsername, QString& aPassword) {
+  aUsername.clear();
+  aPassword.clear();
+  if (Panel() == nullptr) return false;
+  bool Read = false;
+  return Synchronize([&] {
+           if (INNTPThreadPanel* Tab = Panel()) {
+             Tab->GetServerLogin(aUsername, aPassword);
+             Read = true;
+           }
+         }) &&
+         Read;
 }
 
 bool TNNTPThread::ReadSelection() {
@@ -474,6 +492,12 @@ void TNNTPThread::LoadNewsgroups() {
         // The new download answers for the one it replaces.
         StopTasks(FListRscList, false, 0);
         if (!ReadURI()) return false;
+        // A log-in typed for the server goes into its stored record, where the task
+        // takes it from.
+        QString Username;
+        QString Password;
+        if (!ReadServerLogin(Username, Password) || !StoreServerLogin(*FDownloadManager, FURI, Username, Password))
+          return false;
         TNNTPListResourceElement* Task = NewTask(FListRscList);
         return Task != nullptr && FDownloadManager->NNTP_LoadNewsgroups(FURI, Task);
       },

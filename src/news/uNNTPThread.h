@@ -71,10 +71,13 @@ class TNNTPThread final : public TBaseThread {
   void PostError(int aCode, win::LPARAM aLParam = 0);
   void PostCancelled(win::UINT aReply);
   void SetResponseText(const QString& aText);
-  // The tab's address (trimmed) and its selected articles, read on the main
-  // thread; false when the thread is terminating or the tab has gone.
+  // The tab's address (trimmed, without a user part) and its selected articles,
+  // read on the main thread; false when the thread is terminating or the tab has
+  // gone.
   [[nodiscard]] bool ReadURI();
   [[nodiscard]] bool ReadSelection();
+  // The log-in the user typed for the tab's server, read on the main thread.
+  [[nodiscard]] bool ReadServerLogin(QString& aUsername, QString& aPassword);
 
   // Stops every task of a list, newest first: off the pending list and asked to
   // stop; they stay listed until their notice or the thread's end frees them. With

@@ -37,6 +37,12 @@ QString TRecordingNewsTab::URI() {
   return Address;
 }
 
+void TRecordingNewsTab::GetServerLogin(QString& aUsername, QString& aPassword) {
+  if (!win::IsMainThread()) ++OffMainThreadReads;
+  aUsername = Username;
+  aPassword = Password;
+}
+
 void TRecordingNewsTab::GetSelectedArticles(TIntegerDynArray& aSelection) {
   if (!win::IsMainThread()) ++OffMainThreadReads;
   aSelection = Selection;

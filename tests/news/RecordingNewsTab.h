@@ -24,6 +24,7 @@ class TRecordingNewsTab final : public INNTPThreadPanel {
   bool SetArticle(const TArticle& aArticle, const QString& aMessageID) override;
 
   QString URI() override;
+  void GetServerLogin(QString& aUsername, QString& aPassword) override;
   void GetSelectedArticles(TIntegerDynArray& aSelection) override;
   void SetSubscriptionArray(const TNNTPSubscriptionInfoArray& aValue) override;
   void SetLocalFoldersArray(const TNNTPLocalFolderInfoArray& aValue) override;
@@ -46,6 +47,8 @@ class TRecordingNewsTab final : public INNTPThreadPanel {
   std::atomic<int> OffMainThreadReads{0};
   // Main thread only.
   QString Address;
+  QString Username;
+  QString Password;
   TIntegerDynArray Selection;
 
   std::mutex Lock;  // guards every field below

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
-#include "FetchManagerHarness.h"
 #include "FetchThreadSupport.h"
 #include "NewsJobSupport.h"
+#include "NewsPeerTest.h"
 #include "RecordingNewsTab.h"
 #include "TaskThreadSupport.h"
 #include "editors/uArticleInfo.h"
@@ -25,53 +28,19 @@
 #include "news/uNewsMessageID.h"
 #include "resources/elements/uOwnerInfo.h"
 #include "support/LoopbackServer.h"
-#include "support/NewsServer.h"
 
 namespace {
 
 constexpr win::LPARAM kLastWord = NNTP_HEADERS_LAST_NOTICE + 100;
 
-QList<QByteArray> Articles(const QByteArray& aGroup, int aFrom, int aTo) {
-  QList<QByteArray> Result;
-  for (int I = aFrom; I <= aTo; ++I) {
-    QByteArray Article = TestArticle(aGroup, "<" + QByteArray::number(I) + "@" + aGroup + ".invalid>",
-                                     aGroup + " article " + QByteArray::number(I));
-    Article.replace("\r\n", "\n");
-    Result.append(Article);
-  }
-  return Result;
-}
-
 QString Reply(const TPostedMessage& aMessage) {
   return QStringLiteral("0x%1(%2, %3)").arg(aMessage.Msg, 0, 16).arg(aMessage.WParam).arg(aMessage.LParam);
 }
 
-class NNTPThreadTest : public testing::Test {
+class NNTPThreadTest : public NewsPeerTest {
  protected:
-  static void SetUpTestSuite() {
-    sFolder = new QTemporaryDir;
-    sServer = new TInnServer(sFolder->path());
-    const qint64 Yesterday = QDateTime::currentSecsSinceEpoch() - 86400;
-    sServer->AddGroup("test.alpha", Yesterday, 1);
-    sServer->AddGroup("test.beta", Yesterday, 1);
-    ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
-    ASSERT_TRUE(sServer->Feed(Articles("test.alpha", 1, 1500))) << sServer->Error().toStdString();
-    ASSERT_TRUE(sServer->Feed(Articles("test.beta", 1, 300))) << sServer->Error().toStdString();
-  }
-  static void TearDownTestSuite() {
-    delete sServer;
-    sServer = nullptr;
-    delete sFolder;
-    sFolder = nullptr;
-  }
-
   void SetUp() override {
-    EnsureGlobalLists();
-    FManager = &FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
-      aManager.SetThreadFactory(TManagedThread::NNTPDB, {});
-      aManager.SetThreadFactory(TManagedThread::SignatureDB, {});
-    });
-    FManager->SetMessageModel(std::make_shared<TArticleModel>());
+    StartManager(true);
     FThread = std::make_unique<TNNTPThread>(&FTab, FManager);
     FTab.ThreadID = FThread->ThreadID();
     FThread->Start();
@@ -81,7 +50,7 @@ class NNTPThreadTest : public testing::Test {
   }
   void TearDown() override {
     StopThread();
-    FHarness.Stop();
+    NewsPeerTest::TearDown();
     EXPECT_EQ(FTab.OffMainThreadReads.load(), 0);
   }
 
@@ -91,10 +60,6 @@ class NNTPThreadTest : public testing::Test {
     static_cast<void>(win::PostThreadMessage(FThread->ThreadID(), win::WM_QUIT, 0, 0));
     FThread->WaitFor();
     FThread.reset();
-  }
-
-  static QString Address(const QString& aPath = QString()) {
-    return QStringLiteral("nntp://127.0.0.1:%1/%2").arg(sServer->Port()).arg(aPath);
   }
 
   void Post(win::UINT aMsg, win::WPARAM aWParam = 0, win::LPARAM aLParam = 0) {
@@ -135,8 +100,8 @@ class NNTPThreadTest : public testing::Test {
     Server.SetURI(Address());
     const int ID = FManager->NNTP_StoreServer(Server);
     TNewsgroupList List;
-    List.AddInfoItem(QStringLiteral("test.alpha"), 1500, 1);
-    List.AddInfoItem(QStringLiteral("test.beta"), 300, 1);
+    List.AddInfoItem(QStringLiteral("test.alpha"), kAlphaArticles, 1);
+    List.AddInfoItem(QStringLiteral("test.beta"), kBetaArticles, 1);
     EXPECT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
     return ID;
   }
@@ -152,22 +117,15 @@ class NNTPThreadTest : public testing::Test {
     Headers[0].Used = true;
     ASSERT_TRUE(FManager->NNTP_StoreHeaders(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"), Headers, 0, 0, 0));
     TArticle Stored;
-    ASSERT_TRUE(Stored.LoadFromPlainText(Articles("test.beta", aNumber, aNumber)[0]));
+    ASSERT_TRUE(Stored.LoadFromPlainText(GeneratedArticles("test.beta", aNumber, aNumber)[0]));
     ASSERT_TRUE(FManager->NNTP_StoreArticle(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"), MessageID,
                                             Stored, 0));
   }
 
-  static QTemporaryDir* sFolder;
-  static TInnServer* sServer;
-  TFetchManagerHarness FHarness;
-  TDownloadManager* FManager = nullptr;
   TRecordingNewsTab FTab;
   std::unique_ptr<TNNTPThread> FThread;
   std::size_t FSeen = 1;  // the ready reply
 };
-
-QTemporaryDir* NNTPThreadTest::sFolder = nullptr;
-TInnServer* NNTPThreadTest::sServer = nullptr;
 
 TEST(NewsMessageIDs, ComparedInOneForm) {
   struct TCase {
@@ -339,7 +297,7 @@ TEST_F(NNTPThreadTest, EveryCommandHasItsOneReply) {
   // stored protected.
   {
     const std::lock_guard Guard(FTab.Lock);
-    FTab.PendingServer = {Server, sServer->Port(), QStringLiteral("127.0.0.1"), QStringLiteral("reader"),
+    FTab.PendingServer = {Server, ServerPort(), QStringLiteral("127.0.0.1"), QStringLiteral("reader"),
                           QStringLiteral("s3cret-pw"), Editor.Handle()};
   }
   Post(NNTP_UPDATE_SERVER_MSG, static_cast<win::WPARAM>(Server));
@@ -379,7 +337,7 @@ TEST_F(NNTPThreadTest, ListHeadersArticleAndPostAgainstTheServer) {
   }
   {
     const std::lock_guard Guard(FTab.Lock);
-    EXPECT_EQ(FTab.HeaderCount, 1500);
+    EXPECT_EQ(FTab.HeaderCount, kAlphaArticles);
     EXPECT_EQ(FTab.HeadersGroup, QStringLiteral("test.alpha"));
     ASSERT_EQ(FTab.Subscriptions.size(), 1);
     EXPECT_EQ(FTab.Subscriptions[0].newsgroup, QStringLiteral("test.alpha"));
@@ -422,6 +380,105 @@ TEST_F(NNTPThreadTest, ListHeadersArticleAndPostAgainstTheServer) {
   PostTask.StopThreadUsage(false);
   // The news tab heard nothing of the composer's post.
   EXPECT_TRUE(StrayReplies(100).empty());
+}
+
+// A server that wants a log-in, on a second inn2: the log-in typed in the tab goes
+// into the server record, every task logs in with the record's, and a user part in
+// an address counts for nothing.
+TEST_F(NNTPThreadTest, ALoggedInServerIsReadWithTheLogInOfItsRecord) {
+  const QByteArray Secret = "s3cr:t@p%41ss";
+  TNewsPeer Locked;
+  ASSERT_TRUE(Locked.Start(20, 0, "reader", Secret)) << Locked.Server.Error().toStdString();
+  struct TStep {
+    const char* What;
+    QString Address;
+    QString Username;
+    QByteArray Password;
+    win::UINT Reply;
+  };
+  const QString WithUserPart =
+      QStringLiteral("nntp://reader:%1@127.0.0.1:%2/").arg(QString::fromLatin1(QUrl::toPercentEncoding(Secret))).arg(Locked.Server.Port());
+  const TStep Steps[] = {
+      {"no record, so no log-in", Locked.Address(), QString(), {}, NNTP_ERROR_MSG},
+      {"the right log-in in the address only", WithUserPart, QString(), {}, NNTP_ERROR_MSG},
+      {"a wrong password typed", Locked.Address(), QStringLiteral("reader"), "wrong", NNTP_ERROR_MSG},
+      {"the right one typed", Locked.Address(), QStringLiteral("reader"), Secret, NNTP_LIST_DONE_MSG},
+      {"nothing typed: the record's", Locked.Address(), QString(), {}, NNTP_LIST_DONE_MSG},
+  };
+  for (const TStep& Step : Steps) {
+    SCOPED_TRACE(Step.What);
+    FTab.Address = Step.Address;
+    FTab.Username = Step.Username;
+    FTab.Password = QString::fromLatin1(Step.Password);
+    Post(NNTP_LOAD_NEWSGROUPS_MSG);
+    const TPostedMessage Answer = NextReply();
+    EXPECT_EQ(Answer.Msg, Step.Reply) << Reply(Answer).toStdString() << " " << FTab.ResponseText.toStdString();
+    if (Step.Reply == NNTP_ERROR_MSG) {
+      EXPECT_EQ(Answer.WParam, static_cast<win::WPARAM>(NNTP_ERR_LIST_TASK));
+    }
+  }
+  {
+    const std::lock_guard Guard(FTab.Lock);
+    EXPECT_TRUE(FTab.Groups.contains(QStringLiteral("test.alpha")));
+  }
+
+  // Headers and an article of the group, with the record's log-in; then a post
+  // whose address names another user.
+  FTab.Username.clear();
+  FTab.Password.clear();
+  FTab.Address = Locked.Address(QStringLiteral("test.alpha"));
+  Post(NNTP_LOAD_HEADERS_MSG);
+  const std::vector<TPostedMessage> Headers = RepliesUntil(NNTP_HEADERS_AVAILABLE_MSG, kLastWord);
+  ASSERT_FALSE(Headers.empty());
+  {
+    const std::lock_guard Guard(FTab.Lock);
+    EXPECT_EQ(FTab.HeaderCount, 20) << FTab.ResponseText.toStdString();
+  }
+  FTab.Address = Locked.Address(QStringLiteral("test.alpha/%3C3@test.alpha.invalid%3E"));
+  Post(NNTP_LOAD_ARTICLE_MSG);
+  EXPECT_EQ(NextReply(), (TPostedMessage{NNTP_ARTICLE_DONE_MSG, 0, 0}));
+  {
+    const std::lock_guard Guard(FTab.Lock);
+    EXPECT_EQ(FTab.ArticleSubject, QStringLiteral("test.alpha article 3")) << FTab.ResponseText.toStdString();
+  }
+
+  TRecordingNewsTab Composer;
+  TMessageSink ComposerThread;
+  Composer.ThreadID = ComposerThread.ThreadID();
+  TNNTPPostResourceElement PostTask(FManager->GetNextResourceID(), FManager);
+  ASSERT_TRUE(PostTask.AddTabContentsPanel(&Composer, OWNER_TYPE_EDITORPANEL));
+  TArticleInfo Info;
+  Info.Newsgroups = QStringLiteral("test.alpha");
+  Info.FromName = QStringLiteral("Poster");
+  Info.FromAddress = QStringLiteral("poster@test.invalid");
+  Info.Subject = QStringLiteral("Posted with the record's log-in");
+  Info.Text = QStringLiteral("body\r\n");
+  ASSERT_TRUE(PostTask.CopyFromInfo(Info));
+  ASSERT_TRUE(FManager->NNTP_SendArticle(
+      QStringLiteral("nntp://intruder:guess@127.0.0.1:%1/test.alpha").arg(Locked.Server.Port()), &PostTask));
+  EXPECT_FALSE(PostTask.BaseURIStr().contains(QStringLiteral("intruder")));
+  ASSERT_TRUE(WaitFor([&] {
+    for (const TPostedMessage& Message : ComposerThread.Received())
+      if (Message.Msg == POST_TASK_DONE_MSG) return true;
+    return false;
+  }));
+  EXPECT_EQ(PostTask.Status(), RES_STATUS_OK) << PostTask.ResponseText.toStdString();
+  FManager->RemoveResourceFromPending(PostTask.ID());
+  PostTask.StopThreadUsage(false);
+
+  // The password is kept protected: neither newsgroups.db nor any other file of the
+  // data folder holds it in the clear.
+  StopThread();
+  FHarness.Stop();
+  QDirIterator Files(FHarness.DataFolder(), QDir::Files, QDirIterator::Subdirectories);
+  int Read = 0;
+  while (Files.hasNext()) {
+    QFile File(Files.next());
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << File.fileName().toStdString();
+    EXPECT_FALSE(File.readAll().contains(Secret)) << File.fileName().toStdString();
+    ++Read;
+  }
+  EXPECT_GT(Read, 0);
 }
 
 TEST_F(NNTPThreadTest, AStoredArticleCompletesWithoutTheServerAndIsNotStoredAgain) {

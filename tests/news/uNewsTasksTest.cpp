@@ -9,9 +9,9 @@
 #include <memory>
 #include <mutex>
 
-#include "FetchManagerHarness.h"
 #include "FetchThreadSupport.h"
 #include "NewsJobSupport.h"
+#include "NewsPeerTest.h"
 #include "TaskThreadSupport.h"
 #include "editors/uArticleInfo.h"
 #include "foundation/uNewsgroupList.h"
@@ -23,10 +23,10 @@
 #include "news/uNNTPListResourceElement.h"
 #include "news/uNNTPPanelLink.h"
 #include "news/uNNTPPostResourceElement.h"
+#include "news/uNewsServerLogin.h"
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "resources/elements/uOwnerInfo.h"
 #include "storage/core/uMessageNumbers.h"
-#include "support/NewsServer.h"
 
 namespace {
 
@@ -76,53 +76,17 @@ class TNewsTabDouble final : public IResourceTabPanel, public INNTPPanel {
   const qint32 FPageID;
 };
 
-QList<QByteArray> Articles(const QByteArray& aGroup, int aFrom, int aTo) {
-  QList<QByteArray> Result;
-  for (int I = aFrom; I <= aTo; ++I) {
-    QByteArray Article = TestArticle(aGroup, "<" + QByteArray::number(I) + "@" + aGroup + ".invalid>",
-                                     "Article " + QByteArray::number(I));
-    Article.replace("\r\n", "\n");
-    Result.append(Article);
-  }
-  return Result;
-}
-
-class NewsTasksTest : public testing::Test {
+class NewsTasksTest : public NewsPeerTest {
  protected:
-  static void SetUpTestSuite() {
-    sFolder = new QTemporaryDir;
-    sServer = new TInnServer(sFolder->path());
-    const qint64 Yesterday = QDateTime::currentSecsSinceEpoch() - 86400;
-    sServer->AddGroup("test.alpha", Yesterday, 1);
-    sServer->AddGroup("test.beta", Yesterday, 1);
-    ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
-    ASSERT_TRUE(sServer->Feed(Articles("test.alpha", 1, 1500))) << sServer->Error().toStdString();
-    ASSERT_TRUE(sServer->Feed(Articles("test.beta", 1, 1500))) << sServer->Error().toStdString();
-  }
-  static void TearDownTestSuite() {
-    delete sServer;
-    sServer = nullptr;
-    delete sFolder;
-    sFolder = nullptr;
-  }
-
   void SetUp() override {
-    EnsureGlobalLists();
-    FManager = &FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
-      aManager.SetThreadFactory(TManagedThread::NNTPDB, {});
-    });
-    FManager->SetMessageModel(std::make_shared<TArticleModel>());
+    StartManager();
     FThread = std::make_unique<TDownloadManagerChildThread>(FManager, &FLink, 1);
     FThread->Start();
   }
   void TearDown() override {
     FThread.reset();
     FElements.clear();
-    FHarness.Stop();
-  }
-
-  static QString Address(const QString& aPath = QString()) {
-    return QStringLiteral("nntp://127.0.0.1:%1/%2").arg(sServer->Port()).arg(aPath);
+    NewsPeerTest::TearDown();
   }
 
   template <class Kind>
@@ -150,18 +114,11 @@ class NewsTasksTest : public testing::Test {
     return FManager->NNTP_StoreServer(Server);
   }
 
-  static QTemporaryDir* sFolder;
-  static TInnServer* sServer;
-  TFetchManagerHarness FHarness;
-  TDownloadManager* FManager = nullptr;
   TFetchLinkDouble FLink;
   TNewsTabDouble FTab;
   std::vector<std::unique_ptr<TResourceElement>> FElements;
   std::unique_ptr<TDownloadManagerChildThread> FThread;
 };
-
-QTemporaryDir* NewsTasksTest::sFolder = nullptr;
-TInnServer* NewsTasksTest::sServer = nullptr;
 
 TEST(NewsTaskAddress, SegmentsAndNumbers) {
   EnsureGlobalLists();
@@ -206,6 +163,46 @@ TEST(NewsTaskAddress, SegmentsAndNumbers) {
   }
 }
 
+// What the user types for a server goes into its one record; each step reads the
+// record back.
+TEST_F(NewsTasksTest, ALogInIsKeptInTheServerRecord) {
+  struct TStep {
+    const char* What;
+    QString Address;
+    QString Username;
+    QString Password;
+    bool Stored;
+    int Records;
+    QString RecordUser;
+    QString RecordPassword;
+    int RecordPort;
+  };
+  const QString Pass = QStringLiteral("p%41ss:w@rd");
+  const TStep Steps[] = {
+      {"a new server", QStringLiteral("nntp://news.test.invalid:1119/"), QStringLiteral("ann"), Pass, true, 1,
+       QStringLiteral("ann"), Pass, 1119},
+      {"no user typed leaves it", QStringLiteral("nntp://news.test.invalid/"), QString(), QStringLiteral("x"), true, 1,
+       QStringLiteral("ann"), Pass, 1119},
+      {"a user part of the address is no log-in", QStringLiteral("nntp://eve:evil@NEWS.test.invalid/"),
+       QStringLiteral("bob"), QString(), true, 1, QStringLiteral("bob"), QString(), 1119},
+      {"another port replaces the stored one", QStringLiteral("nntp://news.test.invalid:563/a.b"),
+       QStringLiteral("bob"), QStringLiteral("pw"), true, 1, QStringLiteral("bob"), QStringLiteral("pw"), 563},
+      {"no host", QStringLiteral("nntp:///a.b"), QStringLiteral("bob"), QStringLiteral("pw"), false, 1,
+       QStringLiteral("bob"), QStringLiteral("pw"), 563},
+  };
+  for (const TStep& Step : Steps) {
+    SCOPED_TRACE(Step.What);
+    EXPECT_EQ(StoreServerLogin(*FManager, Step.Address, Step.Username, Step.Password), Step.Stored);
+    TNNTPServerInfoArray Servers;
+    ASSERT_TRUE(FManager->NNTP_GetServers(Servers));
+    ASSERT_EQ(Servers.size(), Step.Records);
+    EXPECT_EQ(Servers[0].host, QStringLiteral("news.test.invalid"));
+    EXPECT_EQ(Servers[0].username, Step.RecordUser);
+    EXPECT_EQ(Servers[0].password, Step.RecordPassword);
+    EXPECT_EQ(Servers[0].port, Step.RecordPort);
+  }
+}
+
 TEST_F(NewsTasksTest, GroupListIsMergedAndAChangedStoredDateFailsTheMerge) {
   ASSERT_GT(StoreServer(), 0);
   auto& List = NewTask<TNNTPListResourceElement>(Address());
@@ -237,7 +234,7 @@ TEST_F(NewsTasksTest, GroupListIsMergedAndAChangedStoredDateFailsTheMerge) {
 TEST_F(NewsTasksTest, HeadersComeWithProgressAndAStoppedTaskPostsNoLastNotice) {
   const int Server = StoreServer();
   TNewsgroupList List;
-  List.AddInfoItem(QStringLiteral("test.alpha"), 1500, 1);
+  List.AddInfoItem(QStringLiteral("test.alpha"), kAlphaArticles, 1);
   ASSERT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
   const int Group = FManager->NNTP_GetNewsgroupID(Server, QStringLiteral("test.alpha"));
   ASSERT_GT(Group, 0);
@@ -259,7 +256,7 @@ TEST_F(NewsTasksTest, HeadersComeWithProgressAndAStoppedTaskPostsNoLastNotice) {
   ASSERT_TRUE(Headers.CopyToPanel(&FTab));
   {
     const std::lock_guard Guard(FTab.Lock);
-    EXPECT_EQ(FTab.HeaderCount, 1500);
+    EXPECT_EQ(FTab.HeaderCount, kAlphaArticles);
     EXPECT_EQ(FTab.Newsgroup, QStringLiteral("test.alpha"));
   }
 
@@ -275,7 +272,7 @@ TEST_F(NewsTasksTest, HeadersComeWithProgressAndAStoppedTaskPostsNoLastNotice) {
 TEST_F(NewsTasksTest, AnArticleIsStoredReadAndHandedToTheTab) {
   const int Server = StoreServer();
   TNewsgroupList List;
-  List.AddInfoItem(QStringLiteral("test.beta"), 1500, 1);
+  List.AddInfoItem(QStringLiteral("test.beta"), kBetaArticles, 1);
   ASSERT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
   const int Group = FManager->NNTP_GetNewsgroupID(Server, QStringLiteral("test.beta"));
   // An article is stored into the row of its header.
@@ -296,11 +293,11 @@ TEST_F(NewsTasksTest, AnArticleIsStoredReadAndHandedToTheTab) {
   ASSERT_TRUE(Article.CopyToPanel(&FTab));
   {
     const std::lock_guard Guard(FTab.Lock);
-    EXPECT_EQ(FTab.Subject, QStringLiteral("Article 7"));
+    EXPECT_EQ(FTab.Subject, QStringLiteral("test.beta article 7"));
   }
   TArticle Stored;
   ASSERT_TRUE(FManager->NNTP_GetArticle(Group, Article.MessageID(), Stored));
-  EXPECT_EQ(Stored.Subject(), QStringLiteral("Article 7"));
+  EXPECT_EQ(Stored.Subject(), QStringLiteral("test.beta article 7"));
   TNNTPHeaderInfo Header;
   ASSERT_TRUE(FManager->NNTP_GetHeader(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"), Article.MessageID(), Header));
   EXPECT_NE(Header.Flags & 0x20, 0) << "stored as read";
@@ -309,7 +306,7 @@ TEST_F(NewsTasksTest, AnArticleIsStoredReadAndHandedToTheTab) {
   // Copies are re-read articles of their own.
   TArticle Copy;
   ASSERT_TRUE(Article.CopyToArticle(Copy));
-  EXPECT_EQ(Copy.Subject(), QStringLiteral("Article 7"));
+  EXPECT_EQ(Copy.Subject(), QStringLiteral("test.beta article 7"));
 }
 
 TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
@@ -381,15 +378,16 @@ TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
   }
   EXPECT_EQ(Done, 2);
 
-  // The address of a server that needs a log-in carries its user and password; the
-  // filing keeps neither (inn2 here takes no log-in on a clear link, so only the
-  // filing runs).
+  // The server's log-in lives in its record, the password protected there. A post
+  // made for an address that (carelessly) carries a user part files the address
+  // without it.
+  ASSERT_TRUE(StoreServerLogin(*FManager, Address(), QStringLiteral("reader"), QStringLiteral("s3cret-pass")));
   TArticleInfo Info;
   Info.Newsgroups = QStringLiteral("test.alpha");
   Info.Subject = QStringLiteral("Filed with a log-in");
   Info.Text = QStringLiteral("body");
   auto& LoggedIn = NewTask<TNNTPPostResourceElement>(
-      QStringLiteral("nntp://reader:s3cret-pass@127.0.0.1:%1/test.alpha").arg(sServer->Port()), OWNER_TYPE_EDITORPANEL);
+      QStringLiteral("nntp://someone:other-pass@127.0.0.1:%1/test.alpha").arg(ServerPort()), OWNER_TYPE_EDITORPANEL);
   ASSERT_TRUE(LoggedIn.CopyFromInfo(Info));
   LoggedIn.ProcessElement();
   EXPECT_EQ(LoggedIn.Status(), RES_STATUS_OK);
@@ -399,8 +397,13 @@ TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
   QString StoredAddress;
   TArticle Filed;
   ASSERT_TRUE(FManager->NNTP_GetLocalArticle(LocalIDs(Sent).last(), Filed, SignatureID, Flags, StoredAddress));
-  EXPECT_FALSE(StoredAddress.contains(QStringLiteral("s3cret"))) << StoredAddress.toStdString();
-  EXPECT_FALSE(LoggedIn.GetInfoString().contains(QStringLiteral("s3cret")));
+  EXPECT_EQ(StoredAddress, Address(QStringLiteral("test.alpha")));
+  EXPECT_FALSE(LoggedIn.GetInfoString().contains(QStringLiteral("pass")));
+  TNNTPServerInfoArray Servers;
+  ASSERT_TRUE(FManager->NNTP_GetServers(Servers));
+  ASSERT_EQ(Servers.size(), 1);
+  EXPECT_EQ(Servers[0].username, QStringLiteral("reader"));
+  EXPECT_EQ(Servers[0].password, QStringLiteral("s3cret-pass"));
 
   // No password in newsgroups.db or settings.db.
   FHarness.Stop();
@@ -409,7 +412,9 @@ TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
     // The harness makes no settings.db; newsgroups.db must be there.
     if (!File.exists() && Name == QStringLiteral("settings.db")) continue;
     ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
-    EXPECT_FALSE(File.readAll().contains("s3cret-pass")) << Name.toStdString();
+    const QByteArray Content = File.readAll();
+    EXPECT_FALSE(Content.contains("s3cret-pass")) << Name.toStdString();
+    EXPECT_FALSE(Content.contains("other-pass")) << Name.toStdString();
   }
 }
 

@@ -48,10 +48,25 @@ bool TInnServer::Start() {
     Times += Name + ' ' + QByteArray::number(Created) + " quill@test.invalid\n";
     Newsgroups += Name + "\tA group of the tests.\n";
   }
-  // Readers on loopback may read, post and ask NEWNEWS.
-  const QByteArray Readers = "auth \"localhost\" {\n  hosts: \"localhost, 127.0.0.1, ::1, stdin\"\n"
-                             "  default: \"<localhost>\"\n}\naccess \"localhost\" {\n  users: \"<localhost>\"\n"
-                             "  newsgroups: \"*\"\n  access: RPAN\n}\n";
+  // Readers on loopback may read, post and ask NEWNEWS; with a log-in required,
+  // only once they gave it.
+  QByteArray Readers = "auth \"localhost\" {\n  hosts: \"localhost, 127.0.0.1, ::1, stdin\"\n"
+                       "  default: \"<localhost>\"\n}\naccess \"localhost\" {\n  users: \"<localhost>\"\n"
+                       "  newsgroups: \"*\"\n  access: RPAN\n}\n";
+  if (!FLoginUser.isEmpty()) {
+    const TToolResult Hash = RunTool(QStringLiteral("/usr/bin/openssl"),
+                                     {QStringLiteral("passwd"), QStringLiteral("-6"), QStringLiteral("-stdin")},
+                                     FLoginPassword + '\n');
+    if (!Hash.finished || Hash.exitCode != 0 || Hash.output.trimmed().isEmpty()) {
+      Fail(QStringLiteral("openssl passwd failed: ") + QString::fromUtf8(Hash.errors));
+      return false;
+    }
+    const QString Users = Root + QStringLiteral("/db/readers.passwd");
+    if (!WriteTextFile(Users, FLoginUser + ':' + Hash.output.trimmed() + '\n')) return false;
+    Readers = "auth \"readers\" {\n  hosts: \"localhost, 127.0.0.1, ::1, stdin\"\n  auth: \"ckpasswd -f " +
+              Users.toUtf8() + "\"\n}\naccess \"readers\" {\n  users: \"" + FLoginUser +
+              "\"\n  newsgroups: \"*\"\n  access: RPAN\n}\n";
+  }
   if (!WriteTextFile(Etc + QStringLiteral("/readers.conf"), Readers) ||
       !WriteTextFile(Root + QStringLiteral("/db/active"), Active) ||
       !WriteTextFile(Root + QStringLiteral("/db/active.times"), Times) ||

@@ -17,6 +17,12 @@ class TInnServer : public TLoopbackServer {
   void AddGroup(const QByteArray& aName, qint64 aCreated, qint64 aFirstNumber = 1) {
     FGroups.append({aName, aCreated, aFirstNumber});
   }
+  // Before Start: readers must log in as aUser with aPassword (checked by INN's
+  // ckpasswd against a crypt file); without, loopback readers need none.
+  void RequireLogin(const QByteArray& aUser, const QByteArray& aPassword) {
+    FLoginUser = aUser;
+    FLoginPassword = aPassword;
+  }
   bool Start();
   int Port() const { return Ports().value(0); }
   // Feeds whole articles (header, blank line, body; LF line ends) through rnews;
@@ -31,5 +37,7 @@ class TInnServer : public TLoopbackServer {
     qint64 FirstNumber = 1;
   };
   QList<TGroup> FGroups;
+  QByteArray FLoginUser;
+  QByteArray FLoginPassword;
   QStringList FEnvironment;
 };

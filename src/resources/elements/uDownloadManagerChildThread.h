@@ -273,6 +273,9 @@ class TDownloadManagerChildThread : public TFetchChildThread {
 
   // --- News (uDownloadManagerChildThreadNNTP.cpp)
   bool ConnectNNTP();
+  // The current entry's log-in from its server record; false (both emptied) when
+  // it brings none.
+  bool ReadNNTPLogin(QString& aUsername, QString& aPassword);
   void ProcessNNTP();
   bool FetchNNTP();
   bool NNTPFetchNewsgroupList();

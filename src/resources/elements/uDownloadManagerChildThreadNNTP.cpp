@@ -92,6 +92,16 @@ void TDownloadManagerChildThread::ResetNNTPState() {
   FNNTP_Status = NNTP_STATUS_IDLE;
 }
 
+bool TDownloadManagerChildThread::ReadNNTPLogin(QString& aUsername, QString& aPassword) {
+  bool Given = false;
+  WithCurrentItem([&](TResourceListItem& aItem) { Given = aItem.GetResourceNNTPLogin(aUsername, aPassword); });
+  if (!Given) {
+    aUsername.clear();
+    aPassword.clear();
+  }
+  return Given;
+}
+
 void TDownloadManagerChildThread::ResetHeaderEntries() {
   for (qsizetype I = FHeaderArray.size() - 1; I >= 0; --I) {
     if (Terminated()) return;
@@ -124,15 +134,14 @@ bool TDownloadManagerChildThread::ConnectNNTP() {
   FLastErrorMessage.clear();
   try {
     net::TNntpSettings Settings;
+    // Every news entry brings the log-in of its server's stored record; an address
+    // never carries one.
+    static_cast<void>(ReadNNTPLogin(Settings.User, Settings.Password));
     {
       TCSGuard Guard(&ConnectionCS);
       if (!Guard || !FURI) return false;
       Settings.Host = FURI->Host();
       Settings.Port = FURI->RealPort();
-      if (FURI->HasUsername() && !FURI->DecodedUsername().isEmpty()) {
-        Settings.User = FURI->DecodedUsername();
-        Settings.Password = FURI->DecodedPassword();
-      }
     }
     if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
       Settings.Socket.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
@@ -185,6 +194,16 @@ void TDownloadManagerChildThread::ProcessNNTP() {
   {
     TCSGuard Guard(&ConnectionCS);
     Differs = Guard && FURI && !FURI->SameConnectionData(FResourceURIStr);
+  }
+  // The same server under another log-in (its record changed since the
+  // connection was made) needs a connection of its own.
+  if (!Differs) {
+    QString User;
+    QString Password;
+    if (ReadNNTPLogin(User, Password)) {
+      TCSGuard Guard(&ClientsCS);
+      Differs = Guard && FNNTP && (FNNTP->Settings().User != User || FNNTP->Settings().Password != Password);
+    }
   }
   if (Differs) {
     DisconnectProtocol(true);

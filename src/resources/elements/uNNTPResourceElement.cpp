@@ -32,4 +32,17 @@ qint64 TNNTPResourceElement::MessageNumber() const {
   return SafeStrToInt64(Address->GetDecodedSegment(1));
 }
 
+void TNNTPResourceElement::SetLogin(const QString& aUsername, const QString& aPassword) {
+  const std::lock_guard Guard(FLoginLock);
+  FUsername = aUsername;
+  FPassword = aUsername.isEmpty() ? QString() : aPassword;
+}
+
+bool TNNTPResourceElement::GetLogin(QString& aUsername, QString& aPassword) const {
+  const std::lock_guard Guard(FLoginLock);
+  aUsername = FUsername;
+  aPassword = FPassword;
+  return !FUsername.isEmpty();
+}
+
 bool TNNTPResourceElement::CopyToPanel(INNTPPanel*) { return false; }

@@ -2,9 +2,11 @@
 // The base of the news kinds of element: the newsgroup list of a server, the
 // headers and one article of a group, a post and the scheduled newsgroup check.
 // Its address names the server, the group and, for an article, the message id or
-// the article number: nntp://host[:port]/group[/message-id or number], with the
-// user name (and password) of a server that needs a log-in in front of the host.
+// the article number: nntp://host[:port]/group[/message-id or number]. A server
+// that needs a log-in gets it from its stored record when the task is queued; the
+// address itself never carries a user name or password.
 #include <QString>
+#include <mutex>
 
 #include "resources/elements/uResourceElement.h"
 #include "resources/elements/uResourceKindViews.h"
@@ -38,6 +40,11 @@ class TNNTPResourceElement : public TResourceElement, public virtual INNTPResour
   // otherwise, and for a segment that is not an optional sign and digits.
   qint64 MessageNumber() const;
 
+  // The server's log-in, set by the queueing from the stored server record before
+  // any fetch child sees the task. Empty user name: none.
+  void SetLogin(const QString& aUsername, const QString& aPassword);
+  bool GetLogin(QString& aUsername, QString& aPassword) const override;
+
   // The kinds hand their result to the news tab; the base has none.
   virtual bool CopyToPanel(INNTPPanel* aPanel);
   // A news server's user name is its log-in: the information text shows neither it
@@ -49,6 +56,9 @@ class TNNTPResourceElement : public TResourceElement, public virtual INNTPResour
 
  private:
   IResourceManagerLink* const FDownloadManagerObj;
+  mutable std::mutex FLoginLock;  // guards FUsername and FPassword
+  QString FUsername;
+  QString FPassword;
   qint32 FNewsgroupID = 0;
   bool FUseMsgID = true;
 };

@@ -27,6 +27,9 @@ class INNTPResourceKind {
   virtual ~INNTPResourceKind() = default;
   virtual QString GetNewsGroup() const = 0;
   virtual qint32 NewsgroupID() const = 0;
+  // The log-in the task was given with the server's stored record; false when it
+  // has none (the server is then read without a log-in).
+  virtual bool GetLogin(QString& aUsername, QString& aPassword) const = 0;
 };
 
 // The group list of a server, asked for the groups announced since ListDate.

@@ -338,6 +338,13 @@ bool TResourceListItem::GetResourceNNTPPostArticleInfo(QString& aHost, QString& 
   });
 }
 
+bool TResourceListItem::GetResourceNNTPLogin(QString& aUsername, QString& aPassword) {
+  bool Given = false;
+  const bool Read = WithKind<INNTPResourceKind>(
+      [&](TResourceElement&, INNTPResourceKind& K) { Given = K.GetLogin(aUsername, aPassword); });
+  return Read && Given;
+}
+
 bool TResourceListItem::GetResourceEmailConfig(TEmailConfig& aConfig) {
   return WithKind<IEmailResourceKind>([&](TResourceElement&, IEmailResourceKind& K) { K.CopyConfig(aConfig); });
 }

@@ -103,6 +103,8 @@ class TResourceListItem : public TMyHashedString {
   bool GetResourceNNTPHeadersInfo(QString& aHost, QString& aNewsgroup, qint32& aNewsgroupID, bool& aMustRefresh);
   bool GetResourceNNTPArticleInfo(QString& aHost, QString& aNewsgroup, QString& aMessageID, qint64& aMessageNumber);
   bool GetResourceNNTPPostArticleInfo(QString& aHost, QString& aNewsgroup);
+  // The log-in a news task took from its server's record; false without one.
+  bool GetResourceNNTPLogin(QString& aUsername, QString& aPassword);
   bool GetResourceEmailConfig(TEmailConfig& aConfig);
   bool GetResourceEmailConfigCheck(bool& aConfigCheck);
   bool GetResourceJSON(QString& aPOSTData, qint32& aType);

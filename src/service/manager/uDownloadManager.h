@@ -433,6 +433,7 @@ class TDownloadManager final : public TDMSettings,
 
   // newsgroups.db
   int NNTP_StoreServer(const TURI& aURI);  // 0 on failure
+  bool NNTP_GetServers(TNNTPServerInfoArray& aServerArray);
   bool NNTP_UpdateServer(int aServerID, int aPort, const QString& aHost, const QString& aUsername,
                          const QString& aPassword);
   bool NNTP_GetServerDate(const QString& aHost, TDateTime& aRsltDate);
@@ -1121,13 +1122,18 @@ class TDownloadManager final : public TDMSettings,
   // it off the pending list (RemoveResourceFromPending) before it frees it. Each
   // needs an nntp: address with a host, and all but the group list one with a
   // path; an address whose group, article number or message id holds a line break
-  // or NUL once decoded is refused, so nothing of it reaches a server. The group
+  // or NUL once decoded is refused, so nothing of it reaches a server. A user part
+  // of the address is dropped: the task logs in with its server's stored record,
+  // read here (NNTP_TakeServerLogin). The group
   // list asks for the groups since the server's stored list date. An article
   // stored already completes at once, here, without any network access.
   bool NNTP_LoadNewsgroups(const QString& aURI, TNNTPResourceElement* aElement);
   bool NNTP_LoadHeaders(const QString& aURI, TNNTPResourceElement* aElement, qint32 aNewsgroupID, bool aMustRefresh);
   bool NNTP_LoadArticle(const QString& aURI, TNNTPResourceElement* aElement, qint32 aNewsgroupID);
   bool NNTP_SendArticle(const QString& aURI, TNNTPResourceElement* aElement);
+  // The task's log-in becomes that of the stored record of the address's host
+  // (none without a record or a user name there).
+  void NNTP_TakeServerLogin(const TURI& aAddress, TNNTPResourceElement* aElement);
   bool LoadVersion(qint32 aJobID);
   bool LoadSNTP(qint32 aJobID);
   // The outcome of a finished feed job; false when the job is not listed.

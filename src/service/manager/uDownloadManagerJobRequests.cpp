@@ -48,7 +48,11 @@ bool TDownloadManager::LoadNewsgroup(const TURI& aURI, qint32 aJobID, TColor aCo
     const TCSGuard Guard(&DMNewsgroupSubsCS);
     if (!Guard || !FNewsgroupResourceList) return false;
     auto Element = std::make_unique<TNewsgroupCheckerResourceElement>(GetNextResourceID(), this);
-    Element->SetURI(&aURI);
+    // As every news task: the log-in of the server's record, the address without one.
+    TURI Address;
+    Address.SetURI(NewsAddressWithoutUserInfo(aURI.URI()));
+    Element->SetURI(&Address);
+    NNTP_TakeServerLogin(Address, Element.get());
     Element->SetNewsgroupID(aJobID);
     Element->SetColor(aColor);
     Element->SetAnnType(static_cast<quint8>(aAnnType));

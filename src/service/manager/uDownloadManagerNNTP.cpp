@@ -11,6 +11,12 @@ int TDownloadManager::NNTP_StoreServer(const TURI& aURI) {
   return Thread ? Thread->StoreServer(aURI) : 0;
 }
 
+bool TDownloadManager::NNTP_GetServers(TNNTPServerInfoArray& aServerArray) {
+  aServerArray.clear();
+  auto Thread = NNTPDBThread();
+  return Thread && Thread->GetServers(aServerArray);
+}
+
 bool TDownloadManager::NNTP_UpdateServer(int aServerID, int aPort, const QString& aHost, const QString& aUsername,
                                          const QString& aPassword) {
   auto Thread = NNTPDBThread();

@@ -1,6 +1,9 @@
 // The queueing of the news tasks that the news tab's thread and the news composer
 // make: the group list of a server, the new headers of a group, one article and a
-// post. The caller owns the task; it is put on the pending list only.
+// post. The caller owns the task; it is put on the pending list only. A task's
+// log-in comes from its server's stored record, never from the address it was
+// given: the address loses any user part, so no user name or password lives on in
+// a task's address text.
 #include <exception>
 
 #include "foundation/uURI.h"
@@ -23,7 +26,7 @@ bool HoldsCommandBreak(const QString& aText) {
 // needs, and no decoded segment that could break a command.
 bool AcceptNewsAddress(TURI& aAddress, const QString& aText, TNewsPath aPath) {
   if (aText.isEmpty()) return false;
-  aAddress.SetURI(aText);
+  aAddress.SetURI(NewsAddressWithoutUserInfo(aText));
   if (aAddress.Scheme() != kSchemeNntp || aAddress.Host().isEmpty()) return false;
   const int Count = aAddress.Segments() != nullptr ? static_cast<int>(aAddress.Segments()->size()) : 0;
   for (int I = 0; I < Count; ++I)
@@ -39,12 +42,25 @@ bool AcceptNewsAddress(TURI& aAddress, const QString& aText, TNewsPath aPath) {
 
 }  // namespace
 
+void TDownloadManager::NNTP_TakeServerLogin(const TURI& aAddress, TNNTPResourceElement* aElement) {
+  TNNTPServerInfoArray Servers;
+  static_cast<void>(NNTP_GetServers(Servers));
+  // The servers table keeps one row per host name.
+  for (const TNNTPServerInfo& Server : Servers) {
+    if (Server.host.compare(aAddress.Host(), Qt::CaseInsensitive) != 0) continue;
+    aElement->SetLogin(Server.username, Server.password);
+    return;
+  }
+  aElement->SetLogin(QString(), QString());
+}
+
 bool TDownloadManager::NNTP_LoadNewsgroups(const QString& aURI, TNNTPResourceElement* aElement) {
   try {
     auto* List = dynamic_cast<INNTPListResourceKind*>(aElement);
     TURI Address;
     if (List == nullptr || !AcceptNewsAddress(Address, aURI, TNewsPath::None)) return false;
     aElement->SetURI(&Address);
+    NNTP_TakeServerLogin(Address, aElement);
     TDateTime ListDate = 0;
     if (NNTP_GetServerDate(Address.Host(), ListDate)) List->SetListDate(ListDate);
     DMWT_AddPendingResource(aElement);
@@ -62,6 +78,7 @@ bool TDownloadManager::NNTP_LoadHeaders(const QString& aURI, TNNTPResourceElemen
     TURI Address;
     if (Headers == nullptr || !AcceptNewsAddress(Address, aURI, TNewsPath::Group)) return false;
     aElement->SetURI(&Address);
+    NNTP_TakeServerLogin(Address, aElement);
     aElement->SetNewsgroupID(aNewsgroupID);
     Headers->SetMustRefresh(aMustRefresh);
     DMWT_AddPendingResource(aElement);
@@ -78,6 +95,7 @@ bool TDownloadManager::NNTP_LoadArticle(const QString& aURI, TNNTPResourceElemen
     TURI Address;
     if (Kind == nullptr || !AcceptNewsAddress(Address, aURI, TNewsPath::Article)) return false;
     aElement->SetURI(&Address);
+    NNTP_TakeServerLogin(Address, aElement);
     aElement->SetNewsgroupID(aNewsgroupID);
     const std::shared_ptr<IMessageModel> Model = MessageModel();
     const QString MessageID = Kind->GetMessageID();
@@ -110,6 +128,7 @@ bool TDownloadManager::NNTP_SendArticle(const QString& aURI, TNNTPResourceElemen
         !AcceptNewsAddress(Address, aURI, TNewsPath::Group))
       return false;
     aElement->SetURI(&Address);
+    NNTP_TakeServerLogin(Address, aElement);
     DMWT_AddPendingResource(aElement);
     return true;
   } catch (const std::exception& E) {

@@ -19,6 +19,8 @@ class INNTPDBOperations {
   // The server's row id, stored from the address (name, user, password, port)
   // unless the name is there; 0 on failure.
   virtual int StoreServer(const TURI& aURI) = 0;
+  // Every stored server with its log-in (the password decrypted); false when none.
+  virtual bool GetServers(TNNTPServerInfoArray& aServerArray) = 0;
   virtual bool UpdateServer(int aServerID, int aPort, const QString& aHost, const QString& aUsername,
                             const QString& aPassword) = 0;
   virtual bool GetServerDate(const QString& aHost, TDateTime& aRsltDate) = 0;

@@ -59,7 +59,7 @@ class TNNTPDBThread : public TDatabaseThread, public INNTPDBOperations {
 
   // --- Servers and newsgroups (uNNTPDBServers.cpp).
   int StoreServer(const TURI& aURI) override;
-  [[nodiscard]] bool GetServers(TNNTPServerInfoArray& aServerArray);
+  [[nodiscard]] bool GetServers(TNNTPServerInfoArray& aServerArray) override;
   bool UpdateServer(int aServerID, int aPort, const QString& aHost, const QString& aUsername,
                     const QString& aPassword) override;
   bool GetServerDate(const QString& aHost, TDateTime& aRsltDate) override;

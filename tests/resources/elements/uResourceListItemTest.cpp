@@ -533,6 +533,7 @@ class HeadersElement : public TResourceElement, public INNTPHeadersResourceKind 
   HeadersElement() : TResourceElement(1) {}
   QString GetNewsGroup() const override { return QStringLiteral("comp.lang.c++"); }
   qint32 NewsgroupID() const override { return 17; }
+  bool GetLogin(QString&, QString&) const override { return false; }
   bool MustRefresh() const override { return true; }
   void SetMustRefresh(bool) override {}
   void SendHeadersAvailable(qint32 aPosition) override { position = aPosition; }
@@ -544,6 +545,7 @@ class ArticleElement : public TResourceElement, public INNTPArticleResourceKind 
   ArticleElement() : TResourceElement(2) {}
   QString GetNewsGroup() const override { return QStringLiteral("alt.test"); }
   qint32 NewsgroupID() const override { return 3; }
+  bool GetLogin(QString&, QString&) const override { return false; }
   QString GetMessageID() const override { return QStringLiteral("<m1@news.example>"); }
   qint64 GetMessageNumber() const override { return 5000000000; }
   void CopyFromArticle(const QByteArray& aArticle) override { copiedFrom = aArticle; }
@@ -555,6 +557,7 @@ class PostElement : public TResourceElement, public INNTPPostResourceKind {
   PostElement() : TResourceElement(3) {}
   QString GetNewsGroup() const override { return QStringLiteral("alt.test"); }
   qint32 NewsgroupID() const override { return 3; }
+  bool GetLogin(QString&, QString&) const override { return false; }
   void CopyToArticle(QByteArray& aArticle) override { aArticle += "Subject: posted\r\n\r\nbody\r\n"; }
 };
 

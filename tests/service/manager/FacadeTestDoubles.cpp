@@ -153,6 +153,10 @@ int TDatabaseThreadDouble::IntAnswer(const char* aName, const TArgs&... aArgs) {
 // --- newsgroups.db -----------------------------------------------------------------
 
 int TDatabaseThreadDouble::StoreServer(const TURI& aURI) { return IntAnswer("StoreServer", aURI); }
+bool TDatabaseThreadDouble::GetServers(TNNTPServerInfoArray& aServerArray) {
+  aServerArray.clear();
+  return Answer("GetServers");
+}
 bool TDatabaseThreadDouble::UpdateServer(int aServerID, int aPort, const QString& aHost, const QString& aUsername,
                                          const QString& aPassword) {
   return Answer("UpdateServer", aServerID, aPort, aHost, aUsername, aPassword);

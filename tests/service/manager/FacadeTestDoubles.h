@@ -74,6 +74,7 @@ class TDatabaseThreadDouble : public TBaseThread,
 
   // newsgroups.db
   int StoreServer(const TURI& aURI) override;
+  bool GetServers(TNNTPServerInfoArray& aServerArray) override;
   bool UpdateServer(int aServerID, int aPort, const QString& aHost, const QString& aUsername,
                     const QString& aPassword) override;
   bool GetServerDate(const QString& aHost, TDateTime& aRsltDate) override;
