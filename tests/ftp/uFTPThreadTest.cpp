@@ -221,6 +221,27 @@ TEST_F(FtpThreadScripted, RefusedAuthNeverSendsThePassword) {
   EXPECT_FALSE(FFtp.Thread->Connected());
 }
 
+TEST_F(FtpThreadScripted, ArgumentsWithLineBreaksAreRefusedBeforeSending) {
+  TScriptedFtpServer Server({});
+  Connect(Server);
+  FFtp.SetFolder(QStringLiteral("/new\r\nDELE /victim"));
+  EXPECT_EQ(FFtp.Run(FTP_MAKE_DIR_MSG, FTP_MAKE_DIR_DONE_MSG).WParam, 0u);
+  {
+    const std::lock_guard<std::mutex> Guard(FFtp.Tab.Lock);
+    FFtp.Tab.OldPath = QStringLiteral("/a.txt");
+    FFtp.Tab.NewPath = QStringLiteral("/b.txt\nDELE /victim");
+    FFtp.Tab.FilePaths = QStringList{QString::fromUtf8("/x\0y", 4)};
+  }
+  EXPECT_EQ(FFtp.Run(FTP_RENAME_FILE_MSG, FTP_RENAME_FILE_DONE_MSG).WParam, 0u);
+  EXPECT_EQ(FFtp.Run(FTP_DELETE_FILES_MSG, FTP_DELETE_FILES_DONE_MSG).WParam, 0u);
+  EXPECT_FALSE(FFtp.Thread->LastErrorMsg().isEmpty());
+  const QByteArray Received = Server.Commands();
+  for (const char* Verb : {"MKD", "RNFR", "RNTO", "DELE"}) EXPECT_FALSE(Received.contains(Verb)) << Verb;
+  // The connection is still in order.
+  FFtp.SetFolder(QStringLiteral("/"));
+  EXPECT_EQ(FFtp.Run(FTP_CHANGE_DIR_MSG, FTP_CHANGE_DIR_DONE_MSG).LParam, 1);
+}
+
 TEST_F(FtpThreadScripted, SilentServerLetsTheThreadStopAtOnce) {
   TScriptedFtpServer::TBehaviour Behaviour;
   Behaviour.Greet = false;
