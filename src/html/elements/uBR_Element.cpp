@@ -50,7 +50,9 @@ void TBR_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
 }
 
 void TBR_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) {
-  TElement::SetSpecifiedDisplayProperties(aDisplay == kDisplayNone ? kDisplayNone : kDisplayInline);
+  // Inline alone, no inline box: the break ends the chain of in-line positioned
+  // boxes, so that no unbreakable run reaches across it.
+  TNodeExt::SetSpecifiedDisplayProperties(aDisplay == kDisplayNone ? kDisplayNone : kDisplayInline);
 }
 
 void TBR_Element::SetComputedDisplayProperties(quint8 aDisplay) {

@@ -49,6 +49,7 @@ void TEntityReference::HandleNodeStep(TPrevNodeSet& P) {
   // 3. Vertical place: only a strict document moves an unset line below the content.
   const float above = LineBoxUpperExtLeading + LineBoxAscent - 1.0f;
   const bool unset = IsUnsetLength(baseline);
+  height = LineBoxHeight;
   top = baseline - above;
   const auto* const document = dynamic_cast<const TDocument*>(ownerDocument());
   const bool strict = document != nullptr && document->IsDocModeStrict();

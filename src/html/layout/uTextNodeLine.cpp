@@ -264,6 +264,8 @@ void TTextNode::HandleNodeStep(TPrevNodeSet& P) {
   // 8. The top below the previous content; answers how far the line's baseline
   // went down (0 on a line that had no baseline yet).
   const auto placeVertically = [&]() -> float {
+    // A text is one line box high.
+    height = LineBoxHeight;
     const float above = LineBoxUpperExtLeading + LineBoxAscent - 1.0f;
     const bool unset = IsUnsetLength(baseline);
     top = baseline - above;
