@@ -98,9 +98,9 @@ TEST(ElementUARules, DeclarationTableCountsAndSamples) {
                 (kind == TCSSPropertyKind::Integer && row.ValueType == kUAMonospaceFont))
         << int(row.Set) << ' ' << int(row.Property);
   }
-  // 54 fixed rules (Q builds its two content rules itself) in 136 declarations.
-  EXPECT_EQ(fixedSets.size(), 54);
-  EXPECT_EQ(rows, 136);
+  // 55 fixed rules (Q builds its two content rules itself) in 137 declarations.
+  EXPECT_EQ(fixedSets.size(), 55);
+  EXPECT_EQ(rows, 137);
   for (const quint8 type : fixedSets) EXPECT_NE(TagOfRuleType(type), 0) << int(type);
   EXPECT_EQ(UAContextRules().size(), 14u);
 

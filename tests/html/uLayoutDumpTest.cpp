@@ -159,11 +159,21 @@ TEST(WhiteSpaceCleanUp, TextFollowsItsElementsMode) {
     const char* data;
     const char* text;
   };
-  const Row rows[] = {{"pre", "x\r\ty  z", "x\ty  z"}, {"line", "x\r\ty z", "x\ty z"}, {"p", "q\n\tr", "q\n\tr"}};
+  // The styles then make eight spaces of each tab where breaks are kept, and the
+  // layout ends the line at the CR: the rest of the text is a node of its own.
+  const Row rows[] = {{"pre", "x\r|        y  z", "x|        y  z"},
+                      {"line", "x\r|        y z", "x|       y z"},
+                      {"p", "q\r|        r", "q|        r"}};
   for (const Row& row : rows) {
-    TNode* const text = FindElementById(*document, QString::fromLatin1(row.id))->firstChild();
-    EXPECT_EQ(DataOf(text), QString::fromLatin1(row.data)) << row.id;
-    EXPECT_EQ(TextOf(text), QString::fromLatin1(row.text)) << row.id;
+    QStringList data;
+    QStringList text;
+    for (TNode* node = FindElementById(*document, QString::fromLatin1(row.id))->firstChild(); node != nullptr;
+         node = node->nextSibling()) {
+      data << DataOf(node);
+      text << TextOf(node);
+    }
+    EXPECT_EQ(data.join(u'|').toStdString(), row.data) << row.id;
+    EXPECT_EQ(text.join(u'|').toStdString(), row.text) << row.id;
   }
 }
 

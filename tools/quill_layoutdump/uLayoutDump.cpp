@@ -69,7 +69,12 @@ void MeasureRenderedNodes(TNodeExt& aRoot) {
   while (node != nullptr) {
     auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
     const bool rendered = layoutNode != nullptr && !layoutNode->Style->FSp_Ignore;
-    if (rendered && node->IsHandledNode()) layoutNode->GetTextNodeMetrics();
+    // In document order, so that each node takes the line-box minimum its parent
+    // raised with its own metrics.
+    if (rendered && node->IsHandledNode()) {
+      layoutNode->CopyNodeInfo();
+      layoutNode->GetTextNodeMetrics();
+    }
     if (rendered && node->firstChild() != nullptr) {
       node = node->firstChild();
       continue;
@@ -109,8 +114,9 @@ std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayou
   qint32 next = 1;
   document->SetInternalID(next);
   html->SetIgnoredSpacesCollapseThrough();
-  html->ReadExtraAttributes();
   MeasureRenderedNodes(*html);
+  // List markers measure themselves in their item's font.
+  html->ReadExtraAttributes();
   // One layout run from the HTML element, whose enclosure is the document's
   // children's rectangle: the view port.
   document->ChildrenEncl = {0.0f, kHarnessViewPortHeight, 0.0f, aOptions.Width};

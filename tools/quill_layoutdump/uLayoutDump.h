@@ -39,8 +39,9 @@ QString BoxFontFamily();
 // Parses aText into a new document with the options' fonts and zoom, runs the style
 // stages at the options' width (the white-space clean-up of the text right after
 // rule selection) and then the preparation of the layout: ignored
-// spaces, numbering of every node, collapse-through and double-pass marks, extra
-// attributes and the line-box metrics of every rendered node; then one layout run
+// spaces, numbering of every node, collapse-through and double-pass marks, the
+// line-box metrics of every rendered node (each taking its parent's line-box
+// minimum first) and the extra attributes (list markers); then one layout run
 // from the HTML element with the view port as the document's rectangle.
 std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayoutDumpOptions& aOptions);
 QString DumpLayout(const TDocument& aDocument, const TLayoutDumpOptions& aOptions);

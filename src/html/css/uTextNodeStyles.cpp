@@ -1,7 +1,9 @@
 // The style stages of text nodes and entity references: they select no rules of
 // their own (their specified values are empty, so everything is inherited), join the
 // chain of in-line positioned boxes and compute their values from their parent's.
+#include "foundation/uTextHelpers.h"
 #include "html/css/uStyle.h"
+#include "html/css/uStyleKeywords.h"
 #include "html/dom/uEntityReference.h"
 #include "html/dom/uTextNode.h"
 #include "html/layout/uElement.h"
@@ -37,7 +39,25 @@ void TTextNode::CalculateAllStylesSubtree() {
   CalculateStyles();
 }
 
-void TTextNode::CalculateStyles() { CalculateInheritedStyles(*this); }
+void TTextNode::CalculateStyles() {
+  CalculateInheritedStyles(*this);
+  QString data = FNodeValue;
+  ApplyTextTransform(data);
+  // Small capitals are drawn as capitals of the same size; one unit maps to one.
+  if (Style->Computed.font_variant == kFontVariantSmallCaps) {
+    for (QChar& c : data) c = c.toUpper();
+  }
+  const quint8 mode = Style->Computed.white_space;
+  if (mode == kWhiteSpacePre || mode == kWhiteSpacePreWrap || mode == kWhiteSpacePreLine) {
+    ReplaceEitherChar(data, QChar(u'\n'), QChar(u'\f'), QChar(u'\r'));
+    data.replace(QStringLiteral("\t"), QStringLiteral("        "));
+  }
+  if (data != FNodeValue) {
+    FNodeValue = data;
+    FWidthsMeasured = false;
+  }
+  DeriveTextString();
+}
 
 void TEntityReference::SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) {
   Style->Sp_SetAllProperties(*this);

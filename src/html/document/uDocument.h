@@ -351,6 +351,14 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   TColor FDefaultMemoColor = 0;
   TColor FDefaultButtonColor = 0;
   bool SetRecalculateFlag = true;
+  // The layout splits a text over lines by making new text nodes.
+  bool HasCreatedNewNodes = false;
+  // Shifts of a line's nodes (uDocumentLineShifts.cpp): from FirstNode in document
+  // order up to the node numbered LastInternalID, the in-flow nodes on line aLineID
+  // move down by aBaselineDif (top-aligned ones only their baseline), or left by
+  // aLeftDif.
+  void UpdateLineID(TNodeExt* FirstNode, qint32 LastInternalID, float aBaselineDif, qint32 aLineID);
+  void UpdateLeftLineID(TNodeExt* FirstNode, qint32 LastInternalID, float aLeftDif, qint32 aLineID);
   bool FMustCheckMetaRefresh = true;
   bool FFavIconUpdatedInfo = false;
 

@@ -27,6 +27,12 @@ class TEntityReference : public TNodeExt {
   virtual bool GetIsNBSP() const { return false; }
   // As a text node's, without touching any text.
   void CalculateStyles() override;
+  // The first inline child of the parent block lies on this node's line.
+  bool IsFirstLine() const override;
+  // Places the reference as an inline box around its text on the current line; a
+  // no-break space tells the text after it that it cannot break away
+  // (uEntityReferenceLine.cpp).
+  void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;
 
  protected:
   // Its text child joins the in-line positioned chain; the reference itself does not.

@@ -26,6 +26,26 @@ class TTextNode : public TCharacterData {
   // No selection.
   void InitializeSelection();
 
+  // Measures the partial and the total width by the white-space mode; nothing
+  // without font metrics (uTextNodeWidths.cpp).
+  void SetPreCalcWidth();
+  void SetPreCalcTotalWidth();
+  // The intrinsic widths of the words of the data (first, widest, last) and where
+  // the data can break, for shrink-to-fit and table sizing.
+  void GetMinWidth(float& FirstWidth, float& MaxWidth, float& LastWidth, bool& FirstBreakChar, bool& LastBreakChar,
+                   bool& HasBreakChar, bool& MaxIsLast, bool& MaxIsFirst);
+  float PreCalcTotalWidth() const { return FPreCalcTotalWidth; }
+  // The first inline child of the parent block lies on this node's line.
+  bool IsFirstLine() const override;
+  void Initialize2ndPass() override;
+  void InitializeFormResize() override;
+  // The smaller of top and the line's real top for a sub or super text in strict
+  // documents, less the line box's ascent offset.
+  float GetNodeTop(bool ParentTopCollapses) const override;
+  // Lays the text out on the current line, splitting it for the next line where it
+  // does not fit (uTextNodeLine.cpp).
+  void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;
+
   // The data in RTF: backslash and braces escaped, characters above 126 as \uN?.
   QString RTFString() const;
   // The computed and used values (inherited from the parent), the parent's
@@ -54,6 +74,9 @@ class TTextNode : public TCharacterData {
   // A rendered text tells the element being prepared that it holds text and does
   // not collapse through (uTextNodePasses.cpp).
   void SetIgnoredSpacesCollapseThroughSubtree() override;
+  // The white-space-only and empty texts that collapse away leave the in-line chain;
+  // a text that stays marks its parent as holding inline content.
+  void SetAllIgnoredSpacesSubtree(bool aCollapseWhiteSpace) override;
   // Marks white-space-only text, drops it when it opens or closes a block, table
   // cell or caption, and rewrites the data and TextString by the white-space mode
   // (uTextNodePasses.cpp).
@@ -66,7 +89,18 @@ class TTextNode : public TCharacterData {
   void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) override;
   void GetRTFFontColorInfoSubtree(TRTFConversionInfo& aRTFConversionInfo) override;
 
+  // The data without its CRs: what the widths measure.
+  QString MeasuredData() const;
+  // The white-space decision of the ignored-spaces pass.
+  void SetIgnoreSpace();
+  // The text as laid out from the data by the node's computed white-space mode.
+  void DeriveTextString();
+  // Splits after aPosition characters for the next line (uTextNodeLine.cpp).
+  void SplitForNextLine(qsizetype aPosition);
+
   QString FTextString;
+  // The widths were taken with font metrics since the data last changed.
+  bool FWidthsMeasured = false;
   // Width of the text up to its first break opportunity, and of the whole text.
   float FPreCalcPartialWidth = 0.0f;
   float FPreCalcTotalWidth = 0.0f;

@@ -129,6 +129,8 @@ constexpr TUADeclaration kDeclarations[] = {
     {79, kPropPaddingLeft, 40, kPx},
     // META
     {80, kPropDisplay, kDisplayNone},
+    // NOBR
+    {82, kPropWhiteSpace, kWhiteSpaceNowrap},
     // OL
     {86, kPropDisplay, kDisplayBlock},
     {86, kPropListStyleType, kListStyleDecimal},

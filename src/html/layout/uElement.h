@@ -260,6 +260,65 @@ class TElement : public TNodeExt {
   // this first block down by its margin once that collapsed with its parent's.
   void ShiftFloatAndAbsoluteLineBoxes();
 
+  // Floats (uElementFloats.cpp). The trial place: not above the last float of the
+  // context, moved down past the floats beside it until it fits their band (the
+  // NoRecalc form with the current size); the alignment to its side once measured;
+  // the offsets that make a box of the given size fit; the size from the content.
+  virtual void SetFloatPosition(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom);
+  void SetFloatPosition_NoRecalc(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom);
+  void AlignFloatingNode(float& LeftBottom, float& RightBottom);
+  void SetFloatingNodeOffsets(float NodeWidth, float NodeHeight, float& offset_x, float& offset_y,
+                              float& left_bottom, float& right_bottom);
+  virtual void SetSize_Float();
+  virtual void HandleFloatingNode(TPrevNodeSet& PrevNodeSet);
+  // The lowest float of a side (or of both) that concerns the element: an origin's
+  // own, else those of its root laid out after it. False without one.
+  bool GetMaxFloatLeftBottom(TNodeExt*& RsltNode, float& RsltBottom) const;
+  bool GetMaxFloatRightBottom(TNodeExt*& RsltNode, float& RsltBottom) const;
+  bool GetMaxFloatBottom(TNodeExt*& RsltNode, float& RsltBottom) const;
+
+  // Inline elements with content (uElementInline.cpp). The first and the last child
+  // that takes part in the line: rendered text or entity reference, or an in-flow
+  // inline-block or inline box; nullptr when there is none.
+  TNodeExt* FirstInLineChild() const;
+  TNodeExt* LastInLineChild() const;
+  // A line that the previous node ended starts here.
+  void StartNewLineAfterBreak(TPrevNodeSet& PrevNodeSet);
+  // The cursor's line and its baseline so far (the parent's, the line's first
+  // node's, or the one recorded for the line).
+  void TakeLineBaseline(const TPrevNodeSet& PrevNodeSet);
+  // The top and baseline of an inline box from the line's baseline and the content
+  // above it; the left at the pen.
+  void SetInlineBoxTop(TPrevNodeSet& PrevNodeSet);
+  void StartInlineBox(TPrevNodeSet& PrevNodeSet);
+  // After the children: the box wraps its content on its first line.
+  void SetSize_InLine(TPrevNodeSet& PrevNodeSet);
+  void HandleInlineModifierNode(TPrevNodeSet& PrevNodeSet);
+  // Atomic inline boxes (uElementInlineBox.cpp): void inlines (replaced-like boxes
+  // whose children flow on the line) and inline-blocks (their content in a
+  // coordinate system of their own) are placed on the line as one piece.
+  void HandleVoidInlineNode(TPrevNodeSet& PrevNodeSet);
+  virtual void HandleInlineBlockNode(TPrevNodeSet& PrevNodeSet);
+  // The line's top and the box's baseline: LineTop the top the box takes,
+  // AboveBaseline its rows above the baseline, BaseLineDif how far the line goes
+  // down for it.
+  void GetInlineBoxLineTop(TPrevNodeSet& PrevNodeSet, float& LineTop, float& AboveBaseline, float& BaseLineDif);
+  // Places the box at the pen, or at the start of a new line when it does not fit;
+  // shifts the line down when the box raises it, aligns the line, moves the pen.
+  void PlaceInlineBox(TPrevNodeSet& PrevNodeSet);
+  // BaseLineOffset by vertical-align: an inline-block's baseline is its last line's,
+  // a void inline's its own line box's; sub and super shift by half the parent's
+  // descent or ascent.
+  void ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet) override;
+  // In strict documents, how far an atomic box's line box reaches above its
+  // baseline offset.
+  float GetLineBoxAscentOffset() const override;
+
+  // List items (uElementListMarker.cpp): the item takes its number from its list
+  // (or gives it its own) and measures its marker text or glyph; an inside marker
+  // moves the first line by its width and one average character.
+  void CalculateListItemMarker();
+
   // Node edges (uElementEdges.cpp): a block's top and bottom as the flow sees them,
   // with or without its parent's margin collapsing with it.
   float GetNodeTop(bool ParentTopCollapses) const override;
@@ -376,6 +435,9 @@ class TElement : public TNodeExt {
   // that lays them out itself.
   void CalculateNodeBoxSubtree(bool Recalc) override;
   void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;
+  // Lists restart their numbering and list items number themselves, in document
+  // order.
+  void ReadExtraAttributesSubtree() override;
 
   quint8 FTagNumber = kTagUnknown;
 
@@ -398,6 +460,10 @@ class TElement : public TNodeExt {
   void MarkFirstBlock(bool aFirstLine);
   void LayOutBlockChildren(TPrevNodeSet& PrevNodeSet);
   void EndBlockLine(TPrevNodeSet& PrevNodeSet);
+  void PlaceFloat(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom, bool aRecalc);
 
   TAttr* FCSS_ID = nullptr;
+  // The floats beside the line an atomic inline box was last tried on.
+  TNodeExt* FLineLeftFloat = nullptr;
+  TNodeExt* FLineRightFloat = nullptr;
 };

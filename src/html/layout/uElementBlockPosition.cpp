@@ -333,12 +333,23 @@ void TElement::CalculateBlockTop(bool KeepTop, TPrevNodeSet& PrevNodeSet, TNodeE
   if (!KeepTop || LayoutExceeds(t, s)) s = t;
   top = s;
   baseline = s;
-  // The bands beside floats come with the float layout; without floats in the root
-  // there is nothing beside the box.
   LeftMarginNode = nullptr;
   RightMarginNode = nullptr;
   LeftBottom = kUnsetLength;
   RightBottom = kUnsetLength;
+  // Without floats in the root there is nothing beside the box.
+  if (FRootNode == nullptr || !FRootNode->HasStatus(HASFLOATINGCHILDREN)) return;
+  GetMarginsFromTop(s, LeftMarginNode, RightMarginNode, LeftBottom, RightBottom);
+  // A float after a block laid out in a first pass goes below every earlier float.
+  if (IsFloating(style) && PrevNodeSet.ForcedClearAll) {
+    PrevNodeSet.ForcedClearAll = false;
+    const bool belowLeft = !IsUnsetLength(LeftBottom) && LayoutExceeds(LeftBottom, top);
+    const bool belowRight = !IsUnsetLength(RightBottom) && LayoutExceeds(RightBottom, top);
+    if (belowLeft || belowRight) {
+      Enclosure = ParentBlockEncl();
+      top = std::max(belowLeft ? LeftBottom : top, belowRight ? RightBottom : top);
+    }
+  }
 }
 
 void TElement::PlaceHorizontally(float aBoxWidth) {

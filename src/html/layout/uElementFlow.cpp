@@ -124,11 +124,24 @@ void TElement::HandleNodeStep(TPrevNodeSet& PrevNodeSet) {
   if (style.FSp_Ignore) return;
   Enclosure = ParentBlockEncl();
   CalculateChildrenEncl();
-  // Inline-level boxes, floats and table parts are placed by the line, float and
-  // table layouts.
-  if (style.Has(TStyle::VOIDINLINE) || style.FCo_IsInLineBlock || style.FCo_IsInLineModifier ||
-      style.Has(TStyle::IsTableElement) || !style.FCo_IsBlockNode || IsFloating(style))
+  if (style.Has(TStyle::VOIDINLINE)) {
+    HandleVoidInlineNode(PrevNodeSet);
     return;
+  }
+  if (style.FCo_IsInLineBlock) {
+    HandleInlineBlockNode(PrevNodeSet);
+    return;
+  }
+  if (style.FCo_IsInLineModifier) {
+    HandleInlineModifierNode(PrevNodeSet);
+    return;
+  }
+  // Table parts are placed by the table layout.
+  if (style.Has(TStyle::IsTableElement) || !style.FCo_IsBlockNode) return;
+  if (IsFloating(style)) {
+    HandleFloatingNode(PrevNodeSet);
+    return;
+  }
   if (IsAbsolutelyPositioned(style)) {
     HandleAbsoluteNode(PrevNodeSet);
   } else if (style.FCo_IsCoordSystemOrigin) {

@@ -306,6 +306,50 @@ class TNodeExt : public TNode {
   bool ParentIsFirstPass() const { return ParentPassIs(FIRST_PASS); }
   bool ParentIsSecondPass() const { return ParentPassIs(SECOND_PASS); }
 
+  // Inline placement (uNodeExtInline.cpp); reference units in the root's coordinates,
+  // the pen is the cursor's x and Enclosure the room of the line.
+  // Selects the node's font into the measuring surface when its record of what it
+  // holds differs; false without font metrics or when the selection fails.
+  bool ChangeCanvasFont() const;
+  // The width of aText in the node's font, reference units; 0 for an empty text (the
+  // surface is not touched) and when the measuring fails.
+  float MeasureTextWidth(const QString& aText) const;
+  // The node's text-transform on aSrcString: uppercase and lowercase change only the
+  // ASCII letters; capitalize maps one UTF-16 unit after a space or at the start.
+  void ApplyTextTransform(QString& aSrcString) const;
+  // The node joins a centred (right-aligned) line: the first node starts where the
+  // line's extent is centred (right-aligned), a later one shifts the line's nodes
+  // left by half (all) of its extent.
+  void CenterOnLine(float aOffset, TPrevNodeSet& aPrevNodeSet, bool aFirst);
+  void RightAlignOnLine(float aOffset, TPrevNodeSet& aPrevNodeSet, bool aFirst);
+  // Gives a text that trimmed its trailing space the space back (aTextNode nullptr:
+  // the previous text on this line, with its own space width) and moves what
+  // follows it on the line up to this node; answers the width given back.
+  float RestoreTrailingSpace(TNodeExt* aTextNode, float aSpaceWidth);
+  // The room left on the line for this node, before its right-hand inline edges.
+  float GetLineFreeSpace(const TNode* aParentNode, const TPrevNodeSet& aPrevNodeSet, float aOffset,
+                         bool aFirst) const;
+  // The width of the content that must stay on this node's line (up to the next
+  // break opportunity); true when a break opportunity ends it.
+  bool GetNoBreakRunWidth(float& aWidth) const;
+  // The top of the node's line after the previous content with its margins
+  // collapsed, and below the previous float; records what the node sits below.
+  float CalculateCollapsedTop(TPrevNodeSet& aPrevNodeSet);
+  // The floats beside the band from aTop to aBottom (uNodeExtFloatMargins.cpp):
+  // Enclosure narrows beside the floats laid out before this node, the margin nodes
+  // are the floats reaching furthest into the room, and the bottoms where each side
+  // frees the band (the lowest bottom + 1 on a side the node clears); unset and
+  // nullptr without floats.
+  void GetMargins(float aTop, float aBottom, float& left_bottom, float& right_bottom, TNodeExt*& LeftMarginNode,
+                  TNodeExt*& RightMarginNode);
+  // The same for the rows the node takes when placed at aTop.
+  void GetMarginsFromTop(float aTop, TNodeExt*& LeftMarginNode, TNodeExt*& RightMarginNode, float& left_bottom,
+                         float& right_bottom);
+  // The left (right) margin, border and padding of the inline boxes that open
+  // (close) at this node.
+  float OpeningInlineEdges() const;
+  float ClosingInlineEdges() const;
+
   // The line-sibling walks over the placement links; display none nodes are passed
   // over.
   TNodeExt* NextInLineSibling() const;

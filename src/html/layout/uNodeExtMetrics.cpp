@@ -20,8 +20,8 @@ bool Floats(const TNodeExt& aNode) {
   return floating == kFloatLeft || floating == kFloatRight;
 }
 
-// Handled, rendered, placed on a line, in flow, and no inline box (a void inline
-// counts); floats only when aWithFloats.
+// Handled, rendered, placed on a line and in flow (inline boxes with their text
+// included); floats only when aWithFloats.
 bool Measured(const TNodeExt& aNode, bool aWithFloats = false) {
   if (!aNode.IsHandledNode() || aNode.Style->FSp_Ignore) return false;
   // A node this layout has not placed on a line has no extent yet.
@@ -29,8 +29,7 @@ bool Measured(const TNodeExt& aNode, bool aWithFloats = false) {
   const TStyle& style = *aNode.Style;
   const TComputedStyleRecord& c = style.Computed;
   if (c.position == kPositionAbsolute || c.position == kPositionFixed) return false;
-  if (!aWithFloats && Floats(aNode)) return false;
-  return !style.FCo_IsInLineModifier || style.Has(TStyle::VOIDINLINE);
+  return aWithFloats || !Floats(aNode);
 }
 
 void TakeTop(const TNodeExt& aNode, float aTop, TBlockNodeMetricsParams& aParams) {

@@ -1,10 +1,12 @@
-// The text node's side of the preparation of a layout pass. Dropping white space
-// that collapses away is the text layout's; here a text counts as long as its
-// style is rendered.
+// The text node's side of the preparation of a layout pass: its white space by the
+// mode its element hands down, and the white space that collapses away next to its
+// neighbours on the line.
+#include "foundation/uLineBreaks.h"
 #include "foundation/uTextHelpers.h"
 #include "html/css/uStyleKeywords.h"
 #include "html/css/uTextPredicates.h"
 #include "html/document/uDocument.h"
+#include "html/dom/uEntityReference.h"
 #include "html/dom/uTextNode.h"
 
 void TTextNode::RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) {
@@ -42,11 +44,56 @@ void TTextNode::RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) {
   FTextString = preformatted ? RemoveChar(FNodeValue, QChar(u'\r')) : FNodeValue;
 }
 
+void TTextNode::SetIgnoreSpace() {
+  bool ignore = false;
+  const auto* const previous = FPrevInLinePosSibling;
+  const auto* const previousText = dynamic_cast<const TTextNode*>(previous);
+  if (FIsSpace) {
+    if (previous == nullptr) {
+      ignore = true;
+    } else if (previousText != nullptr &&
+               (previousText->Style->FSp_Ignore || previousText->FNodeValue.endsWith(u' '))) {
+      ignore = true;
+    } else if (FNextInLinePosSibling == nullptr &&
+               (previousText == nullptr || previousText->Style->FSp_Ignore || previousText->FNodeValue.isEmpty() ||
+                IsLineBreakChar(previousText->FNodeValue.back()))) {
+      ignore = true;
+    }
+    if (!ignore && FNextInLinePosSibling == nullptr && dynamic_cast<const TEntityReference*>(parentNode()) == nullptr)
+      FLastInlineSpace = true;
+  }
+  if (FNodeValue.isEmpty()) ignore = true;
+  if (ignore) {
+    Style->FSp_Ignore = true;
+    if (FPrevInLinePosSibling != nullptr) FPrevInLinePosSibling->FNextInLinePosSibling = FNextInLinePosSibling;
+    if (FNextInLinePosSibling != nullptr) FNextInLinePosSibling->FPrevInLinePosSibling = FPrevInLinePosSibling;
+    FPrevInLinePosSibling = nullptr;
+    FNextInLinePosSibling = nullptr;
+    FLastInlineSpace = false;
+    return;
+  }
+  if (auto* const parent = dynamic_cast<TNodeExt*>(parentNode())) parent->SetStatus(HASCHILDREN, true);
+}
+
+void TTextNode::SetAllIgnoredSpacesSubtree(bool aCollapseWhiteSpace) {
+  if (Style->FSp_Ignore) return;
+  if (aCollapseWhiteSpace || FIsSpace) {
+    SetIgnoreSpace();
+  } else if (auto* const parent = dynamic_cast<TNodeExt*>(parentNode())) {
+    parent->SetStatus(HASCHILDREN, true);
+  }
+}
+
 void TTextNode::SetIgnoredSpacesCollapseThroughSubtree() {
+  if (Style->FSp_Ignore) return;
+  TCharacterData::SetIgnoredSpacesCollapseThroughSubtree();
+  const quint8 mode = Style->Computed.white_space;
+  if (mode == kWhiteSpaceNormal || mode == kWhiteSpaceNowrap || mode == kWhiteSpacePreLine) SetIgnoreSpace();
   if (Style->FSp_Ignore) return;
   if (auto* const parent = dynamic_cast<TNodeExt*>(parentNode())) parent->SetStatus(HASCHILDREN, true);
   auto* const document = dynamic_cast<TDocument*>(ownerDocument());
   if (document == nullptr) return;
   document->IgnoredSpacesParams.CollapseThroughChildren = false;
   document->IgnoredSpacesParams.HasTextChildren = true;
+  SetPreCalcWidth();
 }
