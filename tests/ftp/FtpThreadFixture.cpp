@@ -144,10 +144,10 @@ const TTestCertificateSet& FtpCertificates() {
 const TServerIdentityFiles& SelfSignedIdentity() {
   static TServerIdentityFiles* Files = [] {
     auto* Made = new TServerIdentityFiles;
-    TTestCertSpec Spec;
-    Spec.CommonName = QStringLiteral("127.0.0.1");
-    Spec.AltNames = QStringLiteral("IP:127.0.0.1");
-    const TTestCert Cert = MakeTestCert(Spec, nullptr);
+    TTestCertSpec Leaf;
+    Leaf.CommonName = QStringLiteral("127.0.0.1");
+    Leaf.AltNames = QStringLiteral("IP:127.0.0.1");
+    const TTestCert Cert = MakeTestCert(Leaf, nullptr);
     Made->CertFile = CertificateFolder().path() + QStringLiteral("/self-signed.pem");
     Made->KeyFile = CertificateFolder().path() + QStringLiteral("/self-signed.key");
     static_cast<void>(WritePemFile(Made->CertFile, {&Cert}));
@@ -160,10 +160,10 @@ const TServerIdentityFiles& SelfSignedIdentity() {
 const TServerIdentityFiles& PartialWildcardIdentity() {
   static TServerIdentityFiles* Files = [] {
     auto* Made = new TServerIdentityFiles;
-    TTestCertSpec Spec;
-    Spec.CommonName = QStringLiteral("local*");
-    Spec.AltNames = QStringLiteral("DNS:local*");
-    const TTestCert Cert = MakeTestCert(Spec, FtpCertificates().Root.get());
+    TTestCertSpec Leaf;
+    Leaf.CommonName = QStringLiteral("local*");
+    Leaf.AltNames = QStringLiteral("DNS:local*");
+    const TTestCert Cert = MakeTestCert(Leaf, FtpCertificates().Root.get());
     Made->CertFile = CertificateFolder().path() + QStringLiteral("/partial-wildcard.pem");
     Made->KeyFile = CertificateFolder().path() + QStringLiteral("/partial-wildcard.key");
     static_cast<void>(WritePemFile(Made->CertFile, {&Cert}));
