@@ -4,12 +4,20 @@
 #include <chrono>
 #include <thread>
 
+#include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
 
 QByteArray ImageFile(const QString& aName) {
   QFile File(QStringLiteral(QUILL_TEST_DATA_DIR "/html/images/") + aName);
   if (!File.open(QIODevice::ReadOnly)) return QByteArray();
   return File.readAll();
+}
+
+std::shared_ptr<TImageResourceElement> ImageElementOfFile(const QString& aName, bool aDecode) {
+  auto element = std::make_shared<TImageResourceElement>(1, true);
+  if (!element->CopyFromBuffer(ImageFile(aName))) return nullptr;
+  if (aDecode && !element->ProcessElementNoInc()) return nullptr;
+  return element;
 }
 
 namespace {

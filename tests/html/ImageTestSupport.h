@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +15,11 @@
 
 // A file of tests/html/images.
 QByteArray ImageFile(const QString& aName);
+
+class TImageResourceElement;
+// An image element holding a file of tests/html/images, decoded when aDecode is set
+// (for tests whose headers cannot include the image element's own).
+std::shared_ptr<TImageResourceElement> ImageElementOfFile(const QString& aName, bool aDecode);
 
 // A reference decode (PAM or binary PNM): straight pixels 0xAARRGGBB, rows from the top.
 struct TReferencePicture {

@@ -11,15 +11,18 @@
 
 #include "BoxFont.h"
 #include "CSSFixtures.h"
+#include "ImageTestSupport.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "editors/uFontConstants.h"
 #include "foundation/uTransferRecords.h"
 #include "html/css/uCSSInlineStyleReader.h"
+#include "html/css/uSpecifiedStyleData.h"
 #include "html/css/uStyleKeywords.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uEntityReference.h"
 #include "html/dom/uStatisticsRecord.h"
 #include "html/dom/uTextNode.h"
+#include "html/elements/uAUTO_Element.h"
 #include "html/elements/uBR_Element.h"
 #include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
@@ -475,6 +478,32 @@ TEST_F(InlineLayout, ListMarkers) {
   EXPECT_FLOAT_EQ(first->left - item->ChildrenEncl.left, 32.0f + 16.0f);
 }
 
+// A loaded list-style image gives the marker its own width (32 pixels here), which
+// an inside marker adds to the first line with one average character; an image
+// still on its way leaves the marker text measured.
+TEST_F(InlineLayout, ListMarkerImageWidth) {
+  const auto document =
+      Layout(QStringLiteral("<ol id=list start=100 style='list-style-position:inside'><li>a</ol>"));
+  TElement* const item = FindElement(*ById(*document, "list"), QStringLiteral("li"));
+  ASSERT_NE(item, nullptr);
+  auto* const info = dynamic_cast<TListInfo*>(item->NodeInfo.get());
+  ASSERT_NE(info, nullptr);
+  // "100." in the 16 pixel box font.
+  EXPECT_FLOAT_EQ(info->IdxWidth, 64.0f);
+  const auto arriving = ImageElementOfFile(QStringLiteral("alpha.png"), false);
+  ASSERT_NE(arriving, nullptr);
+  info->ImageElement = arriving.get();
+  item->CalculateListItemMarker();
+  EXPECT_FLOAT_EQ(info->IdxWidth, 64.0f);
+  const auto loaded = ImageElementOfFile(QStringLiteral("alpha.png"), true);
+  ASSERT_NE(loaded, nullptr);
+  info->ImageElement = loaded.get();
+  item->CalculateListItemMarker();
+  EXPECT_FLOAT_EQ(info->IdxWidth, 32.0f);
+  EXPECT_FLOAT_EQ(info->x_offset, 32.0f + 16.0f);
+  info->ImageElement = nullptr;
+}
+
 // ::before without content makes no box; open-quote gives one quote, a counter an
 // empty box, an address an image child (requested only through the document's
 // manager, which this page has not). Display block stays inline inside a
@@ -504,6 +533,58 @@ TEST_F(InlineLayout, GeneratedBoxes) {
   EXPECT_TRUE(inSpan->Style->FCo_IsInLineModifier);
   EXPECT_TRUE(static_cast<TNodeExt*>(generated("div"))->Style->FCo_IsBlockNode);
   EXPECT_TRUE(static_cast<TNodeExt*>(generated("cell"))->Style->FCo_IsBlockNode);
+}
+
+// A printed message starts its body with an inline generated box of header lines,
+// each a text "label : value" and a line break, the empty ones left out, then one
+// more line break; a page not being printed gets none.
+TEST_F(InlineLayout, PrintedMessageHeader) {
+  struct TCase {
+    bool Printing;
+    const char* Subject;
+    bool Everything;
+    const char* Expected;
+  };
+  const TCase cases[] = {
+      {true, "Hello", false, "Subject : Hello|BR|BR|"},
+      {true, "", false, "BR|"},
+      {true, "Hi", true,
+       "From : a@example.org|BR|To : b@example.org|BR|Subject : Hi|BR|Date : 1/2/26|BR|"
+       "Newsgroup : comp.a, comp.b|BR|BR|"},
+      {false, "Hello", false, "(none)"},
+  };
+  for (const TCase& c : cases) {
+    const auto document = Layout(QStringLiteral("<p>x</p>"));
+    document->FMsgSubject = QString::fromUtf8(c.Subject);
+    if (c.Everything) {
+      document->FMsgFrom = QStringLiteral("a@example.org");
+      document->FMsgTo = QStringLiteral("b@example.org");
+      document->FMsgDate = QStringLiteral("1/2/26");
+      document->FMsgNewsgroups = std::make_unique<QStringList>(QStringList{"comp.a", "comp.b"});
+    } else {
+      // A list that exists but is empty adds no line.
+      document->FMsgNewsgroups = std::make_unique<QStringList>();
+    }
+    document->SetIsPrinting(c.Printing);
+    TElement* const html = document->HTMLNode();
+    ASSERT_NE(html, nullptr);
+    document->DestroyAutoNodes();
+    html->ResetConfig_SelectRulesReRun();
+    TNodeExt* cursor = nullptr;
+    html->SelectRules(cursor);
+    TNode* const box = document->BODYNode()->firstChild();
+    ASSERT_NE(box, nullptr);
+    QString shape;
+    if (!box->Is_AUTO_TAG()) {
+      shape = QStringLiteral("(none)");
+    } else {
+      EXPECT_TRUE(static_cast<TAUTO_Element*>(box)->IsBefore);
+      EXPECT_EQ(static_cast<TNodeExt*>(box)->Style->Specified()->display, kDisplayInline);
+      for (TNode* child = box->firstChild(); child != nullptr; child = child->nextSibling())
+        shape += (child->Is_BR_TAG() ? QStringLiteral("BR") : child->nodeValue()) + u'|';
+    }
+    EXPECT_EQ(shape.toStdString(), c.Expected) << c.Subject;
+  }
 }
 
 // Two left floats of 100 in a band of 150: the second goes to the first's bottom

@@ -175,6 +175,8 @@ void TElement::SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) {
     TFastList<TSelectedRule>& list = SelectionInfo->SelectedNodeRules;
     GetSelectedRules(*document->RuleSearchManager(), list, hasAfter, hasBefore);
     Style->SetSharedSpecified(document->RulePathManager()->SearchStyle(list, *document->RuleSearchManager()));
+    // A printed message shows its header lines first in the body.
+    if (Is_BODY_TAG() && document->IsPrinting()) GeneratePrintAutoBeforeNode();
     if (!EmptyNode()) {
       if (hasBefore) GenerateAutoBeforeNode(list);
       if (hasAfter) GenerateAutoAfterNode(list);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <atomic>
 #include <memory>
@@ -120,6 +121,13 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   // ignored) gives its 0-based index there and true. False, RsltFontIdx unchanged,
   // when no name is found.
   [[nodiscard]] bool StrToFontName(const QString& TempString, qint32& RsltFontIdx) const;
+  // The header values of the mail or news message the document shows, printed above
+  // it; the newsgroup list is made when a message first brings one.
+  QString FMsgFrom;
+  QString FMsgTo;
+  QString FMsgSubject;
+  QString FMsgDate;
+  std::unique_ptr<QStringList> FMsgNewsgroups;
   // Colours and fonts of the document's settings, read by the style stages: the text
   // colour of unstyled text and the colour of links (blue-green-red order), and the
   // smallest font height in pixels when FUseMinimumFontHeight.

@@ -168,9 +168,11 @@ class TNode {
   // of SelectedRulesList, made as the first (last) child of this node with its own
   // specified values and its content (a text, or an image requested through the
   // document's central service). DestroyAutoNodes frees every generated box below
-  // this node.
+  // this node. GeneratePrintAutoBeforeNode makes the printed message header lines
+  // (from the document's message fields) as this node's first, inline generated box.
   void GenerateAutoBeforeNode(const TFastList<TSelectedRule>& SelectedRulesList);
   void GenerateAutoAfterNode(const TFastList<TSelectedRule>& SelectedRulesList);
+  void GeneratePrintAutoBeforeNode();
   void DestroyAutoNodes();
   // The layout state of this node alone, for a complete new layout; nothing in TNode.
   virtual void ResetConfig() {}

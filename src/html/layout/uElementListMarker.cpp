@@ -1,8 +1,10 @@
 // List items: numbering in document order and the width of the marker, which an
-// inside marker adds to the first line of the item's content.
+// inside marker adds to the first line of the item's content: a loaded list-style
+// image's width, else the width of the marker's text or glyph.
 #include "html/css/uListMarkers.h"
 #include "html/css/uStyleKeywords.h"
 #include "html/document/uDocument.h"
+#include "html/document/uImageQueries.h"
 #include "html/dom/uListElement.h"
 #include "html/layout/uElement.h"
 #include "html/layout/uListInfo.h"
@@ -30,31 +32,41 @@ QString MarkerText(quint8 aType, qint32 aNumber, bool& aText) {
   }
 }
 
+// The marker's text (by the list-style type) and its width in the item's font.
+void MeasureMarker(const TElement& aItem, TListInfo& aInfo, quint8 aType, float aAverage) {
+  TDocument* const document = aItem.OwnerDoc();
+  bool text = false;
+  aInfo.ItemString = MarkerText(aType, aInfo.ItemValue, text);
+  if (text) {
+    aInfo.IdxWidth = aItem.MeasureTextWidth(aInfo.ItemString);
+  } else if (aType == kListStyleSquare || aType == kListStyleCircle || aType == kListStyleDisc) {
+    aInfo.IdxWidth = 0.0f;
+    if (document != nullptr && document->FPPIRatio > 0.0f && aItem.ChangeCanvasFont()) {
+      if (const gfx::TDeviceContext* const dc = document->MeasuringBitmap().MemDC()) {
+        qint32 glyphWidth = 0;
+        qint32 glyphHeight = 0;
+        GetGlyphBlackBox(*dc, U'W', glyphWidth, glyphHeight);
+        aInfo.IdxWidth = static_cast<float>(glyphHeight) / document->FPPIRatio * 2.0f / 3.0f - 1.0f;
+      }
+    }
+  } else {
+    aInfo.IdxWidth = -aAverage;
+  }
+}
+
 }  // namespace
 
 void TElement::CalculateListItemMarker() {
   auto* const info = dynamic_cast<TListInfo*>(NodeInfo.get());
   if (info == nullptr) return;
   if (auto* const list = dynamic_cast<TListElement*>(ParentListMainNode())) list->NumberItem(*info);
-  TDocument* const document = OwnerDoc();
   const quint8 type = Style->Used.list_style_type;
   const float average = TextInfo != nullptr ? TextInfo->AvgCharWidth : 0.0f;
-  bool text = false;
-  info->ItemString = MarkerText(type, info->ItemValue, text);
-  if (text) {
-    info->IdxWidth = MeasureTextWidth(info->ItemString);
-  } else if (type == kListStyleSquare || type == kListStyleCircle || type == kListStyleDisc) {
-    info->IdxWidth = 0.0f;
-    if (document != nullptr && document->FPPIRatio > 0.0f && ChangeCanvasFont()) {
-      if (const gfx::TDeviceContext* const dc = document->MeasuringBitmap().MemDC()) {
-        qint32 glyphWidth = 0;
-        qint32 glyphHeight = 0;
-        GetGlyphBlackBox(*dc, U'W', glyphWidth, glyphHeight);
-        info->IdxWidth = static_cast<float>(glyphHeight) / document->FPPIRatio * 2.0f / 3.0f - 1.0f;
-      }
-    }
+  if (ImageHasContents(info->ImageElement)) {
+    // A loaded list-style image stands in for the marker, whatever its type.
+    info->IdxWidth = static_cast<float>(ImageWidth(info->ImageElement));
   } else {
-    info->IdxWidth = -average;
+    MeasureMarker(*this, *info, type, average);
   }
   info->x_offset = Style->Used.list_style_position == kListStyleInside && type != kListStyleNone
                        ? info->IdxWidth + average
