@@ -71,6 +71,7 @@ bool TDovecotServer::Start() {
       Config.replace("inet_listener imaps", "inet_listener imap2").replace("inet_listener pop3s", "inet_listener pop3b");
       Config += "ssl = no\n";
     }
+    Config += FExtraConfig;
     aCommand.Program = QStringLiteral("/usr/sbin/dovecot");
     aCommand.Arguments = {QStringLiteral("-F"), QStringLiteral("-c"), Root + QStringLiteral("/dovecot.conf")};
     return WriteTextFile(Root + QStringLiteral("/dovecot.conf"), Config);

@@ -25,6 +25,8 @@ class TDovecotServer : public TLoopbackServer {
   // Before Start: a message in the user's INBOX (new, so it counts as recent).
   void AddMessage(const QString& aUser, const QByteArray& aMessage) { FMessages.append({aUser, aMessage}); }
   void SetTls(const TServerIdentityFiles& aIdentity) { FTls = aIdentity; }
+  // Before Start: lines added to dovecot.conf ("imap_capability = +X-GM-EXT-1\n").
+  void AddConfig(const QByteArray& aLines) { FExtraConfig += aLines; }
   bool Start();
   int ImapPort() const { return Ports().value(0); }
   int Pop3Port() const { return Ports().value(1); }
@@ -36,6 +38,7 @@ class TDovecotServer : public TLoopbackServer {
   QList<QPair<QString, QString>> FUsers;
   QList<QPair<QString, QByteArray>> FMessages;
   TServerIdentityFiles FTls;
+  QByteArray FExtraConfig;
 };
 
 class TSmtpHelperServer : public TLoopbackServer {

@@ -18,7 +18,60 @@ QList<QByteArray> AtomsOf(const QList<TImapValue>& aValues) {
   return Atoms;
 }
 
+// Folds one untagged response about the open mailbox into its state.
+void ApplyMailboxData(const TImapResponse& aResponse, TImapMailbox& aState) {
+  if (aResponse.Kind != TImapResponse::irUntagged) return;
+  if (aResponse.Keyword == "EXISTS") aState.Exists = aResponse.Number;
+  else if (aResponse.Keyword == "RECENT") aState.Recent = aResponse.Number;
+  else if (aResponse.Keyword == "EXPUNGE" && aState.Exists > 0) --aState.Exists;
+  else if (aResponse.Keyword == "FLAGS" && !aResponse.Values.isEmpty()) aState.Flags = AtomsOf(aResponse.Values[0].Items);
+  const qint64 Argument = aResponse.CodeArgs.isEmpty() ? -1 : aResponse.CodeArgs[0].Number();
+  if (aResponse.Code == "UIDVALIDITY") aState.UidValidity = Argument;
+  else if (aResponse.Code == "UIDNEXT") aState.UidNext = Argument;
+  else if (aResponse.Code == "UNSEEN") aState.Unseen = Argument;
+  else if (aResponse.Code == "PERMANENTFLAGS" && !aResponse.CodeArgs.isEmpty())
+    aState.PermanentFlags = AtomsOf(aResponse.CodeArgs[0].Items);
+}
+
+// "* LIST (attributes) delimiter name [extended data]"; false when it is not that.
+bool ReadListEntry(const TImapResponse& aResponse, TImapListEntry& aEntry) {
+  if (aResponse.Values.size() < 3) return false;
+  const TImapValue& Attributes = aResponse.Values[0];
+  const TImapValue& Delimiter = aResponse.Values[1];
+  const TImapValue& Name = aResponse.Values[2];
+  if (Attributes.Kind != TImapValue::ivList) return false;
+  for (const TImapValue& Attribute : Attributes.Items) {
+    if (Attribute.Kind != TImapValue::ivAtom) return false;
+    aEntry.Attributes.append(Attribute.Text);
+  }
+  if (Delimiter.Kind != TImapValue::ivNil) {
+    if (Delimiter.Kind == TImapValue::ivList || Delimiter.Text.size() != 1) return false;
+    const auto Byte = static_cast<unsigned char>(Delimiter.Text[0]);
+    if (Byte == 0 || Byte >= 0x80 || Byte == '\r' || Byte == '\n') return false;
+    aEntry.Delimiter = QLatin1Char(static_cast<char>(Byte));
+  }
+  switch (Name.Kind) {
+    case TImapValue::ivList: return false;
+    // A mailbox may well be called NIL; sent as an atom it reads as NIL.
+    case TImapValue::ivNil: aEntry.RawName = "NIL"; break;
+    case TImapValue::ivAtom:
+    case TImapValue::ivString: aEntry.RawName = Name.Text; break;
+  }
+  // A name that is no valid modified UTF-7 still shows (as Latin-1), and RawName
+  // still reaches it.
+  (void)DecodeMailboxName(aEntry.RawName, aEntry.Name);
+  return true;
+}
+
 }  // namespace
+
+bool TImapListEntry::HasAttribute(const QByteArray& aName) const {
+  for (const QByteArray& Attribute : Attributes)
+    if (Attribute.compare(aName, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+bool TImapListEntry::NoSelect() const { return HasAttribute("\\Noselect") || HasAttribute("\\NonExistent"); }
 
 TImapCommand& TImapCommand::Atom(const QByteArray& aText) {
   FParts.append({aText, false});
@@ -50,6 +103,14 @@ TNetResult TImapClient::Refused(const TImapResponse& aDone, TNetError aError) co
 void TImapClient::Disconnect() {
   FSocket.Close();
   FParser.reset();
+  Deselect();
+  FSeparator = QChar();
+  FSeparatorKnown = false;
+}
+
+void TImapClient::Deselect() {
+  FSelected = TImapMailbox();
+  FSelectedOpen = false;
 }
 
 TNetResult TImapClient::ReadResponse(TImapResponse& aResponse) {
@@ -58,6 +119,7 @@ TNetResult TImapClient::ReadResponse(TImapResponse& aResponse) {
       case TImapResponseParser::poResponse:
         if (aResponse.Code == "CAPABILITY" || aResponse.Keyword == "CAPABILITY") NoteCapabilities(aResponse);
         if (aResponse.Code == "ALERT" && FOnAlert) FOnAlert(QString::fromUtf8(aResponse.Text));
+        if (FSelectedOpen) ApplyMailboxData(aResponse, FSelected);
         return {};
       case TImapResponseParser::poError: {
         const QString Why = FParser->Error();
@@ -147,6 +209,10 @@ TNetResult TImapClient::SendCommand(const QByteArray& aTag, const TImapCommand& 
 TNetResult TImapClient::Execute(const TImapCommand& aCommand, TImapReply& aReply) {
   aReply = TImapReply();
   if (!FParser || !FSocket.Connected()) return {TNetError::neTransfer, QStringLiteral("not connected")};
+  // These leave no mailbox selected, even when they fail (RFC 3501 6.3.1); a
+  // SELECT that succeeds records its mailbox in Open.
+  const QByteArray Verb = aCommand.Parts().value(0).Text.toUpper();
+  if (Verb == "SELECT" || Verb == "EXAMINE" || Verb == "CLOSE" || Verb == "UNSELECT") Deselect();
   const QByteArray Tag = NextTag();
   bool EndedEarly = false;
   TNetResult Result = SendCommand(Tag, aCommand, aReply, EndedEarly);
@@ -259,24 +325,44 @@ TNetResult TImapClient::Open(const QByteArray& aVerb, const QString& aMailbox, T
   TImapReply Reply;
   const TNetResult Result = Execute(TImapCommand(aVerb).Mailbox(aMailbox), Reply);
   if (!Result.Ok()) return Result;
-  for (const TImapResponse& Response : Reply.Untagged) {
-    if (Response.Keyword == "EXISTS") aState.Exists = Response.Number;
-    else if (Response.Keyword == "RECENT") aState.Recent = Response.Number;
-    else if (Response.Keyword == "FLAGS" && !Response.Values.isEmpty()) aState.Flags = AtomsOf(Response.Values[0].Items);
-    const qint64 Argument = Response.CodeArgs.isEmpty() ? -1 : Response.CodeArgs[0].Number();
-    if (Response.Code == "UIDVALIDITY") aState.UidValidity = Argument;
-    else if (Response.Code == "UIDNEXT") aState.UidNext = Argument;
-    else if (Response.Code == "UNSEEN") aState.Unseen = Argument;
-    else if (Response.Code == "PERMANENTFLAGS" && !Response.CodeArgs.isEmpty())
-      aState.PermanentFlags = AtomsOf(Response.CodeArgs[0].Items);
-  }
+  for (const TImapResponse& Response : Reply.Untagged) ApplyMailboxData(Response, aState);
   aState.ReadOnly = Reply.Done.Code == "READ-ONLY";
+  FSelected = aState;
+  FSelectedOpen = true;
   return {};
 }
 
 TNetResult TImapClient::Examine(const QString& aMailbox, TImapMailbox& aState) { return Open("EXAMINE", aMailbox, aState); }
 
 TNetResult TImapClient::Select(const QString& aMailbox, TImapMailbox& aState) { return Open("SELECT", aMailbox, aState); }
+
+TNetResult TImapClient::List(const QString& aReference, const QString& aPattern, QList<TImapListEntry>& aEntries) {
+  aEntries.clear();
+  TImapReply Reply;
+  const TNetResult Result = Execute(TImapCommand("LIST").Mailbox(aReference).Mailbox(aPattern), Reply);
+  if (!Result.Ok()) return Result;
+  for (const TImapResponse& Response : Reply.Untagged) {
+    if (Response.Keyword != "LIST") continue;
+    TImapListEntry Entry;
+    if (!ReadListEntry(Response, Entry)) {
+      aEntries.clear();
+      return {TNetError::neTransfer, QStringLiteral("the IMAP server sent a malformed LIST answer")};
+    }
+    aEntries.append(std::move(Entry));
+  }
+  if (!aEntries.isEmpty()) {
+    FSeparator = aEntries.first().Delimiter;
+    FSeparatorKnown = true;
+  }
+  return {};
+}
+
+TNetResult TImapClient::LearnMailboxSeparator() {
+  if (FSeparatorKnown) return {};
+  // The empty pattern asks for the delimiter and the root of the reference alone.
+  QList<TImapListEntry> Root;
+  return List(QString(), QString(), Root);
+}
 
 TNetResult TImapClient::Logout() {
   TImapReply Reply;

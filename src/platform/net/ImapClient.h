@@ -1,7 +1,9 @@
 #pragma once
 // An IMAP4rev1 client (RFC 3501, 2595, 4959 literal forms, 7888): the greeting,
 // CAPABILITY, STARTTLS, LOGIN and AUTHENTICATE (CRAM-MD5, LOGIN, PLAIN), EXAMINE and
-// SELECT, LOGOUT, and Execute for any other command, over the response parser.
+// SELECT, LIST, LOGOUT, and Execute for any other command, over the response parser.
+// It keeps what the connection has learnt: the capabilities, the selected mailbox
+// and its state, and the server's hierarchy delimiter.
 // Commands are built from parts, never from pasted text: atoms, astrings and
 // mailbox names (ImapStrings.h). One thread uses a client; Abort may be called from
 // any other.
@@ -67,6 +69,24 @@ struct TImapMailbox {
   bool ReadOnly = false;
 };
 
+// One mailbox of a LIST answer (RFC 3501 7.2.2).
+struct TImapListEntry {
+  QString Name;  // decoded from modified UTF-7
+  // The name as the server sent it: sent back as it stands (TImapCommand::String)
+  // it reaches this mailbox even when it is not valid modified UTF-7.
+  QByteArray RawName;
+  QChar Delimiter;  // null where the server keeps no hierarchy (NIL)
+  QList<QByteArray> Attributes;  // as sent: \Noselect, \HasChildren, \Sent
+
+  // Attribute names are case-insensitive.
+  bool HasAttribute(const QByteArray& aName) const;
+  // \Noselect, or \NonExistent which implies it (RFC 5258).
+  bool NoSelect() const;
+  bool NoInferiors() const { return HasAttribute("\\Noinferiors"); }
+  bool Marked() const { return HasAttribute("\\Marked"); }
+  bool Unmarked() const { return HasAttribute("\\Unmarked"); }
+};
+
 class TImapClient {
  public:
   TImapClient() = default;
@@ -86,6 +106,14 @@ class TImapClient {
   // The latest capabilities the server told, in upper case.
   const QList<QByteArray>& Capabilities() const { return FCapabilities; }
   bool HasCapability(const QByteArray& aName) const;
+  // UID MOVE (RFC 6851).
+  bool SupportsMove() const { return HasCapability("MOVE"); }
+  // UID EXPUNGE and the UIDs of appended and copied messages (RFC 4315).
+  bool SupportsUidPlus() const { return HasCapability("UIDPLUS"); }
+  // The provider's extensions, among them SEARCH X-GM-RAW with the provider's own query syntax.
+  bool SupportsRawSearch() const { return HasCapability("X-GM-EXT-1"); }
+  // The ID command (RFC 2971).
+  bool SupportsId() const { return HasCapability("ID"); }
   // Asks the server for them again.
   [[nodiscard]] TNetResult Capability();
 
@@ -94,6 +122,23 @@ class TImapClient {
   [[nodiscard]] TNetResult Execute(const TImapCommand& aCommand, TImapReply& aReply);
   [[nodiscard]] TNetResult Examine(const QString& aMailbox, TImapMailbox& aState);
   [[nodiscard]] TNetResult Select(const QString& aMailbox, TImapMailbox& aState);
+  // The mailbox the latest SELECT or EXAMINE of this connection opened; empty when
+  // none is open (before one, after a failed one, CLOSE, UNSELECT or the end of the
+  // connection: a SELECT that fails leaves none selected).
+  QString SelectedMailbox() const { return FSelectedOpen ? FSelected.Name : QString(); }
+  bool HasSelectedMailbox() const { return FSelectedOpen; }
+  // Its state, kept up to date by the EXISTS, RECENT, EXPUNGE, FLAGS and status codes
+  // the server sends with any later command (a NOOP brings them).
+  const TImapMailbox& SelectedState() const { return FSelected; }
+
+  // LIST aReference aPattern ("*" and "%" are the server's wildcards); each answer
+  // into aEntries. The delimiter they name becomes MailboxSeparator.
+  [[nodiscard]] TNetResult List(const QString& aReference, const QString& aPattern, QList<TImapListEntry>& aEntries);
+  // The server's hierarchy delimiter as the latest LIST of this connection named it;
+  // null before any, and where the server keeps no hierarchy.
+  QChar MailboxSeparator() const { return FSeparator; }
+  // Asks for the delimiter (LIST "" "") unless this connection knows it already.
+  [[nodiscard]] TNetResult LearnMailboxSeparator();
   // LOGOUT and the end of the connection.
   [[nodiscard]] TNetResult Logout();
 
@@ -112,6 +157,7 @@ class TImapClient {
   // Takes the capabilities of a CAPABILITY response or response code.
   void NoteCapabilities(const TImapResponse& aResponse);
   TNetResult Refused(const TImapResponse& aDone, TNetError aError = TNetError::neServerReply) const;
+  void Deselect();
 
   TImapSettings FSettings;
   std::function<void(const QString&)> FOnAlert;
@@ -119,6 +165,11 @@ class TImapClient {
   std::unique_ptr<TImapResponseParser> FParser;
   QList<QByteArray> FCapabilities;
   int FTagCount = 0;
+  // The selected mailbox, valid while FSelectedOpen.
+  TImapMailbox FSelected;
+  bool FSelectedOpen = false;
+  QChar FSeparator;
+  bool FSeparatorKnown = false;
 };
 
 }  // namespace net

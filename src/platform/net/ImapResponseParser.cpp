@@ -19,6 +19,7 @@ class TCursor {
   TStop Stop = TStop::sNone;
   qsizetype WaitFor = 0;
   QString Error;
+  bool InCode = false;  // between the brackets of a response code
 
   qsizetype Pos() const { return FPos; }
   bool AtEnd() const { return FPos >= FData.size(); }
@@ -87,25 +88,34 @@ class TCursor {
     return true;
   }
   // An atom: anything but blanks, parentheses, quotes, braces and line ends; a
-  // bracketed section ("BODY[HEADER.FIELDS (FROM)]") belongs to it whole. A "]"
-  // outside a section ends it (the end of a response code).
+  // bracketed section ("BODY[HEADER.FIELDS (FROM)]") belongs to it whole, where the
+  // line holds its "]". Inside a response code a "]" outside a section ends it;
+  // elsewhere it is part of the atom, as in a mailbox named "x]y" (an astring may
+  // hold it).
   bool Atom(QByteArray& aText) {
     const qsizetype Begin = FPos;
     for (;;) {
       char Char = 0;
       if (!Peek(Char)) return false;
-      if (Char == '[') {
+      if (Char == '[' && FPos >= FNoCloseUntil) {
+        const qsizetype Open = FPos;
         Skip();
         for (;;) {
           if (!Peek(Char)) return false;
-          if (Char == '\r' || Char == '\n') return Fail(QStringLiteral("an unclosed \"[\""));
+          if (Char == '\r' || Char == '\n') {
+            // No section: the "[" is an ordinary character ("x[y" is a mailbox
+            // name), and so is every later one up to this line end.
+            FNoCloseUntil = FPos;
+            FPos = Open + 1;
+            break;
+          }
           Skip();
           if (Char == ']') break;
         }
         continue;
       }
-      if (Char == ' ' || Char == '(' || Char == ')' || Char == '"' || Char == '{' || Char == ']' || Char == '\r' ||
-          Char == '\n' || static_cast<unsigned char>(Char) < 0x20 || Char == 0x7F)
+      if (Char == ' ' || Char == '(' || Char == ')' || Char == '"' || Char == '{' || (Char == ']' && InCode) ||
+          Char == '\r' || Char == '\n' || static_cast<unsigned char>(Char) < 0x20 || Char == 0x7F)
         break;
       Skip();
     }
@@ -219,6 +229,8 @@ class TCursor {
   qsizetype FPos;
   qsizetype FStart;
   qsizetype FLiteralBytes = 0;
+  // Where the latest "[" without its "]" found its line end.
+  qsizetype FNoCloseUntil = 0;
   const TImapLimits& FLimits;
 };
 
@@ -242,6 +254,7 @@ bool StatusText(TCursor& aCursor, TImapResponse& aResponse) {
   if (!aCursor.Peek(Char)) return false;
   if (Char == '[') {
     aCursor.Skip();
+    aCursor.InCode = true;
     if (!aCursor.Atom(aResponse.Code)) return false;
     aResponse.Code = aResponse.Code.toUpper();
     if (!aCursor.Peek(Char)) return false;
@@ -253,6 +266,7 @@ bool StatusText(TCursor& aCursor, TImapResponse& aResponse) {
     } else {
       return aCursor.Fail(QStringLiteral("a malformed response code"));
     }
+    aCursor.InCode = false;
     if (!aCursor.Peek(Char)) return false;
     if (Char == ' ') aCursor.Skip();
   }

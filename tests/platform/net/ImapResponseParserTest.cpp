@@ -105,6 +105,11 @@ TEST(ImapResponseParser, ResponsesComeOutTheSameWholeOrByteByByte) {
       {"a line break in a quoted string", "* X \"ab\r\n\"\r\n", {"error: a line end inside a quoted string"}},
       {"garbage in a literal size", "* X {1x}\r\na\r\n", {"error: a malformed literal size"}},
       {"text after the end of a list", "* X (a)b\r\n", {"* X (a) b"}},
+      {"brackets in atoms outside a response code",
+       "* LIST () \".\" x]y\r\n* LIST () \".\" x[y\r\n* LIST (\\HasNoChildren) \".\" [z[[\r\n"
+       "* 1 FETCH (BODY[TEXT] NIL)\r\n* OK [UNSEEN 2] a]b\r\n",
+       {"* LIST () \".\" x]y", "* LIST () \".\" x[y", "* LIST (\\HasNoChildren) \".\" [z[[", "* 1 FETCH (BODY[TEXT] NIL)",
+        "* OK [UNSEEN 2] |a]b|"}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
