@@ -5,6 +5,8 @@
 #include "mail/uIMAPSearch.h"
 #include "mail/uIMAPSyncPeriod.h"
 #include "platform/net/ImapClient.h"
+#include "mail/uIMAPFetch.h"
+#include "support/ScriptedServer.h"
 
 namespace {
 
@@ -78,6 +80,38 @@ TEST(IMAPSearch, LineBreaksMissingDatesAndEmptyListsAreRefused) {
     EXPECT_FALSE(Error.isEmpty());
     EXPECT_EQ(Wire(Command), "NOOP") << "a refused search leaves the command alone";
   }
+}
+
+TEST(IMAPSearch, AScriptedServerReceivesValidQuotedStringsAndLiterals) {
+  // The non-ASCII subject waits for the server's go-ahead as a literal; quotes and
+  // backslashes arrive escaped inside quoted strings.
+  TScriptedServer Server("* PREAUTH [CAPABILITY IMAP4rev1 X-GM-EXT-1] hi\r\n",
+                         {{"Q0001 SEARCH CHARSET UTF-8 SUBJECT \\{7\\}", "+ go ahead\r\n"},
+                          {"Gr\xC3\xBC\xC3\x9F" "e BODY \"a \\\\\"b\\\\\" \\\\\\\\ c\"",
+                           "* SEARCH 3 9\r\n* 10 EXISTS\r\nQ0001 OK done\r\n"},
+                          {"Q0002 SEARCH SINCE 05-Mar-2026 X-GM-RAW \"subject:\\\\\"a b\\\\\"\"",
+                           "* SEARCH\r\nQ0002 OK done\r\n"}});
+  net::TImapClient Client;
+  Client.Settings().Host = QStringLiteral("localhost");
+  Client.Settings().Port = Server.Port();
+  const net::TNetResult Connected = Client.Connect();
+  ASSERT_TRUE(Connected.Ok()) << Connected.Message.toStdString();
+
+  const TIdIMAP4SearchRecArray Searches[] = {
+      {Rec(skSubject, QStringLiteral("Grüße")), Rec(skBody, QStringLiteral("a \"b\" \\ c"))},
+      {Rec(skSince, {}, Date(2026, 3, 5)), Rec(skGmailRaw, QStringLiteral("subject:\"a b\""))},
+  };
+  const QList<qint64> Found[] = {{3, 9}, {}};
+  for (int I = 0; I < 2; ++I) {
+    net::TImapCommand Command("NOOP");
+    QString Error;
+    ASSERT_TRUE(BuildSearchCommand(Searches[I], Command, Error));
+    net::TImapReply Reply;
+    const net::TNetResult Sent = Client.Execute(Command, Reply);
+    ASSERT_TRUE(Sent.Ok()) << Sent.Message.toStdString();
+    EXPECT_EQ(ReadSearchNumbers(Reply.Untagged), Found[I]);
+  }
+  EXPECT_TRUE(Server.Finished()) << Server.Received().constData();
 }
 
 TEST(IMAPSearch, ClearSearchRecEmptiesEveryField) {
