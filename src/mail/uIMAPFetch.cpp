@@ -33,6 +33,44 @@ bool ReadNumber(QByteArrayView aText, qsizetype aFrom, qsizetype aLength, int& a
 
 }  // namespace
 
+QList<QByteArray> SequenceSets(const QList<qint64>& aNumbers, qsizetype aBatch) {
+  QList<QByteArray> Sets;
+  QList<QByteArray> Runs;
+  qsizetype InBatch = 0;
+  qint64 RunStart = -1;
+  qint64 RunEnd = -1;
+  const auto CloseRun = [&] {
+    if (RunStart < 0) return;
+    Runs << (RunStart == RunEnd ? QByteArray::number(RunStart)
+                                : QByteArray::number(RunStart) + ':' + QByteArray::number(RunEnd));
+    RunStart = RunEnd = -1;
+  };
+  const auto CloseSet = [&] {
+    CloseRun();
+    if (!Runs.isEmpty()) Sets << Runs.join(',');
+    Runs.clear();
+    InBatch = 0;
+  };
+  for (const qint64 Number : aNumbers) {
+    if (Number < 1) continue;
+    if (InBatch == qMax<qsizetype>(aBatch, 1)) CloseSet();
+    if (RunStart >= 0 && Number == RunEnd + 1) {
+      RunEnd = Number;
+    } else {
+      CloseRun();
+      RunStart = RunEnd = Number;
+    }
+    ++InBatch;
+  }
+  CloseSet();
+  return Sets;
+}
+
+QByteArray FetchItems(bool aHeadersOnly) {
+  return aHeadersOnly ? QByteArray("(UID FLAGS INTERNALDATE BODY.PEEK[HEADER])")
+                      : QByteArray("(UID FLAGS INTERNALDATE BODY[])");
+}
+
 bool ReadFetchResponse(const net::TImapResponse& aResponse, TIMAPFetchedMessage& aMessage) {
   if (aResponse.Kind != net::TImapResponse::irUntagged || aResponse.Keyword != "FETCH" ||
       aResponse.Values.size() != 1 || aResponse.Values[0].Kind != net::TImapValue::ivList)

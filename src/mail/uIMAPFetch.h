@@ -27,6 +27,14 @@ struct TIMAPFetchedMessage {
   QByteArray Whole;
 };
 
+// The sequence numbers as sets of at most aBatch numbers each, runs written as
+// "first:last": "1:200", "201:230,240". Numbers below 1 are left out.
+QList<QByteArray> SequenceSets(const QList<qint64>& aNumbers, qsizetype aBatch);
+
+// FETCH of a sequence set with UID, FLAGS, INTERNALDATE and the header (peeked, so
+// that nothing is marked seen) or the whole message.
+QByteArray FetchItems(bool aHeadersOnly);
+
 // False when the response is no untagged FETCH. Items of a second FETCH of the
 // same message are added to what aMessage holds.
 [[nodiscard]] bool ReadFetchResponse(const net::TImapResponse& aResponse, TIMAPFetchedMessage& aMessage);

@@ -81,6 +81,18 @@ TEST(IMAPFetch, SearchNumbersAndFlagLists) {
   EXPECT_EQ(MessageFlagList(imfSeen | imfDeleted | imfRecent | imfAnswered), "(\\Answered \\Deleted \\Seen)");
 }
 
+TEST(IMAPFetch, SequenceSetsInBatchesWithRuns) {
+  QList<qint64> Range;
+  for (qint64 N = 1; N <= 450; ++N) Range << N;
+  EXPECT_EQ(SequenceSets(Range, 200), (QList<QByteArray>{"1:200", "201:400", "401:450"}));
+  EXPECT_EQ(SequenceSets({3, 4, 5, 9, 11, 12, 0, -2, 20}, 200), (QList<QByteArray>{"3:5,9,11:12,20"}));
+  EXPECT_EQ(SequenceSets({1, 2, 3, 7}, 2), (QList<QByteArray>{"1:2", "3,7"}));
+  EXPECT_TRUE(SequenceSets({}, 200).isEmpty());
+  EXPECT_TRUE(SequenceSets({0, -1}, 200).isEmpty());
+  EXPECT_EQ(FetchItems(true), "(UID FLAGS INTERNALDATE BODY.PEEK[HEADER])");
+  EXPECT_EQ(FetchItems(false), "(UID FLAGS INTERNALDATE BODY[])");
+}
+
 TEST(IMAPFetch, ServerFlagsReplaceOnlyTheSystemBits) {
   // Label 0 (0x1000), body (0x80), answered (0x01) and seen (0x20) stored.
   const int Stored = 0x1000 | 0x80 | 0x01 | 0x20;
