@@ -1,0 +1,42 @@
+#pragma once
+// The download loop every synchronisation mode shares: it walks a list of message
+// sequence numbers (a range, or what a SEARCH found), runs the per-message step on
+// each, and tells the e-mail tab the total, the progress and when to reload its
+// list. The tab must see the first message at once and every message that changed
+// its list; messages that changed nothing only move the progress bar, and one
+// refresh at the end covers them.
+#include <QList>
+#include <functional>
+
+struct TIMAPDownloadWalk {
+  QList<qint64> Entries;  // sequence numbers, in order
+  qint64 Total = 0;       // posted as the total when above 0
+  // What the final refresh carries: the list's length (the SEARCH of a new-message
+  // or sync-period download), the number of entries handled (a custom SEARCH) or
+  // the last sequence number handled (a range).
+  enum TFinal : quint8 { fvLength, fvHandled, fvLastSequence };
+  TFinal Final = fvLastSequence;
+};
+
+struct TIMAPDownloadHooks {
+  std::function<bool()> Terminated;
+  // True once: the user cancelled the download.
+  std::function<bool()> TakeCancel;
+  // The per-message step: success, and whether the tab's list changed.
+  std::function<bool(qint64 aSequence, bool& aChanged)> Step;
+  // A step failed: its server reply goes to the error text.
+  std::function<void()> StepFailed;
+  // The posts; each answers whether the message was posted.
+  std::function<bool(qint64 aTotal)> PostTotal;
+  std::function<bool(qint64 aValue)> PostNewMessages;
+  std::function<bool(qint64 aSequence)> PostProgress;
+};
+
+// True when no step failed and the thread was not terminated; a cancel stops the
+// walk after the current message and still answers true.
+bool RunDownloadWalk(const TIMAPDownloadWalk& aWalk, const TIMAPDownloadHooks& aHooks);
+
+// The range aFirst to aLast (nothing when aFirst > aLast), with aTotal as its total.
+TIMAPDownloadWalk RangeWalk(qint64 aFirst, qint64 aLast, qint64 aTotal);
+// A SEARCH result, its length the total; aFinal as the walk says.
+TIMAPDownloadWalk SearchWalk(const QList<qint64>& aFound, TIMAPDownloadWalk::TFinal aFinal);
