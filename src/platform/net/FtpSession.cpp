@@ -264,12 +264,18 @@ TNetResult TFtpSession::Connect() {
   return Result;
 }
 
-TNetResult TFtpSession::NegotiateAuth() {
+void TFtpSession::AskFeatures() {
+  // FEAT tells MLST and MODE Z; a server without it answers 500 and is no worse for it.
+  FFeatures.clear();
   TReply Reply;
-  // FEAT tells MLST; a server without it answers 500 and is no worse for it.
   if (SendCommand("FEAT", QString(), Reply).Ok() && Reply.Code == 211) {
     for (const QString& Line : Reply.Lines.mid(1, Reply.Lines.size() - 2)) FFeatures << Line.trimmed().toUpper();
   }
+}
+
+TNetResult TFtpSession::NegotiateAuth() {
+  TReply Reply;
+  AskFeatures();
   if (FSettings.UseHOST) {
     const TNetResult Host = SendCommand("HOST", FSettings.Host, Reply);
     if (!Host.Ok()) return Host;
@@ -365,6 +371,11 @@ TNetResult TFtpSession::AfterLogin() {
     } else if (FEvents.BannerWarning) {
       FEvents.BannerWarning(QStringLiteral("CCC refused: %1").arg(Reply.Lines.join(QLatin1Char(' '))));
     }
+  }
+  const TFtpProxyMode Proxy = FSettings.Proxy.Mode;
+  if (Proxy >= TFtpProxyMode::pmUserSite && Proxy <= TFtpProxyMode::pmTransparent) {
+    // Through a login proxy the first FEAT reached the proxy: the site tells its own now.
+    AskFeatures();
   }
   if (SendCommand("SYST", QString(), Reply).Ok() && Reply.Code == 215) FSystemDesc = Reply.Lines.join(QLatin1Char(' ')).trimmed();
   const TNetResult Type = Command("TYPE", QStringLiteral("I"), 2);

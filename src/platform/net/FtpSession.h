@@ -168,6 +168,7 @@ class TFtpSession {
   [[nodiscard]] TNetResult SendCommand(const QByteArray& aCommand, const QString& aArgument, TReply& aReply);
   [[nodiscard]] TNetResult Command(const QByteArray& aCommand, const QString& aArgument, int aExpectClass,
                                    TReply* aReply = nullptr);
+  void AskFeatures();
   [[nodiscard]] TNetResult NegotiateAuth();
   [[nodiscard]] TNetResult Login();
   [[nodiscard]] TNetResult LoginAs(const QString& aUser, const QString& aPassword);
