@@ -10,8 +10,6 @@
 
 #include <QMutexLocker>
 
-namespace {
-
 int ListenOnLoopback(int& aPort) {
   const int Fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in Address{};
@@ -35,6 +33,8 @@ void SendAll(int aFd, const QByteArray& aData) {
     Done += Count;
   }
 }
+
+namespace {
 
 QByteArray Deflate(const QByteArray& aData) {
   uLongf Size = compressBound(static_cast<uLong>(aData.size()));

@@ -15,6 +15,11 @@
 #include <functional>
 #include <thread>
 
+// A listening socket on 127.0.0.1 on a free port (given in aPort); -1 on failure.
+int ListenOnLoopback(int& aPort);
+// Sends every byte, or stops at the first failure.
+void SendAll(int aFd, const QByteArray& aData);
+
 class TScriptedFtpServer {
  public:
   struct TBehaviour {
