@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
+#include <functional>
 
 #include "bookmarks/uFTPBookmark.h"
 #include "foundation/uByteSizes.h"
@@ -61,6 +62,23 @@ QString Printable(QString aText) {
 
 QString WithSeparator(const QString& aPath) {
   return aPath.endsWith(QLatin1Char('/')) ? aPath : aPath + QLatin1Char('/');
+}
+
+// aTarget's items freed, then copies of aSource's nodes: the same ID, parent,
+// name, size, date, listed flag and attributes (not their children).
+void CopyNodes(const TFastList<TFileInfoNode>& aSource, TFastList<TFileInfoNode>& aTarget,
+               const std::function<bool()>& aStop) {
+  aTarget.ClearAndFree();
+  for (int I = 0; I < aSource.Count() && !aStop(); ++I) {
+    const TFileInfoNode* Source = aSource[I];
+    auto Copy = std::make_unique<TFileInfoNode>(Source->ID(), Source->ParentNode());
+    Copy->Name = Source->Name;
+    Copy->Size = Source->Size;
+    Copy->Date = Source->Date;
+    Copy->Updated = Source->Updated;
+    Copy->Attr = Source->Attr;
+    aTarget.Add(Copy.release());
+  }
 }
 
 }  // namespace
@@ -155,19 +173,25 @@ bool TFTPThread::CopyLogLines(QStringList& aRsltSL) {
 }
 
 bool TFTPThread::CopyToResultList(TFastList<TFileInfoNode>& aRsltList) const {
-  const std::lock_guard<std::mutex> Lock(ResultsCS);
-  aRsltList.ClearAndFree();
-  for (int I = 0; I < FResultList.Count() && !Terminated(); ++I) {
-    const TFileInfoNode* Source = FResultList[I];
-    auto Copy = std::make_unique<TFileInfoNode>(Source->ID(), Source->ParentNode());
-    Copy->Name = Source->Name;
-    Copy->Size = Source->Size;
-    Copy->Date = Source->Date;
-    Copy->Updated = Source->Updated;
-    Copy->Attr = Source->Attr;
-    aRsltList.Add(Copy.release());
+  try {
+    const std::lock_guard<std::mutex> Lock(ResultsCS);
+    CopyNodes(FResultList, aRsltList, [this] { return Terminated(); });
+    return true;
+  } catch (const std::exception& E) {
+    qCWarning(lcFtp) << "copying the listing for the tab failed:" << E.what();
+    return false;
   }
-  return true;
+}
+
+bool TFTPThread::CopyFromResultList(const TFastList<TFileInfoNode>& aSrcList) {
+  try {
+    const std::lock_guard<std::mutex> Lock(ResultsCS);
+    CopyNodes(aSrcList, FResultList, [this] { return Terminated(); });
+    return true;
+  } catch (const std::exception& E) {
+    qCWarning(lcFtp) << "keeping the listing failed:" << E.what();
+    return false;
+  }
 }
 
 QString TFTPThread::MakeURI(const QString& aHost, int aPort, const QString& aUser) {
@@ -297,6 +321,9 @@ void TFTPThread::ApplyConnectionInfo() {
   S.Proxy.Port = Proxy.Port & 0xFFFF;
   if (Proxy.ProxyType >= 0 && Proxy.ProxyType <= 7) FProxyMode = static_cast<net::TFtpProxyMode>(Proxy.ProxyType);
   S.Proxy.Mode = FProxyMode;
+  // The thread's compressor goes with every connection; it packs only where the
+  // server offers MODE Z.
+  S.UseCompression = true;
   S.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) { return VerifyPeerCertificate(aPeer); };
 }
 
@@ -498,14 +525,8 @@ void TFTPThread::ListFolder() {
         Nodes.Add(Node.release());
       }
       static_cast<void>(AddLogLine(QStringLiteral("%1 %2 (%3)").arg(Files).arg(Slot(kSlotFiles), BytesToStr(Total, false))));
-      {
-        const std::lock_guard<std::mutex> Lock(ResultsCS);
-        FResultList.ClearAndFree();
-        // The nodes move over; the temporary list lets go of them.
-        FResultList.AddItems(&Nodes);
-      }
-      Nodes.Clear();
-      Result = true;
+      Result = CopyFromResultList(Nodes);
+      Nodes.ClearAndFree();
     }
   }
   static_cast<void>(PostToPanel(FTP_LIST_DIR_DONE_MSG, FFolderID, Result ? 1 : 0));

@@ -13,6 +13,7 @@
 // server confirmed the transfer and the byte count matches the listed (or SIZE)
 // size. Remote names that are not one plain path segment are refused. Transfers
 // address files by their full remote paths, never the server's current folder.
+// Listings and transfers travel compressed (MODE Z) wherever the server offers it.
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -48,6 +49,9 @@ class TFTPThread final : public TBaseThread {
 
   // The entries of the last listing, copied into aRsltList (its old items freed).
   [[nodiscard]] bool CopyToResultList(TFastList<TFileInfoNode>& aRsltList) const;
+  // The other way: the last listing becomes copies of aSrcList's nodes (its old
+  // items freed); the caller keeps aSrcList.
+  [[nodiscard]] bool CopyFromResultList(const TFastList<TFileInfoNode>& aSrcList);
   // Every pending log line, once; the pending log empties.
   [[nodiscard]] bool CopyLogLines(QStringList& aRsltSL);
   // The tab's thread, while it shuts the thread down: ends the connections at once.

@@ -94,6 +94,54 @@ TEST(FtpThread, UniqueLocalNamesAndSafeRemoteNames) {
     EXPECT_EQ(TFTPThread::IsSafeRemoteName(QString::fromLatin1(Case.Name)), Case.Safe) << Case.Name;
 }
 
+TEST(FtpThread, ResultListCopiesGoBothWaysAndLeaveTheSourceAlone) {
+  TFileInfoNode Parent(7, nullptr);
+  TFtpThreadFixture Ftp;
+  ASSERT_TRUE(Ftp.Start());
+  TFastList<TFileInfoNode> Source;
+  const struct {
+    quint32 ID;
+    const char* Name;
+    qint64 Size;
+    quint32 Attr;
+    bool Updated;
+  } kNodes[] = {{1, "a.txt", 10, 0, false}, {2, "folder", 0, FILE_NODE_FOLDER, true}, {3, "z", 1LL << 40, 0x40, false}};
+  for (const auto& Node : kNodes) {
+    auto Item = std::make_unique<TFileInfoNode>(Node.ID, &Parent);
+    Item->Name = QString::fromLatin1(Node.Name);
+    Item->Size = Node.Size;
+    Item->Date = 45000.5 + Node.ID;
+    Item->Attr = Node.Attr;
+    Item->Updated = Node.Updated;
+    Source.Add(Item.release());
+  }
+  ASSERT_TRUE(Ftp.Thread->CopyFromResultList(Source));
+  // A second copy replaces the first rather than adding to it.
+  ASSERT_TRUE(Ftp.Thread->CopyFromResultList(Source));
+  TFastList<TFileInfoNode> Back;
+  Back.Add(std::make_unique<TFileInfoNode>(99, nullptr).release());  // freed by the copy
+  ASSERT_TRUE(Ftp.Thread->CopyToResultList(Back));
+  ASSERT_EQ(Back.Count(), 3);
+  for (int I = 0; I < 3; ++I) {
+    EXPECT_NE(Back[I], Source[I]);
+    EXPECT_EQ(Back[I]->ID(), kNodes[I].ID);
+    EXPECT_EQ(Back[I]->ParentNode(), &Parent);
+    EXPECT_EQ(Back[I]->Name, QString::fromLatin1(kNodes[I].Name));
+    EXPECT_EQ(Back[I]->Size, kNodes[I].Size);
+    EXPECT_EQ(Back[I]->Date, 45000.5 + kNodes[I].ID);
+    EXPECT_EQ(Back[I]->Attr, kNodes[I].Attr);
+    EXPECT_EQ(Back[I]->Updated, kNodes[I].Updated);
+  }
+  EXPECT_EQ(Source.Count(), 3);
+  EXPECT_EQ(Source[0]->Name, QStringLiteral("a.txt"));
+  Back.ClearAndFree();
+  Source.ClearAndFree();
+  // An empty source empties the thread's list.
+  ASSERT_TRUE(Ftp.Thread->CopyFromResultList(Source));
+  ASSERT_TRUE(Ftp.Thread->CopyToResultList(Back));
+  EXPECT_EQ(Back.Count(), 0);
+}
+
 // --- The scripted server ----------------------------------------------------------------
 
 class FtpThreadScripted : public testing::Test {

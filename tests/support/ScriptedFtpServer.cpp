@@ -6,10 +6,9 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QMutexLocker>
-
-namespace {
 
 int ListenOnLoopback(int& aPort) {
   const int Fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -35,6 +34,38 @@ void SendAll(int aFd, const QByteArray& aData) {
   }
 }
 
+namespace {
+
+QByteArray Deflate(const QByteArray& aData) {
+  uLongf Size = compressBound(static_cast<uLong>(aData.size()));
+  QByteArray Packed(static_cast<qsizetype>(Size), Qt::Uninitialized);
+  if (compress(reinterpret_cast<Bytef*>(Packed.data()), &Size, reinterpret_cast<const Bytef*>(aData.constData()),
+               static_cast<uLong>(aData.size())) != Z_OK)
+    return {};
+  Packed.resize(static_cast<qsizetype>(Size));
+  return Packed;
+}
+
+// One whole zlib stream unpacked; false when it is damaged, cut or followed by more.
+bool Inflate(const QByteArray& aPacked, QByteArray& aData) {
+  aData.clear();
+  z_stream Stream{};
+  if (inflateInit(&Stream) != Z_OK) return false;
+  Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(aPacked.constData()));
+  Stream.avail_in = static_cast<uInt>(aPacked.size());
+  int Code = Z_OK;
+  char Buffer[65536];
+  while (Code == Z_OK) {
+    Stream.next_out = reinterpret_cast<Bytef*>(Buffer);
+    Stream.avail_out = sizeof(Buffer);
+    Code = inflate(&Stream, Z_NO_FLUSH);
+    aData.append(Buffer, static_cast<qsizetype>(sizeof(Buffer) - Stream.avail_out));
+  }
+  const bool Whole = Code == Z_STREAM_END && Stream.avail_in == 0;
+  inflateEnd(&Stream);
+  return Whole;
+}
+
 }  // namespace
 
 TScriptedFtpServer::TScriptedFtpServer(const TBehaviour& aBehaviour) : FBehaviour(aBehaviour) {
@@ -53,6 +84,11 @@ TScriptedFtpServer::~TScriptedFtpServer() {
 QByteArray TScriptedFtpServer::Commands() const {
   QMutexLocker Locker(&FLock);
   return FCommands;
+}
+
+QByteArray TScriptedFtpServer::Stored(const QString& aPath) const {
+  QMutexLocker Locker(&FLock);
+  return FStored.value(aPath);
 }
 
 void TScriptedFtpServer::Run() {
@@ -83,6 +119,7 @@ void TScriptedFtpServer::Serve(int aClient) {
   }
   Reply("220 scripted FTP server");
   int DataListener = -1;
+  bool Compressed = false;  // MODE Z is in force
   QByteArray Pending;
   const auto TakeData = [&]() {
     if (DataListener < 0 || !Wait(DataListener)) return -1;
@@ -120,10 +157,19 @@ void TScriptedFtpServer::Serve(int aClient) {
     } else if (Verb == "FEAT") {
       Reply("211-Features:");
       Reply(" SIZE");
+      if (FBehaviour.OfferModeZ) Reply(" MODE Z");
       Reply("211 End");
     } else if (Verb == "SYST") {
       Reply("215 UNIX Type: L8");
-    } else if (Verb == "TYPE" || Verb == "MODE" || Verb == "NOOP") {
+    } else if (Verb == "MODE") {
+      const QByteArray Mode = Argument.toUpper();
+      if (Mode == "S" || (Mode == "Z" && FBehaviour.OfferModeZ)) {
+        Compressed = Mode == "Z";
+        Reply("200 mode set");
+      } else {
+        Reply("504 mode not offered");
+      }
+    } else if (Verb == "TYPE" || Verb == "NOOP") {
       Reply("200 ok");
     } else if (Verb == "CWD" || Verb == "CDUP") {
       Reply("250 ok");
@@ -145,7 +191,7 @@ void TScriptedFtpServer::Serve(int aClient) {
       Reply("150 here it comes");
       const int Data = TakeData();
       if (Data >= 0) {
-        SendAll(Data, FBehaviour.Listing);
+        SendAll(Data, Compressed ? Deflate(FBehaviour.Listing) : FBehaviour.Listing);
         ::close(Data);
       }
       Reply("226 done");
@@ -157,10 +203,14 @@ void TScriptedFtpServer::Serve(int aClient) {
       }
       Reply("150 here it comes");
       const int Data = TakeData();
-      const QByteArray Content = FBehaviour.Files.value(Path);
+      QByteArray Content = FBehaviour.Files.value(Path);
       if (Data < 0) {
         Reply("425 no data connection");
         continue;
+      }
+      if (Compressed) {
+        Content = Deflate(Content);
+        if (FBehaviour.SpoilCompressed) Content = FBehaviour.SpoilCompressed(Content);
       }
       if (FBehaviour.CutAfter >= 0) {
         SendAll(Data, Content.left(FBehaviour.CutAfter));
@@ -181,11 +231,21 @@ void TScriptedFtpServer::Serve(int aClient) {
     } else if (Verb == "STOR") {
       Reply("150 send it");
       const int Data = TakeData();
+      QByteArray Received;
       if (Data >= 0) {
         char Buffer[65536];
-        while (Wait(Data) && ::recv(Data, Buffer, sizeof(Buffer), 0) > 0) {
-        }
+        ssize_t Count = 0;
+        while (Wait(Data) && (Count = ::recv(Data, Buffer, sizeof(Buffer), 0)) > 0) Received.append(Buffer, Count);
         ::close(Data);
+      }
+      QByteArray Content = Received;
+      if (Compressed && !Inflate(Received, Content)) {
+        Reply("451 the compressed data is damaged");
+        continue;
+      }
+      {
+        QMutexLocker Locker(&FLock);
+        FStored.insert(QString::fromUtf8(Argument), Content.isNull() ? QByteArray("") : Content);
       }
       Reply("226 stored");
     } else if (Verb == "ABOR") {

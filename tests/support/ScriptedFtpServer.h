@@ -4,14 +4,21 @@
 // a refused AUTH, a server that accepts and never greets. It serves one control
 // connection at a time, in a thread of its own, anonymous or any login, passive
 // only (PASV and EPSV), from an in-memory set of files; every command line it
-// received is kept.
+// received is kept, and so is every file stored. Asked to, it offers MODE Z and
+// then packs what it sends and unpacks what it receives with zlib.
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <thread>
+
+// A listening socket on 127.0.0.1 on a free port (given in aPort); -1 on failure.
+int ListenOnLoopback(int& aPort);
+// Sends every byte, or stops at the first failure.
+void SendAll(int aFd, const QByteArray& aData);
 
 class TScriptedFtpServer {
  public:
@@ -23,6 +30,9 @@ class TScriptedFtpServer {
     QMap<QString, QByteArray> Files;     // RETR by path (as the client names it)
     qint64 CutAfter = -1;                // RETR: close the data connection after this many bytes, then 426
     qint64 ThrottleAfter = -1;           // RETR: after this many bytes, wait for ABOR (or the end)
+    bool OfferModeZ = false;             // FEAT lists MODE Z, and MODE Z is taken
+    // MODE Z: RETR sends what this makes of the packed file, then 226.
+    std::function<QByteArray(const QByteArray&)> SpoilCompressed;
   };
 
   explicit TScriptedFtpServer(const TBehaviour& aBehaviour);
@@ -32,6 +42,8 @@ class TScriptedFtpServer {
   QByteArray Commands() const;
   // Connections accepted so far.
   int Connections() const { return FConnections.load(); }
+  // What STOR received for that path (unpacked under MODE Z); null when nothing.
+  QByteArray Stored(const QString& aPath) const;
 
  private:
   void Run();
@@ -42,7 +54,8 @@ class TScriptedFtpServer {
   int FWake[2] = {-1, -1};  // written by the destructor to end the thread
   int FPort = 0;
   std::atomic<int> FConnections{0};
-  mutable QMutex FLock;  // guards FCommands
+  mutable QMutex FLock;  // guards FCommands and FStored
   QByteArray FCommands;
+  QMap<QString, QByteArray> FStored;
   std::thread FThread;
 };

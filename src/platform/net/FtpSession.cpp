@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/net/FtpDeflate.h"
 #include "platform/net/LineReplies.h"
 #include "platform/net/Socket.h"
 
@@ -220,6 +221,7 @@ TNetResult TFtpSession::Connect() {
   FStop.Reset();
   FProtected = false;
   FUseMlsd = false;
+  FCompressed = false;
   FAbortRequested = false;
   FFeatures.clear();
   FLoginMsg.clear();
@@ -262,12 +264,18 @@ TNetResult TFtpSession::Connect() {
   return Result;
 }
 
-TNetResult TFtpSession::NegotiateAuth() {
+void TFtpSession::AskFeatures() {
+  // FEAT tells MLST and MODE Z; a server without it answers 500 and is no worse for it.
+  FFeatures.clear();
   TReply Reply;
-  // FEAT tells MLST; a server without it answers 500 and is no worse for it.
   if (SendCommand("FEAT", QString(), Reply).Ok() && Reply.Code == 211) {
     for (const QString& Line : Reply.Lines.mid(1, Reply.Lines.size() - 2)) FFeatures << Line.trimmed().toUpper();
   }
+}
+
+TNetResult TFtpSession::NegotiateAuth() {
+  TReply Reply;
+  AskFeatures();
   if (FSettings.UseHOST) {
     const TNetResult Host = SendCommand("HOST", FSettings.Host, Reply);
     if (!Host.Ok()) return Host;
@@ -364,6 +372,11 @@ TNetResult TFtpSession::AfterLogin() {
       FEvents.BannerWarning(QStringLiteral("CCC refused: %1").arg(Reply.Lines.join(QLatin1Char(' '))));
     }
   }
+  const TFtpProxyMode Proxy = FSettings.Proxy.Mode;
+  if (Proxy >= TFtpProxyMode::pmUserSite && Proxy <= TFtpProxyMode::pmTransparent) {
+    // Through a login proxy the first FEAT reached the proxy: the site tells its own now.
+    AskFeatures();
+  }
   if (SendCommand("SYST", QString(), Reply).Ok() && Reply.Code == 215) FSystemDesc = Reply.Lines.join(QLatin1Char(' ')).trimmed();
   const TNetResult Type = Command("TYPE", QStringLiteral("I"), 2);
   if (!Type.Ok()) return Type;
@@ -371,6 +384,14 @@ TNetResult TFtpSession::AfterLogin() {
   if (FSettings.UseMLIS) {
     for (const QString& Feature : FFeatures)
       if (Feature == QLatin1String("MLST") || Feature.startsWith(QLatin1String("MLST "))) FUseMlsd = true;
+  }
+  if (FSettings.UseCompression && FFeatures.contains(QLatin1String("MODE Z"))) {
+    // A server that offers MODE Z and then refuses it still serves in stream mode.
+    const TNetResult Result = SendCommand("MODE", QStringLiteral("Z"), Reply);
+    if (!Result.Ok()) return Result;
+    FCompressed = Reply.Code / 100 == 2;
+    if (!FCompressed && FEvents.BannerWarning)
+      FEvents.BannerWarning(QStringLiteral("MODE Z refused: %1").arg(Reply.Lines.join(QLatin1Char(' '))));
   }
   return {};
 }
@@ -386,6 +407,7 @@ void TFtpSession::CloseControl(bool aNotify) {
   }
   FControl->Close();
   FProtected = false;
+  FCompressed = false;
   if (WasOpen && FEvents.Disconnected) FEvents.Disconnected();
 }
 
@@ -639,26 +661,34 @@ TNetResult TFtpSession::FinishData(TDataChannel& aChannel, TNetResult aTransfer)
 
 TNetResult TFtpSession::ReceiveData(TDataChannel& aChannel, QIODevice* aSink, QByteArray* aText, qint64& aBytes) {
   aBytes = 0;
+  // Unpacked bytes go to the file or the listing; aBytes counts them.
+  const auto Deliver = [&](QByteArrayView aData) -> TNetResult {
+    if (aSink) {
+      if (aSink->write(aData.data(), aData.size()) != aData.size())
+        return {TNetError::neWriteFailed, QStringLiteral("the local file refused the data: %1").arg(aSink->errorString())};
+    } else if (aText) {
+      if (aText->size() + aData.size() > kMaxListingBytes)
+        return {TNetError::neTransfer, QStringLiteral("the listing is longer than %1 bytes").arg(kMaxListingBytes)};
+      aText->append(aData.data(), aData.size());
+    }
+    aBytes += aData.size();
+    return {};
+  };
+  std::unique_ptr<TFtpInflater> Inflater;
+  if (FCompressed) Inflater = std::make_unique<TFtpInflater>();
   for (;;) {
     bool End = false;
     const TNetResult Filled = aChannel.Socket->Fill(End);
     if (!Filled.Ok()) return Fail(Filled.Error, Filled.Message);
     const QByteArrayView Data = aChannel.Socket->Buffered();
     if (!Data.isEmpty()) {
-      if (aSink) {
-        if (aSink->write(Data.data(), Data.size()) != Data.size())
-          return {TNetError::neWriteFailed, QStringLiteral("the local file refused the data: %1").arg(aSink->errorString())};
-      } else if (aText) {
-        if (aText->size() + Data.size() > kMaxListingBytes)
-          return {TNetError::neTransfer, QStringLiteral("the listing is longer than %1 bytes").arg(kMaxListingBytes)};
-        aText->append(Data.data(), Data.size());
-      }
-      aBytes += Data.size();
+      const TNetResult Taken = Inflater ? Inflater->Feed(Data, Deliver) : Deliver(Data);
+      if (!Taken.Ok()) return Taken;
       aChannel.Socket->Consume(Data.size());
       if (FEvents.Work) FEvents.Work(aBytes);
       if (FAbortRequested) return {TNetError::neAborted, QStringLiteral("the transfer was stopped")};
     }
-    if (End) return {};
+    if (End) return Inflater ? Inflater->Finish() : TNetResult{};
   }
 }
 
@@ -687,8 +717,11 @@ TNetResult TFtpSession::Get(const QString& aPath, QIODevice& aSink, qint64& aByt
 TNetResult TFtpSession::Put(QIODevice& aSource, const QString& aPath) {
   TDataChannel Channel;
   TNetResult Result = StartData(Channel, "STOR", aPath);
+  std::unique_ptr<TFtpDeflater> Deflater;
+  if (FCompressed) Deflater = std::make_unique<TFtpDeflater>();
   qint64 Sent = 0;
   QByteArray Chunk;
+  QByteArray Packed;
   while (Result.Ok()) {
     Chunk.resize(kUploadChunk);
     const qint64 Read = aSource.read(Chunk.data(), kUploadChunk);
@@ -696,12 +729,22 @@ TNetResult TFtpSession::Put(QIODevice& aSource, const QString& aPath) {
       Result = {TNetError::neWriteFailed, QStringLiteral("the local file cannot be read: %1").arg(aSource.errorString())};
       break;
     }
-    if (Read == 0) break;
-    Result = Channel.Socket->Write(QByteArrayView(Chunk.constData(), Read));
-    if (!Result.Ok()) {
-      Result = Fail(Result.Error, Result.Message);
-      break;
+    QByteArrayView Out(Chunk.constData(), Read);
+    if (Deflater) {
+      // The end of the file ends the compressed stream too.
+      Packed.resize(0);
+      Result = Deflater->Feed(Out, Read == 0, Packed);
+      if (!Result.Ok()) break;
+      Out = Packed;
     }
+    if (!Out.isEmpty()) {
+      Result = Channel.Socket->Write(Out);
+      if (!Result.Ok()) {
+        Result = Fail(Result.Error, Result.Message);
+        break;
+      }
+    }
+    if (Read == 0) break;
     Sent += Read;
     if (FEvents.Work) FEvents.Work(Sent);
     if (FAbortRequested) Result = {TNetError::neAborted, QStringLiteral("the transfer was stopped")};

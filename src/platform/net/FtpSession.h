@@ -3,8 +3,9 @@
 // across commands, with TLS none, explicit (AUTH), implicit or required, a data
 // connection per transfer or listing (passive PASV/EPSV or active PORT/EPRT, IPv4
 // and IPv6, protected with PROT P under TLS and resuming the control connection's
-// TLS session), MLSD or LIST listings, streamed transfers, ABOR, the login proxies
-// and an HTTP CONNECT tunnel.
+// TLS session), MLSD or LIST listings, streamed transfers (compressed with MODE Z
+// where the server offers it and the owner wants it), ABOR, the login proxies and
+// an HTTP CONNECT tunnel.
 //
 // Trust: the data connection of a passive transfer always goes to the control
 // connection's peer, whatever address the server's PASV reply names (a hostile
@@ -76,6 +77,7 @@ struct TFtpSessionSettings {
   int ReadTimeoutMs = 60000;
   int ConnectTimeoutMs = 0;           // 0: 30 s
   bool UseMLIS = true;                // MLSD when FEAT lists MLST
+  bool UseCompression = false;        // MODE Z when FEAT lists it
   bool UseKeepAlive = true;           // TCP keep-alive on the control connection during transfers
   int IdleTimeMS = 15000;
   int IntervalMS = 15000;
@@ -121,6 +123,8 @@ class TFtpSession {
   // What FEAT listed, upper-cased, one feature a line.
   QStringList Features() const { return FFeatures; }
   bool UsesMlsd() const { return FUseMlsd; }
+  // The server took MODE Z: listings and transfers travel compressed.
+  bool Compressed() const { return FCompressed; }
 
   // With aNotifyPeer QUIT is sent first. Fires Disconnected when a connection was open.
   void Disconnect(bool aNotifyPeer);
@@ -164,6 +168,7 @@ class TFtpSession {
   [[nodiscard]] TNetResult SendCommand(const QByteArray& aCommand, const QString& aArgument, TReply& aReply);
   [[nodiscard]] TNetResult Command(const QByteArray& aCommand, const QString& aArgument, int aExpectClass,
                                    TReply* aReply = nullptr);
+  void AskFeatures();
   [[nodiscard]] TNetResult NegotiateAuth();
   [[nodiscard]] TNetResult Login();
   [[nodiscard]] TNetResult LoginAs(const QString& aUser, const QString& aPassword);
@@ -188,6 +193,7 @@ class TFtpSession {
   bool FOpen = false;
   bool FProtected = false;  // PROT P is in force
   bool FUseMlsd = false;
+  bool FCompressed = false;
   bool FAbortRequested = false;
   QString FSystemDesc;
   QStringList FLoginMsg;
