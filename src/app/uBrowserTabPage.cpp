@@ -115,7 +115,13 @@ void TBrowserTabPage::CreateObjects() {
   try {
     const auto Found = PanelFactories().find(GetPageType());
     FOwnPanel = Found != PanelFactories().end();
-    FPanel = FOwnPanel ? Found->second(*this) : TComponent::CreateOwned<TEmptyContentsPanel>(*this);
+    if (FOwnPanel) {
+      FPanel = Found->second(*this);
+    } else {
+      FPanel = MakeOwnPanel();
+      FOwnPanel = FPanel != nullptr;
+      if (FPanel == nullptr) FPanel = TComponent::CreateOwned<TEmptyContentsPanel>(*this);
+    }
     if (FPanel == nullptr) return;
     FPanel->SetParent(this);
     FPanel->SetAlign(alClient);

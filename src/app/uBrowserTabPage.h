@@ -128,6 +128,9 @@ class TBrowserTabPage : public TTabPage, public IBrowserTabPage {
   void LoadTabBitmap() override;
   void WndProc(TMessage& aMessage) override;
   TBrowserTabBody* Body() const;
+  // The panel of a kind this layer builds itself, made when no subsystem
+  // registered a factory for the page type; nullptr for none.
+  virtual TTabContentsPanel* MakeOwnPanel() { return nullptr; }
   // The page's own settings of a new panel, before its AfterCreation.
   virtual void SetUpPanel(TTabContentsPanel&) {}
   const TPageFamilyRow* FamilyRow() const { return FRow; }

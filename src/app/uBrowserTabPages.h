@@ -157,6 +157,9 @@ class TFTPTabPage final : public TBrowserTabPage {
 class TSelectorTabPage final : public TBrowserTabPage {
  public:
   explicit TSelectorTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 17) {}
+
+ protected:
+  TTabContentsPanel* MakeOwnPanel() override;
 };
 class TChatServerTabPage final : public TBrowserTabPage {
  public:

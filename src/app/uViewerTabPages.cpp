@@ -4,6 +4,7 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserTabPages.h"
 #include "app/uPagePanelAccess.h"
+#include "app/uSelectorPanel.h"
 #include "platform/vcl/Memo.h"
 
 // --- Message viewer
@@ -100,3 +101,7 @@ void TTextTabPage::SetFocusedComponent() {
   TTabPage::SetFocusedComponent();
   if (FMemo != nullptr && Showing() && FMemo->CanFocus()) FMemo->SetFocus();
 }
+
+// --- Selector
+
+TTabContentsPanel* TSelectorTabPage::MakeOwnPanel() { return TComponent::CreateOwned<TSelectorPanel>(*this); }
