@@ -220,6 +220,12 @@ class THTTPCEFTabPage final : public TWebTabPage {
   // Only a private page that is not waiting for its end shares its context.
   bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
                            const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler);
+  // Nothing while the browser is still being made: the page stays as it is.
+  void UnFocus() override;
+
+ protected:
+  // The panel asks for the switch once its browser exists.
+  void AfterShow() override;
 };
 class THTTPWV2TabPage final : public TWebTabPage {
  public:
@@ -230,6 +236,13 @@ class THTTPWV2TabPage final : public TWebTabPage {
   bool CanZoom() override { return true; }
   bool ShowPageID(int aPageID) override;
   bool CanClosePageID(int aPageID, bool aMustClose) override;
+
+ protected:
+  // The panel asks for the switch once its browser exists.
+  void AfterShow() override;
+  // Nothing while the browser is still being made: the page stays enabled
+  // and visible.
+  void DisablePage() override;
 };
 
 // A new page of the class of that page type for the main window's body (types

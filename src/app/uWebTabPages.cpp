@@ -123,6 +123,28 @@ bool CanCloseBrowserPage(TTabContentsPanel* aPanel, bool aFirst, bool aMustClose
 }
 }  // namespace
 
+namespace {
+// A page whose engine's panel is not here (the stand-in panel) has no browser
+// to wait for.
+bool BrowserReady(IWebPagePanel* aPanel) { return aPanel == nullptr || aPanel->InitializedBrowser(); }
+}  // namespace
+
+void THTTPCEFTabPage::UnFocus() {
+  if (BrowserReady(WebPanel())) TWebTabPage::UnFocus();
+}
+
+void THTTPCEFTabPage::AfterShow() {
+  if (WebPanel() == nullptr) TWebTabPage::AfterShow();
+}
+
+void THTTPWV2TabPage::AfterShow() {
+  if (WebPanel() == nullptr) TWebTabPage::AfterShow();
+}
+
+void THTTPWV2TabPage::DisablePage() {
+  if (BrowserReady(WebPanel())) TWebTabPage::DisablePage();
+}
+
 QString THTTPCEFTabPage::URI() { return PanelURI(WebPanel()); }
 
 void THTTPCEFTabPage::SetPrivateMode(bool aValue) {
