@@ -167,6 +167,7 @@ class TWebTabPage : public TBrowserTabPage, public IWebTabPage {
   virtual void OpenDelayedURI() {}
   // The panel's text of the document; empty without one.
   QString TextString();
+  using TBrowserTabPage::OpenURI;
   bool OpenURI(int aPageID, const QString& aURI, const QString& aReferer, bool aBkgTab, bool aDelayed) override;
   // One tab per address.
   void RequestNewTabs_Web(int aPageType, const QStringList& aURIs);

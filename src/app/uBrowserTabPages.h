@@ -45,6 +45,7 @@ class TNNTPTabPage final : public TBrowserTabPage {
  public:
   explicit TNNTPTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 3) {}
   QString URI() override;
+  using TBrowserTabPage::OpenURI;
   bool OpenURI(const QString& aURI) override;
   // The panel's message viewer learns first that its tab is going.
   bool RemovePageID(int aPageID) override;
@@ -71,12 +72,14 @@ class TTelnetTabPage final : public TBrowserTabPage {
  public:
   explicit TTelnetTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 7) {}
   QString URI() override;
+  using TBrowserTabPage::OpenURI;
   bool OpenURI(const QString& aURI) override;
 };
 class TChatTabPage final : public TBrowserTabPage {
  public:
   explicit TChatTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 8) {}
   QString URI() override;
+  using TBrowserTabPage::OpenURI;
   bool OpenURI(const QString& aURI) override;
   // The panel's inner strip learns first that it is going.
   bool RemovePageID(int aPageID) override;
@@ -142,6 +145,7 @@ class TMediaPlayerTabPage final : public TBrowserTabPage {
  public:
   explicit TMediaPlayerTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 15) {}
   QString URI() override;
+  using TBrowserTabPage::OpenURI;
   bool OpenURI(const QString& aURI) override;
   void HandleDisplayChange(int aWidth, int aHeight, int aBitsPerPixel) override;
   // Playback stops at once, before the page waits for its delayed end.
@@ -152,6 +156,7 @@ class TFTPTabPage final : public TBrowserTabPage {
  public:
   explicit TFTPTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 16) {}
   QString URI() override;
+  using TBrowserTabPage::OpenURI;
   bool OpenURI(const QString& aURI) override;
 };
 class TSelectorTabPage final : public TBrowserTabPage {
@@ -201,6 +206,8 @@ class THTTPIETabPage final : public TWebTabPage {
  public:
   explicit THTTPIETabPage(TComponent* AOwner) : TWebTabPage(AOwner, 22) {}
   QString URI() override;
+  using TWebTabPage::OpenURI;
+  bool OpenURI(const QString& aURI) override;
   void OpenDelayedURI() override;
   // The panel may take over the page's end (it unloads its document first).
   bool RemovePageID(int aPageID) override;

@@ -84,6 +84,11 @@ bool RemoveEnginePage(TWebTabPage& aPage, IWebPagePanel* aPanel, int aPageID, co
 
 QString THTTPIETabPage::URI() { return PanelURI(WebPanel()); }
 
+bool THTTPIETabPage::OpenURI(const QString& aURI) {
+  TTabContentsPanel* Own = Panel();
+  return Own != nullptr && Own->OpenURI(aURI, false);
+}
+
 void THTTPIETabPage::OpenDelayedURI() {
   if (IWebPagePanel* Web = WebPanel()) Web->OpenDelayedURI();
 }
