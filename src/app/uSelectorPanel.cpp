@@ -70,13 +70,13 @@ void TSelectorPanel::CreateObjects() {
   const int Left = Scaled(kGap);
   const int SecondLeft = Left + Scaled(kButtonWidth) + Scaled(kGap);
   for (int I = 0; I < kButtonCount; ++I) {
-    const TSelectorButton& Spec = kButtons.at(static_cast<size_t>(I));
+    const TSelectorButton& Entry = kButtons.at(static_cast<size_t>(I));
     auto* Button = TComponent::CreateOwned<TSpeedButton>(*this);
     Button->SetParent(FButtonPnl);
     const int Row = I % kRows;
     Button->SetBounds(I < kRows ? Left : SecondLeft, Scaled(kGap) + Row * (Scaled(kButtonHeight) + Scaled(kGap)),
                       Scaled(kButtonWidth), Scaled(kButtonHeight));
-    Button->SetTag(Spec.PageType != 0 ? Spec.PageType : WebPageType);
+    Button->SetTag(Entry.PageType != 0 ? Entry.PageType : WebPageType);
     Button->OnMouseUp = [this](TObject* aSender, TMouseButton aButton, TShiftState, int, int) {
       ButtonMouseUp(aSender, aButton);
     };
