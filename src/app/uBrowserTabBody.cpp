@@ -158,6 +158,14 @@ bool TBrowserTabBody::EnablePageID(int aPageID, bool aEnabled) {
   return true;
 }
 
+void TBrowserTabBody::UpdateMessageTabs(int aMessageID) {
+  ForEachPage<TEmailTabPage>([aMessageID](TEmailTabPage& aPage) { aPage.UpdateMessage(aMessageID); });
+}
+
+void TBrowserTabBody::UpdateArticleTabs(int aMessageID) {
+  ForEachPage<TNNTPTabPage>([aMessageID](TNNTPTabPage& aPage) { aPage.UpdateArticle(aMessageID); });
+}
+
 void TBrowserTabBody::HideAllPanels() {
   ForEachPage<TWebTabPage>([](TWebTabPage& aPage) { aPage.HideAllPanels(); });
 }

@@ -76,6 +76,9 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
   bool SwitchToFullScreen(int aAction);
   void ResetBrowserStatus();
   void OpenAllDelayedURIs();
+  // A stored message or article changed: the e-mail or newsgroup tabs show it anew.
+  void UpdateMessageTabs(int aMessageID);
+  void UpdateArticleTabs(int aMessageID);
   void UpdateLanguagesSubMenu() {}
   bool EnablePageID(int aPageID, bool aEnabled);
   // Every web page hides its side panels (the strip was clicked).

@@ -6,6 +6,7 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
+#include "app/uPagePanelLinks.h"
 #include "app/uTabContentsPanel.h"
 #include "app/uTabbedForm.h"
 #include "foundation/uDateTime.h"
@@ -114,12 +115,19 @@ void TBrowserTabPage::CreateObjects() {
   try {
     const auto Found = PanelFactories().find(GetPageType());
     FOwnPanel = Found != PanelFactories().end();
-    FPanel = FOwnPanel ? Found->second(*this) : TComponent::CreateOwned<TEmptyContentsPanel>(*this);
+    if (FOwnPanel) {
+      FPanel = Found->second(*this);
+    } else {
+      FPanel = MakeOwnPanel();
+      FOwnPanel = FPanel != nullptr;
+      if (FPanel == nullptr) FPanel = TComponent::CreateOwned<TEmptyContentsPanel>(*this);
+    }
     if (FPanel == nullptr) return;
     FPanel->SetParent(this);
     FPanel->SetAlign(alClient);
     FPanel->SetTabStop(FRow->TabStop);
     FPanel->SetDownloadManager(FDownloadManager);
+    SetUpPanel(*FPanel);
     FPanel->AfterCreation();
     if (FRow->EarlyPanelHandle) (void)FPanel->Handle();
   } catch (const std::exception& E) {
@@ -369,4 +377,41 @@ void TWebTabPage::RequestNewTabs_Web(int aPageType, const QStringList& aURIs) {
     Owner->RefreshTabs();
     Owner->OpenAllDelayedURIs();
   }
+}
+
+IWebPagePanel* TWebTabPage::WebPanel() const { return dynamic_cast<IWebPagePanel*>(Panel()); }
+
+void TWebTabPage::SetVisibleButtons(bool aValue) {
+  FVisibleButtons = aValue;
+  if (IWebPagePanel* Web = WebPanel()) Web->SetVisibleButtons(aValue);
+}
+
+void TWebTabPage::ShowExternalIPInfo(const QString& aIP) {
+  if (IWebPagePanel* Web = WebPanel()) Web->ShowExternalIPInfo(aIP);
+}
+
+void TWebTabPage::HideAllPanels() {
+  if (IWebPagePanel* Web = WebPanel()) Web->HideAllPanels();
+}
+
+void TWebTabPage::BookmarksExplorerRefresh() {
+  if (IWebPagePanel* Web = WebPanel()) Web->BookmarksExplorerRefresh();
+}
+
+QString TWebTabPage::TextString() {
+  IWebPagePanel* Web = WebPanel();
+  return Web != nullptr ? Web->TextString() : QString();
+}
+
+bool TWebTabPage::OpenURI(int aPageID, const QString& aURI, const QString& aReferer, bool aBkgTab, bool aDelayed) {
+  TTabContentsPanel* Own = Panel();
+  return Own != nullptr && Own->OpenURI(aPageID, aURI, aReferer, aBkgTab, aDelayed);
+}
+
+void TWebTabPage::SetUpPanel(TTabContentsPanel& aPanel) {
+  auto* Web = dynamic_cast<IWebPagePanel*>(&aPanel);
+  if (Web == nullptr) return;
+  Web->SetVisibleButtons(FVisibleButtons);
+  // The own engine has no private browsing; its panel never hears of it.
+  if (TBrowserTabPage::GetPageType() != kPageTypeOwnEngineWeb) Web->SetPrivateMode(FPrivateMode);
 }

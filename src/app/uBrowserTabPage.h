@@ -22,6 +22,7 @@ class TBrowserTabBody;
 class TDownloadManager;
 class TBrowserTabPage;
 class TTabContentsPanel;
+class IWebPagePanel;
 
 // To a page, from its panel: free the page's components and tell the body.
 constexpr win::UINT TAB_PAGE_DESTROY_REQUEST = 33792;
@@ -127,6 +128,11 @@ class TBrowserTabPage : public TTabPage, public IBrowserTabPage {
   void LoadTabBitmap() override;
   void WndProc(TMessage& aMessage) override;
   TBrowserTabBody* Body() const;
+  // The panel of a kind this layer builds itself, made when no subsystem
+  // registered a factory for the page type; nullptr for none.
+  virtual TTabContentsPanel* MakeOwnPanel() { return nullptr; }
+  // The page's own settings of a new panel, before its AfterCreation.
+  virtual void SetUpPanel(TTabContentsPanel&) {}
   const TPageFamilyRow* FamilyRow() const { return FRow; }
 
  private:
@@ -148,21 +154,31 @@ class TWebTabPage : public TBrowserTabPage, public IWebTabPage {
   TWebTabPage(TComponent* AOwner, int aFamilyType);
 
   bool VisibleButtons() const { return FVisibleButtons; }
-  virtual void SetVisibleButtons(bool aValue) { FVisibleButtons = aValue; }
+  // Stores the flag and shows or hides the panel's button bar.
+  virtual void SetVisibleButtons(bool aValue);
   bool PrivateMode() const { return FPrivateMode; }
+  // Stores only: the engines whose panels follow a change override it.
   virtual void SetPrivateMode(bool aValue) { FPrivateMode = aValue; }
   bool CanShowDevTools() override { return false; }
   bool CanZoom() override { return false; }
-  void ShowExternalIPInfo(const QString&) override {}
-  virtual void HideAllPanels() {}
-  virtual void BookmarksExplorerRefresh() {}
+  void ShowExternalIPInfo(const QString& aIP) override;
+  virtual void HideAllPanels();
+  virtual void BookmarksExplorerRefresh();
   virtual void OpenDelayedURI() {}
+  // The panel's text of the document; empty without one.
+  QString TextString();
+  using TBrowserTabPage::OpenURI;
+  bool OpenURI(int aPageID, const QString& aURI, const QString& aReferer, bool aBkgTab, bool aDelayed) override;
   // One tab per address.
   void RequestNewTabs_Web(int aPageType, const QStringList& aURIs);
   void ReadOpenTabInfo(TTabInfoList& aList) override { TBrowserTabPage::ReadOpenTabInfo(aList); }
 
  protected:
   int GetPageType() override;
+  // Button bar, then private mode (the engines that have it).
+  void SetUpPanel(TTabContentsPanel& aPanel) override;
+  // The panel as a web panel; nullptr without one.
+  IWebPagePanel* WebPanel() const;
 
  private:
   bool FVisibleButtons = true;

@@ -2,7 +2,16 @@
 // The page family: one class per kind of tab, each the standard page of its
 // row of the family table (uBrowserTabPage.cpp). What each page adds to the
 // standard shape comes with its contents panel's subsystem.
+#include <QStringList>
+#include <memory>
+#include <mutex>
+
 #include "app/uBrowserTabPage.h"
+#include "app/uNewTabPageLinks.h"
+
+class ICefRequestContextLink;
+class ICefRequestContextHandlerLink;
+class TMemo;
 
 // What the mail, news and feed panels do when a check found new items for one
 // of their jobs; each of those panels implements it.
@@ -15,16 +24,33 @@ class INewItemsPanel {
 class THTTPTabPage final : public TWebTabPage {
  public:
   explicit THTTPTabPage(TComponent* AOwner) : TWebTabPage(AOwner, 1) {}
+  // While the page keeps several tabs, its panel answers for their ids;
+  // removing one records it as a closed tab first.
+  bool SearchPageID(int aPageID) override;
+  bool AddPageID(int aPageID, int aPageIndex) override;
+  bool ShowPageID(int aPageID) override;
+  bool RemovePageID(int aPageID) override;
 };
 class TEmailTabPage final : public TBrowserTabPage {
  public:
   explicit TEmailTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 2) {}
+  // The panel's message viewer learns first that its tab is going.
+  bool RemovePageID(int aPageID) override;
+  // A stored message changed.
+  void UpdateMessage(int aMessageID);
   // A check found aCount new items for the job: the panel shows them.
   void UpdatePanelEmail(int aJobID, int aCount);
 };
 class TNNTPTabPage final : public TBrowserTabPage {
  public:
   explicit TNNTPTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 3) {}
+  QString URI() override;
+  using TBrowserTabPage::OpenURI;
+  bool OpenURI(const QString& aURI) override;
+  // The panel's message viewer learns first that its tab is going.
+  bool RemovePageID(int aPageID) override;
+  // A stored article changed.
+  void UpdateArticle(int aMessageID);
   // A check found aCount new items for the job: the panel shows them.
   void UpdatePanelNNTP(int aJobID, int aCount);
 };
@@ -45,26 +71,67 @@ class TDNSTabPage final : public TBrowserTabPage {
 class TTelnetTabPage final : public TBrowserTabPage {
  public:
   explicit TTelnetTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 7) {}
+  QString URI() override;
+  using TBrowserTabPage::OpenURI;
+  bool OpenURI(const QString& aURI) override;
 };
 class TChatTabPage final : public TBrowserTabPage {
  public:
   explicit TChatTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 8) {}
+  QString URI() override;
+  using TBrowserTabPage::OpenURI;
+  bool OpenURI(const QString& aURI) override;
+  // The panel's inner strip learns first that it is going.
+  bool RemovePageID(int aPageID) override;
 };
-class TNNTPMsgEditorTabPage final : public TBrowserTabPage {
+// Both composers: the address they were opened for, and a question before a
+// changed message is thrown away.
+class TComposerTabPage : public TBrowserTabPage {
  public:
-  explicit TNNTPMsgEditorTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 9) {}
+  TComposerTabPage(TComponent* AOwner, int aFamilyType);
+  ~TComposerTabPage() override;
+  // Empty before CreateObjects; writes before it are ignored.
+  QString URI() override;
+  void SetURI(const QString& aValue);
+  bool CanClosePageID(int aPageID, bool aMustClose) override;
+  bool DestroyComponents() override;
+
+ protected:
+  void CreateObjects() override;
+
+ private:
+  // Guards FURI; made with the panel.
+  std::unique_ptr<std::mutex> URICS;
+  QString FURI;
 };
-class TEmailMsgEditorTabPage final : public TBrowserTabPage {
+class TNNTPMsgEditorTabPage final : public TComposerTabPage {
  public:
-  explicit TEmailMsgEditorTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 10) {}
+  explicit TNNTPMsgEditorTabPage(TComponent* AOwner) : TComposerTabPage(AOwner, 9) {}
+  // Asks the tab body to update the newsgroup tabs for a stored article;
+  // nothing for an id of 0 or less.
+  void UpdateArticleTabs(int aMessageID);
+};
+class TEmailMsgEditorTabPage final : public TComposerTabPage {
+ public:
+  explicit TEmailMsgEditorTabPage(TComponent* AOwner) : TComposerTabPage(AOwner, 10) {}
+  // Asks the tab body to update the e-mail tabs for a stored message; nothing
+  // for an id of 0 or less.
+  void UpdateMessageTabs(int aMessageID);
 };
 class TMessageViewerTabPage final : public TBrowserTabPage {
  public:
   explicit TMessageViewerTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 11) {}
+
+ protected:
+  // Newsgroups or To row by where the viewer sits; no reply, forward, delete
+  // or compose buttons.
+  void SetUpPanel(TTabContentsPanel& aPanel) override;
 };
 class TImageViewerTabPage final : public TBrowserTabPage {
  public:
   explicit TImageViewerTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 12) {}
+  // Also the panel's file name.
+  void SetCustomCaption(const QString& aValue) override;
 };
 class TVCardViewerTabPage final : public TBrowserTabPage {
  public:
@@ -77,42 +144,112 @@ class TTextAttTabPage final : public TBrowserTabPage {
 class TMediaPlayerTabPage final : public TBrowserTabPage {
  public:
   explicit TMediaPlayerTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 15) {}
+  QString URI() override;
+  using TBrowserTabPage::OpenURI;
+  bool OpenURI(const QString& aURI) override;
+  void HandleDisplayChange(int aWidth, int aHeight, int aBitsPerPixel) override;
+  // Playback stops at once, before the page waits for its delayed end.
+  bool RemovePageID(int aPageID) override;
+  bool CanClosePageID(int aPageID, bool aMustClose) override;
 };
 class TFTPTabPage final : public TBrowserTabPage {
  public:
   explicit TFTPTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 16) {}
+  QString URI() override;
+  using TBrowserTabPage::OpenURI;
+  bool OpenURI(const QString& aURI) override;
 };
 class TSelectorTabPage final : public TBrowserTabPage {
  public:
   explicit TSelectorTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 17) {}
+
+ protected:
+  TTabContentsPanel* MakeOwnPanel() override;
 };
 class TChatServerTabPage final : public TBrowserTabPage {
  public:
   explicit TChatServerTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 18) {}
+  // Its end disconnects the whole chat and closes every sub-tab.
+  ~TChatServerTabPage() override;
+  void SetCustomCaption(const QString& aValue) override;
 };
 class TChatChannelTabPage final : public TBrowserTabPage {
  public:
   explicit TChatChannelTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 19) {}
+  // Its end leaves the channel (unless the whole chat is closing).
+  ~TChatChannelTabPage() override;
+  QString Channel();
+  void SetChannel(const QString& aChannel);
+  void SetCustomCaption(const QString& aValue) override;
 };
 class TChatPrivChannelTabPage final : public TBrowserTabPage {
  public:
   explicit TChatPrivChannelTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 20) {}
+  void SetCustomCaption(const QString& aValue) override;
 };
-class TTextTabPage final : public TBrowserTabPage {
+// A plain text in a read-only memo, without contents panel.
+class TTextTabPage final : public TBrowserTabPage, public ITextPage {
  public:
   explicit TTextTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 21) {}
+  // Appends every line; false without the memo.
+  bool LoadFromStrings(const QStringList& aStrings) override;
+  TMemo* Memo() const { return FMemo; }
+  void SetFocusedComponent() override;
+
+ protected:
+  void CreateObjects() override;
+
+ private:
+  TMemo* FMemo = nullptr;  // owned as a component
 };
 class THTTPIETabPage final : public TWebTabPage {
  public:
   explicit THTTPIETabPage(TComponent* AOwner) : TWebTabPage(AOwner, 22) {}
+  QString URI() override;
+  using TWebTabPage::OpenURI;
+  bool OpenURI(const QString& aURI) override;
+  void OpenDelayedURI() override;
+  // The panel may take over the page's end (it unloads its document first).
+  bool RemovePageID(int aPageID) override;
+  bool CanClosePageID(int aPageID, bool aMustClose) override;
 };
 class THTTPCEFTabPage final : public TWebTabPage {
  public:
   explicit THTTPCEFTabPage(TComponent* AOwner) : TWebTabPage(AOwner, 24) {}
+  QString URI() override;
+  void SetPrivateMode(bool aValue) override;
+  bool CanShowDevTools() override { return true; }
+  bool CanZoom() override { return true; }
+  bool ShowPageID(int aPageID) override;
+  // The panel may take over the page's end (it closes its browser first).
+  bool RemovePageID(int aPageID) override;
+  bool CanClosePageID(int aPageID, bool aMustClose) override;
+  // Only a private page that is not waiting for its end shares its context.
+  bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
+                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler);
+  // Nothing while the browser is still being made: the page stays as it is.
+  void UnFocus() override;
+
+ protected:
+  // The panel asks for the switch once its browser exists.
+  void AfterShow() override;
 };
 class THTTPWV2TabPage final : public TWebTabPage {
  public:
   explicit THTTPWV2TabPage(TComponent* AOwner) : TWebTabPage(AOwner, 26) {}
+  QString URI() override;
+  void SetPrivateMode(bool aValue) override;
+  bool CanShowDevTools() override { return true; }
+  bool CanZoom() override { return true; }
+  bool ShowPageID(int aPageID) override;
+  bool CanClosePageID(int aPageID, bool aMustClose) override;
+
+ protected:
+  // The panel asks for the switch once its browser exists.
+  void AfterShow() override;
+  // Nothing while the browser is still being made: the page stays enabled
+  // and visible.
+  void DisablePage() override;
 };
 
 // A new page of the class of that page type for the main window's body (types

@@ -9,6 +9,7 @@
 #include "app/uTabContentsPanel.h"
 #include "app/uWindowPlacement.h"
 #include "i18n/uTranslations.h"
+#include "platform/vcl/Memo.h"
 #include "platform/vcl/Screens.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uTabInfoList.h"
@@ -132,6 +133,15 @@ TEST_F(BrowserTabs, TheFamilyTable) {
     EXPECT_EQ(Page->PageType(), Row.Type);
     EXPECT_EQ(Page->DelayedDestruction(), Row.Delayed);
     EXPECT_EQ(Page->GetTabCaption(Page->PageID()), Slot(Row.CaptionSlot));
+    if (Row.Type == kPageTypeText) {
+      // The text page shows a read-only memo instead of a contents panel.
+      auto* Text = dynamic_cast<TTextTabPage*>(Page);
+      ASSERT_NE(Text, nullptr);
+      EXPECT_EQ(Page->Panel(), nullptr);
+      ASSERT_NE(Text->Memo(), nullptr);
+      EXPECT_EQ(Text->Memo()->TabStop(), Row.Stop);
+      continue;
+    }
     ASSERT_EQ(Page->Panel(), LastPanel);
     EXPECT_EQ(LastPanel->TabStop(), Row.Stop);
     EXPECT_EQ(LastPanel->Parent(), Page);

@@ -150,6 +150,8 @@ class TTabPage : public TWinControlEx {
   // First thing of a page's destruction: from here on the body drops the page
   // from its list instead of freeing it or waiting for it.
   void BeginDestruction() { FDestroying = true; }
+  // A page whose panel took over its end waits for it from here on.
+  void MarkWaitingDestruction() { FWaitingDestruction = true; }
 
  private:
   friend class TTabBody;

@@ -1,0 +1,95 @@
+// What the mail, news and composer pages add to the standard page: closing
+// tells the client panel's message viewer first, and the composers keep the
+// address they were opened for and ask before a changed message goes.
+#include <exception>
+
+#include "app/uAppLog.h"
+#include "app/uBrowserTabBody.h"
+#include "app/uBrowserTabPages.h"
+#include "app/uPagePanelAccess.h"
+
+namespace {
+void TellClosing(const TBrowserTabPage& aPage) {
+  try {
+    if (auto* Client = PanelAs<IMessageClientPanel>(aPage)) Client->SetClosingTab();
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "message page: its viewer could not be told of the close: %s", E.what());
+  }
+}
+
+void PassUpdate(const TBrowserTabPage& aPage, int aMessageID) {
+  if (auto* Client = PanelAs<IMessageClientPanel>(aPage)) Client->UpdateMessage(aMessageID);
+}
+}  // namespace
+
+bool TEmailTabPage::RemovePageID(int aPageID) {
+  TellClosing(*this);
+  return TBrowserTabPage::RemovePageID(aPageID);
+}
+
+void TEmailTabPage::UpdateMessage(int aMessageID) { PassUpdate(*this, aMessageID); }
+
+QString TNNTPTabPage::URI() { return PanelAddress(*this); }
+
+bool TNNTPTabPage::OpenURI(const QString& aURI) { return PanelOpenURI(*this, aURI); }
+
+bool TNNTPTabPage::RemovePageID(int aPageID) {
+  TellClosing(*this);
+  return TBrowserTabPage::RemovePageID(aPageID);
+}
+
+void TNNTPTabPage::UpdateArticle(int aMessageID) { PassUpdate(*this, aMessageID); }
+
+// --- Composers
+
+TComposerTabPage::TComposerTabPage(TComponent* AOwner, int aFamilyType) : TBrowserTabPage(AOwner, aFamilyType) {}
+
+TComposerTabPage::~TComposerTabPage() = default;
+
+void TComposerTabPage::CreateObjects() {
+  URICS = std::make_unique<std::mutex>();
+  TBrowserTabPage::CreateObjects();
+}
+
+bool TComposerTabPage::DestroyComponents() {
+  const bool Freed = TBrowserTabPage::DestroyComponents();
+  // Not before the panel: nothing reads the address once the lock is gone.
+  URICS.reset();
+  return Freed;
+}
+
+QString TComposerTabPage::URI() {
+  if (!URICS) return {};
+  const std::lock_guard Lock(*URICS);
+  return FURI;
+}
+
+void TComposerTabPage::SetURI(const QString& aValue) {
+  if (!URICS) return;
+  const std::lock_guard Lock(*URICS);
+  FURI = aValue;
+  if (auto* Composer = PanelAs<IComposerPanel>(*this)) Composer->SetURI(aValue);
+}
+
+bool TComposerTabPage::CanClosePageID(int aPageID, bool aMustClose) {
+  const bool First = TBrowserTabPage::CanClosePageID(aPageID, aMustClose);
+  if (aMustClose) return true;
+  auto* Composer = PanelAs<IComposerPanel>(*this);
+  if (Composer == nullptr) return false;
+  try {
+    return Composer->CanClose();
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "composer page: the composer could not be asked: %s", E.what());
+    return First;
+  }
+}
+
+void TNNTPMsgEditorTabPage::UpdateArticleTabs(int aMessageID) {
+  if (aMessageID <= 0) return;
+  if (TBrowserTabBody* Owner = Body()) Owner->UpdateArticleTabs(aMessageID);
+}
+
+void TEmailMsgEditorTabPage::UpdateMessageTabs(int aMessageID) {
+  if (aMessageID <= 0) return;
+  if (TBrowserTabBody* Owner = Body()) Owner->UpdateMessageTabs(aMessageID);
+}
