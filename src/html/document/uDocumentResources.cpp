@@ -165,6 +165,9 @@ void TDocument::SetCompletedSubDoc(qint32 aID, bool aError, bool aLoadedFromObje
 TDocument::TCompletionEnd TDocument::EndCompletion() {
   // Nothing happens until the last outstanding resource has arrived.
   if (!NothingPending()) return TCompletionEnd::Handled;
+  // Whatever the status, the last arrival is answered now (a pass started or
+  // raised, the parse going on): a tick still on its way must not answer it again.
+  FPendingResources.SetCompletedAnswered();
   StopResourceTimer();
   switch (FDocStatus.load()) {
     case DOC_STATUS_IDLE: return TCompletionEnd::Idle;

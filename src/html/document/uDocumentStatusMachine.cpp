@@ -66,6 +66,7 @@ void TDocument::RaiseActionSince(quint32 aOldTick) {
   }
   book.Completed_Images_Bkg = true;
   book.Completed_Rsrcs_Obj = false;
+  book.SetCompletedAnswered();
 }
 
 bool TDocument::StartPendingAction() {

@@ -42,7 +42,15 @@ bool TPendingResources::HasPending(const TList& aList) {
 
 bool TPendingResources::HasCompleted(const TList& aList, quint32 aTick) {
   return std::any_of(aList.begin(), aList.end(),
-                     [aTick](const auto& info) { return info->Completed && !info->Error && info->Tick >= aTick; });
+                     [aTick](const auto& info) {
+                       return info->Completed && !info->Error && !info->Answered && info->Tick >= aTick;
+                     });
+}
+
+void TPendingResources::SetCompletedAnswered() {
+  for (TList* list : {&FImagesList, &FTextsList, &FStylesList, &FSubDocsList})
+    for (const auto& info : *list)
+      if (info->Completed) info->Answered = true;
 }
 
 int TPendingResources::CompletedCount(const TList& aList) {

@@ -26,6 +26,9 @@ class TResourceInfo {
   // Only sub-documents: the sub-document has drawn itself.
   bool Drawn = false;
   bool Error = false;
+  // The status machine has answered this arrival with a pass of its own: later
+  // timer ticks look only at arrivals not answered yet.
+  bool Answered = false;
 
  private:
   qint32 FID;
@@ -89,11 +92,14 @@ class TPendingResources {
   // Some sub-document has neither drawn itself nor failed.
   bool HasDrawPendingSubDocs() const;
 
-  // Completed without error at or after aTick (ticks compared unsigned).
+  // Completed without error at or after aTick (ticks compared unsigned), and not
+  // answered yet.
   bool HasCompletedImages(quint32 aTick) const { return HasCompleted(FImagesList, aTick); }
   bool HasCompletedTexts(quint32 aTick) const { return HasCompleted(FTextsList, aTick); }
   bool HasCompletedStyles(quint32 aTick) const { return HasCompleted(FStylesList, aTick); }
   bool HasCompletedSubDocs(quint32 aTick) const { return HasCompleted(FSubDocsList, aTick); }
+  // Marks every completed entry of every kind answered.
+  void SetCompletedAnswered();
 
   int ImageCount() const { return static_cast<int>(FImagesList.size()); }
   int TextCount() const { return static_cast<int>(FTextsList.size()); }

@@ -230,3 +230,22 @@ TEST(DocumentStatusMachine, ResizingAndRedrawWaitForTheRunningPass) {
 }
 
 }  // namespace
+
+// A resource timer stopped while its tick was already on its way (or one that was
+// not idle, so the count stood still) must not repeat a pass for an arrival the
+// status machine has already answered.
+TEST(DocumentStatusMachine, AnArrivalRepeatsItsPassOnlyOnce) {
+  TDocumentFixture fixture;
+  TDocument& document = *fixture.Document;
+  document.AddImage(1);
+  document.SetDocStatus(DOC_STATUS_PROCESSING);
+  document.SetCompletedImage(1, false, false, false);
+  RunPass(fixture);
+  ASSERT_EQ(document.DocStatus(), DOC_STATUS_IDLE);
+  const TPostedMessages first = fixture.Drain();
+  EXPECT_EQ(first.Window.count("DOC_DRAW_MSG"), 2) << first.Window.join(' ').toStdString();
+
+  document.OnTimer(0);
+  EXPECT_EQ(document.DocStatus(), DOC_STATUS_IDLE);
+  EXPECT_TRUE(fixture.Drain().Thread.isEmpty());
+}
