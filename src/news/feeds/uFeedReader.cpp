@@ -85,6 +85,94 @@ void ReadTextConstruct(const TFeedXmlNode& aNode, QString& aHTML, QString& aPlai
   SetForms(HTML, aHTML, aPlain);
 }
 
+namespace {
+
+bool ReadRSSImage(const TFeedXmlNode& aNode, TFeedImgInfo& aImage, bool aWithSize) {
+  if (aNode.Children.empty() || aImage.HasInfo) return false;
+  for (const auto& Child : aNode.Children) {
+    if (Is(*Child, u"title"))
+      SetOnce(aImage.Title, GetNodeText(*Child, true));
+    else if (Is(*Child, u"url"))
+      SetOnce(aImage.URL, GetNodeText(*Child, false).trimmed());
+    else if (Is(*Child, u"link"))
+      SetOnce(aImage.Link, AllowedLink(GetNodeText(*Child, false)));
+    else if (aWithSize && Is(*Child, u"description"))
+      SetOnce(aImage.Desc, GetNodeText(*Child, true));
+    else if (aWithSize && Is(*Child, u"width"))
+      SetOnce(aImage.Width, GetNodeText(*Child, false));
+    else if (aWithSize && Is(*Child, u"height"))
+      SetOnce(aImage.Height, GetNodeText(*Child, false));
+  }
+  if (!IsAllowedFeedImage(aImage.URL)) aImage.URL.clear();
+  aImage.HasInfo = !aImage.URL.isEmpty() && !aImage.Title.isEmpty() && !aImage.Link.isEmpty();
+  return aImage.HasInfo;
+}
+
+// The fields RSS 0.9x, 2.0 and 1.0 items share; false for any other child.
+bool ReadRSSItemText(const TFeedXmlNode& aChild, TFeedItem& aItem) {
+  if (Is(aChild, u"title")) {
+    if (aItem.Title_raw.isEmpty()) SetForms(GetNodeText(aChild, true), aItem.Title_raw, aItem.Title);
+  } else if (Is(aChild, u"description")) {
+    if (aItem.Description_raw.isEmpty())
+      SetForms(GetNodeText(aChild, true), aItem.Description_raw, aItem.Description);
+  } else if (Is(aChild, u"link")) {
+    SetOnce(aItem.Link, AllowedLink(GetNodeText(aChild, false)));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Each filler reads one item's children and answers the text its hash is made of.
+QString FillRSSItem(const TFeedXmlNode& aNode, TFeedItem& aItem) {
+  for (const auto& Child : aNode.Children) {
+    if (ReadRSSItemText(*Child, aItem)) continue;
+    if (Is(*Child, u"pubDate")) {
+      if (aItem.Date == 0) aItem.Date = RFC822ToUTC(GetNodeText(*Child, false));
+    } else if (Is(*Child, u"guid")) {
+      SetOnce(aItem.guid, GetNodeText(*Child, false));
+    } else if (Is(*Child, u"image")) {
+      static_cast<void>(ReadRSSImage(*Child, aItem.ImgInfo, true));
+    }
+  }
+  return aItem.Title + aItem.Description + aItem.Link + aItem.guid;
+}
+
+QString FillRDFItem(const TFeedXmlNode& aNode, TFeedItem& aItem) {
+  for (const auto& Child : aNode.Children) {
+    if (ReadRSSItemText(*Child, aItem)) continue;
+    if (Child->IsElement() && Child->NamespaceURI == kDublinCoreNS && Child->LocalName == u"date") {
+      if (aItem.Date == 0) aItem.Date = ISO8601ToUTC(GetNodeText(*Child, false));
+    }
+  }
+  aItem.guid = aNode.AttributeNS(kRDFNS, QStringLiteral("about"));
+  return aItem.Title + aItem.Description + aItem.Link + aItem.guid;
+}
+
+QString FillAtomEntry(const TFeedXmlNode& aNode, TFeedItem& aItem) {
+  for (const auto& Child : aNode.Children) {
+    if (Is(*Child, u"title")) {
+      if (aItem.Title_raw.isEmpty()) ReadTextConstruct(*Child, aItem.Title_raw, aItem.Title);
+    } else if (Is(*Child, u"summary")) {
+      if (aItem.Description_raw.isEmpty()) ReadTextConstruct(*Child, aItem.Description_raw, aItem.Description);
+    } else if (Is(*Child, u"subtitle")) {
+      if (aItem.Subtitle_raw.isEmpty()) ReadTextConstruct(*Child, aItem.Subtitle_raw, aItem.Subtitle);
+    } else if (Is(*Child, u"content")) {
+      QString Plain;
+      if (aItem.Contents.isEmpty()) ReadTextConstruct(*Child, aItem.Contents, Plain);
+    } else if (Is(*Child, u"link")) {
+      SetOnce(aItem.Link, LinkOf(*Child));
+    } else if (Is(*Child, u"updated")) {
+      if (aItem.Date == 0) aItem.Date = ISO8601ToUTC(GetNodeText(*Child, false));
+    } else if (Is(*Child, u"id")) {
+      SetOnce(aItem.guid, GetNodeText(*Child, false));
+    }
+  }
+  return aItem.Title + aItem.Description + aItem.Contents + aItem.Link + aItem.guid;
+}
+
+}  // namespace
+
 bool TFeedReader::ParseFeed(const QString& aText) {
   ItemList.ClearAndFree();
   TotalItems = 0;
@@ -138,53 +226,7 @@ void TFeedReader::ReadRSSItems(const TFeedXmlNode& aNode) {
     if (Is(*Child, u"item")) ReadRSSItem(*Child);
 }
 
-bool TFeedReader::ReadRSSImage(const TFeedXmlNode& aNode, TFeedImgInfo& aImage, bool aWithSize) {
-  if (aNode.Children.empty() || aImage.HasInfo) return false;
-  for (const auto& Child : aNode.Children) {
-    if (Is(*Child, u"title"))
-      SetOnce(aImage.Title, GetNodeText(*Child, true));
-    else if (Is(*Child, u"url"))
-      SetOnce(aImage.URL, GetNodeText(*Child, false).trimmed());
-    else if (Is(*Child, u"link"))
-      SetOnce(aImage.Link, AllowedLink(GetNodeText(*Child, false)));
-    else if (aWithSize && Is(*Child, u"description"))
-      SetOnce(aImage.Desc, GetNodeText(*Child, true));
-    else if (aWithSize && Is(*Child, u"width"))
-      SetOnce(aImage.Width, GetNodeText(*Child, false));
-    else if (aWithSize && Is(*Child, u"height"))
-      SetOnce(aImage.Height, GetNodeText(*Child, false));
-  }
-  if (!IsAllowedFeedImage(aImage.URL)) aImage.URL.clear();
-  aImage.HasInfo = !aImage.URL.isEmpty() && !aImage.Title.isEmpty() && !aImage.Link.isEmpty();
-  return aImage.HasInfo;
-}
-
-void TFeedReader::ReadRSSItem(const TFeedXmlNode& aNode) {
-  if (aNode.Children.empty()) return;
-  try {
-    auto Item = std::make_unique<TFeedItem>();
-    for (const auto& Child : aNode.Children) {
-      if (Is(*Child, u"title")) {
-        if (Item->Title_raw.isEmpty()) SetForms(GetNodeText(*Child, true), Item->Title_raw, Item->Title);
-      } else if (Is(*Child, u"description")) {
-        if (Item->Description_raw.isEmpty())
-          SetForms(GetNodeText(*Child, true), Item->Description_raw, Item->Description);
-      } else if (Is(*Child, u"link")) {
-        SetOnce(Item->Link, AllowedLink(GetNodeText(*Child, false)));
-      } else if (Is(*Child, u"pubDate")) {
-        if (Item->Date == 0) Item->Date = RFC822ToUTC(GetNodeText(*Child, false));
-      } else if (Is(*Child, u"guid")) {
-        SetOnce(Item->guid, GetNodeText(*Child, false));
-      } else if (Is(*Child, u"image")) {
-        static_cast<void>(ReadRSSImage(*Child, Item->ImgInfo, true));
-      }
-    }
-    const QString HashText = Item->Title + Item->Description + Item->Link + Item->guid;
-    if (CompleteItem(std::move(Item), HashText)) ++TotalItems;
-  } catch (const std::exception& E) {
-    qCWarning(lcFeeds) << "a feed item could not be read:" << E.what();
-  }
-}
+void TFeedReader::ReadRSSItem(const TFeedXmlNode& aNode) { ReadItem(aNode, FillRSSItem); }
 
 // --- RSS 1.0 ---------------------------------------------------------------------------
 
@@ -210,29 +252,7 @@ bool TFeedReader::ParseRDF(const TFeedXmlNode& aRoot) {
   return true;
 }
 
-void TFeedReader::ReadRDFItem(const TFeedXmlNode& aNode) {
-  if (aNode.Children.empty()) return;
-  try {
-    auto Item = std::make_unique<TFeedItem>();
-    for (const auto& Child : aNode.Children) {
-      if (Is(*Child, u"title")) {
-        if (Item->Title_raw.isEmpty()) SetForms(GetNodeText(*Child, true), Item->Title_raw, Item->Title);
-      } else if (Is(*Child, u"description")) {
-        if (Item->Description_raw.isEmpty())
-          SetForms(GetNodeText(*Child, true), Item->Description_raw, Item->Description);
-      } else if (Is(*Child, u"link")) {
-        SetOnce(Item->Link, AllowedLink(GetNodeText(*Child, false)));
-      } else if (Child->IsElement() && Child->NamespaceURI == kDublinCoreNS && Child->LocalName == u"date") {
-        if (Item->Date == 0) Item->Date = ISO8601ToUTC(GetNodeText(*Child, false));
-      }
-    }
-    Item->guid = aNode.AttributeNS(kRDFNS, QStringLiteral("about"));
-    const QString HashText = Item->Title + Item->Description + Item->Link + Item->guid;
-    if (CompleteItem(std::move(Item), HashText)) ++TotalItems;
-  } catch (const std::exception& E) {
-    qCWarning(lcFeeds) << "a feed item could not be read:" << E.what();
-  }
-}
+void TFeedReader::ReadRDFItem(const TFeedXmlNode& aNode) { ReadItem(aNode, FillRDFItem); }
 
 // --- Atom ------------------------------------------------------------------------------
 
@@ -261,36 +281,20 @@ bool TFeedReader::ParseAtom(const TFeedXmlNode& aRoot) {
   return true;
 }
 
-void TFeedReader::ReadAtomEntry(const TFeedXmlNode& aNode) {
+void TFeedReader::ReadAtomEntry(const TFeedXmlNode& aNode) { ReadItem(aNode, FillAtomEntry); }
+
+// --- Every format ----------------------------------------------------------------------
+
+void TFeedReader::ReadItem(const TFeedXmlNode& aNode, TItemFiller aFill) {
   if (aNode.Children.empty()) return;
   try {
     auto Item = std::make_unique<TFeedItem>();
-    for (const auto& Child : aNode.Children) {
-      if (Is(*Child, u"title")) {
-        if (Item->Title_raw.isEmpty()) ReadTextConstruct(*Child, Item->Title_raw, Item->Title);
-      } else if (Is(*Child, u"summary")) {
-        if (Item->Description_raw.isEmpty()) ReadTextConstruct(*Child, Item->Description_raw, Item->Description);
-      } else if (Is(*Child, u"subtitle")) {
-        if (Item->Subtitle_raw.isEmpty()) ReadTextConstruct(*Child, Item->Subtitle_raw, Item->Subtitle);
-      } else if (Is(*Child, u"content")) {
-        QString Plain;
-        if (Item->Contents.isEmpty()) ReadTextConstruct(*Child, Item->Contents, Plain);
-      } else if (Is(*Child, u"link")) {
-        SetOnce(Item->Link, LinkOf(*Child));
-      } else if (Is(*Child, u"updated")) {
-        if (Item->Date == 0) Item->Date = ISO8601ToUTC(GetNodeText(*Child, false));
-      } else if (Is(*Child, u"id")) {
-        SetOnce(Item->guid, GetNodeText(*Child, false));
-      }
-    }
-    const QString HashText = Item->Title + Item->Description + Item->Contents + Item->Link + Item->guid;
+    const QString HashText = aFill(aNode, *Item);
     if (CompleteItem(std::move(Item), HashText)) ++TotalItems;
   } catch (const std::exception& E) {
-    qCWarning(lcFeeds) << "a feed entry could not be read:" << E.what();
+    qCWarning(lcFeeds) << "a feed item could not be read:" << E.what();
   }
 }
-
-// --- Every format ----------------------------------------------------------------------
 
 bool TFeedReader::CompleteItem(std::unique_ptr<TFeedItem> aItem, const QString& aHashText) {
   if (aItem->Title.isEmpty() && aItem->Description.isEmpty()) return false;

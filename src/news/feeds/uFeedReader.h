@@ -38,11 +38,14 @@ class TFeedReader {
   bool ReadRSSChannel(const TFeedXmlNode& aChannel);
   void ReadRSSItems(const TFeedXmlNode& aNode);
   void ReadRSSItem(const TFeedXmlNode& aNode);
-  bool ReadRSSImage(const TFeedXmlNode& aNode, TFeedImgInfo& aImage, bool aWithSize);
   bool ParseRDF(const TFeedXmlNode& aRoot);
   void ReadRDFItem(const TFeedXmlNode& aNode);
   bool ParseAtom(const TFeedXmlNode& aRoot);
   void ReadAtomEntry(const TFeedXmlNode& aNode);
+  // Reads one item with aFill, which answers the text of its hash, and keeps it;
+  // an item that fails to read is logged and left out, the others still count.
+  using TItemFiller = QString (*)(const TFeedXmlNode& aNode, TFeedItem& aItem);
+  void ReadItem(const TFeedXmlNode& aNode, TItemFiller aFill);
   // Keeps the item when it has a title or a description; true when kept.
   bool CompleteItem(std::unique_ptr<TFeedItem> aItem, const QString& aHashText);
 };
