@@ -387,48 +387,53 @@ void TFTPThread::AbortTransfer() { FFTP->Abort(); }
 
 // --- Folder and file commands -----------------------------------------------------------
 
+bool TFTPThread::RunFolderCommand(int aStatus, int aLogSlot, const TTabCopy& aCopy, const TFtpAction& aAction) {
+  SetStatus(aStatus);
+  IFTPThreadPanel* Tab = Panel();
+  if (Tab == nullptr || !FConnected.load() || !aCopy(*Tab)) return false;
+  static_cast<void>(AddLogLine(Slot(aLogSlot)));
+  const net::TNetResult Done = aAction();
+  return Done.Ok() || Failed(Done);
+}
+
+void TFTPThread::ReplyAndIdle(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  static_cast<void>(PostToPanel(aMsg, aWParam, aLParam));
+  SetStatus(FTP_STATUS_IDLE);
+}
+
 bool TFTPThread::ChangeDir(bool aReply) {
   if (aReply) SetLastErrorMsg(QString());
-  SetStatus(FTP_STATUS_CHANGING_DIR);
-  bool Result = false;
-  IFTPThreadPanel* Tab = Panel();
-  if (Tab != nullptr && FConnected.load() && Tab->CopyRemoteFolderPath(FFolderName, FFolderID)) {
-    static_cast<void>(AddLogLine(Slot(kSlotChangingDir)));
-    const net::TNetResult Done = FFTP->ChangeDir(FFolderName);
-    Result = Done.Ok() || Failed(Done);
-  }
-  if (aReply) static_cast<void>(PostToPanel(FTP_CHANGE_DIR_DONE_MSG, FFolderID, Result ? 1 : 0));
-  SetStatus(FTP_STATUS_IDLE);
+  const bool Result = RunFolderCommand(
+      FTP_STATUS_CHANGING_DIR, kSlotChangingDir,
+      [this](IFTPThreadPanel& aTab) { return aTab.CopyRemoteFolderPath(FFolderName, FFolderID); },
+      [this] { return FFTP->ChangeDir(FFolderName); });
+  if (aReply)
+    ReplyAndIdle(FTP_CHANGE_DIR_DONE_MSG, FFolderID, Result ? 1 : 0);
+  else
+    SetStatus(FTP_STATUS_IDLE);
   return Result;
 }
 
 bool TFTPThread::ChangeDirUp(bool aReply) {
   if (aReply) SetLastErrorMsg(QString());
-  SetStatus(FTP_STATUS_CHANGING_DIR);
-  bool Result = false;
-  IFTPThreadPanel* Tab = Panel();
-  if (Tab != nullptr && FConnected.load() && Tab->CopyRemoteFolderPath(FFolderName, FFolderID)) {
-    static_cast<void>(AddLogLine(Slot(kSlotChangingDir)));
-    const net::TNetResult Done = FFTP->ChangeDirUp();
-    Result = Done.Ok() || Failed(Done);
-  }
-  if (aReply) static_cast<void>(PostToPanel(FTP_CHANGE_DIR_UP_DONE_MSG, FFolderID, Result ? 1 : 0));
-  SetStatus(FTP_STATUS_IDLE);
+  const bool Result = RunFolderCommand(
+      FTP_STATUS_CHANGING_DIR, kSlotChangingDir,
+      [this](IFTPThreadPanel& aTab) { return aTab.CopyRemoteFolderPath(FFolderName, FFolderID); },
+      [this] { return FFTP->ChangeDirUp(); });
+  if (aReply)
+    ReplyAndIdle(FTP_CHANGE_DIR_UP_DONE_MSG, FFolderID, Result ? 1 : 0);
+  else
+    SetStatus(FTP_STATUS_IDLE);
   return Result;
 }
 
 void TFTPThread::MakeFolder() {
   SetLastErrorMsg(QString());
-  SetStatus(FTP_STATUS_MAKING_DIR);
-  bool Result = false;
-  IFTPThreadPanel* Tab = Panel();
-  if (Tab != nullptr && FConnected.load() && Tab->CopyRemoteFolderPath(FFolderName, FFolderID)) {
-    static_cast<void>(AddLogLine(Slot(kSlotCreatingDir)));
-    const net::TNetResult Done = FFTP->MakeDir(FFolderName);
-    Result = Done.Ok() || Failed(Done);
-  }
-  static_cast<void>(PostToPanel(FTP_MAKE_DIR_DONE_MSG, Result ? 1 : 0, 0));
-  SetStatus(FTP_STATUS_IDLE);
+  const bool Result = RunFolderCommand(
+      FTP_STATUS_MAKING_DIR, kSlotCreatingDir,
+      [this](IFTPThreadPanel& aTab) { return aTab.CopyRemoteFolderPath(FFolderName, FFolderID); },
+      [this] { return FFTP->MakeDir(FFolderName); });
+  ReplyAndIdle(FTP_MAKE_DIR_DONE_MSG, Result ? 1 : 0, 0);
 }
 
 void TFTPThread::RemoveFolder() {
@@ -441,36 +446,25 @@ void TFTPThread::RemoveFolder() {
     const net::TNetResult Done = FFTP->RemoveDir(FFolderName);
     Result = Done.Ok() || Failed(Done);
   }
-  static_cast<void>(PostToPanel(FTP_REMOVE_DIR_DONE_MSG, Result ? 1 : 0, 0));
-  SetStatus(FTP_STATUS_IDLE);
+  ReplyAndIdle(FTP_REMOVE_DIR_DONE_MSG, Result ? 1 : 0, 0);
 }
 
 void TFTPThread::RenameFolder(win::WPARAM aWParam) {
   SetLastErrorMsg(QString());
-  SetStatus(FTP_STATUS_RENAMING_DIR);
-  bool Result = false;
-  IFTPThreadPanel* Tab = Panel();
-  if (Tab != nullptr && FConnected.load() && Tab->CopyRenameFolder(FOldFolderPath, FNewFolderPath, FFolderID)) {
-    static_cast<void>(AddLogLine(Slot(kSlotRenamingDir)));
-    const net::TNetResult Done = FFTP->Rename(FOldFolderPath, FNewFolderPath);
-    Result = Done.Ok() || Failed(Done);
-  }
-  static_cast<void>(PostToPanel(FTP_RENAME_DIR_DONE_MSG, aWParam, Result ? 1 : 0));
-  SetStatus(FTP_STATUS_IDLE);
+  const bool Result = RunFolderCommand(
+      FTP_STATUS_RENAMING_DIR, kSlotRenamingDir,
+      [this](IFTPThreadPanel& aTab) { return aTab.CopyRenameFolder(FOldFolderPath, FNewFolderPath, FFolderID); },
+      [this] { return FFTP->Rename(FOldFolderPath, FNewFolderPath); });
+  ReplyAndIdle(FTP_RENAME_DIR_DONE_MSG, aWParam, Result ? 1 : 0);
 }
 
 void TFTPThread::RenameFile() {
   SetLastErrorMsg(QString());
-  SetStatus(FTP_STATUS_RENAMING_FILE);
-  bool Result = false;
-  IFTPThreadPanel* Tab = Panel();
-  if (Tab != nullptr && FConnected.load() && Tab->CopyRenameFile(FOldFilePath, FNewFilePath, FFileID)) {
-    static_cast<void>(AddLogLine(Slot(kSlotRenamingFile)));
-    const net::TNetResult Done = FFTP->Rename(FOldFilePath, FNewFilePath);
-    Result = Done.Ok() || Failed(Done);
-  }
-  static_cast<void>(PostToPanel(FTP_RENAME_FILE_DONE_MSG, Result ? 1 : 0, 0));
-  SetStatus(FTP_STATUS_IDLE);
+  const bool Result = RunFolderCommand(
+      FTP_STATUS_RENAMING_FILE, kSlotRenamingFile,
+      [this](IFTPThreadPanel& aTab) { return aTab.CopyRenameFile(FOldFilePath, FNewFilePath, FFileID); },
+      [this] { return FFTP->Rename(FOldFilePath, FNewFilePath); });
+  ReplyAndIdle(FTP_RENAME_FILE_DONE_MSG, Result ? 1 : 0, 0);
 }
 
 void TFTPThread::DeleteFiles() {

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -85,8 +86,13 @@ class TFTPThread final : public TBaseThread {
   bool CloseConnection(bool aNotifyPeer);
   void AbortTransfer();
   void ApplyConnectionInfo();
-  // The folder and file commands share one frame: status, preconditions, log
-  // line, the FTP action, the reply.
+  // The folder and file commands share one frame: status, preconditions (a tab, a
+  // connection, what the tab copies for the command), log line, the FTP action;
+  // then the reply and the idle status.
+  using TTabCopy = std::function<bool(IFTPThreadPanel& aTab)>;
+  using TFtpAction = std::function<net::TNetResult()>;
+  bool RunFolderCommand(int aStatus, int aLogSlot, const TTabCopy& aCopy, const TFtpAction& aAction);
+  void ReplyAndIdle(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   bool ChangeDir(bool aReply);
   bool ChangeDirUp(bool aReply);
   void MakeFolder();
