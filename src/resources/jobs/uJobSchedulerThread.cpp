@@ -269,11 +269,11 @@ void TJobSchedulerThread::RunJob(int aID, quint8 aItemType) {
       QString host, username, password, newsgroup;
       int port = 0, color = 0, annType = 0;
       if (!manager->NNTP_GetNewsgroupInfo(aID, host, username, password, newsgroup, port, color, annType)) break;
+      // The log-in stays out of the address: the news task takes it from the
+      // server's stored record, and no password travels with the job.
       TURI uri;
       uri.SetURI(QStringLiteral("nntp://") + host);
       uri.AddSegment(newsgroup);
-      if (!username.isEmpty()) uri.SetUsername(username);
-      if (!password.isEmpty()) uri.SetPassword(password);
       if (port != 0) uri.SetPort(port);
       manager->LoadNewsgroup(uri, aID, color, annType);
       break;

@@ -158,6 +158,7 @@ TEST_F(JobScheduler, AnEmailCheckWaitsFiveMinutesAfterTheLastOne) {
   EXPECT_EQ(calls[0].args, QStringList{"2"});
 }
 
+// The address carries no log-in, although the stored server has a user name.
 TEST_F(JobScheduler, ANewsgroupJobBuildsTheServerAddress) {
   // Addresses are parsed against the process-wide scheme table.
   if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QDir::tempPath() + QLatin1Char('/'));
@@ -165,7 +166,7 @@ TEST_F(JobScheduler, ANewsgroupJobBuildsTheServerAddress) {
   ASSERT_TRUE(scheduler->AddJobSchedulerItem(4, 60000, JOB_TYPE_NNTP));
   ASSERT_TRUE(WaitUntil([&] { return owner.Count("LoadNewsgroup") == 1; }, 5000));
   EXPECT_EQ(owner.CallsOf("LoadNewsgroup")[0].args,
-            (QStringList{"nntp://reader@news.test:1119/comp.test", "4", "7", "1"}));
+            (QStringList{"nntp://news.test:1119/comp.test", "4", "7", "1"}));
 }
 
 TEST_F(JobScheduler, FinishedFeedsAnnounceByStatus) {
