@@ -1,8 +1,10 @@
 // A round of feed updates as after an OPML import: 500 subscriptions of 20 items
-// each, served by nginx on loopback, all due at once. Every job goes to the service
-// object's fetch children as the job scheduler hands it over (LoadFeed), is read and
-// stored in feeds.db; the round ends when the last job has told the scheduler. /0 is
-// the first round into an empty feeds.db, /1 the unchanged second round. Side by
+// each, served by nginx on loopback, all due at once. The service object's own job
+// scheduler runs each job as it becomes due and hands it to the fetch children
+// (LoadFeed), which read and store it in feeds.db; the round ends when the scheduler
+// has heard of the last finished job and told the feed tabs. /0 is the first round
+// into an empty feeds.db, storing the subscriptions as an import does; /1 the
+// unchanged second round, as at the program's next start. Side by
 // side: `newsboat -x reload` over the same 500 addresses into its own cache, with
 // its default settings. Counter: the longest the main thread took to serve a call
 // during the round (it only pumps; the work is on the fetch children).
@@ -24,10 +26,13 @@
 
 #include "FeedTestSupport.h"
 #include "FetchManagerHarness.h"
+#include "ForwardingJobOwner.h"
 #include "foundation/uConfigRecords.h"
 #include "foundation/uFeedRecords.h"
 #include "html/dom/uHtmlGlobalLists.h"
 #include "news/feeds/uFeedResourceKind.h"
+#include "resources/jobs/uJobSchedulerThread.h"
+#include "service/manager/uJobSchedulerLink.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uJobRegistry.h"
 #include "support/NginxServer.h"
@@ -116,63 +121,119 @@ class TMainThreadStallMeter {
   std::thread FThread;
 };
 
-// One service object with feeds.db in its own folder and the 500 subscriptions.
+// What the scheduler asks of the service object goes on to the service object's own
+// link; the round counts what the scheduler hears of each finished feed job.
+class TFeedRoundOwner final : public TForwardingJobOwner {
+ public:
+  using TForwardingJobOwner::TForwardingJobOwner;
+
+  void NewRound() {
+    FFinished.store(0);
+    FNewItems.store(0);
+    FFailed.store(0);
+  }
+  int Finished() const { return FFinished.load(); }
+  int NewItems() const { return FNewItems.load(); }
+  int Failed() const { return FFailed.load(); }
+
+  bool LoadFeed(const QString& aURI, const QString& aName, int aJobID, int aColor, int aAnnType) override {
+    const bool Queued = TForwardingJobOwner::LoadFeed(aURI, aName, aJobID, aColor, aAnnType);
+    if (!Queued) FFailed.fetch_add(1);
+    return Queued;
+  }
+  bool GetFeedResourceInfo(int aResourceID, int& aNewItems, int& aStatus, QString& aName, int& aColor,
+                           int& aAnnType, QString& aResponse) override {
+    const bool Found =
+        TForwardingJobOwner::GetFeedResourceInfo(aResourceID, aNewItems, aStatus, aName, aColor, aAnnType, aResponse);
+    if (!Found || aStatus != RES_STATUS_OK) FFailed.fetch_add(1);
+    return Found;
+  }
+  void UpdateFeedTabs(int aJobID, int aNewItems) override {
+    TForwardingJobOwner::UpdateFeedTabs(aJobID, aNewItems);
+    FNewItems.fetch_add(aNewItems);
+    FFinished.fetch_add(1);
+  }
+
+ private:
+  std::atomic<int> FFinished{0};
+  std::atomic<int> FNewItems{0};
+  std::atomic<int> FFailed{0};
+};
+
+// One service object with feeds.db in its own folder and its job scheduler. A new
+// periodic job runs at once and then once an interval (30 minutes here, so once a
+// round).
 struct TFeedRound {
+  std::unique_ptr<TJobSchedulerLink> Link;
+  std::unique_ptr<TFeedRoundOwner> Owner;
   TFetchManagerHarness Harness;
   TDownloadManager* Manager = nullptr;
   std::vector<int> Subscriptions;
-  int Finished = 0;
 
-  bool Start() {
-    Manager = &Harness.Start(false, false, true, [](TDownloadManager& aManager) {
+  void Start() {
+    Manager = &Harness.Start(false, false, true, [this](TDownloadManager& aManager) {
       aManager.SetThreadFactory(TManagedThread::FeedsDB, {});
+      Link = std::make_unique<TJobSchedulerLink>(aManager);
+      Owner = std::make_unique<TFeedRoundOwner>(*Link);
+      aManager.SetThreadFactory(TManagedThread::JobScheduler,
+                                [this](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
+                                  return std::make_unique<TJobSchedulerThread>(&aOwner, Owner.get());
+                                });
       RegisterFeedResourceKind(aManager);
     });
-    TFeedFolder Root;
-    if (!Manager->Feeds_GetAllFolders(Root, false)) return false;
-    for (int Feed = 0; Feed < kFeeds; ++Feed) {
-      TFeedSubscription Subscription;
-      Subscription.FolderID = Root.FID;
-      Subscription.name = QStringLiteral("Feed %1").arg(Feed);
-      Subscription.Link = Site().Address(Feed);
-      Subscription.update = 30;
-      if (!Manager->Feeds_InsertSubsciption(Subscription)) return false;
-      Subscriptions.push_back(Subscription.id);
-    }
-    return true;
   }
 
-  // Every subscription due at once; true when every job stored its feed. aNewItems:
-  // the new items the jobs reported together.
-  bool Round(int& aNewItems) {
-    aNewItems = 0;
-    for (int Feed = 0; Feed < kFeeds; ++Feed)
-      if (!Manager->LoadFeed(Site().Address(Feed), QStringLiteral("Feed"), Subscriptions[Feed], 0, 0)) return false;
-    std::vector<qint32> Resources;
+  // The first round, as after an OPML import: the 500 subscriptions are stored and
+  // each one's job, new to the scheduler, is due at once.
+  // The subscriptions are stored from a thread of their own, as an import is, so
+  // that the main thread only pumps.
+  bool FirstRound(int& aNewItems) {
+    Owner->NewRound();
+    TFeedFolder Root;
+    if (!Manager->Feeds_GetAllFolders(Root, false)) return false;
+    std::atomic<bool> Stored{true};
+    std::thread Import([&] {
+      for (int Feed = 0; Feed < kFeeds && Stored.load(); ++Feed) {
+        TFeedSubscription Subscription;
+        Subscription.FolderID = Root.FID;
+        Subscription.name = QStringLiteral("Feed %1").arg(Feed);
+        Subscription.Link = Site().Address(Feed);
+        Subscription.update = 30;
+        if (Manager->Feeds_InsertSubsciption(Subscription))
+          Subscriptions.push_back(Subscription.id);
+        else
+          Stored.store(false);
+      }
+    });
+    const bool Done = Await(aNewItems, &Stored);
+    Import.join();
+    return Done && Stored.load();
+  }
+
+  // Between the rounds: the scheduler forgets the jobs, as a program that ends does.
+  void ForgetJobs() {
+    for (const int Subscription : Subscriptions)
+      static_cast<void>(Manager->JobSched_RemoveJobSchedulerItem(Subscription, JOB_TYPE_FEED));
+  }
+
+  // The next round, as at the program's next start: every subscription's job is
+  // registered anew from feeds.db and is due at once.
+  bool NextRound(int& aNewItems) {
+    Owner->NewRound();
+    Manager->AddFeedsUpdateJob();
+    return Await(aNewItems);
+  }
+
+  // True when every job stored its feed; aNewItems: the new items they reported.
+  // aStored, where given, turning false (an import that failed) ends the wait.
+  bool Await(int& aNewItems, const std::atomic<bool>* aStored = nullptr) {
     const bool Done = win::RunUntil(
         [&] {
-          Resources.clear();
-          int Seen = 0;
-          for (const TRecordedMessage& Post : Harness.Threads().PostsTo(TManagedThread::JobScheduler)) {
-            if (Post.Msg != RESOURCE_FINISHED_JOB_MSG || (Post.WParam >> 24) != JOB_TYPE_FEED) continue;
-            if (Seen++ >= Finished) Resources.push_back(static_cast<qint32>(Post.WParam & 0xFFFFFF));
-          }
-          return static_cast<int>(Resources.size()) >= kFeeds;
+          return Owner->Finished() >= kFeeds || Owner->Failed() > 0 || (aStored != nullptr && !aStored->load());
         },
         600000);
-    if (!Done) return false;
-    Finished += kFeeds;
-    bool AllStored = true;
-    for (const qint32 ResourceID : Resources) {
-      int New = 0, Status = 0, Color = 0, AnnType = 0;
-      QString Name, Response;
-      AllStored = Manager->GetFeedResourceInfo(ResourceID, New, Status, Name, Color, AnnType, Response) &&
-                  Status == RES_STATUS_OK && AllStored;
-      aNewItems += New;
-      Manager->RemoveResourceFromPending(ResourceID);
-      Manager->RemoveFeedResource(ResourceID);
-    }
-    return AllStored;
+    aNewItems = Owner->NewItems();
+    return Done && Owner->Failed() == 0 && Owner->Finished() == kFeeds;
   }
 };
 
@@ -182,13 +243,16 @@ void BM_FeedRound(benchmark::State& aState) {
   double LongestStall = 0;
   for (auto _ : aState) {
     TFeedRound Round;
-    if (!Round.Start()) return aState.SkipWithError("the subscriptions were not stored");
+    Round.Start();
     int NewItems = 0;
-    if (Unchanged && !Round.Round(NewItems)) return aState.SkipWithError("the first round failed");
+    if (Unchanged) {
+      if (!Round.FirstRound(NewItems)) return aState.SkipWithError("the first round failed");
+      Round.ForgetJobs();
+    }
     QElapsedTimer Clock;
     Clock.start();
     auto Meter = std::make_unique<TMainThreadStallMeter>();
-    const bool Stored = Round.Round(NewItems);
+    const bool Stored = Unchanged ? Round.NextRound(NewItems) : Round.FirstRound(NewItems);
     const double Seconds = static_cast<double>(Clock.nsecsElapsed()) / 1e9;
     LongestStall = std::max(LongestStall, Meter->Stop());
     if (!Stored) return aState.SkipWithError("a job failed");

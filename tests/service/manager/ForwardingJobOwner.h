@@ -7,7 +7,7 @@
 
 #include "resources/jobs/uJobSchedulerOwner.h"
 
-class TForwardingJobOwner final : public IJobSchedulerOwner {
+class TForwardingJobOwner : public IJobSchedulerOwner {
  public:
   explicit TForwardingJobOwner(IJobSchedulerOwner& aTarget) : FTarget(aTarget) {}
   QStringList Calls() const {
