@@ -6,6 +6,7 @@
 // interfaces, and pages and panels of each class a tabbed window routes to.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -473,3 +474,10 @@ class TPlainPopupFormDouble final : public TCustomForm, public IPopupBrowserForm
   }
   QStringList Calls;
 };
+
+// --- Pictures of the program's windows
+
+// Compares a render with the picture aName in docs/, or writes it there when
+// QUILL_WRITE_PICTURES is set. Anti-aliased text and edges may differ a little
+// between font and Qt builds, so a few pixels may differ, and by a little.
+void ExpectLikePicture(const QImage& aRender, const char* aName);

@@ -15,7 +15,9 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Memo.h"
 #include "platform/vcl/StdCtrls.h"
+#include "service/manager/uDownloadManager.h"
 #include "storage/settings/uTabInfoList.h"
+#include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
@@ -518,4 +520,42 @@ TEST_F(PageFamily, ALeftClickOnASelectorButtonAsksForItsTab) {
   Mail->OnMouseUp(Mail, mbLeft, {}, 2, 2);
   ASSERT_TRUE(PumpUntil([&] { return !Strip->Requests.isEmpty(); }));
   EXPECT_EQ(Strip->Requests, QStringList{QStringLiteral("type 2 close 1")});
+}
+
+TEST_F(PageFamily, TheSelectorsWebButtonKeepsTheEngineItWasBuiltWith) {
+  RegisterTabPanelFactory(kPageTypeSelector, nullptr);
+  TMainModuleDouble Owner;
+  TDownloadManager Manager(&Owner);
+  StoreSetting(QStringLiteral("DefaultWebBrowserEngine"), 4);  // WebView2
+  Manager.LoadRegistryConfiguration();
+  ASSERT_EQ(Manager.DefaultWebBrowserPageType(), kPageTypeWebView2Web);
+  auto* Page = TComponent::CreateOwned<TSelectorTabPage>(*Body);
+  Page->SetParent(Body);
+  Page->SetDownloadManager(&Manager);
+  Page->AfterCreation();
+  auto* Selector = dynamic_cast<TSelectorPanel*>(Page->Panel());
+  ASSERT_NE(Selector, nullptr);
+  EXPECT_EQ(Selector->Button(0)->Tag(), kPageTypeWebView2Web);
+  StoreSetting(QStringLiteral("DefaultWebBrowserEngine"), 2);
+  Manager.LoadRegistryConfiguration();
+  ASSERT_EQ(Manager.DefaultWebBrowserPageType(), kPageTypeChromiumWeb);
+  Page->UpdateTranslation();
+  EXPECT_EQ(Selector->Button(0)->Tag(), kPageTypeWebView2Web);
+  ASSERT_TRUE(Body->FreeComponent(Page)) << "before the service object goes";
+}
+
+TEST_F(PageFamily, PictureOfTheSelectorForTheDocumentation) {
+  RegisterTabPanelFactory(kPageTypeSelector, nullptr);
+  GlobalTranslations().DefaultEnglishValues();
+  CreateGlobalImgLibrary();
+  Form->SetBounds(0, 0, 760, 300);
+  auto* Page = MakeUnder<TSelectorTabPage>(*Body);
+  Page->SetAlign(alClient);
+  auto* Selector = dynamic_cast<TSelectorPanel*>(Page->Panel());
+  ASSERT_NE(Selector, nullptr);
+  Form->Show();
+  Pump(50);
+  ASSERT_EQ(Selector->Width(), 760);
+  ExpectLikePicture(Selector->Widget()->grab().toImage(), "new-tab-selector.png");
+  DestroyGlobalImgLibrary();
 }
