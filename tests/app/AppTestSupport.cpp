@@ -108,6 +108,12 @@ void TAppTest::StoreSetting(const QString& aName, int aValue) {
   ASSERT_TRUE(Key.WriteInteger(aName, aValue));
 }
 
+void TAppTest::StoreSetting(const QString& aName, const QString& aValue) {
+  win::TRegistryKey Key;
+  ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, QStringLiteral("\\Software\\Quillmere\\instance1\\"), true));
+  ASSERT_TRUE(Key.WriteString(aName, aValue));
+}
+
 void TAppTest::Pump(int aMs) {
   QElapsedTimer Timer;
   Timer.start();

@@ -222,6 +222,7 @@ class TAppTest : public testing::Test {
   // Stores a number (or a Boolean as 0 / 1) in the settings of the instance in
   // use, as the settings store keeps it; the next service object reads it.
   static void StoreSetting(const QString& aName, int aValue);
+  static void StoreSetting(const QString& aName, const QString& aValue);
   // Pumps the main thread's messages for a moment.
   static void Pump(int aMs = 50);
   static bool PumpUntil(const std::function<bool()>& aDone, int aTimeoutMs = 5000);

@@ -47,6 +47,11 @@ class TPagePanelDouble final : public TTabContentsPanel,
   void ShowExternalIPInfo(const QString&) override {}
   bool ShowPageID(int) override { return true; }
   void OpenDelayedURI() override { Log << QStringLiteral("open delayed"); }
+  using TTabContentsPanel::OpenURI;
+  bool OpenURI(int, const QString& aURI, const QString&, bool, bool aDelayed) override {
+    Log << QStringLiteral("open %1 delayed %2").arg(aURI).arg(aDelayed);
+    return true;
+  }
   bool RemovePageID(int aPageID) override {
     PageIDs.removeAll(aPageID);
     return TakesOverEnd || PageIDs.isEmpty();
@@ -305,6 +310,36 @@ TEST_F(PageFamily, SeveralAddressesAtOnce) {
   EXPECT_FALSE(ExplorerPanel->Log.contains(QStringLiteral("open delayed")));
   Explorer->RequestNewTabs_Web(kPageTypeIEWeb, {});
   EXPECT_EQ(ExplorerPanel->Log.count(QStringLiteral("open delayed")), 1);
+}
+
+TEST_F(PageFamily, AnExplorerPageOpensSeveralAddressesDelayedThenAllAtOnce) {
+  auto* Strip = TComponent::CreateOwned<TBrowserTabHeader>(*Form);
+  Strip->SetParent(Form.get());
+  Strip->SetTabBody(Body);
+  Body->SetTabHeader(Strip);
+  Strip->AfterCreation();
+  int PageID = -1;
+  int PageIndex = -1;
+  ASSERT_TRUE(Strip->AddPageType(kPageTypeIEWeb, true, PageID, PageIndex, QString(), 0, false));
+  int ListIndex = -1;
+  auto* Explorer = dynamic_cast<THTTPIETabPage*>(Body->SearchPageID(PageID, ListIndex));
+  ASSERT_NE(Explorer, nullptr);
+  Explorer->RequestNewTabs_Web(kPageTypeIEWeb, {QStringLiteral("https://a.test/"), QStringLiteral("https://b.test/")});
+  Pump();
+  QStringList Opened;
+  int Refreshed = 0;
+  for (int I = 0; I < Body->PageListCount(); ++I) {
+    auto* Page = dynamic_cast<THTTPIETabPage*>(Body->Pages(I));
+    auto* Panel = Page != nullptr ? dynamic_cast<TPagePanelDouble*>(Page->Panel()) : nullptr;
+    if (Panel == nullptr) continue;
+    Opened << Panel->Log.filter(QStringLiteral("https://"));
+    // Every web page loads its kept address once all are open.
+    EXPECT_EQ(Panel->Log.count(QStringLiteral("open delayed")), 1) << I;
+    if (!Panel->Log.isEmpty() && Panel->Log.last() == QStringLiteral("open delayed")) ++Refreshed;
+  }
+  EXPECT_EQ(Opened, (QStringList{QStringLiteral("open https://a.test/ delayed 1"),
+                                 QStringLiteral("open https://b.test/ delayed 1")}));
+  EXPECT_EQ(Refreshed, 3);
 }
 
 // --- Mail, news and composers

@@ -214,8 +214,9 @@ class SpeedDial : public TAppTest {
     TAppTest::TearDown();
   }
   // The settings as the service object reads them at start.
-  void Configure(const std::vector<std::pair<QString, int>>& aSettings) {
+  void Configure(const std::vector<std::pair<QString, int>>& aSettings, const QString& aBkgImage = QString()) {
     for (const auto& [Name, Value] : aSettings) StoreSetting(Name, Value);
+    StoreSetting(QStringLiteral("SpeedDialBkgImage"), aBkgImage);
     Manager->LoadRegistryConfiguration();
   }
   TSpeedDialPanel& MakeDial(int aWidth, int aHeight) {
@@ -453,6 +454,55 @@ TEST_F(SpeedDial, AClickOnAnEmptyTileAddsOnlyAFullAddress) {
   EXPECT_EQ(URIAt(6), Typed);
   EXPECT_EQ(Host->Refreshes, 1);
   EXPECT_EQ(Screen->Boxes.size(), 1u);
+}
+
+TEST_F(SpeedDial, TheEditDialogStartsWithTheTileAndStoresOnlyAFullAddress) {
+  ASSERT_TRUE(Manager->AddSpeedDialInfo(2, Site(2), QStringLiteral("Two")));
+  MakeDial(800, 520);
+  QString Typed;
+  const TRunnerScope Runner([&](TCustomForm& aForm) {
+    auto* Box = dynamic_cast<TDoubleInputBox*>(&aForm);
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Box->Caption(), GlobalTranslations().GetItem(345));
+    EXPECT_EQ(Box->Edit1->Text(), QStringLiteral("Two"));
+    EXPECT_EQ(Box->Edit2->Text(), Site(2));
+    Box->Edit2->SetText(Typed);
+    Box->OkBtnClick(Box->OkBtn);
+  });
+  Dial->ShowEditBookmarkDlg(5);  // an empty cell: no dialog
+  Typed = QStringLiteral("not an address");
+  Dial->ShowEditBookmarkDlg(2);
+  EXPECT_EQ(URIAt(2), Site(2));
+  ASSERT_EQ(Screen->Boxes.size(), 1u);
+  EXPECT_EQ(Screen->Boxes[0].Title, GlobalTranslations().GetItem(345));
+  Typed = Site(9);
+  Dial->ShowEditBookmarkDlg(2);
+  EXPECT_EQ(URIAt(2), Site(9));
+  EXPECT_EQ(Host->Refreshes, 1);
+}
+
+TEST_F(SpeedDial, ABackgroundPictureOfThePanelsProportionsFillsIt) {
+  const QString Picture = Folders->DataFolder() + QStringLiteral("background.png");
+  QImage Red(190, 120, QImage::Format_RGB32);  // 760 x 480, a quarter
+  Red.fill(qRgb(220, 0, 0));
+  ASSERT_TRUE(Red.save(Picture));
+  Configure({{QStringLiteral("SpeedDialBkgType"), 2},
+             {QStringLiteral("SpeedDialBkgColor"), 0x00FF00},
+             {QStringLiteral("SpeedDialBkgProportional"), 1}},
+            Picture);
+  MakeDial(760, 480);
+  ASSERT_TRUE(Dial->HasBackgroundImage());
+  QImage Page = Render();
+  for (const QPoint Corner : {QPoint(1, 1), QPoint(758, 1), QPoint(1, 478), QPoint(758, 478)})
+    EXPECT_TRUE(Reddish(Page.pixel(Corner))) << Corner.x() << ", " << Corner.y();
+  Dial->HideSpeedDial();
+  EXPECT_FALSE(Dial->HasBackgroundImage());
+
+  // A picture that is not there leaves the colour.
+  Configure({}, Folders->DataFolder() + QStringLiteral("gone.png"));
+  Dial->ShowSpeedDial();
+  EXPECT_FALSE(Dial->HasBackgroundImage());
+  EXPECT_EQ(Render().pixel(1, 1) & 0xFFFFFF, 0x0000FFu << 8);
 }
 
 TEST_F(SpeedDial, PicturesForTheDocumentation) {
