@@ -585,21 +585,9 @@ void TSpeedDialPanel::RaiseItemEvent(const TOnSpeedDialItemEvent& aEvent) {
 void TSpeedDialPanel::ShowAddBookmarkDlg(int aPosition) {
   if (aPosition < 0 || FDownloadManager == nullptr) return;
   Guarded("adding a tile", [&] {
-    const TTranslationsEx& T = GlobalTranslations();
-    TDoubleInputBoxViewer Dialog;
-    Dialog.SetLabel1(T.GetItem(113));
-    Dialog.SetLabel2(T.GetItem(119));
-    Dialog.SetFormCaption(T.GetItem(344));
-    Dialog.SetErrorMsg(T.GetItem(34));
-    Dialog.SetMinLength1(0);
-    Dialog.SetMinLength2(0);
-    TCustomForm* Form = GetParentForm(this);
-    if (!Dialog.Execute(Form)) return;
-    if (!IsFullURI(Dialog.ResultStr2())) {
-      ShowErrorMessage(Form != nullptr ? Form->Handle() : 0, T.GetItem(344), T.GetItem(1809));
-      return;
-    }
-    if (FDownloadManager->AddSpeedDialInfo(aPosition, Dialog.ResultStr2(), Dialog.ResultStr1())) RequestRefresh();
+    (void)RunBookmarkDlg(344, QString(), QString(), [&](const QString& aURI, const QString& aTitle) {
+      return FDownloadManager->AddSpeedDialInfo(aPosition, aURI, aTitle);
+    });
   });
 }
 
@@ -608,24 +596,33 @@ void TSpeedDialPanel::ShowEditBookmarkDlg(int aPosition) {
   Guarded("editing a tile", [&] {
     QString URI, Title;
     if (!FDownloadManager->GetSpeedDialInfo(aPosition, URI, Title)) return;
-    const TTranslationsEx& T = GlobalTranslations();
-    TDoubleInputBoxViewer Dialog;
-    Dialog.SetLabel1(T.GetItem(113));
-    Dialog.SetLabel2(T.GetItem(119));
-    Dialog.SetText1(Title);
-    Dialog.SetText2(URI);
-    Dialog.SetFormCaption(T.GetItem(345));
-    Dialog.SetErrorMsg(T.GetItem(34));
-    Dialog.SetMinLength1(0);
-    Dialog.SetMinLength2(0);
-    TCustomForm* Form = GetParentForm(this);
-    if (!Dialog.Execute(Form)) return;
-    if (!IsFullURI(Dialog.ResultStr2())) {
-      ShowErrorMessage(Form != nullptr ? Form->Handle() : 0, T.GetItem(345), T.GetItem(1809));
-      return;
-    }
-    if (FDownloadManager->EditSpeedDialInfo(aPosition, Dialog.ResultStr2(), Dialog.ResultStr1())) RequestRefresh();
+    (void)RunBookmarkDlg(345, Title, URI, [&](const QString& aNewURI, const QString& aNewTitle) {
+      return FDownloadManager->EditSpeedDialInfo(aPosition, aNewURI, aNewTitle);
+    });
   });
+}
+
+bool TSpeedDialPanel::RunBookmarkDlg(int aCaptionSlot, const QString& aTitle, const QString& aURI,
+                                     const std::function<bool(const QString&, const QString&)>& aStore) {
+  const TTranslationsEx& T = GlobalTranslations();
+  TDoubleInputBoxViewer Dialog;
+  Dialog.SetLabel1(T.GetItem(113));
+  Dialog.SetLabel2(T.GetItem(119));
+  Dialog.SetText1(aTitle);
+  Dialog.SetText2(aURI);
+  Dialog.SetFormCaption(T.GetItem(aCaptionSlot));
+  Dialog.SetErrorMsg(T.GetItem(34));
+  Dialog.SetMinLength1(0);
+  Dialog.SetMinLength2(0);
+  TCustomForm* Form = GetParentForm(this);
+  if (!Dialog.Execute(Form)) return false;
+  if (!IsFullURI(Dialog.ResultStr2())) {
+    ShowErrorMessage(Form != nullptr ? Form->Handle() : 0, T.GetItem(aCaptionSlot), T.GetItem(1809));
+    return false;
+  }
+  if (!aStore(Dialog.ResultStr2(), Dialog.ResultStr1())) return false;
+  RequestRefresh();
+  return true;
 }
 
 void TSpeedDialPanel::RequestRefresh() {

@@ -126,6 +126,11 @@ class TSpeedDialPanel final : public TBackBufferPanel {
   void DrawBackgroundImage(QPainter& aPainter);
   void UpdateCursor();
   void PopupMenuPopup();
+  // The two-field dialog of a tile's title and address, under the caption of
+  // the slot; a confirmed full address goes to aStore (address, title), and a
+  // stored one refreshes every speed dial. True when it was stored.
+  bool RunBookmarkDlg(int aCaptionSlot, const QString& aTitle, const QString& aURI,
+                      const std::function<bool(const QString&, const QString&)>& aStore);
   void RequestRefresh();
   void RaiseItemEvent(const TOnSpeedDialItemEvent& aEvent);
   // The drag between the panel and itself.
