@@ -555,25 +555,28 @@ void TSpeedDialPanel::UpdateTranslation() {
 }
 
 void TSpeedDialPanel::PopupMenuPopup() {
-  if (FPopupMenu == nullptr) return;
-  FConfigurationMI->SetVisible(true);
-  FBookmarksMgrMI->SetVisible(true);
+  // A menu whose making failed midway lacks its later entries.
+  const auto Show = [](TMenuItem* aEntry, bool aVisible) {
+    if (aEntry != nullptr) aEntry->SetVisible(aVisible);
+  };
+  Show(FConfigurationMI, true);
+  Show(FBookmarksMgrMI, true);
   TMenuItem* const Others[] = {FOpenMI,   FOpenNewTabMI, FOpenIncognitoTabMI, FHyphen1MI,     FEditMI,
                                FAddMI,    FHyphen2MI,    FDeleteMI,           FHyphen3MI,     FUseFavIconMI,
                                FUseCustomImgMI, FSelectCustomImgMI, FHyphen4MI};
   if (FSelectedItem < 0) {
-    for (TMenuItem* Entry : Others) Entry->SetVisible(false);
+    for (TMenuItem* Entry : Others) Show(Entry, false);
     return;
   }
-  if (ItemHasInfo(FSelectedItem)) {
-    for (TMenuItem* Entry : Others) Entry->SetVisible(Entry != FAddMI);
-    qint32 UsedImg = -1;
-    if (FDownloadManager == nullptr || !FDownloadManager->GetSpeedDialInfo(FSelectedItem, UsedImg)) UsedImg = -1;
-    FUseFavIconMI->SetChecked(UsedImg == TSpeedDialItem::USED_IMG_FAVICON);
-    FUseCustomImgMI->SetChecked(UsedImg == TSpeedDialItem::USED_IMG_CUSTOM);
+  if (!ItemHasInfo(FSelectedItem)) {
+    for (TMenuItem* Entry : Others) Show(Entry, Entry == FAddMI || Entry == FHyphen3MI);
     return;
   }
-  for (TMenuItem* Entry : Others) Entry->SetVisible(Entry == FAddMI || Entry == FHyphen3MI);
+  for (TMenuItem* Entry : Others) Show(Entry, Entry != FAddMI);
+  qint32 UsedImg = -1;
+  if (FDownloadManager == nullptr || !FDownloadManager->GetSpeedDialInfo(FSelectedItem, UsedImg)) UsedImg = -1;
+  if (FUseFavIconMI != nullptr) FUseFavIconMI->SetChecked(UsedImg == TSpeedDialItem::USED_IMG_FAVICON);
+  if (FUseCustomImgMI != nullptr) FUseCustomImgMI->SetChecked(UsedImg == TSpeedDialItem::USED_IMG_CUSTOM);
 }
 
 void TSpeedDialPanel::RaiseItemEvent(const TOnSpeedDialItemEvent& aEvent) {
