@@ -51,7 +51,13 @@ bool Reddish(QRgb aPixel) { return qRed(aPixel) > 200 && qGreen(aPixel) < 60 && 
 
 // --- The tiles
 
-TEST(SpeedDialTiles, AShapesRectanglesFollowItsSizeAndCorner) {
+// Captions are measured and drawn with the application's fonts.
+class SpeedDialTiles : public testing::Test {
+ protected:
+  void SetUp() override { EnsureApplication(); }
+};
+
+TEST_F(SpeedDialTiles, AShapesRectanglesFollowItsSizeAndCorner) {
   TGDISpeedDialItem Tile(nullptr);
   Tile.AfterConstruction();
   Tile.SetLeft(30);
@@ -72,7 +78,7 @@ TEST(SpeedDialTiles, AShapesRectanglesFollowItsSizeAndCorner) {
   EXPECT_FALSE(Tile.PointInControl(TPoint{30, 40 + 150}));
 }
 
-TEST(SpeedDialTiles, HighlightAndCaptionColoursComeFromTheTileColour) {
+TEST_F(SpeedDialTiles, HighlightAndCaptionColoursComeFromTheTileColour) {
   const struct {
     TColor Tile;
     TColor Highlight;
@@ -92,7 +98,7 @@ TEST(SpeedDialTiles, HighlightAndCaptionColoursComeFromTheTileColour) {
   }
 }
 
-TEST(SpeedDialTiles, APictureIsFittedIntoItsAreaAndBadBuffersAreRefused) {
+TEST_F(SpeedDialTiles, APictureIsFittedIntoItsAreaAndBadBuffersAreRefused) {
   // A 200 x 145 tile leaves a picture area of 186 x 100.
   TGDISpeedDialItem Tile(nullptr);
   Tile.SetHeight(145);
@@ -128,7 +134,7 @@ TEST(SpeedDialTiles, APictureIsFittedIntoItsAreaAndBadBuffersAreRefused) {
   EXPECT_FALSE(Tile.AssignBitmap(nullptr));
 }
 
-TEST(SpeedDialTiles, AnEmptyCellShowsThePlusSignEvenWithAPicture) {
+TEST_F(SpeedDialTiles, AnEmptyCellShowsThePlusSignEvenWithAPicture) {
   QImage Surface(220, 170, QImage::Format_RGB32);
   gfx::TDeviceContext DC(Surface);
   TGDISpeedDialItem Tile(&DC);
