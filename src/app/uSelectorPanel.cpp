@@ -34,6 +34,7 @@ constexpr int kBlockWidth = 678;
 constexpr int kButtonWidth = 330;
 constexpr int kButtonHeight = 30;
 constexpr int kGap = 6;
+constexpr int kMargin = 4;
 constexpr int kIconSide = 16;
 
 int Scaled(int aPixels) { return aPixels * GetScreenPixelsPerInch() / 96; }
@@ -76,6 +77,7 @@ void TSelectorPanel::CreateObjects() {
     const int Row = I % kRows;
     Button->SetBounds(I < kRows ? Left : SecondLeft, Scaled(kGap) + Row * (Scaled(kButtonHeight) + Scaled(kGap)),
                       Scaled(kButtonWidth), Scaled(kButtonHeight));
+    Button->SetMargin(Scaled(kMargin));
     Button->SetTag(Entry.PageType != 0 ? Entry.PageType : WebPageType);
     Button->OnMouseUp = [this](TObject* aSender, TMouseButton aButton, TShiftState, int, int) {
       ButtonMouseUp(aSender, aButton);

@@ -1,6 +1,8 @@
 #include "AppTestSupport.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Desktop.h"
@@ -104,6 +106,12 @@ void TAppTest::StoreSetting(const QString& aName, int aValue) {
   win::TRegistryKey Key;
   ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, QStringLiteral("\\Software\\Quillmere\\instance1\\"), true));
   ASSERT_TRUE(Key.WriteInteger(aName, aValue));
+}
+
+void TAppTest::StoreSetting(const QString& aName, const QString& aValue) {
+  win::TRegistryKey Key;
+  ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, QStringLiteral("\\Software\\Quillmere\\instance1\\"), true));
+  ASSERT_TRUE(Key.WriteString(aName, aValue));
 }
 
 void TAppTest::Pump(int aMs) {
@@ -250,4 +258,26 @@ TTabHeader* TRoutingTabFactory::CreateTabHeader(TCustomForm& aOwner) {
 
 TTabBody* TRoutingTabFactory::CreateTabBody(TCustomForm& aOwner) {
   return TComponent::CreateOwned<TRoutingTabBody>(aOwner);
+}
+
+void ExpectLikePicture(const QImage& aRender, const char* aName) {
+  const QString Path = QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/") + QLatin1String(aName);
+  const QImage Render = aRender.convertToFormat(QImage::Format_RGB32);
+  if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+    ASSERT_TRUE(Render.save(Path)) << qPrintable(Path);
+    return;
+  }
+  QImage Golden(Path);
+  ASSERT_FALSE(Golden.isNull()) << qPrintable(Path);
+  Golden = Golden.convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(Render.size(), Golden.size()) << aName;
+  int Differing = 0;
+  for (int Y = 0; Y < Render.height(); ++Y)
+    for (int X = 0; X < Render.width(); ++X) {
+      const QRgb A = Render.pixel(X, Y);
+      const QRgb B = Golden.pixel(X, Y);
+      if (std::max({std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)), std::abs(qBlue(A) - qBlue(B))}) > 48)
+        ++Differing;
+    }
+  EXPECT_LE(Differing, Render.width() * Render.height() / 200) << aName;
 }

@@ -6,6 +6,7 @@
 // interfaces, and pages and panels of each class a tabbed window routes to.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -221,6 +222,7 @@ class TAppTest : public testing::Test {
   // Stores a number (or a Boolean as 0 / 1) in the settings of the instance in
   // use, as the settings store keeps it; the next service object reads it.
   static void StoreSetting(const QString& aName, int aValue);
+  static void StoreSetting(const QString& aName, const QString& aValue);
   // Pumps the main thread's messages for a moment.
   static void Pump(int aMs = 50);
   static bool PumpUntil(const std::function<bool()>& aDone, int aTimeoutMs = 5000);
@@ -473,3 +475,10 @@ class TPlainPopupFormDouble final : public TCustomForm, public IPopupBrowserForm
   }
   QStringList Calls;
 };
+
+// --- Pictures of the program's windows
+
+// Compares a render with the picture aName in docs/, or writes it there when
+// QUILL_WRITE_PICTURES is set. Anti-aliased text and edges may differ a little
+// between font and Qt builds, so a few pixels may differ, and by a little.
+void ExpectLikePicture(const QImage& aRender, const char* aName);

@@ -15,7 +15,9 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Memo.h"
 #include "platform/vcl/StdCtrls.h"
+#include "service/manager/uDownloadManager.h"
 #include "storage/settings/uTabInfoList.h"
+#include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
@@ -45,6 +47,11 @@ class TPagePanelDouble final : public TTabContentsPanel,
   void ShowExternalIPInfo(const QString&) override {}
   bool ShowPageID(int) override { return true; }
   void OpenDelayedURI() override { Log << QStringLiteral("open delayed"); }
+  using TTabContentsPanel::OpenURI;
+  bool OpenURI(int, const QString& aURI, const QString&, bool, bool aDelayed) override {
+    Log << QStringLiteral("open %1 delayed %2").arg(aURI).arg(aDelayed);
+    return true;
+  }
   bool RemovePageID(int aPageID) override {
     PageIDs.removeAll(aPageID);
     return TakesOverEnd || PageIDs.isEmpty();
@@ -305,6 +312,36 @@ TEST_F(PageFamily, SeveralAddressesAtOnce) {
   EXPECT_EQ(ExplorerPanel->Log.count(QStringLiteral("open delayed")), 1);
 }
 
+TEST_F(PageFamily, AnExplorerPageOpensSeveralAddressesDelayedThenAllAtOnce) {
+  auto* Strip = TComponent::CreateOwned<TBrowserTabHeader>(*Form);
+  Strip->SetParent(Form.get());
+  Strip->SetTabBody(Body);
+  Body->SetTabHeader(Strip);
+  Strip->AfterCreation();
+  int PageID = -1;
+  int PageIndex = -1;
+  ASSERT_TRUE(Strip->AddPageType(kPageTypeIEWeb, true, PageID, PageIndex, QString(), 0, false));
+  int ListIndex = -1;
+  auto* Explorer = dynamic_cast<THTTPIETabPage*>(Body->SearchPageID(PageID, ListIndex));
+  ASSERT_NE(Explorer, nullptr);
+  Explorer->RequestNewTabs_Web(kPageTypeIEWeb, {QStringLiteral("https://a.test/"), QStringLiteral("https://b.test/")});
+  Pump();
+  QStringList Opened;
+  int Refreshed = 0;
+  for (int I = 0; I < Body->PageListCount(); ++I) {
+    auto* Page = dynamic_cast<THTTPIETabPage*>(Body->Pages(I));
+    auto* Panel = Page != nullptr ? dynamic_cast<TPagePanelDouble*>(Page->Panel()) : nullptr;
+    if (Panel == nullptr) continue;
+    Opened << Panel->Log.filter(QStringLiteral("https://"));
+    // Every web page loads its kept address once all are open.
+    EXPECT_EQ(Panel->Log.count(QStringLiteral("open delayed")), 1) << I;
+    if (!Panel->Log.isEmpty() && Panel->Log.last() == QStringLiteral("open delayed")) ++Refreshed;
+  }
+  EXPECT_EQ(Opened, (QStringList{QStringLiteral("open https://a.test/ delayed 1"),
+                                 QStringLiteral("open https://b.test/ delayed 1")}));
+  EXPECT_EQ(Refreshed, 3);
+}
+
 // --- Mail, news and composers
 
 TEST_F(PageFamily, AComposersAddressExistsFromItsObjectsOn) {
@@ -518,4 +555,42 @@ TEST_F(PageFamily, ALeftClickOnASelectorButtonAsksForItsTab) {
   Mail->OnMouseUp(Mail, mbLeft, {}, 2, 2);
   ASSERT_TRUE(PumpUntil([&] { return !Strip->Requests.isEmpty(); }));
   EXPECT_EQ(Strip->Requests, QStringList{QStringLiteral("type 2 close 1")});
+}
+
+TEST_F(PageFamily, TheSelectorsWebButtonKeepsTheEngineItWasBuiltWith) {
+  RegisterTabPanelFactory(kPageTypeSelector, nullptr);
+  TMainModuleDouble Owner;
+  TDownloadManager Manager(&Owner);
+  StoreSetting(QStringLiteral("DefaultWebBrowserEngine"), 4);  // WebView2
+  Manager.LoadRegistryConfiguration();
+  ASSERT_EQ(Manager.DefaultWebBrowserPageType(), kPageTypeWebView2Web);
+  auto* Page = TComponent::CreateOwned<TSelectorTabPage>(*Body);
+  Page->SetParent(Body);
+  Page->SetDownloadManager(&Manager);
+  Page->AfterCreation();
+  auto* Selector = dynamic_cast<TSelectorPanel*>(Page->Panel());
+  ASSERT_NE(Selector, nullptr);
+  EXPECT_EQ(Selector->Button(0)->Tag(), kPageTypeWebView2Web);
+  StoreSetting(QStringLiteral("DefaultWebBrowserEngine"), 2);
+  Manager.LoadRegistryConfiguration();
+  ASSERT_EQ(Manager.DefaultWebBrowserPageType(), kPageTypeChromiumWeb);
+  Page->UpdateTranslation();
+  EXPECT_EQ(Selector->Button(0)->Tag(), kPageTypeWebView2Web);
+  ASSERT_TRUE(Body->FreeComponent(Page)) << "before the service object goes";
+}
+
+TEST_F(PageFamily, PictureOfTheSelectorForTheDocumentation) {
+  RegisterTabPanelFactory(kPageTypeSelector, nullptr);
+  GlobalTranslations().DefaultEnglishValues();
+  CreateGlobalImgLibrary();
+  Form->SetBounds(0, 0, 760, 300);
+  auto* Page = MakeUnder<TSelectorTabPage>(*Body);
+  Page->SetAlign(alClient);
+  auto* Selector = dynamic_cast<TSelectorPanel*>(Page->Panel());
+  ASSERT_NE(Selector, nullptr);
+  Form->Show();
+  Pump(50);
+  ASSERT_EQ(Selector->Width(), 760);
+  ExpectLikePicture(Selector->Widget()->grab().toImage(), "new-tab-selector.png");
+  DestroyGlobalImgLibrary();
 }

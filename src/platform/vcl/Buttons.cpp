@@ -8,6 +8,11 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/StyleServices.h"
 
+namespace {
+// Between the glyph and the caption of a button with a margin.
+constexpr int kGlyphSpacing = 4;
+}  // namespace
+
 TSpeedButton::TSpeedButton(TComponent* AOwner) : TWinControl(AOwner), FGlyph(std::make_unique<TBitmap>()) {
   SetControlStyle(ControlStyle() & ~csAcceptsControls);
   SetBounds(0, 0, 23, 22);
@@ -34,6 +39,11 @@ void TSpeedButton::SetCaption(const QString& aValue) {
   Invalidate();
 }
 
+void TSpeedButton::SetMargin(int aValue) {
+  FMargin = aValue;
+  Invalidate();
+}
+
 void TSpeedButton::WndProc(TMessage& aMessage) {
   if (aMessage.Msg == win::WM_ERASEBKGND) {
     aMessage.Result = 1;
@@ -57,7 +67,15 @@ void TSpeedButton::PaintWindow(gfx::HDC aDC) {
       gfx::DrawFrameControl(aDC, Area, gfx::DFC_BUTTON, gfx::DFCS_BUTTONPUSH | (Down ? gfx::DFCS_PUSHED : 0));
   }
   const int Shift = Down ? 1 : 0;
-  if (!FGlyph->Empty()) {
+  if (!FGlyph->Empty() && !FCaption.isEmpty() && FMargin >= 0) {
+    const int GlyphWidth = FGlyph->Width() / FNumGlyphs;
+    const int GlyphLeft = FMargin + Shift;
+    DrawGlyph(aDC, GlyphLeft, (Height() - FGlyph->Height()) / 2 + Shift);
+    const TRect TextArea{GlyphLeft + GlyphWidth + kGlyphSpacing, Area.Top + Shift, Area.Right + Shift,
+                         Area.Bottom + Shift};
+    vclpaint::Write(aDC, FCaption, TextArea, gfx::DT_LEFT | gfx::DT_VCENTER | gfx::DT_SINGLELINE | gfx::DT_NOPREFIX,
+                    FFont, Enabled() ? FFont.Color() : clGrayText);
+  } else if (!FGlyph->Empty()) {
     const int GlyphWidth = FGlyph->Width() / FNumGlyphs;
     const int Left = (Width() - GlyphWidth) / 2 + Shift;
     const int Top = (Height() - FGlyph->Height()) / 2 + Shift;

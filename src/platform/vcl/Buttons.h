@@ -26,6 +26,11 @@ class TSpeedButton : public TWinControl {
   void SetFlat(bool aValue);
   const QString& Caption() const { return FCaption; }
   void SetCaption(const QString& aValue);
+  // Pixels between the left edge and the glyph, with the caption after the
+  // glyph; -1 (the default) shows the glyph alone, centred, or else the
+  // caption alone, centred.
+  int Margin() const { return FMargin; }
+  void SetMargin(int aValue);
   TFont& Font() { return FFont; }
   bool Hot() const { return FHot; }
 
@@ -58,6 +63,7 @@ class TSpeedButton : public TWinControl {
   int FNumGlyphs = 1;
   bool FFlat = false;
   QString FCaption;
+  int FMargin = -1;
   TFont FFont;
   bool FHot = false;
   bool FPressed = false;

@@ -321,3 +321,45 @@ TEST_F(StandardControls, SpeedButtonClicksAndMemoKeepsItsLines) {
   Memo->SetText(QStringLiteral("\r\n"));
   EXPECT_EQ(Memo->Lines(), QStringList{QString()});
 }
+
+TEST_F(StandardControls, ASpeedButtonWithAMarginShowsItsCaptionAfterTheGlyph) {
+  // A red glyph whose bottom-left pixel, the transparent colour, is fuchsia.
+  TBitmap Glyph;
+  Glyph.SetPixelFormat(pf32bit);
+  Glyph.SetSize(16, 16);
+  for (int Y = 0; Y < 16; ++Y)
+    for (int X = 0; X < 16; ++X) Glyph.ScanLine(Y)[X] = 0xFFFF0000;
+  Glyph.ScanLine(15)[0] = 0xFFFF00FF;
+  const auto Render = [&](int aMargin) {
+    auto* Button = TComponent::CreateOwned<TSpeedButton>(*Form);
+    Button->SetParent(Form.get());
+    Button->SetBounds(0, 0, 200, 30);
+    Button->SetGlyph(Glyph);
+    Button->SetCaption(QStringLiteral("Open a new tab"));
+    Button->SetMargin(aMargin);
+    return Button->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const auto Columns = [](const QImage& aImage, const std::function<bool(QRgb)>& aTest) {
+    int First = -1, Last = -1;
+    for (int X = 0; X < aImage.width(); ++X)
+      for (int Y = 0; Y < aImage.height(); ++Y)
+        if (aTest(aImage.pixel(X, Y))) {
+          if (First < 0) First = X;
+          Last = X;
+        }
+    return std::pair{First, Last};
+  };
+  const auto Red = [](QRgb P) { return qRed(P) > 200 && qGreen(P) < 50 && qBlue(P) < 50; };
+  const auto Ink = [](QRgb P) { return qRed(P) < 100 && qGreen(P) < 100 && qBlue(P) < 100; };
+
+  const QImage Margin = Render(4);
+  EXPECT_EQ(Columns(Margin, Red), std::pair(4, 19));
+  const auto [TextFirst, TextLast] = Columns(Margin, Ink);
+  EXPECT_GE(TextFirst, 4 + 16 + 4);
+  EXPECT_LT(TextLast, 150) << "left-aligned after the glyph";
+
+  // Without a margin the glyph stands alone in the middle.
+  const QImage Centred = Render(-1);
+  EXPECT_EQ(Columns(Centred, Red), std::pair((200 - 16) / 2, (200 - 16) / 2 + 15));
+  EXPECT_EQ(Columns(Centred, Ink).first, -1);
+}

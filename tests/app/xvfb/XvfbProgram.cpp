@@ -1,0 +1,70 @@
+#include "XvfbProgram.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <cstdio>
+
+#include "app/uMainDataModule.h"
+#include "app/uMainDataModuleForm.h"
+#include "foundation/uStartUpFlags.h"
+#include "platform/win/Messages.h"
+
+void XvfbPump(int aMs) {
+  QElapsedTimer Timer;
+  Timer.start();
+  while (Timer.elapsed() < aMs) {
+    win::ProcessMessages();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+}
+
+int XvfbFail(const char* aProgram, const char* aWhy) {
+  std::fprintf(stderr, "%s: %s\n", aProgram, aWhy);
+  return 1;
+}
+
+bool PrepareXvfbProgram(const QTemporaryDir& aRoot) {
+  // Whatever platform the other tests render on.
+  qunsetenv("QT_QPA_PLATFORM");
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
+  for (const char* Name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+    const QString Folder = aRoot.path() + QLatin1Char('/') + QString::fromLatin1(Name);
+    QDir().mkpath(Folder);
+    QFile::setPermissions(Folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv(Name, Folder.toLocal8Bit());
+  }
+  InitStartUpFlags();
+  win::InitMainThread();
+  return true;
+}
+
+TTabbedForm* StartXvfbProgram(TMainDataModuleForm& aMainForm, TMainDataModule*& aModule) {
+  aMainForm.CreateMainDataModule(TMainModuleServices::Defaults());
+  aModule = aMainForm.Module();
+  TTabbedForm* Window = nullptr;
+  QElapsedTimer Waited;
+  Waited.start();
+  while (Window == nullptr && Waited.elapsed() < 60000) {
+    XvfbPump(50);
+    aModule->Forms().GetLastTabbedForm(Window);
+  }
+  return Window;
+}
+
+void AddPointerMove(QStringList& aSteps, const QPoint& aAt, const char* aPause) {
+  aSteps << QStringLiteral("mousemove") << QString::number(aAt.x()) << QString::number(aAt.y())
+         << QStringLiteral("sleep") << QString::fromLatin1(aPause);
+}
+
+bool RunXdotool(const QStringList& aSteps) {
+  QProcess Tool;
+  Tool.start(QStringLiteral("xdotool"), aSteps);
+  if (!Tool.waitForStarted(5000)) return false;
+  QElapsedTimer Running;
+  Running.start();
+  while (Tool.state() != QProcess::NotRunning && Running.elapsed() < 30000) XvfbPump(20);
+  return Tool.state() == QProcess::NotRunning && Tool.exitStatus() == QProcess::NormalExit && Tool.exitCode() == 0;
+}

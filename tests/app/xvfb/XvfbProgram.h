@@ -1,0 +1,28 @@
+#pragma once
+// What the programs that drive the real program on a virtual X screen share:
+// a private set of XDG folders, the program's start until its first tabbed
+// window shows, pumping both message loops, and pointer scripts for xdotool.
+#include <QPoint>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class TMainDataModule;
+class TMainDataModuleForm;
+class TTabbedForm;
+
+// Runs the program's own messages and Qt's for aMs milliseconds.
+void XvfbPump(int aMs);
+// Prints "<aProgram>: <aWhy>" on standard error; 1.
+int XvfbFail(const char* aProgram, const char* aWhy);
+// Puts the windows on the X screen that xdotool drives and every XDG folder
+// inside aRoot, then prepares the start-up flags and the main thread. False
+// without an X display.
+bool PrepareXvfbProgram(const QTemporaryDir& aRoot);
+// Makes the main module under the main form and waits (up to a minute) for
+// its first tabbed window; nullptr when none appeared.
+TTabbedForm* StartXvfbProgram(TMainDataModuleForm& aMainForm, TMainDataModule*& aModule);
+// A move to aAt, then a pause of aPause seconds: every step waits for the
+// program, as the window system folds moves that queue up into one.
+void AddPointerMove(QStringList& aSteps, const QPoint& aAt, const char* aPause);
+// Runs xdotool with the steps while pumping; false when it failed.
+bool RunXdotool(const QStringList& aSteps);
