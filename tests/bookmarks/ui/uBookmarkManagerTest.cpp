@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <deque>
 
@@ -18,6 +20,8 @@
 #include "platform/vcl/ComboBox.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uSpeedDialItem.h"
+#include "support/IconPackages.h"
+#include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/uDoubleInputBox.h"
@@ -493,6 +497,47 @@ TEST_F(BookmarkManager, CancellingTheImportChoiceClosesTheManager) {
         EXPECT_EQ(Top->Item(Top->Count() - 1)->Text(), QStringLiteral("Imported HTML bookmarks"));
       },
       true);
+}
+
+TEST_F(BookmarkManager, RendersTheCollectionAndTheSpeedDial) {
+  // The program's own icon sets, so that the buttons and nodes show their pictures.
+  SetResourceReader(&BuiltInIconPackage);
+  CreateGlobalImgLibrary();
+  Run([&](TBookmarkManager& Form) {
+    Form.SetBounds(0, 0, 520, 700);
+    Select(Form, Form.SpeedDialNode()->Item(1));
+    Pump(100);
+    const QImage Image = Form.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(Image.size(), QSize(520, 700));
+    // QUILL_WRITE_PICTURES=1 refreshes the picture in docs/controls.
+    if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+      ASSERT_TRUE(Image.save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/controls/bookmark-manager.png")));
+    }
+    int Dark = 0;
+    for (int Y = 0; Y < Image.height(); ++Y)
+      for (int X = 0; X < Image.width(); ++X) Dark += qGray(Image.pixel(X, Y)) < 96 ? 1 : 0;
+    EXPECT_GT(Dark, 500) << "the tree's texts are drawn";
+  });
+  DestroyGlobalImgLibrary();
+}
+
+}  // namespace
+
+namespace {
+
+// The base window alone, for the id rule of an empty list.
+class TBareManager final : public TCommonBookmarkManager {
+ public:
+  using TCommonBookmarkManager::AppendEntry;
+  using TCommonBookmarkManager::TCommonBookmarkManager;
+};
+
+TEST(BookmarkManagerIds, TheFirstEntryOfAnEmptyListTakesTheLowestIdButOne) {
+  const TMainFormScope Main;
+  TBareManager Window(Main.Form.get());
+  EXPECT_EQ(Window.GetMaxBookmarkID(), kNoBookmarkID);
+  EXPECT_EQ(Window.AppendEntry(std::make_unique<TCommonBookmark>())->ID(), -2147483647);
+  EXPECT_EQ(Window.AppendEntry(std::make_unique<TCommonBookmark>())->ID(), -2147483646);
 }
 
 }  // namespace
