@@ -48,6 +48,7 @@ class BookmarkImporterTest : public testing::Test {
  protected:
   // The program's entity and scheme tables, as it makes them at start-up.
   static void SetUpTestSuite() { CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/")); }
+  static void TearDownTestSuite() { FreeGlobalLookupLists(); }
   // Runs one task on the test's thread and gives its answer (-1: none came).
   TRecordedMessage Run(void (TBookmarkImporter::*aTask)(), const QString& aPath, win::UINT aReply) {
     window.Clear();

@@ -58,6 +58,13 @@ TCommonBookmarkManager::TCommonBookmarkManager(TComponent* AOwner) : TResourcele
 
 TCommonBookmarkManager::~TCommonBookmarkManager() {
   // The kinds stop their workers in their own destructors, before the list goes.
+  // The tree outlives this object's members (the form frees its controls last):
+  // its events must not reach them.
+  if (FBookmarksTv != nullptr) {
+    FBookmarksTv->OnChange = nullptr;
+    FBookmarksTv->OnClick = nullptr;
+    FBookmarksTv->OnMouseMove = nullptr;
+  }
   if (StatusCS) StatusCS->MarkDestroyed();
   FBookmarkList.ClearAndFree();
 }

@@ -36,9 +36,11 @@ QString Fixture(const QString& aName) {
 
 class BookmarkManager : public BookmarkServiceFixture {
  protected:
-  static void SetUpTestSuite() { CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/")); }
   void SetUp() override {
     BookmarkServiceFixture::SetUp();
+    // The entity and scheme tables the program makes at start-up; the service
+    // object frees them when it goes.
+    CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
     Main = std::make_unique<TMainFormScope>();
     Main->Form->Manager = Manager.get();
     Dialogs = std::make_unique<TInstalledDialogService>();
