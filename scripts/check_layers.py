@@ -56,6 +56,8 @@ LIBRARIES = (
     # The feed reader builds its item pages and their plain texts with the HTML engine,
     # whose document headers bring QtGui along; the reader itself draws nothing.
     Library("feeds", ("news/feeds",), ("html",), "Gui", central=True),
+    # The bookmark importer's HTML reader over the engine's parser.
+    Library("bookmarks_html", ("bookmarks/html",), ("html", "bookmarks"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
     Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets", central=True),
