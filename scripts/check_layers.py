@@ -72,7 +72,7 @@ LIBRARIES = (
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
-                              "feeds"),
+                              "bookmarks_html", "feeds"),
             "Widgets", central=True),
 )
 

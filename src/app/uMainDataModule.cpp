@@ -20,6 +20,8 @@
 #include "bookmarks/uFTPBookmarksDBThread.h"
 #include "bookmarks/uIRCBookmarksDBThread.h"
 #include "bookmarks/uMPBookmarksDBThread.h"
+#include "bookmarks/html/uBookmarkHTMLDocument.h"
+#include "bookmarks/ui/uBookmarkManager.h"
 #include "contacts/uContactModelAccess.h"
 #include "editors/uHunSpell.h"
 #include "editors/ui/uSpellCheckerLink.h"
@@ -240,6 +242,9 @@ void TMainDataModule::CreateDownloadManager() {
   RegisterResourceForms(*FDownloadManager);
   // The editors' spelling tasks and the spell-checker thread.
   RegisterSpellChecker(*FDownloadManager);
+  // The bookmark manager window, which imports bookmark HTML through the engine's parser.
+  FBookmarkHTMLParser = std::make_unique<TBookmarkHTMLDocument>();
+  FDownloadManager->SetBookmarkManagerViewer(std::make_unique<TBookmarkManagerViewer>(FBookmarkHTMLParser.get()));
   // contacts.db keeps the address book's tree through the contact model.
   FDownloadManager->SetContactModel(std::make_shared<TContactModelAccess>());
   // bookmarks.db, with the speed dial, is the bookmark library's thread.

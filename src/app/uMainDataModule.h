@@ -39,6 +39,7 @@
 #include "ui/dialogs/uMainDataModuleLink.h"
 
 class IBkgBrowser;
+class IBookmarkHTMLParser;
 class ICefAuthCallback;
 class ICefBeforeDownloadCallback;
 class ICefDownloadItemCallback;
@@ -497,6 +498,9 @@ class TMainDataModule final : public TWinControlEx,
   void MouseHookWheel(const TMessage& aMessage);
 
   TMainModuleServices FServices;
+  // The bookmark manager's reader of bookmark HTML files; the service object's
+  // manager window uses it, so it outlives the service object.
+  std::unique_ptr<IBookmarkHTMLParser> FBookmarkHTMLParser;
   // The central service object; freed last.
   std::unique_ptr<TDownloadManager> FDownloadManager;
   std::unique_ptr<ITorControl> FTorControl;

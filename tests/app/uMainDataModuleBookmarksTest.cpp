@@ -1,9 +1,12 @@
 // The program's start-up with its own bookmark database threads: the four rows of
 // the service object's thread table run the bookmark library's threads on their
-// files, and each reports its ready bit.
+// files, and each reports its ready bit; the bookmark manager window opens
+// through the service object.
 #include <QFile>
 
 #include "AppTestSupport.h"
+#include "bookmarks/ui/uBookmarkManager.h"
+#include "platform/vcl/VclTestSupport.h"
 #include "service/manager/uDownloadManager.h"
 
 namespace {
@@ -35,6 +38,19 @@ TEST_F(MainDataModuleBookmarks, TheFourBookmarkDatabasesRunOnTheProgramsOwnThrea
   EXPECT_GT(Manager.MPBookmark_RootBookmarkID(), 0);
   for (const char* File : {"bookmarks.db", "ftpbookmarks.db", "ircbookmarks.db", "mpbookmarks.db"})
     EXPECT_TRUE(QFile::exists(Folders->DataFolder() + QLatin1String(File))) << File;
+
+  // The module registered the manager window: it opens (and is cancelled here).
+  QString Shown;
+  {
+    const TRunnerScope Runner([&](TCustomForm& aForm) {
+      if (auto* Form = dynamic_cast<TBookmarkManager*>(&aForm)) {
+        Shown = QStringLiteral("manager");
+        Form->CancelBtnClick();
+      }
+    });
+    static_cast<void>(Manager.ShowBookmarksEditorDlg(0, false));
+  }
+  EXPECT_EQ(Shown, QStringLiteral("manager"));
 }
 
 }  // namespace
