@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "foundation/TestDialogService.h"
+#include "platform/gfx/Font.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "ui/dialogs/DialogTestSupport.h"
