@@ -108,9 +108,9 @@ void TDirectoryExplorer::CreateControls() {
 
   FGripSplitter = TComponent::CreateOwned<TGripSplitter>(*this);
   FGripSplitter->SetParent(this);
-  FGripSplitter->SetBounds(0, FFoldersTv->Top() + FFoldersTv->Height(), Width(), ScaleToScreen(kSplitterHeight));
-  FGripSplitter->SetAlign(alTop);
+  // The direction docks the bar at the top; its height comes after that.
   FGripSplitter->SetDirection(sdHorizontal);
+  FGripSplitter->SetBounds(0, FFoldersTv->Top() + FFoldersTv->Height(), Width(), ScaleToScreen(kSplitterHeight));
   FGripSplitter->SetDots(5);
   FGripSplitter->SetTabStop(false);
   FGripSplitter->SetBkgColor(clBtnFace);
