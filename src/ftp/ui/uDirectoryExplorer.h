@@ -135,7 +135,8 @@ class TDirectoryExplorer : public TWinControlEx {
   // --- What the subclasses supply
   virtual void CreateControls();
   virtual void CreateButtons();
-  virtual void DestroyObjects();
+  // Frees the model and the request store, then begins the locks' tear-down.
+  void DestroyObjects();
   // The node's full path; called with RootNodeCS held.
   virtual QString GetNodePath(const TFileInfoNode* /*aNode*/) { return QString(); }
   virtual QChar GetSeparator() const { return QLatin1Char('/'); }
@@ -171,6 +172,8 @@ class TDirectoryExplorer : public TWinControlEx {
   // Taking RootNodeCS themselves.
   TTreeNode* AddTreeNode(TTreeNode* aParentNode, const QString& aCaption, quint32 aID, int aImageIndex);
   void RebuildTree();
+  // Deletes the tree node's children; a selection among them moves to it.
+  void DeleteTreeChildren(TTreeNode* aTreeNode);
   void ClearFolder(quint32 aFolderID);
   // Replaces the folder's children by copies of the entries (the caller keeps them).
   bool AddFileInfoNodes(quint32 aFolderID, const TFastList<TFileInfoNode>& aList);

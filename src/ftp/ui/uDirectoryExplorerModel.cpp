@@ -177,6 +177,14 @@ void TDirectoryExplorer::AddChildTreeNodes(TTreeNode* aTreeNode, const TFileInfo
   }
 }
 
+void TDirectoryExplorer::DeleteTreeChildren(TTreeNode* aTreeNode) {
+  const bool HadSelection = FFoldersTv->Selected() != nullptr;
+  while (aTreeNode->HasChildren()) FFoldersTv->Items().Delete(aTreeNode->Item(0));
+  // A selection that went with its node moves up to the folder, as the tree on
+  // the desktop does; the file list keeps showing that folder's files.
+  if (HadSelection && FFoldersTv->Selected() == nullptr) FFoldersTv->SetSelected(aTreeNode);
+}
+
 void TDirectoryExplorer::RebuildTree() {
   if (FFoldersTv == nullptr) return;
   FFoldersTv->Items().Clear();
@@ -205,7 +213,7 @@ void TDirectoryExplorer::AddFolderTreeNodes(quint32 aFolderID) {
   TTreeNode* TreeNode = FindTreeNode(aFolderID);
   if (Folder == nullptr || TreeNode == nullptr) return;
   // The tree's sub-folders are the listing's, not what an earlier chain put there.
-  while (TreeNode->HasChildren()) FFoldersTv->Items().Delete(TreeNode->Item(0));
+  DeleteTreeChildren(TreeNode);
   if (!Folder->HasChildren()) return;
   Folder->SortChildren(THeaderOrder::hoUp, THeaderOrder::hoNone, THeaderOrder::hoNone);
   for (int I = 0; I < Folder->ChildNodes().Count(); ++I) {
@@ -224,8 +232,7 @@ void TDirectoryExplorer::ClearFolder(quint32 aFolderID) {
         Folder->DestroyChildren();
         Folder->Updated = false;
       }
-      if (TTreeNode* TreeNode = FindTreeNode(aFolderID))
-        while (TreeNode->HasChildren()) FFoldersTv->Items().Delete(TreeNode->Item(0));
+      if (TTreeNode* TreeNode = FindTreeNode(aFolderID)) DeleteTreeChildren(TreeNode);
       ClearFileList();
     }
   }

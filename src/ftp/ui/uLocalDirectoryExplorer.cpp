@@ -67,11 +67,6 @@ TLocalDirectoryExplorer::~TLocalDirectoryExplorer() {
   StopListingThread();
 }
 
-void TLocalDirectoryExplorer::DestroyObjects() {
-  StopListingThread();
-  TDirectoryExplorer::DestroyObjects();
-}
-
 // --- Controls -------------------------------------------------------------------------
 
 void TLocalDirectoryExplorer::CreateControls() {

@@ -62,7 +62,6 @@ class TLocalDirectoryExplorer : public TDirectoryExplorer, public ILocalDirector
  protected:
   void CreateControls() override;
   void CreateButtons() override;
-  void DestroyObjects() override;
   QString GetNodePath(const TFileInfoNode* aNode) override;
   QChar GetSeparator() const override { return QLatin1Char('/'); }
   QString GetRootInfoNodeName() const override;

@@ -232,6 +232,7 @@ TEST_F(LocalDirectoryExplorer, DeletingAFolderMovesItToTheTrashAndListsTheParent
   QFile Info(Trash(QStringLiteral("info/sub.trashinfo")));
   ASSERT_TRUE(Info.open(QIODevice::ReadOnly));
   EXPECT_TRUE(Info.readAll().contains("Path=" + QFile::encodeName(Tree) + "/sub"));
+  EXPECT_EQ(Explorer->SelectedID(), Drive(2)) << "the selection went up with the folder";
   EXPECT_EQ(TreeChildren(Drive(2)), QStringList{QStringLiteral("docs")});
 }
 
