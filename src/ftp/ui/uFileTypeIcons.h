@@ -13,7 +13,6 @@ class TFileTypeIcons {
   // The icon for the type of aFileName, by its extension alone; the plain
   // file's icon for a name without one. A null image when the theme has none.
   const QImage& SmallIcon(const QString& aFileName);
-  int Size() const { return FSize; }
 
  private:
   int FSize;
