@@ -46,6 +46,8 @@ LIBRARIES = (
     Library("bookmarks", ("bookmarks",), ("service",), "Core"),
     # The FTP engine: the file information nodes and the FTP connection thread.
     Library("ftp", ("ftp",), ("bookmarks",), "Core"),
+    # The IRC engine: the message objects, the nickname list and the connection thread.
+    Library("irc", ("irc",), ("bookmarks",), "Core"),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
