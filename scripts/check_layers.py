@@ -68,6 +68,8 @@ LIBRARIES = (
     Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "bookmarks"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
+    # The Telnet tab's dialogs.
+    Library("ftp_ui", ("ftp/ui",), ("ui_dialogs", "ftp"), "Widgets", central=True),
     Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
