@@ -10,6 +10,10 @@ namespace net {
 namespace {
 
 const QChar kCtcpMark(0x01);
+// A multi-line reply a server never ends must not grow without limit: a names
+// list of a big channel is a few ten thousand words, and few replies run at once.
+constexpr qsizetype kMaxCollectedLines = 100000;
+constexpr std::size_t kMaxOpenReplies = 64;
 
 bool HasControl(const QString& aText) {
   for (const QChar Char : aText)
@@ -226,7 +230,10 @@ TNetResult TIrcClient::SetNickname(const QString& aNickname) { return Send(QStri
 
 QString TIrcClient::ReplyText(const TIrcLine& aLine) { return aLine.Params.mid(1).join(QLatin1Char(' ')); }
 
-void TIrcClient::Collect(TIrcEventKind aKind, const QString& aText) { FCollected[aKind].append(aText); }
+void TIrcClient::Collect(TIrcEventKind aKind, const QString& aText) {
+  QStringList& Lines = FCollected[aKind];
+  if (Lines.size() < kMaxCollectedLines) Lines.append(aText);
+}
 
 void TIrcClient::Flush(TIrcEventKind aKind) {
   TIrcEvent Event;
@@ -419,7 +426,10 @@ void TIrcClient::HandleNumeric(const TIrcLine& aLine, int aCode) {
     case 353: {
       // "= #channel :words"; the kind of channel before the name is optional.
       const QString Channel = aLine.Params.size() >= 4 ? aLine.Param(2) : aLine.Param(1);
-      FNames[Channel].append(aLine.Params.last().split(QLatin1Char(' '), Qt::SkipEmptyParts));
+      const QString Words = aLine.Params.size() > 1 ? aLine.Params.last() : QString();
+      if (FNames.size() >= kMaxOpenReplies && FNames.find(Channel) == FNames.end()) return;
+      QStringList& Names = FNames[Channel];
+      if (Names.size() < kMaxCollectedLines) Names.append(Words.split(QLatin1Char(' '), Qt::SkipEmptyParts));
       return;
     }
     case 366: {
