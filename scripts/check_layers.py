@@ -68,14 +68,14 @@ LIBRARIES = (
     Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "bookmarks"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
-    # The Telnet tab's dialogs.
-    Library("ftp_ui", ("ftp/ui",), ("ui_dialogs", "ftp"), "Widgets", central=True),
     Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
                               "feeds"),
             "Widgets", central=True),
+    # The Telnet tab's panel and dialogs, on the tab pages' panel base.
+    Library("ftp_ui", ("ftp/ui",), ("app", "ftp"), "Widgets", central=True),
 )
 
 # The header that declares the central service object.
