@@ -19,6 +19,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/EditControls.h"
 #include "platform/vcl/EditMemo.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
@@ -139,11 +140,20 @@ void TTelnetPanel::CreateCommandPanel() {
   FCommandCb->SetStyle(csDropDown);
   FCommandCb->SetTabStop(true);
   FCommandCb->SetTabOrder(0);
-  FCommandCb->OnKeyPress = [](TObject*, QChar& Key) {
+  const auto KeyPress = [](TObject*, QChar& Key) {
     // Enter and Escape do their work in the key-up handler, not as text.
     if (Key == QChar(13) || Key == QChar(27)) Key = QChar();
   };
-  FCommandCb->OnKeyUp = [this](TObject* Sender, int& Key, TShiftState Shift) { CommandCbKeyUp(Sender, Key, Shift); };
+  const auto KeyUp = [this](TObject* Sender, int& Key, TShiftState Shift) { CommandCbKeyUp(Sender, Key, Shift); };
+  FCommandCb->OnKeyPress = KeyPress;
+  FCommandCb->OnKeyUp = KeyUp;
+  // The typed text lives in the box's own edit, which gets the keys first.
+  for (int I = 0; I < FCommandCb->ComponentCount(); ++I) {
+    if (auto* Edit = dynamic_cast<TEdit*>(FCommandCb->Components(I))) {
+      Edit->OnKeyPress = KeyPress;
+      Edit->OnKeyUp = KeyUp;
+    }
+  }
   ArrangeCommandBar();
 }
 

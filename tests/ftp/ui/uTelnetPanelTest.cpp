@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "DialogTestSupport.h"
 #include "foundation/uGlobalVarInitialization.h"
@@ -150,6 +152,24 @@ TEST_F(TelnetPanel, OtherAddressesDoNothing) {
     EXPECT_EQ(Panel->TelnetStatus(), TELNET_STATUS_NONE) << Address;
     EXPECT_EQ(Panel->Status(), kPanelStatusIdle) << Address;
   }
+}
+
+TEST_F(TelnetPanel, TypingALineAndEnterSendsIt) {
+  // A second step keeps the connection (and so the terminal) open.
+  TScriptedServer Server("ready\r\n", {{"typed", "ok\r\n"}, {"never sent", ""}});
+  Panel->AfterCreation();
+  ASSERT_TRUE(WaitFor([&] { return !Panel->Initializing(); }));
+  EXPECT_TRUE(Panel->OpenURI(QStringLiteral("telnet://127.0.0.1:%1").arg(Server.Port()), false));
+  ASSERT_TRUE(WaitForLine(QStringLiteral("ready")));
+  ASSERT_TRUE(WaitFor([&] { return Panel->CommandBtn()->Enabled(); }));
+  Main.Form->Show();
+  auto* Line = Panel->CommandCb()->Widget()->findChild<QLineEdit*>();
+  ASSERT_NE(Line, nullptr);
+  QTest::keyClicks(Line, QStringLiteral("typed"));
+  EXPECT_EQ(Panel->CommandCb()->Text(), QStringLiteral("typed"));
+  QTest::keyClick(Line, Qt::Key_Return);
+  EXPECT_EQ(Panel->CommandCb()->Items(), QStringList{QStringLiteral("typed")});
+  ASSERT_TRUE(WaitForLine(QStringLiteral("ok"))) << Server.Received().constData();
 }
 
 }  // namespace
