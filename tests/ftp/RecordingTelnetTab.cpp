@@ -20,5 +20,7 @@ bool TRecordingTelnetTab::AppendDataString(const QString& aText) {
 
 QString TRecordingTelnetTab::Received() {
   const std::lock_guard<std::mutex> Guard(Lock);
-  return Data;
+  // A copy of its own: a shared one would let the reader's next append reuse
+  // the buffer the test thread lets go of, unseen by the lock.
+  return QString(Data.constData(), Data.size());
 }

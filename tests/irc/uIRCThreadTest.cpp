@@ -405,7 +405,9 @@ TEST_F(IRCThread, TenThousandLinesArriveInOrderWithFewWakeUps) {
     ASSERT_EQ(Said->Msg, QStringLiteral("n%1").arg(Expected));
     ++Expected;
   }
-  EXPECT_LT(Irc.AvailablePosts, kLines / 10);
+  // The tab copies at once on every notice, so the count is the number of batches
+  // the tab found; even a slow (instrumented) build batches several lines each.
+  EXPECT_LT(Irc.AvailablePosts, kLines / 5);
 }
 
 // A name look-up that only ends when the connect is stopped.

@@ -6,6 +6,8 @@
 #include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,6 +44,40 @@ QString TlsText() {
   ERR_error_string_n(Code, Text, sizeof(Text));
   return QString::fromUtf8(Text);
 }
+
+// TLS writes to the socket itself: a peer that closed would raise SIGPIPE and end
+// the program. While a guard lives, a SIGPIPE of this thread is held and then
+// dropped, unless one was already waiting before.
+class TSigPipeGuard {
+ public:
+  TSigPipeGuard() {
+    sigemptyset(&FPipe);
+    sigaddset(&FPipe, SIGPIPE);
+    sigset_t Pending;
+    sigpending(&Pending);
+    FWasPending = sigismember(&Pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &FPipe, &FOld);
+  }
+  ~TSigPipeGuard() {
+    const int Saved = errno;
+    sigset_t Pending;
+    sigpending(&Pending);
+    if (!FWasPending && sigismember(&Pending, SIGPIPE) == 1) {
+      const timespec Now{0, 0};
+      while (sigtimedwait(&FPipe, nullptr, &Now) < 0 && errno == EINTR) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &FOld, nullptr);
+    errno = Saved;
+  }
+  TSigPipeGuard(const TSigPipeGuard&) = delete;
+  TSigPipeGuard& operator=(const TSigPipeGuard&) = delete;
+
+ private:
+  sigset_t FPipe;
+  sigset_t FOld;
+  bool FWasPending = false;
+};
 
 }  // namespace
 
@@ -215,6 +251,7 @@ TNetResult TIrcTelnetLink::Handshake(const QString& aHost) {
   const auto Deadline = TClock::now() + std::chrono::milliseconds(FSettings.ConnectTimeoutMs);
   for (;;) {
     ERR_clear_error();
+    const TSigPipeGuard NoSigPipe;
     const int Done = SSL_do_handshake(Tls->Ssl.get());
     if (Done == 1) break;
     const int Error = SSL_get_error(Tls->Ssl.get(), Done);
@@ -241,6 +278,7 @@ TNetResult TIrcTelnetLink::Read(QByteArray& aData, bool& aEnd) {
       if (FFd < 0) return {TNetError::neTransfer, QStringLiteral("not connected")};
       if (FSsl) {
         ERR_clear_error();
+        const TSigPipeGuard NoSigPipe;
         const int Count = SSL_read(FSsl->Ssl.get(), Chunk, sizeof(Chunk));
         if (Count > 0) {
           aData.append(Chunk, Count);
@@ -292,6 +330,7 @@ TNetResult TIrcTelnetLink::Write(QByteArrayView aData) {
     short Want = POLLOUT;
     if (FSsl) {
       ERR_clear_error();
+      const TSigPipeGuard NoSigPipe;
       const int Count = SSL_write(FSsl->Ssl.get(), aData.data() + Done, static_cast<int>(aData.size() - Done));
       if (Count > 0) {
         Done += Count;

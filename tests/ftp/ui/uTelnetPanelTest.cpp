@@ -56,16 +56,16 @@ TEST_F(TelnetPanel, AnAddressGivenEarlyOpensAndTheServersCloseEmptiesTheTerminal
   EXPECT_EQ(Panel->TelnetStatus(), TELNET_STATUS_CONNECTED);
   EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("127.0.0.1"));
   EXPECT_EQ(Panel->URI(), QStringLiteral("telnet://127.0.0.1:%1").arg(Server.Port()));
-  ASSERT_TRUE(WaitFor([&] { return Panel->CommandBtn()->Enabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return Panel->Status() == kPanelStatusIdle; }));
 
   Type(QStringLiteral("ls"));
   ASSERT_TRUE(WaitForLine(QStringLiteral("b")));
   EXPECT_EQ(Panel->CommandCb()->Items(), QStringList{QStringLiteral("ls")});
   EXPECT_TRUE(Panel->CommandCb()->Text().isEmpty());
   // Enter on an empty line sends a bare CR and keeps no history.
-  ASSERT_TRUE(WaitFor([&] { return Panel->CommandBtn()->Enabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return Panel->Status() == kPanelStatusIdle; }));
   Type(QString());
-  ASSERT_TRUE(WaitFor([&] { return Panel->CommandBtn()->Enabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return Panel->Status() == kPanelStatusIdle; }));
   EXPECT_EQ(Panel->CommandCb()->Items(), QStringList{QStringLiteral("ls")});
   Type(QStringLiteral("quit"));
   // The server closes after its last words: status 5, the terminal cleared, no box.
@@ -103,7 +103,7 @@ TEST_F(TelnetPanel, ConnectWhileConnectedDisconnectsWithoutAQuestion) {
     Panel->ConnectBtnClick(Panel->ConnectBtn());
   }
   ASSERT_TRUE(WaitForLine(QStringLiteral("Welcome to the test host")));
-  ASSERT_TRUE(WaitFor([&] { return Panel->CommandBtn()->Enabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return Panel->Status() == kPanelStatusIdle; }));
   Type(QStringLiteral("hello"));
   ASSERT_TRUE(WaitFor([&] { return Panel->TerminalLines().count(QStringLiteral("hello")) >= 1; }));
 
@@ -161,7 +161,7 @@ TEST_F(TelnetPanel, TypingALineAndEnterSendsIt) {
   ASSERT_TRUE(WaitFor([&] { return !Panel->Initializing(); }));
   EXPECT_TRUE(Panel->OpenURI(QStringLiteral("telnet://127.0.0.1:%1").arg(Server.Port()), false));
   ASSERT_TRUE(WaitForLine(QStringLiteral("ready")));
-  ASSERT_TRUE(WaitFor([&] { return Panel->CommandBtn()->Enabled(); }));
+  ASSERT_TRUE(WaitFor([&] { return Panel->Status() == kPanelStatusIdle; }));
   Main.Form->Show();
   auto* Line = Panel->CommandCb()->Widget()->findChild<QLineEdit*>();
   ASSERT_NE(Line, nullptr);
