@@ -10,12 +10,14 @@
 #include "app/uBrowserTabPage.h"
 #include "app/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
+#include "ftp/ui/uTelnetConfigDlg.h"
 #include "ftp/ui/uTelnetConnectFrm.h"
 #include "ftp/uFTPLog.h"
 #include "ftp/uTelnetMessages.h"
 #include "ftp/uTelnetTerminal.h"
 #include "ftp/uTelnetThread.h"
 #include "i18n/uTranslations.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Dialogs.h"
@@ -26,6 +28,7 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uImgLibrary.h"
+#include "ui/dialogs/uMainDataModuleLink.h"
 
 namespace {
 
@@ -520,8 +523,29 @@ void TTelnetPanel::SaveBtnClick(TObject*) {
 }
 
 void TTelnetPanel::ConfigBtnClick(TObject*) {
-  // The Telnet settings dialog is not built yet: the stored settings apply as they are.
-  UpdateCfg();
+  TDownloadManager* Manager = DownloadManager();
+  if (Manager == nullptr) return;
+  TTelnetConfigDlgViewer Viewer;
+  Viewer.FFontName = Manager->TelnetFontName();
+  Viewer.FFontSize = Manager->TelnetFontSize();
+  Viewer.FFontStyle = Manager->TelnetFontStyle();
+  Viewer.FFontColor = Manager->TelnetFontColor();
+  Viewer.FBackgroundColor = Manager->TelnetBackgroundColor();
+  Viewer.FCacheSize = Manager->TelnetCacheSize();
+  if (!Viewer.Execute(GetParentForm(this), false, Manager)) return;
+  Manager->SetTelnetFontName(Viewer.FFontName);
+  Manager->SetTelnetFontSize(Viewer.FFontSize);
+  Manager->SetTelnetFontColor(Viewer.FFontColor);
+  Manager->SetTelnetFontStyle(Viewer.FFontStyle);
+  Manager->SetTelnetBackgroundColor(Viewer.FBackgroundColor);
+  Manager->SetTelnetCacheSize(Viewer.FCacheSize);
+  // Every Telnet tab shows the new look, this one included.
+  auto* Module = dynamic_cast<IMainDataModuleForm*>(Application() ? Application()->MainForm() : nullptr);
+  if (Module != nullptr && Module->MainDataModule() != nullptr) {
+    Module->MainDataModule()->UpdateAllCfg();
+  } else {
+    UpdateCfg();
+  }
 }
 
 void TTelnetPanel::SetFocusedComponent() {
