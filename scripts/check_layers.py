@@ -46,6 +46,8 @@ LIBRARIES = (
     Library("bookmarks", ("bookmarks",), ("service",), "Core"),
     # The FTP engine: the file information nodes and the FTP connection thread.
     Library("ftp", ("ftp",), ("bookmarks",), "Core"),
+    # The IRC engine: the message objects, the nickname list and the connection thread.
+    Library("irc", ("irc",), ("bookmarks",), "Core"),
     # The contact model turns its cards into the records contacts.db keeps.
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
@@ -66,8 +68,6 @@ LIBRARIES = (
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     # The explorer panels and the folder selector; their workers live in bookmarks.
     Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "bookmarks"), "Widgets", central=True),
-    # The directory explorers; the local one's listing thread lives in ftp.
-    Library("ftp_ui", ("ftp/ui",), ("ui_dialogs", "ftp"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
     Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),
@@ -76,6 +76,9 @@ LIBRARIES = (
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
                               "bookmarks_html", "feeds"),
             "Widgets", central=True),
+    # The directory explorers (the local one's listing thread lives in ftp) and the
+    # Telnet tab's panel and dialogs, on the tab pages' panel base.
+    Library("ftp_ui", ("ftp/ui",), ("app", "ui_dialogs", "ftp"), "Widgets", central=True),
 )
 
 # The header that declares the central service object.

@@ -1,0 +1,174 @@
+#include "ftp/ui/uTelnetConnectFrm.h"
+
+#include <exception>
+#include <memory>
+
+#include "foundation/uDisplayMetrics.h"
+#include "i18n/uTranslations.h"
+#include "platform/vcl/Application.h"
+#include "ui/controls/uUiLog.h"
+
+namespace {
+
+constexpr int kCaptionSlot = 1015;
+constexpr int kAddressSlot = 388;
+constexpr int kPortSlot = 793;
+constexpr int kOkSlot = 187;
+constexpr int kCancelSlot = 186;
+constexpr int kDefaultPort = 23;
+constexpr int kFontHeight = -11;
+
+TFont FormFont() {
+  TFont Font;
+  Font.SetName(QStringLiteral("Tahoma"));
+  Font.SetHeight(kFontHeight);
+  Font.SetColor(clWindowText);
+  return Font;
+}
+
+TPanel* MakePanel(TCustomForm& aForm, TAlign aAlign, int aHeight, const TPadding& aPadding) {
+  auto* Panel = TComponent::CreateOwned<TPanel>(aForm);
+  Panel->SetParent(&aForm);
+  Panel->SetShowCaption(false);
+  Panel->SetParentColor(true);
+  Panel->SetHeight(aHeight);
+  Panel->SetAlign(aAlign);
+  Panel->SetPadding(aPadding);
+  return Panel;
+}
+
+TLabel* MakeLabel(TCustomForm& aForm, TPanel& aPanel, int aTop) {
+  auto* Label = TComponent::CreateOwned<TLabel>(aForm);
+  Label->Font().Assign(FormFont());
+  Label->SetParent(&aPanel);
+  Label->SetLeft(15);
+  Label->SetTop(aTop);
+  return Label;
+}
+
+TEdit* MakeEdit(TCustomForm& aForm, TPanel& aPanel) {
+  auto* Edit = TComponent::CreateOwned<TEdit>(aForm);
+  Edit->SetFont(FormFont());
+  Edit->SetParent(&aPanel);
+  Edit->SetWidth(227);
+  Edit->SetAlign(alRight);
+  return Edit;
+}
+
+TButton* MakeButton(TCustomForm& aForm, TPanel& aPanel, TAlign aAlign) {
+  auto* Button = TComponent::CreateOwned<TButton>(aForm);
+  Button->Font().Assign(FormFont());
+  Button->SetParent(&aPanel);
+  Button->SetWidth(102);
+  Button->SetHeight(25);
+  Button->SetAlign(aAlign);
+  return Button;
+}
+
+}  // namespace
+
+TConnectFrm::TConnectFrm(TComponent* AOwner) : TChildForm(AOwner) {
+  SetCaption(QStringLiteral("Connect to telnet server"));
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(biSystemMenu);
+  SetColor(clBtnFace);
+  SetStayOnTop(true);
+  SetPosition(poScreenCenter);
+  SetClientWidth(363);
+  SetClientHeight(121);
+  Panel2 = MakePanel(*this, alTop, 41, TPadding{15, 15, 15, 5});
+  AddressLbl = MakeLabel(*this, *Panel2, 18);
+  AddressLbl->SetCaption(QStringLiteral("Address"));
+  AddressEdt = MakeEdit(*this, *Panel2);
+  Panel1 = MakePanel(*this, alBottom, 45, TPadding{40, 10, 40, 10});
+  OkBtn = MakeButton(*this, *Panel1, alLeft);
+  OkBtn->SetCaption(QStringLiteral("Ok"));
+  OkBtn->SetEnabled(false);
+  CancelBtn = MakeButton(*this, *Panel1, alRight);
+  CancelBtn->SetCaption(QStringLiteral("Cancel"));
+  Panel3 = MakePanel(*this, alClient, 35, TPadding{0, 10, 15, 4});
+  PortLbl = MakeLabel(*this, *Panel3, 13);
+  PortLbl->SetCaption(QStringLiteral("Port"));
+  PortEdt = MakeEdit(*this, *Panel3);
+  PortEdt->SetMaxLength(5);
+  PortEdt->SetText(QString::number(kDefaultPort));
+  // Laid out for 96 dots per inch; the screen may have more.
+  if (const int Ppi = GetScreenPixelsPerInch(); Ppi > 0 && Ppi != 96) ChangeScale(Ppi, 96, true);
+
+  AddressEdt->OnChange = [this](TObject* Sender) { AddressEdtChange(Sender); };
+  AddressEdt->OnKeyPress = [this](TObject* Sender, QChar& Key) { AddressEdtKeyPress(Sender, Key); };
+  OkBtn->OnClick = [this](TObject* Sender) { OkBtnClick(Sender); };
+  CancelBtn->OnClick = [this](TObject* Sender) { CancelBtnClick(Sender); };
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
+  OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+}
+
+void TConnectFrm::FormShow(TObject*) {
+  const TTranslations& Texts = GlobalTranslations();
+  SetCaption(Texts.GetItem(kCaptionSlot));
+  AddressLbl->SetCaption(Texts.GetItem(kAddressSlot));
+  PortLbl->SetCaption(Texts.GetItem(kPortSlot));
+  OkBtn->SetCaption(Texts.GetItem(kOkSlot));
+  CancelBtn->SetCaption(Texts.GetItem(kCancelSlot));
+}
+
+void TConnectFrm::AddressEdtChange(TObject*) { OkBtn->SetEnabled(!AddressEdt->Text().trimmed().isEmpty()); }
+
+void TConnectFrm::AddressEdtKeyPress(TObject*, QChar& Key) {
+  if (Key == QChar(13)) {
+    Key = QChar();
+    // As the button's click would, also while it is disabled.
+    OkBtnClick(OkBtn);
+  } else if (Key == QChar(27)) {
+    Key = QChar();
+    CancelBtnClick(CancelBtn);
+  }
+}
+
+void TConnectFrm::OkBtnClick(TObject*) {
+  bool IsNumber = false;
+  const int Port = PortEdt->Text().trimmed().toInt(&IsNumber);
+  // Nothing is handed back for a port that is no port.
+  if (!IsNumber || Port < 1 || Port > 65535) return;
+  if (FViewer != nullptr) {
+    FViewer->SetFormResult(true);
+    FViewer->SetConnectionInfo({AddressEdt->Text().trimmed(), Port});
+  }
+  Close();
+}
+
+void TConnectFrm::CancelBtnClick(TObject*) {
+  if (FViewer != nullptr) FViewer->SetFormResult(false);
+  Close();
+}
+
+void TConnectFrm::FormCloseQuery(TObject*, bool& CanClose) {
+  CanClose = FViewer == nullptr || !FViewer->FormResult() || !AddressEdt->Text().trimmed().isEmpty();
+}
+
+void TConnectFrm::FormClose(TObject*, TCloseAction& Action) {
+  if (FViewer != nullptr) FViewer->SetDialog(nullptr);
+  Action = caFree;
+}
+
+bool TConnectFrmViewer::Execute(TCustomForm* aForm) {
+  std::unique_ptr<TConnectFrm> Form;
+  FFormResult = false;
+  try {
+    TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
+    Form = std::make_unique<TConnectFrm>(Owner);
+    Form->AfterConstruction();
+    FDialog = Form.get();
+    Form->SetViewer(this);
+    Form->SetPopupParent(aForm);
+    Form->ShowModal();
+    FDialog = nullptr;
+    return FFormResult;
+  } catch (const std::exception& E) {
+    qCWarning(lcUi) << "the Telnet connect dialog failed:" << E.what();
+  }
+  FDialog = nullptr;
+  FFormResult = false;
+  return false;
+}

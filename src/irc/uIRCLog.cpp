@@ -1,0 +1,3 @@
+#include "irc/uIRCLog.h"
+
+Q_LOGGING_CATEGORY(lcIrc, "quill.irc")
