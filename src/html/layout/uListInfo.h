@@ -15,11 +15,12 @@ class TImageResourceElement;
 constexpr qint32 kUnsetItemValue = static_cast<qint32>(kUnsetLength);
 
 class TListInfo : public TNodeInfo {
- public:
-  bool IsListInfo() const { return true; }
+public:
+  bool IsListInfo() const override { return true; }
   // The inspector's rows: "ListInfo.ItemValue", "ListInfo.ImageElement",
   // "ListInfo.x_offset", "ListInfo.IdxWidth", "ListInfo.ItemString".
-  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const;
+  void GetAllPropertiesAsText(QStringList &NamesSL,
+                              QStringList &PropertiesSL) const override;
 
   // The marker text (a number or numeral and a point).
   QString ItemString;
@@ -31,5 +32,5 @@ class TListInfo : public TNodeInfo {
   // The marker's width, reference units.
   float IdxWidth = 0.0f;
   // Requested through the central service; not owned.
-  TImageResourceElement* ImageElement = nullptr;
+  TImageResourceElement *ImageElement = nullptr;
 };
