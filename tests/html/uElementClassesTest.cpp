@@ -1,5 +1,4 @@
-// The element classes of every tag: tag number, name, tag test and content
-// model.
+// The element classes of every tag: tag number, name, tag test and content model.
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -21,13 +20,14 @@ const std::array<TTagTest, 101> kTagTests{{
         & TNode::Is_AUTO_TAG,
 }};
 
-using TElementFactory = std::unique_ptr<TElement> (*)(TNode *);
-template <class T> std::unique_ptr<TElement> Make(TNode *aDocument) {
+using TElementFactory = std::unique_ptr<TElement> (*)(TNode*);
+template <class T>
+std::unique_ptr<TElement> Make(TNode* aDocument) {
   return std::make_unique<T>(aDocument);
 }
 
-// Every element class of a tag: index i makes the class of tag i + 1, the last
-// one the generated box.
+// Every element class of a tag: index i makes the class of tag i + 1, the last one
+// the generated box.
 const std::array<TElementFactory, 101> kElementClasses{{
 #define QUILL_ELEMENT_FACTORY(Number, Word, Name) &Make<T##Word##_Element>,
     QUILL_HTML_TAGS(QUILL_ELEMENT_FACTORY)
@@ -35,36 +35,29 @@ const std::array<TElementFactory, 101> kElementClasses{{
         & Make<TAUTO_Element>,
 }};
 
-QSet<QString> Names(const char *aList) {
+QSet<QString> Names(const char* aList) {
   QSet<QString> names;
-  for (const QString &name : QString::fromLatin1(aList).split(QLatin1Char(' ')))
-    names.insert(name.toLower());
+  for (const QString& name : QString::fromLatin1(aList).split(QLatin1Char(' '))) names.insert(name.toLower());
   return names;
 }
-} // namespace
+}  // namespace
 
 TEST(ElementClasses, EachTagHasItsClass) {
-  // The lists as the engine's content model gives them, typed here
-  // independently of the generated classes.
-  const QSet<QString> block =
-      Names("ADDRESS BLOCKQUOTE BODY CAPTION CENTER COL COLGROUP DD DIR DIV DL "
-            "DT FIELDSET FORM FRAME FRAMESET H1 H2 H3 "
-            "H4 H5 H6 HR HTML ISINDEX LEGEND LI LISTING MAP MENU MULTICOL "
-            "NOFRAMES NOSCRIPT OL OPTGROUP OPTION P "
-            "PLAINTEXT PRE TABLE TBODY TD TFOOT TH THEAD TR UL XMP");
-  const QSet<QString> inlineBlock =
-      Names("BUTTON INPUT MARQUEE SELECT TEXTAREA");
-  const QSet<QString> empty = Names("AREA BASE BASEFONT BR COL EMBED FRAME HR "
-                                    "IMG INPUT ISINDEX LINK META PARAM WBR");
+  // The lists as the engine's content model gives them, typed here independently of
+  // the generated classes.
+  const QSet<QString> block = Names(
+      "ADDRESS BLOCKQUOTE BODY CAPTION CENTER COL COLGROUP DD DIR DIV DL DT FIELDSET FORM FRAME FRAMESET H1 H2 H3 "
+      "H4 H5 H6 HR HTML ISINDEX LEGEND LI LISTING MAP MENU MULTICOL NOFRAMES NOSCRIPT OL OPTGROUP OPTION P "
+      "PLAINTEXT PRE TABLE TBODY TD TFOOT TH THEAD TR UL XMP");
+  const QSet<QString> inlineBlock = Names("BUTTON INPUT MARQUEE SELECT TEXTAREA");
+  const QSet<QString> empty = Names("AREA BASE BASEFONT BR COL EMBED FRAME HR IMG INPUT ISINDEX LINK META PARAM WBR");
   const QSet<QString> ignored = Names("AREA HEAD META NOFRAMES SCRIPT STYLE");
   // IFRAME and OBJECT decide their children by what they show.
-  const QSet<QString> childless =
-      Names("AREA BASEFONT BASE BR COL EMBED FRAME HEAD HR IMG INPUT ISINDEX "
-            "LINK META PARAM SCRIPT SELECT STYLE "
-            "TEXTAREA WBR");
+  const QSet<QString> childless = Names(
+      "AREA BASEFONT BASE BR COL EMBED FRAME HEAD HR IMG INPUT ISINDEX LINK META PARAM SCRIPT SELECT STYLE "
+      "TEXTAREA WBR");
   // OBJECT decides it by what it shows.
-  const QSet<QString> replaced =
-      Names("APPLET BUTTON EMBED IFRAME IMG INPUT ISINDEX SELECT TEXTAREA");
+  const QSet<QString> replaced = Names("APPLET BUTTON EMBED IFRAME IMG INPUT ISINDEX SELECT TEXTAREA");
   ASSERT_EQ(block.size(), 48);
 
   TDocument document;
@@ -92,52 +85,40 @@ TEST(ElementClasses, EachTagHasItsClass) {
   const TElement unknown(&document, QStringLiteral("blink"));
   EXPECT_EQ(unknown.TagNumber(), kTagUnknown);
   EXPECT_EQ(unknown.nodeName(), "blink");
-  for (const TTagTest test : kTagTests)
-    EXPECT_FALSE((unknown.*test)());
-  EXPECT_FALSE(unknown.IsGenericBlockElement() || unknown.EmptyNode() ||
-               unknown.IsReplacedNode());
+  for (const TTagTest test : kTagTests) EXPECT_FALSE((unknown.*test)());
+  EXPECT_FALSE(unknown.IsGenericBlockElement() || unknown.EmptyNode() || unknown.IsReplacedNode());
 }
 
-// The member table holds each class to its row: base, predicates, and rule
-// types that belong to one class each.
+// The member table holds each class to its row: base, predicates, and rule types
+// that belong to one class each.
 TEST(ElementClasses, MemberTableRowsMatchTheClasses) {
   TDocument document;
-  const auto baseOf = [](const TElement &aElement) -> std::string {
-    if (dynamic_cast<const TControlElement *>(&aElement))
-      return "TControlElement";
-    if (dynamic_cast<const TDocRoot_Element *>(&aElement))
-      return "TDocRoot_Element";
-    if (dynamic_cast<const TTableColElement *>(&aElement))
-      return "TTableColElement";
-    if (dynamic_cast<const TTableCellElement *>(&aElement))
-      return "TTableCellElement";
-    if (dynamic_cast<const TTableSectionElement *>(&aElement))
-      return "TTableSectionElement";
-    if (dynamic_cast<const TFrameView *>(&aElement))
-      return "TFrameView";
-    if (dynamic_cast<const TListElement *>(&aElement))
-      return "TListElement";
-    if (dynamic_cast<const TSelectChildElement *>(&aElement))
-      return "TSelectChildElement";
+  const auto baseOf = [](const TElement& aElement) -> std::string {
+    if (dynamic_cast<const TControlElement*>(&aElement)) return "TControlElement";
+    if (dynamic_cast<const TDocRoot_Element*>(&aElement)) return "TDocRoot_Element";
+    if (dynamic_cast<const TTableColElement*>(&aElement)) return "TTableColElement";
+    if (dynamic_cast<const TTableCellElement*>(&aElement)) return "TTableCellElement";
+    if (dynamic_cast<const TTableSectionElement*>(&aElement)) return "TTableSectionElement";
+    if (dynamic_cast<const TFrameView*>(&aElement)) return "TFrameView";
+    if (dynamic_cast<const TListElement*>(&aElement)) return "TListElement";
+    if (dynamic_cast<const TSelectChildElement*>(&aElement)) return "TSelectChildElement";
     return "TElement";
   };
   for (size_t index = 0; index < kElementClasses.size(); ++index) {
     const std::unique_ptr<TElement> element = kElementClasses[index](&document);
-    const TElementMember &row = ElementMember(element->TagNumber());
+    const TElementMember& row = ElementMember(element->TagNumber());
     SCOPED_TRACE(row.Word);
     EXPECT_EQ(row.Tag, element->TagNumber());
     EXPECT_EQ(QString::fromLatin1(row.Word).toLower(), element->nodeName());
     EXPECT_EQ(row.Base, baseOf(*element));
-    EXPECT_EQ((row.Predicates & epBlock) != 0,
-              element->IsGenericBlockElement());
-    EXPECT_EQ((row.Predicates & epInlineBlock) != 0,
-              element->IsInlineBlockElement());
+    EXPECT_EQ((row.Predicates & epBlock) != 0, element->IsGenericBlockElement());
+    EXPECT_EQ((row.Predicates & epInlineBlock) != 0, element->IsInlineBlockElement());
     EXPECT_EQ((row.Predicates & epReplaced) != 0, element->IsReplacedNode());
     EXPECT_EQ((row.Predicates & epEmpty) != 0, element->EmptyNode());
     EXPECT_EQ((row.Predicates & epIgnored) != 0, element->IgnoreNode());
     EXPECT_EQ((row.Predicates & epChildless) != 0, !element->HandledChildren());
   }
-  const TElementMember &unlisted = ElementMember(kTagUnknown);
+  const TElementMember& unlisted = ElementMember(kTagUnknown);
   EXPECT_EQ(unlisted.Tag, kTagUnknown);
   EXPECT_FALSE(unlisted.DirectionRule);
   EXPECT_EQ(&ElementMember(0), &unlisted);
@@ -148,10 +129,8 @@ TEST(ElementClasses, MemberTableRowsMatchTheClasses) {
     const bool used = type >= 16 && type <= 122 && type != 83 && type != 85;
     int owners = 0;
     for (qint32 tag = 1; tag <= 100; ++tag) {
-      const TElementMember &row = ElementMember(tag);
-      if (row.FirstRuleType != 0 && type >= row.FirstRuleType &&
-          type <= row.LastRuleType)
-        ++owners;
+      const TElementMember& row = ElementMember(tag);
+      if (row.FirstRuleType != 0 && type >= row.FirstRuleType && type <= row.LastRuleType) ++owners;
     }
     EXPECT_EQ(owners, used ? 1 : 0) << type;
     EXPECT_EQ(TagOfRuleType(type) != 0, used) << type;
@@ -197,5 +176,5 @@ TEST(ElementClasses, StyleElementHandsItselfToTheStyleSheetReader) {
     ASSERT_EQ(reader.Elements.size(), 1u);
     EXPECT_EQ(reader.Elements[0], &style);
   }
-  style.ReadStyle(); // without a reader: nothing to call
+  style.ReadStyle();  // without a reader: nothing to call
 }

@@ -13,33 +13,28 @@
 namespace {
 
 // A grid of one row per width, with those widths, minimums and types.
-void Grid(TTableInfo &grid, const QList<float> &aWidths,
-          const QList<qint32> &aTypes = {},
+void Grid(TTableInfo &grid, const QList<float> &aWidths, const QList<qint32> &aTypes = {},
           const QList<float> &aMinimums = {}) {
   grid.ColCount = static_cast<qint32>(aWidths.size());
   grid.RowCount = 1;
   grid.SetLengthAndInitializeAll();
   grid.ColWidthLst = aWidths;
-  if (!aTypes.isEmpty())
-    grid.ColumnTypeLst = aTypes;
-  if (!aMinimums.isEmpty())
-    grid.ColMinWidthLst = aMinimums;
+  if (!aTypes.isEmpty()) grid.ColumnTypeLst = aTypes;
+  if (!aMinimums.isEmpty()) grid.ColMinWidthLst = aMinimums;
 }
 
 float Sum(const QList<float> &aList) {
   float sum = 0.0f;
-  for (const float value : aList)
-    sum += value;
+  for (const float value : aList) sum += value;
   return sum;
 }
 
 void ExpectWidths(const TTableArray &aGrid, const QList<float> &aExpected) {
   ASSERT_EQ(aGrid.ColWidthLst.size(), aExpected.size());
-  for (qsizetype i = 0; i < aExpected.size(); ++i)
-    EXPECT_NEAR(aGrid.ColWidthLst[i], aExpected[i], 0.001f) << i;
+  for (qsizetype i = 0; i < aExpected.size(); ++i) EXPECT_NEAR(aGrid.ColWidthLst[i], aExpected[i], 0.001f) << i;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TableArray, AGridWithoutColumnsSumsAndCountsNothingAndDistributesNothing) {
   TTableInfo grid;
@@ -147,8 +142,7 @@ TEST(TableArray, ShrinkingWithEqualWidthAndMinimumTotalsStaysFinite) {
   Grid(zero, {0, 0}, {ctAuto, ctAuto}, {0, 0});
   zero.DecAllWidths(-10, 0, 0);
   ExpectWidths(zero, {0, 0});
-  for (const float width : grid.ColWidthLst)
-    EXPECT_TRUE(std::isfinite(width));
+  for (const float width : grid.ColWidthLst) EXPECT_TRUE(std::isfinite(width));
 }
 
 TEST(TableArray, PercentagesAreCappedAtAHundredInColumnOrder) {
@@ -156,21 +150,17 @@ TEST(TableArray, PercentagesAreCappedAtAHundredInColumnOrder) {
     QList<float> Percentages;
     QList<float> Expected;
   };
-  const Case cases[] = {{{60, 30, 30}, {60, 30, 10}},
-                        {{120, 10}, {100, 0}},
-                        {{50, 50}, {50, 50}}};
+  const Case cases[] = {{{60, 30, 30}, {60, 30, 10}}, {{120, 10}, {100, 0}}, {{50, 50}, {50, 50}}};
   for (const Case &c : cases) {
     TTableInfo grid;
     Grid(grid, QList<float>(c.Percentages.size(), 0.0f));
     grid.ColPercValueLst = c.Percentages;
     grid.FixPercValues();
-    for (qsizetype i = 0; i < c.Expected.size(); ++i)
-      EXPECT_FLOAT_EQ(grid.ColPercValueLst[i], c.Expected[i]);
+    for (qsizetype i = 0; i < c.Expected.size(); ++i) EXPECT_FLOAT_EQ(grid.ColPercValueLst[i], c.Expected[i]);
   }
 }
 
-TEST(TableArray,
-     ASpanningPercentageSpreadsByWidthOrEquallyOverWidthlessColumns) {
+TEST(TableArray, ASpanningPercentageSpreadsByWidthOrEquallyOverWidthlessColumns) {
   TTableInfo grid;
   Grid(grid, {100, 300});
   grid.SetPercWidthEx(0, 1, 40);
@@ -239,11 +229,9 @@ TEST(TableArray, RandomGridsKeepTheirPromises) {
   std::uniform_int_distribution<int> coin(0, 3);
   std::uniform_real_distribution<float> length(0.0f, 300.0f);
   const auto allFinite = [](const TTableArray &aGrid) {
-    for (const QList<float> *list :
-         {&aGrid.ColWidthLst, &aGrid.ColMinWidthLst, &aGrid.ColPercValueLst})
+    for (const QList<float> *list : {&aGrid.ColWidthLst, &aGrid.ColMinWidthLst, &aGrid.ColPercValueLst})
       for (const float value : *list)
-        if (!std::isfinite(value))
-          return false;
+        if (!std::isfinite(value)) return false;
     return true;
   };
   for (int round = 0; round < 4000; ++round) {
@@ -255,11 +243,9 @@ TEST(TableArray, RandomGridsKeepTheirPromises) {
       // Zero widths and equal minimums are frequent: they reach the zero modes.
       const float width = coin(random) == 0 ? 0.0f : length(random);
       grid.ColWidthLst[i] = width;
-      grid.ColMinWidthLst[i] =
-          coin(random) == 0 ? width : width * (length(random) / 300.0f);
+      grid.ColMinWidthLst[i] = coin(random) == 0 ? width : width * (length(random) / 300.0f);
       grid.ColumnTypeLst[i] = typeOf(random);
-      grid.ColPercValueLst[i] =
-          coin(random) == 0 ? 0.0f : length(random) / 3.0f;
+      grid.ColPercValueLst[i] = coin(random) == 0 ? 0.0f : length(random) / 3.0f;
     }
     float total = 0.0f;
     float minimum = 0.0f;
@@ -269,61 +255,43 @@ TEST(TableArray, RandomGridsKeepTheirPromises) {
     const QList<float> before = grid.ColWidthLst;
     const QList<float> minimums = grid.ColMinWidthLst;
     switch (round % 6) {
-    case 0:
-      grid.IncAllWidths(total + delta, total);
-      break;
-    case 1:
-      grid.IncAutoSpannedWidths(grid.CountAutoSpannedColumns(), total + delta,
-                                total);
-      break;
-    case 2:
-      grid.DecAllWidths(qMax(minimum, total - delta), total, minimum);
-      break;
-    case 3:
-      grid.DecAutoWidths(grid.CountAutoColumns(), qMax(minimum, total - delta),
-                         total, minimum);
-      break;
-    case 4:
-      grid.SetPercWidthEx(0, grid.ColCount - 1, delta / 3.0f);
-      break;
-    case 5:
-      if (grid.ColCount > 0) {
-        float sumMin = 0.0f;
-        grid.SumAllMinWidthEx(0, grid.ColCount - 1, sumMin);
-        grid.SC_IncAllMinWidths(sumMin + delta, sumMin, total, total + delta, 0,
-                                grid.ColCount - 1);
-      }
-      break;
+      case 0: grid.IncAllWidths(total + delta, total); break;
+      case 1: grid.IncAutoSpannedWidths(grid.CountAutoSpannedColumns(), total + delta, total); break;
+      case 2: grid.DecAllWidths(qMax(minimum, total - delta), total, minimum); break;
+      case 3: grid.DecAutoWidths(grid.CountAutoColumns(), qMax(minimum, total - delta), total, minimum); break;
+      case 4: grid.SetPercWidthEx(0, grid.ColCount - 1, delta / 3.0f); break;
+      case 5:
+        if (grid.ColCount > 0) {
+          float sumMin = 0.0f;
+          grid.SumAllMinWidthEx(0, grid.ColCount - 1, sumMin);
+          grid.SC_IncAllMinWidths(sumMin + delta, sumMin, total, total + delta, 0, grid.ColCount - 1);
+        }
+        break;
     }
     SCOPED_TRACE(round);
     ASSERT_TRUE(allFinite(grid));
     const float after = Sum(grid.ColWidthLst);
-    const float tolerance =
-        0.02f * static_cast<float>(grid.ColCount + 1) + 0.001f * total;
+    const float tolerance = 0.02f * static_cast<float>(grid.ColCount + 1) + 0.001f * total;
     switch (round % 6) {
-    case 0:
-    case 1:
-      // Grown by at most the amount, and never shrunk.
-      EXPECT_LE(after, total + delta + tolerance);
-      for (qint32 i = 0; i < grid.ColCount; ++i)
-        EXPECT_GE(grid.ColWidthLst[i], before[i] - 0.001f);
-      break;
-    case 2:
-    case 3:
-      EXPECT_GE(after, qMax(minimum, total - delta) - tolerance);
-      for (qint32 i = 0; i < grid.ColCount; ++i) {
-        EXPECT_LE(grid.ColWidthLst[i], before[i] + 0.001f);
-        EXPECT_GE(grid.ColWidthLst[i],
-                  qMin(before[i], minimums[i]) - kLayoutEpsilon);
-      }
-      break;
-    case 5:
-      for (qint32 i = 0; i < grid.ColCount; ++i)
-        EXPECT_LE(grid.ColMinWidthLst[i],
-                  qMax(grid.ColWidthLst[i], minimums[i]) + kLayoutEpsilon);
-      break;
-    default:
-      break;
+      case 0:
+      case 1:
+        // Grown by at most the amount, and never shrunk.
+        EXPECT_LE(after, total + delta + tolerance);
+        for (qint32 i = 0; i < grid.ColCount; ++i) EXPECT_GE(grid.ColWidthLst[i], before[i] - 0.001f);
+        break;
+      case 2:
+      case 3:
+        EXPECT_GE(after, qMax(minimum, total - delta) - tolerance);
+        for (qint32 i = 0; i < grid.ColCount; ++i) {
+          EXPECT_LE(grid.ColWidthLst[i], before[i] + 0.001f);
+          EXPECT_GE(grid.ColWidthLst[i], qMin(before[i], minimums[i]) - kLayoutEpsilon);
+        }
+        break;
+      case 5:
+        for (qint32 i = 0; i < grid.ColCount; ++i)
+          EXPECT_LE(grid.ColMinWidthLst[i], qMax(grid.ColWidthLst[i], minimums[i]) + kLayoutEpsilon);
+        break;
+      default: break;
     }
   }
 }

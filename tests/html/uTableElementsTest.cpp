@@ -22,7 +22,7 @@
 namespace {
 
 class TableElements : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     EnsureBoxFont();
     CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
@@ -30,24 +30,19 @@ protected:
   }
 
   // A strict page unless aLoose.
-  void Prepare(const QString &aBody, bool aLoose = false,
-               const QString &aBodyAttributes = QString()) {
-    const QString text =
-        (aLoose ? QString() : QStringLiteral("<!DOCTYPE html>")) +
-        QStringLiteral("<html><body ") + aBodyAttributes + u'>' + aBody +
-        QStringLiteral("</body></html>");
+  void Prepare(const QString &aBody, bool aLoose = false, const QString &aBodyAttributes = QString()) {
+    const QString text = (aLoose ? QString() : QStringLiteral("<!DOCTYPE html>")) + QStringLiteral("<html><body ") +
+                         aBodyAttributes + u'>' + aBody + QStringLiteral("</body></html>");
     FDocument = MakePreparedDocument(text, TLayoutDumpOptions());
   }
   TElement &Id(const char *aId) {
-    TElement *const element =
-        FindElementById(*FDocument, QString::fromLatin1(aId));
+    TElement *const element = FindElementById(*FDocument, QString::fromLatin1(aId));
     EXPECT_NE(element, nullptr) << aId;
     return *element;
   }
-  const TComputedStyleRecord &Computed(const char *aId) {
-    return Id(aId).Style->Computed;
-  }
-  template <class Info> Info &InfoOf(const char *aId) {
+  const TComputedStyleRecord &Computed(const char *aId) { return Id(aId).Style->Computed; }
+  template <class Info>
+  Info &InfoOf(const char *aId) {
     auto *const info = dynamic_cast<Info *>(Id(aId).NodeInfo.get());
     EXPECT_NE(info, nullptr) << aId;
     return *info;
@@ -72,33 +67,25 @@ struct TTableAttributeCase {
 
 TEST_F(TableElements, TableAttributesBecomeRulesAndCellDefaults) {
   const TTableAttributeCase cases[] = {
-      {"no attributes", "", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1,
-       kValueTypeNumber, 5, 2},
-      {"border 0", "border=0", false, kBorderStyleNone, 0, kBorderStyleNone, 0,
-       1, kValueTypeNumber, 5, 2},
-      {"border 3", "border=3", true, kBorderStyleSolid, 3, kBorderStyleSolid, 1,
-       1, kValueTypeNumber, 5, 2},
-      {"border with a unit", "border=3px", false, kBorderStyleNone, 0,
-       kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 2},
-      {"negative cellpadding", "cellpadding=-2", false, kBorderStyleNone, 0,
-       kBorderStyleNone, 0, 0, kValueTypePx, 5, 2},
-      {"percent cellpadding", "cellpadding='10%'", false, kBorderStyleNone, 0,
-       kBorderStyleNone, 0, 10, kValueTypePercent, 5, 2},
-      {"rules rows", "rules=ROWS border=1", true, kBorderStyleSolid, 1,
-       kBorderStyleSolid, 1, 1, kValueTypeNumber, 3, 2},
-      {"rules all", "rules=all", false, kBorderStyleNone, 0, kBorderStyleNone,
-       0, 1, kValueTypeNumber, 5, 2},
-      {"rules unknown", "rules=lines", false, kBorderStyleNone, 0,
-       kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 2},
-      {"cellspacing", "cellspacing=' 7 '", false, kBorderStyleNone, 0,
-       kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 7},
-      {"negative cellspacing", "cellspacing=-7", false, kBorderStyleNone, 0,
-       kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 2},
+      {"no attributes", "", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 2},
+      {"border 0", "border=0", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 2},
+      {"border 3", "border=3", true, kBorderStyleSolid, 3, kBorderStyleSolid, 1, 1, kValueTypeNumber, 5, 2},
+      {"border with a unit", "border=3px", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 2},
+      {"negative cellpadding", "cellpadding=-2", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 0, kValueTypePx, 5,
+       2},
+      {"percent cellpadding", "cellpadding='10%'", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 10,
+       kValueTypePercent, 5, 2},
+      {"rules rows", "rules=ROWS border=1", true, kBorderStyleSolid, 1, kBorderStyleSolid, 1, 1, kValueTypeNumber, 3,
+       2},
+      {"rules all", "rules=all", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 2},
+      {"rules unknown", "rules=lines", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 2},
+      {"cellspacing", "cellspacing=' 7 '", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 7},
+      {"negative cellspacing", "cellspacing=-7", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1, kValueTypeNumber,
+       5, 2},
   };
   for (const TTableAttributeCase &c : cases) {
     SCOPED_TRACE(c.Name);
-    Prepare(QStringLiteral("<table id=t %1><tr><td id=c>x</td></tr></table>")
-                .arg(QString::fromLatin1(c.Attributes)));
+    Prepare(QStringLiteral("<table id=t %1><tr><td id=c>x</td></tr></table>").arg(QString::fromLatin1(c.Attributes)));
     auto &table = dynamic_cast<TTABLE_Element &>(Id("t"));
     EXPECT_EQ(table.FHasBorderAttr, c.HasBorder);
     EXPECT_EQ(table.FTableRules, c.Rules);
@@ -123,11 +110,8 @@ TEST_F(TableElements, TableAttributesBecomeRulesAndCellDefaults) {
     }
     EXPECT_FLOAT_EQ(cell.padding_top.Value, c.CellPadding);
     // A plain number computes to pixels.
-    EXPECT_EQ(cell.padding_right.ValueType,
-              c.CellPaddingType == kValueTypeNumber ? kValueTypePx
-                                                    : c.CellPaddingType);
-    EXPECT_EQ(table.FCellPaddingType,
-              c.CellPaddingType == kValueTypePx ? 0 : c.CellPaddingType);
+    EXPECT_EQ(cell.padding_right.ValueType, c.CellPaddingType == kValueTypeNumber ? kValueTypePx : c.CellPaddingType);
+    EXPECT_EQ(table.FCellPaddingType, c.CellPaddingType == kValueTypePx ? 0 : c.CellPaddingType);
   }
 }
 
@@ -138,14 +122,12 @@ TEST_F(TableElements, FrameKeywordsHideOrShowEachSide) {
   };
   constexpr quint8 S = kBorderStyleSolid;
   constexpr quint8 H = kBorderStyleHidden;
-  const Case cases[] = {
-      {"void", H, H, H, H},   {"above", S, H, H, H}, {"below", H, H, S, H},
-      {"hsides", S, H, S, H}, {"LHS", H, H, H, S},   {"rhs", H, S, H, H},
-      {"vsides", H, S, H, S}, {"box", S, S, S, S},   {"border", S, S, S, S}};
+  const Case cases[] = {{"void", H, H, H, H},   {"above", S, H, H, H}, {"below", H, H, S, H},
+                        {"hsides", S, H, S, H}, {"LHS", H, H, H, S},   {"rhs", H, S, H, H},
+                        {"vsides", H, S, H, S}, {"box", S, S, S, S},   {"border", S, S, S, S}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Frame);
-    Prepare(QStringLiteral("<table id=t frame=%1><tr><td>x</table>")
-                .arg(QString::fromLatin1(c.Frame)));
+    Prepare(QStringLiteral("<table id=t frame=%1><tr><td>x</table>").arg(QString::fromLatin1(c.Frame)));
     const TComputedStyleRecord &t = Computed("t");
     EXPECT_EQ(t.border_style_top, c.Top);
     EXPECT_EQ(t.border_style_right, c.Right);
@@ -170,19 +152,18 @@ TEST_F(TableElements, AlignCentresThroughAutoMarginsOrFloats) {
                         {"middle", kValueTypePx, kFloatNone}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Align);
-    Prepare(QStringLiteral("<table id=t align=%1><tr><td>x</table>")
-                .arg(QString::fromLatin1(c.Align)));
+    Prepare(QStringLiteral("<table id=t align=%1><tr><td>x</table>").arg(QString::fromLatin1(c.Align)));
     EXPECT_EQ(Computed("t").margin_left.ValueType, c.MarginType);
     EXPECT_EQ(Computed("t").css_float, c.Float);
   }
 }
 
 TEST_F(TableElements, LooseTablesStartTheirTextAfresh) {
-  const QString page =
-      QStringLiteral("<div "
-                     "style='font-style:italic;font-weight:bold;white-space:"
-                     "pre;line-height:30px;color:blue'>"
-                     "<table><tr><td id=c>x</table></div>");
+  const QString page = QStringLiteral(
+      "<div "
+      "style='font-style:italic;font-weight:bold;white-space:"
+      "pre;line-height:30px;color:blue'>"
+      "<table><tr><td id=c>x</table></div>");
   Prepare(page, true, QStringLiteral("style='color:red'"));
   EXPECT_EQ(Computed("c").font_style, kFontStyleNormal);
   EXPECT_EQ(Computed("c").font_weight, kFontWeightNormal);
@@ -201,20 +182,16 @@ TEST_F(TableElements, EveryDisplayButNoneKeepsATableBox) {
     bool Inline;
     bool Hidden;
   };
-  const Case cases[] = {
-      {"block", false, false},       {"list-item", false, false},
-      {"table", false, false},       {"inline", true, false},
-      {"table-cell", true, false},   {"table-row", true, false},
-      {"inline-block", true, false}, {"none", false, true}};
+  const Case cases[] = {{"block", false, false},       {"list-item", false, false}, {"table", false, false},
+                        {"inline", true, false},       {"table-cell", true, false}, {"table-row", true, false},
+                        {"inline-block", true, false}, {"none", false, true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Display);
-    Prepare(QStringLiteral("<table id=t style='display:%1'><tr><td>x</table>")
-                .arg(QString::fromLatin1(c.Display)));
+    Prepare(QStringLiteral("<table id=t style='display:%1'><tr><td>x</table>").arg(QString::fromLatin1(c.Display)));
     const TStyle &style = *Id("t").Style;
     EXPECT_NE(dynamic_cast<TTableInfo *>(Id("t").NodeInfo.get()), nullptr);
     EXPECT_EQ(style.FSp_Ignore, c.Hidden);
-    if (c.Hidden)
-      continue;
+    if (c.Hidden) continue;
     EXPECT_TRUE(style.FCo_IsTable);
     EXPECT_EQ(style.FCo_IsInLineBlock, c.Inline);
     EXPECT_EQ(style.Has(TStyle::IsInLineTable), c.Inline);
@@ -223,9 +200,10 @@ TEST_F(TableElements, EveryDisplayButNoneKeepsATableBox) {
 }
 
 TEST_F(TableElements, ColumnSpansReadAsWholeNumbersOfAtLeastOne) {
-  Prepare(QStringLiteral("<table><col id=a span=0><col id=b span=-2><col id=c "
-                         "span=abc><col id=d span=' 3 '>"
-                         "<col id=e span=999999999><tr><td>x</table>"));
+  Prepare(
+      QStringLiteral("<table><col id=a span=0><col id=b span=-2><col id=c "
+                     "span=abc><col id=d span=' 3 '>"
+                     "<col id=e span=999999999><tr><td>x</table>"));
   EXPECT_EQ(InfoOf<TTableColInfo>("a").span, 1);
   EXPECT_EQ(InfoOf<TTableColInfo>("b").span, 1);
   EXPECT_EQ(InfoOf<TTableColInfo>("c").span, 1);
@@ -234,13 +212,13 @@ TEST_F(TableElements, ColumnSpansReadAsWholeNumbersOfAtLeastOne) {
 }
 
 TEST_F(TableElements, RowsRowGroupsColumnsAndCaptionsTakeTheirOwnDefaults) {
-  Prepare(QStringLiteral(
-      "<style>tbody.b { display: block } col { display: table }</style>"
-      "<table><caption id=cap align=bottom>c</caption><col id=col>"
-      "<tbody id=g><tr id=r valign=top align=char><td id=top>x<td id=own "
-      "valign=bottom>y</tbody>"
-      "<tbody id=b class=b><tr><td>z</tbody></table>"
-      "<table><caption id=left align=left>c</caption><tr><td>x</table>"));
+  Prepare(
+      QStringLiteral("<style>tbody.b { display: block } col { display: table }</style>"
+                     "<table><caption id=cap align=bottom>c</caption><col id=col>"
+                     "<tbody id=g><tr id=r valign=top align=char><td id=top>x<td id=own "
+                     "valign=bottom>y</tbody>"
+                     "<tbody id=b class=b><tr><td>z</tbody></table>"
+                     "<table><caption id=left align=left>c</caption><tr><td>x</table>"));
   EXPECT_EQ(Computed("top").vertical_align.ValueType, kVerticalAlignTop);
   EXPECT_EQ(Computed("own").vertical_align.ValueType, kVerticalAlignBottom);
   EXPECT_EQ(Computed("g").vertical_align.ValueType, kVerticalAlignMiddle);
@@ -261,30 +239,29 @@ TEST_F(TableElements, CellSpansMarkZeroAndIgnoreWhatIsNoWholeNumber) {
     const char *Colspan;
     bool Zero;
   };
-  const Case cases[] = {
-      {"0", true}, {"abc", false}, {"-1", false}, {"1.5", false}, {"", false}};
+  const Case cases[] = {{"0", true}, {"abc", false}, {"-1", false}, {"1.5", false}, {"", false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Colspan);
-    Prepare(QStringLiteral("<table><tr><td id=c colspan='%1'>x</table>")
-                .arg(QString::fromLatin1(c.Colspan)));
+    Prepare(QStringLiteral("<table><tr><td id=c colspan='%1'>x</table>").arg(QString::fromLatin1(c.Colspan)));
     EXPECT_EQ(InfoOf<TTableCellInfo>("c").colspan, 1);
     EXPECT_EQ(InfoOf<TTableCellInfo>("c").ColSpanZero, c.Zero);
   }
   // Cut to 1000 columns when read, to the table's three rows by the grid, and
   // to the one column a cell starts in by the compaction.
-  Prepare(QStringLiteral("<table id=t><tr><td id=c rowspan=999999999 "
-                         "colspan=999999999>x<tr><td>y<tr><td>z</table>"));
+  Prepare(
+      QStringLiteral("<table id=t><tr><td id=c rowspan=999999999 "
+                     "colspan=999999999>x<tr><td>y<tr><td>z</table>"));
   EXPECT_EQ(InfoOf<TTableCellInfo>("c").rowspan, 3);
   EXPECT_EQ(InfoOf<TTableCellInfo>("c").colspan, 1);
   EXPECT_EQ(InfoOf<TTableInfo>("t").ColCount, 2);
 }
 
 TEST_F(TableElements, HeaderCellsAreBoldAndCentredUnlessAligned) {
-  Prepare(QStringLiteral(
-      "<table><col><col style='text-align:right'><tr><th id=plain>a<th "
-      "id=right>b</tr>"
-      "<tr style='text-align:left'><th id=row>c<td id=own align=right>d</tr>"
-      "<tr><th id=left align=left>e<td id=char align=char>f</table>"));
+  Prepare(
+      QStringLiteral("<table><col><col style='text-align:right'><tr><th id=plain>a<th "
+                     "id=right>b</tr>"
+                     "<tr style='text-align:left'><th id=row>c<td id=own align=right>d</tr>"
+                     "<tr><th id=left align=left>e<td id=char align=char>f</table>"));
   EXPECT_EQ(Computed("plain").font_weight, kFontWeightBold);
   EXPECT_EQ(Computed("plain").text_align, kTextAlignCenter);
   EXPECT_EQ(Computed("right").text_align, kTextAlignRight);
@@ -296,10 +273,11 @@ TEST_F(TableElements, HeaderCellsAreBoldAndCentredUnlessAligned) {
 }
 
 TEST_F(TableElements, CellsAlignVerticallyByRowThenColumnThenTable) {
-  Prepare(QStringLiteral("<table valign=bottom id=t><col valign=top><col>"
-                         "<tr valign=bottom><td id=row>a<td id=rowonly>b</tr>"
-                         "<tr><td id=col>c<td id=table>d</tr></table>"
-                         "<table><tr><td id=none>e</table>"));
+  Prepare(
+      QStringLiteral("<table valign=bottom id=t><col valign=top><col>"
+                     "<tr valign=bottom><td id=row>a<td id=rowonly>b</tr>"
+                     "<tr><td id=col>c<td id=table>d</tr></table>"
+                     "<table><tr><td id=none>e</table>"));
   EXPECT_EQ(Computed("row").vertical_align.ValueType, kVerticalAlignBottom);
   EXPECT_EQ(Computed("col").vertical_align.ValueType, kVerticalAlignTop);
   EXPECT_EQ(Computed("table").vertical_align.ValueType, kVerticalAlignBottom);
@@ -313,21 +291,19 @@ TEST_F(TableElements, NowrapAndWidthAttributesOfCells) {
     quint8 WidthType;
     float Width;
   };
-  const Case cases[] = {
-      {"nowrap", kWhiteSpaceNowrap, kValueTypeAuto, 0},
-      {"nowrap=nowrap", kWhiteSpaceNowrap, kValueTypeAuto, 0},
-      {"width=0", kWhiteSpaceNormal, kValueTypeAuto, 0},
-      {"width=0.5", kWhiteSpaceNormal, kValueTypeAuto, 0},
-      {"width=0.99", kWhiteSpaceNormal, kValueTypePx, 0.99f},
-      {"width='50%'", kWhiteSpaceNormal, kValueTypePercent, 50}};
+  const Case cases[] = {{"nowrap", kWhiteSpaceNowrap, kValueTypeAuto, 0},
+                        {"nowrap=nowrap", kWhiteSpaceNowrap, kValueTypeAuto, 0},
+                        {"width=0", kWhiteSpaceNormal, kValueTypeAuto, 0},
+                        {"width=0.5", kWhiteSpaceNormal, kValueTypeAuto, 0},
+                        {"width=0.99", kWhiteSpaceNormal, kValueTypePx, 0.99f},
+                        {"width='50%'", kWhiteSpaceNormal, kValueTypePercent, 50}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Attributes);
-    Prepare(QStringLiteral("<table><tr><td id=c %1>x</table>")
-                .arg(QString::fromLatin1(c.Attributes)));
+    Prepare(QStringLiteral("<table><tr><td id=c %1>x</table>").arg(QString::fromLatin1(c.Attributes)));
     EXPECT_EQ(Computed("c").white_space, c.WhiteSpace);
     EXPECT_EQ(Computed("c").width.ValueType, c.WidthType);
     EXPECT_FLOAT_EQ(Computed("c").width.Value, c.Width);
   }
 }
 
-} // namespace
+}  // namespace

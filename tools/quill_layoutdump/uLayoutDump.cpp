@@ -13,29 +13,24 @@
 namespace {
 QString F(float aValue) { return FloatToLocaleStr(aValue); }
 
-QString Rect(const TEnclosureRecord &aRect) {
-  return QStringLiteral("(%1, %2, %3, %4)")
-      .arg(F(aRect.left), F(aRect.top), F(aRect.width), F(aRect.height));
+QString Rect(const TEnclosureRecord& aRect) {
+  return QStringLiteral("(%1, %2, %3, %4)").arg(F(aRect.left), F(aRect.top), F(aRect.width), F(aRect.height));
 }
 
 // A minimum prints "unset" rather than its sentinel.
-QString Minimum(float aValue) {
-  return IsUnsetLength(aValue) ? QStringLiteral("unset") : F(aValue);
-}
+QString Minimum(float aValue) { return IsUnsetLength(aValue) ? QStringLiteral("unset") : F(aValue); }
 
-void SetFonts(TDocument &aDocument, bool aFixed) {
+void SetFonts(TDocument& aDocument, bool aFixed) {
   if (aFixed) {
     const QString box = BoxFontFamily();
     aDocument.FontNameList.Add(box);
-    for (QString *family :
-         {&aDocument.DefaultFont, &aDocument.SerifFamilyFont,
-          &aDocument.SansserifFamilyFont, &aDocument.MonospaceFamilyFont,
-          &aDocument.CursiveFamilyFont, &aDocument.FantasyFamilyFont,
-          &aDocument.ShelldlgFont, &aDocument.Shelldlg2Font})
+    for (QString* family : {&aDocument.DefaultFont, &aDocument.SerifFamilyFont, &aDocument.SansserifFamilyFont,
+                            &aDocument.MonospaceFamilyFont, &aDocument.CursiveFamilyFont, &aDocument.FantasyFamilyFont,
+                            &aDocument.ShelldlgFont, &aDocument.Shelldlg2Font})
       *family = box;
     return;
   }
-  for (const char *name : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"})
+  for (const char* name : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"})
     aDocument.FontNameList.Add(QString::fromLatin1(name));
   aDocument.FontNameList.Sort();
   aDocument.DefaultFont = QStringLiteral("DejaVu Serif");
@@ -49,8 +44,9 @@ void SetFonts(TDocument &aDocument, bool aFixed) {
 }
 
 // Document order without recursion, with each node's depth below aRoot.
-template <class F> void ForEachNode(const TNode &aRoot, const F &aVisit) {
-  const TNode *node = &aRoot;
+template <class F>
+void ForEachNode(const TNode& aRoot, const F& aVisit) {
+  const TNode* node = &aRoot;
   int depth = 0;
   while (node != nullptr) {
     aVisit(*node, depth);
@@ -59,24 +55,22 @@ template <class F> void ForEachNode(const TNode &aRoot, const F &aVisit) {
       ++depth;
       continue;
     }
-    while (node != nullptr && node != &aRoot &&
-           node->nextSibling() == nullptr) {
+    while (node != nullptr && node != &aRoot && node->nextSibling() == nullptr) {
       node = node->parentNode();
       --depth;
     }
     node = node == nullptr || node == &aRoot ? nullptr : node->nextSibling();
   }
 }
-// The line-box metrics of every rendered node: display none subtrees are left
-// out, as the layout leaves them.
-void MeasureRenderedNodes(TNodeExt &aRoot) {
-  TNode *node = &aRoot;
+// The line-box metrics of every rendered node: display none subtrees are left out,
+// as the layout leaves them.
+void MeasureRenderedNodes(TNodeExt& aRoot) {
+  TNode* node = &aRoot;
   while (node != nullptr) {
-    auto *const layoutNode = dynamic_cast<TNodeExt *>(node);
-    const bool rendered =
-        layoutNode != nullptr && !layoutNode->Style->FSp_Ignore;
-    // In document order, so that each node takes the line-box minimum its
-    // parent raised with its own metrics.
+    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    const bool rendered = layoutNode != nullptr && !layoutNode->Style->FSp_Ignore;
+    // In document order, so that each node takes the line-box minimum its parent
+    // raised with its own metrics.
     if (rendered && node->IsHandledNode()) {
       layoutNode->CopyNodeInfo();
       layoutNode->GetTextNodeMetrics();
@@ -85,51 +79,45 @@ void MeasureRenderedNodes(TNodeExt &aRoot) {
       node = node->firstChild();
       continue;
     }
-    while (node != nullptr && node != &aRoot && node->nextSibling() == nullptr)
-      node = node->parentNode();
+    while (node != nullptr && node != &aRoot && node->nextSibling() == nullptr) node = node->parentNode();
     node = node == nullptr || node == &aRoot ? nullptr : node->nextSibling();
   }
 }
 
 // The style's marks of the preparation, after the node's flags.
-QStringList StyleMarks(const TStyle &aStyle) {
+QStringList StyleMarks(const TStyle& aStyle) {
   QStringList marks;
-  if (aStyle.Has(TStyle::VOIDINLINE))
-    marks << QStringLiteral("[VOIDINLINE]");
-  if (aStyle.Has(TStyle::COLLAPSETHROUGH))
-    marks << QStringLiteral("[COLLAPSETHROUGH]");
+  if (aStyle.Has(TStyle::VOIDINLINE)) marks << QStringLiteral("[VOIDINLINE]");
+  if (aStyle.Has(TStyle::COLLAPSETHROUGH)) marks << QStringLiteral("[COLLAPSETHROUGH]");
   return marks;
 }
-} // namespace
+}  // namespace
 
 QString BoxFontFamily() { return QStringLiteral("Quill Box"); }
 
 bool RegisterBoxFont() {
-  static const bool registered =
-      QFontDatabase::addApplicationFont(QStringLiteral(QUILL_BOX_FONT)) >= 0;
+  static const bool registered = QFontDatabase::addApplicationFont(QStringLiteral(QUILL_BOX_FONT)) >= 0;
   return registered;
 }
 
-std::unique_ptr<TDocument>
-MakePreparedDocument(const QString &aText, const TLayoutDumpOptions &aOptions) {
+std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLayoutDumpOptions& aOptions) {
   auto document = std::make_unique<TDocument>();
   SetFonts(*document, aOptions.FixedFont);
   document->FPPIRatio = aOptions.Zoom;
   (void)document->ParseString(aText);
   // Line breaks and tabs go from the text before the styles, by each element's
   // white-space mode, from normal at the root; then the ignored spaces and the
-  // anonymous table boxes, before the nodes are numbered.
+  // anonymous table boxes before the nodes are numbered, and the table grids after.
   RunStyleStages(
       *document, aOptions.Width,
-      [](TElement &aHtml) {
+      [](TElement& aHtml) {
         aHtml.RemoveAllCRLFTAB(kWhiteSpaceNormal);
         aHtml.SetAllIgnoredSpaces(true);
         aHtml.CreateMissingTableElements();
       },
-      [](TElement &aHtml) { aHtml.CountTableElements(); });
-  TElement *const html = document->HTMLNode();
-  if (html == nullptr)
-    return document;
+      [](TElement& aHtml) { aHtml.CountTableElements(); });
+  TElement* const html = document->HTMLNode();
+  if (html == nullptr) return document;
   qint32 next = 1;
   document->SetInternalID(next);
   html->SetIgnoredSpacesCollapseThrough();
@@ -139,12 +127,10 @@ MakePreparedDocument(const QString &aText, const TLayoutDumpOptions &aOptions) {
   return document;
 }
 
-std::unique_ptr<TDocument>
-MakeLayoutDocument(const QString &aText, const TLayoutDumpOptions &aOptions) {
+std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayoutDumpOptions& aOptions) {
   std::unique_ptr<TDocument> document = MakePreparedDocument(aText, aOptions);
-  TElement *const html = document->HTMLNode();
-  if (html == nullptr)
-    return document;
+  TElement* const html = document->HTMLNode();
+  if (html == nullptr) return document;
   // One layout run from the HTML element, whose enclosure is the document's
   // children's rectangle: the view port.
   document->ChildrenEncl = {0.0f, kHarnessViewPortHeight, 0.0f, aOptions.Width};
@@ -153,74 +139,55 @@ MakeLayoutDocument(const QString &aText, const TLayoutDumpOptions &aOptions) {
   return document;
 }
 
-QString DumpLayout(const TDocument &aDocument,
-                   const TLayoutDumpOptions &aOptions) {
+QString DumpLayout(const TDocument& aDocument, const TLayoutDumpOptions& aOptions) {
   const QString mode = aDocument.IsDocModeStrict()  ? QStringLiteral("STRICT")
                        : aDocument.IsDocModeLoose() ? QStringLiteral("LOOSE")
                                                     : QStringLiteral("ALMOST");
-  QString out =
-      QStringLiteral("document %1, view port %2 x %3, zoom %4, font %5\n")
-          .arg(mode, F(aOptions.Width), F(kHarnessViewPortHeight),
-               F(aOptions.Zoom),
-               aOptions.FixedFont ? QStringLiteral("fixed")
-                                  : QStringLiteral("dejavu"));
-  ForEachNode(aDocument, [&out](const TNode &aNode, int aDepth) {
-    const auto *const node = dynamic_cast<const TNodeExt *>(&aNode);
-    if (node == nullptr)
-      return;
+  QString out = QStringLiteral("document %1, view port %2 x %3, zoom %4, font %5\n")
+                    .arg(mode, F(aOptions.Width), F(kHarnessViewPortHeight), F(aOptions.Zoom),
+                         aOptions.FixedFont ? QStringLiteral("fixed") : QStringLiteral("dejavu"));
+  ForEachNode(aDocument, [&out](const TNode& aNode, int aDepth) {
+    const auto* const node = dynamic_cast<const TNodeExt*>(&aNode);
+    if (node == nullptr) return;
     const QString indent(2 * aDepth, u' ');
     const QStringList flags = node->StatusLabels() + StyleMarks(*node->Style);
-    out += indent + QStringLiteral("node ") +
-           QString::number(node->InternalID) + u' ' + node->nodeName() +
+    out += indent + QStringLiteral("node ") + QString::number(node->InternalID) + u' ' + node->nodeName() +
            (flags.isEmpty() ? QString() : u' ' + flags.join(u' ')) + u'\n';
     out += indent + QStringLiteral("  Enclosure ") + Rect(node->Enclosure);
-    if (const auto *const element = dynamic_cast<const TElement *>(node))
+    if (const auto* const element = dynamic_cast<const TElement*>(node))
       out += QStringLiteral(" ChildrenEncl ") + Rect(element->ChildrenEncl);
     out += u'\n';
-    out += indent +
-           QStringLiteral("  LineBox %1 = %2 + %3, leading %4 + %5, half %6; "
-                          "min %7 %8 %9 %10\n")
-               .arg(F(node->LineBoxHeight), F(node->LineBoxAscent),
-                    F(node->LineBoxDescent), F(node->LineBoxUpperExtLeading),
-                    F(node->LineBoxLowerExtLeading), F(node->HalfLeading),
-                    Minimum(node->LineBoxMinAscent),
-                    Minimum(node->LineBoxMinDescent),
-                    Minimum(node->LineBoxMinUpperExtLeading))
-               .arg(Minimum(node->LineBoxMinLowerExtLeading));
+    out += indent + QStringLiteral("  LineBox %1 = %2 + %3, leading %4 + %5, half %6; min %7 %8 %9 %10\n")
+                        .arg(F(node->LineBoxHeight), F(node->LineBoxAscent), F(node->LineBoxDescent),
+                             F(node->LineBoxUpperExtLeading), F(node->LineBoxLowerExtLeading), F(node->HalfLeading),
+                             Minimum(node->LineBoxMinAscent), Minimum(node->LineBoxMinDescent),
+                             Minimum(node->LineBoxMinUpperExtLeading))
+                        .arg(Minimum(node->LineBoxMinLowerExtLeading));
     // Boxes that are not rendered are not placed either.
     if (!node->Style->FSp_Ignore) {
-      out += indent + QStringLiteral("  Place line %1, left %2, top %3, width "
-                                     "%4, height %5, baseline %6\n")
-                          .arg(QString::number(node->lineID), F(node->left),
-                               F(node->top), F(node->width), F(node->height),
-                               Minimum(node->baseline));
-      if (const auto *const element = dynamic_cast<const TElement *>(node))
-        out += indent +
-               QStringLiteral("  Collapse top %1 %2, bottom %3 %4\n")
-                   .arg(F(element->MaxPosTop()), F(element->MinNegTop()),
-                        F(element->MaxPosBottom()), F(element->MinNegBottom()));
+      out += indent + QStringLiteral("  Place line %1, left %2, top %3, width %4, height %5, baseline %6\n")
+                          .arg(QString::number(node->lineID), F(node->left), F(node->top), F(node->width),
+                               F(node->height), Minimum(node->baseline));
+      if (const auto* const element = dynamic_cast<const TElement*>(node))
+        out += indent + QStringLiteral("  Collapse top %1 %2, bottom %3 %4\n")
+                            .arg(F(element->MaxPosTop()), F(element->MinNegTop()), F(element->MaxPosBottom()),
+                                 F(element->MinNegBottom()));
     }
     out += indent + QStringLiteral("  ") + node->DOMInspectorString() + u'\n';
   });
   return out;
 }
 
-QString DumpLayoutOfFile(const QString &aFileName,
-                         const TLayoutDumpOptions &aOptions) {
+QString DumpLayoutOfFile(const QString& aFileName, const TLayoutDumpOptions& aOptions) {
   QFile file(aFileName);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  const std::unique_ptr<TDocument> document =
-      MakeLayoutDocument(QString::fromUtf8(file.readAll()), aOptions);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const std::unique_ptr<TDocument> document = MakeLayoutDocument(QString::fromUtf8(file.readAll()), aOptions);
   return DumpLayout(*document, aOptions);
 }
 
-QString DumpTablesOfFile(const QString &aFileName,
-                         const TLayoutDumpOptions &aOptions) {
+QString DumpTablesOfFile(const QString& aFileName, const TLayoutDumpOptions& aOptions) {
   QFile file(aFileName);
-  if (!file.open(QIODevice::ReadOnly))
-    return {};
-  const std::unique_ptr<TDocument> document =
-      MakePreparedDocument(QString::fromUtf8(file.readAll()), aOptions);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const std::unique_ptr<TDocument> document = MakePreparedDocument(QString::fromUtf8(file.readAll()), aOptions);
   return DumpTables(*document, aOptions);
 }

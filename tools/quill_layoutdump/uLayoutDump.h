@@ -1,6 +1,6 @@
 #pragma once
-// The text form of the layout state of a document's nodes, which a reviewer
-// reads instead of the code:
+// The text form of the layout state of a document's nodes, which a reviewer reads
+// instead of the code:
 //
 //   document STRICT, view port 400 x 600, zoom 1, font fixed
 //   node 5 div DOUBLEPASS SINGLE_PASS HASCHILDREN [COLLAPSETHROUGH]
@@ -10,12 +10,12 @@
 //     Collapse top 16 0, bottom 16 0
 //     DIV (top:0, left:0, ...) :
 //
-// Place is the box after layout (the margin box in its root's coordinates, the
-// line it starts); Collapse gives, for elements, the largest positive and the
-// most negative margin that collapse at its top and at its bottom. One block
-// per node of the tree in document order (the document's own first), indented
-// by depth; flags by their inspector labels in status order, then the marks of
-// the style in brackets.
+// Place is the box after layout (the margin box in its root's coordinates, the line
+// it starts); Collapse gives, for elements, the largest positive and the most
+// negative margin that collapse at its top and at its bottom.
+// One block per node of the tree in document order (the document's own first),
+// indented by depth; flags by their inspector labels in status order, then the
+// marks of the style in brackets.
 #include <QString>
 #include <memory>
 
@@ -30,36 +30,28 @@ struct TLayoutDumpOptions {
   bool FixedFont = true;
 };
 
-// Registers the box font with the GUI application (once); false when it cannot
-// be read. The fixed dumps need it.
+// Registers the box font with the GUI application (once); false when it cannot be
+// read. The fixed dumps need it.
 [[nodiscard]] bool RegisterBoxFont();
 // The family name the box font registers.
 QString BoxFontFamily();
 
-// Parses aText into a new document with the options' fonts and zoom, runs the
-// style stages at the options' width (the white-space clean-up of the text, the
-// ignored spaces and the anonymous table boxes right after rule selection, the
-// table grids after numbering) and then the preparation of the layout:
-// numbering of every node, collapse-through and double-pass marks (the table
-// column types with them), the line-box metrics of every rendered node (each
-// taking its parent's line-box minimum first) and the extra attributes (list
-// markers); then one layout run from the HTML element with the view port as the
-// document's rectangle.
-std::unique_ptr<TDocument>
-MakeLayoutDocument(const QString &aText, const TLayoutDumpOptions &aOptions);
+// Parses aText into a new document with the options' fonts and zoom, runs the style
+// stages at the options' width (the white-space clean-up of the text, the ignored
+// spaces and the anonymous table boxes right after rule selection, the table grids
+// after numbering) and then the preparation of the layout: numbering of every node,
+// collapse-through and double-pass marks (the table column types with them), the
+// line-box metrics of every rendered node (each taking its parent's line-box
+// minimum first) and the extra attributes (list markers); then one layout run from
+// the HTML element with the view port as the document's rectangle.
+std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayoutDumpOptions& aOptions);
 // The same without the layout run: the document as the preparation leaves it.
-std::unique_ptr<TDocument>
-MakePreparedDocument(const QString &aText, const TLayoutDumpOptions &aOptions);
+std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLayoutDumpOptions& aOptions);
 // The table form (--tables): the prepared tree in document order with anonymous
-// table boxes marked, each node's specified table role, and for every table,
-// row, row group, cell and column element the inspector lines of its table
-// information.
-QString DumpTables(const TDocument &aDocument,
-                   const TLayoutDumpOptions &aOptions);
-QString DumpLayout(const TDocument &aDocument,
-                   const TLayoutDumpOptions &aOptions);
+// table boxes marked, each node's specified table role, and for every table, row,
+// row group, cell and column element the inspector lines of its table information.
+QString DumpTables(const TDocument& aDocument, const TLayoutDumpOptions& aOptions);
+QString DumpLayout(const TDocument& aDocument, const TLayoutDumpOptions& aOptions);
 // Reads and dumps a page; empty when the file cannot be read.
-QString DumpLayoutOfFile(const QString &aFileName,
-                         const TLayoutDumpOptions &aOptions);
-QString DumpTablesOfFile(const QString &aFileName,
-                         const TLayoutDumpOptions &aOptions);
+QString DumpLayoutOfFile(const QString& aFileName, const TLayoutDumpOptions& aOptions);
+QString DumpTablesOfFile(const QString& aFileName, const TLayoutDumpOptions& aOptions);

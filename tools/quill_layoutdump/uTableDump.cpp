@@ -31,8 +31,7 @@ QString RoleOf(const TStyle &aStyle) {
       {TStyle::SpInlineLevel, "inline"},
   };
   for (const TRole &role : kRoles) {
-    if (aStyle.Has(role.Bits))
-      return QString::fromLatin1(role.Name);
+    if (aStyle.Has(role.Bits)) return QString::fromLatin1(role.Name);
   }
   return QStringLiteral("-");
 }
@@ -40,22 +39,19 @@ QString RoleOf(const TStyle &aStyle) {
 // Anonymous boxes are the only DIV elements whose style is their own.
 bool IsAnonymousBox(const TNode &aNode) {
   const auto *const element = dynamic_cast<const TElement *>(&aNode);
-  return element != nullptr && element->Is_DIV_TAG() &&
-         element->Style->FSelfManagedStyle;
+  return element != nullptr && element->Is_DIV_TAG() && element->Style->FSelfManagedStyle;
 }
 
 QString Shortened(const QString &aText) {
   constexpr qsizetype kShown = 24;
   QString text = aText;
   text.replace(u'\n', QStringLiteral("\\n"));
-  return text.size() > kShown ? text.left(kShown) + QStringLiteral("...")
-                              : text;
+  return text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text;
 }
 
-} // namespace
+}  // namespace
 
-QString DumpTables(const TDocument &aDocument,
-                   const TLayoutDumpOptions &aOptions) {
+QString DumpTables(const TDocument &aDocument, const TLayoutDumpOptions &aOptions) {
   Q_UNUSED(aOptions);
   const QString mode = aDocument.IsDocModeStrict()  ? QStringLiteral("STRICT")
                        : aDocument.IsDocModeLoose() ? QStringLiteral("LOOSE")
@@ -69,29 +65,20 @@ QString DumpTables(const TDocument &aDocument,
         layoutNode != nullptr && node->IsHandledNode()) {
       const QString indent(2 * depth, u' ');
       const TStyle &style = *layoutNode->Style;
-      QStringList words{QStringLiteral("node"),
-                        QString::number(layoutNode->InternalID),
-                        node->nodeName()};
-      if (IsAnonymousBox(*node))
-        words << QStringLiteral("(anonymous)");
-      if (node->nodeType() == ELEMENT_NODE)
-        words << RoleOf(style);
-      if (style.FSp_Ignore)
-        words << QStringLiteral("hidden");
-      if (layoutNode->HasStatus(TNodeExt::DOUBLEPASS))
-        words << QStringLiteral("DOUBLEPASS");
-      if (node->nodeType() == TEXT_NODE)
-        words << u'"' + Shortened(node->nodeValue()) + u'"';
+      QStringList words{QStringLiteral("node"), QString::number(layoutNode->InternalID), node->nodeName()};
+      if (IsAnonymousBox(*node)) words << QStringLiteral("(anonymous)");
+      if (node->nodeType() == ELEMENT_NODE) words << RoleOf(style);
+      if (style.FSp_Ignore) words << QStringLiteral("hidden");
+      if (layoutNode->HasStatus(TNodeExt::DOUBLEPASS)) words << QStringLiteral("DOUBLEPASS");
+      if (node->nodeType() == TEXT_NODE) words << u'"' + Shortened(node->nodeValue()) + u'"';
       out += indent + words.join(u' ') + u'\n';
       const auto *const element = dynamic_cast<const TElement *>(node);
-      if (element != nullptr && element->NodeInfo &&
-          !element->NodeInfo->IsListInfo()) {
+      if (element != nullptr && element->NodeInfo && !element->NodeInfo->IsListInfo()) {
         QStringList names;
         QStringList values;
         element->NodeInfo->GetAllPropertiesAsText(names, values);
         for (qsizetype i = 0; i < names.size(); ++i)
-          out += indent +
-                 QStringLiteral("  %1: %2\n").arg(names[i], values.value(i));
+          out += indent + QStringLiteral("  %1: %2\n").arg(names[i], values.value(i));
       }
     }
     if (node->firstChild() != nullptr) {
@@ -103,8 +90,7 @@ QString DumpTables(const TDocument &aDocument,
       node = node->parentNode();
       --depth;
     }
-    if (node != nullptr)
-      node = node->nextSibling();
+    if (node != nullptr) node = node->nextSibling();
   }
   return out;
 }

@@ -2,18 +2,17 @@
 // The node of the engine's document tree and the attribute map of an element.
 //
 // A node owns its children: freeing a node frees its whole subtree, without
-// recursion, so no tree is too deep to free. Child lists are doubly linked;
-// nothing counts the children. Attribute nodes are not children: they are
-// linked inside their element's attribute map, which owns them.
+// recursion, so no tree is too deep to free. Child lists are doubly linked; nothing
+// counts the children. Attribute nodes are not children: they are linked inside
+// their element's attribute map, which owns them.
 //
-// The passes of the engine's stages (rule selection, resets, layout, painting,
-// ...) are operations of the node. A pass called on a node visits the node with
-// its subtree, then every following sibling with its subtree, in document
-// order. The walk over the siblings is a loop in TNode; a class gives the pass
-// its work by overriding the pass's Subtree operation, which handles the node
-// itself and, where the pass needs it, hands the pass on to its first child. In
-// TNode the Subtree operations do nothing, so a plain node only passes the call
-// on.
+// The passes of the engine's stages (rule selection, resets, layout, painting, ...)
+// are operations of the node. A pass called on a node visits the node with its
+// subtree, then every following sibling with its subtree, in document order. The
+// walk over the siblings is a loop in TNode; a class gives the pass its work by
+// overriding the pass's Subtree operation, which handles the node itself and, where
+// the pass needs it, hands the pass on to its first child. In TNode the Subtree
+// operations do nothing, so a plain node only passes the call on.
 //
 // All nodes of a document are made, changed, read and freed on that document's
 // engine thread; nothing here locks.
@@ -38,7 +37,8 @@ struct TSearchNodeExtParams;
 struct TSearchPageBreakParams;
 struct TSetSelectionParams;
 struct TStatisticsRecord;
-template <class T> class TFastList;
+template <class T>
+class TFastList;
 
 // The node type codes that nodeType answers (11 is not used).
 enum TNodeTypeCode : quint8 {
@@ -60,63 +60,57 @@ enum TNodeTypeCode : quint8 {
 };
 
 class TNode {
-public:
-  // Stores the owner document (a TDocument; nullptr for the document itself)
-  // and the name; the attribute map and the links start empty.
-  TNode(TNode *aOwnerDocument, const QString &aQualifiedName);
+ public:
+  // Stores the owner document (a TDocument; nullptr for the document itself) and the
+  // name; the attribute map and the links start empty.
+  TNode(TNode* aOwnerDocument, const QString& aQualifiedName);
   virtual ~TNode();
-  TNode(const TNode &) = delete;
-  TNode &operator=(const TNode &) = delete;
+  TNode(const TNode&) = delete;
+  TNode& operator=(const TNode&) = delete;
 
   // Links.
-  TNode *parentNode() const { return FParentNode; }
-  TNode *firstChild() const { return FFirstChild; }
-  TNode *lastChild() const { return FLastChild; }
-  TNode *previousSibling() const { return FPreviousSibling; }
-  TNode *nextSibling() const { return FNextSibling; }
-  TNode *ownerDocument() const { return FOwnerDocument; }
-  TNamedNodeMap *attributes() const { return FAttributes.get(); }
-  // The top-level document of the window: the owner document, or, for a node of
-  // a frame, inline-frame or object sub-document, the document above all of
-  // them.
-  TNode *RootDocument() const;
+  TNode* parentNode() const { return FParentNode; }
+  TNode* firstChild() const { return FFirstChild; }
+  TNode* lastChild() const { return FLastChild; }
+  TNode* previousSibling() const { return FPreviousSibling; }
+  TNode* nextSibling() const { return FNextSibling; }
+  TNode* ownerDocument() const { return FOwnerDocument; }
+  TNamedNodeMap* attributes() const { return FAttributes.get(); }
+  // The top-level document of the window: the owner document, or, for a node of a
+  // frame, inline-frame or object sub-document, the document above all of them.
+  TNode* RootDocument() const;
 
   QString nodeName() const { return GetnodeName(); }
-  void setNodeName(const QString &aValue) { FNodeName = aValue; }
-  const QString &nodeValue() const { return FNodeValue; }
-  void setNodeValue(const QString &aValue) { FNodeValue = aValue; }
+  void setNodeName(const QString& aValue) { FNodeName = aValue; }
+  const QString& nodeValue() const { return FNodeValue; }
+  void setNodeValue(const QString& aValue) { FNodeValue = aValue; }
   quint8 nodeType() const { return GetnodeType(); }
   bool IsHandledNode() const { return GetIsHandledNode(); }
   bool HasSubDocument() const { return GetHasSubDocument(); }
   bool HasFinishedSubDocument() const { return GetHasFinishedSubDocument(); }
   bool InsideBrowserTab() const { return GetInsideBrowserTab(); }
 
-  // The child list. The new node must not be linked anywhere; a reference or
-  // old node must be a child of this node. None of them notifies anyone.
-  TNode *appendChild(std::unique_ptr<TNode> newChild);
+  // The child list. The new node must not be linked anywhere; a reference or old node
+  // must be a child of this node. None of them notifies anyone.
+  TNode* appendChild(std::unique_ptr<TNode> newChild);
   // Without a reference node, appendChild. The last child never changes here.
-  TNode *insertBefore(std::unique_ptr<TNode> newChild, TNode *refChild);
-  // Unlinks the child and hands it back with its parent and sibling links
-  // cleared.
-  std::unique_ptr<TNode> removeChild(TNode *oldChild);
+  TNode* insertBefore(std::unique_ptr<TNode> newChild, TNode* refChild);
+  // Unlinks the child and hands it back with its parent and sibling links cleared.
+  std::unique_ptr<TNode> removeChild(TNode* oldChild);
   // The new node takes the old one's place; the old one comes back unlinked.
-  std::unique_ptr<TNode> replaceChild(std::unique_ptr<TNode> newChild,
-                                      TNode *oldChild);
-  // Appends every child, in order, to NewFather; this node is left without
-  // children.
-  void MoveChildren(TNode *NewFather);
+  std::unique_ptr<TNode> replaceChild(std::unique_ptr<TNode> newChild, TNode* oldChild);
+  // Appends every child, in order, to NewFather; this node is left without children.
+  void MoveChildren(TNode* NewFather);
   bool hasChildNodes() const { return FFirstChild != nullptr; }
   // Frees every child with its subtree and leaves the child list empty.
   void DestroyChildNodes();
 
-  // Attributes, through the attribute map (elements only). Without a map, or
-  // with an empty one, the look-ups answer their defaults. True and the value
-  // of the attribute of that number; false and defaultValue.
-  bool getAttributeByTagNumber(qint32 TagNmbr, const QString &defaultValue,
-                               QString &ResultValue) const;
+  // Attributes, through the attribute map (elements only). Without a map, or with an
+  // empty one, the look-ups answer their defaults.
+  // True and the value of the attribute of that number; false and defaultValue.
+  bool getAttributeByTagNumber(qint32 TagNmbr, const QString& defaultValue, QString& ResultValue) const;
   // The value of the first attribute whose name equals attribName exactly.
-  QString getAttribute(QStringView attribName,
-                       const QString &defaultValue) const;
+  QString getAttribute(QStringView attribName, const QString& defaultValue) const;
   bool AttributeExists(QStringView attribName) const;
   bool AttributeExistsByTagNumber(qint32 TagNmbr) const;
   bool hasAttributes() const;
@@ -132,14 +126,13 @@ public:
 
   // The node's line in the DOM inspector's tree: name, " : ", the quoted value.
   virtual QString DOMInspectorString() const;
-  // Appends the inspector's name and value rows; each class adds its own after
-  // those of its base.
-  virtual void GetAllPropertiesAsText(QStringList &NamesSL,
-                                      QStringList &PropertiesSL) const;
+  // Appends the inspector's name and value rows; each class adds its own after those
+  // of its base.
+  virtual void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const;
 
   virtual bool IsAttribute() const { return false; }
   // One test per tag; each element class answers true to its own alone.
-#define QUILL_TAG_TEST(Number, Word, Name)                                     \
+#define QUILL_TAG_TEST(Number, Word, Name) \
   virtual bool Is_##Word##_TAG() const { return false; }
   QUILL_HTML_TAGS(QUILL_TAG_TEST)
 #undef QUILL_TAG_TEST
@@ -157,61 +150,55 @@ public:
   // Prepares a new layout after the estimated minimum widths changed.
   void ResetConfig_EstimatedMinWidthReRun();
 
-  // The style stages (their Subtree operations below). Each catches what its
-  // work on one node throws, logs it and goes on with the next node
-  // (uStageGuard.h). Rule selection; the cursor is the last in-line positioned
-  // node met before this one in its formatting context, passed on along the
-  // siblings.
-  void SelectRules(TNodeExt *&TempPrevInlinePosNode);
+  // The style stages (their Subtree operations below). Each catches what its work on
+  // one node throws, logs it and goes on with the next node (uStageGuard.h).
+  // Rule selection; the cursor is the last in-line positioned node met before this
+  // one in its formatting context, passed on along the siblings.
+  void SelectRules(TNodeExt*& TempPrevInlinePosNode);
   // Computed and used values in document order, parents before children.
   void CalculateAllStyles();
   // Places the background images that have arrived.
   void CalculateBackgroundPosition();
-  // The two passes of the conversion to RTF: the font and colour tables, then
-  // the text.
-  void ConvertToRTF(TRTFConversionInfo &aRTFConversionInfo, TFontDim &aFontDim);
-  void GetRTFFontColorInfo(TRTFConversionInfo &aRTFConversionInfo);
+  // The two passes of the conversion to RTF: the font and colour tables, then the
+  // text.
+  void ConvertToRTF(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim);
+  void GetRTFFontColorInfo(TRTFConversionInfo& aRTFConversionInfo);
 
-  // Generated boxes (uGeneratedBoxes.cpp): the box of the ::before (::after)
-  // records of SelectedRulesList, made as the first (last) child of this node
-  // with its own specified values and its content (a text, or an image
-  // requested through the document's central service). DestroyAutoNodes frees
-  // every generated box below this node. GeneratePrintAutoBeforeNode makes the
-  // printed message header lines (from the document's message fields) as this
-  // node's first, inline generated box.
-  void
-  GenerateAutoBeforeNode(const TFastList<TSelectedRule> &SelectedRulesList);
-  void GenerateAutoAfterNode(const TFastList<TSelectedRule> &SelectedRulesList);
+  // Generated boxes (uGeneratedBoxes.cpp): the box of the ::before (::after) records
+  // of SelectedRulesList, made as the first (last) child of this node with its own
+  // specified values and its content (a text, or an image requested through the
+  // document's central service). DestroyAutoNodes frees every generated box below
+  // this node. GeneratePrintAutoBeforeNode makes the printed message header lines
+  // (from the document's message fields) as this node's first, inline generated box.
+  void GenerateAutoBeforeNode(const TFastList<TSelectedRule>& SelectedRulesList);
+  void GenerateAutoAfterNode(const TFastList<TSelectedRule>& SelectedRulesList);
   void GeneratePrintAutoBeforeNode();
   void DestroyAutoNodes();
-  // The layout state of this node alone, for a complete new layout; nothing in
-  // TNode.
+  // The layout state of this node alone, for a complete new layout; nothing in TNode.
   virtual void ResetConfig() {}
 
-  // The layout node's walks (uNodeWalks.cpp). Each runs the node's step of the
-  // walk on this node and then on every following sibling; a layout node's step
-  // enters its children where the walk's guard lets it (their Subtree
-  // operations below). Only the child lists recurse, so the depth follows the
-  // nesting, never a list's length.
+  // The layout node's walks (uNodeWalks.cpp). Each runs the node's step of the walk
+  // on this node and then on every following sibling; a layout node's step enters its
+  // children where the walk's guard lets it (their Subtree operations below). Only
+  // the child lists recurse, so the depth follows the nesting, never a list's length.
   void HandlePositionedNode();
   void SetReprocessChildren(bool aNeedsReprocessing, bool aNeedsRefresh);
   void ReprocessChildren();
   void ResetSelection(qint32 aDocID);
   void ResetSubDocSelection();
-  void SetSelection(const TSetSelectionParams &TempParams);
-  void GetSelection(QString &aRsltSelText);
+  void SetSelection(const TSetSelectionParams& TempParams);
+  void GetSelection(QString& aRsltSelText);
   void SetImgResourcesProcessed();
   void SetAllClippingRect();
   void PrintAllSubDocuments();
   void ResetPrintAllSubDocuments();
   void SendSubDocChangedSize();
-  void GetAllText(QString &aRsltText);
-  // The text of the rendered text nodes, without line breaks, each node's start
-  // in it recorded in aTextNodeSelList (which owns what it is given).
-  void GetAllTextExt(QString &aRsltText,
-                     TFastList<TTextNodeSelListItem> &aTextNodeSelList);
-  void CollectFormDataSet(TFormDataSetList &aFormDataSetList, qint32 aButtonID);
-  void UncheckRadioButtons(const QString &aName, qint32 aID);
+  void GetAllText(QString& aRsltText);
+  // The text of the rendered text nodes, without line breaks, each node's start in
+  // it recorded in aTextNodeSelList (which owns what it is given).
+  void GetAllTextExt(QString& aRsltText, TFastList<TTextNodeSelListItem>& aTextNodeSelList);
+  void CollectFormDataSet(TFormDataSetList& aFormDataSetList, qint32 aButtonID);
+  void UncheckRadioButtons(const QString& aName, qint32 aID);
   void UnFocusControl(qint32 aID);
   void ResetControls();
   void CountTableElements();
@@ -220,82 +207,67 @@ public:
   void UnClick();
   void UnHotNodes(qint32 aID);
   void UnSelectNodes();
-  void GetMaxResourceRect(qint32 aRscID, TRect &aRect);
+  void GetMaxResourceRect(qint32 aRscID, TRect& aRect);
   void SetFrameIndex();
   void CreateMissingTableElements();
-  // Numbers the nodes in document order, display none subtrees included: each
-  // takes NodeID, which then grows by one.
-  void SetInternalID(qint32 &NodeID);
+  // Numbers the nodes in document order, display none subtrees included: each takes
+  // NodeID, which then grows by one.
+  void SetInternalID(qint32& NodeID);
   // The layout pass and its preparation.
   void CalculateNodeBox(bool Recalc);
   void SetIgnoredSpacesCollapseThrough();
   void SetAllIgnoredSpaces(bool aCollapseWhiteSpace);
-  // The white-space clean-up after rule selection: text loses line breaks and
-  // tabs by the white-space mode (a keyword code) its element hands down.
+  // The white-space clean-up after rule selection: text loses line breaks and tabs
+  // by the white-space mode (a keyword code) its element hands down.
   void RemoveAllCRLFTAB(quint8 aWhiteSpace);
-  // The searches: the first match of the walk, children before the next
-  // sibling; nullptr (false) when nothing matches.
-  TNode *SearchNodeExt(const TSearchNodeExtParams &TempParams);
-  TNode *SearchSelectNode(qint32 aInternalID);
-  TNode *SearchSubDocument(qint32 aDocID);
-  TNode *SearchSubDocumentNode(qint32 aDocID);
-  TNode *SearchSubDocumentTarget(const QString &aTarget);
-  TNode *SearchAnchorNode(const QString &aAnchor);
-  [[nodiscard]] bool SearchPageBreak(TSearchPageBreakParams &TempParams);
-  [[nodiscard]] bool SearchFixedPageBreak(TSearchPageBreakParams &TempParams);
+  // The searches: the first match of the walk, children before the next sibling;
+  // nullptr (false) when nothing matches.
+  TNode* SearchNodeExt(const TSearchNodeExtParams& TempParams);
+  TNode* SearchSelectNode(qint32 aInternalID);
+  TNode* SearchSubDocument(qint32 aDocID);
+  TNode* SearchSubDocumentNode(qint32 aDocID);
+  TNode* SearchSubDocumentTarget(const QString& aTarget);
+  TNode* SearchAnchorNode(const QString& aAnchor);
+  [[nodiscard]] bool SearchPageBreak(TSearchPageBreakParams& TempParams);
+  [[nodiscard]] bool SearchFixedPageBreak(TSearchPageBreakParams& TempParams);
 
-  // Counts the node, its subtree and its following siblings with their
-  // subtrees, in document order, without recursion; attribute nodes are not
-  // visited.
-  void FillStatisticsInfo(TStatisticsRecord &TempStatistics);
+  // Counts the node, its subtree and its following siblings with their subtrees, in
+  // document order, without recursion; attribute nodes are not visited.
+  void FillStatisticsInfo(TStatisticsRecord& TempStatistics);
   // This node's share of the counting: NumberOfNodes in TNode.
-  virtual void FillStatisticsSingleNode(TStatisticsRecord &TempStatistics);
+  virtual void FillStatisticsSingleNode(TStatisticsRecord& TempStatistics);
 
-protected:
+ protected:
   virtual void ResetConfig_SelectRulesReRunSubtree() {}
-  virtual void SetDefaultValues2ndPassSubtree(bool ResetValues) {
-    Q_UNUSED(ResetValues);
-  }
-  virtual void SetDefaultValuesFormResizeSubtree(bool ResetValues) {
-    Q_UNUSED(ResetValues);
-  }
+  virtual void SetDefaultValues2ndPassSubtree(bool ResetValues) { Q_UNUSED(ResetValues); }
+  virtual void SetDefaultValuesFormResizeSubtree(bool ResetValues) { Q_UNUSED(ResetValues); }
   virtual void ResetConfig_EstimatedMinWidthReRunSubtree() {}
-  virtual void SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) {
-    Q_UNUSED(TempPrevInlinePosNode);
-  }
+  virtual void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) { Q_UNUSED(TempPrevInlinePosNode); }
   virtual void CalculateAllStylesSubtree() {}
   virtual void CalculateBackgroundPositionSubtree() {}
-  virtual void ConvertToRTFSubtree(TRTFConversionInfo &aRTFConversionInfo,
-                                   TFontDim &aFontDim) {
+  virtual void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) {
     Q_UNUSED(aRTFConversionInfo);
     Q_UNUSED(aFontDim);
   }
-  virtual void
-  GetRTFFontColorInfoSubtree(TRTFConversionInfo &aRTFConversionInfo) {
-    Q_UNUSED(aRTFConversionInfo);
-  }
+  virtual void GetRTFFontColorInfoSubtree(TRTFConversionInfo& aRTFConversionInfo) { Q_UNUSED(aRTFConversionInfo); }
 
   // The steps of the layout node's walks, for this node alone (uNodeWalks.cpp).
   virtual void HandlePositionedNodeSubtree() {}
-  virtual void SetReprocessChildrenSubtree(bool aNeedsReprocessing,
-                                           bool aNeedsRefresh);
+  virtual void SetReprocessChildrenSubtree(bool aNeedsReprocessing, bool aNeedsRefresh);
   virtual void ReprocessChildrenSubtree() {}
   virtual void ResetSelectionSubtree(qint32 aDocID);
   virtual void ResetSubDocSelectionSubtree() {}
-  virtual void SetSelectionSubtree(const TSetSelectionParams &TempParams);
-  virtual void GetSelectionSubtree(QString &aRsltSelText);
+  virtual void SetSelectionSubtree(const TSetSelectionParams& TempParams);
+  virtual void GetSelectionSubtree(QString& aRsltSelText);
   virtual void SetImgResourcesProcessedSubtree() {}
   virtual void SetAllClippingRectSubtree() {}
   virtual void PrintAllSubDocumentsSubtree() {}
   virtual void ResetPrintAllSubDocumentsSubtree() {}
   virtual void SendSubDocChangedSizeSubtree() {}
-  virtual void GetAllTextSubtree(QString &aRsltText);
-  virtual void
-  GetAllTextExtSubtree(QString &aRsltText,
-                       TFastList<TTextNodeSelListItem> &aTextNodeSelList);
-  virtual void CollectFormDataSetSubtree(TFormDataSetList &aFormDataSetList,
-                                         qint32 aButtonID);
-  virtual void UncheckRadioButtonsSubtree(const QString &aName, qint32 aID);
+  virtual void GetAllTextSubtree(QString& aRsltText);
+  virtual void GetAllTextExtSubtree(QString& aRsltText, TFastList<TTextNodeSelListItem>& aTextNodeSelList);
+  virtual void CollectFormDataSetSubtree(TFormDataSetList& aFormDataSetList, qint32 aButtonID);
+  virtual void UncheckRadioButtonsSubtree(const QString& aName, qint32 aID);
   virtual void UnFocusControlSubtree(qint32 aID);
   virtual void ResetControlsSubtree() {}
   virtual void CountTableElementsSubtree() {}
@@ -304,85 +276,80 @@ protected:
   virtual void UnClickSubtree() {}
   virtual void UnHotNodesSubtree(qint32 aID);
   virtual void UnSelectNodesSubtree() {}
-  virtual void GetMaxResourceRectSubtree(qint32 aRscID, TRect &aRect);
+  virtual void GetMaxResourceRectSubtree(qint32 aRscID, TRect& aRect);
   virtual void SetFrameIndexSubtree() {}
-  // Answers the node the walk goes on with: a box the repair wrapped the node
-  // in.
-  virtual TNode *CreateMissingTableElementsSubtree() { return this; }
-  virtual void SetInternalIDSubtree(qint32 &NodeID);
+  // Answers the node the walk goes on with: a box the repair wrapped the node in.
+  virtual TNode* CreateMissingTableElementsSubtree() { return this; }
+  virtual void SetInternalIDSubtree(qint32& NodeID);
   virtual void CalculateNodeBoxSubtree(bool Recalc);
   virtual void SetIgnoredSpacesCollapseThroughSubtree() {}
   virtual void SetAllIgnoredSpacesSubtree(bool aCollapseWhiteSpace);
-  virtual void RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) {
-    Q_UNUSED(aWhiteSpace);
-  }
-  virtual TNode *SearchNodeExtSubtree(const TSearchNodeExtParams &TempParams);
-  virtual TNode *SearchSelectNodeSubtree(qint32 aInternalID);
-  virtual TNode *SearchSubDocumentSubtree(qint32 aDocID);
-  virtual TNode *SearchSubDocumentNodeSubtree(qint32 aDocID);
-  virtual TNode *SearchSubDocumentTargetSubtree(const QString &aTarget);
-  virtual TNode *SearchAnchorNodeSubtree(const QString &aAnchor);
-  virtual bool SearchPageBreakSubtree(TSearchPageBreakParams &TempParams);
-  virtual bool SearchFixedPageBreakSubtree(TSearchPageBreakParams &TempParams);
+  virtual void RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) { Q_UNUSED(aWhiteSpace); }
+  virtual TNode* SearchNodeExtSubtree(const TSearchNodeExtParams& TempParams);
+  virtual TNode* SearchSelectNodeSubtree(qint32 aInternalID);
+  virtual TNode* SearchSubDocumentSubtree(qint32 aDocID);
+  virtual TNode* SearchSubDocumentNodeSubtree(qint32 aDocID);
+  virtual TNode* SearchSubDocumentTargetSubtree(const QString& aTarget);
+  virtual TNode* SearchAnchorNodeSubtree(const QString& aAnchor);
+  virtual bool SearchPageBreakSubtree(TSearchPageBreakParams& TempParams);
+  virtual bool SearchFixedPageBreakSubtree(TSearchPageBreakParams& TempParams);
 
   // Told by the attribute map just before it frees one of its nodes, so that no
   // reference to the node outlives it.
-  virtual void AttributeNodeRemoved(TAttr *aNode) { Q_UNUSED(aNode); }
+  virtual void AttributeNodeRemoved(TAttr* aNode) { Q_UNUSED(aNode); }
 
   QString FNodeName;
   QString FNodeValue;
   // Made and freed by the elements; nullptr for every other kind of node.
   std::unique_ptr<TNamedNodeMap> FAttributes;
 
-private:
+ private:
   friend class TNamedNodeMap;
 
-  TNode *FOwnerDocument;
-  TNode *FPreviousSibling = nullptr;
-  TNode *FNextSibling = nullptr;
-  TNode *FParentNode = nullptr;
-  TNode *FFirstChild = nullptr;
-  TNode *FLastChild = nullptr;
+  TNode* FOwnerDocument;
+  TNode* FPreviousSibling = nullptr;
+  TNode* FNextSibling = nullptr;
+  TNode* FParentNode = nullptr;
+  TNode* FFirstChild = nullptr;
+  TNode* FLastChild = nullptr;
 };
 
-// The attributes of one element in the order they were added. The nodes are
-// chained through their own sibling links; each one's parent is the owning
-// element. The map owns its nodes and frees them when they are removed or the
-// map goes.
+// The attributes of one element in the order they were added. The nodes are chained
+// through their own sibling links; each one's parent is the owning element. The map
+// owns its nodes and frees them when they are removed or the map goes.
 class TNamedNodeMap {
-public:
-  explicit TNamedNodeMap(TNode *aOwnerNode) : FOwnerNode(aOwnerNode) {}
+ public:
+  explicit TNamedNodeMap(TNode* aOwnerNode) : FOwnerNode(aOwnerNode) {}
   ~TNamedNodeMap();
-  TNamedNodeMap(const TNamedNodeMap &) = delete;
-  TNamedNodeMap &operator=(const TNamedNodeMap &) = delete;
+  TNamedNodeMap(const TNamedNodeMap&) = delete;
+  TNamedNodeMap& operator=(const TNamedNodeMap&) = delete;
 
-  TNode *ownerNode() const { return FOwnerNode; }
-  TAttr *firstNode() const { return FFirstNode; }
-  TAttr *lastNode() const { return FLastNode; }
+  TNode* ownerNode() const { return FOwnerNode; }
+  TAttr* firstNode() const { return FFirstNode; }
+  TAttr* lastNode() const { return FLastNode; }
   // The attribute after aNode in map order, or nullptr.
-  static TAttr *nextNode(const TAttr *aNode);
+  static TAttr* nextNode(const TAttr* aNode);
 
-  // The first node, in map order, whose name equals aName exactly; nullptr when
-  // none.
-  TAttr *getNamedItem(QStringView name) const;
+  // The first node, in map order, whose name equals aName exactly; nullptr when none.
+  TAttr* getNamedItem(QStringView name) const;
   // The first node of that attribute number; nullptr when none.
-  TAttr *getByTagNumber(qint32 TagNmbr) const;
-  // Replaces and adds: an attribute of the same number (for the numbers 0 and
-  // 255 of names the tables do not know: of the same name) is removed and
-  // freed, then the new node goes to the end.
+  TAttr* getByTagNumber(qint32 TagNmbr) const;
+  // Replaces and adds: an attribute of the same number (for the numbers 0 and 255 of
+  // names the tables do not know: of the same name) is removed and freed, then the
+  // new node goes to the end.
   void setNamedItem(std::unique_ptr<TAttr> arg);
   // Removes and frees the first node of that name, if any.
   void removeNamedItem(QStringView name);
   // Links the node at the end; no check for duplicates.
   void addNode(std::unique_ptr<TAttr> TempNode);
   // Unlinks and frees a node of this map and sets the variable to nullptr.
-  void removeNode(TAttr *&TempNode);
+  void removeNode(TAttr*& TempNode);
   bool hasNodes() const { return FFirstNode != nullptr; }
   // Counted by walking the chain.
   int length() const;
 
-private:
-  TNode *FOwnerNode;
-  TAttr *FFirstNode = nullptr;
-  TAttr *FLastNode = nullptr;
+ private:
+  TNode* FOwnerNode;
+  TAttr* FFirstNode = nullptr;
+  TAttr* FLastNode = nullptr;
 };

@@ -3,11 +3,8 @@
 #include "html/elements/uTableColElement.h"
 
 class TCOLGROUP_Element : public TTableColElement {
-public:
-  explicit TCOLGROUP_Element(TNode *aOwnerDocument)
-      : TTableColElement(aOwnerDocument) {
-    FTagNumber = 21;
-  }
+ public:
+  explicit TCOLGROUP_Element(TNode *aOwnerDocument) : TTableColElement(aOwnerDocument) { FTagNumber = 21; }
 
   QString GetnodeName() const override { return StaticText(u"colgroup"); }
   bool Is_COLGROUP_TAG() const override { return true; }

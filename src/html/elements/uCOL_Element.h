@@ -4,11 +4,8 @@
 #include "html/elements/uTableColElement.h"
 
 class TCOL_Element : public TTableColElement {
-public:
-  explicit TCOL_Element(TNode *aOwnerDocument)
-      : TTableColElement(aOwnerDocument) {
-    FTagNumber = 20;
-  }
+ public:
+  explicit TCOL_Element(TNode *aOwnerDocument) : TTableColElement(aOwnerDocument) { FTagNumber = 20; }
 
   QString GetnodeName() const override { return StaticText(u"col"); }
   bool Is_COL_TAG() const override { return true; }

@@ -4,9 +4,9 @@
 
 #include "html/css/uCSSPorpertiesList.h"
 #include "html/css/uCSSRule.h"
-#include "html/css/uCSSValueTypes.h"
 #include "html/css/uStyleKeywords.h"
 #include "html/css/uStyleValues.h"
+#include "html/css/uCSSValueTypes.h"
 #include "html/document/uDocument.h"
 #include "html/layout/uElement.h"
 
@@ -219,29 +219,19 @@ constexpr quint8 kOL = 67;
 constexpr quint8 kP = 70;
 constexpr quint8 kUL = 97;
 
-constexpr const char *kFirstChildOfCell =
-    "td > X:first-child, th > X:first-child, body > X:first-child";
-constexpr const char *kSquareChains =
-    "ol ol X, ol ul X, ol menu X, ol dir X, ul ol X, ul ul X, ul menu X, ul "
-    "dir X, "
-    "menu ol X, menu ul X, menu menu X, menu dir X, dir ol X, dir ul X, dir "
-    "menu X, dir dir X";
+constexpr const char* kFirstChildOfCell = "td > X:first-child, th > X:first-child, body > X:first-child";
+constexpr const char* kSquareChains =
+    "ol ol X, ol ul X, ol menu X, ol dir X, ul ol X, ul ul X, ul menu X, ul dir X, "
+    "menu ol X, menu ul X, menu menu X, menu dir X, dir ol X, dir ul X, dir menu X, dir dir X";
 
 // Tags, loose only, selectors, set; a tag registers its rows in this order.
 constexpr TUAContextRule kContextRules[] = {
-    // Lists: no margins inside lists, markers by depth, and the loose-mode
-    // rules.
-    {{kUL, kOL, kDIR, kMENU},
-     false,
-     "ul X, ol X, dir X, menu X, dl X",
-     udsNoVerticalMargins},
+    // Lists: no margins inside lists, markers by depth, and the loose-mode rules.
+    {{kUL, kOL, kDIR, kMENU}, false, "ul X, ol X, dir X, menu X, dl X", udsNoVerticalMargins},
     {{kUL, kDIR, kMENU}, false, "ul X, ol X, dir X, menu X", udsCircleMarkers},
     {{kUL, kDIR, kMENU}, false, kSquareChains, udsSquareMarkers},
     {{kUL, kOL, kDIR, kMENU}, true, "li X", udsMarkersOutside},
-    {{kUL, kOL, kDIR, kMENU},
-     true,
-     "ul X, ol X, dir X, menu X",
-     udsMarkersInherit},
+    {{kUL, kOL, kDIR, kMENU}, true, "ul X, ol X, dir X, menu X", udsMarkersInherit},
     {{kUL, kOL, kDIR, kMENU}, true, kFirstChildOfCell, udsNoTopMargin},
     {{kLI}, true, "ul X, ol X, dir X, menu X", udsMarkersInherit},
     // Definition lists.
@@ -256,30 +246,26 @@ constexpr TUAContextRule kContextRules[] = {
     {{40, 41}, true, kFirstChildOfCell, udsNoTopMargin},
 };
 
-bool HasTag(const TUAContextRule &aRule, quint8 aTag) {
+bool HasTag(const TUAContextRule& aRule, quint8 aTag) {
   for (const quint8 tag : aRule.Tags) {
-    if (tag != 0 && tag == aTag)
-      return true;
+    if (tag != 0 && tag == aTag) return true;
   }
   return false;
 }
-} // namespace
+}  // namespace
 
 std::span<const TUADeclaration> UADeclarations() { return kDeclarations; }
 
 std::span<const TUAContextRule> UAContextRules() { return kContextRules; }
 
-bool AddUADeclarations(TCSSRule &aRule, quint8 aSet,
-                       const TDocument *aDocument) {
+bool AddUADeclarations(TCSSRule& aRule, quint8 aSet, const TDocument* aDocument) {
   bool fontMissing = false;
-  TCSSStylePropertiesManager &properties = aRule.Properties;
-  for (const TUADeclaration &row : kDeclarations) {
-    if (row.Set != aSet)
-      continue;
+  TCSSStylePropertiesManager& properties = aRule.Properties;
+  for (const TUADeclaration& row : kDeclarations) {
+    if (row.Set != aSet) continue;
     if (row.ValueType == kUAMonospaceFont) {
       qint32 index = -1;
-      if (aDocument != nullptr &&
-          aDocument->StrToFontName(aDocument->MonospaceFamilyFont, index)) {
+      if (aDocument != nullptr && aDocument->StrToFontName(aDocument->MonospaceFamilyFont, index)) {
         properties.AddFontFamily(index + 1, false);
       } else {
         fontMissing = true;
@@ -287,53 +273,43 @@ bool AddUADeclarations(TCSSRule &aRule, quint8 aSet,
       continue;
     }
     switch (TCSSPorpertiesList::PropertyKind(row.Property)) {
-    case TCSSPropertyKind::Byte:
-      properties.AddByteProperty(
-          row.Property,
-          row.ValueType == kUAInherit ? 0 : static_cast<quint8>(row.Value),
-          kPresentationalScore, false, row.ValueType == kUAInherit);
-      break;
-    case TCSSPropertyKind::DoubleType:
-      properties.AddDoubleTypeProperty(row.Property, row.ValueType, row.Value,
-                                       kPresentationalScore, false, false);
-      break;
-    default:
-      Q_ASSERT_X(false, "AddUADeclarations",
-                 "a declaration row of a kind the table does not use");
-      break;
+      case TCSSPropertyKind::Byte:
+        properties.AddByteProperty(row.Property, row.ValueType == kUAInherit ? 0 : static_cast<quint8>(row.Value),
+                                   kPresentationalScore, false, row.ValueType == kUAInherit);
+        break;
+      case TCSSPropertyKind::DoubleType:
+        properties.AddDoubleTypeProperty(row.Property, row.ValueType, row.Value, kPresentationalScore, false, false);
+        break;
+      default:
+        Q_ASSERT_X(false, "AddUADeclarations", "a declaration row of a kind the table does not use");
+        break;
     }
   }
   return fontMissing;
 }
 
-qint32 SelectTableUARule(TElement &aElement,
-                         TFastList<TSelectedRule> &SelectedRulesList,
-                         qint32 aRuleType) {
-  const TDocument *const document = aElement.OwnerDoc();
-  return aElement.SelectFixedUARule(
-      SelectedRulesList, aRuleType, [&](TCSSRule &aRule) {
-        AddUADeclarations(aRule, static_cast<quint8>(aRuleType), document);
-      });
+qint32 SelectTableUARule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList, qint32 aRuleType) {
+  const TDocument* const document = aElement.OwnerDoc();
+  return aElement.SelectFixedUARule(SelectedRulesList, aRuleType, [&](TCSSRule& aRule) {
+    AddUADeclarations(aRule, static_cast<quint8>(aRuleType), document);
+  });
 }
 
-std::unique_ptr<TCSSRule> NewContextUARule(const QString &aSelectors,
-                                           const QString &aTagName, quint8 aSet,
-                                           const TDocument *aDocument) {
+std::unique_ptr<TCSSRule> NewContextUARule(const QString& aSelectors, const QString& aTagName, quint8 aSet,
+                                           const TDocument* aDocument) {
   auto rule = std::make_unique<TCSSRule>(kMediaInitial);
-  for (const QString &piece : aSelectors.split(u',')) {
+  for (const QString& piece : aSelectors.split(u',')) {
     auto chain = std::make_unique<TCSSSelectorSet>();
     bool child = false;
-    for (const QString &token : piece.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& token : piece.split(u' ', Qt::SkipEmptyParts)) {
       if (token == u">") {
         child = true;
         continue;
       }
       QString compound = token;
-      if (compound.startsWith(u'X'))
-        compound = aTagName + compound.mid(1);
+      if (compound.startsWith(u'X')) compound = aTagName + compound.mid(1);
       auto selector = std::make_unique<TCSSSelector>();
-      if (child)
-        selector->Status |= TCSSSelector::slChildCombinator;
+      if (child) selector->Status |= TCSSSelector::slChildCombinator;
       selector->ParseSelector(compound, aDocument);
       chain->AddSelector(selector.release());
       child = false;
@@ -344,16 +320,13 @@ std::unique_ptr<TCSSRule> NewContextUARule(const QString &aSelectors,
   return rule;
 }
 
-void RegisterContextUARules(TElement &aElement) {
-  const TDocument *const document = aElement.OwnerDoc();
-  if (document == nullptr)
-    return;
+void RegisterContextUARules(TElement& aElement) {
+  const TDocument* const document = aElement.OwnerDoc();
+  if (document == nullptr) return;
   const bool loose = document->IsDocModeLoose();
-  for (const TUAContextRule &row : kContextRules) {
-    if (!HasTag(row, aElement.TagNumber()) || (row.LooseOnly && !loose))
-      continue;
+  for (const TUAContextRule& row : kContextRules) {
+    if (!HasTag(row, aElement.TagNumber()) || (row.LooseOnly && !loose)) continue;
     aElement.RegisterCustomUARule(
-        NewContextUARule(QString::fromLatin1(row.Selectors),
-                         aElement.nodeName(), row.Set, document));
+        NewContextUARule(QString::fromLatin1(row.Selectors), aElement.nodeName(), row.Set, document));
   }
 }

@@ -7,18 +7,15 @@
 #include "html/layout/uElement.h"
 
 class TTABLE_Element : public TElement {
-public:
-  explicit TTABLE_Element(TNode *aOwnerDocument) : TElement(aOwnerDocument) {
-    FTagNumber = 86;
-  }
+ public:
+  explicit TTABLE_Element(TNode *aOwnerDocument) : TElement(aOwnerDocument) { FTagNumber = 86; }
 
   QString GetnodeName() const override { return StaticText(u"table"); }
   bool Is_TABLE_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
   // The element's lines, then "CellPadding" (empty when not set), "rules" and
   // "HasBorder".
-  void GetAllPropertiesAsText(QStringList &NamesSL,
-                              QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
   // The block-like displays (block, list-item, table-caption, table) make a
   // block table, none hides it, every other display makes an inline table.
   void SetSpecifiedDisplayProperties(quint8 aDisplay) override;
@@ -45,7 +42,7 @@ public:
   // Which cell borders are drawn: 1 none, 2 groups, 3 rows, 4 cols, 5 all.
   quint8 FTableRules = 5;
 
-protected:
+ protected:
   // Without a table display (display none) the table still gets its grid.
   void SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) override;
 };

@@ -3,11 +3,8 @@
 #include "html/elements/uTableSectionElement.h"
 
 class TTBODY_Element : public TTableSectionElement {
-public:
-  explicit TTBODY_Element(TNode *aOwnerDocument)
-      : TTableSectionElement(aOwnerDocument) {
-    FTagNumber = 87;
-  }
+ public:
+  explicit TTBODY_Element(TNode *aOwnerDocument) : TTableSectionElement(aOwnerDocument) { FTagNumber = 87; }
 
   QString GetnodeName() const override { return StaticText(u"tbody"); }
   bool Is_TBODY_TAG() const override { return true; }

@@ -3,11 +3,8 @@
 #include "html/elements/uTableSectionElement.h"
 
 class TTFOOT_Element : public TTableSectionElement {
-public:
-  explicit TTFOOT_Element(TNode *aOwnerDocument)
-      : TTableSectionElement(aOwnerDocument) {
-    FTagNumber = 90;
-  }
+ public:
+  explicit TTFOOT_Element(TNode *aOwnerDocument) : TTableSectionElement(aOwnerDocument) { FTagNumber = 90; }
 
   QString GetnodeName() const override { return StaticText(u"tfoot"); }
   bool Is_TFOOT_TAG() const override { return true; }

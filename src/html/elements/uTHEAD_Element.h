@@ -3,11 +3,8 @@
 #include "html/elements/uTableSectionElement.h"
 
 class TTHEAD_Element : public TTableSectionElement {
-public:
-  explicit TTHEAD_Element(TNode *aOwnerDocument)
-      : TTableSectionElement(aOwnerDocument) {
-    FTagNumber = 92;
-  }
+ public:
+  explicit TTHEAD_Element(TNode *aOwnerDocument) : TTableSectionElement(aOwnerDocument) { FTagNumber = 92; }
 
   QString GetnodeName() const override { return StaticText(u"thead"); }
   bool Is_THEAD_TAG() const override { return true; }

@@ -3,11 +3,8 @@
 #include "html/elements/uTableCellElement.h"
 
 class TTH_Element : public TTableCellElement {
-public:
-  explicit TTH_Element(TNode *aOwnerDocument)
-      : TTableCellElement(aOwnerDocument) {
-    FTagNumber = 91;
-  }
+ public:
+  explicit TTH_Element(TNode *aOwnerDocument) : TTableCellElement(aOwnerDocument) { FTagNumber = 91; }
 
   QString GetnodeName() const override { return StaticText(u"th"); }
   bool Is_TH_TAG() const override { return true; }

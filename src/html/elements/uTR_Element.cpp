@@ -9,8 +9,7 @@
 #include "html/layout/uTableInfo.h"
 
 qint32 TTR_Element::DefaultVerticalAlign() const {
-  return Style->Has(TStyle::IsTableRow) ? kVerticalAlignMiddle
-                                        : kVerticalAlignBaseline;
+  return Style->Has(TStyle::IsTableRow) ? kVerticalAlignMiddle : kVerticalAlignBaseline;
 }
 
 void TTR_Element::ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) {
@@ -25,14 +24,10 @@ void TTR_Element::ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) {
 
 void TTR_Element::SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) {
   TElement::SelectRulesSubtree(TempPrevInlinePosNode);
-  if (!NodeInfo)
-    NodeInfo = std::make_unique<TTableRowInfo>();
+  if (!NodeInfo) NodeInfo = std::make_unique<TTableRowInfo>();
 }
 
-QString TTR_Element::GetAttrib_CHAR() const {
-  return TrimmedAttribute(*this, kAttrCHAR);
-}
+QString TTR_Element::GetAttrib_CHAR() const { return TrimmedAttribute(*this, kAttrCHAR); }
 qint32 TTR_Element::GetAttrib_CHAROFF() const {
-  return SignedDigitsToIntDef(
-      TrimmedAttribute(*this, kAttrCHAROFF, QStringLiteral("0")), 0);
+  return SignedDigitsToIntDef(TrimmedAttribute(*this, kAttrCHAROFF, QStringLiteral("0")), 0);
 }

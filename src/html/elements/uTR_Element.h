@@ -4,10 +4,8 @@
 #include "html/layout/uElement.h"
 
 class TTR_Element : public TElement {
-public:
-  explicit TTR_Element(TNode *aOwnerDocument) : TElement(aOwnerDocument) {
-    FTagNumber = 94;
-  }
+ public:
+  explicit TTR_Element(TNode *aOwnerDocument) : TElement(aOwnerDocument) { FTagNumber = 94; }
 
   QString GetnodeName() const override { return StaticText(u"tr"); }
   bool Is_TR_TAG() const override { return true; }
@@ -22,7 +20,7 @@ public:
   QString GetAttrib_CHAR() const;
   qint32 GetAttrib_CHAROFF() const;
 
-protected:
+ protected:
   // A row keeps its row information whatever display it is given.
   void SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) override;
 };

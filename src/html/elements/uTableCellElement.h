@@ -13,9 +13,8 @@ constexpr qint32 kMaxColSpan = 1000;
 constexpr qint32 kMaxRowSpan = 65534;
 
 class TTableCellElement : public TElement {
-public:
-  explicit TTableCellElement(TNode *aOwnerDocument)
-      : TElement(aOwnerDocument) {}
+ public:
+  explicit TTableCellElement(TNode *aOwnerDocument) : TElement(aOwnerDocument) {}
 
   // Baseline unless the cell's computed display is a cell; then the nearest row
   // or row group with a vertical alignment of its own, else the cell's
@@ -37,7 +36,7 @@ public:
   // instead of its column's. Never reset.
   bool FHasAlignAttr = false;
 
-protected:
+ protected:
   // The rules TD and TH share after their own fixed rule.
   void ReadCellAttributes(TFastList<TSelectedRule> &SelectedRulesList);
   // A cell keeps its spans whatever display it is given.

@@ -8,24 +8,18 @@
 
 void TTableColElement::ReadNodeInfoAttributes() {
   auto *const info = dynamic_cast<TTableColInfo *>(NodeInfo.get());
-  if (info == nullptr)
-    return;
-  info->span =
-      qMin(DigitsToIntMin(
-               TrimmedAttribute(*this, kAttrSPAN, QStringLiteral("1")), 1, 1),
-           kMaxColumnSpan);
+  if (info == nullptr) return;
+  info->span = qMin(DigitsToIntMin(TrimmedAttribute(*this, kAttrSPAN, QStringLiteral("1")), 1, 1), kMaxColumnSpan);
 }
 
 void TTableColElement::SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) {
   TElement::SelectRulesSubtree(TempPrevInlinePosNode);
-  if (NodeInfo)
-    return;
+  if (NodeInfo) return;
   NodeInfo = std::make_unique<TTableColInfo>();
   ReadNodeInfoAttributes();
 }
 
-void TTableColElement::ReadColumnAttributes(
-    TFastList<TSelectedRule> &SelectedRulesList, qint32 aRuleType) {
+void TTableColElement::ReadColumnAttributes(TFastList<TSelectedRule> &SelectedRulesList, qint32 aRuleType) {
   TElement::ReadAttributes(SelectedRulesList);
   (void)SelectTableUARule(*this, SelectedRulesList, aRuleType);
   SelectAlignUARule(*this, SelectedRulesList, false);
@@ -33,10 +27,7 @@ void TTableColElement::ReadColumnAttributes(
   SelectSizeRule(*this, SelectedRulesList, kAttrWIDTH, 0.0f);
 }
 
-QString TTableColElement::GetAttrib_CHAR() const {
-  return TrimmedAttribute(*this, kAttrCHAR);
-}
+QString TTableColElement::GetAttrib_CHAR() const { return TrimmedAttribute(*this, kAttrCHAR); }
 qint32 TTableColElement::GetAttrib_CHAROFF() const {
-  return SignedDigitsToIntDef(
-      TrimmedAttribute(*this, kAttrCHAROFF, QStringLiteral("0")), 0);
+  return SignedDigitsToIntDef(TrimmedAttribute(*this, kAttrCHAROFF, QStringLiteral("0")), 0);
 }

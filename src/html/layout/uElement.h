@@ -1,9 +1,9 @@
 #pragma once
 // The element node: the base of every element class (one per tag) and of the
-// document. To the layout node it adds the attribute map and the id attribute,
-// the inline style, the per-element layout objects (table or list info,
-// coordinate context, stacking lists, scroll bars, rule selection) and the
-// rectangle its children are laid out in.
+// document. To the layout node it adds the attribute map and the id attribute, the
+// inline style, the per-element layout objects (table or list info, coordinate
+// context, stacking lists, scroll bars, rule selection) and the rectangle its
+// children are laid out in.
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -33,12 +33,11 @@ class TStackingContextNodeList;
 constexpr qint32 kStyleAttributeScore = 536870911;
 
 class TElement : public TNodeExt {
-public:
+ public:
   // An element of the generic class (tag number 102) named aQualifiedName; the
-  // element classes pass no name and set their own tag number. The attribute
-  // map and the rule-selection state exist from here on.
-  explicit TElement(TNode *aOwnerDocument,
-                    const QString &aQualifiedName = QString());
+  // element classes pass no name and set their own tag number. The attribute map
+  // and the rule-selection state exist from here on.
+  explicit TElement(TNode* aOwnerDocument, const QString& aQualifiedName = QString());
   ~TElement() override;
 
   quint8 TagNumber() const { return FTagNumber; }
@@ -48,14 +47,14 @@ public:
   using TNode::getAttribute;
   // The value of the named attribute; empty when there is none.
   QString getAttribute(QStringView name) const;
-  TAttr *getAttributeNode(QStringView name) const;
-  // Hands the node to the attribute map, which replaces an attribute of the
-  // same number (number 0: of the same name) and appends the new one.
+  TAttr* getAttributeNode(QStringView name) const;
+  // Hands the node to the attribute map, which replaces an attribute of the same
+  // number (number 0: of the same name) and appends the new one.
   void setAttributeNode(std::unique_ptr<TAttr> newAttr);
-  // The element's id attribute node: one of its own map's nodes, or nullptr.
-  // The map owns it; when the map frees it, the element forgets it.
-  TAttr *IDAttribNode() const { return FCSS_ID; }
-  void SetIDAttribNode(TAttr *aValue) { FCSS_ID = aValue; }
+  // The element's id attribute node: one of its own map's nodes, or nullptr. The map
+  // owns it; when the map frees it, the element forgets it.
+  TAttr* IDAttribNode() const { return FCSS_ID; }
+  void SetIDAttribNode(TAttr* aValue) { FCSS_ID = aValue; }
 
   // Attribute accessors.
   // The value of the id attribute node; empty without one.
@@ -66,99 +65,85 @@ public:
   QString GetAttrib_TITLE() const;
   // The lang attribute, trimmed.
   QString GetAttrib_LANG() const;
-  // The code of the dir attribute (ParseDirAttribute, "ltr" when absent): 1
-  // ltr, 2 rtl, 0 for anything else.
+  // The code of the dir attribute (ParseDirAttribute, "ltr" when absent): 1 ltr, 2
+  // rtl, 0 for anything else.
   quint8 GetAttrib_DIR() const;
   QString CSS_ID() const { return GetAttrib_ID(); }
   QString CSS_Class() const { return GetAttrib_CLASS(); }
 
-  // White space (TAB, LF, FF, CR) becomes spaces, runs of spaces one space, the
-  // text is trimmed, then every character reference (named, decimal,
-  // hexadecimal) becomes its character. A name the entity table lacks stays as
-  // written; a number that is 0, a surrogate or beyond U+10FFFF becomes U+FFFD;
-  // one beyond U+FFFF a surrogate pair. Never fails.
-  static QString DecodeCharacterReferences(const QString &aValue);
+  // White space (TAB, LF, FF, CR) becomes spaces, runs of spaces one space, the text
+  // is trimmed, then every character reference (named, decimal, hexadecimal) becomes
+  // its character. A name the entity table lacks stays as written; a number that is
+  // 0, a surrogate or beyond U+10FFFF becomes U+FFFD; one beyond U+FFFF a surrogate
+  // pair. Never fails.
+  static QString DecodeCharacterReferences(const QString& aValue);
   // The decoded form of an address attribute; empty when it cannot be read.
-  static QString DecodeURIAttribute(const QString &aValue);
+  static QString DecodeURIAttribute(const QString& aValue);
 
-  // Reads the style attribute into a new inline style; nothing for an empty or
-  // blank attribute. The parser calls it once, right after the start tag.
+  // Reads the style attribute into a new inline style; nothing for an empty or blank
+  // attribute. The parser calls it once, right after the start tag.
   void ReadInlineStyle();
-  // Builds the element's class list from a class attribute value (lower-cased
-  // in a loose-mode document): one hashed name per space-separated word,
-  // duplicates kept.
-  void CreateClassList(const QString &aClass);
+  // Builds the element's class list from a class attribute value (lower-cased in a
+  // loose-mode document): one hashed name per space-separated word, duplicates kept.
+  void CreateClassList(const QString& aClass);
 
   quint8 GetnodeType() const override { return ELEMENT_NODE; }
   bool GetIsHandledNode() const override { return true; }
-  void SetParents(TNodeExt *DestNode) override;
-  // The element's own table of specified displays: block-level, table parts,
-  // list item, inline-block, inline table, or inline (any other code, unset
-  // included).
+  void SetParents(TNodeExt* DestNode) override;
+  // The element's own table of specified displays: block-level, table parts, list
+  // item, inline-block, inline table, or inline (any other code, unset included).
   void SetSpecifiedDisplayProperties(quint8 aDisplay) override;
-  // The nearest previous sibling that is an element; nullptr when there is
-  // none.
-  TElement *PreviousElementNode() const;
+  // The nearest previous sibling that is an element; nullptr when there is none.
+  TElement* PreviousElementNode() const;
 
   // Reads the element's presentational attributes into user-agent rules of its
-  // document and selects those that apply to it (uElementUARules.cpp). Here:
-  // the direction rule, for the classes whose row of the member table has it
-  // (none for the element of an unlisted tag); a class with rules of its own
-  // calls this first. The parser calls it once, after ReadInlineStyle.
-  virtual void ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList);
+  // document and selects those that apply to it (uElementUARules.cpp). Here: the
+  // direction rule, for the classes whose row of the member table has it (none for
+  // the element of an unlisted tag); a class with rules of its own calls this first.
+  // The parser calls it once, after ReadInlineStyle.
+  virtual void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList);
 
-  // User-agent rules (uElementUARules.cpp). The document's rule search manager
-  // owns every rule; an element keeps only their indexes in its selected rules.
-  // Without an owner document nothing is registered and the answers are -1.
+  // User-agent rules (uElementUARules.cpp). The document's rule search manager owns
+  // every rule; an element keeps only their indexes in its selected rules. Without
+  // an owner document nothing is registered and the answers are -1.
   //
   // Appends the record of user-agent rule aUARuleIndex (path [0, index]) to the
-  // list, scored -2097152 plus the highest specificity of its chains that match
-  // this element (the loose-mode test in a loose document); answers its
-  // position.
-  qint32 AddSelectedUARule(TFastList<TSelectedRule> &SelectedRulesList,
-                           qint32 aUARuleIndex);
-  // A new rule for every medium with one chain of one compound: this element's
-  // tag. Attribute conditions and pseudo-classes go in through aConditions,
-  // which sees the compound before the chain scores it.
-  using TUARuleConditions = std::function<void(class TCSSSelector &)>;
-  std::unique_ptr<TCSSRule>
-  NewUARule(const TUARuleConditions &aConditions = {}) const;
-  // The fixed rule of aRuleType: found by its type, or built once with aBuild
-  // (given NewUARule()) and registered; then selected. Answers the rule's
-  // index.
-  qint32 SelectFixedUARule(TFastList<TSelectedRule> &SelectedRulesList,
-                           qint32 aRuleType,
-                           const std::function<void(TCSSRule &)> &aBuild,
-                           const TUARuleConditions &aConditions = {});
+  // list, scored -2097152 plus the highest specificity of its chains that match this
+  // element (the loose-mode test in a loose document); answers its position.
+  qint32 AddSelectedUARule(TFastList<TSelectedRule>& SelectedRulesList, qint32 aUARuleIndex);
+  // A new rule for every medium with one chain of one compound: this element's tag.
+  // Attribute conditions and pseudo-classes go in through aConditions, which sees the
+  // compound before the chain scores it.
+  using TUARuleConditions = std::function<void(class TCSSSelector&)>;
+  std::unique_ptr<TCSSRule> NewUARule(const TUARuleConditions& aConditions = {}) const;
+  // The fixed rule of aRuleType: found by its type, or built once with aBuild (given
+  // NewUARule()) and registered; then selected. Answers the rule's index.
+  qint32 SelectFixedUARule(TFastList<TSelectedRule>& SelectedRulesList, qint32 aRuleType,
+                           const std::function<void(TCSSRule&)>& aBuild, const TUARuleConditions& aConditions = {});
   // The same without selecting it: rules whose subject is another element or a
   // pseudo-element, which the selection walk finds.
-  qint32 RegisterFixedUARule(qint32 aRuleType,
-                             const std::function<void(TCSSRule &)> &aBuild,
-                             const TUARuleConditions &aConditions = {});
-  // An attribute-dependent rule: an equal user-agent rule of the document is
-  // taken (aRule is freed), else aRule is registered with rule type 0; then
-  // selected.
-  qint32 SelectCustomUARule(TFastList<TSelectedRule> &SelectedRulesList,
-                            std::unique_ptr<TCSSRule> aRule);
+  qint32 RegisterFixedUARule(qint32 aRuleType, const std::function<void(TCSSRule&)>& aBuild,
+                             const TUARuleConditions& aConditions = {});
+  // An attribute-dependent rule: an equal user-agent rule of the document is taken
+  // (aRule is freed), else aRule is registered with rule type 0; then selected.
+  qint32 SelectCustomUARule(TFastList<TSelectedRule>& SelectedRulesList, std::unique_ptr<TCSSRule> aRule);
   qint32 RegisterCustomUARule(std::unique_ptr<TCSSRule> aRule);
-  // The dir attribute's rule: for "ltr" or "rtl" (any letter case) the custom
-  // rule tag[dir="value as written"] { direction: ltr | rtl }; nothing for
-  // other values.
-  void ReadDirectionRule(TFastList<TSelectedRule> &SelectedRulesList);
+  // The dir attribute's rule: for "ltr" or "rtl" (any letter case) the custom rule
+  // tag[dir="value as written"] { direction: ltr | rtl }; nothing for other values.
+  void ReadDirectionRule(TFastList<TSelectedRule>& SelectedRulesList);
 
   // Rule selection (uElementRuleSelection.cpp).
-  // Appends the records of the rules below aSearchNode that match this element,
-  // in tree order: at most one per rule and kind (normal, ::before, ::after),
-  // scored by the best matching chain (user-agent rules lowered by 2097152). A
-  // user-agent rule already among the list's leading user-agent records is
-  // passed over, and so are sources not parsed yet and rules of other media.
-  void GetSelectedRules(const class TParentRuleSearchNode &aSearchNode,
-                        TFastList<TSelectedRule> &SelectedRulesList,
-                        bool &HasAfter, bool &HasBefore) const;
-  // The records of every rule that matches, for the DOM inspector: one per
-  // rule, its first matching chain's score, no lowering and no pseudo-elements.
-  void GetSelectedRulesInspector(const class TParentRuleSearchNode &aSearchNode,
-                                 TFastList<TSelectedRule> &aResultList) const;
+  // Appends the records of the rules below aSearchNode that match this element, in
+  // tree order: at most one per rule and kind (normal, ::before, ::after), scored by
+  // the best matching chain (user-agent rules lowered by 2097152). A user-agent rule
+  // already among the list's leading user-agent records is passed over, and so are
+  // sources not parsed yet and rules of other media.
+  void GetSelectedRules(const class TParentRuleSearchNode& aSearchNode, TFastList<TSelectedRule>& SelectedRulesList,
+                        bool& HasAfter, bool& HasBefore) const;
+  // The records of every rule that matches, for the DOM inspector: one per rule, its
+  // first matching chain's score, no lowering and no pseudo-elements.
+  void GetSelectedRulesInspector(const class TParentRuleSearchNode& aSearchNode,
+                                 TFastList<TSelectedRule>& aResultList) const;
   virtual void ReadNodeInfoAttributes() {}
   virtual quint32 GetImageWidth() const { return 0; }
   virtual bool GetFocused() const { return false; }
@@ -172,50 +157,47 @@ public:
   // Tables and captions: the used width and height include padding and border.
   virtual bool IsExtendedWidth() const;
 
-  // The style stages of the element (uElementStyles.cpp): computed and used
-  // values, the table or list information its display needs, its images, its
-  // clipping mark and the marks of its ancestors.
+  // The style stages of the element (uElementStyles.cpp): computed and used values,
+  // the table or list information its display needs, its images, its clipping mark
+  // and the marks of its ancestors.
   void CalculateStyles() override;
-  // Places the element's loaded background image in its used values; false
-  // without an image with contents.
+  // Places the element's loaded background image in its used values; false without
+  // an image with contents.
   bool UpdateBackgroundImagePosition();
-  // For a table cell without a background of its own: the row, row group,
-  // column or column group whose background it shows (true); false otherwise,
-  // with Node the cell itself when it has a background.
-  bool GetCellBackgroundNode(TElement *&Node) const;
+  // For a table cell without a background of its own: the row, row group, column or
+  // column group whose background it shows (true); false otherwise, with Node the
+  // cell itself when it has a background.
+  bool GetCellBackgroundNode(TElement*& Node) const;
 
   // Layout pass preparation (uElementPasses.cpp).
-  // DOUBLEPASS when the box's width waits for its content: a shrink-to-fit
-  // float, inline-block or absolutely positioned box, a percentage inside a
-  // double-pass root, a clipping box of open width there, a shrink-to-fit
-  // origin. Only a box with handled children that are not all display none;
-  // never a cell or caption.
+  // DOUBLEPASS when the box's width waits for its content: a shrink-to-fit float,
+  // inline-block or absolutely positioned box, a percentage inside a double-pass
+  // root, a clipping box of open width there, a shrink-to-fit origin. Only a box
+  // with handled children that are not all display none; never a cell or caption.
   virtual void SetDoublePassStatus();
   void ResetConfig() override;
   void Initialize2ndPass() override;
   void InitializeFormResize() override;
 
   // The element's document; nullptr when it belongs to none.
-  TDocument *OwnerDoc() const;
+  TDocument* OwnerDoc() const;
 
-  // Table structure (uTableGrid.cpp, uTableColumnTypes.cpp). The grid of a
-  // table element: rows, columns, where each cell starts, the caption and which
-  // column element governs each column, into its TTableInfo and its parts'
-  // infos.
+  // Table structure (uTableGrid.cpp, uTableColumnTypes.cpp). The grid of a table
+  // element: rows, columns, where each cell starts, the caption and which column
+  // element governs each column, into its TTableInfo and its parts' infos.
   void BuildTableGrid();
-  // Once the table's styles are known: sizes the column lists, sets the column
-  // types from the cells and column elements, HasPercWidths and DOUBLEPASS.
+  // Once the table's styles are known: sizes the column lists, sets the column types
+  // from the cells and column elements, HasPercWidths and DOUBLEPASS.
   void InitializeTableColumns();
-  // The column element that gives grid column aColIndex a width other than auto
-  // (a column of auto width inside a group stands for its group); nullptr for
-  // none.
-  TElement *GetColumnElementWithWidth(qint32 aColIndex) const;
+  // The column element that gives grid column aColIndex a width other than auto (a
+  // column of auto width inside a group stands for its group); nullptr for none.
+  TElement* GetColumnElementWithWidth(qint32 aColIndex) const;
 
   // Margin collapsing (uElementMargins.cpp), read from the used margins and the
   // marks of the preparation and of the layout so far; nothing is cached. The
-  // largest positive and the most negative margin that collapse at the top and
-  // at the bottom edge, through first and last children and collapse-through
-  // blocks; 0 for inline-level boxes.
+  // largest positive and the most negative margin that collapse at the top and at
+  // the bottom edge, through first and last children and collapse-through blocks;
+  // 0 for inline-level boxes.
   virtual float MaxPosTop() const;
   virtual float MinNegTop() const;
   virtual float MaxPosBottom() const;
@@ -223,23 +205,22 @@ public:
   float MaxMinTop() const { return MaxPosTop() + MinNegTop(); }
   float MaxMinBottom() const { return MaxPosBottom() + MinNegBottom(); }
   float CollapsedMarginTop() const { return MaxPosTop() + MinNegTop(); }
-  // The margins of the outermost chain of collapse-through ancestors, top and
-  // bottom together.
+  // The margins of the outermost chain of collapse-through ancestors, top and bottom
+  // together.
   float CollapsedHeight() const;
-  // The own top margin together with every collapse-through child's (the scan
-  // does not stop at the first block).
+  // The own top margin together with every collapse-through child's (the scan does
+  // not stop at the first block).
   float CollapsedHeightTop() const;
   // The same as its positive and its negative part.
-  void CollapsedHeightTopParts(float &aPos, float &aNeg) const;
-  // The outermost ancestor of an unbroken chain of collapse-through blocks
-  // above the element; the element itself when its parent does not collapse
-  // through.
-  const TElement *FirstCollpasedThroughParent() const;
+  void CollapsedHeightTopParts(float& aPos, float& aNeg) const;
+  // The outermost ancestor of an unbroken chain of collapse-through blocks above the
+  // element; the element itself when its parent does not collapse through.
+  const TElement* FirstCollpasedThroughParent() const;
 
   // Box calculation (uElementBox.cpp). The rectangle of the parent block's
   // children; the view port's for the HTML element (its parent block is the
   // document).
-  const TEnclosureRecord &ParentBlockEncl() const;
+  const TEnclosureRecord& ParentBlockEncl() const;
   // Copies the box values of the computed style into the used ones and resolves
   // them against the available size.
   virtual void CalculateBox(float AvlblWidth, float AvlblHeight);
@@ -247,150 +228,135 @@ public:
   void CalculateNodeBox_InLineBlock(bool Recalc);
   void CalculateNodeBox_InLineModifier(bool Recalc);
   void CalculateNodeBox_VoidInline(bool Recalc);
-  // Resolves auto horizontal margins inside Enclosure; LeftOffset is how far
-  // the box moved right. True when it moved.
-  bool AutoMarginCenter(float &LeftOffset);
-  // The size of a block after its children were placed: from their extent in
-  // the first pass of a double-pass root, else from the used width.
+  // Resolves auto horizontal margins inside Enclosure; LeftOffset is how far the
+  // box moved right. True when it moved.
+  bool AutoMarginCenter(float& LeftOffset);
+  // The size of a block after its children were placed: from their extent in the
+  // first pass of a double-pass root, else from the used width.
   void SetSize_BlockFirstPass();
   void SetSize_Block();
-  // The final size and second layout of a shrink-to-fit box
-  // (uElementShrinkToFit.cpp): measured from its content in the first pass,
-  // laid out again at the smaller of that and the larger of its minimum
-  // estimate and AvlblWidth. A failure leaves the box as far as it got.
+  // The final size and second layout of a shrink-to-fit box (uElementShrinkToFit.cpp):
+  // measured from its content in the first pass, laid out again at the smaller of
+  // that and the larger of its minimum estimate and AvlblWidth. A failure leaves
+  // the box as far as it got.
   void ShrinkToFitPostProcessing(float AvlblWidth);
   // The size of replaced content; none for a plain element.
-  virtual void GetContentSize(float &aWidth, float &aHeight) const;
+  virtual void GetContentSize(float& aWidth, float& aHeight) const;
   virtual void SetContentSize() {}
 
   // The rectangle the children are laid out in (uElementEnclosure.cpp): in the
-  // box's own coordinate system for inline-blocks, floats, absolutely
-  // positioned and clipping boxes, else in its root's; an inline box keeps its
-  // rectangle.
+  // box's own coordinate system for inline-blocks, floats, absolutely positioned and
+  // clipping boxes, else in its root's; an inline box keeps its rectangle.
   virtual void CalculateChildrenEncl();
   void CalculateChildrenEncl_InlineBlock(bool HasMaximumWidth);
   void CalculateChildrenEncl_Block();
 
-  // Block position (uElementBlockPosition.cpp): the top against the previous
-  // block, float or clearance and the parent's content edge with margins
-  // collapsed, then the left by alignment, auto margins and direction.
-  // LeftBottom and RightBottom get the lowest float bottoms beside the box
-  // (unset without floats).
-  virtual void SetBlockPosition(TPrevNodeSet &PrevNodeSet, float &LeftBottom,
-                                float &RightBottom);
-  virtual void SetBlockPosition_NoRecalc(TPrevNodeSet &PrevNodeSet,
-                                         float &LeftBottom, float &RightBottom);
-  void CalculateBlockTop(bool KeepTop, TPrevNodeSet &PrevNodeSet,
-                         TNodeExt *&LeftMarginNode, TNodeExt *&RightMarginNode,
-                         float &LeftBottom, float &RightBottom);
+  // Block position (uElementBlockPosition.cpp): the top against the previous block,
+  // float or clearance and the parent's content edge with margins collapsed, then the
+  // left by alignment, auto margins and direction. LeftBottom and RightBottom get the
+  // lowest float bottoms beside the box (unset without floats).
+  virtual void SetBlockPosition(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom);
+  virtual void SetBlockPosition_NoRecalc(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom);
+  void CalculateBlockTop(bool KeepTop, TPrevNodeSet& PrevNodeSet, TNodeExt*& LeftMarginNode,
+                         TNodeExt*& RightMarginNode, float& LeftBottom, float& RightBottom);
 
-  // The normal-flow layout steps of block-level boxes (uElementFlow.cpp);
-  // HandleNode chooses among them. Inline-level boxes, floats and table parts
-  // get theirs with the line, float and table layouts.
-  virtual void HandleBlockNode(TPrevNodeSet &PrevNodeSet);
-  virtual void HandleCoordSystemOriginNode(TPrevNodeSet &PrevNodeSet);
-  virtual void HandleAbsoluteNode(TPrevNodeSet &PrevNodeSet);
-  virtual void HandleCollapseThroughNode(TPrevNodeSet &PrevNodeSet);
-  // Moves the floats, absolutely positioned and collapse-through boxes placed
-  // before this first block down by its margin once that collapsed with its
-  // parent's.
+  // The normal-flow layout steps of block-level boxes (uElementFlow.cpp); HandleNode
+  // chooses among them. Inline-level boxes, floats and table parts get theirs with
+  // the line, float and table layouts.
+  virtual void HandleBlockNode(TPrevNodeSet& PrevNodeSet);
+  virtual void HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet);
+  virtual void HandleAbsoluteNode(TPrevNodeSet& PrevNodeSet);
+  virtual void HandleCollapseThroughNode(TPrevNodeSet& PrevNodeSet);
+  // Moves the floats, absolutely positioned and collapse-through boxes placed before
+  // this first block down by its margin once that collapsed with its parent's.
   void ShiftFloatAndAbsoluteLineBoxes();
 
-  // Floats (uElementFloats.cpp). The trial place: not above the last float of
-  // the context, moved down past the floats beside it until it fits their band
-  // (the NoRecalc form with the current size); the alignment to its side once
-  // measured; the offsets that make a box of the given size fit; the size from
-  // the content.
-  virtual void SetFloatPosition(TPrevNodeSet &PrevNodeSet, float &LeftBottom,
-                                float &RightBottom);
-  void SetFloatPosition_NoRecalc(TPrevNodeSet &PrevNodeSet, float &LeftBottom,
-                                 float &RightBottom);
-  void AlignFloatingNode(float &LeftBottom, float &RightBottom);
-  void SetFloatingNodeOffsets(float NodeWidth, float NodeHeight,
-                              float &offset_x, float &offset_y,
-                              float &left_bottom, float &right_bottom);
+  // Floats (uElementFloats.cpp). The trial place: not above the last float of the
+  // context, moved down past the floats beside it until it fits their band (the
+  // NoRecalc form with the current size); the alignment to its side once measured;
+  // the offsets that make a box of the given size fit; the size from the content.
+  virtual void SetFloatPosition(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom);
+  void SetFloatPosition_NoRecalc(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom);
+  void AlignFloatingNode(float& LeftBottom, float& RightBottom);
+  void SetFloatingNodeOffsets(float NodeWidth, float NodeHeight, float& offset_x, float& offset_y,
+                              float& left_bottom, float& right_bottom);
   virtual void SetSize_Float();
-  virtual void HandleFloatingNode(TPrevNodeSet &PrevNodeSet);
-  // The lowest float of a side (or of both) that concerns the element: an
-  // origin's own, else those of its root laid out after it. False without one.
-  bool GetMaxFloatLeftBottom(TNodeExt *&RsltNode, float &RsltBottom) const;
-  bool GetMaxFloatRightBottom(TNodeExt *&RsltNode, float &RsltBottom) const;
-  bool GetMaxFloatBottom(TNodeExt *&RsltNode, float &RsltBottom) const;
+  virtual void HandleFloatingNode(TPrevNodeSet& PrevNodeSet);
+  // The lowest float of a side (or of both) that concerns the element: an origin's
+  // own, else those of its root laid out after it. False without one.
+  bool GetMaxFloatLeftBottom(TNodeExt*& RsltNode, float& RsltBottom) const;
+  bool GetMaxFloatRightBottom(TNodeExt*& RsltNode, float& RsltBottom) const;
+  bool GetMaxFloatBottom(TNodeExt*& RsltNode, float& RsltBottom) const;
 
-  // Inline elements with content (uElementInline.cpp). The first and the last
-  // child that takes part in the line: rendered text or entity reference, or an
-  // in-flow inline-block or inline box; nullptr when there is none.
-  TNodeExt *FirstInLineChild() const;
-  TNodeExt *LastInLineChild() const;
+  // Inline elements with content (uElementInline.cpp). The first and the last child
+  // that takes part in the line: rendered text or entity reference, or an in-flow
+  // inline-block or inline box; nullptr when there is none.
+  TNodeExt* FirstInLineChild() const;
+  TNodeExt* LastInLineChild() const;
   // A line that the previous node ended starts here.
-  void StartNewLineAfterBreak(TPrevNodeSet &PrevNodeSet);
+  void StartNewLineAfterBreak(TPrevNodeSet& PrevNodeSet);
   // The cursor's line and its baseline so far (the parent's, the line's first
   // node's, or the one recorded for the line).
-  void TakeLineBaseline(const TPrevNodeSet &PrevNodeSet);
-  // The top and baseline of an inline box from the line's baseline and the
-  // content above it; the left at the pen.
-  void SetInlineBoxTop(TPrevNodeSet &PrevNodeSet);
-  void StartInlineBox(TPrevNodeSet &PrevNodeSet);
+  void TakeLineBaseline(const TPrevNodeSet& PrevNodeSet);
+  // The top and baseline of an inline box from the line's baseline and the content
+  // above it; the left at the pen.
+  void SetInlineBoxTop(TPrevNodeSet& PrevNodeSet);
+  void StartInlineBox(TPrevNodeSet& PrevNodeSet);
   // After the children: the box wraps its content on its first line.
-  void SetSize_InLine(TPrevNodeSet &PrevNodeSet);
-  void HandleInlineModifierNode(TPrevNodeSet &PrevNodeSet);
-  // Atomic inline boxes (uElementInlineBox.cpp): void inlines (replaced-like
-  // boxes whose children flow on the line) and inline-blocks (their content in
-  // a coordinate system of their own) are placed on the line as one piece.
-  void HandleVoidInlineNode(TPrevNodeSet &PrevNodeSet);
-  virtual void HandleInlineBlockNode(TPrevNodeSet &PrevNodeSet);
+  void SetSize_InLine(TPrevNodeSet& PrevNodeSet);
+  void HandleInlineModifierNode(TPrevNodeSet& PrevNodeSet);
+  // Atomic inline boxes (uElementInlineBox.cpp): void inlines (replaced-like boxes
+  // whose children flow on the line) and inline-blocks (their content in a
+  // coordinate system of their own) are placed on the line as one piece.
+  void HandleVoidInlineNode(TPrevNodeSet& PrevNodeSet);
+  virtual void HandleInlineBlockNode(TPrevNodeSet& PrevNodeSet);
   // The line's top and the box's baseline: LineTop the top the box takes,
-  // AboveBaseline its rows above the baseline, BaseLineDif how far the line
-  // goes down for it.
-  void GetInlineBoxLineTop(TPrevNodeSet &PrevNodeSet, float &LineTop,
-                           float &AboveBaseline, float &BaseLineDif);
-  // Places the box at the pen, or at the start of a new line when it does not
-  // fit; shifts the line down when the box raises it, aligns the line, moves
-  // the pen.
-  void PlaceInlineBox(TPrevNodeSet &PrevNodeSet);
-  // BaseLineOffset by vertical-align: an inline-block's baseline is its last
-  // line's, a void inline's its own line box's; sub and super shift by half the
-  // parent's descent or ascent.
-  void ApplyVerticalAlign(TPrevNodeSet &aPrevNodeSet) override;
+  // AboveBaseline its rows above the baseline, BaseLineDif how far the line goes
+  // down for it.
+  void GetInlineBoxLineTop(TPrevNodeSet& PrevNodeSet, float& LineTop, float& AboveBaseline, float& BaseLineDif);
+  // Places the box at the pen, or at the start of a new line when it does not fit;
+  // shifts the line down when the box raises it, aligns the line, moves the pen.
+  void PlaceInlineBox(TPrevNodeSet& PrevNodeSet);
+  // BaseLineOffset by vertical-align: an inline-block's baseline is its last line's,
+  // a void inline's its own line box's; sub and super shift by half the parent's
+  // descent or ascent.
+  void ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet) override;
   // In strict documents, how far an atomic box's line box reaches above its
   // baseline offset.
   float GetLineBoxAscentOffset() const override;
 
-  // List items (uElementListMarker.cpp): the item takes its number from its
-  // list (or gives it its own) and measures its marker text or glyph; an inside
-  // marker moves the first line by its width and one average character.
+  // List items (uElementListMarker.cpp): the item takes its number from its list
+  // (or gives it its own) and measures its marker text or glyph; an inside marker
+  // moves the first line by its width and one average character.
   void CalculateListItemMarker();
 
-  // Node edges (uElementEdges.cpp): a block's top and bottom as the flow sees
-  // them, with or without its parent's margin collapsing with it.
+  // Node edges (uElementEdges.cpp): a block's top and bottom as the flow sees them,
+  // with or without its parent's margin collapsing with it.
   float GetNodeTop(bool ParentTopCollapses) const override;
   float GetNodeTopFloat() const override;
   float GetNodeBottom(bool ParentBottomCollapses) const override;
   float GetNodeBottomFloat() const override;
 
-  // Scroll bars (uElementScrollBars.cpp). The element scrolls through the bars
-  // of its holder; positions are reference units, the bars' rectangles device
-  // pixels of the view port with inclusive edges (an empty one is all zeros and
-  // still holds its corner point, so callers ask the CanScroll answers first).
+  // Scroll bars (uElementScrollBars.cpp). The element scrolls through the bars of
+  // its holder; positions are reference units, the bars' rectangles device pixels
+  // of the view port with inclusive edges (an empty one is all zeros and still holds
+  // its corner point, so callers ask the CanScroll answers first).
   bool GetCanScrollVert() const override;
   bool GetCanScrollHorz() const override;
   bool GetCanScroll() const override;
   bool GetCanScrollBoth() const override;
-  bool GetHasScrollBarInfo() const override {
-    return FScrollBarInfo != nullptr;
-  }
-  // The pointer is over the element (a flag of its style). Setting it un-hots
-  // every other node of the document and calls OnHover; clearing it calls
-  // OnUnHover; either asks for a redraw unless the document is printing.
+  bool GetHasScrollBarInfo() const override { return FScrollBarInfo != nullptr; }
+  // The pointer is over the element (a flag of its style). Setting it un-hots every
+  // other node of the document and calls OnHover; clearing it calls OnUnHover;
+  // either asks for a redraw unless the document is printing.
   bool GetHot() const override { return Style->Has(TStyle::Hot); }
   void SetHot(bool aValue) override;
   float GetScrollVertPos() const override;
   float GetScrollHorzPos() const override;
-  // x the horizontal, y the vertical position; (0, 0) when the element cannot
-  // scroll.
+  // x the horizontal, y the vertical position; (0, 0) when the element cannot scroll.
   QPointF ScrollBarPos() const;
   // A device-pixel point in reference units.
-  QPointF OrigToRefrPt(const TPoint &aRefrPt) const;
+  QPointF OrigToRefrPt(const TPoint& aRefrPt) const;
   virtual TRect GetFinalScrollBarVertRect() const;
   virtual TRect GetFinalScrollBarHorzRect() const;
   // Exclusive right and bottom edges, for painting.
@@ -398,11 +364,11 @@ public:
   // The content box less the room the bars take.
   virtual TRect GetFinalContentsRect() const;
   TLayoutRectF GetUsedContentsRect() const;
-  bool InsideScrollBarSizeGripRect(const TPoint &aViewportPt) const override;
-  bool InsideScrollBarVertRect(const TPoint &aViewportPt) const override;
-  bool InsideScrollBarHorizRect(const TPoint &aViewportPt) const override;
-  bool InsideScrollBarVertThumbRect(const TPoint &aViewportPt) const override;
-  bool InsideScrollBarHorizThumbRect(const TPoint &aViewportPt) const override;
+  bool InsideScrollBarSizeGripRect(const TPoint& aViewportPt) const override;
+  bool InsideScrollBarVertRect(const TPoint& aViewportPt) const override;
+  bool InsideScrollBarHorizRect(const TPoint& aViewportPt) const override;
+  bool InsideScrollBarVertThumbRect(const TPoint& aViewportPt) const override;
+  bool InsideScrollBarHorizThumbRect(const TPoint& aViewportPt) const override;
   // A thumb drag: the thumb follows the pointer's coordinate along the bar.
   void SetScrollVertPosition(qint32 y) override;
   void SetScrollHorzPosition(qint32 x) override;
@@ -412,16 +378,12 @@ public:
   // The wheel, in notches; the caller asks for the redraw.
   void ScrollVert(qint32 aDelta) override;
   void ScrollHoriz(qint32 aDelta) override;
-  // A button released on a bar: one more step (or the thumb stays where
-  // dragged).
-  void OnLeftMouseButtonUp(TShiftState ShiftState,
-                           const TPoint &aViewportPt) override;
+  // A button released on a bar: one more step (or the thumb stays where dragged).
+  void OnLeftMouseButtonUp(TShiftState ShiftState, const TPoint& aViewportPt) override;
   // Space, page up and down, end, home and the arrows scroll; Ctrl+C copies.
-  void OnKeyDown(quint16 CharCode, qint32 RepeatCount,
-                 TShiftState ShiftState) override;
-  // A button held on a bar's arrow or track: one step; false on a thumb or
-  // elsewhere.
-  bool OnHeldBtn(const TPoint &aViewportPt) override;
+  void OnKeyDown(quint16 CharCode, qint32 RepeatCount, TShiftState ShiftState) override;
+  // A button held on a bar's arrow or track: one step; false on a thumb or elsewhere.
+  bool OnHeldBtn(const TPoint& aViewportPt) override;
   // Overflow scroll: disabled bars with nothing to scroll before the content is
   // known, for origins that are neither tables nor table parts.
   virtual void CreateFixedScrollBars();
@@ -429,31 +391,28 @@ public:
   virtual void ResetScrollBars();
 
   // Content extent and scroll-bar decisions (uElementContentExtent.cpp).
-  // The margin box from the children's extent, the used size and its limits; a
-  // box that scrolls then decides its bars and measures once more after a
-  // relayout.
+  // The margin box from the children's extent, the used size and its limits; a box
+  // that scrolls then decides its bars and measures once more after a relayout.
   void CalculateContentExtent();
   // Width and Height are the margin box's; true when the children were laid out
   // again and must be measured again.
-  bool UpdateScrollBarsForSize(float Width, float Height, float ContentWidth,
-                               float ContentHeight);
-  // The bars the overflow asks for; Touched when the holder was touched. True
-  // when a relayout ran and succeeded.
-  bool DecideScrollBars(float AvlblWidth, float AvlblHeight, float ContentWidth,
-                        float ContentHeight, float ControlWidth,
-                        float ControlHeight, float BoxWidth,
-                        const QSizeF &BarSizes, bool &Touched);
+  bool UpdateScrollBarsForSize(float Width, float Height, float ContentWidth, float ContentHeight);
+  // The bars the overflow asks for; Touched when the holder was touched. True when
+  // a relayout ran and succeeded.
+  bool DecideScrollBars(float AvlblWidth, float AvlblHeight, float ContentWidth, float ContentHeight,
+                        float ControlWidth, float ControlHeight, float BoxWidth, const QSizeF& BarSizes,
+                        bool& Touched);
   // Lays the children out again at the margin-box width Value; false without
   // children or when the layout fails.
   virtual bool RelayoutWithWidth(float Value);
-  // True when the element has (or now has) a scroll-bar holder; never for an
-  // empty element.
+  // True when the element has (or now has) a scroll-bar holder; never for an empty
+  // element.
   virtual bool CreateScrollBarInfo();
 
   std::unique_ptr<TScrollBarInfo> FScrollBarInfo;
   float SubSupBaseLineOffset = 0.0f;
   // Not owned.
-  TImageResourceElement *BG_ImageElement = nullptr;
+  TImageResourceElement* BG_ImageElement = nullptr;
   std::unique_ptr<TNodeInfo> NodeInfo;
   std::unique_ptr<TInlineStyle> InlineStyle;
   std::unique_ptr<TStackingContextNodeList> StackingContextList;
@@ -461,72 +420,66 @@ public:
   std::unique_ptr<TSelectionInfo> SelectionInfo;
   TEnclosureRecord ChildrenEncl;
 
-protected:
-  // The used size of a replaced element that shows aAltText instead of its
-  // picture (uElementImageSize.cpp): an auto width from the text measured in
-  // the element's font plus 2, an auto height of one text line plus 2, then the
-  // size limits.
-  void CalculateImageSize(const QString &aAltText);
-  void AttributeNodeRemoved(TAttr *aNode) override;
+ protected:
+  // The used size of a replaced element that shows aAltText instead of its picture
+  // (uElementImageSize.cpp): an auto width from the text measured in the element's
+  // font plus 2, an auto height of one text line plus 2, then the size limits.
+  void CalculateImageSize(const QString& aAltText);
+  void AttributeNodeRemoved(TAttr* aNode) override;
   void ResetConfig_SelectRulesReRunSubtree() override;
-  void SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) override;
-  // Clears the hot state unless aID is the element's own number; then the
-  // children.
+  void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
+  // Clears the hot state unless aID is the element's own number; then the children.
   void UnHotNodesSubtree(qint32 aID) override;
   void CalculateAllStylesSubtree() override;
-  // The anonymous table, row and cell boxes the element's place in a table
-  // needs (uTableAnonymousBoxes.cpp); the walk goes on with the box that took
-  // the element.
-  TNode *CreateMissingTableElementsSubtree() override;
+  // The anonymous table, row and cell boxes the element's place in a table needs
+  // (uTableAnonymousBoxes.cpp); the walk goes on with the box that took the element.
+  TNode* CreateMissingTableElementsSubtree() override;
   // A table builds its grid before the tables inside its cells build theirs.
   void CountTableElementsSubtree() override;
   void CalculateBackgroundPositionSubtree() override;
   // The width context from the parent (the positioned root of an absolute box),
-  // the double-pass decision, the void-inline, anchored and collapse-through
-  // marks from what the children hold.
+  // the double-pass decision, the void-inline, anchored and collapse-through marks
+  // from what the children hold.
   void SetIgnoredSpacesCollapseThroughSubtree() override;
-  // Hands the children the element's own white-space mode, or aWhiteSpace
-  // without one; an ignored element (IgnoreNode) keeps its text as written.
+  // Hands the children the element's own white-space mode, or aWhiteSpace without
+  // one; an ignored element (IgnoreNode) keeps its text as written.
   void RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) override;
   void SetDefaultValues2ndPassSubtree(bool ResetValues) override;
   void SetDefaultValuesFormResizeSubtree(bool ResetValues) override;
   void ResetConfig_EstimatedMinWidthReRunSubtree() override;
-  // The pass and the box of the element, then its children unless it is an
-  // origin that lays them out itself.
+  // The pass and the box of the element, then its children unless it is an origin
+  // that lays them out itself.
   void CalculateNodeBoxSubtree(bool Recalc) override;
-  void HandleNodeStep(TPrevNodeSet &PrevNodeSet) override;
+  void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;
   // Lists restart their numbering and list items number themselves, in document
   // order.
   void ReadExtraAttributesSubtree() override;
 
   quint8 FTagNumber = kTagUnknown;
 
-private:
-  // A drag on this element's bars ends: the engine thread's mouse status goes
-  // back to idle when the element is its scrolling node or its control.
+ private:
+  // A drag on this element's bars ends: the engine thread's mouse status goes back
+  // to idle when the element is its scrolling node or its control.
   void EndScrollBarDrag() const;
   void SizeBlock(bool aFirstPass);
   // The top from the previous block, float and clearance and the parent's edge.
-  float TopFromNeighbours(TPrevNodeSet &PrevNodeSet);
-  // The left by alignment, auto margins and direction; aBoxWidth is the margin
-  // box's.
+  float TopFromNeighbours(TPrevNodeSet& PrevNodeSet);
+  // The left by alignment, auto margins and direction; aBoxWidth is the margin box's.
   void PlaceHorizontally(float aBoxWidth);
-  // The block steps' shared parts: the box's own line, the first-block mark of
-  // its parent, its children with the same cursor, and the line after it.
-  // OpenBlock places an in-flow block on its own line and answers whether it
-  // opened its parent's first line; CloseBlock sizes it (when aSize) and moves
-  // past it.
-  bool OpenBlock(TPrevNodeSet &PrevNodeSet);
-  void CloseBlock(TPrevNodeSet &PrevNodeSet, bool aSize);
-  void StartBlockLine(TPrevNodeSet &PrevNodeSet);
+  // The block steps' shared parts: the box's own line, the first-block mark of its
+  // parent, its children with the same cursor, and the line after it.
+  // OpenBlock places an in-flow block on its own line and answers whether it opened
+  // its parent's first line; CloseBlock sizes it (when aSize) and moves past it.
+  bool OpenBlock(TPrevNodeSet& PrevNodeSet);
+  void CloseBlock(TPrevNodeSet& PrevNodeSet, bool aSize);
+  void StartBlockLine(TPrevNodeSet& PrevNodeSet);
   void MarkFirstBlock(bool aFirstLine);
-  void LayOutBlockChildren(TPrevNodeSet &PrevNodeSet);
-  void EndBlockLine(TPrevNodeSet &PrevNodeSet);
-  void PlaceFloat(TPrevNodeSet &PrevNodeSet, float &LeftBottom,
-                  float &RightBottom, bool aRecalc);
+  void LayOutBlockChildren(TPrevNodeSet& PrevNodeSet);
+  void EndBlockLine(TPrevNodeSet& PrevNodeSet);
+  void PlaceFloat(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom, bool aRecalc);
 
-  TAttr *FCSS_ID = nullptr;
+  TAttr* FCSS_ID = nullptr;
   // The floats beside the line an atomic inline box was last tried on.
-  TNodeExt *FLineLeftFloat = nullptr;
-  TNodeExt *FLineRightFloat = nullptr;
+  TNodeExt* FLineLeftFloat = nullptr;
+  TNodeExt* FLineRightFloat = nullptr;
 };

@@ -8,96 +8,80 @@
 #include "html/layout/uTableInfo.h"
 
 namespace {
-bool IsAbsolute(const TNodeExt &aNode) {
+bool IsAbsolute(const TNodeExt& aNode) {
   const quint8 position = aNode.Style->Computed.position;
   return position == kPositionAbsolute || position == kPositionFixed;
 }
 
-bool IsFloating(const TNodeExt &aNode) {
+bool IsFloating(const TNodeExt& aNode) {
   const quint8 side = aNode.Style->Computed.css_float;
   return side == kFloatLeft || side == kFloatRight;
 }
 
 // Its width waits for its content: used auto or shrink-to-fit, or a percentage.
-bool HasOpenWidth(const TStyle &aStyle) {
+bool HasOpenWidth(const TStyle& aStyle) {
   const quint8 used = aStyle.Used.width.ValueType;
   return used == kValueTypeAuto || used == kValueTypeShrinkToFit ||
          aStyle.Computed.width.ValueType == kValueTypePercent;
 }
 
-bool IsAutoOrNone(const TDoubleTypeStyle &aValue) {
-  return aValue.ValueType == kValueTypeAuto ||
-         aValue.ValueType == kValueTypeNone;
+bool IsAutoOrNone(const TDoubleTypeStyle& aValue) {
+  return aValue.ValueType == kValueTypeAuto || aValue.ValueType == kValueTypeNone;
 }
 
-bool IsCellOrCaption(const TStyle &aStyle) {
-  return aStyle.FCo_IsTableCell || aStyle.Has(TStyle::IsTableCaption);
-}
+bool IsCellOrCaption(const TStyle& aStyle) { return aStyle.FCo_IsTableCell || aStyle.Has(TStyle::IsTableCaption); }
 
 // The three lists an origin rebuilds in every layout.
-void FreeContextLists(TCoordOrigInfo *aContext) {
-  if (aContext == nullptr)
-    return;
+void FreeContextLists(TCoordOrigInfo* aContext) {
+  if (aContext == nullptr) return;
   aContext->LineIDList.reset();
   aContext->BaselineList.reset();
   aContext->AbsFltColNodesList.reset();
 }
 
-TTableCellInfo *CellInfoOf(TElement &aElement) {
-  return dynamic_cast<TTableCellInfo *>(aElement.NodeInfo.get());
-}
+TTableCellInfo* CellInfoOf(TElement& aElement) { return dynamic_cast<TTableCellInfo*>(aElement.NodeInfo.get()); }
 
-bool HasFixedWidthParent(const TNodeExt &aContext) {
-  const TStyle &style = *aContext.Style;
+bool HasFixedWidthParent(const TNodeExt& aContext) {
+  const TStyle& style = *aContext.Style;
   const bool inherits = aContext.HasStatus(TNodeExt::HASFIXEDWIDTHPARENT);
-  if (aContext.HasStatus(TNodeExt::DOUBLEPASS))
-    return false;
+  if (aContext.HasStatus(TNodeExt::DOUBLEPASS)) return false;
   if (IsAbsolute(aContext)) {
-    if (style.Computed.width.ValueType == kValueTypeAuto && inherits &&
-        !IsAutoOrNone(style.Computed.left) &&
+    if (style.Computed.width.ValueType == kValueTypeAuto && inherits && !IsAutoOrNone(style.Computed.left) &&
         !IsAutoOrNone(style.Computed.right))
       return true;
     return HasOpenWidth(style) ? inherits : true;
   }
   const quint8 used = style.Used.width.ValueType;
-  const bool copies = used == 0 || used == kValueTypeAuto ||
-                      used == kValueTypeShrinkToFit ||
-                      style.Computed.width.ValueType == kValueTypePercent ||
-                      IsCellOrCaption(style);
+  const bool copies = used == 0 || used == kValueTypeAuto || used == kValueTypeShrinkToFit ||
+                      style.Computed.width.ValueType == kValueTypePercent || IsCellOrCaption(style);
   return copies ? inherits : true;
 }
 
-bool HasDoublePassParent(const TNodeExt &aContext) {
-  const TStyle &style = *aContext.Style;
-  if (IsCellOrCaption(style))
-    return aContext.HasStatus(TNodeExt::HASDOUBLEPASSPARENT);
+bool HasDoublePassParent(const TNodeExt& aContext) {
+  const TStyle& style = *aContext.Style;
+  if (IsCellOrCaption(style)) return aContext.HasStatus(TNodeExt::HASDOUBLEPASSPARENT);
   if (HasOpenWidth(style) || aContext.HasStatus(TNodeExt::DOUBLEPASS)) {
-    return style.FCo_IsCoordSystemOrigin
-               ? aContext.HasStatus(TNodeExt::DOUBLEPASS)
-               : aContext.HasStatus(TNodeExt::HASDOUBLEPASSPARENT);
+    return style.FCo_IsCoordSystemOrigin ? aContext.HasStatus(TNodeExt::DOUBLEPASS)
+                                         : aContext.HasStatus(TNodeExt::HASDOUBLEPASSPARENT);
   }
   return false;
 }
-} // namespace
+}  // namespace
 
 void TElement::SetDoublePassStatus() {
-  const TStyle &style = *Style;
+  const TStyle& style = *Style;
   // A table decides from its columns.
-  if (style.FCo_IsTable &&
-      dynamic_cast<const TTableInfo *>(NodeInfo.get()) != nullptr) {
+  if (style.FCo_IsTable && dynamic_cast<const TTableInfo*>(NodeInfo.get()) != nullptr) {
     InitializeTableColumns();
     return;
   }
   const quint8 used = style.Used.width.ValueType;
   const bool shrinks = used == kValueTypeShrinkToFit;
   const bool percentInside =
-      style.Computed.width.ValueType == kValueTypePercent &&
-      HasStatus(HASDOUBLEPASSPARENT);
+      style.Computed.width.ValueType == kValueTypePercent && HasStatus(HASDOUBLEPASSPARENT);
   bool allowed = false;
   if (IsAbsolute(*this)) {
-    allowed =
-        (shrinks || percentInside) && (IsAutoOrNone(style.Computed.left) ||
-                                       IsAutoOrNone(style.Computed.right));
+    allowed = (shrinks || percentInside) && (IsAutoOrNone(style.Computed.left) || IsAutoOrNone(style.Computed.right));
   } else if (IsFloating(*this) || style.FCo_IsInLineBlock) {
     allowed = shrinks || percentInside;
   } else if (style.Has(TStyle::IsClippingNode)) {
@@ -105,24 +89,20 @@ void TElement::SetDoublePassStatus() {
   } else {
     allowed = (style.FCo_IsCoordSystemOrigin && shrinks) || percentInside;
   }
-  SetStatus(DOUBLEPASS, allowed && HandledChildren() &&
-                            !IsCellOrCaption(style) && HasStatus(HASCHILDREN));
+  SetStatus(DOUBLEPASS, allowed && HandledChildren() && !IsCellOrCaption(style) && HasStatus(HASCHILDREN));
 }
 
 void TElement::RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) {
-  if (IgnoreNode() || !HandledChildren() || firstChild() == nullptr)
-    return;
+  if (IgnoreNode() || !HandledChildren() || firstChild() == nullptr) return;
   const quint8 own = Style->Sp_GetWhiteSpace(*this);
   firstChild()->RemoveAllCRLFTAB(own != 0 ? own : aWhiteSpace);
 }
 
 void TElement::SetIgnoredSpacesCollapseThroughSubtree() {
-  TStyle &style = *Style;
-  if (style.FSp_Ignore)
-    return;
-  auto *const context = dynamic_cast<TNodeExt *>(
-      IsAbsolute(*this) ? static_cast<TNode *>(PositionedRootNode())
-                        : parentNode());
+  TStyle& style = *Style;
+  if (style.FSp_Ignore) return;
+  auto* const context =
+      dynamic_cast<TNodeExt*>(IsAbsolute(*this) ? static_cast<TNode*>(PositionedRootNode()) : parentNode());
   if (context != nullptr) {
     SetStatus(HASFIXEDWIDTHPARENT, HasFixedWidthParent(*context));
     SetStatus(HASDOUBLEPASSPARENT, HasDoublePassParent(*context));
@@ -131,30 +111,23 @@ void TElement::SetIgnoredSpacesCollapseThroughSubtree() {
 
   // An element without a document keeps its children's answers here.
   TDocument::TSetIgnoredSpacesCollapseThroughParams ownParams;
-  TDocument *const document = OwnerDoc();
-  auto &params =
-      document != nullptr ? document->IgnoredSpacesParams : ownParams;
+  TDocument* const document = OwnerDoc();
+  auto& params = document != nullptr ? document->IgnoredSpacesParams : ownParams;
   const auto saved = params;
   params = {};
-  if (HandledChildren() && firstChild() != nullptr)
-    firstChild()->SetIgnoredSpacesCollapseThrough();
+  if (HandledChildren() && firstChild() != nullptr) firstChild()->SetIgnoredSpacesCollapseThrough();
   const auto children = params;
   params = saved;
-  if (style.Has(TStyle::IsInlineNode) && children.HasTextChildren)
-    params.HasTextChildren = true;
+  if (style.Has(TStyle::IsInlineNode) && children.HasTextChildren) params.HasTextChildren = true;
 
   const bool inFlow = !IsAbsolute(*this) && !IsFloating(*this);
   if (!children.HasTextChildren && style.FCo_IsInLineModifier) {
-    const TComputedStyleRecord &c = style.Computed;
-    const bool hasEdges = c.border_left_width.Value != 0.0f ||
-                          c.border_right_width.Value != 0.0f ||
-                          c.padding_left.Value != 0.0f ||
-                          c.padding_right.Value != 0.0f || Is_WBR_TAG();
-    const auto *const first =
-        dynamic_cast<const TNodeExt *>(FirstElementNode());
+    const TComputedStyleRecord& c = style.Computed;
+    const bool hasEdges = c.border_left_width.Value != 0.0f || c.border_right_width.Value != 0.0f ||
+                          c.padding_left.Value != 0.0f || c.padding_right.Value != 0.0f || Is_WBR_TAG();
+    const auto* const first = dynamic_cast<const TNodeExt*>(FirstElementNode());
     const bool standsAlone = first == nullptr ||
-                             (!first->Style->FCo_IsInLineBlock &&
-                              !first->Style->FCo_IsInLineModifier) ||
+                             (!first->Style->FCo_IsInLineBlock && !first->Style->FCo_IsInLineModifier) ||
                              IsAbsolute(*first);
     if (hasEdges && standsAlone) {
       style.Set(TStyle::VOIDINLINE, true);
@@ -164,49 +137,37 @@ void TElement::SetIgnoredSpacesCollapseThroughSubtree() {
   if (inFlow && style.FCo_IsInLineModifier && !style.Has(TStyle::VOIDINLINE) &&
       !children.HasTextChildren) {
     if (FirstElementNode() != nullptr) {
-      if (!HasStatus(HASCHILDREN))
-        SetStatus(ANCHOREDTOP, true);
+      if (!HasStatus(HASCHILDREN)) SetStatus(ANCHOREDTOP, true);
     } else {
       // An empty inline without edges takes no part in layout.
       style.FSp_Ignore = true;
     }
   }
-  if (style.FSp_Ignore)
-    return;
+  if (style.FSp_Ignore) return;
 
   bool transparent = false;
-  const bool candidate =
-      style.FCo_IsBlockNode && inFlow && !IsReplacedNode() && !EmptyNode() &&
-      !style.FCo_IsCoordSystemOrigin && !style.Has(TStyle::IsTableElement) &&
-      (!style.Has(TStyle::IsInlineNode) || style.Has(TStyle::VOIDINLINE));
+  const bool candidate = style.FCo_IsBlockNode && inFlow && !IsReplacedNode() && !EmptyNode() &&
+                         !style.FCo_IsCoordSystemOrigin && !style.Has(TStyle::IsTableElement) &&
+                         (!style.Has(TStyle::IsInlineNode) || style.Has(TStyle::VOIDINLINE));
   if (candidate) {
-    const bool collapses = children.CollapseThroughChildren &&
-                           style.Used.padding_top.Value == 0.0f &&
-                           style.Used.padding_bottom.Value == 0.0f &&
-                           !style.Has(TStyle::HasTopBorder) &&
-                           !style.Has(TStyle::HasBottomBorder) &&
-                           style.Computed.min_height.Value == 0.0f &&
+    const bool collapses = children.CollapseThroughChildren && style.Used.padding_top.Value == 0.0f &&
+                           style.Used.padding_bottom.Value == 0.0f && !style.Has(TStyle::HasTopBorder) &&
+                           !style.Has(TStyle::HasBottomBorder) && style.Computed.min_height.Value == 0.0f &&
                            style.Computed.height.Value == 0.0f;
     style.Set(TStyle::COLLAPSETHROUGH, collapses);
   } else {
-    transparent =
-        children.CollapseThroughChildren && style.FCo_IsInLineModifier;
+    transparent = children.CollapseThroughChildren && style.FCo_IsInLineModifier;
   }
   if (style.Has(TStyle::COLLAPSETHROUGH)) {
-    for (TNode *node = parentNode(); node != nullptr;
-         node = node->parentNode()) {
-      auto *const block = dynamic_cast<TNodeExt *>(node);
-      if (block == nullptr)
-        break;
-      if (block->Style->FCo_IsBlockNode ||
-          block->Style->FCo_IsCoordSystemOrigin)
+    for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
+      auto* const block = dynamic_cast<TNodeExt*>(node);
+      if (block == nullptr) break;
+      if (block->Style->FCo_IsBlockNode || block->Style->FCo_IsCoordSystemOrigin)
         block->SetStatus(HASCOLLAPSEDCHILDREN, true);
-      if (block->Style->FCo_IsCoordSystemOrigin)
-        break;
+      if (block->Style->FCo_IsCoordSystemOrigin) break;
     }
     const quint8 clear = style.Used.clear;
-    if (clear != 0 && clear != kClearNone && FRootNode != nullptr &&
-        FRootNode->HasStatus(HASFLOATINGCHILDREN))
+    if (clear != 0 && clear != kClearNone && FRootNode != nullptr && FRootNode->HasStatus(HASFLOATINGCHILDREN))
       params.CollapseThroughChildren = false;
   } else if (!transparent && !IsFloating(*this) && !IsAbsolute(*this)) {
     params.CollapseThroughChildren = false;
@@ -225,42 +186,33 @@ void TElement::ResetConfig() {
 
 void TElement::Initialize2ndPass() {
   TNodeExt::Initialize2ndPass();
-  if (HasStatus(DOUBLEPASS) &&
-      (!HasStatus(PROCESSED) || HasStatus(HASDOUBLEPASSPARENT)))
+  if (HasStatus(DOUBLEPASS) && (!HasStatus(PROCESSED) || HasStatus(HASDOUBLEPASSPARENT)))
     SetStatus(CALCULATEDSIZE, false);
   SetStatus(HASCLEAREDCHILDREN | FIRSTNODEFOUND | ISFIRSTBLOCKNODE, false);
 }
 
 void TElement::InitializeFormResize() {
   TNodeExt::InitializeFormResize();
-  SetStatus(HASCLEAREDCHILDREN | CALCULATEDSIZE | PROCESSED | FIRSTNODEFOUND |
-                ISFIRSTBLOCKNODE,
-            false);
+  SetStatus(HASCLEAREDCHILDREN | CALCULATEDSIZE | PROCESSED | FIRSTNODEFOUND | ISFIRSTBLOCKNODE, false);
   SubSupBaseLineOffset = 0.0f;
 }
 
 void TElement::SetDefaultValues2ndPassSubtree(bool ResetValues) {
-  const TTableCellInfo *const cell = CellInfoOf(*this);
-  if (!ResetValues || IsAbsolute(*this) || !HasStatus(RECALCULATE) ||
-      (cell != nullptr && cell->SameWidth))
-    return;
+  const TTableCellInfo* const cell = CellInfoOf(*this);
+  if (!ResetValues || IsAbsolute(*this) || !HasStatus(RECALCULATE) || (cell != nullptr && cell->SameWidth)) return;
   Initialize2ndPass();
   Enclosure = {};
   ChildrenEncl = {};
   const bool origin = Style->FCo_IsCoordSystemOrigin;
-  if ((firstChild() != nullptr && !origin) ||
-      Style->Has(TStyle::IsTableElement) ||
+  if ((firstChild() != nullptr && !origin) || Style->Has(TStyle::IsTableElement) ||
       (HasStatus(DOUBLEPASS) && !HasStatus(PROCESSED))) {
-    if (origin)
-      FreeContextLists(CoordOrigInfo.get());
-    if (firstChild() != nullptr)
-      firstChild()->SetDefaultValues2ndPass(true);
+    if (origin) FreeContextLists(CoordOrigInfo.get());
+    if (firstChild() != nullptr) firstChild()->SetDefaultValues2ndPass(true);
   }
 }
 
 void TElement::SetDefaultValuesFormResizeSubtree(bool ResetValues) {
-  if (Style->FSp_Ignore)
-    return;
+  if (Style->FSp_Ignore) return;
   const float oldWidth = width;
   const float oldHeight = height;
   const bool absolute = IsAbsolute(*this);
@@ -271,10 +223,8 @@ void TElement::SetDefaultValuesFormResizeSubtree(bool ResetValues) {
     Style->Co_RestoreAbsoluteDisplay(*this);
     SetStatus(PROCESSED, false);
   }
-  if (Style->FCo_IsTable)
-    descend = false;
-  if (TTableCellInfo *const cell = CellInfoOf(*this))
-    cell->SameWidth = false;
+  if (Style->FCo_IsTable) descend = false;
+  if (TTableCellInfo* const cell = CellInfoOf(*this)) cell->SameWidth = false;
   if (reset) {
     InitializeFormResize();
     if (absolute && !descend) {
@@ -283,27 +233,21 @@ void TElement::SetDefaultValuesFormResizeSubtree(bool ResetValues) {
     }
     Enclosure = {};
     ChildrenEncl = {};
-    if (Style->FCo_IsCoordSystemOrigin)
-      FreeContextLists(CoordOrigInfo.get());
+    if (Style->FCo_IsCoordSystemOrigin) FreeContextLists(CoordOrigInfo.get());
   }
-  if (descend && !absolute && firstChild() != nullptr)
-    firstChild()->SetDefaultValuesFormResize(true);
+  if (descend && !absolute && firstChild() != nullptr) firstChild()->SetDefaultValuesFormResize(true);
 }
 
 void TElement::ResetConfig_EstimatedMinWidthReRunSubtree() {
-  if (Style->FSp_Ignore)
-    return;
+  if (Style->FSp_Ignore) return;
   InitializeFormResize();
   SetStatus(RECALCULATE, true);
-  if (TTableCellInfo *const cell = CellInfoOf(*this))
-    cell->SameWidth = false;
+  if (TTableCellInfo* const cell = CellInfoOf(*this)) cell->SameWidth = false;
   Enclosure = {};
   ChildrenEncl = {};
   if (Style->FCo_IsCoordSystemOrigin) {
-    if (IsAbsolute(*this))
-      Style->Co_RestoreAbsoluteDisplay(*this);
+    if (IsAbsolute(*this)) Style->Co_RestoreAbsoluteDisplay(*this);
     FreeContextLists(CoordOrigInfo.get());
   }
-  if (firstChild() != nullptr)
-    firstChild()->ResetConfig_EstimatedMinWidthReRun();
+  if (firstChild() != nullptr) firstChild()->ResetConfig_EstimatedMinWidthReRun();
 }

@@ -15,12 +15,11 @@ class TImageResourceElement;
 constexpr qint32 kUnsetItemValue = static_cast<qint32>(kUnsetLength);
 
 class TListInfo : public TNodeInfo {
-public:
+ public:
   bool IsListInfo() const override { return true; }
   // The inspector's rows: "ListInfo.ItemValue", "ListInfo.ImageElement",
   // "ListInfo.x_offset", "ListInfo.IdxWidth", "ListInfo.ItemString".
-  void GetAllPropertiesAsText(QStringList &NamesSL,
-                              QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
 
   // The marker text (a number or numeral and a point).
   QString ItemString;
@@ -32,5 +31,5 @@ public:
   // The marker's width, reference units.
   float IdxWidth = 0.0f;
   // Requested through the central service; not owned.
-  TImageResourceElement *ImageElement = nullptr;
+  TImageResourceElement* ImageElement = nullptr;
 };

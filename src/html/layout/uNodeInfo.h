@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class TNodeInfo {
-public:
+ public:
   TNodeInfo() = default;
   virtual ~TNodeInfo() = default;
   TNodeInfo(const TNodeInfo &) = delete;
@@ -19,8 +19,7 @@ public:
   virtual bool IsListInfo() const { return false; }
   // The inspector lines: a name appended to NamesSL and its value to
   // PropertiesSL.
-  virtual void GetAllPropertiesAsText(QStringList &NamesSL,
-                                      QStringList &PropertiesSL) const {
+  virtual void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const {
     Q_UNUSED(NamesSL);
     Q_UNUSED(PropertiesSL);
   }

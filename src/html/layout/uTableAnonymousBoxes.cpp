@@ -32,48 +32,38 @@ bool Has(const TNode *aNode, quint64 aBits) {
 bool IsIgnoredText(const TNode *aNode) {
   const quint8 type = aNode->nodeType();
   const TStyle *const style = StyleOf(aNode);
-  return (type == TEXT_NODE || type == ENTITY_REFERENCE_NODE) &&
-         style != nullptr && style->FSp_Ignore;
+  return (type == TEXT_NODE || type == ENTITY_REFERENCE_NODE) && style != nullptr && style->FSp_Ignore;
 }
 
-bool IsCell(const TNode *aNode) {
-  return aNode->nodeType() == ELEMENT_NODE && Has(aNode, TStyle::SpTableCell);
-}
-bool IsTableOrGroup(const TNode *aNode) {
-  return Has(aNode, TStyle::SpTable | TStyle::SpTableRowGroup);
-}
+bool IsCell(const TNode *aNode) { return aNode->nodeType() == ELEMENT_NODE && Has(aNode, TStyle::SpTableCell); }
+bool IsTableOrGroup(const TNode *aNode) { return Has(aNode, TStyle::SpTable | TStyle::SpTableRowGroup); }
 
 // A new anonymous box of aDisplay for aContext's document, with the information
 // its display needs.
-std::unique_ptr<TElement> NewAnonymousBox(const TNode &aContext,
-                                          quint8 aDisplay) {
+std::unique_ptr<TElement> NewAnonymousBox(const TNode &aContext, quint8 aDisplay) {
   auto box = std::make_unique<TDIV_Element>(aContext.ownerDocument());
   TStyle &style = *box->Style;
   style.Sp_CreateSelfManagedStyle();
   style.Specified()->display = aDisplay;
   style.Sp_SetAllProperties(*box);
   switch (aDisplay) {
-  case kDisplayTable:
-  case kDisplayInlineTable:
-    box->NodeInfo = std::make_unique<TTableInfo>();
-    box->CoordOrigInfo = std::make_unique<TCoordOrigInfo>();
-    break;
-  case kDisplayTableRow:
-    box->NodeInfo = std::make_unique<TTableRowInfo>();
-    break;
-  case kDisplayTableCell:
-    box->NodeInfo = std::make_unique<TTableCellInfo>();
-    box->CoordOrigInfo = std::make_unique<TCoordOrigInfo>();
-    break;
-  default:
-    break;
+    case kDisplayTable:
+    case kDisplayInlineTable:
+      box->NodeInfo = std::make_unique<TTableInfo>();
+      box->CoordOrigInfo = std::make_unique<TCoordOrigInfo>();
+      break;
+    case kDisplayTableRow: box->NodeInfo = std::make_unique<TTableRowInfo>(); break;
+    case kDisplayTableCell:
+      box->NodeInfo = std::make_unique<TTableCellInfo>();
+      box->CoordOrigInfo = std::make_unique<TCoordOrigInfo>();
+      break;
+    default: break;
   }
   return box;
 }
 
 quint8 AnonymousTableDisplay(const TNode *aParent) {
-  return Has(aParent, TStyle::SpInlineLevel) ? kDisplayInlineTable
-                                             : kDisplayTable;
+  return Has(aParent, TStyle::SpInlineLevel) ? kDisplayInlineTable : kDisplayTable;
 }
 
 TElement *InsertBefore(TNode &aReference, std::unique_ptr<TElement> aBox) {
@@ -85,8 +75,7 @@ TElement *InsertBefore(TNode &aReference, std::unique_ptr<TElement> aBox) {
 TElement *Append(TNode &aParent, std::unique_ptr<TElement> aBox) {
   TElement *const box = aBox.get();
   aParent.appendChild(std::move(aBox));
-  if (IsRendered(box))
-    static_cast<TNodeExt &>(aParent).SetStatus(TNodeExt::HASCHILDREN, true);
+  if (IsRendered(box)) static_cast<TNodeExt &>(aParent).SetStatus(TNodeExt::HASCHILDREN, true);
   return box;
 }
 
@@ -99,40 +88,31 @@ void MoveRun(TNode &aFirst, TElement &aBox, const Takes &aTakes) {
     TNode *const next = node->nextSibling();
     const bool rendered = IsRendered(node);
     aBox.appendChild(node->parentNode()->removeChild(node));
-    if (rendered)
-      aBox.SetStatus(TNodeExt::HASCHILDREN, true);
+    if (rendered) aBox.SetStatus(TNodeExt::HASCHILDREN, true);
     node = next;
   }
 }
 
-bool TakesIntoRow(const TNode *aNode) {
-  return IsCell(aNode) || IsIgnoredText(aNode);
-}
+bool TakesIntoRow(const TNode *aNode) { return IsCell(aNode) || IsIgnoredText(aNode); }
 
 bool TakesIntoTable(const TNode *aNode) {
   return !aNode->IsHandledNode() ||
-         Has(aNode, TStyle::SpTableRow | TStyle::SpTableRowGroup |
-                        TStyle::SpTableColumnGroup | TStyle::SpTableColumn |
+         Has(aNode, TStyle::SpTableRow | TStyle::SpTableRowGroup | TStyle::SpTableColumnGroup | TStyle::SpTableColumn |
                         TStyle::SpTableCaption) ||
          (aNode->nodeType() == TEXT_NODE && IsIgnoredText(aNode));
 }
 
-bool TakesIntoCell(const TNode *aNode) {
-  return !aNode->IsHandledNode() || !Has(aNode, TStyle::SpTableInternal);
-}
+bool TakesIntoCell(const TNode *aNode) { return !aNode->IsHandledNode() || !Has(aNode, TStyle::SpTableInternal); }
 
 TElement *FindPreviousRow(const TNode &E) {
-  for (TNode *node = E.previousSibling(); node != nullptr;
-       node = node->previousSibling()) {
-    if (IsRendered(node) && Has(node, TStyle::SpTableRow))
-      return dynamic_cast<TElement *>(node);
+  for (TNode *node = E.previousSibling(); node != nullptr; node = node->previousSibling()) {
+    if (IsRendered(node) && Has(node, TStyle::SpTableRow)) return dynamic_cast<TElement *>(node);
   }
   return nullptr;
 }
 
 TElement *CreateAnonymousTableForCell(TElement &E) {
-  TElement *const table = InsertBefore(
-      E, NewAnonymousBox(E, AnonymousTableDisplay(E.parentNode())));
+  TElement *const table = InsertBefore(E, NewAnonymousBox(E, AnonymousTableDisplay(E.parentNode())));
   TElement *const row = Append(*table, NewAnonymousBox(E, kDisplayTableRow));
   MoveRun(E, *row, TakesIntoRow);
   return table;
@@ -140,23 +120,20 @@ TElement *CreateAnonymousTableForCell(TElement &E) {
 
 TElement *MoveCellIntoRow(TElement &E) {
   TElement *row = FindPreviousRow(E);
-  if (row == nullptr)
-    row = InsertBefore(E, NewAnonymousBox(E, kDisplayTableRow));
+  if (row == nullptr) row = InsertBefore(E, NewAnonymousBox(E, kDisplayTableRow));
   MoveRun(E, *row, TakesIntoRow);
   return row;
 }
 
 TElement *CreateAnonymousTable(TElement &E) {
-  TElement *const table = InsertBefore(
-      E, NewAnonymousBox(E, AnonymousTableDisplay(E.parentNode())));
+  TElement *const table = InsertBefore(E, NewAnonymousBox(E, AnonymousTableDisplay(E.parentNode())));
   MoveRun(E, *table, TakesIntoTable);
   return table;
 }
 
 TElement *CreateAnonymousCellInRow(TElement &E) {
   TElement *row = FindPreviousRow(E);
-  if (row == nullptr)
-    row = InsertBefore(E, NewAnonymousBox(E, kDisplayTableRow));
+  if (row == nullptr) row = InsertBefore(E, NewAnonymousBox(E, kDisplayTableRow));
   TElement *const cell = Append(*row, NewAnonymousBox(E, kDisplayTableCell));
   MoveRun(E, *cell, TakesIntoCell);
   return row;
@@ -168,56 +145,40 @@ TElement *CreateAnonymousCell(TElement &E) {
   return cell;
 }
 
-void AppendAnonymousRow(TElement &T) {
-  (void)Append(T, NewAnonymousBox(T, kDisplayTableRow));
-}
-void AppendAnonymousCell(TElement &R) {
-  (void)Append(R, NewAnonymousBox(R, kDisplayTableCell));
-}
+void AppendAnonymousRow(TElement &T) { (void)Append(T, NewAnonymousBox(T, kDisplayTableRow)); }
+void AppendAnonymousCell(TElement &R) { (void)Append(R, NewAnonymousBox(R, kDisplayTableCell)); }
 
 // The repair of one element; answers the node the walk goes on with.
 TElement *RepairTablePart(TElement &E) {
   const TNode *const P = E.parentNode();
-  if (P == nullptr)
-    return &E;
+  if (P == nullptr) return &E;
   const TStyle &style = *E.Style;
   if (style.Has(TStyle::SpTableCell)) {
-    if (Has(P, TStyle::SpTableRow))
-      return &E;
-    if (IsTableOrGroup(P))
-      return MoveCellIntoRow(E);
+    if (Has(P, TStyle::SpTableRow)) return &E;
+    if (IsTableOrGroup(P)) return MoveCellIntoRow(E);
     return CreateAnonymousTableForCell(E);
   }
   if (style.Has(TStyle::SpTableRow)) {
-    if (!E.HasStatus(TNodeExt::HASCHILDREN))
-      AppendAnonymousCell(E);
+    if (!E.HasStatus(TNodeExt::HASCHILDREN)) AppendAnonymousCell(E);
     return IsTableOrGroup(P) ? &E : CreateAnonymousTable(E);
   }
   if (style.Has(TStyle::SpTableColumn)) {
-    return Has(P, TStyle::SpTable | TStyle::SpTableColumnGroup)
-               ? &E
-               : CreateAnonymousTable(E);
+    return Has(P, TStyle::SpTable | TStyle::SpTableColumnGroup) ? &E : CreateAnonymousTable(E);
   }
-  if (style.Has(TStyle::SpTableRowGroup | TStyle::SpTableColumnGroup |
-                TStyle::SpTableCaption)) {
+  if (style.Has(TStyle::SpTableRowGroup | TStyle::SpTableColumnGroup | TStyle::SpTableCaption)) {
     return Has(P, TStyle::SpTable) ? &E : CreateAnonymousTable(E);
   }
-  if (style.Has(TStyle::SpTable) && !E.HasStatus(TNodeExt::HASCHILDREN))
-    AppendAnonymousRow(E);
-  if (IsTableOrGroup(P))
-    return CreateAnonymousCellInRow(E);
-  if (Has(P, TStyle::SpTableRow))
-    return CreateAnonymousCell(E);
+  if (style.Has(TStyle::SpTable) && !E.HasStatus(TNodeExt::HASCHILDREN)) AppendAnonymousRow(E);
+  if (IsTableOrGroup(P)) return CreateAnonymousCellInRow(E);
+  if (Has(P, TStyle::SpTableRow)) return CreateAnonymousCell(E);
   return &E;
 }
 
-} // namespace
+}  // namespace
 
 TNode *TElement::CreateMissingTableElementsSubtree() {
-  if (!IsRendered(this))
-    return this;
+  if (!IsRendered(this)) return this;
   TElement *const next = RepairTablePart(*this);
-  if (IsRendered(next) && next->firstChild() != nullptr)
-    next->firstChild()->CreateMissingTableElements();
+  if (IsRendered(next) && next->firstChild() != nullptr) next->firstChild()->CreateMissingTableElements();
   return next;
 }

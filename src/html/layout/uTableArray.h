@@ -29,10 +29,9 @@ enum TTableRowType : qint32 {
 };
 
 class TTableArray : public TNodeInfo {
-public:
+ public:
   // The inspector lines of the grid: counts, the column lists, the row lists.
-  void GetAllPropertiesAsText(QStringList &NamesSL,
-                              QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
 
   // Sizes the column lists to ColCount and the row lists to RowCount,
   // everything zero, auto or false.
@@ -65,42 +64,33 @@ public:
   qint32 CountFixedWidthColumns() const;
   qint32 CountFixedWidthColumnsEx(qint32 FromColumn, qint32 ToColumn) const;
   qint32 CountSpannedFixedWidthColumns() const;
-  qint32 CountSpannedFixedWidthColumnsEx(qint32 FromColumn,
-                                         qint32 ToColumn) const;
+  qint32 CountSpannedFixedWidthColumnsEx(qint32 FromColumn, qint32 ToColumn) const;
   qint32 CountAutoRowsEx(qint32 FromRow, qint32 ToRow) const;
 
   // Sums, from the highest index down, the running sum a float after each step.
   void SumAllWidth(float &Result) const;
   void SumAllWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumAllMinWidth(float &Result) const;
-  void SumAllMinWidthEx(qint32 FromColumn, qint32 ToColumn,
-                        float &Result) const;
+  void SumAllMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumNonAutoWidth(float &Result) const;
-  void SumNonAutoWidthEx(qint32 FromColumn, qint32 ToColumn,
-                         float &Result) const;
+  void SumNonAutoWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumNonAutoSpannedWidth(float &Result) const;
   void SumFixedWidth(float &Result) const;
   void SumNonFixedWidth(float &Result) const;
-  void SumNonFixedWidthEx(qint32 FromColumn, qint32 ToColumn,
-                          float &Result) const;
+  void SumNonFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumNonSpannedFixedWidth(float &Result) const;
-  void SumNonSpannedFixedWidthEx(qint32 FromColumn, qint32 ToColumn,
-                                 float &Result) const;
+  void SumNonSpannedFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumNonPercWidth(float &Result) const;
-  void SumNonPercWidthEx(qint32 FromColumn, qint32 ToColumn,
-                         float &Result) const;
+  void SumNonPercWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumPercWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumPercValue(float &Result) const;
   void SumPercValueEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumNonAutoMinWidth(float &Result) const;
-  void SumNonAutoMinWidthEx(qint32 FromColumn, qint32 ToColumn,
-                            float &Result) const;
+  void SumNonAutoMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumNonFixedMinWidth(float &Result) const;
-  void SumNonFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn,
-                             float &Result) const;
+  void SumNonFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumNonSpannedFixedMinWidth(float &Result) const;
-  void SumNonSpannedFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn,
-                                    float &Result) const;
+  void SumNonSpannedFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
   void SumAllHeight(float &Result) const;
   void SumAllHeightEx(qint32 FromRow, qint32 ToRow, float &Result) const;
   void SumNonAutoHeightEx(qint32 FromRow, qint32 ToRow, float &Result) const;
@@ -110,8 +100,7 @@ public:
   void SetFixedHeightEx(qint32 FromRow, qint32 ToRow);
   // Spreads a spanning cell's percentage over its columns, then makes them
   // percent columns. Over non-percent columns of no width the share is equal.
-  void SetPercWidthEx(qint32 FromColumn, qint32 ToColumn,
-                      float SpannedPercValue);
+  void SetPercWidthEx(qint32 FromColumn, qint32 ToColumn, float SpannedPercValue);
   // Caps the running total of the percentages at 100.
   void FixPercValues();
   void CalculateFixedPercWidths(float AvlblWidth);
@@ -127,57 +116,39 @@ public:
   // the sum of the minimums; the count is the number of eligible columns as
   // counted.
   void IncAllWidths(float NewTableWidth, float MaximumTableWidth);
-  void IncAutoSpannedWidths(qint32 AutoColCount, float NewTableWidth,
-                            float MaximumTableWidth);
-  void IncFixedWidths(qint32 FixedColCount, float NewTableWidth,
-                      float MaximumTableWidth);
+  void IncAutoSpannedWidths(qint32 AutoColCount, float NewTableWidth, float MaximumTableWidth);
+  void IncFixedWidths(qint32 FixedColCount, float NewTableWidth, float MaximumTableWidth);
   // Equal widths and minimums share the remainder equally instead of dividing
   // by their zero difference.
-  void DecAllWidths(float NewTableWidth, float MaximumTableWidth,
-                    float MinimumTableWidth);
-  void DecAutoWidths(qint32 AutoColCount, float NewTableWidth,
-                     float MaximumTableWidth, float MinimumTableWidth);
-  void DecFixedWidths(qint32 FixedColCount, float NewTableWidth,
-                      float MaximumTableWidth, float MinimumTableWidth);
-  void DecSpannedFixedWidths(qint32 SpannedFixedColCount, float NewTableWidth,
-                             float MaximumTableWidth, float MinimumTableWidth);
+  void DecAllWidths(float NewTableWidth, float MaximumTableWidth, float MinimumTableWidth);
+  void DecAutoWidths(qint32 AutoColCount, float NewTableWidth, float MaximumTableWidth, float MinimumTableWidth);
+  void DecFixedWidths(qint32 FixedColCount, float NewTableWidth, float MaximumTableWidth, float MinimumTableWidth);
+  void DecSpannedFixedWidths(qint32 SpannedFixedColCount, float NewTableWidth, float MaximumTableWidth,
+                             float MinimumTableWidth);
   // For a cell spanning FromColumn..ToColumn: NewWidth the width it needs,
   // OldWidth the current sum of its columns.
-  void SC_IncAllWidths(float NewWidth, float OldWidth, qint32 FromColumn,
-                       qint32 ToColumn);
-  void SC_IncAutoWidths(qint32 AutoColCount, float NewWidth, float OldWidth,
-                        qint32 FromColumn, qint32 ToColumn);
-  void SC_IncSpannedFixedWidths(qint32 SpannedFixedColCount, float NewWidth,
-                                float OldWidth, qint32 FromColumn,
+  void SC_IncAllWidths(float NewWidth, float OldWidth, qint32 FromColumn, qint32 ToColumn);
+  void SC_IncAutoWidths(qint32 AutoColCount, float NewWidth, float OldWidth, qint32 FromColumn, qint32 ToColumn);
+  void SC_IncSpannedFixedWidths(qint32 SpannedFixedColCount, float NewWidth, float OldWidth, qint32 FromColumn,
                                 qint32 ToColumn);
-  void SC_IncFixedWidths(qint32 FixedColCount, float NewWidth, float OldWidth,
-                         qint32 FromColumn, qint32 ToColumn);
-  void SC_IncNonPercWidths(qint32 NonPercColCount, float NewWidth,
-                           float OldWidth, qint32 FromColumn, qint32 ToColumn);
+  void SC_IncFixedWidths(qint32 FixedColCount, float NewWidth, float OldWidth, qint32 FromColumn, qint32 ToColumn);
+  void SC_IncNonPercWidths(qint32 NonPercColCount, float NewWidth, float OldWidth, qint32 FromColumn, qint32 ToColumn);
   // Minimums of a spanning cell's columns up, never above their widths.
-  void SC_IncAllMinWidths(float NewMinWidth, float OldMinWidth, float SumWidths,
-                          float TotalWidth, qint32 FromColumn, qint32 ToColumn);
-  void SC_IncAutoMinWidths(qint32 AutoColCount, float NewMinWidth,
-                           float OldMinWidth, float SumWidths, float TotalWidth,
+  void SC_IncAllMinWidths(float NewMinWidth, float OldMinWidth, float SumWidths, float TotalWidth, qint32 FromColumn,
+                          qint32 ToColumn);
+  void SC_IncAutoMinWidths(qint32 AutoColCount, float NewMinWidth, float OldMinWidth, float SumWidths, float TotalWidth,
                            qint32 FromColumn, qint32 ToColumn);
-  void SC_IncSpannedFixedMinWidths(qint32 SpannedFixedColCount,
-                                   float NewMinWidth, float OldMinWidth,
-                                   float SumWidths, float TotalWidth,
-                                   qint32 FromColumn, qint32 ToColumn);
-  void SC_IncFixedMinWidths(qint32 FixedColCount, float NewMinWidth,
-                            float OldMinWidth, float SumWidths,
-                            float TotalWidth, qint32 FromColumn,
-                            qint32 ToColumn);
+  void SC_IncSpannedFixedMinWidths(qint32 SpannedFixedColCount, float NewMinWidth, float OldMinWidth, float SumWidths,
+                                   float TotalWidth, qint32 FromColumn, qint32 ToColumn);
+  void SC_IncFixedMinWidths(qint32 FixedColCount, float NewMinWidth, float OldMinWidth, float SumWidths,
+                            float TotalWidth, qint32 FromColumn, qint32 ToColumn);
   // The fixed table layout's distributions.
   void FL_IncAutoWidths(qint32 AutoColCount, float NewWidth);
   void FL_IncAllWidths(float NewWidth, float OldWidth);
-  void FL_DecNonFixedWidths(qint32 NonFixedColCount, float NewWidth,
-                            float OldWidth);
+  void FL_DecNonFixedWidths(qint32 NonFixedColCount, float NewWidth, float OldWidth);
   // Rows FromRow..ToRow grown to NewTotalHeight from RealHeights.
-  void IncAllHeights(float NewTotalHeight, float RealHeights, qint32 FromRow,
-                     qint32 ToRow);
-  void IncAutoHeights(qint32 AutoRowCount, float NewTotalHeight,
-                      float RealHeights, qint32 FromRow, qint32 ToRow);
+  void IncAllHeights(float NewTotalHeight, float RealHeights, qint32 FromRow, qint32 ToRow);
+  void IncAutoHeights(qint32 AutoRowCount, float NewTotalHeight, float RealHeights, qint32 FromRow, qint32 ToRow);
 
   qint32 ColCount = 0;
   qint32 RowCount = 0;
@@ -194,17 +165,13 @@ public:
   QList<float> ColHeightCopy2Lst;
   QList<qint32> RowTypeLst;
 
-private:
+ private:
   template <class Eligible>
-  qint32 CountColumns(qint32 FromColumn, qint32 ToColumn,
-                      const Eligible &aEligible) const;
+  qint32 CountColumns(qint32 FromColumn, qint32 ToColumn, const Eligible &aEligible) const;
   template <class Eligible>
-  float SumColumns(const QList<float> &aList, qint32 FromColumn,
-                   qint32 ToColumn, const Eligible &aEligible) const;
-  void ShrinkTowardMinimums(qint32 aCount, bool aCounted, float NewTableWidth,
-                            float MaximumTableWidth, float MinimumTableWidth,
-                            qint32 aType);
-  void GrowMinimums(qint32 aCount, bool aCounted, float NewMinWidth,
-                    float OldMinWidth, float SumWidths, float TotalWidth,
-                    qint32 FromColumn, qint32 ToColumn, qint32 aType);
+  float SumColumns(const QList<float> &aList, qint32 FromColumn, qint32 ToColumn, const Eligible &aEligible) const;
+  void ShrinkTowardMinimums(qint32 aCount, bool aCounted, float NewTableWidth, float MaximumTableWidth,
+                            float MinimumTableWidth, qint32 aType);
+  void GrowMinimums(qint32 aCount, bool aCounted, float NewMinWidth, float OldMinWidth, float SumWidths,
+                    float TotalWidth, qint32 FromColumn, qint32 ToColumn, qint32 aType);
 };

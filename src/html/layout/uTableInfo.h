@@ -11,12 +11,11 @@
 class TElement;
 
 class TTableInfo : public TTableArray {
-public:
+ public:
   bool IsTableInfo() const override { return true; }
   // The grid's lines, then "ColElementsCnt", "BorderTop", "BorderHeight",
   // "HasPercWidths", "OmitFirstPass".
-  void GetAllPropertiesAsText(QStringList &NamesSL,
-                              QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
   // Before the table is laid out again.
   void Initialize2ndPass();
   // Set once any column is a percent column; never cleared.
@@ -27,9 +26,7 @@ public:
   TElement *TableFootSection() const { return FTableFootSection; }
   // The column element of a grid column; nullptr for an index outside the list.
   TElement *ColumnElement(qint32 aColIndex) const {
-    return aColIndex >= 0 && aColIndex < TableColumnInfo.size()
-               ? TableColumnInfo[aColIndex]
-               : nullptr;
+    return aColIndex >= 0 && aColIndex < TableColumnInfo.size() ? TableColumnInfo[aColIndex] : nullptr;
   }
 
   // None of the references is owned.
@@ -48,33 +45,30 @@ public:
 };
 
 class TTableRowInfo : public TNodeInfo {
-public:
+ public:
   bool IsTableRowInfo() const override { return true; }
   // "RowIndex".
-  void GetAllPropertiesAsText(QStringList &NamesSL,
-                              QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
   // The row's grid row; -1 until numbered.
   qint32 RowIndex = -1;
 };
 
 class TTableSectionInfo : public TNodeInfo {
-public:
+ public:
   bool IsTableSectionInfo() const override { return true; }
   // "RowIndex", "RowCount".
-  void GetAllPropertiesAsText(QStringList &NamesSL,
-                              QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
   // The grid row of the group's first row and the number of its rows.
   qint32 RowIndex = 0;
   qint32 RowCount = 0;
 };
 
 class TTableCellInfo : public TNodeInfo {
-public:
+ public:
   bool IsTableCellInfo() const override { return true; }
   // "colspan", "rowspan", "RowIndex", "RowSectionIndex", "ColIndex",
   // "ColSpanZero", "RowSpanZero", "SameWidth".
-  void GetAllPropertiesAsText(QStringList &NamesSL,
-                              QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
   qint32 colspan = 1;
   qint32 rowspan = 1;
   // The grid row of the cell's row; -1 until numbered.
@@ -95,11 +89,10 @@ public:
 };
 
 class TTableColInfo : public TNodeInfo {
-public:
+ public:
   bool IsTableColInfo() const override { return true; }
   // "span", "StartColIdx".
-  void GetAllPropertiesAsText(QStringList &NamesSL,
-                              QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
   qint32 span = 1;
   qint32 StartColIdx = 0;
 };
