@@ -13,8 +13,8 @@
 namespace {
 
 // A grid of one row per width, with those widths, minimums and types.
-void Grid(TTableInfo &grid, const QList<float> &aWidths, const QList<qint32> &aTypes = {},
-          const QList<float> &aMinimums = {}) {
+void Grid(TTableInfo& grid, const QList<float>& aWidths, const QList<qint32>& aTypes = {},
+          const QList<float>& aMinimums = {}) {
   grid.ColCount = static_cast<qint32>(aWidths.size());
   grid.RowCount = 1;
   grid.SetLengthAndInitializeAll();
@@ -23,13 +23,13 @@ void Grid(TTableInfo &grid, const QList<float> &aWidths, const QList<qint32> &aT
   if (!aMinimums.isEmpty()) grid.ColMinWidthLst = aMinimums;
 }
 
-float Sum(const QList<float> &aList) {
+float Sum(const QList<float>& aList) {
   float sum = 0.0f;
   for (const float value : aList) sum += value;
   return sum;
 }
 
-void ExpectWidths(const TTableArray &aGrid, const QList<float> &aExpected) {
+void ExpectWidths(const TTableArray& aGrid, const QList<float>& aExpected) {
   ASSERT_EQ(aGrid.ColWidthLst.size(), aExpected.size());
   for (qsizetype i = 0; i < aExpected.size(); ++i) EXPECT_NEAR(aGrid.ColWidthLst[i], aExpected[i], 0.001f) << i;
 }
@@ -70,7 +70,7 @@ TEST(TableArray, AGridWithoutColumnsSumsAndCountsNothingAndDistributesNothing) {
 
 TEST(TableArray, GrowingAutoColumnsScalesThemOrSharesEquallyFromZero) {
   struct Case {
-    const char *Name;
+    const char* Name;
     QList<float> Widths;
     float Target;
     float Current;
@@ -87,7 +87,7 @@ TEST(TableArray, GrowingAutoColumnsScalesThemOrSharesEquallyFromZero) {
       // A count below the eligible columns leaves the lowest ones alone.
       {"count of one", {0, 0, 0}, 90, 0, 1, {0, 0, 90}},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     TTableInfo grid;
     Grid(grid, c.Widths);
@@ -151,7 +151,7 @@ TEST(TableArray, PercentagesAreCappedAtAHundredInColumnOrder) {
     QList<float> Expected;
   };
   const Case cases[] = {{{60, 30, 30}, {60, 30, 10}}, {{120, 10}, {100, 0}}, {{50, 50}, {50, 50}}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     TTableInfo grid;
     Grid(grid, QList<float>(c.Percentages.size(), 0.0f));
     grid.ColPercValueLst = c.Percentages;
@@ -228,8 +228,8 @@ TEST(TableArray, RandomGridsKeepTheirPromises) {
   std::uniform_int_distribution<int> typeOf(1, 4);
   std::uniform_int_distribution<int> coin(0, 3);
   std::uniform_real_distribution<float> length(0.0f, 300.0f);
-  const auto allFinite = [](const TTableArray &aGrid) {
-    for (const QList<float> *list : {&aGrid.ColWidthLst, &aGrid.ColMinWidthLst, &aGrid.ColPercValueLst})
+  const auto allFinite = [](const TTableArray& aGrid) {
+    for (const QList<float>* list : {&aGrid.ColWidthLst, &aGrid.ColMinWidthLst, &aGrid.ColPercValueLst})
       for (const float value : *list)
         if (!std::isfinite(value)) return false;
     return true;

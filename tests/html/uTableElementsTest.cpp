@@ -30,20 +30,20 @@ class TableElements : public testing::Test {
   }
 
   // A strict page unless aLoose.
-  void Prepare(const QString &aBody, bool aLoose = false, const QString &aBodyAttributes = QString()) {
+  void Prepare(const QString& aBody, bool aLoose = false, const QString& aBodyAttributes = QString()) {
     const QString text = (aLoose ? QString() : QStringLiteral("<!DOCTYPE html>")) + QStringLiteral("<html><body ") +
                          aBodyAttributes + u'>' + aBody + QStringLiteral("</body></html>");
     FDocument = MakePreparedDocument(text, TLayoutDumpOptions());
   }
-  TElement &Id(const char *aId) {
-    TElement *const element = FindElementById(*FDocument, QString::fromLatin1(aId));
+  TElement& Id(const char* aId) {
+    TElement* const element = FindElementById(*FDocument, QString::fromLatin1(aId));
     EXPECT_NE(element, nullptr) << aId;
     return *element;
   }
-  const TComputedStyleRecord &Computed(const char *aId) { return Id(aId).Style->Computed; }
+  const TComputedStyleRecord& Computed(const char* aId) { return Id(aId).Style->Computed; }
   template <class Info>
-  Info &InfoOf(const char *aId) {
-    auto *const info = dynamic_cast<Info *>(Id(aId).NodeInfo.get());
+  Info& InfoOf(const char* aId) {
+    auto* const info = dynamic_cast<Info*>(Id(aId).NodeInfo.get());
     EXPECT_NE(info, nullptr) << aId;
     return *info;
   }
@@ -52,8 +52,8 @@ class TableElements : public testing::Test {
 };
 
 struct TTableAttributeCase {
-  const char *Name;
-  const char *Attributes;
+  const char* Name;
+  const char* Attributes;
   bool HasBorder;
   quint8 TableBorderStyle;
   float TableBorderWidth;
@@ -83,13 +83,13 @@ TEST_F(TableElements, TableAttributesBecomeRulesAndCellDefaults) {
       {"negative cellspacing", "cellspacing=-7", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1, kValueTypeNumber,
        5, 2},
   };
-  for (const TTableAttributeCase &c : cases) {
+  for (const TTableAttributeCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Prepare(QStringLiteral("<table id=t %1><tr><td id=c>x</td></tr></table>").arg(QString::fromLatin1(c.Attributes)));
-    auto &table = dynamic_cast<TTABLE_Element &>(Id("t"));
+    auto& table = dynamic_cast<TTABLE_Element&>(Id("t"));
     EXPECT_EQ(table.FHasBorderAttr, c.HasBorder);
     EXPECT_EQ(table.FTableRules, c.Rules);
-    const TComputedStyleRecord &t = Computed("t");
+    const TComputedStyleRecord& t = Computed("t");
     EXPECT_EQ(t.border_collapse, kBorderCollapseSeparate);
     EXPECT_FLOAT_EQ(t.border_spacing_h.Value, c.Spacing);
     EXPECT_EQ(t.border_style_top, c.TableBorderStyle);
@@ -98,7 +98,7 @@ TEST_F(TableElements, TableAttributesBecomeRulesAndCellDefaults) {
       EXPECT_EQ(t.border_color_top.Value, 0xC0C0C0u);
       EXPECT_EQ(t.border_color_right.Value, 0x8D8D8Du);
     }
-    const TComputedStyleRecord &cell = Computed("c");
+    const TComputedStyleRecord& cell = Computed("c");
     EXPECT_EQ(cell.border_style_left, c.CellBorderStyle);
     EXPECT_FLOAT_EQ(cell.border_left_width.Value, c.CellBorderWidth);
     if (c.CellBorderStyle == kBorderStyleSolid) {
@@ -117,7 +117,7 @@ TEST_F(TableElements, TableAttributesBecomeRulesAndCellDefaults) {
 
 TEST_F(TableElements, FrameKeywordsHideOrShowEachSide) {
   struct Case {
-    const char *Frame;
+    const char* Frame;
     quint8 Top, Right, Bottom, Left;
   };
   constexpr quint8 S = kBorderStyleSolid;
@@ -125,10 +125,10 @@ TEST_F(TableElements, FrameKeywordsHideOrShowEachSide) {
   const Case cases[] = {{"void", H, H, H, H},   {"above", S, H, H, H}, {"below", H, H, S, H},
                         {"hsides", S, H, S, H}, {"LHS", H, H, H, S},   {"rhs", H, S, H, H},
                         {"vsides", H, S, H, S}, {"box", S, S, S, S},   {"border", S, S, S, S}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.Frame);
     Prepare(QStringLiteral("<table id=t frame=%1><tr><td>x</table>").arg(QString::fromLatin1(c.Frame)));
-    const TComputedStyleRecord &t = Computed("t");
+    const TComputedStyleRecord& t = Computed("t");
     EXPECT_EQ(t.border_style_top, c.Top);
     EXPECT_EQ(t.border_style_right, c.Right);
     EXPECT_EQ(t.border_style_bottom, c.Bottom);
@@ -141,7 +141,7 @@ TEST_F(TableElements, FrameKeywordsHideOrShowEachSide) {
 
 TEST_F(TableElements, AlignCentresThroughAutoMarginsOrFloats) {
   struct Case {
-    const char *Align;
+    const char* Align;
     quint8 MarginType;
     quint8 Float;
   };
@@ -150,7 +150,7 @@ TEST_F(TableElements, AlignCentresThroughAutoMarginsOrFloats) {
                         {"RIGHT", kValueTypePx, kFloatRight},
                         {"justify", kValueTypePx, kFloatNone},
                         {"middle", kValueTypePx, kFloatNone}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.Align);
     Prepare(QStringLiteral("<table id=t align=%1><tr><td>x</table>").arg(QString::fromLatin1(c.Align)));
     EXPECT_EQ(Computed("t").margin_left.ValueType, c.MarginType);
@@ -178,18 +178,18 @@ TEST_F(TableElements, LooseTablesStartTheirTextAfresh) {
 
 TEST_F(TableElements, EveryDisplayButNoneKeepsATableBox) {
   struct Case {
-    const char *Display;
+    const char* Display;
     bool Inline;
     bool Hidden;
   };
   const Case cases[] = {{"block", false, false},       {"list-item", false, false}, {"table", false, false},
                         {"inline", true, false},       {"table-cell", true, false}, {"table-row", true, false},
                         {"inline-block", true, false}, {"none", false, true}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.Display);
     Prepare(QStringLiteral("<table id=t style='display:%1'><tr><td>x</table>").arg(QString::fromLatin1(c.Display)));
-    const TStyle &style = *Id("t").Style;
-    EXPECT_NE(dynamic_cast<TTableInfo *>(Id("t").NodeInfo.get()), nullptr);
+    const TStyle& style = *Id("t").Style;
+    EXPECT_NE(dynamic_cast<TTableInfo*>(Id("t").NodeInfo.get()), nullptr);
     EXPECT_EQ(style.FSp_Ignore, c.Hidden);
     if (c.Hidden) continue;
     EXPECT_TRUE(style.FCo_IsTable);
@@ -231,16 +231,16 @@ TEST_F(TableElements, RowsRowGroupsColumnsAndCaptionsTakeTheirOwnDefaults) {
   // information.
   EXPECT_TRUE(Id("col").Style->FCo_IsBlockNode);
   EXPECT_FALSE(Id("col").Style->FCo_IsTable);
-  EXPECT_NE(dynamic_cast<TTableColInfo *>(Id("col").NodeInfo.get()), nullptr);
+  EXPECT_NE(dynamic_cast<TTableColInfo*>(Id("col").NodeInfo.get()), nullptr);
 }
 
 TEST_F(TableElements, CellSpansMarkZeroAndIgnoreWhatIsNoWholeNumber) {
   struct Case {
-    const char *Colspan;
+    const char* Colspan;
     bool Zero;
   };
   const Case cases[] = {{"0", true}, {"abc", false}, {"-1", false}, {"1.5", false}, {"", false}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.Colspan);
     Prepare(QStringLiteral("<table><tr><td id=c colspan='%1'>x</table>").arg(QString::fromLatin1(c.Colspan)));
     EXPECT_EQ(InfoOf<TTableCellInfo>("c").colspan, 1);
@@ -268,8 +268,8 @@ TEST_F(TableElements, HeaderCellsAreBoldAndCentredUnlessAligned) {
   EXPECT_EQ(Computed("row").text_align, kTextAlignLeft);
   EXPECT_EQ(Computed("own").text_align, kTextAlignInternalRight);
   EXPECT_EQ(Computed("left").text_align, kTextAlignInternalLeft);
-  EXPECT_FALSE(dynamic_cast<TTableCellElement &>(Id("char")).FHasAlignAttr);
-  EXPECT_TRUE(dynamic_cast<TTableCellElement &>(Id("left")).FHasAlignAttr);
+  EXPECT_FALSE(dynamic_cast<TTableCellElement&>(Id("char")).FHasAlignAttr);
+  EXPECT_TRUE(dynamic_cast<TTableCellElement&>(Id("left")).FHasAlignAttr);
 }
 
 TEST_F(TableElements, CellsAlignVerticallyByRowThenColumnThenTable) {
@@ -286,7 +286,7 @@ TEST_F(TableElements, CellsAlignVerticallyByRowThenColumnThenTable) {
 
 TEST_F(TableElements, NowrapAndWidthAttributesOfCells) {
   struct Case {
-    const char *Attributes;
+    const char* Attributes;
     quint8 WhiteSpace;
     quint8 WidthType;
     float Width;
@@ -297,7 +297,7 @@ TEST_F(TableElements, NowrapAndWidthAttributesOfCells) {
                         {"width=0.5", kWhiteSpaceNormal, kValueTypeAuto, 0},
                         {"width=0.99", kWhiteSpaceNormal, kValueTypePx, 0.99f},
                         {"width='50%'", kWhiteSpaceNormal, kValueTypePercent, 50}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.Attributes);
     Prepare(QStringLiteral("<table><tr><td id=c %1>x</table>").arg(QString::fromLatin1(c.Attributes)));
     EXPECT_EQ(Computed("c").white_space, c.WhiteSpace);

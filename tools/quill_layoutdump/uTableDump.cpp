@@ -11,10 +11,10 @@
 
 namespace {
 
-QString RoleOf(const TStyle &aStyle) {
+QString RoleOf(const TStyle& aStyle) {
   struct TRole {
     quint64 Bits;
-    const char *Name;
+    const char* Name;
   };
   static constexpr TRole kRoles[] = {
       {TStyle::SpInlineTable, "inline-table"},
@@ -30,19 +30,19 @@ QString RoleOf(const TStyle &aStyle) {
       {TStyle::SpAtomicInline, "inline-block"},
       {TStyle::SpInlineLevel, "inline"},
   };
-  for (const TRole &role : kRoles) {
+  for (const TRole& role : kRoles) {
     if (aStyle.Has(role.Bits)) return QString::fromLatin1(role.Name);
   }
   return QStringLiteral("-");
 }
 
 // Anonymous boxes are the only DIV elements whose style is their own.
-bool IsAnonymousBox(const TNode &aNode) {
-  const auto *const element = dynamic_cast<const TElement *>(&aNode);
+bool IsAnonymousBox(const TNode& aNode) {
+  const auto* const element = dynamic_cast<const TElement*>(&aNode);
   return element != nullptr && element->Is_DIV_TAG() && element->Style->FSelfManagedStyle;
 }
 
-QString Shortened(const QString &aText) {
+QString Shortened(const QString& aText) {
   constexpr qsizetype kShown = 24;
   QString text = aText;
   text.replace(u'\n', QStringLiteral("\\n"));
@@ -51,20 +51,20 @@ QString Shortened(const QString &aText) {
 
 }  // namespace
 
-QString DumpTables(const TDocument &aDocument, const TLayoutDumpOptions &aOptions) {
+QString DumpTables(const TDocument& aDocument, const TLayoutDumpOptions& aOptions) {
   Q_UNUSED(aOptions);
   const QString mode = aDocument.IsDocModeStrict()  ? QStringLiteral("STRICT")
                        : aDocument.IsDocModeLoose() ? QStringLiteral("LOOSE")
                                                     : QStringLiteral("ALMOST");
   QString out = QStringLiteral("document %1, tables\n").arg(mode);
   // Document order without recursion, with each node's depth.
-  const TNode *node = aDocument.firstChild();
+  const TNode* node = aDocument.firstChild();
   int depth = 0;
   while (node != nullptr) {
-    if (const auto *const layoutNode = dynamic_cast<const TNodeExt *>(node);
+    if (const auto* const layoutNode = dynamic_cast<const TNodeExt*>(node);
         layoutNode != nullptr && node->IsHandledNode()) {
       const QString indent(2 * depth, u' ');
-      const TStyle &style = *layoutNode->Style;
+      const TStyle& style = *layoutNode->Style;
       QStringList words{QStringLiteral("node"), QString::number(layoutNode->InternalID), node->nodeName()};
       if (IsAnonymousBox(*node)) words << QStringLiteral("(anonymous)");
       if (node->nodeType() == ELEMENT_NODE) words << RoleOf(style);
@@ -72,7 +72,7 @@ QString DumpTables(const TDocument &aDocument, const TLayoutDumpOptions &aOption
       if (layoutNode->HasStatus(TNodeExt::DOUBLEPASS)) words << QStringLiteral("DOUBLEPASS");
       if (node->nodeType() == TEXT_NODE) words << u'"' + Shortened(node->nodeValue()) + u'"';
       out += indent + words.join(u' ') + u'\n';
-      const auto *const element = dynamic_cast<const TElement *>(node);
+      const auto* const element = dynamic_cast<const TElement*>(node);
       if (element != nullptr && element->NodeInfo && !element->NodeInfo->IsListInfo()) {
         QStringList names;
         QStringList values;

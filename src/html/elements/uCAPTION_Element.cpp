@@ -6,7 +6,7 @@
 #include "html/elements/uElementUADeclarations.h"
 #include "html/elements/uTableElementRules.h"
 
-void TCAPTION_Element::ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) {
+void TCAPTION_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
   TElement::ReadAttributes(SelectedRulesList);
   (void)SelectTableUARule(*this, SelectedRulesList, 29);
   const QString align = TrimmedAttribute(*this, kAttrALIGN);

@@ -36,7 +36,7 @@ constexpr quint64 kComputedDisplayBits =
 
 void TCOL_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) {
   using S = TStyle;
-  TStyle &style = *Style;
+  TStyle& style = *Style;
   style.Status &= ~S::kSpecifiedDisplayBits;
   style.FSp_Ignore = false;
   switch (BoxOf(aDisplay)) {
@@ -51,7 +51,7 @@ void TCOL_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) {
 
 void TCOL_Element::SetComputedDisplayProperties(quint8 aDisplay) {
   using S = TStyle;
-  TStyle &style = *Style;
+  TStyle& style = *Style;
   style.Status &= ~kComputedDisplayBits;
   style.FCo_IsBlockNode = false;
   style.FCo_IsTable = false;

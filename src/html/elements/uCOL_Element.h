@@ -5,7 +5,7 @@
 
 class TCOL_Element : public TTableColElement {
  public:
-  explicit TCOL_Element(TNode *aOwnerDocument) : TTableColElement(aOwnerDocument) { FTagNumber = 20; }
+  explicit TCOL_Element(TNode* aOwnerDocument) : TTableColElement(aOwnerDocument) { FTagNumber = 20; }
 
   QString GetnodeName() const override { return StaticText(u"col"); }
   bool Is_COL_TAG() const override { return true; }
@@ -17,7 +17,7 @@ class TCOL_Element : public TTableColElement {
   // list item, none nothing, anything else an inline box.
   void SetSpecifiedDisplayProperties(quint8 aDisplay) override;
   void SetComputedDisplayProperties(quint8 aDisplay) override;
-  void ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) override {
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
     ReadColumnAttributes(SelectedRulesList, 33);
   }
 };

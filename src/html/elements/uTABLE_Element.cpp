@@ -34,7 +34,7 @@ struct TFrameSides {
   bool Left;
 };
 
-bool FrameSides(quint8 aFrame, TFrameSides &aSides) {
+bool FrameSides(quint8 aFrame, TFrameSides& aSides) {
   switch (aFrame) {
     case 1: aSides = {false, false, false, false}; return true;  // void
     case 2: aSides = {true, false, false, false}; return true;   // above
@@ -53,10 +53,10 @@ quint8 SideStyle(bool aSolid) { return aSolid ? kBorderStyleSolid : kBorderStyle
 
 }  // namespace
 
-void TTABLE_Element::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const {
+void TTABLE_Element::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
   TElement::GetAllPropertiesAsText(NamesSL, PropertiesSL);
   NamesSL << QStringLiteral("CellPadding") << QStringLiteral("rules") << QStringLiteral("HasBorder");
-  static const char *const kRules[] = {"none", "groups", "rows", "cols", "all"};
+  static const char* const kRules[] = {"none", "groups", "rows", "cols", "all"};
   PropertiesSL << (FCellPaddingType != 0 ? CSSLengthToStr(FCellPaddingType, FCellPaddingValue) : QString())
                << QString::fromLatin1(FTableRules >= 1 && FTableRules <= 5 ? kRules[FTableRules - 1] : "all")
                << (FHasBorderAttr ? QStringLiteral("True") : QStringLiteral("False"));
@@ -64,7 +64,7 @@ void TTABLE_Element::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &P
 
 void TTABLE_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) {
   using S = TStyle;
-  TStyle &style = *Style;
+  TStyle& style = *Style;
   style.Status &= ~S::kSpecifiedDisplayBits;
   style.FSp_Ignore = aDisplay == kDisplayNone;
   if (style.FSp_Ignore) return;
@@ -73,7 +73,7 @@ void TTABLE_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) {
 }
 
 void TTABLE_Element::SetComputedDisplayProperties(quint8 aDisplay) {
-  TStyle &style = *Style;
+  TStyle& style = *Style;
   style.Status &= ~kComputedDisplayBits;
   style.FCo_IsTableCell = false;
   style.FCo_IsInLineModifier = false;
@@ -85,14 +85,14 @@ void TTABLE_Element::SetComputedDisplayProperties(quint8 aDisplay) {
   style.FCo_IsInLineBlock = shown && !block;
 }
 
-void TTABLE_Element::SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) {
+void TTABLE_Element::SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) {
   TElement::SelectRulesSubtree(TempPrevInlinePosNode);
   if (!NodeInfo) NodeInfo = std::make_unique<TTableInfo>();
 }
 
-void TTABLE_Element::ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) {
+void TTABLE_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
   TElement::ReadAttributes(SelectedRulesList);
-  (void)SelectFixedUARule(SelectedRulesList, 107, [](TCSSRule &aRule) {
+  (void)SelectFixedUARule(SelectedRulesList, 107, [](TCSSRule& aRule) {
     aRule.Properties.AddBorderCollpase(kBorderCollapseSeparate, false);
     aRule.Properties.AddBorderSpacing(2.0f, 2.0f, kValueTypePx, kValueTypePx, false);
     aRule.Properties.AddDisplay(kDisplayTable, false);
@@ -107,11 +107,11 @@ void TTABLE_Element::ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList)
   }
   FTableRules = ParseTableRulesAttributeDef(TrimmedAttribute(*this, kAttrRULES), 5);
 
-  const TDocument *const document = OwnerDoc();
+  const TDocument* const document = OwnerDoc();
   if (document != nullptr && document->IsDocModeLoose()) {
     // Loose documents start a table's text afresh, whatever surrounds it.
-    (void)SelectFixedUARule(SelectedRulesList, 108, [](TCSSRule &aRule) {
-      TCSSStylePropertiesManager &p = aRule.Properties;
+    (void)SelectFixedUARule(SelectedRulesList, 108, [](TCSSRule& aRule) {
+      TCSSStylePropertiesManager& p = aRule.Properties;
       p.AddColor(kColorBody, false);
       p.AddFontSize(0.0f, kFontSizeZero, false);
       p.AddFontStyle(kFontStyleNormal, false);
@@ -128,7 +128,7 @@ void TTABLE_Element::ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList)
   if (TryDigitsToInt(border, width) && width > 0) {
     FHasBorderAttr = true;
     std::unique_ptr<TCSSRule> rule = TableAttributeRule(*this, "border", kAttrBORDER);
-    TCSSStylePropertiesManager &p = rule->Properties;
+    TCSSStylePropertiesManager& p = rule->Properties;
     p.AddBorderColorTop(0xC0C0C0, false);
     p.AddBorderColorLeft(0xC0C0C0, false);
     p.AddBorderColorBottom(0x8D8D8D, false);
@@ -148,7 +148,7 @@ void TTABLE_Element::ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList)
   const QString frame = TrimmedAttribute(*this, kAttrFRAME);
   if (TFrameSides sides{}; FrameSides(ParseTableFrameAttribute(frame), sides)) {
     std::unique_ptr<TCSSRule> rule = TableAttributeRule(*this, "frame", kAttrFRAME);
-    TCSSStylePropertiesManager &p = rule->Properties;
+    TCSSStylePropertiesManager& p = rule->Properties;
     p.AddBorderStyleTop(SideStyle(sides.Top), false);
     p.AddBorderStyleRight(SideStyle(sides.Right), false);
     p.AddBorderStyleBottom(SideStyle(sides.Bottom), false);

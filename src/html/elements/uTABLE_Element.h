@@ -8,14 +8,14 @@
 
 class TTABLE_Element : public TElement {
  public:
-  explicit TTABLE_Element(TNode *aOwnerDocument) : TElement(aOwnerDocument) { FTagNumber = 86; }
+  explicit TTABLE_Element(TNode* aOwnerDocument) : TElement(aOwnerDocument) { FTagNumber = 86; }
 
   QString GetnodeName() const override { return StaticText(u"table"); }
   bool Is_TABLE_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
   // The element's lines, then "CellPadding" (empty when not set), "rules" and
   // "HasBorder".
-  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
   // The block-like displays (block, list-item, table-caption, table) make a
   // block table, none hides it, every other display makes an inline table.
   void SetSpecifiedDisplayProperties(quint8 aDisplay) override;
@@ -23,7 +23,7 @@ class TTABLE_Element : public TElement {
   // The direction rule, the table's fixed rule (separate borders, 2 px spacing,
   // display table), the cell padding and rules values, the loose-mode text
   // reset, then one rule per usable legacy attribute.
-  void ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) override;
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
 
   // Published readers; nothing in the engine calls them.
   // "dataformatas": 1 plaintext (also when absent), 2 html, 0 otherwise.
@@ -44,5 +44,5 @@ class TTABLE_Element : public TElement {
 
  protected:
   // Without a table display (display none) the table still gets its grid.
-  void SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) override;
+  void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
 };

@@ -4,12 +4,12 @@
 
 class TTBODY_Element : public TTableSectionElement {
  public:
-  explicit TTBODY_Element(TNode *aOwnerDocument) : TTableSectionElement(aOwnerDocument) { FTagNumber = 87; }
+  explicit TTBODY_Element(TNode* aOwnerDocument) : TTableSectionElement(aOwnerDocument) { FTagNumber = 87; }
 
   QString GetnodeName() const override { return StaticText(u"tbody"); }
   bool Is_TBODY_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
-  void ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) override {
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
     ReadSectionAttributes(SelectedRulesList, 109);
   }
 };

@@ -2,7 +2,7 @@
 
 #include "html/elements/uElementUADeclarations.h"
 
-void TTH_Element::ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) {
+void TTH_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
   TElement::ReadAttributes(SelectedRulesList);
   (void)SelectTableUARule(*this, SelectedRulesList, 114);
   ReadCellAttributes(SelectedRulesList);

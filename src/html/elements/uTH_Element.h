@@ -4,12 +4,12 @@
 
 class TTH_Element : public TTableCellElement {
  public:
-  explicit TTH_Element(TNode *aOwnerDocument) : TTableCellElement(aOwnerDocument) { FTagNumber = 91; }
+  explicit TTH_Element(TNode* aOwnerDocument) : TTableCellElement(aOwnerDocument) { FTagNumber = 91; }
 
   QString GetnodeName() const override { return StaticText(u"th"); }
   bool Is_TH_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
   // The direction rule, display table-cell and bold, then the cell's attribute
   // rules.
-  void ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) override;
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
 };

@@ -12,7 +12,7 @@ qint32 TTR_Element::DefaultVerticalAlign() const {
   return Style->Has(TStyle::IsTableRow) ? kVerticalAlignMiddle : kVerticalAlignBaseline;
 }
 
-void TTR_Element::ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) {
+void TTR_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
   TElement::ReadAttributes(SelectedRulesList);
   (void)SelectTableUARule(*this, SelectedRulesList, 117);
   SelectAlignUARule(*this, SelectedRulesList, false);
@@ -22,7 +22,7 @@ void TTR_Element::ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) {
   SelectBackgroundRule(*this, SelectedRulesList);
 }
 
-void TTR_Element::SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) {
+void TTR_Element::SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) {
   TElement::SelectRulesSubtree(TempPrevInlinePosNode);
   if (!NodeInfo) NodeInfo = std::make_unique<TTableRowInfo>();
 }

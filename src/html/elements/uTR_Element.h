@@ -5,7 +5,7 @@
 
 class TTR_Element : public TElement {
  public:
-  explicit TTR_Element(TNode *aOwnerDocument) : TElement(aOwnerDocument) { FTagNumber = 94; }
+  explicit TTR_Element(TNode* aOwnerDocument) : TElement(aOwnerDocument) { FTagNumber = 94; }
 
   QString GetnodeName() const override { return StaticText(u"tr"); }
   bool Is_TR_TAG() const override { return true; }
@@ -14,7 +14,7 @@ class TTR_Element : public TElement {
   qint32 DefaultVerticalAlign() const override;
   // The direction rule, display table-row, then align, valign, bgcolor, height
   // and background.
-  void ReadAttributes(TFastList<TSelectedRule> &SelectedRulesList) override;
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
 
   // Published readers; nothing in the engine calls them.
   QString GetAttrib_CHAR() const;
@@ -22,5 +22,5 @@ class TTR_Element : public TElement {
 
  protected:
   // A row keeps its row information whatever display it is given.
-  void SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) override;
+  void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 // A span of 1 to 9 digits, 0 marked as zero and taken as 1, cut to aMaximum.
-qint32 ReadSpan(const TElement &aCell, qint32 aAttribute, qint32 aMaximum, bool &aZero) {
+qint32 ReadSpan(const TElement& aCell, qint32 aAttribute, qint32 aMaximum, bool& aZero) {
   const qint32 span = DigitsToIntDef(TrimmedAttribute(aCell, aAttribute, QStringLiteral("1")), 1);
   aZero = span == 0;
   return qBound(1, span, aMaximum);
@@ -19,18 +19,18 @@ qint32 ReadSpan(const TElement &aCell, qint32 aAttribute, qint32 aMaximum, bool 
 
 qint32 TTableCellElement::DefaultVerticalAlign() const {
   if (!Style->FCo_IsTableCell) return kVerticalAlignBaseline;
-  for (TNode *node = parentNode(); node != nullptr; node = node->parentNode()) {
-    const auto *const ancestor = dynamic_cast<const TElement *>(node);
+  for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
+    const auto* const ancestor = dynamic_cast<const TElement*>(node);
     if (ancestor == nullptr) break;
-    const TStyle &style = *ancestor->Style;
+    const TStyle& style = *ancestor->Style;
     if (style.Has(TStyle::IsTableRow | TStyle::IsTableSection)) {
       if (style.Sp_HasVerticalAlignInfo(*ancestor)) return style.Computed.vertical_align.ValueType;
       continue;
     }
     if (!style.FCo_IsTable) continue;
-    const auto *const table = dynamic_cast<const TTableInfo *>(ancestor->NodeInfo.get());
-    const auto *const cell = dynamic_cast<const TTableCellInfo *>(NodeInfo.get());
-    const TElement *const column = table != nullptr && cell != nullptr ? table->ColumnElement(cell->ColIndex) : nullptr;
+    const auto* const table = dynamic_cast<const TTableInfo*>(ancestor->NodeInfo.get());
+    const auto* const cell = dynamic_cast<const TTableCellInfo*>(NodeInfo.get());
+    const TElement* const column = table != nullptr && cell != nullptr ? table->ColumnElement(cell->ColIndex) : nullptr;
     if (column != nullptr && column->Style->Sp_HasVerticalAlignInfo(*column))
       return column->Style->Computed.vertical_align.ValueType;
     if (style.Sp_HasVerticalAlignInfo(*ancestor)) return style.Computed.vertical_align.ValueType;
@@ -40,23 +40,23 @@ qint32 TTableCellElement::DefaultVerticalAlign() const {
 }
 
 void TTableCellElement::ReadNodeInfoAttributes() {
-  auto *const info = dynamic_cast<TTableCellInfo *>(NodeInfo.get());
+  auto* const info = dynamic_cast<TTableCellInfo*>(NodeInfo.get());
   if (info == nullptr) return;
   info->rowspan = ReadSpan(*this, kAttrROWSPAN, kMaxRowSpan, info->RowSpanZero);
   info->colspan = ReadSpan(*this, kAttrCOLSPAN, kMaxColSpan, info->ColSpanZero);
 }
 
-void TTableCellElement::SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) {
+void TTableCellElement::SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) {
   TElement::SelectRulesSubtree(TempPrevInlinePosNode);
   if (NodeInfo) return;
   NodeInfo = std::make_unique<TTableCellInfo>();
   ReadNodeInfoAttributes();
 }
 
-void TTableCellElement::ReadCellAttributes(TFastList<TSelectedRule> &SelectedRulesList) {
+void TTableCellElement::ReadCellAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
   if (AttributeExistsByTagNumber(kAttrNOWRAP)) {
     std::unique_ptr<TCSSRule> rule = NewUARule(
-        [](TCSSSelector &aSelector) { aSelector.AddAttributeSelector(QStringLiteral("nowrap"), QString(), arExists); });
+        [](TCSSSelector& aSelector) { aSelector.AddAttributeSelector(QStringLiteral("nowrap"), QString(), arExists); });
     rule->Properties.AddWhiteSpace(kWhiteSpaceNowrap, false);
     (void)SelectCustomUARule(SelectedRulesList, std::move(rule));
   }

@@ -14,7 +14,7 @@ constexpr qint32 kMaxRowSpan = 65534;
 
 class TTableCellElement : public TElement {
  public:
-  explicit TTableCellElement(TNode *aOwnerDocument) : TElement(aOwnerDocument) {}
+  explicit TTableCellElement(TNode* aOwnerDocument) : TElement(aOwnerDocument) {}
 
   // Baseline unless the cell's computed display is a cell; then the nearest row
   // or row group with a vertical alignment of its own, else the cell's
@@ -38,7 +38,7 @@ class TTableCellElement : public TElement {
 
  protected:
   // The rules TD and TH share after their own fixed rule.
-  void ReadCellAttributes(TFastList<TSelectedRule> &SelectedRulesList);
+  void ReadCellAttributes(TFastList<TSelectedRule>& SelectedRulesList);
   // A cell keeps its spans whatever display it is given.
-  void SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) override;
+  void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
 };

@@ -7,19 +7,19 @@
 #include "html/layout/uTableInfo.h"
 
 void TTableColElement::ReadNodeInfoAttributes() {
-  auto *const info = dynamic_cast<TTableColInfo *>(NodeInfo.get());
+  auto* const info = dynamic_cast<TTableColInfo*>(NodeInfo.get());
   if (info == nullptr) return;
   info->span = qMin(DigitsToIntMin(TrimmedAttribute(*this, kAttrSPAN, QStringLiteral("1")), 1, 1), kMaxColumnSpan);
 }
 
-void TTableColElement::SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) {
+void TTableColElement::SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) {
   TElement::SelectRulesSubtree(TempPrevInlinePosNode);
   if (NodeInfo) return;
   NodeInfo = std::make_unique<TTableColInfo>();
   ReadNodeInfoAttributes();
 }
 
-void TTableColElement::ReadColumnAttributes(TFastList<TSelectedRule> &SelectedRulesList, qint32 aRuleType) {
+void TTableColElement::ReadColumnAttributes(TFastList<TSelectedRule>& SelectedRulesList, qint32 aRuleType) {
   TElement::ReadAttributes(SelectedRulesList);
   (void)SelectTableUARule(*this, SelectedRulesList, aRuleType);
   SelectAlignUARule(*this, SelectedRulesList, false);

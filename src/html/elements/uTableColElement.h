@@ -9,7 +9,7 @@ constexpr qint32 kMaxColumnSpan = 1000;
 
 class TTableColElement : public TElement {
  public:
-  explicit TTableColElement(TNode *aOwnerDocument) : TElement(aOwnerDocument) {}
+  explicit TTableColElement(TNode* aOwnerDocument) : TElement(aOwnerDocument) {}
 
   // span: 1 to 9 digits, at least 1 (default 1), at most kMaxColumnSpan.
   void ReadNodeInfoAttributes() override;
@@ -21,8 +21,8 @@ class TTableColElement : public TElement {
  protected:
   // The direction rule, the fixed rule of aRuleType, then align, valign and
   // width.
-  void ReadColumnAttributes(TFastList<TSelectedRule> &SelectedRulesList, qint32 aRuleType);
+  void ReadColumnAttributes(TFastList<TSelectedRule>& SelectedRulesList, qint32 aRuleType);
   // A column keeps its column information whatever display it is given (a list
   // item keeps its list information).
-  void SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) override;
+  void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
 };

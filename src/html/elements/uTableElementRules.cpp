@@ -12,13 +12,13 @@
 #include "html/elements/uElementHelpers.h"
 #include "html/layout/uElement.h"
 
-std::unique_ptr<TCSSRule> TableAttributeRule(const TElement &aElement, const char *aName, qint32 aNumber) {
+std::unique_ptr<TCSSRule> TableAttributeRule(const TElement& aElement, const char* aName, qint32 aNumber) {
   const QString written = RawAttribute(aElement, aNumber);
   return aElement.NewUARule(
-      [&](TCSSSelector &aSelector) { aSelector.AddAttributeSelector(QString::fromLatin1(aName), written, arEquals); });
+      [&](TCSSSelector& aSelector) { aSelector.AddAttributeSelector(QString::fromLatin1(aName), written, arEquals); });
 }
 
-void SelectVAlignRule(TElement &aElement, TFastList<TSelectedRule> &SelectedRulesList) {
+void SelectVAlignRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
   const QString valign = TrimmedAttribute(aElement, kAttrVALIGN);
   const quint8 code = ParseVAlignAttribute(valign);
   if (code == 0) return;
@@ -27,9 +27,9 @@ void SelectVAlignRule(TElement &aElement, TFastList<TSelectedRule> &SelectedRule
   (void)aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
 }
 
-void SelectBgColorRule(TElement &aElement, TFastList<TSelectedRule> &SelectedRulesList) {
+void SelectBgColorRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
   const QString bgcolor = TrimmedAttribute(aElement, kAttrBGCOLOR);
-  const TDocument *const document = aElement.OwnerDoc();
+  const TDocument* const document = aElement.OwnerDoc();
   if (bgcolor.isEmpty() || document == nullptr) return;
   const TColor color = document->StrToColor(bgcolor);
   if (color == kColorNone || color == kColorInvert) return;
@@ -38,7 +38,7 @@ void SelectBgColorRule(TElement &aElement, TFastList<TSelectedRule> &SelectedRul
   (void)aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
 }
 
-void SelectBackgroundRule(TElement &aElement, TFastList<TSelectedRule> &SelectedRulesList) {
+void SelectBackgroundRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
   const QString background = TrimmedAttribute(aElement, kAttrBACKGROUND);
   if (background.isEmpty()) return;
   std::unique_ptr<TCSSRule> rule = TableAttributeRule(aElement, "background", kAttrBACKGROUND);
@@ -46,7 +46,7 @@ void SelectBackgroundRule(TElement &aElement, TFastList<TSelectedRule> &Selected
   (void)aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
 }
 
-bool ParseTableLength(const QString &aText, float &aNumber, quint8 &aValueType) {
+bool ParseTableLength(const QString& aText, float& aNumber, quint8& aValueType) {
   aValueType = kValueTypeInvalid;
   aNumber = 0.0f;
   if (aText.isEmpty()) return false;
@@ -56,7 +56,7 @@ bool ParseTableLength(const QString &aText, float &aNumber, quint8 &aValueType) 
 
 bool AtLeast(float aNumber, float aMinimum) { return aNumber >= aMinimum || LayoutEqual(aNumber, aMinimum); }
 
-void SelectSizeRule(TElement &aElement, TFastList<TSelectedRule> &SelectedRulesList, qint32 aAttribute,
+void SelectSizeRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList, qint32 aAttribute,
                     float aMinimum) {
   const QString value = TrimmedAttribute(aElement, aAttribute);
   float number = 0.0f;

@@ -14,19 +14,19 @@ class TSelectedRule;
 
 // A rule whose selector asks for the attribute aName (number aNumber) with the
 // element's value as written.
-std::unique_ptr<TCSSRule> TableAttributeRule(const TElement &aElement, const char *aName, qint32 aNumber);
+std::unique_ptr<TCSSRule> TableAttributeRule(const TElement& aElement, const char* aName, qint32 aNumber);
 
 // valign: vertical-align top, middle, bottom or baseline.
-void SelectVAlignRule(TElement &aElement, TFastList<TSelectedRule> &SelectedRulesList);
+void SelectVAlignRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList);
 // bgcolor: a colour that is neither none nor invert.
-void SelectBgColorRule(TElement &aElement, TFastList<TSelectedRule> &SelectedRulesList);
+void SelectBgColorRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList);
 // background: the address resolved against the document's base.
-void SelectBackgroundRule(TElement &aElement, TFastList<TSelectedRule> &SelectedRulesList);
+void SelectBackgroundRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList);
 // height or width (aAttribute): a percentage, pixels or a plain number of at
 // least aMinimum (the tolerance of the layout included).
-void SelectSizeRule(TElement &aElement, TFastList<TSelectedRule> &SelectedRulesList, qint32 aAttribute, float aMinimum);
+void SelectSizeRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList, qint32 aAttribute, float aMinimum);
 
 // A length attribute as percent, px or plain number; false for other units.
-bool ParseTableLength(const QString &aText, float &aNumber, quint8 &aValueType);
+bool ParseTableLength(const QString& aText, float& aNumber, quint8& aValueType);
 // Not below aMinimum beyond the tolerance.
 bool AtLeast(float aNumber, float aMinimum);

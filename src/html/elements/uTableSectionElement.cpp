@@ -12,14 +12,14 @@ qint32 TTableSectionElement::DefaultVerticalAlign() const {
   return Style->Has(TStyle::IsTableSection) ? kVerticalAlignMiddle : kVerticalAlignBaseline;
 }
 
-void TTableSectionElement::ReadSectionAttributes(TFastList<TSelectedRule> &SelectedRulesList, qint32 aRuleType) {
+void TTableSectionElement::ReadSectionAttributes(TFastList<TSelectedRule>& SelectedRulesList, qint32 aRuleType) {
   TElement::ReadAttributes(SelectedRulesList);
   (void)SelectTableUARule(*this, SelectedRulesList, aRuleType);
   SelectAlignUARule(*this, SelectedRulesList, false);
   SelectVAlignRule(*this, SelectedRulesList);
 }
 
-void TTableSectionElement::SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) {
+void TTableSectionElement::SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) {
   TElement::SelectRulesSubtree(TempPrevInlinePosNode);
   if (!NodeInfo) NodeInfo = std::make_unique<TTableSectionInfo>();
 }

@@ -5,7 +5,7 @@
 
 class TTableSectionElement : public TElement {
  public:
-  explicit TTableSectionElement(TNode *aOwnerDocument) : TElement(aOwnerDocument) {}
+  explicit TTableSectionElement(TNode* aOwnerDocument) : TElement(aOwnerDocument) {}
 
   // Middle while the group is laid out as a row group, else baseline.
   qint32 DefaultVerticalAlign() const override;
@@ -16,7 +16,7 @@ class TTableSectionElement : public TElement {
 
  protected:
   // The direction rule, the fixed rule of aRuleType, then align and valign.
-  void ReadSectionAttributes(TFastList<TSelectedRule> &SelectedRulesList, qint32 aRuleType);
+  void ReadSectionAttributes(TFastList<TSelectedRule>& SelectedRulesList, qint32 aRuleType);
   // A row group keeps its section information whatever display it is given.
-  void SelectRulesSubtree(TNodeExt *&TempPrevInlinePosNode) override;
+  void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
 };

@@ -7,8 +7,8 @@ class TNodeInfo {
  public:
   TNodeInfo() = default;
   virtual ~TNodeInfo() = default;
-  TNodeInfo(const TNodeInfo &) = delete;
-  TNodeInfo &operator=(const TNodeInfo &) = delete;
+  TNodeInfo(const TNodeInfo&) = delete;
+  TNodeInfo& operator=(const TNodeInfo&) = delete;
 
   // Each record answers true to its own kind.
   virtual bool IsTableInfo() const { return false; }
@@ -19,7 +19,7 @@ class TNodeInfo {
   virtual bool IsListInfo() const { return false; }
   // The inspector lines: a name appended to NamesSL and its value to
   // PropertiesSL.
-  virtual void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const {
+  virtual void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
     Q_UNUSED(NamesSL);
     Q_UNUSED(PropertiesSL);
   }

@@ -13,36 +13,36 @@
 
 namespace {
 
-const TStyle *StyleOf(const TNode *aNode) {
-  const auto *const node = dynamic_cast<const TNodeExt *>(aNode);
+const TStyle* StyleOf(const TNode* aNode) {
+  const auto* const node = dynamic_cast<const TNodeExt*>(aNode);
   return node != nullptr ? node->Style.get() : nullptr;
 }
 
-bool IsRendered(const TNode *aNode) {
-  const TStyle *const style = StyleOf(aNode);
+bool IsRendered(const TNode* aNode) {
+  const TStyle* const style = StyleOf(aNode);
   return aNode->IsHandledNode() && style != nullptr && !style->FSp_Ignore;
 }
 
-bool Has(const TNode *aNode, quint64 aBits) {
-  const TStyle *const style = StyleOf(aNode);
+bool Has(const TNode* aNode, quint64 aBits) {
+  const TStyle* const style = StyleOf(aNode);
   return style != nullptr && style->Has(aBits);
 }
 
 // White space the ignored-spaces stage took out of the layout.
-bool IsIgnoredText(const TNode *aNode) {
+bool IsIgnoredText(const TNode* aNode) {
   const quint8 type = aNode->nodeType();
-  const TStyle *const style = StyleOf(aNode);
+  const TStyle* const style = StyleOf(aNode);
   return (type == TEXT_NODE || type == ENTITY_REFERENCE_NODE) && style != nullptr && style->FSp_Ignore;
 }
 
-bool IsCell(const TNode *aNode) { return aNode->nodeType() == ELEMENT_NODE && Has(aNode, TStyle::SpTableCell); }
-bool IsTableOrGroup(const TNode *aNode) { return Has(aNode, TStyle::SpTable | TStyle::SpTableRowGroup); }
+bool IsCell(const TNode* aNode) { return aNode->nodeType() == ELEMENT_NODE && Has(aNode, TStyle::SpTableCell); }
+bool IsTableOrGroup(const TNode* aNode) { return Has(aNode, TStyle::SpTable | TStyle::SpTableRowGroup); }
 
 // A new anonymous box of aDisplay for aContext's document, with the information
 // its display needs.
-std::unique_ptr<TElement> NewAnonymousBox(const TNode &aContext, quint8 aDisplay) {
+std::unique_ptr<TElement> NewAnonymousBox(const TNode& aContext, quint8 aDisplay) {
   auto box = std::make_unique<TDIV_Element>(aContext.ownerDocument());
-  TStyle &style = *box->Style;
+  TStyle& style = *box->Style;
   style.Sp_CreateSelfManagedStyle();
   style.Specified()->display = aDisplay;
   style.Sp_SetAllProperties(*box);
@@ -62,30 +62,30 @@ std::unique_ptr<TElement> NewAnonymousBox(const TNode &aContext, quint8 aDisplay
   return box;
 }
 
-quint8 AnonymousTableDisplay(const TNode *aParent) {
+quint8 AnonymousTableDisplay(const TNode* aParent) {
   return Has(aParent, TStyle::SpInlineLevel) ? kDisplayInlineTable : kDisplayTable;
 }
 
-TElement *InsertBefore(TNode &aReference, std::unique_ptr<TElement> aBox) {
-  TElement *const box = aBox.get();
+TElement* InsertBefore(TNode& aReference, std::unique_ptr<TElement> aBox) {
+  TElement* const box = aBox.get();
   aReference.parentNode()->insertBefore(std::move(aBox), &aReference);
   return box;
 }
 
-TElement *Append(TNode &aParent, std::unique_ptr<TElement> aBox) {
-  TElement *const box = aBox.get();
+TElement* Append(TNode& aParent, std::unique_ptr<TElement> aBox) {
+  TElement* const box = aBox.get();
   aParent.appendChild(std::move(aBox));
-  if (IsRendered(box)) static_cast<TNodeExt &>(aParent).SetStatus(TNodeExt::HASCHILDREN, true);
+  if (IsRendered(box)) static_cast<TNodeExt&>(aParent).SetStatus(TNodeExt::HASCHILDREN, true);
   return box;
 }
 
 // Moves aFirst and the siblings after it to the end of aBox while aTakes says
 // so.
 template <class Takes>
-void MoveRun(TNode &aFirst, TElement &aBox, const Takes &aTakes) {
-  TNode *node = &aFirst;
+void MoveRun(TNode& aFirst, TElement& aBox, const Takes& aTakes) {
+  TNode* node = &aFirst;
   while (node != nullptr && aTakes(node)) {
-    TNode *const next = node->nextSibling();
+    TNode* const next = node->nextSibling();
     const bool rendered = IsRendered(node);
     aBox.appendChild(node->parentNode()->removeChild(node));
     if (rendered) aBox.SetStatus(TNodeExt::HASCHILDREN, true);
@@ -93,66 +93,66 @@ void MoveRun(TNode &aFirst, TElement &aBox, const Takes &aTakes) {
   }
 }
 
-bool TakesIntoRow(const TNode *aNode) { return IsCell(aNode) || IsIgnoredText(aNode); }
+bool TakesIntoRow(const TNode* aNode) { return IsCell(aNode) || IsIgnoredText(aNode); }
 
-bool TakesIntoTable(const TNode *aNode) {
+bool TakesIntoTable(const TNode* aNode) {
   return !aNode->IsHandledNode() ||
          Has(aNode, TStyle::SpTableRow | TStyle::SpTableRowGroup | TStyle::SpTableColumnGroup | TStyle::SpTableColumn |
                         TStyle::SpTableCaption) ||
          (aNode->nodeType() == TEXT_NODE && IsIgnoredText(aNode));
 }
 
-bool TakesIntoCell(const TNode *aNode) { return !aNode->IsHandledNode() || !Has(aNode, TStyle::SpTableInternal); }
+bool TakesIntoCell(const TNode* aNode) { return !aNode->IsHandledNode() || !Has(aNode, TStyle::SpTableInternal); }
 
-TElement *FindPreviousRow(const TNode &E) {
-  for (TNode *node = E.previousSibling(); node != nullptr; node = node->previousSibling()) {
-    if (IsRendered(node) && Has(node, TStyle::SpTableRow)) return dynamic_cast<TElement *>(node);
+TElement* FindPreviousRow(const TNode& E) {
+  for (TNode* node = E.previousSibling(); node != nullptr; node = node->previousSibling()) {
+    if (IsRendered(node) && Has(node, TStyle::SpTableRow)) return dynamic_cast<TElement*>(node);
   }
   return nullptr;
 }
 
-TElement *CreateAnonymousTableForCell(TElement &E) {
-  TElement *const table = InsertBefore(E, NewAnonymousBox(E, AnonymousTableDisplay(E.parentNode())));
-  TElement *const row = Append(*table, NewAnonymousBox(E, kDisplayTableRow));
+TElement* CreateAnonymousTableForCell(TElement& E) {
+  TElement* const table = InsertBefore(E, NewAnonymousBox(E, AnonymousTableDisplay(E.parentNode())));
+  TElement* const row = Append(*table, NewAnonymousBox(E, kDisplayTableRow));
   MoveRun(E, *row, TakesIntoRow);
   return table;
 }
 
-TElement *MoveCellIntoRow(TElement &E) {
-  TElement *row = FindPreviousRow(E);
+TElement* MoveCellIntoRow(TElement& E) {
+  TElement* row = FindPreviousRow(E);
   if (row == nullptr) row = InsertBefore(E, NewAnonymousBox(E, kDisplayTableRow));
   MoveRun(E, *row, TakesIntoRow);
   return row;
 }
 
-TElement *CreateAnonymousTable(TElement &E) {
-  TElement *const table = InsertBefore(E, NewAnonymousBox(E, AnonymousTableDisplay(E.parentNode())));
+TElement* CreateAnonymousTable(TElement& E) {
+  TElement* const table = InsertBefore(E, NewAnonymousBox(E, AnonymousTableDisplay(E.parentNode())));
   MoveRun(E, *table, TakesIntoTable);
   return table;
 }
 
-TElement *CreateAnonymousCellInRow(TElement &E) {
-  TElement *row = FindPreviousRow(E);
+TElement* CreateAnonymousCellInRow(TElement& E) {
+  TElement* row = FindPreviousRow(E);
   if (row == nullptr) row = InsertBefore(E, NewAnonymousBox(E, kDisplayTableRow));
-  TElement *const cell = Append(*row, NewAnonymousBox(E, kDisplayTableCell));
+  TElement* const cell = Append(*row, NewAnonymousBox(E, kDisplayTableCell));
   MoveRun(E, *cell, TakesIntoCell);
   return row;
 }
 
-TElement *CreateAnonymousCell(TElement &E) {
-  TElement *const cell = InsertBefore(E, NewAnonymousBox(E, kDisplayTableCell));
+TElement* CreateAnonymousCell(TElement& E) {
+  TElement* const cell = InsertBefore(E, NewAnonymousBox(E, kDisplayTableCell));
   MoveRun(E, *cell, TakesIntoCell);
   return cell;
 }
 
-void AppendAnonymousRow(TElement &T) { (void)Append(T, NewAnonymousBox(T, kDisplayTableRow)); }
-void AppendAnonymousCell(TElement &R) { (void)Append(R, NewAnonymousBox(R, kDisplayTableCell)); }
+void AppendAnonymousRow(TElement& T) { (void)Append(T, NewAnonymousBox(T, kDisplayTableRow)); }
+void AppendAnonymousCell(TElement& R) { (void)Append(R, NewAnonymousBox(R, kDisplayTableCell)); }
 
 // The repair of one element; answers the node the walk goes on with.
-TElement *RepairTablePart(TElement &E) {
-  const TNode *const P = E.parentNode();
+TElement* RepairTablePart(TElement& E) {
+  const TNode* const P = E.parentNode();
   if (P == nullptr) return &E;
-  const TStyle &style = *E.Style;
+  const TStyle& style = *E.Style;
   if (style.Has(TStyle::SpTableCell)) {
     if (Has(P, TStyle::SpTableRow)) return &E;
     if (IsTableOrGroup(P)) return MoveCellIntoRow(E);
@@ -176,9 +176,9 @@ TElement *RepairTablePart(TElement &E) {
 
 }  // namespace
 
-TNode *TElement::CreateMissingTableElementsSubtree() {
+TNode* TElement::CreateMissingTableElementsSubtree() {
   if (!IsRendered(this)) return this;
-  TElement *const next = RepairTablePart(*this);
+  TElement* const next = RepairTablePart(*this);
   if (IsRendered(next) && next->firstChild() != nullptr) next->firstChild()->CreateMissingTableElements();
   return next;
 }

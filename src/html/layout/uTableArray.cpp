@@ -25,8 +25,8 @@ struct TChange {
 // entries of aList from aTo down to aFrom. With a count, at most K eligible
 // entries are visited; an entry without room keeps its value but still counts.
 template <class Eligible, class Change>
-void Distribute(QList<float> &aList, qint32 aFrom, qint32 aTo, float D, bool aCounted, qint32 K, bool aGrow,
-                const Eligible &aEligible, const Change &aChange) {
+void Distribute(QList<float>& aList, qint32 aFrom, qint32 aTo, float D, bool aCounted, qint32 K, bool aGrow,
+                const Eligible& aEligible, const Change& aChange) {
   float R = 0.0f;
   for (qint32 i = aTo; i >= aFrom; --i) {
     if (!(D > R) || D - R <= kLayoutEpsilon || (aCounted && K <= 0)) break;
@@ -45,7 +45,7 @@ void Distribute(QList<float> &aList, qint32 aFrom, qint32 aTo, float D, bool aCo
   }
 }
 
-QString FloatListText(const QList<float> &aList) {
+QString FloatListText(const QList<float>& aList) {
   QStringList parts;
   for (const float value : aList) parts << FloatToLocaleStr(value);
   return parts.join(QStringLiteral(", "));
@@ -71,14 +71,14 @@ QString RowTypeText(qint32 aType) {
 
 }  // namespace
 
-void TTableArray::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const {
+void TTableArray::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
   NamesSL << QStringLiteral("ColCount") << QStringLiteral("RowCount");
   PropertiesSL << QString::number(ColCount) << QString::number(RowCount);
-  const std::pair<const char *, const QList<float> *> widths[] = {
+  const std::pair<const char*, const QList<float>*> widths[] = {
       {"ColWidthLst", &ColWidthLst},           {"ColWidthCopy1Lst", &ColWidthCopy1Lst},
       {"ColWidthCopy2Lst", &ColWidthCopy2Lst}, {"ColMinWidthLst", &ColMinWidthLst},
       {"ColEstWidthLst", &ColEstWidthLst},     {"ColPercValueLst", &ColPercValueLst}};
-  for (const auto &[name, list] : widths) {
+  for (const auto& [name, list] : widths) {
     NamesSL << QString::fromLatin1(name);
     PropertiesSL << FloatListText(*list);
   }
@@ -90,10 +90,10 @@ void TTableArray::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &Prop
   for (const bool flag : ColSameWidthLst) same << (flag ? QStringLiteral("True") : QStringLiteral("False"));
   NamesSL << QStringLiteral("ColSameWidthLst");
   PropertiesSL << same.join(QStringLiteral(", "));
-  const std::pair<const char *, const QList<float> *> heights[] = {{"ColHeightLst", &ColHeightLst},
-                                                                   {"ColHeightCopy1Lst", &ColHeightCopy1Lst},
-                                                                   {"ColHeightCopy2Lst", &ColHeightCopy2Lst}};
-  for (const auto &[name, list] : heights) {
+  const std::pair<const char*, const QList<float>*> heights[] = {{"ColHeightLst", &ColHeightLst},
+                                                                 {"ColHeightCopy1Lst", &ColHeightCopy1Lst},
+                                                                 {"ColHeightCopy2Lst", &ColHeightCopy2Lst}};
+  for (const auto& [name, list] : heights) {
     NamesSL << QString::fromLatin1(name);
     PropertiesSL << FloatListText(*list);
   }
@@ -106,17 +106,17 @@ void TTableArray::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &Prop
 void TTableArray::SetLengthAndInitializeAll() {
   const qsizetype columns = qMax(ColCount, 0);
   const qsizetype rows = qMax(RowCount, 0);
-  for (QList<float> *list :
+  for (QList<float>* list :
        {&ColWidthLst, &ColWidthCopy1Lst, &ColWidthCopy2Lst, &ColMinWidthLst, &ColEstWidthLst, &ColPercValueLst})
     list->fill(0.0f, columns);
   ColumnTypeLst.fill(ctAuto, columns);
   ColSameWidthLst.fill(false, columns);
-  for (QList<float> *list : {&ColHeightLst, &ColHeightCopy1Lst, &ColHeightCopy2Lst}) list->fill(0.0f, rows);
+  for (QList<float>* list : {&ColHeightLst, &ColHeightCopy1Lst, &ColHeightCopy2Lst}) list->fill(0.0f, rows);
   RowTypeLst.fill(rtAuto, rows);
 }
 
 void TTableArray::InitializeAll() {
-  for (QList<float> *list : {&ColWidthLst, &ColMinWidthLst, &ColPercValueLst, &ColEstWidthLst}) list->fill(0.0f);
+  for (QList<float>* list : {&ColWidthLst, &ColMinWidthLst, &ColPercValueLst, &ColEstWidthLst}) list->fill(0.0f);
   ColumnTypeLst.fill(ctAuto);
   ColHeightLst.fill(0.0f);
   RowTypeLst.fill(rtAuto);
@@ -145,7 +145,7 @@ void TTableArray::SetColSameWidthLst() {
 // ---- Counts ----
 
 template <class Eligible>
-qint32 TTableArray::CountColumns(qint32 FromColumn, qint32 ToColumn, const Eligible &aEligible) const {
+qint32 TTableArray::CountColumns(qint32 FromColumn, qint32 ToColumn, const Eligible& aEligible) const {
   qint32 count = 0;
   for (qint32 i = FromColumn; i <= ToColumn; ++i) {
     if (aEligible(i)) ++count;
@@ -189,8 +189,8 @@ qint32 TTableArray::CountAutoRowsEx(qint32 FromRow, qint32 ToRow) const {
 // ---- Sums ----
 
 template <class Eligible>
-float TTableArray::SumColumns(const QList<float> &aList, qint32 FromColumn, qint32 ToColumn,
-                              const Eligible &aEligible) const {
+float TTableArray::SumColumns(const QList<float>& aList, qint32 FromColumn, qint32 ToColumn,
+                              const Eligible& aEligible) const {
   float sum = 0.0f;
   for (qint32 i = ToColumn; i >= FromColumn; --i) {
     if (aEligible(i)) sum = sum + aList[i];
@@ -204,63 +204,63 @@ constexpr auto kEvery = [](qint32) { return true; };
 
 #define QUILL_TYPE_TEST(Test) [this](qint32 i) { return Test; }
 
-void TTableArray::SumAllWidth(float &Result) const { SumAllWidthEx(0, ColCount - 1, Result); }
-void TTableArray::SumAllWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumAllWidth(float& Result) const { SumAllWidthEx(0, ColCount - 1, Result); }
+void TTableArray::SumAllWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColWidthLst, FromColumn, ToColumn, kEvery);
 }
-void TTableArray::SumAllMinWidth(float &Result) const { SumAllMinWidthEx(0, ColCount - 1, Result); }
-void TTableArray::SumAllMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumAllMinWidth(float& Result) const { SumAllMinWidthEx(0, ColCount - 1, Result); }
+void TTableArray::SumAllMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColMinWidthLst, FromColumn, ToColumn, kEvery);
 }
-void TTableArray::SumNonAutoWidth(float &Result) const { SumNonAutoWidthEx(0, ColCount - 1, Result); }
-void TTableArray::SumNonAutoWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumNonAutoWidth(float& Result) const { SumNonAutoWidthEx(0, ColCount - 1, Result); }
+void TTableArray::SumNonAutoWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctAuto));
 }
-void TTableArray::SumNonAutoSpannedWidth(float &Result) const {
+void TTableArray::SumNonAutoSpannedWidth(float& Result) const {
   Result = SumColumns(ColWidthLst, 0, ColCount - 1,
                       QUILL_TYPE_TEST(ColumnTypeLst[i] != ctAuto && ColumnTypeLst[i] != ctSpannedFixed));
 }
-void TTableArray::SumFixedWidth(float &Result) const {
+void TTableArray::SumFixedWidth(float& Result) const {
   Result = SumColumns(ColWidthLst, 0, ColCount - 1, QUILL_TYPE_TEST(ColumnTypeLst[i] == ctFixed));
 }
-void TTableArray::SumNonFixedWidth(float &Result) const { SumNonFixedWidthEx(0, ColCount - 1, Result); }
-void TTableArray::SumNonFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumNonFixedWidth(float& Result) const { SumNonFixedWidthEx(0, ColCount - 1, Result); }
+void TTableArray::SumNonFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctFixed));
 }
-void TTableArray::SumNonSpannedFixedWidth(float &Result) const { SumNonSpannedFixedWidthEx(0, ColCount - 1, Result); }
-void TTableArray::SumNonSpannedFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumNonSpannedFixedWidth(float& Result) const { SumNonSpannedFixedWidthEx(0, ColCount - 1, Result); }
+void TTableArray::SumNonSpannedFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctSpannedFixed));
 }
-void TTableArray::SumNonPercWidth(float &Result) const { SumNonPercWidthEx(0, ColCount - 1, Result); }
-void TTableArray::SumNonPercWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumNonPercWidth(float& Result) const { SumNonPercWidthEx(0, ColCount - 1, Result); }
+void TTableArray::SumNonPercWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctPercent));
 }
-void TTableArray::SumPercWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumPercWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] == ctPercent));
 }
-void TTableArray::SumPercValue(float &Result) const { SumPercValueEx(0, ColCount - 1, Result); }
-void TTableArray::SumPercValueEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumPercValue(float& Result) const { SumPercValueEx(0, ColCount - 1, Result); }
+void TTableArray::SumPercValueEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColPercValueLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] == ctPercent));
 }
-void TTableArray::SumNonAutoMinWidth(float &Result) const { SumNonAutoMinWidthEx(0, ColCount - 1, Result); }
-void TTableArray::SumNonAutoMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumNonAutoMinWidth(float& Result) const { SumNonAutoMinWidthEx(0, ColCount - 1, Result); }
+void TTableArray::SumNonAutoMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColMinWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctAuto));
 }
-void TTableArray::SumNonFixedMinWidth(float &Result) const { SumNonFixedMinWidthEx(0, ColCount - 1, Result); }
-void TTableArray::SumNonFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumNonFixedMinWidth(float& Result) const { SumNonFixedMinWidthEx(0, ColCount - 1, Result); }
+void TTableArray::SumNonFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColMinWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctFixed));
 }
-void TTableArray::SumNonSpannedFixedMinWidth(float &Result) const {
+void TTableArray::SumNonSpannedFixedMinWidth(float& Result) const {
   SumNonSpannedFixedMinWidthEx(0, ColCount - 1, Result);
 }
-void TTableArray::SumNonSpannedFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const {
+void TTableArray::SumNonSpannedFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
   Result = SumColumns(ColMinWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctSpannedFixed));
 }
-void TTableArray::SumAllHeight(float &Result) const { SumAllHeightEx(0, RowCount - 1, Result); }
-void TTableArray::SumAllHeightEx(qint32 FromRow, qint32 ToRow, float &Result) const {
+void TTableArray::SumAllHeight(float& Result) const { SumAllHeightEx(0, RowCount - 1, Result); }
+void TTableArray::SumAllHeightEx(qint32 FromRow, qint32 ToRow, float& Result) const {
   Result = SumColumns(ColHeightLst, FromRow, ToRow, kEvery);
 }
-void TTableArray::SumNonAutoHeightEx(qint32 FromRow, qint32 ToRow, float &Result) const {
+void TTableArray::SumNonAutoHeightEx(qint32 FromRow, qint32 ToRow, float& Result) const {
   Result = SumColumns(ColHeightLst, FromRow, ToRow, QUILL_TYPE_TEST(RowTypeLst[i] != rtAuto));
 }
 
@@ -326,7 +326,7 @@ void TTableArray::CalculateFixedPercWidths(float AvlblWidth) {
   }
 }
 
-void TTableArray::GetMaxCalculatedWidth(float &Result) const {
+void TTableArray::GetMaxCalculatedWidth(float& Result) const {
   Result = kUnsetLength;
   for (qint32 i = ColCount - 1; i >= 0; --i) {
     if (ColumnTypeLst[i] != ctPercent || !Greater(ColPercValueLst[i], 0.0f)) continue;
@@ -359,8 +359,8 @@ namespace {
 // entries hold something (|Old - S| beyond the tolerance), else equal shares of
 // D over aDivisor entries (none for a divisor of 0).
 template <class Eligible>
-void Grow(QList<float> &aList, qint32 aFrom, qint32 aTo, float New, float Old, float S, bool aCounted, qint32 K,
-          qint32 aDivisor, const Eligible &aEligible) {
+void Grow(QList<float>& aList, qint32 aFrom, qint32 aTo, float New, float Old, float S, bool aCounted, qint32 K,
+          qint32 aDivisor, const Eligible& aEligible) {
   const float D = New - Old;
   const float base = Old - S;
   if (Significant(base)) {
@@ -378,8 +378,8 @@ void Grow(QList<float> &aList, qint32 aFrom, qint32 aTo, float New, float Old, f
 
 // The heights in equal-share mode are set to the share, not raised by it.
 template <class Eligible>
-void GrowHeights(QList<float> &aList, qint32 aFrom, qint32 aTo, float New, float Old, float S, bool aCounted, qint32 K,
-                 const Eligible &aEligible) {
+void GrowHeights(QList<float>& aList, qint32 aFrom, qint32 aTo, float New, float Old, float S, bool aCounted, qint32 K,
+                 const Eligible& aEligible) {
   const float base = Old - S;
   if (Significant(base) || aTo < aFrom) {
     Grow(aList, aFrom, aTo, New, Old, S, aCounted, K, 0, aEligible);

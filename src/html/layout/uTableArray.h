@@ -31,7 +31,7 @@ enum TTableRowType : qint32 {
 class TTableArray : public TNodeInfo {
  public:
   // The inspector lines of the grid: counts, the column lists, the row lists.
-  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
 
   // Sizes the column lists to ColCount and the row lists to RowCount,
   // everything zero, auto or false.
@@ -68,32 +68,32 @@ class TTableArray : public TNodeInfo {
   qint32 CountAutoRowsEx(qint32 FromRow, qint32 ToRow) const;
 
   // Sums, from the highest index down, the running sum a float after each step.
-  void SumAllWidth(float &Result) const;
-  void SumAllWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumAllMinWidth(float &Result) const;
-  void SumAllMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumNonAutoWidth(float &Result) const;
-  void SumNonAutoWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumNonAutoSpannedWidth(float &Result) const;
-  void SumFixedWidth(float &Result) const;
-  void SumNonFixedWidth(float &Result) const;
-  void SumNonFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumNonSpannedFixedWidth(float &Result) const;
-  void SumNonSpannedFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumNonPercWidth(float &Result) const;
-  void SumNonPercWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumPercWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumPercValue(float &Result) const;
-  void SumPercValueEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumNonAutoMinWidth(float &Result) const;
-  void SumNonAutoMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumNonFixedMinWidth(float &Result) const;
-  void SumNonFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumNonSpannedFixedMinWidth(float &Result) const;
-  void SumNonSpannedFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float &Result) const;
-  void SumAllHeight(float &Result) const;
-  void SumAllHeightEx(qint32 FromRow, qint32 ToRow, float &Result) const;
-  void SumNonAutoHeightEx(qint32 FromRow, qint32 ToRow, float &Result) const;
+  void SumAllWidth(float& Result) const;
+  void SumAllWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumAllMinWidth(float& Result) const;
+  void SumAllMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumNonAutoWidth(float& Result) const;
+  void SumNonAutoWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumNonAutoSpannedWidth(float& Result) const;
+  void SumFixedWidth(float& Result) const;
+  void SumNonFixedWidth(float& Result) const;
+  void SumNonFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumNonSpannedFixedWidth(float& Result) const;
+  void SumNonSpannedFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumNonPercWidth(float& Result) const;
+  void SumNonPercWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumPercWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumPercValue(float& Result) const;
+  void SumPercValueEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumNonAutoMinWidth(float& Result) const;
+  void SumNonAutoMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumNonFixedMinWidth(float& Result) const;
+  void SumNonFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumNonSpannedFixedMinWidth(float& Result) const;
+  void SumNonSpannedFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const;
+  void SumAllHeight(float& Result) const;
+  void SumAllHeightEx(qint32 FromRow, qint32 ToRow, float& Result) const;
+  void SumNonAutoHeightEx(qint32 FromRow, qint32 ToRow, float& Result) const;
 
   // Types, percentages and minimums.
   void SetSpannedFixedWidthEx(qint32 FromColumn, qint32 ToColumn);
@@ -105,7 +105,7 @@ class TTableArray : public TNodeInfo {
   void FixPercValues();
   void CalculateFixedPercWidths(float AvlblWidth);
   // The widest table a percent column implies; kUnsetLength without one.
-  void GetMaxCalculatedWidth(float &Result) const;
+  void GetMaxCalculatedWidth(float& Result) const;
   // Minimums up to the estimates, widths up to the minimums.
   void KeepMinimumWidths();
   void SetToMinimum();
@@ -167,9 +167,9 @@ class TTableArray : public TNodeInfo {
 
  private:
   template <class Eligible>
-  qint32 CountColumns(qint32 FromColumn, qint32 ToColumn, const Eligible &aEligible) const;
+  qint32 CountColumns(qint32 FromColumn, qint32 ToColumn, const Eligible& aEligible) const;
   template <class Eligible>
-  float SumColumns(const QList<float> &aList, qint32 FromColumn, qint32 ToColumn, const Eligible &aEligible) const;
+  float SumColumns(const QList<float>& aList, qint32 FromColumn, qint32 ToColumn, const Eligible& aEligible) const;
   void ShrinkTowardMinimums(qint32 aCount, bool aCounted, float NewTableWidth, float MaximumTableWidth,
                             float MinimumTableWidth, qint32 aType);
   void GrowMinimums(qint32 aCount, bool aCounted, float NewMinWidth, float OldMinWidth, float SumWidths,

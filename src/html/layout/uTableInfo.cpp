@@ -6,7 +6,7 @@ namespace {
 QString BoolText(bool aValue) { return aValue ? QStringLiteral("True") : QStringLiteral("False"); }
 }  // namespace
 
-void TTableInfo::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const {
+void TTableInfo::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
   TTableArray::GetAllPropertiesAsText(NamesSL, PropertiesSL);
   NamesSL << QStringLiteral("ColElementsCnt") << QStringLiteral("BorderTop") << QStringLiteral("BorderHeight")
           << QStringLiteral("HasPercWidths") << QStringLiteral("OmitFirstPass");
@@ -24,17 +24,17 @@ void TTableInfo::SetHasPercWidths() {
   if (CountPercWidthColumns() > 0) HasPercWidths = true;
 }
 
-void TTableRowInfo::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const {
+void TTableRowInfo::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
   NamesSL << QStringLiteral("RowIndex");
   PropertiesSL << QString::number(RowIndex);
 }
 
-void TTableSectionInfo::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const {
+void TTableSectionInfo::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
   NamesSL << QStringLiteral("RowIndex") << QStringLiteral("RowCount");
   PropertiesSL << QString::number(RowIndex) << QString::number(RowCount);
 }
 
-void TTableCellInfo::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const {
+void TTableCellInfo::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
   NamesSL << QStringLiteral("colspan") << QStringLiteral("rowspan") << QStringLiteral("RowIndex")
           << QStringLiteral("RowSectionIndex") << QStringLiteral("ColIndex") << QStringLiteral("ColSpanZero")
           << QStringLiteral("RowSpanZero") << QStringLiteral("SameWidth");
@@ -43,7 +43,7 @@ void TTableCellInfo::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &P
                << BoolText(RowSpanZero) << BoolText(SameWidth);
 }
 
-void TTableColInfo::GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const {
+void TTableColInfo::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
   NamesSL << QStringLiteral("span") << QStringLiteral("StartColIdx");
   PropertiesSL << QString::number(span) << QString::number(StartColIdx);
 }

@@ -15,27 +15,27 @@ class TTableInfo : public TTableArray {
   bool IsTableInfo() const override { return true; }
   // The grid's lines, then "ColElementsCnt", "BorderTop", "BorderHeight",
   // "HasPercWidths", "OmitFirstPass".
-  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
   // Before the table is laid out again.
   void Initialize2ndPass();
   // Set once any column is a percent column; never cleared.
   void SetHasPercWidths();
 
-  TElement *CaptionNode() const { return FCaptionNode; }
-  TElement *TableHeadSection() const { return FTableHeadSection; }
-  TElement *TableFootSection() const { return FTableFootSection; }
+  TElement* CaptionNode() const { return FCaptionNode; }
+  TElement* TableHeadSection() const { return FTableHeadSection; }
+  TElement* TableFootSection() const { return FTableFootSection; }
   // The column element of a grid column; nullptr for an index outside the list.
-  TElement *ColumnElement(qint32 aColIndex) const {
+  TElement* ColumnElement(qint32 aColIndex) const {
     return aColIndex >= 0 && aColIndex < TableColumnInfo.size() ? TableColumnInfo[aColIndex] : nullptr;
   }
 
   // None of the references is owned.
-  TElement *FCaptionNode = nullptr;
-  TElement *FTableHeadSection = nullptr;
-  TElement *FTableFootSection = nullptr;
+  TElement* FCaptionNode = nullptr;
+  TElement* FTableHeadSection = nullptr;
+  TElement* FTableFootSection = nullptr;
   // The column or column-group element of each grid column, or nullptr where
   // none stands. Empty until the grid is built.
-  QList<TElement *> TableColumnInfo;
+  QList<TElement*> TableColumnInfo;
   // The columns the column elements declare (fixed table layout only).
   qint32 ColElementsCnt = 0;
   float BorderTop = 0.0f;
@@ -48,7 +48,7 @@ class TTableRowInfo : public TNodeInfo {
  public:
   bool IsTableRowInfo() const override { return true; }
   // "RowIndex".
-  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
   // The row's grid row; -1 until numbered.
   qint32 RowIndex = -1;
 };
@@ -57,7 +57,7 @@ class TTableSectionInfo : public TNodeInfo {
  public:
   bool IsTableSectionInfo() const override { return true; }
   // "RowIndex", "RowCount".
-  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
   // The grid row of the group's first row and the number of its rows.
   qint32 RowIndex = 0;
   qint32 RowCount = 0;
@@ -68,7 +68,7 @@ class TTableCellInfo : public TNodeInfo {
   bool IsTableCellInfo() const override { return true; }
   // "colspan", "rowspan", "RowIndex", "RowSectionIndex", "ColIndex",
   // "ColSpanZero", "RowSpanZero", "SameWidth".
-  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
   qint32 colspan = 1;
   qint32 rowspan = 1;
   // The grid row of the cell's row; -1 until numbered.
@@ -92,7 +92,7 @@ class TTableColInfo : public TNodeInfo {
  public:
   bool IsTableColInfo() const override { return true; }
   // "span", "StartColIdx".
-  void GetAllPropertiesAsText(QStringList &NamesSL, QStringList &PropertiesSL) const override;
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
   qint32 span = 1;
   qint32 StartColIdx = 0;
 };
