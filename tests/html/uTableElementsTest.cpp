@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <tuple>
 
 #include "BoxFont.h"
 #include "CSSFixtures.h"
@@ -60,7 +62,9 @@ struct TTableAttributeCase {
   quint8 CellBorderStyle;
   float CellBorderWidth;
   float CellPadding;
-  quint8 CellPaddingType;
+  // The table's cell padding unit (0 when not set); cells compute a plain number and
+  // no padding at all to pixels.
+  quint8 PaddingType;
   quint8 Rules;
   float Spacing;
 };
@@ -71,7 +75,7 @@ TEST_F(TableElements, TableAttributesBecomeRulesAndCellDefaults) {
       {"border 0", "border=0", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 2},
       {"border 3", "border=3", true, kBorderStyleSolid, 3, kBorderStyleSolid, 1, 1, kValueTypeNumber, 5, 2},
       {"border with a unit", "border=3px", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 1, kValueTypeNumber, 5, 2},
-      {"negative cellpadding", "cellpadding=-2", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 0, kValueTypePx, 5,
+      {"negative cellpadding", "cellpadding=-2", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 0, 0, 5,
        2},
       {"percent cellpadding", "cellpadding='10%'", false, kBorderStyleNone, 0, kBorderStyleNone, 0, 10,
        kValueTypePercent, 5, 2},
@@ -109,9 +113,23 @@ TEST_F(TableElements, TableAttributesBecomeRulesAndCellDefaults) {
       EXPECT_EQ(cell.border_color_right.Value, 0xC0C0C0u);
     }
     EXPECT_FLOAT_EQ(cell.padding_top.Value, c.CellPadding);
-    // A plain number computes to pixels.
-    EXPECT_EQ(cell.padding_right.ValueType, c.CellPaddingType == kValueTypeNumber ? kValueTypePx : c.CellPaddingType);
-    EXPECT_EQ(table.FCellPaddingType, c.CellPaddingType == kValueTypePx ? 0 : c.CellPaddingType);
+    EXPECT_EQ(table.FCellPaddingType, c.PaddingType);
+    EXPECT_EQ(cell.padding_right.ValueType, c.PaddingType == kValueTypePercent ? kValueTypePercent : kValueTypePx);
+  }
+}
+
+TEST_F(TableElements, TheInspectorShowsTheValuesTheCellsTake) {
+  Prepare(QStringLiteral("<table id=t rules=ROWS border=1 cellpadding='10%'><tr><td>x</table>"
+                         "<table id=u cellpadding=-3><tr><td>x</table>"));
+  for (const auto& [id, padding, rules, border] : {std::tuple{"t", "10%", "rows", "True"},
+                                                   std::tuple{"u", "", "all", "False"}}) {
+    QStringList names;
+    QStringList values;
+    Id(id).GetAllPropertiesAsText(names, values);
+    ASSERT_EQ(names.size(), values.size());
+    EXPECT_EQ(values[names.indexOf(QStringLiteral("CellPadding"))], QString::fromLatin1(padding));
+    EXPECT_EQ(values[names.indexOf(QStringLiteral("rules"))], QString::fromLatin1(rules));
+    EXPECT_EQ(values[names.indexOf(QStringLiteral("HasBorder"))], QString::fromLatin1(border));
   }
 }
 
@@ -246,6 +264,10 @@ TEST_F(TableElements, CellSpansMarkZeroAndIgnoreWhatIsNoWholeNumber) {
     EXPECT_EQ(InfoOf<TTableCellInfo>("c").colspan, 1);
     EXPECT_EQ(InfoOf<TTableCellInfo>("c").ColSpanZero, c.Zero);
   }
+  // A cell given a block display keeps its spans.
+  Prepare(QStringLiteral("<table><tr><td id=c style='display:block' colspan=3 rowspan=2>x</table>"));
+  EXPECT_EQ(InfoOf<TTableCellInfo>("c").colspan, 3);
+  EXPECT_EQ(InfoOf<TTableCellInfo>("c").rowspan, 2);
   // Cut to 1000 columns when read, to the table's three rows by the grid, and
   // to the one column a cell starts in by the compaction.
   Prepare(

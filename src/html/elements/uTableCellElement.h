@@ -6,12 +6,6 @@
 // attributes.
 #include "html/layout/uElement.h"
 
-// colspan and rowspan beyond these ask for grids no page needs; they are cut
-// here (and again by the grid builder) so that one cell cannot allocate
-// millions of grid positions.
-constexpr qint32 kMaxColSpan = 1000;
-constexpr qint32 kMaxRowSpan = 65534;
-
 class TTableCellElement : public TElement {
  public:
   explicit TTableCellElement(TNode* aOwnerDocument) : TElement(aOwnerDocument) {}

@@ -9,7 +9,7 @@
 void TTableColElement::ReadNodeInfoAttributes() {
   auto* const info = dynamic_cast<TTableColInfo*>(NodeInfo.get());
   if (info == nullptr) return;
-  info->span = qMin(DigitsToIntMin(TrimmedAttribute(*this, kAttrSPAN, QStringLiteral("1")), 1, 1), kMaxColumnSpan);
+  info->span = qMin(DigitsToIntMin(TrimmedAttribute(*this, kAttrSPAN, QStringLiteral("1")), 1, 1), kMaxColSpan);
 }
 
 void TTableColElement::SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) {

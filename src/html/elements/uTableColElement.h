@@ -3,15 +3,11 @@
 // column information, the rules both share and their published readers.
 #include "html/layout/uElement.h"
 
-// A span beyond this (the most columns a cell may span) would only widen the
-// grid of a fixed-layout table.
-constexpr qint32 kMaxColumnSpan = 1000;
-
 class TTableColElement : public TElement {
  public:
   explicit TTableColElement(TNode* aOwnerDocument) : TElement(aOwnerDocument) {}
 
-  // span: 1 to 9 digits, at least 1 (default 1), at most kMaxColumnSpan.
+  // span: 1 to 9 digits, at least 1 (default 1), at most kMaxColSpan.
   void ReadNodeInfoAttributes() override;
 
   // Published readers; nothing in the engine calls them.

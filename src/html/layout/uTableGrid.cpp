@@ -165,7 +165,7 @@ void TTableGridBuilder::AddRowCellColumns(TElement& aRow, qint32 aEnd, std::vect
     if (cell == nullptr || cell->RowIndex < 0 || cell->RowIndex >= aEnd) return;
     // The spans were cut when read; they are cut again for a cell set up
     // elsewhere.
-    cell->colspan = std::clamp(cell->colspan, 1, 1000);
+    cell->colspan = std::clamp(cell->colspan, 1, kMaxColSpan);
     cell->rowspan = std::clamp(cell->rowspan, 1, aEnd - cell->RowIndex);
     for (qint32 r = cell->RowIndex; r < cell->RowIndex + cell->rowspan; ++r)
       aCounts[static_cast<size_t>(r)] += cell->colspan;

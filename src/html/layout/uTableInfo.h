@@ -10,6 +10,12 @@
 
 class TElement;
 
+// The most columns a cell or a column element may span and the most rows a cell
+// may span (the limits of HTML): beyond them one cell would ask for millions of
+// grid positions, so the attribute readers and the grid builder cut spans to them.
+constexpr qint32 kMaxColSpan = 1000;
+constexpr qint32 kMaxRowSpan = 65534;
+
 class TTableInfo : public TTableArray {
  public:
   bool IsTableInfo() const override { return true; }
