@@ -11,10 +11,9 @@ bool Greater(float a, float b) { return LayoutExceeds(a, b); }
 bool Significant(float a) { return std::fabs(a) > kLayoutEpsilon; }
 
 // What the shared distribution needs of one operation: the raw change of an
-// eligible entry, and its room (negative for an operation without a room
-// limit).
+// eligible entry and, for the operations that limit it, its room.
 struct TChange {
-  TChange(float aRaw) : Raw(aRaw) {}
+  explicit TChange(float aRaw) : Raw(aRaw) {}
   TChange(float aRaw, float aRoom) : Raw(aRaw), Room(aRoom), Limited(true) {}
   float Raw = 0.0f;
   float Room = 0.0f;
@@ -200,9 +199,19 @@ float TTableArray::SumColumns(const QList<float>& aList, qint32 FromColumn, qint
 
 namespace {
 constexpr auto kEvery = [](qint32) { return true; };
-}  // namespace
 
-#define QUILL_TYPE_TEST(Test) [this](qint32 i) { return Test; }
+// The entries of one type, or of any other type, in a type list.
+auto TypeIs(const QList<qint32>& aTypes, qint32 aType) {
+  return [&aTypes, aType](qint32 i) { return aTypes[i] == aType; };
+}
+auto TypeIsNot(const QList<qint32>& aTypes, qint32 aType) {
+  return [&aTypes, aType](qint32 i) { return aTypes[i] != aType; };
+}
+// Auto and spanned-fixed columns grow together.
+auto AutoOrSpanned(const QList<qint32>& aTypes) {
+  return [&aTypes](qint32 i) { return aTypes[i] == ctAuto || aTypes[i] == ctSpannedFixed; };
+}
+}  // namespace
 
 void TTableArray::SumAllWidth(float& Result) const { SumAllWidthEx(0, ColCount - 1, Result); }
 void TTableArray::SumAllWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
@@ -214,54 +223,53 @@ void TTableArray::SumAllMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Re
 }
 void TTableArray::SumNonAutoWidth(float& Result) const { SumNonAutoWidthEx(0, ColCount - 1, Result); }
 void TTableArray::SumNonAutoWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
-  Result = SumColumns(ColWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctAuto));
+  Result = SumColumns(ColWidthLst, FromColumn, ToColumn, TypeIsNot(ColumnTypeLst, ctAuto));
 }
 void TTableArray::SumNonAutoSpannedWidth(float& Result) const {
-  Result = SumColumns(ColWidthLst, 0, ColCount - 1,
-                      QUILL_TYPE_TEST(ColumnTypeLst[i] != ctAuto && ColumnTypeLst[i] != ctSpannedFixed));
+  Result = SumColumns(ColWidthLst, 0, ColCount - 1, [this](qint32 i) { return !AutoOrSpanned(ColumnTypeLst)(i); });
 }
 void TTableArray::SumFixedWidth(float& Result) const {
-  Result = SumColumns(ColWidthLst, 0, ColCount - 1, QUILL_TYPE_TEST(ColumnTypeLst[i] == ctFixed));
+  Result = SumColumns(ColWidthLst, 0, ColCount - 1, TypeIs(ColumnTypeLst, ctFixed));
 }
 void TTableArray::SumNonFixedWidth(float& Result) const { SumNonFixedWidthEx(0, ColCount - 1, Result); }
 void TTableArray::SumNonFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
-  Result = SumColumns(ColWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctFixed));
+  Result = SumColumns(ColWidthLst, FromColumn, ToColumn, TypeIsNot(ColumnTypeLst, ctFixed));
 }
 void TTableArray::SumNonSpannedFixedWidth(float& Result) const { SumNonSpannedFixedWidthEx(0, ColCount - 1, Result); }
 void TTableArray::SumNonSpannedFixedWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
-  Result = SumColumns(ColWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctSpannedFixed));
+  Result = SumColumns(ColWidthLst, FromColumn, ToColumn, TypeIsNot(ColumnTypeLst, ctSpannedFixed));
 }
 void TTableArray::SumNonPercWidth(float& Result) const { SumNonPercWidthEx(0, ColCount - 1, Result); }
 void TTableArray::SumNonPercWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
-  Result = SumColumns(ColWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctPercent));
+  Result = SumColumns(ColWidthLst, FromColumn, ToColumn, TypeIsNot(ColumnTypeLst, ctPercent));
 }
 void TTableArray::SumPercWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
-  Result = SumColumns(ColWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] == ctPercent));
+  Result = SumColumns(ColWidthLst, FromColumn, ToColumn, TypeIs(ColumnTypeLst, ctPercent));
 }
 void TTableArray::SumPercValue(float& Result) const { SumPercValueEx(0, ColCount - 1, Result); }
 void TTableArray::SumPercValueEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
-  Result = SumColumns(ColPercValueLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] == ctPercent));
+  Result = SumColumns(ColPercValueLst, FromColumn, ToColumn, TypeIs(ColumnTypeLst, ctPercent));
 }
 void TTableArray::SumNonAutoMinWidth(float& Result) const { SumNonAutoMinWidthEx(0, ColCount - 1, Result); }
 void TTableArray::SumNonAutoMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
-  Result = SumColumns(ColMinWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctAuto));
+  Result = SumColumns(ColMinWidthLst, FromColumn, ToColumn, TypeIsNot(ColumnTypeLst, ctAuto));
 }
 void TTableArray::SumNonFixedMinWidth(float& Result) const { SumNonFixedMinWidthEx(0, ColCount - 1, Result); }
 void TTableArray::SumNonFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
-  Result = SumColumns(ColMinWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctFixed));
+  Result = SumColumns(ColMinWidthLst, FromColumn, ToColumn, TypeIsNot(ColumnTypeLst, ctFixed));
 }
 void TTableArray::SumNonSpannedFixedMinWidth(float& Result) const {
   SumNonSpannedFixedMinWidthEx(0, ColCount - 1, Result);
 }
 void TTableArray::SumNonSpannedFixedMinWidthEx(qint32 FromColumn, qint32 ToColumn, float& Result) const {
-  Result = SumColumns(ColMinWidthLst, FromColumn, ToColumn, QUILL_TYPE_TEST(ColumnTypeLst[i] != ctSpannedFixed));
+  Result = SumColumns(ColMinWidthLst, FromColumn, ToColumn, TypeIsNot(ColumnTypeLst, ctSpannedFixed));
 }
 void TTableArray::SumAllHeight(float& Result) const { SumAllHeightEx(0, RowCount - 1, Result); }
 void TTableArray::SumAllHeightEx(qint32 FromRow, qint32 ToRow, float& Result) const {
   Result = SumColumns(ColHeightLst, FromRow, ToRow, kEvery);
 }
 void TTableArray::SumNonAutoHeightEx(qint32 FromRow, qint32 ToRow, float& Result) const {
-  Result = SumColumns(ColHeightLst, FromRow, ToRow, QUILL_TYPE_TEST(RowTypeLst[i] != rtAuto));
+  Result = SumColumns(ColHeightLst, FromRow, ToRow, TypeIsNot(RowTypeLst, rtAuto));
 }
 
 // ---- Types, percentages and minimums ----
@@ -400,14 +408,14 @@ void TTableArray::IncAutoSpannedWidths(qint32 AutoColCount, float NewTableWidth,
   float S = 0.0f;
   SumNonAutoSpannedWidth(S);
   Grow(ColWidthLst, 0, ColCount - 1, NewTableWidth, MaximumTableWidth, S, true, AutoColCount, AutoColCount,
-       QUILL_TYPE_TEST(ColumnTypeLst[i] == ctAuto || ColumnTypeLst[i] == ctSpannedFixed));
+       AutoOrSpanned(ColumnTypeLst));
 }
 
 void TTableArray::IncFixedWidths(qint32 FixedColCount, float NewTableWidth, float MaximumTableWidth) {
   float S = 0.0f;
   SumNonFixedWidth(S);
   Grow(ColWidthLst, 0, ColCount - 1, NewTableWidth, MaximumTableWidth, S, true, FixedColCount, FixedColCount,
-       QUILL_TYPE_TEST(ColumnTypeLst[i] == ctFixed));
+       TypeIs(ColumnTypeLst, ctFixed));
 }
 
 void TTableArray::SC_IncAllWidths(float NewWidth, float OldWidth, qint32 FromColumn, qint32 ToColumn) {
@@ -419,7 +427,7 @@ void TTableArray::SC_IncAutoWidths(qint32 AutoColCount, float NewWidth, float Ol
   float S = 0.0f;
   SumNonAutoWidthEx(FromColumn, ToColumn, S);
   Grow(ColWidthLst, FromColumn, ToColumn, NewWidth, OldWidth, S, true, AutoColCount, AutoColCount,
-       QUILL_TYPE_TEST(ColumnTypeLst[i] == ctAuto));
+       TypeIs(ColumnTypeLst, ctAuto));
 }
 
 void TTableArray::SC_IncSpannedFixedWidths(qint32 SpannedFixedColCount, float NewWidth, float OldWidth,
@@ -427,7 +435,7 @@ void TTableArray::SC_IncSpannedFixedWidths(qint32 SpannedFixedColCount, float Ne
   float S = 0.0f;
   SumNonSpannedFixedWidthEx(FromColumn, ToColumn, S);
   Grow(ColWidthLst, FromColumn, ToColumn, NewWidth, OldWidth, S, true, SpannedFixedColCount, SpannedFixedColCount,
-       QUILL_TYPE_TEST(ColumnTypeLst[i] == ctSpannedFixed));
+       TypeIs(ColumnTypeLst, ctSpannedFixed));
 }
 
 void TTableArray::SC_IncFixedWidths(qint32 FixedColCount, float NewWidth, float OldWidth, qint32 FromColumn,
@@ -435,7 +443,7 @@ void TTableArray::SC_IncFixedWidths(qint32 FixedColCount, float NewWidth, float 
   float S = 0.0f;
   SumNonFixedWidthEx(FromColumn, ToColumn, S);
   Grow(ColWidthLst, FromColumn, ToColumn, NewWidth, OldWidth, S, true, FixedColCount, FixedColCount,
-       QUILL_TYPE_TEST(ColumnTypeLst[i] == ctFixed));
+       TypeIs(ColumnTypeLst, ctFixed));
 }
 
 void TTableArray::SC_IncNonPercWidths(qint32 NonPercColCount, float NewWidth, float OldWidth, qint32 FromColumn,
@@ -443,7 +451,7 @@ void TTableArray::SC_IncNonPercWidths(qint32 NonPercColCount, float NewWidth, fl
   float S = 0.0f;
   SumPercWidthEx(FromColumn, ToColumn, S);
   Grow(ColWidthLst, FromColumn, ToColumn, NewWidth, OldWidth, S, true, NonPercColCount, NonPercColCount,
-       QUILL_TYPE_TEST(ColumnTypeLst[i] != ctPercent));
+       TypeIsNot(ColumnTypeLst, ctPercent));
 }
 
 void TTableArray::FL_IncAutoWidths(qint32 AutoColCount, float NewWidth) {
@@ -452,7 +460,7 @@ void TTableArray::FL_IncAutoWidths(qint32 AutoColCount, float NewWidth) {
   SumNonAutoWidth(S);
   const float D = NewWidth - S;
   const float share = D / static_cast<float>(AutoColCount);
-  Distribute(ColWidthLst, 0, ColCount - 1, D, true, AutoColCount, true, QUILL_TYPE_TEST(ColumnTypeLst[i] == ctAuto),
+  Distribute(ColWidthLst, 0, ColCount - 1, D, true, AutoColCount, true, TypeIs(ColumnTypeLst, ctAuto),
              [&](qint32) { return TChange{share}; });
 }
 
@@ -469,7 +477,7 @@ void TTableArray::IncAutoHeights(qint32 AutoRowCount, float NewTotalHeight, floa
   float S = 0.0f;
   SumNonAutoHeightEx(FromRow, ToRow, S);
   GrowHeights(ColHeightLst, FromRow, ToRow, NewTotalHeight, RealHeights, S, true, AutoRowCount,
-              QUILL_TYPE_TEST(RowTypeLst[i] == rtAuto));
+              TypeIs(RowTypeLst, rtAuto));
 }
 
 // ---- Shrinking ----
@@ -551,7 +559,7 @@ void TTableArray::FL_DecNonFixedWidths(qint32 NonFixedColCount, float NewWidth, 
   float S = 0.0f;
   SumFixedWidth(S);
   const float D = OldWidth - NewWidth;
-  const auto eligible = QUILL_TYPE_TEST(ColumnTypeLst[i] != ctFixed);
+  const auto eligible = TypeIsNot(ColumnTypeLst, ctFixed);
   if (Significant(OldWidth - S)) {
     const float factor = (NewWidth - S) / (OldWidth - S);
     Distribute(ColWidthLst, 0, ColCount - 1, D, true, NonFixedColCount, false, eligible, [&](qint32 i) {
@@ -659,5 +667,3 @@ void TTableArray::SC_IncFixedMinWidths(qint32 FixedColCount, float NewMinWidth, 
                                        float TotalWidth, qint32 FromColumn, qint32 ToColumn) {
   GrowMinimums(FixedColCount, true, NewMinWidth, OldMinWidth, SumWidths, TotalWidth, FromColumn, ToColumn, ctFixed);
 }
-
-#undef QUILL_TYPE_TEST
