@@ -207,6 +207,23 @@ TEST(TableArray, MinimumsRiseToTheEstimatesAndWidthsToTheMinimums) {
   EXPECT_FLOAT_EQ(grid.ColMinWidthLst[1], 10);
 }
 
+TEST(TableArray, ASecondPassClearsTheBordersButKeepsThePercentMark) {
+  TTableInfo grid;
+  Grid(grid, {10, 20}, {ctAuto, ctPercent});
+  grid.SetHasPercWidths();
+  grid.ColumnTypeLst = {ctAuto, ctAuto};
+  grid.SetHasPercWidths();
+  EXPECT_TRUE(grid.HasPercWidths);
+  grid.BorderTop = 5;
+  grid.BorderHeight = 7;
+  grid.OmitFirstPass = true;
+  grid.Initialize2ndPass();
+  EXPECT_EQ(grid.BorderTop, 0.0f);
+  EXPECT_EQ(grid.BorderHeight, 0.0f);
+  EXPECT_FALSE(grid.OmitFirstPass);
+  EXPECT_TRUE(grid.HasPercWidths);
+}
+
 TEST(TableArray, HeightsInEqualShareModeAreSetToTheShare) {
   TTableInfo grid;
   grid.ColCount = 0;

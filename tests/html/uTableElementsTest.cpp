@@ -306,6 +306,14 @@ TEST_F(TableElements, CellsAlignVerticallyByRowThenColumnThenTable) {
   EXPECT_EQ(Computed("none").vertical_align.ValueType, kVerticalAlignMiddle);
 }
 
+TEST_F(TableElements, EmptyCellsThatHideDrawNoBorder) {
+  Prepare(QStringLiteral("<table style='empty-cells:hide'><tr><td id=empty></td><td id=full>x</td></tr></table>"
+                         "<table><tr><td id=shown></td></tr></table>"));
+  EXPECT_TRUE(InfoOf<TTableCellInfo>("empty").HideBorder);
+  EXPECT_FALSE(InfoOf<TTableCellInfo>("full").HideBorder);
+  EXPECT_FALSE(InfoOf<TTableCellInfo>("shown").HideBorder);
+}
+
 TEST_F(TableElements, NowrapAndWidthAttributesOfCells) {
   struct Case {
     const char* Attributes;
