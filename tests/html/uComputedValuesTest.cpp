@@ -109,7 +109,9 @@ const TComputedCase kCases[] = {
      }},
     {"TableInsideCenterStrict", u"<center><table id=t style='display:table'></table></center>", false,
      [](const TStyledPage& p) { EXPECT_EQ(p.Computed(u"t"_s).text_align, kTextAlignInternalStart); }},
-    {"TableInsideCenterLoose", u"<center><table id=t style='display:table'></table></center>", true,
+    // A TABLE element of a loose page starts its text afresh by its own rule; a box
+    // of display table keeps the inherited alignment.
+    {"TableInsideCenterLoose", u"<center><div id=t style='display:table'></div></center>", true,
      [](const TStyledPage& p) { EXPECT_EQ(p.Computed(u"t"_s).text_align, kTextAlignInternalCenter); }},
     {"OverflowClipsBlocksOnly",
      u"<span id=i style='overflow:hidden'>a</span><div id=b style='display:block;overflow:hidden'>b</div>"

@@ -161,7 +161,7 @@ TEST(ElementClasses, StartValuesOfTheBases) {
   const TAUTO_Element box(&document);
   EXPECT_FALSE(box.IsBefore || box.IsAfter);
   EXPECT_FALSE(TOPTION_Element(&document).FDisabled);
-  EXPECT_FALSE(TTD_Element(&document).FHasAlign);
+  EXPECT_FALSE(TTD_Element(&document).FHasAlignAttr);
   EXPECT_TRUE(document.IsDocModeLoose());
   EXPECT_FALSE(document.IsDocModeStrict());
   EXPECT_EQ(document.HTMLNode(), nullptr);

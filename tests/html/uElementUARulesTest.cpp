@@ -98,9 +98,10 @@ TEST(ElementUARules, DeclarationTableCountsAndSamples) {
                 (kind == TCSSPropertyKind::Integer && row.ValueType == kUAMonospaceFont))
         << int(row.Set) << ' ' << int(row.Property);
   }
-  // 55 fixed rules (Q builds its two content rules itself) in 137 declarations.
-  EXPECT_EQ(fixedSets.size(), 55);
-  EXPECT_EQ(rows, 137);
+  // 64 fixed rules (Q builds its two content rules itself, TABLE its two of several
+  // kinds) in 148 declarations.
+  EXPECT_EQ(fixedSets.size(), 64);
+  EXPECT_EQ(rows, 148);
   for (const quint8 type : fixedSets) EXPECT_NE(TagOfRuleType(type), 0) << int(type);
   EXPECT_EQ(UAContextRules().size(), 14u);
 

@@ -49,9 +49,19 @@ const std::array<const char*, 10> kRawTexts{"<script>if (a < b && c) { s = '</p>
                                             "<style>p { color: red }", "<TEXTAREA></TEXTAREA>", "<plaintext><p>",
                                             "<style>\\3c x &amp; y</style>", "<script></SCRIPT >", "<xmp><b></xmp>"};
 
+const std::array<const char*, 10> kTableTags{"table", "tr", "td", "th", "tbody", "thead", "tfoot", "col", "colgroup",
+                                             "caption"};
+const std::array<const char*, 12> kTableAttributeNames{"colspan", "rowspan", "span", "border", "cellpadding",
+                                                       "cellspacing", "frame", "rules", "valign", "align",
+                                                       "width", "style"};
+const std::array<const char*, 14> kTableAttributeValues{"0",   "1",   "2",     "3",         "-1",
+                                                        "abc", "10%", "999999999", "65535", "1001",
+                                                        "rows", "center", "display:table-cell", "table-layout:fixed;width:50px"};
+
 class TSoupWriter {
  public:
-  TSoupWriter(quint64 aSeed, int aLength) : FRandom(aSeed), FLength(aLength) {}
+  TSoupWriter(quint64 aSeed, int aLength, bool aTables = false)
+      : FRandom(aSeed), FLength(aLength), FTables(aTables) {}
 
   QString Write() {
     while (FText.size() < FLength) WriteItem();
@@ -90,6 +100,7 @@ class TSoupWriter {
   }
 
   QString TagName() {
+    if (FTables && FRandom.Chance(60)) return QString::fromUtf8(FRandom.Pick(kTableTags));
     if (FRandom.Chance(85)) {
       QString name = THtmlTagList::GetNameByTag(1 + FRandom.Below(100));
       return FRandom.Chance(20) ? name.toUpper() : name;
@@ -101,6 +112,11 @@ class TSoupWriter {
     FText += QLatin1Char('<') + TagName();
     const int attributes = FRandom.Below(4);
     for (int i = 0; i < attributes; ++i) {
+      if (FTables && FRandom.Chance(70)) {
+        FText += QLatin1Char(' ') + QString::fromUtf8(FRandom.Pick(kTableAttributeNames)) + QStringLiteral("=\"") +
+                 QString::fromUtf8(FRandom.Pick(kTableAttributeValues)) + QLatin1Char('"');
+        continue;
+      }
       FText += FRandom.Chance(80) ? QStringLiteral(" ") : QStringLiteral("/");
       FText += QString::fromUtf8(FRandom.Pick(kAttributeNames));
       switch (FRandom.Below(6)) {
@@ -136,8 +152,12 @@ class TSoupWriter {
 
   TRandom FRandom;
   int FLength;
+  // Table tags and attributes most of the time.
+  bool FTables;
   QString FText;
 };
 }  // namespace
 
 QString MakeTagSoup(quint64 aSeed, int aLength) { return TSoupWriter(aSeed, aLength).Write(); }
+
+QString MakeTableTagSoup(quint64 aSeed, int aLength) { return TSoupWriter(aSeed, aLength, true).Write(); }

@@ -10,3 +10,6 @@
 
 // About aLength UTF-16 units of soup, cut off at a random point near the end.
 QString MakeTagSoup(quint64 aSeed, int aLength);
+// The same soup with table tags most of the time and the table attributes (spans,
+// borders, paddings, alignments, widths) with odd, huge and negative values.
+QString MakeTableTagSoup(quint64 aSeed, int aLength);

@@ -1,9 +1,10 @@
 // Shows the layout state of a page's nodes:
-//   quill_layoutdump page.html --width W [--zoom k] [--font fixed|dejavu]
+//   quill_layoutdump page.html --width W [--zoom k] [--font fixed|dejavu] [--tables]
 // parses the page, runs the style stages and the preparation of the layout at a view
 // port W reference units wide, measures every rendered node's font (the box font of
 // the tests by default, DejaVu on request) and prints, per node, its number, name,
-// flags, rectangles, line-box metrics and inspector line (see uLayoutDump.h).
+// flags, rectangles, line-box metrics and inspector line (see uLayoutDump.h). With
+// --tables it prints the prepared tree's table structure instead (DumpTables).
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,7 @@
 
 namespace {
 int Usage() {
-  std::fprintf(stderr, "usage: quill_layoutdump page.html --width W [--zoom k] [--font fixed|dejavu]\n");
+  std::fprintf(stderr, "usage: quill_layoutdump page.html --width W [--zoom k] [--font fixed|dejavu] [--tables]\n");
   return 2;
 }
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   QString width;
   QString zoom = QStringLiteral("1");
   QString font = QStringLiteral("fixed");
+  const bool tables = arguments.removeAll(QStringLiteral("--tables")) > 0;
   if (!TakeOption(arguments, QStringLiteral("--width"), width) ||
       !TakeOption(arguments, QStringLiteral("--zoom"), zoom) || !TakeOption(arguments, QStringLiteral("--font"), font))
     return Usage();
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quill_layoutdump: cannot load the box font\n");
     return 1;
   }
-  const QString output = DumpLayoutOfFile(arguments[0], options);
+  const QString output =
+      tables ? DumpTablesOfFile(arguments[0], options) : DumpLayoutOfFile(arguments[0], options);
   if (output.isEmpty()) {
     std::fprintf(stderr, "quill_layoutdump: cannot read %s\n", qPrintable(arguments[0]));
     return 1;

@@ -100,23 +100,37 @@ bool RegisterBoxFont() {
   return registered;
 }
 
-std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayoutDumpOptions& aOptions) {
+std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLayoutDumpOptions& aOptions) {
   auto document = std::make_unique<TDocument>();
   SetFonts(*document, aOptions.FixedFont);
   document->FPPIRatio = aOptions.Zoom;
   (void)document->ParseString(aText);
   // Line breaks and tabs go from the text before the styles, by each element's
-  // white-space mode, from normal at the root.
-  RunStyleStages(*document, aOptions.Width, [](TElement& aHtml) { aHtml.RemoveAllCRLFTAB(kWhiteSpaceNormal); });
+  // white-space mode, from normal at the root; then the ignored spaces and the
+  // anonymous table boxes before the nodes are numbered, and the table grids after.
+  RunStyleStages(
+      *document, aOptions.Width,
+      [](TElement& aHtml) {
+        aHtml.RemoveAllCRLFTAB(kWhiteSpaceNormal);
+        aHtml.SetAllIgnoredSpaces(true);
+        aHtml.CreateMissingTableElements();
+      },
+      [](TElement& aHtml) { aHtml.CountTableElements(); });
   TElement* const html = document->HTMLNode();
   if (html == nullptr) return document;
-  html->SetAllIgnoredSpaces(true);
   qint32 next = 1;
   document->SetInternalID(next);
   html->SetIgnoredSpacesCollapseThrough();
   MeasureRenderedNodes(*html);
   // List markers measure themselves in their item's font.
   html->ReadExtraAttributes();
+  return document;
+}
+
+std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayoutDumpOptions& aOptions) {
+  std::unique_ptr<TDocument> document = MakePreparedDocument(aText, aOptions);
+  TElement* const html = document->HTMLNode();
+  if (html == nullptr) return document;
   // One layout run from the HTML element, whose enclosure is the document's
   // children's rectangle: the view port.
   document->ChildrenEncl = {0.0f, kHarnessViewPortHeight, 0.0f, aOptions.Width};
@@ -169,4 +183,11 @@ QString DumpLayoutOfFile(const QString& aFileName, const TLayoutDumpOptions& aOp
   if (!file.open(QIODevice::ReadOnly)) return {};
   const std::unique_ptr<TDocument> document = MakeLayoutDocument(QString::fromUtf8(file.readAll()), aOptions);
   return DumpLayout(*document, aOptions);
+}
+
+QString DumpTablesOfFile(const QString& aFileName, const TLayoutDumpOptions& aOptions) {
+  QFile file(aFileName);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const std::unique_ptr<TDocument> document = MakePreparedDocument(QString::fromUtf8(file.readAll()), aOptions);
+  return DumpTables(*document, aOptions);
 }

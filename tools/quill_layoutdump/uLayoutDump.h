@@ -37,13 +37,21 @@ struct TLayoutDumpOptions {
 QString BoxFontFamily();
 
 // Parses aText into a new document with the options' fonts and zoom, runs the style
-// stages at the options' width (the white-space clean-up of the text right after
-// rule selection) and then the preparation of the layout: ignored
-// spaces, numbering of every node, collapse-through and double-pass marks, the
+// stages at the options' width (the white-space clean-up of the text, the ignored
+// spaces and the anonymous table boxes right after rule selection, the table grids
+// after numbering) and then the preparation of the layout: numbering of every node,
+// collapse-through and double-pass marks (the table column types with them), the
 // line-box metrics of every rendered node (each taking its parent's line-box
-// minimum first) and the extra attributes (list markers); then one layout run
-// from the HTML element with the view port as the document's rectangle.
+// minimum first) and the extra attributes (list markers); then one layout run from
+// the HTML element with the view port as the document's rectangle.
 std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayoutDumpOptions& aOptions);
+// The same without the layout run: the document as the preparation leaves it.
+std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLayoutDumpOptions& aOptions);
+// The table form (--tables): the prepared tree in document order with anonymous
+// table boxes marked, each node's specified table role, and for every table, row,
+// row group, cell and column element the inspector lines of its table information.
+QString DumpTables(const TDocument& aDocument, const TLayoutDumpOptions& aOptions);
 QString DumpLayout(const TDocument& aDocument, const TLayoutDumpOptions& aOptions);
 // Reads and dumps a page; empty when the file cannot be read.
 QString DumpLayoutOfFile(const QString& aFileName, const TLayoutDumpOptions& aOptions);
+QString DumpTablesOfFile(const QString& aFileName, const TLayoutDumpOptions& aOptions);

@@ -22,8 +22,8 @@ void ForEachNode(TNode& aRoot, const F& aVisit) {
 
 }  // namespace
 
-void RunStyleStages(TDocument& aDocument, float aViewPortWidth,
-                    const std::function<void(TElement&)>& aAfterSelection) {
+void RunStyleStages(TDocument& aDocument, float aViewPortWidth, const std::function<void(TElement&)>& aAfterSelection,
+                    const std::function<void(TElement&)>& aAfterNumbering) {
   TElement* const html = aDocument.HTMLNode();
   if (html == nullptr) return;
   TNodeExt* cursor = nullptr;
@@ -36,6 +36,7 @@ void RunStyleStages(TDocument& aDocument, float aViewPortWidth,
     if (auto* const node = dynamic_cast<TNodeExt*>(&aNode); node != nullptr && node->IsHandledNode())
       node->InternalID = next++;
   });
+  if (aAfterNumbering) aAfterNumbering(*html);
 
   aDocument.FViewPortWidth_refr = aViewPortWidth;
   aDocument.FViewPortHeight_refr = kHarnessViewPortHeight;

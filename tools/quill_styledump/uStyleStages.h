@@ -17,9 +17,11 @@ constexpr float kHarnessViewPortHeight = 600.0f;
 // rendered node at its position before layout (the origin). Nothing happens without
 // an HTML element. The view port is aViewPortWidth wide. aAfterSelection, when
 // given, runs on the HTML element right after rule selection (the layout harness's
-// white-space clean-up).
+// white-space clean-up, ignored spaces and table repair); aAfterNumbering right after
+// the numbering (its table grids).
 void RunStyleStages(TDocument& aDocument, float aViewPortWidth = kHarnessViewPortWidth,
-                    const std::function<void(TElement&)>& aAfterSelection = {});
+                    const std::function<void(TElement&)>& aAfterSelection = {},
+                    const std::function<void(TElement&)>& aAfterNumbering = {});
 // A new selection after the sheets changed: the generated boxes go, every node's
 // selection and style are reset, and RunStyleStages runs again.
 void RerunStyleStages(TDocument& aDocument);

@@ -306,11 +306,12 @@ void SetInitialValues(TStyle& aStyle, TNodeExt& aOwner) {
 
   TNodeExt* const table = aOwner.ParentTableNode();
   if (auto* const tableElement = dynamic_cast<TTABLE_Element*>(table)) {
-    SetIfUnset(c.padding_top, tableElement->CellPadding);
-    SetIfUnset(c.padding_left, tableElement->CellPadding);
-    SetIfUnset(c.padding_right, tableElement->CellPadding);
-    SetIfUnset(c.padding_bottom, tableElement->CellPadding);
-    if (tableElement->FHasBorder) {
+    const TDoubleTypeStyle padding{tableElement->FCellPaddingValue, tableElement->FCellPaddingType};
+    SetIfUnset(c.padding_top, padding);
+    SetIfUnset(c.padding_left, padding);
+    SetIfUnset(c.padding_right, padding);
+    SetIfUnset(c.padding_bottom, padding);
+    if (tableElement->FHasBorderAttr) {
       ApplyBoxDefaults(c, {0x8D8D8D, 0xC0C0C0, kBorderStyleSolid, Px(1.0f), Px(0.0f)});
     } else {
       ApplyBoxDefaults(c, {color, color, kBorderStyleNone, Px(0.0f), Px(0.0f)});
@@ -326,7 +327,7 @@ void SetInitialValues(TStyle& aStyle, TNodeExt& aOwner) {
     return;
   }
   const auto* const cellElement = dynamic_cast<const TTableCellElement*>(&aOwner);
-  if (cellElement != nullptr && cellElement->FHasAlign) return;
+  if (cellElement != nullptr && cellElement->FHasAlignAttr) return;
   const TElement* const column = ColumnElementOf(aOwner, table);
   if (column != nullptr && column->Style->Computed.text_align != kTextAlignInternalStart) {
     c.text_align = column->Style->Computed.text_align;

@@ -278,7 +278,8 @@ class TNode {
   virtual void UnSelectNodesSubtree() {}
   virtual void GetMaxResourceRectSubtree(qint32 aRscID, TRect& aRect);
   virtual void SetFrameIndexSubtree() {}
-  virtual void CreateMissingTableElementsSubtree() {}
+  // Answers the node the walk goes on with: a box the repair wrapped the node in.
+  virtual TNode* CreateMissingTableElementsSubtree() { return this; }
   virtual void SetInternalIDSubtree(qint32& NodeID);
   virtual void CalculateNodeBoxSubtree(bool Recalc);
   virtual void SetIgnoredSpacesCollapseThroughSubtree() {}

@@ -110,7 +110,7 @@ void TNode::SetFrameIndex() {
 }
 
 void TNode::CreateMissingTableElements() {
-  for (TNode* node = this; node != nullptr; node = node->FNextSibling) node->CreateMissingTableElementsSubtree();
+  for (TNode* node = this; node != nullptr; node = node->FNextSibling) node = node->CreateMissingTableElementsSubtree();
 }
 
 void TNode::SetInternalID(qint32& NodeID) {

@@ -1,5 +1,5 @@
 #pragma once
-// The COLGROUP element: its tag, its name and its answers to the content-model tests.
+// The COLGROUP element: a group of table columns.
 #include "html/elements/uTableColElement.h"
 
 class TCOLGROUP_Element : public TTableColElement {
@@ -9,4 +9,7 @@ class TCOLGROUP_Element : public TTableColElement {
   QString GetnodeName() const override { return StaticText(u"colgroup"); }
   bool Is_COLGROUP_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
+    ReadColumnAttributes(SelectedRulesList, 34);
+  }
 };

@@ -45,12 +45,18 @@ constexpr TUADeclaration kDeclarations[] = {
     {24, kPropMarginTop, 1, kEm},
     // B
     {28, kPropFontWeight, kFontWeightBolder},
+    // CAPTION
+    {29, kPropDisplay, kDisplayTableCaption},
+    {29, kPropTextAlign, kTextAlignCenter},
     // CENTER
     {30, kPropDisplay, kDisplayBlock},
     {30, kPropTextAlign, kTextAlignInternalCenter},
     // CITE, CODE
     {31, kPropFontStyle, kFontStyleItalic},
     {32, kPropFontFamily, 0, kUAMonospaceFont},
+    // COL, COLGROUP
+    {33, kPropDisplay, kDisplayTableColumn},
+    {34, kPropDisplay, kDisplayTableColumnGroup},
     // DD
     {35, kPropDisplay, kDisplayBlock},
     {35, kPropMarginLeft, 40, kPx},
@@ -166,9 +172,18 @@ constexpr TUADeclaration kDeclarations[] = {
     {105, kPropFontSize, 0, kFontSizeSmaller},
     {105, kPropLineHeight, 0, kSpacingNormal},
     {105, kPropVerticalAlign, 0, kVerticalAlignSuper},
-    // S, TITLE, TT
+    // S
     {106, kPropTextDecoration, kTextDecorationLineThrough},
+    // TBODY, TD, TFOOT, TH, THEAD, TITLE, TR
+    {109, kPropDisplay, kDisplayTableRowGroup},
+    {110, kPropDisplay, kDisplayTableCell},
+    {113, kPropDisplay, kDisplayTableFooterGroup},
+    {114, kPropDisplay, kDisplayTableCell},
+    {114, kPropFontWeight, kFontWeightBold},
+    {115, kPropDisplay, kDisplayTableHeaderGroup},
     {116, kPropDisplay, kDisplayNone},
+    {117, kPropDisplay, kDisplayTableRow},
+    // TT
     {118, kPropFontFamily, 0, kUAMonospaceFont},
     // UL
     {119, kPropDisplay, kDisplayBlock},

@@ -1,5 +1,5 @@
 #pragma once
-// The TBODY element: its tag, its name and its answers to the content-model tests.
+// The TBODY element: a table body row group.
 #include "html/elements/uTableSectionElement.h"
 
 class TTBODY_Element : public TTableSectionElement {
@@ -9,4 +9,7 @@ class TTBODY_Element : public TTableSectionElement {
   QString GetnodeName() const override { return StaticText(u"tbody"); }
   bool Is_TBODY_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
+    ReadSectionAttributes(SelectedRulesList, 109);
+  }
 };

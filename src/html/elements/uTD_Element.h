@@ -1,5 +1,5 @@
 #pragma once
-// The TD element: its tag, its name and its answers to the content-model tests.
+// The TD element: a table cell with its legacy attributes.
 #include "html/elements/uTableCellElement.h"
 
 class TTD_Element : public TTableCellElement {
@@ -9,4 +9,6 @@ class TTD_Element : public TTableCellElement {
   QString GetnodeName() const override { return StaticText(u"td"); }
   bool Is_TD_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
+  // The direction rule, display table-cell, then the cell's attribute rules.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The TFOOT element: its tag, its name and its answers to the content-model tests.
+// The TFOOT element: a table footer row group.
 #include "html/elements/uTableSectionElement.h"
 
 class TTFOOT_Element : public TTableSectionElement {
@@ -9,4 +9,7 @@ class TTFOOT_Element : public TTableSectionElement {
   QString GetnodeName() const override { return StaticText(u"tfoot"); }
   bool Is_TFOOT_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
+    ReadSectionAttributes(SelectedRulesList, 113);
+  }
 };

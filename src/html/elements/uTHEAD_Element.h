@@ -1,5 +1,5 @@
 #pragma once
-// The THEAD element: its tag, its name and its answers to the content-model tests.
+// The THEAD element: a table header row group.
 #include "html/elements/uTableSectionElement.h"
 
 class TTHEAD_Element : public TTableSectionElement {
@@ -9,4 +9,7 @@ class TTHEAD_Element : public TTableSectionElement {
   QString GetnodeName() const override { return StaticText(u"thead"); }
   bool Is_THEAD_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override {
+    ReadSectionAttributes(SelectedRulesList, 115);
+  }
 };

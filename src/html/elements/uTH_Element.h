@@ -1,5 +1,5 @@
 #pragma once
-// The TH element: its tag, its name and its answers to the content-model tests.
+// The TH element: a bold table cell with its legacy attributes.
 #include "html/elements/uTableCellElement.h"
 
 class TTH_Element : public TTableCellElement {
@@ -9,4 +9,7 @@ class TTH_Element : public TTableCellElement {
   QString GetnodeName() const override { return StaticText(u"th"); }
   bool Is_TH_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
+  // The direction rule, display table-cell and bold, then the cell's attribute
+  // rules.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
 };

@@ -182,6 +182,17 @@ class TElement : public TNodeExt {
   // The element's document; nullptr when it belongs to none.
   TDocument* OwnerDoc() const;
 
+  // Table structure (uTableGrid.cpp, uTableColumnTypes.cpp). The grid of a table
+  // element: rows, columns, where each cell starts, the caption and which column
+  // element governs each column, into its TTableInfo and its parts' infos.
+  void BuildTableGrid();
+  // Once the table's styles are known: sizes the column lists, sets the column types
+  // from the cells and column elements, HasPercWidths and DOUBLEPASS.
+  void InitializeTableColumns();
+  // The column element that gives grid column aColIndex a width other than auto (a
+  // column of auto width inside a group stands for its group); nullptr for none.
+  TElement* GetColumnElementWithWidth(qint32 aColIndex) const;
+
   // Margin collapsing (uElementMargins.cpp), read from the used margins and the
   // marks of the preparation and of the layout so far; nothing is cached. The
   // largest positive and the most negative margin that collapse at the top and at
@@ -420,6 +431,11 @@ class TElement : public TNodeExt {
   // Clears the hot state unless aID is the element's own number; then the children.
   void UnHotNodesSubtree(qint32 aID) override;
   void CalculateAllStylesSubtree() override;
+  // The anonymous table, row and cell boxes the element's place in a table needs
+  // (uTableAnonymousBoxes.cpp); the walk goes on with the box that took the element.
+  TNode* CreateMissingTableElementsSubtree() override;
+  // A table builds its grid before the tables inside its cells build theirs.
+  void CountTableElementsSubtree() override;
   void CalculateBackgroundPositionSubtree() override;
   // The width context from the parent (the positioned root of an absolute box),
   // the double-pass decision, the void-inline, anchored and collapse-through marks

@@ -70,6 +70,11 @@ bool HasDoublePassParent(const TNodeExt& aContext) {
 
 void TElement::SetDoublePassStatus() {
   const TStyle& style = *Style;
+  // A table decides from its columns.
+  if (style.FCo_IsTable && dynamic_cast<const TTableInfo*>(NodeInfo.get()) != nullptr) {
+    InitializeTableColumns();
+    return;
+  }
   const quint8 used = style.Used.width.ValueType;
   const bool shrinks = used == kValueTypeShrinkToFit;
   const bool percentInside =
@@ -139,6 +144,9 @@ void TElement::SetIgnoredSpacesCollapseThroughSubtree() {
     }
   }
   if (style.FSp_Ignore) return;
+  // An empty cell of empty-cells hide draws no border.
+  if (TTableCellInfo* const cell = CellInfoOf(*this))
+    cell->HideBorder = style.Used.empty_cells == kEmptyCellsHide && !HasStatus(HASCHILDREN);
 
   bool transparent = false;
   const bool candidate = style.FCo_IsBlockNode && inFlow && !IsReplacedNode() && !EmptyNode() &&
@@ -181,8 +189,10 @@ void TElement::ResetConfig() {
 
 void TElement::Initialize2ndPass() {
   TNodeExt::Initialize2ndPass();
-  if (HasStatus(DOUBLEPASS) && (!HasStatus(PROCESSED) || HasStatus(HASDOUBLEPASSPARENT)))
+  if (HasStatus(DOUBLEPASS) && (!HasStatus(PROCESSED) || HasStatus(HASDOUBLEPASSPARENT))) {
+    if (auto* const table = dynamic_cast<TTableInfo*>(NodeInfo.get())) table->Initialize2ndPass();
     SetStatus(CALCULATEDSIZE, false);
+  }
   SetStatus(HASCLEAREDCHILDREN | FIRSTNODEFOUND | ISFIRSTBLOCKNODE, false);
 }
 

@@ -16,10 +16,10 @@ constexpr qint32 kUnsetItemValue = static_cast<qint32>(kUnsetLength);
 
 class TListInfo : public TNodeInfo {
  public:
-  bool IsListInfo() const { return true; }
+  bool IsListInfo() const override { return true; }
   // The inspector's rows: "ListInfo.ItemValue", "ListInfo.ImageElement",
   // "ListInfo.x_offset", "ListInfo.IdxWidth", "ListInfo.ItemString".
-  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const;
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
 
   // The marker text (a number or numeral and a point).
   QString ItemString;

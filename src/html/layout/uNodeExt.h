@@ -466,7 +466,7 @@ class TNodeExt : public TNode {
   void UnSelectNodesSubtree() override;
   void GetMaxResourceRectSubtree(qint32 aRscID, TRect& aRect) override;
   void SetFrameIndexSubtree() override;
-  void CreateMissingTableElementsSubtree() override;
+  TNode* CreateMissingTableElementsSubtree() override;
   void SetInternalIDSubtree(qint32& NodeID) override;
   // The parent's pass; the children are the elements' to enter.
   void CalculateNodeBoxSubtree(bool Recalc) override;

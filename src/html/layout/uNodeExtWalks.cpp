@@ -113,8 +113,9 @@ void TNodeExt::SetFrameIndexSubtree() {
   if (firstChild() != nullptr) firstChild()->SetFrameIndex();
 }
 
-void TNodeExt::CreateMissingTableElementsSubtree() {
+TNode* TNodeExt::CreateMissingTableElementsSubtree() {
   if (WalkGuardHandledRendered() && firstChild() != nullptr) firstChild()->CreateMissingTableElements();
+  return this;
 }
 
 void TNodeExt::SetInternalIDSubtree(qint32& NodeID) {
