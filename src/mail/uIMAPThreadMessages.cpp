@@ -31,7 +31,8 @@ bool TIMAPThread::ReadSelectedUIDs() {
   static_cast<void>(Synchronize([&] {
     qint32 FolderID = 0;
     if (IEmailPanel* Tab = Panel()) Found = Tab->GetSelectedMsgUIDs(FSelectedUIDs, FolderID);
-    if (Found) FSelectedFolderID = FolderID;
+    // The folder shown counts even when its messages have no UIDs (a local one).
+    if (FolderID > 0) FSelectedFolderID = FolderID;
   }));
   return Found && !FSelectedUIDs.isEmpty() && FSelectedFolderID > 0;
 }

@@ -92,16 +92,52 @@ QStringList TIMAPAccountFixture::UIDs(int aFolderID) {
 
 int TIMAPAccountFixture::WholeMessages(int aFolderID) {
   int Count = 0;
-  for (const TEmailHeaderInfo& Row : Headers(aFolderID)) {
-    QString UID;
-    int FolderID = 0;
-    int Flags = 0;
-    bool HasMessage = false;
-    // Reading the row marks it read: the read state goes back as it was.
-    if (Manager->EMAIL_GetMessageUID(Row.ID, UID, FolderID, Flags, HasMessage) && HasMessage) ++Count;
-    static_cast<void>(Manager->EMAIL_SetMessageFlags(Row.ID, Row.Flags));
-  }
+  for (const TEmailHeaderInfo& Row : Headers(aFolderID)) Count += HasWholeMessage(Row.ID) ? 1 : 0;
   return Count;
+}
+
+bool TIMAPAccountFixture::HasWholeMessage(int aMessageID) {
+  QString UID;
+  int FolderID = 0;
+  int Flags = 0;
+  bool HasMessage = false;
+  if (!Manager->EMAIL_GetMessageUID(aMessageID, UID, FolderID, Flags, HasMessage)) return false;
+  // Reading the row marks it read: the read state goes back as it was.
+  static_cast<void>(Manager->EMAIL_SetMessageFlags(aMessageID, Flags));
+  return HasMessage;
+}
+
+int TIMAPAccountFixture::FolderNamed(const QString& aName) {
+  TEmailFolderArray Folders;
+  if (!Manager->EMAIL_GetFolders(Folders)) return 0;
+  for (const TEmailFolder& Folder : Folders)
+    if (Folder.accountid == AccountID && Folder.name == aName) return Folder.id;
+  return 0;
+}
+
+int TIMAPAccountFixture::AddLocalFolder(const QString& aName) {
+  if (!Manager->EMAIL_AddFolder(static_cast<int>(EMAIL_ADD_FOLDER_TOP), AccountID, aName)) return 0;
+  return FolderNamed(aName);
+}
+
+int TIMAPAccountFixture::StoreMessage(int aFolderID, const QByteArray& aText) {
+  TArticle Message;
+  if (!Message.LoadFromPlainText(aText)) return 0;
+  bool Exists = false;
+  TIntegerDynArray Before;
+  static_cast<void>(Manager->EMAIL_GetMsgIDs(aFolderID, Before));
+  if (!Manager->EMAIL_InsertMessage(Message, aFolderID, 0x80, 0, Exists)) return 0;
+  TIntegerDynArray After;
+  if (!Manager->EMAIL_GetMsgIDs(aFolderID, After)) return 0;
+  for (const int ID : After)
+    if (!Before.contains(ID)) return ID;
+  return 0;
+}
+
+void TIMAPAccountFixture::SelectIDs(int aFolderID, const TIntegerDynArray& aIDs) {
+  Tab->SelectedFolder = aFolderID;
+  Tab->SelectedUIDs.clear();
+  Tab->Selection = aIDs;
 }
 
 void TIMAPAccountFixture::Select(int aFolderID, const QStringList& aUIDs) {

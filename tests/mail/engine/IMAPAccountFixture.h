@@ -36,8 +36,18 @@ class TIMAPAccountFixture {
   QStringList UIDs(int aFolderID);
   // The folder's stored rows that hold their whole message.
   int WholeMessages(int aFolderID);
+  // The account's folder of that name (the first found); 0 when none.
+  int FolderNamed(const QString& aName);
+  // A local folder directly under the account.
+  int AddLocalFolder(const QString& aName);
+  // A stored whole message in the folder; its id.
+  int StoreMessage(int aFolderID, const QByteArray& aText);
+  // The stored row of that id holds its whole message (its read state kept).
+  bool HasWholeMessage(int aMessageID);
   // The tab's selection: these stored UIDs of that folder (and their ids).
   void Select(int aFolderID, const QStringList& aUIDs);
+  // A selection by stored ids (messages without UIDs, of a local folder).
+  void SelectIDs(int aFolderID, const TIntegerDynArray& aIDs);
   QString ResponseText();
 
   TMailEngineHarness Harness;
