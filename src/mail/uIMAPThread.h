@@ -63,6 +63,11 @@ class TIMAPThread final : public TBaseThread {
   void BeforeTerminate() override;
 
  private:
+  struct TStoredRow {
+    int ID = 0;
+    int Flags = 0;
+  };
+
   void HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   [[nodiscard]] bool ConnectAndLogin();
   // LOGOUT and the end of the connection; false when there was none.
@@ -83,6 +88,8 @@ class TIMAPThread final : public TBaseThread {
   [[nodiscard]] bool StoreFullMessage(qint64 aSequence, bool& aChanged);
   // The download loop over the walk, with the messages fetched ahead in batches.
   [[nodiscard]] bool WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly);
+  // The stored row of that UID in the selected folder; false when there is none.
+  bool StoredRow(const QString& aUID, TStoredRow& aRow);
   // The walked message, fetched with the batch it belongs to; null when the server
   // sent nothing for it.
   const TIMAPFetchedMessage* Prefetched(qint64 aSequence, bool aHeadersOnly);
@@ -187,6 +194,11 @@ class TIMAPThread final : public TBaseThread {
   QHash<qint64, TIMAPFetchedMessage> FPrefetched;
   QList<qint64> FWalkEntries;
   qsizetype FWalkCursor = 0;
+  // The folder's stored rows by UID (id and flag word), read once per walk: this
+  // thread alone writes the mirrored folder meanwhile, and asking the store per
+  // message costs a search of the folder's rows each time.
+  QHash<QString, TStoredRow> FStoredRows;
+  bool FStoredRowsKnown = false;
 };
 
 // The IMAP ID fields this program sends (RFC 2971), in their order, as the

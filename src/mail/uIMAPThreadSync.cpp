@@ -237,6 +237,14 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   FPrefetched.clear();
   FWalkEntries = aWalk.Entries;
   FWalkCursor = 0;
+  FStoredRows.clear();
+  TEmailHeaderInfoArray Rows;
+  TFilterParameters Unfiltered;
+  ClearFilterParameters(Unfiltered);
+  FStoredRowsKnown = !aWalk.Entries.isEmpty() && FDownloadManager != nullptr &&
+                     FDownloadManager->EMAIL_GetHeaders(FSelectedFolderID, 0, Rows, Unfiltered);
+  for (const TEmailHeaderInfo& Row : Rows)
+    if (!Row.UID.isEmpty()) FStoredRows.insert(Row.UID, {Row.ID, Row.Flags});
   TIMAPDownloadHooks Hooks;
   Hooks.Terminated = [this] { return Terminated(); };
   Hooks.TakeCancel = [this] { return TakeCancelTask(); };
@@ -257,7 +265,21 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   const bool Done = RunDownloadWalk(aWalk, Hooks);
   FPrefetched.clear();
   FWalkEntries.clear();
+  FStoredRows.clear();
+  FStoredRowsKnown = false;
   return Done;
+}
+
+bool TIMAPThread::StoredRow(const QString& aUID, TStoredRow& aRow) {
+  if (FStoredRowsKnown) {
+    const auto Found = FStoredRows.constFind(aUID);
+    if (Found == FStoredRows.constEnd()) return false;
+    aRow = *Found;
+    return true;
+  }
+  if (!FDownloadManager->EMAIL_GetMessageID(FSelectedFolderID, aUID, aRow.ID) || aRow.ID <= 0) return false;
+  aRow.Flags = FDownloadManager->EMAIL_GetMessageFlags(FSelectedFolderID, aUID);
+  return true;
 }
 
 const TIMAPFetchedMessage* TIMAPThread::Prefetched(qint64 aSequence, bool aHeadersOnly) {
@@ -290,13 +312,13 @@ bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
     return false;
   }
   const int ServerFlags = MessageFlagsToInt(Message->Flags);
-  if (FDownloadManager->EMAIL_MessagesExists(ConfigID(), FSelectedFolderID, Message->UID)) {
+  TStoredRow Row;
+  if (StoredRow(Message->UID, Row)) {
     if (!Message->HasFlags || Terminated()) return true;
-    const int Stored = FDownloadManager->EMAIL_GetMessageFlags(FSelectedFolderID, Message->UID);
-    aChanged = SystemFlagsChanged(Stored, ServerFlags);
-    if (aChanged && !FDownloadManager->EMAIL_SetMessageFlags(FSelectedFolderID, Message->UID,
-                                                             MergedFlagWord(Stored, ServerFlags)))
-      aChanged = false;
+    aChanged = SystemFlagsChanged(Row.Flags, ServerFlags);
+    const int Merged = MergedFlagWord(Row.Flags, ServerFlags);
+    if (aChanged && !FDownloadManager->EMAIL_SetMessageFlags(Row.ID, Merged)) aChanged = false;
+    if (aChanged && FStoredRowsKnown) FStoredRows[Message->UID].Flags = Merged;
     return true;
   }
   aChanged = true;
@@ -314,6 +336,8 @@ bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
   const int Flags = ServerFlags | GetArticleFlags(FArticle.get(), FEmailConfig.FlagsCfg);
   const bool Stored = !Terminated() && FDownloadManager->EMAIL_StoreHeader(ConfigID(), *FArticle, FSelectedFolderID, Flags);
   FArticle.reset();
+  // A UID twice in one walk is stored once; its id is not needed again.
+  if (Stored && FStoredRowsKnown) FStoredRows.insert(Message->UID, {0, Flags});
   return Stored;
 }
 
@@ -339,11 +363,11 @@ bool TIMAPThread::StoreFullMessage(qint64 aSequence, bool& aChanged) {
     FArticle->SetIMAPInternalDate(LocalInternalDate(Message->InternalDateUTC));
     FArticle->UID = Message->UID;
     const int Word = MessageFlagsToInt(Flags) | GetArticleFlags(FArticle.get(), FEmailConfig.FlagsCfg) | kWholeMessageBits;
-    int MessageID = 0;
-    if (FDownloadManager->EMAIL_GetMessageID(FSelectedFolderID, Message->UID, MessageID) && MessageID > 0) {
+    TStoredRow Row;
+    if (StoredRow(Message->UID, Row) && Row.ID > 0) {
       int SignatureID = 0;
-      Done = FDownloadManager->EMAIL_GetSignatureID(MessageID, SignatureID) &&
-             FDownloadManager->EMAIL_UpdateMessage(*FArticle, MessageID, FSelectedFolderID, Word, SignatureID);
+      Done = FDownloadManager->EMAIL_GetSignatureID(Row.ID, SignatureID) &&
+             FDownloadManager->EMAIL_UpdateMessage(*FArticle, Row.ID, FSelectedFolderID, Word, SignatureID);
     } else {
       aChanged = true;
       bool Exists = false;

@@ -179,7 +179,7 @@ TEST_F(IMAPThreadTest, ACheckOfADisconnectedAccountConnectsAndLogsOutAgain) {
   ASSERT_TRUE(win::RunUntil([this] { return FThread->Ready(); }, 5000));
   const auto Account = static_cast<win::WPARAM>(ID);
   const std::vector<TPostedMessage> First = Run(EMAIL_CHECK_ACCOUNT_MSG, EMAIL_ACCOUNTCHECKED_MSG);
-  ASSERT_EQ(First.size(), 4u);
+  ASSERT_EQ(First.size(), 4u) << (First.empty() ? 0 : First.back().Msg) << " " << ResponseText().toStdString();
   EXPECT_EQ(First[0], (TPostedMessage{EMAIL_IMAP_CONNECTED_MSG, Account, 1}));
   // The empty INBOX: its first synchronisation finds nothing and says so.
   EXPECT_EQ(First[1].Msg, EMAIL_NEWMSGS_MSG);
