@@ -66,6 +66,7 @@ LIBRARIES = (
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
+    Library("mail_ui", ("mail/ui",), ("ui_dialogs", "mail"), "Widgets", central=True),
     # The explorer panels and the folder selector; their workers live in bookmarks.
     Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "bookmarks"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),

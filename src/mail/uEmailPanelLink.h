@@ -5,11 +5,13 @@
 // that any thread may call it. GetSelectedMsgIDs and the progress panel touch
 // controls: the threads call them on the main thread only.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "foundation/uEmailConfig.h"
 #include "foundation/uFastList.h"
 #include "foundation/uMessageRecords.h"
+#include "mail/uIMAPSearch.h"
 #include "resources/elements/uResourceOwners.h"
 
 class TArticle;
@@ -35,11 +37,19 @@ class IEmailPanel : public IResourceTabPanel {
   virtual bool GetRenameFolderInfo(qint32 aFolderID, QString& aOldName, QString& aNewName) = 0;
   // The pending addition under that parent of that account; false when none is.
   virtual bool GetAddFolderInfo(qint32 aParentFolderID, qint32 aAccountID, QString& aName) = 0;
+  // The custom download waiting for the next synchronisation: a copy is handed out
+  // and the tab's own set cleared; false when none was pending.
+  virtual bool CopyToSearchParameters(TIMAPSearchParameters& aParameters) = 0;
+  virtual bool HasPendingSearchParameters() = 0;
+  virtual void ClearSearchParameters() = 0;
   virtual void CopyFromSignatureInfoArray(const TSignatureInfoArray& aSignatures) = 0;
   virtual bool CopyToSignatureInfoArray(TSignatureInfoArray& aSignatures) = 0;
 
   // Main thread: the ids of the selected messages; false when none is selected.
   virtual bool GetSelectedMsgIDs(TIntegerDynArray& aIDs) = 0;
+  // Main thread: the UIDs of the selected messages and the folder they are shown
+  // from; false when none is selected.
+  virtual bool GetSelectedMsgUIDs(QStringList& aUIDs, qint32& aFolderID) = 0;
   // Main thread: the progress panel around an IMAP command.
   virtual void ShowProgressPnl() = 0;
   virtual void HideProgressPnl() = 0;

@@ -35,6 +35,15 @@ struct TIdIMAP4SearchRec {
 };
 using TIdIMAP4SearchRecArray = QList<TIdIMAP4SearchRec>;
 
+// What the custom download dialog left for the next synchronisation of a mailbox.
+struct TIMAPSearchParameters {
+  TIdIMAP4SearchRecArray Search;  // all keys must match
+  bool NewMessages = false;
+  bool DownloadHdrs = true;  // headers only
+  int RecentAmount = -1;     // the newest messages to fetch; -1 when not asked for
+  bool Pending() const { return !Search.isEmpty() || RecentAmount > 0 || NewMessages; }
+};
+
 // Every field back to 0 or empty, the key to "all messages".
 void ClearSearchRec(TIdIMAP4SearchRec& aRec);
 

@@ -8,6 +8,7 @@
 #include "foundation/uCertificates.h"
 #include "foundation/uWindowsVersion.h"
 #include "i18n/uTranslations.h"
+#include "mail/uArticle.h"
 #include "mail/uEmailMessages.h"
 #include "mail/uEmailPanelLink.h"
 #include "mail/uMailLog.h"
@@ -26,30 +27,10 @@ QByteArray Quoted(const QByteArray& aText) {
 // "Unverified certificate."
 constexpr int kUnverifiedCertificateSlot = 635;
 
-win::WPARAM AsWParam(qint32 aValue) { return static_cast<win::WPARAM>(static_cast<quint32>(aValue)); }
-
-// The failure code of a forwarded command this thread does not serve; -1 for any
-// other message.
-int UnservedCommandCode(win::UINT aMsg) {
-  switch (aMsg) {
-    case EMAIL_LOAD_HEADERS_MSG: return esLoadHeaders;
-    case EMAIL_GET_MESSAGE_MSG: return esLoadMessage;
-    case EMAIL_MOVE_MESSAGE_MSG: return esMoveMessages;
-    case EMAIL_DELETE_MESSAGE_MSG: return esDeleteMessages;
-    case EMAIL_TRASH_MESSAGE_MSG: return esTrashMessages;
-    case EMAIL_DELETE_FOLDER_MSG: return esDeleteFolder;
-    case EMAIL_TRASH_FOLDER_MSG: return esTrashFolder;
-    case EMAIL_RENAME_FOLDER_MSG: return esRenameFolder;
-    case EMAIL_ADD_FOLDER_MSG: return esAddFolder;
-    case EMAIL_MOVE_FOLDER_MSG: return esMoveFolder;
-    case EMAIL_TOGGLE_FLAG_MSG: return esToggleFlag;
-    case EMAIL_IMAP_GET_FOLDERS_MSG: return esGetServerFolders;
-    case EMAIL_ARCHIVE_MSG: return esArchive;
-    default: return -1;
-  }
-}
 
 }  // namespace
+
+win::WPARAM TIMAPThread::AsWParam(qint32 aValue) { return static_cast<win::WPARAM>(static_cast<quint32>(aValue)); }
 
 QByteArray IMAPIdentification() {
   quint32 Major = 0;
@@ -117,30 +98,44 @@ void TIMAPThread::Execute() {
   if (FIMAP) FIMAP->Disconnect();
 }
 
-void TIMAPThread::HandleMessage(win::UINT aMsg, win::WPARAM, win::LPARAM) {
+void TIMAPThread::HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  const auto W = static_cast<qint32>(aWParam);
+  const auto L = static_cast<qint32>(aLParam);
   switch (aMsg) {
+    case EMAIL_LOAD_HEADERS_MSG: LoadHeaders(W, aLParam); break;
+    case EMAIL_GET_MESSAGE_MSG: LoadMessage(W); break;
+    case EMAIL_MOVE_MESSAGE_MSG: MoveSelectedMessages(W, L); break;
+    case EMAIL_DELETE_MESSAGE_MSG: DeleteSelectedMessages(W); break;
+    case EMAIL_TRASH_MESSAGE_MSG: TrashSelectedMessages(W); break;
+    case EMAIL_DELETE_FOLDER_MSG: DeleteFolder(W, L); break;
+    case EMAIL_TRASH_FOLDER_MSG: TrashFolder(W, L); break;
     case EMAIL_CHECK_ACCOUNT_MSG: CheckInbox(); break;
     case EMAIL_IMAP_TOGGLE_MSG: ToggleConnection(); break;
-    default: {
-      // The mailbox and folder operations on the server are not here yet: the tab
-      // hears that the command failed rather than waiting for it.
-      const int Code = UnservedCommandCode(aMsg);
-      if (Code >= 0) {
-        FLastErrorMessage.clear();
-        PostFailure(Code);
-      }
-      break;
-    }
+    case EMAIL_RENAME_FOLDER_MSG: RenameFolder(W, L); break;
+    case EMAIL_ADD_FOLDER_MSG: AddFolder(aWParam, L); break;
+    case EMAIL_MOVE_FOLDER_MSG: MoveFolder(W, L, EMAIL_FOLDER_MOVED_MSG, esMoveFolder); break;
+    case EMAIL_TOGGLE_FLAG_MSG: ToggleFlag(W, L); break;
+    case EMAIL_IMAP_GET_FOLDERS_MSG: ListServerFolders(); break;
+    case EMAIL_ARCHIVE_MSG: ArchiveSelectedMessages(W, L); break;
+    default: break;
   }
 }
 
 // --- Posting ---------------------------------------------------------------------------
 
-void TIMAPThread::PostToPanel(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  if (Terminated()) return;
+bool TIMAPThread::PostToPanel(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
+  if (Terminated()) return false;
   IEmailPanel* Tab = FWinControl.load();
   const win::HWND Window = Tab != nullptr && Tab->Handle() != 0 ? Tab->Handle() : FCompHandle;
-  if (Window != 0) static_cast<void>(win::PostMessage(Window, aMsg, aWParam, aLParam));
+  return Window != 0 && win::PostMessage(Window, aMsg, aWParam, aLParam);
+}
+
+void TIMAPThread::PostResult(bool aDone, win::UINT aSuccess, qint32 aAccountID, int aCode) {
+  if (aDone) {
+    PostToPanel(aSuccess, AsWParam(aAccountID), 0);
+  } else {
+    PostFailure(aCode);
+  }
 }
 
 void TIMAPThread::PostFailure(int aCode) {
@@ -226,6 +221,7 @@ void TIMAPThread::SendID() {
 }
 
 bool TIMAPThread::DisconnectFromServer() {
+  FSelectedFolderID = 0;
   if (!FConnected.load() || !FIMAP) return false;
   const net::TNetResult Result = FIMAP->Logout();
   {
@@ -253,23 +249,45 @@ void TIMAPThread::ToggleConnection() {
   }
 }
 
-void TIMAPThread::CheckInbox() {
-  FLastErrorMessage.clear();
-  const bool WasConnected = FConnected.load();
-  bool Done = WasConnected || ConnectAndLogin();
-  if (Done) {
-    net::TImapMailbox Inbox;
-    const net::TNetResult Selected = FIMAP->Select(QStringLiteral("INBOX"), Inbox);
-    if (!Selected.Ok()) {
-      AppendError(Selected.Message);
-      CheckConnectionLost();
-      Done = false;
-    }
-    // A check that had to connect leaves the account as it found it.
-    if (!WasConnected && FConnected.load()) DisconnectFromServer();
+// --- Server steps ------------------------------------------------------------------------
+
+bool TIMAPThread::CanUseServer() const { return !Terminated() && FConnected.load() && FIMAP != nullptr; }
+
+bool TIMAPThread::RunCommand(const net::TImapCommand& aCommand, net::TImapReply& aReply) {
+  if (!CanUseServer()) return false;
+  const net::TNetResult Result = FIMAP->Execute(aCommand, aReply);
+  if (Result.Ok()) return true;
+  AppendError(Result.Message);
+  CheckConnectionLost();
+  return false;
+}
+
+bool TIMAPThread::RunCommand(const net::TImapCommand& aCommand) {
+  net::TImapReply Reply;
+  return RunCommand(aCommand, Reply);
+}
+
+QString TIMAPThread::SelectedMailBox() const {
+  if (!FConnected.load() || FSelectedFolderID <= 0 || !FIMAP) return {};
+  return FIMAP->SelectedMailbox();
+}
+
+QString TIMAPThread::MailBoxSeparator() {
+  if (!FIMAP) return {};
+  if (FIMAP->Connected()) {
+    const net::TNetResult Learnt = FIMAP->LearnMailboxSeparator();
+    if (!Learnt.Ok()) AppendError(Learnt.Message);
   }
-  if (!Done) PostFailure(esCheckAccount);
-  PostToPanel(EMAIL_ACCOUNTCHECKED_MSG, AsWParam(ConfigID()), 0);
+  const QChar Separator = FIMAP->MailboxSeparator();
+  return Separator.isNull() ? QString() : QString(Separator);
+}
+
+bool TIMAPThread::FolderPath(qint32 aFolderID, QString& aPath) {
+  return FDownloadManager != nullptr && FDownloadManager->EMAIL_GetFolderPath(aFolderID, MailBoxSeparator(), aPath);
+}
+
+bool TIMAPThread::FolderIsRemote(qint32 aFolderID) {
+  return FDownloadManager != nullptr && aFolderID > 0 && FDownloadManager->EMAIL_FolderIsRemote(aFolderID);
 }
 
 // --- Certificates ----------------------------------------------------------------------

@@ -10,21 +10,31 @@
 // shuts its socket down, so that a network wait ends at once; a pending
 // certificate question answers No; the owner then posts WM_QUIT, waits for the
 // thread and frees it.
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <memory>
 #include <mutex>
 
 #include "foundation/uBaseThread.h"
 #include "foundation/uEmailConfig.h"
+#include "foundation/uEnums.h"
+#include "foundation/uMessageRecords.h"
+#include "mail/uIMAPFetch.h"
+#include "mail/uIMAPSearch.h"
 #include "platform/win/WinTypes.h"
 
 namespace net {
 class TImapClient;
+class TImapCommand;
+struct TImapReply;
 struct TPeerCertificate;
 }  // namespace net
 
 class IEmailPanel;
+class TArticle;
+struct TIMAPDownloadWalk;
 class TDownloadManager;
 
 class TIMAPThread final : public TBaseThread {
@@ -53,12 +63,91 @@ class TIMAPThread final : public TBaseThread {
   void BeforeTerminate() override;
 
  private:
+  struct TStoredRow {
+    int ID = 0;
+    int Flags = 0;
+  };
+
   void HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   [[nodiscard]] bool ConnectAndLogin();
   // LOGOUT and the end of the connection; false when there was none.
   bool DisconnectFromServer();
   void ToggleConnection();
+
+  // Mailbox synchronisation (uIMAPThreadSync.cpp).
+  void LoadHeaders(qint32 aFolderID, win::LPARAM aPacked);
   void CheckInbox();
+  [[nodiscard]] bool SelectFolderMailBox(const QString& aMailBox, TIMAP4SearchType& aMode);
+  [[nodiscard]] bool SyncSelectedMailBox(TIMAP4SearchType aMode);
+  [[nodiscard]] bool DownloadNewMessages(bool aHeadersOnly);
+  [[nodiscard]] bool DownloadSyncPeriod();
+  [[nodiscard]] bool DownloadAllMessages();
+  [[nodiscard]] bool DownloadCustomSearch();
+  [[nodiscard]] bool ReportMailBoxCount();
+  [[nodiscard]] bool StoreMessageHeader(qint64 aSequence, bool& aChanged);
+  [[nodiscard]] bool StoreFullMessage(qint64 aSequence, bool& aChanged);
+  // The download loop over the walk, with the messages fetched ahead in batches.
+  [[nodiscard]] bool WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly);
+  // The stored row of that UID in the selected folder; false when there is none.
+  bool StoredRow(const QString& aUID, TStoredRow& aRow);
+  // The walked message, fetched with the batch it belongs to; null when the server
+  // sent nothing for it.
+  const TIMAPFetchedMessage* Prefetched(qint64 aSequence, bool aHeadersOnly);
+  [[nodiscard]] bool SearchMailBox(const TIdIMAP4SearchRecArray& aSearch, QList<qint64>& aFound);
+  qint64 MessageCount() const;
+  quint32 RefreshKeyOfSelection() const;
+
+  // Message operations (uIMAPThreadMessages.cpp).
+  void LoadMessage(qint32 aMessageID);
+  void MoveSelectedMessages(qint32 aMessageID, qint32 aDstFolderID);
+  void DeleteSelectedMessages(qint32 aMessageID);
+  void TrashSelectedMessages(qint32 aMessageID);
+  void ArchiveSelectedMessages(qint32 aMessageID, qint32 aAccountID);
+  void ToggleFlag(qint32 aAccountID, qint32 aLabelIndex);
+  [[nodiscard]] bool ReadSelectedUIDs();
+  [[nodiscard]] bool ReadSelectedIDs();
+  // Selects the mailbox of the folder's messages for the UID commands that follow,
+  // and refuses when the server's UIDVALIDITY is not the stored one: the UIDs of
+  // the store then name other messages, or none.
+  [[nodiscard]] bool SelectMessagesMailBox(qint32 aFolderID);
+  // Before the server copies go: every header-only row among them gets its whole
+  // message fetched and stored; false (and the server left alone) when one fails.
+  [[nodiscard]] bool KeepMessageBodies(qint32 aFolderID, const QStringList& aUIDs);
+  [[nodiscard]] bool KeepFolderBodies(qint32 aFolderID);
+  // The stored row's UID, folder, flags and whether its whole text is there,
+  // leaving its read state as it was (the store's own reading marks it read).
+  [[nodiscard]] bool PeekMessageRow(qint32 aMessageID, QString& aUID, int& aFolderID, int& aFlags, bool& aHasMessage);
+  [[nodiscard]] bool FetchWholeMessage(const QString& aUID, TArticle& aArticle, TIMAPMessageFlags& aFlags);
+  [[nodiscard]] bool FetchFlags(const QString& aUID, TIMAPMessageFlags& aFlags);
+  [[nodiscard]] bool StoreFlags(const QByteArray& aUidSet, bool aAdd, TIMAPMessageFlags aFlags);
+  [[nodiscard]] bool MoveServerMessages(const QStringList& aUIDs, const QString& aPath);
+  [[nodiscard]] bool DeleteServerMessages(const QStringList& aUIDs);
+  [[nodiscard]] bool AppendServerMessages(const TIntegerDynArray& aIDs, const QString& aPath);
+
+  // Folder operations (uIMAPThreadFolders.cpp).
+  void ListServerFolders();
+  void AddFolder(win::WPARAM aParentID, qint32 aAccountID);
+  void RenameFolder(qint32 aFolderID, qint32 aAccountID);
+  void DeleteFolder(qint32 aFolderID, qint32 aAccountID);
+  void TrashFolder(qint32 aFolderID, qint32 aAccountID);
+  // The move, posting aSuccess or the failure aCode.
+  void MoveFolder(qint32 aFolderID, qint32 aParentID, win::UINT aSuccess, int aCode);
+  [[nodiscard]] bool CreateServerMailBox(const QString& aPath);
+  [[nodiscard]] bool DeleteServerMailBox(const QString& aPath);
+  [[nodiscard]] bool RenameServerMailBox(const QString& aOldPath, const QString& aNewPath);
+  [[nodiscard]] bool UploadFolder(qint32 aFolderID, const QString& aParentPath);
+  [[nodiscard]] bool UploadFolderContents(qint32 aFolderID, const QString& aPath);
+
+  // Server steps share these: a command run, its failure's text gathered.
+  [[nodiscard]] bool RunCommand(const net::TImapCommand& aCommand, net::TImapReply& aReply);
+  [[nodiscard]] bool RunCommand(const net::TImapCommand& aCommand);
+  bool CanUseServer() const;
+  QString SelectedMailBox() const;
+  // The server's hierarchy separator, asked for once per connection; empty when
+  // the server keeps none or cannot tell.
+  QString MailBoxSeparator();
+  [[nodiscard]] bool FolderPath(qint32 aFolderID, QString& aPath);
+  bool FolderIsRemote(qint32 aFolderID);
   // The handshake's judgement of the server (Cert_CheckVerified, the chain check,
   // then the user's answer).
   bool VerifyPeerCertificate(const net::TPeerCertificate& aPeer);
@@ -69,8 +158,12 @@ class TIMAPThread final : public TBaseThread {
   void SendID();
   void AppendError(const QString& aText) { FLastErrorMessage += aText; }
 
+  // Ids travel as 32-bit words, the negative ones too.
+  static win::WPARAM AsWParam(qint32 aValue);
   IEmailPanel* Panel() const;
-  void PostToPanel(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  bool PostToPanel(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  // The success post or the failure, after the progress panel went.
+  void PostResult(bool aDone, win::UINT aSuccess, qint32 aAccountID, int aCode);
   // The gathered text to the tab, then EMAIL_STATUS_MSG with the code.
   void PostFailure(int aCode);
   void RunOnMain(void (IEmailPanel::*aCall)());
@@ -91,6 +184,21 @@ class TIMAPThread final : public TBaseThread {
   // This thread only.
   QString FLastErrorMessage;
   QString FHost;
+  qint32 FSelectedFolderID = 0;
+  QStringList FSelectedUIDs;
+  TIntegerDynArray FSelectedIDs;
+  TFilterParameters FFilterParameters;
+  std::unique_ptr<TArticle> FArticle;
+  // The running walk's messages fetched ahead, by sequence number, and the walk's
+  // entries not fetched yet.
+  QHash<qint64, TIMAPFetchedMessage> FPrefetched;
+  QList<qint64> FWalkEntries;
+  qsizetype FWalkCursor = 0;
+  // The folder's stored rows by UID (id and flag word), read once per walk: this
+  // thread alone writes the mirrored folder meanwhile, and asking the store per
+  // message costs a search of the folder's rows each time.
+  QHash<QString, TStoredRow> FStoredRows;
+  bool FStoredRowsKnown = false;
 };
 
 // The IMAP ID fields this program sends (RFC 2971), in their order, as the

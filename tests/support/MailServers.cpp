@@ -22,6 +22,7 @@ bool TDovecotServer::Start() {
   for (qsizetype Index = 0; Index < FMessages.size(); ++Index) {
     const QString Path = QStringLiteral("%1/mail/%2/new/%3.quill:2,").arg(Root, FMessages[Index].first).arg(Index + 1);
     if (!WriteTextFile(Path, FMessages[Index].second)) return false;
+    for (const char* Sub : {"cur", "tmp"}) QDir().mkpath(QStringLiteral("%1/mail/%2/%3").arg(Root, FMessages[Index].first, QLatin1String(Sub)));
   }
   for (const auto& [Name, Password] : FUsers) {
     QDir().mkpath(QStringLiteral("%1/mail/%2/new").arg(Root, Name));

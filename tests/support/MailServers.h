@@ -24,6 +24,12 @@ class TDovecotServer : public TLoopbackServer {
   void AddUser(const QString& aName, const QString& aPassword) { FUsers.append({aName, aPassword}); }
   // Before Start: a message in the user's INBOX (new, so it counts as recent).
   void AddMessage(const QString& aUser, const QByteArray& aMessage) { FMessages.append({aUser, aMessage}); }
+  // Before Start: a message in another mailbox of the user ("Work/2024"; "/" the
+  // hierarchy separator, the default maildir layout underneath).
+  void AddMessage(const QString& aUser, const QString& aMailbox, const QByteArray& aMessage) {
+    FMessages.append({aUser + QStringLiteral("/.") + QString(aMailbox).replace(QLatin1Char('/'), QLatin1Char('.')),
+                      aMessage});
+  }
   void SetTls(const TServerIdentityFiles& aIdentity) { FTls = aIdentity; }
   // Before Start: lines added to dovecot.conf ("imap_capability = +X-GM-EXT-1\n").
   void AddConfig(const QByteArray& aLines) { FExtraConfig += aLines; }

@@ -84,6 +84,11 @@ TImapCommand& TImapCommand::String(const QByteArray& aText) {
   return *this;
 }
 
+TImapCommand& TImapCommand::Literal(const QByteArray& aBytes) {
+  FParts.append({aBytes, true});
+  return *this;
+}
+
 TImapCommand& TImapCommand::Mailbox(const QString& aName) { return String(EncodeMailboxName(aName)); }
 
 bool TImapClient::HasCapability(const QByteArray& aName) const { return FCapabilities.contains(aName.toUpper()); }

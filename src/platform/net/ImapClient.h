@@ -36,6 +36,8 @@ class TImapCommand {
   // An astring: quoted, or a literal when it cannot be quoted.
   TImapCommand& String(const QByteArray& aText);
   TImapCommand& String(const QString& aText) { return String(aText.toUtf8()); }
+  // Always a literal, whatever it holds: the message of an APPEND.
+  TImapCommand& Literal(const QByteArray& aBytes);
   // A mailbox name in modified UTF-7, as an astring.
   TImapCommand& Mailbox(const QString& aName);
 

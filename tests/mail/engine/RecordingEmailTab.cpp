@@ -42,6 +42,7 @@ void TRecordingEmailTab::SetHeaderArray(qint32 aFolderID, const TEmailHeaderInfo
   HeadersFolder = aFolderID;
   HeaderCount = 0;
   for (const TEmailHeaderInfo& Header : aHeaders) HeaderCount += Header.Used ? 1 : 0;
+  Headers = aHeaders;
 }
 
 bool TRecordingEmailTab::SetMessage(std::unique_ptr<TArticle>& aMessage, qint32 aMessageID, qint32, qint32) {
@@ -98,6 +99,36 @@ bool TRecordingEmailTab::GetSelectedMsgIDs(TIntegerDynArray& aIDs) {
   }
   aIDs = Selection;
   return !Selection.isEmpty();
+}
+
+bool TRecordingEmailTab::GetSelectedMsgUIDs(QStringList& aUIDs, qint32& aFolderID) {
+  NoteThread();
+  {
+    const std::lock_guard Guard(Lock);
+    NoteStatus();
+  }
+  aUIDs = SelectedUIDs;
+  aFolderID = SelectedFolder;
+  return !SelectedUIDs.isEmpty();
+}
+
+bool TRecordingEmailTab::CopyToSearchParameters(TIMAPSearchParameters& aParameters) {
+  const std::lock_guard Guard(Lock);
+  NoteStatus();
+  const bool Pending = SearchParameters.Pending();
+  aParameters = SearchParameters;
+  SearchParameters = TIMAPSearchParameters();
+  return Pending;
+}
+
+bool TRecordingEmailTab::HasPendingSearchParameters() {
+  const std::lock_guard Guard(Lock);
+  return SearchParameters.Pending();
+}
+
+void TRecordingEmailTab::ClearSearchParameters() {
+  const std::lock_guard Guard(Lock);
+  SearchParameters = TIMAPSearchParameters();
 }
 
 void TRecordingEmailTab::ShowProgressPnl() {

@@ -32,9 +32,13 @@ class TRecordingEmailTab final : public IEmailPanel {
   void CopyToFilterParameters(TFilterParameters& aFilter) override;
   bool GetRenameFolderInfo(qint32 aFolderID, QString& aOldName, QString& aNewName) override;
   bool GetAddFolderInfo(qint32 aParentFolderID, qint32 aAccountID, QString& aName) override;
+  bool CopyToSearchParameters(TIMAPSearchParameters& aParameters) override;
+  bool HasPendingSearchParameters() override;
+  void ClearSearchParameters() override;
   void CopyFromSignatureInfoArray(const TSignatureInfoArray& aSignatures) override;
   bool CopyToSignatureInfoArray(TSignatureInfoArray& aSignatures) override;
   bool GetSelectedMsgIDs(TIntegerDynArray& aIDs) override;
+  bool GetSelectedMsgUIDs(QStringList& aUIDs, qint32& aFolderID) override;
   void ShowProgressPnl() override;
   void HideProgressPnl() override;
 
@@ -49,6 +53,8 @@ class TRecordingEmailTab final : public IEmailPanel {
   std::atomic<int> OffMainThreadCalls{0};
   // Main thread only.
   TIntegerDynArray Selection;
+  QStringList SelectedUIDs;
+  qint32 SelectedFolder = 0;
   int ProgressShown = 0;
 
   std::mutex Lock;  // guards every field below
@@ -68,6 +74,8 @@ class TRecordingEmailTab final : public IEmailPanel {
   qint32 AddAccount = 0;
   QString AddName;
   TSignatureInfoArray Signatures;
+  TIMAPSearchParameters SearchParameters;  // pending until a synchronisation takes them
+  QList<TEmailHeaderInfo> Headers;         // the latest SetHeaderArray
   int LastStatus = -1;  // the status at the latest call into the tab
 
  private:

@@ -168,16 +168,31 @@ TEST_F(IMAPThreadTest, AWrongPasswordFailsWithoutEchoingIt) {
 }
 
 TEST_F(IMAPThreadTest, ACheckOfADisconnectedAccountConnectsAndLogsOutAgain) {
-  StartThread(sPlain->ImapPort(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
-  EXPECT_EQ(
-      Run(EMAIL_CHECK_ACCOUNT_MSG, EMAIL_ACCOUNTCHECKED_MSG),
-      (std::vector<TPostedMessage>{
-          {EMAIL_IMAP_CONNECTED_MSG, 42, 1}, {EMAIL_IMAP_CONNECTED_MSG, 42, 0}, {EMAIL_ACCOUNTCHECKED_MSG, 42, 0}}));
+  // A stored account, so that INBOX has its folder to mirror into.
+  TEmailConfig Config;
+  MakeAccount(Config, QStringLiteral("Checked"));
+  SetServer(Config.Incoming, EMAIL_ACCTYPE_IMAP, sPlain->ImapPort(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+  const int ID = FHarness.AddAccount(Config);
+  ASSERT_GT(ID, 0);
+  FThread = std::make_unique<TIMAPThread>(Config, FTab.get());
+  FThread->Start();
+  ASSERT_TRUE(win::RunUntil([this] { return FThread->Ready(); }, 5000));
+  const auto Account = static_cast<win::WPARAM>(ID);
+  const std::vector<TPostedMessage> First = Run(EMAIL_CHECK_ACCOUNT_MSG, EMAIL_ACCOUNTCHECKED_MSG);
+  ASSERT_EQ(First.size(), 4u) << (First.empty() ? 0 : First.back().Msg) << " " << ResponseText().toStdString();
+  EXPECT_EQ(First[0], (TPostedMessage{EMAIL_IMAP_CONNECTED_MSG, Account, 1}));
+  // The empty INBOX: its first synchronisation finds nothing and says so.
+  EXPECT_EQ(First[1].Msg, EMAIL_NEWMSGS_MSG);
+  EXPECT_EQ(First[1].LParam, 0);
+  EXPECT_EQ(First[2], (TPostedMessage{EMAIL_IMAP_CONNECTED_MSG, Account, 0}));
+  EXPECT_EQ(First[3], (TPostedMessage{EMAIL_ACCOUNTCHECKED_MSG, Account, 0}));
   EXPECT_FALSE(FThread->Connected());
   // Connected by the user: the check leaves it open.
   Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG);
   EXPECT_EQ(Run(EMAIL_CHECK_ACCOUNT_MSG, EMAIL_ACCOUNTCHECKED_MSG),
-            (std::vector<TPostedMessage>{{EMAIL_ACCOUNTCHECKED_MSG, 42, 0}}));
+            (std::vector<TPostedMessage>{{EMAIL_TOTALMSGS_MSG, Account, 0},
+                                         {EMAIL_NEWMSGS_MSG, First[1].WParam, 0},
+                                         {EMAIL_ACCOUNTCHECKED_MSG, Account, 0}}));
   EXPECT_TRUE(FThread->Connected());
 }
 
@@ -315,7 +330,7 @@ TEST_F(IMAPThreadTest, AServerOfTLS11IsRefusedWithoutAQuestion) {
 
 namespace {
 
-TEST_F(IMAPThreadTest, ServerOperationsNotServedYetAnswerWithTheirFailureCode) {
+TEST_F(IMAPThreadTest, CommandsWithoutTheirFolderOrSelectionFailWithTheirCode) {
   StartThread(sPlain->ImapPort(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
   ASSERT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG).back().LParam, 1);
   const std::pair<win::UINT, int> Commands[] = {{EMAIL_LOAD_HEADERS_MSG, esLoadHeaders},

@@ -1,0 +1,176 @@
+// The first headers-only synchronisation of a 10,000-message INBOX over implicit
+// TLS from dovecot on loopback: the account's IMAP thread selects the mailbox,
+// fetches the headers in batches and stores each into email.db, posting to a
+// recording tab, until the check's notice. Side by side: our own IMAP client alone
+// sending one pipelined UID FETCH 1:* of the same items over the same kind of
+// connection, storing nothing. Counter: the share of the synchronisation that
+// storing the 10,000 rows takes (the same rows stored again into a second folder,
+// timed alone).
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "MailEngineHarness.h"
+#include "RecordingEmailTab.h"
+#include "foundation/uCertificates.h"
+#include "mail/uArticle.h"
+#include "mail/uEmailMessages.h"
+#include "mail/uIMAPFetch.h"
+#include "mail/uIMAPThread.h"
+#include "platform/net/ImapClient.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
+#include "support/MailServers.h"
+#include "support/TestCertificates.h"
+
+namespace {
+
+constexpr int kMessages = 10000;
+const QString kUser = QStringLiteral("bench");
+
+QByteArray Message(int aIndex) {
+  return "From: Sender " + QByteArray::number(aIndex % 97) + " <sender" + QByteArray::number(aIndex % 97) +
+         "@example.org>\r\nTo: bench@test.invalid\r\nSubject: Message number " + QByteArray::number(aIndex) +
+         " about the quarterly figures\r\nDate: Mon, 7 Dec 2026 10:00:00 +0000\r\nMessage-ID: <b" +
+         QByteArray::number(aIndex) + "@example.org>\r\nMIME-Version: 1.0\r\nContent-Type: text/plain\r\n\r\n"
+         "The body of message " + QByteArray::number(aIndex) + ".\r\n";
+}
+
+struct TBenchServer {
+  TBenchServer() {
+    Certificates = std::make_unique<TTestCertificateSet>();
+    if (!WriteTestCertificateSet(Folder.path() + QStringLiteral("/certs"), QStringLiteral("localhost"), *Certificates) ||
+        !AddUserTrustedRoot(Certificates->Root->Cert.get()))
+      return;
+    Server = std::make_unique<TDovecotServer>(Folder.path());
+    Server->AddUser(kUser, QStringLiteral("secret"));
+    Server->SetTls(Certificates->Good);
+    for (int I = 1; I <= kMessages; ++I) Server->AddMessage(kUser, Message(I));
+    Ready = Server->Start();
+  }
+  // Outside /tmp, whose mode the machine may change under a run this long.
+  QTemporaryDir Folder{QStringLiteral("/var/tmp/quill-imap-bench-XXXXXX")};
+  std::unique_ptr<TTestCertificateSet> Certificates;
+  std::unique_ptr<TDovecotServer> Server;
+  bool Ready = false;
+};
+
+TBenchServer& Bench() {
+  static TBenchServer Instance;
+  return Instance;
+}
+
+void BM_IMAPFirstSync(benchmark::State& aState) {
+  if (!Bench().Ready) return aState.SkipWithError("dovecot does not start");
+  double StoreShare = 0;
+  for (auto _ : aState) {
+    aState.PauseTiming();
+    TMailEngineHarness Harness;
+    TDownloadManager& Manager = Harness.Start();
+    TRecordingEmailTab Tab(&Manager);
+    TEmailConfig Config;
+    MakeAccount(Config, kUser);
+    SetServer(Config.Incoming, EMAIL_ACCTYPE_IMAP, Bench().Server->ImapsPort(), EMAIL_USETLS_IMPLICIT,
+              EMAIL_SECAUTH_USER_PASSWORD, QStringLiteral("secret"), QStringLiteral("localhost"));
+    Config.Incoming.user = kUser;
+    Config.SyncPeriod = 1;  // every message
+    if (Harness.AddAccount(Config) <= 0) return aState.SkipWithError("the account was not stored");
+    TIMAPThread Thread(Config, &Tab);
+    Thread.Start();
+    if (!win::RunUntil([&] { return Thread.Ready(); }, 5000)) return aState.SkipWithError("no IMAP thread");
+    win::PostThreadMessage(Thread.ThreadID(), EMAIL_IMAP_TOGGLE_MSG, 0, 0);
+    if (!Tab.AwaitReplies(2) || Tab.Replies().back().Msg != EMAIL_IMAP_TOGGLED_MSG)
+      return aState.SkipWithError("the account did not connect");
+    const std::size_t Before = Tab.Replies().size();
+    aState.ResumeTiming();
+
+    QElapsedTimer Clock;
+    Clock.start();
+    win::PostThreadMessage(Thread.ThreadID(), EMAIL_CHECK_ACCOUNT_MSG, 0, 0);
+    const bool Done = win::RunUntil(
+        [&] {
+          for (std::size_t I = Before; I < Tab.Replies().size(); ++I)
+            if (Tab.Replies()[I].Msg == EMAIL_ACCOUNTCHECKED_MSG) return true;
+          return false;
+        },
+        600000);
+    const double SyncNs = static_cast<double>(Clock.nsecsElapsed());
+    aState.PauseTiming();
+    if (!Done) return aState.SkipWithError("the check did not end");
+    const int Inbox = Manager.EMAIL_GetIMAPSubFolderID(Config.ID, QStringLiteral("INBOX"), QStringLiteral("."));
+    TIntegerDynArray IDs;
+    if (!Manager.EMAIL_GetMsgIDs(Inbox, IDs) || IDs.size() != kMessages)
+      return aState.SkipWithError("not every header was stored");
+
+    // The storing alone: the same headers into a second folder, one row at a time.
+    const int Trash = Manager.EMAIL_GetFolderID(Config.ID, 5);
+    std::vector<std::unique_ptr<TArticle>> Articles;
+    for (int I = 1; I <= kMessages; ++I) {
+      auto Article = std::make_unique<TArticle>();
+      QByteArray Text = Message(I);
+      static_cast<void>(Article->LoadFromPlainText(Text.left(Text.indexOf("\r\n\r\n") + 4)));
+      Article->UID = QString::number(I);
+      Articles.push_back(std::move(Article));
+    }
+    QElapsedTimer StoreClock;
+    StoreClock.start();
+    for (const auto& Article : Articles) static_cast<void>(Manager.EMAIL_StoreHeader(Config.ID, *Article, Trash, 0));
+    StoreShare += static_cast<double>(StoreClock.nsecsElapsed()) / SyncNs;
+
+    Thread.TerminateAndDisconnect();
+    win::PostThreadMessage(Thread.ThreadID(), win::WM_QUIT, 0, 0);
+    Thread.WaitFor();
+    aState.ResumeTiming();
+  }
+  aState.counters["store_share"] = StoreShare / static_cast<double>(aState.iterations());
+  aState.SetItemsProcessed(aState.iterations() * kMessages);
+}
+
+void BM_IMAPFirstSync_Peer_RawFetch(benchmark::State& aState) {
+  if (!Bench().Ready) return aState.SkipWithError("dovecot does not start");
+  for (auto _ : aState) {
+    net::TImapClient Client;
+    Client.Settings().Host = QStringLiteral("localhost");
+    Client.Settings().Port = Bench().Server->ImapsPort();
+    Client.Settings().User = kUser;
+    Client.Settings().Password = QStringLiteral("secret");
+    Client.Settings().Tls = net::mtImplicit;
+    QFile Root(Bench().Certificates->RootFile);
+    if (Root.open(QIODevice::ReadOnly)) Client.Settings().Socket.Tls.TrustedRootsPem.append(Root.readAll());
+    if (!Client.Connect().Ok()) return aState.SkipWithError("no connection");
+    net::TImapMailbox Inbox;
+    if (!Client.Select(QStringLiteral("INBOX"), Inbox).Ok()) return aState.SkipWithError("no INBOX");
+    net::TImapReply Reply;
+    if (!Client.Execute(net::TImapCommand("UID").Atom("FETCH").Atom("1:*").Atom(FetchItems(true)), Reply).Ok())
+      return aState.SkipWithError("the fetch failed");
+    qsizetype Headers = 0;
+    for (const net::TImapResponse& Response : Reply.Untagged) {
+      TIMAPFetchedMessage Fetched;
+      if (ReadFetchResponse(Response, Fetched) && Fetched.HasHeader) ++Headers;
+    }
+    if (Headers != kMessages) return aState.SkipWithError("not every header came");
+    static_cast<void>(Client.Logout());
+  }
+  aState.SetItemsProcessed(aState.iterations() * kMessages);
+}
+
+// Started once before the figures: the message layer's main thread, and the
+// private folders the service object's start-up asks for.
+const bool kMainThread = [] {
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    static char RuntimeDir[] = "/tmp/quill-bench-runtime-XXXXXX";
+    if (mkdtemp(RuntimeDir) != nullptr) setenv("XDG_RUNTIME_DIR", RuntimeDir, 1);
+  }
+  win::InitMainThread();
+  return true;
+}();
+
+BENCHMARK(BM_IMAPFirstSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_IMAPFirstSync_Peer_RawFetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,379 @@
+// The IMAP thread's mailbox synchronisation: a folder opened or the account
+// checked selects its mailbox, lets email.db mirror the mailbox's state and then
+// downloads what the folder lacks. Messages are fetched in batches and stored one
+// by one, so that a cancel or a failure keeps every message stored before it.
+#include "foundation/uDateTime.h"
+#include "foundation/uMailHelpers.h"
+#include "mail/uArticle.h"
+#include "mail/uEmailMessages.h"
+#include "mail/uEmailPanelLink.h"
+#include "mail/uIMAPDownloadWalk.h"
+#include "mail/uIMAPMailboxState.h"
+#include "mail/uIMAPPaths.h"
+#include "mail/uIMAPSyncPeriod.h"
+#include "mail/uIMAPThread.h"
+#include "platform/net/ImapClient.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
+
+namespace {
+
+// Messages per FETCH of a walk: headers are small, so one round trip brings many;
+// whole messages may be large, and the batch is held in memory until stored.
+constexpr qsizetype kHeaderBatch = 200;
+constexpr qsizetype kWholeBatch = 25;
+
+// The flag word's body-present and seen bits of a wholly downloaded message.
+constexpr int kWholeMessageBits = 0xA0;
+
+TDateTime LocalInternalDate(TDateTime aUTC) { return aUTC == 0 ? 0 : UTCToLocal(aUTC); }
+
+}  // namespace
+
+// --- Commands ------------------------------------------------------------------------------
+
+void TIMAPThread::LoadHeaders(qint32 aFolderID, win::LPARAM aPacked) {
+  FLastErrorMessage.clear();
+  RunOnMain(&IEmailPanel::ShowProgressPnl);
+  const qint32 AccountID = static_cast<qint32>(aPacked & 0xFFFFFF);
+  const int Order = static_cast<int>((aPacked >> 24) & 0xFF);
+  bool Done = false;
+  bool ServerFailed = false;
+  IEmailPanel* Tab = Panel();
+  if (!Terminated() && FConnected.load() && FDownloadManager != nullptr && FIMAP && Tab != nullptr) {
+    if (FolderIsRemote(aFolderID)) {
+      QString Path;
+      TIMAP4SearchType Mode = TIMAP4SearchType::imap4NoDownload;
+      Done = FolderPath(aFolderID, Path) && SelectFolderMailBox(Path, Mode) && SyncSelectedMailBox(Mode);
+      ServerFailed = !Done;
+    } else {
+      Tab->CopyToFilterParameters(FFilterParameters);
+      TEmailHeaderInfoArray Headers;
+      Done = FDownloadManager->EMAIL_GetHeaders(aFolderID, Order, Headers, FFilterParameters);
+      if (Done) Tab->SetHeaderArray(aFolderID, Headers);
+    }
+  }
+  RunOnMain(&IEmailPanel::HideProgressPnl);
+  if (Terminated()) return;
+  if (Done) {
+    PostToPanel(EMAIL_HEADERS_LOADED_MSG, AsWParam(aFolderID), static_cast<win::LPARAM>(AccountID));
+    return;
+  }
+  PostFailure(esLoadHeaders);
+  // The tab then shows what the store holds of that folder.
+  if (ServerFailed) PostToPanel(EMAIL_IMAP_FOLDER_FAILED_MSG, AsWParam(aFolderID), static_cast<win::LPARAM>(AccountID));
+}
+
+void TIMAPThread::CheckInbox() {
+  FLastErrorMessage.clear();
+  const bool WasConnected = FConnected.load();
+  // A failed log-in shows as a failed selection.
+  if (!WasConnected) static_cast<void>(ConnectAndLogin());
+  TIMAP4SearchType Mode = TIMAP4SearchType::imap4NoDownload;
+  const bool Done = SelectFolderMailBox(QStringLiteral("INBOX"), Mode) && SyncSelectedMailBox(Mode);
+  // A check that had to connect leaves the account as it found it.
+  if (!WasConnected && FConnected.load()) DisconnectFromServer();
+  if (Terminated()) return;
+  if (!Done) PostFailure(esCheckAccount);
+  PostToPanel(EMAIL_ACCOUNTCHECKED_MSG, AsWParam(ConfigID()), 0);
+}
+
+// --- Selection -----------------------------------------------------------------------------
+
+bool TIMAPThread::SelectFolderMailBox(const QString& aMailBox, TIMAP4SearchType& aMode) {
+  aMode = TIMAP4SearchType::imap4NoDownload;
+  if (!CanUseServer() || FDownloadManager == nullptr) return false;
+  net::TImapMailbox State;
+  bool Selected = false;
+  if (SelectedMailBox() != aMailBox) {
+    const net::TNetResult Result = FIMAP->Select(aMailBox, State);
+    if (!Result.Ok()) AppendError(Result.Message);
+    Selected = Result.Ok();
+  } else {
+    // The client folds what the NOOP brings (EXISTS, EXPUNGE, codes) into its state.
+    const bool Refreshed = RunCommand(net::TImapCommand("NOOP"));
+    State = FIMAP->SelectedState();
+    net::TImapReply Reply;
+    net::TImapMailbox Status = State;
+    Selected = FIMAP->Connected() &&
+               RunCommand(net::TImapCommand("STATUS").Mailbox(aMailBox).Atom("(MESSAGES RECENT UIDNEXT UIDVALIDITY)"),
+                          Reply) &&
+               ApplyStatusResponse(Reply.Untagged, Status);
+    if (Selected && Refreshed) {
+      // A NOOP tells of new messages but not of the UIDNEXT they moved on: without
+      // it the mirror would take the mailbox for unchanged while it stays open.
+      State.UidNext = Status.UidNext;
+      State.UidValidity = Status.UidValidity;
+    } else if (Selected) {
+      State = Status;
+    }
+    Selected = Selected || Refreshed;
+  }
+  if (!Selected) {
+    FSelectedFolderID = 0;
+    CheckConnectionLost();
+    return false;
+  }
+  const QString Separator = MailBoxSeparator();
+  FSelectedFolderID = FDownloadManager->EMAIL_CreateIMAPSubFolder(ConfigID(), aMailBox, Separator, State, aMode);
+  if (FSelectedFolderID < 1) {
+    FSelectedFolderID = 0;
+    aMode = TIMAP4SearchType::imap4NoDownload;
+    return false;
+  }
+  return true;
+}
+
+bool TIMAPThread::SyncSelectedMailBox(TIMAP4SearchType aMode) {
+  IEmailPanel* Tab = Panel();
+  if (Terminated() || Tab == nullptr) return false;
+  if (Tab->HasPendingSearchParameters()) return DownloadCustomSearch();
+  switch (aMode) {
+    case TIMAP4SearchType::imap4DownloadNew: return DownloadNewMessages(FEmailConfig.DownloadHeaders);
+    case TIMAP4SearchType::imap4DownloadRecent: return DownloadSyncPeriod();
+    case TIMAP4SearchType::imap4NoDownload: return ReportMailBoxCount();
+  }
+  return false;
+}
+
+qint64 TIMAPThread::MessageCount() const { return FIMAP ? qMax<qint64>(FIMAP->SelectedState().Exists, 0) : 0; }
+
+quint32 TIMAPThread::RefreshKeyOfSelection() const { return RefreshKey(ConfigID(), FSelectedFolderID); }
+
+bool TIMAPThread::SearchMailBox(const TIdIMAP4SearchRecArray& aSearch, QList<qint64>& aFound) {
+  aFound.clear();
+  net::TImapCommand Command("SEARCH");
+  QString Why;
+  if (!BuildSearchCommand(aSearch, Command, Why)) {
+    AppendError(Why);
+    return false;
+  }
+  net::TImapReply Reply;
+  if (!RunCommand(Command, Reply)) return false;
+  aFound = ReadSearchNumbers(Reply.Untagged);
+  return true;
+}
+
+// --- The download modes ------------------------------------------------------------------
+
+bool TIMAPThread::DownloadNewMessages(bool aHeadersOnly) {
+  if (!CanUseServer() || FDownloadManager == nullptr || Panel() == nullptr || !FIMAP->HasSelectedMailbox())
+    return false;
+  TDateTime Last = 0;
+  if (FDownloadManager->EMAIL_GetLastInternalDate(FSelectedFolderID, Last) && Last > 0) {
+    TIdIMAP4SearchRec Since;
+    ClearSearchRec(Since);
+    Since.SearchKey = TIdIMAP4SearchKey::skSince;
+    Since.Date = Last;
+    QList<qint64> Found;
+    if (SearchMailBox({Since}, Found) && !Found.isEmpty())
+      return WalkMessages(SearchWalk(Found, TIMAPDownloadWalk::fvLength), aHeadersOnly);
+    if (!FIMAP->Connected()) return false;
+  }
+  const qint64 Unseen = FIMAP->SelectedState().Unseen;
+  const qint64 Count = MessageCount();
+  return WalkMessages(RangeWalk(Unseen > 1 ? Unseen : 1, Count, Count), aHeadersOnly);
+}
+
+bool TIMAPThread::DownloadSyncPeriod() {
+  if (!CanUseServer() || FDownloadManager == nullptr || !FIMAP->HasSelectedMailbox()) return false;
+  const TDateTime Start = SyncPeriodStart(FEmailConfig.SyncPeriod, NowUTC());
+  if (Start == 0) return DownloadAllMessages();
+  TIdIMAP4SearchRec Since;
+  ClearSearchRec(Since);
+  Since.SearchKey = TIdIMAP4SearchKey::skSince;
+  Since.Date = Start;
+  QList<qint64> Found;
+  if (!SearchMailBox({Since}, Found)) return false;
+  if (Found.isEmpty()) {
+    PostToPanel(EMAIL_NEWMSGS_MSG, RefreshKeyOfSelection(), static_cast<win::LPARAM>(MessageCount()));
+    return !Terminated();
+  }
+  return WalkMessages(SearchWalk(Found, TIMAPDownloadWalk::fvLength), FEmailConfig.DownloadHeaders);
+}
+
+bool TIMAPThread::DownloadAllMessages() {
+  IEmailPanel* Tab = Panel();
+  if (!CanUseServer() || FDownloadManager == nullptr || Tab == nullptr || !FIMAP->HasSelectedMailbox()) return false;
+  Tab->ClearSearchParameters();
+  const qint64 Count = MessageCount();
+  return WalkMessages(RangeWalk(1, Count, Count), FEmailConfig.DownloadHeaders);
+}
+
+bool TIMAPThread::DownloadCustomSearch() {
+  IEmailPanel* Tab = Panel();
+  TIMAPSearchParameters Parameters;
+  if (Tab == nullptr || !Tab->CopyToSearchParameters(Parameters)) return false;
+  if (Parameters.NewMessages) return DownloadNewMessages(Parameters.DownloadHdrs);
+  if (!CanUseServer() || !FIMAP->HasSelectedMailbox()) return false;
+  const qint64 Count = MessageCount();
+  if (Parameters.RecentAmount > 0)
+    return WalkMessages(RangeWalk(qMax<qint64>(1, Count - Parameters.RecentAmount + 1), Count, Count),
+                        Parameters.DownloadHdrs);
+  QList<qint64> Found;
+  if (SearchMailBox(Parameters.Search, Found)) {
+    if (Found.isEmpty()) {
+      PostToPanel(EMAIL_NEWMSGS_MSG, RefreshKeyOfSelection(), static_cast<win::LPARAM>(Count));
+      return !Terminated();
+    }
+    return WalkMessages(SearchWalk(Found, TIMAPDownloadWalk::fvHandled), Parameters.DownloadHdrs);
+  }
+  // A server that takes no SEARCH ALL still lists every message by number.
+  if (Parameters.Search.size() == 1 && Parameters.Search[0].SearchKey == TIdIMAP4SearchKey::skAll &&
+      FIMAP->Connected())
+    return WalkMessages(RangeWalk(1, Count, Count), Parameters.DownloadHdrs);
+  return false;
+}
+
+bool TIMAPThread::ReportMailBoxCount() {
+  const qint64 Count = MessageCount();
+  return PostToPanel(EMAIL_TOTALMSGS_MSG, AsWParam(ConfigID()), static_cast<win::LPARAM>(Count)) &&
+         PostToPanel(EMAIL_NEWMSGS_MSG, RefreshKeyOfSelection(), static_cast<win::LPARAM>(Count));
+}
+
+// --- The walk --------------------------------------------------------------------------------
+
+bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly) {
+  FPrefetched.clear();
+  FWalkEntries = aWalk.Entries;
+  FWalkCursor = 0;
+  FStoredRows.clear();
+  TEmailHeaderInfoArray Rows;
+  TFilterParameters Unfiltered;
+  ClearFilterParameters(Unfiltered);
+  FStoredRowsKnown = !aWalk.Entries.isEmpty() && FDownloadManager != nullptr &&
+                     FDownloadManager->EMAIL_GetHeaders(FSelectedFolderID, 0, Rows, Unfiltered);
+  for (const TEmailHeaderInfo& Row : Rows)
+    if (!Row.UID.isEmpty()) FStoredRows.insert(Row.UID, {Row.ID, Row.Flags});
+  TIMAPDownloadHooks Hooks;
+  Hooks.Terminated = [this] { return Terminated(); };
+  Hooks.TakeCancel = [this] { return TakeCancelTask(); };
+  Hooks.Step = [this, aHeadersOnly](qint64 aSequence, bool& aChanged) {
+    return aHeadersOnly ? StoreMessageHeader(aSequence, aChanged) : StoreFullMessage(aSequence, aChanged);
+  };
+  // Each step has put its server reply into the error text already.
+  Hooks.StepFailed = [] {};
+  Hooks.PostTotal = [this](qint64 aTotal) {
+    return PostToPanel(EMAIL_TOTALMSGS_MSG, AsWParam(ConfigID()), static_cast<win::LPARAM>(aTotal));
+  };
+  Hooks.PostNewMessages = [this](qint64 aValue) {
+    return PostToPanel(EMAIL_NEWMSGS_MSG, RefreshKeyOfSelection(), static_cast<win::LPARAM>(aValue));
+  };
+  Hooks.PostProgress = [this](qint64 aSequence) {
+    return PostToPanel(EMAIL_PROGRESS_MSG, AsWParam(ConfigID()), static_cast<win::LPARAM>(aSequence));
+  };
+  const bool Done = RunDownloadWalk(aWalk, Hooks);
+  FPrefetched.clear();
+  FWalkEntries.clear();
+  FStoredRows.clear();
+  FStoredRowsKnown = false;
+  return Done;
+}
+
+bool TIMAPThread::StoredRow(const QString& aUID, TStoredRow& aRow) {
+  if (FStoredRowsKnown) {
+    const auto Found = FStoredRows.constFind(aUID);
+    if (Found == FStoredRows.constEnd()) return false;
+    aRow = *Found;
+    return true;
+  }
+  if (!FDownloadManager->EMAIL_GetMessageID(FSelectedFolderID, aUID, aRow.ID) || aRow.ID <= 0) return false;
+  aRow.Flags = FDownloadManager->EMAIL_GetMessageFlags(FSelectedFolderID, aUID);
+  return true;
+}
+
+const TIMAPFetchedMessage* TIMAPThread::Prefetched(qint64 aSequence, bool aHeadersOnly) {
+  if (const auto Found = FPrefetched.constFind(aSequence); Found != FPrefetched.constEnd()) return &*Found;
+  const qsizetype Index = FWalkEntries.indexOf(aSequence, FWalkCursor);
+  if (Index < 0 || !CanUseServer()) return nullptr;
+  FPrefetched.clear();
+  const qsizetype Batch = aHeadersOnly ? kHeaderBatch : kWholeBatch;
+  const QList<qint64> Numbers = FWalkEntries.mid(Index, Batch);
+  FWalkCursor = Index + Numbers.size();
+  for (const QByteArray& Set : SequenceSets(Numbers, Batch)) {
+    net::TImapReply Reply;
+    if (!RunCommand(net::TImapCommand("FETCH").Atom(Set).Atom(FetchItems(aHeadersOnly)), Reply)) return nullptr;
+    // Untagged FETCH of other messages (flag changes of another client) pass by.
+    for (const net::TImapResponse& Response : Reply.Untagged) {
+      if (Response.Keyword != "FETCH" || !Numbers.contains(Response.Number)) continue;
+      static_cast<void>(ReadFetchResponse(Response, FPrefetched[Response.Number]));
+    }
+  }
+  const auto Found = FPrefetched.constFind(aSequence);
+  return Found == FPrefetched.constEnd() ? nullptr : &*Found;
+}
+
+bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
+  aChanged = false;
+  if (!CanUseServer() || FSelectedFolderID <= 0) return false;
+  const TIMAPFetchedMessage* Message = Prefetched(aSequence, true);
+  if (Message == nullptr || Message->UID.isEmpty()) {
+    AppendError(QStringLiteral("The server sent no UID for message %1.").arg(aSequence));
+    return false;
+  }
+  const int ServerFlags = MessageFlagsToInt(Message->Flags);
+  TStoredRow Row;
+  if (StoredRow(Message->UID, Row)) {
+    if (!Message->HasFlags || Terminated()) return true;
+    aChanged = SystemFlagsChanged(Row.Flags, ServerFlags);
+    const int Merged = MergedFlagWord(Row.Flags, ServerFlags);
+    if (aChanged && !FDownloadManager->EMAIL_SetMessageFlags(Row.ID, Merged)) aChanged = false;
+    if (aChanged && FStoredRowsKnown) FStoredRows[Message->UID].Flags = Merged;
+    return true;
+  }
+  aChanged = true;
+  if (!Message->HasHeader) {
+    AppendError(QStringLiteral("The server sent no header for message %1.").arg(aSequence));
+    return false;
+  }
+  FArticle = std::make_unique<TArticle>();
+  if (!FArticle->LoadFromPlainText(Message->Header)) {
+    AppendError(QStringLiteral("The header of message %1 cannot be read.").arg(aSequence));
+    return false;
+  }
+  FArticle->SetIMAPInternalDate(LocalInternalDate(Message->InternalDateUTC));
+  FArticle->UID = Message->UID;
+  const int Flags = ServerFlags | GetArticleFlags(FArticle.get(), FEmailConfig.FlagsCfg);
+  const bool Stored = !Terminated() && FDownloadManager->EMAIL_StoreHeader(ConfigID(), *FArticle, FSelectedFolderID, Flags);
+  FArticle.reset();
+  // A UID twice in one walk is stored once; its id is not needed again.
+  if (Stored && FStoredRowsKnown) FStoredRows.insert(Message->UID, {0, Flags});
+  return Stored;
+}
+
+bool TIMAPThread::StoreFullMessage(qint64 aSequence, bool& aChanged) {
+  aChanged = false;
+  if (!CanUseServer() || FDownloadManager == nullptr || FSelectedFolderID <= 0) return false;
+  const TIMAPFetchedMessage* Message = Prefetched(aSequence, false);
+  if (Message == nullptr || Message->UID.isEmpty() || !Message->HasWhole) {
+    AppendError(QStringLiteral("The server did not send message %1.").arg(aSequence));
+    return false;
+  }
+  FArticle = std::make_unique<TArticle>();
+  const bool Read = FArticle->LoadFromPlainText(Message->Whole);
+  bool Done = Read;
+  if (!Read) AppendError(QStringLiteral("Message %1 cannot be read.").arg(aSequence));
+  TIMAPMessageFlags Flags = Message->Flags;
+  if (Done && (Flags & imfSeen) == 0 && !Terminated()) {
+    // A whole download marks the message read on the server, as in the store.
+    QByteArray Set;
+    if (UidSet({Message->UID}, Set) && StoreFlags(Set, true, imfSeen)) Flags |= imfSeen;
+  }
+  if (Done) {
+    FArticle->SetIMAPInternalDate(LocalInternalDate(Message->InternalDateUTC));
+    FArticle->UID = Message->UID;
+    const int Word = MessageFlagsToInt(Flags) | GetArticleFlags(FArticle.get(), FEmailConfig.FlagsCfg) | kWholeMessageBits;
+    TStoredRow Row;
+    if (StoredRow(Message->UID, Row) && Row.ID > 0) {
+      int SignatureID = 0;
+      Done = FDownloadManager->EMAIL_GetSignatureID(Row.ID, SignatureID) &&
+             FDownloadManager->EMAIL_UpdateMessage(*FArticle, Row.ID, FSelectedFolderID, Word, SignatureID);
+    } else {
+      aChanged = true;
+      bool Exists = false;
+      Done = FDownloadManager->EMAIL_InsertMessage(*FArticle, FSelectedFolderID, Word, 0, Exists);
+    }
+  }
+  FArticle.reset();
+  return Done;
+}
