@@ -256,8 +256,10 @@ TEST_F(FTPBookmarksDB, FoldersAreNeitherQueuedNorUpdated) {
 TEST_F(FTPBookmarksDB, APasswordThatCannotBeProtectedIsNeverStored) {
   ASSERT_TRUE(Start());
   const int Before = CliInt(QStringLiteral("SELECT COUNT(*) FROM bookmarks;"));
-  // The user's key cannot be made: the key file's place is taken by a folder.
-  win::SetUserProtectionKeyFile(folder.Root());
+  // The user's key cannot be made: the key file's place is taken by a folder. The
+  // key's folder (the one above) is made private, so it must be the test's own
+  // folder and never the system's temporary folder.
+  win::SetUserProtectionKeyFile(folder.Root() + QStringLiteral("/data"));
   TFTPBookmark Site;
   FillSite(Site, 4);
   Site.SetName(QStringLiteral("Unprotectable"));
