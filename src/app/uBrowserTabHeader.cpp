@@ -13,7 +13,6 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabPage.h"
-#include "app/uDroppedLinks.h"
 #include "app/uExitConfirmation.h"
 #include "app/uMainDataModule.h"
 #include "app/uPageTypes.h"
@@ -30,6 +29,7 @@
 #include "ui/tabs/uTabBody.h"
 #include "ui/tabs/uTabPage.h"
 #include "ui/tabs/uTabSplitter.h"
+#include "ui/uDroppedLinks.h"
 
 const char* const kProductHomePage = "https://quillmere.example/";
 
@@ -45,6 +45,8 @@ constexpr int kSmallIconSide = 12;
 constexpr int kMenuIconSide = 16;
 // The wait animations move every fifth tick of the 100 ms timer.
 constexpr int kTicksPerAnimationStep = 5;
+// The links the strip opens; a file list is the window's to take, not the strip's.
+constexpr TDroppedLinkRules kStripLinks{dlfMozURL | dlfAnsiURL | dlfUnicodeURL, false};
 
 }  // namespace
 
@@ -550,7 +552,7 @@ void TBrowserTabHeader::FinalizeDragAndDrop() {
 }
 
 bool TBrowserTabHeader::CanDrop(const QMimeData* aData) const {
-  return FDragDropInitialized && OffersDroppedLink(aData);
+  return FDragDropInitialized && OffersDroppedLink(aData, kStripLinks.Formats);
 }
 
 bool TBrowserTabHeader::DragEnter(const QMimeData* aData, bool aSourceAllowsCopy) {
@@ -565,7 +567,8 @@ bool TBrowserTabHeader::Drop(const QMimeData* aData, bool aSourceAllowsCopy) {
   const bool Copy = FCanDrop && aSourceAllowsCopy;
   try {
     TDroppedLink Link;
-    if (FCanDrop && FDownloadManager != nullptr && ReadDroppedLink(aData, Link)) (void)RequestNewTab_URL(Link.URL);
+    if (FCanDrop && FDownloadManager != nullptr && ReadDroppedLink(aData, kStripLinks, Link))
+      (void)RequestNewTab_URL(Link.URL);
   } catch (const std::exception& E) {
     qCWarning(lcApp, "tab strip: a dropped link could not be opened: %s", E.what());
   }

@@ -1,6 +1,6 @@
 #include "app/uBrowserTabLinks.h"
 
-#include "app/uGenericBrowserTabs.h"
+#include "app/uBrowserTabBody.h"
 
 namespace {
 
@@ -14,6 +14,6 @@ std::shared_ptr<IBrowserTabFactory>& Registered() {
 void SetBrowserTabFactory(std::shared_ptr<IBrowserTabFactory> aFactory) { Registered() = std::move(aFactory); }
 
 std::shared_ptr<IBrowserTabFactory> BrowserTabFactory() {
-  if (!Registered()) Registered() = std::make_shared<TGenericBrowserTabFactory>();
+  if (!Registered()) Registered() = std::make_shared<TBrowserTabFactory>();
   return Registered();
 }

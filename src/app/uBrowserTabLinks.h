@@ -1,9 +1,8 @@
 #pragma once
 // What a tabbed window and the main module ask of the window's tab strip and
 // tab body beyond the generic tab system: the browser tab classes implement it
-// beside TTabHeader and TTabBody, and a registered factory makes them. Until
-// the browser tab classes land, the factory makes the generic stand-ins of
-// uGenericBrowserTabs.h.
+// beside TTabHeader and TTabBody, and a registered factory makes them (the
+// main window's own, TBrowserTabFactory, unless another is registered).
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -117,6 +116,6 @@ class IBrowserTabFactory {
   virtual TTabBody* CreateTabBody(TCustomForm& aOwner) = 0;
 };
 
-// The factory new tabbed windows use; nullptr brings back the default.
+// The factory new tabbed windows use; nullptr brings back the main window's own.
 void SetBrowserTabFactory(std::shared_ptr<IBrowserTabFactory> aFactory);
 std::shared_ptr<IBrowserTabFactory> BrowserTabFactory();

@@ -242,7 +242,7 @@ TTabPage* TRoutingTabBody::AddPage(int aPageType, bool aSwitchToNewPage, int aTa
       AddPanel<TWebPanelDouble<ICEFPanel>>(*Page, Log, QStringLiteral("cef"));
       break;
     default:
-      return TGenericBrowserTabBody::AddPage(aPageType, aSwitchToNewPage, aTask, aHidden);
+      return TBrowserTabBody::AddPage(aPageType, aSwitchToNewPage, aTask, aHidden);
   }
   Page->SetParent(this);
   Page->SetDefaultTask(aTask);
@@ -253,7 +253,7 @@ TTabPage* TRoutingTabBody::AddPage(int aPageType, bool aSwitchToNewPage, int aTa
 }
 
 TTabHeader* TRoutingTabFactory::CreateTabHeader(TCustomForm& aOwner) {
-  return TComponent::CreateOwned<TGenericBrowserTabHeader>(aOwner);
+  return TComponent::CreateOwned<TBrowserTabHeader>(aOwner);
 }
 
 TTabBody* TRoutingTabFactory::CreateTabBody(TCustomForm& aOwner) {

@@ -14,7 +14,8 @@
 
 #include "ManagerTestDoubles.h"
 #include "app/uBrowserEngineLinks.h"
-#include "app/uGenericBrowserTabs.h"
+#include "app/uBrowserTabBody.h"
+#include "app/uBrowserTabHeader.h"
 #include "app/uMainDataModule.h"
 #include "app/uModuleCollaborators.h"
 #include "app/uPopupFormLinks.h"
@@ -295,10 +296,10 @@ class TWebPanelDouble final : public TWinControl, public TWeb {
 
 // The page kinds the tests route to, by page type: 2 a mail page with a plain
 // contents panel, 15 a media player, 22 a web page of another engine, 24 a
-// Chromium page; any other type a generic page without a panel.
-class TRoutingTabBody final : public TGenericBrowserTabBody {
+// Chromium page; any other type the main window's own page of that type.
+class TRoutingTabBody final : public TBrowserTabBody {
  public:
-  explicit TRoutingTabBody(TComponent* AOwner) : TGenericBrowserTabBody(AOwner) {}
+  explicit TRoutingTabBody(TComponent* AOwner) : TBrowserTabBody(AOwner) {}
   TTabPage* AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) override;
 
   std::shared_ptr<TRouteLog> Log = std::make_shared<TRouteLog>();

@@ -14,7 +14,6 @@
 #include "app/uBrowserTabHeader.h"
 #include "app/uBrowserTabPages.h"
 #include "app/uCommandLinePageTypes.h"
-#include "app/uDroppedLinks.h"
 #include "app/uNewTabPageLinks.h"
 #include "app/uPopupFormLinks.h"
 #include "app/uTabContentsPanel.h"
@@ -24,6 +23,7 @@
 #include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/settings/uTabInfoList.h"
+#include "ui/uDroppedLinks.h"
 
 namespace {
 
@@ -542,36 +542,6 @@ TEST_F(BrowserTabHeader, TheStripsMessagesOpenAndCloseTabs) {
 }
 
 // --- Drops
-
-TEST_F(BrowserTabHeader, DroppedLinksAreReadFromTheThreeFormats) {
-  const auto Wide = [](const QString& aText) {
-    return QByteArray(reinterpret_cast<const char*>(aText.utf16()), aText.size() * 2);
-  };
-  struct TRow {
-    const char* Format;
-    QByteArray Bytes;
-    bool Reads;
-    QString Link;
-    QString Title;
-  };
-  const TRow Rows[] = {
-      {kMozURLFormatName, Wide("https://a.example/\nA title"), true, "https://a.example/", "A title"},
-      {kMozURLFormatName, Wide("https://a.example/\r\nA\rB"), true, "https://a.example/\r\nA", "B"},
-      {kMozURLFormatName, Wide("https://only.example/"), true, "https://only.example/", "https://only.example/"},
-      {kAnsiURLFormatName, QByteArray("https://caf\xe9.example/\0junk", 27), true,
-       QStringLiteral("https://caf\u00e9.example/"), QStringLiteral("https://caf\u00e9.example/")},
-      {kUnicodeURLFormatName, Wide(QStringLiteral("https://\u4e2d.example/")), true,
-       QStringLiteral("https://\u4e2d.example/"), QStringLiteral("https://\u4e2d.example/")},
-      {kMozURLFormatName, QByteArray(), false, "", ""},
-      {"text/uri-list", "file:///tmp/a.txt\r\n", false, "", ""},
-  };
-  for (const TRow& Row : Rows) {
-    TDroppedLink Link;
-    EXPECT_EQ(ReadDroppedLinkFormat(QString::fromLatin1(Row.Format), Row.Bytes, Link), Row.Reads) << Row.Format;
-    EXPECT_EQ(Link.URL, Row.Link) << Row.Format;
-    EXPECT_EQ(Link.Title, Row.Title) << Row.Format;
-  }
-}
 
 TEST_F(BrowserTabHeader, ALinkDroppedOnTheStripOpensATabAndAFileListIsRefused) {
   QWidget* Target = Strip->Widget();

@@ -81,6 +81,29 @@ TEST(HandOverRecord, TheRecordCarriesTheLinesOrANewWindow) {
   EXPECT_EQ(HandOverText(TRecord(0xCACACACB, QStringLiteral("a")).Data), std::nullopt);
 }
 
+// The main window's strip, noting the parameters each window is asked to open.
+class TReadingStrip final : public TBrowserTabHeader {
+ public:
+  TReadingStrip(TComponent* AOwner, std::shared_ptr<QStringList> aRead)
+      : TBrowserTabHeader(AOwner), FRead(std::move(aRead)) {}
+  void AddParametersAndPage() override {
+    for (int I = 0; I < ParameterCount(); ++I) *FRead << Parameters(I);
+    TBrowserTabHeader::AddParametersAndPage();
+  }
+
+ private:
+  std::shared_ptr<QStringList> FRead;
+};
+
+class TReadingTabFactory final : public IBrowserTabFactory {
+ public:
+  TTabHeader* CreateTabHeader(TCustomForm& aOwner) override {
+    return TComponent::CreateOwned<TReadingStrip>(aOwner, Read);
+  }
+  TTabBody* CreateTabBody(TCustomForm& aOwner) override { return TComponent::CreateOwned<TBrowserTabBody>(aOwner); }
+  std::shared_ptr<QStringList> Read = std::make_shared<QStringList>();
+};
+
 class HandOver : public TAppTest {
  protected:
   bool Send(TMainDataModule& aModule, const QString& aText, std::uintptr_t aMarker = 0xCACACACA) {
@@ -90,13 +113,13 @@ class HandOver : public TAppTest {
     EXPECT_EQ(Message.Result, Handled ? 1 : 0);
     return Handled;
   }
-  // The captions of every tab of every window, window by window.
-  QStringList Captions(TMainDataModule& aModule) {
+  // The visible tabs of every window, window by window: "form:page type/task".
+  QStringList Tabs(TMainDataModule& aModule) {
     QStringList Result;
     for (TTabbedForm* Form : TabbedForms(aModule)) {
       for (int I = 0; I < Form->TabBody()->PageListCount(); ++I) {
-        if (auto* Page = dynamic_cast<TGenericTabPage*>(Form->TabBody()->Pages(I)))
-          Result << QStringLiteral("%1:%2").arg(Form->FormID()).arg(Page->TabCaption());
+        if (TTabPage* Page = Form->TabBody()->Pages(I); Page != nullptr && !Page->Hidden())
+          Result << QStringLiteral("%1:%2/%3").arg(Form->FormID()).arg(Page->PageType()).arg(Page->DefaultTask());
       }
     }
     return Result;
@@ -107,9 +130,10 @@ TEST_F(HandOver, AHandOverOpensItsLinesInTheLastWindow) {
   TMainDataModule& Module = MakeModule(TestServices());
   ASSERT_TRUE(StartModule(Module));
   EXPECT_TRUE(Send(Module, QStringLiteral("https://a.example\rhttps://b.example")));
-  ASSERT_TRUE(PumpUntil([&] { return Captions(Module).size() == 3; }));
-  EXPECT_EQ(Captions(Module), (QStringList{QStringLiteral("1:New tab"), QStringLiteral("1:https://a.example"),
-                                           QStringLiteral("1:https://b.example")}));
+  // One web tab takes the lines; without a panel of its own to read them they
+  // count as used.
+  ASSERT_TRUE(PumpUntil([&] { return Tabs(Module).size() == 2; }));
+  EXPECT_EQ(Tabs(Module), (QStringList{QStringLiteral("1:17/0"), QStringLiteral("1:24/2")}));
   EXPECT_TRUE(Module.UsedParameters());
   EXPECT_EQ(Module.ParameterCount(), 0);
 }
@@ -120,7 +144,8 @@ TEST_F(HandOver, WithoutOpeningInTabsEveryHandOverGetsANewWindow) {
   ASSERT_TRUE(StartModule(Module));
   EXPECT_TRUE(Send(Module, QString()));
   ASSERT_TRUE(PumpUntil([&] { return TabbedForms(Module).size() == 2; }));
-  EXPECT_EQ(Captions(Module), (QStringList{QStringLiteral("1:New tab"), QStringLiteral("2:New tab")}));
+  // An empty hand-over asks for a web tab.
+  EXPECT_EQ(Tabs(Module), (QStringList{QStringLiteral("1:17/0"), QStringLiteral("2:24/0")}));
 }
 
 TEST_F(HandOver, AHandOverBeforeTheProgramIsReadyIsKeptAndOpenedOnceItIs) {
@@ -134,15 +159,15 @@ TEST_F(HandOver, AHandOverBeforeTheProgramIsReadyIsKeptAndOpenedOnceItIs) {
   Module.AfterCreation();
   Pump(100);
   ASSERT_FALSE(Module.Forms().HasOpenTabbedForms());
-  EXPECT_TRUE(Send(Module, QStringLiteral("first")));
-  EXPECT_TRUE(Send(Module, QStringLiteral("second")));
+  EXPECT_TRUE(Send(Module, QStringLiteral("https://first.example")));
+  EXPECT_TRUE(Send(Module, QStringLiteral("https://second.example")));
   Pump(100);
   EXPECT_FALSE(Module.Forms().HasOpenTabbedForms());
 
   Module.DownloadManager()->NextStatus(ManagedThreadRow(TManagedThread::CacheDB).ReadyBit, true);
-  ASSERT_TRUE(PumpUntil([&] { return Captions(Module).size() == 3; }));
-  EXPECT_EQ(Captions(Module), (QStringList{QStringLiteral("1:New tab"), QStringLiteral("1:first"),
-                                           QStringLiteral("1:second")}));
+  ASSERT_TRUE(PumpUntil([&] { return Tabs(Module).size() == 3; }));
+  EXPECT_EQ(Tabs(Module),
+            (QStringList{QStringLiteral("1:17/0"), QStringLiteral("1:24/2"), QStringLiteral("1:24/2")}));
 }
 
 TEST_F(HandOver, ForeignRecordsAndHandOversWhileClosingAreRefused) {
@@ -155,14 +180,17 @@ TEST_F(HandOver, ForeignRecordsAndHandOversWhileClosingAreRefused) {
     EXPECT_FALSE(Send(Module, QStringLiteral("a"))) << static_cast<int>(Closing);
   }
   Pump();
-  EXPECT_EQ(Captions(Module).size(), 1);
+  EXPECT_EQ(Tabs(Module).size(), 1);
 }
 
 TEST_F(HandOver, AnAddressForANewWindowKeepsTheWholeLine) {
+  const auto Factory = std::make_shared<TReadingTabFactory>();
+  SetBrowserTabFactory(Factory);
   TMainDataModule& Module = MakeModule(TestServices());
   ASSERT_TRUE(StartModule(Module));
   EXPECT_TRUE(Module.RequestNewTabbedForm_URL(QStringLiteral("https://x.example"), true));
-  EXPECT_EQ(Captions(Module), (QStringList{QStringLiteral("1:New tab"), QStringLiteral("2:/p https://x.example")}));
+  EXPECT_EQ(TabbedForms(Module).size(), 2u);
+  EXPECT_EQ(*Factory->Read, QStringList{QStringLiteral("/p https://x.example")});
 }
 
 }  // namespace

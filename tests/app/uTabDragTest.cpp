@@ -130,7 +130,8 @@ TEST_F(TabDrag, TheOnlyTabOfAWindowMovesAndTheEmptiedWindowCloses) {
 }
 
 TEST_F(TabDrag, TabsThatCannotLeaveTheirWindowStay) {
-  // An own-engine page (1) and an image viewer (12).
+  // An own-engine page (1) and an image viewer (12), which the main window hosts
+  // as a plain page (type 0).
   Open(*A, 1);
   Open(*A, 12);
   for (const int Index : {2, 1}) {
@@ -139,12 +140,12 @@ TEST_F(TabDrag, TabsThatCannotLeaveTheirWindowStay) {
     // Released below both windows, on no strip: no window either.
     Drag(*A, Index, Strip(*B), QPoint(20, 400));
   }
-  EXPECT_EQ(Types(*A), (std::vector<int>{17, 1, 12}));
+  EXPECT_EQ(Types(*A), (std::vector<int>{17, 1, 0}));
   EXPECT_EQ(Types(*B), (std::vector<int>{2}));
   EXPECT_EQ(TabbedForms(*Module).size(), 2u);
   // Within its own strip it still moves.
   Drag(*A, 2, Strip(*A), TabPoint(*A, 0));
-  EXPECT_EQ(Types(*A), (std::vector<int>{12, 17, 1}));
+  EXPECT_EQ(Types(*A), (std::vector<int>{0, 17, 1}));
 }
 
 TEST_F(TabDrag, AReleaseOnNoStripOpensAWindowOfItsOwnUnlessCloseToTheStart) {

@@ -25,7 +25,10 @@ class TabbedFormCommands : public TAppTest {
   }
   // Opens a page of the type, which becomes the selected one.
   void Select(int aPageType) {
-    ASSERT_GE(Window->AddClick(aPageType, 0), 0);
+    const int PageID = Window->AddClick(aPageType, 0);
+    ASSERT_GE(PageID, 0);
+    // A new tab is selected once its page asks; these pages never do.
+    Window->TabHeader()->ShowPageID(PageID);
     Log->Calls.clear();
   }
 

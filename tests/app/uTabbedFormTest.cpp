@@ -14,12 +14,12 @@
 namespace {
 
 // A body that counts the reads of its open tabs.
-class TCountingTabBody final : public TGenericBrowserTabBody {
+class TCountingTabBody final : public TBrowserTabBody {
  public:
-  using TGenericBrowserTabBody::TGenericBrowserTabBody;
+  using TBrowserTabBody::TBrowserTabBody;
   bool ReadOpenTabInfo(TTabInfoList& aList) override {
     ++Reads;
-    return TGenericBrowserTabBody::ReadOpenTabInfo(aList);
+    return TBrowserTabBody::ReadOpenTabInfo(aList);
   }
   int Reads = 0;
 };
@@ -27,7 +27,7 @@ class TCountingTabBody final : public TGenericBrowserTabBody {
 class TCountingTabFactory final : public IBrowserTabFactory {
  public:
   TTabHeader* CreateTabHeader(TCustomForm& aOwner) override {
-    return TComponent::CreateOwned<TGenericBrowserTabHeader>(aOwner);
+    return TComponent::CreateOwned<TBrowserTabHeader>(aOwner);
   }
   TTabBody* CreateTabBody(TCustomForm& aOwner) override { return TComponent::CreateOwned<TCountingTabBody>(aOwner); }
 };
@@ -234,7 +234,7 @@ TEST_F(TabbedForm, SeveralTabsCloseTogetherThroughTheLastTab) {
   Yes = true;
   Window->Close();
   EXPECT_EQ(Questions, 2);
-  EXPECT_TRUE(Window->ClosingTabs());
+  EXPECT_TRUE(Module->Forms().HasOpenTabbedForms());
   EXPECT_TRUE(PumpUntil([&] { return !Module->Forms().HasOpenTabbedForms(); }));
 }
 

@@ -20,6 +20,7 @@
 #include "ui/controls/uVisualStylePreview.h"
 #include "ui/controls/uZipPackages.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
 

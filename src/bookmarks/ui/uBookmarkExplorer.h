@@ -25,16 +25,6 @@ class IBookmarkButtonBar {
   ~IBookmarkButtonBar() = default;
 };
 
-// A link offered by a drag: the address and the name it is filed under.
-struct TDroppedLink {
-  QString URI;
-  QString Name;
-};
-// The link a drag offers as "text/x-moz-url" (address, line feed, title) or
-// "text/uri-list" (name = address); false for anything else, local files
-// included, and for a link without an address.
-bool ReadDroppedLink(const QMimeData* aData, TDroppedLink& aLink);
-
 class TBookmarkExplorer : public TCommonBookmarkExplorer {
  public:
   explicit TBookmarkExplorer(TComponent* AOwner);

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "bookmarks/ui/ExplorerTestSupport.h"
+#include "bookmarks/ui/uBookmarkExplorerDrop.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 
@@ -92,7 +93,7 @@ TEST_F(WebExplorer, WhatIsNoLinkIsRefusedAndStoresNothing) {
     Data.setData(Case.Format, Case.Bytes);
     EXPECT_EQ(DragAndDrop(Data), Qt::IgnoreAction);
     TDroppedLink Link;
-    EXPECT_FALSE(ReadDroppedLink(&Data, Link));
+    EXPECT_FALSE(ReadDroppedLink(&Data, kExplorerLinks, Link));
   }
   // A drop still handed over after the refusal stores nothing either.
   QMimeData Text;
