@@ -72,15 +72,34 @@ void TParameterList::AppendProcessParameters(const QStringList& aArguments) {
   FUsedParameters = false;
 }
 
+QStringList TParameterList::ReadLines() const {
+  QStringList Lines = *FParametersList;
+  // A first line of a switch, a blank and more (as a new private window stores
+  // "/p " and its address) reads as the switch and then the rest, as the same two
+  // words on a command line would.
+  if (!Lines.isEmpty()) {
+    const QString First = Lines.first();
+    if (First.size() > 3 && (First[0] == u'-' || First[0] == u'/') && First[1].isLetter() && First[2] == u' ') {
+      const QString Rest = TrimParameter(First.mid(3));
+      if (!Rest.isEmpty()) {
+        Lines.first() = First.left(2);
+        Lines.insert(1, Rest);
+      }
+    }
+  }
+  return Lines;
+}
+
 QString TParameterList::GetParameters(int aIndex) const {
   const TListGuard Guard(FParametersMutex.get());
-  if (!Guard || !FParametersList || aIndex < 0 || aIndex >= FParametersList->size()) return {};
-  return FParametersList->at(aIndex);
+  if (!Guard || !FParametersList) return {};
+  const QStringList Lines = ReadLines();
+  return aIndex >= 0 && aIndex < Lines.size() ? Lines.at(aIndex) : QString();
 }
 
 int TParameterList::ParameterCount() const {
   const TListGuard Guard(FParametersMutex.get());
-  return Guard && FParametersList ? static_cast<int>(FParametersList->size()) : 0;
+  return Guard && FParametersList ? static_cast<int>(ReadLines().size()) : 0;
 }
 
 bool TParameterList::UsedParameters() const {

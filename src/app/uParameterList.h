@@ -35,7 +35,7 @@ class TParameterList {
   // without clearing the list first. UsedParameters becomes false.
   void AppendProcessParameters(const QStringList& aArguments);
 
-  // Line aIndex; empty outside 0 to count - 1.
+  // Line aIndex as the readers see the list; empty outside 0 to count - 1.
   QString GetParameters(int aIndex) const;
   int ParameterCount() const;
   // Writing true also empties the list.
@@ -43,6 +43,10 @@ class TParameterList {
   void SetUsedParameters(bool aValue);
 
  private:
+  // The kept lines as they are read: a first line "-x rest" or "/x rest" gives
+  // the two lines "-x" and "rest". Under the mutex.
+  QStringList ReadLines() const;
+
   std::unique_ptr<TMutexWrapper> FParametersMutex;
   // Guarded by FParametersMutex while it exists.
   std::unique_ptr<QStringList> FParametersList;

@@ -1,5 +1,6 @@
 // The kept command-line parameters and the hand-over of a second instance.
 #include "AppTestSupport.h"
+#include "app/uPageTypes.h"
 #include "app/uParameterList.h"
 
 namespace {
@@ -21,6 +22,13 @@ TEST(ParameterList, TextsAreTrimmedAndSplitAtEveryLineBreak) {
       {"spaces only", QStringLiteral("   "), {}},
       {"controls at both ends", QStringLiteral("\x01\t/w \x1F"), {QStringLiteral("/w")}},
       {"inner spaces stay", QStringLiteral(" a b "), {QStringLiteral("a b")}},
+      {"a switch and its address on one line", QStringLiteral("/p https://x.example/a b"),
+       {QStringLiteral("/p"), QStringLiteral("https://x.example/a b")}},
+      {"only the first line splits", QStringLiteral("-w\r-p https://x.example"),
+       {QStringLiteral("-w"), QStringLiteral("-p https://x.example")}},
+      {"no switch: three characters", QStringLiteral("/px https://x.example"),
+       {QStringLiteral("/px https://x.example")}},
+      {"no switch: a digit", QStringLiteral("-1 a"), {QStringLiteral("-1 a")}},
   };
   TParameterList List;
   List.CreateMutex();
@@ -183,14 +191,22 @@ TEST_F(HandOver, ForeignRecordsAndHandOversWhileClosingAreRefused) {
   EXPECT_EQ(Tabs(Module).size(), 1);
 }
 
-TEST_F(HandOver, AnAddressForANewWindowKeepsTheWholeLine) {
+// A new private window keeps "/p " and the address as one line, which its strip
+// reads as the private switch and the address.
+TEST_F(HandOver, AnAddressForANewPrivateWindowReadsAsTheSwitchAndTheAddress) {
   const auto Factory = std::make_shared<TReadingTabFactory>();
   SetBrowserTabFactory(Factory);
   TMainDataModule& Module = MakeModule(TestServices());
   ASSERT_TRUE(StartModule(Module));
   EXPECT_TRUE(Module.RequestNewTabbedForm_URL(QStringLiteral("https://x.example"), true));
   EXPECT_EQ(TabbedForms(Module).size(), 2u);
-  EXPECT_EQ(*Factory->Read, QStringList{QStringLiteral("/p https://x.example")});
+  EXPECT_EQ(*Factory->Read, (QStringList{QStringLiteral("/p"), QStringLiteral("https://x.example")}));
+  // The new window's one tab is a private web page that takes the address (task 2,
+  // the parameters).
+  const QStringList Shown = Tabs(Module);
+  ASSERT_FALSE(Shown.isEmpty());
+  EXPECT_TRUE(Shown.last().endsWith(QStringLiteral(":%1/2").arg(kPageTypeChromiumWebPrivate)))
+      << Shown.join(u' ').toStdString();
 }
 
 }  // namespace
