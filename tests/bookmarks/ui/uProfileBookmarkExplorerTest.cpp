@@ -15,6 +15,8 @@
 #include "bookmarks/ui/uIRCConnectFrm.h"
 #include "i18n/uTranslations.h"
 #include "storage/core/StorageTestSupport.h"
+#include "support/IconPackages.h"
+#include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 
@@ -263,6 +265,38 @@ TYPED_TEST(ProfileExplorerTest, WithoutTheServiceObjectNothingIsRead) {
   EXPECT_FALSE(E->ValidSelectedBookmark());
   E->DeleteSelectedBookmark();
   E->EditSelectedBookmark();
+}
+
+}  // namespace
+
+namespace {
+
+TYPED_TEST(ProfileExplorerTest, PictureOfTheRootFolder) {
+  // The program's own icon sets, so that the rows show their pictures.
+  SetResourceReader(&BuiltInIconPackage);
+  CreateGlobalImgLibrary();
+  this->StartDatabase();
+  this->MakeExplorer();
+  auto* E = this->Explorer;
+  ASSERT_TRUE(RunQtUntil([&] { return E->Initialized(); }, kPatience));
+  E->ShowPanel(10, 10);
+  ASSERT_TRUE(this->WaitLoaded());
+  E->DrawExplorer(true);
+  const QImage* Surface = E->MemDC() ? E->MemDC()->Surface() : nullptr;
+  ASSERT_NE(Surface, nullptr);
+  const QImage Image = Surface->copy(0, 0, E->Width(), E->Height()).convertToFormat(QImage::Format_RGB32);
+  int Dark = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X) Dark += qGray(Image.pixel(X, Y)) < 96 ? 1 : 0;
+  EXPECT_GT(Dark, 200) << "the rows' names are drawn";
+  // QUILL_WRITE_PICTURES=1 refreshes the picture in docs/controls.
+  if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES"))
+    EXPECT_TRUE(Image.save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/controls/%1-bookmark-explorer.png")
+                               .arg(QLatin1StringView(TypeParam::Prefix()).left(3))));
+  E->BeforeDestruction();
+  (void)this->Tab->FreeComponent(E);
+  this->Explorer = nullptr;
+  DestroyGlobalImgLibrary();
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "storage/core/StorageTestSupport.h"
 #include "support/ExternalTool.h"
+#include "support/IconPackages.h"
+#include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/uDoubleInputBox.h"
@@ -282,6 +284,9 @@ TYPED_TEST(ProfileManagerTest, AFailedReadClosesTheWindowWithoutAWord) {
 
 TYPED_TEST(ProfileManagerTest, Picture) {
   using F = TestFixture;
+  // The program's own icon sets, so that the buttons and nodes show their pictures.
+  SetResourceReader(&BuiltInIconPackage);
+  CreateGlobalImgLibrary();
   this->Run([&](typename F::TWindow& Form) {
     Form.SetBounds(0, 0, 480, 420);
     F::Root(Form)->SetExpanded(true);
@@ -293,6 +298,7 @@ TYPED_TEST(ProfileManagerTest, Picture) {
       EXPECT_TRUE(Image.save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/controls/%1-bookmark-manager.png")
                                  .arg(QLatin1StringView(TypeParam::Prefix()).left(3))));
   });
+  DestroyGlobalImgLibrary();
 }
 
 }  // namespace
