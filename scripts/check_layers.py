@@ -68,7 +68,7 @@ LIBRARIES = (
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("mail_ui", ("mail/ui",), ("ui_dialogs", "mail"), "Widgets", central=True),
     # The explorer panels and the folder selector; their workers live in bookmarks.
-    Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "bookmarks"), "Widgets", central=True),
+    Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "ui_tabs", "bookmarks"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
     Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),

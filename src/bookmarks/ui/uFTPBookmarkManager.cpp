@@ -1,0 +1,43 @@
+#include "bookmarks/ui/uFTPBookmarkManager.h"
+
+#include "bookmarks/uFTPBookmark.h"
+#include "bookmarks/uFTPBookmarkImporter.h"
+#include "bookmarks/ui/uFTPConnectFrm.h"
+#include "bookmarks/ui/uProfileManagerPlacement.h"
+#include "service/manager/uDownloadManager.h"
+
+void TFTPBookmarkManager::DetachViewer() {
+  if (FViewer != nullptr) FViewer->SetBookmarkManager(nullptr);
+}
+
+std::unique_ptr<TCommonBookmark> TFTPBookmarkManager::NewEntry() const { return std::make_unique<TFTPBookmark>(); }
+
+std::unique_ptr<TProfileBookmarkImporter> TFTPBookmarkManager::NewImporter() {
+  return std::make_unique<TFTPBookmarkImporter>(Handle());
+}
+
+void TFTPBookmarkManager::SelectAll(TDownloadManager& aManager) { aManager.FTPBookmark_SelectAll(Handle()); }
+
+bool TFTPBookmarkManager::CopyAllResults(TDownloadManager& aManager, TBookmarkList& aList) {
+  return aManager.FTPBookmark_CopyAllResults(aList);
+}
+
+int TFTPBookmarkManager::RootID(TDownloadManager& aManager) { return aManager.FTPBookmark_RootBookmarkID(); }
+
+bool TFTPBookmarkManager::SaveAll(TDownloadManager& aManager, TBookmarkList& aList) {
+  return aManager.FTPBookmark_SaveAll(Handle(), aList);
+}
+
+bool TFTPBookmarkManager::EditEntry(TCommonBookmark& aEntry, bool aEditing) {
+  TFTPConnectFrmViewer Viewer;
+  if (aEditing) Viewer.ConnectionInfo().CopyBookmark(&aEntry);
+  if (!Viewer.Execute(this, FTPConnectDialogThemed(DownloadManager()), aEditing, true)) return false;
+  TakeDialogProfile(aEntry, Viewer.ConnectionInfo());
+  return true;
+}
+
+TFTPBookmarkManagerViewer::~TFTPBookmarkManagerViewer() = default;
+
+bool TFTPBookmarkManagerViewer::Execute(TCustomForm* aParentForm) {
+  return RunManagerWindow<TFTPBookmarkManager>(*this, aParentForm);
+}
