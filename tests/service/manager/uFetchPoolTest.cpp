@@ -95,10 +95,13 @@ TEST_F(FetchPool, AThousandFetchesWhileElementsAreStoppedQueuedAgainAndRedirecte
     ASSERT_NE(Element, nullptr);
     Elements.push_back(Element);
     if (I % 10 == 3) {
-      // Stopped wherever it is, then asked for again: it is queued once more.
+      // Stopped wherever it is, then asked for again: it is queued once more. A
+      // fetch on loopback may have ended before the stop came (the status then
+      // stays its own, not aborted): a finished element is not asked for again.
       Element->StopThreadUsage(I % 20 == 3);
+      const quint8 AfterStop = Element->Status();
       TResourceElement* Again = Style(Manager, FServer->Url(Path));
-      EXPECT_EQ(Again, Element);
+      if (AfterStop == RES_STATUS_ABORTED) EXPECT_EQ(Again, Element) << I;
       ++Stopped;
     }
   }
