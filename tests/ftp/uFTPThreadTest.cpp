@@ -15,6 +15,7 @@
 
 #include "FtpThreadFixture.h"
 #include "i18n/uTranslations.h"
+#include "support/CertificateOnlyTlsServer.h"
 #include "support/FtpServers.h"
 #include "support/OpensslServer.h"
 #include "support/ScriptedFtpServer.h"
@@ -536,6 +537,33 @@ TEST_P(FtpThreadCertificates, AuthCodeAboveFourUsesTheAutomaticChoice) {
     Ftp.Tab.Site.SetAUTHCmd(9);
   }
   EXPECT_EQ(Ftp.Run(FTP_CONNECT_MSG, FTP_CONNECT_DONE_MSG).WParam, 1u) << Ftp.Thread->LastErrorMsg().toStdString();
+}
+
+TEST_P(FtpThreadCertificates, AChainThatCannotBeBuiltIsRefusedWithoutAQuestion) {
+  // No FTP server loads such a leaf, so a server that stops after showing it stands in.
+  const TTestCert Leaf = MakeUnbuildableChainLeaf(QStringLiteral("localhost"));
+  ASSERT_TRUE(Leaf.Cert);
+  const bool Implicit = GetParam().Implicit;
+  TCertificateOnlyTlsServer Server({Leaf.Cert.get()}, Implicit ? QByteArray() : QByteArray("220 ready\r\n"),
+                                   Implicit ? QList<TScriptStep>()
+                                            : QList<TScriptStep>{{"FEAT", "502 no\r\n"}, {"AUTH TLS", "234 go on\r\n"}});
+  TFtpThreadFixture Ftp;
+  ASSERT_TRUE(Ftp.Start());
+  Ftp.SetSite(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("u"), QStringLiteral("secret"));
+  {
+    const std::lock_guard<std::mutex> Guard(Ftp.Tab.Lock);
+    Ftp.Tab.Site.SetUseTLS(Implicit ? 2 : 1);
+    // Even a tab that would say Yes is never asked.
+    Ftp.Tab.CertificateAnswer = true;
+  }
+  EXPECT_EQ(Ftp.Run(FTP_CONNECT_MSG, FTP_CONNECT_DONE_MSG).WParam, 0u);
+  EXPECT_TRUE(Server.CertificateSent()) << Server.Received().constData();
+  EXPECT_TRUE(Ftp.Tab.CertificateQuestions.isEmpty());
+  // Refused by the judgement, not left to fail further on in the handshake.
+  EXPECT_TRUE(Ftp.Thread->LastErrorMsg().contains(QStringLiteral("certificate was refused")))
+      << Ftp.Thread->LastErrorMsg().toStdString();
+  EXPECT_FALSE(Ftp.Thread->Connected());
+  EXPECT_FALSE(Server.Received().contains("secret"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FtpThreadCertificates,

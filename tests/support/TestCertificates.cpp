@@ -107,8 +107,43 @@ TEvpKey MakeKey(const TTestCertSpec& aSpec) {
       }
       return TEvpKey(Key);
     }
+    case TTestKeyKind::DsaWithoutParameters: {
+      const std::unique_ptr<EVP_PKEY_CTX, TPkeyCtxFree> ParamCtx(EVP_PKEY_CTX_new_from_name(nullptr, "DSA", nullptr));
+      EVP_PKEY* Params = nullptr;
+      if (!ParamCtx || EVP_PKEY_paramgen_init(ParamCtx.get()) != 1 ||
+          EVP_PKEY_CTX_set_dsa_paramgen_bits(ParamCtx.get(), 2048) != 1 ||
+          EVP_PKEY_paramgen(ParamCtx.get(), &Params) != 1) {
+        return TEvpKey();
+      }
+      const TEvpKey Domain(Params);
+      const std::unique_ptr<EVP_PKEY_CTX, TPkeyCtxFree> KeyCtx(EVP_PKEY_CTX_new_from_pkey(nullptr, Params, nullptr));
+      EVP_PKEY* Key = nullptr;
+      if (!KeyCtx || EVP_PKEY_keygen_init(KeyCtx.get()) != 1 || EVP_PKEY_keygen(KeyCtx.get(), &Key) != 1) {
+        return TEvpKey();
+      }
+      return TEvpKey(Key);
+    }
   }
   return TEvpKey();
+}
+
+// Writes the DSA public value alone into the certificate's key field, with no
+// domain parameters beside it.
+bool DropKeyParameters(X509* aCert, EVP_PKEY* aKey) {
+  BIGNUM* Value = nullptr;
+  if (EVP_PKEY_get_bn_param(aKey, OSSL_PKEY_PARAM_PUB_KEY, &Value) != 1) return false;
+  const std::unique_ptr<BIGNUM, TBnFree> Public(Value);
+  ASN1_INTEGER* Integer = BN_to_ASN1_INTEGER(Public.get(), nullptr);
+  unsigned char* Encoded = nullptr;
+  const int Length = Integer ? i2d_ASN1_INTEGER(Integer, &Encoded) : -1;
+  ASN1_INTEGER_free(Integer);
+  if (Length <= 0) return false;
+  // On success the key field owns the encoding.
+  if (X509_PUBKEY_set0_param(X509_get_X509_PUBKEY(aCert), OBJ_nid2obj(NID_dsa), V_ASN1_UNDEF, nullptr, Encoded,
+                             Length) == 1)
+    return true;
+  OPENSSL_free(Encoded);
+  return false;
 }
 
 }  // namespace
@@ -128,6 +163,7 @@ TTestCert MakeTestCert(const TTestCertSpec& aSpec, const TTestCert* aIssuer) {
                X509_gmtime_adj(X509_getm_notBefore(Cert.get()), aSpec.NotBeforeDays * 86400L) != nullptr &&
                X509_gmtime_adj(X509_getm_notAfter(Cert.get()), aSpec.NotAfterDays * 86400L) != nullptr &&
                X509_set_pubkey(Cert.get(), Key.get()) == 1 &&
+               (aSpec.KeyKind != TTestKeyKind::DsaWithoutParameters || DropKeyParameters(Cert.get(), Key.get())) &&
                X509_NAME_add_entry_by_txt(Subject, "O", MBSTRING_UTF8,
                                           reinterpret_cast<const unsigned char*>("Quillmere tests"), -1, -1, 0) == 1;
   if (Built && !aSpec.CommonName.isEmpty()) {
@@ -284,4 +320,11 @@ bool WriteTestCertificateSet(const QString& aFolder, const QString& aHost, TTest
                                      aSet.PartialWildcard);
   EXPECT_TRUE(Written) << "cannot write the test certificates into " << aFolder.toStdString();
   return Written;
+}
+
+TTestCert MakeUnbuildableChainLeaf(const QString& aHost) {
+  const TTestCert Absent = MakeTestCert(AuthoritySpec(QStringLiteral("Absent Root")), nullptr);
+  TTestCertSpec Spec = ServerSpec(aHost);
+  Spec.KeyKind = TTestKeyKind::DsaWithoutParameters;
+  return Absent.Cert ? MakeTestCert(Spec, &Absent) : TTestCert();
 }

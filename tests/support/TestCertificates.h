@@ -37,6 +37,10 @@ enum class TTestKeyKind {
   // The curve written out as explicit parameters instead of being named.
   EcP256ExplicitCurve,
   Rsa,
+  // A DSA key written without its domain parameters, which it would take from its
+  // issuer: when the issuer is neither sent nor known, no chain can be built and no
+  // TLS server will present it (TCertificateOnlyTlsServer does).
+  DsaWithoutParameters,
 };
 
 struct TTestCertSpec {
@@ -106,3 +110,8 @@ struct TTestCertificateSet {
 
 // False (with a test failure) when a certificate or file cannot be made.
 bool WriteTestCertificateSet(const QString& aFolder, const QString& aHost, TTestCertificateSet& aSet);
+
+// A leaf for the host (and 127.0.0.1) whose DSA key takes its parameters from an
+// issuer that is neither sent nor known anywhere: no chain can be built for it.
+// Only TCertificateOnlyTlsServer presents it.
+TTestCert MakeUnbuildableChainLeaf(const QString& aHost);

@@ -1,6 +1,7 @@
 #include "RecordingEmailTab.h"
 
 #include "mail/uArticle.h"
+#include "platform/win/Messages.h"
 
 TRecordingEmailTab::~TRecordingEmailTab() = default;
 
@@ -13,6 +14,7 @@ void TRecordingEmailTab::NoteStatus() {
 }
 
 void TRecordingEmailTab::SetResponseText(const QString& aResponseText) {
+  ResponseTextThread.store(win::GetCurrentThreadId());
   const std::lock_guard Guard(Lock);
   ResponseText = aResponseText;
 }

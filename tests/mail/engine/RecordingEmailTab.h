@@ -51,6 +51,8 @@ class TRecordingEmailTab final : public IEmailPanel {
   // thread into the tab (the step the running command is in).
   std::function<int()> StatusProbe;
   std::atomic<int> OffMainThreadCalls{0};
+  // The thread of the latest SetResponseText (an IMAP thread reports its failures so).
+  std::atomic<win::DWORD> ResponseTextThread{0};
   // Main thread only.
   TIntegerDynArray Selection;
   QStringList SelectedUIDs;

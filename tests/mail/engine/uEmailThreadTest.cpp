@@ -165,6 +165,7 @@ TEST_F(EmailThreadTest, EveryLocalCommandAnswersWithItsReplyOrItsFailureCode) {
        {EMAIL_STATUS_MSG, esGetServerFolders, AL},
        -1},
       {"empty trash", EMAIL_EMPTY_FOLDER_MSG, T, 77, {EMAIL_FOLDER_EMPTIED_MSG, 77, 0}, -1},
+      {"end of a task that is not listed", EMAIL_TASKDONE_MSG, 12345, 0, {0, 0, 0}, -1},
       {"delete folder of no account", EMAIL_DELETE_FOLDER_MSG, T, 999, {EMAIL_STATUS_MSG, esDeleteFolder, 999}, -1},
       {"trash folder of no account", EMAIL_TRASH_FOLDER_MSG, T, 999, {EMAIL_STATUS_MSG, esTrashFolder, 999}, -1},
       {"signatures", SIGNATURES_LOAD_MSG, 0, 0, {SIGNATURES_LOADED_MSG, 0, 0}, 17},
@@ -416,6 +417,51 @@ TEST_F(EmailThreadPOP3Test, FiftyMessagesLandInTheirFoldersOnceAndLeaveTheServer
   ASSERT_TRUE(Client.Stat(Left, Size).Ok());
   EXPECT_EQ(Left, 0);
   static_cast<void>(Client.Quit());
+}
+
+TEST_F(EmailThreadPOP3Test, ACheckOfAllThatCannotQueueTheSecondChecksTheFirstAndSkipsTheThird) {
+  QTemporaryDir Folder;
+  TDovecotServer Server(Folder.path());
+  Server.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  Server.AddUser(QStringLiteral("carol"), QStringLiteral("secret"));
+  Server.AddMessage(QStringLiteral("alice"), BoxMessage(1));
+  Server.AddMessage(QStringLiteral("carol"), BoxMessage(2));
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  const int First = AddAccount(QStringLiteral("First"), EMAIL_ACCTYPE_POP3, Server.Pop3Port());
+  // Nothing listens on port 1: the connection command makes the IMAP thread report.
+  const int Second = AddAccount(QStringLiteral("Second"), EMAIL_ACCTYPE_IMAP);
+  const int Third = AddAccount(QStringLiteral("Third"), EMAIL_ACCTYPE_POP3, Server.Pop3Port());
+  TEmailConfig Stored;
+  ASSERT_TRUE(FHarness.ReadAccount(Third, Stored));
+  Stored.Incoming.user = QStringLiteral("carol");
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  LoadAccounts();
+  ASSERT_EQ(FThread->IMAPThreadCount(), 1);
+
+  // The second account's thread ends but stays listed: its check cannot be queued.
+  Post(EMAIL_IMAP_TOGGLE_MSG, static_cast<win::WPARAM>(Second), 0);
+  ASSERT_EQ(NextReply(), (TPostedMessage{EMAIL_STATUS_MSG, esToggleConnection, Second}));
+  const win::DWORD IMAPThread = FTab->ResponseTextThread.load();
+  ASSERT_NE(IMAPThread, FThread->ThreadID());
+  ASSERT_TRUE(win::PostThreadMessage(IMAPThread, win::WM_QUIT, 0, 0));
+  ASSERT_TRUE(win::RunUntil([IMAPThread] { return !win::PostThreadMessage(IMAPThread, 0, 0, 0); }, 5000));
+
+  Post(EMAIL_CHECK_ACCOUNT_MSG, 0, -1);
+  // The first account's task reports on its own; the walk's failure comes among it.
+  TPostedMessage Failure{0, 0, 0};
+  while (Failure.Msg == 0) {
+    const TPostedMessage Next = NextReply();
+    if (Next.Msg == 0) break;
+    if (Next.Msg == EMAIL_STATUS_MSG) Failure = Next;
+  }
+  EXPECT_EQ(Failure, (TPostedMessage{EMAIL_STATUS_MSG, esCheckAccount, Second}));
+  const int FirstInbox = this->Folder(First, EMAIL_FOLDER_INBOX);
+  EXPECT_TRUE(win::RunUntil([&] { return Count(FirstInbox) == 1; }, 10000)) << "the first account was not checked";
+  for (const TPostedMessage& Stray : StrayReplies(500)) {
+    EXPECT_NE(Stray.Msg, EMAIL_STATUS_MSG) << Text(Stray).toStdString();
+    EXPECT_NE(Stray.WParam >> 16, static_cast<win::WPARAM>(Third)) << Text(Stray).toStdString();
+  }
+  EXPECT_EQ(Count(this->Folder(Third, EMAIL_FOLDER_INBOX)), 0) << "the third account was checked";
 }
 
 }  // namespace

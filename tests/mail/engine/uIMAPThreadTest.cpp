@@ -12,9 +12,11 @@
 #include "RecordingEmailTab.h"
 #include "foundation/TestDialogService.h"
 #include "foundation/uCertificates.h"
+#include "i18n/uTranslations.h"
 #include "mail/uEmailMessages.h"
 #include "mail/uIMAPThread.h"
 #include "platform/win/Messages.h"
+#include "support/CertificateOnlyTlsServer.h"
 #include "support/MailServers.h"
 #include "support/OpensslServer.h"
 #include "support/ScriptedServer.h"
@@ -224,6 +226,27 @@ TEST_F(IMAPThreadTest, DoubtfulCertificatesAreAskedAboutAndRefusedWithTheirProbl
       EXPECT_FALSE(ResponseText().isEmpty());
       StopThread();
     }
+  }
+}
+
+TEST_F(IMAPThreadTest, AChainThatCannotBeBuiltIsRefusedWithoutAQuestion) {
+  // No IMAP server loads such a leaf, so a server that stops after showing it stands in.
+  const TTestCert Leaf = MakeUnbuildableChainLeaf(QStringLiteral("localhost"));
+  ASSERT_TRUE(Leaf.Cert);
+  FDialogs->BoxAnswer = TMessageBoxResult::Yes;
+  for (const bool Implicit : {true, false}) {
+    SCOPED_TRACE(Implicit ? "implicit TLS" : "STARTTLS");
+    TCertificateOnlyTlsServer Server(
+        {Leaf.Cert.get()}, Implicit ? QByteArray() : QByteArray("* OK [CAPABILITY IMAP4rev1 STARTTLS] ready\r\n"),
+        Implicit ? QList<TScriptStep>() : QList<TScriptStep>{{"\\S+ STARTTLS", "{tag} OK begin TLS\r\n"}});
+    StartThread(Server.Port(), Implicit ? EMAIL_USETLS_IMPLICIT : EMAIL_USETLS_STARTTLS, EMAIL_SECAUTH_USER_PASSWORD);
+    EXPECT_EQ(Run(EMAIL_IMAP_TOGGLE_MSG, EMAIL_IMAP_TOGGLED_MSG),
+              (std::vector<TPostedMessage>{{EMAIL_STATUS_MSG, esToggleConnection, 42}}));
+    EXPECT_TRUE(Server.CertificateSent());
+    EXPECT_TRUE(FDialogs->Boxes.empty());
+    EXPECT_TRUE(ResponseText().contains(GlobalTranslations().GetItem(635))) << ResponseText().toStdString();
+    EXPECT_FALSE(Server.Received().contains("secret"));
+    StopThread();
   }
 }
 
