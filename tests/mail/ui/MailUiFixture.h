@@ -1,0 +1,23 @@
+#pragma once
+// What the message-list and label-editor tests stand on: the offscreen
+// application, a service object with the icon library's label pictures, and
+// the comparison of a render with its picture under docs/controls/
+// (QUILL_REWRITE_EXPECTED=1 writes the picture instead).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+class TDownloadManager;
+
+class MailUiFixture : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  QTemporaryDir FRoot;
+  std::unique_ptr<TDownloadManager> FManager;
+};
+
+void ExpectLikeDocsPicture(const QImage& aRender, const char* aName);
