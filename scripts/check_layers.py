@@ -67,8 +67,9 @@ LIBRARIES = (
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
     Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),
-    # The message list that the mail, news and feed tabs share, and the label editor.
-    Library("mail_ui", ("mail/ui",), ("service_ui", "ui_dialogs", "mail"), "Widgets", central=True),
+    # The message list that the mail, news and feed tabs share, the label editor, and
+    # the message viewer with its attachment viewers, which are tab pages' panels.
+    Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",

@@ -1,0 +1,16 @@
+#include "mail/ui/uMailUiPanels.h"
+
+#include "app/uBrowserTabPage.h"
+#include "app/uPageTypes.h"
+#include "mail/ui/uMessageViewer.h"
+
+void RegisterMessageViewerPanels() {
+  RegisterTabPanelFactory(kPageTypeMessageViewer, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
+    return TComponent::CreateOwned<TMessageViewer>(aPage);
+  });
+}
+
+namespace {
+// The program links this library whole, so that its pages find their panels.
+const bool kRegistered = (RegisterMessageViewerPanels(), true);
+}  // namespace
