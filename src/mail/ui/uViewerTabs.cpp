@@ -73,7 +73,8 @@ void TViewerTabHeader::AddInitialPage() {
   if (!AddPageType(kPageTypeOwnEngineWeb, true, PageID, PageIndex, QString(), 1, false)) return;
   FMainPageID = PageID;
   FMainPageIndex = PageIndex;
-  TabBody()->ShowPageID(PageID);
+  // The strip selects the tab and its body shows the page.
+  ShowPageID(PageID);
   RefreshAll();
 }
 
