@@ -20,6 +20,8 @@ class ITextAttachmentPanel {
   virtual ~ITextAttachmentPanel() = default;
   // The name proposed when saving and the print title.
   virtual void SetFileName(const QString& aFileName) = 0;
+  // The message the attachment came from, marked on the saved file.
+  virtual void SetOriginURL(const QString& aOriginURL) = 0;
   [[nodiscard]] virtual bool LoadFromStream(const QByteArray& aStream) = 0;
 };
 

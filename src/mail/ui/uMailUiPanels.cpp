@@ -3,10 +3,14 @@
 #include "app/uBrowserTabPage.h"
 #include "app/uPageTypes.h"
 #include "mail/ui/uMessageViewer.h"
+#include "mail/ui/uTextViewer.h"
 
 void RegisterMessageViewerPanels() {
   RegisterTabPanelFactory(kPageTypeMessageViewer, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
     return TComponent::CreateOwned<TMessageViewer>(aPage);
+  });
+  RegisterTabPanelFactory(kPageTypeTextAtt, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
+    return TComponent::CreateOwned<TTextViewer>(aPage);
   });
 }
 

@@ -86,7 +86,9 @@ class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, pub
   bool AddAttachedMsg(const mime::TMimePart& aAttachment, bool aCompressed);
   bool AddAttachedImg(const mime::TMimePart& aAttachment, const QString& aCaption);
   bool AddAttachedContact(const mime::TMimePart& aAttachment, const QString& aCaption);
-  bool AddAttachedTextFile(const mime::TMimePart& aAttachment, const QString& aCaption);
+  // aOriginURL names the message the file came from ("mid:" address).
+  bool AddAttachedTextFile(const mime::TMimePart& aAttachment, const QString& aCaption,
+                           const QString& aOriginURL = QString());
   void SaveText();
   QString TextString();
   void Print();

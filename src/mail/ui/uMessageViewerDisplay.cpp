@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <exception>
 
 #include "app/uBrowserTabPages.h"
@@ -221,7 +222,10 @@ bool TMessageViewer::AddAttachmentPart(const mime::TMimePart& aPart, int aPositi
       return true;
     }
     if (Type.PlainTextMIMEType() || Type.RichTextFormatMIMEType()) {
-      static_cast<void>(Target->AddAttachedTextFile(aPart, Name));
+      QString Origin = FMessage ? FMessage->Message().MsgId.trimmed() : QString();
+      if (Origin.startsWith(QLatin1Char('<')) && Origin.endsWith(QLatin1Char('>'))) Origin = Origin.mid(1, Origin.size() - 2);
+      static_cast<void>(Target->AddAttachedTextFile(
+          aPart, Name, Origin.isEmpty() ? QString() : QStringLiteral("mid:") + QString::fromLatin1(QUrl::toPercentEncoding(Origin, "@!$&'()*+,;=:"))));
       return true;
     }
     if (Extension == QLatin1String(".zleml") && MayNest) {
@@ -281,7 +285,8 @@ bool TMessageViewer::AddAttachedContact(const mime::TMimePart& aAttachment, cons
   return true;
 }
 
-bool TMessageViewer::AddAttachedTextFile(const mime::TMimePart& aAttachment, const QString& aCaption) {
+bool TMessageViewer::AddAttachedTextFile(const mime::TMimePart& aAttachment, const QString& aCaption,
+                                         const QString& aOriginURL) {
   if (FTabHeader == nullptr || FTabBody == nullptr) return false;
   const int PageID = FTabHeader->AddPageBkg(kPageTypeTextAtt);
   if (PageID < 0) return false;
@@ -290,6 +295,7 @@ bool TMessageViewer::AddAttachedTextFile(const mime::TMimePart& aAttachment, con
   if (Viewer == nullptr) return false;
   Page->SetCustomCaption(aCaption);
   Viewer->SetFileName(aCaption);
+  Viewer->SetOriginURL(aOriginURL);
   static_cast<void>(Viewer->LoadFromStream(aAttachment.Data));
   return true;
 }
