@@ -12,3 +12,12 @@ constexpr win::UINT VIEWER_THREAD_READY_MSG = 0x81E0;
 constexpr win::UINT VIEWER_PROCESS_RESOURCE_MSG = 0x81E1;
 // Thread → panel: processing ended; wParam 1 success, 0 failure.
 constexpr win::UINT VIEWER_RESOURCE_PROCESSED_MSG = 0x81E2;
+
+// The image viewer's worker adds these commands (thread messages):
+// a quarter turn, lParam 1 or more to the right, 0 or less to the left;
+constexpr win::UINT VIEWER_ROTATE_RESOURCE_MSG = 0x81E7;
+// start a possible animation;
+constexpr win::UINT VIEWER_START_ANIMATION_MSG = 0x81E8;
+// and the picture's next frame (from the picture itself). With the same number,
+// thread → panel: a new rendered picture, wParam 1.
+constexpr win::UINT VIEWER_NEW_FRAME_MSG = 0x81E9;

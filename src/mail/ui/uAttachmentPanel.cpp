@@ -108,23 +108,39 @@ bool TAttachmentPanel::LoadFromStream(const QByteArray& aStream) {
 }
 
 void TAttachmentPanel::SaveAttachmentClick() {
+  QByteArray Bytes;
+  {
+    const TCSGuard Guard(&StreamCS);
+    if (!Guard) return;
+    Bytes = FStream;
+  }
+  SaveReceivedBytes(*this, ParentFormHandle(), FFileName, Bytes, FOriginURL);
+}
+
+void SaveReceivedBytes(TTabContentsPanel& aPanel, win::HWND aOwner, const QString& aFileName, const QByteArray& aBytes,
+                       const QString& aOriginURL) {
   TSaveDialog Dialog(nullptr);
   Dialog.SetFilter(Slot(kAllFilesSlot) + QStringLiteral("|*.*"));
-  Dialog.SetFileName(SafeProposedName(FFileName));
-  if (DownloadManager() != nullptr) Dialog.SetInitialDir(DownloadManager()->DownloadsDir());
-  if (!Dialog.Execute(ParentFormHandle()) || Dialog.FileName().isEmpty()) return;
+  Dialog.SetFileName(SafeProposedName(aFileName));
+  if (aPanel.DownloadManager() != nullptr) Dialog.SetInitialDir(aPanel.DownloadManager()->DownloadsDir());
+  if (!Dialog.Execute(aOwner) || Dialog.FileName().isEmpty()) return;
   const QFileInfo Target(Dialog.FileName());
   if ((Target.exists() || Target.isSymLink()) &&
-      !ShowQuestionMsg(Slot(kSavingTitleSlot), Slot(kFileExistsSlot) + QStringLiteral("\r\n\r\n") + Slot(kReplaceSlot)))
+      !aPanel.ShowQuestionMsg(Slot(kSavingTitleSlot),
+                              Slot(kFileExistsSlot) + QStringLiteral("\r\n\r\n") + Slot(kReplaceSlot)))
     return;
   QString Error;
   // A save that did not happen must not look as if it had.
-  if (!SaveToFile(Dialog.FileName(), Error)) ShowErrorMsg(Slot(kSavingTitleSlot), Error);
+  if (!WriteReceivedFile(Dialog.FileName(), aBytes, aOriginURL, Error)) aPanel.ShowErrorMsg(Slot(kSavingTitleSlot), Error);
 }
 
 bool TAttachmentPanel::SaveToFile(const QString& aFileName, QString& aError) {
   const TCSGuard Guard(&StreamCS);
-  if (!Guard) return false;
+  return Guard && WriteReceivedFile(aFileName, FStream, FOriginURL, aError);
+}
+
+bool WriteReceivedFile(const QString& aFileName, const QByteArray& aBytes, const QString& aOriginURL,
+                       QString& aError) {
   const QByteArray Path = QFile::encodeName(aFileName);
   struct stat Existing {};
   if (::lstat(Path.constData(), &Existing) == 0) {
@@ -144,8 +160,8 @@ bool TAttachmentPanel::SaveToFile(const QString& aFileName, QString& aError) {
     return false;
   }
   qsizetype Written = 0;
-  while (Written < FStream.size()) {
-    const ssize_t Step = ::write(File, FStream.constData() + Written, static_cast<size_t>(FStream.size() - Written));
+  while (Written < aBytes.size()) {
+    const ssize_t Step = ::write(File, aBytes.constData() + Written, static_cast<size_t>(aBytes.size() - Written));
     if (Step < 0 && errno == EINTR) continue;
     if (Step <= 0) {
       aError = QString::fromLocal8Bit(std::strerror(errno));
@@ -154,8 +170,8 @@ bool TAttachmentPanel::SaveToFile(const QString& aFileName, QString& aError) {
     }
     Written += Step;
   }
-  if (!FOriginURL.isEmpty()) {
-    const QByteArray Origin = FOriginURL.toUtf8();
+  if (!aOriginURL.isEmpty()) {
+    const QByteArray Origin = aOriginURL.toUtf8();
     // Some file systems keep no attributes; the file itself is what counts.
     if (::fsetxattr(File, "user.xdg.origin.url", Origin.constData(), static_cast<size_t>(Origin.size()), 0) != 0)
       qCInfo(lcMailUi, "attachment: no origin mark on %s: %s", qPrintable(aFileName), std::strerror(errno));

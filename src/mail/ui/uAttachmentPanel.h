@@ -53,6 +53,20 @@ class TAttachmentPanel : public TTabContentsPanel, public ITextAttachmentPanel {
   QString FOriginURL;
 };
 
+// Writes aBytes to aFileName, replacing what is there (a file or link, never a
+// folder, never followed), readable by others and never executable; with
+// aOriginURL the extended attribute "user.xdg.origin.url" where the file system
+// keeps one. False with the system's text in aError.
+[[nodiscard]] bool WriteReceivedFile(const QString& aFileName, const QByteArray& aBytes, const QString& aOriginURL,
+                                     QString& aError);
+
+// The save of received bytes from a viewer's Save button: the save dialog over
+// aOwner (all files, aFileName proposed, the downloads folder first), the
+// question before replacing a file, the write, and an error box when the file
+// system refused.
+void SaveReceivedBytes(TTabContentsPanel& aPanel, win::HWND aOwner, const QString& aFileName, const QByteArray& aBytes,
+                       const QString& aOriginURL);
+
 // The name a file from a message may be proposed under: its last component
 // after "/" and "\", without control and reserved characters, never "", "." or
 // "..", at most 255 bytes of UTF-8.

@@ -2,12 +2,16 @@
 
 #include "app/uBrowserTabPage.h"
 #include "app/uPageTypes.h"
+#include "mail/ui/uImageViewerPanel.h"
 #include "mail/ui/uMessageViewer.h"
 #include "mail/ui/uTextViewer.h"
 
 void RegisterMessageViewerPanels() {
   RegisterTabPanelFactory(kPageTypeMessageViewer, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
     return TComponent::CreateOwned<TMessageViewer>(aPage);
+  });
+  RegisterTabPanelFactory(kPageTypeImageViewer, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
+    return TComponent::CreateOwned<TImageViewerPanel>(aPage);
   });
   RegisterTabPanelFactory(kPageTypeTextAtt, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
     return TComponent::CreateOwned<TTextViewer>(aPage);

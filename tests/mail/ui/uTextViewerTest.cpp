@@ -16,34 +16,12 @@
 
 #include "DialogTestSupport.h"
 #include "MailUiFixture.h"
+#include "PdfPrintService.h"
 #include "mail/ui/uPrintService.h"
 #include "platform/vcl/RichEdit.h"
 #include "service/manager/uDownloadManager.h"
 
 namespace {
-
-class TPdfPrintService final : public IPrintService {
- public:
-  explicit TPdfPrintService(QString aFolder) : FFolder(std::move(aFolder)) {}
-  bool Execute(win::HWND, int& aCopies) override {
-    aCopies = Copies;
-    return true;
-  }
-  std::unique_ptr<QPrinter> NewJob(const QString& aTitle) override {
-    auto Job = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-    Job->setOutputFormat(QPrinter::PdfFormat);
-    Job->setDocName(aTitle);
-    Job->setOutputFileName(FFolder + QStringLiteral("/job%1.pdf").arg(++Jobs));
-    Titles << aTitle;
-    return Job;
-  }
-  int Copies = 1;
-  int Jobs = 0;
-  QStringList Titles;
-
- private:
-  QString FFolder;
-};
 
 class TextViewer : public MailUiFixture {
  protected:
