@@ -49,3 +49,9 @@ void ExpectLikeDocsPicture(const QImage& aRender, const char* aName) {
     }
   EXPECT_LE(Differing, Render.width() * Render.height() / 200) << aName;
 }
+
+void WriteDocsPicture(const QImage& aRender, const char* aName) {
+  if (!qEnvironmentVariableIsSet("QUILL_REWRITE_EXPECTED")) return;
+  const QString Path = QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/controls/") + QLatin1String(aName);
+  EXPECT_TRUE(aRender.save(Path)) << qPrintable(Path);
+}

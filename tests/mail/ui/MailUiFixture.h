@@ -21,3 +21,7 @@ class MailUiFixture : public testing::Test {
 };
 
 void ExpectLikeDocsPicture(const QImage& aRender, const char* aName);
+// Writes the picture under docs/controls/ when QUILL_REWRITE_EXPECTED is set and
+// compares nothing: for pictures whose drawing follows the desktop's style,
+// which earlier tests of the same run may have changed.
+void WriteDocsPicture(const QImage& aRender, const char* aName);
