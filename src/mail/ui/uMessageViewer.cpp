@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "foundation/uCompression.h"
+#include "foundation/uDisplayMetrics.h"
 #include "html/document/uDocumentMessages.h"
 #include "i18n/uTranslations.h"
 #include "mail/uArticle.h"
@@ -18,6 +19,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/win/Messages.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/StyleServices.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uImgLibrary.h"
@@ -70,6 +72,14 @@ constexpr int kUserIcon = 55, kAddContactGlyph = 6;
 QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
 }  // namespace
+
+bool TMessageViewer::Themed() const {
+  return DownloadManager() != nullptr && !DownloadManager()->DefaultStyle() && AreStylesEnabled();
+}
+
+TColor TMessageViewer::PanelColor() const {
+  return Themed() ? StyleServices()->GetStyleColor(TStyleColor::scPanel) : clWhite;
+}
 
 TMessageViewer::TMessageViewer(TComponent* AOwner) : TTabContentsPanel(AOwner) {}
 
@@ -144,7 +154,7 @@ void TMessageViewer::CreateHeaderArea() {
   FHeaderInfoPanel->SetParent(this);
   FHeaderInfoPanel->SetAlign(alTop);
   FHeaderInfoPanel->SetTop(ScaleToScreen(kButtonBarHeight));
-  FHeaderInfoPanel->SetColor(clWhite);
+  FHeaderInfoPanel->SetColor(PanelColor());
   FHeaderInfoPanel->SetShowCaption(false);
 
   FUserIcon = std::make_unique<TBitmap>();
@@ -153,7 +163,7 @@ void TMessageViewer::CreateHeaderArea() {
   FImagePanel->SetParent(FHeaderInfoPanel);
   FImagePanel->SetAlign(alLeft);
   FImagePanel->SetWidth(ScaleToScreen(kPictureWidth));
-  FImagePanel->SetColor(clWhite);
+  FImagePanel->SetColor(PanelColor());
   FImagePanel->SetShowCaption(false);
   FImagePanel->SetPadding(TPadding{kPictureMargin, kPictureMargin, kPictureMargin, kPictureMargin});
   FImage = TComponent::CreateOwned<TImage>(*this);
@@ -169,7 +179,7 @@ void TMessageViewer::CreateHeaderArea() {
     Row->SetParent(FHeaderInfoSbx);
     Row->SetWidth(FHeaderInfoSbx->ClientWidth());
     Row->AfterCreation();
-    Row->SetBkgColor(clWhite);
+    Row->SetBkgColor(PanelColor());
     Row->SetPanelHeight(1);
     Row->SetPanelName(Slot(aNameSlot));
     return Row;
@@ -185,7 +195,7 @@ void TMessageViewer::CreateHeaderArea() {
   FAttachmentsChildPnl->SetParent(FHeaderInfoSbx);
   FAttachmentsChildPnl->SetWidth(FHeaderInfoSbx->ClientWidth());
   FAttachmentsChildPnl->AfterCreation();
-  FAttachmentsChildPnl->SetBkgColor(clWhite);
+  FAttachmentsChildPnl->SetBkgColor(PanelColor());
   FAttachmentsChildPnl->SetPanelHeight(3);
   FAttachmentsChildPnl->SetPanelName(Slot(kAttachmentsSlot));
   FAttachmentsChildPnl->SetHiddenPanel(true);
@@ -194,7 +204,7 @@ void TMessageViewer::CreateHeaderArea() {
   FRawHeadersChildPnl->SetParent(FHeaderInfoSbx);
   FRawHeadersChildPnl->SetWidth(FHeaderInfoSbx->ClientWidth());
   FRawHeadersChildPnl->AfterCreation();
-  FRawHeadersChildPnl->SetBkgColor(clWhite);
+  FRawHeadersChildPnl->SetBkgColor(PanelColor());
   FRawHeadersChildPnl->SetPanelHeight(5);
   FRawHeadersChildPnl->SetPanelName(Slot(kRawHeadersSlot));
   FRawHeadersChildPnl->SetShowScrollBars(true);
@@ -219,7 +229,7 @@ void TMessageViewer::CreateContentArea() {
   FMessageContentPanel = TComponent::CreateOwned<TPanelEx>(*this);
   FMessageContentPanel->SetParent(this);
   FMessageContentPanel->SetAlign(alClient);
-  FMessageContentPanel->SetColor(clWhite);
+  FMessageContentPanel->SetColor(PanelColor());
 
   FTabHeader = TComponent::CreateOwned<TViewerTabHeader>(*this);
   FTabHeader->SetParent(FMessageContentPanel);
@@ -292,7 +302,7 @@ void TMessageViewer::LoadStatusImages() {
   if (GlobalImgLibrary == nullptr) return;
   if (FUserIcon) {
     const int Size = ScaleToScreen(kUserIconSize);
-    if (!GlobalImgLibrary->LoadImage(kUserIcon, FUserIcon.get(), clWhite, false, Size, Size))
+    if (!GlobalImgLibrary->LoadImage(kUserIcon, FUserIcon.get(), PanelColor(), false, Size, Size))
       qCWarning(lcMailUi, "message viewer: the sender picture could not be loaded");
   }
   const int Glyph = ScaleToScreen(kGlyphSize);

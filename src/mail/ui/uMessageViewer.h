@@ -158,6 +158,10 @@ class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, pub
   void DoEnter() override;
 
  private:
+  // The central service object's style is a visual style other than the default.
+  bool Themed() const;
+  // The rows' and picture's background: the style's panel colour, else white.
+  TColor PanelColor() const;
   void CreateButtons();
   void CreateHeaderArea();
   void CreateContentArea();

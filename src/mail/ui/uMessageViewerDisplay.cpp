@@ -373,7 +373,7 @@ void TMessageViewer::ShowUserImage(const TBitmap* aBitmap) {
   TBitmap& Picture = FImage->Picture();
   Picture.SetPixelFormat(pf32bit);
   Picture.SetSize(std::max(1, FImage->Width()), std::max(1, FImage->Height()));
-  Picture.Canvas().Brush().Color = clWhite;
+  Picture.Canvas().Brush().Color = PanelColor();
   Picture.Canvas().FillRect(TRect{0, 0, Picture.Width(), Picture.Height()});
   if (aBitmap != nullptr && !aBitmap->Empty())
     DrawBitmapAspectFit(const_cast<TBitmap*>(aBitmap), Picture.Canvas().Handle(),

@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QUrl>
+#include <QMouseEvent>
+#include <QCoreApplication>
 
 #include "DialogTestSupport.h"
 #include "MailUiFixture.h"
@@ -120,7 +122,9 @@ class MessageViewerTest : public MailUiFixture {
     const size_t Before = Body()->Calls.size();
     ASSERT_TRUE(Viewer->LoadFromStream(aText, false));
     ASSERT_TRUE(RunQtUntil([&] { return Body()->Calls.size() > Before; }, 10000));
-    if (aTabs >= 0) ASSERT_TRUE(RunQtUntil([&] { return Viewer->TabHeader()->TabInfoCount() == aTabs; }, 10000));
+    if (aTabs >= 0) {
+      ASSERT_TRUE(RunQtUntil([&] { return Viewer->TabHeader()->TabInfoCount() == aTabs; }, 10000));
+    }
     RunQtUntil([] { return false; }, 20);
   }
 
@@ -379,6 +383,23 @@ TEST_F(MessageViewerTest, RemoteContentLoadsOnlyOnTheButtonAndOnlyOnce) {
   EXPECT_TRUE(Viewer->LoadedExternalLinks());
   Show(Message({Text("text/html", QStringLiteral("<p>next</p>"))}));
   EXPECT_FALSE(Viewer->LoadedExternalLinks());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageViewerTest, AClickOnAnAttachmentTabShowsItsPage) {
+  Show(Message({Text("text/plain", QStringLiteral("see the file")), File("text/plain", QStringLiteral("a.txt"), "a")}), 2);
+  QWidget* Strip = Viewer->TabHeader()->Widget();
+  const QPointF At(Viewer->TabHeader()->TabWidth() * 3 / 2, Viewer->TabHeader()->Height() / 2);
+  for (QEvent::Type Type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent Event(Type, At, Strip->mapToGlobal(At), Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      Type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Strip, &Event);
+  }
+  RunQtUntil([] { return false; }, 100);
+  EXPECT_NE(Viewer->TabHeader()->SelectedPageID(), Viewer->TabHeader()->MainPageID());
 }
 
 }  // namespace
