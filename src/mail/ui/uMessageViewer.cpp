@@ -186,6 +186,7 @@ void TMessageViewer::CreateHeaderArea() {
   };
   FFromChildPnl = AddEditRow(kFromSlot);
   FFromChildPnl->SetButtonHint(Slot(kAddContactSlot));
+  FFromChildPnl->OnValueBtnClick = [this](TObject*) { AddContactBtnClick(); };
   FToChildPnl = AddEditRow(kToSlot);
   FSubjectChildPnl = AddEditRow(kSubjectSlot);
   FDateChildPnl = AddEditRow(kDateSlot);

@@ -140,6 +140,8 @@ class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, pub
 
   // --- Buttons
   void SaveBtnClick();
+  // The From row's button: the sender as a new contact of the address book.
+  void AddContactBtnClick();
   void LoadExternalBtnClick();
   [[nodiscard]] bool SaveToFile(const QString& aFileName);
 
@@ -183,6 +185,8 @@ class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, pub
   bool AddAttachedMsgAt(const mime::TMimePart& aAttachment, bool aCompressed, int aLevel);
   void SizeTabStrip();
   void ShowUserImage(const TBitmap* aBitmap);
+  // The contact photo of aAddress, else the default picture.
+  void ShowSenderPicture(const QString& aAddress);
   void UpdateAddContactButton();
   bool ReloadWithExternalLinks();
   void TabHeaderScrollPosChanged();

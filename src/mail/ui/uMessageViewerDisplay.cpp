@@ -17,12 +17,14 @@
 #include "i18n/uTranslations.h"
 #include "mail/uArticle.h"
 #include "mail/ui/uAttachmentPageLinks.h"
+#include "mail/ui/uContactsManagerLink.h"
 #include "mail/ui/uMailUiLog.h"
 #include "mail/ui/uMessageAttachmentItem.h"
 #include "mail/ui/uMessageViewer.h"
 #include "mail/ui/uViewerTabs.h"
 #include "platform/mime/MimeMessage.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uScrollBoxEx.h"
@@ -98,18 +100,7 @@ bool TMessageViewer::ShowMessageInfo() {
 
     FImagePanel->SetWidth(ScaleToScreen(kPictureWidth));
     UpdateAddContactButton();
-    std::unique_ptr<gfx::TImageData> Photo;
-    TBitmap PhotoBitmap;
-    if (DownloadManager() != nullptr && DownloadManager()->Contacts_SearchContactPhoto(Message.From.Address.trimmed(), Photo) &&
-        Photo && !Photo->Empty()) {
-      PhotoBitmap.SetPixelFormat(pf32bit);
-      PhotoBitmap.SetSize(Photo->Width, Photo->Height);
-      for (int Y = 0; Y < Photo->Height; ++Y)
-        for (int X = 0; X < Photo->Width; ++X) PhotoBitmap.ScanLine(Y)[X] = Photo->Pixel(X, Y);
-      ShowUserImage(&PhotoBitmap);
-    } else {
-      ShowUserImage(FUserIcon.get());
-    }
+    ShowSenderPicture(Message.From.Address.trimmed());
 
     if (FTabHeader == nullptr || FTabBody == nullptr) {
       UpdateHeaderLayout();
@@ -359,6 +350,38 @@ bool TMessageViewer::SaveToFile(const QString& aFileName) {
   }
   const QByteArray Text = FMessage->SaveToPlainText();
   return File.write(Text) == Text.size() && File.flush();
+}
+
+void TMessageViewer::AddContactBtnClick() {
+  IContactsManagerLauncher* Launcher = ContactsManagerLauncher();
+  if (Launcher == nullptr || DownloadManager() == nullptr) return;
+  mime::TMimeAddress Sender;
+  {
+    const TCSGuard Guard(&MessageCS);
+    if (!Guard || !FMessage) return;
+    Sender = FMessage->Message().From;
+  }
+  if (Sender.Address.trimmed().isEmpty()) return;
+  TCustomForm* Form = nullptr;
+  for (TWinControl* Up = Parent(); Up != nullptr && Form == nullptr; Up = Up->Parent()) Form = dynamic_cast<TCustomForm*>(Up);
+  if (!Launcher->Execute(Form, Sender.Name, Sender.Address.trimmed())) return;
+  UpdateAddContactButton();
+  ShowSenderPicture(Sender.Address.trimmed());
+}
+
+void TMessageViewer::ShowSenderPicture(const QString& aAddress) {
+  std::unique_ptr<gfx::TImageData> Photo;
+  if (DownloadManager() == nullptr || !DownloadManager()->Contacts_SearchContactPhoto(aAddress, Photo) || !Photo ||
+      Photo->Empty()) {
+    ShowUserImage(FUserIcon.get());
+    return;
+  }
+  TBitmap PhotoBitmap;
+  PhotoBitmap.SetPixelFormat(pf32bit);
+  PhotoBitmap.SetSize(Photo->Width, Photo->Height);
+  for (int Y = 0; Y < Photo->Height; ++Y)
+    for (int X = 0; X < Photo->Width; ++X) PhotoBitmap.ScanLine(Y)[X] = Photo->Pixel(X, Y);
+  ShowUserImage(&PhotoBitmap);
 }
 
 void TMessageViewer::UpdateAddContactButton() {

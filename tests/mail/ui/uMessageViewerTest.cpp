@@ -24,6 +24,7 @@
 #include "foundation/uCompression.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "mail/uArticle.h"
+#include "mail/ui/uContactsManagerLink.h"
 #include "mail/ui/uMailUiPanels.h"
 #include "mail/ui/uViewerTabs.h"
 #include "platform/mime/MimeMessage.h"
@@ -400,6 +401,48 @@ TEST_F(MessageViewerTest, AClickOnAnAttachmentTabShowsItsPage) {
   }
   RunQtUntil([] { return false; }, 100);
   EXPECT_NE(Viewer->TabHeader()->SelectedPageID(), Viewer->TabHeader()->MainPageID());
+}
+
+}  // namespace
+
+namespace {
+
+class TRecordingContactsManager final : public IContactsManagerLauncher {
+ public:
+  bool Execute(TCustomForm* aParentForm, const QString& aName, const QString& aAddress) override {
+    Parent = aParentForm;
+    Seen << aName + QLatin1Char('|') + aAddress;
+    return true;
+  }
+  TCustomForm* Parent = nullptr;
+  QStringList Seen;
+};
+
+TEST_F(MessageViewerTest, TheSenderBecomesANewContactThroughTheAddressBook) {
+  Show(Message({Text("text/plain", QStringLiteral("hello"))}));
+  // No contact holds the address yet: the row offers to add it.
+  EXPECT_TRUE(Viewer->FromRow()->ShowButton());
+  Viewer->AddContactBtnClick();  // nothing installed: nothing happens
+  TRecordingContactsManager Manager;
+  SetContactsManagerLauncher(&Manager);
+  Viewer->AddContactBtnClick();
+  SetContactsManagerLauncher(nullptr);
+  EXPECT_EQ(Manager.Seen, QStringList{QStringLiteral("Ann|ann@example.org")});
+  EXPECT_EQ(Manager.Parent, Host.get());
+}
+
+TEST_F(MessageViewerTest, AnAddressHandedOverWhileStartingOpensOnceReady) {
+  QTemporaryDir Folder;
+  const QString Path = Folder.path() + QStringLiteral("/early.eml");
+  QFile File(Path);
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write(Message({}, QStringLiteral("Early")));
+  File.close();
+  std::unique_ptr<TCustomForm> Second(TComponent::Create<TCustomForm>());
+  TMessageViewer* Starting = MakeViewer(*Second);
+  ASSERT_TRUE(Starting->Initializing());
+  EXPECT_TRUE(Starting->OpenURI(Path, false));
+  ASSERT_TRUE(RunQtUntil([&] { return Starting->SubjectRow()->PanelValue() == QStringLiteral("Early"); }, 10000));
 }
 
 }  // namespace
