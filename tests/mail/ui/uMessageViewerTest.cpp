@@ -446,3 +446,17 @@ TEST_F(MessageViewerTest, AnAddressHandedOverWhileStartingOpensOnceReady) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MessageViewerTest, WithoutBodyTextTheFirstAttachmentPageOpensWhateverTheLastPartGot) {
+  // The last attachment part gets no page; the picture before it does.
+  Show(Message({Text("text/plain", QStringLiteral("   ")), File("image/png", QStringLiteral("p.png"), Png()),
+                File("application/zip", QStringLiteral("a.zip"), "PK")}),
+       2);
+  EXPECT_NE(Viewer->TabHeader()->SelectedPageID(), Viewer->TabHeader()->MainPageID());
+  Show(Message({Text("text/plain", QStringLiteral("some text")), File("image/png", QStringLiteral("p.png"), Png())}), 2);
+  EXPECT_EQ(Viewer->TabHeader()->SelectedPageID(), Viewer->TabHeader()->MainPageID());
+}
+
+}  // namespace
