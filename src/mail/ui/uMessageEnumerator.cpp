@@ -227,8 +227,7 @@ void TMessageEnumerator::HeaderSectionResize(THeaderControl*, THeaderSection*) {
   if (OnDateResize) OnDateResize(this);
 }
 
-void TMessageEnumerator::DrawSubjectCaption(THeaderSection* aSection, const TRect& aRect, THeaderOrder aKey1,
-                                            THeaderOrder aKey2) {
+void TMessageEnumerator::DrawSubjectCaption(const TRect& aRect, THeaderOrder aKey1, THeaderOrder aKey2) {
   const int Inset = ScaleToScreen(kCaptionInset);
   TRect Box{aRect.Left + Inset, aRect.Top + Inset, aRect.Right - Inset, aRect.Bottom - Inset};
   // The sort arrow takes the right end of a sorted section.
@@ -248,7 +247,6 @@ void TMessageEnumerator::DrawSubjectCaption(THeaderSection* aSection, const TRec
     DC->DrawTextW(Pieces[I], Piece, kLineFormat | gfx::DT_LEFT);
     Box.Left += Extent.cx;
   }
-  static_cast<void>(aSection);
 }
 
 void TMessageEnumerator::HeaderDrawSection(THeaderControl*, THeaderSection* Section, const TRect& Rect,
@@ -260,7 +258,7 @@ void TMessageEnumerator::HeaderDrawSection(THeaderControl*, THeaderSection* Sect
   if (Section->Index() == FHeaderSectionIDs[0]) {
     const THeaderOrder Shown = Key1 != THeaderOrder::hoNone ? Key1 : Key2;
     DrawHeaderSection(Rect, static_cast<int>(Shown), Pressed);
-    DrawSubjectCaption(Section, Rect, Key1, Key2);
+    DrawSubjectCaption(Rect, Key1, Key2);
   } else if (Section->Index() == FHeaderSectionIDs[1]) {
     DrawHeaderSection(Rect, static_cast<int>(Key3), Pressed);
     DrawHeaderSectionText(Section, Rect, Key3 != THeaderOrder::hoNone, true);

@@ -80,7 +80,7 @@ class TMessageEnumerator : public TCommonEnumerator {
   void UpdateSectionTexts();
   void UpdateSectionWidths();
   void SetOrders(THeaderOrder aKey1, THeaderOrder aKey2, THeaderOrder aKey3);
-  void DrawSubjectCaption(THeaderSection* aSection, const TRect& aRect, THeaderOrder aKey1, THeaderOrder aKey2);
+  void DrawSubjectCaption(const TRect& aRect, THeaderOrder aKey1, THeaderOrder aKey2);
 
   std::unique_ptr<TBitmap> FClipBitmap;
   std::unique_ptr<TBitmap> FQuestionBitmap;

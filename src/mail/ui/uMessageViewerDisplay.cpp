@@ -110,7 +110,6 @@ bool TMessageViewer::ShowMessageInfo() {
     int HTMLPart = -1;
     int PlainPart = -1;
     bool Attachments = false;
-    bool LastGotTab = false;
     bool AnyGotTab = false;
     for (int I = 0; I < Message.Parts.size(); ++I) {
       const mime::TMimePart& Part = Message.Parts.at(I);
@@ -127,8 +126,8 @@ bool TMessageViewer::ShowMessageInfo() {
         continue;
       }
       Attachments = true;
-      LastGotTab = AddAttachmentPart(Part, I);
-      AnyGotTab = AnyGotTab || LastGotTab;
+      // Every part is handled, also after one that got a page.
+      AnyGotTab = AddAttachmentPart(Part, I) || AnyGotTab;
     }
 
     bool HasBodyText = false;
@@ -157,7 +156,6 @@ bool TMessageViewer::ShowMessageInfo() {
     SizeTabStrip();
     // Any attachment that got a tab opens on it when there is no body text: the
     // last part examined alone would hide a picture behind an empty body.
-    static_cast<void>(LastGotTab);
     if (!HasBodyText && FTabHeader->TabInfoCount() > 1 && AnyGotTab)
       FTabHeader->ShowSecond();
     else
