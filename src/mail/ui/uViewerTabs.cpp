@@ -1,5 +1,6 @@
 #include "mail/ui/uViewerTabs.h"
 
+#include <cmath>
 #include <exception>
 
 #include "app/uBrowserTabPages.h"
@@ -9,6 +10,10 @@
 #include "mail/ui/uMailUiLog.h"
 #include "mail/ui/uMessageBodyPanelLink.h"
 #include "foundation/uDisplayMetrics.h"
+#include "platform/gfx/Colors.h"
+#include "platform/vcl/StyleServices.h"
+#include "platform/vcl/ThemedElements.h"
+#include "ui/uDrawGradients.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/tabs/uTabSplitter.h"
 
@@ -44,6 +49,15 @@ TBrowserTabPage* CreateViewerPage(int aPageType, TComponent& aOwner) {
 }
 
 }  // namespace
+
+TRect ViewerTabColourBand(const TRect& aTab, int aTextHeight, int aUnit) {
+  const auto N = [](double aValue) { return static_cast<int>(std::lround(aValue)); };
+  const int W = aTab.Right - aTab.Left + 1;
+  const int H = aTab.Bottom - aTab.Top + 1;
+  const int LineEnd = aTextHeight > 0 ? aTab.Top + N((H - aTextHeight) / 2.0) + aTextHeight : aTab.Bottom - 3 * aUnit;
+  const int Top = LineEnd + N((H - (LineEnd - aTab.Top) - aUnit - 1) / 2.0);
+  return TRect{aTab.Left + N(W / 4.0), Top, aTab.Right - N(W / 4.0), Top + aUnit - 1};
+}
 
 // --- TViewerTabHeader
 
@@ -112,6 +126,47 @@ void TViewerTabHeader::CloseAttachmentTabs() {
 void TViewerTabHeader::DoOnTimerTick() {
   if (FClosingTab) return;
   TTabHeader::DoOnTimerTick();
+}
+
+bool TViewerTabHeader::Themed() const { return !DefaultStyle() && AreStylesEnabled(); }
+
+void TViewerTabHeader::DrawBackground() {
+  if (!Themed() || MemDC() == nullptr ||
+      !StyleServices()->DrawElement(MemDC(), GetElementDetails(TThemedTab::ttPane), ClientRect(), nullptr))
+    TTabHeader::DrawBackground();
+}
+
+void TViewerTabHeader::DrawTab(int aIndex, int aPageIndex, const TRect& aRect, const TRect& aClipRect, bool aIsTab) {
+  if (!Themed() || MemDC() == nullptr) {
+    TTabHeader::DrawTab(aIndex, aPageIndex, aRect, aClipRect, aIsTab);
+    return;
+  }
+  const bool Selected = aPageIndex == LastSelectIdx();
+  const bool Hot = aPageIndex == LastHoverIdx();
+  const int U = ScaleToScreen(2);
+  TRect Item = aRect;
+  // A tab that is not selected stands back from the strip's side.
+  if (!Selected) {
+    switch (TabPosition()) {
+      case tpLeft: Item.Left += U; break;
+      case tpRight: Item.Right -= U; break;
+      case tpBottom: Item.Bottom -= U; break;
+      default: Item.Top += U; break;
+    }
+  }
+  const TThemedTab Part = Selected ? TThemedTab::ttTabItemSelected : Hot ? TThemedTab::ttTabItemHot : TThemedTab::ttTabItemNormal;
+  if (!StyleServices()->DrawElement(MemDC(), GetElementDetails(Part), Item, &aClipRect)) {
+    TTabHeader::DrawTab(aIndex, aPageIndex, aRect, aClipRect, aIsTab);
+    return;
+  }
+  const TColor Own = aIsTab ? GetTabColor(aPageIndex) : clNone;
+  const bool Standard = Selected ? Own == SelectedBkg() : (Own == NormalBkg() || Own == HoverBkg());
+  if (Own == clNone || Standard) return;
+  SelectTabFont();
+  gfx::TEXTMETRICW Metrics{};
+  const int TextHeight = MemDC()->GetTextMetricsW(Metrics) ? Metrics.tmHeight : 0;
+  FillHorzGradientBand(ViewerTabColourBand(Item, TextHeight, U), aClipRect, MemDC(), ColorToRGB(Own),
+                       StyleServices()->GetStyleColor(TStyleColor::scPanel), true);
 }
 
 void TViewerTabHeader::SetTabPosition(TTabPosition aValue) {

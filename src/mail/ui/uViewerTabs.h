@@ -47,14 +47,26 @@ class TViewerTabHeader : public TTabHeader {
 
  protected:
   void DoOnTimerTick() override;
+  // With a visual style other than the default: the style's tab pane and tab
+  // items, and a band in a tab's own colour under its caption.
+  void DrawBackground() override;
+  void DrawTab(int aIndex, int aPageIndex, const TRect& aRect, const TRect& aClipRect, bool aIsTab) override;
 
  private:
+  bool Themed() const;
+
   int FMainPageID = -1;
   int FMainPageIndex = -1;
   bool FClosingTab = false;
   TTabSplitter* FSplitter = nullptr;  // not owned
   TDownloadManager* FDownloadManager = nullptr;  // not owned
 };
+
+// The band of a tab's own colour (inclusive rectangle) under the caption of an
+// inclusive tab rectangle: the middle half of its width, aUnit high, centred in
+// what is left below a caption line of aTextHeight (0: unknown) laid out in the
+// middle of the tab.
+TRect ViewerTabColourBand(const TRect& aTab, int aTextHeight, int aUnit);
 
 class TViewerTabBody : public TTabBody {
  public:

@@ -115,3 +115,22 @@ TEST_F(ViewerTabs, ALanguageChangeRecaptionsAllButTextPages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViewerTabBand, TheBandSitsUnderTheCaptionInTheMiddleHalf) {
+  const struct {
+    TRect Tab;
+    int TextHeight, Unit;
+    TRect Band;
+  } Cases[] = {
+      // 180 x 22: the caption line ends at 18; (22 - 18 - 2 - 1) / 2 rounds up to 1.
+      {TRect{0, 0, 179, 21}, 14, 2, TRect{45, 19, 134, 20}},
+      // Without metrics the caption line ends 3 units above the bottom.
+      {TRect{0, 0, 179, 21}, 0, 2, TRect{45, 17, 134, 18}},
+      {TRect{100, 10, 299, 37}, 16, 4, TRect{150, 33, 249, 36}},
+  };
+  for (const auto& Case : Cases) EXPECT_EQ(ViewerTabColourBand(Case.Tab, Case.TextHeight, Case.Unit), Case.Band);
+}
+
+}  // namespace
