@@ -444,6 +444,8 @@ bool TMessageViewer::LoadFromStream(const QByteArray& aStream, bool aCompressed)
   } else {
     FStream = aStream;
   }
+  // A text handed over after ClearMessage is shown like any other.
+  if (!FMessage) FMessage = std::make_unique<TArticle>();
   if (FStream.isEmpty() || !FThread || FInitializing) return true;
   if (!FThread->CopyFromStream(FStream)) return false;
   return SendPanelThreadMessage(VIEWER_PROCESS_RESOURCE_MSG, 0, 0);

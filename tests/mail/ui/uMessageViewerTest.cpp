@@ -362,6 +362,9 @@ TEST_F(MessageViewerTest, ButtonsAndRowsShapeTheBarAndTheHeaderArea) {
   EXPECT_TRUE(Viewer->MsgID().isEmpty());
   std::unique_ptr<TArticle> Copy;
   EXPECT_FALSE(Viewer->SaveToMessage(Copy));
+  // The next message handed over is shown again.
+  Show(Message({Text("text/plain", QStringLiteral("after clearing"))}, QStringLiteral("Again")));
+  EXPECT_EQ(Viewer->SubjectRow()->PanelValue(), QStringLiteral("Again"));
 }
 
 TEST_F(MessageViewerTest, RemoteContentLoadsOnlyOnTheButtonAndOnlyOnce) {
