@@ -9,6 +9,8 @@
 #include "support/TestSystemFolders.h"
 #include "ui/controls/uImgLibrary.h"
 
+MailUiFixture::MailUiFixture() { EnsureApplication(); }
+
 void MailUiFixture::SetUp() {
   EnsureApplication();
   ASSERT_TRUE(FRoot.isValid());

@@ -13,6 +13,9 @@ class TDownloadManager;
 
 class MailUiFixture : public testing::Test {
  protected:
+  // The application first: its own dialog service must be in place before a
+  // test's scripted one is installed over it.
+  MailUiFixture();
   void SetUp() override;
   void TearDown() override;
 
