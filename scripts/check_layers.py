@@ -66,12 +66,15 @@ LIBRARIES = (
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
-    Library("mail_ui", ("mail/ui",), ("ui_dialogs", "mail"), "Widgets", central=True),
     # The explorer panels and the folder selector; their workers live in bookmarks.
     Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "ui_tabs", "bookmarks"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
     Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),
+    # The message list that the mail, news and feed tabs share, the label editor, and
+    # the message viewer with its attachment viewers, which are tab pages' panels; the
+    # e-mail dialogs.
+    Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",

@@ -1,0 +1,3 @@
+#include "mail/ui/uMailUiLog.h"
+
+Q_LOGGING_CATEGORY(lcMailUi, "quill.mail.ui")
