@@ -48,6 +48,20 @@ class TTextNode : public TCharacterData {
 
   // The data in RTF: backslash and braces escaped, characters above 126 as \uN?.
   QString RTFString() const;
+
+  // Painting (uTextNodeDrawing.cpp), device pixels. How far the text's cell lies
+  // below the node's final top: its half leading and the font's upper external
+  // leading.
+  qint32 TextOffset() const;
+  // The text at its cell, unless it is white space only, hidden, unmeasured, of the
+  // colour 0x20000000 or outside the view port.
+  void Draw() override;
+  // Writes the text, then inverts its selected characters.
+  bool DrawTextString(const QString& aText, const TRect& aRect, bool aClipped, const TRect& aClipRect) override;
+  // The decoration lines an element asked for, each Thickness rows from the
+  // baseline less its offset down; an unset offset draws no line.
+  void DrawTextDecoration(qint32 Thickness, qint32 OverlineBLOffset, qint32 LinethroughBLOffset,
+                          qint32 UnderlineBLOffset, TColor aColor);
   // The computed and used values (inherited from the parent), the parent's
   // double-pass mark and the clipping mark. The text's own changes (text-transform,
   // small capitals, white-space) come with the text layout.
