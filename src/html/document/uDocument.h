@@ -383,6 +383,8 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   TRect FClipRect;
   // The view port in device pixels, inclusive; what painting may touch.
   TRect FViewPortRect;
+  // Some node holds a part of the mouse selection.
+  bool FHasSelectedNodes = false;
   // The node the DOM inspector selected; painted highlighted last. Not owned.
   TNodeExt* FSelectedNode = nullptr;
   // The surface the document paints into, with the text state it holds; made by

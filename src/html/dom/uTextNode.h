@@ -62,6 +62,11 @@ class TTextNode : public TCharacterData {
   // baseline less its offset down; an unset offset draws no line.
   void DrawTextDecoration(qint32 Thickness, qint32 OverlineBLOffset, qint32 LinethroughBLOffset,
                           qint32 UnderlineBLOffset, TColor aColor);
+  // The 1-based position in TextString that device x (from the node's left edge)
+  // falls on, rounded for the start of a selection (a press on a character's right
+  // half starts after it) or for its end; false when the text cannot be measured
+  // or the position lies outside the text (uTextNodeSelection.cpp).
+  [[nodiscard]] bool HitPosition(int x, bool aForStart, qint32& aPosition) const;
   // The computed and used values (inherited from the parent), the parent's
   // double-pass mark and the clipping mark. The text's own changes (text-transform,
   // small capitals, white-space) come with the text layout.
@@ -99,6 +104,14 @@ class TTextNode : public TCharacterData {
   // or its trailing space was trimmed, and where it starts (uTextNodeTextExport.cpp).
   void GetAllTextExtSubtree(QString& aRsltText, TFastList<TTextNodeSelListItem>& aTextNodeSelList) override;
   void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
+  // The mouse selection and the text exports (uTextNodeSelection.cpp): the part of
+  // the text the drag covers, what it copies (a space for a trimmed end, CR LF where
+  // the line ends), the whole text, and the page break a line of text moves.
+  void SetSelectionSubtree(const TSetSelectionParams& TempParams) override;
+  void ResetSelectionSubtree(qint32 aDocID) override;
+  void GetSelectionSubtree(QString& aRsltSelText) override;
+  void GetAllTextSubtree(QString& aRsltText) override;
+  bool SearchPageBreakSubtree(TSearchPageBreakParams& TempParams) override;
   void CalculateAllStylesSubtree() override;
   void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) override;
   void GetRTFFontColorInfoSubtree(TRTFConversionInfo& aRTFConversionInfo) override;

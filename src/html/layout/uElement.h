@@ -188,6 +188,10 @@ class TElement : public TNodeExt {
   void Initialize2ndPass() override;
   void InitializeFormResize() override;
 
+  // The node, its style kinds and its tag (an unknown name and generated boxes have
+  // counters of their own), and whether it is laid out again.
+  void FillStatisticsSingleNode(TStatisticsRecord& TempStatistics) override;
+
   // The element's document; nullptr when it belongs to none.
   TDocument* OwnerDoc() const;
 
@@ -495,6 +499,12 @@ class TElement : public TNodeExt {
   void StackAllNodesStep(TStackingContextNodeList& aStackingContext) override;
   void HandlePositionedNodeSubtree() override;
   void SetAllClippingRectSubtree() override;
+  // The searches of the printer and of fragment anchors (uElementSearches.cpp): an
+  // inline-block is never cut by a page; a forced break before or after a block
+  // within the page moves the break up; the id matches with its letter case.
+  TNode* SearchAnchorNodeSubtree(const QString& aAnchor) override;
+  bool SearchPageBreakSubtree(TSearchPageBreakParams& TempParams) override;
+  bool SearchFixedPageBreakSubtree(TSearchPageBreakParams& TempParams) override;
   quint8 FTagNumber = kTagUnknown;
 
  private:
