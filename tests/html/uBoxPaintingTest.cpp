@@ -7,6 +7,7 @@
 #include "html/document/uDocumentStatus.h"
 #include "html/dom/uTextNode.h"
 #include "html/layout/uFinalRects.h"
+#include "html/layout/uListInfo.h"
 
 namespace {
 constexpr quint32 kWhite = 0xFFFFFF;
@@ -148,4 +149,47 @@ TEST(BoxPainting, DecorationRowsOfATextNode) {
   for (int row = 0; row < 3; ++row) EXPECT_GT(page.Count(kBlack, 0, baseline + 2 + row, 399, baseline + 2 + row), 0);
   EXPECT_EQ(page.Count(kBlack, 0, baseline + 5, 399, baseline + 5), 0);
   EXPECT_EQ(page.Count(kBlack, 0, baseline + 1, 399, baseline + 1), 0);
+}
+
+// A circle marker of IdxWidth 6 at ratio 1 is the outline of the ellipse in a
+// 6-pixel square, drawn with a 1-pixel pen: hollow in the middle.
+TEST(BoxPainting, CircleMarkerOfSixPixels) {
+  const TRenderedPage page(QStringLiteral("<ul style='margin:0; padding-left:40px; color:red; list-style:circle'>"
+                                          "<li id=li>x</li></ul>"));
+  auto* const list = dynamic_cast<TListInfo*>(page.ById(QStringLiteral("li"))->NodeInfo.get());
+  ASSERT_NE(list, nullptr);
+  list->IdxWidth = 6.0f;
+  const QImage image = page.Image(true);
+  int left = 1000, top = 1000, right = -1, bottom = -1;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      if ((image.pixel(x, y) & 0xFFFFFFu) == kRed) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+  ASSERT_GE(right, 0);
+  EXPECT_LE(right - left + 1, 6);
+  EXPECT_LE(bottom - top + 1, 6);
+  EXPECT_GE(right - left + 1, 5);
+  EXPECT_EQ(image.pixel((left + right) / 2, (top + bottom) / 2) & 0xFFFFFFu, kWhite);
+}
+
+// A box that scrolls paints its bars on the screen, never on paper.
+TEST(BoxPainting, ScrollBarsOnScreenOnly) {
+  const TRenderedPage page(QStringLiteral("<div id=box style='float:left; overflow:scroll; width:100px; height:60px'>"
+                                          "<div style='width:300px; height:200px'></div></div>"));
+  const TElement* const box = page.ById(QStringLiteral("box"));
+  ASSERT_TRUE(box->GetCanScrollVert());
+  const TRect bar = box->GetFinalScrollBarVertRect();
+  const auto barPixels = [&page, &bar] {
+    return InclusiveRectWidth(bar) * InclusiveRectHeight(bar) -
+           page.Count(kWhite, bar.Left, bar.Top, bar.Right, bar.Bottom);
+  };
+  EXPECT_GT(barPixels(), InclusiveRectWidth(bar) * InclusiveRectHeight(bar) / 2);
+  page.Document().SetIsPrinting(true);
+  (void)page.Image(true);
+  EXPECT_EQ(barPixels(), 0);
+  page.Document().SetIsPrinting(false);
 }

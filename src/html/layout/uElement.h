@@ -449,6 +449,9 @@ class TElement : public TNodeExt {
   void DrawListItemMarker();
   void DrawListItemImage();
   bool HasBackgroundImage() const;
+  // Saves the background image in the downloads folder, or in the folder the user
+  // picks when the settings ask for that; false when nothing was saved.
+  bool SaveBackgroundImage() override;
   // The fragments an inline box paints over its lines, with their edge flags.
   QList<TBoxFragment> GetInlineBoxFragments() const;
 
