@@ -161,3 +161,15 @@ TEST(Clipping, ScrollingBoxClipsToItsPaddingBoxLessTheBar) {
   EXPECT_TRUE(clipped);
   EXPECT_EQ(settings, clip);
 }
+
+// An absolutely positioned box inside a line keeps its place on that line: it never
+// moves to a new line however little room is left, and later text flows as if it
+// were not there.
+TEST(PositionedBoxes, AbsoluteInlineBoxNeverBreaksItsLine) {
+  const TRenderedPage page(QStringLiteral("<div style='width:100px'>aaaaa<img id=abs style='position:absolute; "
+                                          "width:80px; height:10px'>b</div>"));
+  const TElement* const box = page.ById(QStringLiteral("abs"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->FinalCoords.top, 0);
+  EXPECT_EQ(box->FinalCoords.left, 80);
+}
