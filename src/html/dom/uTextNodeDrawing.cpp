@@ -5,6 +5,7 @@
 #include "html/document/uDocument.h"
 #include "html/dom/uTextNode.h"
 #include "html/layout/uFinalRects.h"
+#include "html/layout/uInvertedArea.h"
 #include "html/layout/uTempBitmap.h"
 #include "html/layout/uTextInfo.h"
 #include "platform/gfx/Colors.h"
@@ -65,11 +66,7 @@ bool TTextNode::DrawTextString(const QString& aText, const TRect& aRect, bool aC
     if (!InclusiveRectsOverlap(area, aClipRect)) return true;
     area = IntersectInclusive(area, aClipRect);
   }
-  if (InclusiveRectIsEmpty(area)) return true;
-  const gfx::HBRUSH white = gfx::CreateSolidBrush(0xFFFFFF);
-  const gfx::HBRUSH previous = dc->SelectObject(white);
-  dc->PatBlt(area.Left, area.Top, InclusiveRectWidth(area), InclusiveRectHeight(area), gfx::PATINVERT);
-  if (previous) dc->SelectObject(previous);
+  InvertArea(*dc, area);
   return true;
 }
 

@@ -421,6 +421,9 @@ class TElement : public TNodeExt {
   // The sums of the left (top) edges and positions of the coordinate-system origins
   // between the box and aRoot, aRoot left out.
   void PositionedRootOffsets(const TElement& aRoot, float& aOffsetX, float& aOffsetY) const;
+  // The containing block in Enclosure, then the place in it from the offsets (the
+  // static place stays on an axis whose two offsets are auto, or when aKeep).
+  void PlaceInContainingBlock(const TElement& aRoot, bool aKeepX, bool aKeepY);
 
   // Clipping (uElementClipping.cpp), device pixels, inclusive. The padding box less
   // the scroll bars, cut to the clip of the element's own context when it is

@@ -3,16 +3,13 @@
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uLayoutNumbers.h"
 #include "html/document/uDocument.h"
+#include "html/layout/uBoxEdges.h"
 #include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
 
 namespace {
 const TDocument* DocumentOfElement(const TElement& aElement) {
   return dynamic_cast<const TDocument*>(aElement.ownerDocument());
-}
-
-bool IsAutoOrNone(const TDoubleTypeStyle& aValue) {
-  return aValue.ValueType == kValueTypeAuto || aValue.ValueType == kValueTypeNone;
 }
 
 bool RootMoved(const TElement& aElement) {
@@ -103,22 +100,7 @@ void TElement::SetFinalCoords_FixedStep() {
     TNodeExt::SetFinalCoords_FixedStep();
     return;
   }
-  float a = 0.0f;
-  float b = 0.0f;
-  PositionedRootOffsets(*root, a, b);
-  CalculateEnclosure_Fixed(*root, a, b);
-  const TUsedStyleRecord& u = Style->Used;
-  if (!IsAutoOrNone(c.left))
-    left = Enclosure.left + u.left.Value;
-  else if (!IsAutoOrNone(c.right))
-    left = Enclosure.left + Enclosure.width - u.right.Value - width;
-  if (!IsAutoOrNone(c.top)) {
-    top = Enclosure.top + u.top.Value;
-    baseline = top;
-  } else if (!IsAutoOrNone(c.bottom)) {
-    top = Enclosure.top + Enclosure.height - u.bottom.Value - height;
-    baseline = top;
-  }
+  PlaceInContainingBlock(*root, false, false);
   SetNodeCoords();
   // SetNodeCoords took the document's scroll off; a fixed box stays where it is in
   // the view port, so it is given back.

@@ -11,6 +11,7 @@
 #include "html/document/uImageResourceElement.h"
 #include "html/dom/uTextNode.h"
 #include "html/layout/uFinalRects.h"
+#include "html/layout/uInvertedArea.h"
 #include "html/layout/uElement.h"
 #include "html/layout/uListInfo.h"
 #include "html/layout/uScrollBarInfo.h"
@@ -426,11 +427,7 @@ void TElement::DrawSelected() {
       DrawHighlightFrame(fragment.Rect, clip, clipped);
       TRect area = fragment.Rect;
       if (clipped && !CutTo(area, clip)) continue;
-      if (InclusiveRectIsEmpty(area)) continue;
-      const gfx::HBRUSH white = gfx::CreateSolidBrush(0xFFFFFF);
-      const gfx::HBRUSH previous = dc->SelectObject(white);
-      dc->PatBlt(area.Left, area.Top, InclusiveRectWidth(area), InclusiveRectHeight(area), gfx::PATINVERT);
-      if (previous) dc->SelectObject(previous);
+      InvertArea(*dc, area);
     }
     return;
   }

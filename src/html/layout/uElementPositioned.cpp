@@ -8,13 +8,11 @@
 #include "html/css/uLayoutNumbers.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uHtmlLog.h"
+#include "html/layout/uBoxEdges.h"
 #include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
 
 namespace {
-bool IsAutoOrNone(const TDoubleTypeStyle& aValue) {
-  return aValue.ValueType == kValueTypeAuto || aValue.ValueType == kValueTypeNone;
-}
 bool IsPercent(const TDoubleTypeStyle& aValue) { return aValue.ValueType == kValueTypePercent; }
 
 float HorizontalEdges(const TElement& aBox) {
@@ -111,38 +109,34 @@ void TElement::CalculateEnclosure_Fixed(const TElement& aRoot, float aOffsetX, f
   Enclosure.top = -aRoot.Style->Used.padding_top.Value - aOffsetY;
 }
 
-namespace {
-// Steps 5 and 9 of the positioned box: its containing block and its place in it.
-void PlaceInContainingBlock(TElement& aBox, const TElement& aRoot, bool aKeepX, bool aKeepY) {
+void TElement::PlaceInContainingBlock(const TElement& aRoot, bool aKeepX, bool aKeepY) {
   float a = 0.0f;
   float b = 0.0f;
-  aBox.PositionedRootOffsets(aRoot, a, b);
-  if (aBox.Style->Computed.position == kPositionFixed)
-    aBox.CalculateEnclosure_Fixed(aRoot, a, b);
+  PositionedRootOffsets(aRoot, a, b);
+  if (Style->Computed.position == kPositionFixed)
+    CalculateEnclosure_Fixed(aRoot, a, b);
   else
-    aBox.CalculateEnclosure_Absolute(aRoot, a, b);
-  const TStyle& s = *aBox.Style;
+    CalculateEnclosure_Absolute(aRoot, a, b);
+  const TStyle& s = *Style;
   if (!aKeepX) {
     if (IsAutoOrNone(s.Computed.left)) {
-      if (!IsAutoOrNone(s.Computed.right))
-        aBox.left = aBox.Enclosure.left + aBox.Enclosure.width - s.Used.right.Value - aBox.width;
+      if (!IsAutoOrNone(s.Computed.right)) left = Enclosure.left + Enclosure.width - s.Used.right.Value - width;
     } else {
-      aBox.left = aBox.Enclosure.left + s.Used.left.Value;
+      left = Enclosure.left + s.Used.left.Value;
     }
   }
   if (!aKeepY) {
     if (IsAutoOrNone(s.Computed.top)) {
       if (!IsAutoOrNone(s.Computed.bottom)) {
-        aBox.top = aBox.Enclosure.top + aBox.Enclosure.height - s.Used.bottom.Value - aBox.height;
-        aBox.baseline = aBox.top;
+        top = Enclosure.top + Enclosure.height - s.Used.bottom.Value - height;
+        baseline = top;
       }
     } else {
-      aBox.top = aBox.Enclosure.top + s.Used.top.Value;
-      aBox.baseline = aBox.top;
+      top = Enclosure.top + s.Used.top.Value;
+      baseline = top;
     }
   }
 }
-}  // namespace
 
 void TElement::HandlePositionedNodeSubtree() {
   if (Style->FSp_Ignore) return;
@@ -167,7 +161,7 @@ void TElement::HandlePositionedNodeSubtree() {
         const bool keepY = Style->Has(TStyle::IsInlineNode) ||
                            (IsAutoOrNone(c.Computed.top) && IsAutoOrNone(c.Computed.bottom));
         Style->Co_SetAbsoluteDefaultDisplay(*this);
-        PlaceInContainingBlock(*this, *root, true, true);
+        PlaceInContainingBlock(*root, true, true);
         TUsedStyleRecord& u = Style->Used;
         ResolvePercent(u.left, c.Computed.left, Enclosure.width);
         ResolvePercent(u.right, c.Computed.right, Enclosure.width);
@@ -196,7 +190,7 @@ void TElement::HandlePositionedNodeSubtree() {
         } else {
           SetImageAspectRatio();
         }
-        PlaceInContainingBlock(*this, *root, false, false);
+        PlaceInContainingBlock(*root, false, false);
         if (IsAutoOrNone(c.Computed.left) && !IsAutoOrNone(c.Computed.right))
           Enclosure.width -= u.right.Value;
         else
@@ -219,7 +213,7 @@ void TElement::HandlePositionedNodeSubtree() {
         }
         if (keepX) left = staticLeft;
         if (keepY) top = staticTop;
-        PlaceInContainingBlock(*this, *root, false, false);
+        PlaceInContainingBlock(*root, false, false);
         if (BG_ImageElement != nullptr) (void)UpdateBackgroundImagePosition();
         if (CoordOrigInfo) {
           CoordOrigInfo->LineIDList.reset();

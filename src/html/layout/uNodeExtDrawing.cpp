@@ -2,6 +2,7 @@
 // DOM inspector's highlight, and the request to be painted again.
 #include "html/document/uDocument.h"
 #include "html/layout/uFinalRects.h"
+#include "html/layout/uInvertedArea.h"
 #include "html/layout/uNodeExt.h"
 #include "html/layout/uTempBitmap.h"
 #include "ui/uDrawBorders.h"
@@ -27,15 +28,6 @@ void DrawFrameSides(TColor aColor, int aStyle, const TRect& aOuter, const TRect&
   DrawBorderLeft(aColor, 0, 0, aStyle, leftSide, aClipRect, aWidths, aClipped, aDC);
   DrawBorderTop(aColor, 0, 0, aStyle, topSide, aClipRect, aWidths, aClipped, kNoBorderGap, kNoBorderGap, aDC);
   DrawBorderRight(aColor, 0, 0, aStyle, rightSide, aClipRect, aWidths, aClipped, aDC);
-}
-
-// Inverts the pixels of aArea (inclusive) with a white pattern.
-void InvertArea(gfx::HDC aDC, const TRect& aArea) {
-  if (InclusiveRectIsEmpty(aArea)) return;
-  const gfx::HBRUSH white = gfx::CreateSolidBrush(0xFFFFFF);
-  const gfx::HBRUSH previous = aDC->SelectObject(white);
-  aDC->PatBlt(aArea.Left, aArea.Top, InclusiveRectWidth(aArea), InclusiveRectHeight(aArea), gfx::PATINVERT);
-  if (previous) aDC->SelectObject(previous);
 }
 }  // namespace
 
@@ -85,7 +77,7 @@ void TNodeExt::DrawNodeHighlight() {
   DrawHighlightFrame(border, clip, clipped);
   if (InclusiveRectIsEmpty(border)) return;
   if (clipped && !InclusiveRectsOverlap(border, clip)) return;
-  InvertArea(dc, clipped ? IntersectInclusive(border, clip) : border);
+  InvertArea(*dc, clipped ? IntersectInclusive(border, clip) : border);
 }
 
 void TNodeExt::Repaint() {

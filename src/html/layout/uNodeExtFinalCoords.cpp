@@ -2,15 +2,12 @@
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uLayoutNumbers.h"
 #include "html/document/uDocument.h"
+#include "html/layout/uBoxEdges.h"
 #include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
 
 namespace {
 TDocument* OwnerDocumentOf(const TNodeExt& aNode) { return dynamic_cast<TDocument*>(aNode.ownerDocument()); }
-
-bool IsAutoOrNone(const TDoubleTypeStyle& aValue) {
-  return aValue.ValueType == kValueTypeAuto || aValue.ValueType == kValueTypeNone;
-}
 
 // The left (top) edges of a box: margin, border and padding.
 float LeftEdges(const TNodeExt& aNode) {
