@@ -41,8 +41,8 @@ void TTextNode::Draw() {
   if (IsWhiteSpaceOnly(TextString()) || Style->Computed.color.Value == kTransparentTextColor) return;
   TRect rect = GetFinalBorderRect();
   const qint32 offset = TextOffset();
-  rect.Top += offset;
-  rect.Bottom += offset;
+  rect.Top = ClampToInt(qint64{rect.Top} + offset);
+  rect.Bottom = ClampToInt(qint64{rect.Bottom} + offset);
   if (rect.Right < 0 || rect.Bottom < 0 || rect.Left >= document->FViewPortWidth_orig ||
       rect.Top >= document->FViewPortHeight_orig)
     return;

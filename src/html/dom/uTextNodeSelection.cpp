@@ -2,6 +2,7 @@
 // and of the printer's page-break search.
 #include "html/document/uDocument.h"
 #include "html/dom/uTextNode.h"
+#include "html/layout/uFinalRects.h"
 #include "html/layout/uSelectionBox.h"
 #include "html/layout/uTempBitmap.h"
 #include "html/layout/uTextInfo.h"
@@ -64,14 +65,8 @@ void TTextNode::SetSelectionSubtree(const TSetSelectionParams& TempParams) {
   TDocument* const document = OwnerDocumentOf(*this);
   if (document == nullptr || !Style->Has(TStyle::Drawn)) return;
   if (TempParams.RootID != -1 && !HasParentID(TempParams.RootID)) return;
-  const TActualStyleInfoRecord& a = Style->Actual;
-  TRect box;
-  box.Left = FinalCoords.left;
-  box.Top = FinalCoords.top + TextOffset();
-  box.Right = box.Left + a.width + a.margin_left + a.margin_right + a.border_left_width + a.border_right_width +
-              a.padding_left + a.padding_right - 1;
-  box.Bottom = FinalCoords.top + a.height + a.margin_top + a.margin_bottom + a.border_top_width +
-               a.border_bottom_width + a.padding_top + a.padding_bottom - 1;
+  TRect box = GetFinalMarginRect();
+  box.Top = ClampToInt(qint64{FinalCoords.top} + TextOffset());
   const qint32 length = static_cast<qint32>(FTextString.size());
   const int xmin = std::min(TempParams.StartPt.X, TempParams.EndPt.X) - box.Left;
   const int xmax = std::max(TempParams.StartPt.X, TempParams.EndPt.X) - box.Left;
@@ -137,11 +132,11 @@ bool TTextNode::SearchPageBreakSubtree(TSearchPageBreakParams& TempParams) {
   if (Style->FSp_Ignore || TextInfo == nullptr) return false;
   const TActualStyleInfoRecord& a = Style->Actual;
   const qint32 offset = TextOffset();
-  const int textTop = FinalCoords.top + a.margin_top + offset;
-  const int bottom = textTop + a.border_top_width + a.padding_top + a.height + a.padding_bottom +
-                     a.border_bottom_width + offset;
+  const qint64 textTop = qint64{FinalCoords.top} + a.margin_top + offset;
+  const qint64 bottom = textTop + a.border_top_width + a.padding_top + a.height + a.padding_bottom +
+                        a.border_bottom_width + offset;
   if (textTop < TempParams.PageBottom && bottom >= TempParams.PageBottom && textTop < TempParams.PageBreak) {
-    TempParams.PageBreak = textTop;
+    TempParams.PageBreak = ClampToInt(textTop);
     return true;
   }
   return false;

@@ -2,6 +2,7 @@
 #include "html/css/uLayoutNumbers.h"
 #include "html/document/uDocument.h"
 #include "html/elements/uBR_Element.h"
+#include "html/layout/uFinalRects.h"
 #include "html/layout/uSelectionBox.h"
 #include "html/layout/uTextInfo.h"
 
@@ -10,15 +11,9 @@ void TBR_Element::SetSelectionSubtree(const TSetSelectionParams& TempParams) {
   TDocument* const document = OwnerDoc();
   if (Style->FSp_Ignore || document == nullptr || !Style->Has(TStyle::Drawn)) return;
   if (TempParams.RootID != -1 && !HasParentID(TempParams.RootID)) return;
-  const TActualStyleInfoRecord& a = Style->Actual;
   const float leading = HalfLeading + (TextInfo != nullptr ? TextInfo->UpperExternalLeading : 0.0f);
-  TRect box;
-  box.Left = FinalCoords.left;
-  box.Top = FinalCoords.top + RoundToInteger(leading * document->FPPIRatio);
-  box.Right = box.Left + a.margin_left + a.border_left_width + a.padding_left + a.width + a.margin_right +
-              a.border_right_width + a.padding_right - 1;
-  box.Bottom = FinalCoords.top + a.height + a.margin_top + a.margin_bottom + a.border_top_width +
-               a.border_bottom_width + a.padding_top + a.padding_bottom - 1;
+  TRect box = GetFinalMarginRect();
+  box.Top = ClampToInt(qint64{FinalCoords.top} + RoundToInteger(leading * document->FPPIRatio));
   if (SelectionSpanOf(box, TempParams.StartPt, TempParams.EndPt) != TSelectionSpan::Whole) return;
   FSelected = true;
   document->FHasSelectedNodes = true;

@@ -6,16 +6,11 @@
 #include "html/layout/uFinalRects.h"
 
 TRect TElement::GetChildClipRect() const {
-  const TActualStyleInfoRecord& a = Style->Actual;
-  TRect rect;
-  rect.Left = FinalCoords.left + a.margin_left + a.border_left_width;
-  rect.Top = FinalCoords.top + a.margin_top + a.border_top_width;
-  rect.Right = rect.Left + a.width + a.padding_left + a.padding_right - 1;
-  rect.Bottom = rect.Top + a.height + a.padding_top + a.padding_bottom - 1;
+  TRect rect = GetFinalPaddingRect();
   if (const auto* const document = dynamic_cast<const TDocument*>(ownerDocument())) {
     const QSizeF bars = document->ScrollBarControlData_modf.Size;
-    if (GetCanScrollVert()) rect.Right -= static_cast<int>(bars.width());
-    if (GetCanScrollHorz()) rect.Bottom -= static_cast<int>(bars.height());
+    if (GetCanScrollVert()) rect.Right = ClampToInt(qint64{rect.Right} - static_cast<int>(bars.width()));
+    if (GetCanScrollHorz()) rect.Bottom = ClampToInt(qint64{rect.Bottom} - static_cast<int>(bars.height()));
   }
   if (HasStatus(ISCLIPPED) && CoordOrigInfo) rect = IntersectInclusive(rect, CoordOrigInfo->ClipRect);
   return rect;

@@ -4,6 +4,7 @@
 #include "html/dom/uHtmlTagList.h"
 #include "html/dom/uStatisticsRecord.h"
 #include "html/layout/uElement.h"
+#include "html/layout/uFinalRects.h"
 
 namespace {
 bool ForcesBreak(quint8 aValue) {
@@ -11,11 +12,8 @@ bool ForcesBreak(quint8 aValue) {
 }
 
 // The margin-box top and the border-box bottom, device pixels.
-int MarginTop(const TElement& aElement) { return aElement.FinalCoords.top + aElement.Style->Actual.margin_top; }
-int BorderBottom(const TElement& aElement) {
-  const TActualStyleInfoRecord& a = aElement.Style->Actual;
-  return MarginTop(aElement) + a.border_top_width + a.padding_top + a.height + a.padding_bottom + a.border_bottom_width;
-}
+int MarginTop(const TElement& aElement) { return aElement.GetFinalBorderRect().Top; }
+int BorderBottom(const TElement& aElement) { return ClampToInt(qint64{aElement.GetFinalBorderRect().Bottom} + 1); }
 }  // namespace
 
 TNode* TElement::SearchAnchorNodeSubtree(const QString& aAnchor) {

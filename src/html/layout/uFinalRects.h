@@ -1,9 +1,17 @@
 #pragma once
 // Inclusive device rectangles as painting, clipping and hit testing use them:
 // Right and Bottom are the last column and row inside.
+#include <QtGlobal>
 #include <algorithm>
+#include <limits>
 
 #include "platform/win/Types.h"
+
+// Coordinates far off the page saturate at the ends of the integer range: edges are
+// summed in 64 bits and clamped, never wrapped.
+constexpr int ClampToInt(qint64 aValue) {
+  return static_cast<int>(std::clamp<qint64>(aValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // The two share at least one pixel (touching edges count).
 constexpr bool InclusiveRectsOverlap(const TRect& a, const TRect& b) {
@@ -22,4 +30,11 @@ constexpr TRect UniteInclusive(const TRect& a, const TRect& b) {
 constexpr bool InclusiveRectContains(const TRect& r, const TPoint& p) {
   return p.X >= r.Left && p.X <= r.Right && p.Y >= r.Top && p.Y <= r.Bottom;
 }
-constexpr TRect GrowInclusive(const TRect& r, int d) { return TRect{r.Left - d, r.Top - d, r.Right + d, r.Bottom + d}; }
+constexpr TRect GrowInclusive(const TRect& r, int d) {
+  return TRect{ClampToInt(qint64{r.Left} - d), ClampToInt(qint64{r.Top} - d), ClampToInt(qint64{r.Right} + d),
+               ClampToInt(qint64{r.Bottom} + d)};
+}
+// The rectangle from a corner and its extent (the last column is aLeft + aWidth - 1).
+constexpr TRect RectFromExtent(qint64 aLeft, qint64 aTop, qint64 aWidth, qint64 aHeight) {
+  return TRect{ClampToInt(aLeft), ClampToInt(aTop), ClampToInt(aLeft + aWidth - 1), ClampToInt(aTop + aHeight - 1)};
+}

@@ -5,6 +5,7 @@
 #include "html/layout/uBoxEdges.h"
 #include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
+#include "html/layout/uFinalRects.h"
 
 namespace {
 TDocument* OwnerDocumentOf(const TNodeExt& aNode) { return dynamic_cast<TDocument*>(aNode.ownerDocument()); }
@@ -128,31 +129,19 @@ TPoint TNodeExt::GetFinalClientCoords() const {
 
 TRect TNodeExt::GetFinalMarginRect() const {
   const TActualStyleInfoRecord& a = Style->Actual;
-  TRect rect;
-  rect.Left = FinalCoords.left;
-  rect.Top = FinalCoords.top;
-  rect.Right = rect.Left + a.margin_left + a.border_left_width + a.padding_left + a.width + a.padding_right +
-               a.border_right_width + a.margin_right - 1;
-  rect.Bottom = rect.Top + a.margin_top + a.border_top_width + a.padding_top + a.height + a.padding_bottom +
-                a.border_bottom_width + a.margin_bottom - 1;
-  return rect;
+  return RectFromExtent(FinalCoords.left, FinalCoords.top,
+                        qint64{a.margin_left} + a.border_left_width + a.padding_left + a.width + a.padding_right +
+                            a.border_right_width + a.margin_right,
+                        qint64{a.margin_top} + a.border_top_width + a.padding_top + a.height + a.padding_bottom +
+                            a.border_bottom_width + a.margin_bottom);
 }
 
 TRect TNodeExt::GetFinalBorderRect() const {
   const TActualStyleInfoRecord& a = Style->Actual;
-  TRect rect;
-  rect.Left = FinalCoords.left + a.margin_left;
-  rect.Top = FinalCoords.top + a.margin_top;
-  rect.Right = rect.Left + a.border_left_width + a.padding_left + a.width + a.padding_right + a.border_right_width - 1;
-  rect.Bottom = rect.Top + a.border_top_width + a.padding_top + a.height + a.padding_bottom + a.border_bottom_width - 1;
-  return rect;
+  return RectFromExtent(qint64{FinalCoords.left} + a.margin_left, qint64{FinalCoords.top} + a.margin_top,
+                        qint64{a.border_left_width} + a.padding_left + a.width + a.padding_right + a.border_right_width,
+                        qint64{a.border_top_width} + a.padding_top + a.height + a.padding_bottom +
+                            a.border_bottom_width);
 }
 
-TRect TNodeExt::GetClippingRect() const {
-  TRect rect = GetFinalBorderRect();
-  rect.Left -= 3;
-  rect.Top -= 3;
-  rect.Right += 3;
-  rect.Bottom += 3;
-  return rect;
-}
+TRect TNodeExt::GetClippingRect() const { return GrowInclusive(GetFinalBorderRect(), 3); }
