@@ -46,11 +46,17 @@ bench: bootstrap
 
 # Renders the drawing routines' border styles and control faces to docs/gallery.png,
 # and the program's controls and icon sets to docs/controls/.
+# The own engine's pictures of a few telling pages go to docs/engine/.
+ENGINE_PAGES := mail-reply newsletter quill-guide
 RENDERS := bars-render menus-render edit-boxes-render iconsets-render tabs-render dialogs-render flag-bitmaps-render resources-render app-menus-render contacts-render
 gallery: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target gallery $(RENDERS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/gallery docs/gallery.png
 	@for r in $(RENDERS); do QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/$$r docs/controls || exit 1; done
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quill_render
+	@mkdir -p docs/engine
+	@for p in $(ENGINE_PAGES); do QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/quill_render/quill_render \
+	  tests/html/dumps/render/$$p.html --width 800 --font dejavu --page --out docs/engine/$$p.png >/dev/null || exit 1; done
 
 # Screenshots of the loader form, the first tabbed window, the About box, the text
 # viewer and the appearance dialog, taken from the screen of a virtual X server

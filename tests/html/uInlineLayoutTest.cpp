@@ -292,11 +292,14 @@ TEST_F(InlineLayout, LineBreaks) {
       "<p><br id=all clear=ALL><br id=center clear=center></p>"));
   EXPECT_EQ(Std(Lines(*ById(*document, "block"))), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(Std(Lines(*ById(*document, "none"))), std::vector<std::string>{"ab"});
+  // The walk goes on to the text after the break: a removed break adds nothing,
+  // a rendered one its CR LF.
   QString text;
   ById(*document, "gone")->GetAllText(text);
-  EXPECT_TRUE(text.isEmpty());
+  EXPECT_EQ(text.toStdString(), "b\r\n");
+  text.clear();
   ById(*document, "inp")->GetAllText(text);
-  EXPECT_EQ(text.toStdString(), "\r\n");
+  EXPECT_EQ(text.toStdString(), "\r\nw\r\n");
   TRTFConversionInfo rtf;
   TFontDim dim(96);
   // The walk goes on to the text after the break.

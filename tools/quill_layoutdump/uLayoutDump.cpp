@@ -104,6 +104,9 @@ std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLay
   auto document = std::make_unique<TDocument>();
   SetFonts(*document, aOptions.FixedFont);
   document->FPPIRatio = aOptions.Zoom;
+  document->ScrollBarControlData_refr.Size = QSizeF(aOptions.ScrollBarSize, aOptions.ScrollBarSize);
+  document->ScrollBarControlData_modf.Size =
+      QSizeF(aOptions.ScrollBarSize * aOptions.Zoom, aOptions.ScrollBarSize * aOptions.Zoom);
   (void)document->ParseString(aText);
   // Line breaks and tabs go from the text before the styles, by each element's
   // white-space mode, from normal at the root; then the ignored spaces and the

@@ -28,6 +28,9 @@ struct TLayoutDumpOptions {
   float Zoom = 1.0f;
   // The box font of the tests (every glyph an em square), else DejaVu.
   bool FixedFont = true;
+  // The size of the drawn scroll bars, reference units; boxes that scroll give them
+  // room. 0 leaves them without room (the layout dumps).
+  float ScrollBarSize = 0.0f;
 };
 
 // Registers the box font with the GUI application (once); false when it cannot be

@@ -370,6 +370,44 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   bool FMustCheckMetaRefresh = true;
   bool FFavIconUpdatedInfo = false;
 
+  // --- Final coordinates, clipping and painting (uDocumentDrawing.cpp) --------
+  // Final coordinates are being redone because a box or the view port scrolled.
+  bool IsScrolling = false;
+  // The top of the page being printed, device pixels of the whole page.
+  qint32 CurrentPageBreak = 0;
+  // Backgrounds are printed too.
+  bool FPrintBackgrounds = false;
+  // Everything painted is cut to FClipRect (inclusive, device pixels) when set:
+  // the page being printed, or the area a partial redraw asked for.
+  bool FUseClipRect = false;
+  TRect FClipRect;
+  // The view port in device pixels, inclusive; what painting may touch.
+  TRect FViewPortRect;
+  // Some node holds a part of the mouse selection.
+  bool FHasSelectedNodes = false;
+  // The node the DOM inspector selected; painted highlighted last. Not owned.
+  TNodeExt* FSelectedNode = nullptr;
+  // The surface the document paints into, with the text state it holds; made by
+  // the painter at the view port's size when there is none.
+  std::unique_ptr<TTempBitmap> DrawingBitmap;
+  gfx::TDeviceContext* GetMemDC() const { return DrawingBitmap ? DrawingBitmap->MemDC() : nullptr; }
+  bool GetCanDrawBackground() const { return !IsPrinting() || FPrintBackgrounds; }
+  // The canvas of the whole document: its width and height rounded, device pixels.
+  TRect GetDocRect() const;
+  bool GetHasDCMargin() const;
+  // Gives the HTML element the clip its content is cut to: the print clip while
+  // printing or with a device-context margin, else the view port.
+  void SetClippingRect(TElement* aDest) const;
+  // After a layout: final coordinates of every box, the clip rectangles of the
+  // coordinate systems and the stacking lists of the page.
+  void SetFinalCoordsAndStacking();
+  // Paints the page into the drawing surface in stacking order (made or resized to
+  // the view port first), then the inspector's highlight; nothing without the HTML
+  // element or its stacking lists.
+  void DrawElements();
+  // The topmost box under a view-port point, nullptr for none.
+  TNodeExt* SearchNodeInViewPort(const TPoint& aViewportPt) const;
+
  protected:
   // Under DocStatusCS: move to the status and post the stage message.
   void EnterStatus(qint32 aStatus, win::UINT aEWMsg);

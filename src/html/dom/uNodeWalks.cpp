@@ -183,10 +183,12 @@ bool TNode::SearchPageBreak(TSearchPageBreakParams& TempParams) {
 }
 
 bool TNode::SearchFixedPageBreak(TSearchPageBreakParams& TempParams) {
+  // Every forced break is looked at: the earliest one wins, wherever it stands.
+  bool found = false;
   for (TNode* node = this; node != nullptr; node = node->FNextSibling) {
-    if (node->SearchFixedPageBreakSubtree(TempParams)) return true;
+    if (node->SearchFixedPageBreakSubtree(TempParams)) found = true;
   }
-  return false;
+  return found;
 }
 
 // A plain node has no step of its own in any walk.

@@ -48,6 +48,25 @@ class TTextNode : public TCharacterData {
 
   // The data in RTF: backslash and braces escaped, characters above 126 as \uN?.
   QString RTFString() const;
+
+  // Painting (uTextNodeDrawing.cpp), device pixels. How far the text's cell lies
+  // below the node's final top: its half leading and the font's upper external
+  // leading.
+  qint32 TextOffset() const;
+  // The text at its cell, unless it is white space only, hidden, unmeasured, of the
+  // colour 0x20000000 or outside the view port.
+  void Draw() override;
+  // Writes the text, then inverts its selected characters.
+  bool DrawTextString(const QString& aText, const TRect& aRect, bool aClipped, const TRect& aClipRect) override;
+  // The decoration lines an element asked for, each Thickness rows from the
+  // baseline less its offset down; an unset offset draws no line.
+  void DrawTextDecoration(qint32 Thickness, qint32 OverlineBLOffset, qint32 LinethroughBLOffset,
+                          qint32 UnderlineBLOffset, TColor aColor);
+  // The 1-based position in TextString that device x (from the node's left edge)
+  // falls on, rounded for the start of a selection (a press on a character's right
+  // half starts after it) or for its end; false when the text cannot be measured
+  // or the position lies outside the text (uTextNodeSelection.cpp).
+  [[nodiscard]] bool HitPosition(int x, bool aForStart, qint32& aPosition) const;
   // The computed and used values (inherited from the parent), the parent's
   // double-pass mark and the clipping mark. The text's own changes (text-transform,
   // small capitals, white-space) come with the text layout.
@@ -85,6 +104,14 @@ class TTextNode : public TCharacterData {
   // or its trailing space was trimmed, and where it starts (uTextNodeTextExport.cpp).
   void GetAllTextExtSubtree(QString& aRsltText, TFastList<TTextNodeSelListItem>& aTextNodeSelList) override;
   void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
+  // The mouse selection and the text exports (uTextNodeSelection.cpp): the part of
+  // the text the drag covers, what it copies (a space for a trimmed end, CR LF where
+  // the line ends), the whole text, and the page break a line of text moves.
+  void SetSelectionSubtree(const TSetSelectionParams& TempParams) override;
+  void ResetSelectionSubtree(qint32 aDocID) override;
+  void GetSelectionSubtree(QString& aRsltSelText) override;
+  void GetAllTextSubtree(QString& aRsltText) override;
+  bool SearchPageBreakSubtree(TSearchPageBreakParams& TempParams) override;
   void CalculateAllStylesSubtree() override;
   void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) override;
   void GetRTFFontColorInfoSubtree(TRTFConversionInfo& aRTFConversionInfo) override;

@@ -20,9 +20,17 @@ class TBODY_Element : public TDocRoot_Element {
   // The element's inspector lines, then "link", "ActiveLink" and "VisitedLink" with
   // the colours as text.
   void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
+  // BODY paints its background over the whole canvas when the HTML element has
+  // none, and never skips itself for lying outside the view port
+  // (uRootElementsDrawing.cpp).
+  void Draw() override;
+
   // The colours of unvisited, active and visited links; "link" colour values
   // resolve to the first.
   TColor FLinkColor = 0xFF0000;
   TColor FActiveLinkColor = 0xFF0000;
   TColor FVisitedLinkColor = 0x000080;
+
+ private:
+  void DrawBodyBox();
 };

@@ -41,6 +41,10 @@ class TBR_Element : public TElement {
   void CalculateNodeBoxSubtree(bool Recalc) override;
   // CR LF, unless the break is not rendered.
   void GetAllTextSubtree(QString& aRsltText) override;
+  // A break the drag covers is selected and copies as CR LF (uBR_ElementSelection.cpp).
+  void SetSelectionSubtree(const TSetSelectionParams& TempParams) override;
+  void ResetSelectionSubtree(qint32 aDocID) override;
+  void GetSelectionSubtree(QString& aRsltSelText) override;
   // "\line " inside a list item, "\par " elsewhere.
   void ConvertToRTFSubtree(TRTFConversionInfo& aRTFConversionInfo, TFontDim& aFontDim) override;
 };

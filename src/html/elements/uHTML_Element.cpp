@@ -202,8 +202,9 @@ void THTML_Element::CalculateStyles() {
   if (style.FCo_IsCoordSystemOrigin && !CoordOrigInfo) CoordOrigInfo = std::make_unique<TCoordOrigInfo>();
   // The font metrics come with the layout's preparation, which measures every
   // rendered node, the root too, once a font surface exists.
-  // Nothing above the root clips it; only the printed page does.
-  SetStatus(ISCLIPPED, document != nullptr && document->IsPrinting());
+  // Nothing above the root clips it; only the printed page and a drawing canvas with
+  // margins do.
+  SetStatus(ISCLIPPED, document != nullptr && (document->IsPrinting() || document->GetHasDCMargin()));
 }
 
 void THTML_Element::ReprocessChildrenSubtree() {

@@ -37,6 +37,10 @@ class THTML_Element : public TDocRoot_Element {
   // The root's style: its box against its enclosure (the view port), its background
   // image, its coordinate context, and clipped only while the page prints. None of the element's table, list or positioning work applies.
   void CalculateStyles() override;
+  // The canvas: outline, the background over the document joined with the
+  // element's margin box, borders and the bars the element owns
+  // (uRootElementsDrawing.cpp).
+  void Draw() override;
 
  protected:
   // The root's rules: always collected (no generated parent above it), its generated
@@ -50,4 +54,12 @@ class THTML_Element : public TDocRoot_Element {
   // The box, then the element's own layout step; the root never walks on to a
   // sibling.
   void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;
+  // Final coordinates always start afresh from the root during a recalculation, a
+  // scroll or a resize; the root never walks on to a sibling.
+  void SetFinalCoordsStep() override;
+  // The document gives the root its clip, then the children take theirs.
+  void SetAllClippingRectSubtree() override;
+
+ private:
+  void DrawRootBox();
 };

@@ -7,6 +7,11 @@
 #include "html/css/uLayoutNumbers.h"
 #include "html/css/uStyle.h"
 
+// An offset or size that is auto or none: it does not place the box.
+inline bool IsAutoOrNone(const TDoubleTypeStyle& aValue) {
+  return aValue.ValueType == kValueTypeAuto || aValue.ValueType == kValueTypeNone;
+}
+
 struct TBoxEdges {
   float Left = 0.0f;
   float Right = 0.0f;

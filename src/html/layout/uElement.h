@@ -4,6 +4,7 @@
 // inline style, the per-element layout objects (table or list info, coordinate
 // context, stacking lists, scroll bars, rule selection) and the rectangle its
 // children are laid out in.
+#include <QList>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -31,6 +32,14 @@ class TStackingContextNodeList;
 
 // The score of the declarations of a style attribute: above every selector's.
 constexpr qint32 kStyleAttributeScore = 536870911;
+
+// One piece of an inline box on one line: its border rectangle (device pixels,
+// inclusive) and which of its edges and its background image it shows (1 left, 2
+// top, 4 right, 8 bottom, 16 image).
+struct TBoxFragment {
+  TRect Rect;
+  quint32 Edges = 0;
+};
 
 class TElement : public TNodeExt {
  public:
@@ -178,6 +187,10 @@ class TElement : public TNodeExt {
   void ResetConfig() override;
   void Initialize2ndPass() override;
   void InitializeFormResize() override;
+
+  // The node, its style kinds and its tag (an unknown name and generated boxes have
+  // counters of their own), and whether it is laid out again.
+  void FillStatisticsSingleNode(TStatisticsRecord& TempStatistics) override;
 
   // The element's document; nullptr when it belongs to none.
   TDocument* OwnerDoc() const;
@@ -409,6 +422,53 @@ class TElement : public TNodeExt {
   // element.
   virtual bool CreateScrollBarInfo();
 
+  // Positioned boxes (uElementPositioned.cpp), after the normal flow: the
+  // containing block of an absolutely positioned or fixed box in its own coordinate
+  // system (aRoot its positioned root, aOffsetX and aOffsetY what the origins
+  // between them add), and the pass that lays such boxes out and resolves the
+  // offsets of relative ones.
+  void CalculateEnclosure_Absolute(const TElement& aRoot, float aOffsetX, float aOffsetY);
+  void CalculateEnclosure_Fixed(const TElement& aRoot, float aOffsetX, float aOffsetY);
+  // The sums of the left (top) edges and positions of the coordinate-system origins
+  // between the box and aRoot, aRoot left out.
+  void PositionedRootOffsets(const TElement& aRoot, float& aOffsetX, float& aOffsetY) const;
+  // The containing block in Enclosure, then the place in it from the offsets (the
+  // static place stays on an axis whose two offsets are auto, or when aKeep).
+  void PlaceInContainingBlock(const TElement& aRoot, bool aKeepX, bool aKeepY);
+
+  // Clipping (uElementClipping.cpp), device pixels, inclusive. The padding box less
+  // the scroll bars, cut to the clip of the element's own context when it is
+  // clipped itself.
+  TRect GetChildClipRect() const;
+  bool SetClippedChildren() override;
+  TRect GetChildrenClipRect() const override;
+  // Passes this element's clip to the coordinate context of aDest.
+  virtual void SetClippingRect(TElement& aDest) const;
+
+  // Stacking and hit testing (uElementStacking.cpp). The topmost node under the
+  // point among this stacking context's lists; nullptr for none (or without lists).
+  TNodeExt* SearchNodeInViewPort(const TPoint& aViewportPt);
+
+  // Box painting (uElementPainting.cpp).
+  void Draw() override;
+  void DrawSelected() override;
+  void DrawNodeHighlight() override;
+  virtual void DrawTextDecoration();
+  virtual void DrawBorderBox();
+  // One piece of an inline box; aEdges: 1 left, 2 top, 4 right, 8 bottom, 16 image.
+  virtual void DrawBoxFragment(const TRect& aRect, quint32 aEdges);
+  virtual void DrawInlineBox();
+  virtual void DrawBorders(const TRect& aBorderRect, const TRect& aClipRect, bool aClipped);
+  void DrawBackgroundImage(const TRect& aBorderRect, const TRect& aClipRect, bool aClipped);
+  void DrawListItemMarker();
+  void DrawListItemImage();
+  bool HasBackgroundImage() const;
+  // Saves the background image in the downloads folder, or in the folder the user
+  // picks when the settings ask for that; false when nothing was saved.
+  bool SaveBackgroundImage() override;
+  // The fragments an inline box paints over its lines, with their edge flags.
+  QList<TBoxFragment> GetInlineBoxFragments() const;
+
   std::unique_ptr<TScrollBarInfo> FScrollBarInfo;
   float SubSupBaseLineOffset = 0.0f;
   // Not owned.
@@ -455,6 +515,18 @@ class TElement : public TNodeExt {
   // order.
   void ReadExtraAttributesSubtree() override;
 
+  void SetFinalCoordsStep() override;
+  void SetFinalCoords_AbsoluteStep() override;
+  void SetFinalCoords_FixedStep() override;
+  void StackAllNodesStep(TStackingContextNodeList& aStackingContext) override;
+  void HandlePositionedNodeSubtree() override;
+  void SetAllClippingRectSubtree() override;
+  // The searches of the printer and of fragment anchors (uElementSearches.cpp): an
+  // inline-block is never cut by a page; a forced break before or after a block
+  // within the page moves the break up; the id matches with its letter case.
+  TNode* SearchAnchorNodeSubtree(const QString& aAnchor) override;
+  bool SearchPageBreakSubtree(TSearchPageBreakParams& TempParams) override;
+  bool SearchFixedPageBreakSubtree(TSearchPageBreakParams& TempParams) override;
   quint8 FTagNumber = kTagUnknown;
 
  private:

@@ -2,6 +2,8 @@
 // margins that meet at an element's top and bottom edges. A first (last) child whose
 // margin adjoins its parent's lends it its own, and an empty block lets the margins
 // before and after it meet through it.
+#include <QHash>
+#include <QPair>
 #include <algorithm>
 
 #include "html/css/uCSSValueTypes.h"
@@ -120,22 +122,59 @@ void FoldCollapseThroughChildren(const TNode& aParent, float& aPos, float& aNeg)
   }
 }
 
+// A collapse-through block asks each child for both of its ends, so nested empty
+// blocks would be visited once per path: twice as often per level. Within one
+// outermost question each element's answer for a side is worked out once; the
+// margins cannot change while it is asked, so the answers are the same.
+class TMarginMemo {
+ public:
+  template <class F>
+  static float Get(const TElement& aElement, int aSide, const F& aCompute) {
+    ++FDepth;
+    const TDepthGuard guard;
+    const QPair<const TElement*, int> key(&aElement, aSide);
+    if (const auto known = FValues.constFind(key); known != FValues.constEnd()) return known.value();
+    const float value = aCompute();
+    FValues.insert(key, value);
+    return value;
+  }
+
+ private:
+  struct TDepthGuard {
+    ~TDepthGuard() {
+      if (--FDepth == 0) FValues.clear();
+    }
+  };
+  static thread_local int FDepth;
+  static thread_local QHash<QPair<const TElement*, int>, float> FValues;
+};
+thread_local int TMarginMemo::FDepth = 0;
+thread_local QHash<QPair<const TElement*, int>, float> TMarginMemo::FValues;
+
 }  // namespace
 
 float TElement::MaxPosTop() const {
-  return Collapse(*this, PositivePart(*Style, Style->Used.margin_top.Value), ScansTop(*this), kPosTop);
+  return TMarginMemo::Get(*this, 0, [this] {
+    return Collapse(*this, PositivePart(*Style, Style->Used.margin_top.Value), ScansTop(*this), kPosTop);
+  });
 }
 
 float TElement::MinNegTop() const {
-  return Collapse(*this, NegativePart(*Style, Style->Used.margin_top.Value), ScansTop(*this), kNegTop);
+  return TMarginMemo::Get(*this, 1, [this] {
+    return Collapse(*this, NegativePart(*Style, Style->Used.margin_top.Value), ScansTop(*this), kNegTop);
+  });
 }
 
 float TElement::MaxPosBottom() const {
-  return Collapse(*this, PositivePart(*Style, Style->Used.margin_bottom.Value), ScansBottom(*this), kPosBottom);
+  return TMarginMemo::Get(*this, 2, [this] {
+    return Collapse(*this, PositivePart(*Style, Style->Used.margin_bottom.Value), ScansBottom(*this), kPosBottom);
+  });
 }
 
 float TElement::MinNegBottom() const {
-  return Collapse(*this, NegativePart(*Style, Style->Used.margin_bottom.Value), ScansBottom(*this), kNegBottom);
+  return TMarginMemo::Get(*this, 3, [this] {
+    return Collapse(*this, NegativePart(*Style, Style->Used.margin_bottom.Value), ScansBottom(*this), kNegBottom);
+  });
 }
 
 const TElement* TElement::FirstCollpasedThroughParent() const {

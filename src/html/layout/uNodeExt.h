@@ -20,6 +20,7 @@
 #include "html/layout/uBlockMetrics.h"
 
 class TPrevNodeSet;
+class TStackingContextNodeList;
 class TTextInfo;
 
 
@@ -311,6 +312,8 @@ class TNodeExt : public TNode {
   // Selects the node's font into the measuring surface when its record of what it
   // holds differs; false without font metrics or when the selection fails.
   bool ChangeCanvasFont() const;
+  // The same on another surface (the document's drawing surface).
+  bool ChangeCanvasFont(class TTempBitmap& aBitmap) const;
   // The width of aText in the node's font, reference units; 0 for an empty text (the
   // surface is not touched) and when the measuring fails.
   float MeasureTextWidth(const QString& aText) const;
@@ -375,6 +378,55 @@ class TNodeExt : public TNode {
   TRect GetFinalPaddingRect() const;
   TRect GetFinalInnerRect() const;
   TLayoutRectF GetUsedInnerRect() const;
+
+  // Final coordinates (uNodeExtFinalCoords.cpp): the layout position made device
+  // pixels of the view port, scroll offsets and relative offsets applied, then the
+  // actual values of the style. The walks run on this node and its following
+  // siblings.
+  virtual void SetNodeCoords();
+  void SetFinalCoords();
+  void SetFinalCoords_Absolute();
+  void SetFinalCoords_Fixed();
+  // FinalCoords' corner plus the position of the document's own view port.
+  virtual TPoint GetFinalClientCoords() const;
+  // More final rectangles (inclusive edges): the margin box, the border box, and the
+  // border box grown by 3 pixels on every side (what a redraw of the node covers).
+  TRect GetFinalMarginRect() const;
+  TRect GetFinalBorderRect() const;
+  TRect GetClippingRect() const;
+
+  // Clipping and hit tests (uNodeExtClipping.cpp). The rectangle a coordinate
+  // system's content is cut to; none on a plain layout node.
+  virtual TRect GetChildrenClipRect() const { return {}; }
+  // How the node itself is clipped: by its root's children clip when ISCLIPPED, by
+  // the document's clip when it uses one; aIsClipped false with an empty rectangle
+  // otherwise.
+  void GetClippingSettings(bool& aIsClipped, TRect& aClipRect) const;
+  // The same for content painted inside the node.
+  void GetChildrenClippingSettings(bool& aIsClipped, TRect& aClipRect) const;
+  // The point lies in the border box, edges included, and inside the root's clip
+  // when the node is clipped.
+  bool PointInsideNode(const TPoint& aViewportPt) const;
+  virtual bool InsideContentRect(const TPoint& aViewportPt) const;
+
+  // Stacking (uNodeExtStacking.cpp): sorts this node, its descendants and its
+  // following siblings into the lists of the context aStackingContext.
+  void StackAllNodes(TStackingContextNodeList& aStackingContext);
+
+  // Node drawing (uNodeExtDrawing.cpp); rectangles in device pixels, inclusive.
+  // Writes aText in the node's font with its cell's top left at aRect's; false,
+  // nothing drawn, when clipped and aRect misses the clip (edges count as a hit).
+  virtual bool DrawTextString(const QString& aText, const TRect& aRect, bool aClipped, const TRect& aClipRect);
+  // The outline, outside aBorderRect by its actual width.
+  virtual void DrawOutline(const TRect& aBorderRect, const TRect& aClipRect, bool aClipped);
+  // A red dotted frame 3 pixels wide just outside aRect.
+  void DrawHighlightFrame(const TRect& aRect, const TRect& aClipRect, bool aClipped);
+  // The DOM inspector's mark: the frame, then the border box inverted (not when
+  // empty).
+  virtual void DrawNodeHighlight();
+  virtual void DrawSelected() { DrawNodeHighlight(); }
+  // Asks the document to redraw the node; nothing while printing.
+  void Repaint();
 
   // Scroll bars and input: no effect on a plain layout node.
   virtual bool InsideScrollBarSizeGripRect(const TPoint& aViewportPt) const;
@@ -499,6 +551,13 @@ class TNodeExt : public TNode {
   void ResetConfig_EstimatedMinWidthReRunSubtree() override;
  private:
   bool ParentPassIs(quint32 aPass) const;
+
+ protected:
+  // The steps of the final-coordinate and stacking walks for this node alone.
+  virtual void SetFinalCoordsStep();
+  virtual void SetFinalCoords_AbsoluteStep();
+  virtual void SetFinalCoords_FixedStep();
+  virtual void StackAllNodesStep(TStackingContextNodeList& aStackingContext);
 };
 
 // The line cursor a formatting root carries through its children while it places

@@ -1,24 +1,20 @@
 // The boxes of a node in final view-port pixels and in reference units.
+#include "html/layout/uFinalRects.h"
 #include "html/layout/uNodeExt.h"
 
 TRect TNodeExt::GetFinalPaddingRect() const {
   const TActualStyleInfoRecord& a = Style->Actual;
-  TRect rect;
-  rect.Left = FinalCoords.left + a.margin_left + a.border_left_width;
-  rect.Top = FinalCoords.top + a.margin_top + a.border_top_width;
-  rect.Right = rect.Left + a.padding_left + a.width + a.padding_right - 1;
-  rect.Bottom = rect.Top + a.padding_top + a.height + a.padding_bottom - 1;
-  return rect;
+  return RectFromExtent(qint64{FinalCoords.left} + a.margin_left + a.border_left_width,
+                        qint64{FinalCoords.top} + a.margin_top + a.border_top_width,
+                        qint64{a.padding_left} + a.width + a.padding_right,
+                        qint64{a.padding_top} + a.height + a.padding_bottom);
 }
 
 TRect TNodeExt::GetFinalInnerRect() const {
   const TActualStyleInfoRecord& a = Style->Actual;
-  TRect rect;
-  rect.Left = FinalCoords.left + a.margin_left + a.border_left_width + a.padding_left;
-  rect.Top = FinalCoords.top + a.margin_top + a.border_top_width + a.padding_top;
-  rect.Right = rect.Left + a.width - 1;
-  rect.Bottom = rect.Top + a.height - 1;
-  return rect;
+  return RectFromExtent(qint64{FinalCoords.left} + a.margin_left + a.border_left_width + a.padding_left,
+                        qint64{FinalCoords.top} + a.margin_top + a.border_top_width + a.padding_top, a.width,
+                        a.height);
 }
 
 TLayoutRectF TNodeExt::GetUsedInnerRect() const {

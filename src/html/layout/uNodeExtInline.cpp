@@ -94,7 +94,12 @@ float TNodeExt::ClosingInlineEdges() const {
 bool TNodeExt::ChangeCanvasFont() const {
   TDocument* const document = DocumentOf(*this);
   if (TextInfo == nullptr || document == nullptr) return false;
-  TTempBitmap& bitmap = document->MeasuringBitmap();
+  return ChangeCanvasFont(document->MeasuringBitmap());
+}
+
+bool TNodeExt::ChangeCanvasFont(TTempBitmap& bitmap) const {
+  TDocument* const document = DocumentOf(*this);
+  if (TextInfo == nullptr || document == nullptr) return false;
   TCanvasStatus wanted;
   wanted.color = Style->Computed.color.Value;
   wanted.LetterSpacing = static_cast<float>(Style->Actual.letter_spacing);

@@ -34,4 +34,8 @@ class IDocumentResourceRequests {
     aImageElement = nullptr;
     return false;
   }
+  // Where a document saves what the user asks it to save (a page's background
+  // image): the downloads folder, and whether the user picks the folder each time.
+  virtual QString SaveFolder() const { return {}; }
+  virtual bool AskForSaveFolder() const { return false; }
 };

@@ -1,0 +1,15 @@
+// Sorting the rendered nodes into the lists of their stacking contexts.
+#include "html/layout/uNodeExt.h"
+#include "html/layout/uStackingContextNodeList.h"
+
+void TNodeExt::StackAllNodes(TStackingContextNodeList& aStackingContext) {
+  for (TNode* node = this; node != nullptr; node = node->nextSibling())
+    if (auto* const layoutNode = dynamic_cast<TNodeExt*>(node)) layoutNode->StackAllNodesStep(aStackingContext);
+}
+
+void TNodeExt::StackAllNodesStep(TStackingContextNodeList& aStackingContext) {
+  if (!IsHandledNode() || Style->FSp_Ignore) return;
+  aStackingContext.StackNode(this);
+  if (HandledChildren())
+    if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->StackAllNodes(aStackingContext);
+}
