@@ -11,12 +11,14 @@
 #include "i18n/uTranslations.h"
 #include "irc/uIRCLog.h"
 #include "irc/uIRCMessage.h"
+#include "irc/ui/uChatListDrawing.h"
 #include "irc/ui/uChatSubTabHost.h"
 #include "platform/vcl/Controls.h"
 #include "irc/ui/uChatUiHelpers.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/EditMemo.h"
+#include "platform/vcl/ListControls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uGripSplitter.h"
@@ -190,7 +192,11 @@ void TChatServerPanel::CreateChannelList() {
   FChannelsLb->SetTabStop(true);
   FChannelsLb->SetTabOrder(2);
   FChannelsLb->SetShowFocusRect(false);
-  FChannelsLb->SetStyle(lbVirtual);
+  FChannelsLb->SetStyle(lbVirtualOwnerDraw);
+  FChannelsLb->SetColor(clWhite);
+  FChannelsLb->SetCustomDrawItem(true);
+  FChannelsLb->OnCustomDrawItem = [this](TWinControl*, int aIndex, const TRect& aRect, TOwnerDrawState aState,
+                                         unsigned aAction) { DrawChannelItem(aIndex, aRect, aState, aAction); };
   FChannelsLb->OnData = [this](TWinControl*, int Index, QString& Data) {
     const std::lock_guard<std::mutex> Lock(ChannelsCS);
     Data = (Index >= 0 && Index < FChannels.Count()) ? FChannels[Index]->Channel : QString();
@@ -202,6 +208,26 @@ void TChatServerPanel::CreateChannelList() {
   FChannelsLb->OnEnter = [this](TObject*) {
     if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
   };
+}
+
+void TChatServerPanel::DrawChannelItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction) {
+  TCanvasLock Lock(FChannelsLb->Canvas());
+  if ((aAction & (win::ODA_DRAWENTIRE | win::ODA_SELECT)) == 0 || FChannelsHC->SectionCount() < 3) return;
+  TIRCServerListItem Item;
+  {
+    const std::lock_guard<std::mutex> Guard(ChannelsCS);
+    if (aIndex < 0 || aIndex >= FChannels.Count()) return;
+    Item = *FChannels[aIndex];
+  }
+  const bool Selected = (aState & odSelected) != 0 || aIndex == FChannelsLb->ItemIndex();
+  const TChatItemColors Colors = DrawChatItemBackground(*FChannelsLb, aRect, Selected);
+  const auto Cell = [&](int aColumn, int aLeftInset, int aRightInset) {
+    const THeaderSection* Section = FChannelsHC->Section(aColumn);
+    return TRect{Section->Left() + aLeftInset, aRect.Top + 1, Section->Right() - aRightInset, aRect.Bottom - 1};
+  };
+  DrawChatItemText(*FChannelsLb, Item.Channel, Cell(0, 3, 1), Colors.Text, false, false, false);
+  DrawChatItemText(*FChannelsLb, Item.Users, Cell(1, 1, 3), Colors.Text, false, false, true);
+  DrawChatItemText(*FChannelsLb, Item.Topic, Cell(2, 3, 1), Colors.Text, false, false, false);
 }
 
 void TChatServerPanel::ArrangeButtonBar() {

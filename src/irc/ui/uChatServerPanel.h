@@ -16,6 +16,7 @@
 #include "foundation/uFastList.h"
 #include "foundation/uConfigRecords.h"
 #include "irc/uIRCThread.h"
+#include "platform/vcl/VclTypes.h"
 
 class IChatSubTabHost;
 class TEdit;
@@ -84,6 +85,7 @@ class TChatServerPanel final : public TTabContentsPanel, public IChatServerPanel
   void CreateButtonBar();
   void CreateChannelList();
   void ArrangeButtonBar();
+  void DrawChannelItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
   // A join refused or forwarded by the server closes or renames its sub-tab.
   void ProcessJoinError(qint32 aCode, const QString& aErrorMessage);
   bool SendToHost(std::unique_ptr<TIRCMessage> aMessage);
