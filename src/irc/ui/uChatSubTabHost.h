@@ -32,6 +32,8 @@ class IChatSubTabHost {
   virtual bool CloseChannelTab(const QString& aChannel) = 0;
   virtual bool RenameChannelTab(const QString& aOldChannel, const QString& aNewChannel) = 0;
   virtual void ProcessChannelModeMessage(const QString& aChannel, const QString& aMode) = 0;
+  // Shows the private sub-tab of that exact nickname, made when missing.
+  virtual bool SearchPrivChannelTabPage(const QString& aDstNickname) = 0;
 
  protected:
   ~IChatSubTabHost() = default;

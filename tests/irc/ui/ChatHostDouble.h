@@ -27,6 +27,10 @@ class TChatHostDouble final : public TWinControl, public IChatSubTabHost {
   bool CloseChannelTab(const QString& aChannel) override;
   bool RenameChannelTab(const QString& aOldChannel, const QString& aNewChannel) override;
   void ProcessChannelModeMessage(const QString& aChannel, const QString& aMode) override;
+  bool SearchPrivChannelTabPage(const QString& aDstNickname) override {
+    Calls << QStringLiteral("SearchPrivChannelTabPage(%1)").arg(aDstNickname);
+    return true;
+  }
 
   // The page between host and panel.
   TWinControl* Page() const { return FPage; }
