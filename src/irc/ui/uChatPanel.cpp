@@ -117,6 +117,11 @@ void TChatPanel::CreateTabs() {
   FTabHeader->SetAlign(alLeft);
   FTabHeader->SetWidth(ChatScaled(180));
   FTabHeader->SetTabStop(true);
+  FTabHeader->SetAllowTabAdd(false);
+  FTabHeader->SetTabWidth(ChatScaled(180));
+  FTabHeader->SetTabHeight(ChatScaled(28));
+  FTabHeader->SetScrollSpeed(10);
+  FTabHeader->SetTabPosition(tpLeft);
   FTabBody = TComponent::CreateOwned<TChatTabBody>(*this);
   FTabBody->SetParent(this);
   FTabBody->SetAlign(alClient);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -128,6 +130,11 @@ TEST_F(ChatPanel, TwoClientsOnNgircd) {
   Log->RequestChannelList();
   ASSERT_TRUE(WaitFor([&] { return Log->Channels().contains(QStringLiteral("#test")); }));
   EXPECT_FALSE(Log->LogMem()->Lines().isEmpty());
+
+  // The picture of it, for the documentation.
+  Panel->TabHeader()->ShowPageID(Panel->TabBody()->ChannelPage(QStringLiteral("#test"))->PageID());
+  Pump(100);
+  EXPECT_TRUE(Panel->Widget()->grab().save(QDir::temp().filePath(QStringLiteral("quill-chat-tab.png"))));
 
   // Closing the server sub-tab closes all and disconnects, without PART.
   Panel->TabHeader()->ClosePageID(Panel->TabHeader()->ServerPageID(), true, false);
