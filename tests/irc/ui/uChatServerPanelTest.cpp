@@ -198,15 +198,24 @@ TEST_F(ChatServerPanelOnServer, TheServersWordsMakeTheLog) {
 }
 
 TEST_F(ChatServerPanelOnServer, ChannelListCopiesAddUpSortedUntilUpdate) {
-  const auto Batch = [&](const QByteArray& aLines) {
+  // Copies on each notice until the list holds aTotal channels: a batch may
+  // arrive in more than one read.
+  const auto Batch = [&](const QByteArray& aLines, qsizetype aTotal) {
     Irc.Tab.Window().Clear();
     Server.Send(aLines);
-    ASSERT_EQ(Irc.Tab.Window().Await(IRC_SERVER_LIST_MSG), 0);
-    Panel->CopyServerList(Irc.Thread.get());
+    ASSERT_TRUE(RunQtUntil(
+        [&] {
+          if (Irc.Tab.Window().CountOf(IRC_SERVER_LIST_MSG) > 0) {
+            Irc.Tab.Window().Clear();
+            Panel->CopyServerList(Irc.Thread.get());
+          }
+          return Panel->Channels().size() >= aTotal;
+        },
+        10000));
   };
-  Batch(":irc.test.invalid 322 quill #zeta 3 :z\r\n:irc.test.invalid 322 quill #Beta 12 :\x02" "b\r\n");
+  Batch(":irc.test.invalid 322 quill #zeta 3 :z\r\n:irc.test.invalid 322 quill #Beta 12 :\x02" "b\r\n", 2);
   Batch(":irc.test.invalid 322 quill #alpha 1 :a\r\n:irc.test.invalid 322 quill #[x] 1 :x\r\n"
-        ":irc.test.invalid 322 quill #gamma 7 :g\r\n");
+        ":irc.test.invalid 322 quill #gamma 7 :g\r\n", 5);
   // Only A to Z fold: "[" sorts after the letters.
   EXPECT_EQ(Panel->Channels(), (QStringList{"#alpha", "#Beta", "#gamma", "#zeta", "#[x]"}));
   EXPECT_EQ(Panel->ChannelsLb()->Count(), 5);
