@@ -145,3 +145,31 @@ TEST_F(ChatPanel, TwoClientsOnNgircd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatPanel, AJoinWithoutPrefixClosesItsTabAndAWhoisShowsItsBox) {
+  QTemporaryDir Folder;
+  TNgircdServer Server(Folder.path());
+  ASSERT_TRUE(Server.Start()) << qPrintable(Server.Error());
+  Panel->AfterCreation();
+  ASSERT_TRUE(WaitFor([&] { return !Panel->Initializing(); }));
+  ASSERT_TRUE(Panel->OpenURI(QStringLiteral("irc://127.0.0.1:%1/test").arg(Server.Port()), false));
+  // The thread refuses a name without a channel prefix: the sub-tab made for it goes.
+  ASSERT_TRUE(WaitFor([&] { return !Service->Boxes.empty(); }));
+  EXPECT_EQ(Service->Boxes[0].Title, QStringLiteral("Network error"));
+  EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("There was an error joining the channel."));
+  Pump(100);
+  EXPECT_EQ(Panel->TabBody()->ChannelPage(QStringLiteral("test")), nullptr);
+  EXPECT_NE(Panel->TabBody()->ServerPage(), nullptr);
+  // A whois of the own nickname answers in a box.
+  auto WhoIs = std::make_unique<TIRCMessageWhoIs>();
+  WhoIs->Nickname = Panel->Nickname();
+  std::unique_ptr<TIRCMessage> Request = std::move(WhoIs);
+  ASSERT_TRUE(Panel->AddPendingMsg(Request));
+  ASSERT_TRUE(WaitFor([&] { return Service->Boxes.size() >= 2; }));
+  EXPECT_EQ(Service->Boxes[1].Title, QStringLiteral("User information"));
+  EXPECT_TRUE(Service->Boxes[1].Text.contains(Panel->Nickname())) << qPrintable(Service->Boxes[1].Text);
+}
+
+}  // namespace
