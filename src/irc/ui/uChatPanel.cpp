@@ -13,13 +13,17 @@
 #include "irc/uIRCThread.h"
 #include "irc/uIRCThreadMessages.h"
 #include "irc/ui/uChatAddress.h"
+#include "irc/ui/uChatConfigDlg.h"
 #include "irc/ui/uChatTabBody.h"
 #include "irc/ui/uChatTabHeader.h"
 #include "irc/ui/uChatUiHelpers.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
+#include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/tabs/uTabPage.h"
 #include "ui/uDrawBitmaps.h"
 
@@ -29,6 +33,9 @@ constexpr int kSlotNewTab = 67;
 constexpr int kSlotBookmarks = 118;
 constexpr int kSlotConfiguration = 116;
 constexpr int kSlotUserInfo = 232;
+constexpr int kSlotConfigUpdated = 233;
+constexpr int kSlotConfigUpdatedText = 241;
+constexpr int kSlotNextTabText = 242;
 constexpr int kSlotNoPublicInfo = 240;
 constexpr int kSlotConnectError = 250;
 constexpr int kSlotDisconnectError = 251;
@@ -105,9 +112,7 @@ void TChatPanel::CreateToolButtons() {
                               FBookmarksBtn->Top() + FBookmarksBtn->Height() + FButtonPnl->Top());
   };
   FConfigBtn = Button(55);
-  FConfigBtn->OnClick = [this](TObject*) {
-    if (DownloadManager() != nullptr && Dialogs().Configure) Dialogs().Configure(this);
-  };
+  FConfigBtn->OnClick = [this](TObject*) { ConfigBtnClick(); };
 }
 
 void TChatPanel::CreateTabs() {
@@ -313,6 +318,22 @@ void TChatPanel::ConnectBtnClick() {
   if (!Dialogs().Connect(this, Profile)) return;
   SetConnectionInfo(Profile);
   RequestConnect();
+}
+
+void TChatPanel::ConfigBtnClick() {
+  TDownloadManager* Manager = DownloadManager();
+  if (Manager == nullptr) return;
+  TChatConfigDlgViewer Viewer;
+  Viewer.IRCConfig = Manager->GetIRCConfig();
+  if (!Viewer.Execute(GetParentForm(this), Manager)) return;
+  Manager->SetIRCConfig(Viewer.IRCConfig);
+  auto* Module = dynamic_cast<IMainDataModuleForm*>(Application() ? Application()->MainForm() : nullptr);
+  if (Module != nullptr && Module->MainDataModule() != nullptr)
+    Module->MainDataModule()->UpdateAllCfg();
+  else
+    UpdateCfg();
+  ShowInfoMsg(ChatText(kSlotConfigUpdated),
+              ChatText(kSlotConfigUpdatedText) + QStringLiteral("\r\n\r\n") + ChatText(kSlotNextTabText));
 }
 
 void TChatPanel::RequestConnect() {

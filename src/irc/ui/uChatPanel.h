@@ -32,8 +32,6 @@ constexpr win::UINT IRC_JOIN_PENDING_URI_MSG = 0x824C;
 struct TChatDialogs {
   // The connect dialog, without its name row.
   std::function<bool(TWinControl* aOwner, TIRCBookmark& aProfile)> Connect;
-  // The chat settings dialog over the central object's chat look.
-  std::function<void(TWinControl* aOwner)> Configure;
   // The saved servers at the Bookmarks button's corner.
   std::function<void(TWinControl* aOwner, int aX, int aY)> ShowBookmarks;
 };
@@ -99,6 +97,8 @@ class TChatPanel final : public TTabContentsPanel,
   // Before AfterCreation: how the thread turns host names into addresses.
   void SetThreadSetUp(std::function<void(TIRCThread&)> aSetUp) { FThreadSetUp = std::move(aSetUp); }
   void ConnectBtnClick();
+  // The chat settings dialog; on OK every tab takes the new look.
+  void ConfigBtnClick();
 
  protected:
   void CreateObjects() override;
