@@ -69,7 +69,14 @@ TEST_F(ChatPanel, TwoClientsOnNgircd) {
   Panel->AfterCreation();
   ASSERT_TRUE(WaitFor([&] { return !Panel->Initializing(); }));
   ASSERT_TRUE(Panel->OpenURI(QStringLiteral("irc://127.0.0.1:%1/%23test").arg(Server.Port()), false));
-  ASSERT_TRUE(WaitFor([&] { return Panel->Connected() && Channel(QStringLiteral("#test")) != nullptr; }));
+  // While busy the tool buttons are disabled.
+  bool SawBusy = false;
+  ASSERT_TRUE(WaitFor([&] {
+    if (Panel->Status() == kPanelStatusBusy)
+      SawBusy = SawBusy || (!Panel->ConnectBtn()->Enabled() && !Panel->ConfigBtn()->Enabled());
+    return Panel->Connected() && Channel(QStringLiteral("#test")) != nullptr;
+  }));
+  EXPECT_TRUE(SawBusy);
   EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("127.0.0.1"));
   const QString Own = QStringLiteral("Quillmere_") + GetWindowsUserName().replace(' ', '_');
   TChatChannelPanel* Test = Channel(QStringLiteral("#test"));
