@@ -206,19 +206,17 @@ void TChatPanel::IncludeTask(int aTask) {
   {
     const std::lock_guard<std::mutex> Lock(TasksCS);
     if (aTask >= 0 && aTask <= 7) FTasks |= 1u << aTask;
+    SetStatus(kPanelStatusBusy);
   }
-  SetStatus(kPanelStatusBusy);
   if (OnMainThread()) UpdateButtons(); else win::PostMessage(Handle(), kTasksChangedMsg, 0, 0);
 }
 
 void TChatPanel::ExcludeTask(int aTask) {
-  bool Idle = false;
   {
     const std::lock_guard<std::mutex> Lock(TasksCS);
     if (aTask >= 0 && aTask <= 7) FTasks &= ~(1u << aTask);
-    Idle = FTasks == 0;
+    if (FTasks == 0) SetStatus(kPanelStatusIdle);
   }
-  if (Idle) SetStatus(kPanelStatusIdle);
   if (OnMainThread()) UpdateButtons(); else win::PostMessage(Handle(), kTasksChangedMsg, 0, 0);
 }
 

@@ -129,8 +129,11 @@ class TChatPanel final : public TTabContentsPanel,
   QString FPendingURI;
   int FPendingAction = 0;
   bool FInitializing = true;
-  // The running tasks: 0 disconnecting, 1 connecting, 2 sending queued requests.
-  // Under the status lock, since the thread reaches them inside AddPending.
+  // Guards FTasks, the running tasks: 0 disconnecting, 1 connecting, 2 sending
+  // queued requests. The thread takes it inside AddPending and CheckPending
+  // while it holds its request lock (that lock first, then this one). While
+  // holding it the status is set, so that bits and status agree (the inherited
+  // status lock comes last).
   std::mutex TasksCS;
   unsigned FTasks = 0;
 
