@@ -10,7 +10,8 @@ bool TNgircdServer::Start(const TServerIdentityFiles* aTls) {
                       "Listen = 127.0.0.1\nPorts = " + QByteArray::number(aPorts[0]) + "\n"
                       "MotdFile = " + Motd.toUtf8() + "\n"
                       "ServerUID = nobody\nServerGID = nogroup\n"
-                      "[Limits]\nMaxConnectionsIP = 0\nPingTimeout = 120\n"
+                      // Room for the nicknames a chat tab makes from the login name.
+                      "[Limits]\nMaxConnectionsIP = 0\nPingTimeout = 120\nMaxNickLength = 30\n"
                       "[Options]\nDNS = no\nIdent = no\nPAM = no\n";
     if (aTls != nullptr) {
       Text += "[SSL]\nCertFile = " + aTls->CertFile.toUtf8() + "\nKeyFile = " + aTls->KeyFile.toUtf8() +

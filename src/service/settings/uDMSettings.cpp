@@ -256,3 +256,13 @@ void TDMSettings::ResetFeedConfig() {
 int TDMSettings::GestureActions(int aGesture) {
   return aGesture >= 1 && aGesture <= kGestureActionCount ? FGestureActions[aGesture - 1] : 0;
 }
+
+TIRCConfig TDMSettings::GetIRCConfig() {
+  TCSGuard Guard(&ConfigCS);
+  return IRCConfig;
+}
+
+void TDMSettings::SetIRCConfig(const TIRCConfig& aValue) {
+  TCSGuard Guard(&ConfigCS);
+  IRCConfig = aValue;
+}

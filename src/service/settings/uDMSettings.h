@@ -101,6 +101,10 @@ class TDMSettings : public ISettingsValues {
   void IncPopUpBlocker();
   void ResetNNTPConfig();
   void ResetFeedConfig();
+  // A copy of the chat look, and its replacement (the chat settings dialog's OK),
+  // under the configuration lock.
+  TIRCConfig GetIRCConfig();
+  void SetIRCConfig(const TIRCConfig& aValue);
   // The visual style is the system's own.
   bool DefaultStyle();
   // The style the user interface draws with while styles are enabled; else empty.
