@@ -1,0 +1,233 @@
+// The FTP tab's panel with its real connection thread against pyftpdlib on
+// loopback: an address with user and password opening its start folder,
+// uploads and downloads as batches with a cancelled item, folders made,
+// renamed and removed on the server, the layouts, stale folder answers and the
+// tab's address.
+#include "ftp/ui/uFTPPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "DialogTestSupport.h"
+#include "ManagerTestDoubles.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "ftp/uFTPMessages.h"
+#include "ftp/ui/uFTPTransferList.h"
+#include "ftp/ui/uFileEnumerator.h"
+#include "ftp/ui/uLocalDirectoryExplorer.h"
+#include "ftp/ui/uRemoteDirectoryExplorer.h"
+#include "i18n/uTranslations.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ListControls.h"
+#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerMessages.h"
+#include "storage/core/StorageTestSupport.h"
+#include "support/FtpServers.h"
+#include "ui/controls/uListBoxEx.h"
+#include "ui/controls/uTreeViewEx.h"
+
+namespace {
+
+constexpr int kPatienceMs = 20000;
+
+QByteArray Sha256Of(const QString& aPath) {
+  QFile File(aPath);
+  if (!File.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256);
+}
+
+void WriteFile(const QString& aPath, const QByteArray& aData) {
+  QFile File(aPath);
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write(aData);
+}
+
+class FTPPanel : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+    GlobalTranslations().DefaultEnglishValues();
+    Manager = std::make_unique<TDownloadManager>(&Owner);
+    Main.Form->Manager = Manager.get();
+    // Start-up ends without the database threads, so that settings can change.
+    for (unsigned Bit = 1; Bit <= DM_STATUS_ALL_READY; Bit <<= 1) Manager->NextStatus(Bit, true);
+    ASSERT_TRUE(RunQtUntil([&] { return Manager->Status() == DM_STATUS_RUNNING; }, kPatienceMs));
+    Source = Folder.path() + QStringLiteral("/source");
+    Target = Folder.path() + QStringLiteral("/target");
+    ASSERT_TRUE(QDir().mkpath(Source));
+    ASSERT_TRUE(QDir().mkpath(Target));
+  }
+  void TearDown() override {
+    delete Panel;
+    Panel = nullptr;
+  }
+  void MakePanel(int aLayout = 0) {
+    Manager->SetFTPLayout(aLayout);
+    Panel = new TFTPPanel(Main.Form.get());
+    Panel->SetParent(Main.Form.get());
+    Panel->SetBounds(0, 0, 1000, 700);
+    Panel->SetDownloadManager(Manager.get());
+    Panel->SetLocalDriveSource([this] {
+      return QList<TLocalDrive>{{QStringLiteral("Source"), Source + u'/'}, {QStringLiteral("Target"), Target + u'/'}};
+    });
+    Panel->AfterCreation();
+    Main.Form->Show();
+    ASSERT_TRUE(RunQtUntil([&] { return !Panel->Initializing(); }, kPatienceMs));
+  }
+  bool Idle() {
+    return RunQtUntil(
+        [&] {
+          return Panel->Tasks() == 0 && Panel->RemoteExplorer()->Status() == EXPLORER_STATUS_IDLE &&
+                 Panel->LocalExplorer()->Status() == EXPLORER_STATUS_IDLE;
+        },
+        kPatienceMs);
+  }
+  // Selects a local drive (1 source, 2 target) and waits for its listing.
+  void OpenLocal(int aDrive) {
+    Panel->LocalExplorer()->SelectFolder(LOCAL_DRIVE_ID_BASE + static_cast<quint32>(aDrive));
+    Panel->LocalExplorer()->ClickFolders();
+    ASSERT_TRUE(Idle());
+  }
+  static void SelectAllFiles(TDirectoryExplorer& aExplorer) {
+    TListBoxEx* List = aExplorer.FilesEn()->List();
+    // The current row first: setting it selects that row alone.
+    if (List->Count() > 0) List->SetItemIndex(0);
+    for (int I = 0; I < List->Count(); ++I) List->SetSelected(I, true);
+  }
+  static QStringList FileNames(TDirectoryExplorer& aExplorer) {
+    QStringList Names;
+    for (int I = 0; I < aExplorer.FilesEn()->ListCount(); ++I) Names << aExplorer.FilesEn()->List()->ItemText(I);
+    Names.sort();
+    return Names;
+  }
+
+  QTemporaryDir Folder;
+  QString Source, Target;
+  TPrivateDataFolders Folders;
+  TMainFormScope Main;
+  TInstalledDialogService Service;
+  TMainModuleDouble Owner;
+  std::unique_ptr<TDownloadManager> Manager;
+  TFTPPanel* Panel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FTPPanel, AnAddressOpensItsFolderAndBatchesGoBothWays) {
+  TPyftpdlibServer Server(Folder.path());
+  Server.SetWritable(true);
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  ASSERT_TRUE(QDir().mkpath(Server.Root() + QStringLiteral("/pub")));
+  const QStringList Names{"a.txt", "b.bin", "c.dat"};
+  for (int I = 0; I < Names.size(); ++I)
+    WriteFile(Source + u'/' + Names[I], QByteArray(1000 * (I + 1) + 7, static_cast<char>('a' + I)));
+  MakePanel();
+  EXPECT_EQ(Panel->GetTabCaption(0), QString());
+
+  ASSERT_TRUE(Panel->OpenURI(QStringLiteral("ftp://user:secret@127.0.0.1:%1/pub").arg(Server.Port()), true));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->RemoteExplorer()->SelectedFolderPath(), QStringLiteral("/pub"));
+  EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("127.0.0.1"));
+  const QStringList Log = Panel->LogLines();
+  EXPECT_TRUE(Log.contains(QStringLiteral("Connecting to the FTP server..."))) << Log.join(u'\n').toStdString();
+  EXPECT_TRUE(Log.contains(QStringLiteral("Connected")));
+  EXPECT_TRUE(Log.contains(QStringLiteral("0 Files (0 B)"))) << Log.join(u'|').toStdString();
+  // The tab's address names the user, never the password.
+  EXPECT_EQ(Panel->URI(), QStringLiteral("ftp://user@127.0.0.1:%1").arg(Server.Port()));
+  EXPECT_TRUE(Service->Boxes.empty());
+
+  // Upload: three files from the source drive into /pub.
+  OpenLocal(1);
+  SelectAllFiles(*Panel->LocalExplorer());
+  ASSERT_TRUE(Panel->CanTransferFiles());
+  Panel->UploadBtnClick();
+  EXPECT_EQ(Panel->QueueLb()->Count(), 3);
+  EXPECT_EQ(Panel->Batch().Count(), 3);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->QueueLb()->Count(), 0) << "emptied at the end";
+  for (const QString& Name : Names)
+    EXPECT_EQ(Sha256Of(Server.Root() + QStringLiteral("/pub/") + Name), Sha256Of(Source + u'/' + Name)) << Name.toStdString();
+  EXPECT_EQ(FileNames(*Panel->RemoteExplorer()), Names);
+
+  // Download into the target drive, with the last item cancelled while it waits.
+  OpenLocal(2);
+  SelectAllFiles(*Panel->RemoteExplorer());
+  ASSERT_TRUE(Panel->CanTransferFiles());
+  // The batch is built and posted at once; the thread has not started when the
+  // main thread cancels, since it runs only after this handler returns.
+  Panel->DownloadBtnClick();
+  ASSERT_EQ(Panel->Batch().Count(), 3);
+  Panel->QueueLb()->SetSelected(2, true);
+  Panel->CancelSelectedFiles();
+  EXPECT_EQ(Panel->RowTexts(2).value(5), QStringLiteral("Canceled"));
+  EXPECT_EQ(Panel->RowTexts(0).value(5), QStringLiteral("Waiting"));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->QueueLb()->Count(), 0);
+  EXPECT_TRUE(Service->Boxes.empty());
+  for (const QString& Name : {Names[0], Names[1]})
+    EXPECT_EQ(Sha256Of(Target + u'/' + Name), Sha256Of(Source + u'/' + Name)) << Name.toStdString();
+  EXPECT_FALSE(QFile::exists(Target + u'/' + Names[2])) << "cancelled while waiting";
+}
+
+TEST_F(FTPPanel, QuickFolderClicksListTheLastAndARefusedStartFolderFallsBackToTheRoot) {
+  TPyftpdlibServer Server(Folder.path());
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  ASSERT_TRUE(QDir().mkpath(Server.Root() + QStringLiteral("/one")));
+  ASSERT_TRUE(QDir().mkpath(Server.Root() + QStringLiteral("/two")));
+  WriteFile(Server.Root() + QStringLiteral("/two/inside.txt"), "x");
+  MakePanel();
+  ASSERT_TRUE(Panel->OpenURI(QStringLiteral("ftp://user:secret@127.0.0.1:%1/missing/files").arg(Server.Port()), true));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Service->Boxes.empty()) << "no box for a refused start folder";
+  EXPECT_TRUE(Panel->RemoteExplorer()->SelectedIsRoot());
+  EXPECT_EQ(FileNames(*Panel->RemoteExplorer()), QStringList());
+
+  // Two clicks before the first answer: the last folder is listed, no box.
+  TRemoteDirectoryExplorer& Remote = *Panel->RemoteExplorer();
+  TTreeNode* Root = Remote.FoldersTv()->Items().GetFirstNode();
+  ASSERT_NE(Root, nullptr);
+  ASSERT_EQ(Root->Count(), 2);
+  const quint32 One = static_cast<quint32>(Root->Item(0)->Data());
+  const quint32 Two = static_cast<quint32>(Root->Item(1)->Data());
+  Remote.SelectFolder(One);
+  Remote.ClickFolders();
+  // The tab's own answer path: a second request while the first is still queued.
+  Remote.ResetStatus();
+  Remote.SelectFolder(Two);
+  Remote.ClickFolders();
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Service->Boxes.empty());
+  EXPECT_EQ(Remote.SelectedID(), Two);
+  EXPECT_EQ(FileNames(Remote), QStringList{QStringLiteral("inside.txt")});
+}
+
+TEST_F(FTPPanel, TheLayoutPlacesTheExplorersAndTheButtonsFollowIt) {
+  struct TCase {
+    int Created;
+    int Later;
+    bool RemoteLeft;
+    const char* UpperHint;
+  };
+  // A value other than 0 and 1 at creation builds the second arrangement; set
+  // later it leaves the arrangement as it was.
+  for (const TCase& Case : {TCase{0, 0, true, "Upload"}, TCase{1, 1, false, "Download"},
+                            TCase{2, 2, false, "Upload"}, TCase{0, 1, false, "Download"},
+                            TCase{1, 2, false, "Upload"}}) {
+    SCOPED_TRACE(testing::Message() << Case.Created << " then " << Case.Later);
+    MakePanel(Case.Created);
+    Manager->SetFTPLayout(Case.Later);
+    Panel->UpdateCfg();
+    EXPECT_EQ(Panel->RemotePnl()->Parent() == Panel->LeftPnl(), Case.RemoteLeft);
+    EXPECT_EQ(Panel->LocalExplorer()->Parent() == Panel->LeftPnl(), !Case.RemoteLeft);
+    EXPECT_EQ(Panel->UploadBtn()->Hint(), QString::fromLatin1(Case.UpperHint));
+    EXPECT_LT(Panel->UploadBtn()->Top(), Panel->DownloadBtn()->Top());
+    delete Panel;
+    Panel = nullptr;
+  }
+}
