@@ -453,8 +453,10 @@ void TFTPPanel::WndProc(TMessage& aMessage) {
         AppendLogLine(Tr(kSlotDisconnected));
         UpdateTransferButtons();
         return;
-      case FTP_DOWNLOAD_DONE_MSG: TransferDone(false, aMessage.WParam == 1); return;
-      case FTP_UPLOAD_DONE_MSG: TransferDone(true, aMessage.WParam == 1); return;
+      case FTP_DOWNLOAD_DONE_MSG:
+        TransferDone(false, aMessage.WParam == 1, static_cast<int>(aMessage.LParam));
+        return;
+      case FTP_UPLOAD_DONE_MSG: TransferDone(true, aMessage.WParam == 1, static_cast<int>(aMessage.LParam)); return;
       case FTP_OPEN_PENDING_URI_MSG: static_cast<void>(OpenFTPURI(PendingURI())); return;
       case EVENT_THREAD_TICK_MSG:
         if (FQueueLb != nullptr) FQueueLb->Invalidate();

@@ -183,7 +183,8 @@ class TFTPPanel final : public TTabContentsPanel, public IFTPThreadPanel, public
   void OperationDone(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   void ListDirDone(quint32 aFolderID, bool aSuccess);
   void ChangeDirDone(quint32 aFolderID, bool aSuccess);
-  void TransferDone(bool aUpload, bool aSuccess);
+  // aFailures: the files the thread could not transfer.
+  void TransferDone(bool aUpload, bool aSuccess, int aFailures);
   void ShowNetworkError(int aSlot);
   QString GetThreadErrorText() const;
   bool IsRequestedFolder(quint32 aFolderID);

@@ -189,7 +189,7 @@ void TFTPPanel::ClearTransferList() {
   if (FQueueLb != nullptr) FQueueLb->SetCount(0);
 }
 
-void TFTPPanel::TransferDone(bool aUpload, bool aSuccess) {
+void TFTPPanel::TransferDone(bool aUpload, bool aSuccess, int aFailures) {
   // How many files the batch lost, counted before the list empties.
   int Failed = 0;
   const int Count = FBatch.Count();
@@ -197,6 +197,7 @@ void TFTPPanel::TransferDone(bool aUpload, bool aSuccess) {
     TSelectedFileInfo Item;
     if (FBatch.Item(I, Item) && Item.Status == TRANSFER_ERROR) ++Failed;
   }
+  Failed = std::max(Failed, aFailures);
   ClearTransferList();
   TDirectoryExplorer* Target = aUpload ? static_cast<TDirectoryExplorer*>(FRemoteDirectoryExplorer)
                                        : static_cast<TDirectoryExplorer*>(FLocalDirectoryExplorer);

@@ -29,6 +29,7 @@
 #include "support/FtpServers.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uTreeViewEx.h"
+#include "ui/dialogs/uDoubleInputBox.h"
 
 namespace {
 
@@ -230,4 +231,121 @@ TEST_F(FTPPanel, TheLayoutPlacesTheExplorersAndTheButtonsFollowIt) {
     delete Panel;
     Panel = nullptr;
   }
+}
+
+TEST_F(FTPPanel, FoldersAreMadeRenamedAndRemovedOnBothSides) {
+  const QString Data = Folder.path() + QStringLiteral("/data");
+  ASSERT_TRUE(QDir().mkpath(Data));
+  const QByteArray SavedDataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(Data));
+  TPyftpdlibServer Server(Folder.path());
+  Server.SetWritable(true);
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  MakePanel();
+  ASSERT_TRUE(Panel->OpenURI(QStringLiteral("ftp://user:secret@127.0.0.1:%1").arg(Server.Port()), true));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  OpenLocal(1);
+
+  const auto Answer = [](const QString& aName) {
+    return std::make_unique<TRunnerScope>([aName](TCustomForm& aForm) {
+      auto* Box = dynamic_cast<TDoubleInputBox*>(&aForm);
+      ASSERT_NE(Box, nullptr);
+      Box->Edit1->SetText(aName);
+      Box->OkBtnClick(Box->OkBtn);
+    });
+  };
+  const auto Child = [](TDirectoryExplorer& aExplorer, const QString& aName) {
+    const TTreeNode* Node = aExplorer.FoldersTv()->Selected();
+    for (int I = 0; Node != nullptr && I < Node->Count(); ++I)
+      if (Node->Item(I)->Text() == aName) return static_cast<quint32>(Node->Item(I)->Data());
+    return NO_NODE_ID;
+  };
+  struct TSide {
+    TDirectoryExplorer* Explorer;
+    QString Disk;
+    quint32 Top;
+  };
+  const TSide Sides[] = {{Panel->RemoteExplorer(), Server.Root(), 0},
+                         {Panel->LocalExplorer(), Source, LOCAL_DRIVE_ID_BASE + 1}};
+  for (const TSide& Side : Sides) {
+    SCOPED_TRACE(Side.Disk.toStdString());
+    TDirectoryExplorer& Explorer = *Side.Explorer;
+    Explorer.SelectFolder(Side.Top);
+    Explorer.EnableComponents();
+    {
+      const auto Runner = Answer(QStringLiteral("made"));
+      Explorer.FAddFolderBtn->Click();
+      ASSERT_TRUE(Idle());
+    }
+    ASSERT_TRUE(QFileInfo(Side.Disk + QStringLiteral("/made")).isDir());
+    Explorer.SelectFolder(Side.Top);
+    const quint32 Made = Child(Explorer, QStringLiteral("made"));
+    ASSERT_NE(Made, NO_NODE_ID);
+    Explorer.SelectFolder(Made);
+    Explorer.EnableComponents();
+    {
+      const auto Runner = Answer(QStringLiteral("renamed"));
+      Explorer.FRenameFolderBtn->Click();
+      ASSERT_TRUE(Idle());
+    }
+    EXPECT_FALSE(QFileInfo::exists(Side.Disk + QStringLiteral("/made")));
+    ASSERT_TRUE(QFileInfo(Side.Disk + QStringLiteral("/renamed")).isDir());
+    Explorer.SelectFolder(Side.Top);
+    const quint32 Renamed = Child(Explorer, QStringLiteral("renamed"));
+    ASSERT_NE(Renamed, NO_NODE_ID);
+    Explorer.SelectFolder(Renamed);
+    Explorer.EnableComponents();
+    Service->BoxAnswer = TMessageBoxResult::Yes;
+    Explorer.FDeleteFolderBtn->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_FALSE(QFileInfo::exists(Side.Disk + QStringLiteral("/renamed")));
+    EXPECT_EQ(Explorer.SelectedID(), Side.Top);
+  }
+  EXPECT_TRUE(QFileInfo(Data + QStringLiteral("/Trash/files/renamed")).isDir()) << "the local one went to the trash";
+  for (const auto& Box : Service->Boxes) EXPECT_NE(Box.Title, QStringLiteral("Network error")) << Box.Text.toStdString();
+  delete Panel;
+  Panel = nullptr;
+  if (SavedDataHome.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", SavedDataHome);
+}
+
+TEST_F(FTPPanel, AFailedFileEmptiesTheListAndTellsHowManyFailed) {
+  TPyftpdlibServer Server(Folder.path());
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  WriteFile(Server.Root() + QStringLiteral("/kept.txt"), "kept");
+  WriteFile(Server.Root() + QStringLiteral("/gone.txt"), "gone");
+  MakePanel();
+  // Without a batch the list opens no menu.
+  EXPECT_FALSE(Panel->QueueMouseUp(5, 5));
+  ASSERT_TRUE(Panel->OpenURI(QStringLiteral("ftp://user:secret@127.0.0.1:%1").arg(Server.Port()), true));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  OpenLocal(2);
+  SelectAllFiles(*Panel->RemoteExplorer());
+  // Gone from the server after it was listed: that one file fails.
+  ASSERT_TRUE(QFile::remove(Server.Root() + QStringLiteral("/gone.txt")));
+  Panel->DownloadBtnClick();
+  ASSERT_EQ(Panel->QueueLb()->Count(), 2);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->QueueLb()->Count(), 0);
+  EXPECT_EQ(Panel->Batch().Count(), 0);
+  EXPECT_TRUE(QFile::exists(Target + QStringLiteral("/kept.txt")));
+  ASSERT_EQ(Service->Boxes.size(), 1u);
+  EXPECT_EQ(Service->Boxes[0].Title, QStringLiteral("Network error"));
+  EXPECT_TRUE(Service->Boxes[0].Text.startsWith(QStringLiteral("There was an error downloading the files.")));
+  EXPECT_TRUE(Service->Boxes[0].Text.endsWith(QStringLiteral("1 of 2 files failed."))) << Service->Boxes[0].Text.toStdString();
+  EXPECT_EQ(Panel->Tasks(), 0u);
+
+  // The connection's notice empties a batch that is still there.
+  TSelectedFileInfo Item;
+  Item.Name = QStringLiteral("x");
+  Panel->Batch().Start({Item}, 1);
+  Panel->QueueLb()->SetCount(1);
+  Panel->QueueLb()->SetItemIndex(0);
+  Panel->Perform(FTP_CONNECTED_MSG, 0, 0);
+  EXPECT_EQ(Panel->QueueLb()->Count(), 0);
+  EXPECT_EQ(Panel->Batch().Count(), 0);
 }
