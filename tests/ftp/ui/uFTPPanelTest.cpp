@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "DialogTestSupport.h"
+#include "bookmarks/uFTPBookmark.h"
 #include "ManagerTestDoubles.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "ftp/uFTPMessages.h"
@@ -26,7 +27,9 @@
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
 #include "storage/core/StorageTestSupport.h"
+#include "foundation/uCertificates.h"
 #include "support/FtpServers.h"
+#include "support/TestCertificates.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
@@ -348,4 +351,65 @@ TEST_F(FTPPanel, AFailedFileEmptiesTheListAndTellsHowManyFailed) {
   Panel->Perform(FTP_CONNECTED_MSG, 0, 0);
   EXPECT_EQ(Panel->QueueLb()->Count(), 0);
   EXPECT_EQ(Panel->Batch().Count(), 0);
+}
+
+namespace {
+
+// The test root, trusted by the program's own store for this run.
+const TTestCertificateSet& Certificates() {
+  static QTemporaryDir Folder;
+  static TTestCertificateSet* Set = [] {
+    auto* Made = new TTestCertificateSet;
+    if (WriteTestCertificateSet(Folder.path(), QStringLiteral("127.0.0.1"), *Made))
+      static_cast<void>(AddUserTrustedRoot(Made->Root->Cert.get()));
+    return Made;
+  }();
+  return *Set;
+}
+
+}  // namespace
+
+TEST_F(FTPPanel, ASavedSiteConnectsOverTlsAndABadCertificateIsRefusedThroughTheQuestion) {
+  struct TCase {
+    const char* Label;
+    const TServerIdentityFiles* Identity;
+    bool Connects;
+  };
+  const TTestCertificateSet& Set = Certificates();
+  ASSERT_NE(Set.Root, nullptr);
+  for (const TCase& Case : {TCase{"good", &Set.Good, true}, TCase{"expired", &Set.Expired, false}}) {
+    SCOPED_TRACE(Case.Label);
+    QTemporaryDir ServerFolder;
+    TVsftpdServer Server(ServerFolder.path());
+    Server.SetTls(Case.Identity->CertFile, Case.Identity->KeyFile, false);
+    ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+    WriteFile(Server.Root() + QStringLiteral("/readme.txt"), "hello");
+    Service->Boxes.clear();
+    Service->BoxAnswer = TMessageBoxResult::No;
+    MakePanel();
+    TFTPBookmark Site;
+    Site.SetName(QStringLiteral("Test site"));
+    Site.SetHost(QStringLiteral("127.0.0.1"));
+    Site.SetPort(Server.Port());
+    Site.SetUsername(QStringLiteral("anonymous"));
+    Site.SetPassword(QStringLiteral("guest@example.invalid"));
+    Site.SetUseTLS(FTP_TLS_EXPLICIT);
+    Site.SetDataPortProtection(1);
+    ASSERT_TRUE(Panel->ConnectToBookmark(Site));
+    ASSERT_TRUE(RunQtUntil([&] { return Panel->Tasks() == 0; }, kPatienceMs));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Panel->RemoteExplorer()->Connected(), Case.Connects);
+    if (Case.Connects) {
+      EXPECT_TRUE(Service->Boxes.empty());
+      EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("Test site (127.0.0.1)"));
+      EXPECT_EQ(FileNames(*Panel->RemoteExplorer()), QStringList{QStringLiteral("readme.txt")});
+    } else {
+      // The certificate question, answered No, then the failed connect.
+      ASSERT_EQ(Service->Boxes.size(), 2u);
+      EXPECT_EQ(Service->Boxes[1].Text.section(QStringLiteral("\r\n"), 0, 0),
+                QStringLiteral("There was an error connecting to the server."));
+    }
+    delete Panel;
+    Panel = nullptr;
+  }
 }
