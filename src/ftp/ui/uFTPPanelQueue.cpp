@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/uByteSizes.h"
-#include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uEventThread.h"
 #include "ftp/uFTPMessages.h"
@@ -224,7 +223,7 @@ void TFTPPanel::TransferDone(bool aUpload, bool aSuccess, int aFailures) {
 QStringList TFTPPanel::RowTexts(int aIndex) {
   TSelectedFileInfo Item;
   if (!FBatch.Item(aIndex, Item)) return {};
-  const double Now = NowUTC();
+  const double Now = FBatch.Now();
   return {Item.Name,
           QString::number(TransferPercent(Item)) + u'%',
           BytesToStr(Item.WorkCount, true),

@@ -34,6 +34,10 @@ QString TransferLastColumnText(const TSelectedFileInfo& aItem, double aNow);
 class TFTPTransferBatch {
  public:
   explicit TFTPTransferBatch(TUtcClock aClock);
+  // The clock's time; the list's texts are computed at it.
+  double Now() const { return FClock(); }
+  // Before the first batch only (the thread reads the clock).
+  void SetClock(TUtcClock aClock) { FClock = std::move(aClock); }
 
   // Main thread: a new batch replaces the old one; Clear empties it.
   void Start(const TSelectedFileInfoArray& aItems, quint32 aBatchID);
@@ -61,7 +65,7 @@ class TFTPTransferBatch {
   // RequestCS held; the last item of that ID (later items win), else nullptr.
   TSelectedFileInfo* FindID(quint32 aFileID);
 
-  const TUtcClock FClock;
+  TUtcClock FClock;
   mutable TCriticalSectionWrapper RequestCS;
   TSelectedFileInfoArray FSelectedFiles;  // under RequestCS
   quint32 FFileID = 0xFFFFFFFF;            // under RequestCS

@@ -28,7 +28,12 @@
 #include "service/manager/uManagerMessages.h"
 #include "storage/core/StorageTestSupport.h"
 #include "foundation/uCertificates.h"
+#include "ftp/ui/FtpUiTestSupport.h"
+#include "support/FakeClock.h"
 #include "support/FtpServers.h"
+#include "support/IconPackages.h"
+#include "support/TestSystemFolders.h"
+#include "ui/controls/uImgLibrary.h"
 #include "support/TestCertificates.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uTreeViewEx.h"
@@ -127,8 +132,23 @@ TEST_F(FTPPanel, AnAddressOpensItsFolderAndBatchesGoBothWays) {
   ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
   ASSERT_TRUE(QDir().mkpath(Server.Root() + QStringLiteral("/pub")));
   const QStringList Names{"a.txt", "b.bin", "c.dat"};
+  // The first file is large, so that the thread is still on it when the last is cancelled.
   for (int I = 0; I < Names.size(); ++I)
-    WriteFile(Source + u'/' + Names[I], QByteArray(1000 * (I + 1) + 7, static_cast<char>('a' + I)));
+    WriteFile(Source + u'/' + Names[I], QByteArray(I == 0 ? 32 * 1024 * 1024 : 1000 * I + 7, static_cast<char>('a' + I)));
+  // The icon library, for the buttons of the tab's picture.
+  TTempSystemFolders SystemFolders;
+  ASSERT_TRUE(SystemFolders.IsValid());
+  SetResourceReader(&BuiltInIconPackage);
+  CreateGlobalImgLibrary();
+  struct TLibraryScope {
+    TFTPPanel*& Panel;
+    ~TLibraryScope() {
+      delete Panel;
+      Panel = nullptr;
+      DestroyGlobalImgLibrary();
+      SetResourceReader(nullptr);
+    }
+  } Library{Panel};
   MakePanel();
   EXPECT_EQ(Panel->GetTabCaption(0), QString());
 
@@ -157,19 +177,21 @@ TEST_F(FTPPanel, AnAddressOpensItsFolderAndBatchesGoBothWays) {
   for (const QString& Name : Names)
     EXPECT_EQ(Sha256Of(Server.Root() + QStringLiteral("/pub/") + Name), Sha256Of(Source + u'/' + Name)) << Name.toStdString();
   EXPECT_EQ(FileNames(*Panel->RemoteExplorer()), Names);
+  if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+    // The documentation's picture of the tab; the root's caption is the machine's name.
+    Pump(50);
+    ASSERT_TRUE(Panel->Widget()->grab().toImage().save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/ftp-tab.png")));
+  }
 
   // Download into the target drive, with the last item cancelled while it waits.
   OpenLocal(2);
   SelectAllFiles(*Panel->RemoteExplorer());
   ASSERT_TRUE(Panel->CanTransferFiles());
-  // The batch is built and posted at once; the thread has not started when the
-  // main thread cancels, since it runs only after this handler returns.
   Panel->DownloadBtnClick();
   ASSERT_EQ(Panel->Batch().Count(), 3);
   Panel->QueueLb()->SetSelected(2, true);
   Panel->CancelSelectedFiles();
   EXPECT_EQ(Panel->RowTexts(2).value(5), QStringLiteral("Canceled"));
-  EXPECT_EQ(Panel->RowTexts(0).value(5), QStringLiteral("Waiting"));
   ASSERT_TRUE(Idle());
   EXPECT_EQ(Panel->QueueLb()->Count(), 0);
   EXPECT_TRUE(Service->Boxes.empty());
@@ -412,4 +434,39 @@ TEST_F(FTPPanel, ASavedSiteConnectsOverTlsAndABadCertificateIsRefusedThroughTheQ
     delete Panel;
     Panel = nullptr;
   }
+}
+
+TEST_F(FTPPanel, RowsShowTheirStatusWithTheBarAndThePercentageInverted) {
+  MakePanel();
+  const TFakeClock Clock;
+  Panel->Batch().SetClock(Clock.Function());
+  UseFixedFont(Panel->QueueLb()->Font());
+  UseFixedFont(Panel->QueueHC()->Font());
+  const auto Item = [&](const char* aName, quint8 aStatus, qint64 aSize, qint64 aWork, double aSeconds) {
+    TSelectedFileInfo Result;
+    Result.Name = QString::fromLatin1(aName);
+    Result.Status = aStatus;
+    Result.Size = aSize;
+    Result.WorkCount = aWork;
+    Result.StartDT = Clock.Now() - aSeconds * TFakeClock::kSecond;
+    return Result;
+  };
+  Panel->Batch().Start({Item("empty.txt", TRANSFER_WAITING, 0, 0, 0),
+                        Item("half.iso", TRANSFER_RUNNING, 3 * 1024 * 1024, 1536 * 1024, 2),
+                        Item("done.bin", TRANSFER_FINISHED, 4096, 4096, 0),
+                        Item("broken.dat", TRANSFER_ERROR, 1000, 300, 0),
+                        Item("skipped.png", TRANSFER_CANCELLED, 2048, 0, 0)},
+                       1);
+  Panel->QueueLb()->SetCount(5);
+  EXPECT_EQ(Panel->RowTexts(0), (QStringList{"empty.txt", "0%", "0 B", "0 B", "", "Waiting"}));
+  EXPECT_EQ(Panel->RowTexts(1),
+            (QStringList{"half.iso", "50%", "1.50 MiB", "3.00 MiB", "768.00 KiB/s", "00:00:02"}));
+  EXPECT_EQ(Panel->RowTexts(2), (QStringList{"done.bin", "100%", "4.00 KiB", "4.00 KiB", "", "Finished"}));
+  EXPECT_EQ(Panel->RowTexts(3).value(5), QStringLiteral("Error"));
+  EXPECT_EQ(Panel->RowTexts(4).value(5), QStringLiteral("Canceled"));
+  Pump(50);
+  TWinControl* Lower = Panel->QueueLb()->Parent();
+  ExpectLikePicture(Lower->Widget()->grab().toImage(), "ftp-transfer-rows.png");
+  Panel->Batch().Clear();
+  Panel->QueueLb()->SetCount(0);
 }
