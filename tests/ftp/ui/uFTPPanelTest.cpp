@@ -17,6 +17,7 @@
 #include "ManagerTestDoubles.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "ftp/uFTPMessages.h"
+#include "ftp/uFTPThread.h"
 #include "ftp/ui/uFTPTransferList.h"
 #include "ftp/ui/uFileEnumerator.h"
 #include "ftp/ui/uLocalDirectoryExplorer.h"
@@ -24,6 +25,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ListControls.h"
+#include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
 #include "storage/core/StorageTestSupport.h"
@@ -469,4 +471,16 @@ TEST_F(FTPPanel, RowsShowTheirStatusWithTheBarAndThePercentageInverted) {
   ExpectLikePicture(Lower->Widget()->grab().toImage(), "ftp-transfer-rows.png");
   Panel->Batch().Clear();
   Panel->QueueLb()->SetCount(0);
+}
+
+TEST_F(FTPPanel, ACommandThatCannotBePostedLeavesTheTabIdle) {
+  MakePanel();
+  // The connection thread's queue goes away under the tab.
+  ASSERT_TRUE(win::PostThreadMessage(Panel->Thread()->ThreadID(), win::WM_QUIT, 0, 0));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->Thread()->Finished(); }, kPatienceMs));
+  EXPECT_TRUE(Panel->OpenURI(QStringLiteral("ftp://127.0.0.1:2/"), true));
+  Pump(100);
+  EXPECT_EQ(Panel->Tasks(), 0u);
+  EXPECT_EQ(Panel->Status(), kPanelStatusIdle);
+  EXPECT_FALSE(Panel->RemoteExplorer()->BusyParent());
 }
