@@ -32,6 +32,7 @@
 #include "foundation/uCertificates.h"
 #include "ftp/ui/FtpUiTestSupport.h"
 #include "support/FakeClock.h"
+#include "support/FakeFtpPanelDialogs.h"
 #include "support/FtpServers.h"
 #include "support/IconPackages.h"
 #include "support/TestSystemFolders.h"
@@ -483,4 +484,41 @@ TEST_F(FTPPanel, ACommandThatCannotBePostedLeavesTheTabIdle) {
   EXPECT_EQ(Panel->Tasks(), 0u);
   EXPECT_EQ(Panel->Status(), kPanelStatusIdle);
   EXPECT_FALSE(Panel->RemoteExplorer()->BusyParent());
+}
+
+TEST_F(FTPPanel, TheConnectButtonConnectsWithTheDialogsProfile) {
+  TFakeFtpPanelDialogs Dialogs;
+  TPyftpdlibServer Server(Folder.path());
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  MakePanel();
+  // Cancelled: nothing happens.
+  Panel->RemoteExplorer()->ConnectBtn()->Click();
+  EXPECT_EQ(Dialogs.ConnectDialogs, 1);
+  EXPECT_EQ(Dialogs.Shown.Username(), QStringLiteral("anonymous")) << "the tab's profile, anonymous at first";
+  EXPECT_EQ(Dialogs.Shown.Password(), QStringLiteral("guest@example.invalid"));
+  EXPECT_TRUE(Dialogs.ShownEditing);
+  EXPECT_FALSE(Dialogs.ShownWithName);
+  EXPECT_EQ(Panel->Tasks(), 0u);
+  EXPECT_FALSE(Panel->RemoteExplorer()->Connected());
+
+  Dialogs.Answer = std::make_unique<TFTPBookmark>();
+  Dialogs.Answer->SetHost(QStringLiteral("127.0.0.1"));
+  Dialogs.Answer->SetPort(Server.Port());
+  Dialogs.Answer->SetUsername(QStringLiteral("user"));
+  Dialogs.Answer->SetPassword(QStringLiteral("secret"));
+  Panel->RemoteExplorer()->ConnectBtn()->Click();
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Service->Boxes.empty());
+  EXPECT_TRUE(Panel->RemoteExplorer()->SelectedIsRoot());
+
+  // The bookmark explorer opens below the bookmarks button, in the tab's coordinates.
+  Panel->RemoteExplorer()->BookmarksBtn()->Click();
+  ASSERT_EQ(Dialogs.ExplorerShownAt.size(), 1u);
+  const QPoint Below = Panel->RemoteExplorer()->BookmarksPt();
+  EXPECT_EQ(Dialogs.ExplorerShownAt[0], Below + QPoint(Panel->RemoteExplorer()->Left() + Panel->RemotePnl()->Left() +
+                                                           Panel->UpperPnl()->Left(),
+                                                       Panel->RemoteExplorer()->Top() + Panel->RemotePnl()->Top() +
+                                                           Panel->UpperPnl()->Top()));
+  EXPECT_GT(Dialogs.Hidden, 0) << "requests hide it";
 }
