@@ -1,0 +1,220 @@
+#include "ftp/ui/uFTPConfigDlg.h"
+
+#include <exception>
+#include <memory>
+
+#include "foundation/uMessageBoxes.h"
+#include "i18n/uTranslations.h"
+#include "platform/vcl/Application.h"
+#include "service/manager/uDownloadManager.h"
+#include "storage/core/uMessageNumbers.h"
+#include "ui/controls/uUiLog.h"
+#include "ui/tabs/uGenericTabHeader.h"
+
+namespace {
+
+constexpr int kSlotCaption = 1022;
+constexpr int kSlotKeepTray = 2019;
+constexpr int kSlotGeneral = 780;
+constexpr int kSlotDefaultPrograms = 1255;
+constexpr int kSlotProgramAccess = 1254;
+constexpr int kSlotDataBase = 782;
+constexpr int kSlotIntegrityCheck = 790;
+constexpr int kSlotInterface = 823;
+constexpr int kSlotLayout = 824;
+constexpr int kSlotRemoteFolders = 479;
+constexpr int kSlotLocalFolders = 478;
+constexpr int kSlotOk = 187;
+constexpr int kSlotCancel = 186;
+constexpr int kSlotCheckPassed = 24;
+constexpr int kSlotCheckFailed = 25;
+constexpr int kTabWidth = 124;
+constexpr int kTabHeight = 26;
+
+QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
+
+}  // namespace
+
+TFTPConfigDlg::TFTPConfigDlg(TComponent* AOwner) : TChildFormEx(AOwner) {
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(biSystemMenu | biMinimize);
+  SetPosition(poScreenCenter);
+  SetColor(clBtnFace);
+  SetClientWidth(611);
+  SetClientHeight(344);
+
+  ButtonPnl = TComponent::CreateOwned<TPanel>(*this);
+  ButtonPnl->SetParent(this);
+  ButtonPnl->SetShowCaption(false);
+  ButtonPnl->SetParentColor(true);
+  ButtonPnl->SetHeight(34);
+  ButtonPnl->SetAlign(alBottom);
+  ButtonPnl->SetPadding(TPadding{8, 4, 8, 5});
+  CancelBtn = TComponent::CreateOwned<TButton>(*this);
+  CancelBtn->SetParent(ButtonPnl);
+  CancelBtn->SetWidth(75);
+  CancelBtn->SetAlign(alRight);
+  CancelBtn->SetCancel(true);
+  CancelBtn->SetModalResult(mrCancel);
+  OKBtn = TComponent::CreateOwned<TButton>(*this);
+  OKBtn->SetParent(ButtonPnl);
+  OKBtn->SetWidth(75);
+  OKBtn->SetAlign(alRight);
+  OKBtn->SetMargins(TMargins{0, 0, 8, 0});
+  OKBtn->SetAlignWithMargins(true);
+  OKBtn->SetDefault(true);
+  OKBtn->SetModalResult(mrOk);
+  OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
+
+  GenericTabHeader1 = TComponent::CreateOwned<TGenericTabHeader>(*this);
+  GenericTabHeader1->SetParent(this);
+  GenericTabHeader1->SetTabPosition(tpLeft);
+  GenericTabHeader1->SetTabWidth(180);
+  GenericTabHeader1->SetTabHeight(kTabHeight);
+  GenericTabHeader1->SetAlign(alLeft);
+  GenericTabHeader1->SetWidth(kTabWidth);
+  GenericTabHeader1->SetAllowTabClose(false);
+  GenericTabHeader1->SetAllowTabAdd(false);
+  GenericTabHeader1->SetAllowTabClosing(false);
+  GenericTabHeader1->SetHasMenu(false);
+  GenericTabBody1 = TComponent::CreateOwned<TGenericTabBody>(*this);
+  GenericTabBody1->SetParent(this);
+  GenericTabBody1->SetAlign(alClient);
+  GenericTabBody1->SetTabHeader(GenericTabHeader1);
+  GenericTabHeader1->SetTabBody(GenericTabBody1);
+  GenericTabBody1->AfterCreation();
+  GenericTabHeader1->AfterCreation();
+  const auto AddTab = [this]() -> TGenericTabPage* {
+    int PageID = -1;
+    int PageIndex = -1;
+    if (!GenericTabHeader1->AddPageType(0, false, PageID, PageIndex, QString(), 0, false)) return nullptr;
+    int ListIndex = -1;
+    return dynamic_cast<TGenericTabPage*>(GenericTabBody1->SearchPageID(PageID, ListIndex));
+  };
+  GeneralTp = AddTab();
+  DataBaseTp = AddTab();
+  InterfaceTp = AddTab();
+  const auto AddButton = [this](TWinControl* aParent, int aTop, int aWidth) {
+    auto* Button = TComponent::CreateOwned<TButton>(*this);
+    Button->SetParent(aParent);
+    Button->SetBounds(16, aTop, aWidth, 25);
+    return Button;
+  };
+
+  DefaultProgramsBtn = AddButton(GeneralTp, 16, 300);
+  SPADBtn = AddButton(GeneralTp, 48, 300);
+  // Both open windows of another desktop system.
+  DefaultProgramsBtn->SetVisible(false);
+  SPADBtn->SetVisible(false);
+  KeepTrayBarIconRunningChk = TComponent::CreateOwned<TCheckBox>(*this);
+  KeepTrayBarIconRunningChk->SetParent(GeneralTp);
+  KeepTrayBarIconRunningChk->SetBounds(16, 16, 400, 20);
+
+  CheckBtn = AddButton(DataBaseTp, 16, 160);
+  CheckBtn->OnClick = [this](TObject* Sender) { CheckBtnClick(Sender); };
+
+  LayoutLbl = TComponent::CreateOwned<TLabel>(*this);
+  LayoutLbl->SetParent(InterfaceTp);
+  LayoutLbl->SetLeft(16);
+  LayoutLbl->SetTop(19);
+  LayoutRg = TComponent::CreateOwned<TComboBox>(*this);
+  LayoutRg->SetParent(InterfaceTp);
+  LayoutRg->SetStyle(csDropDownList);
+  LayoutRg->SetBounds(180, 16, 260, 22);
+
+  GenericTabHeader1->ShowPageIndex(0);
+  UpdateTranslation();
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnCloseQuery = [this](TObject*, bool& CanClose) {
+    // The check's answer comes to this window: it stays until then.
+    CanClose = !FChecking;
+  };
+}
+
+void TFTPConfigDlg::UpdateTranslation() {
+  SetCaption(T(kSlotCaption));
+  KeepTrayBarIconRunningChk->SetCaption(T(kSlotKeepTray));
+  DefaultProgramsBtn->SetCaption(T(kSlotDefaultPrograms));
+  SPADBtn->SetCaption(T(kSlotProgramAccess));
+  CheckBtn->SetCaption(T(kSlotIntegrityCheck));
+  LayoutLbl->SetCaption(T(kSlotLayout));
+  const std::pair<TGenericTabPage*, int> Pages[] = {
+      {GeneralTp, kSlotGeneral}, {DataBaseTp, kSlotDataBase}, {InterfaceTp, kSlotInterface}};
+  for (const auto& [Page, Slot] : Pages)
+    if (Page != nullptr) Page->SetTabCaption(T(Slot));
+  const int Selected = LayoutRg->ItemIndex();
+  const QString Separator = QStringLiteral(" / ");
+  LayoutRg->ClearItems();
+  LayoutRg->AddItem(T(kSlotRemoteFolders) + Separator + T(kSlotLocalFolders));
+  LayoutRg->AddItem(T(kSlotLocalFolders) + Separator + T(kSlotRemoteFolders));
+  LayoutRg->SetItemIndex(Selected);
+  OKBtn->SetCaption(T(kSlotOk));
+  CancelBtn->SetCaption(T(kSlotCancel));
+}
+
+int TFTPConfigDlg::SelectedPageIndex() const { return GenericTabHeader1->LastSelectIdx(); }
+
+void TFTPConfigDlg::FormShow(TObject*) {
+  if (FDownloadManager == nullptr) return;
+  LayoutRg->SetItemIndex(FDownloadManager->FTPLayout() == 1 ? 1 : 0);
+  KeepTrayBarIconRunningChk->SetChecked(FDownloadManager->KeepTrayBarIconRunning());
+}
+
+void TFTPConfigDlg::OKBtnClick(TObject*) {
+  if (FDownloadManager == nullptr) return;
+  FDownloadManager->SetFTPLayout(LayoutRg->ItemIndex() == 1 ? 1 : 0);
+  FDownloadManager->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
+}
+
+void TFTPConfigDlg::EnableControls(bool aValue) {
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{GenericTabHeader1, GenericTabBody1, ButtonPnl})
+    Control->SetEnabled(aValue);
+}
+
+void TFTPConfigDlg::CheckBtnClick(TObject*) {
+  if (FDownloadManager == nullptr) return;
+  EnableControls(false);
+  FChecking = true;
+  SetScreenCursor(crAppStart);
+  FDownloadManager->FTPBookmark_FullCheck(Handle());
+}
+
+void TFTPConfigDlg::CheckDone(bool aPassed) {
+  if (aPassed)
+    ShowInfoMessage(Handle(), Caption(), T(kSlotCheckPassed));
+  else
+    ShowErrorMessage(Handle(), Caption(), T(kSlotCheckFailed));
+  FChecking = false;
+  EnableControls(true);
+  SetScreenCursor(crDefault);
+}
+
+void TFTPConfigDlg::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg == DB_CHECK_DONE_MSG) {
+    CheckDone(aMessage.WParam != 0);
+    return;
+  }
+  TChildFormEx::WndProc(aMessage);
+}
+
+bool TFTPConfigDlgViewer::Execute(TCustomForm* aOwner, TDownloadManager* aManager) {
+  try {
+    TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
+                                          : (Application() ? Application()->MainForm() : nullptr);
+    auto Dialog = std::make_unique<TFTPConfigDlg>(Owner);
+    Dialog->AfterConstruction();
+    FConfigDlg = Dialog.get();
+    Dialog->SetViewer(this);
+    Dialog->SetDownloadManager(aManager);
+    Dialog->SetPopupParent(aOwner);
+    Dialog->UpdateTranslation();
+    Dialog->AfterCreation();
+    const bool Confirmed = Dialog->ShowModal() == mrOk;
+    FConfigDlg = nullptr;
+    return Confirmed;
+  } catch (const std::exception& E) {
+    qCWarning(lcUi) << "the FTP settings dialog failed:" << E.what();
+  }
+  FConfigDlg = nullptr;
+  return false;
+}

@@ -1,0 +1,524 @@
+// The FTP tab's panel with its real connection thread against pyftpdlib on
+// loopback: an address with user and password opening its start folder,
+// uploads and downloads as batches with a cancelled item, folders made,
+// renamed and removed on the server, the layouts, stale folder answers and the
+// tab's address.
+#include "ftp/ui/uFTPPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "DialogTestSupport.h"
+#include "bookmarks/uFTPBookmark.h"
+#include "ManagerTestDoubles.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "ftp/uFTPMessages.h"
+#include "ftp/uFTPThread.h"
+#include "ftp/ui/uFTPTransferList.h"
+#include "ftp/ui/uFileEnumerator.h"
+#include "ftp/ui/uLocalDirectoryExplorer.h"
+#include "ftp/ui/uRemoteDirectoryExplorer.h"
+#include "i18n/uTranslations.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ListControls.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerMessages.h"
+#include "storage/core/StorageTestSupport.h"
+#include "foundation/uCertificates.h"
+#include "ftp/ui/FtpUiTestSupport.h"
+#include "support/FakeClock.h"
+#include "support/FakeFtpPanelDialogs.h"
+#include "support/FtpServers.h"
+#include "support/IconPackages.h"
+#include "support/TestSystemFolders.h"
+#include "ui/controls/uImgLibrary.h"
+#include "support/TestCertificates.h"
+#include "ui/controls/uListBoxEx.h"
+#include "ui/controls/uTreeViewEx.h"
+#include "ui/dialogs/uDoubleInputBox.h"
+
+namespace {
+
+constexpr int kPatienceMs = 20000;
+
+QByteArray Sha256Of(const QString& aPath) {
+  QFile File(aPath);
+  if (!File.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256);
+}
+
+void WriteFile(const QString& aPath, const QByteArray& aData) {
+  QFile File(aPath);
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write(aData);
+}
+
+class FTPPanel : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+    GlobalTranslations().DefaultEnglishValues();
+    Manager = std::make_unique<TDownloadManager>(&Owner);
+    Main.Form->Manager = Manager.get();
+    // Start-up ends without the database threads, so that settings can change.
+    for (unsigned Bit = 1; Bit <= DM_STATUS_ALL_READY; Bit <<= 1) Manager->NextStatus(Bit, true);
+    ASSERT_TRUE(RunQtUntil([&] { return Manager->Status() == DM_STATUS_RUNNING; }, kPatienceMs));
+    Source = Folder.path() + QStringLiteral("/source");
+    Target = Folder.path() + QStringLiteral("/target");
+    ASSERT_TRUE(QDir().mkpath(Source));
+    ASSERT_TRUE(QDir().mkpath(Target));
+  }
+  void TearDown() override {
+    delete Panel;
+    Panel = nullptr;
+  }
+  void MakePanel(int aLayout = 0) {
+    Manager->SetFTPLayout(aLayout);
+    Panel = new TFTPPanel(Main.Form.get());
+    Panel->SetParent(Main.Form.get());
+    Panel->SetBounds(0, 0, 1000, 700);
+    Panel->SetDownloadManager(Manager.get());
+    Panel->SetLocalDriveSource([this] {
+      return QList<TLocalDrive>{{QStringLiteral("Source"), Source + u'/'}, {QStringLiteral("Target"), Target + u'/'}};
+    });
+    Panel->AfterCreation();
+    Main.Form->Show();
+    ASSERT_TRUE(RunQtUntil([&] { return !Panel->Initializing(); }, kPatienceMs));
+  }
+  bool Idle() {
+    return RunQtUntil(
+        [&] {
+          return Panel->Tasks() == 0 && Panel->RemoteExplorer()->Status() == EXPLORER_STATUS_IDLE &&
+                 Panel->LocalExplorer()->Status() == EXPLORER_STATUS_IDLE;
+        },
+        kPatienceMs);
+  }
+  // Selects a local drive (1 source, 2 target) and waits for its listing.
+  void OpenLocal(int aDrive) {
+    Panel->LocalExplorer()->SelectFolder(LOCAL_DRIVE_ID_BASE + static_cast<quint32>(aDrive));
+    Panel->LocalExplorer()->ClickFolders();
+    ASSERT_TRUE(Idle());
+  }
+  static void SelectAllFiles(TDirectoryExplorer& aExplorer) {
+    TListBoxEx* List = aExplorer.FilesEn()->List();
+    // The current row first: setting it selects that row alone.
+    if (List->Count() > 0) List->SetItemIndex(0);
+    for (int I = 0; I < List->Count(); ++I) List->SetSelected(I, true);
+  }
+  static QStringList FileNames(TDirectoryExplorer& aExplorer) {
+    QStringList Names;
+    for (int I = 0; I < aExplorer.FilesEn()->ListCount(); ++I) Names << aExplorer.FilesEn()->List()->ItemText(I);
+    Names.sort();
+    return Names;
+  }
+
+  QTemporaryDir Folder;
+  QString Source, Target;
+  TPrivateDataFolders Folders;
+  TMainFormScope Main;
+  TInstalledDialogService Service;
+  TMainModuleDouble Owner;
+  std::unique_ptr<TDownloadManager> Manager;
+  TFTPPanel* Panel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FTPPanel, AnAddressOpensItsFolderAndBatchesGoBothWays) {
+  TPyftpdlibServer Server(Folder.path());
+  Server.SetWritable(true);
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  ASSERT_TRUE(QDir().mkpath(Server.Root() + QStringLiteral("/pub")));
+  const QStringList Names{"a.txt", "b.bin", "c.dat"};
+  // The first file is large, so that the thread is still on it when the last is cancelled.
+  for (int I = 0; I < Names.size(); ++I)
+    WriteFile(Source + u'/' + Names[I], QByteArray(I == 0 ? 32 * 1024 * 1024 : 1000 * I + 7, static_cast<char>('a' + I)));
+  // The icon library, for the buttons of the tab's picture.
+  TTempSystemFolders SystemFolders;
+  ASSERT_TRUE(SystemFolders.IsValid());
+  SetResourceReader(&BuiltInIconPackage);
+  CreateGlobalImgLibrary();
+  struct TLibraryScope {
+    TFTPPanel*& Panel;
+    ~TLibraryScope() {
+      delete Panel;
+      Panel = nullptr;
+      DestroyGlobalImgLibrary();
+      SetResourceReader(nullptr);
+    }
+  } Library{Panel};
+  MakePanel();
+  EXPECT_EQ(Panel->GetTabCaption(0), QString());
+
+  ASSERT_TRUE(Panel->OpenURI(QStringLiteral("ftp://user:secret@127.0.0.1:%1/pub").arg(Server.Port()), true));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->RemoteExplorer()->SelectedFolderPath(), QStringLiteral("/pub"));
+  EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("127.0.0.1"));
+  const QStringList Log = Panel->LogLines();
+  EXPECT_TRUE(Log.contains(QStringLiteral("Connecting to the FTP server..."))) << Log.join(u'\n').toStdString();
+  EXPECT_TRUE(Log.contains(QStringLiteral("Connected")));
+  EXPECT_TRUE(Log.contains(QStringLiteral("0 Files (0 B)"))) << Log.join(u'|').toStdString();
+  // The tab's address names the user, never the password.
+  EXPECT_EQ(Panel->URI(), QStringLiteral("ftp://user@127.0.0.1:%1").arg(Server.Port()));
+  EXPECT_TRUE(Service->Boxes.empty());
+
+  // Upload: three files from the source drive into /pub.
+  OpenLocal(1);
+  SelectAllFiles(*Panel->LocalExplorer());
+  ASSERT_TRUE(Panel->CanTransferFiles());
+  Panel->UploadBtnClick();
+  EXPECT_EQ(Panel->QueueLb()->Count(), 3);
+  EXPECT_EQ(Panel->Batch().Count(), 3);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->QueueLb()->Count(), 0) << "emptied at the end";
+  for (const QString& Name : Names)
+    EXPECT_EQ(Sha256Of(Server.Root() + QStringLiteral("/pub/") + Name), Sha256Of(Source + u'/' + Name)) << Name.toStdString();
+  EXPECT_EQ(FileNames(*Panel->RemoteExplorer()), Names);
+  if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+    // The documentation's picture of the tab; the root's caption is the machine's name.
+    Pump(50);
+    ASSERT_TRUE(Panel->Widget()->grab().toImage().save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/ftp-tab.png")));
+  }
+
+  // Download into the target drive, with the last item cancelled while it waits.
+  OpenLocal(2);
+  SelectAllFiles(*Panel->RemoteExplorer());
+  ASSERT_TRUE(Panel->CanTransferFiles());
+  Panel->DownloadBtnClick();
+  ASSERT_EQ(Panel->Batch().Count(), 3);
+  Panel->QueueLb()->SetSelected(2, true);
+  Panel->CancelSelectedFiles();
+  EXPECT_EQ(Panel->RowTexts(2).value(5), QStringLiteral("Canceled"));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->QueueLb()->Count(), 0);
+  EXPECT_TRUE(Service->Boxes.empty());
+  for (const QString& Name : {Names[0], Names[1]})
+    EXPECT_EQ(Sha256Of(Target + u'/' + Name), Sha256Of(Source + u'/' + Name)) << Name.toStdString();
+  EXPECT_FALSE(QFile::exists(Target + u'/' + Names[2])) << "cancelled while waiting";
+}
+
+TEST_F(FTPPanel, QuickFolderClicksListTheLastAndARefusedStartFolderFallsBackToTheRoot) {
+  TPyftpdlibServer Server(Folder.path());
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  ASSERT_TRUE(QDir().mkpath(Server.Root() + QStringLiteral("/one")));
+  ASSERT_TRUE(QDir().mkpath(Server.Root() + QStringLiteral("/two")));
+  WriteFile(Server.Root() + QStringLiteral("/two/inside.txt"), "x");
+  MakePanel();
+  ASSERT_TRUE(Panel->OpenURI(QStringLiteral("ftp://user:secret@127.0.0.1:%1/missing/files").arg(Server.Port()), true));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Service->Boxes.empty()) << "no box for a refused start folder";
+  EXPECT_TRUE(Panel->RemoteExplorer()->SelectedIsRoot());
+  EXPECT_EQ(FileNames(*Panel->RemoteExplorer()), QStringList());
+
+  // Two clicks before the first answer: the last folder is listed, no box.
+  TRemoteDirectoryExplorer& Remote = *Panel->RemoteExplorer();
+  TTreeNode* Root = Remote.FoldersTv()->Items().GetFirstNode();
+  ASSERT_NE(Root, nullptr);
+  ASSERT_EQ(Root->Count(), 2);
+  const quint32 One = static_cast<quint32>(Root->Item(0)->Data());
+  const quint32 Two = static_cast<quint32>(Root->Item(1)->Data());
+  Remote.SelectFolder(One);
+  Remote.ClickFolders();
+  // The tab's own answer path: a second request while the first is still queued.
+  Remote.ResetStatus();
+  Remote.SelectFolder(Two);
+  Remote.ClickFolders();
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Service->Boxes.empty());
+  EXPECT_EQ(Remote.SelectedID(), Two);
+  EXPECT_EQ(FileNames(Remote), QStringList{QStringLiteral("inside.txt")});
+}
+
+TEST_F(FTPPanel, TheLayoutPlacesTheExplorersAndTheButtonsFollowIt) {
+  struct TCase {
+    int Created;
+    int Later;
+    bool RemoteLeft;
+    const char* UpperHint;
+  };
+  // A value other than 0 and 1 at creation builds the second arrangement; set
+  // later it leaves the arrangement as it was.
+  for (const TCase& Case : {TCase{0, 0, true, "Upload"}, TCase{1, 1, false, "Download"},
+                            TCase{2, 2, false, "Upload"}, TCase{0, 1, false, "Download"},
+                            TCase{1, 2, false, "Upload"}}) {
+    SCOPED_TRACE(testing::Message() << Case.Created << " then " << Case.Later);
+    MakePanel(Case.Created);
+    Manager->SetFTPLayout(Case.Later);
+    Panel->UpdateCfg();
+    EXPECT_EQ(Panel->RemotePnl()->Parent() == Panel->LeftPnl(), Case.RemoteLeft);
+    EXPECT_EQ(Panel->LocalExplorer()->Parent() == Panel->LeftPnl(), !Case.RemoteLeft);
+    EXPECT_EQ(Panel->UploadBtn()->Hint(), QString::fromLatin1(Case.UpperHint));
+    EXPECT_LT(Panel->UploadBtn()->Top(), Panel->DownloadBtn()->Top());
+    delete Panel;
+    Panel = nullptr;
+  }
+}
+
+TEST_F(FTPPanel, FoldersAreMadeRenamedAndRemovedOnBothSides) {
+  const QString Data = Folder.path() + QStringLiteral("/data");
+  ASSERT_TRUE(QDir().mkpath(Data));
+  const QByteArray SavedDataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(Data));
+  TPyftpdlibServer Server(Folder.path());
+  Server.SetWritable(true);
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  MakePanel();
+  ASSERT_TRUE(Panel->OpenURI(QStringLiteral("ftp://user:secret@127.0.0.1:%1").arg(Server.Port()), true));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  OpenLocal(1);
+
+  const auto Answer = [](const QString& aName) {
+    return std::make_unique<TRunnerScope>([aName](TCustomForm& aForm) {
+      auto* Box = dynamic_cast<TDoubleInputBox*>(&aForm);
+      ASSERT_NE(Box, nullptr);
+      Box->Edit1->SetText(aName);
+      Box->OkBtnClick(Box->OkBtn);
+    });
+  };
+  const auto Child = [](TDirectoryExplorer& aExplorer, const QString& aName) {
+    const TTreeNode* Node = aExplorer.FoldersTv()->Selected();
+    for (int I = 0; Node != nullptr && I < Node->Count(); ++I)
+      if (Node->Item(I)->Text() == aName) return static_cast<quint32>(Node->Item(I)->Data());
+    return NO_NODE_ID;
+  };
+  struct TSide {
+    TDirectoryExplorer* Explorer;
+    QString Disk;
+    quint32 Top;
+  };
+  const TSide Sides[] = {{Panel->RemoteExplorer(), Server.Root(), 0},
+                         {Panel->LocalExplorer(), Source, LOCAL_DRIVE_ID_BASE + 1}};
+  for (const TSide& Side : Sides) {
+    SCOPED_TRACE(Side.Disk.toStdString());
+    TDirectoryExplorer& Explorer = *Side.Explorer;
+    Explorer.SelectFolder(Side.Top);
+    Explorer.EnableComponents();
+    {
+      const auto Runner = Answer(QStringLiteral("made"));
+      Explorer.FAddFolderBtn->Click();
+      ASSERT_TRUE(Idle());
+    }
+    ASSERT_TRUE(QFileInfo(Side.Disk + QStringLiteral("/made")).isDir());
+    Explorer.SelectFolder(Side.Top);
+    const quint32 Made = Child(Explorer, QStringLiteral("made"));
+    ASSERT_NE(Made, NO_NODE_ID);
+    Explorer.SelectFolder(Made);
+    Explorer.EnableComponents();
+    {
+      const auto Runner = Answer(QStringLiteral("renamed"));
+      Explorer.FRenameFolderBtn->Click();
+      ASSERT_TRUE(Idle());
+    }
+    EXPECT_FALSE(QFileInfo::exists(Side.Disk + QStringLiteral("/made")));
+    ASSERT_TRUE(QFileInfo(Side.Disk + QStringLiteral("/renamed")).isDir());
+    Explorer.SelectFolder(Side.Top);
+    const quint32 Renamed = Child(Explorer, QStringLiteral("renamed"));
+    ASSERT_NE(Renamed, NO_NODE_ID);
+    Explorer.SelectFolder(Renamed);
+    Explorer.EnableComponents();
+    Service->BoxAnswer = TMessageBoxResult::Yes;
+    Explorer.FDeleteFolderBtn->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_FALSE(QFileInfo::exists(Side.Disk + QStringLiteral("/renamed")));
+    EXPECT_EQ(Explorer.SelectedID(), Side.Top);
+  }
+  EXPECT_TRUE(QFileInfo(Data + QStringLiteral("/Trash/files/renamed")).isDir()) << "the local one went to the trash";
+  for (const auto& Box : Service->Boxes) EXPECT_NE(Box.Title, QStringLiteral("Network error")) << Box.Text.toStdString();
+  delete Panel;
+  Panel = nullptr;
+  if (SavedDataHome.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", SavedDataHome);
+}
+
+TEST_F(FTPPanel, AFailedFileEmptiesTheListAndTellsHowManyFailed) {
+  TPyftpdlibServer Server(Folder.path());
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  WriteFile(Server.Root() + QStringLiteral("/kept.txt"), "kept");
+  WriteFile(Server.Root() + QStringLiteral("/gone.txt"), "gone");
+  MakePanel();
+  // Without a batch the list opens no menu.
+  EXPECT_FALSE(Panel->QueueMouseUp(5, 5));
+  ASSERT_TRUE(Panel->OpenURI(QStringLiteral("ftp://user:secret@127.0.0.1:%1").arg(Server.Port()), true));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  OpenLocal(2);
+  SelectAllFiles(*Panel->RemoteExplorer());
+  // Gone from the server after it was listed: that one file fails.
+  ASSERT_TRUE(QFile::remove(Server.Root() + QStringLiteral("/gone.txt")));
+  Panel->DownloadBtnClick();
+  ASSERT_EQ(Panel->QueueLb()->Count(), 2);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->QueueLb()->Count(), 0);
+  EXPECT_EQ(Panel->Batch().Count(), 0);
+  EXPECT_TRUE(QFile::exists(Target + QStringLiteral("/kept.txt")));
+  ASSERT_EQ(Service->Boxes.size(), 1u);
+  EXPECT_EQ(Service->Boxes[0].Title, QStringLiteral("Network error"));
+  EXPECT_TRUE(Service->Boxes[0].Text.startsWith(QStringLiteral("There was an error downloading the files.")));
+  EXPECT_TRUE(Service->Boxes[0].Text.endsWith(QStringLiteral("1 of 2 files failed."))) << Service->Boxes[0].Text.toStdString();
+  EXPECT_EQ(Panel->Tasks(), 0u);
+
+  // The connection's notice empties a batch that is still there.
+  TSelectedFileInfo Item;
+  Item.Name = QStringLiteral("x");
+  Panel->Batch().Start({Item}, 1);
+  Panel->QueueLb()->SetCount(1);
+  Panel->QueueLb()->SetItemIndex(0);
+  Panel->Perform(FTP_CONNECTED_MSG, 0, 0);
+  EXPECT_EQ(Panel->QueueLb()->Count(), 0);
+  EXPECT_EQ(Panel->Batch().Count(), 0);
+}
+
+namespace {
+
+// The test root, trusted by the program's own store for this run.
+const TTestCertificateSet& Certificates() {
+  static QTemporaryDir Folder;
+  static TTestCertificateSet* Set = [] {
+    auto* Made = new TTestCertificateSet;
+    if (WriteTestCertificateSet(Folder.path(), QStringLiteral("127.0.0.1"), *Made))
+      static_cast<void>(AddUserTrustedRoot(Made->Root->Cert.get()));
+    return Made;
+  }();
+  return *Set;
+}
+
+}  // namespace
+
+TEST_F(FTPPanel, ASavedSiteConnectsOverTlsAndABadCertificateIsRefusedThroughTheQuestion) {
+  struct TCase {
+    const char* Label;
+    const TServerIdentityFiles* Identity;
+    bool Connects;
+  };
+  const TTestCertificateSet& Set = Certificates();
+  ASSERT_NE(Set.Root, nullptr);
+  for (const TCase& Case : {TCase{"good", &Set.Good, true}, TCase{"expired", &Set.Expired, false}}) {
+    SCOPED_TRACE(Case.Label);
+    QTemporaryDir ServerFolder;
+    TVsftpdServer Server(ServerFolder.path());
+    Server.SetTls(Case.Identity->CertFile, Case.Identity->KeyFile, false);
+    ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+    WriteFile(Server.Root() + QStringLiteral("/readme.txt"), "hello");
+    Service->Boxes.clear();
+    Service->BoxAnswer = TMessageBoxResult::No;
+    MakePanel();
+    TFTPBookmark Site;
+    Site.SetName(QStringLiteral("Test site"));
+    Site.SetHost(QStringLiteral("127.0.0.1"));
+    Site.SetPort(Server.Port());
+    Site.SetUsername(QStringLiteral("anonymous"));
+    Site.SetPassword(QStringLiteral("guest@example.invalid"));
+    Site.SetUseTLS(FTP_TLS_EXPLICIT);
+    Site.SetDataPortProtection(1);
+    ASSERT_TRUE(Panel->ConnectToBookmark(Site));
+    ASSERT_TRUE(RunQtUntil([&] { return Panel->Tasks() == 0; }, kPatienceMs));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Panel->RemoteExplorer()->Connected(), Case.Connects);
+    if (Case.Connects) {
+      EXPECT_TRUE(Service->Boxes.empty());
+      EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("Test site (127.0.0.1)"));
+      EXPECT_EQ(FileNames(*Panel->RemoteExplorer()), QStringList{QStringLiteral("readme.txt")});
+    } else {
+      // The certificate question, answered No, then the failed connect.
+      ASSERT_EQ(Service->Boxes.size(), 2u);
+      EXPECT_EQ(Service->Boxes[1].Text.section(QStringLiteral("\r\n"), 0, 0),
+                QStringLiteral("There was an error connecting to the server."));
+    }
+    delete Panel;
+    Panel = nullptr;
+  }
+}
+
+TEST_F(FTPPanel, RowsShowTheirStatusWithTheBarAndThePercentageInverted) {
+  MakePanel();
+  const TFakeClock Clock;
+  Panel->Batch().SetClock(Clock.Function());
+  UseFixedFont(Panel->QueueLb()->Font());
+  UseFixedFont(Panel->QueueHC()->Font());
+  const auto Item = [&](const char* aName, quint8 aStatus, qint64 aSize, qint64 aWork, double aSeconds) {
+    TSelectedFileInfo Result;
+    Result.Name = QString::fromLatin1(aName);
+    Result.Status = aStatus;
+    Result.Size = aSize;
+    Result.WorkCount = aWork;
+    Result.StartDT = Clock.Now() - aSeconds * TFakeClock::kSecond;
+    return Result;
+  };
+  Panel->Batch().Start({Item("empty.txt", TRANSFER_WAITING, 0, 0, 0),
+                        Item("half.iso", TRANSFER_RUNNING, 3 * 1024 * 1024, 1536 * 1024, 2),
+                        Item("done.bin", TRANSFER_FINISHED, 4096, 4096, 0),
+                        Item("broken.dat", TRANSFER_ERROR, 1000, 300, 0),
+                        Item("skipped.png", TRANSFER_CANCELLED, 2048, 0, 0)},
+                       1);
+  Panel->QueueLb()->SetCount(5);
+  EXPECT_EQ(Panel->RowTexts(0), (QStringList{"empty.txt", "0%", "0 B", "0 B", "", "Waiting"}));
+  EXPECT_EQ(Panel->RowTexts(1),
+            (QStringList{"half.iso", "50%", "1.50 MiB", "3.00 MiB", "768.00 KiB/s", "00:00:02"}));
+  EXPECT_EQ(Panel->RowTexts(2), (QStringList{"done.bin", "100%", "4.00 KiB", "4.00 KiB", "", "Finished"}));
+  EXPECT_EQ(Panel->RowTexts(3).value(5), QStringLiteral("Error"));
+  EXPECT_EQ(Panel->RowTexts(4).value(5), QStringLiteral("Canceled"));
+  Pump(50);
+  TWinControl* Lower = Panel->QueueLb()->Parent();
+  ExpectLikePicture(Lower->Widget()->grab().toImage(), "ftp-transfer-rows.png");
+  Panel->Batch().Clear();
+  Panel->QueueLb()->SetCount(0);
+}
+
+TEST_F(FTPPanel, ACommandThatCannotBePostedLeavesTheTabIdle) {
+  MakePanel();
+  // The connection thread's queue goes away under the tab.
+  ASSERT_TRUE(win::PostThreadMessage(Panel->Thread()->ThreadID(), win::WM_QUIT, 0, 0));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->Thread()->Finished(); }, kPatienceMs));
+  EXPECT_TRUE(Panel->OpenURI(QStringLiteral("ftp://127.0.0.1:2/"), true));
+  Pump(100);
+  EXPECT_EQ(Panel->Tasks(), 0u);
+  EXPECT_EQ(Panel->Status(), kPanelStatusIdle);
+  EXPECT_FALSE(Panel->RemoteExplorer()->BusyParent());
+}
+
+TEST_F(FTPPanel, TheConnectButtonConnectsWithTheDialogsProfile) {
+  TFakeFtpPanelDialogs Dialogs;
+  TPyftpdlibServer Server(Folder.path());
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  MakePanel();
+  // Cancelled: nothing happens.
+  Panel->RemoteExplorer()->ConnectBtn()->Click();
+  EXPECT_EQ(Dialogs.ConnectDialogs, 1);
+  EXPECT_EQ(Dialogs.Shown.Username(), QStringLiteral("anonymous")) << "the tab's profile, anonymous at first";
+  EXPECT_EQ(Dialogs.Shown.Password(), QStringLiteral("guest@example.invalid"));
+  EXPECT_TRUE(Dialogs.ShownEditing);
+  EXPECT_FALSE(Dialogs.ShownWithName);
+  EXPECT_EQ(Panel->Tasks(), 0u);
+  EXPECT_FALSE(Panel->RemoteExplorer()->Connected());
+
+  Dialogs.Answer = std::make_unique<TFTPBookmark>();
+  Dialogs.Answer->SetHost(QStringLiteral("127.0.0.1"));
+  Dialogs.Answer->SetPort(Server.Port());
+  Dialogs.Answer->SetUsername(QStringLiteral("user"));
+  Dialogs.Answer->SetPassword(QStringLiteral("secret"));
+  Panel->RemoteExplorer()->ConnectBtn()->Click();
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Service->Boxes.empty());
+  EXPECT_TRUE(Panel->RemoteExplorer()->SelectedIsRoot());
+
+  // The bookmark explorer opens below the bookmarks button, in the tab's coordinates.
+  Panel->RemoteExplorer()->BookmarksBtn()->Click();
+  ASSERT_EQ(Dialogs.ExplorerShownAt.size(), 1u);
+  const QPoint Below = Panel->RemoteExplorer()->BookmarksPt();
+  EXPECT_EQ(Dialogs.ExplorerShownAt[0], Below + QPoint(Panel->RemoteExplorer()->Left() + Panel->RemotePnl()->Left() +
+                                                           Panel->UpperPnl()->Left(),
+                                                       Panel->RemoteExplorer()->Top() + Panel->RemotePnl()->Top() +
+                                                           Panel->UpperPnl()->Top()));
+  EXPECT_GT(Dialogs.Hidden, 0) << "requests hide it";
+}
