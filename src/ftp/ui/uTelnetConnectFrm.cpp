@@ -74,14 +74,8 @@ void TConnectFrm::FormShow(TObject*) {
 void TConnectFrm::AddressEdtChange(TObject*) { OkBtn->SetEnabled(!AddressEdt->Text().trimmed().isEmpty()); }
 
 void TConnectFrm::AddressEdtKeyPress(TObject*, QChar& Key) {
-  if (Key == QChar(13)) {
-    Key = QChar();
-    // As the button's click would, also while it is disabled.
-    OkBtnClick(OkBtn);
-  } else if (Key == QChar(27)) {
-    Key = QChar();
-    CancelBtnClick(CancelBtn);
-  }
+  // Enter runs OK as its click would, also while the button is disabled.
+  HandleEnterEscape(Key, [this] { OkBtnClick(OkBtn); }, [this] { CancelBtnClick(CancelBtn); });
 }
 
 void TConnectFrm::OkBtnClick(TObject*) {

@@ -77,3 +77,13 @@ TOkCancelBar MakeOkCancelBar(TCustomForm& aForm, int aHeight, const TPadding& aP
   Bar.OKBtn->SetModalResult(mrOk);
   return Bar;
 }
+
+void HandleEnterEscape(QChar& aKey, const std::function<void()>& aOnEnter, const std::function<void()>& aOnEscape) {
+  if (aKey == QChar(13)) {
+    aKey = QChar();
+    aOnEnter();
+  } else if (aKey == QChar(27)) {
+    aKey = QChar();
+    aOnEscape();
+  }
+}

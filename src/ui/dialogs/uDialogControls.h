@@ -1,7 +1,11 @@
 #pragma once
 // The controls the small fixed dialogs are laid out from, each owned by the form
 // and placed on its parent: the dialogs share their font and the look of their
-// panels, labels, fields and buttons, and differ only in sizes and places.
+// panels, labels, fields and buttons, their OK/Cancel bar and the way their
+// fields take Enter and Escape, and differ only in sizes and places.
+#include <QChar>
+#include <functional>
+
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
@@ -27,3 +31,7 @@ struct TOkCancelBar {
   TButton* CancelBtn = nullptr;
 };
 TOkCancelBar MakeOkCancelBar(TCustomForm& aForm, int aHeight, const TPadding& aPadding, int aButtonWidth);
+
+// A dialog field's key press: Enter runs aOnEnter and Escape aOnEscape, and the key
+// is consumed; other keys pass.
+void HandleEnterEscape(QChar& aKey, const std::function<void()>& aOnEnter, const std::function<void()>& aOnEscape);

@@ -92,13 +92,7 @@ void TDoubleInputBox::EditChange(TEdit* aEdit) {
 }
 
 void TDoubleInputBox::EditKeyPress(QChar& Key) {
-  if (Key == QChar(13)) {
-    Key = QChar();
-    OkBtnClick(OkBtn);
-  } else if (Key == QChar(27)) {
-    Key = QChar();
-    CancelBtnClick(CancelBtn);
-  }
+  HandleEnterEscape(Key, [this] { OkBtnClick(OkBtn); }, [this] { CancelBtnClick(CancelBtn); });
 }
 
 void TDoubleInputBox::OkBtnClick(TObject*) {
