@@ -6,15 +6,23 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-TLoopbackListener::TLoopbackListener(int aBacklog) {
-  FFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+int ListenOnLoopback(int& aPort, int aBacklog) {
+  const int Fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in Address{};
   Address.sin_family = AF_INET;
   Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t Length = sizeof(Address);
-  if (FFd >= 0 && ::bind(FFd, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0 &&
-      ::listen(FFd, aBacklog) == 0 && ::getsockname(FFd, reinterpret_cast<sockaddr*>(&Address), &Length) == 0)
-    FPort = ntohs(Address.sin_port);
+  if (Fd < 0 || ::bind(Fd, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) != 0 || ::listen(Fd, aBacklog) != 0 ||
+      ::getsockname(Fd, reinterpret_cast<sockaddr*>(&Address), &Length) != 0) {
+    if (Fd >= 0) ::close(Fd);
+    return -1;
+  }
+  aPort = ntohs(Address.sin_port);
+  return Fd;
+}
+
+TLoopbackListener::TLoopbackListener(int aBacklog) {
+  FFd = ListenOnLoopback(FPort, aBacklog);
   if (::pipe2(FWake, O_CLOEXEC) != 0) FWake[0] = FWake[1] = -1;
 }
 

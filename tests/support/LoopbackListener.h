@@ -3,6 +3,10 @@
 // that wakes the in-process server thread polling it: the base of the tests' own
 // small servers. The owner calls Wake and joins its thread before the listener
 // goes; both descriptors close with it.
+
+// A listening socket on 127.0.0.1 on a free port (given in aPort); -1 on failure.
+int ListenOnLoopback(int& aPort, int aBacklog = 4);
+
 class TLoopbackListener {
  public:
   explicit TLoopbackListener(int aBacklog);
