@@ -1,7 +1,6 @@
 #include "support/ScriptedFtpProxy.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -34,17 +33,13 @@ int SitePort(const QByteArray& aSite) {
 }  // namespace
 
 TScriptedFtpProxy::TScriptedFtpProxy(const QString& aUser, const QString& aPassword, int aSitePort)
-    : FUser(aUser.toUtf8()), FPassword(aPassword.toUtf8()), FSitePort(aSitePort) {
-  FListener = ListenOnLoopback(FPort);
-  if (::pipe2(FWake, O_CLOEXEC) != 0) FWake[0] = FWake[1] = -1;
+    : FUser(aUser.toUtf8()), FPassword(aPassword.toUtf8()), FSitePort(aSitePort), FListener(4) {
   FThread = std::thread([this] { Run(); });
 }
 
 TScriptedFtpProxy::~TScriptedFtpProxy() {
-  if (FWake[1] >= 0) (void)!::write(FWake[1], "x", 1);
+  FListener.Wake();
   if (FThread.joinable()) FThread.join();
-  for (const int Fd : {FListener, FWake[0], FWake[1]})
-    if (Fd >= 0) ::close(Fd);
 }
 
 QByteArray TScriptedFtpProxy::Commands() const {
@@ -54,9 +49,9 @@ QByteArray TScriptedFtpProxy::Commands() const {
 
 void TScriptedFtpProxy::Run() {
   for (;;) {
-    pollfd Fds[2] = {{FListener, POLLIN, 0}, {FWake[0], POLLIN, 0}};
-    if (FListener < 0 || ::poll(Fds, 2, 60000) <= 0 || Fds[1].revents) return;
-    const int Client = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC);
+    pollfd Fds[2] = {{FListener.Fd(), POLLIN, 0}, {FListener.WakeFd(), POLLIN, 0}};
+    if (FListener.Fd() < 0 || ::poll(Fds, 2, 60000) <= 0 || Fds[1].revents) return;
+    const int Client = ::accept4(FListener.Fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (Client < 0) return;
     Serve(Client);
     ::close(Client);
@@ -72,7 +67,7 @@ bool TScriptedFtpProxy::ReadLine(int aFd, QByteArray& aPending, QByteArray& aLin
       if (aLine.endsWith('\r')) aLine.chop(1);
       return true;
     }
-    pollfd Fds[2] = {{aFd, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+    pollfd Fds[2] = {{aFd, POLLIN, 0}, {FListener.WakeFd(), POLLIN, 0}};
     if (::poll(Fds, 2, 30000) <= 0 || Fds[1].revents) return false;
     char Buffer[4096];
     const ssize_t Count = ::recv(aFd, Buffer, sizeof(Buffer), 0);
@@ -85,7 +80,7 @@ void TScriptedFtpProxy::Relay(int aClient, int aSite, QByteArray& aPending) {
   SendAll(aSite, aPending);
   aPending.clear();
   for (;;) {
-    pollfd Fds[3] = {{aClient, POLLIN, 0}, {aSite, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+    pollfd Fds[3] = {{aClient, POLLIN, 0}, {aSite, POLLIN, 0}, {FListener.WakeFd(), POLLIN, 0}};
     if (::poll(Fds, 3, 30000) <= 0 || Fds[2].revents) return;
     for (int I = 0; I < 2; ++I) {
       if (!Fds[I].revents) continue;

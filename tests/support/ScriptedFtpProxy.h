@@ -14,12 +14,14 @@
 #include <atomic>
 #include <thread>
 
+#include "support/LoopbackListener.h"
+
 class TScriptedFtpProxy {
  public:
   // aSitePort: where a transparent proxy goes.
   TScriptedFtpProxy(const QString& aUser, const QString& aPassword, int aSitePort);
   ~TScriptedFtpProxy();
-  int Port() const { return FPort; }
+  int Port() const { return FListener.Port(); }
   // Every line the client sent, without line ends, joined by "\n".
   QByteArray Commands() const;
 
@@ -32,9 +34,7 @@ class TScriptedFtpProxy {
   const QByteArray FUser;
   const QByteArray FPassword;
   const int FSitePort;
-  int FListener = -1;
-  int FWake[2] = {-1, -1};  // written by the destructor to end the thread
-  int FPort = 0;
+  TLoopbackListener FListener;
   mutable QMutex FLock;  // guards FCommands
   QByteArray FCommands;
   std::thread FThread;

@@ -1,29 +1,11 @@
 #include "support/ScriptedFtpServer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <QMutexLocker>
-
-int ListenOnLoopback(int& aPort) {
-  const int Fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in Address{};
-  Address.sin_family = AF_INET;
-  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t Length = sizeof(Address);
-  if (Fd < 0 || ::bind(Fd, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) != 0 || ::listen(Fd, 4) != 0 ||
-      ::getsockname(Fd, reinterpret_cast<sockaddr*>(&Address), &Length) != 0) {
-    if (Fd >= 0) ::close(Fd);
-    return -1;
-  }
-  aPort = ntohs(Address.sin_port);
-  return Fd;
-}
 
 void SendAll(int aFd, const QByteArray& aData) {
   qsizetype Done = 0;
@@ -68,17 +50,13 @@ bool Inflate(const QByteArray& aPacked, QByteArray& aData) {
 
 }  // namespace
 
-TScriptedFtpServer::TScriptedFtpServer(const TBehaviour& aBehaviour) : FBehaviour(aBehaviour) {
-  FListener = ListenOnLoopback(FPort);
-  if (::pipe2(FWake, O_CLOEXEC) != 0) FWake[0] = FWake[1] = -1;
+TScriptedFtpServer::TScriptedFtpServer(const TBehaviour& aBehaviour) : FBehaviour(aBehaviour), FListener(4) {
   FThread = std::thread([this] { Run(); });
 }
 
 TScriptedFtpServer::~TScriptedFtpServer() {
-  if (FWake[1] >= 0) (void)!::write(FWake[1], "x", 1);
+  FListener.Wake();
   if (FThread.joinable()) FThread.join();
-  for (const int Fd : {FListener, FWake[0], FWake[1]})
-    if (Fd >= 0) ::close(Fd);
 }
 
 QByteArray TScriptedFtpServer::Commands() const {
@@ -93,9 +71,9 @@ QByteArray TScriptedFtpServer::Stored(const QString& aPath) const {
 
 void TScriptedFtpServer::Run() {
   for (;;) {
-    pollfd Fds[2] = {{FListener, POLLIN, 0}, {FWake[0], POLLIN, 0}};
-    if (FListener < 0 || ::poll(Fds, 2, 60000) <= 0 || Fds[1].revents) return;
-    const int Client = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC);
+    pollfd Fds[2] = {{FListener.Fd(), POLLIN, 0}, {FListener.WakeFd(), POLLIN, 0}};
+    if (FListener.Fd() < 0 || ::poll(Fds, 2, 60000) <= 0 || Fds[1].revents) return;
+    const int Client = ::accept4(FListener.Fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (Client < 0) return;
     ++FConnections;
     Serve(Client);
@@ -106,7 +84,7 @@ void TScriptedFtpServer::Run() {
 void TScriptedFtpServer::Serve(int aClient) {
   // Waits for the descriptor or the end; false on the end or after 30 s.
   const auto Wait = [this](int aFd) {
-    pollfd Fds[2] = {{aFd, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+    pollfd Fds[2] = {{aFd, POLLIN, 0}, {FListener.WakeFd(), POLLIN, 0}};
     return ::poll(Fds, 2, 30000) > 0 && !Fds[1].revents;
   };
   const auto Reply = [aClient](const QByteArray& aLine) { SendAll(aClient, aLine + "\r\n"); };

@@ -15,8 +15,8 @@
 #include <functional>
 #include <thread>
 
-// A listening socket on 127.0.0.1 on a free port (given in aPort); -1 on failure.
-int ListenOnLoopback(int& aPort);
+#include "support/LoopbackListener.h"
+
 // Sends every byte, or stops at the first failure.
 void SendAll(int aFd, const QByteArray& aData);
 
@@ -37,7 +37,7 @@ class TScriptedFtpServer {
 
   explicit TScriptedFtpServer(const TBehaviour& aBehaviour);
   ~TScriptedFtpServer();
-  int Port() const { return FPort; }
+  int Port() const { return FListener.Port(); }
   // Every command line received so far, without line ends, joined by "\n".
   QByteArray Commands() const;
   // Connections accepted so far.
@@ -50,9 +50,7 @@ class TScriptedFtpServer {
   void Serve(int aClient);
 
   TBehaviour FBehaviour;
-  int FListener = -1;
-  int FWake[2] = {-1, -1};  // written by the destructor to end the thread
-  int FPort = 0;
+  TLoopbackListener FListener;
   std::atomic<int> FConnections{0};
   mutable QMutex FLock;  // guards FCommands and FStored
   QByteArray FCommands;

@@ -1,8 +1,5 @@
 #include "support/ScriptedIrcServer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,24 +12,14 @@ const QByteArray kServer = ":irc.test.invalid ";
 
 }  // namespace
 
-TScriptedIrcServer::TScriptedIrcServer(bool aSilent) : FSilent(aSilent) {
-  FListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in Address{};
-  Address.sin_family = AF_INET;
-  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t Length = sizeof(Address);
-  if (FListener >= 0 && ::bind(FListener, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0 &&
-      ::listen(FListener, 4) == 0 && ::getsockname(FListener, reinterpret_cast<sockaddr*>(&Address), &Length) == 0)
-    FPort = ntohs(Address.sin_port);
-  if (::pipe2(FWake, O_CLOEXEC) != 0) FWake[0] = FWake[1] = -1;
+TScriptedIrcServer::TScriptedIrcServer(bool aSilent) : FSilent(aSilent), FListener(4) {
   FThread = std::thread([this] { Run(); });
 }
 
 TScriptedIrcServer::~TScriptedIrcServer() {
-  if (FWake[1] >= 0) (void)!::write(FWake[1], "x", 1);
+  FListener.Wake();
   if (FThread.joinable()) FThread.join();
-  for (const int Fd : {FListener, FWake[0], FWake[1], FClient})
-    if (Fd >= 0) ::close(Fd);
+  if (FClient >= 0) ::close(FClient);
 }
 
 void TScriptedIrcServer::RefuseNick(const QByteArray& aNick) {
@@ -125,10 +112,10 @@ void TScriptedIrcServer::Run() {
       const std::lock_guard<std::mutex> Lock(FLock);
       Client = FClient;
     }
-    pollfd Fds[2] = {{Client >= 0 ? Client : FListener, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+    pollfd Fds[2] = {{Client >= 0 ? Client : FListener.Fd(), POLLIN, 0}, {FListener.WakeFd(), POLLIN, 0}};
     if (::poll(Fds, 2, -1) <= 0 || Fds[1].revents != 0) return;
     if (Client < 0) {
-      const int Accepted = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC);
+      const int Accepted = ::accept4(FListener.Fd(), nullptr, nullptr, SOCK_CLOEXEC);
       if (Accepted < 0) continue;
       const std::lock_guard<std::mutex> Lock(FLock);
       FClient = Accepted;

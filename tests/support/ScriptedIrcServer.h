@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "support/LoopbackListener.h"
+
 class TScriptedIrcServer {
  public:
   explicit TScriptedIrcServer(bool aSilent = false);
@@ -19,7 +21,7 @@ class TScriptedIrcServer {
   TScriptedIrcServer(const TScriptedIrcServer&) = delete;
   TScriptedIrcServer& operator=(const TScriptedIrcServer&) = delete;
 
-  int Port() const { return FPort; }
+  int Port() const { return FListener.Port(); }
   void RefuseNick(const QByteArray& aNick);
   // Every line received so far, without line ends.
   QList<QByteArray> Lines() const;
@@ -39,9 +41,7 @@ class TScriptedIrcServer {
   void SendLocked(const QByteArray& aBytes);
 
   const bool FSilent;
-  int FListener = -1;
-  int FWake[2] = {-1, -1};  // written by the destructor to end the thread
-  int FPort = 0;
+  TLoopbackListener FListener;
   mutable std::mutex FLock;  // guards every field below
   mutable std::condition_variable FChanged;
   int FClient = -1;

@@ -1,8 +1,5 @@
 #include "support/ScriptedServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,24 +8,13 @@
 #include <QRegularExpression>
 
 TScriptedServer::TScriptedServer(const QByteArray& aGreeting, const QList<TScriptStep>& aSteps)
-    : FGreeting(aGreeting), FSteps(aSteps) {
-  FListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in Address{};
-  Address.sin_family = AF_INET;
-  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t Length = sizeof(Address);
-  if (FListener >= 0 && ::bind(FListener, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0 &&
-      ::listen(FListener, 1) == 0 && ::getsockname(FListener, reinterpret_cast<sockaddr*>(&Address), &Length) == 0)
-    FPort = ntohs(Address.sin_port);
-  if (::pipe2(FWake, O_CLOEXEC) != 0) FWake[0] = FWake[1] = -1;
+    : FGreeting(aGreeting), FSteps(aSteps), FListener(1) {
   FThread = std::thread([this] { Run(); });
 }
 
 TScriptedServer::~TScriptedServer() {
-  if (FWake[1] >= 0) (void)!::write(FWake[1], "x", 1);
+  FListener.Wake();
   if (FThread.joinable()) FThread.join();
-  for (const int Fd : {FListener, FWake[0], FWake[1]})
-    if (Fd >= 0) ::close(Fd);
 }
 
 QByteArray TScriptedServer::Received() const {
@@ -44,11 +30,11 @@ bool TScriptedServer::Finished() const {
 void TScriptedServer::Run() {
   // Waits for the descriptor or the end; false on the end.
   const auto Wait = [this](int aFd) {
-    pollfd Fds[2] = {{aFd, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+    pollfd Fds[2] = {{aFd, POLLIN, 0}, {FListener.WakeFd(), POLLIN, 0}};
     return ::poll(Fds, 2, 30000) > 0 && !Fds[1].revents;
   };
-  if (FListener < 0 || !Wait(FListener)) return;
-  const int Client = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC);
+  if (FListener.Fd() < 0 || !Wait(FListener.Fd())) return;
+  const int Client = ::accept4(FListener.Fd(), nullptr, nullptr, SOCK_CLOEXEC);
   if (Client < 0) return;
   const auto Send = [Client](const QByteArray& aData) { (void)!::send(Client, aData.constData(), aData.size(), MSG_NOSIGNAL); };
   Send(FGreeting);

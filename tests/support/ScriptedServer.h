@@ -9,6 +9,8 @@
 #include <QMutex>
 #include <thread>
 
+#include "support/LoopbackListener.h"
+
 struct TScriptStep {
   QByteArray Expect;  // pattern of the line that triggers the reply
   QByteArray Reply;   // sent as it stands (line ends included)
@@ -18,7 +20,7 @@ class TScriptedServer {
  public:
   TScriptedServer(const QByteArray& aGreeting, const QList<TScriptStep>& aSteps);
   ~TScriptedServer();  // ends the thread
-  int Port() const { return FPort; }
+  int Port() const { return FListener.Port(); }
   // Bytes received so far.
   QByteArray Received() const;
   // True once every step was played.
@@ -29,9 +31,7 @@ class TScriptedServer {
 
   QByteArray FGreeting;
   QList<TScriptStep> FSteps;
-  int FListener = -1;
-  int FWake[2] = {-1, -1};  // written by the destructor to end the thread
-  int FPort = 0;
+  TLoopbackListener FListener;
   mutable QMutex FLock;  // guards FReceived and FFinished
   QByteArray FReceived;
   bool FFinished = false;

@@ -1,8 +1,5 @@
 #include "support/TinyHttpServer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,21 +10,12 @@ constexpr qsizetype kMaxRequest = 64 * 1024;
 constexpr int kWaitMs = 30000;
 }  // namespace
 
-TTinyHttpServer::TTinyHttpServer(THandler aHandler) : FHandler(std::move(aHandler)) {
-  FListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in Address{};
-  Address.sin_family = AF_INET;
-  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t Length = sizeof(Address);
-  if (FListener >= 0 && ::bind(FListener, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0 &&
-      ::listen(FListener, 16) == 0 && ::getsockname(FListener, reinterpret_cast<sockaddr*>(&Address), &Length) == 0)
-    FPort = ntohs(Address.sin_port);
-  if (::pipe2(FWake, O_CLOEXEC) != 0) FWake[0] = FWake[1] = -1;
+TTinyHttpServer::TTinyHttpServer(THandler aHandler) : FHandler(std::move(aHandler)), FListener(16) {
   FThread = std::thread([this] { Listen(); });
 }
 
 TTinyHttpServer::~TTinyHttpServer() {
-  if (FWake[1] >= 0) (void)!::write(FWake[1], "x", 1);
+  FListener.Wake();
   if (FThread.joinable()) FThread.join();
   std::vector<std::thread> Connections;
   {
@@ -35,8 +23,6 @@ TTinyHttpServer::~TTinyHttpServer() {
     Connections.swap(FConnections);
   }
   for (std::thread& Connection : Connections) Connection.join();
-  for (const int Fd : {FListener, FWake[0], FWake[1]})
-    if (Fd >= 0) ::close(Fd);
 }
 
 QByteArray TTinyHttpServer::Answer(const QByteArray& aBody, const QByteArray& aType) {
@@ -45,10 +31,10 @@ QByteArray TTinyHttpServer::Answer(const QByteArray& aBody, const QByteArray& aT
 }
 
 void TTinyHttpServer::Listen() {
-  while (FListener >= 0) {
-    pollfd Fds[2] = {{FListener, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+  while (FListener.Fd() >= 0) {
+    pollfd Fds[2] = {{FListener.Fd(), POLLIN, 0}, {FListener.WakeFd(), POLLIN, 0}};
     if (::poll(Fds, 2, -1) <= 0 || Fds[1].revents) return;
-    const int Client = ::accept4(FListener, nullptr, nullptr, SOCK_CLOEXEC);
+    const int Client = ::accept4(FListener.Fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (Client < 0) continue;
     const std::lock_guard Guard(FLock);
     FConnections.emplace_back([this, Client] { Serve(Client); });
@@ -58,7 +44,7 @@ void TTinyHttpServer::Listen() {
 void TTinyHttpServer::Serve(int aSocket) {
   QByteArray Request;
   while (!Request.contains("\r\n\r\n") && Request.size() < kMaxRequest) {
-    pollfd Fds[2] = {{aSocket, POLLIN, 0}, {FWake[0], POLLIN, 0}};
+    pollfd Fds[2] = {{aSocket, POLLIN, 0}, {FListener.WakeFd(), POLLIN, 0}};
     if (::poll(Fds, 2, kWaitMs) <= 0 || Fds[1].revents) break;
     char Buffer[4096];
     const ssize_t Count = ::recv(aSocket, Buffer, sizeof(Buffer), 0);

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/LoopbackListener.h"
+
 class TTinyHttpServer {
  public:
   using THandler = std::function<QByteArray(const QByteArray& aRequestLine)>;
@@ -20,7 +22,7 @@ class TTinyHttpServer {
   TTinyHttpServer(const TTinyHttpServer&) = delete;
   TTinyHttpServer& operator=(const TTinyHttpServer&) = delete;
 
-  int Port() const { return FPort; }
+  int Port() const { return FListener.Port(); }
   // Answers completely written so far.
   int Answered() const { return FAnswered.load(); }
   // "HTTP/1.1 200 OK" with the body as text/xml, or text/plain.
@@ -31,9 +33,7 @@ class TTinyHttpServer {
   void Serve(int aSocket);
 
   THandler FHandler;
-  int FListener = -1;
-  int FWake[2] = {-1, -1};  // written by the destructor to end the listener
-  int FPort = 0;
+  TLoopbackListener FListener;
   std::atomic<int> FAnswered{0};
   std::mutex FLock;  // guards FConnections
   std::vector<std::thread> FConnections;

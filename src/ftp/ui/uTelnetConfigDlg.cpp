@@ -10,6 +10,7 @@
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uColorComboBox.h"
 #include "ui/controls/uUiLog.h"
+#include "ui/dialogs/uDialogControls.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
@@ -54,29 +55,10 @@ TTelnetConfigDlg::TTelnetConfigDlg(TComponent* AOwner) : TChildForm(AOwner) {
   SetClientWidth(611);
   SetClientHeight(444);
 
-  ButtonPnl = TComponent::CreateOwned<TPanel>(*this);
-  ButtonPnl->SetParent(this);
-  ButtonPnl->SetShowCaption(false);
-  ButtonPnl->SetParentColor(true);
-  ButtonPnl->SetHeight(34);
-  ButtonPnl->SetAlign(alBottom);
-  ButtonPnl->SetPadding(TPadding{8, 4, 8, 5});
-  CancelBtn = TComponent::CreateOwned<TButton>(*this);
-  CancelBtn->SetParent(ButtonPnl);
-  CancelBtn->SetWidth(75);
-  CancelBtn->SetAlign(alRight);
-  CancelBtn->SetCaption(QStringLiteral("Cancel"));
-  CancelBtn->SetCancel(true);
-  CancelBtn->SetModalResult(mrCancel);
-  OKBtn = TComponent::CreateOwned<TButton>(*this);
-  OKBtn->SetParent(ButtonPnl);
-  OKBtn->SetWidth(75);
-  OKBtn->SetAlign(alRight);
-  OKBtn->SetMargins(TMargins{0, 0, 8, 0});
-  OKBtn->SetAlignWithMargins(true);
-  OKBtn->SetCaption(QStringLiteral("OK"));
-  OKBtn->SetDefault(true);
-  OKBtn->SetModalResult(mrOk);
+  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 34, TPadding{8, 4, 8, 5}, 75);
+  ButtonPnl = Buttons.Panel;
+  OKBtn = Buttons.OKBtn;
+  CancelBtn = Buttons.CancelBtn;
   OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
 
   GenericTabHeader1 = TComponent::CreateOwned<TGenericTabHeader>(*this);

@@ -7,6 +7,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "ui/controls/uUiLog.h"
+#include "ui/dialogs/uDialogControls.h"
 
 namespace {
 
@@ -16,54 +17,11 @@ constexpr int kPortSlot = 793;
 constexpr int kOkSlot = 187;
 constexpr int kCancelSlot = 186;
 constexpr int kDefaultPort = 23;
-constexpr int kFontHeight = -11;
-
-TFont FormFont() {
-  TFont Font;
-  Font.SetName(QStringLiteral("Tahoma"));
-  Font.SetHeight(kFontHeight);
-  Font.SetColor(clWindowText);
-  return Font;
-}
-
-TPanel* MakePanel(TCustomForm& aForm, TAlign aAlign, int aHeight, const TPadding& aPadding) {
-  auto* Panel = TComponent::CreateOwned<TPanel>(aForm);
-  Panel->SetParent(&aForm);
-  Panel->SetShowCaption(false);
-  Panel->SetParentColor(true);
-  Panel->SetHeight(aHeight);
-  Panel->SetAlign(aAlign);
-  Panel->SetPadding(aPadding);
-  return Panel;
-}
-
-TLabel* MakeLabel(TCustomForm& aForm, TPanel& aPanel, int aTop) {
-  auto* Label = TComponent::CreateOwned<TLabel>(aForm);
-  Label->Font().Assign(FormFont());
-  Label->SetParent(&aPanel);
-  Label->SetLeft(15);
-  Label->SetTop(aTop);
-  return Label;
-}
-
-TEdit* MakeEdit(TCustomForm& aForm, TPanel& aPanel) {
-  auto* Edit = TComponent::CreateOwned<TEdit>(aForm);
-  Edit->SetFont(FormFont());
-  Edit->SetParent(&aPanel);
-  Edit->SetWidth(227);
-  Edit->SetAlign(alRight);
-  return Edit;
-}
-
-TButton* MakeButton(TCustomForm& aForm, TPanel& aPanel, TAlign aAlign) {
-  auto* Button = TComponent::CreateOwned<TButton>(aForm);
-  Button->Font().Assign(FormFont());
-  Button->SetParent(&aPanel);
-  Button->SetWidth(102);
-  Button->SetHeight(25);
-  Button->SetAlign(aAlign);
-  return Button;
-}
+// The layout, at 96 dots per inch.
+constexpr int kLabelLeft = 15;
+constexpr int kEditWidth = 227;
+constexpr int kButtonWidth = 102;
+constexpr int kButtonHeight = 25;
 
 }  // namespace
 
@@ -76,20 +34,20 @@ TConnectFrm::TConnectFrm(TComponent* AOwner) : TChildForm(AOwner) {
   SetPosition(poScreenCenter);
   SetClientWidth(363);
   SetClientHeight(121);
-  Panel2 = MakePanel(*this, alTop, 41, TPadding{15, 15, 15, 5});
-  AddressLbl = MakeLabel(*this, *Panel2, 18);
+  Panel2 = MakeDialogPanel(*this, *this, alTop, 41, TPadding{15, 15, 15, 5});
+  AddressLbl = MakeDialogLabel(*this, *Panel2, kLabelLeft, 18);
   AddressLbl->SetCaption(QStringLiteral("Address"));
-  AddressEdt = MakeEdit(*this, *Panel2);
-  Panel1 = MakePanel(*this, alBottom, 45, TPadding{40, 10, 40, 10});
-  OkBtn = MakeButton(*this, *Panel1, alLeft);
+  AddressEdt = MakeDialogEdit(*this, *Panel2, kEditWidth);
+  Panel1 = MakeDialogPanel(*this, *this, alBottom, 45, TPadding{40, 10, 40, 10});
+  OkBtn = MakeDialogButton(*this, *Panel1, alLeft, kButtonWidth, kButtonHeight);
   OkBtn->SetCaption(QStringLiteral("Ok"));
   OkBtn->SetEnabled(false);
-  CancelBtn = MakeButton(*this, *Panel1, alRight);
+  CancelBtn = MakeDialogButton(*this, *Panel1, alRight, kButtonWidth, kButtonHeight);
   CancelBtn->SetCaption(QStringLiteral("Cancel"));
-  Panel3 = MakePanel(*this, alClient, 35, TPadding{0, 10, 15, 4});
-  PortLbl = MakeLabel(*this, *Panel3, 13);
+  Panel3 = MakeDialogPanel(*this, *this, alClient, 35, TPadding{0, 10, 15, 4});
+  PortLbl = MakeDialogLabel(*this, *Panel3, kLabelLeft, 13);
   PortLbl->SetCaption(QStringLiteral("Port"));
-  PortEdt = MakeEdit(*this, *Panel3);
+  PortEdt = MakeDialogEdit(*this, *Panel3, kEditWidth);
   PortEdt->SetMaxLength(5);
   PortEdt->SetText(QString::number(kDefaultPort));
   // Laid out for 96 dots per inch; the screen may have more.
@@ -116,14 +74,8 @@ void TConnectFrm::FormShow(TObject*) {
 void TConnectFrm::AddressEdtChange(TObject*) { OkBtn->SetEnabled(!AddressEdt->Text().trimmed().isEmpty()); }
 
 void TConnectFrm::AddressEdtKeyPress(TObject*, QChar& Key) {
-  if (Key == QChar(13)) {
-    Key = QChar();
-    // As the button's click would, also while it is disabled.
-    OkBtnClick(OkBtn);
-  } else if (Key == QChar(27)) {
-    Key = QChar();
-    CancelBtnClick(CancelBtn);
-  }
+  // Enter runs OK as its click would, also while the button is disabled.
+  HandleEnterEscape(Key, [this] { OkBtnClick(OkBtn); }, [this] { CancelBtnClick(CancelBtn); });
 }
 
 void TConnectFrm::OkBtnClick(TObject*) {

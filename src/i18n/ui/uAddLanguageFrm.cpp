@@ -8,6 +8,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "ui/controls/uUiLog.h"
+#include "ui/dialogs/uDialogControls.h"
 
 namespace {
 
@@ -19,17 +20,6 @@ constexpr int kCancelSlot = 186;
 constexpr int kErrorTitleSlot = 1039;
 constexpr int kErrorTextSlot = 1040;
 
-TPanel* MakePanel(TCustomForm& aForm, TWinControl& aParent, TAlign aAlign, int aHeight, const TPadding& aPadding) {
-  auto* Panel = TComponent::CreateOwned<TPanel>(aForm);
-  Panel->SetParent(&aParent);
-  Panel->SetShowCaption(false);
-  Panel->SetParentColor(true);
-  Panel->SetHeight(aHeight);
-  Panel->SetAlign(aAlign);
-  Panel->SetPadding(aPadding);
-  return Panel;
-}
-
 }  // namespace
 
 TAddLanguageFrm::TAddLanguageFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
@@ -37,7 +27,7 @@ TAddLanguageFrm::TAddLanguageFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
   SetBorderStyle(bsSingle);
   SetBorderIcons(biSystemMenu);
   SetBounds(0, 0, 417, 247);
-  ButtonPnl = MakePanel(*this, *this, alBottom, 36, TPadding{0, 5, 15, 6});
+  ButtonPnl = MakeDialogPanel(*this, *this, alBottom, 36, TPadding{0, 5, 15, 6});
   CancelBtn = TComponent::CreateOwned<TButton>(*this);
   CancelBtn->SetParent(ButtonPnl);
   CancelBtn->SetAlign(alRight);
@@ -48,8 +38,8 @@ TAddLanguageFrm::TAddLanguageFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
   OkBtn->SetAlignWithMargins(true);
   OkBtn->SetMargins(TMargins{0, 0, 8, 0});
   OkBtn->SetDefault(true);
-  Panel1 = MakePanel(*this, *this, alClient, 0, TPadding{15, 15, 15, 4});
-  Panel2 = MakePanel(*this, *Panel1, alTop, 31, TPadding{0, 0, 0, 10});
+  Panel1 = MakeDialogPanel(*this, *this, alClient, 0, TPadding{15, 15, 15, 4});
+  Panel2 = MakeDialogPanel(*this, *Panel1, alTop, 31, TPadding{0, 0, 0, 10});
   LanguageLbl = TComponent::CreateOwned<TLabel>(*this);
   LanguageLbl->SetParent(Panel2);
   LanguageLbl->SetBounds(0, 3, 120, 17);

@@ -82,11 +82,7 @@ void TIrcClient::FireEvent(TIrcEvent& aEvent) {
 // --- Connection ------------------------------------------------------------------
 
 void TIrcClient::StopReader() {
-  if (FReader.joinable()) {
-    FLink.Abort();
-    FReader.join();
-  }
-  FLink.Close();
+  FLink.StopReader(FReader);
   FOpen.store(false);
   FPeerClosed.store(false);
 }
@@ -137,16 +133,13 @@ TNetResult TIrcClient::Disconnect(const QString& aReason) {
 
 void TIrcClient::ReadLoop() {
   TIrcLineSplitter Splitter(TextEncoding);
-  for (;;) {
-    QByteArray Received;
-    bool End = false;
-    const TNetResult Read = FLink.Read(Received, End);
-    if (Read.Error == TNetError::neAborted) return;
-    if (!Read.Ok() || End) break;
+  const bool Closed = FLink.ReadUntilClosed([this, &Splitter](const QByteArray& aReceived) {
     QList<QByteArray> Lines;
-    Splitter.Feed(Received, Lines);
+    Splitter.Feed(aReceived, Lines);
     for (const QByteArray& Line : Lines) HandleLine(DecodeIrcText(Line, TextEncoding));
-  }
+    return true;
+  });
+  if (!Closed) return;
   FPeerClosed.store(true);
   FireStatus(isDisconnected, QStringLiteral("Disconnected."));
   if (FEvents.Disconnected) Fire(FEvents.Disconnected);

@@ -16,34 +16,22 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/net/SocketTexts.h"
 #include "platform/net/TlsVerify.h"
 
 namespace net {
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
+using detail::MsLeft;
+using detail::SystemText;
+using detail::TClock;
+using detail::TlsErrorText;
 
 // Bytes taken from the connection per read: a burst of a few hundred lines.
 constexpr int kReadChunk = 16 * 1024;
 // How often a look-up that runs on its helper thread checks for a stop.
 constexpr auto kResolvePoll = std::chrono::milliseconds(20);
-
-int MsLeft(TClock::time_point aDeadline) {
-  const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(aDeadline - TClock::now()).count();
-  return Left > 0 ? static_cast<int>(Left) : 0;
-}
-
-QString SystemText(int aErrno) { return QString::fromLocal8Bit(std::strerror(aErrno)); }
-
-QString TlsText() {
-  const unsigned long Code = ERR_get_error();
-  ERR_clear_error();
-  if (Code == 0) return QStringLiteral("TLS failure");
-  char Text[256];
-  ERR_error_string_n(Code, Text, sizeof(Text));
-  return QString::fromUtf8(Text);
-}
 
 // TLS writes to the socket itself: a peer that closed would raise SIGPIPE and end
 // the program. While a guard lives, a SIGPIPE of this thread is held and then
@@ -159,6 +147,24 @@ void TIrcTelnetLink::Close() {
   FAbort.Reset();
 }
 
+bool TIrcTelnetLink::ReadUntilClosed(const std::function<bool(const QByteArray& aData)>& aReceived) {
+  for (;;) {
+    QByteArray Received;
+    bool End = false;
+    const TNetResult Result = Read(Received, End);
+    if (Result.Error == TNetError::neAborted) return false;
+    if (!Result.Ok() || End || !aReceived(Received)) return true;
+  }
+}
+
+void TIrcTelnetLink::StopReader(std::thread& aReader) {
+  if (aReader.joinable()) {
+    Abort();
+    aReader.join();
+  }
+  Close();
+}
+
 void TIrcTelnetLink::CloseSocket() {
   const std::lock_guard<std::mutex> Io(FIoLock);
   FSsl.reset();
@@ -237,9 +243,9 @@ TNetResult TIrcTelnetLink::Handshake(const QString& aHost) {
   auto Tls = std::make_unique<TTls>();
   Tls->Ctx.reset(SSL_CTX_new(TLS_client_method()));
   if (!Tls->Ctx || !detail::PrepareTlsContext(Tls->Ctx.get(), FSettings.Tls, &Tls->Verifier))
-    return {TNetError::neTlsFailed, TlsText()};
+    return {TNetError::neTlsFailed, TlsErrorText()};
   Tls->Ssl.reset(SSL_new(Tls->Ctx.get()));
-  if (!Tls->Ssl || SSL_set_fd(Tls->Ssl.get(), FFd) != 1) return {TNetError::neTlsFailed, TlsText()};
+  if (!Tls->Ssl || SSL_set_fd(Tls->Ssl.get(), FFd) != 1) return {TNetError::neTlsFailed, TlsErrorText()};
   Tls->Verifier.Begin(&FSettings.Tls, aHost);
   // Server names go in SNI; addresses may not (RFC 6066 section 3).
   in6_addr Address{};
@@ -257,7 +263,7 @@ TNetResult TIrcTelnetLink::Handshake(const QString& aHost) {
     const int Error = SSL_get_error(Tls->Ssl.get(), Done);
     if (Error != SSL_ERROR_WANT_READ && Error != SSL_ERROR_WANT_WRITE) {
       if (Tls->Verifier.Refused()) return {TNetError::neCertificateRefused, Tls->Verifier.Problem()};
-      return {TNetError::neTlsFailed, QStringLiteral("TLS handshake with %1: %2").arg(aHost, TlsText())};
+      return {TNetError::neTlsFailed, QStringLiteral("TLS handshake with %1: %2").arg(aHost, TlsErrorText())};
     }
     const TNetResult Waited = Wait(Error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, MsLeft(Deadline));
     if (!Waited.Ok()) return Waited;
@@ -295,7 +301,7 @@ TNetResult TIrcTelnetLink::Read(QByteArray& aData, bool& aEnd) {
             aEnd = true;
             return {};
           }
-          return {TNetError::neTransfer, TlsText()};
+          return {TNetError::neTransfer, TlsErrorText()};
         }
       } else {
         const ssize_t Count = ::recv(FFd, Chunk, sizeof(Chunk), 0);
@@ -340,7 +346,7 @@ TNetResult TIrcTelnetLink::Write(QByteArrayView aData) {
       if (Error == SSL_ERROR_WANT_READ) {
         Want = POLLIN;
       } else if (Error != SSL_ERROR_WANT_WRITE) {
-        return FAbort.Raised() ? Aborted() : TNetResult{TNetError::neTransfer, TlsText()};
+        return FAbort.Raised() ? Aborted() : TNetResult{TNetError::neTransfer, TlsErrorText()};
       }
     } else {
       const ssize_t Count = ::send(FFd, aData.data() + Done, static_cast<size_t>(aData.size() - Done), MSG_NOSIGNAL);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/net/AbortSignal.h"
@@ -58,6 +59,10 @@ class TIrcTelnetLink {
   // The reader thread: waits (with no limit) until the peer sends something and
   // appends it to aData; aEnd when the peer closed the connection.
   [[nodiscard]] TNetResult Read(QByteArray& aData, bool& aEnd);
+  // The reader thread: hands every block the peer sends to aReceived until the
+  // peer closes the connection, a read fails or aReceived returns false (true
+  // then), or Abort stops it (false: the owner is ending the connection).
+  [[nodiscard]] bool ReadUntilClosed(const std::function<bool(const QByteArray& aData)>& aReceived);
   // Any thread; the whole block or a failure.
   [[nodiscard]] TNetResult Write(QByteArrayView aData);
   // Any thread: ends a running Connect, Read or Write with neAborted. The stop
@@ -66,6 +71,9 @@ class TIrcTelnetLink {
   // The owner, once the reader has stopped reading: closes the connection and
   // forgets an earlier stop.
   void Close();
+  // The owner: stops aReader, the thread that reads this link, and closes the
+  // connection as Close does.
+  void StopReader(std::thread& aReader);
   bool Connected() const;
 
  private:

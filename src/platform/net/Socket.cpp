@@ -12,10 +12,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <exception>
 
 #include "platform/net/NetLog.h"
+#include "platform/net/SocketTexts.h"
 #include "platform/net/TlsVerify.h"
 
 namespace net {
@@ -25,23 +25,10 @@ namespace {
 // Bytes taken from the connection at a time.
 constexpr qsizetype kReceiveChunk = 64 * 1024;
 
-using TClock = std::chrono::steady_clock;
-
-int MsLeft(TClock::time_point aDeadline) {
-  const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(aDeadline - TClock::now()).count();
-  return Left > 0 ? static_cast<int>(Left) : 0;
-}
-
-QString SystemText(int aErrno) { return QString::fromLocal8Bit(std::strerror(aErrno)); }
-
-QString OpenSslText() {
-  const unsigned long Code = ERR_get_error();
-  ERR_clear_error();
-  if (Code == 0) return QStringLiteral("TLS failure");
-  char Text[256];
-  ERR_error_string_n(Code, Text, sizeof(Text));
-  return QString::fromUtf8(Text);
-}
+using detail::MsLeft;
+using detail::SystemText;
+using detail::TClock;
+using detail::TlsErrorText;
 
 struct TSslCtxFree {
   void operator()(SSL_CTX* aCtx) const { SSL_CTX_free(aCtx); }
@@ -215,14 +202,14 @@ TNetResult TSocket::StartTls(const TSocket* aResumeFrom) {
   auto Tls = std::make_unique<TTls>();
   Tls->Ctx.reset(SSL_CTX_new(TLS_client_method()));
   if (!Tls->Ctx || !detail::PrepareTlsContext(Tls->Ctx.get(), FSettings.Tls, &Tls->Verifier))
-    return Failure(TNetError::neTlsFailed, OpenSslText());
+    return Failure(TNetError::neTlsFailed, TlsErrorText());
   Tls->Ssl.reset(SSL_new(Tls->Ctx.get()));
   Tls->Incoming = BIO_new(BIO_s_mem());
   Tls->Outgoing = BIO_new(BIO_s_mem());
   if (!Tls->Ssl || !Tls->Incoming || !Tls->Outgoing) {
     BIO_free(Tls->Incoming);
     BIO_free(Tls->Outgoing);
-    return Failure(TNetError::neTlsFailed, OpenSslText());
+    return Failure(TNetError::neTlsFailed, TlsErrorText());
   }
   // An empty incoming buffer means "wait for more", not the end of the stream.
   BIO_set_mem_eof_return(Tls->Incoming, -1);
@@ -257,7 +244,7 @@ TNetResult TSocket::StartTls(const TSocket* aResumeFrom) {
     if (Done == 1) return {};
     if (Error != SSL_ERROR_WANT_READ) {
       if (FSsl->Verifier.Refused()) return Failure(TNetError::neCertificateRefused, FSsl->Verifier.Problem());
-      return Failure(TNetError::neTlsFailed, QStringLiteral("TLS handshake with %1: %2").arg(FHost, OpenSslText()));
+      return Failure(TNetError::neTlsFailed, QStringLiteral("TLS handshake with %1: %2").arg(FHost, TlsErrorText()));
     }
     QByteArray Incoming;
     bool End = false;
@@ -393,7 +380,7 @@ TNetResult TSocket::Fill(bool& aEnd) {
         break;
       }
       if (Error != SSL_ERROR_WANT_READ)
-        return Failure(TNetError::neTransfer, QStringLiteral("TLS from %1: %2").arg(FHost, OpenSslText()));
+        return Failure(TNetError::neTransfer, QStringLiteral("TLS from %1: %2").arg(FHost, TlsErrorText()));
       // Whatever TLS itself has to answer (key updates) goes out first.
       const TNetResult Flushed = FlushTls();
       if (!Flushed.Ok()) return Flushed;
@@ -447,7 +434,7 @@ TNetResult TSocket::Write(QByteArrayView aData) {
     ERR_clear_error();
     // Into a memory buffer: the whole piece is taken at once.
     if (SSL_write(FSsl->Ssl.get(), aData.data(), static_cast<int>(aData.size())) <= 0)
-      return Failure(TNetError::neTransfer, QStringLiteral("TLS to %1: %2").arg(FHost, OpenSslText()));
+      return Failure(TNetError::neTransfer, QStringLiteral("TLS to %1: %2").arg(FHost, TlsErrorText()));
     const TNetResult Flushed = FlushTls();
     if (!Flushed.Ok()) return Flushed;
   }

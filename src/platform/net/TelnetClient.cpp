@@ -42,11 +42,7 @@ QByteArray TTelnetClient::EncodeLine(const QString& aText) {
 }
 
 void TTelnetClient::StopReader() {
-  if (FReader.joinable()) {
-    FLink.Abort();
-    FReader.join();
-  }
-  FLink.Close();
+  FLink.StopReader(FReader);
   FOpen.store(false);
   FPeerClosed.store(false);
 }
@@ -83,18 +79,15 @@ TNetResult TTelnetClient::SendString(const QString& aText) {
 
 void TTelnetClient::ReadLoop() {
   TTelnetNegotiator Negotiator(TerminalType);
-  for (;;) {
-    QByteArray Received;
-    bool End = false;
-    const TNetResult Read = FLink.Read(Received, End);
-    if (Read.Error == TNetError::neAborted) return;
-    if (!Read.Ok() || End) break;
+  const bool Closed = FLink.ReadUntilClosed([this, &Negotiator](const QByteArray& aReceived) {
     QByteArray Payload;
     QByteArray Replies;
-    Negotiator.Feed(Received, Payload, Replies);
-    if (!Replies.isEmpty() && !FLink.Write(Replies).Ok()) break;
+    Negotiator.Feed(aReceived, Payload, Replies);
+    if (!Replies.isEmpty() && !FLink.Write(Replies).Ok()) return false;
     if (!Payload.isEmpty() && FEvents.DataAvailable) Fire([this, &Payload] { FEvents.DataAvailable(Payload); });
-  }
+    return true;
+  });
+  if (!Closed) return;
   FPeerClosed.store(true);
   FireStatus(tsDisconnected);
 }

@@ -8,6 +8,7 @@
 #include "resources/ui/uResourcesUiLog.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uWebDBThread.h"
+#include "ui/dialogs/uDialogControls.h"
 
 namespace {
 
@@ -36,33 +37,10 @@ constexpr int kCheckTop = 121;
 constexpr int kCheckHeight = 17;
 constexpr int kCheckGap = 6;
 
-TFont FormFont(bool aBold = false) {
-  TFont Font;
-  Font.SetName(QStringLiteral("Tahoma"));
-  Font.SetHeight(-11);
-  Font.SetColor(clWindowText);
-  if (aBold) Font.SetStyle(fsBold);
+TFont TitleFont() {
+  TFont Font = DialogFont();
+  Font.SetStyle(fsBold);
   return Font;
-}
-
-TPanel* MakePanel(TCustomForm& aForm, TAlign aAlign, int aHeight, const TPadding& aPadding) {
-  auto* Panel = TComponent::CreateOwned<TPanel>(aForm);
-  Panel->SetParent(&aForm);
-  Panel->SetShowCaption(false);
-  Panel->SetParentColor(true);
-  Panel->SetHeight(aHeight);
-  Panel->SetAlign(aAlign);
-  Panel->SetPadding(aPadding);
-  return Panel;
-}
-
-TLabel* MakeLabel(TCustomForm& aForm, TWinControl& aParent, int aLeft, int aTop) {
-  auto* Label = TComponent::CreateOwned<TLabel>(aForm);
-  Label->Font().Assign(FormFont());
-  Label->SetParent(&aParent);
-  Label->SetLeft(aLeft);
-  Label->SetTop(aTop);
-  return Label;
 }
 
 QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
@@ -78,47 +56,39 @@ TLoginDialog::TLoginDialog(TComponent* AOwner) : TChildFormEx(AOwner) {
   SetColor(clBtnFace);
   SetBounds(0, 0, kClientWidth, kClientHeight);
 
-  Panel1 = MakePanel(*this, alBottom, kButtonPanelHeight, TPadding{kMargin, 0, kMargin, 10});
-  OkBtn = TComponent::CreateOwned<TButton>(*this);
-  OkBtn->Font().Assign(FormFont());
-  OkBtn->SetParent(Panel1);
-  OkBtn->SetWidth(kButtonWidth);
-  OkBtn->SetAlign(alLeft);
+  Panel1 = MakeDialogPanel(*this, *this, alBottom, kButtonPanelHeight, TPadding{kMargin, 0, kMargin, 10});
+  OkBtn = MakeDialogButton(*this, *Panel1, alLeft, kButtonWidth);
   OkBtn->SetModalResult(mrOk);
   OkBtn->SetDefault(true);
   OkBtn->SetCaption(QStringLiteral("Ok"));
-  CancelBtn = TComponent::CreateOwned<TButton>(*this);
-  CancelBtn->Font().Assign(FormFont());
-  CancelBtn->SetParent(Panel1);
-  CancelBtn->SetWidth(kButtonWidth);
-  CancelBtn->SetAlign(alRight);
+  CancelBtn = MakeDialogButton(*this, *Panel1, alRight, kButtonWidth);
   CancelBtn->SetModalResult(mrCancel);
   CancelBtn->SetCancel(true);
   CancelBtn->SetCaption(QStringLiteral("Cancel"));
 
-  Panel2 = MakePanel(*this, alClient, 0, TPadding{kMargin, kMargin, kMargin, kMargin});
-  TitleLbl = MakeLabel(*this, *Panel2, kMargin, kMargin);
-  TitleLbl->Font().Assign(FormFont(true));
+  Panel2 = MakeDialogPanel(*this, *this, alClient, 0, TPadding{kMargin, kMargin, kMargin, kMargin});
+  TitleLbl = MakeDialogLabel(*this, *Panel2, kMargin, kMargin);
+  TitleLbl->Font().Assign(TitleFont());
   TitleLbl->SetAutoSize(false);
   TitleLbl->SetWordWrap(true);
   TitleLbl->SetHeight(38);
   TitleLbl->SetAlign(alTop);
-  UsernameLbl = MakeLabel(*this, *Panel2, kMargin, 68);
+  UsernameLbl = MakeDialogLabel(*this, *Panel2, kMargin, 68);
   UsernameLbl->SetCaption(QStringLiteral("Username"));
   UsernameCb = TComponent::CreateOwned<TComboBox>(*this);
-  UsernameCb->Font().Assign(FormFont());
+  UsernameCb->Font().Assign(DialogFont());
   UsernameCb->SetParent(Panel2);
   UsernameCb->SetStyle(csDropDown);
   UsernameCb->SetBounds(kFieldLeft, 65, kFieldWidth, 21);
-  PasswordLbl = MakeLabel(*this, *Panel2, kMargin, 97);
+  PasswordLbl = MakeDialogLabel(*this, *Panel2, kMargin, 97);
   PasswordLbl->SetCaption(QStringLiteral("Password"));
   PasswordEdt = TComponent::CreateOwned<TEdit>(*this);
-  PasswordEdt->SetFont(FormFont());
+  PasswordEdt->SetFont(DialogFont());
   PasswordEdt->SetParent(Panel2);
   PasswordEdt->SetBounds(kFieldLeft, 94, kFieldWidth, 21);
   PasswordEdt->SetPasswordChar(u'*');
   SaveLoginInfoChk = TComponent::CreateOwned<TCheckBox>(*this);
-  SaveLoginInfoChk->Font().Assign(FormFont());
+  SaveLoginInfoChk->Font().Assign(DialogFont());
   SaveLoginInfoChk->SetParent(Panel2);
   SaveLoginInfoChk->SetBounds(kFieldLeft, kCheckTop, kFieldWidth, kCheckHeight);
   SaveLoginInfoChk->SetCaption(QStringLiteral("Remember login information"));

@@ -9,6 +9,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "ui/controls/uUiLog.h"
+#include "ui/dialogs/uDialogControls.h"
 
 namespace {
 
@@ -17,54 +18,11 @@ constexpr int kOkSlot = 187;
 constexpr int kCancelSlot = 186;
 // The gap kept between a label and its field, at 96 dots per inch.
 constexpr int kLabelGap = 30;
-// The form's font: 11 pixels of Tahoma at 96 dots per inch.
-constexpr int kFontHeight = -11;
-
-TFont FormFont() {
-  TFont Font;
-  Font.SetName(QStringLiteral("Tahoma"));
-  Font.SetHeight(kFontHeight);
-  Font.SetColor(clWindowText);
-  return Font;
-}
-
-TPanel* MakePanel(TCustomForm& aForm, TAlign aAlign, int aHeight, const TPadding& aPadding) {
-  auto* Panel = TComponent::CreateOwned<TPanel>(aForm);
-  Panel->SetParent(&aForm);
-  Panel->SetShowCaption(false);
-  Panel->SetParentColor(true);
-  Panel->SetHeight(aHeight);
-  Panel->SetAlign(aAlign);
-  Panel->SetPadding(aPadding);
-  return Panel;
-}
-
-TLabel* MakeLabel(TCustomForm& aForm, TPanel& aPanel) {
-  auto* Label = TComponent::CreateOwned<TLabel>(aForm);
-  Label->Font().Assign(FormFont());
-  Label->SetParent(&aPanel);
-  Label->SetLeft(8);
-  Label->SetTop(13);
-  return Label;
-}
-
-TEdit* MakeEdit(TCustomForm& aForm, TPanel& aPanel) {
-  auto* Edit = TComponent::CreateOwned<TEdit>(aForm);
-  Edit->SetFont(FormFont());
-  Edit->SetParent(&aPanel);
-  Edit->SetWidth(226);
-  Edit->SetAlign(alRight);
-  return Edit;
-}
-
-TButton* MakeButton(TCustomForm& aForm, TPanel& aPanel, TAlign aAlign) {
-  auto* Button = TComponent::CreateOwned<TButton>(aForm);
-  Button->Font().Assign(FormFont());
-  Button->SetParent(&aPanel);
-  Button->SetWidth(102);
-  Button->SetAlign(aAlign);
-  return Button;
-}
+// The layout, at 96 dots per inch.
+constexpr int kLabelLeft = 8;
+constexpr int kLabelTop = 13;
+constexpr int kEditWidth = 226;
+constexpr int kButtonWidth = 102;
 
 }  // namespace
 
@@ -75,19 +33,19 @@ TDoubleInputBox::TDoubleInputBox(TComponent* AOwner) : TChildForm(AOwner) {
   SetColor(clBtnFace);
   SetStayOnTop(true);
   SetBounds(0, 0, 332, 118);
-  Panel3 = MakePanel(*this, alTop, 41, TPadding{10, 10, 10, 10});
-  Label1 = MakeLabel(*this, *Panel3);
+  Panel3 = MakeDialogPanel(*this, *this, alTop, 41, TPadding{10, 10, 10, 10});
+  Label1 = MakeDialogLabel(*this, *Panel3, kLabelLeft, kLabelTop);
   Label1->SetCaption(QStringLiteral("Label1"));
-  Edit1 = MakeEdit(*this, *Panel3);
-  Panel1 = MakePanel(*this, alBottom, 36, TPadding{40, 5, 40, 6});
-  OkBtn = MakeButton(*this, *Panel1, alLeft);
+  Edit1 = MakeDialogEdit(*this, *Panel3, kEditWidth);
+  Panel1 = MakeDialogPanel(*this, *this, alBottom, 36, TPadding{40, 5, 40, 6});
+  OkBtn = MakeDialogButton(*this, *Panel1, alLeft, kButtonWidth);
   OkBtn->SetCaption(QStringLiteral("Ok"));
-  CancelBtn = MakeButton(*this, *Panel1, alRight);
+  CancelBtn = MakeDialogButton(*this, *Panel1, alRight, kButtonWidth);
   CancelBtn->SetCaption(QStringLiteral("Cancel"));
-  Panel2 = MakePanel(*this, alClient, 41, TPadding{10, 10, 10, 10});
-  Label2 = MakeLabel(*this, *Panel2);
+  Panel2 = MakeDialogPanel(*this, *this, alClient, 41, TPadding{10, 10, 10, 10});
+  Label2 = MakeDialogLabel(*this, *Panel2, kLabelLeft, kLabelTop);
   Label2->SetCaption(QStringLiteral("Label2"));
-  Edit2 = MakeEdit(*this, *Panel2);
+  Edit2 = MakeDialogEdit(*this, *Panel2, kEditWidth);
   // Laid out for 96 dots per inch; the screen may have more.
   if (const int Ppi = GetScreenPixelsPerInch(); Ppi > 0 && Ppi != 96) ChangeScale(Ppi, 96, true);
 
@@ -134,13 +92,7 @@ void TDoubleInputBox::EditChange(TEdit* aEdit) {
 }
 
 void TDoubleInputBox::EditKeyPress(QChar& Key) {
-  if (Key == QChar(13)) {
-    Key = QChar();
-    OkBtnClick(OkBtn);
-  } else if (Key == QChar(27)) {
-    Key = QChar();
-    CancelBtnClick(CancelBtn);
-  }
+  HandleEnterEscape(Key, [this] { OkBtnClick(OkBtn); }, [this] { CancelBtnClick(CancelBtn); });
 }
 
 void TDoubleInputBox::OkBtnClick(TObject*) {

@@ -1,0 +1,19 @@
+#pragma once
+// Inside the network layer: what the own sockets (TSocket, TIrcTelnetLink) share
+// about their waits and the texts of their failures. Not for use outside
+// src/platform/net.
+#include <QString>
+#include <chrono>
+
+namespace net::detail {
+
+using TClock = std::chrono::steady_clock;
+
+// Milliseconds until aDeadline, 0 once it has passed: a poll time-out.
+int MsLeft(TClock::time_point aDeadline);
+// The system's text for an errno value.
+QString SystemText(int aErrno);
+// The text of OpenSSL's oldest queued error, which is taken with the rest of the queue.
+QString TlsErrorText();
+
+}  // namespace net::detail
