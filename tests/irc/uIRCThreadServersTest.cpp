@@ -1,6 +1,7 @@
 // The IRC connection thread against real servers on loopback: ngircd and InspIRCd
-// in clear, ngircd's TLS port with each leaf of the test authority, and a server
-// that speaks nothing newer than TLS 1.1.
+// in clear, ngircd's TLS port with each leaf of the test authority, a server that
+// speaks nothing newer than TLS 1.1, and one that shows a leaf no chain can be
+// built for.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -8,8 +9,10 @@
 #include "IRCThreadFixture.h"
 #include "foundation/uCertificates.h"
 #include "platform/win/Messages.h"
+#include "support/CertificateOnlyTlsServer.h"
 #include "support/IrcServers.h"
 #include "support/OpensslServer.h"
+#include "support/TestCertificates.h"
 
 namespace {
 
@@ -174,6 +177,20 @@ TEST(IRCThreadServers, RefusesTls11) {
   TIRCThreadFixture Irc;
   ASSERT_TRUE(Irc.Start());
   EXPECT_EQ(ConnectTls(Irc, Old.Port(), true), 0);
+  EXPECT_EQ(QuestionCount(Irc), 0);
+  EXPECT_FALSE(Irc.Thread->LastErrorMsg().isEmpty());
+}
+
+// No IRC server loads such a leaf: a server that stops after showing it stands in.
+TEST(IRCThreadServers, AChainThatCannotBeBuiltIsRefusedWithoutAQuestion) {
+  const TTestCert Leaf = MakeUnbuildableChainLeaf(QStringLiteral("localhost"));
+  ASSERT_TRUE(Leaf.Cert);
+  TCertificateOnlyTlsServer Server({Leaf.Cert.get()});
+  TIRCThreadFixture Irc;
+  ASSERT_TRUE(Irc.Start());
+  // The answer Yes would be taken, were the question asked.
+  EXPECT_EQ(ConnectTls(Irc, Server.Port(), true), 0);
+  EXPECT_TRUE(Server.CertificateSent());
   EXPECT_EQ(QuestionCount(Irc), 0);
   EXPECT_FALSE(Irc.Thread->LastErrorMsg().isEmpty());
 }
