@@ -178,8 +178,10 @@ TEST_F(TelnetThread, ClosingMidConnectionPostsNothingMore) {
   QElapsedTimer Timer;
   Timer.start();
   Thread->Terminate();
-  Post(TELNET_DISCONNECT_MSG);
-  Post(win::WM_QUIT);
+  // A thread that has already left its loop refuses the posts; either way nothing
+  // may come back.
+  static_cast<void>(win::PostThreadMessage(Thread->ThreadID(), TELNET_DISCONNECT_MSG, 0, 0));
+  static_cast<void>(win::PostThreadMessage(Thread->ThreadID(), win::WM_QUIT, 0, 0));
   Thread->StopTelnet();
   Thread->WaitFor();
   Thread.reset();
