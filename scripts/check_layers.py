@@ -75,6 +75,8 @@ LIBRARIES = (
     # the message viewer with its attachment viewers, which are tab pages' panels; the
     # e-mail dialogs.
     Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail"), "Widgets", central=True),
+    # The news tab on the shared message list and viewer, over the news engine.
+    Library("news_ui", ("news/ui",), ("mail_ui", "app", "news"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
