@@ -159,6 +159,16 @@ TEST_F(SelectContact, TemporaryIDsStartAboveTheLargerOfTheBaseAndTheTree) {
   }));
   EXPECT_LT(StoredID(1, 3), 1073741823);
   EXPECT_EQ(Cli(QStringLiteral("SELECT count(*) FROM contacts;")), QStringLiteral("8"));
+
+  // A stored ID above the base: the next one after it.
+  const QString Largest = QString::number(StoredID(1, 3));
+  Cli(QStringLiteral("UPDATE contacts SET id=2000000000 WHERE id=%1; UPDATE emails SET cem_contactid=2000000000 "
+                     "WHERE cem_contactid=%1;").arg(Largest));
+  ASSERT_EQ(Cli(QStringLiteral("SELECT max(id) FROM contacts;")), QStringLiteral("2000000000"));
+  ASSERT_TRUE(Run([&](TSelectContactDlg& aDialog) {
+    EXPECT_EQ(aDialog.NextID(), 2000000001);
+    aDialog.CancelBtnClick();
+  }));
 }
 
 TEST_F(SelectContact, OkOfTheBaseSendsOneCheckAndTheCloseBoxWaitsForTheSave) {
