@@ -70,7 +70,8 @@ LIBRARIES = (
     Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "ui_tabs", "bookmarks"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
-    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets"),
+    # The contacts windows load and save the folder tree through the central object.
+    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets", central=True),
     # The message list that the mail, news and feed tabs share, the label editor, and
     # the message viewer with its attachment viewers, which are tab pages' panels; the
     # e-mail dialogs.
