@@ -9,13 +9,22 @@
 #include "platform/win/Messages.h"
 
 namespace win {
+namespace detail {
+// A thread in a wait function, listed on each object it waits for.
+struct TWaiter {
+  std::condition_variable cv;
+};
+}  // namespace detail
+
 namespace {
-// One lock and one condition for every waitable object: waits on several objects
-// and the main thread's sent calls are then simple to get right, and the program
-// has tens of threads, not thousands.
+// One lock for the state of every waitable object: waits on several objects and
+// the main thread's sent calls are then simple to get right. Each waiting thread
+// sleeps on a condition of its own, so a change wakes only those that wait for it
+// (the job scheduler alone keeps a timer thread per job waiting).
 struct Hub {
   std::mutex m;
-  std::condition_variable cv;
+  // The main thread while it waits, to be woken for calls sent to it.
+  detail::TWaiter* mainWaiter = nullptr;
 };
 Hub& TheHub() {
   static Hub hub;
@@ -25,12 +34,11 @@ Hub& TheHub() {
 
 template <class Fn>
 void TWaitable::ChangeState(Fn&& change) {
-  auto& hub = TheHub();
-  {
-    std::lock_guard lock(hub.m);
-    change();
-  }
-  hub.cv.notify_all();
+  std::lock_guard lock(TheHub().m);
+  change();
+  // Woken under the lock: a waiter leaves the list under it, so none is woken
+  // after its wait has returned.
+  for (detail::TWaiter* waiter : FWaiters) waiter->cv.notify_one();
 }
 
 TEventObject::TEventObject(bool manualReset, bool initialState)
@@ -93,12 +101,16 @@ DWORD WaitForMultipleObjects(std::span<TWaitable* const> objects, bool waitAll, 
       lock.lock();
       continue;
     }
-    if (infinite) {
-      hub.cv.wait(lock);
-    } else {
-      if (Clock::now() >= deadline) return WAIT_TIMEOUT;
-      hub.cv.wait_until(lock, deadline);
-    }
+    if (!infinite && Clock::now() >= deadline) return WAIT_TIMEOUT;
+    detail::TWaiter self;
+    for (auto* o : objects) o->FWaiters.push_back(&self);
+    if (serveSent) hub.mainWaiter = &self;
+    if (infinite)
+      self.cv.wait(lock);
+    else
+      self.cv.wait_until(lock, deadline);
+    if (serveSent) hub.mainWaiter = nullptr;
+    for (auto* o : objects) std::erase(o->FWaiters, &self);
   }
 }
 
@@ -114,8 +126,8 @@ void Sleep(DWORD ms) {
 namespace detail {
 void NotifyWaiters() {
   auto& hub = TheHub();
-  { std::lock_guard lock(hub.m); }
-  hub.cv.notify_all();
+  std::lock_guard lock(hub.m);
+  if (hub.mainWaiter != nullptr) hub.mainWaiter->cv.notify_one();
 }
 }  // namespace detail
 

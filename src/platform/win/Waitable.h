@@ -4,10 +4,15 @@
 // worker that needs the main thread while the main thread waits for it cannot
 // deadlock the two.
 #include <span>
+#include <vector>
 
 #include "platform/win/WinTypes.h"
 
 namespace win {
+
+namespace detail {
+struct TWaiter;
+}
 
 class TWaitable {
  public:
@@ -21,9 +26,16 @@ class TWaitable {
   // Both run under the wait lock.
   virtual bool IsSignaledLocked() const = 0;
   virtual void AcquireLocked() {}
-  // Changes of state run under the wait lock and wake the waiters afterwards.
+  // Changes of state run under the wait lock and wake the threads waiting for
+  // this object.
   template <class Fn>
-  static void ChangeState(Fn&& change);
+  void ChangeState(Fn&& change);
+
+ private:
+  // The threads waiting for this object just now; under the wait lock. A change
+  // wakes only these, so that hundreds of idle timers are not all woken by every
+  // event of the program.
+  std::vector<detail::TWaiter*> FWaiters;
 };
 
 // An event: auto-reset (one signal ends exactly one wait) or manual-reset.
