@@ -85,9 +85,9 @@ LIBRARIES = (
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.
-    Library("ftp_ui", ("ftp/ui",), ("app", "ui_dialogs", "ftp"), "Widgets", central=True),
+    Library("ftp_ui", ("ftp/ui",), ("app", "ui_dialogs", "ftp", "bookmarks_ui"), "Widgets", central=True),
     # The chat tab and its sub-tabs over the IRC engine, on the tab pages' panel base.
-    Library("irc_ui", ("irc/ui",), ("app", "ui_dialogs", "irc"), "Widgets", central=True),
+    Library("irc_ui", ("irc/ui",), ("app", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets", central=True),
 )
 
 # The header that declares the central service object.

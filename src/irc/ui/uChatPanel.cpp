@@ -299,9 +299,8 @@ void TChatPanel::SetClosingTab() {
   if (FTabHeader != nullptr) FTabHeader->SetClosingTab(true);
 }
 
-void TChatPanel::HideAllPanels(bool) {
-  // The slide-out bookmark explorer is the saved servers' window, which the
-  // program sets through SetChatDialogs; the chat tab keeps none of its own.
+void TChatPanel::HideAllPanels(bool aImmediately) {
+  if (Dialogs().HideBookmarks) Dialogs().HideBookmarks(this, aImmediately);
 }
 
 // --- Connecting ---------------------------------------------------------------------

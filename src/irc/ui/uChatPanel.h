@@ -34,6 +34,8 @@ struct TChatDialogs {
   std::function<bool(TWinControl* aOwner, TIRCBookmark& aProfile)> Connect;
   // The saved servers at the Bookmarks button's corner.
   std::function<void(TWinControl* aOwner, int aX, int aY)> ShowBookmarks;
+  // Slides the saved servers away (aImmediately: without the animation).
+  std::function<void(TWinControl* aOwner, bool aImmediately)> HideBookmarks;
 };
 void SetChatDialogs(TChatDialogs aDialogs);
 

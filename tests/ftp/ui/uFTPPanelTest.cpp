@@ -33,6 +33,13 @@
 #include "ftp/ui/FtpUiTestSupport.h"
 #include "support/FakeClock.h"
 #include "support/FakeFtpPanelDialogs.h"
+#include "bookmarks/uFTPBookmarksDBThread.h"
+#include "bookmarks/ui/uFTPBookmarkExplorer.h"
+#include "bookmarks/ui/uFTPBookmarkManager.h"
+#include "bookmarks/ui/uFTPConnectFrm.h"
+#include "ftp/ui/uFTPSiteDialogs.h"
+#include "platform/vcl/SpinEdit.h"
+#include "storage/core/uDatabaseThread.h"
 #include "support/FtpServers.h"
 #include "support/IconPackages.h"
 #include "support/TestSystemFolders.h"
@@ -521,4 +528,139 @@ TEST_F(FTPPanel, TheConnectButtonConnectsWithTheDialogsProfile) {
                                                        Panel->RemoteExplorer()->Top() + Panel->RemotePnl()->Top() +
                                                            Panel->UpperPnl()->Top()));
   EXPECT_GT(Dialogs.Hidden, 0) << "requests hide it";
+}
+
+// The real site dialogs: the connect dialog played by the modal runner, the
+// saved sites' explorer over the FTP bookmarks database, and its manager.
+class FTPSiteDialogsTest : public FTPPanel {
+ protected:
+  void SetUp() override {
+    FTPPanel::SetUp();
+    SetFTPPanelDialogs(&FTPSiteDialogs());
+  }
+  void TearDown() override {
+    if (Panel != nullptr)
+      if (TFTPBookmarkExplorer* Explorer = TFTPSiteDialogs::ExplorerOf(*Panel)) Explorer->BeforeDestruction();
+    FTPPanel::TearDown();
+  }
+  void StartSitesDatabase() {
+    Manager->SetThreadFactory(TManagedThread::FTPBookmarksDB, [](TDownloadManager& aOwner) {
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TFTPBookmarksDBThread>(&aOwner));
+    });
+    Manager->StartThread(TManagedThread::FTPBookmarksDB);
+    ASSERT_TRUE(RunQtUntil(
+        [&] { return (Manager->InitializedThreads() & DM_STATUS_FTPBOOKMARKSDB_READY) != 0; }, kPatienceMs));
+  }
+  static void PointAt(TFTPBookmarkExplorer& aExplorer, int aRow) {
+    const TExplorerLayout Layout = aExplorer.Layout();
+    const int X = Layout.Items.Left + 5;
+    const int Y = Layout.Items.Top + aRow * aExplorer.ItemHeight() + aExplorer.ItemHeight() / 2;
+    aExplorer.Perform(win::WM_MOUSEMOVE, 0, (Y << 16) | X);
+  }
+  static void ClickHere(TFTPBookmarkExplorer& aExplorer, int aRow) {
+    PointAt(aExplorer, aRow);
+    const TExplorerLayout Layout = aExplorer.Layout();
+    const int X = Layout.Items.Left + 5;
+    const int Y = Layout.Items.Top + aRow * aExplorer.ItemHeight() + aExplorer.ItemHeight() / 2;
+    aExplorer.Perform(win::WM_LBUTTONDOWN, 0, (Y << 16) | X);
+    aExplorer.Perform(win::WM_LBUTTONUP, 0, (Y << 16) | X);
+  }
+};
+
+TEST_F(FTPSiteDialogsTest, TheConnectButtonConnectsThroughTheConnectDialog) {
+  TVsftpdServer Server(Folder.path());
+  ASSERT_TRUE(Server.Start()) << qPrintable(Server.Error());
+  MakePanel();
+  int Shown = 0;
+  {
+    const TRunnerScope Runner([&](TCustomForm& aForm) {
+      auto* Dialog = dynamic_cast<TFTPConnectFrm*>(&aForm);
+      ASSERT_NE(Dialog, nullptr);
+      ++Shown;
+      EXPECT_FALSE(Dialog->NameEdt->Visible()) << "a connection, not a saved site";
+      EXPECT_EQ(Dialog->UsernameEdt->Text(), QStringLiteral("anonymous")) << "the tab's profile";
+      Dialog->HostEdt->SetText(QStringLiteral("127.0.0.1"));
+      Dialog->PortSpn->SetValue(Server.Port());
+      Dialog->OkBtnClick(nullptr);
+    });
+    Panel->RemoteExplorer()->ConnectBtn()->Click();
+  }
+  EXPECT_EQ(Shown, 1);
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Service->Boxes.empty());
+  EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("127.0.0.1"));
+}
+
+TEST_F(FTPSiteDialogsTest, ASiteChosenInTheExplorerConnectsAndManageOpensTheManager) {
+  TPyftpdlibServer Server(Folder.path());
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  StartSitesDatabase();
+  MakePanel();
+  // Before a connection there is nothing to save.
+  Panel->RemoteExplorer()->BookmarksBtn()->Click();
+  TFTPBookmarkExplorer* Explorer = TFTPSiteDialogs::ExplorerOf(*Panel);
+  ASSERT_NE(Explorer, nullptr);
+  Explorer->SetAnimationSpeed(0);
+  EXPECT_FALSE(Explorer->CanAddItem());
+  // The preset public sites are written at the first start: once they show, they
+  // go, so that the only row is the loopback site.
+  ASSERT_TRUE(RunQtUntil([&] { return !Explorer->Waiting() && Explorer->ChildCount() > 0; }, kPatienceMs));
+  const int Root = Explorer->RootBookmarkID();
+  ASSERT_GT(Root, 0);
+  ASSERT_TRUE(RunQtUntil(
+      [&] {
+        static_cast<void>(SQLiteCli(Folders.DataFolder() + QStringLiteral("ftpbookmarks.db"),
+                                    QStringLiteral("DELETE FROM bookmarks WHERE ftpbk_parent_id=%1;").arg(Root)));
+        return SQLiteCli(Folders.DataFolder() + QStringLiteral("ftpbookmarks.db"),
+                         QStringLiteral("SELECT count(*) FROM bookmarks WHERE ftpbk_parent_id=%1;").arg(Root))
+                   .trimmed() == "0";
+      },
+      kPatienceMs));
+  // A saved site as the dialog makes it: the tab's profile with its address.
+  TFTPBookmark Site;
+  ASSERT_TRUE(Panel->CopyToBookmark(Site));
+  Site.SetBookmarkType(BOOKMARK_TYPE_BOOKMARK);
+  Site.SetName(QStringLiteral("Loopback"));
+  Site.SetHost(QStringLiteral("127.0.0.1"));
+  Site.SetPort(Server.Port());
+  Site.SetUsername(QStringLiteral("user"));
+  Site.SetPassword(QStringLiteral("secret"));
+  Site.SetParentID(Root);
+  Manager->FTPBookmark_Insert(Site);
+  int Row = -1;
+  ASSERT_TRUE(RunQtUntil(
+      [&] {
+        if (Explorer->Waiting() || Explorer->GetAnimationStatus() != besIdle) return false;
+        for (int I = 0; I < Explorer->ChildCount() && Row < 0; ++I) {
+          PointAt(*Explorer, I);
+          // The root also holds the preset public sites: only the loopback one is clicked.
+          TFTPBookmark Shown;
+          if (Explorer->CopySelectedBookmark(&Shown) && Shown.Name() == Site.Name()) Row = I;
+        }
+        if (Row < 0) Explorer->RefreshData();
+        return Row >= 0;
+      },
+      kPatienceMs));
+  ClickHere(*Explorer, Row);
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Service->Boxes.empty());
+  EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("Loopback (127.0.0.1)"));
+  EXPECT_FALSE(Explorer->Visible());
+  EXPECT_EQ(TFTPSiteDialogs::ExplorerOf(*Panel), Explorer) << "one explorer per tab";
+
+  // Connected, the site can be saved; the manager opens from the explorer.
+  Panel->RemoteExplorer()->BookmarksBtn()->Click();
+  EXPECT_TRUE(Explorer->CanAddItem());
+  bool ManagerShown = false;
+  {
+    const TRunnerScope Runner([&](TCustomForm& aForm) {
+      ManagerShown = dynamic_cast<TFTPBookmarkManager*>(&aForm) != nullptr;
+      aForm.SetModalResult(mrCancel);
+    });
+    ASSERT_TRUE(Explorer->OnManageBookmarks);
+    Explorer->OnManageBookmarks(Explorer);
+  }
+  EXPECT_TRUE(ManagerShown);
 }

@@ -1,0 +1,91 @@
+#include "irc/ui/uChatBookmarkDialogs.h"
+
+#include "bookmarks/uIRCBookmark.h"
+#include "bookmarks/ui/uIRCBookmarkExplorer.h"
+#include "bookmarks/ui/uIRCBookmarkManager.h"
+#include "bookmarks/ui/uIRCConnectFrm.h"
+#include "platform/vcl/Forms.h"
+#include "service/manager/uDownloadManager.h"
+
+namespace {
+
+bool EditProfile(TWinControl* aOwner, TIRCBookmark& aProfile, bool aShowName) {
+  TIRCConnectFrmViewer Viewer;
+  Viewer.ConnectionInfo().CopyBookmark(&aProfile);
+  if (!Viewer.Execute(GetParentForm(aOwner), true, aShowName)) return false;
+  aProfile.CopyBookmark(&Viewer.ConnectionInfo());
+  return true;
+}
+
+// A server row was chosen: the tab connects with it; a folder only opens.
+void OpenSelected(TChatPanel& aPanel, TIRCBookmarkExplorer& aExplorer) {
+  TIRCBookmark Profile;
+  if (!aExplorer.CopySelectedBookmark(&Profile)) return;
+  aExplorer.Hide(true);
+  aPanel.SetConnectionInfo(Profile);
+  aPanel.RequestConnect();
+}
+
+// A new saved server from what the tab is connected with.
+void AddCurrentServer(TChatPanel& aPanel) {
+  TDownloadManager* Manager = aPanel.DownloadManager();
+  TIRCBookmark Profile;
+  if (Manager == nullptr || !aPanel.CopyToBookmark(Profile)) return;
+  if (!EditProfile(&aPanel, Profile, true)) return;
+  Manager->IRCBookmark_Insert(Profile);
+}
+
+TIRCBookmarkExplorer& MakeExplorer(TChatPanel& aPanel) {
+  auto* Explorer = TComponent::CreateOwned<TIRCBookmarkExplorer>(aPanel);
+  Explorer->SetParent(&aPanel);
+  Explorer->CalculateConstraints();
+  const auto Open = [&aPanel, Explorer](TObject*) { OpenSelected(aPanel, *Explorer); };
+  Explorer->OnItemClick = [Open](TObject* aSender, TShiftState) { Open(aSender); };
+  Explorer->OnOpenBookmark = Open;
+  Explorer->OnAddItem = [&aPanel, Explorer](TObject*) {
+    Explorer->Hide(true);
+    AddCurrentServer(aPanel);
+  };
+  Explorer->OnEditBookmark = [Explorer](TObject*) { Explorer->EditSelectedBookmark(); };
+  Explorer->OnDeleteBookmark = [Explorer](TObject*) { Explorer->DeleteSelectedBookmark(); };
+  Explorer->OnManageBookmarks = [&aPanel, Explorer](TObject*) {
+    Explorer->Hide(true);
+    TIRCBookmarkManagerViewer Viewer;
+    static_cast<void>(Viewer.Execute(GetParentForm(&aPanel)));
+  };
+  Explorer->AfterCreation();
+  Explorer->HideImmediately();
+  return *Explorer;
+}
+
+}  // namespace
+
+TIRCBookmarkExplorer* ChatBookmarkExplorer(const TChatPanel& aPanel) {
+  for (int I = 0; I < aPanel.ComponentCount(); ++I)
+    if (auto* Explorer = dynamic_cast<TIRCBookmarkExplorer*>(aPanel.Components(I))) return Explorer;
+  return nullptr;
+}
+
+TChatDialogs ChatBookmarkDialogs() {
+  TChatDialogs Result;
+  Result.Connect = [](TWinControl* aOwner, TIRCBookmark& aProfile) { return EditProfile(aOwner, aProfile, false); };
+  Result.ShowBookmarks = [](TWinControl* aOwner, int aX, int aY) {
+    auto* Panel = dynamic_cast<TChatPanel*>(aOwner);
+    if (Panel == nullptr) return;
+    TIRCBookmarkExplorer* Explorer = ChatBookmarkExplorer(*Panel);
+    if (Explorer == nullptr) Explorer = &MakeExplorer(*Panel);
+    // A server can be saved once the tab is connected to one.
+    Explorer->SetCanAddItem(Panel->Connected());
+    Explorer->ShowPanel(aX, aY);
+  };
+  Result.HideBookmarks = [](TWinControl* aOwner, bool aImmediately) {
+    const auto* Panel = dynamic_cast<const TChatPanel*>(aOwner);
+    if (TIRCBookmarkExplorer* Explorer = Panel != nullptr ? ChatBookmarkExplorer(*Panel) : nullptr)
+      Explorer->Hide(aImmediately);
+  };
+  return Result;
+}
+
+namespace {
+const bool kChatBookmarkDialogsRegistered = (SetChatDialogs(ChatBookmarkDialogs()), true);
+}  // namespace
