@@ -49,11 +49,8 @@ TBookmarkImporter::~TBookmarkImporter() {
 }
 
 void TBookmarkImporter::Execute() {
-  win::MSG Msg;
-  win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
-  (void)SendCompMessage(THREAD_READY_MSG, 0, 0);
-  while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
-    switch (Msg.message) {
+  ServeTasks([this](win::UINT aTask) {
+    switch (aTask) {
       case IMPORT_IE_FAVORITES_MSG: ImportIEFavorites(); break;
       case IMPORT_HTML_MSG: ImportHTMLBookmarks(); break;
       case EXPORT_HTML_MSG: ExportHTMLBookmarks(); break;
@@ -64,8 +61,7 @@ void TBookmarkImporter::Execute() {
       case EXPORT_SPEEDDIAL_XBEL_MSG: ExportSpeedDial(); break;
       default: break;
     }
-    win::DispatchMessage(Msg);
-  }
+  });
 }
 
 void TBookmarkImporter::SendImported(int aTask, bool aResult) {

@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "bookmarks/uCommonBookmarkThread.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uStorageLog.h"
 
@@ -27,6 +28,16 @@ void TCommonBookmarkImporter::StopAndWait() {
 void TCommonBookmarkImporter::BeforeTerminate() {
   FWinControl.store(0);
   TBaseThread::BeforeTerminate();
+}
+
+void TCommonBookmarkImporter::ServeTasks(const std::function<void(win::UINT)>& aRunTask) {
+  win::MSG Msg;
+  win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
+  (void)SendCompMessage(THREAD_READY_MSG, 0, 0);
+  while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
+    aRunTask(Msg.message);
+    win::DispatchMessage(Msg);
+  }
 }
 
 bool TCommonBookmarkImporter::SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {

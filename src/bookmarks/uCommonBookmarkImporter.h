@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVector>
 #include <atomic>
+#include <functional>
 
 #include "bookmarks/uBookmarkList.h"
 #include "foundation/uBaseThread.h"
@@ -76,6 +77,9 @@ class TCommonBookmarkImporter : public TBaseThread {
   void BeforeTerminate() override;
   // Posts to the owner unless terminated or without an owner; true when posted.
   [[nodiscard]] bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  // The thread's loop: tells the owner it is ready, then hands each posted message
+  // to aRunTask until the thread is told to end.
+  void ServeTasks(const std::function<void(win::UINT)>& aRunTask);
 
   // Reads the children of the reader's current element as entries of aParentID;
   // returns at that element's end.

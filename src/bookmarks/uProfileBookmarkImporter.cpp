@@ -27,17 +27,13 @@ QString HostOf(const QString& aAddress) {
 }  // namespace
 
 void TProfileBookmarkImporter::Execute() {
-  win::MSG Msg;
-  win::PeekMessage(Msg, 0, win::WM_USER, win::WM_USER, win::PM_NOREMOVE);
-  (void)SendCompMessage(THREAD_READY_MSG, 0, 0);
-  while (!Terminated() && win::GetMessage(Msg, 0, 0, 0)) {
-    switch (Msg.message) {
+  ServeTasks([this](win::UINT aTask) {
+    switch (aTask) {
       case IMPORT_XBEL_MSG: ImportBookmarks(); break;
       case EXPORT_XBEL_MSG: ExportBookmarks(); break;
       default: break;
     }
-    win::DispatchMessage(Msg);
-  }
+  });
 }
 
 void TProfileBookmarkImporter::CopyBookmarkList(const TBookmarkList& aSource) {

@@ -3,12 +3,7 @@
 #include "bookmarks/uFTPBookmark.h"
 #include "bookmarks/uFTPBookmarkImporter.h"
 #include "bookmarks/ui/uFTPConnectFrm.h"
-#include "bookmarks/ui/uProfileManagerPlacement.h"
 #include "service/manager/uDownloadManager.h"
-
-void TFTPBookmarkManager::DetachViewer() {
-  if (FViewer != nullptr) FViewer->SetBookmarkManager(nullptr);
-}
 
 std::unique_ptr<TCommonBookmark> TFTPBookmarkManager::NewEntry() const { return std::make_unique<TFTPBookmark>(); }
 
@@ -36,8 +31,4 @@ bool TFTPBookmarkManager::EditEntry(TCommonBookmark& aEntry, bool aEditing) {
   return true;
 }
 
-TFTPBookmarkManagerViewer::~TFTPBookmarkManagerViewer() = default;
-
-bool TFTPBookmarkManagerViewer::Execute(TCustomForm* aParentForm) {
-  return RunManagerWindow<TFTPBookmarkManager>(*this, aParentForm);
-}
+template class TProfileManagerViewer<TFTPBookmarkManager>;

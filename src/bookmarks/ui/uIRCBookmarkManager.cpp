@@ -3,12 +3,7 @@
 #include "bookmarks/uIRCBookmark.h"
 #include "bookmarks/uIRCBookmarkImporter.h"
 #include "bookmarks/ui/uIRCConnectFrm.h"
-#include "bookmarks/ui/uProfileManagerPlacement.h"
 #include "service/manager/uDownloadManager.h"
-
-void TIRCBookmarkManager::DetachViewer() {
-  if (FViewer != nullptr) FViewer->SetBookmarkManager(nullptr);
-}
 
 std::unique_ptr<TCommonBookmark> TIRCBookmarkManager::NewEntry() const { return std::make_unique<TIRCBookmark>(); }
 
@@ -36,8 +31,4 @@ bool TIRCBookmarkManager::EditEntry(TCommonBookmark& aEntry, bool aEditing) {
   return true;
 }
 
-TIRCBookmarkManagerViewer::~TIRCBookmarkManagerViewer() = default;
-
-bool TIRCBookmarkManagerViewer::Execute(TCustomForm* aParentForm) {
-  return RunManagerWindow<TIRCBookmarkManager>(*this, aParentForm);
-}
+template class TProfileManagerViewer<TIRCBookmarkManager>;

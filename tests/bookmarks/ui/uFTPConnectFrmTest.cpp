@@ -7,39 +7,18 @@
 #include <QWidget>
 
 #include "bookmarks/BookmarkProfileDumps.h"
+#include "bookmarks/ConnectDialogTestSupport.h"
 #include "bookmarks/ui/uFTPConnectFrm.h"
 #include "i18n/uTranslations.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
 namespace {
 
-void PressKey(TWinControl& aControl, int aQtKey, const QString& aText) {
-  QWidget* Target = aControl.Widget()->focusProxy() ? aControl.Widget()->focusProxy() : aControl.Widget();
-  QKeyEvent Press(QEvent::KeyPress, aQtKey, Qt::NoModifier, aText);
-  QCoreApplication::sendEvent(Target, &Press);
-  QKeyEvent Release(QEvent::KeyRelease, aQtKey, Qt::NoModifier, aText);
-  QCoreApplication::sendEvent(Target, &Release);
-}
-
-class FTPConnectDialog : public testing::Test {
+class FTPConnectDialog : public ConnectDialogTest<TFTPConnectFrm, TFTPConnectFrmViewer> {
  protected:
-  void SetUp() override { GlobalTranslations().DefaultEnglishValues(); }
-
   bool Run(bool aEditing, bool aShowName, const std::function<void(TFTPConnectFrm&)>& aScript) {
-    bool Ran = false;
-    const TRunnerScope Runner([&](TCustomForm& aForm) {
-      auto& Dialog = dynamic_cast<TFTPConnectFrm&>(aForm);
-      Ran = true;
-      aScript(Dialog);
-      if (Dialog.Visible()) Dialog.CancelBtnClick(nullptr);
-    });
-    const bool Result = Viewer.Execute(Main.Form.get(), false, aEditing, aShowName);
-    EXPECT_TRUE(Ran);
-    return Result;
+    return RunScript([&] { return Viewer.Execute(Main.Form.get(), false, aEditing, aShowName); }, aScript);
   }
-
-  TMainFormScope Main;
-  TFTPConnectFrmViewer Viewer;
 };
 
 TEST_F(FTPConnectDialog, AdvancedPageStateRules) {

@@ -7,44 +7,22 @@
 #include <QWidget>
 
 #include "bookmarks/BookmarkProfileDumps.h"
+#include "bookmarks/ConnectDialogTestSupport.h"
 #include "bookmarks/ui/uIRCConnectFrm.h"
 #include "i18n/uTranslations.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
 namespace {
 
-void PressKey(TWinControl& aControl, int aQtKey, const QString& aText) {
-  QWidget* Target = aControl.Widget()->focusProxy() ? aControl.Widget()->focusProxy() : aControl.Widget();
-  QKeyEvent Press(QEvent::KeyPress, aQtKey, Qt::NoModifier, aText);
-  QCoreApplication::sendEvent(Target, &Press);
-  QKeyEvent Release(QEvent::KeyRelease, aQtKey, Qt::NoModifier, aText);
-  QCoreApplication::sendEvent(Target, &Release);
-}
-
-class IRCConnectDialog : public testing::Test {
+class IRCConnectDialog : public ConnectDialogTest<TIRCConnectFrm, TIRCConnectFrmViewer> {
  protected:
-  void SetUp() override { GlobalTranslations().DefaultEnglishValues(); }
-
-  // Runs the dialog with aScript as the user; the script must close it.
   bool Run(bool aEditing, bool aShowName, const std::function<void(TIRCConnectFrm&)>& aScript) {
-    bool Ran = false;
-    const TRunnerScope Runner([&](TCustomForm& aForm) {
-      auto& Dialog = dynamic_cast<TIRCConnectFrm&>(aForm);
-      Ran = true;
-      aScript(Dialog);
-      if (Dialog.Visible()) Dialog.CancelBtnClick(nullptr);
-    });
-    const bool Result = Viewer.Execute(Main.Form.get(), aEditing, aShowName);
-    EXPECT_TRUE(Ran);
-    return Result;
+    return RunScript([&] { return Viewer.Execute(Main.Form.get(), aEditing, aShowName); }, aScript);
   }
   static void SetAndLeave(TEdit& aEdit, const QString& aText) {
     aEdit.SetText(aText);
     aEdit.OnExit(&aEdit);
   }
-
-  TMainFormScope Main;
-  TIRCConnectFrmViewer Viewer;
 };
 
 TEST_F(IRCConnectDialog, OkFollowsTheRequiredFields) {
