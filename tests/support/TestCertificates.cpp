@@ -324,7 +324,7 @@ bool WriteTestCertificateSet(const QString& aFolder, const QString& aHost, TTest
 
 TTestCert MakeUnbuildableChainLeaf(const QString& aHost) {
   const TTestCert Absent = MakeTestCert(AuthoritySpec(QStringLiteral("Absent Root")), nullptr);
-  TTestCertSpec Spec = ServerSpec(aHost);
-  Spec.KeyKind = TTestKeyKind::DsaWithoutParameters;
-  return Absent.Cert ? MakeTestCert(Spec, &Absent) : TTestCert();
+  TTestCertSpec Leaf = ServerSpec(aHost);
+  Leaf.KeyKind = TTestKeyKind::DsaWithoutParameters;
+  return Absent.Cert ? MakeTestCert(Leaf, &Absent) : TTestCert();
 }
