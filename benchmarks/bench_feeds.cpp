@@ -19,11 +19,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "BenchMainThread.h"
 #include "FeedTestSupport.h"
 #include "FetchManagerHarness.h"
 #include "ForwardingJobOwner.h"
@@ -282,16 +282,8 @@ void BM_FeedRound_Peer_newsboat(benchmark::State& aState) {
   aState.SetItemsProcessed(aState.iterations() * kFeeds);
 }
 
-// Started once before the figures: the message layer's main thread, and the
-// private folders the service object's start-up asks for.
-const bool kMainThread = [] {
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    static char RuntimeDir[] = "/tmp/quill-bench-runtime-XXXXXX";
-    if (mkdtemp(RuntimeDir) != nullptr) setenv("XDG_RUNTIME_DIR", RuntimeDir, 1);
-  }
-  win::InitMainThread();
-  return true;
-}();
+// Started once before the figures.
+const bool kMainThread = StartBenchMainThread();
 
 BENCHMARK(BM_FeedRound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_FeedRound_Peer_newsboat)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);

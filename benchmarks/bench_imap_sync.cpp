@@ -11,10 +11,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "BenchMainThread.h"
 #include "MailEngineHarness.h"
 #include "RecordingEmailTab.h"
 #include "foundation/uCertificates.h"
@@ -159,16 +159,8 @@ void BM_IMAPFirstSync_Peer_RawFetch(benchmark::State& aState) {
   aState.SetItemsProcessed(aState.iterations() * kMessages);
 }
 
-// Started once before the figures: the message layer's main thread, and the
-// private folders the service object's start-up asks for.
-const bool kMainThread = [] {
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    static char RuntimeDir[] = "/tmp/quill-bench-runtime-XXXXXX";
-    if (mkdtemp(RuntimeDir) != nullptr) setenv("XDG_RUNTIME_DIR", RuntimeDir, 1);
-  }
-  win::InitMainThread();
-  return true;
-}();
+// Started once before the figures.
+const bool kMainThread = StartBenchMainThread();
 
 BENCHMARK(BM_IMAPFirstSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_IMAPFirstSync_Peer_RawFetch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -9,9 +9,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <cstdlib>
 #include <memory>
 
+#include "BenchMainThread.h"
 #include "FetchManagerHarness.h"
 #include "NewsBenchGroup.h"
 #include "NewsJobSupport.h"
@@ -124,16 +124,8 @@ if len(rows) != count:
   aState.SetItemsProcessed(aState.iterations() * kArticles);
 }
 
-// Started once before the figures: the message layer's main thread, and the
-// private folders the service object's start-up asks for.
-const bool kMainThread = [] {
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    static char RuntimeDir[] = "/tmp/quill-bench-runtime-XXXXXX";
-    if (mkdtemp(RuntimeDir) != nullptr) setenv("XDG_RUNTIME_DIR", RuntimeDir, 1);
-  }
-  win::InitMainThread();
-  return true;
-}();
+// Started once before the figures.
+const bool kMainThread = StartBenchMainThread();
 
 BENCHMARK(BM_NNTPTabHeaders)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_NNTPTabHeaders_Peer_nntplib)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
