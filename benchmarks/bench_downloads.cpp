@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BenchMainThread.h"
 #include "DownloadHarness.h"
-#include "platform/win/Messages.h"
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uSQLite3Lib.h"
@@ -96,10 +96,7 @@ void BM_Download_Peer_curl(benchmark::State& aState) {
 }
 
 // Started once before the figures: the message layer's main thread.
-const bool kMainThread = [] {
-  win::InitMainThread();
-  return true;
-}();
+const bool kMainThread = StartBenchMainThread();
 
 // A loaded machine makes single runs jump: the medians of five runs are compared.
 #define QUILL_DOWNLOAD_BENCHMARK(aName) \

@@ -16,7 +16,7 @@
 #include <memory>
 #include <random>
 
-#include "platform/win/Messages.h"
+#include "BenchMainThread.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "storage/settings/uDefaultAdBlockHosts.h"
@@ -134,10 +134,7 @@ void BM_CheckUserAgentDomain_Peer_QUrl(benchmark::State& aState) {
 }
 
 // Started once before the figures: the message layer's main thread.
-const bool kMainThread = [] {
-  win::InitMainThread();
-  return true;
-}();
+const bool kMainThread = StartBenchMainThread();
 
 BENCHMARK(BM_CheckAdBlocker)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAdBlocker_Peer_QUrl)->Unit(benchmark::kMillisecond);
