@@ -164,6 +164,10 @@ void TBrowserTabHeader::AfterCreation() {
   for (const int Type : {kPageTypeChromiumWeb, kPageTypeChromiumWebPrivate}) (void)CreateHiddenCEFPage(Type);
 }
 
+void TBrowserTabHeader::SetFocusedComponent() {
+  if (TabBody() != nullptr && SelectedPageID() >= 0) (void)TabBody()->ShowPageID(SelectedPageID());
+}
+
 void TBrowserTabHeader::SetDownloadManager(TDownloadManager* aManager) {
   FDownloadManager = aManager;
   SetCanUseThemes(aManager != nullptr && AreStylesEnabled() && !aManager->DefaultStyle());

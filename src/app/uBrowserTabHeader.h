@@ -62,6 +62,10 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
 
   // The base step, the drop target, then the two hidden Chromium pages.
   void AfterCreation() override;
+  // Shows the selected page and gives it the focus even while its tab is the
+  // selected one: a page opened before the window was active waits disabled
+  // for this, the window's activation.
+  void SetFocusedComponent() override;
 
   // --- Properties
   TDownloadManager* DownloadManager() const { return FDownloadManager; }

@@ -277,6 +277,18 @@ TEST_F(BrowserTabHeader, CommandLinesOpenThePagesTheyAskForAndMarkWhatNoPageCanO
   }
 }
 
+TEST_F(BrowserTabHeader, APageOpenedForTheCommandLineWaitsDisabledUntilTheWindowIsActivated) {
+  Reset();
+  Module->CopyParameters({QStringLiteral("/tmp/data.unknownkind")});
+  Strip->AddInitialPage();
+  TTabPage* Opened = Page(Strip->SelectedPageID());
+  ASSERT_NE(Opened, nullptr);
+  EXPECT_FALSE(Opened->Enabled());
+  Strip->SetFocusedComponent();  // what the window's activation runs
+  EXPECT_TRUE(Opened->Enabled());
+  EXPECT_EQ(Body->ShownPageID(), Strip->SelectedPageID());
+}
+
 TEST_F(BrowserTabHeader, ClassifiesSwitchesAddressesAndFiles) {
   const TWebPageTypes Types{24, 25};
   struct TRow {
