@@ -15,14 +15,21 @@
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--quill-child") == 0) return RunTestChild(argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // A folder made here goes again at the end: thousands of test processes run.
+  QString OwnRuntimeDir;
   if (!std::getenv("XDG_RUNTIME_DIR")) {
     static char runtimeDir[] = "/tmp/quill-test-runtime-XXXXXX";
-    if (mkdtemp(runtimeDir)) setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+    if (mkdtemp(runtimeDir)) {
+      setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
+      OwnRuntimeDir = QString::fromLocal8Bit(runtimeDir);
+    }
   }
   // Test programs running side by side keep their named mutexes apart; a child
   // process inherits the scope and so shares its parent's.
   setenv("QUILLMERE_OBJECT_SCOPE", ("t" + std::to_string(getpid())).c_str(), 0);
   win::InitMainThread();
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int Result = RUN_ALL_TESTS();
+  if (!OwnRuntimeDir.isEmpty()) QDir(OwnRuntimeDir).removeRecursively();
+  return Result;
 }
