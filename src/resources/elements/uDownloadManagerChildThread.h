@@ -255,6 +255,11 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   bool ConnectPOP3();
   bool ConnectIMAP();
   bool ConnectSMTP();
+  // The thread's client of one protocol: made on first use (aSetUp adds what
+  // that protocol needs beyond the stop check), else disconnected for reuse;
+  // nullptr when the clients' lock cannot be entered.
+  template <class TClient, class TSetUp>
+  TClient* ReuseClient(std::unique_ptr<TClient>& aHolder, TSetUp&& aSetUp);
   // The entry's address becomes the connection's; connects when the client is not.
   bool EnsureMailConnection(bool (TDownloadManagerChildThread::*aConnect)(), bool aClientConnected);
   // The step of the three: an account test succeeds with its log-in alone.

@@ -66,6 +66,20 @@ void TDownloadManagerChildThread::PrepareMailServer(const TEmailServerConfig& aS
   FRscHost = aServer.host;
 }
 
+template <class TClient, class TSetUp>
+TClient* TDownloadManagerChildThread::ReuseClient(std::unique_ptr<TClient>& aHolder, TSetUp&& aSetUp) {
+  TCSGuard Guard(&ClientsCS);
+  if (!Guard) return nullptr;
+  if (!aHolder) {
+    aHolder = std::make_unique<TClient>();
+    aHolder->Work() = [this](net::TWorkDirection, qint64) { return !StopRequested(); };
+    aSetUp(*aHolder);
+  } else {
+    aHolder->Disconnect();
+  }
+  return aHolder.get();
+}
+
 bool TDownloadManagerChildThread::ReadEntryAccount() {
   bool Read = false;
   WithCurrentItem([&](TResourceListItem& aItem) { Read = aItem.GetResourceEmailConfig(FEmailConfig); });
@@ -76,18 +90,8 @@ bool TDownloadManagerChildThread::ConnectPOP3() {
   FLastErrorMessage.clear();
   try {
     if (!ReadEntryAccount()) return false;
-    net::TPop3Client* Client = nullptr;
-    {
-      TCSGuard Guard(&ClientsCS);
-      if (!Guard) return false;
-      if (!FPOP) {
-        FPOP = std::make_unique<net::TPop3Client>();
-        FPOP->Work() = [this](net::TWorkDirection, qint64) { return !StopRequested(); };
-      } else {
-        FPOP->Disconnect();
-      }
-      Client = FPOP.get();
-    }
+    net::TPop3Client* Client = ReuseClient(FPOP, [](net::TPop3Client&) {});
+    if (Client == nullptr) return false;
     net::TPop3Settings& Settings = Client->Settings();
     PrepareMailServer(FEmailConfig.Incoming, Settings);
     switch (FEmailConfig.Incoming.secauth) {
@@ -114,18 +118,8 @@ bool TDownloadManagerChildThread::ConnectIMAP() {
   FLastErrorMessage.clear();
   try {
     if (!ReadEntryAccount()) return false;
-    net::TImapClient* Client = nullptr;
-    {
-      TCSGuard Guard(&ClientsCS);
-      if (!Guard) return false;
-      if (!FIMAP) {
-        FIMAP = std::make_unique<net::TImapClient>();
-        FIMAP->Work() = [this](net::TWorkDirection, qint64) { return !StopRequested(); };
-      } else {
-        FIMAP->Disconnect();
-      }
-      Client = FIMAP.get();
-    }
+    net::TImapClient* Client = ReuseClient(FIMAP, [](net::TImapClient&) {});
+    if (Client == nullptr) return false;
     net::TImapSettings& Settings = Client->Settings();
     PrepareMailServer(FEmailConfig.Incoming, Settings);
     switch (FEmailConfig.Incoming.secauth) {
@@ -150,23 +144,14 @@ bool TDownloadManagerChildThread::ConnectSMTP() {
   FLastErrorMessage.clear();
   try {
     if (!ReadEntryAccount()) return false;
-    net::TSmtpClient* Client = nullptr;
-    {
-      TCSGuard Guard(&ClientsCS);
-      if (!Guard) return false;
-      if (!FSMTP) {
-        FSMTP = std::make_unique<net::TSmtpClient>();
-        FSMTP->Work() = [this](net::TWorkDirection, qint64) { return !StopRequested(); };
-        FSMTP->Progress() = [this](qint64 aSent, qint64) {
-          if (StopRequested()) return false;
-          ReportSendProgress(aSent);
-          return true;
-        };
-      } else {
-        FSMTP->Disconnect();
-      }
-      Client = FSMTP.get();
-    }
+    net::TSmtpClient* Client = ReuseClient(FSMTP, [this](net::TSmtpClient& aMade) {
+      aMade.Progress() = [this](qint64 aSent, qint64) {
+        if (StopRequested()) return false;
+        ReportSendProgress(aSent);
+        return true;
+      };
+    });
+    if (Client == nullptr) return false;
     net::TSmtpSettings& Settings = Client->Settings();
     PrepareMailServer(FEmailConfig.Outgoing, Settings);
     switch (FEmailConfig.Outgoing.secauth) {
