@@ -242,6 +242,9 @@ void TTabbedForm::CreateTabControls() {
       TabBodyLastTabClosed(aMustCloseImmediately);
     };
     FTabBody->AfterCreation();
+    // The service object's threads post to the body (new items, updated
+    // messages): its handle has to exist before any of them asks.
+    (void)FTabBody->Handle();
     if (FTabHeaderOps != nullptr) FTabHeaderOps->SetSplitter(FTabSplitter);
     if (FTabHeader != nullptr) FTabHeader->SetTabBody(FTabBody);
   });

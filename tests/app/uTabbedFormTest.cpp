@@ -1,5 +1,7 @@
 // The tabbed window itself: full screen, its placement in the settings, the
 // tab context menu, the saved tabs and its closing.
+#include <thread>
+
 #include "AppTestSupport.h"
 #include "app/uExitConfirmation.h"
 #include "platform/vcl/Menus.h"
@@ -236,6 +238,13 @@ TEST_F(TabbedForm, SeveralTabsCloseTogetherThroughTheLastTab) {
   EXPECT_EQ(Questions, 2);
   EXPECT_TRUE(Module->Forms().HasOpenTabbedForms());
   EXPECT_TRUE(PumpUntil([&] { return !Module->Forms().HasOpenTabbedForms(); }));
+}
+
+TEST_F(TabbedForm, AThreadCanPostToTheTabBodyOfANewWindow) {
+  bool Posted = false;
+  std::thread Poster([&] { Posted = Module->PostBrowserTabBodyMessage(win::WM_NULL, 0, 0); });
+  Poster.join();
+  EXPECT_TRUE(Posted);
 }
 
 TEST_F(TabbedForm, WithoutItsPartsTheWindowAnswersNothing) {
