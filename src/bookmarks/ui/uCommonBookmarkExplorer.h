@@ -288,6 +288,10 @@ class TCommonBookmarkExplorer : public TBackBufferPanel {
   TBookmarkItemsPanel* FNewItemsBackBuffer = nullptr;
   TBookmarkItemsPanel* FOldItemsBackBuffer = nullptr;
 
+  // Stops and frees the four timer threads, which call the panel while they
+  // tick: each kind's destructor runs it first, before its own part goes.
+  void StopTimers();
+
  private:
   void StopTimer(std::unique_ptr<TEventThread>& aTimer, win::DWORD& aID);
   std::unique_ptr<TEventThread> MakeTimer(std::uint32_t aInterval);
