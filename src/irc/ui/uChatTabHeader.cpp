@@ -35,11 +35,6 @@ TDownloadManager* TChatTabHeader::Manager() const {
   return Body != nullptr ? Body->DownloadManager() : nullptr;
 }
 
-bool TChatTabHeader::DefaultStyle() const {
-  TDownloadManager* Value = Manager();
-  return Value == nullptr || Value->DefaultStyle();
-}
-
 void TChatTabHeader::InitializeIndexes() {
   FServerPageID = -1;
   FServerPageIndex = -1;

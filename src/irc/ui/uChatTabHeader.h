@@ -40,8 +40,6 @@ class TChatTabHeader final : public TGenericTabHeader {
   // Not owned; the chat tab clears it before the splitter goes.
   TTabSplitter* Splitter() const { return FSplitter; }
   void SetSplitter(TTabSplitter* aValue) { FSplitter = aValue; }
-  // The default visual style is in use; true without the body's service object.
-  bool DefaultStyle() const;
 
   // The side, the splitter's too, then the layout.
   void SetTabPosition(TTabPosition aValue) override;
