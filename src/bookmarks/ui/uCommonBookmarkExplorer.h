@@ -289,7 +289,8 @@ class TCommonBookmarkExplorer : public TBackBufferPanel {
   TBookmarkItemsPanel* FOldItemsBackBuffer = nullptr;
 
   // Stops and frees the four timer threads, which call the panel while they
-  // tick: each kind's destructor runs it first, before its own part goes.
+  // tick: the destructor of each final kind runs it first, while the panel is
+  // still whole.
   void StopTimers();
 
  private:

@@ -34,7 +34,6 @@ class TProfileBookmarkExplorer : public TProfileBookmarkExplorerBase {
   using TProfileBookmarkExplorerBase::TProfileBookmarkExplorerBase;
   ~TProfileBookmarkExplorer() override {
     FDestroying = true;
-    StopTimers();
     DestroyThread();
     TCSGuard Guard(BookmarkCS.get());
     FBookmark.reset();
