@@ -2047,4 +2047,5 @@ const char* const DefaultEnglishTexts[kTranslationSlotCount] = {
     /* 2041 */ "Navigation errors",
     /* 2042 */ "Render process error",
     /* 2043 */ "Enhanced compatibility mode",
+    /* 2044 */ "The command %s is not known; nothing was sent. Begin the line with // to send it as text.",
 };

@@ -2048,4 +2048,5 @@ const char* const DefaultFrenchTexts[kTranslationSlotCount] = {
     /* 2041 */ "Erreurs de navigation",
     /* 2042 */ "Erreur du processus de rendu",
     /* 2043 */ "Mode de compatibilité amélioré",
+    /* 2044 */ "La commande %s est inconnue, rien n'a été envoyé. Commencez la ligne par // pour l'envoyer comme texte.",
 };

@@ -2048,4 +2048,5 @@ const char* const DefaultSpanishTexts[kTranslationSlotCount] = {
     /* 2041 */ "Errores de navegación",
     /* 2042 */ "Error del proceso de renderizado",
     /* 2043 */ "Modo de compatibilidad mejorado",
+    /* 2044 */ "El comando %s no se conoce; no se ha enviado nada. Empiece la línea con // para enviarla como texto.",
 };

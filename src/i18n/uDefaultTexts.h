@@ -1,7 +1,9 @@
 #pragma once
 // The built-in texts of the translation slots, UTF-8, one entry per slot; nullptr
 // for a slot that has no text.
-constexpr int kTranslationSlotCount = 2044;
+// The last slot is this program's own: the chat tab's notice that a typed
+// command is not known.
+constexpr int kTranslationSlotCount = 2045;
 
 extern const char* const DefaultEnglishTexts[kTranslationSlotCount];
 extern const char* const DefaultSpanishTexts[kTranslationSlotCount];

@@ -76,6 +76,8 @@ TEST(DefaultTranslations, TellingRowsAndPlaceholders) {
       {1994, "Quillmere está cerrandose...", "Quillmere se ferme..."},
       {2027, "Cargando...", "Chargement en cours..."},
       {2043, "Modo de compatibilidad mejorado", "Mode de compatibilité amélioré"},
+      {2044, "El comando %s no se conoce; no se ha enviado nada. Empiece la línea con // para enviarla como texto.",
+       "La commande %s est inconnue, rien n'a été envoyé. Commencez la ligne par // pour l'envoyer comme texte."},
       {1351,
        "Quillmere ha identificado a %s como una posible amenaza para su seguridad. Este sitio web podría engañarle "
        "para hacer algo peligroso como instalar software, descargar software sin su consentimiento o hacerle "

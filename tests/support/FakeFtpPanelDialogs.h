@@ -27,6 +27,7 @@ class TFakeFtpPanelDialogs final : public IFTPPanelDialogs {
   }
   void ShowBookmarkExplorer(TFTPPanel&, const QPoint& aAt) override { ExplorerShownAt.push_back(aAt); }
   void HideBookmarkExplorer(TFTPPanel&) override { ++Hidden; }
+  void UpdateBookmarkExplorer(TFTPPanel&) override {}
 
   // The profile OK gives; none: the dialog is cancelled.
   std::unique_ptr<TFTPBookmark> Answer;

@@ -26,6 +26,7 @@ TBookmarkExplorer::TBookmarkExplorer(TComponent* AOwner) : TCommonBookmarkExplor
 
 TBookmarkExplorer::~TBookmarkExplorer() {
   FDestroying = true;
+  StopTimers();
   FinalizeDragAndDrop();
   DestroyThread();
   TCSGuard Guard(BookmarkCS.get());

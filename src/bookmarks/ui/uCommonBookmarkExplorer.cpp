@@ -80,12 +80,16 @@ TCommonBookmarkExplorer::TCommonBookmarkExplorer(TComponent* AOwner)
 
 TCommonBookmarkExplorer::~TCommonBookmarkExplorer() {
   FDestroying = true;
+  StopTimers();
+  AnimationCS->MarkDestroyed();
+  BookmarkCS->MarkDestroyed();
+}
+
+void TCommonBookmarkExplorer::StopTimers() {
   StopTimer(FMouseActionTimer, FMouseActionTimerID);
   StopTimer(FMouseMoveTimer, FMouseMoveTimerID);
   StopTimer(FMouseExitTimer, FMouseExitTimerID);
   StopTimer(FAnimationTimer, FAnimationTimerID);
-  AnimationCS->MarkDestroyed();
-  BookmarkCS->MarkDestroyed();
 }
 
 void TCommonBookmarkExplorer::StopTimer(std::unique_ptr<TEventThread>& aTimer, win::DWORD& aID) {

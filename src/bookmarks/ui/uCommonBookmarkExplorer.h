@@ -288,6 +288,11 @@ class TCommonBookmarkExplorer : public TBackBufferPanel {
   TBookmarkItemsPanel* FNewItemsBackBuffer = nullptr;
   TBookmarkItemsPanel* FOldItemsBackBuffer = nullptr;
 
+  // Stops and frees the four timer threads, which call the panel while they
+  // tick: the destructor of each final kind runs it first, while the panel is
+  // still whole.
+  void StopTimers();
+
  private:
   void StopTimer(std::unique_ptr<TEventThread>& aTimer, win::DWORD& aID);
   std::unique_ptr<TEventThread> MakeTimer(std::uint32_t aInterval);

@@ -8,6 +8,8 @@
 class TFTPBookmarkExplorer : public TProfileBookmarkExplorer<TFTPBookmark, TFTPBookmarkThread, TFTPFolderService> {
  public:
   using TProfileBookmarkExplorer::TProfileBookmarkExplorer;
+  // The timers tick into this panel: they stop while it is still whole.
+  ~TFTPBookmarkExplorer() override { StopTimers(); }
 
  protected:
   QString GetAddItemCaption() override;

@@ -8,6 +8,8 @@
 class TIRCBookmarkExplorer : public TProfileBookmarkExplorer<TIRCBookmark, TIRCBookmarkThread, TIRCFolderService> {
  public:
   using TProfileBookmarkExplorer::TProfileBookmarkExplorer;
+  // The timers tick into this panel: they stop while it is still whole.
+  ~TIRCBookmarkExplorer() override { StopTimers(); }
 
  protected:
   QString GetAddItemCaption() override;

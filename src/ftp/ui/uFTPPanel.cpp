@@ -311,6 +311,7 @@ void TFTPPanel::UpdateCfg() {
   if (Manager == nullptr) return;
   SetPanelLayout(Manager->FTPLayout());
   UpdateTransferButtonHints();
+  if (IFTPPanelDialogs* Dialogs = FTPPanelDialogs()) Dialogs->UpdateBookmarkExplorer(*this);
 }
 
 void TFTPPanel::SetFocusedComponent() {

@@ -19,6 +19,8 @@ class IFTPPanelDialogs {
   // chosen there comes back through TFTPPanel::ConnectToBookmark.
   virtual void ShowBookmarkExplorer(TFTPPanel& aPanel, const QPoint& aAt) = 0;
   virtual void HideBookmarkExplorer(TFTPPanel& aPanel) = 0;
+  // The explorer, when there is one, takes the settings again (its speeds).
+  virtual void UpdateBookmarkExplorer(TFTPPanel& aPanel) = 0;
 
  protected:
   ~IFTPPanelDialogs() = default;

@@ -30,6 +30,14 @@ void AddCurrentSite(TFTPPanel& aPanel) {
   Manager->FTPBookmark_Insert(Viewer.ConnectionInfo());
 }
 
+// The slide and automatic navigation speeds of the settings.
+void ApplySpeeds(const TFTPPanel& aPanel, TFTPBookmarkExplorer& aExplorer) {
+  if (TDownloadManager* Manager = aPanel.DownloadManager()) {
+    aExplorer.SetAnimationSpeed(Manager->BookmarkAnimSpeed());
+    aExplorer.SetAutoNavSpeed(Manager->BookmarkAutoNavSpeed());
+  }
+}
+
 TFTPBookmarkExplorer& MakeExplorer(TFTPPanel& aPanel) {
   auto* Explorer = TComponent::CreateOwned<TFTPBookmarkExplorer>(aPanel);
   Explorer->SetParent(&aPanel);
@@ -49,6 +57,7 @@ TFTPBookmarkExplorer& MakeExplorer(TFTPPanel& aPanel) {
     static_cast<void>(Viewer.Execute(GetParentForm(&aPanel)));
   };
   Explorer->AfterCreation();
+  ApplySpeeds(aPanel, *Explorer);
   Explorer->HideImmediately();
   return *Explorer;
 }
@@ -85,6 +94,10 @@ void TFTPSiteDialogs::ShowBookmarkExplorer(TFTPPanel& aPanel, const QPoint& aAt)
 
 void TFTPSiteDialogs::HideBookmarkExplorer(TFTPPanel& aPanel) {
   if (TFTPBookmarkExplorer* Explorer = ExplorerOf(aPanel)) Explorer->Hide(false);
+}
+
+void TFTPSiteDialogs::UpdateBookmarkExplorer(TFTPPanel& aPanel) {
+  if (TFTPBookmarkExplorer* Explorer = ExplorerOf(aPanel)) ApplySpeeds(aPanel, *Explorer);
 }
 
 namespace {

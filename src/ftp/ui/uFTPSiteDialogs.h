@@ -12,6 +12,7 @@ class TFTPSiteDialogs final : public IFTPPanelDialogs {
                          bool aShowName) override;
   void ShowBookmarkExplorer(TFTPPanel& aPanel, const QPoint& aAt) override;
   void HideBookmarkExplorer(TFTPPanel& aPanel) override;
+  void UpdateBookmarkExplorer(TFTPPanel& aPanel) override;
 
   // The tab's explorer, nullptr before it was first shown.
   static TFTPBookmarkExplorer* ExplorerOf(const TFTPPanel& aPanel);

@@ -35,6 +35,14 @@ void AddCurrentServer(TChatPanel& aPanel) {
   Manager->IRCBookmark_Insert(Profile);
 }
 
+// The slide and automatic navigation speeds of the settings.
+void ApplySpeeds(TChatPanel& aPanel, TIRCBookmarkExplorer& aExplorer) {
+  if (TDownloadManager* Manager = aPanel.DownloadManager()) {
+    aExplorer.SetAnimationSpeed(Manager->BookmarkAnimSpeed());
+    aExplorer.SetAutoNavSpeed(Manager->BookmarkAutoNavSpeed());
+  }
+}
+
 TIRCBookmarkExplorer& MakeExplorer(TChatPanel& aPanel) {
   auto* Explorer = TComponent::CreateOwned<TIRCBookmarkExplorer>(aPanel);
   Explorer->SetParent(&aPanel);
@@ -54,6 +62,7 @@ TIRCBookmarkExplorer& MakeExplorer(TChatPanel& aPanel) {
     static_cast<void>(Viewer.Execute(GetParentForm(&aPanel)));
   };
   Explorer->AfterCreation();
+  ApplySpeeds(aPanel, *Explorer);
   Explorer->HideImmediately();
   return *Explorer;
 }
@@ -82,6 +91,11 @@ TChatDialogs ChatBookmarkDialogs() {
     const auto* Panel = dynamic_cast<const TChatPanel*>(aOwner);
     if (TIRCBookmarkExplorer* Explorer = Panel != nullptr ? ChatBookmarkExplorer(*Panel) : nullptr)
       Explorer->Hide(aImmediately);
+  };
+  Result.UpdateBookmarks = [](TWinControl* aOwner) {
+    auto* Panel = dynamic_cast<TChatPanel*>(aOwner);
+    if (TIRCBookmarkExplorer* Explorer = Panel != nullptr ? ChatBookmarkExplorer(*Panel) : nullptr)
+      ApplySpeeds(*Panel, *Explorer);
   };
   return Result;
 }

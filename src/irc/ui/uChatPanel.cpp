@@ -6,6 +6,7 @@
 
 #include "app/uBrowserTabPage.h"
 #include "app/uPageTypes.h"
+#include "foundation/uDisplayMetrics.h"
 #include "foundation/uShell.h"
 #include "foundation/uTextHelpers.h"
 #include "irc/uIRCLog.h"
@@ -24,7 +25,9 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
+#include "ui/tabs/uTabBody.h"
 #include "ui/tabs/uTabPage.h"
+#include "ui/tabs/uTabSplitter.h"
 #include "ui/uDrawBitmaps.h"
 
 namespace {
@@ -51,6 +54,11 @@ constexpr int kSlotNetworkError = 1044;
 constexpr int kIconConnect = 42;
 constexpr int kIconBookmarks = 28;
 constexpr int kIconConfiguration = 41;
+// The inner strip at 96 dots per inch.
+constexpr int kTabWidth = 180;
+constexpr int kTabHeight = 28;
+constexpr int kSplitterSize = 5;
+constexpr std::uint8_t kSplitterDots = 5;
 
 constexpr int kTaskDisconnect = 0;
 constexpr int kTaskConnect = 1;
@@ -120,21 +128,100 @@ void TChatPanel::CreateTabs() {
   FTabHeader->SetName(QStringLiteral("IRCTabHeader"));
   FTabHeader->SetParent(this);
   FTabHeader->SetAlign(alLeft);
-  FTabHeader->SetWidth(ChatScaled(180));
+  FTabHeader->SetWidth(ChatScaled(kTabWidth));
   FTabHeader->SetTabStop(true);
   FTabHeader->SetAllowTabAdd(false);
-  FTabHeader->SetTabWidth(ChatScaled(180));
-  FTabHeader->SetTabHeight(ChatScaled(28));
+  FTabHeader->SetTabWidth(ChatScaled(kTabWidth));
+  FTabHeader->SetTabHeight(ChatScaled(kTabHeight));
+  FTabHeader->SetAddTabWidth(ChatScaled(kTabHeight));
+  FTabHeader->SetAddTabHeight(ChatScaled(kTabHeight));
   FTabHeader->SetScrollSpeed(10);
   FTabHeader->SetTabPosition(tpLeft);
+  FTabHeader->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
+  FTabHeader->OnScrollPosChanged = [this](TObject*) { TabScrollPosChanged(); };
+  FTabHeader->OnTabInfoListChanged = [this](TObject*) { TabListChanged(); };
+
+  FTabSplitter = TComponent::CreateOwned<TTabSplitter>(*this);
+  FTabSplitter->SetParent(this);
+  FTabSplitter->SetLeft(FTabHeader->Left() + FTabHeader->Width());
+  FTabSplitter->SetWidth(ChatScaled(kSplitterSize));
+  FTabSplitter->SetTabPosition(tpLeft);
+  FTabSplitter->SetAlign(alLeft);
+  FTabSplitter->SetTabStop(false);
+  FTabSplitter->SetDots(kSplitterDots);
+  FTabSplitter->SetBkgColor(clBtnFace);
+  FTabSplitter->SetMinSize(FTabHeader->TabWidth());
+  FTabSplitter->OnChange = [this](TObject*) { TabSplitterChange(); };
+  FTabSplitter->OnResize = [this](TObject*) { TabSplitterResize(); };
+  if (TDownloadManager* Manager = DownloadManager())
+    FTabSplitter->SetUseThemes(AreStylesEnabled() && !Manager->DefaultStyle());
+
   FTabBody = TComponent::CreateOwned<TChatTabBody>(*this);
   FTabBody->SetParent(this);
+  FTabBody->SetLeft(FTabSplitter->Left() + FTabSplitter->Width());
   FTabBody->SetAlign(alClient);
-  FTabBody->SetDownloadManager(DownloadManager());
+  FTabBody->SetTabStop(false);
+  FTabBody->SetTabOrder(1);
+  FTabBody->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   FTabHeader->SetTabBody(FTabBody);
   FTabBody->SetTabHeader(FTabHeader);
+  FTabBody->SetDownloadManager(DownloadManager());
   FTabBody->AfterCreation();
+  FTabHeader->SetSplitter(FTabSplitter);
   FTabHeader->AfterCreation();
+  FTabHeader->RefreshTabs(true);
+  FTabSplitter->Invalidate();
+}
+
+// --- The strip and its splitter's scroll bar mirror each other.
+
+int TChatPanel::AvailableTabLength() const {
+  const TTabPosition Side = FTabHeader->TabPosition();
+  return Side == tpTop || Side == tpBottom ? FTabHeader->ClipRectWidth() : FTabHeader->ClipRectHeight();
+}
+
+void TChatPanel::TabScrollPosChanged() {
+  if (FUpdatingTabScroll || FTabHeader == nullptr || FTabSplitter == nullptr) return;
+  FUpdatingTabScroll = true;
+  FTabSplitter->SetAvlblTabSize(AvailableTabLength());
+  FTabSplitter->SetTotalTabSize(FTabHeader->TotalVisibleTabSize());
+  FTabSplitter->SetShowScrollBar(FTabHeader->CanScroll());
+  FTabSplitter->SetScrollPosPct(FTabHeader->ScrollPosPct());
+  FTabSplitter->Recalculate();
+  FTabSplitter->ForceRefresh(true);
+  FUpdatingTabScroll = false;
+}
+
+void TChatPanel::TabListChanged() {
+  if (FUpdatingTabScroll || FTabHeader == nullptr || FTabSplitter == nullptr || !Visible()) return;
+  if (const TTabPage* Page = ParentPage())
+    if (const TTabBody* Body = Page->ParentBody())
+      if (const TTabHeader* Main = Body->TabHeader(); Main != nullptr && (Main->ClosingTabs() || Main->DestroyingTabs()))
+        return;
+  FUpdatingTabScroll = true;
+  FTabSplitter->SetAvlblTabSize(AvailableTabLength());
+  FTabSplitter->SetTotalTabSize(FTabHeader->TotalVisibleTabSize());
+  FTabSplitter->SetShowScrollBar(FTabHeader->CanScroll());
+  FTabSplitter->Recalculate();
+  FTabSplitter->ForceRefresh(false);
+  FUpdatingTabScroll = false;
+}
+
+void TChatPanel::TabSplitterChange() {
+  if (FUpdatingTabScroll || FTabHeader == nullptr || FTabSplitter == nullptr) return;
+  FUpdatingTabScroll = true;
+  FTabHeader->SetScrollPosPct(FTabSplitter->ScrollPosPct());
+  FTabHeader->RefreshTabs(true);
+  FUpdatingTabScroll = false;
+}
+
+void TChatPanel::TabSplitterResize() {
+  if (FTabHeader == nullptr || FTabSplitter == nullptr) return;
+  FTabSplitter->SetAvlblTabSize(AvailableTabLength());
+  FTabSplitter->SetScrollPosPct(FTabHeader->ScrollPosPct());
+  FTabSplitter->SetShowScrollBar(FTabHeader->CanScroll());
+  FTabSplitter->Recalculate();
+  FTabSplitter->ForceRefresh(false);
 }
 
 void TChatPanel::LoadStatusImages() {
@@ -155,6 +242,7 @@ void TChatPanel::UpdateTranslation() {
 void TChatPanel::UpdateCfg() {
   TTabContentsPanel::UpdateCfg();
   if (FTabBody != nullptr) FTabBody->UpdateCfg();
+  if (Dialogs().UpdateBookmarks) Dialogs().UpdateBookmarks(this);
 }
 
 void TChatPanel::SetFocusedComponent() {
@@ -187,6 +275,7 @@ void TChatPanel::StopThread() {
 
 void TChatPanel::DestroyObjects() {
   StopThread();
+  if (FTabHeader != nullptr) FTabHeader->SetSplitter(nullptr);
   TTabContentsPanel::DestroyObjects();
 }
 

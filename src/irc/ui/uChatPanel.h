@@ -21,6 +21,7 @@ class TChatTabHeader;
 class TIRCThread;
 class TPanel;
 class TSpeedButton;
+class TTabSplitter;
 
 // The panel's own messages.
 constexpr win::UINT IRC_CLOSE_ALL_TABS_MSG = 0x824A;
@@ -36,6 +37,8 @@ struct TChatDialogs {
   std::function<void(TWinControl* aOwner, int aX, int aY)> ShowBookmarks;
   // Slides the saved servers away (aImmediately: without the animation).
   std::function<void(TWinControl* aOwner, bool aImmediately)> HideBookmarks;
+  // The saved servers take the settings again (their animation speeds).
+  std::function<void(TWinControl* aOwner)> UpdateBookmarks;
 };
 void SetChatDialogs(TChatDialogs aDialogs);
 
@@ -92,6 +95,7 @@ class TChatPanel final : public TTabContentsPanel,
   // The controls and the thread, for the tests that play the user.
   TChatTabHeader* TabHeader() const { return FTabHeader; }
   TChatTabBody* TabBody() const { return FTabBody; }
+  TTabSplitter* TabSplitter() const { return FTabSplitter; }
   TSpeedButton* ConnectBtn() const { return FConnectBtn; }
   TSpeedButton* BookmarksBtn() const { return FBookmarksBtn; }
   TSpeedButton* ConfigBtn() const { return FConfigBtn; }
@@ -122,6 +126,12 @@ class TChatPanel final : public TTabContentsPanel,
   void RouteResults();
   void ProcessPendingDone(quint32 aID, bool aSent);
   void ThreadReady();
+  // The strip's length that shows tabs, along its side.
+  int AvailableTabLength() const;
+  void TabScrollPosChanged();
+  void TabListChanged();
+  void TabSplitterChange();
+  void TabSplitterResize();
 
   // Guards FConnectionInfo, FPendingURI, FPendingAction and FInitializing (the
   // thread copies the profile at each connection start). Never held together
@@ -148,6 +158,9 @@ class TChatPanel final : public TTabContentsPanel,
   TSpeedButton* FConfigBtn = nullptr;
   TChatTabHeader* FTabHeader = nullptr;
   TChatTabBody* FTabBody = nullptr;
+  TTabSplitter* FTabSplitter = nullptr;
+  // Set while the strip and the splitter's scroll bar are brought in step.
+  bool FUpdatingTabScroll = false;
   std::function<void(TIRCThread&)> FThreadSetUp;
   std::unique_ptr<TIRCThread> FThread;
 };

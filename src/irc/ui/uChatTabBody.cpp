@@ -4,6 +4,7 @@
 
 #include "app/uBrowserTabPages.h"
 #include "app/uPageTypes.h"
+#include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "irc/uIRCLog.h"
 #include "irc/uIRCMessage.h"
@@ -13,6 +14,7 @@
 #include "irc/ui/uChatTabHeader.h"
 #include "irc/ui/uChatTabOwner.h"
 #include "platform/vcl/StdCtrls.h"
+#include "service/manager/uDownloadManager.h"
 
 namespace {
 constexpr int kSlotPageName = 633;  // "Tab"
@@ -30,6 +32,13 @@ TChatChannelPanel* ChannelPanelOf(const TTabPage* aPage) { return PanelOf<TChatC
 TChatPrivChannelPanel* PrivatePanelOf(const TTabPage* aPage) { return PanelOf<TChatPrivChannelPanel>(aPage); }
 
 TChatTabBody::TChatTabBody(TComponent* AOwner) : TTabBody(AOwner) {}
+
+void TChatTabBody::SetDownloadManager(TDownloadManager* aValue) {
+  FDownloadManager = aValue;
+  if (aValue == nullptr) return;
+  if (auto* Header = dynamic_cast<TChatTabHeader*>(TabHeader()))
+    Header->SetCanUseThemes(AreStylesEnabled() && !aValue->DefaultStyle());
+}
 
 IChatTabOwner* TChatTabBody::Owner() const { return dynamic_cast<IChatTabOwner*>(Parent()); }
 

@@ -31,7 +31,8 @@ class TChatTabBody final : public TTabBody, public IChatTabBody, public IChatSub
   explicit TChatTabBody(TComponent* AOwner);
 
   TDownloadManager* DownloadManager() const { return FDownloadManager; }
-  void SetDownloadManager(TDownloadManager* aValue) { FDownloadManager = aValue; }
+  // Also tells the strip whether it may draw with the visual style.
+  void SetDownloadManager(TDownloadManager* aValue);
   TChatCaseMapping CaseMapping() const { return FCaseMapping; }
 
   // --- Routing, from the chat tab

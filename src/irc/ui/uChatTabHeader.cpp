@@ -5,12 +5,35 @@
 #include "app/uPageTypes.h"
 #include "irc/uIRCLog.h"
 #include "irc/ui/uChatTabOwner.h"
-#include "ui/tabs/uTabBody.h"
+#include "irc/ui/uChatTabBody.h"
+#include "service/manager/uDownloadManager.h"
+#include "ui/controls/uCustomUxTheme.h"
+#include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uTabPage.h"
+#include "ui/tabs/uTabSplitter.h"
 
-TChatTabHeader::TChatTabHeader(TComponent* AOwner) : TTabHeader(AOwner) {}
+namespace {
+
+constexpr int kCloseIcon = 50;
+constexpr int kCloseIconSide = 12;
+// The splitter beside the strip, at 96 dots per inch.
+constexpr int kSplitterSize = 5;
+
+}  // namespace
+
+TChatTabHeader::TChatTabHeader(TComponent* AOwner) : TGenericTabHeader(AOwner) {
+  // Unlike the dialogs' strip: the user closes sub-tabs, and the font and the
+  // close icon wait for the service object (its style picks their colours).
+  FAllowTabClose = true;
+  FDelayedCreation = true;
+}
 
 IChatTabOwner* TChatTabHeader::Owner() const { return dynamic_cast<IChatTabOwner*>(Parent()); }
+
+TDownloadManager* TChatTabHeader::Manager() const {
+  const auto* Body = dynamic_cast<const TChatTabBody*>(TabBody());
+  return Body != nullptr ? Body->DownloadManager() : nullptr;
+}
 
 void TChatTabHeader::InitializeIndexes() {
   FServerPageID = -1;
@@ -89,6 +112,70 @@ void TChatTabHeader::HideAllPanels() {
 }
 
 void TChatTabHeader::MouseDown(TMouseButton aButton, TShiftState aShift, int aX, int aY) {
-  TTabHeader::MouseDown(aButton, aShift, aX, aY);
+  TGenericTabHeader::MouseDown(aButton, aShift, aX, aY);
   HideAllPanels();
+}
+
+void TChatTabHeader::DoOnTimerTick() {
+  if (FClosingTab || !HandleAllocated()) return;
+  TGenericTabHeader::DoOnTimerTick();
+}
+
+void TChatTabHeader::LoadBitmaps() {
+  TGenericTabHeader::LoadBitmaps();
+  if (GlobalImgLibrary == nullptr || CloseBitmap() == nullptr) return;
+  const TColor Background = CanUseThemes() ? TCustomUxTheme::GetPanelBkgColor() : clWhite;
+  (void)GlobalImgLibrary->LoadImage(kCloseIcon, CloseBitmap(), Background, true, kCloseIconSide, kCloseIconSide);
+}
+
+void TChatTabHeader::SetTabPosition(TTabPosition aValue) {
+  TGenericTabHeader::SetTabPosition(aValue);
+  if (FSplitter != nullptr) FSplitter->SetTabPosition(aValue);
+  UpdateTabLayout();
+}
+
+void TChatTabHeader::UpdateTabLayout() {
+  TDownloadManager* Settings = Manager();
+  TWinControl* Chat = Parent();
+  if (FSplitter == nullptr || TabBody() == nullptr || Settings == nullptr || Chat == nullptr || DestroyingTabs() ||
+      ClosingTabs())
+    return;
+  const int G = ScaleToScreen(kSplitterSize);
+  const int W = Chat->ClientWidth();
+  const int H = Chat->ClientHeight();
+  const int Across = Settings->TabWidth();
+  const int Along = Settings->TabHeight();
+  FSplitter->SetUpdatingSize(true);
+  SetAlign(alNone);
+  FSplitter->SetAlign(alNone);
+  TabBody()->SetAlign(alNone);
+  switch (TabPosition()) {
+    case tpLeft:
+      SetBounds(0, 0, Across, H);
+      FSplitter->SetBounds(Across, 0, G, H);
+      SetAlign(alLeft);
+      FSplitter->SetAlign(alLeft);
+      break;
+    case tpTop:
+      SetBounds(0, 0, W, Along);
+      FSplitter->SetBounds(0, Along, W, G);
+      SetAlign(alTop);
+      FSplitter->SetAlign(alTop);
+      break;
+    case tpRight:
+      SetBounds(W - Across, 0, Across, H);
+      FSplitter->SetBounds(W - Across - G, 0, G, H);
+      SetAlign(alRight);
+      FSplitter->SetAlign(alRight);
+      break;
+    case tpBottom:
+      SetBounds(0, H - Along, W, Along);
+      FSplitter->SetBounds(0, H - Along - G, W, G);
+      SetAlign(alBottom);
+      FSplitter->SetAlign(alBottom);
+      break;
+  }
+  TabBody()->SetAlign(alClient);
+  FSplitter->SetUpdatingSize(false);
+  FSplitter->Invalidate();
 }

@@ -1,5 +1,15 @@
 #include "irc/ui/uChatTypedLine.h"
 
+#include "i18n/uDefaultTexts.h"
+#include "irc/ui/uChatUiHelpers.h"
+
+namespace {
+
+// "The command %s is not known; ..."
+constexpr int kSlotUnknownCommand = 2044;
+
+}  // namespace
+
 TChatTypedLine ParseChatTypedLine(const QString& aLine) {
   if (aLine.isEmpty()) return {};
   if (aLine.startsWith(QStringLiteral("//"))) return {TChatLineKind::Text, aLine.mid(1)};
@@ -8,8 +18,8 @@ TChatTypedLine ParseChatTypedLine(const QString& aLine) {
 }
 
 QString ChatUnknownCommandNotice(const QString& aCommand) {
-  // Not a translation slot of its own yet: the refusal is this program's, not
-  // part of the translated texts.
-  return QStringLiteral("The command %1 is not known; nothing was sent. Begin the line with // to send it as text.")
-      .arg(aCommand);
+  QString Text = ChatText(kSlotUnknownCommand);
+  // A language file written before this text existed leaves its slot empty.
+  if (Text.isEmpty()) Text = QString::fromUtf8(DefaultEnglishTexts[kSlotUnknownCommand]);
+  return Text.replace(QStringLiteral("%s"), aCommand);
 }

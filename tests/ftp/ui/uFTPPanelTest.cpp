@@ -48,6 +48,7 @@
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
 
@@ -84,16 +85,22 @@ class FTPPanel : public testing::Test {
     delete Panel;
     Panel = nullptr;
   }
-  void MakePanel(int aLayout = 0) {
+  // In aPage when given; aWhileStarting runs before the thread reports ready.
+  void MakePanel(int aLayout = 0, TGenericTabPage* aPage = nullptr, const std::function<void()>& aWhileStarting = {}) {
     Manager->SetFTPLayout(aLayout);
-    Panel = new TFTPPanel(Main.Form.get());
-    Panel->SetParent(Main.Form.get());
+    TWinControl* Parent = aPage != nullptr ? static_cast<TWinControl*>(aPage) : Main.Form.get();
+    Panel = new TFTPPanel(Parent);
+    Panel->SetParent(Parent);
     Panel->SetBounds(0, 0, 1000, 700);
     Panel->SetDownloadManager(Manager.get());
     Panel->SetLocalDriveSource([this] {
       return QList<TLocalDrive>{{QStringLiteral("Source"), Source + u'/'}, {QStringLiteral("Target"), Target + u'/'}};
     });
     Panel->AfterCreation();
+    if (aWhileStarting) {
+      ASSERT_TRUE(Panel->Initializing());
+      aWhileStarting();
+    }
     Main.Form->Show();
     ASSERT_TRUE(RunQtUntil([&] { return !Panel->Initializing(); }, kPatienceMs));
   }
@@ -135,6 +142,54 @@ class FTPPanel : public testing::Test {
 };
 
 }  // namespace
+
+TEST_F(FTPPanel, AnAddressGivenWhileTheTabStartsOpensOnlyForDefaultTaskOne) {
+  TPyftpdlibServer Server(Folder.path());
+  ASSERT_TRUE(Server.Start(QStringLiteral("user"), QStringLiteral("secret")));
+  const QString Address = QStringLiteral("ftp://user:secret@127.0.0.1:%1/").arg(Server.Port());
+  // The page's default task: 1 opens what waits; 2 reads the command line (empty
+  // here); any other only ends the start-up.
+  for (const int Task : {0, 2, 1}) {
+    auto* Page = TComponent::CreateOwned<TGenericTabPage>(*Main.Form);
+    Page->SetParent(Main.Form.get());
+    Page->SetBounds(0, 0, 1000, 700);
+    Page->SetDefaultTask(Task);
+    MakePanel(0, Page, [&] { EXPECT_TRUE(Panel->OpenURI(Address, true)); });
+    if (Task == 1) {
+      EXPECT_TRUE(RunQtUntil([&] { return Panel->RemoteExplorer()->Connected(); }, kPatienceMs));
+      EXPECT_TRUE(Idle());
+    } else {
+      Pump(500);
+      EXPECT_FALSE(Panel->RemoteExplorer()->Connected()) << Task;
+      EXPECT_EQ(Panel->Tasks(), 0u) << Task;
+      EXPECT_EQ(Panel->PendingURI(), Address) << "still waiting, task " << Task;
+    }
+    delete Panel;
+    Panel = nullptr;
+    Main.Form->FreeComponent(Page);
+  }
+  EXPECT_TRUE(Service->Boxes.empty());
+}
+
+TEST_F(FTPPanel, TheSiteExplorerTakesTheSettingsSpeedsWhenMadeAndWhenTheTabTakesTheSettings) {
+  SetFTPPanelDialogs(&FTPSiteDialogs());
+  Manager->SetBookmarkAnimSpeed(1);
+  Manager->SetBookmarkAutoNavSpeed(5);
+  MakePanel();
+  Panel->RemoteExplorer()->BookmarksBtn()->Click();
+  TFTPBookmarkExplorer* Explorer = TFTPSiteDialogs::ExplorerOf(*Panel);
+  ASSERT_NE(Explorer, nullptr);
+  EXPECT_TRUE(Explorer->AnimateItems());
+  EXPECT_EQ(Explorer->AnimationDurationMS(), 500);
+  EXPECT_EQ(Explorer->AutoNavIntervalMS(), 250u);
+  // Level 0 turns both off.
+  Manager->SetBookmarkAnimSpeed(0);
+  Manager->SetBookmarkAutoNavSpeed(0);
+  Panel->UpdateCfg();
+  EXPECT_FALSE(Explorer->AnimateItems());
+  EXPECT_FALSE(Explorer->AutoNavItems());
+  Explorer->BeforeDestruction();
+}
 
 TEST_F(FTPPanel, AnAddressOpensItsFolderAndBatchesGoBothWays) {
   TPyftpdlibServer Server(Folder.path());

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ChatServiceObject.h"
 #include "DialogTestSupport.h"
 #include "ui/controls/uColorComboBox.h"
+#include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
 
@@ -98,6 +100,42 @@ TEST_F(ChatConfigDlg, AFontChoiceKeepsTheColourAndEnterKeepsTheAwayMessage) {
   EXPECT_EQ(Viewer.IRCConfig.OtherText.Color, TColor(0xC0C0C0));
   EXPECT_EQ(Viewer.IRCConfig.Nickname.FontName, QStringLiteral("Tahoma"));
   EXPECT_EQ(Viewer.IRCConfig.AwayMessage, QStringLiteral("lunch"));
+}
+
+}  // namespace
+
+namespace {
+
+// The integrity check against a service object whose IRC bookmarks database
+// thread keeps a temporary ircbookmarks.db.
+class ChatConfigDlgCheck : public ChatConfigDlg {
+ protected:
+  void SetUp() override {
+    ChatConfigDlg::SetUp();
+    ASSERT_TRUE(ServiceObject.Start(*Main.Form, true));
+  }
+
+  TChatServiceObject ServiceObject;
+};
+
+TEST_F(ChatConfigDlgCheck, WhileTheCheckRunsTheDialogIsDisabledUntilItsAnswer) {
+  const TRunnerScope Runner([&](TCustomForm& aForm) {
+    auto* Dialog = dynamic_cast<TChatConfigDlg*>(&aForm);
+    ASSERT_NE(Dialog, nullptr);
+    Dialog->CheckBtn->PerformClick();
+    EXPECT_FALSE(Dialog->GenericTabHeader1->Enabled());
+    EXPECT_FALSE(Dialog->GenericTabBody1->Enabled());
+    EXPECT_FALSE(Dialog->ButtonPnl->Enabled()) << "OK and Cancel";
+    // The database thread answers the dialog's window.
+    ASSERT_TRUE(RunQtUntil([&] { return Dialog->ButtonPnl->Enabled(); }, 20000));
+    EXPECT_TRUE(Dialog->GenericTabHeader1->Enabled());
+    EXPECT_TRUE(Dialog->GenericTabBody1->Enabled());
+    ASSERT_EQ(Service->Boxes.size(), 1u) << "the answer came with its box";
+    Dialog->CancelBtn->PerformClick();
+  });
+  EXPECT_FALSE(Viewer.Execute(nullptr, ServiceObject.Get()));
+  ASSERT_EQ(Service->Boxes.size(), 1u);
+  EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("The database integrity check was successful."));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "ChatHostDouble.h"
 #include "DialogTestSupport.h"
+#include "i18n/uTranslations.h"
 #include "irc/ui/uChatTypedLine.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/EditControls.h"
@@ -76,6 +77,19 @@ TEST_F(ChatPrivChannelPanel, TypedLinesBecomeMessagesButCommandLinesStayHome) {
       EXPECT_EQ(View(), Before);
     }
   }
+}
+
+TEST(ChatUnknownCommandNotice, FollowsTheLanguageAndFallsBackToEnglish) {
+  GlobalTranslations().DefaultFrenchValues();
+  EXPECT_EQ(ChatUnknownCommandNotice(QStringLiteral("/msg")),
+            QString::fromUtf8("La commande /msg est inconnue, rien n'a été envoyé. Commencez la ligne par // pour "
+                              "l'envoyer comme texte."));
+  // A language file from before the text leaves the slot empty.
+  GlobalTranslations().SetItem(2044, QString());
+  EXPECT_EQ(ChatUnknownCommandNotice(QStringLiteral("/join")),
+            QStringLiteral("The command /join is not known; nothing was sent. Begin the line with // to send it as "
+                           "text."));
+  GlobalTranslations().DefaultEnglishValues();
 }
 
 TEST_F(ChatPrivChannelPanel, MessagesKeepTheirCodesAndOtherKindsAreRefused) {
