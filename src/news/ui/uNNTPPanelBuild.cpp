@@ -250,6 +250,7 @@ void TNNTPPanel::CreateAllNewsgroupsPanel() {
   FHostCb = Make<TComboBox>(*this, Bar);
   FHostCb->SetBounds(Scaled(kFieldLeft), Scaled(3), std::max(0, FGoBtn->Left() - Scaled(3) - Scaled(kFieldLeft)),
                      Scaled(kFieldHeight));
+  FHostCb->SetStyle(csDropDown);
   FHostCb->SetTabStop(true);
   FHostCb->SetTabOrder(0);
   FHostCb->SetText(QString());
@@ -413,7 +414,7 @@ void TNNTPPanel::CreateArticlesPanel() {
 }
 
 void TNNTPPanel::CreateEnumeratorPanel() {
-  FEnumeratorPanel = MakePanelEx(*this, FArticlesPanel, alLeft, FArticlesPanel->Color());
+  FEnumeratorPanel = MakePanelEx(*this, FArticlesPanel, alNone, FArticlesPanel->Color());
   FEnumeratorPanel->SetTabOrder(0);
   FEnumeratorPanel->OnResize = [this](TObject*) { EnumeratorPanelResize(); };
   FEnumButtonPanel = MakeBar(*this, FEnumeratorPanel, Scaled(kBarHeight));
