@@ -301,6 +301,7 @@ void TNNTPPanel::CreateAllNewsgroupsPanel() {
       if (Edit != nullptr) Edit->SetWidth(FHostCb->Width());
   };
   Bar->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
+  Bar->OnResize(Bar);
   CreateNewsgroupList();
   FAllNewsgroupsPanel->SetExpandedHeight(MaxCategoryHeight());
   FAllNewsgroupsPanel->SetCollapsed(false);

@@ -259,6 +259,11 @@ TEST_F(NNTPPanelReading, GoListsTheGroupsAGroupLoadsItsHeadersAndAHeaderItsArtic
   EXPECT_TRUE(Panel->HasArticleContents());
   EXPECT_NE(Panel->Model().GetHeaderFlags(0) & 0x20, 0);
   EXPECT_TRUE(Panel->URI().startsWith(Address(QStringLiteral("test.beta/"))));
+  if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+    Main.Form->Show();
+    Pump(50);
+    ASSERT_TRUE(Panel->Widget()->grab().toImage().save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/news-tab.png")));
+  }
   // The same row again loads nothing.
   Panel->EnumeratorListClick();
   EXPECT_FALSE(Panel->Model().HasTask(NNTP_TASK_ARTICLE));
