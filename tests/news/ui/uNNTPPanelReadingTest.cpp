@@ -21,6 +21,7 @@
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
 #include "support/IconPackages.h"
+#include "support/ScriptedServer.h"
 #include "support/TestSystemFolders.h"
 #include "ui/controls/uCategoryPanelGroupEx.h"
 #include "ui/controls/uGripSplitter.h"
@@ -306,6 +307,44 @@ TEST_F(NNTPPanelReading, TheCheckBoxOfTheShownGroupSubscribesOnlyThatOfAnotherSe
   EXPECT_EQ(Port, 119);
   EXPECT_TRUE(Panel->GetServerInfo(Panel->Model().SubscriptionArray()[0].ServerID, Port, Host, User, Password));
   EXPECT_EQ(Host, QStringLiteral("127.0.0.1"));
+  EXPECT_TRUE(Service->Boxes.empty());
+}
+
+TEST_F(NNTPPanelReading, GoToASecondHostWithEmptyFieldsSendsItNoLogInOfTheFirst) {
+  const QByteArray Caps = "101 caps\r\nVERSION 2\r\nREADER\r\nAUTHINFO USER\r\n.\r\n";
+  const QByteArray List = "215 list\r\nmisc.test 10 1 y\r\n.\r\n";
+  TScriptedServer First("200 first\r\n", {{"CAPABILITIES", Caps},
+                                            {"AUTHINFO USER alice", "381 password\r\n"},
+                                            {"AUTHINFO PASS secret", "281 ok\r\n"},
+                                            {"CAPABILITIES", Caps},
+                                            {"LIST", List},
+                                            {"QUIT", "205 bye\r\n"}});
+  TScriptedServer Second("200 second\r\n", {{"CAPABILITIES", Caps}, {"LIST", List}, {"QUIT", "205 bye\r\n"}});
+  MakePanel();
+  Panel->HostCb()->SetText(QStringLiteral("127.0.0.1"));
+  Panel->PortEdt()->SetText(QString::number(First.Port()));
+  Panel->UsernameEdt()->SetText(QStringLiteral("alice"));
+  Panel->PasswordEdt()->SetText(QStringLiteral("secret"));
+  Panel->GoBtn()->Click();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->NewsGroupsLb()->Count(), 1);
+  EXPECT_TRUE(First.Received().contains("AUTHINFO PASS secret"));
+  // Another host, the log-in fields emptied: nothing of alice's reaches it.
+  Panel->HostCb()->SetText(QStringLiteral("localhost"));
+  Panel->PortEdt()->SetText(QString::number(Second.Port()));
+  Panel->UsernameEdt()->SetText(QString());
+  Panel->PasswordEdt()->SetText(QString());
+  Panel->GoBtn()->Click();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->NewsGroupsLb()->Count(), 1);
+  EXPECT_TRUE(Second.Received().contains("LIST"));
+  EXPECT_FALSE(Second.Received().contains("AUTHINFO")) << Second.Received().toStdString();
+  EXPECT_FALSE(Second.Received().contains("secret"));
+  QString User, Password;
+  Panel->GetServerLogin(User, Password);
+  EXPECT_TRUE(User.isEmpty());
+  EXPECT_TRUE(Password.isEmpty());
+  EXPECT_FALSE(Panel->URI().contains(QStringLiteral("alice")));
   EXPECT_TRUE(Service->Boxes.empty());
 }
 
