@@ -260,6 +260,11 @@ TEST_F(NNTPPanelReading, GoListsTheGroupsAGroupLoadsItsHeadersAndAHeaderItsArtic
   EXPECT_TRUE(Panel->HasArticleContents());
   EXPECT_NE(Panel->Model().GetHeaderFlags(0) & 0x20, 0);
   EXPECT_TRUE(Panel->URI().startsWith(Address(QStringLiteral("test.beta/"))));
+  // The viewer's actions for a group article: all but delete (local articles only).
+  for (const TViewerButton Action : {TViewerButton::Print, TViewerButton::Save, TViewerButton::Reply,
+                                     TViewerButton::Compose})
+    EXPECT_TRUE(Panel->MessageViewer()->ButtonEnabled(Action)) << static_cast<int>(Action);
+  EXPECT_FALSE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Delete));
   if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
     Main.Form->Show();
     Pump(50);
