@@ -39,6 +39,33 @@ class NNTPPanelLargeGroup : public NewsPeerTest {
   TNNTPPanel* Panel = nullptr;
 };
 
+TEST_F(NNTPPanelLargeGroup, DestroyingTheTabWhileItsThreadDownloadsHeadersIsClean) {
+  GlobalTranslations().DefaultEnglishValues();
+  StartManager(true);
+  Panel = TComponent::CreateOwned<TNNTPPanel>(*Main.Form);
+  Panel->SetParent(Main.Form.get());
+  Panel->SetBounds(0, 0, 1000, 640);
+  Panel->SetDownloadManager(FManager);
+  Panel->AfterCreation();
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->ThreadInitialized() && Panel->Model().Tasks() == 0; }, 120000));
+  Panel->HostCb()->SetText(QStringLiteral("127.0.0.1"));
+  Panel->PortEdt()->SetText(QString::number(sLarge->Server.Port()));
+  Panel->GoBtn()->Click();
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->Model().Tasks() == 0; }, 120000));
+  TListBoxEx* Groups = Panel->NewsGroupsLb();
+  for (int I = 0; I < Groups->Count(); ++I)
+    if (Groups->ItemText(I) == QLatin1String("test.alpha")) Groups->SetItemIndex(I);
+  Panel->NewsGroupsLbMouseDown(10);
+  Panel->NewsGroupsLbClick();
+  // Gone while the first blocks are on their way.
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->MessageEnumerator()->ListCount() > 0; }, 120000));
+  ASSERT_TRUE(Panel->Model().HasTask(NNTP_TASK_HEADERS));
+  ASSERT_TRUE(Main.Form->FreeComponent(Panel));
+  Panel = nullptr;
+  Pump(200);
+  EXPECT_TRUE(Service->Boxes.empty());
+}
+
 TEST_F(NNTPPanelLargeGroup, HeadersArriveInBlocksThatOnlyGrowTheListAndRowsAreReadOnDemand) {
   GlobalTranslations().DefaultEnglishValues();
   StartManager(true);

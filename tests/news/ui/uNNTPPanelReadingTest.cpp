@@ -162,6 +162,18 @@ TEST_F(NNTPPanelReading, TheControlsTheirArrangementsAndTheAccordionStoreNothing
   }
 }
 
+TEST_F(NNTPPanelReading, AMovedSplitterReachesTheSettingsWhenTheTabCloses) {
+  MakePanel();
+  const int Width = FManager->NNTPNewsgroupsWidth() + 40;
+  // The first splitter moved: the column is wider, the open panel keeps the full height.
+  Panel->NewsgroupsPanel()->SetWidth(Width);
+  EXPECT_TRUE(Panel->ConfigChanged());
+  EXPECT_EQ(Panel->AllNewsgroupsPanel()->Height(), Panel->NewsgroupsCPG()->MaxPanelHeight());
+  EXPECT_NE(FManager->NNTPNewsgroupsWidth(), Width) << "nothing is written before the tab closes";
+  FreePanel();
+  EXPECT_EQ(FManager->NNTPNewsgroupsWidth(), Width);
+}
+
 TEST_F(NNTPPanelReading, AnArrangementFromTheSettingsOutsideBothPlacesNoHeaderList) {
   FManager->SetNNTPPanelArrangement(2);
   MakePanel();
