@@ -193,11 +193,7 @@ bool TNNTPPanel::SetNewsGroupList(const TNewsgroupList& aValue, const QString& a
   return true;
 }
 
-qint32 TNNTPPanel::HeaderOrder() {
-  // Asked on the news thread: the list's sort keys change only on the main thread
-  // by a header click, which reloads the headers anyway.
-  return FMessageEnumerator != nullptr ? FMessageEnumerator->HeaderOrderParam() : 0;
-}
+qint32 TNNTPPanel::HeaderOrder() { return FHeaderOrder.load(); }
 
 bool TNNTPPanel::SetHeaderArray(const QString& aHost, const QString& aNewsgroup, qint32 aFolderID,
                                 const TNNTPHeaderInfoArray& aHeaders) {

@@ -14,6 +14,7 @@
 // the model's target lock inside NewsGroupsCS: nothing is ever taken inside the
 // target lock, so no order can be reversed.
 #include <QString>
+#include <atomic>
 #include <memory>
 
 #include "app/uTabContentsPanel.h"
@@ -283,6 +284,9 @@ class TNNTPPanel final : public TTabContentsPanel, public INNTPThreadPanel, priv
   int FNewsgroupID = -1;
   TSize FCheckBoxSize{0, 0};
   QString FTabCaption;
+  // The header list's sort keys as the news thread reads them; the main thread
+  // copies them here whenever the user sorts.
+  std::atomic<qint32> FHeaderOrder{0};
   // The tab's news address: host, port, newsgroup and message-id; never a log-in.
   std::unique_ptr<TURI> FURI;
   // Guards FNewsGroupsList.

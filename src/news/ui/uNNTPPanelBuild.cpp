@@ -445,6 +445,7 @@ void TNNTPPanel::CreateEnumeratorPanel() {
   List.AfterCreation();
   List.SetDateWidth(FModel.Layout().EnumeratorDateWidth);
   List.SetHeaderOrder3(THeaderOrder::hoDown);
+  FHeaderOrder.store(List.HeaderOrderParam());
   List.OnListClick = [this](TObject*) { EnumeratorListClick(); };
   List.OnListKeyUp = [this](TObject*, int& aKey, TShiftState) {
     if (aKey == 13 || (aKey >= 33 && aKey <= 36) || aKey == 38 || aKey == 40) EnumeratorListClick();
@@ -455,7 +456,10 @@ void TNNTPPanel::CreateEnumeratorPanel() {
     EnumeratorListDataGet(aIndex, aSubject, aFrom, aTo, aDate, aFlags);
   };
   List.OnListDataFind = [this](TWinControl*, const QString& aText) { return FModel.FindHeaderIndex(0, aText); };
-  List.OnHeaderClick = [this](TObject*) { ReloadHeaders(); };
+  List.OnHeaderClick = [this](TObject*) {
+    if (FMessageEnumerator != nullptr) FHeaderOrder.store(FMessageEnumerator->HeaderOrderParam());
+    ReloadHeaders();
+  };
   List.OnDateResize = [this](TObject*) { EnumeratorDateResize(); };
   List.OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
 }
