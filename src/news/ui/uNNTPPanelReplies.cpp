@@ -196,11 +196,13 @@ void TNNTPPanel::HandleSubscriptionsLoaded(bool aOk, bool aAsked) {
       case 1: static_cast<void>(RunPendingAction()); break;
       case 2: CheckParameters(); break;
       default:
+        // An empty tree is not worth folding the group list away for.
         if (aOk && !FModel.SubscriptionArray().empty() && FSubscriptionsPanel != nullptr &&
             FSubscriptionsPanel->Collapsed()) {
           FSubscriptionsPanel->Expand();
           SubscriptionsPanelExpand();
         }
+        FModel.SetInitializing(false);
         break;
     }
     PostCommand(NNTP_TASK_LOCAL_FOLDERS, NNTP_LOAD_LOCAL_FOLDERS_MSG);

@@ -186,6 +186,8 @@ TEST_F(NNTPPanelReading, AnArrangementFromTheSettingsOutsideBothPlacesNoHeaderLi
 
 TEST_F(NNTPPanelReading, TheTreeRootsCarryTheirDataAndTranslationRenamesThemButNotTheUsersFolders) {
   MakePanel();
+  // The first subscriptions reply ran the default task: the tab is initialised.
+  EXPECT_FALSE(Panel->Model().Initializing());
   ASSERT_NE(Panel->SubscriptionsTN(), nullptr);
   ASSERT_NE(Panel->LocalFoldersTN(), nullptr);
   EXPECT_EQ(Panel->LocalFoldersTN()->Data(), kLocalFoldersRootID);
