@@ -291,10 +291,10 @@ TEST_F(NNTPPanelReading, GoListsTheGroupsAGroupLoadsItsHeadersAndAHeaderItsArtic
   List->SetListItemIndex(1);
   List->SetListSelItem(0, true);
   List->SetListSelItem(1, true);
-  if (List->ListSelCount() > 1) {
-    Panel->EnumeratorListClick();
-    EXPECT_FALSE(Panel->Model().HasTask(NNTP_TASK_ARTICLE));
-  }
+  ASSERT_EQ(List->ListSelCount(), 2);
+  Panel->EnumeratorListClick();
+  EXPECT_FALSE(Panel->Model().HasTask(NNTP_TASK_ARTICLE));
+  EXPECT_EQ(Panel->Model().ShownTarget().MessageID, MessageID);
   EXPECT_TRUE(Service->Boxes.empty());
 }
 
