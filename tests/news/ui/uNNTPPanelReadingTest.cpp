@@ -184,7 +184,7 @@ TEST_F(NNTPPanelReading, AnArrangementFromTheSettingsOutsideBothPlacesNoHeaderLi
   FManager->SetNNTPPanelArrangement(0);
 }
 
-TEST_F(NNTPPanelReading, TheTreeRootsCarryTheirDataAndTranslationRenamesThemButNotTheUsersFolders) {
+TEST_F(NNTPPanelReading, TheTreeNodesDecideTheButtonsAndTranslationRenamesAllButTheUsersFolders) {
   MakePanel();
   // The first subscriptions reply ran the default task: the tab is initialised.
   EXPECT_FALSE(Panel->Model().Initializing());
@@ -211,6 +211,29 @@ TEST_F(NNTPPanelReading, TheTreeRootsCarryTheirDataAndTranslationRenamesThemButN
   EXPECT_FALSE(TNNTPPanel::IsUnderLocalFolders(Group));
   EXPECT_TRUE(TNNTPPanel::IsUserFolderNode(Mine));
   EXPECT_FALSE(TNNTPPanel::IsServerNode(nullptr));
+  // The buttons follow the tree's selection (configuration, add folder, remove
+  // folder, remove newsgroup, refresh, edit).
+  struct TRow {
+    TTreeNode* Node;
+    bool Enabled[6];
+  };
+  Panel->SubscriptionsPanel()->Expand();
+  Panel->SubscriptionsPanelExpand();
+  const TRow Rows[] = {{Group, {true, false, false, true, true, true}},
+                       {Trash, {true, true, true, false, false, false}},
+                       {Panel->LocalFoldersTN(), {true, true, false, false, false, false}},
+                       {Server, {true, false, false, false, false, false}}};
+  for (const TRow& Row : Rows) {
+    Panel->SubscriptionsTV()->SetSelected(Row.Node);
+    Panel->UpdateControls();
+    for (int I = 0; I < 6; ++I)
+      EXPECT_EQ(Panel->ToolButton(I)->Enabled(), Row.Enabled[I]) << Row.Node->Text().toStdString() << " " << I;
+  }
+  EXPECT_EQ(Panel->GetSelectedNodeID(), 0) << "the server node's data";
+  Panel->SubscriptionsTV()->SetSelected(Trash);
+  EXPECT_TRUE(Panel->GetTrashSelected());
+  EXPECT_TRUE(Panel->GetLocalFolderSelected());
+  EXPECT_FALSE(Panel->GetUserFolderSelected());
   GlobalTranslations().SetItem(477, QStringLiteral("Abos"));
   GlobalTranslations().SetItem(472, QStringLiteral("Papierkorb"));
   Panel->UpdateTranslation();
