@@ -2,14 +2,25 @@
 
 #include <exception>
 
+#include "app/uBrowserTabPage.h"
+#include "app/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
+#include "foundation/uURI.h"
+#include "mail/ui/uMessageEnumerator.h"
+#include "mail/ui/uMessageViewer.h"
 #include "news/uNNTPMessages.h"
 #include "news/uNNTPThread.h"
+#include "news/uNewsLog.h"
+#include "news/uNewsMessageID.h"
+#include "news/ui/uNNTPPanelControls.h"
 #include "news/ui/uNNTPPanelLayout.h"
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Thread.h"
 #include "service/manager/uDownloadManager.h"
+#include "ui/controls/uCategoryPanelGroupEx.h"
+#include "ui/controls/uListBoxEx.h"
+#include "ui/controls/uTreeViewEx.h"
 
 TNNTPPanel::TNNTPPanel(TComponent* AOwner) : TTabContentsPanel(AOwner) {
   FModel.LoadLayout(DefaultNNTPPanelLayout(GetScreenPixelsPerInch()));
@@ -24,12 +35,28 @@ void TNNTPPanel::SetDownloadManager(TDownloadManager* aValue) {
 
 qint32 TNNTPPanel::PageID() const { return const_cast<TNNTPPanel*>(this)->TTabContentsPanel::PageID(); }
 
+int TNNTPPanel::Scaled(int aPixels) const { return ScaleNNTPPixels(aPixels, GetScreenPixelsPerInch()); }
+
 void TNNTPPanel::CreateObjects() {
   TTabContentsPanel::CreateObjects();
   NewsGroupsCS = std::make_unique<TCriticalSectionWrapper>();
   SignatureInfoArrayCS = std::make_unique<TCriticalSectionWrapper>();
   ArtFlagsCS = std::make_unique<TCriticalSectionWrapper>();
+  GetCheckBoxSize(FCheckBoxSize);
+  // A control that cannot be made ends the building; the thread still starts,
+  // so the tab's replies and its destruction stay the same.
+  try {
+    CreateNewsgroupsPanel();
+    CreateArticlesPanel();
+    CreateArticlesMenu();
+    FModel.SetViews(this);
+    ArrangePanels(true);
+  } catch (const std::exception& E) {
+    qCWarning(lcNews) << "the news tab's controls could not be made:" << E.what();
+  }
   StartNewsThread();
+  UpdateTranslation();
+  UpdateControls();
 }
 
 void TNNTPPanel::DestroyObjects() {
@@ -39,17 +66,20 @@ void TNNTPPanel::DestroyObjects() {
   // and a failing later step cannot leave it running against freed data.
   try {
     StopNewsThread();
-  } catch (const std::exception&) {
+  } catch (const std::exception& E) {
+    qCWarning(lcNews) << "the news tab's thread did not stop cleanly:" << E.what();
+  }
+  try {
+    SaveLayoutCfg();
+  } catch (const std::exception& E) {
+    qCWarning(lcNews) << "the news tab's layout could not be saved:" << E.what();
   }
   FModel.MarkDestroyed();
-  try {
-    if (FModel.ConfigChanged() && DownloadManager() != nullptr) (void)SaveNNTPPanelLayout(FModel, *DownloadManager());
-  } catch (const std::exception&) {
-  }
   {
     const TCSGuard Guard(NewsGroupsCS.get());
     FNewsGroupsList.reset();
   }
+  FURI.reset();
   ArtFlagsCS.reset();
   SignatureInfoArrayCS.reset();
   NewsGroupsCS.reset();
@@ -66,115 +96,134 @@ void TNNTPPanel::StopNewsThread() {
   if (!FThread) return;
   FThread->Terminate();
   static_cast<void>(win::PostThreadMessage(FThread->ThreadID(), win::WM_QUIT, 0, 0));
+  FThreadID = 0;
   FThread->WaitFor();
   FThread.reset();
-  FThreadID = 0;
 }
 
-// --- Task status
+// --- Pushes of the tab page
 
-void TNNTPPanel::PostCommand(int aBit, win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  FModel.AddTask(aBit);
-  SetStatus(kPanelStatusBusy);
-  if (!FThread || !win::PostThreadMessage(FThread->ThreadID(), aMsg, aWParam, aLParam)) ClearTask(aBit);
+void TNNTPPanel::UpdateCfg() {
+  TTabContentsPanel::UpdateCfg();
+  if (FMessageViewer != nullptr) FMessageViewer->UpdateCfg();
 }
 
-void TNNTPPanel::ClearTask(int aBit) {
-  if (FModel.ClearTask(aBit)) SetStatus(kPanelStatusIdle);
+void TNNTPPanel::UpdateSignatures() {
+  PostCommand(NNTP_TASK_LOAD_SIGNATURES, SIGNATURES_LOAD_MSG);
   RefreshSequence();
 }
 
-void TNNTPPanel::ResetStatus(bool aKeepBusy) {
-  // The article view's own busy state joins here once the view is part of the tab.
-  SetStatus(FModel.ResetStatusValue(Status(), aKeepBusy, false));
+void TNNTPPanel::UpdateArtFlags() {
+  PostCommand(NNTP_TASK_LOAD_ARTFLAGS, NNTP_LOAD_ARTFLAGS_MSG);
   RefreshSequence();
 }
 
-void TNNTPPanel::RefreshSequence() {
-  RefreshTabs();
-  SetScreenCursor();
+void TNNTPPanel::RefreshNNTPServers() { PostCommand(NNTP_TASK_SUBSCRIPTIONS, NNTP_LOAD_SUBSCRIPTIONS_MSG); }
+
+void TNNTPPanel::UpdatePanelNNTP(quint32 aJobID, quint32 aNewItems) {
+  if (aNewItems == 0 || static_cast<int>(aJobID) != FNewsgroupID) return;
+  // Refreshing the group from the tree is the servers' part of the tab, which
+  // comes with the subscription tree.
 }
 
-bool TNNTPPanel::IncWaitStatus() {
-  if (Status() == kPanelStatusBusy) {
-    FModel.NoteBusyIcon();
-    return TTabContentsPanel::IncWaitStatus();
+void TNNTPPanel::UpdateArticle(int aArticleID) {
+  if (aArticleID == FModel.ArticleID()) ReloadLocalArticle();
+}
+
+bool TNNTPPanel::CloseQuery(bool aMustClose) {
+  // The article view learns that the tab goes; its answer does not keep the tab.
+  if (FMessageViewer != nullptr) static_cast<void>(FMessageViewer->CloseQuery(aMustClose));
+  return TTabContentsPanel::CloseQuery(aMustClose);
+}
+
+bool TNNTPPanel::ClosingTab() const { return FMessageViewer != nullptr && FMessageViewer->ClosingTab(); }
+
+void TNNTPPanel::SetClosingTab(bool aValue) {
+  if (FMessageViewer != nullptr && aValue) static_cast<void>(FMessageViewer->CloseQuery(false));
+}
+
+void TNNTPPanel::SetNextCompFocused() {
+  if (!Showing() || FAllNewsgroupsPanel == nullptr || FSubscriptionsTV == nullptr || FNewsGroupsLb == nullptr) return;
+  if (FAllNewsgroupsPanel->Collapsed()) {
+    if (FSubscriptionsTV->CanFocus()) FSubscriptionsTV->SetFocus();
+  } else if (FNewsGroupsLb->CanFocus()) {
+    FNewsGroupsLb->SetFocus();
   }
-  return FModel.TakeIdleRepaint();
 }
 
-bool TNNTPPanel::CloseQuery(bool aMustClose) { return TTabContentsPanel::CloseQuery(aMustClose); }
+bool TNNTPPanel::HasArticleContents() const {
+  return FMessageViewer != nullptr && FMessageViewer->HasContents();
+}
+
+bool TNNTPPanel::MessageViewerBusy() const {
+  return FMessageViewer != nullptr && FMessageViewer->Status() == kPanelStatusBusy;
+}
 
 QString TNNTPPanel::GetErrorText(int aCode) { return NNTPErrorText(aCode); }
 
 QString TNNTPPanel::GetErrorTitle(int aCode) { return NNTPErrorTitle(aCode); }
 
-// --- Replies
+QString TNNTPPanel::GetTabCaption(int) { return FTabCaption; }
 
-void TNNTPPanel::HandleThreadReady() {
-  FThreadInitialized = true;
-  PostCommand(NNTP_TASK_SUBSCRIPTIONS, NNTP_LOAD_SUBSCRIPTIONS_MSG);
-  PostCommand(NNTP_TASK_LOAD_SIGNATURES, SIGNATURES_LOAD_MSG);
-  PostCommand(NNTP_TASK_LOAD_ARTFLAGS, NNTP_LOAD_ARTFLAGS_MSG);
-  ResetStatus(true);
+// --- The views the data model reaches
+
+void TNNTPPanel::InitializeHeaderListIndexes() {
+  if (FMessageEnumerator != nullptr) FMessageEnumerator->InitializeItemListIndexes();
 }
 
-void TNNTPPanel::HandleError(int aCode) {
-  if (FModel.FailTask(aCode)) SetStatus(kPanelStatusIdle);
-  RefreshSequence();
-  ShowTaskError(aCode);
+void TNNTPPanel::SetHeaderListCount(int aCount) {
+  if (FMessageEnumerator != nullptr) FMessageEnumerator->SetListCount(aCount);
 }
 
-void TNNTPPanel::WndProc(TMessage& aMessage) {
-  const auto Bit = [&] { return NNTPReplyTaskBit(static_cast<win::UINT>(aMessage.Msg)); };
-  switch (aMessage.Msg) {
-    case NNTP_THREAD_READY_MSG:
-      HandleThreadReady();
-      return;
-    case NNTP_ERROR_MSG:
-      HandleError(static_cast<int>(aMessage.WParam));
-      return;
-    case NNTP_CANCELLED_MSG:
-      // The user moved on: the command is over, and there is nothing to tell.
-      ClearTask(NNTPReplyTaskBit(static_cast<win::UINT>(aMessage.WParam)));
-      return;
-    case NNTP_SUBSCRIPTIONS_LOADED_MSG:
-    case NNTP_LOCAL_FOLDERS_LOADED_MSG:
-    case NNTP_ARTFLAGS_LOADED_MSG:
-    case SIGNATURES_LOADED_MSG:
-      ClearTask(Bit());
-      return;
-    default:
-      break;
-  }
-  TTabContentsPanel::WndProc(aMessage);
-}
+bool TNNTPPanel::ArticleHasAttachments() { return FMessageViewer != nullptr && FMessageViewer->HasAttachments(); }
 
 // --- Hand-overs of the thread
 
 bool TNNTPPanel::SetNewsGroupList(const TNewsgroupList& aValue, const QString& aHost) {
-  if (aHost != FModel.ShownTarget().Host) return false;
+  if (WaitingDestruction() || aHost.compare(FModel.ShownTarget().Host, Qt::CaseInsensitive) != 0) return false;
   const TCSGuard Guard(NewsGroupsCS.get());
   if (!Guard) return false;
-  FNewsGroupsList = std::make_unique<TNewsgroupList>();
+  // The list box's row count follows on the main thread with the list's reply.
+  if (FNewsGroupsList)
+    FNewsGroupsList->ClearAndFree();
+  else
+    FNewsGroupsList = std::make_unique<TNewsgroupList>();
   FNewsGroupsList->CopyItems(aValue);
+  FNewsGroupsList->SortItems();
   return true;
 }
+
+qint32 TNNTPPanel::HeaderOrder() { return FHeaderOrder.load(); }
 
 bool TNNTPPanel::SetHeaderArray(const QString& aHost, const QString& aNewsgroup, qint32 aFolderID,
                                 const TNNTPHeaderInfoArray& aHeaders) {
   return FModel.SetHeaderArray(aHost, aNewsgroup, aFolderID, aHeaders);
 }
 
-// No article is asked for until the article view is part of the tab.
-bool TNNTPPanel::SetArticle(const TArticle&, const QString&) { return false; }
+bool TNNTPPanel::SetArticle(const TArticle& aArticle, const QString& aMessageID) {
+  const TNNTPShownTarget Target = FModel.ShownTarget();
+  if (FMessageViewer == nullptr || Target.MessageID.isEmpty() || !SameMessageID(Target.MessageID, aMessageID))
+    return false;
+  // The viewer parses its copy under its own lock; the reply shows it.
+  return FMessageViewer->LoadFromMessage(&aArticle);
+}
 
-bool TNNTPPanel::SetLocalArticle(const TArticle&, qint32, qint32, qint32, const QString&) { return false; }
+bool TNNTPPanel::SetLocalArticle(const TArticle& aArticle, qint32 aArticleID, qint32, qint32, const QString&) {
+  if (FMessageViewer == nullptr || aArticleID <= 0 || aArticleID != FModel.ArticleID()) return false;
+  return FMessageViewer->LoadFromMessage(&aArticle);
+}
 
 void TNNTPPanel::GetServerLogin(QString& aUsername, QString& aPassword) {
   const TNNTPServerLogin Login = FModel.ServerLogin();
   aUsername = Login.Username;
   aPassword = Login.Password;
+}
+
+void TNNTPPanel::GetSelectedArticles(TIntegerDynArray& aSelection) {
+  aSelection.clear();
+  if (FMessageEnumerator == nullptr || FMessageEnumerator->ListSelCount() < 1) return;
+  for (int Row = 0; Row < FMessageEnumerator->ListCount(); ++Row)
+    if (FMessageEnumerator->GetListSelItem(Row)) aSelection.push_back(FModel.GetHeaderID(Row));
 }
 
 // No server update, folder addition or rename can be pending before their
@@ -212,3 +261,16 @@ bool TNNTPPanel::CopyFromArticlesFlagsCfgArray(const TArticlesFlagsCfgArray& aVa
   FArtFlags = aValue;
   return true;
 }
+
+// --- Registration
+
+void RegisterNNTPPanel() {
+  RegisterTabPanelFactory(kPageTypeNNTP, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
+    return TComponent::CreateOwned<TNNTPPanel>(aPage);
+  });
+}
+
+namespace {
+// The program links this library whole, so the news page finds its panel.
+const bool kNNTPPanelRegistered = (RegisterNNTPPanel(), true);
+}  // namespace

@@ -3,11 +3,18 @@
 // step is a command posted to its news thread, which hands bulk data over through
 // the locked setters below (on its own thread) and answers each command with one
 // reply posted to the tab's window. The data lives in the tab's data model; this
-// class holds the thread and turns its replies into task bits, status and boxes.
+// class holds the controls and the thread and turns the user's clicks into
+// commands and the thread's replies into lists, task bits, status and boxes.
 //
 // Destruction stops and joins the thread before anything else goes, so no
 // hand-over can reach a half-destroyed tab.
+//
+// Locks: the model's locks, NewsGroupsCS for the server's group list,
+// SignatureInfoArrayCS and ArtFlagsCS. Only the main thread nests them, and only
+// the model's target lock inside NewsGroupsCS: nothing is ever taken inside the
+// target lock, so no order can be reversed.
 #include <QString>
+#include <atomic>
 #include <memory>
 
 #include "app/uTabContentsPanel.h"
@@ -15,9 +22,53 @@
 #include "news/uNNTPPanelLink.h"
 #include "news/ui/uNNTPPanelModel.h"
 
+class TCategoryPanelGroupEx;
+class TComboBox;
+class TEdit;
+class TGripSplitter;
+class THeaderControlEx;
+class TImageList;
+class TLabel;
+class TListBoxEx;
+class TMenuItemEx;
+class TMessageEnumerator;
+class TMessageViewer;
+class TNNTPCategoryPanel;
+class TNNTPStatusBar;
 class TNNTPThread;
+class TPanel;
+class TPanelEx;
+class TPopupMenuEx;
+class TSpeedButton;
+class TTreeNode;
+class TTreeViewEx;
+class TURI;
 
-class TNNTPPanel final : public TTabContentsPanel, public INNTPThreadPanel {
+// The tab's own messages: the steps of a pending news address.
+constexpr win::UINT NNTP_OPEN_PENDING_URI_MSG = 0x83DF;
+constexpr win::UINT NNTP_OPEN_PENDING_GROUP_MSG = 0x83E0;
+constexpr win::UINT NNTP_SELECT_NEWSGROUP_MSG = 0x83E1;
+constexpr win::UINT NNTP_OPEN_PENDING_ARTICLE_MSG = 0x83E2;
+constexpr win::UINT NNTP_SELECT_ARTICLE_MSG = 0x83E3;
+
+// Next step of a pending news address.
+enum : int { NNTP_PENDING_NONE = 0, NNTP_PENDING_SERVER = 2, NNTP_PENDING_GROUP = 5, NNTP_PENDING_ARTICLE = 6 };
+
+// Image indexes of the subscription tree.
+enum : int {
+  NNTP_IMAGE_NEWSGROUP = 0,
+  NNTP_IMAGE_SERVER = 1,
+  NNTP_IMAGE_USER_FOLDER = 2,
+  NNTP_IMAGE_TRASH = 3,
+  NNTP_IMAGE_INBOX = 4,
+  NNTP_IMAGE_DRAFT = 5,
+  NNTP_IMAGE_SENT = 6,
+  NNTP_IMAGE_TEMPLATE = 7,
+  NNTP_IMAGE_SUBSCRIPTIONS_ROOT = 8,
+  NNTP_IMAGE_LOCAL_FOLDERS_ROOT = 9,
+};
+
+class TNNTPPanel final : public TTabContentsPanel, public INNTPThreadPanel, private INNTPPanelViews {
  public:
   explicit TNNTPPanel(TComponent* AOwner);
   ~TNNTPPanel() override;
@@ -28,13 +79,122 @@ class TNNTPPanel final : public TTabContentsPanel, public INNTPThreadPanel {
   QString GetErrorTitle(int aCode) override;
   bool IncWaitStatus() override;
   bool CloseQuery(bool aMustClose) override;
+  bool DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) override;
+  QString GetTabCaption(int aPageID) override;
   // Idle when no task is outstanding; otherwise busy when aKeepBusy, else unchanged.
   void ResetStatus(bool aKeepBusy);
   void ResetStatus() override { ResetStatus(false); }
+  void UpdateTranslation() override;
+  void UpdateCfg() override;
+  void SetNextCompFocused() override;
+  void UpdateSignatures();
+  void UpdateArtFlags();
+  void RefreshNNTPServers();
+  // The service object found aNewItems new articles in the newsgroup aJobID.
+  void UpdatePanelNNTP(quint32 aJobID, quint32 aNewItems);
+  void UpdateArticle(int aArticleID);
+  bool ClosingTab() const;
+  void SetClosingTab(bool aValue);
 
   TNNTPPanelModel& Model() { return FModel; }
   bool ThreadInitialized() const { return FThreadInitialized; }
   TNNTPThread* Thread() const { return FThread.get(); }
+  bool ConfigChanged() const { return FModel.ConfigChanged(); }
+
+  // --- Layout
+  int PanelArrangement() const { return FModel.Layout().PanelArrangement; }
+  void SetPanelArrangement(int aValue);
+  void SetNewsgroupsWidth(int aValue) { (void)FModel.SetNewsgroupsWidth(aValue); }
+  void SetEnumeratorWidth(int aValue) { (void)FModel.SetEnumeratorWidth(aValue); }
+  void SetEnumeratorHeight(int aValue) { (void)FModel.SetEnumeratorHeight(aValue); }
+  void SetEnumeratorDateWidth(int aValue) { (void)FModel.SetEnumeratorDateWidth(aValue); }
+  void ArrangePanels(bool aForce);
+  void SaveLayoutCfg();
+  void LayoutBtnClick(TObject* Sender);
+  void NewsgroupsPanelResize();
+  void EnumeratorPanelResize();
+  void EnumeratorDateResize();
+  void AllNewsgroupsPanelExpand();
+  void AllNewsgroupsPanelCollapse();
+  void SubscriptionsPanelExpand();
+  void SubscriptionsPanelCollapse();
+
+  // --- Tree nodes and the selection
+  static bool IsServerNode(const TTreeNode* aNode);
+  static bool IsNewsgroupNode(const TTreeNode* aNode);
+  static bool IsLocalFolderNode(const TTreeNode* aNode);
+  static bool IsLocalFoldersRoot(const TTreeNode* aNode);
+  static bool IsUserFolderNode(const TTreeNode* aNode);
+  static bool IsTrashNode(const TTreeNode* aNode);
+  static bool IsInTrash(const TTreeNode* aNode);
+  static bool IsUnderLocalFolders(const TTreeNode* aNode);
+  static bool HasAncestorID(const TTreeNode* aNode, std::intptr_t aID);
+  bool GetSubscriptionsShown() const;
+  int GetSelectedNodeID() const;
+  bool GetServerSelected() const;
+  bool GetNewsgroupSelected() const;
+  bool GetLocalFolderSelected() const;
+  bool GetUserFolderSelected() const;
+  bool GetTrashSelected() const;
+  bool GetLocalFoldersRootSelected() const;
+  bool GetListedNewsgroupShown();
+  void AddTreeRoots();
+  void FreeNewsgroupList();
+
+  // --- Reading
+  void ConnectToServer();
+  void SelectNewsgroup(const QString& aNewsgroup, int aNewsgroupID, int aServerID, bool aRefresh);
+  void LoadFolderHeaders(int aFolderID, bool aForce);
+  void LoadStoredHeaders();
+  void ReloadHeaders();
+  void EnumeratorListClick();
+  void ReloadLocalArticle();
+  void ApplyNewsgroupFilter();
+  void NewsGroupsLbClick();
+  void NewsGroupsLbMouseDown(int X);
+  bool RunPendingAction();
+  bool OpenPendingServer(const QString& aURI);
+  bool OpenPendingNewsgroup(const QString& aURI);
+  bool OpenPendingArticle(const QString& aURI);
+  void UpdateTabCaption();
+  void UpdateControls();
+  void ClearNewsgroupsList();
+  void ClearMessageViewer();
+  [[nodiscard]] bool GetServerInfo(int aServerID, int& aPort, QString& aHost, QString& aUsername,
+                                   QString& aPassword) const;
+  [[nodiscard]] bool GetNewsgroupItem(int aRow, QString& aName, bool& aAllowed, bool& aSubscribed, qint64& aHigh,
+                                      qint64& aLow);
+  [[nodiscard]] bool GetNewsgroupSubscribed(int aRow);
+  void ToggleNewsgroupSubscribed(int aRow);
+  int PendingAction() const { return FModel.PendingAction(); }
+  QString TabURI() const;
+  bool HasArticleContents() const;
+  bool MessageViewerBusy() const;
+
+  // --- The controls, for the tests that play the user
+  TNNTPCategoryPanel* SubscriptionsPanel() const { return FSubscriptionsPanel; }
+  TNNTPCategoryPanel* AllNewsgroupsPanel() const { return FAllNewsgroupsPanel; }
+  TCategoryPanelGroupEx* NewsgroupsCPG() const { return FNewsgroupsCPG; }
+  TPanelEx* NewsgroupsPanel() const { return FNewsgroupsPanel; }
+  TPanelEx* EnumeratorPanel() const { return FEnumeratorPanel; }
+  TGripSplitter* GripSplitter2() const { return FGripSplitter2; }
+  TTreeViewEx* SubscriptionsTV() const { return FSubscriptionsTV; }
+  TTreeNode* SubscriptionsTN() const { return FSubscriptionsTN; }
+  TTreeNode* LocalFoldersTN() const { return FLocalFoldersTN; }
+  TListBoxEx* NewsGroupsLb() const { return FNewsGroupsLb; }
+  TComboBox* HostCb() const { return FHostCb; }
+  TEdit* PortEdt() const { return FPortEdt; }
+  TEdit* UsernameEdt() const { return FUsernameEdt; }
+  TEdit* PasswordEdt() const { return FPasswordEdt; }
+  TEdit* SearchEdt() const { return FSearchEdt; }
+  TSpeedButton* GoBtn() const { return FGoBtn; }
+  TSpeedButton* LayoutLeftBtn() const { return FLayoutLeftBtn; }
+  TSpeedButton* LayoutTopBtn() const { return FLayoutTopBtn; }
+  TSpeedButton* ToolButton(int aIndex) const;
+  TMessageEnumerator* MessageEnumerator() const { return FMessageEnumerator; }
+  TMessageViewer* MessageViewer() const { return FMessageViewer; }
+  TNNTPStatusBar* StatusBar() const { return FStatusBar; }
+  QString StatusBarText() const;
 
   // --- INNTPThreadPanel (the thread's calls)
   win::HWND Handle() override { return TWinControl::Handle(); }
@@ -42,13 +202,13 @@ class TNNTPPanel final : public TTabContentsPanel, public INNTPThreadPanel {
   win::DWORD WorkerThreadID() const override { return FThreadID; }
   void SetResponseText(const QString& aResponseText) override { TTabContentsPanel::SetResponseText(aResponseText); }
   bool SetNewsGroupList(const TNewsgroupList& aValue, const QString& aHost) override;
-  qint32 HeaderOrder() override { return 0; }
+  qint32 HeaderOrder() override;
   bool SetHeaderArray(const QString& aHost, const QString& aNewsgroup, qint32 aFolderID,
                       const TNNTPHeaderInfoArray& aHeaders) override;
   bool SetArticle(const TArticle& aArticle, const QString& aMessageID) override;
-  QString URI() override { return {}; }
+  QString URI() override { return TabURI(); }
   void GetServerLogin(QString& aUsername, QString& aPassword) override;
-  void GetSelectedArticles(TIntegerDynArray& aSelection) override { aSelection.clear(); }
+  void GetSelectedArticles(TIntegerDynArray& aSelection) override;
   void SetSubscriptionArray(const TNNTPSubscriptionInfoArray& aValue) override { FModel.SetSubscriptionArray(aValue); }
   void SetLocalFoldersArray(const TNNTPLocalFolderInfoArray& aValue) override { FModel.SetLocalFoldersArray(aValue); }
   bool SetLocalArticle(const TArticle& aArticle, qint32 aArticleID, qint32 aSignatureID, qint32 aFlags,
@@ -64,22 +224,71 @@ class TNNTPPanel final : public TTabContentsPanel, public INNTPThreadPanel {
  protected:
   void CreateObjects() override;
   void DestroyObjects() override;
+  void LoadStatusImages() override;
   void WndProc(TMessage& aMessage) override;
 
  private:
+  // INNTPPanelViews
+  void InitializeHeaderListIndexes() override;
+  void SetHeaderListCount(int aCount) override;
+  bool ArticleHasAttachments() override;
+
+  // Building
+  void CreateNewsgroupsPanel();
+  void CreateSubscriptionsPanel();
+  void CreateSubscriptionsButtons();
+  void CreateAllNewsgroupsPanel();
+  void CreateNewsgroupList();
+  void CreateSubscriptionsMenu();
+  void CreateConfigMenu();
+  void CreateArticlesPanel();
+  void CreateEnumeratorPanel();
+  void CreateArticlesMenu();
   void StartNewsThread();
   void StopNewsThread();
+  void ExpandOnly(TNNTPCategoryPanel* aOpen, TNNTPCategoryPanel* aClose);
+  int MaxCategoryHeight() const;
+  int Scaled(int aPixels) const;
+
+  // Tasks and status
   // Sets the command's bit, makes the tab busy and posts it; a refused post
   // clears the bit again.
   void PostCommand(int aBit, win::UINT aMsg, win::WPARAM aWParam = 0, win::LPARAM aLParam = 0);
+  void PostToSelf(win::UINT aMsg, win::LPARAM aLParam = 0);
   void ClearTask(int aBit);
   void RefreshSequence();
+  void StatusBarDrawPanel(gfx::HDC aDC, const TRect& aRect);
+  void DrawNewsgroupItem(int aIndex, const TRect& aRect, TOwnerDrawState aState, unsigned aAction);
+  void EnumeratorListDataGet(int aIndex, QString& aSubject, QString& aFrom, QString& aTo, TDateTime& aDate,
+                             int& aFlags);
+
+  // Replies
   void HandleThreadReady();
   void HandleError(int aCode);
+  void HandleListDone();
+  void HandleHeadersAvailable(int aFolderID, win::LPARAM aProgress);
+  void HandleArticleDone(int aArticleID);
+  void HandleSubscriptionsLoaded(bool aOk, bool aAsked);
+  void HandleSelectNewsgroup(int aRow);
+  void HandleSelectArticle(int aRow);
+  void SetShownURI(const QString& aHost, int aPort, const QStringList& aSegments);
 
   TNNTPPanelModel FModel;
   std::unique_ptr<TNNTPThread> FThread;
   bool FThreadInitialized = false;
+  bool FFirstSubsUpdate = true;
+  bool FSubsCheckClick = false;
+  bool FArrangingPanels = false;
+  bool FArrangingCategories = false;
+  bool FDraggingFolders = false;
+  int FNewsgroupID = -1;
+  TSize FCheckBoxSize{0, 0};
+  QString FTabCaption;
+  // The header list's sort keys as the news thread reads them; the main thread
+  // copies them here whenever the user sorts.
+  std::atomic<qint32> FHeaderOrder{0};
+  // The tab's news address: host, port, newsgroup and message-id; never a log-in.
+  std::unique_ptr<TURI> FURI;
   // Guards FNewsGroupsList.
   std::unique_ptr<TCriticalSectionWrapper> NewsGroupsCS;
   std::unique_ptr<TNewsgroupList> FNewsGroupsList;
@@ -89,4 +298,66 @@ class TNNTPPanel final : public TTabContentsPanel, public INNTPThreadPanel {
   // Guards FArtFlags.
   std::unique_ptr<TCriticalSectionWrapper> ArtFlagsCS;
   TArticlesFlagsCfgArray FArtFlags{};
+
+  // The controls (owned by the panel through the component tree).
+  TPanelEx* FNewsgroupsPanel = nullptr;
+  TNNTPStatusBar* FStatusBar = nullptr;
+  TCategoryPanelGroupEx* FNewsgroupsCPG = nullptr;
+  TNNTPCategoryPanel* FSubscriptionsPanel = nullptr;
+  TNNTPCategoryPanel* FAllNewsgroupsPanel = nullptr;
+  TPanel* FButtonPanel = nullptr;
+  TSpeedButton* FConfigBtn = nullptr;
+  TSpeedButton* FAddFolderBtn = nullptr;
+  TSpeedButton* FRemoveFolderBtn = nullptr;
+  TSpeedButton* FRemoveNewsgroupBtn = nullptr;
+  TSpeedButton* FRefreshNewsgroupBtn = nullptr;
+  TSpeedButton* FEditNewsgroupBtn = nullptr;
+  TTreeViewEx* FSubscriptionsTV = nullptr;
+  TTreeNode* FSubscriptionsTN = nullptr;
+  TTreeNode* FLocalFoldersTN = nullptr;
+  TImageList* FSubsImageList = nullptr;
+  TPanel* FAllNewsgroupsBtnPanel = nullptr;
+  TLabel* FHostLbl = nullptr;
+  TComboBox* FHostCb = nullptr;
+  TLabel* FUsernameLbl = nullptr;
+  TEdit* FUsernameEdt = nullptr;
+  TLabel* FPasswordLbl = nullptr;
+  TEdit* FPasswordEdt = nullptr;
+  TLabel* FPortLbl = nullptr;
+  TEdit* FPortEdt = nullptr;
+  TLabel* FSearchLbl = nullptr;
+  TEdit* FSearchEdt = nullptr;
+  TSpeedButton* FGoBtn = nullptr;
+  TSpeedButton* FSearchBtn = nullptr;
+  TPanelEx* FNGListPnl = nullptr;
+  THeaderControlEx* FNewsGroupsHC = nullptr;
+  TListBoxEx* FNewsGroupsLb = nullptr;
+  TGripSplitter* FGripSplitter1 = nullptr;
+  TPanelEx* FArticlesPanel = nullptr;
+  TPanelEx* FEnumeratorPanel = nullptr;
+  TPanel* FEnumButtonPanel = nullptr;
+  TSpeedButton* FLayoutLeftBtn = nullptr;
+  TSpeedButton* FLayoutTopBtn = nullptr;
+  TMessageEnumerator* FMessageEnumerator = nullptr;
+  TGripSplitter* FGripSplitter2 = nullptr;
+  TMessageViewer* FMessageViewer = nullptr;
+  TPopupMenuEx* FSubscriptionsMenu = nullptr;
+  TMenuItemEx* FEmptyTrashMI = nullptr;
+  TMenuItemEx* FUnsubscribeMI = nullptr;
+  TMenuItemEx* FShowAllNewsgroupsMI = nullptr;
+  TMenuItemEx* FRefreshNewsgroupsMI = nullptr;
+  TMenuItemEx* FEditNewsgroupsMI = nullptr;
+  TMenuItemEx* FEditServerMI = nullptr;
+  TPopupMenuEx* FConfigMenu = nullptr;
+  TImageList* FConfigMenuImageList = nullptr;
+  TMenuItemEx* FAddSpellChkLangMI = nullptr;
+  TMenuItemEx* FSeparatorMI = nullptr;
+  TMenuItemEx* FSettingsMI = nullptr;
+  TPopupMenuEx* FPopupMenu = nullptr;
+  TImageList* FPopupMenuImageList = nullptr;
+  TMenuItemEx* FReadMI = nullptr;
+  TMenuItemEx* FCustomFlagMI[16] = {};
 };
+
+// Registers the news tab's panel with the tab pages (page type 3).
+void RegisterNNTPPanel();

@@ -89,6 +89,15 @@ bool TNNTPPanelModel::ConnectServer(const QString& aHost, const QString& aUserna
   return true;
 }
 
+void TNNTPPanelModel::SetServerLogin(const TNNTPServerLogin& aLogin) {
+  const TCSGuard Guard(TargetCS.get());
+  if (!Guard) return;
+  FTarget.Host = aLogin.Host;
+  FUsername = aLogin.Username;
+  FPassword = aLogin.Password;
+  FPort = aLogin.Port;
+}
+
 bool TNNTPPanelModel::GetServerInfo(int aServerID, TNNTPServerLogin& aLogin) const {
   aLogin = {};
   if (aServerID <= 0) return false;
@@ -150,6 +159,12 @@ int TNNTPPanelModel::GetHeaderFlags(int aIndex) const {
   const TCSGuard Guard(HeaderArrayCS.get());
   if (!Guard || aIndex < 0 || aIndex >= FHeaderArray.size()) return 0;
   return FHeaderArray[aIndex].Flags;
+}
+
+TDateTime TNNTPPanelModel::GetHeaderDate(int aIndex) const {
+  const TCSGuard Guard(HeaderArrayCS.get());
+  if (!Guard || aIndex < 0 || aIndex >= FHeaderArray.size()) return 0;
+  return FHeaderArray[aIndex].Date;
 }
 
 void TNNTPPanelModel::SetHeaderFlags(int aID, int aFlags) {
@@ -309,6 +324,16 @@ int TNNTPPanelModel::PendingAction() const {
 void TNNTPPanelModel::SetPendingAction(int aAction) {
   const TCSGuard Guard(StatusCS.get());
   if (Guard) FPendingAction = aAction;
+}
+
+bool TNNTPPanelModel::Initializing() const {
+  const TCSGuard Guard(StatusCS.get());
+  return Guard && FInitializing;
+}
+
+void TNNTPPanelModel::SetInitializing(bool aValue) {
+  const TCSGuard Guard(StatusCS.get());
+  if (Guard) FInitializing = aValue;
 }
 
 bool TNNTPPanelModel::HasTask(int aBit) const {

@@ -94,6 +94,9 @@ class TNNTPPanelModel {
   // empty host changes nothing and answers false.
   bool ConnectServer(const QString& aHost, const QString& aUsername, const QString& aPassword,
                      const QString& aPort, TNNTPServerLogin& aLogin);
+  // The server of a subscribed newsgroup the user opened: its host with the
+  // log-in stored for it, replacing whatever was given for another host.
+  void SetServerLogin(const TNNTPServerLogin& aLogin);
   // The server of a subscription row (aServerID > 0): host, log-in and port of
   // its first row; false with port 119 and empty texts when no row has it.
   [[nodiscard]] bool GetServerInfo(int aServerID, TNNTPServerLogin& aLogin) const;
@@ -107,6 +110,7 @@ class TNNTPPanelModel {
   [[nodiscard]] int HeaderCount() const;
   [[nodiscard]] int GetHeaderID(int aIndex) const;
   [[nodiscard]] int GetHeaderFlags(int aIndex) const;
+  [[nodiscard]] TDateTime GetHeaderDate(int aIndex) const;
   void SetHeaderFlags(int aID, int aFlags);
   void MarkShownHeaderRead();
   [[nodiscard]] QString GetHeaderText(int aColumn, int aIndex) const;
@@ -148,6 +152,9 @@ class TNNTPPanelModel {
   void SetPendingURI(const QString& aURI);
   [[nodiscard]] int PendingAction() const;
   void SetPendingAction(int aAction);
+  // True from creation until the first default task ran.
+  [[nodiscard]] bool Initializing() const;
+  void SetInitializing(bool aValue);
 
   // --- Layout (main thread)
   // Loaded from the settings without marking anything changed.
@@ -173,7 +180,7 @@ class TNNTPPanelModel {
   std::unique_ptr<TCriticalSectionWrapper> SubscriptionArrayCS;
   // Guards FLocalFoldersArray.
   std::unique_ptr<TCriticalSectionWrapper> LocalFoldersArrayCS;
-  // Guards FTasks, FMustRefreshTab, FPendingURI and FPendingAction.
+  // Guards FTasks, FMustRefreshTab, FPendingURI, FPendingAction and FInitializing.
   std::unique_ptr<TCriticalSectionWrapper> StatusCS;
   TNNTPShownTarget FTarget;
   // Written with FTarget under TargetCS.
@@ -187,6 +194,7 @@ class TNNTPPanelModel {
   bool FMustRefreshTab = false;
   QString FPendingURI;
   int FPendingAction = 0;
+  bool FInitializing = true;
   TNNTPPanelLayout FLayout;
   bool FConfigChanged = false;
 };
