@@ -382,6 +382,11 @@ void TFeedPanel::ArrangePanels() {
 
 void TFeedPanel::SetPanelArrangement(int aValue) {
   if (!FLayout.SetPanelArrangement(aValue)) return;
+  // The options dialog changes it too: the layout buttons follow.
+  if (FLayoutLeftBtn != nullptr && FLayoutTopBtn != nullptr) {
+    if (aValue == 0) FLayoutLeftBtn->SetDown(true);
+    if (aValue == 1) FLayoutTopBtn->SetDown(true);
+  }
   ArrangePanels();
 }
 

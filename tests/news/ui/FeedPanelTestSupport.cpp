@@ -30,6 +30,8 @@ void FeedPanelTest::TearDownTestSuite() {
 }
 
 void FeedPanelTest::SetUp() {
+  // The stored layout defaults are made at this density too.
+  Service->PixelsPerInch = FDpi;
   UseFeedGlobalLists();
   FManager = &FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
     aManager.SetThreadFactory(TManagedThread::FeedsDB, {});

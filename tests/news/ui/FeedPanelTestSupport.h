@@ -45,6 +45,8 @@ class FeedPanelTest : public testing::Test {
   // The tree node with that text; nullptr for none.
   static class TTreeNode* FindNode(TFeedPanel* aPanel, const QString& aText);
 
+  // The screen's density for the test; set before SetUp.
+  int FDpi = 96;
   TMainFormScope Main;
   TInstalledDialogService Service;
   TFetchManagerHarness FHarness;
