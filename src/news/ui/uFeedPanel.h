@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/uBrowserTabPages.h"
 #include "app/uTabContentsPanel.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastList.h"
@@ -48,7 +49,8 @@ using TFeedItemViewFactory = std::function<IFeedItemView*(TWinControl& aOwner)>;
 class TFeedPanel final : public TTabContentsPanel,
                          public IFeedPanel,
                          public IFeedFoldersPanel,
-                         public IArtFlagsPanel {
+                         public IArtFlagsPanel,
+                         public INewItemsPanel {
  public:
   explicit TFeedPanel(TComponent* AOwner);
   ~TFeedPanel() override;
@@ -72,6 +74,8 @@ class TFeedPanel final : public TTabContentsPanel,
   void UpdateArtFlags() override { LoadArtFlags(); }
   // A feed job stored aCount new items for subscription aJobID.
   void UpdatePanelFeed(int aJobID, int aCount);
+  // The tab page passes the feed jobs' announcements on.
+  void UpdateNewItems(int aJobID, int aCount) override { UpdatePanelFeed(aJobID, aCount); }
   void SaveArtFlags();
 
   // --- Layout

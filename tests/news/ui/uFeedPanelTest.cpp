@@ -174,7 +174,10 @@ TEST_F(FeedPanel, NewItemsReloadTheShownFeedAndRaiseTheCountOfAnother) {
   EXPECT_EQ(Panel->Tasks(), 0u) << "another feed's items are not loaded";
   ASSERT_TRUE(Panel->FindSubscriptionInfo(Other, Info));
   EXPECT_EQ(Info.Unread, 2u);
-  Panel->UpdatePanelFeed(Other, 1);
+  // As the feed page passes the jobs' announcements on.
+  auto* Announced = dynamic_cast<INewItemsPanel*>(static_cast<TTabContentsPanel*>(Panel));
+  ASSERT_NE(Announced, nullptr);
+  Announced->UpdateNewItems(Other, 1);
   ASSERT_TRUE(Panel->FindSubscriptionInfo(Other, Info));
   EXPECT_EQ(Info.Unread, 3u);
   // Drawn beside the name; a feed without unread items gets nothing.
