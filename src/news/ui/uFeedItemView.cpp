@@ -12,6 +12,7 @@ TFeedItemTextView::TFeedItemTextView(TComponent* AOwner) : TWinControlEx(AOwner)
   FText->SetScrollBars(ssVertical);
   FText->Editor()->setReadOnly(true);
   FText->Editor()->setFrameShape(QFrame::NoFrame);
+  FText->Editor()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
 void TFeedItemTextView::LoadFromHTMLString(const QString& aPage) {
