@@ -76,12 +76,12 @@ TFeedEditorFrm::TFeedEditorFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
   AnnouncerTypeCb = TComponent::CreateOwned<TComboBox>(*this);
   AnnouncerTypeCb->SetParent(this);
   AnnouncerTypeCb->SetStyle(csDropDownList);
-  AnnouncerTypeCb->SetBounds(180, 112, 160, 22);
+  AnnouncerTypeCb->SetBounds(180, 112, 120, 22);
   AnnouncerTypeCb->OnChange = [this](TObject*) {
     FFeedSubscription.AnnType = static_cast<quint8>(std::max(0, AnnouncerTypeCb->ItemIndex()));
     AdjustAnnouncerControls();
   };
-  AnnouncerLbl = MakeLabel(356, 115);
+  AnnouncerLbl = MakeLabel(312, 115);
   AnnouncerCbx = TComponent::CreateOwned<TColorComboBox>(*this);
   AnnouncerCbx->SetParent(this);
   AnnouncerCbx->SetBounds(447, 112, 100, 22);

@@ -4,6 +4,8 @@
 // rules and the integrity check.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
 #include <functional>
 
 #include "FeedPanelTestSupport.h"
@@ -11,8 +13,17 @@
 #include "news/ui/uFeedEditorFrm.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uColorComboBox.h"
+#include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
+
+// The documentation's picture of a dialog, when QUILL_WRITE_PICTURES is set.
+void Picture(TCustomForm& aForm, const char* aName) {
+  if (!qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) return;
+  Pump(50);
+  ASSERT_TRUE(aForm.Widget()->grab().toImage().save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/") +
+                                                    QString::fromLatin1(aName)));
+}
 
 class FeedDialogs : public FeedPanelTest {
  protected:
@@ -72,6 +83,7 @@ TEST_F(FeedDialogs, SavingInsertsANewRowUpdatesAStoredOneAndClosesAfterTheAnswer
     aForm.NameEdt->SetText(QStringLiteral("Loopback"));
     aForm.URIEdt->SetText(Address(QStringLiteral("rss2-basic.xml")));
     aForm.UpdateEdt->SetValue(45);
+    Picture(aForm, "feed-editor.png");
     aForm.OkBtnClick(nullptr);
     EXPECT_TRUE(aForm.Saving());
     EXPECT_FALSE(CanClose(aForm)) << "the title-bar close waits for the database";
@@ -118,6 +130,9 @@ TEST_F(FeedDialogs, TheOptionsEditLabelRulesAndAnswerTheIntegrityCheck) {
     EXPECT_EQ(Dialog->FlagsGrd->Cells(1, 3), QStringLiteral("news"));
     EXPECT_EQ(Dialog->FlagsGrd->Cells(0, 4), QStringLiteral("Description"));
     EXPECT_EQ(Dialog->FlagsGrd->Cells(0, 1), QStringLiteral("None"));
+    Dialog->GenericTabHeader1->ShowPageID(Dialog->LabelsTp->PageID());
+    EXPECT_EQ(Dialog->GenericTabHeader1->SelectedPageID(), Dialog->LabelsTp->PageID());
+    Picture(*Dialog, "feed-options-labels.png");
     // Grid row 3 is rule 2.
     Dialog->FlagsGrd->SetCurrent(0, 3);
     Dialog->FlagsGrdClick();

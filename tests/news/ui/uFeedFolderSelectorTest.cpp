@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
 #include <functional>
 
 #include "FeedPanelTestSupport.h"
@@ -131,6 +133,10 @@ TEST_F(FeedFolderSelector, TheFeedLandsInTheFolderSelectedAtOkWithTheEditedTexts
     aForm.FoldersTV()->SetSelected(Root->Item(0));
     aForm.FoldersTVClick();
     aForm.NameEdt()->SetText(QStringLiteral("Edited name"));
+    if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+      Pump(50);
+      ASSERT_TRUE(aForm.Widget()->grab().toImage().save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/feed-folder-selector.png")));
+    }
     aForm.OkBtnClick();
     EXPECT_TRUE(aForm.Saving());
     EXPECT_FALSE(CanClose(aForm));
