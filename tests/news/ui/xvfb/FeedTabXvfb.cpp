@@ -28,6 +28,8 @@
 #include "news/ui/uFeedItemView.h"
 #include "news/ui/uFeedPanel.h"
 #include "news/ui/uFeedSelectorTree.h"
+#include "news/ui/uFeedTabBodyLinks.h"
+#include "ui/tabs/uTabHeader.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/DialogService.h"
 #include "service/manager/uDownloadManager.h"
@@ -111,12 +113,14 @@ bool WriteFile(const QString& aPath, const QByteArray& aData) {
   return File.open(QIODevice::WriteOnly) && File.write(aData) == aData.size();
 }
 
-TFeedPanel* FindFeedPanel(TTabbedForm& aWindow) {
+// The feed tabs of the window, in the body's order.
+std::vector<TFeedPanel*> FeedPanels(TTabbedForm& aWindow) {
+  std::vector<TFeedPanel*> Panels;
   TTabBody* Body = aWindow.TabBody();
   for (int I = 0; Body != nullptr && I < Body->PageListCount(); ++I)
     if (auto* Page = dynamic_cast<TBrowserTabPage*>(Body->Pages(I)))
-      if (auto* Panel = dynamic_cast<TFeedPanel*>(Page->Panel())) return Panel;
-  return nullptr;
+      if (auto* Panel = dynamic_cast<TFeedPanel*>(Page->Panel())) Panels.push_back(Panel);
+  return Panels;
 }
 
 void CollectNodes(TTreeNode* aNode, std::vector<TTreeNode*>& aNodes) {
@@ -205,10 +209,17 @@ int main(int argc, char** argv) {
   // the program makes only when something asks for it; the test asks here, on
   // the window thread, before the first job ends.
   (void)Window->TabBody()->Handle();
+  // Two feed tabs: what one changes, the other shows too.
+  Window->AddPageType(kPageTypeFeed);
   Window->AddPageType(kPageTypeFeed);
   TFeedPanel* Panel = nullptr;
-  if (!WaitFor([&] { return (Panel = FindFeedPanel(*Window)) != nullptr; })) Fail("no feed tab opened");
-  if (Result == 0 && !Idle(*Panel)) Fail("the feed tab did not load its folders");
+  TFeedPanel* Other = nullptr;
+  if (!WaitFor([&] { return FeedPanels(*Window).size() == 2; })) Fail("the two feed tabs did not open");
+  if (Result == 0) {
+    Panel = FeedPanels(*Window)[0];
+    Other = FeedPanels(*Window)[1];
+    if (!Idle(*Panel) || !Idle(*Other)) Fail("the feed tabs did not load their folders");
+  }
 
   // The import, as the configuration menu's entry runs it.
   if (Result == 0) {
@@ -223,6 +234,8 @@ int main(int argc, char** argv) {
     for (const char* Folder : kFolders)
       if (Node(*Panel, QString::fromLatin1(Folder)) == nullptr) Fail("a folder of the OPML file is missing");
     if (Feeds.size() != 10) Fail("the tree does not hold the ten feeds");
+    if (!Idle(*Other) || Node(*Other, QStringLiteral("Sport")) == nullptr)
+      Fail("the other feed tab did not reload its tree after the import");
   }
   // The job scheduler runs each new subscription's job as the import registers
   // it; the new items reach the tab through the tab body. A job that stored its
@@ -293,9 +306,10 @@ int main(int argc, char** argv) {
     if (!Filed || !Played) Fail("the folder selector did not file the feed");
   }
   if (Result == 0) {
-    // As the subscribing web tab asks its tab body to.
-    Panel->UpdateFolders();
-    if (!Idle(*Panel)) Fail("the tree did not reload");
+    // As the subscribing web tab asks its tab body to: every feed tab reloads.
+    if (RequestUpdateFeedFolders(Window->TabBody(), *Panel) != 2) Fail("not both feed tabs were told");
+    if (!Idle(*Panel) || !Idle(*Other)) Fail("the trees did not reload");
+    if (Node(*Other, QStringLiteral("Late")) == nullptr) Fail("the other tab does not show the filed feed");
     TTreeNode* Late = Node(*Panel, QStringLiteral("Late"));
     if (Late == nullptr || Late->Parent() == nullptr || Late->Parent()->Text() != QStringLiteral("Fresh"))
       Fail("the filed feed is not in its new folder");
@@ -303,6 +317,7 @@ int main(int argc, char** argv) {
       Fail("the filed feed's first update did not show");
   }
   if (Result == 0) {
+    Window->TabBody()->TabHeader()->ShowPageID(Panel->PageID());
     Panel->SelectorTree()->SetSelected(Node(*Panel, QStringLiteral("Feed 4")));
     Panel->SelectorTVClick();
     (void)Idle(*Panel);
