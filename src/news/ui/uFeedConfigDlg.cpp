@@ -1,0 +1,341 @@
+#include "news/ui/uFeedConfigDlg.h"
+
+#include <exception>
+#include <memory>
+
+#include "foundation/uDisplayMetrics.h"
+#include "foundation/uMessageBoxes.h"
+#include "i18n/uTranslations.h"
+#include "mail/ui/uLabelEditor.h"
+#include "news/feeds/uFeedsLog.h"
+#include "platform/gfx/DeviceContext.h"
+#include "platform/vcl/Application.h"
+#include "service/manager/uDownloadManager.h"
+#include "service/ui/uFlagBitmaps.h"
+#include "storage/core/uMessageNumbers.h"
+#include "ui/controls/uCustomUxTheme.h"
+#include "ui/controls/uImgLibrary.h"
+#include "ui/tabs/uGenericTabHeader.h"
+
+namespace {
+
+constexpr int kSlotCaption = 1019;
+constexpr int kSlotGeneral = 780, kSlotInterface = 823, kSlotLabels = 797, kSlotDataBase = 782;
+constexpr int kSlotAutoDelete = 832, kSlotFirstPeriod = 833, kPeriods = 12;
+constexpr int kSlotKeepTray = 2019;
+constexpr int kSlotLayout = 824, kSlotVertical = 827, kSlotHorizontal = 828;
+constexpr int kSlotEditLabel = 1194, kSlotDeleteLabel = 1336;
+constexpr int kIconEditLabel = 156, kIconDeleteLabel = 178;
+constexpr int kSlotField = 86, kSlotSearch = 91, kSlotDescription = 88, kSlotLabel = 87;
+constexpr int kSlotTitle = 113, kSlotNone = 111;
+constexpr int kSlotIntegrityCheck = 790, kSlotCheckPassed = 24, kSlotCheckFailed = 25;
+constexpr int kSlotOk = 187, kSlotCancel = 186;
+constexpr int kTabWidth = 124, kTabHeight = 26;
+constexpr int kOuterColumn = 70;
+
+QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
+
+QString FieldText(int aField) { return T(aField == 1 ? kSlotTitle : aField == 2 ? kSlotDescription : kSlotNone); }
+
+}  // namespace
+
+void TFeedLabelsGrid::DrawCell(gfx::HDC aDC, int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+  TStringGrid::DrawCell(aDC, ACol, ARow, ARect, AState);
+  if (ACol != 3 || ARow < 1 || ARow > 16 || Rules == nullptr || FDownloadManager == nullptr) return;
+  const int Image = (*Rules)[size_t(ARow - 1)].ImageIdx;
+  if (Image >= 0) DrawFlagBitmap(*FDownloadManager, Image, aDC, ARect);
+}
+
+TFeedConfigDlg::TFeedConfigDlg(TComponent* AOwner) : TChildFormEx(AOwner) {
+  InitFeedConfig(FConfig);
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(biSystemMenu);
+  SetPosition(poScreenCenter);
+  SetColor(clBtnFace);
+  SetClientWidth(611);
+  SetClientHeight(448);
+
+  ButtonPnl = TComponent::CreateOwned<TPanel>(*this);
+  ButtonPnl->SetParent(this);
+  ButtonPnl->SetShowCaption(false);
+  ButtonPnl->SetParentColor(true);
+  ButtonPnl->SetHeight(34);
+  ButtonPnl->SetAlign(alBottom);
+  ButtonPnl->SetPadding(TPadding{8, 4, 8, 5});
+  CancelBtn = TComponent::CreateOwned<TButton>(*this);
+  CancelBtn->SetParent(ButtonPnl);
+  CancelBtn->SetWidth(75);
+  CancelBtn->SetAlign(alRight);
+  CancelBtn->SetCancel(true);
+  CancelBtn->SetModalResult(mrCancel);
+  OKBtn = TComponent::CreateOwned<TButton>(*this);
+  OKBtn->SetParent(ButtonPnl);
+  OKBtn->SetWidth(75);
+  OKBtn->SetAlign(alRight);
+  OKBtn->SetMargins(TMargins{0, 0, 8, 0});
+  OKBtn->SetAlignWithMargins(true);
+  OKBtn->SetDefault(true);
+  OKBtn->SetModalResult(mrOk);
+  OKBtn->OnClick = [this](TObject*) { SaveConfig(); };
+
+  GenericTabHeader1 = TComponent::CreateOwned<TGenericTabHeader>(*this);
+  GenericTabHeader1->SetParent(this);
+  GenericTabHeader1->SetTabPosition(tpLeft);
+  GenericTabHeader1->SetTabWidth(180);
+  GenericTabHeader1->SetTabHeight(kTabHeight);
+  GenericTabHeader1->SetAlign(alLeft);
+  GenericTabHeader1->SetWidth(kTabWidth);
+  GenericTabHeader1->SetAllowTabClose(false);
+  GenericTabHeader1->SetAllowTabAdd(false);
+  GenericTabHeader1->SetAllowTabClosing(false);
+  GenericTabHeader1->SetHasMenu(false);
+  GenericTabBody1 = TComponent::CreateOwned<TGenericTabBody>(*this);
+  GenericTabBody1->SetParent(this);
+  GenericTabBody1->SetAlign(alClient);
+  GenericTabBody1->SetTabHeader(GenericTabHeader1);
+  GenericTabHeader1->SetTabBody(GenericTabBody1);
+  GenericTabBody1->AfterCreation();
+  GenericTabHeader1->AfterCreation();
+  const auto AddTab = [this]() -> TGenericTabPage* {
+    int PageID = -1;
+    int PageIndex = -1;
+    if (!GenericTabHeader1->AddPageType(0, false, PageID, PageIndex, QString(), 0, false)) return nullptr;
+    int ListIndex = -1;
+    return dynamic_cast<TGenericTabPage*>(GenericTabBody1->SearchPageID(PageID, ListIndex));
+  };
+  GeneralTp = AddTab();
+  InterfaceTp = AddTab();
+  LabelsTp = AddTab();
+  DataBaseTp = AddTab();
+
+  AutoDeleteLbl = TComponent::CreateOwned<TLabel>(*this);
+  AutoDeleteLbl->SetParent(GeneralTp);
+  AutoDeleteLbl->SetLeft(16);
+  AutoDeleteLbl->SetTop(19);
+  AutoDeleteCb = TComponent::CreateOwned<TComboBox>(*this);
+  AutoDeleteCb->SetParent(GeneralTp);
+  AutoDeleteCb->SetStyle(csDropDownList);
+  AutoDeleteCb->SetBounds(240, 16, 200, 22);
+  KeepTrayBarIconRunningChk = TComponent::CreateOwned<TCheckBox>(*this);
+  KeepTrayBarIconRunningChk->SetParent(GeneralTp);
+  KeepTrayBarIconRunningChk->SetBounds(16, 52, 420, 20);
+
+  LayoutLbl = TComponent::CreateOwned<TLabel>(*this);
+  LayoutLbl->SetParent(InterfaceTp);
+  LayoutLbl->SetLeft(16);
+  LayoutLbl->SetTop(19);
+  LayoutRg = TComponent::CreateOwned<TComboBox>(*this);
+  LayoutRg->SetParent(InterfaceTp);
+  LayoutRg->SetStyle(csDropDownList);
+  LayoutRg->SetBounds(180, 16, 200, 22);
+
+  const auto MakeFlagButton = [this](int aLeft) {
+    auto* Button = TComponent::CreateOwned<TSpeedButton>(*this);
+    Button->SetParent(LabelsTp);
+    Button->SetFlat(true);
+    Button->SetShowHint(true);
+    Button->SetEnabled(false);
+    Button->SetBounds(aLeft, 8, 16, 16);
+    return Button;
+  };
+  EditFlagBtn = MakeFlagButton(8);
+  EditFlagBtn->OnClick = [this](TObject*) { EditFlagBtnClick(); };
+  DeleteFlagBtn = MakeFlagButton(30);
+  DeleteFlagBtn->OnClick = [this](TObject*) { DeleteFlagBtnClick(); };
+  FlagsGrd = TComponent::CreateOwned<TFeedLabelsGrid>(*this);
+  FlagsGrd->SetParent(LabelsTp);
+  FlagsGrd->SetBounds(8, 32, 470, 370);
+  FlagsGrd->SetColCount(4);
+  FlagsGrd->SetRowCount(17);
+  FlagsGrd->SetFixedCols(0);
+  FlagsGrd->SetFixedRows(1);
+  FlagsGrd->SetOptions(FlagsGrd->Options() | goRowSelect);
+  FlagsGrd->Rules = &FArtFlags;
+  FlagsGrd->OnClick = [this](TObject*) { FlagsGrdClick(); };
+  FlagsGrd->OnDblClick = [this](TObject*) { EditFlagBtnClick(); };
+
+  CheckBtn = TComponent::CreateOwned<TButton>(*this);
+  CheckBtn->SetParent(DataBaseTp);
+  CheckBtn->SetBounds(16, 16, 160, 25);
+  CheckBtn->OnClick = [this](TObject*) { CheckBtnClick(); };
+
+  GenericTabHeader1->ShowPageIndex(0);
+  UpdateTranslation();
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnCloseQuery = [this](TObject*, bool& CanClose) {
+    // The check's answer comes to this window: it stays until then.
+    CanClose = !FChecking;
+  };
+}
+
+void TFeedConfigDlg::SetDownloadManager(TDownloadManager* aValue) {
+  FDownloadManager = aValue;
+  FlagsGrd->SetDownloadManager(aValue);
+  if (GlobalImgLibrary == nullptr) return;
+  const bool Themed = aValue != nullptr && !aValue->DefaultStyle() && AreStylesEnabled();
+  const TColor Background = Themed ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
+  (void)GlobalImgLibrary->LoadImage(kIconEditLabel, EditFlagBtn, Background, true, 16, 16);
+  (void)GlobalImgLibrary->LoadImage(kIconDeleteLabel, DeleteFlagBtn, Background, true, 16, 16);
+}
+
+void TFeedConfigDlg::UpdateTranslation() {
+  SetCaption(T(kSlotCaption));
+  const std::pair<TGenericTabPage*, int> Pages[] = {
+      {GeneralTp, kSlotGeneral}, {InterfaceTp, kSlotInterface}, {LabelsTp, kSlotLabels}, {DataBaseTp, kSlotDataBase}};
+  for (const auto& [Page, Slot] : Pages)
+    if (Page != nullptr) Page->SetTabCaption(T(Slot));
+  AutoDeleteLbl->SetCaption(T(kSlotAutoDelete));
+  const int Period = AutoDeleteCb->ItemIndex();
+  AutoDeleteCb->ClearItems();
+  for (int I = 0; I < kPeriods; ++I) AutoDeleteCb->AddItem(T(kSlotFirstPeriod + I));
+  AutoDeleteCb->SetItemIndex(Period);
+  KeepTrayBarIconRunningChk->SetCaption(T(kSlotKeepTray));
+  LayoutLbl->SetCaption(T(kSlotLayout));
+  const int Layout = LayoutRg->ItemIndex();
+  LayoutRg->ClearItems();
+  LayoutRg->AddItem(T(kSlotVertical));
+  LayoutRg->AddItem(T(kSlotHorizontal));
+  LayoutRg->SetItemIndex(Layout);
+  EditFlagBtn->SetHint(T(kSlotEditLabel));
+  DeleteFlagBtn->SetHint(T(kSlotDeleteLabel));
+  CheckBtn->SetCaption(T(kSlotIntegrityCheck));
+  OKBtn->SetCaption(T(kSlotOk));
+  CancelBtn->SetCaption(T(kSlotCancel));
+  FillFlagsGrid();
+}
+
+void TFeedConfigDlg::FillFlagsGrid() {
+  FlagsGrd->SetCells(0, 0, T(kSlotField));
+  FlagsGrd->SetCells(1, 0, T(kSlotSearch));
+  FlagsGrd->SetCells(2, 0, T(kSlotDescription));
+  FlagsGrd->SetCells(3, 0, T(kSlotLabel));
+  for (int Row = 1; Row <= 16; ++Row) {
+    const TArticlesFlagsCfg& Rule = FArtFlags[size_t(Row - 1)];
+    FlagsGrd->SetCells(0, Row, FieldText(Rule.Field));
+    FlagsGrd->SetCells(1, Row, Rule.SearchStr);
+    FlagsGrd->SetCells(2, Row, Rule.Description);
+  }
+  FlagsGrd->Invalidate();
+}
+
+void TFeedConfigDlg::FormShow(TObject*) {
+  const int Outer = ScaleToScreen(kOuterColumn);
+  const int Middle = std::max(0, FlagsGrd->HorzGridExtent() - 2 * Outer - 1);
+  FlagsGrd->SetColWidths(0, Outer);
+  FlagsGrd->SetColWidths(1, Middle / 2);
+  FlagsGrd->SetColWidths(2, Middle - Middle / 2);
+  FlagsGrd->SetColWidths(3, Outer);
+  AutoDeleteCb->SetItemIndex(FConfig.AutoDelete >= 0 && FConfig.AutoDelete < kPeriods ? FConfig.AutoDelete : -1);
+  if (FPanelArrangement == 0 || FPanelArrangement == 1) LayoutRg->SetItemIndex(FPanelArrangement);
+  if (FDownloadManager != nullptr) KeepTrayBarIconRunningChk->SetChecked(FDownloadManager->KeepTrayBarIconRunning());
+  FillFlagsGrid();
+}
+
+void TFeedConfigDlg::FlagsGrdClick() {
+  const bool Row = FlagsGrd->Row() >= 1 && FlagsGrd->Row() <= 16;
+  EditFlagBtn->SetEnabled(Row);
+  DeleteFlagBtn->SetEnabled(Row);
+}
+
+void TFeedConfigDlg::EditFlagBtnClick() {
+  // Any selection outside the rules edits an empty rule that lands in rule 0.
+  const int Row = FlagsGrd->Row();
+  const int Index = Row >= 1 && Row <= 16 ? Row - 1 : 0;
+  TArticlesFlagsCfg Rule;
+  if (Row >= 1 && Row <= 16) Rule = FArtFlags[size_t(Index)];
+  TLabelEditorViewer Editor;
+  const QStringList Fields{T(kSlotNone), T(kSlotTitle), T(kSlotDescription)};
+  if (!Editor.Execute(this, Rule, Fields)) return;
+  TArticlesFlagsCfg& Target = FArtFlags[size_t(Index)];
+  Target.Field = Editor.SearchField();
+  Target.SearchStr = Editor.SearchText();
+  Target.ImageIdx = Editor.ImageIdx();
+  Target.Description = Editor.Description();
+  FillFlagsGrid();
+}
+
+void TFeedConfigDlg::DeleteFlagBtnClick() {
+  const int Row = FlagsGrd->Row();
+  if (Row < 1 || Row > 16) return;
+  ClearArticlesFlagsCfg(FArtFlags[size_t(Row - 1)]);
+  FillFlagsGrid();
+}
+
+void TFeedConfigDlg::SaveConfig() {
+  FConfig.AutoDelete = AutoDeleteCb->ItemIndex() >= 0 ? AutoDeleteCb->ItemIndex() : FConfig.AutoDelete;
+  if (LayoutRg->ItemIndex() == 0 || LayoutRg->ItemIndex() == 1) FPanelArrangement = LayoutRg->ItemIndex();
+  if (FViewer != nullptr) FViewer->TakeResult(FConfig, FArtFlags, FPanelArrangement);
+  if (FDownloadManager != nullptr) {
+    FDownloadManager->SetFeedPanelArrangement(FPanelArrangement);
+    FDownloadManager->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
+  }
+}
+
+void TFeedConfigDlg::EnableControls(bool aValue) {
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{GenericTabHeader1, GenericTabBody1, ButtonPnl})
+    Control->SetEnabled(aValue);
+}
+
+void TFeedConfigDlg::CheckBtnClick() {
+  if (FDownloadManager == nullptr) return;
+  EnableControls(false);
+  FChecking = true;
+  SetScreenCursor(crAppStart);
+  FDownloadManager->Feeds_FullCheck(Handle());
+}
+
+void TFeedConfigDlg::CheckDone(bool aPassed) {
+  if (aPassed)
+    ShowInfoMessage(Handle(), Caption(), T(kSlotCheckPassed));
+  else
+    ShowErrorMessage(Handle(), Caption(), T(kSlotCheckFailed));
+  FChecking = false;
+  EnableControls(true);
+  SetScreenCursor(crDefault);
+}
+
+void TFeedConfigDlg::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg == DB_CHECK_DONE_MSG) {
+    CheckDone(aMessage.WParam != 0);
+    return;
+  }
+  TChildFormEx::WndProc(aMessage);
+}
+
+TFeedConfigDlgViewer::TFeedConfigDlgViewer() {
+  InitFeedConfig(FConfig);
+  ClearArticlesFlagsCfgArray(FArtFlags);
+}
+
+void TFeedConfigDlgViewer::TakeResult(const TFeedConfig& aConfig, const TArticlesFlagsCfgArray& aRules,
+                                      int aArrangement) {
+  FConfig = aConfig;
+  FArtFlags = aRules;
+  FPanelArrangement = aArrangement;
+  FResultOk = true;
+}
+
+bool TFeedConfigDlgViewer::Execute(TCustomForm* aOwner, TDownloadManager* aManager) {
+  FResultOk = false;
+  try {
+    TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
+                                          : (Application() ? Application()->MainForm() : nullptr);
+    auto Dialog = std::make_unique<TFeedConfigDlg>(Owner);
+    Dialog->AfterConstruction();
+    FConfigDlg = Dialog.get();
+    Dialog->SetViewer(this);
+    Dialog->SetDownloadManager(aManager);
+    Dialog->Config() = FConfig;
+    Dialog->ArtFlags() = FArtFlags;
+    Dialog->SetPanelArrangement(FPanelArrangement);
+    Dialog->SetPopupParent(aOwner);
+    Dialog->UpdateTranslation();
+    Dialog->AfterCreation();
+    Dialog->ShowModal();
+  } catch (const std::exception& E) {
+    qCWarning(lcFeeds) << "the feed options dialog failed:" << E.what();
+    FResultOk = false;
+  }
+  FConfigDlg = nullptr;
+  return FResultOk;
+}

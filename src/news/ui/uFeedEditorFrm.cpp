@@ -1,0 +1,218 @@
+#include "news/ui/uFeedEditorFrm.h"
+
+#include <exception>
+#include <memory>
+
+#include "foundation/uMessageBoxes.h"
+#include "i18n/uTranslations.h"
+#include "news/feeds/uFeedsLog.h"
+#include "platform/vcl/Application.h"
+#include "service/manager/uDownloadManager.h"
+#include "storage/messages/uMessageDBMessages.h"
+#include "ui/controls/uColorComboBox.h"
+
+namespace {
+
+constexpr int kSlotCaption = 1020;
+constexpr int kSlotName = 104;
+constexpr int kSlotURI = 119;
+constexpr int kSlotUpdate = 845;
+constexpr int kSlotMinutes = 807;
+constexpr int kSlotAnnouncer = 808;
+constexpr int kSlotAnnouncerType = 1099;
+constexpr int kSlotPanel = 1100;
+constexpr int kSlotNotification = 1101;
+constexpr int kSlotOk = 187;
+constexpr int kSlotCancel = 186;
+constexpr int kSlotSaveFailed = 459;
+constexpr int kStatusSaving = 2;
+
+QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
+
+}  // namespace
+
+TFeedEditorFrm::TFeedEditorFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
+  InitFeedSubscription(FFeedSubscription);
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetStayOnTop(true);
+  SetColor(clBtnFace);
+  SetClientWidth(563);
+  SetClientHeight(198);
+  const auto MakeLabel = [this](int aLeft, int aTop) {
+    auto* Label = TComponent::CreateOwned<TLabel>(*this);
+    Label->SetParent(this);
+    Label->SetLeft(aLeft);
+    Label->SetTop(aTop);
+    return Label;
+  };
+  // Enter and Escape in the two edits neither confirm nor cancel.
+  const auto Swallow = [](TObject*, QChar& aKey) {
+    if (aKey == QChar(13) || aKey == QChar(27)) aKey = QChar();
+  };
+  NameLbl = MakeLabel(16, 19);
+  NameEdt = TComponent::CreateOwned<TEdit>(*this);
+  NameEdt->SetParent(this);
+  NameEdt->SetBounds(180, 16, 367, 22);
+  NameEdt->OnKeyPress = Swallow;
+  NameEdt->OnExit = [this](TObject*) { FFeedSubscription.name = NameEdt->Text(); };
+  URILbl = MakeLabel(16, 51);
+  URIEdt = TComponent::CreateOwned<TEdit>(*this);
+  URIEdt->SetParent(this);
+  URIEdt->SetBounds(180, 48, 367, 22);
+  URIEdt->OnKeyPress = Swallow;
+  URIEdt->OnExit = [this](TObject*) { FFeedSubscription.Link = URIEdt->Text(); };
+  UpdateLbl = MakeLabel(16, 83);
+  UpdateEdt = TComponent::CreateOwned<TSpinEdit>(*this);
+  UpdateEdt->SetParent(this);
+  UpdateEdt->SetBounds(180, 80, 60, 22);
+  UpdateEdt->SetMinValue(5);
+  UpdateEdt->SetMaxValue(99);
+  UpdateEdt->SetMaxLength(2);
+  UpdateEdt->SetValue(30);
+  UpdateEdt->OnExit = [this](TObject*) { FFeedSubscription.update = static_cast<quint32>(UpdateEdt->Value()); };
+  MinutesLbl = MakeLabel(248, 83);
+  AnnouncerTypeLbl = MakeLabel(16, 115);
+  AnnouncerTypeCb = TComponent::CreateOwned<TComboBox>(*this);
+  AnnouncerTypeCb->SetParent(this);
+  AnnouncerTypeCb->SetStyle(csDropDownList);
+  AnnouncerTypeCb->SetBounds(180, 112, 120, 22);
+  AnnouncerTypeCb->OnChange = [this](TObject*) {
+    FFeedSubscription.AnnType = static_cast<quint8>(std::max(0, AnnouncerTypeCb->ItemIndex()));
+    AdjustAnnouncerControls();
+  };
+  AnnouncerLbl = MakeLabel(312, 115);
+  AnnouncerCbx = TComponent::CreateOwned<TColorComboBox>(*this);
+  AnnouncerCbx->SetParent(this);
+  AnnouncerCbx->SetBounds(447, 112, 100, 22);
+  AnnouncerCbx->OnExit = [this](TObject*) { FFeedSubscription.color = AnnouncerCbx->Selected() & 0xFFFFFF; };
+  OkBtn = TComponent::CreateOwned<TButton>(*this);
+  OkBtn->SetParent(this);
+  OkBtn->SetBounds(391, 160, 75, 25);
+  OkBtn->OnClick = [this](TObject* Sender) { OkBtnClick(Sender); };
+  CancelBtn = TComponent::CreateOwned<TButton>(*this);
+  CancelBtn->SetParent(this);
+  CancelBtn->SetBounds(472, 160, 75, 25);
+  CancelBtn->OnClick = [this](TObject* Sender) { CancelBtnClick(Sender); };
+  UpdateTranslation();
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnCloseQuery = [this](TObject*, bool& CanClose) {
+    CanClose = FClosing || (!FButtonClicked && !FSaving);
+  };
+}
+
+void TFeedEditorFrm::UpdateTranslation() {
+  SetCaption(T(kSlotCaption));
+  NameLbl->SetCaption(T(kSlotName));
+  URILbl->SetCaption(T(kSlotURI));
+  UpdateLbl->SetCaption(T(kSlotUpdate));
+  MinutesLbl->SetCaption(T(kSlotMinutes));
+  AnnouncerLbl->SetCaption(T(kSlotAnnouncer));
+  AnnouncerTypeLbl->SetCaption(T(kSlotAnnouncerType));
+  const int Selected = AnnouncerTypeCb->ItemIndex();
+  AnnouncerTypeCb->ClearItems();
+  AnnouncerTypeCb->AddItem(T(kSlotPanel));
+  AnnouncerTypeCb->AddItem(T(kSlotNotification));
+  AnnouncerTypeCb->SetItemIndex(Selected);
+  OkBtn->SetCaption(T(kSlotOk));
+  CancelBtn->SetCaption(T(kSlotCancel));
+}
+
+void TFeedEditorFrm::SetFeedSubscription(const TFeedSubscription& aValue) { FFeedSubscription = aValue; }
+
+int TFeedEditorFrm::Status() {
+  const TCSGuard Guard(&StatusCS);
+  return Guard ? FStatus : 0;
+}
+
+void TFeedEditorFrm::SetStatus(int aValue) {
+  {
+    const TCSGuard Guard(&StatusCS);
+    if (Guard) FStatus = aValue;
+  }
+  SetScreenCursor(aValue == kStatusSaving ? crAppStart : crDefault);
+}
+
+void TFeedEditorFrm::AdjustAnnouncerControls() {
+  // The colour belongs to the panel announcer only.
+  const bool Panel = AnnouncerTypeCb->ItemIndex() == 0;
+  AnnouncerCbx->SetEnabled(Panel);
+  AnnouncerLbl->SetEnabled(Panel);
+}
+
+void TFeedEditorFrm::FormShow(TObject*) {
+  NameEdt->SetText(FFeedSubscription.name);
+  URIEdt->SetText(FFeedSubscription.Link);
+  AnnouncerCbx->SetSelected(FFeedSubscription.color);
+  AnnouncerTypeCb->SetItemIndex(FFeedSubscription.AnnType <= 1 ? FFeedSubscription.AnnType : -1);
+  UpdateEdt->SetValue(static_cast<int>(FFeedSubscription.update));
+  FUpdated = true;
+  AdjustAnnouncerControls();
+}
+
+void TFeedEditorFrm::StoreControls() {
+  FFeedSubscription.name = NameEdt->Text();
+  FFeedSubscription.Link = URIEdt->Text();
+  FFeedSubscription.update = static_cast<quint32>(UpdateEdt->Value());
+  FFeedSubscription.color = AnnouncerCbx->Selected() & 0xFFFFFF;
+  FFeedSubscription.AnnType = static_cast<quint8>(std::max(0, AnnouncerTypeCb->ItemIndex()));
+}
+
+void TFeedEditorFrm::OkBtnClick(TObject*) {
+  if (FDownloadManager == nullptr || FSaving || !FUpdated) return;
+  // The control that had the focus gives its value as leaving it would.
+  StoreControls();
+  SetStatus(kStatusSaving);
+  FSaving = true;
+  FDownloadManager->Feeds_SaveSubscription(Handle(), FFeedSubscription);
+  // Refused while the save runs; its answer closes the editor.
+  Close();
+}
+
+void TFeedEditorFrm::CancelBtnClick(TObject*) {
+  FButtonClicked = true;
+  FClosing = true;
+  Close();
+}
+
+void TFeedEditorFrm::SubscriptionSaved(bool aDone) {
+  if (aDone) {
+    if (FViewer != nullptr) FViewer->SetOkClicked(true);
+  } else {
+    ShowErrorMessage(Handle(), Caption(), T(kSlotSaveFailed));
+  }
+  SetStatus(0);
+  FClosing = true;
+  FSaving = false;
+  Close();
+}
+
+void TFeedEditorFrm::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg == FEEDSDB_SUBSCRIPTION_SAVED_MSG) {
+    SubscriptionSaved(aMessage.WParam != 0);
+    return;
+  }
+  TChildFormEx::WndProc(aMessage);
+}
+
+bool TFeedEditorViewer::Execute(TCustomForm* aParentForm, TDownloadManager* aManager,
+                                const TFeedSubscription& aSubscription) {
+  FOkClicked = false;
+  try {
+    auto Editor = std::make_unique<TFeedEditorFrm>(Application() ? Application()->MainForm() : nullptr);
+    Editor->AfterConstruction();
+    FEditorFrm = Editor.get();
+    Editor->SetViewer(this);
+    Editor->SetDownloadManager(aManager);
+    Editor->UpdateTranslation();
+    Editor->SetFeedSubscription(aSubscription);
+    Editor->SetPopupParent(aParentForm);
+    Editor->AfterCreation();
+    Editor->ShowModal();
+  } catch (const std::exception& E) {
+    qCWarning(lcFeeds) << "the feed editor failed:" << E.what();
+    FOkClicked = false;
+  }
+  FEditorFrm = nullptr;
+  return FOkClicked;
+}

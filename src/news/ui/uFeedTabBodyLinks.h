@@ -1,0 +1,34 @@
+#pragma once
+// What a change made in one feed tab asks of the other tabs of the same window:
+// the feed tabs reload their folder trees, the news and feed tabs their label
+// rules. The walk goes over the pages of the tab body that holds the asking
+// panel, the asking one included.
+class TTabBody;
+class TTabContentsPanel;
+
+// A reader panel that keeps label rules of feeds.db or newsgroups.db.
+class IArtFlagsPanel {
+ public:
+  // Reads the rules again from the database.
+  virtual void UpdateArtFlags() = 0;
+
+ protected:
+  ~IArtFlagsPanel() = default;
+};
+
+// A feed tab's panel.
+class IFeedFoldersPanel {
+ public:
+  // Reads the folder tree again from the database.
+  virtual void UpdateFolders() = 0;
+
+ protected:
+  ~IFeedFoldersPanel() = default;
+};
+
+// Every feed tab of aBody reloads its folders; without a body (a panel not in a
+// window) only aAsking does. The number of tabs told.
+int RequestUpdateFeedFolders(TTabBody* aBody, TTabContentsPanel& aAsking);
+// Every tab of aBody that keeps label rules reloads them (aAsking alone without
+// a body).
+int RequestUpdatePanelArtFlags(TTabBody* aBody, TTabContentsPanel& aAsking);
