@@ -16,6 +16,7 @@
 #include "contacts/ui/uVCardPanelManager.h"
 #include "contacts/ui/uVCardViewer.h"
 #include "i18n/uTranslations.h"
+#include "mail/ui/uAttachmentPageLinks.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/StdCtrls.h"
@@ -123,6 +124,21 @@ TEST_F(CardPanels, ButtonsShowOnTheAttachmentPageButNotInTheEditorsHeader) {
   EXPECT_TRUE(Viewer->CopyButton()->Visible());
   EXPECT_FALSE(Editor->Viewer()->VisibleButtons());
   EXPECT_EQ(Editor->Viewer()->Height(), 110);
+}
+
+TEST_F(CardPanels, TheAttachmentPageShowsItsButtonsAndReadsTheFileThroughTheViewersInterface) {
+  auto* Page = TComponent::CreateOwned<TVCardViewerPage<IContactAttachmentPanel>>(*Owner.Form);
+  Page->SetParent(Owner.Form.get());
+  Page->SetBounds(0, 0, 600, 200);
+  Page->AfterCreation();
+  EXPECT_TRUE(Page->VisibleButtons());
+  IContactAttachmentPanel* Panel = Page;
+  EXPECT_TRUE(Panel->LoadFromStream(
+      CardText({"BEGIN:VCARD", "VERSION:3.0", "FN:Ann", "TEL;TYPE=work:+1 555 0100", "END:VCARD"}).toUtf8()));
+  EXPECT_EQ(Page->UserFullName(), QStringLiteral("Ann"));
+  EXPECT_EQ(Page->UserTelephone(), QStringLiteral("+1 555 0100"));
+  EXPECT_FALSE(Panel->LoadFromStream(QByteArray("no card here")));
+  EXPECT_EQ(Page->UserFullName(), QString());
 }
 
 TEST_F(CardPanels, ACardWithoutTelephoneGetsAnEmptyRowThatTypingFills) {
