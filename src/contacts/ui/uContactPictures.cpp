@@ -1,6 +1,9 @@
 #include "contacts/ui/uContactPictures.h"
 
 void CopyImageDataToBitmap(const gfx::TImageData& aImage, TBitmap& aBitmap) {
+  // A photo has no colour of its own to leave out: by default the drawing
+  // would take its bottom-left pixel's, which wipes a plain picture whole.
+  aBitmap.SetTransparentColor(clNone);
   aBitmap.SetPixelFormat(pf32bit);
   aBitmap.SetSize(aImage.Width, aImage.Height);
   for (int Y = 0; Y < aImage.Height; ++Y)

@@ -92,6 +92,8 @@ void TContactsForm::CreateObjects() {
     FCancelBtn->SetLeft(FBottomButtonPnl->Width() - Px(6) - FCancelBtn->Width());
     FOkBtn->SetLeft(FCancelBtn->Left() - Px(6) - FOkBtn->Width());
   };
+  // The window may have its size already: the panel took it without telling.
+  FBottomButtonPnl->OnResize(FBottomButtonPnl);
   OnCloseQuery = [this](TObject*, bool& aCanClose) {
     aCanClose = (!FButtonClicked && !FSaving) || FClosing;
   };

@@ -399,6 +399,8 @@ void TContactsManagerFrm::AddFolderBtnClick() {
       if (!Folder->AddFolder(Name, NextID())) return;
     }
     FVCardEditor->ResetInfo();
+    // The emptied editor shows the selected contact again.
+    FVCardID = kNoContactID;
     ShowFolders();
     UpdateListCount();
     SelectedContactChanged();

@@ -171,6 +171,8 @@ void TVCardViewer::SetUserImage(const TBitmap* aBitmap) {
     Picture.SetSize(FImage->Width(), FImage->Height());
   }
   ClearUserImage();
+  // The picture shows through where it left the background, never elsewhere.
+  Picture.SetTransparentColor(FImageBkg);
   if (aBitmap != nullptr && !aBitmap->Empty())
     DrawBitmapAspectFit(const_cast<TBitmap*>(aBitmap), Picture.Canvas().Handle(),
                         TRect{0, 0, Picture.Width() - 1, Picture.Height() - 1}, false);

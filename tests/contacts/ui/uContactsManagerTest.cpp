@@ -122,10 +122,14 @@ TEST_F(ContactsManager, ASenderOpensAsANewContactInTheRootAndCancelLeavesTheFile
 
 TEST_F(ContactsManager, TwoNewFoldersUnderTheRootGetNumberedNames) {
   EXPECT_TRUE(Run([](TContactsManagerFrm& aWindow) {
+    ClickRow(aWindow, 0);
     aWindow.AddFolderBtnClick();
     EXPECT_EQ(aWindow.SelectedFolderLevel(), 0);
     aWindow.AddFolderBtnClick();
     EXPECT_EQ(aWindow.SelectedFolderLevel(), 0);
+    // The contact still selected is shown again.
+    EXPECT_EQ(aWindow.SelectedRow(), 0);
+    EXPECT_EQ(aWindow.VCardEditor()->Viewer()->UserFullName(), QStringLiteral("Root 0"));
     PressOk(aWindow);
   }));
   const auto Root = Load();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -17,6 +18,7 @@
 #include "contacts/ui/uVCardViewer.h"
 #include "i18n/uTranslations.h"
 #include "mail/ui/uAttachmentPageLinks.h"
+#include "platform/gfx/ImageCodec.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/StdCtrls.h"
@@ -92,6 +94,20 @@ TEST_F(CardPanels, ACardWithoutPhotoShowsTheDefaultPictureAndEmptyLabels) {
   for (int Y = 0; Y < 100; ++Y)
     for (int X = 0; X < 100; ++X) Drawn += (Picture.ScanLine(Y)[X] & 0xFFFFFF) != 0xFFFFFF;
   EXPECT_GT(Drawn, 0);
+}
+
+TEST_F(CardPanels, APlainPhotoFillsThePicture) {
+  // A 4 x 4 picture of one colour, as a BMP the contacts database keeps.
+  gfx::TImageData Plain;
+  ASSERT_TRUE(Plain.Resize(4, 4, 0xFFE08C14u));
+  auto Ann = Card({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "PHOTO:https://example.org/ann.png", "END:VCARD"});
+  QByteArray Bytes = gfx::EncodeBMP32(Plain);
+  QBuffer Stream(&Bytes);
+  ASSERT_TRUE(Stream.open(QIODevice::ReadOnly));
+  Ann->LoadPreferredPhotoBitmapFromStream(&Stream);
+  ASSERT_TRUE(Ann->HasPreferredPhotoBitmap());
+  ASSERT_TRUE(Viewer->LoadFromVCard(Ann.get()));
+  EXPECT_EQ(Viewer->Picture()->Picture().ScanLine(50)[50] & 0xFFFFFF, 0xE08C14u);
 }
 
 TEST_F(CardPanels, ThePictureIsNeverTallerThanOneHundredPixels) {
