@@ -14,6 +14,7 @@
 #include "contacts/ui/uVCardEditor.h"
 #include "contacts/ui/uVCardViewer.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/EditControls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "ui/controls/uTreeViewEx.h"
 
@@ -236,8 +237,16 @@ TEST_F(ContactsManager, OkStoresEditsThatTheNextWindowShows) {
     SelectFolder(aWindow, QStringLiteral("Work"));
     aWindow.AddContactBtnClick();
     EXPECT_EQ(aWindow.FContactEnumerator->ListCount(), 2);
-    QString Text = QStringLiteral("Office");
-    aWindow.FoldersTVEdited(Node(aWindow, QStringLiteral("Work")), Text);
+    // Renamed in place: a sibling's name is refused, another is taken.
+    TTreeViewEx& Tree = *aWindow.FFoldersTV;
+    ASSERT_TRUE(Tree.EditNode(Node(aWindow, QStringLiteral("Work"))));
+    Tree.Editor()->SetText(QStringLiteral("Home"));
+    Tree.EndEdit(false);
+    EXPECT_NE(Node(aWindow, QStringLiteral("Work")), nullptr);
+    ASSERT_TRUE(Tree.EditNode(Node(aWindow, QStringLiteral("Work"))));
+    Tree.Editor()->SetText(QStringLiteral("Office"));
+    Tree.EndEdit(false);
+    EXPECT_NE(Node(aWindow, QStringLiteral("Office")), nullptr);
     PressOk(aWindow);
   }));
   EXPECT_TRUE(Launcher.ResultOk());
