@@ -189,22 +189,15 @@ void TContactsManagerFrm::CreateContactsPanel() {
   FVCardEditor->SetDownloadManager(DownloadManager());
   FVCardEditor->OnModified = [this](TObject*) { VCardEditorModified(); };
   FVCardEditor->OnUpdateEnumerator = [this](TObject*) { VCardEditorUpdateEnumerator(); };
-  TColor TitleBkg = clBtnFace;
-  if (DownloadManager() != nullptr && !DownloadManager()->DefaultStyle() && AreStylesEnabled())
-    if (const TColor Styled = TCustomUxTheme::GetPanelBkgColor(); Styled != clNone) TitleBkg = Styled;
-  FVCardEditor->SetTitleBkg(TitleBkg);
+  FVCardEditor->SetTitleBkg(StyledColor(&TCustomUxTheme::GetPanelBkgColor, clBtnFace));
   FVCardEditor->AfterCreation();
 }
 
 void TContactsManagerFrm::LoadImages() {
   TContactsForm::LoadImages();
   if (GlobalImgLibrary == nullptr) return;
-  TColor ButtonBkg = clBtnFace;
-  TColor ListBkg = clWhite;
-  if (DownloadManager() != nullptr && !DownloadManager()->DefaultStyle() && AreStylesEnabled()) {
-    if (const TColor Styled = TCustomUxTheme::GetToolBtnBkgColor(); Styled != clNone) ButtonBkg = Styled;
-    if (const TColor Styled = TCustomUxTheme::GetLisboxItemBkgColor(); Styled != clNone) ListBkg = Styled;
-  }
+  const TColor ButtonBkg = StyledColor(&TCustomUxTheme::GetToolBtnBkgColor, clBtnFace);
+  const TColor ListBkg = StyledColor(&TCustomUxTheme::GetLisboxItemBkgColor, clWhite);
   if (FAddContactBtn)
     (void)GlobalImgLibrary->LoadImage(kAddContactIcon, FAddContactBtn, ButtonBkg, true, Px(16), Px(16));
   if (FRemoveContactBtn)
