@@ -71,11 +71,15 @@ LIBRARIES = (
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
     # The contacts windows load and save the folder tree through the central object.
-    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts"), "Widgets", central=True),
+    # The picture rows keep their pictures in the engine's image elements, and the
+    # card's viewer and editor are tab pages' panels.
+    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts", "app"), "Widgets", central=True),
     # The message list that the mail, news and feed tabs share, the label editor, and
     # the message viewer with its attachment viewers, which are tab pages' panels; the
     # e-mail dialogs.
-    Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail"), "Widgets", central=True),
+    # The contact card's attachment page and "Add contact" are the address book's.
+    Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail", "contacts_ui"), "Widgets",
+            central=True),
     # The news tab on the shared message list and viewer, over the news engine.
     Library("news_ui", ("news/ui",), ("mail_ui", "app", "news"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),

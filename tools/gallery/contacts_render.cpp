@@ -49,6 +49,7 @@ class TLanguages final : public IVCardEditorService {
   bool DefaultStyle() override { return true; }
   QString DownloadsDir() override { return QString(); }
   bool Contacts_LoadImage(const QString&, IResourceVCardRow*) override { return false; }
+  bool CopyImageResource(qint32, TResourceElement*) override { return false; }
 };
 
 // The groups of the kinds, one under the other, filled from the card.

@@ -6,6 +6,7 @@
 
 #include "contacts/ui/uContactEnumerator.h"
 #include "contacts/ui/uContactsUiLog.h"
+#include "foundation/uDisplayMetrics.h"
 #include "foundation/uFontStyles.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"
@@ -13,6 +14,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/messages/uMessageDBMessages.h"
+#include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uTreeViewEx.h"
 
@@ -92,6 +94,8 @@ void TContactsForm::CreateObjects() {
     FCancelBtn->SetLeft(FBottomButtonPnl->Width() - Px(6) - FCancelBtn->Width());
     FOkBtn->SetLeft(FCancelBtn->Left() - Px(6) - FOkBtn->Width());
   };
+  // The window may have its size already: the panel took it without telling.
+  FBottomButtonPnl->OnResize(FBottomButtonPnl);
   OnCloseQuery = [this](TObject*, bool& aCanClose) {
     aCanClose = (!FButtonClicked && !FSaving) || FClosing;
   };
@@ -128,13 +132,19 @@ void TContactsForm::DestroyObjects() {
   StatusCS.reset();
 }
 
+TColor TContactsForm::StyledColor(TColor (*aStyled)(), TColor aDefault) {
+  if (DownloadManager() == nullptr || DownloadManager()->DefaultStyle() || !AreStylesEnabled()) return aDefault;
+  const TColor Styled = aStyled();
+  return Styled != clNone ? Styled : aDefault;
+}
+
 void TContactsForm::LoadImages() {
   if (GlobalImgLibrary == nullptr) return;
-  const TColor Background = clBtnFace;
+  const TColor Background = StyledColor(&TCustomUxTheme::GetToolBtnBkgColor, clBtnFace);
   if (FAddFolderBtn != nullptr)
-    (void)GlobalImgLibrary->LoadImage(kAddFolderIcon, FAddFolderBtn, Background, false, Px(16), Px(16));
+    (void)GlobalImgLibrary->LoadImage(kAddFolderIcon, FAddFolderBtn, Background, true, Px(16), Px(16));
   if (FRemoveFolderBtn != nullptr)
-    (void)GlobalImgLibrary->LoadImage(kRemoveFolderIcon, FRemoveFolderBtn, Background, false, Px(16), Px(16));
+    (void)GlobalImgLibrary->LoadImage(kRemoveFolderIcon, FRemoveFolderBtn, Background, true, Px(16), Px(16));
   if (GlobalImgLibrary->LoadImage(kFolderIcon, FImageList, 16, 16) < 0 ||
       GlobalImgLibrary->LoadImage(kRootIcon, FImageList, 16, 16) < 0)
     qCWarning(lcContactsUi, "contacts window: the folder pictures could not be loaded");

@@ -105,6 +105,10 @@ class TContactsForm : public TResourcelessChildFormEx {
   virtual int GetFolderContactCount(int /*aFolderID*/) { return 0; }
 
   void WndProc(TMessage& aMessage) override;
+  // The active style's colour when a service object is there, its default
+  // style is not chosen and styles are enabled (and the style has one);
+  // aDefault otherwise.
+  TColor StyledColor(TColor (*aStyled)(), TColor aDefault);
 
   std::unique_ptr<TCriticalSectionWrapper> StatusCS;
   std::unique_ptr<TCriticalSectionWrapper> ContactsCS;

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "contacts/ui/uContactEnumerator.h"
+#include "contacts/ui/uContactPictures.h"
 #include "contacts/ui/uContactsUiLog.h"
 #include "foundation/uFontStyles.h"
 #include "i18n/uTranslations.h"
@@ -114,10 +115,7 @@ void TSelectContactDlg::ContactListDataGet(int aIndex, QString& aName, QString& 
   const gfx::TImageData* Photo = Card.PreferredPhotoBitmap();
   if (Photo == nullptr || Photo->Width <= 0 || Photo->Height <= 0) return;
   aCustomBitmap = std::make_unique<TBitmap>();
-  aCustomBitmap->SetPixelFormat(pf32bit);
-  aCustomBitmap->SetSize(Photo->Width, Photo->Height);
-  for (int Y = 0; Y < Photo->Height; ++Y)
-    for (int X = 0; X < Photo->Width; ++X) aCustomBitmap->ScanLine(Y)[X] = Photo->Pixel(X, Y);
+  CopyImageDataToBitmap(*Photo, *aCustomBitmap);
   aHasCustomBitmap = !aCustomBitmap->Empty();
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class IResourceVCardRow;
+class TResourceElement;
 
 class IVCardEditorService {
  public:
@@ -18,4 +19,6 @@ class IVCardEditorService {
   // Starts loading the picture at the address for aRscOwner, which is told when
   // it is done.
   [[nodiscard]] virtual bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner) = 0;
+  // Copies the fetched picture with that resource ID into aDstResource.
+  [[nodiscard]] virtual bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "app/uBrowserTabPage.h"
 #include "app/uPageTypes.h"
+#include "contacts/ui/uVCardViewer.h"
+#include "mail/ui/uAttachmentPageLinks.h"
 #include "mail/ui/uImageViewerPanel.h"
 #include "mail/ui/uMessageViewer.h"
 #include "mail/ui/uTextViewer.h"
@@ -15,6 +17,9 @@ void RegisterMessageViewerPanels() {
   });
   RegisterTabPanelFactory(kPageTypeTextAtt, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
     return TComponent::CreateOwned<TTextViewer>(aPage);
+  });
+  RegisterTabPanelFactory(kPageTypeVCardViewer, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
+    return TComponent::CreateOwned<TVCardViewerPage<IContactAttachmentPanel>>(aPage);
   });
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/gfx/FrameControls.h"
+#include "platform/vcl/EditControls.h"
 #include "platform/vcl/ImgList.h"
 
 namespace {
@@ -536,6 +537,7 @@ void TTreeView::SetImages(TImageList* aImages) {
 void TTreeView::NodeDeleting(TTreeNode* aNode) {
   aNode->FDeleting = true;
   if (FSelected == aNode) FSelected = nullptr;
+  if (FEditNode == aNode) EndEdit(true);
   if (OnDeletion) OnDeletion(this, aNode);
 }
 
@@ -708,6 +710,56 @@ void TTreeView::MouseDown(TMouseButton aButton, TShiftState aShift, int aX, int 
   TWinControl::MouseDown(aButton, aShift, aX, aY);
 }
 
+TTreeNode* TTreeView::GetNodeAt(int aX, int aY) const {
+  if (aX < 0 || aY < 0 || aX >= ClientWidth() || aY >= ClientHeight()) return nullptr;
+  const std::vector<TTreeNode*> Rows = VisibleNodes();
+  const int Row = FTopRow + aY / std::max(FWindowItemHeight, 1);
+  return Row < static_cast<int>(Rows.size()) ? Rows[static_cast<std::size_t>(Row)] : nullptr;
+}
+
+bool TTreeView::EditNode(TTreeNode* aNode) {
+  if (FReadOnly || aNode == nullptr || aNode->Deleting()) return false;
+  if (IsEditing()) EndEdit(false);
+  const std::vector<TTreeNode*> Rows = VisibleNodes();
+  const auto It = std::find(Rows.begin(), Rows.end(), aNode);
+  if (It == Rows.end()) return false;
+  if (FEditor == nullptr) {
+    FEditor = TComponent::CreateOwned<TEdit>(*this);
+    FEditor->SetParent(this);
+    FEditor->OnKeyDown = [this](TObject*, int& aKey, TShiftState) {
+      if (aKey == win::VK_RETURN || aKey == win::VK_ESCAPE) {
+        const bool Cancel = aKey == win::VK_ESCAPE;
+        aKey = 0;
+        EndEdit(Cancel);
+      }
+    };
+    FEditor->OnExit = [this](TObject*) { EndEdit(false); };
+  }
+  const TRect Row = RowRect(static_cast<int>(It - Rows.begin()));
+  const int Left = TextLeft(*aNode);
+  FEditNode = aNode;
+  FEditor->SetBounds(Left, Row.Top, std::max(ClientWidth() - Left, 20), Row.Bottom - Row.Top);
+  FEditor->SetText(aNode->Text());
+  FEditor->SetVisible(true);
+  FEditor->SetFocus();
+  FEditor->SelectAll();
+  return true;
+}
+
+void TTreeView::EndEdit(bool aCancel) {
+  TTreeNode* Node = FEditNode;
+  if (Node == nullptr) return;
+  // Cleared first: hiding the edit moves the focus, which ends the edit again.
+  FEditNode = nullptr;
+  QString Text = FEditor->Text();
+  FEditor->SetVisible(false);
+  if (!aCancel && !Node->Deleting()) {
+    if (OnEdited) OnEdited(this, Node, Text);
+    Node->SetText(Text);
+  }
+  Invalidate();
+}
+
 void TTreeView::DblClick() {
   if (FSelected && FSelected->HasChildren()) FSelected->SetExpanded(!FSelected->Expanded());
   TWinControl::DblClick();
@@ -718,7 +770,10 @@ void TTreeView::KeyDown(int& aKey, TShiftState aShift) {
   const std::vector<TTreeNode*> Rows = VisibleNodes();
   if (Rows.empty()) return;
   const int Row = FSelected ? static_cast<int>(std::find(Rows.begin(), Rows.end(), FSelected) - Rows.begin()) : -1;
+  // F2, which the class library's key list does not name.
+  constexpr int kEditKey = 0x71;
   switch (aKey) {
+    case kEditKey: EditNode(FSelected); break;
     case win::VK_UP: SetSelected(Rows[static_cast<std::size_t>(std::max(Row - 1, 0))]); break;
     case win::VK_DOWN:
       SetSelected(Rows[static_cast<std::size_t>(std::min(Row + 1, static_cast<int>(Rows.size()) - 1))]);

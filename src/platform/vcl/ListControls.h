@@ -265,6 +265,22 @@ class TTreeView : public TWinControl {
   std::vector<TTreeNode*> VisibleNodes() const;
   int TopRow() const { return FTopRow; }
 
+  // The node on the row under the point (client pixels); nullptr off the rows.
+  TTreeNode* GetNodeAt(int aX, int aY) const;
+
+  // In-place editing of a node's text in an edit over its label: F2 starts it
+  // on the selected node; Enter or leaving the edit ends it, Esc cancels.
+  bool ReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool aValue) { FReadOnly = aValue; }
+  bool IsEditing() const { return FEditNode != nullptr; }
+  // The edit while a label is edited; nullptr otherwise.
+  class TEdit* Editor() const { return IsEditing() ? FEditor : nullptr; }
+  // False for a read-only tree or no node.
+  bool EditNode(TTreeNode* aNode);
+  // Cancelling keeps the old text; otherwise OnEdited may change the text it
+  // is handed, which the node then takes.
+  void EndEdit(bool aCancel);
+
   // Makes the window again: what only the window keeps is lost.
   void RecreateWnd();
   // Scales bounds, font and indent; the window's item height stays.
@@ -278,6 +294,7 @@ class TTreeView : public TWinControl {
   // clearing DefaultDraw leaves the row to the handler.
   std::function<void(TTreeView* Sender, TTreeNode* Node, TOwnerDrawState State, bool& DefaultDraw)>
       OnCustomDrawItem;
+  std::function<void(TTreeView* Sender, TTreeNode* Node, QString& S)> OnEdited;
 
  protected:
   // Creates the window's own state (item height from the font).
@@ -308,4 +325,7 @@ class TTreeView : public TWinControl {
   int FWindowItemHeight = 0;  // 0: no window yet
   int FTopRow = 0;
   int FIndent = 19;
+  bool FReadOnly = true;
+  class TEdit* FEditor = nullptr;  // owned as a component, made on the first edit
+  TTreeNode* FEditNode = nullptr;
 };

@@ -24,8 +24,16 @@ class TFakeEditorService final : public IVCardEditorService {
     return Table.GetAllLanguageDescriptions(&aDescriptions);
   }
   bool DefaultStyle() override { return true; }
-  QString DownloadsDir() override { return QStringLiteral("/tmp/downloads"); }
-  bool Contacts_LoadImage(const QString&, IResourceVCardRow*) override { return true; }
+  QString DownloadsDir() override { return Downloads; }
+  bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow*) override {
+    LoadedImages.append(aURI);
+    return true;
+  }
+  bool CopyImageResource(qint32, TResourceElement*) override { return false; }
+
+  QString Downloads = QStringLiteral("/tmp/downloads");
+  // The addresses the rows asked to fetch.
+  QStringList LoadedImages;
 };
 
 class TVCardEditorHarness {

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "platform/vcl/EditControls.h"
 #include "platform/vcl/VclTestSupport.h"
 
 namespace {
@@ -170,4 +171,56 @@ TEST_F(ListControls, TreeRowsLeftToTheCustomDrawHandlerStayUndrawn) {
   };
   EXPECT_FALSE(Painted(0)) << "the handler took the first row";
   EXPECT_TRUE(Painted(20));
+}
+
+TEST_F(ListControls, TreeNodeAtAPointIsTheNodeOfThatRow) {
+  auto Tree = TComponent::Create<TTreeView>();
+  Tree->SetBounds(0, 0, 120, 80);
+  Tree->Perform(win::TVM_SETITEMHEIGHT, 20, 0);
+  TTreeNode* Mail = Tree->Items().AddChild(nullptr, QStringLiteral("Mail"));
+  TTreeNode* Inbox = Tree->Items().AddChild(Mail, QStringLiteral("Inbox"));
+  TTreeNode* News = Tree->Items().AddChild(nullptr, QStringLiteral("News"));
+  EXPECT_EQ(Tree->GetNodeAt(5, 5), Mail);
+  EXPECT_EQ(Tree->GetNodeAt(100, 25), News) << "Inbox is hidden while Mail is collapsed";
+  Mail->SetExpanded(true);
+  EXPECT_EQ(Tree->GetNodeAt(100, 25), Inbox);
+  EXPECT_EQ(Tree->GetNodeAt(5, 59), News);
+  EXPECT_EQ(Tree->GetNodeAt(5, 60), nullptr) << "below the last row";
+  EXPECT_EQ(Tree->GetNodeAt(-1, 5), nullptr);
+}
+
+TEST_F(ListControls, TreeLabelsEditInPlaceThroughTheEditedEvent) {
+  auto Tree = TComponent::Create<TTreeView>();
+  Tree->SetBounds(0, 0, 120, 80);
+  TTreeNode* Mail = Tree->Items().AddChild(nullptr, QStringLiteral("Mail"));
+  EXPECT_FALSE(Tree->EditNode(Mail)) << "read-only by default";
+  Tree->SetReadOnly(false);
+  QString Seen;
+  Tree->OnEdited = [&](TTreeView*, TTreeNode*, QString& aText) {
+    Seen = aText;
+    if (aText.isEmpty()) aText = QStringLiteral("Kept");
+  };
+  ASSERT_TRUE(Tree->EditNode(Mail));
+  ASSERT_NE(Tree->Editor(), nullptr);
+  EXPECT_EQ(Tree->Editor()->Text(), QStringLiteral("Mail"));
+  Tree->Editor()->SetText(QStringLiteral("Post"));
+  Tree->EndEdit(true);
+  EXPECT_FALSE(Tree->IsEditing());
+  EXPECT_EQ(Mail->Text(), QStringLiteral("Mail")) << "cancelled";
+  EXPECT_TRUE(Seen.isEmpty());
+
+  ASSERT_TRUE(Tree->EditNode(Mail));
+  Tree->Editor()->SetText(QStringLiteral("Post"));
+  Tree->EndEdit(false);
+  EXPECT_EQ(Seen, QStringLiteral("Post"));
+  EXPECT_EQ(Mail->Text(), QStringLiteral("Post"));
+
+  ASSERT_TRUE(Tree->EditNode(Mail));
+  Tree->Editor()->SetText(QString());
+  Tree->EndEdit(false);
+  EXPECT_EQ(Mail->Text(), QStringLiteral("Kept")) << "the handler's answer is the name";
+
+  ASSERT_TRUE(Tree->EditNode(Mail));
+  Tree->Items().Delete(Mail);
+  EXPECT_FALSE(Tree->IsEditing()) << "a deleted node ends its edit";
 }

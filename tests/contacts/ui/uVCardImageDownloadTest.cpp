@@ -1,0 +1,125 @@
+// The picture row's Download against nginx on loopback, through the service
+// object's own fetch: a small picture comes in as an inline address, one past
+// 2 KiB is refused, and a missing one is reported.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "FetchManagerHarness.h"
+#include "VCardEditorHarness.h"
+#include "contacts/ui/uVCardEditorServiceLink.h"
+#include "contacts/ui/uVCardURIRows.h"
+#include "foundation/TestDialogService.h"
+#include "foundation/uDataURI.h"
+#include "html/document/uImageResourceElement.h"
+#include "support/NginxServer.h"
+
+namespace {
+
+constexpr int kPatience = 20000;
+
+QByteArray Png(int aWidth, int aHeight) {
+  QImage Image(aWidth, aHeight, QImage::Format_RGB32);
+  Image.fill(Qt::blue);
+  QByteArray Bytes;
+  QBuffer Buffer(&Bytes);
+  Buffer.open(QIODevice::WriteOnly);
+  Image.save(&Buffer, "PNG");
+  return Bytes;
+}
+
+class ImageDownload : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sFolder = new QTemporaryDir;
+    sServer = new TNginxServer(sFolder->path());
+    sServer->EnableAccessLog();
+    const auto Write = [](const char* aName, const QByteArray& aBytes) {
+      QFile File(sServer->DocumentRoot() + u'/' + QLatin1StringView(aName));
+      ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+      File.write(aBytes);
+    };
+    Write("small.png", Png(12, 8));
+    // A picture's start, then 10 MB.
+    Write("large.png", Png(12, 8) + QByteArray(10 * 1024 * 1024, '\x55'));
+    ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
+  }
+  static void TearDownTestSuite() {
+    delete sServer;
+    delete sFolder;
+  }
+
+  void SetUp() override {
+    TDownloadManager& Manager = Fetch.Start(false, false, true, [](TDownloadManager& aManager) {
+      aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
+        return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
+      });
+    });
+    Link = std::make_unique<TVCardEditorServiceLink>(Manager);
+    Editor = std::make_unique<TVCardEditorHarness>(Link.get());
+    Dialogs = std::make_unique<TInstalledDialogService>();
+  }
+  void TearDown() override {
+    Dialogs.reset();
+    Editor.reset();
+    Fetch.Stop();
+  }
+
+  // The row of a card whose photo is at aPath, after Download ended.
+  TVCardChildPanel_PHOTO* Download(const QString& aPath) {
+    const QByteArray Line = "PHOTO:" + sServer->Url(aPath).toLatin1();
+    EXPECT_TRUE(Editor->Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", Line.constData(), "END:VCARD"})));
+    auto* Row = Editor->Row<TVCardChildPanel_PHOTO>(VCARD_PROP_PHOTO);
+    EXPECT_TRUE(Row->DownloadButton() != nullptr);
+    Row->DownloadBtnClick();
+    EXPECT_EQ(Row->Status(), 2);
+    EXPECT_TRUE(RunQtUntil([&] { return Row->Status() == 0; }, kPatience));
+    return Row;
+  }
+
+  static QTemporaryDir* sFolder;
+  static TNginxServer* sServer;
+  TFetchManagerHarness Fetch;
+  std::unique_ptr<TVCardEditorServiceLink> Link;
+  std::unique_ptr<TVCardEditorHarness> Editor;
+  std::unique_ptr<TInstalledDialogService> Dialogs;
+};
+
+QTemporaryDir* ImageDownload::sFolder = nullptr;
+TNginxServer* ImageDownload::sServer = nullptr;
+
+TEST_F(ImageDownload, ASmallPictureComesInAsAnInlineAddress) {
+  TVCardChildPanel_PHOTO* Row = Download(QStringLiteral("/small.png"));
+  EXPECT_TRUE((*Dialogs)->Boxes.empty());
+  EXPECT_TRUE(Row->HasImageContents());
+  EXPECT_EQ(Row->GetImageFileType(), IMAGE_FILE_PNG);
+  // The served bytes, inline.
+  QFile Served(sServer->DocumentRoot() + QStringLiteral("/small.png"));
+  ASSERT_TRUE(Served.open(QIODevice::ReadOnly));
+  TDataURI Inline;
+  Inline.SetURI(Row->Text());
+  EXPECT_EQ(Inline.MediaType(), QStringLiteral("image/png"));
+  EXPECT_EQ(Inline.Data().toLatin1(), Served.readAll());
+  EXPECT_EQ(Row->Encoding(), 1);
+  EXPECT_TRUE(Row->Modified());
+}
+
+TEST_F(ImageDownload, APicturePastTwoKiBIsRefused) {
+  TVCardChildPanel_PHOTO* Row = Download(QStringLiteral("/large.png"));
+  ASSERT_EQ((*Dialogs)->Boxes.size(), 1u);
+  EXPECT_EQ((*Dialogs)->Boxes[0].Text, QStringLiteral("The image file cannot be larger than 2KiB."));
+  EXPECT_FALSE(Row->HasImageContents());
+  EXPECT_TRUE(Row->Text().startsWith(QStringLiteral("http://")));
+}
+
+TEST_F(ImageDownload, AMissingPictureIsReportedAndLeavesNone) {
+  TVCardChildPanel_PHOTO* Row = Download(QStringLiteral("/missing.png"));
+  ASSERT_EQ((*Dialogs)->Boxes.size(), 1u);
+  EXPECT_EQ((*Dialogs)->Boxes[0].Title, QStringLiteral("Image error"));
+  EXPECT_FALSE(Row->HasImageContents());
+}
+
+}  // namespace
