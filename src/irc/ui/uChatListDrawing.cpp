@@ -34,7 +34,7 @@ void DrawChatItemText(TListBoxEx& aList, const QString& aText, const TRect& aCel
                       bool aItalic, bool aRightAligned) {
   TCanvas& Canvas = aList.Canvas();
   Canvas.Font().Assign(aList.Font());
-  unsigned Style = aBold ? fsBold : 0;
+  unsigned Style = aBold ? static_cast<unsigned>(fsBold) : 0U;
   if (aItalic) Style |= fsItalic;
   Canvas.Font().SetStyle(TFontStyles(Style));
   Canvas.Font().SetColor(aColor);

@@ -245,7 +245,7 @@ void TFeedPanel::CreateContentsArea() {
   FEnumButtonPanel = MakeBar(*this, FEnumeratorPanel);
   FEnumButtonPanel->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   int Left = ScaleToScreen(kButtonLeft);
-  const auto MakeLayoutButton = [&](const TToolButton& aButton, int aTag) {
+  const auto MakeLayoutButton = [&](int aTag) {
     auto* Button = TComponent::CreateOwned<TSpeedButton>(*this);
     Button->SetParent(FEnumButtonPanel);
     Button->SetFlat(true);
@@ -260,8 +260,8 @@ void TFeedPanel::CreateContentsArea() {
     Button->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
     return Button;
   };
-  FLayoutLeftBtn = MakeLayoutButton(kLayoutLeft, 0);
-  FLayoutTopBtn = MakeLayoutButton(kLayoutTop, 1);
+  FLayoutLeftBtn = MakeLayoutButton(0);
+  FLayoutTopBtn = MakeLayoutButton(1);
 
   FMessageEnumerator = TComponent::CreateOwned<TMessageEnumerator>(*this);
   FMessageEnumerator->SetParent(FEnumeratorPanel);

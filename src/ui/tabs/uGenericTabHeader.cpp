@@ -84,6 +84,10 @@ TTabPage* TGenericTabBody::AddPage(int, bool aSwitchToNewPage, int aTask, bool a
   auto* Page = TComponent::CreateOwned<TGenericTabPage>(*this);
   Page->SetParent(this);
   Page->SetName(GlobalTranslations().GetItem(kTabNameSlot) + QString::number(GetPageIDGen()));
+  // Dialogs add their pages in code and then pick the first: a page that kept
+  // the default would ask to be shown once its messages run, and the last one
+  // added would win.
+  Page->SetSwitchToThisPage(aSwitchToNewPage);
   Page->SetTabStop(true);
   Page->SetEnabled(true);
   Page->SetVisible(true);

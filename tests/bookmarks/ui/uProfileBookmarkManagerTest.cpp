@@ -294,9 +294,10 @@ TYPED_TEST(ProfileManagerTest, Picture) {
     const QImage Image = Form.Widget()->grab().toImage();
     EXPECT_FALSE(Image.isNull());
     // QUILL_WRITE_PICTURES=1 refreshes the picture in docs/controls.
-    if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES"))
+    if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
       EXPECT_TRUE(Image.save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/controls/%1-bookmark-manager.png")
                                  .arg(QLatin1StringView(TypeParam::Prefix()).left(3))));
+    }
   });
   DestroyGlobalImgLibrary();
 }

@@ -46,7 +46,9 @@ void FeedPanelTest::SetUp() {
 
 void FeedPanelTest::TearDown() {
   // Freed while the service object still runs.
-  if (Panel != nullptr) EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+  if (Panel != nullptr) {
+    EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+  }
   Panel = nullptr;
   FHarness.Stop();
 }

@@ -47,7 +47,9 @@ TEST_P(FeedPanelArrangement, StartSizesSplittersAndSwitchingBack) {
       SetResourceReader(nullptr);
     }
   } Library{[this] {
-    if (Panel != nullptr) EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+    if (Panel != nullptr) {
+      EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+    }
     Panel = nullptr;
   }};
   const int ID = Subscribe(QStringLiteral("rss2-basic.xml"), -1, QStringLiteral("Loopback News"));

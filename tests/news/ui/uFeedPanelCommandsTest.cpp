@@ -200,7 +200,9 @@ TEST_F(FeedPanelCommands, ALabelWithoutTextOrPictureIsHiddenInTheItemMenu) {
   TBitmap Probe;
   const bool FirstHasPicture = CopyFlagBitmap(*FManager, Probe, 0);
   EXPECT_EQ(Panel->CustomFlagMI(0)->Visible(), FirstHasPicture);
-  if (FirstHasPicture) EXPECT_EQ(Panel->CustomFlagMI(0)->Caption(), QStringLiteral("Stories"));
+  if (FirstHasPicture) {
+    EXPECT_EQ(Panel->CustomFlagMI(0)->Caption(), QStringLiteral("Stories"));
+  }
   EXPECT_FALSE(Panel->CustomFlagMI(1)->Visible());
   EXPECT_FALSE(Panel->CustomFlagMI(2)->Visible());
   for (int I = 3; I < 16; ++I) EXPECT_FALSE(Panel->CustomFlagMI(I)->Visible()) << I;

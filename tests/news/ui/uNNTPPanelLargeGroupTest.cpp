@@ -28,7 +28,9 @@ class NNTPPanelLargeGroup : public NewsPeerTest {
   }
   static void TearDownTestSuite() { sLarge.reset(); }
   void TearDown() override {
-    if (Panel != nullptr) EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+    if (Panel != nullptr) {
+      EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+    }
     Panel = nullptr;
     NewsPeerTest::TearDown();
   }

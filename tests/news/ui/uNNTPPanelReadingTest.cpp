@@ -54,7 +54,9 @@ class NNTPPanelReading : public NewsPeerTest {
     ASSERT_TRUE(Idle());
   }
   void FreePanel() {
-    if (Panel != nullptr) EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+    if (Panel != nullptr) {
+      EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+    }
     Panel = nullptr;
   }
   bool Idle() {

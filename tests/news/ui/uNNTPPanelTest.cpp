@@ -25,7 +25,9 @@ class NNTPPanelTest : public NewsPeerTest {
   }
   void TearDown() override {
     // Freed while the service object still runs.
-    if (Panel != nullptr) EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+    if (Panel != nullptr) {
+      EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+    }
     Panel = nullptr;
     NewsPeerTest::TearDown();
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QWidget>
 
 #include "TabTestSupport.h"
 
@@ -57,6 +58,38 @@ TEST_F(GenericTabHeader, AChangedCaptionIsDrawnAtOnce) {
   // Freed, a page takes its tab with it.
   Body->FreeComponent(Page);
   EXPECT_EQ(Header->TabCount(), 0);
+}
+
+TEST_F(GenericTabHeader, ADialogBuiltInCodeShowsThePageItSelectsAfterItsMessagesRan) {
+  auto Form = TComponent::Create<TCustomForm>();
+  Form->SetBounds(40, 40, 480, 200);
+  auto* Header = TComponent::CreateOwned<TGenericTabHeader>(*Form);
+  auto* Body = TComponent::CreateOwned<TGenericTabBody>(*Form);
+  Header->SetParent(Form.get());
+  Header->SetHeight(28);
+  Body->SetParent(Form.get());
+  Body->SetAlign(alClient);
+  Header->SetTabBody(Body);
+  Body->SetTabHeader(Header);
+  Header->AfterCreation();
+  Body->AfterCreation();
+  QList<int> PageIDs;
+  for (int I = 0; I < 3; ++I) {
+    int PageID = -1;
+    int PageIndex = -1;
+    ASSERT_TRUE(Header->AddPageType(0, false, PageID, PageIndex, QString(), 0, false));
+    PageIDs << PageID;
+  }
+  Header->ShowPageIndex(0);
+  Form->Show();
+  win::ProcessMessages();
+  EXPECT_EQ(Header->LastSelectIdx(), 0);
+  EXPECT_EQ(Body->ShownPageID(), PageIDs[0]);
+  int ListIndex = -1;
+  TTabPage* First = Body->SearchPageID(PageIDs[0], ListIndex);
+  ASSERT_NE(First, nullptr);
+  const QWidget* OnTop = Body->Widget()->childAt(Body->Width() / 2, Body->Height() / 2);
+  EXPECT_EQ(OnTop, First->Widget());
 }
 
 TEST_F(GenericTabHeader, OnlyAColourOfTheTabsOwnGetsTheBarAndOnlyUnderThemes) {
