@@ -50,8 +50,13 @@ void TAPPLET_Element::SetDoublePassStatus() {
 void TAPPLET_Element::CalculateChildrenEncl() { CalculateChildrenEncl_InlineBlock(false); }
 
 void TAPPLET_Element::ReadExtraAttributesSubtree() {
+  if (Style->FSp_Ignore) return;
+  SetImageAspectRatio();
+  TElement::ReadExtraAttributesSubtree();
+}
+
+void TAPPLET_Element::SetImageAspectRatio() {
   TStyle& style = *Style;
-  if (style.FSp_Ignore) return;
   if (HasAlt) {
     bool changed = false;
     if (style.Computed.width.ValueType == kValueTypeAuto) {
@@ -69,7 +74,6 @@ void TAPPLET_Element::ReadExtraAttributesSubtree() {
         style.Us_CalculateBox(block->ChildrenEncl.width, block->ChildrenEncl.height);
     }
   }
-  TElement::ReadExtraAttributesSubtree();
 }
 
 TNode* TAPPLET_Element::SearchAnchorNodeSubtree(const QString& aAnchor) {

@@ -19,6 +19,10 @@ class TAPPLET_Element : public TElement {
   // A box whose width waits for its displayed children; the coordinate and clipping
   // marks play no part.
   void SetDoublePassStatus() override;
+  // With alternative text, the auto sizes come from it: its width plus 2, its line
+  // plus 2 and the leadings. The box calculation runs it after each copy of the
+  // computed sizes.
+  void SetImageAspectRatio() override;
   // The children always lie in the box's own rectangle.
   void CalculateChildrenEncl() override;
   // The border box, then the alternative text when there is no content to show.
@@ -35,8 +39,7 @@ class TAPPLET_Element : public TElement {
   bool HasAlt = false;
 
  protected:
-  // With alternative text, the auto sizes come from it: its width plus 2, its line
-  // plus 2 and the leadings.
+  // The sizes from the alternative text, then the children.
   void ReadExtraAttributesSubtree() override;
   // The id or the name, then the fallback content.
   TNode* SearchAnchorNodeSubtree(const QString& aAnchor) override;

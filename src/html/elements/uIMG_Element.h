@@ -21,7 +21,9 @@ class TIMG_Element : public TElement {
   void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
   void SetSpecifiedDisplayProperties(quint8 aDisplay) override;
   void SetComputedDisplayProperties(quint8 aDisplay) override;
-  // The used sizes from the picture's: an auto side keeps the picture's ratio.
+  // The used sizes from the picture's (an auto side keeps the picture's ratio), or
+  // from the alternative text while there is no picture. The box calculation runs
+  // it after each copy of the computed sizes.
   void SetImageAspectRatio() override;
   void Draw() override;
   void DrawImageBox();

@@ -33,16 +33,14 @@ quint32 TIMG_Element::GetImageWidth() const {
 bool TIMG_Element::GetHasImage() const { return ImageElement != nullptr && ImageElement->HasContents; }
 
 void TIMG_Element::ReadExtraAttributesSubtree() {
-  if (Style->FSp_Ignore) return;
-  if (GetHasImage()) {
-    SetImageAspectRatio();
-  } else if (!alt.isEmpty()) {
-    CalculateImageSize(alt);
-  }
+  if (!Style->FSp_Ignore) SetImageAspectRatio();
 }
 
 void TIMG_Element::SetImageAspectRatio() {
-  if (ImageElement == nullptr) return;
+  if (!GetHasImage()) {
+    if (!alt.isEmpty()) CalculateImageSize(alt);
+    return;
+  }
   TStyle& style = *Style;
   const float imageWidth = static_cast<float>(ImageElement->Width());
   const float imageHeight = static_cast<float>(ImageElement->Height());
