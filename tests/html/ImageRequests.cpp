@@ -56,6 +56,13 @@ bool TImageRequests::LoadImage(const QString& aURI, const TURI*, const TURI*, IR
     aImageElement = found->second.get();
     return true;
   }
+  if (aURI == QLatin1String("blank")) {
+    auto blank = std::make_unique<TImageResourceElement>(static_cast<quint32>(700 + FElements.size()), false);
+    blank->HasContents = true;
+    aImageElement = blank.get();
+    FElements.emplace(aURI, std::move(blank));
+    return true;
+  }
   const bool late = aURI.startsWith(QLatin1String(kLatePrefix));
   const QByteArray data = PictureOf(late ? aURI.mid(static_cast<int>(qstrlen(kLatePrefix))) : aURI);
   if (data.isEmpty()) return false;

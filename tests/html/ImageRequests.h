@@ -1,7 +1,8 @@
 #pragma once
 // A double of the central service's picture requests for page tests: an address
 // names a file of tests/html/images, or "WxH.png" a patterned picture of that size
-// made here; "late/..." pictures come without contents until Arrive(); an address
+// made here; "late/..." pictures come without contents until Arrive(); "blank"
+// has contents of no size (a picture 0 pixels high); an address
 // of neither kind is refused. Every request is recorded; one address always gives
 // the same element, so a page made again sees what has arrived.
 #include <QString>
