@@ -134,7 +134,7 @@ TEST(ImgElement, AttributesBecomeRules) {
     SCOPED_TRACE(testing::Message() << c.Attributes << (c.Loose ? " (loose)" : ""));
     const QString image = QStringLiteral("<img id=i %1>").arg(QLatin1String(c.Attributes));
     if (c.Loose) {
-      const auto document = MakeRenderedDocument(
+      const auto document = RenderWholePage(
           QStringLiteral("<html><body>") + image + QStringLiteral("</body></html>"), RenderOptions());
       ASSERT_TRUE(document->IsDocModeLoose());
       // Pictures are anchors by their id: the search finds it.

@@ -94,7 +94,7 @@ TEST(PluginPlaceholders, HiddenParamAndNoEmbed) {
 
 // A floated applet keeps no loose-mode margin, unlike a picture.
 TEST(PluginPlaceholders, AppletAlignHasNoLooseMargin) {
-  const auto document = MakeRenderedDocument(
+  const auto document = RenderWholePage(
       QStringLiteral("<html><body style='margin:0'><applet id=a align=left width=20 height=20></applet>"
                      "<img id=i align=left width=20 height=20></body></html>"),
       RenderOptions());
