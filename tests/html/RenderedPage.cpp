@@ -12,16 +12,19 @@ TRenderOptions RenderOptions(float aWidth, float aZoom) {
   return options;
 }
 
-TRenderedPage::TRenderedPage(const QString& aBody, const TRenderOptions& aOptions) {
+std::unique_ptr<TDocument> RenderWholePage(const QString& aText, const TRenderOptions& aOptions) {
   EnsureBoxFont();
   CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
   CreateMimeTypeLists();
   RegisterCSSReaders();
-  FDocument = MakeRenderedDocument(
-      QStringLiteral("<!DOCTYPE html><html><head><style>body{margin:0}</style></head><body>") + aBody +
-          QStringLiteral("</body></html>"),
-      aOptions);
+  return MakeRenderedDocument(aText, aOptions);
 }
+
+TRenderedPage::TRenderedPage(const QString& aBody, const TRenderOptions& aOptions)
+    : FDocument(RenderWholePage(
+          QStringLiteral("<!DOCTYPE html><html><head><style>body{margin:0}</style></head><body>") + aBody +
+              QStringLiteral("</body></html>"),
+          aOptions)) {}
 
 TElement* TRenderedPage::ById(const QString& aId) const { return FindElementById(*FDocument, aId); }
 

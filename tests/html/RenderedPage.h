@@ -13,6 +13,10 @@
 // The harness options of a view port aWidth wide at zoom aZoom, in the box font.
 TRenderOptions RenderOptions(float aWidth = 400.0f, float aZoom = 1.0f);
 
+// A whole page of the caller's (its own document type, head and body), set up,
+// laid out and painted as TRenderedPage does.
+std::unique_ptr<TDocument> RenderWholePage(const QString& aText, const TRenderOptions& aOptions = RenderOptions());
+
 class TRenderedPage {
  public:
   // aBody follows a strict document type; the body has no margin unless it says so.

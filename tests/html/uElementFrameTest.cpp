@@ -143,9 +143,9 @@ TEST(ElementFrame, DirectionRulesAreSharedByTheValueAsWritten) {
       u"<body><span id=a dir=RTL>a</span><span id=b dir=\"rtl \">b</span><span id=c dir=rtl>c</span>"
       u"<span id=d dir=auto>d</span><multicol dir=rtl>m</multicol><p id=p dir=LTR>p</p></body>"_s);
   std::vector<TUARule> rules = UARules(*page.Document);
-  // P's own fixed rule aside, the direction rules: "RTL" and "rtl" (trimmed) give
-  // two, "LTR" on P a third; auto and MULTICOL none.
-  std::erase_if(rules, [](const TUARule& aRule) { return aRule.Type == 92; });
+  // P's and MULTICOL's own fixed rules aside, the direction rules: "RTL" and "rtl"
+  // (trimmed) give two, "LTR" on P a third; auto and MULTICOL none.
+  std::erase_if(rules, [](const TUARule& aRule) { return aRule.Type == 92 || aRule.Type == 81; });
   ASSERT_EQ(rules.size(), 3u);
   for (const TUARule& rule : rules) {
     EXPECT_EQ(rule.Type, 0);
@@ -162,7 +162,9 @@ TEST(ElementFrame, DirectionRulesAreSharedByTheValueAsWritten) {
   EXPECT_EQ(RulesOf(*page.ById(u"a"_s))[0]->Score, -2097152 + 101);
   EXPECT_EQ(RulesOf(*page.ById(u"d"_s)).Count(), 0);
   const TElement& multicol = *FindElement(*page.Document, u"multicol"_s);
-  EXPECT_EQ(RulesOf(multicol).Count(), 0);
+  // Its own display rule alone, no direction rule.
+  ASSERT_EQ(RulesOf(multicol).Count(), 1);
+  EXPECT_EQ(page.Computed(u"p"_s).direction, kDirectionLtr);
   EXPECT_EQ(page.Computed(u"a"_s).direction, kDirectionRtl);
   EXPECT_EQ(page.Computed(u"c"_s).direction, kDirectionRtl);
   EXPECT_EQ(page.Computed(u"d"_s).direction, kDirectionLtr);

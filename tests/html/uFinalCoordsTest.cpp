@@ -170,6 +170,7 @@ TEST(PositionedBoxes, AbsoluteInlineBoxNeverBreaksItsLine) {
                                           "width:80px; height:10px'>b</div>"));
   const TElement* const box = page.ById(QStringLiteral("abs"));
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->FinalCoords.top, 0);
+  // The picture stands on the line's baseline (12 of the box font): 10 high, top 2.
+  EXPECT_EQ(box->FinalCoords.top, 2);
   EXPECT_EQ(box->FinalCoords.left, 80);
 }

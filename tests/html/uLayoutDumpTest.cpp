@@ -1,7 +1,7 @@
 // Layout dumps: each tests/html/dumps/layout/NAME.html that has a NAME.dump beside
 // it is prepared by quill_layoutdump's harness and dumped, and the dump is compared
 // with it. A first line "<!-- args: ... -->" gives the tool's options (--width W,
-// --zoom k, --font fixed|dejavu). With QUILL_REWRITE_DUMPS=1 the expected files are
+// --zoom k, --font fixed|dejavu, --images). With QUILL_REWRITE_DUMPS=1 the expected files are
 // written anew. Numbers are written the en-US way.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "BoxFont.h"
+#include "ImageRequests.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uUserLocale.h"
 #include "html/css/uAttributeKeywords.h"
@@ -79,7 +80,10 @@ TEST_P(LayoutDump, MatchesExpectedLayout) {
   QFile input(LayoutDumpFolder() + file);
   ASSERT_TRUE(input.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(input.readAll());
-  const TLayoutDumpOptions options = OptionsOf(text);
+  TLayoutDumpOptions options = OptionsOf(text);
+  // "--images": pictures come from the double of the service's requests.
+  TImageRequests images;
+  if (text.contains(QLatin1String("--images"))) options.Resources = &images;
   const QString actual = DumpLayout(*MakeLayoutDocument(text, options), options);
   const QString expectedName = LayoutDumpFolder() + QFileInfo(file).completeBaseName() + QStringLiteral(".dump");
   if (qEnvironmentVariableIntValue("QUILL_REWRITE_DUMPS") == 1) {

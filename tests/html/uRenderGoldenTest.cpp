@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "BoxFont.h"
+#include "ImageRequests.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uUserLocale.h"
 #include "html/css/uCSSInlineStyleReader.h"
@@ -20,7 +21,7 @@ namespace {
 QString DumpsFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/"); }
 
 // The options of a quill_render command line: --width W, --zoom k, --font
-// fixed|dejavu, --scroll x,y, --page.
+// fixed|dejavu, --scroll x,y, --page; the test's own --images and --arrived.
 TRenderOptions ParseOptions(const QString& aArguments) {
   TRenderOptions options;
   const QStringList arguments = aArguments.split(u' ', Qt::SkipEmptyParts);
@@ -57,6 +58,9 @@ std::vector<TGolden> Goldens() {
       {"render/quill-guide.html", "--width 800 --font dejavu --page", "render/quill-guide"},
       {"render/quill-notes.html", "--width 800 --font dejavu --page", "render/quill-notes"},
       {"render/users-and-groups.html", "--width 800 --font dejavu --page", "render/users-and-groups"},
+      {"render/mail-pictures.html", "--width 800 --font dejavu --page --images", "render/mail-pictures"},
+      {"render/mail-pictures.html", "--width 800 --font dejavu --page --images --arrived",
+       "render/mail-pictures-arrived"},
   };
   // The layout dumps get their pictures, with the options their first line gives.
   const QDir layout(DumpsFolder() + QStringLiteral("layout"));
@@ -114,8 +118,17 @@ TEST_P(RenderGolden, MatchesThePicture) {
   const TGolden& golden = GetParam();
   QFile input(DumpsFolder() + QString::fromStdString(golden.Page));
   ASSERT_TRUE(input.open(QIODevice::ReadOnly));
-  const TRenderOptions options = ParseOptions(QString::fromStdString(golden.Arguments));
-  const auto document = MakeRenderedDocument(QString::fromUtf8(input.readAll()), options);
+  TRenderOptions options = ParseOptions(QString::fromStdString(golden.Arguments));
+  // "--images": pictures come from the double of the service's requests; with
+  // "--arrived" the late ones have come before the page is made again.
+  TImageRequests images;
+  const QString page = QString::fromUtf8(input.readAll());
+  if (golden.Arguments.find("--images") != std::string::npos) options.Layout.Resources = &images;
+  auto document = MakeRenderedDocument(page, options);
+  if (golden.Arguments.find("--arrived") != std::string::npos) {
+    images.Arrive();
+    document = MakeRenderedDocument(page, options);
+  }
   const QImage actual = RenderedImage(*document).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(actual.isNull());
   const QString base = DumpsFolder() + QString::fromStdString(golden.Expected);

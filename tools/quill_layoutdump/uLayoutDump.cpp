@@ -107,7 +107,10 @@ std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLay
   document->ScrollBarControlData_refr.Size = QSizeF(aOptions.ScrollBarSize, aOptions.ScrollBarSize);
   document->ScrollBarControlData_modf.Size =
       QSizeF(aOptions.ScrollBarSize * aOptions.Zoom, aOptions.ScrollBarSize * aOptions.Zoom);
+  document->DownloadManager = aOptions.Resources;
   (void)document->ParseString(aText);
+  // Frame views take their cells' numbers once the tree is there.
+  if (TElement* const root = document->HTMLNode()) root->SetFrameIndex();
   // Line breaks and tabs go from the text before the styles, by each element's
   // white-space mode, from normal at the root; then the ignored spaces and the
   // anonymous table boxes before the nodes are numbered, and the table grids after.

@@ -19,6 +19,7 @@
 #include <QString>
 #include <memory>
 
+class IDocumentResourceRequests;
 class TDocument;
 
 struct TLayoutDumpOptions {
@@ -31,6 +32,8 @@ struct TLayoutDumpOptions {
   // The size of the drawn scroll bars, reference units; boxes that scroll give them
   // room. 0 leaves them without room (the layout dumps).
   float ScrollBarSize = 0.0f;
+  // Where the document's pictures come from; none asked for without it.
+  IDocumentResourceRequests* Resources = nullptr;
 };
 
 // Registers the box font with the GUI application (once); false when it cannot be

@@ -210,8 +210,8 @@ void TStyle::Us_CopyBoxStyle(TNodeExt& OwnerNode) {
     u.padding_bottom = c.padding_bottom;
   }
 
-  // A frame view's size comes from its frame set (TFrameView::GetSize), which the
-  // frame items bring; until then a frame view sizes as any element.
+  // A frame view's size is its cell's, whatever its own style computed.
+  (void)OwnerNode.GetFrameViewSize(Computed.width, Computed.height);
 
   if (!absolute && (Has(IsTableRow) || Has(IsTableRowGroup) || FCo_IsInLineModifier)) {
     u.width = {0.0f, kValueTypeAuto};

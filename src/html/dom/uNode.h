@@ -182,7 +182,7 @@ class TNode {
   // children where the walk's guard lets it (their Subtree operations below). Only
   // the child lists recurse, so the depth follows the nesting, never a list's length.
   void HandlePositionedNode();
-  void SetReprocessChildren(bool aNeedsReprocessing, bool aNeedsRefresh);
+  void SetReprocessChildren(bool& aNeedsReprocessing, bool& aNeedsRefresh);
   void ReprocessChildren();
   void ResetSelection(qint32 aDocID);
   void ResetSubDocSelection();
@@ -253,7 +253,7 @@ class TNode {
 
   // The steps of the layout node's walks, for this node alone (uNodeWalks.cpp).
   virtual void HandlePositionedNodeSubtree() {}
-  virtual void SetReprocessChildrenSubtree(bool aNeedsReprocessing, bool aNeedsRefresh);
+  virtual void SetReprocessChildrenSubtree(bool& aNeedsReprocessing, bool& aNeedsRefresh);
   virtual void ReprocessChildrenSubtree() {}
   virtual void ResetSelectionSubtree(qint32 aDocID);
   virtual void ResetSubDocSelectionSubtree() {}

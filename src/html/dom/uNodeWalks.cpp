@@ -8,7 +8,7 @@ void TNode::HandlePositionedNode() {
   for (TNode* node = this; node != nullptr; node = node->FNextSibling) node->HandlePositionedNodeSubtree();
 }
 
-void TNode::SetReprocessChildren(bool aNeedsReprocessing, bool aNeedsRefresh) {
+void TNode::SetReprocessChildren(bool& aNeedsReprocessing, bool& aNeedsRefresh) {
   for (TNode* node = this; node != nullptr; node = node->FNextSibling) node->SetReprocessChildrenSubtree(aNeedsReprocessing, aNeedsRefresh);
 }
 
@@ -193,7 +193,7 @@ bool TNode::SearchFixedPageBreak(TSearchPageBreakParams& TempParams) {
 
 // A plain node has no step of its own in any walk.
 
-void TNode::SetReprocessChildrenSubtree(bool, bool) {}
+void TNode::SetReprocessChildrenSubtree(bool&, bool&) {}
 void TNode::ResetSelectionSubtree(qint32) {}
 void TNode::SetSelectionSubtree(const TSetSelectionParams&) {}
 void TNode::GetSelectionSubtree(QString&) {}

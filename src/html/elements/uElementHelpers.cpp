@@ -18,6 +18,11 @@ QString TrimmedAttribute(const TNode& aNode, qint32 aNumber, const QString& aDef
   return TrimText(value);
 }
 
+bool HasAttribute(const TNode& aNode, qint32 aNumber) {
+  QString value;
+  return aNode.getAttributeByTagNumber(aNumber, QString(), value);
+}
+
 QString RawAttribute(const TNode& aNode, qint32 aNumber) {
   QString value;
   if (!aNode.getAttributeByTagNumber(aNumber, QString(), value)) return {};

@@ -24,6 +24,8 @@ QUILL_HTML_ATTRIBUTES(QUILL_ATTRIBUTE_NUMBER)
 QString TrimmedAttribute(const TNode& aNode, qint32 aNumber, const QString& aDefault = QString());
 // The attribute of that number as written; empty when the element lacks it.
 QString RawAttribute(const TNode& aNode, qint32 aNumber);
+// Whether the element has the attribute of that number, whatever its value.
+bool HasAttribute(const TNode& aNode, qint32 aNumber);
 
 // The fixed rule of aRuleType whose font-family is the document's monospace font:
 // found by its type, or, when the document's font list holds that font, built,

@@ -1,5 +1,6 @@
 #pragma once
-// The FRAME element: its tag, its name and its answers to the content-model tests.
+// The FRAME element: one cell of its frame set. The document it shows comes with
+// the sub-documents; until then a frame is an empty box of its cell's size.
 #include "html/elements/uFrameView.h"
 
 class TFRAME_Element : public TFrameView {
@@ -11,4 +12,6 @@ class TFRAME_Element : public TFrameView {
   bool IsGenericBlockElement() const override { return true; }
   bool EmptyNode() const override { return true; }
   bool HandledChildren() const override { return false; }
+  // The fixed rule 47: a block without borders.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
 };

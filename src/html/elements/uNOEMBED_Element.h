@@ -1,5 +1,5 @@
 #pragma once
-// The NOEMBED element: its tag, its name and its answers to the content-model tests.
+// The NOEMBED element: its content always shows, since nothing is ever embedded.
 #include "html/layout/uElement.h"
 
 class TNOEMBED_Element : public TElement {

@@ -1,5 +1,5 @@
 #pragma once
-// The NOFRAMES element: its tag, its name and its answers to the content-model tests.
+// The NOFRAMES element: a block whose content never shows.
 #include "html/layout/uElement.h"
 
 class TNOFRAMES_Element : public TElement {
@@ -10,4 +10,6 @@ class TNOFRAMES_Element : public TElement {
   bool Is_NOFRAMES_TAG() const override { return true; }
   bool IsGenericBlockElement() const override { return true; }
   bool IgnoreNode() const override { return true; }
+  // The direction rule, then the fixed rule 84: display none, important.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
 };

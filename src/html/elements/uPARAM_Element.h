@@ -1,5 +1,6 @@
 #pragma once
-// The PARAM element: its tag, its name and its answers to the content-model tests.
+// The PARAM element: hidden; its name and value are only read.
+#include "html/elements/uElementHelpers.h"
 #include "html/layout/uElement.h"
 
 class TPARAM_Element : public TElement {
@@ -10,4 +11,17 @@ class TPARAM_Element : public TElement {
   bool Is_PARAM_TAG() const override { return true; }
   bool EmptyNode() const override { return true; }
   bool HandledChildren() const override { return false; }
+  // The fixed rule 89: display none.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
+  void SetSpecifiedDisplayProperties(quint8 aDisplay) override {
+    TElement::SetSpecifiedDisplayProperties(EmptyElementDisplay(aDisplay));
+  }
+  void SetComputedDisplayProperties(quint8 aDisplay) override {
+    TElement::SetComputedDisplayProperties(EmptyElementDisplay(aDisplay));
+  }
+
+  QString GetAttrib_NAME() const;
+  QString GetAttrib_VALUE() const;
+  QString GetAttrib_VALUETYPE() const;
+  QString GetAttrib_TYPE() const;
 };

@@ -165,6 +165,9 @@ class TElement : public TNodeExt {
   virtual bool IgnoreNode() const { return false; }
   // Tables and captions: the used width and height include padding and border.
   virtual bool IsExtendedWidth() const;
+  // A block placed in the enclosure its box was calculated in rather than its
+  // parent block's children rectangle: replaced boxes, and the classes that say so.
+  virtual bool KeepsBlockEnclosure() const { return IsReplacedNode(); }
 
   // The style stages of the element (uElementStyles.cpp): computed and used values,
   // the table or list information its display needs, its images, its clipping mark
@@ -469,6 +472,17 @@ class TElement : public TNodeExt {
   // The fragments an inline box paints over its lines, with their edge flags.
   QList<TBoxFragment> GetInlineBoxFragments() const;
 
+  // Resources that arrive (uElementResources.cpp). Marks the nearest ancestor whose
+  // size does not hang on its content (the HTML element, or a sized origin that is
+  // no table part) with REPROCESSCHILDREN: the layout starts again there.
+  void SearchSizedParent();
+  // Grows aRect by the element's clipping rectangle when aResource is the resource
+  // aRscID.
+  void ClipResourceRect(const TImageResourceElement* aResource, qint32 aRscID, TRect& aRect) const;
+  // Saves aImage in the downloads folder, or in the folder the user picks when the
+  // settings ask for that; false when nothing was saved.
+  bool SaveImageResource(TImageResourceElement* aImage);
+
   std::unique_ptr<TScrollBarInfo> FScrollBarInfo;
   float SubSupBaseLineOffset = 0.0f;
   // Not owned.
@@ -485,6 +499,9 @@ class TElement : public TNodeExt {
   // (uElementImageSize.cpp): an auto width from the text measured in the element's
   // font plus 2, an auto height of one text line plus 2, then the size limits.
   void CalculateImageSize(const QString& aAltText);
+  // The width of aText in the element's font, reference units, measured on the
+  // document's scratch bitmap; 0 when it cannot be measured.
+  float AltTextWidth(const QString& aText) const;
   void AttributeNodeRemoved(TAttr* aNode) override;
   void ResetConfig_SelectRulesReRunSubtree() override;
   void SelectRulesSubtree(TNodeExt*& TempPrevInlinePosNode) override;
@@ -525,6 +542,8 @@ class TElement : public TNodeExt {
   // inline-block is never cut by a page; a forced break before or after a block
   // within the page moves the break up; the id matches with its letter case.
   TNode* SearchAnchorNodeSubtree(const QString& aAnchor) override;
+  // The background and list-marker images, then the children.
+  void GetMaxResourceRectSubtree(qint32 aRscID, TRect& aRect) override;
   bool SearchPageBreakSubtree(TSearchPageBreakParams& TempParams) override;
   bool SearchFixedPageBreakSubtree(TSearchPageBreakParams& TempParams) override;
   quint8 FTagNumber = kTagUnknown;

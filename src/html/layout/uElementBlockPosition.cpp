@@ -399,7 +399,7 @@ void TElement::SetBlockPosition(TPrevNodeSet& PrevNodeSet, float& LeftBottom, fl
       baseline = GetBottom() - edges.Bottom;
     }
   }
-  if (!style.FCo_IsCoordSystemOrigin && !IsReplacedNode()) Enclosure = ParentBlockEncl();
+  if (!style.FCo_IsCoordSystemOrigin && !KeepsBlockEnclosure()) Enclosure = ParentBlockEncl();
   PlaceHorizontally(style.Used.width.Value + edges.Horizontal());
   if (HasStatus(CLEARED) && FParentBlockNode != nullptr) FParentBlockNode->SetStatus(HASCLEAREDCHILDREN, true);
 }
@@ -408,7 +408,7 @@ void TElement::SetBlockPosition_NoRecalc(TPrevNodeSet& PrevNodeSet, float& LeftB
   TNodeExt* leftNode = nullptr;
   TNodeExt* rightNode = nullptr;
   CalculateBlockTop(false, PrevNodeSet, leftNode, rightNode, LeftBottom, RightBottom);
-  if (!Style->FCo_IsCoordSystemOrigin && !IsReplacedNode()) Enclosure = ParentBlockEncl();
+  if (!Style->FCo_IsCoordSystemOrigin && !KeepsBlockEnclosure()) Enclosure = ParentBlockEncl();
   PlaceHorizontally(width);
   if (HasStatus(CLEARED) && FParentBlockNode != nullptr) FParentBlockNode->SetStatus(HASCLEAREDCHILDREN, true);
 }

@@ -260,7 +260,9 @@ void TElement::SizeBlock(bool aFirstPass) {
         (!params.ClearedTop || params.TopHasOffset))
       top = rect.Top - t;
     const float contentTop = extended ? top + margins.Top : top + t;
-    if (IsUnsetLength(rect.Bottom)) rect.Bottom = contentTop - 1.0f;
+    // An empty box whose size is its border box still has its top edges.
+    if (IsUnsetLength(rect.Bottom))
+      rect.Bottom = contentTop - 1.0f + (extended ? style.Computed.border_top_width.Value + u.padding_top.Value : 0.0f);
     if (extended) rect.Bottom += u.padding_bottom.Value + style.Computed.border_bottom_width.Value;
     float h = rect.Bottom - contentTop + 1.0f;
     if (h < -kLayoutEpsilon && !style.Has(TStyle::BottomCollapses)) h = 0.0f;

@@ -10,9 +10,10 @@ namespace {
 // The room the alternative text's frame takes around it.
 constexpr float kAltTextFrame = 2.0f;
 
-// The text's width in reference units in the element's font; 0 when it cannot be
-// measured.
-float AltTextWidth(const TElement& aElement, const QString& aText) {
+}  // namespace
+
+float TElement::AltTextWidth(const QString& aText) const {
+  const TElement& aElement = *this;
   TDocument* const document = aElement.OwnerDoc();
   const TTextInfo* const info = aElement.TextInfo;
   if (aText.isEmpty() || document == nullptr || info == nullptr || !(document->FPPIRatio > 0.0f)) return 0.0f;
@@ -36,13 +37,11 @@ float AltTextWidth(const TElement& aElement, const QString& aText) {
   return static_cast<float>(size.cx) / document->FPPIRatio;
 }
 
-}  // namespace
-
 void TElement::CalculateImageSize(const QString& aAltText) {
   TStyle& style = *Style;
   bool changed = false;
   if (style.Computed.width.ValueType == kValueTypeAuto) {
-    style.Used.width = {AltTextWidth(*this, aAltText) + kAltTextFrame, kValueTypePx};
+    style.Used.width = {AltTextWidth(aAltText) + kAltTextFrame, kValueTypePx};
     changed = true;
   }
   if (style.Computed.height.ValueType == kValueTypeAuto) {

@@ -1,4 +1,4 @@
-// Saving an element's background image where the user keeps downloads.
+// Saving an element's pictures where the user keeps downloads.
 #include <QLoggingCategory>
 #include <exception>
 
@@ -15,9 +15,11 @@ namespace {
 constexpr int kSlotSelectDownloadDir = 1;
 }  // namespace
 
-bool TElement::SaveBackgroundImage() {
+bool TElement::SaveBackgroundImage() { return HasBackgroundImage() && SaveImageResource(BG_ImageElement); }
+
+bool TElement::SaveImageResource(TImageResourceElement* aImage) {
   const TDocument* const document = OwnerDoc();
-  if (document == nullptr || document->DownloadManager == nullptr || !HasBackgroundImage()) return false;
+  if (document == nullptr || document->DownloadManager == nullptr || aImage == nullptr) return false;
   try {
     const IDocumentResourceRequests& manager = *document->DownloadManager;
     QString folder = manager.SaveFolder();
@@ -31,9 +33,9 @@ bool TElement::SaveBackgroundImage() {
       folder = picked;
     }
     // The resource writes a bare, unique file name inside the folder.
-    return BG_ImageElement->SaveToDirectory(folder);
+    return aImage->SaveToDirectory(folder);
   } catch (const std::exception& e) {
-    qCWarning(lcHtml).noquote() << "background image not saved:" << e.what();
+    qCWarning(lcHtml).noquote() << "image not saved:" << e.what();
     return false;
   }
 }

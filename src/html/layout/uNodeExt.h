@@ -175,6 +175,13 @@ class TNodeExt : public TNode {
   virtual qint32 GetSubDocID() const { return -1; }
 
   virtual bool IsReplacedNode() const { return false; }
+  // A frame view of a frame set: its cell's width and height into aWidth and
+  // aHeight (true); any other node leaves them (false).
+  virtual bool GetFrameViewSize(TDoubleTypeStyle& aWidth, TDoubleTypeStyle& aHeight) {
+    Q_UNUSED(aWidth);
+    Q_UNUSED(aHeight);
+    return false;
+  }
   virtual void Draw() {}
   virtual bool IsFirstLine() const { return false; }
   // Whether the layout, painting and tree walks enter the children.
@@ -493,7 +500,7 @@ class TNodeExt : public TNode {
  protected:
   // The walks' steps with their guards (uNodeExtWalks.cpp).
   void HandlePositionedNodeSubtree() override;
-  void SetReprocessChildrenSubtree(bool aNeedsReprocessing, bool aNeedsRefresh) override;
+  void SetReprocessChildrenSubtree(bool& aNeedsReprocessing, bool& aNeedsRefresh) override;
   void ReprocessChildrenSubtree() override;
   void ResetSelectionSubtree(qint32 aDocID) override;
   void ResetSubDocSelectionSubtree() override;

@@ -9,7 +9,7 @@ void TNodeExt::HandlePositionedNodeSubtree() {
   if (WalkGuardRenderedHandled() && firstChild() != nullptr) firstChild()->HandlePositionedNode();
 }
 
-void TNodeExt::SetReprocessChildrenSubtree(bool aNeedsReprocessing, bool aNeedsRefresh) {
+void TNodeExt::SetReprocessChildrenSubtree(bool& aNeedsReprocessing, bool& aNeedsRefresh) {
   if (WalkGuardRenderedHandled() && firstChild() != nullptr)
     firstChild()->SetReprocessChildren(aNeedsReprocessing, aNeedsRefresh);
 }

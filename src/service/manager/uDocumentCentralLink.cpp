@@ -42,3 +42,7 @@ void TDocumentCentralLink::Bookmark_UpdateFavIconHash(const QString& aURI, quint
 }
 
 void TDocumentCentralLink::RemoveDocFromResources(qint32 aDocID) { FManager.RemoveDocFromResources(aDocID); }
+
+QString TDocumentCentralLink::SaveFolder() const { return FManager.DownloadsDir(); }
+
+bool TDocumentCentralLink::AskForSaveFolder() const { return FManager.AskForDownloadDir(); }

@@ -27,6 +27,10 @@ class TDocumentCentralLink final : public IDocumentCentral {
   bool Cache_CheckSize() override;
   void Bookmark_UpdateFavIconHash(const QString& aURI, quint64 aFavIconHash) override;
   void RemoveDocFromResources(qint32 aDocID) override;
+  // What a document saves goes to the downloads folder, or where the user picks
+  // when the settings say so (AskForDownloadDir).
+  QString SaveFolder() const override;
+  bool AskForSaveFolder() const override;
 
  private:
   TDownloadManager& FManager;

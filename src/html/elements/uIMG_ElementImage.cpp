@@ -1,0 +1,116 @@
+// The IMG element's picture: the box sized from it, its arrival, its painting (or
+// that of the alternative text) and its saving.
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "html/css/uCSSValueTypes.h"
+#include "html/css/uStyleKeywords.h"
+#include "html/document/uDocument.h"
+#include "html/document/uImageResourceElement.h"
+#include "html/elements/uIMG_Element.h"
+#include "html/elements/uReplacedElementRules.h"
+
+namespace {
+// The inspector's form of a text: in single quotes, inner ones doubled.
+QString Quoted(const QString& aText) {
+  QString text = aText;
+  text.replace(u'\'', QStringLiteral("''"));
+  return u'\'' + text + u'\'';
+}
+}  // namespace
+
+void TIMG_Element::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
+  TElement::GetAllPropertiesAsText(NamesSL, PropertiesSL);
+  NamesSL << QStringLiteral("alt") << QStringLiteral("ImageElement");
+  PropertiesSL << Quoted(alt) << (ImageElement != nullptr ? ImageElement->GetInfoString() : QString());
+}
+
+quint32 TIMG_Element::GetImageWidth() const {
+  return ImageElement != nullptr ? static_cast<quint32>(std::max(ImageElement->Width(), 0)) : 0;
+}
+
+bool TIMG_Element::GetHasImage() const { return ImageElement != nullptr && ImageElement->HasContents; }
+
+void TIMG_Element::ReadExtraAttributesSubtree() {
+  if (!Style->FSp_Ignore) SetImageAspectRatio();
+}
+
+void TIMG_Element::SetImageAspectRatio() {
+  if (!GetHasImage()) {
+    if (!alt.isEmpty()) CalculateImageSize(alt);
+    return;
+  }
+  TStyle& style = *Style;
+  const float imageWidth = static_cast<float>(ImageElement->Width());
+  const float imageHeight = static_cast<float>(ImageElement->Height());
+  const float ratio = imageHeight == 0.0f ? 0.0f : imageWidth / imageHeight;
+  const bool widthAuto = style.Computed.width.ValueType == kValueTypeAuto;
+  const bool heightAuto = style.Computed.height.ValueType == kValueTypeAuto;
+  if (widthAuto && heightAuto) {
+    style.Used.height = {imageHeight, kValueTypePx};
+    style.Used.width = {imageWidth, kValueTypePx};
+  } else if (heightAuto) {
+    // A picture without height keeps the height it had.
+    if (!(std::fabs(ratio) > 0.015f)) return;
+    style.Used.height = {style.Used.width.Value / ratio, kValueTypePx};
+  } else if (widthAuto) {
+    style.Used.width = {style.Used.height.Value * ratio, kValueTypePx};
+  } else {
+    return;
+  }
+  style.Us_CheckMaxMinImgDimensions(ratio);
+}
+
+bool TIMG_Element::ImageNewlyArrived() const {
+  if (!GetHasImage() || ImageElement->Processed) return false;
+  TDocument* const document = OwnerDoc();
+  return document != nullptr && document->LastTickCount() >= ImageElement->GetTickCount(document->DocID());
+}
+
+void TIMG_Element::SetReprocessChildrenSubtree(bool& aNeedsReprocessing, bool& aNeedsRefresh) {
+  if (Style->FSp_Ignore || !ImageNewlyArrived()) return;
+  const quint8 usedWidth = Style->Used.width.ValueType;
+  if (Style->Computed.height.ValueType == kValueTypeAuto || usedWidth == kValueTypeAuto ||
+      usedWidth == kValueTypeShrinkToFit) {
+    SearchSizedParent();
+    aNeedsReprocessing = true;
+  } else {
+    aNeedsRefresh = true;
+  }
+}
+
+void TIMG_Element::SetImgResourcesProcessedSubtree() {
+  if (Style->FSp_Ignore) return;
+  SetStatus(REPROCESSCHILDREN, false);
+  if (ImageNewlyArrived()) ImageElement->Processed = true;
+}
+
+void TIMG_Element::GetMaxResourceRectSubtree(qint32 aRscID, TRect& aRect) {
+  ClipResourceRect(ImageElement, aRscID, aRect);
+  TElement::GetMaxResourceRectSubtree(aRscID, aRect);
+}
+
+void TIMG_Element::Draw() {
+  if (!ReplacedElementShows(*this)) return;
+  DrawImageBox();
+  if (Style->Computed.text_decoration != kTextDecorationNone && Style->Computed.text_decoration != 0)
+    DrawTextDecoration();
+}
+
+void TIMG_Element::DrawImageBox() {
+  DrawBorderBox();
+  if (!GetHasImage()) {
+    DrawAlternativeText(*this, alt);
+    return;
+  }
+  TDocument* const document = OwnerDoc();
+  gfx::TDeviceContext* const dc = document != nullptr ? document->GetMemDC() : nullptr;
+  if (dc == nullptr) return;
+  bool clipped = false;
+  TRect clip;
+  GetClippingSettings(clipped, clip);
+  ImageElement->DrawImage(dc, GetFinalInnerRect(), clip, clipped, document->FPPIRatio);
+}
+
+bool TIMG_Element::SaveImage() { return GetHasImage() && SaveImageResource(ImageElement); }
