@@ -34,6 +34,7 @@
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uImageResourceElement.h"
 #include "html/document/uLibWebP.h"
+#include "mail/uArticleModel.h"
 #include "news/feeds/uFeedResourceKind.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Desktop.h"
@@ -247,6 +248,8 @@ void TMainDataModule::CreateDownloadManager() {
   FDownloadManager->SetBookmarkManagerViewer(std::make_unique<TBookmarkManagerViewer>(FBookmarkHTMLParser.get()));
   // contacts.db keeps the address book's tree through the contact model.
   FDownloadManager->SetContactModel(std::make_shared<TContactModelAccess>());
+  // The messages the fetch threads store and the news articles they read back.
+  FDownloadManager->SetMessageModel(std::make_shared<TArticleModel>());
   // bookmarks.db, with the speed dial, is the bookmark library's thread.
   FDownloadManager->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aManager) {
     return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(&aManager));

@@ -9,6 +9,7 @@
 #include "platform/vcl/TrayIcon.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
+#include "service/manager/uMessageModelLink.h"
 #include "ui/controls/uProgressBarEx.h"
 
 namespace {
@@ -162,6 +163,17 @@ TEST_F(MainDataModuleStartUp, EachCreationStepMakesItsObjectOnce) {
   // With a runtime the hidden browser's own event reports its bit: not yet.
   EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsUninitialized);
   EXPECT_EQ(Module.DownloadManager()->InitializedThreads() & DM_STATUS_CEF_BROWSER_READY, 0u);
+}
+
+TEST_F(MainDataModuleStartUp, TheServiceObjectReadsStoredMessagesThroughTheMailLibrary) {
+  TMainDataModule& Module = MakeModule(TestServices());
+  Module.AfterCreation();
+  const std::shared_ptr<IMessageModel> Model = Module.DownloadManager()->MessageModel();
+  ASSERT_NE(Model, nullptr);
+  const std::shared_ptr<TArticle> Message =
+      Model->ArticleFromText(QByteArrayLiteral("Subject: Hello\r\nMessage-ID: <1@example.invalid>\r\n\r\nBody\r\n"),
+                             QStringLiteral("7"));
+  EXPECT_NE(Message, nullptr);
 }
 
 TEST_F(MainDataModuleStartUp, TheDragThresholdFollowsTheScreen) {
