@@ -248,8 +248,8 @@ int TEmailMsgEditorPanel::GetHeaderTop() {
 
 // --- Opening -----------------------------------------------------------------------
 
-bool TEmailMsgEditorPanel::CopyFromMessage(const TArticle* aMessage, qint32 aMessageID, qint32 aVCardID,
-                                           qint32 aEditorAction, const QString& aAddress) {
+bool TEmailMsgEditorPanel::CopyFromMessage(const TArticle* aMessage, int aMessageID, int aVCardID,
+                                           int aEditorAction, const QString& aAddress) {
   const TCSGuard Guard(&ArticleInfoCS);
   if (!Guard || DownloadManager() == nullptr) return false;
   if (!FArticleInfo) FArticleInfo = std::make_unique<TArticleInfo>();
@@ -304,7 +304,7 @@ bool TEmailMsgEditorPanel::CopyFromMessage(const TArticle* aMessage, qint32 aMes
 }
 
 void TEmailMsgEditorPanel::SetForwardInfo(const QStringList& aStrings, const QString& aAddress,
-                                          qint32 aSignatureID) {
+                                          int aSignatureID) {
   const TCSGuard Guard(&ArticleInfoCS);
   if (!Guard || !FCompCreated || !FArticleInfo) return;
   TArticleInfo& Info = *FArticleInfo;
@@ -323,9 +323,9 @@ void TEmailMsgEditorPanel::SetForwardInfo(const QStringList& aStrings, const QSt
   ShowArticleInfo();
 }
 
-bool TEmailMsgEditorPanel::SetMailToURI(const QString& aURI) {
+void TEmailMsgEditorPanel::SetMailToURI(const QString& aURI) {
   const TCSGuard Guard(&ArticleInfoCS);
-  if (!Guard || !FArticleInfo) return false;
+  if (!Guard || !FArticleInfo) return;
   TArticleInfo& Info = *FArticleInfo;
   Info.EditorAction = kEditorActionNew;
   FUseDefaultCfg = true;
@@ -345,7 +345,6 @@ bool TEmailMsgEditorPanel::SetMailToURI(const QString& aURI) {
   if (Fields.HasSubject) Info.Subject = Fields.Subject;
   if (Fields.HasBody) Info.Text = Fields.Body;
   ShowArticleInfo();
-  return true;
 }
 
 void TEmailMsgEditorPanel::CheckParameters() {
@@ -354,7 +353,7 @@ void TEmailMsgEditorPanel::CheckParameters() {
   TURI URI;
   URI.SetURI(Parameter);
   if (URI.SchemeStr().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0) return;
-  (void)SetMailToURI(URI.URI());
+  SetMailToURI(URI.URI());
   SetUsedParameters(true);
 }
 

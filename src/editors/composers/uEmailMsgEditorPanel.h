@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/uNewTabPageLinks.h"
+#include "app/uPagePanelLinks.h"
 #include "editors/composers/uEmailAddressList.h"
 #include "editors/composers/uEmailMsgEditorThreadLink.h"
 #include "editors/composers/uInternetMsgEditorPanel.h"
@@ -22,21 +24,34 @@ class TEmailMsgEditorThread;
 class THeaderControlEx;
 class TListBoxEx;
 
-class TEmailMsgEditorPanel : public TInternetMsgEditorPanel, public IEmailMsgEditorThreadPanel {
+class TEmailMsgEditorPanel : public TInternetMsgEditorPanel,
+                             public IEmailMsgEditorThreadPanel,
+                             public IEmailComposerPage,
+                             public IComposerPanel {
  public:
   explicit TEmailMsgEditorPanel(TComponent* AOwner);
   ~TEmailMsgEditorPanel() override;
 
-  // --- Opening
+  // --- Opening (the page's calls)
   // Prepares the record for an editor action (1 new, 2 stored, 3 reply, 4 forward).
-  bool CopyFromMessage(const TArticle* aMessage, qint32 aMessageID, qint32 aVCardID, qint32 aEditorAction,
-                       const QString& aAddress);
-  void SetForwardInfo(const QStringList& aStrings, const QString& aAddress, qint32 aSignatureID);
-  bool SetMailToURI(const QString& aURI);
+  bool CopyFromMessage(const TArticle* aMessage, int aMessageID, int aVCardID, int aEditorAction,
+                       const QString& aAddress) override;
+  void SetForwardInfo(const QStringList& aStrings, const QString& aAddress, int aSignatureID) override;
+  void SetMailToURI(const QString& aURI) override;
+  void SetMessageConfig(int aConfigID) override { SetConfigID(aConfigID); }
+  void SetTextFromArticleInfo(int aSignatureID) override {
+    TInternetMsgEditorPanel::SetTextFromArticleInfo(aSignatureID);
+  }
+  void SetReplyText(const QStringList& aStrings, const QString& aAddress, int aSignatureID) override {
+    TInternetMsgEditorPanel::SetReplyText(aStrings, aAddress, aSignatureID);
+  }
   // Asks the thread for the accounts; again on the thread's ready message
   // while no answer came.
-  void GetEmailConfig();
+  void GetEmailConfig() override;
   void CheckParameters() override;
+  // IComposerPanel
+  void SetURI(const QString& aURI) override { TInternetMsgEditorPanel::SetURI(aURI); }
+  bool CanClose() override { return TInternetMsgEditorPanel::CanClose(); }
 
   // --- Properties
   QString CCValue() const { return FAddresses.TypeValue(kAddressCC); }

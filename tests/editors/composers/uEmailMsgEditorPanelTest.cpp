@@ -156,8 +156,7 @@ TEST_F(EmailMsgEditorPanelTest, MailToFillsToAndCcRowsAndTheLaterDefaultAccountS
   AddAccount(QStringLiteral("first@test.invalid"), true);
   const int Later = AddAccount(QStringLiteral("later@test.invalid"), true);
   Open(0);
-  ASSERT_TRUE(Panel->SetMailToURI(
-      QStringLiteral("mailto:a@x.test,b@x.test?cc=c@x.test&bcc=h@x.test&SUBJECT=Hello&body=Text")));
+  Panel->SetMailToURI(QStringLiteral("mailto:a@x.test,b@x.test?cc=c@x.test&bcc=h@x.test&SUBJECT=Hello&body=Text"));
   Panel->GetEmailConfig();
   ASSERT_TRUE(Settled());
   EXPECT_EQ(Panel->Addresses().TypeValue(kAddressTo), QStringLiteral("a@x.test,b@x.test"));
