@@ -690,6 +690,7 @@ void TEmailMsgEditorPanel::AddressEdtChange() {
   }
   if (TDownloadManager* Manager = DownloadManager()) {
     SetStatus(kPanelStatusBusy);
+    FACSearchStr = FAddressEdtNewText;
     Manager->Contacts_SearchACData(Handle(), FAddressEdtNewText, FEditingEmail);
   }
 }
@@ -698,6 +699,8 @@ void TEmailMsgEditorPanel::SearchDone(bool aSuccess) {
   TDownloadManager* Manager = DownloadManager();
   if (aSuccess && Manager != nullptr) {
     TContactACData Results;
+    // Results for an older text than the last one searched are not shown.
+    Results.SearchStr = FACSearchStr;
     Results.NameSL = &FACNames;
     Results.eMailSL = &FACEmails;
     FACNames.clear();

@@ -142,7 +142,9 @@ class TEmailMsgEditorPanel : public TInternetMsgEditorPanel,
   bool FUseDefaultCfg = false;
   QString FEmailTo;
   TEmailAddressList FAddresses;
-  // The auto-complete results, copied from the contacts database thread.
+  // The auto-complete results, copied from the contacts database thread, and
+  // the text they were searched for.
+  QString FACSearchStr;
   QStringList FACNames;
   QStringList FACEmails;
   TLabel* FAddressLbl = nullptr;
