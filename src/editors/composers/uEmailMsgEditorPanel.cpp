@@ -227,6 +227,13 @@ bool TEmailMsgEditorPanel::CreateEditorControls() {
   return true;
 }
 
+void TEmailMsgEditorPanel::LoadStatusImages() {
+  TInternetMsgEditorPanel::LoadStatusImages();
+  if (GlobalImgLibrary == nullptr) return;
+  if (FSearchBtn != nullptr) (void)GlobalImgLibrary->LoadImage(194, FSearchBtn, clBtnFace, true, 16, 16);
+  if (FSendBtn != nullptr) (void)GlobalImgLibrary->LoadImage(77, FSendBtn, clBtnFace, true, 16, 16);
+}
+
 // --- Layout ----------------------------------------------------------------------
 
 void TEmailMsgEditorPanel::ArrangeControls() {

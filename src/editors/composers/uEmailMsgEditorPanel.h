@@ -111,6 +111,7 @@ class TEmailMsgEditorPanel : public TInternetMsgEditorPanel,
   void CreateObjects() override;
   void DestroyObjects() override;
   bool CreateEditorControls() override;
+  void LoadStatusImages() override;
   void UpdateArticleInfo(bool aUpdateDate) override;
   void ShowArticleInfo() override;
   int GetHeaderTop() override;

@@ -55,6 +55,7 @@ constexpr int kAttachmentListHeight = 72;
 constexpr int kButtonPanelHeight = 28;
 constexpr int kButtonWidth = 23;
 constexpr int kButtonHeight = 22;
+constexpr int kFieldHeight = 21;
 
 QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
@@ -152,10 +153,12 @@ bool TInternetMsgEditorPanel::CreateEditorControls() {
   FFromCb->SetParent(FInfoPanel);
   FFromCb->SetStyle(csDropDown);
   FFromCb->SetTabStop(false);
+  FFromCb->SetBounds(0, 0, Scaled(200), Scaled(kFieldHeight));
   FSubjectLbl = MakeLabel(kSubjectSlot);
   FSubjectEdt = TComponent::CreateOwned<TEdit>(*FInfoPanel);
   FSubjectEdt->SetParent(FInfoPanel);
   FSubjectEdt->SetTabStop(false);
+  FSubjectEdt->SetBounds(0, 0, Scaled(200), Scaled(kFieldHeight));
   // Enter and Escape neither beep nor act in the subject line.
   FSubjectEdt->OnKeyPress = [](TObject*, QChar& aKey) {
     if (aKey == QChar(13) || aKey == QChar(27)) aKey = QChar(0);
