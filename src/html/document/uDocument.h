@@ -29,6 +29,7 @@ class TParentRuleSearchNode;
 class TRulePathManager;
 class TRuleSearchManager;
 class TURI;
+struct TServerInfo;
 
 // The media set a document is laid out for when nothing else is asked: screen.
 constexpr quint32 kDocumentMediaScreen = 0x20;
@@ -118,8 +119,9 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   // cut at commas; each name, trimmed, lower-cased and without one pair of quotes,
   // stands for the configured font when it is a generic family name ("helvetica"
   // counts as sans-serif), and the first name FontNameList holds (letter case
-  // ignored) gives its 0-based index there and true. False, RsltFontIdx unchanged,
-  // when no name is found.
+  // ignored) gives its 0-based index there and true. A family font that is not
+  // installed stands for its Linux family (gfx::DefaultFamilyOfFace). False,
+  // RsltFontIdx unchanged, when no name is found.
   [[nodiscard]] bool StrToFontName(const QString& TempString, qint32& RsltFontIdx) const;
   // The header values of the mail or news message the document shows, printed above
   // it; the newsgroup list is made when a message first brings one.
@@ -407,6 +409,81 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   void DrawElements();
   // The topmost box under a view-port point, nullptr for none.
   TNodeExt* SearchNodeInViewPort(const TPoint& aViewportPt) const;
+
+  // --- RTF, texts, saving and small services ---------------------------------
+  // The document as an RTF text for the message editors (uDocumentRTF.cpp): the
+  // header, the font and colour tables the tree uses, "\pard ", the elements' own
+  // conversions and "}"; empty without the HTML element.
+  QString AsRTFString();
+  // The selected text (uDocumentText.cpp); empty with nothing selected or no HTML
+  // element.
+  QString SelectedText();
+  // The selected text onto the clipboard; on the main thread (the clipboard is
+  // there). Nothing without a clipboard service.
+  void CopySelectedText();
+  // The whole text (the selected text) to the owning panel, which keeps it for the
+  // window that asked; false without a panel (or, for the whole text, a root).
+  [[nodiscard]] bool SendAllTextToPanel();
+  [[nodiscard]] bool SendSelectedTextToPanel(QString& aText);
+  // The server facts to the panel, then DOC_SERVER_INFO_MSG; false without a panel.
+  [[nodiscard]] bool SendServerInfoToPanel();
+  // Facts of the text resource; empty (false) without one.
+  QString URI() const;
+  QString DecodedURI() const;
+  QString HTMLSource() const;
+  QString ResponseText() const;
+  QString ResourceText() const;
+  QString ResourceContentType() const;
+  // The defaults overwritten by the resource's facts.
+  TServerInfo ServerInfo() const;
+  bool IsCacheableOnRAM() const;
+  // The kind of tab the owning panel sits in.
+  bool InsideBrowserTab() const;
+  bool InsideEmailTab() const;
+  bool InsideNNTPTab() const;
+  bool InsideFeedTab() const;
+  // "Document - Status: " and the quoted status name, then the engine thread's own
+  // lines; empty without an engine thread.
+  QString ThreadsInfo() const;
+  // "HTML Almost", "HTML Strict" or "HTML Loose".
+  QString DocModeStr() const;
+  // The DOCTYPE's ids; empty without one.
+  QString DocPublicIDStr() const;
+  QString DocSystemIDStr() const;
+  // The TITLE's text with white space turned into single spaces; empty without one.
+  QString DocTitleStr() const;
+  // Saves the source into the downloads folder, or into one the user picks when
+  // the setting asks for it (uDocumentSaving.cpp); false without a central service
+  // or a text resource, or when nothing was saved.
+  [[nodiscard]] bool SaveSource();
+  // Where the user keeps what they save: the downloads folder, or the one picked
+  // when the setting asks each time; false without a central service or when the
+  // user cancelled.
+  [[nodiscard]] bool ChooseSaveFolder(QString& aFolder) const;
+  // The text resource writes itself to aFilename, only when the document is IDLE.
+  void SaveToFile(const QString& aFilename);
+  // The first refresh META of HEAD: its delay in seconds and its address as
+  // written (uDocumentMetaRefresh.cpp).
+  [[nodiscard]] bool SearchForMetaRefresh(float& aDelay, QString& aURI) const;
+  // At the end of a load: a refresh the document may follow is timed by the
+  // refresh timer, or posted to the engine thread at once for a delay of 0.
+  void CheckMetaRefresh();
+  // The refresh target aWritten may be followed: not from a mail or news message,
+  // and from a page that is not local only to http and https. aTarget gets the
+  // address resolved against the base address (empty: the page itself).
+  [[nodiscard]] bool RefreshTargetAllowed(const QString& aWritten, QString& aTarget) const;
+  // The address the refresh goes to, resolved against the base address; empty when
+  // there is none or it may not be followed.
+  QString FRefreshURI;
+  // The page's icons (uDocumentFavIcon.cpp): the 16 x 16 one (else the first) as
+  // favicon, the largest as big icon for a speed-dial cell; the site's
+  // "favicon.ico" when the page names none.
+  void LoadFavIcons();
+  void LoadFavIcon(const QString& aHref);
+  void LoadBigFavIcon(const QString& aHref);
+  // The resource timer's interval: 50 to 2000 ms are taken while the timer exists,
+  // anything else is ignored.
+  void SetTimerInterval(quint32 aValue);
 
  protected:
   // Under DocStatusCS: move to the status and post the stage message.

@@ -1,12 +1,21 @@
 #include "DocumentTestDoubles.h"
 
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uURI.h"
 #include "platform/win/Messages.h"
 
 bool TRecordingCentral::LoadText(const QString& aURI, const QString&, IResourceDocument*, quint8,
                                  TResourceElement*& aTextElement, bool) {
   Note("LoadText " + aURI);
   aTextElement = nullptr;
+  return false;
+}
+
+bool TRecordingCentral::LoadImage(const QString& aURI, const TURI* aReferer, const TURI*, IResourceDocument*, quint8,
+                                  bool aBackground, bool aFavIcon, TResourceElement*& aImageElement, bool) {
+  Note(QStringLiteral("LoadImage %1 referrer %2").arg(aURI, aReferer != nullptr ? aReferer->URI() : QString()) +
+       (aFavIcon ? QStringLiteral(" favicon") : aBackground ? QStringLiteral(" background") : QString()));
+  aImageElement = nullptr;
   return false;
 }
 

@@ -43,10 +43,20 @@ class TRecordingCentral : public IDocumentCentral {
   bool Cache_CheckSize() override;
   void Bookmark_UpdateFavIconHash(const QString& aURI, quint64 aFavIconHash) override;
   void RemoveDocFromResources(qint32 aDocID) override;
+  // Noted as "LoadImage <address> referrer <address>" with " favicon" or
+  // " background" added; nothing is loaded.
+  bool LoadImage(const QString& aURI, const TURI* aReferer, const TURI* aBaseURI, IResourceDocument* aDocument,
+                 quint8 aPriority, bool aBackground, bool aFavIcon, TResourceElement*& aImageElement,
+                 bool aLoadedFromObject) override;
+  bool SpeedDial_URIExists(const QString& aURI) override { return SpeedDialURIs.contains(aURI); }
+  QString SaveFolder() const override { return DownloadsFolder; }
 
   QStringList Calls() const;
 
   std::atomic<int> ServiceStatus{0};
+  // Set before the document is made.
+  QStringList SpeedDialURIs;
+  QString DownloadsFolder;
 
  private:
   void Note(const QString& aCall);
