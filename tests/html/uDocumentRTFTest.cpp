@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "BoxFont.h"
 #include "RTFDocumentFrame.h"
 #include "StyledPage.h"
 #include "html/document/uDocumentRTF.h"
@@ -95,4 +96,23 @@ TEST(DocumentRTF, MailLikePagesReadBackInOrder) {
     ASSERT_FALSE(text.startsWith(u"unrtf failed"_s)) << text.toStdString();
     ExpectInOrder(text, row.Phrases);
   }
+}
+
+// The message editors' way: a document without threads parses, selects its rules and
+// estimates its widths on the calling thread; its measured text brings the default
+// font and the text colours into the tables.
+TEST(DocumentRTF, TheEditorsPathFillsTheTablesFromTheText) {
+  EnsureBoxFont();
+  TDocument document;
+  document.FontNameList.Add(u"DejaVu Sans"_s);
+  document.DefaultFont = u"DejaVu Serif"_s;
+  document.SansserifFamilyFont = u"DejaVu Sans"_s;
+  ASSERT_TRUE(document.ParseAndSelectRules(
+      u"<html><body>plain <span style=\"color: #ff0000; font-family: sans-serif\">red</span></body></html>"_s));
+  const QString rtf = document.AsRTFString();
+  EXPECT_TRUE(rtf.startsWith(u"{\\rtf1\\ansi{\\fonttbl {\\f0\\fnil\\fcharset0 DejaVu Serif;}"
+                             u"{\\f1\\fnil\\fcharset0 DejaVu Sans;}}{\\colortbl \\red0\\green0\\blue0;"
+                             u"\\red255\\green0\\blue0;}\\pard "_s))
+      << rtf.toStdString();
+  ExpectInOrder(UnrtfText(rtf), {u"plain"_s, u"red"_s});
 }

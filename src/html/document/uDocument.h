@@ -37,7 +37,7 @@ constexpr quint32 kDocumentMediaScreen = 0x20;
 // "MaxCSSImportLevel"): a LINK sheet is level 1, an @import in it level 2.
 constexpr quint32 kDefaultMaxCSSImportLevel = 50;
 
-class TDocument : public TDocumentProcessor, public IResourceDocument {
+class TDocument : public TDocumentProcessor, public IResourceDocument, public IDocumentStages {
  public:
   // A document of no window with nothing loaded yet; its rule search tree holds the
   // empty user-agent sheet.
@@ -327,12 +327,74 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   }
   // Decodes the text again with the character set it declares and parses it anew.
   [[nodiscard]] bool ReDecodeText();
+
+  // --- The preprocessing stages (uDocumentStages.cpp) --------------------------
+  // The document is its own stage work unless its creator plugs in another.
+  // PARSE_HTML: the text resource is parsed (or, for a content type the user hands
+  // to the media player, handed on: aWait); a META that names another character
+  // set stops the parse and queues the re-decoding (aWait too). The page enters the
+  // histories and its flags go to the panel.
+  bool ParseHTMLText(bool& aWait) override;
+  // SELECT_RULES: rule selection, white-space clean-up, table repair, numbering,
+  // the styles and the document's box; false as soon as the document stops after a
+  // step.
+  bool SelectRulesPass() override;
+  // SELECT_RULES_RERUN: the same after the sheets or the view port changed; tables
+  // are completed only once every sheet has arrived.
+  bool RerunSelectRulesPass() override;
+  // ESTIMATED_MINWIDTH: the list markers and the minimum widths.
+  bool EstimateMinWidthsPass() override;
+  // ESTIMATED_MINWIDTH_RERUN: the boxes whose images arrived are reprocessed, or
+  // only their backgrounds placed again.
+  bool ReprocessPass() override;
+  // CALCULATING_BKG_POS: the background positions.
+  bool CalculateBkgPos() override;
+  // Bit 0 the page has feed links; bit 1 it came over https with a verified
+  // certificate and no certificate error.
+  qint32 PageFlags() const;
+  // When the text resource was made (UTC day count), for the history.
+  double CreationDate = 0;
+
+  // --- View port, layout driver and redraw requests (uDocumentLayout.cpp) -----
+  // The view port's size from the owning control, and its content rectangle.
+  void UpdateViewPortSize(bool aUpdateScrollBars) override;
+  void UpdateViewPortRect();
+  // The view port's bars that overflow scroll forces, disabled until the content
+  // is known; and their reset before a new layout.
+  void CreateFixedScrollBars() override;
+  void ResetScrollBars() override;
+  // The document's box: the view port less the canvas margins; its children's
+  // area less the bars it has (not while printing).
+  void CalculateDocumentEnclosure();
+  void CalculateChildrenEncl() override;
+  // RESIZING: the layout values reset, bars included, before ProcessHTML.
+  bool ResetAllValues() override;
+  [[nodiscard]] bool ResetLayoutValues(bool aResetCalculatedScrollBars);
+  // PROCESSING: lays the page out (again while an auto bar of the view port comes
+  // or goes, at most three times), then the clips and the stacking lists.
+  bool ProcessHTML() override;
+  // The laid-out page's size, device pixels, never below the children's area.
+  void SetSize();
+  float FDocWidth = 0.0f;
+  float FDocHeight = 0.0f;
+  // How many passes the last layout took.
+  int FLayoutPasses = 0;
+  // Redraw requests: a rectangle (or a node's clip) joins the buffered union; the
+  // union becomes the clip of the next drawing pass.
+  void SetDocStatus_DRAWING(const TRect& aRect);
+  void SetDocStatus_DRAWING(TNodeExt* aClipNode);
+  void CopyClipRect_buffer() override;
+  void InitializeClipRect() override;
+  // The view port's bars and size grip, device pixels (inclusive; empty without).
+  TRect GetFinalScrollBarVertRect() const;
+  TRect GetFinalScrollBarHorzRect() const;
+  TRect GetFinalScrollBarSizeGripRect() const;
   // Parses aHTMLString, then runs rule selection and the minimum-width estimation
   // on the calling thread; for editors that need a tree without threads.
   [[nodiscard]] bool ParseAndSelectRules(const QString& aHTMLString);
 
   // The surrounding parts; set by the creator (tests: recorders). Not owned.
-  IDocumentStages* Stages = nullptr;
+  IDocumentStages* Stages = this;
   IDocumentInteraction* Interaction = nullptr;
   IDocumentPrinting* Printing = nullptr;
   IDocumentTimers* Timers = nullptr;
@@ -406,7 +468,7 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   // Paints the page into the drawing surface in stacking order (made or resized to
   // the view port first), then the inspector's highlight; nothing without the HTML
   // element or its stacking lists.
-  void DrawElements();
+  void DrawElements() override;
   // The topmost box under a view-port point, nullptr for none.
   TNodeExt* SearchNodeInViewPort(const TPoint& aViewportPt) const;
 
@@ -467,7 +529,7 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   [[nodiscard]] bool SearchForMetaRefresh(float& aDelay, QString& aURI) const;
   // At the end of a load: a refresh the document may follow is timed by the
   // refresh timer, or posted to the engine thread at once for a delay of 0.
-  void CheckMetaRefresh();
+  void CheckMetaRefresh() override;
   // The refresh target aWritten may be followed: not from a mail or news message,
   // and from a page that is not local only to http and https. aTarget gets the
   // address resolved against the base address (empty: the page itself).
@@ -491,6 +553,16 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
 
  private:
   void ReleaseRuntime();
+  // The rule selection steps shared by the first selection and its re-runs.
+  bool SelectRulesSteps(bool aCompleteTables);
+  // After a parse: icons (aLoadIcons), the histories of an http or https page, and
+  // the page flags to the panel; nothing without a base address.
+  void AnnounceParsedPage(bool aLoadIcons);
+  bool HandleHTMLNode();
+  // Under DocStatusCS.
+  void SetClipRect_buffer(const TRect& aRect);
+  TRect FClipRect_buffer;
+  bool FUseClipRect_buffer = false;
   bool NothingPending() const;     // under PendingResourcesCS
   bool NothingAtAllPending() const;
   void WaitForRefreshNextDocStatus(bool& aFirstIdleEnd, bool& aHandOn);

@@ -19,6 +19,11 @@ bool TRecordingCentral::LoadImage(const QString& aURI, const TURI* aReferer, con
   return false;
 }
 
+bool TRecordingCentral::History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double, double, double) {
+  Note(QStringLiteral("History %1 %2").arg(aURI, aTitle));
+  return true;
+}
+
 bool TRecordingCentral::Cache_CheckSize() {
   Note("Cache_CheckSize");
   return true;

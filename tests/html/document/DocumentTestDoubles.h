@@ -3,6 +3,7 @@
 // and texts and records the house-keeping calls; recorders of the stage work, the
 // interaction side and printing, whose results a test sets. Each recorder notes
 // its calls by name, from whichever thread makes them.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -49,6 +50,10 @@ class TRecordingCentral : public IDocumentCentral {
                  quint8 aPriority, bool aBackground, bool aFavIcon, TResourceElement*& aImageElement,
                  bool aLoadedFromObject) override;
   bool SpeedDial_URIExists(const QString& aURI) override { return SpeedDialURIs.contains(aURI); }
+  int GetContentTypeAction(const QString& aContentType) override { return ContentTypeActions.value(aContentType); }
+  // Noted as "History <address> <title>".
+  bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
+                                 double aURIDate) override;
   QString SaveFolder() const override { return DownloadsFolder; }
 
   QStringList Calls() const;
@@ -56,6 +61,7 @@ class TRecordingCentral : public IDocumentCentral {
   std::atomic<int> ServiceStatus{0};
   // Set before the document is made.
   QStringList SpeedDialURIs;
+  QHash<QString, int> ContentTypeActions;
   QString DownloadsFolder;
 
  private:

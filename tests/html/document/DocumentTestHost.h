@@ -26,6 +26,8 @@ class TDocumentTestHost : public IDocumentComponent {
 
   win::HWND ExistingHandle() const override { return FHandle; }
   TDocumentTab Tab() const override { return FTab; }
+  // The back buffer's size.
+  TSize ControlSize() const override { return TSize{FBackBuffer.width(), FBackBuffer.height()}; }
   void SetTab(TDocumentTab aTab) { FTab = aTab; }
   void CreateHandle();
   // What the document handed the panel: its texts in order, and the server facts'
