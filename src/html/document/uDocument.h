@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+#include "foundation/uBrowserRecords.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastStringList.h"
 #include "foundation/uTransferRecords.h"
@@ -29,7 +30,6 @@ class TParentRuleSearchNode;
 class TRulePathManager;
 class TRuleSearchManager;
 class TURI;
-struct TServerInfo;
 
 // The media set a document is laid out for when nothing else is asked: screen.
 constexpr quint32 kDocumentMediaScreen = 0x20;
@@ -37,7 +37,11 @@ constexpr quint32 kDocumentMediaScreen = 0x20;
 // "MaxCSSImportLevel"): a LINK sheet is level 1, an @import in it level 2.
 constexpr quint32 kDefaultMaxCSSImportLevel = 50;
 
-class TDocument : public TDocumentProcessor, public IResourceDocument, public IDocumentStages {
+class TDocument : public TDocumentProcessor,
+                  public IResourceDocument,
+                  public IDocumentStages,
+                  public IDocumentInteraction,
+                  public IDocumentTimers {
  public:
   // A document of no window with nothing loaded yet; its rule search tree holds the
   // empty user-agent sheet.
@@ -385,6 +389,46 @@ class TDocument : public TDocumentProcessor, public IResourceDocument, public ID
   void SetDocStatus_DRAWING(TNodeExt* aClipNode);
   void CopyClipRect_buffer() override;
   void InitializeClipRect() override;
+  // --- Interaction: link info, link actions, targets, coordinates, timers -------
+  // (uDocumentInteraction.cpp)
+  // The link under the mouse, shown at the bottom left of the view port; writing
+  // another text redraws the strip the old and the new one take.
+  QString LinkInfo() const;
+  void SetLinkInfo(const QString& aValue);
+  void CopyLinkInfo(QString& aLinkInfo, TRect& aRect) const;
+  // The one stored link action: a newer one replaces it, and only its id copies.
+  void SetLinkAction(qint32 aLinkAction, qint32 aDocID, qint32 aParentDocID, qint32 aAction, const QString& aURI,
+                     const QString& aContentType) override;
+  bool CopyLinkAction(TLinkActionInfo& aLinkAction, qint32 aLinkActionID) override;
+  // aPartialURI resolved against the base address.
+  QString GetFullURI(const QString& aPartialURI) const;
+  // Scrolls the named anchor to the top; false when there is none.
+  [[nodiscard]] bool ScrollToAnchor(const QString& aAnchor);
+  void ScrollToURIFragment(const QString& aFragment) override;
+  // Brings aNode's border box into the view port (its top to the top with
+  // aAlignTop) through the view port's bars, then redraws.
+  void ScrollNodeIntoView(TNodeExt* aNode, bool aAlignTop);
+  void ResetTextSelection(qint32 aDocID) override;
+  // The frame names links may target: only names starting with an ASCII letter.
+  void AddTargetName(const QString& aTargetName);
+  void RemoveTargetName(const QString& aTargetName);
+  [[nodiscard]] bool ExistsTargetName(const QString& aTargetName) const;
+  // Panel points to document points (reference units, scrolled) and back to view
+  // port points (device pixels, rounded half away from zero).
+  QPointF ClientToDocPt(const TPoint& aClientPt) const;
+  TPoint DocToViewportPt(const QPointF& aDocPt) const;
+  // The topmost box at a view port point inside the content area; nullptr for none.
+  TNodeExt* SearchNode(const TPoint& aViewportPt) const;
+  // The bar sizes the panel gives in device pixels, in reference units (at the
+  // screen's pixels per inch) and again in device pixels at the zoom.
+  void SetScrollBarSize(const TSize& aDevicePixels);
+  // The meta refresh fired: DOC_META_REFRESH_MSG unless the document stopped, is
+  // printing or the setting forbids it.
+  void OnRefresh() override;
+  // The caret shows on even blink ticks; the focused control is redrawn.
+  void OnBlink(quint32 aTickCount) override;
+  bool FShowCaret = false;
+
   // The view port's bars and size grip, device pixels (inclusive; empty without).
   TRect GetFinalScrollBarVertRect() const;
   TRect GetFinalScrollBarHorzRect() const;
@@ -395,9 +439,9 @@ class TDocument : public TDocumentProcessor, public IResourceDocument, public ID
 
   // The surrounding parts; set by the creator (tests: recorders). Not owned.
   IDocumentStages* Stages = this;
-  IDocumentInteraction* Interaction = nullptr;
+  IDocumentInteraction* Interaction = this;
   IDocumentPrinting* Printing = nullptr;
-  IDocumentTimers* Timers = nullptr;
+  IDocumentTimers* Timers = this;
   IDocumentCommands* Commands = nullptr;
   IDocumentInput* Input = nullptr;
   IDocumentPointer* Pointer = nullptr;
@@ -559,6 +603,13 @@ class TDocument : public TDocumentProcessor, public IResourceDocument, public ID
   // the page flags to the panel; nothing without a base address.
   void AnnounceParsedPage(bool aLoadIcons);
   bool HandleHTMLNode();
+  mutable TCriticalSectionWrapper LinkInfoCS;         // FLinkInfo, FLinkInfoRect
+  mutable TCriticalSectionWrapper LinkActionInfoCS;   // FLinkActionInfo
+  mutable TCriticalSectionWrapper TargetNamesListCS;  // FTargetNamesList
+  QString FLinkInfo;
+  TRect FLinkInfoRect;
+  TLinkActionInfo FLinkActionInfo;
+  TFastStringList FTargetNamesList;
   // Under DocStatusCS.
   void SetClipRect_buffer(const TRect& aRect);
   TRect FClipRect_buffer;

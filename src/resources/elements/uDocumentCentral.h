@@ -41,6 +41,10 @@ class IDocumentCentral : public IDocumentResourceRequests {
     Q_UNUSED(aContentType);
     return 0;
   }
+  // The number of the next link action a document hands its panel; 0 for none.
+  virtual int GetNextLinkActionID() { return 0; }
+  // The setting "RefreshDocs": pages may refresh themselves by a meta refresh.
+  virtual bool RefreshDocs() { return false; }
   // A page the user visited goes into the browsing history (UTC day counts).
   virtual bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate,
                                          double aTabDate, double aURIDate) {

@@ -31,6 +31,7 @@ class TDocumentCentralLink final : public IDocumentCentral {
   bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
                                  double aURIDate) override;
   bool SpeedDial_URIExists(const QString& aURI) override;
+  int GetNextLinkActionID() override;
 
  private:
   TDownloadManager& FManager;

@@ -51,6 +51,8 @@ class TRecordingCentral : public IDocumentCentral {
                  bool aLoadedFromObject) override;
   bool SpeedDial_URIExists(const QString& aURI) override { return SpeedDialURIs.contains(aURI); }
   int GetContentTypeAction(const QString& aContentType) override { return ContentTypeActions.value(aContentType); }
+  int GetNextLinkActionID() override { return ++FLastLinkActionID; }
+  bool RefreshDocs() override { return RefreshDocsSetting.load(); }
   // Noted as "History <address> <title>".
   bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
                                  double aURIDate) override;
@@ -62,11 +64,13 @@ class TRecordingCentral : public IDocumentCentral {
   // Set before the document is made.
   QStringList SpeedDialURIs;
   QHash<QString, int> ContentTypeActions;
+  std::atomic<bool> RefreshDocsSetting{true};
   QString DownloadsFolder;
 
  private:
   void Note(const QString& aCall);
   std::atomic<int> FLastDocID{0};
+  std::atomic<int> FLastLinkActionID{0};
   mutable std::mutex FLock;  // guards FCalls
   QStringList FCalls;
 };
