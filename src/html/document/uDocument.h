@@ -41,7 +41,8 @@ class TDocument : public TDocumentProcessor,
                   public IResourceDocument,
                   public IDocumentStages,
                   public IDocumentInteraction,
-                  public IDocumentTimers {
+                  public IDocumentTimers,
+                  public IDocumentPointer {
  public:
   // A document of no window with nothing loaded yet; its rule search tree holds the
   // empty user-agent sheet.
@@ -415,10 +416,27 @@ class TDocument : public TDocumentProcessor,
   [[nodiscard]] bool ExistsTargetName(const QString& aTargetName) const;
   // Panel points to document points (reference units, scrolled) and back to view
   // port points (device pixels, rounded half away from zero).
-  QPointF ClientToDocPt(const TPoint& aClientPt) const;
-  TPoint DocToViewportPt(const QPointF& aDocPt) const;
+  QPointF ClientToDocPt(const TPoint& aClientPt) override;
+  TPoint DocToViewportPt(const QPointF& aDocPt) override;
   // The topmost box at a view port point inside the content area; nullptr for none.
-  TNodeExt* SearchNode(const TPoint& aViewportPt) const;
+  TNodeExt* SearchNode(const TPoint& aViewportPt) override;
+  // The pointer side of the engine thread (uDocumentPointer.cpp): the content area
+  // without the view port's bars, focus, the text selection between two document
+  // points, the link shown for the pointer, and the held-button timer.
+  bool InsideContentRect(const TPoint& aViewportPt) override;
+  void SetFocusedControl(TControlElement* aControl) override;
+  void UnFocusAllControls() override;
+  void ResetSubDocTextSelection() override;
+  void SetTextSelection(const QPointF& aStartPt, const QPointF& aEndPt, qint32 aRootID) override;
+  bool HasSelectedNodes() override { return FHasSelectedNodes; }
+  QString SendSelectedText() override;
+  void UpdateLinkInfo(TNode* aLink) override;
+  float ScrollLineHeight() override;
+  void StartHeldBtnTimer() override;
+  void StopHeldBtnTimer() override;
+  bool HeldBtnTimerActive() override { return FHeldBtnTimerActive.load(); }
+  // The control that has the keyboard focus; not owned.
+  TControlElement* FFocusedControl = nullptr;
   // The bar sizes the panel gives in device pixels, in reference units (at the
   // screen's pixels per inch) and again in device pixels at the zoom.
   void SetScrollBarSize(const TSize& aDevicePixels);
@@ -444,7 +462,7 @@ class TDocument : public TDocumentProcessor,
   IDocumentTimers* Timers = this;
   IDocumentCommands* Commands = nullptr;
   IDocumentInput* Input = nullptr;
-  IDocumentPointer* Pointer = nullptr;
+  IDocumentPointer* Pointer = this;
 
   // The document is being stopped; makes StopProcessing true.
   std::atomic<bool> IsStopping{false};
@@ -610,6 +628,7 @@ class TDocument : public TDocumentProcessor,
   TRect FLinkInfoRect;
   TLinkActionInfo FLinkActionInfo;
   TFastStringList FTargetNamesList;
+  std::atomic<bool> FHeldBtnTimerActive{false};
   // Under DocStatusCS.
   void SetClipRect_buffer(const TRect& aRect);
   TRect FClipRect_buffer;

@@ -203,23 +203,17 @@ bool TDocument::ExistsTargetName(const QString& aTargetName) const {
 
 // --- Coordinates -----------------------------------------------------------
 
-QPointF TDocument::ClientToDocPt(const TPoint& aClientPt) const {
+QPointF TDocument::ClientToDocPt(const TPoint& aClientPt) {
   const float vert = FScrollBarInfo && FScrollBarInfo->HasScrollBarVert() ? FScrollBarInfo->ScrollBarVertPos() : 0;
   const float horz = FScrollBarInfo && FScrollBarInfo->HasScrollBarHorz() ? FScrollBarInfo->ScrollBarHorzPos() : 0;
   return QPointF(static_cast<float>(aClientPt.X) / FPPIRatio + horz, static_cast<float>(aClientPt.Y) / FPPIRatio + vert);
 }
 
-TPoint TDocument::DocToViewportPt(const QPointF& aDocPt) const {
+TPoint TDocument::DocToViewportPt(const QPointF& aDocPt) {
   const float vert = FScrollBarInfo && FScrollBarInfo->HasScrollBarVert() ? FScrollBarInfo->ScrollBarVertPos() : 0;
   const float horz = FScrollBarInfo && FScrollBarInfo->HasScrollBarHorz() ? FScrollBarInfo->ScrollBarHorzPos() : 0;
   return TPoint{RoundToInteger((static_cast<float>(aDocPt.x()) - horz) * FPPIRatio),
                 RoundToInteger((static_cast<float>(aDocPt.y()) - vert) * FPPIRatio)};
-}
-
-TNodeExt* TDocument::SearchNode(const TPoint& aViewportPt) const {
-  TElement* const html = HTMLNode();
-  if (html == nullptr || !html->StackingContextList || !InsideContentRect(aViewportPt)) return nullptr;
-  return SearchNodeInViewPort(aViewportPt);
 }
 
 void TDocument::SetScrollBarSize(const TSize& aDevicePixels) {

@@ -7,6 +7,7 @@
 #include "DocumentFixture.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
+#include "foundation/uURI.h"
 
 using namespace Qt::StringLiterals;
 
@@ -152,4 +153,18 @@ TEST(DocumentTimers, TheCaretShowsOnEvenBlinkTicks) {
     fixture.Document->OnBlink(tick);
     EXPECT_EQ(fixture.Document->FShowCaret, tick % 2 == 0) << tick;
   }
+}
+
+TEST(DocumentLinkInfo, ThePointerOverALinkShowsItsFullAddress) {
+  TShownDocument shown;
+  TDocument& document = *shown.Document;
+  TURI base;
+  base.SetURI(u"http://site.test/dir/page.html"_s);
+  document.SetBaseURI(&base);
+  ASSERT_TRUE(document.ParseString(u"<p><a id=l href=\"../other.html\">link</a> text</p>"_s));
+  TNode* const paragraph = document.BODYNode()->firstChild();
+  document.UpdateLinkInfo(paragraph->firstChild());
+  EXPECT_EQ(document.LinkInfo(), u"http://site.test/other.html"_s);
+  document.UpdateLinkInfo(paragraph);
+  EXPECT_TRUE(document.LinkInfo().isEmpty());
 }

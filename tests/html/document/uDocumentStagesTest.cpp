@@ -204,4 +204,8 @@ TEST(DocumentLayout, APageRunsTheRealStagesToTheEnd) {
   EXPECT_EQ(document.FLayoutPasses, 2);
   EXPECT_EQ(document.ChildrenEncl.width, document.FViewPortWidth_refr - 16.0f);
   EXPECT_GE(document.FDocHeight, 2000.0f);
+  // The pointer finds the text's box, but nothing on the view port's bar.
+  EXPECT_NE(document.SearchNode(TPoint{10, 5}), nullptr);
+  EXPECT_EQ(document.SearchNode(TPoint{document.FViewPortRect.Right - 2, 5}), nullptr);
+  EXPECT_EQ(document.SearchNode(TPoint{-1, 5}), nullptr);
 }
