@@ -8,6 +8,7 @@
 #include "editors/composers/uComposerServices.h"
 #include "editors/composers/uComposerTexts.h"
 #include "editors/composers/uComposersLog.h"
+#include "editors/composers/uMsgEditorHTMLLoader.h"
 #include "editors/composers/uMsgEditorMessages.h"
 #include "editors/uArticleInfo.h"
 #include "editors/ui/uMsgEditorPanel.h"
@@ -61,7 +62,9 @@ QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
 }  // namespace
 
-TInternetMsgEditorPanel::TInternetMsgEditorPanel(TComponent* AOwner) : TTabContentsPanel(AOwner) {}
+TInternetMsgEditorPanel::TInternetMsgEditorPanel(TComponent* AOwner) : TTabContentsPanel(AOwner) {
+  InstallMsgEditorHTMLLoader();
+}
 
 TInternetMsgEditorPanel::~TInternetMsgEditorPanel() = default;
 
