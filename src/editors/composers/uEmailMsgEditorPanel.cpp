@@ -314,19 +314,10 @@ void TEmailMsgEditorPanel::SetForwardInfo(const QStringList& aStrings, const QSt
                                           int aSignatureID) {
   const TCSGuard Guard(&ArticleInfoCS);
   if (!Guard || !FCompCreated || !FArticleInfo) return;
-  TArticleInfo& Info = *FArticleInfo;
-  const QStringList Lines =
-      QuotedMessageLines(aStrings, DateTimeToLocalStr(Info.Date), QuotedAuthor(Info.FromName, Info.FromAddress));
-  Info.CreateRecipients();
-  Info.ID = -1;
-  Info.HTML = Lines.join(QLatin1Char('\n'));
-  Info.Date = NowLocal();
-  Info.FromAddress = aAddress;
-  Info.FromName.clear();
-  // The forward's replies come back to the account.
-  Info.ReplyTo.clear();
-  Info.SignatureID = aSignatureID;
-  Info.Subject = ForwardSubject(Info.Subject);
+  // Unlike a reply, a forward goes to nobody yet.
+  FArticleInfo->CreateRecipients();
+  QuoteAnsweredMessage(aStrings, aAddress, aSignatureID);
+  FArticleInfo->Subject = ForwardSubject(FArticleInfo->Subject);
   ShowArticleInfo();
 }
 

@@ -363,27 +363,33 @@ bool TInternetMsgEditorPanel::CopyToArticleInfo(TArticleInfo& aDstInfo) {
   return Guard && FArticleInfo && FArticleInfo->CopyToArticleInfo(aDstInfo);
 }
 
-void TInternetMsgEditorPanel::SetReplyText(const QStringList& aStrings, const QString& aAddress,
-                                           qint32 aSignatureID) {
-  const TCSGuard Guard(&ArticleInfoCS);
-  if (!Guard || !FCompCreated || !FArticleInfo) return;
+void TInternetMsgEditorPanel::QuoteAnsweredMessage(const QStringList& aStrings, const QString& aAddress,
+                                                   qint32 aSignatureID) {
   TArticleInfo& Info = *FArticleInfo;
   const QStringList Lines =
       QuotedMessageLines(aStrings, DateTimeToLocalStr(Info.Date), QuotedAuthor(Info.FromName, Info.FromAddress));
-  Info.CreateRecipients();
-  auto Recipient = std::make_unique<TRecipientItem>();
-  Recipient->SetAddress(Info.FromAddress);
-  Recipient->SetName(ReplyRecipientName(Info.FromName, Info.FromAddress));
-  Info.Recipients()->Add(Recipient.release());
   Info.ID = -1;
   Info.HTML = Lines.join(QLatin1Char('\n'));
   Info.Date = NowLocal();
   Info.FromAddress = aAddress;
   Info.FromName.clear();
-  // The answer's replies come back to the account, not to whoever the
+  // Answers to the new message come back to the account, not to whoever the
   // answered message wanted its own replies sent to.
   Info.ReplyTo.clear();
   Info.SignatureID = aSignatureID;
+}
+
+void TInternetMsgEditorPanel::SetReplyText(const QStringList& aStrings, const QString& aAddress,
+                                           qint32 aSignatureID) {
+  const TCSGuard Guard(&ArticleInfoCS);
+  if (!Guard || !FCompCreated || !FArticleInfo) return;
+  TArticleInfo& Info = *FArticleInfo;
+  Info.CreateRecipients();
+  auto Recipient = std::make_unique<TRecipientItem>();
+  Recipient->SetAddress(Info.FromAddress);
+  Recipient->SetName(ReplyRecipientName(Info.FromName, Info.FromAddress));
+  Info.Recipients()->Add(Recipient.release());
+  QuoteAnsweredMessage(aStrings, aAddress, aSignatureID);
   Info.Subject = ReplySubject(Info.Subject);
   ShowArticleInfo();
 }

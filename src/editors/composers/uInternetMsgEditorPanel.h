@@ -139,6 +139,10 @@ class TInternetMsgEditorPanel : public TTabContentsPanel {
   int Scaled(int aValue) const;
   void SetVCardID(qint32 aValue) { FVCardID = aValue; }
   void SetProgressTitle(const QString& aTitle);
+  // The record that holds the answered message gets the quoted page, the
+  // sender account and a new date (a reply and a forward both); the caller
+  // holds ArticleInfoCS.
+  void QuoteAnsweredMessage(const QStringList& aStrings, const QString& aAddress, qint32 aSignatureID);
   void CreateProgressPanel();
 
   // Guards FArticleInfo and everything in it.

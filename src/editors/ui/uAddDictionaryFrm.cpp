@@ -11,6 +11,7 @@
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/dialogs/uChildFormCommon.h"
+#include "ui/dialogs/uDialogControls.h"
 
 Q_LOGGING_CATEGORY(lcAddDictionary, "quill.editors.dictionaries")
 
@@ -52,20 +53,14 @@ TAddDictionaryFrm::TAddDictionaryFrm(TComponent* AOwner) : TChildFormEx(AOwner) 
   SetPosition(poScreenCenter);
   SetClientWidth(320);
   SetClientHeight(400);
-  ButtonPnl = TComponent::CreateOwned<TPanel>(*this);
-  ButtonPnl->SetParent(this);
-  ButtonPnl->SetAlign(alBottom);
-  ButtonPnl->SetHeight(41);
-  ButtonPnl->SetShowCaption(false);
-  OkBtn = TComponent::CreateOwned<TButton>(*ButtonPnl);
-  OkBtn->SetParent(ButtonPnl);
-  OkBtn->SetBounds(56, 8, 100, 25);
-  OkBtn->SetDefault(true);
+  const TOkCancelBar Bar = MakeOkCancelBar(*this, 41, TPadding{8, 8, 8, 8}, 100);
+  ButtonPnl = Bar.Panel;
+  OkBtn = Bar.OKBtn;
+  CancelBtn = Bar.CancelBtn;
+  // The handlers decide when the form closes.
+  OkBtn->SetModalResult(mrNone);
+  CancelBtn->SetModalResult(mrNone);
   OkBtn->SetEnabled(false);
-  CancelBtn = TComponent::CreateOwned<TButton>(*ButtonPnl);
-  CancelBtn->SetParent(ButtonPnl);
-  CancelBtn->SetBounds(164, 8, 100, 25);
-  CancelBtn->SetCancel(true);
   LanguagesLb = TComponent::CreateOwned<TListBoxEx>(*this);
   LanguagesLb->SetParent(this);
   LanguagesLb->SetAlign(alClient);

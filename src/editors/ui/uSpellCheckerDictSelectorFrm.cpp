@@ -9,6 +9,7 @@
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/dialogs/uChildFormCommon.h"
+#include "ui/dialogs/uDialogControls.h"
 
 Q_LOGGING_CATEGORY(lcDictSelector, "quill.editors.dictselector")
 
@@ -29,19 +30,13 @@ TSpellCheckerDictSelectorFrm::TSpellCheckerDictSelectorFrm(TComponent* AOwner)
   SetPosition(poScreenCenter);
   SetClientWidth(360);
   SetClientHeight(420);
-  ButtonPnl = TComponent::CreateOwned<TPanel>(*this);
-  ButtonPnl->SetParent(this);
-  ButtonPnl->SetAlign(alBottom);
-  ButtonPnl->SetHeight(41);
-  ButtonPnl->SetShowCaption(false);
-  OkBtn = TComponent::CreateOwned<TButton>(*ButtonPnl);
-  OkBtn->SetParent(ButtonPnl);
-  OkBtn->SetBounds(76, 8, 100, 25);
-  OkBtn->SetDefault(true);
-  CancelBtn = TComponent::CreateOwned<TButton>(*ButtonPnl);
-  CancelBtn->SetParent(ButtonPnl);
-  CancelBtn->SetBounds(184, 8, 100, 25);
-  CancelBtn->SetCancel(true);
+  const TOkCancelBar Bar = MakeOkCancelBar(*this, 41, TPadding{8, 8, 8, 8}, 100);
+  ButtonPnl = Bar.Panel;
+  OkBtn = Bar.OKBtn;
+  CancelBtn = Bar.CancelBtn;
+  // The handlers decide when the form closes.
+  OkBtn->SetModalResult(mrNone);
+  CancelBtn->SetModalResult(mrNone);
   DictionariesPnl = TComponent::CreateOwned<TPanel>(*this);
   DictionariesPnl->SetParent(this);
   DictionariesPnl->SetAlign(alClient);
