@@ -529,14 +529,29 @@ void TEmailMsgEditorPanel::AccountsLoaded() {
       FillFromCombo(FUseDefaultCfg);
       ApplyDefaultAccount();
       break;
-    case kEditorActionEdit:
+    case kEditorActionEdit: FillFromCombo(false); break;
     case kEditorActionReply:
-    case kEditorActionForward: FillFromCombo(false); break;
+    case kEditorActionForward:
+      FillFromCombo(false);
+      TakeAccountReplyTo();
+      break;
     default: break;
   }
   RemoveTask(kTaskAccounts);
   RefreshTabs();
   SetScreenCursor();
+}
+
+void TEmailMsgEditorPanel::TakeAccountReplyTo() {
+  const TCSGuard ConfigGuard(&EmailConfigListCS);
+  if (!ConfigGuard) return;
+  for (int I = 0; I < FEmailConfigList.Count(); ++I) {
+    const TEmailConfig* Account = FEmailConfigList[I];
+    if (Account->ID != FConfigID) continue;
+    const TCSGuard Guard(&ArticleInfoCS);
+    if (Guard && FArticleInfo) FArticleInfo->ReplyTo = Account->Replyto;
+    return;
+  }
 }
 
 void TEmailMsgEditorPanel::Sent() {

@@ -119,6 +119,8 @@ class TEmailMsgEditorPanel : public TInternetMsgEditorPanel,
 
  private:
   void ApplyDefaultAccount();
+  // A reply or a forward answers to the sending account's Reply-To.
+  void TakeAccountReplyTo();
   void StartTask(int aTask, win::UINT aCommand, bool aUpdateDate);
   void ThreadReady();
   void AccountsLoaded();

@@ -102,7 +102,12 @@ class EmailMsgEditorPanelTest : public testing::Test {
 TEST_F(EmailMsgEditorPanelTest, ReplyQuotesTheMessageAndAnswersTheSender) {
   TArticle Answered;
   ASSERT_TRUE(Answered.LoadFromPlainText(kAnswered));
-  Open(kEditorActionReply, &Answered);
+  TEmailConfig Account;
+  MakeAccount(Account, QStringLiteral("Work"));
+  Account.Replyto = QStringLiteral("desk@test.invalid");
+  SetServer(Account.Incoming, EMAIL_ACCTYPE_POP3, 1, EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+  SetServer(Account.Outgoing, EMAIL_ACCTYPE_SMTP, 1, EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+  Open(kEditorActionReply, &Answered, FHarness.AddAccount(Account));
   const auto Held = Record();
   const TArticleInfo& Info = *Held;
   const QString Header = DateTimeToLocalStr(Answered.Date()) + QStringLiteral(", &lt;b&gt;Eve&lt;/b&gt; : <br>");
@@ -113,8 +118,9 @@ TEST_F(EmailMsgEditorPanelTest, ReplyQuotesTheMessageAndAnswersTheSender) {
   EXPECT_EQ(Info.Subject, QStringLiteral("Re: Plans"));
   EXPECT_EQ(Info.ID, -1);
   EXPECT_EQ(Info.FromAddress, QStringLiteral("alice@test.invalid"));
-  // The reply's own replies come back to the account.
-  EXPECT_TRUE(Info.ReplyTo.isEmpty());
+  // The reply's own replies go where the account wants them, not where the
+  // answered message wanted its own.
+  EXPECT_EQ(Info.ReplyTo, QStringLiteral("desk@test.invalid"));
   ASSERT_EQ(Info.Recipients()->Count(), 1);
   EXPECT_EQ((*Info.Recipients())[0]->Address(), QStringLiteral("eve@test.invalid"));
   EXPECT_EQ((*Info.Recipients())[0]->Name(), QStringLiteral("<b>Eve</b>"));
