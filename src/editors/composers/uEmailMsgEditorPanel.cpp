@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/uBrowserTabPage.h"
+#include "app/uBrowserTabPages.h"
 #include "editors/composers/uComposerTexts.h"
 #include "editors/composers/uComposersLog.h"
 #include "editors/composers/uContactSelector.h"
@@ -454,6 +455,12 @@ int TEmailMsgEditorPanel::GetModifiedQuestionCode() { return kComposerErrorModif
 
 bool TEmailMsgEditorPanel::CloseQuery(bool aMustClose) { return aMustClose || CanClose(); }
 
+bool TEmailMsgEditorPanel::DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) {
+  if (Status() == kPanelStatusBusy && HasTask(kTaskSend))
+    return DrawProgressStatusIcon(DestDC, aRect, aClipRect, ProgressStatus());
+  return TInternetMsgEditorPanel::DrawIcon(DestDC, aPageID, aRect, aClipRect);
+}
+
 // --- Commands ------------------------------------------------------------------------
 
 void TEmailMsgEditorPanel::StartTask(int aTask, win::UINT aCommand, bool aUpdateDate) {
@@ -467,6 +474,7 @@ void TEmailMsgEditorPanel::SubmitMessage() {
   if (!CanSend()) {
     ShowWarningMsg(Slot(kIncompleteCaptionSlot), Slot(kIncompleteSlot));
   } else {
+    SetProgressPct(0);
     StartTask(kTaskSend, MSGEDITOR_SEND_MSG, true);
     ShowProgressPanel();
   }
@@ -555,6 +563,7 @@ void TEmailMsgEditorPanel::TakeAccountReplyTo() {
 }
 
 void TEmailMsgEditorPanel::Sent() {
+  SetProgressPct(100);
   SetProgressPnlPosition(100);
   RemoveTask(kTaskSend);
   HideProgressPanel();
@@ -567,8 +576,12 @@ void TEmailMsgEditorPanel::Sent() {
 void TEmailMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
   switch (aKind) {
     case kSavedFile: RemoveTask(kTaskSaveFile); break;
-    case kSavedDraft: RemoveTask(kTaskSaveDraft); break;
-    case kSavedTemplate: RemoveTask(kTaskSaveTemplate); break;
+    case kSavedDraft:
+    case kSavedTemplate:
+      RemoveTask(aKind == kSavedDraft ? kTaskSaveDraft : kTaskSaveTemplate);
+      // Other composer tabs of the same stored message learn of the change.
+      if (auto* Page = dynamic_cast<TEmailMsgEditorTabPage*>(ParentBrowserPage())) Page->UpdateMessageTabs(MessageID());
+      break;
     default: break;
   }
   RefreshTabs();
@@ -855,7 +868,8 @@ void TEmailMsgEditorPanel::WndProc(TMessage& aMessage) {
       case MSGEDITOR_THREAD_READY_MSG: ThreadReady(); return;
       case MSGEDITOR_ACCOUNTS_LOADED_MSG: AccountsLoaded(); return;
       case MSGEDITOR_PROGRESS_MSG:
-        SetProgressPnlPosition(static_cast<int>(aMessage.WParam));
+        SetProgressPct(static_cast<int>(aMessage.WParam));
+        SetProgressPnlPosition(ProgressStatusPct());
         RefreshTabs();
         return;
       case MSGEDITOR_SENT_MSG: Sent(); return;

@@ -92,6 +92,8 @@ class TEmailMsgEditorPanel : public TInternetMsgEditorPanel,
   void UpdateTranslation() override;
   void SetFocusedComponent() override;
   bool CloseQuery(bool aMustClose) override;
+  // While sending, the progress picture of the percentage; otherwise the base's.
+  bool DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) override;
 
   // --- IEmailMsgEditorThreadPanel (the thread's calls)
   win::HWND Handle() override { return TWinControl::Handle(); }

@@ -414,6 +414,11 @@ bool TInternetMsgEditorPanel::CanClose() {
 void TInternetMsgEditorPanel::FillFromCombo(bool aSelectDefault) {
   const TCSGuard Guard(&EmailConfigListCS);
   if (!Guard || FFromCb == nullptr) return;
+  // A repeated answer (the request is made again when the thread comes up)
+  // lists the accounts once; the typed From text stays.
+  const QString Typed = FFromCb->Text();
+  FFromCb->ClearItems();
+  FFromCb->SetText(Typed);
   const TEmailConfig* Default = nullptr;
   for (int I = 0; I < FEmailConfigList.Count(); ++I) {
     const TEmailConfig* Account = FEmailConfigList[I];
