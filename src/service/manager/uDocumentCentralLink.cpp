@@ -46,3 +46,16 @@ void TDocumentCentralLink::RemoveDocFromResources(qint32 aDocID) { FManager.Remo
 QString TDocumentCentralLink::SaveFolder() const { return FManager.DownloadsDir(); }
 
 bool TDocumentCentralLink::AskForSaveFolder() const { return FManager.AskForDownloadDir(); }
+
+int TDocumentCentralLink::GetContentTypeAction(const QString& aContentType) {
+  return FManager.GetContentTypeAction(aContentType);
+}
+
+bool TDocumentCentralLink::History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate,
+                                                     double aTabDate, double aURIDate) {
+  return FManager.History_InsertHistoryItem(aURI, aTitle, aVisitDate, aTabDate, aURIDate);
+}
+
+bool TDocumentCentralLink::SpeedDial_URIExists(const QString& aURI) { return FManager.SpeedDial_URIExists(aURI); }
+
+int TDocumentCentralLink::GetNextLinkActionID() { return FManager.GetNextLinkActionID(); }

@@ -31,6 +31,11 @@ class TDocumentCentralLink final : public IDocumentCentral {
   // when the settings say so (AskForDownloadDir).
   QString SaveFolder() const override;
   bool AskForSaveFolder() const override;
+  int GetContentTypeAction(const QString& aContentType) override;
+  bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
+                                 double aURIDate) override;
+  bool SpeedDial_URIExists(const QString& aURI) override;
+  int GetNextLinkActionID() override;
 
  private:
   TDownloadManager& FManager;
