@@ -533,6 +533,9 @@ class TDocument : public TDocumentProcessor,
   void DrawElements() override;
   // The topmost box under a view-port point, nullptr for none.
   TNodeExt* SearchNodeInViewPort(const TPoint& aViewportPt) const;
+  // The painting of DrawElements into the drawing surface, which then goes to the
+  // owning panel's back buffer under its lock.
+  void PaintPage();
 
   // --- RTF, texts, saving and small services ---------------------------------
   // The document as an RTF text for the message editors (uDocumentRTF.cpp): the

@@ -28,6 +28,8 @@ class TDocumentTestHost : public IDocumentComponent {
   TDocumentTab Tab() const override { return FTab; }
   // The back buffer's size.
   TSize ControlSize() const override { return TSize{FBackBuffer.width(), FBackBuffer.height()}; }
+  QImage* LockBackBuffer() override { return LockBuffer() ? &FBackBuffer : nullptr; }
+  void UnlockBackBuffer() override { UnlockBuffer(); }
   void SetTab(TDocumentTab aTab) { FTab = aTab; }
   void CreateHandle();
   // What the document handed the panel: its texts in order, and the server facts'
