@@ -410,6 +410,8 @@ class TDocument : public TDocumentProcessor,
   // aAlignTop) through the view port's bars, then redraws.
   void ScrollNodeIntoView(TNodeExt* aNode, bool aAlignTop);
   void ResetTextSelection(qint32 aDocID) override;
+  // Find in page with the panel's find-box text (uDocumentSearch.cpp).
+  void DoSearchText();
   // The frame names links may target: only names starting with an ASCII letter.
   void AddTargetName(const QString& aTargetName);
   void RemoveTargetName(const QString& aTargetName);

@@ -39,6 +39,8 @@ class IDocumentComponent {
   // UnlockBackBuffer is not called then. Main thread.
   virtual QImage* LockBackBuffer() { return nullptr; }
   virtual void UnlockBackBuffer() {}
+  // The text of the panel's find box; empty for an owner that has none.
+  virtual QString SearchText() const { return {}; }
   // The panel keeps a text of the document for the window that asked for it and
   // announces it there; false for an owner that is no document panel.
   virtual bool SetTextString(const QString& aText) {

@@ -30,6 +30,9 @@ class TDocumentTestHost : public IDocumentComponent {
   TSize ControlSize() const override { return TSize{FBackBuffer.width(), FBackBuffer.height()}; }
   QImage* LockBackBuffer() override { return LockBuffer() ? &FBackBuffer : nullptr; }
   void UnlockBackBuffer() override { UnlockBuffer(); }
+  QString SearchText() const override { return FindText; }
+  // The find box's text. Main thread, or before the document runs.
+  QString FindText;
   void SetTab(TDocumentTab aTab) { FTab = aTab; }
   void CreateHandle();
   // What the document handed the panel: its texts in order, and the server facts'

@@ -8,6 +8,7 @@
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
 #include "foundation/uURI.h"
+#include "html/dom/uTextNode.h"
 
 using namespace Qt::StringLiterals;
 
@@ -167,4 +168,46 @@ TEST(DocumentLinkInfo, ThePointerOverALinkShowsItsFullAddress) {
   EXPECT_EQ(document.LinkInfo(), u"http://site.test/other.html"_s);
   document.UpdateLinkInfo(paragraph);
   EXPECT_TRUE(document.LinkInfo().isEmpty());
+}
+
+namespace {
+
+// The selected part of each text node, in document order.
+QStringList SelectedParts(const TNode& aRoot) {
+  QStringList parts;
+  for (const TNode* child = aRoot.firstChild(); child != nullptr; child = child->nextSibling()) {
+    if (const auto* const text = dynamic_cast<const TTextNode*>(child); text != nullptr && text->SelStart() > 0 &&
+                                                                         text->SelEnd() >= text->SelStart())
+      parts << text->TextString().mid(text->SelStart() - 1, text->SelLength());
+    parts << SelectedParts(*child);
+  }
+  return parts;
+}
+
+}  // namespace
+
+TEST(DocumentFind, AMatchOverTwoNodesThenTheNextOneThenTheFirstAgain) {
+  TRunningDocument run(u"<html><body><p>alpha be<b>ta gam</b>ma beta</p></body></html>"_s);
+  run.Document->Stages = run.Document.get();
+  run.Document->CreateThreads();
+  ASSERT_TRUE(run.Host.WaitFor(DOC_FINISHED_MSG));
+  TDocument& document = *run.Document;
+
+  run.Host.FindText = u"beta"_s;
+  document.DoSearchText();
+  EXPECT_TRUE(document.FHasSelectedNodes);
+  EXPECT_EQ(SelectedParts(document), (QStringList{u"be"_s, u"ta"_s}));
+  // The search goes on after the selection ...
+  document.DoSearchText();
+  EXPECT_EQ(SelectedParts(document), QStringList{u"beta"_s});
+  // ... and wraps to the start once.
+  document.DoSearchText();
+  EXPECT_EQ(SelectedParts(document), (QStringList{u"be"_s, u"ta"_s}));
+  // A text that is nowhere keeps the selection, and so does an empty find box.
+  run.Host.FindText = u"delta"_s;
+  document.DoSearchText();
+  EXPECT_EQ(SelectedParts(document), (QStringList{u"be"_s, u"ta"_s}));
+  run.Host.FindText.clear();
+  document.DoSearchText();
+  EXPECT_EQ(SelectedParts(document), (QStringList{u"be"_s, u"ta"_s}));
 }
