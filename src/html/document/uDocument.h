@@ -410,6 +410,9 @@ class TDocument : public TDocumentProcessor,
   // aAlignTop) through the view port's bars, then redraws.
   void ScrollNodeIntoView(TNodeExt* aNode, bool aAlignTop);
   void ResetTextSelection(qint32 aDocID) override;
+  // Space, the page keys, End, Home and the arrows scroll the view port when it can
+  // scroll that way and always redraw; Ctrl+C copies as the context menu does.
+  void OnKeyDown(quint16 CharCode, qint32 RepeatCount, TShiftState ShiftState) override;
   // Find in page with the panel's find-box text (uDocumentSearch.cpp).
   void DoSearchText();
   // The frame names links may target: only names starting with an ASCII letter.

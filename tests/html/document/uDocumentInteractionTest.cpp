@@ -9,6 +9,7 @@
 #include "html/document/uDocumentStatus.h"
 #include "foundation/uURI.h"
 #include "html/dom/uTextNode.h"
+#include "html/layout/uScrollBarInfo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -210,4 +211,35 @@ TEST(DocumentFind, AMatchOverTwoNodesThenTheNextOneThenTheFirstAgain) {
   run.Host.FindText.clear();
   document.DoSearchText();
   EXPECT_EQ(SelectedParts(document), (QStringList{u"be"_s, u"ta"_s}));
+}
+
+TEST(DocumentKeys, EndScrollsOnlyAPageThatScrolls) {
+  for (const bool tall : {true, false}) {
+    SCOPED_TRACE(tall ? "tall" : "short");
+    TRunningDocument run(tall ? u"<html><body><div style=\"height: 3000px\">tall</div></body></html>"_s
+                              : u"<html><body>short</body></html>"_s);
+    run.Document->Stages = run.Document.get();
+    run.Document->ScrollBarControlData_refr.Size = QSizeF(16, 16);
+    run.Document->CreateThreads();
+    ASSERT_TRUE(run.Host.WaitFor(DOC_FINISHED_MSG));
+    TDocument& document = *run.Document;
+    const int drawn = run.Host.CountOf(DOC_DRAW_MSG);
+    document.OnKeyDown(0x23, 1, TShiftState{});
+    if (tall) {
+      ASSERT_TRUE(document.FScrollBarInfo && document.FScrollBarInfo->HasScrollBarVert());
+      EXPECT_EQ(document.FScrollBarInfo->ScrollBarVertPos(), document.FScrollBarInfo->ScrollBarVertMaxPos());
+      EXPECT_GT(document.FScrollBarInfo->ScrollBarVertPos(), 0.0f);
+    } else {
+      EXPECT_FALSE(document.FScrollBarInfo && document.FScrollBarInfo->HasScrollBarVert());
+    }
+    // Either way the page is drawn again.
+    EXPECT_TRUE(run.Host.WaitFor(DOC_DRAW_MSG, drawn + 1));
+  }
+}
+
+TEST(DocumentKeys, CtrlCCopiesThroughTheCommandWithTheOwnId) {
+  TShownDocument shown;
+  shown.Document->OnKeyDown(0x43, 1, TShiftState{ssCtrl});
+  shown.Document->OnKeyDown(0x43, 1, TShiftState{});
+  EXPECT_EQ(shown.Drain().Thread, QStringList{u"EW_POPUP_COMMAND_MSG 8"_s});
 }
