@@ -62,28 +62,6 @@ void ForEachNode(const TNode& aRoot, const F& aVisit) {
     node = node == nullptr || node == &aRoot ? nullptr : node->nextSibling();
   }
 }
-// The line-box metrics of every rendered node: display none subtrees are left out,
-// as the layout leaves them.
-void MeasureRenderedNodes(TNodeExt& aRoot) {
-  TNode* node = &aRoot;
-  while (node != nullptr) {
-    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
-    const bool rendered = layoutNode != nullptr && !layoutNode->Style->FSp_Ignore;
-    // In document order, so that each node takes the line-box minimum its parent
-    // raised with its own metrics.
-    if (rendered && node->IsHandledNode()) {
-      layoutNode->CopyNodeInfo();
-      layoutNode->GetTextNodeMetrics();
-    }
-    if (rendered && node->firstChild() != nullptr) {
-      node = node->firstChild();
-      continue;
-    }
-    while (node != nullptr && node != &aRoot && node->nextSibling() == nullptr) node = node->parentNode();
-    node = node == nullptr || node == &aRoot ? nullptr : node->nextSibling();
-  }
-}
-
 // The style's marks of the preparation, after the node's flags.
 QStringList StyleMarks(const TStyle& aStyle) {
   QStringList marks;
@@ -107,29 +85,23 @@ std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLay
   document->ScrollBarControlData_refr.Size = QSizeF(aOptions.ScrollBarSize, aOptions.ScrollBarSize);
   document->ScrollBarControlData_modf.Size =
       QSizeF(aOptions.ScrollBarSize * aOptions.Zoom, aOptions.ScrollBarSize * aOptions.Zoom);
+  document->FViewPortWidth_refr = aOptions.Width;
+  document->FViewPortHeight_refr = kHarnessViewPortHeight;
   document->DownloadManager = aOptions.Resources;
   (void)document->ParseString(aText);
   // Frame views take their cells' numbers once the tree is there.
   if (TElement* const root = document->HTMLNode()) root->SetFrameIndex();
-  // Line breaks and tabs go from the text before the styles, by each element's
-  // white-space mode, from normal at the root; then the ignored spaces and the
-  // anonymous table boxes before the nodes are numbered, and the table grids after.
-  RunStyleStages(
-      *document, aOptions.Width,
-      [](TElement& aHtml) {
-        aHtml.RemoveAllCRLFTAB(kWhiteSpaceNormal);
-        aHtml.SetAllIgnoredSpaces(true);
-        aHtml.CreateMissingTableElements();
-      },
-      [](TElement& aHtml) { aHtml.CountTableElements(); });
-  TElement* const html = document->HTMLNode();
-  if (html == nullptr) return document;
-  qint32 next = 1;
-  document->SetInternalID(next);
-  html->SetIgnoredSpacesCollapseThrough();
-  MeasureRenderedNodes(*html);
-  // List markers measure themselves in their item's font.
-  html->ReadExtraAttributes();
+  // The document's own stages, without a thread: rule selection with the white-space
+  // clean-up, the ignored spaces, the table repair, the numbering, the styles and
+  // the line-box metrics, then the list markers and the minimum widths.
+  if (!document->SelectRulesPass() || !document->EstimateMinWidthsPass()) return document;
+  // The actual values at each node's position before layout, which the dumps show.
+  ForEachNode(*document, [](const TNode& aNode, int) {
+    auto* const node = const_cast<TNodeExt*>(dynamic_cast<const TNodeExt*>(&aNode));
+    if (node != nullptr && node->IsHandledNode() && !node->Style->FSp_Ignore && static_cast<const TNode*>(node) !=
+                                                                                     node->ownerDocument())
+      node->Style->Ac_CopyStyle(*node);
+  });
   return document;
 }
 

@@ -42,14 +42,13 @@ struct TLayoutDumpOptions {
 // The family name the box font registers.
 QString BoxFontFamily();
 
-// Parses aText into a new document with the options' fonts and zoom, runs the style
-// stages at the options' width (the white-space clean-up of the text, the ignored
-// spaces and the anonymous table boxes right after rule selection, the table grids
-// after numbering) and then the preparation of the layout: numbering of every node,
-// collapse-through and double-pass marks (the table column types with them), the
-// line-box metrics of every rendered node (each taking its parent's line-box
-// minimum first) and the extra attributes (list markers); then one layout run from
-// the HTML element with the view port as the document's rectangle.
+// Parses aText into a new document with the options' fonts and zoom and runs the
+// document's own stages without a thread at the options' width: rule selection
+// (white-space clean-up, ignored spaces, anonymous table boxes, numbering, table
+// grids, the styles and the document's box, collapse-through marks and the line-box
+// metrics of every rendered node) and the minimum widths with the extra attributes
+// (list markers); then one layout run from the HTML element with the view port as
+// the document's rectangle.
 std::unique_ptr<TDocument> MakeLayoutDocument(const QString& aText, const TLayoutDumpOptions& aOptions);
 // The same without the layout run: the document as the preparation leaves it.
 std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLayoutDumpOptions& aOptions);

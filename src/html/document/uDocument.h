@@ -410,6 +410,11 @@ class TDocument : public TDocumentProcessor,
   // aAlignTop) through the view port's bars, then redraws.
   void ScrollNodeIntoView(TNodeExt* aNode, bool aAlignTop);
   void ResetTextSelection(qint32 aDocID) override;
+  // Space, the page keys, End, Home and the arrows scroll the view port when it can
+  // scroll that way and always redraw; Ctrl+C copies as the context menu does.
+  void OnKeyDown(quint16 CharCode, qint32 RepeatCount, TShiftState ShiftState) override;
+  // Find in page with the panel's find-box text (uDocumentSearch.cpp).
+  void DoSearchText();
   // The frame names links may target: only names starting with an ASCII letter.
   void AddTargetName(const QString& aTargetName);
   void RemoveTargetName(const QString& aTargetName);
@@ -533,6 +538,9 @@ class TDocument : public TDocumentProcessor,
   void DrawElements() override;
   // The topmost box under a view-port point, nullptr for none.
   TNodeExt* SearchNodeInViewPort(const TPoint& aViewportPt) const;
+  // The painting of DrawElements into the drawing surface, which then goes to the
+  // owning panel's back buffer under its lock.
+  void PaintPage();
 
   // --- RTF, texts, saving and small services ---------------------------------
   // The document as an RTF text for the message editors (uDocumentRTF.cpp): the

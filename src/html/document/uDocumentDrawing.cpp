@@ -1,5 +1,7 @@
 // The document's side of painting: final coordinates, clips and stacking lists after
 // a layout, the painting of the page in stacking order, and the hit test.
+#include <QPainter>
+
 #include "html/css/uLayoutNumbers.h"
 #include "html/document/uDocument.h"
 #include "html/layout/uCoordOrigInfo.h"
@@ -70,6 +72,27 @@ void TDocument::SetFinalCoordsAndStacking() {
 void TDocument::DrawElements() {
   TElement* const html = HTMLNode();
   if (html == nullptr || !html->StackingContextList || FViewPortWidth_orig <= 0 || FViewPortHeight_orig <= 0) return;
+  if (FComponentObject == nullptr) {
+    PaintPage();
+    return;
+  }
+  // The panel's lock keeps this pass and its copy to the screen apart; without it
+  // nothing is drawn and the buffer keeps what it showed.
+  QImage* const buffer = FComponentObject->LockBackBuffer();
+  if (buffer == nullptr) return;
+  PaintPage();
+  if (const gfx::TDeviceContext* const dc = GetMemDC(); dc != nullptr && dc->Surface() != nullptr) {
+    const QRect area = FUseClipRect ? QRect(QPoint(FClipRect.Left, FClipRect.Top), QPoint(FClipRect.Right, FClipRect.Bottom))
+                                    : QRect(0, 0, FViewPortWidth_orig, FViewPortHeight_orig);
+    QPainter painter(buffer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), *dc->Surface(), area);
+  }
+  FComponentObject->UnlockBackBuffer();
+}
+
+void TDocument::PaintPage() {
+  TElement* const html = HTMLNode();
   if (!DrawingBitmap) {
     DrawingBitmap = std::make_unique<TTempBitmap>(DefaultFont, FViewPortWidth_orig, FViewPortHeight_orig);
     DrawingBitmap->AfterConstruction();

@@ -12,6 +12,8 @@
 #include "html/css/uLayoutNumbers.h"
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentMessages.h"
+#include "html/document/uDocumentStatus.h"
+#include "html/document/uEngineMessages.h"
 #include "html/dom/uHtmlLog.h"
 #include "html/forms/uControlElement.h"
 #include "html/layout/uElement.h"
@@ -237,4 +239,28 @@ void TDocument::OnBlink(quint32 aTickCount) {
   FShowCaret = aTickCount % 2 == 0;
   if (Input == nullptr) return;
   if (TControlElement* const control = Input->FocusedControl()) Input->RedrawNode(control);
+}
+
+// --- The document's keys ---------------------------------------------------
+
+void TDocument::OnKeyDown(quint16 CharCode, qint32 RepeatCount, TShiftState ShiftState) {
+  // Virtual-key codes: Space, Page Up and Down, End, Home, the arrows; C.
+  constexpr quint16 kFirstScrollKey = 0x20;
+  constexpr quint16 kLastScrollKey = 0x28;
+  constexpr quint16 kKeyC = 0x43;
+  if (CharCode == kKeyC) {
+    // The copy runs as the context menu's command, for this document only.
+    if (ShiftState.testFlag(ssCtrl))
+      (void)SendEWThreadMessage(EW_POPUP_COMMAND_MSG, POPUP_CMD_COPY, static_cast<win::LPARAM>(FDocID));
+    return;
+  }
+  if (CharCode < kFirstScrollKey || CharCode > kLastScrollKey) return;
+  // The bars move when the page scrolls that way; the boxes follow either way.
+  TElement::OnKeyDown(CharCode, RepeatCount, ShiftState);
+  if (HTMLNode() != nullptr) {
+    IsScrolling = true;
+    SetFinalCoordsAndStacking();
+    IsScrolling = false;
+  }
+  SetDocStatus_DRAWING(static_cast<TNodeExt*>(nullptr));
 }

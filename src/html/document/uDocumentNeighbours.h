@@ -12,6 +12,7 @@
 #include "platform/win/UITypes.h"
 #include "platform/win/WinTypes.h"
 
+class QImage;
 class TControlElement;
 class TNode;
 struct TServerInfo;
@@ -32,6 +33,14 @@ class IDocumentComponent {
   virtual TDocumentTab Tab() const = 0;
   // The control's whole size in device pixels: the view port of the document.
   virtual TSize ControlSize() const { return TSize{}; }
+  // The back buffer the document's picture goes to, locked for the caller for at
+  // most 2000 ms (the panel holds the same lock while it copies the buffer to the
+  // screen): nullptr when the owner has none or the lock was not obtained, and
+  // UnlockBackBuffer is not called then. Main thread.
+  virtual QImage* LockBackBuffer() { return nullptr; }
+  virtual void UnlockBackBuffer() {}
+  // The text of the panel's find box; empty for an owner that has none.
+  virtual QString SearchText() const { return {}; }
   // The panel keeps a text of the document for the window that asked for it and
   // announces it there; false for an owner that is no document panel.
   virtual bool SetTextString(const QString& aText) {

@@ -28,6 +28,11 @@ class TDocumentTestHost : public IDocumentComponent {
   TDocumentTab Tab() const override { return FTab; }
   // The back buffer's size.
   TSize ControlSize() const override { return TSize{FBackBuffer.width(), FBackBuffer.height()}; }
+  QImage* LockBackBuffer() override { return LockBuffer() ? &FBackBuffer : nullptr; }
+  void UnlockBackBuffer() override { UnlockBuffer(); }
+  QString SearchText() const override { return FindText; }
+  // The find box's text. Main thread, or before the document runs.
+  QString FindText;
   void SetTab(TDocumentTab aTab) { FTab = aTab; }
   void CreateHandle();
   // What the document handed the panel: its texts in order, and the server facts'

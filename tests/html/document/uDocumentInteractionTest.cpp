@@ -8,6 +8,8 @@
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
 #include "foundation/uURI.h"
+#include "html/dom/uTextNode.h"
+#include "html/layout/uScrollBarInfo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -167,4 +169,77 @@ TEST(DocumentLinkInfo, ThePointerOverALinkShowsItsFullAddress) {
   EXPECT_EQ(document.LinkInfo(), u"http://site.test/other.html"_s);
   document.UpdateLinkInfo(paragraph);
   EXPECT_TRUE(document.LinkInfo().isEmpty());
+}
+
+namespace {
+
+// The selected part of each text node, in document order.
+QStringList SelectedParts(const TNode& aRoot) {
+  QStringList parts;
+  for (const TNode* child = aRoot.firstChild(); child != nullptr; child = child->nextSibling()) {
+    if (const auto* const text = dynamic_cast<const TTextNode*>(child); text != nullptr && text->SelStart() > 0 &&
+                                                                         text->SelEnd() >= text->SelStart())
+      parts << text->TextString().mid(text->SelStart() - 1, text->SelLength());
+    parts << SelectedParts(*child);
+  }
+  return parts;
+}
+
+}  // namespace
+
+TEST(DocumentFind, AMatchOverTwoNodesThenTheNextOneThenTheFirstAgain) {
+  TRunningDocument run(u"<html><body><p>alpha be<b>ta gam</b>ma beta</p></body></html>"_s);
+  run.Document->Stages = run.Document.get();
+  run.Document->CreateThreads();
+  ASSERT_TRUE(run.Host.WaitFor(DOC_FINISHED_MSG));
+  TDocument& document = *run.Document;
+
+  run.Host.FindText = u"beta"_s;
+  document.DoSearchText();
+  EXPECT_TRUE(document.FHasSelectedNodes);
+  EXPECT_EQ(SelectedParts(document), (QStringList{u"be"_s, u"ta"_s}));
+  // The search goes on after the selection ...
+  document.DoSearchText();
+  EXPECT_EQ(SelectedParts(document), QStringList{u"beta"_s});
+  // ... and wraps to the start once.
+  document.DoSearchText();
+  EXPECT_EQ(SelectedParts(document), (QStringList{u"be"_s, u"ta"_s}));
+  // A text that is nowhere keeps the selection, and so does an empty find box.
+  run.Host.FindText = u"delta"_s;
+  document.DoSearchText();
+  EXPECT_EQ(SelectedParts(document), (QStringList{u"be"_s, u"ta"_s}));
+  run.Host.FindText.clear();
+  document.DoSearchText();
+  EXPECT_EQ(SelectedParts(document), (QStringList{u"be"_s, u"ta"_s}));
+}
+
+TEST(DocumentKeys, EndScrollsOnlyAPageThatScrolls) {
+  for (const bool tall : {true, false}) {
+    SCOPED_TRACE(tall ? "tall" : "short");
+    TRunningDocument run(tall ? u"<html><body><div style=\"height: 3000px\">tall</div></body></html>"_s
+                              : u"<html><body>short</body></html>"_s);
+    run.Document->Stages = run.Document.get();
+    run.Document->ScrollBarControlData_refr.Size = QSizeF(16, 16);
+    run.Document->CreateThreads();
+    ASSERT_TRUE(run.Host.WaitFor(DOC_FINISHED_MSG));
+    TDocument& document = *run.Document;
+    const int drawn = run.Host.CountOf(DOC_DRAW_MSG);
+    document.OnKeyDown(0x23, 1, TShiftState{});
+    if (tall) {
+      ASSERT_TRUE(document.FScrollBarInfo && document.FScrollBarInfo->HasScrollBarVert());
+      EXPECT_EQ(document.FScrollBarInfo->ScrollBarVertPos(), document.FScrollBarInfo->ScrollBarVertMaxPos());
+      EXPECT_GT(document.FScrollBarInfo->ScrollBarVertPos(), 0.0f);
+    } else {
+      EXPECT_FALSE(document.FScrollBarInfo && document.FScrollBarInfo->HasScrollBarVert());
+    }
+    // Either way the page is drawn again.
+    EXPECT_TRUE(run.Host.WaitFor(DOC_DRAW_MSG, drawn + 1));
+  }
+}
+
+TEST(DocumentKeys, CtrlCCopiesThroughTheCommandWithTheOwnId) {
+  TShownDocument shown;
+  shown.Document->OnKeyDown(0x43, 1, TShiftState{ssCtrl});
+  shown.Document->OnKeyDown(0x43, 1, TShiftState{});
+  EXPECT_EQ(shown.Drain().Thread, QStringList{u"EW_POPUP_COMMAND_MSG 8"_s});
 }

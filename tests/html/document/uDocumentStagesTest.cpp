@@ -209,3 +209,21 @@ TEST(DocumentLayout, APageRunsTheRealStagesToTheEnd) {
   EXPECT_EQ(document.SearchNode(TPoint{document.FViewPortRect.Right - 2, 5}), nullptr);
   EXPECT_EQ(document.SearchNode(TPoint{-1, 5}), nullptr);
 }
+
+// Drawing runs on the main thread through the engine thread's synchronised call and
+// lands in the panel's back buffer under its lock.
+TEST(DocumentLayout, ThePictureGoesIntoThePanelsBackBuffer) {
+  TRunningDocument run(
+      u"<html><body style=\"margin: 0; background: #ff0000\"><div style=\"margin: 20px; height: 30px;"
+      u" background: #0000ff\"></div></body></html>"_s);
+  run.Document->Stages = run.Document.get();
+  run.Document->CreateThreads();
+  ASSERT_TRUE(run.Host.WaitFor(DOC_FINISHED_MSG));
+  EXPECT_EQ(run.Host.CountOf(DOC_ERROR_MSG), 0);
+  ASSERT_TRUE(run.Host.LockBuffer());
+  const QImage& buffer = run.Host.BackBuffer();
+  EXPECT_EQ(buffer.pixelColor(5, 5), QColor(255, 0, 0));
+  EXPECT_EQ(buffer.pixelColor(30, 30), QColor(0, 0, 255));
+  EXPECT_EQ(buffer.pixelColor(30, 60), QColor(255, 0, 0));
+  run.Host.UnlockBuffer();
+}
