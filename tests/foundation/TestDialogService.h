@@ -132,13 +132,18 @@ class TTestDialogService : public IDialogService {
 // Installs a fresh test service for the life of the object, then none again.
 class TInstalledDialogService {
  public:
-  TInstalledDialogService() : FService(std::make_shared<TTestDialogService>()) { SetDialogService(FService); }
-  ~TInstalledDialogService() { SetDialogService(nullptr); }
+  // The service that was there before comes back: later tests of the same
+  // program draw and measure through it.
+  TInstalledDialogService() : FPrevious(DialogService()), FService(std::make_shared<TTestDialogService>()) {
+    SetDialogService(FService);
+  }
+  ~TInstalledDialogService() { SetDialogService(FPrevious); }
   TInstalledDialogService(const TInstalledDialogService&) = delete;
   TInstalledDialogService& operator=(const TInstalledDialogService&) = delete;
   TTestDialogService& operator*() const { return *FService; }
   TTestDialogService* operator->() const { return FService.get(); }
 
  private:
+  std::shared_ptr<IDialogService> FPrevious;
   std::shared_ptr<TTestDialogService> FService;
 };
