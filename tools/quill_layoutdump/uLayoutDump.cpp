@@ -127,6 +127,9 @@ std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLay
   MeasureRenderedNodes(*html);
   // List markers measure themselves in their item's font.
   html->ReadExtraAttributes();
+  // Then the narrowest widths of the boxes, which shrink-to-fit boxes and tables
+  // are not laid out below.
+  html->SetEstimatedMinWidths();
   return document;
 }
 

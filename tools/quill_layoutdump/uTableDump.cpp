@@ -5,6 +5,7 @@
 
 #include "html/css/uStyle.h"
 #include "html/document/uDocument.h"
+#include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
 #include "html/layout/uNodeInfo.h"
 #include "uLayoutDump.h"
@@ -70,9 +71,11 @@ QString DumpTables(const TDocument& aDocument, const TLayoutDumpOptions& aOption
       if (node->nodeType() == ELEMENT_NODE) words << RoleOf(style);
       if (style.FSp_Ignore) words << QStringLiteral("hidden");
       if (layoutNode->HasStatus(TNodeExt::DOUBLEPASS)) words << QStringLiteral("DOUBLEPASS");
+      const auto* const element = dynamic_cast<const TElement*>(node);
+      if (element != nullptr && element->CoordOrigInfo && !IsUnsetLength(element->CoordOrigInfo->EstimatedMinWidth))
+        words << QStringLiteral("min") << QString::number(element->CoordOrigInfo->EstimatedMinWidth, 'g', 7);
       if (node->nodeType() == TEXT_NODE) words << u'"' + Shortened(node->nodeValue()) + u'"';
       out += indent + words.join(u' ') + u'\n';
-      const auto* const element = dynamic_cast<const TElement*>(node);
       if (element != nullptr && element->NodeInfo && !element->NodeInfo->IsListInfo()) {
         QStringList names;
         QStringList values;

@@ -29,6 +29,7 @@ class TScrollBarInfo;
 class TSelectedRule;
 class TSelectionInfo;
 class TStackingContextNodeList;
+struct TMinWidthMetrics;
 
 // The score of the declarations of a style attribute: above every selector's.
 constexpr qint32 kStyleAttributeScore = 536870911;
@@ -205,6 +206,42 @@ class TElement : public TNodeExt {
   // The column element that gives grid column aColIndex a width other than auto (a
   // column of auto width inside a group stands for its group); nullptr for none.
   TElement* GetColumnElementWithWidth(qint32 aColIndex) const;
+
+  // Estimated minimum widths (uElementMinWidths.cpp, uTableMinWidths.cpp): the
+  // narrowest width content can take, stored in the coordinate context of every
+  // box that starts one (a table's with its edges and spacing, any other box's
+  // content alone). The widest unbreakable run over the children; the metrics of
+  // an inline element (what came before it may glue its first piece); a box's
+  // minimum with its own edges and margins (0 for an empty box); a table's.
+  float CalculateBlockMinWidth();
+  TMinWidthMetrics GetInlineMinWidth(bool aPrevEndsNBSP, bool aPrevEndsBox);
+  float GetBoxMinWidth();
+  float GetTableEstimatedMinWidth();
+  void SetEstimatedMinWidthsSubtree() override;
+
+  // Table layout passes (uTableEnclosures.cpp, uTableColumnWidths.cpp,
+  // uTableMinWidths.cpp, uTableFixedLayout.cpp); this element is the table unless
+  // the name says otherwise.
+  void CalculateChildrenEncl_Table();
+  void CalculateChildrenEncl_TableSection();
+  void CalculateChildrenEncl_TableRow();
+  void CalculateChildrenEncl_TableCell();
+  void CalculateChildrenEncl_TableCaption();
+  // The boxes of the column elements, each once, against the columns area.
+  void CalculateColumnElementBoxes();
+  // A one-column cell raises its column's minimum, estimate, width and type.
+  void AddCellToColumn(TElement& aCell, const TElement* aColumnElement, bool aPercentage, bool aUseLaidOutWidth);
+  // A spanning cell spreads its width and minimum over its columns.
+  void DistributeSpannedCellWidth(TElement& aCell);
+  void DistributeRowSpannedCellWidths(TElement& aRow);
+  void MeasureTableMinWidths();
+  void MeasureRowMinWidths(TElement& aRow);
+  void MeasureCellMinWidth(TElement& aCell);
+  void MeasureFixedTableMinWidths();
+  // Fixed layout: the column widths a row's cells and the column elements set.
+  void MeasureFixedLayoutRow(TElement& aRow);
+  // The first row directly in the table, or every row of the first row group.
+  void MeasureFixedLayoutRows();
 
   // Margin collapsing (uElementMargins.cpp), read from the used margins and the
   // marks of the preparation and of the layout so far; nothing is cached. The
@@ -469,6 +506,22 @@ class TElement : public TNodeExt {
   // The fragments an inline box paints over its lines, with their edge flags.
   QList<TBoxFragment> GetInlineBoxFragments() const;
 
+  // Table painting (uTablePainting.cpp). The table's box lies between its top
+  // caption and the bottom of its rows; a cell paints its box and the sides its
+  // table's rules allow (DrawTableCellBorders, given the cell's rectangle).
+  // A table's or a cell's box (not a cell whose empty content hides it); false
+  // for any other element.
+  bool DrawTablePart();
+  void DrawTableBox();
+  void DrawTableCellBox();
+  void DrawTableCellBorders(const TRect& aRect);
+  // Where this cell stands among aTable's column groups: 0 at a group's first
+  // column, 1 at its last, 2 in a one-column group, 3 elsewhere.
+  qint32 IsColumnGroupLimit(const TElement& aTable) const;
+  // Which cell sides a table rules, as its cells read it: 1 none, 2 groups, 3
+  // rows, 4 cols, 5 all (any table box but a TABLE element's).
+  virtual quint8 CellBorderRules() const { return 5; }
+
   std::unique_ptr<TScrollBarInfo> FScrollBarInfo;
   float SubSupBaseLineOffset = 0.0f;
   // Not owned.
@@ -549,6 +602,9 @@ class TElement : public TNodeExt {
   void LayOutBlockChildren(TPrevNodeSet& PrevNodeSet);
   void EndBlockLine(TPrevNodeSet& PrevNodeSet);
   void PlaceFloat(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom, bool aRecalc);
+  // A table's or a cell's box: clip test, outline, background, then its borders
+  // (a cell's by its table's rules).
+  void PaintTablePartBox(const TRect& aRect, bool aTableCell);
 
   TAttr* FCSS_ID = nullptr;
   // The floats beside the line an atomic inline box was last tried on.
