@@ -1,11 +1,10 @@
-// Table and cell painting on small offscreen pictures. The cells are placed by
-// hand on a rendered page (a grid of boxes 20 x 10 with 2-pixel red borders, 4
-// pixels apart), so that each picture shows what the painters draw for the
-// sides, the spacing and the backgrounds the cells take.
+// Table and cell painting on small offscreen pictures: a grid of cells 24 x 14
+// with 2-pixel red borders, 4 pixels apart, shows what the painters draw for
+// the sides, the spacing and the backgrounds the cells take.
 #include <gtest/gtest.h>
 
 #include "RenderedPage.h"
-#include "html/layout/uTableInfo.h"
+#include <string>
 
 namespace {
 constexpr quint32 kWhite = 0xFFFFFF;
@@ -15,41 +14,29 @@ constexpr quint32 kBlue = 0x0000FF;
 constexpr quint32 kYellow = 0xFFFF00;
 
 // Clear of the cells' text, which stays where the unplaced layout put it.
-constexpr int kOrigin = 40;
+constexpr int kOrigin = 4;
 constexpr int kCellWidth = 24;
 constexpr int kCellHeight = 14;
 constexpr int kSpacing = 4;
 
-// A 2 x 2 table with the given attributes, cells a b / c d.
-QString GridTable(const char* aAttributes) {
-  return QStringLiteral("<style>td{border:2px solid red; padding:0}</style>"
-                        "<table id=t cellspacing=4 %1><tr><td id=a>x<td id=b>x<tr><td id=c>x<td id=d>x</table>")
-      .arg(QLatin1String(aAttributes));
+// Each cell holds a block of 20 x 10 inside its 2-pixel borders.
+constexpr char kCell[] = "<div style='width:20px;height:10px'></div>";
+
+// A 2 x 2 table with the given attributes, cells a b / c d, 4 pixels apart.
+QString GridTable(const char* aAttributes, const char* aStyle = "td{border:2px solid red; padding:0}") {
+  const QString cell = QLatin1String(kCell);
+  return QStringLiteral("<style>%1</style><table id=t cellspacing=4 %2><tr><td id=a>%3<td id=b>%3"
+                        "<tr><td id=c>%3<td id=d>%3</table>")
+      .arg(QLatin1String(aStyle), QLatin1String(aAttributes), cell);
 }
 
 int CellLeft(int aColumn) { return kOrigin + aColumn * (kCellWidth + kSpacing); }
 int CellTop(int aRow) { return kOrigin + aRow * (kCellHeight + kSpacing); }
 
-// Gives the cell its place in the picture: the border box at column and row of
-// the grid above.
-void Place(const TRenderedPage& aPage, const char* aId, int aColumn, int aRow) {
-  TElement* const cell = aPage.ById(QString::fromLatin1(aId));
-  ASSERT_NE(cell, nullptr) << aId;
-  cell->FinalCoords.left = CellLeft(aColumn);
-  cell->FinalCoords.top = CellTop(aRow);
-  TActualStyleInfoRecord& a = cell->Style->Actual;
-  a.margin_left = a.margin_right = a.margin_top = a.margin_bottom = 0;
-  a.padding_left = a.padding_right = a.padding_top = a.padding_bottom = 0;
-  a.width = kCellWidth - a.border_left_width - a.border_right_width;
-  a.height = kCellHeight - a.border_top_width - a.border_bottom_width;
-}
-
 QImage PlacedGrid(const TRenderedPage& aPage) {
-  Place(aPage, "a", 0, 0);
-  Place(aPage, "b", 1, 0);
-  Place(aPage, "c", 0, 1);
-  Place(aPage, "d", 1, 1);
-  return aPage.Image(true);
+  const TElement* const d = aPage.ById(QStringLiteral("d"));
+  EXPECT_TRUE(d != nullptr && d->FinalCoords.left == CellLeft(1) && d->FinalCoords.top == CellTop(1));
+  return aPage.Image();
 }
 
 bool IsRed(const QImage& aImage, int aX, int aY) { return (aImage.pixel(aX, aY) & 0xFFFFFFu) == kRed; }
@@ -122,44 +109,42 @@ TEST(TablePainting, ColumnGroupLimits) {
 
 // A cell without a background of its own shows its row group's (its row has
 // none), a cell with its own colour keeps it, a cell with nothing on row and row
-// group shows its column group's, and with none of them nothing, though the
-// table has a background.
+// group shows its column group's; with none of them the cell paints nothing of
+// its own and the table's background shows through.
 TEST(TablePainting, CellBackgroundsComeFromRowGroupColumnGroupOrNothing) {
+  const QString cell = QLatin1String(kCell);
   const TRenderedPage page(QStringLiteral(
       "<style>td{padding:0}</style>"
       "<table style='background:red' cellspacing=4><colgroup><col></colgroup><colgroup style='background:yellow'>"
-      "<col></colgroup><tbody style='background:lime'><tr><td id=a>x<td id=b style='background:blue'>x</tbody>"
-      "<tbody><tr><td id=c>x<td id=d>x</tbody></table>"));
-  const QImage image = PlacedGrid(page);
-  const auto centre = [&](int aColumn, int aRow) {
-    return image.pixel(CellLeft(aColumn) + 5, CellTop(aRow) + 5) & 0xFFFFFFu;
+      "<col></colgroup><tbody style='background:lime'><tr><td id=a>%1<td id=b style='background:blue'>%1</tbody>"
+      "<tbody><tr><td id=c>%1<td id=d>%1</tbody></table>").arg(cell));
+  const QImage image = page.Image();
+  const auto centre = [&](const char* aId) {
+    const TElement* const element = page.ById(QString::fromLatin1(aId));
+    return image.pixel(element->FinalCoords.left + 5, element->FinalCoords.top + 5) & 0xFFFFFFu;
   };
-  EXPECT_EQ(centre(0, 0), kLime);
-  EXPECT_EQ(centre(1, 0), kBlue);
-  EXPECT_EQ(centre(0, 1), kWhite);
-  EXPECT_EQ(centre(1, 1), kYellow);
+  EXPECT_EQ(centre("a"), kLime);
+  EXPECT_EQ(centre("b"), kBlue);
+  EXPECT_EQ(centre("c"), kRed);
+  EXPECT_EQ(centre("d"), kYellow);
 }
 
-// The table's box starts below a top caption's band and ends with its rows.
+// The table's box starts below a top caption's band and ends with its rows; a
+// bottom caption lies below it.
 TEST(TablePainting, TableBoxLiesBetweenCaptionAndRowsBottom) {
-  const TRenderedPage page(QStringLiteral("<table id=t style='background:lime'><caption>c</caption>"
-                                          "<tr><td>x</td></tr></table>"));
-  TElement* const table = page.ById(QStringLiteral("t"));
-  ASSERT_NE(table, nullptr);
-  auto* const info = dynamic_cast<TTableInfo*>(table->NodeInfo.get());
-  ASSERT_NE(info, nullptr);
-  table->FinalCoords.left = 0;
-  table->FinalCoords.top = 0;
-  TActualStyleInfoRecord& a = table->Style->Actual;
-  a.margin_left = a.margin_top = a.border_left_width = a.border_right_width = 0;
-  a.padding_left = a.padding_right = 0;
-  a.width = 50;
-  a.height = 60;
-  info->BorderTop = 20;
-  info->BorderHeight = 30;
-  const QImage image = page.Image(true);
-  EXPECT_EQ(image.pixel(10, 19) & 0xFFFFFFu, kWhite);
-  EXPECT_EQ(image.pixel(10, 20) & 0xFFFFFFu, kLime);
-  EXPECT_EQ(image.pixel(49, 49) & 0xFFFFFFu, kLime);
-  EXPECT_EQ(image.pixel(10, 50) & 0xFFFFFFu, kWhite);
+  for (const char* side : {"top", "bottom"}) {
+    const TRenderedPage page(QStringLiteral("<table id=t cellspacing=0 style='background:lime'>"
+                                            "<caption id=c style='caption-side:%1'>c</caption>"
+                                            "<tr><td style='height:30px;padding:0'><div style='width:40px'></div></td></tr></table>")
+                                 .arg(QLatin1String(side)));
+    const QImage image = page.Image();
+    const TElement* const caption = page.ById(QStringLiteral("c"));
+    ASSERT_NE(caption, nullptr);
+    const bool top = side == std::string("top");
+    const int boxTop = top ? 16 : 0;
+    EXPECT_EQ(caption->FinalCoords.top, top ? 0 : 30) << side;
+    EXPECT_EQ(image.pixel(30, boxTop) & 0xFFFFFFu, kLime) << side;
+    EXPECT_EQ(image.pixel(30, boxTop + 29) & 0xFFFFFFu, kLime) << side;
+    EXPECT_EQ(image.pixel(30, top ? 15 : 30) & 0xFFFFFFu, kWhite) << side;
+  }
 }

@@ -243,6 +243,73 @@ class TElement : public TNodeExt {
   // The first row directly in the table, or every row of the first row group.
   void MeasureFixedLayoutRows();
 
+  // The automatic layout's first half and driver (uTableLayout.cpp). A cell's
+  // box against its row and the column element that sets its width (nullptr
+  // when none does); true when the cell's width counts as a percentage.
+  bool PrepareTableCell(TElement& aRow, TElement& aCell, TElement*& aColumnElement);
+  // Every cell into the columns (aWithHeights: the rows' heights too), spanning
+  // cells spread after the one-column ones.
+  void MeasureTableCells(bool aUseLaidOutWidth, bool aWithHeights);
+  void MeasureTableRow(TElement& aRow, bool aUseLaidOutWidth, bool aWithHeights);
+  void DistributeRowSpannedCells(TElement& aRow);
+  void ResolvePercentageColumns();
+  // The table's used width (px), set and answered, with the columns fitted to it;
+  // a floating table may first move below earlier floats.
+  float ResolveTableWidth(float& LeftBottom, float& RightBottom);
+  // Grows or shrinks the columns towards aTarget in bounded rounds.
+  void FitColumnsToWidth(float aTarget);
+  void PlaceTableCellHorizontally(TElement& aCell);
+  void PlaceTableColumns();
+  // The table's box from its rows' bottom: BorderHeight, height and width.
+  void FinishTableBox(float aBottom, bool aStoreOld);
+  void LayoutTableFirstPass(float& LeftBottom, float& RightBottom);
+  // False when the stored column widths give another width.
+  bool RelayoutTableWithStoredWidths();
+  void HandleTableNode(TPrevNodeSet& PrevNodeSet, bool AdjustForFloats, bool OmitFirstPass, float& LeftBottom,
+                       float& RightBottom);
+
+  // The second half (uTableRows.cpp): row heights, rows placed down the table
+  // (header group first, footer group last), the caption, cell contents aligned,
+  // the table aligned in its containing block.
+  void AddRowHeight(TElement& aRow);
+  void AddCellHeightToRow(TElement& aCell);
+  void DistributeSpannedCellHeight(TElement& aCell);
+  void DistributeSectionHeight(TElement& aGroup);
+  void DistributeTableHeight();
+  float RowHeightOf(const TElement& aRow) const;
+  // The first pass's rows and cells down the table; answers the bottom.
+  float PlaceTableRows();
+  void CollectRowHeights(TElement& aRow);
+  void SetTableCellHeight(TElement& aCell);
+  void SetCellHeightsFromRows();
+  float PlaceRowVertically(TElement& aRow, float aY);
+  float PlaceSectionVertically(TElement& aGroup, float& aY);
+  // The columns' and column groups' tops (aTops) or heights.
+  void SetColumnGeometry(float aY0, float aHeight, bool aTops);
+  float PlaceTableRowsVertically();
+  void AlignTableCellContents();
+  void AlignCellContent(TElement& aCell, quint8 aAlign);
+  static void ShiftNodeTree(TNodeExt& aFirst, float aOffset);
+  void AlignTableHorizontally();
+  void LayoutTableRows();
+
+  // The width-only, fixed and measuring passes (uTableWidthPasses.cpp); the
+  // width ones answer the table's width with its margins.
+  void PlaceTableCellsHorizontally();
+  float FinishWidthPass();
+  float CalculateTableWidth();
+  void DistributeFixedLayoutWidth();
+  float CalculateFixedTableWidth(float AvlblWidth, float AvlblHeight);
+  void LayoutTableForMeasuring();
+
+  // The flow's side (uTableFlow.cpp, uElementFlow.cpp, uElementBox.cpp): the
+  // table path of the origin, float and inline-block steps; a cell's or caption's
+  // size from its content; table parts met in the flow; their boxes.
+  void LayoutTablePath(float& LeftBottom, float& RightBottom);
+  void SetSize_FromBlockMetrics();
+  void HandleTablePartNode(TPrevNodeSet& PrevNodeSet);
+  void CalculateNodeBox_TableElement(bool Recalc);
+
   // Margin collapsing (uElementMargins.cpp), read from the used margins and the
   // marks of the preparation and of the layout so far; nothing is cached. The
   // largest positive and the most negative margin that collapse at the top and at

@@ -15,6 +15,10 @@
 // fitting loops: their float spacing is coarser than the tolerance.
 constexpr float kTableLengthLimit = 1000000.0f;
 
+// The most rounds a fitting loop runs (it stops earlier once a round changes
+// nothing).
+constexpr qint32 kTableFitRounds = 64;
+
 inline float ClampTableLength(float aValue) {
   if (std::isnan(aValue)) return 0.0f;
   return std::fmax(-kTableLengthLimit, std::fmin(kTableLengthLimit, aValue));
