@@ -627,6 +627,9 @@ class TElement : public TNodeExt {
   void SetDefaultValues2ndPassSubtree(bool ResetValues) override;
   void SetDefaultValuesFormResizeSubtree(bool ResetValues) override;
   void ResetConfig_EstimatedMinWidthReRunSubtree() override;
+  // A cell of a table whose columns kept their width keeps its layout and its
+  // height (which it takes back here); false otherwise.
+  bool KeepsCellLayout(const class TTableCellInfo& aCell);
   // The pass and the box of the element, then its children unless it is an origin
   // that lays them out itself.
   void CalculateNodeBoxSubtree(bool Recalc) override;
