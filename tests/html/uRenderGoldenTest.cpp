@@ -57,6 +57,13 @@ std::vector<TGolden> Goldens() {
       {"render/quill-guide.html", "--width 800 --font dejavu --page", "render/quill-guide"},
       {"render/quill-notes.html", "--width 800 --font dejavu --page", "render/quill-notes"},
       {"render/users-and-groups.html", "--width 800 --font dejavu --page", "render/users-and-groups"},
+      {"render/quill-fetch.html", "--width 800 --font dejavu --page", "render/quill-fetch"},
+      {"render/quill-store.html", "--width 800 --font dejavu --page", "render/quill-store"},
+      {"render/table-newsletter.html", "--width 800 --font dejavu --page", "render/table-newsletter"},
+      {"render/order-confirmation.html", "--width 800 --font dejavu --page", "render/order-confirmation"},
+      {"render/forwarded-message.html", "--width 800 --font dejavu --page", "render/forwarded-message"},
+      {"render/table-rules.html", "--width 800 --font dejavu --page", "render/table-rules"},
+      {"render/table-parts.html", "--width 800 --font dejavu --page", "render/table-parts"},
   };
   // The layout dumps get their pictures, with the options their first line gives.
   const QDir layout(DumpsFolder() + QStringLiteral("layout"));

@@ -332,7 +332,7 @@ void TElement::FinishTableBox(float aBottom, bool aStoreOld) {
   TTableInfo* const info = TableInfoOf(*this);
   const float usedWidth = Style->Used.width.Value;
   info->BorderHeight = aBottom - info->BorderTop + VerticalFrame(*this);
-  height = info->BorderTop + info->BorderHeight;
+  height = info->BorderTop + info->BorderHeight + BottomCaptionHeight(*info);
   if (aStoreOld && CoordOrigInfo) {
     CoordOrigInfo->OldUsedWidth = usedWidth;
     CoordOrigInfo->OldUsedHeight = height;

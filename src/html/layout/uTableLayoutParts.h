@@ -111,3 +111,10 @@ template <class Row>
 void ForEachTableRow(TElement& aTable, Row&& aRow) {
   ForEachTableRow(aTable, aRow, [](TElement&) {}, [](TElement&) {});
 }
+
+// The room a caption below the table takes under the table's box: the table's
+// height counts it, so that what follows the table starts below the caption.
+inline float BottomCaptionHeight(const TTableInfo& aInfo) {
+  const TElement* const caption = aInfo.CaptionNode();
+  return caption != nullptr && caption->Style->Used.caption_side == kCaptionSideBottom ? caption->height : 0.0f;
+}

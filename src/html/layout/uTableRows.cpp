@@ -364,6 +364,7 @@ void TElement::LayoutTableRows() {
   info->BorderHeight = bottom - info->BorderTop + VerticalFrame(*this);
   height = info->BorderTop + info->BorderHeight + VerticalMargins(*this);
   SetUsedPx(Style->Used.height, height - VerticalMargins(*this));
+  height += BottomCaptionHeight(*info);
   if (TElement* const caption = info->CaptionNode()) {
     const TBoxEdges frame = BorderPaddingEdges(*Style);
     caption->top = caption->Style->Used.caption_side == kCaptionSideBottom ? info->BorderHeight : -frame.Top;

@@ -153,7 +153,7 @@ void TElement::LayoutTableForMeasuring() {
   float heights = 0.0f;
   info->SumAllHeight(heights);
   info->BorderHeight = heights + SpacingV(*this) * static_cast<float>(info->RowCount + 1) + VerticalFrame(*this);
-  height = info->BorderTop + info->BorderHeight + VerticalMargins(*this);
+  height = info->BorderTop + info->BorderHeight + BottomCaptionHeight(*info) + VerticalMargins(*this);
   if (!Style->Has(TStyle::IsInLineTable) && !Style->FCo_IsInLineBlock) baseline = top + height - 1.0f;
   SetStatus(CALCULATEDSIZE, true);
 }
