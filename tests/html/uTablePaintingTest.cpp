@@ -3,7 +3,9 @@
 // the sides, the spacing and the backgrounds the cells take.
 #include <gtest/gtest.h>
 
+#include "ImageTestSupport.h"
 #include "RenderedPage.h"
+#include "html/document/uImageResourceElement.h"
 #include <string>
 
 namespace {
@@ -147,4 +149,25 @@ TEST(TablePainting, TableBoxLiesBetweenCaptionAndRowsBottom) {
     EXPECT_EQ(image.pixel(30, boxTop + 29) & 0xFFFFFFu, kLime) << side;
     EXPECT_EQ(image.pixel(30, top ? 15 : 30) & 0xFFFFFFu, kWhite) << side;
   }
+}
+
+// A cell that shows its row group's background image places it by the row
+// group's percentages, resolved in the cell's own box.
+TEST(TablePainting, InheritedBackgroundPercentagesUseTheCellsOwnBox) {
+  const TRenderedPage page(QStringLiteral(
+      "<table cellspacing=0><tbody style='background-color:#eee; background-position:50% 100%'><tr><td id=c style='padding:0'>"
+      "<div style='width:40px;height:30px'></div></tbody></table>"));
+  TElement* const cell = page.ById(QStringLiteral("c"));
+  ASSERT_NE(cell, nullptr);
+  const std::shared_ptr<TImageResourceElement> image = ImageElementOfFile(QStringLiteral("grey.png"), true);
+  ASSERT_NE(image, nullptr);
+  image->HasContents = true;
+  cell->BG_ImageElement = image.get();
+  TElement* source = nullptr;
+  EXPECT_TRUE(cell->GetCellBackgroundNode(source));
+  EXPECT_TRUE(cell->UpdateBackgroundImagePosition());
+  const TUsedStyleRecord& u = cell->Style->Used;
+  EXPECT_FLOAT_EQ(u.background_position_h.Value, (40.0f - static_cast<float>(image->Width())) * 0.5f);
+  EXPECT_FLOAT_EQ(u.background_position_v.Value, 30.0f - static_cast<float>(image->Height()));
+  cell->BG_ImageElement = nullptr;
 }
