@@ -6,34 +6,20 @@
 // left-aligned line never does.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <cstdlib>
 #include <memory>
 
-#include "foundation/uGlobalVarInitialization.h"
-#include "html/css/uCSSInlineStyleReader.h"
+#include "BenchHtmlEngine.h"
 #include "html/document/uDocument.h"
-#include "html/dom/uHtmlGlobalLists.h"
 #include "uLayoutDump.h"
 
 namespace {
 
-// The fonts need a GUI application, and the application needs no display.
-[[maybe_unused]] const bool kOffscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-
 constexpr int kWords = 50000;
 
 void Prepare() {
-  static int argc = 1;
-  static char name[] = "bench_inline_layout";
-  static char* argv[] = {name, nullptr};
-  static const std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
-  static const bool ready = [] {
-    RegisterHtmlGlobalLists();
-    RegisterCSSReaders();
-    CreateGlobalLookupLists(QString());
-    return RegisterBoxFont();
-  }();
-  if (!ready) std::abort();
+  StartHtmlEngine();
+  if (!RegisterBoxFont()) std::abort();
 }
 
 QString Paragraph(const char* aAlign) {

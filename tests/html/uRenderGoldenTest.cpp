@@ -61,6 +61,13 @@ std::vector<TGolden> Goldens() {
       {"render/mail-pictures.html", "--width 800 --font dejavu --page --images", "render/mail-pictures"},
       {"render/mail-pictures.html", "--width 800 --font dejavu --page --images --arrived",
        "render/mail-pictures-arrived"},
+      {"render/quill-fetch.html", "--width 800 --font dejavu --page", "render/quill-fetch"},
+      {"render/quill-store.html", "--width 800 --font dejavu --page", "render/quill-store"},
+      {"render/table-newsletter.html", "--width 800 --font dejavu --page", "render/table-newsletter"},
+      {"render/order-confirmation.html", "--width 800 --font dejavu --page", "render/order-confirmation"},
+      {"render/forwarded-message.html", "--width 800 --font dejavu --page", "render/forwarded-message"},
+      {"render/table-rules.html", "--width 800 --font dejavu --page", "render/table-rules"},
+      {"render/table-parts.html", "--width 800 --font dejavu --page", "render/table-parts"},
   };
   // The layout dumps get their pictures, with the options their first line gives.
   const QDir layout(DumpsFolder() + QStringLiteral("layout"));

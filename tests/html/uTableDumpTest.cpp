@@ -1,6 +1,7 @@
 // Table dumps: each tests/html/dumps/tables/NAME.html is prepared by quill_layoutdump's
 // harness and dumped in its table form (the repaired tree with its anonymous boxes,
-// each table part's information), and compared with NAME.dump beside it. With
+// each table part's information; for layout-* pages after a layout run, with each
+// part's place), and compared with NAME.dump beside it. With
 // QUILL_REWRITE_DUMPS=1 the expected files are written anew. Numbers are written the
 // en-US way.
 #include <gtest/gtest.h>
@@ -53,8 +54,13 @@ TEST_P(TableDump, MatchesExpectedTables) {
   const QString file = QString::fromStdString(GetParam());
   QFile input(TableDumpFolder() + file);
   ASSERT_TRUE(input.open(QIODevice::ReadOnly));
-  const TLayoutDumpOptions options;
-  const QString actual = DumpTables(*MakePreparedDocument(QString::fromUtf8(input.readAll()), options), options);
+  // Pages named layout-* are laid out first (400 units wide) and show each part's place.
+  TLayoutDumpOptions options;
+  options.TableLayout = file.startsWith(QStringLiteral("layout-"));
+  if (options.TableLayout) options.Width = 400.0f;
+  const QString text = QString::fromUtf8(input.readAll());
+  const QString actual = DumpTables(
+      *(options.TableLayout ? MakeLayoutDocument(text, options) : MakePreparedDocument(text, options)), options);
   const QString expectedName = TableDumpFolder() + QFileInfo(file).completeBaseName() + QStringLiteral(".dump");
   if (qEnvironmentVariableIntValue("QUILL_REWRITE_DUMPS") == 1) {
     QFile output(expectedName);

@@ -1,10 +1,11 @@
 // Shows the layout state of a page's nodes:
-//   quill_layoutdump page.html --width W [--zoom k] [--font fixed|dejavu] [--tables]
+//   quill_layoutdump page.html --width W [--zoom k] [--font fixed|dejavu] [--tables|--table-layout]
 // parses the page, runs the style stages and the preparation of the layout at a view
 // port W reference units wide, measures every rendered node's font (the box font of
 // the tests by default, DejaVu on request) and prints, per node, its number, name,
 // flags, rectangles, line-box metrics and inspector line (see uLayoutDump.h). With
-// --tables it prints the prepared tree's table structure instead (DumpTables).
+// --tables it prints the prepared tree's table structure instead (DumpTables);
+// --table-layout the same after a layout run, with each node's place.
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +18,7 @@
 
 namespace {
 int Usage() {
-  std::fprintf(stderr, "usage: quill_layoutdump page.html --width W [--zoom k] [--font fixed|dejavu] [--tables]\n");
+  std::fprintf(stderr, "usage: quill_layoutdump page.html --width W [--zoom k] [--font fixed|dejavu] [--tables|--table-layout]\n");
   return 2;
 }
 
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
   QString width;
   QString zoom = QStringLiteral("1");
   QString font = QStringLiteral("fixed");
-  const bool tables = arguments.removeAll(QStringLiteral("--tables")) > 0;
+  const bool tableLayout = arguments.removeAll(QStringLiteral("--table-layout")) > 0;
+  const bool tables = arguments.removeAll(QStringLiteral("--tables")) > 0 || tableLayout;
   if (!TakeOption(arguments, QStringLiteral("--width"), width) ||
       !TakeOption(arguments, QStringLiteral("--zoom"), zoom) || !TakeOption(arguments, QStringLiteral("--font"), font))
     return Usage();
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
   if (!widthOk || options.Width <= 0 || !zoomOk || options.Zoom <= 0 || arguments.size() != 1) return Usage();
   if (font != QStringLiteral("fixed") && font != QStringLiteral("dejavu")) return Usage();
   options.FixedFont = font == QStringLiteral("fixed");
+  options.TableLayout = tableLayout;
   if (options.FixedFont && !RegisterBoxFont()) {
     std::fprintf(stderr, "quill_layoutdump: cannot load the box font\n");
     return 1;

@@ -166,6 +166,8 @@ QString DumpLayoutOfFile(const QString& aFileName, const TLayoutDumpOptions& aOp
 QString DumpTablesOfFile(const QString& aFileName, const TLayoutDumpOptions& aOptions) {
   QFile file(aFileName);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const std::unique_ptr<TDocument> document = MakePreparedDocument(QString::fromUtf8(file.readAll()), aOptions);
+  const QString text = QString::fromUtf8(file.readAll());
+  const std::unique_ptr<TDocument> document =
+      aOptions.TableLayout ? MakeLayoutDocument(text, aOptions) : MakePreparedDocument(text, aOptions);
   return DumpTables(*document, aOptions);
 }

@@ -34,6 +34,8 @@ struct TLayoutDumpOptions {
   float ScrollBarSize = 0.0f;
   // Where the document's pictures come from; none asked for without it.
   IDocumentResourceRequests* Resources = nullptr;
+  // The table form after a layout run, each part with its place.
+  bool TableLayout = false;
 };
 
 // Registers the box font with the GUI application (once); false when it cannot be
@@ -55,6 +57,8 @@ std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLay
 // The table form (--tables): the prepared tree in document order with anonymous
 // table boxes marked, each node's specified table role, and for every table, row,
 // row group, cell and column element the inspector lines of its table information.
+// With TableLayout set the document is expected laid out, and each node also
+// shows its place (left, top, width x height, in its root's coordinates).
 QString DumpTables(const TDocument& aDocument, const TLayoutDumpOptions& aOptions);
 QString DumpLayout(const TDocument& aDocument, const TLayoutDumpOptions& aOptions);
 // Reads and dumps a page; empty when the file cannot be read.

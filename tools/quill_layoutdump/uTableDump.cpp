@@ -5,6 +5,7 @@
 
 #include "html/css/uStyle.h"
 #include "html/document/uDocument.h"
+#include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
 #include "html/layout/uNodeInfo.h"
 #include "uLayoutDump.h"
@@ -52,11 +53,10 @@ QString Shortened(const QString& aText) {
 }  // namespace
 
 QString DumpTables(const TDocument& aDocument, const TLayoutDumpOptions& aOptions) {
-  Q_UNUSED(aOptions);
   const QString mode = aDocument.IsDocModeStrict()  ? QStringLiteral("STRICT")
                        : aDocument.IsDocModeLoose() ? QStringLiteral("LOOSE")
                                                     : QStringLiteral("ALMOST");
-  QString out = QStringLiteral("document %1, tables\n").arg(mode);
+  QString out = QStringLiteral("document %1, tables%2\n").arg(mode, aOptions.TableLayout ? QStringLiteral(" laid out") : QString());
   // Document order without recursion, with each node's depth.
   const TNode* node = aDocument.firstChild();
   int depth = 0;
@@ -70,9 +70,15 @@ QString DumpTables(const TDocument& aDocument, const TLayoutDumpOptions& aOption
       if (node->nodeType() == ELEMENT_NODE) words << RoleOf(style);
       if (style.FSp_Ignore) words << QStringLiteral("hidden");
       if (layoutNode->HasStatus(TNodeExt::DOUBLEPASS)) words << QStringLiteral("DOUBLEPASS");
+      const auto* const element = dynamic_cast<const TElement*>(node);
+      if (element != nullptr && element->CoordOrigInfo && !IsUnsetLength(element->CoordOrigInfo->EstimatedMinWidth))
+        words << QStringLiteral("min") << QString::number(element->CoordOrigInfo->EstimatedMinWidth, 'g', 7);
+      if (aOptions.TableLayout && !style.FSp_Ignore)
+        words << QStringLiteral("at %1,%2 %3x%4")
+                     .arg(QString::number(layoutNode->left, 'g', 7), QString::number(layoutNode->top, 'g', 7),
+                          QString::number(layoutNode->width, 'g', 7), QString::number(layoutNode->height, 'g', 7));
       if (node->nodeType() == TEXT_NODE) words << u'"' + Shortened(node->nodeValue()) + u'"';
       out += indent + words.join(u' ') + u'\n';
-      const auto* const element = dynamic_cast<const TElement*>(node);
       if (element != nullptr && element->NodeInfo && !element->NodeInfo->IsListInfo()) {
         QStringList names;
         QStringList values;

@@ -84,8 +84,8 @@ void TBODY_Element::Draw() {
   if (!Style->Has(TStyle::Drawn)) return;
   if (Style->FCo_IsInLineModifier) {
     DrawInlineBox();
-  } else if (Style->FCo_IsTable || Style->FCo_IsTableCell || Style->Has(TStyle::IsInLineTable)) {
-    // Tables and cells paint through the table layout's own painters.
+  } else if (DrawTablePart()) {
+    // A table or a cell painted its box.
   } else {
     DrawBodyBox();
     if (Style->Has(TStyle::IsListItem)) {

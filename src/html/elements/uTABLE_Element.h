@@ -41,6 +41,7 @@ class TTABLE_Element : public TElement {
   quint8 FCellPaddingType = 0;
   // Which cell borders are drawn: 1 none, 2 groups, 3 rows, 4 cols, 5 all.
   quint8 FTableRules = 5;
+  quint8 CellBorderRules() const override { return FTableRules; }
 
  protected:
   // Without a table display (display none) the table still gets its grid.

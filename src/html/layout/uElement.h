@@ -29,6 +29,7 @@ class TScrollBarInfo;
 class TSelectedRule;
 class TSelectionInfo;
 class TStackingContextNodeList;
+struct TMinWidthMetrics;
 
 // The score of the declarations of a style attribute: above every selector's.
 constexpr qint32 kStyleAttributeScore = 536870911;
@@ -208,6 +209,109 @@ class TElement : public TNodeExt {
   // The column element that gives grid column aColIndex a width other than auto (a
   // column of auto width inside a group stands for its group); nullptr for none.
   TElement* GetColumnElementWithWidth(qint32 aColIndex) const;
+
+  // Estimated minimum widths (uElementMinWidths.cpp, uTableMinWidths.cpp): the
+  // narrowest width content can take, stored in the coordinate context of every
+  // box that starts one (a table's with its edges and spacing, any other box's
+  // content alone). The widest unbreakable run over the children; the metrics of
+  // an inline element (what came before it may glue its first piece); a box's
+  // minimum with its own edges and margins (0 for an empty box); a table's.
+  float CalculateBlockMinWidth();
+  TMinWidthMetrics GetInlineMinWidth(bool aPrevEndsNBSP, bool aPrevEndsBox);
+  float GetBoxMinWidth();
+  float GetTableEstimatedMinWidth();
+  void SetEstimatedMinWidthsSubtree() override;
+
+  // Table layout passes (uTableEnclosures.cpp, uTableColumnWidths.cpp,
+  // uTableMinWidths.cpp, uTableFixedLayout.cpp); this element is the table unless
+  // the name says otherwise.
+  void CalculateChildrenEncl_Table();
+  void CalculateChildrenEncl_TableSection();
+  void CalculateChildrenEncl_TableRow();
+  void CalculateChildrenEncl_TableCell();
+  void CalculateChildrenEncl_TableCaption();
+  // The boxes of the column elements, each once, against the columns area.
+  void CalculateColumnElementBoxes();
+  // A one-column cell raises its column's minimum, estimate, width and type.
+  void AddCellToColumn(TElement& aCell, const TElement* aColumnElement, bool aPercentage, bool aUseLaidOutWidth);
+  // A spanning cell spreads its width and minimum over its columns.
+  void DistributeSpannedCellWidth(TElement& aCell);
+  void DistributeRowSpannedCellWidths(TElement& aRow);
+  void MeasureTableMinWidths();
+  void MeasureRowMinWidths(TElement& aRow);
+  void MeasureCellMinWidth(TElement& aCell);
+  void MeasureFixedTableMinWidths();
+  // Fixed layout: the column widths a row's cells and the column elements set.
+  void MeasureFixedLayoutRow(TElement& aRow);
+  // The first row directly in the table, or every row of the first row group.
+  void MeasureFixedLayoutRows();
+
+  // The automatic layout's first half and driver (uTableLayout.cpp). A cell's
+  // box against its row and the column element that sets its width (nullptr
+  // when none does); true when the cell's width counts as a percentage.
+  bool PrepareTableCell(TElement& aRow, TElement& aCell, TElement*& aColumnElement);
+  // Every cell into the columns (aWithHeights: the rows' heights too), spanning
+  // cells spread after the one-column ones.
+  void MeasureTableCells(bool aUseLaidOutWidth, bool aWithHeights);
+  void MeasureTableRow(TElement& aRow, bool aUseLaidOutWidth, bool aWithHeights);
+  void DistributeRowSpannedCells(TElement& aRow);
+  void ResolvePercentageColumns();
+  // The table's used width (px), set and answered, with the columns fitted to it;
+  // a floating table may first move below earlier floats.
+  float ResolveTableWidth(float& LeftBottom, float& RightBottom);
+  // Grows or shrinks the columns towards aTarget in bounded rounds.
+  void FitColumnsToWidth(float aTarget);
+  void PlaceTableCellHorizontally(TElement& aCell);
+  void PlaceTableColumns();
+  // The table's box from its rows' bottom: BorderHeight, height and width.
+  void FinishTableBox(float aBottom, bool aStoreOld);
+  void LayoutTableFirstPass(float& LeftBottom, float& RightBottom);
+  // False when the stored column widths give another width.
+  bool RelayoutTableWithStoredWidths();
+  void HandleTableNode(TPrevNodeSet& PrevNodeSet, bool AdjustForFloats, bool OmitFirstPass, float& LeftBottom,
+                       float& RightBottom);
+
+  // The second half (uTableRows.cpp): row heights, rows placed down the table
+  // (header group first, footer group last), the caption, cell contents aligned,
+  // the table aligned in its containing block.
+  void AddRowHeight(TElement& aRow);
+  void AddCellHeightToRow(TElement& aCell);
+  void DistributeSpannedCellHeight(TElement& aCell);
+  void DistributeSectionHeight(TElement& aGroup);
+  void DistributeTableHeight();
+  float RowHeightOf(const TElement& aRow) const;
+  // The first pass's rows and cells down the table; answers the bottom.
+  float PlaceTableRows();
+  void CollectRowHeights(TElement& aRow);
+  void SetTableCellHeight(TElement& aCell);
+  void SetCellHeightsFromRows();
+  float PlaceRowVertically(TElement& aRow, float aY);
+  float PlaceSectionVertically(TElement& aGroup, float& aY);
+  // The columns' and column groups' tops (aTops) or heights.
+  void SetColumnGeometry(float aY0, float aHeight, bool aTops);
+  float PlaceTableRowsVertically();
+  void AlignTableCellContents();
+  void AlignCellContent(TElement& aCell, quint8 aAlign);
+  static void ShiftNodeTree(TNodeExt& aFirst, float aOffset);
+  void AlignTableHorizontally();
+  void LayoutTableRows();
+
+  // The width-only, fixed and measuring passes (uTableWidthPasses.cpp); the
+  // width ones answer the table's width with its margins.
+  void PlaceTableCellsHorizontally();
+  float FinishWidthPass();
+  float CalculateTableWidth();
+  void DistributeFixedLayoutWidth();
+  float CalculateFixedTableWidth(float AvlblWidth, float AvlblHeight);
+  void LayoutTableForMeasuring();
+
+  // The flow's side (uTableFlow.cpp, uElementFlow.cpp, uElementBox.cpp): the
+  // table path of the origin, float and inline-block steps; a cell's or caption's
+  // size from its content; table parts met in the flow; their boxes.
+  void LayoutTablePath(float& LeftBottom, float& RightBottom);
+  void SetSize_FromBlockMetrics();
+  void HandleTablePartNode(TPrevNodeSet& PrevNodeSet);
+  void CalculateNodeBox_TableElement(bool Recalc);
 
   // Margin collapsing (uElementMargins.cpp), read from the used margins and the
   // marks of the preparation and of the layout so far; nothing is cached. The
@@ -482,6 +586,21 @@ class TElement : public TNodeExt {
   // Saves aImage in the downloads folder, or in the folder the user picks when the
   // settings ask for that; false when nothing was saved.
   bool SaveImageResource(TImageResourceElement* aImage);
+  // Table painting (uTablePainting.cpp). The table's box lies between its top
+  // caption and the bottom of its rows; a cell paints its box and the sides its
+  // table's rules allow (DrawTableCellBorders, given the cell's rectangle).
+  // A table's or a cell's box (not a cell whose empty content hides it); false
+  // for any other element.
+  bool DrawTablePart();
+  void DrawTableBox();
+  void DrawTableCellBox();
+  void DrawTableCellBorders(const TRect& aRect);
+  // Where this cell stands among aTable's column groups: 0 at a group's first
+  // column, 1 at its last, 2 in a one-column group, 3 elsewhere.
+  qint32 IsColumnGroupLimit(const TElement& aTable) const;
+  // Which cell sides a table rules, as its cells read it: 1 none, 2 groups, 3
+  // rows, 4 cols, 5 all (any table box but a TABLE element's).
+  virtual quint8 CellBorderRules() const { return 5; }
 
   std::unique_ptr<TScrollBarInfo> FScrollBarInfo;
   float SubSupBaseLineOffset = 0.0f;
@@ -524,6 +643,9 @@ class TElement : public TNodeExt {
   void SetDefaultValues2ndPassSubtree(bool ResetValues) override;
   void SetDefaultValuesFormResizeSubtree(bool ResetValues) override;
   void ResetConfig_EstimatedMinWidthReRunSubtree() override;
+  // A cell of a table whose columns kept their width keeps its layout and its
+  // height (which it takes back here); false otherwise.
+  bool KeepsCellLayout(const class TTableCellInfo& aCell);
   // The pass and the box of the element, then its children unless it is an origin
   // that lays them out itself.
   void CalculateNodeBoxSubtree(bool Recalc) override;
@@ -568,6 +690,9 @@ class TElement : public TNodeExt {
   void LayOutBlockChildren(TPrevNodeSet& PrevNodeSet);
   void EndBlockLine(TPrevNodeSet& PrevNodeSet);
   void PlaceFloat(TPrevNodeSet& PrevNodeSet, float& LeftBottom, float& RightBottom, bool aRecalc);
+  // A table's or a cell's box: clip test, outline, background, then its borders
+  // (a cell's by its table's rules).
+  void PaintTablePartBox(const TRect& aRect, bool aTableCell);
 
   TAttr* FCSS_ID = nullptr;
   // The floats beside the line an atomic inline box was last tried on.

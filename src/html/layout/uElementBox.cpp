@@ -7,6 +7,7 @@
 #include "html/css/uLayoutNumbers.h"
 #include "html/layout/uBlockMetrics.h"
 #include "html/layout/uBoxEdges.h"
+#include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
 
 namespace {
@@ -75,7 +76,7 @@ void TElement::CalculateNodeBoxSubtree(bool Recalc) {
   } else if (style.FCo_IsInLineModifier) {
     CalculateNodeBox_InLineModifier(recalc);
   } else if (tablePart) {
-    // Table parts size themselves with their table.
+    CalculateNodeBox_TableElement(recalc);
   } else if (style.FCo_IsBlockNode) {
     CalculateNodeBox_BlockNode(recalc);
   } else {
@@ -151,12 +152,37 @@ void CalculateNodeBoxBlockLike(TElement& aElement, bool Recalc, bool aSizeAlways
     if (aSizeAlways || !aElement.HandledChildren()) SizeFromUsedValues(aElement);
   }
   aElement.Enclosure = parent;
-  // A table of open width measures its columns first; that comes with the tables.
-  if (!style.FCo_IsTable || aElement.HasStatus(TNodeExt::DOUBLEPASS) || aElement.HasStatus(TNodeExt::PROCESSED))
+  // A table laid out once measures its columns here, which gives its width.
+  if (!style.FCo_IsTable || aElement.HasStatus(TNodeExt::DOUBLEPASS) || aElement.HasStatus(TNodeExt::PROCESSED)) {
     aElement.CalculateChildrenEncl();
+  } else if (style.Has(TStyle::IsTableFixedLayout)) {
+    (void)aElement.CalculateFixedTableWidth(parent.width, parent.height);
+  } else {
+    (void)aElement.CalculateTableWidth();
+  }
 }
 
 }  // namespace
+
+void TElement::CalculateNodeBox_TableElement(bool Recalc) {
+  ResolveOwnTextIndent(*this);
+  auto* const table = dynamic_cast<TElement*>(ParentTableNode());
+  if (Recalc && Style->Has(TStyle::IsTableCaption) && table != nullptr) {
+    const TBoxEdges frame = BorderPaddingEdges(*table->Style);
+    Enclosure = table->ChildrenEncl;
+    Enclosure.left -= frame.Left;
+    Enclosure.width += frame.Horizontal();
+    CalculateBox(Enclosure.width, table->ChildrenEncl.height);
+    const TUsedStyleRecord& u = Style->Used;
+    width = IsAutoOrShrinkWidth(*Style) ? Enclosure.width : u.width.Value;
+    const float estimate = CoordOrigInfo ? CoordOrigInfo->EstimatedMinWidth : kUnsetLength;
+    if (!IsUnsetLength(estimate) && LayoutExceeds(estimate, width)) width = estimate;
+    width = ClampToLimits(width, u.max_width, u.min_width);
+  } else {
+    Enclosure = ParentBlockEncl();
+  }
+  CalculateChildrenEncl();
+}
 
 void TElement::CalculateNodeBox_InLineBlock(bool Recalc) { CalculateNodeBoxBlockLike(*this, Recalc, true); }
 

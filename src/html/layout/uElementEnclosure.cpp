@@ -61,12 +61,17 @@ float ChildrenHeight(const TElement& aElement) {
 
 void TElement::CalculateChildrenEncl() {
   const TStyle& style = *Style;
-  // Tables and their parts lay their children out by the columns; that comes with
-  // the tables.
-  if (style.FCo_IsTable || style.Has(TStyle::IsTableSection) || style.Has(TStyle::IsTableRow) ||
-      style.FCo_IsTableCell || style.Has(TStyle::IsTableCaption))
-    return;
-  if (style.FCo_IsInLineBlock || IsFloating(style) || IsAbsolutelyPositioned(style)) {
+  if (style.FCo_IsTable) {
+    CalculateChildrenEncl_Table();
+  } else if (style.Has(TStyle::IsTableSection)) {
+    CalculateChildrenEncl_TableSection();
+  } else if (style.Has(TStyle::IsTableRow)) {
+    CalculateChildrenEncl_TableRow();
+  } else if (style.FCo_IsTableCell) {
+    CalculateChildrenEncl_TableCell();
+  } else if (style.Has(TStyle::IsTableCaption)) {
+    CalculateChildrenEncl_TableCaption();
+  } else if (style.FCo_IsInLineBlock || IsFloating(style) || IsAbsolutelyPositioned(style)) {
     CalculateChildrenEncl_InlineBlock(false);
   } else if (style.Has(TStyle::IsClippingNode)) {
     CalculateChildrenEncl_InlineBlock(true);

@@ -246,9 +246,11 @@ void TElement::HandleFloatingNode(TPrevNodeSet& PrevNodeSet) {
   } else {
     SetFloatPosition_NoRecalc(PrevNodeSet, leftBottom, rightBottom);
   }
-  // 4. The content in the float's own coordinate system, then its size. Tables come
-  // with the table layout.
-  if (!Style->FCo_IsTable) {
+  // 4. The content in the float's own coordinate system, then its size; a table
+  // lays itself out.
+  if (Style->FCo_IsTable) {
+    LayoutTablePath(leftBottom, rightBottom);
+  } else {
     if (recalc && firstChild() != nullptr && HandledChildren() && !HasStatus(PROCESSED) &&
         (!doublePass || !ParentIsSecondPass())) {
       CalculateChildrenEncl();

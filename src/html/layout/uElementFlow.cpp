@@ -6,6 +6,7 @@
 #include "html/layout/uBoxEdges.h"
 #include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uElement.h"
+#include "html/layout/uTableInfo.h"
 
 namespace {
 
@@ -136,8 +137,11 @@ void TElement::HandleNodeStep(TPrevNodeSet& PrevNodeSet) {
     HandleInlineModifierNode(PrevNodeSet);
     return;
   }
-  // Table parts are placed by the table layout.
-  if (style.Has(TStyle::IsTableElement) || !style.FCo_IsBlockNode) return;
+  if (style.Has(TStyle::IsTableElement)) {
+    HandleTablePartNode(PrevNodeSet);
+    return;
+  }
+  if (!style.FCo_IsBlockNode) return;
   if (IsFloating(style)) {
     HandleFloatingNode(PrevNodeSet);
     return;
@@ -151,6 +155,35 @@ void TElement::HandleNodeStep(TPrevNodeSet& PrevNodeSet) {
   } else {
     HandleBlockNode(PrevNodeSet);
   }
+}
+
+void TElement::HandleTablePartNode(TPrevNodeSet& PrevNodeSet) {
+  Prologue(*this, PrevNodeSet);
+  const float pen = PrevNodeSet.x;
+  StartBlockLine(PrevNodeSet);
+  const TStyle& style = *Style;
+  const auto* const cell = style.FCo_IsTableCell ? dynamic_cast<const TTableCellInfo*>(NodeInfo.get()) : nullptr;
+  const bool keepsLayout = cell != nullptr && cell->SameWidth;
+  const bool caption = style.Has(TStyle::IsTableCaption);
+  if (IsAbsolutelyPositioned(style)) {
+    PrevNodeSet.x = pen;
+  } else if (LaysOutChildren(*this)) {
+    if (!style.FCo_IsCoordSystemOrigin) {
+      LayOutBlockChildren(PrevNodeSet);
+    } else if (!keepsLayout) {
+      CalculateChildrenEncl();
+      TPrevNodeSet cursor;
+      if (TNodeExt* const child = FirstLayoutChild(*this)) child->HandleNode(cursor);
+    }
+  }
+  if ((style.FCo_IsTableCell && !keepsLayout) || caption) SetSize_FromBlockMetrics();
+  AddBaseLineNode(*this);
+  if ((style.FCo_IsTableCell || caption) && !IsAbsolutelyPositioned(style) && !IsFloating(style)) {
+    Enclosure = ParentBlockEncl();
+    NewLineAt(*this, PrevNodeSet, ChildrenEncl.left);
+    AfterBlock(PrevNodeSet, this);
+  }
+  if (style.FCo_IsCoordSystemOrigin && !ParentIsFirstPass()) DropOwnLists(*this);
 }
 
 void TElement::StartBlockLine(TPrevNodeSet& PrevNodeSet) {
@@ -251,8 +284,9 @@ void TElement::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
     SetBlockPosition_NoRecalc(PrevNodeSet, leftBottom, rightBottom);
   }
   MarkFirstBlock(first);
-  // Tables lay out their cells by the columns; that comes with the tables.
-  if (!Style->FCo_IsTable) {
+  if (Style->FCo_IsTable) {
+    LayoutTablePath(leftBottom, rightBottom);
+  } else {
     if (recalc && LaysOutChildren(*this) && !HasStatus(PROCESSED) && (!doublePass || !ParentIsSecondPass())) {
       CalculateChildrenEncl();
       firstChild()->CalculateNodeBox(true);

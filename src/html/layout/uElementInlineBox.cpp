@@ -308,7 +308,11 @@ void TElement::HandleInlineBlockNode(TPrevNodeSet& PrevNodeSet) {
   TCoordOrigInfo* const context = RootContext(*this);
   if (context != nullptr) context->AddLineIDNode(this);
   const qint32 startLine = lineID;
-  if (!positioned && !Style->FCo_IsTable) {
+  if (!positioned && Style->FCo_IsTable) {
+    float leftBottom = kUnsetLength;
+    float rightBottom = kUnsetLength;
+    LayoutTablePath(leftBottom, rightBottom);
+  } else if (!positioned) {
     // The content in the box's own coordinate system, with a cursor of its own.
     if (recalc && firstChild() != nullptr && HandledChildren() && !HasStatus(PROCESSED) &&
         (!doublePass || !ParentIsSecondPass())) {

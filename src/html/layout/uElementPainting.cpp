@@ -121,8 +121,8 @@ void TElement::Draw() {
   if (OutsideViewPort(GetFinalBorderRect(), *document)) return;
   if (Style->FCo_IsInLineModifier) {
     DrawInlineBox();
-  } else if (Style->FCo_IsTableCell || Style->FCo_IsTable || Style->Has(TStyle::IsInLineTable)) {
-    // Tables and cells paint through the table layout's own painters.
+  } else if (DrawTablePart()) {
+    // A table or a cell painted its box.
   } else if (Style->Has(TStyle::IsListItem)) {
     DrawBorderBox();
     auto* const list = dynamic_cast<TListInfo*>(NodeInfo.get());

@@ -1,4 +1,6 @@
 // The element's side of the preparation and resets of each layout pass.
+#include <cmath>
+
 #include "html/css/uCSSValueTypes.h"
 #include "html/document/uDocument.h"
 #include "html/layout/uCoordOrigInfo.h"
@@ -229,8 +231,16 @@ void TElement::SetDefaultValuesFormResizeSubtree(bool ResetValues) {
     SetStatus(PROCESSED, false);
   }
   if (Style->FCo_IsTable) descend = false;
-  if (TTableCellInfo* const cell = CellInfoOf(*this)) cell->SameWidth = false;
+  if (TTableCellInfo* const cell = CellInfoOf(*this)) {
+    cell->SameWidth = KeepsCellLayout(*cell);
+    if (cell->SameWidth) reset = descend = false;
+  }
   if (reset) {
+    if (Style->FCo_IsTable || Style->FCo_IsTableCell) {
+      Enclosure = ParentBlockEncl();
+      CalculateChildrenEncl();
+      CalculateBox(ParentBlockEncl().width, ParentBlockEncl().height);
+    }
     InitializeFormResize();
     if (absolute && !descend) {
       width = oldWidth;
@@ -241,6 +251,31 @@ void TElement::SetDefaultValuesFormResizeSubtree(bool ResetValues) {
     if (Style->FCo_IsCoordSystemOrigin) FreeContextLists(CoordOrigInfo.get());
   }
   if (descend && !absolute && firstChild() != nullptr) firstChild()->SetDefaultValuesFormResize(true);
+}
+
+bool TElement::KeepsCellLayout(const TTableCellInfo& aCell) {
+  const auto* const table = dynamic_cast<const TElement*>(FRootNode);
+  const TTableInfo* const grid = table != nullptr ? dynamic_cast<const TTableInfo*>(table->NodeInfo.get()) : nullptr;
+  if (grid == nullptr || !table->Style->FCo_IsTable || !CoordOrigInfo ||
+      !(table->HasStatus(DOUBLEPASS) || table->HasStatus(RECALCULATE)) || aCell.colspan < 1 || aCell.ColIndex < 0)
+    return false;
+  float sum = 0.0f;
+  for (qint32 k = aCell.ColIndex; k < aCell.ColIndex + aCell.colspan; ++k) {
+    if (k >= grid->ColCount || k >= grid->ColSameWidthLst.size() || !grid->ColSameWidthLst[k]) return false;
+    sum += grid->ColWidthLst[k];
+  }
+  if (!(std::fabs(sum - CoordOrigInfo->OldUsedWidth) < kLayoutEpsilon)) return false;
+  // The columns kept their width: so does the cell, with its height.
+  height = CoordOrigInfo->OldUsedHeight;
+  const TDocument* const document = OwnerDoc();
+  const bool loose = document != nullptr && document->IsDocModeLoose();
+  const TUsedStyleRecord& u = Style->Used;
+  const TComputedStyleRecord& c = Style->Computed;
+  float edges = u.margin_top.Value + u.margin_bottom.Value;
+  if (!loose)
+    edges += u.padding_top.Value + u.padding_bottom.Value + c.border_top_width.Value + c.border_bottom_width.Value;
+  Style->Used.height = {height - edges, kValueTypePx};
+  return true;
 }
 
 void TElement::ResetConfig_EstimatedMinWidthReRunSubtree() {

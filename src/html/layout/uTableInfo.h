@@ -48,6 +48,9 @@ class TTableInfo : public TTableArray {
   float BorderHeight = 0.0f;
   bool HasPercWidths = false;
   bool OmitFirstPass = false;
+  // The most rounds one fitting loop of the table has run, for the tests that
+  // check they stay bounded.
+  qint32 FitRounds = 0;
 };
 
 class TTableRowInfo : public TNodeInfo {

@@ -79,6 +79,8 @@ void TTextNode::GetMinWidth(float& FirstWidth, float& MaxWidth, float& LastWidth
   if (data.isEmpty() || TextInfo == nullptr) return;
   const quint8 mode = Style->Computed.white_space;
   if (mode == kWhiteSpaceNowrap) {
+    // The estimate may come before the line layout measured the text.
+    if (!FWidthsMeasured) SetPreCalcWidth();
     const bool blank = IsSpace();
     MaxWidth = blank ? TextInfo->SpaceWidth : FPreCalcTotalWidth;
     if (!blank && IsSpaceChar(data.front())) MaxWidth += TextInfo->SpaceWidth;
