@@ -2,8 +2,8 @@
 // against inn2 on loopback: Go lists the server's groups with their article
 // counts, the check box subscribes a group (kept in newsgroups.db) and loads its
 // headers, and an article opens in the viewer with its header rows, the header
-// marked read, without an error box. The picture of the tab goes to docs/. Run
-// under xvfb-run; exit code 0 when all held.
+// marked read, without an error box. With QUILL_WRITE_PICTURES set, the picture
+// of the tab goes to docs/. Run under xvfb-run; exit code 0 when all held.
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -171,7 +171,9 @@ int main(int argc, char** argv) {
     else if ((Panel->Model().GetHeaderFlags(0) & 0x20) == 0) Fail("the header is not marked read");
   }
   if (Result == 0 && !Service->Boxes.isEmpty()) Fail("a box was shown");
-  if (Result == 0) {
+  // The documentation's picture only when asked for: every run differs in port
+  // and time.
+  if (Result == 0 && qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
     XvfbPump(500);
     QScreen* Screen = QGuiApplication::primaryScreen();
     const QPixmap Shot = Screen != nullptr ? Screen->grabWindow(Window->Widget()->winId()) : QPixmap();
