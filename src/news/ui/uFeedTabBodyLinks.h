@@ -1,7 +1,7 @@
 #pragma once
-// What a change made in one feed tab asks of the other tabs of the same window:
-// the feed tabs reload their folder trees, the news and feed tabs their label
-// rules. The walk goes over the pages of the tab body that holds the asking
+// What a change made in one reader tab asks of the other tabs of the same
+// window: the feed tabs reload their folder trees, the news and feed tabs their
+// label rules (stored from either kind of tab). The walk goes over the pages of the tab body that holds the asking
 // panel, the asking one included.
 class TTabBody;
 class TTabContentsPanel;

@@ -20,6 +20,7 @@
 #include "app/uTabContentsPanel.h"
 #include "foundation/uNewsgroupList.h"
 #include "news/uNNTPPanelLink.h"
+#include "news/ui/uFeedTabBodyLinks.h"
 #include "news/ui/uNNTPPanelModel.h"
 
 class TCategoryPanelGroupEx;
@@ -68,7 +69,10 @@ enum : int {
   NNTP_IMAGE_LOCAL_FOLDERS_ROOT = 9,
 };
 
-class TNNTPPanel final : public TTabContentsPanel, public INNTPThreadPanel, private INNTPPanelViews {
+class TNNTPPanel final : public TTabContentsPanel,
+                         public INNTPThreadPanel,
+                         public IArtFlagsPanel,
+                         private INNTPPanelViews {
  public:
   explicit TNNTPPanel(TComponent* AOwner);
   ~TNNTPPanel() override;
@@ -88,7 +92,9 @@ class TNNTPPanel final : public TTabContentsPanel, public INNTPThreadPanel, priv
   void UpdateCfg() override;
   void SetNextCompFocused() override;
   void UpdateSignatures();
-  void UpdateArtFlags();
+  // Also how the other news and feed tabs of the window reach this one once
+  // label rules were stored.
+  void UpdateArtFlags() override;
   void RefreshNNTPServers();
   // The service object found aNewItems new articles in the newsgroup aJobID.
   void UpdatePanelNNTP(quint32 aJobID, quint32 aNewItems);

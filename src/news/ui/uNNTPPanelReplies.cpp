@@ -3,6 +3,7 @@
 // messages the tab posts to itself to walk a pending news address.
 #include <exception>
 
+#include "app/uBrowserTabBody.h"
 #include "foundation/uDisplayMetrics.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
@@ -12,6 +13,7 @@
 #include "news/uNewsMessageID.h"
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
+#include "news/ui/uFeedTabBodyLinks.h"
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/win/Messages.h"
@@ -247,9 +249,12 @@ void TNNTPPanel::WndProc(TMessage& aMessage) {
       case NNTP_ARTICLE_DONE_MSG: HandleArticleDone(L()); return;
       case NNTP_SUBSCRIPTIONS_LOADED_MSG: HandleSubscriptionsLoaded(W() == 1, L() == 1); return;
       case NNTP_ARTFLAGS_SAVED_MSG:
+        ClearTask(NNTP_TASK_SAVE_ARTFLAGS);
+        RequestUpdatePanelArtFlags(EnclosingBody(), *this);
+        return;
       case SIGNATURES_SAVED_MSG:
-        // Every news tab of the window reloads them through the tab body's
-        // request, which comes with the label rules' and signatures' part.
+        // Every news and e-mail tab of the window reloads them through the tab
+        // body's request, which comes with the signatures' part.
       case NNTP_LOCAL_FOLDERS_LOADED_MSG:
       case NNTP_ARTFLAGS_LOADED_MSG:
       case SIGNATURES_LOADED_MSG:

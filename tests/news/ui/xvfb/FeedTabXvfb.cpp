@@ -38,53 +38,13 @@
 #include "ui/dialogs/uDoubleInputBox.h"
 #include "ui/tabs/uTabBody.h"
 #include "../../../app/xvfb/XvfbProgram.h"
+#include "XvfbScriptedDialogs.h"
 
 namespace {
 
 constexpr const char* kName = "feed-tab-xvfb";
 constexpr int kPatienceMs = 60000;
 const char* const kFolders[] = {"Science", "Arts", "Sport"};
-
-// The program's own dialogs, except that the file dialogs answer with the file the
-// script chose and boxes are printed rather than waited on.
-class TScriptedFileService final : public IDialogService {
- public:
-  explicit TScriptedFileService(std::shared_ptr<IDialogService> aInner) : FInner(std::move(aInner)) {}
-  QString FileAnswer;
-  TMessageBoxResult MessageBox(win::HWND, const QString& aTitle, const QString& aText, TMessageBoxIcon,
-                               TMessageBoxButtons) override {
-    std::fprintf(stderr, "%s: box \"%s\": %s\n", kName, qPrintable(aTitle), qPrintable(aText));
-    return TMessageBoxResult::Ok;
-  }
-  int ScreenPixelsPerInch() override { return FInner->ScreenPixelsPerInch(); }
-  bool EnumerateFontFaces(QStringList& aFaces) override { return FInner->EnumerateFontFaces(aFaces); }
-  bool CursorPos(TPoint& aPos) override { return FInner->CursorPos(aPos); }
-  int SystemMetric(int aIndex) override { return FInner->SystemMetric(aIndex); }
-  bool StylesEnabled() override { return FInner->StylesEnabled(); }
-  QString ActiveStyleName() override { return FInner->ActiveStyleName(); }
-  bool StyleNames(QStringList& aNames) override { return FInner->StyleNames(aNames); }
-  bool ThemedElementSize(TThemedElement aElement, TSize& aSize) override {
-    return FInner->ThemedElementSize(aElement, aSize);
-  }
-  int ThemedSystemSize(int aIndex) override { return FInner->ThemedSystemSize(aIndex); }
-  bool ThemedPartSize(int aPart, TSize& aSize) override { return FInner->ThemedPartSize(aPart, aSize); }
-  void FlashWindow(win::HWND aWindow, int aCount, int aIntervalMs) override {
-    FInner->FlashWindow(aWindow, aCount, aIntervalMs);
-  }
-  bool ExecuteFileDialog(win::HWND, TFileDialogKind, const TFileDialogOptions&, QString& aFileName) override {
-    aFileName = FileAnswer;
-    return !aFileName.isEmpty();
-  }
-  bool SetWindowCornerPreference(win::HWND aWindow, int aPreference) override {
-    return FInner->SetWindowCornerPreference(aWindow, aPreference);
-  }
-  bool GetWindowCornerPreference(win::HWND aWindow, int& aPreference) override {
-    return FInner->GetWindowCornerPreference(aWindow, aPreference);
-  }
-
- private:
-  std::shared_ptr<IDialogService> FInner;
-};
 
 bool WaitFor(const std::function<bool()>& aDone, int aTimeoutMs = kPatienceMs) {
   QElapsedTimer Waited;
@@ -199,7 +159,7 @@ int main(int argc, char** argv) {
   Config.AutoDelete = 0;
   Manager->SetFeedConfig(Config);
 
-  const auto Service = std::make_shared<TScriptedFileService>(DialogService());
+  const auto Service = std::make_shared<TScriptedDialogService>(kName, DialogService());
   SetDialogService(Service);
   int Result = 0;
   const auto Fail = [&](const char* aWhy) {
