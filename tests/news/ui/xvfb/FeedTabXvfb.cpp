@@ -272,7 +272,8 @@ int main(int argc, char** argv) {
     if (Result == 0 && !WaitFor([&] { return Unread(*Panel, QStringLiteral("Late")) >= 3; }))
       Fail("the filed feed's first update did not show");
   }
-  if (Result == 0) {
+  // The picture of the tab under docs/ is made again only when asked for.
+  if (Result == 0 && qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
     Window->TabBody()->TabHeader()->ShowPageID(Panel->PageID());
     Panel->SelectorTree()->SetSelected(Node(*Panel, QStringLiteral("Feed 4")));
     Panel->SelectorTVClick();
