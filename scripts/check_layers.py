@@ -75,7 +75,8 @@ LIBRARIES = (
     # The message list that the mail, news and feed tabs share, the label editor, and
     # the message viewer with its attachment viewers, which are tab pages' panels; the
     # e-mail dialogs.
-    Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail"), "Widgets", central=True),
+    Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail", "contacts_ui"), "Widgets",
+            central=True),
     # The news tab on the shared message list and viewer, over the news engine.
     Library("news_ui", ("news/ui",), ("mail_ui", "app", "news"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
