@@ -87,6 +87,10 @@ LIBRARIES = (
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.
     Library("ftp_ui", ("ftp/ui",), ("app", "ui_dialogs", "ftp", "bookmarks_ui"), "Widgets", central=True),
+    # The composer tabs over the message model and the send task, with the body editor
+    # (HTML in through the engine's RTF), the contacts windows and the tab pages' panel base.
+    Library("editors_composers", ("editors/composers",),
+            ("app", "mail", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets", central=True),
     # The chat tab and its sub-tabs over the IRC engine, on the tab pages' panel base.
     Library("irc_ui", ("irc/ui",), ("app", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets", central=True),
 )

@@ -111,12 +111,24 @@ class TNNTPMsgEditorTabPage final : public TComposerTabPage {
   // nothing for an id of 0 or less.
   void UpdateArticleTabs(int aMessageID);
 };
-class TEmailMsgEditorTabPage final : public TComposerTabPage {
+// The tab strip opens a composer through the page; the page hands each call to
+// its panel, and does nothing without one.
+class TEmailMsgEditorTabPage final : public TComposerTabPage, public IEmailComposerPage {
  public:
   explicit TEmailMsgEditorTabPage(TComponent* AOwner) : TComposerTabPage(AOwner, 10) {}
   // Asks the tab body to update the e-mail tabs for a stored message; nothing
   // for an id of 0 or less.
   void UpdateMessageTabs(int aMessageID);
+
+  // IEmailComposerPage
+  void SetMailToURI(const QString& aURI) override;
+  void SetMessageConfig(int aConfigID) override;
+  bool CopyFromMessage(const TArticle* aMessage, int aMessageID, int aVCardID, int aEditorAction,
+                       const QString& aAddress) override;
+  void SetTextFromArticleInfo(int aSignatureID) override;
+  void SetReplyText(const QStringList& aStrings, const QString& aAddress, int aSignatureID) override;
+  void SetForwardInfo(const QStringList& aStrings, const QString& aAddress, int aSignatureID) override;
+  void GetEmailConfig() override;
 };
 class TMessageViewerTabPage final : public TBrowserTabPage {
  public:

@@ -93,3 +93,38 @@ void TEmailMsgEditorTabPage::UpdateMessageTabs(int aMessageID) {
   if (aMessageID <= 0) return;
   if (TBrowserTabBody* Owner = Body()) Owner->UpdateMessageTabs(aMessageID);
 }
+
+namespace {
+IEmailComposerPage* ComposerOf(const TBrowserTabPage& aPage) { return PanelAs<IEmailComposerPage>(aPage); }
+}  // namespace
+
+void TEmailMsgEditorTabPage::SetMailToURI(const QString& aURI) {
+  if (auto* Composer = ComposerOf(*this)) Composer->SetMailToURI(aURI);
+}
+
+void TEmailMsgEditorTabPage::SetMessageConfig(int aConfigID) {
+  if (auto* Composer = ComposerOf(*this)) Composer->SetMessageConfig(aConfigID);
+}
+
+bool TEmailMsgEditorTabPage::CopyFromMessage(const TArticle* aMessage, int aMessageID, int aVCardID,
+                                             int aEditorAction, const QString& aAddress) {
+  auto* Composer = ComposerOf(*this);
+  return Composer != nullptr && Composer->CopyFromMessage(aMessage, aMessageID, aVCardID, aEditorAction, aAddress);
+}
+
+void TEmailMsgEditorTabPage::SetTextFromArticleInfo(int aSignatureID) {
+  if (auto* Composer = ComposerOf(*this)) Composer->SetTextFromArticleInfo(aSignatureID);
+}
+
+void TEmailMsgEditorTabPage::SetReplyText(const QStringList& aStrings, const QString& aAddress, int aSignatureID) {
+  if (auto* Composer = ComposerOf(*this)) Composer->SetReplyText(aStrings, aAddress, aSignatureID);
+}
+
+void TEmailMsgEditorTabPage::SetForwardInfo(const QStringList& aStrings, const QString& aAddress,
+                                            int aSignatureID) {
+  if (auto* Composer = ComposerOf(*this)) Composer->SetForwardInfo(aStrings, aAddress, aSignatureID);
+}
+
+void TEmailMsgEditorTabPage::GetEmailConfig() {
+  if (auto* Composer = ComposerOf(*this)) Composer->GetEmailConfig();
+}

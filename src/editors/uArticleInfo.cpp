@@ -184,6 +184,7 @@ bool TArticleInfo::CopyToArticleInfo(TArticleInfo& aDstInfo) const {
       TRecipientItem* const Copy = AppendNew(*aDstInfo.FRecipients);
       Copy->SetName(Src->Name());
       Copy->SetAddress(Src->Address());
+      Copy->SetKind(Src->Kind());
     }
   }
   return true;

@@ -26,17 +26,25 @@ enum : qint32 {
   kEditorActionForward = 4,
 };
 
-// One recipient; there is one recipient list for the whole message, without kinds.
+// Which header a recipient belongs to. Cc addresses go into the header, Bcc
+// addresses only into the envelope and the stored copy, so that neither is lost
+// between the composer and the message.
+enum class TRecipientKind : char { rkTo = 1, rkCC = 2, rkBCC = 3 };
+
+// One recipient of the message's one recipient list.
 class TRecipientItem {
  public:
   const QString& Name() const { return FName; }
   void SetName(const QString& aValue) { FName = aValue; }
   const QString& Address() const { return FAddress; }
   void SetAddress(const QString& aValue) { FAddress = aValue; }
+  TRecipientKind Kind() const { return FKind; }
+  void SetKind(TRecipientKind aValue) { FKind = aValue; }
 
  private:
   QString FName;
   QString FAddress;
+  TRecipientKind FKind = TRecipientKind::rkTo;
 };
 
 // One attachment with its bytes in memory.

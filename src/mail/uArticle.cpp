@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cmath>
+#include <utility>
 
 #include "editors/uArticleInfo.h"
 #include "foundation/uCompression.h"
@@ -175,7 +176,13 @@ bool TArticle::CopyFromInfo(const TArticleInfo& aArticleInfo, bool aAddNewsreade
   } else if (const TRecipientList* Recipients = aArticleInfo.Recipients()) {
     for (int I = 0; I < Recipients->Count(); ++I) {
       const TRecipientItem* Item = (*Recipients)[I];
-      if (Item != nullptr && !Item->Address().isEmpty()) FMessage.To.append({Item->Name(), Item->Address()});
+      if (Item == nullptr || Item->Address().isEmpty()) continue;
+      const mime::TMimeAddress Address{Item->Name(), Item->Address()};
+      switch (Item->Kind()) {
+        case TRecipientKind::rkTo: FMessage.To.append(Address); break;
+        case TRecipientKind::rkCC: FMessage.Cc.append(Address); break;
+        case TRecipientKind::rkBCC: FMessage.Bcc.append(Address); break;
+      }
     }
   }
 
@@ -237,12 +244,18 @@ bool TArticle::CopyToInfo(TArticleInfo& aArticleInfo, bool aCopyAttachments) con
   aArticleInfo.Newsgroups = FMessage.NewsGroups.join(QLatin1Char(',')).trimmed();
 
   aArticleInfo.CreateRecipients();
-  for (const mime::TMimeAddress& Recipient : FMessage.To) {
-    if (Recipient.Address.isEmpty()) continue;
-    auto Item = std::make_unique<TRecipientItem>();
-    Item->SetName(Recipient.Name);
-    Item->SetAddress(Recipient.Address);
-    aArticleInfo.Recipients()->Add(Item.release());
+  // A stored draft keeps its Cc and Bcc recipients, each under its own kind.
+  const std::pair<const QList<mime::TMimeAddress>*, TRecipientKind> Lists[] = {
+      {&FMessage.To, TRecipientKind::rkTo}, {&FMessage.Cc, TRecipientKind::rkCC}, {&FMessage.Bcc, TRecipientKind::rkBCC}};
+  for (const auto& [List, Kind] : Lists) {
+    for (const mime::TMimeAddress& Recipient : *List) {
+      if (Recipient.Address.isEmpty()) continue;
+      auto Item = std::make_unique<TRecipientItem>();
+      Item->SetName(Recipient.Name);
+      Item->SetAddress(Recipient.Address);
+      Item->SetKind(Kind);
+      aArticleInfo.Recipients()->Add(Item.release());
+    }
   }
 
   if (aCopyAttachments) {

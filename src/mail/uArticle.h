@@ -45,10 +45,11 @@ class TArticle : public IArticleInfo {
 
   // Builds headers and parts from the record; the article is expected to be empty.
   // News (aAddNewsreaderHeader) takes Newsgroups, References of a reply and the
-  // X-Newsreader header; mail takes the recipients.
+  // X-Newsreader header; mail takes the recipients, each into the header of its kind.
   [[nodiscard]] bool CopyFromInfo(const TArticleInfo& aArticleInfo, bool aAddNewsreaderHeader);
-  // Fills the record from the message: header values, texts, the To recipients and,
-  // when asked, the attachments (parts with a Content-ID go to the related parts).
+  // Fills the record from the message: header values, texts, the To, Cc and Bcc
+  // recipients (each with its kind) and, when asked, the attachments (parts with a
+  // Content-ID go to the related parts).
   [[nodiscard]] bool CopyToInfo(TArticleInfo& aArticleInfo, bool aCopyAttachments) const;
   // This article becomes a re-read copy of the other's text, with its two fields.
   [[nodiscard]] bool CopyFromArticle(const TArticle* aArticle);

@@ -3,18 +3,12 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
+#include "html/document/uDocumentRTF.h"
+
 QString WrapRTFDocument(const TRTFConversionInfo& aInfo) {
-  QString result = QStringLiteral("{\\rtf1\\ansi{\\fonttbl");
   const QStringList fonts = aInfo.FontNames != nullptr ? *aInfo.FontNames : QStringList();
-  for (qsizetype i = 0; i < fonts.size(); ++i) result += QStringLiteral("{\\f%1 %2;}").arg(i).arg(fonts[i]);
-  result += QStringLiteral("}{\\colortbl");
   const QStringList colors = aInfo.ColorList != nullptr ? *aInfo.ColorList : QStringList();
-  for (const QString& color : colors) {
-    // Blue, green, red from the high byte down.
-    const quint32 value = color.toUInt(nullptr, 16);
-    result += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(value & 0xFF).arg((value >> 8) & 0xFF).arg((value >> 16) & 0xFF);
-  }
-  return result + QStringLiteral("}\\pard ") + aInfo.Text + u'}';
+  return RTFDocumentHeader(fonts, colors) + RTFBodyStart() + aInfo.Text + u'}';
 }
 
 QString UnrtfText(const QString& aRTF) {

@@ -153,8 +153,12 @@ TEST(Article, MailRecordRoundTrip) {
   EXPECT_EQ(Back.Subject, Info.Subject);
   EXPECT_EQ(Back.ReplyTo, QStringLiteral("Desk <desk@example.org>, other@example.org"));
   EXPECT_DOUBLE_EQ(Back.Date, Info.Date);
-  ASSERT_EQ(Back.Recipients()->Count(), 1);
+  // The To recipient, then the Bcc one under its kind (a reopened draft keeps it).
+  ASSERT_EQ(Back.Recipients()->Count(), 2);
   EXPECT_EQ((*Back.Recipients())[0]->Address(), QStringLiteral("b@example.org"));
+  EXPECT_EQ((*Back.Recipients())[0]->Kind(), TRecipientKind::rkTo);
+  EXPECT_EQ((*Back.Recipients())[1]->Address(), QStringLiteral("blind@example.org"));
+  EXPECT_EQ((*Back.Recipients())[1]->Kind(), TRecipientKind::rkBCC);
   EXPECT_EQ(Copy.SenderText(), QStringLiteral("Anna Müller <anna@example.org>"));
   EXPECT_TRUE(Copy.HasBody());
   EXPECT_FALSE(Copy.HasAttachments());

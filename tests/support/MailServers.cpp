@@ -85,11 +85,17 @@ bool TSmtpHelperServer::Start(const QString& aUser, const QString& aPassword) {
 import asyncio, base64, hmac, os, secrets, ssl, sys
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
-port, tls_port, folder, user, password, cert, key = sys.argv[1:8]
+port, tls_port, folder, user, password, cert, key, refused = sys.argv[1:9]
 os.makedirs(folder, exist_ok=True)
 count = [0]
 
 class Handler:
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if refused and address.lower() == refused.lower():
+            return "550 5.1.1 <%s>: Recipient address rejected" % address
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
         count[0] += 1
         base = os.path.join(folder, str(count[0]))
@@ -139,7 +145,7 @@ asyncio.run(main())
   return Launch(Tls ? 2 : 1, FFolder + QStringLiteral("/smtp_helper.log"), [&](const QList<int>& aPorts, TCommand& aCommand) {
     aCommand.Program = QStringLiteral("/usr/bin/python3");
     aCommand.Arguments = {Script, QString::number(aPorts[0]), QString::number(aPorts.value(1)), Messages(), aUser,
-                          aPassword, FTls.CertFile, FTls.KeyFile};
+                          aPassword, FTls.CertFile, FTls.KeyFile, FRefused};
     return true;
   });
 }

@@ -51,6 +51,8 @@ class TSmtpHelperServer : public TLoopbackServer {
  public:
   explicit TSmtpHelperServer(const QString& aFolder) : FFolder(aFolder) {}
   void SetTls(const TServerIdentityFiles& aIdentity) { FTls = aIdentity; }
+  // Before Start: RCPT TO this address is answered "550 5.1.1 ... rejected".
+  void SetRefusedRecipient(const QString& aAddress) { FRefused = aAddress; }
   // An empty user takes mail without AUTH.
   bool Start(const QString& aUser, const QString& aPassword);
   int Port() const { return Ports().value(0); }
@@ -63,6 +65,7 @@ class TSmtpHelperServer : public TLoopbackServer {
  private:
   QString FFolder;
   TServerIdentityFiles FTls;
+  QString FRefused;
 };
 
 class TSmtpSinkServer : public TLoopbackServer {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+#include "foundation/uBrowserRecords.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastStringList.h"
 #include "foundation/uTransferRecords.h"
@@ -36,7 +37,12 @@ constexpr quint32 kDocumentMediaScreen = 0x20;
 // "MaxCSSImportLevel"): a LINK sheet is level 1, an @import in it level 2.
 constexpr quint32 kDefaultMaxCSSImportLevel = 50;
 
-class TDocument : public TDocumentProcessor, public IResourceDocument {
+class TDocument : public TDocumentProcessor,
+                  public IResourceDocument,
+                  public IDocumentStages,
+                  public IDocumentInteraction,
+                  public IDocumentTimers,
+                  public IDocumentPointer {
  public:
   // A document of no window with nothing loaded yet; its rule search tree holds the
   // empty user-agent sheet.
@@ -118,8 +124,9 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   // cut at commas; each name, trimmed, lower-cased and without one pair of quotes,
   // stands for the configured font when it is a generic family name ("helvetica"
   // counts as sans-serif), and the first name FontNameList holds (letter case
-  // ignored) gives its 0-based index there and true. False, RsltFontIdx unchanged,
-  // when no name is found.
+  // ignored) gives its 0-based index there and true. A family font that is not
+  // installed stands for its Linux family (gfx::DefaultFamilyOfFace). False,
+  // RsltFontIdx unchanged, when no name is found.
   [[nodiscard]] bool StrToFontName(const QString& TempString, qint32& RsltFontIdx) const;
   // The header values of the mail or news message the document shows, printed above
   // it; the newsgroup list is made when a message first brings one.
@@ -325,18 +332,137 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   }
   // Decodes the text again with the character set it declares and parses it anew.
   [[nodiscard]] bool ReDecodeText();
+
+  // --- The preprocessing stages (uDocumentStages.cpp) --------------------------
+  // The document is its own stage work unless its creator plugs in another.
+  // PARSE_HTML: the text resource is parsed (or, for a content type the user hands
+  // to the media player, handed on: aWait); a META that names another character
+  // set stops the parse and queues the re-decoding (aWait too). The page enters the
+  // histories and its flags go to the panel.
+  bool ParseHTMLText(bool& aWait) override;
+  // SELECT_RULES: rule selection, white-space clean-up, table repair, numbering,
+  // the styles and the document's box; false as soon as the document stops after a
+  // step.
+  bool SelectRulesPass() override;
+  // SELECT_RULES_RERUN: the same after the sheets or the view port changed; tables
+  // are completed only once every sheet has arrived.
+  bool RerunSelectRulesPass() override;
+  // ESTIMATED_MINWIDTH: the list markers and the minimum widths.
+  bool EstimateMinWidthsPass() override;
+  // ESTIMATED_MINWIDTH_RERUN: the boxes whose images arrived are reprocessed, or
+  // only their backgrounds placed again.
+  bool ReprocessPass() override;
+  // CALCULATING_BKG_POS: the background positions.
+  bool CalculateBkgPos() override;
+  // Bit 0 the page has feed links; bit 1 it came over https with a verified
+  // certificate and no certificate error.
+  qint32 PageFlags() const;
+  // When the text resource was made (UTC day count), for the history.
+  double CreationDate = 0;
+
+  // --- View port, layout driver and redraw requests (uDocumentLayout.cpp) -----
+  // The view port's size from the owning control, and its content rectangle.
+  void UpdateViewPortSize(bool aUpdateScrollBars) override;
+  void UpdateViewPortRect();
+  // The view port's bars that overflow scroll forces, disabled until the content
+  // is known; and their reset before a new layout.
+  void CreateFixedScrollBars() override;
+  void ResetScrollBars() override;
+  // The document's box: the view port less the canvas margins; its children's
+  // area less the bars it has (not while printing).
+  void CalculateDocumentEnclosure();
+  void CalculateChildrenEncl() override;
+  // RESIZING: the layout values reset, bars included, before ProcessHTML.
+  bool ResetAllValues() override;
+  [[nodiscard]] bool ResetLayoutValues(bool aResetCalculatedScrollBars);
+  // PROCESSING: lays the page out (again while an auto bar of the view port comes
+  // or goes, at most three times), then the clips and the stacking lists.
+  bool ProcessHTML() override;
+  // The laid-out page's size, device pixels, never below the children's area.
+  void SetSize();
+  float FDocWidth = 0.0f;
+  float FDocHeight = 0.0f;
+  // How many passes the last layout took.
+  int FLayoutPasses = 0;
+  // Redraw requests: a rectangle (or a node's clip) joins the buffered union; the
+  // union becomes the clip of the next drawing pass.
+  void SetDocStatus_DRAWING(const TRect& aRect);
+  void SetDocStatus_DRAWING(TNodeExt* aClipNode);
+  void CopyClipRect_buffer() override;
+  void InitializeClipRect() override;
+  // --- Interaction: link info, link actions, targets, coordinates, timers -------
+  // (uDocumentInteraction.cpp)
+  // The link under the mouse, shown at the bottom left of the view port; writing
+  // another text redraws the strip the old and the new one take.
+  QString LinkInfo() const;
+  void SetLinkInfo(const QString& aValue);
+  void CopyLinkInfo(QString& aLinkInfo, TRect& aRect) const;
+  // The one stored link action: a newer one replaces it, and only its id copies.
+  void SetLinkAction(qint32 aLinkAction, qint32 aDocID, qint32 aParentDocID, qint32 aAction, const QString& aURI,
+                     const QString& aContentType) override;
+  bool CopyLinkAction(TLinkActionInfo& aLinkAction, qint32 aLinkActionID) override;
+  // aPartialURI resolved against the base address.
+  QString GetFullURI(const QString& aPartialURI) const;
+  // Scrolls the named anchor to the top; false when there is none.
+  [[nodiscard]] bool ScrollToAnchor(const QString& aAnchor);
+  void ScrollToURIFragment(const QString& aFragment) override;
+  // Brings aNode's border box into the view port (its top to the top with
+  // aAlignTop) through the view port's bars, then redraws.
+  void ScrollNodeIntoView(TNodeExt* aNode, bool aAlignTop);
+  void ResetTextSelection(qint32 aDocID) override;
+  // The frame names links may target: only names starting with an ASCII letter.
+  void AddTargetName(const QString& aTargetName);
+  void RemoveTargetName(const QString& aTargetName);
+  [[nodiscard]] bool ExistsTargetName(const QString& aTargetName) const;
+  // Panel points to document points (reference units, scrolled) and back to view
+  // port points (device pixels, rounded half away from zero).
+  QPointF ClientToDocPt(const TPoint& aClientPt) override;
+  TPoint DocToViewportPt(const QPointF& aDocPt) override;
+  // The topmost box at a view port point inside the content area; nullptr for none.
+  TNodeExt* SearchNode(const TPoint& aViewportPt) override;
+  // The pointer side of the engine thread (uDocumentPointer.cpp): the content area
+  // without the view port's bars, focus, the text selection between two document
+  // points, the link shown for the pointer, and the held-button timer.
+  bool InsideContentRect(const TPoint& aViewportPt) override;
+  void SetFocusedControl(TControlElement* aControl) override;
+  void UnFocusAllControls() override;
+  void ResetSubDocTextSelection() override;
+  void SetTextSelection(const QPointF& aStartPt, const QPointF& aEndPt, qint32 aRootID) override;
+  bool HasSelectedNodes() override { return FHasSelectedNodes; }
+  QString SendSelectedText() override;
+  void UpdateLinkInfo(TNode* aLink) override;
+  float ScrollLineHeight() override;
+  void StartHeldBtnTimer() override;
+  void StopHeldBtnTimer() override;
+  bool HeldBtnTimerActive() override { return FHeldBtnTimerActive.load(); }
+  // The control that has the keyboard focus; not owned.
+  TControlElement* FFocusedControl = nullptr;
+  // The bar sizes the panel gives in device pixels, in reference units (at the
+  // screen's pixels per inch) and again in device pixels at the zoom.
+  void SetScrollBarSize(const TSize& aDevicePixels);
+  // The meta refresh fired: DOC_META_REFRESH_MSG unless the document stopped, is
+  // printing or the setting forbids it.
+  void OnRefresh() override;
+  // The caret shows on even blink ticks; the focused control is redrawn.
+  void OnBlink(quint32 aTickCount) override;
+  bool FShowCaret = false;
+
+  // The view port's bars and size grip, device pixels (inclusive; empty without).
+  TRect GetFinalScrollBarVertRect() const;
+  TRect GetFinalScrollBarHorzRect() const;
+  TRect GetFinalScrollBarSizeGripRect() const;
   // Parses aHTMLString, then runs rule selection and the minimum-width estimation
   // on the calling thread; for editors that need a tree without threads.
   [[nodiscard]] bool ParseAndSelectRules(const QString& aHTMLString);
 
   // The surrounding parts; set by the creator (tests: recorders). Not owned.
-  IDocumentStages* Stages = nullptr;
-  IDocumentInteraction* Interaction = nullptr;
+  IDocumentStages* Stages = this;
+  IDocumentInteraction* Interaction = this;
   IDocumentPrinting* Printing = nullptr;
-  IDocumentTimers* Timers = nullptr;
+  IDocumentTimers* Timers = this;
   IDocumentCommands* Commands = nullptr;
   IDocumentInput* Input = nullptr;
-  IDocumentPointer* Pointer = nullptr;
+  IDocumentPointer* Pointer = this;
 
   // The document is being stopped; makes StopProcessing true.
   std::atomic<bool> IsStopping{false};
@@ -404,9 +530,84 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
   // Paints the page into the drawing surface in stacking order (made or resized to
   // the view port first), then the inspector's highlight; nothing without the HTML
   // element or its stacking lists.
-  void DrawElements();
+  void DrawElements() override;
   // The topmost box under a view-port point, nullptr for none.
   TNodeExt* SearchNodeInViewPort(const TPoint& aViewportPt) const;
+
+  // --- RTF, texts, saving and small services ---------------------------------
+  // The document as an RTF text for the message editors (uDocumentRTF.cpp): the
+  // header, the font and colour tables the tree uses, "\pard ", the elements' own
+  // conversions and "}"; empty without the HTML element.
+  QString AsRTFString();
+  // The selected text (uDocumentText.cpp); empty with nothing selected or no HTML
+  // element.
+  QString SelectedText();
+  // The selected text onto the clipboard; on the main thread (the clipboard is
+  // there). Nothing without a clipboard service.
+  void CopySelectedText();
+  // The whole text (the selected text) to the owning panel, which keeps it for the
+  // window that asked; false without a panel (or, for the whole text, a root).
+  [[nodiscard]] bool SendAllTextToPanel();
+  [[nodiscard]] bool SendSelectedTextToPanel(QString& aText);
+  // The server facts to the panel, then DOC_SERVER_INFO_MSG; false without a panel.
+  [[nodiscard]] bool SendServerInfoToPanel();
+  // Facts of the text resource; empty (false) without one.
+  QString URI() const;
+  QString DecodedURI() const;
+  QString HTMLSource() const;
+  QString ResponseText() const;
+  QString ResourceText() const;
+  QString ResourceContentType() const;
+  // The defaults overwritten by the resource's facts.
+  TServerInfo ServerInfo() const;
+  bool IsCacheableOnRAM() const;
+  // The kind of tab the owning panel sits in.
+  bool InsideBrowserTab() const;
+  bool InsideEmailTab() const;
+  bool InsideNNTPTab() const;
+  bool InsideFeedTab() const;
+  // "Document - Status: " and the quoted status name, then the engine thread's own
+  // lines; empty without an engine thread.
+  QString ThreadsInfo() const;
+  // "HTML Almost", "HTML Strict" or "HTML Loose".
+  QString DocModeStr() const;
+  // The DOCTYPE's ids; empty without one.
+  QString DocPublicIDStr() const;
+  QString DocSystemIDStr() const;
+  // The TITLE's text with white space turned into single spaces; empty without one.
+  QString DocTitleStr() const;
+  // Saves the source into the downloads folder, or into one the user picks when
+  // the setting asks for it (uDocumentSaving.cpp); false without a central service
+  // or a text resource, or when nothing was saved.
+  [[nodiscard]] bool SaveSource();
+  // Where the user keeps what they save: the downloads folder, or the one picked
+  // when the setting asks each time; false without a central service or when the
+  // user cancelled.
+  [[nodiscard]] bool ChooseSaveFolder(QString& aFolder) const;
+  // The text resource writes itself to aFilename, only when the document is IDLE.
+  void SaveToFile(const QString& aFilename);
+  // The first refresh META of HEAD: its delay in seconds and its address as
+  // written (uDocumentMetaRefresh.cpp).
+  [[nodiscard]] bool SearchForMetaRefresh(float& aDelay, QString& aURI) const;
+  // At the end of a load: a refresh the document may follow is timed by the
+  // refresh timer, or posted to the engine thread at once for a delay of 0.
+  void CheckMetaRefresh() override;
+  // The refresh target aWritten may be followed: not from a mail or news message,
+  // and from a page that is not local only to http and https. aTarget gets the
+  // address resolved against the base address (empty: the page itself).
+  [[nodiscard]] bool RefreshTargetAllowed(const QString& aWritten, QString& aTarget) const;
+  // The address the refresh goes to, resolved against the base address; empty when
+  // there is none or it may not be followed.
+  QString FRefreshURI;
+  // The page's icons (uDocumentFavIcon.cpp): the 16 x 16 one (else the first) as
+  // favicon, the largest as big icon for a speed-dial cell; the site's
+  // "favicon.ico" when the page names none.
+  void LoadFavIcons();
+  void LoadFavIcon(const QString& aHref);
+  void LoadBigFavIcon(const QString& aHref);
+  // The resource timer's interval: 50 to 2000 ms are taken while the timer exists,
+  // anything else is ignored.
+  void SetTimerInterval(quint32 aValue);
 
  protected:
   // Under DocStatusCS: move to the status and post the stage message.
@@ -414,6 +615,24 @@ class TDocument : public TDocumentProcessor, public IResourceDocument {
 
  private:
   void ReleaseRuntime();
+  // The rule selection steps shared by the first selection and its re-runs.
+  bool SelectRulesSteps(bool aCompleteTables);
+  // After a parse: icons (aLoadIcons), the histories of an http or https page, and
+  // the page flags to the panel; nothing without a base address.
+  void AnnounceParsedPage(bool aLoadIcons);
+  bool HandleHTMLNode();
+  mutable TCriticalSectionWrapper LinkInfoCS;         // FLinkInfo, FLinkInfoRect
+  mutable TCriticalSectionWrapper LinkActionInfoCS;   // FLinkActionInfo
+  mutable TCriticalSectionWrapper TargetNamesListCS;  // FTargetNamesList
+  QString FLinkInfo;
+  TRect FLinkInfoRect;
+  TLinkActionInfo FLinkActionInfo;
+  TFastStringList FTargetNamesList;
+  std::atomic<bool> FHeldBtnTimerActive{false};
+  // Under DocStatusCS.
+  void SetClipRect_buffer(const TRect& aRect);
+  TRect FClipRect_buffer;
+  bool FUseClipRect_buffer = false;
   bool NothingPending() const;     // under PendingResourcesCS
   bool NothingAtAllPending() const;
   void WaitForRefreshNextDocStatus(bool& aFirstIdleEnd, bool& aHandOn);

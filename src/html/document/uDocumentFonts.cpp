@@ -2,6 +2,7 @@
 #include "foundation/uTextHelpers.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uHtmlText.h"
+#include "platform/gfx/FaceNameTable.h"
 
 bool TDocument::StrToFontName(const QString& TempString, qint32& RsltFontIdx) const {
   QString text = TempString;
@@ -15,14 +16,23 @@ bool TDocument::StrToFontName(const QString& TempString, qint32& RsltFontIdx) co
                   {u"ms shell dlg", ShelldlgFont},     {u"ms shell dlg 2", Shelldlg2Font}};
   for (const QString& part : text.split(u',')) {
     QString name = RemoveQuotes(AsciiLowerCase(TrimText(part)));
-    for (const auto& generic : generics) {
-      if (name == generic.Generic) {
-        name = generic.Font;
+    bool generic = false;
+    for (const auto& family : generics) {
+      if (name == family.Generic) {
+        name = family.Font;
+        generic = true;
         break;
       }
     }
     if (name.isEmpty()) continue;
-    const int index = FontNameList.IndexOf(name);
+    int index = FontNameList.IndexOf(name);
+    // The settings name Windows faces for the families by default; where such a face
+    // is not installed, its Linux counterpart stands for it. A page's own names are
+    // taken only when installed, so the list's next name still gets its turn.
+    if (index < 0 && generic) {
+      const QString here = gfx::DefaultFamilyOfFace(name);
+      if (!here.isEmpty()) index = FontNameList.IndexOf(here);
+    }
     if (index >= 0) {
       RsltFontIdx = index;
       return true;

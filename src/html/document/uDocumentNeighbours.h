@@ -14,6 +14,7 @@
 
 class TControlElement;
 class TNode;
+struct TServerInfo;
 class TNodeExt;
 struct TLinkActionInfo;
 
@@ -29,6 +30,26 @@ class IDocumentComponent {
   // makes it.
   virtual win::HWND ExistingHandle() const = 0;
   virtual TDocumentTab Tab() const = 0;
+  // The control's whole size in device pixels: the view port of the document.
+  virtual TSize ControlSize() const { return TSize{}; }
+  // The panel keeps a text of the document for the window that asked for it and
+  // announces it there; false for an owner that is no document panel.
+  virtual bool SetTextString(const QString& aText) {
+    Q_UNUSED(aText);
+    return false;
+  }
+  // A page the panel showed goes into its own history of the tab (local time).
+  virtual void AddLocalHistoryItem(const QString& aURI, const QString& aTitle, double aDate) {
+    Q_UNUSED(aURI);
+    Q_UNUSED(aTitle);
+    Q_UNUSED(aDate);
+  }
+  // The panel keeps the server facts it shows in its server information dialog;
+  // false for an owner that is no document panel.
+  virtual bool SetServerInfo(const TServerInfo& aServerInfo) {
+    Q_UNUSED(aServerInfo);
+    return false;
+  }
 };
 
 // The stage work of a document: the preprocessing stages, layout, background

@@ -11,7 +11,6 @@
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
 #include "html/document/uEngineWorkingThread.h"
-#include "html/dom/uHEAD_Element.h"
 #include "html/dom/uHtmlLog.h"
 #include "resources/elements/uTextResourceElement.h"
 
@@ -294,12 +293,7 @@ bool TDocument::ReDecodeText() {
   // The result of the parse does not decide: a stopped document fails below.
   (void)ParseString(ResourceElement->TextString().trimmed());
   if (StopProcessing()) return false;
-  if (const TURI* base = GetBaseURI()) {
-    const auto* head = dynamic_cast<const THEAD_Element*>(HEADNode());
-    const bool feeds = head != nullptr && head->HasFeedLinks();
-    const bool secure = base->Scheme() == kSchemeHttps;
-    (void)SendCompMessage(DOC_PAGE_FLAGS_MSG, (feeds ? 1 : 0) | (secure ? 2 : 0));
-  }
+  if (GetBaseURI() != nullptr) (void)SendCompMessage(DOC_PAGE_FLAGS_MSG, PageFlags());
   qint32 nodeID = 1;
   SetInternalID(nodeID);
   return true;

@@ -2,8 +2,8 @@
 // Windows face names in fonts that exist here. The program asks for "Tahoma",
 // "Segoe UI", "Courier New" and the like; Debian brings the DejaVu families. A
 // face that is installed is used as it is; a known Windows face maps to the
-// DejaVu family of its kind; anything else gets DejaVu Sans, so text never falls
-// to whatever fontconfig happens to pick.
+// DejaVu family of its kind (the table of FaceNameTable.h); anything else gets
+// DejaVu Sans, so text never falls to whatever fontconfig happens to pick.
 #include <QFont>
 #include <QString>
 

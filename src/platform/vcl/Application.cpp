@@ -6,6 +6,7 @@
 
 #include "platform/vcl/Desktop.h"
 #include "platform/vcl/MouseHook.h"
+#include "platform/vcl/QtClipboardService.h"
 #include "platform/vcl/QtDialogService.h"
 #include "platform/vcl/StyleServices.h"
 #include "platform/win/QtMessagePump.h"
@@ -35,9 +36,11 @@ bool ApplicationFilter(win::MSG& aMsg) {
 TApplication::TApplication(int& argc, char** argv)
     : FApp(std::make_unique<QApplication>(WithoutHighDpiScaling(argc), argv)),
       FPump(std::make_unique<win::TQtMessagePump>()),
-      FDialogs(std::make_shared<TQtDialogService>()) {
+      FDialogs(std::make_shared<TQtDialogService>()),
+      FClipboard(std::make_shared<TQtClipboardService>()) {
   StyleServices();
   SetDialogService(FDialogs);
+  SetClipboardService(FClipboard);
   FMouseHookFilter = CreateMouseHookFilter();
   FApp->installEventFilter(FMouseHookFilter.get());
   gApplication = this;
@@ -49,6 +52,7 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication() {
   if (gApplication == this) gApplication = nullptr;
   if (::DialogService() == FDialogs) SetDialogService(nullptr);
+  if (::ClipboardService() == FClipboard) SetClipboardService(nullptr);
   FPump.reset();
 }
 

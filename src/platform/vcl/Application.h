@@ -13,6 +13,7 @@ class QApplication;
 class QObject;
 class TCustomForm;
 class TQtDialogService;
+class TQtClipboardService;
 namespace win {
 class TQtMessagePump;
 }
@@ -43,6 +44,7 @@ class TApplication {
   std::unique_ptr<QApplication> FApp;
   std::unique_ptr<win::TQtMessagePump> FPump;
   std::shared_ptr<TQtDialogService> FDialogs;
+  std::shared_ptr<TQtClipboardService> FClipboard;
   // Hands the wheel turns to the low-level mouse hooks (MouseHook.h).
   std::unique_ptr<QObject> FMouseHookFilter;
   TCustomForm* FMainForm = nullptr;

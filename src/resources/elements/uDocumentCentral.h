@@ -35,4 +35,24 @@ class IDocumentCentral : public IDocumentResourceRequests {
   virtual void Bookmark_UpdateFavIconHash(const QString& aURI, quint64 aFavIconHash) = 0;
   // The document leaves every element that it still waits for.
   virtual void RemoveDocFromResources(qint32 aDocID) = 0;
+  // What the user chose to do with text of that content type: 3 hands it to a
+  // media-player tab instead of showing it; 0 for none.
+  virtual int GetContentTypeAction(const QString& aContentType) {
+    Q_UNUSED(aContentType);
+    return 0;
+  }
+  // The number of the next link action a document hands its panel; 0 for none.
+  virtual int GetNextLinkActionID() { return 0; }
+  // The setting "RefreshDocs": pages may refresh themselves by a meta refresh.
+  virtual bool RefreshDocs() { return false; }
+  // A page the user visited goes into the browsing history (UTC day counts).
+  virtual bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate,
+                                         double aTabDate, double aURIDate) {
+    Q_UNUSED(aURI);
+    Q_UNUSED(aTitle);
+    Q_UNUSED(aVisitDate);
+    Q_UNUSED(aTabDate);
+    Q_UNUSED(aURIDate);
+    return false;
+  }
 };

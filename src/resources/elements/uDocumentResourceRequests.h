@@ -38,4 +38,9 @@ class IDocumentResourceRequests {
   // image): the downloads folder, and whether the user picks the folder each time.
   virtual QString SaveFolder() const { return {}; }
   virtual bool AskForSaveFolder() const { return false; }
+  // The address is one of the speed-dial cells, whose pictures want a large icon.
+  virtual bool SpeedDial_URIExists(const QString& aURI) {
+    Q_UNUSED(aURI);
+    return false;
+  }
 };

@@ -42,3 +42,16 @@ void TDocumentCentralLink::Bookmark_UpdateFavIconHash(const QString& aURI, quint
 }
 
 void TDocumentCentralLink::RemoveDocFromResources(qint32 aDocID) { FManager.RemoveDocFromResources(aDocID); }
+
+int TDocumentCentralLink::GetContentTypeAction(const QString& aContentType) {
+  return FManager.GetContentTypeAction(aContentType);
+}
+
+bool TDocumentCentralLink::History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate,
+                                                     double aTabDate, double aURIDate) {
+  return FManager.History_InsertHistoryItem(aURI, aTitle, aVisitDate, aTabDate, aURIDate);
+}
+
+bool TDocumentCentralLink::SpeedDial_URIExists(const QString& aURI) { return FManager.SpeedDial_URIExists(aURI); }
+
+int TDocumentCentralLink::GetNextLinkActionID() { return FManager.GetNextLinkActionID(); }

@@ -27,6 +27,11 @@ class TDocumentCentralLink final : public IDocumentCentral {
   bool Cache_CheckSize() override;
   void Bookmark_UpdateFavIconHash(const QString& aURI, quint64 aFavIconHash) override;
   void RemoveDocFromResources(qint32 aDocID) override;
+  int GetContentTypeAction(const QString& aContentType) override;
+  bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
+                                 double aURIDate) override;
+  bool SpeedDial_URIExists(const QString& aURI) override;
+  int GetNextLinkActionID() override;
 
  private:
   TDownloadManager& FManager;

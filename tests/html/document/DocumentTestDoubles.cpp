@@ -1,6 +1,7 @@
 #include "DocumentTestDoubles.h"
 
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uURI.h"
 #include "platform/win/Messages.h"
 
 bool TRecordingCentral::LoadText(const QString& aURI, const QString&, IResourceDocument*, quint8,
@@ -8,6 +9,19 @@ bool TRecordingCentral::LoadText(const QString& aURI, const QString&, IResourceD
   Note("LoadText " + aURI);
   aTextElement = nullptr;
   return false;
+}
+
+bool TRecordingCentral::LoadImage(const QString& aURI, const TURI* aReferer, const TURI*, IResourceDocument*, quint8,
+                                  bool aBackground, bool aFavIcon, TResourceElement*& aImageElement, bool) {
+  Note(QStringLiteral("LoadImage %1 referrer %2").arg(aURI, aReferer != nullptr ? aReferer->URI() : QString()) +
+       (aFavIcon ? QStringLiteral(" favicon") : aBackground ? QStringLiteral(" background") : QString()));
+  aImageElement = nullptr;
+  return false;
+}
+
+bool TRecordingCentral::History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double, double, double) {
+  Note(QStringLiteral("History %1 %2").arg(aURI, aTitle));
+  return true;
 }
 
 bool TRecordingCentral::Cache_CheckSize() {

@@ -3,6 +3,7 @@
 // and texts and records the house-keeping calls; recorders of the stage work, the
 // interaction side and printing, whose results a test sets. Each recorder notes
 // its calls by name, from whichever thread makes them.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -43,14 +44,33 @@ class TRecordingCentral : public IDocumentCentral {
   bool Cache_CheckSize() override;
   void Bookmark_UpdateFavIconHash(const QString& aURI, quint64 aFavIconHash) override;
   void RemoveDocFromResources(qint32 aDocID) override;
+  // Noted as "LoadImage <address> referrer <address>" with " favicon" or
+  // " background" added; nothing is loaded.
+  bool LoadImage(const QString& aURI, const TURI* aReferer, const TURI* aBaseURI, IResourceDocument* aDocument,
+                 quint8 aPriority, bool aBackground, bool aFavIcon, TResourceElement*& aImageElement,
+                 bool aLoadedFromObject) override;
+  bool SpeedDial_URIExists(const QString& aURI) override { return SpeedDialURIs.contains(aURI); }
+  int GetContentTypeAction(const QString& aContentType) override { return ContentTypeActions.value(aContentType); }
+  int GetNextLinkActionID() override { return ++FLastLinkActionID; }
+  bool RefreshDocs() override { return RefreshDocsSetting.load(); }
+  // Noted as "History <address> <title>".
+  bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
+                                 double aURIDate) override;
+  QString SaveFolder() const override { return DownloadsFolder; }
 
   QStringList Calls() const;
 
   std::atomic<int> ServiceStatus{0};
+  // Set before the document is made.
+  QStringList SpeedDialURIs;
+  QHash<QString, int> ContentTypeActions;
+  std::atomic<bool> RefreshDocsSetting{true};
+  QString DownloadsFolder;
 
  private:
   void Note(const QString& aCall);
   std::atomic<int> FLastDocID{0};
+  std::atomic<int> FLastLinkActionID{0};
   mutable std::mutex FLock;  // guards FCalls
   QStringList FCalls;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "foundation/uBrowserRecords.h"
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uEngineMessages.h"
@@ -64,4 +65,26 @@ QString DocumentMessageName(win::UINT aMsg) {
   QUILL_DOCUMENT_MESSAGES(QUILL_DOCUMENT_MESSAGE_NAME)
 #undef QUILL_DOCUMENT_MESSAGE_NAME
   return QStringLiteral("0x%1").arg(aMsg, 0, 16);
+}
+
+bool TDocumentTestHost::SetTextString(const QString& aText) {
+  const std::lock_guard lock(FPanelLock);
+  FTexts.append(aText);
+  return true;
+}
+
+bool TDocumentTestHost::SetServerInfo(const TServerInfo& aServerInfo) {
+  const std::lock_guard lock(FPanelLock);
+  FServerResponses.append(aServerInfo.ResponseText);
+  return true;
+}
+
+QStringList TDocumentTestHost::Texts() const {
+  const std::lock_guard lock(FPanelLock);
+  return FTexts;
+}
+
+QStringList TDocumentTestHost::ServerResponses() const {
+  const std::lock_guard lock(FPanelLock);
+  return FServerResponses;
 }

@@ -7,6 +7,7 @@
 // saves the buffer as a PNG.
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <mutex>
 #include <vector>
 
@@ -25,8 +26,16 @@ class TDocumentTestHost : public IDocumentComponent {
 
   win::HWND ExistingHandle() const override { return FHandle; }
   TDocumentTab Tab() const override { return FTab; }
+  // The back buffer's size.
+  TSize ControlSize() const override { return TSize{FBackBuffer.width(), FBackBuffer.height()}; }
   void SetTab(TDocumentTab aTab) { FTab = aTab; }
   void CreateHandle();
+  // What the document handed the panel: its texts in order, and the server facts'
+  // response texts in order. Any thread.
+  bool SetTextString(const QString& aText) override;
+  bool SetServerInfo(const TServerInfo& aServerInfo) override;
+  QStringList Texts() const;
+  QStringList ServerResponses() const;
 
   // The document whose drawing requests the host answers; nullptr for none.
   void SetDocument(TDocument* aDocument) { FDocument = aDocument; }
@@ -55,6 +64,9 @@ class TDocumentTestHost : public IDocumentComponent {
   std::vector<TRecordedMessage> FMessages;  // main thread only
   QImage FBackBuffer;
   std::recursive_timed_mutex FBufferMutex;  // guards FBackBuffer
+  mutable std::mutex FPanelLock;            // guards FTexts and FServerResponses
+  QStringList FTexts;
+  QStringList FServerResponses;
 };
 
 // The name of a DOC_* message; its number in hex for any other.

@@ -186,7 +186,11 @@ TEST(DocumentResources, ATextDecodedAgainIsParsedAnew) {
   text.SetCodePage(1252);
   ASSERT_TRUE(document.ReDecodeText());
   EXPECT_EQ(FirstText(&document), QStringLiteral("caf\u00E9"));
-  // An https page without feeds.
+  // An https page without feeds whose certificate was not verified: no lock.
+  EXPECT_EQ(fixture.Drain().Window, QStringList{"DOC_PAGE_FLAGS_MSG"});
+  text.ServerInfo.VerifiedCert = true;
+  text.SetCodePage(1252);
+  ASSERT_TRUE(document.ReDecodeText());
   EXPECT_EQ(fixture.Drain().Window, QStringList{"DOC_PAGE_FLAGS_MSG 2"});
 
   // Without a text resource there is nothing to decode.

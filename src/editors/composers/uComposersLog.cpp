@@ -1,0 +1,3 @@
+#include "editors/composers/uComposersLog.h"
+
+Q_LOGGING_CATEGORY(lcComposers, "quill.composers")

@@ -1,0 +1,203 @@
+// The preprocessing stages a document runs on its engine thread before layout:
+// parsing, rule selection (first and again), the minimum widths, the reprocessing
+// of boxes whose images arrived, and the background positions.
+#include <QLoggingCategory>
+#include <exception>
+
+#include "foundation/uBrowserRecords.h"
+#include "foundation/uDateTime.h"
+#include "foundation/uURI.h"
+#include "html/css/uStyle.h"
+#include "html/css/uStyleKeywords.h"
+#include "html/document/uDocument.h"
+#include "html/document/uDocumentMessages.h"
+#include "html/document/uEngineMessages.h"
+#include "html/dom/uHEAD_Element.h"
+#include "html/dom/uHtmlLog.h"
+#include "html/elements/uHTML_Element.h"
+#include "resources/elements/uDocumentCentral.h"
+#include "resources/elements/uTextResourceElement.h"
+
+namespace {
+
+// The content-type action that hands the text to a media-player tab.
+constexpr int kContentActionMediaPlayer = 3;
+
+// The line-box metrics of every rendered node, in document order so that each node
+// starts from the line-box minimum its parent raised; subtrees that are not
+// rendered are left out, as the layout leaves them.
+void MeasureRenderedNodes(TNodeExt& aRoot) {
+  TNode* node = &aRoot;
+  while (node != nullptr) {
+    auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
+    const bool rendered = layoutNode != nullptr && !layoutNode->Style->FSp_Ignore;
+    if (rendered && node->IsHandledNode()) {
+      layoutNode->CopyNodeInfo();
+      layoutNode->GetTextNodeMetrics();
+    }
+    if (rendered && node->firstChild() != nullptr) {
+      node = node->firstChild();
+      continue;
+    }
+    while (node != nullptr && node != &aRoot && node->nextSibling() == nullptr) node = node->parentNode();
+    node = node == nullptr || node == &aRoot ? nullptr : node->nextSibling();
+  }
+}
+
+// Runs a stage: an exception is the stage's failure.
+template <class F>
+bool RunStage(const char* aStage, F&& aWork) {
+  try {
+    return aWork();
+  } catch (const std::exception& e) {
+    qCWarning(lcHtml).noquote() << aStage << "failed:" << e.what();
+    return false;
+  }
+}
+
+}  // namespace
+
+qint32 TDocument::PageFlags() const {
+  const auto* const head = dynamic_cast<const THEAD_Element*>(HEADNode());
+  const bool feeds = head != nullptr && head->HasFeedLinks();
+  // The lock means a verified peer, not just the scheme of the address.
+  const TURI* const base = GetBaseURI();
+  bool secure = false;
+  if (base != nullptr && base->Scheme() == kSchemeHttps && ResourceElement != nullptr) {
+    const TServerInfo& server = ResourceElement->ServerInfo;
+    secure = server.VerifiedCert && server.CertErrorStatus == 0 && server.CertCustomError == 0;
+  }
+  return (feeds ? 1 : 0) | (secure ? 2 : 0);
+}
+
+void TDocument::AnnounceParsedPage(bool aLoadIcons) {
+  const TURI* const base = GetBaseURI();
+  if (base == nullptr) return;
+  if (aLoadIcons) LoadFavIcons();
+  if (base->Scheme() == kSchemeHttp || base->Scheme() == kSchemeHttps) {
+    const QString title = DocTitleStr();
+    const QString decoded = base->DecodedURI();
+    if (FCentral != nullptr) {
+      const double now = NowUTC();
+      (void)FCentral->History_InsertHistoryItem(decoded, title, now, CreationDate, now);
+    }
+    if (FComponentObject != nullptr) FComponentObject->AddLocalHistoryItem(decoded, title, NowLocal());
+  }
+  (void)SendCompMessage(DOC_PAGE_FLAGS_MSG, PageFlags());
+}
+
+bool TDocument::ParseHTMLText(bool& aWait) {
+  aWait = false;
+  if (FCentral == nullptr || ResourceElement == nullptr || !ResourceElement->HasContents) return false;
+  return RunStage("parsing", [&] {
+    if (FCentral->GetContentTypeAction(ResourceElement->ContentType()) == kContentActionMediaPlayer) {
+      (void)SendCompMessage(DOC_CONTENT_ACTION_MSG, kContentActionMediaPlayer);
+      aWait = true;
+      return true;
+    }
+    if (!ParseString(ResourceElement->TextString().trimmed())) {
+      // A META named another character set: the text is decoded again and parsed
+      // anew by the re-decoding, which writes no history of its own.
+      aWait = true;
+      AnnounceParsedPage(false);
+      return SendEWThreadMessage(EW_REDECODE_TEXT_MSG, 0, 0);
+    }
+    NotifyDocParsed();
+    if (StopProcessing()) return false;
+    AnnounceParsedPage(true);
+    qint32 nodeID = 1;
+    SetInternalID(nodeID);
+    if (TElement* const frameset = FRAMESETNode()) frameset->SetFrameIndex();
+    return true;
+  });
+}
+
+bool TDocument::SelectRulesSteps(bool aCompleteTables) {
+  TElement* const html = HTMLNode();
+  if (html == nullptr) return false;
+  TNodeExt* cursor = nullptr;
+  html->SelectRules(cursor);
+  if (StopProcessing()) return false;
+  html->RemoveAllCRLFTAB(kWhiteSpaceNormal);
+  if (StopProcessing()) return false;
+  html->SetAllIgnoredSpaces(true);
+  if (StopProcessing()) return false;
+  if (aCompleteTables) {
+    html->CreateMissingTableElements();
+    if (StopProcessing()) return false;
+  }
+  qint32 nodeID = 1;
+  SetInternalID(nodeID);
+  if (StopProcessing()) return false;
+  html->CountTableElements();
+  if (StopProcessing()) return false;
+  if (parentNode() != nullptr) CopyNodeInfo();
+  Style->Co_CalculateStyle(*this);
+  Style->Us_CopyStyle(*this);
+  CalculateViewPortOverflow();
+  CreateFixedScrollBars();
+  CalculateDocumentEnclosure();
+  CalculateChildrenEncl();
+  if (auto* const root = dynamic_cast<THTML_Element*>(html)) root->CalculateEnclosure();
+  html->CalculateAllStyles();
+  html->CalculateChildrenEncl();
+  if (StopProcessing()) return false;
+  IgnoredSpacesParams = {false, false};
+  html->SetIgnoredSpacesCollapseThrough();
+  MeasureRenderedNodes(*html);
+  float centerOffset = 0.0f;
+  (void)html->AutoMarginCenter(centerOffset);
+  return true;
+}
+
+bool TDocument::SelectRulesPass() {
+  ResetPendingAction();
+  return RunStage("rule selection", [this] { return SelectRulesSteps(true); });
+}
+
+bool TDocument::RerunSelectRulesPass() {
+  return RunStage("rule selection again", [this] {
+    // While printing the page sizes come from the printing side, which updates them
+    // before the pass.
+    if (!IsPrinting()) UpdateViewPortSize(false);
+    SetRecalculateFlag = true;
+    DestroyAutoNodes();
+    Style->Initialize();
+    ResetScrollBars();
+    if (TElement* const html = HTMLNode()) html->ResetConfig_SelectRulesReRun();
+    // Tables are completed once: a sheet still on its way may still change them.
+    return SelectRulesSteps(FinishedDownloadingCSS());
+  });
+}
+
+bool TDocument::EstimateMinWidthsPass() {
+  TElement* const html = HTMLNode();
+  if (html == nullptr) return false;
+  return RunStage("minimum widths", [&] {
+    html->ReadExtraAttributes();
+    if (StopProcessing()) return false;
+    html->SetEstimatedMinWidths();
+    return true;
+  });
+}
+
+bool TDocument::ReprocessPass() {
+  TElement* const html = HTMLNode();
+  if (html == nullptr) return false;
+  return RunStage("reprocessing", [&] {
+    HasCreatedNewNodes = false;
+    SetRecalculateFlag = true;
+    html->ReprocessChildren();
+    html->SetImgResourcesProcessed();
+    return true;
+  });
+}
+
+bool TDocument::CalculateBkgPos() {
+  TElement* const html = HTMLNode();
+  if (html == nullptr) return false;
+  return RunStage("background positions", [&] {
+    html->CalculateBackgroundPosition();
+    return true;
+  });
+}

@@ -1,0 +1,144 @@
+// The texts a document hands out: its selection and whole text, the facts of its
+// text resource, its document type and title, and its status report.
+#include <iterator>
+
+#include "foundation/uBrowserRecords.h"
+#include "foundation/uTextHelpers.h"
+#include "html/document/uDocument.h"
+#include "html/document/uDocumentMessages.h"
+#include "html/document/uDocumentStatus.h"
+#include "html/document/uEngineWorkingThread.h"
+#include "html/dom/uHtmlLog.h"
+#include "platform/win/ClipboardService.h"
+#include "resources/elements/uTextResourceElement.h"
+
+namespace {
+
+QString DocStatusName(qint32 aStatus) {
+  static const char* const kNames[] = {"IDLE",
+                                       "INITIALIZING",
+                                       "PREPROCESSING_READ_HTML",
+                                       "PREPROCESSING_READ_HTML_WAIT",
+                                       "PREPROCESSING_PARSE_HTML",
+                                       "PREPROCESSING_PARSE_HTML_WAIT",
+                                       "PREPROCESSING_SELECT_RULES",
+                                       "PREPROCESSING_SELECT_RULES_RERUN",
+                                       "PREPROCESSING_ESTIMATED_MINWIDTH",
+                                       "PREPROCESSING_ESTIMATED_MINWIDTH_RERUN",
+                                       "RESIZING",
+                                       "PROCESSING",
+                                       "CALCULATING_BKG_POS",
+                                       "DRAWING",
+                                       "WAIT_FOR_REFRESH",
+                                       "ERROR",
+                                       "DESTROYING"};
+  if (aStatus < 0 || aStatus >= static_cast<qint32>(std::size(kNames))) return QStringLiteral("UNKNOWN");
+  return QString::fromLatin1(kNames[aStatus]);
+}
+
+}  // namespace
+
+QString TDocument::SelectedText() {
+  TElement* const root = HTMLNode();
+  QString text;
+  if (root != nullptr && FHasSelectedNodes) root->GetSelection(text);
+  return text;
+}
+
+void TDocument::CopySelectedText() {
+  const std::shared_ptr<IClipboardService> clipboard = ClipboardService();
+  if (!clipboard) return;
+  if (!clipboard->SetText(SelectedText())) qCWarning(lcHtml) << "the selected text could not be copied";
+}
+
+bool TDocument::SendAllTextToPanel() {
+  TElement* const root = HTMLNode();
+  if (FComponentObject == nullptr || root == nullptr) return false;
+  QString text;
+  root->GetAllText(text);
+  return FComponentObject->SetTextString(text);
+}
+
+bool TDocument::SendSelectedTextToPanel(QString& aText) {
+  aText = SelectedText();
+  return FComponentObject != nullptr && FComponentObject->SetTextString(aText);
+}
+
+bool TDocument::SendServerInfoToPanel() {
+  if (FComponentObject == nullptr || !FComponentObject->SetServerInfo(ServerInfo())) return false;
+  return SendCompMessage(DOC_SERVER_INFO_MSG, 0);
+}
+
+QString TDocument::URI() const { return ResourceElement != nullptr ? ResourceElement->BaseURIStr() : QString(); }
+
+QString TDocument::DecodedURI() const {
+  return ResourceElement != nullptr ? ResourceElement->DecodedBaseURIStr() : QString();
+}
+
+QString TDocument::HTMLSource() const {
+  return ResourceElement != nullptr ? ResourceElement->TextString() : QString();
+}
+
+QString TDocument::ResponseText() const {
+  return ResourceElement != nullptr ? ResourceElement->ResponseText : QString();
+}
+
+QString TDocument::ResourceText() const { return HTMLSource(); }
+
+QString TDocument::ResourceContentType() const {
+  return ResourceElement != nullptr ? ResourceElement->ContentType() : QString();
+}
+
+TServerInfo TDocument::ServerInfo() const {
+  TServerInfo info;
+  InitServerInfo(info);
+  if (ResourceElement != nullptr) info = ResourceElement->ServerInfo;
+  return info;
+}
+
+bool TDocument::IsCacheableOnRAM() const { return ResourceElement != nullptr && ResourceElement->IsCacheableOnRAM(); }
+
+bool TDocument::InsideBrowserTab() const {
+  return FComponentObject != nullptr && FComponentObject->Tab() == TDocumentTab::Browser;
+}
+
+bool TDocument::InsideEmailTab() const {
+  return FComponentObject != nullptr && FComponentObject->Tab() == TDocumentTab::Email;
+}
+
+bool TDocument::InsideNNTPTab() const {
+  return FComponentObject != nullptr && FComponentObject->Tab() == TDocumentTab::NNTP;
+}
+
+bool TDocument::InsideFeedTab() const {
+  return FComponentObject != nullptr && FComponentObject->Tab() == TDocumentTab::Feed;
+}
+
+QString TDocument::ThreadsInfo() const {
+  if (!FEngineWorkingThread) return {};
+  return QStringLiteral("Document - Status: '") + DocStatusName(DocStatus()) + QStringLiteral("'\r\n") +
+         FEngineWorkingThread->ThreadInfo() + QStringLiteral("\r\n");
+}
+
+QString TDocument::DocModeStr() const {
+  switch (DocMode()) {
+    case DOC_MODE_ALMOST: return QStringLiteral("HTML Almost");
+    case DOC_MODE_STRICT: return QStringLiteral("HTML Strict");
+    case DOC_MODE_LOOSE: return QStringLiteral("HTML Loose");
+    default: return {};
+  }
+}
+
+QString TDocument::DocPublicIDStr() const { return doctype() != nullptr ? doctype()->PublicId() : QString(); }
+
+QString TDocument::DocSystemIDStr() const { return doctype() != nullptr ? doctype()->SystemId() : QString(); }
+
+QString TDocument::DocTitleStr() const {
+  const TElement* const title = TITLENode();
+  if (title == nullptr) return {};
+  QString text;
+  for (const TNode* child = title->firstChild(); child != nullptr; child = child->nextSibling())
+    if (child->nodeType() == TEXT_NODE) text += child->nodeValue();
+  WhitespaceToSpaces(text);
+  return CollapseSpaces(text);
+}

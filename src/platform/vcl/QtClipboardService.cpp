@@ -1,0 +1,11 @@
+#include "platform/vcl/QtClipboardService.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+bool TQtClipboardService::SetText(const QString& aText) {
+  QClipboard* const clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr) return false;
+  clipboard->setText(aText);
+  return true;
+}
