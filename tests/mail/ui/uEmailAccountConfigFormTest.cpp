@@ -161,8 +161,11 @@ TEST_F(AccountForm, ANewAccountOpensOnPop3AndTheTypeSetsThePortWhileTlsOnlyTheLa
     EXPECT_EQ(Form.SelectedVCardLbl->Caption(), QStringLiteral("None"));
     EXPECT_TRUE(Form.InPasswordEdt->PasswordChar() == u'*' && Form.OutPasswordEdt->PasswordChar() == u'*');
     EXPECT_FALSE(Form.OkBtn->Enabled());
-    for (int Page = 0; Page < 6; ++Page) {
+    // Page 0 last: the header opens on the last page added while it reports the
+    // first as selected, so showing page 0 first would change nothing.
+    for (const int Page : {1, 2, 3, 4, 5, 0}) {
       Form.ShowPage(Page);
+      Pump(20);
       static const char* const Names[] = {"account-form-general.png", "account-form-incoming.png",
                                           "account-form-outgoing.png", "account-form-labels.png",
                                           "account-form-filters.png", "account-form-scheduler.png"};
