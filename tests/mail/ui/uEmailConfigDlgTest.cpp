@@ -11,9 +11,10 @@
 #include <functional>
 
 #include "DialogTestSupport.h"
-#include "MailEngineHarness.h"
+#include "FetchManagerHarness.h"
 #include "MailUiFixture.h"
 #include "editors/composers/uMsgEditorHTMLLoader.h"
+#include "foundation/uFileNames.h"
 #include "mail/ui/uEmailAccountConfigForm.h"
 #include "mail/ui/uSignatureEditor.h"
 #include "service/manager/uDownloadManager.h"
@@ -304,21 +305,27 @@ class OptionsDialogChecks : public OptionsDialog {
  protected:
   void SetUp() override {
     OptionsDialog::SetUp();
-    Main->Form->Manager = &Harness.Start();
+    // The three databases the dialog checks run on their own threads.
+    Main->Form->Manager = &Harness.Start(false, false, true, [](TDownloadManager& aManager) {
+      for (const TManagedThread Thread : {TManagedThread::EmailDB, TManagedThread::SignatureDB, TManagedThread::ContactsDB})
+        aManager.SetThreadFactory(Thread, {});
+    });
   }
   void TearDown() override {
     Main->Form->Manager = nullptr;
     Harness.Stop();
     OptionsDialog::TearDown();
   }
-  TMailEngineHarness Harness;
+  TFetchManagerHarness Harness;
 };
 
 TEST_F(OptionsDialogChecks, TheIntegrityButtonsShowTheirResult) {
-  for (const bool Email : {true, false}) {
+  for (const int Database : {0, 1, 2}) {
+    SCOPED_TRACE(Database);
     Dialogs->Boxes.clear();
     Run([&](TEmailConfigDlg& Dialog) {
-      TButton* Button = Email ? Dialog.CheckBtn : Dialog.SignaturesCheckBtn;
+      TButton* const Buttons[] = {Dialog.CheckBtn, Dialog.ContactsCheckBtn, Dialog.SignaturesCheckBtn};
+      TButton* Button = Buttons[Database];
       Button->OnClick(Button);
       EXPECT_TRUE(Dialog.Checking());
       EXPECT_FALSE(Dialog.ButtonPnl->Enabled());
@@ -330,6 +337,28 @@ TEST_F(OptionsDialogChecks, TheIntegrityButtonsShowTheirResult) {
     EXPECT_EQ(Dialogs->Boxes[0].Text, QStringLiteral("The database integrity check was successful."));
     EXPECT_EQ(Dialogs->Boxes[0].Icon, TMessageBoxIcon::Information);
   }
+}
+
+TEST_F(OptionsDialogChecks, ADamagedEmailDatabaseFailsItsCheck) {
+  // An index whose stored definition no longer matches its entries, written
+  // beside the store's own tables by the sqlite3 program.
+  const QString Path = GetAppDataFolder() + QStringLiteral("email.db");
+  ASSERT_TRUE(QFile::exists(Path)) << Path.toStdString();
+  QProcess Sqlite;
+  Sqlite.start(QStringLiteral("/usr/bin/sqlite3"),
+               {Path, QStringLiteral("CREATE TABLE dmg(a, b); CREATE INDEX dmg_i ON dmg(a);"
+                                     "INSERT INTO dmg VALUES(1, 5), (2, 6), (3, 7); PRAGMA writable_schema=ON;"
+                                     "UPDATE sqlite_master SET sql='CREATE INDEX dmg_i ON dmg(b)' WHERE name='dmg_i';")});
+  ASSERT_TRUE(Sqlite.waitForFinished(10000));
+  ASSERT_EQ(Sqlite.exitCode(), 0) << Sqlite.readAllStandardError().toStdString();
+  Run([&](TEmailConfigDlg& Dialog) {
+    Dialog.CheckBtnClick(Dialog.CheckBtn);
+    ASSERT_TRUE(RunQtUntil([&] { return !Dialog.Checking(); }, 20000));
+    Dialog.CancelBtnClick(Dialog.CancelBtn);
+  });
+  ASSERT_EQ(Dialogs->Boxes.size(), 1u);
+  EXPECT_EQ(Dialogs->Boxes[0].Text, QStringLiteral("Database integrity check failed!"));
+  EXPECT_EQ(Dialogs->Boxes[0].Icon, TMessageBoxIcon::Error);
 }
 
 }  // namespace
