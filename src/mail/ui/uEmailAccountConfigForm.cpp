@@ -18,7 +18,6 @@
 #include "service/ui/uFlagBitmaps.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uColorComboBox.h"
-#include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
 using namespace emailcfg;
@@ -39,16 +38,9 @@ constexpr int kDefaultSyncPeriodIndex = 6;  // "1 month"
 constexpr int kDefaultMinutes = 30;
 constexpr int kMsPerMinute = 60000;
 constexpr int kLabelColumnWidth = 70;
-constexpr int kGlyph = 16;
 constexpr int kColorMask = 0x00FFFFFF;
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
-void FillList(TComboBox& aBox, std::initializer_list<int> aSlots, int aIndex) {
-  aBox.ClearItems();
-  for (const int Slot : aSlots) aBox.AddItem(T(Slot));
-  aBox.SetItemIndex(aIndex);
-}
 
 template <std::size_t N>
 void FillList(TComboBox& aBox, const int (&aSlots)[N], int aIndex) {
@@ -118,6 +110,11 @@ TEmailAccountConfigForm::TEmailAccountConfigForm(TComponent* AOwner) : TChildFor
   BuildSchedulerPage();
   OkBtn->OnClick = [this](TObject* Sender) { OkBtnClick(Sender); };
   CancelBtn->OnClick = [this](TObject* Sender) { CancelBtnClick(Sender); };
+  // The busy cursor follows the mouse while a contact's name is looked up.
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{
+           GeneralTp, IncomingTp, OutgoingTp, LabelsTp, FiltersTp, SchedulerTp, ButtonPnl, OkBtn, CancelBtn,
+           GenNameEdt, GenAddressEdt, GenReplyToEdt, SignaturesCb, SelectedVCardLbl, SelectVCardBtn, DeselectVCardBtn})
+    if (Control != nullptr) Control->OnMouseMove = [this](TObject*, TShiftState, int, int) { UpdateCursor(); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
   OnCloseQuery = [this](TObject*, bool& CanClose) {
     if (FEmailConfigFormViewer != nullptr) FEmailConfigFormViewer->SetEmailConfigForm(nullptr);

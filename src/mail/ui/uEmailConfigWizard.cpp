@@ -145,6 +145,14 @@ TEmailConfigWizard::TEmailConfigWizard(TComponent* AOwner) : TChildFormEx(AOwner
   SaveBtn->OnClick = [this](TObject* Sender) { SaveBtnClick(Sender); };
   CancelBtn->OnClick = [this](TObject* Sender) { CancelBtnClick(Sender); };
   TestBtn->OnClick = [this](TObject* Sender) { TestBtnClick(Sender); };
+  // The busy cursor follows the mouse over every part of the wizard.
+  for (TWinControl* Control : std::initializer_list<TWinControl*>{
+           NamePnl, IncomingPnl, OutgoingPnl, ButtonPnl, PrevBtn, NextBtn, SaveBtn, CancelBtn, TestBtn, NameTitleLbl,
+           IncomingTitleLbl, OutgoingTitleLbl, GenNameLbl, GenNameEdt, GenAddressLbl, GenAddressEdt, GenPasswordLbl,
+           GenPasswordEdt, InAccountTypeLbl, InHostLbl, InHostEdt, InUsernameLbl, InUsernameEdt, InPortLbl,
+           InPortEdt, InTLSSSLLbl, InAuthenticationLbl, OutHostLbl, OutHostEdt, OutUsernameLbl, OutUsernameEdt,
+           OutPortLbl, OutPortEdt, OutTLSSSLLbl, OutAuthenticationLbl})
+    Control->OnMouseMove = [this](TObject*, TShiftState, int, int) { UpdateCursor(); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
   OnCloseQuery = [this](TObject*, bool& CanClose) {
     if (FViewer != nullptr) FViewer->SetWizardForm(nullptr);
@@ -193,7 +201,11 @@ void TEmailConfigWizard::AfterCreation() { TChildFormEx::AfterCreation(); }
 
 void TEmailConfigWizard::SetStatus(int aValue) {
   FStatus.store(aValue);
-  SetScreenCursor(aValue == kWizardTesting ? crAppStart : crDefault);
+  UpdateCursor();
+}
+
+void TEmailConfigWizard::UpdateCursor() {
+  SetScreenCursor(FStatus.load() == kWizardTesting ? crAppStart : crDefault);
 }
 
 void TEmailConfigWizard::FormShow(TObject*) {

@@ -131,6 +131,7 @@ class TEmailConfigWizard : public TChildFormEx {
   void DiscardTask(std::unique_ptr<TResourceElement>& aTask);
   void TestDone(win::WPARAM aResourceID, bool aWorking);
   void SetTesting(bool aTesting);
+  void UpdateCursor();
   int DefaultIncomingPort() const;
   int DefaultOutgoingPort() const;
 
