@@ -72,6 +72,9 @@ class Wizard : public testing::Test {
 
   static QTemporaryDir* sFolder;
   static TTestCertificateSet* sCerts;
+  // The application first: its own dialog service must be in place before the
+  // scripted one is installed over it.
+  const bool FApplication = (EnsureApplication(), true);
   TMailEngineHarness Harness;
   std::unique_ptr<TMainFormScope> Main;
   TInstalledDialogService Dialogs;
