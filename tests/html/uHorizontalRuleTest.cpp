@@ -55,7 +55,9 @@ TEST(HorizontalRule, AttributesShapeTheBar) {
     const int middle = (border.Left + border.Right) / 2;
     EXPECT_EQ(page.Pixel(middle, border.Top), c.TopLeft);
     EXPECT_EQ(page.Pixel(border.Left, (border.Top + border.Bottom) / 2), c.TopLeft);
-    if (c.Height > 1) EXPECT_EQ(page.Pixel(middle, border.Bottom), c.BottomRight);
+    if (c.Height > 1) {
+      EXPECT_EQ(page.Pixel(middle, border.Bottom), c.BottomRight);
+    }
     EXPECT_EQ(page.Pixel(border.Right, border.Bottom), c.BottomRight);
   }
 }

@@ -256,6 +256,7 @@ void TEmailConfigDlg::OKBtnClick(TObject*) {
       Manager->SetEmailPanelArrangement(FPanelArrangement);
       Manager->SetEmailReplyOptions(FReplyOptions);
       Manager->SetEmailForwardOptions(FForwardOptions);
+      Manager->SetDefaultViewerFont(FDefaultFont);
       Manager->SetAskOpenLink(FAskOpenLink);
       Manager->SetLoadExternalLinks(FLoadExternalLinks);
       Manager->SetHQImageViewer(FHQImageViewer);

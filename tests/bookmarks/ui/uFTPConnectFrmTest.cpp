@@ -91,7 +91,9 @@ TEST_F(FTPConnectDialog, DataPortKindsOpenAsStored) {
       EXPECT_EQ(D.DataPortMinSpn->Visible(), Case.First);
       EXPECT_EQ(D.DataPortMaxSpn->Visible(), Case.Second);
       EXPECT_EQ(D.DataPortDashLbl->Visible(), Case.Second);
-      if (Case.Kind == 1) EXPECT_EQ(D.DataPortMinSpn->Value(), Case.Port);
+      if (Case.Kind == 1) {
+        EXPECT_EQ(D.DataPortMinSpn->Value(), Case.Port);
+      }
       D.NameEdt->SetText(QStringLiteral("n"));
       D.OkBtnClick(nullptr);
     }));
@@ -182,9 +184,10 @@ TEST_F(FTPConnectDialog, PicturesOfThePages) {
       const QImage Image = D.Widget()->grab().toImage();
       EXPECT_FALSE(Image.isNull());
       // QUILL_WRITE_PICTURES=1 refreshes the pictures in docs/controls.
-      if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES"))
+      if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
         EXPECT_TRUE(Image.save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/controls/ftp-connect-dialog-%1.png")
                                    .arg(QLatin1StringView(Names[Page]))));
+      }
     }
   });
 }

@@ -165,8 +165,9 @@ TEST_F(IRCConnectDialog, ANewServerStartsEmptyAndThePortKeepsItsRange) {
     Pump(50);
     const QImage Image = Dialog.Widget()->grab().toImage();
     EXPECT_FALSE(Image.isNull());
-    if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES"))
+    if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
       EXPECT_TRUE(Image.save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/controls/irc-connect-dialog.png")));
+    }
   }));
   // Cancel leaves the viewer's profile as it was.
   EXPECT_EQ(DumpServer(Viewer.ConnectionInfo()).toStdString(), DumpServer(Before).toStdString());

@@ -290,9 +290,10 @@ TYPED_TEST(ProfileExplorerTest, PictureOfTheRootFolder) {
     for (int X = 0; X < Image.width(); ++X) Dark += qGray(Image.pixel(X, Y)) < 96 ? 1 : 0;
   EXPECT_GT(Dark, 200) << "the rows' names are drawn";
   // QUILL_WRITE_PICTURES=1 refreshes the picture in docs/controls.
-  if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES"))
+  if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
     EXPECT_TRUE(Image.save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/controls/%1-bookmark-explorer.png")
                                .arg(QLatin1StringView(TypeParam::Prefix()).left(3))));
+  }
   E->BeforeDestruction();
   (void)this->Tab->FreeComponent(E);
   this->Explorer = nullptr;

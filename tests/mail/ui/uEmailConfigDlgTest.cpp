@@ -247,8 +247,6 @@ TEST_F(OptionsDialog, SettingsFontAndCancelWriteNothingUntilOk) {
     static const char* const Pictures[] = {"email-options-general.png", "email-options-accounts.png",
                                            "email-options-interface.png", "email-options-signatures.png",
                                            "email-options-database.png"};
-    // Page 0 last: the header opens on the last page added while it reports the
-    // first as selected, so showing page 0 first would change nothing.
     for (const int Page : {1, 2, 3, 4, 0}) {
       Dialog.ShowPage(Page);
       Pump(20);
@@ -296,6 +294,7 @@ TEST_F(OptionsDialog, SettingsFontAndCancelWriteNothingUntilOk) {
   EXPECT_EQ(Tab.SignatureSaves, 1);
   EXPECT_EQ(FManager->EmailForwardOptions(), 1);
   EXPECT_EQ(FManager->EmailPanelArrangement(), 1);
+  EXPECT_EQ(FManager->DefaultViewerFont(), QStringLiteral("DejaVu Serif"));
   // The tray choice is one of the settings a service object that never started
   // keeps to itself.
 }

@@ -158,8 +158,12 @@ TEST_F(FilterEditor, OkNeedsAFieldBothTextsAndAFolderOfTheAccount) {
     Case.Arrange(Rule, Folders);
     Run([&](TFilterEditorFrm& Form) {
       EXPECT_EQ(Form.OkBtn->Enabled(), Case.OkAtShow) << Case.Name;
-      if (Rule.Field == 0) EXPECT_EQ(Form.FieldCb->ItemIndex(), 0) << Case.Name;
-      if (Rule.FolderID == 99) EXPECT_EQ(Form.FolderTv->Selected(), nullptr) << Case.Name;
+      if (Rule.Field == 0) {
+        EXPECT_EQ(Form.FieldCb->ItemIndex(), 0) << Case.Name;
+      }
+      if (Rule.FolderID == 99) {
+        EXPECT_EQ(Form.FolderTv->Selected(), nullptr) << Case.Name;
+      }
       if (Form.FolderTv->Items().RootCount() > 0) {
         Form.FolderTv->SetSelected(Form.FolderTv->Items().Root(0));
         Form.FolderTvClick(Form.FolderTv);
@@ -167,7 +171,9 @@ TEST_F(FilterEditor, OkNeedsAFieldBothTextsAndAFolderOfTheAccount) {
       } else {
         EXPECT_EQ(Form.FolderTv->Items().Count(), 0) << Case.Name;
       }
-      if (!Case.Tree.isEmpty()) EXPECT_EQ(TreeDump(*Form.FolderTv), Case.Tree) << Case.Name;
+      if (!Case.Tree.isEmpty()) {
+        EXPECT_EQ(TreeDump(*Form.FolderTv), Case.Tree) << Case.Name;
+      }
       EXPECT_EQ(Form.OkBtn->Enabled(), Case.OkAfterRootClick) << Case.Name;
       if (Rule.FolderID == 99) {
         // A folder clicked mends the rule.

@@ -101,7 +101,9 @@ TEST_F(FetchPool, AThousandFetchesWhileElementsAreStoppedQueuedAgainAndRedirecte
       Element->StopThreadUsage(I % 20 == 3);
       const quint8 AfterStop = Element->Status();
       TResourceElement* Again = Style(Manager, FServer->Url(Path));
-      if (AfterStop == RES_STATUS_ABORTED) EXPECT_EQ(Again, Element) << I;
+      if (AfterStop == RES_STATUS_ABORTED) {
+        EXPECT_EQ(Again, Element) << I;
+      }
       ++Stopped;
     }
   }
