@@ -18,6 +18,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/DialogService.h"
+#include "resources/elements/uOwnerNotices.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uBackBufferPanel.h"
 #include "ui/controls/uCustomUxTheme.h"
@@ -449,7 +450,8 @@ void TImageURIChildPanel::StartImageDownload() {
   // Only what the program may fetch on the user's behalf; a local file comes
   // through Open file.
   if (!IsFetchedScheme(SchemeOf(Text()))) return;
-  if (!Manager->LoadImage(Text(), this)) return;
+  // Cut as soon as it passes the bound: nothing larger is taken in anyway.
+  if (!Manager->LoadImage(Text(), this, kMaxVCardImageBytes)) return;
   SetStatus(2);
 }
 
@@ -541,7 +543,7 @@ void TImageURIChildPanel::WndProc(TMessage& aMessage) {
         else
           DropImage();
       } else {
-        ErrorBox(kDownloadErrorSlot);
+        ErrorBox(aMessage.LParam == kNoticeContentTooLarge ? kTooLargeSlot : kDownloadErrorSlot);
         ResetState();
         ImageLoaded();
       }
