@@ -389,9 +389,13 @@ bool TImageURIChildPanel::TakeImageAsDataURI() {
   TElementPicture Picture(*FImageRsc);
   TDataURI Data;
   if (!Data.LoadImageRsc(&Picture)) return false;
+  // Written here rather than by the address, which would escape each "/" of the
+  // base64, and readers of data: addresses that do not unescape them misread it.
+  const QString Inline = QStringLiteral("data:%1;base64,").arg(Data.MediaType()) +
+                         QString::fromLatin1(Data.Data().toLatin1().toBase64());
   // Straight onto the control: the old text stays, so the row counts as changed.
-  FTextEdt->SetText(Data.URI());
-  FRawText = Data.URI();
+  FTextEdt->SetText(Inline);
+  FRawText = Inline;
   FEncoding = kEncodingBase64;
   return true;
 }
