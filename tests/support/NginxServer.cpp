@@ -69,6 +69,8 @@ bool TNginxServer::Start() {
     const QByteArray AccessLog =
         FAccessLog ? "  log_format quill '$connection $server_port $request $status';\n"
                      "  access_log " + Folder + "/access.log quill;\n"
+                     "  log_format quillsent '$uri $body_bytes_sent';\n"
+                     "  access_log " + Folder + "/sent.log quillsent;\n"
                    : QByteArray("  access_log off;\n");
     const QByteArray Sites = Locations(FFolder, aPorts[0]);
     QByteArray Servers = "  server {\n    listen 127.0.0.1:" + QByteArray::number(aPorts[0]) + ";\n" + Sites + "  }\n";
@@ -103,12 +105,26 @@ bool TNginxServer::Start() {
   });
 }
 
-QStringList TNginxServer::AccessLogLines() const {
-  QFile Log(FFolder + QStringLiteral("/access.log"));
+namespace {
+
+QStringList LogLines(const QString& aFile) {
+  QFile Log(aFile);
   if (!Log.open(QIODevice::ReadOnly)) return {};
   QStringList Lines;
   for (const QByteArray& Line : Log.readAll().split('\n')) {
     if (!Line.trimmed().isEmpty()) Lines.append(QString::fromUtf8(Line.trimmed()));
   }
   return Lines;
+}
+
+}  // namespace
+
+QStringList TNginxServer::AccessLogLines() const { return LogLines(FFolder + QStringLiteral("/access.log")); }
+
+QList<qint64> TNginxServer::BodyBytesSent(const QString& aPath) const {
+  QList<qint64> Sent;
+  for (const QString& Line : LogLines(FFolder + QStringLiteral("/sent.log"))) {
+    if (Line.section(QLatin1Char(' '), 0, 0) == aPath) Sent.append(Line.section(QLatin1Char(' '), 1, 1).toLongLong());
+  }
+  return Sent;
 }

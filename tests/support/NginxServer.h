@@ -55,6 +55,9 @@ class TNginxServer : public TLoopbackServer {
   // line> <status>", so that a test can count the TCP connections a client made.
   void EnableAccessLog() { FAccessLog = true; }
   QStringList AccessLogLines() const;
+  // With the access log: the body bytes nginx sent for each answer to aPath (the
+  // path without its query), in the order the answers ended.
+  QList<qint64> BodyBytesSent(const QString& aPath) const;
 
   bool Start();
   int HttpPort() const { return Ports().value(0); }

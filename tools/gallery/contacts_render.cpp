@@ -48,7 +48,7 @@ class TLanguages final : public IVCardEditorService {
   }
   bool DefaultStyle() override { return true; }
   QString DownloadsDir() override { return QString(); }
-  bool Contacts_LoadImage(const QString&, IResourceVCardRow*) override { return false; }
+  bool Contacts_LoadImage(const QString&, IResourceVCardRow*, qint64) override { return false; }
   bool CopyImageResource(qint32, TResourceElement*) override { return false; }
 };
 

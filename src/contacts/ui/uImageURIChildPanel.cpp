@@ -18,6 +18,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/DialogService.h"
+#include "resources/elements/uOwnerNotices.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uBackBufferPanel.h"
 #include "ui/controls/uCustomUxTheme.h"
@@ -388,9 +389,13 @@ bool TImageURIChildPanel::TakeImageAsDataURI() {
   TElementPicture Picture(*FImageRsc);
   TDataURI Data;
   if (!Data.LoadImageRsc(&Picture)) return false;
+  // Written here rather than by the address, which would escape each "/" of the
+  // base64, and readers of data: addresses that do not unescape them misread it.
+  const QString Inline = QStringLiteral("data:%1;base64,").arg(Data.MediaType()) +
+                         QString::fromLatin1(Data.Data().toLatin1().toBase64());
   // Straight onto the control: the old text stays, so the row counts as changed.
-  FTextEdt->SetText(Data.URI());
-  FRawText = Data.URI();
+  FTextEdt->SetText(Inline);
+  FRawText = Inline;
   FEncoding = kEncodingBase64;
   return true;
 }
@@ -449,7 +454,8 @@ void TImageURIChildPanel::StartImageDownload() {
   // Only what the program may fetch on the user's behalf; a local file comes
   // through Open file.
   if (!IsFetchedScheme(SchemeOf(Text()))) return;
-  if (!Manager->LoadImage(Text(), this)) return;
+  // Cut as soon as it passes the bound: nothing larger is taken in anyway.
+  if (!Manager->LoadImage(Text(), this, kMaxVCardImageBytes)) return;
   SetStatus(2);
 }
 
@@ -541,7 +547,7 @@ void TImageURIChildPanel::WndProc(TMessage& aMessage) {
         else
           DropImage();
       } else {
-        ErrorBox(kDownloadErrorSlot);
+        ErrorBox(aMessage.LParam == kNoticeContentTooLarge ? kTooLargeSlot : kDownloadErrorSlot);
         ResetState();
         ImageLoaded();
       }

@@ -17,8 +17,9 @@ class IVCardEditorService {
   virtual bool DefaultStyle() = 0;
   virtual QString DownloadsDir() = 0;
   // Starts loading the picture at the address for aRscOwner, which is told when
-  // it is done.
-  [[nodiscard]] virtual bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner) = 0;
+  // it is done; a transfer that passes aMaxBytes is cut and reported as too large.
+  [[nodiscard]] virtual bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner,
+                                                qint64 aMaxBytes) = 0;
   // Copies the fetched picture with that resource ID into aDstResource.
   [[nodiscard]] virtual bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource) = 0;
 };

@@ -10,8 +10,9 @@ bool TVCardEditorServiceLink::DefaultStyle() { return FManager.DefaultStyle(); }
 
 QString TVCardEditorServiceLink::DownloadsDir() { return FManager.DownloadsDir(); }
 
-bool TVCardEditorServiceLink::Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner) {
-  return FManager.Contacts_LoadImage(aURI, aRscOwner);
+bool TVCardEditorServiceLink::Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner,
+                                                 qint64 aMaxBytes) {
+  return FManager.Contacts_LoadImage(aURI, aRscOwner, aMaxBytes);
 }
 
 bool TVCardEditorServiceLink::CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource) {

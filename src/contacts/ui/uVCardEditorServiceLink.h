@@ -11,7 +11,8 @@ class TVCardEditorServiceLink final : public IVCardEditorService {
   [[nodiscard]] bool GetAllLanguageDescriptions(QStringList& aDescriptions) override;
   bool DefaultStyle() override;
   QString DownloadsDir() override;
-  [[nodiscard]] bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner) override;
+  [[nodiscard]] bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner,
+                                        qint64 aMaxBytes) override;
   [[nodiscard]] bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource) override;
 
  private:

@@ -51,10 +51,10 @@ QString TVCardPanelManager::DownloadsDir() const {
   return FDownloadManager ? FDownloadManager->DownloadsDir() : QString();
 }
 
-bool TVCardPanelManager::LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner) {
+bool TVCardPanelManager::LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner, qint64 aMaxBytes) {
   if (FDownloadManager == nullptr) return false;
   try {
-    return FDownloadManager->Contacts_LoadImage(aURI, aRscOwner);
+    return FDownloadManager->Contacts_LoadImage(aURI, aRscOwner, aMaxBytes);
   } catch (const std::exception& E) {
     qCWarning(lcContactsUi) << "a row's picture could not be asked for:" << E.what();
     return false;

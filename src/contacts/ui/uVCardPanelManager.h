@@ -44,7 +44,8 @@ class TVCardPanelManager : public TPanelManager {
   void AddProperty(TVCardProperty* aProperty);
   // Every changed row writes itself into the card, in list order.
   void UpdateVCard(TVCard* aVCard);
-  [[nodiscard]] bool LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner);
+  // The transfer is cut once it passes aMaxBytes.
+  [[nodiscard]] bool LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner, qint64 aMaxBytes);
   [[nodiscard]] bool GetAllLanguageDescriptions(QStringList& aDescriptions);
 
   TVCardChildPanel* GetVCardChildPanel(int aIndex) const;

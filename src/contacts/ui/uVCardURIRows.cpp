@@ -153,7 +153,13 @@ void TVCardImageChildPanel::UpdateVCard(TVCard* aVCard) {
   auto* Property = dynamic_cast<TVCardPropertyPhoto*>(OfKind(FindProperty<TVCardProperty>(aVCard), FCode));
   if (Property == nullptr) return;
   try {
-    Property->SetURI(Text());
+    // An inline picture goes out as the row holds it: rebuilt as an address, its
+    // base64 would have each "/" escaped, which readers of data: addresses that do
+    // not unescape them misread.
+    if (HasDataURI())
+      Property->SetValue(Text());
+    else
+      Property->SetURI(Text());
     Property->SetValueParam(VCARD_VALUE_URI);
     StoreBitmapInProperty(*Property);
   } catch (const std::exception& E) {

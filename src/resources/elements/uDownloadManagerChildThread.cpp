@@ -445,7 +445,21 @@ bool TDownloadManagerChildThread::IncCurrentRedirectCount(const QString& aDest) 
 void TDownloadManagerChildThread::HandOverFailure(quint8 aResStatus) {
   TCSGuard Guard(&ResourceListCS);
   TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
-  if (Item != nullptr) Item->SetResourceInfo(FLastErrorMessage.trimmed(), aResStatus, LIST_STATUS_FINISHED);
+  if (Item == nullptr) return;
+  if (FContentLimitExceeded) Item->SetResourceContentLimitExceeded();
+  Item->SetResourceInfo(FLastErrorMessage.trimmed(), aResStatus, LIST_STATUS_FINISHED);
+}
+
+void TDownloadManagerChildThread::TakeContentLimit() {
+  FContentLimit = 0;
+  FContentLimitExceeded = false;
+  WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceContentLimit(FContentLimit); });
+}
+
+bool TDownloadManagerChildThread::WithinContentLimit(qint64 aReceived) {
+  if (FContentLimit <= 0 || aReceived <= FContentLimit) return true;
+  FContentLimitExceeded = true;
+  return false;
 }
 
 void TDownloadManagerChildThread::HandOverStatus(quint8 aResStatus) {

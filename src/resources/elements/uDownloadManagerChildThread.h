@@ -178,6 +178,11 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   bool IncCurrentRedirectCount(const QString& aDest);
   // The hand-overs, through the current entry under the queue lock.
   void HandOverFailure(quint8 aResStatus);
+  // Takes the current entry's content limit for its transfer, which has not passed it yet.
+  void TakeContentLimit();
+  // False once aReceived body bytes pass the limit: the transfer is to be cut and
+  // its failure tells the owners why.
+  bool WithinContentLimit(qint64 aReceived);
   void HandOverStatus(quint8 aResStatus);
   void HandOverHTTPResult(bool aReplace, bool aAlreadyDecoded, const THTTPResourceInfo& aInfo);
   // The data received, with element status 2 and the content type (empty keeps the element's).
@@ -356,6 +361,9 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   bool FSendLoginManagerMsg = false;
   // A connection attempt of the last request failed before any answer came.
   bool FConnectFailed = false;
+  // The current entry's content limit (0 for none) and whether its transfer passed it.
+  qint64 FContentLimit = 0;
+  bool FContentLimitExceeded = false;
   // A stop of the current entry was seen (StopRequested).
   bool FStopRequested = false;
   // The host of the current mail, news or time entry.

@@ -171,7 +171,8 @@ bool TDownloadManagerChildThread::ConnectHTTP(bool aSecure) {
       Hooks.HeadersAvailable = [this](const net::THttpResponse& aResponse) {
         return !FCheckHeaders || HTTPClientHeadersAvailable(aResponse);
       };
-      Hooks.Progress = [this](qint64, qint64 aTotal) {
+      Hooks.Progress = [this](qint64 aReceived, qint64 aTotal) {
+        if (!WithinContentLimit(aReceived)) return false;
         // A body of announced size is received into room made once, up to a bound
         // a false announcement cannot push memory past.
         if (aTotal > ResultStream.buffer().capacity() && aTotal <= kMaxReservedBody)
@@ -240,6 +241,7 @@ void TDownloadManagerChildThread::ProcessHTTP() {
       ConnectCurrentResource(false);
     }
     EmptyResultStream();
+    TakeContentLimit();
     qint32 ResourceType = 0;
     GetCurrentResourceType(ResourceType);
 

@@ -119,7 +119,9 @@ bool TDownloadManagerChildThread::ConnectFTP() {
       if (!Guard) return false;
       if (!FFTP) {
         FFTP = std::make_unique<net::TFtpClient>();
-        FFTP->Progress() = [this](qint64, qint64) { return !StopRequested(); };
+        FFTP->Progress() = [this](qint64 aReceived, qint64) {
+          return WithinContentLimit(aReceived) && !StopRequested();
+        };
       } else {
         FFTP->Disconnect();
       }
@@ -179,6 +181,7 @@ void TDownloadManagerChildThread::ProcessFTP() {
     ConnectCurrentResource(false);
   }
   EmptyResultStream();
+  TakeContentLimit();
   bool NotModified = false;
   if (FConnected.load() && FetchFTP(NotModified)) {
     HandOverFTPResult(NotModified);

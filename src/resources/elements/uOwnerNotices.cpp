@@ -32,7 +32,7 @@ TOwnerNotice OwnerNoticeFor(TOwnerNoticeKind aKind, const TOwnerInfo& aOwner, co
       if ((Type == OWNER_TYPE_VCARDROW || Type == OWNER_TYPE_MEDIAPLAYER || Type == OWNER_TYPE_HTMLPANEL) &&
           aOwner.ResOwner != nullptr)
         return Notice(TNoticeRoute::Window, aFacts.Error ? RESOURCE_ERROR_PANEL_MSG : RESOURCE_COMPLETED_PANEL_MSG,
-                      ID(aFacts), 0);
+                      ID(aFacts), aFacts.Error && aFacts.ContentLimitExceeded ? kNoticeContentTooLarge : 0);
       return {};
     case TOwnerNoticeKind::ImageRepaint:
       if (Type == OWNER_TYPE_DOCUMENT) return Notice(TNoticeRoute::EngineThread, RESOURCE_FRAME_DOC_MSG, ID(aFacts), 0);

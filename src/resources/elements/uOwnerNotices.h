@@ -46,11 +46,17 @@ struct TNoticeFacts {
   bool HasContents = false;
   bool IsBackground = false;
   bool LoadedFromObject = false;
+  // The transfer was cut at the element's content limit.
+  bool ContentLimitExceeded = false;
   // The text kind's own result message for HTML-panel owners.
   win::UINT RsltCompMsg = 0;
   // The header position of a header notice, the status of a post-status notice.
   qint64 Value = 0;
 };
+
+// The LParam of a window owner's image error notice when the picture passed the
+// size the owner asked for.
+constexpr win::LPARAM kNoticeContentTooLarge = 1;
 
 struct TOwnerNotice {
   TNoticeRoute Route = TNoticeRoute::None;

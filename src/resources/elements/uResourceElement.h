@@ -287,6 +287,11 @@ class TResourceElement {
   bool IsCacheCopy = false;
   bool AlreadyDecoded = false;
   bool SaveToCache = true;
+  // The most body bytes the owner takes, 0 for any size: the fetch cuts a transfer
+  // that passes it, rather than receiving all of it to be refused afterwards.
+  qint64 ContentLimit = 0;
+  // The last transfer was cut at ContentLimit.
+  bool ContentLimitExceeded = false;
   bool SecureProtocol = false;
   bool Redirected = false;
 

@@ -238,6 +238,7 @@ TNoticeFacts TResourceElement::NoticeFacts() {
   Facts.Error = ErrorStatus();
   Facts.HasContents = HasContents;
   Facts.LoadedFromObject = FLoadedFromObject;
+  Facts.ContentLimitExceeded = ContentLimitExceeded;
   return Facts;
 }
 

@@ -296,6 +296,10 @@ bool TResourceListItem::GetResourceFTPInfo(bool& aHasOldResElement, TDateTime& a
   });
 }
 
+bool TResourceListItem::GetResourceContentLimit(qint64& aLimit) {
+  return WithElement([&](TResourceElement& E) { aLimit = E.ContentLimit; });
+}
+
 bool TResourceListItem::GetResourceCIDInfo(QByteArray& aStream) {
   bool Found = false;
   WithElement([&](TResourceElement& E) { Found = E.CopyCIDToStream(aStream); });
@@ -393,6 +397,10 @@ void TResourceListItem::SetResourceContentType(const QString& aContentType) {
 
 void TResourceListItem::SetResourceAuthRequired(bool aAuthRequired) {
   WithElement([&](TResourceElement& E) { E.AuthRequired = aAuthRequired; });
+}
+
+void TResourceListItem::SetResourceContentLimitExceeded() {
+  WithElement([](TResourceElement& E) { E.ContentLimitExceeded = true; });
 }
 
 void TResourceListItem::SetResourceDateTime(TDateTime aDateTime) {

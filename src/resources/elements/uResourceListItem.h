@@ -94,6 +94,8 @@ class TResourceListItem : public TMyHashedString {
   bool GetResourceHTTPOnGetCookiesInfo(QStringList& aDocHosts);
   bool GetResourceSSLIOHandlerCertVerifyInfo(bool& aIsText);
   bool GetResourceFTPInfo(bool& aHasOldResElement, TDateTime& aOldResLastModified);
+  // The most body bytes the element takes, 0 for any size.
+  bool GetResourceContentLimit(qint64& aLimit);
   // The body of the message part a cid: address names; false when no owner has it.
   bool GetResourceCIDInfo(QByteArray& aStream);
 
@@ -117,6 +119,8 @@ class TResourceListItem : public TMyHashedString {
   void SetResourceLastModified(TDateTime aLastModified);
   void SetResourceContentType(const QString& aContentType);
   void SetResourceAuthRequired(bool aAuthRequired);
+  // Before the failure is handed over: the transfer was cut at the element's limit.
+  void SetResourceContentLimitExceeded();
   void SetResourceDateTime(TDateTime aDateTime);
   void SetResourceNewItems(quint32 aNewItems);
   // The article as the server sent it.

@@ -1100,7 +1100,8 @@ class TDownloadManager final : public TDMSettings,
   // A panel's favicon, kept in the disk cache with aSaveToCache.
   bool LoadImage(const QString& aURI, IResourceTabPanel* aPanel, quint8 aPriority, TResourceElement*& aImageElement,
                  bool aSaveToCache);
-  bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRow);
+  // A transfer that passes aMaxBytes is cut (0: any size).
+  bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRow, qint64 aMaxBytes);
   // aResourceID gets the element the player waits for; -1 when none.
   bool MultiMediaPlayer_LoadLogo(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID);
   // A feed check for the job scheduler (job type 1).

@@ -89,6 +89,7 @@ struct TDownloadManager::TOwnerRequest {
   IResourceWindowOwner* Player = nullptr;
   quint8 Priority = 0;
   bool SaveToCache = true;
+  qint64 ContentLimit = 0;
 };
 
 // --- Small services ------------------------------------------------------------------
@@ -368,11 +369,12 @@ bool TDownloadManager::LoadImage(const QString& aURI, IResourceTabPanel* aPanel,
   return aPanel != nullptr && LoadOwnerImage(Request, aImageElement, ResourceID);
 }
 
-bool TDownloadManager::Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRow) {
+bool TDownloadManager::Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRow, qint64 aMaxBytes) {
   TOwnerRequest Request;
   Request.Owner = TOwnerRequest::TOwner::Contact;
   Request.URI = aURI;
   Request.Row = aRow;
+  Request.ContentLimit = aMaxBytes;
   TResourceElement* Element = nullptr;
   qint32 ResourceID = -1;
   return aRow != nullptr && LoadOwnerImage(Request, Element, ResourceID);
@@ -416,6 +418,7 @@ bool TDownloadManager::LoadOwnerImage(const TOwnerRequest& aRequest, TResourceEl
       std::unique_ptr<TResourceElement> Element = NewKindElement(TCachedElementKind::Image);
       if (!Element) return false;
       Element->SetURI(&Address);
+      Element->ContentLimit = aRequest.ContentLimit;
       switch (aRequest.Owner) {
         case TOwner::Panel:
           Element->AddHTMLPanel(aRequest.Panel);

@@ -25,7 +25,7 @@ class TFakeEditorService final : public IVCardEditorService {
   }
   bool DefaultStyle() override { return true; }
   QString DownloadsDir() override { return Downloads; }
-  bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow*) override {
+  bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow*, qint64) override {
     LoadedImages.append(aURI);
     return true;
   }

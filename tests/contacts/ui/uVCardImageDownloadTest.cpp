@@ -1,6 +1,6 @@
 // The picture row's Download against nginx on loopback, through the service
 // object's own fetch: a small picture comes in as an inline address, one past
-// 2 KiB is refused, and a missing one is reported.
+// 2 KiB is refused with its transfer cut short, and a missing one is reported.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int kPatience = 20000;
+// Far past the row's bound: received whole, it would take minutes at the slow rate.
+constexpr qint64 kLargeBody = 50LL * 1024 * 1024;
 
 QByteArray Png(int aWidth, int aHeight) {
   QImage Image(aWidth, aHeight, QImage::Format_RGB32);
@@ -43,8 +45,8 @@ class ImageDownload : public testing::Test {
       File.write(aBytes);
     };
     Write("small.png", Png(12, 8));
-    // A picture's start, then 10 MB.
-    Write("large.png", Png(12, 8) + QByteArray(10 * 1024 * 1024, '\x55'));
+    // A picture's start, then 50 MB.
+    Write("large.png", Png(12, 8) + QByteArray(kLargeBody, '\x55'));
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
   static void TearDownTestSuite() {
@@ -80,6 +82,20 @@ class ImageDownload : public testing::Test {
     return Row;
   }
 
+  // Download of the large picture at aPath: the row refuses it as too large, and
+  // nginx, which logs the answer once the client has gone, sent a small part of it.
+  void ExpectRefusedAndCut(const QString& aPath) {
+    TVCardChildPanel_PHOTO* Row = Download(aPath);
+    ASSERT_EQ((*Dialogs)->Boxes.size(), 1u);
+    EXPECT_EQ((*Dialogs)->Boxes[0].Text, QStringLiteral("The image file cannot be larger than 2KiB."));
+    EXPECT_FALSE(Row->HasImageContents());
+    EXPECT_TRUE(Row->Text().startsWith(QStringLiteral("http://")));
+    ASSERT_TRUE(RunQtUntil([&] { return !sServer->BodyBytesSent(aPath).isEmpty(); }, kPatience));
+    const qint64 Sent = sServer->BodyBytesSent(aPath).constLast();
+    EXPECT_GT(Sent, 0);
+    EXPECT_LT(Sent, kLargeBody / 4);
+  }
+
   static QTemporaryDir* sFolder;
   static TNginxServer* sServer;
   TFetchManagerHarness Fetch;
@@ -107,12 +123,13 @@ TEST_F(ImageDownload, ASmallPictureComesInAsAnInlineAddress) {
   EXPECT_TRUE(Row->Modified());
 }
 
-TEST_F(ImageDownload, APicturePastTwoKiBIsRefused) {
-  TVCardChildPanel_PHOTO* Row = Download(QStringLiteral("/large.png"));
-  ASSERT_EQ((*Dialogs)->Boxes.size(), 1u);
-  EXPECT_EQ((*Dialogs)->Boxes[0].Text, QStringLiteral("The image file cannot be larger than 2KiB."));
-  EXPECT_FALSE(Row->HasImageContents());
-  EXPECT_TRUE(Row->Text().startsWith(QStringLiteral("http://")));
+TEST_F(ImageDownload, APicturePastTwoKiBIsRefusedAndItsTransferCut) {
+  ExpectRefusedAndCut(QStringLiteral("/large.png"));
+}
+
+TEST_F(ImageDownload, APictureServedSlowlyIsCutSoonAfterTwoKiB) {
+  // Whole, the body would outlast the wait many times over.
+  ExpectRefusedAndCut(QStringLiteral("/slow/large.png"));
 }
 
 TEST_F(ImageDownload, AMissingPictureIsReportedAndLeavesNone) {

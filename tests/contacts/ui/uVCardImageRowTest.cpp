@@ -283,4 +283,19 @@ TEST_F(ImageRows, TheRowWritesItsPictureAsTheInlineAddressAndTheBitmap) {
   EXPECT_EQ(Photo->Bitmap()->Pixel(2, 1) & 0xFFFFFF, 0xC80000u);
 }
 
+TEST_F(ImageRows, TheInlineAddressIsWrittenAsTheRowHoldsItWithItsSlashes) {
+  LoadLinked();
+  // The first small picture whose base64 has a "/".
+  QByteArray Picture;
+  for (int Width = 1; Width <= 64 && !Picture.toBase64().contains('/'); ++Width) Picture = PictureBytes(Width, 3);
+  ASSERT_TRUE(Picture.toBase64().contains('/'));
+  OpenFile(WriteFile(QStringLiteral("slash.png"), Picture));
+  ASSERT_EQ(Row->Text(), DataURI(Picture));
+  QString Written = Editor.Collect();
+  Written.remove(QStringLiteral("\r\n "));
+  EXPECT_TRUE(Written.contains(QStringLiteral("\r\nPHOTO;VALUE=uri:") + Row->Text() + QStringLiteral("\r\n")))
+      << Written.toStdString();
+  EXPECT_FALSE(Written.contains(QStringLiteral("%2F"), Qt::CaseInsensitive));
+}
+
 }  // namespace

@@ -193,7 +193,7 @@ TEST(VCardPanelManager, WithoutAServiceObjectLanguagesStayEmptyAndPicturesAreRef
   ASSERT_TRUE(Bare.Load(CardText({"BEGIN:VCARD", "VERSION:4.0", "FN:Ann", "END:VCARD"})));
   TVCardPanelManager* Group = Bare.GroupOf(VCARD_PROP_FN);
   EXPECT_EQ(Bare.Row<TVCardChildPanel>(VCARD_PROP_FN)->LangComboBox()->ItemCount(), 0);
-  EXPECT_FALSE(Group->LoadImage(QStringLiteral("http://127.0.0.1/p.png"), nullptr));
+  EXPECT_FALSE(Group->LoadImage(QStringLiteral("http://127.0.0.1/p.png"), nullptr, 2048));
   EXPECT_TRUE(Group->DownloadsDir().isEmpty());
   QStringList Names;
   EXPECT_FALSE(Group->GetAllLanguageDescriptions(Names));

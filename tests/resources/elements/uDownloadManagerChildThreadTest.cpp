@@ -76,6 +76,8 @@ class FetchChildThreadTest : public testing::Test {
     WriteServed(Root + QStringLiteral("/image.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'i'));
     WriteServed(Root + QStringLiteral("/style.css"), "p { color: red }");
     WriteServed(Root + QStringLiteral("/big.bin"), QByteArray(8 * 1024 * 1024, 'b'));
+    // Only the limit's test asks for it, so that the server's record of it is its own.
+    WriteServed(Root + QStringLiteral("/limited.bin"), QByteArray(8 * 1024 * 1024, 'l'));
     for (int I = 0; I < 4; ++I) WriteServed(Root + QStringLiteral("/reuse%1.txt").arg(I), "reuse\n");
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
@@ -231,6 +233,29 @@ TEST_F(FetchChildThreadTest, ASoftStopEndsAtTheNextDataAndAHardStopAtOnce) {
     EXPECT_LT(Timer.elapsed(), 8000);
     EXPECT_EQ(Stopped.Status(), RES_STATUS_ABORTED);
   }
+}
+
+TEST_F(FetchChildThreadTest, ATransferPastTheElementsLimitIsCutAndTheNextComesWhole) {
+  TDownloadManagerChildThread& Thread = NewThread();
+  const QString Path = QStringLiteral("/slow/limited.bin");
+  auto& Limited = NewElement<TTestImageElement>(Url(Path));
+  Limited.ContentLimit = 2048;
+  EXPECT_EQ(Fetch(Limited, Thread), RES_STATUS_DOWNLOAD_ERROR);
+  EXPECT_TRUE(Limited.ContentLimitExceeded);
+  EXPECT_TRUE(Limited.RawData().isEmpty());
+  // nginx logs the answer once it notices the client gone, with what it sent by then.
+  ASSERT_TRUE(WaitFor([&] { return !sServer->BodyBytesSent(Path).isEmpty(); }));
+  EXPECT_LT(sServer->BodyBytesSent(Path).constLast(), 1024 * 1024);
+
+  // A body of exactly the limit is taken; without a limit any size is.
+  auto& Exact = NewElement<TTestImageElement>(Url(QStringLiteral("/small.txt")));
+  Exact.ContentLimit = 13;
+  ASSERT_EQ(Fetch(Exact, Thread), RES_STATUS_OK);
+  EXPECT_EQ(Exact.RawData(), QByteArray("a small file\n"));
+  EXPECT_FALSE(Exact.ContentLimitExceeded);
+  auto& Whole = NewElement<TTestImageElement>(Url(QStringLiteral("/big.bin")));
+  ASSERT_EQ(Fetch(Whole, Thread), RES_STATUS_OK);
+  EXPECT_EQ(Whole.RawData().size(), 8 * 1024 * 1024);
 }
 
 TEST_F(FetchChildThreadTest, ThreadInfoNamesTheConnectionWithoutItsPassword) {

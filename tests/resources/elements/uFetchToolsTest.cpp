@@ -163,6 +163,28 @@ TEST_F(FetchToolsTest, AnonymousFtpFetchesAFileAndAnEqualDateFetchesNothing) {
   EXPECT_FALSE(Missing.ResponseText.isEmpty());
 }
 
+TEST_F(FetchToolsTest, AnFtpTransferPastTheElementsLimitIsCut) {
+  TVsftpdServer Server(Folder(QStringLiteral("vsftpd")));
+  // Whole, the large file would take longer than the wait for the fetch.
+  Server.SetRate(256 * 1024);
+  ASSERT_TRUE(WriteTextFile(Server.Root() + QStringLiteral("/pub/large.bin"), QByteArray(32 * 1024 * 1024, 'l')));
+  ASSERT_TRUE(WriteTextFile(Server.Root() + QStringLiteral("/pub/small.txt"), "small\n"));
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  TDownloadManagerChildThread& Thread = NewThread();
+
+  auto& Large = NewElement(QStringLiteral("ftp://127.0.0.1:%1/pub/large.bin").arg(Server.Port()));
+  Large.ContentLimit = 2048;
+  EXPECT_EQ(Fetch(Large, Thread), RES_STATUS_DOWNLOAD_ERROR);
+  EXPECT_TRUE(Large.ContentLimitExceeded);
+  EXPECT_TRUE(Large.RawData().isEmpty());
+
+  // The next entry has no limit of its own and comes whole over a new log-in.
+  auto& Small = NewElement(QStringLiteral("ftp://127.0.0.1:%1/pub/small.txt").arg(Server.Port()));
+  ASSERT_EQ(Fetch(Small, Thread), RES_STATUS_OK) << Small.ResponseText.toStdString();
+  EXPECT_EQ(Small.RawData(), QByteArray("small\n"));
+  EXPECT_FALSE(Small.ContentLimitExceeded);
+}
+
 TEST_F(FetchToolsTest, AServerWithoutModificationTimesAlwaysGivesTheFile) {
   TPyftpdlibServer Server(Folder(QStringLiteral("pyftpdlib")));
   Server.SetWithoutMdtm(true);
