@@ -247,8 +247,11 @@ class TUARuleSearchNode : public TParentRuleSearchNode {
   void CandidatesFor(const TNode& aNode, std::vector<qint32>& aIndices) const;
 
  private:
+  // An attribute's number and the value a rule requires of it.
   using TAttributeKey = std::pair<qint32, QString>;
+  // Ascending indices: the children every node is tested against.
   std::vector<qint32> FUnfiled;
+  // Ascending indices per attribute and value.
   QHash<TAttributeKey, std::vector<qint32>> FFiled;
   // The attribute numbers FFiled uses, each once.
   std::vector<qint32> FFiledAttributes;
