@@ -5,12 +5,14 @@
 
 #include <QSet>
 #include <cstring>
+#include <span>
 
 #include "CSSFixtures.h"
 #include "StyledPage.h"
 #include "html/css/uCSSPorpertiesList.h"
 #include "html/css/uRuleSearchManager.h"
 #include "html/css/uRuleSearchNodes.h"
+#include "html/css/uSelectedRule.h"
 #include "html/css/uSelectionInfo.h"
 #include "html/elements/uElementMembers.h"
 #include "html/elements/uElementUADeclarations.h"
@@ -515,4 +517,40 @@ TEST(ElementUARules, DivAlignRules) {
   EXPECT_EQ(page.Computed(u"u"_s).text_align, page.Computed(u"n"_s).text_align);
   EXPECT_EQ(page.Computed(u"n"_s).display, kDisplayBlock);
   EXPECT_EQ(CountOfType(*page.Document, 39), 1);
+}
+
+namespace {
+// The element's selected rules as texts with their scores, in selection order.
+QStringList SelectedRuleTexts(const TStyledPage& aPage, const QString& aId) {
+  const TRuleSearchManager& manager = *aPage.Document->RuleSearchManager();
+  QStringList texts;
+  const TFastList<TSelectedRule>& list = aPage.ById(aId)->SelectionInfo->SelectedNodeRules;
+  for (int i = 0; i < list.Count(); ++i) {
+    const TCSSRule* const rule = manager.GetRule(std::span(list[i]->RulePath.constData(), list[i]->RulePath.size()));
+    texts << (rule != nullptr ? rule->AsString() : u"?"_s) + u' ' + QString::number(list[i]->Score);
+  }
+  return texts;
+}
+
+QString Colour(int aNumber) { return u"#%1"_s.arg(aNumber * 811 % 0x1000000, 6, 16, QChar(u'0')); }
+
+QString FontWithColour(int aNumber) { return u"<font id=f%1 color=%2>x</font>"_s.arg(aNumber).arg(Colour(aNumber)); }
+}  // namespace
+
+// A mail page with thousands of distinct attribute values keeps one rule per value;
+// each element still selects what it selects on a page of its own.
+TEST(ElementUARules, ThousandsOfDistinctValuesSelectAsOnTheirOwn) {
+  constexpr int kFonts = 20000;
+  QString text = u"<body>"_s;
+  for (int i = 0; i < kFonts; ++i) text += FontWithColour(i);
+  const TStyledPage page = StylePage(text + u"</body>"_s);
+  EXPECT_TRUE(HasRule(*page.Document, u"font[color='%1'] (initial)"_s.arg(Colour(0))));
+  EXPECT_TRUE(HasRule(*page.Document, u"font[color='%1'] (initial)"_s.arg(Colour(kFonts - 1))));
+  for (const int sample : {0, 1, 4711, kFonts - 1}) {
+    const QString id = u"f%1"_s.arg(sample);
+    const TStyledPage alone = StylePage(u"<body>"_s + FontWithColour(sample) + u"</body>"_s);
+    EXPECT_EQ(page.Computed(id).color.Value, alone.Computed(id).color.Value) << sample;
+    EXPECT_EQ(page.Computed(id).direction, alone.Computed(id).direction) << sample;
+    EXPECT_EQ(SelectedRuleTexts(page, id), SelectedRuleTexts(alone, id)) << sample;
+  }
 }

@@ -5,6 +5,7 @@
 // boxes that the layout follows.
 #include <limits>
 #include <span>
+#include <vector>
 
 #include "html/css/uRulePathManager.h"
 #include "html/css/uRuleSearchManager.h"
@@ -52,52 +53,74 @@ struct TWalk {
   quint32 MediaType = 0;
 };
 
-void SelectFromSource(const TWalk& aWalk, const TParentRuleSearchNode& aSource,
-                      TFastList<TSelectedRule>& aList, bool& HasAfter, bool& HasBefore) {
+// Adds the records of one rule's matching chains.
+void SelectRule(const TWalk& aWalk, const TParentRuleSearchNode& aSource, const TRuleSearchNode* aChild,
+                TFastList<TSelectedRule>& aList, bool& HasAfter, bool& HasBefore) {
   const bool userAgent = aSource.GetIsUserAgent();
-  for (const TRuleSearchNode* child = aSource.firstChild(); child != nullptr; child = child->nextSibling()) {
-    if (child->GetIsParent()) {
-      const auto& source = *static_cast<const TParentRuleSearchNode*>(child);
-      if (source.Status() == kSourceOK) SelectFromSource(aWalk, source, aList, HasAfter, HasBefore);
+  if (aChild->GetIsUALeaf() && PreSelected(aList, aChild->RuleIndex())) return;
+  const TCSSRule* const rule = static_cast<const TLeafRuleSearchNode*>(aChild)->Rule();
+  if (rule == nullptr || !RuleFitsMedia(*rule, aWalk.MediaType)) return;
+
+  // "No record yet" is below every score: a user-agent chain scores below 0 once
+  // lowered and must still be found when the walk meets it (after a re-run).
+  qint32 best[3] = {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min(),
+                    std::numeric_limits<qint32>::min()};
+  TSelectedRule* records[3] = {nullptr, nullptr, nullptr};
+  for (int i = 0; i < rule->SelectorSetList.Count(); ++i) {
+    const TCSSSelectorSet& chain = *rule->SelectorSetList[i];
+    const bool matches = chain.Matches(aWalk.Element, aWalk.Loose);
+    qint32 f = matches ? chain.FScore : -1;
+    const bool universal = matches && chain.FHasUniversalSel;
+    const TRuleKind kind = KindOf(chain);
+    const bool counts = f > 0 || (universal && records[kind] == nullptr);
+    if (!counts) continue;
+    if (f > 0) {
+      if (userAgent) f += kUserAgentScore;
+      if (f <= best[kind]) continue;
+      best[kind] = f;
+    }
+    if (kind == rkAfter) HasAfter = true;
+    if (kind == rkBefore) HasBefore = true;
+    if (records[kind] != nullptr) {
+      records[kind]->Score = f;
       continue;
     }
-    if (!child->GetIsRule()) continue;
-    if (child->GetIsUALeaf() && PreSelected(aList, child->RuleIndex())) continue;
-    const TCSSRule* const rule = static_cast<const TLeafRuleSearchNode*>(child)->Rule();
-    if (rule == nullptr || !RuleFitsMedia(*rule, aWalk.MediaType)) continue;
+    auto record = std::make_unique<TSelectedRule>();
+    record->Score = f;
+    FillPath(aSource, *aChild, *record);
+    if (kind == rkAfter) record->SetIsAfter(true);
+    if (kind == rkBefore) record->SetIsBefore(true);
+    records[kind] = record.get();
+    aList.Add(record.release());
+  }
+}
 
-    // "No record yet" is below every score: a user-agent chain scores below 0 once
-    // lowered and must still be found when the walk meets it (after a re-run).
-    qint32 best[3] = {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::min(),
-                      std::numeric_limits<qint32>::min()};
-    TSelectedRule* records[3] = {nullptr, nullptr, nullptr};
-    for (int i = 0; i < rule->SelectorSetList.Count(); ++i) {
-      const TCSSSelectorSet& chain = *rule->SelectorSetList[i];
-      const bool matches = chain.Matches(aWalk.Element, aWalk.Loose);
-      qint32 f = matches ? chain.FScore : -1;
-      const bool universal = matches && chain.FHasUniversalSel;
-      const TRuleKind kind = KindOf(chain);
-      const bool counts = f > 0 || (universal && records[kind] == nullptr);
-      if (!counts) continue;
-      if (f > 0) {
-        if (userAgent) f += kUserAgentScore;
-        if (f <= best[kind]) continue;
-        best[kind] = f;
-      }
-      if (kind == rkAfter) HasAfter = true;
-      if (kind == rkBefore) HasBefore = true;
-      if (records[kind] != nullptr) {
-        records[kind]->Score = f;
-        continue;
-      }
-      auto record = std::make_unique<TSelectedRule>();
-      record->Score = f;
-      FillPath(aSource, *child, *record);
-      if (kind == rkAfter) record->SetIsAfter(true);
-      if (kind == rkBefore) record->SetIsBefore(true);
-      records[kind] = record.get();
-      aList.Add(record.release());
+void SelectChild(const TWalk& aWalk, const TParentRuleSearchNode& aSource, const TRuleSearchNode& aChild,
+                 TFastList<TSelectedRule>& aList, bool& HasAfter, bool& HasBefore);
+
+void SelectFromSource(const TWalk& aWalk, const TParentRuleSearchNode& aSource,
+                      TFastList<TSelectedRule>& aList, bool& HasAfter, bool& HasBefore) {
+  if (aSource.GetIsUserAgent()) {
+    // Only the rules that may match, in the sheet's order.
+    std::vector<qint32> candidates;
+    static_cast<const TUARuleSearchNode&>(aSource).CandidatesFor(aWalk.Element, candidates);
+    for (const qint32 index : candidates) {
+      const TRuleSearchNode* const child = aSource.ChildAt(index);
+      if (child != nullptr) SelectChild(aWalk, aSource, *child, aList, HasAfter, HasBefore);
     }
+    return;
+  }
+  for (const TRuleSearchNode* child = aSource.firstChild(); child != nullptr; child = child->nextSibling())
+    SelectChild(aWalk, aSource, *child, aList, HasAfter, HasBefore);
+}
+
+void SelectChild(const TWalk& aWalk, const TParentRuleSearchNode& aSource, const TRuleSearchNode& aChild,
+                 TFastList<TSelectedRule>& aList, bool& HasAfter, bool& HasBefore) {
+  if (aChild.GetIsParent()) {
+    const auto& source = static_cast<const TParentRuleSearchNode&>(aChild);
+    if (source.Status() == kSourceOK) SelectFromSource(aWalk, source, aList, HasAfter, HasBefore);
+  } else if (aChild.GetIsRule()) {
+    SelectRule(aWalk, aSource, &aChild, aList, HasAfter, HasBefore);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "html/css/uRuleSearchManager.h"
 
+#include <algorithm>
+
 #include "html/css/uCSSStyleProperty.h"
 #include "html/css/uSelectedRule.h"
 #include "html/css/uSpecifiedStyleData.h"
@@ -28,9 +30,7 @@ bool TRuleSearchManager::TakeUnclaimedSheet(qint32 aResourceID) { return FUnclai
 TUARuleSearchNode* TRuleSearchManager::UANode() const { return static_cast<TUARuleSearchNode*>(firstChild()); }
 
 TRuleSearchNode* TRuleSearchManager::ChildAtLeast(const TParentRuleSearchNode& aParent, qint32 aIndex) {
-  TRuleSearchNode* child = aParent.firstChild();
-  while (child != nullptr && child->RuleIndex() < aIndex) child = child->nextSibling();
-  return child;
+  return aParent.ChildAt(std::max(aIndex, 0));
 }
 
 TCSSRule* TRuleSearchManager::GetRule(std::span<const qint32> aRulePath) const {
@@ -54,11 +54,7 @@ TCSSRule* TRuleSearchManager::GetUARule(qint32 aIndex) const {
 
 qint32 TRuleSearchManager::SearchUARule(qint32 aRuleType) const {
   const TCSGuard guard(&FTreeCS);
-  for (TRuleSearchNode* child = UANode()->firstChild(); child != nullptr; child = child->nextSibling()) {
-    if (child->GetIsUALeaf() && static_cast<TUALeafRuleSearchNode*>(child)->RuleType() == aRuleType)
-      return child->RuleIndex();
-  }
-  return -1;
+  return FFirstUARuleByType.value(aRuleType, -1);
 }
 
 namespace {
@@ -138,6 +134,8 @@ qint32 TRuleSearchManager::AddUARule(std::unique_ptr<TCSSRule> aRule, qint32 aRu
   const quint64 hash = RuleContentHash(*aRule);
   const qint32 index = UANode()->AddChild(std::make_unique<TUALeafRuleSearchNode>(std::move(aRule), aRuleType));
   FUARulesByContent.insert(hash, index);
+  UANode()->IndexChild(index, *UANode()->ChildAt(index));
+  if (!FFirstUARuleByType.contains(aRuleType)) FFirstUARuleByType.insert(aRuleType, index);
   return index;
 }
 

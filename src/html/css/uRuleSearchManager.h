@@ -5,6 +5,7 @@
 // its path and merges the declarations of selected rules for generated boxes. It
 // also keeps the document's count of requested sheets and their bytes, which cap
 // what one document may import.
+#include <QHash>
 #include <QMultiHash>
 #include <QSet>
 #include <QtGlobal>
@@ -83,6 +84,8 @@ class TRuleSearchManager : public TParentRuleSearchNode {
   QSet<qint32> FUnclaimedSheets;
   // Under the tree lock: the user-agent rules by their content hash (RuleContentHash).
   QMultiHash<quint64, qint32> FUARulesByContent;
+  // Under the tree lock: the first user-agent rule of each rule type.
+  QHash<qint32, qint32> FFirstUARuleByType;
   std::atomic<int> FImportedSheets{0};
   std::atomic<qint64> FImportedChars{0};
 };

@@ -1,11 +1,14 @@
 #include "html/css/uRuleSearchNodes.h"
 
+#include <algorithm>
+
 #include "foundation/uURI.h"
 #include "html/css/uRuleSearchManager.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocument.h"
 #include "html/css/uValueTexts.h"
 #include "html/dom/uHtmlText.h"
+#include "html/dom/uNode.h"
 
 // --- The base ------------------------------------------------------------------------
 
@@ -42,6 +45,7 @@ qint32 TParentRuleSearchNode::AddChild(std::unique_ptr<TRuleSearchNode> aNode) {
     FfirstChild = node;
   }
   FlastChild = node;
+  FChildren.push_back(node);
   return node->FRuleIndex;
 }
 
@@ -159,3 +163,48 @@ TUARuleSearchNode::TUARuleSearchNode(TParentRuleSearchNode* aParent) : TParentRu
 const TURI* TUARuleSearchNode::GetURI() const { return ParentRule() != nullptr ? ParentRule()->GetURI() : nullptr; }
 
 QString TUARuleSearchNode::AsString() const { return QStringLiteral("User Agent ") + StatusText(); }
+
+namespace {
+// The first equality condition, on a numbered attribute, of the rule's subject
+// when the rule has one chain; nullptr otherwise. Such a rule matches no node whose
+// attribute (a missing one reads as empty) has another value.
+const TCSSAttributeSelector* FilingCondition(const TRuleSearchNode& aChild) {
+  if (!aChild.GetIsRule()) return nullptr;
+  const TCSSRule* const rule = static_cast<const TLeafRuleSearchNode&>(aChild).Rule();
+  if (rule == nullptr || rule->SelectorSetList.Count() != 1) return nullptr;
+  const TCSSSelectorSet& chain = *rule->SelectorSetList[0];
+  if (chain.SelectorList.Count() == 0) return nullptr;
+  const TCSSSelector& subject = *chain.SelectorList[chain.SelectorList.Count() - 1];
+  if ((subject.Status & TCSSSelector::slHasAttributes) == 0 || !subject.FAttribSelectorList) return nullptr;
+  for (int i = 0; i < subject.FAttribSelectorList->Count(); ++i) {
+    const TCSSAttributeSelector& condition = *(*subject.FAttribSelectorList)[i];
+    if (condition.FAttribRelation == arEquals && condition.FAttribTagNumber != 0) return &condition;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void TUARuleSearchNode::IndexChild(qint32 aIndex, const TRuleSearchNode& aChild) {
+  const TCSSAttributeSelector* const condition = FilingCondition(aChild);
+  if (condition == nullptr) {
+    FUnfiled.push_back(aIndex);
+    return;
+  }
+  FFiled[TAttributeKey(condition->FAttribTagNumber, condition->FAttribValue)].push_back(aIndex);
+  if (std::find(FFiledAttributes.begin(), FFiledAttributes.end(), condition->FAttribTagNumber) ==
+      FFiledAttributes.end())
+    FFiledAttributes.push_back(condition->FAttribTagNumber);
+}
+
+void TUARuleSearchNode::CandidatesFor(const TNode& aNode, std::vector<qint32>& aIndices) const {
+  aIndices.assign(FUnfiled.begin(), FUnfiled.end());
+  QString value;
+  for (const qint32 attribute : FFiledAttributes) {
+    (void)aNode.getAttributeByTagNumber(attribute, QString(), value);
+    const auto it = FFiled.constFind(TAttributeKey(attribute, value));
+    if (it == FFiled.cend()) continue;
+    const auto middle = static_cast<std::ptrdiff_t>(aIndices.size());
+    aIndices.insert(aIndices.end(), it->begin(), it->end());
+    std::inplace_merge(aIndices.begin(), aIndices.begin() + middle, aIndices.end());
+  }
+}

@@ -14,15 +14,19 @@
 // resource element, then the tree lock, then a source's status lock, then the
 // document's lock of registered imports. The central service's request is never
 // made with the tree lock held.
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "html/css/uCSSRule.h"
 
 class TDocument;
+class TNode;
 class TRuleSearchManager;
 class TStyleResourceElement;
 class TURI;
@@ -150,6 +154,10 @@ class TParentRuleSearchNode : public TRuleSearchNode {
   // Read under the tree lock by other threads.
   TRuleSearchNode* firstChild() const { return FfirstChild; }
   TRuleSearchNode* lastChild() const { return FlastChild; }
+  // The child at that index (indices run from 0 without gaps); nullptr past the end.
+  TRuleSearchNode* ChildAt(qint32 aIndex) const {
+    return aIndex >= 0 && static_cast<size_t>(aIndex) < FChildren.size() ? FChildren[aIndex] : nullptr;
+  }
   TStyleResourceElement* TextFile() const { return FTextFile; }
   // The hash of the sheet's base address; 0 without a sheet.
   quint64 URI_hash() const;
@@ -190,6 +198,9 @@ class TParentRuleSearchNode : public TRuleSearchNode {
   // Owned through the chain from the first child.
   TRuleSearchNode* FfirstChild = nullptr;
   TRuleSearchNode* FlastChild = nullptr;
+  // The chain's nodes by index (owned by the chain): a rule path reaches its rule
+  // without walking thousands of attribute rules before it.
+  std::vector<TRuleSearchNode*> FChildren;
   // Not owned: the central service keeps its elements. Written under the tree lock.
   TStyleResourceElement* FTextFile = nullptr;
 };
@@ -224,6 +235,26 @@ class TUARuleSearchNode : public TParentRuleSearchNode {
   bool GetIsUserAgent() const override { return true; }
   const TURI* GetURI() const override;
   QString AsString() const override;
+
+  // Files the child at aIndex for CandidatesFor: a rule of one chain whose subject
+  // requires an attribute to equal a value is filed under that attribute and
+  // value, every other child is a candidate for every node. The caller holds the
+  // tree lock.
+  void IndexChild(qint32 aIndex, const TRuleSearchNode& aChild);
+  // The indices, ascending, of the children that may match aNode: a page with
+  // thousands of distinct presentational values tests each element only against
+  // the few rules of its own values. The caller holds the tree lock.
+  void CandidatesFor(const TNode& aNode, std::vector<qint32>& aIndices) const;
+
+ private:
+  // An attribute's number and the value a rule requires of it.
+  using TAttributeKey = std::pair<qint32, QString>;
+  // Ascending indices: the children every node is tested against.
+  std::vector<qint32> FUnfiled;
+  // Ascending indices per attribute and value.
+  QHash<TAttributeKey, std::vector<qint32>> FFiled;
+  // The attribute numbers FFiled uses, each once.
+  std::vector<qint32> FFiledAttributes;
 };
 
 // Splits one selector chain at spaces, ">" and "+" outside quotes and escapes; ">"
