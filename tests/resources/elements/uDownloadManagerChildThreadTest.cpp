@@ -419,7 +419,9 @@ TEST_F(FetchChildThreadTest, ALoginIsAskedForWaitedForAndAnswered) {
   TDownloadManagerChildThread& Thread = NewThread();
   auto& Waiting = NewElement<TTextResourceElement>(Url(QStringLiteral("/auth/small.txt")));
   Queue(Waiting, Thread);
-  ASSERT_TRUE(WaitFor([&] { return Thread.Status() == CHILD_STATUS_WAITING && FOwner.LoginCallCount("SendLoginPending") > 0; }));
+  // The thread's own status goes back to idle when another queue message comes
+  // while the entry waits, so the entry's reported state is what shows the wait.
+  ASSERT_TRUE(WaitFor([&] { return FOwner.LoginCallCount("SendLoginPending") > 0; }));
   {
     const std::lock_guard Guard(FOwner.Lock);
     EXPECT_EQ(FOwner.ItemStatuses, std::vector<qint32>{DMWT_ITEM_WAITING_LOGIN});
@@ -442,12 +444,16 @@ TEST_F(FetchChildThreadTest, ALoginIsAskedForWaitedForAndAnswered) {
     const std::lock_guard Guard(FOwner.Lock);
     FOwner.LoginStatus = LOGIN_STATUS_GRANTED;
     FOwner.LoginPassword = QStringLiteral("wrong");
+    FOwner.ItemStatuses.clear();
   }
   TDownloadManagerChildThread& Refusing = NewThread();
   auto& Refused = NewElement<TTextResourceElement>(Url(QStringLiteral("/auth/small.txt")));
   Queue(Refused, Refusing);
   ASSERT_TRUE(WaitFor([&] { return FOwner.LoginCallCount(QStringLiteral("SetItemStatus 1")) > 0; }));
-  EXPECT_TRUE(WaitFor([&] { return Refusing.Status() == CHILD_STATUS_WAITING; }));
+  EXPECT_TRUE(WaitFor([&] {
+    const std::lock_guard Guard(FOwner.Lock);
+    return FOwner.ItemStatuses == std::vector<qint32>{DMWT_ITEM_WAITING_LOGIN};
+  }));
 }
 
 // --- TLS -----------------------------------------------------------------------------------
