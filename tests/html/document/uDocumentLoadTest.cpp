@@ -6,14 +6,18 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSize>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "DocumentFixture.h"
 #include "FetchManagerHarness.h"
 #include "ParsingStages.h"
+#include "foundation/TestDialogService.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocumentMessages.h"
@@ -21,6 +25,7 @@
 #include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDocumentCentralLink.h"
+#include "support/ImageDifference.h"
 #include "support/NginxServer.h"
 
 namespace {
@@ -57,16 +62,36 @@ TElement* FindElement(TNode& aRoot, const QString& aName) {
   return nullptr;
 }
 
+QString RenderFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/render/"); }
+
+// A man page, a page of rst2html, and the table-heavy mail pages.
+constexpr const char* kGoldenPages[] = {"users-and-groups", "quill-guide", "table-newsletter", "order-confirmation",
+                                        "forwarded-message"};
+
 // A page as a panel loads it: the host answers the drawing messages, the stages
 // parse and select rules for real, the rest of the document's neighbours record.
 class TLoadedPage {
  public:
-  TLoadedPage(IDocumentCentral& aCentral, const QString& aURI, quint32 aInitialDelay) {
+  // aOwnStages: the document runs its own stages to the end (layout and drawing into
+  // the host's back buffer of aSize, in the DejaVu faces); else the parsing stages.
+  TLoadedPage(IDocumentCentral& aCentral, const QString& aURI, quint32 aInitialDelay, bool aOwnStages = false,
+              QSize aSize = {800, 600})
+      : Host(true, aSize.width(), aSize.height()) {
     TDocParameters parameters = DefaultParameters();
     parameters.TimerInitialDelay = aInitialDelay;
+    // The panel hands over its own size.
+    parameters.ImageWidth = parameters.DCWidth = aSize.width();
+    parameters.ImageHeight = parameters.DCHeight = aSize.height();
+    if (aOwnStages) {
+      parameters.DefaultFont = parameters.SerifFamilyFont = parameters.CursiveFamilyFont =
+          QStringLiteral("DejaVu Serif");
+      parameters.SansserifFamilyFont = parameters.FantasyFamilyFont = parameters.ShelldlgFont =
+          parameters.Shelldlg2Font = QStringLiteral("DejaVu Sans");
+      parameters.MonospaceFamilyFont = QStringLiteral("DejaVu Sans Mono");
+    }
     Document = MakeDocument(&aCentral, &Host, aURI, QString(), 0, {}, parameters);
     Stages = std::make_unique<TParsingStages>(*Document);
-    Document->Stages = Stages.get();
+    Document->Stages = aOwnStages ? static_cast<IDocumentStages*>(Document.get()) : Stages.get();
     Document->Interaction = &Interaction;
     Document->Printing = &Printing;
     Document->Timers = &Timers;
@@ -134,6 +159,12 @@ class DocumentLoad : public testing::Test {
     write("latin2.html",
           "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\"></head>"
           "<body><p>\xB9</p></body></html>");
+    // Pages with their goldens, as a reader's mail and help pages come.
+    for (const char* name : kGoldenPages) {
+      QFile golden(RenderFolder() + QLatin1StringView(name) + QStringLiteral(".html"));
+      ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << name;
+      write((QByteArray(name) + ".html").constData(), golden.readAll());
+    }
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
 
@@ -284,6 +315,35 @@ TEST_F(DocumentLoad, PagesLoadTheirResourcesAndWalkTheStatusMachine) {
       ASSERT_NE(paragraph->firstChild(), nullptr);
       EXPECT_EQ(paragraph->firstChild()->nodeValue(), row.Text);
     }
+  }
+}
+
+// Served by nginx, fetched by the service object, and taken through every stage on
+// the engine thread: the picture in the panel's back buffer is the one the page's
+// golden shows.
+TEST_F(DocumentLoad, ServedPagesPaintIntoThePanelAsTheirGoldens) {
+  // The screen's fonts, as the program's dialog service lists them.
+  auto dialogs = std::make_shared<TTestDialogService>();
+  dialogs->FontFaces = QFontDatabase::families();
+  const std::shared_ptr<IDialogService> previous = DialogService();
+  SetDialogService(dialogs);
+  const auto restore = qScopeGuard([&previous] { SetDialogService(previous); });
+  for (const char* name : kGoldenPages) {
+    SCOPED_TRACE(name);
+    const QImage expected =
+        QImage(RenderFolder() + QLatin1StringView(name) + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull());
+    TLoadedPage page(*FCentral, sServer->Url(u'/' + QLatin1StringView(name) + QStringLiteral(".html")), 5000, true,
+                     expected.size());
+    ASSERT_TRUE(page.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << page.Host.MessageNames().join(u' ').toStdString();
+    EXPECT_EQ(page.Host.CountOf(DOC_ERROR_MSG), 0);
+    ASSERT_TRUE(page.Host.LockBuffer());
+    const QImage actual = page.Host.BackBuffer().convertToFormat(QImage::Format_RGB32);
+    page.Host.UnlockBuffer();
+    if (qEnvironmentVariableIsSet("QUILL_SAVE_PAINTED"))
+      (void)actual.save(qEnvironmentVariable("QUILL_SAVE_PAINTED") + u'/' + QLatin1StringView(name) + QStringLiteral(".png"));
+    ASSERT_EQ(actual.size(), expected.size());
+    EXPECT_EQ(DifferingPixels(actual, expected), 0);
   }
 }
 
