@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QRect>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSize>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "DocumentFixture.h"
@@ -344,6 +346,54 @@ TEST_F(DocumentLoad, ServedPagesPaintIntoThePanelAsTheirGoldens) {
       (void)actual.save(qEnvironmentVariable("QUILL_SAVE_PAINTED") + u'/' + QLatin1StringView(name) + QStringLiteral(".png"));
     ASSERT_EQ(actual.size(), expected.size());
     EXPECT_EQ(DifferingPixels(actual, expected), 0);
+  }
+}
+
+// What comes after the first picture reaches the panel: the page is drawn without
+// the late sheet or picture, and drawn again once it came, now with it.
+TEST_F(DocumentLoad, LateSheetsAndPicturesArriveInThePanelsPicture) {
+  auto dialogs = std::make_shared<TTestDialogService>();
+  dialogs->FontFaces = QFontDatabase::families();
+  const std::shared_ptr<IDialogService> previous = DialogService();
+  SetDialogService(dialogs);
+  const auto restore = qScopeGuard([&previous] { SetDialogService(previous); });
+  const auto green = [](QRgb aPixel) { return qGreen(aPixel) > 160 && qRed(aPixel) < 90 && qBlue(aPixel) < 90; };
+  // Noise: neither white nor grey.
+  const auto noise = [](QRgb aPixel) { return qRed(aPixel) != qGreen(aPixel) || qGreen(aPixel) != qBlue(aPixel); };
+  struct Row {
+    const char* Page;
+    quint32 InitialDelay;
+    QRect Area;  // where the late resource shows
+    std::function<bool(QRgb)> Shows;
+    int AtLeast;  // pixels of the area that show it
+  } rows[] = {
+      {"late.html", 50, QRect(0, 0, 200, 40), green, 20},
+      {"background.html", 5000, QRect(400, 300, 100, 100), noise, 9000},
+      {"marker.html", 5000, QRect(0, 0, 48, 200), noise, 500},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Page);
+    TLoadedPage page(*FCentral, sServer->Url(u'/' + QLatin1StringView(row.Page)), row.InitialDelay, true);
+    const auto shown = [&page, &row] {
+      if (!page.Host.LockBuffer()) return -1;
+      const QImage picture = page.Host.BackBuffer().convertToFormat(QImage::Format_RGB32);
+      page.Host.UnlockBuffer();
+      if (qEnvironmentVariableIsSet("QUILL_SAVE_PAINTED"))
+        (void)picture.save(qEnvironmentVariable("QUILL_SAVE_PAINTED") + u'/' + QLatin1StringView(row.Page) +
+                           QStringLiteral(".png"));
+      int count = 0;
+      for (int y = row.Area.top(); y <= row.Area.bottom(); ++y)
+        for (int x = row.Area.left(); x <= row.Area.right(); ++x) count += row.Shows(picture.pixel(x, y)) ? 1 : 0;
+      return count;
+    };
+    ASSERT_TRUE(page.Host.WaitFor(DOC_DRAWN_MSG, 1, 20000)) << page.Host.MessageNames().join(u' ').toStdString();
+    const int before = shown();
+    EXPECT_GE(before, 0);
+    EXPECT_LT(before, row.AtLeast / 4);
+    ASSERT_TRUE(page.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << page.Host.MessageNames().join(u' ').toStdString();
+    EXPECT_EQ(page.Host.CountOf(DOC_ERROR_MSG), 0);
+    EXPECT_EQ(page.Host.CountOf(DOC_DRAWN_MSG), 2) << page.Host.MessageNames().join(u' ').toStdString();
+    EXPECT_GE(shown(), row.AtLeast);
   }
 }
 
