@@ -96,7 +96,7 @@ class TLoadedPage {
     Document->Stages = aOwnStages ? static_cast<IDocumentStages*>(Document.get()) : Stages.get();
     Document->Interaction = &Interaction;
     Document->Printing = &Printing;
-    Document->Timers = &Timers;
+    Document->Timers = aOwnStages ? static_cast<IDocumentTimers*>(Document.get()) : &Timers;
     Document->Commands = &Commands;
     Document->Input = &Input;
     Document->Pointer = &Pointer;
@@ -394,6 +394,61 @@ TEST_F(DocumentLoad, LateSheetsAndPicturesArriveInThePanelsPicture) {
     EXPECT_EQ(page.Host.CountOf(DOC_ERROR_MSG), 0);
     EXPECT_EQ(page.Host.CountOf(DOC_DRAWN_MSG), 2) << page.Host.MessageNames().join(u' ').toStdString();
     EXPECT_GE(shown(), row.AtLeast);
+  }
+}
+
+// A page from the web that points at a local file gets nothing of it: no sheet, no
+// picture, no refresh; the same page opened from the disc has them all.
+TEST_F(DocumentLoad, OnlyALocalPageReachesLocalFiles) {
+  auto dialogs = std::make_shared<TTestDialogService>();
+  dialogs->FontFaces = QFontDatabase::families();
+  const std::shared_ptr<IDialogService> previous = DialogService();
+  SetDialogService(dialogs);
+  const auto restore = qScopeGuard([&previous] { SetDialogService(previous); });
+  QTemporaryDir local;
+  ASSERT_TRUE(local.isValid());
+  const QString folder = QStringLiteral("file://") + local.path();
+  const QByteArray page = "<html><head><link rel=\"stylesheet\" href=\"" + folder.toUtf8() +
+                          "/local.css\"><meta http-equiv=\"refresh\" content=\"0; url=" + folder.toUtf8() +
+                          "/elsewhere.html\"></head><body style=\"margin: 0\"><img src=\"" + folder.toUtf8() +
+                          "/local.png\" width=\"100\" height=\"100\"><p>local sheet</p></body></html>";
+  const auto write = [](const QString& aPath, const QByteArray& aBytes) {
+    QFile file(aPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(aBytes);
+  };
+  write(sServer->DocumentRoot() + QStringLiteral("/points-local.html"), page);
+  write(local.path() + QStringLiteral("/points-local.html"), page);
+  write(local.path() + QStringLiteral("/local.css"), "p { color: #00ff00 }");
+  write(local.path() + QStringLiteral("/local.png"), NoisePng(100));
+  write(local.path() + QStringLiteral("/elsewhere.html"), "<p>elsewhere</p>");
+  const auto noise = [](QRgb aPixel) { return qRed(aPixel) != qGreen(aPixel) || qGreen(aPixel) != qBlue(aPixel); };
+  struct Row {
+    QString Address;
+    bool Reaches;
+  } rows[] = {{sServer->Url(QStringLiteral("/points-local.html")), false},
+              {folder + QStringLiteral("/points-local.html"), true}};
+  ASSERT_TRUE(FCentral->RefreshDocs());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Address.toStdString());
+    TLoadedPage loaded(*FCentral, row.Address, 5000, true);
+    ASSERT_TRUE(loaded.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000))
+        << loaded.Host.MessageNames().join(u' ').toStdString();
+    EXPECT_EQ(loaded.Host.CountOf(DOC_ERROR_MSG), 0);
+    const TElement* paragraph = FindElement(*loaded.Document, QStringLiteral("p"));
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_EQ(paragraph->Style->Computed.color.Value == loaded.Document->StrToColor(QStringLiteral("#00ff00")),
+              row.Reaches);
+    ASSERT_TRUE(loaded.Host.LockBuffer());
+    const QImage picture = loaded.Host.BackBuffer().convertToFormat(QImage::Format_RGB32);
+    loaded.Host.UnlockBuffer();
+    int shown = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) shown += noise(picture.pixel(x, y)) ? 1 : 0;
+    EXPECT_EQ(shown > 5000, row.Reaches) << shown;
+    // The refresh is due at once; the remote page's never comes.
+    (void)loaded.Host.WaitFor(DOC_META_REFRESH_MSG, 1, row.Reaches ? 5000 : 1500);
+    EXPECT_EQ(loaded.Host.CountOf(DOC_META_REFRESH_MSG), row.Reaches ? 1 : 0);
   }
 }
 
