@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QRect>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QSize>
 #include <QTemporaryDir>
 #include <functional>
@@ -69,6 +68,23 @@ QString RenderFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/
 // A man page, a page of rst2html, and the table-heavy mail pages.
 constexpr const char* kGoldenPages[] = {"users-and-groups", "quill-guide", "table-newsletter", "order-confirmation",
                                         "forwarded-message"};
+
+// While it lives, the dialog service lists the installed fonts as the program's
+// does for the screen, so that documents match page fonts as in the program.
+class TScreenFonts {
+ public:
+  TScreenFonts() : FPrevious(DialogService()) {
+    auto dialogs = std::make_shared<TTestDialogService>();
+    dialogs->FontFaces = QFontDatabase::families();
+    SetDialogService(dialogs);
+  }
+  ~TScreenFonts() { SetDialogService(FPrevious); }
+  TScreenFonts(const TScreenFonts&) = delete;
+  TScreenFonts& operator=(const TScreenFonts&) = delete;
+
+ private:
+  std::shared_ptr<IDialogService> FPrevious;
+};
 
 // A page as a panel loads it: the host answers the drawing messages, the stages
 // parse and select rules for real, the rest of the document's neighbours record.
@@ -324,12 +340,7 @@ TEST_F(DocumentLoad, PagesLoadTheirResourcesAndWalkTheStatusMachine) {
 // the engine thread: the picture in the panel's back buffer is the one the page's
 // golden shows.
 TEST_F(DocumentLoad, ServedPagesPaintIntoThePanelAsTheirGoldens) {
-  // The screen's fonts, as the program's dialog service lists them.
-  auto dialogs = std::make_shared<TTestDialogService>();
-  dialogs->FontFaces = QFontDatabase::families();
-  const std::shared_ptr<IDialogService> previous = DialogService();
-  SetDialogService(dialogs);
-  const auto restore = qScopeGuard([&previous] { SetDialogService(previous); });
+  const TScreenFonts fonts;
   for (const char* name : kGoldenPages) {
     SCOPED_TRACE(name);
     const QImage expected =
@@ -352,11 +363,7 @@ TEST_F(DocumentLoad, ServedPagesPaintIntoThePanelAsTheirGoldens) {
 // What comes after the first picture reaches the panel: the page is drawn without
 // the late sheet or picture, and drawn again once it came, now with it.
 TEST_F(DocumentLoad, LateSheetsAndPicturesArriveInThePanelsPicture) {
-  auto dialogs = std::make_shared<TTestDialogService>();
-  dialogs->FontFaces = QFontDatabase::families();
-  const std::shared_ptr<IDialogService> previous = DialogService();
-  SetDialogService(dialogs);
-  const auto restore = qScopeGuard([&previous] { SetDialogService(previous); });
+  const TScreenFonts fonts;
   const auto green = [](QRgb aPixel) { return qGreen(aPixel) > 160 && qRed(aPixel) < 90 && qBlue(aPixel) < 90; };
   // Noise: neither white nor grey.
   const auto noise = [](QRgb aPixel) { return qRed(aPixel) != qGreen(aPixel) || qGreen(aPixel) != qBlue(aPixel); };
@@ -400,11 +407,7 @@ TEST_F(DocumentLoad, LateSheetsAndPicturesArriveInThePanelsPicture) {
 // A page from the web that points at a local file gets nothing of it: no sheet, no
 // picture, no refresh; the same page opened from the disc has them all.
 TEST_F(DocumentLoad, OnlyALocalPageReachesLocalFiles) {
-  auto dialogs = std::make_shared<TTestDialogService>();
-  dialogs->FontFaces = QFontDatabase::families();
-  const std::shared_ptr<IDialogService> previous = DialogService();
-  SetDialogService(dialogs);
-  const auto restore = qScopeGuard([&previous] { SetDialogService(previous); });
+  const TScreenFonts fonts;
   QTemporaryDir local;
   ASSERT_TRUE(local.isValid());
   const QString folder = QStringLiteral("file://") + local.path();
