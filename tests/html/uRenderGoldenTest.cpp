@@ -15,6 +15,7 @@
 #include "foundation/uUserLocale.h"
 #include "html/css/uCSSInlineStyleReader.h"
 #include "html/document/uDocument.h"
+#include "support/ImageDifference.h"
 #include "uPageRender.h"
 
 namespace {
@@ -88,21 +89,6 @@ std::string TestName(const testing::TestParamInfo<TGolden>& aInfo) {
   for (char& c : name)
     if (c == '-' || c == '.' || c == '/') c = '_';
   return name;
-}
-
-// The number of pixels whose channels differ by more than the tolerance.
-int DifferingPixels(const QImage& aActual, const QImage& aExpected) {
-  constexpr int kTolerance = 24;
-  int count = 0;
-  for (int y = 0; y < aActual.height(); ++y)
-    for (int x = 0; x < aActual.width(); ++x) {
-      const QRgb a = aActual.pixel(x, y);
-      const QRgb e = aExpected.pixel(x, y);
-      if (std::abs(qRed(a) - qRed(e)) > kTolerance || std::abs(qGreen(a) - qGreen(e)) > kTolerance ||
-          std::abs(qBlue(a) - qBlue(e)) > kTolerance)
-        ++count;
-    }
-  return count;
 }
 
 class RenderGolden : public testing::TestWithParam<TGolden> {

@@ -3,6 +3,7 @@
 // side's view of it (IResourceDocument).
 #include <QDebug>
 
+#include "foundation/uDisplayMetrics.h"
 #include "foundation/uEventThread.h"
 #include "html/css/uRulePathManager.h"
 #include "html/css/uRuleSearchManager.h"
@@ -90,6 +91,8 @@ TDocument::TDocument(const TDocParameters& aParameters, IDocumentCentral* aCentr
   ShelldlgFont = aParameters.ShelldlgFont;
   Shelldlg2Font = aParameters.Shelldlg2Font;
   SimbolFont = aParameters.SimbolFont;
+  // Page fonts are matched against what is installed, once per document.
+  FillFontNameList(FontNameList);
   FMediaType = static_cast<quint32>(aParameters.MediaType);
   FMaxCSSImportLevel = aParameters.MaxCSSImportLevel;
   FTimerInterval = aParameters.TimerInterval;

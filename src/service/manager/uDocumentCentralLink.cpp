@@ -59,3 +59,5 @@ bool TDocumentCentralLink::History_InsertHistoryItem(const QString& aURI, const 
 bool TDocumentCentralLink::SpeedDial_URIExists(const QString& aURI) { return FManager.SpeedDial_URIExists(aURI); }
 
 int TDocumentCentralLink::GetNextLinkActionID() { return FManager.GetNextLinkActionID(); }
+
+bool TDocumentCentralLink::RefreshDocs() { return FManager.RefreshDocs(); }

@@ -36,6 +36,7 @@ class TDocumentCentralLink final : public IDocumentCentral {
                                  double aURIDate) override;
   bool SpeedDial_URIExists(const QString& aURI) override;
   int GetNextLinkActionID() override;
+  bool RefreshDocs() override;
 
  private:
   TDownloadManager& FManager;

@@ -6,14 +6,19 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
+#include <QRect>
 #include <QRandomGenerator>
+#include <QSize>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "DocumentFixture.h"
 #include "FetchManagerHarness.h"
 #include "ParsingStages.h"
+#include "foundation/TestDialogService.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocumentMessages.h"
@@ -21,6 +26,7 @@
 #include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDocumentCentralLink.h"
+#include "support/ImageDifference.h"
 #include "support/NginxServer.h"
 
 namespace {
@@ -57,19 +63,56 @@ TElement* FindElement(TNode& aRoot, const QString& aName) {
   return nullptr;
 }
 
+QString RenderFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/render/"); }
+
+// A man page, a page of rst2html, and the table-heavy mail pages.
+constexpr const char* kGoldenPages[] = {"users-and-groups", "quill-guide", "table-newsletter", "order-confirmation",
+                                        "forwarded-message"};
+
+// While it lives, the dialog service lists the installed fonts as the program's
+// does for the screen, so that documents match page fonts as in the program.
+class TScreenFonts {
+ public:
+  TScreenFonts() : FPrevious(DialogService()) {
+    auto dialogs = std::make_shared<TTestDialogService>();
+    dialogs->FontFaces = QFontDatabase::families();
+    SetDialogService(dialogs);
+  }
+  ~TScreenFonts() { SetDialogService(FPrevious); }
+  TScreenFonts(const TScreenFonts&) = delete;
+  TScreenFonts& operator=(const TScreenFonts&) = delete;
+
+ private:
+  std::shared_ptr<IDialogService> FPrevious;
+};
+
 // A page as a panel loads it: the host answers the drawing messages, the stages
 // parse and select rules for real, the rest of the document's neighbours record.
 class TLoadedPage {
  public:
-  TLoadedPage(IDocumentCentral& aCentral, const QString& aURI, quint32 aInitialDelay) {
+  // aOwnStages: the document runs its own stages to the end (layout and drawing into
+  // the host's back buffer of aSize, in the DejaVu faces); else the parsing stages.
+  TLoadedPage(IDocumentCentral& aCentral, const QString& aURI, quint32 aInitialDelay, bool aOwnStages = false,
+              QSize aSize = {800, 600})
+      : Host(true, aSize.width(), aSize.height()) {
     TDocParameters parameters = DefaultParameters();
     parameters.TimerInitialDelay = aInitialDelay;
+    // The panel hands over its own size.
+    parameters.ImageWidth = parameters.DCWidth = aSize.width();
+    parameters.ImageHeight = parameters.DCHeight = aSize.height();
+    if (aOwnStages) {
+      parameters.DefaultFont = parameters.SerifFamilyFont = parameters.CursiveFamilyFont =
+          QStringLiteral("DejaVu Serif");
+      parameters.SansserifFamilyFont = parameters.FantasyFamilyFont = parameters.ShelldlgFont =
+          parameters.Shelldlg2Font = QStringLiteral("DejaVu Sans");
+      parameters.MonospaceFamilyFont = QStringLiteral("DejaVu Sans Mono");
+    }
     Document = MakeDocument(&aCentral, &Host, aURI, QString(), 0, {}, parameters);
     Stages = std::make_unique<TParsingStages>(*Document);
-    Document->Stages = Stages.get();
+    Document->Stages = aOwnStages ? static_cast<IDocumentStages*>(Document.get()) : Stages.get();
     Document->Interaction = &Interaction;
     Document->Printing = &Printing;
-    Document->Timers = &Timers;
+    Document->Timers = aOwnStages ? static_cast<IDocumentTimers*>(Document.get()) : &Timers;
     Document->Commands = &Commands;
     Document->Input = &Input;
     Document->Pointer = &Pointer;
@@ -134,6 +177,12 @@ class DocumentLoad : public testing::Test {
     write("latin2.html",
           "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\"></head>"
           "<body><p>\xB9</p></body></html>");
+    // Pages with their goldens, as a reader's mail and help pages come.
+    for (const char* name : kGoldenPages) {
+      QFile golden(RenderFolder() + QLatin1StringView(name) + QStringLiteral(".html"));
+      ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << name;
+      write((QByteArray(name) + ".html").constData(), golden.readAll());
+    }
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
 
@@ -284,6 +333,125 @@ TEST_F(DocumentLoad, PagesLoadTheirResourcesAndWalkTheStatusMachine) {
       ASSERT_NE(paragraph->firstChild(), nullptr);
       EXPECT_EQ(paragraph->firstChild()->nodeValue(), row.Text);
     }
+  }
+}
+
+// Served by nginx, fetched by the service object, and taken through every stage on
+// the engine thread: the picture in the panel's back buffer is the one the page's
+// golden shows.
+TEST_F(DocumentLoad, ServedPagesPaintIntoThePanelAsTheirGoldens) {
+  const TScreenFonts fonts;
+  for (const char* name : kGoldenPages) {
+    SCOPED_TRACE(name);
+    const QImage expected =
+        QImage(RenderFolder() + QLatin1StringView(name) + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull());
+    TLoadedPage page(*FCentral, sServer->Url(u'/' + QLatin1StringView(name) + QStringLiteral(".html")), 5000, true,
+                     expected.size());
+    ASSERT_TRUE(page.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << page.Host.MessageNames().join(u' ').toStdString();
+    EXPECT_EQ(page.Host.CountOf(DOC_ERROR_MSG), 0);
+    ASSERT_TRUE(page.Host.LockBuffer());
+    const QImage actual = page.Host.BackBuffer().convertToFormat(QImage::Format_RGB32);
+    page.Host.UnlockBuffer();
+    if (qEnvironmentVariableIsSet("QUILL_SAVE_PAINTED"))
+      (void)actual.save(qEnvironmentVariable("QUILL_SAVE_PAINTED") + u'/' + QLatin1StringView(name) + QStringLiteral(".png"));
+    ASSERT_EQ(actual.size(), expected.size());
+    EXPECT_EQ(DifferingPixels(actual, expected), 0);
+  }
+}
+
+// What comes after the first picture reaches the panel: the page is drawn without
+// the late sheet or picture, and drawn again once it came, now with it.
+TEST_F(DocumentLoad, LateSheetsAndPicturesArriveInThePanelsPicture) {
+  const TScreenFonts fonts;
+  const auto green = [](QRgb aPixel) { return qGreen(aPixel) > 160 && qRed(aPixel) < 90 && qBlue(aPixel) < 90; };
+  // Noise: neither white nor grey.
+  const auto noise = [](QRgb aPixel) { return qRed(aPixel) != qGreen(aPixel) || qGreen(aPixel) != qBlue(aPixel); };
+  struct Row {
+    const char* Page;
+    quint32 InitialDelay;
+    QRect Area;  // where the late resource shows
+    std::function<bool(QRgb)> Shows;
+    int AtLeast;  // pixels of the area that show it
+  } rows[] = {
+      {"late.html", 50, QRect(0, 0, 200, 40), green, 20},
+      {"background.html", 5000, QRect(400, 300, 100, 100), noise, 9000},
+      {"marker.html", 5000, QRect(0, 0, 48, 200), noise, 500},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Page);
+    TLoadedPage page(*FCentral, sServer->Url(u'/' + QLatin1StringView(row.Page)), row.InitialDelay, true);
+    const auto shown = [&page, &row] {
+      if (!page.Host.LockBuffer()) return -1;
+      const QImage picture = page.Host.BackBuffer().convertToFormat(QImage::Format_RGB32);
+      page.Host.UnlockBuffer();
+      if (qEnvironmentVariableIsSet("QUILL_SAVE_PAINTED"))
+        (void)picture.save(qEnvironmentVariable("QUILL_SAVE_PAINTED") + u'/' + QLatin1StringView(row.Page) +
+                           QStringLiteral(".png"));
+      int count = 0;
+      for (int y = row.Area.top(); y <= row.Area.bottom(); ++y)
+        for (int x = row.Area.left(); x <= row.Area.right(); ++x) count += row.Shows(picture.pixel(x, y)) ? 1 : 0;
+      return count;
+    };
+    ASSERT_TRUE(page.Host.WaitFor(DOC_DRAWN_MSG, 1, 20000)) << page.Host.MessageNames().join(u' ').toStdString();
+    const int before = shown();
+    EXPECT_GE(before, 0);
+    EXPECT_LT(before, row.AtLeast / 4);
+    ASSERT_TRUE(page.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << page.Host.MessageNames().join(u' ').toStdString();
+    EXPECT_EQ(page.Host.CountOf(DOC_ERROR_MSG), 0);
+    EXPECT_EQ(page.Host.CountOf(DOC_DRAWN_MSG), 2) << page.Host.MessageNames().join(u' ').toStdString();
+    EXPECT_GE(shown(), row.AtLeast);
+  }
+}
+
+// A page from the web that points at a local file gets nothing of it: no sheet, no
+// picture, no refresh; the same page opened from the disc has them all.
+TEST_F(DocumentLoad, OnlyALocalPageReachesLocalFiles) {
+  const TScreenFonts fonts;
+  QTemporaryDir local;
+  ASSERT_TRUE(local.isValid());
+  const QString folder = QStringLiteral("file://") + local.path();
+  const QByteArray page = "<html><head><link rel=\"stylesheet\" href=\"" + folder.toUtf8() +
+                          "/local.css\"><meta http-equiv=\"refresh\" content=\"0; url=" + folder.toUtf8() +
+                          "/elsewhere.html\"></head><body style=\"margin: 0\"><img src=\"" + folder.toUtf8() +
+                          "/local.png\" width=\"100\" height=\"100\"><p>local sheet</p></body></html>";
+  const auto write = [](const QString& aPath, const QByteArray& aBytes) {
+    QFile file(aPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(aBytes);
+  };
+  write(sServer->DocumentRoot() + QStringLiteral("/points-local.html"), page);
+  write(local.path() + QStringLiteral("/points-local.html"), page);
+  write(local.path() + QStringLiteral("/local.css"), "p { color: #00ff00 }");
+  write(local.path() + QStringLiteral("/local.png"), NoisePng(100));
+  write(local.path() + QStringLiteral("/elsewhere.html"), "<p>elsewhere</p>");
+  const auto noise = [](QRgb aPixel) { return qRed(aPixel) != qGreen(aPixel) || qGreen(aPixel) != qBlue(aPixel); };
+  struct Row {
+    QString Address;
+    bool Reaches;
+  } rows[] = {{sServer->Url(QStringLiteral("/points-local.html")), false},
+              {folder + QStringLiteral("/points-local.html"), true}};
+  ASSERT_TRUE(FCentral->RefreshDocs());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Address.toStdString());
+    TLoadedPage loaded(*FCentral, row.Address, 5000, true);
+    ASSERT_TRUE(loaded.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000))
+        << loaded.Host.MessageNames().join(u' ').toStdString();
+    EXPECT_EQ(loaded.Host.CountOf(DOC_ERROR_MSG), 0);
+    const TElement* paragraph = FindElement(*loaded.Document, QStringLiteral("p"));
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_EQ(paragraph->Style->Computed.color.Value == loaded.Document->StrToColor(QStringLiteral("#00ff00")),
+              row.Reaches);
+    ASSERT_TRUE(loaded.Host.LockBuffer());
+    const QImage picture = loaded.Host.BackBuffer().convertToFormat(QImage::Format_RGB32);
+    loaded.Host.UnlockBuffer();
+    int shown = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) shown += noise(picture.pixel(x, y)) ? 1 : 0;
+    EXPECT_EQ(shown > 5000, row.Reaches) << shown;
+    // The refresh is due at once; the remote page's never comes.
+    (void)loaded.Host.WaitFor(DOC_META_REFRESH_MSG, 1, row.Reaches ? 5000 : 1500);
+    EXPECT_EQ(loaded.Host.CountOf(DOC_META_REFRESH_MSG), row.Reaches ? 1 : 0);
   }
 }
 

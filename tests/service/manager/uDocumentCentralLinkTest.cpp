@@ -32,4 +32,16 @@ TEST(DocumentCentralLink, SavesGoWhereTheDownloadSettingsSay) {
   EXPECT_EQ(link.SaveFolder(), QStringLiteral("/srv/saved"));
   EXPECT_TRUE(link.AskForSaveFolder());
 }
+
+// A page's meta refresh is followed only while the user's setting allows it.
+TEST(DocumentCentralLink, PagesRefreshThemselvesOnlyWhileTheSettingAllows) {
+  TPrivateDataFolders folders;
+  TMainModuleDouble owner;
+  TDownloadManager manager(&owner);
+  TDocumentCentralLink link(manager);
+  manager.SetRefreshDocs(false);
+  EXPECT_FALSE(link.RefreshDocs());
+  manager.SetRefreshDocs(true);
+  EXPECT_TRUE(link.RefreshDocs());
+}
 }  // namespace
