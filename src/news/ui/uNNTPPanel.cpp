@@ -230,9 +230,11 @@ void TNNTPPanel::GetSelectedArticles(TIntegerDynArray& aSelection) {
 // commands are part of the tab.
 bool TNNTPPanel::CopyUpdateServerInfo(qint32, TUpdateServerInfo&) { return false; }
 
-bool TNNTPPanel::GetAddFolderInfo(TAddFolderInfo&) { return false; }
+bool TNNTPPanel::GetAddFolderInfo(TAddFolderInfo& aInfo) { return FModel.GetAddFolderInfo(aInfo); }
 
-bool TNNTPPanel::GetRenameFolderInfo(qint32, TRenameFolderInfo&) { return false; }
+bool TNNTPPanel::GetRenameFolderInfo(qint32 aFolderID, TRenameFolderInfo& aInfo) {
+  return FModel.GetRenameFolderInfo(aFolderID, aInfo);
+}
 
 bool TNNTPPanel::CopyToSignatureInfoArray(TSignatureInfoArray& aValue) {
   const TCSGuard Guard(SignatureInfoArrayCS.get());

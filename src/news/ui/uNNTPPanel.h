@@ -147,6 +147,27 @@ class TNNTPPanel final : public TTabContentsPanel,
   void AddTreeRoots();
   void FreeNewsgroupList();
 
+  // --- The subscription tree and local folders
+  // False without a tree; otherwise hides it when asked and starts a batch.
+  [[nodiscard]] bool BeginTreeUpdate(bool aHide);
+  void EndTreeUpdate(bool aShow);
+  void ClearSubscriptionNodes();
+  void ClearLocalFolderNodes();
+  void ExpandSubscriptionsNode();
+  void ExpandLocalFoldersNode();
+  // Rebuild all nodes under their root from the arrays the thread handed over.
+  void FillSubscriptionsTree();
+  void FillLocalFoldersTree();
+  // The user folder (picture 2) with that ID, depth first.
+  [[nodiscard]] bool FindFolderNode(int aFolderID, TTreeNode*& aNode) const;
+  // After a failed rename the folder shows its old name again.
+  void RestoreFolderName(int aFolderID);
+  void LoadLocalFolders();
+  void LoadSubscriptions();
+  void AddFolder(const TTreeNode* aParentNode, const QString& aName);
+  void RemoveSelectedFolder();
+  void RemoveFolder(const TTreeNode* aNode);
+
   // --- Reading
   void ConnectToServer();
   void SelectNewsgroup(const QString& aNewsgroup, int aNewsgroupID, int aServerID, bool aRefresh);
@@ -270,11 +291,15 @@ class TNNTPPanel final : public TTabContentsPanel,
 
   // Replies
   void HandleThreadReady();
-  void HandleError(int aCode);
+  void HandleError(int aCode, int aLParam);
   void HandleListDone();
   void HandleHeadersAvailable(int aFolderID, win::LPARAM aProgress);
   void HandleArticleDone(int aArticleID);
   void HandleSubscriptionsLoaded(bool aOk, bool aAsked);
+  void HandleLocalFoldersLoaded(bool aOk);
+  void AddSubscriptionNodes(int aServerID, const QString& aHost, const QString& aNewsgroup, int aNewsgroupID);
+  void AddFolderNodes(TTreeNode* aParentNode, int aParentID, const TNNTPLocalFolderInfoArray& aFolders,
+                      int aDepthLeft);
   void HandleSelectNewsgroup(int aRow);
   void HandleSelectArticle(int aRow);
   void SetShownURI(const QString& aHost, int aPort, const QStringList& aSegments);
@@ -283,6 +308,10 @@ class TNNTPPanel final : public TTabContentsPanel,
   std::unique_ptr<TNNTPThread> FThread;
   bool FThreadInitialized = false;
   bool FFirstSubsUpdate = true;
+  // Kept by AddSubscriptionNodes while a fill runs: rows of one host that
+  // follow each other share a server node.
+  QString FLastHost;
+  TTreeNode* FCurrentServerNode = nullptr;
   bool FSubsCheckClick = false;
   bool FArrangingPanels = false;
   bool FArrangingCategories = false;
