@@ -147,6 +147,10 @@ class TNNTPPanel final : public TTabContentsPanel,
   void AddTreeRoots();
   void FreeNewsgroupList();
 
+  // --- Servers
+  // The host box offers the built-in public servers, in their fixed order.
+  void LoadBuiltInServers();
+
   // --- The subscription tree and local folders
   // False without a tree; otherwise hides it when asked and starts a batch.
   [[nodiscard]] bool BeginTreeUpdate(bool aHide);

@@ -259,7 +259,7 @@ void TNNTPPanel::CreateAllNewsgroupsPanel() {
   FHostCb->OnKeyDown = [this](TObject*, int& aKey, TShiftState) {
     if (aKey == 13 && FGoBtn != nullptr) FGoBtn->Click();
   };
-  // The built-in server list fills the box with the servers' part of the tab.
+  LoadBuiltInServers();
   const int HostBottom = FHostCb->Top() + FHostCb->Height();
   FPortLbl = MakeLabel(HostBottom + Scaled(5));
   FPortEdt = MakeEdit(HostBottom + Scaled(3), 1);

@@ -3,13 +3,17 @@
 // destruction while the thread still works.
 #include "news/ui/uNNTPPanel.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
 #include "NewsPeerTest.h"
 #include "news/uNNTPMessages.h"
 #include "news/uNNTPThread.h"
+#include "news/ui/uNNTPBuiltInServers.h"
 #include "news/ui/uNNTPPanelStatus.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/EditControls.h"
 #include "platform/win/Messages.h"
 #include "ui/controls/uTreeViewEx.h"
 
@@ -210,6 +214,22 @@ TEST_F(NNTPPanelTest, FoldersAreAddedTrashedDeletedAndAFailedRenameShowsTheOldNa
   Panel->SubscriptionsTV()->SetSelected(TrashAfter);
   Panel->RemoveSelectedFolder();
   EXPECT_EQ(Panel->Model().Tasks(), 0u);
+}
+
+TEST_F(NNTPPanelTest, TheHostBoxOffersTheBuiltInServersInOrderAndStartsEmpty) {
+  Panel->AfterCreation();
+  ASSERT_TRUE(Idle());
+  const QStringList& Items = Panel->HostCb()->Items();
+  ASSERT_EQ(Items.size(), kNNTPBuiltInServerCount);
+  for (int I = 0; I < kNNTPBuiltInServerCount; ++I) EXPECT_EQ(Items[I], NNTPBuiltInServers()[I].toString());
+  EXPECT_EQ(Items.first(), QStringLiteral("news.eternal-september.org"));
+  EXPECT_EQ(QSet<QString>(Items.begin(), Items.end()).size(), kNNTPBuiltInServerCount);
+  // Host names only: no port, no log-in, no path.
+  for (const QString& Host : Items)
+    EXPECT_FALSE(Host.contains(u':') || Host.contains(u'@') || Host.contains(u'/') || Host.isEmpty()) << Host.toStdString();
+  EXPECT_TRUE(Panel->HostCb()->Text().isEmpty());
+  EXPECT_EQ(Panel->PortEdt()->Text(), QStringLiteral("119"));
+  EXPECT_EQ(Panel->PortEdt()->MaxLength(), 5);
 }
 
 }  // namespace
