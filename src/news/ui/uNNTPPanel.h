@@ -172,6 +172,20 @@ class TNNTPPanel final : public TTabContentsPanel,
   void RemoveSelectedFolder();
   void RemoveFolder(const TTreeNode* aNode);
 
+  // --- Tree events
+  void SubscriptionsTVClick();
+  void SubscriptionsTVKeyUp(int aKey);
+  // A server, a root or nothing clicked: the tab shows nothing and its
+  // downloads stop; its address stays.
+  void ResetPanel();
+  void EmptyTrashMIClick();
+  [[nodiscard]] bool CanDropOnNode(const TObject* aSource, const TTreeNode* aNode) const;
+  bool SubscriptionsTVDragOver(const TObject* aSource, const TTreeNode* aNode);
+  void SubscriptionsTVDragDrop(const TObject* aSource, const TTreeNode* aNode);
+  // Only a user's folder, while it is the selected one, takes a new name.
+  [[nodiscard]] bool SubscriptionsTVEditing(const TTreeNode* aNode) const;
+  void SubscriptionsTVEdited(const TTreeNode* aNode, QString& aText);
+
   // --- Reading
   void ConnectToServer();
   void SelectNewsgroup(const QString& aNewsgroup, int aNewsgroupID, int aServerID, bool aRefresh);

@@ -14,6 +14,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
+#include "platform/vcl/DragDrop.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
@@ -30,6 +31,12 @@
 #include "ui/controls/uTreeViewEx.h"
 
 namespace {
+
+// Drops name the control they came from through their drag object.
+const TObject* DragSourceControl(const TObject* aSource) {
+  const auto* const Drag = dynamic_cast<const TDragControlObject*>(aSource);
+  return Drag != nullptr ? static_cast<const TObject*>(Drag->Control()) : aSource;
+}
 
 constexpr int kBarHeight = 28;
 constexpr int kStatusBarHeight = 22;
@@ -179,6 +186,26 @@ void TNNTPPanel::CreateSubscriptionsPanel() {
   FSubscriptionsTV->SetItemHeight(Scaled(kTreeItemHeight));
   FSubscriptionsTV->SetDoubleBuffered(true);
   FSubscriptionsTV->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
+  FSubscriptionsTV->OnClick = [this](TObject*) { SubscriptionsTVClick(); };
+  FSubscriptionsTV->OnKeyUp = [this](TObject*, int& aKey, TShiftState) { SubscriptionsTVKeyUp(aKey); };
+  FSubscriptionsTV->OnEdited = [this](TTreeView*, TTreeNode* aNode, QString& aText) {
+    SubscriptionsTVEdited(aNode, aText);
+  };
+  // The tree drags its folders by itself: a press starts once the pointer moves.
+  FSubscriptionsTV->OnMouseDown = [this](TObject*, TMouseButton aButton, TShiftState, int, int) {
+    if (aButton == mbLeft && FSubscriptionsTV->Selected() != nullptr) BeginDrag(*FSubscriptionsTV, false);
+  };
+  FSubscriptionsTV->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+    FDraggingFolders = false;
+    FSubscriptionsTV->Invalidate();
+  };
+  TDragEvents& Drag = FSubscriptionsTV->DragEvents();
+  Drag.OnDragOver = [this](TObject*, TObject* aSource, int X, int Y, TDragState, bool& aAccept) {
+    aAccept = SubscriptionsTVDragOver(DragSourceControl(aSource), FSubscriptionsTV->GetNodeAt(X, Y));
+  };
+  Drag.OnDragDrop = [this](TObject*, TObject* aSource, int X, int Y) {
+    SubscriptionsTVDragDrop(DragSourceControl(aSource), FSubscriptionsTV->GetNodeAt(X, Y));
+  };
   FSubscriptionsPanel->SetCollapsed(true);
 }
 

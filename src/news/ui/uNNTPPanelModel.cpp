@@ -298,6 +298,11 @@ bool TNNTPPanelModel::GetAddFolderInfo(TAddFolderInfo& aInfo) const {
 
 // --- Task bits
 
+void TNNTPPanelModel::ClearTasks() {
+  const TCSGuard Guard(StatusCS.get());
+  if (Guard) FTasks = 0;
+}
+
 void TNNTPPanelModel::AddTask(int aBit) {
   const TCSGuard Guard(StatusCS.get());
   if (Guard && aBit >= 0 && aBit < 32) FTasks |= 1u << aBit;

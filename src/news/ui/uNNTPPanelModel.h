@@ -136,6 +136,8 @@ class TNNTPPanelModel {
 
   // --- Task bits and the tab's status
   void AddTask(int aBit);
+  // Every task is forgotten (the tab was reset).
+  void ClearTasks();
   // Answers whether no task is left, so the tab turns idle.
   bool ClearTask(int aBit);
   // A failure reply of the thread: the pending address ends, so opening it again

@@ -11,6 +11,7 @@
 #include "news/uNNTPMessages.h"
 #include "news/uNNTPThread.h"
 #include "news/ui/uNNTPBuiltInServers.h"
+#include "news/ui/uNNTPPanelControls.h"
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/EditControls.h"
@@ -230,6 +231,66 @@ TEST_F(NNTPPanelTest, TheHostBoxOffersTheBuiltInServersInOrderAndStartsEmpty) {
   EXPECT_TRUE(Panel->HostCb()->Text().isEmpty());
   EXPECT_EQ(Panel->PortEdt()->Text(), QStringLiteral("119"));
   EXPECT_EQ(Panel->PortEdt()->MaxLength(), 5);
+}
+
+TEST_F(NNTPPanelTest, OnlyAUsersFolderIsRenamedAndFoldersMoveOnlyWhereTheyMay) {
+  Panel->AfterCreation();
+  ASSERT_TRUE(Idle());
+  Panel->SubscriptionsPanel()->Expand();
+  Panel->SubscriptionsPanelExpand();
+  Panel->AddFolder(Panel->LocalFoldersTN(), QStringLiteral("Outer"));
+  ASSERT_TRUE(Idle());
+  TTreeNode* Outer = ChildNamed(Panel->LocalFoldersTN(), QStringLiteral("Outer"));
+  ASSERT_NE(Outer, nullptr);
+  Panel->AddFolder(Outer, QStringLiteral("Inner"));
+  ASSERT_TRUE(Idle());
+  Outer = ChildNamed(Panel->LocalFoldersTN(), QStringLiteral("Outer"));
+  ASSERT_NE(Outer, nullptr);
+  TTreeNode* Inner = ChildNamed(Outer, QStringLiteral("Inner"));
+  ASSERT_NE(Inner, nullptr);
+  TTreeNode* Special = nullptr;
+  for (int I = 0; I < Panel->LocalFoldersTN()->Count(); ++I)
+    if (TNNTPPanel::IsTrashNode(Panel->LocalFoldersTN()->Item(I))) Special = Panel->LocalFoldersTN()->Item(I);
+  ASSERT_NE(Special, nullptr);
+
+  // Roots and special folders keep their texts, and nothing is sent.
+  TTreeViewEx* const Tree = Panel->SubscriptionsTV();
+  for (TTreeNode* Node : {Panel->LocalFoldersTN(), Panel->SubscriptionsTN(), Special}) {
+    Tree->SetSelected(Node);
+    EXPECT_FALSE(Panel->SubscriptionsTVEditing(Node));
+    QString Text = QStringLiteral("typed");
+    Panel->SubscriptionsTVEdited(Node, Text);
+    EXPECT_EQ(Text, Node->Text());
+    EXPECT_EQ(Panel->Model().Tasks(), 0u);
+  }
+
+  // A folder never goes onto itself, below itself or from another control.
+  Tree->SetSelected(Outer);
+  EXPECT_FALSE(Panel->CanDropOnNode(Tree, Outer));
+  EXPECT_FALSE(Panel->CanDropOnNode(Tree, Inner));
+  EXPECT_FALSE(Panel->CanDropOnNode(Panel, Special));
+  EXPECT_FALSE(Panel->CanDropOnNode(Tree, Panel->SubscriptionsTN()));
+  EXPECT_TRUE(Panel->CanDropOnNode(Tree, Special));
+
+  // Inner dropped on the Local folders root becomes a top-level folder.
+  Tree->SetSelected(Inner);
+  EXPECT_TRUE(Panel->SubscriptionsTVEditing(Inner));
+  const auto InnerID = static_cast<int>(Inner->Data());
+  Panel->SubscriptionsTVDragDrop(Tree, Panel->LocalFoldersTN());
+  ASSERT_TRUE(Idle());
+  TTreeNode* Moved = ChildNamed(Panel->LocalFoldersTN(), QStringLiteral("Inner"));
+  ASSERT_NE(Moved, nullptr);
+  EXPECT_EQ(Moved->Data(), InnerID);
+
+  // The rename goes through the thread into the database and the rebuilt tree.
+  Tree->SetSelected(Moved);
+  QString NewName = QStringLiteral("Renamed");
+  Panel->SubscriptionsTVEdited(Moved, NewName);
+  ASSERT_TRUE(Idle());
+  TTreeNode* Renamed = nullptr;
+  ASSERT_TRUE(Panel->FindFolderNode(InnerID, Renamed));
+  EXPECT_EQ(Renamed->Text(), QStringLiteral("Renamed"));
+  EXPECT_TRUE(Service->Boxes.empty());
 }
 
 }  // namespace
