@@ -150,6 +150,13 @@ class TNNTPPanel final : public TTabContentsPanel,
   // --- Servers
   // The host box offers the built-in public servers, in their fixed order.
   void LoadBuiltInServers();
+  // Shows the tree menu's items for the selection; false when no menu opens.
+  [[nodiscard]] bool PrepareSubscriptionsMenu();
+  void SubscriptionsTVMouseDown(TMouseButton aButton);
+  void Unsubscribe();
+  // New headers of the selected subscribed newsgroup from its server.
+  void RefreshNewsgroup();
+  void ShowAllNewsgroupsMIClick();
 
   // --- The subscription tree and local folders
   // False without a tree; otherwise hides it when asked and starts a batch.
@@ -224,6 +231,9 @@ class TNNTPPanel final : public TTabContentsPanel,
   TPanelEx* EnumeratorPanel() const { return FEnumeratorPanel; }
   TGripSplitter* GripSplitter2() const { return FGripSplitter2; }
   TTreeViewEx* SubscriptionsTV() const { return FSubscriptionsTV; }
+  // Empty trash, Unsubscribe, Show all newsgroups, Refresh newsgroup, Edit
+  // newsgroup, Edit server.
+  TMenuItemEx* SubscriptionsMenuItem(int aIndex) const;
   TTreeNode* SubscriptionsTN() const { return FSubscriptionsTN; }
   TTreeNode* LocalFoldersTN() const { return FLocalFoldersTN; }
   TListBoxEx* NewsGroupsLb() const { return FNewsGroupsLb; }

@@ -194,6 +194,7 @@ void TNNTPPanel::CreateSubscriptionsPanel() {
   // The tree drags its folders by itself: a press starts once the pointer moves.
   FSubscriptionsTV->OnMouseDown = [this](TObject*, TMouseButton aButton, TShiftState, int, int) {
     if (aButton == mbLeft && FSubscriptionsTV->Selected() != nullptr) BeginDrag(*FSubscriptionsTV, false);
+    SubscriptionsTVMouseDown(aButton);
   };
   FSubscriptionsTV->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
     FDraggingFolders = false;
@@ -223,8 +224,11 @@ void TNNTPPanel::CreateSubscriptionsButtons() {
     Left += Button->Width() + Scaled(kButtonStep);
     *Field = Button;
   }
-  // The folder, newsgroup and configuration commands belong to the subscription
-  // tree's part of the tab; the buttons stay without a command until then.
+  FRemoveFolderBtn->OnClick = [this](TObject*) { RemoveSelectedFolder(); };
+  FRemoveNewsgroupBtn->OnClick = [this](TObject*) { Unsubscribe(); };
+  FRefreshNewsgroupBtn->OnClick = [this](TObject*) { RefreshNewsgroup(); };
+  // Configuration, a new folder's name and the newsgroup editor open dialogs
+  // the tab does not have yet.
 }
 
 TSpeedButton* TNNTPPanel::ToolButton(int aIndex) const {
@@ -403,8 +407,12 @@ void TNNTPPanel::CreateSubscriptionsMenu() {
   FSubscriptionsMenu = TComponent::CreateOwned<TPopupMenuEx>(*this);
   TMenuItemEx** Items[6] = {&FEmptyTrashMI,        &FUnsubscribeMI,    &FShowAllNewsgroupsMI,
                             &FRefreshNewsgroupsMI, &FEditNewsgroupsMI, &FEditServerMI};
-  // Their commands come with the subscription tree's part of the tab.
   for (TMenuItemEx** Item : Items) *Item = AddMenuItem(*FSubscriptionsMenu);
+  FEmptyTrashMI->OnClick = [this](TObject*) { EmptyTrashMIClick(); };
+  FUnsubscribeMI->OnClick = [this](TObject*) { Unsubscribe(); };
+  FShowAllNewsgroupsMI->OnClick = [this](TObject*) { ShowAllNewsgroupsMIClick(); };
+  FRefreshNewsgroupsMI->OnClick = [this](TObject*) { RefreshNewsgroup(); };
+  // Editing a newsgroup or a server opens editors the tab does not have yet.
 }
 
 void TNNTPPanel::CreateConfigMenu() {

@@ -16,6 +16,7 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/win/Messages.h"
+#include "ui/controls/uMenuItemEx.h"
 #include "ui/controls/uTreeViewEx.h"
 
 namespace {
@@ -291,6 +292,45 @@ TEST_F(NNTPPanelTest, OnlyAUsersFolderIsRenamedAndFoldersMoveOnlyWhereTheyMay) {
   ASSERT_TRUE(Panel->FindFolderNode(InnerID, Renamed));
   EXPECT_EQ(Renamed->Text(), QStringLiteral("Renamed"));
   EXPECT_TRUE(Service->Boxes.empty());
+}
+
+TEST_F(NNTPPanelTest, TheTreeMenuShowsOnlyTheItemsOfTheSelection) {
+  Panel->AfterCreation();
+  ASSERT_TRUE(Idle());
+  Panel->SubscriptionsPanel()->Expand();
+  Panel->SubscriptionsPanelExpand();
+  TNNTPSubscriptionInfo Row;
+  Row.ServerID = 4;
+  Row.host = QStringLiteral("news.example");
+  Row.newsgroup = QStringLiteral("test.alpha");
+  Row.NewsgroupID = 9;
+  Panel->SetSubscriptionArray({Row});
+  Panel->FillSubscriptionsTree();
+  TTreeNode* const Server = Panel->SubscriptionsTN()->Item(0);
+  TTreeNode* Trash = nullptr;
+  TTreeNode* User = nullptr;
+  for (int I = 0; I < Panel->LocalFoldersTN()->Count(); ++I)
+    if (TNNTPPanel::IsTrashNode(Panel->LocalFoldersTN()->Item(I))) Trash = Panel->LocalFoldersTN()->Item(I);
+  ASSERT_NE(Trash, nullptr);
+  User = Panel->SubscriptionsTV()->Items().AddChild(Panel->LocalFoldersTN(), QStringLiteral("Mine"));
+  User->SetImageIndex(NNTP_IMAGE_USER_FOLDER);
+  // Visible items in menu order: Empty trash, Unsubscribe, Show all newsgroups,
+  // Refresh newsgroup, Edit newsgroup, Edit server.
+  struct TCase {
+    TTreeNode* Node;
+    bool Opens;
+    const char* Visible;
+  };
+  const TCase Cases[] = {{Trash, true, "100000"},         {Server->Item(0), true, "010110"},
+                         {Server, true, "001001"},        {Panel->LocalFoldersTN(), false, "000000"},
+                         {User, false, "000000"},          {nullptr, false, "000000"}};
+  for (const TCase& Case : Cases) {
+    Panel->SubscriptionsTV()->SetSelected(Case.Node);
+    EXPECT_EQ(Panel->PrepareSubscriptionsMenu(), Case.Opens) << Case.Visible;
+    QString Visible;
+    for (int I = 0; I < 6; ++I) Visible += Panel->SubscriptionsMenuItem(I)->Visible() ? u'1' : u'0';
+    EXPECT_EQ(Visible, QString::fromLatin1(Case.Visible));
+  }
 }
 
 }  // namespace
