@@ -122,8 +122,7 @@ void TNNTPPanel::RefreshNNTPServers() { PostCommand(NNTP_TASK_SUBSCRIPTIONS, NNT
 
 void TNNTPPanel::UpdatePanelNNTP(quint32 aJobID, quint32 aNewItems) {
   if (aNewItems == 0 || static_cast<int>(aJobID) != FNewsgroupID) return;
-  // Refreshing the group from the tree is the servers' part of the tab, which
-  // comes with the subscription tree.
+  RefreshNewsgroup();
 }
 
 void TNNTPPanel::UpdateArticle(int aArticleID) {

@@ -179,6 +179,12 @@ class TNNTPPanel final : public TTabContentsPanel,
   void RemoveSelectedFolder();
   void RemoveFolder(const TTreeNode* aNode);
 
+  // --- Label rules: a rule is in use with a field and a search text.
+  [[nodiscard]] QString GetArtFlagDescription(int aIndex);
+  [[nodiscard]] bool GetArtFlagUsed(int aIndex);
+  // The rule's flag picture, -1 when it is not in use.
+  [[nodiscard]] int GetArtFlagImage(int aIndex);
+
   // --- Tree events
   void SubscriptionsTVClick();
   void SubscriptionsTVKeyUp(int aKey);

@@ -497,6 +497,7 @@ void TNNTPPanel::CreateEnumeratorPanel() {
   };
   List.OnDateResize = [this](TObject*) { EnumeratorDateResize(); };
   List.OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
+  List.OnGetBitmapIndex = [this](int aFlagIndex, int& aBitmapIndex) { aBitmapIndex = GetArtFlagImage(aFlagIndex); };
 }
 
 void TNNTPPanel::CreateArticlesMenu() {

@@ -8,6 +8,7 @@
 
 #include "DialogTestSupport.h"
 #include "NewsPeerTest.h"
+#include "mail/ui/uMessageEnumerator.h"
 #include "news/uNNTPMessages.h"
 #include "news/uNNTPThread.h"
 #include "news/ui/uNNTPBuiltInServers.h"
@@ -331,6 +332,34 @@ TEST_F(NNTPPanelTest, TheTreeMenuShowsOnlyTheItemsOfTheSelection) {
     for (int I = 0; I < 6; ++I) Visible += Panel->SubscriptionsMenuItem(I)->Visible() ? u'1' : u'0';
     EXPECT_EQ(Visible, QString::fromLatin1(Case.Visible));
   }
+}
+
+TEST_F(NNTPPanelTest, ALabelRuleIsInUseOnlyWithAFieldAndASearchText) {
+  Panel->AfterCreation();
+  ASSERT_TRUE(Idle());
+  TArticlesFlagsCfgArray Rules{};
+  Rules[0] = {1, 7, QStringLiteral("alpha"), QStringLiteral("First")};
+  Rules[1] = {0, 8, QStringLiteral("beta"), QStringLiteral("No field")};
+  Rules[2] = {2, 9, QString(), QStringLiteral("No text")};
+  ASSERT_TRUE(Panel->CopyFromArticlesFlagsCfgArray(Rules));
+  EXPECT_TRUE(Panel->GetArtFlagUsed(0));
+  EXPECT_EQ(Panel->GetArtFlagImage(0), 7);
+  EXPECT_EQ(Panel->GetArtFlagDescription(0), QStringLiteral("First"));
+  for (int I : {1, 2, 15}) {
+    EXPECT_FALSE(Panel->GetArtFlagUsed(I)) << I;
+    EXPECT_EQ(Panel->GetArtFlagImage(I), -1) << I;
+  }
+  EXPECT_EQ(Panel->GetArtFlagDescription(1), QStringLiteral("No field"));
+  for (int I : {-1, 16}) {
+    EXPECT_FALSE(Panel->GetArtFlagUsed(I));
+    EXPECT_EQ(Panel->GetArtFlagImage(I), -1);
+    EXPECT_TRUE(Panel->GetArtFlagDescription(I).isEmpty());
+  }
+  int Bitmap = 0;
+  Panel->MessageEnumerator()->OnGetBitmapIndex(1, Bitmap);
+  EXPECT_EQ(Bitmap, -1);
+  Panel->MessageEnumerator()->OnGetBitmapIndex(0, Bitmap);
+  EXPECT_EQ(Bitmap, 7);
 }
 
 }  // namespace
