@@ -122,8 +122,7 @@ void TNNTPPanel::RefreshNNTPServers() { PostCommand(NNTP_TASK_SUBSCRIPTIONS, NNT
 
 void TNNTPPanel::UpdatePanelNNTP(quint32 aJobID, quint32 aNewItems) {
   if (aNewItems == 0 || static_cast<int>(aJobID) != FNewsgroupID) return;
-  // Refreshing the group from the tree is the servers' part of the tab, which
-  // comes with the subscription tree.
+  RefreshNewsgroup();
 }
 
 void TNNTPPanel::UpdateArticle(int aArticleID) {
@@ -230,9 +229,11 @@ void TNNTPPanel::GetSelectedArticles(TIntegerDynArray& aSelection) {
 // commands are part of the tab.
 bool TNNTPPanel::CopyUpdateServerInfo(qint32, TUpdateServerInfo&) { return false; }
 
-bool TNNTPPanel::GetAddFolderInfo(TAddFolderInfo&) { return false; }
+bool TNNTPPanel::GetAddFolderInfo(TAddFolderInfo& aInfo) { return FModel.GetAddFolderInfo(aInfo); }
 
-bool TNNTPPanel::GetRenameFolderInfo(qint32, TRenameFolderInfo&) { return false; }
+bool TNNTPPanel::GetRenameFolderInfo(qint32 aFolderID, TRenameFolderInfo& aInfo) {
+  return FModel.GetRenameFolderInfo(aFolderID, aInfo);
+}
 
 bool TNNTPPanel::CopyToSignatureInfoArray(TSignatureInfoArray& aValue) {
   const TCSGuard Guard(SignatureInfoArrayCS.get());

@@ -147,6 +147,58 @@ class TNNTPPanel final : public TTabContentsPanel,
   void AddTreeRoots();
   void FreeNewsgroupList();
 
+  // --- Servers
+  // The host box offers the built-in public servers, in their fixed order.
+  void LoadBuiltInServers();
+  // Shows the tree menu's items for the selection; false when no menu opens.
+  [[nodiscard]] bool PrepareSubscriptionsMenu();
+  void SubscriptionsTVMouseDown(TMouseButton aButton);
+  void Unsubscribe();
+  // New headers of the selected subscribed newsgroup from its server.
+  void RefreshNewsgroup();
+  void ShowAllNewsgroupsMIClick();
+
+  // --- The subscription tree and local folders
+  // False without a tree; otherwise hides it when asked and starts a batch.
+  [[nodiscard]] bool BeginTreeUpdate(bool aHide);
+  void EndTreeUpdate(bool aShow);
+  void ClearSubscriptionNodes();
+  void ClearLocalFolderNodes();
+  void ExpandSubscriptionsNode();
+  void ExpandLocalFoldersNode();
+  // Rebuild all nodes under their root from the arrays the thread handed over.
+  void FillSubscriptionsTree();
+  void FillLocalFoldersTree();
+  // The user folder (picture 2) with that ID, depth first.
+  [[nodiscard]] bool FindFolderNode(int aFolderID, TTreeNode*& aNode) const;
+  // After a failed rename the folder shows its old name again.
+  void RestoreFolderName(int aFolderID);
+  void LoadLocalFolders();
+  void LoadSubscriptions();
+  void AddFolder(const TTreeNode* aParentNode, const QString& aName);
+  void RemoveSelectedFolder();
+  void RemoveFolder(const TTreeNode* aNode);
+
+  // --- Label rules: a rule is in use with a field and a search text.
+  [[nodiscard]] QString GetArtFlagDescription(int aIndex);
+  [[nodiscard]] bool GetArtFlagUsed(int aIndex);
+  // The rule's flag picture, -1 when it is not in use.
+  [[nodiscard]] int GetArtFlagImage(int aIndex);
+
+  // --- Tree events
+  void SubscriptionsTVClick();
+  void SubscriptionsTVKeyUp(int aKey);
+  // A server, a root or nothing clicked: the tab shows nothing and its
+  // downloads stop; its address stays.
+  void ResetPanel();
+  void EmptyTrashMIClick();
+  [[nodiscard]] bool CanDropOnNode(const TObject* aSource, const TTreeNode* aNode) const;
+  bool SubscriptionsTVDragOver(const TObject* aSource, const TTreeNode* aNode);
+  void SubscriptionsTVDragDrop(const TObject* aSource, const TTreeNode* aNode);
+  // Only a user's folder, while it is the selected one, takes a new name.
+  [[nodiscard]] bool SubscriptionsTVEditing(const TTreeNode* aNode) const;
+  void SubscriptionsTVEdited(const TTreeNode* aNode, QString& aText);
+
   // --- Reading
   void ConnectToServer();
   void SelectNewsgroup(const QString& aNewsgroup, int aNewsgroupID, int aServerID, bool aRefresh);
@@ -185,6 +237,9 @@ class TNNTPPanel final : public TTabContentsPanel,
   TPanelEx* EnumeratorPanel() const { return FEnumeratorPanel; }
   TGripSplitter* GripSplitter2() const { return FGripSplitter2; }
   TTreeViewEx* SubscriptionsTV() const { return FSubscriptionsTV; }
+  // Empty trash, Unsubscribe, Show all newsgroups, Refresh newsgroup, Edit
+  // newsgroup, Edit server.
+  TMenuItemEx* SubscriptionsMenuItem(int aIndex) const;
   TTreeNode* SubscriptionsTN() const { return FSubscriptionsTN; }
   TTreeNode* LocalFoldersTN() const { return FLocalFoldersTN; }
   TListBoxEx* NewsGroupsLb() const { return FNewsGroupsLb; }
@@ -270,11 +325,15 @@ class TNNTPPanel final : public TTabContentsPanel,
 
   // Replies
   void HandleThreadReady();
-  void HandleError(int aCode);
+  void HandleError(int aCode, int aLParam);
   void HandleListDone();
   void HandleHeadersAvailable(int aFolderID, win::LPARAM aProgress);
   void HandleArticleDone(int aArticleID);
   void HandleSubscriptionsLoaded(bool aOk, bool aAsked);
+  void HandleLocalFoldersLoaded(bool aOk);
+  void AddSubscriptionNodes(int aServerID, const QString& aHost, const QString& aNewsgroup, int aNewsgroupID);
+  void AddFolderNodes(TTreeNode* aParentNode, int aParentID, const TNNTPLocalFolderInfoArray& aFolders,
+                      int aDepthLeft);
   void HandleSelectNewsgroup(int aRow);
   void HandleSelectArticle(int aRow);
   void SetShownURI(const QString& aHost, int aPort, const QStringList& aSegments);
@@ -283,6 +342,10 @@ class TNNTPPanel final : public TTabContentsPanel,
   std::unique_ptr<TNNTPThread> FThread;
   bool FThreadInitialized = false;
   bool FFirstSubsUpdate = true;
+  // Kept by AddSubscriptionNodes while a fill runs: rows of one host that
+  // follow each other share a server node.
+  QString FLastHost;
+  TTreeNode* FCurrentServerNode = nullptr;
   bool FSubsCheckClick = false;
   bool FArrangingPanels = false;
   bool FArrangingCategories = false;

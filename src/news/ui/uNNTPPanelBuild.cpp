@@ -14,6 +14,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
+#include "platform/vcl/DragDrop.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
@@ -30,6 +31,12 @@
 #include "ui/controls/uTreeViewEx.h"
 
 namespace {
+
+// Drops name the control they came from through their drag object.
+const TObject* DragSourceControl(const TObject* aSource) {
+  const auto* const Drag = dynamic_cast<const TDragControlObject*>(aSource);
+  return Drag != nullptr ? static_cast<const TObject*>(Drag->Control()) : aSource;
+}
 
 constexpr int kBarHeight = 28;
 constexpr int kStatusBarHeight = 22;
@@ -179,6 +186,27 @@ void TNNTPPanel::CreateSubscriptionsPanel() {
   FSubscriptionsTV->SetItemHeight(Scaled(kTreeItemHeight));
   FSubscriptionsTV->SetDoubleBuffered(true);
   FSubscriptionsTV->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
+  FSubscriptionsTV->OnClick = [this](TObject*) { SubscriptionsTVClick(); };
+  FSubscriptionsTV->OnKeyUp = [this](TObject*, int& aKey, TShiftState) { SubscriptionsTVKeyUp(aKey); };
+  FSubscriptionsTV->OnEdited = [this](TTreeView*, TTreeNode* aNode, QString& aText) {
+    SubscriptionsTVEdited(aNode, aText);
+  };
+  // The tree drags its folders by itself: a press starts once the pointer moves.
+  FSubscriptionsTV->OnMouseDown = [this](TObject*, TMouseButton aButton, TShiftState, int, int) {
+    if (aButton == mbLeft && FSubscriptionsTV->Selected() != nullptr) BeginDrag(*FSubscriptionsTV, false);
+    SubscriptionsTVMouseDown(aButton);
+  };
+  FSubscriptionsTV->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int, int) {
+    FDraggingFolders = false;
+    FSubscriptionsTV->Invalidate();
+  };
+  TDragEvents& Drag = FSubscriptionsTV->DragEvents();
+  Drag.OnDragOver = [this](TObject*, TObject* aSource, int X, int Y, TDragState, bool& aAccept) {
+    aAccept = SubscriptionsTVDragOver(DragSourceControl(aSource), FSubscriptionsTV->GetNodeAt(X, Y));
+  };
+  Drag.OnDragDrop = [this](TObject*, TObject* aSource, int X, int Y) {
+    SubscriptionsTVDragDrop(DragSourceControl(aSource), FSubscriptionsTV->GetNodeAt(X, Y));
+  };
   FSubscriptionsPanel->SetCollapsed(true);
 }
 
@@ -196,8 +224,11 @@ void TNNTPPanel::CreateSubscriptionsButtons() {
     Left += Button->Width() + Scaled(kButtonStep);
     *Field = Button;
   }
-  // The folder, newsgroup and configuration commands belong to the subscription
-  // tree's part of the tab; the buttons stay without a command until then.
+  FRemoveFolderBtn->OnClick = [this](TObject*) { RemoveSelectedFolder(); };
+  FRemoveNewsgroupBtn->OnClick = [this](TObject*) { Unsubscribe(); };
+  FRefreshNewsgroupBtn->OnClick = [this](TObject*) { RefreshNewsgroup(); };
+  // Configuration, a new folder's name and the newsgroup editor open dialogs
+  // the tab does not have yet.
 }
 
 TSpeedButton* TNNTPPanel::ToolButton(int aIndex) const {
@@ -259,7 +290,7 @@ void TNNTPPanel::CreateAllNewsgroupsPanel() {
   FHostCb->OnKeyDown = [this](TObject*, int& aKey, TShiftState) {
     if (aKey == 13 && FGoBtn != nullptr) FGoBtn->Click();
   };
-  // The built-in server list fills the box with the servers' part of the tab.
+  LoadBuiltInServers();
   const int HostBottom = FHostCb->Top() + FHostCb->Height();
   FPortLbl = MakeLabel(HostBottom + Scaled(5));
   FPortEdt = MakeEdit(HostBottom + Scaled(3), 1);
@@ -376,8 +407,12 @@ void TNNTPPanel::CreateSubscriptionsMenu() {
   FSubscriptionsMenu = TComponent::CreateOwned<TPopupMenuEx>(*this);
   TMenuItemEx** Items[6] = {&FEmptyTrashMI,        &FUnsubscribeMI,    &FShowAllNewsgroupsMI,
                             &FRefreshNewsgroupsMI, &FEditNewsgroupsMI, &FEditServerMI};
-  // Their commands come with the subscription tree's part of the tab.
   for (TMenuItemEx** Item : Items) *Item = AddMenuItem(*FSubscriptionsMenu);
+  FEmptyTrashMI->OnClick = [this](TObject*) { EmptyTrashMIClick(); };
+  FUnsubscribeMI->OnClick = [this](TObject*) { Unsubscribe(); };
+  FShowAllNewsgroupsMI->OnClick = [this](TObject*) { ShowAllNewsgroupsMIClick(); };
+  FRefreshNewsgroupsMI->OnClick = [this](TObject*) { RefreshNewsgroup(); };
+  // Editing a newsgroup or a server opens editors the tab does not have yet.
 }
 
 void TNNTPPanel::CreateConfigMenu() {
@@ -462,6 +497,7 @@ void TNNTPPanel::CreateEnumeratorPanel() {
   };
   List.OnDateResize = [this](TObject*) { EnumeratorDateResize(); };
   List.OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
+  List.OnGetBitmapIndex = [this](int aFlagIndex, int& aBitmapIndex) { aBitmapIndex = GetArtFlagImage(aFlagIndex); };
 }
 
 void TNNTPPanel::CreateArticlesMenu() {

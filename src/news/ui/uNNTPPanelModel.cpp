@@ -267,7 +267,41 @@ TNNTPLocalFolderInfoArray TNNTPPanelModel::LocalFoldersArray() const {
   return Guard ? FLocalFoldersArray : TNNTPLocalFolderInfoArray{};
 }
 
+bool TNNTPPanelModel::SetRenameFolderInfo(int aFolderID, const QString& aOldName, const QString& aNewName) {
+  const TCSGuard Guard(LocalFoldersArrayCS.get());
+  if (!Guard) return false;
+  FRenameFolderInfo = TRenameFolderInfo{aOldName, aNewName, aFolderID};
+  return true;
+}
+
+bool TNNTPPanelModel::GetRenameFolderInfo(int aFolderID, TRenameFolderInfo& aInfo) const {
+  const TCSGuard Guard(LocalFoldersArrayCS.get());
+  if (!Guard || FRenameFolderInfo.FolderID != aFolderID) return false;
+  aInfo = FRenameFolderInfo;
+  return true;
+}
+
+bool TNNTPPanelModel::SetAddFolderInfo(int aParentFolderID, const QString& aName) {
+  const TCSGuard Guard(LocalFoldersArrayCS.get());
+  if (!Guard) return false;
+  FAddFolderInfo.ParentFolderID = aParentFolderID;
+  FAddFolderInfo.FolderName = aName;
+  return true;
+}
+
+bool TNNTPPanelModel::GetAddFolderInfo(TAddFolderInfo& aInfo) const {
+  const TCSGuard Guard(LocalFoldersArrayCS.get());
+  if (!Guard) return false;
+  aInfo = FAddFolderInfo;
+  return true;
+}
+
 // --- Task bits
+
+void TNNTPPanelModel::ClearTasks() {
+  const TCSGuard Guard(StatusCS.get());
+  if (Guard) FTasks = 0;
+}
 
 void TNNTPPanelModel::AddTask(int aBit) {
   const TCSGuard Guard(StatusCS.get());

@@ -124,9 +124,20 @@ class TNNTPPanelModel {
   void ClearLocalFoldersArray();
   void SetLocalFoldersArray(const TNNTPLocalFolderInfoArray& aValue);
   [[nodiscard]] TNNTPLocalFolderInfoArray LocalFoldersArray() const;
+  // The one pending rename and the one pending folder addition, read back by
+  // the thread when it runs the command; a second request replaces the first.
+  // Each answers false when the lock is gone (the tab is being destroyed).
+  bool SetRenameFolderInfo(int aFolderID, const QString& aOldName, const QString& aNewName);
+  // True, with the names, only for the folder of the stored rename.
+  bool GetRenameFolderInfo(int aFolderID, TRenameFolderInfo& aInfo) const;
+  bool SetAddFolderInfo(int aParentFolderID, const QString& aName);
+  // The stored addition (the thread checks its parent against the command's).
+  bool GetAddFolderInfo(TAddFolderInfo& aInfo) const;
 
   // --- Task bits and the tab's status
   void AddTask(int aBit);
+  // Every task is forgotten (the tab was reset).
+  void ClearTasks();
   // Answers whether no task is left, so the tab turns idle.
   bool ClearTask(int aBit);
   // A failure reply of the thread: the pending address ends, so opening it again
@@ -178,7 +189,7 @@ class TNNTPPanelModel {
   std::unique_ptr<TCriticalSectionWrapper> HeaderArrayCS;
   // Guards FSubscriptionArray.
   std::unique_ptr<TCriticalSectionWrapper> SubscriptionArrayCS;
-  // Guards FLocalFoldersArray.
+  // Guards FLocalFoldersArray, FRenameFolderInfo and FAddFolderInfo.
   std::unique_ptr<TCriticalSectionWrapper> LocalFoldersArrayCS;
   // Guards FTasks, FMustRefreshTab, FPendingURI, FPendingAction and FInitializing.
   std::unique_ptr<TCriticalSectionWrapper> StatusCS;
@@ -190,6 +201,8 @@ class TNNTPPanelModel {
   TNNTPHeaderInfoArray FHeaderArray;
   TNNTPSubscriptionInfoArray FSubscriptionArray;
   TNNTPLocalFolderInfoArray FLocalFoldersArray;
+  TRenameFolderInfo FRenameFolderInfo;
+  TAddFolderInfo FAddFolderInfo;
   quint32 FTasks = 0;
   bool FMustRefreshTab = false;
   QString FPendingURI;

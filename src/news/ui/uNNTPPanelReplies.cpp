@@ -122,9 +122,10 @@ void TNNTPPanel::HandleThreadReady() {
   ResetStatus(true);
 }
 
-void TNNTPPanel::HandleError(int aCode) {
-  // The failure ends a pending address too; the folder rename's caption goes
-  // back with the subscription tree's part of the tab.
+void TNNTPPanel::HandleError(int aCode, int aLParam) {
+  // The failure ends a pending address too; a failed rename shows the
+  // folder's old name again.
+  if (aCode == NNTP_ERR_RENAME_FOLDER) RestoreFolderName(aLParam);
   if (FModel.FailTask(aCode)) SetStatus(kPanelStatusIdle);
   RefreshSequence();
   ShowTaskError(aCode);
@@ -189,8 +190,7 @@ void TNNTPPanel::HandleArticleDone(int aArticleID) {
 }
 
 void TNNTPPanel::HandleSubscriptionsLoaded(bool aOk, bool aAsked) {
-  // The tree's servers and newsgroups are filled by the subscription tree's
-  // part of the tab; the array is kept for the server queries.
+  if (aOk) FillSubscriptionsTree();
   if (FFirstSubsUpdate) {
     // Whatever the first read brought (also nothing, on a new profile), the
     // page's default task runs, so an address given at start-up opens.
@@ -239,7 +239,7 @@ void TNNTPPanel::WndProc(TMessage& aMessage) {
   try {
     switch (aMessage.Msg) {
       case NNTP_THREAD_READY_MSG: HandleThreadReady(); return;
-      case NNTP_ERROR_MSG: HandleError(W()); return;
+      case NNTP_ERROR_MSG: HandleError(W(), L()); return;
       case NNTP_CANCELLED_MSG:
         // The user moved on: the command is over, and there is nothing to tell.
         ClearTask(NNTPReplyTaskBit(static_cast<win::UINT>(aMessage.WParam)));
@@ -255,17 +255,21 @@ void TNNTPPanel::WndProc(TMessage& aMessage) {
       case SIGNATURES_SAVED_MSG:
         // Every news and e-mail tab of the window reloads them through the tab
         // body's request, which comes with the signatures' part.
-      case NNTP_LOCAL_FOLDERS_LOADED_MSG:
-      case NNTP_ARTFLAGS_LOADED_MSG:
-      case SIGNATURES_LOADED_MSG:
-      case NNTP_LOCAL_ARTICLES_REMOVED_MSG:
-      case NNTP_LOCAL_ARTICLES_MOVED_MSG:
-      case NNTP_TRASH_EMPTIED_MSG:
+      case NNTP_LOCAL_FOLDERS_LOADED_MSG: HandleLocalFoldersLoaded(W() == 1); return;
       case NNTP_FOLDER_ADDED_MSG:
       case NNTP_FOLDER_DELETED_MSG:
       case NNTP_FOLDER_TRASHED_MSG:
       case NNTP_FOLDER_RENAMED_MSG:
-      case NNTP_FOLDER_MOVED_MSG: ClearTask(NNTPReplyTaskBit(static_cast<win::UINT>(aMessage.Msg))); return;
+      case NNTP_FOLDER_MOVED_MSG:
+        ClearTask(NNTPReplyTaskBit(static_cast<win::UINT>(aMessage.Msg)));
+        // The folders changed in the database: the tree is read again.
+        LoadLocalFolders();
+        return;
+      case NNTP_ARTFLAGS_LOADED_MSG:
+      case SIGNATURES_LOADED_MSG:
+      case NNTP_LOCAL_ARTICLES_REMOVED_MSG:
+      case NNTP_LOCAL_ARTICLES_MOVED_MSG:
+      case NNTP_TRASH_EMPTIED_MSG: ClearTask(NNTPReplyTaskBit(static_cast<win::UINT>(aMessage.Msg))); return;
       case NNTP_FLAGS_TOGGLED_MSG:
         ClearTask(NNTP_TASK_TOGGLE_FLAGS);
         ReloadHeaders();

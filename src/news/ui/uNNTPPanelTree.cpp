@@ -105,13 +105,13 @@ bool TNNTPPanel::GetListedNewsgroupShown() {
 }
 
 void TNNTPPanel::AddTreeRoots() {
-  if (FSubscriptionsPanel == nullptr || FSubscriptionsTV == nullptr) return;
+  if (FSubscriptionsPanel == nullptr || !BeginTreeUpdate(true)) return;
   FSubscriptionsTN = FSubscriptionsTV->Items().AddChild(nullptr, GlobalTranslations().GetItem(kSlotSubscriptionsRoot));
   FSubscriptionsTN->SetImageIndex(NNTP_IMAGE_SUBSCRIPTIONS_ROOT);
   FLocalFoldersTN = FSubscriptionsTV->Items().AddChild(nullptr, GlobalTranslations().GetItem(kSlotLocalFoldersRoot));
   FLocalFoldersTN->SetImageIndex(NNTP_IMAGE_LOCAL_FOLDERS_ROOT);
   FLocalFoldersTN->SetData(kLocalFoldersRootID);
-  FSubscriptionsTV->Invalidate();
+  EndTreeUpdate(true);
 }
 
 void TNNTPPanel::FreeNewsgroupList() {

@@ -195,6 +195,9 @@ TEST_F(NNTPPanelReading, TheTreeNodesDecideTheButtonsAndTranslationRenamesAllBut
   EXPECT_EQ(Panel->LocalFoldersTN()->Data(), kLocalFoldersRootID);
   EXPECT_EQ(Panel->SubscriptionsTN()->Text(), QStringLiteral("Subscriptions"));
   EXPECT_TRUE(TNNTPPanel::IsLocalFoldersRoot(Panel->LocalFoldersTN()));
+  // The tree the database filled gives way to hand-made nodes.
+  Panel->ClearSubscriptionNodes();
+  Panel->ClearLocalFolderNodes();
   TTreeNodes& Nodes = Panel->SubscriptionsTV()->Items();
   TTreeNode* Trash = Nodes.AddChild(Panel->LocalFoldersTN(), QStringLiteral("old trash name"));
   Trash->SetImageIndex(NNTP_IMAGE_TRASH);
