@@ -50,6 +50,9 @@ void TEmailPanel::CreateObjects() {
     CreateAccountsPanel();
     CreateMessagesPanel();
     CreateProgressPanel();
+    CreateAccountsMenu();
+    CreateConfigMenu();
+    CreateFlagMenu();
     ArrangePanels();
   } catch (const std::exception& E) {
     qCWarning(lcMailUi) << "the e-mail tab's controls could not be made:" << E.what();

@@ -54,6 +54,20 @@ enum : int {
   EMAIL_IMAGE_ARCHIVE = 8,
 };
 
+// The items of the tree's menu, in their order.
+enum : int {
+  EMAIL_MENU_EMPTY_TRASH, EMAIL_MENU_CHECK_ACCOUNT, EMAIL_MENU_CUSTOM_DOWNLOAD, EMAIL_MENU_ADD_FOLDER,
+  EMAIL_MENU_DELETE_FOLDER, EMAIL_MENU_SEPARATOR1, EMAIL_MENU_CONNECTION, EMAIL_MENU_SEPARATOR2, EMAIL_MENU_EXPORT,
+  EMAIL_MENU_IMPORT, EMAIL_MENU_SEPARATOR6, EMAIL_MENU_SHOW_FROM, EMAIL_MENU_SHOW_TO, EMAIL_MENU_COUNT
+};
+// The items of the configuration menu, in their order; the spell checker's two
+// are missing in portable mode on a folder that cannot be written.
+enum : int {
+  EMAIL_CONFIG_IMPORT_MESSAGES, EMAIL_CONFIG_EXPORT_MESSAGES, EMAIL_CONFIG_SEPARATOR3, EMAIL_CONFIG_IMPORT_CONTACTS,
+  EMAIL_CONFIG_EXPORT_CONTACTS_ANSI, EMAIL_CONFIG_EXPORT_CONTACTS_UTF8, EMAIL_CONFIG_SEPARATOR4,
+  EMAIL_CONFIG_ADD_SPELL_LANGUAGE, EMAIL_CONFIG_SEPARATOR5, EMAIL_CONFIG_SETTINGS, EMAIL_CONFIG_COUNT
+};
+
 // The tab's layout values, screen pixels.
 struct TEmailPanelLayout {
   int PanelArrangement = 0;
@@ -190,6 +204,28 @@ class TEmailPanel final : public TTabContentsPanel,
   // A new message, or the shown draft for editing (a double click edits only).
   void MessageViewerComposeClick(bool aDoubleClick);
 
+  // --- Menus
+  // The tree's menu made ready for the selected node; false when it would
+  // offer none of its commands.
+  [[nodiscard]] bool PrepareAccountsMenu();
+  void ShowAccountsMenu(const TPoint& aScreenPoint);
+  void PrepareConfigMenu();
+  void ConfigBtnClick();
+  // The label items made ready for the selected account; false when the menu
+  // is not offered (no row or no account selected).
+  [[nodiscard]] bool PrepareMessageMenu();
+  void ShowMessageMenu(const TPoint& aScreenPoint);
+  // nullptr for an index out of range or an item that is not made.
+  TMenuItemEx* AccountsMenuItem(int aIndex) const;
+  TMenuItemEx* ConfigMenuItem(int aIndex) const;
+  // 0 the read mark, 1 to 16 the labels.
+  TMenuItemEx* MessageMenuItem(int aIndex) const;
+  void ExportMessagesClick();
+  void ImportMessagesClick();
+  void ImportContactsClick();
+  void ExportContactsClick(bool aUTF8);
+  void AddSpellChkLangClick();
+
   // --- The controls, for the tests that play the user
   TTreeViewEx* AccountsTV() const { return FAccountsTV; }
   TMessageEnumerator* MessageEnumerator() const { return FMessageEnumerator; }
@@ -253,6 +289,13 @@ class TEmailPanel final : public TTabContentsPanel,
   void SetProgressMax(int aMax);
   void MessageEnumeratorListDataGet(int aIndex, QString& aSubject, QString& aFrom, QString& aTo, TDateTime& aDate,
                                     int& aFlags);
+  void CreateAccountsMenu();
+  void CreateConfigMenu();
+  void CreateFlagMenu();
+  void UpdateMenuTranslation();
+  void LoadMenuImages(int aSize);
+  // The folder the user picks in the downloads folder; empty when cancelled.
+  QString PickDirectory(int aCaptionSlot) const;
   // The button bar's dialogs.
   void AddressBookBtnClick();
   void SettingsClick();
@@ -342,6 +385,14 @@ class TEmailPanel final : public TTabContentsPanel,
   TGripSplitter* FGripSplitter2 = nullptr;
   TMessageViewer* FMessageViewer = nullptr;
   TProgressPanel* FProgressPanel = nullptr;
+  TPopupMenuEx* FAccountsMenu = nullptr;
+  TMenuItemEx* FAccountsMenuItems[EMAIL_MENU_COUNT] = {};
+  TPopupMenuEx* FConfigMenu = nullptr;
+  TImageList* FConfigMenuImageList = nullptr;
+  TMenuItemEx* FConfigMenuItems[EMAIL_CONFIG_COUNT] = {};
+  TPopupMenuEx* FEnumMenu = nullptr;
+  TImageList* FEnumMenuImageList = nullptr;
+  TMenuItemEx* FEnumMenuItems[17] = {};
 };
 
 // The e-mail page's panel factory; the program registers it when this library loads.

@@ -143,7 +143,12 @@ void TEmailPanel::CreateAccountsPanel() {
     AccountsTVMouseDown(FAccountsTV->GetNodeAt(X, Y), false);
   };
   Tree.OnMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int X, int Y) {
-    if (aButton != mbLeft || FAccountsTV == nullptr) return;
+    if (FAccountsTV == nullptr) return;
+    if (aButton == mbRight) {
+      ShowAccountsMenu(FAccountsTV->ClientToScreen(TPoint{X, Y}));
+      return;
+    }
+    if (aButton != mbLeft) return;
     if (FDraggingFolders) {
       FDraggingFolders = false;
       return;
@@ -170,7 +175,7 @@ void TEmailPanel::CreateButtonPanel() {
   const std::function<void()> Clicks[6] = {
       [this] { CheckAccounts(-1); },
       [this] { AddressBookBtnClick(); },
-      [this] { SettingsClick(); },
+      [this] { ConfigBtnClick(); },
       [this] { AskNewFolderName(); },
       [this] { DeleteSelectedFolder(); },
       [this] { CustomMsgDownload(); },
@@ -273,8 +278,13 @@ void TEmailPanel::CreateEnumeratorPanel() {
   List.SetDateWidth(FLayout.EnumeratorDateWidth);
   List.SetHeaderOrder3(THeaderOrder::hoDown);
   FHeaderOrder.store(List.HeaderOrderParam());
-  List.OnListMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int, int) {
-    if (aButton == mbLeft) LoadMessage(false);
+  // The list reports its mouse in the enumerator's own coordinates.
+  List.OnListMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int X, int Y) {
+    if (FMessageEnumerator == nullptr || FMessageEnumerator->ItemAtPos(TPoint{X, Y}) < 0) return;  // only over a row
+    if (aButton == mbLeft)
+      LoadMessage(false);
+    else if (aButton == mbRight)
+      ShowMessageMenu(FMessageEnumerator->ClientToScreen(TPoint{X, Y}));
   };
   List.OnListKeyUp = [this](TObject*, int& aKey, TShiftState) { ListKeyUp(aKey); };
   List.OnListDblClick = [this](TObject*) { MessageViewerComposeClick(true); };
@@ -468,6 +478,7 @@ void TEmailPanel::LoadStatusImages() {
       {FLayoutTopBtn, kIconLayoutTop}};
   for (const auto& [Button, Icon] : Glyphs)
     if (Button != nullptr) static_cast<void>(GlobalImgLibrary->LoadImage(Icon, Button, ButtonBkg, true, Size, Size));
+  LoadMenuImages(Size);
   if (FAccsImageList != nullptr) {
     FAccsImageList->Clear();
     for (const int Icon : kTreeIcons) static_cast<void>(GlobalImgLibrary->LoadImage(Icon, FAccsImageList, Size, Size));
@@ -485,6 +496,7 @@ void TEmailPanel::UpdateTranslation() {
   if (FFilterClearBtn != nullptr) FFilterClearBtn->SetHint(Tr(kSlotClear));
   for (int I = 0; I < 6; ++I)
     if (FFilterLabels[I] != nullptr) FFilterLabels[I]->SetCaption(Tr(kFilterLabelSlots[I]));
+  UpdateMenuTranslation();
   if (FMessageViewer != nullptr) FMessageViewer->UpdateTranslation();
   if (FMessageEnumerator != nullptr) {
     FMessageEnumerator->UpdateTranslation();

@@ -16,6 +16,8 @@
 #include "mail/ui/uEmailConfigWizard.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
+#include "foundation/uStartUpFlags.h"
+#include "ui/controls/uMenuItemEx.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
@@ -344,6 +346,87 @@ TEST_F(EmailPanelPop3Test, AMessageRefusedBecauseTheUserMovedOnShowsNoBox) {
   ASSERT_TRUE(Panel->State().BeginAccountTask(Account, EMAIL_MESSAGE_TASK));
   win::SendMessage(Panel->Handle(), EMAIL_STATUS_MSG, esLoadMessage, Account);
   EXPECT_EQ(Service->Boxes.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EmailPanelTest, TheTreeMenuOffersWhatAppliesToTheSelectedNode) {
+  AddAccount(QStringLiteral("Work"));
+  OpenPanel();
+  Panel->AddFolder(Panel->AccountsTV()->Items().Root(0), QStringLiteral("Projects"));
+  ASSERT_TRUE(Idle());
+  struct TCase {
+    int Image;  // the node selected; EMAIL_IMAGE_ACCOUNT the account
+    bool EmptyTrash, Add, Delete, Export, Columns;
+  };
+  const TCase Cases[] = {
+      {EMAIL_IMAGE_TRASH, true, false, false, true, true},
+      {EMAIL_IMAGE_FOLDER, false, true, true, true, true},
+      {EMAIL_IMAGE_SENT, false, true, false, true, false},
+      {EMAIL_IMAGE_ACCOUNT, false, true, false, false, false},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Image);
+    Panel->AccountsTV()->SetSelected(NodeWithImage(Case.Image));
+    EXPECT_TRUE(Panel->PrepareAccountsMenu());
+    const auto Shown = [&](int aItem) { return Panel->AccountsMenuItem(aItem)->Visible(); };
+    EXPECT_EQ(Shown(EMAIL_MENU_EMPTY_TRASH), Case.EmptyTrash);
+    EXPECT_TRUE(Shown(EMAIL_MENU_CHECK_ACCOUNT));
+    EXPECT_EQ(Shown(EMAIL_MENU_ADD_FOLDER), Case.Add);
+    EXPECT_EQ(Shown(EMAIL_MENU_DELETE_FOLDER), Case.Delete);
+    EXPECT_FALSE(Shown(EMAIL_MENU_CONNECTION));  // a POP3 account has no remote folders
+    EXPECT_FALSE(Shown(EMAIL_MENU_CUSTOM_DOWNLOAD));
+    EXPECT_EQ(Shown(EMAIL_MENU_EXPORT), Case.Export);
+    EXPECT_EQ(Shown(EMAIL_MENU_SHOW_TO), Case.Columns);
+  }
+  // The column choice is stored with the folder.
+  Panel->AccountsTV()->SetSelected(NodeWithImage(EMAIL_IMAGE_FOLDER));
+  const int Folder = static_cast<int>(NodeWithImage(EMAIL_IMAGE_FOLDER)->Data());
+  Panel->ShowRecipientsColumn(true);
+  EXPECT_FALSE(Panel->MessageEnumerator()->ShowFrom());
+  ASSERT_TRUE(Panel->PrepareAccountsMenu());
+  EXPECT_TRUE(Panel->AccountsMenuItem(EMAIL_MENU_SHOW_TO)->Checked());
+  EXPECT_EQ(Panel->State().GetFolderExtraFlags(Folder), kFolderShowRecipients);
+}
+
+TEST_F(EmailPanelTest, ReadOnlyPortableModeOffersNoSpellCheckerLanguage) {
+  for (const bool ReadOnly : {false, true}) {
+    SCOPED_TRACE(ReadOnly);
+    SetStartUpFlags(ReadOnly, !ReadOnly);
+    OpenPanel();
+    EXPECT_EQ(Panel->ConfigMenuItem(EMAIL_CONFIG_ADD_SPELL_LANGUAGE) == nullptr, ReadOnly);
+    EXPECT_EQ(Panel->ConfigMenuItem(EMAIL_CONFIG_SEPARATOR4) == nullptr, ReadOnly);
+    EXPECT_NE(Panel->ConfigMenuItem(EMAIL_CONFIG_SEPARATOR5), nullptr);
+    FreePanel();
+  }
+  SetStartUpFlags(false, true);
+}
+
+TEST_F(EmailPanelTest, TheMessageMenuHidesLabelsThatSearchForNothing) {
+  const int Account = AddAccount(QStringLiteral("Work"));
+  OpenPanel();
+  // Two label rules, the second without a search text.
+  TFastObjectList<TEmailConfig> Accounts;
+  ASSERT_TRUE(Panel->State().CopyToEmailConfigList(Accounts));
+  Accounts[0]->FlagsCfg[0] = {LABEL_FIELD_SUBJECT, 0, QStringLiteral("urgent"), QStringLiteral("Urgent")};
+  Accounts[0]->FlagsCfg[1] = {LABEL_FIELD_SUBJECT, 1, QString(), QStringLiteral("Empty")};
+  ASSERT_TRUE(Panel->State().CopyFromEmailConfigList(&Accounts));
+  EXPECT_FALSE(Panel->PrepareMessageMenu());  // no row selected
+  Panel->State().SetSelectedFolderID(5);
+  TEmailHeaderInfo Row;
+  Row.Subject = QStringLiteral("urgent");
+  Row.ID = 1;
+  Panel->State().SetHeaderArray(5, {Row});
+  Panel->MessageEnumerator()->SetListCount(Panel->State().TakeShownRows());
+  Panel->MessageEnumerator()->SetListSelItem(0, true);
+  ASSERT_TRUE(Panel->PrepareMessageMenu());
+  EXPECT_TRUE(Panel->MessageMenuItem(1)->Visible());
+  EXPECT_EQ(Panel->MessageMenuItem(1)->Caption(), QStringLiteral("Urgent"));
+  EXPECT_FALSE(Panel->MessageMenuItem(2)->Visible());
+  EXPECT_EQ(Panel->MessageMenuItem(0)->Tag(), 2147483647);
+  EXPECT_EQ(Panel->State().GetLabelImageIndex(Account, 1), -1);
 }
 
 }  // namespace
