@@ -1,3 +1,4 @@
+#include "mail/ui/uEmailAccountsTree.h"
 #include "mail/ui/uEmailPanel.h"
 
 #include <exception>

@@ -25,6 +25,8 @@ class IEmailConfigDlgTab;
 class TEmailPanelConfigDlgTab;
 class TDateTimePicker;
 class TEdit;
+class TBitmap;
+class TEmailAccountsTree;
 class TEmailStatusBar;
 class TEmailThread;
 class TGripSplitter;
@@ -165,6 +167,11 @@ class TEmailPanel final : public TTabContentsPanel,
   // The user typed a new name over the folder's caption.
   void AccountsTVEdited(TTreeNode* aNode, QString& aText);
   void ToggleConnection(int aAccountID);
+  // The point (tree pixels) lies on the connect button of an IMAP account's
+  // remote-folders node; aAccountID is that account.
+  [[nodiscard]] bool HitConnectButton(int X, int Y, int& aAccountID) const;
+  // The connect button of the node (remote-folders nodes only), tree pixels.
+  [[nodiscard]] bool ConnectButtonRect(TTreeNode* aNode, TRect& aRect) const;
 
   // --- Folder commands
   void CheckAccounts(int aAccountID);
@@ -227,7 +234,7 @@ class TEmailPanel final : public TTabContentsPanel,
   void AddSpellChkLangClick();
 
   // --- The controls, for the tests that play the user
-  TTreeViewEx* AccountsTV() const { return FAccountsTV; }
+  TTreeViewEx* AccountsTV() const;
   TMessageEnumerator* MessageEnumerator() const { return FMessageEnumerator; }
   TMessageViewer* MessageViewer() const { return FMessageViewer; }
   TPanelEx* EnumeratorPanel() const { return FEnumeratorPanel; }
@@ -282,6 +289,8 @@ class TEmailPanel final : public TTabContentsPanel,
   void FilterPanelResize();
   void PlaceFilterPanel();
   void StatusBarDrawPanel(gfx::HDC aDC, const TRect& aRect);
+  void AccountsTVAfterPaintItem(gfx::HDC aDC, TTreeNode* aNode, const TRect& aTextRect, const TRect& aRowRect);
+  void DrawTreeCountText(gfx::HDC aDC, const QString& aText, const TRect& aTextRect, const TRect& aRowRect);
   void CreateProgressPanel();
   void EnableControls(bool aEnable);
   void ProgressPanelCancelClick();
@@ -366,7 +375,8 @@ class TEmailPanel final : public TTabContentsPanel,
   TPanel* FButtonPanel = nullptr;
   TSpeedButton* FToolButtons[6] = {};
   TEmailStatusBar* FStatusBar = nullptr;
-  TTreeViewEx* FAccountsTV = nullptr;
+  TEmailAccountsTree* FAccountsTV = nullptr;
+  std::unique_ptr<TBitmap> FConnectBitmap;  // the 13 x 13 connect glyph
   TImageList* FAccsImageList = nullptr;
   TGripSplitter* FGripSplitter1 = nullptr;
   TPanelEx* FMessagesPanel = nullptr;

@@ -7,6 +7,7 @@
 
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
+#include "mail/ui/uEmailAccountsTree.h"
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uEmailStatusBar.h"
 #include "mail/ui/uMailUiLog.h"
@@ -34,6 +35,7 @@ constexpr int kButtonLeft = 6;
 constexpr int kButtonTop = 3;
 constexpr int kButtonStep = 3;
 constexpr int kTreeItemHeight = 20;
+constexpr int kFieldHeight = 21;
 constexpr int kSplitterSize = 5;
 constexpr int kIconSize = 16;
 constexpr int kFilterWidth = 300;
@@ -47,7 +49,7 @@ constexpr int kTreeIcons[9] = {111, 74, 131, 57, 197, 75, 113, 130, 58};
 constexpr int kFilterLabelSlots[6] = {92, 95, 98, 846, 1385, 1386};
 constexpr int kSlotVertical = 82, kSlotHorizontal = 83, kSlotShowFilter = 1384, kSlotSearch = 91, kSlotClear = 1387;
 constexpr int kSlotSubject = 98, kSlotFrom = 92, kSlotTo = 95, kSlotDate = 99;
-constexpr int kIconListItem = 75, kIconFilter = 90, kIconClear = 31, kIconApply = 194, kIconLayoutLeft = 138, kIconLayoutTop = 140;
+constexpr int kIconListItem = 75, kIconConnect = 43, kIconFilter = 90, kIconClear = 31, kIconApply = 194, kIconLayoutLeft = 138, kIconLayoutTop = 140;
 // Tree image -> slot of the caption of its node.
 constexpr int kSpecialNodeSlots[][2] = {{EMAIL_IMAGE_REMOTE, 479}, {EMAIL_IMAGE_INBOX, 475},
                                         {EMAIL_IMAGE_SENT, 473},   {EMAIL_IMAGE_DRAFT, 474},
@@ -128,8 +130,8 @@ void TEmailPanel::CreateAccountsPanel() {
   FStatusBar->SetTabStop(false);
   FStatusBar->OnDrawPanel = [this](gfx::HDC aDC, const TRect& aRect) { StatusBarDrawPanel(aDC, aRect); };
 
-  FAccountsTV = Make<TTreeViewEx>(*this, FAccountsPanel);
-  TTreeViewEx& Tree = *FAccountsTV;
+  FAccountsTV = Make<TEmailAccountsTree>(*this, FAccountsPanel);
+  TEmailAccountsTree& Tree = *FAccountsTV;
   Tree.SetAlign(alClient);
   Tree.SetTabStop(true);
   Tree.SetTabOrder(1);
@@ -140,7 +142,8 @@ void TEmailPanel::CreateAccountsPanel() {
   Tree.OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   Tree.OnMouseDown = [this](TObject*, TMouseButton aButton, TShiftState, int X, int Y) {
     if (aButton != mbLeft || FAccountsTV == nullptr) return;
-    AccountsTVMouseDown(FAccountsTV->GetNodeAt(X, Y), false);
+    int Account = 0;
+    AccountsTVMouseDown(FAccountsTV->GetNodeAt(X, Y), HitConnectButton(X, Y, Account));
   };
   Tree.OnMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int X, int Y) {
     if (FAccountsTV == nullptr) return;
@@ -153,7 +156,12 @@ void TEmailPanel::CreateAccountsPanel() {
       FDraggingFolders = false;
       return;
     }
-    HandleTreeClick(FAccountsTV->GetNodeAt(X, Y), false);
+    int Account = 0;
+    const bool Connect = HitConnectButton(X, Y, Account);
+    HandleTreeClick(Connect ? FindAccountOrFolderNode(INT_MIN, Account) : FAccountsTV->GetNodeAt(X, Y), Connect);
+  };
+  Tree.OnAfterPaintItem = [this](gfx::HDC aDC, TTreeNode* aNode, const TRect& aTextRect, const TRect& aRowRect) {
+    AccountsTVAfterPaintItem(aDC, aNode, aTextRect, aRowRect);
   };
   Tree.OnKeyUp = [this](TObject*, int& aKey, TShiftState) {
     if (aKey == 13 || (aKey >= 33 && aKey <= 36) || aKey == 38 || aKey == 40) SelectTreeNode(SelectedNode());
@@ -346,7 +354,7 @@ void TEmailPanel::CreateFilterPanel() {
       Field = Picker;
     }
     if (FieldWidth == 0) FieldWidth = std::max(0, Panel.Width() - Scaled(kFilterFieldLeft) - Scaled(6));
-    Field->SetBounds(Scaled(kFilterFieldLeft), LabelTop - Scaled(3), FieldWidth, Field->Height());
+    Field->SetBounds(Scaled(kFilterFieldLeft), LabelTop - Scaled(3), FieldWidth, Scaled(kFieldHeight));
     Field->SetTabOrder(Row);
     LabelTop = Field->Top() + Field->Height() + Scaled(9);
   }
@@ -483,6 +491,9 @@ void TEmailPanel::LoadStatusImages() {
     FAccsImageList->Clear();
     for (const int Icon : kTreeIcons) static_cast<void>(GlobalImgLibrary->LoadImage(Icon, FAccsImageList, Size, Size));
   }
+  FConnectBitmap = std::make_unique<TBitmap>();
+  if (!GlobalImgLibrary->LoadImage(kIconConnect, FConnectBitmap.get(), ButtonBkg, false, Scaled(13), Scaled(13)))
+    FConnectBitmap.reset();
 }
 
 void TEmailPanel::UpdateTranslation() {

@@ -8,6 +8,7 @@
 #include "mail/uEmailThread.h"
 #include "mail/ui/uContactsManagerLink.h"
 #include "mail/ui/uEmailPanelConfigDlgTab.h"
+#include "mail/ui/uEmailAccountsTree.h"
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uIMAPCustomMsgDownloadFrm.h"
 #include "mail/ui/uMailUiLog.h"

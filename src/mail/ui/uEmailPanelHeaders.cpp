@@ -2,6 +2,7 @@
 // list's sort order, feeding the list, the filter panel and the column choice.
 #include "foundation/uMailHelpers.h"
 #include "mail/uEmailMessages.h"
+#include "mail/ui/uEmailAccountsTree.h"
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"

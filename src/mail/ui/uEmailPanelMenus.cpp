@@ -6,6 +6,7 @@
 #include "foundation/uStartUpFlags.h"
 #include "i18n/uTranslations.h"
 #include "mail/uEmailThread.h"
+#include "mail/ui/uEmailAccountsTree.h"
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "platform/vcl/Buttons.h"

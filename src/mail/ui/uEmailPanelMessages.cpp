@@ -6,6 +6,7 @@
 #include "mail/uArticle.h"
 #include "foundation/uEntitiesList.h"
 #include "mail/uEmailMessages.h"
+#include "mail/ui/uEmailAccountsTree.h"
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"

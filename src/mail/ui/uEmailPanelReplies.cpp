@@ -8,6 +8,7 @@
 #include "mail/uEmailMessages.h"
 #include "mail/uEmailThread.h"
 #include "mail/ui/uEmailConfigWizard.h"
+#include "mail/ui/uEmailAccountsTree.h"
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uEmailStatusBar.h"
 #include "mail/ui/uMailUiLog.h"

@@ -5,11 +5,19 @@
 
 #include "i18n/uTranslations.h"
 #include "mail/uEmailMessages.h"
+#include "foundation/uDisplayMetrics.h"
+#include "mail/ui/uEmailAccountsTree.h"
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uMailUiLog.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/DeviceContext.h"
+#include "service/manager/uDownloadManager.h"
+#include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uTreeViewEx.h"
+#include "ui/uDrawBitmaps.h"
+#include "ui/uDrawFaces.h"
 
 namespace {
 
@@ -59,6 +67,72 @@ TTreeNode* FindDepthFirst(TTreeNode* aNode, const Match& aMatch) {
 int NodeNumber(const TTreeNode* aNode) { return aNode != nullptr ? static_cast<int>(aNode->Data()) : 0; }
 
 }  // namespace
+
+TTreeViewEx* TEmailPanel::AccountsTV() const { return FAccountsTV; }
+
+// --- Drawing: counts and the connect button after the rows
+
+bool TEmailPanel::ConnectButtonRect(TTreeNode* aNode, TRect& aRect) const {
+  TRect Text, Row;
+  if (FAccountsTV == nullptr || !IsFolderNode(aNode) || aNode->ImageIndex() != EMAIL_IMAGE_REMOTE ||
+      !FAccountsTV->CustomGetItemRect(aNode, true, Text) || !FAccountsTV->CustomGetItemRect(aNode, false, Row))
+    return false;
+  const int Left = Text.Right + MulDiv(5, GetScreenPixelsPerInch(), 96);
+  aRect = TRect{Left, Row.Top, Left + (Row.Bottom - Row.Top) - 2, Row.Bottom - 1};
+  return true;
+}
+
+bool TEmailPanel::HitConnectButton(int X, int Y, int& aAccountID) const {
+  TTreeNode* Node = FAccountsTV != nullptr ? FAccountsTV->GetNodeAt(X, Y) : nullptr;
+  TRect Button;
+  if (!ConnectButtonRect(Node, Button) || X < Button.Left || X >= Button.Right || Y < Button.Top || Y >= Button.Bottom)
+    return false;
+  aAccountID = NodeNumber(GetAccountNode(Node));
+  return true;
+}
+
+void TEmailPanel::AccountsTVAfterPaintItem(gfx::HDC aDC, TTreeNode* aNode, const TRect& aTextRect,
+                                           const TRect& aRowRect) {
+  if (TRect Button; ConnectButtonRect(aNode, Button)) {
+    const bool Connected = FState.GetAccountConnected(NodeNumber(GetAccountNode(aNode)));
+    TDownloadManager* Manager = DownloadManager();
+    if (Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled())
+      TCustomUxTheme::DrawButtonBkg(Button, aRowRect, aDC, true, false, Connected, false, false, nullptr);
+    else
+      static_cast<void>(DrawClassicButton(Button, aRowRect, aDC, true, false, Connected, false, false, nullptr));
+    if (FConnectBitmap) {
+      const int Inset = MulDiv(3, GetScreenPixelsPerInch(), 96);
+      DrawBitmapAspectFit(FConnectBitmap.get(), aDC,
+                          TRect{Button.Left + Inset, Button.Top + Inset, Button.Left + Inset + FConnectBitmap->Width(),
+                                Button.Top + Inset + FConnectBitmap->Height()},
+                          true);
+    }
+    return;
+  }
+  if (IsAccountNode(aNode)) {
+    int Available = 0, Total = 0;
+    if (FState.GetAccountCounts(NodeNumber(aNode), Available, Total) && Total > 0)
+      DrawTreeCountText(aDC, QStringLiteral("%1/%2").arg(Available).arg(Total), aTextRect, aRowRect);
+    return;
+  }
+  if (const int Unseen = FState.GetFolderUnseen(NodeNumber(aNode)); IsFolderNode(aNode) && Unseen > 0)
+    DrawTreeCountText(aDC, QStringLiteral("(%1)").arg(Unseen), aTextRect, aRowRect);
+}
+
+void TEmailPanel::DrawTreeCountText(gfx::HDC aDC, const QString& aText, const TRect& aTextRect,
+                                    const TRect& aRowRect) {
+  TFont Bold = FAccountsTV->Font();
+  Bold.SetStyle(TFontStyles() << fsBold);
+  const int Saved = aDC->SaveDC();
+  aDC->IntersectClipRect(aRowRect.Left, aRowRect.Top, aRowRect.Right, aRowRect.Bottom);
+  aDC->SelectObject(Bold.Handle());
+  aDC->SetBkMode(gfx::TRANSPARENT);
+  aDC->SetTextColor(ColorToRGB(Bold.Color()));
+  TRect Rect{aTextRect.Right + MulDiv(10, GetScreenPixelsPerInch(), 96), aRowRect.Top, aRowRect.Right,
+             aRowRect.Bottom};
+  aDC->DrawTextW(aText, Rect, gfx::DT_SINGLELINE | gfx::DT_VCENTER | gfx::DT_NOPREFIX);
+  aDC->RestoreDC(Saved);
+}
 
 // --- Node kinds
 

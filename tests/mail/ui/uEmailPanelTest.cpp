@@ -17,7 +17,11 @@
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
 #include "foundation/uStartUpFlags.h"
+#include "support/IconPackages.h"
+#include "support/TestSystemFolders.h"
+#include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uMenuItemEx.h"
+#include "ui/controls/uPanelEx.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
@@ -37,7 +41,7 @@ QByteArray Message(int aNumber) {
 }
 
 class EmailPanelTest : public testing::Test {
- protected:
+ public:
   void SetUp() override { Manager = &Harness.Start(); }
   void TearDown() override {
     FreePanel();
@@ -52,10 +56,10 @@ class EmailPanelTest : public testing::Test {
     return Harness.AddAccount(Config);
   }
 
-  void OpenPanel() {
+  void OpenPanel(int aWidth = 900, int aHeight = 600) {
     Panel = TComponent::CreateOwned<TEmailPanel>(*Main.Form);
     Panel->SetParent(Main.Form.get());
-    Panel->SetBounds(0, 0, 900, 600);
+    Panel->SetBounds(0, 0, aWidth, aHeight);
     Panel->SetDownloadManager(Manager);
     Panel->AfterCreation();
     ASSERT_TRUE(Idle());
@@ -309,6 +313,73 @@ TEST_F(EmailPanelPop3Test, ACheckFillsTheInboxWhoseMessagesAreListedAndOpened) {
   TIntegerDynArray IDs{99};
   ASSERT_TRUE(Panel->GetSelectedMsgIDs(IDs));
   EXPECT_EQ(IDs, (TIntegerDynArray{Panel->State().ShownID(1)}));
+}
+
+TEST_F(EmailPanelPop3Test, BothArrangementsShowTheFilterWholeAtTwoDensities) {
+  TTempSystemFolders SystemFolders;
+  ASSERT_TRUE(SystemFolders.IsValid());
+  SetResourceReader(&BuiltInIconPackage);
+  CreateGlobalImgLibrary();
+  struct TLibraryScope {
+    EmailPanelPop3Test& Test;
+    ~TLibraryScope() {
+      Test.FreePanel();
+      DestroyGlobalImgLibrary();
+      SetResourceReader(nullptr);
+      EnsureApplication().DialogService().SetPixelsPerInch(96);
+    }
+  } Library{*this};
+  Panel->CheckAccounts(-1);
+  ASSERT_TRUE(Idle(30000));
+  FreePanel();
+  for (const int Ppi : {96, 144}) {
+    SCOPED_TRACE(Ppi);
+    EnsureApplication().DialogService().SetPixelsPerInch(Ppi);
+    OpenPanel(1100 * Ppi / 96, 640 * Ppi / 96);
+    Main.Form->Show();
+    Click(NodeWithImage(EMAIL_IMAGE_INBOX));
+    ASSERT_TRUE(Idle());
+    Panel->MessageEnumerator()->SetListItemIndex(0);
+    Panel->MessageEnumerator()->SetListSelItem(0, true);
+    Panel->LoadMessage(false);
+    ASSERT_TRUE(Idle());
+    Panel->FilterBtn()->SetDown(true);
+    Panel->ShowFilterPanel();
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(Panel->FilterPanel()->Visible());
+    EXPECT_EQ(Panel->FilterPanel()->Align(), alTop);
+    // The filter narrows the list.
+    TFilterParameters Filter;
+    Filter.MsgSubject = QStringLiteral("Note 2");
+    Panel->ApplyFilter(Filter);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 1);
+    const QString Suffix = Ppi == 96 ? QString() : QStringLiteral("-144dpi");
+    if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+      Pump(50);
+      ASSERT_TRUE(Panel->Widget()->grab().toImage().save(
+          QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/email-tab-arrangement0%1.png").arg(Suffix)));
+    }
+    // Beside the list, the filter is never cut off at the bottom.
+    Panel->SetEnumeratorHeight(40);
+    Panel->LayoutBtnClick(1);
+    EXPECT_EQ(Panel->EnumeratorPanel()->Align(), alTop);
+    EXPECT_EQ(Panel->FilterPanel()->Align(), alRight);
+    EXPECT_GE(Panel->EnumeratorPanel()->Height(), Panel->MinFilterPnlHeight());
+    EXPECT_EQ(Manager->EmailPanelArrangement(), 1);
+    if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+      Pump(50);
+      ASSERT_TRUE(Panel->Widget()->grab().toImage().save(
+          QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/email-tab-arrangement1%1.png").arg(Suffix)));
+    }
+    // Raising the filter button shows every message again.
+    Panel->HideFilterPanel(true);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 3);
+    EXPECT_FALSE(Panel->FilterPanel()->Visible());
+    Panel->LayoutBtnClick(0);
+    FreePanel();
+  }
 }
 
 TEST_F(EmailPanelPop3Test, AReloadAskedForWhileOneRunsIsIssuedWhenItEnds) {
