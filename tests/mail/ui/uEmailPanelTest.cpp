@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "DialogTestSupport.h"
 #include "MailEngineHarness.h"
+#include "TaskThreadSupport.h"
+#include "contacts/uContactModelAccess.h"
+#include "mail/uArticleModel.h"
 #include "foundation/uMessageRecords.h"
 #include "mail/uArticle.h"
 #include "mail/uEmailMessages.h"
@@ -218,6 +224,47 @@ TEST_F(EmailPanelTest, FailureReportsEndTheirTaskAndShowTheCodeWithTheServerText
   EXPECT_FALSE(Panel->State().HasPanelTask(EMAIL_PANEL_LOAD_ACCOUNTS));
 }
 
+// The same tab over a service object that also runs the real contacts.db thread.
+class EmailPanelContactsTest : public EmailPanelTest {
+ protected:
+  void SetUp() override {
+    Manager = &Contacts.Start(false, false, true, [](TDownloadManager& aManager) {
+      aManager.SetThreadFactory(TManagedThread::EmailDB, {});
+      aManager.SetThreadFactory(TManagedThread::SignatureDB, {});
+      aManager.SetThreadFactory(TManagedThread::ContactsDB, {});
+      aManager.SetContactModel(std::make_shared<TContactModelAccess>());
+    });
+    Manager->SetMessageModel(std::make_shared<TArticleModel>());
+    EnsureGlobalLists();
+  }
+  void TearDown() override {
+    FreePanel();
+    Contacts.Stop();
+  }
+  TFetchManagerHarness Contacts;
+};
+
+TEST_F(EmailPanelContactsTest, ContactsGoOutAndComeBackThroughTheContactsDatabase) {
+  OpenPanel();
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Panel->ExportContacts(Folder.path(), true));
+  EXPECT_EQ(Panel->StatusText(), QStringLiteral("Exporting contacts"));
+  // The address book waits while its database works for the tab.
+  EXPECT_FALSE(Panel->ToolButton(1)->Enabled());
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Service->Boxes.size(), 1u);
+  EXPECT_EQ(Service->Boxes[0].Title, QStringLiteral("Contacts export"));
+  EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("Contacts exported successfully."));
+  EXPECT_TRUE(Panel->ToolButton(1)->Enabled());
+  Service->Boxes.clear();
+  ASSERT_TRUE(Panel->ImportContacts(Folder.path()));
+  EXPECT_EQ(Panel->StatusText(), QStringLiteral("Importing contacts"));
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Service->Boxes.size(), 1u);
+  EXPECT_EQ(Service->Boxes[0].Title, QStringLiteral("Contacts import"));
+  EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("Contacts imported successfully."));
+}
+
 TEST_F(EmailPanelTest, TheLayoutIsWrittenOnlyWhenChangedAndAtDestruction) {
   OpenPanel();
   const int Height = Panel->Layout().EnumeratorHeight;
@@ -380,6 +427,38 @@ TEST_F(EmailPanelPop3Test, BothArrangementsShowTheFilterWholeAtTwoDensities) {
     Panel->LayoutBtnClick(0);
     FreePanel();
   }
+}
+
+TEST_F(EmailPanelPop3Test, AFolderGoesOutAsEmlFilesAndComesBackThroughTheDatabaseThread) {
+  Panel->CheckAccounts(-1);
+  ASSERT_TRUE(Idle(30000));
+  QTemporaryDir Export;
+  const int InboxID = static_cast<int>(NodeWithImage(EMAIL_IMAGE_INBOX)->Data());
+  ASSERT_TRUE(Panel->ExportMessages(Export.path(), InboxID));
+  EXPECT_EQ(Panel->StatusText(), QStringLiteral("Exporting messages"));
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Service->Boxes.size(), 1u);
+  EXPECT_EQ(Service->Boxes[0].Title, QStringLiteral("Message export"));
+  EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("Messages exported successfully."));
+  EXPECT_EQ(QDir(Export.path()).entryList({QStringLiteral("*.eml")}, QDir::Files).size(), 3);
+  // Into a folder of its own, shown meanwhile: its list is read again.
+  Panel->AddFolder(Panel->AccountsTV()->Items().Root(0), QStringLiteral("Restored"));
+  ASSERT_TRUE(Idle());
+  TTreeNode* Restored = NodeWithImage(EMAIL_IMAGE_FOLDER);
+  ASSERT_NE(Restored, nullptr);
+  Click(Restored);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 0);
+  Service->Boxes.clear();
+  ASSERT_TRUE(Panel->ImportMessages(Export.path(), static_cast<int>(Restored->Data())));
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Service->Boxes.size(), 1u);
+  EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("Messages imported successfully."));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 3);
+  TEmailHeaderInfo Row;
+  ASSERT_TRUE(Panel->State().GetHeader(0, Row));
+  EXPECT_TRUE(Row.Subject.startsWith(QStringLiteral("Note "))) << Row.Subject.toStdString();
 }
 
 TEST_F(EmailPanelPop3Test, AReloadAskedForWhileOneRunsIsIssuedWhenItEnds) {
