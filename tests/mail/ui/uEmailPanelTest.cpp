@@ -541,6 +541,70 @@ TEST_F(EmailPanelTest, TheTreeMenuOffersWhatAppliesToTheSelectedNode) {
   EXPECT_EQ(Panel->State().GetFolderExtraFlags(Folder), kFolderShowRecipients);
 }
 
+TEST_F(EmailPanelTest, ALocalFolderIsRenamedInTheStoreAndAFailedRenameRestoresItsName) {
+  const int Account = AddAccount(QStringLiteral("Work"));
+  OpenPanel();
+  Panel->AddFolder(Panel->AccountsTV()->Items().Root(0), QStringLiteral("Projects"));
+  ASSERT_TRUE(Idle());
+  TTreeNode* Folder = NodeWithImage(EMAIL_IMAGE_FOLDER);
+  ASSERT_NE(Folder, nullptr);
+  const int FolderID = static_cast<int>(Folder->Data());
+  // A POP3 account's folder is renamed too: the coordinator does it in the store.
+  QString Name = QStringLiteral("Plans");
+  Panel->AccountsTVEdited(Folder, Name);
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_RENAME_FOLDER_TASK));
+  Folder->SetText(Name);
+  ASSERT_TRUE(Idle());
+  TEmailFolder Stored;
+  ASSERT_TRUE(Panel->State().FindFolder(FolderID, Stored));
+  EXPECT_EQ(Stored.name, QStringLiteral("Plans"));
+  QString Old, New;
+  EXPECT_FALSE(Panel->State().GetRenameFolderInfo(FolderID, Old, New));  // cleared by the reply
+  // A rename that fails puts the old name back on that folder's node.
+  Folder = NodeWithImage(EMAIL_IMAGE_FOLDER);
+  ASSERT_TRUE(Panel->State().SetRenameFolderInfo(FolderID, QStringLiteral("Plans"), QStringLiteral("Taken")));
+  ASSERT_TRUE(Panel->State().BeginAccountTask(Account, EMAIL_RENAME_FOLDER_TASK));
+  Folder->SetText(QStringLiteral("Taken"));
+  win::SendMessage(Panel->Handle(), EMAIL_STATUS_MSG, esRenameFolder, Account);
+  EXPECT_EQ(Folder->Text(), QStringLiteral("Plans"));
+  ASSERT_EQ(Service->Boxes.size(), 1u);
+  EXPECT_TRUE(Service->Boxes[0].Text.startsWith(QStringLiteral("There was an error renaming the folder.")));
+}
+
+TEST_F(EmailPanelTest, TheAccountsReadAgainKeepTheTasksThatRun) {
+  const int Account = AddAccount(QStringLiteral("Work"));
+  OpenPanel();
+  ASSERT_TRUE(Panel->State().BeginAccountTask(Account, EMAIL_MESSAGE_TASK));
+  Panel->UpdateAccounts();
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->State().PanelTasks() == 0; }, 10000));
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_MESSAGE_TASK));
+  EXPECT_FALSE(Panel->State().BeginAccountTask(Account, EMAIL_MESSAGE_TASK));
+  // Its reply still ends it.
+  win::SendMessage(Panel->Handle(), EMAIL_MESSAGE_LOADED_MSG, static_cast<win::WPARAM>(Account), 77);
+  EXPECT_TRUE(Panel->State().NoAccountTasks(-1));
+  EXPECT_EQ(Panel->Status(), kPanelStatusIdle);
+}
+
+TEST_F(EmailPanelTest, TheRecipientsColumnChoiceOutlivesTheTabAndSentAlwaysShowsRecipients) {
+  AddAccount(QStringLiteral("Work"));
+  OpenPanel();
+  TTreeNode* Inbox = NodeWithImage(EMAIL_IMAGE_INBOX);
+  const int InboxID = static_cast<int>(Inbox->Data());
+  Click(Inbox);
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Panel->MessageEnumerator()->ShowFrom());
+  Panel->ShowRecipientsColumn(true);
+  Click(NodeWithImage(EMAIL_IMAGE_SENT));
+  ASSERT_TRUE(Idle());
+  EXPECT_FALSE(Panel->MessageEnumerator()->ShowFrom());
+  FreePanel();
+  OpenPanel();
+  EXPECT_EQ(Panel->State().GetFolderExtraFlags(InboxID) & kFolderShowRecipients, kFolderShowRecipients);
+  Click(NodeWithImage(EMAIL_IMAGE_INBOX));
+  ASSERT_TRUE(Idle());
+  EXPECT_FALSE(Panel->MessageEnumerator()->ShowFrom());
+}
+
 TEST_F(EmailPanelTest, ReadOnlyPortableModeOffersNoSpellCheckerLanguage) {
   for (const bool ReadOnly : {false, true}) {
     SCOPED_TRACE(ReadOnly);
