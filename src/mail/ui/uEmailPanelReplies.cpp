@@ -132,6 +132,7 @@ void TEmailPanel::LoadAccounts() { PostPanelCommand(EMAIL_PANEL_LOAD_ACCOUNTS, E
 
 void TEmailPanel::LoadFolders() {
   {
+    const TCSGuard Rows(FState.HeaderLock());
     const TCSGuard Guard(FState.StatusLock());
     FState.SetSelectedFolderID(0);
     FState.SetMessageID(0);
