@@ -461,6 +461,55 @@ TEST_F(EmailPanelPop3Test, AFolderGoesOutAsEmlFilesAndComesBackThroughTheDatabas
   EXPECT_TRUE(Row.Subject.startsWith(QStringLiteral("Note "))) << Row.Subject.toStdString();
 }
 
+TEST_F(EmailPanelPop3Test, DeleteTrashesOutsideTheTrashAndDeletesInItArchiveIsOffInTheArchive) {
+  Panel->CheckAccounts(-1);
+  ASSERT_TRUE(Idle(30000));
+  const auto Open = [&](int aImage) {
+    Click(NodeWithImage(aImage));
+    ASSERT_TRUE(Idle());
+    TMessageEnumerator& List = *Panel->MessageEnumerator();
+    ASSERT_GT(List.ListCount(), 0);
+    List.SetListItemIndex(0);
+    List.SetListSelItem(0, true);
+    Panel->LoadMessage(false);
+    ASSERT_TRUE(Idle());
+  };
+  Open(EMAIL_IMAGE_INBOX);
+  Panel->UpdateButtons();
+  EXPECT_TRUE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Archive));
+  EXPECT_TRUE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Delete));
+  Panel->DeleteMessages();
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_TRASH_TASK));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 2);
+  Open(EMAIL_IMAGE_TRASH);
+  EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 1);
+  Panel->DeleteMessages();
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_DELETE_TASK));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 0);
+  // Archived, then opened in the archive: archiving is off there.
+  Open(EMAIL_IMAGE_INBOX);
+  Panel->ArchiveMessages();
+  ASSERT_TRUE(Idle());
+  // The archive files it under its year.
+  TTreeNode* Archive = NodeWithImage(EMAIL_IMAGE_ARCHIVE);
+  ASSERT_NE(Archive, nullptr);
+  ASSERT_EQ(Archive->Count(), 1);
+  EXPECT_EQ(Archive->Item(0)->Text(), QStringLiteral("2024"));
+  Click(Archive->Item(0));
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Panel->MessageEnumerator()->ListCount(), 1);
+  Panel->MessageEnumerator()->SetListItemIndex(0);
+  Panel->MessageEnumerator()->SetListSelItem(0, true);
+  Panel->LoadMessage(false);
+  ASSERT_TRUE(Idle());
+  Panel->UpdateButtons();
+  EXPECT_FALSE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Archive));
+  EXPECT_TRUE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Reply));
+  EXPECT_TRUE(Service->Boxes.empty());
+}
+
 TEST_F(EmailPanelPop3Test, AReloadAskedForWhileOneRunsIsIssuedWhenItEnds) {
   Panel->CheckAccounts(-1);
   ASSERT_TRUE(Idle(30000));
