@@ -59,6 +59,7 @@ class EmailPanelTest : public testing::Test {
     MakeAccount(Config, aName);
     SetServer(Config.Incoming, EMAIL_ACCTYPE_POP3, aPop3Port, EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
     Config.Incoming.user = QStringLiteral("alice");
+    Config.KeepAlive = 0;  // checked by the test only, never by the schedule
     return Harness.AddAccount(Config);
   }
 
@@ -77,11 +78,15 @@ class EmailPanelTest : public testing::Test {
     Panel = nullptr;
   }
   bool Idle(int aMs = 15000) {
-    return RunQtUntil(
+    const bool Done = RunQtUntil(
         [&] {
           return Panel->ThreadInitialized() && Panel->State().PanelTasks() == 0 && Panel->State().NoAccountTasks(-1);
         },
         aMs);
+    if (!Done)
+      ADD_FAILURE() << "still running: tab " << Panel->State().PanelTasks() << ", accounts "
+                    << Panel->State().CollectAccountTasks().ToInt() << ", thread " << Panel->Thread()->Status();
+    return Done;
   }
   TTreeNode* NodeWithImage(int aImage) {
     TTreeNode* Found = nullptr;
@@ -507,6 +512,61 @@ TEST_F(EmailPanelPop3Test, DeleteTrashesOutsideTheTrashAndDeletesInItArchiveIsOf
   Panel->UpdateButtons();
   EXPECT_FALSE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Archive));
   EXPECT_TRUE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Reply));
+  EXPECT_TRUE(Service->Boxes.empty());
+}
+
+TEST_F(EmailPanelPop3Test, RepliesForWhatTheUserLeftChangeNothingTheyShow) {
+  Panel->CheckAccounts(-1);
+  ASSERT_TRUE(Idle(30000));
+  TTreeNode* Inbox = NodeWithImage(EMAIL_IMAGE_INBOX);
+  const int InboxID = static_cast<int>(Inbox->Data());
+  Click(Inbox);
+  ASSERT_TRUE(Idle());
+  TMessageEnumerator& List = *Panel->MessageEnumerator();
+  ASSERT_EQ(List.ListCount(), 3);
+  // Headers of a folder no longer shown end their task; the list keeps its rows.
+  ASSERT_TRUE(Panel->State().BeginAccountTask(Account, EMAIL_LOADHEADERS_TASK));
+  win::SendMessage(Panel->Handle(), EMAIL_HEADERS_LOADED_MSG, static_cast<win::WPARAM>(InboxID + 100), Account);
+  EXPECT_FALSE(Panel->State().HasAccountTask(Account, EMAIL_LOADHEADERS_TASK));
+  EXPECT_EQ(List.ListCount(), 3);
+  // A message that is no longer the current one ends its task, nothing more.
+  ASSERT_TRUE(Panel->State().BeginAccountTask(Account, EMAIL_MESSAGE_TASK));
+  win::SendMessage(Panel->Handle(), EMAIL_MESSAGE_LOADED_MSG, static_cast<win::WPARAM>(Account), 999);
+  EXPECT_TRUE(Panel->State().NoAccountTasks(-1));
+  EXPECT_FALSE(Panel->MessageViewer()->HasContents());
+  // A check notice without an account changes no account and asks for no count.
+  win::SendMessage(Panel->Handle(), EMAIL_NEWMSGS_MSG, 0, 5);
+  EXPECT_TRUE(Panel->State().NoAccountTasks(-1));
+  // No new items: nothing at all.
+  Panel->UpdatePanelEmail(Account, 0);
+  EXPECT_EQ(Panel->State().GetFolderUnseen(InboxID), 3);
+  EXPECT_TRUE(Panel->State().NoAccountTasks(-1));
+  // Two rows selected: a click loads nothing.
+  List.SetListItemIndex(1);
+  List.SetListSelItem(0, true);
+  List.SetListSelItem(1, true);
+  Panel->LoadMessage(false);
+  EXPECT_EQ(Panel->State().MessageID(), 0);
+  // The UIDs of the rows need a folder selected, not the account.
+  QStringList UIDs{QStringLiteral("kept")};
+  qint32 Folder = 0;
+  Panel->AccountsTV()->SetSelected(Panel->AccountsTV()->Items().Root(0));
+  EXPECT_FALSE(Panel->GetSelectedMsgUIDs(UIDs, Folder));
+  // The read item toggles the read mark of the selected messages.
+  Panel->AccountsTV()->SetSelected(Inbox);
+  List.SetListSelItem(1, false);
+  List.SetListItemIndex(0);
+  Panel->LoadMessage(false);
+  ASSERT_TRUE(Idle());
+  const int Opened = Panel->State().MessageID();
+  TEmailHeaderInfo Row;
+  ASSERT_TRUE(Panel->State().FindHeaderByID(Opened, Row));
+  ASSERT_NE(Row.Flags & MSG_FLAG_SEEN, 0);
+  Panel->FlagMenuItemClick(Panel->MessageMenuItem(0)->Tag());
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_TOGGLE_FLAG_TASK));
+  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(Panel->State().FindHeaderByID(Opened, Row));
+  EXPECT_EQ(Row.Flags & MSG_FLAG_SEEN, 0);
   EXPECT_TRUE(Service->Boxes.empty());
 }
 
