@@ -3,9 +3,10 @@
 // connect button clicked with the pointer brings the server's mailboxes with
 // the inbox's unread count into the tree, a message opens in the viewer, the
 // filter narrows the list, a message dropped on a folder and a folder renamed
-// are both found so on the server (imaplib), and the button disconnects again;
-// all without an error box. With QUILL_WRITE_PICTURES set, the picture of the
-// tab goes to docs/. Run under xvfb-run; exit code 0 when all held.
+// are both found so on the server (imaplib), the button disconnects again, and
+// the compose button opens a composer tab; all without an error box. With
+// QUILL_WRITE_PICTURES set, the picture of the tab goes to docs/. Run under
+// xvfb-run; exit code 0 when all held.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 
 #include "ImaplibPeer.h"
 #include "app/uBrowserTabPage.h"
+#include "app/uBrowserTabPages.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
 #include "app/uPageTypes.h"
@@ -238,9 +240,22 @@ int main(int argc, char** argv) {
     else if (!WaitFor([&] { return !Panel->State().GetAccountConnected(Account) && Idle(*Panel); }))
       Fail("the account did not disconnect");
   }
+  // The viewer's compose button opens a composer tab for the account.
+  if (Result == 0) {
+    const auto Composers = [&] {
+      int Count = 0;
+      TTabBody* Body = Window->TabBody();
+      for (int I = 0; Body != nullptr && I < Body->PageListCount(); ++I)
+        if (dynamic_cast<TEmailMsgEditorTabPage*>(Body->Pages(I)) != nullptr) ++Count;
+      return Count;
+    };
+    Panel->MessageViewerComposeClick(false);
+    if (!WaitFor([&] { return Composers() == 1; })) Fail("the compose button opened no composer");
+  }
   if (Result == 0 && !Service->Boxes.isEmpty()) Fail(qPrintable(QStringLiteral("a box was shown: ") + Service->Boxes.first()));
   if (Result == 0)
-    std::printf("%s: connected, mailboxes listed, a message read, filtered, moved, a folder renamed, disconnected\n",
+    std::printf("%s: connected, mailboxes listed, a message read, filtered, moved, a folder renamed, disconnected, "
+                "a composer opened\n",
                 kName);
   SetDialogService(nullptr);
   Module->CloseQuery(true);
