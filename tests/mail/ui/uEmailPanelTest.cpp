@@ -270,6 +270,78 @@ TEST_F(EmailPanelContactsTest, ContactsGoOutAndComeBackThroughTheContactsDatabas
   EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("Contacts imported successfully."));
 }
 
+TEST_F(EmailPanelTest, EveryReplyEndsItsOwnTaskAndOnlyThat) {
+  const int Account = AddAccount(QStringLiteral("Work"));
+  OpenPanel();
+  const int Inbox = static_cast<int>(NodeWithImage(EMAIL_IMAGE_INBOX)->Data());
+  struct TAccountRow {
+    win::UINT Msg;
+    TEmailCfgTasks Task;
+    bool FolderFirst;  // WPARAM the folder, LPARAM the account
+  };
+  const TAccountRow AccountRows[] = {
+      {EMAIL_HEADERS_LOADED_MSG, EMAIL_LOADHEADERS_TASK, true},
+      {EMAIL_HEADERS_RELOADED_MSG, EMAIL_REFRESHHEADERS_TASK, true},
+      {EMAIL_MESSAGE_LOADED_MSG, EMAIL_MESSAGE_TASK, false},
+      {EMAIL_FOLDER_EMPTIED_MSG, EMAIL_EMPTY_FOLDER_TASK, false},
+      {EMAIL_MESSAGE_MOVED_MSG, EMAIL_MOVE_TASK, false},
+      {EMAIL_MESSAGE_DELETED_MSG, EMAIL_DELETE_TASK, false},
+      {EMAIL_MESSAGE_TRASHED_MSG, EMAIL_TRASH_TASK, false},
+      {EMAIL_FOLDER_DELETED_MSG, EMAIL_DELETE_FOLDER_TASK, false},
+      {EMAIL_FOLDER_TRASHED_MSG, EMAIL_TRASH_FOLDER_TASK, false},
+      {EMAIL_FOLDER_RENAMED_MSG, EMAIL_RENAME_FOLDER_TASK, false},
+      {EMAIL_FOLDER_ADDED_MSG, EMAIL_ADD_FOLDER_TASK, false},
+      {EMAIL_FOLDER_MOVED_MSG, EMAIL_MOVE_FOLDER_TASK, false},
+      {EMAIL_ACCOUNTCHECKED_MSG, EMAIL_CHECK_ACCOUNT_TASK, false},
+      {EMAIL_IMAP_TOGGLED_MSG, EMAIL_IMAP_TOGGLE_CONNECTION_TASK, false},
+      {EMAIL_IMAP_FOLDERS_MSG, EMAIL_IMAP_GET_FOLDERS_TASK, false},
+      {EMAIL_FLAG_TOGGLED_MSG, EMAIL_TOGGLE_FLAG_TASK, false},
+      {EMAIL_ARCHIVED_MSG, EMAIL_ARCHIVE_TASK, false},
+  };
+  for (const TAccountRow& Row : AccountRows) {
+    SCOPED_TRACE(Row.Msg);
+    ASSERT_TRUE(Panel->State().BeginAccountTask(Account, Row.Task));
+    // A neighbouring task runs too and must survive the reply.
+    const TEmailCfgTasks Other = Row.Task == EMAIL_ARCHIVE_TASK ? EMAIL_MOVE_TASK : EMAIL_ARCHIVE_TASK;
+    ASSERT_TRUE(Panel->State().BeginAccountTask(Account, Other));
+    win::SendMessage(Panel->Handle(), Row.Msg, static_cast<win::WPARAM>(Row.FolderFirst ? Inbox : Account),
+                     Row.FolderFirst ? Account : 0);
+    EXPECT_FALSE(Panel->State().HasAccountTask(Account, Row.Task));
+    EXPECT_TRUE(Panel->State().HasAccountTask(Account, Other));
+    ASSERT_TRUE(Panel->State().EndAccountTask(Account, Other));
+    ASSERT_TRUE(Idle());
+  }
+  struct TPanelRow {
+    win::UINT Msg;
+    int Bit;
+    const char* Box;  // the information box's text, or none
+  };
+  const TPanelRow PanelRows[] = {
+      {EMAIL_ACCOUNTS_LOADED_MSG, EMAIL_PANEL_LOAD_ACCOUNTS, nullptr},
+      {SIGNATURES_LOADED_MSG, EMAIL_PANEL_LOAD_SIGNATURES, nullptr},
+      {EMAIL_FOLDERS_LOADED_MSG, EMAIL_PANEL_LOAD_FOLDERS, nullptr},
+      {EMAILDB_EXPORT_DONE_MSG, EMAIL_PANEL_EXPORT_MESSAGES, "Messages exported successfully."},
+      {EMAILDB_IMPORT_DONE_MSG, EMAIL_PANEL_IMPORT_MESSAGES, "Messages imported successfully."},
+      {CONTACTSDB_EXPORT_DONE_MSG, EMAIL_PANEL_EXPORT_CONTACTS, "Contacts exported successfully."},
+      {CONTACTSDB_IMPORT_DONE_MSG, EMAIL_PANEL_IMPORT_CONTACTS, "Contacts imported successfully."},
+  };
+  for (const TPanelRow& Row : PanelRows) {
+    SCOPED_TRACE(Row.Msg);
+    Service->Boxes.clear();
+    ASSERT_TRUE(Panel->State().IncludePanelTask(Row.Bit));
+    win::SendMessage(Panel->Handle(), Row.Msg, 1, 0);
+    EXPECT_FALSE(Panel->State().HasPanelTask(Row.Bit));
+    if (Row.Box != nullptr) {
+      ASSERT_EQ(Service->Boxes.size(), 1u);
+      EXPECT_EQ(Service->Boxes[0].Text, QString::fromLatin1(Row.Box));
+    } else {
+      EXPECT_TRUE(Service->Boxes.empty());
+    }
+    ASSERT_TRUE(Idle());
+  }
+  EXPECT_EQ(Panel->Status(), kPanelStatusIdle);
+}
+
 TEST_F(EmailPanelTest, TheLayoutIsWrittenOnlyWhenChangedAndAtDestruction) {
   OpenPanel();
   const int Height = Panel->Layout().EnumeratorHeight;
