@@ -356,6 +356,13 @@ class TDocument : public TDocumentProcessor,
   bool ReprocessPass() override;
   // CALCULATING_BKG_POS: the background positions.
   bool CalculateBkgPos() override;
+  // Whether an image that arrived since the last pass makes a box be laid out
+  // again (aReprocess), or only repainted (aRefreshOnly); false when the tick lock
+  // could not be taken.
+  [[nodiscard]] bool GetReprocessFlags(bool& aReprocess, bool& aRefreshOnly);
+  // The form controls take their settings anew when they next read their
+  // attributes (set after a screen pass, cleared for printing).
+  bool FResetControlSettings = false;
   // Bit 0 the page has feed links; bit 1 it came over https with a verified
   // certificate and no certificate error.
   qint32 PageFlags() const;
