@@ -681,9 +681,6 @@ class TDocument : public TDocumentProcessor,
   void UnHotNodesSubtree(qint32 aID) override;
   // The inspector's selection goes, in the frames too; the page is redrawn.
   void UnSelectNodesSubtree() override;
-  // The document is the parent block and the coordinate root of its HTML element,
-  // which inherits none of the context bits.
-  void SetParents(TNodeExt* DestNode) override;
   // The node the DOM inspector shows, drawn highlighted; nothing for nil or the
   // node already selected; a node that is not rendered clears the selection.
   void SelectNode(TNodeExt* TempNode);
