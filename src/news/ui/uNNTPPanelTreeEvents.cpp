@@ -106,3 +106,15 @@ void TNNTPPanel::SubscriptionsTVEdited(const TTreeNode* aNode, QString& aText) {
     return;
   PostCommand(NNTP_TASK_RENAME_FOLDER, NNTP_RENAME_FOLDER_MSG, static_cast<win::WPARAM>(aNode->Data()));
 }
+
+void TNNTPPanel::MessageViewerDeleteClick() {
+  const int ArticleID = FModel.ArticleID();
+  if (FThread && FSubscriptionsTV != nullptr && ArticleID > 0 && GetSubscriptionsShown() &&
+      IsUnderLocalFolders(FSubscriptionsTV->Selected())) {
+    const TTreeNode* const Node = FSubscriptionsTV->Selected();
+    const bool ForGood = IsTrashNode(Node) || IsInTrash(Node);
+    PostCommand(NNTP_TASK_REMOVE_ARTICLES, ForGood ? NNTP_DELETE_LOCAL_ARTICLES_MSG : NNTP_TRASH_LOCAL_ARTICLES_MSG,
+                static_cast<win::WPARAM>(ArticleID), 0);
+  }
+  RefreshSequence();
+}
