@@ -16,6 +16,7 @@ class TNewsgroupEditorViewer;
 class TNewsgroupEditorFrm : public TChildFormEx {
  public:
   explicit TNewsgroupEditorFrm(TComponent* AOwner);
+  ~TNewsgroupEditorFrm() override;
 
   TNewsgroupEditorViewer* Viewer() const { return FViewer; }
   void SetViewer(TNewsgroupEditorViewer* aViewer) { FViewer = aViewer; }
