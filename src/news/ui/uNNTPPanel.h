@@ -42,6 +42,7 @@ class TPanelEx;
 class TPopupMenuEx;
 class TSpeedButton;
 class TTreeNode;
+class TTreeView;
 class TTreeViewEx;
 class TURI;
 
@@ -239,6 +240,9 @@ class TNNTPPanel final : public TTabContentsPanel,
   // Only a user's folder, while it is the selected one, takes a new name.
   [[nodiscard]] bool SubscriptionsTVEditing(const TTreeNode* aNode) const;
   void SubscriptionsTVEdited(const TTreeNode* aNode, QString& aText);
+  // Bold for the selected node under a custom visual style; false when the
+  // font is left as it is.
+  bool SubscriptionsTVCustomDrawItem(TTreeView& aTree, const TTreeNode* aNode);
 
   // --- Addresses
   // The address becomes pending; while the tab initialises it waits as

@@ -188,6 +188,14 @@ void TNNTPPanel::CreateSubscriptionsPanel() {
   FSubscriptionsTV->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   FSubscriptionsTV->OnClick = [this](TObject*) { SubscriptionsTVClick(); };
   FSubscriptionsTV->OnKeyUp = [this](TObject*, int& aKey, TShiftState) { SubscriptionsTVKeyUp(aKey); };
+  // Only folders of the user take a new name; OnEditing refuses the rest.
+  FSubscriptionsTV->SetReadOnly(false);
+  FSubscriptionsTV->OnEditing = [this](TTreeView*, TTreeNode* aNode, bool& aAllowEdit) {
+    aAllowEdit = SubscriptionsTVEditing(aNode);
+  };
+  FSubscriptionsTV->OnCustomDrawItem = [this](TTreeView* aTree, TTreeNode* aNode, TOwnerDrawState, bool&) {
+    static_cast<void>(SubscriptionsTVCustomDrawItem(*aTree, aNode));
+  };
   FSubscriptionsTV->OnEdited = [this](TTreeView*, TTreeNode* aNode, QString& aText) {
     SubscriptionsTVEdited(aNode, aText);
   };

@@ -1,12 +1,14 @@
 // What the user does in the subscription tree: opening a newsgroup or folder,
 // renaming and moving folders, dropping headers onto a folder, emptying the
 // trash.
+#include "foundation/uDisplayMetrics.h"
 #include "news/uNNTPMessages.h"
 #include "news/uNNTPThread.h"
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uTreeViewEx.h"
 
@@ -117,4 +119,14 @@ void TNNTPPanel::MessageViewerDeleteClick() {
                 static_cast<win::WPARAM>(ArticleID), 0);
   }
   RefreshSequence();
+}
+
+bool TNNTPPanel::SubscriptionsTVCustomDrawItem(TTreeView& aTree, const TTreeNode* aNode) {
+  // Under a custom visual style the selection shows in bold as well; the row
+  // itself stays the tree's own drawing.
+  TDownloadManager* const Manager = DownloadManager();
+  if (!UseThemes() || Manager == nullptr || Manager->DefaultStyle() || !AreStylesEnabled()) return false;
+  const TFontStyles Style = aTree.Font().Style();
+  aTree.Font().SetStyle(aNode == aTree.Selected() ? Style | fsBold : Style & ~TFontStyles(fsBold));
+  return true;
 }

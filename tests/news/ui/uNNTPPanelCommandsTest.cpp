@@ -259,3 +259,30 @@ TEST_F(NNTPPanelCommands, AnAddressGivenWhileInitialisingWaitsAndOneGivenLaterWa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NNTPPanelCommands, ALabelIsEditedOnlyOnTheSelectedFolderOfTheUser) {
+  MakePanel();
+  ShowSubscriptions();
+  Panel->AddFolder(Panel->LocalFoldersTN(), QStringLiteral("Mine"));
+  ASSERT_TRUE(Idle());
+  TTreeNode* const Mine = Named(QStringLiteral("Mine"));
+  ASSERT_NE(Mine, nullptr);
+  TTreeViewEx* const Tree = Panel->SubscriptionsTV();
+  // Refused before the edit starts: the roots and the special folders.
+  for (TTreeNode* Node : {Panel->SubscriptionsTN(), Panel->LocalFoldersTN(), Special(NNTP_IMAGE_TRASH)}) {
+    ASSERT_NE(Node, nullptr);
+    Tree->SetSelected(Node);
+    EXPECT_FALSE(Tree->EditNode(Node)) << Node->Text().toStdString();
+    EXPECT_FALSE(Tree->IsEditing());
+  }
+  // A folder of the user, but not the selected one.
+  EXPECT_FALSE(Tree->EditNode(Mine));
+  Tree->SetSelected(Mine);
+  EXPECT_TRUE(Tree->EditNode(Mine));
+  Tree->EndEdit(true);
+  EXPECT_EQ(Mine->Text(), QStringLiteral("Mine"));
+}
+
+}  // namespace
