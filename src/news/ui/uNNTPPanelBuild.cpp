@@ -515,6 +515,12 @@ void TNNTPPanel::CreateEnumeratorPanel() {
   List.OnDateResize = [this](TObject*) { EnumeratorDateResize(); };
   List.OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   List.OnGetBitmapIndex = [this](int aFlagIndex, int& aBitmapIndex) { aBitmapIndex = GetArtFlagImage(aFlagIndex); };
+  // Headers of a local folder are dragged onto another folder of the tree.
+  List.OnListMouseDown = [this](TObject*, TMouseButton aButton, TShiftState, int, int) {
+    if (aButton == mbLeft && GetLocalFolderSelected() && FMessageEnumerator != nullptr &&
+        FMessageEnumerator->ListSelCount() > 0 && FMessageEnumerator->List() != nullptr)
+      BeginDrag(*FMessageEnumerator->List(), false);
+  };
   List.OnListMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int, int) {
     EnumeratorListMouseUp(aButton);
   };

@@ -286,3 +286,34 @@ TEST_F(NNTPPanelCommands, ALabelIsEditedOnlyOnTheSelectedFolderOfTheUser) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NNTPPanelCommands, HeadersDroppedOnAnotherFolderMoveThereAndNeverOntoTheirOwn) {
+  MakePanel();
+  TTreeNode* const Sent = Special(NNTP_IMAGE_SENT);
+  ASSERT_NE(Sent, nullptr);
+  TArticle Article;
+  ASSERT_TRUE(Article.LoadFromPlainText(GeneratedArticles("test.beta", 3, 3)[0]));
+  ASSERT_TRUE(FManager->NNTP_InsertLocalArticle(Article, static_cast<int>(Sent->Data()), 0, 0, QString()));
+  Panel->AddFolder(Panel->LocalFoldersTN(), QStringLiteral("Kept"));
+  ASSERT_TRUE(Idle());
+  TTreeNode* Kept = Named(QStringLiteral("Kept"));
+  ASSERT_NE(Kept, nullptr);
+  OpenFirstArticle(Special(NNTP_IMAGE_SENT));
+  const TObject* const Headers = Panel->MessageEnumerator()->List();
+  // Onto their own folder, a root or a server: refused.
+  EXPECT_FALSE(Panel->SubscriptionsTVDragOver(Headers, Special(NNTP_IMAGE_SENT)));
+  EXPECT_FALSE(Panel->SubscriptionsTVDragOver(Headers, Panel->LocalFoldersTN()));
+  EXPECT_FALSE(Panel->SubscriptionsTVDragOver(Headers, Panel->SubscriptionsTN()));
+  Kept = Named(QStringLiteral("Kept"));
+  ASSERT_TRUE(Panel->SubscriptionsTVDragOver(Headers, Kept));
+  Panel->SubscriptionsTVDragDrop(Headers, Kept);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(FolderArticles(Special(NNTP_IMAGE_SENT)), 0);
+  EXPECT_EQ(FolderArticles(Named(QStringLiteral("Kept"))), 1);
+  // The shown folder's list followed the move.
+  EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 0);
+}
+
+}  // namespace
