@@ -400,13 +400,7 @@ void THTMLDocPanel::ReloadURI(qint32 aDocID, qint32 aPageID) {
   const TDocInfo* entry = FDocHistoryList->GetDocInfo_DocID(aDocID);
   // The entry's request data goes with the new document; keep copies, since
   // replacing the document resets the entry.
-  std::unique_ptr<TFormDataSetList> formData;
-  if (entry->FormDataSetList() != nullptr) {
-    formData = std::make_unique<TFormDataSetList>();
-    formData->HasSubmit = entry->FormDataSetList()->HasSubmit;
-    for (int i = 0; i < entry->FormDataSetList()->Count(); ++i)
-      formData->Add(std::make_unique<TFormDataSetItem>(*(*entry->FormDataSetList())[i]).release());
-  }
+  const std::unique_ptr<TFormDataSetList> formData = CopyFormDataSetList(entry->FormDataSetList());
   const QString encType = entry->EncType();
   LoadDocument(aDocID, aPageID, true, FDownloadManager->SendReferer(), false, QString(), formData.get(), encType,
                kNoPrevCodePage, QString(), kDataText, QString(), false, false);
@@ -578,12 +572,8 @@ void THTMLDocPanel::LoadFromDocInfo(TDocInfo* aDocInfo, const QString& aReferer,
   }
   if (ShowThisDoc && OnLoading) OnLoading(this);
   const QString address = aDocInfo->URI;
-  std::unique_ptr<TFormDataSetList> formData;
-  if (const TFormDataSetList* kept = aDocInfo->FormDataSetList()) {
-    formData = std::make_unique<TFormDataSetList>();
-    formData->HasSubmit = kept->HasSubmit;
-    for (int i = 0; i < kept->Count(); ++i) formData->Add(std::make_unique<TFormDataSetItem>(*(*kept)[i]).release());
-  }
+  // Replacing the document resets the entry: its request data goes with the new one.
+  const std::unique_ptr<TFormDataSetList> formData = CopyFormDataSetList(aDocInfo->FormDataSetList());
   const QString encType = aDocInfo->EncType();
   const bool hadDocument = aDocInfo->Document() != nullptr;
   aDocInfo->SetDocument(

@@ -77,15 +77,17 @@ void TDocInfo::SetDocumentShowing(bool aValue) {
 }
 
 void TDocInfo::SetRequestData(const TFormDataSetList* aFormDataSetList, const QString& aEncType) {
-  FFormDataSetList.reset();
-  if (aFormDataSetList != nullptr) {
-    FFormDataSetList = std::make_unique<TFormDataSetList>();
-    FFormDataSetList->HasSubmit = aFormDataSetList->HasSubmit;
-    // The list owns what it holds and frees it with itself.
-    for (int i = 0; i < aFormDataSetList->Count(); ++i)
-      FFormDataSetList->Add(std::make_unique<TFormDataSetItem>(*(*aFormDataSetList)[i]).release());
-  }
+  FFormDataSetList = CopyFormDataSetList(aFormDataSetList);
   FEncType = aEncType;
+}
+
+std::unique_ptr<TFormDataSetList> CopyFormDataSetList(const TFormDataSetList* aList) {
+  if (aList == nullptr) return nullptr;
+  auto copy = std::make_unique<TFormDataSetList>();
+  copy->HasSubmit = aList->HasSubmit;
+  // The list owns what it holds and frees it with itself.
+  for (int i = 0; i < aList->Count(); ++i) copy->Add(std::make_unique<TFormDataSetItem>(*(*aList)[i]).release());
+  return copy;
 }
 
 // --- TDocHistory
