@@ -206,6 +206,8 @@ class TDocument : public TDocumentProcessor,
   void AddStyle(qint32 aResourceID) override;
   void AddImage(qint32 aResourceID) override;
   bool GetShowing() const override { return FShowing.load(); }
+  // The panel marks the one document of its selected page as showing.
+  void SetShowing(bool aValue) { FShowing.store(aValue); }
   bool GetFinishedDownloading() const override { return FinishedDownloading(); }
 
   const QString& OriginalURI() const { return FURI; }
