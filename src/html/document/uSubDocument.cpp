@@ -82,7 +82,7 @@ void TSubDocument::ResizeDocBitmap(bool aForcedBitmapSizeChange) {
     FViewPortHeight_orig = std::min(FViewPortHeight_orig, std::max(1, top->FViewPortHeight_orig));
   }
   if (FDocBitmap && FViewPortWidth_orig > 0 && FViewPortHeight_orig > 0) {
-    std::unique_lock<std::timed_mutex> lock(FDocBitmap->BkgMutex(), std::defer_lock);
+    std::unique_lock<std::recursive_timed_mutex> lock(FDocBitmap->BkgMutex(), std::defer_lock);
     if (lock.try_lock_for(FDocBitmap->Wait()) &&
         FDocBitmap->SetSize(FViewPortWidth_orig, FViewPortHeight_orig, aForcedBitmapSizeChange))
       FDocBitmap->CanvasStatus = TCanvasStatus{};
@@ -98,7 +98,7 @@ void TSubDocument::DrawElements() {
   PaintPage();
   const gfx::TDeviceContext* const source = GetMemDC();
   if (source == nullptr) return;
-  std::unique_lock<std::timed_mutex> lock(FDocBitmap->BkgMutex(), std::defer_lock);
+  std::unique_lock<std::recursive_timed_mutex> lock(FDocBitmap->BkgMutex(), std::defer_lock);
   if (!lock.try_lock_for(FDocBitmap->Wait())) return;
   const TRect area = FUseClipRect ? FClipRect : TRect{0, 0, FViewPortWidth_orig - 1, FViewPortHeight_orig - 1};
   (void)FDocBitmap->MemDC()->BitBlt(area.Left, area.Top, area.Right - area.Left + 1, area.Bottom - area.Top + 1,
@@ -141,7 +141,7 @@ void TSubDocument::DrawDocument(gfx::TDeviceContext* aDestDC, const TRect& aSour
 
 void TSubDocument::CopyDocBitmap(gfx::TDeviceContext* aDestDC, const TRect& aSource, const TRect& aDest) {
   if (aDestDC == nullptr || !FDocBitmap || FDocBitmap->MemDC() == nullptr) return;
-  std::unique_lock<std::timed_mutex> lock(FDocBitmap->BkgMutex(), std::defer_lock);
+  std::unique_lock<std::recursive_timed_mutex> lock(FDocBitmap->BkgMutex(), std::defer_lock);
   if (!lock.try_lock_for(FDocBitmap->Wait())) return;
   // No stretching: only the source's top-left corner counts.
   (void)aDestDC->BitBlt(aDest.Left, aDest.Top, aDest.Right - aDest.Left + 1, aDest.Bottom - aDest.Top + 1,

@@ -53,6 +53,8 @@ class TRecordingCentral : public IDocumentCentral {
   int GetContentTypeAction(const QString& aContentType) override { return ContentTypeActions.value(aContentType); }
   int GetNextLinkActionID() override { return ++FLastLinkActionID; }
   bool RefreshDocs() override { return RefreshDocsSetting.load(); }
+  // Listed as phishing: every address of ListedURIs.
+  bool HTTP_AllowedURI(const QString& aURI) override { return ListedURIs.contains(aURI); }
   // Noted as "History <address> <title>".
   bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
                                  double aURIDate) override;
@@ -65,6 +67,7 @@ class TRecordingCentral : public IDocumentCentral {
   QStringList SpeedDialURIs;
   QHash<QString, int> ContentTypeActions;
   std::atomic<bool> RefreshDocsSetting{true};
+  QStringList ListedURIs;
   QString DownloadsFolder;
 
  private:

@@ -3,6 +3,7 @@
 // threads and report to their parents.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
@@ -13,11 +14,13 @@
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
+#include "html/document/uEngineMessages.h"
 #include "html/document/uImageResourceElement.h"
 #include "html/document/uSubDocument.h"
 #include "html/document/uSubDocumentHost.h"
 #include "html/elements/uIFRAME_Element.h"
 #include "platform/win/Messages.h"
+#include "platform/win/Waitable.h"
 #include "service/manager/uDocumentCentralLink.h"
 #include "support/NginxServer.h"
 
@@ -62,6 +65,51 @@ TEST(SubDocumentHost, ScrollingWordsAreReadWithoutRegardToCase) {
   for (const auto& [text, expected] : rows) EXPECT_EQ(ParseScrollingAttribute(QString::fromLatin1(text)), expected) << text;
 }
 
+// Which addresses a page may frame: web pages, local files only from a local page,
+// nothing listed as phishing and nothing from a message with remote content off;
+// and no more frames than the cap.
+TEST(SubDocumentHost, OnlyAllowedAddressesGetAFrame) {
+  struct Row {
+    const char* Page;
+    TDocumentTab Tab;
+    bool RemoteContent;
+    const char* Frame;
+    bool Reserved;
+  } rows[] = {
+      {"http://site.test/page.html", TDocumentTab::Browser, false, "http://site.test/f.html", true},
+      {"http://site.test/page.html", TDocumentTab::Browser, false, "https://site.test/f.html", true},
+      {"http://site.test/page.html", TDocumentTab::Browser, false, "file:///tmp/secret.html", false},
+      {"file:///tmp/page.html", TDocumentTab::Browser, false, "file:///tmp/other.html", true},
+      {"http://site.test/page.html", TDocumentTab::Browser, false, "ftp://site.test/f.html", false},
+      {"http://site.test/page.html", TDocumentTab::Browser, false, "javascript:alert(1)", false},
+      {"http://site.test/page.html", TDocumentTab::Browser, false, "http://phish.test/", false},
+      {"http://site.test/page.html", TDocumentTab::Email, false, "http://site.test/f.html", false},
+      {"http://site.test/page.html", TDocumentTab::Email, true, "http://site.test/f.html", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.Page << " frames " << row.Frame);
+    TRecordingCentral central;
+    central.ListedURIs = {QStringLiteral("http://phish.test/")};
+    TDocumentTestHost host(true);
+    host.SetTab(row.Tab);
+    TDocParameters parameters = DefaultParameters();
+    parameters.LoadExternalLinks = row.RemoteContent;
+    const std::unique_ptr<TDocument> document =
+        MakeDocument(&central, &host, QString::fromLatin1(row.Page), QString(), 0, {}, parameters);
+    TDocument* const top = document->ReserveSubDocument(QString::fromLatin1(row.Frame));
+    EXPECT_EQ(top != nullptr, row.Reserved);
+    EXPECT_EQ(document->LiveSubDocuments(), row.Reserved ? 1 : 0);
+  }
+  TRecordingCentral central;
+  TDocumentTestHost host(true);
+  const std::unique_ptr<TDocument> document =
+      MakeDocument(&central, &host, QStringLiteral("http://site.test/page.html"), QString());
+  for (int i = 0; i < kMaxSubDocuments; ++i) ASSERT_NE(document->ReserveSubDocument(QStringLiteral("http://a.test/")), nullptr);
+  EXPECT_EQ(document->ReserveSubDocument(QStringLiteral("http://a.test/")), nullptr);
+  document->ReleaseSubDocument();
+  EXPECT_NE(document->ReserveSubDocument(QStringLiteral("http://a.test/")), nullptr);
+}
+
 // The first element of that name in document order; nullptr without one.
 template <class T>
 std::vector<T*> ElementsOf(TNode& aRoot) {
@@ -95,7 +143,30 @@ class SubDocumentLoad : public testing::Test {
           "<iframe src=\"top.html\"><p>fallback</p></iframe></body></html>");
     write("child.html", "<html><body><iframe src=\"grand.html\" name=\"g\"></iframe></body></html>");
     write("grand.html", "<html><body><p>grand</p></body></html>");
-    write("missing.html", "<html><body><iframe src=\"ftp-nothing:none\"></iframe><p>x</p></body></html>");
+    // A frame's picture lands in its box of the panel's buffer.
+    write("green.html",
+          "<html><body style=\"margin:0\"><iframe src=\"green-child.html\" width=\"200\" height=\"100\" "
+          "frameborder=\"0\"></iframe></body></html>");
+    write("green-child.html", "<html><body style=\"background:#00ff00\"><p>green</p></body></html>");
+    // The frame's own "scrolling" decides its bars.
+    write("bars.html",
+          "<html><body><iframe src=\"grand.html\" scrolling=\"yes\" width=\"200\" height=\"100\"></iframe>"
+          "<iframe src=\"long.html\" scrolling=\"no\" width=\"200\" height=\"100\"></iframe>"
+          "<iframe src=\"long.html\" width=\"200\" height=\"100\"></iframe></body></html>");
+    write("long.html", "<html><body><div style=\"height:2000px\">tall</div></body></html>");
+    // Remote content of a message: none of these may be asked for.
+    write("mail.html",
+          "<html><body><iframe src=\"/mail-iframe.html\"></iframe>"
+          "<object data=\"/mail-object.html\"></object></body></html>");
+    write("mail-frames.html", "<html><frameset rows=\"*\"><frame src=\"/mail-frame.html\"></frameset></html>");
+    // A frame whose text never comes.
+    write("broken.html", "<html><body><iframe src=\"http://127.0.0.1:1/nothing.html\"></iframe></body></html>");
+    // A chain of frames, each framing the next one.
+    for (int i = 0; i < 100; ++i) {
+      const QByteArray next = QByteArray::number(i + 1);
+      write(("chain" + QByteArray::number(i) + ".html").constData(),
+            "<html><body><iframe src=\"chain" + next + ".html\"></iframe></body></html>");
+    }
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
 
@@ -175,6 +246,142 @@ TEST_F(SubDocumentLoad, NestedFramesAreCountedInEveryAncestorAndRecursionIsRefus
   host.SetDocument(nullptr);
   top.reset();
   win::ProcessMessages();
+}
+
+
+// The child's picture is copied into its box of the top document's buffer.
+TEST_F(SubDocumentLoad, AFramesPictureIsCopiedIntoItsBox) {
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/green.html"));
+  const auto green = [&host] {
+    if (!host.LockBuffer()) return false;
+    const QRgb pixel = host.BackBuffer().pixel(100, 50);
+    const QRgb outside = host.BackBuffer().pixel(300, 50);
+    host.UnlockBuffer();
+    return qGreen(pixel) > 200 && qRed(pixel) < 50 && qBlue(pixel) < 50 && qRed(outside) > 200;
+  };
+  EXPECT_TRUE(win::RunUntil(green, 20000)) << host.MessageNames().join(u' ').toStdString();
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// Without overflow rules the frame's "scrolling" decides: yes gives both bars from
+// the start, no gives none however tall the page, auto the one the page needs.
+TEST_F(SubDocumentLoad, ScrollingDecidesAFramesBars) {
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/bars.html"));
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 3u);
+  const auto idle = [&] {
+    for (TIFRAME_Element* frame : frames) {
+      TSubDocument* const document = frame->SubDocument();
+      if (document == nullptr || document->DocStatus() != DOC_STATUS_IDLE) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(win::RunUntil(idle, 20000)) << host.MessageNames().join(u' ').toStdString();
+  EXPECT_TRUE(frames[0]->GetCanScrollVert());
+  EXPECT_TRUE(frames[0]->GetCanScrollHorz());
+  EXPECT_FALSE(frames[1]->GetCanScroll());
+  EXPECT_TRUE(frames[2]->GetCanScrollVert());
+  EXPECT_FALSE(frames[2]->GetCanScrollHorz());
+  // The same size again after another layout of the parent starts no new layout.
+  TSubDocument* const child = frames[2]->SubDocument();
+  const float width = child->FViewPortWidth_refr;
+  // Each layout of the frame's document ends in DOC_PROCESSED_MSG with its id.
+  const auto layouts = [&host, child] {
+    int count = 0;
+    for (const TRecordedMessage& message : host.Messages())
+      count += message.Msg == DOC_PROCESSED_MSG && static_cast<qint32>(message.WParam) == child->DocID() ? 1 : 0;
+    return count;
+  };
+  const int before = layouts();
+  ASSERT_TRUE(child->SendEWThreadMessage(EW_SUBDOC_SIZE_MSG, 0, 0));
+  win::Sleep(300);
+  win::ProcessMessages();
+  EXPECT_EQ(child->DocStatus(), DOC_STATUS_IDLE);
+  EXPECT_EQ(child->FViewPortWidth_refr, width);
+  EXPECT_EQ(layouts(), before);
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// A message shown with remote content off asks nginx for nothing its frames,
+// inline frames or objects name.
+TEST_F(SubDocumentLoad, AMessageWithRemoteContentOffFetchesNoFrame) {
+  for (const char* page : {"/mail.html", "/mail-frames.html"}) {
+    SCOPED_TRACE(page);
+    const qsizetype logged = sServer->AccessLogLines().size();
+    TDocumentTestHost host(true, 800, 600);
+    host.SetTab(TDocumentTab::Email);
+    std::unique_ptr<TDocument> top = Open(host, QString::fromLatin1(page));
+    ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+    EXPECT_EQ(top->LiveSubDocuments(), 0);
+    win::Sleep(200);
+    QStringList paths;
+    const QStringList lines = sServer->AccessLogLines();
+    for (qsizetype i = logged; i < lines.size(); ++i) paths.append(lines[i].section(u' ', 3, 3));
+    EXPECT_EQ(paths, QStringList{QString::fromLatin1(page)});
+    host.SetDocument(nullptr);
+    top.reset();
+    win::ProcessMessages();
+  }
+}
+
+// A page from the web that frames a local file shows nothing of it.
+TEST_F(SubDocumentLoad, AWebPageCannotFrameALocalFile) {
+  QTemporaryDir local;
+  ASSERT_TRUE(local.isValid());
+  QFile secret(local.path() + QStringLiteral("/secret.html"));
+  ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+  secret.write("<html><body><p>secret</p></body></html>");
+  secret.close();
+  QFile page(sServer->DocumentRoot() + QStringLiteral("/local.html"));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<html><body><iframe src=\"file://" + local.path().toUtf8() + "/secret.html\"><p>none</p></iframe></body></html>");
+  page.close();
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/local.html"));
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0]->SubDocument(), nullptr);
+  EXPECT_TRUE(frames[0]->HandledChildren());
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// A frame whose download fails completes towards its parent once, with the error.
+TEST_F(SubDocumentLoad, AFrameWhoseTextNeverComesStillCompletes) {
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/broken.html"));
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  EXPECT_TRUE(top->WithPendingResources(
+      [](const TPendingResources& b) { return b.SubDocCount() == 1 && b.CompletedSubDocCount() == 1; }));
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// A hundred pages, each framing the next: the chain stops at the nesting cap, and
+// every thread it started has ended once the page is closed.
+TEST_F(SubDocumentLoad, AChainOfFramesStopsAtTheNestingCap) {
+  const int threadsBefore = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/chain0.html"));
+  ASSERT_TRUE(win::RunUntil([&] { return top->LiveSubDocuments() == kMaxFrameNesting; }, 30000))
+      << top->LiveSubDocuments();
+  win::Sleep(500);
+  EXPECT_EQ(top->LiveSubDocuments(), kMaxFrameNesting);
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+  const int threadsAfter = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+  EXPECT_LE(threadsAfter, threadsBefore);
 }
 
 }  // namespace
