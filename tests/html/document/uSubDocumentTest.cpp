@@ -3,8 +3,10 @@
 // threads and report to their parents.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -18,6 +20,7 @@
 #include "html/document/uImageResourceElement.h"
 #include "html/document/uSubDocument.h"
 #include "html/document/uSubDocumentHost.h"
+#include "html/dom/uOBJECT_Element.h"
 #include "html/elements/uIFRAME_Element.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
@@ -161,6 +164,32 @@ class SubDocumentLoad : public testing::Test {
     write("mail-frames.html", "<html><frameset rows=\"*\"><frame src=\"/mail-frame.html\"></frameset></html>");
     // A frame whose text never comes.
     write("broken.html", "<html><body><iframe src=\"http://127.0.0.1:1/nothing.html\"></iframe></body></html>");
+    // Objects of every kind.
+    {
+      QImage picture(8, 4, QImage::Format_RGB32);
+      picture.fill(Qt::red);
+      QByteArray png;
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      picture.save(&buffer, "PNG");
+      write("picture.png", png);
+    }
+    write("object.html",
+          "<html><body><object id=png data=\"picture.png\" type=\"image/png\">png</object>"
+          "<object data=\"picture.png\">untyped</object>"
+          "<object data=\"data:image/gif;base64,R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==\">gif"
+          "</object><object data=\"data:text/html,%3Cp%3Ehi%3C/p%3E\">html</object>"
+          "<object data=\"movie.swf\" type=\"application/x-shockwave-flash\" classid=\"clsid:D27CDB6E\">"
+          "<p>flash</p></object><object data=\"object.html\">self</object>"
+          "<object data=\"grand.html\" type=\"text/html\">html typed</object></body></html>");
+    // Two frames side by side, and a frame inside a frame.
+    write("links.html",
+          "<html><body><iframe name=\"left\" src=\"left.html\"></iframe>"
+          "<iframe name=\"right\" src=\"grand.html\"></iframe></body></html>");
+    write("left.html", "<html><body><p>left</p></body></html>");
+    write("target.html", "<html><body><p>target</p></body></html>");
+    write("outer.html", "<html><body><iframe name=\"outer\" src=\"holder.html\"></iframe></body></html>");
+    write("holder.html", "<html><body><iframe name=\"inner\" src=\"grand.html\"></iframe></body></html>");
     // A chain of frames, each framing the next one.
     for (int i = 0; i < 100; ++i) {
       const QByteArray next = QByteArray::number(i + 1);
@@ -197,12 +226,14 @@ class SubDocumentLoad : public testing::Test {
   }
 
   // The page with its own stages, drawn into the host's buffer.
-  std::unique_ptr<TDocument> Open(TDocumentTestHost& aHost, const QString& aPath) {
+  std::unique_ptr<TDocument> Open(TDocumentTestHost& aHost, const QString& aPath,
+                                  IDocumentInteraction* aInteraction = nullptr) {
     TDocParameters parameters = DefaultParameters();
     parameters.ImageWidth = parameters.DCWidth = 800;
     parameters.ImageHeight = parameters.DCHeight = 600;
     std::unique_ptr<TDocument> document = MakeDocument(FCentral.get(), &aHost, sServer->Url(aPath), QString(), 0, {},
                                                        parameters);
+    if (aInteraction != nullptr) document->Interaction = aInteraction;
     aHost.SetDocument(document.get());
     document->CreateThreads();
     return document;
@@ -382,6 +413,163 @@ TEST_F(SubDocumentLoad, AChainOfFramesStopsAtTheNestingCap) {
   win::ProcessMessages();
   const int threadsAfter = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
   EXPECT_LE(threadsAfter, threadsBefore);
+}
+
+
+// What an object shows follows its data and type: an image type or a data address
+// of an image shows the picture, an untyped or HTML address a document, and any
+// other type (or the page itself) its fallback content.
+TEST_F(SubDocumentLoad, AnObjectChoosesItsContentFromDataAndType) {
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/object.html"));
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TOBJECT_Element*> objects = ElementsOf<TOBJECT_Element>(*top);
+  ASSERT_EQ(objects.size(), 7u);
+  ASSERT_TRUE(win::RunUntil([&] { return objects[0]->GetHasImage() && objects[2]->GetHasImage(); }, 20000));
+  struct Row {
+    const char* Name;
+    bool Image;
+    bool Document;
+  } rows[] = {{"png typed", true, false}, {"png untyped", false, true}, {"data gif", true, false},
+              {"data html", false, false}, {"flash", false, false}, {"the page itself", false, false},
+              {"html typed", false, true}};
+  for (size_t i = 0; i < objects.size(); ++i) {
+    SCOPED_TRACE(rows[i].Name);
+    EXPECT_EQ(objects[i]->GetHasImage(), rows[i].Image);
+    EXPECT_EQ(objects[i]->SubDocument() != nullptr, rows[i].Document);
+    EXPECT_EQ(objects[i]->HandledChildren(), !rows[i].Image && !objects[i]->GetHasSubDocument());
+    EXPECT_FALSE(objects[i]->IsSuccessful());
+  }
+  EXPECT_EQ(objects[0]->GetImageWidth(), 8u);
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// Link actions go where their target says: a frame named by the link takes it even
+// from another frame, a link without target stays in its own frame, and a name of
+// a frame inside a frame is passed down to the document that holds it.
+TEST_F(SubDocumentLoad, LinkActionsLoadIntoTheFramesTheyTarget) {
+  struct Row {
+    const char* Page;
+    const char* Target;
+    size_t From;  // the frame the link was used in
+    size_t Into;  // the frame that loads it
+    bool Nested;  // Into counts the frames of the first frame's document
+  } rows[] = {{"/links.html", "right", 0, 1, false},
+              {"/links.html", "", 0, 0, false},
+              {"/outer.html", "inner", 0, 0, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.Page << " target '" << row.Target << "'");
+    TRecordingInteraction interaction;
+    interaction.StoredLinkActionID = 7;
+    interaction.StoredTarget = QString::fromLatin1(row.Target);
+    interaction.StoredLinkAction = 1;
+    interaction.StoredURI = sServer->Url(QStringLiteral("/target.html"));
+    TDocumentTestHost host(true, 800, 600);
+    std::unique_ptr<TDocument> top = Open(host, QString::fromLatin1(row.Page), &interaction);
+    ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+    const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+    ASSERT_GT(frames.size(), row.From);
+    TSubDocument* const from = frames[row.From]->SubDocument();
+    ASSERT_NE(from, nullptr);
+    const auto loadedInto = [&]() -> TIFRAME_Element* {
+      TNode* const tree = row.Nested ? static_cast<TNode*>(frames[0]->SubDocument()) : static_cast<TNode*>(top.get());
+      if (tree == nullptr) return nullptr;
+      const std::vector<TIFRAME_Element*> targets = ElementsOf<TIFRAME_Element>(*tree);
+      return targets.size() > row.Into ? targets[row.Into] : nullptr;
+    };
+    if (row.Nested) {
+      ASSERT_TRUE(win::RunUntil([&] { return loadedInto() != nullptr && loadedInto()->SubDocument() != nullptr &&
+                                             loadedInto()->SubDocument()->DocStatus() == DOC_STATUS_IDLE; },
+                                20000));
+    }
+    const qint32 fromID = row.Nested ? loadedInto()->SubDocument()->DocID() : from->DocID();
+    ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(fromID), 7));
+    EXPECT_TRUE(win::RunUntil([&] {
+      TIFRAME_Element* const frame = loadedInto();
+      return frame != nullptr && frame->SubDocument() != nullptr &&
+             frame->SubDocument()->OriginalURI().endsWith(QStringLiteral("/target.html"));
+    }, 20000));
+    host.SetDocument(nullptr);
+    top.reset();
+    win::ProcessMessages();
+  }
+}
+
+// A form posted into a frame is posted again when the user reloads the frame; a
+// refresh of the page it shows would ask plainly.
+TEST_F(SubDocumentLoad, APostIntoAFrameIsSentAgainOnAReload) {
+  TRecordingInteraction interaction;
+  interaction.StoredLinkActionID = 9;
+  interaction.StoredLinkAction = 6;
+  interaction.StoredFormData = true;
+  interaction.StoredURI = sServer->Url(QStringLiteral("/target.html"));
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/links.html"), &interaction);
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 2u);
+  const qsizetype logged = sServer->AccessLogLines().size();
+  const auto posts = [logged] {
+    int count = 0;
+    const QStringList lines = sServer->AccessLogLines();
+    for (qsizetype i = logged; i < lines.size(); ++i)
+      count += lines[i].section(u' ', 2, 3) == QStringLiteral("POST /target.html") ? 1 : 0;
+    return count;
+  };
+  ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(frames[0]->SubDocument()->DocID()), 9));
+  ASSERT_TRUE(win::RunUntil([&] { return posts() == 1; }, 20000));
+  ASSERT_TRUE(win::RunUntil([&] { return frames[0]->SubDocument() != nullptr &&
+                                         frames[0]->SubDocument()->FormDataSetList() != nullptr; }, 5000));
+  const qint32 posted = frames[0]->SubDocument()->DocID();
+  ASSERT_TRUE(top->SendEWThreadMessage(EW_RELOAD_SUBDOC_MSG, static_cast<win::WPARAM>(posted), 0));
+  EXPECT_TRUE(win::RunUntil([&] { return posts() == 2; }, 20000));
+  ASSERT_TRUE(win::RunUntil([&] { return frames[0]->SubDocument() != nullptr &&
+                                         frames[0]->SubDocument()->DocID() != posted; }, 5000));
+  const TFormDataSetList* const data = frames[0]->SubDocument()->FormDataSetList();
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->Count(), 1);
+  EXPECT_EQ((*data)[0]->Value, QStringLiteral("frames"));
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// Printing a page with frames asks each frame's document to print itself.
+TEST_F(SubDocumentLoad, PrintingAPageAsksEachFrameToPrint) {
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/links.html"));
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 2u);
+  TRecordingCommands commands[2];
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_NE(frames[i]->SubDocument(), nullptr);
+    frames[i]->SubDocument()->Commands = &commands[i];
+  }
+  top->HTMLNode()->PrintAllSubDocuments();
+  for (TRecordingCommands& recorder : commands) EXPECT_TRUE(recorder.Log.WaitFor(QStringLiteral("StartPrinting engine")));
+  top->HTMLNode()->ResetPrintAllSubDocuments();
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// A hundred loads and closes of a page with frames leave no thread behind.
+TEST_F(SubDocumentLoad, LoadingAndClosingFramesLeavesNoThread) {
+  const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+  const qsizetype before = threads();
+  for (int i = 0; i < 100; ++i) {
+    TDocumentTestHost host(true, 800, 600);
+    std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/top.html"));
+    // Closed at once in every other round, while its frames still load.
+    if (i % 2 == 0) ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000));
+    host.SetDocument(nullptr);
+    top.reset();
+    win::ProcessMessages();
+  }
+  EXPECT_LE(threads(), before);
 }
 
 }  // namespace
