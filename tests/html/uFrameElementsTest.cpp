@@ -85,8 +85,13 @@ TEST(FrameElements, FrameMarginsTakeOnlyPlainNumbers) {
                            }},
                           {"marginwidth=8px", [](const TStyle& s) { EXPECT_EQ(s.Used.margin_left.Value, 0.0f); }},
                           {"marginheight=4", [](const TStyle& s) { EXPECT_EQ(s.Used.margin_top.Value, 4.0f); }},
-                          // A frame never shows borders of its own.
+                          // A frame never shows borders of its own, nor takes a table role.
                           {"style='border:3px solid'", kBorder(0.0f)},
+                          {"style='display:table-cell'",
+                           [](const TStyle& s) {
+                             EXPECT_TRUE(s.FCo_IsBlockNode);
+                             EXPECT_FALSE(s.FCo_IsTableCell || s.FCo_IsTable);
+                           }},
                       });
 }
 

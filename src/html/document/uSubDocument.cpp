@@ -13,6 +13,7 @@
 #include "html/document/uEngineMessages.h"
 #include "html/document/uSubDocumentHost.h"
 #include "html/dom/uHtmlLog.h"
+#include "html/elements/uA_Element.h"
 #include "html/elements/uDocRoot_Element.h"
 #include "html/layout/uFinalRects.h"
 #include "html/layout/uScrollBarInfo.h"
@@ -24,6 +25,9 @@ namespace {
 
 // The priority a frame's text is fetched with.
 constexpr quint8 kSubDocumentTextPriority = 3;
+// The link action that opens a page in a new tab in front, and its action.
+constexpr qint32 kLinkActionNewTabFront = 2;
+constexpr qint32 kLinkActionOpen = 1;
 
 }  // namespace
 
@@ -378,4 +382,21 @@ void TSubDocument::RemoveParentTargetNames() {
     for (int i = FTargetNamesList.Count() - 1; i >= 0; --i) names.append(FTargetNamesList[i]);
   }
   for (const QString& name : names) parent->RemoveTargetName(name);
+}
+
+void TSubDocument::UpdateLinkInfo(TNode* aLink) {
+  TDocument* const top = TopDocument();
+  if (top == nullptr || top == this) {
+    TDocument::UpdateLinkInfo(aLink);
+    return;
+  }
+  const auto* const anchor = dynamic_cast<const TA_Element*>(aLink);
+  top->SetLinkInfo(anchor != nullptr ? GetFullURI(anchor->FHREF) : QString());
+}
+
+void TSubDocument::OpenFrameNewTab() {
+  TDocument* const top = TopDocument();
+  if (top == nullptr || top == this || top->Interaction == nullptr) return;
+  top->Interaction->SetLinkAction(kLinkActionNewTabFront, DocID(), GetParentDocumentDocID(), kLinkActionOpen, URI(),
+                                  QString());
 }

@@ -70,6 +70,11 @@ class TSubDocument : public TDocument {
   bool RecursiveParentURI(const QString& aURI) const override;
   qint32 NestingLevel() const override;
   TDocument* TopDocument() override;
+  // The link under the pointer, resolved against this document's own base, is
+  // shown by the top document, whose panel shows link texts.
+  void UpdateLinkInfo(TNode* aLink) override;
+  // Asks the top document's panel to open this frame's page in a new tab in front.
+  void OpenFrameNewTab();
   // Target names are known to every ancestor as well.
   void AddTargetName(const QString& aTargetName) override;
   void RemoveTargetName(const QString& aTargetName) override;

@@ -24,6 +24,22 @@ bool FrameMargin(const TElement& aElement, qint32 aAttribute, float& aNumber) {
   return type == kValueTypeNumber && aNumber > kMinimumFrameMargin;
 }
 
+quint8 FrameDisplay(quint8 aDisplay) {
+  switch (aDisplay) {
+    case kDisplayTableRowGroup:
+    case kDisplayTableHeaderGroup:
+    case kDisplayTableFooterGroup:
+    case kDisplayTableRow:
+    case kDisplayTableColumnGroup:
+    case kDisplayTableColumn:
+    case kDisplayTableCell:
+    case kDisplayTableCaption:
+    case kDisplayTable: return kDisplayBlock;
+    case kDisplayInlineTable: return kDisplayInlineBlock;
+    default: return aDisplay;
+  }
+}
+
 }  // namespace
 
 void SelectFrameMarginRules(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
@@ -97,6 +113,14 @@ void TFRAME_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList)
   SelectFrameBorderRule(*this, SelectedRulesList);
   SelectFrameBorderColorRule(*this, SelectedRulesList);
   ReadFrameSource(*this, FHost, GetAttrib_NAME(), GetAttrib_SRC());
+}
+
+void TFRAME_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) {
+  TSubDocumentHolder::SetSpecifiedDisplayProperties(FrameDisplay(aDisplay));
+}
+
+void TFRAME_Element::SetComputedDisplayProperties(quint8 aDisplay) {
+  TSubDocumentHolder::SetComputedDisplayProperties(FrameDisplay(aDisplay));
 }
 
 void TFRAME_Element::Draw() {

@@ -16,6 +16,10 @@ class TFRAME_Element : public TSubDocumentHolder<TFrameView> {
   // The fixed rule 47 (a block without borders), the spacing, border and colour
   // attributes, "scrolling", the name, and the first load of "src".
   void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
+  // A frame never takes a table role: the table displays make it a block (an
+  // inline block for inline-table).
+  void SetSpecifiedDisplayProperties(quint8 aDisplay) override;
+  void SetComputedDisplayProperties(quint8 aDisplay) override;
   // The element's box, then its document's picture in the content box.
   void Draw() override;
 

@@ -21,6 +21,7 @@
 #include "html/document/uSubDocument.h"
 #include "html/document/uSubDocumentHost.h"
 #include "html/dom/uOBJECT_Element.h"
+#include "html/elements/uA_Element.h"
 #include "html/elements/uIFRAME_Element.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
@@ -186,7 +187,7 @@ class SubDocumentLoad : public testing::Test {
     write("links.html",
           "<html><body><iframe name=\"left\" src=\"left.html\"></iframe>"
           "<iframe name=\"right\" src=\"grand.html\"></iframe></body></html>");
-    write("left.html", "<html><body><p>left</p></body></html>");
+    write("left.html", "<html><body><p><a href=\"there.html\">left</a></p></body></html>");
     write("target.html", "<html><body><p>target</p></body></html>");
     write("outer.html", "<html><body><iframe name=\"outer\" src=\"holder.html\"></iframe></body></html>");
     write("holder.html", "<html><body><iframe name=\"inner\" src=\"grand.html\"></iframe></body></html>");
@@ -570,6 +571,31 @@ TEST_F(SubDocumentLoad, LoadingAndClosingFramesLeavesNoThread) {
     win::ProcessMessages();
   }
   EXPECT_LE(threads(), before);
+}
+
+
+// A frame's link is shown with its address resolved in the frame, by the top
+// document; and a frame opens in a new tab through the top document's panel.
+TEST_F(SubDocumentLoad, AFramesLinksAndNewTabGoThroughTheTopDocument) {
+  TRecordingInteraction interaction;
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/links.html"), &interaction);
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 2u);
+  TSubDocument* const left = frames[0]->SubDocument();
+  ASSERT_NE(left, nullptr);
+  ASSERT_TRUE(win::RunUntil([left] { return left->DocStatus() == DOC_STATUS_IDLE; }, 20000));
+  TNode* const anchor = ElementsOf<TA_Element>(*left).front();
+  left->UpdateLinkInfo(anchor);
+  EXPECT_EQ(top->LinkInfo(), sServer->Url(QStringLiteral("/there.html")));
+  EXPECT_TRUE(left->LinkInfo().isEmpty());
+  left->OpenFrameNewTab();
+  EXPECT_EQ(interaction.Calls.last(),
+            QStringLiteral("LinkAction 2 doc %1 action 1 %2").arg(left->DocID()).arg(sServer->Url(QStringLiteral("/left.html"))));
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
 }
 
 }  // namespace
