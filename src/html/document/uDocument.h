@@ -16,6 +16,7 @@
 #include "foundation/uFormDataSet.h"
 #include "foundation/uTransferRecords.h"
 #include "html/document/uControlData.h"
+#include "html/document/uDocumentFrames.h"
 #include "html/document/uDocumentNeighbours.h"
 #include "html/document/uPendingResources.h"
 #include "html/dom/uDocumentProcessor.h"
@@ -427,8 +428,8 @@ class TDocument : public TDocumentProcessor,
   // Find in page with the panel's find-box text (uDocumentSearch.cpp).
   void DoSearchText();
   // The frame names links may target: only names starting with an ASCII letter.
-  void AddTargetName(const QString& aTargetName);
-  void RemoveTargetName(const QString& aTargetName);
+  virtual void AddTargetName(const QString& aTargetName);
+  virtual void RemoveTargetName(const QString& aTargetName);
   [[nodiscard]] bool ExistsTargetName(const QString& aTargetName) const;
   // Panel points to document points (reference units, scrolled) and back to view
   // port points (device pixels, rounded half away from zero).
@@ -718,6 +719,25 @@ class TDocument : public TDocumentProcessor,
                      const QString& aContentType, const QString& aTarget, const QString& aAppPath,
                      const TFormDataSetList* aFormDataSetList);
 
+  // --- Frames (uDocumentFrames.cpp) -------------------------------------------
+  // The document shows aURI (a decoded address): a frame must not load it again.
+  // A sub-document asks its ancestors too.
+  virtual bool RecursiveURI(const QString& aURI) const;
+  // 0 for a top-level document, 1 for its frames' documents, and so on.
+  virtual qint32 NestingLevel() const { return 0; }
+  // The document at the top of the frame chain; this one for a top-level document.
+  virtual TDocument* TopDocument() { return this; }
+  // A frame may load aURI into a new sub-document: the address is a web one (or a
+  // local file from a local page), the document loads external content, the
+  // nesting and the number of frames stay under their caps, and the central
+  // service does not refuse the address. The top document, on which the place is
+  // reserved; nullptr, nothing reserved, otherwise.
+  [[nodiscard]] TDocument* ReserveSubDocument(const QString& aURI);
+  // A sub-document reserved on the top document went.
+  void ReleaseSubDocument() { FLiveSubDocuments.fetch_sub(1); }
+  // The sub-documents alive under this top document.
+  int LiveSubDocuments() const { return FLiveSubDocuments.load(); }
+
  protected:
   // Under DocStatusCS: move to the status and post the stage message.
   void EnterStatus(qint32 aStatus, win::UINT aEWMsg);
@@ -812,9 +832,15 @@ class TDocument : public TDocumentProcessor,
   std::unique_ptr<TEventThread> FCaretTimerThread;
   std::unique_ptr<TEventThread> FHeldBtnTimerThread;
   std::atomic<quint32> FInitializedThreads{0};
+  // Counted on the top document only.
+  std::atomic<int> FLiveSubDocuments{0};
 
  private:
   std::unique_ptr<TURI> FBaseURI;
   std::unique_ptr<TRuleSearchManager> FRuleSearchManager;
   std::unique_ptr<TRulePathManager> FRulePathManager;
+  // Declared last, so destroyed first: the frames' documents go while this
+  // document's locks, which they report to, still exist.
+  TSubDocumentsRelease FSubDocumentsRelease{*this};
+  friend class TSubDocument;
 };
