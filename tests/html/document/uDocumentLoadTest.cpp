@@ -47,22 +47,6 @@ QByteArray NoisePng(int aSide) {
   return bytes;
 }
 
-// The first element of that name in document order; nullptr without one.
-TElement* FindElement(TNode& aRoot, const QString& aName) {
-  for (TNode* node = aRoot.firstChild(); node != nullptr;) {
-    if (auto* element = dynamic_cast<TElement*>(node);
-        element != nullptr && element->GetnodeName().compare(aName, Qt::CaseInsensitive) == 0)
-      return element;
-    if (node->firstChild() != nullptr) {
-      node = node->firstChild();
-      continue;
-    }
-    while (node != nullptr && node != &aRoot && node->nextSibling() == nullptr) node = node->parentNode();
-    node = node == nullptr || node == &aRoot ? nullptr : node->nextSibling();
-  }
-  return nullptr;
-}
-
 QString RenderFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/render/"); }
 
 // A man page, a page of rst2html, and the table-heavy mail pages.
