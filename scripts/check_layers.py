@@ -96,7 +96,7 @@ LIBRARIES = (
     # The composer tabs over the message model and the send task, with the body editor
     # (HTML in through the engine's RTF), the contacts windows and the tab pages' panel base.
     Library("editors_composers", ("editors/composers",),
-            ("app", "mail", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets", central=True),
+            ("app", "mail", "news", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets", central=True),
     # The chat tab and its sub-tabs over the IRC engine, on the tab pages' panel base.
     Library("irc_ui", ("irc/ui",), ("app", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets", central=True),
 )
