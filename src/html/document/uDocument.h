@@ -105,6 +105,16 @@ class TDocument : public TDocumentProcessor,
   TControlDataF ScrollBarControlData_refr;
   // The same bar sizes in device pixels.
   TControlDataF ScrollBarControlData_modf;
+  // The metrics of the native controls the form fields imitate, pinned to those of
+  // the classic look so that layouts do not depend on the desktop: an edit box and
+  // a push button with their paddings and borders, and the check-box and
+  // radio-button glyphs in reference units and in device pixels.
+  TControlDataF EditBoxControlData_refr{{}, {0, 0, 1, 1}, 2};
+  TControlDataF ButtonControlData_refr{{}, {6, 6, 1, 1}, 2};
+  TControlDataF CheckBoxControlData_refr{{13.0, 13.0}, {}, 0};
+  TControlDataF RadioButtonControlData_refr{{13.0, 13.0}, {}, 0};
+  TControlDataF CheckBoxControlData_modf{{13.0, 13.0}, {}, 0};
+  TControlDataF RadioButtonControlData_modf{{13.0, 13.0}, {}, 0};
   // The names of the installed fonts, by font index, sorted once when the document is
   // made and not changed afterwards; and the name of the document's default font.
   // Declarations store a font as 0 (the default font) or 1 + its index here.
