@@ -217,6 +217,14 @@ class TDocument : public TDocumentProcessor,
   void AddImage(qint32 aResourceID) override;
   bool GetShowing() const override { return FShowing.load(); }
   bool GetFinishedDownloading() const override { return FinishedDownloading(); }
+  // A path one of the document's file fields holds because the user picked it in
+  // the field's dialog, or one the form data the document was loaded with carries
+  // from such a pick (uDocumentFileFields.cpp). Any thread.
+  bool IsUserPickedFile(const QString& aPath) const override;
+  // The file dialog of a file field, shown by the dialog service on the main thread
+  // (owned by the panel's window when there is one): true with the chosen path;
+  // false, aFileName empty, when the user cancelled or no dialog could be shown.
+  [[nodiscard]] bool SelectFile(QString& aFileName);
 
   const QString& OriginalURI() const { return FURI; }
   IDocumentCentral* Central() const { return FCentral; }
