@@ -204,6 +204,9 @@ class TINPUT_Element : public TControlElement, private IInputTextHost {
   void SelectSizeRule(TFastList<TSelectedRule>& SelectedRulesList);
   void SelectImageRules(TFastList<TSelectedRule>& SelectedRulesList);
   void RequestImage();
+  // The value the attributes give before any style: the value attribute, a push
+  // button's default caption, nothing for a file field.
+  QString InitialValue() const;
   // FInitValue from the attribute with the computed text-transform (and small caps).
   void TransformInitValue();
   void SetIntrinsicSize();

@@ -162,10 +162,13 @@ void TINPUT_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList)
   FInitChecked = HasAttribute(*this, kAttrCHECKED);
   FHasValue = HasAttribute(*this, kAttrVALUE);
   FAttrValue = DecodeCharacterReferences(RawAttribute(*this, kAttrVALUE));
-  FInitValue = FAttrValue;
   SelectBaseRules(SelectedRulesList);
   if (HasAttribute(*this, kAttrTYPE)) FInputType = static_cast<quint8>(ParseInputType(TrimmedAttribute(*this, kAttrTYPE)));
   ReadTypeAttributes(SelectedRulesList);
+  // The value stands from the start: a field below a box that is not displayed is
+  // never reached by the minimum-width stage, and its form still sends it.
+  FInitValue = InitialValue();
+  FEditor.FValue = FEditor.FPrevValue = FEditor.FNextValue = FInitValue;
 }
 
 void TINPUT_Element::SelectBaseRules(TFastList<TSelectedRule>& SelectedRulesList) {

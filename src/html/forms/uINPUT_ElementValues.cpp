@@ -29,6 +29,20 @@ void TINPUT_Element::TransformInitValue() {
   if (Style->Computed.font_variant == kFontVariantSmallCaps) FInitValue = FInitValue.toUpper();
 }
 
+QString TINPUT_Element::InitialValue() const {
+  switch (FInputType) {
+    // The page never chooses the file: only the user's pick becomes the value.
+    case kInputFile: return {};
+    case kInputSubmit:
+    case kInputReset:
+      if (!FHasValue)
+        return GlobalTranslations().GetItem(FInputType == kInputSubmit ? kSlotSubmit : kSlotReset);
+      break;
+    default: break;
+  }
+  return FAttrValue;
+}
+
 void TINPUT_Element::ReadExtraAttributesSubtree() {
   // The state the page gives is taken once per load: a later stage (a style sheet
   // that came late, a picture that resized a box, a new window size) keeps what
@@ -51,18 +65,15 @@ void TINPUT_Element::ReadExtraAttributesSubtree() {
       FIsExtendedWidth = true;
       if (FHasValue) {
         TransformInitValue();
-      } else if (FInputType == kInputButton) {
-        FInitValue.clear();
       } else {
-        FInitValue = GlobalTranslations().GetItem(FInputType == kInputSubmit ? kSlotSubmit : kSlotReset);
+        FInitValue = InitialValue();
       }
       // A caption is no user state: it follows the styles of every stage.
       FEditor.ResetValue(FInitValue);
       break;
     case kInputFile:
       FIsExtendedWidth = true;
-      // The page never chooses the file: only the user's pick becomes the value.
-      FInitValue.clear();
+      FInitValue = InitialValue();
       if (first) FEditor.ResetValue(FInitValue);
       break;
     case kInputCheckbox:

@@ -80,6 +80,13 @@ TEST(TINPUT_Element, PairsOfTheSuccessfulControls) {
   EXPECT_EQ(Pairs(page, "form", Input(page, "img")->InternalID), common + QStringList{QStringLiteral("map=v")});
 }
 
+// A field under a box that is not displayed keeps the value of its attribute.
+TEST(TINPUT_Element, FieldsOutOfSightStillSendTheirValues) {
+  const TRenderedPage page(QStringLiteral(
+      "<form id=form><div style=\"display:none\"><input name=a value=1><input type=submit name=s></div></form>"));
+  EXPECT_EQ(Pairs(page, "form", -1), (QStringList{QStringLiteral("a=1"), QStringLiteral("s=Submit")}));
+}
+
 TEST(TINPUT_Element, DisabledCheckBoxNeitherTogglesNorSends) {
   const TRenderedPage page(QStringLiteral("<form id=form><input id=c type=checkbox name=c disabled></form>"));
   TINPUT_Element& box = *Input(page, "c");
