@@ -1,26 +1,7 @@
-// The document's side of its file fields: the panel's file dialog, and which local
-// files a form of the document may send.
+// Which local files a form of the document may send: only those the user picked.
 #include "foundation/uFormDataSet.h"
 #include "html/document/uDocument.h"
 #include "html/forms/uPickedFiles.h"
-#include "platform/win/DialogService.h"
-#include "platform/win/Messages.h"
-
-bool TDocument::SelectFile(QString& aFileName) {
-  aFileName.clear();
-  const std::shared_ptr<IDialogService> dialogs = DialogService();
-  if (!dialogs) return false;
-  const win::HWND owner = FComponentObject != nullptr ? FComponentObject->ExistingHandle() : 0;
-  bool chosen = false;
-  QString name;
-  // The dialog is the main thread's; the engine thread waits for the answer.
-  if (!win::RunOnMainThread(
-          [&] { chosen = dialogs->ExecuteFileDialog(owner, TFileDialogKind::Open, TFileDialogOptions{}, name); }))
-    return false;
-  if (!chosen || name.isEmpty()) return false;
-  aFileName = name;
-  return true;
-}
 
 bool TDocument::IsUserPickedFile(const QString& aPath) const {
   if (aPath.isEmpty()) return false;

@@ -169,9 +169,7 @@ bool TINPUT_Element::RunFileChooser() {
 }
 
 void TINPUT_Element::SubmitForm(qint32 aButtonID) {
-  TFORM_Element* const form = ParentForm();
-  if (form == nullptr) return;
-  Q_UNUSED(aButtonID);
+  if (TFORM_Element* const form = ParentForm()) form->SubmitValues(aButtonID);
 }
 
 void TINPUT_Element::ResetForm() {

@@ -259,6 +259,11 @@ class TRecordingPrinting : public IDocumentPrinting {
     Calls.append("Print");
     return true;
   }
+  bool GetPrinterInfo() override {
+    Calls.append("PrinterInfo");
+    return PrinterReady;
+  }
+  bool PrinterReady = true;
   QStringList Calls;
 };
 

@@ -5,7 +5,9 @@
 
 #include "BoxFont.h"
 #include "RenderedPage.h"
-#include "foundation/TestDialogService.h"
+#include "CSSFixtures.h"
+#include "FormPage.h"
+#include "foundation/uTransferRecords.h"
 #include "foundation/uFormDataSet.h"
 #include "html/forms/uFORM_Element.h"
 #include "html/forms/uINPUT_Element.h"
@@ -85,6 +87,38 @@ TEST(TINPUT_Element, FieldsOutOfSightStillSendTheirValues) {
   const TRenderedPage page(QStringLiteral(
       "<form id=form><div style=\"display:none\"><input name=a value=1><input type=submit name=s></div></form>"));
   EXPECT_EQ(Pairs(page, "form", -1), (QStringList{QStringLiteral("a=1"), QStringLiteral("s=Submit")}));
+}
+
+// What the recorded submission carries: Enter in a field sends the first named
+// submit button's pair, a pressed button its own; an unnamed one still submits.
+TEST(TINPUT_Element, SubmissionsByEnterAndByButtons) {
+  const QString body = QStringLiteral(
+      "<form action=\"/s\" method=post><input id=q name=q value=1><input id=c type=checkbox name=c checked>"
+      "<input id=s1 type=submit name=go value=First><input id=s2 type=submit name=go value=Second>"
+      "<input id=anon type=submit value=Plain></form>");
+  const struct {
+    const char* Control;
+    quint16 Key;
+    const char* Pairs;
+  } rows[] = {{"q", kEnter, "| q=1/0 c=/0 go=First/0"},
+              {"c", kEnter, "| q=1/0 c=/0 go=First/0"},
+              {"s2", kSpace, "| q=1/0 c=/0 go=Second/0"},
+              {"anon", kEnter, "| q=1/0 c=/0"}};
+  for (const auto& row : rows) {
+    const TFormPage page(body);
+    auto& control = *dynamic_cast<TINPUT_Element*>(page.Control(QString::fromLatin1(row.Control)));
+    Key(control, row.Key);
+    EXPECT_TRUE(page.LinkAction().startsWith(QStringLiteral("6 "))) << row.Control;
+    EXPECT_TRUE(page.LinkAction().endsWith(QString::fromLatin1(row.Pairs))) << row.Control << " "
+                                                                            << page.LinkAction().toStdString();
+  }
+  // A released press on the second button sends its pair alone.
+  const TFormPage page(body);
+  auto& second = *dynamic_cast<TINPUT_Element*>(page.Control(QStringLiteral("s2")));
+  const TPoint centre = CentreOf(second.GetFinalBorderRect());
+  second.OnLeftMouseButtonDown({}, centre);
+  second.OnLeftMouseButtonUp({}, centre);
+  EXPECT_TRUE(page.LinkAction().endsWith(QStringLiteral("| q=1/0 c=/0 go=Second/0"))) << page.LinkAction().toStdString();
 }
 
 TEST(TINPUT_Element, DisabledCheckBoxNeitherTogglesNorSends) {
@@ -198,17 +232,9 @@ TEST(TINPUT_Element, DoubleClickSelectsTheWord) {
   EXPECT_EQ(text.GetSelectedText(), QStringLiteral("two"));
 }
 
-class TFileFieldTest : public testing::Test {
- protected:
-  void SetUp() override {
-    FDialogs = std::make_shared<TTestDialogService>();
-    SetDialogService(FDialogs);
-  }
-  void TearDown() override { SetDialogService(nullptr); }
-  std::shared_ptr<TTestDialogService> FDialogs;
-};
-
-TEST_F(TFileFieldTest, TextPartSelectsAndTheButtonChoosesOnRelease) {
+// The text part of a file field selects; a press on its button presses it. Without
+// a panel no dialog opens and the value stays.
+TEST(TINPUT_Element, FileFieldPartsOnTheRenderedPage) {
   const TRenderedPage page(QStringLiteral("<form id=form><input id=f type=file name=upload></form>"));
   TINPUT_Element& file = *Input(page, "f");
   const TRect border = file.GetFinalBorderRect();
@@ -217,26 +243,59 @@ TEST_F(TFileFieldTest, TextPartSelectsAndTheButtonChoosesOnRelease) {
   ASSERT_TRUE(file.InsideContentRect(onText));
   ASSERT_FALSE(file.InsideContentRect(onButton));
   file.OnLeftMouseButtonDown({}, onText);
-  file.OnLeftMouseButtonUp({}, onText);
   EXPECT_TRUE(file.FocusedText());
-  EXPECT_TRUE(FDialogs->FileDialogs.empty());
-
-  FDialogs->FileAnswers = {QStringLiteral("/tmp/first.txt")};
+  EXPECT_FALSE(file.Clicked());
   file.OnLeftMouseButtonDown({}, onButton);
-  EXPECT_TRUE(FDialogs->FileDialogs.empty());
+  EXPECT_FALSE(file.FocusedText());
+  EXPECT_TRUE(file.Clicked());
   file.OnLeftMouseButtonUp({}, onButton);
-  ASSERT_EQ(FDialogs->FileDialogs.size(), 1u);
-  EXPECT_EQ(file.Value(), QStringLiteral("/tmp/first.txt"));
-  EXPECT_TRUE(page.Document().IsUserPickedFile(QStringLiteral("/tmp/first.txt")));
-  EXPECT_FALSE(page.Document().IsUserPickedFile(QStringLiteral("/etc/passwd")));
-  EXPECT_EQ(Pairs(page, "form", -1), QStringList{QStringLiteral("upload=/tmp/first.txt (file)")});
+  EXPECT_EQ(file.Value(), QString());
+}
 
-  // Enter and Space on the button open the dialog too; a cancel keeps the value.
-  FDialogs->FileAnswers = {QStringLiteral("/tmp/second.txt")};
+// A panel whose file dialog answers from a queue; an empty queue cancels.
+class TFilePanel final : public IDocumentComponent {
+ public:
+  win::HWND ExistingHandle() const override { return 0; }
+  TDocumentTab Tab() const override { return TDocumentTab::Browser; }
+  bool SelectFile(QString& aFileName) override {
+    ++Asked;
+    if (Answers.isEmpty()) return false;
+    aFileName = Answers.takeFirst();
+    return true;
+  }
+  QStringList Answers;
+  int Asked = 0;
+};
+
+TEST(TINPUT_Element, FileChooserOpensOnReleaseEnterAndSpace) {
+  EnsureBoxFont();
+  TFilePanel panel;
+  TDocParameters parameters;
+  InitDocParameters(parameters);
+  TDocument document(parameters, nullptr, QString(), &panel, 1, 0xFFFF, QString(), 0, QString(), false);
+  ASSERT_TRUE(document.ParseAndSelectRules(
+      QStringLiteral("<!DOCTYPE html><body><form id=form><input id=f type=file name=upload></form>")));
+  auto& file = *dynamic_cast<TINPUT_Element*>(FindElementById(document, QStringLiteral("f")));
+  // A press away from the text part presses the chooser button; its release asks.
+  panel.Answers = {QStringLiteral("/tmp/first.txt")};
+  file.OnLeftMouseButtonDown({}, {-5, -5});
+  EXPECT_EQ(panel.Asked, 0);
+  file.OnLeftMouseButtonUp({}, {-5, -5});
+  EXPECT_EQ(panel.Asked, 1);
+  EXPECT_EQ(file.Value(), QStringLiteral("/tmp/first.txt"));
+  EXPECT_TRUE(document.IsUserPickedFile(QStringLiteral("/tmp/first.txt")));
+  EXPECT_FALSE(document.IsUserPickedFile(QStringLiteral("/etc/passwd")));
+  TFormDataSetList list;
+  FindElementById(document, QStringLiteral("form"))->firstChild()->CollectFormDataSet(list, -1);
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(list[0]->Value, QStringLiteral("/tmp/first.txt"));
+  EXPECT_EQ(list[0]->ValueType, kFormDataFileValue);
+  // Enter and Space on the button ask too; a cancel keeps the value.
+  panel.Answers = {QStringLiteral("/tmp/second.txt")};
   Key(file, kEnter);
   EXPECT_EQ(file.Value(), QStringLiteral("/tmp/second.txt"));
   Key(file, kSpace);
-  EXPECT_EQ(FDialogs->FileDialogs.size(), 3u);
+  EXPECT_EQ(panel.Asked, 3);
   EXPECT_EQ(file.Value(), QStringLiteral("/tmp/second.txt"));
 }
 
