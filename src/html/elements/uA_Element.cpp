@@ -8,6 +8,7 @@
 #include "html/document/uDocument.h"
 #include "html/dom/uAttr.h"
 #include "html/dom/uHtmlText.h"
+#include "html/elements/uAREA_Element.h"
 #include "html/elements/uElementHelpers.h"
 #include "resources/elements/uDocumentCentral.h"
 
@@ -67,11 +68,7 @@ QString TA_Element::GetTargetName() const {
 QString TA_Element::GetContentType() const { return TrimmedAttribute(*this, kAttrTYPE); }
 
 quint8 TA_Element::GetAttrib_SHAPE() const {
-  const QString shape = TrimmedAttribute(*this, kAttrSHAPE, QStringLiteral("rect")).toLower();
-  if (shape == u"rect") return 2;
-  if (shape == u"circle") return 3;
-  if (shape == u"poly") return 4;
-  return 1;
+  return ParseShapeAttribute(TrimmedAttribute(*this, kAttrSHAPE, QStringLiteral("rect")));
 }
 
 QString TA_Element::GetAttrib_NAME() const { return DecodeCharacterReferences(RawAttribute(*this, kAttrNAME)); }

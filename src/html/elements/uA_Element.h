@@ -42,8 +42,7 @@ class TA_Element : public TControlElement {
   void OnKeyDown(quint16 CharCode, qint32 RepeatCount, TShiftState ShiftState) override;
   void OnKeyUp(quint16 CharCode, qint32 RepeatCount, TShiftState ShiftState) override;
 
-  // The shape code of the shape attribute ("rect" when absent): default 1, rect 2,
-  // circle 3, poly 4 in any letter case, anything else 1.
+  // The image-map shape code of the shape attribute, "rect" when absent.
   quint8 GetAttrib_SHAPE() const;
   // With its character references decoded, not trimmed.
   QString GetAttrib_NAME() const;

@@ -17,12 +17,14 @@
 #include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uFinalRects.h"
 #include "ui/uDrawFaces.h"
+#include "ui/uDrawFills.h"
 
 namespace {
 constexpr qint32 kButtonRuleType = 26;
 constexpr qint32 kDisabledButtonRuleType = 27;
 constexpr TColor kButtonFaceColor = 0xC8D0D4;  // #D4D0C8
 constexpr TColor kDisabledTextColor = 0x808080;
+constexpr TColor kNoBackground = 0x1FFFFFFF;
 constexpr quint8 kFontSizeSmall = 103;
 constexpr quint16 kKeyEnter = 13;
 constexpr quint16 kKeySpace = 32;
@@ -174,6 +176,13 @@ void TBUTTON_Element::DrawButtonFace() {
   GetClippingSettings(clipped, clip);
   if (clipped && !InclusiveRectsOverlap(r, clip)) return;
   if (Style->Actual.outline_width > 0) DrawOutline(r, clip, clipped);
+  // The classic face is drawn transparent over the button's own background, which
+  // the face colour of the button's rule (or the page's) gives.
+  if (document->GetCanDrawBackground()) {
+    if (Style->Used.background_color.Value != kNoBackground)
+      FillRectClipped(r, clip, document->FViewPortRect, Style->Used.background_color.Value, clipped, dc);
+    if (HasBackgroundImage()) DrawBackgroundImage(r, clip, clipped);
+  }
   const bool focused = ShowsFocus();
   // Printing paints off the main thread, where no style may be asked.
   IButtonThemePainter* const themed = document->IsPrinting() ? nullptr : gButtonThemePainter.load();

@@ -127,7 +127,7 @@ TControlElement* TShownPage::Control(const QString& aId) const {
   return dynamic_cast<TControlElement*>(FindElementById(*FDocument, aId));
 }
 
-win::HWND TShownPage::Window() const { return FParts->Component.Window.Handle(); }
+TReplyWindow& TShownPage::Window() const { return FParts->Component.Window; }
 
 void TShownPage::Click(const QString& aId, TShiftState aShift) const { ClickControl(*FDocument, Control(aId), aShift); }
 

@@ -31,6 +31,8 @@ class TFormPage : public TRenderedPage {
 // whose protocol list holds "news" for aProtocolApp (empty: no list): parsed and
 // styled on the test's thread, without engine threads. Its link actions and its
 // window's messages are the test's to read.
+class TReplyWindow;
+
 class TShownPage {
  public:
   explicit TShownPage(const QString& aBody, TDocumentTab aTab = TDocumentTab::Browser,
@@ -38,7 +40,8 @@ class TShownPage {
   ~TShownPage();
   TDocument& Document() const { return *FDocument; }
   TControlElement* Control(const QString& aId) const;
-  win::HWND Window() const;
+  // The window the document posts to.
+  TReplyWindow& Window() const;
   // As TFormPage's.
   void Click(const QString& aId, TShiftState aShift = {}) const;
   void Key(const QString& aId, quint16 aKey) const;
