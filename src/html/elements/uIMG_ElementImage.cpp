@@ -2,7 +2,6 @@
 // that of the alternative text) and its saving.
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uStyleKeywords.h"

@@ -1,11 +1,10 @@
 #include "html/elements/uReplacedPictures.h"
 
-#include <cmath>
-
 #include "html/css/uCSSValueTypes.h"
 #include "html/document/uDocument.h"
 #include "html/document/uImageQueries.h"
 #include "html/document/uImageResourceElement.h"
+#include "html/elements/uReplacedElementRules.h"
 #include "html/layout/uElement.h"
 #include "resources/elements/uDocumentResourceRequests.h"
 
@@ -27,25 +26,7 @@ TImageResourceElement* RequestPicture(TElement& aElement, const QString& aSource
 }
 
 void SizeFromPicture(TElement& aElement, const TImageResourceElement& aPicture) {
-  TStyle& style = *aElement.Style;
-  const float imageWidth = static_cast<float>(aPicture.Width());
-  const float imageHeight = static_cast<float>(aPicture.Height());
-  const float ratio = imageHeight == 0.0f ? 0.0f : imageWidth / imageHeight;
-  const bool widthAuto = style.Computed.width.ValueType == kValueTypeAuto;
-  const bool heightAuto = style.Computed.height.ValueType == kValueTypeAuto;
-  if (widthAuto && heightAuto) {
-    style.Used.height = {imageHeight, kValueTypePx};
-    style.Used.width = {imageWidth, kValueTypePx};
-  } else if (heightAuto) {
-    // A picture without height keeps the height it had.
-    if (!(std::fabs(ratio) > 0.015f)) return;
-    style.Used.height = {style.Used.width.Value / ratio, kValueTypePx};
-  } else if (widthAuto) {
-    style.Used.width = {style.Used.height.Value * ratio, kValueTypePx};
-  } else {
-    return;
-  }
-  style.Us_CheckMaxMinImgDimensions(ratio);
+  ApplyImageAspectRatio(*aElement.Style, static_cast<float>(aPicture.Width()), static_cast<float>(aPicture.Height()));
 }
 
 bool PictureNewlyArrived(const TElement& aElement, TImageResourceElement* aPicture) {
