@@ -14,6 +14,12 @@ class TFakeClipboard final : public IClipboardService {
     FTexts.append(aText);
     return true;
   }
+  // The last text copied.
+  bool GetText(QString& aText) override {
+    const std::lock_guard lock(FLock);
+    aText = FTexts.isEmpty() ? QString() : FTexts.back();
+    return !FTexts.isEmpty();
+  }
   // Every text copied, in order.
   QStringList Texts() const {
     const std::lock_guard lock(FLock);

@@ -212,6 +212,10 @@ class TDocument : public TDocumentProcessor,
   // The panel marks the one document of its selected page as showing.
   void SetShowing(bool aValue) { FShowing.store(aValue); }
   bool GetFinishedDownloading() const override { return FinishedDownloading(); }
+  // A path one of the document's file fields holds because the user picked it in
+  // the field's dialog, or one the form data the document was loaded with carries
+  // from such a pick (uDocumentFileFields.cpp). Any thread.
+  bool IsUserPickedFile(const QString& aPath) const override;
 
   const QString& OriginalURI() const { return FURI; }
   IDocumentCentral* Central() const { return FCentral; }
