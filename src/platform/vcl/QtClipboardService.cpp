@@ -9,3 +9,10 @@ bool TQtClipboardService::SetText(const QString& aText) {
   clipboard->setText(aText);
   return true;
 }
+
+bool TQtClipboardService::GetText(QString& aText) {
+  const QClipboard* const clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr) return false;
+  aText = clipboard->text();
+  return !aText.isEmpty();
+}

@@ -12,6 +12,11 @@ class IClipboardService {
   // Replaces the clipboard's contents by aText; false when there is no clipboard
   // to write to.
   virtual bool SetText(const QString& aText) = 0;
+  // The clipboard's text; false when it holds none (or there is no clipboard).
+  virtual bool GetText(QString& aText) {
+    Q_UNUSED(aText);
+    return false;
+  }
 };
 
 // The service in use; null when none is installed. Safe from any thread; a caller
