@@ -86,7 +86,11 @@ void TSELECT_Element::SetNodeCoords() {
 void TSELECT_Element::UpdateListBoxScrollBar() {
   if (!IsListBox() || !CreateScrollBarInfo()) return;
   const float line = GetTextLineHeight();
-  FScrollBarInfo->UpdateScrollBars(0.0f, static_cast<float>(FRowCount) * line, Style->Used.width.Value,
-                                   Style->Used.height.Value);
+  // The used size holds the paddings and borders here: the rows scroll in the
+  // content box, so that the last one can be shown whole.
+  const TBoxEdges edges = BorderPaddingEdges(*Style);
+  FScrollBarInfo->UpdateScrollBars(0.0f, static_cast<float>(FRowCount) * line,
+                                   Style->Used.width.Value - edges.Horizontal(),
+                                   Style->Used.height.Value - edges.Vertical());
   FScrollBarInfo->SetScrollBarVertSmallChg(line);
 }

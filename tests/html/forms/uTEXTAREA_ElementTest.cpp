@@ -130,3 +130,23 @@ TEST(TextAreaElement, ClipboardThroughTheService) {
   readOnly.ResetControls();
   EXPECT_TRUE(readOnly.FReadOnly);
 }
+
+TEST(TextAreaElement, CaretOfAnEmptyBoxAndRightToLeftLines) {
+  const TRenderedPage page(
+      QStringLiteral("<textarea id=e></textarea><br><textarea id=r dir=rtl cols=20 wrap=off>ab</textarea>"));
+  TTEXTAREA_Element& empty = Area(page, "e");
+  const TRect contents = empty.GetFinalContentsRect();
+  empty.FFocused = true;
+  page.Document().FShowCaret = false;
+  EXPECT_EQ(page.Image(true).pixel(contents.Left, contents.Top + 2) & 0xFFFFFFu, 0xFFFFFFu);
+  page.Document().FShowCaret = true;
+  EXPECT_EQ(page.Image(true).pixel(contents.Left, contents.Top + 2) & 0xFFFFFFu, 0u);
+
+  TTEXTAREA_Element& rtl = Area(page, "r");
+  TRect line;
+  QString text;
+  qint32 start = 0;
+  ASSERT_TRUE(rtl.GetTextLineRect(0, line, text, start));
+  EXPECT_EQ(text, "ab");
+  EXPECT_EQ(line.Right, rtl.GetFinalContentsRect().Right);
+}
