@@ -97,6 +97,11 @@ TEST(TextAreaElement, ClicksAndDragsPlaceTheCaret) {
   EXPECT_EQ(area.GetCaretPos(), 2);
   area.SetTextSelectionStart({contents.Left + 1, row(1)});
   EXPECT_EQ(area.GetCaretPos(), 3);
+  const TRenderedPage tall(QStringLiteral("<textarea id=t rows=4 wrap=off>one</textarea>"));
+  TTEXTAREA_Element& below = Area(tall, "t");
+  const TRect inside = below.GetFinalContentsRect();
+  below.SetTextSelectionStart({inside.Left + 1, inside.Bottom - 1});
+  EXPECT_EQ(below.GetCaretPos(), 3);
   // Dragged below the box: one bar height down per move, to the end of the row
   // under the pointer.
   area.FClicked = true;
