@@ -11,6 +11,7 @@
 #include "html/forms/uOPTION_Element.h"
 #include "html/forms/uSELECT_Element.h"
 #include "html/forms/uThemedControlFaces.h"
+#include "html/layout/uFinalRects.h"
 #include "html/layout/uScrollBarInfo.h"
 #include "html/layout/uTextInfo.h"
 #include "ui/uDrawFaces.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr float kTextGap = 3.0f;
 
 qint32 Scaled(float aValue, float aRatio) { return static_cast<qint32>(std::lround(aValue * aRatio)); }
-
-TRect Intersection(const TRect& a, const TRect& b) {
-  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-}
 
 bool Inside(const TRect& aInner, const TRect& aOuter) {
   return aInner.Left >= aOuter.Left && aInner.Top >= aOuter.Top && aInner.Right <= aOuter.Right &&
@@ -57,7 +54,7 @@ void TSELECT_Element::DrawComboBox() {
   bool clipped = false;
   TRect clip;
   GetClippingSettings(clipped, clip);
-  if (clipped && !RectsIntersect(border, clip)) return;
+  if (clipped && !InclusiveRectsOverlap(border, clip)) return;
   const TActualStyleInfoRecord& a = Style->Actual;
   const TRect contents{border.Left + a.border_left_width + a.padding_left, border.Top + a.border_top_width + a.padding_top,
                        border.Right - a.border_right_width - a.padding_right,
@@ -90,7 +87,7 @@ void TSELECT_Element::DrawComboBox() {
   const qint32 x = textClip.Left;
   const qint32 y = contents.Top + Scaled(static_cast<float>(y_offset_top_abs) + 1.0f, ratio);
   const TRect text{x, y, x + Scaled(FText_Width, ratio) - 1, y + Scaled(TextInfo->Height, ratio) - 1};
-  if (clipped) textClip = Intersection(textClip, clip);
+  if (clipped) textClip = IntersectInclusive(textClip, clip);
   DrawTextString(option->TextString(), text, clipped || !Inside(text, textClip), textClip);
 }
 
@@ -102,7 +99,7 @@ void TSELECT_Element::DrawListBox() {
   bool clipped = false;
   TRect clip;
   GetClippingSettings(clipped, clip);
-  if (clipped && !RectsIntersect(border, clip)) return;
+  if (clipped && !InclusiveRectsOverlap(border, clip)) return;
   if (const std::shared_ptr<IThemedControlFaces> faces = NativeFaces(*this, *document)) {
     if (Style->Actual.outline_width > 0) DrawOutline(border, clip, clipped);
     faces->DrawListBoxBkg(border, clip, dc, clipped, FFocused, GetHot(), FDisabled, GetCanScrollVert());

@@ -7,6 +7,7 @@
 #include "html/forms/uOPTGROUP_Element.h"
 #include "html/forms/uSELECT_Element.h"
 #include "html/forms/uThemedControlFaces.h"
+#include "html/layout/uFinalRects.h"
 #include "html/layout/uNodeExt.h"
 #include "ui/uDrawFaces.h"
 
@@ -64,13 +65,7 @@ bool TSelectChildElement::DrawItemText(const TRect& aContentsRect, const TRect& 
   if (aContentsRect.Bottom < row.Top) return false;
   if (row.Bottom < aContentsRect.Top) return true;
   TDocument* const document = OwnerDoc();
-  TRect contents = aContentsRect;
-  if (IsClipped) {
-    contents.Left = std::max(contents.Left, aClipRect.Left);
-    contents.Top = std::max(contents.Top, aClipRect.Top);
-    contents.Right = std::min(contents.Right, aClipRect.Right);
-    contents.Bottom = std::min(contents.Bottom, aClipRect.Bottom);
-  }
+  const TRect contents = IsClipped ? IntersectInclusive(aContentsRect, aClipRect) : aContentsRect;
   const bool inside = row.Left >= contents.Left && row.Top >= contents.Top && row.Right <= contents.Right &&
                       row.Bottom <= contents.Bottom;
   const bool rowClipped = IsClipped || !inside;
@@ -83,6 +78,6 @@ bool TSelectChildElement::DrawItemText(const TRect& aContentsRect, const TRect& 
   }
   TRect text = row;
   if (aIndented && document != nullptr) text.Left += RoundHalfAway(document->FPPIRatio * kGroupIndent);
-  if (rowClipped && !RectsIntersect(row, contents)) return false;
+  if (rowClipped && !InclusiveRectsOverlap(row, contents)) return false;
   return DrawTextString(FTextString, text, rowClipped, contents);
 }

@@ -7,6 +7,7 @@
 #include "html/elements/uReplacedElementRules.h"
 #include "html/forms/uTEXTAREA_Element.h"
 #include "html/forms/uThemedControlFaces.h"
+#include "html/layout/uFinalRects.h"
 #include "html/layout/uScrollBarInfo.h"
 #include "html/layout/uTextInfo.h"
 #include "platform/gfx/GdiTypes.h"
@@ -19,13 +20,6 @@ constexpr TColor kCaretColor = 0x21000000;
 
 qint32 Rounded(float aValue) { return static_cast<qint32>(std::lround(aValue)); }
 
-bool Meets(const TRect& a, const TRect& b) {
-  return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
-}
-
-TRect Intersection(const TRect& a, const TRect& b) {
-  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
-}
 }  // namespace
 
 void TTEXTAREA_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) { SetReplacedSpecifiedDisplay(*this, aDisplay); }
@@ -246,7 +240,7 @@ void TTEXTAREA_Element::DrawTextArea() {
   bool clipped = false;
   TRect clip;
   GetClippingSettings(clipped, clip);
-  if (clipped && !Meets(border, clip)) return;
+  if (clipped && !InclusiveRectsOverlap(border, clip)) return;
   const TComputedStyleRecord& c = Style->Computed;
   const bool native = c.border_style_top == kBorderStyleInput && c.border_style_right == kBorderStyleInput &&
                       c.border_style_bottom == kBorderStyleInput && c.border_style_left == kBorderStyleInput;
@@ -272,7 +266,7 @@ void TTEXTAREA_Element::DrawTextArea() {
     right0 = left0 + Rounded(FScrollBarInfo->ScrollBarHorzMaxPos() * ratio) + contents.Right - contents.Left;
   }
   if (GetCanScrollVert() && FScrollBarInfo) top0 = contents.Top - Rounded(FScrollBarInfo->ScrollBarVertPos() * ratio);
-  if (clipped) contents = Intersection(contents, clip);
+  if (clipped) contents = IntersectInclusive(contents, clip);
   if (!ChangeCanvasFont(*document->DrawingBitmap)) return;
   const qint32 h = Rounded(GetTextLineHeight() * ratio);
   const qint32 caretWidth = ratio == 1.0f ? 1 : Rounded(ratio);
@@ -294,7 +288,7 @@ void TTEXTAREA_Element::DrawTextArea() {
   for (qint32 n = 0; GetTextLine(n, text, start); ++n) {
     const qint32 top = top0 + n * h;
     const TRect lineBand{contents.Left, top, contents.Right, top + h - 1};
-    if (!Meets(lineBand, contents)) continue;
+    if (!InclusiveRectsOverlap(lineBand, contents)) continue;
     gfx::SIZE size;
     const qint32 w = text.isEmpty() || !dc->GetTextExtentPoint32W(text, size) ? 0 : size.cx;
     qint32 x = left0;
@@ -319,7 +313,7 @@ void TTEXTAREA_Element::DrawTextArea() {
       TRect inverted = textRect;
       if (selLeft > start) inverted.Left = x + prefix(selLeft - start);
       if (selRight < start + length) inverted.Right = x + prefix(selRight - start);
-      inverted = Intersection(inverted, contents);
+      inverted = IntersectInclusive(inverted, contents);
       // Inverting with a white pattern is inverting the pixels; edges inclusive.
       if (inverted.Right > inverted.Left && inverted.Bottom >= inverted.Top)
         (void)dc->PatBlt(inverted.Left, inverted.Top, inverted.Right - inverted.Left + 1,
