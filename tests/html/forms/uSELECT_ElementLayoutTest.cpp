@@ -152,3 +152,25 @@ TEST(SelectDrawing, ThemedRowsOfAnUnfocusedListAreInactive) {
   SetThemedControlFaces(nullptr);
   EXPECT_EQ(faces->Active, (QList<bool>{false, true}));
 }
+
+TEST(SelectDrawing, FocusRectangleOfADropDown) {
+  const TRenderedPage page(QStringLiteral("<select id=d><option>abc</select>"));
+  auto& drop = Element<TSELECT_Element>(page, "d");
+  const TRect contents = drop.GetFinalContentsRect();
+  // The left column of the frame, one pixel inside the content box.
+  const auto column = [&](const QImage& aImage) {
+    QList<quint32> pixels;
+    for (int y = contents.Top + 1; y < contents.Bottom; ++y) pixels << (aImage.pixel(contents.Left + 1, y) & 0xFFFFFFu);
+    return pixels;
+  };
+  const QList<quint32> unfocused = column(page.Image(true));
+  drop.FFocused = true;
+  const QList<quint32> focused = column(page.Image(true));
+  EXPECT_NE(focused, unfocused);
+  // With themes the themed face draws the frame: the classic one is not added.
+  const auto faces = std::make_shared<TRecordingFaces>();
+  SetThemedControlFaces(faces);
+  page.Document().FUseThemes = true;
+  EXPECT_EQ(column(page.Image(true)), unfocused);
+  SetThemedControlFaces(nullptr);
+}
