@@ -16,6 +16,7 @@
 #include "foundation/uFormDataSet.h"
 #include "foundation/uTransferRecords.h"
 #include "html/document/uControlData.h"
+#include "html/document/uDocumentFrames.h"
 #include "html/document/uDocumentNeighbours.h"
 #include "html/document/uPendingResources.h"
 #include "html/dom/uDocumentProcessor.h"
@@ -209,6 +210,8 @@ class TDocument : public TDocumentProcessor,
   void AddStyle(qint32 aResourceID) override;
   void AddImage(qint32 aResourceID) override;
   bool GetShowing() const override { return FShowing.load(); }
+  // The panel marks the one document of its selected page as showing.
+  void SetShowing(bool aValue) { FShowing.store(aValue); }
   bool GetFinishedDownloading() const override { return FinishedDownloading(); }
 
   const QString& OriginalURI() const { return FURI; }
@@ -359,6 +362,13 @@ class TDocument : public TDocumentProcessor,
   bool ReprocessPass() override;
   // CALCULATING_BKG_POS: the background positions.
   bool CalculateBkgPos() override;
+  // Whether an image that arrived since the last pass makes a box be laid out
+  // again (aReprocess), or only repainted (aRefreshOnly); false when the tick lock
+  // could not be taken.
+  [[nodiscard]] bool GetReprocessFlags(bool& aReprocess, bool& aRefreshOnly);
+  // The form controls take their settings anew when they next read their
+  // attributes (set after a screen pass, cleared for printing).
+  bool FResetControlSettings = false;
   // Bit 0 the page has feed links; bit 1 it came over https with a verified
   // certificate and no certificate error.
   qint32 PageFlags() const;
@@ -421,8 +431,8 @@ class TDocument : public TDocumentProcessor,
   // Find in page with the panel's find-box text (uDocumentSearch.cpp).
   void DoSearchText() override;
   // The frame names links may target: only names starting with an ASCII letter.
-  void AddTargetName(const QString& aTargetName);
-  void RemoveTargetName(const QString& aTargetName);
+  virtual void AddTargetName(const QString& aTargetName);
+  virtual void RemoveTargetName(const QString& aTargetName);
   [[nodiscard]] bool ExistsTargetName(const QString& aTargetName) const;
   // Panel points to document points (reference units, scrolled) and back to view
   // port points (device pixels, rounded half away from zero).
@@ -697,9 +707,6 @@ class TDocument : public TDocumentProcessor,
   void UnHotNodesSubtree(qint32 aID) override;
   // The inspector's selection goes, in the frames too; the page is redrawn.
   void UnSelectNodesSubtree() override;
-  // The document is the parent block and the coordinate root of its HTML element,
-  // which inherits none of the context bits.
-  void SetParents(TNodeExt* DestNode) override;
   // The node the DOM inspector shows, drawn highlighted; nothing for nil or the
   // node already selected; a node that is not rendered clears the selection.
   void SelectNode(TNodeExt* TempNode);
@@ -734,6 +741,25 @@ class TDocument : public TDocumentProcessor,
   void SetLinkAction(qint32 aLinkAction, qint32 aDocID, qint32 aParentDocID, qint32 aAction, const QString& aURI,
                      const QString& aContentType, const QString& aTarget, const QString& aAppPath,
                      const TFormDataSetList* aFormDataSetList);
+
+  // --- Frames (uDocumentFrames.cpp) -------------------------------------------
+  // The document shows aURI (a decoded address): a frame must not load it again.
+  // A sub-document asks its ancestors too.
+  virtual bool RecursiveURI(const QString& aURI) const;
+  // 0 for a top-level document, 1 for its frames' documents, and so on.
+  virtual qint32 NestingLevel() const { return 0; }
+  // The document at the top of the frame chain; this one for a top-level document.
+  virtual TDocument* TopDocument() { return this; }
+  // A frame may load aURI into a new sub-document: the address is a web one (or a
+  // local file from a local page), the document loads external content, the
+  // nesting and the number of frames stay under their caps, and the central
+  // service does not refuse the address. The top document, on which the place is
+  // reserved; nullptr, nothing reserved, otherwise.
+  [[nodiscard]] TDocument* ReserveSubDocument(const QString& aURI);
+  // A sub-document reserved on the top document went.
+  void ReleaseSubDocument() { FLiveSubDocuments.fetch_sub(1); }
+  // The sub-documents alive under this top document.
+  int LiveSubDocuments() const { return FLiveSubDocuments.load(); }
 
  protected:
   // Under DocStatusCS: move to the status and post the stage message.
@@ -831,9 +857,15 @@ class TDocument : public TDocumentProcessor,
   std::unique_ptr<TEventThread> FCaretTimerThread;
   std::unique_ptr<TEventThread> FHeldBtnTimerThread;
   std::atomic<quint32> FInitializedThreads{0};
+  // Counted on the top document only.
+  std::atomic<int> FLiveSubDocuments{0};
 
  private:
   std::unique_ptr<TURI> FBaseURI;
   std::unique_ptr<TRuleSearchManager> FRuleSearchManager;
   std::unique_ptr<TRulePathManager> FRulePathManager;
+  // Declared last, so destroyed first: the frames' documents go while this
+  // document's locks, which they report to, still exist.
+  TSubDocumentsRelease FSubDocumentsRelease{*this};
+  friend class TSubDocument;
 };

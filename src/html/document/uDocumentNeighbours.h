@@ -190,6 +190,9 @@ class IDocumentPrinting {
   // On the main thread before the pages are printed.
   virtual void UpdateCanvas() = 0;
   virtual bool PrintElements() = 0;
+  // Takes the printer's page into the document's view port; false when the
+  // printer cannot be asked.
+  virtual bool GetPrinterInfo() { return true; }
 };
 
 // What the engine thread's keyboard and wheel handlers ask of the document: the

@@ -1,6 +1,6 @@
 // The document box as its page's outermost box: the size of what it paints, its
 // scroll positions (bars, thumb drags, the forced offset of a page without bars),
-// its own hover, the context it hands its HTML element, the busy animation's
+// its own hover, the busy animation's
 // steps, its fonts by index and default character metrics, and the painting of the
 // view port's bars and the link strip into the panel's buffer.
 #include <gtest/gtest.h>
@@ -124,21 +124,6 @@ TEST(DocumentViewPort, TheDocumentBoxTakesTheHoverFromTheOthers) {
   document.SetHot(true);
   EXPECT_FALSE(document.GetHot());
   document.SetIsPrinting(false);
-}
-
-TEST(DocumentViewPort, TheHtmlElementInheritsNoContextOfTheDocument) {
-  TLaidOutPage page(u"<p>x</p>"_s);
-  TDocument& document = *page.Document;
-  TElement& html = *document.HTMLNode();
-  html.SetStatus(TNodeExt::HASSUBSUPPARENT, true);
-  html.SetStatus(TNodeExt::HASLISTITEMPARENT, true);
-  html.Style->Set(TStyle::HASMARQUEEPARENT, true);
-  document.SetParents(&html);
-  EXPECT_EQ(html.FParentBlockNode, &document);
-  EXPECT_EQ(html.FRootNode, &document);
-  EXPECT_FALSE(html.HasStatus(TNodeExt::HASSUBSUPPARENT));
-  EXPECT_FALSE(html.HasStatus(TNodeExt::HASLISTITEMPARENT));
-  EXPECT_FALSE(html.Style->Has(TStyle::HASMARQUEEPARENT));
 }
 
 TEST(DocumentViewPort, TheBusyAnimationStepsOnlyWhileTheDocumentWorks) {
