@@ -21,6 +21,7 @@
 #include "html/document/uPendingResources.h"
 #include "html/dom/uDocumentProcessor.h"
 #include "html/forms/uControlList.h"
+#include "html/forms/uSelectPopup.h"
 #include "html/layout/uBlockMetrics.h"
 #include "html/layout/uTempBitmap.h"
 #include "html/layout/uTextInfoList.h"
@@ -504,6 +505,8 @@ class TDocument : public TDocumentProcessor,
   IDocumentCommands* Commands = nullptr;
   IDocumentInput* Input = this;
   IDocumentPointer* Pointer = this;
+  // The pop-up of a drop-down SELECT that waits for the panel (a top document's).
+  TSelectPopupStore SelectPopup;
 
   // The document is being stopped; makes StopProcessing true.
   std::atomic<bool> IsStopping{false};
