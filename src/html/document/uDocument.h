@@ -19,6 +19,7 @@
 #include "html/document/uDocumentNeighbours.h"
 #include "html/document/uPendingResources.h"
 #include "html/dom/uDocumentProcessor.h"
+#include "html/forms/uControlList.h"
 #include "html/layout/uBlockMetrics.h"
 #include "html/layout/uTempBitmap.h"
 #include "html/layout/uTextInfoList.h"
@@ -44,7 +45,8 @@ class TDocument : public TDocumentProcessor,
                   public IDocumentStages,
                   public IDocumentInteraction,
                   public IDocumentTimers,
-                  public IDocumentPointer {
+                  public IDocumentPointer,
+                  public IDocumentInput {
  public:
   // A document of no window with nothing loaded yet; its rule search tree holds the
   // empty user-agent sheet.
@@ -423,7 +425,7 @@ class TDocument : public TDocumentProcessor,
   // scroll that way and always redraw; Ctrl+C copies as the context menu does.
   void OnKeyDown(quint16 CharCode, qint32 RepeatCount, TShiftState ShiftState) override;
   // Find in page with the panel's find-box text (uDocumentSearch.cpp).
-  void DoSearchText();
+  void DoSearchText() override;
   // The frame names links may target: only names starting with an ASCII letter.
   void AddTargetName(const QString& aTargetName);
   void RemoveTargetName(const QString& aTargetName);
@@ -438,6 +440,8 @@ class TDocument : public TDocumentProcessor,
   // without the view port's bars, focus, the text selection between two document
   // points, the link shown for the pointer, and the held-button timer.
   bool InsideContentRect(const TPoint& aViewportPt) override;
+  // The focused control is the tab order's current entry: a control that is not in
+  // it (a disabled one) leaves none focused (uDocumentTabOrder.cpp).
   void SetFocusedControl(TControlElement* aControl) override;
   void UnFocusAllControls() override;
   void ResetSubDocTextSelection() override;
@@ -449,8 +453,24 @@ class TDocument : public TDocumentProcessor,
   void StartHeldBtnTimer() override;
   void StopHeldBtnTimer() override;
   bool HeldBtnTimerActive() override { return FHeldBtnTimerActive.load(); }
-  // The control that has the keyboard focus; not owned.
-  TControlElement* FFocusedControl = nullptr;
+  // --- Tab order (uDocumentTabOrder.cpp) -------------------------------------
+  // The rendered, enabled controls in tab order, registered anew in every style
+  // pass; each call does nothing (reads give no control) without the list.
+  void AddControl(TControlElement* aControl);
+  void NextControl();
+  void PrevControl();
+  // Empties the list before a style pass; the focused position stays.
+  void ClearControls();
+  TControlElement* FocusedControl() override;
+  // Tab: the next control gets the focus (all its text selected when it asks for
+  // that, else the caret), scrolled into view; past the last one the panel moves
+  // the keyboard focus on (DOC_FOCUS_NEXT_MSG).
+  void NextDocControl() override;
+  void PrevDocControl() override;
+  void StartCaretTimer() override;
+  void RedrawNode(TNodeExt* aNode) override;
+  // Not owned entries; the tree owns the controls.
+  std::unique_ptr<TControlList> FControls = std::make_unique<TControlList>();
   // The bar sizes the panel gives in device pixels, in reference units (at the
   // screen's pixels per inch) and again in device pixels at the zoom.
   void SetScrollBarSize(const TSize& aDevicePixels);
@@ -475,7 +495,7 @@ class TDocument : public TDocumentProcessor,
   IDocumentPrinting* Printing = nullptr;
   IDocumentTimers* Timers = this;
   IDocumentCommands* Commands = nullptr;
-  IDocumentInput* Input = nullptr;
+  IDocumentInput* Input = this;
   IDocumentPointer* Pointer = this;
 
   // The document is being stopped; makes StopProcessing true.
@@ -719,6 +739,8 @@ class TDocument : public TDocumentProcessor,
  protected:
   // Under DocStatusCS: move to the status and post the stage message.
   void EnterStatus(qint32 aStatus, win::UINT aEWMsg);
+  // A walk that unfocuses every control (a negative id) leaves none focused.
+  void UnFocusControlSubtree(qint32 aID) override;
 
  private:
   void ReleaseRuntime();

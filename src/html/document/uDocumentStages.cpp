@@ -140,6 +140,8 @@ bool TDocument::SelectRulesSteps(bool aCompleteTables) {
   CalculateDocumentEnclosure();
   CalculateChildrenEncl();
   if (auto* const root = dynamic_cast<THTML_Element*>(html)) root->CalculateEnclosure();
+  // The style pass registers the controls in tab order anew.
+  ClearControls();
   html->CalculateAllStyles();
   html->CalculateChildrenEncl();
   if (StopProcessing()) return false;
