@@ -143,7 +143,8 @@ TEST(DocumentStages, ARerunBeforeEverySheetArrivedLeavesTablesIncomplete) {
 
 TEST(DocumentStages, EveryRuleSelectionListsTheControlsOnceInTabOrder) {
   TPageFixture page(u"http://site.test/a.html"_s,
-                    "<a id=z href=x>z</a><a id=t href=x tabindex=2>t</a><p style=\"display:none\"><a id=h href=x>h</a></p>");
+                    "<a id=z href=x>z</a><a id=t href=x tabindex=2>t</a>"
+                    "<p style=\"display:none\"><a id=h href=x>h</a></p>");
   TDocument& document = *page.Document;
   bool wait = false;
   ASSERT_TRUE(document.ParseHTMLText(wait));
