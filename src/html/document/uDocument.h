@@ -568,6 +568,9 @@ class TDocument : public TDocumentProcessor,
   // Gives the HTML element the clip its content is cut to: the print clip while
   // printing or with a device-context margin, else the view port.
   void SetClippingRect(TElement* aDest) const;
+  // The same clip for the HTML element itself, which finds its clip through its
+  // root, the document.
+  TRect GetChildrenClipRect() const override;
   // After a layout: final coordinates of every box, the clip rectangles of the
   // coordinate systems and the stacking lists of the page.
   void SetFinalCoordsAndStacking();
@@ -711,6 +714,9 @@ class TDocument : public TDocumentProcessor,
   void UnHotNodesSubtree(qint32 aID) override;
   // The inspector's selection goes, in the frames too; the page is redrawn.
   void UnSelectNodesSubtree() override;
+  // The document is the parent block and the coordinate root of its HTML element,
+  // which inherits none of the context bits.
+  void SetParents(TNodeExt* DestNode) override;
   // The node the DOM inspector shows, drawn highlighted; nothing for nil or the
   // node already selected; a node that is not rendered clears the selection.
   void SelectNode(TNodeExt* TempNode);

@@ -4,6 +4,7 @@
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uLayoutNumbers.h"
 #include "html/css/uStyleKeywords.h"
+#include "html/elements/uReplacedElementRules.h"
 #include "html/forms/uLEGEND_Element.h"
 
 namespace {
@@ -12,35 +13,12 @@ constexpr TColor kGroupBoxColor = 0xC8D0D4;  // #D4D0C8
 
 }  // namespace
 
+// The replaced elements' mapping but for an unset display, which is a block here.
 void SetGroupBoxSpecifiedDisplay(TElement& aElement, quint8 aDisplay) {
-  using S = TStyle;
-  TStyle& style = *aElement.Style;
-  style.Status &= ~S::kSpecifiedDisplayBits;
-  style.FSp_Ignore = aDisplay == kDisplayNone;
-  switch (aDisplay) {
-    case kDisplayNone: break;
-    case kDisplayInline: style.Status |= S::SpInlineLevel | S::SpAtomicInline; break;
-    case kDisplayInlineBlock:
-    case kDisplayInlineTable: style.Status |= S::SpAtomicInline; break;
-    default: style.Status |= S::SpBlockLevel; break;
-  }
+  SetReplacedSpecifiedDisplay(aElement, aDisplay == 0 ? kDisplayBlock : aDisplay);
 }
 
-void SetGroupBoxComputedDisplay(TElement& aElement, quint8 aDisplay) {
-  using S = TStyle;
-  TStyle& style = *aElement.Style;
-  aElement.TNodeExt::SetComputedDisplayProperties(kDisplayNone);
-  switch (aDisplay) {
-    case kDisplayNone: break;
-    case kDisplayInline:
-      style.Status |= S::IsInlineNode;
-      style.FCo_IsInLineBlock = true;
-      break;
-    case kDisplayInlineBlock:
-    case kDisplayInlineTable: style.FCo_IsInLineBlock = true; break;
-    default: style.FCo_IsBlockNode = true; break;
-  }
-}
+void SetGroupBoxComputedDisplay(TElement& aElement, quint8 aDisplay) { SetReplacedComputedDisplay(aElement, aDisplay); }
 
 void TFIELDSET_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
   TElement::ReadAttributes(SelectedRulesList);
