@@ -93,6 +93,8 @@ TEST(SubDocumentHost, OnlyAllowedAddressesGetAFrame) {
       {"http://site.test/page.html", TDocumentTab::Browser, false, "http://phish.test/", false},
       {"http://site.test/page.html", TDocumentTab::Email, false, "http://site.test/f.html", false},
       {"http://site.test/page.html", TDocumentTab::Email, true, "http://site.test/f.html", true},
+      {"cid:part1@site.test", TDocumentTab::Email, false, "cid:part2@site.test", true},
+      {"http://site.test/page.html", TDocumentTab::Browser, false, "data:text/html,x", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.Page << " frames " << row.Frame);
