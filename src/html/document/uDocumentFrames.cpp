@@ -42,7 +42,7 @@ TDocument* TDocument::ReserveSubDocument(const QString& aURI) {
   return top;
 }
 
-TSubDocumentsRelease::~TSubDocumentsRelease() {
+void TSubDocumentsRelease::Release() {
   try {
     TNode* const root = &FDocument;
     for (TNode* node = root->firstChild(); node != nullptr;) {

@@ -63,9 +63,11 @@ TSubDocument::TSubDocument(const TDocParameters& aParameters, IDocumentCentral* 
 
 TSubDocument::~TSubDocument() {
   RemoveParentTargetNames();
-  RemoveFromAncestors();
-  // The threads end before the bitmap and the form data they use go.
+  // The threads end before the bitmap and the form data they use go, and the own
+  // frames go before this document leaves its ancestors' books, which they are in.
   ReleaseRuntime();
+  FSubDocumentsRelease.Release();
+  RemoveFromAncestors();
   if (FReservedOn != nullptr) FReservedOn->ReleaseSubDocument();
 }
 

@@ -727,4 +727,31 @@ TEST_F(SubDocumentLoad, FramesThatGoAreNoLongerWaitedFor) {
   win::ProcessMessages();
 }
 
+// A frame replaced by a link leaves the top document's book with its own frames.
+TEST_F(SubDocumentLoad, AReplacedFrameLeavesWithItsOwnFrames) {
+  TRecordingInteraction interaction;
+  interaction.StoredLinkActionID = 3;
+  interaction.StoredLinkAction = 1;
+  interaction.StoredURI = sServer->Url(QStringLiteral("/target.html"));
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/outer.html"), &interaction);
+  const auto book = [&top](int aCount) {
+    return top->WithPendingResources(
+        [aCount](const TPendingResources& b) { return b.SubDocCount() == aCount && b.CompletedSubDocCount() == aCount; });
+  };
+  ASSERT_TRUE(win::RunUntil([&] { return book(2); }, 20000));
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 1u);
+  ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(frames[0]->SubDocument()->DocID()), 3));
+  EXPECT_TRUE(win::RunUntil([&] {
+    return book(1) && frames[0]->SubDocument() != nullptr &&
+           frames[0]->SubDocument()->OriginalURI().endsWith(QStringLiteral("/target.html"));
+  }, 20000));
+  EXPECT_EQ(top->LiveSubDocuments(), 1);
+  EXPECT_FALSE(top->ExistsTargetName(QStringLiteral("inner")));
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
 }  // namespace
