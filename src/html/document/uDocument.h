@@ -760,11 +760,11 @@ class TDocument : public TDocumentProcessor,
   virtual qint32 NestingLevel() const { return 0; }
   // The document at the top of the frame chain; this one for a top-level document.
   virtual TDocument* TopDocument() { return this; }
-  // A frame may load aURI into a new sub-document: the address is a web one (or a
-  // local file from a local page), the document loads external content, the
-  // nesting and the number of frames stay under their caps, and the central
-  // service does not refuse the address. The top document, on which the place is
-  // reserved; nullptr, nothing reserved, otherwise.
+  // A frame may load aURI into a new sub-document: the address is a web one (while
+  // the document loads external content), a part of the message (cid:) or a local
+  // file from a local page, the nesting and the number of frames stay under their
+  // caps, and the central service does not refuse the address. The top document,
+  // on which the place is reserved; nullptr, nothing reserved, otherwise.
   [[nodiscard]] TDocument* ReserveSubDocument(const QString& aURI);
   // A sub-document reserved on the top document went.
   void ReleaseSubDocument() { FLiveSubDocuments.fetch_sub(1); }
