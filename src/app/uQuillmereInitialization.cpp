@@ -27,6 +27,7 @@
 #include "foundation/uStartUpSettings.h"
 #include "foundation/uSystemInfo.h"
 #include "html/dom/uHtmlGlobalLists.h"
+#include "html/forms/ui/uUxThemeControlFaces.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/StyleManager.h"
 #include "platform/win/HandOver.h"
@@ -156,6 +157,9 @@ int RunMessageLoop(TInstance& aState, int argc, char* argv[]) {
   ApplyVisualStyle();
   // The tabbed windows hold the page family.
   SetBrowserTabFactory(std::make_shared<TBrowserTabFactory>());
+  // The form controls of pages take the system style's faces; without them they
+  // draw their classic ones.
+  SetThemedControlFaces(std::make_shared<TUxThemeControlFaces>());
   int Result = 0;
   {
     auto MainForm = TComponent::Create<TQuillmereMainFrm>();

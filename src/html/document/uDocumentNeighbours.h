@@ -152,8 +152,8 @@ class IDocumentTimers {
 };
 
 // The context-menu commands that act on the document as a whole, and the requests
-// of the DOM inspector and the SELECT pop-up. Each runs on the thread the engine
-// thread chose (the main thread where the user interface is touched).
+// of the DOM inspector. Each runs on the thread the engine thread chose (the main
+// thread where the user interface is touched).
 class IDocumentCommands {
  public:
   virtual ~IDocumentCommands() = default;
@@ -176,9 +176,6 @@ class IDocumentCommands {
   virtual void ShowDevHelper(TNodeExt* aNode) = 0;
   // Runs inspector request aRequest and answers the inspector window.
   virtual void InspectorRequest(qint32 aRequest) = 0;
-  // The option with internal id aOptionID of the SELECT with internal id aSelectID
-  // was chosen in the pop-up; the document is redrawn.
-  virtual void SelectOption(qint32 aSelectID, qint32 aOptionID) = 0;
 };
 
 // Printing, as far as the status machine and the engine thread reach into it.

@@ -124,7 +124,8 @@ void TEngineWorkingThread::SelectOption(const win::MSG& aMsg) {
   qint32 optionID = 0;
   UnpackSelectOption(aMsg.wParam, aMsg.lParam, docID, selectID, optionID);
   if (docID == FDocument->DocID()) {
-    if (FDocument->Commands != nullptr) FDocument->Commands->SelectOption(selectID, optionID);
+    // An id that names no SELECT changes nothing.
+    (void)ApplySelectedOption(*FDocument, selectID, optionID);
   } else if (TDocument* const sub = SubDocument(docID)) {
     (void)sub->SendEWThreadMessage(aMsg.message, aMsg.wParam, aMsg.lParam);
   }

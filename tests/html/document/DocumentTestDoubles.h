@@ -186,9 +186,6 @@ class TRecordingCommands : public IDocumentCommands {
   void SetClipboardText(const QString& aText) override { Note("Clipboard " + aText); }
   void ShowDevHelper(TNodeExt* aNode) override;
   void InspectorRequest(qint32 aRequest) override { Note(QStringLiteral("InspectorRequest %1").arg(aRequest)); }
-  void SelectOption(qint32 aSelectID, qint32 aOptionID) override {
-    Note(QStringLiteral("SelectOption %1 %2").arg(aSelectID).arg(aOptionID));
-  }
   TNotedCalls Log;
 
  private:

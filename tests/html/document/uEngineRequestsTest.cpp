@@ -128,9 +128,9 @@ TEST(EngineRequests, OptionChoiceAndInspectorRequestsByDocument) {
   ASSERT_TRUE(framed.Post(EW_INSPECTOR_REQUEST_MSG, 42, 6));
   ASSERT_TRUE(framed.Settle());
   framed.Run.Document->SetIsPrinting(false);
-  EXPECT_EQ(framed.Commands(),
-            (QStringList{QStringLiteral("SelectOption %1 %2 engine").arg(select).arg(option),
-                         "InspectorRequest 4 engine"}));
+  // The own document's choice is applied on its engine thread (its forms' tests show
+  // the option selected); it asks nothing of the commands.
+  EXPECT_EQ(framed.Commands(), QStringList{"InspectorRequest 4 engine"});
   ASSERT_TRUE(framed.BlankThread.Log.WaitFor(Queued(EW_SELECT_OPTION_MSG, static_cast<qint64>(wParam), lParam)));
   ASSERT_TRUE(framed.MenuThread.Log.WaitFor(Queued(EW_INSPECTOR_REQUEST_MSG, kMenuID, 6)));
 }
