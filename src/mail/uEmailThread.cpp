@@ -426,8 +426,11 @@ void TEmailThread::HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARA
     }
     case EMAIL_TOGGLE_FLAG_MSG:
       SetStatus(19);
-      // An unknown account ends the command without a word.
-      if (FindAccountIndex(WID) < 0) break;
+      // An unknown account still answers: the tab's task for it must end.
+      if (FindAccountIndex(WID) < 0) {
+        PostStatus(esToggleFlag, WID);
+        break;
+      }
       Decide(WID, aMsg, aWParam, aLParam, esToggleFlag, [&] {
         if (CopySelection() && Manager->EMAIL_ToggleMessageFlags(LID, FSelectedIDs)) {
           PostToTab(EMAIL_FLAG_TOGGLED_MSG, AsWParam(WID), 0);

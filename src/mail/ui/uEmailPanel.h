@@ -41,6 +41,7 @@ class TPopupMenuEx;
 class TProgressPanel;
 class TSpeedButton;
 class TTreeNode;
+class TTreeView;
 class TTreeViewEx;
 
 // Image indexes of the account tree, which are also its node kinds.
@@ -164,6 +165,12 @@ class TEmailPanel final : public TTabContentsPanel,
   void SelectTreeNode(TTreeNode* aNode);
   [[nodiscard]] bool CanDropOn(bool aFromList, const TTreeNode* aNode) const;
   void AccountsTVDragDrop(bool aFromList, TTreeNode* aNode);
+  // Under a visual style of the user's the selection shows in bold as well.
+  void AccountsTVCustomDrawItem(TTreeView& aTree, const TTreeNode* aNode) const;
+  // A remote folder is renamed only while its account is connected.
+  [[nodiscard]] bool CanRenameFolder(TTreeNode* aNode) const;
+  // Asked before the in-place editor opens.
+  void AccountsTVEditing(TTreeNode* aNode, bool& aAllowEdit) const;
   // The user typed a new name over the folder's caption.
   void AccountsTVEdited(TTreeNode* aNode, QString& aText);
   void ToggleConnection(int aAccountID);
@@ -239,6 +246,8 @@ class TEmailPanel final : public TTabContentsPanel,
   TMessageViewer* MessageViewer() const { return FMessageViewer; }
   TPanelEx* EnumeratorPanel() const { return FEnumeratorPanel; }
   TPanel* FilterPanel() const { return FFilterPanel; }
+  // 0 the "from" date, 1 the "to" date.
+  TDateTimePicker* FilterDate(int aIndex) const { return FFilterDates[aIndex]; }
   // Check, contacts, configuration, add folder, remove folder, custom download.
   TSpeedButton* ToolButton(int aIndex) const;
   TSpeedButton* FilterBtn() const { return FFilterBtn; }

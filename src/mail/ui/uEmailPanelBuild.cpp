@@ -193,6 +193,10 @@ void TEmailPanel::CreateAccountsPanel() {
   Tree.OnKeyUp = [this](TObject*, int& aKey, TShiftState) {
     if (aKey == 13 || (aKey >= 33 && aKey <= 36) || aKey == 38 || aKey == 40) SelectTreeNode(SelectedNode());
   };
+  Tree.OnCustomDrawItem = [this](TTreeView* Sender, TTreeNode* aNode, TOwnerDrawState, bool&) {
+    AccountsTVCustomDrawItem(*Sender, aNode);
+  };
+  Tree.OnEditing = [this](TTreeView*, TTreeNode* aNode, bool& aAllowEdit) { AccountsTVEditing(aNode, aAllowEdit); };
   Tree.OnEdited = [this](TTreeView*, TTreeNode* aNode, QString& aText) { AccountsTVEdited(aNode, aText); };
 
   FGripSplitter1 = Make<TGripSplitter>(*this, this);
@@ -382,6 +386,8 @@ void TEmailPanel::CreateFilterPanel() {
       Field = Edit;
     } else {
       auto* Picker = Make<TDateTimePicker>(*this, FFilterPanel);
+      // The translations hold no text for an unset date.
+      Picker->SetEmptyText(QStringLiteral("no date"));
       Picker->SetDateTime(0);
       FFilterDates[Row - 4] = Picker;
       Field = Picker;

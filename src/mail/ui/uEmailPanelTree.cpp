@@ -342,18 +342,33 @@ void TEmailPanel::ToggleConnection(int aAccountID) {
                                        static_cast<win::WPARAM>(aAccountID), 0));
 }
 
+void TEmailPanel::AccountsTVCustomDrawItem(TTreeView& aTree, const TTreeNode* aNode) const {
+  TDownloadManager* Manager = TTabContentsPanel::DownloadManager();
+  if (!UseThemes() || Manager == nullptr || Manager->DefaultStyle() || !AreStylesEnabled()) return;
+  aTree.Font().SetStyle(aNode == aTree.Selected() ? TFontStyles(fsBold) : TFontStyles(0));
+}
+
 // --- Rename
 
-void TEmailPanel::AccountsTVEdited(TTreeNode* aNode, QString& aText) {
-  TTreeNode* Account = GetAccountNode(aNode);
+bool TEmailPanel::CanRenameFolder(TTreeNode* aNode) const {
   // Only plain folders take a name; a remote one only while its account is connected.
-  if (!IsPlainFolder(aNode) || Account == nullptr || aText.isEmpty() || aText == aNode->Text() ||
-      (IsInside(aNode, EMAIL_IMAGE_REMOTE) && !FState.GetAccountConnected(NodeNumber(Account)))) {
+  const TTreeNode* Account = GetAccountNode(aNode);
+  return IsPlainFolder(aNode) && Account != nullptr &&
+         (!IsInside(aNode, EMAIL_IMAGE_REMOTE) || FState.GetAccountConnected(NodeNumber(Account)));
+}
+
+void TEmailPanel::AccountsTVEditing(TTreeNode* aNode, bool& aAllowEdit) const {
+  aAllowEdit = IsPlainFolder(SelectedNode()) && CanRenameFolder(aNode);
+}
+
+void TEmailPanel::AccountsTVEdited(TTreeNode* aNode, QString& aText) {
+  // Asked again: the account may have disconnected while the user typed.
+  if (!CanRenameFolder(aNode) || aText.isEmpty() || aText == aNode->Text()) {
     aText = aNode != nullptr ? aNode->Text() : aText;
     return;
   }
   const int Folder = NodeNumber(aNode);
-  const int AccountID = NodeNumber(Account);
+  const int AccountID = NodeNumber(GetAccountNode(aNode));
   // Every kind of account renames: the coordinator renames a POP3 or a
   // disconnected IMAP folder in the store itself.
   if (!FState.SetRenameFolderInfo(Folder, aNode->Text(), aText)) {

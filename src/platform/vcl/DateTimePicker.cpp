@@ -22,10 +22,12 @@ double Join(qint64 aDays, qint64 aMs) {
   return aDays >= 0 ? static_cast<double>(aDays) + Fraction : static_cast<double>(aDays) - Fraction;
 }
 
+QDate EarliestDay() { return QDate(100, 1, 1); }
+
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner), FEditor(new QDateTimeEdit(Widget())) {
-  FEditor->setMinimumDate(QDate(100, 1, 1));
+  FEditor->setMinimumDate(EarliestDay());
   FEditor->setMaximumDate(QDate(9999, 12, 31));
   QObject::connect(FEditor, &QDateTimeEdit::dateTimeChanged, FEditor, [this] { EditorChanged(); });
   SetKind(dtkDate);
@@ -60,11 +62,33 @@ void TDateTimePicker::SetDateTime(double aValue) {
   if (Changed && OnChange) OnChange(this);
 }
 
+QString TDateTimePicker::EmptyText() const { return FEditor->specialValueText(); }
+
+void TDateTimePicker::SetEmptyText(const QString& aValue) {
+  // The editor shows its special text only at its minimum, so day 0 at
+  // midnight becomes the minimum while the text is set.
+  FShowing = true;
+  FEditor->setSpecialValueText(aValue);
+  if (aValue.isEmpty())
+    FEditor->setMinimumDate(EarliestDay());
+  else
+    FEditor->setMinimumDateTime(QDateTime(DayZero(), QTime(0, 0)));
+  FShowing = false;
+  ShowValue();
+}
+
+bool TDateTimePicker::ShowsEmpty(qint64 aDays) const {
+  return FKind == dtkDate && aDays <= 0 && !FEditor->specialValueText().isEmpty();
+}
+
 void TDateTimePicker::ShowValue() {
   qint64 Days = 0, Ms = 0;
   Split(FDateTime, Days, Ms);
   FShowing = true;
-  FEditor->setDateTime(QDateTime(DayZero().addDays(Days), QTime(0, 0).addMSecs(static_cast<int>(Ms))));
+  if (ShowsEmpty(Days))
+    FEditor->setDateTime(FEditor->minimumDateTime());
+  else
+    FEditor->setDateTime(QDateTime(DayZero().addDays(Days), QTime(0, 0).addMSecs(static_cast<int>(Ms))));
   FShowing = false;
 }
 
@@ -77,7 +101,8 @@ void TDateTimePicker::EditorChanged() {
     Days = DayZero().daysTo(Shown.date());
   else
     Ms = Shown.time().msecsSinceStartOfDay();
-  const double Value = Join(Days, Ms);
+  // Back on the empty day the whole value is empty, its time included.
+  const double Value = ShowsEmpty(Days) ? 0.0 : Join(Days, Ms);
   if (Value == FDateTime) return;
   FDateTime = Value;
   if (OnChange) OnChange(this);

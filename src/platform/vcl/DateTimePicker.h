@@ -2,7 +2,9 @@
 // The class library's date and time picker, over a Qt date-time edit that
 // fills the control: the date kind edits the day of its value, the time kind
 // the time of day. The value is a day count since 30 December 1899 with the
-// time as the fraction; 0 itself (that day at midnight) is a date it shows.
+// time as the fraction; 0 itself (that day at midnight) is a date it shows,
+// unless an empty text is set: then a date picker's day 0 stands for "no
+// value" (the whole value 0), shows that text, and no day before it can be picked.
 // A change by the user or by code raises OnChange. Main thread only.
 #include "platform/vcl/Controls.h"
 
@@ -24,6 +26,9 @@ class TDateTimePicker : public TWinControl {
   double Date() const;
   double Time() const;
   QDateTimeEdit* Editor() const { return FEditor; }
+  // The text shown for the value 0; an empty text shows day 0 as a date again.
+  QString EmptyText() const;
+  void SetEmptyText(const QString& aValue);
 
   TNotifyEvent OnChange;
 
@@ -31,6 +36,8 @@ class TDateTimePicker : public TWinControl {
   void Resize() override;
 
  private:
+  // The day is shown as the empty text.
+  [[nodiscard]] bool ShowsEmpty(qint64 aDays) const;
   void ShowValue();
   void EditorChanged();
 

@@ -196,12 +196,14 @@ void TDownloadManagerChildThread::RunMailProcessStep(bool (TDownloadManagerChild
   WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceEmailConfigCheck(ConfigCheck); });
   EmptyResultStream();
   // An account test needs no more than the log-in of the connect step.
-  if (FConnected.load() && (ConfigCheck || (this->*aOperation)())) {
-    HandOverStatus(RES_STATUS_PROCESSING);
-  } else {
-    HandOverFailure(RES_STATUS_DOWNLOAD_ERROR);
-  }
+  const bool Done = FConnected.load() && (ConfigCheck || (this->*aOperation)());
+  // Told before the hand-over: once the task is finished its owner may drop it
+  // at any moment, and a dropped task reaches no tab any more.
   if (aTellChecked) WithCurrentItem([](TResourceListItem& aItem) { aItem.SendPanelCheckedAccount(); });
+  if (Done)
+    HandOverStatus(RES_STATUS_PROCESSING);
+  else
+    HandOverFailure(RES_STATUS_DOWNLOAD_ERROR);
   if (ConfigCheck) DisconnectProtocol(true);
   SetPriority(win::TThreadPriority::tpNormal);
   RequestNextResource();

@@ -156,7 +156,7 @@ TEST_F(EmailThreadTest, EveryLocalCommandAnswersWithItsReplyOrItsFailureCode) {
       {"move message back", EMAIL_MOVE_MESSAGE_MSG, M, Inbox, {EMAIL_MESSAGE_MOVED_MSG, A, 0}, 6},
       {"archive", EMAIL_ARCHIVE_MSG, M, AL, {EMAIL_ARCHIVED_MSG, A, 0}, 6},
       {"delete nothing", EMAIL_DELETE_MESSAGE_MSG, 0, Inbox, {EMAIL_STATUS_MSG, esDeleteMessages, AL}, 8},
-      {"toggle flag of no account", EMAIL_TOGGLE_FLAG_MSG, 999, 3, {0, 0, 0}, -1},
+      {"toggle flag of no account", EMAIL_TOGGLE_FLAG_MSG, 999, 3, {EMAIL_STATUS_MSG, esToggleFlag, 999}, -1},
       {"toggle without a thread", EMAIL_IMAP_TOGGLE_MSG, A, 0, {EMAIL_STATUS_MSG, esToggleConnection, AL}, -1},
       {"server folders without a thread",
        EMAIL_IMAP_GET_FOLDERS_MSG,

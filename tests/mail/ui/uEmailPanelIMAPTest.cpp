@@ -131,6 +131,8 @@ TEST_F(EmailPanelIMAPTest, TheConnectButtonBringsTheMailboxesARenameAndADropReac
 
   // The rename goes to the server, and the tree keeps the new name.
   Panel->AccountsTV()->SetSelected(Work);
+  ASSERT_TRUE(Panel->AccountsTV()->EditNode(Work));
+  Panel->AccountsTV()->EndEdit(true);
   QString NewName = QStringLiteral("Jobs");
   Panel->AccountsTVEdited(Work, NewName);
   EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_RENAME_FOLDER_TASK));
@@ -162,6 +164,12 @@ TEST_F(EmailPanelIMAPTest, TheConnectButtonBringsTheMailboxesARenameAndADropReac
   PressConnectButton();
   ASSERT_TRUE(Idle());
   EXPECT_FALSE(Panel->State().GetAccountConnected(Account));
+  // A remote folder of a disconnected account takes no name: no editor opens.
+  Jobs = Named(QStringLiteral("Jobs"));
+  ASSERT_NE(Jobs, nullptr);
+  Panel->AccountsTV()->SetSelected(Jobs);
+  EXPECT_FALSE(Panel->AccountsTV()->EditNode(Jobs));
+  EXPECT_FALSE(Panel->AccountsTV()->IsEditing());
 }
 
 TEST_F(EmailPanelIMAPTest, AFolderWithoutSyncPeriodOffersTheCustomDownloadFirst) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -29,6 +30,7 @@
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/controls/uPanelEx.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/DateTimePicker.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "support/MailServers.h"
@@ -472,6 +474,7 @@ TEST_F(EmailPanelPop3Test, BothArrangementsShowTheFilterWholeAtTwoDensities) {
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(Panel->FilterPanel()->Visible());
     EXPECT_EQ(Panel->FilterPanel()->Align(), alTop);
+    for (int Index : {0, 1}) EXPECT_EQ(Panel->FilterDate(Index)->Editor()->text(), QStringLiteral("no date"));
     // The filter narrows the list.
     TFilterParameters Filter;
     Filter.MsgSubject = QStringLiteral("Note 2");
@@ -730,6 +733,16 @@ TEST_F(EmailPanelTest, ALocalFolderIsRenamedInTheStoreAndAFailedRenameRestoresIt
   TTreeNode* Folder = NodeWithImage(EMAIL_IMAGE_FOLDER);
   ASSERT_NE(Folder, nullptr);
   const int FolderID = static_cast<int>(Folder->Data());
+  // The editor opens on plain folders only.
+  TTreeView& Tree = *Panel->AccountsTV();
+  for (TTreeNode* Refused : {Tree.Items().Root(0), NodeWithImage(EMAIL_IMAGE_INBOX), NodeWithImage(EMAIL_IMAGE_TRASH)}) {
+    ASSERT_NE(Refused, nullptr);
+    Tree.SetSelected(Refused);
+    EXPECT_FALSE(Tree.EditNode(Refused)) << Refused->Text().toStdString();
+  }
+  Tree.SetSelected(Folder);
+  ASSERT_TRUE(Tree.EditNode(Folder));
+  Tree.EndEdit(true);
   // A POP3 account's folder is renamed too: the coordinator does it in the store.
   QString Name = QStringLiteral("Plans");
   Panel->AccountsTVEdited(Folder, Name);

@@ -1,6 +1,6 @@
 // The editable memo (its lines as string lists give them, change and exit
 // events) and the date and time picker (day 0 shown, each kind editing its own
-// part of the value).
+// part of the value, the empty text for 0).
 #include <gtest/gtest.h>
 
 #include <QDateTimeEdit>
@@ -77,6 +77,26 @@ TEST(DateTimePicker, ShowsDayZeroAndEditsItsOwnPart) {
   Date->SetDateTime(-1.25);
   EXPECT_EQ(Date->Editor()->date(), QDate(1899, 12, 29));
   EXPECT_DOUBLE_EQ(Date->Time(), 0.25);
+}
+
+TEST(DateTimePicker, AnEmptyTextStandsForZero) {
+  EnsureApplication();
+  auto Date = TComponent::Create<TDateTimePicker>();
+  Date->SetEmptyText(QStringLiteral("no date"));
+  EXPECT_EQ(Date->Editor()->text(), QStringLiteral("no date"));
+  Date->SetDateTime(31149.75);
+  EXPECT_EQ(Date->Editor()->text(), QStringLiteral("12/04/1985"));
+  // The user steps back to the empty value: it is 0 again, with its text.
+  Date->Editor()->setDateTime(Date->Editor()->minimumDateTime());
+  EXPECT_DOUBLE_EQ(Date->DateTime(), 0.0);
+  EXPECT_EQ(Date->Editor()->text(), QStringLiteral("no date"));
+  // No day before the empty value can be picked.
+  Date->Editor()->setDate(QDate(1899, 12, 1));
+  EXPECT_DOUBLE_EQ(Date->DateTime(), 0.0);
+  // Without the text day 0 is a date once more.
+  Date->SetEmptyText(QString());
+  EXPECT_EQ(Date->Editor()->text(), QStringLiteral("30/12/1899"));
+  EXPECT_DOUBLE_EQ(Date->DateTime(), 0.0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // test certificate authority's good and bad certificates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <openssl/pem.h>
 
 #include <QFile>
@@ -251,6 +253,41 @@ TEST_F(FetchMailTest, AServerWithoutUidlGivesEveryMessageAndOnlyTrueCopiesAreDel
   EXPECT_FALSE(Received.contains("UIDL"));
 }
 
+TEST_F(FetchMailTest, TheCheckedNoticeComesBeforeTheCheckIsFinished) {
+  TDovecotServer Server(Folder(QStringLiteral("pop3-order")));
+  Server.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  Server.AddMessage(QStringLiteral("alice"), kInvoice);
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  // The tab's task: its last notice (the count -1, or the failure) goes out
+  // with the finish, after which the coordinator drops the task.
+  struct TCase {
+    const char* Password;
+    quint8 Status;
+    std::size_t Notices;
+    TPostedMessage Last;
+  };
+  const win::WPARAM Account16 = win::WPARAM{0x2345} << 16;
+  const TCase Cases[] = {
+      {"secret", RES_STATUS_OK, 4, {EMAIL_NEWMSGS_MSG, Account16, -1}},
+      {"wrong", RES_STATUS_DOWNLOAD_ERROR, 2, {EMAIL_STATUS_MSG, EMAIL_STATUS_NETWORK_ERROR, 0x12345}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Password);
+    TEmailConfig Account;
+    MakeAccount(Account, EMAIL_ACCTYPE_POP3, QStringLiteral("127.0.0.1"), Server.Pop3Port(), EMAIL_USETLS_NONE,
+                EMAIL_SECAUTH_USER_PASSWORD, QString::fromLatin1(Case.Password));
+    const std::size_t Before = FTab.Window.Received().size();
+    auto& Check = NewTask<TEmailResourceElement>(Account);
+    ASSERT_EQ(Fetch(Check, NewThread()), Case.Status) << Check.ResponseText.toStdString();
+    ASSERT_TRUE(FTab.Window.AwaitCount(Before + Case.Notices));
+    std::vector<TPostedMessage> Ends;
+    for (const TPostedMessage& Message : std::vector(FTab.Window.Received().begin() + static_cast<std::ptrdiff_t>(Before),
+                                                     FTab.Window.Received().end()))
+      if (Message.Msg == EMAIL_ACCOUNTCHECKED_MSG || Message == Case.Last) Ends.push_back(Message);
+    EXPECT_EQ(Ends, (std::vector<TPostedMessage>{{EMAIL_ACCOUNTCHECKED_MSG, 0x12345, 0}, Case.Last}));
+  }
+}
+
 // --- IMAP --------------------------------------------------------------------------------
 
 TEST_F(FetchMailTest, AnImapCheckCountsTheRecentMessagesOfInbox) {
@@ -311,9 +348,12 @@ TEST_F(FetchMailTest, EveryTlsModeAndLogInKindGetsIn) {
   EXPECT_FALSE(Response.contains(QStringLiteral("wrong-secret"))) << Response.toStdString();
   // An account test logs in and nothing more: nothing is retrieved or stored.
   EXPECT_EQ(FStore.Count(QString()), 0);
-  ASSERT_TRUE(FTab.Window.AwaitCount(1));
-  EXPECT_EQ(FTab.Window.Received()[0].Msg, EMAIL_CONFIG_CHECKED_MSG);
-  EXPECT_EQ(FTab.Window.Received()[0].LParam, 1);
+  // The first test's answer; its checked notice may come before it.
+  ASSERT_TRUE(FTab.Window.AwaitCount(2));
+  const auto Answer = std::find_if(FTab.Window.Received().begin(), FTab.Window.Received().end(),
+                                   [](const TPostedMessage& aMessage) { return aMessage.Msg == EMAIL_CONFIG_CHECKED_MSG; });
+  ASSERT_NE(Answer, FTab.Window.Received().end());
+  EXPECT_EQ(Answer->LParam, 1);
 }
 
 TEST_F(FetchMailTest, StartTlsIsRequiredEvenWhenOnlyOffered) {
