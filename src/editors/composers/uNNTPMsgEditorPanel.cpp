@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabPage.h"
 #include "app/uBrowserTabPages.h"
 #include "app/uPageTypes.h"
@@ -378,7 +379,14 @@ void TNNTPMsgEditorPanel::Sent() {
   RefreshTabs();
   SetScreenCursor();
   ShowInfoMsg(QString(), Slot(kSentSlot));
+  RequestUpdateNNTPPanel();
   ClosePage();
+}
+
+void TNNTPMsgEditorPanel::RequestUpdateNNTPPanel() {
+  // The posted or stored article shows in the news tabs' Sent, Draft or
+  // Template folder.
+  if (TBrowserTabBody* Body = EnclosingBody()) Body->RequestUpdateNNTPPanel(true);
 }
 
 void TNNTPMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
@@ -394,6 +402,7 @@ void TNNTPMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
   }
   RefreshTabs();
   SetScreenCursor();
+  RequestUpdateNNTPPanel();
   if (aClose != 0) ClosePage();
 }
 
