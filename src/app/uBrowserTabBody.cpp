@@ -166,6 +166,10 @@ void TBrowserTabBody::UpdateArticleTabs(int aMessageID) {
   ForEachPage<TNNTPTabPage>([aMessageID](TNNTPTabPage& aPage) { aPage.UpdateArticle(aMessageID); });
 }
 
+void TBrowserTabBody::RequestUpdateNNTPPanel(bool aUpdateHeadersOnly) {
+  ForEachPage<TNNTPTabPage>([aUpdateHeadersOnly](TNNTPTabPage& aPage) { aPage.UpdateLocalFolders(aUpdateHeadersOnly); });
+}
+
 void TBrowserTabBody::HideAllPanels() {
   ForEachPage<TWebTabPage>([](TWebTabPage& aPage) { aPage.HideAllPanels(); });
 }
@@ -245,6 +249,15 @@ bool TBrowserTabBody::RequestNewTab_EmailMessageEditor(const QString& aURI, bool
   IBrowserTabHeader* Header = Strip();
   if (Header == nullptr) return false;
   (void)Header->RequestNewTab_EmailMessageEditor(aURI, aAsk);
+  return true;
+}
+
+bool TBrowserTabBody::RequestNewTab_NNTPMessageEditor(const QString& aURI, const TArticle* aArticle, int aID,
+                                                      const QString& aMessageID, int aSignatureID, int aEditorAction,
+                                                      const QStringList& aStrings) {
+  auto* Header = dynamic_cast<TBrowserTabHeader*>(TabHeader());
+  if (Header == nullptr) return false;
+  Header->RequestNewTab_NNTPMessageEditor(aURI, aArticle, aID, aMessageID, aSignatureID, aEditorAction, aStrings);
   return true;
 }
 

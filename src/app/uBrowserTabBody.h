@@ -14,6 +14,7 @@
 #include "ui/tabs/uTabBody.h"
 
 class ICefClientLink;
+class TArticle;
 class ICefWindowInfoLink;
 class TBrowserTabHeader;
 class TDownloadManager;
@@ -65,6 +66,11 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
                          bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID);
   bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk);
+  // A news composer tab for the action (1 new, 2 edit, 3 answer); the caller
+  // keeps aArticle.
+  bool RequestNewTab_NNTPMessageEditor(const QString& aURI, const TArticle* aArticle, int aID,
+                                       const QString& aMessageID, int aSignatureID, int aEditorAction,
+                                       const QStringList& aStrings);
   bool RequestNewTab_Whois(const QString& aDomain);
   bool RequestNewTab_DNS(const QString& aDomain);
   bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption);
@@ -79,6 +85,8 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
   // A stored message or article changed: the e-mail or newsgroup tabs show it anew.
   void UpdateMessageTabs(int aMessageID);
   void UpdateArticleTabs(int aMessageID);
+  // Every news tab reads its local folders again, or only the shown folder's headers.
+  void RequestUpdateNNTPPanel(bool aUpdateHeadersOnly);
   void UpdateLanguagesSubMenu() {}
   bool EnablePageID(int aPageID, bool aEnabled);
   // Every web page hides its side panels (the strip was clicked).

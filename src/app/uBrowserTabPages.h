@@ -51,6 +51,9 @@ class TNNTPTabPage final : public TBrowserTabPage {
   bool RemovePageID(int aPageID) override;
   // A stored article changed.
   void UpdateArticle(int aMessageID);
+  // Articles were posted, stored or moved: the panel reads its local folders
+  // again, or only the shown folder's headers.
+  void UpdateLocalFolders(bool aUpdateHeadersOnly);
   // A check found aCount new items for the job: the panel shows them.
   void UpdatePanelNNTP(int aJobID, int aCount);
 };
@@ -104,12 +107,24 @@ class TComposerTabPage : public TBrowserTabPage {
   std::unique_ptr<std::mutex> URICS;
   QString FURI;
 };
-class TNNTPMsgEditorTabPage final : public TComposerTabPage {
+// Like the e-mail composer's page below, the page hands each call to its
+// panel and does nothing without one.
+class TNNTPMsgEditorTabPage final : public TComposerTabPage, public INNTPComposerPage {
  public:
   explicit TNNTPMsgEditorTabPage(TComponent* AOwner) : TComposerTabPage(AOwner, 9) {}
   // Asks the tab body to update the newsgroup tabs for a stored article;
   // nothing for an id of 0 or less.
   void UpdateArticleTabs(int aMessageID);
+
+  // INNTPComposerPage; the address is also the page's own.
+  void SetURI(const QString& aURI) override { TComposerTabPage::SetURI(aURI); }
+  void SetEditorAction(int aAction) override;
+  void SetSignatureID(int aSignatureID) override;
+  void UpdateSelectedSignatureID() override;
+  bool CopyFromArticle(const TArticle* aArticle, const QString& aURI, const QString& aMessageID, int aEditorAction,
+                       int aID) override;
+  void SetTextFromArticleInfo(int aSignatureID) override;
+  void SetReplyText(const QStringList& aStrings, const QString& aAddress, int aSignatureID) override;
 };
 // The tab strip opens a composer through the page; the page hands each call to
 // its panel, and does nothing without one.

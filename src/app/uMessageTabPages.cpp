@@ -40,6 +40,10 @@ bool TNNTPTabPage::RemovePageID(int aPageID) {
 
 void TNNTPTabPage::UpdateArticle(int aMessageID) { PassUpdate(*this, aMessageID); }
 
+void TNNTPTabPage::UpdateLocalFolders(bool aUpdateHeadersOnly) {
+  if (auto* Reader = PanelAs<INewsReaderPanel>(*this)) Reader->UpdateLocalFolders(aUpdateHeadersOnly);
+}
+
 // --- Composers
 
 TComposerTabPage::TComposerTabPage(TComponent* AOwner, int aFamilyType) : TBrowserTabPage(AOwner, aFamilyType) {}
@@ -96,7 +100,34 @@ void TEmailMsgEditorTabPage::UpdateMessageTabs(int aMessageID) {
 
 namespace {
 IEmailComposerPage* ComposerOf(const TBrowserTabPage& aPage) { return PanelAs<IEmailComposerPage>(aPage); }
+INNTPComposerPage* NewsComposerOf(const TBrowserTabPage& aPage) { return PanelAs<INNTPComposerPage>(aPage); }
 }  // namespace
+
+void TNNTPMsgEditorTabPage::SetEditorAction(int aAction) {
+  if (auto* Composer = NewsComposerOf(*this)) Composer->SetEditorAction(aAction);
+}
+
+void TNNTPMsgEditorTabPage::SetSignatureID(int aSignatureID) {
+  if (auto* Composer = NewsComposerOf(*this)) Composer->SetSignatureID(aSignatureID);
+}
+
+void TNNTPMsgEditorTabPage::UpdateSelectedSignatureID() {
+  if (auto* Composer = NewsComposerOf(*this)) Composer->UpdateSelectedSignatureID();
+}
+
+bool TNNTPMsgEditorTabPage::CopyFromArticle(const TArticle* aArticle, const QString& aURI, const QString& aMessageID,
+                                            int aEditorAction, int aID) {
+  auto* Composer = NewsComposerOf(*this);
+  return Composer != nullptr && Composer->CopyFromArticle(aArticle, aURI, aMessageID, aEditorAction, aID);
+}
+
+void TNNTPMsgEditorTabPage::SetTextFromArticleInfo(int aSignatureID) {
+  if (auto* Composer = NewsComposerOf(*this)) Composer->SetTextFromArticleInfo(aSignatureID);
+}
+
+void TNNTPMsgEditorTabPage::SetReplyText(const QStringList& aStrings, const QString& aAddress, int aSignatureID) {
+  if (auto* Composer = NewsComposerOf(*this)) Composer->SetReplyText(aStrings, aAddress, aSignatureID);
+}
 
 void TEmailMsgEditorTabPage::SetMailToURI(const QString& aURI) {
   if (auto* Composer = ComposerOf(*this)) Composer->SetMailToURI(aURI);

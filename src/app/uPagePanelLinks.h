@@ -74,6 +74,8 @@ class IMessageClientPanel {
 class INewsReaderPanel {
  public:
   virtual ~INewsReaderPanel() = default;
+  // Reads the local folders again, or only the shown folder's headers.
+  virtual void UpdateLocalFolders(bool aUpdateHeadersOnly) = 0;
 };
 
 // Both composers' panels.

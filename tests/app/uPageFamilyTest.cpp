@@ -109,6 +109,7 @@ class TPagePanelDouble final : public TTabContentsPanel,
 class TNewsReaderDouble final : public TTabContentsPanel, public INewsReaderPanel {
  public:
   using TTabContentsPanel::TTabContentsPanel;
+  void UpdateLocalFolders(bool) override {}
 };
 
 // The chat tab's inner body: it logs what its sub-pages ask of it.

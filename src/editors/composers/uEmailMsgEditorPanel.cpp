@@ -867,11 +867,6 @@ void TEmailMsgEditorPanel::WndProc(TMessage& aMessage) {
     switch (aMessage.Msg) {
       case MSGEDITOR_THREAD_READY_MSG: ThreadReady(); return;
       case MSGEDITOR_ACCOUNTS_LOADED_MSG: AccountsLoaded(); return;
-      case MSGEDITOR_PROGRESS_MSG:
-        SetProgressPct(static_cast<int>(aMessage.WParam));
-        SetProgressPnlPosition(ProgressStatusPct());
-        RefreshTabs();
-        return;
       case MSGEDITOR_SENT_MSG: Sent(); return;
       case MSGEDITOR_SAVED_MSG: Saved(aMessage.WParam, aMessage.LParam); return;
       case MSGEDITOR_ERROR_MSG: ThreadError(static_cast<int>(aMessage.WParam)); return;

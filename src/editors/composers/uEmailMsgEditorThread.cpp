@@ -1,6 +1,5 @@
 #include "editors/composers/uEmailMsgEditorThread.h"
 
-#include <QSaveFile>
 #include <exception>
 
 #include "editors/composers/uComposersLog.h"
@@ -21,41 +20,14 @@ namespace {
 // The read mark every stored copy of an own message carries.
 constexpr int kReadFlag = 0x20;
 
-// The message as an .eml file: plain RFC 5322 text, Bcc kept. Written to a
-// temporary file first, so that a failed write leaves an older file whole.
-bool WriteMessageFile(const TArticle& aMessage, const QString& aFileName) {
-  QSaveFile File(aFileName);
-  if (!File.open(QIODevice::WriteOnly)) return false;
-  const QByteArray Text = aMessage.SaveToPlainText();
-  return File.write(Text) == Text.size() && File.commit();
-}
-
 }  // namespace
 
 TEmailMsgEditorThread::TEmailMsgEditorThread(IEmailMsgEditorThreadPanel* aControl)
-    : TBaseThread(true), FWinControl(aControl), FCompHandle(aControl != nullptr ? aControl->Handle() : 0) {}
+    : TMsgEditorThreadBase(aControl) {}
 
 TEmailMsgEditorThread::~TEmailMsgEditorThread() {
-  if (Started() && !Finished()) {
-    Terminate();
-    static_cast<void>(win::PostThreadMessage(ThreadID(), win::WM_QUIT, 0, 0));
-    WaitFor();
-  }
+  StopAndWait();
   FreePostRscElement();
-}
-
-void TEmailMsgEditorThread::BeforeTerminate() { FWinControl.store(nullptr); }
-
-IEmailMsgEditorThreadPanel* TEmailMsgEditorThread::Panel() const {
-  return Terminated() ? nullptr : FWinControl.load();
-}
-
-bool TEmailMsgEditorThread::PostToPanel(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  if (Terminated()) return false;
-  IEmailMsgEditorThreadPanel* Tab = FWinControl.load();
-  win::HWND Window = Tab != nullptr ? Tab->Handle() : 0;
-  if (Window == 0) Window = FCompHandle;
-  return Window != 0 && win::PostMessage(Window, aMsg, aWParam, aLParam);
 }
 
 void TEmailMsgEditorThread::Execute() {

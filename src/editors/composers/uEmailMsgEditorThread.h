@@ -13,8 +13,7 @@
 #include <atomic>
 #include <memory>
 
-#include "foundation/uBaseThread.h"
-#include "platform/win/WinTypes.h"
+#include "editors/composers/uMsgEditorThreadBase.h"
 
 class IEmailMsgEditorThreadPanel;
 class TDownloadManager;
@@ -30,23 +29,17 @@ enum : int {
   kComposerThreadStopping = 7,
 };
 
-class TEmailMsgEditorThread final : public TBaseThread {
+class TEmailMsgEditorThread final : public TMsgEditorThreadBase<IEmailMsgEditorThreadPanel> {
  public:
-  // Created suspended, on the tab's thread: the tab's window is taken here.
   explicit TEmailMsgEditorThread(IEmailMsgEditorThreadPanel* aControl);
   ~TEmailMsgEditorThread() override;
 
   int Status() const { return FStatus.load(); }
-  TDownloadManager* DownloadManager() const { return FDownloadManagerObj.load(); }
-  void SetDownloadManager(TDownloadManager* aValue) { FDownloadManagerObj.store(aValue); }
 
  protected:
   void Execute() override;
-  void BeforeTerminate() override;
 
  private:
-  IEmailMsgEditorThreadPanel* Panel() const;
-  bool PostToPanel(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   void LoadAccounts();
   void SendMessage();
   void SendCompleted(quint32 aResourceID);
@@ -56,9 +49,6 @@ class TEmailMsgEditorThread final : public TBaseThread {
   void SaveToFile();
   void FreePostRscElement();
 
-  std::atomic<IEmailMsgEditorThreadPanel*> FWinControl;
-  const win::HWND FCompHandle;
-  std::atomic<TDownloadManager*> FDownloadManagerObj{nullptr};
   std::atomic<int> FStatus{0};
   // Only the thread itself touches the send task once it runs.
   std::unique_ptr<TEmailPostResourceElement> FPostRscElement;

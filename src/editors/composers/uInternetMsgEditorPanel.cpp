@@ -623,6 +623,12 @@ void TInternetMsgEditorPanel::WndProc(TMessage& aMessage) {
     switch (aMessage.Msg) {
       case SIGNATURES_LOADED_MSG: SignaturesLoaded(aMessage.WParam != 0); return;
       case CONTACTSDB_GET_VCARD_DONE_MSG: VCardLoaded(aMessage.WParam != 0); return;
+      // Either composer's thread: how far the send or post task is.
+      case MSGEDITOR_PROGRESS_MSG:
+        SetProgressPct(static_cast<int>(aMessage.WParam));
+        SetProgressPnlPosition(ProgressStatusPct());
+        RefreshTabs();
+        return;
       default: break;
     }
   } catch (const std::exception& E) {

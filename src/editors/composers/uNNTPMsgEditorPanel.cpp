@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabPage.h"
 #include "app/uBrowserTabPages.h"
 #include "app/uPageTypes.h"
@@ -378,7 +379,14 @@ void TNNTPMsgEditorPanel::Sent() {
   RefreshTabs();
   SetScreenCursor();
   ShowInfoMsg(QString(), Slot(kSentSlot));
+  RequestUpdateNNTPPanel();
   ClosePage();
+}
+
+void TNNTPMsgEditorPanel::RequestUpdateNNTPPanel() {
+  // The posted or stored article shows in the news tabs' Sent, Draft or
+  // Template folder.
+  if (TBrowserTabBody* Body = EnclosingBody()) Body->RequestUpdateNNTPPanel(true);
 }
 
 void TNNTPMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
@@ -394,6 +402,7 @@ void TNNTPMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
   }
   RefreshTabs();
   SetScreenCursor();
+  RequestUpdateNNTPPanel();
   if (aClose != 0) ClosePage();
 }
 
@@ -431,11 +440,6 @@ void TNNTPMsgEditorPanel::WndProc(TMessage& aMessage) {
     switch (aMessage.Msg) {
       case MSGEDITOR_THREAD_READY_MSG: ThreadReady(); return;
       case MSGEDITOR_LOAD_NEWSGROUPS_MSG: NewsgroupsLoaded(); return;
-      case MSGEDITOR_PROGRESS_MSG:
-        SetProgressPct(static_cast<int>(aMessage.WParam));
-        SetProgressPnlPosition(ProgressStatusPct());
-        RefreshTabs();
-        return;
       case MSGEDITOR_SENT_MSG: Sent(); return;
       case MSGEDITOR_SAVED_MSG: Saved(aMessage.WParam, aMessage.LParam); return;
       case MSGEDITOR_ERROR_MSG: ThreadError(static_cast<int>(aMessage.WParam)); return;

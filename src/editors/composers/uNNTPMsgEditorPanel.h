@@ -102,6 +102,8 @@ class TNNTPMsgEditorPanel : public TInternetMsgEditorPanel,
   void Saved(win::WPARAM aClose, win::LPARAM aKind);
   void ThreadError(int aCode);
   void ClosePage();
+  // Every news tab of the window reads the shown folder's headers again.
+  void RequestUpdateNNTPPanel();
   // The reply options attach the answered article; the caller holds ArticleInfoCS.
   void AttachAnsweredArticle(const TArticle& aArticle);
 

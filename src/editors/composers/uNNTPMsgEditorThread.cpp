@@ -1,6 +1,5 @@
 #include "editors/composers/uNNTPMsgEditorThread.h"
 
-#include <QSaveFile>
 #include <exception>
 
 #include "editors/composers/uComposersLog.h"
@@ -23,15 +22,6 @@ constexpr int kReadFlag = 0x20;
 constexpr int kDraftFolderFlag = 3;
 constexpr int kTemplateFolderFlag = 4;
 
-// The article as an .eml file, written to a temporary file first, so that a
-// failed write leaves an older file whole.
-bool WriteArticleFile(const TArticle& aArticle, const QString& aFileName) {
-  QSaveFile File(aFileName);
-  if (!File.open(QIODevice::WriteOnly)) return false;
-  const QByteArray Text = aArticle.SaveToPlainText();
-  return File.write(Text) == Text.size() && File.commit();
-}
-
 // A subscription's address: its host, port and group. The log-in stays in the
 // server's stored record, which the post task reads.
 QString NewsgroupAddress(const TNNTPSubscriptionInfo& aSubscription) {
@@ -45,29 +35,11 @@ QString NewsgroupAddress(const TNNTPSubscriptionInfo& aSubscription) {
 }  // namespace
 
 TNNTPMsgEditorThread::TNNTPMsgEditorThread(INNTPMsgEditorThreadPanel* aControl)
-    : TBaseThread(true), FWinControl(aControl), FCompHandle(aControl != nullptr ? aControl->Handle() : 0) {}
+    : TMsgEditorThreadBase(aControl) {}
 
 TNNTPMsgEditorThread::~TNNTPMsgEditorThread() {
-  if (Started() && !Finished()) {
-    Terminate();
-    static_cast<void>(win::PostThreadMessage(ThreadID(), win::WM_QUIT, 0, 0));
-    WaitFor();
-  }
+  StopAndWait();
   FreePostRscElement();
-}
-
-void TNNTPMsgEditorThread::BeforeTerminate() { FWinControl.store(nullptr); }
-
-INNTPMsgEditorThreadPanel* TNNTPMsgEditorThread::Panel() const {
-  return Terminated() ? nullptr : FWinControl.load();
-}
-
-bool TNNTPMsgEditorThread::PostToPanel(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  if (Terminated()) return false;
-  INNTPMsgEditorThreadPanel* Tab = FWinControl.load();
-  win::HWND Window = Tab != nullptr ? Tab->Handle() : 0;
-  if (Window == 0) Window = FCompHandle;
-  return Window != 0 && win::PostMessage(Window, aMsg, aWParam, aLParam);
 }
 
 void TNNTPMsgEditorThread::Execute() {
@@ -212,7 +184,7 @@ void TNNTPMsgEditorThread::SaveToFile() {
   QString SaveFileName;
   QString URI;
   if (!Tab->CopyToArticle(Article, ArticleID, SignatureID, SaveFileName, URI) || SaveFileName.isEmpty() ||
-      !WriteArticleFile(Article, SaveFileName)) {
+      !WriteMessageFile(Article, SaveFileName)) {
     static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kNewsComposerErrorFile, 0));
     return;
   }

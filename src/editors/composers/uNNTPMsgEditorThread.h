@@ -13,29 +13,22 @@
 #include <atomic>
 #include <memory>
 
-#include "foundation/uBaseThread.h"
-#include "platform/win/WinTypes.h"
+#include "editors/composers/uMsgEditorThreadBase.h"
 
 class INNTPMsgEditorThreadPanel;
 class TDownloadManager;
 class TNNTPPostResourceElement;
 
-class TNNTPMsgEditorThread final : public TBaseThread {
+class TNNTPMsgEditorThread final : public TMsgEditorThreadBase<INNTPMsgEditorThreadPanel> {
  public:
-  // Created suspended, on the tab's thread: the tab's window is taken here.
   explicit TNNTPMsgEditorThread(INNTPMsgEditorThreadPanel* aControl);
   ~TNNTPMsgEditorThread() override;
 
-  TDownloadManager* DownloadManager() const { return FDownloadManagerObj.load(); }
-  void SetDownloadManager(TDownloadManager* aValue) { FDownloadManagerObj.store(aValue); }
 
  protected:
   void Execute() override;
-  void BeforeTerminate() override;
 
  private:
-  INNTPMsgEditorThreadPanel* Panel() const;
-  bool PostToPanel(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   void LoadNewsgroups();
   void PostArticle();
   void PostCompleted(quint32 aResourceID);
@@ -45,9 +38,6 @@ class TNNTPMsgEditorThread final : public TBaseThread {
   void SaveToFile();
   void FreePostRscElement();
 
-  std::atomic<INNTPMsgEditorThreadPanel*> FWinControl;
-  const win::HWND FCompHandle;
-  std::atomic<TDownloadManager*> FDownloadManagerObj{nullptr};
   // Only the thread itself touches the post task once it runs.
   std::unique_ptr<TNNTPPostResourceElement> FPostRscElement;
 };

@@ -2,6 +2,7 @@
 
 #include "app/uBrowserTabPage.h"
 #include "app/uTabContentsPanel.h"
+#include "mail/ui/uEmailPanel.h"
 #include "ui/tabs/uTabBody.h"
 
 namespace {
@@ -45,5 +46,7 @@ int RequestUpdateNNTPPanel(TTabBody* aBody, TTabContentsPanel& aAsking, bool aUp
 }
 
 int RequestUpdateNNTPSignatures(TTabBody* aBody, TTabContentsPanel& aAsking) {
-  return ForEachPanel<INNTPTabPanel>(aBody, aAsking, [](INNTPTabPanel& aPanel) { aPanel.UpdateSignatures(); });
+  // signatures.db is shared: the e-mail tabs offer the same signatures.
+  const int Mail = ForEachPanel<TEmailPanel>(aBody, aAsking, [](TEmailPanel& aPanel) { aPanel.UpdateSignatures(); });
+  return Mail + ForEachPanel<INNTPTabPanel>(aBody, aAsking, [](INNTPTabPanel& aPanel) { aPanel.UpdateSignatures(); });
 }

@@ -2,8 +2,9 @@
 // What a change made in one reader tab asks of the other tabs of the same
 // window: the feed tabs reload their folder trees, the news and feed tabs their
 // label rules (stored from either kind of tab), the news tabs their servers,
-// local folders and signatures. The walk goes over the pages of the tab body that holds the asking
-// panel, the asking one included.
+// local folders and signatures, the e-mail tabs the signatures. The walk goes
+// over the pages of the tab body that holds the asking panel, the asking one
+// included.
 class TTabBody;
 class TTabContentsPanel;
 
@@ -48,7 +49,8 @@ int RequestUpdateFeedFolders(TTabBody* aBody, TTabContentsPanel& aAsking);
 // a body).
 int RequestUpdatePanelArtFlags(TTabBody* aBody, TTabContentsPanel& aAsking);
 // Every news tab of aBody (aAsking alone without a body) reloads its servers,
-// its local folders (or the shown folder's headers), or its signatures.
+// its local folders (or the shown folder's headers), or its signatures; the
+// signatures reach the e-mail tabs too.
 int RequestRefreshNNTPServers(TTabBody* aBody, TTabContentsPanel& aAsking);
 int RequestUpdateNNTPPanel(TTabBody* aBody, TTabContentsPanel& aAsking, bool aUpdateHeadersOnly);
 int RequestUpdateNNTPSignatures(TTabBody* aBody, TTabContentsPanel& aAsking);

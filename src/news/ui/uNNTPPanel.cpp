@@ -43,6 +43,7 @@ void TNNTPPanel::CreateObjects() {
   SignatureInfoArrayCS = std::make_unique<TCriticalSectionWrapper>();
   ArtFlagsCS = std::make_unique<TCriticalSectionWrapper>();
   ThreadInfoCS = std::make_unique<TCriticalSectionWrapper>();
+  LocalArtURICS = std::make_unique<TCriticalSectionWrapper>();
   GetCheckBoxSize(FCheckBoxSize);
   // A control that cannot be made ends the building; the thread still starts,
   // so the tab's replies and its destruction stay the same.
@@ -84,6 +85,7 @@ void TNNTPPanel::DestroyObjects() {
   FURI.reset();
   ArtFlagsCS.reset();
   ThreadInfoCS.reset();
+  LocalArtURICS.reset();
   SignatureInfoArrayCS.reset();
   NewsGroupsCS.reset();
   TTabContentsPanel::DestroyObjects();
@@ -211,8 +213,16 @@ bool TNNTPPanel::SetArticle(const TArticle& aArticle, const QString& aMessageID)
   return FMessageViewer->LoadFromMessage(&aArticle);
 }
 
-bool TNNTPPanel::SetLocalArticle(const TArticle& aArticle, qint32 aArticleID, qint32, qint32, const QString&) {
+bool TNNTPPanel::SetLocalArticle(const TArticle& aArticle, qint32 aArticleID, qint32 aSignatureID, qint32,
+                                 const QString& aURI) {
   if (FMessageViewer == nullptr || aArticleID <= 0 || aArticleID != FModel.ArticleID()) return false;
+  {
+    const TCSGuard Guard(LocalArtURICS.get());
+    if (!Guard) return false;
+    FLocalArtURI = aURI;
+  }
+  // Editing the article keeps the signature it was written with.
+  FMessageViewer->SetSignatureID(aSignatureID);
   return FMessageViewer->LoadFromMessage(&aArticle);
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/uPagePanelLinks.h"
 #include "app/uTabContentsPanel.h"
 #include "foundation/uNewsgroupList.h"
 #include "news/uNNTPPanelLink.h"
@@ -75,6 +76,7 @@ class TNNTPPanel final : public TTabContentsPanel,
                          public INNTPThreadPanel,
                          public IArtFlagsPanel,
                          public INNTPTabPanel,
+                         public INewsReaderPanel,
                          private INNTPPanelViews {
  public:
   explicit TNNTPPanel(TComponent* AOwner);
@@ -252,6 +254,22 @@ class TNNTPPanel final : public TTabContentsPanel,
   using TTabContentsPanel::OpenURI;
   // The last command-line parameter, once, as a pending address.
   void CheckParameters() override;
+
+  // --- Writing: each opens a news composer tab through the window's tab body
+  // A new article for the shown newsgroup.
+  void NewArticle();
+  // The shown local article, edited.
+  void EditLocalArticle();
+  // The view's reply asks it for its text; the text arriving opens the answer.
+  void MessageViewerReplyClick();
+  void MessageViewerTextAvailable();
+  void MessageViewerComposeClick();
+  void EnumeratorListDblClick();
+  // The tab's address up to its newsgroup (empty without one): where an
+  // article written from the tab is posted.
+  [[nodiscard]] QString NewsgroupURI() const;
+  // The address that came with the shown local article.
+  [[nodiscard]] QString LocalArtURI() const;
 
   // --- Reading
   void ConnectToServer();
@@ -432,6 +450,10 @@ class TNNTPPanel final : public TTabContentsPanel,
   // Guards FUpdateServerInfo: the server editor writes it, the thread reads it.
   std::unique_ptr<TCriticalSectionWrapper> ThreadInfoCS;
   TUpdateServerInfo FUpdateServerInfo;
+  // Guards FLocalArtURI: the thread's hand-over writes it, the composer's
+  // opening reads it.
+  std::unique_ptr<TCriticalSectionWrapper> LocalArtURICS;
+  QString FLocalArtURI;
 
   // The controls (owned by the panel through the component tree).
   TPanelEx* FNewsgroupsPanel = nullptr;

@@ -460,6 +460,9 @@ void TNNTPPanel::CreateArticlesPanel() {
   FMessageViewer->SetToVisible(false);
   FMessageViewer->OnStatusUpdate = [this](TObject*) { ResetStatus(true); };
   FMessageViewer->OnDeleteClick = [this](TObject*) { MessageViewerDeleteClick(); };
+  FMessageViewer->OnReplyClick = [this](TObject*) { MessageViewerReplyClick(); };
+  FMessageViewer->OnTextAvailable = [this](TObject*) { MessageViewerTextAvailable(); };
+  FMessageViewer->OnComposeClick = [this](TObject*) { MessageViewerComposeClick(); };
   FMessageViewer->OnLoadExtLinks = [this](TObject*) {
     if (FStatusBar != nullptr) FStatusBar->Invalidate();
     UpdateControls();
@@ -499,6 +502,7 @@ void TNNTPPanel::CreateEnumeratorPanel() {
   List.SetHeaderOrder3(THeaderOrder::hoDown);
   FHeaderOrder.store(List.HeaderOrderParam());
   List.OnListClick = [this](TObject*) { EnumeratorListClick(); };
+  List.OnListDblClick = [this](TObject*) { EnumeratorListDblClick(); };
   List.OnListKeyUp = [this](TObject*, int& aKey, TShiftState) {
     if (aKey == 13 || (aKey >= 33 && aKey <= 36) || aKey == 38 || aKey == 40) EnumeratorListClick();
   };

@@ -1,6 +1,5 @@
 #include "news/ui/uNewsgroupEditorFrm.h"
 
-#include <atomic>
 #include <exception>
 #include <memory>
 
@@ -8,7 +7,6 @@
 #include "i18n/uTranslations.h"
 #include "news/uNewsLog.h"
 #include "platform/vcl/Application.h"
-#include "platform/win/WinControlTarget.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uColorComboBox.h"
@@ -30,26 +28,6 @@ constexpr int kStatusBusy = 2;
 constexpr int kDefaultInterval = 30;
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
-// What the newsgroups database thread replies to. The thread keeps the target
-// it was given until the next request, also after the editor is gone, so it
-// gets one that lives as long as the program and names the open editor's
-// window, or none.
-class TEditorReplyTarget final : public IWinControlTarget {
- public:
-  bool HandleAllocated() const override { return FHandle.load() != 0; }
-  win::HWND Handle() const override { return FHandle.load(); }
-  void Attach(win::HWND aHandle) { FHandle.store(aHandle); }
-  void Detach(win::HWND aHandle) { FHandle.compare_exchange_strong(aHandle, 0); }
-
- private:
-  std::atomic<win::HWND> FHandle{0};
-};
-
-TEditorReplyTarget& ReplyTarget() {
-  static TEditorReplyTarget Target;
-  return Target;
-}
 
 }  // namespace
 
@@ -114,10 +92,9 @@ TNewsgroupEditorFrm::TNewsgroupEditorFrm(TComponent* AOwner) : TChildFormEx(AOwn
   OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = FClosing || (!FButtonClicked && !FSaving); };
 }
 
-TNewsgroupEditorFrm::~TNewsgroupEditorFrm() {
-  // An answer still on its way then goes to a window that is gone, and is dropped.
-  if (HandleAllocated()) ReplyTarget().Detach(Handle());
-}
+// The database thread keeps only the editor's window: an answer that arrives
+// after the editor closed goes to a window that is gone, and is dropped.
+TNewsgroupEditorFrm::~TNewsgroupEditorFrm() = default;
 
 void TNewsgroupEditorFrm::UpdateTranslation() {
   SetCaption(T(kSlotCaption));
@@ -150,8 +127,7 @@ void TNewsgroupEditorFrm::FormShow(TObject*) {
   UpdateTranslation();
   if (TDownloadManager* const Manager = DownloadManager(); Manager != nullptr) {
     SetStatus(kStatusBusy);
-    ReplyTarget().Attach(Handle());
-    if (!Manager->NNTP_GetNewsgroupInfo(&ReplyTarget(), FID)) SetStatus(0);
+    if (!Manager->NNTP_GetNewsgroupInfo(this, FID)) SetStatus(0);
   }
   UpdateCursor();
 }
@@ -204,8 +180,7 @@ void TNewsgroupEditorFrm::OkBtnClick(TObject*) {
   if (Manager != nullptr && !FSaving) {
     SetStatus(kStatusBusy);
     FSaving = true;
-    ReplyTarget().Attach(Handle());
-    if (!Manager->NNTP_SetNewsgroupInfo(&ReplyTarget(), FID, FUpdate, FColor, static_cast<quint8>(std::max(0, FAnnType)))) {
+    if (!Manager->NNTP_SetNewsgroupInfo(this, FID, FUpdate, FColor, static_cast<quint8>(std::max(0, FAnnType)))) {
       // Nothing will answer: the editor closes as after a failed store.
       SettingsSaved(false);
       return;

@@ -97,8 +97,9 @@ class INNTPDBOperations {
   virtual bool EmptyTrash() = 0;
 
   // Where the replies to NNTPDB_GET_NEWSGROUP_MSG and NNTPDB_SET_NEWSGROUP_MSG go:
-  // the control's window while its handle exists, else the handle it had when it
-  // was staged. One slot: the next staging replaces it.
+  // the control's window as it was when staged (made then when it had none); the
+  // control itself is not kept, so it may go before its reply. One slot: the
+  // next staging replaces it; an empty control keeps the last window.
   virtual void SetWinControl(IWinControlTarget* aControl) = 0;
 
  protected:

@@ -26,11 +26,7 @@ TNNTPDBThread::TNNTPDBThread(IDatabaseOwner* aDownloadManagerObj, IJobRegistry* 
     FDBPath = GetAppDataFolder() + QStringLiteral("newsgroups.db");
 }
 
-TNNTPDBThread::~TNNTPDBThread() {
-  StopThread();
-  const std::lock_guard Guard(FReplyLock);
-  FWinControl = nullptr;
-}
+TNNTPDBThread::~TNNTPDBThread() { StopThread(); }
 
 QString TNNTPDBThread::GetMutexName() const { return QStringLiteral("Quillmere_nntpdb_mutex"); }
 
@@ -41,10 +37,13 @@ std::shared_ptr<IArticleAccess> TNNTPDBThread::Articles() const {
 }
 
 void TNNTPDBThread::SetWinControl(IWinControlTarget* aControl) {
+  // Only the window is kept, never the control: a control freed before its
+  // reply leaves a window that is gone, and a post to it is dropped. The
+  // caller stages on the main thread, where Handle() makes a missing window.
+  const win::HWND Window = aControl != nullptr ? aControl->Handle() : 0;
   const std::lock_guard Guard(FReplyLock);
-  FWinControl = aControl;
-  // An empty control keeps the handle of the last one.
-  if (aControl != nullptr && aControl->HandleAllocated()) FCompHandle = aControl->Handle();
+  // An empty control keeps the window of the last one.
+  if (Window != 0) FCompHandle = Window;
 }
 
 void TNNTPDBThread::ReplyToControl(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
@@ -52,10 +51,7 @@ void TNNTPDBThread::ReplyToControl(win::UINT aMsg, win::WPARAM aWParam, win::LPA
   win::HWND Target = 0;
   {
     const std::lock_guard Guard(FReplyLock);
-    if (FWinControl != nullptr && FWinControl->HandleAllocated())
-      Target = FWinControl->Handle();
-    else
-      Target = FCompHandle;
+    Target = FCompHandle;
   }
   if (Target != 0) win::PostMessage(Target, aMsg, aWParam, aLParam);
 }

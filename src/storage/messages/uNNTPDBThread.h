@@ -218,8 +218,7 @@ class TNNTPDBThread : public TDatabaseThread, public INNTPDBOperations {
   IJobRegistry* const FJobs;
   IArticleAccessSource* const FArticles;
   TClock FClock;
-  // Guards FWinControl and FCompHandle: callers stage them, the thread replies.
+  // Guards FCompHandle: callers stage it, the thread replies to it.
   mutable std::mutex FReplyLock;
-  IWinControlTarget* FWinControl = nullptr;
   win::HWND FCompHandle = 0;
 };

@@ -3,6 +3,8 @@
 // servers table, a damaged file that recovers at the next call, and the posted
 // requests with their replies and check jobs.
 #include <QFile>
+#include <atomic>
+#include <memory>
 
 #include "foundation/uNewsgroupList.h"
 #include "platform/win/Messages.h"
@@ -152,6 +154,41 @@ TEST_F(NNTPDBTest, TheNewsgroupSettingsRequestsReplyToTheStagedControlAndTimeThe
   win::PostThreadMessage(thread->ThreadID(), NNTPDB_SET_NEWSGROUP_MSG, NewsgroupSettingsWord(1, 5, 0), -3);
   EXPECT_EQ(Window.Await(NNTPDB_NEWSGROUP_SAVED_MSG), 0);
   EXPECT_EQ(owner.Jobs().size(), Jobs);
+}
+
+TEST_F(NNTPDBTest, AControlFreedBeforeItsReplyIsNeverReachedAndItsWindowGetsTheReply) {
+  ASSERT_GT(AddServer(QStringLiteral("news.example.test"), {QStringLiteral("test.one")}), 0);
+  const int Group = GroupID(QStringLiteral("news.example.test"), QStringLiteral("test.one"));
+  // Counts every question put to it, so a thread that still asks the control
+  // after staging shows even where a freed one would not crash.
+  class TCountingControl final : public TReplyControl {
+   public:
+    TCountingControl(const TReplyWindow& aWindow, std::atomic<int>& aAsked)
+        : TReplyControl(aWindow), FAsked(aAsked) {}
+    bool HandleAllocated() const override {
+      ++FAsked;
+      return TReplyControl::HandleAllocated();
+    }
+    win::HWND Handle() const override {
+      ++FAsked;
+      return TReplyControl::Handle();
+    }
+
+   private:
+    std::atomic<int>& FAsked;
+  };
+  TReplyWindow Window;
+  std::atomic<int> Asked{0};
+  auto Control = std::make_unique<TCountingControl>(Window, Asked);
+  thread->SetWinControl(Control.get());
+  const int AskedWhenStaged = Asked.load();
+  // The editor closes before the answer: the control goes, its window stays.
+  Control.reset();
+  win::PostThreadMessage(thread->ThreadID(), NNTPDB_GET_NEWSGROUP_MSG, 0, Group);
+  EXPECT_EQ(Window.AwaitMessage(NNTPDB_NEWSGROUP_DONE_MSG).LParam, 1);
+  win::PostThreadMessage(thread->ThreadID(), NNTPDB_SET_NEWSGROUP_MSG, NewsgroupSettingsWord(0x123456, 15, 0), Group);
+  EXPECT_EQ(Window.Await(NNTPDB_NEWSGROUP_SAVED_MSG), 1);
+  EXPECT_EQ(Asked.load(), AskedWhenStaged);
 }
 
 TEST_F(NNTPDBTest, TheCheckJobsAreRegisteredForSubscribedNewsgroupsWithAnInterval) {
