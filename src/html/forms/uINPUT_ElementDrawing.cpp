@@ -255,10 +255,11 @@ void TINPUT_Element::DrawFileField() {
   const TRect button = GetFileButtonRect();
   if (button.Left <= button.Right && button.Top <= button.Bottom) {
     const bool focused = FFocused && !FFocusedText;
+    TBitmap* const glyph = document->FFileIcon.Empty() ? nullptr : &document->FFileIcon;
     if (themed != nullptr)
-      themed->DrawButtonBkg(button, clip, dc, clipped, FDisabled, FClicked, focused, GetHot(), nullptr);
+      themed->DrawButtonBkg(button, clip, dc, clipped, FDisabled, FClicked, focused, GetHot(), glyph);
     else
-      (void)DrawClassicButton(button, clip, dc, clipped, FDisabled, FClicked, focused, GetHot(), nullptr);
+      (void)DrawClassicButton(button, clip, dc, clipped, FDisabled, FClicked, focused, GetHot(), glyph);
   }
   TRect area = GetTextArea();
   area.Right = std::min(area.Right, button.Left - 2);
