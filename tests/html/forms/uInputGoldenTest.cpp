@@ -30,6 +30,8 @@ QString Row(const QString& aPrefix, const QString& aExtra) {
          input("image", "alt=Image") + input("button", "value=Button") + QStringLiteral("</div>");
 }
 
+// Never destroyed: a Qt application torn down by the exit handlers meets Qt's own
+// global objects already gone.
 class TWidgetApplication : public testing::Environment {
  public:
   void SetUp() override {
@@ -37,11 +39,9 @@ class TWidgetApplication : public testing::Environment {
     static int argc = 1;
     static char name[] = "quill-tests";
     static char* argv[] = {name, nullptr};
-    FApplication = std::make_unique<QApplication>(argc, argv);
+    static QApplication* const app = std::make_unique<QApplication>(argc, argv).release();
+    Q_UNUSED(app);
   }
-
- private:
-  std::unique_ptr<QApplication> FApplication;
 };
 // The test framework owns the environment.
 [[maybe_unused]] testing::Environment* const gWidgetApplication =
