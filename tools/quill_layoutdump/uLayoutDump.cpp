@@ -83,8 +83,9 @@ std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLay
   SetFonts(*document, aOptions.FixedFont);
   document->FPPIRatio = aOptions.Zoom;
   document->ScrollBarControlData_refr.Size = QSizeF(aOptions.ScrollBarSize, aOptions.ScrollBarSize);
-  // The native controls as a panel without visual styles gives them: the classic
-  // paddings and borders, 13 x 13 check boxes and radio buttons.
+  // The native controls as a panel gives them: the classic paddings and borders
+  // (or the themed ones), 13 x 13 check boxes and radio buttons.
+  document->FUseThemes = aOptions.Themes;
   document->InitializeControlData();
   document->CheckBoxControlData_refr.Size = QSizeF(13.0, 13.0);
   document->RadioButtonControlData_refr.Size = QSizeF(13.0, 13.0);

@@ -36,6 +36,9 @@ struct TLayoutDumpOptions {
   IDocumentResourceRequests* Resources = nullptr;
   // The table form after a layout run, each part with its place.
   bool TableLayout = false;
+  // The controls as with visual styles: their themed metrics, and their themed
+  // faces wherever the window layer installed its painter.
+  bool Themes = false;
 };
 
 // Registers the box font with the GUI application (once); false when it cannot be

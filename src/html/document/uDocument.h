@@ -25,6 +25,7 @@
 #include "html/layout/uBlockMetrics.h"
 #include "html/layout/uTempBitmap.h"
 #include "html/layout/uTextInfoList.h"
+#include "platform/gfx/Bitmap.h"
 #include "resources/elements/uResourceOwners.h"
 
 class IDocumentCentral;
@@ -746,6 +747,10 @@ class TDocument : public TDocumentProcessor,
   TControlDataF ComboBoxControlData_refr;
   TControlDataF CheckBoxControlData_modf;
   TControlDataF RadioButtonControlData_modf;
+  // The glyph of file-input buttons, copied from the owner when the controls are
+  // measured: the normal picture in its left half, the greyed one in its right;
+  // empty when the owner has none.
+  TBitmap FFileIcon;
   // A link action with everything a form submission brings: the target frame, the
   // external application and a copy of the form data (nullptr for none).
   void SetLinkAction(qint32 aLinkAction, qint32 aDocID, qint32 aParentDocID, qint32 aAction, const QString& aURI,

@@ -3,7 +3,10 @@
 // native controls' metrics it measures its form controls with, and the stop of its
 // resource timer.
 #include <QGuiApplication>
+#include <QImage>
 #include <QStyleHints>
+#include <cstdint>
+#include <cstring>
 
 #include "foundation/uEventThread.h"
 #include "html/css/uLayoutNumbers.h"
@@ -28,6 +31,17 @@ void SetFrame(TControlDataF& aData, const TControlFrame& aFrame) {
 
 void TakeSize(TControlDataF& aData, const TSize& aSize) {
   aData.Size = QSizeF(aSize.cx, aSize.cy);
+}
+
+// The owner's icon, as a 32-bit bitmap the button painters draw from.
+void TakeFileIcon(const QImage& aIcon, TBitmap& aBitmap) {
+  const QImage icon = aIcon.convertToFormat(QImage::Format_ARGB32);
+  if (icon.isNull()) return;
+  aBitmap.SetPixelFormat(pf32bit);
+  aBitmap.SetSize(icon.width(), icon.height());
+  const auto rowBytes = static_cast<std::size_t>(icon.width()) * sizeof(std::uint32_t);
+  for (int y = 0; y < icon.height(); ++y)
+    if (std::uint32_t* const row = aBitmap.ScanLine(y)) std::memcpy(row, icon.constScanLine(y), rowBytes);
 }
 
 // The device-pixel record of aRefr at aRatio; at 1 only the size is rounded.
@@ -88,6 +102,8 @@ void TDocument::InitializeControlData() {
     if (FComponentObject->CopyScrollBarSize(size)) TakeSize(ScrollBarControlData_refr, size);
     if (FComponentObject->CopyCheckBoxSize(size)) TakeSize(CheckBoxControlData_refr, size);
     if (FComponentObject->CopyRadioButtonSize(size)) TakeSize(RadioButtonControlData_refr, size);
+    QImage icon;
+    if (FComponentObject->CopyFileIcon(icon)) TakeFileIcon(icon, FFileIcon);
   }
   SetFrame(ButtonControlData_refr, FUseThemes ? TControlFrame{6, 0, 3} : TControlFrame{6, 1, 2});
   SetFrame(EditBoxControlData_refr, FUseThemes ? TControlFrame{2, 2, 1} : TControlFrame{0, 1, 2});

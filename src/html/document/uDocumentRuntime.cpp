@@ -47,6 +47,9 @@ TDocument::TDocument(const TDocParameters& aParameters, IDocumentCentral* aCentr
     : TDocument() {
   FCentral = aCentral;
   DownloadManager = aCentral;
+  // The program's visual style decides whether the page's controls paint themed
+  // or classic, once for the document's life.
+  FUseThemes = win::IsAppThemed();
   if (aCentral != nullptr) {
     FDocID = aCentral->GetNextDocID();
     FDCMargin = aCentral->DocumentMargins();
@@ -62,7 +65,7 @@ TDocument::TDocument(const TDocParameters& aParameters, IDocumentCentral* aCentr
 
   // Native-looking controls take the central service's colours only when the
   // program draws with its visual style and the user did not ask for the defaults.
-  if (aCentral != nullptr && !aCentral->DefaultStyle() && win::IsAppThemed()) {
+  if (aCentral != nullptr && !aCentral->DefaultStyle() && FUseThemes) {
     FDefaultInputColor = aCentral->DefaultInputColor();
     FDefaultComboBoxColor = aCentral->DefaultComboBoxColor();
     FDefaultMemoColor = aCentral->DefaultMemoColor();

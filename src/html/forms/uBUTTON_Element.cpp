@@ -1,7 +1,6 @@
 #include "html/forms/uBUTTON_Element.h"
 
 #include <QStringList>
-#include <atomic>
 
 #include "foundation/uFormDataSet.h"
 #include "html/css/uCSSRule.h"
@@ -12,6 +11,7 @@
 #include "html/document/uDocument.h"
 #include "html/elements/uElementHelpers.h"
 #include "html/elements/uReplacedElementRules.h"
+#include "html/forms/uControlThemePainting.h"
 #include "html/forms/uFORM_Element.h"
 #include "html/layout/uBlockMetrics.h"
 #include "html/layout/uCoordOrigInfo.h"
@@ -31,8 +31,6 @@ constexpr quint16 kKeySpace = 32;
 // Stands in for the id of the activated control once a submission that no control
 // started has met its first submit control.
 constexpr qint32 kNoMoreSubmit = static_cast<qint32>(0x80000000u);
-
-std::atomic<IButtonThemePainter*> gButtonThemePainter{nullptr};
 
 quint8 ParseButtonTypeAttribute(const QString& aText) {
   const QString type = aText.toLower();
@@ -63,8 +61,6 @@ TControlDataF ButtonFrame(const TDocument& aDocument) {
   return data;
 }
 }  // namespace
-
-void SetButtonThemePainter(IButtonThemePainter* aPainter) { gButtonThemePainter.store(aPainter); }
 
 void TBUTTON_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
   TControlElement::ReadAttributes(SelectedRulesList);
@@ -184,10 +180,9 @@ void TBUTTON_Element::DrawButtonFace() {
     if (HasBackgroundImage()) DrawBackgroundImage(r, clip, clipped);
   }
   const bool focused = ShowsFocus();
-  // Printing paints off the main thread, where no style may be asked.
-  IButtonThemePainter* const themed = document->IsPrinting() ? nullptr : gButtonThemePainter.load();
-  if (document->FUseThemes && themed != nullptr)
-    themed->DrawButtonBkg(r, clip, dc, clipped, FDisabled, FClicked, focused, GetHot());
+  IControlThemePainter* const themed = ThemePainterOf(*document);
+  if (themed != nullptr)
+    themed->DrawButtonBkg(r, clip, dc, clipped, FDisabled, FClicked, focused, GetHot(), nullptr);
   else
     (void)DrawClassicButton(r, clip, dc, clipped, FDisabled, FClicked, focused, GetHot(), nullptr);
 }

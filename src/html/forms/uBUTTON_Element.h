@@ -12,17 +12,6 @@ constexpr quint8 kButtonTypeSubmit = 5;
 constexpr quint8 kButtonTypeReset = 6;
 constexpr quint8 kButtonTypeButton = 10;
 
-// The themed push-button face; the window layer installs it, and without one the
-// classic face is drawn. Rectangles are inclusive. Main thread.
-class IButtonThemePainter {
- public:
-  virtual ~IButtonThemePainter() = default;
-  virtual void DrawButtonBkg(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped,
-                             bool IsDisabled, bool IsClicked, bool IsFocused, bool IsHot) = 0;
-};
-// Not owned; it lives as long as the program. nullptr uninstalls.
-void SetButtonThemePainter(IButtonThemePainter* aPainter);
-
 class TBUTTON_Element : public TControlElement {
  public:
   explicit TBUTTON_Element(TNode* aOwnerDocument) : TControlElement(aOwnerDocument) { FTagNumber = 15; }

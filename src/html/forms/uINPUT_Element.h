@@ -211,6 +211,9 @@ class TINPUT_Element : public TControlElement, private IInputTextHost {
   void TransformInitValue();
   void SetIntrinsicSize();
   void RedrawIfShown(bool aChanged);
+  // The themed edit frame when the document paints with themes and every border
+  // keeps the input style, else the control's border box.
+  void DrawEditFrame();
   void DrawTextField();
   void DrawCheckBox();
   void DrawPushButton();

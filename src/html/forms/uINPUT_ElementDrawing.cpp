@@ -1,7 +1,8 @@
-// The INPUT element's painting, by type, in the classic faces: the field with its
-// text, inverted selection and caret; the check box and radio glyph centred in the
-// box; the push button with its caption; the file field with its chooser button;
-// the image button with its picture or its frame and alternative text.
+// The INPUT element's painting, by type, in the themed faces of the window layer
+// or the classic ones: the field with its text, inverted selection and caret; the
+// check box and radio glyph centred in the box; the push button with its caption;
+// the file field with its chooser button; the image button with its picture or its
+// frame and alternative text.
 #include <algorithm>
 #include <QList>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "html/document/uDocument.h"
 #include "html/document/uImageResourceElement.h"
 #include "html/elements/uReplacedElementRules.h"
+#include "html/forms/uControlThemePainting.h"
 #include "html/forms/uINPUT_Element.h"
 #include "html/layout/uFinalRects.h"
 #include "html/layout/uInvertedArea.h"
@@ -40,11 +42,13 @@ bool PaintedPart(const TNodeExt& aNode, const TRect& aRect, TRect& aPart) {
 }
 
 // Where the element paints: its document, the drawing context and its clip.
+// Themed is the window layer's painter when the document paints with themes.
 struct TPaint {
   TDocument* Document = nullptr;
   gfx::TDeviceContext* DC = nullptr;
   bool Clipped = false;
   TRect Clip;
+  IControlThemePainter* Themed = nullptr;
 };
 
 bool PaintOf(const TElement& aElement, TPaint& aPaint) {
@@ -52,6 +56,7 @@ bool PaintOf(const TElement& aElement, TPaint& aPaint) {
   aPaint.DC = aPaint.Document != nullptr ? aPaint.Document->GetMemDC() : nullptr;
   if (aPaint.DC == nullptr) return false;
   aElement.GetClippingSettings(aPaint.Clipped, aPaint.Clip);
+  aPaint.Themed = ThemePainterOf(*aPaint.Document);
   return true;
 }
 
@@ -113,16 +118,30 @@ void TINPUT_Element::DrawFieldText(const TRect& aArea, const TRect& aText, bool 
   if (InclusiveRectsOverlap(bar, clip)) InvertArea(*dc, IntersectInclusive(bar, clip));
 }
 
+void TINPUT_Element::DrawEditFrame() {
+  TPaint paint;
+  if (!PaintOf(*this, paint)) return;
+  if (paint.Themed == nullptr || !AllBorders(Style->Computed, kBorderStyleInput)) {
+    DrawBorderBox();
+    return;
+  }
+  const TRect border = GetFinalBorderRect();
+  if (paint.Clipped && !InclusiveRectsOverlap(border, paint.Clip)) return;
+  if (Style->Actual.outline_width > 0) DrawOutline(border, paint.Clip, paint.Clipped);
+  paint.Themed->DrawEditBkg(border, paint.Clip, paint.DC, paint.Clipped, FFocused, GetHot(), FDisabled, 0);
+}
+
 void TINPUT_Element::DrawTextField() {
-  DrawBorderBox();
+  DrawEditFrame();
   DrawFieldText(GetTextArea(), GetTextRect(), true);
 }
 
 void TINPUT_Element::DrawCheckBox() {
   TPaint paint;
   if (!PaintOf(*this, paint)) return;
-  auto& [document, dc, clipped, clip] = paint;
+  auto& [document, dc, clipped, clip, themed] = paint;
   const TRect border = GetFinalBorderRect();
+  if (Style->Actual.outline_width > 0) DrawOutline(border, clip, clipped);
   const bool radio = FInputType == kInputRadio;
   const QSizeF glyph = (radio ? document->RadioButtonControlData_modf : document->CheckBoxControlData_modf).Size;
   const qint32 gw = Round(static_cast<float>(glyph.width()));
@@ -139,7 +158,11 @@ void TINPUT_Element::DrawCheckBox() {
     box.Top = border.Top + (bh - gh) / 2;
     box.Bottom = box.Top + gh - 1;
   }
-  if (radio) {
+  if (themed != nullptr && radio) {
+    themed->DrawRadioButtonBkg(box, clip, dc, clipped, FDisabled, FChecked, GetHot());
+  } else if (themed != nullptr) {
+    themed->DrawCheckBoxBkg(box, clip, dc, clipped, FDisabled, FChecked, GetHot());
+  } else if (radio) {
     DrawClassicRadioButton(box, clip, dc, clipped, FDisabled, FChecked, GetHot());
   } else {
     DrawClassicCheckBox(box, clip, dc, clipped, FDisabled, FChecked, GetHot());
@@ -150,10 +173,15 @@ void TINPUT_Element::DrawCheckBox() {
 void TINPUT_Element::DrawPushButton() {
   TPaint paint;
   if (!PaintOf(*this, paint)) return;
-  auto& [document, dc, clipped, clip] = paint;
+  auto& [document, dc, clipped, clip, themed] = paint;
   const TRect border = GetFinalBorderRect();
   if (AllBorders(Style->Computed, kBorderStyleButton)) {
-    (void)DrawClassicButton(border, clip, dc, clipped, FDisabled, FClicked, FFocused, GetHot(), nullptr);
+    if (clipped && !InclusiveRectsOverlap(border, clip)) return;
+    if (Style->Actual.outline_width > 0) DrawOutline(border, clip, clipped);
+    if (themed != nullptr)
+      themed->DrawButtonBkg(border, clip, dc, clipped, FDisabled, FClicked, FFocused, GetHot(), nullptr);
+    else
+      (void)DrawClassicButton(border, clip, dc, clipped, FDisabled, FClicked, FFocused, GetHot(), nullptr);
   } else {
     DrawBorderBox();
   }
@@ -191,7 +219,7 @@ void TINPUT_Element::DrawTextDecoration() {
       style.Computed.visibility == kVisibilityHidden || style.Computed.color.Value == kColorTransparent ||
       !PaintOf(*this, paint) || !paint.Document->IsDocModeLoose())
     return;
-  auto& [document, dc, clipped, clip] = paint;
+  auto& [document, dc, clipped, clip, themed] = paint;
   const float ratio = document->FPPIRatio;
   const float d = TextInfo->Descent * ratio;
   const float a = TextInfo->Ascent * ratio;
@@ -222,12 +250,17 @@ void TINPUT_Element::DrawTextDecoration() {
 void TINPUT_Element::DrawFileField() {
   TPaint paint;
   if (!PaintOf(*this, paint)) return;
-  auto& [document, dc, clipped, clip] = paint;
-  DrawBorderBox();
+  auto& [document, dc, clipped, clip, themed] = paint;
+  DrawEditFrame();
   const TRect button = GetFileButtonRect();
-  if (button.Left <= button.Right && button.Top <= button.Bottom)
-    (void)DrawClassicButton(button, clip, dc, clipped, FDisabled, FClicked, FFocused && !FFocusedText, GetHot(),
-                            nullptr);
+  if (button.Left <= button.Right && button.Top <= button.Bottom) {
+    const bool focused = FFocused && !FFocusedText;
+    TBitmap* const glyph = document->FFileIcon.Empty() ? nullptr : &document->FFileIcon;
+    if (themed != nullptr)
+      themed->DrawButtonBkg(button, clip, dc, clipped, FDisabled, FClicked, focused, GetHot(), glyph);
+    else
+      (void)DrawClassicButton(button, clip, dc, clipped, FDisabled, FClicked, focused, GetHot(), glyph);
+  }
   TRect area = GetTextArea();
   area.Right = std::min(area.Right, button.Left - 2);
   // The file field scrolls by its offset unscaled, as the text field does at a
@@ -242,7 +275,7 @@ void TINPUT_Element::DrawFileField() {
 void TINPUT_Element::DrawImageButton() {
   TPaint paint;
   if (!PaintOf(*this, paint)) return;
-  auto& [document, dc, clipped, clip] = paint;
+  auto& [document, dc, clipped, clip, themed] = paint;
   DrawBorderBox();
   TRect content = GetFinalInnerRect();
   if (GetHasImage()) {

@@ -8,6 +8,7 @@
 #include "ui/uDrawFaces.h"
 #include "ui/uDrawFills.h"
 #include "ui/uDrawSupport.h"
+#include "platform/gfx/ControlThemePainter.h"
 #include "ui/uScrollBarThemePainter.h"
 
 namespace {
@@ -541,11 +542,35 @@ class TUxThemeScrollBarPainter final : public IScrollBarThemePainter {
   }
 };
 
+// The page engine's own form controls take their themed faces from here.
+class TUxThemeControlPainter final : public IControlThemePainter {
+ public:
+  void DrawEditBkg(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped, bool IsFocused,
+                   bool IsHot, bool IsDisabled, int ScrollBars) override {
+    TCustomUxTheme::DrawEditBkg(aRect, aClipRect, DestHDC, IsClipped, IsFocused, IsHot, IsDisabled, ScrollBars);
+  }
+  void DrawButtonBkg(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped, bool IsDisabled,
+                     bool IsClicked, bool IsFocused, bool IsHot, TBitmap* aGlyph) override {
+    TCustomUxTheme::DrawButtonBkg(aRect, aClipRect, DestHDC, IsClipped, IsDisabled, IsClicked, IsFocused, IsHot,
+                                  aGlyph);
+  }
+  void DrawCheckBoxBkg(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped,
+                       bool IsDisabled, bool IsChecked, bool IsHot) override {
+    TCustomUxTheme::DrawCheckBoxBkg(aRect, aClipRect, DestHDC, IsClipped, IsDisabled, IsChecked, IsHot);
+  }
+  void DrawRadioButtonBkg(const TRect& aRect, const TRect& aClipRect, gfx::HDC DestHDC, bool IsClipped,
+                          bool IsDisabled, bool IsChecked, bool IsHot) override {
+    TCustomUxTheme::DrawRadioButtonBkg(aRect, aClipRect, DestHDC, IsClipped, IsDisabled, IsChecked, IsHot);
+  }
+};
+
 // Installed while the program starts: every program that draws controls links this
-// file, and the painter's store is constant-initialised, so the order is safe.
+// file, and the painters' stores are constant-initialised, so the order is safe.
 [[maybe_unused]] const bool kScrollBarPainterInstalled = [] {
   static TUxThemeScrollBarPainter Painter;
   SetScrollBarThemePainter(&Painter);
+  static TUxThemeControlPainter ControlPainter;
+  SetControlThemePainter(&ControlPainter);
   return true;
 }();
 

@@ -3,6 +3,8 @@
 // later stage of the document leaves alone.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "BoxFont.h"
 #include "RenderedPage.h"
 #include "CSSFixtures.h"
@@ -263,9 +265,34 @@ class TFilePanel final : public IDocumentComponent {
     aFileName = Answers.takeFirst();
     return true;
   }
+  bool CopyFileIcon(QImage& aIcon) const override {
+    if (Icon.isNull()) return false;
+    aIcon = Icon;
+    return true;
+  }
   QStringList Answers;
   int Asked = 0;
+  QImage Icon;
 };
+
+// The panel's file icon becomes the document's when it measures its controls.
+TEST(TINPUT_Element, DocumentTakesThePanelsFileIcon) {
+  TFilePanel panel;
+  TDocParameters parameters;
+  InitDocParameters(parameters);
+  TDocument without(parameters, nullptr, QString(), &panel, 1, 0xFFFF, QString(), 0, QString(), false);
+  without.InitializeControlData();
+  EXPECT_TRUE(without.FFileIcon.Empty());
+  panel.Icon = QImage(20, 10, QImage::Format_RGB32);
+  panel.Icon.fill(QColor(0x12, 0x34, 0x56));
+  panel.Icon.setPixel(19, 9, qRgb(0xAB, 0xCD, 0xEF));
+  TDocument with(parameters, nullptr, QString(), &panel, 1, 0xFFFF, QString(), 0, QString(), false);
+  with.InitializeControlData();
+  ASSERT_EQ(with.FFileIcon.Width(), 20);
+  ASSERT_EQ(with.FFileIcon.Height(), 10);
+  EXPECT_EQ(with.FFileIcon.ScanLine(0)[0] & 0xFFFFFFu, 0x123456u);
+  EXPECT_EQ(with.FFileIcon.ScanLine(9)[19] & 0xFFFFFFu, 0xABCDEFu);
+}
 
 TEST(TINPUT_Element, FileChooserOpensOnReleaseEnterAndSpace) {
   EnsureBoxFont();

@@ -3,6 +3,7 @@
 
 #include "RenderedPage.h"
 #include "html/forms/uINPUT_Element.h"
+#include "html/document/uDocument.h"
 #include "html/layout/uFinalRects.h"
 
 namespace {
@@ -96,6 +97,29 @@ TEST(TINPUT_ElementDrawing, NarrowFileFieldKeepsItsButtonInside) {
   EXPECT_EQ(page.Pixel(content.Left, middle), 0xFFFFFFu);
   EXPECT_EQ(page.Pixel(content.Left + 1, middle), 0xD4D0C8u);
   EXPECT_EQ(page.Pixel(border.Right - 2, middle), 0x404040u);
+}
+
+// The chooser button carries the document's file icon: its left half while the
+// field is enabled, its greyed right half while disabled.
+TEST(TINPUT_ElementDrawing, FileButtonShowsTheIconHalfOfItsState) {
+  const TRenderedPage page(QStringLiteral("<input id=e type=file> <input id=d type=file disabled>"));
+  TBitmap& icon = page.Document().FFileIcon;
+  icon.SetPixelFormat(pf32bit);
+  icon.SetSize(20, 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const bool inner = y >= 2 && y <= 7 && (x % 10) >= 2 && (x % 10) <= 7;
+      icon.ScanLine(y)[x] = !inner ? 0xFFFFFFFFu : x < 10 ? 0xFFFF0000u : 0xFF0000FFu;
+    }
+  (void)page.Image(true);
+  const auto count = [&](const char* aId, quint32 aRgb) {
+    const TRect r = Input(page, aId)->GetFinalBorderRect();
+    return page.Count(aRgb, r.Left, r.Top, r.Right, r.Bottom);
+  };
+  EXPECT_GT(count("e", 0xFF0000u), 10);
+  EXPECT_EQ(count("e", 0x0000FFu), 0);
+  EXPECT_GT(count("d", 0x0000FFu), 10);
+  EXPECT_EQ(count("d", 0xFF0000u), 0);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
-// Every input type painted in the classic faces, normal, focused (with caret and
-// selection where there is text) and disabled, compared with a committed PNG.
-// With QUILL_REWRITE_EXPECTED=1 the PNG is written anew; look at it then.
+// Every input type painted in the classic and in the themed faces, normal, focused
+// (with caret and selection where there is text) and disabled, compared with
+// committed PNGs. With QUILL_REWRITE_EXPECTED=1 the PNGs are written anew; look at
+// them then. The themed faces are the window layer's (its Fusion style), which
+// needs a widget application: one is made before any test of the program runs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <memory>
 
 #include "RenderedPage.h"
 #include "html/forms/uINPUT_Element.h"
 #include "html/layout/uFinalRects.h"
+#include "platform/gfx/ControlThemePainter.h"
+#include "ui/controls/uCustomUxTheme.h"
 #include "support/ImageDifference.h"
 #include "support/TextDump.h"
 
@@ -24,10 +30,33 @@ QString Row(const QString& aPrefix, const QString& aExtra) {
          input("image", "alt=Image") + input("button", "value=Button") + QStringLiteral("</div>");
 }
 
-TEST(TINPUT_ElementGolden, AllTypesInTheirStates) {
+// Never destroyed: a Qt application torn down by the exit handlers meets Qt's own
+// global objects already gone.
+class TWidgetApplication : public testing::Environment {
+ public:
+  void SetUp() override {
+    if (QCoreApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "quill-tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* const app = std::make_unique<QApplication>(argc, argv).release();
+    Q_UNUSED(app);
+  }
+};
+// The test framework owns the environment.
+[[maybe_unused]] testing::Environment* const gWidgetApplication =
+    testing::AddGlobalTestEnvironment(new TWidgetApplication);
+
+TRenderOptions LookOptions(bool aThemes) {
+  TRenderOptions options = TRenderedPage::Options(900.0f);
+  options.Layout.Themes = aThemes;
+  return options;
+}
+
+void ExpectGolden(bool aThemes, const char* aName) {
   const TRenderedPage page(Row(QStringLiteral("n"), QString()) + Row(QStringLiteral("f"), QString()) +
                                Row(QStringLiteral("d"), QStringLiteral("disabled")),
-                           TRenderedPage::Options(900.0f));
+                           LookOptions(aThemes));
   TDocument& document = page.Document();
   document.FShowCaret = true;
   QImage picture(page.Image().size(), QImage::Format_RGB32);
@@ -55,7 +84,7 @@ TEST(TINPUT_ElementGolden, AllTypesInTheirStates) {
     if (y >= focusedRow.Top - 3 && y <= focusedRow.Bottom + 3) continue;
     for (int x = 0; x < plain.width(); ++x) picture.setPixel(x, y, plain.pixel(x, y));
   }
-  const QString expected = QStringLiteral(QUILL_TEST_DATA_DIR "/html/forms/golden/inputs-classic.png");
+  const QString expected = QStringLiteral(QUILL_TEST_DATA_DIR "/html/forms/golden/") + QString::fromLatin1(aName);
   if (RewritingExpectedFiles()) {
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(QUILL_TEST_DATA_DIR "/html/forms/golden")));
     ASSERT_TRUE(picture.save(expected));
@@ -64,6 +93,36 @@ TEST(TINPUT_ElementGolden, AllTypesInTheirStates) {
   ASSERT_FALSE(golden.isNull()) << expected.toStdString();
   ASSERT_EQ(golden.size(), picture.size());
   EXPECT_EQ(DifferingPixels(picture.convertToFormat(QImage::Format_RGB32), golden.convertToFormat(QImage::Format_RGB32)), 0);
+}
+
+TEST(TINPUT_ElementGolden, AllTypesInTheirStates) { ExpectGolden(false, "inputs-classic.png"); }
+
+TEST(TINPUT_ElementGolden, AllTypesThemed) {
+  ASSERT_NE(ControlThemePainter(), nullptr);
+  ExpectGolden(true, "inputs-themed.png");
+}
+
+// The themed check box is the window layer's own glyph, centred in the box; a
+// document that prints paints it classic (the style answers on the main thread only).
+TEST(TINPUT_ElementGolden, ThemedGlyphIsTheStylesAndPrintingPaintsClassic) {
+  const TRenderedPage page(QStringLiteral("<input id=c type=checkbox checked style=\"width:30px;height:30px\">"),
+                           LookOptions(true));
+  const TRect border = page.ById(QStringLiteral("c"))->GetFinalBorderRect();
+  const int w = border.Right - border.Left + 1;
+  const int h = border.Bottom - border.Top + 1;
+  ASSERT_GT(w, 13);
+  ASSERT_GT(h, 13);
+  const TRect glyph{border.Left + (w - 13) / 2, border.Top + (h - 13) / 2, border.Left + (w - 13) / 2 + 12,
+                    border.Top + (h - 13) / 2 + 12};
+  QImage own(page.Image().size(), QImage::Format_RGB32);
+  own.fill(Qt::white);
+  gfx::TDeviceContext dc(own);
+  TCustomUxTheme::DrawCheckBoxBkg(glyph, glyph, &dc, false, false, true, false);
+  const auto region = [&](const QImage& aImage) { return aImage.copy(border.Left, border.Top, w, h); };
+  EXPECT_EQ(DifferingPixels(region(page.Image(true)).convertToFormat(QImage::Format_RGB32), region(own)), 0);
+  page.Document().SetIsPrinting(true);
+  EXPECT_GT(DifferingPixels(region(page.Image(true)).convertToFormat(QImage::Format_RGB32), region(own)), 20);
+  page.Document().SetIsPrinting(false);
 }
 
 }  // namespace
