@@ -266,6 +266,11 @@ QString THTMLDocPanel::ResponseText() const {
   return document != nullptr ? document->ResponseText() : QString();
 }
 
+quint64 THTMLDocPanel::Document_FavIconHash() const {
+  const TDocument* document = Document();
+  return document != nullptr ? document->FavIconURIHash() : 0;
+}
+
 TDocument* THTMLDocPanel::GetDocument_DocID(qint32 aDocID) const {
   return FDocHistoryList ? FDocHistoryList->GetDocument(aDocID) : nullptr;
 }
@@ -291,6 +296,11 @@ QString THTMLDocPanel::GetDocumentURI(qint32 aPageID) const {
 QString THTMLDocPanel::GetDocumentTitle(qint32 aPageID) const {
   const TDocInfo* entry = FDocHistoryList ? FDocHistoryList->GetDocInfo_PageID(aPageID) : nullptr;
   return entry != nullptr && entry->Document() != nullptr ? entry->Document()->DocTitleStr() : QString();
+}
+
+const TURI* THTMLDocPanel::GetDocumentBaseURI(qint32 aPageID) const {
+  const TDocInfo* entry = FDocHistoryList ? FDocHistoryList->GetDocInfo_PageID(aPageID) : nullptr;
+  return entry != nullptr && entry->Document() != nullptr ? entry->Document()->GetBaseURI() : nullptr;
 }
 
 QString THTMLDocPanel::GetPendingApprovalURI(qint32 aPageID) const {

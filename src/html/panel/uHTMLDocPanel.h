@@ -114,12 +114,16 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString Document_URI() const;
   QString Document_Title() const;
   QString ResponseText() const;
+  // The hash of the shown document's favicon address; 0 without a document.
+  quint64 Document_FavIconHash() const;
   TDocument* GetDocument_DocID(qint32 aDocID) const;
   TDocument* GetDocument_KnownDocID(qint32 aDocID) const;
   TDocument* GetDocument_KnownDocID(qint32 aDocID, qint32& aPageID) const;
   win::DWORD GetSelectedEWThreadID() const;
   QString GetDocumentURI(qint32 aPageID) const;
   QString GetDocumentTitle(qint32 aPageID) const;
+  // The document's own base address (not a copy); nullptr without one.
+  const TURI* GetDocumentBaseURI(qint32 aPageID) const;
   QString GetPendingApprovalURI(qint32 aPageID) const;
   quint32 GetPendingApprovalID(qint32 aPageID) const;
   void SetPendingApprovalID(qint32 aPageID, quint32 aResourceID);
