@@ -72,6 +72,7 @@ void TDocument::SetFinalCoordsAndStacking() {
 void TDocument::DrawElements() {
   TElement* const html = HTMLNode();
   if (html == nullptr || !html->StackingContextList || FViewPortWidth_orig <= 0 || FViewPortHeight_orig <= 0) return;
+  UpdateCanvas();
   if (FComponentObject == nullptr) {
     PaintPage();
     return;
@@ -104,6 +105,11 @@ void TDocument::PaintPage() {
   DrawingBitmap->ClearBitmap();
   PaintContext(*html);
   if (FSelectedNode != nullptr) FSelectedNode->DrawSelected();
+  QString linkInfo;
+  TRect linkInfoRect;
+  CopyLinkInfo(linkInfo, linkInfoRect);
+  if (!linkInfo.isEmpty()) DrawLinkInfo(linkInfo, linkInfoRect);
+  DrawDocScrollBars();
 }
 
 TNodeExt* TDocument::SearchNodeInViewPort(const TPoint& aViewportPt) const {

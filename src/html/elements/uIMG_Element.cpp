@@ -1,9 +1,7 @@
 #include "html/elements/uIMG_Element.h"
 
-#include "html/css/uCSSNumberParsers.h"
 #include "html/css/uCSSRule.h"
 #include "html/css/uCSSSelectors.h"
-#include "html/css/uCSSValueTypes.h"
 #include "html/css/uStyleKeywords.h"
 #include "html/document/uDocument.h"
 #include "html/document/uImageQueries.h"
@@ -59,22 +57,7 @@ void TIMG_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
   SelectSpaceRule(*this, SelectedRulesList, kAttrVSPACE);
   SelectSizeRule(*this, SelectedRulesList, kAttrHEIGHT, 0.0f);
   SelectSizeRule(*this, SelectedRulesList, kAttrWIDTH, 0.0f);
-  float number = 0.0f;
-  quint8 type = kValueTypeInvalid;
-  ParseCSSLength(TrimmedAttribute(*this, kAttrBORDER), type, number);
-  if ((type == kValueTypePx || type == kValueTypeNumber) && AtLeast(number, 0.0f)) {
-    std::unique_ptr<TCSSRule> rule = TableAttributeRule(*this, "border", kAttrBORDER);
-    TCSSStylePropertiesManager& p = rule->Properties;
-    p.AddBorderStyleBottom(kBorderStyleSolid, false);
-    p.AddBorderBottomWidth(number, kValueTypePx, false);
-    p.AddBorderStyleLeft(kBorderStyleSolid, false);
-    p.AddBorderLeftWidth(number, kValueTypePx, false);
-    p.AddBorderStyleRight(kBorderStyleSolid, false);
-    p.AddBorderRightWidth(number, kValueTypePx, false);
-    p.AddBorderStyleTop(kBorderStyleSolid, false);
-    p.AddBorderTopWidth(number, kValueTypePx, false);
-    (void)SelectCustomUARule(SelectedRulesList, std::move(rule));
-  }
+  SelectImageBorderRule(*this, SelectedRulesList);
   RequestImage();
 }
 

@@ -2,7 +2,6 @@
 // that of the alternative text) and its saving.
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uStyleKeywords.h"
@@ -41,25 +40,7 @@ void TIMG_Element::SetImageAspectRatio() {
     if (!alt.isEmpty()) CalculateImageSize(alt);
     return;
   }
-  TStyle& style = *Style;
-  const float imageWidth = static_cast<float>(ImageElement->Width());
-  const float imageHeight = static_cast<float>(ImageElement->Height());
-  const float ratio = imageHeight == 0.0f ? 0.0f : imageWidth / imageHeight;
-  const bool widthAuto = style.Computed.width.ValueType == kValueTypeAuto;
-  const bool heightAuto = style.Computed.height.ValueType == kValueTypeAuto;
-  if (widthAuto && heightAuto) {
-    style.Used.height = {imageHeight, kValueTypePx};
-    style.Used.width = {imageWidth, kValueTypePx};
-  } else if (heightAuto) {
-    // A picture without height keeps the height it had.
-    if (!(std::fabs(ratio) > 0.015f)) return;
-    style.Used.height = {style.Used.width.Value / ratio, kValueTypePx};
-  } else if (widthAuto) {
-    style.Used.width = {style.Used.height.Value * ratio, kValueTypePx};
-  } else {
-    return;
-  }
-  style.Us_CheckMaxMinImgDimensions(ratio);
+  ApplyImageAspectRatio(*Style, static_cast<float>(ImageElement->Width()), static_cast<float>(ImageElement->Height()));
 }
 
 bool TIMG_Element::ImageNewlyArrived() const {

@@ -77,10 +77,12 @@ void THTMLDocPanel::UpdateCfg() {
   FSettings = FDownloadManager->EngineSettings();
 }
 
-void THTMLDocPanel::CopyScrollBarSize(TSize& aSize) const {
+bool THTMLDocPanel::CopyScrollBarSize(TSize& aSize) const {
   aSize = TSize{};
   const TCSGuard guard(&SizesCS);
-  if (guard.Entered()) aSize = FScrollBarSize;
+  if (!guard.Entered()) return false;
+  aSize = FScrollBarSize;
+  return true;
 }
 
 // --- Pages and the tab around the panel
@@ -484,7 +486,7 @@ std::unique_ptr<TDocument> THTMLDocPanel::CreateDocument(const TDocParameters& a
                                               aPrevCodePage, aDataString, aDataStrType, aDataCharSet, IsDecoded);
   // The document draws its own bars at the size of the system's.
   TSize bars;
-  CopyScrollBarSize(bars);
+  (void)CopyScrollBarSize(bars);
   document->SetScrollBarSize(bars);
   return document;
 }

@@ -67,7 +67,7 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString HomePage() const { return FSettings.HomePage; }
   void SetHomePage(const QString& aValue) { FSettings.HomePage = aValue; }
   QString LastSearch() const { return FLastSearch; }
-  void CopyScrollBarSize(TSize& aSize) const;
+  bool CopyScrollBarSize(TSize& aSize) const override;
 
   // --- Events
   TNotifyEvent OnInitialized, OnLoading, OnIdle, OnRefreshDocURI, OnDocProcessed;
@@ -158,7 +158,7 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   void SaveText(win::HWND aPanelHandle);
   void ViewServerInfo(qint32 aDocID);
   void SearchText(bool aNewSearch, quint16 CharCode, win::LPARAM KeyData);
-  void ShowSearchInputBox();
+  bool ShowSearchInputBox() override;
   void SendGetFeedInfo(win::HWND aHandle);
   void SetFeedInfo(const QStringList& aTitles, const QStringList& aURIs);
   void GetFeedInfoArrayItem(int aIndex, QString& aURI, QString& aTitle) const;
@@ -169,7 +169,7 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString TextString() const;
   void ResetTextString();
   QString HTMLSource() const;
-  void SetHTMLSource(const QString& aValue);
+  bool SetHTMLSource(const QString& aValue) override;
   TServerInfo ServerInfo() const;
   // The doc id the context menu was last opened for.
   qint32 PopupMenuDocID() const { return FPopupMenuDocID; }

@@ -81,15 +81,6 @@ void TDocInfo::SetRequestData(const TFormDataSetList* aFormDataSetList, const QS
   FEncType = aEncType;
 }
 
-std::unique_ptr<TFormDataSetList> CopyFormDataSetList(const TFormDataSetList* aList) {
-  if (aList == nullptr) return nullptr;
-  auto copy = std::make_unique<TFormDataSetList>();
-  copy->HasSubmit = aList->HasSubmit;
-  // The list owns what it holds and frees it with itself.
-  for (int i = 0; i < aList->Count(); ++i) copy->Add(std::make_unique<TFormDataSetItem>(*(*aList)[i]).release());
-  return copy;
-}
-
 // --- TDocHistory
 
 TDocHistory::TDocHistory(qint32 aPageID, qint32 aPageIndex, THTMLDocPanel* aParentDocPanel)

@@ -25,8 +25,6 @@ constexpr TColor kNoTabColor = 0x1FFFFFFF;
 // The history depth without a central manager.
 constexpr qint32 kDefaultHistoryDepth = 3;
 
-// A copy of the list with copies of its items; nullptr for nullptr.
-std::unique_ptr<TFormDataSetList> CopyFormDataSetList(const TFormDataSetList* aList);
 
 // One history entry.
 class TDocInfo {

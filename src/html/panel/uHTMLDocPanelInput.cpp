@@ -262,17 +262,19 @@ bool THTMLDocPanel::ForwardToWebTab(const std::function<void(IDocPanelHost&)>& a
 
 // --- Search
 
-void THTMLDocPanel::ShowSearchInputBox() {
+bool THTMLDocPanel::ShowSearchInputBox() {
   TDoubleInputBoxViewer viewer;
   viewer.SetFormCaption(GlobalTranslations().GetItem(196));
   viewer.SetLabel1(GlobalTranslations().GetItem(197));
   viewer.SetText1(FLastSearch);
   viewer.SetShowSecondInput(false);
-  if (viewer.Execute(GetParentForm(this))) FLastSearch = viewer.ResultStr1();
+  if (!viewer.Execute(GetParentForm(this))) return false;
+  FLastSearch = viewer.ResultStr1();
+  return true;
 }
 
 void THTMLDocPanel::SearchText(bool aNewSearch, quint16 CharCode, win::LPARAM KeyData) {
-  if (aNewSearch || FLastSearch.isEmpty()) ShowSearchInputBox();
+  if (aNewSearch || FLastSearch.isEmpty()) (void)ShowSearchInputBox();
   (void)PostEWThreadMessage(EW_KEY_DOWN_MSG, CharCode, KeyData);
 }
 
@@ -393,9 +395,11 @@ QString THTMLDocPanel::HTMLSource() const {
   return guard.Entered() ? FHTMLSource : QString();
 }
 
-void THTMLDocPanel::SetHTMLSource(const QString& aValue) {
+bool THTMLDocPanel::SetHTMLSource(const QString& aValue) {
   const TCSGuard guard(&HTMLSourceCS);
-  if (guard.Entered()) FHTMLSource = aValue;
+  if (!guard.Entered()) return false;
+  FHTMLSource = aValue;
+  return true;
 }
 
 TServerInfo THTMLDocPanel::ServerInfo() const {

@@ -45,6 +45,12 @@ class IDocumentCentral : public IDocumentResourceRequests {
   virtual int GetNextLinkActionID() { return 0; }
   // The setting "RefreshDocs": pages may refresh themselves by a meta refresh.
   virtual bool RefreshDocs() { return false; }
+  // The phishing verdict: true when the address is on the phishing list and the
+  // user did not choose to open it anyway.
+  virtual bool HTTP_AllowedURI(const QString& aURI) {
+    Q_UNUSED(aURI);
+    return false;
+  }
   // A page the user visited goes into the browsing history (UTC day counts).
   virtual bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate,
                                          double aTabDate, double aURIDate) {

@@ -61,3 +61,5 @@ bool TDocumentCentralLink::SpeedDial_URIExists(const QString& aURI) { return FMa
 int TDocumentCentralLink::GetNextLinkActionID() { return FManager.GetNextLinkActionID(); }
 
 bool TDocumentCentralLink::RefreshDocs() { return FManager.RefreshDocs(); }
+
+bool TDocumentCentralLink::HTTP_AllowedURI(const QString& aURI) { return FManager.HTTP_AllowedURI(aURI); }

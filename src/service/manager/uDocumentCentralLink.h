@@ -37,6 +37,7 @@ class TDocumentCentralLink final : public IDocumentCentral {
   bool SpeedDial_URIExists(const QString& aURI) override;
   int GetNextLinkActionID() override;
   bool RefreshDocs() override;
+  bool HTTP_AllowedURI(const QString& aURI) override;
 
  private:
   TDownloadManager& FManager;

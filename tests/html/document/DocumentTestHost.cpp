@@ -26,9 +26,11 @@ void TDocumentTestHost::CreateHandle() {
 
 win::LRESULT TDocumentTestHost::WindowProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   FMessages.push_back({aMsg, aWParam, aLParam});
-  if (FDocument == nullptr || static_cast<qint32>(aWParam) != FDocument->DocID()) return 0;
-  // The panel lets the document draw now, and after the drawing shows the buffer
-  // and tells the document it may go on.
+  const auto docID = static_cast<qint32>(aWParam);
+  if (FDocument == nullptr || (docID != FDocument->DocID() && !FDocument->ExistsSubDocID(docID))) return 0;
+  // The panel lets the document (or one of its frames' documents, through the shown
+  // document's thread) draw now, and after the drawing shows the buffer and tells
+  // the document it may go on.
   if (aMsg == DOC_DRAW_MSG) (void)FDocument->SendEWThreadMessage(EW_DRAWING_MSG, aWParam, 1);
   if (aMsg == DOC_DRAWN_MSG) (void)FDocument->SendEWThreadMessage(EW_REFRESHED_MSG, aWParam, 0);
   return 0;
@@ -76,6 +78,27 @@ bool TDocumentTestHost::SetTextString(const QString& aText) {
 bool TDocumentTestHost::SetServerInfo(const TServerInfo& aServerInfo) {
   const std::lock_guard lock(FPanelLock);
   FServerResponses.append(aServerInfo.ResponseText);
+  return true;
+}
+
+bool TDocumentTestHost::ShowDevHelper(qint32 aDocID, qint32 aInternalID, qint32 aLineID, float aLeft) {
+  Requests << QStringLiteral("ShowDevHelper %1 %2 %3 %4").arg(aDocID).arg(aInternalID).arg(aLineID).arg(aLeft);
+  return true;
+}
+
+bool TDocumentTestHost::ShowSearchInputBox() {
+  Requests << QStringLiteral("ShowSearchInputBox");
+  return true;
+}
+
+bool TDocumentTestHost::SelectFile(QString& aFileName) {
+  Requests << QStringLiteral("SelectFile");
+  aFileName = PickedFile;
+  return !PickedFile.isEmpty();
+}
+
+bool TDocumentTestHost::SetHTMLSource(const QString& aSource) {
+  Requests << QStringLiteral("SetHTMLSource ") + aSource;
   return true;
 }
 

@@ -140,6 +140,43 @@ TEST(DocumentStages, ARerunBeforeEverySheetArrivedLeavesTablesIncomplete) {
   EXPECT_GT(CountNodes(*complete.Document), parsed);
 }
 
+TEST(DocumentStages, PrintingTakesThePrintersPageOrGoesBackToTheScreen) {
+  for (const bool ready : {true, false}) {
+    TPageFixture page(u"http://site.test/a.html"_s, "<p>one</p>");
+    TDocument& document = *page.Document;
+    document.Printing = &page.Printing;
+    page.Printing.PrinterReady = ready;
+    bool wait = false;
+    ASSERT_TRUE(document.ParseHTMLText(wait));
+    document.SetIsPrinting(true);
+    ASSERT_TRUE(document.RerunSelectRulesPass());
+    EXPECT_EQ(page.Printing.Calls, ready ? QStringList{u"PrinterInfo"_s} : (QStringList{u"PrinterInfo"_s, u"Reset"_s}));
+    EXPECT_EQ(document.IsPrinting(), ready);
+    // The controls read their settings anew only for the screen.
+    ASSERT_TRUE(document.EstimateMinWidthsPass());
+    EXPECT_EQ(document.FResetControlSettings, !ready);
+    (void)page.Drain();
+  }
+}
+
+TEST(DocumentStages, AReprocessWithNothingNewChangesNothing) {
+  TPageFixture page(u"http://site.test/a.html"_s, "<p>one</p>");
+  TDocument& document = *page.Document;
+  bool wait = false;
+  ASSERT_TRUE(document.ParseHTMLText(wait));
+  ASSERT_TRUE(document.SelectRulesPass());
+  bool reprocess = true;
+  bool refreshOnly = true;
+  ASSERT_TRUE(document.GetReprocessFlags(reprocess, refreshOnly));
+  EXPECT_FALSE(reprocess);
+  EXPECT_FALSE(refreshOnly);
+  document.SetRecalculateFlag = false;
+  document.SetDocStatus(DOC_STATUS_PREPROCESSING_ESTIMATED_MINWIDTH_RERUN);
+  ASSERT_TRUE(document.ReprocessPass());
+  EXPECT_FALSE(document.SetRecalculateFlag);
+  EXPECT_EQ(document.DocStatus(), DOC_STATUS_PREPROCESSING_ESTIMATED_MINWIDTH_RERUN);
+}
+
 TEST(DocumentLayout, TheViewPortBarsAndTheSizeGrip) {
   TDocumentFixture fixture;
   TDocument& document = *fixture.Document;

@@ -39,7 +39,9 @@ class DocPanelPage : public testing::Test {
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
   static void TearDownTestSuite() {
-    if (sServer != nullptr) EXPECT_TRUE(sServer->Stop());
+    if (sServer != nullptr) {
+      EXPECT_TRUE(sServer->Stop());
+    }
     delete sServer;
     delete sFolder;
     sServer = nullptr;
