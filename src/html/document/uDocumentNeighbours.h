@@ -96,6 +96,12 @@ class IDocumentComponent {
     Q_UNUSED(aSize);
     return false;
   }
+  // The icon drawn on file-input buttons (its normal and greyed picture side by
+  // side), a 32-bit copy; false when the owner has none.
+  virtual bool CopyFileIcon(QImage& aIcon) const {
+    Q_UNUSED(aIcon);
+    return false;
+  }
 };
 
 // The stage work of a document: the preprocessing stages, layout, background

@@ -7,10 +7,12 @@
 // documents' window messages. Main thread, except the holders (TextString,
 // HTMLSource, ServerInfo, the feed lists) and the Copy* calls, which engine
 // threads use under each one's own lock.
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/uBrowserRecords.h"
@@ -67,7 +69,18 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString HomePage() const { return FSettings.HomePage; }
   void SetHomePage(const QString& aValue) { FSettings.HomePage = aValue; }
   QString LastSearch() const { return FLastSearch; }
+  // The DOM inspector's launcher; none until one is given.
+  void SetDevHelper(std::shared_ptr<IDocPanelDevHelper> aValue) { FDevHelper = std::move(aValue); }
+  IDocPanelDevHelper* DevHelper() const { return FDevHelper.get(); }
+  // The native controls' sizes the documents draw their controls at, measured
+  // again (after a change of the visual style).
+  void UpdateControlSizes();
+  // The icon of file-input buttons, loaded again after a change of the visual style.
+  void LoadFileIcon();
+  bool CopyFileIcon(QImage& aIcon) const override;
   bool CopyScrollBarSize(TSize& aSize) const override;
+  bool CopyCheckBoxSize(TSize& aSize) const override;
+  bool CopyRadioButtonSize(TSize& aSize) const override;
 
   // --- Events
   TNotifyEvent OnInitialized, OnLoading, OnIdle, OnRefreshDocURI, OnDocProcessed;
@@ -124,6 +137,10 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString GetDocumentTitle(qint32 aPageID) const;
   // The document's own base address (not a copy); nullptr without one.
   const TURI* GetDocumentBaseURI(qint32 aPageID) const;
+  // The text, its charset and data type (1 text, 2 HTML) a document was made
+  // from: by doc id when aDocID is not 0, else the page's current document.
+  bool GetDocumentData(qint32 aDocID, qint32 aPageID, QString& aDataString, QString& aDataCharSet,
+                       qint32& aDataStrType) const;
   QString GetPendingApprovalURI(qint32 aPageID) const;
   quint32 GetPendingApprovalID(qint32 aPageID) const;
   void SetPendingApprovalID(qint32 aPageID, quint32 aResourceID);
@@ -138,6 +155,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString LoadFromURIPageID(const QString& aURI, qint32 aPageID);
   void LoadFromRefreshURI(qint32 aDocID, qint32 aPageID, const QString& aURI);
   void ReloadURI(qint32 aDocID, qint32 aPageID);
+  // The shown document made again from the text it was made from, with external
+  // resources when aMustLoadExternalLinks.
+  void ReloadSelectedDoc(bool aMustLoadExternalLinks);
   void LoadHomePage();
   // Posts DOC_LOAD_DEFAULT_MSG to the panel's own window.
   void LoadDefault();
@@ -188,6 +208,11 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   bool SetTextString(const QString& aText) override;
   void AddLocalHistoryItem(const QString& aURI, const QString& aTitle, double aDate) override;
   bool SetServerInfo(const TServerInfo& aServerInfo) override;
+  bool ShowDevHelper(qint32 aDocID, qint32 aInternalID, qint32 aLineID, float aLeft) override;
+  // Asks for a file to upload; only in a web tab.
+  bool SelectFile(QString& aFileName) override;
+  // The shown document drops the inspector's highlight.
+  void DeselectNode();
 
  protected:
   void WndProc(TMessage& aMessage) override;
@@ -211,6 +236,7 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
                     const QString& aDataCharSet, bool IsDecoded, bool aMustLoadExternalLinks);
   TDocParameters MakeParameters(const QString& aReferer, bool aIsReloading, bool aMustLoadExternalLinks) const;
   std::unique_ptr<TDocument> CreateDocument(const TDocParameters& aParameters, const QString& aURI, qint32 aPageID,
+                                            const TFormDataSetList* aFormDataSetList, const QString& aEncType,
                                             qint32 aPrevCodePage, const QString& aDataString, qint32 aDataStrType,
                                             const QString& aDataCharSet, bool IsDecoded);
   // The referrer a load from aDocument's page sends to aTarget: its base address
@@ -227,6 +253,8 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   void UpdateButtonBarInfo(const TDocInfo* aDocInfo);
   TTabPage* ParentTabPage() const;
   void MoveInHistory(qint32 aPageID, bool aForward);
+  // Loads and history moves close an open inspector window.
+  void CloseInspector();
   bool CursorClientPoint(TPoint& aPoint) const;
 
   // The document messages and the navigation logic (uHTMLDocPanelMessages.cpp).
@@ -265,7 +293,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   mutable TCriticalSectionWrapper ServerInfoCS;
   // Guards FFeedTitles and FFeedURIs.
   mutable TCriticalSectionWrapper FeedInfoCS;
-  // Guards FScrollBarSize.
+  // Guards FFileIcon.
+  mutable TCriticalSectionWrapper FileIconCS;
+  // Guards FScrollBarSize, FCheckBoxSize and FRadioButtonSize.
   mutable TCriticalSectionWrapper SizesCS;
   QStringList FFeedTitles;
   QStringList FFeedURIs;
@@ -273,7 +303,11 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString FTextString;
   QString FHTMLSource;
   win::HWND FPanelHandle = 0;
+  QImage FFileIcon;
   TSize FScrollBarSize;
+  TSize FCheckBoxSize;
+  TSize FRadioButtonSize;
+  std::shared_ptr<IDocPanelDevHelper> FDevHelper;
 
   std::unique_ptr<TDocHistoryList> FDocHistoryList;
   IDocPanelCentral* FDownloadManager = nullptr;  // not owned

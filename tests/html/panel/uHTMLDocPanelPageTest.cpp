@@ -13,6 +13,7 @@
 #include "html/document/uDocument.h"
 #include "html/document/uImageResourceElement.h"
 #include "html/panel/uDocPanelCentralLink.h"
+#include "foundation/uFormDataSet.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uURI.h"
 #include "platform/gfx/GdiObjects.h"
@@ -127,6 +128,49 @@ TEST_F(DocPanelPage, TheSizeGripResizesTheWindowAndARightClickThereStillOpensThe
   (void)Scene->Panel->Perform(win::WM_RBUTTONDOWN, win::MK_RBUTTON, at);
   EXPECT_TRUE(win::RunUntil([&] { return menu; }, 10000));
   SetPopupMenuTracker(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocPanelPage, TheLinkReadsAndWritesTheManagersSettings) {
+  TDownloadManager& manager = FHarness.Manager();
+  for (const bool on : {true, false}) {
+    manager.SetAskOpenLink(on);
+    EXPECT_EQ(Central->AskOpenLink(), on);
+    // "Allow automatic reload" changes the manager's own setting.
+    Central->SetRefreshDocs(on);
+    EXPECT_EQ(manager.RefreshDocs(), on);
+    EXPECT_EQ(Central->RefreshDocs(), on);
+  }
+  manager.SetDefaultViewerFont(QStringLiteral("DejaVu Sans"));
+  const TDocPanelSettings settings = Central->EngineSettings();
+  EXPECT_EQ(settings.DefaultViewerFont, QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(settings.UseMinimumFontHeight, manager.UseMinimumFontHeight());
+  EXPECT_EQ(settings.MaxCSSImportLevel, 50u);
+  EXPECT_EQ(settings.TimerInterval, 1000u);
+  EXPECT_EQ(settings.TimerInitialDelay, 1000u);
+  EXPECT_FALSE(settings.ShowDeveloperTools);
+  EXPECT_EQ(Central->ClosePageOnNewTab(), manager.ClosePageOnNewTab());
+  EXPECT_EQ(Central->DefaultStyle(), manager.DefaultStyle());
+}
+
+TEST_F(DocPanelPage, ARebuiltEntryPostsItsFormAgain) {
+  ASSERT_TRUE(Load("green.html"));
+  TDocInfo* entry = Scene->Panel->DocHistoryList()->GetDocInfo_PageID(Scene->FirstPageID);
+  ASSERT_NE(entry, nullptr);
+  TFormDataSetList form;
+  // The list owns its items.
+  form.Add(std::make_unique<TFormDataSetItem>(TFormDataSetItem{QStringLiteral("q"), QStringLiteral("panel"), 0}).release());
+  entry->URI = sServer->Url(QStringLiteral("/posted.html"));
+  entry->SetRequestData(&form, QString());
+  Scene->Panel->LoadFromDocInfo(entry, QString(), true, Scene->FirstPageID);
+  ASSERT_NE(Scene->Panel->Document()->FormDataSetList(), nullptr);
+  EXPECT_EQ(Scene->Panel->Document()->FormDataSetList()->Count(), 1);
+  ASSERT_TRUE(win::RunUntil([&] { return Requests(QStringLiteral("/posted.html")) > 0; }, 20000));
+  EXPECT_TRUE(sServer->AccessLogLines().filter(QStringLiteral("/posted.html")).first().contains(QStringLiteral("POST")))
+      << sServer->AccessLogLines().join(u'\n').toStdString();
 }
 
 }  // namespace
