@@ -51,6 +51,15 @@ class IDocumentCentral : public IDocumentResourceRequests {
     Q_UNUSED(aURI);
     return false;
   }
+  // The user's protocol list: the application, the scheme's text and the action
+  // code of the entry for scheme id aScheme; false when the list has none.
+  virtual bool SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) {
+    Q_UNUSED(aScheme);
+    Q_UNUSED(aPath);
+    Q_UNUSED(aSchemeStr);
+    Q_UNUSED(aAction);
+    return false;
+  }
   // A page the user visited goes into the browsing history (UTC day counts).
   virtual bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate,
                                          double aTabDate, double aURIDate) {
