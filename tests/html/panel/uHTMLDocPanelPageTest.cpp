@@ -1,6 +1,8 @@
 // Whole pages through the panel: a page from nginx on loopback is fetched by the
 // service object, laid out and drawn by its engine thread into the panel's back
-// buffer; a followed page and Back show the kept document without a new request.
+// buffer; a followed page and Back show the kept document without a new request,
+// a click on a link navigates, a rebuilt entry posts its form again, and the
+// link to the service object reads and writes its settings.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -130,9 +132,30 @@ TEST_F(DocPanelPage, TheSizeGripResizesTheWindowAndARightClickThereStillOpensThe
   SetPopupMenuTracker(nullptr);
 }
 
-}  // namespace
-
-namespace {
+TEST_F(DocPanelPage, AClickOnALinkNavigatesThroughTheEngineThread) {
+  ASSERT_TRUE(Load("green.html"));
+  TDocument* green = Scene->Panel->Document();
+  TElement* paragraph = FindElement(*green, QStringLiteral("p"));
+  ASSERT_NE(paragraph, nullptr);
+  // The paragraph holds nothing but the link.
+  const TRect line = paragraph->GetFinalInnerRect();
+  const TPoint at{line.Left + 4, (line.Top + line.Bottom) / 2};
+  Scene->Screen->Cursor = Scene->Panel->ClientToScreen(at);
+  const int before = Processed;
+  (void)Scene->Panel->Perform(win::WM_MOUSEMOVE, 0, PackSignedPoint(at));
+  (void)Scene->Panel->Perform(win::WM_LBUTTONDOWN, win::MK_LBUTTON, PackSignedPoint(at));
+  (void)Scene->Panel->Perform(win::WM_LBUTTONUP, 0, PackSignedPoint(at));
+  ASSERT_TRUE(win::RunUntil(
+      [&] {
+        const TDocument* shown = Scene->Panel->Document();
+        return Processed > before && shown != green && shown->DocStatus() == 0;
+      },
+      20000))
+      << sServer->AccessLogLines().join(u'\n').toStdString();
+  EXPECT_TRUE(Scene->Panel->Document()->OriginalURI().endsWith(QStringLiteral("/blue.html")));
+  EXPECT_EQ(Scene->Panel->DocHistoryList()->GetDocHistory(Scene->FirstPageID)->Count(), 2);
+  EXPECT_TRUE(win::RunUntil([&] { return Pixel(600, 350) == 0x0000FFu; }, 10000));
+}
 
 TEST_F(DocPanelPage, TheLinkReadsAndWritesTheManagersSettings) {
   TDownloadManager& manager = FHarness.Manager();
