@@ -21,6 +21,7 @@
 #include "html/document/uPendingResources.h"
 #include "html/dom/uDocumentProcessor.h"
 #include "html/forms/uControlList.h"
+#include "html/forms/uSelectPopup.h"
 #include "html/layout/uBlockMetrics.h"
 #include "html/layout/uTempBitmap.h"
 #include "html/layout/uTextInfoList.h"
@@ -212,6 +213,10 @@ class TDocument : public TDocumentProcessor,
   // The panel marks the one document of its selected page as showing.
   void SetShowing(bool aValue) { FShowing.store(aValue); }
   bool GetFinishedDownloading() const override { return FinishedDownloading(); }
+  // A path one of the document's file fields holds because the user picked it in
+  // the field's dialog, or one the form data the document was loaded with carries
+  // from such a pick (uDocumentFileFields.cpp). Any thread.
+  bool IsUserPickedFile(const QString& aPath) const override;
 
   const QString& OriginalURI() const { return FURI; }
   IDocumentCentral* Central() const { return FCentral; }
@@ -506,6 +511,8 @@ class TDocument : public TDocumentProcessor,
   IDocumentCommands* Commands = nullptr;
   IDocumentInput* Input = this;
   IDocumentPointer* Pointer = this;
+  // The pop-up of a drop-down SELECT that waits for the panel (a top document's).
+  TSelectPopupStore SelectPopup;
 
   // The document is being stopped; makes StopProcessing true.
   std::atomic<bool> IsStopping{false};
@@ -567,6 +574,9 @@ class TDocument : public TDocumentProcessor,
   // Gives the HTML element the clip its content is cut to: the print clip while
   // printing or with a device-context margin, else the view port.
   void SetClippingRect(TElement* aDest) const;
+  // The same clip for the HTML element itself, which finds its clip through its
+  // root, the document.
+  TRect GetChildrenClipRect() const override;
   // After a layout: final coordinates of every box, the clip rectangles of the
   // coordinate systems and the stacking lists of the page.
   void SetFinalCoordsAndStacking();
@@ -710,6 +720,9 @@ class TDocument : public TDocumentProcessor,
   void UnHotNodesSubtree(qint32 aID) override;
   // The inspector's selection goes, in the frames too; the page is redrawn.
   void UnSelectNodesSubtree() override;
+  // The document is the parent block and the coordinate root of its HTML element,
+  // which inherits none of the context bits.
+  void SetParents(TNodeExt* DestNode) override;
   // The node the DOM inspector shows, drawn highlighted; nothing for nil or the
   // node already selected; a node that is not rendered clears the selection.
   void SelectNode(TNodeExt* TempNode);
@@ -753,11 +766,11 @@ class TDocument : public TDocumentProcessor,
   virtual qint32 NestingLevel() const { return 0; }
   // The document at the top of the frame chain; this one for a top-level document.
   virtual TDocument* TopDocument() { return this; }
-  // A frame may load aURI into a new sub-document: the address is a web one (or a
-  // local file from a local page), the document loads external content, the
-  // nesting and the number of frames stay under their caps, and the central
-  // service does not refuse the address. The top document, on which the place is
-  // reserved; nullptr, nothing reserved, otherwise.
+  // A frame may load aURI into a new sub-document: the address is a web one (while
+  // the document loads external content), a part of the message (cid:) or a local
+  // file from a local page, the nesting and the number of frames stay under their
+  // caps, and the central service does not refuse the address. The top document,
+  // on which the place is reserved; nullptr, nothing reserved, otherwise.
   [[nodiscard]] TDocument* ReserveSubDocument(const QString& aURI);
   // A sub-document reserved on the top document went.
   void ReleaseSubDocument() { FLiveSubDocuments.fetch_sub(1); }

@@ -52,7 +52,11 @@ bool TDocument::GetHasDCMargin() const {
 void TDocument::SetClippingRect(TElement* aDest) const {
   if (aDest == nullptr) return;
   if (!aDest->CoordOrigInfo) aDest->CoordOrigInfo = std::make_unique<TCoordOrigInfo>();
-  aDest->CoordOrigInfo->ClipRect = IsPrinting() || GetHasDCMargin() ? FClipRect : FViewPortRect;
+  aDest->CoordOrigInfo->ClipRect = GetChildrenClipRect();
+}
+
+TRect TDocument::GetChildrenClipRect() const {
+  return IsPrinting() || GetHasDCMargin() ? FClipRect : FViewPortRect;
 }
 
 void TDocument::SetFinalCoordsAndStacking() {

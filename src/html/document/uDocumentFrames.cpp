@@ -11,18 +11,19 @@
 bool TDocument::RecursiveURI(const QString& aURI) const { return !aURI.isEmpty() && DecodedURI() == aURI; }
 
 TDocument* TDocument::ReserveSubDocument(const QString& aURI) {
-  // A message shown with remote content blocked must not fetch a frame either: a
-  // frame is remote content like any image.
-  if (!LoadExternalLinks()) return nullptr;
   TURI address;
   address.SetURI(aURI);
   const qint32 scheme = address.Scheme();
   const bool web = scheme == kSchemeHttp || scheme == kSchemeHttps;
-  // Local files only into a page that is itself local.
-  if (!web && !(scheme == kSchemeFile && IsFileDocument())) {
+  // A part of the message itself (cid:) is no remote content; local files go only
+  // into a page that is itself local.
+  if (!web && scheme != kSchemeCid && !(scheme == kSchemeFile && IsFileDocument())) {
     qCInfo(lcHtml) << "a frame may not show" << aURI;
     return nullptr;
   }
+  // A message shown with remote content blocked must not fetch a frame either: a
+  // frame is remote content like any image.
+  if (web && !LoadExternalLinks()) return nullptr;
   if (NestingLevel() + 1 > kMaxFrameNesting) {
     qCInfo(lcHtml) << "frames nest too deep for" << aURI;
     return nullptr;
@@ -41,7 +42,7 @@ TDocument* TDocument::ReserveSubDocument(const QString& aURI) {
   return top;
 }
 
-TSubDocumentsRelease::~TSubDocumentsRelease() {
+void TSubDocumentsRelease::Release() {
   try {
     TNode* const root = &FDocument;
     for (TNode* node = root->firstChild(); node != nullptr;) {

@@ -23,7 +23,10 @@ class ISubDocumentOwner {
 class TSubDocumentsRelease {
  public:
   explicit TSubDocumentsRelease(TDocument& aDocument) : FDocument(aDocument) {}
-  ~TSubDocumentsRelease();
+  ~TSubDocumentsRelease() { Release(); }
+  // Frees them now (a frame's document frees its own frames while it is still one,
+  // so that they leave every ancestor's book); again it finds none.
+  void Release();
   TSubDocumentsRelease(const TSubDocumentsRelease&) = delete;
   TSubDocumentsRelease& operator=(const TSubDocumentsRelease&) = delete;
 

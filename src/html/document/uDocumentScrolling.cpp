@@ -1,7 +1,7 @@
 // The document box as a scrolling, hoverable node: its scroll positions (a forced
 // offset for pages without bars), the thumb drags of the view port's bars, the
-// final coordinates after a scroll, its hover state and the inspector's selected
-// node.
+// final coordinates after a scroll, its hover state, the context it hands its HTML
+// element, and the inspector's selected node.
 #include "html/css/uStyle.h"
 #include "html/document/uDocument.h"
 #include "html/layout/uScrollBarInfo.h"
@@ -81,4 +81,13 @@ void TDocument::SelectNode(TNodeExt* TempNode) {
   else if (TempNode->IsHandledNode())
     FSelectedNode = TempNode;
   SetDocStatus_DRAWING(static_cast<TNodeExt*>(nullptr));
+}
+
+void TDocument::SetParents(TNodeExt* DestNode) {
+  if (DestNode == nullptr) return;
+  DestNode->FParentBlockNode = this;
+  DestNode->FRootNode = this;
+  DestNode->SetStatus(HASSUBSUPPARENT, false);
+  DestNode->SetStatus(HASLISTITEMPARENT, false);
+  DestNode->Style->Set(TStyle::HASMARQUEEPARENT, false);
 }

@@ -132,6 +132,8 @@ bool TDocument::SelectRulesSteps(bool aCompleteTables) {
   if (StopProcessing()) return false;
   html->CountTableElements();
   if (StopProcessing()) return false;
+  // The style pass below registers the controls in tab order anew.
+  ClearControls();
   if (parentNode() != nullptr) CopyNodeInfo();
   Style->Co_CalculateStyle(*this);
   Style->Us_CopyStyle(*this);
@@ -140,8 +142,6 @@ bool TDocument::SelectRulesSteps(bool aCompleteTables) {
   CalculateDocumentEnclosure();
   CalculateChildrenEncl();
   if (auto* const root = dynamic_cast<THTML_Element*>(html)) root->CalculateEnclosure();
-  // The style pass registers the controls in tab order anew.
-  ClearControls();
   html->CalculateAllStyles();
   html->CalculateChildrenEncl();
   if (StopProcessing()) return false;

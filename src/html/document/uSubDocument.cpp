@@ -55,9 +55,24 @@ TSubDocument::TSubDocument(const TDocParameters& aParameters, IDocumentCentral* 
 
 TSubDocument::~TSubDocument() {
   RemoveParentTargetNames();
-  // The threads end before the bitmap and the form data they use go.
+  // The threads end before the bitmap and the form data they use go, and the own
+  // frames go before this document leaves its ancestors' books, which they are in.
   ReleaseRuntime();
+  FSubDocumentsRelease.Release();
+  RemoveFromAncestors();
   if (FReservedOn != nullptr) FReservedOn->ReleaseSubDocument();
+}
+
+void TSubDocument::RemoveFromAncestors() {
+  // A frame that goes before it completed (replaced, or dropped by the parser with
+  // its frame set) must not keep its ancestors waiting for it.
+  if (FHost == nullptr) return;
+  const qint32 id = DocID();
+  for (TDocument* ancestor = ParentDoc(); ancestor != nullptr;) {
+    ancestor->RemoveSubDoc(id);
+    const auto* const frame = dynamic_cast<const TSubDocument*>(ancestor);
+    ancestor = frame != nullptr ? frame->ParentDoc() : nullptr;
+  }
 }
 
 TNode* TSubDocument::ParentDocument() const {

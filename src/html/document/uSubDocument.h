@@ -92,6 +92,7 @@ class TSubDocument : public TDocument {
   void ResizeDocBitmap(bool aForcedBitmapSizeChange);
   void CopyDocBitmap(gfx::TDeviceContext* aDestDC, const TRect& aSource, const TRect& aDest);
   void RemoveParentTargetNames();
+  void RemoveFromAncestors();
 
   TSubDocumentHost* FHost = nullptr;  // not owned; the host outlives the document
   std::unique_ptr<TTempBitmapMutex> FDocBitmap;

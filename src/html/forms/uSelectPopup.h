@@ -9,7 +9,11 @@
 #include <mutex>
 
 #include "html/forms/uComboBoxItem.h"
+#include "platform/win/Types.h"
 #include "platform/win/WinTypes.h"
+
+class TDocument;
+class TSELECT_Element;
 
 // The pending tree of a top document: at most one, replaced by the next activation
 // when the panel has not taken it yet. Any thread.
@@ -31,3 +35,19 @@ void PackSelectOption(qint32 aDocID, qint32 aSelectID, qint32 aNodeID, win::WPAR
 void UnpackSelectOption(win::WPARAM aWParam, win::LPARAM aLParam, qint32& aDocID, qint32& aSelectID,
                         qint32& aNodeID);
 
+
+// The tree of a SELECT's OPTION and OPTGROUP children (every one, rendered or not),
+// captions from their texts, every id and the document id aRootDocID.
+std::unique_ptr<TComboBoxItem> BuildComboBoxItems(const TSELECT_Element& aSelectNode, qint32 aRootDocID);
+// Where the pop-up opens: the bottom-left corner of the SELECT's border box, in the
+// panel's client area.
+TPoint SelectPopupPoint(const TSELECT_Element& aSelectNode);
+// Engine thread: leaves the tree with aDocument (the top document) and asks its
+// panel to show it. False when the panel has no window.
+bool FillComboboxInfo(TDocument& aDocument, const TSELECT_Element& aSelectNode, qint32 aRootDocID);
+// Panel thread: the choice goes to aDocument's engine thread.
+bool SelectedOption(TDocument& aDocument, win::WPARAM aWParam, win::LPARAM aLParam);
+// Engine thread of the document that holds the SELECT: the option aOptionID becomes
+// the only selected one of the SELECT aSelectID and the document is redrawn. False
+// when there is no such SELECT.
+bool ApplySelectedOption(TDocument& aDocument, qint32 aSelectID, qint32 aOptionID);

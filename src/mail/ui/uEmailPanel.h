@@ -319,6 +319,8 @@ class TEmailPanel final : public TTabContentsPanel,
   // coordinator goes.
   void StopProcessing();
   int Scaled(int aPixels) const;
+  // A drag that started in the message list (else in the tree).
+  bool FromMessageList(const TObject* aSource) const;
 
   // Commands: under the state's StatusCS the task begins and, only then, the
   // tab turns busy and the command is posted.

@@ -15,6 +15,7 @@
 #include "mail/ui/uMessageViewer.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DateTimePicker.h"
+#include "platform/vcl/DragDrop.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
@@ -22,6 +23,7 @@
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uImgLibrary.h"
+#include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uTreeViewEx.h"
 
@@ -105,7 +107,17 @@ TTreeNode* FindNodeByImage(TTreeNode* aNode, int aImage) {
   return nullptr;
 }
 
+// Drops name the control they came from through their drag object.
+const TObject* DragSourceControl(const TObject* aSource) {
+  const auto* const Drag = dynamic_cast<const TDragControlObject*>(aSource);
+  return Drag != nullptr ? static_cast<const TObject*>(Drag->Control()) : aSource;
+}
+
 }  // namespace
+
+bool TEmailPanel::FromMessageList(const TObject* aSource) const {
+  return FMessageEnumerator != nullptr && DragSourceControl(aSource) == FMessageEnumerator->List();
+}
 
 int TEmailPanel::Scaled(int aPixels) const { return MulDiv(aPixels, GetScreenPixelsPerInch(), 96); }
 
@@ -143,7 +155,10 @@ void TEmailPanel::CreateAccountsPanel() {
   Tree.OnMouseDown = [this](TObject*, TMouseButton aButton, TShiftState, int X, int Y) {
     if (aButton != mbLeft || FAccountsTV == nullptr) return;
     int Account = 0;
-    AccountsTVMouseDown(FAccountsTV->GetNodeAt(X, Y), HitConnectButton(X, Y, Account));
+    const bool Connect = HitConnectButton(X, Y, Account);
+    // The tree drags its folders by itself: a press starts once the pointer moves.
+    if (!Connect && IsPlainFolder(FAccountsTV->Selected())) BeginDrag(*FAccountsTV, false);
+    AccountsTVMouseDown(FAccountsTV->GetNodeAt(X, Y), Connect);
   };
   Tree.OnMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int X, int Y) {
     if (FAccountsTV == nullptr) return;
@@ -159,6 +174,18 @@ void TEmailPanel::CreateAccountsPanel() {
     int Account = 0;
     const bool Connect = HitConnectButton(X, Y, Account);
     HandleTreeClick(Connect ? FindAccountOrFolderNode(INT_MIN, Account) : FAccountsTV->GetNodeAt(X, Y), Connect);
+  };
+  TDragEvents& Drag = Tree.DragEvents();
+  Drag.OnDragOver = [this](TObject*, TObject* aSource, int X, int Y, TDragState, bool& aAccept) {
+    FClickedFolderID = 0;
+    FClickingFolders = false;
+    FAccConnectBtnClick = false;
+    FDraggingFolders = false;
+    aAccept = CanDropOn(FromMessageList(aSource), FAccountsTV->GetNodeAt(X, Y));
+    FDraggingFolders = aAccept;
+  };
+  Drag.OnDragDrop = [this](TObject*, TObject* aSource, int X, int Y) {
+    AccountsTVDragDrop(FromMessageList(aSource), FAccountsTV->GetNodeAt(X, Y));
   };
   Tree.OnAfterPaintItem = [this](gfx::HDC aDC, TTreeNode* aNode, const TRect& aTextRect, const TRect& aRowRect) {
     AccountsTVAfterPaintItem(aDC, aNode, aTextRect, aRowRect);
@@ -295,6 +322,12 @@ void TEmailPanel::CreateEnumeratorPanel() {
       ShowMessageMenu(FMessageEnumerator->ClientToScreen(TPoint{X, Y}));
   };
   List.OnListKeyUp = [this](TObject*, int& aKey, TShiftState) { ListKeyUp(aKey); };
+  // The selected messages are dragged onto a folder of the tree.
+  List.OnListMouseDown = [this](TObject*, TMouseButton aButton, TShiftState, int, int) {
+    if (aButton == mbLeft && FMessageEnumerator != nullptr && FMessageEnumerator->List() != nullptr &&
+        FMessageEnumerator->ListSelCount() > 0)
+      BeginDrag(*FMessageEnumerator->List(), false);
+  };
   List.OnListDblClick = [this](TObject*) { MessageViewerComposeClick(true); };
   List.OnListDataGet = [this](int aIndex, QString& aSubject, QString& aFrom, QString& aTo, TDateTime& aDate,
                               int& aFlags, std::unique_ptr<TBitmap>&, bool& aHasCustomBitmap) {

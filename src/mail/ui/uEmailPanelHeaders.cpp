@@ -28,6 +28,8 @@ bool TEmailPanel::LoadHeaders(int aFolderID, bool aForce) {
   const int Account = SelectedAccountID();
   bool Posted = false;
   {
+    // The rows' lock first, as the worker threads take it before the status.
+    const TCSGuard Rows(FState.HeaderLock());
     const TCSGuard Guard(FState.StatusLock());
     if (Guard && FState.BeginAccountTask(Account, EMAIL_LOADHEADERS_TASK)) {
       FState.SetSelectedFolderID(aFolderID);

@@ -33,6 +33,7 @@ void TEmailPanel::LoadMessage(bool aReload) {
   if (FState.CopyAccountConfig(Account) == nullptr) return;
   bool Posted = false;
   {
+    const TCSGuard Rows(FState.HeaderLock());
     const TCSGuard Guard(FState.StatusLock());
     if (!Guard) return;
     const int Current = FState.MessageID();

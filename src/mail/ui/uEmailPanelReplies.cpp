@@ -132,6 +132,7 @@ void TEmailPanel::LoadAccounts() { PostPanelCommand(EMAIL_PANEL_LOAD_ACCOUNTS, E
 
 void TEmailPanel::LoadFolders() {
   {
+    const TCSGuard Rows(FState.HeaderLock());
     const TCSGuard Guard(FState.StatusLock());
     FState.SetSelectedFolderID(0);
     FState.SetMessageID(0);
@@ -412,7 +413,11 @@ void TEmailPanel::HandleFailure(int aCode, int aAccountID) {
     if (Info.PanelTask >= 0) EndPanelTask(Info.PanelTask);
   }
   if ((aCode == esLoadHeaders || aCode == esReloadHeaders) && Ran) FState.SetAccountAvailable(aAccountID, -1);
-  if (aCode == esCheckAccount) FState.SetAccountAvailable(aAccountID, -1);
+  if (aCode == esCheckAccount) {
+    FState.SetAccountAvailable(aAccountID, -1);
+    // A failed check's own end notice can be lost as a finished one's can.
+    static_cast<void>(EndAccountTask(aAccountID, EMAIL_CHECK_ACCOUNT_TASK));
+  }
   if (aCode == esRenameFolder && Ran) RestoreFolderName(FState.PendingRenameFolderID());
   Refresh();
   if (FAccountsTV != nullptr) FAccountsTV->Invalidate();
@@ -431,7 +436,11 @@ void TEmailPanel::HandleNewMessages(quint32 aPacked, int aCount) {
   const int Folder = static_cast<int>(aPacked & 0xFFFF);
   FState.SetAccountAvailable(Account, aCount);
   if (Account != 0) RequestUnreadCounts(Folder);
-  SetProgressPosition(aCount);
+  // A POP3 check ends with the count -1. Its task ends here as well: the fetch
+  // thread's own "checked" notice is lost when the coordinator has already
+  // dropped the finished check, and the tab would stay busy for ever.
+  if (Account != 0 && aCount < 0) static_cast<void>(EndAccountTask(Account, EMAIL_CHECK_ACCOUNT_TASK));
+  if (aCount >= 0) SetProgressPosition(aCount);
   if (FAccountsTV != nullptr) FAccountsTV->Invalidate();
   if (Folder != 0 && GetNodeFolderID(SelectedNode()) == Folder) ReloadHeaders(Folder);
 }

@@ -14,8 +14,10 @@
 //   HeaderArrayCS       the header rows and the ids the list shows
 //   FilterParametersCS  the filter values
 //   SearchParametersCS  the custom download choices
-// Order where two are held: HeaderArrayCS before StatusCS; StatusCS before
-// EmailConfigListCS or EmailFolderArrayCS; none is taken inside the last two.
+// Order where two are held, on every thread: HeaderArrayCS before StatusCS;
+// StatusCS before EmailConfigListCS or EmailFolderArrayCS; none is taken inside
+// the last two. (The header hand-over of a worker thread takes HeaderArrayCS and
+// then StatusCS, so the main thread never nests them the other way.)
 // Once MarkDestroyed ran every lock refuses entry, and the calls do nothing.
 #include <QString>
 #include <QStringList>

@@ -79,6 +79,7 @@ void TNNTPPanel::DestroyObjects() {
   {
     const TCSGuard Guard(NewsGroupsCS.get());
     FNewsGroupsList.reset();
+    FVisibleNewsgroups.clear();
   }
   FURI.reset();
   ArtFlagsCS.reset();
@@ -191,6 +192,7 @@ bool TNNTPPanel::SetNewsGroupList(const TNewsgroupList& aValue, const QString& a
     FNewsGroupsList = std::make_unique<TNewsgroupList>();
   FNewsGroupsList->CopyItems(aValue);
   FNewsGroupsList->SortItems();
+  RebuildVisibleNewsgroups();
   return true;
 }
 

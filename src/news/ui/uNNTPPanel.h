@@ -16,6 +16,7 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "app/uTabContentsPanel.h"
 #include "foundation/uNewsgroupList.h"
@@ -390,6 +391,10 @@ class TNNTPPanel final : public TTabContentsPanel,
   void HandleSelectNewsgroup(int aRow);
   void HandleSelectArticle(int aRow);
   void SetShownURI(const QString& aHost, int aPort, const QStringList& aSegments);
+  // The caller holds NewsGroupsCS.
+  void RebuildVisibleNewsgroups();
+  // The list index of a row, -1 past the rows; the caller holds NewsGroupsCS.
+  [[nodiscard]] int VisibleNewsgroupIndex(int aRow) const;
 
   TNNTPPanelModel FModel;
   std::unique_ptr<TNNTPThread> FThread;
@@ -411,9 +416,13 @@ class TNNTPPanel final : public TTabContentsPanel,
   std::atomic<qint32> FHeaderOrder{0};
   // The tab's news address: host, port, newsgroup and message-id; never a log-in.
   std::unique_ptr<TURI> FURI;
-  // Guards FNewsGroupsList.
+  // Guards FNewsGroupsList and FVisibleNewsgroups.
   std::unique_ptr<TCriticalSectionWrapper> NewsGroupsCS;
   std::unique_ptr<TNewsgroupList> FNewsGroupsList;
+  // The list index of each row the filter lets through, rebuilt with the list
+  // and with each filter: a row is found without walking the list, which
+  // counts tens of thousands of groups on large servers.
+  std::vector<int> FVisibleNewsgroups;
   // Guards FSignatureInfoArray.
   std::unique_ptr<TCriticalSectionWrapper> SignatureInfoArrayCS;
   TSignatureInfoArray FSignatureInfoArray;

@@ -143,7 +143,7 @@ void TNNTPPanel::HandleListDone() {
     int Count = 0;
     {
       const TCSGuard Guard(NewsGroupsCS.get());
-      if (Guard && FNewsGroupsList) Count = FNewsGroupsList->FilteredCount();
+      if (Guard && FNewsGroupsList) Count = static_cast<int>(FVisibleNewsgroups.size());
     }
     FNewsGroupsLb->SetCount(Count);
     FNewsGroupsLb->Invalidate();

@@ -1,6 +1,6 @@
 // The document box as its page's outermost box: the size of what it paints, its
 // scroll positions (bars, thumb drags, the forced offset of a page without bars),
-// its own hover, the busy animation's
+// its own hover, the context it hands its HTML element, the busy animation's
 // steps, its fonts by index and default character metrics, and the painting of the
 // view port's bars and the link strip into the panel's buffer.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "html/css/uStyle.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
+#include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uScrollBarInfo.h"
 #include "platform/gfx/FontMapping.h"
 
@@ -124,6 +125,46 @@ TEST(DocumentViewPort, TheDocumentBoxTakesTheHoverFromTheOthers) {
   document.SetHot(true);
   EXPECT_FALSE(document.GetHot());
   document.SetIsPrinting(false);
+}
+
+TEST(DocumentViewPort, TheHtmlElementInheritsNoContextOfTheDocument) {
+  TLaidOutPage page(u"<p>x</p>"_s);
+  TDocument& document = *page.Document;
+  TElement& html = *document.HTMLNode();
+  // The style pass made the document the root of the coordinates.
+  EXPECT_EQ(html.FRootNode, &document);
+  html.SetStatus(TNodeExt::HASSUBSUPPARENT, true);
+  html.SetStatus(TNodeExt::HASLISTITEMPARENT, true);
+  html.Style->Set(TStyle::HASMARQUEEPARENT, true);
+  html.CopyNodeInfo();
+  EXPECT_EQ(html.FParentBlockNode, &document);
+  EXPECT_EQ(html.FRootNode, &document);
+  EXPECT_FALSE(html.HasStatus(TNodeExt::HASSUBSUPPARENT));
+  EXPECT_FALSE(html.HasStatus(TNodeExt::HASLISTITEMPARENT));
+  EXPECT_FALSE(html.Style->Has(TStyle::HASMARQUEEPARENT));
+}
+
+TEST(DocumentViewPort, OnACanvasWithMarginsTheRootIsCutToTheClipTheDocumentGivesIt) {
+  TDocumentFixture fixture(true);
+  TDocument& document = *fixture.Document;
+  document.Stages = &document;
+  document.FDCMargin = TRect{4, 4, 4, 4};
+  document.FClipRect = TRect{4, 4, 395, 295};
+  document.UpdateViewPortSize(false);
+  ASSERT_TRUE(document.ParseAndSelectRules(u"<p>x</p>"_s));
+  ASSERT_TRUE(document.ProcessHTML());
+  document.SetFinalCoordsAndStacking();
+  (void)fixture.Drain();
+  TElement& html = *document.HTMLNode();
+  ASSERT_TRUE(html.HasStatus(TNodeExt::ISCLIPPED));
+  ASSERT_TRUE(html.CoordOrigInfo);
+  EXPECT_EQ(html.CoordOrigInfo->ClipRect, document.FClipRect);
+  bool clipped = false;
+  TRect clip;
+  document.FUseClipRect = false;
+  html.GetClippingSettings(clipped, clip);
+  EXPECT_TRUE(clipped);
+  EXPECT_EQ(clip, document.FClipRect);
 }
 
 TEST(DocumentViewPort, TheBusyAnimationStepsOnlyWhileTheDocumentWorks) {

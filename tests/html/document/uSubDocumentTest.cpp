@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 
 #include "DocumentFixture.h"
 #include "FetchManagerHarness.h"
+#include "ScreenFonts.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocumentMessages.h"
@@ -26,7 +28,9 @@
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
 #include "service/manager/uDocumentCentralLink.h"
+#include "support/ImageDifference.h"
 #include "support/NginxServer.h"
+#include "support/TextDump.h"
 
 namespace {
 
@@ -89,6 +93,8 @@ TEST(SubDocumentHost, OnlyAllowedAddressesGetAFrame) {
       {"http://site.test/page.html", TDocumentTab::Browser, false, "http://phish.test/", false},
       {"http://site.test/page.html", TDocumentTab::Email, false, "http://site.test/f.html", false},
       {"http://site.test/page.html", TDocumentTab::Email, true, "http://site.test/f.html", true},
+      {"cid:part1@site.test", TDocumentTab::Email, false, "cid:part2@site.test", true},
+      {"http://site.test/page.html", TDocumentTab::Browser, false, "data:text/html,x", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.Page << " frames " << row.Frame);
@@ -130,6 +136,8 @@ std::vector<T*> ElementsOf(TNode& aRoot) {
   return found;
 }
 
+QString GoldenFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/frames/"); }
+
 class SubDocumentLoad : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -163,6 +171,10 @@ class SubDocumentLoad : public testing::Test {
           "<html><body><iframe src=\"/mail-iframe.html\"></iframe>"
           "<object data=\"/mail-object.html\"></object></body></html>");
     write("mail-frames.html", "<html><frameset rows=\"*\"><frame src=\"/mail-frame.html\"></frameset></html>");
+    // The parser drops a frame set inside a frame set, with the frames it made.
+    write("dissolved.html",
+          "<html><frameset cols=\"50%,*\"><frame src=\"grand.html\"><frameset rows=\"*\">"
+          "<frame src=\"left.html\"></frameset></frameset></html>");
     // A frame whose text never comes.
     write("broken.html", "<html><body><iframe src=\"http://127.0.0.1:1/nothing.html\"></iframe></body></html>");
     // Objects of every kind.
@@ -191,6 +203,21 @@ class SubDocumentLoad : public testing::Test {
     write("target.html", "<html><body><p>target</p></body></html>");
     write("outer.html", "<html><body><iframe name=\"outer\" src=\"holder.html\"></iframe></body></html>");
     write("holder.html", "<html><body><iframe name=\"inner\" src=\"grand.html\"></iframe></body></html>");
+    // A frame scrolled half out of its clip: its upper half red, its lower green.
+    write("clip.html",
+          "<html><body style=\"margin:0\"><div style=\"overflow:hidden; width:300px; height:50px; margin-top:40px\">"
+          "<iframe src=\"clip-child.html\" width=\"200\" height=\"100\" frameborder=\"0\" "
+          "style=\"display:block; margin-top:-50px\"></iframe></div></body></html>");
+    write("clip-child.html",
+          "<html><body style=\"margin:0\"><div style=\"height:50px; background:#ff0000\"></div>"
+          "<div style=\"height:50px; background:#00ff00\"></div></body></html>");
+    // The pages of the golden pictures.
+    for (const QString& name : QDir(GoldenFolder()).entryList(QDir::Files)) {
+      if (name.endsWith(QStringLiteral(".expected.png"))) continue;
+      QFile source(GoldenFolder() + name);
+      ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
+      write(name.toUtf8().constData(), source.readAll());
+    }
     // A chain of frames, each framing the next one.
     for (int i = 0; i < 100; ++i) {
       const QByteArray next = QByteArray::number(i + 1);
@@ -229,11 +256,19 @@ class SubDocumentLoad : public testing::Test {
   }
 
   // The page with its own stages, drawn into the host's buffer.
+  // aDejaVu: the page's fonts are the DejaVu faces, as the golden pictures have them.
   std::unique_ptr<TDocument> Open(TDocumentTestHost& aHost, const QString& aPath,
-                                  IDocumentInteraction* aInteraction = nullptr) {
+                                  IDocumentInteraction* aInteraction = nullptr, bool aDejaVu = false) {
     TDocParameters parameters = DefaultParameters();
-    parameters.ImageWidth = parameters.DCWidth = 800;
-    parameters.ImageHeight = parameters.DCHeight = 600;
+    parameters.ImageWidth = parameters.DCWidth = aHost.BackBuffer().width();
+    parameters.ImageHeight = parameters.DCHeight = aHost.BackBuffer().height();
+    if (aDejaVu) {
+      parameters.DefaultFont = parameters.SerifFamilyFont = parameters.CursiveFamilyFont =
+          QStringLiteral("DejaVu Serif");
+      parameters.SansserifFamilyFont = parameters.FantasyFamilyFont = parameters.ShelldlgFont =
+          parameters.Shelldlg2Font = QStringLiteral("DejaVu Sans");
+      parameters.MonospaceFamilyFont = QStringLiteral("DejaVu Sans Mono");
+    }
     std::unique_ptr<TDocument> document = MakeDocument(FCentral.get(), &aHost, sServer->Url(aPath), QString(), 0, {},
                                                        parameters);
     if (aInteraction != nullptr) document->Interaction = aInteraction;
@@ -595,6 +630,127 @@ TEST_F(SubDocumentLoad, AFramesLinksAndNewTabGoThroughTheTopDocument) {
   left->OpenFrameNewTab();
   EXPECT_EQ(interaction.Calls.last(),
             QStringLiteral("LinkAction 2 doc %1 action 1 %2").arg(left->DocID()).arg(sServer->Url(QStringLiteral("/left.html"))));
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+
+// A frame half scrolled out of its parent's clip shows only its visible lower half,
+// taken from the lower half of its bitmap.
+TEST_F(SubDocumentLoad, AClippedFrameCopiesTheMatchingPartOfItsBitmap) {
+  TDocumentTestHost host(true, 400, 300);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/clip.html"));
+  const auto count = [&host](QRgb aColour, int aTop, int aBottom) {
+    int n = 0;
+    for (int y = aTop; y <= aBottom; ++y)
+      for (int x = 0; x < 200; ++x) n += (host.BackBuffer().pixel(x, y) & 0xFFFFFF) == (aColour & 0xFFFFFF) ? 1 : 0;
+    return n;
+  };
+  const auto shown = [&] {
+    if (!host.LockBuffer()) return false;
+    const bool green = count(qRgb(0, 255, 0), 40, 89) == 200 * 50;
+    host.UnlockBuffer();
+    return green;
+  };
+  ASSERT_TRUE(win::RunUntil(shown, 20000)) << host.MessageNames().join(u' ').toStdString();
+  ASSERT_TRUE(host.LockBuffer());
+  EXPECT_EQ(count(qRgb(255, 0, 0), 0, 299), 0);
+  EXPECT_EQ(count(qRgb(0, 255, 0), 90, 140), 0);
+  host.UnlockBuffer();
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// Pages with frames, painted in the DejaVu faces, match their reviewed pictures:
+// a frame set with a nested frame set, two nested inline frames, and an image
+// object beside a document object and a plug-in's fallback.
+TEST_F(SubDocumentLoad, FramePagesPaintAsTheirGoldens) {
+  const TScreenFonts fonts;
+  for (const char* name : {"frameset", "nested-iframes", "objects"}) {
+    SCOPED_TRACE(name);
+    TDocumentTestHost host(true, 640, 400);
+    std::unique_ptr<TDocument> top =
+        Open(host, u'/' + QLatin1StringView(name) + QStringLiteral(".html"), nullptr, true);
+    ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+    // Every frame's document has drawn and the page has copied it.
+    const auto settled = [&top] {
+      return top->DocStatus() == DOC_STATUS_IDLE && top->WithPendingResources([](const TPendingResources& b) {
+        return b.SubDocCount() == b.CompletedSubDocCount() && !b.HasDrawPendingSubDocs();
+      });
+    };
+    ASSERT_TRUE(win::RunUntil(settled, 20000));
+    const QString golden = GoldenFolder() + QLatin1StringView(name) + QStringLiteral(".expected.png");
+    // Frames report their pictures one after the other: the picture counts once it
+    // stayed the same for half a second.
+    QImage actual;
+    QElapsedTimer unchanged;
+    unchanged.start();
+    ASSERT_TRUE(win::RunUntil([&] {
+      if (!host.LockBuffer()) return false;
+      const QImage now = host.BackBuffer().convertToFormat(QImage::Format_RGB32);
+      host.UnlockBuffer();
+      if (now != actual) {
+        actual = now;
+        unchanged.restart();
+      }
+      return unchanged.elapsed() >= 500;
+    }, 20000));
+    if (RewritingExpectedFiles()) {
+      ASSERT_TRUE(actual.save(golden));
+      continue;
+    }
+    const QImage expected = QImage(golden).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull()) << golden.toStdString();
+    ASSERT_EQ(actual.size(), expected.size());
+    EXPECT_EQ(DifferingPixels(actual, expected), 0);
+    host.SetDocument(nullptr);
+    top.reset();
+    win::ProcessMessages();
+  }
+}
+
+
+// A frame that goes before it completed is no longer waited for: frames the parser
+// dropped leave a page that draws and settles.
+TEST_F(SubDocumentLoad, FramesThatGoAreNoLongerWaitedFor) {
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/dissolved.html"));
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  EXPECT_TRUE(win::RunUntil([&top] {
+    return top->WithPendingResources([](const TPendingResources& b) {
+      return b.SubDocCount() == 1 && b.CompletedSubDocCount() == 1 && !b.HasDrawPendingSubDocs();
+    });
+  }, 20000));
+  EXPECT_EQ(top->LiveSubDocuments(), 1);
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// A frame replaced by a link leaves the top document's book with its own frames.
+TEST_F(SubDocumentLoad, AReplacedFrameLeavesWithItsOwnFrames) {
+  TRecordingInteraction interaction;
+  interaction.StoredLinkActionID = 3;
+  interaction.StoredLinkAction = 1;
+  interaction.StoredURI = sServer->Url(QStringLiteral("/target.html"));
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/outer.html"), &interaction);
+  const auto book = [&top](int aCount) {
+    return top->WithPendingResources(
+        [aCount](const TPendingResources& b) { return b.SubDocCount() == aCount && b.CompletedSubDocCount() == aCount; });
+  };
+  ASSERT_TRUE(win::RunUntil([&] { return book(2); }, 20000));
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 1u);
+  ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(frames[0]->SubDocument()->DocID()), 3));
+  EXPECT_TRUE(win::RunUntil([&] {
+    return book(1) && frames[0]->SubDocument() != nullptr &&
+           frames[0]->SubDocument()->OriginalURI().endsWith(QStringLiteral("/target.html"));
+  }, 20000));
+  EXPECT_EQ(top->LiveSubDocuments(), 1);
+  EXPECT_FALSE(top->ExistsTargetName(QStringLiteral("inner")));
   host.SetDocument(nullptr);
   top.reset();
   win::ProcessMessages();

@@ -59,6 +59,7 @@ class EmailPanelTest : public testing::Test {
     MakeAccount(Config, aName);
     SetServer(Config.Incoming, EMAIL_ACCTYPE_POP3, aPop3Port, EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
     Config.Incoming.user = QStringLiteral("alice");
+    Config.KeepAlive = 0;  // checked by the test only, never by the schedule
     return Harness.AddAccount(Config);
   }
 
@@ -77,11 +78,15 @@ class EmailPanelTest : public testing::Test {
     Panel = nullptr;
   }
   bool Idle(int aMs = 15000) {
-    return RunQtUntil(
+    const bool Done = RunQtUntil(
         [&] {
           return Panel->ThreadInitialized() && Panel->State().PanelTasks() == 0 && Panel->State().NoAccountTasks(-1);
         },
         aMs);
+    if (!Done)
+      ADD_FAILURE() << "still running: tab " << Panel->State().PanelTasks() << ", accounts "
+                    << Panel->State().CollectAccountTasks().ToInt() << ", thread " << Panel->Thread()->Status();
+    return Done;
   }
   TTreeNode* NodeWithImage(int aImage) {
     TTreeNode* Found = nullptr;
@@ -263,6 +268,78 @@ TEST_F(EmailPanelContactsTest, ContactsGoOutAndComeBackThroughTheContactsDatabas
   ASSERT_EQ(Service->Boxes.size(), 1u);
   EXPECT_EQ(Service->Boxes[0].Title, QStringLiteral("Contacts import"));
   EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("Contacts imported successfully."));
+}
+
+TEST_F(EmailPanelTest, EveryReplyEndsItsOwnTaskAndOnlyThat) {
+  const int Account = AddAccount(QStringLiteral("Work"));
+  OpenPanel();
+  const int Inbox = static_cast<int>(NodeWithImage(EMAIL_IMAGE_INBOX)->Data());
+  struct TAccountRow {
+    win::UINT Msg;
+    TEmailCfgTasks Task;
+    bool FolderFirst;  // WPARAM the folder, LPARAM the account
+  };
+  const TAccountRow AccountRows[] = {
+      {EMAIL_HEADERS_LOADED_MSG, EMAIL_LOADHEADERS_TASK, true},
+      {EMAIL_HEADERS_RELOADED_MSG, EMAIL_REFRESHHEADERS_TASK, true},
+      {EMAIL_MESSAGE_LOADED_MSG, EMAIL_MESSAGE_TASK, false},
+      {EMAIL_FOLDER_EMPTIED_MSG, EMAIL_EMPTY_FOLDER_TASK, false},
+      {EMAIL_MESSAGE_MOVED_MSG, EMAIL_MOVE_TASK, false},
+      {EMAIL_MESSAGE_DELETED_MSG, EMAIL_DELETE_TASK, false},
+      {EMAIL_MESSAGE_TRASHED_MSG, EMAIL_TRASH_TASK, false},
+      {EMAIL_FOLDER_DELETED_MSG, EMAIL_DELETE_FOLDER_TASK, false},
+      {EMAIL_FOLDER_TRASHED_MSG, EMAIL_TRASH_FOLDER_TASK, false},
+      {EMAIL_FOLDER_RENAMED_MSG, EMAIL_RENAME_FOLDER_TASK, false},
+      {EMAIL_FOLDER_ADDED_MSG, EMAIL_ADD_FOLDER_TASK, false},
+      {EMAIL_FOLDER_MOVED_MSG, EMAIL_MOVE_FOLDER_TASK, false},
+      {EMAIL_ACCOUNTCHECKED_MSG, EMAIL_CHECK_ACCOUNT_TASK, false},
+      {EMAIL_IMAP_TOGGLED_MSG, EMAIL_IMAP_TOGGLE_CONNECTION_TASK, false},
+      {EMAIL_IMAP_FOLDERS_MSG, EMAIL_IMAP_GET_FOLDERS_TASK, false},
+      {EMAIL_FLAG_TOGGLED_MSG, EMAIL_TOGGLE_FLAG_TASK, false},
+      {EMAIL_ARCHIVED_MSG, EMAIL_ARCHIVE_TASK, false},
+  };
+  for (const TAccountRow& Row : AccountRows) {
+    SCOPED_TRACE(Row.Msg);
+    ASSERT_TRUE(Panel->State().BeginAccountTask(Account, Row.Task));
+    // A neighbouring task runs too and must survive the reply.
+    const TEmailCfgTasks Other = Row.Task == EMAIL_ARCHIVE_TASK ? EMAIL_MOVE_TASK : EMAIL_ARCHIVE_TASK;
+    ASSERT_TRUE(Panel->State().BeginAccountTask(Account, Other));
+    win::SendMessage(Panel->Handle(), Row.Msg, static_cast<win::WPARAM>(Row.FolderFirst ? Inbox : Account),
+                     Row.FolderFirst ? Account : 0);
+    EXPECT_FALSE(Panel->State().HasAccountTask(Account, Row.Task));
+    EXPECT_TRUE(Panel->State().HasAccountTask(Account, Other));
+    ASSERT_TRUE(Panel->State().EndAccountTask(Account, Other));
+    ASSERT_TRUE(Idle());
+  }
+  struct TPanelRow {
+    win::UINT Msg;
+    int Bit;
+    const char* Box;  // the information box's text, or none
+  };
+  const TPanelRow PanelRows[] = {
+      {EMAIL_ACCOUNTS_LOADED_MSG, EMAIL_PANEL_LOAD_ACCOUNTS, nullptr},
+      {SIGNATURES_LOADED_MSG, EMAIL_PANEL_LOAD_SIGNATURES, nullptr},
+      {EMAIL_FOLDERS_LOADED_MSG, EMAIL_PANEL_LOAD_FOLDERS, nullptr},
+      {EMAILDB_EXPORT_DONE_MSG, EMAIL_PANEL_EXPORT_MESSAGES, "Messages exported successfully."},
+      {EMAILDB_IMPORT_DONE_MSG, EMAIL_PANEL_IMPORT_MESSAGES, "Messages imported successfully."},
+      {CONTACTSDB_EXPORT_DONE_MSG, EMAIL_PANEL_EXPORT_CONTACTS, "Contacts exported successfully."},
+      {CONTACTSDB_IMPORT_DONE_MSG, EMAIL_PANEL_IMPORT_CONTACTS, "Contacts imported successfully."},
+  };
+  for (const TPanelRow& Row : PanelRows) {
+    SCOPED_TRACE(Row.Msg);
+    Service->Boxes.clear();
+    ASSERT_TRUE(Panel->State().IncludePanelTask(Row.Bit));
+    win::SendMessage(Panel->Handle(), Row.Msg, 1, 0);
+    EXPECT_FALSE(Panel->State().HasPanelTask(Row.Bit));
+    if (Row.Box != nullptr) {
+      ASSERT_EQ(Service->Boxes.size(), 1u);
+      EXPECT_EQ(Service->Boxes[0].Text, QString::fromLatin1(Row.Box));
+    } else {
+      EXPECT_TRUE(Service->Boxes.empty());
+    }
+    ASSERT_TRUE(Idle());
+  }
+  EXPECT_EQ(Panel->Status(), kPanelStatusIdle);
 }
 
 TEST_F(EmailPanelTest, TheLayoutIsWrittenOnlyWhenChangedAndAtDestruction) {
@@ -459,6 +536,110 @@ TEST_F(EmailPanelPop3Test, AFolderGoesOutAsEmlFilesAndComesBackThroughTheDatabas
   TEmailHeaderInfo Row;
   ASSERT_TRUE(Panel->State().GetHeader(0, Row));
   EXPECT_TRUE(Row.Subject.startsWith(QStringLiteral("Note "))) << Row.Subject.toStdString();
+}
+
+TEST_F(EmailPanelPop3Test, DeleteTrashesOutsideTheTrashAndDeletesInItArchiveIsOffInTheArchive) {
+  Panel->CheckAccounts(-1);
+  ASSERT_TRUE(Idle(30000));
+  const auto Open = [&](int aImage) {
+    Click(NodeWithImage(aImage));
+    ASSERT_TRUE(Idle());
+    TMessageEnumerator& List = *Panel->MessageEnumerator();
+    ASSERT_GT(List.ListCount(), 0);
+    List.SetListItemIndex(0);
+    List.SetListSelItem(0, true);
+    Panel->LoadMessage(false);
+    ASSERT_TRUE(Idle());
+  };
+  Open(EMAIL_IMAGE_INBOX);
+  Panel->UpdateButtons();
+  EXPECT_TRUE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Archive));
+  EXPECT_TRUE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Delete));
+  Panel->DeleteMessages();
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_TRASH_TASK));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 2);
+  Open(EMAIL_IMAGE_TRASH);
+  EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 1);
+  Panel->DeleteMessages();
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_DELETE_TASK));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 0);
+  // Archived, then opened in the archive: archiving is off there.
+  Open(EMAIL_IMAGE_INBOX);
+  Panel->ArchiveMessages();
+  ASSERT_TRUE(Idle());
+  // The archive files it under its year.
+  TTreeNode* Archive = NodeWithImage(EMAIL_IMAGE_ARCHIVE);
+  ASSERT_NE(Archive, nullptr);
+  ASSERT_EQ(Archive->Count(), 1);
+  EXPECT_EQ(Archive->Item(0)->Text(), QStringLiteral("2024"));
+  Click(Archive->Item(0));
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Panel->MessageEnumerator()->ListCount(), 1);
+  Panel->MessageEnumerator()->SetListItemIndex(0);
+  Panel->MessageEnumerator()->SetListSelItem(0, true);
+  Panel->LoadMessage(false);
+  ASSERT_TRUE(Idle());
+  Panel->UpdateButtons();
+  EXPECT_FALSE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Archive));
+  EXPECT_TRUE(Panel->MessageViewer()->ButtonEnabled(TViewerButton::Reply));
+  EXPECT_TRUE(Service->Boxes.empty());
+}
+
+TEST_F(EmailPanelPop3Test, RepliesForWhatTheUserLeftChangeNothingTheyShow) {
+  Panel->CheckAccounts(-1);
+  ASSERT_TRUE(Idle(30000));
+  TTreeNode* Inbox = NodeWithImage(EMAIL_IMAGE_INBOX);
+  const int InboxID = static_cast<int>(Inbox->Data());
+  Click(Inbox);
+  ASSERT_TRUE(Idle());
+  TMessageEnumerator& List = *Panel->MessageEnumerator();
+  ASSERT_EQ(List.ListCount(), 3);
+  // Headers of a folder no longer shown end their task; the list keeps its rows.
+  ASSERT_TRUE(Panel->State().BeginAccountTask(Account, EMAIL_LOADHEADERS_TASK));
+  win::SendMessage(Panel->Handle(), EMAIL_HEADERS_LOADED_MSG, static_cast<win::WPARAM>(InboxID + 100), Account);
+  EXPECT_FALSE(Panel->State().HasAccountTask(Account, EMAIL_LOADHEADERS_TASK));
+  EXPECT_EQ(List.ListCount(), 3);
+  // A message that is no longer the current one ends its task, nothing more.
+  ASSERT_TRUE(Panel->State().BeginAccountTask(Account, EMAIL_MESSAGE_TASK));
+  win::SendMessage(Panel->Handle(), EMAIL_MESSAGE_LOADED_MSG, static_cast<win::WPARAM>(Account), 999);
+  EXPECT_TRUE(Panel->State().NoAccountTasks(-1));
+  EXPECT_FALSE(Panel->MessageViewer()->HasContents());
+  // A check notice without an account changes no account and asks for no count.
+  win::SendMessage(Panel->Handle(), EMAIL_NEWMSGS_MSG, 0, 5);
+  EXPECT_TRUE(Panel->State().NoAccountTasks(-1));
+  // No new items: nothing at all.
+  Panel->UpdatePanelEmail(Account, 0);
+  EXPECT_EQ(Panel->State().GetFolderUnseen(InboxID), 3);
+  EXPECT_TRUE(Panel->State().NoAccountTasks(-1));
+  // Two rows selected: a click loads nothing.
+  List.SetListItemIndex(1);
+  List.SetListSelItem(0, true);
+  List.SetListSelItem(1, true);
+  Panel->LoadMessage(false);
+  EXPECT_EQ(Panel->State().MessageID(), 0);
+  // The UIDs of the rows need a folder selected, not the account.
+  QStringList UIDs{QStringLiteral("kept")};
+  qint32 Folder = 0;
+  Panel->AccountsTV()->SetSelected(Panel->AccountsTV()->Items().Root(0));
+  EXPECT_FALSE(Panel->GetSelectedMsgUIDs(UIDs, Folder));
+  // The read item toggles the read mark of the selected messages.
+  Panel->AccountsTV()->SetSelected(Inbox);
+  List.SetListSelItem(1, false);
+  List.SetListItemIndex(0);
+  Panel->LoadMessage(false);
+  ASSERT_TRUE(Idle());
+  const int Opened = Panel->State().MessageID();
+  TEmailHeaderInfo Row;
+  ASSERT_TRUE(Panel->State().FindHeaderByID(Opened, Row));
+  ASSERT_NE(Row.Flags & MSG_FLAG_SEEN, 0);
+  Panel->FlagMenuItemClick(Panel->MessageMenuItem(0)->Tag());
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_TOGGLE_FLAG_TASK));
+  ASSERT_TRUE(Idle());
+  ASSERT_TRUE(Panel->State().FindHeaderByID(Opened, Row));
+  EXPECT_EQ(Row.Flags & MSG_FLAG_SEEN, 0);
+  EXPECT_TRUE(Service->Boxes.empty());
 }
 
 TEST_F(EmailPanelPop3Test, AReloadAskedForWhileOneRunsIsIssuedWhenItEnds) {

@@ -10,6 +10,7 @@
 #include "DialogTestSupport.h"
 #include "editors/composers/uMsgEditorHTMLLoader.h"
 #include "NewsPeerTest.h"
+#include "NewsSubscriptionSupport.h"
 #include "foundation/uNewsgroupList.h"
 #include "foundation/uStartUpFlags.h"
 #include "foundation/uURI.h"
@@ -58,14 +59,7 @@ class NNTPPanelDialogs : public NewsPeerTest {
   }
   // The subscribed test.alpha of the news server; its newsgroup and server IDs.
   TNNTPSubscriptionInfo SubscribeAlpha() {
-    // The server and its groups as a group list download leaves them.
-    TURI Server;
-    Server.SetURI(Address());
-    EXPECT_GT(FManager->NNTP_StoreServer(Server), 0);
-    TNewsgroupList List;
-    List.AddInfoItem(QStringLiteral("test.alpha"), kAlphaArticles, 1);
-    EXPECT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
-    EXPECT_TRUE(FManager->NNTP_SetNewsgroupSubscribed(Address(QStringLiteral("test.alpha")), true));
+    EXPECT_TRUE(SubscribeGroup(*FManager, Address(), QStringLiteral("test.alpha"), kAlphaArticles));
     TNNTPSubscriptionInfoArray Rows;
     EXPECT_TRUE(FManager->NNTP_GetNewsgroupSubscription(Rows));
     for (const TNNTPSubscriptionInfo& Row : Rows)

@@ -217,7 +217,7 @@ TEST_F(ElementContent, MultipartBodySendsOnlyPickedFiles) {
   EXPECT_TRUE(body.contains("PICKED-CONTENT"));
   EXPECT_TRUE(body.contains("filename=\"picked.txt\""));
   EXPECT_FALSE(body.contains("SECRET-CONTENT"));
-  // Neither the file nor its path leaves: the field goes as an empty file part.
+  // Not picked: an empty file part, and the local path never leaves the machine.
   EXPECT_FALSE(body.contains(secret.toUtf8()));
   EXPECT_TRUE(body.contains("name=\"sneaky\"; filename=\"\""));
 
