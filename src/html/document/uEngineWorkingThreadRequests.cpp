@@ -124,7 +124,12 @@ void TEngineWorkingThread::SelectOption(const win::MSG& aMsg) {
   qint32 optionID = 0;
   UnpackSelectOption(aMsg.wParam, aMsg.lParam, docID, selectID, optionID);
   if (docID == FDocument->DocID()) {
-    if (FDocument->Commands != nullptr) FDocument->Commands->SelectOption(selectID, optionID);
+    // A document without its own command handler applies the choice itself, so a
+    // pick in the pop-up is never lost.
+    if (FDocument->Commands != nullptr)
+      FDocument->Commands->SelectOption(selectID, optionID);
+    else
+      (void)ApplySelectedOption(*FDocument, selectID, optionID);
   } else if (TDocument* const sub = SubDocument(docID)) {
     (void)sub->SendEWThreadMessage(aMsg.message, aMsg.wParam, aMsg.lParam);
   }

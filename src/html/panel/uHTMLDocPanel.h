@@ -28,6 +28,7 @@ class TDocument;
 class TFormDataSetList;
 class TMenuItemEx;
 class TPopupMenu;
+class TSelectNenuItem;
 class TTabInfoList;
 class TTabPage;
 class TURI;
@@ -195,6 +196,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   qint32 PopupMenuDocID() const { return FPopupMenuDocID; }
   TPopupMenu* PopupMenu() const { return FPopupMenu; }
   TPopupMenu* ComboBoxPopUp() const { return FComboBoxPopUp; }
+  // A chosen item of a SELECT's pop-up goes to the engine thread of the top document
+  // that is or holds the item's document; nothing when no such document is kept.
+  void UpdateSelectedOption(const TSelectNenuItem& aItem);
   // How often the size grip started a resize of the window.
   int SystemResizes() const { return FSystemResizes; }
 
@@ -282,6 +286,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   void CreatePopupMenus();
   void ShowContextMenu(qint32 aDocID, win::LPARAM aFlags);
   void PopupCommand(int aCommand);
+  // A drop-down SELECT's choices, pending with aDocument, at the client point packed
+  // in aPoint.
+  void ShowSelectPopup(TDocument& aDocument, win::LPARAM aPoint);
   void GoToSelectedText();
   void SendEmailToSelectedText();
 

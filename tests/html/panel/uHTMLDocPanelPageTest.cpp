@@ -2,10 +2,12 @@
 // service object, laid out and drawn by its engine thread into the panel's back
 // buffer; a followed page and Back show the kept document without a new request,
 // a click on a link navigates, a rebuilt entry posts its form again, and the
-// link to the service object reads and writes its settings.
+// link to the service object reads and writes its settings, and a drop-down
+// SELECT's pop-up opens below it and hands the choice back to the engine thread.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 #include <QTemporaryDir>
 
 #include "DocPanelTestSupport.h"
@@ -14,11 +16,15 @@
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocument.h"
 #include "html/document/uImageResourceElement.h"
+#include "html/forms/uOPTION_Element.h"
+#include "html/forms/uSELECT_Element.h"
+#include "html/forms/uSelectPopup.h"
 #include "html/panel/uDocPanelCentralLink.h"
 #include "foundation/uFormDataSet.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uURI.h"
 #include "platform/gfx/GdiObjects.h"
+#include "platform/vcl/Menus.h"
 #include "platform/win/Messages.h"
 #include "support/NginxServer.h"
 
@@ -38,6 +44,9 @@ class DocPanelPage : public testing::Test {
     write("green.html",
           "<html><body style=\"background: #00ff00; margin: 0\"><p><a href=\"blue.html\">to blue</a></p></body></html>");
     write("blue.html", "<html><body style=\"background: #0000ff\"><p>blue</p></body></html>");
+    write("select.html",
+          "<html><body style=\"margin: 20px\"><form><select name=s style=\"width: 120px\">"
+          "<option selected>A<optgroup label=G><option>B<option disabled>C</optgroup></select></form></body></html>");
     write("grip.html", "<html style=\"overflow: scroll\"><body><p>bars both ways</p></body></html>");
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
@@ -194,6 +203,48 @@ TEST_F(DocPanelPage, ARebuiltEntryPostsItsFormAgain) {
   ASSERT_TRUE(win::RunUntil([&] { return Requests(QStringLiteral("/posted.html")) > 0; }, 20000));
   EXPECT_TRUE(sServer->AccessLogLines().filter(QStringLiteral("/posted.html")).first().contains(QStringLiteral("POST")))
       << sServer->AccessLogLines().join(u'\n').toStdString();
+}
+
+TEST_F(DocPanelPage, ASelectsPopUpOpensBelowItAndTheChoiceSelectsTheOption) {
+  ASSERT_TRUE(Load("select.html"));
+  TDocument* document = Scene->Panel->Document();
+  auto* select = dynamic_cast<TSELECT_Element*>(FindElement(*document, QStringLiteral("select")));
+  ASSERT_NE(select, nullptr);
+  QStringList items;
+  TPoint shownAt;
+  int popups = 0;
+  SetPopupMenuTracker([&](TMenu& aMenu, win::UINT, int aX, int aY) {
+    items.clear();
+    const std::function<void(const TMenuItem&, const QString&)> dump = [&](const TMenuItem& aParent,
+                                                                          const QString& aIndent) {
+      for (int i = 0; i < aParent.Count(); ++i) {
+        const TMenuItem& item = *aParent.Items(i);
+        items << aIndent + item.Caption() + (item.Checked() ? QStringLiteral(" [x]") : QString()) +
+                     (item.Enabled() ? QString() : QStringLiteral(" (disabled)"));
+        dump(item, aIndent + QStringLiteral("  "));
+      }
+    };
+    dump(aMenu.Items(), QString());
+    shownAt = TPoint{aX, aY};
+    // The user picks B inside the group.
+    aMenu.Items().Items(1)->Items(0)->Click();
+    ++popups;
+    return true;
+  });
+  const TRect box = select->GetFinalInnerRect();
+  const TPoint at{(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2};
+  Scene->Screen->Cursor = Scene->Panel->ClientToScreen(at);
+  (void)Scene->Panel->Perform(win::WM_MOUSEMOVE, 0, PackSignedPoint(at));
+  (void)Scene->Panel->Perform(win::WM_LBUTTONDOWN, win::MK_LBUTTON, PackSignedPoint(at));
+  (void)Scene->Panel->Perform(win::WM_LBUTTONUP, 0, PackSignedPoint(at));
+  ASSERT_TRUE(win::RunUntil([&] { return popups > 0; }, 20000));
+  SetPopupMenuTracker(nullptr);
+  EXPECT_EQ(items, (QStringList{"A [x]", "G", "  B", "  C (disabled)"}));
+  // The menu's top-left corner is the SELECT's bottom-left corner on the screen.
+  EXPECT_EQ(shownAt, Scene->Panel->ClientToScreen(SelectPopupPoint(*select)));
+  EXPECT_TRUE(win::RunUntil(
+      [&] { return select->SelectedOption() != nullptr && select->SelectedOption()->ChoiceText() == u"B"; }, 10000));
+  EXPECT_EQ(popups, 1);
 }
 
 }  // namespace
