@@ -9,6 +9,7 @@
 #include "foundation/uTransferRecords.h"
 #include "foundation/uURI.h"
 #include "html/document/uDocument.h"
+#include "html/document/uDocumentArticle.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
@@ -354,16 +355,17 @@ void THTMLDocPanel::LoadFromHTMLString(const QString& aString, bool IsDecoded, c
   LoadIntoNewPageEntry(QString(), aString, kDataHTML, aCharSet, IsDecoded, false);
 }
 
-void THTMLDocPanel::LoadFromMessage(const QString& aString, bool aAddHistory) {
+void THTMLDocPanel::LoadFromMessage(const QString& aString, const IDocumentArticle* aArticle, bool aAddHistory) {
   (void)AddPageID(GetParentPageID(), GetParentPageIndex());
   LoadDocument(SelectedDocID(), GetParentPageID(), false, false, aAddHistory, QString(), nullptr, QString(),
-               kNoPrevCodePage, aString, kDataText, QStringLiteral("unicode"), true, false);
+               kNoPrevCodePage, aString, kDataText, QStringLiteral("unicode"), true, false, aArticle);
 }
 
-void THTMLDocPanel::LoadFromHTMLMessage(const QString& aString, bool aAddHistory) {
+void THTMLDocPanel::LoadFromHTMLMessage(const QString& aString, const IDocumentArticle* aArticle,
+                                        bool aAddHistory) {
   (void)AddPageID(GetParentPageID(), GetParentPageIndex());
   LoadDocument(SelectedDocID(), GetParentPageID(), false, false, aAddHistory, QString(), nullptr, QString(),
-               kNoPrevCodePage, aString, kDataHTML, QStringLiteral("unicode"), true, false);
+               kNoPrevCodePage, aString, kDataHTML, QStringLiteral("unicode"), true, false, aArticle);
 }
 
 QString THTMLDocPanel::LoadFromFile(const QString& aFileName, bool aAddHistory) {
@@ -420,7 +422,7 @@ void THTMLDocPanel::ReloadURI(qint32 aDocID, qint32 aPageID) {
                kNoPrevCodePage, QString(), kDataText, QString(), false, false);
 }
 
-void THTMLDocPanel::ReloadSelectedDoc(bool aMustLoadExternalLinks) {
+void THTMLDocPanel::ReloadSelectedDoc(bool aMustLoadExternalLinks, const IDocumentArticle* aArticle) {
   const qint32 docID = SelectedDocID();
   const qint32 pageID = GetParentPageID();
   QString dataString;
@@ -429,7 +431,7 @@ void THTMLDocPanel::ReloadSelectedDoc(bool aMustLoadExternalLinks) {
   if (!GetDocumentData(docID, pageID, dataString, charSet, dataType)) return;
   // The stored text was decoded when the document was first made from it.
   LoadDocument(docID, pageID, false, false, false, QString(), nullptr, QString(), kNoPrevCodePage, dataString,
-               dataType, charSet, true, aMustLoadExternalLinks);
+               dataType, charSet, true, aMustLoadExternalLinks, aArticle);
 }
 
 void THTMLDocPanel::LoadHomePage() {
@@ -532,7 +534,7 @@ void THTMLDocPanel::LoadDocument(qint32 aDocID, qint32 aPageID, bool aIsReloadin
                                  bool aAddHistory, const QString& aURI, const TFormDataSetList* aFormDataSetList,
                                  const QString& aEncType, qint32 aPrevCodePage, const QString& aDataString,
                                  qint32 aDataStrType, const QString& aDataCharSet, bool IsDecoded,
-                                 bool aMustLoadExternalLinks) {
+                                 bool aMustLoadExternalLinks, const IDocumentArticle* aArticle) {
   if (!FDocHistoryList || ManagerBusy(FDownloadManager)) return;
   CloseInspector();
   const bool isShown = aDocID == SelectedDocID() && aPageID == SelectedPageID();
@@ -568,8 +570,10 @@ void THTMLDocPanel::LoadDocument(qint32 aDocID, qint32 aPageID, bool aIsReloadin
     auto info = std::make_unique<TDocInfo>();
     info->URI = aURI;
     info->SetRequestData(aFormDataSetList, aEncType);
-    info->SetDocument(CreateDocument(parameters, address, aPageID, aFormDataSetList, aEncType, aPrevCodePage,
-                                     aDataString, aDataStrType, aDataCharSet, IsDecoded));
+    std::unique_ptr<TDocument> made = CreateDocument(parameters, address, aPageID, aFormDataSetList, aEncType,
+                                                     aPrevCodePage, aDataString, aDataStrType, aDataCharSet, IsDecoded);
+    CopyFromArticle(*made, aArticle);
+    info->SetDocument(std::move(made));
     TDocument* document = info->Document();
     history->AddDocInfo(info);
     entry = history->CurrentDocInfo();
@@ -577,8 +581,10 @@ void THTMLDocPanel::LoadDocument(qint32 aDocID, qint32 aPageID, bool aIsReloadin
     // dropped entry.
     if (entry->Document() == document) document->CreateThreads();
   } else {
-    entry->SetDocument(CreateDocument(parameters, address, aPageID, aFormDataSetList, aEncType, aPrevCodePage,
-                                      aDataString, aDataStrType, aDataCharSet, IsDecoded));
+    std::unique_ptr<TDocument> made = CreateDocument(parameters, address, aPageID, aFormDataSetList, aEncType,
+                                                     aPrevCodePage, aDataString, aDataStrType, aDataCharSet, IsDecoded);
+    CopyFromArticle(*made, aArticle);
+    entry->SetDocument(std::move(made));
     entry->URI = address;
     entry->SetRequestData(aFormDataSetList, aEncType);
     entry->ButtonBarIsLoading = true;

@@ -25,6 +25,7 @@
 
 class TBitmap;
 class TDocument;
+class IDocumentArticle;
 class TFormDataSetList;
 class TMenuItemEx;
 class TPopupMenu;
@@ -149,8 +150,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   // --- Loading; each answers the address it loads (empty: nothing loaded).
   void LoadFromString(const QString& aString, bool IsDecoded, const QString& aCharSet);
   void LoadFromHTMLString(const QString& aString, bool IsDecoded, const QString& aCharSet);
-  void LoadFromMessage(const QString& aString, bool aAddHistory);
-  void LoadFromHTMLMessage(const QString& aString, bool aAddHistory);
+  // A message body; the document keeps aArticle's header values (it may be nullptr).
+  void LoadFromMessage(const QString& aString, const IDocumentArticle* aArticle, bool aAddHistory);
+  void LoadFromHTMLMessage(const QString& aString, const IDocumentArticle* aArticle, bool aAddHistory);
   QString LoadFromFile(const QString& aFileName, bool aAddHistory);
   QString LoadFromURI(const QString& aURI, qint32 aDefaultScheme, bool aAddHistory);
   QString LoadFromURIPageID(const QString& aURI, qint32 aPageID);
@@ -158,7 +160,7 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   void ReloadURI(qint32 aDocID, qint32 aPageID);
   // The shown document made again from the text it was made from, with external
   // resources when aMustLoadExternalLinks.
-  void ReloadSelectedDoc(bool aMustLoadExternalLinks);
+  void ReloadSelectedDoc(bool aMustLoadExternalLinks, const IDocumentArticle* aArticle = nullptr);
   void LoadHomePage();
   // Posts DOC_LOAD_DEFAULT_MSG to the panel's own window.
   void LoadDefault();
@@ -237,7 +239,8 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   void LoadDocument(qint32 aDocID, qint32 aPageID, bool aIsReloading, bool aUseReferer, bool aAddHistory,
                     const QString& aURI, const TFormDataSetList* aFormDataSetList, const QString& aEncType,
                     qint32 aPrevCodePage, const QString& aDataString, qint32 aDataStrType,
-                    const QString& aDataCharSet, bool IsDecoded, bool aMustLoadExternalLinks);
+                    const QString& aDataCharSet, bool IsDecoded, bool aMustLoadExternalLinks,
+                    const IDocumentArticle* aArticle = nullptr);
   TDocParameters MakeParameters(const QString& aReferer, bool aIsReloading, bool aMustLoadExternalLinks) const;
   std::unique_ptr<TDocument> CreateDocument(const TDocParameters& aParameters, const QString& aURI, qint32 aPageID,
                                             const TFormDataSetList* aFormDataSetList, const QString& aEncType,
