@@ -87,7 +87,7 @@ LIBRARIES = (
     Library("news_ui", ("news/ui",), ("mail_ui", "app", "news"), "Widgets", central=True),
     # The document panel: the engine's documents in a tab page's window, with its
     # menu, search box and the tab strip's pages.
-    Library("html_panel", ("html/panel",), ("html", "ui_tabs", "ui_dialogs"), "Widgets", central=True),
+    Library("html_panel", ("html/panel",), ("html", "html_forms_ui", "ui_tabs", "ui_dialogs"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",

@@ -224,6 +224,12 @@ class TDocument : public TDocumentProcessor,
   IDocumentComponent* ComponentObject() const { return FComponentObject; }
   const QString& DataString() const { return FDataString; }
   qint32 DataStrType() const { return FDataStrType; }
+  const QString& DataCharSet() const { return FDataCharSet; }
+  // The form data and enctype of the request that loads the document, copied;
+  // given by the panel before the threads start.
+  void SetRequestData(const TFormDataSetList* aFormDataSetList, const QString& aEncType);
+  const TFormDataSetList* FormDataSetList() const override { return FRequestFormData.get(); }
+  QString EncType() const override { return FRequestEncType; }
 
   // Makes and starts the engine thread, once; nothing without a central service.
   void CreateThreads();
@@ -839,6 +845,8 @@ class TDocument : public TDocumentProcessor,
   QString FDataString;
   qint32 FDataStrType = 0;
   QString FDataCharSet;
+  std::unique_ptr<TFormDataSetList> FRequestFormData;
+  QString FRequestEncType;
   bool FRscIsDecoded = false;
   bool FIsReloading = false;
   bool FLoadExternalLinks = true;

@@ -242,6 +242,11 @@ void TDocument::Refreshed(qint32 aDocID) {
   (void)SendEWThreadMessage(EW_REFRESHED_MSG, static_cast<win::WPARAM>(aDocID), 0);
 }
 
+void TDocument::SetRequestData(const TFormDataSetList* aFormDataSetList, const QString& aEncType) {
+  FRequestFormData = CopyFormDataSetList(aFormDataSetList);
+  FRequestEncType = aEncType;
+}
+
 // --- READ_HTML -------------------------------------------------------------
 
 bool TDocument::LoadDocumentText() {

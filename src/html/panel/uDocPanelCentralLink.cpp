@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "foundation/uProfileFolders.h"
 #include "service/manager/uDocumentCentralLink.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/settings/uHTTPConfigInfo.h"
@@ -38,6 +39,7 @@ TDocPanelSettings TDocPanelCentralLink::EngineSettings() {
     if (!aValue.isEmpty()) aSetting = aValue;
   };
   take(settings.DefaultFont, info.DefaultFont);
+  take(settings.DefaultViewerFont, FManager.DefaultViewerFont());
   take(settings.SerifFamilyFont, info.SerifFamilyFont);
   take(settings.SansserifFamilyFont, info.SansserifFamilyFont);
   take(settings.CursiveFamilyFont, info.CursiveFamilyFont);
@@ -48,6 +50,19 @@ TDocPanelSettings TDocPanelCentralLink::EngineSettings() {
   take(settings.SimbolFont, info.SimbolFont);
   take(settings.HomePage, info.HomePage);
   if (info.MinimumFontHeight > 0) settings.MinimumFontHeight = info.MinimumFontHeight;
+  settings.UseMinimumFontHeight = FManager.UseMinimumFontHeight();
+  // No setting of the manager stores these: they are the engine's own values.
+  QString unused;
+  bool unusedFlag = false;
+  int unusedNumber = 0;
+  int importLevel = 0;
+  int interval = 0;
+  int initialDelay = 0;
+  GetDefaultEngineSettings(unused, unused, unused, unused, unused, unused, unused, unused, unused, unused, unused,
+                           unusedFlag, settings.ShowDeveloperTools, unusedNumber, importLevel, interval, initialDelay);
+  settings.MaxCSSImportLevel = static_cast<quint32>(importLevel);
+  settings.TimerInterval = static_cast<quint32>(interval);
+  settings.TimerInitialDelay = static_cast<quint32>(initialDelay);
   return settings;
 }
 
@@ -67,12 +82,15 @@ int TDocPanelCentralLink::DefaultWebBrowserPageType() { return FManager.DefaultW
 
 bool TDocPanelCentralLink::AskForDownloadDir() { return ConfigInfo(FManager).AskForDownloadDir; }
 
-bool TDocPanelCentralLink::RefreshDocs() { return FDocuments->RefreshDocs(); }
+bool TDocPanelCentralLink::ClosePageOnNewTab() { return FManager.ClosePageOnNewTab(); }
 
-void TDocPanelCentralLink::SetRefreshDocs(bool aValue) {
-  // The manager offers no way to change the setting from here yet.
-  Q_UNUSED(aValue);
-}
+bool TDocPanelCentralLink::AskOpenLink() { return FManager.AskOpenLink(); }
+
+bool TDocPanelCentralLink::DefaultStyle() { return FManager.DefaultStyle(); }
+
+bool TDocPanelCentralLink::RefreshDocs() { return FManager.RefreshDocs(); }
+
+void TDocPanelCentralLink::SetRefreshDocs(bool aValue) { FManager.SetRefreshDocs(aValue); }
 
 int TDocPanelCentralLink::GetContentTypeAction(const QString& aContentType) {
   return FManager.GetContentTypeAction(aContentType);

@@ -21,9 +21,10 @@ class TDocPanelCentralLink final : public IDocPanelCentral {
   bool LoadExternalLinks() override { return true; }
   int CustomPPI() override;
   int DefaultWebBrowserPageType() override;
-  bool ClosePageOnNewTab() override { return false; }
-  bool AskOpenLink() override { return false; }
+  bool ClosePageOnNewTab() override;
+  bool AskOpenLink() override;
   bool AskForDownloadDir() override;
+  bool DefaultStyle() override;
   bool RefreshDocs() override;
   void SetRefreshDocs(bool aValue) override;
   int GetContentTypeAction(const QString& aContentType) override;

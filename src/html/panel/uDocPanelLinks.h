@@ -52,6 +52,8 @@ class IDocPanelCentral {
   virtual bool ClosePageOnNewTab() = 0;
   virtual bool AskOpenLink() = 0;
   virtual bool AskForDownloadDir() = 0;
+  // The user chose the plain look over the visual style.
+  virtual bool DefaultStyle() = 0;
   virtual bool RefreshDocs() = 0;
   virtual void SetRefreshDocs(bool aValue) = 0;
   // 0 default, 1 save, 2 open, 3 media player.
@@ -117,4 +119,17 @@ class IDocPanelHost {
   // The print dialog, owned by the host's form: pages 1 to 999 and one copy
   // proposed; aPages the user chose a page range. False when cancelled.
   virtual bool ExecutePrintDialog(int& aFromPage, int& aToPage, int& aCopies, bool& aPages) = 0;
+};
+
+// The DOM inspector's launcher as the panel sees it: the inspector's own module
+// implements it and the panel keeps it as long as it needs it. Main thread.
+class IDocPanelDevHelper {
+ public:
+  virtual ~IDocPanelDevHelper() = default;
+  // The node the inspector opens at (internal id, line id, left).
+  virtual void SetSelectedNodeData(qint32 aInternalID, qint32 aLineID, float aLeft) = 0;
+  // Opens the inspector window for that document, or refreshes it.
+  virtual void SetDocID(qint32 aDocID) = 0;
+  virtual bool FormShowing() = 0;
+  virtual void DestroyForm() = 0;
 };

@@ -9,6 +9,7 @@
 #include "foundation/uTransferRecords.h"
 #include "foundation/uURI.h"
 #include "html/document/uDocument.h"
+#include "html/document/uDocumentArticle.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
@@ -48,18 +49,15 @@ THTMLDocPanel::~THTMLDocPanel() {
   HTMLSourceCS.MarkDestroyed();
   ServerInfoCS.MarkDestroyed();
   FeedInfoCS.MarkDestroyed();
+  FileIconCS.MarkDestroyed();
   SizesCS.MarkDestroyed();
 }
 
 void THTMLDocPanel::AfterCreation() {
   FDocHistoryList = std::make_unique<TDocHistoryList>(this);
   CreatePopupMenus();
-  {
-    const TCSGuard guard(&SizesCS);
-    const std::shared_ptr<IDialogService> service = DialogService();
-    FScrollBarSize = service ? TSize{service->SystemMetric(SM_CXVSCROLL), service->SystemMetric(SM_CYHSCROLL)}
-                             : TSize{};
-  }
+  LoadFileIcon();
+  UpdateControlSizes();
   if (InsideBrowserTab()) DragAcceptFiles(Handle(), true);
   if (OnInitialized) OnInitialized(this);
 }
@@ -75,14 +73,6 @@ void THTMLDocPanel::UpdateCfg() {
   if (FDownloadManager == nullptr) return;
   // Documents already made keep the parameters they were made with.
   FSettings = FDownloadManager->EngineSettings();
-}
-
-bool THTMLDocPanel::CopyScrollBarSize(TSize& aSize) const {
-  aSize = TSize{};
-  const TCSGuard guard(&SizesCS);
-  if (!guard.Entered()) return false;
-  aSize = FScrollBarSize;
-  return true;
 }
 
 // --- Pages and the tab around the panel
@@ -268,6 +258,11 @@ QString THTMLDocPanel::ResponseText() const {
   return document != nullptr ? document->ResponseText() : QString();
 }
 
+quint64 THTMLDocPanel::Document_FavIconHash() const {
+  const TDocument* document = Document();
+  return document != nullptr ? document->FavIconURIHash() : 0;
+}
+
 TDocument* THTMLDocPanel::GetDocument_DocID(qint32 aDocID) const {
   return FDocHistoryList ? FDocHistoryList->GetDocument(aDocID) : nullptr;
 }
@@ -295,6 +290,11 @@ QString THTMLDocPanel::GetDocumentTitle(qint32 aPageID) const {
   return entry != nullptr && entry->Document() != nullptr ? entry->Document()->DocTitleStr() : QString();
 }
 
+const TURI* THTMLDocPanel::GetDocumentBaseURI(qint32 aPageID) const {
+  const TDocInfo* entry = FDocHistoryList ? FDocHistoryList->GetDocInfo_PageID(aPageID) : nullptr;
+  return entry != nullptr && entry->Document() != nullptr ? entry->Document()->GetBaseURI() : nullptr;
+}
+
 QString THTMLDocPanel::GetPendingApprovalURI(qint32 aPageID) const {
   const TDocInfo* entry = FDocHistoryList ? FDocHistoryList->GetDocInfo_PageID(aPageID) : nullptr;
   return entry != nullptr ? entry->PendingApprovalURI : QString();
@@ -308,6 +308,19 @@ quint32 THTMLDocPanel::GetPendingApprovalID(qint32 aPageID) const {
 void THTMLDocPanel::SetPendingApprovalID(qint32 aPageID, quint32 aResourceID) {
   if (TDocInfo* entry = FDocHistoryList ? FDocHistoryList->GetDocInfo_PageID(aPageID) : nullptr)
     entry->PendingApprovalID = aResourceID;
+}
+
+bool THTMLDocPanel::GetDocumentData(qint32 aDocID, qint32 aPageID, QString& aDataString, QString& aDataCharSet,
+                                    qint32& aDataStrType) const {
+  if (!FDocHistoryList) return false;
+  const TDocInfo* entry =
+      aDocID != 0 ? FDocHistoryList->GetDocInfo_DocID(aDocID) : FDocHistoryList->GetDocInfo_PageID(aPageID);
+  const TDocument* document = entry != nullptr ? entry->Document() : nullptr;
+  if (document == nullptr) return false;
+  aDataString = document->DataString();
+  aDataCharSet = document->DataCharSet();
+  aDataStrType = document->DataStrType();
+  return true;
 }
 
 // --- Loading
@@ -342,16 +355,17 @@ void THTMLDocPanel::LoadFromHTMLString(const QString& aString, bool IsDecoded, c
   LoadIntoNewPageEntry(QString(), aString, kDataHTML, aCharSet, IsDecoded, false);
 }
 
-void THTMLDocPanel::LoadFromMessage(const QString& aString, bool aAddHistory) {
+void THTMLDocPanel::LoadFromMessage(const QString& aString, const IDocumentArticle* aArticle, bool aAddHistory) {
   (void)AddPageID(GetParentPageID(), GetParentPageIndex());
   LoadDocument(SelectedDocID(), GetParentPageID(), false, false, aAddHistory, QString(), nullptr, QString(),
-               kNoPrevCodePage, aString, kDataText, QStringLiteral("unicode"), true, false);
+               kNoPrevCodePage, aString, kDataText, QStringLiteral("unicode"), true, false, aArticle);
 }
 
-void THTMLDocPanel::LoadFromHTMLMessage(const QString& aString, bool aAddHistory) {
+void THTMLDocPanel::LoadFromHTMLMessage(const QString& aString, const IDocumentArticle* aArticle,
+                                        bool aAddHistory) {
   (void)AddPageID(GetParentPageID(), GetParentPageIndex());
   LoadDocument(SelectedDocID(), GetParentPageID(), false, false, aAddHistory, QString(), nullptr, QString(),
-               kNoPrevCodePage, aString, kDataHTML, QStringLiteral("unicode"), true, false);
+               kNoPrevCodePage, aString, kDataHTML, QStringLiteral("unicode"), true, false, aArticle);
 }
 
 QString THTMLDocPanel::LoadFromFile(const QString& aFileName, bool aAddHistory) {
@@ -408,6 +422,18 @@ void THTMLDocPanel::ReloadURI(qint32 aDocID, qint32 aPageID) {
                kNoPrevCodePage, QString(), kDataText, QString(), false, false);
 }
 
+void THTMLDocPanel::ReloadSelectedDoc(bool aMustLoadExternalLinks, const IDocumentArticle* aArticle) {
+  const qint32 docID = SelectedDocID();
+  const qint32 pageID = GetParentPageID();
+  QString dataString;
+  QString charSet;
+  qint32 dataType = kDataText;
+  if (!GetDocumentData(docID, pageID, dataString, charSet, dataType)) return;
+  // The stored text was decoded when the document was first made from it.
+  LoadDocument(docID, pageID, false, false, false, QString(), nullptr, QString(), kNoPrevCodePage, dataString,
+               dataType, charSet, true, aMustLoadExternalLinks, aArticle);
+}
+
 void THTMLDocPanel::LoadHomePage() {
   if (ManagerBusy(FDownloadManager) || FSettings.HomePage.isEmpty()) return;
   const QString address = FixURI(FSettings.HomePage, kSchemeHttp);
@@ -426,7 +452,9 @@ void THTMLDocPanel::StopLoading() {
   TDocument* document = Document();
   if (document == nullptr) return;
   document->IsStopping.store(true);
+  CloseInspector();
   if (FDownloadManager != nullptr) FDownloadManager->RemoveDocFromResources(document->DocID());
+  (void)document->StopTimer();
   document->SetFinishedDownloading(true);
 }
 
@@ -469,11 +497,14 @@ TDocParameters THTMLDocPanel::MakeParameters(const QString& aReferer, bool aIsRe
 }
 
 std::unique_ptr<TDocument> THTMLDocPanel::CreateDocument(const TDocParameters& aParameters, const QString& aURI,
-                                                         qint32 aPageID, qint32 aPrevCodePage,
+                                                         qint32 aPageID, const TFormDataSetList* aFormDataSetList,
+                                                         const QString& aEncType, qint32 aPrevCodePage,
                                                          const QString& aDataString, qint32 aDataStrType,
                                                          const QString& aDataCharSet, bool IsDecoded) {
   auto document = std::make_unique<TDocument>(aParameters, FDownloadManager->DocumentCentral(), aURI, this, aPageID,
                                               aPrevCodePage, aDataString, aDataStrType, aDataCharSet, IsDecoded);
+  // A reload or a history rebuild posts the form again.
+  document->SetRequestData(aFormDataSetList, aEncType);
   // The document draws its own bars at the size of the system's.
   TSize bars;
   (void)CopyScrollBarSize(bars);
@@ -503,8 +534,9 @@ void THTMLDocPanel::LoadDocument(qint32 aDocID, qint32 aPageID, bool aIsReloadin
                                  bool aAddHistory, const QString& aURI, const TFormDataSetList* aFormDataSetList,
                                  const QString& aEncType, qint32 aPrevCodePage, const QString& aDataString,
                                  qint32 aDataStrType, const QString& aDataCharSet, bool IsDecoded,
-                                 bool aMustLoadExternalLinks) {
+                                 bool aMustLoadExternalLinks, const IDocumentArticle* aArticle) {
   if (!FDocHistoryList || ManagerBusy(FDownloadManager)) return;
+  CloseInspector();
   const bool isShown = aDocID == SelectedDocID() && aPageID == SelectedPageID();
   TDocInfo* entry = nullptr;
   TDocHistory* history = nullptr;
@@ -538,8 +570,10 @@ void THTMLDocPanel::LoadDocument(qint32 aDocID, qint32 aPageID, bool aIsReloadin
     auto info = std::make_unique<TDocInfo>();
     info->URI = aURI;
     info->SetRequestData(aFormDataSetList, aEncType);
-    info->SetDocument(CreateDocument(parameters, address, aPageID, aPrevCodePage, aDataString, aDataStrType,
-                                     aDataCharSet, IsDecoded));
+    std::unique_ptr<TDocument> made = CreateDocument(parameters, address, aPageID, aFormDataSetList, aEncType,
+                                                     aPrevCodePage, aDataString, aDataStrType, aDataCharSet, IsDecoded);
+    CopyFromArticle(*made, aArticle);
+    info->SetDocument(std::move(made));
     TDocument* document = info->Document();
     history->AddDocInfo(info);
     entry = history->CurrentDocInfo();
@@ -547,8 +581,10 @@ void THTMLDocPanel::LoadDocument(qint32 aDocID, qint32 aPageID, bool aIsReloadin
     // dropped entry.
     if (entry->Document() == document) document->CreateThreads();
   } else {
-    entry->SetDocument(CreateDocument(parameters, address, aPageID, aPrevCodePage, aDataString, aDataStrType,
-                                      aDataCharSet, IsDecoded));
+    std::unique_ptr<TDocument> made = CreateDocument(parameters, address, aPageID, aFormDataSetList, aEncType,
+                                                     aPrevCodePage, aDataString, aDataStrType, aDataCharSet, IsDecoded);
+    CopyFromArticle(*made, aArticle);
+    entry->SetDocument(std::move(made));
     entry->URI = address;
     entry->SetRequestData(aFormDataSetList, aEncType);
     entry->ButtonBarIsLoading = true;
@@ -579,7 +615,8 @@ void THTMLDocPanel::LoadFromDocInfo(TDocInfo* aDocInfo, const QString& aReferer,
   const QString encType = aDocInfo->EncType();
   const bool hadDocument = aDocInfo->Document() != nullptr;
   aDocInfo->SetDocument(
-      CreateDocument(parameters, address, aPageID, kNoPrevCodePage, QString(), kDataText, QString(), false));
+      CreateDocument(parameters, address, aPageID, formData.get(), encType, kNoPrevCodePage, QString(), kDataText,
+                     QString(), false));
   if (hadDocument) aDocInfo->URI = address;
   aDocInfo->SetRequestData(formData.get(), encType);
   aDocInfo->ButtonBarIsLoading = true;
@@ -590,6 +627,7 @@ void THTMLDocPanel::LoadFromDocInfo(TDocInfo* aDocInfo, const QString& aReferer,
 
 void THTMLDocPanel::MoveInHistory(qint32 aPageID, bool aForward) {
   if (!FDocHistoryList) return;
+  CloseInspector();
   TDocHistory* history = FDocHistoryList->GetDocHistory(aPageID);
   if (history == nullptr) return;
   TDocInfo* target = aForward ? history->NextDocInfo() : history->PrevDocInfo();
@@ -634,7 +672,7 @@ bool THTMLDocPanel::ShowDocument(TDocument* aDocument) {
     InitializeBackBuffer();
     return true;
   }
-  if (aDocument->FViewPortWidth_orig != Width() || aDocument->FViewPortHeight_orig != Height()) {
+  if (aDocument->ChangedViewPortSize()) {
     if (GetParentFormMinimized()) return true;
     if (!aDocument->PendingProcessing() && !aDocument->IsPrinting()) aDocument->SetDocStatus_RESIZING();
     return true;

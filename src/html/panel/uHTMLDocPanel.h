@@ -7,10 +7,12 @@
 // documents' window messages. Main thread, except the holders (TextString,
 // HTMLSource, ServerInfo, the feed lists) and the Copy* calls, which engine
 // threads use under each one's own lock.
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/uBrowserRecords.h"
@@ -23,9 +25,11 @@
 
 class TBitmap;
 class TDocument;
+class IDocumentArticle;
 class TFormDataSetList;
 class TMenuItemEx;
 class TPopupMenu;
+class TSelectNenuItem;
 class TTabInfoList;
 class TTabPage;
 class TURI;
@@ -67,7 +71,18 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString HomePage() const { return FSettings.HomePage; }
   void SetHomePage(const QString& aValue) { FSettings.HomePage = aValue; }
   QString LastSearch() const { return FLastSearch; }
+  // The DOM inspector's launcher; none until one is given.
+  void SetDevHelper(std::shared_ptr<IDocPanelDevHelper> aValue) { FDevHelper = std::move(aValue); }
+  IDocPanelDevHelper* DevHelper() const { return FDevHelper.get(); }
+  // The native controls' sizes the documents draw their controls at, measured
+  // again (after a change of the visual style).
+  void UpdateControlSizes();
+  // The icon of file-input buttons, loaded again after a change of the visual style.
+  void LoadFileIcon();
+  bool CopyFileIcon(QImage& aIcon) const override;
   bool CopyScrollBarSize(TSize& aSize) const override;
+  bool CopyCheckBoxSize(TSize& aSize) const override;
+  bool CopyRadioButtonSize(TSize& aSize) const override;
 
   // --- Events
   TNotifyEvent OnInitialized, OnLoading, OnIdle, OnRefreshDocURI, OnDocProcessed;
@@ -114,12 +129,20 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString Document_URI() const;
   QString Document_Title() const;
   QString ResponseText() const;
+  // The hash of the shown document's favicon address; 0 without a document.
+  quint64 Document_FavIconHash() const;
   TDocument* GetDocument_DocID(qint32 aDocID) const;
   TDocument* GetDocument_KnownDocID(qint32 aDocID) const;
   TDocument* GetDocument_KnownDocID(qint32 aDocID, qint32& aPageID) const;
   win::DWORD GetSelectedEWThreadID() const;
   QString GetDocumentURI(qint32 aPageID) const;
   QString GetDocumentTitle(qint32 aPageID) const;
+  // The document's own base address (not a copy); nullptr without one.
+  const TURI* GetDocumentBaseURI(qint32 aPageID) const;
+  // The text, its charset and data type (1 text, 2 HTML) a document was made
+  // from: by doc id when aDocID is not 0, else the page's current document.
+  bool GetDocumentData(qint32 aDocID, qint32 aPageID, QString& aDataString, QString& aDataCharSet,
+                       qint32& aDataStrType) const;
   QString GetPendingApprovalURI(qint32 aPageID) const;
   quint32 GetPendingApprovalID(qint32 aPageID) const;
   void SetPendingApprovalID(qint32 aPageID, quint32 aResourceID);
@@ -127,13 +150,17 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   // --- Loading; each answers the address it loads (empty: nothing loaded).
   void LoadFromString(const QString& aString, bool IsDecoded, const QString& aCharSet);
   void LoadFromHTMLString(const QString& aString, bool IsDecoded, const QString& aCharSet);
-  void LoadFromMessage(const QString& aString, bool aAddHistory);
-  void LoadFromHTMLMessage(const QString& aString, bool aAddHistory);
+  // A message body; the document keeps aArticle's header values (it may be nullptr).
+  void LoadFromMessage(const QString& aString, const IDocumentArticle* aArticle, bool aAddHistory);
+  void LoadFromHTMLMessage(const QString& aString, const IDocumentArticle* aArticle, bool aAddHistory);
   QString LoadFromFile(const QString& aFileName, bool aAddHistory);
   QString LoadFromURI(const QString& aURI, qint32 aDefaultScheme, bool aAddHistory);
   QString LoadFromURIPageID(const QString& aURI, qint32 aPageID);
   void LoadFromRefreshURI(qint32 aDocID, qint32 aPageID, const QString& aURI);
   void ReloadURI(qint32 aDocID, qint32 aPageID);
+  // The shown document made again from the text it was made from, with external
+  // resources when aMustLoadExternalLinks.
+  void ReloadSelectedDoc(bool aMustLoadExternalLinks, const IDocumentArticle* aArticle = nullptr);
   void LoadHomePage();
   // Posts DOC_LOAD_DEFAULT_MSG to the panel's own window.
   void LoadDefault();
@@ -171,6 +198,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   qint32 PopupMenuDocID() const { return FPopupMenuDocID; }
   TPopupMenu* PopupMenu() const { return FPopupMenu; }
   TPopupMenu* ComboBoxPopUp() const { return FComboBoxPopUp; }
+  // A chosen item of a SELECT's pop-up goes to the engine thread of the top document
+  // that is or holds the item's document; nothing when no such document is kept.
+  void UpdateSelectedOption(const TSelectNenuItem& aItem);
   // How often the size grip started a resize of the window.
   int SystemResizes() const { return FSystemResizes; }
 
@@ -184,6 +214,11 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   bool SetTextString(const QString& aText) override;
   void AddLocalHistoryItem(const QString& aURI, const QString& aTitle, double aDate) override;
   bool SetServerInfo(const TServerInfo& aServerInfo) override;
+  bool ShowDevHelper(qint32 aDocID, qint32 aInternalID, qint32 aLineID, float aLeft) override;
+  // Asks for a file to upload; only in a web tab.
+  bool SelectFile(QString& aFileName) override;
+  // The shown document drops the inspector's highlight.
+  void DeselectNode();
 
  protected:
   void WndProc(TMessage& aMessage) override;
@@ -204,9 +239,11 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   void LoadDocument(qint32 aDocID, qint32 aPageID, bool aIsReloading, bool aUseReferer, bool aAddHistory,
                     const QString& aURI, const TFormDataSetList* aFormDataSetList, const QString& aEncType,
                     qint32 aPrevCodePage, const QString& aDataString, qint32 aDataStrType,
-                    const QString& aDataCharSet, bool IsDecoded, bool aMustLoadExternalLinks);
+                    const QString& aDataCharSet, bool IsDecoded, bool aMustLoadExternalLinks,
+                    const IDocumentArticle* aArticle = nullptr);
   TDocParameters MakeParameters(const QString& aReferer, bool aIsReloading, bool aMustLoadExternalLinks) const;
   std::unique_ptr<TDocument> CreateDocument(const TDocParameters& aParameters, const QString& aURI, qint32 aPageID,
+                                            const TFormDataSetList* aFormDataSetList, const QString& aEncType,
                                             qint32 aPrevCodePage, const QString& aDataString, qint32 aDataStrType,
                                             const QString& aDataCharSet, bool IsDecoded);
   // The referrer a load from aDocument's page sends to aTarget: its base address
@@ -223,6 +260,8 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   void UpdateButtonBarInfo(const TDocInfo* aDocInfo);
   TTabPage* ParentTabPage() const;
   void MoveInHistory(qint32 aPageID, bool aForward);
+  // Loads and history moves close an open inspector window.
+  void CloseInspector();
   bool CursorClientPoint(TPoint& aPoint) const;
 
   // The document messages and the navigation logic (uHTMLDocPanelMessages.cpp).
@@ -250,6 +289,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   void CreatePopupMenus();
   void ShowContextMenu(qint32 aDocID, win::LPARAM aFlags);
   void PopupCommand(int aCommand);
+  // A drop-down SELECT's choices, pending with aDocument, at the client point packed
+  // in aPoint.
+  void ShowSelectPopup(TDocument& aDocument, win::LPARAM aPoint);
   void GoToSelectedText();
   void SendEmailToSelectedText();
 
@@ -261,7 +303,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   mutable TCriticalSectionWrapper ServerInfoCS;
   // Guards FFeedTitles and FFeedURIs.
   mutable TCriticalSectionWrapper FeedInfoCS;
-  // Guards FScrollBarSize.
+  // Guards FFileIcon.
+  mutable TCriticalSectionWrapper FileIconCS;
+  // Guards FScrollBarSize, FCheckBoxSize and FRadioButtonSize.
   mutable TCriticalSectionWrapper SizesCS;
   QStringList FFeedTitles;
   QStringList FFeedURIs;
@@ -269,7 +313,11 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString FTextString;
   QString FHTMLSource;
   win::HWND FPanelHandle = 0;
+  QImage FFileIcon;
   TSize FScrollBarSize;
+  TSize FCheckBoxSize;
+  TSize FRadioButtonSize;
+  std::shared_ptr<IDocPanelDevHelper> FDevHelper;
 
   std::unique_ptr<TDocHistoryList> FDocHistoryList;
   IDocPanelCentral* FDownloadManager = nullptr;  // not owned

@@ -64,11 +64,7 @@ bool TDocInfo::KnownDocID(qint32 aDocID) const {
   return FDocument && (FDocument->DocID() == aDocID || FDocument->ExistsSubDocID(aDocID));
 }
 
-bool TDocInfo::IncWaitStatus() {
-  // The document's own busy animation step is not built yet; without it no entry
-  // changes its icon.
-  return false;
-}
+bool TDocInfo::IncWaitStatus() { return FDocument && FDocument->IncWaitStatus(); }
 
 bool TDocInfo::DocumentShowing() const { return FDocument && FDocument->GetShowing(); }
 

@@ -150,6 +150,8 @@ void THTMLDocPanel::DblClick() {
   if (CursorClientPoint(point)) (void)PostEWThreadMessage(EW_DBLCLICK_MSG, 0, PackSignedPoint(point));
 }
 
+// The window layer turns the loss of the keyboard focus into the exit, so the
+// engine thread hears of it once.
 void THTMLDocPanel::DoExit() {
   TBackBufferPanelMutex::DoExit();
   (void)PostEWThreadMessage(EW_KILL_FOCUS_MSG, 0, 0);
@@ -193,10 +195,6 @@ bool THTMLDocPanel::HandleInputMessage(TMessage& aMessage) {
       aMessage.Result = 1;
       return true;
     }
-    case win::WM_KILLFOCUS:
-      TBackBufferPanelMutex::WndProc(aMessage);
-      (void)PostEWThreadMessage(EW_KILL_FOCUS_MSG, 0, 0);
-      return true;
     case win::WM_DROPFILES: {
       const auto drop = static_cast<win::HDROP>(aMessage.WParam);
       if (InsideBrowserTab() && DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0) > 0) {

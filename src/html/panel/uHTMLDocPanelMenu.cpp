@@ -3,7 +3,10 @@
 #include <array>
 
 #include "foundation/uURI.h"
+#include "foundation/uMessageWords.h"
+#include "html/document/uDocument.h"
 #include "html/document/uEngineMessages.h"
+#include "html/forms/ui/uSelectNenuItem.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "html/panel/uHTMLDocPanelMenuItems.h"
 #include "i18n/uTranslations.h"
@@ -59,6 +62,19 @@ void THTMLDocPanel::ShowContextMenu(qint32 aDocID, win::LPARAM aFlags) {
   const std::shared_ptr<IDialogService> service = DialogService();
   TPoint cursor;
   if (service && service->CursorPos(cursor)) FPopupMenu->Popup(cursor.X, cursor.Y);
+}
+
+void THTMLDocPanel::ShowSelectPopup(TDocument& aDocument, win::LPARAM aPoint) {
+  if (FComboBoxPopUp == nullptr) return;
+  FComboBoxPopUp->Items().Clear();
+  if (!FillComboBoxItems(aDocument, *FComboBoxPopUp, [this](TSelectNenuItem& aItem) { UpdateSelectedOption(aItem); }))
+    return;
+  const TPoint at = ClientToScreen(LParamToPoint(aPoint));
+  FComboBoxPopUp->Popup(at.X, at.Y);
+}
+
+void THTMLDocPanel::UpdateSelectedOption(const TSelectNenuItem& aItem) {
+  if (TDocument* document = GetDocument_KnownDocID(aItem.DocID)) (void)::UpdateSelectedOption(*document, aItem);
 }
 
 void THTMLDocPanel::PopupCommand(int aIndex) {

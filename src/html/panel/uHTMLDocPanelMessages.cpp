@@ -142,8 +142,7 @@ bool THTMLDocPanel::HandleDocumentMessage(TMessage& aMessage) {
       if (found() != nullptr) SetCursorKind(static_cast<int>(param));
       return true;
     case DOC_SELECT_POPUP_MSG:
-      // The pop-up of SELECT boxes is filled by the form controls, which do not
-      // hand their items over yet.
+      if (TDocument* document = found()) ShowSelectPopup(*document, param);
       return true;
     case DOC_LINK_ACTION_MSG:
       LinkAction(docID, static_cast<qint32>(param));

@@ -34,12 +34,13 @@ class TRecordingPanelCentral : public IDocPanelCentral {
   TDocPanelSettings EngineSettings() override { return Settings; }
   qint32 HistoryDepth() override { return Depth; }
   bool SendReferer() override { return Referer; }
-  bool LoadExternalLinks() override { return true; }
+  bool LoadExternalLinks() override { return ExternalLinks; }
   int CustomPPI() override { return 0; }
   int DefaultWebBrowserPageType() override { return 1; }
   bool ClosePageOnNewTab() override { return ClosePage; }
   bool AskOpenLink() override { return false; }
   bool AskForDownloadDir() override { return AskFolder; }
+  bool DefaultStyle() override { return true; }
   bool RefreshDocs() override { return Refresh; }
   void SetRefreshDocs(bool aValue) override { Refresh = aValue; }
   int GetContentTypeAction(const QString& aContentType) override;
@@ -54,6 +55,7 @@ class TRecordingPanelCentral : public IDocPanelCentral {
   int ManagerStatus = 0;
   qint32 Depth = 3;
   bool Referer = true;
+  bool ExternalLinks = true;
   bool ClosePage = false;
   bool AskFolder = false;
   bool Refresh = false;
@@ -76,7 +78,7 @@ class TRecordingDocPanelHost : public TWinControlEx, public IDocPanelHost {
   explicit TRecordingDocPanelHost(TComponent* AOwner) : TWinControlEx(AOwner) {}
 
   bool InsideBrowserTab() override { return BrowserTab; }
-  bool InsideEmailTab() override { return false; }
+  bool InsideEmailTab() override { return EmailTab; }
   bool InsideNNTPTab() override { return false; }
   bool InsideMsgViewerTab() override { return MsgViewer; }
   bool InsideFeedTab() override { return false; }
@@ -120,6 +122,7 @@ class TRecordingDocPanelHost : public TWinControlEx, public IDocPanelHost {
 
   bool BrowserTab = true;
   bool HTTPPanel = true;
+  bool EmailTab = false;
   bool MsgViewer = false;
   bool PrintAnswer = true;
   QString BarURI;
@@ -130,6 +133,23 @@ class TRecordingDocPanelHost : public TWinControlEx, public IDocPanelHost {
 
  private:
   void Note(const QString& aCall) { Calls << aCall; }
+};
+
+// The inspector's launcher, noting each call; its window shows while FormShows.
+class TRecordingDevHelper : public IDocPanelDevHelper {
+ public:
+  void SetSelectedNodeData(qint32 aInternalID, qint32 aLineID, float aLeft) override {
+    Calls << QStringLiteral("SetSelectedNodeData %1 %2 %3").arg(aInternalID).arg(aLineID).arg(aLeft);
+  }
+  void SetDocID(qint32 aDocID) override { Calls << QStringLiteral("SetDocID %1").arg(aDocID); }
+  bool FormShowing() override { return FormShows; }
+  void DestroyForm() override {
+    Calls << QStringLiteral("DestroyForm");
+    FormShows = false;
+  }
+
+  bool FormShows = false;
+  QStringList Calls;
 };
 
 // A shown form with a tab strip; page 1 holds the host, which holds the panel

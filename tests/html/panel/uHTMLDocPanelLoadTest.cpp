@@ -1,6 +1,6 @@
 // The document panel's pages and loads: which history entry a load fills, reloads,
 // going back to a freed document, a refused load, the page switch and the tab
-// around the panel.
+// around the panel, and a message body that keeps the message's header values.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,11 +9,29 @@
 #include "foundation/uFormDataSet.h"
 #include "foundation/uURI.h"
 #include "html/document/uDocument.h"
+#include "html/document/uDocumentArticle.h"
 #include "html/document/uDocumentStatus.h"
+#include "mail/uArticle.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/win/Messages.h"
 
 namespace {
+
+// The header values of a message read from a .eml file, as the mail side answers them.
+class TEmlArticle : public IDocumentArticle {
+ public:
+  explicit TEmlArticle(const QString& aName) {
+    Loaded = Article.LoadFromFile(QStringLiteral(QUILL_TEST_DATA_DIR "/html/panel/data/") + aName);
+  }
+  QString SenderText() const override { return Article.SenderText(); }
+  QString ToAddressesText() const override { return Article.ToAddressesText(); }
+  QStringList NewsgroupList() const override { return Article.Message().NewsGroups; }
+  QString Subject() const override { return Article.Subject(); }
+  double MessageDate() const override { return Article.Date(); }
+
+  TArticle Article;
+  bool Loaded = false;
+};
 
 TDocHistory& PageHistory(TDocPanelScene& aScene, int aPageID) {
   return *aScene.Panel->DocHistoryList()->GetDocHistory(aPageID);
@@ -167,6 +185,33 @@ TEST(DocPanelLoad, PagesSwitchTheShownDocument) {
   EXPECT_TRUE(scene.Panel->RemovePageID(second));
   EXPECT_TRUE(scene.Central.Calls.contains(QStringLiteral("SendFreeResources")));
   EXPECT_EQ(scene.Panel->SearchPageID(second), -1);
+}
+
+TEST(DocPanelLoad, AMessageBodyKeepsTheMessagesHeaderValuesAcrossAReload) {
+  TDocPanelScene scene;
+  const TEmlArticle message(QStringLiteral("headers.eml"));
+  ASSERT_TRUE(message.Loaded);
+  scene.Panel->LoadFromMessage(message.Article.RawText(), &message, false);
+  TDocument* shown = scene.Panel->Document();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->DataString(), message.Article.RawText());
+  EXPECT_EQ(shown->DataStrType(), 1);
+  EXPECT_EQ(shown->FMsgFrom, QStringLiteral("Ada Example <ada@example.org>"));
+  EXPECT_EQ(shown->FMsgTo, QStringLiteral("Bob <bob@example.net>, carol@example.com"));
+  EXPECT_EQ(shown->FMsgSubject, QStringLiteral("Panel headers"));
+  ASSERT_NE(shown->FMsgNewsgroups, nullptr);
+  EXPECT_EQ(*shown->FMsgNewsgroups, (QStringList{"comp.test", "alt.test"}));
+  EXPECT_FALSE(shown->FMsgDate.isEmpty());
+
+  // The rebuilt message keeps them; an HTML body without a message has none.
+  scene.Panel->ReloadSelectedDoc(true, &message);
+  EXPECT_NE(scene.Panel->Document(), shown);
+  EXPECT_EQ(scene.Panel->Document()->FMsgSubject, QStringLiteral("Panel headers"));
+  EXPECT_TRUE(scene.Panel->Document()->LoadExternalLinks());
+  scene.Panel->LoadFromHTMLMessage(QStringLiteral("<p>body</p>"), nullptr, false);
+  EXPECT_EQ(scene.Panel->Document()->DataStrType(), 2);
+  EXPECT_TRUE(scene.Panel->Document()->FMsgFrom.isEmpty());
+  EXPECT_EQ(scene.Panel->Document()->FMsgNewsgroups, nullptr);
 }
 
 }  // namespace

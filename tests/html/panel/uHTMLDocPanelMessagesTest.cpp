@@ -117,6 +117,42 @@ TEST_F(DocPanelMessages, ProgressAndErrorsReachTheEntryAndTheEvents) {
             QStringList{QStringLiteral("UpdateButtonBar http://127.0.0.1/ feed 1 lock 1")});
 }
 
+TEST_F(DocPanelMessages, TheShownDocumentsStagesReachTheEventsAndTheTab) {
+  QStringList events;
+  Scene.Panel->OnIdle = [&](TObject*) { events << QStringLiteral("idle"); };
+  Scene.Panel->OnDocProcessed = [&](TObject*) { events << QStringLiteral("processed"); };
+  Scene.Panel->OnRefreshDocURI = [&](TObject*) { events << QStringLiteral("text loaded"); };
+  Scene.Screen->Cursor = Scene.Panel->ClientToScreen(TPoint{-5, 12});
+  TDocInfo* entry = Scene.Panel->DocHistoryList()->GetDocInfo_PageID(Scene.FirstPageID);
+  entry->ButtonBarIsLoading = true;
+  const QString shown = Id(Shown);
+  const struct {
+    win::UINT Msg;
+    qint32 DocID;
+    QStringList Expected;
+  } rows[] = {
+      {DOC_FINISHED_MSG, Hidden->DocID(), {}},
+      {DOC_FINISHED_MSG, Shown->DocID(), {QStringLiteral("EW_MOUSE_ENTER_MSG 0 %1").arg(PackSignedPoint(TPoint{-5, 12}))}},
+      {DOC_PROCESSED_MSG, Hidden->DocID(), {}},
+      {DOC_PROCESSED_MSG, Shown->DocID(), {QStringLiteral("UpdateButtonBar http://127.0.0.1/ feed 0 lock 0")}},
+      {DOC_FOCUS_NEXT_MSG, kFrameID, {QStringLiteral("SetNextCompFocused")}},
+      {DOC_RESOURCE_REFRESHED_MSG, Shown->DocID(), {QStringLiteral("RefreshTabs")}},
+      {DOC_TEXT_LOADED_MSG, Shown->DocID(), {}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Send(row.Msg, row.DocID), row.Expected) << std::hex << row.Msg;
+  EXPECT_EQ(events, (QStringList{QStringLiteral("idle"), QStringLiteral("processed"), QStringLiteral("text loaded")}));
+  EXPECT_FALSE(entry->ButtonBarIsLoading);
+  Scene.Panel->SetHTMLSource(QStringLiteral("<p>\nsource</p>"));
+  EXPECT_EQ(Send(DOC_HTML_SOURCE_MSG, Shown->DocID()), QStringList{QStringLiteral("RequestNewTab_Text  lines 2")});
+  // The home page replaces the shown document in place.
+  Scene.Central.Settings.HomePage = QStringLiteral("127.0.0.1/home");
+  Scene.Panel->UpdateCfg();
+  (void)Send(DOC_LOAD_DEFAULT_MSG, 0);
+  ASSERT_NE(Scene.Panel->Document(), nullptr);
+  EXPECT_EQ(Scene.Panel->Document()->OriginalURI(), QStringLiteral("http://127.0.0.1/home"));
+  EXPECT_EQ(Scene.Panel->DocHistoryList()->GetDocHistory(Scene.FirstPageID)->Count(), 1);
+}
+
 class DocPanelTargets : public DocPanelMessages {
  protected:
   void SetUp() override {

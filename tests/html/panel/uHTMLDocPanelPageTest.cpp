@@ -1,9 +1,13 @@
 // Whole pages through the panel: a page from nginx on loopback is fetched by the
 // service object, laid out and drawn by its engine thread into the panel's back
-// buffer; a followed page and Back show the kept document without a new request.
+// buffer; a followed page and Back show the kept document without a new request,
+// a click on a link navigates, a rebuilt entry posts its form again, and the
+// link to the service object reads and writes its settings, and a drop-down
+// SELECT's pop-up opens below it and hands the choice back to the engine thread.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 #include <QTemporaryDir>
 
 #include "DocPanelTestSupport.h"
@@ -12,10 +16,15 @@
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocument.h"
 #include "html/document/uImageResourceElement.h"
+#include "html/forms/uOPTION_Element.h"
+#include "html/forms/uSELECT_Element.h"
+#include "html/forms/uSelectPopup.h"
 #include "html/panel/uDocPanelCentralLink.h"
+#include "foundation/uFormDataSet.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uURI.h"
 #include "platform/gfx/GdiObjects.h"
+#include "platform/vcl/Menus.h"
 #include "platform/win/Messages.h"
 #include "support/NginxServer.h"
 
@@ -35,6 +44,9 @@ class DocPanelPage : public testing::Test {
     write("green.html",
           "<html><body style=\"background: #00ff00; margin: 0\"><p><a href=\"blue.html\">to blue</a></p></body></html>");
     write("blue.html", "<html><body style=\"background: #0000ff\"><p>blue</p></body></html>");
+    write("select.html",
+          "<html><body style=\"margin: 20px\"><form><select name=s style=\"width: 120px\">"
+          "<option selected>A<optgroup label=G><option>B<option disabled>C</optgroup></select></form></body></html>");
     write("grip.html", "<html style=\"overflow: scroll\"><body><p>bars both ways</p></body></html>");
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
@@ -127,6 +139,112 @@ TEST_F(DocPanelPage, TheSizeGripResizesTheWindowAndARightClickThereStillOpensThe
   (void)Scene->Panel->Perform(win::WM_RBUTTONDOWN, win::MK_RBUTTON, at);
   EXPECT_TRUE(win::RunUntil([&] { return menu; }, 10000));
   SetPopupMenuTracker(nullptr);
+}
+
+TEST_F(DocPanelPage, AClickOnALinkNavigatesThroughTheEngineThread) {
+  ASSERT_TRUE(Load("green.html"));
+  TDocument* green = Scene->Panel->Document();
+  TElement* paragraph = FindElement(*green, QStringLiteral("p"));
+  ASSERT_NE(paragraph, nullptr);
+  // The paragraph holds nothing but the link.
+  const TRect line = paragraph->GetFinalInnerRect();
+  const TPoint at{line.Left + 4, (line.Top + line.Bottom) / 2};
+  Scene->Screen->Cursor = Scene->Panel->ClientToScreen(at);
+  const int before = Processed;
+  (void)Scene->Panel->Perform(win::WM_MOUSEMOVE, 0, PackSignedPoint(at));
+  (void)Scene->Panel->Perform(win::WM_LBUTTONDOWN, win::MK_LBUTTON, PackSignedPoint(at));
+  (void)Scene->Panel->Perform(win::WM_LBUTTONUP, 0, PackSignedPoint(at));
+  ASSERT_TRUE(win::RunUntil(
+      [&] {
+        const TDocument* shown = Scene->Panel->Document();
+        return Processed > before && shown != green && shown->DocStatus() == 0;
+      },
+      20000))
+      << sServer->AccessLogLines().join(u'\n').toStdString();
+  EXPECT_TRUE(Scene->Panel->Document()->OriginalURI().endsWith(QStringLiteral("/blue.html")));
+  EXPECT_EQ(Scene->Panel->DocHistoryList()->GetDocHistory(Scene->FirstPageID)->Count(), 2);
+  EXPECT_TRUE(win::RunUntil([&] { return Pixel(600, 350) == 0x0000FFu; }, 10000));
+}
+
+TEST_F(DocPanelPage, TheLinkReadsAndWritesTheManagersSettings) {
+  TDownloadManager& manager = FHarness.Manager();
+  for (const bool on : {true, false}) {
+    manager.SetAskOpenLink(on);
+    EXPECT_EQ(Central->AskOpenLink(), on);
+    // "Allow automatic reload" changes the manager's own setting.
+    Central->SetRefreshDocs(on);
+    EXPECT_EQ(manager.RefreshDocs(), on);
+    EXPECT_EQ(Central->RefreshDocs(), on);
+  }
+  manager.SetDefaultViewerFont(QStringLiteral("DejaVu Sans"));
+  const TDocPanelSettings settings = Central->EngineSettings();
+  EXPECT_EQ(settings.DefaultViewerFont, QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(settings.UseMinimumFontHeight, manager.UseMinimumFontHeight());
+  EXPECT_EQ(settings.MaxCSSImportLevel, 50u);
+  EXPECT_EQ(settings.TimerInterval, 1000u);
+  EXPECT_EQ(settings.TimerInitialDelay, 1000u);
+  EXPECT_FALSE(settings.ShowDeveloperTools);
+  EXPECT_EQ(Central->ClosePageOnNewTab(), manager.ClosePageOnNewTab());
+  EXPECT_EQ(Central->DefaultStyle(), manager.DefaultStyle());
+}
+
+TEST_F(DocPanelPage, ARebuiltEntryPostsItsFormAgain) {
+  ASSERT_TRUE(Load("green.html"));
+  TDocInfo* entry = Scene->Panel->DocHistoryList()->GetDocInfo_PageID(Scene->FirstPageID);
+  ASSERT_NE(entry, nullptr);
+  TFormDataSetList form;
+  // The list owns its items.
+  form.Add(std::make_unique<TFormDataSetItem>(TFormDataSetItem{QStringLiteral("q"), QStringLiteral("panel"), 0}).release());
+  entry->URI = sServer->Url(QStringLiteral("/posted.html"));
+  entry->SetRequestData(&form, QString());
+  Scene->Panel->LoadFromDocInfo(entry, QString(), true, Scene->FirstPageID);
+  ASSERT_NE(Scene->Panel->Document()->FormDataSetList(), nullptr);
+  EXPECT_EQ(Scene->Panel->Document()->FormDataSetList()->Count(), 1);
+  ASSERT_TRUE(win::RunUntil([&] { return Requests(QStringLiteral("/posted.html")) > 0; }, 20000));
+  EXPECT_TRUE(sServer->AccessLogLines().filter(QStringLiteral("/posted.html")).first().contains(QStringLiteral("POST")))
+      << sServer->AccessLogLines().join(u'\n').toStdString();
+}
+
+TEST_F(DocPanelPage, ASelectsPopUpOpensBelowItAndTheChoiceSelectsTheOption) {
+  ASSERT_TRUE(Load("select.html"));
+  TDocument* document = Scene->Panel->Document();
+  auto* select = dynamic_cast<TSELECT_Element*>(FindElement(*document, QStringLiteral("select")));
+  ASSERT_NE(select, nullptr);
+  QStringList items;
+  TPoint shownAt;
+  int popups = 0;
+  SetPopupMenuTracker([&](TMenu& aMenu, win::UINT, int aX, int aY) {
+    items.clear();
+    const std::function<void(const TMenuItem&, const QString&)> dump = [&](const TMenuItem& aParent,
+                                                                          const QString& aIndent) {
+      for (int i = 0; i < aParent.Count(); ++i) {
+        const TMenuItem& item = *aParent.Items(i);
+        items << aIndent + item.Caption() + (item.Checked() ? QStringLiteral(" [x]") : QString()) +
+                     (item.Enabled() ? QString() : QStringLiteral(" (disabled)"));
+        dump(item, aIndent + QStringLiteral("  "));
+      }
+    };
+    dump(aMenu.Items(), QString());
+    shownAt = TPoint{aX, aY};
+    // The user picks B inside the group.
+    aMenu.Items().Items(1)->Items(0)->Click();
+    ++popups;
+    return true;
+  });
+  const TRect box = select->GetFinalInnerRect();
+  const TPoint at{(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2};
+  Scene->Screen->Cursor = Scene->Panel->ClientToScreen(at);
+  (void)Scene->Panel->Perform(win::WM_MOUSEMOVE, 0, PackSignedPoint(at));
+  (void)Scene->Panel->Perform(win::WM_LBUTTONDOWN, win::MK_LBUTTON, PackSignedPoint(at));
+  (void)Scene->Panel->Perform(win::WM_LBUTTONUP, 0, PackSignedPoint(at));
+  ASSERT_TRUE(win::RunUntil([&] { return popups > 0; }, 20000));
+  SetPopupMenuTracker(nullptr);
+  EXPECT_EQ(items, (QStringList{"A [x]", "G", "  B", "  C (disabled)"}));
+  // The menu's top-left corner is the SELECT's bottom-left corner on the screen.
+  EXPECT_EQ(shownAt, Scene->Panel->ClientToScreen(SelectPopupPoint(*select)));
+  EXPECT_TRUE(win::RunUntil(
+      [&] { return select->SelectedOption() != nullptr && select->SelectedOption()->ChoiceText() == u"B"; }, 10000));
+  EXPECT_EQ(popups, 1);
 }
 
 }  // namespace

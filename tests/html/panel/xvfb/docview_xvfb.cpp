@@ -1,10 +1,9 @@
 // The document panel in a real window on a virtual X screen: the program's service
 // object starts in a temporary folder, the quill_docview window shows a page that
-// nginx serves on loopback, xdotool clicks its link (followed as the link's action)
-// and presses the browser Back key, and Back shows the kept document with no new
-// request in nginx's log. The
-// window is grabbed after each step; with QUILL_DOCVIEW_SHOT set, the first grab
-// is saved there (docs/engine/document-panel.png).
+// nginx serves on loopback, xdotool clicks its link, which navigates, and presses
+// the browser Back key, and Back shows the kept document with no new request in
+// nginx's log. The window is grabbed after each step; with QUILL_DOCVIEW_SHOT
+// set, the first grab is saved there (docs/engine/document-panel.png).
 // Run under xvfb-run; exit code 0 when every step held.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -111,10 +110,8 @@ int main(int argc, char** argv) {
   if (const QByteArray Shot = qgetenv("QUILL_DOCVIEW_SHOT"); !Shot.isEmpty())
     (void)FirstShot.save(QString::fromLocal8Bit(Shot));
 
-  // A click on the link in the heading reaches the panel and its engine thread.
-  // The document's focus and control side, which turns the click on the link into
-  // its link action, is not built yet: the action the link element will store is
-  // stored here, and the panel follows it as for the click.
+  // A click on the link in the heading: the panel hands it to the engine thread,
+  // the link stores its action and the panel follows it.
   bool Pressed = false;
   View->Panel()->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { Pressed = true; };
   const QPoint Link = View->Panel()->Widget()->mapToGlobal(QPoint(60, 30));
@@ -123,8 +120,6 @@ int main(int argc, char** argv) {
   Steps << QStringLiteral("click") << QStringLiteral("1");
   if (!RunXdotool(Steps) || !WaitFor([&] { return Pressed; }, 5000))
     return XvfbFail(kName, "the click did not reach the panel");
-  TDocument* First = View->Panel()->Document();
-  First->SetLinkAction(1, First->DocID(), 0, 0, Server.Url(QStringLiteral("/second.html")), QString());
   if (!WaitFor([&] { return Shown("/second.html"); }, 20000)) return XvfbFail(kName, "the link did not navigate");
   XvfbPump(500);
   const QImage Second = Grab(*View);
