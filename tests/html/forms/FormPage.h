@@ -1,17 +1,13 @@
 #pragma once
 // A rendered page of the form tests, with its controls by id, presses and keys fed
 // to them as the engine thread feeds them, and the link action the page recorded,
-// read back as one line: "5 http://h/s?q=1 target= type=" followed by the pairs of
-// its form data ("| q=1/0 f=x/1").
+// read back as the form demo dumps it (uFormDemo.h).
 #include <QString>
 #include <memory>
 
 #include "RenderedPage.h"
 #include "html/document/uDocumentNeighbours.h"
 #include "html/forms/uControlElement.h"
-
-// The stored link action of aDocument, as TFormPage::LinkAction says it.
-QString StoredLinkAction(TDocument& aDocument);
 
 class TFormPage : public TRenderedPage {
  public:
@@ -27,10 +23,10 @@ class TFormPage : public TRenderedPage {
   QString LinkAction() const;
 };
 
-// A document shown in a window of the kind aTab and served by a central service
-// whose protocol list holds "news" for aProtocolApp (empty: no list): parsed and
-// styled on the test's thread, without engine threads. Its link actions and its
-// window's messages are the test's to read.
+// The form demo's page (uFormDemo.h) shown in a window of the kind aTab, its
+// central service's protocol list holding "news" for aProtocolApp (empty: no
+// list): parsed and styled on the test's thread, without engine threads. Its link
+// actions and its window's messages are the test's to read.
 class TReplyWindow;
 
 class TShownPage {
@@ -38,7 +34,7 @@ class TShownPage {
   explicit TShownPage(const QString& aBody, TDocumentTab aTab = TDocumentTab::Browser,
                       const QString& aProtocolApp = QString());
   ~TShownPage();
-  TDocument& Document() const { return *FDocument; }
+  TDocument& Document() const;
   TControlElement* Control(const QString& aId) const;
   // The window the document posts to.
   TReplyWindow& Window() const;
@@ -52,5 +48,4 @@ class TShownPage {
  private:
   struct TParts;
   std::unique_ptr<TParts> FParts;
-  std::unique_ptr<TDocument> FDocument;
 };
