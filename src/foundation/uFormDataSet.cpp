@@ -13,3 +13,11 @@ void TFormDataSetList::CopyFrom(const TFormDataSetList* aFormDataSetList) {
     if (const TFormDataSetItem* const item = (*aFormDataSetList)[i])
       AddFormDataSet(item->Name, item->Value, item->ValueType);
 }
+
+std::unique_ptr<TFormDataSetList> CopyFormDataSetList(const TFormDataSetList* aSource) {
+  if (aSource == nullptr) return nullptr;
+  auto copy = std::make_unique<TFormDataSetList>();
+  copy->CopyFrom(aSource);
+  copy->HasSubmit = aSource->HasSubmit;
+  return copy;
+}

@@ -4,6 +4,7 @@
 // address object sits below the engine; the engine fills it. A plain value: every
 // hand-over between threads is a copy.
 #include <QString>
+#include <memory>
 
 #include "foundation/uFastList.h"
 
@@ -31,3 +32,6 @@ class TFormDataSetList : public TFastObjectList<TFormDataSetItem> {
   // A submit control's pair was added; later submit controls add nothing.
   bool HasSubmit = false;
 };
+
+// A whole copy of aSource, HasSubmit included, for a hand-over; nullptr for none.
+std::unique_ptr<TFormDataSetList> CopyFormDataSetList(const TFormDataSetList* aSource);

@@ -196,7 +196,7 @@ TEST(DrawingBitmaps, ClearGivesUpWhileAnotherThreadHoldsTheMutex) {
   std::atomic<bool> held{false};
   std::atomic<bool> release{false};
   std::thread holder([&] {
-    const std::lock_guard<std::timed_mutex> lock(bitmap.BkgMutex());
+    const std::lock_guard<std::recursive_timed_mutex> lock(bitmap.BkgMutex());
     held = true;
     while (!release) std::this_thread::yield();
   });

@@ -16,10 +16,12 @@
 #include "foundation/uFormDataSet.h"
 #include "foundation/uTransferRecords.h"
 #include "html/document/uControlData.h"
+#include "html/document/uDocumentFrames.h"
 #include "html/document/uDocumentNeighbours.h"
 #include "html/document/uPendingResources.h"
 #include "html/dom/uDocumentProcessor.h"
 #include "html/forms/uControlList.h"
+#include "html/forms/uSelectPopup.h"
 #include "html/layout/uBlockMetrics.h"
 #include "html/layout/uTempBitmap.h"
 #include "html/layout/uTextInfoList.h"
@@ -208,7 +210,13 @@ class TDocument : public TDocumentProcessor,
   void AddStyle(qint32 aResourceID) override;
   void AddImage(qint32 aResourceID) override;
   bool GetShowing() const override { return FShowing.load(); }
+  // The panel marks the one document of its selected page as showing.
+  void SetShowing(bool aValue) { FShowing.store(aValue); }
   bool GetFinishedDownloading() const override { return FinishedDownloading(); }
+  // A path one of the document's file fields holds because the user picked it in
+  // the field's dialog, or one the form data the document was loaded with carries
+  // from such a pick (uDocumentFileFields.cpp). Any thread.
+  bool IsUserPickedFile(const QString& aPath) const override;
 
   const QString& OriginalURI() const { return FURI; }
   IDocumentCentral* Central() const { return FCentral; }
@@ -427,8 +435,8 @@ class TDocument : public TDocumentProcessor,
   // Find in page with the panel's find-box text (uDocumentSearch.cpp).
   void DoSearchText() override;
   // The frame names links may target: only names starting with an ASCII letter.
-  void AddTargetName(const QString& aTargetName);
-  void RemoveTargetName(const QString& aTargetName);
+  virtual void AddTargetName(const QString& aTargetName);
+  virtual void RemoveTargetName(const QString& aTargetName);
   [[nodiscard]] bool ExistsTargetName(const QString& aTargetName) const;
   // Panel points to document points (reference units, scrolled) and back to view
   // port points (device pixels, rounded half away from zero).
@@ -497,6 +505,8 @@ class TDocument : public TDocumentProcessor,
   IDocumentCommands* Commands = nullptr;
   IDocumentInput* Input = this;
   IDocumentPointer* Pointer = this;
+  // The pop-up of a drop-down SELECT that waits for the panel (a top document's).
+  TSelectPopupStore SelectPopup;
 
   // The document is being stopped; makes StopProcessing true.
   std::atomic<bool> IsStopping{false};
@@ -742,6 +752,25 @@ class TDocument : public TDocumentProcessor,
                      const QString& aContentType, const QString& aTarget, const QString& aAppPath,
                      const TFormDataSetList* aFormDataSetList);
 
+  // --- Frames (uDocumentFrames.cpp) -------------------------------------------
+  // The document shows aURI (a decoded address): a frame must not load it again.
+  // A sub-document asks its ancestors too.
+  virtual bool RecursiveURI(const QString& aURI) const;
+  // 0 for a top-level document, 1 for its frames' documents, and so on.
+  virtual qint32 NestingLevel() const { return 0; }
+  // The document at the top of the frame chain; this one for a top-level document.
+  virtual TDocument* TopDocument() { return this; }
+  // A frame may load aURI into a new sub-document: the address is a web one (while
+  // the document loads external content), a part of the message (cid:) or a local
+  // file from a local page, the nesting and the number of frames stay under their
+  // caps, and the central service does not refuse the address. The top document,
+  // on which the place is reserved; nullptr, nothing reserved, otherwise.
+  [[nodiscard]] TDocument* ReserveSubDocument(const QString& aURI);
+  // A sub-document reserved on the top document went.
+  void ReleaseSubDocument() { FLiveSubDocuments.fetch_sub(1); }
+  // The sub-documents alive under this top document.
+  int LiveSubDocuments() const { return FLiveSubDocuments.load(); }
+
  protected:
   // Under DocStatusCS: move to the status and post the stage message.
   void EnterStatus(qint32 aStatus, win::UINT aEWMsg);
@@ -838,9 +867,15 @@ class TDocument : public TDocumentProcessor,
   std::unique_ptr<TEventThread> FCaretTimerThread;
   std::unique_ptr<TEventThread> FHeldBtnTimerThread;
   std::atomic<quint32> FInitializedThreads{0};
+  // Counted on the top document only.
+  std::atomic<int> FLiveSubDocuments{0};
 
  private:
   std::unique_ptr<TURI> FBaseURI;
   std::unique_ptr<TRuleSearchManager> FRuleSearchManager;
   std::unique_ptr<TRulePathManager> FRulePathManager;
+  // Declared last, so destroyed first: the frames' documents go while this
+  // document's locks, which they report to, still exist.
+  TSubDocumentsRelease FSubDocumentsRelease{*this};
+  friend class TSubDocument;
 };

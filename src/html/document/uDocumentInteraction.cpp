@@ -21,14 +21,6 @@
 
 namespace {
 
-std::unique_ptr<TFormDataSetList> CopyOfFormData(const TFormDataSetList* aList) {
-  if (aList == nullptr) return nullptr;
-  auto copy = std::make_unique<TFormDataSetList>();
-  copy->HasSubmit = aList->HasSubmit;
-  for (int i = 0; i < aList->Count(); ++i) (void)copy->Add(std::make_unique<TFormDataSetItem>(*(*aList)[i]).release());
-  return copy;
-}
-
 bool StartsWithAsciiLetter(const QString& aName) {
   if (aName.isEmpty()) return false;
   const char16_t first = aName.front().unicode();
@@ -91,7 +83,7 @@ void TDocument::SetLinkAction(qint32 aLinkAction, qint32 aDocID, qint32 aParentD
     FLinkActionInfo.ParentDocID = aParentDocID;
     FLinkActionInfo.Action = aAction;
     FLinkActionInfo.ID = FCentral != nullptr ? FCentral->GetNextLinkActionID() : 0;
-    FLinkActionFormData = CopyOfFormData(aFormDataSetList);
+    FLinkActionFormData = CopyFormDataSetList(aFormDataSetList);
     id = FLinkActionInfo.ID;
   }
   (void)SendCompMessage(DOC_LINK_ACTION_MSG, id);
@@ -102,7 +94,7 @@ bool TDocument::CopyLinkAction(TLinkActionInfo& aLinkAction, qint32 aLinkActionI
   if (!guard || aLinkActionID != FLinkActionInfo.ID) return false;
   aLinkAction = FLinkActionInfo;
   // The caller owns its copy of the form data.
-  aLinkAction.FormDataSetList = CopyOfFormData(FLinkActionFormData.get()).release();
+  aLinkAction.FormDataSetList = CopyFormDataSetList(FLinkActionFormData.get()).release();
   return true;
 }
 

@@ -1,20 +1,17 @@
 #include "html/elements/uIMG_Element.h"
 
-#include "html/css/uCSSNumberParsers.h"
 #include "html/css/uCSSRule.h"
 #include "html/css/uCSSSelectors.h"
-#include "html/css/uCSSValueTypes.h"
 #include "html/css/uStyleKeywords.h"
 #include "html/document/uDocument.h"
 #include "html/document/uImageQueries.h"
 #include "html/elements/uElementHelpers.h"
 #include "html/elements/uReplacedElementRules.h"
+#include "html/elements/uReplacedPictures.h"
 #include "html/elements/uTableElementRules.h"
 #include "resources/elements/uDocumentResourceRequests.h"
 
 namespace {
-// The download priority of page pictures.
-constexpr quint8 kImagePriority = 2;
 // The vertical-align code of baseline.
 constexpr quint8 kVerticalAlignBaseline = 59;
 
@@ -59,37 +56,12 @@ void TIMG_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
   SelectSpaceRule(*this, SelectedRulesList, kAttrVSPACE);
   SelectSizeRule(*this, SelectedRulesList, kAttrHEIGHT, 0.0f);
   SelectSizeRule(*this, SelectedRulesList, kAttrWIDTH, 0.0f);
-  float number = 0.0f;
-  quint8 type = kValueTypeInvalid;
-  ParseCSSLength(TrimmedAttribute(*this, kAttrBORDER), type, number);
-  if ((type == kValueTypePx || type == kValueTypeNumber) && AtLeast(number, 0.0f)) {
-    std::unique_ptr<TCSSRule> rule = TableAttributeRule(*this, "border", kAttrBORDER);
-    TCSSStylePropertiesManager& p = rule->Properties;
-    p.AddBorderStyleBottom(kBorderStyleSolid, false);
-    p.AddBorderBottomWidth(number, kValueTypePx, false);
-    p.AddBorderStyleLeft(kBorderStyleSolid, false);
-    p.AddBorderLeftWidth(number, kValueTypePx, false);
-    p.AddBorderStyleRight(kBorderStyleSolid, false);
-    p.AddBorderRightWidth(number, kValueTypePx, false);
-    p.AddBorderStyleTop(kBorderStyleSolid, false);
-    p.AddBorderTopWidth(number, kValueTypePx, false);
-    (void)SelectCustomUARule(SelectedRulesList, std::move(rule));
-  }
+  SelectImageBorderRule(*this, SelectedRulesList);
   RequestImage();
 }
 
 void TIMG_Element::RequestImage() {
-  TDocument* const document = OwnerDoc();
-  const QString source = GetAttrib_SRC();
-  if (document == nullptr || document->DownloadManager == nullptr || source.isEmpty() || ImageElement != nullptr)
-    return;
-  // The central service resolves the address, reuses what it holds, or refuses
-  // (the document stops, or its remote content is off).
-  const TURI* const base = document->GetBaseURI();
-  TResourceElement* element = nullptr;
-  (void)document->DownloadManager->LoadImage(source, base, base, document, kImagePriority, false, false, element,
-                                             false);
-  ImageElement = AsImageElement(element);
+  if (ImageElement == nullptr) ImageElement = RequestPicture(*this, GetAttrib_SRC());
 }
 
 void TIMG_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) { SetReplacedSpecifiedDisplay(*this, aDisplay); }

@@ -2,7 +2,6 @@
 // that of the alternative text) and its saving.
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uStyleKeywords.h"
@@ -10,6 +9,7 @@
 #include "html/document/uImageResourceElement.h"
 #include "html/elements/uIMG_Element.h"
 #include "html/elements/uReplacedElementRules.h"
+#include "html/elements/uReplacedPictures.h"
 
 namespace {
 // The inspector's form of a text: in single quotes, inner ones doubled.
@@ -41,49 +41,17 @@ void TIMG_Element::SetImageAspectRatio() {
     if (!alt.isEmpty()) CalculateImageSize(alt);
     return;
   }
-  TStyle& style = *Style;
-  const float imageWidth = static_cast<float>(ImageElement->Width());
-  const float imageHeight = static_cast<float>(ImageElement->Height());
-  const float ratio = imageHeight == 0.0f ? 0.0f : imageWidth / imageHeight;
-  const bool widthAuto = style.Computed.width.ValueType == kValueTypeAuto;
-  const bool heightAuto = style.Computed.height.ValueType == kValueTypeAuto;
-  if (widthAuto && heightAuto) {
-    style.Used.height = {imageHeight, kValueTypePx};
-    style.Used.width = {imageWidth, kValueTypePx};
-  } else if (heightAuto) {
-    // A picture without height keeps the height it had.
-    if (!(std::fabs(ratio) > 0.015f)) return;
-    style.Used.height = {style.Used.width.Value / ratio, kValueTypePx};
-  } else if (widthAuto) {
-    style.Used.width = {style.Used.height.Value * ratio, kValueTypePx};
-  } else {
-    return;
-  }
-  style.Us_CheckMaxMinImgDimensions(ratio);
-}
-
-bool TIMG_Element::ImageNewlyArrived() const {
-  if (!GetHasImage() || ImageElement->Processed) return false;
-  TDocument* const document = OwnerDoc();
-  return document != nullptr && document->LastTickCount() >= ImageElement->GetTickCount(document->DocID());
+  SizeFromPicture(*this, *ImageElement);
 }
 
 void TIMG_Element::SetReprocessChildrenSubtree(bool& aNeedsReprocessing, bool& aNeedsRefresh) {
-  if (Style->FSp_Ignore || !ImageNewlyArrived()) return;
-  const quint8 usedWidth = Style->Used.width.ValueType;
-  if (Style->Computed.height.ValueType == kValueTypeAuto || usedWidth == kValueTypeAuto ||
-      usedWidth == kValueTypeShrinkToFit) {
-    SearchSizedParent();
-    aNeedsReprocessing = true;
-  } else {
-    aNeedsRefresh = true;
-  }
+  NoteArrivedPicture(*this, ImageElement, aNeedsReprocessing, aNeedsRefresh);
 }
 
 void TIMG_Element::SetImgResourcesProcessedSubtree() {
   if (Style->FSp_Ignore) return;
   SetStatus(REPROCESSCHILDREN, false);
-  if (ImageNewlyArrived()) ImageElement->Processed = true;
+  if (PictureNewlyArrived(*this, ImageElement)) ImageElement->Processed = true;
 }
 
 void TIMG_Element::GetMaxResourceRectSubtree(qint32 aRscID, TRect& aRect) {

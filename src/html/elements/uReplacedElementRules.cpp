@@ -1,10 +1,15 @@
 #include "html/elements/uReplacedElementRules.h"
 
+#include <cmath>
+
 #include "foundation/uNumberConversions.h"
 #include "html/css/uAttributeKeywords.h"
+#include "html/css/uCSSNumberParsers.h"
 #include "html/css/uCSSRule.h"
 #include "html/css/uCSSValueTypes.h"
 #include "html/css/uColorList.h"
+#include "html/css/uLayoutNumbers.h"
+#include "html/css/uStyle.h"
 #include "html/css/uStyleKeywords.h"
 #include "html/document/uDocument.h"
 #include "html/elements/uElementHelpers.h"
@@ -104,4 +109,41 @@ void DrawAlternativeText(TElement& aElement, const QString& aText) {
     clip = content;
   }
   (void)aElement.DrawTextString(aText, content, true, clip);
+}
+
+void ApplyImageAspectRatio(TStyle& aStyle, float aImageWidth, float aImageHeight) {
+  const float ratio = aImageHeight == 0.0f ? 0.0f : aImageWidth / aImageHeight;
+  const bool widthAuto = aStyle.Computed.width.ValueType == kValueTypeAuto;
+  const bool heightAuto = aStyle.Computed.height.ValueType == kValueTypeAuto;
+  if (widthAuto && heightAuto) {
+    aStyle.Used.height = {aImageHeight, kValueTypePx};
+    aStyle.Used.width = {aImageWidth, kValueTypePx};
+  } else if (heightAuto) {
+    // A picture without height keeps the height it had.
+    if (!(std::fabs(ratio) > 0.015f)) return;
+    aStyle.Used.height = {aStyle.Used.width.Value / ratio, kValueTypePx};
+  } else if (widthAuto) {
+    aStyle.Used.width = {aStyle.Used.height.Value * ratio, kValueTypePx};
+  } else {
+    return;
+  }
+  aStyle.Us_CheckMaxMinImgDimensions(ratio);
+}
+
+void SelectImageBorderRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList) {
+  float number = 0.0f;
+  quint8 type = kValueTypeInvalid;
+  ParseCSSLength(TrimmedAttribute(aElement, kAttrBORDER), type, number);
+  if ((type != kValueTypePx && type != kValueTypeNumber) || !(number >= 0.0f || LayoutEqual(number, 0.0f))) return;
+  std::unique_ptr<TCSSRule> rule = TableAttributeRule(aElement, "border", kAttrBORDER);
+  TCSSStylePropertiesManager& p = rule->Properties;
+  p.AddBorderStyleBottom(kBorderStyleSolid, false);
+  p.AddBorderBottomWidth(number, kValueTypePx, false);
+  p.AddBorderStyleLeft(kBorderStyleSolid, false);
+  p.AddBorderLeftWidth(number, kValueTypePx, false);
+  p.AddBorderStyleRight(kBorderStyleSolid, false);
+  p.AddBorderRightWidth(number, kValueTypePx, false);
+  p.AddBorderStyleTop(kBorderStyleSolid, false);
+  p.AddBorderTopWidth(number, kValueTypePx, false);
+  (void)aElement.SelectCustomUARule(SelectedRulesList, std::move(rule));
 }

@@ -8,6 +8,7 @@
 
 class TElement;
 class TSelectedRule;
+class TStyle;
 
 // hspace (vspace) as left and right (top and bottom) margins of N px: an integer
 // that is not negative.
@@ -21,6 +22,15 @@ void SelectImageAlignRule(TElement& aElement, TFastList<TSelectedRule>& Selected
 // anything else a block.
 void SetReplacedSpecifiedDisplay(TElement& aElement, quint8 aDisplay);
 void SetReplacedComputedDisplay(TElement& aElement, quint8 aDisplay);
+
+// border of images and objects: a solid border of that width in px on every side,
+// for px or a plain number that is not negative.
+void SelectImageBorderRule(TElement& aElement, TFastList<TSelectedRule>& SelectedRulesList);
+
+// The used size of a picture's box from the picture's width and height where the
+// author left width or height auto, keeping its aspect ratio within the minimum
+// and maximum sizes; a picture of no height keeps an auto height as it is.
+void ApplyImageAspectRatio(TStyle& aStyle, float aImageWidth, float aImageHeight);
 
 // Whether a replaced element paints at all: its style is drawn and its border box
 // reaches into the view port.

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing surface of a sub-document: its mutex is the sub-document's background
-// mutex, so clearing the surface and copying it to the screen never overlap.
+// mutex, so clearing the surface and copying it to the screen never overlap. The
+// thread that holds it may take it again (a resize clears the surface it re-made).
 #include <chrono>
 #include <mutex>
 
@@ -18,11 +19,11 @@ class TTempBitmapMutex : public TTempBitmap {
   // Fills white under the mutex; leaves the bitmap as it is when the wait times out.
   void ClearBitmap() override;
   // Shared with the sub-document, which waits on it as long as this surface does.
-  std::timed_mutex& BkgMutex() { return FBkgMutex; }
+  std::recursive_timed_mutex& BkgMutex() { return FBkgMutex; }
   std::chrono::milliseconds Wait() const { return FWait; }
 
  private:
   // Guards the surface's pixels against a copy to the screen.
-  std::timed_mutex FBkgMutex;
+  std::recursive_timed_mutex FBkgMutex;
   const std::chrono::milliseconds FWait;
 };

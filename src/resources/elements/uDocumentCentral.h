@@ -54,6 +54,12 @@ class IDocumentCentral : public IDocumentResourceRequests {
     Q_UNUSED(aAction);
     return false;
   }
+  // The phishing verdict: true when the address is on the phishing list and the
+  // user did not choose to open it anyway.
+  virtual bool HTTP_AllowedURI(const QString& aURI) {
+    Q_UNUSED(aURI);
+    return false;
+  }
   // A page the user visited goes into the browsing history (UTC day counts).
   virtual bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate,
                                          double aTabDate, double aURIDate) {

@@ -38,6 +38,7 @@ class TDocumentCentralLink final : public IDocumentCentral {
   int GetNextLinkActionID() override;
   bool RefreshDocs() override;
   bool SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) override;
+  bool HTTP_AllowedURI(const QString& aURI) override;
 
  private:
   TDownloadManager& FManager;

@@ -1,5 +1,7 @@
 #include "DocumentTestDoubles.h"
 
+#include "foundation/uFormDataSet.h"
+
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uURI.h"
 #include "platform/win/Messages.h"
@@ -136,6 +138,13 @@ bool TRecordingInteraction::CopyLinkAction(TLinkActionInfo& aLinkAction, qint32 
   if (aLinkActionID != StoredLinkActionID.load()) return false;
   aLinkAction.ID = aLinkActionID;
   aLinkAction.Target = StoredTarget;
+  aLinkAction.LinkAction = StoredLinkAction;
+  aLinkAction.URI = StoredURI;
+  if (StoredFormData) {
+    auto* const formData = new TFormDataSetList;  // the caller owns the copy
+    formData->Add(new TFormDataSetItem{QStringLiteral("q"), QStringLiteral("frames"), 0});
+    aLinkAction.FormDataSetList = formData;
+  }
   return true;
 }
 

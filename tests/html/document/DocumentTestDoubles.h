@@ -53,6 +53,8 @@ class TRecordingCentral : public IDocumentCentral {
   int GetContentTypeAction(const QString& aContentType) override { return ContentTypeActions.value(aContentType); }
   int GetNextLinkActionID() override { return ++FLastLinkActionID; }
   bool RefreshDocs() override { return RefreshDocsSetting.load(); }
+  // Listed as phishing: every address of ListedURIs.
+  bool HTTP_AllowedURI(const QString& aURI) override { return ListedURIs.contains(aURI); }
   // Noted as "History <address> <title>".
   bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
                                  double aURIDate) override;
@@ -65,6 +67,7 @@ class TRecordingCentral : public IDocumentCentral {
   QStringList SpeedDialURIs;
   QHash<QString, int> ContentTypeActions;
   std::atomic<bool> RefreshDocsSetting{true};
+  QStringList ListedURIs;
   QString DownloadsFolder;
 
  private:
@@ -241,14 +244,19 @@ class TRecordingInteraction : public IDocumentInteraction {
                      const QString&) override {
     Calls.append(QStringLiteral("LinkAction %1 doc %2 action %3 %4").arg(aLinkAction).arg(aDocID).arg(aAction).arg(aURI));
   }
-  // The stored link action has id StoredLinkActionID and target StoredTarget.
+  // The stored link action has id StoredLinkActionID, target StoredTarget, kind
+  // StoredLinkAction and address StoredURI; with StoredFormData a form data set of
+  // one field ("q" = "frames") goes with it.
   bool CopyLinkAction(TLinkActionInfo& aLinkAction, qint32 aLinkActionID) override;
   void ResetTextSelection(qint32 aDocID) override { Requests.Note(QStringLiteral("ResetTextSelection %1").arg(aDocID)); }
   QStringList Calls;  // the status machine calls these on the thread that runs it
   // The engine thread's requests.
   TNotedCalls Requests;
   std::atomic<qint32> StoredLinkActionID{0};
-  QString StoredTarget;  // set before the engine thread asks
+  QString StoredTarget;  // set before the engine thread asks, as the three below
+  qint32 StoredLinkAction = 0;
+  QString StoredURI;
+  bool StoredFormData = false;
 };
 
 class TRecordingPrinting : public IDocumentPrinting {

@@ -26,9 +26,11 @@ void TDocumentTestHost::CreateHandle() {
 
 win::LRESULT TDocumentTestHost::WindowProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   FMessages.push_back({aMsg, aWParam, aLParam});
-  if (FDocument == nullptr || static_cast<qint32>(aWParam) != FDocument->DocID()) return 0;
-  // The panel lets the document draw now, and after the drawing shows the buffer
-  // and tells the document it may go on.
+  const auto docID = static_cast<qint32>(aWParam);
+  if (FDocument == nullptr || (docID != FDocument->DocID() && !FDocument->ExistsSubDocID(docID))) return 0;
+  // The panel lets the document (or one of its frames' documents, through the shown
+  // document's thread) draw now, and after the drawing shows the buffer and tells
+  // the document it may go on.
   if (aMsg == DOC_DRAW_MSG) (void)FDocument->SendEWThreadMessage(EW_DRAWING_MSG, aWParam, 1);
   if (aMsg == DOC_DRAWN_MSG) (void)FDocument->SendEWThreadMessage(EW_REFRESHED_MSG, aWParam, 0);
   return 0;

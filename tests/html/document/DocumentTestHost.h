@@ -3,7 +3,8 @@
 // main thread that records every window message with its parameters, owns a back
 // buffer with its mutex (2000 ms waits, re-entrant for the thread that holds it),
 // answers DOC_DRAW_MSG with EW_DRAWING_MSG (draw flag 1) and DOC_DRAWN_MSG with
-// EW_REFRESHED_MSG to the shown document's engine thread, as the panel does, and
+// EW_REFRESHED_MSG to the shown document's engine thread, as the panel does (for
+// the document's own id and those of its frames' documents), and
 // saves the buffer as a PNG.
 #include <QImage>
 #include <QString>

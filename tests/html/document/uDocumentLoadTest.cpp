@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QImage>
 #include <QRect>
 #include <QRandomGenerator>
@@ -19,7 +18,7 @@
 #include "DocumentFixture.h"
 #include "FetchManagerHarness.h"
 #include "ParsingStages.h"
-#include "foundation/TestDialogService.h"
+#include "ScreenFonts.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocumentMessages.h"
@@ -53,23 +52,6 @@ QString RenderFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/
 // A man page, a page of rst2html, and the table-heavy mail pages.
 constexpr const char* kGoldenPages[] = {"users-and-groups", "quill-guide", "table-newsletter", "order-confirmation",
                                         "forwarded-message"};
-
-// While it lives, the dialog service lists the installed fonts as the program's
-// does for the screen, so that documents match page fonts as in the program.
-class TScreenFonts {
- public:
-  TScreenFonts() : FPrevious(DialogService()) {
-    auto dialogs = std::make_shared<TTestDialogService>();
-    dialogs->FontFaces = QFontDatabase::families();
-    SetDialogService(dialogs);
-  }
-  ~TScreenFonts() { SetDialogService(FPrevious); }
-  TScreenFonts(const TScreenFonts&) = delete;
-  TScreenFonts& operator=(const TScreenFonts&) = delete;
-
- private:
-  std::shared_ptr<IDialogService> FPrevious;
-};
 
 // A page as a panel loads it: the host answers the drawing messages, the stages
 // parse and select rules for real, the rest of the document's neighbours record.
