@@ -6,8 +6,7 @@
 // of the view port (of the whole page with --page) and writes it as PNG; prints the
 // final coordinates and actual values, the stacking lists, the node under the --hit
 // point and the text selected by dragging over --select (see uPageRender.h).
-// A page in the DejaVu faces at zoom 1, neither scrolled nor selected in, is
-// pictured as the program paints it: through a real document on its engine threads
+// A page neither scrolled nor selected in is pictured as the program paints it: through a real document on its engine threads
 // and a headless panel (see uEngineRender.h).
 #include <QFile>
 #include <QGuiApplication>
@@ -100,9 +99,11 @@ int main(int argc, char** argv) {
     text += QStringLiteral("selected: \"%1\"\n").arg(selected);
   }
   QImage picture;
-  if (!options.Layout.FixedFont && options.Layout.Zoom == 1.0f && options.Scroll.isNull() && selectValues.isEmpty()) {
+  if (options.Scroll.isNull() && selectValues.isEmpty()) {
     TEngineRenderOptions engine;
     engine.Width = static_cast<int>(options.Layout.Width);
+    engine.Zoom = options.Layout.Zoom;
+    engine.BoxFont = options.Layout.FixedFont;
     engine.WholePage = options.WholePage;
     QString error;
     picture = RenderThroughEngine(QString::fromUtf8(bytes), engine, error);

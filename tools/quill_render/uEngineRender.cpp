@@ -1,27 +1,38 @@
 #include "uEngineRender.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "DocumentTestHost.h"
 #include "RecordingCentral.h"
 #include "ScreenFonts.h"
 #include "foundation/uTransferRecords.h"
+#include "html/css/uLayoutNumbers.h"
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/layout/uElement.h"
 #include "platform/win/Messages.h"
+#include "uLayoutDump.h"
 
 namespace {
 // Tall enough for the pages of a reader's mail and help without a view-port bar, so
 // that a first pass finds how tall the page is at the panel's width.
 constexpr int kMeasuringHeight = 16384;
 
-TDocParameters PanelParameters(int aWidth, int aHeight) {
+int Device(float aReference, float aZoom) { return RoundToInteger(aReference * aZoom); }
+
+TDocParameters PanelParameters(const TEngineRenderOptions& aOptions, int aWidth, int aHeight) {
   TDocParameters parameters;
   InitDocParameters(parameters);
   parameters.ImageWidth = parameters.DCWidth = aWidth;
   parameters.ImageHeight = parameters.DCHeight = aHeight;
+  parameters.UsedPPI = Device(96.0f, aOptions.Zoom);
+  if (aOptions.BoxFont) {
+    for (QString* family : {&parameters.DefaultFont, &parameters.SerifFamilyFont, &parameters.SansserifFamilyFont,
+                            &parameters.MonospaceFamilyFont, &parameters.CursiveFamilyFont,
+                            &parameters.FantasyFamilyFont, &parameters.ShelldlgFont, &parameters.Shelldlg2Font})
+      *family = BoxFontFamily();
+    return parameters;
+  }
   parameters.DefaultFont = parameters.SerifFamilyFont = parameters.CursiveFamilyFont = QStringLiteral("DejaVu Serif");
   parameters.SansserifFamilyFont = parameters.FantasyFamilyFont = parameters.ShelldlgFont = parameters.Shelldlg2Font =
       QStringLiteral("DejaVu Sans");
@@ -29,28 +40,31 @@ TDocParameters PanelParameters(int aWidth, int aHeight) {
   return parameters;
 }
 
-// How far down the HTML element's children reach, device pixels.
-int ContentBottom(const TDocument& aDocument) {
+// How far down the HTML element's children reach, reference units.
+float ContentBottom(const TDocument& aDocument) {
   const TElement* const html = aDocument.HTMLNode();
-  if (html == nullptr) return 0;
+  if (html == nullptr) return 0.0f;
   float bottom = html->top + html->height;
   for (const TNode* node = html->firstChild(); node != nullptr; node = node->nextSibling())
     if (const auto* const child = dynamic_cast<const TNodeExt*>(node); child != nullptr && !child->Style->FSp_Ignore)
       bottom = std::max(bottom, child->top + child->height);
-  return static_cast<int>(std::lround(bottom));
+  return bottom;
 }
 
-// One run of the document in a panel of aWidth x aHeight; aBottom gets how far the
-// page reaches down.
-QImage RunOnce(const QString& aText, int aWidth, int aHeight, int aTimeoutMs, int& aBottom, QString& aError) {
+// One run of the document in a panel of aWidth x aHeight device pixels; aBottom
+// gets how far the page reaches down.
+QImage RunOnce(const QString& aText, const TEngineRenderOptions& aOptions, int aWidth, int aHeight, float& aBottom,
+               QString& aError) {
   TRecordingCentral central;
   TDocumentTestHost host(true, aWidth, aHeight);
-  auto document = std::make_unique<TDocument>(PanelParameters(aWidth, aHeight), &central, QString(), &host, 1, 0xFFFF,
-                                              aText, 0, QString(), false);
+  // The native controls as a panel without visual styles has them.
+  host.CheckBoxSize = host.RadioButtonSize = TSize{13, 13};
+  auto document = std::make_unique<TDocument>(PanelParameters(aOptions, aWidth, aHeight), &central, QString(), &host,
+                                              1, 0xFFFF, aText, 0, QString(), false);
   host.SetDocument(document.get());
   document->CreateThreads();
   QImage picture;
-  if (!host.WaitFor(DOC_FINISHED_MSG, 1, static_cast<win::DWORD>(aTimeoutMs))) {
+  if (!host.WaitFor(DOC_FINISHED_MSG, 1, static_cast<win::DWORD>(aOptions.TimeoutMs))) {
     aError = QStringLiteral("the document did not finish: ") + host.MessageNames().join(u' ');
   } else if (host.CountOf(DOC_ERROR_MSG) != 0) {
     aError = QStringLiteral("the document reported an error");
@@ -72,9 +86,12 @@ QImage RunOnce(const QString& aText, int aWidth, int aHeight, int aTimeoutMs, in
 
 QImage RenderThroughEngine(const QString& aText, const TEngineRenderOptions& aOptions, QString& aError) {
   const TScreenFonts fonts;
-  int bottom = 0;
-  if (!aOptions.WholePage) return RunOnce(aText, aOptions.Width, aOptions.Height, aOptions.TimeoutMs, bottom, aError);
+  const int width = Device(static_cast<float>(aOptions.Width), aOptions.Zoom);
+  const int height = Device(static_cast<float>(aOptions.Height), aOptions.Zoom);
+  float bottom = 0.0f;
+  if (!aOptions.WholePage) return RunOnce(aText, aOptions, width, height, bottom, aError);
   // The page's height is only known once it was laid out at the panel's width.
-  if (RunOnce(aText, aOptions.Width, kMeasuringHeight, aOptions.TimeoutMs, bottom, aError).isNull()) return {};
-  return RunOnce(aText, aOptions.Width, std::max(aOptions.Height, bottom), aOptions.TimeoutMs, bottom, aError);
+  if (RunOnce(aText, aOptions, width, kMeasuringHeight, bottom, aError).isNull()) return {};
+  return RunOnce(aText, aOptions, width, std::max(height, RoundToInteger(bottom * aOptions.Zoom)), bottom,
+                 aError);
 }

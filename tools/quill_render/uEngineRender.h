@@ -7,10 +7,15 @@
 #include <QString>
 
 struct TEngineRenderOptions {
+  // The panel's size, reference units; with WholePage at least this tall, as tall
+  // as the page.
   int Width = 800;
-  // The panel's height; with WholePage at least this tall, as tall as the page.
   int Height = 600;
   bool WholePage = false;
+  // Device pixels per reference unit: the screen's pixels per inch over 96.
+  float Zoom = 1.0f;
+  // Every page font is the box font (registered before), else the DejaVu faces.
+  bool BoxFont = false;
   // How long the document may take to finish, milliseconds.
   int TimeoutMs = 20000;
 };
