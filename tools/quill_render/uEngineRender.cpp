@@ -59,8 +59,10 @@ QImage RunOnce(const QString& aText, const TEngineRenderOptions& aOptions, int a
   TDocumentTestHost host(true, aWidth, aHeight);
   // The native controls as a panel without visual styles has them.
   host.CheckBoxSize = host.RadioButtonSize = TSize{13, 13};
+  // The text goes to the document's resource as UTF-8: without a character set it
+  // would take the system's code page and lose what that lacks.
   auto document = std::make_unique<TDocument>(PanelParameters(aOptions, aWidth, aHeight), &central, QString(), &host,
-                                              1, 0xFFFF, aText, 0, QString(), false);
+                                              1, 0xFFFF, aText, 0, QStringLiteral("utf-8"), false);
   host.SetDocument(document.get());
   document->CreateThreads();
   QImage picture;

@@ -4,8 +4,11 @@
 // dumps, which the layout harness made before.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <vector>
 
 #include "support/ImageDifference.h"
@@ -13,7 +16,27 @@
 #include "uLayoutDump.h"
 
 namespace {
-QString RenderFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/render/"); }
+QString DumpsFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/"); }
+
+// The page below the dumps folder, painted through the engine, against the PNG of
+// aExpected (below the dumps folder, without extension).
+void ExpectGolden(const QString& aPage, const QString& aExpected, const TEngineRenderOptions& aOptions) {
+  SCOPED_TRACE(aExpected.toStdString());
+  QFile page(DumpsFolder() + aPage);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QImage expected =
+      QImage(DumpsFolder() + aExpected + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(expected.isNull());
+  QString error;
+  const QImage actual =
+      RenderThroughEngine(QString::fromUtf8(page.readAll()), aOptions, error).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(actual.isNull()) << error.toStdString();
+  if (qEnvironmentVariableIsSet("QUILL_SAVE_PAINTED"))
+    (void)actual.save(qEnvironmentVariable("QUILL_SAVE_PAINTED") + u'/' + QFileInfo(aExpected).fileName() +
+                      QStringLiteral(".png"));
+  ASSERT_EQ(actual.size(), expected.size());
+  EXPECT_EQ(DifferingPixels(actual, expected), 0);
+}
 
 TEST(EngineRender, PagesAreTheirGoldens) {
   ASSERT_TRUE(RegisterBoxFont());
@@ -37,26 +60,38 @@ TEST(EngineRender, PagesAreTheirGoldens) {
                            "table-rules", "table-parts"})
     rows.push_back({name, name, 800, 1.0f, false, true});
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.Expected);
-    QFile page(RenderFolder() + QLatin1StringView(row.Page) + QStringLiteral(".html"));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QImage expected = QImage(RenderFolder() + QLatin1StringView(row.Expected) + QStringLiteral(".png"))
-                                .convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull());
     TEngineRenderOptions options;
     options.Width = row.Width;
     options.Zoom = row.Zoom;
     options.BoxFont = row.BoxFont;
     options.WholePage = row.WholePage;
-    QString error;
-    const QImage actual =
-        RenderThroughEngine(QString::fromUtf8(page.readAll()), options, error).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(actual.isNull()) << error.toStdString();
-    if (qEnvironmentVariableIsSet("QUILL_SAVE_PAINTED"))
-      (void)actual.save(qEnvironmentVariable("QUILL_SAVE_PAINTED") + u'/' + QLatin1StringView(row.Expected) +
-                        QStringLiteral(".png"));
-    ASSERT_EQ(actual.size(), expected.size());
-    EXPECT_EQ(DifferingPixels(actual, expected), 0);
+    ExpectGolden(QStringLiteral("render/%1.html").arg(QLatin1StringView(row.Page)),
+                 QStringLiteral("render/") + QLatin1StringView(row.Expected), options);
   }
+}
+
+// The pages of the layout dumps in the box font, with the width and zoom their
+// first line gives.
+TEST(EngineRender, LayoutDumpPagesAreTheirPictures) {
+  ASSERT_TRUE(RegisterBoxFont());
+  static const QRegularExpression kArgs(QStringLiteral(R"(^<!-- args: --width (\d+)(?: --zoom ([\d.]+))?(.*?) -->)"));
+  const QDir layout(DumpsFolder() + QStringLiteral("layout"));
+  int checked = 0;
+  for (const QString& file : layout.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+    QFile input(layout.filePath(file));
+    ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch match = kArgs.match(QString::fromUtf8(input.readAll()));
+    ASSERT_TRUE(match.hasMatch()) << file.toStdString();
+    // Pictures come from the service's double only in the harness.
+    if (match.captured(3).contains(QStringLiteral("--images"))) continue;
+    TEngineRenderOptions options;
+    options.Width = match.captured(1).toInt();
+    if (!match.captured(2).isEmpty()) options.Zoom = match.captured(2).toFloat();
+    options.BoxFont = true;
+    ExpectGolden(QStringLiteral("layout/") + file, QStringLiteral("layout/") + QFileInfo(file).completeBaseName(),
+                 options);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 }  // namespace
