@@ -1,6 +1,7 @@
 #include "uEngineRender.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "DocumentTestHost.h"
 #include "RecordingCentral.h"
@@ -12,6 +13,7 @@
 #include "html/layout/uElement.h"
 #include "platform/win/Messages.h"
 #include "uLayoutDump.h"
+#include "uPageRender.h"
 
 namespace {
 // Tall enough for the pages of a reader's mail and help without a view-port bar, so
@@ -40,17 +42,6 @@ TDocParameters PanelParameters(const TEngineRenderOptions& aOptions, int aWidth,
   return parameters;
 }
 
-// How far down the HTML element's children reach, reference units.
-float ContentBottom(const TDocument& aDocument) {
-  const TElement* const html = aDocument.HTMLNode();
-  if (html == nullptr) return 0.0f;
-  float bottom = html->top + html->height;
-  for (const TNode* node = html->firstChild(); node != nullptr; node = node->nextSibling())
-    if (const auto* const child = dynamic_cast<const TNodeExt*>(node); child != nullptr && !child->Style->FSp_Ignore)
-      bottom = std::max(bottom, child->top + child->height);
-  return bottom;
-}
-
 // One run of the document in a panel of aWidth x aHeight device pixels; aBottom
 // gets how far the page reaches down.
 QImage RunOnce(const QString& aText, const TEngineRenderOptions& aOptions, int aWidth, int aHeight, float& aBottom,
@@ -76,7 +67,7 @@ QImage RunOnce(const QString& aText, const TEngineRenderOptions& aOptions, int a
     // Without the alpha channel, as the harness paints its pictures.
     picture = host.BackBuffer().convertToFormat(QImage::Format_RGB32);
     host.UnlockBuffer();
-    aBottom = ContentBottom(*document);
+    if (const TElement* const html = document->HTMLNode()) aBottom = static_cast<float>(ContentExtent(*html).height());
   }
   // The host must not answer queued drawing messages for a freed document.
   host.SetDocument(nullptr);
