@@ -6,6 +6,8 @@
 // of the view port (of the whole page with --page) and writes it as PNG; prints the
 // final coordinates and actual values, the stacking lists, the node under the --hit
 // point and the text selected by dragging over --select (see uPageRender.h).
+// A page neither scrolled nor selected in is pictured as the program paints it: through a real document on its engine threads
+// and a headless panel (see uEngineRender.h).
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include "html/css/uCSSInlineStyleReader.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uHtmlGlobalLists.h"
+#include "uEngineRender.h"
 #include "uPageRender.h"
 
 namespace {
@@ -86,7 +89,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quill_render: cannot read %s\n", qPrintable(arguments[0]));
     return 1;
   }
-  const std::unique_ptr<TDocument> document = MakeRenderedDocument(QString::fromUtf8(file.readAll()), options);
+  const QByteArray bytes = file.readAll();
+  const std::unique_ptr<TDocument> document = MakeRenderedDocument(QString::fromUtf8(bytes), options);
   QString text = DumpRendering(*document, options);
   if (!hitValues.isEmpty()) text += DumpHit(*document, QPoint(hitValues[0], hitValues[1]));
   if (!selectValues.isEmpty()) {
@@ -94,7 +98,23 @@ int main(int argc, char** argv) {
         SelectAndRepaint(*document, QPoint(selectValues[0], selectValues[1]), QPoint(selectValues[2], selectValues[3]));
     text += QStringLiteral("selected: \"%1\"\n").arg(selected);
   }
-  if (!RenderedImage(*document).save(out, "PNG")) {
+  QImage picture;
+  if (options.Scroll.isNull() && selectValues.isEmpty()) {
+    TEngineRenderOptions engine;
+    engine.Width = static_cast<int>(options.Layout.Width);
+    engine.Zoom = options.Layout.Zoom;
+    engine.BoxFont = options.Layout.FixedFont;
+    engine.WholePage = options.WholePage;
+    QString error;
+    picture = RenderThroughEngine(QString::fromUtf8(bytes), engine, error);
+    if (picture.isNull()) {
+      std::fprintf(stderr, "quill_render: %s\n", qPrintable(error));
+      return 1;
+    }
+  } else {
+    picture = RenderedImage(*document);
+  }
+  if (!picture.save(out, "PNG")) {
     std::fprintf(stderr, "quill_render: cannot write %s\n", qPrintable(out));
     return 1;
   }

@@ -61,9 +61,8 @@ void DumpContext(const TElement& aContext, QString& aOut) {
     for (int i = 0; i < contexts->Count(); ++i)
       if (const auto* const child = dynamic_cast<const TElement*>((*contexts)[i])) DumpContext(*child, aOut);
 }
+}  // namespace
 
-// How far the page's content reaches right and down, reference units: the margin
-// boxes of the HTML element's children.
 QSizeF ContentExtent(const TElement& aHtml) {
   QSizeF extent(aHtml.left + aHtml.width, aHtml.top + aHtml.height);
   for (const TNode* node = aHtml.firstChild(); node != nullptr; node = node->nextSibling())
@@ -71,7 +70,6 @@ QSizeF ContentExtent(const TElement& aHtml) {
       extent = extent.expandedTo(QSizeF(child->left + child->width, child->top + child->height));
   return extent;
 }
-}  // namespace
 
 std::unique_ptr<TDocument> MakeRenderedDocument(const QString& aText, const TRenderOptions& aOptions) {
   std::unique_ptr<TDocument> document = MakeLayoutDocument(aText, aOptions.Layout);

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "uLayoutDump.h"
 
 class TDocument;
+class TElement;
 
 struct TRenderOptions {
   // With bars of 16 reference units: a page shows the bars of its boxes.
@@ -40,6 +42,9 @@ struct TRenderOptions {
 // final coordinates, clips and stacking lists, and the painting into the
 // document's drawing surface.
 std::unique_ptr<TDocument> MakeRenderedDocument(const QString& aText, const TRenderOptions& aOptions);
+// How far the page's content reaches right and down, reference units: the margin
+// boxes of the HTML element's children.
+QSizeF ContentExtent(const TElement& aHtml);
 // A copy of what the document painted; a null image when nothing was.
 QImage RenderedImage(const TDocument& aDocument);
 QString DumpRendering(const TDocument& aDocument, const TRenderOptions& aOptions);
