@@ -26,6 +26,9 @@ class TFIELDSET_Element : public TElement {
   void SetComputedDisplayProperties(quint8 aDisplay) override { SetGroupBoxComputedDisplay(*this, aDisplay); }
   // The element's layout step, then the legend placed.
   void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;
+  // Its children in its own coordinates, as an inline block; in the flow an auto
+  // width fills the line.
+  void CalculateChildrenEncl() override;
   // The legend moves up into the top padding, and to the right end for align
   // right.
   void PlaceLegend();
