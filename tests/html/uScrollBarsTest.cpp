@@ -423,6 +423,8 @@ TEST_F(ContentExtent, BarWiderThanSpareRoomRelaysOutOnce) {
       QStringLiteral("<div id=box style='overflow:auto;width:200px;height:100px'><div id=inner "
                      "style='width:190px;height:300px'></div></div>"));
   TProbeElement& probe = Probe(box);
+  // The page's layout measured the box already; measure it as a new layout would.
+  box.ResetScrollBars();
   box.CalculateContentExtent();
   EXPECT_EQ(probe.Relayouts, 1);
   EXPECT_TRUE(box.GetCanScrollVert());
@@ -450,6 +452,7 @@ TEST_F(ContentExtent, VisibleAutoRelaysOutOnlyForFullWidthContent) {
                                         "style='width:%1;height:300px'></div></div>")
                              .arg(QString::fromLatin1(c.InnerWidth)));
     TProbeElement& probe = Probe(box);
+    box.ResetScrollBars();
     box.CalculateContentExtent();
     EXPECT_EQ(probe.Relayouts, c.Relayouts) << c.InnerWidth;
     EXPECT_TRUE(box.GetCanScrollVert()) << c.InnerWidth;

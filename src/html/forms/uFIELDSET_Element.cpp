@@ -6,6 +6,7 @@
 #include "html/css/uStyleKeywords.h"
 #include "html/elements/uReplacedElementRules.h"
 #include "html/forms/uLEGEND_Element.h"
+#include "html/layout/uBoxEdges.h"
 
 namespace {
 constexpr qint32 kFieldSetRuleType = 43;
@@ -51,6 +52,11 @@ void TFIELDSET_Element::HandleNodeStep(TPrevNodeSet& PrevNodeSet) {
   if (!Style->FSp_Ignore) PlaceLegend();
 }
 
+void TFIELDSET_Element::CalculateChildrenEncl() {
+  const TStyle& style = *Style;
+  CalculateChildrenEncl_InlineBlock(!style.FCo_IsInLineBlock && !IsFloating(style) && !IsAbsolutelyPositioned(style));
+}
+
 void TFIELDSET_Element::PlaceLegend() {
   TLEGEND_Element* const legend = FLegendNode;
   if (legend == nullptr || legend->Style->FSp_Ignore) return;
@@ -65,12 +71,8 @@ void TFIELDSET_Element::PlaceLegend() {
   };
   const float padding = Style->Used.padding_top.Value;
   if (padding > kLayoutEpsilon) shift(0.0f, -padding);
-  if (legend->Align == kLegendAlignRight) {
-    const TUsedStyleRecord& u = legend->Style->Used;
-    const TComputedStyleRecord& c = legend->Style->Computed;
-    const float width = u.margin_left.Value + c.border_left_width.Value + u.padding_left.Value + u.width.Value +
-                        u.padding_right.Value + c.border_right_width.Value + u.margin_right.Value;
-    shift(legend->Enclosure.left + legend->Enclosure.width - width - legend->left, 0.0f);
-  }
+  // The legend's width is its margin box, measured from its content.
+  if (legend->Align == kLegendAlignRight)
+    shift(legend->Enclosure.left + legend->Enclosure.width - legend->width - legend->left, 0.0f);
 }
 

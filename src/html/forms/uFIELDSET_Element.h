@@ -26,6 +26,13 @@ class TFIELDSET_Element : public TElement {
   void SetComputedDisplayProperties(quint8 aDisplay) override { SetGroupBoxComputedDisplay(*this, aDisplay); }
   // The element's layout step, then the legend placed.
   void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;
+  // Its children in its own coordinates, as an inline block; in the flow an auto
+  // width fills the line.
+  void CalculateChildrenEncl() override;
+  // The float sizing, in the flow too: a width from the used width is at least
+  // the estimated minimum width of its content, and a negative content height
+  // stays.
+  void SetSize_Float() override { SizeAsFloat(true, false); }
   // The legend moves up into the top padding, and to the right end for align
   // right.
   void PlaceLegend();

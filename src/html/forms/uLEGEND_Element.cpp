@@ -61,3 +61,9 @@ void TLEGEND_Element::ReadExtraAttributesSubtree() {
       fieldSet->SetLegendNode(this);
   if (firstChild() != nullptr) firstChild()->ReadExtraAttributes();
 }
+
+void TLEGEND_Element::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
+  const bool recalc = HasStatus(RECALCULATE);
+  TElement::HandleCoordSystemOriginNode(PrevNodeSet);
+  if (recalc && !Style->FSp_Ignore) CalculateContentExtent();
+}

@@ -24,6 +24,11 @@ class TLEGEND_Element : public TElement {
   void SetSpecifiedDisplayProperties(quint8 aDisplay) override;
   void SetComputedDisplayProperties(quint8 aDisplay) override;
 
+  // Its children in its own coordinates, as an inline block.
+  void CalculateChildrenEncl() override { CalculateChildrenEncl_InlineBlock(false); }
+  // The element's step, the box then as wide as its content.
+  void HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) override;
+
   // Only right changes the layout.
   quint8 Align = kLegendAlignTop;
 

@@ -618,6 +618,10 @@ class TElement : public TNodeExt {
   // (uElementImageSize.cpp): an auto width from the text measured in the element's
   // font plus 2, an auto height of one text line plus 2, then the size limits.
   void CalculateImageSize(const QString& aAltText);
+  // The float sizing: aMinWidthFloor raises a width taken from the used width to
+  // the estimated minimum width of the box's own context; aClampHeight keeps a
+  // negative content height at 0 unless both vertical margins collapse.
+  void SizeAsFloat(bool aMinWidthFloor, bool aClampHeight);
   // The width of aText in the element's font, reference units, measured on the
   // document's scratch bitmap; 0 when it cannot be measured.
   float AltTextWidth(const QString& aText) const;

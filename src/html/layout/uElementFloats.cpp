@@ -156,7 +156,9 @@ void TElement::AlignFloatingNode(float& LeftBottom, float& RightBottom) {
   }
 }
 
-void TElement::SetSize_Float() {
+void TElement::SetSize_Float() { SizeAsFloat(false, true); }
+
+void TElement::SizeAsFloat(bool aMinWidthFloor, bool aClampHeight) {
   try {
     bool repeat = true;
     while (repeat) {
@@ -166,7 +168,11 @@ void TElement::SetSize_Float() {
                            u.overflow_y == kOverflowScroll || u.overflow_y == kOverflowAuto;
       const bool extended = IsExtendedWidth();
       const bool autoHeight = u.height.ValueType == kValueTypeAuto;
-      float w = u.width.Value;
+      const auto floorWidth = [this, aMinWidthFloor](float aWidth) {
+        const float minimum = aMinWidthFloor && CoordOrigInfo ? CoordOrigInfo->EstimatedMinWidth : kUnsetLength;
+        return !IsUnsetLength(minimum) && minimum > aWidth ? minimum : aWidth;
+      };
+      float w = floorWidth(u.width.Value);
       float h = u.height.Value;
       float contentWidth = 0.0f;
       float contentHeight = 0.0f;
@@ -187,7 +193,8 @@ void TElement::SetSize_Float() {
           rect.Bottom = lowestBottom;
         contentHeight = rect.Bottom - rect.Top + 1.0f;
         contentWidth = rect.Right - rect.Left + 1.0f;
-        if (contentHeight < 0.0f && !(style.Has(TStyle::TopCollapses) && style.Has(TStyle::BottomCollapses)))
+        if (aClampHeight && contentHeight < 0.0f &&
+            !(style.Has(TStyle::TopCollapses) && style.Has(TStyle::BottomCollapses)))
           contentHeight = 0.0f;
         h = contentHeight;
         w = contentWidth;
@@ -200,7 +207,7 @@ void TElement::SetSize_Float() {
           // An auto width fills the band.
           w = Enclosure.left + Enclosure.width - left - BoxEdges(style, false).Horizontal();
         } else if (u.width.ValueType != kValueTypeShrinkToFit) {
-          w = u.width.Value;
+          w = floorWidth(u.width.Value);
         }
         if (!autoHeight) {
           h = u.height.Value;

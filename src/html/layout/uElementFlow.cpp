@@ -295,8 +295,10 @@ void TElement::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
       if (TNodeExt* const child = FirstLayoutChild(*this)) child->HandleNode(cursor);
     }
     if (doublePass) ShrinkToFitPostProcessing(ParentBlockEncl().width);
-    // The size from the content comes with the float layout, which measures origins
-    // the same way.
+    // An origin measures its content the way a float does: its children were laid
+    // out in their own coordinates, so only they can give an auto height.
+    if (recalc && (!doublePass || !HasStatus(FIRST_PASS)) && (!IsReplacedNode() || HandledChildren()))
+      SetSize_Float();
     if (!doublePass) {
       SetStatus(PROCESSED, true);
       if (recalc && !fresh && HasStatus(HASCHILDREN) && KeepsItsSize(*this)) SetStatus(RECALCULATE, false);

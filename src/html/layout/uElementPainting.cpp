@@ -118,7 +118,16 @@ bool TElement::HasBackgroundImage() const {
 void TElement::Draw() {
   TDocument* const document = OwnerDocumentOf(*this);
   if (document == nullptr || document->GetMemDC() == nullptr || !Style->Has(TStyle::Drawn)) return;
-  if (OutsideViewPort(GetFinalBorderRect(), *document)) return;
+  if (OutsideViewPort(GetFinalBorderRect(), *document)) {
+    // An inline box's border rectangle is that of its first line only (empty when
+    // the box runs on from the left edge): the viewport test takes every line.
+    if (!Style->FCo_IsInLineModifier) return;
+    const QList<TBoxFragment> fragments = GetInlineBoxFragments();
+    if (std::none_of(fragments.cbegin(), fragments.cend(), [document](const TBoxFragment& aFragment) {
+          return !OutsideViewPort(aFragment.Rect, *document);
+        }))
+      return;
+  }
   if (Style->FCo_IsInLineModifier) {
     DrawInlineBox();
   } else if (DrawTablePart()) {

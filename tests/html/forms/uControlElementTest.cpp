@@ -133,31 +133,36 @@ TEST(ControlElement, TextPositionNearestToAnOffset) {
 }
 
 TEST(ControlElement, AFocusedLinkOverThreeLinesIsFramedOnEachLine) {
-  // Tall lines and a padding keep the frame clear of the box font's solid glyphs;
-  // the margin keeps the link's box off the view port's left edge.
-  const TRenderedPage page(QStringLiteral(
-      "<div style=\"width:60px;line-height:40px;margin-left:8px\"><a id=l href=x style=\"padding:2px\">aa bb cc</a>"
-      "</div>"));
-  TControlElement* const link = Control(page, "l");
-  const QList<TBoxFragment> fragments = link->GetInlineBoxFragments();
-  ASSERT_EQ(fragments.size(), 3);
-  const auto black = [&page](int aLeft, int aTop, int aRight, int aBottom) {
-    return page.Count(0x000000, aLeft, aTop, aRight, aBottom);
-  };
-  for (const TBoxFragment& fragment : fragments)
-    EXPECT_EQ(black(fragment.Rect.Left, fragment.Rect.Top, fragment.Rect.Right, fragment.Rect.Bottom), 0);
-  link->SetFocused(true);
-  // The whole page is painted again, not only the area the focus change asked for.
-  page.Document().InitializeClipRect();
-  (void)page.Image(true);
-  for (const TBoxFragment& fragment : fragments) {
-    const TRect& r = fragment.Rect;
-    // Dotted edges: every other pixel at least along the top and the bottom; the
-    // left edge on the first line only, the right edge on the last.
-    EXPECT_GE(2 * black(r.Left, r.Top, r.Right, r.Top) + 2, r.Right - r.Left + 1);
-    EXPECT_GE(2 * black(r.Left, r.Bottom, r.Right, r.Bottom) + 2, r.Right - r.Left + 1);
-    EXPECT_EQ(black(r.Left, r.Top + 2, r.Left, r.Bottom - 2) > 0, (fragment.Edges & 1u) != 0);
-    EXPECT_EQ(black(r.Right, r.Top + 2, r.Right, r.Bottom - 2) > 0, (fragment.Edges & 4u) != 0);
+  // Tall lines and a padding keep the frame clear of the box font's solid glyphs.
+  // At the view port's left edge the link's first line has an empty border
+  // rectangle, and its box is drawn all the same.
+  for (const int margin : {8, 0}) {
+    SCOPED_TRACE(margin);
+    const TRenderedPage page(
+        QStringLiteral("<div style=\"width:60px;line-height:40px;margin-left:%1px\"><a id=l href=x "
+                       "style=\"padding:2px\">aa bb cc</a></div>")
+            .arg(margin));
+    TControlElement* const link = Control(page, "l");
+    const QList<TBoxFragment> fragments = link->GetInlineBoxFragments();
+    ASSERT_EQ(fragments.size(), 3);
+    const auto black = [&page](int aLeft, int aTop, int aRight, int aBottom) {
+      return page.Count(0x000000, aLeft, aTop, aRight, aBottom);
+    };
+    for (const TBoxFragment& fragment : fragments)
+      EXPECT_EQ(black(fragment.Rect.Left, fragment.Rect.Top, fragment.Rect.Right, fragment.Rect.Bottom), 0);
+    link->SetFocused(true);
+    // The whole page is painted again, not only the area the focus change asked for.
+    page.Document().InitializeClipRect();
+    (void)page.Image(true);
+    for (const TBoxFragment& fragment : fragments) {
+      const TRect& r = fragment.Rect;
+      // Dotted edges: every other pixel at least along the top and the bottom; the
+      // left edge on the first line only, the right edge on the last.
+      EXPECT_GE(2 * black(r.Left, r.Top, r.Right, r.Top) + 2, r.Right - r.Left + 1);
+      EXPECT_GE(2 * black(r.Left, r.Bottom, r.Right, r.Bottom) + 2, r.Right - r.Left + 1);
+      EXPECT_EQ(black(r.Left, r.Top + 2, r.Left, r.Bottom - 2) > 0, (fragment.Edges & 1u) != 0);
+      EXPECT_EQ(black(r.Right, r.Top + 2, r.Right, r.Bottom - 2) > 0, (fragment.Edges & 4u) != 0);
+    }
   }
 }
 

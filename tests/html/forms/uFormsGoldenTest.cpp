@@ -1,6 +1,6 @@
-// A page of links and buttons in their states, painted with the
-// classic faces and compared with its golden picture. With QUILL_REWRITE_EXPECTED=1
-// the picture is written anew; look at it then.
+// A page of links and buttons in their states, painted with the classic faces and
+// with the themed ones, each compared with its golden picture. With
+// QUILL_REWRITE_EXPECTED=1 the pictures are written anew; look at them then.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,11 +8,24 @@
 #include "RenderedPage.h"
 #include "CSSFixtures.h"
 #include "html/forms/uControlElement.h"
+#include "html/forms/ui/uUxThemeButtonPainter.h"
 #include "support/ImageDifference.h"
 
 namespace {
 
 QString GoldenFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/forms/golden/"); }
+
+void CompareWithGolden(const QImage& aActual, const QString& aName) {
+  const QString expectedFile = GoldenFolder() + aName + QStringLiteral(".png");
+  if (qEnvironmentVariableIntValue("QUILL_REWRITE_EXPECTED") == 1) {
+    ASSERT_TRUE(aActual.save(expectedFile, "PNG"));
+    return;
+  }
+  const QImage expected = QImage(expectedFile).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(expected.isNull()) << "missing " << expectedFile.toStdString();
+  ASSERT_EQ(aActual.size(), expected.size());
+  EXPECT_EQ(DifferingPixels(aActual, expected), 0) << aName.toStdString();
+}
 
 TEST(FormsGolden, ControlsInTheirStates) {
   QFile input(GoldenFolder() + QStringLiteral("controls.html"));
@@ -23,19 +36,20 @@ TEST(FormsGolden, ControlsInTheirStates) {
   };
   control("pressed")->SetClicked(true);
   control("bfocused")->SetFocused(true);
-  document->InitializeClipRect();
-  document->DrawElements();
-  const QImage actual = RenderedImage(*document).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(actual.isNull());
-  const QString expectedFile = GoldenFolder() + QStringLiteral("controls-classic.png");
-  if (qEnvironmentVariableIntValue("QUILL_REWRITE_EXPECTED") == 1) {
-    ASSERT_TRUE(actual.save(expectedFile, "PNG"));
-    return;
-  }
-  const QImage expected = QImage(expectedFile).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(expected.isNull()) << "missing " << expectedFile.toStdString();
-  ASSERT_EQ(actual.size(), expected.size());
-  EXPECT_EQ(DifferingPixels(actual, expected), 0);
+  const auto paint = [&document] {
+    document->InitializeClipRect();
+    document->DrawElements();
+    return RenderedImage(*document).convertToFormat(QImage::Format_RGB32);
+  };
+  CompareWithGolden(paint(), QStringLiteral("controls-classic"));
+
+  TUxThemeButtonPainter themed;
+  SetButtonThemePainter(&themed);
+  document->FUseThemes = true;
+  const QImage themedImage = paint();
+  SetButtonThemePainter(nullptr);
+  document->FUseThemes = false;
+  CompareWithGolden(themedImage, QStringLiteral("controls-themed"));
 }
 
 }  // namespace
