@@ -8,7 +8,6 @@
 #include "RenderedPage.h"
 #include "CSSFixtures.h"
 #include "html/forms/uControlElement.h"
-#include "html/forms/ui/uUxThemeButtonPainter.h"
 #include "support/ImageDifference.h"
 
 namespace {
@@ -43,11 +42,9 @@ TEST(FormsGolden, ControlsInTheirStates) {
   };
   CompareWithGolden(paint(), QStringLiteral("controls-classic"));
 
-  TUxThemeButtonPainter themed;
-  SetButtonThemePainter(&themed);
+  // The window layer's control painter is installed with the program's controls.
   document->FUseThemes = true;
   const QImage themedImage = paint();
-  SetButtonThemePainter(nullptr);
   document->FUseThemes = false;
   CompareWithGolden(themedImage, QStringLiteral("controls-themed"));
 }
