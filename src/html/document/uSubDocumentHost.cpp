@@ -79,6 +79,7 @@ void TSubDocumentHost::GetContentSize(float& aWidth, float& aHeight) const {
 }
 
 void TSubDocumentHost::SetContentSize() {
+  FOwnerLaidOut = true;
   const TCSGuard guard(&ContentSizeCS);
   if (!guard) return;
   FContentWidth = FElement.Style->Used.width.Value;
@@ -146,6 +147,10 @@ void TSubDocumentHost::LoadSubDocument(const QString& aURI, bool aIsReloading, b
                                                    owner->PageID(), formData.get(), encType, aPrevCodePage,
                                                    &FElement, this);
     document->FReservedOn = top;
+    // A document that replaces another comes after the owner's layout, which gave
+    // the frame its size: it takes that size after its parse, as no new layout of
+    // the owner may come.
+    if (FOwnerLaidOut) document->SetSizeGiven();
     FSubDocument = std::move(document);
     FSubDocument->CreateThreads();
   } catch (const std::exception& e) {

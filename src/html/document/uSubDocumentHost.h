@@ -87,6 +87,8 @@ class TSubDocumentHost {
   mutable TCriticalSectionWrapper ContentSizeCS;  // FContentWidth, FContentHeight
   float FContentWidth = 0.0f;
   float FContentHeight = 0.0f;
+  // The owner has laid itself out and given the frame a size. Owner's engine thread.
+  bool FOwnerLaidOut = false;
   // Declared last, so freed first: its threads read the fields above.
   std::unique_ptr<TSubDocument> FSubDocument;
 };

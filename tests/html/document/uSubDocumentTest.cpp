@@ -136,6 +136,18 @@ std::vector<T*> ElementsOf(TNode& aRoot) {
   return found;
 }
 
+// The ids of the documents (the page and its frames') that told the panel they
+// finished, once each, in order. A test reads a frame's tree only after its
+// document said so: the message orders the reading after the frame's own work.
+QList<qint32> FinishedDocuments(const TDocumentTestHost& aHost) {
+  QList<qint32> ids;
+  for (const TRecordedMessage& message : aHost.Messages()) {
+    const auto id = static_cast<qint32>(message.WParam);
+    if (message.Msg == DOC_FINISHED_MSG && !ids.contains(id)) ids.append(id);
+  }
+  return ids;
+}
+
 QString GoldenFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/frames/"); }
 
 class SubDocumentLoad : public testing::Test {
@@ -504,29 +516,28 @@ TEST_F(SubDocumentLoad, LinkActionsLoadIntoTheFramesTheyTarget) {
     interaction.StoredURI = sServer->Url(QStringLiteral("/target.html"));
     TDocumentTestHost host(true, 800, 600);
     std::unique_ptr<TDocument> top = Open(host, QString::fromLatin1(row.Page), &interaction);
-    ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+    // The page and each of its frames' documents (three in either page) finished.
+    ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 3; }, 20000))
+        << host.MessageNames().join(u' ').toStdString();
     const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
     ASSERT_GT(frames.size(), row.From);
-    TSubDocument* const from = frames[row.From]->SubDocument();
-    ASSERT_NE(from, nullptr);
-    const auto loadedInto = [&]() -> TIFRAME_Element* {
+    const auto frameInto = [&]() -> TIFRAME_Element* {
       TNode* const tree = row.Nested ? static_cast<TNode*>(frames[0]->SubDocument()) : static_cast<TNode*>(top.get());
       if (tree == nullptr) return nullptr;
       const std::vector<TIFRAME_Element*> targets = ElementsOf<TIFRAME_Element>(*tree);
       return targets.size() > row.Into ? targets[row.Into] : nullptr;
     };
-    if (row.Nested) {
-      ASSERT_TRUE(win::RunUntil([&] { return loadedInto() != nullptr && loadedInto()->SubDocument() != nullptr &&
-                                             loadedInto()->SubDocument()->DocStatus() == DOC_STATUS_IDLE; },
-                                20000));
-    }
-    const qint32 fromID = row.Nested ? loadedInto()->SubDocument()->DocID() : from->DocID();
-    ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(fromID), 7));
-    EXPECT_TRUE(win::RunUntil([&] {
-      TIFRAME_Element* const frame = loadedInto();
-      return frame != nullptr && frame->SubDocument() != nullptr &&
-             frame->SubDocument()->OriginalURI().endsWith(QStringLiteral("/target.html"));
-    }, 20000));
+    TIFRAME_Element* const into = frameInto();
+    ASSERT_NE(into, nullptr);
+    TSubDocument* const from = row.Nested ? into->SubDocument() : frames[row.From]->SubDocument();
+    ASSERT_NE(from, nullptr);
+    ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(from->DocID()), 7));
+    // The frame's new document finishing orders the look at the frame after its load.
+    ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 4; }, 20000))
+        << host.MessageNames().join(u' ').toStdString();
+    ASSERT_NE(into->SubDocument(), nullptr);
+    EXPECT_TRUE(into->SubDocument()->OriginalURI().endsWith(QStringLiteral("/target.html")));
+    EXPECT_EQ(into->SubDocument()->DocID(), FinishedDocuments(host).last());
     host.SetDocument(nullptr);
     top.reset();
     win::ProcessMessages();
@@ -543,7 +554,8 @@ TEST_F(SubDocumentLoad, APostIntoAFrameIsSentAgainOnAReload) {
   interaction.StoredURI = sServer->Url(QStringLiteral("/target.html"));
   TDocumentTestHost host(true, 800, 600);
   std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/links.html"), &interaction);
-  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 3; }, 20000))
+      << host.MessageNames().join(u' ').toStdString();
   const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
   ASSERT_EQ(frames.size(), 2u);
   const qsizetype logged = sServer->AccessLogLines().size();
@@ -555,14 +567,14 @@ TEST_F(SubDocumentLoad, APostIntoAFrameIsSentAgainOnAReload) {
     return count;
   };
   ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(frames[0]->SubDocument()->DocID()), 9));
-  ASSERT_TRUE(win::RunUntil([&] { return posts() == 1; }, 20000));
-  ASSERT_TRUE(win::RunUntil([&] { return frames[0]->SubDocument() != nullptr &&
-                                         frames[0]->SubDocument()->FormDataSetList() != nullptr; }, 5000));
+  ASSERT_TRUE(win::RunUntil([&] { return posts() == 1 && FinishedDocuments(host).size() == 4; }, 20000));
+  ASSERT_NE(frames[0]->SubDocument(), nullptr);
+  ASSERT_NE(frames[0]->SubDocument()->FormDataSetList(), nullptr);
   const qint32 posted = frames[0]->SubDocument()->DocID();
   ASSERT_TRUE(top->SendEWThreadMessage(EW_RELOAD_SUBDOC_MSG, static_cast<win::WPARAM>(posted), 0));
-  EXPECT_TRUE(win::RunUntil([&] { return posts() == 2; }, 20000));
-  ASSERT_TRUE(win::RunUntil([&] { return frames[0]->SubDocument() != nullptr &&
-                                         frames[0]->SubDocument()->DocID() != posted; }, 5000));
+  EXPECT_TRUE(win::RunUntil([&] { return posts() == 2 && FinishedDocuments(host).size() == 5; }, 20000));
+  ASSERT_NE(frames[0]->SubDocument(), nullptr);
+  EXPECT_NE(frames[0]->SubDocument()->DocID(), posted);
   const TFormDataSetList* const data = frames[0]->SubDocument()->FormDataSetList();
   ASSERT_NE(data, nullptr);
   ASSERT_EQ(data->Count(), 1);
