@@ -61,6 +61,9 @@ LIBRARIES = (
     # The bookmark importer's HTML reader over the engine's parser.
     Library("bookmarks_html", ("bookmarks/html",), ("html", "bookmarks"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
+    # The panel's side of the form controls: the SELECT pop-up's menu items and the
+    # themed control faces over the style services.
+    Library("html_forms_ui", ("html/forms/ui",), ("html", "ui_controls"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
     Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets", central=True),
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
@@ -82,6 +85,9 @@ LIBRARIES = (
             central=True),
     # The news tab on the shared message list and viewer, over the news engine.
     Library("news_ui", ("news/ui",), ("mail_ui", "app", "news"), "Widgets", central=True),
+    # The document panel: the engine's documents in a tab page's window, with its
+    # menu, search box and the tab strip's pages.
+    Library("html_panel", ("html/panel",), ("html", "ui_tabs", "ui_dialogs"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
@@ -93,7 +99,7 @@ LIBRARIES = (
     # The composer tabs over the message model and the send task, with the body editor
     # (HTML in through the engine's RTF), the contacts windows and the tab pages' panel base.
     Library("editors_composers", ("editors/composers",),
-            ("app", "mail", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets", central=True),
+            ("app", "mail", "news", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets", central=True),
     # The chat tab and its sub-tabs over the IRC engine, on the tab pages' panel base.
     Library("irc_ui", ("irc/ui",), ("app", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets", central=True),
 )

@@ -25,7 +25,9 @@
 #include "ui/controls/uVisualStylePreview.h"
 #include "ui/controls/uZipPackages.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "ui/dialogs/uDialogControls.h"
 #include "ui/tabs/uGenericTabHeader.h"
+#include "ui/tabs/uSidePageStrip.h"
 
 namespace {
 
@@ -150,59 +152,18 @@ TVisualStyleChooser::TVisualStyleChooser(TComponent* AOwner) : TChildFormEx(AOwn
 TVisualStyleChooser::~TVisualStyleChooser() { FDestroying = true; }
 
 void TVisualStyleChooser::BuildControls() {
-  ButtonPnl = TComponent::CreateOwned<TPanel>(*this);
-  ButtonPnl->SetParent(this);
-  ButtonPnl->SetShowCaption(false);
-  ButtonPnl->SetParentColor(true);
-  ButtonPnl->SetHeight(kButtonPanelHeight);
-  ButtonPnl->SetAlign(alBottom);
-  ButtonPnl->SetPadding(TPadding{10, 9, 10, 9});
-  CancelBtn = TComponent::CreateOwned<TButton>(*this);
-  CancelBtn->SetParent(ButtonPnl);
-  CancelBtn->SetWidth(100);
-  CancelBtn->SetAlign(alRight);
-  CancelBtn->SetCaption(QStringLiteral("Cancel"));
-  CancelBtn->SetCancel(true);
-  CancelBtn->SetModalResult(mrCancel);
-  OKBtn = TComponent::CreateOwned<TButton>(*this);
-  OKBtn->SetParent(ButtonPnl);
-  OKBtn->SetWidth(100);
-  OKBtn->SetAlign(alRight);
-  OKBtn->SetMargins(TMargins{0, 0, 8, 0});
-  OKBtn->SetAlignWithMargins(true);
-  OKBtn->SetCaption(QStringLiteral("OK"));
-  OKBtn->SetDefault(true);
-  OKBtn->SetModalResult(mrOk);
+  const TOkCancelBar Buttons = MakeOkCancelBar(*this, kButtonPanelHeight, TPadding{10, 9, 10, 9}, 100);
+  ButtonPnl = Buttons.Panel;
+  OKBtn = Buttons.OKBtn;
+  CancelBtn = Buttons.CancelBtn;
   OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
 
-  GenericTabHeader1 = TComponent::CreateOwned<TGenericTabHeader>(*this);
-  GenericTabHeader1->SetParent(this);
-  GenericTabHeader1->SetTabPosition(tpLeft);
-  GenericTabHeader1->SetTabWidth(kTabWidth);
-  GenericTabHeader1->SetTabHeight(kTabHeight);
-  // A strip starts docked to the top: its side comes before its width.
-  GenericTabHeader1->SetAlign(alLeft);
-  GenericTabHeader1->SetWidth(kTabWidth);
-  GenericTabHeader1->SetAllowTabClose(false);
-  GenericTabHeader1->SetAllowTabAdd(false);
-  GenericTabHeader1->SetAllowTabClosing(false);
-  GenericTabHeader1->SetHasMenu(false);
-  GenericTabBody1 = TComponent::CreateOwned<TChooserTabBody>(*this);
-  GenericTabBody1->SetParent(this);
-  GenericTabBody1->SetAlign(alClient);
-  GenericTabBody1->SetTabHeader(GenericTabHeader1);
-  GenericTabHeader1->SetTabBody(GenericTabBody1);
-  GenericTabBody1->AfterCreation();
-  GenericTabHeader1->AfterCreation();
-  const auto AddTab = [this](const QString& aCaption) -> TGenericTabPage* {
-    int PageID = -1;
-    int PageIndex = -1;
-    if (!GenericTabHeader1->AddPageType(0, false, PageID, PageIndex, aCaption, 0, false)) return nullptr;
-    int ListIndex = -1;
-    auto* Page = dynamic_cast<TGenericTabPage*>(GenericTabBody1->SearchPageID(PageID, ListIndex));
-    if (Page != nullptr) Page->SetTabCaption(aCaption);
-    return Page;
-  };
+  const TSidePageStrip Strip = MakeSidePageStrip(*this, kTabWidth, kTabWidth, kTabHeight, [](TCustomForm& aForm) {
+    return static_cast<TGenericTabBody*>(TComponent::CreateOwned<TChooserTabBody>(aForm));
+  });
+  GenericTabHeader1 = Strip.Header;
+  GenericTabBody1 = Strip.Body;
+  const auto AddTab = [&Strip](const QString& aCaption) { return AddSidePage(Strip, aCaption); };
   VisualStylesTp = AddTab(QStringLiteral("Visual styles"));
   ImagesTp = AddTab(QStringLiteral("Images"));
 

@@ -70,34 +70,6 @@ enum class TIMAP4SearchType : quint8 { imap4DownloadNew, imap4NoDownload, imap4D
 // The IRC thread's current job.
 enum class TIRCTasks : quint8 { IRC_DISCONNECTING_TASK, IRC_CONNECTING_TASK, IRC_COMMAND_TASK };
 
-// One keyword of a LINK element's rel or rev attribute: the member's name in lower
-// case ("image_src" keeps its underscore), APPLE_TOUCH_PC_ICON for
-// "apple-touch-icon-precomposed", UNKNOWN for any other word.
-enum class TLinkTypeSet : quint8 {
-  LINK_TYPE_ALTERNATE,
-  LINK_TYPE_STYLESHEET,
-  LINK_TYPE_START,
-  LINK_TYPE_NEXT,
-  LINK_TYPE_PREV,
-  LINK_TYPE_CONTENTS,
-  LINK_TYPE_ICON,
-  LINK_TYPE_FOAF,
-  LINK_TYPE_NOFOLLOW,
-  LINK_TYPE_IMAGE_SRC,
-  LINK_TYPE_INDEX,
-  LINK_TYPE_GLOSSARY,
-  LINK_TYPE_COPYRIGHT,
-  LINK_TYPE_CHAPTER,
-  LINK_TYPE_SECTION,
-  LINK_TYPE_SUBSECTION,
-  LINK_TYPE_APPENDIX,
-  LINK_TYPE_HELP,
-  LINK_TYPE_BOOKMARK,
-  LINK_TYPE_APPLE_TOUCH_ICON,
-  LINK_TYPE_APPLE_TOUCH_PC_ICON,
-  LINK_TYPE_UNKNOWN,
-};
-
 // The mail services whose server settings the account set-up fills in.
 enum class TEmailProvider : quint8 { Yahoo, MailRu, Yandex, GMX, Inbox, AOL, GMail, Outlook, Unknown };
 
@@ -137,5 +109,3 @@ class TEnumSet {
 
 // A mail account's tasks in progress.
 using TEmailCfgTasksSet = TEnumSet<TEmailCfgTasks>;
-// The keywords of one rel or rev attribute.
-using TLinkType = TEnumSet<TLinkTypeSet>;

@@ -104,24 +104,27 @@ TEST_F(ContactsDBLookups, SuggestionsMatchAsciiLettersInAnyCaseAndAStaleOneIsRef
 TEST_F(ContactsDBLookups, RecipientsWithOnlyANameOrOnlyAnAddressAreCompleted) {
   StoreCards({{QStringLiteral("Bob"), {QStringLiteral("bob2@example.test;PREF=2")}},
               {QStringLiteral("Bob"), {QStringLiteral("bob1@example.test;PREF=1")}},
-              {QStringLiteral("Cy"), {QStringLiteral("cy@example.test")}}});
+              {QStringLiteral("Cy"), {QStringLiteral("cy@example.test")}},
+              {QStringLiteral("Dee"), {QStringLiteral("dee1@example.test;PREF=2"), QStringLiteral("dee2@example.test;PREF=2")}}});
   TEmailHeaderLbxItemArray Array;
   EXPECT_FALSE(thread->CopyToAddressArray(Array)) << "nothing handed over yet";
   EXPECT_FALSE(thread->CopyFromAddressArray(Array));
   Array = {{1, QString(), QStringLiteral("Bob")},
            {2, QStringLiteral("cy@example.test"), QString()},
            {3, QStringLiteral("x@example.test"), QStringLiteral("Somebody")},
-           {1, QStringLiteral("  "), QString()}};
+           {1, QStringLiteral("  "), QString()},
+           {1, QString(), QStringLiteral("Dee")}};
   ASSERT_TRUE(thread->CopyFromAddressArray(Array));
   ASSERT_EQ(Request(CONTACTSDB_UPDATE_ADDRESSES_MSG), 1);
   TEmailHeaderLbxItemArray Completed;
   ASSERT_TRUE(thread->CopyToAddressArray(Completed));
-  ASSERT_EQ(Completed.size(), 4);
+  ASSERT_EQ(Completed.size(), 5);
   EXPECT_EQ(Completed[0].eMail, QStringLiteral("bob1@example.test")) << "the lowest PREF of every Bob";
   EXPECT_EQ(Completed[1].Name, QStringLiteral("Cy"));
   EXPECT_EQ(Completed[2].Name, QStringLiteral("Somebody")) << "both given: left alone";
   EXPECT_EQ(Completed[3].eMail, QStringLiteral("  ")) << "neither: left alone";
   EXPECT_EQ(Completed[3].ItemType, 1);
+  EXPECT_EQ(Completed[4].eMail, QStringLiteral("dee1@example.test")) << "equal PREFs: the card's first";
 }
 
 TEST_F(ContactsDBLookups, TheExportNumbersAroundTheFilesAlreadyThere) {

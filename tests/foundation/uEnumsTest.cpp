@@ -39,17 +39,6 @@ TEST(Enums, StoredNumbersArePositions) {
   ExpectOrdinals({TIMAP4SearchType::imap4DownloadNew, TIMAP4SearchType::imap4NoDownload,
                   TIMAP4SearchType::imap4DownloadRecent});
   ExpectOrdinals({TIRCTasks::IRC_DISCONNECTING_TASK, TIRCTasks::IRC_CONNECTING_TASK, TIRCTasks::IRC_COMMAND_TASK});
-  ExpectOrdinals({TLinkTypeSet::LINK_TYPE_ALTERNATE,          TLinkTypeSet::LINK_TYPE_STYLESHEET,
-                  TLinkTypeSet::LINK_TYPE_START,              TLinkTypeSet::LINK_TYPE_NEXT,
-                  TLinkTypeSet::LINK_TYPE_PREV,               TLinkTypeSet::LINK_TYPE_CONTENTS,
-                  TLinkTypeSet::LINK_TYPE_ICON,               TLinkTypeSet::LINK_TYPE_FOAF,
-                  TLinkTypeSet::LINK_TYPE_NOFOLLOW,           TLinkTypeSet::LINK_TYPE_IMAGE_SRC,
-                  TLinkTypeSet::LINK_TYPE_INDEX,              TLinkTypeSet::LINK_TYPE_GLOSSARY,
-                  TLinkTypeSet::LINK_TYPE_COPYRIGHT,          TLinkTypeSet::LINK_TYPE_CHAPTER,
-                  TLinkTypeSet::LINK_TYPE_SECTION,            TLinkTypeSet::LINK_TYPE_SUBSECTION,
-                  TLinkTypeSet::LINK_TYPE_APPENDIX,           TLinkTypeSet::LINK_TYPE_HELP,
-                  TLinkTypeSet::LINK_TYPE_BOOKMARK,           TLinkTypeSet::LINK_TYPE_APPLE_TOUCH_ICON,
-                  TLinkTypeSet::LINK_TYPE_APPLE_TOUCH_PC_ICON, TLinkTypeSet::LINK_TYPE_UNKNOWN});
   ExpectOrdinals({TEmailProvider::Yahoo, TEmailProvider::MailRu, TEmailProvider::Yandex, TEmailProvider::GMX,
                   TEmailProvider::Inbox, TEmailProvider::AOL, TEmailProvider::GMail, TEmailProvider::Outlook,
                   TEmailProvider::Unknown});
@@ -70,9 +59,4 @@ TEST(Enums, SetsKeepMemberNAsBitN) {
   EXPECT_FALSE(Tasks.Contains(TEmailCfgTasks::EMAIL_MOVE_TASK));
   Tasks.Exclude(TEmailCfgTasks::EMAIL_LOADHEADERS_TASK).Exclude(TEmailCfgTasks::EMAIL_MOVE_TASK);
   EXPECT_EQ(Tasks, TEmailCfgTasksSet::FromInt(0x10000));
-
-  // The style engine stores an unknown link keyword as 0x200000.
-  const TLinkType Links = TLinkType().Include(TLinkTypeSet::LINK_TYPE_UNKNOWN).Include(TLinkTypeSet::LINK_TYPE_ICON);
-  EXPECT_EQ(Links.ToInt(), 0x200040u);
-  EXPECT_TRUE(TLinkType::FromInt(0x200000).Contains(TLinkTypeSet::LINK_TYPE_UNKNOWN));
 }

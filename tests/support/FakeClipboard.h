@@ -14,6 +14,13 @@ class TFakeClipboard final : public IClipboardService {
     FTexts.append(aText);
     return true;
   }
+  // The last text copied, or the one a test put there.
+  bool GetText(QString& aText) override {
+    const std::lock_guard lock(FLock);
+    aText = FTexts.isEmpty() ? QString() : FTexts.back();
+    return !FTexts.isEmpty();
+  }
+  void Put(const QString& aText) { (void)SetText(aText); }
   // Every text copied, in order.
   QStringList Texts() const {
     const std::lock_guard lock(FLock);

@@ -83,6 +83,12 @@ std::unique_ptr<TDocument> MakePreparedDocument(const QString& aText, const TLay
   SetFonts(*document, aOptions.FixedFont);
   document->FPPIRatio = aOptions.Zoom;
   document->ScrollBarControlData_refr.Size = QSizeF(aOptions.ScrollBarSize, aOptions.ScrollBarSize);
+  // The native controls as a panel without visual styles gives them: the classic
+  // paddings and borders, 13 x 13 check boxes and radio buttons.
+  document->InitializeControlData();
+  document->CheckBoxControlData_refr.Size = QSizeF(13.0, 13.0);
+  document->RadioButtonControlData_refr.Size = QSizeF(13.0, 13.0);
+  document->UpdateControlData();
   document->ScrollBarControlData_modf.Size =
       QSizeF(aOptions.ScrollBarSize * aOptions.Zoom, aOptions.ScrollBarSize * aOptions.Zoom);
   document->FViewPortWidth_refr = aOptions.Width;

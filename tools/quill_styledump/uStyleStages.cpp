@@ -45,6 +45,7 @@ void RunStyleStages(TDocument& aDocument, float aViewPortWidth, const std::funct
   // The root's box is the view port, and so is the rectangle of its children.
   aDocument.ChildrenEncl = {0.0f, kHarnessViewPortHeight, 0.0f, aViewPortWidth};
   html->ChildrenEncl = {0.0f, kHarnessViewPortHeight, 0.0f, aViewPortWidth};
+  aDocument.ClearControls();
   html->CalculateAllStyles();
 
   ForEachNode(aDocument, [](TNode& aNode) {

@@ -9,7 +9,9 @@
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uUiLog.h"
+#include "ui/dialogs/uDialogControls.h"
 #include "ui/tabs/uGenericTabHeader.h"
+#include "ui/tabs/uSidePageStrip.h"
 
 namespace {
 
@@ -43,54 +45,16 @@ TFTPConfigDlg::TFTPConfigDlg(TComponent* AOwner) : TChildFormEx(AOwner) {
   SetClientWidth(611);
   SetClientHeight(344);
 
-  ButtonPnl = TComponent::CreateOwned<TPanel>(*this);
-  ButtonPnl->SetParent(this);
-  ButtonPnl->SetShowCaption(false);
-  ButtonPnl->SetParentColor(true);
-  ButtonPnl->SetHeight(34);
-  ButtonPnl->SetAlign(alBottom);
-  ButtonPnl->SetPadding(TPadding{8, 4, 8, 5});
-  CancelBtn = TComponent::CreateOwned<TButton>(*this);
-  CancelBtn->SetParent(ButtonPnl);
-  CancelBtn->SetWidth(75);
-  CancelBtn->SetAlign(alRight);
-  CancelBtn->SetCancel(true);
-  CancelBtn->SetModalResult(mrCancel);
-  OKBtn = TComponent::CreateOwned<TButton>(*this);
-  OKBtn->SetParent(ButtonPnl);
-  OKBtn->SetWidth(75);
-  OKBtn->SetAlign(alRight);
-  OKBtn->SetMargins(TMargins{0, 0, 8, 0});
-  OKBtn->SetAlignWithMargins(true);
-  OKBtn->SetDefault(true);
-  OKBtn->SetModalResult(mrOk);
+  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 34, TPadding{8, 4, 8, 5}, 75);
+  ButtonPnl = Buttons.Panel;
+  OKBtn = Buttons.OKBtn;
+  CancelBtn = Buttons.CancelBtn;
   OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
 
-  GenericTabHeader1 = TComponent::CreateOwned<TGenericTabHeader>(*this);
-  GenericTabHeader1->SetParent(this);
-  GenericTabHeader1->SetTabPosition(tpLeft);
-  GenericTabHeader1->SetTabWidth(180);
-  GenericTabHeader1->SetTabHeight(kTabHeight);
-  GenericTabHeader1->SetAlign(alLeft);
-  GenericTabHeader1->SetWidth(kTabWidth);
-  GenericTabHeader1->SetAllowTabClose(false);
-  GenericTabHeader1->SetAllowTabAdd(false);
-  GenericTabHeader1->SetAllowTabClosing(false);
-  GenericTabHeader1->SetHasMenu(false);
-  GenericTabBody1 = TComponent::CreateOwned<TGenericTabBody>(*this);
-  GenericTabBody1->SetParent(this);
-  GenericTabBody1->SetAlign(alClient);
-  GenericTabBody1->SetTabHeader(GenericTabHeader1);
-  GenericTabHeader1->SetTabBody(GenericTabBody1);
-  GenericTabBody1->AfterCreation();
-  GenericTabHeader1->AfterCreation();
-  const auto AddTab = [this]() -> TGenericTabPage* {
-    int PageID = -1;
-    int PageIndex = -1;
-    if (!GenericTabHeader1->AddPageType(0, false, PageID, PageIndex, QString(), 0, false)) return nullptr;
-    int ListIndex = -1;
-    return dynamic_cast<TGenericTabPage*>(GenericTabBody1->SearchPageID(PageID, ListIndex));
-  };
+  const TSidePageStrip Strip = MakeSidePageStrip(*this, 180, kTabWidth, kTabHeight);
+  GenericTabHeader1 = Strip.Header;
+  GenericTabBody1 = Strip.Body;
+  const auto AddTab = [&Strip] { return AddSidePage(Strip); };
   GeneralTp = AddTab();
   DataBaseTp = AddTab();
   InterfaceTp = AddTab();

@@ -12,6 +12,7 @@
 #include "ui/controls/uUiLog.h"
 #include "ui/dialogs/uDialogControls.h"
 #include "ui/tabs/uGenericTabHeader.h"
+#include "ui/tabs/uSidePageStrip.h"
 
 namespace {
 
@@ -61,33 +62,10 @@ TTelnetConfigDlg::TTelnetConfigDlg(TComponent* AOwner) : TChildForm(AOwner) {
   CancelBtn = Buttons.CancelBtn;
   OKBtn->OnClick = [this](TObject* Sender) { OKBtnClick(Sender); };
 
-  GenericTabHeader1 = TComponent::CreateOwned<TGenericTabHeader>(*this);
-  GenericTabHeader1->SetParent(this);
-  GenericTabHeader1->SetTabPosition(tpLeft);
-  GenericTabHeader1->SetTabWidth(180);
-  GenericTabHeader1->SetTabHeight(kTabHeight);
-  GenericTabHeader1->SetAlign(alLeft);
-  GenericTabHeader1->SetWidth(kTabWidth);
-  GenericTabHeader1->SetAllowTabClose(false);
-  GenericTabHeader1->SetAllowTabAdd(false);
-  GenericTabHeader1->SetAllowTabClosing(false);
-  GenericTabHeader1->SetHasMenu(false);
-  GenericTabBody1 = TComponent::CreateOwned<TGenericTabBody>(*this);
-  GenericTabBody1->SetParent(this);
-  GenericTabBody1->SetAlign(alClient);
-  GenericTabBody1->SetTabHeader(GenericTabHeader1);
-  GenericTabHeader1->SetTabBody(GenericTabBody1);
-  GenericTabBody1->AfterCreation();
-  GenericTabHeader1->AfterCreation();
-  const auto AddTab = [this](const QString& aCaption) -> TGenericTabPage* {
-    int PageID = -1;
-    int PageIndex = -1;
-    if (!GenericTabHeader1->AddPageType(0, false, PageID, PageIndex, aCaption, 0, false)) return nullptr;
-    int ListIndex = -1;
-    auto* Page = dynamic_cast<TGenericTabPage*>(GenericTabBody1->SearchPageID(PageID, ListIndex));
-    if (Page != nullptr) Page->SetTabCaption(aCaption);
-    return Page;
-  };
+  const TSidePageStrip Strip = MakeSidePageStrip(*this, 180, kTabWidth, kTabHeight);
+  GenericTabHeader1 = Strip.Header;
+  GenericTabBody1 = Strip.Body;
+  const auto AddTab = [&Strip](const QString& aCaption) { return AddSidePage(Strip, aCaption); };
   GeneralTp = AddTab(QStringLiteral("General"));
   AppearanceTp = AddTab(QStringLiteral("Appearance"));
 

@@ -13,12 +13,16 @@
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastStringList.h"
+#include "foundation/uFormDataSet.h"
 #include "foundation/uTransferRecords.h"
 #include "html/document/uControlData.h"
 #include "html/document/uDocumentFrames.h"
 #include "html/document/uDocumentNeighbours.h"
 #include "html/document/uPendingResources.h"
 #include "html/dom/uDocumentProcessor.h"
+#include "html/forms/uControlList.h"
+#include "html/forms/uSelectPopup.h"
+#include "html/layout/uBlockMetrics.h"
 #include "html/layout/uTempBitmap.h"
 #include "html/layout/uTextInfoList.h"
 #include "resources/elements/uResourceOwners.h"
@@ -43,7 +47,8 @@ class TDocument : public TDocumentProcessor,
                   public IDocumentStages,
                   public IDocumentInteraction,
                   public IDocumentTimers,
-                  public IDocumentPointer {
+                  public IDocumentPointer,
+                  public IDocumentInput {
  public:
   // A document of no window with nothing loaded yet; its rule search tree holds the
   // empty user-agent sheet.
@@ -205,7 +210,13 @@ class TDocument : public TDocumentProcessor,
   void AddStyle(qint32 aResourceID) override;
   void AddImage(qint32 aResourceID) override;
   bool GetShowing() const override { return FShowing.load(); }
+  // The panel marks the one document of its selected page as showing.
+  void SetShowing(bool aValue) { FShowing.store(aValue); }
   bool GetFinishedDownloading() const override { return FinishedDownloading(); }
+  // A path one of the document's file fields holds because the user picked it in
+  // the field's dialog, or one the form data the document was loaded with carries
+  // from such a pick (uDocumentFileFields.cpp). Any thread.
+  bool IsUserPickedFile(const QString& aPath) const override;
 
   const QString& OriginalURI() const { return FURI; }
   IDocumentCentral* Central() const { return FCentral; }
@@ -355,6 +366,13 @@ class TDocument : public TDocumentProcessor,
   bool ReprocessPass() override;
   // CALCULATING_BKG_POS: the background positions.
   bool CalculateBkgPos() override;
+  // Whether an image that arrived since the last pass makes a box be laid out
+  // again (aReprocess), or only repainted (aRefreshOnly); false when the tick lock
+  // could not be taken.
+  [[nodiscard]] bool GetReprocessFlags(bool& aReprocess, bool& aRefreshOnly);
+  // The form controls take their settings anew when they next read their
+  // attributes (set after a screen pass, cleared for printing).
+  bool FResetControlSettings = false;
   // Bit 0 the page has feed links; bit 1 it came over https with a verified
   // certificate and no certificate error.
   qint32 PageFlags() const;
@@ -415,7 +433,7 @@ class TDocument : public TDocumentProcessor,
   // scroll that way and always redraw; Ctrl+C copies as the context menu does.
   void OnKeyDown(quint16 CharCode, qint32 RepeatCount, TShiftState ShiftState) override;
   // Find in page with the panel's find-box text (uDocumentSearch.cpp).
-  void DoSearchText();
+  void DoSearchText() override;
   // The frame names links may target: only names starting with an ASCII letter.
   virtual void AddTargetName(const QString& aTargetName);
   virtual void RemoveTargetName(const QString& aTargetName);
@@ -430,6 +448,8 @@ class TDocument : public TDocumentProcessor,
   // without the view port's bars, focus, the text selection between two document
   // points, the link shown for the pointer, and the held-button timer.
   bool InsideContentRect(const TPoint& aViewportPt) override;
+  // The focused control is the tab order's current entry: a control that is not in
+  // it (a disabled one) leaves none focused (uDocumentTabOrder.cpp).
   void SetFocusedControl(TControlElement* aControl) override;
   void UnFocusAllControls() override;
   void ResetSubDocTextSelection() override;
@@ -441,8 +461,24 @@ class TDocument : public TDocumentProcessor,
   void StartHeldBtnTimer() override;
   void StopHeldBtnTimer() override;
   bool HeldBtnTimerActive() override { return FHeldBtnTimerActive.load(); }
-  // The control that has the keyboard focus; not owned.
-  TControlElement* FFocusedControl = nullptr;
+  // --- Tab order (uDocumentTabOrder.cpp) -------------------------------------
+  // The rendered, enabled controls in tab order, registered anew in every style
+  // pass; each call does nothing (reads give no control) without the list.
+  void AddControl(TControlElement* aControl);
+  void NextControl();
+  void PrevControl();
+  // Empties the list before a style pass; the focused position stays.
+  void ClearControls();
+  TControlElement* FocusedControl() override;
+  // Tab: the next control gets the focus (all its text selected when it asks for
+  // that, else the caret), scrolled into view; past the last one the panel moves
+  // the keyboard focus on (DOC_FOCUS_NEXT_MSG).
+  void NextDocControl() override;
+  void PrevDocControl() override;
+  void StartCaretTimer() override;
+  void RedrawNode(TNodeExt* aNode) override;
+  // Not owned entries; the tree owns the controls.
+  std::unique_ptr<TControlList> FControls = std::make_unique<TControlList>();
   // The bar sizes the panel gives in device pixels, in reference units (at the
   // screen's pixels per inch) and again in device pixels at the zoom.
   void SetScrollBarSize(const TSize& aDevicePixels);
@@ -467,8 +503,10 @@ class TDocument : public TDocumentProcessor,
   IDocumentPrinting* Printing = nullptr;
   IDocumentTimers* Timers = this;
   IDocumentCommands* Commands = nullptr;
-  IDocumentInput* Input = nullptr;
+  IDocumentInput* Input = this;
   IDocumentPointer* Pointer = this;
+  // The pop-up of a drop-down SELECT that waits for the panel (a top document's).
+  TSelectPopupStore SelectPopup;
 
   // The document is being stopped; makes StopProcessing true.
   std::atomic<bool> IsStopping{false};
@@ -530,6 +568,9 @@ class TDocument : public TDocumentProcessor,
   // Gives the HTML element the clip its content is cut to: the print clip while
   // printing or with a device-context margin, else the view port.
   void SetClippingRect(TElement* aDest) const;
+  // The same clip for the HTML element itself, which finds its clip through its
+  // root, the document.
+  TRect GetChildrenClipRect() const override;
   // After a layout: final coordinates of every box, the clip rectangles of the
   // coordinate systems and the stacking lists of the page.
   void SetFinalCoordsAndStacking();
@@ -618,6 +659,99 @@ class TDocument : public TDocumentProcessor,
   // anything else is ignored.
   void SetTimerInterval(quint32 aValue);
 
+  // --- Canvas, link strip, scrolling, hover and the panel's requests ----------
+  // (uDocumentCanvas.cpp, uDocumentScrolling.cpp, uDocumentPanelRequests.cpp)
+  // The font name at aFontIdx of FontNameList; DefaultFont outside the list.
+  void GetFontFamily(qint32 aFontIdx, QString& aFamily) const;
+  // Selects the drawing surface's text state (colour, spacing, font) into its
+  // device context; main thread, before painting or printing.
+  void UpdateCanvas();
+  // The link strip's rectangle for aText: at the bottom left of the view port,
+  // above the horizontal bar when the page scrolls sideways; measured on
+  // TempBitmap3 with the dialog font 10 pixels high.
+  [[nodiscard]] TRect MeasureLinkInfo(const QString& aText);
+  // Draws aText black on white at aRect's top left into the drawing surface.
+  void DrawLinkInfo(const QString& aText, const TRect& aRect);
+  // The view port's own bars and their corner; the grip only for a document that
+  // is no frame's.
+  void DrawDocScrollBars();
+  // The character metrics of the icon font, 13 pixels high, for lines that have no
+  // text of their own; kept only when the whole measurement succeeded.
+  void MeasureDefaultCharMetrics();
+  qint32 DefaultCharAscent = 0;
+  qint32 DefaultCharDescent = 0;
+  qint32 DefaultCharWidth = 0;
+  qint32 DefaultCharHeight = 0;
+  // One step of the tab's busy animation (eight steps), under DocStatusCS: true
+  // while the document works; in IDLE, ERROR or DESTROYING whether a last repaint
+  // of the tab is still due.
+  [[nodiscard]] bool IncWaitStatus();
+  quint8 FWaitStatus = 0;
+  bool FMustRefreshTab = false;
+  // The device-pixel box of what the page paints (left, top, right, bottom; each
+  // -2097152 while nothing was found), from the final coordinates.
+  void GetBitmapMetrics(TLayoutRectF& aSize) const;
+  // A forced scroll position (reference units) that a page without bars in that
+  // direction scrolls to; 0 takes the bar's position.
+  float ScrollOffsetVert = 0.0f;
+  float ScrollOffsetHorz = 0.0f;
+  float GetScrollVertPos() const override;
+  float GetScrollHorzPos() const override;
+  // Thumb drags of the view port's bars, device pixels: the boxes follow and the
+  // page is redrawn.
+  void SetScrollVertPosition(qint32 y) override;
+  void SetScrollHorzPosition(qint32 x) override;
+  // After a scroll: the final coordinates again, the fixed boxes back in place,
+  // the children's area and the clips.
+  void SetChildrenFinalCoords();
+  // The document box's own hover: it becomes the hover node and the others lose
+  // theirs; nothing while printing.
+  void SetHot(bool aValue) override;
+  // The node under the pointer; not owned.
+  TNodeExt* FHoverNode = nullptr;
+  // Every node but aID loses its hover (the document too); a negative aID
+  // forgets the hover node.
+  void UnHotNodesSubtree(qint32 aID) override;
+  // The inspector's selection goes, in the frames too; the page is redrawn.
+  void UnSelectNodesSubtree() override;
+  // The document is the parent block and the coordinate root of its HTML element,
+  // which inherits none of the context bits.
+  void SetParents(TNodeExt* DestNode) override;
+  // The node the DOM inspector shows, drawn highlighted; nothing for nil or the
+  // node already selected; a node that is not rendered clears the selection.
+  void SelectNode(TNodeExt* TempNode);
+  // Stops the resource timer (the panel's stop); false without one.
+  [[nodiscard]] bool StopTimer();
+  // The panel's requests (only a document panel answers them).
+  // Selects aSelectedNode and opens the DOM inspector at it.
+  [[nodiscard]] bool ShowDevHelper(TNodeExt* aSelectedNode);
+  void ShowSearchInputBox();
+  // Lets the user pick a file for a file input; aRsltFile empty otherwise.
+  [[nodiscard]] bool SelectFile(QString& aRsltFile);
+  // The page source to the panel, then DOC_HTML_SOURCE_MSG.
+  void SetCompHTMLSource(const QString& aLines);
+  // The owning control's size differs from the view port's (never while printing).
+  [[nodiscard]] bool ChangedViewPortSize() const;
+  // The native controls' metrics: the bar, check box and radio button sizes from
+  // the panel, the paddings and borders by the visual style, in reference units at
+  // the screen's resolution; UpdateControlData gives the device-pixel records at
+  // the zoom. The wheel steps come from the system.
+  void InitializeControlData();
+  void UpdateControlData();
+  TControlDataF CheckBoxControlData_refr;
+  TControlDataF RadioButtonControlData_refr;
+  TControlDataF ButtonControlData_refr;
+  TControlDataF EditBoxControlData_refr;
+  TControlDataF ListBoxControlData_refr;
+  TControlDataF ComboBoxControlData_refr;
+  TControlDataF CheckBoxControlData_modf;
+  TControlDataF RadioButtonControlData_modf;
+  // A link action with everything a form submission brings: the target frame, the
+  // external application and a copy of the form data (nullptr for none).
+  void SetLinkAction(qint32 aLinkAction, qint32 aDocID, qint32 aParentDocID, qint32 aAction, const QString& aURI,
+                     const QString& aContentType, const QString& aTarget, const QString& aAppPath,
+                     const TFormDataSetList* aFormDataSetList);
+
   // --- Frames (uDocumentFrames.cpp) -------------------------------------------
   // The document shows aURI (a decoded address): a frame must not load it again.
   // A sub-document asks its ancestors too.
@@ -640,6 +774,8 @@ class TDocument : public TDocumentProcessor,
  protected:
   // Under DocStatusCS: move to the status and post the stage message.
   void EnterStatus(qint32 aStatus, win::UINT aEWMsg);
+  // A walk that unfocuses every control (a negative id) leaves none focused.
+  void UnFocusControlSubtree(qint32 aID) override;
 
  private:
   void ReleaseRuntime();
@@ -655,6 +791,8 @@ class TDocument : public TDocumentProcessor,
   QString FLinkInfo;
   TRect FLinkInfoRect;
   TLinkActionInfo FLinkActionInfo;
+  // The stored action's form data; FLinkActionInfo keeps no pointer of its own.
+  std::unique_ptr<TFormDataSetList> FLinkActionFormData;
   TFastStringList FTargetNamesList;
   std::atomic<bool> FHeldBtnTimerActive{false};
   // Under DocStatusCS.

@@ -52,7 +52,11 @@ bool TDocument::GetHasDCMargin() const {
 void TDocument::SetClippingRect(TElement* aDest) const {
   if (aDest == nullptr) return;
   if (!aDest->CoordOrigInfo) aDest->CoordOrigInfo = std::make_unique<TCoordOrigInfo>();
-  aDest->CoordOrigInfo->ClipRect = IsPrinting() || GetHasDCMargin() ? FClipRect : FViewPortRect;
+  aDest->CoordOrigInfo->ClipRect = GetChildrenClipRect();
+}
+
+TRect TDocument::GetChildrenClipRect() const {
+  return IsPrinting() || GetHasDCMargin() ? FClipRect : FViewPortRect;
 }
 
 void TDocument::SetFinalCoordsAndStacking() {
@@ -72,6 +76,7 @@ void TDocument::SetFinalCoordsAndStacking() {
 void TDocument::DrawElements() {
   TElement* const html = HTMLNode();
   if (html == nullptr || !html->StackingContextList || FViewPortWidth_orig <= 0 || FViewPortHeight_orig <= 0) return;
+  UpdateCanvas();
   if (FComponentObject == nullptr) {
     PaintPage();
     return;
@@ -104,6 +109,11 @@ void TDocument::PaintPage() {
   DrawingBitmap->ClearBitmap();
   PaintContext(*html);
   if (FSelectedNode != nullptr) FSelectedNode->DrawSelected();
+  QString linkInfo;
+  TRect linkInfoRect;
+  CopyLinkInfo(linkInfo, linkInfoRect);
+  if (!linkInfo.isEmpty()) DrawLinkInfo(linkInfo, linkInfoRect);
+  DrawDocScrollBars();
 }
 
 TNodeExt* TDocument::SearchNodeInViewPort(const TPoint& aViewportPt) const {

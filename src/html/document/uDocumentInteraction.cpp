@@ -2,11 +2,10 @@
 // port, the link action it hands its panel, the frame names links may target,
 // scrolling a node or an anchor into view, the coordinate conversions, the bar
 // sizes at the screen's resolution, and the refresh and caret timers.
-#include <QFont>
-#include <QFontMetrics>
 #include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "foundation/uURI.h"
 #include "html/css/uLayoutNumbers.h"
@@ -18,13 +17,9 @@
 #include "html/forms/uControlElement.h"
 #include "html/layout/uElement.h"
 #include "html/layout/uScrollBarInfo.h"
-#include "platform/gfx/FontMapping.h"
 #include "resources/elements/uDocumentCentral.h"
 
 namespace {
-
-// The link text's character height, device pixels.
-constexpr int kLinkInfoFontHeight = 10;
 
 bool StartsWithAsciiLetter(const QString& aName) {
   if (aName.isEmpty()) return false;
@@ -55,20 +50,7 @@ void TDocument::SetLinkInfo(const QString& aValue) {
     if (!guard || aValue == FLinkInfo) return;
     const TRect old = FLinkInfoRect;
     const qint32 bottom = FViewPortHeight_orig - 1;
-    if (aValue.isEmpty()) {
-      FLinkInfoRect = TRect{0, bottom, 0, bottom};
-    } else {
-      QFont font(gfx::MapFaceName(ShelldlgFont));
-      font.setPixelSize(kLinkInfoFontHeight);
-      const QFontMetrics metrics(font);
-      const qint32 cx = metrics.horizontalAdvance(aValue);
-      const qint32 cy = metrics.height();
-      // Above the horizontal bar when the page scrolls sideways.
-      const qint32 bar = FScrollBarInfo && FScrollBarInfo->HasScrollBarHorz()
-                             ? RoundToInteger(static_cast<float>(ScrollBarControlData_modf.Size.height()))
-                             : 0;
-      FLinkInfoRect = TRect{0, FViewPortHeight_orig - cy - bar, cx, bottom - bar};
-    }
+    FLinkInfoRect = aValue.isEmpty() ? TRect{0, bottom, 0, bottom} : MeasureLinkInfo(aValue);
     area = TRect{std::min(old.Left, FLinkInfoRect.Left), std::min(old.Top, FLinkInfoRect.Top),
                  std::max(old.Right, FLinkInfoRect.Right), std::max(old.Bottom, FLinkInfoRect.Bottom)};
     FLinkInfo = aValue;
@@ -81,6 +63,12 @@ void TDocument::SetLinkInfo(const QString& aValue) {
 
 void TDocument::SetLinkAction(qint32 aLinkAction, qint32 aDocID, qint32 aParentDocID, qint32 aAction,
                               const QString& aURI, const QString& aContentType) {
+  SetLinkAction(aLinkAction, aDocID, aParentDocID, aAction, aURI, aContentType, QString(), QString(), nullptr);
+}
+
+void TDocument::SetLinkAction(qint32 aLinkAction, qint32 aDocID, qint32 aParentDocID, qint32 aAction,
+                              const QString& aURI, const QString& aContentType, const QString& aTarget,
+                              const QString& aAppPath, const TFormDataSetList* aFormDataSetList) {
   qint32 id = 0;
   {
     const TCSGuard guard(&LinkActionInfoCS);
@@ -88,11 +76,14 @@ void TDocument::SetLinkAction(qint32 aLinkAction, qint32 aDocID, qint32 aParentD
     FLinkActionInfo = TLinkActionInfo{};
     FLinkActionInfo.LinkAction = aLinkAction;
     FLinkActionInfo.URI = aURI;
+    FLinkActionInfo.AppPath = aAppPath;
     FLinkActionInfo.ContentType = aContentType;
+    FLinkActionInfo.Target = aTarget;
     FLinkActionInfo.DocID = aDocID;
     FLinkActionInfo.ParentDocID = aParentDocID;
     FLinkActionInfo.Action = aAction;
     FLinkActionInfo.ID = FCentral != nullptr ? FCentral->GetNextLinkActionID() : 0;
+    FLinkActionFormData = CopyFormDataSetList(aFormDataSetList);
     id = FLinkActionInfo.ID;
   }
   (void)SendCompMessage(DOC_LINK_ACTION_MSG, id);
@@ -102,8 +93,8 @@ bool TDocument::CopyLinkAction(TLinkActionInfo& aLinkAction, qint32 aLinkActionI
   const TCSGuard guard(&LinkActionInfoCS);
   if (!guard || aLinkActionID != FLinkActionInfo.ID) return false;
   aLinkAction = FLinkActionInfo;
-  // The stored action keeps no form data of its own here.
-  aLinkAction.FormDataSetList = nullptr;
+  // The caller owns its copy of the form data.
+  aLinkAction.FormDataSetList = CopyFormDataSetList(FLinkActionFormData.get()).release();
   return true;
 }
 
@@ -152,6 +143,10 @@ void TDocument::ScrollNodeIntoView(TNodeExt* aNode, bool aAlignTop) {
       FScrollBarInfo->SetScrollBarVertPos(next);
       moved = true;
     }
+  } else if (aAlignTop && static_cast<float>(border.Top) / ratio != 0.0f) {
+    // A page without a vertical bar is moved by the forced offset.
+    ScrollOffsetVert = static_cast<float>(border.Top) / ratio;
+    moved = true;
   }
   if (FScrollBarInfo && FScrollBarInfo->HasScrollBarHorz()) {
     const float pos = FScrollBarInfo->ScrollBarHorzPos();
@@ -167,13 +162,16 @@ void TDocument::ScrollNodeIntoView(TNodeExt* aNode, bool aAlignTop) {
       FScrollBarInfo->SetScrollBarHorzPos(next);
       moved = true;
     }
+  } else if (aAlignTop) {
+    const float nodeLeft = static_cast<float>(border.Left) / ratio;
+    const float nodeRight = static_cast<float>(border.Right) / ratio;
+    if (nodeLeft < 0.0f || nodeRight > FViewPortWidth_refr) {
+      ScrollOffsetHorz = nodeLeft < 0.0f ? nodeLeft : nodeRight;
+      moved = true;
+    }
   }
   if (IsPrinting()) return;
-  if (moved) {
-    IsScrolling = true;
-    SetFinalCoordsAndStacking();
-    IsScrolling = false;
-  }
+  if (moved) SetChildrenFinalCoords();
   SetDocStatus_DRAWING(static_cast<TNodeExt*>(nullptr));
 }
 
@@ -222,9 +220,7 @@ void TDocument::SetScrollBarSize(const TSize& aDevicePixels) {
   const float ratio = FScreenPPIRatio != 0.0f ? FScreenPPIRatio : 1.0f;
   ScrollBarControlData_refr.Size = QSizeF(static_cast<float>(aDevicePixels.cx) / ratio,
                                           static_cast<float>(aDevicePixels.cy) / ratio);
-  ScrollBarControlData_modf.Size =
-      QSizeF(RoundToInteger(static_cast<float>(ScrollBarControlData_refr.Size.width()) * FPPIRatio),
-             RoundToInteger(static_cast<float>(ScrollBarControlData_refr.Size.height()) * FPPIRatio));
+  UpdateControlData();
 }
 
 // --- Timers ----------------------------------------------------------------
@@ -257,10 +253,6 @@ void TDocument::OnKeyDown(quint16 CharCode, qint32 RepeatCount, TShiftState Shif
   if (CharCode < kFirstScrollKey || CharCode > kLastScrollKey) return;
   // The bars move when the page scrolls that way; the boxes follow either way.
   TElement::OnKeyDown(CharCode, RepeatCount, ShiftState);
-  if (HTMLNode() != nullptr) {
-    IsScrolling = true;
-    SetFinalCoordsAndStacking();
-    IsScrolling = false;
-  }
+  SetChildrenFinalCoords();
   SetDocStatus_DRAWING(static_cast<TNodeExt*>(nullptr));
 }

@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "html/css/uLayoutNumbers.h"
 #include "html/css/uStyle.h"
@@ -27,14 +28,34 @@ TRect UnionOf(const TRect& a, const TRect& b) {
                std::max(a.Bottom, b.Bottom)};
 }
 
-// How far the page's content reaches right and down, reference units: the HTML
-// element's box and the margin boxes of its children.
-QSizeF ContentExtent(const TElement& aHtml) {
-  QSizeF extent(aHtml.left + aHtml.width, aHtml.top + aHtml.height);
-  for (const TNode* node = aHtml.firstChild(); node != nullptr; node = node->nextSibling())
-    if (const auto* const child = dynamic_cast<const TNodeExt*>(node); child != nullptr && !child->Style->FSp_Ignore)
-      extent = extent.expandedTo(QSizeF(child->left + child->width, child->top + child->height));
-  return extent;
+// Widens aSize to the painted boxes of aFirst and its following siblings, device
+// pixels from the final coordinates. Content at negative coordinates and inside a
+// clipping box's children does not count; a table's cells only when something
+// inside it floats or is positioned out of the table.
+void WidenToPaintedArea(const TNode* aFirst, float aRatio, TLayoutRectF& aSize) {
+  for (const TNode* node = aFirst; node != nullptr; node = node->nextSibling()) {
+    const auto* const ext = dynamic_cast<const TNodeExt*>(node);
+    if (ext == nullptr || !ext->IsHandledNode() || ext->Style->FSp_Ignore) continue;
+    const auto* const element = dynamic_cast<const TElement*>(ext);
+    const TStyle& style = *ext->Style;
+    if (element == nullptr || !style.FCo_IsInLineModifier || style.Has(TStyle::VOIDINLINE)) {
+      const float top = ext->FinalCoords.top_double;
+      if ((top >= 0.0f && top < aSize.Top) || aSize.Top == kUnsetLength) aSize.Top = top;
+      const float bottom = top + ext->height * aRatio - 1.0f;
+      if (bottom >= 0.0f && bottom > aSize.Bottom) aSize.Bottom = bottom;
+      const float leftEdge = ext->FinalCoords.left_double;
+      if (leftEdge >= 0.0f) {
+        const float left = leftEdge - ext->ParentLeftWidth * aRatio;
+        if (left < aSize.Left || aSize.Left == kUnsetLength) aSize.Left = left;
+      }
+      const float right = leftEdge + ext->width * aRatio - 1.0f + ext->ParentRightWidth * aRatio;
+      if (right >= 0.0f && right > aSize.Right) aSize.Right = right;
+    }
+    const bool table = element != nullptr && style.Has(TStyle::IsTableElement) &&
+                       !ext->HasStatus(TNodeExt::HASABSOLUTEDESCENDANTS | TNodeExt::HASFLOATINGDESCENDANTS);
+    if (ext->HandledChildren() && !style.Has(TStyle::IsClippingNode) && !table)
+      WidenToPaintedArea(node->firstChild(), aRatio, aSize);
+  }
 }
 
 }  // namespace
@@ -119,11 +140,21 @@ bool TDocument::ResetLayoutValues(bool aResetCalculatedScrollBars) {
 
 bool TDocument::ResetAllValues() { return ResetLayoutValues(true); }
 
+void TDocument::GetBitmapMetrics(TLayoutRectF& aSize) const {
+  if (const TElement* const html = HTMLNode()) WidenToPaintedArea(html, FPPIRatio, aSize);
+}
+
 void TDocument::SetSize() {
-  const TElement* const html = HTMLNode();
-  const QSizeF extent = html != nullptr ? ContentExtent(*html) : QSizeF();
-  FDocWidth = std::max(static_cast<float>(extent.width()) * FPPIRatio, ChildrenEncl.width * FPPIRatio);
-  FDocHeight = std::max(static_cast<float>(extent.height()) * FPPIRatio, ChildrenEncl.height * FPPIRatio);
+  TLayoutRectF box;
+  GetBitmapMetrics(box);
+  if (box.Left == kUnsetLength) box.Left = 0.0f;
+  if (box.Top == kUnsetLength) box.Top = 0.0f;
+  if (box.Right == kUnsetLength) box.Right = box.Left - 1.0f;
+  if (box.Bottom == kUnsetLength) box.Bottom = box.Top - 1.0f;
+  box.Left = std::max(box.Left, 0.0f);
+  box.Top = std::max(box.Top, 0.0f);
+  FDocHeight = std::max(box.Bottom - box.Top + 1.0f, ChildrenEncl.height * FPPIRatio);
+  FDocWidth = std::max(box.Right - box.Left + 1.0f, ChildrenEncl.width * FPPIRatio);
 }
 
 bool TDocument::HandleHTMLNode() {
@@ -219,6 +250,17 @@ void TDocument::InitializeClipRect() {
   const TCSGuard status(&DocStatusCS);
   if (!status) return;
   FUseClipRect = false;
+}
+
+bool TDocument::IncWaitStatus() {
+  const TCSGuard status(&DocStatusCS);
+  if (!status) return false;
+  const qint32 docStatus = FDocStatus.load();
+  if (docStatus == DOC_STATUS_IDLE || docStatus == DOC_STATUS_ERROR || docStatus == DOC_STATUS_DESTROYING)
+    return std::exchange(FMustRefreshTab, false);
+  FMustRefreshTab = true;
+  FWaitStatus = static_cast<quint8>((FWaitStatus + 1) % 8);
+  return true;
 }
 
 // --- The view port's bars --------------------------------------------------

@@ -59,6 +59,43 @@ class IDocumentComponent {
     Q_UNUSED(aServerInfo);
     return false;
   }
+  // The requests a document makes of a document panel, on the main thread; false
+  // (nothing done) for an owner that is none.
+  // Opens the DOM inspector at the node (internal id, line id, left).
+  virtual bool ShowDevHelper(qint32 aDocID, qint32 aInternalID, qint32 aLineID, float aLeft) {
+    Q_UNUSED(aDocID);
+    Q_UNUSED(aInternalID);
+    Q_UNUSED(aLineID);
+    Q_UNUSED(aLeft);
+    return false;
+  }
+  // Shows the find box.
+  virtual bool ShowSearchInputBox() { return false; }
+  // Asks the user for a file to upload; false when none was picked.
+  virtual bool SelectFile(QString& aFileName) {
+    Q_UNUSED(aFileName);
+    return false;
+  }
+  // Keeps the page source to show it.
+  virtual bool SetHTMLSource(const QString& aSource) {
+    Q_UNUSED(aSource);
+    return false;
+  }
+  // The native controls' sizes in device pixels at the screen's resolution: the
+  // width of a vertical and the height of a horizontal scroll bar, a check box's
+  // and a radio button's box.
+  virtual bool CopyScrollBarSize(TSize& aSize) const {
+    Q_UNUSED(aSize);
+    return false;
+  }
+  virtual bool CopyCheckBoxSize(TSize& aSize) const {
+    Q_UNUSED(aSize);
+    return false;
+  }
+  virtual bool CopyRadioButtonSize(TSize& aSize) const {
+    Q_UNUSED(aSize);
+    return false;
+  }
 };
 
 // The stage work of a document: the preprocessing stages, layout, background
@@ -153,6 +190,9 @@ class IDocumentPrinting {
   // On the main thread before the pages are printed.
   virtual void UpdateCanvas() = 0;
   virtual bool PrintElements() = 0;
+  // Takes the printer's page into the document's view port; false when the
+  // printer cannot be asked.
+  virtual bool GetPrinterInfo() { return true; }
 };
 
 // What the engine thread's keyboard and wheel handlers ask of the document: the

@@ -39,19 +39,6 @@ TNodeExt* TDocument::SearchNode(const TPoint& aViewportPt) {
   return SearchNodeInViewPort(aViewportPt);
 }
 
-void TDocument::SetFocusedControl(TControlElement* aControl) {
-  FFocusedControl = aControl;
-  if (aControl != nullptr) aControl->FFocused = true;
-}
-
-void TDocument::UnFocusAllControls() {
-  if (TElement* const html = HTMLNode()) html->UnFocusControl(-1);
-  if (FFocusedControl == nullptr) return;
-  TControlElement* const control = FFocusedControl;
-  FFocusedControl = nullptr;
-  SetDocStatus_DRAWING(control);
-}
-
 void TDocument::ResetSubDocTextSelection() {
   if (TElement* const html = HTMLNode()) html->ResetSubDocSelection();
 }

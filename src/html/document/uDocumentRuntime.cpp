@@ -106,6 +106,7 @@ TDocument::TDocument(const TDocParameters& aParameters, IDocumentCentral* aCentr
   const TDocumentTab tab = aComponentObject != nullptr ? aComponentObject->Tab() : TDocumentTab::None;
   FLoadExternalLinks = tab == TDocumentTab::Browser || tab == TDocumentTab::Feed ||
                        ((tab == TDocumentTab::NNTP || tab == TDocumentTab::Email) && aParameters.LoadExternalLinks);
+  InitializeControlData();
 }
 
 TDocument::~TDocument() { ReleaseRuntime(); }
@@ -153,6 +154,7 @@ bool TDocument::CheckScrollingNode(const TNodeExt* aNode) const {
 
 void TDocument::CreateThreads() {
   if (FCentral == nullptr || FEngineWorkingThread) return;
+  MeasureDefaultCharMetrics();
   FEngineWorkingThread = std::make_unique<TEngineWorkingThread>(this);
   FEWThreadID.store(FEngineWorkingThread->ThreadID());
   FEngineWorkingThread->Start();

@@ -11,6 +11,7 @@
 #include "html/css/uStyleKeywords.h"
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentMessages.h"
+#include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
 #include "html/dom/uHEAD_Element.h"
 #include "html/dom/uHtmlLog.h"
@@ -131,6 +132,8 @@ bool TDocument::SelectRulesSteps(bool aCompleteTables) {
   if (StopProcessing()) return false;
   html->CountTableElements();
   if (StopProcessing()) return false;
+  // The style pass below registers the controls in tab order anew.
+  ClearControls();
   if (parentNode() != nullptr) CopyNodeInfo();
   Style->Co_CalculateStyle(*this);
   Style->Us_CopyStyle(*this);
@@ -157,9 +160,13 @@ bool TDocument::SelectRulesPass() {
 
 bool TDocument::RerunSelectRulesPass() {
   return RunStage("rule selection again", [this] {
-    // While printing the page sizes come from the printing side, which updates them
-    // before the pass.
-    if (!IsPrinting()) UpdateViewPortSize(false);
+    if (!IsPrinting()) {
+      UpdateViewPortSize(false);
+    } else if (Printing == nullptr || !Printing->GetPrinterInfo()) {
+      // Without the printer's page there is nothing to lay out for: back to the
+      // screen, silently.
+      FinishPrinting(false);
+    }
     SetRecalculateFlag = true;
     DestroyAutoNodes();
     Style->Initialize();
@@ -174,21 +181,42 @@ bool TDocument::EstimateMinWidthsPass() {
   TElement* const html = HTMLNode();
   if (html == nullptr) return false;
   return RunStage("minimum widths", [&] {
+    // The printer's controls are measured anew; the screen's settle once read.
+    if (IsPrinting()) FResetControlSettings = false;
     html->ReadExtraAttributes();
+    if (!IsPrinting()) FResetControlSettings = true;
     if (StopProcessing()) return false;
     html->SetEstimatedMinWidths();
     return true;
   });
 }
 
+bool TDocument::GetReprocessFlags(bool& aReprocess, bool& aRefreshOnly) {
+  aReprocess = false;
+  aRefreshOnly = false;
+  // Resource arrivals move the tick; the decision sees one state of them.
+  const TCSGuard tick(&LastTickCountCS);
+  if (!tick) return false;
+  if (TElement* const html = HTMLNode()) html->SetReprocessChildren(aReprocess, aRefreshOnly);
+  return true;
+}
+
 bool TDocument::ReprocessPass() {
   TElement* const html = HTMLNode();
   if (html == nullptr) return false;
   return RunStage("reprocessing", [&] {
-    HasCreatedNewNodes = false;
-    SetRecalculateFlag = true;
-    html->ReprocessChildren();
-    html->SetImgResourcesProcessed();
+    bool reprocess = false;
+    bool refreshOnly = false;
+    if (!GetReprocessFlags(reprocess, refreshOnly)) return false;
+    if (reprocess) {
+      HasCreatedNewNodes = false;
+      SetRecalculateFlag = true;
+      html->ReprocessChildren();
+      html->SetImgResourcesProcessed();
+    } else if (refreshOnly) {
+      SetDocStatus(DOC_STATUS_CALCULATING_BKG_POS);
+      html->CalculateBackgroundPosition();
+    }
     return true;
   });
 }

@@ -13,6 +13,7 @@
 #include "html/document/uSubDocument.h"
 #include "html/dom/uHtmlLog.h"
 #include "html/forms/uControlElement.h"
+#include "html/forms/uSelectPopup.h"
 #include "html/layout/uNodeExt.h"
 
 namespace {
@@ -118,10 +119,10 @@ void TEngineWorkingThread::RunCommand(qint32 aCommand) {
 }
 
 void TEngineWorkingThread::SelectOption(const win::MSG& aMsg) {
-  int docID = 0;
-  int selectID = 0;
-  int optionID = 0;
-  UnpackOptionSelection(static_cast<win::LPARAM>(aMsg.wParam), aMsg.lParam, docID, selectID, optionID);
+  qint32 docID = 0;
+  qint32 selectID = 0;
+  qint32 optionID = 0;
+  UnpackSelectOption(aMsg.wParam, aMsg.lParam, docID, selectID, optionID);
   if (docID == FDocument->DocID()) {
     if (FDocument->Commands != nullptr) FDocument->Commands->SelectOption(selectID, optionID);
   } else if (TDocument* const sub = SubDocument(docID)) {

@@ -31,14 +31,6 @@ constexpr qint32 kLinkActionOpen = 1;
 
 }  // namespace
 
-std::unique_ptr<TFormDataSetList> CopyFormDataSetList(const TFormDataSetList* aSource) {
-  if (aSource == nullptr) return nullptr;
-  auto copy = std::make_unique<TFormDataSetList>();
-  copy->HasSubmit = aSource->HasSubmit;
-  for (int i = 0; i < aSource->Count(); ++i) copy->Add(new TFormDataSetItem(*(*aSource)[i]));
-  return copy;
-}
-
 TSubDocument::TSubDocument(const TDocParameters& aParameters, IDocumentCentral* aCentral, const QString& aURI,
                            IDocumentComponent* aComponentObject, qint32 aPageID,
                            const TFormDataSetList* aFormDataSetList, const QString& aEncType, qint32 aPrevCodePage,

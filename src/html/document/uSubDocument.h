@@ -107,5 +107,3 @@ class TSubDocument : public TDocument {
   std::atomic<bool> FSizeGiven{false};
 };
 
-// A copy of aSource; nullptr for none.
-std::unique_ptr<TFormDataSetList> CopyFormDataSetList(const TFormDataSetList* aSource);

@@ -7,12 +7,11 @@
 #include "html/document/uImageQueries.h"
 #include "html/elements/uElementHelpers.h"
 #include "html/elements/uReplacedElementRules.h"
+#include "html/elements/uReplacedPictures.h"
 #include "html/elements/uTableElementRules.h"
 #include "resources/elements/uDocumentResourceRequests.h"
 
 namespace {
-// The download priority of page pictures.
-constexpr quint8 kImagePriority = 2;
 // The vertical-align code of baseline.
 constexpr quint8 kVerticalAlignBaseline = 59;
 
@@ -62,17 +61,7 @@ void TIMG_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) {
 }
 
 void TIMG_Element::RequestImage() {
-  TDocument* const document = OwnerDoc();
-  const QString source = GetAttrib_SRC();
-  if (document == nullptr || document->DownloadManager == nullptr || source.isEmpty() || ImageElement != nullptr)
-    return;
-  // The central service resolves the address, reuses what it holds, or refuses
-  // (the document stops, or its remote content is off).
-  const TURI* const base = document->GetBaseURI();
-  TResourceElement* element = nullptr;
-  (void)document->DownloadManager->LoadImage(source, base, base, document, kImagePriority, false, false, element,
-                                             false);
-  ImageElement = AsImageElement(element);
+  if (ImageElement == nullptr) ImageElement = RequestPicture(*this, GetAttrib_SRC());
 }
 
 void TIMG_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) { SetReplacedSpecifiedDisplay(*this, aDisplay); }

@@ -55,7 +55,5 @@ class TIMG_Element : public TElement {
   void GetMaxResourceRectSubtree(qint32 aRscID, TRect& aRect) override;
 
  private:
-  // The picture has contents that this document has not acted on yet.
-  bool ImageNewlyArrived() const;
   void RequestImage();
 };

@@ -9,6 +9,7 @@
 #include "html/document/uImageResourceElement.h"
 #include "html/elements/uIMG_Element.h"
 #include "html/elements/uReplacedElementRules.h"
+#include "html/elements/uReplacedPictures.h"
 
 namespace {
 // The inspector's form of a text: in single quotes, inner ones doubled.
@@ -40,31 +41,17 @@ void TIMG_Element::SetImageAspectRatio() {
     if (!alt.isEmpty()) CalculateImageSize(alt);
     return;
   }
-  ApplyImageAspectRatio(*Style, static_cast<float>(ImageElement->Width()), static_cast<float>(ImageElement->Height()));
-}
-
-bool TIMG_Element::ImageNewlyArrived() const {
-  if (!GetHasImage() || ImageElement->Processed) return false;
-  TDocument* const document = OwnerDoc();
-  return document != nullptr && document->LastTickCount() >= ImageElement->GetTickCount(document->DocID());
+  SizeFromPicture(*this, *ImageElement);
 }
 
 void TIMG_Element::SetReprocessChildrenSubtree(bool& aNeedsReprocessing, bool& aNeedsRefresh) {
-  if (Style->FSp_Ignore || !ImageNewlyArrived()) return;
-  const quint8 usedWidth = Style->Used.width.ValueType;
-  if (Style->Computed.height.ValueType == kValueTypeAuto || usedWidth == kValueTypeAuto ||
-      usedWidth == kValueTypeShrinkToFit) {
-    SearchSizedParent();
-    aNeedsReprocessing = true;
-  } else {
-    aNeedsRefresh = true;
-  }
+  NoteArrivedPicture(*this, ImageElement, aNeedsReprocessing, aNeedsRefresh);
 }
 
 void TIMG_Element::SetImgResourcesProcessedSubtree() {
   if (Style->FSp_Ignore) return;
   SetStatus(REPROCESSCHILDREN, false);
-  if (ImageNewlyArrived()) ImageElement->Processed = true;
+  if (PictureNewlyArrived(*this, ImageElement)) ImageElement->Processed = true;
 }
 
 void TIMG_Element::GetMaxResourceRectSubtree(qint32 aRscID, TRect& aRect) {

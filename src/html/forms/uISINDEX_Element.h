@@ -1,5 +1,6 @@
 #pragma once
-// The ISINDEX element: its tag, its name and its answers to the content-model tests.
+// The ISINDEX element: recognised and kept in the tree, never shown; its prompt and
+// action are not read.
 #include "html/layout/uElement.h"
 
 class TISINDEX_Element : public TElement {
@@ -12,4 +13,6 @@ class TISINDEX_Element : public TElement {
   bool IsReplacedNode() const override { return true; }
   bool EmptyNode() const override { return true; }
   bool HandledChildren() const override { return false; }
+  // Only the rule that hides the element, not even the direction rule.
+  void ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList) override;
 };

@@ -20,11 +20,6 @@ bool IsRecalculation(const TElement& aElement) {
   return document != nullptr && document->SetRecalculateFlag;
 }
 
-bool IsLoose(const TElement& aElement) {
-  const TDocument* const document = aElement.OwnerDoc();
-  return document != nullptr && document->IsDocModeLoose();
-}
-
 void SwitchToSecondPass(TElement& aTable) {
   aTable.SetStatus(TNodeExt::SINGLE_PASS, false);
   aTable.SetStatus(TNodeExt::FIRST_PASS, false);
@@ -35,8 +30,6 @@ bool HasPercentHeight(const TElement& aTable) {
   const TComputedStyleRecord& c = aTable.Style->Computed;
   return IsPercentValue(c.height) || IsPercentValue(c.min_height) || IsPercentValue(c.max_height);
 }
-
-TElement* FirstChildElement(TElement& aElement) { return dynamic_cast<TElement*>(aElement.firstChild()); }
 
 }  // namespace
 

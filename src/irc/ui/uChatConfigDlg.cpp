@@ -13,7 +13,9 @@
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uColorComboBox.h"
+#include "ui/dialogs/uDialogControls.h"
 #include "ui/tabs/uGenericTabHeader.h"
+#include "ui/tabs/uSidePageStrip.h"
 
 namespace {
 
@@ -62,56 +64,16 @@ TChatConfigDlg::TChatConfigDlg(TComponent* AOwner) : TChildForm(AOwner), FChoose
   SetClientWidth(560);
   SetClientHeight(380);
 
-  ButtonPnl = TComponent::CreateOwned<TPanel>(*this);
-  ButtonPnl->SetParent(this);
-  ButtonPnl->SetShowCaption(false);
-  ButtonPnl->SetParentColor(true);
-  ButtonPnl->SetHeight(34);
-  ButtonPnl->SetAlign(alBottom);
-  ButtonPnl->SetPadding(TPadding{8, 4, 8, 5});
-  CancelBtn = TComponent::CreateOwned<TButton>(*this);
-  CancelBtn->SetParent(ButtonPnl);
-  CancelBtn->SetWidth(75);
-  CancelBtn->SetAlign(alRight);
-  CancelBtn->SetCancel(true);
-  CancelBtn->SetModalResult(mrCancel);
-  OKBtn = TComponent::CreateOwned<TButton>(*this);
-  OKBtn->SetParent(ButtonPnl);
-  OKBtn->SetWidth(75);
-  OKBtn->SetAlign(alRight);
-  OKBtn->SetMargins(TMargins{0, 0, 8, 0});
-  OKBtn->SetAlignWithMargins(true);
-  OKBtn->SetDefault(true);
-  OKBtn->SetModalResult(mrOk);
+  const TOkCancelBar Buttons = MakeOkCancelBar(*this, 34, TPadding{8, 4, 8, 5}, 75);
+  ButtonPnl = Buttons.Panel;
+  OKBtn = Buttons.OKBtn;
+  CancelBtn = Buttons.CancelBtn;
   OKBtn->OnClick = [this](TObject*) { OKBtnClick(); };
 
-  GenericTabHeader1 = TComponent::CreateOwned<TGenericTabHeader>(*this);
-  GenericTabHeader1->SetParent(this);
-  GenericTabHeader1->SetTabPosition(tpLeft);
-  GenericTabHeader1->SetTabWidth(180);
-  GenericTabHeader1->SetTabHeight(26);
-  GenericTabHeader1->SetAlign(alLeft);
-  GenericTabHeader1->SetWidth(124);
-  GenericTabHeader1->SetAllowTabClose(false);
-  GenericTabHeader1->SetAllowTabAdd(false);
-  GenericTabHeader1->SetAllowTabClosing(false);
-  GenericTabHeader1->SetHasMenu(false);
-  GenericTabBody1 = TComponent::CreateOwned<TGenericTabBody>(*this);
-  GenericTabBody1->SetParent(this);
-  GenericTabBody1->SetAlign(alClient);
-  GenericTabBody1->SetTabHeader(GenericTabHeader1);
-  GenericTabHeader1->SetTabBody(GenericTabBody1);
-  GenericTabBody1->AfterCreation();
-  GenericTabHeader1->AfterCreation();
-  const auto AddTab = [this](int aSlot) -> TGenericTabPage* {
-    int PageID = -1;
-    int PageIndex = -1;
-    if (!GenericTabHeader1->AddPageType(0, false, PageID, PageIndex, ChatText(aSlot), 0, false)) return nullptr;
-    int ListIndex = -1;
-    auto* Page = dynamic_cast<TGenericTabPage*>(GenericTabBody1->SearchPageID(PageID, ListIndex));
-    if (Page != nullptr) Page->SetTabCaption(ChatText(aSlot));
-    return Page;
-  };
+  const TSidePageStrip Strip = MakeSidePageStrip(*this, 180, 124, 26);
+  GenericTabHeader1 = Strip.Header;
+  GenericTabBody1 = Strip.Body;
+  const auto AddTab = [&Strip](int aSlot) { return AddSidePage(Strip, ChatText(aSlot)); };
   GeneralTp = AddTab(kSlotGeneral);
   AppearanceTp = AddTab(kSlotAppearance);
   DataBaseTp = AddTab(kSlotDataBase);

@@ -6,6 +6,7 @@
 #include "ui/controls/uImgLibrary.h"
 #include "ui/dialogs/uDialogControls.h"
 #include "ui/tabs/uGenericTabHeader.h"
+#include "ui/tabs/uSidePageStrip.h"
 
 namespace {
 constexpr int kTabWidth = 150;
@@ -20,34 +21,10 @@ TDialogPages MakeDialogPages(TCustomForm& aForm, int aCount, int aButtonBarHeigh
   Result.ButtonPnl = Buttons.Panel;
   Result.OkBtn = Buttons.OKBtn;
   Result.CancelBtn = Buttons.CancelBtn;
-  Result.Header = TComponent::CreateOwned<TGenericTabHeader>(aForm);
-  Result.Header->SetParent(&aForm);
-  Result.Header->SetTabPosition(tpLeft);
-  Result.Header->SetTabWidth(kTabWidth);
-  Result.Header->SetTabHeight(kTabHeight);
-  Result.Header->SetAlign(alLeft);
-  Result.Header->SetWidth(kTabWidth);
-  Result.Header->SetAllowTabClose(false);
-  Result.Header->SetAllowTabAdd(false);
-  Result.Header->SetAllowTabClosing(false);
-  Result.Header->SetHasMenu(false);
-  Result.Body = TComponent::CreateOwned<TGenericTabBody>(aForm);
-  Result.Body->SetParent(&aForm);
-  Result.Body->SetAlign(alClient);
-  Result.Body->SetTabHeader(Result.Header);
-  Result.Header->SetTabBody(Result.Body);
-  Result.Body->AfterCreation();
-  Result.Header->AfterCreation();
-  for (int I = 0; I < aCount; ++I) {
-    int PageID = -1;
-    int PageIndex = -1;
-    TGenericTabPage* Page = nullptr;
-    if (Result.Header->AddPageType(0, false, PageID, PageIndex, QString(), 0, false)) {
-      int ListIndex = -1;
-      Page = dynamic_cast<TGenericTabPage*>(Result.Body->SearchPageID(PageID, ListIndex));
-    }
-    Result.Pages.push_back(Page);
-  }
+  const TSidePageStrip Strip = MakeSidePageStrip(aForm, kTabWidth, kTabWidth, kTabHeight);
+  Result.Header = Strip.Header;
+  Result.Body = Strip.Body;
+  for (int I = 0; I < aCount; ++I) Result.Pages.push_back(AddSidePage(Strip));
   return Result;
 }
 

@@ -34,3 +34,16 @@ int RequestUpdateFeedFolders(TTabBody* aBody, TTabContentsPanel& aAsking) {
 int RequestUpdatePanelArtFlags(TTabBody* aBody, TTabContentsPanel& aAsking) {
   return ForEachPanel<IArtFlagsPanel>(aBody, aAsking, [](IArtFlagsPanel& aPanel) { aPanel.UpdateArtFlags(); });
 }
+
+int RequestRefreshNNTPServers(TTabBody* aBody, TTabContentsPanel& aAsking) {
+  return ForEachPanel<INNTPTabPanel>(aBody, aAsking, [](INNTPTabPanel& aPanel) { aPanel.RefreshNNTPServers(); });
+}
+
+int RequestUpdateNNTPPanel(TTabBody* aBody, TTabContentsPanel& aAsking, bool aUpdateHeadersOnly) {
+  return ForEachPanel<INNTPTabPanel>(
+      aBody, aAsking, [aUpdateHeadersOnly](INNTPTabPanel& aPanel) { aPanel.UpdateLocalFolders(aUpdateHeadersOnly); });
+}
+
+int RequestUpdateNNTPSignatures(TTabBody* aBody, TTabContentsPanel& aAsking) {
+  return ForEachPanel<INNTPTabPanel>(aBody, aAsking, [](INNTPTabPanel& aPanel) { aPanel.UpdateSignatures(); });
+}

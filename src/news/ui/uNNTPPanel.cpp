@@ -42,6 +42,7 @@ void TNNTPPanel::CreateObjects() {
   NewsGroupsCS = std::make_unique<TCriticalSectionWrapper>();
   SignatureInfoArrayCS = std::make_unique<TCriticalSectionWrapper>();
   ArtFlagsCS = std::make_unique<TCriticalSectionWrapper>();
+  ThreadInfoCS = std::make_unique<TCriticalSectionWrapper>();
   GetCheckBoxSize(FCheckBoxSize);
   // A control that cannot be made ends the building; the thread still starts,
   // so the tab's replies and its destruction stay the same.
@@ -78,9 +79,11 @@ void TNNTPPanel::DestroyObjects() {
   {
     const TCSGuard Guard(NewsGroupsCS.get());
     FNewsGroupsList.reset();
+    FVisibleNewsgroups.clear();
   }
   FURI.reset();
   ArtFlagsCS.reset();
+  ThreadInfoCS.reset();
   SignatureInfoArrayCS.reset();
   NewsGroupsCS.reset();
   TTabContentsPanel::DestroyObjects();
@@ -109,12 +112,12 @@ void TNNTPPanel::UpdateCfg() {
 }
 
 void TNNTPPanel::UpdateSignatures() {
-  PostCommand(NNTP_TASK_LOAD_SIGNATURES, SIGNATURES_LOAD_MSG);
+  LoadSignatures();
   RefreshSequence();
 }
 
 void TNNTPPanel::UpdateArtFlags() {
-  PostCommand(NNTP_TASK_LOAD_ARTFLAGS, NNTP_LOAD_ARTFLAGS_MSG);
+  LoadArtFlags();
   RefreshSequence();
 }
 
@@ -189,6 +192,7 @@ bool TNNTPPanel::SetNewsGroupList(const TNewsgroupList& aValue, const QString& a
     FNewsGroupsList = std::make_unique<TNewsgroupList>();
   FNewsGroupsList->CopyItems(aValue);
   FNewsGroupsList->SortItems();
+  RebuildVisibleNewsgroups();
   return true;
 }
 
@@ -225,9 +229,12 @@ void TNNTPPanel::GetSelectedArticles(TIntegerDynArray& aSelection) {
     if (FMessageEnumerator->GetListSelItem(Row)) aSelection.push_back(FModel.GetHeaderID(Row));
 }
 
-// No server update, folder addition or rename can be pending before their
-// commands are part of the tab.
-bool TNNTPPanel::CopyUpdateServerInfo(qint32, TUpdateServerInfo&) { return false; }
+bool TNNTPPanel::CopyUpdateServerInfo(qint32 aServerID, TUpdateServerInfo& aInfo) {
+  const TCSGuard Guard(ThreadInfoCS.get());
+  if (!Guard || aServerID != FUpdateServerInfo.ServerID) return false;
+  aInfo = FUpdateServerInfo;
+  return true;
+}
 
 bool TNNTPPanel::GetAddFolderInfo(TAddFolderInfo& aInfo) { return FModel.GetAddFolderInfo(aInfo); }
 
@@ -245,7 +252,8 @@ bool TNNTPPanel::CopyToSignatureInfoArray(TSignatureInfoArray& aValue) {
 bool TNNTPPanel::CopyFromSignatureInfoArray(const TSignatureInfoArray& aValue) {
   const TCSGuard Guard(SignatureInfoArrayCS.get());
   if (!Guard) return false;
-  FSignatureInfoArray = aValue;
+  FSignatureInfoArray.clear();
+  FSignatureInfoArray.append(aValue);
   return true;
 }
 

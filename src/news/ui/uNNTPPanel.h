@@ -16,6 +16,7 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "app/uTabContentsPanel.h"
 #include "foundation/uNewsgroupList.h"
@@ -42,6 +43,7 @@ class TPanelEx;
 class TPopupMenuEx;
 class TSpeedButton;
 class TTreeNode;
+class TTreeView;
 class TTreeViewEx;
 class TURI;
 
@@ -72,6 +74,7 @@ enum : int {
 class TNNTPPanel final : public TTabContentsPanel,
                          public INNTPThreadPanel,
                          public IArtFlagsPanel,
+                         public INNTPTabPanel,
                          private INNTPPanelViews {
  public:
   explicit TNNTPPanel(TComponent* AOwner);
@@ -91,11 +94,11 @@ class TNNTPPanel final : public TTabContentsPanel,
   void UpdateTranslation() override;
   void UpdateCfg() override;
   void SetNextCompFocused() override;
-  void UpdateSignatures();
+  void UpdateSignatures() override;
   // Also how the other news and feed tabs of the window reach this one once
   // label rules were stored.
   void UpdateArtFlags() override;
-  void RefreshNNTPServers();
+  void RefreshNNTPServers() override;
   // The service object found aNewItems new articles in the newsgroup aJobID.
   void UpdatePanelNNTP(quint32 aJobID, quint32 aNewItems);
   void UpdateArticle(int aArticleID);
@@ -157,6 +160,27 @@ class TNNTPPanel final : public TTabContentsPanel,
   // New headers of the selected subscribed newsgroup from its server.
   void RefreshNewsgroup();
   void ShowAllNewsgroupsMIClick();
+  // The newsgroup editor for the newsgroup last opened from the tree.
+  void EditNewsgroup();
+  // The server editor for the selected server; a stored change makes every news
+  // tab of the window reload its servers.
+  void EditServer();
+  // The server editor's OK: the thread takes the values with
+  // CopyUpdateServerInfo and answers aHandle. A second call replaces the first.
+  void UpdateServer(int aServerID, int aPort, const QString& aHost, const QString& aUsername,
+                    const QString& aPassword, win::HWND aHandle);
+  void RequestServersRefresh();
+
+  // --- Configuration
+  // The configuration menu; in read-only portable mode the options at once.
+  void ConfigBtnClick();
+  void AddSpellChkLangMIClick();
+  void ShowConfigDialog();
+  void LoadArtFlags();
+  void SaveArtFlags();
+  void LoadSignatures();
+  void SaveSignatures();
+  void ClearSignatures();
 
   // --- The subscription tree and local folders
   // False without a tree; otherwise hides it when asked and starts a batch.
@@ -178,12 +202,28 @@ class TNNTPPanel final : public TTabContentsPanel,
   void AddFolder(const TTreeNode* aParentNode, const QString& aName);
   void RemoveSelectedFolder();
   void RemoveFolder(const TTreeNode* aNode);
+  // Asks for a name and adds the folder under the selected local folder or root.
+  void AskNewFolder();
+  // What every news tab of the window does after a folder changed: the folders,
+  // or only the shown folder's headers.
+  void UpdateLocalFolders(bool aUpdateHeadersOnly) override;
 
   // --- Label rules: a rule is in use with a field and a search text.
   [[nodiscard]] QString GetArtFlagDescription(int aIndex);
   [[nodiscard]] bool GetArtFlagUsed(int aIndex);
   // The rule's flag picture, -1 when it is not in use.
   [[nodiscard]] int GetArtFlagImage(int aIndex);
+  // Shows the label's item with its picture and name only while its rule is in
+  // use and the picture exists.
+  void UpdateArtFlagMenuItem(TMenuItemEx* aItem);
+  // The label menu for the selected headers; false when it does not open.
+  [[nodiscard]] bool PrepareLabelMenu();
+  void EnumeratorListMouseUp(TMouseButton aButton);
+  // A label (0 to 15) or the read mark (2147483647) on the selected headers.
+  void FlagMIClick(int aTag);
+  TPopupMenuEx* LabelMenu() const { return FPopupMenu; }
+  TMenuItemEx* ReadMI() const { return FReadMI; }
+  TMenuItemEx* CustomFlagMI(int aIndex) const { return aIndex >= 0 && aIndex < 16 ? FCustomFlagMI[aIndex] : nullptr; }
 
   // --- Tree events
   void SubscriptionsTVClick();
@@ -192,12 +232,26 @@ class TNNTPPanel final : public TTabContentsPanel,
   // downloads stop; its address stays.
   void ResetPanel();
   void EmptyTrashMIClick();
+  // The view's delete: in the trash (or a folder inside it) for good, in any
+  // other local folder into the trash; a newsgroup article stays.
+  void MessageViewerDeleteClick();
   [[nodiscard]] bool CanDropOnNode(const TObject* aSource, const TTreeNode* aNode) const;
   bool SubscriptionsTVDragOver(const TObject* aSource, const TTreeNode* aNode);
   void SubscriptionsTVDragDrop(const TObject* aSource, const TTreeNode* aNode);
   // Only a user's folder, while it is the selected one, takes a new name.
   [[nodiscard]] bool SubscriptionsTVEditing(const TTreeNode* aNode) const;
   void SubscriptionsTVEdited(const TTreeNode* aNode, QString& aText);
+  // Bold for the selected node under a custom visual style; false when the
+  // font is left as it is.
+  bool SubscriptionsTVCustomDrawItem(TTreeView& aTree, const TTreeNode* aNode);
+
+  // --- Addresses
+  // The address becomes pending; while the tab initialises it waits as
+  // pending action 2, otherwise its walk starts at once.
+  bool OpenURI(const QString& aURI, bool aLoadInitByUser) override;
+  using TTabContentsPanel::OpenURI;
+  // The last command-line parameter, once, as a pending address.
+  void CheckParameters() override;
 
   // --- Reading
   void ConnectToServer();
@@ -337,6 +391,10 @@ class TNNTPPanel final : public TTabContentsPanel,
   void HandleSelectNewsgroup(int aRow);
   void HandleSelectArticle(int aRow);
   void SetShownURI(const QString& aHost, int aPort, const QStringList& aSegments);
+  // The caller holds NewsGroupsCS.
+  void RebuildVisibleNewsgroups();
+  // The list index of a row, -1 past the rows; the caller holds NewsGroupsCS.
+  [[nodiscard]] int VisibleNewsgroupIndex(int aRow) const;
 
   TNNTPPanelModel FModel;
   std::unique_ptr<TNNTPThread> FThread;
@@ -358,15 +416,22 @@ class TNNTPPanel final : public TTabContentsPanel,
   std::atomic<qint32> FHeaderOrder{0};
   // The tab's news address: host, port, newsgroup and message-id; never a log-in.
   std::unique_ptr<TURI> FURI;
-  // Guards FNewsGroupsList.
+  // Guards FNewsGroupsList and FVisibleNewsgroups.
   std::unique_ptr<TCriticalSectionWrapper> NewsGroupsCS;
   std::unique_ptr<TNewsgroupList> FNewsGroupsList;
+  // The list index of each row the filter lets through, rebuilt with the list
+  // and with each filter: a row is found without walking the list, which
+  // counts tens of thousands of groups on large servers.
+  std::vector<int> FVisibleNewsgroups;
   // Guards FSignatureInfoArray.
   std::unique_ptr<TCriticalSectionWrapper> SignatureInfoArrayCS;
   TSignatureInfoArray FSignatureInfoArray;
   // Guards FArtFlags.
   std::unique_ptr<TCriticalSectionWrapper> ArtFlagsCS;
   TArticlesFlagsCfgArray FArtFlags{};
+  // Guards FUpdateServerInfo: the server editor writes it, the thread reads it.
+  std::unique_ptr<TCriticalSectionWrapper> ThreadInfoCS;
+  TUpdateServerInfo FUpdateServerInfo;
 
   // The controls (owned by the panel through the component tree).
   TPanelEx* FNewsgroupsPanel = nullptr;

@@ -188,6 +188,14 @@ void TNNTPPanel::CreateSubscriptionsPanel() {
   FSubscriptionsTV->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   FSubscriptionsTV->OnClick = [this](TObject*) { SubscriptionsTVClick(); };
   FSubscriptionsTV->OnKeyUp = [this](TObject*, int& aKey, TShiftState) { SubscriptionsTVKeyUp(aKey); };
+  // Only folders of the user take a new name; OnEditing refuses the rest.
+  FSubscriptionsTV->SetReadOnly(false);
+  FSubscriptionsTV->OnEditing = [this](TTreeView*, TTreeNode* aNode, bool& aAllowEdit) {
+    aAllowEdit = SubscriptionsTVEditing(aNode);
+  };
+  FSubscriptionsTV->OnCustomDrawItem = [this](TTreeView* aTree, TTreeNode* aNode, TOwnerDrawState, bool&) {
+    static_cast<void>(SubscriptionsTVCustomDrawItem(*aTree, aNode));
+  };
   FSubscriptionsTV->OnEdited = [this](TTreeView*, TTreeNode* aNode, QString& aText) {
     SubscriptionsTVEdited(aNode, aText);
   };
@@ -227,8 +235,9 @@ void TNNTPPanel::CreateSubscriptionsButtons() {
   FRemoveFolderBtn->OnClick = [this](TObject*) { RemoveSelectedFolder(); };
   FRemoveNewsgroupBtn->OnClick = [this](TObject*) { Unsubscribe(); };
   FRefreshNewsgroupBtn->OnClick = [this](TObject*) { RefreshNewsgroup(); };
-  // Configuration, a new folder's name and the newsgroup editor open dialogs
-  // the tab does not have yet.
+  FConfigBtn->OnClick = [this](TObject*) { ConfigBtnClick(); };
+  FAddFolderBtn->OnClick = [this](TObject*) { AskNewFolder(); };
+  FEditNewsgroupBtn->OnClick = [this](TObject*) { EditNewsgroup(); };
 }
 
 TSpeedButton* TNNTPPanel::ToolButton(int aIndex) const {
@@ -412,7 +421,8 @@ void TNNTPPanel::CreateSubscriptionsMenu() {
   FUnsubscribeMI->OnClick = [this](TObject*) { Unsubscribe(); };
   FShowAllNewsgroupsMI->OnClick = [this](TObject*) { ShowAllNewsgroupsMIClick(); };
   FRefreshNewsgroupsMI->OnClick = [this](TObject*) { RefreshNewsgroup(); };
-  // Editing a newsgroup or a server opens editors the tab does not have yet.
+  FEditNewsgroupsMI->OnClick = [this](TObject*) { EditNewsgroup(); };
+  FEditServerMI->OnClick = [this](TObject*) { EditServer(); };
 }
 
 void TNNTPPanel::CreateConfigMenu() {
@@ -424,6 +434,8 @@ void TNNTPPanel::CreateConfigMenu() {
   FSeparatorMI = AddMenuItem(*FConfigMenu);
   FSeparatorMI->SetCaption(QStringLiteral("-"));
   FSettingsMI = AddMenuItem(*FConfigMenu);
+  FAddSpellChkLangMI->OnClick = [this](TObject*) { AddSpellChkLangMIClick(); };
+  FSettingsMI->OnClick = [this](TObject*) { ShowConfigDialog(); };
 }
 
 // --- The articles area
@@ -447,6 +459,11 @@ void TNNTPPanel::CreateArticlesPanel() {
   FMessageViewer->SetForwardVisible(false);
   FMessageViewer->SetToVisible(false);
   FMessageViewer->OnStatusUpdate = [this](TObject*) { ResetStatus(true); };
+  FMessageViewer->OnDeleteClick = [this](TObject*) { MessageViewerDeleteClick(); };
+  FMessageViewer->OnLoadExtLinks = [this](TObject*) {
+    if (FStatusBar != nullptr) FStatusBar->Invalidate();
+    UpdateControls();
+  };
 }
 
 void TNNTPPanel::CreateEnumeratorPanel() {
@@ -498,6 +515,15 @@ void TNNTPPanel::CreateEnumeratorPanel() {
   List.OnDateResize = [this](TObject*) { EnumeratorDateResize(); };
   List.OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   List.OnGetBitmapIndex = [this](int aFlagIndex, int& aBitmapIndex) { aBitmapIndex = GetArtFlagImage(aFlagIndex); };
+  // Headers of a local folder are dragged onto another folder of the tree.
+  List.OnListMouseDown = [this](TObject*, TMouseButton aButton, TShiftState, int, int) {
+    if (aButton == mbLeft && GetLocalFolderSelected() && FMessageEnumerator != nullptr &&
+        FMessageEnumerator->ListSelCount() > 0 && FMessageEnumerator->List() != nullptr)
+      BeginDrag(*FMessageEnumerator->List(), false);
+  };
+  List.OnListMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int, int) {
+    EnumeratorListMouseUp(aButton);
+  };
 }
 
 void TNNTPPanel::CreateArticlesMenu() {
@@ -508,6 +534,8 @@ void TNNTPPanel::CreateArticlesMenu() {
   // The read mark and the labels act with the label rules' part of the tab.
   FReadMI = AddMenuItem(*FPopupMenu, 2147483647);
   for (int I = 0; I < 16; ++I) FCustomFlagMI[I] = AddMenuItem(*FPopupMenu, I);
+  for (TMenuItemEx* Item : FCustomFlagMI) Item->OnClick = [this, Item](TObject*) { FlagMIClick(static_cast<int>(Item->Tag())); };
+  FReadMI->OnClick = [this](TObject*) { FlagMIClick(static_cast<int>(FReadMI->Tag())); };
 }
 
 // --- Pictures and texts

@@ -218,6 +218,18 @@ void TNNTPPanel::ClearNewsgroupsList() {
   FNewsGroupsLb->Invalidate();
 }
 
+void TNNTPPanel::RebuildVisibleNewsgroups() {
+  FVisibleNewsgroups.clear();
+  if (!FNewsGroupsList) return;
+  FVisibleNewsgroups.reserve(static_cast<size_t>(FNewsGroupsList->Count()));
+  for (int I = 0; I < FNewsGroupsList->Count(); ++I)
+    if ((*FNewsGroupsList)[I]->Visible()) FVisibleNewsgroups.push_back(I);
+}
+
+int TNNTPPanel::VisibleNewsgroupIndex(int aRow) const {
+  return aRow >= 0 && aRow < static_cast<int>(FVisibleNewsgroups.size()) ? FVisibleNewsgroups[size_t(aRow)] : -1;
+}
+
 void TNNTPPanel::ApplyNewsgroupFilter() {
   if (FNewsGroupsLb == nullptr || FSearchEdt == nullptr) return;
   int Count = 0;
@@ -225,7 +237,8 @@ void TNNTPPanel::ApplyNewsgroupFilter() {
     const TCSGuard Guard(NewsGroupsCS.get());
     if (!Guard || !FNewsGroupsList) return;
     FNewsGroupsList->ApplyFilter(FSearchEdt->Text());
-    Count = FNewsGroupsList->FilteredCount();
+    RebuildVisibleNewsgroups();
+    Count = static_cast<int>(FVisibleNewsgroups.size());
   }
   FNewsGroupsLb->SetCount(Count);
   FNewsGroupsLb->Invalidate();
@@ -240,7 +253,7 @@ bool TNNTPPanel::GetNewsgroupItem(int aRow, QString& aName, bool& aAllowed, bool
   aLow = -1;
   const TCSGuard Guard(NewsGroupsCS.get());
   if (!Guard || !FNewsGroupsList || aRow < 0) return false;
-  const int Index = FNewsGroupsList->GetFilteredIndex(aRow);
+  const int Index = VisibleNewsgroupIndex(aRow);
   if (Index < 0) return false;
   const TNewsgroupInfo& Item = *(*FNewsGroupsList)[Index];
   aName = Item.Newsgroup();
@@ -261,7 +274,7 @@ bool TNNTPPanel::GetNewsgroupSubscribed(int aRow) {
 void TNNTPPanel::ToggleNewsgroupSubscribed(int aRow) {
   const TCSGuard Guard(NewsGroupsCS.get());
   if (!Guard || !FNewsGroupsList || aRow < 0) return;
-  const int Index = FNewsGroupsList->GetFilteredIndex(aRow);
+  const int Index = VisibleNewsgroupIndex(aRow);
   if (Index < 0) return;
   TNewsgroupInfo& Item = *(*FNewsGroupsList)[Index];
   Item.SetSubscribed(!Item.Subscribed());

@@ -143,7 +143,7 @@ void TNNTPPanel::HandleListDone() {
     int Count = 0;
     {
       const TCSGuard Guard(NewsGroupsCS.get());
-      if (Guard && FNewsGroupsList) Count = FNewsGroupsList->FilteredCount();
+      if (Guard && FNewsGroupsList) Count = static_cast<int>(FVisibleNewsgroups.size());
     }
     FNewsGroupsLb->SetCount(Count);
     FNewsGroupsLb->Invalidate();
@@ -253,8 +253,9 @@ void TNNTPPanel::WndProc(TMessage& aMessage) {
         RequestUpdatePanelArtFlags(EnclosingBody(), *this);
         return;
       case SIGNATURES_SAVED_MSG:
-        // Every news and e-mail tab of the window reloads them through the tab
-        // body's request, which comes with the signatures' part.
+        ClearTask(NNTP_TASK_SAVE_SIGNATURES);
+        RequestUpdateNNTPSignatures(EnclosingBody(), *this);
+        return;
       case NNTP_LOCAL_FOLDERS_LOADED_MSG: HandleLocalFoldersLoaded(W() == 1); return;
       case NNTP_FOLDER_ADDED_MSG:
       case NNTP_FOLDER_DELETED_MSG:
@@ -262,14 +263,17 @@ void TNNTPPanel::WndProc(TMessage& aMessage) {
       case NNTP_FOLDER_RENAMED_MSG:
       case NNTP_FOLDER_MOVED_MSG:
         ClearTask(NNTPReplyTaskBit(static_cast<win::UINT>(aMessage.Msg)));
-        // The folders changed in the database: the tree is read again.
-        LoadLocalFolders();
+        // The folders changed in the database: every news tab reads them again.
+        RequestUpdateNNTPPanel(EnclosingBody(), *this, false);
         return;
-      case NNTP_ARTFLAGS_LOADED_MSG:
-      case SIGNATURES_LOADED_MSG:
       case NNTP_LOCAL_ARTICLES_REMOVED_MSG:
       case NNTP_LOCAL_ARTICLES_MOVED_MSG:
-      case NNTP_TRASH_EMPTIED_MSG: ClearTask(NNTPReplyTaskBit(static_cast<win::UINT>(aMessage.Msg))); return;
+      case NNTP_TRASH_EMPTIED_MSG:
+        ClearTask(NNTPReplyTaskBit(static_cast<win::UINT>(aMessage.Msg)));
+        RequestUpdateNNTPPanel(EnclosingBody(), *this, true);
+        return;
+      case NNTP_ARTFLAGS_LOADED_MSG:
+      case SIGNATURES_LOADED_MSG: ClearTask(NNTPReplyTaskBit(static_cast<win::UINT>(aMessage.Msg))); return;
       case NNTP_FLAGS_TOGGLED_MSG:
         ClearTask(NNTP_TASK_TOGGLE_FLAGS);
         ReloadHeaders();

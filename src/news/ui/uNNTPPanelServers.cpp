@@ -6,6 +6,11 @@
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
 #include "news/ui/uNNTPPanelStatus.h"
+#include "app/uBrowserTabBody.h"
+#include "news/ui/uNewsgroupEditorFrm.h"
+#include "news/ui/uServerEditorFrm.h"
+#include "news/uNewsLog.h"
+#include "platform/win/Messages.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/EditControls.h"
@@ -82,3 +87,38 @@ void TNNTPPanel::ShowAllNewsgroupsMIClick() {
     AllNewsgroupsPanelExpand();
   }
 }
+
+void TNNTPPanel::EditNewsgroup() {
+  if (FNewsgroupID <= 0) return;
+  TNewsgroupEditorViewer Viewer;
+  static_cast<void>(Viewer.Execute(GetParentForm(this), FNewsgroupID));
+}
+
+void TNNTPPanel::EditServer() {
+  if (!GetServerSelected()) return;
+  const int ServerID = static_cast<int>(FSubscriptionsTV->Selected()->Data());
+  TNNTPServerLogin Login;
+  if (!FModel.GetServerInfo(ServerID, Login)) return;
+  TServerEditorViewer Viewer(this);
+  Viewer.SetServerID(ServerID);
+  Viewer.SetPort(Login.Port);
+  Viewer.SetHost(Login.Host);
+  Viewer.SetUsername(Login.Username);
+  Viewer.SetPassword(Login.Password);
+  if (Viewer.Execute(GetParentForm(this))) RequestServersRefresh();
+}
+
+void TNNTPPanel::UpdateServer(int aServerID, int aPort, const QString& aHost, const QString& aUsername,
+                              const QString& aPassword, win::HWND aHandle) {
+  {
+    const TCSGuard Guard(ThreadInfoCS.get());
+    if (!Guard) return;
+    FUpdateServerInfo = TUpdateServerInfo{aServerID, aPort, aHost, aUsername, aPassword, aHandle};
+  }
+  // The thread's answer goes to the editor, not to the tab: no task bit.
+  if (!FThread || FThreadID == 0 ||
+      !win::PostThreadMessage(FThreadID, NNTP_UPDATE_SERVER_MSG, static_cast<win::WPARAM>(aServerID), 0))
+    qCWarning(lcNews) << "the news tab could not hand a server update to its thread";
+}
+
+void TNNTPPanel::RequestServersRefresh() { RequestRefreshNNTPServers(EnclosingBody(), *this); }

@@ -9,8 +9,12 @@
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/win/Messages.h"
 #include "ui/controls/uTreeViewEx.h"
+#include "ui/dialogs/uDoubleInputBox.h"
 
 namespace {
+
+constexpr int kSlotAddFolder = 483;
+constexpr int kSlotNewFolderName = 484;
 
 struct TFolderLook {
   int Image;
@@ -165,6 +169,26 @@ void TNNTPPanel::AddFolder(const TTreeNode* aParentNode, const QString& aName) {
   const int ParentID = aParentNode->Data() == kLocalFoldersRootID ? 0 : static_cast<int>(aParentNode->Data());
   if (!FModel.SetAddFolderInfo(ParentID, aName)) return;
   PostCommand(NNTP_TASK_ADD_FOLDER, NNTP_ADD_FOLDER_MSG, static_cast<win::WPARAM>(ParentID));
+}
+
+void TNNTPPanel::AskNewFolder() {
+  if (FSubscriptionsTV == nullptr) return;
+  TTreeNode* const Node = FSubscriptionsTV->Selected();
+  if (!IsLocalFolderNode(Node) && !IsLocalFoldersRoot(Node)) return;
+  TDoubleInputBoxViewer Viewer;
+  Viewer.SetFormCaption(GlobalTranslations().GetItem(kSlotAddFolder));
+  Viewer.SetLabel1(GlobalTranslations().GetItem(kSlotNewFolderName));
+  Viewer.SetShowSecondInput(false);
+  if (Viewer.Execute(GetParentForm(this)) && !Viewer.ResultStr1().isEmpty()) AddFolder(Node, Viewer.ResultStr1());
+  RefreshSequence();
+}
+
+void TNNTPPanel::UpdateLocalFolders(bool aUpdateHeadersOnly) {
+  if (!aUpdateHeadersOnly)
+    LoadLocalFolders();
+  else if (GetLocalFolderSelected())
+    LoadFolderHeaders(GetSelectedNodeID(), true);
+  RefreshSequence();
 }
 
 void TNNTPPanel::RemoveSelectedFolder() {

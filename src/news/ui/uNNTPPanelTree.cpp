@@ -100,7 +100,7 @@ bool TNNTPPanel::GetListedNewsgroupShown() {
   const TCSGuard Guard(NewsGroupsCS.get());
   if (!Guard || FNewsGroupsLb == nullptr || !FNewsGroupsList || FNewsGroupsLb->ItemIndex() < 0) return false;
   const QString Shown = FModel.ShownTarget().Newsgroup;
-  const int Index = FNewsGroupsList->GetFilteredIndex(FNewsGroupsLb->ItemIndex());
+  const int Index = VisibleNewsgroupIndex(FNewsGroupsLb->ItemIndex());
   return !Shown.isEmpty() && Index >= 0 && (*FNewsGroupsList)[Index]->Newsgroup() == Shown;
 }
 
@@ -116,5 +116,7 @@ void TNNTPPanel::AddTreeRoots() {
 
 void TNNTPPanel::FreeNewsgroupList() {
   const TCSGuard Guard(NewsGroupsCS.get());
-  if (Guard) FNewsGroupsList.reset();
+  if (!Guard) return;
+  FNewsGroupsList.reset();
+  FVisibleNewsgroups.clear();
 }

@@ -1,12 +1,14 @@
 // What the user does in the subscription tree: opening a newsgroup or folder,
 // renaming and moving folders, dropping headers onto a folder, emptying the
 // trash.
+#include "foundation/uDisplayMetrics.h"
 #include "news/uNNTPMessages.h"
 #include "news/uNNTPThread.h"
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uTreeViewEx.h"
 
@@ -105,4 +107,26 @@ void TNNTPPanel::SubscriptionsTVEdited(const TTreeNode* aNode, QString& aText) {
       !FModel.SetRenameFolderInfo(static_cast<int>(aNode->Data()), aNode->Text(), aText))
     return;
   PostCommand(NNTP_TASK_RENAME_FOLDER, NNTP_RENAME_FOLDER_MSG, static_cast<win::WPARAM>(aNode->Data()));
+}
+
+void TNNTPPanel::MessageViewerDeleteClick() {
+  const int ArticleID = FModel.ArticleID();
+  if (FThread && FSubscriptionsTV != nullptr && ArticleID > 0 && GetSubscriptionsShown() &&
+      IsUnderLocalFolders(FSubscriptionsTV->Selected())) {
+    const TTreeNode* const Node = FSubscriptionsTV->Selected();
+    const bool ForGood = IsTrashNode(Node) || IsInTrash(Node);
+    PostCommand(NNTP_TASK_REMOVE_ARTICLES, ForGood ? NNTP_DELETE_LOCAL_ARTICLES_MSG : NNTP_TRASH_LOCAL_ARTICLES_MSG,
+                static_cast<win::WPARAM>(ArticleID), 0);
+  }
+  RefreshSequence();
+}
+
+bool TNNTPPanel::SubscriptionsTVCustomDrawItem(TTreeView& aTree, const TTreeNode* aNode) {
+  // Under a custom visual style the selection shows in bold as well; the row
+  // itself stays the tree's own drawing.
+  TDownloadManager* const Manager = DownloadManager();
+  if (!UseThemes() || Manager == nullptr || Manager->DefaultStyle() || !AreStylesEnabled()) return false;
+  const TFontStyles Style = aTree.Font().Style();
+  aTree.Font().SetStyle(aNode == aTree.Selected() ? Style | fsBold : Style & ~TFontStyles(fsBold));
+  return true;
 }

@@ -719,6 +719,11 @@ TTreeNode* TTreeView::GetNodeAt(int aX, int aY) const {
 
 bool TTreeView::EditNode(TTreeNode* aNode) {
   if (FReadOnly || aNode == nullptr || aNode->Deleting()) return false;
+  if (OnEditing) {
+    bool Allow = true;
+    OnEditing(this, aNode, Allow);
+    if (!Allow) return false;
+  }
   if (IsEditing()) EndEdit(false);
   const std::vector<TTreeNode*> Rows = VisibleNodes();
   const auto It = std::find(Rows.begin(), Rows.end(), aNode);

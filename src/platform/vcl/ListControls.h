@@ -275,7 +275,7 @@ class TTreeView : public TWinControl {
   bool IsEditing() const { return FEditNode != nullptr; }
   // The edit while a label is edited; nullptr otherwise.
   class TEdit* Editor() const { return IsEditing() ? FEditor : nullptr; }
-  // False for a read-only tree or no node.
+  // False for a read-only tree or no node, or when OnEditing refuses the node.
   bool EditNode(TTreeNode* aNode);
   // Cancelling keeps the old text; otherwise OnEdited may change the text it
   // is handed, which the node then takes.
@@ -294,6 +294,8 @@ class TTreeView : public TWinControl {
   // clearing DefaultDraw leaves the row to the handler.
   std::function<void(TTreeView* Sender, TTreeNode* Node, TOwnerDrawState State, bool& DefaultDraw)>
       OnCustomDrawItem;
+  // Raised before an edit starts; clearing AllowEdit leaves the label as it is.
+  std::function<void(TTreeView* Sender, TTreeNode* Node, bool& AllowEdit)> OnEditing;
   std::function<void(TTreeView* Sender, TTreeNode* Node, QString& S)> OnEdited;
 
  protected:

@@ -9,3 +9,9 @@ bool TQtClipboardService::SetText(const QString& aText) {
   clipboard->setText(aText);
   return true;
 }
+
+bool TQtClipboardService::GetText(QString& aText) {
+  QClipboard* const clipboard = QGuiApplication::clipboard();
+  aText = clipboard != nullptr ? clipboard->text() : QString();
+  return !aText.isEmpty();
+}

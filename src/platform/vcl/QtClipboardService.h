@@ -5,4 +5,5 @@
 class TQtClipboardService final : public IClipboardService {
  public:
   bool SetText(const QString& aText) override;
+  bool GetText(QString& aText) override;
 };

@@ -12,6 +12,12 @@ class IClipboardService {
   // Replaces the clipboard's contents by aText; false when there is no clipboard
   // to write to.
   virtual bool SetText(const QString& aText) = 0;
+  // The clipboard's text into aText; false when it holds none (or there is no
+  // clipboard to read).
+  virtual bool GetText(QString& aText) {
+    aText.clear();
+    return false;
+  }
 };
 
 // The service in use; null when none is installed. Safe from any thread; a caller

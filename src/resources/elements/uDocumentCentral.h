@@ -45,6 +45,15 @@ class IDocumentCentral : public IDocumentResourceRequests {
   virtual int GetNextLinkActionID() { return 0; }
   // The setting "RefreshDocs": pages may refresh themselves by a meta refresh.
   virtual bool RefreshDocs() { return false; }
+  // The user's protocol list: the application, the scheme's text and the action
+  // code of the entry for scheme id aScheme; false when the list has none.
+  virtual bool SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) {
+    Q_UNUSED(aScheme);
+    Q_UNUSED(aPath);
+    Q_UNUSED(aSchemeStr);
+    Q_UNUSED(aAction);
+    return false;
+  }
   // The phishing verdict: true when the address is on the phishing list and the
   // user did not choose to open it anyway.
   virtual bool HTTP_AllowedURI(const QString& aURI) {

@@ -7,9 +7,6 @@
 #include "foundation/uCodePageConverter.h"
 #include "foundation/uFileExtensions.h"
 
-namespace {
-}
-
 TMultiPartFormDataStream::TMultiPartFormDataStream(int aCodePage) : FCodePage(aCodePage) {
   QByteArray Random(16, '\0');
   for (char& c : Random) c = static_cast<char>(QRandomGenerator::system()->bounded(256));
@@ -51,6 +48,11 @@ bool TMultiPartFormDataStream::AddFile(const QString& aName, const QString& aFil
   return true;
 }
 
+void TMultiPartFormDataStream::AddEmptyFile(const QString& aName) {
+  FParts += "--" + FBoundary + "\r\nContent-Disposition: form-data; name=" + QuotedName(aName) +
+            "; filename=\"\"\r\nContent-Type: application/octet-stream\r\n\r\n\r\n";
+}
+
 QString TMultiPartFormDataStream::RequestContentType() const {
   return QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(FBoundary);
 }
@@ -63,9 +65,13 @@ bool BuildMultipartFormData(const TFormDataSetList& aFormDataSetList,
   for (int i = 0; i < aFormDataSetList.Count(); ++i) {
     const TFormDataSetItem* Item = aFormDataSetList[i];
     if (Item == nullptr) continue;
-    const bool IsFile = Item->ValueType == kFormDataFileValue && !Item->Value.isEmpty() && aIsUserPicked &&
-                        aIsUserPicked(Item->Value) && QFileInfo(Item->Value).isFile();
-    if (!IsFile || !aSource.AddFile(Item->Name, Item->Value)) aSource.AddFormField(Item->Name, Item->Value);
+    if (Item->ValueType != kFormDataFileValue) {
+      aSource.AddFormField(Item->Name, Item->Value);
+      continue;
+    }
+    const bool Picked = !Item->Value.isEmpty() && aIsUserPicked && aIsUserPicked(Item->Value) &&
+                        QFileInfo(Item->Value).isFile();
+    if (!Picked || !aSource.AddFile(Item->Name, Item->Value)) aSource.AddEmptyFile(Item->Name);
   }
   return aFormDataSetList.Count() > 0;
 }

@@ -15,6 +15,8 @@ class TMultiPartFormDataStream {
   void AddFormField(const QString& aName, const QString& aValue);
   // False when the file cannot be read; the body is then unchanged.
   [[nodiscard]] bool AddFile(const QString& aName, const QString& aFilePath);
+  // A file field with no file chosen: an empty file part, as browsers send it.
+  void AddEmptyFile(const QString& aName);
 
   const QByteArray& Boundary() const { return FBoundary; }
   // "multipart/form-data; boundary=..."
@@ -33,9 +35,10 @@ class TMultiPartFormDataStream {
 };
 
 // Builds the body from the form's entries in order. A file field becomes a file
-// part only when aIsUserPicked confirms the path: a page's script or markup must
-// not choose which local file is sent. Every other entry is a plain field. False
-// for a form without entries.
+// part with the file's contents only when aIsUserPicked confirms the path and the
+// file can be read: a page's script or markup must not choose which local file is
+// sent. Any other file field is an empty file part, never its path as text. Every
+// other entry is a plain field. False for a form without entries.
 [[nodiscard]] bool BuildMultipartFormData(const TFormDataSetList& aFormDataSetList,
                             const std::function<bool(const QString&)>& aIsUserPicked,
                             TMultiPartFormDataStream& aSource);

@@ -265,14 +265,8 @@ bool TResourceElement::CopyFormDataSetList(std::unique_ptr<TFormDataSetList>& aF
   const IResourceDocument* Doc = OwnerInfoList.front()->Document();
   if (Doc == nullptr) return false;
   aCodePage = Doc->PrevCodePage();
-  auto Copy = std::make_unique<TFormDataSetList>();
-  if (const TFormDataSetList* Source = Doc->FormDataSetList()) {
-    Copy->HasSubmit = Source->HasSubmit;
-    for (int i = 0; i < Source->Count(); ++i) {
-      if ((*Source)[i] != nullptr) Copy->Add(std::make_unique<TFormDataSetItem>(*(*Source)[i]).release());
-    }
-  }
-  aFormDataSetList = std::move(Copy);
+  aFormDataSetList = ::CopyFormDataSetList(Doc->FormDataSetList());
+  if (!aFormDataSetList) aFormDataSetList = std::make_unique<TFormDataSetList>();
   const QString EncType = Doc->EncType();
   if (!EncType.isEmpty()) {
     aEncType = std::make_unique<TContentType>();

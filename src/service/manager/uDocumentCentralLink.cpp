@@ -60,6 +60,10 @@ bool TDocumentCentralLink::SpeedDial_URIExists(const QString& aURI) { return FMa
 
 int TDocumentCentralLink::GetNextLinkActionID() { return FManager.GetNextLinkActionID(); }
 
+bool TDocumentCentralLink::SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) {
+  return FManager.SearchProtocolScheme(aScheme, aPath, aSchemeStr, aAction);
+}
+
 bool TDocumentCentralLink::RefreshDocs() { return FManager.RefreshDocs(); }
 
 bool TDocumentCentralLink::HTTP_AllowedURI(const QString& aURI) { return FManager.HTTP_AllowedURI(aURI); }

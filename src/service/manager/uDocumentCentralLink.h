@@ -37,6 +37,7 @@ class TDocumentCentralLink final : public IDocumentCentral {
   bool SpeedDial_URIExists(const QString& aURI) override;
   int GetNextLinkActionID() override;
   bool RefreshDocs() override;
+  bool SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) override;
   bool HTTP_AllowedURI(const QString& aURI) override;
 
  private:

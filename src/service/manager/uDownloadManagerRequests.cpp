@@ -450,6 +450,10 @@ bool TDownloadManager::LoadOwnerImage(const TOwnerRequest& aRequest, TResourceEl
       case RES_STATUS_PROCESSING:
         aElement = Found;
         if (aRequest.Owner == TOwner::Player) aResourceID = Found->ID();
+        // A contact row gets no element back to watch, so it could only hear of
+        // the picture as one of its owners: two rows asking for one address at
+        // once would otherwise leave the second waiting for ever.
+        if (aRequest.Owner == TOwner::Contact) Found->AddVCardChildPanel(aRequest.Row);
         return true;
       case RES_STATUS_DOWNLOAD_CANCELLED:
         if (IsPanel) {

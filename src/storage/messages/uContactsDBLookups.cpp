@@ -164,11 +164,12 @@ void TContactsDBThread::UpdateAddresses(win::HWND aReplyWnd) {
           SetStatus(THREAD_STATUS_IDLE);
           if (Name) Item.Name = *Name;
         } else if (!HasEmail && HasName) {
+          // Among equal preferences the address the card lists first, as the card itself ranks them.
           SetStatus(THREAD_STATUS_BUSY);
           const std::optional<QString> Email =
               FirstText(QStringLiteral("SELECT emails.") + cem_email + JoinedContacts() +
                             QStringLiteral(" WHERE (contacts.") + con_name + QStringLiteral("=?) ORDER BY emails.") +
-                            cem_preferred + QLatin1Char(';'),
+                            cem_preferred + QStringLiteral(", emails.id;"),
                         Item.Name);
           SetStatus(THREAD_STATUS_IDLE);
           if (Email) Item.eMail = *Email;

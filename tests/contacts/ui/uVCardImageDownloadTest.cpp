@@ -1,6 +1,7 @@
 // The picture row's Download against nginx on loopback, through the service
 // object's own fetch: a small picture comes in as an inline address, one past
-// 2 KiB is refused with its transfer cut short, and a missing one is reported.
+// 2 KiB is refused with its transfer cut short, a missing one is reported, and
+// two rows asking for one picture at once both hear of it.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -15,6 +16,8 @@
 #include "foundation/TestDialogService.h"
 #include "foundation/uDataURI.h"
 #include "html/document/uImageResourceElement.h"
+#include "platform/win/Messages.h"
+#include "resources/elements/uResourceOwners.h"
 #include "support/NginxServer.h"
 
 namespace {
@@ -33,6 +36,26 @@ QByteArray Png(int aWidth, int aHeight) {
   return Bytes;
 }
 
+// A picture row seen only as the service object's owner: it hears through its window.
+class TVCardRowDouble final : public IResourceVCardRow {
+ public:
+  explicit TVCardRowDouble(qint32 aRowID) : FRowID(aRowID) {
+    FHandle = win::CreateMessageWindow([this](win::UINT aMsg, win::WPARAM, win::LPARAM) {
+      if (aMsg == RESOURCE_COMPLETED_PANEL_MSG) ++Completed;
+      return win::LRESULT(0);
+    });
+  }
+  ~TVCardRowDouble() override { win::DestroyWindow(FHandle); }
+  win::HWND Handle() override { return FHandle; }
+  qint32 RowID() const override { return FRowID; }
+
+  int Completed = 0;
+
+ private:
+  qint32 FRowID;
+  win::HWND FHandle = 0;
+};
+
 class ImageDownload : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -45,6 +68,8 @@ class ImageDownload : public testing::Test {
       File.write(aBytes);
     };
     Write("small.png", Png(12, 8));
+    // Half a second at the slow rate: still on its way when a second row asks.
+    Write("medium.png", Png(12, 8) + QByteArray(128 * 1024, '\x55'));
     // A picture's start, then 50 MB.
     Write("large.png", Png(12, 8) + QByteArray(kLargeBody, '\x55'));
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
@@ -137,6 +162,16 @@ TEST_F(ImageDownload, AMissingPictureIsReportedAndLeavesNone) {
   ASSERT_EQ((*Dialogs)->Boxes.size(), 1u);
   EXPECT_EQ((*Dialogs)->Boxes[0].Title, QStringLiteral("Image error"));
   EXPECT_FALSE(Row->HasImageContents());
+}
+
+TEST_F(ImageDownload, TwoRowsAskingForOnePictureAtOnceBothHearOfIt) {
+  TVCardRowDouble First(1);
+  TVCardRowDouble Second(2);
+  const QString Address = sServer->Url(QStringLiteral("/slow/medium.png"));
+  ASSERT_TRUE(Fetch.Manager().Contacts_LoadImage(Address, &First, 0));
+  ASSERT_TRUE(Fetch.Manager().Contacts_LoadImage(Address, &Second, 0));
+  EXPECT_TRUE(RunQtUntil([&] { return First.Completed == 1 && Second.Completed == 1; }, kPatience))
+      << First.Completed << " " << Second.Completed;
 }
 
 }  // namespace

@@ -91,3 +91,18 @@ QStringList TRunningDocument::CommandCalls() const {
   calls.removeIf([](const QString& aCall) { return aCall.startsWith(QStringLiteral("InspectorRequest 10")); });
   return calls;
 }
+
+TElement* FindElement(TNode& aRoot, const QString& aName) {
+  for (TNode* node = aRoot.firstChild(); node != nullptr;) {
+    if (auto* element = dynamic_cast<TElement*>(node);
+        element != nullptr && element->GetnodeName().compare(aName, Qt::CaseInsensitive) == 0)
+      return element;
+    if (node->firstChild() != nullptr) {
+      node = node->firstChild();
+      continue;
+    }
+    while (node != nullptr && node != &aRoot && node->nextSibling() == nullptr) node = node->parentNode();
+    node = node == nullptr || node == &aRoot ? nullptr : node->nextSibling();
+  }
+  return nullptr;
+}

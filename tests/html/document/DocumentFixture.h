@@ -39,6 +39,9 @@ QString EngineMessageName(win::UINT aMsg);
 void MakeLookupTables();
 
 TDocParameters DefaultParameters();
+// The first element named aName (letter case ignored) below aRoot, in document
+// order; nullptr for none.
+TElement* FindElement(TNode& aRoot, const QString& aName);
 // A document of the runtime as a panel makes it (page id 1, no previous code page).
 std::unique_ptr<TDocument> MakeDocument(IDocumentCentral* aCentral, IDocumentComponent* aHost, const QString& aURI,
                                         const QString& aData, qint32 aDataType = 0, const QString& aCharset = {},

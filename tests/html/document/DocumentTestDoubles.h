@@ -267,6 +267,11 @@ class TRecordingPrinting : public IDocumentPrinting {
     Calls.append("Print");
     return true;
   }
+  bool GetPrinterInfo() override {
+    Calls.append("PrinterInfo");
+    return PrinterReady;
+  }
+  bool PrinterReady = true;
   QStringList Calls;
 };
 
@@ -313,7 +318,8 @@ class TRecordingPointer : public IDocumentPointer {
 // has its content on the left and its vertical scroll-bar thumb in its 10 rightmost
 // pixels; what it can select and do is the test's choice. Calls go to the log given:
 // "field TextStart 20,10", "field Down 1", "field Cut".
-class TRecordingPointerNode : public TRecordingInputNode, public IPointerNode, public IControlCommands {
+// The pointer and command sides come with the control base.
+class TRecordingPointerNode : public TRecordingInputNode {
  public:
   TRecordingPointerNode(TNode* aOwnerDocument, const QString& aName, TNotedCalls& aLog, bool aIsControl, TRect aBox);
   bool GetCanScroll() const override { return CanScroll; }

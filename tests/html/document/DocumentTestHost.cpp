@@ -81,6 +81,27 @@ bool TDocumentTestHost::SetServerInfo(const TServerInfo& aServerInfo) {
   return true;
 }
 
+bool TDocumentTestHost::ShowDevHelper(qint32 aDocID, qint32 aInternalID, qint32 aLineID, float aLeft) {
+  Requests << QStringLiteral("ShowDevHelper %1 %2 %3 %4").arg(aDocID).arg(aInternalID).arg(aLineID).arg(aLeft);
+  return true;
+}
+
+bool TDocumentTestHost::ShowSearchInputBox() {
+  Requests << QStringLiteral("ShowSearchInputBox");
+  return true;
+}
+
+bool TDocumentTestHost::SelectFile(QString& aFileName) {
+  Requests << QStringLiteral("SelectFile");
+  aFileName = PickedFile;
+  return !PickedFile.isEmpty();
+}
+
+bool TDocumentTestHost::SetHTMLSource(const QString& aSource) {
+  Requests << QStringLiteral("SetHTMLSource ") + aSource;
+  return true;
+}
+
 QStringList TDocumentTestHost::Texts() const {
   const std::lock_guard lock(FPanelLock);
   return FTexts;

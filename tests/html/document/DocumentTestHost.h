@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "html/document/uDocumentNeighbours.h"
@@ -28,7 +29,7 @@ class TDocumentTestHost : public IDocumentComponent {
   win::HWND ExistingHandle() const override { return FHandle; }
   TDocumentTab Tab() const override { return FTab; }
   // The back buffer's size.
-  TSize ControlSize() const override { return TSize{FBackBuffer.width(), FBackBuffer.height()}; }
+  TSize ControlSize() const override { return Size.value_or(TSize{FBackBuffer.width(), FBackBuffer.height()}); }
   QImage* LockBackBuffer() override { return LockBuffer() ? &FBackBuffer : nullptr; }
   void UnlockBackBuffer() override { UnlockBuffer(); }
   QString SearchText() const override { return FindText; }
@@ -42,6 +43,24 @@ class TDocumentTestHost : public IDocumentComponent {
   bool SetServerInfo(const TServerInfo& aServerInfo) override;
   QStringList Texts() const;
   QStringList ServerResponses() const;
+  // The panel's requests, noted in order ("ShowDevHelper 1 5 -2 0",
+  // "ShowSearchInputBox", "SelectFile", "SetHTMLSource <text>"); SelectFile answers
+  // PickedFile when it is not empty. Main thread.
+  bool ShowDevHelper(qint32 aDocID, qint32 aInternalID, qint32 aLineID, float aLeft) override;
+  bool ShowSearchInputBox() override;
+  bool SelectFile(QString& aFileName) override;
+  bool SetHTMLSource(const QString& aSource) override;
+  QStringList Requests;
+  QString PickedFile;
+  // The native controls' sizes the panel answers; none while not set.
+  std::optional<TSize> ScrollBarSize;
+  std::optional<TSize> CheckBoxSize;
+  std::optional<TSize> RadioButtonSize;
+  bool CopyScrollBarSize(TSize& aSize) const override { return Answer(ScrollBarSize, aSize); }
+  bool CopyCheckBoxSize(TSize& aSize) const override { return Answer(CheckBoxSize, aSize); }
+  bool CopyRadioButtonSize(TSize& aSize) const override { return Answer(RadioButtonSize, aSize); }
+  // The control's size when it differs from the back buffer's.
+  std::optional<TSize> Size;
 
   // The document whose drawing requests the host answers; nullptr for none.
   void SetDocument(TDocument* aDocument) { FDocument = aDocument; }
@@ -62,6 +81,10 @@ class TDocumentTestHost : public IDocumentComponent {
   [[nodiscard]] bool SaveBuffer(const QString& aFileName);
 
  private:
+  static bool Answer(const std::optional<TSize>& aValue, TSize& aSize) {
+    if (aValue) aSize = *aValue;
+    return aValue.has_value();
+  }
   win::LRESULT WindowProc(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
 
   win::HWND FHandle = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRect>
@@ -44,22 +45,6 @@ QByteArray NoisePng(int aSide) {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   return bytes;
-}
-
-// The first element of that name in document order; nullptr without one.
-TElement* FindElement(TNode& aRoot, const QString& aName) {
-  for (TNode* node = aRoot.firstChild(); node != nullptr;) {
-    if (auto* element = dynamic_cast<TElement*>(node);
-        element != nullptr && element->GetnodeName().compare(aName, Qt::CaseInsensitive) == 0)
-      return element;
-    if (node->firstChild() != nullptr) {
-      node = node->firstChild();
-      continue;
-    }
-    while (node != nullptr && node != &aRoot && node->nextSibling() == nullptr) node = node->parentNode();
-    node = node == nullptr || node == &aRoot ? nullptr : node->nextSibling();
-  }
-  return nullptr;
 }
 
 QString RenderFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/render/"); }
@@ -438,3 +423,22 @@ TEST_F(DocumentLoad, OnlyALocalPageReachesLocalFiles) {
 }
 
 }  // namespace
+
+// The refresh timer, not a message at once, brings a refresh of 2.5 seconds.
+TEST_F(DocumentLoad, ARefreshOfTwoAndAHalfSecondsComesFromTheTimer) {
+  const TScreenFonts fonts;
+  {
+    QFile file(sServer->DocumentRoot() + QStringLiteral("/refresh-later.html"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><meta http-equiv=\"refresh\" content=\"2.5; url=next.html\"></head><body>wait</body></html>");
+  }
+  ASSERT_TRUE(FCentral->RefreshDocs());
+  TLoadedPage loaded(*FCentral, sServer->Url(QStringLiteral("/refresh-later.html")), 5000, true);
+  ASSERT_TRUE(loaded.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000));
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(loaded.Host.WaitFor(DOC_META_REFRESH_MSG, 1, 6000));
+  EXPECT_GE(clock.elapsed(), 2300);
+  EXPECT_EQ(loaded.Document->TimerThreadInterval(0x02), 2500u);
+  EXPECT_EQ(loaded.Document->FRefreshURI, sServer->Url(QStringLiteral("/next.html")));
+}

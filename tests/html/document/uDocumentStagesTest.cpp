@@ -7,6 +7,7 @@
 #include "DocumentFixture.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
+#include "html/forms/uControlElement.h"
 #include "html/layout/uScrollBarInfo.h"
 #include "html/layout/uStackingContextNodeList.h"
 #include "platform/win/Messages.h"
@@ -138,6 +139,65 @@ TEST(DocumentStages, ARerunBeforeEverySheetArrivedLeavesTablesIncomplete) {
   EXPECT_EQ(CountNodes(*waiting.Document), parsed);
   ASSERT_TRUE(complete.Document->RerunSelectRulesPass());
   EXPECT_GT(CountNodes(*complete.Document), parsed);
+}
+
+TEST(DocumentStages, EveryRuleSelectionListsTheControlsOnceInTabOrder) {
+  TPageFixture page(u"http://site.test/a.html"_s,
+                    "<a id=z href=x>z</a><a id=t href=x tabindex=2>t</a>"
+                    "<p style=\"display:none\"><a id=h href=x>h</a></p>");
+  TDocument& document = *page.Document;
+  bool wait = false;
+  ASSERT_TRUE(document.ParseHTMLText(wait));
+  const auto tabOrder = [&document] {
+    QStringList ids;
+    for (int i = 0; i < document.FControls->Count(); ++i) ids << (*document.FControls)[i]->GetAttrib_ID();
+    return ids.join(u' ');
+  };
+  ASSERT_TRUE(document.SelectRulesPass());
+  EXPECT_EQ(tabOrder(), u"t z"_s);
+  document.SetFocusedControl((*document.FControls)[1]);
+  // A rerun makes the list anew, not appended to, and the focused position stays.
+  ASSERT_TRUE(document.RerunSelectRulesPass());
+  EXPECT_EQ(tabOrder(), u"t z"_s);
+  EXPECT_EQ(document.FocusedControl()->GetAttrib_ID(), u"z"_s);
+  (void)page.Drain();
+}
+
+TEST(DocumentStages, PrintingTakesThePrintersPageOrGoesBackToTheScreen) {
+  for (const bool ready : {true, false}) {
+    TPageFixture page(u"http://site.test/a.html"_s, "<p>one</p>");
+    TDocument& document = *page.Document;
+    document.Printing = &page.Printing;
+    page.Printing.PrinterReady = ready;
+    bool wait = false;
+    ASSERT_TRUE(document.ParseHTMLText(wait));
+    document.SetIsPrinting(true);
+    ASSERT_TRUE(document.RerunSelectRulesPass());
+    EXPECT_EQ(page.Printing.Calls, ready ? QStringList{u"PrinterInfo"_s} : (QStringList{u"PrinterInfo"_s, u"Reset"_s}));
+    EXPECT_EQ(document.IsPrinting(), ready);
+    // The controls read their settings anew only for the screen.
+    ASSERT_TRUE(document.EstimateMinWidthsPass());
+    EXPECT_EQ(document.FResetControlSettings, !ready);
+    (void)page.Drain();
+  }
+}
+
+TEST(DocumentStages, AReprocessWithNothingNewChangesNothing) {
+  TPageFixture page(u"http://site.test/a.html"_s, "<p>one</p>");
+  TDocument& document = *page.Document;
+  bool wait = false;
+  ASSERT_TRUE(document.ParseHTMLText(wait));
+  ASSERT_TRUE(document.SelectRulesPass());
+  bool reprocess = true;
+  bool refreshOnly = true;
+  ASSERT_TRUE(document.GetReprocessFlags(reprocess, refreshOnly));
+  EXPECT_FALSE(reprocess);
+  EXPECT_FALSE(refreshOnly);
+  document.SetRecalculateFlag = false;
+  document.SetDocStatus(DOC_STATUS_PREPROCESSING_ESTIMATED_MINWIDTH_RERUN);
+  ASSERT_TRUE(document.ReprocessPass());
+  EXPECT_FALSE(document.SetRecalculateFlag);
+  EXPECT_EQ(document.DocStatus(), DOC_STATUS_PREPROCESSING_ESTIMATED_MINWIDTH_RERUN);
 }
 
 TEST(DocumentLayout, TheViewPortBarsAndTheSizeGrip) {

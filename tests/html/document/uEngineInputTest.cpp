@@ -9,6 +9,7 @@
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
 #include "html/document/uEngineWorkingThread.h"
+#include "html/forms/uControlElement.h"
 
 namespace {
 
@@ -131,6 +132,35 @@ TEST(EngineInput, KeyDown) {
   ASSERT_TRUE(input.Loaded);
   input.Thread().ScrollingNode = input.Box;
   EXPECT_EQ(input.Handle({Key(EW_KEY_DOWN_MSG, 0x28, ssCtrl)}), (QStringList{"StartCaretTimer", "box KeyDown 40 1 4"}));
+}
+
+// The document's own input side on the engine thread: Tab walks the page's links
+// in tab order, Shift+Tab walks back, and past the last one the panel is told to
+// move the keyboard focus on.
+TEST(EngineInput, TabWalksThePagesControlsThenHandsTheFocusToThePanel) {
+  TRunningDocument run(
+      QStringLiteral("<a id=b href=x tabindex=2>b</a> <a id=c href=x>c</a> <a id=a href=x tabindex=1>a</a>"));
+  TDocument& document = *run.Document;
+  document.Stages = &document;
+  document.Input = &document;
+  document.CreateThreads();
+  ASSERT_TRUE(run.Host.WaitFor(DOC_FINISHED_MSG));
+  ASSERT_TRUE(run.Settle());
+  const auto press = [&run, &document](TShiftState aShift) {
+    const win::LPARAM keyData = ShiftStateToKeyMessage(aShift, 1);
+    EXPECT_TRUE(run.Post(EW_KEY_DOWN_MSG, 0x09, keyData));
+    EXPECT_TRUE(run.Settle());
+    const TControlElement* const focused = document.FocusedControl();
+    return focused != nullptr ? focused->GetAttrib_ID() : QString();
+  };
+  EXPECT_EQ(press({}), QStringLiteral("a"));
+  EXPECT_EQ(press({}), QStringLiteral("b"));
+  EXPECT_EQ(press({}), QStringLiteral("c"));
+  EXPECT_EQ(run.Host.CountOf(DOC_FOCUS_NEXT_MSG), 0);
+  EXPECT_EQ(press({}), QString());
+  EXPECT_TRUE(run.Host.WaitFor(DOC_FOCUS_NEXT_MSG));
+  EXPECT_EQ(press(ssShift), QStringLiteral("c"));
+  EXPECT_EQ(press(ssShift), QStringLiteral("b"));
 }
 
 TEST(EngineInput, KeyUpAndKeyPressGoToTheFocusedControl) {

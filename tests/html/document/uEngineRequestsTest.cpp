@@ -8,6 +8,7 @@
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
+#include "html/forms/uSelectPopup.h"
 #include "platform/win/Messages.h"
 
 namespace {
@@ -108,13 +109,11 @@ TEST(EngineRequests, ContextMenuCommands) {
 TEST(EngineRequests, OptionChoiceAndInspectorRequestsByDocument) {
   TFramedDocument framed;
   ASSERT_TRUE(framed.Loaded);
-  // The SELECT's 21-bit id is split: its top 11 bits below the document id in
-  // wParam, its low 10 bits above the OPTION's 22 bits in lParam.
-  const quint32 select = 0x1ABCDE;
-  const quint32 option = 0x3F0F0F;
+  // The ids travel whole, also beyond the 21 and 22 bits a split would keep.
+  const qint32 select = 0x1ABCDE0;
+  const qint32 option = 0x3F0F0F0;
   const auto pack = [&](qint32 aDocID, win::WPARAM& aWParam, win::LPARAM& aLParam) {
-    aWParam = (static_cast<quint32>(aDocID) << 11) | (select >> 10);
-    aLParam = static_cast<win::LPARAM>(((select & 0x3FFu) << 22) | option);
+    PackSelectOption(aDocID, select, option, aWParam, aLParam);
   };
   win::WPARAM wParam = 0;
   win::LPARAM lParam = 0;

@@ -240,7 +240,9 @@ class SubDocumentLoad : public testing::Test {
   }
 
   static void TearDownTestSuite() {
-    if (sServer != nullptr) EXPECT_TRUE(sServer->Stop());
+    if (sServer != nullptr) {
+      EXPECT_TRUE(sServer->Stop());
+    }
     delete sServer;
     delete sFolder;
     sServer = nullptr;

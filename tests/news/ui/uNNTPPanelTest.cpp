@@ -363,3 +363,49 @@ TEST_F(NNTPPanelTest, ALabelRuleIsInUseOnlyWithAFieldAndASearchText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NNTPPanelTest, FiftyThousandGroupsFilterAndEachRowNamesItsOwnGroup) {
+  Panel->AfterCreation();
+  ASSERT_TRUE(Idle());
+  Panel->Model().SetShownGroup(QStringLiteral("big.example"), QString());
+  TNewsgroupList Groups;
+  constexpr int kGroups = 50000;
+  for (int I = 0; I < kGroups; ++I)
+    Groups.AddInfoItem(QStringLiteral("alt.group%1").arg(I, 5, 10, QLatin1Char('0')), I + 10, 1);
+  // A list for another host than the shown one is dropped.
+  EXPECT_FALSE(Panel->SetNewsGroupList(Groups, QStringLiteral("other.example")));
+  ASSERT_TRUE(Panel->SetNewsGroupList(Groups, QStringLiteral("BIG.example")));
+  win::SendMessage(Panel->Handle(), NNTP_LIST_DONE_MSG, 0, 0);
+  ASSERT_EQ(Panel->NewsGroupsLb()->Count(), kGroups);
+  QString Name;
+  bool Allowed = false, Subscribed = false;
+  qint64 High = 0, Low = 0;
+  ASSERT_TRUE(Panel->GetNewsgroupItem(kGroups - 1, Name, Allowed, Subscribed, High, Low));
+  EXPECT_EQ(Name, QStringLiteral("alt.group49999"));
+  EXPECT_FALSE(Panel->GetNewsgroupItem(kGroups, Name, Allowed, Subscribed, High, Low));
+  // The filter keeps 15 of them; every row of it is read, as painting does.
+  Panel->SearchEdt()->SetText(QStringLiteral("4999"));
+  Panel->ApplyNewsgroupFilter();
+  ASSERT_EQ(Panel->NewsGroupsLb()->Count(), 15);
+  QStringList Rows;
+  for (int Row = 0; Row < Panel->NewsGroupsLb()->Count(); ++Row) {
+    ASSERT_TRUE(Panel->GetNewsgroupItem(Row, Name, Allowed, Subscribed, High, Low));
+    Rows << Name;
+  }
+  EXPECT_EQ(Rows.first(), QStringLiteral("alt.group04999"));
+  EXPECT_EQ(Rows[1], QStringLiteral("alt.group14999"));
+  EXPECT_EQ(Rows.last(), QStringLiteral("alt.group49999"));
+  // The check box of a filtered row ticks that row's group.
+  Panel->ToggleNewsgroupSubscribed(1);
+  EXPECT_TRUE(Panel->GetNewsgroupSubscribed(1));
+  Panel->SearchEdt()->SetText(QString());
+  Panel->ApplyNewsgroupFilter();
+  ASSERT_EQ(Panel->NewsGroupsLb()->Count(), kGroups);
+  ASSERT_TRUE(Panel->GetNewsgroupItem(14999, Name, Allowed, Subscribed, High, Low));
+  EXPECT_EQ(Name, QStringLiteral("alt.group14999"));
+  EXPECT_TRUE(Subscribed);
+}
+
+}  // namespace

@@ -72,26 +72,32 @@ TEST(MultipartFormData, ReadBackFieldByFieldByPythonEmail) {
   add(QStringLiteral("upload"), picked, kFormDataFileValue);
   add(QStringLiteral("sneaky"), secret, kFormDataFileValue);
   add(QStringLiteral("empty"), QString(), 0);
+  add(QStringLiteral("gone"), dir.path() + QStringLiteral("/gone.txt"), kFormDataFileValue);
   add(QStringLiteral("multi\r\nline \"name\""), QStringLiteral("line1\r\nline2"), 0);
 
   TMultiPartFormDataStream source(65001);
-  ASSERT_TRUE(BuildMultipartFormData(list, [&](const QString& p) { return p == picked; }, source));
+  ASSERT_TRUE(BuildMultipartFormData(list, [&](const QString& p) { return p == picked || p.endsWith(QStringLiteral("/gone.txt")); }, source));
   const std::vector<Part> parts = ParseWithPython(source);
-  ASSERT_EQ(parts.size(), 5u);
+  ASSERT_EQ(parts.size(), 6u);
   EXPECT_EQ(parts[0].name, QStringLiteral("q"));
   EXPECT_EQ(QString::fromUtf8(parts[0].data), QStringLiteral("héllo wörld"));
   EXPECT_EQ(parts[1].name, QStringLiteral("upload"));
   EXPECT_EQ(parts[1].filename, QStringLiteral("photo.png"));
   EXPECT_EQ(parts[1].type, QStringLiteral("image/png"));
   EXPECT_EQ(parts[1].data, binary);
-  // Not picked by the user: sent as its text only, never the file's bytes.
-  EXPECT_EQ(parts[2].name, QStringLiteral("sneaky"));
-  EXPECT_TRUE(parts[2].filename.isEmpty());
-  EXPECT_EQ(QString::fromUtf8(parts[2].data), secret);
+  // Not picked by the user, or no such file: an empty file part, never the file's
+  // bytes nor its local path as text.
+  for (const qsizetype i : {2, 4}) {
+    EXPECT_EQ(parts[i].name, i == 2 ? QStringLiteral("sneaky") : QStringLiteral("gone"));
+    EXPECT_TRUE(parts[i].filename.isEmpty());
+    EXPECT_EQ(parts[i].type, QStringLiteral("application/octet-stream"));
+    EXPECT_TRUE(parts[i].data.isEmpty());
+    EXPECT_FALSE(source.Body().contains(secret.toUtf8()));
+  }
   EXPECT_EQ(parts[3].name, QStringLiteral("empty"));
   EXPECT_TRUE(parts[3].data.isEmpty());
-  EXPECT_EQ(parts[4].name, QStringLiteral("multi%0D%0Aline %22name%22"));
-  EXPECT_EQ(parts[4].data, QByteArray("line1\r\nline2"));
+  EXPECT_EQ(parts[5].name, QStringLiteral("multi%0D%0Aline %22name%22"));
+  EXPECT_EQ(parts[5].data, QByteArray("line1\r\nline2"));
 }
 
 TEST(MultipartFormData, EmptyFormAndCodePage) {

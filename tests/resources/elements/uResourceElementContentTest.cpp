@@ -217,7 +217,9 @@ TEST_F(ElementContent, MultipartBodySendsOnlyPickedFiles) {
   EXPECT_TRUE(body.contains("PICKED-CONTENT"));
   EXPECT_TRUE(body.contains("filename=\"picked.txt\""));
   EXPECT_FALSE(body.contains("SECRET-CONTENT"));
-  EXPECT_TRUE(body.contains(secret.toUtf8()));  // sent as the plain field it claims to be
+  // Not picked: an empty file part, and the local path never leaves the machine.
+  EXPECT_FALSE(body.contains(secret.toUtf8()));
+  EXPECT_TRUE(body.contains("name=\"sneaky\"; filename=\"\""));
 
   FormDocument noForm;
   TResourceElement empty(2);

@@ -1,0 +1,113 @@
+// What a document asks of the panel that shows it (the inspector, the find box, a
+// file for an upload, the page source, whether the view port changed size), the
+// native controls' metrics it measures its form controls with, and the stop of its
+// resource timer.
+#include <QGuiApplication>
+#include <QStyleHints>
+
+#include "foundation/uEventThread.h"
+#include "html/css/uLayoutNumbers.h"
+#include "html/document/uDocument.h"
+#include "html/document/uDocumentMessages.h"
+#include "html/layout/uNodeExt.h"
+
+namespace {
+
+// Padding (left and right, top and bottom) and border of a control, by whether it
+// takes the visual style's look.
+struct TControlFrame {
+  qint32 Horizontal;
+  qint32 Vertical;
+  qint32 Border;
+};
+
+void SetFrame(TControlDataF& aData, const TControlFrame& aFrame) {
+  aData.Padding = TControlPadding{aFrame.Horizontal, aFrame.Horizontal, aFrame.Vertical, aFrame.Vertical};
+  aData.Border = aFrame.Border;
+}
+
+void TakeSize(TControlDataF& aData, const TSize& aSize) {
+  aData.Size = QSizeF(aSize.cx, aSize.cy);
+}
+
+// The device-pixel record of aRefr at aRatio; at 1 only the size is rounded.
+TControlDataF DeviceRecord(const TControlDataF& aRefr, float aRatio) {
+  const auto scaled = [aRatio](double aValue) {
+    return static_cast<qint32>(RoundToInteger(static_cast<float>(aValue) * aRatio));
+  };
+  TControlDataF device;
+  device.Size = QSizeF(scaled(aRefr.Size.width()), scaled(aRefr.Size.height()));
+  if (aRatio == 1.0f) {
+    device.Padding = aRefr.Padding;
+    device.Border = aRefr.Border;
+  } else {
+    device.Padding = TControlPadding{scaled(aRefr.Padding.cxLeftWidth), scaled(aRefr.Padding.cxRightWidth),
+                                     scaled(aRefr.Padding.cyTopHeight), scaled(aRefr.Padding.cyBottomHeight)};
+    device.Border = scaled(aRefr.Border);
+  }
+  return device;
+}
+
+// Horizontal wheel steps: the system has no setting for them here.
+constexpr quint32 kWheelChars = 3;
+
+}  // namespace
+
+bool TDocument::ShowDevHelper(TNodeExt* aSelectedNode) {
+  if (FComponentObject == nullptr || aSelectedNode == nullptr) return false;
+  SelectNode(aSelectedNode);
+  return FComponentObject->ShowDevHelper(FDocID, aSelectedNode->InternalID, aSelectedNode->lineID,
+                                         aSelectedNode->left);
+}
+
+void TDocument::ShowSearchInputBox() {
+  if (FComponentObject != nullptr) (void)FComponentObject->ShowSearchInputBox();
+}
+
+bool TDocument::SelectFile(QString& aRsltFile) {
+  aRsltFile.clear();
+  return FComponentObject != nullptr && FComponentObject->SelectFile(aRsltFile);
+}
+
+void TDocument::SetCompHTMLSource(const QString& aLines) {
+  if (FComponentObject == nullptr || !FComponentObject->SetHTMLSource(aLines)) return;
+  (void)SendCompMessage(DOC_HTML_SOURCE_MSG, 0);
+}
+
+bool TDocument::ChangedViewPortSize() const {
+  if (IsPrinting() || FComponentObject == nullptr) return false;
+  const TSize size = FComponentObject->ControlSize();
+  return size.cy != FViewPortHeight_orig || size.cx != FViewPortWidth_orig;
+}
+
+bool TDocument::StopTimer() { return FTimerThread && FTimerThread->StopTimer(); }
+
+void TDocument::InitializeControlData() {
+  if (FComponentObject != nullptr) {
+    TSize size;
+    if (FComponentObject->CopyScrollBarSize(size)) TakeSize(ScrollBarControlData_refr, size);
+    if (FComponentObject->CopyCheckBoxSize(size)) TakeSize(CheckBoxControlData_refr, size);
+    if (FComponentObject->CopyRadioButtonSize(size)) TakeSize(RadioButtonControlData_refr, size);
+  }
+  SetFrame(ButtonControlData_refr, FUseThemes ? TControlFrame{6, 0, 3} : TControlFrame{6, 1, 2});
+  SetFrame(EditBoxControlData_refr, FUseThemes ? TControlFrame{2, 2, 1} : TControlFrame{0, 1, 2});
+  SetFrame(ListBoxControlData_refr, FUseThemes ? TControlFrame{1, 1, 1} : TControlFrame{0, 0, 2});
+  SetFrame(ComboBoxControlData_refr, FUseThemes ? TControlFrame{1, 1, 0} : TControlFrame{0, 0, 2});
+  if (FScreenPPIRatio != 1.0f && FScreenPPIRatio != 0.0f)
+    for (TControlDataF* data : {&ScrollBarControlData_refr, &CheckBoxControlData_refr, &RadioButtonControlData_refr,
+                                &ButtonControlData_refr, &EditBoxControlData_refr, &ListBoxControlData_refr,
+                                &ComboBoxControlData_refr})
+      data->Size /= FScreenPPIRatio;
+  UpdateControlData();
+  if (const auto* const application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    const int lines = application->styleHints()->wheelScrollLines();
+    if (lines > 0) FVertWheelLines = static_cast<quint32>(lines);
+  }
+  FHorzWheelChars = kWheelChars;
+}
+
+void TDocument::UpdateControlData() {
+  ScrollBarControlData_modf = DeviceRecord(ScrollBarControlData_refr, FPPIRatio);
+  CheckBoxControlData_modf = DeviceRecord(CheckBoxControlData_refr, FPPIRatio);
+  RadioButtonControlData_modf = DeviceRecord(RadioButtonControlData_refr, FPPIRatio);
+}

@@ -1,0 +1,96 @@
+#include "html/panel/uDocPanelCentralLink.h"
+
+#include <QStringList>
+
+#include "service/manager/uDocumentCentralLink.h"
+#include "service/manager/uDownloadManager.h"
+#include "service/settings/uHTTPConfigInfo.h"
+
+namespace {
+
+// The item type of a download queued from a page.
+constexpr int kPageDownload = 0;
+
+THTTPConfigInfo ConfigInfo(TDownloadManager& aManager) {
+  THTTPConfigInfo info;
+  QStringList contentTypes;
+  QStringList actions;
+  aManager.HTTP_GetConfigInfo(info, contentTypes, actions);
+  return info;
+}
+
+}  // namespace
+
+TDocPanelCentralLink::TDocPanelCentralLink(TDownloadManager& aManager)
+    : FManager(aManager), FDocuments(std::make_unique<TDocumentCentralLink>(aManager)) {}
+
+TDocPanelCentralLink::~TDocPanelCentralLink() = default;
+
+IDocumentCentral* TDocPanelCentralLink::DocumentCentral() { return FDocuments.get(); }
+
+int TDocPanelCentralLink::Status() { return FManager.Status(); }
+
+TDocPanelSettings TDocPanelCentralLink::EngineSettings() {
+  const THTTPConfigInfo info = ConfigInfo(FManager);
+  TDocPanelSettings settings;
+  // A setting the user never set keeps the panel's default.
+  const auto take = [](QString& aSetting, const QString& aValue) {
+    if (!aValue.isEmpty()) aSetting = aValue;
+  };
+  take(settings.DefaultFont, info.DefaultFont);
+  take(settings.SerifFamilyFont, info.SerifFamilyFont);
+  take(settings.SansserifFamilyFont, info.SansserifFamilyFont);
+  take(settings.CursiveFamilyFont, info.CursiveFamilyFont);
+  take(settings.FantasyFamilyFont, info.FantasyFamilyFont);
+  take(settings.MonospaceFamilyFont, info.MonospaceFamilyFont);
+  take(settings.ShelldlgFont, info.ShelldlgFont);
+  take(settings.Shelldlg2Font, info.Shelldlg2Font);
+  take(settings.SimbolFont, info.SimbolFont);
+  take(settings.HomePage, info.HomePage);
+  if (info.MinimumFontHeight > 0) settings.MinimumFontHeight = info.MinimumFontHeight;
+  return settings;
+}
+
+qint32 TDocPanelCentralLink::HistoryDepth() {
+  const qint32 depth = ConfigInfo(FManager).HistoryDepth;
+  return depth > 0 ? depth : 3;
+}
+
+bool TDocPanelCentralLink::SendReferer() { return ConfigInfo(FManager).SendReferer; }
+
+int TDocPanelCentralLink::CustomPPI() {
+  const THTTPConfigInfo info = ConfigInfo(FManager);
+  return info.UseCustomPPI ? info.CustomPPI : 0;
+}
+
+int TDocPanelCentralLink::DefaultWebBrowserPageType() { return FManager.DefaultWebBrowserPageType(); }
+
+bool TDocPanelCentralLink::AskForDownloadDir() { return ConfigInfo(FManager).AskForDownloadDir; }
+
+bool TDocPanelCentralLink::RefreshDocs() { return FDocuments->RefreshDocs(); }
+
+void TDocPanelCentralLink::SetRefreshDocs(bool aValue) {
+  // The manager offers no way to change the setting from here yet.
+  Q_UNUSED(aValue);
+}
+
+int TDocPanelCentralLink::GetContentTypeAction(const QString& aContentType) {
+  return FManager.GetContentTypeAction(aContentType);
+}
+
+void TDocPanelCentralLink::DownloaderList_AddPendingDownload(const QString& aURI, bool aAutoExecute) {
+  FManager.DownloaderList_AddPendingDownload(aURI, aAutoExecute, kPageDownload);
+}
+
+void TDocPanelCentralLink::SendFreeResources() { FManager.SendFreeResources(); }
+
+void TDocPanelCentralLink::RemoveDocFromResources(qint32 aDocID) { FDocuments->RemoveDocFromResources(aDocID); }
+
+void TDocPanelCentralLink::ShowDownloadDlg() { FManager.ShowDownloadDlg(); }
+
+void TDocPanelCentralLink::SetPrintRange(int aFrom, int aTo, int aCopies) {
+  // The print settings belong to printing, which is not built yet.
+  Q_UNUSED(aFrom);
+  Q_UNUSED(aTo);
+  Q_UNUSED(aCopies);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The central manager as the document panel sees it, over the program's central
+// service object: its settings, its state, downloads and the documents' own link.
+#include <memory>
+
+#include "html/panel/uDocPanelLinks.h"
+
+class TDocumentCentralLink;
+class TDownloadManager;
+
+class TDocPanelCentralLink final : public IDocPanelCentral {
+ public:
+  explicit TDocPanelCentralLink(TDownloadManager& aManager);
+  ~TDocPanelCentralLink() override;
+
+  IDocumentCentral* DocumentCentral() override;
+  int Status() override;
+  TDocPanelSettings EngineSettings() override;
+  qint32 HistoryDepth() override;
+  bool SendReferer() override;
+  bool LoadExternalLinks() override { return true; }
+  int CustomPPI() override;
+  int DefaultWebBrowserPageType() override;
+  bool ClosePageOnNewTab() override { return false; }
+  bool AskOpenLink() override { return false; }
+  bool AskForDownloadDir() override;
+  bool RefreshDocs() override;
+  void SetRefreshDocs(bool aValue) override;
+  int GetContentTypeAction(const QString& aContentType) override;
+  void DownloaderList_AddPendingDownload(const QString& aURI, bool aAutoExecute) override;
+  void SendFreeResources() override;
+  void RemoveDocFromResources(qint32 aDocID) override;
+  void ShowDownloadDlg() override;
+  void SetPrintRange(int aFrom, int aTo, int aCopies) override;
+
+ private:
+  TDownloadManager& FManager;
+  std::unique_ptr<TDocumentCentralLink> FDocuments;
+};

@@ -1,0 +1,148 @@
+// The document panel in a real window on a virtual X screen: the program's service
+// object starts in a temporary folder, the quill_docview window shows a page that
+// nginx serves on loopback, xdotool clicks its link (followed as the link's action)
+// and presses the browser Back key, and Back shows the kept document with no new
+// request in nginx's log. The
+// window is grabbed after each step; with QUILL_DOCVIEW_SHOT set, the first grab
+// is saved there (docs/engine/document-panel.png).
+// Run under xvfb-run; exit code 0 when every step held.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+
+#include "XvfbProgram.h"
+#include "app/uMainDataModule.h"
+#include "app/uMainDataModuleForm.h"
+#include "app/uTabbedForm.h"
+#include "html/document/uDocument.h"
+#include "html/dom/uHtmlGlobalLists.h"
+#include "html/panel/uHTMLDocPanel.h"
+#include "platform/vcl/Application.h"
+#include "service/manager/uDownloadManager.h"
+#include "support/NginxServer.h"
+#include "uDocViewForm.h"
+
+namespace {
+
+constexpr const char* kName = "docview-xvfb";
+
+bool WaitFor(const std::function<bool()>& aDone, int aMs) {
+  QElapsedTimer Waited;
+  Waited.start();
+  while (!aDone() && Waited.elapsed() < aMs) XvfbPump(30);
+  return aDone();
+}
+
+QImage Grab(TDocViewForm& aView) {
+  QWidget* Window = aView.Widget()->window();
+  return Window->screen()->grabWindow(Window->winId()).toImage();
+}
+
+qsizetype Requests(const TNginxServer& aServer, const char* aPath) {
+  return aServer.AccessLogLines().filter(QString::fromLatin1(aPath)).size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir Root;
+  if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  // As the program does before any of the engine's tables is made.
+  RegisterHtmlGlobalLists();
+  int Arguments = 1;
+  TApplication App(Arguments, argv);
+  (void)argc;
+
+  TNginxServer Server(Root.path() + QStringLiteral("/nginx"));
+  Server.EnableAccessLog();
+  const auto Write = [&Server](const char* aName, const QByteArray& aBytes) {
+    QFile File(Server.DocumentRoot() + u'/' + QLatin1StringView(aName));
+    return File.open(QIODevice::WriteOnly) && File.write(aBytes) == aBytes.size();
+  };
+  QDir().mkpath(Server.DocumentRoot());
+  if (!Write("index.html",
+             "<html><head><title>Document panel</title></head>"
+             "<body style=\"margin: 0; background: #f4f0e0; font-family: sans-serif\">"
+             "<h1 style=\"margin: 0; padding: 16px; background: #304860; color: white\">"
+             "<a href=\"second.html\" style=\"color: #ffd860\">Go to the second page</a></h1>"
+             "<p style=\"margin: 16px\">A page served by nginx on loopback, shown by the engine's document "
+             "panel. The link above navigates; Back shows this page again from memory.</p>"
+             "<ul style=\"margin: 16px\"><li>laid out and painted on its engine thread</li>"
+             "<li>into the panel's back buffer</li><li>copied to the window</li></ul></body></html>") ||
+      !Write("second.html",
+             "<html><body style=\"margin: 0; background: #20a040; color: white\">"
+             "<h1 style=\"margin: 16px\">The second page</h1></body></html>"))
+    return XvfbFail(kName, "the pages could not be written");
+  if (!Server.Start()) return XvfbFail(kName, qPrintable(Server.Error()));
+
+  auto MainForm = TComponent::Create<TMainDataModuleForm>();
+  App.SetMainForm(MainForm.get());
+  TMainDataModule* Module = nullptr;
+  TTabbedForm* Window = StartXvfbProgram(*MainForm, Module);
+  TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
+  if (Window == nullptr || Manager == nullptr || !WaitFor([&] { return Manager->Status() == 0; }, 60000))
+    return XvfbFail(kName, "the program did not start");
+
+  // The program's own window stays out of the pointer's way.
+  Window->SetWindowState(wsMinimized);
+  XvfbPump(300);
+  auto View = TComponent::Create<TDocViewForm>(*Manager);
+  int Processed = 0;
+  View->Panel()->OnDocProcessed = [&](TObject*) { ++Processed; };
+  View->Show();
+  View->Widget()->window()->raise();
+  View->Widget()->window()->activateWindow();
+  XvfbPump(300);
+  if (View->Open(Server.Url(QStringLiteral("/index.html"))).isEmpty()) return XvfbFail(kName, "no address");
+  const auto Shown = [&](const char* aPath) {
+    const TDocument* Document = View->Panel()->Document();
+    return Document != nullptr && Document->DocStatus() == 0 && Document->OriginalURI().endsWith(QLatin1String(aPath));
+  };
+  if (!WaitFor([&] { return Processed >= 1 && Shown("/index.html"); }, 30000))
+    return XvfbFail(kName, "the first page was not shown");
+  XvfbPump(500);
+  const QImage FirstShot = Grab(*View);
+  if (const QByteArray Shot = qgetenv("QUILL_DOCVIEW_SHOT"); !Shot.isEmpty())
+    (void)FirstShot.save(QString::fromLocal8Bit(Shot));
+
+  // A click on the link in the heading reaches the panel and its engine thread.
+  // The document's focus and control side, which turns the click on the link into
+  // its link action, is not built yet: the action the link element will store is
+  // stored here, and the panel follows it as for the click.
+  bool Pressed = false;
+  View->Panel()->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { Pressed = true; };
+  const QPoint Link = View->Panel()->Widget()->mapToGlobal(QPoint(60, 30));
+  QStringList Steps;
+  AddPointerMove(Steps, Link, "0.4");
+  Steps << QStringLiteral("click") << QStringLiteral("1");
+  if (!RunXdotool(Steps) || !WaitFor([&] { return Pressed; }, 5000))
+    return XvfbFail(kName, "the click did not reach the panel");
+  TDocument* First = View->Panel()->Document();
+  First->SetLinkAction(1, First->DocID(), 0, 0, Server.Url(QStringLiteral("/second.html")), QString());
+  if (!WaitFor([&] { return Shown("/second.html"); }, 20000)) return XvfbFail(kName, "the link did not navigate");
+  XvfbPump(500);
+  const QImage Second = Grab(*View);
+  if (Second.pixel(400, 400) == FirstShot.pixel(400, 400)) return XvfbFail(kName, "the second page was not drawn");
+
+  // The browser Back key, to the window that has the focus.
+  if (!RunXdotool({QStringLiteral("key"), QStringLiteral("XF86Back")}))
+    return XvfbFail(kName, "xdotool failed to press Back");
+  if (!WaitFor([&] { return Shown("/index.html"); }, 20000)) return XvfbFail(kName, "Back did not show the page");
+  XvfbPump(800);
+  const QImage Back = Grab(*View);
+  if (Back.pixel(400, 400) != FirstShot.pixel(400, 400)) return XvfbFail(kName, "Back did not draw the kept page");
+  if (Requests(Server, "/index.html") != 1) return XvfbFail(kName, "Back asked the server again");
+
+  View.reset();
+  Window->Close();
+  XvfbPump(500);
+  (void)Server.Stop();
+  std::puts("docview-xvfb: 1 passed, 0 failed");
+  return 0;
+}

@@ -1,0 +1,265 @@
+// The e-mail tab in the real program on a virtual X screen, on a profile of its
+// own, against dovecot on loopback: an IMAP account stored in email.db, the
+// connect button clicked with the pointer brings the server's mailboxes with
+// the inbox's unread count into the tree, a message opens in the viewer, the
+// filter narrows the list, a message dropped on a folder and a folder renamed
+// are both found so on the server (imaplib), the button disconnects again, and
+// the compose button opens a composer tab; all without an error box. With
+// QUILL_WRITE_PICTURES set, the picture of the tab goes to docs/. Run under
+// xvfb-run; exit code 0 when all held.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+
+#include "ImaplibPeer.h"
+#include "app/uBrowserTabPage.h"
+#include "app/uBrowserTabPages.h"
+#include "app/uMainDataModule.h"
+#include "app/uMainDataModuleForm.h"
+#include "app/uPageTypes.h"
+#include "app/uTabbedForm.h"
+#include "foundation/uEmailConfig.h"
+#include "mail/ui/uEmailPanel.h"
+#include "mail/ui/uMessageEnumerator.h"
+#include "mail/ui/uMessageViewer.h"
+#include "platform/vcl/Application.h"
+#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerThreads.h"
+#include "support/MailServers.h"
+#include "ui/controls/uSimpleChildPanel.h"
+#include "ui/controls/uTreeViewEx.h"
+#include "ui/tabs/uTabBody.h"
+#include "../../../app/xvfb/XvfbProgram.h"
+#include "../../../news/ui/xvfb/XvfbScriptedDialogs.h"
+
+namespace {
+
+constexpr const char* kName = "email-tab-xvfb";
+constexpr int kPatienceMs = 60000;
+
+bool WaitFor(const std::function<bool()>& aDone, int aTimeoutMs = kPatienceMs) {
+  QElapsedTimer Waited;
+  Waited.start();
+  while (!aDone()) {
+    if (Waited.elapsed() > aTimeoutMs) return false;
+    XvfbPump(50);
+  }
+  return true;
+}
+
+TEmailPanel* EmailPanel(TTabbedForm& aWindow) {
+  TTabBody* Body = aWindow.TabBody();
+  for (int I = 0; Body != nullptr && I < Body->PageListCount(); ++I)
+    if (auto* Page = dynamic_cast<TBrowserTabPage*>(Body->Pages(I)))
+      if (auto* Panel = dynamic_cast<TEmailPanel*>(Page->Panel())) return Panel;
+  return nullptr;
+}
+
+bool Idle(TEmailPanel& aPanel) {
+  return WaitFor([&] {
+    return aPanel.ThreadInitialized() && aPanel.State().PanelTasks() == 0 && aPanel.State().NoAccountTasks(-1);
+  });
+}
+
+TTreeNode* Named(TEmailPanel& aPanel, const QString& aCaption) {
+  TTreeNode* Found = nullptr;
+  const std::function<void(TTreeNode*)> Walk = [&](TTreeNode* aNode) {
+    if (Found == nullptr && aNode->Text() == aCaption) Found = aNode;
+    for (int I = 0; I < aNode->Count(); ++I) Walk(aNode->Item(I));
+  };
+  for (int R = 0; R < aPanel.AccountsTV()->Items().RootCount(); ++R) Walk(aPanel.AccountsTV()->Items().Root(R));
+  return Found;
+}
+
+// A click with the pointer in the middle of the remote folders' connect button.
+bool ClickConnectButton(TEmailPanel& aPanel) {
+  TTreeNode* Remote = Named(aPanel, QStringLiteral("Remote folders"));
+  TRect Button;
+  if (Remote == nullptr || !aPanel.ConnectButtonRect(Remote, Button)) return false;
+  const QPoint At = aPanel.AccountsTV()->Widget()->mapToGlobal(
+      QPoint((Button.Left + Button.Right) / 2, (Button.Top + Button.Bottom) / 2));
+  QStringList Steps;
+  AddPointerMove(Steps, At, "0.3");
+  Steps << QStringLiteral("click") << QStringLiteral("1") << QStringLiteral("sleep") << QStringLiteral("0.3");
+  return RunXdotool(Steps);
+}
+
+void Click(TEmailPanel& aPanel, TTreeNode* aNode) {
+  aPanel.AccountsTV()->SetSelected(aNode);
+  aPanel.AccountsTVMouseDown(aNode, false);
+  aPanel.HandleTreeClick(aNode, false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir Root;
+  if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  int Arguments = 1;
+  TApplication App(Arguments, argv);
+  (void)argc;
+
+  QTemporaryDir MailFolder;
+  TDovecotServer Dovecot(MailFolder.path());
+  Dovecot.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  for (const char* Subject : {"Loopback one", "Loopback two", "Loopback three"})
+    Dovecot.AddMessage(QStringLiteral("alice"), SampleMessage(Subject));
+  Dovecot.AddMessage(QStringLiteral("alice"), QStringLiteral("Work"), SampleMessage("Plan"));
+  Dovecot.AddMessage(QStringLiteral("alice"), QStringLiteral("Work/2024"), SampleMessage("Old plan"));
+  Dovecot.AddMessage(QStringLiteral("alice"), QStringLiteral("Lists"), SampleMessage("Digest"));
+  if (!Dovecot.Start()) return XvfbFail(kName, "dovecot did not start");
+
+  auto MainForm = TComponent::Create<TMainDataModuleForm>();
+  App.SetMainForm(MainForm.get());
+  TMainDataModule* Module = nullptr;
+  TTabbedForm* Window = StartXvfbProgram(*MainForm, Module);
+  TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
+  if (Window == nullptr || Manager == nullptr) return XvfbFail(kName, "the program did not start");
+  const unsigned Ready = ManagedThreadRow(TManagedThread::EmailDB).ReadyBit;
+  if (!WaitFor([&] { return (Manager->InitializedThreads() & Ready) != 0; }))
+    return XvfbFail(kName, "email.db did not open");
+  {
+    TFastObjectList<TEmailConfig> Accounts;
+    auto Config = std::make_unique<TEmailConfig>();
+    Config->Name = QStringLiteral("Loopback");
+    Config->Address = QStringLiteral("alice@test.invalid");
+    Config->Incoming.acctype = EMAIL_ACCTYPE_IMAP;
+    Config->Incoming.host = QStringLiteral("127.0.0.1");
+    Config->Incoming.port = Dovecot.ImapPort();
+    Config->Incoming.user = QStringLiteral("alice");
+    Config->Incoming.password = QStringLiteral("secret");
+    Config->Used = true;
+    Config->Modified = true;
+    Config->DefaultCfg = true;
+    Accounts.Add(Config.release());
+    if (!Manager->EMAIL_SetAccounts(&Accounts)) return XvfbFail(kName, "the account could not be stored");
+  }
+
+  const auto Service = std::make_shared<TScriptedDialogService>(kName, DialogService());
+  SetDialogService(Service);
+  int Result = 0;
+  const auto Fail = [&](const char* aWhy) {
+    if (Result == 0) Result = XvfbFail(kName, aWhy);
+  };
+  Window->AddPageType(kPageTypeEmail);
+  TEmailPanel* Panel = nullptr;
+  if (!WaitFor([&] { return (Panel = EmailPanel(*Window)) != nullptr; })) Fail("the e-mail tab did not open");
+  if (Result == 0 && !Idle(*Panel)) Fail("the e-mail tab did not end its start-up reads");
+  if (Result == 0 && Named(*Panel, QStringLiteral("Remote folders")) == nullptr) Fail("the account has no node");
+  const int Account = Result == 0 ? Panel->SelectedAccountID() : 0;
+
+  // The connect button, clicked with the pointer: the server's mailboxes.
+  if (Result == 0) {
+    XvfbPump(300);
+    if (!ClickConnectButton(*Panel)) Fail("xdotool could not click the connect button");
+    else if (!WaitFor([&] { return Panel->State().GetAccountConnected(Account); })) Fail("the account did not connect");
+    else if (!Idle(*Panel)) Fail("the folders did not synchronise");
+  }
+  TTreeNode* Inbox = Result == 0 ? Named(*Panel, QStringLiteral("INBOX")) : nullptr;
+  if (Result == 0) {
+    TTreeNode* Work = Named(*Panel, QStringLiteral("Work"));
+    TTreeNode* Nested = Named(*Panel, QStringLiteral("2024"));
+    if (Inbox == nullptr || Work == nullptr || Nested == nullptr || Nested->Parent() != Work ||
+        Named(*Panel, QStringLiteral("Lists")) == nullptr)
+      Fail("the tree lacks the server's mailboxes");
+  }
+  // A message opens in the viewer; the inbox shows its unread count.
+  if (Result == 0) {
+    Click(*Panel, Inbox);
+    if (!Idle(*Panel)) Fail("the inbox's headers did not load");
+    else if (Panel->MessageEnumerator()->ListCount() != 3) Fail("the inbox does not list its three messages");
+    else if (!WaitFor([&] { return Panel->State().GetFolderUnseen(static_cast<int>(Inbox->Data())) == 3; }))
+      Fail("the inbox does not count three unread messages");
+  }
+  if (Result == 0) {
+    TMessageEnumerator& List = *Panel->MessageEnumerator();
+    List.SetListItemIndex(0);
+    List.SetListSelItem(0, true);
+    Panel->LoadMessage(false);
+    if (!Idle(*Panel)) Fail("the message did not load");
+    else if (!WaitFor([&] { return Panel->MessageViewer()->HasContents(); })) Fail("the viewer holds no message");
+    else if (!Panel->MessageViewer()->SubjectRow()->PanelValue().startsWith(QStringLiteral("Loopback ")))
+      Fail("the viewer does not show the message's subject");
+  }
+  // The filter narrows the list, and the picture shows it open.
+  if (Result == 0) {
+    TFilterParameters Filter;
+    Filter.MsgSubject = QStringLiteral("Loopback two");
+    Panel->FilterBtn()->SetDown(true);
+    Panel->ShowFilterPanel();
+    Panel->ApplyFilter(Filter);
+    if (!Idle(*Panel) || Panel->MessageEnumerator()->ListCount() != 1) Fail("the filter did not narrow the list");
+    if (Result == 0 && qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+      XvfbPump(500);
+      QScreen* Screen = QGuiApplication::primaryScreen();
+      const QPixmap Shot = Screen != nullptr ? Screen->grabWindow(Window->Widget()->winId()) : QPixmap();
+      if (Shot.isNull() || !Shot.save(QStringLiteral(QUILL_SOURCE_DIR "/docs/email-tab-program.png")))
+        Fail("the picture could not be saved");
+    }
+    Panel->HideFilterPanel(true);
+    if (Result == 0 && (!Idle(*Panel) || Panel->MessageEnumerator()->ListCount() != 3))
+      Fail("the list did not come back whole");
+  }
+  // A message dropped on a folder moves on the server; a folder renamed too.
+  if (Result == 0) {
+    TMessageEnumerator& List = *Panel->MessageEnumerator();
+    List.SetListItemIndex(0);
+    List.SetListSelItem(0, true);
+    Panel->LoadMessage(false);
+    if (!Idle(*Panel)) Fail("the message to move did not load");
+  }
+  if (Result == 0) {
+    TTreeNode* Lists = Named(*Panel, QStringLiteral("Lists"));
+    if (!Panel->CanDropOn(true, Lists)) Fail("the folder refuses the message");
+    Panel->AccountsTVDragDrop(true, Lists);
+    if (Result == 0 && !Idle(*Panel)) Fail("the move did not end");
+    const TImaplibResult Moved =
+        RunImaplib(Dovecot.ImapPort(), QStringLiteral("alice"), "print(len(uids('Lists')), len(uids('INBOX')))");
+    if (Result == 0 && Moved.Output != "2 2") Fail("the server does not hold the moved message in its folder");
+  }
+  if (Result == 0) {
+    TTreeNode* Work = Named(*Panel, QStringLiteral("Work"));
+    Panel->AccountsTV()->SetSelected(Work);
+    QString NewName = QStringLiteral("Jobs");
+    Panel->AccountsTVEdited(Work, NewName);
+    if (!Idle(*Panel)) Fail("the rename did not end");
+    const TImaplibResult Listed =
+        RunImaplib(Dovecot.ImapPort(), QStringLiteral("alice"), "typ, data = M.list()\nprint(b' '.join(data).decode())");
+    if (Result == 0 && (!Listed.Output.contains("Jobs") || Listed.Output.contains("\"Work\"")))
+      Fail("the server does not list the renamed folder");
+  }
+  // The button disconnects again.
+  if (Result == 0) {
+    if (!ClickConnectButton(*Panel)) Fail("xdotool could not click the connect button again");
+    else if (!WaitFor([&] { return !Panel->State().GetAccountConnected(Account) && Idle(*Panel); }))
+      Fail("the account did not disconnect");
+  }
+  // The viewer's compose button opens a composer tab for the account.
+  if (Result == 0) {
+    const auto Composers = [&] {
+      int Count = 0;
+      TTabBody* Body = Window->TabBody();
+      for (int I = 0; Body != nullptr && I < Body->PageListCount(); ++I)
+        if (dynamic_cast<TEmailMsgEditorTabPage*>(Body->Pages(I)) != nullptr) ++Count;
+      return Count;
+    };
+    Panel->MessageViewerComposeClick(false);
+    if (!WaitFor([&] { return Composers() == 1; })) Fail("the compose button opened no composer");
+  }
+  if (Result == 0 && !Service->Boxes.isEmpty()) Fail(qPrintable(QStringLiteral("a box was shown: ") + Service->Boxes.first()));
+  if (Result == 0)
+    std::printf("%s: connected, mailboxes listed, a message read, filtered, moved, a folder renamed, disconnected, "
+                "a composer opened\n",
+                kName);
+  SetDialogService(nullptr);
+  Module->CloseQuery(true);
+  App.SetMainForm(nullptr);
+  MainForm.reset();
+  return Result;
+}
