@@ -149,4 +149,32 @@ TEST(FrameElements, HostsWithoutADocumentShowTheirContent) {
   EXPECT_EQ(plain->Style->Actual.border_top_width, 2);
 }
 
+// The inspector's last rows: how the frame scrolls (never for an object) and the
+// document it holds, empty while it holds none.
+TEST(FrameElements, TheInspectorShowsScrollingAndTheSubDocument) {
+  struct Row {
+    const char* Markup;
+    QStringList Names;
+    QStringList Values;
+  } rows[] = {{"<iframe id=e></iframe>", {"Scrolling", "SubDocument"}, {"auto", ""}},
+              {"<iframe id=e scrolling=NO></iframe>", {"Scrolling", "SubDocument"}, {"no", ""}},
+              {"<iframe id=e scrolling=yes></iframe>", {"Scrolling", "SubDocument"}, {"yes", ""}},
+              {"<object id=e type=application/x-shockwave-flash data=x.swf></object>",
+               {"ImageElement", "SubDocument"},
+               {"", ""}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Markup);
+    const TRenderedPage page(QString::fromLatin1(row.Markup));
+    const TElement* const element = page.ById(QStringLiteral("e"));
+    ASSERT_NE(element, nullptr);
+    QStringList names;
+    QStringList values;
+    element->GetAllPropertiesAsText(names, values);
+    ASSERT_EQ(names.size(), values.size());
+    ASSERT_GE(names.size(), row.Names.size());
+    EXPECT_EQ(names.mid(names.size() - row.Names.size()), row.Names);
+    EXPECT_EQ(values.mid(values.size() - row.Values.size()), row.Values);
+  }
+}
+
 }  // namespace

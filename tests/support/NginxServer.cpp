@@ -71,6 +71,10 @@ bool TNginxServer::Start() {
                      "  access_log " + Folder + "/access.log quill;\n"
                      "  log_format quillsent '$uri $body_bytes_sent';\n"
                      "  access_log " + Folder + "/sent.log quillsent;\n"
+                     "  log_format quillbody '$uri $request_body';\n"
+                     "  access_log " + Folder + "/body.log quillbody;\n"
+                     "  log_format quillreferer '$uri $http_referer';\n"
+                     "  access_log " + Folder + "/referer.log quillreferer;\n"
                    : QByteArray("  access_log off;\n");
     const QByteArray Sites = Locations(FFolder, aPorts[0]);
     QByteArray Servers = "  server {\n    listen 127.0.0.1:" + QByteArray::number(aPorts[0]) + ";\n" + Sites + "  }\n";
@@ -117,9 +121,26 @@ QStringList LogLines(const QString& aFile) {
   return Lines;
 }
 
+// The values after the path of each line of a log of "<path> <value>" for aPath.
+QStringList ValuesFor(const QString& aLog, const QString& aPath) {
+  QStringList Values;
+  for (const QString& Line : LogLines(aLog)) {
+    if (Line.section(QLatin1Char(' '), 0, 0) == aPath) Values.append(Line.section(QLatin1Char(' '), 1));
+  }
+  return Values;
+}
+
 }  // namespace
 
 QStringList TNginxServer::AccessLogLines() const { return LogLines(FFolder + QStringLiteral("/access.log")); }
+
+QStringList TNginxServer::RequestBodies(const QString& aPath) const {
+  return ValuesFor(FFolder + QStringLiteral("/body.log"), aPath);
+}
+
+QStringList TNginxServer::Referers(const QString& aPath) const {
+  return ValuesFor(FFolder + QStringLiteral("/referer.log"), aPath);
+}
 
 QList<qint64> TNginxServer::BodyBytesSent(const QString& aPath) const {
   QList<qint64> Sent;

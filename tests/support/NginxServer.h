@@ -58,6 +58,12 @@ class TNginxServer : public TLoopbackServer {
   // With the access log: the body bytes nginx sent for each answer to aPath (the
   // path without its query), in the order the answers ended.
   QList<qint64> BodyBytesSent(const QString& aPath) const;
+  // With the access log: the request bodies nginx read for aPath, in order (it
+  // reads them only where a location takes them, as /post does).
+  QStringList RequestBodies(const QString& aPath) const;
+  // With the access log: the Referer header of each request for aPath, in order
+  // ("-" for none).
+  QStringList Referers(const QString& aPath) const;
 
   bool Start();
   int HttpPort() const { return Ports().value(0); }

@@ -12,8 +12,6 @@
 #include "platform/win/ClipboardService.h"
 #include "resources/elements/uTextResourceElement.h"
 
-namespace {
-
 QString DocStatusName(qint32 aStatus) {
   static const char* const kNames[] = {"IDLE",
                                        "INITIALIZING",
@@ -35,8 +33,6 @@ QString DocStatusName(qint32 aStatus) {
   if (aStatus < 0 || aStatus >= static_cast<qint32>(std::size(kNames))) return QStringLiteral("UNKNOWN");
   return QString::fromLatin1(kNames[aStatus]);
 }
-
-}  // namespace
 
 QString TDocument::SelectedText() {
   TElement* const root = HTMLNode();

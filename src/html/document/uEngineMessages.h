@@ -58,6 +58,10 @@ constexpr win::UINT EW_GET_FEED_INFO_MSG = 0x8023;
 constexpr win::UINT EW_RELOAD_SUBDOC_MSG = 0x8035;
 // wParam the document id, lParam the link action id.
 constexpr win::UINT EW_LINK_ACTION_MSG = 0x803D;
+// From a frame element to its document's engine thread: wParam one of the
+// TFrameReset kinds below. The frame's tree is only ever touched by its own thread.
+constexpr win::UINT EW_FRAME_RESET_MSG = 0x804E;
+enum class TFrameReset : win::WPARAM { UnSelectNodes = 1, UnHotNodes = 2, ResetScrollBars = 3 };
 
 // Every message the engine thread takes, in ascending order, with its name.
 struct TEngineMessageRow {
@@ -104,6 +108,7 @@ inline constexpr TEngineMessageRow kEngineMessages[] = {
     {EW_STYLE_FINISHED_MSG, "EW_STYLE_FINISHED_MSG"},
     {EW_RELOAD_SUBDOC_MSG, "EW_RELOAD_SUBDOC_MSG"},
     {EW_LINK_ACTION_MSG, "EW_LINK_ACTION_MSG"},
+    {EW_FRAME_RESET_MSG, "EW_FRAME_RESET_MSG"},
     {EVENT_THREAD_TICK_MSG, "EVENT_THREAD_TICK_MSG"},
     {EVENT_THREAD_PULSE_MSG, "EVENT_THREAD_PULSE_MSG"},
     {EVENT_THREAD_REFRESH_MSG, "EVENT_THREAD_REFRESH_MSG"},

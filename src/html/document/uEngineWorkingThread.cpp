@@ -264,6 +264,7 @@ void TEngineWorkingThread::HandleMessage(const win::MSG& aMsg) {
       break;
     case EW_RELOAD_SUBDOC_MSG: ReloadSubDocument(static_cast<qint32>(aMsg.wParam)); break;
     case EW_LINK_ACTION_MSG: LinkAction(static_cast<qint32>(aMsg.wParam), static_cast<qint32>(aMsg.lParam)); break;
+    case EW_FRAME_RESET_MSG: FrameReset(static_cast<TFrameReset>(aMsg.wParam)); break;
     case EVENT_THREAD_REFRESH_MSG:
       if (FDocument->Timers != nullptr) FDocument->Timers->OnRefresh();
       break;

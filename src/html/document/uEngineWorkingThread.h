@@ -14,6 +14,8 @@
 #include "platform/win/UITypes.h"
 #include "platform/win/WinTypes.h"
 
+enum class TFrameReset : win::WPARAM;
+
 class TControlElement;
 class TDocument;
 class TNodeExt;
@@ -102,6 +104,8 @@ class TEngineWorkingThread : public TBaseThread {
   void InspectorRequest(const win::MSG& aMsg);
   void LinkAction(qint32 aDocID, qint32 aLinkActionID);
   void ReloadSubDocument(qint32 aDocID);
+  // A frame element's reset of this document's nodes, run here on its own thread.
+  void FrameReset(TFrameReset aKind);
 
   TDocument* FDocument;  // not owned
   mutable TCriticalSectionWrapper StatusCS;       // FStatus

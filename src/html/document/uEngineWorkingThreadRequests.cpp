@@ -167,3 +167,11 @@ void TEngineWorkingThread::ReloadSubDocument(qint32 aDocID) {
   if (auto* const holder = dynamic_cast<TNodeExt*>(root->SearchSubDocumentNode(aDocID)))
     holder->ReloadSubDocument(aDocID);
 }
+
+void TEngineWorkingThread::FrameReset(TFrameReset aKind) {
+  switch (aKind) {
+    case TFrameReset::UnSelectNodes: FDocument->UnSelectNodes(); break;
+    case TFrameReset::UnHotNodes: FDocument->UnHotNodes(-1); break;
+    case TFrameReset::ResetScrollBars: FDocument->ResetScrollBars(); break;
+  }
+}

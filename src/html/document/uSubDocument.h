@@ -43,6 +43,8 @@ class TSubDocument : public TDocument {
   void AddParentCompletedSubDocs();
   void AddParentDrawnSubDocs();
   bool HasNotifiedParent() const { return FHasNotifiedParent.load(); }
+  // The host's size is known already: the wait after parsing ends at once.
+  void SetSizeGiven() { FSizeGiven.store(true); }
 
   // --- The document's steps, as a sub-document takes them ---------------------
   bool LoadDocumentText() override;

@@ -3,14 +3,17 @@
 #include "html/document/uSubDocumentHost.h"
 
 #include <QDebug>
+#include <QRegularExpression>
 
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uURI.h"
 #include "html/css/uLayoutNumbers.h"
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
 #include "html/document/uSubDocument.h"
 #include "html/dom/uHtmlLog.h"
 #include "html/layout/uElement.h"
+#include "resources/elements/uDocumentCentral.h"
 #include "resources/elements/uTextResourceElement.h"
 
 namespace {
@@ -33,6 +36,18 @@ qint32 RoundedPixels(float aValue, float aRatio) {
 }
 
 }  // namespace
+
+QString RefererFor(const QString& aFrom, const QString& aTarget) {
+  TURI from;
+  from.SetURI(aFrom);
+  TURI target;
+  target.SetURI(aTarget);
+  // Nothing of a secure page goes to a page that is not.
+  if (from.Scheme() == kSchemeHttps && target.Scheme() != kSchemeHttps) return {};
+  // Neither the user's login nor the place inside the page leaves it.
+  static const QRegularExpression userInfo(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://)[^/?#@]*@"));
+  return from.URI_NoFrag().replace(userInfo, QStringLiteral("\\1"));
+}
 
 quint8 ParseScrollingAttribute(const QString& aValue) {
   const QString value = aValue.trimmed().toLower();
@@ -79,6 +94,7 @@ void TSubDocumentHost::GetContentSize(float& aWidth, float& aHeight) const {
 }
 
 void TSubDocumentHost::SetContentSize() {
+  FOwnerLaidOut = true;
   const TCSGuard guard(&ContentSizeCS);
   if (!guard) return;
   FContentWidth = FElement.Style->Used.width.Value;
@@ -93,6 +109,11 @@ void TSubDocumentHost::Free() {
   }
 }
 
+bool TSubDocumentHost::SendReferer() const {
+  TDocument* const owner = Owner();
+  return owner != nullptr && owner->Central() != nullptr && owner->Central()->SendReferer();
+}
+
 bool TSubDocumentHost::Post(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) const {
   return FSubDocument && FSubDocument->SendEWThreadMessage(aMsg, aWParam, aLParam);
 }
@@ -104,8 +125,6 @@ void TSubDocumentHost::LoadSubDocument(const QString& aURI, bool aIsReloading, b
     TDocument* const owner = Owner();
     if (owner == nullptr || owner->Central() == nullptr) return;
     TDocParameters parameters;
-    if (aSendReferer && FSubDocument && FSubDocument->ResourceElement != nullptr)
-      parameters.Referer = FSubDocument->ResourceElement->BaseURIStr();
     parameters.ImageWidth = RoundedPixels(FElement.Style->Used.width.Value, owner->FPPIRatio);
     parameters.ImageHeight = RoundedPixels(FElement.Style->Used.height.Value, owner->FPPIRatio);
     parameters.DCWidth = 0;
@@ -135,6 +154,8 @@ void TSubDocumentHost::LoadSubDocument(const QString& aURI, bool aIsReloading, b
       uri = FSubDocument->URI();
       if (uri.isEmpty()) uri = FSubDocument->OriginalURI();
     }
+    if (aSendReferer && FSubDocument && FSubDocument->ResourceElement != nullptr)
+      parameters.Referer = RefererFor(FSubDocument->ResourceElement->BaseURIStr(), uri);
     // Copies first: the form data may be the current sub-document's.
     const std::unique_ptr<TFormDataSetList> formData = CopyFormDataSetList(aFormDataSetList);
     const QString encType = aEncType;
@@ -146,6 +167,10 @@ void TSubDocumentHost::LoadSubDocument(const QString& aURI, bool aIsReloading, b
                                                    owner->PageID(), formData.get(), encType, aPrevCodePage,
                                                    &FElement, this);
     document->FReservedOn = top;
+    // A document that replaces another comes after the owner's layout, which gave
+    // the frame its size: it takes that size after its parse, as no new layout of
+    // the owner may come.
+    if (FOwnerLaidOut) document->SetSizeGiven();
     FSubDocument = std::move(document);
     FSubDocument->CreateThreads();
   } catch (const std::exception& e) {
@@ -157,7 +182,7 @@ void TSubDocumentHost::LoadSource(const QString& aSource, const QString& aEncTyp
   const QString source = aSource.trimmed();
   TDocument* const owner = Owner();
   if (source.isEmpty() || owner == nullptr || owner->Central() == nullptr) return;
-  LoadSubDocument(owner->GetFullURI(source), false, false, nullptr, aEncType, kNoPrevCodePage);
+  LoadSubDocument(owner->GetFullURI(source), false, SendReferer(), nullptr, aEncType, kNoPrevCodePage);
 }
 
 void TSubDocumentHost::ReloadSubDocument(qint32 aDocID) {
@@ -170,12 +195,12 @@ void TSubDocumentHost::ReloadSubDocument(qint32 aDocID) {
   if (refresh.isEmpty()) {
     // The user's reload sends a posted form again.
     const std::unique_ptr<TFormDataSetList> formData = CopyFormDataSetList(FSubDocument->FormDataSetList());
-    LoadSubDocument(QString(), true, false, formData.get(), FSubDocument->EncType(), kNoPrevCodePage);
+    LoadSubDocument(QString(), true, SendReferer(), formData.get(), FSubDocument->EncType(), kNoPrevCodePage);
     return;
   }
   // A refresh asks for its address plainly: a page that answered a form must not
   // post it again every time it refreshes.
-  LoadSubDocument(refresh, false, false, nullptr, QString(), kNoPrevCodePage);
+  LoadSubDocument(refresh, false, SendReferer(), nullptr, QString(), kNoPrevCodePage);
 }
 
 void TSubDocumentHost::PendingLinkAction(qint32 aDocID, qint32 aLinkActionID, const QString& aOwnName) {
@@ -195,13 +220,13 @@ void TSubDocumentHost::PendingLinkAction(qint32 aDocID, qint32 aLinkActionID, co
     switch (info.LinkAction) {
       case kLinkActionFollow:
       case kLinkActionFormGet:
-        LoadSubDocument(info.URI, false, false, nullptr, info.ContentType, kNoPrevCodePage);
+        LoadSubDocument(info.URI, false, SendReferer(), nullptr, info.ContentType, kNoPrevCodePage);
         break;
       case kLinkActionFormPost: {
         const qint32 codePage = FSubDocument && FSubDocument->ResourceElement != nullptr
                                     ? FSubDocument->ResourceElement->CodePage()
                                     : kNoPrevCodePage;
-        LoadSubDocument(info.URI, false, false, formData.get(), info.ContentType, codePage);
+        LoadSubDocument(info.URI, false, SendReferer(), formData.get(), info.ContentType, codePage);
         break;
       }
       default: break;
@@ -222,4 +247,18 @@ void TSubDocumentHost::DrawSubDocument() const {
   TRect clip;
   FElement.GetClippingSettings(clipped, clip);
   FSubDocument->DrawDocument(dc, source, dest, clip, clipped);
+}
+
+void TSubDocumentHost::GetPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {
+  if (!FIsObject) {
+    NamesSL << QStringLiteral("Scrolling");
+    PropertiesSL << (FScrolling == kScrollingYes  ? QStringLiteral("yes")
+                     : FScrolling == kScrollingNo ? QStringLiteral("no")
+                                                  : QStringLiteral("auto"));
+  }
+  NamesSL << QStringLiteral("SubDocument");
+  PropertiesSL << (FSubDocument ? QStringLiteral("DocID : %1, %2, %3")
+                                      .arg(FSubDocument->DocID())
+                                      .arg(DocStatusName(FSubDocument->DocStatus()), FSubDocument->URI())
+                                : QString());
 }

@@ -4,6 +4,7 @@
 // link actions and forwards resets and printing to its engine thread. The element
 // owns one and answers its overrides through it.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "foundation/uCriticalSectionWrapper.h"
@@ -24,6 +25,9 @@ constexpr qint32 kNoPrevCodePage = 0xFFFF;
 
 // "auto" 1, "yes" 2, "no" 3 (letter case ignored, trimmed); anything else 1.
 quint8 ParseScrollingAttribute(const QString& aValue);
+// The referrer a frame's load from aFrom to aTarget names: aFrom without its
+// login and fragment, and nothing from https to another scheme.
+QString RefererFor(const QString& aFrom, const QString& aTarget);
 // The copy of a sub-document's clipped bitmap: each side of aDest outside aClip
 // moves onto the clip and the same side of aSource in proportion (inclusive
 // rectangles). False when aDest misses the clip.
@@ -75,18 +79,25 @@ class TSubDocumentHost {
   // The sub-document's picture into the owner's drawing surface at the element's
   // content box, cut to the element's clip.
   void DrawSubDocument() const;
+  // The inspector's rows: "Scrolling" ("auto", "yes" or "no") unless an object
+  // asks, then "SubDocument" (id, status name and address; empty without one).
+  void GetPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const;
 
   QString FTargetName;
   quint8 FScrolling = kScrollingAuto;
 
  private:
   TDocument* Owner() const;
+  // The service's setting "SendReferer"; false without a service.
+  bool SendReferer() const;
 
   TNodeExt& FElement;
   const bool FIsObject;
   mutable TCriticalSectionWrapper ContentSizeCS;  // FContentWidth, FContentHeight
   float FContentWidth = 0.0f;
   float FContentHeight = 0.0f;
+  // The owner has laid itself out and given the frame a size. Owner's engine thread.
+  bool FOwnerLaidOut = false;
   // Declared last, so freed first: its threads read the fields above.
   std::unique_ptr<TSubDocument> FSubDocument;
 };

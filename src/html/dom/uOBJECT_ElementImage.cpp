@@ -97,4 +97,5 @@ void TOBJECT_Element::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& 
   TControlElement::GetAllPropertiesAsText(NamesSL, PropertiesSL);
   NamesSL << QStringLiteral("ImageElement");
   PropertiesSL << (ImageElement != nullptr ? ImageElement->GetInfoString() : QString());
+  FHost.GetPropertiesAsText(NamesSL, PropertiesSL);
 }

@@ -49,9 +49,24 @@ class TSubDocumentHolder : public TBase, public ISubDocumentOwner {
   void SendEWSubDocMessage(quint32 aMsg, quintptr aWParam, qintptr aLParam) override {
     (void)FHost.Post(aMsg, aWParam, aLParam);
   }
+  void ResetScrollBars() override { PostReset(TFrameReset::ResetScrollBars); }
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override {
+    TBase::GetAllPropertiesAsText(NamesSL, PropertiesSL);
+    FHost.GetPropertiesAsText(NamesSL, PropertiesSL);
+  }
 
  protected:
   bool Rendered() const { return !this->Style->FSp_Ignore; }
+  void PostReset(TFrameReset aKind) const { (void)FHost.Post(EW_FRAME_RESET_MSG, static_cast<win::WPARAM>(aKind), 0); }
+
+  void UnHotNodesSubtree(qint32 aID) override {
+    if (aID != this->InternalID) PostReset(TFrameReset::UnHotNodes);
+    TBase::UnHotNodesSubtree(aID);
+  }
+  void UnSelectNodesSubtree() override {
+    PostReset(TFrameReset::UnSelectNodes);
+    TBase::UnSelectNodesSubtree();
+  }
 
   void ResetSelectionSubtree(qint32 aDocID) override {
     (void)FHost.Post(EW_RESET_SELECTION_MSG, static_cast<win::WPARAM>(aDocID), 0);

@@ -60,6 +60,9 @@ class IDocumentCentral : public IDocumentResourceRequests {
     Q_UNUSED(aURI);
     return false;
   }
+  // The setting "SendReferer": the loads a document starts name the address they
+  // came from.
+  virtual bool SendReferer() { return false; }
   // A page the user visited goes into the browsing history (UTC day counts).
   virtual bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate,
                                          double aTabDate, double aURIDate) {

@@ -67,3 +67,5 @@ bool TDocumentCentralLink::SearchProtocolScheme(qint32 aScheme, QString& aPath, 
 bool TDocumentCentralLink::RefreshDocs() { return FManager.RefreshDocs(); }
 
 bool TDocumentCentralLink::HTTP_AllowedURI(const QString& aURI) { return FManager.HTTP_AllowedURI(aURI); }
+
+bool TDocumentCentralLink::SendReferer() { return FManager.SendReferer(); }

@@ -39,6 +39,7 @@ class TDocumentCentralLink final : public IDocumentCentral {
   bool RefreshDocs() override;
   bool SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) override;
   bool HTTP_AllowedURI(const QString& aURI) override;
+  bool SendReferer() override;
 
  private:
   TDownloadManager& FManager;

@@ -16,10 +16,10 @@ bool StrictlyAscending(const std::vector<T>& aNumbers) {
   return true;
 }
 
-TEST(DocumentMessages, TheEngineThreadTakesFortyFiveMessages) {
+TEST(DocumentMessages, TheEngineThreadTakesFortySixMessages) {
   std::vector<win::UINT> numbers;
   for (const TEngineMessageRow& row : kEngineMessages) numbers.push_back(row.Msg);
-  EXPECT_EQ(numbers.size(), 45u);
+  EXPECT_EQ(numbers.size(), 46u);
   EXPECT_TRUE(StrictlyAscending(numbers));
   EXPECT_EQ(numbers.front(), 0x8001u);
   EXPECT_EQ(numbers.back(), 0x805Eu);

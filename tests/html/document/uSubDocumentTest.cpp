@@ -15,6 +15,7 @@
 #include "FetchManagerHarness.h"
 #include "ScreenFonts.h"
 #include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uMessageWords.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
@@ -25,6 +26,10 @@
 #include "html/dom/uOBJECT_Element.h"
 #include "html/elements/uA_Element.h"
 #include "html/elements/uIFRAME_Element.h"
+#include "html/forms/uComboBoxItem.h"
+#include "html/forms/uFORM_Element.h"
+#include "html/forms/uSELECT_Element.h"
+#include "html/forms/uSelectPopup.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
 #include "service/manager/uDocumentCentralLink.h"
@@ -71,6 +76,22 @@ TEST(SubDocumentHost, ScrollingWordsAreReadWithoutRegardToCase) {
                                                  {" no ", kScrollingNo},   {"NO", kScrollingNo},
                                                  {"noo", kScrollingAuto},  {"", kScrollingAuto}};
   for (const auto& [text, expected] : rows) EXPECT_EQ(ParseScrollingAttribute(QString::fromLatin1(text)), expected) << text;
+}
+
+// A frame's load names the page it leaves without login or fragment, and a secure
+// page is named only to another secure one.
+TEST(SubDocumentHost, TheRefererLeavesLoginAndFragmentBehind) {
+  const struct {
+    const char* From;
+    const char* To;
+    const char* Referer;
+  } rows[] = {{"http://user:secret@a.test/p?q=1#part", "http://b.test/", "http://a.test/p?q=1"},
+              {"http://a.test/p", "https://b.test/", "http://a.test/p"},
+              {"https://a.test/p#x", "https://b.test/", "https://a.test/p"},
+              {"https://a.test/p", "http://b.test/", ""}};
+  for (const auto& row : rows)
+    EXPECT_EQ(RefererFor(QString::fromLatin1(row.From), QString::fromLatin1(row.To)), QString::fromLatin1(row.Referer))
+        << row.From << " -> " << row.To;
 }
 
 // Which addresses a page may frame: web pages, local files only from a local page,
@@ -134,6 +155,18 @@ std::vector<T*> ElementsOf(TNode& aRoot) {
     node = node == nullptr || node == &aRoot ? nullptr : node->nextSibling();
   }
   return found;
+}
+
+// The ids of the documents (the page and its frames') that told the panel they
+// finished, once each, in order. A test reads a frame's tree only after its
+// document said so: the message orders the reading after the frame's own work.
+QList<qint32> FinishedDocuments(const TDocumentTestHost& aHost) {
+  QList<qint32> ids;
+  for (const TRecordedMessage& message : aHost.Messages()) {
+    const auto id = static_cast<qint32>(message.WParam);
+    if (message.Msg == DOC_FINISHED_MSG && !ids.contains(id)) ids.append(id);
+  }
+  return ids;
 }
 
 QString GoldenFolder() { return QStringLiteral(QUILL_TEST_DATA_DIR "/html/dumps/frames/"); }
@@ -201,6 +234,19 @@ class SubDocumentLoad : public testing::Test {
           "<iframe name=\"right\" src=\"grand.html\"></iframe></body></html>");
     write("left.html", "<html><body><p><a href=\"there.html\">left</a></p></body></html>");
     write("target.html", "<html><body><p>target</p></body></html>");
+    // A form in one frame that posts into the other.
+    write("form-frames.html",
+          "<html><body><iframe name=\"left\" src=\"form.html\"></iframe>"
+          "<iframe name=\"right\" src=\"grand.html\"></iframe></body></html>");
+    write("form.html",
+          "<html><body><form method=\"post\" action=\"/post\" target=\"right\">"
+          "<input name=\"q\" value=\"framed words\"><input type=\"submit\"></form></body></html>");
+    // A drop-down list in a frame set off from the page's corner.
+    write("select-frame.html",
+          "<html><body style=\"margin:0\"><iframe src=\"select.html\" width=\"300\" height=\"100\" "
+          "frameborder=\"0\" style=\"display:block; margin-left:40px; margin-top:30px\"></iframe></body></html>");
+    write("select.html",
+          "<html><body style=\"margin:0\"><select><option>one</option><option>two</option></select></body></html>");
     write("outer.html", "<html><body><iframe name=\"outer\" src=\"holder.html\"></iframe></body></html>");
     write("holder.html", "<html><body><iframe name=\"inner\" src=\"grand.html\"></iframe></body></html>");
     // A frame scrolled half out of its clip: its upper half red, its lower green.
@@ -239,11 +285,23 @@ class SubDocumentLoad : public testing::Test {
 
   void SetUp() override {
     FreeGlobalLookupLists();
-    TDownloadManager& manager = FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
+    StartService(false);
+  }
+
+  // The service with its setting "SendReferer", which its fetch threads copy when
+  // they start.
+  void StartService(bool aSendReferer) {
+    TDownloadManager& manager = FHarness.Start(false, false, true, [aSendReferer](TDownloadManager& aManager) {
       aManager.SetStyleResourceFactory(CreateStyleResourceElement);
       aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
         return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
       });
+      THTTPConfigInfo settings;
+      QStringList contentTypes;
+      QStringList actions;
+      aManager.HTTP_GetConfigInfo(settings, contentTypes, actions);
+      settings.SendReferer = aSendReferer;
+      aManager.HTTP_SetConfigInfo(settings);
     });
     ASSERT_EQ(manager.Status(), 0);
     FCentral = std::make_unique<TDocumentCentralLink>(manager);
@@ -506,29 +564,28 @@ TEST_F(SubDocumentLoad, LinkActionsLoadIntoTheFramesTheyTarget) {
     interaction.StoredURI = sServer->Url(QStringLiteral("/target.html"));
     TDocumentTestHost host(true, 800, 600);
     std::unique_ptr<TDocument> top = Open(host, QString::fromLatin1(row.Page), &interaction);
-    ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+    // The page and each of its frames' documents (three in either page) finished.
+    ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 3; }, 20000))
+        << host.MessageNames().join(u' ').toStdString();
     const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
     ASSERT_GT(frames.size(), row.From);
-    TSubDocument* const from = frames[row.From]->SubDocument();
-    ASSERT_NE(from, nullptr);
-    const auto loadedInto = [&]() -> TIFRAME_Element* {
+    const auto frameInto = [&]() -> TIFRAME_Element* {
       TNode* const tree = row.Nested ? static_cast<TNode*>(frames[0]->SubDocument()) : static_cast<TNode*>(top.get());
       if (tree == nullptr) return nullptr;
       const std::vector<TIFRAME_Element*> targets = ElementsOf<TIFRAME_Element>(*tree);
       return targets.size() > row.Into ? targets[row.Into] : nullptr;
     };
-    if (row.Nested) {
-      ASSERT_TRUE(win::RunUntil([&] { return loadedInto() != nullptr && loadedInto()->SubDocument() != nullptr &&
-                                             loadedInto()->SubDocument()->DocStatus() == DOC_STATUS_IDLE; },
-                                20000));
-    }
-    const qint32 fromID = row.Nested ? loadedInto()->SubDocument()->DocID() : from->DocID();
-    ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(fromID), 7));
-    EXPECT_TRUE(win::RunUntil([&] {
-      TIFRAME_Element* const frame = loadedInto();
-      return frame != nullptr && frame->SubDocument() != nullptr &&
-             frame->SubDocument()->OriginalURI().endsWith(QStringLiteral("/target.html"));
-    }, 20000));
+    TIFRAME_Element* const into = frameInto();
+    ASSERT_NE(into, nullptr);
+    TSubDocument* const from = row.Nested ? into->SubDocument() : frames[row.From]->SubDocument();
+    ASSERT_NE(from, nullptr);
+    ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(from->DocID()), 7));
+    // The frame's new document finishing orders the look at the frame after its load.
+    ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 4; }, 20000))
+        << host.MessageNames().join(u' ').toStdString();
+    ASSERT_NE(into->SubDocument(), nullptr);
+    EXPECT_TRUE(into->SubDocument()->OriginalURI().endsWith(QStringLiteral("/target.html")));
+    EXPECT_EQ(into->SubDocument()->DocID(), FinishedDocuments(host).last());
     host.SetDocument(nullptr);
     top.reset();
     win::ProcessMessages();
@@ -545,7 +602,8 @@ TEST_F(SubDocumentLoad, APostIntoAFrameIsSentAgainOnAReload) {
   interaction.StoredURI = sServer->Url(QStringLiteral("/target.html"));
   TDocumentTestHost host(true, 800, 600);
   std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/links.html"), &interaction);
-  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 3; }, 20000))
+      << host.MessageNames().join(u' ').toStdString();
   const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
   ASSERT_EQ(frames.size(), 2u);
   const qsizetype logged = sServer->AccessLogLines().size();
@@ -557,18 +615,150 @@ TEST_F(SubDocumentLoad, APostIntoAFrameIsSentAgainOnAReload) {
     return count;
   };
   ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(frames[0]->SubDocument()->DocID()), 9));
-  ASSERT_TRUE(win::RunUntil([&] { return posts() == 1; }, 20000));
-  ASSERT_TRUE(win::RunUntil([&] { return frames[0]->SubDocument() != nullptr &&
-                                         frames[0]->SubDocument()->FormDataSetList() != nullptr; }, 5000));
+  ASSERT_TRUE(win::RunUntil([&] { return posts() == 1 && FinishedDocuments(host).size() == 4; }, 20000));
+  ASSERT_NE(frames[0]->SubDocument(), nullptr);
+  ASSERT_NE(frames[0]->SubDocument()->FormDataSetList(), nullptr);
   const qint32 posted = frames[0]->SubDocument()->DocID();
   ASSERT_TRUE(top->SendEWThreadMessage(EW_RELOAD_SUBDOC_MSG, static_cast<win::WPARAM>(posted), 0));
-  EXPECT_TRUE(win::RunUntil([&] { return posts() == 2; }, 20000));
-  ASSERT_TRUE(win::RunUntil([&] { return frames[0]->SubDocument() != nullptr &&
-                                         frames[0]->SubDocument()->DocID() != posted; }, 5000));
+  EXPECT_TRUE(win::RunUntil([&] { return posts() == 2 && FinishedDocuments(host).size() == 5; }, 20000));
+  ASSERT_NE(frames[0]->SubDocument(), nullptr);
+  EXPECT_NE(frames[0]->SubDocument()->DocID(), posted);
   const TFormDataSetList* const data = frames[0]->SubDocument()->FormDataSetList();
   ASSERT_NE(data, nullptr);
   ASSERT_EQ(data->Count(), 1);
   EXPECT_EQ((*data)[0]->Value, QStringLiteral("frames"));
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// With the setting on, a link followed in a frame names the frame's page; the
+// first load of a frame has no page of its own to name.
+TEST_F(SubDocumentLoad, AFramesLinkNamesTheFramesPage) {
+  FCentral.reset();
+  FHarness.Stop();
+  StartService(true);
+  ASSERT_TRUE(FCentral->SendReferer());
+  TRecordingInteraction interaction;
+  interaction.StoredLinkActionID = 11;
+  interaction.StoredLinkAction = 1;
+  interaction.StoredURI = sServer->Url(QStringLiteral("/target.html#end"));
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/links.html"), &interaction);
+  ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 3; }, 20000))
+      << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 2u);
+  ASSERT_NE(frames[0]->SubDocument(), nullptr);
+  const qsizetype before = sServer->Referers(QStringLiteral("/target.html")).size();
+  ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(frames[0]->SubDocument()->DocID()), 11));
+  ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 4; }, 20000))
+      << host.MessageNames().join(u' ').toStdString();
+  const QStringList referers = sServer->Referers(QStringLiteral("/target.html"));
+  ASSERT_EQ(referers.size(), before + 1);
+  EXPECT_EQ(referers.last(), sServer->Url(QStringLiteral("/left.html")));
+  EXPECT_EQ(sServer->Referers(QStringLiteral("/left.html")).value(0), QStringLiteral("-"));
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// A form in a frame submits through the top document, which records the action
+// with the frame document's id; the frame it names posts the form's pairs.
+TEST_F(SubDocumentLoad, AFormInAFramePostsIntoItsTargetFrame) {
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/form-frames.html"));
+  ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 3; }, 20000))
+      << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 2u);
+  TSubDocument* const from = frames[0]->SubDocument();
+  ASSERT_NE(from, nullptr);
+  const std::vector<TFORM_Element*> forms = ElementsOf<TFORM_Element>(*from);
+  ASSERT_EQ(forms.size(), 1u);
+  forms[0]->SubmitValues(-1);
+  // What the panel does with it: the recorded action, copied by its id, goes to
+  // the top document's thread with the id of the document it came from.
+  win::LPARAM actionID = 0;
+  ASSERT_TRUE(win::RunUntil(
+      [&] {
+        for (const TRecordedMessage& message : host.Messages())
+          if (message.Msg == DOC_LINK_ACTION_MSG) actionID = message.LParam;
+        return actionID != 0;
+      },
+      5000));
+  TLinkActionInfo info;
+  ASSERT_TRUE(top->CopyLinkAction(info, static_cast<qint32>(actionID)));
+  const std::unique_ptr<TFormDataSetList> copied(info.FormDataSetList);
+  EXPECT_EQ(info.DocID, from->DocID());
+  EXPECT_EQ(info.Target, QStringLiteral("right"));
+  ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(info.DocID), actionID));
+  ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 4; }, 20000))
+      << host.MessageNames().join(u' ').toStdString();
+  // nginx writes the quotes and line ends of the multipart body escaped.
+  const QStringList bodies = sServer->RequestBodies(QStringLiteral("/post"));
+  ASSERT_EQ(bodies.size(), 1);
+  EXPECT_TRUE(bodies[0].contains(QStringLiteral("name=\\x22q\\x22\\x0D\\x0A\\x0D\\x0Aframed words\\x0D\\x0A")))
+      << bodies[0].toStdString();
+  ASSERT_NE(frames[1]->SubDocument(), nullptr);
+  EXPECT_TRUE(frames[1]->SubDocument()->OriginalURI().endsWith(QStringLiteral("/post")));
+  EXPECT_EQ(frames[0]->SubDocument(), from);
+  // The inspector names the frame's new document: its id, status and address.
+  QStringList names;
+  QStringList values;
+  frames[1]->GetAllPropertiesAsText(names, values);
+  ASSERT_FALSE(names.isEmpty());
+  EXPECT_EQ(names.last(), QStringLiteral("SubDocument"));
+  EXPECT_TRUE(values.last().startsWith(QStringLiteral("DocID : %1, ").arg(frames[1]->SubDocument()->DocID())));
+  EXPECT_TRUE(values.last().endsWith(QStringLiteral(", ") + frames[1]->SubDocument()->URI()))
+      << values.last().toStdString();
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// A drop-down list in a frame opens its pop-up through the top document, below
+// the list at its place in the page; the choice goes through the top document's
+// thread to the frame's.
+TEST_F(SubDocumentLoad, AListInAFramePopsUpAtItsPlaceAndTheChoiceReachesTheFrame) {
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/select-frame.html"));
+  ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 2; }, 20000))
+      << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 1u);
+  TSubDocument* const frame = frames[0]->SubDocument();
+  ASSERT_NE(frame, nullptr);
+  TRecordingCommands commands;
+  frame->Commands = &commands;
+  const std::vector<TSELECT_Element*> lists = ElementsOf<TSELECT_Element>(*frame);
+  ASSERT_EQ(lists.size(), 1u);
+  lists[0]->ShowPopup();
+  TPoint at{-1, -1};
+  ASSERT_TRUE(win::RunUntil(
+      [&] {
+        for (const TRecordedMessage& message : host.Messages())
+          if (message.Msg == DOC_SELECT_POPUP_MSG) at = LParamToPoint(message.LParam);
+        return at.X >= 0;
+      },
+      5000));
+  EXPECT_EQ(at.X, 40);
+  EXPECT_EQ(at.Y, 30 + lists[0]->Style->Actual.margin_top + lists[0]->Style->Actual.border_top_width +
+                       lists[0]->Style->Actual.padding_top + lists[0]->Style->Actual.height +
+                       lists[0]->Style->Actual.padding_bottom + lists[0]->Style->Actual.border_bottom_width);
+  const std::unique_ptr<TComboBoxItem> root = top->SelectPopup.TakeRoot();
+  ASSERT_NE(root, nullptr);
+  const TComboBoxItem* const second = root->FirstChild() != nullptr ? root->FirstChild()->NextSibling() : nullptr;
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->Caption(), QStringLiteral("two"));
+  EXPECT_EQ(second->DocID(), frame->DocID());
+  win::WPARAM wParam = 0;
+  win::LPARAM lParam = 0;
+  PackSelectOption(second->DocID(), second->SelectID(), second->InternalID(), wParam, lParam);
+  ASSERT_TRUE(SelectedOption(*top, wParam, lParam));
+  EXPECT_TRUE(commands.Log.WaitFor(
+      QStringLiteral("SelectOption %1 %2 engine").arg(lists[0]->InternalID).arg(second->InternalID())))
+      << commands.Log.Calls().join(u' ').toStdString();
   host.SetDocument(nullptr);
   top.reset();
   win::ProcessMessages();
@@ -588,6 +778,36 @@ TEST_F(SubDocumentLoad, PrintingAPageAsksEachFrameToPrint) {
   }
   top->HTMLNode()->PrintAllSubDocuments();
   for (TRecordingCommands& recorder : commands) EXPECT_TRUE(recorder.Log.WaitFor(QStringLiteral("StartPrinting engine")));
+  top->HTMLNode()->ResetPrintAllSubDocuments();
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// The owner's hover, selection and scroll-bar resets reach each frame's document
+// on that document's own thread, and a frame's hover ends there.
+TEST_F(SubDocumentLoad, ResetsReachTheFramesDocumentsThroughTheirThreads) {
+  TDocumentTestHost host(true, 800, 600);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/links.html"));
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_EQ(frames.size(), 2u);
+  TRecordingCommands commands[2];
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_NE(frames[i]->SubDocument(), nullptr);
+    frames[i]->SubDocument()->Commands = &commands[i];
+    frames[i]->SubDocument()->SetHot(true);
+    ASSERT_TRUE(frames[i]->SubDocument()->GetHot());
+  }
+  top->HTMLNode()->UnSelectNodes();
+  top->HTMLNode()->UnHotNodes(-1);
+  for (TIFRAME_Element* frame : frames) frame->ResetScrollBars();
+  // The print command queues behind the resets: once it runs, they have.
+  top->HTMLNode()->PrintAllSubDocuments();
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(commands[i].Log.WaitFor(QStringLiteral("StartPrinting engine")));
+    EXPECT_FALSE(frames[i]->SubDocument()->GetHot());
+  }
   top->HTMLNode()->ResetPrintAllSubDocuments();
   host.SetDocument(nullptr);
   top.reset();
