@@ -28,6 +28,7 @@
 #include "html/elements/uIFRAME_Element.h"
 #include "html/forms/uComboBoxItem.h"
 #include "html/forms/uFORM_Element.h"
+#include "html/forms/uOPTION_Element.h"
 #include "html/forms/uSELECT_Element.h"
 #include "html/forms/uSelectPopup.h"
 #include "platform/win/Messages.h"
@@ -729,8 +730,6 @@ TEST_F(SubDocumentLoad, AListInAFramePopsUpAtItsPlaceAndTheChoiceReachesTheFrame
   ASSERT_EQ(frames.size(), 1u);
   TSubDocument* const frame = frames[0]->SubDocument();
   ASSERT_NE(frame, nullptr);
-  TRecordingCommands commands;
-  frame->Commands = &commands;
   const std::vector<TSELECT_Element*> lists = ElementsOf<TSELECT_Element>(*frame);
   ASSERT_EQ(lists.size(), 1u);
   lists[0]->ShowPopup();
@@ -756,9 +755,12 @@ TEST_F(SubDocumentLoad, AListInAFramePopsUpAtItsPlaceAndTheChoiceReachesTheFrame
   win::LPARAM lParam = 0;
   PackSelectOption(second->DocID(), second->SelectID(), second->InternalID(), wParam, lParam);
   ASSERT_TRUE(SelectedOption(*top, wParam, lParam));
-  EXPECT_TRUE(commands.Log.WaitFor(
-      QStringLiteral("SelectOption %1 %2 engine").arg(lists[0]->InternalID).arg(second->InternalID())))
-      << commands.Log.Calls().join(u' ').toStdString();
+  // The frame's own thread selects the option.
+  TOPTION_Element* chosen = nullptr;
+  for (TOPTION_Element* option : ElementsOf<TOPTION_Element>(*frame))
+    if (option->InternalID == second->InternalID()) chosen = option;
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_TRUE(win::RunUntil([chosen] { return chosen->Selected(); }, 5000));
   host.SetDocument(nullptr);
   top.reset();
   win::ProcessMessages();
