@@ -101,13 +101,8 @@ void TSubDocumentHost::SetContentSize() {
   FContentHeight = FElement.Style->Used.height.Value;
 }
 
-void TSubDocumentHost::Free() {
-  try {
-    FSubDocument.reset();
-  } catch (...) {
-    qCWarning(lcHtml) << "freeing a frame's document failed";
-  }
-}
+// Reached only from the document's release of its frames, which catches there.
+void TSubDocumentHost::Free() { FSubDocument.reset(); }
 
 bool TSubDocumentHost::SendReferer() const {
   TDocument* const owner = Owner();

@@ -3,13 +3,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <QScreen>
 
 #include "foundation/uTransferRecords.h"
 #include "foundation/uURI.h"
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentArticle.h"
+#include "html/document/uSubDocumentHost.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
@@ -27,7 +27,6 @@ namespace {
 // The data types of a data string: plain text, HTML.
 constexpr qint32 kDataText = 1;
 constexpr qint32 kDataHTML = 2;
-constexpr qint32 kNoPrevCodePage = 0xFFFF;
 // The manager is starting, or a thread of it failed to start.
 bool ManagerBusy(IDocPanelCentral* aManager) { return aManager == nullptr || aManager->Status() == 1 || aManager->Status() == 2; }
 
@@ -514,14 +513,8 @@ std::unique_ptr<TDocument> THTMLDocPanel::CreateDocument(const TDocParameters& a
 
 QString THTMLDocPanel::RefererFor(const TDocument* aDocument, const QString& aTarget) const {
   const TURI* base = aDocument != nullptr ? aDocument->GetBaseURI() : nullptr;
-  if (base == nullptr) return {};
-  TURI target;
-  target.SetURI(aTarget);
-  // Nothing of a secure page goes to a page that is not.
-  if (base->Scheme() == kSchemeHttps && target.Scheme() != kSchemeHttps) return {};
-  // Neither the user's login nor the place inside the page leaves it.
-  static const QRegularExpression userInfo(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://)[^/?#@]*@"));
-  return base->URI_NoFrag().replace(userInfo, QStringLiteral("\\1"));
+  // Pages and their frames strip their referrers alike.
+  return base == nullptr ? QString() : ::RefererFor(base->URI(), aTarget);
 }
 
 bool THTMLDocPanel::AskBeforeLoad(qint32 aPageID, const QString& aURI) {
