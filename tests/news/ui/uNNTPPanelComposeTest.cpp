@@ -128,7 +128,8 @@ TEST_F(NNTPPanelCompose, TheComposeButtonOnAShownGroupWritesANewArticleToIt) {
   ASSERT_NE(Composer, nullptr);
   EXPECT_EQ(Composer->URI(), Address(QStringLiteral("test.alpha")));
   EXPECT_EQ(Composer->EditorAction(), kEditorActionNew);
-  EXPECT_EQ(Composer->NewsgroupCb()->ItemIndex(), 0);
+  // The composer's group list comes from the database thread after it opens.
+  EXPECT_TRUE(RunQtUntil([&] { return Composer->NewsgroupCb()->ItemIndex() == 0; }, kPatienceMs));
   EXPECT_EQ(Composer->SelectedNewsgroupURI(), Address(QStringLiteral("test.alpha")));
   EXPECT_TRUE(Service->Boxes.empty());
 }
