@@ -1,7 +1,9 @@
 #include "support/NginxServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 namespace {
 
@@ -133,6 +135,16 @@ QStringList ValuesFor(const QString& aLog, const QString& aPath) {
 }  // namespace
 
 QStringList TNginxServer::AccessLogLines() const { return LogLines(FFolder + QStringLiteral("/access.log")); }
+
+bool TNginxServer::AwaitAccessLog(const std::function<bool(const QStringList&)>& aDone, int aTimeoutMs) const {
+  QElapsedTimer Clock;
+  Clock.start();
+  while (!aDone(AccessLogLines())) {
+    if (Clock.hasExpired(aTimeoutMs)) return false;
+    QThread::msleep(10);
+  }
+  return true;
+}
 
 QStringList TNginxServer::RequestBodies(const QString& aPath) const {
   return ValuesFor(FFolder + QStringLiteral("/body.log"), aPath);

@@ -38,6 +38,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "support/LoopbackServer.h"
 #include "support/TestCertificates.h"
 
@@ -55,6 +57,11 @@ class TNginxServer : public TLoopbackServer {
   // line> <status>", so that a test can count the TCP connections a client made.
   void EnableAccessLog() { FAccessLog = true; }
   QStringList AccessLogLines() const;
+  // nginx logs a request only after it sent the answer, so a client may have read
+  // the answer before the line is there: waits up to aTimeoutMs for aDone to hold
+  // of the access log's lines.
+  [[nodiscard]] bool AwaitAccessLog(const std::function<bool(const QStringList&)>& aDone,
+                                    int aTimeoutMs = 5000) const;
   // With the access log: the body bytes nginx sent for each answer to aPath (the
   // path without its query), in the order the answers ended.
   QList<qint64> BodyBytesSent(const QString& aPath) const;

@@ -355,6 +355,8 @@ TEST_F(FetchChildThreadTest, ABrokenCompressedBodyIsFetchedOnceMoreUnencoded) {
   TResourceElement* Page = nullptr;
   EXPECT_EQ(FetchKind(3, Url(QStringLiteral("/broken-gzip")), &Page), RES_STATUS_OK);
   EXPECT_EQ(RawText(Page), QStringLiteral("this body is not gzip at all"));
+  EXPECT_TRUE(sServer->AwaitAccessLog(
+      [](const QStringList& aLog) { return ConnectionsOf(aLog, QStringLiteral("/broken-gzip")).size() >= 2; }));
   EXPECT_EQ(ConnectionsOf(sServer->AccessLogLines(), QStringLiteral("/broken-gzip")).size(), 2);
 }
 
