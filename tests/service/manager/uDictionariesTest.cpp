@@ -79,6 +79,8 @@ TEST_F(Dictionaries, TheMissingOnesAreFetchedAndUnpackedIntoTheDictionaryFolder)
   }
   std::sort(JobIDs.begin(), JobIDs.end());
   EXPECT_EQ(JobIDs, (std::vector<qint32>{67, 79, 197}));
+  EXPECT_TRUE(Nginx.AwaitAccessLog(
+      [](const QStringList& aLog) { return aLog.filter(QStringLiteral("/spellchk/")).size() >= 3; }));
   QStringList Asked;
   for (const QString& Line : Nginx.AccessLogLines())
     if (Line.contains(QStringLiteral("/spellchk/"))) Asked.append(Line.section(QLatin1Char(' '), 3, 3));

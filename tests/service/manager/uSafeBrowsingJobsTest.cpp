@@ -167,6 +167,7 @@ TEST_F(SafeBrowsingThroughTheScheduler, TheLookUpJudgesTheAnswersAndNamesThem) {
               (Title + QLatin1Char('|') + Case.Text + QStringLiteral("|7")).toStdString());
     ++Seen;
   }
+  EXPECT_TRUE(Nginx.AwaitAccessLog([](const QStringList& aLog) { return aLog.size() >= 4; }));
   const QStringList Requests = Nginx.AccessLogLines();
   ASSERT_EQ(Requests.size(), 4);
   EXPECT_TRUE(Requests[0].contains(QStringLiteral("GET /lookup?client=api&apikey=") + kLookUpKey +
