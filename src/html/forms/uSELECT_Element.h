@@ -57,6 +57,8 @@ class TSELECT_Element : public TControlElement {
   void SetDoublePassStatus() override;
   // The baseline of its own text line.
   void ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet) override;
+  // A drop-down keeps one unit free above and below on its line.
+  TLineOverhang GetLineOverhang() const override;
   // The final coordinates, the rounded text offsets and the list box's bar.
   void SetNodeCoords() override;
   void Draw() override;

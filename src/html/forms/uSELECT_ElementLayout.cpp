@@ -75,6 +75,11 @@ void TSELECT_Element::ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet) {
   if (!IsListBox()) BaseLineOffset += 1.0f;
 }
 
+TNodeExt::TLineOverhang TSELECT_Element::GetLineOverhang() const {
+  if (IsListBox()) return {};
+  return {1.0f, 1.0f};
+}
+
 void TSELECT_Element::SetNodeCoords() {
   TControlElement::SetNodeCoords();
   CalculateTextOffsets();
