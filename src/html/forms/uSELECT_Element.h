@@ -53,6 +53,8 @@ class TSELECT_Element : public TControlElement {
   // Box (uSELECT_ElementLayout.cpp).
   void SetSpecifiedDisplayProperties(quint8 aDisplay) override;
   void SetComputedDisplayProperties(quint8 aDisplay) override;
+  // The element's styles; the box then leaves the placement links of its line.
+  void CalculateStyles() override;
   // A SELECT never takes a second layout pass.
   void SetDoublePassStatus() override;
   // The baseline of its own text line.

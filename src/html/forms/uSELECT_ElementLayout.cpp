@@ -46,6 +46,11 @@ void TSELECT_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) { SetReplac
 
 void TSELECT_Element::SetComputedDisplayProperties(quint8 aDisplay) { SetReplacedComputedDisplay(*this, aDisplay); }
 
+void TSELECT_Element::CalculateStyles() {
+  TElement::CalculateStyles();
+  LeaveInLinePosChain();
+}
+
 void TSELECT_Element::SetDoublePassStatus() { SetStatus(DOUBLEPASS, false); }
 
 void TSELECT_Element::CalculateTextOffsets() {

@@ -371,6 +371,8 @@ class TNodeExt : public TNode {
   // over.
   TNodeExt* NextInLineSibling() const;
   TNodeExt* PrevInLineSibling() const;
+  // Takes the node out of the placement links, its neighbours joined around it.
+  void LeaveInLinePosChain();
   // The previous in-line sibling before any WBR nodes, when it is on this node's
   // line; nullptr otherwise.
   TNodeExt* PrevInLineSpaceSibling() const;
