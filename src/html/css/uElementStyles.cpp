@@ -116,12 +116,7 @@ void MarkAncestors(TElement& aElement) {
     }
   }
   // A float leaves the chain of in-line positioned boxes.
-  if (aElement.FPrevInLinePosSibling != nullptr)
-    aElement.FPrevInLinePosSibling->FNextInLinePosSibling = aElement.FNextInLinePosSibling;
-  if (aElement.FNextInLinePosSibling != nullptr)
-    aElement.FNextInLinePosSibling->FPrevInLinePosSibling = aElement.FPrevInLinePosSibling;
-  aElement.FPrevInLinePosSibling = nullptr;
-  aElement.FNextInLinePosSibling = nullptr;
+  aElement.LeaveInLinePosChain();
 }
 
 }  // namespace

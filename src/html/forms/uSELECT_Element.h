@@ -53,10 +53,14 @@ class TSELECT_Element : public TControlElement {
   // Box (uSELECT_ElementLayout.cpp).
   void SetSpecifiedDisplayProperties(quint8 aDisplay) override;
   void SetComputedDisplayProperties(quint8 aDisplay) override;
+  // The element's styles; the box then leaves the placement links of its line.
+  void CalculateStyles() override;
   // A SELECT never takes a second layout pass.
   void SetDoublePassStatus() override;
   // The baseline of its own text line.
   void ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet) override;
+  // A drop-down keeps one unit free above and below on its line.
+  TLineOverhang GetLineOverhang() const override;
   // The final coordinates, the rounded text offsets and the list box's bar.
   void SetNodeCoords() override;
   void Draw() override;

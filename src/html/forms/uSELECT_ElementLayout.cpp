@@ -46,6 +46,11 @@ void TSELECT_Element::SetSpecifiedDisplayProperties(quint8 aDisplay) { SetReplac
 
 void TSELECT_Element::SetComputedDisplayProperties(quint8 aDisplay) { SetReplacedComputedDisplay(*this, aDisplay); }
 
+void TSELECT_Element::CalculateStyles() {
+  TElement::CalculateStyles();
+  LeaveInLinePosChain();
+}
+
 void TSELECT_Element::SetDoublePassStatus() { SetStatus(DOUBLEPASS, false); }
 
 void TSELECT_Element::CalculateTextOffsets() {
@@ -73,6 +78,11 @@ void TSELECT_Element::ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet) {
   const TBoxEdges edges = BoxEdges(*Style, false);
   BaseLineOffset = edges.Top + y_offset_top + TextInfo->UpperExternalLeading + TextInfo->Ascent;
   if (!IsListBox()) BaseLineOffset += 1.0f;
+}
+
+TNodeExt::TLineOverhang TSELECT_Element::GetLineOverhang() const {
+  if (IsListBox()) return {};
+  return {1.0f, 1.0f};
 }
 
 void TSELECT_Element::SetNodeCoords() {

@@ -32,7 +32,7 @@ float TElement::GetNodeTopFloat() const {
   if (style.Has(TStyle::COLLAPSETHROUGH)) return top + style.Used.margin_top.Value - CollapsedHeightTop();
   if (!style.FCo_IsBlockNode) {
     if (style.Has(TStyle::IsTableElement)) return kUnsetLength;
-    return TNodeExt::GetNodeTopFloat() - GetLineBoxAscentOffset();
+    return TNodeExt::GetNodeTopFloat() - GetLineBoxAscentOffset() - GetLineOverhang().Above;
   }
   return top + style.Used.margin_top.Value - MaxMinTop();
 }

@@ -88,7 +88,7 @@ void TElement::GetInlineBoxLineTop(TPrevNodeSet& PrevNodeSet, float& LineTop, fl
     const float d = (LineTop - ascentOffset) - (LineTop + AboveBaseline - RealLineTopOffset());
     if (LayoutExceeds(d, 0.0f)) lower = d;
   }
-  const float lowest = CalculateCollapsedTop(PrevNodeSet) + ascentOffset + lower;
+  const float lowest = CalculateCollapsedTop(PrevNodeSet) + ascentOffset + lower + GetLineOverhang().Above;
   if (align == kVerticalAlignTop) {
     if (IsUnsetLength(baseline)) {
       BaseLineDif = lowest - LineTop;

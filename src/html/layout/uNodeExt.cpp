@@ -441,6 +441,13 @@ TNodeExt* TNodeExt::PrevInLineSibling() const {
   return node;
 }
 
+void TNodeExt::LeaveInLinePosChain() {
+  if (FPrevInLinePosSibling != nullptr) FPrevInLinePosSibling->FNextInLinePosSibling = FNextInLinePosSibling;
+  if (FNextInLinePosSibling != nullptr) FNextInLinePosSibling->FPrevInLinePosSibling = FPrevInLinePosSibling;
+  FPrevInLinePosSibling = nullptr;
+  FNextInLinePosSibling = nullptr;
+}
+
 TNodeExt* TNodeExt::PrevInLineSpaceSibling() const {
   TNodeExt* node = PrevInLineSibling();
   while (node != nullptr && node->Is_WBR_TAG() && node->lineID == lineID) node = node->PrevInLineSibling();

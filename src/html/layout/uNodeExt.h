@@ -221,6 +221,13 @@ class TNodeExt : public TNode {
   void ApplyLineHeight(const TNodeExt& aNode);
   // BaseLineOffset, the distance from the top to the baseline, from vertical-align.
   virtual void ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet);
+  // Room an atomic inline box keeps on its line beyond its margin box, above its top
+  // and below its bottom; none for most boxes.
+  struct TLineOverhang {
+    float Above = 0.0f;
+    float Below = 0.0f;
+  };
+  virtual TLineOverhang GetLineOverhang() const { return {}; }
   // The raise (positive up) of the node's sub and super alignment, its own and its
   // ancestors'; with OrigNode, that of OrigNode relative to this node.
   float AddedBaselineOffset_refr(const TNodeExt* OrigNode = nullptr) const;
@@ -364,6 +371,8 @@ class TNodeExt : public TNode {
   // over.
   TNodeExt* NextInLineSibling() const;
   TNodeExt* PrevInLineSibling() const;
+  // Takes the node out of the placement links, its neighbours joined around it.
+  void LeaveInLinePosChain();
   // The previous in-line sibling before any WBR nodes, when it is on this node's
   // line; nullptr otherwise.
   TNodeExt* PrevInLineSpaceSibling() const;

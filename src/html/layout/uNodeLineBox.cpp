@@ -240,6 +240,7 @@ float TNodeExt::GetBottom() const {
   } else {
     result = top + height - 1.0f;
   }
+  result += GetLineOverhang().Below;
   if (strict && (HasStatus(HASSUBSUPPARENT) || IsSubOrSuperAligned(*this))) {
     const float lineBottom = RealLineBottom();
     if (lineBottom > result) result = lineBottom;

@@ -18,10 +18,7 @@ void TTextNode::RemoveAllCRLFTABSubtree(quint8 aWhiteSpace) {
   if (FIsSpace && parent != nullptr && parent->Style->Has(kBlockBoxes) &&
       (previousSibling() == nullptr || nextSibling() == nullptr)) {
     Style->FSp_Ignore = true;
-    if (FPrevInLinePosSibling != nullptr) FPrevInLinePosSibling->FNextInLinePosSibling = FNextInLinePosSibling;
-    if (FNextInLinePosSibling != nullptr) FNextInLinePosSibling->FPrevInLinePosSibling = FPrevInLinePosSibling;
-    FPrevInLinePosSibling = nullptr;
-    FNextInLinePosSibling = nullptr;
+    LeaveInLinePosChain();
   }
   switch (aWhiteSpace) {
     case kWhiteSpaceNormal:
@@ -65,10 +62,7 @@ void TTextNode::SetIgnoreSpace() {
   if (FNodeValue.isEmpty()) ignore = true;
   if (ignore) {
     Style->FSp_Ignore = true;
-    if (FPrevInLinePosSibling != nullptr) FPrevInLinePosSibling->FNextInLinePosSibling = FNextInLinePosSibling;
-    if (FNextInLinePosSibling != nullptr) FNextInLinePosSibling->FPrevInLinePosSibling = FPrevInLinePosSibling;
-    FPrevInLinePosSibling = nullptr;
-    FNextInLinePosSibling = nullptr;
+    LeaveInLinePosChain();
     FLastInlineSpace = false;
     return;
   }

@@ -742,7 +742,8 @@ TEST_F(SubDocumentLoad, AListInAFramePopsUpAtItsPlaceAndTheChoiceReachesTheFrame
       },
       5000));
   EXPECT_EQ(at.X, 40);
-  EXPECT_EQ(at.Y, 30 + lists[0]->Style->Actual.margin_top + lists[0]->Style->Actual.border_top_width +
+  // The drop-down keeps one pixel free above it on its line.
+  EXPECT_EQ(at.Y, 30 + 1 + lists[0]->Style->Actual.margin_top + lists[0]->Style->Actual.border_top_width +
                        lists[0]->Style->Actual.padding_top + lists[0]->Style->Actual.height +
                        lists[0]->Style->Actual.padding_bottom + lists[0]->Style->Actual.border_bottom_width);
   const std::unique_ptr<TComboBoxItem> root = top->SelectPopup.TakeRoot();

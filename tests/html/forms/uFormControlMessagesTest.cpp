@@ -36,6 +36,10 @@ const char* const kPage =
     "<select id=list name=list multiple size=4>"
     "<option value=o0>0<option value=o1>1<option value=o2>2<option value=o3>3<option value=o4>4</select>"
     "<textarea id=text name=text cols=20>ab</textarea>"
+    "<select id=rows name=rows multiple size=10>"
+    "<option value=r0>r0<optgroup label=G><option value=r2>r2<option value=r3>r3<option value=r4>r4</optgroup>"
+    "<option value=r5>r5<option value=r6>r6<option value=r7>r7<option value=r8>r8</select>"
+    "<textarea id=lines name=lines cols=10 rows=4 wrap=off>one\ntwo\nthree</textarea>"
     "</form>";
 
 win::MSG Message(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
@@ -48,6 +52,15 @@ win::MSG Message(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
 
 win::MSG Key(win::UINT aMsg, quint16 aCode, TShiftState aShift = {}) {
   return Message(aMsg, aCode, ShiftStateToKeyMessage(aShift, 1));
+}
+
+win::MSG Mouse(win::UINT aMsg, const TPoint& aPoint, TShiftState aShift = {}) {
+  return Message(aMsg, FromEngineKeyFlags(aShift), PointToLParam(aPoint));
+}
+
+// A press and release at aPoint.
+QList<win::MSG> Click(const TPoint& aPoint, TShiftState aShift = {}) {
+  return {Mouse(EW_LBUTTON_DOWN_MSG, aPoint, aShift), Mouse(EW_LBUTTON_UP_MSG, aPoint, aShift)};
 }
 
 // The form page, loaded and drawn by the engine thread.
@@ -160,5 +173,56 @@ TEST(FormControlMessages, KeysReachTheFocusedListAndText) {
   for (const Row& row : rows) {
     ASSERT_TRUE(page.Send(*row.Control, row.Messages)) << row.What;
     EXPECT_EQ(Sent(*row.Control), row.Sent) << row.What;
+  }
+}
+
+TEST(FormControlMessages, MouseReachesTheListAndTextUnderThePointer) {
+  TFormPage page;
+  ASSERT_TRUE(page.Loaded);
+  auto& rows = page.Control<TSELECT_Element>("rows");
+  auto& lines = page.Control<TTEXTAREA_Element>("lines");
+  // The pointer finds the controls where the layout put them.
+  page.Run.Pointer.Regions = {{rows.GetFinalBorderRect(), &rows}, {lines.GetFinalBorderRect(), &lines}};
+  const TRect list = rows.GetFinalContentsRect();
+  const auto row = [&](int aRow) {
+    const float height = rows.GetTextLineHeight() * rows.OwnerDoc()->FPPIRatio;
+    return TPoint{list.Left + 2, list.Top + static_cast<int>(static_cast<float>(aRow) * height) + 1};
+  };
+  const TRect text = lines.GetFinalContentsRect();
+  const auto line = [&](int aLine) {
+    return text.Top + static_cast<int>(lines.GetTextLineHeight() * static_cast<float>(aLine)) + 2;
+  };
+  const TPoint lineStart{text.Left + 1, line(1)};
+  const TPoint lastLineEnd{text.Right - 2, line(2)};
+  struct Row {
+    const char* What;
+    TControlElement* Control;
+    QList<win::MSG> Messages;
+    QStringList Sent;
+  };
+  const Row table[] = {
+      {"click row 2", &rows, Click(row(2)), {"rows=r2"}},
+      {"shift+click row 5", &rows, Click(row(5), ssShift), {"rows=r2", "rows=r3", "rows=r4", "rows=r5"}},
+      {"ctrl+click row 3", &rows, Click(row(3), ssCtrl), {"rows=r2", "rows=r4", "rows=r5"}},
+      {"the group's label changes nothing", &rows, Click(row(1)), {"rows=r2", "rows=r4", "rows=r5"}},
+      {"plain click row 7", &rows, Click(row(7)), {"rows=r7"}},
+      // What is typed afterwards shows where the caret went.
+      {"a click right of a line's end",
+       &lines,
+       Click({text.Right - 2, line(0)}) << Key(EW_KEY_PRESS_MSG, 'x'),
+       {"lines=onex\r\ntwo\r\nthree"}},
+      {"a click below the last line",
+       &lines,
+       Click({text.Left + 1, text.Bottom - 1}) << Key(EW_KEY_PRESS_MSG, 'y'),
+       {"lines=onex\r\ntwo\r\nthreey"}},
+      {"a drag selects what typing replaces",
+       &lines,
+       {Mouse(EW_LBUTTON_DOWN_MSG, lineStart), Mouse(EW_MOUSE_MOVE_MSG, lastLineEnd),
+        Mouse(EW_LBUTTON_UP_MSG, lastLineEnd), Key(EW_KEY_PRESS_MSG, 'z')},
+       {"lines=onex\r\nz"}},
+  };
+  for (const Row& r : table) {
+    ASSERT_TRUE(page.Send(*r.Control, r.Messages)) << r.What;
+    EXPECT_EQ(Sent(*r.Control), r.Sent) << r.What;
   }
 }

@@ -103,6 +103,21 @@ TEST(SelectLayout, DisplayAndThePopupCorner) {
   EXPECT_EQ(corner.Y, border.Bottom + 1);
 }
 
+// Once styled, a SELECT stands outside its line's placement links: the texts around
+// it are joined to each other.
+TEST(SelectLayout, LeavesThePlacementLinksOfItsLine) {
+  const TRenderedPage page(QStringLiteral("<p id=p>a <select id=s><option>one</select>b</p>"));
+  const auto& select = Element<TSELECT_Element>(page, "s");
+  EXPECT_EQ(select.FPrevInLinePosSibling, nullptr);
+  EXPECT_EQ(select.FNextInLinePosSibling, nullptr);
+  auto* const before = dynamic_cast<TNodeExt*>(page.ById(QStringLiteral("p"))->firstChild());
+  ASSERT_NE(before, nullptr);
+  auto* const after = dynamic_cast<TNodeExt*>(select.nextSibling());
+  EXPECT_EQ(before->FNextInLinePosSibling, after);
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->FPrevInLinePosSibling, before);
+}
+
 TEST(SelectDrawing, RowsHighlightAndTheDropDownText) {
   const TRenderedPage page(QStringLiteral(
       "<select id=list size=3 style='margin:0'><option>r0<option>r1<option selected>r2<option>r3<option>r4</select>"
