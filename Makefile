@@ -85,11 +85,12 @@ fuzz: bootstrap
 # The e-mail tab with its coordinator and IMAP threads against dovecot, under the
 # thread sanitizer: build-tsan/ builds only the e-mail interface's test program,
 # whose painting suppressions (cmake/Quill.cmake) are appended to the options.
+# The tests start dovecot, python3 and sqlite3 from a program with threads.
 TSAN_JOBS ?= 4
 tsan-mail-ui:
 	@$(MAKE) --no-print-directory configure SANITIZE=thread
 	@cmake --build build-tsan -j $(TSAN_JOBS) --target test_mail_ui
-	@TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1: \
+	@TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0 \
 	  bash scripts/run-tests build-tsan 2 'EmailPanel(IMAP|Lifecycle)Test\.'
 
 clean:
