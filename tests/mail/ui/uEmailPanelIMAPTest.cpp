@@ -226,6 +226,8 @@ TEST_F(EmailPanelIMAPTest, TwoAccountsCheckSwitchFoldersAndCloseWhileTheyWork) {
   // Closed in the middle of a check of both accounts and a load.
   Panel->CheckAccounts(-1);
   Click(Named(QStringLiteral("INBOX"), 1));
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_CHECK_ACCOUNT_TASK));
+  EXPECT_FALSE(Panel->State().NoAccountTasks(-1));
   EXPECT_TRUE(Main.Form->FreeComponent(Panel));
   Panel = nullptr;
 }
