@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 # Precompiled headers need the sloppiness below for ccache to cache what uses them.
 CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache
 
-.PHONY: bootstrap configure build test run bench gallery screenshots fuzz clean
+.PHONY: bootstrap configure build test run bench gallery screenshots fuzz clean tsan-mail-ui
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -81,6 +81,17 @@ fuzz: bootstrap
 	    "$$f" -max_total_time=$(FUZZ_TIME) $$corpus || exit 1; \
 	  done; \
 	fi
+
+# The e-mail tab with its coordinator and IMAP threads against dovecot, under the
+# thread sanitizer: build-tsan/ builds only the e-mail interface's test program,
+# whose painting suppressions (cmake/Quill.cmake) are appended to the options.
+# The tests start dovecot, python3 and sqlite3 from a program with threads.
+TSAN_JOBS ?= 4
+tsan-mail-ui:
+	@$(MAKE) --no-print-directory configure SANITIZE=thread
+	@cmake --build build-tsan -j $(TSAN_JOBS) --target test_mail_ui
+	@TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0 \
+	  bash scripts/run-tests build-tsan 2 'EmailPanel(IMAP|Lifecycle)Test\.'
 
 clean:
 	@rm -rf build build-asan build-tsan build-bench build-fuzz build-run

@@ -2048,4 +2048,6 @@ const char* const DefaultEnglishTexts[kTranslationSlotCount] = {
     /* 2042 */ "Render process error",
     /* 2043 */ "Enhanced compatibility mode",
     /* 2044 */ "The command %s is not known; nothing was sent. Begin the line with // to send it as text.",
+    /* 2045 */ "There was an error saving the accounts.",
+    /* 2046 */ "no date",
 };

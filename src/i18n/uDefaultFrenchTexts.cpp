@@ -2049,4 +2049,6 @@ const char* const DefaultFrenchTexts[kTranslationSlotCount] = {
     /* 2042 */ "Erreur du processus de rendu",
     /* 2043 */ "Mode de compatibilité amélioré",
     /* 2044 */ "La commande %s est inconnue, rien n'a été envoyé. Commencez la ligne par // pour l'envoyer comme texte.",
+    /* 2045 */ "Une erreur s'est produite lors de l'enregistrement des comptes.",
+    /* 2046 */ "aucune date",
 };

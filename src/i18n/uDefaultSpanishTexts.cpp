@@ -2049,4 +2049,6 @@ const char* const DefaultSpanishTexts[kTranslationSlotCount] = {
     /* 2042 */ "Error del proceso de renderizado",
     /* 2043 */ "Modo de compatibilidad mejorado",
     /* 2044 */ "El comando %s no se conoce; no se ha enviado nada. Empiece la línea con // para enviarla como texto.",
+    /* 2045 */ "Se produjo un error al guardar las cuentas.",
+    /* 2046 */ "sin fecha",
 };

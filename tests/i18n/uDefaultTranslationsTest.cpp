@@ -78,6 +78,9 @@ TEST(DefaultTranslations, TellingRowsAndPlaceholders) {
       {2043, "Modo de compatibilidad mejorado", "Mode de compatibilité amélioré"},
       {2044, "El comando %s no se conoce; no se ha enviado nada. Empiece la línea con // para enviarla como texto.",
        "La commande %s est inconnue, rien n'a été envoyé. Commencez la ligne par // pour l'envoyer comme texte."},
+      {2045, "Se produjo un error al guardar las cuentas.",
+       "Une erreur s'est produite lors de l'enregistrement des comptes."},
+      {2046, "sin fecha", "aucune date"},
       {1351,
        "Quillmere ha identificado a %s como una posible amenaza para su seguridad. Este sitio web podría engañarle "
        "para hacer algo peligroso como instalar software, descargar software sin su consentimiento o hacerle "

@@ -63,12 +63,12 @@ TEST_F(LanguageFile, EnglishExportHasTheExactLayoutAndReadsBackIdentically) {
       "\xEF\xBB\xBF"
       "langname=English\r\nlangcode=9\r\nlangsubcode=0\r\n1=Select the downloads directory\r\n"
       "2=Select a directory to store the downloaded file.\r\n3=File\r\n"));
-  EXPECT_TRUE(bytes.endsWith("\r\n2044=Enhanced compatibility mode\r\n2045=The command %s is not known; nothing was "
-                             "sent. Begin the line with // to send it as text.\r\n"));
+  EXPECT_TRUE(bytes.endsWith("\r\n2045=The command %s is not known; nothing was sent. Begin the line with // to send "
+                             "it as text.\r\n2046=There was an error saving the accounts.\r\n2047=no date\r\n"));
   EXPECT_TRUE(bytes.contains("\r\n278=\r\n")) << "an empty slot is written as its bare key";
-  EXPECT_EQ(bytes.count("\r\n"), 2048);
-  EXPECT_EQ(bytes.count('\n'), 2048);
-  EXPECT_EQ(bytes.count('\r'), 2048);
+  EXPECT_EQ(bytes.count("\r\n"), 2050);
+  EXPECT_EQ(bytes.count('\n'), 2050);
+  EXPECT_EQ(bytes.count('\r'), 2050);
   EXPECT_FALSE(bytes.contains("langid")) << "the database id is not part of the file";
 
   TTranslations read;
@@ -82,8 +82,8 @@ TEST_F(LanguageFile, EnglishExportHasTheExactLayoutAndReadsBackIdentically) {
   }
 }
 
-// Python's strict UTF-8 codec reads our export as 2,048 CR LF lines with keys 1 to
-// 2045 in order, and writes non-ASCII texts that we read back as they were.
+// Python's strict UTF-8 codec reads our export as 2,050 CR LF lines with keys 1 to
+// 2047 in order, and writes non-ASCII texts that we read back as they were.
 TEST_F(LanguageFile, PythonAgreesOnTheFormat) {
   TTranslationsEx t;
   t.SetLangName(QString::fromUtf8("Español (España)"));
@@ -96,9 +96,9 @@ import sys
 data = open(sys.argv[1], 'rb').read()
 assert data.startswith(b'\xef\xbb\xbf')
 lines = data[3:].decode('utf-8', 'strict').split('\r\n')
-assert lines[-1] == '' and len(lines) == 2049, len(lines)
+assert lines[-1] == '' and len(lines) == 2051, len(lines)
 assert lines[0] == 'langname=Español (España)' and lines[1] == 'langcode=-3' and lines[2] == 'langsubcode=0'
-assert [l.split('=', 1)[0] for l in lines[3:-1]] == [str(n) for n in range(1, 2046)]
+assert [l.split('=', 1)[0] for l in lines[3:-1]] == [str(n) for n in range(1, 2048)]
 assert lines[3] == '1=¿Está seguro? 日本語 😀'
 out = '\ufefflangname=Français\n1 = Êtes-vous sûr de vouloir continuer?\r2=日本語 😀\r\n'
 open(sys.argv[2], 'w', encoding='utf-8', newline='').write(out)
@@ -122,9 +122,9 @@ TEST(LanguageFileParse, KeysAndValues) {
   };
   const Row rows[] = {
       {"first slot", "1=a", 0, "a"},
-      {"last slot", "2045=z", 2044, "z"},
+      {"last slot", "2047=z", 2046, "z"},
       {"zero", "0=x", -1, ""},
-      {"past the last slot", "2046=x", -1, ""},
+      {"past the last slot", "2048=x", -1, ""},
       {"negative", "-1=x", -1, ""},
       {"plus sign", "+5=x", 4, "x"},
       {"leading zero", "05=x", 4, "x"},
@@ -186,8 +186,8 @@ TEST_F(LanguageFile, ReadingAppliesLinesOverWhatIsHeldAndTheLastLineWins) {
       "7=second\r\n"
       "+5=five\r\n"
       "05=five again\r\n"
-      "2045=last\r\n"
-      "2046=ignored\r\n"
+      "2047=last\r\n"
+      "2048=ignored\r\n"
       "LANGSUBCODE=-2\r\n"
       "langname=  Name = with equals  \r\n"
       "junk line\r\n");
@@ -199,7 +199,7 @@ TEST_F(LanguageFile, ReadingAppliesLinesOverWhatIsHeldAndTheLastLineWins) {
   EXPECT_EQ(t->LangID(), 3);
   EXPECT_EQ(t->GetItem(6), "second");
   EXPECT_EQ(t->GetItem(4), "five again");
-  EXPECT_EQ(t->GetItem(2044), "last");
+  EXPECT_EQ(t->GetItem(2046), "last");
   EXPECT_EQ(t->GetItem(0), "old");
   EXPECT_EQ(t->GetItem(2042), "old");
 }

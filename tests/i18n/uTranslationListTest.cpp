@@ -137,7 +137,7 @@ TEST_F(TranslationList, AFileThatGivesNoTextIsRefusedAndStaysOnDisk) {
       {"no key=value line", QByteArray("Fichier\r\nAnnuler\r\n")},
       {"header only", QByteArray("langname=Vide\r\nlangcode=12\r\nlangsubcode=1\r\n")},
       {"slots without text", QByteArray("langname=Vide\r\n1=\r\n2=   \r\n")},
-      {"keys beyond the slots", QByteArray("0=zero\r\n2046=beyond\r\nname=value\r\n")},
+      {"keys beyond the slots", QByteArray("0=zero\r\n2048=beyond\r\nname=value\r\n")},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -386,8 +386,7 @@ void TEmailPanel::CreateFilterPanel() {
       Field = Edit;
     } else {
       auto* Picker = Make<TDateTimePicker>(*this, FFilterPanel);
-      // The translations hold no text for an unset date.
-      Picker->SetEmptyText(QStringLiteral("no date"));
+      Picker->SetEmptyText(EmailOwnText(kSlotNoDate));
       Picker->SetDateTime(0);
       FFilterDates[Row - 4] = Picker;
       Field = Picker;
@@ -546,6 +545,8 @@ void TEmailPanel::UpdateTranslation() {
   if (FFilterClearBtn != nullptr) FFilterClearBtn->SetHint(Tr(kSlotClear));
   for (int I = 0; I < 6; ++I)
     if (FFilterLabels[I] != nullptr) FFilterLabels[I]->SetCaption(Tr(kFilterLabelSlots[I]));
+  for (auto* Picker : FFilterDates)
+    if (Picker != nullptr) Picker->SetEmptyText(EmailOwnText(kSlotNoDate));
   UpdateMenuTranslation();
   if (FMessageViewer != nullptr) FMessageViewer->UpdateTranslation();
   if (FMessageEnumerator != nullptr) {

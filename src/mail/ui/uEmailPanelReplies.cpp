@@ -31,7 +31,7 @@ constexpr TColor Grey(int aLevel) { return static_cast<TColor>(aLevel | (aLevel 
 
 QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
-constexpr int kSlotDatabaseError = 1045, kSlotSavingAccounts = 1123, kSlotErrorCode = 200;
+constexpr int kSlotDatabaseError = 1045, kSlotErrorCode = 200;
 
 int AsInt(win::WPARAM aValue) { return static_cast<int>(static_cast<qint32>(aValue)); }
 int AsInt(win::LPARAM aValue) { return static_cast<int>(static_cast<qint32>(aValue)); }
@@ -334,9 +334,8 @@ void TEmailPanel::HandleAccountsSaved(bool aOk) {
   EndPanelTask(EMAIL_PANEL_SAVE_ACCOUNTS);
   // A failed store keeps the user's edits: no reload over them, and a box.
   if (!aOk) {
-    QString Text = Tr(kSlotSavingAccounts);
-    while (Text.endsWith(QLatin1Char('.'))) Text.chop(1);
-    ShowErrorMsg(Tr(kSlotDatabaseError), Text + QStringLiteral("\r\n(") + Tr(kSlotErrorCode) + QStringLiteral(" : 0)"));
+    ShowErrorMsg(Tr(kSlotDatabaseError), EmailOwnText(kSlotAccountsNotSaved) + QStringLiteral("\r\n(") +
+                                             Tr(kSlotErrorCode) + QStringLiteral(" : 0)"));
     return;
   }
   RequestUpdatePanelAccounts();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "i18n/uDefaultTexts.h"
 #include "i18n/uTranslations.h"
 
 namespace {
@@ -65,6 +66,12 @@ constexpr int kLoadingMessageSlot = 1126;
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
 }  // namespace
+
+QString EmailOwnText(int aSlot) {
+  const QString Text = T(aSlot);
+  if (!Text.isEmpty() || aSlot < 0 || aSlot >= kTranslationSlotCount) return Text;
+  return QString::fromUtf8(DefaultEnglishTexts[aSlot]);
+}
 
 bool EmailErrorInfo(int aCode, TEmailErrorInfo& aInfo) {
   if (aCode < 0 || aCode >= kEmailErrorCount) return false;

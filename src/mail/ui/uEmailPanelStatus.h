@@ -8,6 +8,13 @@
 
 #include "foundation/uEnums.h"
 
+// Texts of the tab that have slots of this program's own, after the shared ones.
+inline constexpr int kSlotAccountsNotSaved = 2045;  // "There was an error saving the accounts."
+inline constexpr int kSlotNoDate = 2046;            // "no date"
+// The slot's text; its built-in English one where a language file written
+// before the slot existed leaves it empty.
+[[nodiscard]] QString EmailOwnText(int aSlot);
+
 // The tab's own task bits.
 enum : int {
   EMAIL_PANEL_LOAD_ACCOUNTS = 0,

@@ -6,9 +6,9 @@
 #include "foundation/uFastList.h"
 #include "mail/uArticleModel.h"
 
-TDownloadManager& TMailEngineHarness::Start() {
-  TDownloadManager& Manager = FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
-    aManager.SetThreadFactory(TManagedThread::EmailDB, {});
+TDownloadManager& TMailEngineHarness::Start(TDownloadManager::TThreadFactory aEmailDB) {
+  TDownloadManager& Manager = FHarness.Start(false, false, true, [&aEmailDB](TDownloadManager& aManager) {
+    aManager.SetThreadFactory(TManagedThread::EmailDB, std::move(aEmailDB));
     aManager.SetThreadFactory(TManagedThread::SignatureDB, {});
   });
   Manager.SetMessageModel(std::make_shared<TArticleModel>());

@@ -7,13 +7,15 @@
 
 #include "FetchManagerHarness.h"
 #include "foundation/uEmailConfig.h"
+#include "service/manager/uDownloadManager.h"
 
 class TMailEngineHarness {
  public:
   TMailEngineHarness() = default;
   ~TMailEngineHarness() { Stop(); }
 
-  TDownloadManager& Start();
+  // aEmailDB, when given, makes email.db's thread in place of the service object's own.
+  TDownloadManager& Start(TDownloadManager::TThreadFactory aEmailDB = {});
   void Stop() { FHarness.Stop(); }
   TDownloadManager& Manager() { return FHarness.Manager(); }
 

@@ -36,14 +36,18 @@ class EmailPanelIMAPTest : public testing::Test {
     }
     Harness.Stop();
   }
-  void OpenPanel(int aSyncPeriod) {
-    TEmailConfig Config;
-    MakeAccount(Config, QStringLiteral("Mail"));
-    SetServer(Config.Incoming, EMAIL_ACCTYPE_IMAP, Dovecot.ImapPort(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
-    Config.Incoming.user = QStringLiteral("alice");
-    Config.SyncPeriod = aSyncPeriod;
-    Account = Harness.AddAccount(Config);
-    ASSERT_GT(Account, 0);
+  // aAccounts accounts on alice's mailbox, each with an IMAP thread of its own.
+  void OpenPanel(int aSyncPeriod, int aAccounts = 1) {
+    for (int I = 0; I < aAccounts; ++I) {
+      TEmailConfig Config;
+      MakeAccount(Config, QStringLiteral("Mail %1").arg(I + 1));
+      SetServer(Config.Incoming, EMAIL_ACCTYPE_IMAP, Dovecot.ImapPort(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+      Config.Incoming.user = QStringLiteral("alice");
+      Config.SyncPeriod = aSyncPeriod;
+      const int ID = Harness.AddAccount(Config);
+      ASSERT_GT(ID, 0);
+      if (I == 0) Account = ID;
+    }
     Panel = TComponent::CreateOwned<TEmailPanel>(*Main.Form);
     Panel->SetParent(Main.Form.get());
     Panel->SetBounds(0, 0, 900, 600);
@@ -58,25 +62,27 @@ class EmailPanelIMAPTest : public testing::Test {
         },
         aMs);
   }
-  TTreeNode* Named(const QString& aCaption) {
+  // The first node with that caption, in every account's tree or in the aRoot-th one's.
+  TTreeNode* Named(const QString& aCaption, int aRoot = -1) {
     TTreeNode* Found = nullptr;
     const std::function<void(TTreeNode*)> Walk = [&](TTreeNode* aNode) {
       if (Found == nullptr && aNode->Text() == aCaption) Found = aNode;
       for (int I = 0; I < aNode->Count(); ++I) Walk(aNode->Item(I));
     };
-    for (int R = 0; R < Panel->AccountsTV()->Items().RootCount(); ++R) Walk(Panel->AccountsTV()->Items().Root(R));
+    for (int R = 0; R < Panel->AccountsTV()->Items().RootCount(); ++R)
+      if (aRoot < 0 || R == aRoot) Walk(Panel->AccountsTV()->Items().Root(R));
     return Found;
   }
-  TTreeNode* Remote() {
-    TTreeNode* Root = Panel->AccountsTV()->Items().Root(0);
+  TTreeNode* Remote(int aRoot = 0) {
+    TTreeNode* Root = Panel->AccountsTV()->Items().Root(aRoot);
     for (int I = 0; I < Root->Count(); ++I)
       if (Root->Item(I)->ImageIndex() == EMAIL_IMAGE_REMOTE) return Root->Item(I);
     return nullptr;
   }
   // A press and a release on the remote folders' connect button.
-  void PressConnectButton() {
-    Panel->AccountsTVMouseDown(Remote(), true);
-    Panel->HandleTreeClick(Remote(), true);
+  void PressConnectButton(int aRoot = 0) {
+    Panel->AccountsTVMouseDown(Remote(aRoot), true);
+    Panel->HandleTreeClick(Remote(aRoot), true);
   }
   void Click(TTreeNode* aNode) {
     Panel->AccountsTV()->SetSelected(aNode);
@@ -189,6 +195,41 @@ TEST_F(EmailPanelIMAPTest, AFolderWithoutSyncPeriodOffersTheCustomDownloadFirst)
   Panel->AccountsTV()->SetSelected(Work);
   EXPECT_FALSE(Panel->CanDropOn(false, Named(QStringLiteral("2024"))));
   EXPECT_TRUE(Panel->CanDropOn(false, Named(QStringLiteral("INBOX"))));
+}
+
+// The tab, its coordinator and two IMAP threads working at once (the thread
+// sanitizer's run: make tsan-mail-ui): a check of every account, a switch to the
+// other account's folder while the first one's headers load, and a close while
+// a check and a load run.
+TEST_F(EmailPanelIMAPTest, TwoAccountsCheckSwitchFoldersAndCloseWhileTheyWork) {
+  OpenPanel(6, 2);
+  ASSERT_EQ(Panel->AccountsTV()->Items().RootCount(), 2);
+  PressConnectButton(0);
+  PressConnectButton(1);
+  ASSERT_TRUE(Idle());
+  ASSERT_NE(Named(QStringLiteral("Work"), 1), nullptr);
+  Panel->CheckAccounts(-1);
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Service->Boxes.empty());
+
+  // The first account's inbox is still loading when the second's folder is chosen:
+  // its rows arrive for a folder no longer shown and change nothing.
+  Click(Named(QStringLiteral("INBOX"), 0));
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_LOADHEADERS_TASK));
+  TTreeNode* Work = Named(QStringLiteral("Work"), 1);
+  Click(Work);
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Panel->State().SelectedFolderID(), static_cast<int>(Work->Data()));
+  EXPECT_EQ(Panel->MessageEnumerator()->ListCount(), 1);
+  EXPECT_TRUE(Service->Boxes.empty());
+
+  // Closed in the middle of a check of both accounts and a load.
+  Panel->CheckAccounts(-1);
+  Click(Named(QStringLiteral("INBOX"), 1));
+  EXPECT_TRUE(Panel->State().HasAccountTask(Account, EMAIL_CHECK_ACCOUNT_TASK));
+  EXPECT_FALSE(Panel->State().NoAccountTasks(-1));
+  EXPECT_TRUE(Main.Form->FreeComponent(Panel));
+  Panel = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// email.db's real thread that first tells the test, on the asking thread, each
+// time something asks it to stop a running export or import.
+#include <functional>
+#include <utility>
+
+#include "service/manager/uDownloadManager.h"
+#include "storage/messages/uEmailDBThread.h"
+
+class TStopRecordingEmailDBThread final : public TEmailDBThread {
+ public:
+  TStopRecordingEmailDBThread(TDownloadManager* aManager, std::function<void()> aOnStop)
+      : TEmailDBThread(aManager, aManager, aManager), FOnStop(std::move(aOnStop)) {}
+  ~TStopRecordingEmailDBThread() override = default;
+
+  void SetStopProcessing(bool aValue) override {
+    if (aValue) FOnStop();
+    TEmailDBThread::SetStopProcessing(aValue);
+  }
+
+ private:
+  const std::function<void()> FOnStop;
+};
