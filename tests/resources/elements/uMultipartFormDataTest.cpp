@@ -123,8 +123,8 @@ TEST(MultipartFormData, UrlEncodedAndPlainTextBodies) {
   }
   TFormDataSetList list;
   for (const auto& [name, value, type] :
-       {std::tuple{"q", QStringLiteral("caf\u00e9 & co=1"), quint8{0}}, std::tuple{"upload", picked, kFormDataFileValue},
-        std::tuple{"sneaky", secret, kFormDataFileValue}}) {
+       {std::tuple{"q", QStringLiteral("caf\u00e9 & co=1"), quint8{0}},
+        std::tuple{"upload", picked, kFormDataFileValue}, std::tuple{"sneaky", secret, kFormDataFileValue}}) {
     auto item = std::make_unique<TFormDataSetItem>();
     item->Name = QString::fromLatin1(name);
     item->Value = value;
@@ -152,10 +152,8 @@ TEST(MultipartFormData, UrlEncodedAndPlainTextBodies) {
   TMultiPartFormDataStream source(0xFFFF);
   source.SetEncType(QStringLiteral("application/x-www-form-urlencoded"));
   source.AddFormField(QStringLiteral("k"), QStringLiteral("\u00e9\u20ac\nnext"));
-  const TToolResult r = RunTool(
-      QStringLiteral("/usr/bin/python3"),
-      {QStringLiteral("-c"), QStringLiteral("import sys,urllib.parse;print(ascii(urllib.parse.parse_qsl(sys.stdin.read())))")},
-      source.Body());
+  const QString parser = QStringLiteral("import sys,urllib.parse;print(ascii(urllib.parse.parse_qsl(sys.stdin.read())))");
+  const TToolResult r = RunTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), parser}, source.Body());
   EXPECT_EQ(QString::fromUtf8(r.output).trimmed(), QStringLiteral("[('k', '\\xe9\\u20ac\\r\\nnext')]"));
   TMultiPartFormDataStream multipart;
   multipart.SetEncType(QStringLiteral(" Multipart/Form-Data"));
