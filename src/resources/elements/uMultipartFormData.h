@@ -9,8 +9,6 @@
 
 class TMultiPartFormDataStream {
  public:
-  enum class TEncoding { Multipart, UrlEncoded, TextPlain };
-
   // A fresh random boundary; field texts are encoded in aCodePage (UTF-8 when the
   // page is 0xFFFF or cannot be used). Multipart until SetEncType says otherwise.
   explicit TMultiPartFormDataStream(int aCodePage = 0xFFFF);
@@ -19,7 +17,6 @@ class TMultiPartFormDataStream {
   // "text/plain" as named, anything else urlencoded, as a form with an unknown
   // enctype submits. Set before the first entry.
   void SetEncType(const QString& aEncType);
-  TEncoding Encoding() const { return FEncoding; }
 
   void AddFormField(const QString& aName, const QString& aValue);
   // False when the file cannot be read; the body is then unchanged. Outside
@@ -39,6 +36,8 @@ class TMultiPartFormDataStream {
   bool IsEmpty() const { return FCount == 0; }
 
  private:
+  enum class TEncoding { Multipart, UrlEncoded, TextPlain };
+
   QByteArray Encode(const QString& aText) const;
   QByteArray QuotedName(const QString& aText) const;
   // name=value in the urlencoded or the text/plain form.
@@ -52,10 +51,11 @@ class TMultiPartFormDataStream {
 };
 
 // Builds the body from the form's entries in order. A file field becomes a file
-// part with the file's contents only when aIsUserPicked confirms the path and the
-// file can be read: a page's script or markup must not choose which local file is
-// sent. Any other file field is an empty file part, never its path as text. Every
-// other entry is a plain field. False for a form without entries.
+// part with the file's contents (outside multipart, the file's name) only when
+// aIsUserPicked confirms the path and the file can be read: a page's script or
+// markup must not choose which local file is sent. Any other file field is an
+// empty file part (an empty value), never its path as text. Every other entry is
+// a plain field. False for a form without entries.
 [[nodiscard]] bool BuildMultipartFormData(const TFormDataSetList& aFormDataSetList,
                             const std::function<bool(const QString&)>& aIsUserPicked,
                             TMultiPartFormDataStream& aSource);
