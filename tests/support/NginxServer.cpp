@@ -77,6 +77,8 @@ bool TNginxServer::Start() {
                      "  access_log " + Folder + "/body.log quillbody;\n"
                      "  log_format quillreferer '$uri $http_referer';\n"
                      "  access_log " + Folder + "/referer.log quillreferer;\n"
+                     "  log_format quilltype '$uri $request_method $content_type';\n"
+                     "  access_log " + Folder + "/type.log quilltype;\n"
                    : QByteArray("  access_log off;\n");
     const QByteArray Sites = Locations(FFolder, aPorts[0]);
     QByteArray Servers = "  server {\n    listen 127.0.0.1:" + QByteArray::number(aPorts[0]) + ";\n" + Sites + "  }\n";
@@ -152,6 +154,10 @@ QStringList TNginxServer::RequestBodies(const QString& aPath) const {
 
 QStringList TNginxServer::Referers(const QString& aPath) const {
   return ValuesFor(FFolder + QStringLiteral("/referer.log"), aPath);
+}
+
+QStringList TNginxServer::RequestContentTypes(const QString& aPath) const {
+  return ValuesFor(FFolder + QStringLiteral("/type.log"), aPath);
 }
 
 QList<qint64> TNginxServer::BodyBytesSent(const QString& aPath) const {

@@ -71,6 +71,9 @@ class TNginxServer : public TLoopbackServer {
   // With the access log: the Referer header of each request for aPath, in order
   // ("-" for none).
   QStringList Referers(const QString& aPath) const;
+  // With the access log: "<method> <Content-Type header>" of each request for
+  // aPath, in order ("-" for no header).
+  QStringList RequestContentTypes(const QString& aPath) const;
 
   bool Start();
   int HttpPort() const { return Ports().value(0); }

@@ -142,7 +142,18 @@ class TINPUT_Element : public TControlElement, private IInputTextHost {
   // step, the baseline (a field's text, a glyph's bottom, a picture's bottom), and
   // the offsets rounded with the final coordinates.
   void PlaceText();
+  // The element measures itself as one run of its own font: its line box, the
+  // first line of its coordinate system, and in strict documents and list items
+  // the line's minimums weighed against the box's own extent above and below the
+  // text's baseline.
+  void GetTextNodeMetrics() override;
   void ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet) override;
+  // Every layout step places the text once the box stands (the inline-block step
+  // through ApplyVerticalAlign).
+  void HandleBlockNode(TPrevNodeSet& PrevNodeSet) override;
+  void HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) override;
+  void HandleAbsoluteNode(TPrevNodeSet& PrevNodeSet) override;
+  void HandleFloatingNode(TPrevNodeSet& PrevNodeSet) override;
   void SetNodeCoords() override;
   // Painting by type (uINPUT_ElementDrawing.cpp).
   void Draw() override;
@@ -239,6 +250,12 @@ class TINPUT_Element : public TControlElement, private IInputTextHost {
   // The file field's chooser button: device pixels, and its left edge in reference
   // units (uINPUT_ElementLayout.cpp).
   TRect GetFileButtonRect() const;
+  // The strict-mode minimums of GetTextNodeMetrics; the line box from TextInfo
+  // alone; aValue raised to an aMinimum that is set and larger, the line box's
+  // height (and aHalfLeading) with it.
+  void SettleMinimumLineMetrics();
+  void SetLineBoxFromTextInfo();
+  void RaiseTo(float aMinimum, float& aValue, float* aHalfLeading);
   float FileButtonLeft() const;
   // The picture's line of the inspector; empty without a picture.
   QString ImageInfoString() const;

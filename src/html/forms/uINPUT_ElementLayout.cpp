@@ -12,6 +12,7 @@
 #include "html/elements/uReplacedPictures.h"
 #include "html/forms/uINPUT_Element.h"
 #include "html/layout/uBoxEdges.h"
+#include "html/layout/uCoordOrigInfo.h"
 #include "html/layout/uTextInfo.h"
 
 namespace {
@@ -37,6 +38,100 @@ void TINPUT_Element::PlaceText() {
                                                       u.padding_left.Value) +
                                        u.text_indent.Value
                                  : 0.0f;
+}
+
+void TINPUT_Element::GetTextNodeMetrics() {
+  // The node's own step finds or measures the shared font record; the line box
+  // is then the input's.
+  TControlElement::GetTextNodeMetrics();
+  if (TextInfo == nullptr) return;
+  SetLineBoxFromTextInfo();
+  ApplyLineHeight(*this);
+  if (Style->FCo_IsInLineBlock && CoordOrigInfo) {
+    TCoordOrigInfo& context = *CoordOrigInfo;
+    context.LineBoxCalcAscent = LineBoxAscent;
+    context.LineBoxCalcDescent = LineBoxDescent;
+    context.LineBoxCalcUpperExtLeading = LineBoxUpperExtLeading;
+    context.LineBoxCalcLowerExtLeading = LineBoxLowerExtLeading;
+    // The box's line box outside keeps its own line height: with its parent's, a
+    // strict line counts that height round the field's text on top of the box, and
+    // a paragraph of line-height 40px holding one field grew to 50 and rose above
+    // its own top.
+  }
+  const TDocument* const document = OwnerDoc();
+  const bool strict = document != nullptr && document->IsDocModeStrict();
+  if (strict || (FParentBlockNode != nullptr && FParentBlockNode->Style->Has(TStyle::IsListItem)))
+    SettleMinimumLineMetrics();
+}
+
+void TINPUT_Element::SettleMinimumLineMetrics() {
+  const TStyle& style = *Style;
+  const quint8 align = style.Computed.vertical_align.ValueType;
+  if (style.FCo_IsBlockNode || align == kVerticalAlignSub || align == kVerticalAlignSuper ||
+      IsAbsolutelyPositioned(style)) {
+    LineBoxMinAscent = LineBoxAscent;
+    LineBoxMinDescent = LineBoxDescent;
+    LineBoxMinUpperExtLeading = LineBoxUpperExtLeading;
+    LineBoxMinLowerExtLeading = LineBoxLowerExtLeading;
+    return;
+  }
+  if (FIsTextAligned) {
+    // Where the box already reaches beyond the line's minimum above (below) its
+    // text, the line's leading there adds nothing to it.
+    const TUsedStyleRecord& u = style.Used;
+    const TComputedStyleRecord& c = style.Computed;
+    const float button = FIsInputButton ? 1.0f : 0.0f;
+    const float above = u.margin_top.Value + c.border_top_width.Value + u.padding_top.Value + LineBoxAscent +
+                        LineBoxUpperExtLeading + button;
+    const float below = u.margin_bottom.Value + c.border_bottom_width.Value + u.padding_bottom.Value +
+                        LineBoxDescent + LineBoxLowerExtLeading + button;
+    if (!IsUnsetLength(LineBoxMinAscent) && !IsUnsetLength(LineBoxMinUpperExtLeading) &&
+        LineBoxMinAscent + LineBoxMinUpperExtLeading <= above)
+      LineBoxMinUpperExtLeading = LineBoxUpperExtLeading;
+    if (!IsUnsetLength(LineBoxMinDescent) && !IsUnsetLength(LineBoxMinLowerExtLeading) &&
+        LineBoxMinDescent + LineBoxMinLowerExtLeading <= below)
+      LineBoxMinLowerExtLeading = LineBoxLowerExtLeading;
+  }
+  RaiseTo(LineBoxMinUpperExtLeading, LineBoxUpperExtLeading, &HalfLeading);
+  RaiseTo(LineBoxMinLowerExtLeading, LineBoxLowerExtLeading, nullptr);
+  RaiseTo(LineBoxMinAscent, LineBoxAscent, &HalfLeading);
+  RaiseTo(LineBoxMinDescent, LineBoxDescent, nullptr);
+}
+
+void TINPUT_Element::SetLineBoxFromTextInfo() {
+  LineBoxHeight = TextInfo->Height + TextInfo->ExternalLeading;
+  LineBoxAscent = TextInfo->Ascent;
+  LineBoxDescent = TextInfo->Descent;
+  LineBoxUpperExtLeading = TextInfo->UpperExternalLeading;
+  LineBoxLowerExtLeading = TextInfo->LowerExternalLeading;
+}
+
+void TINPUT_Element::RaiseTo(float aMinimum, float& aValue, float* aHalfLeading) {
+  if (IsUnsetLength(aMinimum) || !(aMinimum > aValue)) return;
+  const float difference = aMinimum - aValue;
+  LineBoxHeight += difference;
+  if (aHalfLeading != nullptr) *aHalfLeading += difference;
+  aValue = aMinimum;
+}
+
+void TINPUT_Element::HandleBlockNode(TPrevNodeSet& PrevNodeSet) {
+  TControlElement::HandleBlockNode(PrevNodeSet);
+  PlaceText();
+}
+
+void TINPUT_Element::HandleCoordSystemOriginNode(TPrevNodeSet& PrevNodeSet) {
+  TControlElement::HandleCoordSystemOriginNode(PrevNodeSet);
+  PlaceText();
+}
+
+void TINPUT_Element::HandleAbsoluteNode(TPrevNodeSet& PrevNodeSet) {
+  TControlElement::HandleAbsoluteNode(PrevNodeSet);
+  PlaceText();
+}
+
+void TINPUT_Element::HandleFloatingNode(TPrevNodeSet& PrevNodeSet) {
+  TControlElement::HandleFloatingNode(PrevNodeSet);
+  PlaceText();
 }
 
 void TINPUT_Element::ApplyVerticalAlign(TPrevNodeSet& aPrevNodeSet) {

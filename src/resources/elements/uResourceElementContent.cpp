@@ -282,6 +282,7 @@ bool TResourceElement::CreateMultipartFormData(std::unique_ptr<TMultiPartFormDat
   qint32 CodePage = kNoCodePage;
   if (!CopyFormDataSetList(FormData, EncType, CodePage) || !FormData) return false;
   aSource = std::make_unique<TMultiPartFormDataStream>(CodePage);
+  if (EncType) aSource->SetEncType(EncType->AsString());
   // A page's markup or script can put any path into a file field; only a file the
   // user picked in the file dialog leaves the machine.
   const auto IsUserPicked = [this](const QString& aPath) {

@@ -696,11 +696,10 @@ TEST_F(SubDocumentLoad, AFormInAFramePostsIntoItsTargetFrame) {
   ASSERT_TRUE(top->SendEWThreadMessage(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(info.DocID), actionID));
   ASSERT_TRUE(win::RunUntil([&host] { return FinishedDocuments(host).size() == 4; }, 20000))
       << host.MessageNames().join(u' ').toStdString();
-  // nginx writes the quotes and line ends of the multipart body escaped.
+  // A form without enctype posts its pairs urlencoded.
   const QStringList bodies = sServer->RequestBodies(QStringLiteral("/post"));
   ASSERT_EQ(bodies.size(), 1);
-  EXPECT_TRUE(bodies[0].contains(QStringLiteral("name=\\x22q\\x22\\x0D\\x0A\\x0D\\x0Aframed words\\x0D\\x0A")))
-      << bodies[0].toStdString();
+  EXPECT_EQ(bodies[0], QStringLiteral("q=framed+words"));
   ASSERT_NE(frames[1]->SubDocument(), nullptr);
   EXPECT_TRUE(frames[1]->SubDocument()->OriginalURI().endsWith(QStringLiteral("/post")));
   EXPECT_EQ(frames[0]->SubDocument(), from);

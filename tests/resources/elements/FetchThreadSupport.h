@@ -118,6 +118,7 @@ class TTestDocument : public IResourceDocument {
   void AddStyle(qint32 aResourceID) override;
   void AddImage(qint32 aResourceID) override;
   const TFormDataSetList* FormDataSetList() const override { return FormData; }
+  QString EncType() const override { return FormEncType; }
 
   std::vector<qint32> Texts();
   std::vector<qint32> Styles();
@@ -132,6 +133,8 @@ class TTestDocument : public IResourceDocument {
   bool UserStarted = false;
   bool CanChangeCodePage = true;
   const TFormDataSetList* FormData = nullptr;
+  // The submitting form's enctype; empty for none.
+  QString FormEncType;
 
  private:
   const qint32 FDocID;

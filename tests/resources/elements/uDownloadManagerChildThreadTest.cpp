@@ -391,6 +391,53 @@ TEST_F(FetchChildThreadTest, AFormSubmissionPostsItsFieldsAsMultipartData) {
   EXPECT_TRUE(Body.trimmed().endsWith(QStringLiteral("--")));
 }
 
+// The form's enctype chooses the body and its Content-Type; nginx's logs show what
+// arrived (the body log escapes control bytes as \xHH).
+TEST_F(FetchChildThreadTest, AFormSubmissionPostsInItsFormsEncoding) {
+  struct TCase {
+    const char* EncType;
+    const char* ContentType;
+    const char* LoggedBody;
+  };
+  const TCase Cases[] = {
+      {"application/x-www-form-urlencoded", "application/x-www-form-urlencoded",
+       "q=two+words+%26+more&note=a%0D%0Ab&empty="},
+      {"text/plain", "text/plain", "q=two words & more\\x0D\\x0Anote=a\\x0D\\x0Ab\\x0D\\x0Aempty=\\x0D\\x0A"},
+      {"multipart/form-data", "multipart/form-data; boundary=", "Content-Disposition: form-data; name=\\x22note\\x22"
+                                                                "\\x0D\\x0A\\x0D\\x0Aa\\x0Ab\\x0D\\x0A"},
+  };
+  TFormDataSetList Form;
+  for (const auto& [Name, Value] : {std::pair{"q", "two words & more"}, std::pair{"note", "a\nb"},
+                                    std::pair{"empty", ""}}) {
+    auto Field = std::make_unique<TFormDataSetItem>();
+    Field->Name = QString::fromLatin1(Name);
+    Field->Value = QString::fromLatin1(Value);
+    Form.Add(Field.release());
+  }
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.EncType);
+    TTestDocument Document(4);
+    Document.FormData = &Form;
+    Document.FormEncType = QString::fromLatin1(Case.EncType);
+    auto& Posted = NewElement<TTestStyleElement>(Url(QStringLiteral("/post")));
+    Posted.AddDocument(&Document);
+    Posted.HTTPMethod = kHTTPMethodPost;
+    const qsizetype Before = sServer->RequestContentTypes(QStringLiteral("/post")).size();
+    EXPECT_EQ(Fetch(Posted, NewThread()), RES_STATUS_OK);
+    ASSERT_TRUE(sServer->AwaitAccessLog([&](const QStringList&) {
+      return sServer->RequestContentTypes(QStringLiteral("/post")).size() > Before;
+    }));
+    const QString Type = sServer->RequestContentTypes(QStringLiteral("/post")).constLast();
+    EXPECT_TRUE(Type.startsWith(QStringLiteral("POST ") + QString::fromLatin1(Case.ContentType))) << Type.toStdString();
+    const QString Body = sServer->RequestBodies(QStringLiteral("/post")).constLast();
+    if (Case.EncType == std::string_view("multipart/form-data")) {
+      EXPECT_TRUE(Body.contains(QString::fromLatin1(Case.LoggedBody))) << Body.toStdString();
+    } else {
+      EXPECT_EQ(Body.toStdString(), Case.LoggedBody);
+    }
+  }
+}
+
 TEST_F(FetchChildThreadTest, AnUnsupportedSchemeFailsAndTheQueueGoesOn) {
   TDownloadManagerChildThread& Thread = NewThread();
   auto& Ftp = NewElement<TTextResourceElement>(QStringLiteral("ftp://127.0.0.1:1/file.txt"));

@@ -109,4 +109,55 @@ TEST(MultipartFormData, EmptyFormAndCodePage) {
   EXPECT_TRUE(source.Body().endsWith("--" + source.Boundary() + "--\r\n"));
 }
 
+// Outside multipart a picked file gives its name alone and any other file field an
+// empty value; texts keep the document's code page. Python's parser reads the
+// urlencoded body back.
+TEST(MultipartFormData, UrlEncodedAndPlainTextBodies) {
+  QTemporaryDir dir;
+  const QString picked = dir.path() + QStringLiteral("/photo one.png");
+  const QString secret = dir.path() + QStringLiteral("/secret.txt");
+  for (const QString& path : {picked, secret}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("bytes");
+  }
+  TFormDataSetList list;
+  for (const auto& [name, value, type] :
+       {std::tuple{"q", QStringLiteral("caf\u00e9 & co=1"), quint8{0}},
+        std::tuple{"upload", picked, kFormDataFileValue}, std::tuple{"sneaky", secret, kFormDataFileValue}}) {
+    auto item = std::make_unique<TFormDataSetItem>();
+    item->Name = QString::fromLatin1(name);
+    item->Value = value;
+    item->ValueType = type;
+    list.Add(item.release());
+  }
+  struct TCase {
+    const char* EncType;
+    const char* ContentType;
+    QByteArray Body;
+  };
+  const TCase cases[] = {
+      {"", "application/x-www-form-urlencoded", "q=caf%E9+%26+co%3D1&upload=photo+one.png&sneaky="},
+      {" Text/Plain ", "text/plain", "q=caf\xE9 & co=1\r\nupload=photo one.png\r\nsneaky=\r\n"},
+      {"image/png", "application/x-www-form-urlencoded", "q=caf%E9+%26+co%3D1&upload=photo+one.png&sneaky="},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.EncType);
+    TMultiPartFormDataStream source(28591);
+    source.SetEncType(QString::fromLatin1(c.EncType));
+    ASSERT_TRUE(BuildMultipartFormData(list, [&](const QString& p) { return p == picked; }, source));
+    EXPECT_EQ(source.RequestContentType(), QString::fromLatin1(c.ContentType));
+    EXPECT_EQ(source.Body(), c.Body);
+  }
+  TMultiPartFormDataStream source(0xFFFF);
+  source.SetEncType(QStringLiteral("application/x-www-form-urlencoded"));
+  source.AddFormField(QStringLiteral("k"), QStringLiteral("\u00e9\u20ac\nnext"));
+  const QString parser = QStringLiteral("import sys,urllib.parse;print(ascii(urllib.parse.parse_qsl(sys.stdin.read())))");
+  const TToolResult r = RunTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), parser}, source.Body());
+  EXPECT_EQ(QString::fromUtf8(r.output).trimmed(), QStringLiteral("[('k', '\\xe9\\u20ac\\r\\nnext')]"));
+  TMultiPartFormDataStream multipart;
+  multipart.SetEncType(QStringLiteral(" Multipart/Form-Data"));
+  EXPECT_TRUE(multipart.RequestContentType().startsWith(QStringLiteral("multipart/form-data; boundary=")));
+}
+
 }  // namespace
