@@ -173,8 +173,6 @@ class IDocumentCommands {
   virtual void ShowSearchInputBox() = 0;
   virtual void DoSearchText() = 0;
   virtual void StartPrinting() = 0;
-  // The whole text goes to the panel for the window that asked for it.
-  virtual void SendAllText() = 0;
   // aURI made absolute against the document's base address.
   virtual QString GetFullURI(const QString& aURI) = 0;
   virtual void SetClipboardText(const QString& aText) = 0;
