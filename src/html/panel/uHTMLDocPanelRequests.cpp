@@ -76,6 +76,11 @@ bool THTMLDocPanel::CopyCheckBoxSize(TSize& aSize) const { return CopySize(Sizes
 
 bool THTMLDocPanel::CopyRadioButtonSize(TSize& aSize) const { return CopySize(SizesCS, FRadioButtonSize, aSize); }
 
+void THTMLDocPanel::SetCIDSource(IDocPanelCIDSource* aSource) {
+  const TCSGuard guard(&CIDSourceCS);
+  if (guard.Entered()) FCIDSource = aSource;
+}
+
 bool THTMLDocPanel::SelectFile(QString& aFileName) {
   aFileName.clear();
   if (!InsideWebTab()) return false;
