@@ -221,6 +221,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   bool ShowDevHelper(qint32 aDocID, qint32 aInternalID, qint32 aLineID, float aLeft) override;
   // Asks for a file to upload; only in a web tab.
   bool SelectFile(QString& aFileName) override;
+  // The message part from the source; false without one (any panel but a message
+  // viewer's). The engine's fetching threads.
+  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override;
   // The shown document drops the inspector's highlight.
   void DeselectNode();
 
