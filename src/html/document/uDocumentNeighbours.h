@@ -4,6 +4,7 @@
 // the interaction side (links, anchors) and printing. Each is a narrow interface
 // with exactly the calls the runtime makes; the panel and the later parts of the
 // document implement them, and tests plug in recorders.
+#include <QByteArray>
 #include <QPointF>
 #include <QString>
 #include <QtGlobal>
@@ -94,6 +95,13 @@ class IDocumentComponent {
   }
   virtual bool CopyRadioButtonSize(TSize& aSize) const {
     Q_UNUSED(aSize);
+    return false;
+  }
+  // The body of the message part with that Content-ID (a "cid:" address of a message
+  // body); false for an owner that shows no message. On the engine's fetching threads.
+  [[nodiscard]] virtual bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) {
+    Q_UNUSED(aCID);
+    Q_UNUSED(aStream);
     return false;
   }
   // The icon drawn on file-input buttons (its normal and greyed picture side by
