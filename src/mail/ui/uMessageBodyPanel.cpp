@@ -61,7 +61,8 @@ void TMessageBodyPanel::CreateObjects() {
 }
 
 void TMessageBodyPanel::DestroyObjects() {
-  // The document panel and its documents go before the link they ask.
+  // The document panel and its documents go before the link they ask (the
+  // viewer has cleared its source by then).
   if (THTMLDocPanel* Panel = std::exchange(FDocPanel, nullptr)) {
     try {
       static_cast<void>(FreeComponent(Panel));
@@ -133,6 +134,10 @@ QString TMessageBodyPanel::TextString() {
 
 void TMessageBodyPanel::Print() {
   if (FDocPanel != nullptr) FDocPanel->PrintDocument(kSelectedID);
+}
+
+void TMessageBodyPanel::SetCIDSource(IDocPanelCIDSource* aSource) {
+  if (FDocPanel != nullptr) FDocPanel->SetCIDSource(aSource);
 }
 
 // --- The tab around the body

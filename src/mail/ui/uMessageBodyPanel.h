@@ -32,6 +32,7 @@ class TMessageBodyPanel final : public TTabContentsPanel, public IMessageBodyPan
   void SaveText(win::HWND aPanelHandle) override;
   QString TextString() override;
   void Print() override;
+  void SetCIDSource(IDocPanelCIDSource* aSource) override;
 
   // --- The panel's settings and look
   void SetDownloadManager(TDownloadManager* aValue) override;

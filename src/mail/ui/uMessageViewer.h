@@ -20,6 +20,7 @@
 #include "app/uPagePanelLinks.h"
 #include "app/uTabContentsPanel.h"
 #include "foundation/uCriticalSectionWrapper.h"
+#include "html/panel/uDocPanelLinks.h"
 #include "mail/ui/uMessageBodyPanelLink.h"
 #include "platform/gfx/Bitmap.h"
 
@@ -55,7 +56,7 @@ constexpr int kMaxAttachedMessageDepth = 8;
 // What a compressed attached message may inflate to before it is refused.
 constexpr qint64 kMaxInflatedMessageSize = 64LL * 1024 * 1024;
 
-class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, public IMessageCIDSource {
+class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, public IDocPanelCIDSource {
  public:
   explicit TMessageViewer(TComponent* AOwner);
   ~TMessageViewer() override;

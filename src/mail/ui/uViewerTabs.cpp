@@ -298,6 +298,10 @@ void TViewerTabBody::ReloadSelectedDoc(bool aMustLoadExternalLinks, const TArtic
   if (IMessageBodyPanel* Body = BodyPanel()) Body->ReloadSelectedDoc(aMustLoadExternalLinks, aArticle);
 }
 
+void TViewerTabBody::SetCIDSource(IDocPanelCIDSource* aSource) {
+  if (IMessageBodyPanel* Body = BodyPanel()) Body->SetCIDSource(aSource);
+}
+
 void TViewerTabBody::ClearTabs() {
   try {
     if (auto* Header = dynamic_cast<TViewerTabHeader*>(TabHeader())) Header->CloseAttachmentTabs();

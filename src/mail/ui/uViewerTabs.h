@@ -15,6 +15,7 @@
 class TArticle;
 class TDownloadManager;
 class TTabSplitter;
+class IDocPanelCIDSource;
 class IMessageBodyPanel;
 
 class TViewerTabHeader : public TTabHeader {
@@ -101,6 +102,7 @@ class TViewerTabBody : public TTabBody {
   // An empty text leaves the body page as it was.
   void LoadFromMessage(const QString& aString, const TArticle* aArticle);
   void ReloadSelectedDoc(bool aMustLoadExternalLinks, const TArticle* aArticle);
+  void SetCIDSource(IDocPanelCIDSource* aSource);
   // Every attachment page goes, then the body page is emptied.
   void ClearTabs();
   void UpdateCfg();

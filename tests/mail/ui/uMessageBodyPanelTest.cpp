@@ -1,8 +1,12 @@
 // Message bodies on the own engine's document panel, in a message viewer over a
 // running service object: a plain and an HTML body are laid out, the shown
-// body's text comes back through the viewer for an answer, and clearing the
-// message empties the page.
+// body's text comes back through the viewer for an answer, an inline picture of
+// a multipart/related message comes from the viewer's own parts, and clearing
+// the message empties the page.
 #include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
 
 #include "DialogTestSupport.h"
 #include "FetchManagerHarness.h"
@@ -29,6 +33,16 @@ mime::TMimePart TextPart(const char* aType, const QString& aBody) {
   Part.ContentType = QString::fromLatin1(aType);
   Part.Body = aBody;
   return Part;
+}
+
+// A 16×16 PNG picture of one colour.
+QByteArray Png(Qt::GlobalColor aColor) {
+  QImage Picture(16, 16, QImage::Format_RGB32);
+  Picture.fill(aColor);
+  QByteArray Bytes;
+  QBuffer Buffer(&Bytes);
+  EXPECT_TRUE(Buffer.open(QIODevice::WriteOnly) && Picture.save(&Buffer, "PNG"));
+  return Bytes;
 }
 
 QByteArray Message(const QList<mime::TMimePart>& aParts, const char* aType = "multipart/alternative") {
@@ -141,6 +155,24 @@ TEST_F(MessageBodyPanelTest, PlainAndHTMLBodiesAreLaidOutAndTheirTextComesBackOn
 
   Viewer->ClearMessage();
   EXPECT_EQ(Document(), nullptr);
+}
+
+TEST_F(MessageBodyPanelTest, AnInlinePictureComesFromTheMessagesOwnPart) {
+  mime::TMimePart Picture;
+  Picture.IsAttachment = true;
+  Picture.ContentType = QStringLiteral("image/png");
+  Picture.FileName = QStringLiteral("dot.png");
+  // As the parser hands it over: without the angle brackets.
+  Picture.ContentID = QStringLiteral("dot@example.org");
+  Picture.Data = Png(Qt::red);
+  ASSERT_TRUE(Show(Message({TextPart("text/html", QStringLiteral("<img src=\"cid:dot@example.org\" width=64 height=64>")),
+                            Picture},
+                           "multipart/related")));
+  const QImage& Buffer = Body()->DocPanel()->BkgBitmap()->Image();
+  // The body's margin, then the picture scaled to its box.
+  EXPECT_TRUE(RunQtUntil([&] { return (Buffer.pixel(40, 40) & 0xFFFFFF) == 0xFF0000u; }, kPatienceMs))
+      << std::hex << Buffer.pixel(40, 40);
+  EXPECT_NE(Buffer.pixel(200, 200) & 0xFFFFFF, 0xFF0000u);
 }
 
 }  // namespace
