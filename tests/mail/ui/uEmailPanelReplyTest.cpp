@@ -1,9 +1,11 @@
 // The e-mail tab in a window's tab strip, over the service object, email.db and
 // dovecot on loopback: a message fetched by POP3 is shown by the own engine, and
 // its Reply opens a composer whose quoted lines are the body the engine laid out,
-// escaped.
+// escaped; an HTML message's picture on the loopback web server is fetched only
+// after "Load external".
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "DialogTestSupport.h"
@@ -24,7 +26,9 @@
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
 #include "mail/ui/uViewerTabs.h"
+#include "foundation/uMessageRecords.h"
 #include "support/MailServers.h"
+#include "support/NginxServer.h"
 #include "ui/controls/uTreeViewEx.h"
 
 namespace {
@@ -33,6 +37,24 @@ constexpr int kPatienceMs = 30000;
 
 class EmailPanelReplyTest : public testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    sFolder = new QTemporaryDir;
+    sServer = new TNginxServer(sFolder->path());
+    sServer->EnableAccessLog();
+    QImage Picture(16, 16, QImage::Format_RGB32);
+    Picture.fill(Qt::blue);
+    ASSERT_TRUE(Picture.save(sServer->DocumentRoot() + QStringLiteral("/remote.png")));
+    ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
+  }
+  static void TearDownTestSuite() {
+    if (sServer != nullptr) {
+      EXPECT_TRUE(sServer->Stop());
+    }
+    delete sServer;
+    delete sFolder;
+    sServer = nullptr;
+    sFolder = nullptr;
+  }
   void SetUp() override {
     GlobalTranslations().DefaultEnglishValues();
     InstallMsgEditorHTMLLoader();
@@ -42,6 +64,13 @@ class EmailPanelReplyTest : public testing::Test {
                        "From: Bob <bob@test.invalid>\r\nTo: alice@test.invalid\r\nSubject: Plans\r\n"
                        "Date: Mon, 06 May 2024 07:01:09 +0000\r\nMessage-ID: <p1@test.invalid>\r\n\r\n"
                        "Lunch at noon?\r\nBring <cake> & tea.\r\n");
+    Dovecot.AddMessage(QStringLiteral("alice"),
+                       (QStringLiteral("From: Shop <shop@test.invalid>\r\nTo: alice@test.invalid\r\nSubject: Offer\r\n"
+                                       "Date: Mon, 06 May 2024 08:01:09 +0000\r\nMessage-ID: <o1@test.invalid>\r\n"
+                                       "MIME-Version: 1.0\r\nContent-Type: text/html; charset=utf-8\r\n\r\n"
+                                       "<p>Look</p><img src=\"") +
+                        sServer->Url(QStringLiteral("/remote.png")) + QStringLiteral("\">\r\n"))
+                           .toUtf8());
     ASSERT_TRUE(Dovecot.Start());
     TEmailConfig Config;
     MakeAccount(Config, QStringLiteral("Home"));
@@ -100,6 +129,38 @@ class EmailPanelReplyTest : public testing::Test {
     }
     return nullptr;
   }
+  // Checks the account, opens the inbox and the message of that subject, and
+  // gives its body once the engine laid it out.
+  TMessageBodyPanel* OpenMessage(const QString& aSubject) {
+    Panel->CheckAccounts(-1);
+    if (!Idle()) return nullptr;
+    TTreeNode* Node = Inbox();
+    if (Node == nullptr) return nullptr;
+    Panel->AccountsTV()->SetSelected(Node);
+    Panel->AccountsTVMouseDown(Node, false);
+    Panel->HandleTreeClick(Node, false);
+    if (!Idle()) return nullptr;
+    TMessageEnumerator& List = *Panel->MessageEnumerator();
+    for (int I = 0; I < List.ListCount(); ++I) {
+      TEmailHeaderInfo Row;
+      if (!Panel->State().FindHeaderByID(Panel->State().ShownID(I), Row) || Row.Subject != aSubject) continue;
+      List.SetListItemIndex(I);
+      List.SetListSelItem(I, true);
+      Panel->LoadMessage(false);
+      if (!Idle()) return nullptr;
+      auto* Shown = dynamic_cast<TMessageBodyPanel*>(Panel->MessageViewer()->TabBody()->BodyPanel());
+      const bool Laid = Shown != nullptr && RunQtUntil(
+                                                [&] {
+                                                  const TDocument* Document = Shown->DocPanel()->Document();
+                                                  return Document != nullptr && Document->DocStatus() == 0 &&
+                                                         Document->FMsgSubject == aSubject;
+                                                },
+                                                kPatienceMs);
+      return Laid ? Shown : nullptr;
+    }
+    return nullptr;
+  }
+  qsizetype Requests(const QString& aPath) const { return sServer->AccessLogLines().filter(aPath).size(); }
   std::vector<TBrowserTabPage*> ComposerPages() {
     std::vector<TBrowserTabPage*> Result;
     for (int I = 0; I < Body->PageListCount(); ++I)
@@ -109,6 +170,8 @@ class EmailPanelReplyTest : public testing::Test {
     return Result;
   }
 
+  static QTemporaryDir* sFolder;
+  static TNginxServer* sServer;
   TMailEngineHarness Harness;
   QTemporaryDir Folder;
   TDovecotServer Dovecot{Folder.path()};
@@ -119,30 +182,13 @@ class EmailPanelReplyTest : public testing::Test {
   TEmailPanel* Panel = nullptr;
 };
 
-TEST_F(EmailPanelReplyTest, TheShownBodyIsQuotedEscapedInTheReplysComposer) {
-  Panel->CheckAccounts(-1);
-  ASSERT_TRUE(Idle());
-  TTreeNode* Node = Inbox();
-  ASSERT_NE(Node, nullptr);
-  Panel->AccountsTV()->SetSelected(Node);
-  Panel->AccountsTVMouseDown(Node, false);
-  Panel->HandleTreeClick(Node, false);
-  ASSERT_TRUE(Idle());
-  ASSERT_EQ(Panel->MessageEnumerator()->ListCount(), 1);
-  Panel->MessageEnumerator()->SetListItemIndex(0);
-  Panel->MessageEnumerator()->SetListSelItem(0, true);
-  Panel->LoadMessage(false);
-  ASSERT_TRUE(Idle());
+QTemporaryDir* EmailPanelReplyTest::sFolder = nullptr;
+TNginxServer* EmailPanelReplyTest::sServer = nullptr;
 
-  // The body is the engine's document, made from the message's text.
-  auto* Shown = dynamic_cast<TMessageBodyPanel*>(Panel->MessageViewer()->TabBody()->BodyPanel());
+TEST_F(EmailPanelReplyTest, TheShownBodyIsQuotedEscapedInTheReplysComposer) {
+  TMessageBodyPanel* Shown = OpenMessage(QStringLiteral("Plans"));
   ASSERT_NE(Shown, nullptr);
   EXPECT_TRUE(Shown->InsideEmailTab());
-  ASSERT_TRUE(RunQtUntil(
-      [&] { return Shown->DocPanel()->Document() != nullptr && Shown->DocPanel()->Document()->DocStatus() == 0; },
-      kPatienceMs));
-  EXPECT_EQ(Shown->DocPanel()->Document()->FMsgSubject, QStringLiteral("Plans"));
-
   Panel->MessageViewerReplyClick(kEditorActionReply);
   ASSERT_TRUE(RunQtUntil([&] { return !ComposerPages().empty(); }, kPatienceMs));
   ASSERT_EQ(ComposerPages().size(), 1u);
@@ -157,6 +203,20 @@ TEST_F(EmailPanelReplyTest, TheShownBodyIsQuotedEscapedInTheReplysComposer) {
   EXPECT_TRUE(Quoted.contains(QStringLiteral("Lunch at noon?"))) << Quoted.toStdString();
   EXPECT_TRUE(Quoted.contains(QStringLiteral("Bring &lt;cake&gt; &amp; tea."))) << Quoted.toStdString();
   EXPECT_TRUE(Service->Boxes.empty());
+}
+
+TEST_F(EmailPanelReplyTest, ARemotePictureIsFetchedOnlyOnLoadExternal) {
+  ASSERT_FALSE(Harness.Manager().LoadExternalLinks());
+  TMessageBodyPanel* Shown = OpenMessage(QStringLiteral("Offer"));
+  ASSERT_NE(Shown, nullptr);
+  RunQtUntil([] { return false; }, 500);
+  EXPECT_EQ(Requests(QStringLiteral("/remote.png")), 0);
+  Panel->MessageViewer()->LoadExternalBtnClick();
+  EXPECT_TRUE(RunQtUntil([&] { return Requests(QStringLiteral("/remote.png")) == 1; }, kPatienceMs));
+  // Asked for once: the button does nothing more.
+  Panel->MessageViewer()->LoadExternalBtnClick();
+  RunQtUntil([] { return false; }, 500);
+  EXPECT_EQ(Requests(QStringLiteral("/remote.png")), 1);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 // The e-mail tab in the real program on a virtual X screen, on a profile of its
-// own, against dovecot on loopback: an IMAP account stored in email.db, the
-// connect button clicked with the pointer brings the server's mailboxes with
-// the inbox's unread count into the tree, a message opens in the viewer, the
-// filter narrows the list, a message dropped on a folder and a folder renamed
-// are both found so on the server (imaplib), the button disconnects again, and
-// the compose button opens a composer tab; all without an error box. With
-// QUILL_WRITE_PICTURES set, the picture of the tab goes to docs/. Run under
-// xvfb-run; exit code 0 when all held.
+// own, against dovecot and the SMTP helper on loopback: an IMAP account stored
+// in email.db, the connect button clicked with the pointer brings the server's
+// mailboxes with the inbox's unread count into the tree, a message opens in the
+// viewer and its body is laid out by the own engine, a reply written in the
+// composer reaches the SMTP helper and is filed in Sent, the filter narrows the
+// list, a message dropped on a folder and a folder renamed are both found so on
+// the server (imaplib), the button disconnects again, and the compose button
+// opens a composer tab; all without an error box. With QUILL_WRITE_PICTURES
+// set, the picture of the tab (the filter open, a body shown) goes to docs/.
+// Run under xvfb-run; exit code 0 when all held.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTextEdit>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -24,17 +30,28 @@
 #include "app/uMainDataModuleForm.h"
 #include "app/uPageTypes.h"
 #include "app/uTabbedForm.h"
+#include "editors/composers/uEmailMsgEditorPanel.h"
+#include "editors/ui/uMsgEditorPanel.h"
+#include "editors/ui/uSyntaxRichEdit.h"
+#include "editors/uArticleInfo.h"
 #include "foundation/uEmailConfig.h"
+#include "html/document/uDocument.h"
+#include "html/panel/uHTMLDocPanel.h"
 #include "mail/ui/uEmailPanel.h"
+#include "mail/ui/uMessageBodyPanel.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
+#include "mail/ui/uViewerTabs.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Buttons.h"
+#include "storage/messages/uEmailFolderTypes.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerThreads.h"
 #include "support/MailServers.h"
 #include "ui/controls/uSimpleChildPanel.h"
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/tabs/uTabBody.h"
+#include "ui/tabs/uTabHeader.h"
 #include "../../../app/xvfb/XvfbProgram.h"
 #include "../../../news/ui/xvfb/XvfbScriptedDialogs.h"
 
@@ -90,6 +107,35 @@ bool ClickConnectButton(TEmailPanel& aPanel) {
   return RunXdotool(Steps);
 }
 
+// The window's composer tab of that action; nullptr while there is none.
+TEmailMsgEditorPanel* Composer(TTabbedForm& aWindow, int aEditorAction) {
+  TTabBody* Body = aWindow.TabBody();
+  for (int I = 0; Body != nullptr && I < Body->PageListCount(); ++I)
+    if (auto* Page = dynamic_cast<TBrowserTabPage*>(Body->Pages(I)))
+      if (auto* Panel = dynamic_cast<TEmailMsgEditorPanel*>(Page->Panel());
+          Panel != nullptr && Panel->EditorAction() == aEditorAction)
+        return Panel;
+  return nullptr;
+}
+
+// Types aText into the composer's body through Qt's key events (without a window
+// manager the X keyboard focus does not follow into the tab's editor).
+void TypeBody(TEmailMsgEditorPanel& aComposer, const QString& aText) {
+  if (auto* Page = dynamic_cast<TBrowserTabPage*>(aComposer.Owner())) Page->SetFocusedComponent();
+  QTextEdit* Body = aComposer.MsgEditorPnl()->Editor()->TextEdit();
+  Body->setFocus();
+  Body->moveCursor(QTextCursor::Start);
+  for (const QChar Char : aText) {
+    // Qt's codes of the printable ASCII keys are those of their upper case.
+    const int Code = Char.toUpper().unicode();
+    QKeyEvent Press(QEvent::KeyPress, Code, Qt::NoModifier, QString(Char));
+    QKeyEvent Release(QEvent::KeyRelease, Code, Qt::NoModifier, QString(Char));
+    QCoreApplication::sendEvent(Body, &Press);
+    QCoreApplication::sendEvent(Body, &Release);
+    XvfbPump(10);
+  }
+}
+
 void Click(TEmailPanel& aPanel, TTreeNode* aNode) {
   aPanel.AccountsTV()->SetSelected(aNode);
   aPanel.AccountsTVMouseDown(aNode, false);
@@ -114,6 +160,8 @@ int main(int argc, char** argv) {
   Dovecot.AddMessage(QStringLiteral("alice"), QStringLiteral("Work/2024"), SampleMessage("Old plan"));
   Dovecot.AddMessage(QStringLiteral("alice"), QStringLiteral("Lists"), SampleMessage("Digest"));
   if (!Dovecot.Start()) return XvfbFail(kName, "dovecot did not start");
+  TSmtpHelperServer Smtp(MailFolder.path() + QStringLiteral("/smtp"));
+  if (!Smtp.Start(QStringLiteral("alice"), QStringLiteral("secret"))) return XvfbFail(kName, "no SMTP helper");
 
   auto MainForm = TComponent::Create<TMainDataModuleForm>();
   App.SetMainForm(MainForm.get());
@@ -134,6 +182,13 @@ int main(int argc, char** argv) {
     Config->Incoming.port = Dovecot.ImapPort();
     Config->Incoming.user = QStringLiteral("alice");
     Config->Incoming.password = QStringLiteral("secret");
+    Config->Outgoing.acctype = EMAIL_ACCTYPE_SMTP;
+    Config->Outgoing.host = QStringLiteral("127.0.0.1");
+    Config->Outgoing.port = Smtp.Port();
+    Config->Outgoing.usetls = EMAIL_USETLS_NONE;
+    Config->Outgoing.secauth = EMAIL_SECAUTH_USER_PASSWORD;
+    Config->Outgoing.user = QStringLiteral("alice");
+    Config->Outgoing.password = QStringLiteral("secret");
     Config->Used = true;
     Config->Modified = true;
     Config->DefaultCfg = true;
@@ -147,6 +202,8 @@ int main(int argc, char** argv) {
   const auto Fail = [&](const char* aWhy) {
     if (Result == 0) Result = XvfbFail(kName, aWhy);
   };
+  // Wide enough for the viewer beside the list and the filter.
+  Window->SetBounds(0, 0, 1280, 800);
   Window->AddPageType(kPageTypeEmail);
   TEmailPanel* Panel = nullptr;
   if (!WaitFor([&] { return (Panel = EmailPanel(*Window)) != nullptr; })) Fail("the e-mail tab did not open");
@@ -187,6 +244,49 @@ int main(int argc, char** argv) {
     else if (!Panel->MessageViewer()->SubjectRow()->PanelValue().startsWith(QStringLiteral("Loopback ")))
       Fail("the viewer does not show the message's subject");
   }
+  // The body is the own engine's document of the message.
+  QString Subject;
+  if (Result == 0) {
+    Subject = Panel->MessageViewer()->SubjectRow()->PanelValue();
+    auto* Body = dynamic_cast<TMessageBodyPanel*>(Panel->MessageViewer()->TabBody()->BodyPanel());
+    if (Body == nullptr || !WaitFor([&] {
+          const TDocument* Document = Body->DocPanel()->Document();
+          return Document != nullptr && Document->DocStatus() == 0 && Document->FMsgSubject == Subject;
+        }))
+      Fail("the message's body was not laid out by the own engine");
+  }
+  // A reply, written in its composer, goes out through the SMTP helper and is
+  // filed in Sent; the e-mail tab is shown again afterwards.
+  if (Result == 0) {
+    Panel->MessageViewerReplyClick(kEditorActionReply);
+    TEmailMsgEditorPanel* Reply = nullptr;
+    if (!WaitFor([&] {
+          return (Reply = Composer(*Window, kEditorActionReply)) != nullptr && Reply->CompCreated() &&
+                 Reply->Tasks() == 0;
+        }))
+      Fail("the reply opened no composer");
+    if (Result == 0) {
+      TypeBody(*Reply, QStringLiteral("Thanks, noted. "));
+      XvfbPump(300);
+      Reply->SendBtn()->OnClick(nullptr);
+      if (!WaitFor([&] { return Composer(*Window, kEditorActionReply) == nullptr || !Service->Boxes.isEmpty(); }))
+        Fail("the reply was not sent");
+    }
+    const QByteArray Sent = Result == 0 ? Smtp.Message(1) : QByteArray();
+    // The answered body, quoted as the engine laid it out.
+    if (Result == 0 && (!Sent.contains(("Subject: Re: " + Subject).toUtf8()) || !Sent.contains("Thanks, noted.") ||
+                        !Sent.contains("> The body of") || !Sent.contains((Subject + '.').toUtf8()) ||
+                        Smtp.Envelope(1) != QList<QByteArray>{"alice@test.invalid", "sender@example.org"}))
+      Fail(qPrintable(QStringLiteral("the SMTP helper did not get the reply:\n") + QString::fromUtf8(Sent)));
+    TIntegerDynArray Filed;
+    if (Result == 0 && !WaitFor([&] {
+          return Manager->EMAIL_GetMsgIDs(Manager->EMAIL_GetFolderID(Account, EMAIL_FOLDER_SENT), Filed) &&
+                 Filed.size() == 1;
+        }))
+      Fail("Sent holds no copy of the reply");
+    Window->TabHeader()->ShowPageID(Panel->PageID());
+    XvfbPump(300);
+  }
   // The filter narrows the list, and the picture shows it open.
   if (Result == 0) {
     TFilterParameters Filter;
@@ -196,6 +296,17 @@ int main(int argc, char** argv) {
     Panel->ApplyFilter(Filter);
     if (!Idle(*Panel) || Panel->MessageEnumerator()->ListCount() != 1) Fail("the filter did not narrow the list");
     if (Result == 0 && qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+      // The listed message shown, for a picture with a body in it.
+      Panel->MessageEnumerator()->SetListItemIndex(0);
+      Panel->MessageEnumerator()->SetListSelItem(0, true);
+      Panel->LoadMessage(false);
+      auto* Body = dynamic_cast<TMessageBodyPanel*>(Panel->MessageViewer()->TabBody()->BodyPanel());
+      if (!Idle(*Panel) || Body == nullptr || !WaitFor([&] {
+            const TDocument* Document = Body->DocPanel()->Document();
+            return Document != nullptr && Document->DocStatus() == 0 &&
+                   Document->FMsgSubject == QStringLiteral("Loopback two");
+          }))
+        Fail("the filtered message was not shown");
       XvfbPump(500);
       QScreen* Screen = QGuiApplication::primaryScreen();
       const QPixmap Shot = Screen != nullptr ? Screen->grabWindow(Window->Widget()->winId()) : QPixmap();
@@ -254,8 +365,8 @@ int main(int argc, char** argv) {
   }
   if (Result == 0 && !Service->Boxes.isEmpty()) Fail(qPrintable(QStringLiteral("a box was shown: ") + Service->Boxes.first()));
   if (Result == 0)
-    std::printf("%s: connected, mailboxes listed, a message read, filtered, moved, a folder renamed, disconnected, "
-                "a composer opened\n",
+    std::printf("%s: connected, mailboxes listed, a message read on the own engine and answered through SMTP, "
+                "filtered, moved, a folder renamed, disconnected, a composer opened\n",
                 kName);
   SetDialogService(nullptr);
   Module->CloseQuery(true);
