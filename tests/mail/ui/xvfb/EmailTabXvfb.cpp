@@ -1,14 +1,15 @@
 // The e-mail tab in the real program on a virtual X screen, on a profile of its
-// own, against dovecot and the SMTP helper on loopback: an IMAP account stored
-// in email.db, the connect button clicked with the pointer brings the server's
-// mailboxes with the inbox's unread count into the tree, a message opens in the
-// viewer and its body is laid out by the own engine, a reply written in the
-// composer reaches the SMTP helper and is filed in Sent, the filter narrows the
-// list, a message dropped on a folder and a folder renamed are both found so on
-// the server (imaplib), the button disconnects again, and the compose button
-// opens a composer tab; all without an error box. With QUILL_WRITE_PICTURES
-// set, the picture of the tab (the filter open, a body shown) goes to docs/.
-// Run under xvfb-run; exit code 0 when all held.
+// own, against dovecot and the SMTP helper on loopback: the wizard, which opens
+// once for want of accounts, is filled in for an IMAP account; the connect
+// button clicked with the pointer brings the server's mailboxes with the
+// inbox's unread count into the tree, a message opens in the viewer and its
+// body is laid out by the own engine, a reply written in the composer reaches
+// the SMTP helper and is filed in Sent, the filter narrows the list, a message
+// dropped on a folder and a folder renamed are both found so on the server
+// (imaplib), the button disconnects again, and the compose button opens a
+// composer tab; all without an error box. With QUILL_WRITE_PICTURES set, the
+// picture of the tab (the filter open, a body shown) goes to docs/. Run under
+// xvfb-run; exit code 0 when all held.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include "foundation/uEmailConfig.h"
 #include "html/document/uDocument.h"
 #include "html/panel/uHTMLDocPanel.h"
+#include "mail/ui/uEmailConfigWizard.h"
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uMessageBodyPanel.h"
 #include "mail/ui/uMessageEnumerator.h"
@@ -44,6 +46,9 @@
 #include "mail/ui/uViewerTabs.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 #include "storage/messages/uEmailFolderTypes.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerThreads.h"
@@ -136,6 +141,37 @@ void TypeBody(TEmailMsgEditorPanel& aComposer, const QString& aText) {
   }
 }
 
+void Type(TEdit& aEdit, const QString& aText) {
+  aEdit.SetText(aText);
+  if (aEdit.OnExit) aEdit.OnExit(&aEdit);
+}
+
+void Choose(TComboBox& aBox, int aIndex) {
+  aBox.SetItemIndex(aIndex);
+  if (aBox.OnChange) aBox.OnChange(&aBox);
+}
+
+// The wizard's three steps for an IMAP account on dovecot that sends through the
+// SMTP helper, then Save.
+void FillWizard(TEmailConfigWizard& aForm, int aImapPort, int aSmtpPort) {
+  Type(*aForm.GenNameEdt, QStringLiteral("Loopback"));
+  Type(*aForm.GenAddressEdt, QStringLiteral("alice@test.invalid"));
+  Type(*aForm.GenPasswordEdt, QStringLiteral("secret"));
+  aForm.NextBtnClick(aForm.NextBtn);
+  Choose(*aForm.InAccountTypeCb, 1);  // IMAP
+  Choose(*aForm.InTLSSSLCb, 0);
+  aForm.InHostEdt->SetText(QStringLiteral("127.0.0.1"));
+  aForm.InUsernameEdt->SetText(QStringLiteral("alice"));
+  aForm.InPortEdt->SetText(QString::number(aImapPort));
+  aForm.NextBtnClick(aForm.NextBtn);
+  Choose(*aForm.OutTLSSSLCb, 0);
+  aForm.OutHostEdt->SetText(QStringLiteral("127.0.0.1"));
+  aForm.OutUsernameEdt->SetText(QStringLiteral("alice"));
+  aForm.OutPortEdt->SetText(QString::number(aSmtpPort));
+  Choose(*aForm.OutAuthenticationCb, 1);  // user name and password
+  aForm.SaveBtnClick(aForm.SaveBtn);
+}
+
 void Click(TEmailPanel& aPanel, TTreeNode* aNode) {
   aPanel.AccountsTV()->SetSelected(aNode);
   aPanel.AccountsTVMouseDown(aNode, false);
@@ -172,30 +208,6 @@ int main(int argc, char** argv) {
   const unsigned Ready = ManagedThreadRow(TManagedThread::EmailDB).ReadyBit;
   if (!WaitFor([&] { return (Manager->InitializedThreads() & Ready) != 0; }))
     return XvfbFail(kName, "email.db did not open");
-  {
-    TFastObjectList<TEmailConfig> Accounts;
-    auto Config = std::make_unique<TEmailConfig>();
-    Config->Name = QStringLiteral("Loopback");
-    Config->Address = QStringLiteral("alice@test.invalid");
-    Config->Incoming.acctype = EMAIL_ACCTYPE_IMAP;
-    Config->Incoming.host = QStringLiteral("127.0.0.1");
-    Config->Incoming.port = Dovecot.ImapPort();
-    Config->Incoming.user = QStringLiteral("alice");
-    Config->Incoming.password = QStringLiteral("secret");
-    Config->Outgoing.acctype = EMAIL_ACCTYPE_SMTP;
-    Config->Outgoing.host = QStringLiteral("127.0.0.1");
-    Config->Outgoing.port = Smtp.Port();
-    Config->Outgoing.usetls = EMAIL_USETLS_NONE;
-    Config->Outgoing.secauth = EMAIL_SECAUTH_USER_PASSWORD;
-    Config->Outgoing.user = QStringLiteral("alice");
-    Config->Outgoing.password = QStringLiteral("secret");
-    Config->Used = true;
-    Config->Modified = true;
-    Config->DefaultCfg = true;
-    Accounts.Add(Config.release());
-    if (!Manager->EMAIL_SetAccounts(&Accounts)) return XvfbFail(kName, "the account could not be stored");
-  }
-
   const auto Service = std::make_shared<TScriptedDialogService>(kName, DialogService());
   SetDialogService(Service);
   int Result = 0;
@@ -204,11 +216,25 @@ int main(int argc, char** argv) {
   };
   // Wide enough for the viewer beside the list and the filter.
   Window->SetBounds(0, 0, 1280, 800);
+  // With no account yet the tab opens the wizard, which is filled in as a user would.
+  int Wizards = 0;
+  SetModalRunner([&](TCustomForm& aForm) {
+    auto* Wizard = dynamic_cast<TEmailConfigWizard*>(&aForm);
+    if (Wizard == nullptr) {
+      aForm.SetModalResult(mrCancel);
+      return;
+    }
+    ++Wizards;
+    FillWizard(*Wizard, Dovecot.ImapPort(), Smtp.Port());
+  });
   Window->AddPageType(kPageTypeEmail);
   TEmailPanel* Panel = nullptr;
   if (!WaitFor([&] { return (Panel = EmailPanel(*Window)) != nullptr; })) Fail("the e-mail tab did not open");
   if (Result == 0 && !Idle(*Panel)) Fail("the e-mail tab did not end its start-up reads");
-  if (Result == 0 && Named(*Panel, QStringLiteral("Remote folders")) == nullptr) Fail("the account has no node");
+  if (Result == 0 && Wizards != 1) Fail("the wizard did not open once");
+  if (Result == 0 && !WaitFor([&] { return Named(*Panel, QStringLiteral("Remote folders")) != nullptr && Idle(*Panel); }))
+    Fail("the wizard's account has no node");
+  SetModalRunner(nullptr);
   const int Account = Result == 0 ? Panel->SelectedAccountID() : 0;
 
   // The connect button, clicked with the pointer: the server's mailboxes.
@@ -365,7 +391,8 @@ int main(int argc, char** argv) {
   }
   if (Result == 0 && !Service->Boxes.isEmpty()) Fail(qPrintable(QStringLiteral("a box was shown: ") + Service->Boxes.first()));
   if (Result == 0)
-    std::printf("%s: connected, mailboxes listed, a message read on the own engine and answered through SMTP, "
+    std::printf("%s: account made in the wizard, connected, mailboxes listed, a message read on the own engine and "
+                "answered through SMTP, "
                 "filtered, moved, a folder renamed, disconnected, a composer opened\n",
                 kName);
   SetDialogService(nullptr);
