@@ -7,7 +7,8 @@
 // the SMTP helper and is filed in Sent, the filter narrows the list, a message
 // dropped on a folder and a folder renamed are both found so on the server
 // (imaplib), the button disconnects again, and the compose button opens a
-// composer tab; all without an error box. With QUILL_WRITE_PICTURES set, the
+// composer tab, and a POP3 account added beside it fills its Inbox on a check;
+// all without an error box. With QUILL_WRITE_PICTURES set, the
 // picture of the tab (the filter open, a body shown) goes to docs/. Run under
 // xvfb-run; exit code 0 when all held.
 #include <QApplication>
@@ -389,11 +390,60 @@ int main(int argc, char** argv) {
     Panel->MessageViewerComposeClick(false);
     if (!WaitFor([&] { return Composers() == 1; })) Fail("the compose button opened no composer");
   }
+  // A POP3 account on the same server, added beside it: its check fills its Inbox.
+  if (Result == 0) {
+    Window->TabHeader()->ShowPageID(Panel->PageID());
+    TFastObjectList<TEmailConfig> Accounts;
+    auto Pop = std::make_unique<TEmailConfig>();
+    Pop->Name = QStringLiteral("Pop box");
+    Pop->Address = QStringLiteral("alice@test.invalid");
+    Pop->Incoming.acctype = EMAIL_ACCTYPE_POP3;
+    Pop->Incoming.host = QStringLiteral("127.0.0.1");
+    Pop->Incoming.port = Dovecot.Pop3Port();
+    Pop->Incoming.usetls = EMAIL_USETLS_NONE;
+    Pop->Incoming.secauth = EMAIL_SECAUTH_USER_PASSWORD;
+    Pop->Incoming.user = QStringLiteral("alice");
+    Pop->Incoming.password = QStringLiteral("secret");
+    Pop->KeepAlive = 0;
+    Pop->Used = true;
+    Pop->Modified = true;
+    if (!Manager->EMAIL_GetAccounts(Accounts)) Fail("the accounts could not be read");
+    Accounts.Add(Pop.release());
+    if (Result == 0 && !Manager->EMAIL_SetAccounts(&Accounts)) Fail("the POP3 account could not be stored");
+    int PopID = 0;
+    TFastObjectList<TEmailConfig> Stored;
+    if (Result == 0 && Manager->EMAIL_GetAccounts(Stored))
+      for (int I = 0; I < Stored.Count(); ++I)
+        if (Stored[I]->Name == QStringLiteral("Pop box")) PopID = Stored[I]->ID;
+    if (Result == 0 && PopID <= 0) Fail("the POP3 account has no id");
+    TTreeNode* PopInbox = nullptr;
+    if (Result == 0) {
+      Panel->UpdateAccounts();
+      const auto FindInbox = [&] {
+        for (int R = 0; R < Panel->AccountsTV()->Items().RootCount(); ++R) {
+          TTreeNode* Root = Panel->AccountsTV()->Items().Root(R);
+          if (!Root->Text().startsWith(QStringLiteral("Pop box"))) continue;
+          for (int I = 0; I < Root->Count(); ++I)
+            if (Root->Item(I)->ImageIndex() == EMAIL_IMAGE_INBOX) return Root->Item(I);
+        }
+        return static_cast<TTreeNode*>(nullptr);
+      };
+      if (!WaitFor([&] { return Idle(*Panel) && (PopInbox = FindInbox()) != nullptr; }))
+        Fail("the POP3 account has no Inbox in the tree");
+    }
+    if (Result == 0) {
+      Panel->CheckAccounts(PopID);
+      const int InboxID = static_cast<int>(PopInbox->Data());
+      // The server's inbox holds the two messages left after the move.
+      if (!Idle(*Panel) || !WaitFor([&] { return Panel->State().GetFolderUnseen(InboxID) == 2; }))
+        Fail("the POP3 check did not fill its Inbox");
+    }
+  }
   if (Result == 0 && !Service->Boxes.isEmpty()) Fail(qPrintable(QStringLiteral("a box was shown: ") + Service->Boxes.first()));
   if (Result == 0)
     std::printf("%s: account made in the wizard, connected, mailboxes listed, a message read on the own engine and "
                 "answered through SMTP, "
-                "filtered, moved, a folder renamed, disconnected, a composer opened\n",
+                "filtered, moved, a folder renamed, disconnected, a composer opened, a POP3 Inbox filled\n",
                 kName);
   SetDialogService(nullptr);
   Module->CloseQuery(true);
