@@ -196,6 +196,9 @@ class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, pub
   std::unique_ptr<TMessageViewerThread> FThread;
   // Guards FStream, FMessage, FPendingURI, FPendingAction, FInitializing and
   // every call into the worker thread; taken before the thread's own lock.
+  // FMessage is replaced on the main thread only, which may read it without
+  // this lock; never held while the body loads a document (the fetching threads
+  // take it in CopyCIDToStream).
   TCriticalSectionWrapper MessageCS;
   QByteArray FStream;
   std::unique_ptr<TArticle> FMessage;
