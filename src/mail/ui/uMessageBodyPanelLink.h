@@ -2,14 +2,16 @@
 // What the message viewer asks of the panel of its body page (the own engine's
 // document panel, which comes with the HTML engine's viewer panels): texts of
 // the shown message to lay out, a rebuild with remote resources allowed, the
-// body's plain text, printing and emptying. The document panel implements it;
-// a body page without one shows nothing.
+// body's plain text, printing and emptying, and where the inline ("cid:") parts
+// come from. The document panel implements it; a body page without one shows
+// nothing.
 //
 // Main thread only.
 #include <QString>
 
 #include "platform/win/WinTypes.h"
 
+class IDocPanelCIDSource;
 class TArticle;
 
 class IMessageBodyPanel {
@@ -28,12 +30,7 @@ class IMessageBodyPanel {
   // The text SaveText produced; reading it clears it.
   virtual QString TextString() = 0;
   virtual void Print() = 0;
-};
-
-// What the body page's engine asks of the viewer that holds it: the bytes of an
-// inline picture ("cid:" addresses). Called on the engine's fetching threads.
-class IMessageCIDSource {
- public:
-  virtual ~IMessageCIDSource() = default;
-  [[nodiscard]] virtual bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) = 0;
+  // The viewer whose message parts the body's documents may show; nullptr
+  // clears, and once that returns the old source is never called again.
+  virtual void SetCIDSource(IDocPanelCIDSource* aSource) = 0;
 };

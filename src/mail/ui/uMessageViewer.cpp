@@ -84,6 +84,8 @@ TColor TMessageViewer::PanelColor() const {
 TMessageViewer::TMessageViewer(TComponent* AOwner) : TTabContentsPanel(AOwner) {}
 
 TMessageViewer::~TMessageViewer() {
+  // The body's documents ask this viewer for message parts until told otherwise.
+  if (FTabBody != nullptr) FTabBody->SetCIDSource(nullptr);
   DestroyThread();
   MessageCS.MarkDestroyed();
 }
@@ -268,6 +270,7 @@ void TMessageViewer::CreateContentArea() {
   FTabHeader->SetSplitter(FTabSplitter);
   FTabHeader->AfterCreation();
   FTabHeader->AddInitialPage();
+  FTabBody->SetCIDSource(this);
 }
 
 void TMessageViewer::CreateThread() {

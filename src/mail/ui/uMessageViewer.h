@@ -20,6 +20,7 @@
 #include "app/uPagePanelLinks.h"
 #include "app/uTabContentsPanel.h"
 #include "foundation/uCriticalSectionWrapper.h"
+#include "html/panel/uDocPanelLinks.h"
 #include "mail/ui/uMessageBodyPanelLink.h"
 #include "platform/gfx/Bitmap.h"
 
@@ -55,7 +56,7 @@ constexpr int kMaxAttachedMessageDepth = 8;
 // What a compressed attached message may inflate to before it is refused.
 constexpr qint64 kMaxInflatedMessageSize = 64LL * 1024 * 1024;
 
-class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, public IMessageCIDSource {
+class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, public IDocPanelCIDSource {
  public:
   explicit TMessageViewer(TComponent* AOwner);
   ~TMessageViewer() override;
@@ -195,6 +196,9 @@ class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, pub
   std::unique_ptr<TMessageViewerThread> FThread;
   // Guards FStream, FMessage, FPendingURI, FPendingAction, FInitializing and
   // every call into the worker thread; taken before the thread's own lock.
+  // FMessage is replaced on the main thread only, which may read it without
+  // this lock; never held while the body loads a document (the fetching threads
+  // take it in CopyCIDToStream).
   TCriticalSectionWrapper MessageCS;
   QByteArray FStream;
   std::unique_ptr<TArticle> FMessage;

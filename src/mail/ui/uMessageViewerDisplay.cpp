@@ -84,8 +84,12 @@ TPanelType* PagePanel(TViewerTabBody& aBody, int aPageID, TTabPage*& aPage) {
 }  // namespace
 
 bool TMessageViewer::ShowMessageInfo() {
-  const TCSGuard Guard(&MessageCS);
-  if (!Guard || !FMessage || FHeaderInfoSbx == nullptr || FImagePanel == nullptr) return false;
+  {
+    const TCSGuard Guard(&MessageCS);
+    if (!Guard || !FMessage || FHeaderInfoSbx == nullptr || FImagePanel == nullptr) return false;
+  }
+  // Only this thread replaces the message, so it is read here without MessageCS:
+  // a document the body drops may be inside CopyCIDToStream, waiting for it.
   try {
     FLoadedExternalLinks = false;
     FHeaderInfoSbx->ResetChildPanels();
@@ -307,8 +311,12 @@ bool TMessageViewer::CopyCIDToStream(const QString& aCID, QByteArray& aStream) {
 }
 
 bool TMessageViewer::ReloadWithExternalLinks() {
-  const TCSGuard Guard(&MessageCS);
-  if (!Guard || !FMessage || FTabBody == nullptr) return false;
+  {
+    const TCSGuard Guard(&MessageCS);
+    if (!Guard || !FMessage || FTabBody == nullptr) return false;
+  }
+  // Without MessageCS, as in ShowMessageInfo: the document it replaces may be
+  // asking for a message part.
   FTabBody->ReloadSelectedDoc(true, FMessage.get());
   return true;
 }

@@ -8,12 +8,14 @@
 // Main thread only; the strip's hover timer ticks arrive there too.
 #include <QString>
 
+#include "app/uBrowserTabPage.h"
 #include "ui/tabs/uTabBody.h"
 #include "ui/tabs/uTabHeader.h"
 
 class TArticle;
 class TDownloadManager;
 class TTabSplitter;
+class IDocPanelCIDSource;
 class IMessageBodyPanel;
 
 class TViewerTabHeader : public TTabHeader {
@@ -68,6 +70,16 @@ class TViewerTabHeader : public TTabHeader {
 // middle of the tab.
 TRect ViewerTabColourBand(const TRect& aTab, int aTextHeight, int aUnit);
 
+// The body's page: an own-engine page whose panel is the message body
+// (TMessageBodyPanel) unless a panel is registered for own-engine pages.
+class TMessageBodyTabPage final : public TWebTabPage {
+ public:
+  explicit TMessageBodyTabPage(TComponent* AOwner);
+
+ protected:
+  TTabContentsPanel* MakeOwnPanel() override;
+};
+
 class TViewerTabBody : public TTabBody {
  public:
   explicit TViewerTabBody(TComponent* AOwner);
@@ -90,6 +102,7 @@ class TViewerTabBody : public TTabBody {
   // An empty text leaves the body page as it was.
   void LoadFromMessage(const QString& aString, const TArticle* aArticle);
   void ReloadSelectedDoc(bool aMustLoadExternalLinks, const TArticle* aArticle);
+  void SetCIDSource(IDocPanelCIDSource* aSource);
   // Every attachment page goes, then the body page is emptied.
   void ClearTabs();
   void UpdateCfg();

@@ -50,6 +50,12 @@ bool DocumentMayLoad(qint32 aScheme, bool aText, const IResourceDocument& aDocum
   }
 }
 
+// Without the user's consent to outside resources a document still shows what it
+// carries itself: the parts of its own message and inline data.
+bool DocumentMayReach(qint32 aScheme, const IResourceDocument& aDocument) {
+  return aDocument.LoadExternalLinks() || aScheme == kSchemeCid || aScheme == kSchemeData;
+}
+
 bool OwnerImageScheme(qint32 aScheme) {
   return aScheme == kSchemeCid || aScheme == kSchemeData || aScheme == kSchemeFile || IsWebScheme(aScheme);
 }
@@ -200,8 +206,8 @@ bool TDownloadManager::LoadText(const QString& aURI, const QString& aReferer, IR
 bool TDownloadManager::LoadStyle(const TURI* aURI, const TURI* aReferer, IResourceDocument* aDocument,
                                  quint8 aPriority, TResourceElement*& aStyleElement) {
   try {
-    if (aURI == nullptr || aDocument == nullptr || aDocument->Stopping() || !aDocument->LoadExternalLinks() ||
-        !FStyleResourceFactory)
+    if (aURI == nullptr || aDocument == nullptr || aDocument->Stopping() || !FStyleResourceFactory ||
+        !DocumentMayReach(aURI->Scheme(), *aDocument))
       return false;
     const TCSGuard Guard(&DMStylesCS);
     if (!Guard || !FStyleResourceList) return false;
@@ -224,13 +230,13 @@ bool TDownloadManager::LoadImage(const QString& aURI, const TURI* aReferer, cons
                                  IResourceDocument* aDocument, quint8 aPriority, bool aBackground, bool aFavIcon,
                                  TResourceElement*& aImageElement, bool aLoadedFromObject) {
   try {
-    if (aDocument == nullptr || aDocument->Stopping() || !aDocument->LoadExternalLinks() || !FImageResourceFactory)
-      return false;
-    const TCSGuard Guard(&DMImagesCS);
-    if (!Guard || !FImageResourceList) return false;
+    if (aDocument == nullptr || aDocument->Stopping() || !FImageResourceFactory) return false;
     TURI Address;
     Address.SetURI(aURI);
     if (aBaseURI != nullptr) Address.MergeBaseURI(aBaseURI);
+    if (!DocumentMayReach(Address.Scheme(), *aDocument)) return false;
+    const TCSGuard Guard(&DMImagesCS);
+    if (!Guard || !FImageResourceList) return false;
     if (!DocumentMayLoad(Address.Scheme(), false, *aDocument)) return false;
     TDocumentRequest Request;
     Request.Kind = TCachedElementKind::Image;

@@ -25,6 +25,7 @@ class TRecordingBodyPanel final : public TTabContentsPanel, public IMessageBodyP
   void SaveText(win::HWND) override { Calls.push_back({"text", {}}); }
   QString TextString() override { return {}; }
   void Print() override { Calls.push_back({"print", {}}); }
+  void SetCIDSource(IDocPanelCIDSource* aSource) override { CIDSource = aSource; }
 
   // The last load (html or plain) since the last clear; empty kind for none.
   TCall LastLoad() const {
@@ -36,4 +37,5 @@ class TRecordingBodyPanel final : public TTabContentsPanel, public IMessageBodyP
   }
 
   std::vector<TCall> Calls;
+  IDocPanelCIDSource* CIDSource = nullptr;
 };

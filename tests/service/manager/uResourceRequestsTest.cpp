@@ -130,6 +130,14 @@ TEST_F(ResourceRequests, TwoDocumentsShareAStyleSheetWhileItLoads) {
   TResourceElement* None = nullptr;
   EXPECT_FALSE(Manager.LoadStyle(&Address, nullptr, &Plain, 4, None));
   EXPECT_EQ(None, nullptr);
+  EXPECT_FALSE(Manager.LoadImage(Url(QStringLiteral("/fresh/image.png")), nullptr, nullptr, &Plain, 2, false, false,
+                                 None, false));
+  EXPECT_EQ(None, nullptr);
+  // What it carries itself still loads.
+  EXPECT_TRUE(Manager.LoadImage(QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADU"
+                                               "lEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="),
+                                nullptr, nullptr, &Plain, 2, false, false, None, false));
+  EXPECT_NE(None, nullptr);
 }
 
 TEST_F(ResourceRequests, ACompleteImageIsReusedByItsOwnerAndRevalidatedForAnother) {
