@@ -81,8 +81,8 @@ LIBRARIES = (
     # the message viewer with its attachment viewers, which are tab pages' panels; the
     # e-mail dialogs.
     # The contact card's attachment page and "Add contact" are the address book's.
-    Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail", "contacts_ui"), "Widgets",
-            central=True),
+    Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail", "contacts_ui", "html_panel"),
+            "Widgets", central=True),
     # The news tab on the shared message list and viewer, over the news engine.
     Library("news_ui", ("news/ui",), ("mail_ui", "app", "news"), "Widgets", central=True),
     # The document panel: the engine's documents in a tab page's window, with its

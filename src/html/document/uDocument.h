@@ -218,6 +218,13 @@ class TDocument : public TDocumentProcessor,
   // the field's dialog, or one the form data the document was loaded with carries
   // from such a pick (uDocumentFileFields.cpp). Any thread.
   bool IsUserPickedFile(const QString& aPath) const override;
+  // The part of the shown message with that Content-ID, from the panel; only a message
+  // body and the frames it shows of its own parts ask (uDocumentPanelRequests.cpp).
+  // The engine's fetching threads.
+  [[nodiscard]] bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override;
+  // The document is a message body (it has no address of its own) or a part of one
+  // (a "cid:" address), and so are the documents that frame it.
+  [[nodiscard]] virtual bool ShowsMessagePart() const;
 
   const QString& OriginalURI() const { return FURI; }
   IDocumentCentral* Central() const { return FCentral; }

@@ -4,6 +4,7 @@
 // the interaction side (links, anchors) and printing. Each is a narrow interface
 // with exactly the calls the runtime makes; the panel and the later parts of the
 // document implement them, and tests plug in recorders.
+#include <QByteArray>
 #include <QPointF>
 #include <QString>
 #include <QtGlobal>
@@ -96,6 +97,13 @@ class IDocumentComponent {
     Q_UNUSED(aSize);
     return false;
   }
+  // The body of the message part with that Content-ID (a "cid:" address of a message
+  // body); false for an owner that shows no message. On the engine's fetching threads.
+  [[nodiscard]] virtual bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) {
+    Q_UNUSED(aCID);
+    Q_UNUSED(aStream);
+    return false;
+  }
   // The icon drawn on file-input buttons (its normal and greyed picture side by
   // side), a 32-bit copy; false when the owner has none.
   virtual bool CopyFileIcon(QImage& aIcon) const {
@@ -173,8 +181,6 @@ class IDocumentCommands {
   virtual void ShowSearchInputBox() = 0;
   virtual void DoSearchText() = 0;
   virtual void StartPrinting() = 0;
-  // The whole text goes to the panel for the window that asked for it.
-  virtual void SendAllText() = 0;
   // aURI made absolute against the document's base address.
   virtual QString GetFullURI(const QString& aURI) = 0;
   virtual void SetClipboardText(const QString& aText) = 0;

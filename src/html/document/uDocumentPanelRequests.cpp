@@ -83,6 +83,16 @@ bool TDocument::SelectFile(QString& aRsltFile) {
   return FComponentObject != nullptr && FComponentObject->SelectFile(aRsltFile);
 }
 
+bool TDocument::ShowsMessagePart() const {
+  return FURI.isEmpty() || FURI.startsWith(QStringLiteral("cid:"), Qt::CaseInsensitive);
+}
+
+bool TDocument::CopyCIDToStream(const QString& aCID, QByteArray& aStream) {
+  // A web page, or a page framed in a message, must not read the message's parts.
+  if (FComponentObject == nullptr || !ShowsMessagePart()) return false;
+  return FComponentObject->CopyCIDToStream(aCID, aStream);
+}
+
 void TDocument::SetCompHTMLSource(const QString& aLines) {
   if (FComponentObject == nullptr || !FComponentObject->SetHTMLSource(aLines)) return;
   (void)SendCompMessage(DOC_HTML_SOURCE_MSG, 0);

@@ -269,6 +269,8 @@ bool TDocument::LoadDocumentText() {
     resource->SetContentType(FDataCharSet.isEmpty() ? QStringLiteral("text/html")
                                                     : QStringLiteral("text/html;charset=") + FDataCharSet);
   }
+  // A decoded text is read back as it was given, whatever its charset says.
+  resource->AlreadyDecoded = FRscIsDecoded;
   if (!resource->CopyString(FDataString, FRscIsDecoded)) return false;
   ResourceElement = resource.get();
   FDataResource = std::move(resource);

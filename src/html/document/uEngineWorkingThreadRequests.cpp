@@ -96,6 +96,10 @@ void TEngineWorkingThread::RunCommand(qint32 aCommand) {
     case POPUP_CMD_DELETE:
       if (control != nullptr) control->DeleteText();
       return;
+    case POPUP_CMD_ALL_TEXT:
+      // The document's own text goes to its panel; nothing else takes part.
+      if (!FDocument->SendAllTextToPanel()) qCDebug(lcHtml) << "the document has no text for its panel";
+      return;
     case POPUP_CMD_INSPECT:
       if (selected != nullptr && commands != nullptr)
         (void)Synchronize([commands, selected] { commands->ShowDevHelper(selected); });
@@ -113,7 +117,6 @@ void TEngineWorkingThread::RunCommand(qint32 aCommand) {
       if (Synchronize([commands] { commands->ShowSearchInputBox(); })) commands->DoSearchText();
       break;
     case POPUP_CMD_PRINT: commands->StartPrinting(); break;
-    case POPUP_CMD_ALL_TEXT: commands->SendAllText(); break;
     default: break;
   }
 }

@@ -364,6 +364,11 @@ qint32 TSubDocument::NestingLevel() const {
   return parent != nullptr ? parent->NestingLevel() + 1 : 1;
 }
 
+bool TSubDocument::ShowsMessagePart() const {
+  const TDocument* const parent = ParentDoc();
+  return TDocument::ShowsMessagePart() && parent != nullptr && parent->ShowsMessagePart();
+}
+
 TDocument* TSubDocument::TopDocument() {
   TDocument* const parent = ParentDoc();
   return parent != nullptr ? parent->TopDocument() : this;

@@ -72,6 +72,8 @@ class TSubDocument : public TDocument {
   bool RecursiveParentURI(const QString& aURI) const override;
   qint32 NestingLevel() const override;
   TDocument* TopDocument() override;
+  // A frame of a message reads the message's parts only when it shows one itself.
+  bool ShowsMessagePart() const override;
   // The link under the pointer, resolved against this document's own base, is
   // shown by the top document, whose panel shows link texts.
   void UpdateLinkInfo(TNode* aLink) override;

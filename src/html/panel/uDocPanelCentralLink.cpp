@@ -86,6 +86,8 @@ bool TDocPanelCentralLink::ClosePageOnNewTab() { return FManager.ClosePageOnNewT
 
 bool TDocPanelCentralLink::AskOpenLink() { return FManager.AskOpenLink(); }
 
+bool TDocPanelCentralLink::LoadExternalLinks() { return FManager.LoadExternalLinks(); }
+
 bool TDocPanelCentralLink::DefaultStyle() { return FManager.DefaultStyle(); }
 
 bool TDocPanelCentralLink::RefreshDocs() { return FManager.RefreshDocs(); }

@@ -18,7 +18,8 @@ class TDocPanelCentralLink final : public IDocPanelCentral {
   TDocPanelSettings EngineSettings() override;
   qint32 HistoryDepth() override;
   bool SendReferer() override;
-  bool LoadExternalLinks() override { return true; }
+  // The user's choice for message bodies; web and feed pages load remote content either way.
+  bool LoadExternalLinks() override;
   int CustomPPI() override;
   int DefaultWebBrowserPageType() override;
   bool ClosePageOnNewTab() override;

@@ -3,6 +3,7 @@
 // downloads, the phishing verdict) and the tab panel that hosts it (the web tab's
 // buttons and bar, new tabs, the tab strip). Each side implements its interface;
 // tests plug in recorders. Main thread.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -119,6 +120,14 @@ class IDocPanelHost {
   // The print dialog, owned by the host's form: pages 1 to 999 and one copy
   // proposed; aPages the user chose a page range. False when cancelled.
   virtual bool ExecutePrintDialog(int& aFromPage, int& aToPage, int& aCopies, bool& aPages) = 0;
+};
+
+// Where a message body's "cid:" parts come from (the message viewer that holds the panel).
+// Called on the engine's fetching threads: an implementation guards its own data.
+class IDocPanelCIDSource {
+ public:
+  virtual ~IDocPanelCIDSource() = default;
+  [[nodiscard]] virtual bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) = 0;
 };
 
 // The DOM inspector's launcher as the panel sees it: the inspector's own module

@@ -50,6 +50,7 @@ THTMLDocPanel::~THTMLDocPanel() {
   FeedInfoCS.MarkDestroyed();
   FileIconCS.MarkDestroyed();
   SizesCS.MarkDestroyed();
+  CIDSourceCS.MarkDestroyed();
 }
 
 void THTMLDocPanel::AfterCreation() {

@@ -74,6 +74,10 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   // The DOM inspector's launcher; none until one is given.
   void SetDevHelper(std::shared_ptr<IDocPanelDevHelper> aValue) { FDevHelper = std::move(aValue); }
   IDocPanelDevHelper* DevHelper() const { return FDevHelper.get(); }
+  // Where the message bodies' "cid:" parts come from; nullptr clears. Once a clearing
+  // call returns, the old source is never called again (a fetch in progress is waited
+  // for), so a caller must not hold a lock its source's CopyCIDToStream takes.
+  void SetCIDSource(IDocPanelCIDSource* aSource);
   // The native controls' sizes the documents draw their controls at, measured
   // again (after a change of the visual style).
   void UpdateControlSizes();
@@ -217,6 +221,9 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   bool ShowDevHelper(qint32 aDocID, qint32 aInternalID, qint32 aLineID, float aLeft) override;
   // Asks for a file to upload; only in a web tab.
   bool SelectFile(QString& aFileName) override;
+  // The message part from the source; false without one (any panel but a message
+  // viewer's). The engine's fetching threads.
+  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override;
   // The shown document drops the inspector's highlight.
   void DeselectNode();
 
@@ -307,6 +314,8 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   mutable TCriticalSectionWrapper FileIconCS;
   // Guards FScrollBarSize, FCheckBoxSize and FRadioButtonSize.
   mutable TCriticalSectionWrapper SizesCS;
+  // Guards FCIDSource, held across the source's call; taken before the source's own locks.
+  mutable TCriticalSectionWrapper CIDSourceCS;
   QStringList FFeedTitles;
   QStringList FFeedURIs;
   TServerInfo FServerInfo;
@@ -318,6 +327,7 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   TSize FCheckBoxSize;
   TSize FRadioButtonSize;
   std::shared_ptr<IDocPanelDevHelper> FDevHelper;
+  IDocPanelCIDSource* FCIDSource = nullptr;  // not owned
 
   std::unique_ptr<TDocHistoryList> FDocHistoryList;
   IDocPanelCentral* FDownloadManager = nullptr;  // not owned

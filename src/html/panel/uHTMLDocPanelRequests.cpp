@@ -1,7 +1,9 @@
 // What the documents ask of the panel besides their messages: the native
-// controls' sizes they draw their controls at, a file for an upload, and the DOM
-// inspector that opens at a node.
+// controls' sizes they draw their controls at, a file for an upload, the parts of
+// the message the panel shows, and the DOM inspector that opens at a node.
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <exception>
 
 #include "foundation/uDisplayMetrics.h"
 #include "platform/gfx/Bitmap.h"
@@ -12,6 +14,8 @@
 #include "platform/win/DialogService.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcDocPanel)
 
 namespace {
 
@@ -75,6 +79,22 @@ bool THTMLDocPanel::CopyScrollBarSize(TSize& aSize) const { return CopySize(Size
 bool THTMLDocPanel::CopyCheckBoxSize(TSize& aSize) const { return CopySize(SizesCS, FCheckBoxSize, aSize); }
 
 bool THTMLDocPanel::CopyRadioButtonSize(TSize& aSize) const { return CopySize(SizesCS, FRadioButtonSize, aSize); }
+
+void THTMLDocPanel::SetCIDSource(IDocPanelCIDSource* aSource) {
+  const TCSGuard guard(&CIDSourceCS);
+  if (guard.Entered()) FCIDSource = aSource;
+}
+
+bool THTMLDocPanel::CopyCIDToStream(const QString& aCID, QByteArray& aStream) {
+  const TCSGuard guard(&CIDSourceCS);
+  if (!guard.Entered() || FCIDSource == nullptr) return false;
+  try {
+    return FCIDSource->CopyCIDToStream(aCID, aStream);
+  } catch (const std::exception& e) {
+    qCWarning(lcDocPanel) << "the message part" << aCID << "could not be copied:" << e.what();
+    return false;
+  }
+}
 
 bool THTMLDocPanel::SelectFile(QString& aFileName) {
   aFileName.clear();

@@ -8,6 +8,7 @@
 #include "app/uTabContentsPanel.h"
 #include "i18n/uTranslations.h"
 #include "mail/ui/uMailUiLog.h"
+#include "mail/ui/uMessageBodyPanel.h"
 #include "mail/ui/uMessageBodyPanelLink.h"
 #include "foundation/uDisplayMetrics.h"
 #include "platform/gfx/Colors.h"
@@ -39,7 +40,7 @@ int CaptionSlot(int aPageType) {
 
 TBrowserTabPage* CreateViewerPage(int aPageType, TComponent& aOwner) {
   switch (aPageType) {
-    case kPageTypeOwnEngineWeb: return TComponent::CreateOwned<THTTPTabPage>(aOwner);
+    case kPageTypeOwnEngineWeb: return TComponent::CreateOwned<TMessageBodyTabPage>(aOwner);
     case kPageTypeMessageViewer: return TComponent::CreateOwned<TMessageViewerTabPage>(aOwner);
     case kPageTypeImageViewer: return TComponent::CreateOwned<TImageViewerTabPage>(aOwner);
     case kPageTypeVCardViewer: return TComponent::CreateOwned<TVCardViewerTabPage>(aOwner);
@@ -217,6 +218,12 @@ void TViewerTabHeader::UpdateTabLayout() {
   FSplitter->Invalidate();
 }
 
+// --- TMessageBodyTabPage
+
+TMessageBodyTabPage::TMessageBodyTabPage(TComponent* AOwner) : TWebTabPage(AOwner, kPageTypeOwnEngineWeb) {}
+
+TTabContentsPanel* TMessageBodyTabPage::MakeOwnPanel() { return TComponent::CreateOwned<TMessageBodyPanel>(*this); }
+
 // --- TViewerTabBody
 
 TViewerTabBody::TViewerTabBody(TComponent* AOwner) : TTabBody(AOwner) {}
@@ -241,7 +248,7 @@ TTabPage* TViewerTabBody::AddPage(int aPageType, bool aSwitchToNewPage, int aTas
     Page->SetDefaultTask(aTask);
     if (const int Slot = CaptionSlot(aPageType); Slot >= 0)
       Page->SetCustomCaption(GlobalTranslations().GetItem(Slot));
-    if (auto* Body = dynamic_cast<THTTPTabPage*>(Page)) {
+    if (auto* Body = dynamic_cast<TMessageBodyTabPage*>(Page)) {
       Body->SetHasMultiplePageIDs(false);
       Body->SetVisibleButtons(false);
     }
@@ -257,11 +264,11 @@ TTabPage* TViewerTabBody::MainPage() const {
   if (Header == nullptr) return nullptr;
   int Index = -1;
   TTabPage* Page = SearchPageID(Header->MainPageID(), Index);
-  return dynamic_cast<THTTPTabPage*>(Page) != nullptr ? Page : nullptr;
+  return dynamic_cast<TMessageBodyTabPage*>(Page) != nullptr ? Page : nullptr;
 }
 
 IMessageBodyPanel* TViewerTabBody::BodyPanel() const {
-  auto* Page = dynamic_cast<THTTPTabPage*>(MainPage());
+  auto* Page = dynamic_cast<TMessageBodyTabPage*>(MainPage());
   return Page != nullptr ? dynamic_cast<IMessageBodyPanel*>(Page->Panel()) : nullptr;
 }
 

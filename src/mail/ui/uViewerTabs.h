@@ -8,6 +8,7 @@
 // Main thread only; the strip's hover timer ticks arrive there too.
 #include <QString>
 
+#include "app/uBrowserTabPage.h"
 #include "ui/tabs/uTabBody.h"
 #include "ui/tabs/uTabHeader.h"
 
@@ -67,6 +68,16 @@ class TViewerTabHeader : public TTabHeader {
 // what is left below a caption line of aTextHeight (0: unknown) laid out in the
 // middle of the tab.
 TRect ViewerTabColourBand(const TRect& aTab, int aTextHeight, int aUnit);
+
+// The body's page: an own-engine page whose panel is the message body
+// (TMessageBodyPanel) unless a panel is registered for own-engine pages.
+class TMessageBodyTabPage final : public TWebTabPage {
+ public:
+  explicit TMessageBodyTabPage(TComponent* AOwner);
+
+ protected:
+  TTabContentsPanel* MakeOwnPanel() override;
+};
 
 class TViewerTabBody : public TTabBody {
  public:

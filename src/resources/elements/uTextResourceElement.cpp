@@ -208,7 +208,8 @@ void TTextResourceElement::ProcessElement() {
     if (Plain || Monospace) {
       if (DecodeText() && !FTextString.isEmpty() && GlobalEntitiesList != nullptr) {
         const QString Escaped = GlobalEntitiesList->EscapeString(FTextString, false, true);
-        CopyString(Plain ? TextPagePlain(Escaped) : TextPageMonospace(Escaped), false);
+        // The page keeps the form the text came in: a decoded text has no charset to encode it back into.
+        CopyString(Plain ? TextPagePlain(Escaped) : TextPageMonospace(Escaped), AlreadyDecoded);
         SetContentType(QStringLiteral("text/html"));
         FModified = true;
       } else {

@@ -129,7 +129,6 @@ class TRecordingCommands : public IDocumentCommands {
   void ShowSearchInputBox() override { Note("ShowSearchInputBox"); }
   void DoSearchText() override { Note("DoSearchText"); }
   void StartPrinting() override { Note("StartPrinting"); }
-  void SendAllText() override { Note("SendAllText"); }
   QString GetFullURI(const QString& aURI) override { return QStringLiteral("http://127.0.0.1/") + aURI; }
   void SetClipboardText(const QString& aText) override { Note("Clipboard " + aText); }
   void ShowDevHelper(TNodeExt* aNode) override;

@@ -90,7 +90,9 @@ TEST(EngineRequests, ContextMenuCommands) {
   EXPECT_EQ(framed.Commands(),
             (QStringList{"SaveSource main", "CopySelectedText main", "ShowHTMLSource engine", "ShowServerInfo engine",
                          "OpenFrameNewTab main", "ShowSearchInputBox main", "DoSearchText engine",
-                         "StartPrinting engine", "SendAllText engine", "StartPrinting engine"}));
+                         "StartPrinting engine", "StartPrinting engine"}));
+  // The page's text went to the panel, for the window that asked.
+  EXPECT_EQ(framed.Run.Host.Texts().size(), 1);
   ASSERT_TRUE(framed.MenuThread.Log.WaitFor(Queued(EW_POPUP_COMMAND_MSG, 8, kMenuID)));
   ASSERT_TRUE(framed.BlankThread.Log.WaitFor(Queued(EW_POPUP_COMMAND_MSG, 11, kBlankID)));
   EXPECT_EQ(framed.MenuThread.Log.Calls().size(), 1);
@@ -102,7 +104,7 @@ TEST(EngineRequests, ContextMenuCommands) {
   ASSERT_TRUE(framed.Post(EW_POPUP_COMMAND_MSG, 8, kMenuID));
   ASSERT_TRUE(framed.Settle());
   framed.Run.Document->SetIsPrinting(false);
-  EXPECT_EQ(framed.Commands().size(), 10);
+  EXPECT_EQ(framed.Commands().size(), 9);
   EXPECT_EQ(framed.MenuThread.Log.Calls().size(), 1);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "html/document/uDocumentNeighbours.h"
+#include "support/MessagePartsDouble.h"
 #include "support/ReplyWindow.h"
 
 class TDocument;
@@ -59,6 +60,9 @@ class TDocumentTestHost : public IDocumentComponent {
   bool CopyScrollBarSize(TSize& aSize) const override { return Answer(ScrollBarSize, aSize); }
   bool CopyCheckBoxSize(TSize& aSize) const override { return Answer(CheckBoxSize, aSize); }
   bool CopyRadioButtonSize(TSize& aSize) const override { return Answer(RadioButtonSize, aSize); }
+  // The parts of the message the panel shows. Any thread.
+  TMessagePartsDouble MessageParts;
+  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override { return MessageParts.Copy(aCID, aStream); }
   // The control's size when it differs from the back buffer's.
   std::optional<TSize> Size;
 

@@ -1,0 +1,206 @@
+// A message body's "cid:" parts through the panel: the service object's fetch
+// children ask the document, which asks the panel, which asks the message viewer
+// (a test source) for the part; a frame of the message asks the same way. A web
+// page, or a web page framed in a message, never asks, and a viewer that clears
+// its source while fetches run is never called again.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "DocPanelTestSupport.h"
+#include "DocumentFixture.h"
+#include "FetchManagerHarness.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "foundation/uURI.h"
+#include "html/css/uStyleResourceElement.h"
+#include "html/document/uDocument.h"
+#include "html/document/uImageResourceElement.h"
+#include "html/elements/uIMG_Element.h"
+#include "html/panel/uDocPanelCentralLink.h"
+#include "platform/win/Messages.h"
+#include "support/CIDSourceDouble.h"
+#include "support/NginxServer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray SolidPng(QRgb aColour) {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(aColour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, "PNG"));
+  return bytes;
+}
+
+// Two pictures side by side at the top left, each 40 pixels square.
+QString Pictures(const QString& aFirst, const QString& aSecond) {
+  return u"<html><body style=\"margin: 0; background: #ffffff\">"
+         u"<img src=\"%1\" width=40 height=40 style=\"display: block; float: left\">"
+         u"<img src=\"%2\" width=40 height=40 style=\"display: block; float: left\"></body></html>"_s.arg(aFirst,
+                                                                                                        aSecond);
+}
+
+class DocPanelMessageParts : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sFolder = new QTemporaryDir;
+    sServer = new TNginxServer(sFolder->path());
+    QFile file(sServer->DocumentRoot() + u"/web.html"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Pictures(u"cid:red@mail.test"_s, u"cid:blue@mail.test"_s).toUtf8());
+    file.close();
+    ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
+  }
+  static void TearDownTestSuite() {
+    if (sServer != nullptr) EXPECT_TRUE(sServer->Stop());
+    delete sServer;
+    delete sFolder;
+    sServer = nullptr;
+    sFolder = nullptr;
+  }
+  void SetUp() override {
+    FreeGlobalLookupLists();
+    TDownloadManager& manager = FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
+      aManager.SetStyleResourceFactory(CreateStyleResourceElement);
+      aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
+        return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
+      });
+    });
+    ASSERT_EQ(manager.Status(), 0);
+    Central = std::make_unique<TDocPanelCentralLink>(manager);
+    Scene = std::make_unique<TDocPanelScene>(true, true, Central.get());
+    // The panel of a message viewer in the e-mail tab.
+    Scene->Host->BrowserTab = false;
+    Scene->Host->HTTPPanel = false;
+    Scene->Host->EmailTab = true;
+    Scene->Host->MsgViewer = true;
+    Scene->Panel->OnDocProcessed = [this](TObject*) { ++Processed; };
+    ASSERT_TRUE(Scene->Panel->AddPageID(Scene->FirstPageID, 0));
+    Source.Add(u"red@mail.test"_s, SolidPng(0xFF0000));
+    Source.Add(u"blue@mail.test"_s, SolidPng(0x0000FF));
+    Source.Add(u"frame@mail.test"_s, "A part of the message, shown in a frame.");
+    Scene->Panel->SetCIDSource(&Source);
+  }
+  void TearDown() override {
+    Scene.reset();
+    Central.reset();
+    FHarness.Stop();
+    MakeLookupTables();
+  }
+  // Waits until the shown document is processed, idle and drawn.
+  bool AwaitShown(int aProcessedBefore) {
+    const bool done = win::RunUntil(
+        [&] {
+          const TDocument* shown = Scene->Panel->Document();
+          return Processed > aProcessedBefore && shown != nullptr && shown->DocStatus() == 0;
+        },
+        20000);
+    if (!done) ADD_FAILURE() << "not shown; asked " << Source.Asked().join(u' ').toStdString();
+    return done;
+  }
+  bool ShowMessage(const QString& aBody) {
+    const int before = Processed;
+    Scene->Panel->LoadFromHTMLMessage(aBody, nullptr, false);
+    return AwaitShown(before);
+  }
+  // The picture requests of the IMG elements of the shown document's body.
+  std::vector<TImageResourceElement*> PictureElements() const {
+    std::vector<TImageResourceElement*> pictures;
+    TElement* const body = FindElement(*Scene->Panel->Document(), u"body"_s);
+    for (TNode* node = body != nullptr ? body->firstChild() : nullptr; node != nullptr; node = node->nextSibling())
+      if (const auto* img = dynamic_cast<const TIMG_Element*>(node)) pictures.push_back(img->ImageElement);
+    return pictures;
+  }
+  QRgb Pixel(int aX, int aY) { return Scene->Panel->BkgBitmap()->Image().pixel(aX, aY) & 0xFFFFFF; }
+  // Pumps the main thread until the pixel has that colour.
+  bool AwaitPixel(int aX, int aY, QRgb aColour) { return win::RunUntil([&] { return Pixel(aX, aY) == aColour; }, 10000); }
+
+  static QTemporaryDir* sFolder;
+  static TNginxServer* sServer;
+  TFetchManagerHarness FHarness;
+  std::unique_ptr<TDocPanelCentralLink> Central;
+  std::unique_ptr<TDocPanelScene> Scene;
+  TCIDSourceDouble Source;
+  int Processed = 0;
+};
+
+QTemporaryDir* DocPanelMessageParts::sFolder = nullptr;
+TNginxServer* DocPanelMessageParts::sServer = nullptr;
+
+TEST_F(DocPanelMessageParts, AMessagesPicturesComeFromItsPartsAndAMissingOneStaysBlank) {
+  ASSERT_TRUE(ShowMessage(Pictures(u"cid:red@mail.test"_s, u"cid:missing@mail.test"_s)));
+  EXPECT_TRUE(AwaitPixel(20, 20, 0xFF0000u));
+  // The missing part's fetch fails: its box gets no picture, and the load still ends.
+  const std::vector<TImageResourceElement*> pictures = PictureElements();
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_TRUE(AwaitElementStatus(pictures[0], RES_STATUS_OK));
+  EXPECT_TRUE(AwaitElementStatus(pictures[1], RES_STATUS_DOWNLOAD_ERROR));
+  EXPECT_NE(Pixel(60, 20), 0xFF0000u);
+  QStringList asked = Source.Asked();
+  asked.sort();
+  EXPECT_EQ(asked, (QStringList{u"missing@mail.test"_s, u"red@mail.test"_s}));
+}
+
+TEST_F(DocPanelMessageParts, AFrameOfTheMessageAsksTheSamePanel) {
+  ASSERT_TRUE(ShowMessage(u"<html><body style=\"margin: 0; background: #ffffff\">"
+                          u"<iframe src=\"cid:frame@mail.test\" width=300 height=100></iframe></body></html>"_s));
+  EXPECT_TRUE(Source.Asked().contains(u"frame@mail.test"_s)) << Source.Asked().join(u' ').toStdString();
+  // The part's text is drawn inside the frame.
+  const auto inked = [&] {
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 300; ++x)
+        if (qGray(Pixel(x, y)) < 64) return true;
+    return false;
+  };
+  EXPECT_TRUE(win::RunUntil(inked, 10000));
+}
+
+TEST_F(DocPanelMessageParts, AWebPageNeverAsksTheSource) {
+  // A page of the server in the same panel, and the same page framed in a message.
+  const int before = Processed;
+  ASSERT_FALSE(Scene->Panel->LoadFromURI(sServer->Url(u"/web.html"_s), kSchemeHttp, true).isEmpty());
+  ASSERT_TRUE(AwaitShown(before));
+  const std::vector<TImageResourceElement*> pictures = PictureElements();
+  ASSERT_EQ(pictures.size(), 2u);
+  ASSERT_TRUE(ShowMessage(u"<html><body><iframe src=\"%1\" width=200 height=100></iframe></body></html>"_s.arg(
+      sServer->Url(u"/web.html"_s))));
+  // The page's requests reached its document, which refused them.
+  for (TImageResourceElement* picture : pictures) EXPECT_TRUE(AwaitElementStatus(picture, RES_STATUS_DOWNLOAD_ERROR));
+  EXPECT_TRUE(Source.Asked().isEmpty()) << Source.Asked().join(u' ').toStdString();
+}
+
+TEST_F(DocPanelMessageParts, ASourceClearedWhileItsPartsAreFetchedIsNeverCalledAgain) {
+  Scene->Panel->SetCIDSource(nullptr);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    auto source = std::make_unique<TCIDSourceDouble>();
+    source->SetDelay(std::chrono::milliseconds(2));
+    QString body = u"<html><body>"_s;
+    for (int i = 0; i < 16; ++i) {
+      const QString cid = u"p%1-%2@mail.test"_s.arg(round).arg(i);
+      source->Add(cid, SolidPng(0x00FF00));
+      body += u"<img src=\"cid:%1\" width=10 height=10>"_s.arg(cid);
+    }
+    Scene->Panel->SetCIDSource(source.get());
+    const int before = Processed;
+    Scene->Panel->LoadFromHTMLMessage(body + u"</body></html>"_s, nullptr, false);
+    // Cleared after a varying number of answers, while others are under way.
+    const int answers = round % 4;
+    ASSERT_TRUE(win::RunUntil([&] { return source->Asked().size() > answers; }, 20000));
+    Scene->Panel->SetCIDSource(nullptr);
+    EXPECT_EQ(source->Inside(), 0);
+    const qsizetype asked = source->Asked().size();
+    ASSERT_TRUE(AwaitShown(before));
+    EXPECT_EQ(source->Asked().size(), asked);
+    source.reset();
+  }
+}
+
+}  // namespace
