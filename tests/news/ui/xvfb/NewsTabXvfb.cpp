@@ -4,8 +4,9 @@
 // subscription is stored yet. The server list then offers the groups with their
 // article counts, and its check box, clicked with the pointer, subscribes a
 // group (kept in newsgroups.db) and loads its headers. An article of it is
-// answered in the news composer and posted: the server holds the answer (read
-// back over a reader's socket) and so does the local Sent folder. Last, the
+// answered in the news composer, which quotes the text the viewer's document
+// shows, and posted: the server holds the answer (read back over a reader's
+// socket) and so does the local Sent folder. Last, the
 // stored answer is dragged with the pointer into a local folder made for it.
 // With QUILL_WRITE_PICTURES set, the tab and the composer are pictured in docs/.
 // Run under xvfb-run; exit code 0 when all held.
@@ -32,14 +33,12 @@
 #include "editors/composers/uNNTPMsgEditorPanel.h"
 #include "editors/ui/uMsgEditorPanel.h"
 #include "editors/ui/uSyntaxRichEdit.h"
-#include "html/document/uDocumentMessages.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ComboBox.h"
-#include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerThreads.h"
 #include "support/NewsServer.h"
@@ -79,7 +78,7 @@ QByteArray Article(const QByteArray& aGroup, const QByteArray& aIDHost, const QB
   return "From: A. Writer <writer@test.invalid>\nNewsgroups: " + aGroup + "\nSubject: " + aSubject + ' ' + N +
          "\nMessage-ID: <" + N + '@' + aIDHost + ">\nDate: " +
          QDateTime::currentDateTimeUtc().toString(Qt::RFC2822Date).toLatin1() +
-         "\nPath: test.invalid!not-for-mail\n\nThe text of " + aSubject.toLower() + ' ' + N + ".\n";
+         "\nPath: test.invalid!not-for-mail\n\nThe text of " + aSubject.toLower() + ' ' + N + ", with <cake> & tea.\n";
 }
 
 template <typename TPanel>
@@ -169,6 +168,15 @@ bool TypeIntoBody(TNNTPMsgEditorPanel& aComposer, const QString& aText) {
   return aComposer.MsgEditorPnl()->SaveToPlainText().startsWith(aText.trimmed());
 }
 
+// The composer's quoted lines joined into one text, wherever the viewer's
+// layout wrapped them.
+QString Quote(TNNTPMsgEditorPanel& aComposer) {
+  QStringList Quoted;
+  for (const QString& Line : aComposer.MsgEditorPnl()->SaveToPlainText().split(u'\n'))
+    if (Line.trimmed().startsWith(u'>')) Quoted << Line.trimmed().mid(1).trimmed();
+  return Quoted.join(u' ').simplified();
+}
+
 bool Picture(TTabbedForm& aWindow, const char* aFile) {
   XvfbPump(300);
   QScreen* Screen = QGuiApplication::primaryScreen();
@@ -203,6 +211,8 @@ int main(int argc, char** argv) {
   TTabbedForm* Window = StartXvfbProgram(*MainForm, Module);
   TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
   if (Window == nullptr || Manager == nullptr) return XvfbFail(kName, "the program did not start");
+  // Room for the viewer beside the tree and the list, as on a desktop.
+  Window->SetBounds(0, 0, 1240, 780);
 
   const auto Service = std::make_shared<TScriptedDialogService>(kName, DialogService());
   SetDialogService(Service);
@@ -272,10 +282,8 @@ int main(int argc, char** argv) {
   // The answer: the composer opens on the group, and is posted.
   TNNTPMsgEditorPanel* Composer = nullptr;
   if (Result == 0) {
+    // The composer opens once the viewer's document has handed its text over.
     Panel->MessageViewerReplyClick();
-    // The viewer's body page hands its text over with this message; this build
-    // places no page in the viewer yet, so the run sends it as the page would.
-    (void)win::PostMessage(Panel->MessageViewer()->Handle(), DOC_TEXT_READY_MSG, 0, 0);
     if (!WaitFor([&] {
           Composer = PanelOfWindow<TNNTPMsgEditorPanel>(*Window);
           return Composer != nullptr && Composer->Thread() != nullptr && Composer->Tasks() == 0 &&
@@ -291,6 +299,10 @@ int main(int argc, char** argv) {
       Fail("the composer does not post to the answered group");
     else if (Composer->SubjectEdt()->Text() != QStringLiteral("Re: Loopback story 1"))
       Fail("the composer's subject is not the answer's");
+    // Quoted as text: what looks like markup stays as written.
+    else if (!Quote(*Composer).contains(QStringLiteral("The text of loopback story 1, with <cake> & tea.")))
+      Fail(qPrintable(QStringLiteral("the composer does not quote the answered article:\n") +
+                      Composer->MsgEditorPnl()->SaveToPlainText()));
     Composer->FromCb()->SetText(QStringLiteral("Poster <poster@test.invalid>"));
     if (Result == 0 && !TypeIntoBody(*Composer, Typed)) Fail("the typed answer is not in the editor");
   }
@@ -308,7 +320,8 @@ int main(int argc, char** argv) {
   if (Result == 0) {
     const QByteArray Posted = ServerArticle(Server.Port(), kGroup, Before + 1);
     if (Before != kArticles || !Posted.contains("Subject: Re: Loopback story 1\n") ||
-        !Posted.contains("References: " + Answered.toLatin1()) || !Posted.contains(Typed.trimmed().toUtf8()))
+        !Posted.contains("References: " + Answered.toLatin1()) || !Posted.contains(Typed.trimmed().toUtf8()) ||
+        !Posted.contains("> The text of loopback"))
       Fail(qPrintable(QStringLiteral("the server does not hold the answer:\n") + QString::fromUtf8(Posted)));
   }
   Service->Boxes.clear();
