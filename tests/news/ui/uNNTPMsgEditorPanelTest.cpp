@@ -5,14 +5,11 @@
 // that is no news address.
 #include "editors/composers/uNNTPMsgEditorPanel.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "DialogTestSupport.h"
 #include "NewsPeerTest.h"
+#include "NewsServerReader.h"
 #include "NewsSubscriptionSupport.h"
 #include "editors/composers/uMsgEditorHTMLLoader.h"
 #include "editors/composers/uMsgEditorMessages.h"
@@ -31,40 +28,6 @@ namespace {
 constexpr int kPatienceMs = 30000;
 constexpr int kDraftFlag = 3;
 constexpr int kSentFlag = 2;
-
-// The server's highest article number of a group, asked over a plain socket.
-int ServerHigh(int aPort, const char* aGroup) {
-  const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (Socket < 0) return -1;
-  sockaddr_in Address{};
-  Address.sin_family = AF_INET;
-  Address.sin_port = htons(static_cast<uint16_t>(aPort));
-  Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  QByteArray Seen;
-  const auto ReadLine = [&] {
-    char C = 0;
-    Seen.clear();
-    while (::read(Socket, &C, 1) == 1 && C != '\n') Seen.append(C);
-  };
-  const auto Ask = [&](const QByteArray& aCommand) {
-    if (::write(Socket, aCommand.constData(), static_cast<size_t>(aCommand.size())) != aCommand.size()) return false;
-    ReadLine();
-    return true;
-  };
-  int High = -1;
-  // The reader's commands go one at a time: the server hands the connection
-  // over after MODE READER.
-  if (::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address) == 0) {
-    ReadLine();
-    if (Ask("MODE READER\r\n") && Ask(QByteArray("GROUP ") + aGroup + "\r\n")) {
-      const QList<QByteArray> Parts = Seen.trimmed().split(' ');
-      if (Parts.size() >= 4 && Parts[0] == "211") High = Parts[3].toInt();
-    }
-    static_cast<void>(Ask("QUIT\r\n"));
-  }
-  ::close(Socket);
-  return High;
-}
 
 class NNTPMsgEditorPanelTest : public NewsPeerTest {
  protected:

@@ -1,8 +1,9 @@
 // The news tab opens the news composer in a window of its own kind: a tab strip
 // and body with a news tab over the service object, newsgroups.db and inn2 on
 // loopback. A new article for the shown group, an answer to a server article
-// that is posted and then shows in the tab's Sent folder without a click, and a
-// double click on that stored article that opens it for editing.
+// that quotes the article's text as the viewer's document hands it over, is
+// posted and then shows in the tab's Sent folder without a click, and a double
+// click on that stored article that opens it for editing.
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
@@ -15,14 +16,17 @@
 #include "editors/composers/uMsgEditorHTMLLoader.h"
 #include "editors/composers/uNNTPMsgEditorPanel.h"
 #include "editors/uArticleInfo.h"
-#include "html/document/uDocumentMessages.h"
+#include "editors/ui/uMsgEditorPanel.h"
+#include "html/document/uDocument.h"
+#include "html/panel/uHTMLDocPanel.h"
 #include "i18n/uTranslations.h"
+#include "mail/ui/uMessageBodyPanel.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
+#include "mail/ui/uViewerTabs.h"
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
 #include "platform/vcl/ComboBox.h"
-#include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uTreeViewEx.h"
 
@@ -137,12 +141,17 @@ TEST_F(NNTPPanelCompose, TheComposeButtonOnAShownGroupWritesANewArticleToIt) {
 TEST_F(NNTPPanelCompose, AnAnswerIsPostedShowsInSentAndOpensThereForEditing) {
   OpenAddress(Address(QStringLiteral("test.alpha/1")));
   ASSERT_TRUE(RunQtUntil([&] { return News->HasArticleContents(); }, kPatienceMs));
+  // The answer quotes what the view's document shows, once it is laid out.
+  auto* Shown = dynamic_cast<TMessageBodyPanel*>(News->MessageViewer()->TabBody()->BodyPanel());
+  ASSERT_NE(Shown, nullptr);
+  ASSERT_TRUE(RunQtUntil(
+      [&] { return Shown->DocPanel()->Document() != nullptr && Shown->DocPanel()->Document()->DocStatus() == 0; },
+      kPatienceMs));
   News->MessageViewerReplyClick();
-  // The view's page hands its text over with this message; this program has
-  // no page engine in the view, so the test sends it as the page would.
-  ASSERT_TRUE(win::PostMessage(News->MessageViewer()->Handle(), DOC_TEXT_READY_MSG, 0, 0));
   TNNTPMsgEditorPanel* Composer = OpenedComposer();
   ASSERT_NE(Composer, nullptr);
+  const QString Quoted = Composer->MsgEditorPnl()->SaveToPlainText();
+  EXPECT_TRUE(Quoted.contains(QStringLiteral("> A body line."))) << Quoted.toStdString();
   // The group's address, not the answered article's.
   EXPECT_EQ(Composer->URI(), Address(QStringLiteral("test.alpha")));
   TArticleInfo Answer;
