@@ -782,6 +782,18 @@ class TDocument : public TDocumentProcessor,
   // The sub-documents alive under this top document.
   int LiveSubDocuments() const { return FLiveSubDocuments.load(); }
 
+  // --- DOM inspector (uDocumentInspector.cpp) ---------------------------------
+  // The window takes the last list answer: the given lists are cleared and get
+  // the document's lines, and the document's lists are emptied (the one-list form:
+  // the names only). False when the lock is refused. Main thread.
+  [[nodiscard]] bool CopyDOMInspectorResultsToSL(QStringList& aNamesSL, QStringList& aValuesSL);
+  [[nodiscard]] bool CopyDOMInspectorResultsToSL(QStringList& aNamesSL);
+  // The list answer becomes the given lines (the one-list form: the names, the
+  // values stay). A frame's document stores its answer into the top document's
+  // this way, holding its own lock first. False when the lock is refused.
+  [[nodiscard]] bool CopyDOMInspectorResultsFromSL(const QStringList& aNamesSL, const QStringList& aValuesSL);
+  [[nodiscard]] bool CopyDOMInspectorResultsFromSL(const QStringList& aNamesSL);
+
  protected:
   // Under DocStatusCS: move to the status and post the stage message.
   void EnterStatus(qint32 aStatus, win::UINT aEWMsg);
@@ -887,6 +899,12 @@ class TDocument : public TDocumentProcessor,
   std::unique_ptr<TURI> FBaseURI;
   std::unique_ptr<TRuleSearchManager> FRuleSearchManager;
   std::unique_ptr<TRulePathManager> FRulePathManager;
+  // Guards FDOMInspectorNames and FDOMInspectorValues: the last list answer of the
+  // inspector, line i of the values belonging to line i of the names. Nested in a
+  // frame's own lock when a frame stores its answer here, never the other way.
+  mutable TCriticalSectionWrapper DOMInspectorResultsCS;
+  QStringList FDOMInspectorNames;
+  QStringList FDOMInspectorValues;
   // Declared last, so destroyed first: the frames' documents go while this
   // document's locks, which they report to, still exist.
   TSubDocumentsRelease FSubDocumentsRelease{*this};
