@@ -187,7 +187,8 @@ class IDocumentCommands {
   virtual void SetClipboardText(const QString& aText) = 0;
   // Opens the DOM inspector at aNode.
   virtual void ShowDevHelper(TNodeExt* aNode) = 0;
-  // Runs inspector request aRequest and answers the inspector window.
+  // Runs inspector request aRequest and answers the inspector window; without
+  // plugged-in commands the document does (TDocument::InspectorRequest).
   virtual void InspectorRequest(qint32 aRequest) = 0;
 };
 

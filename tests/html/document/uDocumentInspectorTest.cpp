@@ -282,6 +282,29 @@ TEST(DocumentInspector, TheCSSTreesAndTheDetailsOfAChosenItem) {
   EXPECT_TRUE(specified.filter(u"<none>"_s).isEmpty());
 }
 
+// The panel lets its launcher go while the engine thread hands trees and details
+// over: the thread holds the launcher it took for the whole hand-over, and the
+// last holder frees it, whichever thread that is.
+TEST(DocumentInspector, ALauncherLetGoDuringHandOversIsNeverUsedAfterItWent) {
+  TInspectedPage page(u"<p>one <b>two</b></p>"_s);
+  ASSERT_TRUE(page.Loaded);
+  TElement& paragraph = *FindElement(*page.Document, u"p"_s);
+  const qint32 own = page.Document->DocID();
+  for (int round = 0; round < 200; ++round) {
+    auto launcher = std::make_shared<TInspectorReceiverDouble>(page.Host.ExistingHandle());
+    launcher->ChooseNode(paragraph.InternalID, paragraph.lineID, paragraph.left);
+    launcher->ChoosePath({1, 0});
+    page.Host.SetInspectorReceiver(launcher);
+    for (const qint32 request : {INSPECT_HTML_TREE, INSPECT_NODE_DETAILS, INSPECT_RULE_SEARCH_TREE,
+                                 INSPECT_RULE_SEARCH_DETAILS})
+      ASSERT_TRUE(page.Document->SendEWThreadMessage(EW_INSPECTOR_REQUEST_MSG, static_cast<win::WPARAM>(own), request));
+    if (round % 2 == 0) page.Host.SetInspectorReceiver(nullptr);
+    launcher.reset();
+  }
+  page.Host.SetInspectorReceiver(page.Inspector);
+  EXPECT_TRUE(page.Ask(INSPECT_STATISTICS));
+}
+
 TEST(DocumentInspector, ARulePathWithoutItsRuleIsCaptionedEmpty) {
   TDocument lone;
   TRulePathNode& root = *lone.RulePathManager()->Root();
