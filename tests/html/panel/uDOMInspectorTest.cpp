@@ -13,6 +13,7 @@
 #include "InspectorDocumentDouble.h"
 #include "support/TestSystemFolders.h"
 #include "foundation/TestDialogService.h"
+#include "html/document/uInspectorTreeItem.h"
 #include "html/panel/uDOMInspector.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/Buttons.h"
@@ -343,4 +344,24 @@ TEST(DOMInspector, ClosingTheWindowClearsTheHighlightAndFreesItLater) {
   // Opening again makes a new window at the node chosen last.
   TDOMInspector& again = scene.Open(8);
   EXPECT_EQ(again.TreeView1->Selected()->Text(), QStringLiteral("P"));
+}
+
+TEST(DOMInspector, APanelClosesItsWindowBeforeItLetsTheLauncherGo) {
+  auto scene = std::make_unique<TDocPanelScene>();
+  const std::shared_ptr<IDocumentInspectorReceiver> receiver = scene->Panel->InspectorReceiver();
+  ASSERT_TRUE(receiver) << "every panel makes its launcher";
+  const TInspectorTreeItem tree(QStringLiteral("#document"));
+  EXPECT_FALSE(receiver->CopyTree(tree)) << "no window yet";
+  ASSERT_TRUE(scene->Panel->ShowDevHelper(kDocID, 6, 60, 1.5F));
+  EXPECT_TRUE(receiver->CopyTree(tree));
+  EXPECT_TRUE(receiver->PostInspectorMessage(DI_NODE_DETAILS_MSG, kDocID, 0));
+
+  // A document's engine thread may still hold the launcher when its panel goes.
+  scene.reset();
+  EXPECT_FALSE(receiver->CopyTree(tree));
+  EXPECT_FALSE(receiver->PostInspectorMessage(DI_NODE_DETAILS_MSG, kDocID, 0));
+  qint32 internalID = 0;
+  qint32 lineID = 0;
+  float left = 0.0F;
+  EXPECT_FALSE(receiver->CopySelectedData(internalID, lineID, left));
 }
