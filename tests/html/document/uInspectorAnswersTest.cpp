@@ -64,7 +64,7 @@ TEST_F(InspectorAnswers, TheHeadingNamesTheInternalIdOfHandledNodesOnly) {
     const TNodeExt* Node;
     QString Heading;
   } rows[] = {
-      {"handled element", &paragraph, u"P - ID : %1"_s.arg(paragraph.InternalID)},
+      {"handled element", &paragraph, u"p - ID : %1"_s.arg(paragraph.InternalID)},
       {"node not handled", &bare, u"bare - ID : "_s},
   };
   for (const auto& row : rows) {
@@ -84,7 +84,7 @@ TEST_F(InspectorAnswers, InlineDeclarationsAndRulesBelongToElementsOnly) {
   ASSERT_TRUE(info.SetInfo(&page.Element(u"div"_s)));
   EXPECT_EQ(info.InlineNamesSL, (QStringList{u"color"_s, u"font-weight"_s}));
   EXPECT_EQ(info.InlineValuesSL.size(), 2);
-  EXPECT_TRUE(RuleCaptions(info).contains(u".boxed"_s)) << RuleCaptions(info).join(u" | "_s).toStdString();
+  EXPECT_TRUE(RuleCaptions(info).contains(u".boxed (initial)"_s)) << RuleCaptions(info).join(u" | "_s).toStdString();
   EXPECT_TRUE(info.AttribNamesSL.contains(u"style"_s));
   EXPECT_FALSE(info.SpecifiedNamesSL.isEmpty());
   EXPECT_EQ(info.SpecifiedNamesSL.size(), info.SpecifiedValuesSL.size());
@@ -94,7 +94,7 @@ TEST_F(InspectorAnswers, InlineDeclarationsAndRulesBelongToElementsOnly) {
   ASSERT_TRUE(info.SetInfo(&page.Element(u"p"_s)));
   EXPECT_TRUE(info.InlineNamesSL.isEmpty());
   EXPECT_TRUE(info.InlineValuesSL.isEmpty());
-  EXPECT_TRUE(RuleCaptions(info).contains(u"p"_s)) << RuleCaptions(info).join(u" | "_s).toStdString();
+  EXPECT_TRUE(RuleCaptions(info).contains(u"p (initial)"_s)) << RuleCaptions(info).join(u" | "_s).toStdString();
 
   // A node that is no element: neither, and what the last node left is gone.
   ASSERT_TRUE(info.SetInfo(&bare));
