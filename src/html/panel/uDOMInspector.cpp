@@ -337,7 +337,7 @@ TStringGrid* TDOMInspector::AddRulePanel(const QString& aCaption, int aLines) {
   TStringGridEx* grid = TComponent::CreateOwned<TStringGridEx>(*panel);
   grid->SetParent(panel);
   SetUpGrid(*grid, QString(), 2, kRulePanelColWidth);
-  panel->OnResize = [this, grid](TObject*) { ApplyTwoColumnRule(*grid, grid->Width()); };
+  panel->OnResize = [this, grid, panel](TObject*) { ApplyTwoColumnRule(*grid, panel->Width()); };
   CategoryPanelGroupEx1->AddPanel(panel);
   panel->SetExpandedHeight((kGridRowHeight + 1) * std::max(aLines, 1) + panel->HeaderHeight() + 6);
   FRulePanels.push_back(panel);

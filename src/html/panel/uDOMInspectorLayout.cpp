@@ -1,6 +1,8 @@
 // The inspector window's controls, built in code from its description: pages of
 // trees and grids, the chosen node's details at the right of the node tree, the
 // box model as nested panels, and the column widths that follow their pages.
+#include <algorithm>
+
 #include "foundation/uDisplayMetrics.h"
 #include "html/panel/uDOMInspector.h"
 #include "platform/vcl/Buttons.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kClientWidth = 1061;
 constexpr int kClientHeight = 865;
 constexpr int kSidePanelWidth = 366;
+constexpr int kTabRowMargin = 6;
 constexpr int kNodeNameHeight = 16;
 constexpr int kSpacerHeight = 5;
 constexpr int kGridFontHeight = -9;
@@ -95,13 +98,13 @@ void TDOMInspector::CreateControls() {
   Panel2->SetWidth(kSidePanelWidth);
   RulePathStringGrid = CreateGrid(*Panel2, QStringLiteral("RulePathStringGrid"), 2, kTreeGridColWidth);
   TreeView3 = CreateTreePage(*rulePath, clSilver);
-  // Both grids follow their panels (the description sized only the first).
-  Panel1->OnResize = [this](TObject*) { ApplyTwoColumnRule(*RuleSearchStringGrid, RuleSearchStringGrid->Width()); };
-  Panel2->OnResize = [this](TObject*) { ApplyTwoColumnRule(*RulePathStringGrid, RulePathStringGrid->Width()); };
+  // Both grids follow their panels (the description sized only the first); the
+  // statistics keep their narrow columns, names and counts side by side.
+  Panel1->OnResize = [this](TObject*) { ApplyTwoColumnRule(*RuleSearchStringGrid, Panel1->Width()); };
+  Panel2->OnResize = [this](TObject*) { ApplyTwoColumnRule(*RulePathStringGrid, Panel2->Width()); };
 
   TTabSheet* statistics = AddPage(*this, *PageControl1, QStringLiteral("Statistics"));
   StatisticsGrid = CreateGrid(*statistics, QStringLiteral("StatisticsGrid"), 2, kTreeGridColWidth);
-  statistics->OnResize = [this](TObject*) { ApplyTwoColumnRule(*StatisticsGrid, StatisticsGrid->Width()); };
 
   TTabSheet* images = AddPage(*this, *PageControl1, QStringLiteral("Images"));
   auto* imageGrid = TComponent::CreateOwned<TImageStringGrid>(*this);
@@ -112,17 +115,23 @@ void TDOMInspector::CreateControls() {
     ImageStringGridDrawCell(aDC, ACol, ARow, Rect);
   };
   ImageStringGrid = imageGrid;
-  images->OnResize = [this](TObject*) { ApplyTwoColumnRule(*ImageStringGrid, ImageStringGrid->Width()); };
+  images->OnResize = [this, images](TObject*) { ApplyTwoColumnRule(*ImageStringGrid, images->Width()); };
 
   TTabSheet* resources = AddPage(*this, *PageControl1, QStringLiteral("Resources"));
   ResourceStringGrid = CreateGrid(*resources, QStringLiteral("ResourceStringGrid"), 1, kResourceColWidth);
   ResourceStringGrid->OnKeyDown = [this](TObject* Sender, int& Key, TShiftState Shift) {
     ResourceStringGridKeyDown(Sender, Key, Shift);
   };
-  resources->OnResize = [this](TObject*) {
-    ResourceStringGrid->SetDefaultColWidth(ResourceStringGrid->Width() - ScrollBarButtonSize.cx - 6);
+  resources->OnResize = [this, resources](TObject*) {
+    if (const int width = resources->Width() - ScrollBarButtonSize.cx - 6; width > 0)
+      ResourceStringGrid->SetDefaultColWidth(width);
   };
 
+  // The details' tabs share one row along the top: the side panel is at least as
+  // wide as that row, so that every tab can be reached.
+  (void)PageControl2->Handle();
+  const int tabRow = PageControl2->TabRect(PageControl2->PageCount() - 1).Right + kTabRowMargin;
+  Panel3->SetWidth(std::max(kSidePanelWidth, tabRow));
   PageControl1->SetActivePageIndex(0);
   PageControl2->SetActivePageIndex(0);
   // Laid out for 96 dots per inch; the screen may have more.
@@ -155,7 +164,7 @@ void TDOMInspector::CreateDetailPages(TTabSheet&) {
   const auto gridPage = [this](const QString& aCaption, const QString& aName) {
     TTabSheet* page = AddPage(*this, *PageControl2, aCaption);
     TStringGrid* grid = CreateGrid(*page, aName, 2, kDetailColWidth);
-    page->OnResize = [this, grid](TObject*) { ApplyTwoColumnRule(*grid, grid->Width()); };
+    page->OnResize = [this, grid, page](TObject*) { ApplyTwoColumnRule(*grid, page->Width()); };
     return grid;
   };
   NodeStringGrid = gridPage(QStringLiteral("Node"), QStringLiteral("NodeStringGrid"));

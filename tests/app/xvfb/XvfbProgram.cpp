@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
+#include <QWidget>
 #include <cstdio>
 
 #include "app/uMainDataModule.h"
@@ -19,6 +21,18 @@ void XvfbPump(int aMs) {
     win::ProcessMessages();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
+}
+
+bool XvfbWaitFor(const std::function<bool()>& aDone, int aMs) {
+  QElapsedTimer Waited;
+  Waited.start();
+  while (!aDone() && Waited.elapsed() < aMs) XvfbPump(30);
+  return aDone();
+}
+
+QImage XvfbGrab(QWidget& aWidget) {
+  QWidget* Window = aWidget.window();
+  return Window->screen()->grabWindow(Window->winId()).toImage();
 }
 
 int XvfbFail(const char* aProgram, const char* aWhy) {

@@ -2,16 +2,23 @@
 // What the programs that drive the real program on a virtual X screen share:
 // a private set of XDG folders, the program's start until its first tabbed
 // window shows, pumping both message loops, and pointer scripts for xdotool.
+#include <QImage>
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
+class QWidget;
 class TMainDataModule;
 class TMainDataModuleForm;
 class TTabbedForm;
 
 // Runs the program's own messages and Qt's for aMs milliseconds.
 void XvfbPump(int aMs);
+// Pumps until aDone holds, at most aMs milliseconds; whether it held.
+bool XvfbWaitFor(const std::function<bool()>& aDone, int aMs);
+// The window around aWidget as the X screen shows it.
+QImage XvfbGrab(QWidget& aWidget);
 // Prints "<aProgram>: <aWhy>" on standard error; 1.
 int XvfbFail(const char* aProgram, const char* aWhy);
 // Puts the windows on the X screen that xdotool drives and every XDG folder
