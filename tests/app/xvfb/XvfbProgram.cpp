@@ -11,8 +11,10 @@
 
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
+#include "app/uTabbedForm.h"
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
 
 void XvfbPump(int aMs) {
   QElapsedTimer Timer;
@@ -66,6 +68,17 @@ TTabbedForm* StartXvfbProgram(TMainDataModuleForm& aMainForm, TMainDataModule*& 
     aModule->Forms().GetLastTabbedForm(Window);
   }
   return Window;
+}
+
+TDownloadManager* StartXvfbService(TMainDataModuleForm& aMainForm, TTabbedForm*& aWindow) {
+  TMainDataModule* Module = nullptr;
+  aWindow = StartXvfbProgram(aMainForm, Module);
+  TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
+  if (aWindow == nullptr || Manager == nullptr || !XvfbWaitFor([&] { return Manager->Status() == 0; }, 60000))
+    return nullptr;
+  aWindow->SetWindowState(wsMinimized);
+  XvfbPump(300);
+  return Manager;
 }
 
 void AddPointerMove(QStringList& aSteps, const QPoint& aAt, const char* aPause) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QWidget;
+class TDownloadManager;
 class TMainDataModule;
 class TMainDataModuleForm;
 class TTabbedForm;
@@ -28,6 +29,10 @@ bool PrepareXvfbProgram(const QTemporaryDir& aRoot);
 // Makes the main module under the main form and waits (up to a minute) for
 // its first tabbed window; nullptr when none appeared.
 TTabbedForm* StartXvfbProgram(TMainDataModuleForm& aMainForm, TMainDataModule*& aModule);
+// StartXvfbProgram, then waits (up to a minute) until the service object runs and
+// minimises the tabbed window, which stays out of the pointer's way; the service
+// object, nullptr when the program did not start.
+TDownloadManager* StartXvfbService(TMainDataModuleForm& aMainForm, TTabbedForm*& aWindow);
 // A move to aAt, then a pause of aPause seconds: every step waits for the
 // program, as the window system folds moves that queue up into one.
 void AddPointerMove(QStringList& aSteps, const QPoint& aAt, const char* aPause);

@@ -67,13 +67,9 @@ int main(int argc, char** argv) {
 
   auto MainForm = TComponent::Create<TMainDataModuleForm>();
   App.SetMainForm(MainForm.get());
-  TMainDataModule* Module = nullptr;
-  TTabbedForm* Window = StartXvfbProgram(*MainForm, Module);
-  TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
-  if (Window == nullptr || Manager == nullptr || !XvfbWaitFor([&] { return Manager->Status() == 0; }, 60000))
-    return XvfbFail(kName, "the program did not start");
-  Window->SetWindowState(wsMinimized);
-  XvfbPump(300);
+  TTabbedForm* Window = nullptr;
+  TDownloadManager* Manager = StartXvfbService(*MainForm, Window);
+  if (Manager == nullptr) return XvfbFail(kName, "the program did not start");
 
   auto View = TComponent::Create<TDocViewForm>(*Manager);
   View->Show();
