@@ -28,8 +28,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcDocPanel)
 namespace {
 
 constexpr int kRulePanelColWidth = 141;
-// The rule panels' grid rows, as every grid of the window has them.
-constexpr int kGridRowHeight = 13;
 constexpr int kVkF12 = win::VK_F1 + 11;
 
 void ClearGrid(TStringGrid& aGrid) {
@@ -339,7 +337,7 @@ TStringGrid* TDOMInspector::AddRulePanel(const QString& aCaption, int aLines) {
   SetUpGrid(*grid, QString(), 2, kRulePanelColWidth);
   panel->OnResize = [this, grid, panel](TObject*) { ApplyTwoColumnRule(*grid, panel->Width()); };
   CategoryPanelGroupEx1->AddPanel(panel);
-  panel->SetExpandedHeight((kGridRowHeight + 1) * std::max(aLines, 1) + panel->HeaderHeight() + 6);
+  panel->SetExpandedHeight((grid->DefaultRowHeight() + 1) * std::max(aLines, 1) + panel->HeaderHeight() + 6);
   FRulePanels.push_back(panel);
   return grid;
 }
@@ -442,7 +440,7 @@ void TDOMInspector::ImageStringGridDrawCell(gfx::HDC aDC, int ACol, int ARow, co
 }
 
 void TDOMInspector::ResourceStringGridKeyDown(TObject* Sender, int& Key, TShiftState) {
-  auto* grid = dynamic_cast<TStringGrid*>(static_cast<TWinControl*>(Sender));
+  auto* grid = dynamic_cast<TStringGrid*>(Sender);
   if (Key == kVkF12 && grid != nullptr) (void)SaveGridToFile(*grid);
 }
 
