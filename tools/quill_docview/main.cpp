@@ -1,7 +1,8 @@
 // Shows one page with the engine's document panel in a window of its own, with
 // the service object started as the program starts it:
 //   quill_docview URL
-// Links navigate, the browser Back key goes back, Ctrl+W closes.
+// Links navigate, the browser Back key goes back, Ctrl+W closes; the context
+// menu's "Inspect element" opens the DOM inspector on the page.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>

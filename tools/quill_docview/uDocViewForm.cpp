@@ -67,6 +67,8 @@ void TDocViewForm::AfterConstruction() {
   panel->SetTabStop(true);
   panel->SetDownloadManager(FCentral.get());
   panel->AfterCreation();
+  // A tool for looking at what the engine made of a page: "Inspect element" is on.
+  panel->SetShowDeveloperTools(true);
   FHost->Panel = panel;
   // Without a tab page around it the panel's one page has id 0.
   (void)panel->AddPageID(0, 0);

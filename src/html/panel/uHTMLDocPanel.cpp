@@ -10,6 +10,7 @@
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentArticle.h"
 #include "html/document/uSubDocumentHost.h"
+#include "html/panel/uDOMInspector.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
@@ -41,9 +42,18 @@ int ScreenPPI() {
 THTMLDocPanel::THTMLDocPanel(TComponent* AOwner) : TBackBufferPanelMutex(AOwner) {}
 
 THTMLDocPanel::~THTMLDocPanel() {
+  // The inspector window asks this panel for its documents: it closes first. Its
+  // launcher stays until the documents' engine threads, which may still hand it
+  // trees, are gone; a hand-over in progress keeps it alive by itself.
+  if (const std::shared_ptr<IDocPanelDevHelper> helper = DevHelper()) helper->DestroyForm();
   // The documents first: each stops its engine thread, which may still hand
   // results to the holders below.
   FDocHistoryList.reset();
+  {
+    const TCSGuard guard(&DevHelperCS);
+    FDevHelper.reset();
+  }
+  DevHelperCS.MarkDestroyed();
   TextStringCS.MarkDestroyed();
   HTMLSourceCS.MarkDestroyed();
   ServerInfoCS.MarkDestroyed();
@@ -55,6 +65,7 @@ THTMLDocPanel::~THTMLDocPanel() {
 
 void THTMLDocPanel::AfterCreation() {
   FDocHistoryList = std::make_unique<TDocHistoryList>(this);
+  SetDevHelper(std::make_shared<TDevHelper>(this));
   CreatePopupMenus();
   LoadFileIcon();
   UpdateControlSizes();

@@ -19,6 +19,7 @@
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uTransferRecords.h"
 #include "html/document/uDocumentNeighbours.h"
+#include "html/panel/uDOMInspectorLinks.h"
 #include "html/panel/uDocPanelLinks.h"
 #include "html/panel/uHTMLDocPanelHistory.h"
 #include "ui/controls/uBackBufferPanelMutex.h"
@@ -50,7 +51,7 @@ using TOnErrorEvent = std::function<void(TObject* Sender, qint32 ErrorCode)>;
 using TOnStatusEvent = std::function<void(TObject* Sender, qint32 CompletedResources, qint32 TotalResources)>;
 using TOnPrinterEvent = std::function<void(TObject* Sender, const QString& aURI, const QString& aStatus)>;
 
-class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
+class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent, public IDOMInspectorPanel {
  public:
   explicit THTMLDocPanel(TComponent* AOwner);
   ~THTMLDocPanel() override;
@@ -71,9 +72,10 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   QString HomePage() const { return FSettings.HomePage; }
   void SetHomePage(const QString& aValue) { FSettings.HomePage = aValue; }
   QString LastSearch() const { return FLastSearch; }
-  // The DOM inspector's launcher; none until one is given.
-  void SetDevHelper(std::shared_ptr<IDocPanelDevHelper> aValue) { FDevHelper = std::move(aValue); }
-  IDocPanelDevHelper* DevHelper() const { return FDevHelper.get(); }
+  // The DOM inspector's launcher, made with the panel; another one replaces it
+  // after the old one closed its window.
+  void SetDevHelper(std::shared_ptr<IDocPanelDevHelper> aValue);
+  std::shared_ptr<IDocPanelDevHelper> DevHelper() const;
   // Where the message bodies' "cid:" parts come from; nullptr clears. Once a clearing
   // call returns, the old source is never called again (a fetch in progress is waited
   // for), so a caller must not hold a lock its source's CopyCIDToStream takes.
@@ -224,8 +226,14 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   // The message part from the source; false without one (any panel but a message
   // viewer's). The engine's fetching threads.
   bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override;
+  // The launcher as the documents' engine threads reach it.
+  std::shared_ptr<IDocumentInspectorReceiver> InspectorReceiver() const override;
+
+  // --- IDOMInspectorPanel
+  void SendInspectorRequest(qint32 aDocID, int aRequest) override;
+  bool CopyInspectorResults(qint32 aDocID, QStringList& aNames, QStringList& aValues) override;
   // The shown document drops the inspector's highlight.
-  void DeselectNode();
+  void DeselectNode() override;
 
  protected:
   void WndProc(TMessage& aMessage) override;
@@ -326,6 +334,8 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   TSize FScrollBarSize;
   TSize FCheckBoxSize;
   TSize FRadioButtonSize;
+  // Guards FDevHelper, which engine threads copy before a hand-over.
+  mutable TCriticalSectionWrapper DevHelperCS;
   std::shared_ptr<IDocPanelDevHelper> FDevHelper;
   IDocPanelCIDSource* FCIDSource = nullptr;  // not owned
 

@@ -9,6 +9,8 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/GdiObjects.h"
 #include "html/document/uDocument.h"
+#include "html/document/uDocumentInspector.h"
+#include "html/document/uEngineMessages.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/DialogService.h"
@@ -111,9 +113,26 @@ bool THTMLDocPanel::SelectFile(QString& aFileName) {
   return true;
 }
 
+void THTMLDocPanel::SetDevHelper(std::shared_ptr<IDocPanelDevHelper> aValue) {
+  const std::shared_ptr<IDocPanelDevHelper> previous = DevHelper();
+  // A window of the old launcher must not outlive its launcher's place here.
+  if (previous && previous != aValue) previous->DestroyForm();
+  const TCSGuard guard(&DevHelperCS);
+  if (guard) FDevHelper = std::move(aValue);
+}
+
+std::shared_ptr<IDocPanelDevHelper> THTMLDocPanel::DevHelper() const {
+  const TCSGuard guard(&DevHelperCS);
+  return guard ? FDevHelper : nullptr;
+}
+
+std::shared_ptr<IDocumentInspectorReceiver> THTMLDocPanel::InspectorReceiver() const {
+  return std::dynamic_pointer_cast<IDocumentInspectorReceiver>(DevHelper());
+}
+
 bool THTMLDocPanel::ShowDevHelper(qint32 aDocID, qint32 aInternalID, qint32 aLineID, float aLeft) {
   // The launcher stays alive for the call even when the panel lets it go.
-  const std::shared_ptr<IDocPanelDevHelper> helper = FDevHelper;
+  const std::shared_ptr<IDocPanelDevHelper> helper = DevHelper();
   if (!helper) return false;
   helper->SetSelectedNodeData(aInternalID, aLineID, aLeft);
   helper->SetDocID(aDocID);
@@ -125,8 +144,17 @@ void THTMLDocPanel::DeselectNode() {
 }
 
 void THTMLDocPanel::CloseInspector() {
-  const std::shared_ptr<IDocPanelDevHelper> helper = FDevHelper;
+  const std::shared_ptr<IDocPanelDevHelper> helper = DevHelper();
   if (!helper || !helper->FormShowing()) return;
   DeselectNode();
   helper->DestroyForm();
+}
+
+void THTMLDocPanel::SendInspectorRequest(qint32 aDocID, int aRequest) {
+  SendEWDocMessage(EW_INSPECTOR_REQUEST_MSG, static_cast<win::WPARAM>(aDocID), aRequest, aDocID);
+}
+
+bool THTMLDocPanel::CopyInspectorResults(qint32 aDocID, QStringList& aNames, QStringList& aValues) {
+  TDocument* document = GetDocument_KnownDocID(aDocID);
+  return document != nullptr && document->CopyDOMInspectorResultsToSL(aNames, aValues);
 }

@@ -5,12 +5,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
+#include <QWidget>
 #include <cstdio>
 
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
+#include "app/uTabbedForm.h"
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uDownloadManager.h"
 
 void XvfbPump(int aMs) {
   QElapsedTimer Timer;
@@ -19,6 +23,18 @@ void XvfbPump(int aMs) {
     win::ProcessMessages();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
+}
+
+bool XvfbWaitFor(const std::function<bool()>& aDone, int aMs) {
+  QElapsedTimer Waited;
+  Waited.start();
+  while (!aDone() && Waited.elapsed() < aMs) XvfbPump(30);
+  return aDone();
+}
+
+QImage XvfbGrab(QWidget& aWidget) {
+  QWidget* Window = aWidget.window();
+  return Window->screen()->grabWindow(Window->winId()).toImage();
 }
 
 int XvfbFail(const char* aProgram, const char* aWhy) {
@@ -52,6 +68,17 @@ TTabbedForm* StartXvfbProgram(TMainDataModuleForm& aMainForm, TMainDataModule*& 
     aModule->Forms().GetLastTabbedForm(Window);
   }
   return Window;
+}
+
+TDownloadManager* StartXvfbService(TMainDataModuleForm& aMainForm, TTabbedForm*& aWindow) {
+  TMainDataModule* Module = nullptr;
+  aWindow = StartXvfbProgram(aMainForm, Module);
+  TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
+  if (aWindow == nullptr || Manager == nullptr || !XvfbWaitFor([&] { return Manager->Status() == 0; }, 60000))
+    return nullptr;
+  aWindow->SetWindowState(wsMinimized);
+  XvfbPump(300);
+  return Manager;
 }
 
 void AddPointerMove(QStringList& aSteps, const QPoint& aAt, const char* aPause) {

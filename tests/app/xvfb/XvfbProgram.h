@@ -2,16 +2,24 @@
 // What the programs that drive the real program on a virtual X screen share:
 // a private set of XDG folders, the program's start until its first tabbed
 // window shows, pumping both message loops, and pointer scripts for xdotool.
+#include <QImage>
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
+class QWidget;
+class TDownloadManager;
 class TMainDataModule;
 class TMainDataModuleForm;
 class TTabbedForm;
 
 // Runs the program's own messages and Qt's for aMs milliseconds.
 void XvfbPump(int aMs);
+// Pumps until aDone holds, at most aMs milliseconds; whether it held.
+bool XvfbWaitFor(const std::function<bool()>& aDone, int aMs);
+// The window around aWidget as the X screen shows it.
+QImage XvfbGrab(QWidget& aWidget);
 // Prints "<aProgram>: <aWhy>" on standard error; 1.
 int XvfbFail(const char* aProgram, const char* aWhy);
 // Puts the windows on the X screen that xdotool drives and every XDG folder
@@ -21,6 +29,10 @@ bool PrepareXvfbProgram(const QTemporaryDir& aRoot);
 // Makes the main module under the main form and waits (up to a minute) for
 // its first tabbed window; nullptr when none appeared.
 TTabbedForm* StartXvfbProgram(TMainDataModuleForm& aMainForm, TMainDataModule*& aModule);
+// StartXvfbProgram, then waits (up to a minute) until the service object runs and
+// minimises the tabbed window, which stays out of the pointer's way; the service
+// object, nullptr when the program did not start.
+TDownloadManager* StartXvfbService(TMainDataModuleForm& aMainForm, TTabbedForm*& aWindow);
 // A move to aAt, then a pause of aPause seconds: every step waits for the
 // program, as the window system folds moves that queue up into one.
 void AddPointerMove(QStringList& aSteps, const QPoint& aAt, const char* aPause);

@@ -139,7 +139,8 @@ TEST(DocPanelRequests, AFileForAnUploadIsAskedOnlyInAWebTabAndMustExist) {
 TEST(DocPanelRequests, TheInspectorOpensAtTheNodeAndClosesOnLoadsMovesAndStop) {
   TDocPanelScene scene;
   TDocument* document = scene.PlantDocument(scene.FirstPageID);
-  EXPECT_FALSE(scene.Panel->ShowDevHelper(document->DocID(), 4, 2, 1.5f)) << "no launcher yet";
+  scene.Panel->SetDevHelper(nullptr);
+  EXPECT_FALSE(scene.Panel->ShowDevHelper(document->DocID(), 4, 2, 1.5f)) << "no launcher";
   auto helper = std::make_shared<TRecordingDevHelper>();
   scene.Panel->SetDevHelper(helper);
   EXPECT_TRUE(scene.Panel->ShowDevHelper(document->DocID(), 4, 2, 1.5f));

@@ -6,13 +6,10 @@
 // set, the first grab is saved there (docs/engine/document-panel.png).
 // Run under xvfb-run; exit code 0 when every step held.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <QWindow>
 #include <cstdio>
 
 #include "XvfbProgram.h"
@@ -30,18 +27,6 @@
 namespace {
 
 constexpr const char* kName = "docview-xvfb";
-
-bool WaitFor(const std::function<bool()>& aDone, int aMs) {
-  QElapsedTimer Waited;
-  Waited.start();
-  while (!aDone() && Waited.elapsed() < aMs) XvfbPump(30);
-  return aDone();
-}
-
-QImage Grab(TDocViewForm& aView) {
-  QWidget* Window = aView.Widget()->window();
-  return Window->screen()->grabWindow(Window->winId()).toImage();
-}
 
 qsizetype Requests(const TNginxServer& aServer, const char* aPath) {
   return aServer.AccessLogLines().filter(QString::fromLatin1(aPath)).size();
@@ -82,15 +67,9 @@ int main(int argc, char** argv) {
 
   auto MainForm = TComponent::Create<TMainDataModuleForm>();
   App.SetMainForm(MainForm.get());
-  TMainDataModule* Module = nullptr;
-  TTabbedForm* Window = StartXvfbProgram(*MainForm, Module);
-  TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
-  if (Window == nullptr || Manager == nullptr || !WaitFor([&] { return Manager->Status() == 0; }, 60000))
-    return XvfbFail(kName, "the program did not start");
-
-  // The program's own window stays out of the pointer's way.
-  Window->SetWindowState(wsMinimized);
-  XvfbPump(300);
+  TTabbedForm* Window = nullptr;
+  TDownloadManager* Manager = StartXvfbService(*MainForm, Window);
+  if (Manager == nullptr) return XvfbFail(kName, "the program did not start");
   auto View = TComponent::Create<TDocViewForm>(*Manager);
   int Processed = 0;
   View->Panel()->OnDocProcessed = [&](TObject*) { ++Processed; };
@@ -103,10 +82,10 @@ int main(int argc, char** argv) {
     const TDocument* Document = View->Panel()->Document();
     return Document != nullptr && Document->DocStatus() == 0 && Document->OriginalURI().endsWith(QLatin1String(aPath));
   };
-  if (!WaitFor([&] { return Processed >= 1 && Shown("/index.html"); }, 30000))
+  if (!XvfbWaitFor([&] { return Processed >= 1 && Shown("/index.html"); }, 30000))
     return XvfbFail(kName, "the first page was not shown");
   XvfbPump(500);
-  const QImage FirstShot = Grab(*View);
+  const QImage FirstShot = XvfbGrab(*View->Widget());
   if (const QByteArray Shot = qgetenv("QUILL_DOCVIEW_SHOT"); !Shot.isEmpty())
     (void)FirstShot.save(QString::fromLocal8Bit(Shot));
 
@@ -118,19 +97,19 @@ int main(int argc, char** argv) {
   QStringList Steps;
   AddPointerMove(Steps, Link, "0.4");
   Steps << QStringLiteral("click") << QStringLiteral("1");
-  if (!RunXdotool(Steps) || !WaitFor([&] { return Pressed; }, 5000))
+  if (!RunXdotool(Steps) || !XvfbWaitFor([&] { return Pressed; }, 5000))
     return XvfbFail(kName, "the click did not reach the panel");
-  if (!WaitFor([&] { return Shown("/second.html"); }, 20000)) return XvfbFail(kName, "the link did not navigate");
+  if (!XvfbWaitFor([&] { return Shown("/second.html"); }, 20000)) return XvfbFail(kName, "the link did not navigate");
   XvfbPump(500);
-  const QImage Second = Grab(*View);
+  const QImage Second = XvfbGrab(*View->Widget());
   if (Second.pixel(400, 400) == FirstShot.pixel(400, 400)) return XvfbFail(kName, "the second page was not drawn");
 
   // The browser Back key, to the window that has the focus.
   if (!RunXdotool({QStringLiteral("key"), QStringLiteral("XF86Back")}))
     return XvfbFail(kName, "xdotool failed to press Back");
-  if (!WaitFor([&] { return Shown("/index.html"); }, 20000)) return XvfbFail(kName, "Back did not show the page");
+  if (!XvfbWaitFor([&] { return Shown("/index.html"); }, 20000)) return XvfbFail(kName, "Back did not show the page");
   XvfbPump(800);
-  const QImage Back = Grab(*View);
+  const QImage Back = XvfbGrab(*View->Widget());
   if (Back.pixel(400, 400) != FirstShot.pixel(400, 400)) return XvfbFail(kName, "Back did not draw the kept page");
   if (Requests(Server, "/index.html") != 1) return XvfbFail(kName, "Back asked the server again");
 
