@@ -18,7 +18,7 @@ class TDocPanelCentralLink final : public IDocPanelCentral {
   TDocPanelSettings EngineSettings() override;
   qint32 HistoryDepth() override;
   bool SendReferer() override;
-  bool LoadExternalLinks() override { return true; }
+  bool LoadExternalLinks() override;
   int CustomPPI() override;
   int DefaultWebBrowserPageType() override;
   bool ClosePageOnNewTab() override;

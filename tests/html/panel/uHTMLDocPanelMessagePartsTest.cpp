@@ -35,13 +35,15 @@ QByteArray SolidPng(QRgb aColour) {
   return bytes;
 }
 
-// Two pictures side by side at the top left, each 40 pixels square.
-QString Pictures(const QString& aFirst, const QString& aSecond) {
-  return u"<html><body style=\"margin: 0; background: #ffffff\">"
-         u"<img src=\"%1\" width=40 height=40 style=\"display: block; float: left\">"
-         u"<img src=\"%2\" width=40 height=40 style=\"display: block; float: left\"></body></html>"_s.arg(aFirst,
-                                                                                                        aSecond);
+// Pictures side by side at the top left, each 40 pixels square.
+QString PictureRow(const QStringList& aAddresses) {
+  QString body = u"<html><body style=\"margin: 0; background: #ffffff\">"_s;
+  for (const QString& address : aAddresses)
+    body += u"<img src=\"%1\" width=40 height=40 style=\"display: block; float: left\">"_s.arg(address);
+  return body + u"</body></html>"_s;
 }
+
+QString Pictures(const QString& aFirst, const QString& aSecond) { return PictureRow({aFirst, aSecond}); }
 
 class DocPanelMessageParts : public testing::Test, protected TLiveDocPanel {
  protected:
@@ -56,6 +58,11 @@ class DocPanelMessageParts : public testing::Test, protected TLiveDocPanel {
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.write(Pictures(u"cid:red@mail.test"_s, u"cid:blue@mail.test"_s).toUtf8());
     page.close();
+    QFile remote(sSite->Server.DocumentRoot() + u"/remote.png"_s);
+    ASSERT_TRUE(remote.open(QIODevice::WriteOnly));
+    remote.write(SolidPng(0x0000FF));
+    remote.close();
+    sSite->Server.EnableAccessLog();
     ASSERT_TRUE(sSite->Server.Start()) << sSite->Server.Error().toStdString();
   }
   static void TearDownTestSuite() {
@@ -92,6 +99,13 @@ class DocPanelMessageParts : public testing::Test, protected TLiveDocPanel {
     for (TNode* node = body != nullptr ? body->firstChild() : nullptr; node != nullptr; node = node->nextSibling())
       if (const auto* img = dynamic_cast<const TIMG_Element*>(node)) pictures.push_back(img->ImageElement);
     return pictures;
+  }
+  // The requests nginx logged for that path (with its query).
+  static qsizetype Requests(const QString& aPath) {
+    qsizetype count = 0;
+    for (const QString& line : sSite->Server.AccessLogLines())
+      if (line.contains(u"GET "_s + aPath + u' ')) ++count;
+    return count;
   }
   // Pumps the main thread until the pixel has that colour.
   bool AwaitPixel(int aX, int aY, QRgb aColour) { return win::RunUntil([&] { return Pixel(aX, aY) == aColour; }, 10000); }
@@ -131,7 +145,9 @@ TEST_F(DocPanelMessageParts, AFrameOfTheMessageAsksTheSamePanel) {
 }
 
 TEST_F(DocPanelMessageParts, AWebPageNeverAsksTheSource) {
-  // A page of the server in the same panel, and the same page framed in a message.
+  // A page of the server in the same panel, and the same page framed in a message
+  // whose remote content the user allowed.
+  Harness.Manager().SetLoadExternalLinks(true);
   const int before = Processed;
   ASSERT_FALSE(Scene->Panel->LoadFromURI(sSite->Server.Url(u"/web.html"_s), kSchemeHttp, true).isEmpty());
   ASSERT_TRUE(AwaitMessageShown(before));
@@ -169,6 +185,54 @@ TEST_F(DocPanelMessageParts, ASourceClearedWhileItsPartsAreFetchedIsNeverCalledA
     EXPECT_EQ(source->Asked().size(), asked);
     source.reset();
   }
+}
+
+TEST_F(DocPanelMessageParts, RemotePicturesFollowTheSettingAndTheViewersChoiceWhileInlineOnesAlwaysPaint) {
+  const QString inline_ =
+      u"data:image/png;base64,"_s + QString::fromLatin1(SolidPng(0x00FF00).toBase64().toPercentEncoding());
+  for (const bool setting : {false, true}) {
+    SCOPED_TRACE(setting ? "remote content on" : "remote content off");
+    Harness.Manager().SetLoadExternalLinks(setting);
+    const QString path = u"/remote.png?%1"_s.arg(setting);
+    ASSERT_TRUE(ShowMessage(PictureRow({u"cid:red@mail.test"_s, inline_, sSite->Server.Url(path)})));
+    EXPECT_TRUE(AwaitPixel(20, 20, 0xFF0000u));
+    EXPECT_TRUE(AwaitPixel(60, 20, 0x00FF00u));
+    const auto requestedOnce = [&](const QStringList&) { return Requests(path) == 1; };
+    if (setting) {
+      EXPECT_TRUE(AwaitPixel(100, 20, 0x0000FFu));
+      EXPECT_TRUE(sSite->Server.AwaitAccessLog(requestedOnce));
+      continue;
+    }
+    EXPECT_EQ(Pixel(100, 20), 0xFFFFFFu);
+    EXPECT_EQ(Requests(path), 0);
+    // The viewer's "Load external": the same message again, now with its remote picture.
+    const int before = Processed;
+    Scene->Panel->ReloadSelectedDoc(true);
+    ASSERT_TRUE(AwaitMessageShown(before));
+    EXPECT_TRUE(AwaitPixel(100, 20, 0x0000FFu));
+    EXPECT_TRUE(AwaitPixel(20, 20, 0xFF0000u));
+    // Once: the first showing asked nothing of the server.
+    EXPECT_TRUE(sSite->Server.AwaitAccessLog(requestedOnce)) << sSite->Server.AccessLogLines().join(u'\n').toStdString();
+  }
+}
+
+TEST_F(DocPanelMessageParts, TwoMessagesWithOneContentIDEachShowTheirOwnPartAndAWebPageGetsNeither) {
+  ASSERT_TRUE(ShowMessage(PictureRow({u"cid:red@mail.test"_s})));
+  EXPECT_TRUE(AwaitPixel(20, 20, 0xFF0000u));
+  // The viewer shows another message, whose part of the same Content-ID is green.
+  Source.Add(u"red@mail.test"_s, SolidPng(0x00FF00));
+  ASSERT_TRUE(ShowMessage(PictureRow({u"cid:red@mail.test"_s})));
+  EXPECT_TRUE(AwaitPixel(20, 20, 0x00FF00u));
+  EXPECT_EQ(Source.Asked(), (QStringList{u"red@mail.test"_s, u"red@mail.test"_s}));
+  // A page of the server asks for the Content-ID that both messages fetched.
+  const int before = Processed;
+  ASSERT_FALSE(Scene->Panel->LoadFromURI(sSite->Server.Url(u"/web.html"_s), kSchemeHttp, true).isEmpty());
+  ASSERT_TRUE(AwaitMessageShown(before));
+  const std::vector<TImageResourceElement*> pictures = PictureElements();
+  ASSERT_EQ(pictures.size(), 2u);
+  for (TImageResourceElement* picture : pictures) EXPECT_TRUE(AwaitElementStatus(picture, RES_STATUS_DOWNLOAD_ERROR));
+  EXPECT_EQ(Pixel(20, 20), 0xFFFFFFu);
+  EXPECT_EQ(Source.Asked().size(), 2);
 }
 
 }  // namespace
