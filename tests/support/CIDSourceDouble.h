@@ -6,5 +6,11 @@
 
 class TCIDSourceDouble final : public IDocPanelCIDSource, public TMessagePartsDouble {
  public:
-  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override { return Copy(aCID, aStream); }
+  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override {
+    QString unused;
+    return Copy(aCID, aStream, unused);
+  }
+  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) override {
+    return Copy(aCID, aStream, aContentType);
+  }
 };

@@ -128,6 +128,13 @@ class IDocPanelCIDSource {
  public:
   virtual ~IDocPanelCIDSource() = default;
   [[nodiscard]] virtual bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) = 0;
+  // The part with its own content type ("text/html" for an HTML part), which decides
+  // how a framed part shows; empty when the message gives none. A source that
+  // knows the part's type answers this one; the panel asks only this one.
+  [[nodiscard]] virtual bool CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) {
+    aContentType.clear();
+    return CopyCIDToStream(aCID, aStream);
+  }
 };
 
 // The DOM inspector's launcher as the panel sees it: the inspector's own module

@@ -223,7 +223,7 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent {
   bool SelectFile(QString& aFileName) override;
   // The message part from the source; false without one (any panel but a message
   // viewer's). The engine's fetching threads.
-  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override;
+  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) override;
   // The shown document drops the inspector's highlight.
   void DeselectNode();
 

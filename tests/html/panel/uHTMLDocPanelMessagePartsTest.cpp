@@ -144,6 +144,15 @@ TEST_F(DocPanelMessageParts, AFrameOfTheMessageAsksTheSamePanel) {
   EXPECT_TRUE(win::RunUntil(inked, 10000));
 }
 
+TEST_F(DocPanelMessageParts, AFramedPartShowsAsItsOwnContentType) {
+  // As text its markup would be drawn in black on white; as HTML its body is green.
+  Source.Add(u"page@mail.test"_s, "<html><body style=\"background: #00ff00\"><p>&nbsp;</p></body></html>",
+             u"text/html"_s);
+  ASSERT_TRUE(ShowMessage(u"<html><body style=\"margin: 0; background: #ffffff\">"
+                          u"<iframe src=\"cid:page@mail.test\" width=300 height=100></iframe></body></html>"_s));
+  EXPECT_TRUE(AwaitPixel(150, 50, 0x00FF00u)) << Source.Asked().join(u' ').toStdString();
+}
+
 TEST_F(DocPanelMessageParts, AWebPageNeverAsksTheSource) {
   // A page of the server in the same panel, and the same page framed in a message
   // whose remote content the user allowed.
