@@ -6,5 +6,7 @@
 
 class TCIDSourceDouble final : public IDocPanelCIDSource, public TMessagePartsDouble {
  public:
-  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override { return Copy(aCID, aStream); }
+  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) override {
+    return Copy(aCID, aStream, aContentType);
+  }
 };

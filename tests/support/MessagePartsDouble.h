@@ -14,11 +14,12 @@
 
 class TMessagePartsDouble {
  public:
-  void Add(const QString& aCID, const QByteArray& aBody) {
+  // aContentType: the part's own type, empty for a part whose message gives none.
+  void Add(const QString& aCID, const QByteArray& aBody, const QString& aContentType = {}) {
     const std::lock_guard lock(FLock);
-    FParts.insert(aCID, aBody);
+    FParts.insert(aCID, {aBody, aContentType});
   }
-  [[nodiscard]] bool Copy(const QString& aCID, QByteArray& aStream) {
+  [[nodiscard]] bool Copy(const QString& aCID, QByteArray& aStream, QString& aContentType) {
     ++FInside;
     {
       const std::lock_guard lock(FLock);
@@ -29,7 +30,8 @@ class TMessagePartsDouble {
     {
       const std::lock_guard lock(FLock);
       if (const auto it = FParts.constFind(aCID); it != FParts.cend()) {
-        aStream = *it;
+        aStream = it->Body;
+        aContentType = it->ContentType;
         found = true;
       }
     }
@@ -46,8 +48,12 @@ class TMessagePartsDouble {
   void SetDelay(std::chrono::milliseconds aDelay) { FDelay = aDelay; }
 
  private:
+  struct TPart {
+    QByteArray Body;
+    QString ContentType;
+  };
   mutable std::mutex FLock;  // guards FParts and FAsked
-  QHash<QString, QByteArray> FParts;
+  QHash<QString, TPart> FParts;
   QStringList FAsked;
   std::atomic<int> FInside{0};
   std::chrono::milliseconds FDelay{0};

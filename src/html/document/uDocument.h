@@ -223,7 +223,7 @@ class TDocument : public TDocumentProcessor,
   // The part of the shown message with that Content-ID, from the panel; only a message
   // body and the frames it shows of its own parts ask (uDocumentPanelRequests.cpp).
   // The engine's fetching threads.
-  [[nodiscard]] bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override;
+  [[nodiscard]] bool CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) override;
   // The document is a message body (it has no address of its own) or a part of one
   // (a "cid:" address), and so are the documents that frame it.
   [[nodiscard]] virtual bool ShowsMessagePart() const;

@@ -105,10 +105,12 @@ class IDocumentComponent {
     return false;
   }
   // The body of the message part with that Content-ID (a "cid:" address of a message
-  // body); false for an owner that shows no message. On the engine's fetching threads.
-  [[nodiscard]] virtual bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) {
+  // body) and the part's content type (empty when the message gives none); false for
+  // an owner that shows no message. On the engine's fetching threads.
+  [[nodiscard]] virtual bool CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) {
     Q_UNUSED(aCID);
     Q_UNUSED(aStream);
+    Q_UNUSED(aContentType);
     return false;
   }
   // The icon drawn on file-input buttons (its normal and greyed picture side by

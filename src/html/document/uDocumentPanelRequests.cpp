@@ -87,10 +87,10 @@ bool TDocument::ShowsMessagePart() const {
   return FURI.isEmpty() || FURI.startsWith(QStringLiteral("cid:"), Qt::CaseInsensitive);
 }
 
-bool TDocument::CopyCIDToStream(const QString& aCID, QByteArray& aStream) {
+bool TDocument::CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) {
   // A web page, or a page framed in a message, must not read the message's parts.
   if (FComponentObject == nullptr || !ShowsMessagePart()) return false;
-  return FComponentObject->CopyCIDToStream(aCID, aStream);
+  return FComponentObject->CopyCIDToStream(aCID, aStream, aContentType);
 }
 
 void TDocument::SetCompHTMLSource(const QString& aLines) {

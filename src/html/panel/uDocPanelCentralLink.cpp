@@ -71,6 +71,10 @@ qint32 TDocPanelCentralLink::HistoryDepth() {
   return depth > 0 ? depth : 3;
 }
 
+// The user's choice for messages: browser and feed documents load what they link
+// whatever it says.
+bool TDocPanelCentralLink::LoadExternalLinks() { return FManager.LoadExternalLinks(); }
+
 bool TDocPanelCentralLink::SendReferer() { return ConfigInfo(FManager).SendReferer; }
 
 int TDocPanelCentralLink::CustomPPI() {
@@ -85,8 +89,6 @@ bool TDocPanelCentralLink::AskForDownloadDir() { return ConfigInfo(FManager).Ask
 bool TDocPanelCentralLink::ClosePageOnNewTab() { return FManager.ClosePageOnNewTab(); }
 
 bool TDocPanelCentralLink::AskOpenLink() { return FManager.AskOpenLink(); }
-
-bool TDocPanelCentralLink::LoadExternalLinks() { return FManager.LoadExternalLinks(); }
 
 bool TDocPanelCentralLink::DefaultStyle() { return FManager.DefaultStyle(); }
 

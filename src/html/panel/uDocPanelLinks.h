@@ -127,7 +127,9 @@ class IDocPanelHost {
 class IDocPanelCIDSource {
  public:
   virtual ~IDocPanelCIDSource() = default;
-  [[nodiscard]] virtual bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) = 0;
+  // The part with its own content type ("text/html" for an HTML part), which decides
+  // how a framed part shows; empty when the message gives none.
+  [[nodiscard]] virtual bool CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) = 0;
 };
 
 // The DOM inspector's launcher as the panel sees it: the inspector's own module

@@ -225,7 +225,7 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent, p
   bool SelectFile(QString& aFileName) override;
   // The message part from the source; false without one (any panel but a message
   // viewer's). The engine's fetching threads.
-  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override;
+  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) override;
   // The launcher as the documents' engine threads reach it.
   std::shared_ptr<IDocumentInspectorReceiver> InspectorReceiver() const override;
 

@@ -87,11 +87,11 @@ void THTMLDocPanel::SetCIDSource(IDocPanelCIDSource* aSource) {
   if (guard.Entered()) FCIDSource = aSource;
 }
 
-bool THTMLDocPanel::CopyCIDToStream(const QString& aCID, QByteArray& aStream) {
+bool THTMLDocPanel::CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) {
   const TCSGuard guard(&CIDSourceCS);
   if (!guard.Entered() || FCIDSource == nullptr) return false;
   try {
-    return FCIDSource->CopyCIDToStream(aCID, aStream);
+    return FCIDSource->CopyCIDToStream(aCID, aStream, aContentType);
   } catch (const std::exception& e) {
     qCWarning(lcDocPanel) << "the message part" << aCID << "could not be copied:" << e.what();
     return false;

@@ -82,7 +82,7 @@ class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, pub
   // Fills the panel from its message: header rows, picture, body, attachments.
   bool ShowMessageInfo();
   void ClearMessage();
-  [[nodiscard]] bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override;
+  [[nodiscard]] bool CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) override;
   // Attachment pages in this viewer's strip (see the display file).
   bool AddAttachedMsg(const mime::TMimePart& aAttachment, bool aCompressed);
   bool AddAttachedImg(const mime::TMimePart& aAttachment, const QString& aCaption);

@@ -293,7 +293,7 @@ bool TMessageViewer::AddAttachedTextFile(const mime::TMimePart& aAttachment, con
   return true;
 }
 
-bool TMessageViewer::CopyCIDToStream(const QString& aCID, QByteArray& aStream) {
+bool TMessageViewer::CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) {
   const TCSGuard Guard(&MessageCS);
   if (!Guard || !FMessage || FMessage->Message().Parts.isEmpty()) return false;
   const QList<mime::TMimePart>& Parts = FMessage->Message().Parts;
@@ -304,6 +304,7 @@ bool TMessageViewer::CopyCIDToStream(const QString& aCID, QByteArray& aStream) {
     if (ID.size() >= 2 && ID.startsWith(QLatin1Char('<')) && ID.endsWith(QLatin1Char('>'))) ID = ID.mid(1, ID.size() - 2);
     if (!ID.isEmpty() && ID == aCID) {
       aStream = Part.Data;
+      aContentType = Part.ContentType;
       return true;
     }
   }

@@ -293,12 +293,16 @@ void TDownloadManagerChildThread::ProcessCID() {
 bool TDownloadManagerChildThread::FetchCID() {
   if (StopRequested()) return false;
   QByteArray Part;
+  QString ContentType;
   bool Found = false;
-  WithCurrentItem([&](TResourceListItem& aItem) { Found = aItem.GetResourceCIDInfo(Part); });
+  WithCurrentItem([&](TResourceListItem& aItem) { Found = aItem.GetResourceCIDInfo(Part, ContentType); });
   if (!Found) {
     AppendError(QStringLiteral("no message holds the part %1").arg(FResourceURIStr));
     return false;
   }
+  // The part's own type decides how it shows, as a server's answer does: an HTML
+  // part framed by its Content-ID is laid out, not shown as text.
+  if (!ContentType.isEmpty()) SetCurrentContentType(ContentType);
   ResultStream.seek(0);
   return ResultStream.write(Part) == Part.size();
 }

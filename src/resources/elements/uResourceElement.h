@@ -212,9 +212,9 @@ class TResourceElement {
   [[nodiscard]] bool SaveToStream(QIODevice* aStream);
   // Only for processed contents; the file gets the download mark.
   [[nodiscard]] bool SaveToFile(const QString& aFileName);
-  // The body of the cid: part this element asks for, from the first document
-  // owner (last to first) that has it.
-  [[nodiscard]] bool CopyCIDToStream(QByteArray& aStream);
+  // The body of the cid: part this element asks for and the part's content type,
+  // from the first document owner (last to first) that has it.
+  [[nodiscard]] bool CopyCIDToStream(QByteArray& aStream, QString& aContentType);
   // The multipart body of the form that asked for this element. A file field
   // sends its file only when the document confirms the user picked it. False
   // without a form or for one without entries; aSource is the caller's either way

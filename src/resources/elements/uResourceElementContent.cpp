@@ -245,13 +245,13 @@ bool TResourceElement::SaveToFile(const QString& aFileName) {
   return true;
 }
 
-bool TResourceElement::CopyCIDToStream(QByteArray& aStream) {
+bool TResourceElement::CopyCIDToStream(QByteArray& aStream, QString& aContentType) {
   const QString ContentID = FURI ? FURI->DecodedPath() : QString();
   TCSGuard Guard(&OwnerInfoListCS);
   if (!Guard) return false;
   for (auto It = OwnerInfoList.rbegin(); It != OwnerInfoList.rend(); ++It) {
     IResourceDocument* Doc = (*It)->Document();
-    if (Doc != nullptr && Doc->CopyCIDToStream(ContentID, aStream)) return true;
+    if (Doc != nullptr && Doc->CopyCIDToStream(ContentID, aStream, aContentType)) return true;
   }
   return false;
 }

@@ -300,9 +300,9 @@ bool TResourceListItem::GetResourceContentLimit(qint64& aLimit) {
   return WithElement([&](TResourceElement& E) { aLimit = E.ContentLimit; });
 }
 
-bool TResourceListItem::GetResourceCIDInfo(QByteArray& aStream) {
+bool TResourceListItem::GetResourceCIDInfo(QByteArray& aStream, QString& aContentType) {
   bool Found = false;
-  WithElement([&](TResourceElement& E) { Found = E.CopyCIDToStream(aStream); });
+  WithElement([&](TResourceElement& E) { Found = E.CopyCIDToStream(aStream, aContentType); });
   return Found;
 }
 

@@ -96,8 +96,9 @@ class TResourceListItem : public TMyHashedString {
   bool GetResourceFTPInfo(bool& aHasOldResElement, TDateTime& aOldResLastModified);
   // The most body bytes the element takes, 0 for any size.
   bool GetResourceContentLimit(qint64& aLimit);
-  // The body of the message part a cid: address names; false when no owner has it.
-  bool GetResourceCIDInfo(QByteArray& aStream);
+  // The body of the message part a cid: address names and the part's content type
+  // (empty when its message gives none); false when no owner has it.
+  bool GetResourceCIDInfo(QByteArray& aStream, QString& aContentType);
 
   // The kind getters copy nothing out of an element of another kind.
   bool GetResourceNNTPInfo(qint32& aResourceType);

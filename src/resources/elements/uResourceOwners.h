@@ -37,8 +37,9 @@ class IResourceDocument : public IResourceOwner {
   virtual QString EncType() const { return QString(); }
   virtual qint32 PrevCodePage() const { return 0xFFFF; }
   virtual QString BaseURIHost() const { return QString(); }
-  // The body of the message part with that Content-ID, from the document's panel.
-  virtual bool CopyCIDToStream(const QString&, QByteArray&) { return false; }
+  // The body of the message part with that Content-ID, from the document's panel,
+  // and the part's own content type (empty when the message does not say).
+  virtual bool CopyCIDToStream(const QString&, QByteArray&, QString&) { return false; }
   // A form's file field names a local file: only one the user picked is sent.
   virtual bool IsUserPickedFile(const QString&) const { return false; }
 

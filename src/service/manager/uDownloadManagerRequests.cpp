@@ -50,10 +50,13 @@ bool DocumentMayLoad(qint32 aScheme, bool aText, const IResourceDocument& aDocum
   }
 }
 
-// Without the user's consent to outside resources a document still shows what it
-// carries itself: the parts of its own message and inline data.
-bool DocumentMayReach(qint32 aScheme, const IResourceDocument& aDocument) {
-  return aDocument.LoadExternalLinks() || aScheme == kSchemeCid || aScheme == kSchemeData;
+// A cid: part of the message or a data: address carries its content itself: it is
+// no remote content, whatever a document's setting for remote content says.
+bool IsEmbeddedScheme(qint32 aScheme) { return aScheme == kSchemeCid || aScheme == kSchemeData; }
+
+// Whether the document's setting for remote content lets it fetch the address.
+bool ExternalAllowed(qint32 aScheme, const IResourceDocument& aDocument) {
+  return IsEmbeddedScheme(aScheme) || aDocument.LoadExternalLinks();
 }
 
 bool OwnerImageScheme(qint32 aScheme) {
@@ -206,9 +209,8 @@ bool TDownloadManager::LoadText(const QString& aURI, const QString& aReferer, IR
 bool TDownloadManager::LoadStyle(const TURI* aURI, const TURI* aReferer, IResourceDocument* aDocument,
                                  quint8 aPriority, TResourceElement*& aStyleElement) {
   try {
-    if (aURI == nullptr || aDocument == nullptr || aDocument->Stopping() || !FStyleResourceFactory ||
-        !DocumentMayReach(aURI->Scheme(), *aDocument))
-      return false;
+    if (aURI == nullptr || aDocument == nullptr || aDocument->Stopping() || !FStyleResourceFactory) return false;
+    if (!ExternalAllowed(aURI->Scheme(), *aDocument)) return false;
     const TCSGuard Guard(&DMStylesCS);
     if (!Guard || !FStyleResourceList) return false;
     if (!DocumentMayLoad(aURI->Scheme(), false, *aDocument)) return false;
@@ -234,7 +236,7 @@ bool TDownloadManager::LoadImage(const QString& aURI, const TURI* aReferer, cons
     TURI Address;
     Address.SetURI(aURI);
     if (aBaseURI != nullptr) Address.MergeBaseURI(aBaseURI);
-    if (!DocumentMayReach(Address.Scheme(), *aDocument)) return false;
+    if (!ExternalAllowed(Address.Scheme(), *aDocument)) return false;
     const TCSGuard Guard(&DMImagesCS);
     if (!Guard || !FImageResourceList) return false;
     if (!DocumentMayLoad(Address.Scheme(), false, *aDocument)) return false;
@@ -304,6 +306,11 @@ bool TDownloadManager::LoadDocumentResource(const TDocumentRequest& aRequest, TR
     }
   }
   if (Found == nullptr || (!Found->IsCacheableOnRAM() && !Document.IsPrinting()))
+    return QueueDocumentResource(aRequest, List, nullptr, aElement);
+  // A cid: address names a part only inside the message that asks: another
+  // message's part of the same Content-ID is another resource, and a page that is
+  // no message must get none. So each document fetches its own from its source.
+  if (aRequest.URI->Scheme() == kSchemeCid && !Found->ExistsDocID(Document.DocID()))
     return QueueDocumentResource(aRequest, List, nullptr, aElement);
 
   switch (Found->CheckDownloadStatus(&Document)) {

@@ -42,7 +42,7 @@ TEST(DocumentMessageParts, OnlyAMessageAndItsOwnPartsAskThePanel) {
     SCOPED_TRACE(std::string(row.Parent != nullptr ? row.Parent : "(top)") + " > " + row.Address);
     TRecordingCentral central;
     TDocumentTestHost host;
-    host.MessageParts.Add(u"pic@mail.test"_s, "picture bytes");
+    host.MessageParts.Add(u"pic@mail.test"_s, "picture bytes", u"image/png"_s);
     std::unique_ptr<TDocument> parent;
     std::unique_ptr<TDocument> document;
     if (row.Parent == nullptr) {
@@ -55,8 +55,10 @@ TEST(DocumentMessageParts, OnlyAMessageAndItsOwnPartsAskThePanel) {
                                                 0xFFFF, frame, nullptr);
     }
     QByteArray part;
-    EXPECT_EQ(document->CopyCIDToStream(u"pic@mail.test"_s, part), row.Asks);
+    QString type;
+    EXPECT_EQ(document->CopyCIDToStream(u"pic@mail.test"_s, part, type), row.Asks);
     EXPECT_EQ(part, row.Asks ? QByteArray("picture bytes") : QByteArray());
+    EXPECT_EQ(type, row.Asks ? u"image/png"_s : QString());
     EXPECT_EQ(host.MessageParts.Asked().size(), row.Asks ? 1 : 0);
   }
 }
@@ -67,10 +69,11 @@ TEST(DocumentMessageParts, AMissingPartOrNoPanelAnswersNothing) {
   host.MessageParts.Add(u"pic@mail.test"_s, "picture bytes");
   std::unique_ptr<TDocument> message = MakeDocument(&central, &host, QString(), QString());
   QByteArray part;
-  EXPECT_FALSE(message->CopyCIDToStream(u"other@mail.test"_s, part));
+  QString type;
+  EXPECT_FALSE(message->CopyCIDToStream(u"other@mail.test"_s, part, type));
   EXPECT_TRUE(part.isEmpty());
   EXPECT_EQ(host.MessageParts.Asked(), QStringList{u"other@mail.test"_s});
   std::unique_ptr<TDocument> alone = MakeDocument(&central, nullptr, QString(), QString());
-  EXPECT_FALSE(alone->CopyCIDToStream(u"pic@mail.test"_s, part));
+  EXPECT_FALSE(alone->CopyCIDToStream(u"pic@mail.test"_s, part, type));
   EXPECT_TRUE(part.isEmpty());
 }

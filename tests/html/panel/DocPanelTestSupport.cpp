@@ -2,8 +2,11 @@
 
 #include "DocumentFixture.h"
 #include "foundation/uFormDataSet.h"
+#include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uURI.h"
+#include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocument.h"
+#include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
@@ -183,4 +186,39 @@ QStringList TDocPanelScene::DrainThreadMessages() {
                   .arg(static_cast<qint64>(msg.lParam));
   }
   return posted;
+}
+
+bool TLiveDocPanel::StartLivePanel() {
+  // The service object makes the lookup tables itself, as at start-up.
+  FreeGlobalLookupLists();
+  FStarted = true;
+  TDownloadManager& manager = Harness.Start(false, false, true, [](TDownloadManager& aManager) {
+    aManager.SetStyleResourceFactory(CreateStyleResourceElement);
+    aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
+      return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
+    });
+  });
+  if (manager.Status() != 0) return false;
+  Central = std::make_unique<TDocPanelCentralLink>(manager);
+  Scene = std::make_unique<TDocPanelScene>(true, true, Central.get());
+  Scene->Panel->OnDocProcessed = [this](TObject*) { ++Processed; };
+  return Scene->Panel->AddPageID(Scene->FirstPageID, 0);
+}
+
+void TLiveDocPanel::StopLivePanel() {
+  if (!FStarted) return;
+  FStarted = false;
+  Scene.reset();
+  Central.reset();
+  Harness.Stop();
+  MakeLookupTables();
+}
+
+bool TLiveDocPanel::AwaitShown(int aProcessedBefore) {
+  return win::RunUntil(
+      [&] {
+        const TDocument* shown = Scene->Panel->Document();
+        return Processed > aProcessedBefore && shown != nullptr && shown->DocStatus() == 0;
+      },
+      20000);
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "DocumentTestDoubles.h"
+#include "FetchManagerHarness.h"
 #include "foundation/TestDialogService.h"
+#include "html/panel/uDocPanelCentralLink.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
@@ -183,4 +185,32 @@ class TDocPanelScene {
 
  private:
   std::shared_ptr<IDialogService> FPrevious;
+};
+
+// The panel in a shown scene over the service object with its real fetch children
+// and the engine's own style-sheet and image kinds, the scene's first page added.
+// The lookup tables the service object frees as it stops are made again after it.
+class TLiveDocPanel {
+ public:
+  TLiveDocPanel() = default;
+  ~TLiveDocPanel() { StopLivePanel(); }
+  TLiveDocPanel(const TLiveDocPanel&) = delete;
+  TLiveDocPanel& operator=(const TLiveDocPanel&) = delete;
+
+  // False when the service object did not start or the page was not added.
+  [[nodiscard]] bool StartLivePanel();
+  void StopLivePanel();
+  // Pumps the main thread until a document processed after aProcessedBefore is shown
+  // and idle; false on time-out.
+  [[nodiscard]] bool AwaitShown(int aProcessedBefore);
+  QRgb Pixel(int aX, int aY) const { return Scene->Panel->BkgBitmap()->Image().pixel(aX, aY) & 0xFFFFFF; }
+
+  TFetchManagerHarness Harness;
+  std::unique_ptr<TDocPanelCentralLink> Central;
+  std::unique_ptr<TDocPanelScene> Scene;
+  // The documents the panel reported processed.
+  int Processed = 0;
+
+ private:
+  bool FStarted = false;
 };

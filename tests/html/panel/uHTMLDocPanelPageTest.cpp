@@ -12,16 +12,11 @@
 
 #include "DocPanelTestSupport.h"
 #include "DocumentFixture.h"
-#include "FetchManagerHarness.h"
-#include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocument.h"
-#include "html/document/uImageResourceElement.h"
 #include "html/forms/uOPTION_Element.h"
 #include "html/forms/uSELECT_Element.h"
 #include "html/forms/uSelectPopup.h"
-#include "html/panel/uDocPanelCentralLink.h"
 #include "foundation/uFormDataSet.h"
-#include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uURI.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/Menus.h"
@@ -30,7 +25,7 @@
 
 namespace {
 
-class DocPanelPage : public testing::Test {
+class DocPanelPage : public testing::Test, protected TLiveDocPanel {
  protected:
   static void SetUpTestSuite() {
     sFolder = new QTemporaryDir;
@@ -59,48 +54,24 @@ class DocPanelPage : public testing::Test {
     sServer = nullptr;
     sFolder = nullptr;
   }
-  void SetUp() override {
-    FreeGlobalLookupLists();
-    TDownloadManager& manager = FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
-      aManager.SetStyleResourceFactory(CreateStyleResourceElement);
-      aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
-        return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
-      });
-    });
-    ASSERT_EQ(manager.Status(), 0);
-    Central = std::make_unique<TDocPanelCentralLink>(manager);
-    Scene = std::make_unique<TDocPanelScene>(true, true, Central.get());
-    Scene->Panel->OnDocProcessed = [this](TObject*) { ++Processed; };
-    ASSERT_TRUE(Scene->Panel->AddPageID(Scene->FirstPageID, 0));
-  }
-  void TearDown() override {
-    Scene.reset();
-    Central.reset();
-    FHarness.Stop();
-    MakeLookupTables();
-  }
+  void SetUp() override { ASSERT_TRUE(StartLivePanel()); }
+  void TearDown() override { StopLivePanel(); }
   // Loads the page (into a new entry) and waits until it is processed and drawn.
   bool Load(const char* aPath) {
     const int before = Processed;
     const QString address = Scene->Panel->LoadFromURI(sServer->Url(u'/' + QString::fromLatin1(aPath)), kSchemeHttp, true);
     if (address.isEmpty()) ADD_FAILURE() << "no address: " << sServer->Url(u'/' + QString::fromLatin1(aPath)).toStdString();
-    const bool done =
-        win::RunUntil([&] { return Processed > before && Scene->Panel->Document()->DocStatus() == 0; }, 20000);
+    const bool done = AwaitShown(before);
     if (!done)
       ADD_FAILURE() << "status " << (Scene->Panel->Document() ? Scene->Panel->Document()->DocStatus() : -1)
                     << " processed " << Processed << " requests "
                     << sServer->AccessLogLines().join(u'\n').toStdString();
     return done;
   }
-  QRgb Pixel(int aX, int aY) { return Scene->Panel->BkgBitmap()->Image().pixel(aX, aY) & 0xFFFFFF; }
   qsizetype Requests(const QString& aPath) const { return sServer->AccessLogLines().filter(aPath).size(); }
 
   static QTemporaryDir* sFolder;
   static TNginxServer* sServer;
-  TFetchManagerHarness FHarness;
-  std::unique_ptr<TDocPanelCentralLink> Central;
-  std::unique_ptr<TDocPanelScene> Scene;
-  int Processed = 0;
 };
 
 QTemporaryDir* DocPanelPage::sFolder = nullptr;
@@ -167,7 +138,7 @@ TEST_F(DocPanelPage, AClickOnALinkNavigatesThroughTheEngineThread) {
 }
 
 TEST_F(DocPanelPage, TheLinkReadsAndWritesTheManagersSettings) {
-  TDownloadManager& manager = FHarness.Manager();
+  TDownloadManager& manager = Harness.Manager();
   for (const bool on : {true, false}) {
     manager.SetAskOpenLink(on);
     EXPECT_EQ(Central->AskOpenLink(), on);

@@ -194,17 +194,20 @@ TEST_F(MessageViewerTest, AttachmentsAreNamedListedAndGivenPagesByTheirType) {
   EXPECT_EQ(Viewer->TabSplitter()->Height(), 5);
 
   QByteArray Bytes;
-  EXPECT_TRUE(Viewer->CopyCIDToStream(QStringLiteral("logo@x"), Bytes));
+  QString Type;
+  EXPECT_TRUE(Viewer->CopyCIDToStream(QStringLiteral("logo@x"), Bytes, Type));
   EXPECT_EQ(Bytes, Png());
-  EXPECT_FALSE(Viewer->CopyCIDToStream(QStringLiteral("LOGO@x"), Bytes));
-  EXPECT_FALSE(Viewer->CopyCIDToStream(QStringLiteral("other@x"), Bytes));
+  // The part's own type comes with its bytes: it decides how a framed part shows.
+  EXPECT_EQ(Type, QStringLiteral("image/png"));
+  EXPECT_FALSE(Viewer->CopyCIDToStream(QStringLiteral("LOGO@x"), Bytes, Type));
+  EXPECT_FALSE(Viewer->CopyCIDToStream(QStringLiteral("other@x"), Bytes, Type));
   // A Content-ID kept in angle brackets answers for the text inside them.
   auto Bracketed = std::make_unique<TArticle>();
   Bracketed->Message().Parts = {File("image/png", QStringLiteral("pic.png"), "bytes", QStringLiteral("<b@x>"))};
   ASSERT_TRUE(Viewer->ReplaceMessage(std::move(Bracketed)));
-  EXPECT_TRUE(Viewer->CopyCIDToStream(QStringLiteral("b@x"), Bytes));
+  EXPECT_TRUE(Viewer->CopyCIDToStream(QStringLiteral("b@x"), Bytes, Type));
   EXPECT_EQ(Bytes, QByteArray("bytes"));
-  EXPECT_FALSE(Viewer->CopyCIDToStream(QStringLiteral("<b@x>"), Bytes));
+  EXPECT_FALSE(Viewer->CopyCIDToStream(QStringLiteral("<b@x>"), Bytes, Type));
 
   Show(Message({Text("text/plain", QStringLiteral("nothing attached"))}), 1);
   EXPECT_EQ(Viewer->TabHeader()->Height(), 0);

@@ -34,16 +34,20 @@ class TBytesElement final : public TResourceElement {
   }
 };
 
-// A document holding the parts of a message, by content id.
+// A document holding the parts of a message, and the types some of them give, by
+// content id.
 class TMessageDocument final : public TTestDocument {
  public:
-  bool CopyCIDToStream(const QString& aContentID, QByteArray& aStream) override {
+  bool CopyCIDToStream(const QString& aContentID, QByteArray& aStream, QString& aContentType) override {
     const auto Part = Parts.find(aContentID);
     if (Part == Parts.end()) return false;
     aStream = Part->second;
+    const auto Type = Types.find(aContentID);
+    aContentType = Type != Types.end() ? Type->second : QString();
     return true;
   }
   std::map<QString, QByteArray> Parts;
+  std::map<QString, QString> Types;
 };
 
 // Takes every write's size.
@@ -274,6 +278,13 @@ TEST_F(FetchToolsTest, ACidPartComesFromTheMessageOfItsDocument) {
   Part.AddDocument(&Message);
   ASSERT_EQ(Fetch(Part, Thread), RES_STATUS_OK);
   EXPECT_EQ(Part.RawData(), QByteArray("the logo's bytes"));
+  // A part that gives its type is taken as that type.
+  Message.Parts[QStringLiteral("page@example.test")] = "<p>framed</p>";
+  Message.Types[QStringLiteral("page@example.test")] = QStringLiteral("text/html");
+  auto& Page = NewElement(QStringLiteral("cid:page@example.test"));
+  Page.AddDocument(&Message);
+  ASSERT_EQ(Fetch(Page, Thread), RES_STATUS_OK);
+  EXPECT_EQ(Page.ContentType(), QStringLiteral("text/html"));
   auto& Unknown = NewElement(QStringLiteral("cid:none@example.test"));
   Unknown.AddDocument(&Message);
   EXPECT_EQ(Fetch(Unknown, Thread), RES_STATUS_DOWNLOAD_ERROR);

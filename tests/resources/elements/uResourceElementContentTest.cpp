@@ -24,10 +24,11 @@ class FormDocument : public IResourceDocument {
   const TFormDataSetList* FormDataSetList() const override { return form.get(); }
   QString EncType() const override { return encType; }
   qint32 PrevCodePage() const override { return 28591; }
-  bool CopyCIDToStream(const QString& aContentID, QByteArray& aStream) override {
+  bool CopyCIDToStream(const QString& aContentID, QByteArray& aStream, QString& aContentType) override {
     asked.push_back(aContentID);
     if (aContentID != cid) return false;
     aStream = part;
+    aContentType = QStringLiteral("image/gif");
     return true;
   }
   bool IsUserPickedFile(const QString& aPath) const override { return aPath == picked; }
@@ -153,15 +154,17 @@ TEST_F(ElementContent, CidPartFromTheFirstDocumentThatHasIt) {
   e.AddDocument(&first);
   e.AddThreadID(5, 1, 1);
   QByteArray body;
-  ASSERT_TRUE(e.CopyCIDToStream(body));
+  QString type;
+  ASSERT_TRUE(e.CopyCIDToStream(body, type));
   EXPECT_EQ(body, QByteArray("GIF89a"));
+  EXPECT_EQ(type, QStringLiteral("image/gif"));
   EXPECT_EQ(first.asked, std::vector<QString>{QStringLiteral("part1@example")});
   EXPECT_TRUE(third.asked.empty());
 
   TResourceElement missing(2);
   missing.SetURI(QStringLiteral("cid:nothing"));
   missing.AddDocument(&first);
-  EXPECT_FALSE(missing.CopyCIDToStream(body));
+  EXPECT_FALSE(missing.CopyCIDToStream(body, type));
 }
 
 TEST_F(ElementContent, FormDataOfTheEarliestOwner) {

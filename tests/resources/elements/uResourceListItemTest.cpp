@@ -445,9 +445,10 @@ class FormDocument : public IResourceDocument {
   bool RecursiveParentURI(const QString&) const override { return false; }
   const TFormDataSetList* FormDataSetList() const override { return withForm ? &form : nullptr; }
   QString BaseURIHost() const override { return QStringLiteral("form.example"); }
-  bool CopyCIDToStream(const QString& aContentID, QByteArray& aStream) override {
+  bool CopyCIDToStream(const QString& aContentID, QByteArray& aStream, QString& aContentType) override {
     if (aContentID != QStringLiteral("part1@mail.example")) return false;
     aStream = QByteArray("GIF89a");
+    aContentType = QStringLiteral("image/gif");
     return true;
   }
   TFormDataSetList form;
@@ -512,15 +513,17 @@ TEST(ResourceListItem, CookieHostsAndMessagePartsComeFromTheDocuments) {
   TResourceListItem item(&e, 1);
   QStringList hosts{QStringLiteral("stale")};
   QByteArray part;
+  QString partType;
   ASSERT_TRUE(item.GetResourceHTTPOnGetCookiesInfo(hosts));
   EXPECT_TRUE(hosts.isEmpty());
-  EXPECT_FALSE(item.GetResourceCIDInfo(part));
+  EXPECT_FALSE(item.GetResourceCIDInfo(part, partType));
 
   e.AddDocument(&doc);
   ASSERT_TRUE(item.GetResourceHTTPOnGetCookiesInfo(hosts));
   EXPECT_EQ(hosts, QStringList{QStringLiteral("form.example")});
-  ASSERT_TRUE(item.GetResourceCIDInfo(part));
+  ASSERT_TRUE(item.GetResourceCIDInfo(part, partType));
   EXPECT_EQ(part, QByteArray("GIF89a"));
+  EXPECT_EQ(partType, QStringLiteral("image/gif"));
   bool isText = true;
   ASSERT_TRUE(item.GetResourceSSLIOHandlerCertVerifyInfo(isText));
   EXPECT_FALSE(isText);

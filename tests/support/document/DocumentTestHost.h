@@ -67,7 +67,9 @@ class TDocumentTestHost : public IDocumentComponent {
   bool CopyRadioButtonSize(TSize& aSize) const override { return Answer(RadioButtonSize, aSize); }
   // The parts of the message the panel shows. Any thread.
   TMessagePartsDouble MessageParts;
-  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream) override { return MessageParts.Copy(aCID, aStream); }
+  bool CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) override {
+    return MessageParts.Copy(aCID, aStream, aContentType);
+  }
   // The control's size when it differs from the back buffer's.
   std::optional<TSize> Size;
 
