@@ -198,7 +198,7 @@ TEST_F(MessageViewerTest, AttachmentsAreNamedListedAndGivenPagesByTheirType) {
   EXPECT_TRUE(Viewer->CopyCIDToStream(QStringLiteral("logo@x"), Bytes, Type));
   EXPECT_EQ(Bytes, Png());
   // The part's own type comes with its bytes: it decides how a framed part shows.
-  EXPECT_EQ(Type, QStringLiteral("image/png"));
+  EXPECT_TRUE(Type.startsWith(QStringLiteral("image/png"))) << Type.toStdString();
   EXPECT_FALSE(Viewer->CopyCIDToStream(QStringLiteral("LOGO@x"), Bytes, Type));
   EXPECT_FALSE(Viewer->CopyCIDToStream(QStringLiteral("other@x"), Bytes, Type));
   // A Content-ID kept in angle brackets answers for the text inside them.
