@@ -25,7 +25,6 @@
 #include "platform/gfx/Colors.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
-#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/HeaderControl.h"
@@ -46,12 +45,6 @@ constexpr int kEmailSlot = 108;
 constexpr int kNameSlot = 104;
 constexpr int kSearchSlot = 1152;
 constexpr int kSendingSlot = 1852;
-constexpr int kIncompleteCaptionSlot = 342;
-constexpr int kIncompleteSlot = 343;
-constexpr int kEmlFilesSlot = 648;
-constexpr int kReplaceCaptionSlot = 398;
-constexpr int kReplaceExistsSlot = 399;
-constexpr int kReplaceSureSlot = 400;
 constexpr int kMessageNameSlot = 48;
 constexpr int kSentNotFiledTitleSlot = 324;
 constexpr int kSentNotFiledSlot = 317;
@@ -422,17 +415,7 @@ bool TEmailMsgEditorPanel::CopyToRscElement(TEmailPostResourceElement& aRscEleme
 
 bool TEmailMsgEditorPanel::CopyToArticle(TArticle& aArticle, qint32& aArticleInfoID, qint32& aSignatureID,
                                          QString& aSaveFileName, QString& aURI) {
-  const TCSGuard Guard(&ArticleInfoCS);
-  if (!Guard || !FArticleInfo) {
-    aArticleInfoID = 0;
-    aSignatureID = 0;
-    return false;
-  }
-  aArticleInfoID = FArticleInfo->ID;
-  aSignatureID = FArticleInfo->SignatureID;
-  aSaveFileName = FArticleInfo->SaveFileName;
-  aURI = FArticleInfo->URI();
-  return aArticle.CopyFromInfo(*FArticleInfo, false);
+  return CopyRecordToArticle(aArticle, aArticleInfoID, aSignatureID, aSaveFileName, aURI, false);
 }
 
 qint32 TEmailMsgEditorPanel::ConfigID() {
@@ -453,66 +436,10 @@ bool TEmailMsgEditorPanel::IsMessageModified() {
 
 int TEmailMsgEditorPanel::GetModifiedQuestionCode() { return kComposerErrorModified; }
 
-bool TEmailMsgEditorPanel::CloseQuery(bool aMustClose) { return aMustClose || CanClose(); }
-
-bool TEmailMsgEditorPanel::DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) {
-  if (Status() == kPanelStatusBusy && HasTask(kTaskSend))
-    return DrawProgressStatusIcon(DestDC, aRect, aClipRect, ProgressStatus());
-  return TInternetMsgEditorPanel::DrawIcon(DestDC, aPageID, aRect, aClipRect);
-}
-
 // --- Commands ------------------------------------------------------------------------
 
-void TEmailMsgEditorPanel::StartTask(int aTask, win::UINT aCommand, bool aUpdateDate) {
-  AddTask(aTask);
-  StoreEditorInArticleInfo(aUpdateDate);
-  static_cast<void>(SendPanelThreadMessage(aCommand, 0, 0));
-}
-
-void TEmailMsgEditorPanel::SubmitMessage() {
+void TEmailMsgEditorPanel::FinishPendingEdit() {
   if (AddressEdtVisible()) (void)AcceptAddressEdit();
-  if (!CanSend()) {
-    ShowWarningMsg(Slot(kIncompleteCaptionSlot), Slot(kIncompleteSlot));
-  } else {
-    SetProgressPct(0);
-    StartTask(kTaskSend, MSGEDITOR_SEND_MSG, true);
-    ShowProgressPanel();
-  }
-  RefreshTabs();
-  SetScreenCursor();
-}
-
-void TEmailMsgEditorPanel::SaveMessageToFile() {
-  if (AddressEdtVisible()) (void)AcceptAddressEdit();
-  if (!CanSend()) {
-    ShowWarningMsg(Slot(kIncompleteCaptionSlot), Slot(kIncompleteSlot));
-    return;
-  }
-  FSaveDialog->SetFilter(Slot(kEmlFilesSlot) + QStringLiteral("|*.eml"));
-  FSaveDialog->SetDefaultExt(QStringLiteral("eml"));
-  if (DownloadManager() != nullptr) FSaveDialog->SetInitialDir(DownloadManager()->DownloadsDir());
-  if (!FSaveDialog->Execute(ParentFormHandle())) return;
-  if (QFileInfo::exists(FSaveDialog->FileName()) &&
-      !ShowQuestionMsg(Slot(kReplaceCaptionSlot),
-                       Slot(kReplaceExistsSlot) + QStringLiteral("\n\n") + Slot(kReplaceSureSlot)))
-    return;
-  StartTask(kTaskSaveFile, MSGEDITOR_SAVE_FILE_MSG, false);
-  RefreshTabs();
-  SetScreenCursor();
-}
-
-void TEmailMsgEditorPanel::SaveAsDraft() {
-  if (AddressEdtVisible()) (void)AcceptAddressEdit();
-  StartTask(kTaskSaveDraft, MSGEDITOR_SAVE_DRAFT_MSG, true);
-  RefreshTabs();
-  SetScreenCursor();
-}
-
-void TEmailMsgEditorPanel::SaveAsTemplate() {
-  if (AddressEdtVisible()) (void)AcceptAddressEdit();
-  StartTask(kTaskSaveTemplate, MSGEDITOR_SAVE_TEMPLATE_MSG, true);
-  RefreshTabs();
-  SetScreenCursor();
 }
 
 QString TEmailMsgEditorPanel::GetErrorText(int aCode) { return EmailComposerErrorText(aCode); }
@@ -563,32 +490,18 @@ void TEmailMsgEditorPanel::TakeAccountReplyTo() {
 }
 
 void TEmailMsgEditorPanel::Sent() {
-  SetProgressPct(100);
-  SetProgressPnlPosition(100);
-  RemoveTask(kTaskSend);
-  HideProgressPanel();
-  RefreshTabs();
-  SetScreenCursor();
-  FCloseOverride = true;
-  if (TBrowserTabPage* Page = ParentBrowserPage()) Page->SendClosePageID(TTabContentsPanel::PageID());
+  SendingDone();
+  ClosePage();
 }
 
 void TEmailMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
-  switch (aKind) {
-    case kSavedFile: RemoveTask(kTaskSaveFile); break;
-    case kSavedDraft:
-    case kSavedTemplate:
-      RemoveTask(aKind == kSavedDraft ? kTaskSaveDraft : kTaskSaveTemplate);
-      // Other composer tabs of the same stored message learn of the change.
-      if (auto* Page = dynamic_cast<TEmailMsgEditorTabPage*>(ParentBrowserPage())) Page->UpdateMessageTabs(MessageID());
-      break;
-    default: break;
+  if (RemoveSavedTask(aKind)) {
+    // Other composer tabs of the same stored message learn of the change.
+    if (auto* Page = dynamic_cast<TEmailMsgEditorTabPage*>(ParentBrowserPage())) Page->UpdateMessageTabs(MessageID());
   }
   RefreshTabs();
   SetScreenCursor();
-  if (aClose == 0) return;
-  FCloseOverride = true;
-  if (TBrowserTabPage* Page = ParentBrowserPage()) Page->SendClosePageID(TTabContentsPanel::PageID());
+  if (aClose != 0) ClosePage();
 }
 
 void TEmailMsgEditorPanel::ThreadError(int aCode) {
@@ -610,8 +523,7 @@ void TEmailMsgEditorPanel::ThreadError(int aCode) {
   if (aCode == kComposerErrorNotFiled) {
     // Sent, so the tab closes; the user only learns that Sent lacks the copy.
     ShowWarningMsg(Slot(kSentNotFiledTitleSlot), Slot(kSentNotFiledSlot));
-    FCloseOverride = true;
-    if (TBrowserTabPage* Page = ParentBrowserPage()) Page->SendClosePageID(TTabContentsPanel::PageID());
+    ClosePage();
     return;
   }
   ShowTaskError(aCode);

@@ -81,19 +81,12 @@ class TEmailMsgEditorPanel : public TInternetMsgEditorPanel,
   bool CanSend() override;
   bool IsMessageModified() override;
   int GetModifiedQuestionCode() override;
-  void SubmitMessage() override;
-  void SaveMessageToFile() override;
-  void SaveAsDraft() override;
-  void SaveAsTemplate() override;
   void ArrangeControls() override;
   QString GetErrorText(int aCode) override;
   QString GetErrorTitle(int aCode) override;
   void SetDownloadManager(TDownloadManager* aValue) override;
   void UpdateTranslation() override;
   void SetFocusedComponent() override;
-  bool CloseQuery(bool aMustClose) override;
-  // While sending, the progress picture of the percentage; otherwise the base's.
-  bool DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) override;
 
   // --- IEmailMsgEditorThreadPanel (the thread's calls)
   win::HWND Handle() override { return TWinControl::Handle(); }
@@ -118,12 +111,13 @@ class TEmailMsgEditorPanel : public TInternetMsgEditorPanel,
   void ShowArticleInfo() override;
   int GetHeaderTop() override;
   void WndProc(TMessage& aMessage) override;
+  // A command first takes the address being typed into the rows.
+  void FinishPendingEdit() override;
 
  private:
   void ApplyDefaultAccount();
   // A reply or a forward answers to the sending account's Reply-To.
   void TakeAccountReplyTo();
-  void StartTask(int aTask, win::UINT aCommand, bool aUpdateDate);
   void ThreadReady();
   void AccountsLoaded();
   void Sent();

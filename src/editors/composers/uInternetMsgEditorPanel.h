@@ -22,6 +22,7 @@
 #include "foundation/uEmailConfig.h"
 #include "foundation/uFastList.h"
 
+class TArticle;
 class TArticleInfo;
 class TComboBox;
 class TDragDropListView;
@@ -93,11 +94,16 @@ class TInternetMsgEditorPanel : public TTabContentsPanel {
   virtual bool CanSend();
   virtual bool IsMessageModified();
   virtual int GetModifiedQuestionCode() { return 0; }
-  virtual void SubmitMessage() {}
-  virtual void SaveMessageToFile() {}
-  virtual void SaveAsDraft() {}
-  virtual void SaveAsTemplate() {}
+  // The four commands: each stores the editor in the record and hands the
+  // worker thread its message (Save as file asks for the file first).
+  virtual void SubmitMessage();
+  virtual void SaveMessageToFile();
+  virtual void SaveAsDraft();
+  virtual void SaveAsTemplate();
   virtual void ArrangeControls();
+  bool CloseQuery(bool aMustClose) override { return aMustClose || CanClose(); }
+  // While sending, the progress picture of the percentage; otherwise the tab's own.
+  bool DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) override;
 
   // --- The controls (for the derived composer, the page and the tests)
   TMsgEditorPanel* MsgEditorPnl() const { return FMsgEditorPnl; }
@@ -144,6 +150,25 @@ class TInternetMsgEditorPanel : public TTabContentsPanel {
   // holds ArticleInfoCS.
   void QuoteAnsweredMessage(const QStringList& aStrings, const QString& aAddress, qint32 aSignatureID);
   void CreateProgressPanel();
+  // Before a command runs, the derived composer finishes an edit still open
+  // in its own header rows.
+  virtual void FinishPendingEdit() {}
+  // The worker thread did not take the command that set this task bit.
+  virtual void TaskNotTaken(int /*aTask*/) {}
+  // What parts the two lines of the question before a file is replaced.
+  virtual QString ParagraphBreak() const { return QStringLiteral("\n\n"); }
+  void StartTask(int aTask, win::UINT aCommand, bool aUpdateDate);
+  // The thread sent the message: the progress ends and the busy bit goes.
+  void SendingDone();
+  // The tab closes without asking about a changed message.
+  void ClosePage();
+  // Clears the task bit of a saved kind; true for a draft or a template,
+  // whose other composer tabs then learn of the change.
+  bool RemoveSavedTask(win::LPARAM aKind);
+  // The record as the article the worker thread stores or sends, with the
+  // record's ids, file name and address.
+  [[nodiscard]] bool CopyRecordToArticle(TArticle& aArticle, qint32& aArticleInfoID, qint32& aSignatureID,
+                                         QString& aSaveFileName, QString& aURI, bool aAddNewsreaderHeader);
 
   // Guards FArticleInfo and everything in it.
   TCriticalSectionWrapper ArticleInfoCS;

@@ -1,7 +1,6 @@
 #include "editors/composers/uNNTPMsgEditorPanel.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <exception>
 
 #include "app/uBrowserTabBody.h"
@@ -21,7 +20,6 @@
 #include "platform/gfx/Colors.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
-#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "service/manager/uDownloadManager.h"
@@ -35,12 +33,6 @@ constexpr int kReplyToSlot = 101;
 constexpr int kSendingSlot = 1853;
 constexpr int kSentSlot = 50;
 constexpr int kArticleNameSlot = 47;
-constexpr int kIncompleteCaptionSlot = 342;
-constexpr int kIncompleteSlot = 343;
-constexpr int kEmlFilesSlot = 648;
-constexpr int kReplaceCaptionSlot = 398;
-constexpr int kReplaceExistsSlot = 399;
-constexpr int kReplaceSureSlot = 400;
 constexpr int kErrorCodeSlot = 200;
 constexpr int kNetworkErrorSlot = 1044;
 constexpr int kSendIcon = 21;
@@ -209,17 +201,7 @@ bool TNNTPMsgEditorPanel::CopyToRscElement(TNNTPPostResourceElement& aRscElement
 
 bool TNNTPMsgEditorPanel::CopyToArticle(TArticle& aArticle, qint32& aArticleInfoID, qint32& aSignatureID,
                                         QString& aSaveFileName, QString& aURI) {
-  const TCSGuard Guard(&ArticleInfoCS);
-  if (!Guard || !FArticleInfo) {
-    aArticleInfoID = 0;
-    aSignatureID = 0;
-    return false;
-  }
-  aArticleInfoID = FArticleInfo->ID;
-  aSignatureID = FArticleInfo->SignatureID;
-  aSaveFileName = FArticleInfo->SaveFileName;
-  aURI = FArticleInfo->URI();
-  return aArticle.CopyFromInfo(*FArticleInfo, true);
+  return CopyRecordToArticle(aArticle, aArticleInfoID, aSignatureID, aSaveFileName, aURI, true);
 }
 
 QStringList TNNTPMsgEditorPanel::Newsgroups() {
@@ -253,61 +235,9 @@ bool TNNTPMsgEditorPanel::IsMessageModified() {
   return FNewsgroupCb != nullptr && FNewsgroupCb->ItemIndex() != FOldNewsgroup;
 }
 
-bool TNNTPMsgEditorPanel::DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) {
-  if (Status() == kPanelStatusBusy && HasTask(kTaskSend))
-    return DrawProgressStatusIcon(DestDC, aRect, aClipRect, ProgressStatus());
-  return TInternetMsgEditorPanel::DrawIcon(DestDC, aPageID, aRect, aClipRect);
-}
-
 // --- Commands ------------------------------------------------------------------------
 
-void TNNTPMsgEditorPanel::StartTask(int aTask, win::UINT aCommand, bool aUpdateDate) {
-  AddTask(aTask);
-  StoreEditorInArticleInfo(aUpdateDate);
-  if (!SendPanelThreadMessage(aCommand, 0, 0)) RemoveTask(aTask);
-}
-
-void TNNTPMsgEditorPanel::SubmitMessage() {
-  if (!CanSend()) {
-    ShowWarningMsg(Slot(kIncompleteCaptionSlot), Slot(kIncompleteSlot));
-  } else {
-    SetProgressPct(0);
-    StartTask(kTaskSend, MSGEDITOR_SEND_MSG, true);
-    ShowProgressPanel();
-  }
-  RefreshTabs();
-  SetScreenCursor();
-}
-
-void TNNTPMsgEditorPanel::SaveMessageToFile() {
-  if (!CanSend()) {
-    ShowWarningMsg(Slot(kIncompleteCaptionSlot), Slot(kIncompleteSlot));
-    return;
-  }
-  FSaveDialog->SetFilter(Slot(kEmlFilesSlot) + QStringLiteral("|*.eml"));
-  FSaveDialog->SetDefaultExt(QStringLiteral("eml"));
-  if (DownloadManager() != nullptr) FSaveDialog->SetInitialDir(DownloadManager()->DownloadsDir());
-  if (!FSaveDialog->Execute(ParentFormHandle())) return;
-  if (QFileInfo::exists(FSaveDialog->FileName()) &&
-      !ShowQuestionMsg(Slot(kReplaceCaptionSlot),
-                       Slot(kReplaceExistsSlot) + QStringLiteral("\r\n\r\n") + Slot(kReplaceSureSlot)))
-    return;
-  StartTask(kTaskSaveFile, MSGEDITOR_SAVE_FILE_MSG, false);
-  RefreshTabs();
-  SetScreenCursor();
-}
-
-void TNNTPMsgEditorPanel::SaveAsDraft() {
-  StartTask(kTaskSaveDraft, MSGEDITOR_SAVE_DRAFT_MSG, true);
-  RefreshTabs();
-  SetScreenCursor();
-}
-
-void TNNTPMsgEditorPanel::SaveAsTemplate() {
-  StartTask(kTaskSaveTemplate, MSGEDITOR_SAVE_TEMPLATE_MSG, true);
-  RefreshTabs();
-  SetScreenCursor();
-}
+void TNNTPMsgEditorPanel::TaskNotTaken(int aTask) { RemoveTask(aTask); }
 
 QString TNNTPMsgEditorPanel::GetErrorText(int aCode) {
   static const int kTextSlots[] = {301, 302, 303, 304, 305, 306};
@@ -366,18 +296,8 @@ void TNNTPMsgEditorPanel::NewsgroupsLoaded() {
   SetScreenCursor();
 }
 
-void TNNTPMsgEditorPanel::ClosePage() {
-  FCloseOverride = true;
-  if (TBrowserTabPage* Page = ParentBrowserPage()) Page->SendClosePageID(TTabContentsPanel::PageID());
-}
-
 void TNNTPMsgEditorPanel::Sent() {
-  SetProgressPct(100);
-  SetProgressPnlPosition(100);
-  RemoveTask(kTaskSend);
-  HideProgressPanel();
-  RefreshTabs();
-  SetScreenCursor();
+  SendingDone();
   ShowInfoMsg(QString(), Slot(kSentSlot));
   RequestUpdateNNTPPanel();
   ClosePage();
@@ -390,15 +310,9 @@ void TNNTPMsgEditorPanel::RequestUpdateNNTPPanel() {
 }
 
 void TNNTPMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
-  switch (aKind) {
-    case kSavedFile: RemoveTask(kTaskSaveFile); break;
-    case kSavedDraft:
-    case kSavedTemplate:
-      RemoveTask(aKind == kSavedDraft ? kTaskSaveDraft : kTaskSaveTemplate);
-      // Other composer tabs of the same stored article learn of the change.
-      if (auto* Page = dynamic_cast<TNNTPMsgEditorTabPage*>(ParentBrowserPage())) Page->UpdateArticleTabs(MessageID());
-      break;
-    default: break;
+  if (RemoveSavedTask(aKind)) {
+    // Other composer tabs of the same stored article learn of the change.
+    if (auto* Page = dynamic_cast<TNNTPMsgEditorTabPage*>(ParentBrowserPage())) Page->UpdateArticleTabs(MessageID());
   }
   RefreshTabs();
   SetScreenCursor();

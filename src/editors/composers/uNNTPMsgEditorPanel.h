@@ -59,19 +59,12 @@ class TNNTPMsgEditorPanel : public TInternetMsgEditorPanel,
   bool CanSend() override;
   bool IsMessageModified() override;
   int GetModifiedQuestionCode() override { return kNewsComposerErrorModified; }
-  void SubmitMessage() override;
-  void SaveMessageToFile() override;
-  void SaveAsDraft() override;
-  void SaveAsTemplate() override;
   void ArrangeControls() override;
   QString GetErrorText(int aCode) override;
   QString GetErrorTitle(int aCode) override;
   void SetDownloadManager(TDownloadManager* aValue) override;
   void UpdateTranslation() override;
   void SetFocusedComponent() override;
-  bool CloseQuery(bool aMustClose) override { return aMustClose || CanClose(); }
-  // While posting, the progress picture of the percentage; otherwise the base's.
-  bool DrawIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect) override;
 
   // --- INNTPMsgEditorThreadPanel (the thread's calls)
   win::HWND Handle() override { return TWinControl::Handle(); }
@@ -93,15 +86,17 @@ class TNNTPMsgEditorPanel : public TInternetMsgEditorPanel,
   void UpdateArticleInfo(bool aUpdateDate) override;
   int GetHeaderTop() override;
   void WndProc(TMessage& aMessage) override;
+  // A post or save the thread did not take leaves no busy bit behind.
+  void TaskNotTaken(int aTask) override;
+  // The news composer's question keeps its CR LF line breaks.
+  QString ParagraphBreak() const override { return QStringLiteral("\r\n\r\n"); }
 
  private:
-  void StartTask(int aTask, win::UINT aCommand, bool aUpdateDate);
   void ThreadReady();
   void NewsgroupsLoaded();
   void Sent();
   void Saved(win::WPARAM aClose, win::LPARAM aKind);
   void ThreadError(int aCode);
-  void ClosePage();
   // Every news tab of the window reads the shown folder's headers again.
   void RequestUpdateNNTPPanel();
   // The reply options attach the answered article; the caller holds ArticleInfoCS.

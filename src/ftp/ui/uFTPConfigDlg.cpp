@@ -3,13 +3,13 @@
 #include <exception>
 #include <memory>
 
-#include "foundation/uMessageBoxes.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uUiLog.h"
 #include "ui/dialogs/uDialogControls.h"
+#include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "ui/tabs/uSidePageStrip.h"
 
@@ -131,26 +131,20 @@ void TFTPConfigDlg::OKBtnClick(TObject*) {
 }
 
 void TFTPConfigDlg::EnableControls(bool aValue) {
-  for (TWinControl* Control : std::initializer_list<TWinControl*>{GenericTabHeader1, GenericTabBody1, ButtonPnl})
-    Control->SetEnabled(aValue);
+  SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, !aValue);
 }
 
 void TFTPConfigDlg::CheckBtnClick(TObject*) {
   if (FDownloadManager == nullptr) return;
-  EnableControls(false);
   FChecking = true;
-  SetScreenCursor(crAppStart);
+  EnableControls(false);
   FDownloadManager->FTPBookmark_FullCheck(Handle());
 }
 
 void TFTPConfigDlg::CheckDone(bool aPassed) {
-  if (aPassed)
-    ShowInfoMessage(Handle(), Caption(), T(kSlotCheckPassed));
-  else
-    ShowErrorMessage(Handle(), Caption(), T(kSlotCheckFailed));
+  ShowOptionsDlgAnswer(Handle(), Caption(), aPassed, T(kSlotCheckPassed), T(kSlotCheckFailed));
   FChecking = false;
   EnableControls(true);
-  SetScreenCursor(crDefault);
 }
 
 void TFTPConfigDlg::WndProc(TMessage& aMessage) {

@@ -4,6 +4,7 @@
 #include "bookmarks/ui/uFTPBookmarkExplorer.h"
 #include "bookmarks/ui/uFTPBookmarkManager.h"
 #include "bookmarks/ui/uFTPConnectFrm.h"
+#include "bookmarks/ui/uTabBookmarkExplorer.h"
 #include "ftp/ui/uFTPPanel.h"
 #include "ftp/ui/uRemoteDirectoryExplorer.h"
 #include "platform/vcl/Forms.h"
@@ -30,35 +31,14 @@ void AddCurrentSite(TFTPPanel& aPanel) {
   Manager->FTPBookmark_Insert(Viewer.ConnectionInfo());
 }
 
-// The slide and automatic navigation speeds of the settings.
-void ApplySpeeds(const TFTPPanel& aPanel, TFTPBookmarkExplorer& aExplorer) {
-  if (TDownloadManager* Manager = aPanel.DownloadManager()) {
-    aExplorer.SetAnimationSpeed(Manager->BookmarkAnimSpeed());
-    aExplorer.SetAutoNavSpeed(Manager->BookmarkAutoNavSpeed());
-  }
-}
-
 TFTPBookmarkExplorer& MakeExplorer(TFTPPanel& aPanel) {
   auto* Explorer = TComponent::CreateOwned<TFTPBookmarkExplorer>(aPanel);
-  Explorer->SetParent(&aPanel);
-  Explorer->CalculateConstraints();
-  const auto Open = [&aPanel, Explorer](TObject*) { OpenSelected(aPanel, *Explorer); };
-  Explorer->OnItemClick = [Open](TObject* aSender, TShiftState) { Open(aSender); };
-  Explorer->OnOpenBookmark = Open;
-  Explorer->OnAddItem = [&aPanel, Explorer](TObject*) {
-    Explorer->Hide(true);
-    AddCurrentSite(aPanel);
-  };
-  Explorer->OnEditBookmark = [Explorer](TObject*) { Explorer->EditSelectedBookmark(); };
-  Explorer->OnDeleteBookmark = [Explorer](TObject*) { Explorer->DeleteSelectedBookmark(); };
-  Explorer->OnManageBookmarks = [&aPanel, Explorer](TObject*) {
-    Explorer->Hide(true);
-    TFTPBookmarkManagerViewer Viewer;
-    static_cast<void>(Viewer.Execute(GetParentForm(&aPanel)));
-  };
-  Explorer->AfterCreation();
-  ApplySpeeds(aPanel, *Explorer);
-  Explorer->HideImmediately();
+  SetUpTabBookmarkExplorer(*Explorer, aPanel, aPanel.DownloadManager(),
+                           {[&aPanel, Explorer] { OpenSelected(aPanel, *Explorer); }, [&aPanel] { AddCurrentSite(aPanel); },
+                            [&aPanel] {
+                              TFTPBookmarkManagerViewer Viewer;
+                              static_cast<void>(Viewer.Execute(GetParentForm(&aPanel)));
+                            }});
   return *Explorer;
 }
 
@@ -97,7 +77,7 @@ void TFTPSiteDialogs::HideBookmarkExplorer(TFTPPanel& aPanel) {
 }
 
 void TFTPSiteDialogs::UpdateBookmarkExplorer(TFTPPanel& aPanel) {
-  if (TFTPBookmarkExplorer* Explorer = ExplorerOf(aPanel)) ApplySpeeds(aPanel, *Explorer);
+  if (TFTPBookmarkExplorer* Explorer = ExplorerOf(aPanel)) ApplyExplorerSpeeds(*Explorer, aPanel.DownloadManager());
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "bookmarks/ui/uIRCBookmarkExplorer.h"
 #include "bookmarks/ui/uIRCBookmarkManager.h"
 #include "bookmarks/ui/uIRCConnectFrm.h"
+#include "bookmarks/ui/uTabBookmarkExplorer.h"
 #include "platform/vcl/Forms.h"
 #include "service/manager/uDownloadManager.h"
 
@@ -35,35 +36,15 @@ void AddCurrentServer(TChatPanel& aPanel) {
   Manager->IRCBookmark_Insert(Profile);
 }
 
-// The slide and automatic navigation speeds of the settings.
-void ApplySpeeds(TChatPanel& aPanel, TIRCBookmarkExplorer& aExplorer) {
-  if (TDownloadManager* Manager = aPanel.DownloadManager()) {
-    aExplorer.SetAnimationSpeed(Manager->BookmarkAnimSpeed());
-    aExplorer.SetAutoNavSpeed(Manager->BookmarkAutoNavSpeed());
-  }
-}
-
 TIRCBookmarkExplorer& MakeExplorer(TChatPanel& aPanel) {
   auto* Explorer = TComponent::CreateOwned<TIRCBookmarkExplorer>(aPanel);
-  Explorer->SetParent(&aPanel);
-  Explorer->CalculateConstraints();
-  const auto Open = [&aPanel, Explorer](TObject*) { OpenSelected(aPanel, *Explorer); };
-  Explorer->OnItemClick = [Open](TObject* aSender, TShiftState) { Open(aSender); };
-  Explorer->OnOpenBookmark = Open;
-  Explorer->OnAddItem = [&aPanel, Explorer](TObject*) {
-    Explorer->Hide(true);
-    AddCurrentServer(aPanel);
-  };
-  Explorer->OnEditBookmark = [Explorer](TObject*) { Explorer->EditSelectedBookmark(); };
-  Explorer->OnDeleteBookmark = [Explorer](TObject*) { Explorer->DeleteSelectedBookmark(); };
-  Explorer->OnManageBookmarks = [&aPanel, Explorer](TObject*) {
-    Explorer->Hide(true);
-    TIRCBookmarkManagerViewer Viewer;
-    static_cast<void>(Viewer.Execute(GetParentForm(&aPanel)));
-  };
-  Explorer->AfterCreation();
-  ApplySpeeds(aPanel, *Explorer);
-  Explorer->HideImmediately();
+  SetUpTabBookmarkExplorer(*Explorer, aPanel, aPanel.DownloadManager(),
+                           {[&aPanel, Explorer] { OpenSelected(aPanel, *Explorer); },
+                            [&aPanel] { AddCurrentServer(aPanel); },
+                            [&aPanel] {
+                              TIRCBookmarkManagerViewer Viewer;
+                              static_cast<void>(Viewer.Execute(GetParentForm(&aPanel)));
+                            }});
   return *Explorer;
 }
 
@@ -95,7 +76,7 @@ TChatDialogs ChatBookmarkDialogs() {
   Result.UpdateBookmarks = [](TWinControl* aOwner) {
     auto* Panel = dynamic_cast<TChatPanel*>(aOwner);
     if (TIRCBookmarkExplorer* Explorer = Panel != nullptr ? ChatBookmarkExplorer(*Panel) : nullptr)
-      ApplySpeeds(*Panel, *Explorer);
+      ApplyExplorerSpeeds(*Explorer, Panel->DownloadManager());
   };
   return Result;
 }

@@ -1,6 +1,5 @@
 #include "irc/ui/uChatChannelPanel.h"
 
-#include <QTextEdit>
 #include <algorithm>
 #include <exception>
 
@@ -58,7 +57,6 @@ constexpr int kSlotNotFound = 261;
 constexpr int kSlotChannelConfig = 1139;
 constexpr int kIconSend = 122;
 constexpr int kIconChannelMenu = 200;
-constexpr int kMaxInput = 500;
 constexpr int kMaxNickname = 9;
 
 // The channel menu's mode items: letter, caption slot, flag.
@@ -234,27 +232,12 @@ void TChatChannelPanel::CreateChatArea() {
     SendChatText();
     if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
   };
-  FChatEdt = TComponent::CreateOwned<TEdit>(*this);
-  FChatEdt->SetParent(FButtonPnl);
-  FChatEdt->SetTabStop(true);
-  FChatEdt->SetTabOrder(0);
-  FChatEdt->SetMaxLength(kMaxInput);
-  FChatEdt->OnKeyPress = SwallowEnterAndEscape;
-  FChatEdt->OnKeyUp = [this](TObject*, int& Key, TShiftState) {
-    if (Key == kKeyEnter) SendChatText();
-  };
-  FChatEdt->OnEnter = [this](TObject*) {
+  FChatEdt = MakeChatInput(*this, FButtonPnl, [this] { SendChatText(); }, [this] {
     if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
-  };
+  });
 
-  FChatMem = TComponent::CreateOwned<TRichEdit>(*this);
-  FChatMem->SetParent(FChatPnl);
-  FChatMem->SetAlign(alClient);
-  FChatMem->SetReadOnly(true);
-  FChatMem->SetHideSelection(false);
+  FChatMem = MakeChatLog(*this, FChatPnl);
   FChatMem->SetTabStop(false);
-  FChatMem->TextEdit()->setFrameShape(QFrame::NoFrame);
-  FChatMem->TextEdit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ArrangeBars();
 }
 

@@ -1,6 +1,5 @@
 #include "irc/ui/uChatPrivChannelPanel.h"
 
-#include <QTextEdit>
 #include <algorithm>
 #include <exception>
 
@@ -22,7 +21,6 @@
 namespace {
 constexpr int kSlotSend = 192;
 constexpr int kIconSend = 122;
-constexpr int kMaxInput = 500;
 }  // namespace
 
 TChatPrivChannelPanel::TChatPrivChannelPanel(TComponent* AOwner) : TTabContentsPanel(AOwner) {}
@@ -41,27 +39,12 @@ void TChatPrivChannelPanel::CreateObjects() {
       SendChatText();
       if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
     };
-    FChatEdt = TComponent::CreateOwned<TEdit>(*this);
-    FChatEdt->SetParent(FChatPnl);
-    FChatEdt->SetTabStop(true);
-    FChatEdt->SetTabOrder(0);
-    FChatEdt->SetMaxLength(kMaxInput);
-    FChatEdt->OnKeyPress = SwallowEnterAndEscape;
-    FChatEdt->OnKeyUp = [this](TObject*, int& Key, TShiftState) {
-      if (Key == kKeyEnter) SendChatText();
-    };
-    FChatEdt->OnEnter = [this](TObject*) {
+    FChatEdt = MakeChatInput(*this, FChatPnl, [this] { SendChatText(); }, [this] {
       if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
-    };
-    FChatMem = TComponent::CreateOwned<TRichEdit>(*this);
-    FChatMem->SetParent(this);
-    FChatMem->SetAlign(alClient);
-    FChatMem->SetReadOnly(true);
-    FChatMem->SetHideSelection(false);
+    });
+    FChatMem = MakeChatLog(*this, this);
     FChatMem->SetTabStop(true);
     FChatMem->SetTabOrder(1);
-    FChatMem->TextEdit()->setFrameShape(QFrame::NoFrame);
-    FChatMem->TextEdit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FChatMem->OnEnter = [this](TObject*) {
       if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
     };

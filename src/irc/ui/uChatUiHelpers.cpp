@@ -1,10 +1,13 @@
 #include "irc/ui/uChatUiHelpers.h"
 
+#include <QTextEdit>
 #include <cmath>
 
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/EditControls.h"
+#include "platform/vcl/RichEdit.h"
 #include "platform/vcl/StdCtrls.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uCustomUxTheme.h"
@@ -49,4 +52,32 @@ void LoadChatGlyph(TSpeedButton* aButton, int aIcon, TDownloadManager* aManager)
 
 void SwallowEnterAndEscape(TObject*, QChar& aKey) {
   if (aKey == QChar(kKeyEnter) || aKey == QChar(kKeyEscape)) aKey = QChar();
+}
+
+TEdit* MakeChatInput(TComponent& aOwner, TWinControl* aParent, const std::function<void()>& aSend,
+                     const std::function<void()>& aHidePanels) {
+  // The longest line the user may type.
+  constexpr int kMaxInput = 500;
+  auto* Edit = TComponent::CreateOwned<TEdit>(aOwner);
+  Edit->SetParent(aParent);
+  Edit->SetTabStop(true);
+  Edit->SetTabOrder(0);
+  Edit->SetMaxLength(kMaxInput);
+  Edit->OnKeyPress = SwallowEnterAndEscape;
+  Edit->OnKeyUp = [aSend](TObject*, int& Key, TShiftState) {
+    if (Key == kKeyEnter) aSend();
+  };
+  Edit->OnEnter = [aHidePanels](TObject*) { aHidePanels(); };
+  return Edit;
+}
+
+TRichEdit* MakeChatLog(TComponent& aOwner, TWinControl* aParent) {
+  auto* Log = TComponent::CreateOwned<TRichEdit>(aOwner);
+  Log->SetParent(aParent);
+  Log->SetAlign(alClient);
+  Log->SetReadOnly(true);
+  Log->SetHideSelection(false);
+  Log->TextEdit()->setFrameShape(QFrame::NoFrame);
+  Log->TextEdit()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return Log;
 }

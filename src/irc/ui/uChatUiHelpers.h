@@ -4,13 +4,16 @@
 // edits' key rule.
 #include <QChar>
 #include <QString>
+#include <functional>
 
 #include "platform/vcl/VclTypes.h"
 
 class TComponent;
 class TDownloadManager;
+class TEdit;
 class TObject;
 class TPanel;
+class TRichEdit;
 class TSpeedButton;
 class TWinControl;
 
@@ -30,3 +33,10 @@ void LoadChatGlyph(TSpeedButton* aButton, int aIcon, TDownloadManager* aManager)
 // Enter and Escape do their work on key-up: as typed characters they are
 // dropped, so that the edit does not beep.
 void SwallowEnterAndEscape(TObject* aSender, QChar& aKey);
+// The chat line under a log: Enter sends, and entering it closes the
+// sub-tab's open panels.
+TEdit* MakeChatInput(TComponent& aOwner, TWinControl* aParent, const std::function<void()>& aSend,
+                     const std::function<void()>& aHidePanels);
+// The read-only, frameless log that fills its parent, without a horizontal
+// scroll bar.
+TRichEdit* MakeChatLog(TComponent& aOwner, TWinControl* aParent);

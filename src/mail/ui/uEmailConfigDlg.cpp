@@ -1,6 +1,5 @@
 #include "mail/ui/uEmailConfigDlg.h"
 
-#include <climits>
 #include <exception>
 
 #include "i18n/uTranslations.h"
@@ -8,12 +7,13 @@
 #include "mail/ui/uEmailAccountConfigFormPages.h"
 #include "mail/ui/uEmailConfigWizard.h"
 #include "mail/ui/uMailUiLog.h"
-#include "mail/ui/uSignatureEditor.h"
+#include "mail/ui/uSignatureListPage.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/PaintHelpers.h"
 #include "platform/win/DialogService.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/uMessageNumbers.h"
+#include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
@@ -29,8 +29,6 @@ constexpr int kDeleteTitleSlot = 463;
 constexpr int kDeleteQuestionSlot = 461;
 constexpr int kDeleteWarningSlot = 462;
 constexpr int kAccountSlot = 464;
-// The signature store takes any id of 0 or below as a new row.
-constexpr int kNewSignatureID = INT_MIN;
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
@@ -148,15 +146,7 @@ void TEmailConfigDlg::BuildPages() {
 
   SignaturesLb = MakeList(*this, *Pages.Pages[3]);
   SignaturesLb->SetStyle(lbVirtual);
-  SignaturesLb->OnData = [this](TWinControl*, int Index, QString& Data) {
-    const int Position = SignatureIndexOfRow(Index);
-    Data = Position >= 0 ? FSignatureInfoArray[Position].name : QString();
-  };
-  SignaturesLb->OnDataFind = [this](TWinControl*, const QString& Text) {
-    for (int Row = 0; SignatureIndexOfRow(Row) >= 0; ++Row)
-      if (FSignatureInfoArray[SignatureIndexOfRow(Row)].name == Text) return Row;
-    return -1;
-  };
+  ConnectSignatureRows(*SignaturesLb, FSignatureInfoArray);
   SignaturesLb->OnClick = [this](TObject* Sender) { SignaturesLbClick(Sender); };
   SignaturesLb->OnDblClick = [this](TObject* Sender) {
     if (EditSignatureBtn->Enabled()) EditSignatureBtnClick(Sender);
@@ -398,64 +388,35 @@ void TEmailConfigDlg::RemoveAccountBtnClick(TObject*) {
 
 // --- Signatures
 
-int TEmailConfigDlg::SignatureIndexOfRow(int aRow) const {
-  if (aRow < 0) return -1;
-  for (int I = 0; I < FSignatureInfoArray.size(); ++I)
-    if (!FSignatureInfoArray[I].deleted && aRow-- == 0) return I;
-  return -1;
-}
+int TEmailConfigDlg::SignatureIndexOfRow(int aRow) const { return SignatureIndexOfListRow(FSignatureInfoArray, aRow); }
 
-void TEmailConfigDlg::RefreshSignatures() {
-  int Rows = 0;
-  while (SignatureIndexOfRow(Rows) >= 0) ++Rows;
-  SignaturesLb->SetCount(Rows);
-  UpdateSignatureButtons();
-  if (SignaturesLb->Visible()) SignaturesLb->Invalidate();
-}
+void TEmailConfigDlg::RefreshSignatures() { RefreshSignatureRows(SignatureControls(), FSignatureInfoArray); }
 
-void TEmailConfigDlg::UpdateSignatureButtons() {
-  const bool Row = SignatureIndexOfRow(SignaturesLb->ItemIndex()) >= 0;
-  AddSignatureBtn->SetEnabled(true);
-  RemoveSignatureBtn->SetEnabled(Row);
-  EditSignatureBtn->SetEnabled(Row);
+void TEmailConfigDlg::UpdateSignatureButtons() { EnableSignatureButtons(SignatureControls(), FSignatureInfoArray); }
+
+TSignatureListControls TEmailConfigDlg::SignatureControls() const {
+  return {SignaturesLb, AddSignatureBtn, RemoveSignatureBtn, EditSignatureBtn};
 }
 
 void TEmailConfigDlg::SignaturesLbClick(TObject*) { UpdateSignatureButtons(); }
 
 void TEmailConfigDlg::AddSignatureBtnClick(TObject*) {
-  TSignatureEditorViewer Editor;
-  if (!Editor.Execute(this, QString(), QString())) return;
-  FSignatureInfoArray.append({kNewSignatureID, Editor.SigName(), Editor.SigContents(), false, false});
-  RefreshSignatures();
+  if (AddSignatureRow(*this, FSignatureInfoArray)) RefreshSignatures();
 }
 
 void TEmailConfigDlg::EditSignatureBtnClick(TObject*) {
-  const int Position = SignatureIndexOfRow(SignaturesLb->ItemIndex());
-  if (Position < 0) return;
-  TSignatureInfo& Signature = FSignatureInfoArray[Position];
-  TSignatureEditorViewer Editor;
-  if (!Editor.Execute(this, Signature.name, Signature.contents)) return;
-  Signature.name = Editor.SigName();
-  Signature.contents = Editor.SigContents();
-  Signature.modified = true;
-  RefreshSignatures();
+  if (EditSignatureRow(*this, FSignatureInfoArray, SignaturesLb->ItemIndex())) RefreshSignatures();
 }
 
 void TEmailConfigDlg::RemoveSignatureBtnClick(TObject*) {
-  const int Position = SignatureIndexOfRow(SignaturesLb->ItemIndex());
-  if (Position < 0) return;
-  FSignatureInfoArray[Position].deleted = true;
-  RefreshSignatures();
+  if (RemoveSignatureRow(FSignatureInfoArray, SignaturesLb->ItemIndex())) RefreshSignatures();
 }
 
 // --- Integrity checks
 
 void TEmailConfigDlg::StartCheck() {
   FChecking = true;
-  TabHeader->SetEnabled(false);
-  TabBody->SetEnabled(false);
-  ButtonPnl->SetEnabled(false);
-  SetScreenCursor(crAppStart);
+  SetOptionsDlgWaiting({TabHeader, TabBody, ButtonPnl}, true);
 }
 
 void TEmailConfigDlg::CheckBtnClick(TObject*) {
@@ -492,11 +453,8 @@ void TEmailConfigDlg::CheckDone(bool aPassed) {
     ShowInfoMsg(Caption(), T(kCheckPassedSlot));
   else
     ShowErrorMsg(Caption(), T(kCheckFailedSlot));
-  TabHeader->SetEnabled(true);
-  TabBody->SetEnabled(true);
-  ButtonPnl->SetEnabled(true);
+  SetOptionsDlgWaiting({TabHeader, TabBody, ButtonPnl}, false);
   FChecking = false;
-  SetScreenCursor(crDefault);
 }
 
 // --- Launcher

@@ -12,6 +12,7 @@
 #include "foundation/uEmailConfig.h"
 #include "foundation/uFastList.h"
 #include "foundation/uMessageRecords.h"
+#include "mail/ui/uSignatureListPage.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/ListControls.h"
@@ -127,6 +128,7 @@ class TEmailConfigDlg : public TChildFormEx {
   void RefreshSignatures();
   void UpdateAccountButtons();
   void UpdateSignatureButtons();
+  TSignatureListControls SignatureControls() const;
   void AppendAccount(const TEmailConfig& aConfig);
   // The first record not marked deleted; nullptr when none is.
   TEmailConfig* FirstAccount() const;

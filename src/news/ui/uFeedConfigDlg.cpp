@@ -1,21 +1,20 @@
 #include "news/ui/uFeedConfigDlg.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
 #include "foundation/uDisplayMetrics.h"
-#include "foundation/uMessageBoxes.h"
 #include "i18n/uTranslations.h"
 #include "mail/ui/uLabelEditor.h"
 #include "news/feeds/uFeedsLog.h"
-#include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/Application.h"
 #include "service/manager/uDownloadManager.h"
-#include "service/ui/uFlagBitmaps.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/dialogs/uDialogControls.h"
+#include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "ui/tabs/uSidePageStrip.h"
 
@@ -28,25 +27,17 @@ constexpr int kSlotKeepTray = 2019;
 constexpr int kSlotLayout = 824, kSlotVertical = 827, kSlotHorizontal = 828;
 constexpr int kSlotEditLabel = 1194, kSlotDeleteLabel = 1336;
 constexpr int kIconEditLabel = 156, kIconDeleteLabel = 178;
-constexpr int kSlotField = 86, kSlotSearch = 91, kSlotDescription = 88, kSlotLabel = 87;
+constexpr int kSlotDescription = 88;
 constexpr int kSlotTitle = 113, kSlotNone = 111;
 constexpr int kSlotIntegrityCheck = 790, kSlotCheckPassed = 24, kSlotCheckFailed = 25;
 constexpr int kSlotOk = 187, kSlotCancel = 186;
 constexpr int kTabWidth = 124, kTabHeight = 26;
-constexpr int kOuterColumn = 70;
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
 QString FieldText(int aField) { return T(aField == 1 ? kSlotTitle : aField == 2 ? kSlotDescription : kSlotNone); }
 
 }  // namespace
-
-void TFeedLabelsGrid::DrawCell(gfx::HDC aDC, int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
-  TStringGrid::DrawCell(aDC, ACol, ARow, ARect, AState);
-  if (ACol != 3 || ARow < 1 || ARow > 16 || Rules == nullptr || FDownloadManager == nullptr) return;
-  const int Image = (*Rules)[size_t(ARow - 1)].ImageIdx;
-  if (Image >= 0) DrawFlagBitmap(*FDownloadManager, Image, aDC, ARect);
-}
 
 TFeedConfigDlg::TFeedConfigDlg(TComponent* AOwner) : TChildFormEx(AOwner) {
   InitFeedConfig(FConfig);
@@ -106,15 +97,8 @@ TFeedConfigDlg::TFeedConfigDlg(TComponent* AOwner) : TChildFormEx(AOwner) {
   EditFlagBtn->OnClick = [this](TObject*) { EditFlagBtnClick(); };
   DeleteFlagBtn = MakeFlagButton(30);
   DeleteFlagBtn->OnClick = [this](TObject*) { DeleteFlagBtnClick(); };
-  FlagsGrd = TComponent::CreateOwned<TFeedLabelsGrid>(*this);
-  FlagsGrd->SetParent(LabelsTp);
+  FlagsGrd = MakeLabelsGrid(*this, *LabelsTp, FArtFlags);
   FlagsGrd->SetBounds(8, 32, 470, 370);
-  FlagsGrd->SetColCount(4);
-  FlagsGrd->SetRowCount(17);
-  FlagsGrd->SetFixedCols(0);
-  FlagsGrd->SetFixedRows(1);
-  FlagsGrd->SetOptions(FlagsGrd->Options() | goRowSelect);
-  FlagsGrd->Rules = &FArtFlags;
   FlagsGrd->OnClick = [this](TObject*) { FlagsGrdClick(); };
   FlagsGrd->OnDblClick = [this](TObject*) { EditFlagBtnClick(); };
 
@@ -168,61 +152,32 @@ void TFeedConfigDlg::UpdateTranslation() {
   FillFlagsGrid();
 }
 
-void TFeedConfigDlg::FillFlagsGrid() {
-  FlagsGrd->SetCells(0, 0, T(kSlotField));
-  FlagsGrd->SetCells(1, 0, T(kSlotSearch));
-  FlagsGrd->SetCells(2, 0, T(kSlotDescription));
-  FlagsGrd->SetCells(3, 0, T(kSlotLabel));
-  for (int Row = 1; Row <= 16; ++Row) {
-    const TArticlesFlagsCfg& Rule = FArtFlags[size_t(Row - 1)];
-    FlagsGrd->SetCells(0, Row, FieldText(Rule.Field));
-    FlagsGrd->SetCells(1, Row, Rule.SearchStr);
-    FlagsGrd->SetCells(2, Row, Rule.Description);
-  }
-  FlagsGrd->Invalidate();
-}
+void TFeedConfigDlg::FillFlagsGrid() { FillLabelsGrid(*FlagsGrd, FArtFlags, FieldText); }
 
 void TFeedConfigDlg::FormShow(TObject*) {
-  const int Outer = ScaleToScreen(kOuterColumn);
-  const int Middle = std::max(0, FlagsGrd->HorzGridExtent() - 2 * Outer - 1);
-  FlagsGrd->SetColWidths(0, Outer);
-  FlagsGrd->SetColWidths(1, Middle / 2);
-  FlagsGrd->SetColWidths(2, Middle - Middle / 2);
-  FlagsGrd->SetColWidths(3, Outer);
+  SizeLabelsGridColumns(*FlagsGrd);
   AutoDeleteCb->SetItemIndex(FConfig.AutoDelete >= 0 && FConfig.AutoDelete < kPeriods ? FConfig.AutoDelete : -1);
   if (FPanelArrangement == 0 || FPanelArrangement == 1) LayoutRg->SetItemIndex(FPanelArrangement);
   if (FDownloadManager != nullptr) KeepTrayBarIconRunningChk->SetChecked(FDownloadManager->KeepTrayBarIconRunning());
   FillFlagsGrid();
 }
 
-void TFeedConfigDlg::FlagsGrdClick() {
-  const bool Row = FlagsGrd->Row() >= 1 && FlagsGrd->Row() <= 16;
-  EditFlagBtn->SetEnabled(Row);
-  DeleteFlagBtn->SetEnabled(Row);
-}
+void TFeedConfigDlg::FlagsGrdClick() { EnableLabelButtons(*FlagsGrd, *EditFlagBtn, *DeleteFlagBtn); }
 
 void TFeedConfigDlg::EditFlagBtnClick() {
   // Any selection outside the rules edits an empty rule that lands in rule 0.
-  const int Row = FlagsGrd->Row();
-  const int Index = Row >= 1 && Row <= 16 ? Row - 1 : 0;
+  const int Selected = SelectedLabelRule(*FlagsGrd);
   TArticlesFlagsCfg Rule;
-  if (Row >= 1 && Row <= 16) Rule = FArtFlags[size_t(Index)];
+  if (Selected >= 0) Rule = FArtFlags[size_t(Selected)];
   TLabelEditorViewer Editor;
   const QStringList Fields{T(kSlotNone), T(kSlotTitle), T(kSlotDescription)};
   if (!Editor.Execute(this, Rule, Fields)) return;
-  TArticlesFlagsCfg& Target = FArtFlags[size_t(Index)];
-  Target.Field = Editor.SearchField();
-  Target.SearchStr = Editor.SearchText();
-  Target.ImageIdx = Editor.ImageIdx();
-  Target.Description = Editor.Description();
+  TakeLabelEditorAnswer(Editor, FArtFlags[size_t(std::max(Selected, 0))]);
   FillFlagsGrid();
 }
 
 void TFeedConfigDlg::DeleteFlagBtnClick() {
-  const int Row = FlagsGrd->Row();
-  if (Row < 1 || Row > 16) return;
-  ClearArticlesFlagsCfg(FArtFlags[size_t(Row - 1)]);
-  FillFlagsGrid();
+  if (ClearSelectedLabelRule(*FlagsGrd, FArtFlags)) FillFlagsGrid();
 }
 
 void TFeedConfigDlg::SaveConfig() {
@@ -236,26 +191,20 @@ void TFeedConfigDlg::SaveConfig() {
 }
 
 void TFeedConfigDlg::EnableControls(bool aValue) {
-  for (TWinControl* Control : std::initializer_list<TWinControl*>{GenericTabHeader1, GenericTabBody1, ButtonPnl})
-    Control->SetEnabled(aValue);
+  SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, !aValue);
 }
 
 void TFeedConfigDlg::CheckBtnClick() {
   if (FDownloadManager == nullptr) return;
-  EnableControls(false);
   FChecking = true;
-  SetScreenCursor(crAppStart);
+  EnableControls(false);
   FDownloadManager->Feeds_FullCheck(Handle());
 }
 
 void TFeedConfigDlg::CheckDone(bool aPassed) {
-  if (aPassed)
-    ShowInfoMessage(Handle(), Caption(), T(kSlotCheckPassed));
-  else
-    ShowErrorMessage(Handle(), Caption(), T(kSlotCheckFailed));
+  ShowOptionsDlgAnswer(Handle(), Caption(), aPassed, T(kSlotCheckPassed), T(kSlotCheckFailed));
   FChecking = false;
   EnableControls(true);
-  SetScreenCursor(crDefault);
 }
 
 void TFeedConfigDlg::WndProc(TMessage& aMessage) {

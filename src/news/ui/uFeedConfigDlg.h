@@ -10,6 +10,7 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/StdCtrls.h"
+#include "news/ui/uFeedLabelsGrid.h"
 #include "ui/dialogs/uChildForm.h"
 
 class TDownloadManager;
@@ -17,21 +18,6 @@ class TFeedConfigDlgViewer;
 class TGenericTabBody;
 class TGenericTabHeader;
 class TGenericTabPage;
-
-// The label grid: a header row, then rule r - 1 in row r, its picture last.
-class TFeedLabelsGrid final : public TStringGrid {
- public:
-  using TStringGrid::TStringGrid;
-  void SetDownloadManager(TDownloadManager* aValue) { FDownloadManager = aValue; }
-  // The rules' picture numbers, by rule.
-  TArticlesFlagsCfgArray* Rules = nullptr;
-
- protected:
-  void DrawCell(gfx::HDC aDC, int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
-
- private:
-  TDownloadManager* FDownloadManager = nullptr;
-};
 
 class TFeedConfigDlg : public TChildFormEx {
  public:

@@ -6,6 +6,7 @@
 #include "foundation/uMessageBoxes.h"
 #include "i18n/uTranslations.h"
 #include "news/feeds/uFeedsLog.h"
+#include "news/ui/uSubscriptionEditorControls.h"
 #include "platform/vcl/Application.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/messages/uMessageDBMessages.h"
@@ -20,8 +21,6 @@ constexpr int kSlotUpdate = 845;
 constexpr int kSlotMinutes = 807;
 constexpr int kSlotAnnouncer = 808;
 constexpr int kSlotAnnouncerType = 1099;
-constexpr int kSlotPanel = 1100;
-constexpr int kSlotNotification = 1101;
 constexpr int kSlotOk = 187;
 constexpr int kSlotCancel = 186;
 constexpr int kSlotSaveFailed = 459;
@@ -33,36 +32,24 @@ QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
 TFeedEditorFrm::TFeedEditorFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
   InitFeedSubscription(FFeedSubscription);
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetStayOnTop(true);
-  SetColor(clBtnFace);
-  SetClientWidth(563);
-  SetClientHeight(198);
-  const auto MakeLabel = [this](int aLeft, int aTop) {
-    auto* Label = TComponent::CreateOwned<TLabel>(*this);
-    Label->SetParent(this);
-    Label->SetLeft(aLeft);
-    Label->SetTop(aTop);
-    return Label;
-  };
+  SetUpSubscriptionEditor(*this, 563, 198);
   // Enter and Escape in the two edits neither confirm nor cancel.
   const auto Swallow = [](TObject*, QChar& aKey) {
     if (aKey == QChar(13) || aKey == QChar(27)) aKey = QChar();
   };
-  NameLbl = MakeLabel(16, 19);
+  NameLbl = MakeEditorLabel(*this, 16, 19);
   NameEdt = TComponent::CreateOwned<TEdit>(*this);
   NameEdt->SetParent(this);
   NameEdt->SetBounds(180, 16, 367, 22);
   NameEdt->OnKeyPress = Swallow;
   NameEdt->OnExit = [this](TObject*) { FFeedSubscription.name = NameEdt->Text(); };
-  URILbl = MakeLabel(16, 51);
+  URILbl = MakeEditorLabel(*this, 16, 51);
   URIEdt = TComponent::CreateOwned<TEdit>(*this);
   URIEdt->SetParent(this);
   URIEdt->SetBounds(180, 48, 367, 22);
   URIEdt->OnKeyPress = Swallow;
   URIEdt->OnExit = [this](TObject*) { FFeedSubscription.Link = URIEdt->Text(); };
-  UpdateLbl = MakeLabel(16, 83);
+  UpdateLbl = MakeEditorLabel(*this, 16, 83);
   UpdateEdt = TComponent::CreateOwned<TSpinEdit>(*this);
   UpdateEdt->SetParent(this);
   UpdateEdt->SetBounds(180, 80, 60, 22);
@@ -71,28 +58,20 @@ TFeedEditorFrm::TFeedEditorFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
   UpdateEdt->SetMaxLength(2);
   UpdateEdt->SetValue(30);
   UpdateEdt->OnExit = [this](TObject*) { FFeedSubscription.update = static_cast<quint32>(UpdateEdt->Value()); };
-  MinutesLbl = MakeLabel(248, 83);
-  AnnouncerTypeLbl = MakeLabel(16, 115);
-  AnnouncerTypeCb = TComponent::CreateOwned<TComboBox>(*this);
-  AnnouncerTypeCb->SetParent(this);
-  AnnouncerTypeCb->SetStyle(csDropDownList);
-  AnnouncerTypeCb->SetBounds(180, 112, 120, 22);
+  MinutesLbl = MakeEditorLabel(*this, 248, 83);
+  AnnouncerTypeLbl = MakeEditorLabel(*this, 16, 115);
+  AnnouncerTypeCb = MakeAnnouncerTypeBox(*this, 180, 112, 120);
   AnnouncerTypeCb->OnChange = [this](TObject*) {
     FFeedSubscription.AnnType = static_cast<quint8>(std::max(0, AnnouncerTypeCb->ItemIndex()));
     AdjustAnnouncerControls();
   };
-  AnnouncerLbl = MakeLabel(312, 115);
-  AnnouncerCbx = TComponent::CreateOwned<TColorComboBox>(*this);
-  AnnouncerCbx->SetParent(this);
-  AnnouncerCbx->SetBounds(447, 112, 100, 22);
+  AnnouncerLbl = MakeEditorLabel(*this, 312, 115);
+  AnnouncerCbx = MakeAnnouncerColorBox(*this, 447, 112, 100);
   AnnouncerCbx->OnExit = [this](TObject*) { FFeedSubscription.color = AnnouncerCbx->Selected() & 0xFFFFFF; };
-  OkBtn = TComponent::CreateOwned<TButton>(*this);
-  OkBtn->SetParent(this);
-  OkBtn->SetBounds(391, 160, 75, 25);
+  const TEditorButtons Buttons = MakeEditorButtons(*this, 391, 160);
+  OkBtn = Buttons.OkBtn;
+  CancelBtn = Buttons.CancelBtn;
   OkBtn->OnClick = [this](TObject* Sender) { OkBtnClick(Sender); };
-  CancelBtn = TComponent::CreateOwned<TButton>(*this);
-  CancelBtn->SetParent(this);
-  CancelBtn->SetBounds(472, 160, 75, 25);
   CancelBtn->OnClick = [this](TObject* Sender) { CancelBtnClick(Sender); };
   UpdateTranslation();
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -109,11 +88,7 @@ void TFeedEditorFrm::UpdateTranslation() {
   MinutesLbl->SetCaption(T(kSlotMinutes));
   AnnouncerLbl->SetCaption(T(kSlotAnnouncer));
   AnnouncerTypeLbl->SetCaption(T(kSlotAnnouncerType));
-  const int Selected = AnnouncerTypeCb->ItemIndex();
-  AnnouncerTypeCb->ClearItems();
-  AnnouncerTypeCb->AddItem(T(kSlotPanel));
-  AnnouncerTypeCb->AddItem(T(kSlotNotification));
-  AnnouncerTypeCb->SetItemIndex(Selected);
+  FillAnnouncerTypes(*AnnouncerTypeCb);
   OkBtn->SetCaption(T(kSlotOk));
   CancelBtn->SetCaption(T(kSlotCancel));
 }
@@ -133,12 +108,7 @@ void TFeedEditorFrm::SetStatus(int aValue) {
   SetScreenCursor(aValue == kStatusSaving ? crAppStart : crDefault);
 }
 
-void TFeedEditorFrm::AdjustAnnouncerControls() {
-  // The colour belongs to the panel announcer only.
-  const bool Panel = AnnouncerTypeCb->ItemIndex() == 0;
-  AnnouncerCbx->SetEnabled(Panel);
-  AnnouncerLbl->SetEnabled(Panel);
-}
+void TFeedEditorFrm::AdjustAnnouncerControls() { EnableAnnouncerColor(*AnnouncerTypeCb, *AnnouncerLbl, *AnnouncerCbx); }
 
 void TFeedEditorFrm::FormShow(TObject*) {
   NameEdt->SetText(FFeedSubscription.name);

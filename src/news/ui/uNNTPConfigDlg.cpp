@@ -5,13 +5,12 @@
 #include <memory>
 
 #include "foundation/uDisplayMetrics.h"
-#include "foundation/uMessageBoxes.h"
 #include "i18n/uTranslations.h"
 #include "mail/ui/uEmailAccountConfigFormPages.h"
 #include "mail/ui/uLabelEditor.h"
-#include "mail/ui/uSignatureEditor.h"
+#include "mail/ui/uSignatureListPage.h"
 #include "news/uNewsLog.h"
-#include "news/ui/uFeedConfigDlg.h"
+#include "news/ui/uFeedLabelsGrid.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/DialogService.h"
 #include "service/manager/uDownloadManager.h"
@@ -19,6 +18,7 @@
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
+#include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
@@ -39,11 +39,9 @@ constexpr int kSlotEditLabel = 1194, kSlotDeleteLabel = 1336;
 constexpr int kSlotIntegrityCheck = 790, kSlotDeleteNow = 1069;
 constexpr int kSlotCheckPassed = 24, kSlotCheckFailed = 25;
 constexpr int kSlotDeletedArticles = 1068, kSlotDeleteFailed = 1067;
-constexpr int kSlotField = 86, kSlotSearch = 91, kSlotDescription = 88, kSlotLabel = 87;
 constexpr int kSlotFrom = 92, kSlotTo = 95, kSlotSubject = 98, kSlotNone = 111;
 constexpr int kSlotOk = 187, kSlotCancel = 186;
 constexpr int kIconDeleteArticles = 74, kIconAdd = 4, kIconRemove = 178, kIconEdit = 156;
-constexpr int kOuterColumn = 70;
 constexpr int kAges = 10;
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
@@ -137,15 +135,7 @@ TNNTPConfigDlg::TNNTPConfigDlg(TComponent* AOwner) : TChildFormEx(AOwner) {
   SignaturesLb->SetBounds(8, 36, 460, 360);
   SignaturesLb->SetStyle(lbVirtual);
   SignaturesLb->SetItemHeight(19);
-  SignaturesLb->OnData = [this](TWinControl*, int Index, QString& Data) {
-    const int Position = SignatureIndexOfRow(Index);
-    Data = Position >= 0 ? FSignatureInfoArray[Position].name : QString();
-  };
-  SignaturesLb->OnDataFind = [this](TWinControl*, const QString& Text) {
-    for (int Row = 0; SignatureIndexOfRow(Row) >= 0; ++Row)
-      if (FSignatureInfoArray[SignatureIndexOfRow(Row)].name == Text) return Row;
-    return -1;
-  };
+  ConnectSignatureRows(*SignaturesLb, FSignatureInfoArray);
   SignaturesLb->OnClick = [this](TObject*) { UpdateSignatureButtons(); };
   SignaturesLb->OnDblClick = [this](TObject* Sender) {
     if (EditSignatureBtn->Enabled()) EditSignatureBtnClick(Sender);
@@ -155,16 +145,9 @@ TNNTPConfigDlg::TNNTPConfigDlg(TComponent* AOwner) : TChildFormEx(AOwner) {
   EditFlagBtn = MakeSideButton(*this, *Pages.Pages[3], 36, 6);
   DeleteFlagBtn->OnClick = [this](TObject* Sender) { DeleteFlagBtnClick(Sender); };
   EditFlagBtn->OnClick = [this](TObject* Sender) { EditFlagBtnClick(Sender); };
-  FlagsGrd = TComponent::CreateOwned<TFeedLabelsGrid>(*this);
-  FlagsGrd->SetParent(Pages.Pages[3]);
+  FlagsGrd = MakeLabelsGrid(*this, *Pages.Pages[3], FArtFlags);
   FlagsGrd->SetBounds(8, 36, 460, 360);
-  FlagsGrd->SetColCount(4);
-  FlagsGrd->SetRowCount(17);
-  FlagsGrd->SetFixedCols(0);
-  FlagsGrd->SetFixedRows(1);
   FlagsGrd->SetDefaultRowHeight(20);
-  FlagsGrd->SetOptions(FlagsGrd->Options() | goRowSelect);
-  FlagsGrd->Rules = &FArtFlags;
   FlagsGrd->OnClick = [this](TObject* Sender) { FlagsGrdClick(Sender); };
   FlagsGrd->OnDblClick = [this](TObject* Sender) { EditFlagBtnClick(Sender); };
 
@@ -234,12 +217,7 @@ void TNNTPConfigDlg::UpdateTranslation() {
 
 void TNNTPConfigDlg::FormShow(TObject*) {
   GenericTabHeader1->Invalidate();
-  const int Outer = ScaleToScreen(kOuterColumn);
-  const int Middle = std::max(0, FlagsGrd->HorzGridExtent() - 2 * Outer - 1);
-  FlagsGrd->SetColWidths(0, Outer);
-  FlagsGrd->SetColWidths(1, Middle / 2);
-  FlagsGrd->SetColWidths(2, Middle - Middle / 2);
-  FlagsGrd->SetColWidths(3, Outer);
+  SizeLabelsGridColumns(*FlagsGrd);
   ShowConfig();
   // Both buttons open settings windows of another platform's shell.
   DefaultProgramsBtn->SetVisible(false);
@@ -310,109 +288,54 @@ void TNNTPConfigDlg::OKBtnClick(TObject*) {
 
 // --- Signatures
 
-int TNNTPConfigDlg::SignatureIndexOfRow(int aRow) const {
-  if (aRow < 0) return -1;
-  for (int I = 0; I < FSignatureInfoArray.size(); ++I)
-    if (!FSignatureInfoArray[I].deleted && aRow-- == 0) return I;
-  return -1;
-}
+int TNNTPConfigDlg::SignatureIndexOfRow(int aRow) const { return SignatureIndexOfListRow(FSignatureInfoArray, aRow); }
 
-void TNNTPConfigDlg::RefreshSignatureList() {
-  int Rows = 0;
-  while (SignatureIndexOfRow(Rows) >= 0) ++Rows;
-  SignaturesLb->SetCount(Rows);
-  UpdateSignatureButtons();
-  if (SignaturesLb->Visible() && SignaturesLb->CanFocus()) SignaturesLb->Invalidate();
-}
+void TNNTPConfigDlg::RefreshSignatureList() { RefreshSignatureRows(SignatureControls(), FSignatureInfoArray); }
 
-void TNNTPConfigDlg::UpdateSignatureButtons() {
-  const bool Row = SignaturesLb->ItemIndex() >= 0;
-  AddSignatureBtn->SetEnabled(true);
-  RemoveSignatureBtn->SetEnabled(Row);
-  EditSignatureBtn->SetEnabled(Row);
+void TNNTPConfigDlg::UpdateSignatureButtons() { EnableSignatureButtons(SignatureControls(), FSignatureInfoArray); }
+
+TSignatureListControls TNNTPConfigDlg::SignatureControls() const {
+  return {SignaturesLb, AddSignatureBtn, RemoveSignatureBtn, EditSignatureBtn};
 }
 
 void TNNTPConfigDlg::AddSignatureBtnClick(TObject*) {
-  TSignatureEditorViewer Editor;
-  if (!Editor.Execute(this, QString(), QString())) return;
-  TSignatureInfo Signature;
-  Signature.id = kNewSignatureInfoID;
-  Signature.name = Editor.SigName();
-  Signature.contents = Editor.SigContents();
-  FSignatureInfoArray.append(Signature);
-  RefreshSignatureList();
+  if (AddSignatureRow(*this, FSignatureInfoArray)) RefreshSignatureList();
 }
 
 void TNNTPConfigDlg::EditSignatureBtnClick(TObject*) {
-  const int Position = SignatureIndexOfRow(SignaturesLb->ItemIndex());
-  if (Position < 0) return;
-  TSignatureEditorViewer Editor;
-  if (!Editor.Execute(this, FSignatureInfoArray[Position].name, FSignatureInfoArray[Position].contents)) return;
-  TSignatureInfo& Signature = FSignatureInfoArray[Position];
-  Signature.name = Editor.SigName();
-  Signature.contents = Editor.SigContents();
-  Signature.modified = true;
-  RefreshSignatureList();
+  if (EditSignatureRow(*this, FSignatureInfoArray, SignaturesLb->ItemIndex())) RefreshSignatureList();
 }
 
 void TNNTPConfigDlg::RemoveSignatureBtnClick(TObject*) {
-  const int Position = SignatureIndexOfRow(SignaturesLb->ItemIndex());
-  if (Position < 0) return;
-  FSignatureInfoArray[Position].deleted = true;
-  RefreshSignatureList();
+  if (RemoveSignatureRow(FSignatureInfoArray, SignaturesLb->ItemIndex())) RefreshSignatureList();
 }
 
 // --- Labels
 
-void TNNTPConfigDlg::FillFlagsGrid() {
-  FlagsGrd->SetCells(0, 0, T(kSlotField));
-  FlagsGrd->SetCells(1, 0, T(kSlotSearch));
-  FlagsGrd->SetCells(2, 0, T(kSlotDescription));
-  FlagsGrd->SetCells(3, 0, T(kSlotLabel));
-  for (int Row = 1; Row <= 16; ++Row) {
-    const TArticlesFlagsCfg& Rule = FArtFlags[size_t(Row - 1)];
-    FlagsGrd->SetCells(0, Row, FieldText(Rule.Field));
-    FlagsGrd->SetCells(1, Row, Rule.SearchStr);
-    FlagsGrd->SetCells(2, Row, Rule.Description);
-  }
-  FlagsGrd->Invalidate();
-}
+void TNNTPConfigDlg::FillFlagsGrid() { FillLabelsGrid(*FlagsGrd, FArtFlags, FieldText); }
 
-void TNNTPConfigDlg::FlagsGrdClick(TObject*) {
-  const bool Row = FlagsGrd->Row() >= 1 && FlagsGrd->Row() <= 16;
-  EditFlagBtn->SetEnabled(Row);
-  DeleteFlagBtn->SetEnabled(Row);
-}
+void TNNTPConfigDlg::FlagsGrdClick(TObject*) { EnableLabelButtons(*FlagsGrd, *EditFlagBtn, *DeleteFlagBtn); }
 
 void TNNTPConfigDlg::EditFlagBtnClick(TObject*) {
-  const int Row = FlagsGrd->Row();
-  if (Row < 1 || Row > 16) return;
-  TArticlesFlagsCfg& Rule = FArtFlags[size_t(Row - 1)];
+  const int Selected = SelectedLabelRule(*FlagsGrd);
+  if (Selected < 0) return;
+  TArticlesFlagsCfg& Rule = FArtFlags[size_t(Selected)];
   TLabelEditorViewer Editor;
   const QStringList Fields{T(kSlotNone), T(kSlotFrom), T(kSlotTo), T(kSlotSubject)};
   if (!Editor.Execute(this, Rule, Fields)) return;
-  Rule.Field = Editor.SearchField();
-  Rule.SearchStr = Editor.SearchText();
-  Rule.ImageIdx = Editor.ImageIdx();
-  Rule.Description = Editor.Description();
+  TakeLabelEditorAnswer(Editor, Rule);
   FillFlagsGrid();
 }
 
 void TNNTPConfigDlg::DeleteFlagBtnClick(TObject*) {
-  const int Row = FlagsGrd->Row();
-  if (Row < 1 || Row > 16) return;
-  ClearArticlesFlagsCfg(FArtFlags[size_t(Row - 1)]);
-  FillFlagsGrid();
+  if (ClearSelectedLabelRule(*FlagsGrd, FArtFlags)) FillFlagsGrid();
 }
 
 // --- Database actions
 
 void TNNTPConfigDlg::StartWaiting() {
   FWaiting = true;
-  GenericTabHeader1->SetEnabled(false);
-  GenericTabBody1->SetEnabled(false);
-  ButtonPnl->SetEnabled(false);
-  SetScreenCursor(crAppStart);
+  SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, true);
 }
 
 void TNNTPConfigDlg::CheckBtnClick(TObject*) {
@@ -430,15 +353,9 @@ void TNNTPConfigDlg::DeleteArticlesBtnClick(TObject*) {
 }
 
 void TNNTPConfigDlg::Answered(bool aDone, int aDoneSlot, int aFailedSlot) {
-  if (aDone)
-    ShowInfoMessage(Handle(), Caption(), T(aDoneSlot));
-  else
-    ShowErrorMessage(Handle(), Caption(), T(aFailedSlot));
+  ShowOptionsDlgAnswer(Handle(), Caption(), aDone, T(aDoneSlot), T(aFailedSlot));
   FWaiting = false;
-  GenericTabHeader1->SetEnabled(true);
-  GenericTabBody1->SetEnabled(true);
-  ButtonPnl->SetEnabled(true);
-  SetScreenCursor(crDefault);
+  SetOptionsDlgWaiting({GenericTabHeader1, GenericTabBody1, ButtonPnl}, false);
 }
 
 void TNNTPConfigDlg::WndProc(TMessage& aMessage) {

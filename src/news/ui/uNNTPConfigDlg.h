@@ -5,14 +5,11 @@
 // and the two actions on newsgroups.db (Data base). OK writes the shared
 // settings into the service object itself and hands the rest back through the
 // launcher for the tab to store; Cancel, Escape and the close box change nothing.
-//
-// Signatures stay in the array while the dialog is open: a removed one is
-// marked deleted, an edited one modified, a new one has the lowest id, so that
-// the tab's store knows what to do with each.
 #include <QString>
 
 #include "foundation/uConfigRecords.h"
 #include "foundation/uMessageRecords.h"
+#include "mail/ui/uSignatureListPage.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/ListControls.h"
@@ -24,9 +21,6 @@ class TGenericTabBody;
 class TGenericTabHeader;
 class TGenericTabPage;
 class TNNTPConfigDlgViewer;
-
-// The id of a signature the store has not seen yet.
-inline constexpr int kNewSignatureInfoID = -2147483647 - 1;
 
 class TNNTPConfigDlg : public TChildFormEx {
  public:
@@ -110,6 +104,7 @@ class TNNTPConfigDlg : public TChildFormEx {
   void ShowConfig();
   void SaveConfig();
   void UpdateSignatureButtons();
+  TSignatureListControls SignatureControls() const;
   void StartWaiting();
   void Answered(bool aDone, int aDoneSlot, int aFailedSlot);
 

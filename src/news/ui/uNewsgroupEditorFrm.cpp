@@ -6,6 +6,7 @@
 #include "foundation/uMessageBoxes.h"
 #include "i18n/uTranslations.h"
 #include "news/uNewsLog.h"
+#include "news/ui/uSubscriptionEditorControls.h"
 #include "platform/vcl/Application.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/messages/uMessageDBMessages.h"
@@ -18,8 +19,6 @@ constexpr int kSlotCheckEvery = 957;
 constexpr int kSlotMinutes = 807;
 constexpr int kSlotAnnouncer = 808;
 constexpr int kSlotAnnouncerType = 1099;
-constexpr int kSlotPanel = 1100;
-constexpr int kSlotNotification = 1101;
 constexpr int kSlotOk = 187;
 constexpr int kSlotCancel = 186;
 constexpr int kSlotSaveFailed = 315;
@@ -32,19 +31,7 @@ QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 }  // namespace
 
 TNewsgroupEditorFrm::TNewsgroupEditorFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
-  SetBorderStyle(bsDialog);
-  SetPosition(poScreenCenter);
-  SetStayOnTop(true);
-  SetColor(clBtnFace);
-  SetClientWidth(430);
-  SetClientHeight(150);
-  const auto MakeLabel = [this](int aLeft, int aTop) {
-    auto* Label = TComponent::CreateOwned<TLabel>(*this);
-    Label->SetParent(this);
-    Label->SetLeft(aLeft);
-    Label->SetTop(aTop);
-    return Label;
-  };
+  SetUpSubscriptionEditor(*this, 430, 150);
   CheckNewArticlesChk = TComponent::CreateOwned<TCheckBox>(*this);
   CheckNewArticlesChk->SetParent(this);
   CheckNewArticlesChk->SetBounds(16, 16, 250, 20);
@@ -58,26 +45,18 @@ TNewsgroupEditorFrm::TNewsgroupEditorFrm(TComponent* AOwner) : TChildFormEx(AOwn
   UpdateEdt->SetMaxLength(2);
   UpdateEdt->SetValue(kDefaultInterval);
   UpdateEdt->OnExit = [this](TObject* Sender) { UpdateEdtExit(Sender); };
-  MinutesLbl = MakeLabel(328, 18);
-  AnnouncerTypeLbl = MakeLabel(16, 51);
-  AnnouncerTypeCb = TComponent::CreateOwned<TComboBox>(*this);
-  AnnouncerTypeCb->SetParent(this);
-  AnnouncerTypeCb->SetStyle(csDropDownList);
-  AnnouncerTypeCb->SetBounds(200, 48, 140, 22);
+  MinutesLbl = MakeEditorLabel(*this, 328, 18);
+  AnnouncerTypeLbl = MakeEditorLabel(*this, 16, 51);
+  AnnouncerTypeCb = MakeAnnouncerTypeBox(*this, 200, 48, 140);
   AnnouncerTypeCb->OnChange = [this](TObject* Sender) { AnnouncerTypeCbChange(Sender); };
   AnnouncerTypeCb->OnExit = [this](TObject* Sender) { AnnouncerTypeCbExit(Sender); };
-  AnnouncerLbl = MakeLabel(16, 83);
-  AnnouncerCbx = TComponent::CreateOwned<TColorComboBox>(*this);
-  AnnouncerCbx->SetParent(this);
-  AnnouncerCbx->SetBounds(200, 80, 140, 22);
+  AnnouncerLbl = MakeEditorLabel(*this, 16, 83);
+  AnnouncerCbx = MakeAnnouncerColorBox(*this, 200, 80, 140);
   AnnouncerCbx->OnExit = [this](TObject* Sender) { AnnouncerCbxExit(Sender); };
-  OkBtn = TComponent::CreateOwned<TButton>(*this);
-  OkBtn->SetParent(this);
-  OkBtn->SetBounds(262, 116, 75, 25);
+  const TEditorButtons Buttons = MakeEditorButtons(*this, 262, 116);
+  OkBtn = Buttons.OkBtn;
+  CancelBtn = Buttons.CancelBtn;
   OkBtn->OnClick = [this](TObject* Sender) { OkBtnClick(Sender); };
-  CancelBtn = TComponent::CreateOwned<TButton>(*this);
-  CancelBtn->SetParent(this);
-  CancelBtn->SetBounds(343, 116, 75, 25);
   CancelBtn->OnClick = [this](TObject* Sender) { CancelBtnClick(Sender); };
   // Everything but Cancel waits for the settings.
   for (TWinControl* Control : std::initializer_list<TWinControl*>{
@@ -102,11 +81,7 @@ void TNewsgroupEditorFrm::UpdateTranslation() {
   MinutesLbl->SetCaption(T(kSlotMinutes));
   AnnouncerTypeLbl->SetCaption(T(kSlotAnnouncerType));
   AnnouncerLbl->SetCaption(T(kSlotAnnouncer));
-  const int Selected = AnnouncerTypeCb->ItemIndex();
-  AnnouncerTypeCb->ClearItems();
-  AnnouncerTypeCb->AddItem(T(kSlotPanel));
-  AnnouncerTypeCb->AddItem(T(kSlotNotification));
-  AnnouncerTypeCb->SetItemIndex(Selected);
+  FillAnnouncerTypes(*AnnouncerTypeCb);
   OkBtn->SetCaption(T(kSlotOk));
   CancelBtn->SetCaption(T(kSlotCancel));
 }
@@ -156,10 +131,7 @@ void TNewsgroupEditorFrm::UpdateCheckControls() {
 }
 
 void TNewsgroupEditorFrm::UpdateAnnouncerColorEnabled() {
-  // The colour belongs to the panel announcer only.
-  const bool Panel = AnnouncerTypeCb->ItemIndex() == 0;
-  AnnouncerLbl->SetEnabled(Panel);
-  AnnouncerCbx->SetEnabled(Panel);
+  EnableAnnouncerColor(*AnnouncerTypeCb, *AnnouncerLbl, *AnnouncerCbx);
 }
 
 void TNewsgroupEditorFrm::CheckNewArticlesChkExit(TObject*) {
