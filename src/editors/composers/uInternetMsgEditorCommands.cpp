@@ -27,7 +27,8 @@ QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 void TInternetMsgEditorPanel::StartTask(int aTask, win::UINT aCommand, bool aUpdateDate) {
   AddTask(aTask);
   StoreEditorInArticleInfo(aUpdateDate);
-  if (!SendPanelThreadMessage(aCommand, 0, 0)) TaskNotTaken(aTask);
+  // A command the worker thread never took would leave the composer busy for good.
+  if (!SendPanelThreadMessage(aCommand, 0, 0)) RemoveTask(aTask);
 }
 
 void TInternetMsgEditorPanel::SubmitMessage() {

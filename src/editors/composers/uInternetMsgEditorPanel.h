@@ -153,8 +153,6 @@ class TInternetMsgEditorPanel : public TTabContentsPanel {
   // Before a command runs, the derived composer finishes an edit still open
   // in its own header rows.
   virtual void FinishPendingEdit() {}
-  // The worker thread did not take the command that set this task bit.
-  virtual void TaskNotTaken(int /*aTask*/) {}
   // What parts the two lines of the question before a file is replaced.
   virtual QString ParagraphBreak() const { return QStringLiteral("\n\n"); }
   void StartTask(int aTask, win::UINT aCommand, bool aUpdateDate);

@@ -237,8 +237,6 @@ bool TNNTPMsgEditorPanel::IsMessageModified() {
 
 // --- Commands ------------------------------------------------------------------------
 
-void TNNTPMsgEditorPanel::TaskNotTaken(int aTask) { RemoveTask(aTask); }
-
 QString TNNTPMsgEditorPanel::GetErrorText(int aCode) {
   static const int kTextSlots[] = {301, 302, 303, 304, 305, 306};
   if (aCode >= 1 && aCode <= 6)

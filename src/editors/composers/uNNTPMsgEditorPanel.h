@@ -86,8 +86,6 @@ class TNNTPMsgEditorPanel : public TInternetMsgEditorPanel,
   void UpdateArticleInfo(bool aUpdateDate) override;
   int GetHeaderTop() override;
   void WndProc(TMessage& aMessage) override;
-  // A post or save the thread did not take leaves no busy bit behind.
-  void TaskNotTaken(int aTask) override;
   // The news composer's question keeps its CR LF line breaks.
   QString ParagraphBreak() const override { return QStringLiteral("\r\n\r\n"); }
 

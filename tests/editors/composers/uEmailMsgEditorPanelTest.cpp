@@ -245,6 +245,15 @@ TEST_F(EmailMsgEditorPanelTest, SendNeedsToAndFromWhileADraftDoesNot) {
   EXPECT_EQ(Boxes->Boxes.size(), 1u);
 }
 
+TEST_F(EmailMsgEditorPanelTest, ACommandItsThreadNeverTookLeavesTheComposerIdle) {
+  // Without AfterCreation the composer has no worker thread to take the command.
+  Panel = new TEmailMsgEditorPanel(Main.Form.get());
+  Panel->SetParent(Main.Form.get());
+  Panel->SetDownloadManager(FManager);
+  Panel->SaveAsDraft();
+  EXPECT_EQ(Panel->Tasks(), 0);
+}
+
 TEST_F(EmailMsgEditorPanelTest, ErrorBoxesShowTheCodesText) {
   Open(kEditorActionNew);
   Panel->SetResponseText(QStringLiteral("550 no such user"));
