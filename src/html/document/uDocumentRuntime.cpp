@@ -2,6 +2,7 @@
 // threads, the messages it posts, the READ_HTML stage work and the resource
 // side's view of it (IResourceDocument).
 #include <QDebug>
+#include <algorithm>
 
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uEventThread.h"
@@ -260,18 +261,25 @@ bool TDocument::LoadDocumentText() {
   if (FDataString.isEmpty()) return false;
   ResourceElement = nullptr;
   FDataResource.reset();
+  // Without a charset, a string already decoded, or one holding characters beyond a
+  // byte (which no byte string can), is the text itself: it is handed over as
+  // UTF-16 and read as such, or the system's code page would turn it into "?".
+  const bool wide = std::any_of(FDataString.cbegin(), FDataString.cend(),
+                                [](const QChar aChar) { return aChar.unicode() > 0xFF; });
+  const bool asText = FDataCharSet.isEmpty() && (FRscIsDecoded || wide);
+  const QString charSet = asText ? QStringLiteral("unicode") : FDataCharSet;
   auto resource = std::make_unique<TTextResourceElement>(1);
   resource->AddDocument(this);
   if (FDataStrType == 1) {
     resource->SetContentType(QStringLiteral("text/plain;charset=") +
-                             (FDataCharSet.isEmpty() ? QStringLiteral("US-ASCII") : FDataCharSet));
+                             (charSet.isEmpty() ? QStringLiteral("US-ASCII") : charSet));
   } else {
-    resource->SetContentType(FDataCharSet.isEmpty() ? QStringLiteral("text/html")
-                                                    : QStringLiteral("text/html;charset=") + FDataCharSet);
+    resource->SetContentType(charSet.isEmpty() ? QStringLiteral("text/html")
+                                               : QStringLiteral("text/html;charset=") + charSet);
   }
   // A decoded text is read back as it was given, whatever its charset says.
-  resource->AlreadyDecoded = FRscIsDecoded;
-  if (!resource->CopyString(FDataString, FRscIsDecoded)) return false;
+  resource->AlreadyDecoded = FRscIsDecoded || asText;
+  if (!resource->CopyString(FDataString, FRscIsDecoded || asText)) return false;
   ResourceElement = resource.get();
   FDataResource = std::move(resource);
   FDataResource->ProcessElement();

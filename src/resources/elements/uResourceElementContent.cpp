@@ -70,7 +70,10 @@ bool TResourceElement::CopyString(const QString& aString, bool aDecoded) {
   } else {
     qint32 CodePage = GlobalCharSetList ? GlobalCharSetList->GetCodePageByCharSet(FCharSetValue) : kNoCodePage;
     if (CodePage == kNoCodePage) CodePage = GetDefaultAnsiCodePage();
+    // The raw data holds every byte, so a UTF-16 or UTF-32 charset is encoded as
+    // such rather than falling back to UTF-8 bytes under that label.
     TCodePageOptions Options;
+    Options.UnicodeForms = true;
     if (CodePage == kNoCodePage || !EncodeToCodePage(aString, CodePage, Options, Bytes)) Bytes = aString.toUtf8();
   }
   return CopyFromBuffer(Bytes);

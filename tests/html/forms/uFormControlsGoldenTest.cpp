@@ -10,6 +10,7 @@
 #include "html/forms/uThemedControlFaces.h"
 #include "html/forms/ui/uUxThemeControlFaces.h"
 #include "support/ImageDifference.h"
+#include "support/SystemColorsGuard.h"
 
 namespace {
 const char* const kPage =
@@ -44,6 +45,7 @@ void Focus(const TRenderedPage& aPage) {
 }  // namespace
 
 TEST(FormControlsGolden, ClassicAndThemed) {
+  const TSystemColorsGuard systemColors;
   const TRenderedPage page(QString::fromLatin1(kPage));
   Compare(page.Image(), QStringLiteral("form-classic"));
   Focus(page);

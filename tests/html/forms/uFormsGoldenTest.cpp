@@ -9,6 +9,7 @@
 #include "CSSFixtures.h"
 #include "html/forms/uControlElement.h"
 #include "support/ImageDifference.h"
+#include "support/SystemColorsGuard.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void CompareWithGolden(const QImage& aActual, const QString& aName) {
 }
 
 TEST(FormsGolden, ControlsInTheirStates) {
+  const TSystemColorsGuard systemColors;
   QFile input(GoldenFolder() + QStringLiteral("controls.html"));
   ASSERT_TRUE(input.open(QIODevice::ReadOnly));
   const std::unique_ptr<TDocument> document = RenderWholePage(QString::fromUtf8(input.readAll()));

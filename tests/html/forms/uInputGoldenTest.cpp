@@ -15,6 +15,7 @@
 #include "platform/gfx/ControlThemePainter.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "support/ImageDifference.h"
+#include "support/SystemColorsGuard.h"
 #include "support/TextDump.h"
 
 namespace {
@@ -98,6 +99,7 @@ void ExpectGolden(bool aThemes, const char* aName) {
 TEST(TINPUT_ElementGolden, AllTypesInTheirStates) { ExpectGolden(false, "inputs-classic.png"); }
 
 TEST(TINPUT_ElementGolden, AllTypesThemed) {
+  const TSystemColorsGuard systemColors;
   ASSERT_NE(ControlThemePainter(), nullptr);
   ExpectGolden(true, "inputs-themed.png");
 }
@@ -105,6 +107,7 @@ TEST(TINPUT_ElementGolden, AllTypesThemed) {
 // The themed check box is the window layer's own glyph, centred in the box; a
 // document that prints paints it classic (the style answers on the main thread only).
 TEST(TINPUT_ElementGolden, ThemedGlyphIsTheStylesAndPrintingPaintsClassic) {
+  const TSystemColorsGuard systemColors;
   const TRenderedPage page(QStringLiteral("<input id=c type=checkbox checked style=\"width:30px;height:30px\">"),
                            LookOptions(true));
   const TRect border = page.ById(QStringLiteral("c"))->GetFinalBorderRect();

@@ -12,6 +12,7 @@
 #include "html/layout/uScrollBarInfo.h"
 #include "html/layout/uTextInfo.h"
 #include "platform/gfx/Colors.h"
+#include "support/SystemColorsGuard.h"
 
 namespace {
 template <class T>
@@ -155,6 +156,7 @@ TEST(SelectDrawing, RowsHighlightAndTheDropDownText) {
 }
 
 TEST(SelectDrawing, ThemedRowsOfAnUnfocusedListAreInactive) {
+  const TSystemColorsGuard systemColors;
   const auto faces = std::make_shared<TRecordingFaces>();
   SetThemedControlFaces(faces);
   const TRenderedPage page(QStringLiteral("<select id=l size=3><option selected>a<option>b</select>"));
@@ -169,6 +171,7 @@ TEST(SelectDrawing, ThemedRowsOfAnUnfocusedListAreInactive) {
 }
 
 TEST(SelectDrawing, FocusRectangleOfADropDown) {
+  const TSystemColorsGuard systemColors;
   const TRenderedPage page(QStringLiteral("<select id=d><option>abc</select>"));
   auto& drop = Element<TSELECT_Element>(page, "d");
   const TRect contents = drop.GetFinalContentsRect();
