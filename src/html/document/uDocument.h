@@ -30,6 +30,8 @@
 
 class IDocumentCentral;
 class IDocumentResourceRequests;
+class TInspectorNodeDetails;
+class TInspectorTreeItem;
 class TEngineWorkingThread;
 class TEventThread;
 class TParentRuleSearchNode;
@@ -782,6 +784,56 @@ class TDocument : public TDocumentProcessor,
   // The sub-documents alive under this top document.
   int LiveSubDocuments() const { return FLiveSubDocuments.load(); }
 
+  // --- DOM inspector (uDocumentInspector.cpp) ---------------------------------
+  // Runs inspector request aRequest (1 to 9) and, when it produced an answer,
+  // posts the request's reply to the inspector window; another number does
+  // nothing. Engine thread.
+  void InspectorRequest(qint32 aRequest);
+  // The list answers, left in the top document's result lists (a frame's
+  // document fills its own under its lock, then stores them into the top's; the
+  // resources and images store the names only). False when the lock is refused
+  // or nothing was produced.
+  [[nodiscard]] bool GetStatistics();
+  [[nodiscard]] bool GetResources();
+  [[nodiscard]] bool GetImages();
+  [[nodiscard]] bool GetRulePathDetails();
+  [[nodiscard]] bool GetRuleSearchDetails();
+  // The tree answers and the chosen node's details, copied into the inspector
+  // window; false without an inspector window that takes them. The document's
+  // own objects go at the end of the call.
+  [[nodiscard]] bool GetHTMLTree();
+  [[nodiscard]] bool GetRuleSearchTree();
+  [[nodiscard]] bool GetRulePathTree();
+  [[nodiscard]] bool GetHTMLDetails();
+  // The items of one tree appended under aRootItem; false without what the tree
+  // is made of (the HTML element; the two rule managers).
+  [[nodiscard]] bool FillHTMLTree(TInspectorTreeItem& aRootItem) const;
+  [[nodiscard]] bool FillRuleSearchTree(TInspectorTreeItem& aRootItem) const;
+  [[nodiscard]] bool FillRulePathTree(TInspectorTreeItem& aRootItem) const;
+  // The details of the node of that identity, which becomes the selected node;
+  // false when no node has it.
+  [[nodiscard]] bool FillHTMLDetails(TInspectorNodeDetails& aInfo, qint32 aInternalID, qint32 aLineID, float aLeft);
+  // The path of the CSS tree item chosen in the inspector, taken once; false when
+  // none waits.
+  [[nodiscard]] bool CopyPathArray(QList<qint32>& aPathArray) const;
+  // Posts to the inspector window of the owning panel; false without a window
+  // handle or when the post failed.
+  [[nodiscard]] bool SendDOMInspectorMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) const;
+  // The document counts as an element and as the document node.
+  void FillStatisticsSingleNode(TStatisticsRecord& TempStatistics) override;
+  // The element's lines, then the document's own and its pending-resource counts.
+  void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const override;
+  // The window takes the last list answer: the given lists are cleared and get
+  // the document's lines, and the document's lists are emptied (the one-list form:
+  // the names only). False when the lock is refused. Main thread.
+  [[nodiscard]] bool CopyDOMInspectorResultsToSL(QStringList& aNamesSL, QStringList& aValuesSL);
+  [[nodiscard]] bool CopyDOMInspectorResultsToSL(QStringList& aNamesSL);
+  // The list answer becomes the given lines (the one-list form: the names, the
+  // values stay). A frame's document stores its answer into the top document's
+  // this way, holding its own lock first. False when the lock is refused.
+  [[nodiscard]] bool CopyDOMInspectorResultsFromSL(const QStringList& aNamesSL, const QStringList& aValuesSL);
+  [[nodiscard]] bool CopyDOMInspectorResultsFromSL(const QStringList& aNamesSL);
+
  protected:
   // Under DocStatusCS: move to the status and post the stage message.
   void EnterStatus(qint32 aStatus, win::UINT aEWMsg);
@@ -887,6 +939,22 @@ class TDocument : public TDocumentProcessor,
   std::unique_ptr<TURI> FBaseURI;
   std::unique_ptr<TRuleSearchManager> FRuleSearchManager;
   std::unique_ptr<TRulePathManager> FRulePathManager;
+  // The list answers' fills, under DOMInspectorResultsCS: both lists cleared
+  // first (the details' lists only once a path was taken).
+  bool FillStatisticsStringList();
+  bool FillResourcesStringList();
+  bool FillImagesStringList();
+  bool FillRulePathDetailsStringList();
+  bool FillRuleSearchDetailsStringList();
+  // Runs aFill under this document's lock and, in a frame's document, stores the
+  // answer into the top document's lists (the names only without aWithValues).
+  bool ListAnswer(bool (TDocument::*aFill)(), bool aWithValues);
+  // Guards FDOMInspectorNames and FDOMInspectorValues: the last list answer of the
+  // inspector, line i of the values belonging to line i of the names. Nested in a
+  // frame's own lock when a frame stores its answer here, never the other way.
+  mutable TCriticalSectionWrapper DOMInspectorResultsCS;
+  QStringList FDOMInspectorNames;
+  QStringList FDOMInspectorValues;
   // Declared last, so destroyed first: the frames' documents go while this
   // document's locks, which they report to, still exist.
   TSubDocumentsRelease FSubDocumentsRelease{*this};

@@ -7,11 +7,13 @@
 #include <QPointF>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 #include "platform/win/Types.h"
 #include "platform/win/UITypes.h"
 #include "platform/win/WinTypes.h"
 
+class IDocumentInspectorReceiver;
 class QImage;
 class TControlElement;
 class TNode;
@@ -69,6 +71,11 @@ class IDocumentComponent {
     Q_UNUSED(aLeft);
     return false;
   }
+  // The DOM inspector's launcher, which takes the document's trees and node
+  // details and its replies; nullptr for an owner that is no document panel or has
+  // no launcher. The pointer keeps the launcher alive while the caller holds it.
+  // Any thread (engine threads ask).
+  virtual std::shared_ptr<IDocumentInspectorReceiver> InspectorReceiver() const { return nullptr; }
   // Shows the find box.
   virtual bool ShowSearchInputBox() { return false; }
   // Asks the user for a file to upload; false when none was picked.
@@ -180,7 +187,8 @@ class IDocumentCommands {
   virtual void SetClipboardText(const QString& aText) = 0;
   // Opens the DOM inspector at aNode.
   virtual void ShowDevHelper(TNodeExt* aNode) = 0;
-  // Runs inspector request aRequest and answers the inspector window.
+  // Runs inspector request aRequest and answers the inspector window; without
+  // plugged-in commands the document does (TDocument::InspectorRequest).
   virtual void InspectorRequest(qint32 aRequest) = 0;
 };
 

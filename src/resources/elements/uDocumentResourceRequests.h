@@ -2,6 +2,7 @@
 // The central service object as the own engine's documents see it: the requests
 // they make for the resources their pages name. The service object implements it.
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class IResourceDocument;
@@ -38,6 +39,12 @@ class IDocumentResourceRequests {
   // image): the downloads folder, and whether the user picks the folder each time.
   virtual QString SaveFolder() const { return {}; }
   virtual bool AskForSaveFolder() const { return false; }
+  // For the DOM inspector, lines appended to aList about what the requester holds
+  // for the whole program: one per resource waiting in its queue (its kind, " - "
+  // and its information text), and the information text of every image in the
+  // order of its image list. Requesters that hold none append nothing.
+  virtual void GetResourcesInfo(QStringList& aList) { Q_UNUSED(aList); }
+  virtual void GetImagesInfo(QStringList& aList) { Q_UNUSED(aList); }
   // The address is one of the speed-dial cells, whose pictures want a large icon.
   virtual bool SpeedDial_URIExists(const QString& aURI) {
     Q_UNUSED(aURI);

@@ -47,6 +47,10 @@ QString TDocumentCentralLink::SaveFolder() const { return FManager.DownloadsDir(
 
 bool TDocumentCentralLink::AskForSaveFolder() const { return FManager.AskForDownloadDir(); }
 
+void TDocumentCentralLink::GetResourcesInfo(QStringList& aList) { FManager.GetResourcesInfo(aList); }
+
+void TDocumentCentralLink::GetImagesInfo(QStringList& aList) { FManager.GetImagesInfo(aList); }
+
 int TDocumentCentralLink::GetContentTypeAction(const QString& aContentType) {
   return FManager.GetContentTypeAction(aContentType);
 }

@@ -35,6 +35,8 @@ class TDocumentCentralLink final : public IDocumentCentral {
   bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
                                  double aURIDate) override;
   bool SpeedDial_URIExists(const QString& aURI) override;
+  void GetResourcesInfo(QStringList& aList) override;
+  void GetImagesInfo(QStringList& aList) override;
   int GetNextLinkActionID() override;
   bool RefreshDocs() override;
   bool SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) override;

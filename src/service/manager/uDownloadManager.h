@@ -1048,8 +1048,8 @@ class TDownloadManager final : public TDMSettings,
   int ImageCount();
   int FeedCount();
   // One line per pending element: its kind and its description.
-  void GetResourcesInfo(QStringList& aList);
-  void GetImagesInfo(QStringList& aList);
+  void GetResourcesInfo(QStringList& aList) override;
+  void GetImagesInfo(QStringList& aList) override;
   // The dispatchers' and the cache, bookmark and cookie threads' descriptions.
   // Main thread.
   QString ThreadsInfo();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRect>
+#include <QRegularExpression>
 #include <QRandomGenerator>
 #include <QSize>
 #include <QTemporaryDir>
@@ -140,6 +141,8 @@ class DocumentLoad : public testing::Test {
     // About one and a half seconds each.
     write("noise.png", NoisePng(360));
     write("marker.png", NoisePng(360));
+    write("picture.html", "<html><body><p>a picture</p><img src=\"picture.png\"></body></html>");
+    write("picture.png", NoisePng(8));
     // 0xB9 is s with caron in ISO-8859-2; nginx names no character set.
     write("latin2.html",
           "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-2\"></head>"
@@ -369,6 +372,31 @@ TEST_F(DocumentLoad, LateSheetsAndPicturesArriveInThePanelsPicture) {
     EXPECT_EQ(page.Host.CountOf(DOC_DRAWN_MSG), 2) << page.Host.MessageNames().join(u' ').toStdString();
     EXPECT_GE(shown(), row.AtLeast);
   }
+}
+
+// The inspector's resources and images are the service object's, whichever
+// document asks: a page without pictures lists the picture of another page.
+TEST_F(DocumentLoad, TheInspectorListsWhatTheServiceObjectHoldsForEveryDocument) {
+  const TScreenFonts fonts;
+  TLoadedPage pictured(*FCentral, sServer->Url(QStringLiteral("/picture.html")), 50, true);
+  ASSERT_TRUE(pictured.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << pictured.Host.MessageNames().join(u' ').toStdString();
+  TLoadedPage plain(*FCentral, sServer->Url(QStringLiteral("/linked.html")), 50);
+  ASSERT_TRUE(plain.Host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << plain.Host.MessageNames().join(u' ').toStdString();
+  QStringList names;
+  ASSERT_TRUE(plain.Document->GetImages());
+  ASSERT_TRUE(plain.Document->CopyDOMInspectorResultsToSL(names));
+  // The page's icon may be asked for too; the picture is there once.
+  const QStringList pictures = names.filter(QStringLiteral("picture.png"));
+  ASSERT_EQ(pictures.size(), 1) << names.join(u'\n').toStdString();
+  EXPECT_TRUE(pictures[0].contains(QStringLiteral("DocIDs:%1,").arg(pictured.Document->DocID())))
+      << pictures[0].toStdString();
+  EXPECT_TRUE(pictures[0].contains(QStringLiteral("ContentType:'image/png'"))) << pictures[0].toStdString();
+  // The queue's lines name their kind first.
+  ASSERT_TRUE(plain.Document->GetResources());
+  ASSERT_TRUE(plain.Document->CopyDOMInspectorResultsToSL(names));
+  for (const QString& line : names)
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^(None|Image|Text|Style|Unknown) - ")).match(line).hasMatch())
+        << line.toStdString();
 }
 
 // A page from the web that points at a local file gets nothing of it: no sheet, no

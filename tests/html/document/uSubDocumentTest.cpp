@@ -21,6 +21,8 @@
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
 #include "html/document/uImageResourceElement.h"
+#include "html/document/uDocumentInspector.h"
+#include "InspectorReceiverDouble.h"
 #include "html/document/uSubDocument.h"
 #include "html/document/uSubDocumentHost.h"
 #include "html/dom/uOBJECT_Element.h"
@@ -973,6 +975,37 @@ TEST_F(SubDocumentLoad, AReplacedFrameLeavesWithItsOwnFrames) {
   }, 20000));
   EXPECT_EQ(top->LiveSubDocuments(), 1);
   EXPECT_FALSE(top->ExistsTargetName(QStringLiteral("inner")));
+  host.SetDocument(nullptr);
+  top.reset();
+  win::ProcessMessages();
+}
+
+// The inspector asks for a frame's document through the top document's thread:
+// the frame's document answers with its own id, and its list answer waits in the
+// top document, where the window reads it.
+TEST_F(SubDocumentLoad, AnInspectorRequestForAFrameIsAnsweredByTheFramesDocument) {
+  TDocumentTestHost host(true, 800, 600);
+  auto inspector = std::make_shared<TInspectorReceiverDouble>(host.ExistingHandle());
+  host.SetInspectorReceiver(inspector);
+  std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/top.html"));
+  ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000)) << host.MessageNames().join(u' ').toStdString();
+  const std::vector<TIFRAME_Element*> frames = ElementsOf<TIFRAME_Element>(*top);
+  ASSERT_FALSE(frames.empty());
+  TSubDocument* const child = frames[0]->SubDocument();
+  ASSERT_NE(child, nullptr);
+  ASSERT_TRUE(win::RunUntil([&] { return child->HTMLNode() != nullptr && child->HasNotifiedParent(); }, 20000));
+  ASSERT_TRUE(top->SendEWThreadMessage(EW_INSPECTOR_REQUEST_MSG, static_cast<win::WPARAM>(child->DocID()),
+                                       INSPECT_STATISTICS));
+  ASSERT_TRUE(host.WaitFor(DI_STATISTICS_MSG, 1, 10000));
+  const auto reply = std::find_if(host.Messages().begin(), host.Messages().end(),
+                                  [](const TRecordedMessage& aMessage) { return aMessage.Msg == DI_STATISTICS_MSG; });
+  EXPECT_EQ(static_cast<qint32>(reply->WParam), child->DocID());
+  QStringList names;
+  QStringList values;
+  ASSERT_TRUE(top->CopyDOMInspectorResultsToSL(names, values));
+  ASSERT_EQ(names.size(), 136);
+  // The child page holds one frame, the top page two.
+  EXPECT_EQ(values[names.indexOf(QStringLiteral("IFRAME"))], QStringLiteral("1"));
   host.SetDocument(nullptr);
   top.reset();
   win::ProcessMessages();

@@ -111,3 +111,13 @@ QStringList TDocumentTestHost::ServerResponses() const {
   const std::lock_guard lock(FPanelLock);
   return FServerResponses;
 }
+
+std::shared_ptr<IDocumentInspectorReceiver> TDocumentTestHost::InspectorReceiver() const {
+  const std::lock_guard lock(FInspectorLock);
+  return FInspector;
+}
+
+void TDocumentTestHost::SetInspectorReceiver(std::shared_ptr<IDocumentInspectorReceiver> aReceiver) {
+  const std::lock_guard lock(FInspectorLock);
+  FInspector = std::move(aReceiver);
+}

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -52,6 +53,10 @@ class TDocumentTestHost : public IDocumentComponent {
   bool SetHTMLSource(const QString& aSource) override;
   QStringList Requests;
   QString PickedFile;
+  // The DOM inspector's launcher the panel hands out; none while not set. Any
+  // thread.
+  std::shared_ptr<IDocumentInspectorReceiver> InspectorReceiver() const override;
+  void SetInspectorReceiver(std::shared_ptr<IDocumentInspectorReceiver> aReceiver);
   // The native controls' sizes the panel answers; none while not set.
   std::optional<TSize> ScrollBarSize;
   std::optional<TSize> CheckBoxSize;
@@ -96,6 +101,8 @@ class TDocumentTestHost : public IDocumentComponent {
   mutable std::mutex FPanelLock;            // guards FTexts and FServerResponses
   QStringList FTexts;
   QStringList FServerResponses;
+  mutable std::mutex FInspectorLock;  // guards FInspector
+  std::shared_ptr<IDocumentInspectorReceiver> FInspector;
 };
 
 // The name of a DOC_* message; its number in hex for any other.

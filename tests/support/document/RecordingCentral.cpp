@@ -42,3 +42,7 @@ void TRecordingCentral::Note(const QString& aCall) {
   const std::lock_guard lock(FLock);
   FCalls.append(aCall);
 }
+
+void TRecordingCentral::GetResourcesInfo(QStringList& aList) { aList += HeldResources; }
+
+void TRecordingCentral::GetImagesInfo(QStringList& aList) { aList += HeldImages; }

@@ -43,6 +43,9 @@ class TRecordingCentral : public IDocumentCentral {
   bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
                                  double aURIDate) override;
   QString SaveFolder() const override { return DownloadsFolder; }
+  // The lines of HeldResources and HeldImages, as a manager lists what it holds.
+  void GetResourcesInfo(QStringList& aList) override;
+  void GetImagesInfo(QStringList& aList) override;
 
   QStringList Calls() const;
 
@@ -53,6 +56,9 @@ class TRecordingCentral : public IDocumentCentral {
   std::atomic<bool> RefreshDocsSetting{true};
   QStringList ListedURIs;
   QString DownloadsFolder;
+  // Set before the document is asked.
+  QStringList HeldResources;
+  QStringList HeldImages;
 
  private:
   void Note(const QString& aCall);
