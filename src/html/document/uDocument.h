@@ -30,6 +30,7 @@
 
 class IDocumentCentral;
 class IDocumentResourceRequests;
+class TDocumentCommands;
 class TInspectorNodeDetails;
 class TInspectorTreeItem;
 class TEngineWorkingThread;
@@ -300,6 +301,11 @@ class TDocument : public TDocumentProcessor,
   // Printing starts and ends through the printing side; the status machine only
   // reads the flag.
   void SetIsPrinting(bool aValue) { FIsPrinting.store(aValue); }
+  // The print command (uDocumentPrinting.cpp): with nothing pending and the
+  // document idle, printing starts with rule selection run again for the
+  // printer; otherwise it is marked pending, and the status machine starts it
+  // once the document is idle again. Engine thread.
+  void StartPrinting();
   virtual void NotifyDocFinished();
   virtual void NotifyDocError() {}
   virtual void NotifyDocParsed() {}
@@ -513,7 +519,8 @@ class TDocument : public TDocumentProcessor,
   // on the calling thread; for editors that need a tree without threads.
   [[nodiscard]] bool ParseAndSelectRules(const QString& aHTMLString);
 
-  // The surrounding parts; set by the creator (tests: recorders). Not owned.
+  // The surrounding parts; set by the creator (tests: recorders). Not owned. The
+  // commands are the document's own (FDocumentCommands) until replaced.
   IDocumentStages* Stages = this;
   IDocumentInteraction* Interaction = this;
   IDocumentPrinting* Printing = nullptr;
@@ -780,6 +787,9 @@ class TDocument : public TDocumentProcessor,
   virtual qint32 NestingLevel() const { return 0; }
   // The document at the top of the frame chain; this one for a top-level document.
   virtual TDocument* TopDocument() { return this; }
+  // The context menu's "Open frame in a new tab": a frame's document asks for
+  // itself; a top-level document is already its tab's.
+  virtual void OpenFrameNewTab() {}
   // A frame may load aURI into a new sub-document: the address is a web one (while
   // the document loads external content), a part of the message (cid:) or a local
   // file from a local page, the nesting and the number of frames stay under their
@@ -944,6 +954,7 @@ class TDocument : public TDocumentProcessor,
 
  private:
   std::unique_ptr<TURI> FBaseURI;
+  std::unique_ptr<TDocumentCommands> FDocumentCommands;
   std::unique_ptr<TRuleSearchManager> FRuleSearchManager;
   std::unique_ptr<TRulePathManager> FRulePathManager;
   // The list answers' fills, under DOMInspectorResultsCS: both lists cleared

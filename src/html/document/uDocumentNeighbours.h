@@ -176,7 +176,8 @@ class IDocumentTimers {
 
 // The context-menu commands that act on the document as a whole, and the requests
 // of the DOM inspector. Each runs on the thread the engine thread chose (the main
-// thread where the user interface is touched).
+// thread where the user interface is touched). The document answers them itself
+// (TDocumentCommands) unless its creator plugs in other answers.
 class IDocumentCommands {
  public:
   virtual ~IDocumentCommands() = default;
@@ -195,8 +196,7 @@ class IDocumentCommands {
   virtual void SetClipboardText(const QString& aText) = 0;
   // Opens the DOM inspector at aNode.
   virtual void ShowDevHelper(TNodeExt* aNode) = 0;
-  // Runs inspector request aRequest and answers the inspector window; without
-  // plugged-in commands the document does (TDocument::InspectorRequest).
+  // Runs inspector request aRequest and answers the inspector window.
   virtual void InspectorRequest(qint32 aRequest) = 0;
 };
 

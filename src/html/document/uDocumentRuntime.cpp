@@ -9,6 +9,7 @@
 #include "html/css/uRulePathManager.h"
 #include "html/css/uRuleSearchManager.h"
 #include "html/document/uDocument.h"
+#include "html/document/uDocumentCommands.h"
 #include "html/document/uDocumentStatus.h"
 #include "html/document/uEngineMessages.h"
 #include "html/document/uEngineWorkingThread.h"
@@ -39,8 +40,11 @@ float RatioOf(qint32 aPixelsPerInch) {
 
 TDocument::TDocument()
     : TDocumentProcessor(nullptr, QString()),
+      FDocumentCommands(std::make_unique<TDocumentCommands>(*this)),
       FRuleSearchManager(std::make_unique<TRuleSearchManager>(this)),
-      FRulePathManager(std::make_unique<TRulePathManager>()) {}
+      FRulePathManager(std::make_unique<TRulePathManager>()) {
+  Commands = FDocumentCommands.get();
+}
 
 TDocument::TDocument(const TDocParameters& aParameters, IDocumentCentral* aCentral, const QString& aURI,
                      IDocumentComponent* aComponentObject, qint32 aPageID, qint32 aPrevCodePage,

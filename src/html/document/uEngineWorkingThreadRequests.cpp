@@ -145,10 +145,7 @@ void TEngineWorkingThread::SelectOption(const win::MSG& aMsg) {
 void TEngineWorkingThread::InspectorRequest(const win::MSG& aMsg) {
   const auto docID = static_cast<qint32>(aMsg.wParam);
   if (docID == FDocument->DocID()) {
-    // A creator that plugs in its own commands takes the inspector's requests too.
-    const auto request = static_cast<qint32>(aMsg.lParam);
-    if (FDocument->Commands != nullptr) FDocument->Commands->InspectorRequest(request);
-    else FDocument->InspectorRequest(request);
+    if (FDocument->Commands != nullptr) FDocument->Commands->InspectorRequest(static_cast<qint32>(aMsg.lParam));
   } else if (TDocument* const sub = SubDocument(docID)) {
     (void)sub->SendEWThreadMessage(aMsg.message, aMsg.wParam, aMsg.lParam);
   }

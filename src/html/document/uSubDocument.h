@@ -78,7 +78,7 @@ class TSubDocument : public TDocument {
   // shown by the top document, whose panel shows link texts.
   void UpdateLinkInfo(TNode* aLink) override;
   // Asks the top document's panel to open this frame's page in a new tab in front.
-  void OpenFrameNewTab();
+  void OpenFrameNewTab() override;
   // Target names are known to every ancestor as well.
   void AddTargetName(const QString& aTargetName) override;
   void RemoveTargetName(const QString& aTargetName) override;
