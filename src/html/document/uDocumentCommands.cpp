@@ -27,10 +27,6 @@ void TDocumentCommands::DoSearchText() { FDocument.DoSearchText(); }
 
 void TDocumentCommands::StartPrinting() { FDocument.StartPrinting(); }
 
-void TDocumentCommands::SendAllText() {
-  if (!FDocument.SendAllTextToPanel()) qCDebug(lcHtml) << "no panel took the document's text";
-}
-
 QString TDocumentCommands::GetFullURI(const QString& aURI) { return FDocument.GetFullURI(aURI); }
 
 void TDocumentCommands::SetClipboardText(const QString& aText) {

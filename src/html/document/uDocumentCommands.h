@@ -21,7 +21,6 @@ class TDocumentCommands final : public IDocumentCommands {
   void ShowSearchInputBox() override;
   void DoSearchText() override;
   void StartPrinting() override;
-  void SendAllText() override;
   QString GetFullURI(const QString& aURI) override;
   // Main thread: the clipboard lives there.
   void SetClipboardText(const QString& aText) override;

@@ -101,16 +101,8 @@ void TEngineWorkingThread::RunCommand(qint32 aCommand) {
       if (!FDocument->SendAllTextToPanel()) qCDebug(lcHtml) << "the document has no text for its panel";
       return;
     case POPUP_CMD_INSPECT:
-      // Without commands of its creator's the document opens the inspector itself.
-      if (selected != nullptr) {
-        TDocument* const document = FDocument;
-        (void)Synchronize([commands, document, selected] {
-          if (commands != nullptr)
-            commands->ShowDevHelper(selected);
-          else
-            (void)document->ShowDevHelper(selected);
-        });
-      }
+      if (selected != nullptr && commands != nullptr)
+        (void)Synchronize([commands, selected] { commands->ShowDevHelper(selected); });
       return;
     default: break;
   }
