@@ -90,7 +90,7 @@ class TImageResourceElement : public TResourceElement, public IImageResourceKind
 
   // Drawing the current frame; nothing without one.
   void DrawImage(gfx::HDC aDestHDC, const TRect& aDestRect, const TRect& aClipRect, bool aIsClipped, float aRatio);
-  void FitImageOnRect(gfx::HDC aDestHDC, const TRect& aDestRect);
+  void FitImageOnRect(gfx::HDC aDestHDC, const TRect& aDestRect) override;
   void TileBitmap(gfx::HDC DestHDC, int DestScanlineSize, int DestBitmapHeight, quint8* DestBufferBits,
                   const TRect& RectDest, float aRatio, TPoint& Offset);
   float GetAspectRatio() const;

@@ -1,7 +1,6 @@
 // The inspector window's controls, built in code from its description: pages of
 // trees and grids, the chosen node's details at the right of the node tree, the
 // box model as nested panels, and the column widths that follow their pages.
-#include <algorithm>
 
 #include "foundation/uDisplayMetrics.h"
 #include "html/panel/uDOMInspector.h"
@@ -21,7 +20,6 @@ namespace {
 constexpr int kClientWidth = 1061;
 constexpr int kClientHeight = 865;
 constexpr int kSidePanelWidth = 366;
-constexpr int kTabRowMargin = 6;
 constexpr int kNodeNameHeight = 16;
 constexpr int kSpacerHeight = 5;
 constexpr int kGridFontHeight = -9;
@@ -127,11 +125,10 @@ void TDOMInspector::CreateControls() {
       ResourceStringGrid->SetDefaultColWidth(width);
   };
 
-  // The details' tabs share one row along the top: the side panel is at least as
-  // wide as that row, so that every tab can be reached.
+  // The details' tabs stand in one column on the right, measured in their font
+  // once the control has its handle.
   (void)PageControl2->Handle();
-  const int tabRow = PageControl2->TabRect(PageControl2->PageCount() - 1).Right + kTabRowMargin;
-  Panel3->SetWidth(std::max(kSidePanelWidth, tabRow));
+  PageControl2->SetTabPosition(tpRight);
   PageControl1->SetActivePageIndex(0);
   PageControl2->SetActivePageIndex(0);
   // Laid out for 96 dots per inch; the screen may have more.

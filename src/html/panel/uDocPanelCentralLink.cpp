@@ -116,3 +116,7 @@ void TDocPanelCentralLink::SetPrintRange(int aFrom, int aTo, int aCopies) {
   Q_UNUSED(aTo);
   Q_UNUSED(aCopies);
 }
+
+void TDocPanelCentralLink::FitImageOnRect(int aIndex, gfx::HDC aDestHDC, const TRect& aDestRect) {
+  FManager.FitImageOnRect(aIndex, aDestHDC, aDestRect);
+}

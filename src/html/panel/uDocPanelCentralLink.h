@@ -3,12 +3,13 @@
 // service object: its settings, its state, downloads and the documents' own link.
 #include <memory>
 
+#include "html/panel/uDOMInspectorLinks.h"
 #include "html/panel/uDocPanelLinks.h"
 
 class TDocumentCentralLink;
 class TDownloadManager;
 
-class TDocPanelCentralLink final : public IDocPanelCentral {
+class TDocPanelCentralLink final : public IDocPanelCentral, public IDOMInspectorImages {
  public:
   explicit TDocPanelCentralLink(TDownloadManager& aManager);
   ~TDocPanelCentralLink() override;
@@ -34,6 +35,9 @@ class TDocPanelCentralLink final : public IDocPanelCentral {
   void RemoveDocFromResources(qint32 aDocID) override;
   void ShowDownloadDlg() override;
   void SetPrintRange(int aFrom, int aTo, int aCopies) override;
+
+  IDOMInspectorImages* InspectorImages() override { return this; }
+  void FitImageOnRect(int aIndex, gfx::HDC aDestHDC, const TRect& aDestRect) override;
 
  private:
   TDownloadManager& FManager;

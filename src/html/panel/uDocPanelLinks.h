@@ -11,6 +11,8 @@
 #include "platform/win/Types.h"
 #include "platform/win/UITypes.h"
 
+class IDOMInspectorImages;
+
 class IDocumentCentral;
 
 // The engine settings a panel copies from the central manager, with their defaults.
@@ -43,6 +45,8 @@ class IDocPanelCentral {
   virtual IDocumentCentral* DocumentCentral() = 0;
   // 1 while starting, 2 after a thread failed to start; loads wait for 0.
   virtual int Status() = 0;
+  // The manager's images as the DOM inspector draws them; none without pictures.
+  virtual IDOMInspectorImages* InspectorImages() { return nullptr; }
   virtual TDocPanelSettings EngineSettings() = 0;
   virtual qint32 HistoryDepth() = 0;
   virtual bool SendReferer() = 0;

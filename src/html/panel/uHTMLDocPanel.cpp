@@ -65,7 +65,9 @@ THTMLDocPanel::~THTMLDocPanel() {
 
 void THTMLDocPanel::AfterCreation() {
   FDocHistoryList = std::make_unique<TDocHistoryList>(this);
-  SetDevHelper(std::make_shared<TDevHelper>(this));
+  auto devHelper = std::make_shared<TDevHelper>(this);
+  if (FDownloadManager) devHelper->SetDownloadManager(FDownloadManager->InspectorImages());
+  SetDevHelper(std::move(devHelper));
   CreatePopupMenus();
   LoadFileIcon();
   UpdateControlSizes();
@@ -76,6 +78,8 @@ void THTMLDocPanel::AfterCreation() {
 void THTMLDocPanel::SetDownloadManager(IDocPanelCentral* aValue) {
   if (aValue == nullptr) return;
   FDownloadManager = aValue;
+  if (const auto devHelper = std::dynamic_pointer_cast<TDevHelper>(DevHelper()))
+    devHelper->SetDownloadManager(FDownloadManager->InspectorImages());
   UpdateCfg();
   FClosePageOnNewTab = FDownloadManager->ClosePageOnNewTab();
 }

@@ -20,7 +20,10 @@ TTabSheet::~TTabSheet() { SetPageControl(nullptr); }
 
 void TTabSheet::SetCaption(const QString& aValue) {
   FCaption = aValue;
-  if (FPageControl) FPageControl->Invalidate();
+  if (FPageControl) {
+    FPageControl->UpdateTabArea();
+    FPageControl->Invalidate();
+  }
 }
 
 void TTabSheet::SetPageControl(TPageControl* aPageControl) {
@@ -41,7 +44,7 @@ int TTabSheet::PageIndex() const {
 
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 289, 193);
-  SetPadding(TPadding{2, kTabHeight + 2, 2, 2});
+  UpdateTabArea();
 }
 
 TPageControl::~TPageControl() {
@@ -57,6 +60,7 @@ void TPageControl::InsertPage(TTabSheet* aPage) {
   aPage->SetParent(this);
   aPage->SetAlign(alClient);
   if (FActivePageIndex < 0) FActivePageIndex = 0;
+  UpdateTabArea();
   ShowActivePage();
 }
 
@@ -65,6 +69,8 @@ void TPageControl::RemovePage(TTabSheet* aPage) {
   if (Found == FPages.end()) return;
   FPages.erase(Found);
   if (FActivePageIndex >= PageCount()) FActivePageIndex = PageCount() - 1;
+  // The tab area keeps its size: pages leave while their owner is torn down,
+  // when a new layout would reach sheets and controls already freed.
   ShowActivePage();
 }
 
@@ -92,11 +98,44 @@ int TPageControl::TabWidth(const QString& aCaption) {
   return Size.cx + 2 * kTabTextMargin;
 }
 
+int TPageControl::TabColumnWidth() {
+  int Widest = 0;
+  for (const TTabSheet* Page : FPages) Widest = std::max(Widest, TabWidth(Page->Caption()));
+  return Widest;
+}
+
+void TPageControl::SetTabPosition(TTabPosition aValue) {
+  FTabPosition = aValue;
+  UpdateTabArea();
+  Invalidate();
+}
+
+void TPageControl::UpdateTabArea() {
+  const bool Side = FTabPosition == tpLeft || FTabPosition == tpRight;
+  FTabColumn = Side ? TabColumnWidth() : 0;
+  TPadding Area{2, 2, 2, 2};
+  switch (FTabPosition) {
+    case tpTop: Area.Top += kTabHeight; break;
+    case tpBottom: Area.Bottom += kTabHeight; break;
+    case tpLeft: Area.Left += FTabColumn; break;
+    case tpRight: Area.Right += FTabColumn; break;
+  }
+  const TPadding& Now = Padding();
+  if (Area.Left != Now.Left || Area.Top != Now.Top || Area.Right != Now.Right || Area.Bottom != Now.Bottom)
+    SetPadding(Area);
+}
+
 TRect TPageControl::TabRect(int aIndex) {
   if (aIndex < 0 || aIndex >= PageCount()) return TRect{};
+  if (FTabPosition == tpLeft || FTabPosition == tpRight) {
+    const int Left = FTabPosition == tpLeft ? 2 : Width() - 2 - FTabColumn;
+    const int Top = 2 + aIndex * kTabHeight;
+    return TRect{Left, Top, Left + FTabColumn, Top + kTabHeight};
+  }
   int Left = 2;
   for (int I = 0; I < aIndex; ++I) Left += TabWidth(FPages[static_cast<std::size_t>(I)]->Caption());
-  return TRect{Left, 2, Left + TabWidth(FPages[static_cast<std::size_t>(aIndex)]->Caption()), 2 + kTabHeight};
+  const int Top = FTabPosition == tpTop ? 2 : Height() - 2 - kTabHeight;
+  return TRect{Left, Top, Left + TabWidth(FPages[static_cast<std::size_t>(aIndex)]->Caption()), Top + kTabHeight};
 }
 
 int TPageControl::IndexOfTabAt(int aX, int aY) {
@@ -109,13 +148,28 @@ int TPageControl::IndexOfTabAt(int aX, int aY) {
 
 void TPageControl::PaintWindow(gfx::HDC aDC) {
   vclpaint::Fill(aDC, ClientRect(), clBtnFace);
-  vclpaint::Frame(aDC, TRect{0, kTabHeight + 1, Width(), Height()}, clBtnShadow);
+  // The sheets' frame, and each tab reaching one pixel into it so that the
+  // active tab opens onto its sheet.
+  const TPadding Area = Padding();
+  TRect Frame{0, 0, Width(), Height()};
+  int ReachX = 0;
+  int ReachY = 0;
+  switch (FTabPosition) {
+    case tpTop: Frame.Top = Area.Top - 1; ReachY = 1; break;
+    case tpBottom: Frame.Bottom = Height() - Area.Bottom + 1; ReachY = -1; break;
+    case tpLeft: Frame.Left = Area.Left - 1; ReachX = 1; break;
+    case tpRight: Frame.Right = Width() - Area.Right + 1; ReachX = -1; break;
+  }
+  vclpaint::Frame(aDC, Frame, clBtnShadow);
+  const auto Reached = [&](const TRect& aTab) {
+    return TRect{aTab.Left + std::min(ReachX, 0), aTab.Top + std::min(ReachY, 0), aTab.Right + std::max(ReachX, 0),
+                 aTab.Bottom + std::max(ReachY, 0)};
+  };
   for (int I = 0; I < PageCount(); ++I) {
     const TRect Tab = TabRect(I);
     const bool Active = I == FActivePageIndex;
-    vclpaint::Fill(aDC, TRect{Tab.Left, Tab.Top, Tab.Right, Tab.Bottom + (Active ? 1 : 0)},
-                   Active ? clWindow : clBtnFace);
-    vclpaint::Bevel(aDC, TRect{Tab.Left, Tab.Top, Tab.Right, Tab.Bottom + 1}, clBtnHighlight, clBtnShadow);
+    vclpaint::Fill(aDC, Active ? Reached(Tab) : Tab, Active ? clWindow : clBtnFace);
+    vclpaint::Bevel(aDC, Reached(Tab), clBtnHighlight, clBtnShadow);
     vclpaint::Write(aDC, FPages[static_cast<std::size_t>(I)]->Caption(), Tab,
                     gfx::DT_CENTER | gfx::DT_VCENTER | gfx::DT_SINGLELINE | gfx::DT_NOPREFIX, FFont, FFont.Color());
   }

@@ -1,7 +1,8 @@
 #pragma once
-// The class library's page control: a row of tabs along the top and one sheet
-// per tab below them, only the active sheet shown. Sheets are aligned to fill
-// the area under the tabs.
+// The class library's page control: a row of tabs along one side (the top
+// unless told otherwise) and one sheet per tab beside them, only the active
+// sheet shown. Sheets are aligned to fill the area next to the tabs. Tabs on
+// the left or right stand in one column as wide as the widest caption.
 #include <QString>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "platform/vcl/Controls.h"
 
 class TPageControl;
+
+enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
 
 class TTabSheet : public TWinControl {
  public:
@@ -42,6 +45,10 @@ class TPageControl : public TWinControl {
   // An index outside the pages changes nothing.
   void SetActivePageIndex(int aIndex);
   TFont& Font() { return FFont; }
+  TTabPosition TabPosition() const { return FTabPosition; }
+  // Captions are measured in the tabs' font once the handle exists; set the
+  // position after that for side tabs that fit their captions.
+  void SetTabPosition(TTabPosition aValue);
   // The tab's rectangle in the control; empty outside the pages.
   TRect TabRect(int aIndex);
   // The page whose tab holds the point; -1 for none.
@@ -59,8 +66,14 @@ class TPageControl : public TWinControl {
   void RemovePage(TTabSheet* aPage);
   void ShowActivePage();
   int TabWidth(const QString& aCaption);
+  // Width of the column that side tabs stand in.
+  int TabColumnWidth();
+  // Measures the side column and moves the sheets' padding clear of the tabs.
+  void UpdateTabArea();
 
   std::vector<TTabSheet*> FPages;  // not owned
   int FActivePageIndex = -1;
+  TTabPosition FTabPosition = tpTop;
+  int FTabColumn = 0;  // width of the side tabs' column as last laid out
   TFont FFont;
 };

@@ -11,6 +11,8 @@
 #include "foundation/uEmailConfig.h"
 #include "foundation/uNewsgroupList.h"
 #include "foundation/uRecordTypes.h"
+#include "platform/gfx/DeviceContext.h"
+#include "platform/win/Types.h"
 
 // The image kind runs the animation of a picture of several frames, and is
 // marked by its requester as a background image.
@@ -19,6 +21,9 @@ class IImageResourceKind {
   virtual ~IImageResourceKind() = default;
   virtual void StartAnimation() = 0;
   virtual void SetIsBackground(bool aValue) = 0;
+  // The current frame drawn fitted into the rectangle, keeping its aspect
+  // ratio; kinds without pictures of their own draw nothing.
+  virtual void FitImageOnRect(gfx::HDC, const TRect&) {}
 };
 
 // Every news kind: the group its address names and the group's stored ID.

@@ -1046,6 +1046,9 @@ class TDownloadManager final : public TDMSettings,
   bool SearchImageResource(qint32 aResourceID);
   bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource);
   int ImageCount();
+  // Image aIndex of the image list drawn fitted into the rectangle, under the
+  // list's lock; nothing for an index outside the list.
+  void FitImageOnRect(int aIndex, gfx::HDC aDestHDC, const TRect& aDestRect);
   int FeedCount();
   // One line per pending element: its kind and its description.
   void GetResourcesInfo(QStringList& aList) override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "resources/elements/uResourceElement.h"
+#include "resources/elements/uResourceKindViews.h"
 #include "resources/elements/uSafeBrowsingResourceElement.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uResourceHashSearch.h"
@@ -128,6 +129,12 @@ bool TDownloadManager::CopyImageResource(qint32 aResourceID, TResourceElement* a
 int TDownloadManager::ImageCount() {
   const TCSGuard Guard(&DMImagesCS);
   return Guard && FImageResourceList ? FImageResourceList->Count() : 0;
+}
+
+void TDownloadManager::FitImageOnRect(int aIndex, gfx::HDC aDestHDC, const TRect& aDestRect) {
+  const TCSGuard Guard(&DMImagesCS);
+  if (!Guard || !FImageResourceList || aIndex < 0 || aIndex >= FImageResourceList->Count()) return;
+  if (auto* Image = dynamic_cast<IImageResourceKind*>((*FImageResourceList)[aIndex])) Image->FitImageOnRect(aDestHDC, aDestRect);
 }
 
 int TDownloadManager::FeedCount() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <functional>
 #include <QTemporaryDir>
 
@@ -16,6 +17,8 @@
 #include "html/forms/uOPTION_Element.h"
 #include "html/forms/uSELECT_Element.h"
 #include "html/forms/uSelectPopup.h"
+#include "html/panel/uDOMInspector.h"
+#include "html/panel/uDocPanelCentralLink.h"
 #include "foundation/uFormDataSet.h"
 #include "foundation/uURI.h"
 #include "platform/gfx/GdiObjects.h"
@@ -43,6 +46,10 @@ class DocPanelPage : public testing::Test, protected TLiveDocPanel {
           "<html><body style=\"margin: 20px\"><form><select name=s style=\"width: 120px\">"
           "<option selected>A<optgroup label=G><option>B<option disabled>C</optgroup></select></form></body></html>");
     write("grip.html", "<html style=\"overflow: scroll\"><body><p>bars both ways</p></body></html>");
+    write("picture.html", "<html><body><img src=\"red.png\"></body></html>");
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(sServer->DocumentRoot() + QStringLiteral("/red.png"), "PNG"));
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
   static void TearDownTestSuite() {
@@ -216,6 +223,45 @@ TEST_F(DocPanelPage, ASelectsPopUpOpensBelowItAndTheChoiceSelectsTheOption) {
   EXPECT_TRUE(win::RunUntil(
       [&] { return select->SelectedOption() != nullptr && select->SelectedOption()->ChoiceText() == u"B"; }, 10000));
   EXPECT_EQ(popups, 1);
+}
+
+// The inspector's "Images" rows draw the manager's own pictures: the panel hands
+// its launcher the central link, which draws image i of the manager's list
+// fitted into the cell, and nothing for an index outside the list.
+TEST_F(DocPanelPage, TheInspectorDrawsTheManagersImagesFittedIntoTheirCell) {
+  ASSERT_TRUE(Load("picture.html"));
+  const auto helper = std::dynamic_pointer_cast<TDevHelper>(Scene->Panel->DevHelper());
+  ASSERT_NE(helper, nullptr);
+  IDOMInspectorImages* images = helper->DownloadManager();
+  ASSERT_EQ(images, Central.get());
+  TDownloadManager& manager = Harness.Manager();
+  ASSERT_TRUE(win::RunUntil([&] { return manager.ImageCount() >= 1; }, 10000));
+
+  const auto draw = [&](int aIndex) {
+    QImage cell(60, 60, QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    gfx::TDeviceContext dc(cell);
+    images->FitImageOnRect(aIndex, &dc, TRect{0, 0, 60, 60});
+    return cell;
+  };
+  const auto red = [](const QImage& aCell, int aX, int aY) { return (aCell.pixel(aX, aY) & 0xFFFFFF) == 0xFF0000u; };
+  // The picture is drawn whole once it has arrived, at its own place in the list.
+  int index = -1;
+  ASSERT_TRUE(win::RunUntil(
+      [&] {
+        for (int i = 0; i < manager.ImageCount() && index < 0; ++i)
+          if (red(draw(i), 30, 30)) index = i;
+        return index >= 0;
+      },
+      10000));
+  const QImage drawn = draw(index);
+  EXPECT_FALSE(red(drawn, 30, 5)) << "40 by 20 keeps its shape: nothing above it";
+  EXPECT_FALSE(red(drawn, 5, 30)) << "and is not stretched past its width";
+  EXPECT_TRUE(red(drawn, 12, 22));
+  for (const int outside : {-1, manager.ImageCount(), 1000}) {
+    const QImage untouched = draw(outside);
+    EXPECT_EQ(untouched.pixel(30, 30) & 0xFFFFFF, 0xFFFFFFu) << "index " << outside;
+  }
 }
 
 }  // namespace
