@@ -11,8 +11,11 @@
 #include "foundation/uEmailConfig.h"
 #include "foundation/uNewsgroupList.h"
 #include "foundation/uRecordTypes.h"
-#include "platform/gfx/DeviceContext.h"
 #include "platform/win/Types.h"
+
+namespace gfx {
+class TDeviceContext;
+}
 
 // The image kind runs the animation of a picture of several frames, and is
 // marked by its requester as a background image.
@@ -23,7 +26,7 @@ class IImageResourceKind {
   virtual void SetIsBackground(bool aValue) = 0;
   // The current frame drawn fitted into the rectangle, keeping its aspect
   // ratio; kinds without pictures of their own draw nothing.
-  virtual void FitImageOnRect(gfx::HDC, const TRect&) {}
+  virtual void FitImageOnRect(gfx::TDeviceContext*, const TRect&) {}
 };
 
 // Every news kind: the group its address names and the group's stored ID.

@@ -1048,7 +1048,7 @@ class TDownloadManager final : public TDMSettings,
   int ImageCount();
   // Image aIndex of the image list drawn fitted into the rectangle, under the
   // list's lock; nothing for an index outside the list.
-  void FitImageOnRect(int aIndex, gfx::HDC aDestHDC, const TRect& aDestRect);
+  void FitImageOnRect(int aIndex, gfx::TDeviceContext* aDestHDC, const TRect& aDestRect);
   int FeedCount();
   // One line per pending element: its kind and its description.
   void GetResourcesInfo(QStringList& aList) override;

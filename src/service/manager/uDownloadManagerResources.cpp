@@ -131,7 +131,7 @@ int TDownloadManager::ImageCount() {
   return Guard && FImageResourceList ? FImageResourceList->Count() : 0;
 }
 
-void TDownloadManager::FitImageOnRect(int aIndex, gfx::HDC aDestHDC, const TRect& aDestRect) {
+void TDownloadManager::FitImageOnRect(int aIndex, gfx::TDeviceContext* aDestHDC, const TRect& aDestRect) {
   const TCSGuard Guard(&DMImagesCS);
   if (!Guard || !FImageResourceList || aIndex < 0 || aIndex >= FImageResourceList->Count()) return;
   if (auto* Image = dynamic_cast<IImageResourceKind*>((*FImageResourceList)[aIndex])) Image->FitImageOnRect(aDestHDC, aDestRect);
