@@ -58,7 +58,14 @@ bool PortAccepts(int aPort) {
   const int Socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (Socket < 0) return false;
   const sockaddr_in Address = Loopback(aPort);
-  const bool Connected = ::connect(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof(Address)) == 0;
+  bool Connected = ::connect(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof(Address)) == 0;
+  // With nobody listening, a connect whose ephemeral source port happens to be
+  // aPort meets itself (a simultaneous open) and succeeds: that is no server.
+  sockaddr_in Local{};
+  socklen_t Length = sizeof(Local);
+  if (Connected && ::getsockname(Socket, reinterpret_cast<sockaddr*>(&Local), &Length) == 0 &&
+      ntohs(Local.sin_port) == aPort)
+    Connected = false;
   ::close(Socket);
   return Connected;
 }
