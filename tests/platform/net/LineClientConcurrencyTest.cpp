@@ -1,7 +1,6 @@
 #include <QBuffer>
 #include <QStringList>
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "MailFixture.h"
@@ -63,8 +62,16 @@ TEST_F(LineClientConcurrencyTest, ClientsOnThreadsAbortedMidTransferFromOthers) 
     if (Result.Ok()) Result = aClient.Examine(QStringLiteral("INBOX"), Box);
     if (Result.Ok()) Result = aClient.Execute(TImapCommand("FETCH").Atom("1").Atom("BODY.PEEK[]"), Reply);
     if (Result.Ok()) (void)aClient.Logout();
-    aComplete = Result.Ok() && !Reply.Untagged.isEmpty() &&
-                Reply.Untagged.last().Values.value(0).Items.value(1).Text == Message;
+    // The POP3 workers mark the message seen meanwhile, so the server may add its
+    // flags to the FETCH or report them in a FETCH of their own: the body is
+    // looked for after its item name, in every untagged answer.
+    aComplete = false;
+    for (const auto& Untagged : Reply.Untagged) {
+      const auto& Items = Untagged.Values.value(0).Items;
+      for (qsizetype I = 0; I + 1 < Items.size(); ++I)
+        if (Items.at(I).Text == QStringLiteral("BODY[]") && Items.at(I + 1).Text == Message) aComplete = true;
+    }
+    aComplete = aComplete && Result.Ok();
     return Result;
   };
 
@@ -115,16 +122,12 @@ TEST_F(LineClientConcurrencyTest, ClientsOnThreadsAbortedMidTransferFromOthers) 
         else ++Worker.Other;
         // The same client goes on as if nothing happened.
         Received = kBigSize * -8;  // the watch stays quiet
-        TNetResult Again = UsePop3 ? Pop3Job(Pop3, Complete) : ImapJob(Imap, Complete);
-        if (!Again.Ok()) {
-          // The server may still be ending the aborted session (its mailbox lock
-          // included) when the next one logs in: the client tries once more.
-          Worker.Failures.append(NetErrorName(Again.Error) + QStringLiteral(": ") + Again.Message);
-          std::this_thread::sleep_for(std::chrono::milliseconds(200));
-          Again = UsePop3 ? Pop3Job(Pop3, Complete) : ImapJob(Imap, Complete);
-        }
+        const TNetResult Again = UsePop3 ? Pop3Job(Pop3, Complete) : ImapJob(Imap, Complete);
         if (Again.Ok() && Complete) ++Worker.Whole;
-        else Worker.Failures.append(NetErrorName(Again.Error) + QStringLiteral(": ") + Again.Message);
+        else
+          Worker.Failures.append((UsePop3 ? QStringLiteral("POP3 ") : QStringLiteral("IMAP ")) +
+                                 (Again.Ok() ? QStringLiteral("incomplete message")
+                                             : NetErrorName(Again.Error) + QStringLiteral(": ") + Again.Message));
       }
     });
   }
