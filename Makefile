@@ -43,7 +43,7 @@ run: bootstrap
 	@build-run/src/app/quillmere
 
 bench: bootstrap
-	@cmake -S . -B build-bench -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release -DQUILL_BENCH=ON \
+	@cmake -S . -B build-bench -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target benchmarks
 	@for b in build-bench/benchmarks/bench_*; do [ -x "$$b" ] && "$$b"; done
