@@ -1,0 +1,58 @@
+#include "uPictureCentral.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include "foundation/uDataURI.h"
+#include "html/document/uImageResourceElement.h"
+
+namespace {
+// Ids of the pictures' elements, away from those the documents hand out.
+constexpr quint32 kFirstPictureID = 700;
+// A picture larger than this is not one a page needs; it is refused unread.
+constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+}  // namespace
+
+QByteArray PictureBytes(const QString& aURI, const QDir& aPageFolder) {
+  if (aURI.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+    TDataURI data;
+    data.SetURI(aURI);
+    return data.Data().toLatin1();
+  }
+  const QUrl url(aURI);
+  QString path;
+  if (url.isLocalFile()) {
+    path = url.toLocalFile();
+  } else if (url.scheme().isEmpty()) {
+    path = aPageFolder.absoluteFilePath(QUrl::fromPercentEncoding(url.path().toUtf8()));
+  } else {
+    return {};
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureBytes) return {};
+  return file.readAll();
+}
+
+TPictureCentral::TPictureCentral(const QDir& aPageFolder) : FPageFolder(aPageFolder) {}
+
+TPictureCentral::~TPictureCentral() = default;
+
+bool TPictureCentral::LoadImage(const QString& aURI, const TURI* aReferer, const TURI* aBaseURI,
+                                IResourceDocument* aDocument, quint8 aPriority, bool aBackground, bool aFavIcon,
+                                TResourceElement*& aImageElement, bool aLoadedFromObject) {
+  (void)TRecordingCentral::LoadImage(aURI, aReferer, aBaseURI, aDocument, aPriority, aBackground, aFavIcon,
+                                     aImageElement, aLoadedFromObject);
+  aImageElement = nullptr;
+  const std::lock_guard lock(FLock);
+  if (const auto found = FElements.find(aURI); found != FElements.end()) {
+    aImageElement = found->second.get();
+    return true;
+  }
+  const QByteArray bytes = PictureBytes(aURI, FPageFolder);
+  if (bytes.isEmpty()) return false;
+  auto element = std::make_unique<TImageResourceElement>(kFirstPictureID + static_cast<quint32>(FElements.size()), false);
+  if (!element->CopyFromBuffer(bytes) || !element->ProcessElementNoInc()) return false;
+  aImageElement = element.get();
+  FElements.emplace(aURI, std::move(element));
+  return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The central service of a rendered page that also hands out its pictures: "data:"
+// addresses, "file:" addresses and addresses relative to the page's folder. Nothing
+// is fetched from a network; any other address is refused.
+#include <QDir>
+#include <QString>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "RecordingCentral.h"
+
+class TImageResourceElement;
+
+class TPictureCentral : public TRecordingCentral {
+ public:
+  explicit TPictureCentral(const QDir& aPageFolder);
+  ~TPictureCentral() override;
+
+  bool LoadImage(const QString& aURI, const TURI* aReferer, const TURI* aBaseURI, IResourceDocument* aDocument,
+                 quint8 aPriority, bool aBackground, bool aFavIcon, TResourceElement*& aImageElement,
+                 bool aLoadedFromObject) override;
+
+ private:
+  const QDir FPageFolder;
+  std::mutex FLock;  // guards FElements: the engine threads ask
+  // One element per address, alive as long as the documents that show it.
+  std::map<QString, std::unique_ptr<TImageResourceElement>> FElements;
+};
+
+// The bytes a picture address names, or empty: "data:" payloads, local files
+// ("file:" or relative to aPageFolder).
+QByteArray PictureBytes(const QString& aURI, const QDir& aPageFolder);
