@@ -1,12 +1,15 @@
 #include "uEngineRender.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QUrl>
 #include <algorithm>
 #include <memory>
 
 #include "DocumentTestHost.h"
 #include "ScreenFonts.h"
 #include "foundation/uTransferRecords.h"
+#include "foundation/uURI.h"
 #include "html/css/uLayoutNumbers.h"
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentMessages.h"
@@ -77,6 +80,12 @@ QImage RunOnce(const QString& aText, const TEngineRenderOptions& aOptions, int a
                                               1, 0xFFFF, aText, 0, QStringLiteral("utf-8"), false);
   // Made transparent, so that a panel nothing was drawn into shows as such.
   host.BackBuffer().fill(Qt::transparent);
+  // Relative addresses of the page's pictures and sheets point beside the page.
+  if (!aOptions.PageFolder.isEmpty()) {
+    TURI base;
+    base.SetURI(QUrl::fromLocalFile(QDir(aOptions.PageFolder).absoluteFilePath(QStringLiteral("page.html"))).toString());
+    document->SetBaseURI(&base);
+  }
   host.SetDocument(document.get());
   document->CreateThreads();
   QImage picture;

@@ -4,16 +4,20 @@
 #include <QUrl>
 
 #include "foundation/uDataURI.h"
+#include "foundation/uURI.h"
+#include "html/css/uStyleResourceElement.h"
 #include "html/document/uImageResourceElement.h"
+#include "resources/elements/uResourceElement.h"
 
 namespace {
 // Ids of the pictures' elements, away from those the documents hand out.
 constexpr quint32 kFirstPictureID = 700;
+constexpr quint32 kFirstSheetID = 500;
 // A picture larger than this is not one a page needs; it is refused unread.
 constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 }  // namespace
 
-QByteArray PictureBytes(const QString& aURI, const QDir& aPageFolder) {
+QByteArray LocalBytes(const QString& aURI, const QDir& aPageFolder) {
   if (aURI.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
     TDataURI data;
     data.SetURI(aURI);
@@ -48,11 +52,29 @@ bool TPictureCentral::LoadImage(const QString& aURI, const TURI* aReferer, const
     aImageElement = found->second.get();
     return true;
   }
-  const QByteArray bytes = PictureBytes(aURI, FPageFolder);
+  const QByteArray bytes = LocalBytes(aURI, FPageFolder);
   if (bytes.isEmpty()) return false;
   auto element = std::make_unique<TImageResourceElement>(kFirstPictureID + static_cast<quint32>(FElements.size()), false);
   if (!element->CopyFromBuffer(bytes) || !element->ProcessElementNoInc()) return false;
   aImageElement = element.get();
   FElements.emplace(aURI, std::move(element));
   return true;
+}
+
+bool TPictureCentral::LoadStyle(const TURI* aURI, const TURI* aReferer, IResourceDocument* aDocument,
+                                quint8 aPriority, TResourceElement*& aStyleElement) {
+  aStyleElement = nullptr;
+  (void)TRecordingCentral::LoadStyle(aURI, aReferer, aDocument, aPriority, aStyleElement);
+  if (aURI == nullptr) return false;
+  const QByteArray bytes = LocalBytes(aURI->URI(), FPageFolder);
+  if (bytes.isEmpty()) return false;
+  const std::lock_guard lock(FLock);
+  auto sheet = std::make_unique<TStyleResourceElement>(kFirstSheetID + static_cast<quint32>(FSheets.size()));
+  sheet->SetURI(aURI);
+  if (!sheet->CopyFromBuffer(bytes) || !sheet->DecodeText()) return false;
+  sheet->SetStatus(RES_STATUS_OK);
+  aStyleElement = sheet.get();
+  FSheets.push_back(std::move(sheet));
+  // Not queued: the document reads the sheet now.
+  return false;
 }

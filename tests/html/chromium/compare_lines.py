@@ -9,7 +9,7 @@ the tests' font configuration, tests/fonts). Lines are
 the text fragments that share a top; they are paired in order. The line counts must
 agree; the ends may differ by a few pixels (the two round glyph advances
 differently), the tops a little more (line heights add up down the page). With
---pictures the two pictures of each page are written there as NAME-quill.png and
+--pictures Chromium's picture of each page's first screen is written there as
 NAME-chromium.png. Exit code 1 names every page and line that differs.
 """
 import argparse
@@ -157,12 +157,13 @@ def main():
     parser.add_argument("--pictures")
     args = parser.parse_args()
     faults = []
+    if args.pictures:
+        os.makedirs(args.pictures, exist_ok=True)
     with tempfile.TemporaryDirectory() as scratch:
         fonts = pinned_fonts(scratch)
         for page in args.pages:
             name = os.path.splitext(os.path.basename(page))[0]
-            folder = args.pictures or scratch
-            ours = quill_lines(args.tool, page, args.width, os.path.join(folder, name + "-quill.png"))
+            ours = quill_lines(args.tool, page, args.width, os.path.join(scratch, name + "-quill.png"))
             theirs = chromium_lines(page, args.width,
                                     os.path.join(args.pictures, name + "-chromium.png") if args.pictures else None,
                                     fonts, scratch)
