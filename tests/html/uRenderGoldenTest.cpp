@@ -75,6 +75,8 @@ std::vector<TGolden> Goldens() {
       {"render/table-entity-widths.html", "--width 800 --font dejavu --page", "render/table-entity-widths"},
       {"render/font-fallback.html", "--width 800 --font dejavu --page", "render/font-fallback"},
       {"render/old-mail-text.html", "--width 800 --font dejavu --page", "render/old-mail-text"},
+      {"render/newsletter-centred.html", "--width 800 --font dejavu --page", "render/newsletter-centred"},
+      {"render/mail-nbsp.html", "--width 800 --font dejavu --page", "render/mail-nbsp"},
   };
   // The layout dumps get their pictures, with the options their first line gives.
   const QDir layout(DumpsFolder() + QStringLiteral("layout"));
