@@ -4,22 +4,14 @@
 // window lays the page out again, and a page whose sheet @imports another stays
 // styled after a link to a page that links the same sheet.
 // Run under xvfb-run; exit code 0 when every step held.
-#include <QApplication>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
+#include "DocViewXvfb.h"
 #include "XvfbProgram.h"
-#include "app/uMainDataModuleForm.h"
-#include "app/uTabbedForm.h"
 #include "html/document/uDocument.h"
-#include "html/dom/uHtmlGlobalLists.h"
 #include "html/panel/uHTMLDocPanel.h"
-#include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
-#include "support/NginxServer.h"
 #include "uDocViewForm.h"
 
 namespace {
@@ -47,34 +39,18 @@ QRgb Colour(QWidget& aPanel, const QPoint& aAt) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QTemporaryDir Root;
-  if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
-  RegisterHtmlGlobalLists();
-  int Arguments = 1;
-  TApplication App(Arguments, argv);
-  (void)argc;
-
-  TNginxServer Server(Root.path() + QStringLiteral("/nginx"));
-  const auto Write = [&Server](const char* aName, const QByteArray& aBytes) {
-    QFile File(Server.DocumentRoot() + u'/' + QLatin1StringView(aName));
-    return File.open(QIODevice::WriteOnly) && File.write(aBytes) == aBytes.size();
-  };
-  QDir().mkpath(Server.DocumentRoot());
+int main(int, char** argv) {
+  TDocViewXvfb Run(kName);
+  if (!Run.Prepare(argv)) return 1;
   const QByteArray styled = "<html><head><link rel=stylesheet href=\"main.css\"></head><body>"
                             "<p><a href=\"second.html\">the second page</a></p></body></html>";
-  if (!Write("long.html", LongPage()) || !Write("main.css", "@import \"colours.css\";\np { margin: 16px }\n") ||
-      !Write("colours.css", "body { background: #20a040 }\n") || !Write("first.html", styled) ||
-      !Write("second.html", QByteArray(styled).replace("the second page", "the first page")))
+  if (!Run.Write("long.html", LongPage()) || !Run.Write("main.css", "@import \"colours.css\";\np { margin: 16px }\n") ||
+      !Run.Write("colours.css", "body { background: #20a040 }\n") || !Run.Write("first.html", styled) ||
+      !Run.Write("second.html", QByteArray(styled).replace("the second page", "the first page")))
     return XvfbFail(kName, "the pages could not be written");
-  if (!Server.Start()) return XvfbFail(kName, qPrintable(Server.Error()));
-
-  auto MainForm = TComponent::Create<TMainDataModuleForm>();
-  App.SetMainForm(MainForm.get());
-  TTabbedForm* Window = nullptr;
-  TDownloadManager* Manager = StartXvfbService(*MainForm, Window);
-  if (Manager == nullptr) return XvfbFail(kName, "the program did not start");
-  auto View = TComponent::Create<TDocViewForm>(*Manager);
+  if (!Run.Start()) return 1;
+  TNginxServer& Server = Run.Server();
+  TDocViewForm* const View = &Run.View();
   View->Show();
   View->Widget()->window()->resize(800, 600);
   View->Widget()->window()->raise();
@@ -133,10 +109,7 @@ int main(int argc, char** argv) {
   if (!XvfbWaitFor([&] { return Colour(Panel, Paper) == 0x20a040; }, 5000))
     return XvfbFail(kName, "the page after the link lost the imported colours");
 
-  View.reset();
-  Window->Close();
-  XvfbPump(500);
-  (void)Server.Stop();
+  Run.Finish();
   std::puts("panel-scroll-xvfb: 1 passed, 0 failed");
   return 0;
 }
