@@ -52,6 +52,9 @@ bench: bootstrap
 # and the program's controls and icon sets to docs/controls/.
 # The own engine's pictures of a few telling pages go to docs/engine/.
 ENGINE_PAGES := mail-reply newsletter quill-guide
+ENGINE_PAGES += newsletter-centred mail-nbsp
+# A documentation page of python3.11-doc, its first screen, with its own sheets.
+ENGINE_DOC_PAGE := /usr/share/doc/python3.11/html/tutorial/controlflow.html
 RENDERS := bars-render menus-render edit-boxes-render iconsets-render tabs-render dialogs-render flag-bitmaps-render resources-render app-menus-render contacts-render
 gallery: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target gallery $(RENDERS)
@@ -61,6 +64,10 @@ gallery: configure
 	@mkdir -p docs/engine
 	@for p in $(ENGINE_PAGES); do $(PINNED_FONTS) QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/quill_render/quill_render \
 	  tests/html/dumps/render/$$p.html --width 800 --font dejavu --page --out docs/engine/$$p.png >/dev/null || exit 1; done
+	@$(PINNED_FONTS) QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/quill_render/quill_render $(ENGINE_DOC_PAGE) \
+	  --width 800 --font dejavu --out docs/engine/python-controlflow.png >/dev/null
+	@python3 tests/html/chromium/compare_lines.py $(BUILD_DIR)/tools/quill_render/quill_render --pictures docs/engine/chromium \
+	  $(addprefix tests/html/dumps/render/,$(addsuffix .html,newsletter-centred mail-nbsp)) >/dev/null || true
 
 # Screenshots of the loader form, the first tabbed window, the About box, the text
 # viewer and the appearance dialog, taken from the screen of a virtual X server

@@ -69,6 +69,14 @@ std::vector<TGolden> Goldens() {
       {"render/forwarded-message.html", "--width 800 --font dejavu --page", "render/forwarded-message"},
       {"render/table-rules.html", "--width 800 --font dejavu --page", "render/table-rules"},
       {"render/table-parts.html", "--width 800 --font dejavu --page", "render/table-parts"},
+      {"render/entity-inline.html", "--width 800 --font dejavu --page", "render/entity-inline"},
+      {"render/table-centred.html", "--width 800 --font dejavu --page", "render/table-centred"},
+      {"render/shrink-to-fit.html", "--width 800 --font dejavu --page", "render/shrink-to-fit"},
+      {"render/table-entity-widths.html", "--width 800 --font dejavu --page", "render/table-entity-widths"},
+      {"render/font-fallback.html", "--width 800 --font dejavu --page", "render/font-fallback"},
+      {"render/old-mail-text.html", "--width 800 --font dejavu --page", "render/old-mail-text"},
+      {"render/newsletter-centred.html", "--width 800 --font dejavu --page", "render/newsletter-centred"},
+      {"render/mail-nbsp.html", "--width 800 --font dejavu --page", "render/mail-nbsp"},
   };
   // The layout dumps get their pictures, with the options their first line gives.
   const QDir layout(DumpsFolder() + QStringLiteral("layout"));

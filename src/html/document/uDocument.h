@@ -135,8 +135,9 @@ class TDocument : public TDocumentProcessor,
   // stands for the configured font when it is a generic family name ("helvetica"
   // counts as sans-serif), and the first name FontNameList holds (letter case
   // ignored) gives its 0-based index there and true. A family font that is not
-  // installed stands for its Linux family (gfx::DefaultFamilyOfFace). False,
-  // RsltFontIdx unchanged, when no name is found.
+  // installed stands for its Linux family (gfx::DefaultFamilyOfFace). When no name
+  // is found, a well-known face of the list (Courier*, Arial, Times*...) stands for
+  // the configured font of its kind. False, RsltFontIdx unchanged, when that fails too.
   [[nodiscard]] bool StrToFontName(const QString& TempString, qint32& RsltFontIdx) const;
   // The header values of the mail or news message the document shows, printed above
   // it; the newsgroup list is made when a message first brings one.
@@ -724,6 +725,16 @@ class TDocument : public TDocumentProcessor,
   // page is redrawn.
   void SetScrollVertPosition(qint32 y) override;
   void SetScrollHorzPosition(qint32 x) override;
+  // The view port's bars step by the root element's text: the document node has no
+  // text of its own, and a step of one pixel made the wheel and the arrows crawl.
+  float GetTextLineHeight() const override;
+  float GetTextAvgCharWidth() const override;
+  // The wheel, clicks on the view port's bars and held arrows: the boxes follow as
+  // after a thumb drag or a key.
+  void ScrollVert(qint32 aDelta) override;
+  void ScrollHoriz(qint32 aDelta) override;
+  void OnLeftMouseButtonUp(TShiftState ShiftState, const TPoint& aViewportPt) override;
+  bool OnHeldBtn(const TPoint& aViewportPt) override;
   // After a scroll: the final coordinates again, the fixed boxes back in place,
   // the children's area and the clips.
   void SetChildrenFinalCoords();
