@@ -20,7 +20,9 @@ void TFeedItemDocView::LoadFromHTMLString(const QString& aPage) {
 void TFeedItemDocView::ClearItemView() {
   THTMLDocPanel* Panel = DocPanel();
   if (Panel == nullptr) return;
-  static_cast<void>(Panel->DestroySelectedPage());
+  // The view's own page, also while another tab of the window is in front (a
+  // folder change made in another feed tab clears this one too).
+  static_cast<void>(Panel->RemovePageID(Panel->GetParentPageID()));
   Panel->InitializeBackBuffer();
 }
 
@@ -34,7 +36,7 @@ void TFeedItemDocView::UpdateCfg() { TDocPanelHostPanel::UpdateCfg(); }
 
 QString TFeedItemDocView::ShownText() {
   THTMLDocPanel* Panel = DocPanel();
-  if (Panel == nullptr || Panel->Document() == nullptr) return {};
+  if (Panel == nullptr) return {};
   QString Page, CharSet, Text;
   qint32 DataType = 0;
   if (!Panel->GetDocumentData(0, Panel->GetParentPageID(), Page, CharSet, DataType)) return {};

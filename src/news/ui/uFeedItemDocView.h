@@ -1,8 +1,8 @@
 #pragma once
 // The feed tab's item view: the item's stored page on the own engine's document
 // panel, with its pictures, styles and links. Each shown item is a new page
-// entry of the panel; clearing drops the page with its documents and blanks the
-// back buffer. A link opens a web tab as the document panel decides for a feed
+// entry of the panel; clearing drops the view's page with its documents and
+// blanks the back buffer. A link opens a web tab as the document panel decides for a feed
 // tab.
 //
 // Main thread only.
