@@ -1,12 +1,11 @@
 #include "platform/win/DesktopNotifications.h"
+#include "platform/win/DesktopNotificationListener.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QObject>
 #include <QVariantMap>
-#include <map>
 #include <memory>
 #include <mutex>
 
@@ -25,30 +24,24 @@ const QString kDefaultAction = QStringLiteral("default");
 std::mutex RecorderLock;  // guards Recorder
 std::function<bool(const TDesktopNotification&)> Recorder;
 
-// Hears the service's signals on the thread that set the click handler, and
-// keeps the names of the notifications it showed until they close.
-class TNotificationListener final : public QObject {
-  Q_OBJECT
-
- public:
-  explicit TNotificationListener(std::function<void(const QString&)> aHandler) : FHandler(std::move(aHandler)) {}
-
-  void SetHandler(std::function<void(const QString&)> aHandler) { FHandler = std::move(aHandler); }
-  // Sends aCall from the listener's thread and files the service's id for aName.
-  void Send(const QDBusMessage& aCall, const QString& aName);
-
- public slots:
-  void ActionInvoked(uint aID, const QString& aActionKey);
-  void NotificationClosed(uint aID, uint aReason);
-
- private:
-  std::function<void(const QString&)> FHandler;
-  // The names of the shown notifications by the service's id; the listener's thread only.
-  std::map<uint, QString> FShown;
-};
-
 std::mutex ListenerLock;  // guards Listener (the pointer; the object lives on its own thread)
 std::unique_ptr<TNotificationListener> Listener;
+
+bool ConnectSignal(QDBusConnection& aBus, TNotificationListener* aListener, const char* aName, const char* aSlot,
+                   bool aConnect) {
+  return aConnect ? aBus.connect(kService, kPath, kInterface, QString::fromLatin1(aName), aListener, aSlot)
+                  : aBus.disconnect(kService, kPath, kInterface, QString::fromLatin1(aName), aListener, aSlot);
+}
+
+void ConnectSignals(TNotificationListener* aListener, bool aConnect) {
+  QDBusConnection Bus = QDBusConnection::sessionBus();
+  if (!Bus.isConnected()) return;
+  const bool Done = ConnectSignal(Bus, aListener, "ActionInvoked", SLOT(ActionInvoked(uint, QString)), aConnect) &&
+                    ConnectSignal(Bus, aListener, "NotificationClosed", SLOT(NotificationClosed(uint, uint)), aConnect);
+  if (!Done) qCWarning(lcPlatform) << "the notification service's signals could not be (un)subscribed";
+}
+
+}  // namespace
 
 void TNotificationListener::Send(const QDBusMessage& aCall, const QString& aName) {
   QDBusConnection Bus = QDBusConnection::sessionBus();
@@ -72,22 +65,6 @@ void TNotificationListener::ActionInvoked(uint aID, const QString& aActionKey) {
 }
 
 void TNotificationListener::NotificationClosed(uint aID, uint) { FShown.erase(aID); }
-
-bool ConnectSignal(QDBusConnection& aBus, TNotificationListener* aListener, const char* aName, const char* aSlot,
-                   bool aConnect) {
-  return aConnect ? aBus.connect(kService, kPath, kInterface, QString::fromLatin1(aName), aListener, aSlot)
-                  : aBus.disconnect(kService, kPath, kInterface, QString::fromLatin1(aName), aListener, aSlot);
-}
-
-void ConnectSignals(TNotificationListener* aListener, bool aConnect) {
-  QDBusConnection Bus = QDBusConnection::sessionBus();
-  if (!Bus.isConnected()) return;
-  const bool Done = ConnectSignal(Bus, aListener, "ActionInvoked", SLOT(ActionInvoked(uint, QString)), aConnect) &&
-                    ConnectSignal(Bus, aListener, "NotificationClosed", SLOT(NotificationClosed(uint, uint)), aConnect);
-  if (!Done) qCWarning(lcPlatform) << "the notification service's signals could not be (un)subscribed";
-}
-
-}  // namespace
 
 void SetDesktopNotificationRecorder(std::function<bool(const TDesktopNotification&)> aRecorder) {
   const std::lock_guard Guard(RecorderLock);
@@ -146,4 +123,3 @@ bool ShowDesktopNotification(const TDesktopNotification& aNotification) {
 
 }  // namespace win
 
-#include "DesktopNotifications.moc"
