@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <QImage>
 
+#include "ElementSearch.h"
 #include "FeedPanelTestSupport.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocument.h"
@@ -31,23 +32,6 @@ QByteArray RedPng() {
   QBuffer Buffer(&Bytes);
   EXPECT_TRUE(Buffer.open(QIODevice::WriteOnly) && Picture.save(&Buffer, "PNG"));
   return Bytes;
-}
-
-TNode* NextInOrder(TNode* aNode, const TNode* aRoot) {
-  if (aNode->firstChild() != nullptr) return aNode->firstChild();
-  while (aNode != aRoot) {
-    if (aNode->nextSibling() != nullptr) return aNode->nextSibling();
-    aNode = aNode->parentNode();
-  }
-  return nullptr;
-}
-
-std::vector<TElement*> Elements(TNode& aRoot, const QString& aTag) {
-  std::vector<TElement*> Found;
-  for (TNode* Node = &aRoot; Node != nullptr; Node = NextInOrder(Node, &aRoot))
-    if (auto* Element = dynamic_cast<TElement*>(Node); Element != nullptr && Element->tagName() == aTag)
-      Found.push_back(Element);
-  return Found;
 }
 
 int RedPixels(const QImage& aImage) {
@@ -109,14 +93,14 @@ TEST_F(FeedItemDocView, AnItemsLinkTableAndPictureAreLaidOutAndClearingDropsTheP
   TDocument* Page = Doc->Document();
 
   // The description's link, beside the page's own link to the item.
-  const std::vector<TElement*> Links = Elements(*Page, QStringLiteral("a"));
+  const std::vector<TElement*> Links = ElementsByTag(*Page, QStringLiteral("a"));
   EXPECT_EQ(std::count_if(Links.begin(), Links.end(),
                           [&](TElement* aLink) {
                             return aLink->getAttribute(u"href") == Address(QStringLiteral("story.html"));
                           }),
             1);
   // The table's two cells side by side on one row.
-  const std::vector<TElement*> Cells = Elements(*Page, QStringLiteral("td"));
+  const std::vector<TElement*> Cells = ElementsByTag(*Page, QStringLiteral("td"));
   ASSERT_EQ(Cells.size(), 2u);
   const TRect LeftCell = Cells[0]->GetFinalInnerRect();
   const TRect RightCell = Cells[1]->GetFinalInnerRect();

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "ElementSearch.h"
 #include "app/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
@@ -102,22 +103,10 @@ int OrangePixels(const QImage& aImage) {
   return Count;
 }
 
-TNode* NextInOrder(TNode* aNode, const TNode* aRoot) {
-  if (aNode->firstChild() != nullptr) return aNode->firstChild();
-  while (aNode != aRoot) {
-    if (aNode->nextSibling() != nullptr) return aNode->nextSibling();
-    aNode = aNode->parentNode();
-  }
-  return nullptr;
-}
-
 // The first aTag element, or the first whose href ends with aHref.
 TElement* FindElement(TNode& aRoot, const QString& aTag, const QString& aHref = QString()) {
-  for (TNode* Node = &aRoot; Node != nullptr; Node = NextInOrder(Node, &aRoot))
-    if (auto* Element = dynamic_cast<TElement*>(Node);
-        Element != nullptr && Element->tagName() == aTag &&
-        (aHref.isEmpty() || Element->getAttribute(u"href").endsWith(aHref)))
-      return Element;
+  for (TElement* Element : ElementsByTag(aRoot, aTag))
+    if (aHref.isEmpty() || Element->getAttribute(u"href").endsWith(aHref)) return Element;
   return nullptr;
 }
 
