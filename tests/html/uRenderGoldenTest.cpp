@@ -52,6 +52,9 @@ std::vector<TGolden> Goldens() {
       {"render/positioned.html", "--width 400 --scroll 0,40", "render/positioned-scrolled"},
       {"render/boxes.html", "--width 400", "render/boxes"},
       {"render/boxes.html", "--width 400 --zoom 1.5", "render/boxes-zoom"},
+      // Boxes with overflow scroll show both bars, also with nothing to scroll (the float
+      // has its bars only from the style pass).
+      {"render/scroll-boxes.html", "--width 400", "render/scroll-boxes"},
       {"render/mail-reply.html", "--width 800 --font dejavu --page", "render/mail-reply"},
       {"render/mail-reply.html", "--width 800 --zoom 1.5 --font dejavu --page", "render/mail-reply-zoom"},
       {"render/newsletter.html", "--width 800 --font dejavu --page", "render/newsletter"},

@@ -679,6 +679,8 @@ class TDocument : public TDocumentProcessor,
   void LoadFavIcons();
   void LoadFavIcon(const QString& aHref);
   void LoadBigFavIcon(const QString& aHref);
+  // The large icon came in (image id aID): its picture goes to the speed dial.
+  void UpdateSpeedDialFavIcon(qint32 aID);
   // The resource timer's interval: 50 to 2000 ms are taken while the timer exists,
   // anything else is ignored.
   void SetTimerInterval(quint32 aValue);
@@ -870,6 +872,8 @@ class TDocument : public TDocumentProcessor,
 
  private:
   void ReleaseRuntime();
+  // SetCompletedImage's steps under the document's locks.
+  void CompleteImage(qint32 aID, bool aIsBackground, bool aError, bool aLoadedFromObject);
   // The rule selection steps shared by the first selection and its re-runs.
   bool SelectRulesSteps(bool aCompleteTables);
   // After a parse: icons (aLoadIcons), the histories of an http or https page, and

@@ -127,6 +127,7 @@ void TCustomForm::WindowStateChanged() {
   if (FWindowState == wsNormal) FNormalBounds = BoundsRect();
   FWindowState = Now;
   NotifySize();
+  if (TApplication* App = Application()) App->FormStateChanged();
 }
 
 void TCustomForm::NotifySize() {
