@@ -49,6 +49,8 @@ struct TMimeMessage {
   QString Body;
   QList<QPair<QString, QString>> ExtraHeaders;
   QList<TMimePart> Parts;
+  // Read: what was wrong with the text and read around, in words for a log.
+  QStringList Defects;
 };
 
 // Bounds that keep a hostile message from costing more than its own size.

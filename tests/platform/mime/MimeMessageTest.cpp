@@ -194,3 +194,49 @@ TEST(MimeMessage, BadInputLoadsWhatItCan) {
     EXPECT_LE(Message.Parts.size(), Case.MaxParts);
   }
 }
+
+TEST(MimeMessage, MalformedMessagesKeepTheirText) {
+  struct TCase {
+    const char* Name;
+    QByteArray Text;
+    QString Subject;
+    QString Body;  // the message's own text, or its first text part's
+  };
+  const TCase Cases[] = {
+      {"no header field at all", Crlf("A digest without headers\nline two\n"), QString(),
+       QStringLiteral("A digest without headers\r\nline two\r\n")},
+      {"header block not ended by an empty line", Crlf("From: a@example.org\nSubject: s\nThe body starts here\n"),
+       QStringLiteral("s"), QStringLiteral("The body starts here\r\n")},
+      {"boundary that never occurs",
+       Crlf("Subject: m\nContent-Type: multipart/mixed; boundary=zz\n\nText and no boundary\n"), QStringLiteral("m"),
+       QStringLiteral("Text and no boundary")},
+      {"inner boundary that never occurs",
+       Crlf("Content-Type: multipart/mixed; boundary=a\n\n--a\nContent-Type: multipart/alternative; boundary=b\n\n"
+            "inner text\n--a--\n"),
+       QString(), QStringLiteral("inner text")},
+      {"a type without subtype", Crlf("Subject: t\nContent-Type: text\n\nplain body\n"), QStringLiteral("t"),
+       QStringLiteral("plain body\r\n")},
+      {"an mbox From line first", Crlf("From a@example.org Mon Jan  1 00:00:00 2001\nSubject: f\n\nbody\n"),
+       QStringLiteral("f"), QStringLiteral("body\r\n")},
+      {"a subject split inside a character",
+       Crlf("Subject: =?UTF-8?B?5pel5pys6A==?=\n =?UTF-8?B?qp7jga7ku7blkI3jgafjgZk=?=\n\nx\n"),
+       QStringLiteral("日本語の件名です"), QStringLiteral("x\r\n")},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TMimeMessage Message;
+    ASSERT_TRUE(mime::ParseMessage(Case.Text, Message));
+    EXPECT_EQ(Message.Subject, Case.Subject);
+    QString Body = Message.Body;
+    for (const TMimePart& Part : Message.Parts) {
+      EXPECT_FALSE(Part.IsAttachment);
+      if (Body.isEmpty() && !Part.ContentType.startsWith(QStringLiteral("multipart/"))) Body = Part.Body;
+    }
+    EXPECT_TRUE(Body.startsWith(Case.Body)) << Body.toStdString();
+  }
+  // A sender's name split the same way.
+  TMimeMessage Named;
+  ASSERT_TRUE(mime::ParseMessage(Crlf("From: =?utf-8?q?J=C3?= =?utf-8?q?=BCrgen?= <j@example.org>\n\nx\n"), Named));
+  EXPECT_EQ(Named.From.Name, QStringLiteral("Jürgen"));
+  EXPECT_EQ(Named.From.Address, QStringLiteral("j@example.org"));
+}
