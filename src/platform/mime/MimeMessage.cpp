@@ -178,6 +178,27 @@ QString UnsplitText(GMimeObject* aObject) {
 
 const QString kUnsplitDefect = QStringLiteral("a multipart's boundary never occurs");
 
+// The header fields of a part that its own fields hold; the others are kept as
+// they are.
+bool IsPartFieldHeader(const QByteArray& aName) {
+  const QByteArray Lower = aName.toLower();
+  return Lower == "content-type" || Lower == "content-transfer-encoding" || Lower == "content-disposition" ||
+         Lower == "content-id" || Lower == "mime-version";
+}
+
+QList<QPair<QString, QString>> ReadPartHeaders(GMimeObject* aObject) {
+  QList<QPair<QString, QString>> Result;
+  GMimeHeaderList* Headers = g_mime_object_get_header_list(aObject);
+  const int Count = Headers != nullptr ? g_mime_header_list_get_count(Headers) : 0;
+  for (int I = 0; I < Count; ++I) {
+    GMimeHeader* Header = g_mime_header_list_get_header_at(Headers, I);
+    const QByteArray Name(g_mime_header_get_name(Header));
+    if (Name.isEmpty() || IsPartFieldHeader(Name)) continue;
+    Result.append({QString::fromLatin1(Name), FromGMimeText(g_mime_header_get_value(Header)).trimmed()});
+  }
+  return Result;
+}
+
 class TPartReader {
  public:
   explicit TPartReader(TMimeMessage& aMessage) : FMessage(aMessage) {}
@@ -228,6 +249,7 @@ class TPartReader {
         TMimePart Container;
         Container.ContentType = FullContentType(Child);
         Container.ParentPart = aParent;
+        Container.Headers = ReadPartHeaders(Child);
         FMessage.Parts.append(Container);
         ReadChildren(GMIME_MULTIPART(Child), static_cast<int>(FMessage.Parts.size() - 1), aDepth + 1);
       } else {
@@ -242,6 +264,7 @@ class TPartReader {
     Part.ParentPart = aParent;
     Part.ContentType = FullContentType(aObject);
     Part.ContentID = FromGMimeText(g_mime_object_get_content_id(aObject));
+    Part.Headers = ReadPartHeaders(aObject);
     if (GMIME_IS_PART(aObject) && !IsAttachment(GMIME_PART(aObject))) {
       Part.Body = PartText(GMIME_PART(aObject));
     } else {
@@ -408,6 +431,50 @@ bool IsMediaTypeToken(const QString& aType) {
   return kToken.match(aType).hasMatch();
 }
 
+// The parameters of a Content-Type value onto the object, but those the writer
+// sets itself.
+void ApplyParameters(GMimeObject* aObject, const QString& aContentType, std::initializer_list<const char*> aOwn) {
+  const QByteArray Value = OneLine(aContentType);
+  if (!Value.contains(';')) return;
+  TGObject<GMimeContentType> Parsed(g_mime_content_type_parse(nullptr, Value.constData()));
+  GMimeParamList* Parameters = Parsed ? g_mime_content_type_get_parameters(Parsed.get()) : nullptr;
+  const int Count = Parameters != nullptr ? g_mime_param_list_length(Parameters) : 0;
+  for (int I = 0; I < Count; ++I) {
+    GMimeParam* Parameter = g_mime_param_list_get_parameter_at(Parameters, I);
+    const char* Name = g_mime_param_get_name(Parameter);
+    const char* Text = g_mime_param_get_value(Parameter);
+    if (Name == nullptr || Text == nullptr) continue;
+    bool Own = false;
+    for (const char* Skipped : aOwn) Own = Own || g_ascii_strcasecmp(Name, Skipped) == 0;
+    if (!Own) g_mime_object_set_content_type_parameter(aObject, Name, Text);
+  }
+}
+
+void AppendPartHeaders(GMimeObject* aObject, const QList<QPair<QString, QString>>& aHeaders) {
+  for (const auto& [Name, Value] : aHeaders) {
+    const QByteArray HeaderName = OneLine(Name).replace(':', "").replace(' ', "");
+    if (HeaderName.isEmpty() || IsPartFieldHeader(HeaderName)) continue;
+    g_mime_object_append_header(aObject, HeaderName.constData(), OneLine(Value).constData(), "utf-8");
+  }
+}
+
+// A message/rfc822 attachment: the message itself (RFC 2046 5.2.1 allows no
+// encoding but 7bit and 8bit), or null when its bytes hold no message.
+GMimeObject* NewMessagePart(const TMimePart& aPart) {
+  TGObject<GMimeStream> Stream(g_mime_stream_mem_new_with_buffer(aPart.Data.constData(), aPart.Data.size()));
+  TGObject<GMimeParser> Parser(g_mime_parser_new_with_stream(Stream.get()));
+  g_mime_parser_set_format(Parser.get(), GMIME_FORMAT_MESSAGE);
+  TGObject<GMimeMessage> Inner(g_mime_parser_construct_message(Parser.get(), nullptr));
+  if (!Inner) return nullptr;
+  GMimeMessagePart* Part = g_mime_message_part_new_with_message("rfc822", Inner.get());
+  const QByteArray Name = OneLine(aPart.FileName);
+  if (!Name.isEmpty()) {
+    g_mime_object_set_disposition(GMIME_OBJECT(Part), "attachment");
+    g_mime_object_set_content_disposition_parameter(GMIME_OBJECT(Part), "filename", Name.constData());
+  }
+  return GMIME_OBJECT(Part);
+}
+
 GMimeObject* NewTextPart(const QString& aMediaType, const QString& aText) {
   const QString Type = IsMediaTypeToken(aMediaType) && aMediaType.startsWith(QLatin1String("text/"), Qt::CaseInsensitive)
                            ? aMediaType.toLower()
@@ -422,6 +489,9 @@ GMimeObject* NewTextPart(const QString& aMediaType, const QString& aText) {
 
 GMimeObject* NewAttachment(const TMimePart& aPart) {
   QString Type = aPart.ContentType.section(QLatin1Char(';'), 0, 0).trimmed();
+  if (Type.compare(QLatin1String("message/rfc822"), Qt::CaseInsensitive) == 0) {
+    if (GMimeObject* Message = NewMessagePart(aPart)) return Message;
+  }
   if (!IsMediaTypeToken(Type)) Type = QStringLiteral("application/octet-stream");
   const QByteArray Major = Type.section(QLatin1Char('/'), 0, 0).toLatin1();
   const QByteArray Minor = Type.section(QLatin1Char('/'), 1).toLatin1();
@@ -437,8 +507,25 @@ GMimeObject* NewAttachment(const TMimePart& aPart) {
   return GMIME_OBJECT(Part);
 }
 
+// A part as it was read: its parameters and its other header fields kept.
+GMimeObject* PartObject(const TMimeMessage& aMessage, int aIndex, int aDepth);
+
 // The object of part aIndex, its children built from the parts that name it.
 GMimeObject* BuildPart(const TMimeMessage& aMessage, int aIndex, int aDepth) {
+  const TMimePart& Part = aMessage.Parts.at(aIndex);
+  GMimeObject* Object = PartObject(aMessage, aIndex, aDepth);
+  // An attachment's bytes are written as they are, so its character set still
+  // holds; a text is written as UTF-8.
+  if (Part.IsAttachment && !GMIME_IS_MESSAGE_PART(Object)) {
+    ApplyParameters(Object, Part.ContentType, {"boundary", "name"});
+  } else if (!Part.IsAttachment) {
+    ApplyParameters(Object, Part.ContentType, {"boundary", "charset"});
+  }
+  AppendPartHeaders(Object, Part.Headers);
+  return Object;
+}
+
+GMimeObject* PartObject(const TMimeMessage& aMessage, int aIndex, int aDepth) {
   const TMimePart& Part = aMessage.Parts.at(aIndex);
   if (Part.IsAttachment) return NewAttachment(Part);
   const QString Type = Part.ContentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
@@ -454,9 +541,14 @@ GMimeObject* BuildPart(const TMimeMessage& aMessage, int aIndex, int aDepth) {
 
 GMimeObject* BuildBody(const TMimeMessage& aMessage) {
   QString Type = aMessage.ContentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
-  if (aMessage.Parts.isEmpty()) return NewTextPart(Type.isEmpty() ? QStringLiteral("text/plain") : Type, aMessage.Body);
+  if (aMessage.Parts.isEmpty()) {
+    GMimeObject* Text = NewTextPart(Type.isEmpty() ? QStringLiteral("text/plain") : Type, aMessage.Body);
+    ApplyParameters(Text, aMessage.ContentType, {"boundary", "charset"});
+    return Text;
+  }
   if (!Type.startsWith(QLatin1String("multipart/")) || !IsMediaTypeToken(Type)) Type = QStringLiteral("multipart/mixed");
   GMimeMultipart* Multipart = g_mime_multipart_new_with_subtype(Type.mid(10).toLatin1().constData());
+  ApplyParameters(GMIME_OBJECT(Multipart), aMessage.ContentType, {"boundary"});
   for (int I = 0; I < aMessage.Parts.size(); ++I) {
     if (aMessage.Parts.at(I).ParentPart != -1) continue;
     TGObject<GMimeObject> Child(BuildPart(aMessage, I, 1));

@@ -99,9 +99,9 @@ TEST(MimeMessage, WritesWhatItReads) {
   Message.MsgId = QStringLiteral("<id1@example.org>");
   Message.Date = QDateTime::fromString(QStringLiteral("2026-03-04T05:06:07+02:00"), Qt::ISODate);
   Message.ContentType = QStringLiteral("multipart/mixed");
-  Message.Parts.append({false, QStringLiteral("text/plain"), QStringLiteral(".leading dot\nzwei\n"), {}, {}, {}, -1});
+  Message.Parts.append({false, QStringLiteral("text/plain"), QStringLiteral(".leading dot\nzwei\n"), {}, {}, {}, -1, {}});
   Message.Parts.append({true, QStringLiteral("application/x-thing"), {}, QByteArray("\x00\x01\x02", 3),
-                        QStringLiteral("Übersicht.bin"), {}, -1});
+                        QStringLiteral("Übersicht.bin"), {}, -1, {}});
 
   const QByteArray Written = mime::WriteMessage(Message, true);
   ASSERT_FALSE(Written.isEmpty());
@@ -136,7 +136,7 @@ TEST(MimeMessage, UserTextCannotAddHeaders) {
   Attachment.FileName = QStringLiteral("a\r\nX-Name: 2.txt");
   Attachment.Data = "x";
   Message.ContentType = QStringLiteral("multipart/mixed");
-  Message.Parts = {{false, QStringLiteral("text/plain"), QStringLiteral("body"), {}, {}, {}, -1}, Attachment};
+  Message.Parts = {{false, QStringLiteral("text/plain"), QStringLiteral("body"), {}, {}, {}, -1, {}}, Attachment};
   const QByteArray Written = mime::WriteMessage(Message, true);
   EXPECT_FALSE(Written.contains("\nX-Injected:"));
   EXPECT_FALSE(Written.contains("\nBcc:"));
@@ -239,4 +239,38 @@ TEST(MimeMessage, MalformedMessagesKeepTheirText) {
   ASSERT_TRUE(mime::ParseMessage(Crlf("From: =?utf-8?q?J=C3?= =?utf-8?q?=BCrgen?= <j@example.org>\n\nx\n"), Named));
   EXPECT_EQ(Named.From.Name, QStringLiteral("Jürgen"));
   EXPECT_EQ(Named.From.Address, QStringLiteral("j@example.org"));
+}
+
+TEST(MimeMessage, TheWriterKeepsParametersPartHeadersAndEnclosedMessages) {
+  const QByteArray Text = Crlf(
+      "From: a@example.org\nSubject: kept\nMIME-Version: 1.0\n"
+      "Content-Type: multipart/signed; micalg=pgp-sha256; protocol=\"application/pgp-signature\"; boundary=s\n\n"
+      "--s\nContent-Type: multipart/mixed; boundary=m\n\n"
+      "--m\nContent-Type: text/plain; charset=us-ascii; format=flowed\nContent-Description: the text\n\nHello\n"
+      "--m\nContent-Type: message/rfc822\nContent-Description: forwarded\n\n"
+      "From: b@example.org\nSubject: inner\n\nInner body\n"
+      "--m--\n"
+      "--s\nContent-Type: application/pgp-signature; name=signature.asc\n\nsig\n--s--\n");
+  TMimeMessage Read;
+  ASSERT_TRUE(mime::ParseMessage(Text, Read));
+  const QByteArray Written = mime::WriteMessage(Read, true);
+  for (const char* Kept : {"multipart/signed", "micalg=pgp-sha256", "protocol=\"application/pgp-signature\"",
+                           "format=flowed", "Content-Description: the text", "Content-Description: forwarded",
+                           "name=signature.asc"})
+    EXPECT_TRUE(Written.contains(Kept)) << Kept << "\n" << Written.constData();
+  // The enclosed message goes as it is, never base64 (RFC 2046 5.2.1).
+  EXPECT_TRUE(Written.contains("Subject: inner\r\n")) << Written.constData();
+  EXPECT_TRUE(Written.contains("Inner body"));
+
+  TMimeMessage Again;
+  ASSERT_TRUE(mime::ParseMessage(Written, Again));
+  ASSERT_EQ(Again.Parts.size(), Read.Parts.size());
+  for (qsizetype I = 0; I < Read.Parts.size(); ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_EQ(Again.Parts[I].IsAttachment, Read.Parts[I].IsAttachment);
+    EXPECT_EQ(Again.Parts[I].ParentPart, Read.Parts[I].ParentPart);
+    EXPECT_EQ(Again.Parts[I].Headers, Read.Parts[I].Headers);
+    EXPECT_EQ(Again.Parts[I].Body.trimmed(), Read.Parts[I].Body.trimmed());
+  }
+  EXPECT_TRUE(Again.Parts[2].Data.contains("Inner body"));
 }
