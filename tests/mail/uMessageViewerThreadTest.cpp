@@ -25,9 +25,9 @@ class TWindowTarget final : public IWinControlTarget {
 
 QByteArray MessageText(const QString& aSubject, const QString& aBody) {
   TArticle Article;
-  Article.Message().Subject = aSubject;
-  Article.Message().From = {QStringLiteral("Ann"), QStringLiteral("ann@example.org")};
-  Article.Message().Body = aBody;
+  Article.EditMessage().Subject = aSubject;
+  Article.EditMessage().From = {QStringLiteral("Ann"), QStringLiteral("ann@example.org")};
+  Article.EditMessage().Body = aBody;
   return Article.SaveToPlainText();
 }
 
