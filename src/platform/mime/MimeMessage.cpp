@@ -320,7 +320,16 @@ QList<TMimeAddress> ReadAddressField(GMimeObject* aObject, const char* aName, In
 void ReadHeaders(GMimeMessage* aMessage, TMimeMessage& aResult) {
   GMimeObject* Object = GMIME_OBJECT(aMessage);
   const QList<TMimeAddress> Senders = ReadAddressField(Object, "From", g_mime_message_get_from(aMessage));
-  if (!Senders.isEmpty()) aResult.From = Senders.first();
+  if (!Senders.isEmpty()) {
+    aResult.From = Senders.first();
+  } else if (const QByteArray Raw = JoinedHeader(Object, "From"); !Raw.trimmed().isEmpty()) {
+    // No mailbox parses ("MAILER DAEMON <>", the null sender of a bounce): the
+    // reader still shows who sent it, by the field's text.
+    const QByteArray Decoded = TGString(g_mime_utils_header_decode_text(nullptr, Raw.constData())).Bytes();
+    QString Name = FromGMimeText(Decoded.constData()).simplified();
+    if (Name.endsWith(QLatin1String("<>"))) Name.chop(2);
+    aResult.From.Name = Name.trimmed().remove(QLatin1Char('"'));
+  }
   const QByteArray Subject = JoinedHeader(Object, "Subject");
   if (Subject.contains("=?")) {
     const QByteArray Decoded = TGString(g_mime_utils_header_decode_text(nullptr, Subject.constData())).Bytes();
