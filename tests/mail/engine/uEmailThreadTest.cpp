@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "MailCorpus.h"
 #include "MailEngineHarness.h"
 #include "RecordingEmailTab.h"
 #include "foundation/TestDialogService.h"
@@ -417,6 +419,63 @@ TEST_F(EmailThreadPOP3Test, FiftyMessagesLandInTheirFoldersOnceAndLeaveTheServer
   ASSERT_TRUE(Client.Stat(Left, Size).Ok());
   EXPECT_EQ(Left, 0);
   static_cast<void>(Client.Quit());
+}
+
+TEST_F(EmailThreadPOP3Test, EveryCorpusMessageIsStoredAsRetrieved) {
+  QTemporaryDir Folder;
+  const QString GnuPG = Folder.filePath(QStringLiteral("gnupg"));
+  ASSERT_TRUE(QDir().mkpath(GnuPG));
+  ASSERT_TRUE(QFile::setPermissions(GnuPG, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  const QList<TCorpusMessage> Corpus = LoadMailCorpus(GnuPG);
+  StopGnuPG(GnuPG);
+  ASSERT_GE(Corpus.size(), kMinCorpusSize);
+  TDovecotServer Server(Folder.filePath(QStringLiteral("dovecot")));
+  Server.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  for (const TCorpusMessage& Message : Corpus) Server.AddMessage(QStringLiteral("alice"), Message.Text);
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+
+  // What RETR sends of each message.
+  QList<QByteArray> Retrieved;
+  {
+    net::TPop3Client Client;
+    Client.Settings().Host = QStringLiteral("127.0.0.1");
+    Client.Settings().Port = Server.Pop3Port();
+    Client.Settings().User = QStringLiteral("alice");
+    Client.Settings().Password = QStringLiteral("secret");
+    ASSERT_TRUE(Client.Connect().Ok());
+    for (int I = 1; I <= Corpus.size(); ++I) {
+      QByteArray Text;
+      QBuffer Sink(&Text);
+      ASSERT_TRUE(Sink.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(Client.Retrieve(I, &Sink).Ok());
+      Retrieved << Text;
+    }
+    static_cast<void>(Client.Quit());
+  }
+
+  const int Account = AddAccount(QStringLiteral("Home"), EMAIL_ACCTYPE_POP3, Server.Pop3Port());
+  ASSERT_GT(Account, 0);
+  TEmailConfig Stored;
+  ASSERT_TRUE(FHarness.ReadAccount(Account, Stored));
+  Stored.DelMsgs = false;
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  const std::vector<TPostedMessage> Replies = CheckAll();
+  ASSERT_FALSE(Replies.empty());
+  EXPECT_EQ(Replies.back().LParam, -1) << Text(Replies.back()).toStdString();
+  const int Inbox = this->Folder(Account, EMAIL_FOLDER_INBOX);
+  TIntegerDynArray IDs;
+  ASSERT_TRUE(FManager->EMAIL_GetMsgIDs(Inbox, IDs));
+  QList<QByteArray> Kept;
+  for (const int ID : IDs) {
+    TArticle Article;
+    int SignatureID = 0;
+    ASSERT_TRUE(FManager->EMAIL_GetMessage(ID, Article, SignatureID, false));
+    Kept << Article.SaveToPlainText();
+  }
+  std::sort(Retrieved.begin(), Retrieved.end());
+  std::sort(Kept.begin(), Kept.end());
+  ASSERT_EQ(Kept.size(), Retrieved.size());
+  for (qsizetype I = 0; I < Kept.size(); ++I) EXPECT_EQ(Kept[I], Retrieved[I]) << I;
 }
 
 TEST_F(EmailThreadPOP3Test, ACheckOfAllThatCannotQueueTheSecondChecksTheFirstAndSkipsTheThird) {
