@@ -186,18 +186,21 @@ bool IsPartFieldHeader(const QByteArray& aName) {
          Lower == "content-id" || Lower == "mime-version";
 }
 
-QList<QPair<QString, QString>> ReadPartHeaders(GMimeObject* aObject) {
+// The object's header fields but those aOwn says its own fields hold.
+QList<QPair<QString, QString>> OtherHeaders(GMimeObject* aObject, bool (*aOwn)(const QByteArray&)) {
   QList<QPair<QString, QString>> Result;
   GMimeHeaderList* Headers = g_mime_object_get_header_list(aObject);
   const int Count = Headers != nullptr ? g_mime_header_list_get_count(Headers) : 0;
   for (int I = 0; I < Count; ++I) {
     GMimeHeader* Header = g_mime_header_list_get_header_at(Headers, I);
     const QByteArray Name(g_mime_header_get_name(Header));
-    if (Name.isEmpty() || IsPartFieldHeader(Name)) continue;
+    if (Name.isEmpty() || aOwn(Name)) continue;
     Result.append({QString::fromLatin1(Name), FromGMimeText(g_mime_header_get_value(Header)).trimmed()});
   }
   return Result;
 }
+
+QList<QPair<QString, QString>> ReadPartHeaders(GMimeObject* aObject) { return OtherHeaders(aObject, IsPartFieldHeader); }
 
 class TPartReader {
  public:
@@ -352,14 +355,7 @@ void ReadHeaders(GMimeMessage* aMessage, TMimeMessage& aResult) {
     const int Offset = static_cast<int>(g_date_time_get_utc_offset(Date) / G_USEC_PER_SEC);
     aResult.Date = QDateTime::fromSecsSinceEpoch(g_date_time_to_unix(Date), QTimeZone(Offset));
   }
-  GMimeHeaderList* Headers = g_mime_object_get_header_list(Object);
-  const int Count = Headers != nullptr ? g_mime_header_list_get_count(Headers) : 0;
-  for (int I = 0; I < Count; ++I) {
-    GMimeHeader* Header = g_mime_header_list_get_header_at(Headers, I);
-    const QByteArray Name(g_mime_header_get_name(Header));
-    if (Name.isEmpty() || IsFieldHeader(Name)) continue;
-    aResult.ExtraHeaders.append({QString::fromLatin1(Name), FromGMimeText(g_mime_header_get_value(Header)).trimmed()});
-  }
+  aResult.ExtraHeaders = OtherHeaders(Object, IsFieldHeader);
 }
 
 // A header field line: a name of printable characters other than the colon, then a colon.

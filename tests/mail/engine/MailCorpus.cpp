@@ -33,7 +33,22 @@ QString Normalised(QString aText) { return aText.replace(QStringLiteral("\r\n"),
 
 }  // namespace
 
+TGnuPGHome::TGnuPGHome(const QString& aFolder) : FPath(aFolder + QStringLiteral("/gnupg")) {
+  const bool Made = QDir().mkpath(FPath) &&
+                    QFile::setPermissions(FPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (!Made) FPath.clear();
+}
+
+TGnuPGHome::~TGnuPGHome() {
+  if (FPath.isEmpty()) return;
+  QString Output;
+  static_cast<void>(RunTool(QStringLiteral("/usr/bin/gpgconf"),
+                            {QStringLiteral("--homedir"), FPath, QStringLiteral("--kill"), QStringLiteral("gpg-agent")},
+                            Output));
+}
+
 QList<TCorpusMessage> LoadMailCorpus(const QString& aGnuPGHome) {
+  if (aGnuPGHome.isEmpty()) return {};
   QList<TCorpusMessage> Corpus;
   const QStringList Python = QDir(kPythonData).entryList({QStringLiteral("msg_*.txt")}, QDir::Files, QDir::Name);
   for (const QString& Name : Python) Corpus.append({Name, ReadFile(kPythonData + QLatin1Char('/') + Name)});
@@ -92,11 +107,4 @@ QStringList DifferencesFromPython(const TArticle& aArticle, const QJsonObject& a
 bool VerifySignedFile(const QString& aGnuPGHome, const QString& aPath, QString& aOutput) {
   return RunTool(QStringLiteral("/usr/bin/python3"), {Script("pgp_mime.py"), QStringLiteral("verify"), aGnuPGHome, aPath},
                  aOutput);
-}
-
-void StopGnuPG(const QString& aGnuPGHome) {
-  QString Output;
-  static_cast<void>(RunTool(QStringLiteral("/usr/bin/gpgconf"),
-                            {QStringLiteral("--homedir"), aGnuPGHome, QStringLiteral("--kill"), QStringLiteral("gpg-agent")},
-                            Output));
 }

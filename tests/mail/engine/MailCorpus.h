@@ -17,6 +17,20 @@ struct TCorpusMessage {
   QByteArray Text;
 };
 
+// A new folder for gpg under aFolder, as gpg wants it (mode 0700); the agent that
+// signing starts there ends with it.
+class TGnuPGHome {
+ public:
+  explicit TGnuPGHome(const QString& aFolder);
+  ~TGnuPGHome();
+  TGnuPGHome(const TGnuPGHome&) = delete;
+  TGnuPGHome& operator=(const TGnuPGHome&) = delete;
+  // Empty when the folder could not be made.
+  const QString& Path() const { return FPath; }
+
+ private:
+  QString FPath;
+};
 // Every corpus message; aGnuPGHome (an empty folder) gets the signing key. Empty
 // when a part of the corpus is missing (the test then fails on its count).
 QList<TCorpusMessage> LoadMailCorpus(const QString& aGnuPGHome);
@@ -31,5 +45,3 @@ QList<QJsonObject> ReadWithPython(const QStringList& aPaths);
 QStringList DifferencesFromPython(const TArticle& aArticle, const QJsonObject& aPython);
 // gpg verifies the signed multipart in the .eml file against the key in aGnuPGHome.
 bool VerifySignedFile(const QString& aGnuPGHome, const QString& aPath, QString& aOutput);
-// Ends the gpg agent that signing started there.
-void StopGnuPG(const QString& aGnuPGHome);

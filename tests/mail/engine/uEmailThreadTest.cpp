@@ -329,6 +329,13 @@ QByteArray BoxMessage(int aNumber) {
 
 class EmailThreadPOP3Test : public EmailThreadTest {
  protected:
+  // A client of alice's box, as a second reader of the server.
+  static void ConfigurePop3(net::TPop3Client& aClient, int aPort) {
+    aClient.Settings().Host = QStringLiteral("127.0.0.1");
+    aClient.Settings().Port = aPort;
+    aClient.Settings().User = QStringLiteral("alice");
+    aClient.Settings().Password = QStringLiteral("secret");
+  }
   // Replies until the end of the check (EMAIL_NEWMSGS_MSG with -1) or a failure.
   std::vector<TPostedMessage> CheckAll() {
     Post(EMAIL_CHECK_ACCOUNT_MSG, 0, -1);
@@ -409,10 +416,7 @@ TEST_F(EmailThreadPOP3Test, FiftyMessagesLandInTheirFoldersOnceAndLeaveTheServer
   EXPECT_EQ(Replies.back().LParam, -1);
   EXPECT_EQ(Count(Inbox) + Count(Invoices) + Count(Boss), 50);
   net::TPop3Client Client;
-  Client.Settings().Host = QStringLiteral("127.0.0.1");
-  Client.Settings().Port = Server.Pop3Port();
-  Client.Settings().User = QStringLiteral("alice");
-  Client.Settings().Password = QStringLiteral("secret");
+  ConfigurePop3(Client, Server.Pop3Port());
   ASSERT_TRUE(Client.Connect().Ok());
   int Left = -1;
   qint64 Size = 0;
@@ -423,11 +427,8 @@ TEST_F(EmailThreadPOP3Test, FiftyMessagesLandInTheirFoldersOnceAndLeaveTheServer
 
 TEST_F(EmailThreadPOP3Test, EveryCorpusMessageIsStoredAsRetrieved) {
   QTemporaryDir Folder;
-  const QString GnuPG = Folder.filePath(QStringLiteral("gnupg"));
-  ASSERT_TRUE(QDir().mkpath(GnuPG));
-  ASSERT_TRUE(QFile::setPermissions(GnuPG, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-  const QList<TCorpusMessage> Corpus = LoadMailCorpus(GnuPG);
-  StopGnuPG(GnuPG);
+  const TGnuPGHome GnuPG(Folder.path());
+  const QList<TCorpusMessage> Corpus = LoadMailCorpus(GnuPG.Path());
   ASSERT_GE(Corpus.size(), kMinCorpusSize);
   TDovecotServer Server(Folder.filePath(QStringLiteral("dovecot")));
   Server.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
@@ -438,10 +439,7 @@ TEST_F(EmailThreadPOP3Test, EveryCorpusMessageIsStoredAsRetrieved) {
   QList<QByteArray> Retrieved;
   {
     net::TPop3Client Client;
-    Client.Settings().Host = QStringLiteral("127.0.0.1");
-    Client.Settings().Port = Server.Pop3Port();
-    Client.Settings().User = QStringLiteral("alice");
-    Client.Settings().Password = QStringLiteral("secret");
+    ConfigurePop3(Client, Server.Pop3Port());
     ASSERT_TRUE(Client.Connect().Ok());
     for (int I = 1; I <= Corpus.size(); ++I) {
       QByteArray Text;

@@ -59,10 +59,8 @@ bool WriteFile(const QString& aPath, const QByteArray& aBytes) {
 
 TEST(MailCorpus, EveryMessageIsStoredAsTheServerSentItAndReadAsPythonReadsIt) {
   QTemporaryDir Folder;
-  const QString GnuPG = Folder.filePath(QStringLiteral("gnupg"));
-  ASSERT_TRUE(QDir().mkpath(GnuPG));
-  ASSERT_TRUE(QFile::setPermissions(GnuPG, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-  const QList<TCorpusMessage> Corpus = LoadMailCorpus(GnuPG);
+  const TGnuPGHome GnuPG(Folder.path());
+  const QList<TCorpusMessage> Corpus = LoadMailCorpus(GnuPG.Path());
   ASSERT_GE(Corpus.size(), kMinCorpusSize);
   TDovecotServer Server(Folder.filePath(QStringLiteral("dovecot")));
   Server.AddUser(QStringLiteral("corpus"), QStringLiteral("secret"));
@@ -126,8 +124,7 @@ TEST(MailCorpus, EveryMessageIsStoredAsTheServerSentItAndReadAsPythonReadsIt) {
 
   ASSERT_FALSE(SignedPath.isEmpty());
   QString Output;
-  EXPECT_TRUE(VerifySignedFile(GnuPG, SignedPath, Output)) << Output.toStdString();
-  StopGnuPG(GnuPG);
+  EXPECT_TRUE(VerifySignedFile(GnuPG.Path(), SignedPath, Output)) << Output.toStdString();
 }
 
 TEST(MailCorpus, OddMessagesAreStoredAndNamedAndTheNextCheckGoesOn) {
