@@ -17,6 +17,7 @@
 #include "mail/uIMAPFetch.h"
 #include "platform/net/ImapClient.h"
 #include "service/manager/uDownloadManager.h"
+#include "support/CommandServer.h"
 #include "support/MailServers.h"
 
 namespace {
@@ -175,6 +176,27 @@ TEST(MailCorpus, OddMessagesAreStoredAndNamedAndTheNextCheckGoesOn) {
   EXPECT_EQ(Replies.back().Msg, static_cast<win::UINT>(EMAIL_ACCOUNTCHECKED_MSG));
   for (const auto& Reply : Replies) EXPECT_NE(Reply.Msg, static_cast<win::UINT>(EMAIL_STATUS_MSG));
   EXPECT_EQ(F.Headers(Inbox).size(), 4);
+}
+
+TEST(MailCorpus, AFloodingServerFailsOneCheckAndTheNextCheckWorks) {
+  QTemporaryDir Folder;
+  TCommandServer Flood(Folder.path());
+  ASSERT_TRUE(Flood.Start(QStringLiteral("flood"), QStringLiteral("/usr/bin/python3"),
+                          {QStringLiteral(QUILL_TEST_DATA_DIR "/scripts/imap_flood.py"), QStringLiteral("%PORT%"),
+                           QStringLiteral("once")}))
+      << Flood.Error().toStdString();
+  TIMAPAccountFixture F;
+  ASSERT_TRUE(F.Open(Flood.Port(), QStringLiteral("flooded"), true, false, 1));
+  std::vector<TPostedMessage> Replies = F.Run(EMAIL_CHECK_ACCOUNT_MSG, 0, 0, EMAIL_ACCOUNTCHECKED_MSG);
+  ASSERT_GE(Replies.size(), 2U);
+  EXPECT_EQ(Replies[Replies.size() - 2].Msg, static_cast<win::UINT>(EMAIL_STATUS_MSG));
+  EXPECT_TRUE(F.ResponseText().contains(QStringLiteral("larger than this client accepts"))) << F.ResponseText().toStdString();
+
+  Replies = F.Run(EMAIL_CHECK_ACCOUNT_MSG, 0, 0, EMAIL_ACCOUNTCHECKED_MSG);
+  for (const auto& Reply : Replies) EXPECT_NE(Reply.Msg, static_cast<win::UINT>(EMAIL_STATUS_MSG));
+  const int Inbox = F.Folder(QStringLiteral("INBOX"));
+  ASSERT_EQ(F.Headers(Inbox).size(), 1);
+  EXPECT_EQ(F.Headers(Inbox).first().Subject, QStringLiteral("after the flood"));
 }
 
 }  // namespace
