@@ -358,16 +358,19 @@ void ReadHeaders(GMimeMessage* aMessage, TMimeMessage& aResult) {
   aResult.ExtraHeaders = OtherHeaders(Object, IsFieldHeader);
 }
 
-// A header field line: a name of printable characters other than the colon, then a colon.
+// A header field line: a name of printable characters other than the colon, then
+// a colon (white space before it is the obsolete form some mailers still send).
 bool IsFieldLine(QByteArrayView aLine) {
   qsizetype At = 0;
   while (At < aLine.size()) {
     const auto C = static_cast<unsigned char>(aLine.at(At));
-    if (C == ':') return At > 0;
+    if (C == ':' || C == ' ' || C == '\t') break;
     if (C < 33 || C > 126) return false;
     ++At;
   }
-  return false;
+  if (At == 0) return false;
+  while (At < aLine.size() && (aLine.at(At) == ' ' || aLine.at(At) == '\t')) ++At;
+  return At < aLine.size() && aLine.at(At) == ':';
 }
 
 // The header block as mail readers find it: it ends at the first empty line or,

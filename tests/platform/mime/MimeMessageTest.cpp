@@ -216,6 +216,8 @@ TEST(MimeMessage, MalformedMessagesKeepTheirText) {
        QString(), QStringLiteral("inner text")},
       {"a type without subtype", Crlf("Subject: t\nContent-Type: text\n\nplain body\n"), QStringLiteral("t"),
        QStringLiteral("plain body\r\n")},
+      {"white space before a colon (the obsolete form)", Crlf("Subject : spaced\nFrom: a@example.org\n\nbody\n"),
+       QStringLiteral("spaced"), QStringLiteral("body\r\n")},
       {"an mbox From line first", Crlf("From a@example.org Mon Jan  1 00:00:00 2001\nSubject: f\n\nbody\n"),
        QStringLiteral("f"), QStringLiteral("body\r\n")},
       {"a subject split inside a character",
