@@ -346,7 +346,8 @@ bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
   }
   FArticle = std::make_unique<TArticle>();
   if (!FArticle->LoadFromPlainText(Message->Header)) return false;
-  if (Message->Header.trimmed().isEmpty()) NoteOddMessage(aSequence, Message->UID, {QStringLiteral("it has no header fields")});
+  if (Message->Header.trimmed().isEmpty())
+    NoteOddMessage(aSequence, Message->UID, {QStringLiteral("it has no header fields")});
   NoteOddMessage(aSequence, Message->UID, FArticle->Message().Defects);
   FArticle->SetIMAPInternalDate(LocalInternalDate(Message->InternalDateUTC));
   FArticle->UID = Message->UID;

@@ -200,7 +200,9 @@ QList<QPair<QString, QString>> OtherHeaders(GMimeObject* aObject, bool (*aOwn)(c
   return Result;
 }
 
-QList<QPair<QString, QString>> ReadPartHeaders(GMimeObject* aObject) { return OtherHeaders(aObject, IsPartFieldHeader); }
+QList<QPair<QString, QString>> ReadPartHeaders(GMimeObject* aObject) {
+  return OtherHeaders(aObject, IsPartFieldHeader);
+}
 
 class TPartReader {
  public:
@@ -589,8 +591,10 @@ bool ParseMessage(const QByteArray& aText, TMimeMessage& aMessage, bool aHeaders
   TGObject<GMimeMessage> Message(g_mime_parser_construct_message(Parser.get(), nullptr));
   if (!Message) return false;
   ReadHeaders(Message.get(), aMessage);
-  if (Block.End == Block.Start && Block.End < aText.size()) aMessage.Defects << QStringLiteral("it has no header fields");
-  else if (!Block.Separated) aMessage.Defects << QStringLiteral("its header block is not ended by an empty line");
+  if (Block.End == Block.Start && Block.End < aText.size())
+    aMessage.Defects << QStringLiteral("it has no header fields");
+  else if (!Block.Separated)
+    aMessage.Defects << QStringLiteral("its header block is not ended by an empty line");
   if (aHeadersOnly) {
     GMimeObject* Body = g_mime_message_get_mime_part(Message.get());
     aMessage.ContentType = Body != nullptr ? FullContentType(Body) : QStringLiteral("text/plain");

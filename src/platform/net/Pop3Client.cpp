@@ -190,8 +190,9 @@ TNetResult TPop3Client::Retrieve(int aNumber, QIODevice* aSink, qint64 aMaxBytes
     Received += Out.size();
     if (aMaxBytes > 0 && Received > aMaxBytes) {
       FSocket.Close();
-      return {TNetError::neTransfer,
-              QStringLiteral("message %1 is larger than %2 bytes, the most this program accepts").arg(aNumber).arg(aMaxBytes)};
+      return {TNetError::neTransfer, QStringLiteral("message %1 is larger than %2 bytes, the most this program accepts")
+                                         .arg(aNumber)
+                                         .arg(aMaxBytes)};
     }
     if (!Out.isEmpty() && aSink && aSink->write(Out) != Out.size()) {
       // The rest of the message is still on its way: the connection is of no use.

@@ -34,8 +34,8 @@ QString Normalised(QString aText) { return aText.replace(QStringLiteral("\r\n"),
 }  // namespace
 
 TGnuPGHome::TGnuPGHome(const QString& aFolder) : FPath(aFolder + QStringLiteral("/gnupg")) {
-  const bool Made = QDir().mkpath(FPath) &&
-                    QFile::setPermissions(FPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const auto Private = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  const bool Made = QDir().mkpath(FPath) && QFile::setPermissions(FPath, Private);
   if (!Made) FPath.clear();
 }
 
@@ -105,6 +105,6 @@ QStringList DifferencesFromPython(const TArticle& aArticle, const QJsonObject& a
 }
 
 bool VerifySignedFile(const QString& aGnuPGHome, const QString& aPath, QString& aOutput) {
-  return RunTool(QStringLiteral("/usr/bin/python3"), {Script("pgp_mime.py"), QStringLiteral("verify"), aGnuPGHome, aPath},
-                 aOutput);
+  return RunTool(QStringLiteral("/usr/bin/python3"),
+                 {Script("pgp_mime.py"), QStringLiteral("verify"), aGnuPGHome, aPath}, aOutput);
 }

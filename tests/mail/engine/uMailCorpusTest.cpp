@@ -190,7 +190,8 @@ TEST(MailCorpus, AFloodingServerFailsOneCheckAndTheNextCheckWorks) {
   std::vector<TPostedMessage> Replies = F.Run(EMAIL_CHECK_ACCOUNT_MSG, 0, 0, EMAIL_ACCOUNTCHECKED_MSG);
   ASSERT_GE(Replies.size(), 2U);
   EXPECT_EQ(Replies[Replies.size() - 2].Msg, static_cast<win::UINT>(EMAIL_STATUS_MSG));
-  EXPECT_TRUE(F.ResponseText().contains(QStringLiteral("larger than this client accepts"))) << F.ResponseText().toStdString();
+  EXPECT_TRUE(F.ResponseText().contains(QStringLiteral("larger than this client accepts")))
+      << F.ResponseText().toStdString();
 
   Replies = F.Run(EMAIL_CHECK_ACCOUNT_MSG, 0, 0, EMAIL_ACCOUNTCHECKED_MSG);
   for (const auto& Reply : Replies) EXPECT_NE(Reply.Msg, static_cast<win::UINT>(EMAIL_STATUS_MSG));

@@ -99,7 +99,8 @@ TEST(MimeMessage, WritesWhatItReads) {
   Message.MsgId = QStringLiteral("<id1@example.org>");
   Message.Date = QDateTime::fromString(QStringLiteral("2026-03-04T05:06:07+02:00"), Qt::ISODate);
   Message.ContentType = QStringLiteral("multipart/mixed");
-  Message.Parts.append({false, QStringLiteral("text/plain"), QStringLiteral(".leading dot\nzwei\n"), {}, {}, {}, -1, {}});
+  Message.Parts.append(
+      {false, QStringLiteral("text/plain"), QStringLiteral(".leading dot\nzwei\n"), {}, {}, {}, -1, {}});
   Message.Parts.append({true, QStringLiteral("application/x-thing"), {}, QByteArray("\x00\x01\x02", 3),
                         QStringLiteral("Übersicht.bin"), {}, -1, {}});
 

@@ -181,7 +181,8 @@ TEST_F(ImapTest, AFloodOfUntaggedLinesFailsTheCommandWithinItsMemoryBudget) {
   TImapReply Reply;
   const TNetResult Flooded = Client.Execute(TImapCommand("FETCH").Atom("1:*").Atom("(FLAGS)"), Reply);
   EXPECT_FALSE(Flooded.Ok());
-  EXPECT_TRUE(Flooded.Message.contains(QStringLiteral("larger than this client accepts"))) << Flooded.Message.toStdString();
+  EXPECT_TRUE(Flooded.Message.contains(QStringLiteral("larger than this client accepts")))
+      << Flooded.Message.toStdString();
   EXPECT_TRUE(Reply.Untagged.isEmpty());
   EXPECT_FALSE(Client.Connected());
   const qint64 Peak = ProcStatusBytes("VmHWM");
