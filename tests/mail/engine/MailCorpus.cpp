@@ -66,6 +66,20 @@ QList<TCorpusMessage> LoadMailCorpus(const QString& aGnuPGHome) {
   return Corpus;
 }
 
+TCorpusServer::TCorpusServer(const QString& aUser) : User(aUser) {}
+
+bool TCorpusServer::Start(QString& aWhy) {
+  Corpus = LoadMailCorpus(GnuPG.Path());
+  if (Corpus.size() < kMinCorpusSize) {
+    aWhy = QStringLiteral("the corpus holds %1 messages").arg(Corpus.size());
+    return false;
+  }
+  Server.AddUser(User, QStringLiteral("secret"));
+  for (const TCorpusMessage& Message : Corpus) Server.AddMessage(User, Message.Text);
+  if (!Server.Start()) aWhy = Server.Error();
+  return aWhy.isEmpty();
+}
+
 QList<QJsonObject> ReadWithPython(const QStringList& aPaths) {
   QProcess Python;
   Python.start(QStringLiteral("/usr/bin/python3"), QStringList{Script("mail_oracle.py")} + aPaths);

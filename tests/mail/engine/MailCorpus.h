@@ -9,6 +9,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include "support/MailServers.h"
 
 class TArticle;
 
@@ -31,6 +34,20 @@ class TGnuPGHome {
  private:
   QString FPath;
 };
+// The corpus in the INBOX of aUser (password "secret") of a dovecot on loopback,
+// with the signing key's folder, all under one temporary folder.
+struct TCorpusServer {
+  explicit TCorpusServer(const QString& aUser);
+  // False, with the reason, when the corpus or the server is missing.
+  [[nodiscard]] bool Start(QString& aWhy);
+
+  QTemporaryDir Folder;
+  TGnuPGHome GnuPG{Folder.path()};
+  QList<TCorpusMessage> Corpus;
+  TDovecotServer Server{Folder.filePath(QStringLiteral("dovecot"))};
+  QString User;
+};
+
 // Every corpus message; aGnuPGHome (an empty folder) gets the signing key. Empty
 // when a part of the corpus is missing (the test then fails on its count).
 QList<TCorpusMessage> LoadMailCorpus(const QString& aGnuPGHome);

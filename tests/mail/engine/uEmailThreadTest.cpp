@@ -426,14 +426,11 @@ TEST_F(EmailThreadPOP3Test, FiftyMessagesLandInTheirFoldersOnceAndLeaveTheServer
 }
 
 TEST_F(EmailThreadPOP3Test, EveryCorpusMessageIsStoredAsRetrieved) {
-  QTemporaryDir Folder;
-  const TGnuPGHome GnuPG(Folder.path());
-  const QList<TCorpusMessage> Corpus = LoadMailCorpus(GnuPG.Path());
-  ASSERT_GE(Corpus.size(), kMinCorpusSize);
-  TDovecotServer Server(Folder.filePath(QStringLiteral("dovecot")));
-  Server.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
-  for (const TCorpusMessage& Message : Corpus) Server.AddMessage(QStringLiteral("alice"), Message.Text);
-  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  TCorpusServer Box(QStringLiteral("alice"));
+  QString Why;
+  ASSERT_TRUE(Box.Start(Why)) << Why.toStdString();
+  const QList<TCorpusMessage>& Corpus = Box.Corpus;
+  TDovecotServer& Server = Box.Server;
 
   // What RETR sends of each message.
   QList<QByteArray> Retrieved;

@@ -59,14 +59,13 @@ bool WriteFile(const QString& aPath, const QByteArray& aBytes) {
 }
 
 TEST(MailCorpus, EveryMessageIsStoredAsTheServerSentItAndReadAsPythonReadsIt) {
-  QTemporaryDir Folder;
-  const TGnuPGHome GnuPG(Folder.path());
-  const QList<TCorpusMessage> Corpus = LoadMailCorpus(GnuPG.Path());
-  ASSERT_GE(Corpus.size(), kMinCorpusSize);
-  TDovecotServer Server(Folder.filePath(QStringLiteral("dovecot")));
-  Server.AddUser(QStringLiteral("corpus"), QStringLiteral("secret"));
-  for (const TCorpusMessage& Message : Corpus) Server.AddMessage(QStringLiteral("corpus"), Message.Text);
-  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  TCorpusServer Box(QStringLiteral("corpus"));
+  QString Why;
+  ASSERT_TRUE(Box.Start(Why)) << Why.toStdString();
+  const QList<TCorpusMessage>& Corpus = Box.Corpus;
+  const TDovecotServer& Server = Box.Server;
+  QTemporaryDir& Folder = Box.Folder;
+  const TGnuPGHome& GnuPG = Box.GnuPG;
   const QHash<QString, QByteArray> Sent = ServerMessages(Server.ImapPort(), QStringLiteral("corpus"));
   ASSERT_EQ(Sent.size(), Corpus.size());
 
