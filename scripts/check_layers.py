@@ -28,8 +28,8 @@ class Library:
 # "service" and "ui_controls", may include Widgets and the central object.
 LIBRARIES = (
     Library("platform_win", ("platform/win",), (), "Core"),
-    Library("platform_net", ("platform/net",), (), "Core"),
     Library("platform_mime", ("platform/mime",), (), "Core"),
+    Library("platform_net", ("platform/net",), ("platform_mime",), "Core"),
     Library("platform_gfx", ("platform/gfx",), ("platform_win",), "Gui"),
     Library("platform_vcl", ("platform/vcl",), ("platform_gfx",), "Widgets"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),

@@ -20,6 +20,9 @@ namespace {
 
 // The zlib wrapper at zlib's default level.
 constexpr int kZlibKind = 1;
+// What a reader sees above a text that is no readable message.
+constexpr char kUnreadableNote[] =
+    "[This message could not be read as an Internet message; it is shown as it arrived.]";
 // A file name on Linux holds at most this many bytes.
 constexpr qsizetype kMaxFileNameBytes = 255;
 
@@ -145,16 +148,20 @@ QList<mime::TMimeAddress> ParseAddressListText(const QString& aText) { return mi
 
 TDateTime TArticle::Date() const { return FromQDateTime(FMessage.Date); }
 
-void TArticle::SetDate(TDateTime aValue) { FMessage.Date = ToQDateTime(aValue); }
+void TArticle::SetDate(TDateTime aValue) { EditMessage().Date = ToQDateTime(aValue); }
 
 void TArticle::Clear() {
   FMessage = mime::TMimeMessage();
+  FSource.clear();
+  FUnreadable = false;
   UID.clear();
   FSignatureID = 0;
   FIMAPInternalDate = 0;
 }
 
 bool TArticle::CopyFromInfo(const TArticleInfo& aArticleInfo, bool aAddNewsreaderHeader) {
+  // The message is made here: the writer gives its text.
+  FSource.clear();
   if (aAddNewsreaderHeader) {
     const QString Groups = aArticleInfo.Newsgroups.trimmed();
     if (!Groups.isEmpty()) FMessage.NewsGroups = QStringList{Groups};
@@ -287,7 +294,9 @@ bool TArticle::CopyFromArticle(const TArticle* aArticle) {
   return true;
 }
 
-QByteArray TArticle::SaveToPlainText() const { return mime::WriteMessage(FMessage, true); }
+QByteArray TArticle::SaveToPlainText() const {
+  return !FSource.isEmpty() ? FSource : mime::WriteMessage(FMessage, true);
+}
 
 QByteArray TArticle::SaveAllToStream() const { return mime::AddDotTransparency(SaveToPlainText()); }
 
@@ -295,9 +304,15 @@ bool TArticle::LoadFromPlainText(const QByteArray& aText) {
   Clear();
   if (aText.trimmed().isEmpty()) return true;
   if (!mime::ParseMessage(aText, FMessage)) {
+    // Refusing it would lose what arrived and stop whatever walks the mailbox:
+    // the reader shows the text itself.
     FMessage = mime::TMimeMessage();
-    return false;
+    FMessage.ContentType = QStringLiteral("text/plain");
+    FMessage.Body = QString::fromLatin1(kUnreadableNote) + QStringLiteral("\r\n\r\n") + QString::fromUtf8(aText);
+    FMessage.Defects << QStringLiteral("it cannot be read as an Internet message");
+    FUnreadable = true;
   }
+  FSource = aText;
   return true;
 }
 

@@ -27,8 +27,17 @@ class TArticle : public IArticleInfo {
   ~TArticle() override = default;
 
   // The MIME message itself.
-  mime::TMimeMessage& Message() { return FMessage; }
   const mime::TMimeMessage& Message() const { return FMessage; }
+  // The message to change: that makes it one the program writes, so the text as it
+  // arrived is given up and the writer makes the new one.
+  mime::TMimeMessage& EditMessage() {
+    FSource.clear();
+    FUnreadable = false;
+    return FMessage;
+  }
+  // The text arrived but is no message the reader can take apart (a header block
+  // beyond the bound): it is kept as it came and shown as plain text under a note.
+  bool Unreadable() const { return FUnreadable; }
   // The message's date in local time; 0 when it has none.
   TDateTime Date() const;
   void SetDate(TDateTime aValue);
@@ -54,14 +63,18 @@ class TArticle : public IArticleInfo {
   // This article becomes a re-read copy of the other's text, with its two fields.
   [[nodiscard]] bool CopyFromArticle(const TArticle* aArticle);
 
-  // The transmission text: CR LF lines, Bcc kept, lines that begin with a full stop
-  // doubled and a final line of one full stop. The stored form holds exactly this.
+  // The transmission text: the plain text below with lines that begin with a full
+  // stop doubled and a final line of one full stop. The stored form holds exactly this.
   QByteArray SaveAllToStream() const;
   // Reads a transmission text (the message is cleared first); the full-stop line
   // or the end closes it. An empty text is an empty message.
   [[nodiscard]] bool LoadFromStream(const QByteArray& aText);
-  // Plain RFC 5322 text, as a .eml file holds it: Bcc kept, no doubled full stops.
+  // Plain RFC 5322 text, as a .eml file holds it: a message that was read is the
+  // very bytes read (a signature over them still verifies); one the program made
+  // is written with CR LF lines, Bcc kept.
   QByteArray SaveToPlainText() const;
+  // Reads a message and keeps its bytes. Every non-empty text loads: one that is
+  // no readable message becomes Unreadable().
   [[nodiscard]] bool LoadFromPlainText(const QByteArray& aText);
   // Reads a .eml file.
   [[nodiscard]] bool LoadFromFile(const QString& aFileName);
@@ -99,6 +112,9 @@ class TArticle : public IArticleInfo {
   bool FindTextParts(int& aHTMLPart, int& aPlainPart) const;
 
   mime::TMimeMessage FMessage;
+  // The text as it arrived; empty for a message the program writes.
+  QByteArray FSource;
+  bool FUnreadable = false;
   qint32 FSignatureID = 0;
   TDateTime FIMAPInternalDate = 0;
 };

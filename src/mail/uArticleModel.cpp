@@ -1,6 +1,7 @@
 #include "mail/uArticleModel.h"
 
 #include "mail/uArticle.h"
+#include "mail/uMailLog.h"
 
 std::shared_ptr<TArticle> TArticleModel::NewArticle() { return std::make_shared<TArticle>(); }
 
@@ -10,8 +11,21 @@ bool TArticleModel::LoadFromStream(TArticle& aArticle, const QByteArray& aText) 
   return !aText.isEmpty() && aArticle.LoadFromStream(aText);
 }
 
+namespace {
+
+// An odd text is stored as it came all the same; the log says which one, once.
+void LogDefects(const TArticle& aArticle, const QString& aWhich) {
+  const QStringList& Defects = aArticle.Message().Defects;
+  if (!Defects.isEmpty())
+    qCInfo(lcMail).noquote() << aWhich << "is kept as it arrived:" << Defects.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
 bool TArticleModel::LoadFromFile(TArticle& aArticle, const QString& aFileName) {
-  return aArticle.LoadFromFile(aFileName);
+  if (!aArticle.LoadFromFile(aFileName)) return false;
+  LogDefects(aArticle, aFileName);
+  return true;
 }
 
 TArticleFields TArticleModel::Fields(const TArticle& aArticle) {
@@ -35,8 +49,9 @@ TArticleFields TArticleModel::Fields(const TArticle& aArticle) {
 
 std::shared_ptr<TArticle> TArticleModel::ArticleFromText(const QByteArray& aText, const QString& aUID) {
   auto Article = std::make_shared<TArticle>();
-  if (aText.trimmed().isEmpty() || !Article->LoadFromPlainText(aText)) return nullptr;
+  if (!Article->LoadFromPlainText(aText)) return nullptr;
   Article->UID = aUID;
+  LogDefects(*Article, QStringLiteral("Message ") + aUID);
   return Article;
 }
 

@@ -86,6 +86,9 @@ class TIMAPThread final : public TBaseThread {
   [[nodiscard]] bool ReportMailBoxCount();
   [[nodiscard]] bool StoreMessageHeader(qint64 aSequence, bool& aChanged);
   [[nodiscard]] bool StoreFullMessage(qint64 aSequence, bool& aChanged);
+  // A message stored as it arrived though its text is odd (no header, a header
+  // block beyond the bound): noted for the account's log.
+  void NoteOddMessage(qint64 aSequence, const QString& aUID, const QStringList& aDefects);
   // The download loop over the walk, with the messages fetched ahead in batches.
   [[nodiscard]] bool WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly);
   // The stored row of that UID in the selected folder; false when there is none.
@@ -199,6 +202,8 @@ class TIMAPThread final : public TBaseThread {
   // message costs a search of the folder's rows each time.
   QHash<QString, TStoredRow> FStoredRows;
   bool FStoredRowsKnown = false;
+  // The running walk's notes of odd messages, shown in the tab's response text.
+  QStringList FOddMessages;
 };
 
 // The IMAP ID fields this program sends (RFC 2971), in their order, as the

@@ -12,6 +12,7 @@
 #include "mail/uIMAPPaths.h"
 #include "mail/uIMAPSyncPeriod.h"
 #include "mail/uIMAPThread.h"
+#include "mail/uMailLog.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
@@ -262,7 +263,13 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   Hooks.PostProgress = [this](qint64 aSequence) {
     return PostToPanel(EMAIL_PROGRESS_MSG, AsWParam(ConfigID()), static_cast<win::LPARAM>(aSequence));
   };
+  FOddMessages.clear();
   const bool Done = RunDownloadWalk(aWalk, Hooks);
+  if (!FOddMessages.isEmpty()) {
+    AppendError(FOddMessages.join(QStringLiteral("\r\n")));
+    if (IEmailPanel* Tab = Panel()) Tab->SetResponseText(FLastErrorMessage);
+    FOddMessages.clear();
+  }
   FPrefetched.clear();
   FWalkEntries.clear();
   FStoredRows.clear();
@@ -303,6 +310,17 @@ const TIMAPFetchedMessage* TIMAPThread::Prefetched(qint64 aSequence, bool aHeade
   return Found == FPrefetched.constEnd() ? nullptr : &*Found;
 }
 
+void TIMAPThread::NoteOddMessage(qint64 aSequence, const QString& aUID, const QStringList& aDefects) {
+  if (aDefects.isEmpty()) return;
+  // Stored all the same, as it arrived: the account's log says which one, once per
+  // download, and the walk goes on to the next.
+  const QString Note = QStringLiteral("Message %1 (UID %2) is stored as it arrived: %3.")
+                           .arg(aSequence)
+                           .arg(aUID, aDefects.join(QStringLiteral("; ")));
+  qCInfo(lcMail).noquote() << "IMAP:" << Note;
+  FOddMessages.append(Note);
+}
+
 bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
   aChanged = false;
   if (!CanUseServer() || FSelectedFolderID <= 0) return false;
@@ -327,10 +345,10 @@ bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
     return false;
   }
   FArticle = std::make_unique<TArticle>();
-  if (!FArticle->LoadFromPlainText(Message->Header)) {
-    AppendError(QStringLiteral("The header of message %1 cannot be read.").arg(aSequence));
-    return false;
-  }
+  if (!FArticle->LoadFromPlainText(Message->Header)) return false;
+  if (Message->Header.trimmed().isEmpty())
+    NoteOddMessage(aSequence, Message->UID, {QStringLiteral("it has no header fields")});
+  NoteOddMessage(aSequence, Message->UID, FArticle->Message().Defects);
   FArticle->SetIMAPInternalDate(LocalInternalDate(Message->InternalDateUTC));
   FArticle->UID = Message->UID;
   const int Flags = ServerFlags | GetArticleFlags(FArticle.get(), FEmailConfig.FlagsCfg);
@@ -350,9 +368,8 @@ bool TIMAPThread::StoreFullMessage(qint64 aSequence, bool& aChanged) {
     return false;
   }
   FArticle = std::make_unique<TArticle>();
-  const bool Read = FArticle->LoadFromPlainText(Message->Whole);
-  bool Done = Read;
-  if (!Read) AppendError(QStringLiteral("Message %1 cannot be read.").arg(aSequence));
+  bool Done = FArticle->LoadFromPlainText(Message->Whole);
+  NoteOddMessage(aSequence, Message->UID, FArticle->Message().Defects);
   TIMAPMessageFlags Flags = Message->Flags;
   if (Done && (Flags & imfSeen) == 0 && !Terminated()) {
     // A whole download marks the message read on the server, as in the store.

@@ -53,7 +53,7 @@ void TNNTPPostResourceElement::CopyToArticle(QByteArray& aArticle) {
   // A posted article never carries Bcc.
   TArticle Copy;
   if (!Copy.CopyFromArticle(FArticle.get())) return;
-  Copy.Message().Bcc.clear();
+  Copy.EditMessage().Bcc.clear();
   aArticle = Copy.SaveToPlainText();
 }
 

@@ -94,7 +94,7 @@ TEST(ArticleOracle, PythonEmailReadsBuiltMessages) {
     }
     TArticle Article;
     ASSERT_TRUE(Article.CopyFromInfo(Info, false));
-    if (!Built.Bcc.isEmpty()) Article.Message().Bcc = {{QString(), Built.Bcc}};
+    if (!Built.Bcc.isEmpty()) Article.EditMessage().Bcc = {{QString(), Built.Bcc}};
 
     // Through the stored form, as a database keeps it, then exported.
     QByteArray Stored;

@@ -133,7 +133,7 @@ TEST(Article, MailRecordRoundTrip) {
   }
   TArticle Built;
   ASSERT_TRUE(Built.CopyFromInfo(Info, false));
-  Built.Message().Bcc = {{QString(), QStringLiteral("blind@example.org")}};
+  Built.EditMessage().Bcc = {{QString(), QStringLiteral("blind@example.org")}};
   Built.SetSignatureID(4);
   Built.SetIMAPInternalDate(46001);
   EXPECT_FALSE(Built.SaveAllToStream().contains("X-Newsreader"));
@@ -166,8 +166,8 @@ TEST(Article, MailRecordRoundTrip) {
 
 TEST(Article, StoredFormAndEmptyStream) {
   TArticle Article;
-  Article.Message().Subject = QStringLiteral("stored");
-  Article.Message().Body = QStringLiteral(".dot line\r\n.\r\nend");
+  Article.EditMessage().Subject = QStringLiteral("stored");
+  Article.EditMessage().Body = QStringLiteral(".dot line\r\n.\r\nend");
   QByteArray Stored = "prefix";
   ASSERT_TRUE(Article.SaveToCompressedStream(Stored));
   EXPECT_TRUE(Stored.startsWith("prefix"));
@@ -185,11 +185,11 @@ TEST(Article, StoredFormAndEmptyStream) {
   EXPECT_TRUE(Article.SaveAllToStream().contains("\r\n..dot line\r\n..\r\n"));
 
   TArticle Empty;
-  Empty.Message().Subject = QStringLiteral("old");
+  Empty.EditMessage().Subject = QStringLiteral("old");
   ASSERT_TRUE(Empty.LoadFromCompressedStream({}));
   EXPECT_TRUE(Empty.Message().Subject.isEmpty());
   // Bytes that are no zlib stream leave the article as it was.
-  Empty.Message().Subject = QStringLiteral("kept");
+  Empty.EditMessage().Subject = QStringLiteral("kept");
   EXPECT_FALSE(Empty.LoadFromCompressedStream("not zlib"));
   EXPECT_EQ(Empty.Message().Subject, QStringLiteral("kept"));
 
@@ -198,13 +198,49 @@ TEST(Article, StoredFormAndEmptyStream) {
   EXPECT_EQ(Back.Message().Body, QStringLiteral(".dot line\r\n.\r\nend\r\n"));
 }
 
+TEST(Article, AMessageReadKeepsItsBytesAndAChangedOneIsWrittenAnew) {
+  // Bare LF lines, an unusual header order, a parameter the model has no field
+  // for: a re-serialisation would change each of them.
+  const QByteArray Received =
+      "X-First: 1\nSubject: as sent\nFrom: a@example.org\nContent-Type: text/plain; format=flowed; delsp=yes\n"
+      "\n.a dotted line\nend\n";
+  TArticle Article;
+  ASSERT_TRUE(Article.LoadFromPlainText(Received));
+  EXPECT_EQ(Article.SaveToPlainText(), Received);
+  TArticle Stored;
+  ReRead(Article, Stored);
+  EXPECT_EQ(Stored.SaveToPlainText(), Received);
+  EXPECT_EQ(Stored.Message().Subject, QStringLiteral("as sent"));
+  TArticle Copy;
+  ASSERT_TRUE(Copy.CopyFromArticle(&Stored));
+  EXPECT_EQ(Copy.SaveToPlainText(), Received);
+
+  // A change makes it the program's own message.
+  Copy.EditMessage().Subject = QStringLiteral("changed");
+  const QByteArray Written = Copy.SaveToPlainText();
+  EXPECT_TRUE(Written.contains("Subject: changed\r\n"));
+  EXPECT_FALSE(Written.contains("as sent"));
+
+  // No readable message: kept as it came, shown as text under a note.
+  const QByteArray Odd = "Subject: " + QByteArray(mime::kMaxHeaderBytes + 10, 'x') + "\r\n\r\nbody\r\n";
+  TArticle Unreadable;
+  ASSERT_TRUE(Unreadable.LoadFromPlainText(Odd));
+  EXPECT_TRUE(Unreadable.Unreadable());
+  EXPECT_FALSE(Unreadable.Message().Defects.isEmpty());
+  EXPECT_TRUE(Unreadable.RawText().startsWith(QLatin1Char('[')));
+  EXPECT_TRUE(Unreadable.RawText().endsWith(QStringLiteral("body\r\n")));
+  TArticle UnreadableStored;
+  ReRead(Unreadable, UnreadableStored);
+  EXPECT_EQ(UnreadableStored.SaveToPlainText(), Odd);
+}
+
 TEST(Article, ExportToPathNamesAndPlainText) {
   QTemporaryDir Dir;
   ASSERT_TRUE(Dir.isValid());
   TArticle Article;
-  Article.Message().Subject = QStringLiteral("Report");
-  Article.Message().From = {QStringLiteral("Ann"), QStringLiteral("ann@example.org")};
-  Article.Message().Body = QStringLiteral(".starts with a dot\r\n.\r\nafter the lone dot\r\n");
+  Article.EditMessage().Subject = QStringLiteral("Report");
+  Article.EditMessage().From = {QStringLiteral("Ann"), QStringLiteral("ann@example.org")};
+  Article.EditMessage().Body = QStringLiteral(".starts with a dot\r\n.\r\nafter the lone dot\r\n");
   ASSERT_TRUE(Article.ExportToPath(Dir.path() + QLatin1Char('/')));
   ASSERT_TRUE(Article.ExportToPath(Dir.path()));
   QStringList Names = QDir(Dir.path()).entryList(QDir::Files, QDir::Name);
@@ -227,15 +263,15 @@ TEST(Article, ExportToPathNamesAndPlainText) {
   // A name stripped to nothing, and a very long one.
   QTemporaryDir Other;
   TArticle Stripped;
-  Stripped.Message().Subject = QStringLiteral("<>:\"/\\|?*");
+  Stripped.EditMessage().Subject = QStringLiteral("<>:\"/\\|?*");
   ASSERT_TRUE(Stripped.ExportToPath(Other.path()));
   TArticle Long;
-  Long.Message().Subject = QString(300, QChar(0x00FC));
+  Long.EditMessage().Subject = QString(300, QChar(0x00FC));
   ASSERT_TRUE(Long.ExportToPath(Other.path()));
   ASSERT_TRUE(Long.ExportToPath(Other.path()));
   // A name that begins with a full stop would be a hidden file.
   TArticle Dotted;
-  Dotted.Message().Subject = QStringLiteral("..NET news");
+  Dotted.EditMessage().Subject = QStringLiteral("..NET news");
   ASSERT_TRUE(Dotted.ExportToPath(Other.path()));
   Names = QDir(Other.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
   ASSERT_EQ(Names.size(), 4);
@@ -278,8 +314,8 @@ TEST(Article, TextViews) {
 
   // A plain message: its own body, trimmed for the viewer text.
   TArticle Plain;
-  Plain.Message().Body = QStringLiteral("  body  ");
-  Plain.Message().ContentType = QStringLiteral("text/plain; charset=utf-8");
+  Plain.EditMessage().Body = QStringLiteral("  body  ");
+  Plain.EditMessage().ContentType = QStringLiteral("text/plain; charset=utf-8");
   EXPECT_EQ(Plain.MsgViewerText(), QStringLiteral("body"));
   EXPECT_EQ(Plain.SimpleContentType(), QStringLiteral("text/plain"));
   EXPECT_TRUE(Plain.HasBody());
@@ -287,8 +323,8 @@ TEST(Article, TextViews) {
   EXPECT_EQ(Plain.RawHTML(), QString());
   // An HTML message of one part.
   TArticle Html;
-  Html.Message().Body = QStringLiteral("<b>bold</b>");
-  Html.Message().ContentType = QStringLiteral("text/html");
+  Html.EditMessage().Body = QStringLiteral("<b>bold</b>");
+  Html.EditMessage().ContentType = QStringLiteral("text/html");
   EXPECT_EQ(Html.RawText(), QString());
   EXPECT_EQ(Html.RawHTML(), QStringLiteral("<b>bold</b>"));
   EXPECT_EQ(Html.EditorHTML(), QStringLiteral("<b>bold</b>"));

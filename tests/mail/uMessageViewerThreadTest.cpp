@@ -25,9 +25,9 @@ class TWindowTarget final : public IWinControlTarget {
 
 QByteArray MessageText(const QString& aSubject, const QString& aBody) {
   TArticle Article;
-  Article.Message().Subject = aSubject;
-  Article.Message().From = {QStringLiteral("Ann"), QStringLiteral("ann@example.org")};
-  Article.Message().Body = aBody;
+  Article.EditMessage().Subject = aSubject;
+  Article.EditMessage().From = {QStringLiteral("Ann"), QStringLiteral("ann@example.org")};
+  Article.EditMessage().Body = aBody;
   return Article.SaveToPlainText();
 }
 
@@ -74,10 +74,16 @@ TEST_F(MessageViewerThread, AShortMessageAfterALongOneKeepsOnlyItsOwnBytes) {
   EXPECT_FALSE(Thread->CopyToArticle(nullptr));
 }
 
-TEST_F(MessageViewerThread, AnUnreadableMessageIsReportedAsAFailureAndTheThreadGoesOn) {
-  // A header block beyond the reader's bound: no message can come of it.
+TEST_F(MessageViewerThread, AnUnreadableMessageIsShownAsItsTextAndTheThreadGoesOn) {
+  // A header block beyond the reader's bound: no message comes of it, but the
+  // reader still sees the text that arrived.
   const QByteArray Corrupt = "Subject: " + QByteArray(2 * 1024 * 1024, 'a') + "\r\n";
-  EXPECT_EQ(Parse(Corrupt), 0);
+  ASSERT_EQ(Parse(Corrupt), 1);
+  TArticle Shown;
+  ASSERT_TRUE(Thread->CopyToArticle(&Shown));
+  EXPECT_TRUE(Shown.Unreadable());
+  EXPECT_TRUE(Shown.RawText().contains(QStringLiteral("Subject: aaaa")));
+  EXPECT_EQ(Shown.SaveToPlainText(), Corrupt);
   EXPECT_EQ(Parse(MessageText(QStringLiteral("Next"), QStringLiteral("fine"))), 1);
 }
 

@@ -164,8 +164,8 @@ TEST_F(NNTPThreadTest, EveryCommandHasItsOneReply) {
   };
   for (const char* Subject : {"draft one", "draft two", "draft three"}) {
     TArticle Local;
-    Local.Message().Subject = QString::fromLatin1(Subject);
-    Local.Message().Body = QStringLiteral("local");
+    Local.EditMessage().Subject = QString::fromLatin1(Subject);
+    Local.EditMessage().Body = QStringLiteral("local");
     ASSERT_TRUE(FManager->NNTP_InsertLocalArticle(Local, Drafts, 0, 0, QStringLiteral("nntp://news.invalid/a.b")));
   }
   const QList<int> Locals = LocalIDs(Drafts);

@@ -329,8 +329,8 @@ TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
   };
   const auto StoreLocal = [&](int aFolder, const QString& aSubject) {
     TArticle Local;
-    Local.Message().Subject = aSubject;
-    Local.Message().Body = QStringLiteral("local");
+    Local.EditMessage().Subject = aSubject;
+    Local.EditMessage().Body = QStringLiteral("local");
     EXPECT_TRUE(FManager->NNTP_InsertLocalArticle(Local, aFolder, 0, 0, QString()));
     return LocalIDs(aFolder).value(0);
   };

@@ -1,5 +1,7 @@
 #include "platform/mime/MimeMessage.h"
 
+#include "platform/mime/EncodedWords.h"
+
 // GLib names struct members "signals", which Qt's keyword macro would rewrite.
 #pragma push_macro("signals")
 #undef signals
@@ -133,17 +135,73 @@ QByteArray ObjectText(GMimeObject* aObject) {
   return StreamBytes(Stream.get());
 }
 
+// A Content-Type whose type has no subtype ("text") is no valid type; mail readers
+// take the default, plain text (RFC 2045 5.2), where GMime would make it binary.
+bool HasBareType(GMimeObject* aObject) {
+  const char* Raw = g_mime_object_get_header(aObject, "Content-Type");
+  if (Raw == nullptr) return false;
+  const QByteArray Type = QByteArray(Raw).split(';').value(0).trimmed();
+  return !Type.isEmpty() && !Type.contains('/');
+}
+
 QString MediaType(GMimeObject* aObject) {
   GMimeContentType* Type = g_mime_object_get_content_type(aObject);
-  if (Type == nullptr) return QStringLiteral("text/plain");
+  if (Type == nullptr || HasBareType(aObject)) return QStringLiteral("text/plain");
   return QString::fromLatin1(TGString(g_mime_content_type_get_mime_type(Type)).Bytes()).toLower();
 }
 
 QString FullContentType(GMimeObject* aObject) {
   GMimeContentType* Type = g_mime_object_get_content_type(aObject);
   if (Type == nullptr) return QStringLiteral("text/plain");
+  if (HasBareType(aObject)) {
+    const char* Charset = g_mime_content_type_get_parameter(Type, "charset");
+    return Charset != nullptr ? QStringLiteral("text/plain; charset=") + FromGMimeText(Charset)
+                              : QStringLiteral("text/plain");
+  }
   QString Text = FromGMimeText(TGString(g_mime_content_type_encode(Type, nullptr)).Bytes().constData());
   return Text.simplified();
+}
+
+// A multipart whose boundary never occurs has no parts: all its text is the
+// prologue, and that is what a reader must still see.
+bool IsUnsplitMultipart(GMimeObject* aObject) {
+  return GMIME_IS_MULTIPART(aObject) && g_mime_multipart_get_count(GMIME_MULTIPART(aObject)) == 0 &&
+         g_mime_multipart_get_prologue(GMIME_MULTIPART(aObject)) != nullptr;
+}
+
+QString UnsplitText(GMimeObject* aObject) {
+  const QByteArray Prologue(g_mime_multipart_get_prologue(GMIME_MULTIPART(aObject)));
+  QStringDecoder Utf8(QStringDecoder::Utf8);
+  const QString Text = Utf8(Prologue);
+  return Utf8.hasError() ? QString::fromLatin1(Prologue) : Text;
+}
+
+const QString kUnsplitDefect = QStringLiteral("a multipart's boundary never occurs");
+
+// The header fields of a part that its own fields hold; the others are kept as
+// they are.
+bool IsPartFieldHeader(const QByteArray& aName) {
+  const QByteArray Lower = aName.toLower();
+  return Lower == "content-type" || Lower == "content-transfer-encoding" || Lower == "content-disposition" ||
+         Lower == "content-id" || Lower == "mime-version";
+}
+
+// The object's header fields but those aOwn says its own fields hold.
+QList<QPair<QString, QString>> OtherHeaders(GMimeObject* aObject, bool (*aOwn)(const QByteArray&)) {
+  QList<QPair<QString, QString>> Result;
+  GMimeHeaderList* Headers = g_mime_object_get_header_list(aObject);
+  const int Count = Headers != nullptr ? g_mime_header_list_get_count(Headers) : 0;
+  for (int I = 0; I < Count; ++I) {
+    GMimeHeader* Header = g_mime_header_list_get_header_at(Headers, I);
+    const QByteArray Name(g_mime_header_get_name(Header));
+    if (Name.isEmpty() || aOwn(Name)) continue;
+    Result.append({QString::fromLatin1(Name), FromGMimeText(g_mime_header_get_value(Header)).trimmed()});
+  }
+  return Result;
+}
+
+QList<QPair<QString, QString>> ReadPartHeaders(GMimeObject* aObject) {
+  return OtherHeaders(aObject, IsPartFieldHeader);
 }
 
 class TPartReader {
@@ -156,6 +214,11 @@ class TPartReader {
     FMessage.ContentType = FullContentType(aObject);
     if (GMIME_IS_PART(aObject) && !IsAttachment(GMIME_PART(aObject))) {
       FMessage.Body = PartText(GMIME_PART(aObject));
+      return;
+    }
+    if (IsUnsplitMultipart(aObject)) {
+      FMessage.Body = UnsplitText(aObject);
+      FMessage.Defects << kUnsplitDefect;
       return;
     }
     if (GMIME_IS_MULTIPART(aObject)) {
@@ -180,10 +243,18 @@ class TPartReader {
     const int Count = g_mime_multipart_get_count(aMultipart);
     for (int I = 0; I < Count && FMessage.Parts.size() < kMaxParts; ++I) {
       GMimeObject* Child = g_mime_multipart_get_part(aMultipart, I);
-      if (GMIME_IS_MULTIPART(Child) && aDepth < kMaxDepth) {
+      if (IsUnsplitMultipart(Child)) {
+        TMimePart Text;
+        Text.ContentType = QStringLiteral("text/plain");
+        Text.Body = UnsplitText(Child);
+        Text.ParentPart = aParent;
+        FMessage.Parts.append(Text);
+        FMessage.Defects << kUnsplitDefect;
+      } else if (GMIME_IS_MULTIPART(Child) && aDepth < kMaxDepth) {
         TMimePart Container;
         Container.ContentType = FullContentType(Child);
         Container.ParentPart = aParent;
+        Container.Headers = ReadPartHeaders(Child);
         FMessage.Parts.append(Container);
         ReadChildren(GMIME_MULTIPART(Child), static_cast<int>(FMessage.Parts.size() - 1), aDepth + 1);
       } else {
@@ -198,6 +269,7 @@ class TPartReader {
     Part.ParentPart = aParent;
     Part.ContentType = FullContentType(aObject);
     Part.ContentID = FromGMimeText(g_mime_object_get_content_id(aObject));
+    Part.Headers = ReadPartHeaders(aObject);
     if (GMIME_IS_PART(aObject) && !IsAttachment(GMIME_PART(aObject))) {
       Part.Body = PartText(GMIME_PART(aObject));
     } else {
@@ -234,16 +306,46 @@ bool IsFieldHeader(const QByteArray& aName) {
   return false;
 }
 
+// The raw value of a top-level header, its encoded words joined; null when absent.
+QByteArray JoinedHeader(GMimeObject* aObject, const char* aName) {
+  GMimeHeader* Header = g_mime_header_list_get_header(g_mime_object_get_header_list(aObject), aName);
+  if (Header == nullptr || g_mime_header_get_raw_value(Header) == nullptr) return {};
+  return JoinEncodedWords(QByteArray(g_mime_header_get_raw_value(Header)).trimmed());
+}
+
+// An address field: where the raw value holds encoded words, it is read again
+// with them joined.
+QList<TMimeAddress> ReadAddressField(GMimeObject* aObject, const char* aName, InternetAddressList* aParsed) {
+  const QByteArray Joined = JoinedHeader(aObject, aName);
+  if (!Joined.contains("=?")) return ReadAddresses(aParsed);
+  TGObject<InternetAddressList> List(internet_address_list_parse(nullptr, Joined.constData()));
+  return List ? ReadAddresses(List.get()) : ReadAddresses(aParsed);
+}
+
 void ReadHeaders(GMimeMessage* aMessage, TMimeMessage& aResult) {
-  InternetAddressList* From = g_mime_message_get_from(aMessage);
-  const QList<TMimeAddress> Senders = ReadAddresses(From);
-  if (!Senders.isEmpty()) aResult.From = Senders.first();
-  aResult.Subject = FromGMimeText(g_mime_message_get_subject(aMessage));
-  aResult.ReplyTo = ReadAddresses(g_mime_message_get_reply_to(aMessage));
-  aResult.To = ReadAddresses(g_mime_message_get_to(aMessage));
-  aResult.Cc = ReadAddresses(g_mime_message_get_cc(aMessage));
-  aResult.Bcc = ReadAddresses(g_mime_message_get_bcc(aMessage));
   GMimeObject* Object = GMIME_OBJECT(aMessage);
+  const QList<TMimeAddress> Senders = ReadAddressField(Object, "From", g_mime_message_get_from(aMessage));
+  if (!Senders.isEmpty()) {
+    aResult.From = Senders.first();
+  } else if (const QByteArray Raw = JoinedHeader(Object, "From"); !Raw.trimmed().isEmpty()) {
+    // No mailbox parses ("MAILER DAEMON <>", the null sender of a bounce): the
+    // reader still shows who sent it, by the field's text.
+    const QByteArray Decoded = TGString(g_mime_utils_header_decode_text(nullptr, Raw.constData())).Bytes();
+    QString Name = FromGMimeText(Decoded.constData()).simplified();
+    if (Name.endsWith(QLatin1String("<>"))) Name.chop(2);
+    aResult.From.Name = Name.trimmed().remove(QLatin1Char('"'));
+  }
+  const QByteArray Subject = JoinedHeader(Object, "Subject");
+  if (Subject.contains("=?")) {
+    const QByteArray Decoded = TGString(g_mime_utils_header_decode_text(nullptr, Subject.constData())).Bytes();
+    aResult.Subject = FromGMimeText(Decoded.constData());
+  } else {
+    aResult.Subject = FromGMimeText(g_mime_message_get_subject(aMessage));
+  }
+  aResult.ReplyTo = ReadAddressField(Object, "Reply-To", g_mime_message_get_reply_to(aMessage));
+  aResult.To = ReadAddressField(Object, "To", g_mime_message_get_to(aMessage));
+  aResult.Cc = ReadAddressField(Object, "Cc", g_mime_message_get_cc(aMessage));
+  aResult.Bcc = ReadAddressField(Object, "Bcc", g_mime_message_get_bcc(aMessage));
   const QString Groups = FromGMimeText(g_mime_object_get_header(Object, "Newsgroups"));
   for (const QString& Group : Groups.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     const QString Name = Group.trimmed();
@@ -255,27 +357,60 @@ void ReadHeaders(GMimeMessage* aMessage, TMimeMessage& aResult) {
     const int Offset = static_cast<int>(g_date_time_get_utc_offset(Date) / G_USEC_PER_SEC);
     aResult.Date = QDateTime::fromSecsSinceEpoch(g_date_time_to_unix(Date), QTimeZone(Offset));
   }
-  GMimeHeaderList* Headers = g_mime_object_get_header_list(Object);
-  const int Count = Headers != nullptr ? g_mime_header_list_get_count(Headers) : 0;
-  for (int I = 0; I < Count; ++I) {
-    GMimeHeader* Header = g_mime_header_list_get_header_at(Headers, I);
-    const QByteArray Name(g_mime_header_get_name(Header));
-    if (Name.isEmpty() || IsFieldHeader(Name)) continue;
-    aResult.ExtraHeaders.append({QString::fromLatin1(Name), FromGMimeText(g_mime_header_get_value(Header)).trimmed()});
-  }
+  aResult.ExtraHeaders = OtherHeaders(Object, IsFieldHeader);
 }
 
-// Where the header block ends (the empty line), or the size when there is none.
-qsizetype HeaderBlockSize(const QByteArray& aText) {
+// A header field line: a name of printable characters other than the colon, then
+// a colon (white space before it is the obsolete form some mailers still send).
+bool IsFieldLine(QByteArrayView aLine) {
   qsizetype At = 0;
-  while (At < aText.size()) {
-    const qsizetype LineEnd = aText.indexOf('\n', At);
-    if (LineEnd < 0) return aText.size();
-    const qsizetype LineLength = LineEnd - At;
-    if (LineLength == 0 || (LineLength == 1 && aText.at(At) == '\r')) return At;
-    At = LineEnd + 1;
+  while (At < aLine.size()) {
+    const auto C = static_cast<unsigned char>(aLine.at(At));
+    if (C == ':' || C == ' ' || C == '\t') break;
+    if (C < 33 || C > 126) return false;
+    ++At;
   }
-  return aText.size();
+  if (At == 0) return false;
+  while (At < aLine.size() && (aLine.at(At) == ' ' || aLine.at(At) == '\t')) ++At;
+  return At < aLine.size() && aLine.at(At) == ':';
+}
+
+// The header block as mail readers find it: it ends at the first empty line or,
+// in a message that lacks one, before the first line that is neither a field nor
+// a continuation, so that line and all after it stay the body. A leading mbox
+// "From " line belongs to no field and is passed over.
+struct THeaderBlock {
+  qsizetype Start = 0;  // after the mbox "From " line
+  qsizetype End = 0;    // where the empty line or the first body line begins
+  bool Separated = true;  // the body follows an empty line (or there is no body)
+};
+
+THeaderBlock FindHeaderBlock(const QByteArray& aText) {
+  THeaderBlock Block;
+  qsizetype At = 0;
+  if (aText.startsWith("From ")) {
+    const qsizetype LineEnd = aText.indexOf('\n');
+    At = LineEnd < 0 ? aText.size() : LineEnd + 1;
+    Block.Start = At;
+  }
+  bool First = true;
+  while (At < aText.size()) {
+    qsizetype LineEnd = aText.indexOf('\n', At);
+    const qsizetype Next = LineEnd < 0 ? aText.size() : LineEnd + 1;
+    if (LineEnd < 0) LineEnd = aText.size();
+    QByteArrayView Line(aText.constData() + At, LineEnd - At);
+    if (Line.endsWith('\r')) Line.chop(1);
+    if (Line.isEmpty()) break;
+    const bool Continuation = !First && (Line.at(0) == ' ' || Line.at(0) == '\t');
+    if (!Continuation && !IsFieldLine(Line)) {
+      Block.Separated = false;
+      break;
+    }
+    First = false;
+    At = Next;
+  }
+  Block.End = At;
+  return Block;
 }
 
 // The subject as UTF-8 "B" encoded words of at most 75 characters each, folded.
@@ -306,6 +441,50 @@ bool IsMediaTypeToken(const QString& aType) {
   return kToken.match(aType).hasMatch();
 }
 
+// The parameters of a Content-Type value onto the object, but those the writer
+// sets itself.
+void ApplyParameters(GMimeObject* aObject, const QString& aContentType, std::initializer_list<const char*> aOwn) {
+  const QByteArray Value = OneLine(aContentType);
+  if (!Value.contains(';')) return;
+  TGObject<GMimeContentType> Parsed(g_mime_content_type_parse(nullptr, Value.constData()));
+  GMimeParamList* Parameters = Parsed ? g_mime_content_type_get_parameters(Parsed.get()) : nullptr;
+  const int Count = Parameters != nullptr ? g_mime_param_list_length(Parameters) : 0;
+  for (int I = 0; I < Count; ++I) {
+    GMimeParam* Parameter = g_mime_param_list_get_parameter_at(Parameters, I);
+    const char* Name = g_mime_param_get_name(Parameter);
+    const char* Text = g_mime_param_get_value(Parameter);
+    if (Name == nullptr || Text == nullptr) continue;
+    bool Own = false;
+    for (const char* Skipped : aOwn) Own = Own || g_ascii_strcasecmp(Name, Skipped) == 0;
+    if (!Own) g_mime_object_set_content_type_parameter(aObject, Name, Text);
+  }
+}
+
+void AppendPartHeaders(GMimeObject* aObject, const QList<QPair<QString, QString>>& aHeaders) {
+  for (const auto& [Name, Value] : aHeaders) {
+    const QByteArray HeaderName = OneLine(Name).replace(':', "").replace(' ', "");
+    if (HeaderName.isEmpty() || IsPartFieldHeader(HeaderName)) continue;
+    g_mime_object_append_header(aObject, HeaderName.constData(), OneLine(Value).constData(), "utf-8");
+  }
+}
+
+// A message/rfc822 attachment: the message itself (RFC 2046 5.2.1 allows no
+// encoding but 7bit and 8bit), or null when its bytes hold no message.
+GMimeObject* NewMessagePart(const TMimePart& aPart) {
+  TGObject<GMimeStream> Stream(g_mime_stream_mem_new_with_buffer(aPart.Data.constData(), aPart.Data.size()));
+  TGObject<GMimeParser> Parser(g_mime_parser_new_with_stream(Stream.get()));
+  g_mime_parser_set_format(Parser.get(), GMIME_FORMAT_MESSAGE);
+  TGObject<GMimeMessage> Inner(g_mime_parser_construct_message(Parser.get(), nullptr));
+  if (!Inner) return nullptr;
+  GMimeMessagePart* Part = g_mime_message_part_new_with_message("rfc822", Inner.get());
+  const QByteArray Name = OneLine(aPart.FileName);
+  if (!Name.isEmpty()) {
+    g_mime_object_set_disposition(GMIME_OBJECT(Part), "attachment");
+    g_mime_object_set_content_disposition_parameter(GMIME_OBJECT(Part), "filename", Name.constData());
+  }
+  return GMIME_OBJECT(Part);
+}
+
 GMimeObject* NewTextPart(const QString& aMediaType, const QString& aText) {
   const QString Type = IsMediaTypeToken(aMediaType) && aMediaType.startsWith(QLatin1String("text/"), Qt::CaseInsensitive)
                            ? aMediaType.toLower()
@@ -320,6 +499,9 @@ GMimeObject* NewTextPart(const QString& aMediaType, const QString& aText) {
 
 GMimeObject* NewAttachment(const TMimePart& aPart) {
   QString Type = aPart.ContentType.section(QLatin1Char(';'), 0, 0).trimmed();
+  if (Type.compare(QLatin1String("message/rfc822"), Qt::CaseInsensitive) == 0) {
+    if (GMimeObject* Message = NewMessagePart(aPart)) return Message;
+  }
   if (!IsMediaTypeToken(Type)) Type = QStringLiteral("application/octet-stream");
   const QByteArray Major = Type.section(QLatin1Char('/'), 0, 0).toLatin1();
   const QByteArray Minor = Type.section(QLatin1Char('/'), 1).toLatin1();
@@ -335,8 +517,25 @@ GMimeObject* NewAttachment(const TMimePart& aPart) {
   return GMIME_OBJECT(Part);
 }
 
+// A part as it was read: its parameters and its other header fields kept.
+GMimeObject* PartObject(const TMimeMessage& aMessage, int aIndex, int aDepth);
+
 // The object of part aIndex, its children built from the parts that name it.
 GMimeObject* BuildPart(const TMimeMessage& aMessage, int aIndex, int aDepth) {
+  const TMimePart& Part = aMessage.Parts.at(aIndex);
+  GMimeObject* Object = PartObject(aMessage, aIndex, aDepth);
+  // An attachment's bytes are written as they are, so its character set still
+  // holds; a text is written as UTF-8.
+  if (Part.IsAttachment && !GMIME_IS_MESSAGE_PART(Object)) {
+    ApplyParameters(Object, Part.ContentType, {"boundary", "name"});
+  } else if (!Part.IsAttachment) {
+    ApplyParameters(Object, Part.ContentType, {"boundary", "charset"});
+  }
+  AppendPartHeaders(Object, Part.Headers);
+  return Object;
+}
+
+GMimeObject* PartObject(const TMimeMessage& aMessage, int aIndex, int aDepth) {
   const TMimePart& Part = aMessage.Parts.at(aIndex);
   if (Part.IsAttachment) return NewAttachment(Part);
   const QString Type = Part.ContentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
@@ -352,9 +551,14 @@ GMimeObject* BuildPart(const TMimeMessage& aMessage, int aIndex, int aDepth) {
 
 GMimeObject* BuildBody(const TMimeMessage& aMessage) {
   QString Type = aMessage.ContentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
-  if (aMessage.Parts.isEmpty()) return NewTextPart(Type.isEmpty() ? QStringLiteral("text/plain") : Type, aMessage.Body);
+  if (aMessage.Parts.isEmpty()) {
+    GMimeObject* Text = NewTextPart(Type.isEmpty() ? QStringLiteral("text/plain") : Type, aMessage.Body);
+    ApplyParameters(Text, aMessage.ContentType, {"boundary", "charset"});
+    return Text;
+  }
   if (!Type.startsWith(QLatin1String("multipart/")) || !IsMediaTypeToken(Type)) Type = QStringLiteral("multipart/mixed");
   GMimeMultipart* Multipart = g_mime_multipart_new_with_subtype(Type.mid(10).toLatin1().constData());
+  ApplyParameters(GMIME_OBJECT(Multipart), aMessage.ContentType, {"boundary"});
   for (int I = 0; I < aMessage.Parts.size(); ++I) {
     if (aMessage.Parts.at(I).ParentPart != -1) continue;
     TGObject<GMimeObject> Child(BuildPart(aMessage, I, 1));
@@ -367,17 +571,30 @@ GMimeObject* BuildBody(const TMimeMessage& aMessage) {
 
 bool ParseMessage(const QByteArray& aText, TMimeMessage& aMessage, bool aHeadersOnly) {
   aMessage = TMimeMessage();
-  const qsizetype HeaderSize = HeaderBlockSize(aText);
-  if (HeaderSize > kMaxHeaderBytes) return false;
+  const THeaderBlock Block = FindHeaderBlock(aText);
+  if (Block.End - Block.Start > kMaxHeaderBytes) return false;
   EnsureGMime();
-  // A text without an empty line is all header already.
-  const QByteArray Text = aHeadersOnly && HeaderSize < aText.size() ? aText.left(HeaderSize) + "\r\n" : aText;
+  // GMime is given the header block closed by an empty line: a body that follows
+  // the fields directly, or a text with no field at all, is then read as the body.
+  const QByteArray LineEnd = aText.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+  QByteArray Text;
+  if (aHeadersOnly) {
+    Text = aText.mid(Block.Start, Block.End - Block.Start) + LineEnd;
+  } else if (!Block.Separated) {
+    Text = aText.mid(Block.Start, Block.End - Block.Start) + LineEnd + aText.mid(Block.End);
+  } else {
+    Text = Block.Start > 0 ? aText.mid(Block.Start) : aText;
+  }
   TGObject<GMimeStream> Stream(g_mime_stream_mem_new_with_buffer(Text.constData(), Text.size()));
   TGObject<GMimeParser> Parser(g_mime_parser_new_with_stream(Stream.get()));
   g_mime_parser_set_format(Parser.get(), GMIME_FORMAT_MESSAGE);
   TGObject<GMimeMessage> Message(g_mime_parser_construct_message(Parser.get(), nullptr));
   if (!Message) return false;
   ReadHeaders(Message.get(), aMessage);
+  if (Block.End == Block.Start && Block.End < aText.size())
+    aMessage.Defects << QStringLiteral("it has no header fields");
+  else if (!Block.Separated)
+    aMessage.Defects << QStringLiteral("its header block is not ended by an empty line");
   if (aHeadersOnly) {
     GMimeObject* Body = g_mime_message_get_mime_part(Message.get());
     aMessage.ContentType = Body != nullptr ? FullContentType(Body) : QStringLiteral("text/plain");

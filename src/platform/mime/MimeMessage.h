@@ -21,14 +21,19 @@ struct TMimeAddress {
 struct TMimePart {
   // False: a text part (or a multipart container); true: an attachment.
   bool IsAttachment = false;
-  // Read: the full Content-Type value. Written: the media type; a value that is
-  // no type/subtype token gives the writer's default for the kind of part.
+  // The full Content-Type value. Written: its parameters go with the media type
+  // (a container's boundary is the writer's own, a text's character set UTF-8); a
+  // value that is no type/subtype token gives the writer's default for the kind of
+  // part. A message/rfc822 attachment is written as the message, never encoded.
   QString ContentType;
   QString Body;     // a text part's decoded text
   QByteArray Data;  // an attachment's decoded bytes
   QString FileName;
   QString ContentID;  // without angle brackets
   int ParentPart = -1;
+  // The part's other header fields (Content-Description, Content-Language, ...),
+  // read and written again as they were.
+  QList<QPair<QString, QString>> Headers;
 };
 
 struct TMimeMessage {
@@ -49,6 +54,8 @@ struct TMimeMessage {
   QString Body;
   QList<QPair<QString, QString>> ExtraHeaders;
   QList<TMimePart> Parts;
+  // Read: what was wrong with the text and read around, in words for a log.
+  QStringList Defects;
 };
 
 // Bounds that keep a hostile message from costing more than its own size.

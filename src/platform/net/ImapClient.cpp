@@ -6,8 +6,45 @@ namespace net {
 
 namespace {
 
-// Untagged responses one command may bring: a FETCH of a large mailbox stays below.
-constexpr qsizetype kMaxUntagged = 5000000;
+// What the untagged answer to one command may cost held in memory. A parsed
+// response costs far more than its bytes on the wire (the 25 bytes of a FETCH of
+// flags become some 600), so each response and each value is charged its keeping
+// as well as its text: 64 MB hold the listing of some 60,000 folders or the flags
+// of as many messages, beyond any real mailbox, while a server that floods short
+// lines is stopped long before it costs gigabytes.
+constexpr qsizetype kUntaggedBudget = 64 * 1024 * 1024;
+constexpr qsizetype kResponseCost = 512;
+constexpr qsizetype kValueCost = 96;
+// Literals are held as they came; a batch of whole messages brings many large ones.
+constexpr qsizetype kUntaggedLiteralBudget = 1024LL * 1024 * 1024;
+
+struct TUntaggedCost {
+  qsizetype Held = 0;
+  qsizetype Literals = 0;
+
+  void AddValues(const QList<TImapValue>& aValues) {
+    for (const TImapValue& Value : aValues) {
+      Held += kValueCost;
+      if (Value.Literal) Literals += Value.Text.size();
+      else Held += Value.Text.size();
+      AddValues(Value.Items);
+    }
+  }
+  // Charges the response; false once the answer is beyond either budget.
+  [[nodiscard]] bool Take(const TImapResponse& aResponse) {
+    Held += kResponseCost + aResponse.Tag.size() + aResponse.Code.size() + aResponse.Text.size() +
+            aResponse.Keyword.size();
+    AddValues(aResponse.CodeArgs);
+    AddValues(aResponse.Values);
+    return Held <= kUntaggedBudget && Literals <= kUntaggedLiteralBudget;
+  }
+};
+
+TNetResult OverBudget() {
+  return {TNetError::neTransfer,
+          QStringLiteral("the IMAP server's answer to one command is larger than this client accepts (%1 MB)")
+              .arg(kUntaggedBudget / (1024 * 1024))};
+}
 
 QString ServerText(const QByteArray& aText) { return QString::fromUtf8(aText.left(500)); }
 
@@ -146,6 +183,7 @@ TNetResult TImapClient::ReadResponse(TImapResponse& aResponse) {
 }
 
 TNetResult TImapClient::ReadUntilTagged(const QByteArray& aTag, TImapReply& aReply) {
+  TUntaggedCost Cost;
   for (;;) {
     TImapResponse Response;
     const TNetResult Read = ReadResponse(Response);
@@ -162,9 +200,11 @@ TNetResult TImapClient::ReadUntilTagged(const QByteArray& aTag, TImapReply& aRep
       Disconnect();
       return {TNetError::neTransfer, QStringLiteral("the IMAP server asked for data out of turn")};
     }
-    if (aReply.Untagged.size() >= kMaxUntagged) {
+    if (!Cost.Take(Response)) {
+      // The rest of the answer is still coming: the connection is of no use.
+      aReply.Untagged.clear();
       Disconnect();
-      return {TNetError::neTransfer, QStringLiteral("the IMAP server sent an endless answer")};
+      return OverBudget();
     }
     aReply.Untagged.append(std::move(Response));
   }
@@ -192,6 +232,7 @@ TNetResult TImapClient::SendCommand(const QByteArray& aTag, const TImapCommand& 
     TNetResult Sent = FSocket.Write(Line);
     if (!Sent.Ok()) return Sent;
     Line.clear();
+    TUntaggedCost Cost;
     while (Wait) {
       TImapResponse Response;
       Sent = ReadResponse(Response);
@@ -202,6 +243,11 @@ TNetResult TImapClient::SendCommand(const QByteArray& aTag, const TImapCommand& 
         aReply.Done = std::move(Response);
         aEndedEarly = true;
         return {};
+      }
+      if (!Cost.Take(Response)) {
+        aReply.Untagged.clear();
+        Disconnect();
+        return OverBudget();
       }
       aReply.Untagged.append(std::move(Response));
     }

@@ -8,6 +8,8 @@
 
 #include <mutex>
 
+#include "platform/mime/EncodedWords.h"
+
 namespace net {
 
 namespace {
@@ -40,7 +42,7 @@ QString FromGMimeText(const char* aText) {
 
 QString DecodeMailHeader(const QByteArray& aValue) {
   EnsureGMime();
-  const QByteArray Line = Unfolded(aValue);
+  const QByteArray Line = mime::JoinEncodedWords(Unfolded(aValue));
   char* Decoded = g_mime_utils_header_decode_text(nullptr, Line.constData());
   const QString Text = FromGMimeText(Decoded);
   g_free(Decoded);

@@ -169,11 +169,12 @@ TNetResult TPop3Client::Uidl(QList<QByteArray>& aLines) {
   }
 }
 
-TNetResult TPop3Client::Retrieve(int aNumber, QIODevice* aSink) {
+TNetResult TPop3Client::Retrieve(int aNumber, QIODevice* aSink, qint64 aMaxBytes) {
   const TNetResult Result = Command("RETR " + QByteArray::number(aNumber));
   if (!Result.Ok()) return Result;
   TDotDecoder Decoder;
   QByteArray Out;
+  qint64 Received = 0;
   while (!Decoder.Done()) {
     if (FSocket.Buffered().isEmpty()) {
       bool Ended = false;
@@ -186,6 +187,13 @@ TNetResult TPop3Client::Retrieve(int aNumber, QIODevice* aSink) {
     }
     Out.clear();
     FSocket.Consume(Decoder.Feed(FSocket.Buffered(), Out));
+    Received += Out.size();
+    if (aMaxBytes > 0 && Received > aMaxBytes) {
+      FSocket.Close();
+      return {TNetError::neTransfer, QStringLiteral("message %1 is larger than %2 bytes, the most this program accepts")
+                                         .arg(aNumber)
+                                         .arg(aMaxBytes)};
+    }
     if (!Out.isEmpty() && aSink && aSink->write(Out) != Out.size()) {
       // The rest of the message is still on its way: the connection is of no use.
       FSocket.Close();

@@ -41,8 +41,10 @@ class TPop3Client {
   [[nodiscard]] TNetResult Stat(int& aCount, qint64& aSize);
   // UIDL of every message: "number uid" lines as the server sent them.
   [[nodiscard]] TNetResult Uidl(QList<QByteArray>& aLines);
-  // The message, byte for byte as stored on the server, into aSink.
-  [[nodiscard]] TNetResult Retrieve(int aNumber, QIODevice* aSink);
+  // The message, byte for byte as stored on the server, into aSink. A message of
+  // more than aMaxBytes (when above 0) fails, and ends the connection, since the
+  // rest of it is still on its way.
+  [[nodiscard]] TNetResult Retrieve(int aNumber, QIODevice* aSink, qint64 aMaxBytes = 0);
   [[nodiscard]] TNetResult Delete(int aNumber);
   // QUIT (the server deletes what DELE marked) and the end of the connection.
   [[nodiscard]] TNetResult Quit();

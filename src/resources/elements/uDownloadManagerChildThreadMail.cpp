@@ -39,6 +39,10 @@ class TFactsArticleInfo final : public IArticleInfo {
   const net::TMailFacts& FFacts;
 };
 
+// The largest message a POP3 check takes, as an IMAP literal may be: beyond any
+// mail server's own limit, and the whole message is held in memory once stored.
+constexpr qint64 kMaxPop3MessageBytes = 64 * 1024 * 1024;
+
 constexpr int kFilterFieldFrom = 1;
 constexpr int kFilterFieldRecipients = 2;
 constexpr int kFilterFieldSubject = 3;
@@ -324,7 +328,7 @@ bool TDownloadManagerChildThread::POP3RetrieveMessage(int aMsgNum, bool aDelete,
     Message.UID = UID;
     QBuffer Sink(&Message.Text);
     Sink.open(QIODevice::WriteOnly);
-    const net::TNetResult Retrieved = FPOP->Retrieve(aMsgNum, &Sink);
+    const net::TNetResult Retrieved = FPOP->Retrieve(aMsgNum, &Sink, kMaxPop3MessageBytes);
     if (!Retrieved.Ok()) {
       AppendError(Retrieved.Message);
       return false;

@@ -174,7 +174,7 @@ TEST_F(EmailPostTest, SentBytesAreTheMessageWithoutBccAndTheEnvelopeHasEveryReci
     const QByteArray Received = Server.Message(Number);
     TArticle Expected;
     ASSERT_TRUE(Expected.LoadFromPlainText(kMessage));
-    Expected.Message().Bcc.clear();
+    Expected.EditMessage().Bcc.clear();
     EXPECT_EQ(Received, Expected.SaveToPlainText());
     EXPECT_FALSE(Received.contains("Bcc:")) << Received.constData();
     EXPECT_FALSE(Received.contains("dave@")) << Received.constData();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "MailCorpus.h"
 #include "MailEngineHarness.h"
 #include "RecordingEmailTab.h"
 #include "foundation/TestDialogService.h"
@@ -327,6 +329,13 @@ QByteArray BoxMessage(int aNumber) {
 
 class EmailThreadPOP3Test : public EmailThreadTest {
  protected:
+  // A client of alice's box, as a second reader of the server.
+  static void ConfigurePop3(net::TPop3Client& aClient, int aPort) {
+    aClient.Settings().Host = QStringLiteral("127.0.0.1");
+    aClient.Settings().Port = aPort;
+    aClient.Settings().User = QStringLiteral("alice");
+    aClient.Settings().Password = QStringLiteral("secret");
+  }
   // Replies until the end of the check (EMAIL_NEWMSGS_MSG with -1) or a failure.
   std::vector<TPostedMessage> CheckAll() {
     Post(EMAIL_CHECK_ACCOUNT_MSG, 0, -1);
@@ -407,16 +416,61 @@ TEST_F(EmailThreadPOP3Test, FiftyMessagesLandInTheirFoldersOnceAndLeaveTheServer
   EXPECT_EQ(Replies.back().LParam, -1);
   EXPECT_EQ(Count(Inbox) + Count(Invoices) + Count(Boss), 50);
   net::TPop3Client Client;
-  Client.Settings().Host = QStringLiteral("127.0.0.1");
-  Client.Settings().Port = Server.Pop3Port();
-  Client.Settings().User = QStringLiteral("alice");
-  Client.Settings().Password = QStringLiteral("secret");
+  ConfigurePop3(Client, Server.Pop3Port());
   ASSERT_TRUE(Client.Connect().Ok());
   int Left = -1;
   qint64 Size = 0;
   ASSERT_TRUE(Client.Stat(Left, Size).Ok());
   EXPECT_EQ(Left, 0);
   static_cast<void>(Client.Quit());
+}
+
+TEST_F(EmailThreadPOP3Test, EveryCorpusMessageIsStoredAsRetrieved) {
+  TCorpusServer Box(QStringLiteral("alice"));
+  QString Why;
+  ASSERT_TRUE(Box.Start(Why)) << Why.toStdString();
+  const QList<TCorpusMessage>& Corpus = Box.Corpus;
+  TDovecotServer& Server = Box.Server;
+
+  // What RETR sends of each message.
+  QList<QByteArray> Retrieved;
+  {
+    net::TPop3Client Client;
+    ConfigurePop3(Client, Server.Pop3Port());
+    ASSERT_TRUE(Client.Connect().Ok());
+    for (int I = 1; I <= Corpus.size(); ++I) {
+      QByteArray Text;
+      QBuffer Sink(&Text);
+      ASSERT_TRUE(Sink.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(Client.Retrieve(I, &Sink).Ok());
+      Retrieved << Text;
+    }
+    static_cast<void>(Client.Quit());
+  }
+
+  const int Account = AddAccount(QStringLiteral("Home"), EMAIL_ACCTYPE_POP3, Server.Pop3Port());
+  ASSERT_GT(Account, 0);
+  TEmailConfig Stored;
+  ASSERT_TRUE(FHarness.ReadAccount(Account, Stored));
+  Stored.DelMsgs = false;
+  ASSERT_TRUE(FHarness.UpdateAccount(Stored));
+  const std::vector<TPostedMessage> Replies = CheckAll();
+  ASSERT_FALSE(Replies.empty());
+  EXPECT_EQ(Replies.back().LParam, -1) << Text(Replies.back()).toStdString();
+  const int Inbox = this->Folder(Account, EMAIL_FOLDER_INBOX);
+  TIntegerDynArray IDs;
+  ASSERT_TRUE(FManager->EMAIL_GetMsgIDs(Inbox, IDs));
+  QList<QByteArray> Kept;
+  for (const int ID : IDs) {
+    TArticle Article;
+    int SignatureID = 0;
+    ASSERT_TRUE(FManager->EMAIL_GetMessage(ID, Article, SignatureID, false));
+    Kept << Article.SaveToPlainText();
+  }
+  std::sort(Retrieved.begin(), Retrieved.end());
+  std::sort(Kept.begin(), Kept.end());
+  ASSERT_EQ(Kept.size(), Retrieved.size());
+  for (qsizetype I = 0; I < Kept.size(); ++I) EXPECT_EQ(Kept[I], Retrieved[I]) << I;
 }
 
 TEST_F(EmailThreadPOP3Test, ACheckOfAllThatCannotQueueTheSecondChecksTheFirstAndSkipsTheThird) {

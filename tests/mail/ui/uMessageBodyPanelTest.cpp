@@ -47,11 +47,11 @@ QByteArray Png(Qt::GlobalColor aColor) {
 
 QByteArray Message(const QList<mime::TMimePart>& aParts, const char* aType = "multipart/alternative") {
   TArticle Article;
-  Article.Message().Subject = QStringLiteral("Lunch");
-  Article.Message().From = {QStringLiteral("Ann"), QStringLiteral("ann@example.org")};
-  Article.Message().To = {{QStringLiteral("Bob"), QStringLiteral("bob@example.org")}};
-  Article.Message().ContentType = QString::fromLatin1(aType);
-  Article.Message().Parts = aParts;
+  Article.EditMessage().Subject = QStringLiteral("Lunch");
+  Article.EditMessage().From = {QStringLiteral("Ann"), QStringLiteral("ann@example.org")};
+  Article.EditMessage().To = {{QStringLiteral("Bob"), QStringLiteral("bob@example.org")}};
+  Article.EditMessage().ContentType = QString::fromLatin1(aType);
+  Article.EditMessage().Parts = aParts;
   return Article.SaveToPlainText();
 }
 

@@ -56,12 +56,12 @@ mime::TMimePart File(const char* aType, const QString& aName, const QByteArray& 
 QByteArray Message(const QList<mime::TMimePart>& aParts, const QString& aSubject = QStringLiteral("Hello"),
                    const char* aType = "multipart/mixed", const QString& aBody = {}) {
   TArticle Article;
-  Article.Message().Subject = aSubject;
-  Article.Message().From = {QStringLiteral("Ann"), QStringLiteral("ann@example.org")};
-  Article.Message().To = {{QStringLiteral("Bob"), QStringLiteral("bob@example.org")}};
-  Article.Message().ContentType = QString::fromLatin1(aType);
-  Article.Message().Body = aBody;
-  Article.Message().Parts = aParts;
+  Article.EditMessage().Subject = aSubject;
+  Article.EditMessage().From = {QStringLiteral("Ann"), QStringLiteral("ann@example.org")};
+  Article.EditMessage().To = {{QStringLiteral("Bob"), QStringLiteral("bob@example.org")}};
+  Article.EditMessage().ContentType = QString::fromLatin1(aType);
+  Article.EditMessage().Body = aBody;
+  Article.EditMessage().Parts = aParts;
   return Article.SaveToPlainText();
 }
 
@@ -203,7 +203,7 @@ TEST_F(MessageViewerTest, AttachmentsAreNamedListedAndGivenPagesByTheirType) {
   EXPECT_FALSE(Viewer->CopyCIDToStream(QStringLiteral("other@x"), Bytes, Type));
   // A Content-ID kept in angle brackets answers for the text inside them.
   auto Bracketed = std::make_unique<TArticle>();
-  Bracketed->Message().Parts = {File("image/png", QStringLiteral("pic.png"), "bytes", QStringLiteral("<b@x>"))};
+  Bracketed->EditMessage().Parts = {File("image/png", QStringLiteral("pic.png"), "bytes", QStringLiteral("<b@x>"))};
   ASSERT_TRUE(Viewer->ReplaceMessage(std::move(Bracketed)));
   EXPECT_TRUE(Viewer->CopyCIDToStream(QStringLiteral("b@x"), Bytes, Type));
   EXPECT_EQ(Bytes, QByteArray("bytes"));

@@ -99,9 +99,10 @@ TEST(MimeMessage, WritesWhatItReads) {
   Message.MsgId = QStringLiteral("<id1@example.org>");
   Message.Date = QDateTime::fromString(QStringLiteral("2026-03-04T05:06:07+02:00"), Qt::ISODate);
   Message.ContentType = QStringLiteral("multipart/mixed");
-  Message.Parts.append({false, QStringLiteral("text/plain"), QStringLiteral(".leading dot\nzwei\n"), {}, {}, {}, -1});
+  Message.Parts.append(
+      {false, QStringLiteral("text/plain"), QStringLiteral(".leading dot\nzwei\n"), {}, {}, {}, -1, {}});
   Message.Parts.append({true, QStringLiteral("application/x-thing"), {}, QByteArray("\x00\x01\x02", 3),
-                        QStringLiteral("Übersicht.bin"), {}, -1});
+                        QStringLiteral("Übersicht.bin"), {}, -1, {}});
 
   const QByteArray Written = mime::WriteMessage(Message, true);
   ASSERT_FALSE(Written.isEmpty());
@@ -136,7 +137,7 @@ TEST(MimeMessage, UserTextCannotAddHeaders) {
   Attachment.FileName = QStringLiteral("a\r\nX-Name: 2.txt");
   Attachment.Data = "x";
   Message.ContentType = QStringLiteral("multipart/mixed");
-  Message.Parts = {{false, QStringLiteral("text/plain"), QStringLiteral("body"), {}, {}, {}, -1}, Attachment};
+  Message.Parts = {{false, QStringLiteral("text/plain"), QStringLiteral("body"), {}, {}, {}, -1, {}}, Attachment};
   const QByteArray Written = mime::WriteMessage(Message, true);
   EXPECT_FALSE(Written.contains("\nX-Injected:"));
   EXPECT_FALSE(Written.contains("\nBcc:"));
@@ -193,4 +194,86 @@ TEST(MimeMessage, BadInputLoadsWhatItCan) {
     EXPECT_EQ(mime::ParseMessage(Case.Text, Message), Case.Loads);
     EXPECT_LE(Message.Parts.size(), Case.MaxParts);
   }
+}
+
+TEST(MimeMessage, MalformedMessagesKeepTheirText) {
+  struct TCase {
+    const char* Name;
+    QByteArray Text;
+    QString Subject;
+    QString Body;  // the message's own text, or its first text part's
+  };
+  const TCase Cases[] = {
+      {"no header field at all", Crlf("A digest without headers\nline two\n"), QString(),
+       QStringLiteral("A digest without headers\r\nline two\r\n")},
+      {"header block not ended by an empty line", Crlf("From: a@example.org\nSubject: s\nThe body starts here\n"),
+       QStringLiteral("s"), QStringLiteral("The body starts here\r\n")},
+      {"boundary that never occurs",
+       Crlf("Subject: m\nContent-Type: multipart/mixed; boundary=zz\n\nText and no boundary\n"), QStringLiteral("m"),
+       QStringLiteral("Text and no boundary")},
+      {"inner boundary that never occurs",
+       Crlf("Content-Type: multipart/mixed; boundary=a\n\n--a\nContent-Type: multipart/alternative; boundary=b\n\n"
+            "inner text\n--a--\n"),
+       QString(), QStringLiteral("inner text")},
+      {"a type without subtype", Crlf("Subject: t\nContent-Type: text\n\nplain body\n"), QStringLiteral("t"),
+       QStringLiteral("plain body\r\n")},
+      {"white space before a colon (the obsolete form)", Crlf("Subject : spaced\nFrom: a@example.org\n\nbody\n"),
+       QStringLiteral("spaced"), QStringLiteral("body\r\n")},
+      {"an mbox From line first", Crlf("From a@example.org Mon Jan  1 00:00:00 2001\nSubject: f\n\nbody\n"),
+       QStringLiteral("f"), QStringLiteral("body\r\n")},
+      {"a subject split inside a character",
+       Crlf("Subject: =?UTF-8?B?5pel5pys6A==?=\n =?UTF-8?B?qp7jga7ku7blkI3jgafjgZk=?=\n\nx\n"),
+       QStringLiteral("日本語の件名です"), QStringLiteral("x\r\n")},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TMimeMessage Message;
+    ASSERT_TRUE(mime::ParseMessage(Case.Text, Message));
+    EXPECT_EQ(Message.Subject, Case.Subject);
+    QString Body = Message.Body;
+    for (const TMimePart& Part : Message.Parts) {
+      EXPECT_FALSE(Part.IsAttachment);
+      if (Body.isEmpty() && !Part.ContentType.startsWith(QStringLiteral("multipart/"))) Body = Part.Body;
+    }
+    EXPECT_TRUE(Body.startsWith(Case.Body)) << Body.toStdString();
+  }
+  // A sender's name split the same way.
+  TMimeMessage Named;
+  ASSERT_TRUE(mime::ParseMessage(Crlf("From: =?utf-8?q?J=C3?= =?utf-8?q?=BCrgen?= <j@example.org>\n\nx\n"), Named));
+  EXPECT_EQ(Named.From.Name, QStringLiteral("Jürgen"));
+  EXPECT_EQ(Named.From.Address, QStringLiteral("j@example.org"));
+}
+
+TEST(MimeMessage, TheWriterKeepsParametersPartHeadersAndEnclosedMessages) {
+  const QByteArray Text = Crlf(
+      "From: a@example.org\nSubject: kept\nMIME-Version: 1.0\n"
+      "Content-Type: multipart/signed; micalg=pgp-sha256; protocol=\"application/pgp-signature\"; boundary=s\n\n"
+      "--s\nContent-Type: multipart/mixed; boundary=m\n\n"
+      "--m\nContent-Type: text/plain; charset=us-ascii; format=flowed\nContent-Description: the text\n\nHello\n"
+      "--m\nContent-Type: message/rfc822\nContent-Description: forwarded\n\n"
+      "From: b@example.org\nSubject: inner\n\nInner body\n"
+      "--m--\n"
+      "--s\nContent-Type: application/pgp-signature; name=signature.asc\n\nsig\n--s--\n");
+  TMimeMessage Read;
+  ASSERT_TRUE(mime::ParseMessage(Text, Read));
+  const QByteArray Written = mime::WriteMessage(Read, true);
+  for (const char* Kept : {"multipart/signed", "micalg=pgp-sha256", "protocol=\"application/pgp-signature\"",
+                           "format=flowed", "Content-Description: the text", "Content-Description: forwarded",
+                           "name=signature.asc"})
+    EXPECT_TRUE(Written.contains(Kept)) << Kept << "\n" << Written.constData();
+  // The enclosed message goes as it is, never base64 (RFC 2046 5.2.1).
+  EXPECT_TRUE(Written.contains("Subject: inner\r\n")) << Written.constData();
+  EXPECT_TRUE(Written.contains("Inner body"));
+
+  TMimeMessage Again;
+  ASSERT_TRUE(mime::ParseMessage(Written, Again));
+  ASSERT_EQ(Again.Parts.size(), Read.Parts.size());
+  for (qsizetype I = 0; I < Read.Parts.size(); ++I) {
+    SCOPED_TRACE(I);
+    EXPECT_EQ(Again.Parts[I].IsAttachment, Read.Parts[I].IsAttachment);
+    EXPECT_EQ(Again.Parts[I].ParentPart, Read.Parts[I].ParentPart);
+    EXPECT_EQ(Again.Parts[I].Headers, Read.Parts[I].Headers);
+    EXPECT_EQ(Again.Parts[I].Body.trimmed(), Read.Parts[I].Body.trimmed());
+  }
+  EXPECT_TRUE(Again.Parts[2].Data.contains("Inner body"));
 }

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+
 #include "MailFixture.h"
 #include "platform/net/ImapClient.h"
 #include "support/MailServers.h"
@@ -139,4 +142,62 @@ TEST_F(ImapTest, TlsRefusalTableForImplicitTlsAndStartTls) {
   Client.Settings().Tls = mtImplicit;
   EXPECT_EQ(Client.Connect().Error, TNetError::neTlsFailed);
   EXPECT_TRUE(FRecorder.Seen().isEmpty());
+}
+
+namespace {
+
+// A field of this process's /proc status in bytes ("VmRSS", "VmHWM").
+qint64 ProcStatusBytes(const char* aField) {
+  QFile Status(QStringLiteral("/proc/self/status"));
+  if (!Status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& Line : Status.readAll().split('\n')) {
+    if (!Line.startsWith(QByteArray(aField) + ':')) continue;
+    return Line.mid(qstrlen(aField) + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST_F(ImapTest, AFloodOfUntaggedLinesFailsTheCommandWithinItsMemoryBudget) {
+  ASSERT_TRUE(QDir().mkpath(Folder(QStringLiteral("flood"))));
+  TCommandServer Flood(Folder(QStringLiteral("flood")));
+  ASSERT_TRUE(Flood.Start(QStringLiteral("flood"), QStringLiteral("/usr/bin/python3"),
+                          {QStringLiteral(QUILL_TEST_DATA_DIR "/scripts/imap_flood.py"), QStringLiteral("%PORT%")}))
+      << Flood.Error().toStdString();
+  TImapClient Client;
+  Configure(Client, Flood.Port(), TImapAuth::iaLogin, QStringLiteral("secret"));
+  ASSERT_TRUE(Client.Connect().Ok());
+  TImapMailbox Inbox;
+  ASSERT_TRUE(Client.Select(QStringLiteral("INBOX"), Inbox).Ok());
+
+  // The peak resident size starts again from here ("5" resets it).
+  {
+    QFile Reset(QStringLiteral("/proc/self/clear_refs"));
+    ASSERT_TRUE(Reset.open(QIODevice::WriteOnly) && Reset.write("5") == 1);
+  }
+  const qint64 Baseline = ProcStatusBytes("VmRSS");
+  ASSERT_GT(Baseline, 0);
+  TImapReply Reply;
+  const TNetResult Flooded = Client.Execute(TImapCommand("FETCH").Atom("1:*").Atom("(FLAGS)"), Reply);
+  EXPECT_FALSE(Flooded.Ok());
+  EXPECT_TRUE(Flooded.Message.contains(QStringLiteral("larger than this client accepts")))
+      << Flooded.Message.toStdString();
+  EXPECT_TRUE(Reply.Untagged.isEmpty());
+  EXPECT_FALSE(Client.Connected());
+  const qint64 Peak = ProcStatusBytes("VmHWM");
+  EXPECT_LT(Peak - Baseline, 100LL * 1024 * 1024) << "baseline " << Baseline << ", peak " << Peak;
+
+  // The same client works again against a real server.
+  TDovecotServer Server(Folder(QStringLiteral("after-flood")));
+  Server.AddUser(QStringLiteral("bob"), QStringLiteral("secret"));
+  Server.AddMessage(QStringLiteral("bob"), "Subject: after\r\n\r\nbody\r\n");
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  Configure(Client, Server.ImapPort(), TImapAuth::iaLogin, QStringLiteral("secret"));
+  ASSERT_TRUE(Client.Connect().Ok());
+  ASSERT_TRUE(Client.Select(QStringLiteral("INBOX"), Inbox).Ok());
+  EXPECT_EQ(Inbox.Exists, 1);
+  TImapReply Fetched;
+  EXPECT_TRUE(Client.Execute(TImapCommand("FETCH").Atom("1").Atom("(FLAGS)"), Fetched).Ok());
+  EXPECT_EQ(Fetched.Untagged.size(), 1);
 }

@@ -20,6 +20,11 @@ TEST(MailHeaders, EncodedWordsAreDecoded) {
       {"=?ISO-8859-1?B?4Q==?= and =?iso-8859-1?q?=E9t=E9?=", QString::fromUtf8("á and été")},
       // Encoded words side by side join without the blank between them.
       {"=?utf-8?q?a?= =?utf-8?q?b?=", QStringLiteral("ab")},
+      // A character split between two words (B and Q alike) is joined before decoding.
+      {"=?UTF-8?B?5pel5pys6A==?= =?UTF-8?B?qp7jga7ku7blkI3jgafjgZk=?=", QString::fromUtf8("日本語の件名です")},
+      {"=?utf-8?q?Gr=C3?=\r\n =?UTF-8?Q?=BC=C3=9Fe?= und =?utf-8?q?=C3=A4?=", QString::fromUtf8("Grüße und ä")},
+      // Words of two character sets stay two words.
+      {"=?iso-8859-1?q?=E9?= =?utf-8?q?=C3=A9?=", QString::fromUtf8("éé")},
       {"Re: =?utf-8?q?caf=C3=A9?=\r\n continued", QString::fromUtf8("Re: café  continued")},
       // Broken ones stay as they are.
       {"=?utf-8?q?not closed", QStringLiteral("=?utf-8?q?not closed")},

@@ -77,6 +77,16 @@ TEST_F(Pop3Test, EveryLogInAgainstDovecotAndTheMailboxJobs) {
   ASSERT_TRUE(Client.Retrieve(2, &Sink).Ok());
   EXPECT_EQ(Message, kDotted);
   EXPECT_EQ(Client.Retrieve(9, &Sink).Error, TNetError::neServerReply);
+  // A message beyond the most the caller takes fails, and ends the connection
+  // that the rest of it would still come down.
+  QByteArray Cut;
+  QBuffer Small(&Cut);
+  Small.open(QIODevice::WriteOnly);
+  const TNetResult TooLarge = Client.Retrieve(2, &Small, 8);
+  EXPECT_EQ(TooLarge.Error, TNetError::neTransfer);
+  EXPECT_TRUE(TooLarge.Message.contains(QStringLiteral("larger than 8 bytes"))) << TooLarge.Message.toStdString();
+  EXPECT_FALSE(Client.Connected());
+  ASSERT_TRUE(Client.Connect().Ok());
   ASSERT_TRUE(Client.Delete(1).Ok());
   ASSERT_TRUE(Client.Quit().Ok());
   EXPECT_FALSE(Client.Connected());
