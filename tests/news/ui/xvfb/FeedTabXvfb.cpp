@@ -3,7 +3,8 @@
 // imported through the tab's command, each subscription's job runs (as the job
 // scheduler starts it) and fills the tree's unread counts, a feed's items list
 // newest first, showing an item lowers its count, and a feed filed through the
-// folder selector into a new folder shows in the open tab after its first update.
+// folder selector into a new folder shows in the open tab after its first update,
+// as does a feed added through the feed editor.
 // The picture of the tab goes to docs/. Run under xvfb-run; exit code 0 when all
 // held.
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "app/uPageTypes.h"
 #include "app/uTabbedForm.h"
 #include "mail/ui/uMessageEnumerator.h"
+#include "news/ui/uFeedEditorFrm.h"
 #include "news/ui/uFeedFolderSelector.h"
 #include "news/ui/uFeedItemView.h"
 #include "news/ui/uFeedPanel.h"
@@ -34,6 +36,7 @@
 #include "platform/win/DialogService.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerThreads.h"
+#include "storage/core/uJobRegistry.h"
 #include "support/NginxServer.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 #include "ui/tabs/uTabBody.h"
@@ -138,8 +141,9 @@ int main(int argc, char** argv) {
     OPML += "</outline>\n";
   }
   OPML += "</body></opml>\n";
-  if (!WriteFile(Server.DocumentRoot() + QStringLiteral("/late.xml"), FeedDocument(QStringLiteral("Late"))))
-    return XvfbFail(kName, "the late feed could not be written");
+  if (!WriteFile(Server.DocumentRoot() + QStringLiteral("/late.xml"), FeedDocument(QStringLiteral("Late"))) ||
+      !WriteFile(Server.DocumentRoot() + QStringLiteral("/typed.xml"), FeedDocument(QStringLiteral("Typed"))))
+    return XvfbFail(kName, "the late feeds could not be written");
   if (!Server.Start()) return XvfbFail(kName, "nginx did not start");
   OPML.replace("PORT", QByteArray::number(Server.HttpPort()));
   const QString OPMLFile = Web.filePath(QStringLiteral("subscriptions.opml"));
@@ -271,6 +275,32 @@ int main(int argc, char** argv) {
       Fail("the filed feed is not in its new folder");
     if (Result == 0 && !WaitFor([&] { return Unread(*Panel, QStringLiteral("Late")) >= 3; }))
       Fail("the filed feed's first update did not show");
+  }
+  // A feed added through the feed editor is fetched by its job's first round,
+  // once the start-up registration of every feed's job is over (which would
+  // also take in a feed that did not register its own job).
+  if (Result == 0 && !WaitFor([&] { return !Manager->JobSched_JobSchedulerItemTypeExists(JOB_TYPE_ADD_FEEDS_JOBS); }))
+    Fail("the start-up registration of the feed jobs did not run");
+  XvfbPump(1000);
+  if (Result == 0) {
+    bool Played = false;
+    SetModalRunner([&](TCustomForm& aForm) {
+      auto* Editor = dynamic_cast<TFeedEditorFrm*>(&aForm);
+      if (Editor == nullptr) return;
+      Editor->NameEdt->SetText(QStringLiteral("Typed"));
+      Editor->URIEdt->SetText(QStringLiteral("http://127.0.0.1:%1/typed.xml").arg(Server.HttpPort()));
+      Editor->OkBtnClick(nullptr);
+      Played = WaitFor([&] { return aForm.ModalResult() != mrNone; });
+    });
+    Panel->SelectorTree()->SetSelected(Panel->SelectorTree()->Items().GetFirstNode());
+    Panel->SelectorTVClick();
+    if (!Idle(*Panel)) Fail("the root folder was not selected");
+    Panel->AddFeedClick();
+    SetModalRunner(nullptr);
+    if (!Played || !Idle(*Panel) || Node(*Panel, QStringLiteral("Typed")) == nullptr)
+      Fail("the feed editor did not add the feed");
+    if (Result == 0 && !WaitFor([&] { return Unread(*Panel, QStringLiteral("Typed")) >= 3; }))
+      Fail("the added feed was not fetched");
   }
   // The picture of the tab under docs/ is made again only when asked for.
   if (Result == 0 && qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
