@@ -180,6 +180,17 @@ TEST_F(TabHeader, ShowingTheSelectedPageAgainChangesNothingButRefreshAllShowsIt)
   EXPECT_TRUE(Pair->Page(IDs[1])->Visible());
 }
 
+TEST_F(TabHeader, ANewPageThatAsksForTheSwitchScrollsItselfAndTheAddItemIntoView) {
+  Make(0);
+  for (int I = 0; I < 30; ++I) IDs.push_back(Pair->Add(0, true));
+  // Each page asks to be switched to once it shows.
+  ASSERT_TRUE(win::RunUntil([&] { return Header().SelectedPageID() == IDs.back(); }, 5000));
+  ASSERT_GT(Header().TotalVisibleTabSize(), Header().Width());
+  EXPECT_GT(Header().ScrollPos(), 0);
+  EXPECT_EQ(Header().ScrollPos(), Header().TotalVisibleTabSize() - Header().ClipRectWidth())
+      << "the newest tab and the add item end at the strip's edge";
+}
+
 TEST_F(TabHeader, NextAndPreviousTabWrapAround) {
   Make(3);
   Header().SelectTabIdx(2);
