@@ -191,6 +191,20 @@ TEST_F(TabHeader, ANewPageThatAsksForTheSwitchScrollsItselfAndTheAddItemIntoView
       << "the newest tab and the add item end at the strip's edge";
 }
 
+TEST_F(TabHeader, AStripFilledBeforeItShowsPaintsItsTabsOnItsFirstPaint) {
+  // As a dialog builds its pages before it opens.
+  auto Hidden = TComponent::Create<TCustomForm>();
+  Hidden->SetBounds(40, 40, 900, 300);
+  TPair Built(*Hidden, 900);
+  for (int I = 0; I < 4; ++I) Built.Add();
+  win::ProcessMessages();
+  Hidden->Show();
+  RunQtUntil([] { return false; }, 50);
+  const QImage FirstPaint = Built.Header->Widget()->grab().toImage();
+  Built.Header->RefreshTabs(true);
+  EXPECT_EQ(FirstPaint, Built.Header->Widget()->grab().toImage());
+}
+
 TEST_F(TabHeader, NextAndPreviousTabWrapAround) {
   Make(3);
   Header().SelectTabIdx(2);
