@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, second_start, wait_for  # noqa: E402
-from program_e2e import EXIT_TIMEOUT, QUESTION_NAME, START_TIMEOUT, WINDOW_NAME, close_window, xdotool  # noqa: E402
+from program_e2e import START_TIMEOUT, WINDOW_NAME, close_answering_yes, xdotool  # noqa: E402
 
 RUNS = 3
 OPENED = re.compile(r"opened a page of type \d+ for task \d+, (\d+) tabs")
@@ -47,14 +47,7 @@ def run_once(executable, env, root, attempt):
         if counts != [1, 2] or len(visible) != 1:
             raise SystemExit(f"run {attempt}: tab counts {counts}, {len(visible)} windows\n{log_text(log_path)}")
         time.sleep(0.5)
-        close_window(int(windows[0]))
-        question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION_NAME, timeout=20)
-        if not question:
-            raise SystemExit(f"run {attempt}: closing two tabs asked nothing")
-        time.sleep(0.5)
-        xdotool("windowfocus", "--sync", question[0])
-        xdotool("key", "Return")
-        code = program.wait(timeout=EXIT_TIMEOUT)
+        code = close_answering_yes(windows[0], program, f"two tabs in run {attempt}")
     finally:
         if program.poll() is None:
             program.kill()
