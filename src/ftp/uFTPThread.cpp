@@ -557,6 +557,9 @@ void TFTPThread::TransferSelection(bool aUpload, quint32 aSelectionID) {
     FFileID = kNoID;
     // Every item was tried and none failed: a failed item is no success of the batch.
     Result = Index >= Count && !LocalFailure && Failures == 0;
+    // The log tells how the batch ended, not only that it began.
+    static_cast<void>(AddLogLine(QStringLiteral("%1 %2, %3 failed").arg(Index).arg(Slot(kSlotFiles)).arg(Failures) +
+                                 (Result ? QString() : QStringLiteral(", stopped"))));
   }
   FFileID = kNoID;
   static_cast<void>(PostToPanel(aUpload ? FTP_UPLOAD_DONE_MSG : FTP_DOWNLOAD_DONE_MSG, Result ? 1 : 0, Failures));

@@ -24,7 +24,17 @@ void TIRCMessage::CopyFromIRCMsg(const TIRCMessage* aSrcMsg) {
 
 QString TIRCJoinData::Text() const { return T(205) + kColon + Nickname; }
 QString TIRCPrivateMessageData::CleanMsg() const { return StripIRCFormatting(Msg); }
-QString TIRCPrivateMessageData::Text() const { return Nickname + kColon + Msg; }
+QString TIRCPrivateMessageData::ActionLine() const {
+  static const QString kAction = QStringLiteral("\x01" "ACTION ");
+  if (!Msg.startsWith(kAction, Qt::CaseInsensitive)) return {};
+  QString Action = Msg.mid(kAction.size());
+  if (Action.endsWith(QChar(0x01))) Action.chop(1);
+  return QStringLiteral("* ") + Nickname + kBlank + StripIRCFormatting(Action);
+}
+QString TIRCPrivateMessageData::Text() const {
+  const QString Action = ActionLine();
+  return Action.isEmpty() ? Nickname + kColon + Msg : Action;
+}
 QString TIRCChannelModeData::Text() const { return T(219) + kBlank + Channel + kBlank + Mode + kBlank + Params; }
 QString TIRCTopicData::CleanTopic() const { return StripIRCFormatting(Topic); }
 QString TIRCTopicData::Text() const { return T(220) + kColon + Topic; }

@@ -130,6 +130,9 @@ struct TIRCJoinData {
 struct TIRCPrivateMessageData {
   QString Nickname, Host, Target, Msg;
   QString CleanMsg() const;
+  // "* bob waves" for a CTCP ACTION ("\x01ACTION waves\x01"), without formatting;
+  // empty for any other message.
+  QString ActionLine() const;
   QString Text() const;
 };
 struct TIRCServerWelcomeData {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QUuid>
 #include <cerrno>
 #include <cmath>
 #include <utility>
@@ -132,6 +133,19 @@ bool WriteNewFile(const QString& aPath, const QByteArray& aBytes, bool& aExisted
 
 }  // namespace
 
+QString NewMessageID(const QString& aFromAddress) {
+  // The sender's domain keeps the id unique beyond this machine; the random
+  // part keeps it unique within the domain.
+  QString Domain;
+  for (const QChar C : aFromAddress.section(QLatin1Char('@'), -1).trimmed().toLower())
+    if ((C >= QLatin1Char('a') && C <= QLatin1Char('z')) || (C >= QLatin1Char('0') && C <= QLatin1Char('9')) ||
+        C == QLatin1Char('.') || C == QLatin1Char('-'))
+      Domain += C;
+  if (!aFromAddress.contains(QLatin1Char('@')) || Domain.isEmpty()) Domain = QStringLiteral("quillmere.invalid");
+  return QLatin1Char('<') + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('@') + Domain +
+         QLatin1Char('>');
+}
+
 QString MailboxText(const mime::TMimeAddress& aAddress) {
   if (aAddress.Name.isEmpty()) return aAddress.Address;
   if (aAddress.Address.isEmpty()) return aAddress.Name;
@@ -159,6 +173,30 @@ void TArticle::Clear() {
   FIMAPInternalDate = 0;
 }
 
+void TArticle::SetThreadHeaders(const TArticleInfo& aArticleInfo) {
+  // A reply's or a forward's record holds the answered message's id and
+  // references; an edited draft's holds its own id and the references it was
+  // written with.
+  const QString Known = aArticleInfo.MessageID.trimmed();
+  const QString References = aArticleInfo.References.simplified();
+  QString InReplyTo;
+  FMessage.MsgId = NewMessageID(aArticleInfo.FromAddress);
+  switch (aArticleInfo.EditorAction) {
+    case kEditorActionReply:
+      FMessage.References = (References + QLatin1Char(' ') + Known).trimmed();
+      InReplyTo = Known;
+      break;
+    case kEditorActionNew:
+    case kEditorActionForward: FMessage.References.clear(); break;
+    default:
+      FMessage.References = References;
+      InReplyTo = References.section(QLatin1Char(' '), -1);
+      if (!Known.isEmpty()) FMessage.MsgId = Known;
+      break;
+  }
+  if (!InReplyTo.isEmpty()) FMessage.ExtraHeaders.append({QStringLiteral("In-Reply-To"), InReplyTo});
+}
+
 bool TArticle::CopyFromInfo(const TArticleInfo& aArticleInfo, bool aAddNewsreaderHeader) {
   // The message is made here: the writer gives its text.
   FSource.clear();
@@ -171,14 +209,8 @@ bool TArticle::CopyFromInfo(const TArticleInfo& aArticleInfo, bool aAddNewsreade
   FMessage.ReplyTo = ParseAddressListText(aArticleInfo.ReplyTo);
   SetDate(aArticleInfo.Date);
   FIMAPInternalDate = aArticleInfo.IMAPInternalDate;
+  SetThreadHeaders(aArticleInfo);
   if (aAddNewsreaderHeader) {
-    if (aArticleInfo.EditorAction == kEditorActionReply) {
-      const QString References = aArticleInfo.References.trimmed();
-      const QString MessageID = aArticleInfo.MessageID.trimmed();
-      FMessage.References = References.isEmpty() ? MessageID : References + QLatin1Char(' ') + MessageID;
-    } else {
-      FMessage.References.clear();
-    }
     FMessage.ExtraHeaders.append({QString::fromLatin1(kNewsreaderHeader), QString::fromLatin1(kNewsreaderName)});
   } else if (const TRecipientList* Recipients = aArticleInfo.Recipients()) {
     for (int I = 0; I < Recipients->Count(); ++I) {

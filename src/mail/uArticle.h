@@ -53,8 +53,10 @@ class TArticle : public IArticleInfo {
   void Clear();
 
   // Builds headers and parts from the record; the article is expected to be empty.
-  // News (aAddNewsreaderHeader) takes Newsgroups, References of a reply and the
-  // X-Newsreader header; mail takes the recipients, each into the header of its kind.
+  // Every message gets a Message-ID (an edited draft keeps its own) and a reply
+  // its In-Reply-To and References. News (aAddNewsreaderHeader) takes Newsgroups
+  // and the X-Newsreader header; mail takes the recipients, each into the header
+  // of its kind.
   [[nodiscard]] bool CopyFromInfo(const TArticleInfo& aArticleInfo, bool aAddNewsreaderHeader);
   // Fills the record from the message: header values, texts, the To, Cc and Bcc
   // recipients (each with its kind) and, when asked, the attachments (parts with a
@@ -110,6 +112,8 @@ class TArticle : public IArticleInfo {
   // The first HTML text part and the first other text part, skipping multipart
   // containers; -1 for none. False when the message has no parts.
   bool FindTextParts(int& aHTMLPart, int& aPlainPart) const;
+  // Message-ID, References and In-Reply-To as the record's editor action asks.
+  void SetThreadHeaders(const TArticleInfo& aArticleInfo);
 
   mime::TMimeMessage FMessage;
   // The text as it arrived; empty for a message the program writes.
@@ -119,6 +123,8 @@ class TArticle : public IArticleInfo {
   TDateTime FIMAPInternalDate = 0;
 };
 
+// A new "<random@domain>" message id, the domain taken from the sender's address.
+QString NewMessageID(const QString& aFromAddress);
 // A mailbox as display text: "Name <address>", or the address alone.
 QString MailboxText(const mime::TMimeAddress& aAddress);
 // Addresses as one text, joined by ", ".

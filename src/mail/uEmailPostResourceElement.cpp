@@ -23,6 +23,14 @@ bool MessageIsEmpty(const mime::TMimeMessage& aMessage) {
          aMessage.ExtraHeaders.isEmpty();
 }
 
+// The account's name goes with its own address when the composer gave none.
+void NameSender(mime::TMimeMessage& aMessage, const TEmailConfig& aAccount) {
+  const QString Name = aAccount.Name.trimmed();
+  if (aMessage.From.Name.isEmpty() && !Name.isEmpty() &&
+      aMessage.From.Address.trimmed().compare(aAccount.Address.trimmed(), Qt::CaseInsensitive) == 0)
+    aMessage.From.Name = Name;
+}
+
 }  // namespace
 
 TEmailPostResourceElement::TEmailPostResourceElement(quint32 aID, TDownloadManager* aDownloadManagerObj)
@@ -63,6 +71,7 @@ bool TEmailPostResourceElement::CopyToMessage(TArticle& aMessage, qint64& aLengt
   if (!Guard || Stopping() || !FMessage) return false;
   aMessage.Clear();
   if (!aMessage.CopyFromArticle(FMessage.get())) return false;
+  NameSender(aMessage.Message(), Config());
   aLength = MessageIsEmpty(aMessage.Message()) ? 0 : aMessage.SaveAllToStream().size();
   return true;
 }
@@ -71,7 +80,8 @@ void TEmailPostResourceElement::CopyToMessage(TOutgoingMessage& aMessage) {
   aMessage = TOutgoingMessage();
   TCSGuard Guard(&RawDataStreamCS);
   if (!Guard || Stopping() || !FMessage || MessageIsEmpty(FMessage->Message())) return;
-  const mime::TMimeMessage& Message = FMessage->Message();
+  mime::TMimeMessage Message = FMessage->Message();
+  NameSender(Message, Config());
   aMessage.Text = mime::WriteMessage(Message, false);
   aMessage.Sender = Message.From.Address.trimmed().toUtf8();
   AppendAddresses(Message.To, aMessage.Recipients);

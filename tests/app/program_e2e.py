@@ -90,6 +90,19 @@ def xdotool(*args, timeout=START_TIMEOUT):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=timeout).stdout.split()
 
 
+def close_answering_yes(window, program, what):
+    """Closes the tabbed window, answers the question to close all its tabs
+    with Enter (Yes) and waits for the program; its exit code."""
+    close_window(int(window))
+    question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION_NAME, timeout=20)
+    if not question:
+        raise SystemExit(f"closing {what} asked nothing")
+    time.sleep(0.5)
+    xdotool("windowfocus", "--sync", question[0])
+    xdotool("key", "Return")
+    return program.wait(timeout=EXIT_TIMEOUT)
+
+
 def processes_of(scope):
     """Processes that carry this run's scope in their environment: the program's
     own children inherit it, wherever they were moved."""

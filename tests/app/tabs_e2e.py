@@ -18,9 +18,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, second_start, wait_for  # noqa: E402
-from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, WINDOW_NAME, close_window, xdotool  # noqa: E402
+from program_e2e import START_TIMEOUT, WINDOW_NAME, close_answering_yes, xdotool  # noqa: E402
 
-QUESTION_NAME = "^Close all tabs$"
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 CLOSED = re.compile(r"closed a page of type (\d+)")
 
@@ -84,14 +83,7 @@ def main():
             if again != (24, 1, 3):
                 raise SystemExit(f"the reopened tab is {again}\n{log_text(log_path)}")
 
-            close_window(int(window))
-            question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION_NAME, timeout=20)
-            if not question:
-                raise SystemExit("closing three tabs asked nothing")
-            time.sleep(0.5)
-            xdotool("windowfocus", "--sync", question[0])
-            xdotool("key", "Return")
-            code = program.wait(timeout=EXIT_TIMEOUT)
+            code = close_answering_yes(window, program, "three tabs")
         finally:
             if program.poll() is None:
                 program.kill()

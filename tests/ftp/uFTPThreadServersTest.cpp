@@ -122,6 +122,9 @@ TEST_P(FtpThreadRoundTrip, EveryCommandAndTransfersArriveWhole) {
   FFtp.SetSelection(6, Names, Remote + QLatin1Char('/'), Target.path() + QLatin1Char('/'), 200);
   Reply = FFtp.Run(FTP_DOWNLOAD_MSG, FTP_DOWNLOAD_DONE_MSG, 6);
   EXPECT_EQ(Reply.WParam, 1u) << FFtp.Thread->LastErrorMsg().toStdString();
+  // The log ends with how the batch ended.
+  EXPECT_EQ(FFtp.Log().last(),
+            QStringLiteral("%1 %2, 0 failed").arg(Names.size()).arg(GlobalTranslations().GetItem(700)));
   for (int I = 0; I < Names.size(); ++I) {
     const QString Local = Target.filePath(Names[I]);
     EXPECT_EQ(Sha256Of(Local), Sha256Of(Source.filePath(Names[I]))) << Names[I].toStdString();

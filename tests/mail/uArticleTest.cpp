@@ -116,6 +116,64 @@ TEST(Article, NewsHeadersFromRecord) {
   }
 }
 
+TEST(Article, EveryMessageGetsAnIdAndARepliesThreadHeaders) {
+  struct TCase {
+    const char* Name;
+    qint32 EditorAction;
+    QString MessageID;  // the record's: the answered message's, or an edited draft's own
+    QString References;
+    QString ExpectedID;  // empty: a new one
+    QString ExpectedReferences;
+    QString ExpectedInReplyTo;
+  };
+  const TCase Cases[] = {
+      {"a new message", kEditorActionNew, QString(), QString(), QString(), QString(), QString()},
+      {"a reply to a first message", kEditorActionReply, QStringLiteral("<m@x>"), QString(), QString(),
+       QStringLiteral("<m@x>"), QStringLiteral("<m@x>")},
+      {"a reply further down a thread", kEditorActionReply, QStringLiteral("<m@x>"), QStringLiteral("<a@x>\r\n <b@x>"),
+       QString(), QStringLiteral("<a@x> <b@x> <m@x>"), QStringLiteral("<m@x>")},
+      {"a forward starts a thread of its own", kEditorActionForward, QStringLiteral("<m@x>"),
+       QStringLiteral("<a@x>"), QString(), QString(), QString()},
+      {"an edited draft of a reply keeps its id", kEditorActionEdit, QStringLiteral("<d@x>"),
+       QStringLiteral("<a@x> <m@x>"), QStringLiteral("<d@x>"), QStringLiteral("<a@x> <m@x>"),
+       QStringLiteral("<m@x>")},
+  };
+  for (const bool News : {false, true}) {
+    for (const TCase& Case : Cases) {
+      SCOPED_TRACE(testing::Message() << Case.Name << (News ? ", news" : ", mail"));
+      TArticleInfo Info;
+      Info.EditorAction = Case.EditorAction;
+      Info.MessageID = Case.MessageID;
+      Info.References = Case.References;
+      Info.FromAddress = QStringLiteral("Anna@Mail.Example.org");
+      Info.Newsgroups = QStringLiteral("comp.lang.c");
+      TArticle Article;
+      ASSERT_TRUE(Article.CopyFromInfo(Info, News));
+      const mime::TMimeMessage& Message = Article.Message();
+      if (Case.ExpectedID.isEmpty()) {
+        EXPECT_TRUE(Message.MsgId.startsWith(QLatin1Char('<')) &&
+                    Message.MsgId.endsWith(QStringLiteral("@mail.example.org>")))
+            << Message.MsgId.toStdString();
+        EXPECT_NE(Message.MsgId, Case.MessageID);
+      } else {
+        EXPECT_EQ(Message.MsgId, Case.ExpectedID);
+      }
+      EXPECT_EQ(Message.References, Case.ExpectedReferences);
+      TArticle Read;
+      ASSERT_TRUE(Read.LoadFromStream(Article.SaveAllToStream()));
+      EXPECT_EQ(Read.Message().MsgId, Message.MsgId);
+      QString InReplyTo;
+      for (const auto& [Name, Value] : Read.Message().ExtraHeaders)
+        if (Name.compare(QStringLiteral("In-Reply-To"), Qt::CaseInsensitive) == 0) InReplyTo = Value;
+      EXPECT_EQ(InReplyTo, Case.ExpectedInReplyTo);
+    }
+  }
+  // Two messages never share an id, and an address without a domain still gives one.
+  EXPECT_NE(NewMessageID(QStringLiteral("a@b.example")), NewMessageID(QStringLiteral("a@b.example")));
+  EXPECT_TRUE(NewMessageID(QStringLiteral("nobody")).endsWith(QStringLiteral("@quillmere.invalid>")));
+  EXPECT_TRUE(NewMessageID(QStringLiteral("x@bad domain>")).endsWith(QStringLiteral("@baddomain>")));
+}
+
 TEST(Article, MailRecordRoundTrip) {
   TArticleInfo Info;
   Info.FromName = QStringLiteral("Anna Müller");

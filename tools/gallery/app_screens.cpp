@@ -1,5 +1,5 @@
 // Screenshots of the program: the loader form part-way through the start-up
-// (docs/loader.png), the first tabbed window with its blank tab
+// (docs/loader.png, and in the default style docs/loader-onyx-blue.png), the first tabbed window with its blank tab
 // (docs/tabbed-window.png), the About box, the text viewer and the appearance
 // dialog on both its pages (docs/about-box.png, text-viewer.png,
 // visual-style-chooser.png, visual-style-chooser-images.png), each taken from
@@ -26,6 +26,7 @@
 #include "foundation/uStartUpFlags.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/StyleManager.h"
 #include "platform/win/Messages.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uGenericTabHeader.h"
@@ -76,6 +77,13 @@ int main(int argc, char** argv) {
     Loader->Show();
     Pump(600);
     Ok = Grab(*Loader, Folder + QStringLiteral("/loader.png")) && Ok;
+    // The same in the default style, as a first start shows it.
+    if (TrySetStyle(QStringLiteral("Onyx Blue"))) {
+      Loader->Invalidate();
+      Pump(600);
+      Ok = Grab(*Loader, Folder + QStringLiteral("/loader-onyx-blue.png")) && Ok;
+      Ok = TrySetStyle(QString::fromLatin1(kSystemStyleName)) && Ok;
+    }
   }
   DestroyGlobalImgLibrary();
 

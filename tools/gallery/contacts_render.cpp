@@ -1,7 +1,9 @@
 // Renders the groups of the contact editor's Identification and Telephone pages
 // for a full card, offscreen, at 96 and 144 dots per inch
 // (docs/controls/contact-editor-identification-96.png and -144.png,
-// docs/controls/contact-editor-telephone-96.png and -144.png).
+// docs/controls/contact-editor-telephone-96.png and -144.png), and the
+// identification page in the default style
+// (docs/controls/contact-editor-identification-onyx-blue.png).
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -20,6 +22,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/QtDialogService.h"
+#include "platform/vcl/StyleManager.h"
 #include "platform/win/SpecialFolders.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uScrollBoxEx.h"
@@ -102,6 +105,14 @@ int main(int argc, char** argv) {
   }
   TLanguages Service;
   bool Ok = true;
+  const auto Write = [&](const QImage& aImage, const QString& aPath) {
+    if (!aImage.save(aPath)) {
+      std::fprintf(stderr, "contacts-render: cannot write %s\n", qPrintable(aPath));
+      Ok = false;
+      return;
+    }
+    std::printf("contacts-render: wrote %s (%dx%d)\n", qPrintable(aPath), aImage.width(), aImage.height());
+  };
   for (const int Dpi : {96, 144}) {
     App.DialogService().SetPixelsPerInch(Dpi);
     const struct {
@@ -113,16 +124,16 @@ int main(int argc, char** argv) {
           VCARD_PROP_GENDER}},
         {"telephone", {VCARD_PROP_TEL}},
     };
-    for (const auto& Page : Pages) {
-      const QImage Image = RenderPage(Card, Page.Kinds, Service);
-      const QString Path = Folder + QStringLiteral("/contact-editor-%1-%2.png").arg(QLatin1String(Page.Name)).arg(Dpi);
-      if (!Image.save(Path)) {
-        std::fprintf(stderr, "contacts-render: cannot write %s\n", qPrintable(Path));
-        Ok = false;
-        continue;
-      }
-      std::printf("contacts-render: wrote %s (%dx%d)\n", qPrintable(Path), Image.width(), Image.height());
-    }
+    for (const auto& Page : Pages)
+      Write(RenderPage(Card, Page.Kinds, Service),
+            Folder + QStringLiteral("/contact-editor-%1-%2.png").arg(QLatin1String(Page.Name)).arg(Dpi));
+  }
+  // The identification page in the default style, as a first start shows it.
+  App.DialogService().SetPixelsPerInch(96);
+  if (TrySetStyle(QStringLiteral("Onyx Blue"))) {
+    Write(RenderPage(Card, {VCARD_PROP_FN, VCARD_PROP_N, VCARD_PROP_NICKNAME, VCARD_PROP_BDAY}, Service),
+          Folder + QStringLiteral("/contact-editor-identification-onyx-blue.png"));
+    Ok = TrySetStyle(QString::fromLatin1(kSystemStyleName)) && Ok;
   }
   DestroyGlobalImgLibrary();
   FreeGlobalLookupLists();

@@ -102,6 +102,8 @@ TIRCConnectFrm::TIRCConnectFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
   for (TEdit* Edit : {NameEdt, HostEdt, UsernameEdt, PasswordEdt, NicknameEdt, AltNicknameEdt, RealnameEdt}) {
     Edit->OnKeyPress = Swallow;
     Edit->OnExit = [this](TObject*) { UpdateOkButton(); };
+    // Ok follows each key: the last box filled need not be left first.
+    Edit->OnChange = [this](TObject*) { UpdateOkButton(); };
   }
   OkBtn->OnClick = [this](TObject* Sender) { OkBtnClick(Sender); };
   CancelBtn->OnClick = [this](TObject* Sender) { CancelBtnClick(Sender); };

@@ -369,7 +369,7 @@ void TInternetMsgEditorPanel::QuoteAnsweredMessage(const QStringList& aStrings, 
   const QStringList Lines =
       QuotedMessageLines(aStrings, DateTimeToLocalStr(Info.Date), QuotedAuthor(Info.FromName, Info.FromAddress));
   Info.ID = -1;
-  Info.HTML = Lines.join(QLatin1Char('\n'));
+  Info.HTML = Lines.join(QString());
   Info.Date = NowLocal();
   Info.FromAddress = aAddress;
   Info.FromName.clear();

@@ -51,8 +51,10 @@ QColor ToQColor(TColor aColor) {
 
 bool IsWordDelimiter(QChar aChar) {
   const char16_t C = aChar.unicode();
+  // Every other space parts words too: the locale writes times with a narrow
+  // no-break space before "PM".
   return C <= 38 || (C >= 40 && C <= 47) || (C >= 58 && C <= 64) || (C >= 91 && C <= 96) || (C >= 123 && C <= 126) ||
-         (C >= 160 && C <= 191) || C == 215 || C == 247;
+         (C >= 160 && C <= 191) || C == 215 || C == 247 || aChar.isSpace();
 }
 
 TEditorPanel::TEditorPanel(TComponent* AOwner) : TWinControlEx(AOwner) {}

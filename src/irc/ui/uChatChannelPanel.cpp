@@ -6,6 +6,7 @@
 #include "app/uBrowserTabPage.h"
 #include "app/uPageTypes.h"
 #include "foundation/uChatHelpers.h"
+#include "foundation/uTextHelpers.h"
 #include "irc/uIRCLog.h"
 #include "irc/uIRCMessage.h"
 #include "irc/ui/uChatConversationView.h"
@@ -379,7 +380,10 @@ bool TChatChannelPanel::ProcessIRCMessage(const TIRCMessage* aMessage) {
         return true;
       case IRC_MSG_PRIVATE_MESSAGE: {
         const auto* M = static_cast<const TIRCMessagePrivateMessage*>(aMessage);
-        AddNicknameMessage(M->Nickname, M->CleanMsg());
+        if (const QString Action = M->ActionLine(); !Action.isEmpty())
+          AddChatString(Action);
+        else
+          AddNicknameMessage(M->Nickname, M->CleanMsg());
         return true;
       }
       case IRC_MSG_SAY: {
@@ -399,8 +403,12 @@ bool TChatChannelPanel::ProcessIRCMessage(const TIRCMessage* aMessage) {
         return false;
       }
       case IRC_MSG_TOPIC: {
-        const QString Topic = static_cast<const TIRCMessageTopic*>(aMessage)->CleanTopic();
+        const auto* M = static_cast<const TIRCMessageTopic*>(aMessage);
+        const QString Topic = M->CleanTopic();
         if (FTopicEdt != nullptr) FTopicEdt->SetText(Topic.isEmpty() ? FChannel : Topic);
+        // A change by someone shows in the conversation; the topic given on
+        // joining only in the topic box.
+        if (!M->Nickname.isEmpty()) AddChatString(StripIRCFormatting(M->Text()));
         return true;
       }
       case IRC_MSG_USER_MODE: {

@@ -108,7 +108,10 @@ bool TChatPrivChannelPanel::ProcessIRCMessage(const TIRCMessage* aMessage) {
   try {
     const bool HadFocus = FChatEdt->Focused();
     // Shown as received: a private view keeps the formatting codes.
-    TChatConversationView(FChatMem).AddNicknameMessage(FIRCConfig, Message->Nickname, Message->Msg);
+    if (const QString Action = Message->ActionLine(); !Action.isEmpty())
+      TChatConversationView(FChatMem).AddChatString(FIRCConfig, Action);
+    else
+      TChatConversationView(FChatMem).AddNicknameMessage(FIRCConfig, Message->Nickname, Message->Msg);
     if (HadFocus) SetFocusedComponent();
     return true;
   } catch (const std::exception& E) {

@@ -371,7 +371,8 @@ bool TChatServerPanel::ProcessIRCMessage(const TIRCMessage* aMessage) {
         AddLogString(static_cast<const TIRCMessageServerStats*>(aMessage)->Status);
         break;
       case IRC_MSG_ISUPPORT:
-        AddLogString(static_cast<const TIRCMessageISupport*>(aMessage)->Parameters);
+        // One reply, one line: the tokens as the server listed them.
+        AddLogString(static_cast<const TIRCMessageISupport*>(aMessage)->Parameters.join(QLatin1Char(' ')));
         break;
       case IRC_MSG_MOTD:
         AddLogString(static_cast<const TIRCMessageMOTD*>(aMessage)->MOTD);

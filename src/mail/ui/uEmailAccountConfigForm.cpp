@@ -182,6 +182,7 @@ void TEmailAccountConfigForm::BuildOutgoingPage() {
   OutAuthenticationCb = Rows.Combo(OutAuthenticationLbl);
   OutPortEdt->OnKeyPress = [this](TObject*, QChar& Key) { DigitsOnly(Key); };
   OutTLSSSLCb->OnChange = [this](TObject* Sender) { OutTLSSSLCbChange(Sender); };
+  OutAuthenticationCb->OnChange = [this](TObject* Sender) { GenNameEdtChange(Sender); };
   // The eleven boxes the OK rule reads.
   for (TEdit* Edit : {GenNameEdt, GenAddressEdt, GenReplyToEdt, InHostEdt, InUsernameEdt, InPasswordEdt, InPortEdt,
                       OutHostEdt, OutUsernameEdt, OutPasswordEdt, OutPortEdt}) {
@@ -519,9 +520,11 @@ void TEmailAccountConfigForm::GenNameEdtChange(TObject*) { UpdateOkButton(); }
 
 void TEmailAccountConfigForm::UpdateOkButton() {
   bool Filled = true;
-  for (const TEdit* Edit : {GenNameEdt, GenAddressEdt, InUsernameEdt, InPasswordEdt, InHostEdt, OutUsernameEdt,
-                            OutPasswordEdt, OutHostEdt})
+  for (const TEdit* Edit : {GenNameEdt, GenAddressEdt, InUsernameEdt, InPasswordEdt, InHostEdt, OutHostEdt})
     Filled = Filled && !Edit->Text().isEmpty();
+  // A server without log-in needs neither user name nor password.
+  if (SecAuthOfOutgoingIndex(OutAuthenticationCb->ItemIndex(), EMAIL_SECAUTH_USER_PASSWORD) != EMAIL_SECAUTH_NONE)
+    Filled = Filled && !OutUsernameEdt->Text().isEmpty() && !OutPasswordEdt->Text().isEmpty();
   OkBtn->SetEnabled(Filled && PortTextValid(InPortEdt->Text()) && PortTextValid(OutPortEdt->Text()));
 }
 

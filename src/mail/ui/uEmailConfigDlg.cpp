@@ -96,8 +96,10 @@ void TEmailConfigDlg::BuildPages() {
   LoadExternalLinksChk = General.Check();
   HQImageViewerChk = General.Check();
   KeepTrayBarIconRunningChk = General.Check();
-  ReplyGr = General.Combo(ReplyLbl, 300);
-  ForwardGr = General.Combo(ForwardLbl, 300);
+  // As wide as the page leaves right of the labels, with the page's margin.
+  constexpr int kAttachComboWidth = 260;
+  ReplyGr = General.Combo(ReplyLbl, kAttachComboWidth);
+  ForwardGr = General.Combo(ForwardLbl, kAttachComboWidth);
   DefaultProgramsBtn = MakeCheckButton(*this, *Pages.Pages[0], 240);
   SPADBtn = MakeCheckButton(*this, *Pages.Pages[0], 276);
   AskOpenLinkChk->OnClick = [this](TObject*) { FAskOpenLink = AskOpenLinkChk->Checked(); };

@@ -140,6 +140,7 @@ TEmailConfigWizard::TEmailConfigWizard(TComponent* AOwner) : TChildFormEx(AOwner
   OutTLSSSLCb->OnChange = [this](TObject* Sender) { OutPortEdtChange(Sender); };
   OutHostEdt->OnChange = [this](TObject* Sender) { OutHostEdtChange(Sender); };
   OutUsernameEdt->OnChange = [this](TObject* Sender) { OutHostEdtChange(Sender); };
+  OutAuthenticationCb->OnChange = [this](TObject* Sender) { OutHostEdtChange(Sender); };
   NextBtn->OnClick = [this](TObject* Sender) { NextBtnClick(Sender); };
   PrevBtn->OnClick = [this](TObject* Sender) { PrevBtnClick(Sender); };
   SaveBtn->OnClick = [this](TObject* Sender) { SaveBtnClick(Sender); };
@@ -264,9 +265,14 @@ void TEmailConfigWizard::GenAddressEdtExit(TObject*) {
   FEmailProvider = TEmailProvider::Unknown;
   const QString Address = GenAddressEdt->Text().trimmed();
   const QString Password = GenPasswordEdt->Text().trimmed();
-  if (Address.isEmpty() || Password.isEmpty()) return;
+  // Most servers take the whole address as the user name; a known provider's
+  // own rule below may replace it.
   const int At = Address.indexOf(u'@');
   if (At <= 0 || At == Address.size() - 1) return;
+  for (TEdit* User : {InUsernameEdt, OutUsernameEdt})
+    if (User->Text().isEmpty() || User->Text() == FFilledUser) User->SetText(Address);
+  FFilledUser = Address;
+  if (Password.isEmpty()) return;
   const QString Domain = Address.mid(At + 1).trimmed().toLower();
   const QString Local = Address.left(At).trimmed();
   if (Domain.isEmpty() || Local.isEmpty()) return;
@@ -348,9 +354,11 @@ void TEmailConfigWizard::OutHostEdtChange(TObject*) { UpdateSaveButton(); }
 void TEmailConfigWizard::UpdateSaveButton() {
   if (FPanelIdx != kLastStep || FStatus.load() == kWizardTesting) return;
   bool Filled = true;
-  for (const TEdit* Edit : {GenNameEdt, GenAddressEdt, GenPasswordEdt, InUsernameEdt, InHostEdt, OutUsernameEdt,
-                            OutHostEdt})
+  for (const TEdit* Edit : {GenNameEdt, GenAddressEdt, GenPasswordEdt, InUsernameEdt, InHostEdt, OutHostEdt})
     Filled = Filled && !Edit->Text().isEmpty();
+  // A server without log-in needs no user name.
+  if (SecAuthOfOutgoingIndex(OutAuthenticationCb->ItemIndex(), EMAIL_SECAUTH_USER_PASSWORD) != EMAIL_SECAUTH_NONE)
+    Filled = Filled && !OutUsernameEdt->Text().isEmpty();
   SaveBtn->SetEnabled(Filled && PortTextValid(InPortEdt->Text()) && PortTextValid(OutPortEdt->Text()));
 }
 
@@ -456,16 +464,21 @@ void TEmailConfigWizard::WndProc(TMessage& aMessage) {
 
 void TEmailConfigWizard::TestDone(win::WPARAM aResourceID, bool aWorking) {
   const int ID = static_cast<int>(aResourceID);
+  // A failure shows the server's own answer too ("authentication failed", …).
+  const auto Failed = [this](int aSlot, const std::unique_ptr<TResourceElement>& aTask) {
+    const QString Answer = aTask ? aTask->ResponseText.trimmed() : QString();
+    ShowErrorMsg(T(kResultTitleSlot), Answer.isEmpty() ? T(aSlot) : T(aSlot) + QStringLiteral("\n\n") + Answer);
+  };
   if (ID != 0 && ID == FIncCfgID) {
     if (aWorking)
       ShowInfoMsg(T(kResultTitleSlot), T(kInWorkingSlot));
     else
-      ShowErrorMsg(T(kResultTitleSlot), T(kInFailedSlot));
+      Failed(kInFailedSlot, FEmailResourceElement);
   } else if (ID != 0 && ID == FOutCfgID) {
     if (aWorking)
       ShowInfoMsg(T(kResultTitleSlot), T(kOutWorkingSlot));
     else
-      ShowErrorMsg(T(kResultTitleSlot), T(kOutFailedSlot));
+      Failed(kOutFailedSlot, FEmailPostResourceElement);
   }
   SetTesting(false);
 }

@@ -145,6 +145,8 @@ class TEmailConfigWizard : public TChildFormEx {
   std::unique_ptr<TResourceElement> FEmailPostResourceElement;
   bool FUpdatingUI = false;
   TEmailProvider FEmailProvider = TEmailProvider::Unknown;
+  // The address last put into the user name boxes, which follow it until typed over.
+  QString FFilledUser;
   TTestOwner FTestOwner{*this};
 };
 

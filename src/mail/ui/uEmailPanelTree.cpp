@@ -313,6 +313,8 @@ void TEmailPanel::HandleTreeClick(TTreeNode* aNode, bool aConnectButton) {
     FState.SetMessageID(0);
     FState.ClearHeaderArray();
     if (FMessageEnumerator != nullptr) {
+      // The empty list of an account names senders again, not Sent's recipients.
+      FMessageEnumerator->SetShowFrom(true);
       FMessageEnumerator->InitializeItemListIndexes();
       FMessageEnumerator->SetListCount(0);
     }

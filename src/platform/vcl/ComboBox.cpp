@@ -147,6 +147,9 @@ void TCustomComboBox::SetStyle(TComboBoxStyle aValue) {
   FStyle = aValue;
   if (FStyle == csDropDown) MakeEdit();
   if (FEdit) FEdit->SetVisible(FStyle == csDropDown);
+  // As the system's box does: the focus of a box that is typed into is its
+  // edit's, so that keys type and the caret shows.
+  Widget()->setFocusProxy(FStyle == csDropDown && FEdit ? FEdit->Widget() : nullptr);
   Invalidate();
 }
 

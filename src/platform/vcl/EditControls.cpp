@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/gfx/ColorContrast.h"
 #include "platform/gfx/FontMapping.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/ControlWidget.h"
@@ -276,7 +277,7 @@ void TCustomEdit::SetBorderStyle(TBorderStyle aValue) {
 
 void TCustomEdit::ApplyColors() {
   const QColor Base = QColor::fromRgb(gfx::PixelOf(ColorToRGB(Color())));
-  const QColor Ink = QColor::fromRgb(gfx::PixelOf(ColorToRGB(FFont.Color())));
+  const QColor Ink = QColor::fromRgb(gfx::PixelOf(ColorToRGB(gfx::ReadableTextColor(FFont.Color(), Color()))));
   QPalette Colors = FEdit->palette();
   if (Colors.color(QPalette::Base) == Base && Colors.color(QPalette::Text) == Ink) return;
   Colors.setColor(QPalette::Base, Base);

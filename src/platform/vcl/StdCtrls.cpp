@@ -1,5 +1,6 @@
 #include "platform/vcl/StdCtrls.h"
 
+#include "platform/gfx/ColorContrast.h"
 #include "platform/gfx/FrameControls.h"
 #include "platform/gfx/GdiObjects.h"
 #include "platform/vcl/Forms.h"
@@ -46,6 +47,12 @@ void WriteText(gfx::HDC aDC, const QString& aText, TRect aRect, gfx::UINT aForma
   aDC->SetBkMode(gfx::TRANSPARENT);
   aDC->SetTextColor(ColorToRGB(aColor));
   aDC->DrawTextW(aText, aRect, aFormat);
+}
+
+// A caption on the background it was painted on: readable whatever the style.
+void WriteCaption(gfx::HDC aDC, const QString& aText, TRect aRect, gfx::UINT aFormat, const TFont& aFont,
+                  TColor aColor, TColor aBackground) {
+  WriteText(aDC, aText, aRect, aFormat, aFont, gfx::ReadableTextColor(aColor, aBackground));
 }
 
 }  // namespace
@@ -158,8 +165,9 @@ void TLabel::WndProc(TMessage& aMessage) {
 }
 
 void TLabel::PaintWindow(gfx::HDC aDC) {
-  FillWith(aDC, ClientRect(), StaticBackground(*this, aDC, FTransparent, FParentColor));
-  WriteText(aDC, FCaption, ClientRect(), TextFormat(), FFont, Enabled() ? FFont.Color() : clGrayText);
+  const TColor Background = StaticBackground(*this, aDC, FTransparent, FParentColor);
+  FillWith(aDC, ClientRect(), Background);
+  WriteCaption(aDC, FCaption, ClientRect(), TextFormat(), FFont, Enabled() ? FFont.Color() : clGrayText, Background);
 }
 
 // --- TButton
@@ -316,7 +324,8 @@ void TCheckBox::Click() {
 
 void TCheckBox::PaintWindow(gfx::HDC aDC) {
   const TRect Area = ClientRect();
-  FillWith(aDC, Area, ShowThroughColor(*this, aDC));
+  const TColor Background = ShowThroughColor(*this, aDC);
+  FillWith(aDC, Area, Background);
   const int Top = Area.Top + std::max((Area.Bottom - Area.Top - kCheckBoxSide) / 2, 0);
   const TRect Box{Area.Left, Top, Area.Left + kCheckBoxSide, Top + kCheckBoxSide};
   const TThemedButton Part =
@@ -332,8 +341,8 @@ void TCheckBox::PaintWindow(gfx::HDC aDC) {
                           gfx::DFCS_BUTTONCHECK | (FChecked ? gfx::DFCS_CHECKED : 0) |
                               (Enabled() ? 0 : gfx::DFCS_INACTIVE));
   const TRect TextArea{Box.Right + 4, Area.Top, Area.Right, Area.Bottom};
-  WriteText(aDC, FCaption, TextArea, gfx::DT_LEFT | gfx::DT_VCENTER | gfx::DT_SINGLELINE | gfx::DT_NOPREFIX, FFont,
-            Enabled() ? FFont.Color() : clGrayText);
+  WriteCaption(aDC, FCaption, TextArea, gfx::DT_LEFT | gfx::DT_VCENTER | gfx::DT_SINGLELINE | gfx::DT_NOPREFIX, FFont,
+               Enabled() ? FFont.Color() : clGrayText, Background);
 }
 
 void TCheckBox::MouseEnter() {
@@ -454,6 +463,6 @@ void TPanel::WndProc(TMessage& aMessage) {
 void TPanel::PaintWindow(gfx::HDC aDC) {
   FillWith(aDC, ClientRect(), BackgroundColor());
   if (FShowCaption && !FCaption.isEmpty())
-    WriteText(aDC, FCaption, ClientRect(), gfx::DT_CENTER | gfx::DT_VCENTER | gfx::DT_SINGLELINE | gfx::DT_NOPREFIX,
-              FFont, Enabled() ? FFont.Color() : clGrayText);
+    WriteCaption(aDC, FCaption, ClientRect(), gfx::DT_CENTER | gfx::DT_VCENTER | gfx::DT_SINGLELINE | gfx::DT_NOPREFIX,
+                 FFont, Enabled() ? FFont.Color() : clGrayText, BackgroundColor());
 }

@@ -285,7 +285,9 @@ void TFeedsDBThread::SaveSubscription(win::HWND aReplyWnd, int aID) {
       TTransactionScope Transaction(*this);
       if (Transaction.Begun()) {
         if (Subscription.id < 1) {
-          Saved = InsertSubscriptionRow(Subscription, Subscription.FolderID) > 0;
+          // The new row's id names the update job below.
+          Subscription.id = InsertSubscriptionRow(Subscription, Subscription.FolderID);
+          Saved = Subscription.id > 0;
         } else {
           Saved = RunStatement(
               QStringLiteral("UPDATE subscriptions SET ") + fsub_folderid + QStringLiteral("=?, ") + fsub_name +
@@ -303,9 +305,8 @@ void TFeedsDBThread::SaveSubscription(win::HWND aReplyWnd, int aID) {
       }
     }
   }
-  // An interval of 0 takes the job out. A new row's id is not known here, so only
-  // a stored subscription's job follows the save.
-  if (Saved && Subscription.id > 0) RegisterJob(Subscription);
+  // An interval of 0 takes the job out.
+  if (Saved) RegisterJob(Subscription);
   if (aReplyWnd != 0) win::PostMessage(aReplyWnd, FEEDSDB_SUBSCRIPTION_SAVED_MSG, Saved ? 1 : 0, 0);
 }
 

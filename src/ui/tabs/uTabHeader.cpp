@@ -500,6 +500,10 @@ void TTabHeader::DoEnter() {
 void TTabHeader::WndProc(TMessage& aMessage) {
   if (aMessage.Msg == TAB_SWITCH_TO_PAGE) {
     ShowPageID(static_cast<int>(aMessage.LParam));
+    // A page that asked for the switch (a new tab, a hand-over) comes into
+    // view, with the add item after it, as a chosen one does; a strip not on
+    // the screen yet has no extent to scroll in.
+    if (Showing()) ScrollToSelected();
     return;
   }
   TTabRow::WndProc(aMessage);

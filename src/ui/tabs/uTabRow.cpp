@@ -423,7 +423,11 @@ void TTabRow::RefreshTabs(bool aRefreshNow) {
   if (FDestroyingTabs.load()) return;
   const auto Draw = [this, aRefreshNow] {
     // Asked again here: showing is the main thread's to answer.
-    if (FDestroyingTabs.load() || !Showing()) return;
+    if (FDestroyingTabs.load()) return;
+    if (!Showing()) {
+      FStaleWhileHidden = true;
+      return;
+    }
     DrawTabs();
     if (aRefreshNow)
       Repaint();
@@ -478,6 +482,7 @@ void TTabRow::WndProc(TMessage& aMessage) {
     RefreshTabs(true);
     return;
   }
+  if (aMessage.Msg == win::WM_PAINT && FStaleWhileHidden && !FDestroyingTabs.load()) DrawTabs();
   TBackBufferPanel::WndProc(aMessage);
 }
 

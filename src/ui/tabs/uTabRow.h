@@ -294,6 +294,10 @@ class TTabRow : public TBackBufferPanel {
   bool FDelayedCreation = true;
   bool FCanUseThemes = false;
   bool FNeedsRedraw = true;
+  // The buffer was drawn, or a refresh skipped, while the strip was not on the
+  // screen: its first paint draws the tabs again, so that it never shows a
+  // buffer without them.
+  bool FStaleWhileHidden = false;
   bool FOutOfSyncRefresh = false;
   TPoint FDragStartPoint;
   int FCustomDragThreshold = -1;

@@ -151,6 +151,8 @@ void TTabRow::DrawTabs() {
     case tpBottom: DrawTabsBottom(); break;
   }
   FNeedsRedraw = false;
+  // Drawn off the screen, before the tabs a window adds until it opens.
+  FStaleWhileHidden = !Showing();
 }
 
 void TTabRow::DrawTabsLeft() { DrawStrip(); }

@@ -130,7 +130,7 @@ TEST_F(EmailMsgEditorPanelTest, ReplyQuotesTheMessageAndAnswersTheSender) {
   EXPECT_EQ(Info.HTML.toStdString(), QString(QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
                                       "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">"
                                       "<html><head></head><body><font face=\"Arial\" size=\"2\" color=\"black\">") +
-                           Header + QStringLiteral("\n> The plans.<br>\n</font></body></html>")).toStdString());
+                           Header + QStringLiteral("> The plans.<br></font></body></html>")).toStdString());
   EXPECT_EQ(Info.Subject, QStringLiteral("Re: Plans"));
   EXPECT_EQ(Info.ID, -1);
   EXPECT_EQ(Info.FromAddress, QStringLiteral("alice@test.invalid"));
@@ -142,6 +142,10 @@ TEST_F(EmailMsgEditorPanelTest, ReplyQuotesTheMessageAndAnswersTheSender) {
   EXPECT_EQ((*Info.Recipients())[0]->Name(), QStringLiteral("<b>Eve</b>"));
   EXPECT_EQ(Panel->Addresses().TypeValue(kAddressTo), QStringLiteral("eve@test.invalid"));
   EXPECT_FALSE(Panel->IsMessageModified());
+  // Other readers see a quote only where the line starts with the marker.
+  const QString Text = Panel->MsgEditorPnl()->SaveToPlainText();
+  EXPECT_TRUE(QString(Text).remove(QLatin1Char('\r')).split(QLatin1Char('\n')).contains(QStringLiteral("> The plans.")))
+      << Text.toStdString();
 }
 
 TEST_F(EmailMsgEditorPanelTest, ReplyAndForwardOptionsAttachTheMessage) {

@@ -35,6 +35,7 @@ TEST(EditorPanel, ExtractWordsSplitsAtTheDelimiters) {
       {QStringLiteral("e-mail me"), "e@0 mail@2 me@7"},
       {QStringLiteral("x2 and 42"), "x2@0 and@3 42@7"},
       {QStringLiteral("a\u00A0b"), "a@0 b@2"},
+      {QStringLiteral("2:30\u202FPM\u2009ok\u3000go"), "2@0 30@2 PM@5 ok@8 go@11"},
       {QStringLiteral("(hello), world!"), "hello@1 world@9"},
       {QStringLiteral("one\r\ntwo"), "one@0 two@4"},
       {QStringLiteral("caf\u00E9 na\u00EFve \u00BFqu\u00E9?"), "caf\u00E9@0 na\u00EFve@5 qu\u00E9@12"},

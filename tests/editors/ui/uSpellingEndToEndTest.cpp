@@ -106,6 +106,14 @@ class SpellingEndToEnd : public testing::Test {
   std::unique_ptr<TCheckingPanel> Panel;
 };
 
+TEST_F(SpellingEndToEnd, NumbersAndTimesAreNoMisspeltWords) {
+  // A quote's header gives the time as the locale writes it, with a narrow
+  // no-break space before "PM".
+  Panel->LoadFromText(QStringLiteral("Meet at 2:30:00\u202FPM on 12.04.2024 or call 555-0100"));
+  ASSERT_TRUE(Pass());
+  for (const auto& [From, To] : Panel->Editor()->WaveRanges()) ADD_FAILURE() << "marked " << From << ".." << To;
+}
+
 TEST_F(SpellingEndToEnd, MarksSitExactlyUnderTheMisspeltWords) {
   Panel->LoadFromText(QStringLiteral("Teh quick brwon fox"));
   TSyntaxRichEdit& Edit = *Panel->Editor();
@@ -148,7 +156,8 @@ TEST_F(SpellingEndToEnd, TheDialogReplacesBothWordsFromTheSuggestions) {
   });
   EXPECT_TRUE(Viewer.Execute(Panel.get(), QStringLiteral("Teh"), 0, Form.get()));
   EXPECT_EQ(Panel->SaveToPlainText(), QStringLiteral("The quick brown fox"));
-  EXPECT_TRUE(Panel->Editor()->WaveRanges().empty());
+  const auto Marks = Panel->Editor()->WaveRanges();
+  for (const auto& [From, To] : Marks) ADD_FAILURE() << "marked " << From << ".." << To;
 }
 
 TEST_F(SpellingEndToEnd, TwoEditorsFillTheQueueTogether) {

@@ -168,6 +168,24 @@ TEST_F(ChatChannelPanel, PartsQuitsAndRenamesFindTheirUser) {
   EXPECT_EQ(Panel->TopicText(), QStringLiteral("#chat"));
 }
 
+TEST_F(ChatChannelPanel, AnActionAndATopicChangeShowAsWhatTheyAre) {
+  TIRCMessagePrivateMessage Action;
+  Action.Nickname = QStringLiteral("bob");
+  Action.Target = QStringLiteral("#chat");
+  Action.Msg = QStringLiteral("\x01" "ACTION waves \x02" "hello\x01");
+  EXPECT_TRUE(Panel->ProcessIRCMessage(&Action));
+  EXPECT_TRUE(View().contains(QStringLiteral("* bob waves hello"))) << qPrintable(View());
+  EXPECT_FALSE(View().contains(QStringLiteral("ACTION"))) << qPrintable(View());
+  // A change by someone is told in the conversation as well.
+  TIRCMessageTopic Changed;
+  Changed.Nickname = QStringLiteral("alice");
+  Changed.Channel = QStringLiteral("#chat");
+  Changed.Topic = QStringLiteral("\x02" "Release day");
+  EXPECT_TRUE(Panel->ProcessIRCMessage(&Changed));
+  EXPECT_EQ(Panel->TopicText(), QStringLiteral("Release day"));
+  EXPECT_TRUE(View().contains(QStringLiteral("Channel topic : Release day"))) << qPrintable(View());
+}
+
 TEST_F(ChatChannelPanel, MenusShowTheOperatorItemsOnlyToAnOperator) {
   Panel->PrepareChannelMenu();
   Panel->NicknamesLb()->SetItemIndex(0);

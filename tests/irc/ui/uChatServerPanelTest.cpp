@@ -149,6 +149,11 @@ TEST_F(ChatServerPanel, AWelcomeNamesTheNicknameBeforeItsLineAndEmptyTextsAddNot
   EXPECT_TRUE(Panel->ProcessIRCMessage(&Mode));
   EXPECT_TRUE(Host->Calls.contains(QStringLiteral("ProcessChannelModeMessage(#chan,+nt)")));
   EXPECT_EQ(Log().mid(1), (QStringList{QStringLiteral("bold red"), Mode.AsString()}));
+  // A 005 reply is one line, not a line per token.
+  TIRCMessageISupport Support;
+  Support.Parameters = {QStringLiteral("CHANTYPES=#&"), QStringLiteral("PREFIX=(ov)@+"), QStringLiteral("NICKLEN=9")};
+  EXPECT_TRUE(Panel->ProcessIRCMessage(&Support));
+  EXPECT_EQ(Log().mid(3), QStringList{QStringLiteral("CHANTYPES=#& PREFIX=(ov)@+ NICKLEN=9")});
 }
 
 TEST_F(ChatServerPanel, EnterInTheChannelEditIsNoCharacter) {

@@ -1,6 +1,6 @@
 // The send task through the service object's fetch and task children: SMTP to the
-// aiosmtpd helper on loopback (STARTTLS and implicit TLS, with AUTH), then filed
-// in the account's Sent folder of email.db.
+// aiosmtpd helper on loopback (STARTTLS and implicit TLS, with AUTH) and to
+// smtp-sink (no log-in), then filed in the account's Sent folder of email.db.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -15,6 +15,7 @@
 #include "resources/elements/uOwnerInfo.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/messages/uEmailFolderTypes.h"
+#include "support/ExternalTool.h"
 #include "support/MailServers.h"
 #include "support/TestCertificates.h"
 
@@ -181,6 +182,64 @@ TEST_F(EmailPostTest, SentBytesAreTheMessageWithoutBccAndTheEnvelopeHasEveryReci
     EXPECT_EQ(Server.Envelope(Number),
               (QList<QByteArray>{"alice@test.invalid", "bob@test.invalid", "carol@test.invalid", "dave@test.invalid"}));
   }
+}
+
+// Python's e-mail package reads what smtp-sink received as another client would.
+const char* kReplyReader =
+    "import sys,email,email.policy\n"
+    "m=email.message_from_bytes(sys.stdin.buffer.read(),policy=email.policy.default)\n"
+    "f=m['From'].addresses[0]\n"
+    "print(m['Message-ID'].strip());print(m['In-Reply-To'].strip());print(' '.join(m['References'].split()))\n"
+    "print(f.display_name);print(f.addr_spec)\n";
+
+TEST_F(EmailPostTest, AReplyThreadsAndNamesItsSenderWithoutALogIn) {
+  TSmtpSinkServer Sink(sFolder->path() + QStringLiteral("/reply"));
+  ASSERT_TRUE(Sink.Start()) << Sink.Error().toStdString();
+  MakeAccount(FAccount, QStringLiteral("Work"));
+  FAccount.Name = QStringLiteral("Alice Example");
+  FAccount.Address = QStringLiteral("alice@test.invalid");
+  SetServer(FAccount.Incoming, EMAIL_ACCTYPE_POP3, 1, EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
+  // smtp-sink offers no log-in: the account has none either.
+  SetServer(FAccount.Outgoing, EMAIL_ACCTYPE_SMTP, Sink.Port(), EMAIL_USETLS_NONE, EMAIL_SECAUTH_NONE, QString(),
+            QStringLiteral("127.0.0.1"));
+  FAccount.Outgoing.user.clear();
+  ASSERT_GT(FHarness.AddAccount(FAccount), 0);
+
+  TArticleInfo Info;
+  Info.EditorAction = kEditorActionReply;
+  Info.MessageID = QStringLiteral("<p1@test.invalid>");
+  Info.References = QStringLiteral("<p0@test.invalid>");
+  Info.FromAddress = QStringLiteral("alice@test.invalid");
+  Info.Subject = QStringLiteral("Re: Plans");
+  Info.Text = QStringLiteral("> The plans.\r\nAgreed.");
+  auto Recipient = std::make_unique<TRecipientItem>();
+  Recipient->SetAddress(QStringLiteral("eve@test.invalid"));
+  Info.Recipients()->Add(Recipient.release());
+  TEmailPostResourceElement& Task = NewTask(QByteArray());
+  ASSERT_TRUE(Task.CopyFromInfo(Info, false));
+  ASSERT_EQ(Send(Task), RES_STATUS_OK) << Task.ResponseText.toStdString();
+  ASSERT_EQ(Sink.Dumps().size(), 1);
+
+  const TToolResult Read =
+      RunTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kReplyReader)},
+              Sink.Dumps().first());
+  ASSERT_TRUE(Read.finished && Read.exitCode == 0) << Read.errors.constData() << Sink.Dumps().first().constData();
+  const QStringList Lines = QString::fromUtf8(Read.output).split(QLatin1Char('\n'));
+  ASSERT_GE(Lines.size(), 5) << Read.output.constData();
+  EXPECT_TRUE(Lines[0].startsWith(QLatin1Char('<')) && Lines[0].endsWith(QStringLiteral("@test.invalid>")))
+      << Lines[0].toStdString();
+  EXPECT_NE(Lines[0], QStringLiteral("<p1@test.invalid>"));
+  EXPECT_EQ(Lines[1], QStringLiteral("<p1@test.invalid>"));
+  EXPECT_EQ(Lines[2], QStringLiteral("<p0@test.invalid> <p1@test.invalid>"));
+  EXPECT_EQ(Lines[3], QStringLiteral("Alice Example"));
+  EXPECT_EQ(Lines[4], QStringLiteral("alice@test.invalid"));
+
+  // The copy in Sent carries the same headers.
+  TArticle Filed;
+  int SignatureID = 0;
+  ASSERT_TRUE(FManager->EMAIL_GetMessage(OnlyMessage(Folder(EMAIL_FOLDER_SENT)), Filed, SignatureID, false));
+  EXPECT_EQ(Filed.Message().From.Name, QStringLiteral("Alice Example"));
+  EXPECT_EQ(Filed.Message().MsgId, Lines[0]);
 }
 
 TEST_F(EmailPostTest, FilingFollowsWhereTheMessageWasStored) {

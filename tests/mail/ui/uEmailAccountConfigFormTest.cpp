@@ -211,7 +211,7 @@ TEST_F(AccountForm, AStoredAccountKeepsItsPortWhenTheTypeChanges) {
 TEST_F(AccountForm, OkWaitsForEveryServerBoxAndTwoValidPorts) {
   Run([&](TEmailAccountConfigForm& Form) {
     Fill(Form);
-    Choose(*Form.OutAuthenticationCb, 0);  // "None" still needs a user and a password
+    Choose(*Form.OutAuthenticationCb, 1);  // user name and password
     ASSERT_TRUE(Form.OkBtn->Enabled());
     const struct {
       const char* Name;
@@ -233,6 +233,12 @@ TEST_F(AccountForm, OkWaitsForEveryServerBoxAndTwoValidPorts) {
     }
     // The reply-to box is not required.
     Form.GenReplyToEdt->SetText(QString());
+    EXPECT_TRUE(Form.OkBtn->Enabled());
+    // A server without log-in needs neither outgoing user nor password.
+    Form.OutUsernameEdt->SetText(QString());
+    Form.OutPasswordEdt->SetText(QString());
+    EXPECT_FALSE(Form.OkBtn->Enabled());
+    Choose(*Form.OutAuthenticationCb, 0);
     EXPECT_TRUE(Form.OkBtn->Enabled());
     Form.CancelBtnClick(Form.CancelBtn);
   });

@@ -17,7 +17,9 @@
 #include "foundation/uFileNames.h"
 #include "mail/ui/uEmailAccountConfigForm.h"
 #include "mail/ui/uSignatureEditor.h"
+#include "platform/vcl/StyleManager.h"
 #include "service/manager/uDownloadManager.h"
+#include "support/TextDump.h"
 
 namespace {
 
@@ -241,6 +243,9 @@ TEST_F(OptionsDialog, SettingsFontAndCancelWriteNothingUntilOk) {
     EXPECT_FALSE(Dialog.DefaultProgramsBtn->Visible());
     EXPECT_FALSE(Dialog.SPADBtn->Visible());
     EXPECT_EQ(Dialog.ReplyGr->ItemIndex(), 2);
+    // The General page's lists end inside the page.
+    for (const TWinControl* Field : {static_cast<TWinControl*>(Dialog.ReplyGr), static_cast<TWinControl*>(Dialog.ForwardGr)})
+      EXPECT_LE(Field->Left() + Field->Width(), Field->Parent()->ClientWidth() - 8);
     // A font the screen lacks shows the first one but stays as it was.
     EXPECT_EQ(Dialog.DefaultFontCmb->ItemIndex(), 0);
     EXPECT_EQ(Dialog.DefaultFont(), QStringLiteral("Arial"));
@@ -251,6 +256,13 @@ TEST_F(OptionsDialog, SettingsFontAndCancelWriteNothingUntilOk) {
       Dialog.ShowPage(Page);
       Pump(20);
       WriteDocsPicture(Dialog.Widget()->grab().toImage(), Pictures[Page]);
+    }
+    // The general page in the default style, as a first start shows it.
+    if (RewritingExpectedFiles() && TrySetStyle(QStringLiteral("Onyx Blue"))) {
+      Dialog.Widget()->update();
+      Pump(20);
+      WriteDocsPicture(Dialog.Widget()->grab().toImage(), "email-options-general-onyx-blue.png");
+      EXPECT_TRUE(TrySetStyle(QStringLiteral("Windows")));
     }
     Dialog.AddAccountBtnClick(Dialog.AddAccountBtn);
     Select(Dialog, 0);

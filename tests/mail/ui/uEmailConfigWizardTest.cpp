@@ -95,11 +95,11 @@ TEST_F(Wizard, RecognisesAProviderFromTheAddressAndFillsBothServers) {
   } Cases[] = {
       {"@gmail.com", "pw", TEmailProvider::Unknown, "", "", ""},
       {"alice@", "pw", TEmailProvider::Unknown, "", "", ""},
-      {"alice@gmail.com", " ", TEmailProvider::Unknown, "", "", ""},
+      {"alice@gmail.com", " ", TEmailProvider::Unknown, "alice@gmail.com", "", ""},
       {"  Alice.Smith@ GMail.COM ", "pw", TEmailProvider::GMail, "Alice.Smith@ GMail.COM", "pop.gmail.com",
        "smtp.gmail.com"},
       {"Bob@yahoo.com", "pw", TEmailProvider::Yahoo, "Bob", "pop.mail.yahoo.com", "smtp.mail.yahoo.com"},
-      {"carol@example.org", "pw", TEmailProvider::Unknown, "", "", ""},
+      {"carol@example.org", "pw", TEmailProvider::Unknown, "carol@example.org", "", ""},
   };
   for (const auto& Case : Cases) {
     Run([&](TEmailConfigWizard& Form) {
@@ -189,6 +189,9 @@ TEST_F(Wizard, NextIgnoresTheBoxesWhileSaveWaitsForThemAndValidPorts) {
       EXPECT_FALSE(Form.SaveBtn->Enabled()) << Bad;
     }
     Form.OutPortEdt->SetText(QStringLiteral("587"));
+    // A server without log-in needs no user name.
+    Form.OutUsernameEdt->SetText(QString());
+    EXPECT_FALSE(Form.SaveBtn->Enabled());
     Choose(*Form.OutAuthenticationCb, 0);
     EXPECT_TRUE(Form.SaveBtn->Enabled());
     WriteDocsPicture(Form.Widget()->grab().toImage(), "account-wizard-step3.png");
@@ -301,8 +304,18 @@ TEST_F(Wizard, TestReportsWhetherTheServerTakesTheSettings) {
     const auto& Box = Dialogs->Boxes[0];
     EXPECT_EQ(Box.Title, QStringLiteral("eMail account configuration"));
     const QString Side = Case.Incoming ? QStringLiteral("incoming") : QStringLiteral("outgoing");
-    EXPECT_EQ(Box.Text, QStringLiteral("The configuration for %1 messages is %2")
-                            .arg(Side, Case.Working ? QStringLiteral("working") : QStringLiteral("not working")));
+    // A failure goes on with the server's own answer ("Authentication failed", …).
+    const QString Verdict = QStringLiteral("The configuration for %1 messages is %2")
+                                .arg(Side, Case.Working ? QStringLiteral("working") : QStringLiteral("not working"));
+    if (Case.Working) {
+      EXPECT_EQ(Box.Text, Verdict);
+    } else {
+      EXPECT_TRUE(Box.Text.startsWith(Verdict + QStringLiteral("\n\n")) && Box.Text.size() > Verdict.size() + 2)
+          << Box.Text.toStdString();
+    }
+    if (QByteArray(Case.Name).endsWith("wrong password")) {
+      EXPECT_TRUE(Box.Text.contains(QStringLiteral("authentication"), Qt::CaseInsensitive)) << Box.Text.toStdString();
+    }
     EXPECT_EQ(Box.Icon, Case.Working ? TMessageBoxIcon::Information : TMessageBoxIcon::Error);
     EXPECT_FALSE(Box.Text.contains(QLatin1String(Case.Password)));
   }

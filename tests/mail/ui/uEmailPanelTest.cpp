@@ -722,6 +722,10 @@ TEST_F(EmailPanelTest, TheRecipientsColumnChoiceOutlivesTheTabAndSentAlwaysShows
   Click(NodeWithImage(EMAIL_IMAGE_SENT));
   ASSERT_TRUE(Idle());
   EXPECT_FALSE(Panel->MessageEnumerator()->ShowFrom());
+  // The account's own node shows no folder: its header names the senders.
+  Click(Panel->AccountsTV()->Items().Root(0));
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(Panel->MessageEnumerator()->ShowFrom());
   FreePanel();
   OpenPanel();
   EXPECT_EQ(Panel->State().GetFolderExtraFlags(InboxID) & kFolderShowRecipients, kFolderShowRecipients);

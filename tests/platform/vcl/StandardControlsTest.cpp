@@ -82,7 +82,12 @@ TEST_F(StandardControls, ADropDownComboBoxTakesTypedTextBesidesItsItems) {
   for (int I = 0; I < Box->ControlCount(); ++I) Edit = Edit ? Edit : dynamic_cast<TEdit*>(Box->Controls(I));
   ASSERT_NE(Edit, nullptr);
   EXPECT_LE(Edit->Left() + Edit->Width(), Box->Width() - 12) << "the button stays free";
-  Edit->SetFocus();
+  // Focus given to the box lands in its edit, where keys type.
+  Form->Widget()->activateWindow();
+  RunQtUntil([&] { return Form->Widget()->isActiveWindow(); }, 2000);
+  Box->SetFocus();
+  EXPECT_TRUE(Edit->Focused());
+  EXPECT_TRUE(Box->Focused());
   Key(*Edit, Qt::Key_X, QStringLiteral("x"));
   Key(*Edit, Qt::Key_Y, QStringLiteral("y"));
   EXPECT_EQ(Box->Text(), QStringLiteral("xy")) << "the chosen text was selected and is typed over";

@@ -182,6 +182,25 @@ TEST_F(FeedsDBFolders, SavingASubscriptionAnswersTheWindowAndKeepsItsJobInStep) 
   EXPECT_EQ(owner.Jobs().back().Interval, 0u);
 }
 
+TEST_F(FeedsDBFolders, ANewSubscriptionSavedFromTheDialogGetsItsUpdateJob) {
+  TReplyWindow Window;
+  TFeedSubscription Added;
+  Added.id = -1;
+  Added.FolderID = RootID();
+  Added.name = QStringLiteral("Tides");
+  Added.Link = QStringLiteral("http://127.0.0.1/tides.xml");
+  Added.update = 20;
+  thread->SetFeedSubscription(Added);
+  win::PostThreadMessage(thread->ThreadID(), FEEDSDB_SAVE_SUBSCRIPTION_MSG, static_cast<win::WPARAM>(Window.Handle()),
+                         -1);
+  EXPECT_EQ(Window.Await(FEEDSDB_SUBSCRIPTION_SAVED_MSG), 1);
+  const int ID = Cli(QStringLiteral("SELECT id FROM subscriptions WHERE fsub_name='Tides';")).toInt();
+  ASSERT_GT(ID, 0);
+  ASSERT_EQ(owner.Jobs().size(), 1u);
+  EXPECT_EQ(owner.Jobs()[0].ID, ID);
+  EXPECT_EQ(owner.Jobs()[0].Interval, 20u * 60000u);
+}
+
 TEST_F(FeedsDBFolders, DeletingAFolderTakesItsWholeSubtreeWithSubscriptionsAndItems) {
   ASSERT_TRUE(thread->AddFolder(QStringLiteral("Outer"), RootID()));
   const int Outer = Cli(QStringLiteral("SELECT id FROM folders WHERE ffld_name='Outer';")).toInt();

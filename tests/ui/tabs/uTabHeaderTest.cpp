@@ -180,6 +180,31 @@ TEST_F(TabHeader, ShowingTheSelectedPageAgainChangesNothingButRefreshAllShowsIt)
   EXPECT_TRUE(Pair->Page(IDs[1])->Visible());
 }
 
+TEST_F(TabHeader, ANewPageThatAsksForTheSwitchScrollsItselfAndTheAddItemIntoView) {
+  Make(0);
+  for (int I = 0; I < 30; ++I) IDs.push_back(Pair->Add(0, true));
+  // Each page asks to be switched to once it shows.
+  ASSERT_TRUE(win::RunUntil([&] { return Header().SelectedPageID() == IDs.back(); }, 5000));
+  ASSERT_GT(Header().TotalVisibleTabSize(), Header().Width());
+  EXPECT_GT(Header().ScrollPos(), 0);
+  EXPECT_EQ(Header().ScrollPos(), Header().TotalVisibleTabSize() - Header().ClipRectWidth())
+      << "the newest tab and the add item end at the strip's edge";
+}
+
+TEST_F(TabHeader, AStripFilledBeforeItShowsPaintsItsTabsOnItsFirstPaint) {
+  // As a dialog builds its pages before it opens.
+  auto Hidden = TComponent::Create<TCustomForm>();
+  Hidden->SetBounds(40, 40, 900, 300);
+  TPair Built(*Hidden, 900);
+  for (int I = 0; I < 4; ++I) Built.Add();
+  win::ProcessMessages();
+  Hidden->Show();
+  RunQtUntil([] { return false; }, 50);
+  const QImage FirstPaint = Built.Header->Widget()->grab().toImage();
+  Built.Header->RefreshTabs(true);
+  EXPECT_EQ(FirstPaint, Built.Header->Widget()->grab().toImage());
+}
+
 TEST_F(TabHeader, NextAndPreviousTabWrapAround) {
   Make(3);
   Header().SelectTabIdx(2);

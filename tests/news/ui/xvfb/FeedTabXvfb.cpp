@@ -3,7 +3,8 @@
 // imported through the tab's command, each subscription's job runs (as the job
 // scheduler starts it) and fills the tree's unread counts, a feed's items list
 // newest first, showing an item lowers its count, and a feed filed through the
-// folder selector into a new folder shows in the open tab after its first update.
+// folder selector into a new folder shows in the open tab after its first update,
+// as does a feed added through the feed editor.
 // An item's page is laid out by the own engine: its link, table and the picture
 // from the same server, and a click on the link opens a web tab without a
 // question. The picture of the tab goes to docs/. Run under xvfb-run; exit code 0
@@ -33,6 +34,7 @@
 #include "html/dom/uHtmlGlobalLists.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "mail/ui/uMessageEnumerator.h"
+#include "news/ui/uFeedEditorFrm.h"
 #include "news/ui/uFeedFolderSelector.h"
 #include "news/ui/uFeedItemDocView.h"
 #include "news/ui/uFeedItemView.h"
@@ -45,6 +47,7 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerThreads.h"
+#include "storage/core/uJobRegistry.h"
 #include "support/NginxServer.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 #include "ui/tabs/uTabBody.h"
@@ -185,9 +188,10 @@ int main(int argc, char** argv) {
   }
   OPML += "</body></opml>\n";
   if (!WriteFile(Server.DocumentRoot() + QStringLiteral("/late.xml"), FeedDocument(QStringLiteral("Late"), Port)) ||
+      !WriteFile(Server.DocumentRoot() + QStringLiteral("/typed.xml"), FeedDocument(QStringLiteral("Typed"), Port)) ||
       !WriteFile(Server.DocumentRoot() + QStringLiteral("/picture.png"), Picture()) ||
       !WriteFile(Server.DocumentRoot() + QStringLiteral("/story.html"), "<html><body>The story</body></html>"))
-    return XvfbFail(kName, "the late feed or the item's files could not be written");
+    return XvfbFail(kName, "the late feeds or the item's files could not be written");
   const QString OPMLFile = Web.filePath(QStringLiteral("subscriptions.opml"));
   if (!WriteFile(OPMLFile, OPML)) return XvfbFail(kName, "the OPML file could not be written");
 
@@ -355,6 +359,32 @@ int main(int argc, char** argv) {
       Fail("the filed feed is not in its new folder");
     if (Result == 0 && !WaitFor([&] { return Unread(*Panel, QStringLiteral("Late")) >= 3; }))
       Fail("the filed feed's first update did not show");
+  }
+  // A feed added through the feed editor is fetched by its job's first round,
+  // once the start-up registration of every feed's job is over (which would
+  // also take in a feed that did not register its own job).
+  if (Result == 0 && !WaitFor([&] { return !Manager->JobSched_JobSchedulerItemTypeExists(JOB_TYPE_ADD_FEEDS_JOBS); }))
+    Fail("the start-up registration of the feed jobs did not run");
+  XvfbPump(1000);
+  if (Result == 0) {
+    bool Played = false;
+    SetModalRunner([&](TCustomForm& aForm) {
+      auto* Editor = dynamic_cast<TFeedEditorFrm*>(&aForm);
+      if (Editor == nullptr) return;
+      Editor->NameEdt->SetText(QStringLiteral("Typed"));
+      Editor->URIEdt->SetText(QStringLiteral("http://127.0.0.1:%1/typed.xml").arg(Server.HttpPort()));
+      Editor->OkBtnClick(nullptr);
+      Played = WaitFor([&] { return aForm.ModalResult() != mrNone; });
+    });
+    Panel->SelectorTree()->SetSelected(Panel->SelectorTree()->Items().GetFirstNode());
+    Panel->SelectorTVClick();
+    if (!Idle(*Panel)) Fail("the root folder was not selected");
+    Panel->AddFeedClick();
+    SetModalRunner(nullptr);
+    if (!Played || !Idle(*Panel) || Node(*Panel, QStringLiteral("Typed")) == nullptr)
+      Fail("the feed editor did not add the feed");
+    if (Result == 0 && !WaitFor([&] { return Unread(*Panel, QStringLiteral("Typed")) >= 3; }))
+      Fail("the added feed was not fetched");
   }
   // The picture of the tab under docs/ is made again only when asked for.
   if (Result == 0 && qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
