@@ -71,7 +71,7 @@ bool TEmailPostResourceElement::CopyToMessage(TArticle& aMessage, qint64& aLengt
   if (!Guard || Stopping() || !FMessage) return false;
   aMessage.Clear();
   if (!aMessage.CopyFromArticle(FMessage.get())) return false;
-  NameSender(aMessage.Message(), Config());
+  NameSender(aMessage.EditMessage(), Config());
   aLength = MessageIsEmpty(aMessage.Message()) ? 0 : aMessage.SaveAllToStream().size();
   return true;
 }
