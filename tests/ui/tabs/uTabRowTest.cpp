@@ -196,6 +196,8 @@ TEST_F(TabRow, HoverTicksRedrawOnlyForChanges) {
 TEST_F(TabRow, OutOfSyncRefreshDrawsWhenTheMessageArrives) {
   TTestRow* Strip = MakeStrip(3);
   Strip->SetOutOfSyncRefresh(true);
+  // The strip was filled before it showed: its first paint draws it once more.
+  win::ProcessMessages();
   PointAt(*Strip, 10, 10);
   const int Before = Strip->Draws;
   Strip->DoOnTimerTick();
