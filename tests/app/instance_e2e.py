@@ -19,7 +19,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_e2e import START_TIMEOUT, WINDOW_NAME, leftovers, processes_of, xdotool  # noqa: E402
+from program_e2e import (START_TIMEOUT, WINDOW_NAME, leftovers, processes_of, profile_environment,  # noqa: E402
+                         xdotool)
 
 HANDOVER_TIMEOUT = 90  # a second start waits for the first one's message loop
 WATCHDOG_SECONDS = 6
@@ -27,14 +28,8 @@ QUESTION_NAME = "^Close all tabs$"
 
 
 def environment(root):
-    env = dict(os.environ)
-    env.pop("QT_QPA_PLATFORM", None)
-    env["QUILLMERE_OBJECT_SCOPE"] = "inst%d" % os.getpid()
+    env = profile_environment(root, "inst%d" % os.getpid())
     env["QT_LOGGING_RULES"] = "quill.app.handover.debug=true"
-    for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
-                      ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
-        env[name] = os.path.join(root, sub)
-        os.makedirs(env[name], mode=0o700, exist_ok=True)
     return env
 
 

@@ -118,15 +118,22 @@ def processes_of(scope):
     return found
 
 
-def run_once(executable, root, attempt, second_tab=False):
+def profile_environment(root, scope):
+    """The program's environment on a profile of its own inside root, on the X screen
+    (not offscreen), its named mutexes under scope, apart from those of test programs
+    running beside it."""
     env = dict(os.environ)
     env.pop("QT_QPA_PLATFORM", None)
-    # Named mutexes of this run apart from those of test programs running beside it.
-    env["QUILLMERE_OBJECT_SCOPE"] = "e2e%d" % os.getpid()
+    env["QUILLMERE_OBJECT_SCOPE"] = scope
     for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
                       ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
         env[name] = os.path.join(root, sub)
         os.makedirs(env[name], mode=0o700, exist_ok=True)
+    return env
+
+
+def run_once(executable, root, attempt, second_tab=False):
+    env = profile_environment(root, "e2e%d" % os.getpid())
     before = leftovers(env["XDG_RUNTIME_DIR"], env["QUILLMERE_OBJECT_SCOPE"])
     program = subprocess.Popen([executable], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:

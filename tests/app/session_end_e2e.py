@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, leftovers, processes_of  # noqa: E402
+from program_e2e import EXIT_TIMEOUT, START_TIMEOUT, leftovers, processes_of, profile_environment  # noqa: E402
 
 
 def refused_port():
@@ -26,13 +26,7 @@ def refused_port():
 
 
 def end_with(executable, root, name, argument, window, sig):
-    env = dict(os.environ)
-    env.pop("QT_QPA_PLATFORM", None)
-    env["QUILLMERE_OBJECT_SCOPE"] = "se%d%s" % (os.getpid(), name)
-    for variable, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
-                          ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
-        env[variable] = os.path.join(root, name, sub)
-        os.makedirs(env[variable], mode=0o700, exist_ok=True)
+    env = profile_environment(os.path.join(root, name), "se%d%s" % (os.getpid(), name))
     program = subprocess.Popen([executable, argument], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", window],
