@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "editors/rtf/uRTFContolWord.h"
+#include "editors/rtf/uRTFControlWordListTable.h"
 #include "editors/rtf/uRTFDocument.h"
+#include "editors/rtf/uRTFFormattingWords.h"
 #include "editors/rtf/uRTFGroup.h"
 #include "editors/rtf/uRTFText.h"
 #include "editors/rtf/uRTFTextWords.h"
@@ -215,6 +217,18 @@ void AddText(TReadState& aState, const TRTFDocument& aDoc, const TRTFNode& aNode
   aState.Run += aText;
 }
 
+// The paragraph ends with the formatting in force at its break, also when it holds
+// no text; the next one starts with its alignment.
+void NewBlock(TReadState& aState, const TRTFNode& aBreak) {
+  Flush(aState);
+  const TProcessingInfo& Info = aBreak.ProcessingInfo();
+  aState.Align = Info.Align;
+  aState.Bullet = Info.pn_Level == 11 || Info.pn_Level == 10;
+  ApplyBlock(aState);
+  aState.Cursor.insertBlock(QTextBlockFormat(), aState.RunFormat);
+  aState.Bullet = false;
+}
+
 }  // namespace
 
 void LoadRichEditRTF(TRichEdit& aEdit, const QString& aRTFString) {
@@ -241,12 +255,17 @@ void LoadRichEditRTF(TRichEdit& aEdit, const QString& aRTFString) {
         if (Break->Name() == QLatin1String("line")) {
           AddText(State, Doc, *Node, QString(QChar(0x2028)));
         } else if (Break->Name() == QLatin1String("par") && !Break->ProcessingInfo().Ignore) {
-          Flush(State);
-          ApplyBlock(State);
-          State.Cursor.insertBlock(QTextBlockFormat(), State.RunFormat);
-          State.Align = Break->ProcessingInfo().Align;
-          State.Bullet = false;
+          NewBlock(State, *Break);
         }
+      } else if (const auto* Paragraph = dynamic_cast<const TRTFParagraphFormatWord*>(Node)) {
+        // An alignment set after the last text still counts for a paragraph's end.
+        if (!Paragraph->ProcessingInfo().Ignore) State.Align = Paragraph->ProcessingInfo().Align;
+      } else if (const auto* TableEnd = dynamic_cast<const TRTFTableEndControlWord*>(Node)) {
+        // The control has no tables: a row is a paragraph, its cells are tabs apart.
+        if (TableEnd->Tag() == RTFTag::row && !TableEnd->ProcessingInfo().Ignore)
+          NewBlock(State, *TableEnd);
+        else
+          AddText(State, Doc, *Node, Node->AsString());
       } else if (dynamic_cast<const TRTFText*>(Node) != nullptr ||
                  dynamic_cast<const TRTFCharacterTextWord*>(Node) != nullptr ||
                  dynamic_cast<const TRTFTextControlSymbol*>(Node) != nullptr) {
