@@ -7,6 +7,7 @@
 #include "foundation/uFileExtensions.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uLocaleInfo.h"
+#include "foundation/uXMLEncoding.h"
 #include "platform/win/Messages.h"
 
 namespace {
@@ -109,22 +110,50 @@ bool TTextResourceElement::DecodeText() {
   const QByteArray Bytes = RawData();
   if (Bytes.isEmpty()) return false;
   if (AlreadyDecoded) {
-    FCodePage = kCodePageUTF16LE;
-    FTextString = QString::fromUtf16(reinterpret_cast<const char16_t*>(Bytes.constData()), Bytes.size() / 2);
+    TakeDecodedText(Bytes);
     return true;
   }
-  FBufferSize = static_cast<qint32>(Bytes.size());
-  TByteOrderMark Mark;
-  if (Bytes.size() > 3) Mark = DetectByteOrderMark(Bytes);
-  FBOMType = Mark.Type;
-  FBOMLength = Mark.Length;
-
+  const TByteOrderMark Mark = NoteByteOrderMark(Bytes);
   qint32 CodePage = GlobalCharSetList ? GlobalCharSetList->GetCodePageByCharSet(CharSetValue()) : kNoCodePage;
   if (CodePage == kNoCodePage) {
     if (Mark.Type != BOM_NONE) CodePage = Mark.CodePage;
     else if (ContainsUTF8Sequence(Bytes)) CodePage = kCodePageUTF8;
   }
   if (CodePage == kNoCodePage || !DecodeWith(Bytes, CodePage)) DecodeByPlatform(Bytes);
+  FCodePage = CodePage;
+  return true;
+}
+
+void TTextResourceElement::TakeDecodedText(const QByteArray& aBytes) {
+  FCodePage = kCodePageUTF16LE;
+  FTextString = QString::fromUtf16(reinterpret_cast<const char16_t*>(aBytes.constData()), aBytes.size() / 2);
+}
+
+TByteOrderMark TTextResourceElement::NoteByteOrderMark(const QByteArray& aBytes) {
+  FBufferSize = static_cast<qint32>(aBytes.size());
+  TByteOrderMark Mark;
+  if (aBytes.size() > 3) Mark = DetectByteOrderMark(aBytes);
+  FBOMType = Mark.Type;
+  FBOMLength = Mark.Length;
+  return Mark;
+}
+
+bool TTextResourceElement::DecodeXMLText() {
+  TCSGuard Guard(&RawDataStreamCS);
+  if (!Guard || Stopping()) return false;
+  const QByteArray Bytes = RawData();
+  if (Bytes.isEmpty()) return false;
+  if (AlreadyDecoded) {
+    TakeDecodedText(Bytes);
+    return true;
+  }
+  const TByteOrderMark Mark = NoteByteOrderMark(Bytes);
+  qint32 CodePage = Mark.CodePage;
+  if (CodePage == kNoCodePage && GlobalCharSetList) CodePage = GlobalCharSetList->GetCodePageByCharSet(CharSetValue());
+  if (CodePage == kNoCodePage) CodePage = XMLDeclaredCodePage(Bytes);
+  if (CodePage == kNoCodePage) CodePage = kCodePageUTF8;
+  // A document that lies about its encoding still reads, as UTF-8 with replacement characters.
+  if (!DecodeWith(Bytes, CodePage)) FTextString = QString::fromUtf8(QByteArrayView(Bytes).sliced(FBOMLength));
   FCodePage = CodePage;
   return true;
 }
