@@ -67,17 +67,30 @@ QString PlainBody(const QString& aRTF) {
   EXPECT_TRUE(html.startsWith(opening) && html.endsWith(u"</body></html>")) << html.toStdString();
   return html.mid(opening.size(), html.size() - opening.size() - 14);
 }
+
+// RTF text between a document's start and its end, and what it converts to.
+struct TConversionRow {
+  const char* what;
+  QString rtf;
+  QString html;
+  QString text;
+};
+
+void ExpectConversions(std::initializer_list<TConversionRow> aRows, const QString& aStart, const QString& aEnd,
+                       const QString& aHTMLEnd) {
+  for (const TConversionRow& row : aRows) {
+    SCOPED_TRACE(row.what);
+    const QString rtf = aStart + row.rtf + aEnd;
+    EXPECT_EQ(PlainBody(rtf).toStdString(), (row.html + aHTMLEnd).toStdString());
+    EXPECT_EQ(ConvertRTF(rtf).Text.toStdString(), row.text.toStdString());
+  }
+}
 }  // namespace
 
 // A character beyond the BMP is two \u words; it leaves as one reference, and a half
 // without its partner as one replacement character.
 TEST(RTFHTMLWriter, SurrogatePairsBecomeOneCharacter) {
-  const struct {
-    const char* what;
-    QString rtf;
-    QString html;
-    QString text;
-  } rows[] = {
+  ExpectConversions({
       {"an emoji typed in the composer", QStringLiteral("\\u-10179?\\u-8704?"), QStringLiteral("&#x1F600;"),
        QStringLiteral(u"\U0001F600")},
       {"a CJK extension B character", QStringLiteral("\\u-10174?\\u-8265?"), QStringLiteral("&#x20BB7;"),
@@ -91,25 +104,14 @@ TEST(RTFHTMLWriter, SurrogatePairsBecomeOneCharacter) {
       {"two high halves, then the low one", QStringLiteral("\\u-10179?\\u-10179?\\u-8704?"),
        QStringLiteral("&#xFFFD;&#x1F600;"), QStringLiteral(u"\uFFFD\U0001F600")},
       {"a character of the BMP", QStringLiteral("\\u8364?"), QStringLiteral("&#x20AC;"), QStringLiteral(u"\u20AC")},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    const QString rtf = QStringLiteral("{\\rtf1\\ansi \\uc1") + row.rtf + QStringLiteral("\\par}");
-    EXPECT_EQ(PlainBody(rtf).toStdString(), (row.html + QStringLiteral("<br>")).toStdString());
-    EXPECT_EQ(ConvertRTF(rtf).Text, row.text);
-  }
+  }, QStringLiteral("{\\rtf1\\ansi \\uc1"), QStringLiteral("\\par}"), QStringLiteral("<br>"));
 }
 
 // Cells end with \cell and rows with \row: a table in HTML, tabs and line ends in text.
 TEST(RTFHTMLWriter, TablesKeepTheirCellsAndRows) {
   const QString twoByThree = QStringLiteral("<table><tr><td>A1</td><td>B1</td><td>C1</td></tr>"
                                             "<tr><td>A2</td><td>B2</td><td>C2</td></tr></table>after<br>");
-  const struct {
-    const char* what;
-    QString rtf;
-    QString html;
-    QString text;
-  } rows[] = {
+  ExpectConversions({
       {"a 2 x 3 table as word processors write it",
        QStringLiteral("\\trowd\\cellx1000\\cellx2000\\cellx3000\r\n\\pard\\intbl A1\\cell B1\\cell C1\\cell\\row\r\n"
                       "\\trowd\\cellx1000\\cellx2000\\cellx3000\r\n\\pard\\intbl A2\\cell B2\\cell C2\\cell\\row\r\n"
@@ -133,11 +135,5 @@ TEST(RTFHTMLWriter, TablesKeepTheirCellsAndRows) {
        QStringLiteral("<div align='center'>x</div><table><tr><td><div align='center'>A</div></td></tr></table>"
                       "<div align='center'>y</div>"),
        QStringLiteral("xA\r\ny")},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    const QString rtf = QStringLiteral("{\\rtf1\\ansi ") + row.rtf + u'}';
-    EXPECT_EQ(PlainBody(rtf).toStdString(), row.html.toStdString());
-    EXPECT_EQ(ConvertRTF(rtf).Text.toStdString(), row.text.toStdString());
-  }
+  }, QStringLiteral("{\\rtf1\\ansi "), QStringLiteral("}"), QString());
 }

@@ -104,33 +104,22 @@ void TTextResourceElement::DecodeByPlatform(const QByteArray& aBytes) {
   }
 }
 
-bool TTextResourceElement::DecodeText() {
+bool TTextResourceElement::DecodeBytes(void (TTextResourceElement::*aDecode)(const QByteArray&)) {
   TCSGuard Guard(&RawDataStreamCS);
   if (!Guard || Stopping()) return false;
   const QByteArray Bytes = RawData();
   if (Bytes.isEmpty()) return false;
   if (AlreadyDecoded) {
-    TakeDecodedText(Bytes);
+    FCodePage = kCodePageUTF16LE;
+    FTextString = QString::fromUtf16(reinterpret_cast<const char16_t*>(Bytes.constData()), Bytes.size() / 2);
     return true;
   }
-  const TByteOrderMark Mark = NoteByteOrderMark(Bytes);
-  qint32 CodePage = GlobalCharSetList ? GlobalCharSetList->GetCodePageByCharSet(CharSetValue()) : kNoCodePage;
-  if (CodePage == kNoCodePage) {
-    if (Mark.Type != BOM_NONE) CodePage = Mark.CodePage;
-    else if (ContainsUTF8Sequence(Bytes)) CodePage = kCodePageUTF8;
-  }
-  if (CodePage == kNoCodePage || !DecodeWith(Bytes, CodePage)) DecodeByPlatform(Bytes);
-  FCodePage = CodePage;
+  FBufferSize = static_cast<qint32>(Bytes.size());
+  (this->*aDecode)(Bytes);
   return true;
 }
 
-void TTextResourceElement::TakeDecodedText(const QByteArray& aBytes) {
-  FCodePage = kCodePageUTF16LE;
-  FTextString = QString::fromUtf16(reinterpret_cast<const char16_t*>(aBytes.constData()), aBytes.size() / 2);
-}
-
 TByteOrderMark TTextResourceElement::NoteByteOrderMark(const QByteArray& aBytes) {
-  FBufferSize = static_cast<qint32>(aBytes.size());
   TByteOrderMark Mark;
   if (aBytes.size() > 3) Mark = DetectByteOrderMark(aBytes);
   FBOMType = Mark.Type;
@@ -138,24 +127,30 @@ TByteOrderMark TTextResourceElement::NoteByteOrderMark(const QByteArray& aBytes)
   return Mark;
 }
 
-bool TTextResourceElement::DecodeXMLText() {
-  TCSGuard Guard(&RawDataStreamCS);
-  if (!Guard || Stopping()) return false;
-  const QByteArray Bytes = RawData();
-  if (Bytes.isEmpty()) return false;
-  if (AlreadyDecoded) {
-    TakeDecodedText(Bytes);
-    return true;
+bool TTextResourceElement::DecodeText() { return DecodeBytes(&TTextResourceElement::DecodeDetected); }
+
+void TTextResourceElement::DecodeDetected(const QByteArray& aBytes) {
+  const TByteOrderMark Mark = NoteByteOrderMark(aBytes);
+  qint32 CodePage = GlobalCharSetList ? GlobalCharSetList->GetCodePageByCharSet(CharSetValue()) : kNoCodePage;
+  if (CodePage == kNoCodePage) {
+    if (Mark.Type != BOM_NONE) CodePage = Mark.CodePage;
+    else if (ContainsUTF8Sequence(aBytes)) CodePage = kCodePageUTF8;
   }
-  const TByteOrderMark Mark = NoteByteOrderMark(Bytes);
+  if (CodePage == kNoCodePage || !DecodeWith(aBytes, CodePage)) DecodeByPlatform(aBytes);
+  FCodePage = CodePage;
+}
+
+bool TTextResourceElement::DecodeXMLText() { return DecodeBytes(&TTextResourceElement::DecodeByXMLRule); }
+
+void TTextResourceElement::DecodeByXMLRule(const QByteArray& aBytes) {
+  const TByteOrderMark Mark = NoteByteOrderMark(aBytes);
   qint32 CodePage = Mark.CodePage;
   if (CodePage == kNoCodePage && GlobalCharSetList) CodePage = GlobalCharSetList->GetCodePageByCharSet(CharSetValue());
-  if (CodePage == kNoCodePage) CodePage = XMLDeclaredCodePage(Bytes);
+  if (CodePage == kNoCodePage) CodePage = XMLDeclaredCodePage(aBytes);
   if (CodePage == kNoCodePage) CodePage = kCodePageUTF8;
   // A document that lies about its encoding still reads, as UTF-8 with replacement characters.
-  if (!DecodeWith(Bytes, CodePage)) FTextString = QString::fromUtf8(QByteArrayView(Bytes).sliced(FBOMLength));
+  if (!DecodeWith(aBytes, CodePage)) FTextString = QString::fromUtf8(QByteArrayView(aBytes).sliced(FBOMLength));
   FCodePage = CodePage;
-  return true;
 }
 
 bool TTextResourceElement::ReDecodeText() {

@@ -110,10 +110,15 @@ class TTextResourceElement : public TResourceElement {
 
  private:
   [[nodiscard]] bool DecodeWith(const QByteArray& aBytes, qint32 aCodePage);
-  // The data of an element that holds its text as UTF-16 already.
-  void TakeDecodedText(const QByteArray& aBytes);
-  // The buffer size and the mark of the bytes, before they are decoded.
+  // The frame both decodings share: the lock, the bytes and a copy that holds its
+  // text as UTF-16 already; aDecode decodes bytes as they came.
+  [[nodiscard]] bool DecodeBytes(void (TTextResourceElement::*aDecode)(const QByteArray&));
+  // The mark of the bytes, kept before they are decoded.
   TByteOrderMark NoteByteOrderMark(const QByteArray& aBytes);
+  // The HTTP charset, the mark, UTF-8 detection, then the platform's code page.
+  void DecodeDetected(const QByteArray& aBytes);
+  // The mark, the HTTP charset, the XML declaration, then UTF-8.
+  void DecodeByXMLRule(const QByteArray& aBytes);
   // An image answer is shown as a page holding it; the image itself goes to
   // the image list with this element's documents as owners.
   void ProcessImage();
