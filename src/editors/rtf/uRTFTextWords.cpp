@@ -111,8 +111,9 @@ QString TRTFBreakControlWord::GetAsHTMLString() const {
 }
 
 void TRTFBreakControlWord::Process(TProcessingInfo& aProcessingInfo) {
-  if (Tag() != RTFTag::par) return;
-  if (aProcessingInfo.pn_Level != 0) ++aProcessingInfo.pn_ListItem;
+  // Every break records the formatting it stands in, as text does: a line break
+  // belongs to its run and to its table cell.
+  if (Tag() == RTFTag::par && aProcessingInfo.pn_Level != 0) ++aProcessingInfo.pn_ListItem;
   SetProcessingInfo(aProcessingInfo);
 }
 
