@@ -59,10 +59,12 @@ void AppendEscaped(QString& aOut, const QString& aText) {
 }
 
 // A font table's names are read in the font's code page (Western here): their
-// bytes are written as such, a character the page lacks as "?".
-void AppendFontName(QString& aOut, const QString& aName) {
+// bytes are written as such, a character the page lacks as "?". Two names that
+// differ only there are one font when read back, so fonts go by this form.
+QString WrittenFontName(const QString& aName) {
+  QString aOut;
   QByteArray Bytes;
-  if (!WideToBytes(aName, 1252, Bytes, 0)) return;
+  if (!WideToBytes(aName, 1252, Bytes, 0)) return aOut;
   for (const char Byte : Bytes) {
     const auto Code = static_cast<unsigned char>(Byte);
     if (Code == ';' || Code == '\\' || Code == '{' || Code == '}' || Code < 0x20)
@@ -72,27 +74,27 @@ void AppendFontName(QString& aOut, const QString& aName) {
     else
       aOut += QLatin1Char(static_cast<char>(Code));
   }
+  return aOut;
 }
 
 }  // namespace
 
 QString SaveRichEditRTF(const TRichEdit& aEdit) {
   const QTextDocument& Doc = *aEdit.Document();
-  QStringList Fonts{Doc.defaultFont().family()};
+  QStringList Fonts{WrittenFontName(Doc.defaultFont().family())};
   std::vector<QRgb> Colors;
   for (QTextBlock Block = Doc.begin(); Block.isValid(); Block = Block.next()) {
     for (auto It = Block.begin(); !It.atEnd(); ++It) {
       const QTextCharFormat Format = It.fragment().charFormat();
-      if (!Fonts.contains(FontOf(Format, Doc))) Fonts.append(FontOf(Format, Doc));
+      const QString Font = WrittenFontName(FontOf(Format, Doc));
+      if (!Fonts.contains(Font)) Fonts.append(Font);
       const QRgb Color = ColorOf(Format);
       if (Color != 0 && std::find(Colors.begin(), Colors.end(), Color) == Colors.end()) Colors.push_back(Color);
     }
   }
   QString Out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl");
   for (int I = 0; I < Fonts.size(); ++I) {
-    Out += QStringLiteral("{\\f%1\\fnil\\fcharset0 ").arg(I);
-    AppendFontName(Out, Fonts.at(I));
-    Out += QStringLiteral(";}");
+    Out += QStringLiteral("{\\f%1\\fnil\\fcharset0 ").arg(I) + Fonts.at(I) + QStringLiteral(";}");
   }
   Out += QStringLiteral("}{\\colortbl ;");
   for (const QRgb Color : Colors)
@@ -121,21 +123,26 @@ QString SaveRichEditRTF(const TRichEdit& aEdit) {
     First = false;
     PrevAlign = Align;
     PrevBullet = Bullet;
+    // Runs the RTF cannot tell apart (weights between normal and bold, fonts with
+    // one written name) are written as one, as they read back.
+    QString PrevWords;
     for (auto It = Block.begin(); !It.atEnd(); ++It) {
       const QTextFragment Fragment = It.fragment();
       const QTextCharFormat Format = Fragment.charFormat();
       const QRgb Color = ColorOf(Format);
       const int ColorIndex =
           Color == 0 ? 0 : static_cast<int>(std::find(Colors.begin(), Colors.end(), Color) - Colors.begin()) + 1;
-      Out += QStringLiteral("\\f%1\\fs%2\\cf%3")
-                 .arg(Fonts.indexOf(FontOf(Format, Doc)))
-                 .arg(static_cast<int>(std::lround(PointsOf(Format, Doc) * 2)))
-                 .arg(ColorIndex);
-      Out += Format.fontWeight() >= QFont::Bold ? QStringLiteral("\\b") : QStringLiteral("\\b0");
-      Out += Format.fontItalic() ? QStringLiteral("\\i") : QStringLiteral("\\i0");
-      Out += Format.underlineStyle() == QTextCharFormat::SingleUnderline ? QStringLiteral("\\ul")
-                                                                          : QStringLiteral("\\ulnone");
-      Out += Format.fontStrikeOut() ? QStringLiteral("\\strike ") : QStringLiteral("\\strike0 ");
+      QString Words = QStringLiteral("\\f%1\\fs%2\\cf%3")
+                          .arg(Fonts.indexOf(WrittenFontName(FontOf(Format, Doc))))
+                          .arg(static_cast<int>(std::lround(PointsOf(Format, Doc) * 2)))
+                          .arg(ColorIndex);
+      Words += Format.fontWeight() >= QFont::Bold ? QStringLiteral("\\b") : QStringLiteral("\\b0");
+      Words += Format.fontItalic() ? QStringLiteral("\\i") : QStringLiteral("\\i0");
+      Words += Format.underlineStyle() == QTextCharFormat::SingleUnderline ? QStringLiteral("\\ul")
+                                                                            : QStringLiteral("\\ulnone");
+      Words += Format.fontStrikeOut() ? QStringLiteral("\\strike ") : QStringLiteral("\\strike0 ");
+      if (Words != PrevWords) Out += Words;
+      PrevWords = Words;
       AppendEscaped(Out, Fragment.text());
     }
     if (Block.next().isValid()) Out += QStringLiteral("\\par\r\n");

@@ -174,6 +174,9 @@ TEST(RichEditRTF, ItsOwnRTFSurvivesItsRoundTrip) {
       {"an empty left paragraph between centred ones",
        "{\\rtf1\\ansi \\qc a\\par\\pard\\ql\\par\\pard\\qc b\\par\\pard\\qr}"},
       {"an empty bullet item", "{\\rtf1\\ansi {\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}a\\par\\par b\\par\\pard c}"},
+      {"a line break inside a formatted run", "{\\rtf1\\ansi \\fs18 a\\line b\\par}"},
+      {"two fonts whose names differ only where the written code page has no character",
+       "{\\rtf1\\ansi\\ansicpg1253{\\fonttbl{\\f0 \\'d5x;}{\\f1 \\'ddx;}}\\f0 a\\f1 b\\par}"},
       {"an emoji and a lone surrogate half", "{\\rtf1\\ansi \\u-10179?\\u-8704? x\\u-10179?y\\par}"},
       {"a 2 x 3 table", "{\\rtf1\\ansi \\trowd\\pard\\intbl A1\\cell B1\\cell C1\\cell\\row "
                         "\\trowd\\pard\\intbl A2\\cell B2\\cell C2\\cell\\row\\pard end\\par}"},
