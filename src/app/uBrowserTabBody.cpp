@@ -170,6 +170,18 @@ void TBrowserTabBody::RequestUpdateNNTPPanel(bool aUpdateHeadersOnly) {
   ForEachPage<TNNTPTabPage>([aUpdateHeadersOnly](TNNTPTabPage& aPage) { aPage.UpdateLocalFolders(aUpdateHeadersOnly); });
 }
 
+void TBrowserTabBody::UpdateLanguagesSubMenu() {
+  ForEachPage<TComposerTabPage>([](TComposerTabPage& aPage) { aPage.UpdateLanguagesSubMenu(); });
+}
+
+void TBrowserTabBody::UpdatePanelHeaders(bool aUpdateFolders) {
+  ForEachPage<TEmailTabPage>([aUpdateFolders](TEmailTabPage& aPage) { aPage.UpdateHeaders(aUpdateFolders); });
+}
+
+void TBrowserTabBody::UpdateNNTPPanelSignatures() {
+  ForEachPage<TNNTPTabPage>([](TNNTPTabPage& aPage) { aPage.UpdateSignatures(); });
+}
+
 void TBrowserTabBody::HideAllPanels() {
   ForEachPage<TWebTabPage>([](TWebTabPage& aPage) { aPage.HideAllPanels(); });
 }

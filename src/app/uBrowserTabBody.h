@@ -87,7 +87,12 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
   void UpdateArticleTabs(int aMessageID);
   // Every news tab reads its local folders again, or only the shown folder's headers.
   void RequestUpdateNNTPPanel(bool aUpdateHeadersOnly);
-  void UpdateLanguagesSubMenu() {}
+  // Every e-mail tab reads its message list again (and its folders when asked).
+  void UpdatePanelHeaders(bool aUpdateFolders);
+  // Every news tab reads its signatures again.
+  void UpdateNNTPPanelSignatures();
+  // Every composer of the window builds its Languages menu again.
+  void UpdateLanguagesSubMenu();
   bool EnablePageID(int aPageID, bool aEnabled);
   // Every web page hides its side panels (the strip was clicked).
   void HideAllPanels();

@@ -38,6 +38,9 @@ class TEmailTabPage final : public TBrowserTabPage {
   bool RemovePageID(int aPageID) override;
   // A stored message changed.
   void UpdateMessage(int aMessageID);
+  // A message was sent or stored: the panel reads its message list again (and
+  // its folders when asked).
+  void UpdateHeaders(bool aUpdateFolders);
   // A check found aCount new items for the job: the panel shows them.
   void UpdatePanelEmail(int aJobID, int aCount);
 };
@@ -54,6 +57,8 @@ class TNNTPTabPage final : public TBrowserTabPage {
   // Articles were posted, stored or moved: the panel reads its local folders
   // again, or only the shown folder's headers.
   void UpdateLocalFolders(bool aUpdateHeadersOnly);
+  // The signatures were stored: the panel reads them again.
+  void UpdateSignatures();
   // A check found aCount new items for the job: the panel shows them.
   void UpdatePanelNNTP(int aJobID, int aCount);
 };
@@ -98,6 +103,8 @@ class TComposerTabPage : public TBrowserTabPage {
   void SetURI(const QString& aValue);
   bool CanClosePageID(int aPageID, bool aMustClose) override;
   bool DestroyComponents() override;
+  // The editor's Languages menu is built again.
+  void UpdateLanguagesSubMenu();
 
  protected:
   void CreateObjects() override;

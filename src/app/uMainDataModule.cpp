@@ -124,7 +124,12 @@ TMainDataModule::TMainDataModule(TComponent* AOwner, TMainModuleServices aServic
 
 TMainDataModule::~TMainDataModule() {
   Guarded("the teardown", [this] {
-    if (TApplication* App = Application(); App != nullptr && FFilterInstalled) App->OnMessage = nullptr;
+    win::SetDesktopNotificationClickHandler({});
+    if (TApplication* App = Application(); App != nullptr && FFilterInstalled) {
+      App->OnMessage = nullptr;
+      App->OnMinimize = nullptr;
+      App->OnRestore = nullptr;
+    }
     DestroyMouseHookThread();
     DestroyCloseTimer();
     if (FBrowserTimer) {
@@ -218,8 +223,12 @@ void TMainDataModule::InitializeModule() {
     CreateBrowserTimer();
     CreateBkgBrowsers();
     CreateTrayIcon();
+    // A click on one of our desktop notifications opens what it announced.
+    win::SetDesktopNotificationClickHandler([this](const QString& aName) { NotificationClicked(aName); });
     if (TApplication* App = Application()) {
       App->OnMessage = [this](win::MSG& aMsg, bool& aHandled) { ApplicationMessage(aMsg, aHandled); };
+      App->OnMinimize = [this] { ApplicationMinimized(); };
+      App->OnRestore = [this] { ApplicationRestored(); };
       FFilterInstalled = true;
     }
     CreateLoaderForm();

@@ -165,6 +165,9 @@ void TMainDataModule::DMReady() {
   // Stand-in until the Chromium binding lands: the no-runtime mode's hidden
   // browser counts as loaded once the program is ready.
   if (NoRuntimeMode() && BrowserStatus() == TBkgBrowserStatus::bsInitialized) SetBrowserStatus(TBkgBrowserStatus::bsLoaded);
+  // A missing dictionary is fetched in the background; a failure only means the
+  // next start asks again.
+  if (FDownloadManager) FDownloadManager->CheckInstalledDictionaries();
   (void)CreateCEFPopup(true);
   CreateTabbedForm(kStartUpPages);
   FStartUpDone = true;

@@ -29,6 +29,10 @@ bool TEmailTabPage::RemovePageID(int aPageID) {
 
 void TEmailTabPage::UpdateMessage(int aMessageID) { PassUpdate(*this, aMessageID); }
 
+void TEmailTabPage::UpdateHeaders(bool aUpdateFolders) {
+  if (auto* Reader = PanelAs<IEmailReaderPanel>(*this)) Reader->UpdateHeaders(aUpdateFolders);
+}
+
 QString TNNTPTabPage::URI() { return PanelAddress(*this); }
 
 bool TNNTPTabPage::OpenURI(const QString& aURI) { return PanelOpenURI(*this, aURI); }
@@ -42,6 +46,10 @@ void TNNTPTabPage::UpdateArticle(int aMessageID) { PassUpdate(*this, aMessageID)
 
 void TNNTPTabPage::UpdateLocalFolders(bool aUpdateHeadersOnly) {
   if (auto* Reader = PanelAs<INewsReaderPanel>(*this)) Reader->UpdateLocalFolders(aUpdateHeadersOnly);
+}
+
+void TNNTPTabPage::UpdateSignatures() {
+  if (auto* Reader = PanelAs<INewsReaderPanel>(*this)) Reader->UpdateSignatures();
 }
 
 // --- Composers
@@ -86,6 +94,10 @@ bool TComposerTabPage::CanClosePageID(int aPageID, bool aMustClose) {
     qCWarning(lcApp, "composer page: the composer could not be asked: %s", E.what());
     return First;
   }
+}
+
+void TComposerTabPage::UpdateLanguagesSubMenu() {
+  if (auto* Composer = PanelAs<IComposerPanel>(*this)) Composer->UpdateLanguagesSubMenu();
 }
 
 void TNNTPMsgEditorTabPage::UpdateArticleTabs(int aMessageID) {

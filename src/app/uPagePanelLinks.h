@@ -69,6 +69,14 @@ class IMessageClientPanel {
   virtual void UpdateMessage(int aMessageID) = 0;
 };
 
+// The e-mail client's panel.
+class IEmailReaderPanel {
+ public:
+  virtual ~IEmailReaderPanel() = default;
+  // Reads the shown folder's message list again, and the folders when asked.
+  virtual void UpdateHeaders(bool aUpdateFolders) = 0;
+};
+
 // The newsgroup reader's panel; a message viewer inside one shows the
 // Newsgroups row.
 class INewsReaderPanel {
@@ -76,6 +84,8 @@ class INewsReaderPanel {
   virtual ~INewsReaderPanel() = default;
   // Reads the local folders again, or only the shown folder's headers.
   virtual void UpdateLocalFolders(bool aUpdateHeadersOnly) = 0;
+  // Reads the signatures again (signatures.db is shared with the e-mail tabs).
+  virtual void UpdateSignatures() = 0;
 };
 
 // Both composers' panels.
@@ -86,6 +96,9 @@ class IComposerPanel {
   // True when the message was sent or not changed; otherwise the user's
   // answer to whether to throw it away.
   virtual bool CanClose() = 0;
+  // The spell checker's dictionaries changed: the editor's Languages menu is
+  // built again.
+  virtual void UpdateLanguagesSubMenu() = 0;
 };
 
 // The message viewer.

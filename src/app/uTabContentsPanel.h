@@ -13,6 +13,7 @@
 
 #include "app/uTabPageLinks.h"
 #include "foundation/uCriticalSectionWrapper.h"
+#include "ui/controls/uTabContentsCursor.h"
 #include "ui/controls/uWinControlEx.h"
 
 class TBitmap;
@@ -35,7 +36,7 @@ constexpr int kPanelStatusError = 3;
 // 1 to 8 the others); empty for an engine outside the table.
 QString SearchEngineQueryURL(int aEngine, const QString& aQuery);
 
-class TTabContentsPanel : public TWinControlEx, public ITabContentsPanel {
+class TTabContentsPanel : public TWinControlEx, public ITabContentsPanel, public ITabContentsCursor {
  public:
   explicit TTabContentsPanel(TComponent* AOwner);
   ~TTabContentsPanel() override;
@@ -131,7 +132,9 @@ class TTabContentsPanel : public TWinControlEx, public ITabContentsPanel {
   virtual bool DrawStatusIcon(gfx::HDC DestDC, const TRect& aRect, const TRect& aClipRect, int aWaitStatus);
   bool DrawProgressStatusIcon(gfx::HDC DestDC, const TRect& aRect, const TRect& aClipRect, int aProgressStatus);
   bool DrawSecondaryIcon(gfx::HDC DestDC, int aPageID, const TRect& aRect, const TRect& aClipRect);
-  virtual void SetScreenCursor();
+  // The busy cursor while initialising or busy, else the default one; also what
+  // the message and file lists inside the panel ask for when the mouse moves.
+  void SetScreenCursor() override;
   virtual void UpdateTranslation() {}
   virtual void InitDefault() {}
   virtual void SetNextCompFocused() {}

@@ -13,6 +13,7 @@
 #include "platform/vcl/Screens.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uTabInfoList.h"
+#include "ui/controls/uTabContentsCursor.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
@@ -415,6 +416,25 @@ TEST_F(BrowserTabs, APanelWithoutAPageAnswersMinusOne) {
   EXPECT_EQ(Panel->Status(), 0) << "no lock before AfterCreation";
   Panel->AfterCreation();
   EXPECT_EQ(Panel->Status(), kPanelStatusIdle);
+}
+
+TEST_F(BrowserTabs, AListInsideAPanelHasTheCursorFollowThePanelsStatus) {
+  auto Panel = TComponent::Create<TPanelDouble>();
+  Panel->AfterCreation();
+  auto* Inner = TComponent::CreateOwned<TWinControl>(*Panel);
+  Inner->SetParent(Panel.get());
+  auto* List = TComponent::CreateOwned<TWinControl>(*Panel);
+  List->SetParent(Inner);
+  // The busy cursor of a finished task goes once the mouse moves over a list.
+  SetScreenCursor(crAppStart);
+  SetTabContentsScreenCursor(List);
+  EXPECT_EQ(ScreenCursor(), crDefault);
+  Panel->SetStatus(kPanelStatusBusy);
+  SetScreenCursor(crDefault);
+  SetTabContentsScreenCursor(List);
+  EXPECT_EQ(ScreenCursor(), crAppStart);
+  Panel->SetStatus(kPanelStatusIdle);
+  SetScreenCursor(crDefault);
 }
 
 TEST_F(BrowserTabs, ABusyPanelDrawsItsWaitFrame) {

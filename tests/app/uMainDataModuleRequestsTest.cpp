@@ -1,8 +1,12 @@
 // Notifications (their names and what a click opens), the request-header rule
 // and the background URL requests on a recording client.
+#include <QApplication>
+#include <QWidget>
+
 #include "AppTestSupport.h"
 #include "app/uBrowserEngineLinks.h"
 #include "platform/win/DesktopNotifications.h"
+#include "support/NotificationDaemon.h"
 
 namespace {
 
@@ -135,6 +139,49 @@ TEST_F(MainDataModuleRequests, AClickOnAnEmailNotificationFlashesOrOpensTheClien
     Module->NotificationClicked(QString::fromLatin1(Name));
   EXPECT_EQ(TabbedForms(*Module).size(), Before + 1);
   EXPECT_EQ(Screen->Flashes.size(), 1u);
+}
+
+TEST_F(MainDataModuleRequests, MinimisingEveryWindowAndRestoringOneReachTheModule) {
+  ASSERT_TRUE(PumpUntil([&] { return Module->Forms().HasOpenTabbedForms(); }, 10000));
+  std::vector<QWidget*> Shown;
+  for (QWidget* Window : QApplication::topLevelWidgets())
+    if (Window->isVisible()) Shown.push_back(Window);
+  ASSERT_FALSE(Shown.empty());
+  // As the window manager does it: the windows' own state changes.
+  for (QWidget* Window : Shown) {
+    EXPECT_FALSE(Module->AppMinimized()) << "another window is still shown";
+    Window->setWindowState(Window->windowState() | Qt::WindowMinimized);
+  }
+  EXPECT_TRUE(Module->AppMinimized());
+  Shown.front()->setWindowState(Shown.front()->windowState() & ~Qt::WindowMinimized);
+  EXPECT_FALSE(Module->AppMinimized());
+}
+
+// The module against a notification service on a private session bus: a click on
+// its own new-mail notification opens the e-mail client.
+class MainDataModuleNotificationClick : public TAppTest {
+ protected:
+  void SetUp() override {
+    // Before the module first opens the session bus.
+    ASSERT_TRUE(Daemon.Start()) << Daemon.Error().toStdString();
+    TAppTest::SetUp();
+    Module = &MakeModule(TestServices());
+    Module->AfterCreation();
+    Pump();
+  }
+  TNotificationDaemon Daemon;
+  TMainDataModule* Module = nullptr;
+};
+
+TEST_F(MainDataModuleNotificationClick, AClickOnTheNewMailNotificationOpensTheClient) {
+  ASSERT_TRUE(PumpUntil([&] { return Module->Forms().HasOpenTabbedForms(); }, 10000));
+  const size_t Before = TabbedForms(*Module).size();
+  Module->ShowNotification(QStringLiteral("New mail"), QStringLiteral("2 new messages"), 2);
+  ASSERT_EQ(Daemon.Shown(1), QStringList{QStringLiteral("1 New mail|default,")});
+  Pump();
+  ASSERT_TRUE(Daemon.Click(1));
+  ASSERT_TRUE(PumpUntil([&] { return TabbedForms(*Module).size() == Before + 1; }, 10000));
+  EXPECT_TRUE(TabbedForms(*Module).back()->HasPageType(2));
 }
 
 TEST_F(MainDataModuleRequests, MinimisingCountsOnlyOnceTheModuleIsMade) {

@@ -1,5 +1,7 @@
 // The main module's start-up: the required libraries, the order of the ready
 // bits it reports itself, the no-runtime mode, Tor, and its creation steps.
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "AppTestSupport.h"
@@ -104,6 +106,16 @@ TEST_F(MainDataModuleStartUp, TheNoRuntimeBrowserIsInitializedAtOnceAndLoadedOnl
   Module.DownloadManager()->NextStatus(ManagedThreadRow(TManagedThread::CacheDB).ReadyBit, true);
   ASSERT_TRUE(PumpUntil([&] { return Module.Forms().HasOpenTabbedForms(); }));
   EXPECT_EQ(Module.BrowserStatus(), TBkgBrowserStatus::bsLoaded);
+}
+
+TEST_F(MainDataModuleStartUp, TheReadyProgramChecksItsDictionaries) {
+  // Without a dictionary folder the check makes it (and asks for the missing
+  // dictionaries once a dictionary server is set).
+  ASSERT_TRUE(!QFileInfo::exists(TDownloadManager::GetDefaultDicPath()) ||
+              QDir(TDownloadManager::GetDefaultDicPath()).removeRecursively());
+  TMainDataModule& Module = MakeModule(TestServices());
+  ASSERT_TRUE(StartModule(Module));
+  EXPECT_TRUE(QFileInfo(TDownloadManager::GetDefaultDicPath()).isDir());
 }
 
 TEST_F(MainDataModuleStartUp, WithTorAsTheChromiumProxyTheStartUpWaitsForTor) {

@@ -81,6 +81,7 @@ class TPagePanelDouble final : public TTabContentsPanel,
     Log << QStringLiteral("asked");
     return Unloads;
   }
+  void UpdateLanguagesSubMenu() override { Log << QStringLiteral("languages"); }
   // IMessageViewerPanel
   void SetNewsgroupsVisible(bool aValue) override { Log << QStringLiteral("newsgroups %1").arg(aValue); }
   void SetToVisible(bool aValue) override { Log << QStringLiteral("to %1").arg(aValue); }
@@ -110,6 +111,7 @@ class TNewsReaderDouble final : public TTabContentsPanel, public INewsReaderPane
  public:
   using TTabContentsPanel::TTabContentsPanel;
   void UpdateLocalFolders(bool) override {}
+  void UpdateSignatures() override {}
 };
 
 // The chat tab's inner body: it logs what its sub-pages ask of it.
@@ -401,6 +403,21 @@ TEST_F(PageFamily, ComposersUpdateTheClientTabsForStoredMessagesOnly) {
   NewsComposer->UpdateArticleTabs(9);
   EXPECT_EQ(MailPanel->Log.filter(QStringLiteral("update")), QStringList{QStringLiteral("update 7")});
   EXPECT_EQ(NewsPanel->Log.filter(QStringLiteral("update")), QStringList{QStringLiteral("update 9")});
+}
+
+TEST_F(PageFamily, ReloadedDictionariesRebuildTheComposersLanguagesMenus) {
+  auto* Mail = Add(kPageTypeEmail);
+  ASSERT_NE(Mail, nullptr);
+  TPagePanelDouble* MailPanel = LastPanel;
+  ASSERT_NE(Add<TEmailMsgEditorTabPage>(kPageTypeEmailMsgEditor), nullptr);
+  TPagePanelDouble* MailComposer = LastPanel;
+  ASSERT_NE(Add<TNNTPMsgEditorTabPage>(kPageTypeNNTPMsgEditor), nullptr);
+  TPagePanelDouble* NewsComposer = LastPanel;
+  // The spell checker tells the tab where the dictionary was added.
+  (void)MailPanel->Perform(SPELLCHECK_RELOADED_MSG, 0, 0);
+  EXPECT_EQ(MailComposer->Log.filter(QStringLiteral("languages")).size(), 1);
+  EXPECT_EQ(NewsComposer->Log.filter(QStringLiteral("languages")).size(), 1);
+  EXPECT_TRUE(MailPanel->Log.filter(QStringLiteral("languages")).isEmpty());
 }
 
 TEST_F(PageFamily, ClosingAClientTellsItsViewerFirst) {

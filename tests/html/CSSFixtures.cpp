@@ -1,17 +1,7 @@
 #include "CSSFixtures.h"
 
+#include "ElementSearch.h"
 #include "html/css/uRuleSearchNodes.h"
-
-namespace {
-TNode* NextInOrder(TNode* aNode, const TNode* aRoot) {
-  if (aNode->firstChild() != nullptr) return aNode->firstChild();
-  while (aNode != aRoot) {
-    if (aNode->nextSibling() != nullptr) return aNode->nextSibling();
-    aNode = aNode->parentNode();
-  }
-  return nullptr;
-}
-}  // namespace
 
 TElement* FindElement(TNode& aRoot, const QString& aTag, int aIndex) {
   for (TNode* node = &aRoot; node != nullptr; node = NextInOrder(node, &aRoot)) {

@@ -1,6 +1,8 @@
 // Font-family lists to the document's installed fonts: names in order, quotes and
-// case, the generic families through the document's family fonts, and the default
-// Windows faces of the settings through their Linux families when not installed.
+// case, the generic families through the document's family fonts, the default
+// Windows faces of the settings through their Linux families when not installed,
+// and a page's well-known faces through the family font of their kind when nothing
+// of the list is installed.
 #include <gtest/gtest.h>
 
 #include "html/document/uDocument.h"
@@ -54,7 +56,14 @@ TEST(DocumentFonts, FamilyListsPickTheFirstInstalledName) {
       {"fantasy", dejaVu, u"fantasy", u"DejaVu Sans Mono"},
       {"empty pieces are passed over", dejaVu, u", ,'',sans-serif", u"DejaVu Sans"},
       {"nothing known", dejaVu, u"Nowhere, 'Not There'", u""},
-      {"a page's windows face is not mapped", dejaVu, u"Times New Roman", u""},
+      {"a page's windows face draws in its kind", dejaVu, u"Times New Roman", u"DejaVu Serif"},
+      {"courier draws monospace", dejaVu, u"Courier", u"DejaVu Sans Mono"},
+      {"courier new, quoted", dejaVu, u"'Courier New'", u"DejaVu Sans Mono"},
+      {"consolas and lucida console", dejaVu, u"Consolas, 'Lucida Console'", u"DejaVu Sans Mono"},
+      {"verdana and arial draw sans-serif", dejaVu, u"Verdana, Arial", u"DejaVu Sans"},
+      {"an installed later name wins over a kind", dejaVu, u"Courier, 'DejaVu Serif'", u"DejaVu Serif"},
+      {"a generic later name wins over a kind", dejaVu, u"Courier, sans-serif", u"DejaVu Sans"},
+      {"an unknown face has no kind", dejaVu, u"Nowhere, Fancy Script", u""},
       {"empty", dejaVu, u"", u""},
       {"no linux family installed", {u"Quill Box"_s}, u"serif", u""},
   };

@@ -37,6 +37,21 @@ TEST_F(NodeInspector, LineOfABox) {
                            "LineID:3, Ign: False) : "));
 }
 
+TEST_F(NodeInspector, LineOfABoxAtFractionalPlaces) {
+  // Floats read back as written, not as the doubles they widen to.
+  TNodeExt node(nullptr, QStringLiteral("p"));
+  node.top = 44.4f;
+  node.left = 0.1f;
+  node.width = 100.25f;
+  node.height = 9.99f;
+  node.baseline = -2097152.0f;
+  node.InternalID = 4;
+  node.lineID = 2;
+  EXPECT_EQ(node.DOMInspectorString(),
+            QStringLiteral("p (top:44.4, left:0.1, right:99.35, width:100.25, height:9.99, bottom:53.39, "
+                           "BL:-2097152, InternalID:4, LineID:2, Ign: False) : "));
+}
+
 TEST_F(NodeInspector, LayoutRows) {
   TNodeExt node(nullptr, QStringLiteral("n"));
   node.Status = TNodeExt::RECALCULATE | TNodeExt::HASCHILDREN;

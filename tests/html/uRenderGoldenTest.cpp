@@ -52,6 +52,9 @@ std::vector<TGolden> Goldens() {
       {"render/positioned.html", "--width 400 --scroll 0,40", "render/positioned-scrolled"},
       {"render/boxes.html", "--width 400", "render/boxes"},
       {"render/boxes.html", "--width 400 --zoom 1.5", "render/boxes-zoom"},
+      // Boxes with overflow scroll show both bars, also with nothing to scroll (the float
+      // has its bars only from the style pass).
+      {"render/scroll-boxes.html", "--width 400", "render/scroll-boxes"},
       {"render/mail-reply.html", "--width 800 --font dejavu --page", "render/mail-reply"},
       {"render/mail-reply.html", "--width 800 --zoom 1.5 --font dejavu --page", "render/mail-reply-zoom"},
       {"render/newsletter.html", "--width 800 --font dejavu --page", "render/newsletter"},
@@ -69,6 +72,14 @@ std::vector<TGolden> Goldens() {
       {"render/forwarded-message.html", "--width 800 --font dejavu --page", "render/forwarded-message"},
       {"render/table-rules.html", "--width 800 --font dejavu --page", "render/table-rules"},
       {"render/table-parts.html", "--width 800 --font dejavu --page", "render/table-parts"},
+      {"render/entity-inline.html", "--width 800 --font dejavu --page", "render/entity-inline"},
+      {"render/table-centred.html", "--width 800 --font dejavu --page", "render/table-centred"},
+      {"render/shrink-to-fit.html", "--width 800 --font dejavu --page", "render/shrink-to-fit"},
+      {"render/table-entity-widths.html", "--width 800 --font dejavu --page", "render/table-entity-widths"},
+      {"render/font-fallback.html", "--width 800 --font dejavu --page", "render/font-fallback"},
+      {"render/old-mail-text.html", "--width 800 --font dejavu --page", "render/old-mail-text"},
+      {"render/newsletter-centred.html", "--width 800 --font dejavu --page", "render/newsletter-centred"},
+      {"render/mail-nbsp.html", "--width 800 --font dejavu --page", "render/mail-nbsp"},
   };
   // The layout dumps get their pictures, with the options their first line gives.
   const QDir layout(DumpsFolder() + QStringLiteral("layout"));

@@ -7,8 +7,9 @@
 // final coordinates and actual values, the stacking lists, the node under the --hit
 // point and the text selected by dragging over --select (see uPageRender.h).
 // A page neither scrolled nor selected in is pictured as the program paints it: through a real document on its engine threads
-// and a headless panel (see uEngineRender.h).
+// and a headless panel (see uEngineRender.h), with the pictures of data: and file: addresses and those beside the page.
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "html/css/uCSSInlineStyleReader.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uHtmlGlobalLists.h"
+#include "platform/win/Messages.h"
 #include "uEngineRender.h"
 #include "uPageRender.h"
 
@@ -54,6 +56,9 @@ bool Numbers(const QString& aText, qsizetype aCount, QList<int>& aValues) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The document's engine threads post their drawing requests to the main thread's
+  // queue; without it they are lost and the panel stays white.
+  win::InitMainThread();
   QGuiApplication application(argc, argv);
   QStringList arguments = application.arguments().mid(1);
   RegisterHtmlGlobalLists();
@@ -105,6 +110,7 @@ int main(int argc, char** argv) {
     engine.Zoom = options.Layout.Zoom;
     engine.BoxFont = options.Layout.FixedFont;
     engine.WholePage = options.WholePage;
+    engine.PageFolder = QFileInfo(arguments[0]).absolutePath();
     QString error;
     picture = RenderThroughEngine(QString::fromUtf8(bytes), engine, error);
     if (picture.isNull()) {

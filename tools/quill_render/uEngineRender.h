@@ -18,8 +18,11 @@ struct TEngineRenderOptions {
   bool BoxFont = false;
   // How long the document may take to finish, milliseconds.
   int TimeoutMs = 20000;
+  // Where the page's relative picture addresses point; the working folder when empty.
+  QString PageFolder;
 };
 
-// The picture, or a null image with the reason in aError. Needs a running
-// application object; the lookup tables must have been made.
+// The picture, or a null image with the reason in aError (a panel the document
+// never painted into gives none). Needs a running application object and
+// win::InitMainThread; the lookup tables must have been made.
 QImage RenderThroughEngine(const QString& aText, const TEngineRenderOptions& aOptions, QString& aError);

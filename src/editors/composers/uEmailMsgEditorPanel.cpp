@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabPage.h"
 #include "app/uBrowserTabPages.h"
 #include "editors/composers/uComposerTexts.h"
@@ -491,7 +492,14 @@ void TEmailMsgEditorPanel::TakeAccountReplyTo() {
 
 void TEmailMsgEditorPanel::Sent() {
   SendingDone();
+  RequestUpdatePanelHeaders();
   ClosePage();
+}
+
+void TEmailMsgEditorPanel::RequestUpdatePanelHeaders() {
+  // The sent or stored message shows in the e-mail tabs' Sent, Drafts or
+  // Templates list.
+  if (TBrowserTabBody* Body = EnclosingBody()) Body->UpdatePanelHeaders(false);
 }
 
 void TEmailMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
@@ -501,6 +509,7 @@ void TEmailMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
   }
   RefreshTabs();
   SetScreenCursor();
+  RequestUpdatePanelHeaders();
   if (aClose != 0) ClosePage();
 }
 

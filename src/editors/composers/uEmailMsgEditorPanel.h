@@ -52,6 +52,7 @@ class TEmailMsgEditorPanel : public TInternetMsgEditorPanel,
   // IComposerPanel
   void SetURI(const QString& aURI) override { TInternetMsgEditorPanel::SetURI(aURI); }
   bool CanClose() override { return TInternetMsgEditorPanel::CanClose(); }
+  void UpdateLanguagesSubMenu() override { TInternetMsgEditorPanel::UpdateLanguagesSubMenu(); }
 
   // --- Properties
   QString CCValue() const { return FAddresses.TypeValue(kAddressCC); }
@@ -122,6 +123,8 @@ class TEmailMsgEditorPanel : public TInternetMsgEditorPanel,
   void AccountsLoaded();
   void Sent();
   void Saved(win::WPARAM aClose, win::LPARAM aKind);
+  // The e-mail tabs of the window read their message lists again.
+  void RequestUpdatePanelHeaders();
   void ThreadError(int aCode);
   void SearchDone(bool aSuccess);
   void AddressesResolved(bool aSuccess);

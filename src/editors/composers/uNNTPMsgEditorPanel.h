@@ -43,6 +43,7 @@ class TNNTPMsgEditorPanel : public TInternetMsgEditorPanel,
     TInternetMsgEditorPanel::SetReplyText(aStrings, aAddress, aSignatureID);
   }
   bool CanClose() override { return TInternetMsgEditorPanel::CanClose(); }
+  void UpdateLanguagesSubMenu() override { TInternetMsgEditorPanel::UpdateLanguagesSubMenu(); }
 
   // --- Properties
   QStringList Newsgroups();

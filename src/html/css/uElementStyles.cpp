@@ -184,7 +184,8 @@ void TElement::CalculateAllStylesSubtree() {
   if (Style->FSp_Ignore) return;
   CopyNodeInfo();
   CalculateStyles();
-  // The fixed scroll bars (CreateFixedScrollBars) come with the scroll bars of boxes.
+  // A box with overflow scroll shows its bars before its content is known.
+  CreateFixedScrollBars();
   if (firstChild() != nullptr) firstChild()->CalculateAllStyles();
 }
 

@@ -135,8 +135,9 @@ class TDocument : public TDocumentProcessor,
   // stands for the configured font when it is a generic family name ("helvetica"
   // counts as sans-serif), and the first name FontNameList holds (letter case
   // ignored) gives its 0-based index there and true. A family font that is not
-  // installed stands for its Linux family (gfx::DefaultFamilyOfFace). False,
-  // RsltFontIdx unchanged, when no name is found.
+  // installed stands for its Linux family (gfx::DefaultFamilyOfFace). When no name
+  // is found, a well-known face of the list (Courier*, Arial, Times*...) stands for
+  // the configured font of its kind. False, RsltFontIdx unchanged, when that fails too.
   [[nodiscard]] bool StrToFontName(const QString& TempString, qint32& RsltFontIdx) const;
   // The header values of the mail or news message the document shows, printed above
   // it; the newsgroup list is made when a message first brings one.
@@ -678,6 +679,8 @@ class TDocument : public TDocumentProcessor,
   void LoadFavIcons();
   void LoadFavIcon(const QString& aHref);
   void LoadBigFavIcon(const QString& aHref);
+  // The large icon came in (image id aID): its picture goes to the speed dial.
+  void UpdateSpeedDialFavIcon(qint32 aID);
   // The resource timer's interval: 50 to 2000 ms are taken while the timer exists,
   // anything else is ignored.
   void SetTimerInterval(quint32 aValue);
@@ -724,6 +727,16 @@ class TDocument : public TDocumentProcessor,
   // page is redrawn.
   void SetScrollVertPosition(qint32 y) override;
   void SetScrollHorzPosition(qint32 x) override;
+  // The view port's bars step by the root element's text: the document node has no
+  // text of its own, and a step of one pixel made the wheel and the arrows crawl.
+  float GetTextLineHeight() const override;
+  float GetTextAvgCharWidth() const override;
+  // The wheel, clicks on the view port's bars and held arrows: the boxes follow as
+  // after a thumb drag or a key.
+  void ScrollVert(qint32 aDelta) override;
+  void ScrollHoriz(qint32 aDelta) override;
+  void OnLeftMouseButtonUp(TShiftState ShiftState, const TPoint& aViewportPt) override;
+  bool OnHeldBtn(const TPoint& aViewportPt) override;
   // After a scroll: the final coordinates again, the fixed boxes back in place,
   // the children's area and the clips.
   void SetChildrenFinalCoords();
@@ -859,6 +872,8 @@ class TDocument : public TDocumentProcessor,
 
  private:
   void ReleaseRuntime();
+  // SetCompletedImage's steps under the document's locks.
+  void CompleteImage(qint32 aID, bool aIsBackground, bool aError, bool aLoadedFromObject);
   // The rule selection steps shared by the first selection and its re-runs.
   bool SelectRulesSteps(bool aCompleteTables);
   // After a parse: icons (aLoadIcons), the histories of an http or https page, and

@@ -9,6 +9,7 @@
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uImageQueries.h"
 #include "html/document/uImageResourceElement.h"
+#include "html/document/uSpeedDialPictures.h"
 #include "html/dom/uHEAD_Element.h"
 #include "resources/elements/uDocumentResourceRequests.h"
 
@@ -89,3 +90,15 @@ void TDocument::LoadFavIcons() {
 void TDocument::LoadFavIcon(const QString& aHref) { LoadIconInto(*this, aHref, FavIcon); }
 
 void TDocument::LoadBigFavIcon(const QString& aHref) { LoadIconInto(*this, aHref, BigFavIcon); }
+
+void TDocument::UpdateSpeedDialFavIcon(qint32 aID) {
+  TImageResourceElement* const icon = BigFavIcon;
+  if (icon == nullptr || icon->ID() != aID || !icon->HasContents || icon->Width() <= 0 || icon->Height() <= 0) return;
+  IDocumentResourceRequests* const central = DownloadManager;
+  const TURI* const base = GetBaseURI();
+  if (central == nullptr || base == nullptr) return;
+  const TSpeedDialElementPicture picture(*icon);
+  const QString address = base->URI();
+  central->SpeedDial_UpdateFavIcon(address, address, &picture);
+  central->RefreshSpeedDialInfo();
+}

@@ -4,6 +4,21 @@
 #include "html/dom/uHtmlText.h"
 #include "platform/gfx/FaceNameTable.h"
 
+namespace {
+// The generic family a well-known page face belongs to ("courier new" is
+// monospace), from the table the drawing layer maps faces with; empty for a face of
+// no known kind.
+QStringView KindOfPageFace(const QString& aLowerName) {
+  if (aLowerName.startsWith(u"courier")) return u"monospace";
+  if (aLowerName.startsWith(u"times")) return u"serif";
+  const QString here = gfx::DefaultFamilyOfFace(aLowerName);
+  if (here == gfx::DefaultFamilyOfFace(QStringLiteral("monospace"))) return u"monospace";
+  if (here == gfx::DefaultFamilyOfFace(QStringLiteral("serif"))) return u"serif";
+  if (here == gfx::DefaultFamilyOfFace(QStringLiteral("sans-serif"))) return u"sans-serif";
+  return {};
+}
+}  // namespace
+
 bool TDocument::StrToFontName(const QString& TempString, qint32& RsltFontIdx) const {
   QString text = TempString;
   ReplaceChar(text, QChar(u'\r'), QChar(u' '));
@@ -14,26 +29,42 @@ bool TDocument::StrToFontName(const QString& TempString, qint32& RsltFontIdx) co
                   {u"cursive", CursiveFamilyFont},     {u"fantasy", FantasyFamilyFont},
                   {u"monospace", MonospaceFamilyFont}, {u"helvetica", SansserifFamilyFont},
                   {u"ms shell dlg", ShelldlgFont},     {u"ms shell dlg 2", Shelldlg2Font}};
-  for (const QString& part : text.split(u',')) {
-    QString name = RemoveQuotes(AsciiLowerCase(TrimText(part)));
+  // The index of a family name, or of the configured font a generic name stands for.
+  const auto find = [this, &generics](QString aName) {
     bool generic = false;
     for (const auto& family : generics) {
-      if (name == family.Generic) {
-        name = family.Font;
+      if (aName == family.Generic) {
+        aName = family.Font;
         generic = true;
         break;
       }
     }
-    if (name.isEmpty()) continue;
-    int index = FontNameList.IndexOf(name);
+    if (aName.isEmpty()) return -1;
+    int index = FontNameList.IndexOf(aName);
     // The settings name Windows faces for the families by default; where such a face
-    // is not installed, its Linux counterpart stands for it. A page's own names are
-    // taken only when installed, so the list's next name still gets its turn.
+    // is not installed, its Linux counterpart stands for it.
     if (index < 0 && generic) {
-      const QString here = gfx::DefaultFamilyOfFace(name);
+      const QString here = gfx::DefaultFamilyOfFace(aName);
       if (!here.isEmpty()) index = FontNameList.IndexOf(here);
     }
-    if (index >= 0) {
+    return index;
+  };
+  QStringList names;
+  for (const QString& part : text.split(u',')) names << RemoveQuotes(AsciiLowerCase(TrimText(part)));
+  // A page's own names are taken only when installed, so the list's next name still
+  // gets its turn.
+  for (const QString& name : names) {
+    if (const int index = find(name); index >= 0) {
+      RsltFontIdx = index;
+      return true;
+    }
+  }
+  // Nothing in the list is here: a well-known face draws in the font of its kind, so
+  // that code and text tables keep their columns.
+  for (const QString& name : names) {
+    const QStringView kind = KindOfPageFace(name);
+    if (kind.isEmpty()) continue;
+    if (const int index = find(kind.toString()); index >= 0) {
       RsltFontIdx = index;
       return true;
     }

@@ -110,6 +110,12 @@ void TDocument::SetCompletedStyle(qint32 aID, bool aError) {
 }
 
 void TDocument::SetCompletedImage(qint32 aID, bool aIsBackground, bool aError, bool aLoadedFromObject) {
+  CompleteImage(aID, aIsBackground, aError, aLoadedFromObject);
+  // Outside the locks: the speed dial's store is another thread's.
+  UpdateSpeedDialFavIcon(aID);
+}
+
+void TDocument::CompleteImage(qint32 aID, bool aIsBackground, bool aError, bool aLoadedFromObject) {
   const TCSGuard status(&DocStatusCS);
   const TCSGuard pending(&PendingResourcesCS);
   const TCSGuard tick(&LastTickCountCS);

@@ -30,6 +30,44 @@ void TDocument::SetScrollHorzPosition(qint32 x) {
   SetDocStatus_DRAWING(static_cast<TNodeExt*>(nullptr));
 }
 
+float TDocument::GetTextLineHeight() const {
+  const TElement* const html = HTMLNode();
+  return html != nullptr ? html->GetTextLineHeight() : TElement::GetTextLineHeight();
+}
+
+float TDocument::GetTextAvgCharWidth() const {
+  const TElement* const html = HTMLNode();
+  return html != nullptr ? html->GetTextAvgCharWidth() : TElement::GetTextAvgCharWidth();
+}
+
+void TDocument::ScrollVert(qint32 aDelta) {
+  if (!GetCanScrollVert()) return;
+  TElement::ScrollVert(aDelta);
+  SetChildrenFinalCoords();
+  SetDocStatus_DRAWING(static_cast<TNodeExt*>(nullptr));
+}
+
+void TDocument::ScrollHoriz(qint32 aDelta) {
+  if (!GetCanScrollHorz()) return;
+  TElement::ScrollHoriz(aDelta);
+  SetChildrenFinalCoords();
+  SetDocStatus_DRAWING(static_cast<TNodeExt*>(nullptr));
+}
+
+void TDocument::OnLeftMouseButtonUp(TShiftState ShiftState, const TPoint& aViewportPt) {
+  TElement::OnLeftMouseButtonUp(ShiftState, aViewportPt);
+  if (!GetCanScroll()) return;
+  SetChildrenFinalCoords();
+  SetDocStatus_DRAWING(static_cast<TNodeExt*>(nullptr));
+}
+
+bool TDocument::OnHeldBtn(const TPoint& aViewportPt) {
+  if (!TElement::OnHeldBtn(aViewportPt)) return false;
+  SetChildrenFinalCoords();
+  SetDocStatus_DRAWING(static_cast<TNodeExt*>(nullptr));
+  return true;
+}
+
 void TDocument::SetChildrenFinalCoords() {
   TElement* const html = HTMLNode();
   if (html == nullptr) return;

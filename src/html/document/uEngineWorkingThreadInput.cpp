@@ -46,10 +46,16 @@ void TEngineWorkingThread::Wheel(const win::MSG& aMsg, bool aVertical) {
   } else if (SelectedNode != nullptr && SelectedNode->HasSubDocument()) {
     forward(SelectedNode);
   } else if (ScrollingNode != nullptr) {
-    if (ScrollingNode->HasSubDocument())
-      forward(ScrollingNode);
-    else if (canScroll(ScrollingNode))
-      scroll(ScrollingNode);
+    // The hovered node is mostly a paragraph or a cell: the wheel scrolls the nearest
+    // box around it that can scroll that way, in the end the page itself.
+    TNodeExt* node = ScrollingNode;
+    while (node != nullptr && !node->HasSubDocument() && !canScroll(node))
+      node = dynamic_cast<TNodeExt*>(node->parentNode());
+    if (node == nullptr) return;
+    if (node->HasSubDocument())
+      forward(node);
+    else
+      scroll(node);
   }
 }
 

@@ -33,6 +33,13 @@ class TEntityReference : public TNodeExt {
   // no-break space tells the text after it that it cannot break away
   // (uEntityReferenceLine.cpp).
   void HandleNodeStep(TPrevNodeSet& PrevNodeSet) override;
+  // Its character is text of the element around it: an inline element that holds
+  // only references ("<b>&amp;</b>") gets its box, and the block around it does not
+  // collapse as an empty one.
+  void SetIgnoredSpacesCollapseThroughSubtree() override;
+  // Its text takes the pass it is in: a table's or a float's measuring pass lays
+  // the character out unwrapped like any other text of the line.
+  void CalculateNodeBoxSubtree(bool Recalc) override;
 
  protected:
   // Its text child joins the in-line positioned chain; the reference itself does not.

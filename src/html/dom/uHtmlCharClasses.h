@@ -10,6 +10,7 @@ constexpr bool IsHtmlWhiteSpace(char16_t c) { return c == u'\t' || c == u'\n' ||
 constexpr bool IsTagNameStop(char16_t c) { return IsHtmlWhiteSpace(c) || c == u'/' || c == u'>'; }
 constexpr bool IsAttributeNameStop(char16_t c) { return IsTagNameStop(c) || c == u'='; }
 constexpr bool IsInstructionStop(char16_t c) { return IsHtmlWhiteSpace(c) || c == u'>' || c == u'?'; }
+constexpr bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 constexpr bool IsEntityNameChar(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }

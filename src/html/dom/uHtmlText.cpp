@@ -10,6 +10,13 @@ int DigitValue(char16_t aChar, int aBase) {
   if (aChar >= u'A' && aChar <= u'F') return aChar - u'A' + 10;
   return -1;
 }
+
+// References to 0x80-0x9F in older pages mean the characters of Windows-1252 there,
+// as browsers read them; 0 keeps the five positions that code page leaves empty.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
 QString TrimText(const QString& aText) {
@@ -50,6 +57,7 @@ char32_t ReadReferenceNumber(QStringView aText, qsizetype& aPos, int aBase, bool
 
 char32_t ReferencedCodePoint(char32_t aCode) {
   if (aCode == 0 || aCode > kMaxCodePoint || (aCode >= 0xD800 && aCode <= 0xDFFF)) return kReplacementCharacter;
+  if (aCode >= 0x80 && aCode <= 0x9F && kWindows1252High[aCode - 0x80] != 0) return kWindows1252High[aCode - 0x80];
   return aCode;
 }
 

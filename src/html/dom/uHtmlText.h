@@ -23,8 +23,8 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 // The value saturates just above the highest code point, so a run of any length
 // cannot overflow; aHasDigits says whether there was a digit at all.
 char32_t ReadReferenceNumber(QStringView aText, qsizetype& aPos, int aBase, bool& aHasDigits);
-// The code point a reference to aCode stands for: aCode itself, or U+FFFD for 0, a
-// surrogate or a value beyond U+10FFFF.
+// The code point a reference to aCode stands for: aCode itself, its Windows-1252
+// character for 0x80-0x9F, or U+FFFD for 0, a surrogate or a value beyond U+10FFFF.
 char32_t ReferencedCodePoint(char32_t aCode);
 // Appends ReferencedCodePoint(aCode), as a surrogate pair beyond U+FFFF.
 void AppendCodePoint(QString& aResult, char32_t aCode);

@@ -139,7 +139,11 @@ void TDocumentProcessor::ReadStyleText() {
 
 bool TDocumentProcessor::ReadMarkup() {
   ++FHTMLStringPos;  // past "<"
-  if (FHTMLStringPos >= FHTMLStringLen) return true;
+  if (FHTMLStringPos >= FHTMLStringLen) {
+    // A "<" that ends the text is the text's last character.
+    AppendEntityReference(StaticText(u"lt"), kLessThan);
+    return true;
+  }
   const char16_t c = FText[FHTMLStringPos].unicode();
   if (c == u'!') {
     ++FHTMLStringPos;
@@ -151,9 +155,9 @@ bool TDocumentProcessor::ReadMarkup() {
     return true;
   }
   if (c == u'/') return ReadEndTag();
-  if (IsHtmlWhiteSpace(c) || c == u'>' || c == u'=') {
-    // A lone "<" is text: the reference node holds it, and what follows is read as
-    // ordinary text.
+  if (!IsAsciiLetter(c)) {
+    // Only a letter starts a tag ("a <3 b"): a lone "<" is text, the reference node
+    // holds it, and what follows is read as ordinary text.
     AppendEntityReference(StaticText(u"lt"), kLessThan);
     return true;
   }
@@ -169,9 +173,20 @@ qsizetype TDocumentProcessor::FindFrom(QStringView aNeedle) const {
 void TDocumentProcessor::ReadDeclaration() {
   if (FText.mid(FHTMLStringPos).startsWith(u"--")) {
     FHTMLStringPos += 2;
-    const qsizetype end = FindFrom(u"-->");
+    // "<!-->" and "<!--->" are empty comments that end at once; "--!>" ends a comment
+    // as "-->" does. Read otherwise, each hides the rest of the page.
+    for (const QStringView empty : {QStringView(u">"), QStringView(u"->")}) {
+      if (FText.mid(FHTMLStringPos).startsWith(empty)) {
+        AppendNode(std::make_unique<TComment>(this, QString()));
+        FHTMLStringPos += empty.size();
+        return;
+      }
+    }
+    const qsizetype plain = FindFrom(u"-->");
+    const qsizetype bang = FindFrom(u"--!>");
+    const qsizetype end = std::min(plain, bang);
     AppendNode(std::make_unique<TComment>(this, FText.mid(FHTMLStringPos, end - FHTMLStringPos).toString()));
-    FHTMLStringPos = std::min(end + 3, FHTMLStringLen);
+    FHTMLStringPos = std::min(end + (bang < plain ? 4 : 3), FHTMLStringLen);
   } else if (HasWordAt(FText, FHTMLStringPos, u"DOCTYPE")) {
     FHTMLStringPos += 7;
     ReadDocType();

@@ -125,7 +125,9 @@ void TTABLE_Element::ReadAttributes(TFastList<TSelectedRule>& SelectedRulesList)
 
   const QString border = TrimmedAttribute(*this, kAttrBORDER);
   qint32 width = 0;
-  if (TryDigitsToInt(border, width) && width > 0) {
+  // "<table border>" and border="" ask for the frame of one pixel.
+  if (border.isEmpty() && HasAttribute(*this, kAttrBORDER)) width = 1;
+  if ((width > 0 || TryDigitsToInt(border, width)) && width > 0) {
     FHasBorderAttr = true;
     std::unique_ptr<TCSSRule> rule = TableAttributeRule(*this, "border", kAttrBORDER);
     TCSSStylePropertiesManager& p = rule->Properties;

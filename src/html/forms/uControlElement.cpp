@@ -64,6 +64,7 @@ void TControlElement::CalculateAllStylesSubtree() {
   if (Style->FSp_Ignore) return;
   CopyNodeInfo();
   CalculateStyles();
+  CreateFixedScrollBars();
   if (!GetDisabled())
     if (TDocument* const document = OwnerDoc()) document->AddControl(this);
   if (firstChild() != nullptr) firstChild()->CalculateAllStyles();

@@ -91,7 +91,10 @@ void TElement::CalculateChildrenEncl_InlineBlock(bool HasMaximumWidth) {
     const float roomToTheRight = Enclosure.left + Enclosure.width - left - edges;
     if (HasMaximumWidth) {
       w = roomToTheRight;
-    } else if (HasStatus(DOUBLEPASS)) {
+    } else if (HasStatus(DOUBLEPASS) && !HasStatus(FIRST_PASS)) {
+      // The second pass of a shrink-to-fit box: the width its first pass found.
+      // The first lays the content out in all the room there is, so that its lines
+      // show the widest the content wants up to that room.
       w = width - edges;
     } else if (IsAbsolutelyPositioned(style)) {
       const quint8 leftType = style.Computed.left.ValueType;

@@ -205,7 +205,8 @@ void TElement::HandlePositionedNodeSubtree() {
             height = u.height.Value + VerticalEdges(*this);
           }
         }
-        if (!doublePass && !HasStatus(PROCESSED)) CalculateChildrenEncl();
+        // A shrink-to-fit box's first pass lays its content out in the room there is.
+        if (doublePass || !HasStatus(PROCESSED)) CalculateChildrenEncl();
         if (recalc) {
           LayOutChildren(*this);
           if (doublePass) ShrinkToFitPostProcessing(Enclosure.width);

@@ -16,6 +16,25 @@ TCoordOrigInfo* RootContext(const TNodeExt& aNode) {
 
 }  // namespace
 
+void TEntityReference::SetIgnoredSpacesCollapseThroughSubtree() {
+  TNodeExt::SetIgnoredSpacesCollapseThroughSubtree();
+  if (Style->FSp_Ignore) return;
+  auto* const text = dynamic_cast<TTextNode*>(firstChild());
+  if (text == nullptr || text->Style->FSp_Ignore || text->data().isEmpty()) return;
+  // The character is laid out in the passes of the box around it.
+  text->SetStatus(HASDOUBLEPASSPARENT, HasStatus(HASDOUBLEPASSPARENT));
+  if (auto* const parent = dynamic_cast<TNodeExt*>(parentNode())) parent->SetStatus(HASCHILDREN, true);
+  if (auto* const document = dynamic_cast<TDocument*>(ownerDocument())) {
+    document->IgnoredSpacesParams.CollapseThroughChildren = false;
+    document->IgnoredSpacesParams.HasTextChildren = true;
+  }
+}
+
+void TEntityReference::CalculateNodeBoxSubtree(bool Recalc) {
+  TNodeExt::CalculateNodeBoxSubtree(Recalc);
+  if (!Style->FSp_Ignore && firstChild() != nullptr) firstChild()->CalculateNodeBox(Recalc);
+}
+
 bool TEntityReference::IsFirstLine() const {
   const auto* const block = dynamic_cast<const TElement*>(FParentBlockNode);
   const TNodeExt* const first = block != nullptr ? block->FirstInLineChild() : nullptr;

@@ -1,5 +1,7 @@
 // What the DOM inspector shows of a layout node. Numbers follow the user's locale.
 #include <QStringList>
+#include <charconv>
+#include <cmath>
 
 #include "foundation/uLocaleFormats.h"
 #include "html/dom/uAttr.h"
@@ -8,7 +10,16 @@
 #include "html/layout/uTextInfo.h"
 
 namespace {
-QString F(float aValue) { return FloatToLocaleStr(aValue); }
+// The shortest text that reads back as the same float ("44.4", not the double
+// "44.4000015258789" the float widens to), with the user's decimal separator.
+QString F(float aValue) {
+  if (!std::isfinite(aValue)) return FloatToLocaleStr(aValue);
+  char buffer[32];
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, aValue);
+  QString text = QString::fromLatin1(buffer, written.ptr - buffer);
+  text.replace(u'.', UserDecimalSeparator());
+  return text;
+}
 QString F2(float aValue) { return FloatToTwoDecimalsStr(aValue); }
 QString I(qint32 aValue) { return QString::number(aValue); }
 QString B(bool aValue) { return aValue ? QStringLiteral("True") : QStringLiteral("False"); }

@@ -1,6 +1,8 @@
 // What tables and their cells paint: the table's box between its caption's band
 // and its rows' bottom, and each cell's box with the sides its table's rules
 // allow, their lines carried across the border spacing to the neighbour cells.
+#include <algorithm>
+
 #include "html/document/uDocument.h"
 #include "html/layout/uFinalRects.h"
 #include "html/layout/uTableLayoutParts.h"
@@ -21,6 +23,37 @@ TDocument* OwnerDocumentOf(const TElement& aElement) { return dynamic_cast<TDocu
 
 bool HasAnyBorder(const TStyle& aStyle) {
   return aStyle.Has(TStyle::HasTopBorder | TStyle::HasLeftBorder | TStyle::HasRightBorder | TStyle::HasBottomBorder);
+}
+
+// Whether the rows a cell spans start and end their row group: where the rules are
+// those of groups, the lines between thead, tbody and tfoot run there.
+struct TRowGroupEdges {
+  bool Starts = false;
+  bool Ends = false;
+};
+
+TRowGroupEdges RowGroupEdgesOf(const TElement& aCell, qint32 aRowSpan) {
+  TRowGroupEdges edges;
+  auto* const row = RenderedElement(aCell.parentNode());
+  if (row == nullptr || !row->Style->Has(TStyle::IsTableRow)) return edges;
+  const auto* const group = RenderedElement(row->parentNode());
+  if (group == nullptr || !group->Style->Has(TStyle::IsTableSection)) return edges;
+  const auto isRow = [](TNode* aNode) {
+    const TElement* const element = RenderedElement(aNode);
+    return element != nullptr && element->Style->Has(TStyle::IsTableRow);
+  };
+  edges.Starts = true;
+  for (TNode* before = row->previousSibling(); before != nullptr && edges.Starts; before = before->previousSibling())
+    edges.Starts = !isRow(before);
+  qint32 below = std::max(aRowSpan, 1) - 1;
+  TNode* after = row->nextSibling();
+  for (; after != nullptr; after = after->nextSibling()) {
+    if (!isRow(after)) continue;
+    if (below == 0) break;
+    --below;
+  }
+  edges.Ends = after == nullptr;
+  return edges;
 }
 
 }  // namespace
@@ -116,9 +149,10 @@ void TElement::DrawTableCellBorders(const TRect& aRect) {
   const TActualStyleInfoRecord& a = Style->Actual;
   const TComputedStyleRecord& c = Style->Computed;
   const TRect widths{a.border_left_width, a.border_top_width, a.border_right_width, a.border_bottom_width};
-  const bool top = all || rows || ((groups || cols) && firstRow);
+  const TRowGroupEdges rowGroup = groups ? RowGroupEdgesOf(*this, cell->rowspan) : TRowGroupEdges{};
+  const bool top = all || rows || ((groups || cols) && firstRow) || rowGroup.Starts;
   const bool left = cols || all || (rows && firstColumn) || (groups && (limit == 0 || limit == 2));
-  const bool bottom = all || rows || ((groups || cols) && lastRow);
+  const bool bottom = all || rows || ((groups || cols) && lastRow) || rowGroup.Ends;
   const bool right = cols || all || (rows && lastColumn) || (groups && (limit == 1 || limit == 2));
   if (top && Style->Has(TStyle::HasTopBorder))
     DrawBorderTop(c.border_color_top.Value, hStart, hEnd, c.border_style_top, aRect, clip, widths, clipped,

@@ -326,8 +326,10 @@ void TElement::AlignTableHorizontally() {
     }
   }
   if (!IsFloating(*Style) && !IsAbsolutelyPositioned(*Style)) {
+    // The auto margins become used margins, which place the box: the offset is
+    // already in them.
     float offset = 0.0f;
-    if (AutoMarginCenter(offset)) left += offset;
+    (void)AutoMarginCenter(offset);
   }
   const auto* const block = dynamic_cast<const TNodeExt*>(FParentBlockNode);
   const bool ltr = block == nullptr || block->Style->Computed.direction != kDirectionRtl;

@@ -1,6 +1,9 @@
 // The inspector window's controls, built in code from its description: pages of
 // trees and grids, the chosen node's details at the right of the node tree, the
 // box model as nested panels, and the column widths that follow their pages.
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 #include "foundation/uDisplayMetrics.h"
 #include "html/panel/uDOMInspector.h"
@@ -73,7 +76,16 @@ void TDOMInspector::CreateControls() {
   SetCaption(QStringLiteral("DOM Inspector"));
   SetColor(clBtnFace);
   SetPosition(poScreenCenter);
-  SetBounds(0, 0, kClientWidth, kClientHeight);
+  // The designed size, but never larger than the screen's free area: a window taller
+  // than the screen hides its own bottom grids and cannot be moved up.
+  int width = kClientWidth;
+  int height = kClientHeight;
+  if (const QScreen* const screen = QGuiApplication::primaryScreen()) {
+    const QRect free = screen->availableGeometry();
+    width = std::min(width, free.width());
+    height = std::min(height, free.height());
+  }
+  SetBounds(0, 0, width, height);
 
   PageControl1 = TComponent::CreateOwned<TPageControl>(*this);
   PageControl1->SetParent(this);

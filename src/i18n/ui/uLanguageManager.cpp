@@ -34,6 +34,7 @@ constexpr int kImportSlot = 1214;
 constexpr int kFilterSlot = 1037;
 constexpr int kDatabaseErrorSlot = 1045;
 constexpr int kLoadErrorSlot = 1035;
+constexpr int kErrorSlot = 133;
 constexpr int kSaveErrorSlot = 1036;
 // Icons of the tool buttons.
 constexpr int kAddIcon = 4;
@@ -601,7 +602,12 @@ void TLanguageManagerFrm::ImportBtnClick(TObject*) {
   if (!FInitDir.isEmpty()) OpenDialog1->SetInitialDir(FInitDir);
   if (!OpenDialog1->Execute(Handle())) return;
   FInitDir = FolderOf(OpenDialog1->FileName());
-  if (ImportLanguage(OpenDialog1->FileName())) FModified = true;
+  if (ImportLanguage(OpenDialog1->FileName())) {
+    FModified = true;
+    return;
+  }
+  // The user chose the file: a refused one must not pass in silence.
+  ShowErrorMessage(Handle(), GlobalTranslations().GetItem(kErrorSlot), GlobalTranslations().GetItem(kLoadErrorSlot));
 }
 
 // --- Closing

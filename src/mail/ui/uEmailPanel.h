@@ -83,6 +83,7 @@ struct TEmailPanelLayout {
 class TEmailPanel final : public TTabContentsPanel,
                           public IEmailPanel,
                           public IMessageClientPanel,
+                          public IEmailReaderPanel,
                           public INewItemsPanel {
  public:
   explicit TEmailPanel(TComponent* AOwner);
@@ -105,7 +106,7 @@ class TEmailPanel final : public TTabContentsPanel,
   // --- Pushes of the window (every e-mail tab of it)
   void UpdatePanelEmail(int aJobID, int aNewItems);
   void UpdateNewItems(int aJobID, int aCount) override { UpdatePanelEmail(aJobID, aCount); }
-  void UpdateHeaders(bool aUpdateFolders);
+  void UpdateHeaders(bool aUpdateFolders) override;
   void UpdateSignatures();
   void UpdateAccounts();
   void UpdateMessage(int aMessageID) override;

@@ -51,6 +51,8 @@ void TEmailPanel::RequestUpdatePanelHeaders(bool aUpdateFolders) {
 
 void TEmailPanel::RequestUpdatePanelSignatures() {
   ForEachEmailTab([](TEmailPanel& aPanel) { aPanel.UpdateSignatures(); });
+  // signatures.db is shared: the window's news tabs offer the same signatures.
+  if (TBrowserTabBody* Body = EnclosingBody()) Body->UpdateNNTPPanelSignatures();
 }
 
 void TEmailPanel::RequestUpdatePanelAccounts() {

@@ -1,28 +1,19 @@
 #pragma once
 // The body page of every message viewer: the own engine's document panel,
-// filling the page, with the message's texts to lay out. It is the tab panel
-// around the document panel, so links, mail addresses, printing and new tabs
-// of the document reach the program's window from here; a message body has no
-// navigation bar, history or tabs of its own.
+// filling the page, with the message's texts to lay out. Its host side (links,
+// mail addresses, printing and new tabs of the document) is the document page's;
+// a message body has no navigation bar, history or tabs of its own.
 //
 // Main thread only.
-#include <QByteArray>
 #include <QString>
-#include <memory>
 
-#include "app/uTabContentsPanel.h"
-#include "html/panel/uDocPanelLinks.h"
+#include "mail/ui/uDocPanelHostPanel.h"
 #include "mail/ui/uMessageBodyPanelLink.h"
 
-class TDocPanelCentralLink;
-class THTMLDocPanel;
-
-class TMessageBodyPanel final : public TTabContentsPanel, public IMessageBodyPanel, public IDocPanelHost {
+class TMessageBodyPanel final : public TDocPanelHostPanel, public IMessageBodyPanel {
  public:
   explicit TMessageBodyPanel(TComponent* AOwner);
   ~TMessageBodyPanel() override;
-
-  THTMLDocPanel* DocPanel() const { return FDocPanel; }
 
   // --- IMessageBodyPanel
   void LoadFromHTMLMessage(const QString& aText, const TArticle* aArticle) override;
@@ -33,68 +24,4 @@ class TMessageBodyPanel final : public TTabContentsPanel, public IMessageBodyPan
   QString TextString() override;
   void Print() override;
   void SetCIDSource(IDocPanelCIDSource* aSource) override;
-
-  // --- The panel's settings and look
-  void SetDownloadManager(TDownloadManager* aValue) override;
-  void UpdateCfg() override;
-  void UpdateTranslation() override;
-  void SetFocusedComponent() override;
-
-  // --- IDocPanelHost: what kind of tab holds the body
-  bool InsideBrowserTab() override { return TTabContentsPanel::InsideBrowserTab(); }
-  bool InsideEmailTab() override;
-  bool InsideNNTPTab() override;
-  bool InsideMsgViewerTab() override;
-  bool InsideFeedTab() override;
-  bool IsHTTPPanel() override { return false; }
-  int FormID() override;
-  TColor GetTabColor(int aPageIndex) override;
-  // A body has no navigation bar: the document panel forwards these only inside
-  // a web tab, so they are never reached here.
-  void BrowserRefresh(bool) override {}
-  void BrowserBack() override {}
-  void BrowserForward() override {}
-  void BrowserStop() override {}
-  void BrowserFavorites() override {}
-  void SendBrowserHome() override {}
-  void SendAddressBarFocused() override {}
-  void SendSearchBarFocused() override {}
-  void SendBrowserSwitchToFullScreen() override {}
-  void SendAddBookMark() override {}
-  // Message bodies are not browsing history.
-  bool AddLocalHistoryItem(const QString&, const QString&, double) override { return false; }
-  bool ButtonBarLoading() override { return false; }
-  QString ButtonBarURI() override { return {}; }
-  void ButtonBarReset() override {}
-  void UpdateButtonBar(const QString&, bool, bool) override {}
-  void SendCloseCurrentTab() override {}
-  void SendOpenNewTab(int, bool) override {}
-  // The body keeps one document: it opens no pages of its own.
-  bool OpenNewTab(int&, int&, bool, int) override { return false; }
-  void ClosePageID(int) override {}
-  // --- IDocPanelHost: requests for the program's window
-  bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
-                         bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
-  // Media and page sources open only from web tabs.
-  bool RequestNewTab_MultiMediaPlayer(const QString&, const QString&, bool, const QString&) override { return false; }
-  bool RequestNewTab_Text(const QStringList&, const QString&) override { return false; }
-  bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) override;
-  bool RequestNewTabbedForm_URL(const QString& aURI) override;
-  void SearchQuery(const QString& aQuery, bool aSameTab) override;
-  void RefreshTabs() override { TTabContentsPanel::RefreshTabs(); }
-  void RefreshAll() override { TTabContentsPanel::RefreshAll(); }
-  void SetNextCompFocused() override;
-  // The print service's dialog: copies only, every page.
-  bool ExecutePrintDialog(int& aFromPage, int& aToPage, int& aCopies, bool& aPages) override;
-
- protected:
-  void CreateObjects() override;
-  void DestroyObjects() override;
-
- private:
-  // An enclosing tab page is of aPageType.
-  bool InsidePageType(int aPageType) const;
-
-  std::unique_ptr<TDocPanelCentralLink> FCentral;
-  THTMLDocPanel* FDocPanel = nullptr;  // owned as a component
 };

@@ -10,6 +10,7 @@
 #include "news/feeds/uFeedMessages.h"
 #include "news/feeds/uFeedThread.h"
 #include "news/feeds/uFeedsLog.h"
+#include "news/ui/uFeedItemDocView.h"
 #include "news/ui/uFeedItemView.h"
 #include "news/ui/uFeedPanelStatus.h"
 #include "news/ui/uFeedSelectorTree.h"
@@ -330,12 +331,15 @@ void TFeedPanel::CreateContentsArea() {
   FGripSplitter2->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
 
   TFeedItemViewFactory& Factory = ItemViewFactory();
-  FResultPanel = Factory ? Factory(*this) : TComponent::CreateOwned<TFeedItemTextView>(*this);
+  FResultPanel = Factory ? Factory(*this) : nullptr;
+  if (FResultPanel == nullptr) return;
   TWinControl* View = FResultPanel->Control();
   View->SetParent(FFeedContentsPanel);
   View->SetAlign(alClient);
   View->SetTabStop(true);
   View->SetTabOrder(1);
+  FResultPanel->SetDownloadManager(DownloadManager());
+  FResultPanel->AfterCreation();
 }
 
 void TFeedPanel::ArrangePanels() {
@@ -610,6 +614,7 @@ const TArticlesFlagsCfg* TFeedPanel::LabelRule(int aIndex) {
 // --- Registration -------------------------------------------------------------------------
 
 void RegisterFeedPanel() {
+  TFeedPanel::SetItemViewFactory(CreateFeedItemDocView);
   RegisterTabPanelFactory(kPageTypeFeed, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
     return TComponent::CreateOwned<TFeedPanel>(aPage);
   });

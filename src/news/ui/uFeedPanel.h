@@ -42,8 +42,8 @@ class TTreeNode;
 // Makes the database calls of a panel's thread; the program's default goes
 // through the central service object.
 using TFeedStoreFactory = std::function<std::unique_ptr<IFeedCoordinatorStore>(TDownloadManager* aManager)>;
-// Makes the item view of a new panel (owner and parent: aOwner); the default shows
-// the page's text.
+// Makes the item view of a new panel (owner and parent: aOwner); the program's is
+// the document panel's view (RegisterFeedPanel), and without one a panel has none.
 using TFeedItemViewFactory = std::function<IFeedItemView*(TWinControl& aOwner)>;
 
 class TFeedPanel final : public TTabContentsPanel,
@@ -55,7 +55,7 @@ class TFeedPanel final : public TTabContentsPanel,
   explicit TFeedPanel(TComponent* AOwner);
   ~TFeedPanel() override;
 
-  // Set before AfterCreation (tests; the document panel later).
+  // Set before AfterCreation.
   static void SetStoreFactory(TFeedStoreFactory aFactory);
   static void SetItemViewFactory(TFeedItemViewFactory aFactory);
 

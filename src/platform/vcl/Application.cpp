@@ -1,6 +1,7 @@
 #include "platform/vcl/Application.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 
@@ -57,3 +58,20 @@ TApplication::~TApplication() {
 }
 
 int TApplication::Run() { return QApplication::exec(); }
+
+void TApplication::FormStateChanged() {
+  // Minimised while every shown window is; a hidden window (the main form) does
+  // not count.
+  bool Shown = false;
+  bool AllMinimized = true;
+  for (const QWidget* Window : QApplication::topLevelWidgets()) {
+    if (!Window->isVisible()) continue;
+    Shown = true;
+    AllMinimized = AllMinimized && Window->windowState().testFlag(Qt::WindowMinimized);
+  }
+  const bool Now = Shown && AllMinimized;
+  if (Now == FMinimized) return;
+  FMinimized = Now;
+  const std::function<void()>& Event = Now ? OnMinimize : OnRestore;
+  if (Event) Event();
+}

@@ -39,6 +39,14 @@ class TApplication {
   // setting aHandled keeps the message from the window. The filter may change
   // the message it passes on.
   std::function<void(win::MSG& aMsg, bool& aHandled)> OnMessage;
+  // The program's last shown window was minimised, and one of its windows came
+  // back from there.
+  std::function<void()> OnMinimize;
+  std::function<void()> OnRestore;
+  // A form's window changed its state: raises OnMinimize or OnRestore when the
+  // program as a whole went to or came back from the minimised state.
+  void FormStateChanged();
+  bool Minimized() const { return FMinimized; }
 
  private:
   std::unique_ptr<QApplication> FApp;
@@ -48,6 +56,7 @@ class TApplication {
   // Hands the wheel turns to the low-level mouse hooks (MouseHook.h).
   std::unique_ptr<QObject> FMouseHookFilter;
   TCustomForm* FMainForm = nullptr;
+  bool FMinimized = false;
 };
 
 // The application made in this process; nullptr before it is made.

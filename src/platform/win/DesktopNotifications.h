@@ -2,7 +2,9 @@
 // Desktop notifications, where Windows showed toasts and tray balloons: sent to
 // the freedesktop notification service (org.freedesktop.Notifications) on the
 // session bus. Where no session bus runs (tests, a bare console) a recorder that
-// the program or a test plugs in takes them instead.
+// the program or a test plugs in takes them instead. While a click handler is set,
+// each notification offers the service's default action; a click on it names the
+// notification to the handler.
 #include <QString>
 #include <functional>
 
@@ -26,5 +28,9 @@ struct TDesktopNotification {
 // The recorder, used in place of the session bus while set; an empty function
 // sends to the bus again.
 void SetDesktopNotificationRecorder(std::function<bool(const TDesktopNotification&)> aRecorder);
+// What a click on a shown notification does: aName is its Name. Set and cleared
+// on the thread that runs the event loop (the main thread), which also hears the
+// service's answers and calls the handler; an empty function stops listening.
+void SetDesktopNotificationClickHandler(std::function<void(const QString& aName)> aHandler);
 
 }  // namespace win

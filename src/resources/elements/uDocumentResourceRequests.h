@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class IResourceDocument;
+class ISpeedDialImage;
 class TResourceElement;
 class TURI;
 
@@ -50,4 +51,13 @@ class IDocumentResourceRequests {
     Q_UNUSED(aURI);
     return false;
   }
+  // A page's large icon for the speed-dial cells of aCurrentURI or aInitialURI
+  // (aFavIcon writes it as a bitmap), and then the tiles read again.
+  virtual void SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                                       const ISpeedDialImage* aFavIcon) {
+    Q_UNUSED(aCurrentURI);
+    Q_UNUSED(aInitialURI);
+    Q_UNUSED(aFavIcon);
+  }
+  virtual void RefreshSpeedDialInfo() {}
 };

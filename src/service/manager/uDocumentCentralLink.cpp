@@ -62,6 +62,13 @@ bool TDocumentCentralLink::History_InsertHistoryItem(const QString& aURI, const 
 
 bool TDocumentCentralLink::SpeedDial_URIExists(const QString& aURI) { return FManager.SpeedDial_URIExists(aURI); }
 
+void TDocumentCentralLink::SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                                                   const ISpeedDialImage* aFavIcon) {
+  FManager.SpeedDial_UpdateFavIcon(aCurrentURI, aInitialURI, aFavIcon);
+}
+
+void TDocumentCentralLink::RefreshSpeedDialInfo() { FManager.RefreshSpeedDialInfo(); }
+
 int TDocumentCentralLink::GetNextLinkActionID() { return FManager.GetNextLinkActionID(); }
 
 bool TDocumentCentralLink::SearchProtocolScheme(qint32 aScheme, QString& aPath, QString& aSchemeStr, int& aAction) {

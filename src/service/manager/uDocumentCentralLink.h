@@ -35,6 +35,9 @@ class TDocumentCentralLink final : public IDocumentCentral {
   bool History_InsertHistoryItem(const QString& aURI, const QString& aTitle, double aVisitDate, double aTabDate,
                                  double aURIDate) override;
   bool SpeedDial_URIExists(const QString& aURI) override;
+  void SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                               const ISpeedDialImage* aFavIcon) override;
+  void RefreshSpeedDialInfo() override;
   void GetResourcesInfo(QStringList& aList) override;
   void GetImagesInfo(QStringList& aList) override;
   int GetNextLinkActionID() override;

@@ -1,7 +1,7 @@
 #pragma once
 // What a control asks of the tab page that holds it when the mouse moves over
-// it: the page restores the screen cursor after a busy period. The tab pages
-// of the main window implement it; controls find the nearest parent that does.
+// it: the page restores the screen cursor after a busy period. The tabs'
+// contents panels implement it; controls find the nearest parent that does.
 class TWinControl;
 
 class ITabContentsCursor {

@@ -10,6 +10,11 @@
 
 #include "DialogTestSupport.h"
 #include "MailEngineHarness.h"
+#include "app/uBrowserTabBody.h"
+#include "app/uBrowserTabPage.h"
+#include "app/uPageTypes.h"
+#include "app/uPagePanelLinks.h"
+#include "app/uTabContentsPanel.h"
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/composers/uMsgEditorMessages.h"
 #include "editors/uArticleInfo.h"
@@ -25,8 +30,19 @@
 #include "storage/messages/uEmailFolderTypes.h"
 #include "support/MailServers.h"
 #include "support/TestCertificates.h"
+#include "ui/tabs/uGenericTabHeader.h"
 
 namespace {
+
+// An e-mail tab's panel that notes each time it is asked to read its lists again.
+class TMailListDouble final : public TTabContentsPanel, public IEmailReaderPanel {
+ public:
+  TMailListDouble(TComponent* AOwner, QStringList& aLog) : TTabContentsPanel(AOwner), FLog(aLog) {}
+  void UpdateHeaders(bool aUpdateFolders) override { FLog << QStringLiteral("headers %1").arg(aUpdateFolders); }
+
+ private:
+  QStringList& FLog;
+};
 
 const QByteArray kAnswered =
     "From: \"<b>Eve</b>\" <eve@test.invalid>\r\nTo: alice@test.invalid\r\nReply-To: list@test.invalid\r\n"
@@ -319,6 +335,37 @@ TEST_F(EmailMsgEditorPanelTest, SendDeliversToCcAndBccRowsWithTheAttachment) {
   TIntegerDynArray Sent;
   EXPECT_TRUE(FManager->EMAIL_GetMsgIDs(FManager->EMAIL_GetFolderID(Account, EMAIL_FOLDER_SENT), Sent));
   EXPECT_EQ(Sent.size(), 1u);
+}
+
+TEST_F(EmailMsgEditorPanelTest, ASentOrStoredMessageRefreshesTheWindowsMailLists) {
+  // A window body with one e-mail tab; the composer sits in the same body.
+  QStringList Log;
+  RegisterTabPanelFactory(kPageTypeEmail, [&](TBrowserTabPage& aPage) -> TTabContentsPanel* {
+    return TComponent::CreateOwned<TMailListDouble>(aPage, Log);
+  });
+  auto* Header = TComponent::CreateOwned<TGenericTabHeader>(*Main.Form);
+  auto* Body = TComponent::CreateOwned<TBrowserTabBody>(*Main.Form);
+  Header->SetParent(Main.Form.get());
+  Body->SetParent(Main.Form.get());
+  Body->SetAlign(alClient);
+  Header->SetTabBody(Body);
+  Body->SetTabHeader(Header);
+  Header->AfterCreation();
+  Body->AfterCreation();
+  int PageID = -1, PageIndex = -1;
+  ASSERT_TRUE(Header->AddPageType(kPageTypeEmail, false, PageID, PageIndex, QString(), 0, false));
+  Open(kEditorActionNew);
+  Panel->SetParent(Body);
+
+  (void)Panel->Perform(MSGEDITOR_SAVED_MSG, 0, kSavedDraft);
+  EXPECT_EQ(Log, QStringList{QStringLiteral("headers 0")});
+  (void)Panel->Perform(MSGEDITOR_SENT_MSG, 0, 0);
+  EXPECT_EQ(Log, (QStringList{QStringLiteral("headers 0"), QStringLiteral("headers 0")}));
+  delete Panel;
+  Panel = nullptr;
+  EXPECT_TRUE(Main.Form->FreeComponent(Body));
+  EXPECT_TRUE(Main.Form->FreeComponent(Header));
+  RegisterTabPanelFactory(kPageTypeEmail, nullptr);
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 // and server facts it hands the panel, the clipboard, and its title and mode.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "DocumentFixture.h"
 #include "foundation/uBrowserRecords.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uDocumentStatus.h"
+#include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uTextResourceElement.h"
 #include "support/FakeClipboard.h"
@@ -66,6 +69,35 @@ TEST(DocumentIcons, TheSixteenPixelIconAndTheLargestForASpeedDialCell) {
               (QStringList{u"LoadImage http://site.test/i16.png referrer http://site.test/dir/page.html favicon"_s,
                            u"LoadImage http://site.test/dir/big.png referrer http://site.test/dir/page.html favicon"_s}));
   }
+}
+
+TEST(DocumentIcons, TheLargeIconReachesTheSpeedDialOnceItCameIn) {
+  TServicesFixture fixture(u"<html><head></head><body></body></html>"_s);
+  QImage picture(48, 48, QImage::Format_ARGB32);
+  picture.fill(Qt::blue);
+  QByteArray png;
+  QBuffer buffer(&png);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+  TImageResourceElement icon(41, true);
+  ASSERT_TRUE(icon.CopyFromBuffer(png));
+  ASSERT_TRUE(icon.ProcessElementFavIcon());
+  TImageResourceElement other(42, true);
+  fixture.Document->BigFavIcon = &icon;
+  const auto speedDialCalls = [&] {
+    QStringList calls = fixture.Central.Calls();
+    calls.removeIf([](const QString& aCall) { return !aCall.startsWith(u"SpeedDial"_s) && !aCall.startsWith(u"Refresh"_s); });
+    return calls;
+  };
+  // Another image of the page is not the icon.
+  fixture.Document->SetCompletedImage(static_cast<qint32>(other.ID()), false, false, false);
+  EXPECT_TRUE(speedDialCalls().isEmpty());
+  fixture.Document->SetCompletedImage(static_cast<qint32>(icon.ID()), false, false, false);
+  // A 32-bit bitmap of 48 x 48: the file and information headers and the pixels.
+  EXPECT_EQ(speedDialCalls(),
+            (QStringList{u"SpeedDial_UpdateFavIcon http://site.test/dir/page.html http://site.test/dir/page.html %1"_s.arg(
+                             14 + 40 + 48 * 48 * 4),
+                         u"RefreshSpeedDialInfo"_s}));
+  fixture.Document->BigFavIcon = nullptr;
 }
 
 TEST(DocumentIcons, WithoutIconLinksTheSiteIconIsAskedFor) {

@@ -92,6 +92,18 @@ TEST(EngineInput, TheWheelScrollsWholeNotches) {
   }
 }
 
+TEST(EngineInput, TheWheelOverALineScrollsTheBoxAroundIt) {
+  TInputDocument input;
+  ASSERT_TRUE(input.Loaded);
+  // The hovered node is a line of text inside the box: it cannot scroll itself.
+  auto* const line = static_cast<TRecordingInputNode*>(input.Box->appendChild(
+      std::make_unique<TRecordingInputNode>(input.Run.Document.get(), QStringLiteral("line"), input.Nodes, false)));
+  line->CanScroll = false;
+  input.Thread().ScrollingNode = line;
+  EXPECT_EQ(input.Handle({Message(EW_MOUSE_WHEEL_MSG, 0, -240)}), (QStringList{"RedrawNode box", "box ScrollVert -2"}));
+  input.Thread().ScrollingNode = nullptr;
+}
+
 TEST(EngineInput, NothingScrollsWhilePrinting) {
   TInputDocument input;
   ASSERT_TRUE(input.Loaded);

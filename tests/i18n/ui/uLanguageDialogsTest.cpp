@@ -135,6 +135,14 @@ TEST_F(LanguageDialogs, EditAddExportImportAndStoreAgainstTheSettingsThread) {
     Dialog.ImportBtnClick(nullptr);
     EXPECT_EQ(Dialog.LanguageCount(), 5);
     EXPECT_EQ(Service->FileDialogs[1].Options.InitialDir, Exports.path() + u'/');
+    // A file that cannot be read adds nothing and says so.
+    Service->FileAnswers = {Exports.filePath(QStringLiteral("gone.tran"))};
+    Dialog.ImportBtnClick(nullptr);
+    EXPECT_EQ(Dialog.LanguageCount(), 5);
+    ASSERT_EQ(Service->Boxes.size(), 1u);
+    EXPECT_EQ(Service->Boxes[0].Title, QStringLiteral("Error"));
+    EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("There was an error loading the translations."));
+    Service->Boxes.clear();
 
     Dialog.OkBtnClick(nullptr);
     EXPECT_TRUE(Dialog.Saving());

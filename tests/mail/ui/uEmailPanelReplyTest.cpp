@@ -13,7 +13,9 @@
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
 #include "app/uBrowserTabPage.h"
+#include "app/uPagePanelLinks.h"
 #include "app/uPageTypes.h"
+#include "app/uTabContentsPanel.h"
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/composers/uMsgEditorHTMLLoader.h"
 #include "editors/uArticleInfo.h"
@@ -27,11 +29,23 @@
 #include "mail/ui/uMessageViewer.h"
 #include "mail/ui/uViewerTabs.h"
 #include "foundation/uMessageRecords.h"
+#include "storage/messages/uMessageDBMessages.h"
 #include "support/MailServers.h"
 #include "support/NginxServer.h"
 #include "ui/controls/uTreeViewEx.h"
 
 namespace {
+
+// A news tab's panel that notes what the e-mail tab asks of it.
+class TNewsReaderDouble final : public TTabContentsPanel, public INewsReaderPanel {
+ public:
+  TNewsReaderDouble(TComponent* AOwner, QStringList& aLog) : TTabContentsPanel(AOwner), FLog(aLog) {}
+  void UpdateLocalFolders(bool) override { FLog << QStringLiteral("local folders"); }
+  void UpdateSignatures() override { FLog << QStringLiteral("signatures"); }
+
+ private:
+  QStringList& FLog;
+};
 
 constexpr int kPatienceMs = 30000;
 
@@ -217,6 +231,20 @@ TEST_F(EmailPanelReplyTest, ARemotePictureIsFetchedOnlyOnLoadExternal) {
   Panel->MessageViewer()->LoadExternalBtnClick();
   RunQtUntil([] { return false; }, 500);
   EXPECT_EQ(Requests(QStringLiteral("/remote.png")), 1);
+}
+
+TEST_F(EmailPanelReplyTest, SignaturesStoredInTheEmailOptionsReachTheNewsTabs) {
+  QStringList Log;
+  RegisterTabPanelFactory(kPageTypeNNTP, [&](TBrowserTabPage& aPage) -> TTabContentsPanel* {
+    return TComponent::CreateOwned<TNewsReaderDouble>(aPage, Log);
+  });
+  int PageID = -1, PageIndex = -1;
+  ASSERT_TRUE(Strip->AddPageType(kPageTypeNNTP, false, PageID, PageIndex, QString(), 0, false));
+  // signatures.db answers the options dialog's store.
+  (void)Panel->Perform(SIGNATURES_SAVED_MSG, 1, 0);
+  EXPECT_EQ(Log, QStringList{QStringLiteral("signatures")});
+  ASSERT_TRUE(Idle());
+  RegisterTabPanelFactory(kPageTypeNNTP, nullptr);
 }
 
 }  // namespace

@@ -288,7 +288,8 @@ TEST_F(FeedJobs, HostileFeedsStoreCleanItemsOrFail) {
       {"hostile-xxe.xml", RES_STATUS_OK, 1},
       {"hostile-xxe-probe.xml", RES_STATUS_OK, 1},
       {"hostile-laughs.xml", RES_STATUS_PROCESSING_ERROR, 0},
-      {"hostile-huge.xml", RES_STATUS_PROCESSING_ERROR, 0},
+      // Past a feed's 16 MiB the fetch itself ends, before anything is read.
+      {"hostile-huge.xml", RES_STATUS_DOWNLOAD_ERROR, 0},
       // Bytes that are no UTF-8 decode to replacement characters.
       {"hostile-bad-utf8.xml", RES_STATUS_OK, 1},
       {"hostile-unclosed.xml", RES_STATUS_PROCESSING_ERROR, 0},

@@ -1,6 +1,7 @@
 #include "RecordingCentral.h"
 
 #include "foundation/uURI.h"
+#include "service/manager/uSpeedDialImageLink.h"
 
 bool TRecordingCentral::LoadText(const QString& aURI, const QString&, IResourceDocument*, quint8,
                                  TResourceElement*& aTextElement, bool) {
@@ -29,6 +30,13 @@ bool TRecordingCentral::Cache_CheckSize() {
 
 void TRecordingCentral::Bookmark_UpdateFavIconHash(const QString& aURI, quint64 aFavIconHash) {
   Note(QStringLiteral("FavIconHash %1 %2").arg(aURI).arg(aFavIconHash));
+}
+
+void TRecordingCentral::SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                                                const ISpeedDialImage* aFavIcon) {
+  QByteArray Bitmap;
+  if (aFavIcon == nullptr || !aFavIcon->SaveToBitmapStream(Bitmap)) Bitmap.clear();
+  Note(QStringLiteral("SpeedDial_UpdateFavIcon %1 %2 %3").arg(aCurrentURI, aInitialURI).arg(Bitmap.size()));
 }
 
 void TRecordingCentral::RemoveDocFromResources(qint32 aDocID) { Note(QStringLiteral("RemoveDoc %1").arg(aDocID)); }

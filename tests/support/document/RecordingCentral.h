@@ -34,6 +34,10 @@ class TRecordingCentral : public IDocumentCentral {
                  quint8 aPriority, bool aBackground, bool aFavIcon, TResourceElement*& aImageElement,
                  bool aLoadedFromObject) override;
   bool SpeedDial_URIExists(const QString& aURI) override { return SpeedDialURIs.contains(aURI); }
+  // Noted as "SpeedDial_UpdateFavIcon <current> <initial> <picture's bitmap size in bytes>".
+  void SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
+                               const ISpeedDialImage* aFavIcon) override;
+  void RefreshSpeedDialInfo() override { Note(QStringLiteral("RefreshSpeedDialInfo")); }
   int GetContentTypeAction(const QString& aContentType) override { return ContentTypeActions.value(aContentType); }
   int GetNextLinkActionID() override { return ++FLastLinkActionID; }
   bool RefreshDocs() override { return RefreshDocsSetting.load(); }

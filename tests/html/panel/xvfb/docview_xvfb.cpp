@@ -5,23 +5,14 @@
 // nginx's log. The window is grabbed after each step; with QUILL_DOCVIEW_SHOT
 // set, the first grab is saved there (docs/engine/document-panel.png).
 // Run under xvfb-run; exit code 0 when every step held.
-#include <QApplication>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 
+#include "DocViewXvfb.h"
 #include "XvfbProgram.h"
-#include "app/uMainDataModule.h"
-#include "app/uMainDataModuleForm.h"
-#include "app/uTabbedForm.h"
 #include "html/document/uDocument.h"
-#include "html/dom/uHtmlGlobalLists.h"
 #include "html/panel/uHTMLDocPanel.h"
-#include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
-#include "support/NginxServer.h"
 #include "uDocViewForm.h"
 
 namespace {
@@ -34,43 +25,26 @@ qsizetype Requests(const TNginxServer& aServer, const char* aPath) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QTemporaryDir Root;
-  if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
-  // As the program does before any of the engine's tables is made.
-  RegisterHtmlGlobalLists();
-  int Arguments = 1;
-  TApplication App(Arguments, argv);
-  (void)argc;
-
-  TNginxServer Server(Root.path() + QStringLiteral("/nginx"));
+int main(int, char** argv) {
+  TDocViewXvfb Run(kName);
+  if (!Run.Prepare(argv)) return 1;
+  TNginxServer& Server = Run.Server();
   Server.EnableAccessLog();
-  const auto Write = [&Server](const char* aName, const QByteArray& aBytes) {
-    QFile File(Server.DocumentRoot() + u'/' + QLatin1StringView(aName));
-    return File.open(QIODevice::WriteOnly) && File.write(aBytes) == aBytes.size();
-  };
-  QDir().mkpath(Server.DocumentRoot());
-  if (!Write("index.html",
-             "<html><head><title>Document panel</title></head>"
-             "<body style=\"margin: 0; background: #f4f0e0; font-family: sans-serif\">"
-             "<h1 style=\"margin: 0; padding: 16px; background: #304860; color: white\">"
-             "<a href=\"second.html\" style=\"color: #ffd860\">Go to the second page</a></h1>"
-             "<p style=\"margin: 16px\">A page served by nginx on loopback, shown by the engine's document "
-             "panel. The link above navigates; Back shows this page again from memory.</p>"
-             "<ul style=\"margin: 16px\"><li>laid out and painted on its engine thread</li>"
-             "<li>into the panel's back buffer</li><li>copied to the window</li></ul></body></html>") ||
-      !Write("second.html",
-             "<html><body style=\"margin: 0; background: #20a040; color: white\">"
-             "<h1 style=\"margin: 16px\">The second page</h1></body></html>"))
+  if (!Run.Write("index.html",
+                 "<html><head><title>Document panel</title></head>"
+                 "<body style=\"margin: 0; background: #f4f0e0; font-family: sans-serif\">"
+                 "<h1 style=\"margin: 0; padding: 16px; background: #304860; color: white\">"
+                 "<a href=\"second.html\" style=\"color: #ffd860\">Go to the second page</a></h1>"
+                 "<p style=\"margin: 16px\">A page served by nginx on loopback, shown by the engine's document "
+                 "panel. The link above navigates; Back shows this page again from memory.</p>"
+                 "<ul style=\"margin: 16px\"><li>laid out and painted on its engine thread</li>"
+                 "<li>into the panel's back buffer</li><li>copied to the window</li></ul></body></html>") ||
+      !Run.Write("second.html",
+                 "<html><body style=\"margin: 0; background: #20a040; color: white\">"
+                 "<h1 style=\"margin: 16px\">The second page</h1></body></html>"))
     return XvfbFail(kName, "the pages could not be written");
-  if (!Server.Start()) return XvfbFail(kName, qPrintable(Server.Error()));
-
-  auto MainForm = TComponent::Create<TMainDataModuleForm>();
-  App.SetMainForm(MainForm.get());
-  TTabbedForm* Window = nullptr;
-  TDownloadManager* Manager = StartXvfbService(*MainForm, Window);
-  if (Manager == nullptr) return XvfbFail(kName, "the program did not start");
-  auto View = TComponent::Create<TDocViewForm>(*Manager);
+  if (!Run.Start()) return 1;
+  TDocViewForm* const View = &Run.View();
   int Processed = 0;
   View->Panel()->OnDocProcessed = [&](TObject*) { ++Processed; };
   View->Show();
@@ -113,10 +87,7 @@ int main(int argc, char** argv) {
   if (Back.pixel(400, 400) != FirstShot.pixel(400, 400)) return XvfbFail(kName, "Back did not draw the kept page");
   if (Requests(Server, "/index.html") != 1) return XvfbFail(kName, "Back asked the server again");
 
-  View.reset();
-  Window->Close();
-  XvfbPump(500);
-  (void)Server.Stop();
+  Run.Finish();
   std::puts("docview-xvfb: 1 passed, 0 failed");
   return 0;
 }

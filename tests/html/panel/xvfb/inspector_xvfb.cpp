@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "DocViewXvfb.h"
 #include "XvfbProgram.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
@@ -40,17 +41,9 @@ constexpr const char* kName = "inspector-xvfb";
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QTemporaryDir Root;
-  if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
-  RegisterHtmlGlobalLists();
-  int Arguments = 1;
-  TApplication App(Arguments, argv);
-  (void)argc;
-
-  TNginxServer Server(Root.path() + QStringLiteral("/nginx"));
-  QDir().mkpath(Server.DocumentRoot());
-  QFile Page(Server.DocumentRoot() + QStringLiteral("/index.html"));
+int main(int, char** argv) {
+  TDocViewXvfb Run(kName);
+  if (!Run.Prepare(argv)) return 1;
   const QByteArray Html =
       "<html><head><title>Inspected page</title>"
       "<style>body { margin: 0; font-family: sans-serif; background: #f8f4e8 }"
@@ -60,18 +53,10 @@ int main(int argc, char** argv) {
       "<div class=\"note\" style=\"color: #203040\">This box is inspected: its rules, its style values"
       " at four stages and its box model show in the inspector.</div>"
       "<p style=\"margin: 24px\">Another paragraph.</p></body></html>";
-  if (!Page.open(QIODevice::WriteOnly) || Page.write(Html) != Html.size())
-    return XvfbFail(kName, "the page could not be written");
-  Page.close();
-  if (!Server.Start()) return XvfbFail(kName, qPrintable(Server.Error()));
-
-  auto MainForm = TComponent::Create<TMainDataModuleForm>();
-  App.SetMainForm(MainForm.get());
-  TTabbedForm* Window = nullptr;
-  TDownloadManager* Manager = StartXvfbService(*MainForm, Window);
-  if (Manager == nullptr) return XvfbFail(kName, "the program did not start");
-
-  auto View = TComponent::Create<TDocViewForm>(*Manager);
+  if (!Run.Write("index.html", Html)) return XvfbFail(kName, "the page could not be written");
+  if (!Run.Start()) return 1;
+  TNginxServer& Server = Run.Server();
+  TDocViewForm* const View = &Run.View();
   View->Show();
   View->Widget()->window()->raise();
   View->Widget()->window()->activateWindow();
@@ -151,10 +136,7 @@ int main(int argc, char** argv) {
   Inspector->Close();
   if (!XvfbWaitFor([&] { return Helper->DOMInspector() == nullptr; }, 5000))
     return XvfbFail(kName, "the inspector was not freed after closing");
-  View.reset();
-  Window->Close();
-  XvfbPump(500);
-  (void)Server.Stop();
+  Run.Finish();
   std::puts("inspector-xvfb: 1 passed, 0 failed");
   return 0;
 }

@@ -4,12 +4,17 @@
 // scheduler starts it) and fills the tree's unread counts, a feed's items list
 // newest first, showing an item lowers its count, and a feed filed through the
 // folder selector into a new folder shows in the open tab after its first update.
-// The picture of the tab goes to docs/. Run under xvfb-run; exit code 0 when all
-// held.
+// An item's page is laid out by the own engine: its link, table and the picture
+// from the same server, and a click on the link opens a web tab without a
+// question. The picture of the tab goes to docs/. Run under xvfb-run; exit code 0
+// when all held.
 #include <QApplication>
+#include <QBuffer>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -18,13 +23,18 @@
 #include <functional>
 #include <memory>
 
+#include "ElementSearch.h"
 #include "app/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
 #include "app/uPageTypes.h"
 #include "app/uTabbedForm.h"
+#include "html/document/uDocument.h"
+#include "html/dom/uHtmlGlobalLists.h"
+#include "html/panel/uHTMLDocPanel.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "news/ui/uFeedFolderSelector.h"
+#include "news/ui/uFeedItemDocView.h"
 #include "news/ui/uFeedItemView.h"
 #include "news/ui/uFeedPanel.h"
 #include "news/ui/uFeedSelectorTree.h"
@@ -32,6 +42,7 @@
 #include "ui/tabs/uTabHeader.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/DialogService.h"
+#include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerThreads.h"
 #include "support/NginxServer.h"
@@ -56,16 +67,47 @@ bool WaitFor(const std::function<bool()>& aDone, int aTimeoutMs = kPatienceMs) {
   return true;
 }
 
-// A feed of three items, the newest last in the file.
-QByteArray FeedDocument(const QString& aName) {
+// A feed of three items, the newest last in the file; each description holds a
+// link, a table and a picture of the server on aPort.
+QByteArray FeedDocument(const QString& aName, int aPort) {
+  const QByteArray Site = "http://127.0.0.1:" + QByteArray::number(aPort);
   QByteArray Text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rss version=\"2.0\"><channel><title>" +
                     aName.toUtf8() + "</title><link>http://127.0.0.1/</link>\n";
   for (int I = 1; I <= 3; ++I)
     Text += "<item><title>" + aName.toUtf8() + " item " + QByteArray::number(I) +
-            "</title><description>Story " + QByteArray::number(I) + " of " + aName.toUtf8() +
-            "</description><link>http://127.0.0.1/" + QByteArray::number(I) + "</link><pubDate>Mon, 0" +
-            QByteArray::number(I) + " Jan 2024 10:00:00 GMT</pubDate></item>\n";
+            "</title><description><![CDATA[<p>Story " + QByteArray::number(I) + " of " + aName.toUtf8() +
+            ".</p><p><a href=\"" + Site + "/story.html\">Read the whole story</a></p>"
+            "<table border=\"1\" cellpadding=\"4\"><tr><th>Where</th><th>When</th></tr>"
+            "<tr><td>Harbour</td><td>Monday</td></tr></table>"
+            "<p><img src=\"" + Site + "/picture.png\" width=\"120\" height=\"80\"></p>]]></description><link>" +
+            Site + "/" + QByteArray::number(I) + "</link><pubDate>Mon, 0" + QByteArray::number(I) +
+            " Jan 2024 10:00:00 GMT</pubDate></item>\n";
   return Text + "</channel></rss>\n";
+}
+
+// An orange picture with a blue band, as the items show it.
+QByteArray Picture() {
+  QImage Image(120, 80, QImage::Format_RGB32);
+  Image.fill(QColor(0xF0, 0x80, 0x20));
+  for (int Y = 30; Y < 50; ++Y)
+    for (int X = 0; X < 120; ++X) Image.setPixel(X, Y, qRgb(0x20, 0x40, 0xC0));
+  QByteArray Bytes;
+  QBuffer Buffer(&Bytes);
+  return Buffer.open(QIODevice::WriteOnly) && Image.save(&Buffer, "PNG") ? Bytes : QByteArray();
+}
+
+int OrangePixels(const QImage& aImage) {
+  int Count = 0;
+  for (int Y = 0; Y < aImage.height(); ++Y)
+    for (int X = 0; X < aImage.width(); ++X) Count += (aImage.pixel(X, Y) & 0xFFFFFF) == 0xF08020u ? 1 : 0;
+  return Count;
+}
+
+// The first aTag element, or the first whose href ends with aHref.
+TElement* FindElement(TNode& aRoot, const QString& aTag, const QString& aHref = QString()) {
+  for (TElement* Element : ElementsByTag(aRoot, aTag))
+    if (aHref.isEmpty() || Element->getAttribute(u"href").endsWith(aHref)) return Element;
+  return nullptr;
 }
 
 bool WriteFile(const QString& aPath, const QByteArray& aData) {
@@ -119,6 +161,8 @@ int main(int argc, char** argv) {
   int Arguments = 1;
   TApplication App(Arguments, argv);
   (void)argc;
+  // As the program's start-up does: the engine's tables for the item pages.
+  RegisterHtmlGlobalLists();
 
   QTemporaryDir Web;
   TNginxServer Server(Web.path());
@@ -126,22 +170,24 @@ int main(int argc, char** argv) {
   QByteArray OPML = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<opml version=\"1.0\"><head><title>Loopback"
                     "</title></head><body>\n";
   int Feed = 0;
+  if (!Server.Start()) return XvfbFail(kName, "nginx did not start");
+  const int Port = Server.HttpPort();
   for (int F = 0; F < 3; ++F) {
     OPML += QByteArray("<outline text=\"") + kFolders[F] + "\">\n";
     for (int I = 0; I < (F == 0 ? 4 : 3); ++I, ++Feed) {
       const QString Name = QStringLiteral("Feed %1").arg(Feed);
-      if (!WriteFile(Server.DocumentRoot() + QStringLiteral("/feed-%1.xml").arg(Feed), FeedDocument(Name)))
+      if (!WriteFile(Server.DocumentRoot() + QStringLiteral("/feed-%1.xml").arg(Feed), FeedDocument(Name, Port)))
         return XvfbFail(kName, "a feed could not be written");
-      OPML += "<outline type=\"rss\" text=\"" + Name.toUtf8() + "\" xmlUrl=\"http://127.0.0.1:PORT/feed-" +
-              QByteArray::number(Feed) + ".xml\"/>\n";
+      OPML += "<outline type=\"rss\" text=\"" + Name.toUtf8() + "\" xmlUrl=\"http://127.0.0.1:" +
+              QByteArray::number(Port) + "/feed-" + QByteArray::number(Feed) + ".xml\"/>\n";
     }
     OPML += "</outline>\n";
   }
   OPML += "</body></opml>\n";
-  if (!WriteFile(Server.DocumentRoot() + QStringLiteral("/late.xml"), FeedDocument(QStringLiteral("Late"))))
-    return XvfbFail(kName, "the late feed could not be written");
-  if (!Server.Start()) return XvfbFail(kName, "nginx did not start");
-  OPML.replace("PORT", QByteArray::number(Server.HttpPort()));
+  if (!WriteFile(Server.DocumentRoot() + QStringLiteral("/late.xml"), FeedDocument(QStringLiteral("Late"), Port)) ||
+      !WriteFile(Server.DocumentRoot() + QStringLiteral("/picture.png"), Picture()) ||
+      !WriteFile(Server.DocumentRoot() + QStringLiteral("/story.html"), "<html><body>The story</body></html>"))
+    return XvfbFail(kName, "the late feed or the item's files could not be written");
   const QString OPMLFile = Web.filePath(QStringLiteral("subscriptions.opml"));
   if (!WriteFile(OPMLFile, OPML)) return XvfbFail(kName, "the OPML file could not be written");
 
@@ -212,8 +258,11 @@ int main(int argc, char** argv) {
       Fail("a feed shows no unread count");
     }
   }
-  // A feed's items, newest first; showing one lowers the count.
+  // A feed's items, newest first; showing one lowers the count. The user reads
+  // them in the first feed tab, brought to the front.
   if (Result == 0) {
+    Window->TabBody()->TabHeader()->ShowPageID(Panel->PageID());
+    XvfbPump(200);
     Panel->SelectorTree()->SetSelected(Node(*Panel, QStringLiteral("Feed 4")));
     Panel->SelectorTVClick();
     if (!Idle(*Panel) || Panel->ShownItemCount() != 3) Fail("the feed's items did not load");
@@ -229,6 +278,41 @@ int main(int argc, char** argv) {
     if (!Panel->ItemView()->ShownText().contains(QStringLiteral("Story 3 of Feed 4"))) Fail("the page is not shown");
     // Loading the items counted them afresh: three, then two once one is read.
     if (Unread(*Panel, QStringLiteral("Feed 4")) != 2) Fail("the count did not drop by one");
+  }
+  // The page on the own engine: laid out with its table, the picture fetched from
+  // the feed's server; a click on the link asks for a web tab, and in a feed tab
+  // nothing asks first.
+  if (Result == 0) {
+    auto* View = dynamic_cast<TFeedItemDocView*>(Panel->ItemView());
+    THTMLDocPanel* Doc = View != nullptr ? View->DocPanel() : nullptr;
+    const auto Laid = [&] { return Doc->Document() != nullptr && Doc->Document()->DocStatus() == 0; };
+    if (Doc == nullptr || !WaitFor(Laid)) Fail("the item's page was not laid out on the document panel");
+    if (Result == 0 && !WaitFor([&] { return OrangePixels(Doc->BkgBitmap()->Image()) >= 100 * 25; }))
+      Fail("the item's picture did not show");
+    TElement* Cell = Result == 0 ? FindElement(*Doc->Document(), QStringLiteral("td")) : nullptr;
+    TElement* Anchor = Result == 0 ? FindElement(*Doc->Document(), QStringLiteral("a"), QStringLiteral("/story.html")) : nullptr;
+    if (Result == 0 && (Cell == nullptr || Cell->GetFinalInnerRect().Right <= Cell->GetFinalInnerRect().Left))
+      Fail("the item's table is not laid out");
+    // The link stands alone in its paragraph.
+    auto* Paragraph = Anchor != nullptr ? dynamic_cast<TElement*>(Anchor->parentNode()) : nullptr;
+    const TRect Box = Paragraph != nullptr ? Paragraph->GetFinalInnerRect() : TRect{};
+    if (Result == 0 && Box.Right <= Box.Left) Fail("the item's link is not laid out");
+    if (Result == 0) {
+      const int Pages = Window->TabBody()->PageListCount();
+      const qsizetype Boxes = Service->Boxes.size();
+      const TPoint On{Box.Left + 4, (Box.Top + Box.Bottom) / 2};
+      // The engine reads where the pointer is, as a click leaves it.
+      const TPoint Screen = Doc->ClientToScreen(On);
+      QCursor::setPos(Screen.X, Screen.Y);
+      XvfbPump(100);
+      (void)Doc->Perform(win::WM_MOUSEMOVE, 0, PackSignedPoint(On));
+      (void)Doc->Perform(win::WM_LBUTTONDOWN, win::MK_LBUTTON, PackSignedPoint(On));
+      (void)Doc->Perform(win::WM_LBUTTONUP, 0, PackSignedPoint(On));
+      if (!WaitFor([&] { return Window->TabBody()->PageListCount() > Pages; }, 20000))
+        Fail("a click on the item's link opened no web tab");
+      if (Service->Boxes.size() != Boxes) Fail("the link asked a question in a feed tab");
+      Window->TabBody()->TabHeader()->ShowPageID(Panel->PageID());
+    }
   }
   // A feed filed through the folder selector into a folder made there.
   if (Result == 0) {
@@ -283,10 +367,12 @@ int main(int argc, char** argv) {
     List->SetListSelItem(1, true);
     Panel->SelectItem();
     (void)Idle(*Panel);
+    if (auto* View = dynamic_cast<TFeedItemDocView*>(Panel->ItemView()))
+      (void)WaitFor([&] { return OrangePixels(View->DocPanel()->BkgBitmap()->Image()) >= 100 * 25; });
     XvfbPump(500);
     QScreen* Screen = QGuiApplication::primaryScreen();
     const QPixmap Shot = Screen != nullptr ? Screen->grabWindow(Window->Widget()->winId()) : QPixmap();
-    if (Shot.isNull() || !Shot.save(QStringLiteral(QUILL_SOURCE_DIR "/docs/feed-tab-xvfb.png")))
+    if (Shot.isNull() || !Shot.save(QStringLiteral(QUILL_SOURCE_DIR "/docs/feed-tab-item.png")))
       Fail("the picture could not be saved");
   }
   if (Result == 0) std::printf("%s: ten feeds imported and read, one filed and updated\n", kName);
