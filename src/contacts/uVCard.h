@@ -84,7 +84,10 @@ class TVCard : public TVCardDissector, public TVCardPropertyOwner {
 
   // Writing. The lines are, in this order: the last BEGIN, the last VERSION (as held),
   // every other property that is not deleted, has contents and is not REV or one of
-  // the obsolete kinds, the last REV, the last END; each folded (FoldLines).
+  // the obsolete kinds, the last REV, the last END; each folded (FoldLine, or
+  // FoldQuotedPrintableLine for a quoted-printable value). A CHARSET that names
+  // another set than UTF-8 is written as UTF-8 where the value is written as it is
+  // and is not all ASCII: the written text is UTF-8.
   //
   // Appends the card's lines to the list and folds every line of it, earlier ones
   // included. True when the list then holds a line; false without a property list or
@@ -115,6 +118,10 @@ class TVCard : public TVCardDissector, public TVCardPropertyOwner {
   // 74th would split a surrogate pair) with a space before every piece but the first.
   static bool FoldLines(QStringList* aList);
   static void FoldLine(const QString& aLine, QStringList& aPieces);
+  // A line with a quoted-printable value, folded with "=" soft line breaks within
+  // the value: no piece passes 74 characters (unless the name and parameters do),
+  // none splits an "=XX" and none but the first starts with white space.
+  static void FoldQuotedPrintableLine(const QString& aLine, QStringList& aPieces);
 
  protected:
   // The class of each property code; a plain property for any other code.

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "contacts/uVCard.h"
+#include "contacts/uVCardCharSets.h"
+#include "contacts/uVCardParameter.h"
+#include "contacts/uVCardParameters.h"
 #include "contacts/uVCardProperty.h"
 #include "foundation/uCompression.h"
 
@@ -21,6 +24,36 @@ constexpr char16_t kPageStart[] =
 bool HasOwnPlace(qint32 aCode) {
   return aCode == VCARD_PROP_BEGIN || aCode == VCARD_PROP_VERSION || aCode == VCARD_PROP_REV ||
          aCode == VCARD_PROP_END || IsObsoleteVCardProperty(aCode);
+}
+
+bool HoldsNonAscii(const QString& aText) {
+  return std::any_of(aText.begin(), aText.end(), [](QChar c) { return c.unicode() > 0x7F; });
+}
+
+// The written text is UTF-8. A value written as it is (neither base64 nor
+// quoted-printable) that needs more than ASCII is therefore UTF-8 too, whatever
+// character set it was read in, and its CHARSET must say so.
+bool CharsetNamesOtherBytes(const TVCardProperty& aProperty) {
+  const QString charset = aProperty.Charset();
+  if (charset.isEmpty() || aProperty.EncodingParam() != 0) return false;
+  return VCardCharsetCodePage(charset) != 65001 && HoldsNonAscii(aProperty.Value());
+}
+
+// The content line of the property, its CHARSET matching the bytes written.
+QString ContentLine(const TVCardProperty& aProperty) {
+  if (!CharsetNamesOtherBytes(aProperty)) return aProperty.AsString();
+  QString text;
+  if (!aProperty.Group().isEmpty()) text = aProperty.Group() + u'.';
+  text += aProperty.Name();
+  for (int i = 0; i < aProperty.ParameterCount(); ++i) {
+    const TVCardParameter* parameter = aProperty.ParameterItem(i);
+    text += u';';
+    text += parameter->NameCode() == VCARD_PARAM_CHARSET ? parameter->Name() + QStringLiteral("=UTF-8")
+                                                         : parameter->AsString();
+  }
+  text += u':';
+  text += aProperty.Value();
+  return text;
 }
 
 QByteArray FileBytes(const QStringList& aLines) {
@@ -49,6 +82,35 @@ void TVCard::FoldLine(const QString& aLine, QStringList& aPieces) {
   }
 }
 
+void TVCard::FoldQuotedPrintableLine(const QString& aLine, QStringList& aPieces) {
+  // A piece and its "=" stay within the width FoldLines leaves alone, well inside
+  // the 76 characters of a quoted-printable line.
+  constexpr qsizetype kWidth = kFoldWidth - 1;
+  const qsizetype valueStart = aLine.indexOf(u':') + 1;
+  qsizetype start = 0;
+  while (aLine.size() - start > kWidth + 1) {
+    qsizetype end = std::max(start + kWidth, valueStart);
+    // Never inside an "=XX" triple, and never before white space: a line that
+    // starts with a space or tab is read as a folded one.
+    const auto badBreak = [&](qsizetype at) {
+      if (at <= valueStart || at >= aLine.size()) return false;
+      if (aLine[at] == u' ' || aLine[at] == u'\t') return true;
+      return aLine[at - 1] == u'=' || (at >= 2 && aLine[at - 2] == u'=');
+    };
+    qsizetype back = end;
+    while (back > std::max(start + 1, valueStart) && badBreak(back)) --back;
+    if (badBreak(back)) {
+      while (end < aLine.size() && badBreak(end)) ++end;
+    } else {
+      end = back;
+    }
+    if (end >= aLine.size()) break;
+    aPieces.append(aLine.mid(start, end - start) + u'=');
+    start = end;
+  }
+  aPieces.append(aLine.mid(start));
+}
+
 bool TVCard::FoldLines(QStringList* aList) {
   if (aList == nullptr) return false;
   const QStringList lines = std::move(*aList);
@@ -59,15 +121,26 @@ bool TVCard::FoldLines(QStringList* aList) {
 
 bool TVCard::SaveToStrings(QStringList* aStringList) const {
   if (aStringList == nullptr || !HasPropertyList()) return false;
-  if (const TVCardProperty* begin = LastProperty(VCARD_PROP_BEGIN)) aStringList->append(begin->AsString());
-  if (const TVCardProperty* version = LastProperty(VCARD_PROP_VERSION)) aStringList->append(version->AsString());
+  // Quoted-printable text folds with its own soft line breaks, which a reader of
+  // vCard 2.1 takes out again; FoldLines then folds the rest with a space.
+  const auto append = [aStringList](const TVCardProperty* aProperty) {
+    if (aProperty == nullptr) return;
+    const QString line = ContentLine(*aProperty);
+    if (aProperty->EncodingParam() == kVCardEncodingQuotedPrintable) {
+      FoldQuotedPrintableLine(line, *aStringList);
+    } else {
+      aStringList->append(line);
+    }
+  };
+  append(LastProperty(VCARD_PROP_BEGIN));
+  append(LastProperty(VCARD_PROP_VERSION));
   for (int i = 0; i < PropertyCount(); ++i) {
     const TVCardProperty* property = PropertyItem(i);
     if (property->Deleted() || HasOwnPlace(property->NameCode()) || !property->HasContents()) continue;
-    aStringList->append(property->AsString());
+    append(property);
   }
-  if (const TVCardProperty* rev = LastProperty(VCARD_PROP_REV)) aStringList->append(rev->AsString());
-  if (const TVCardProperty* end = LastProperty(VCARD_PROP_END)) aStringList->append(end->AsString());
+  append(LastProperty(VCARD_PROP_REV));
+  append(LastProperty(VCARD_PROP_END));
   return FoldLines(aStringList) && !aStringList->isEmpty();
 }
 

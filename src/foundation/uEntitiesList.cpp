@@ -21,14 +21,15 @@ void AppendNumericReference(QString& aTarget, char32_t aCodePoint) {
 }
 
 // The code point that starts at aIndex: a surrogate pair is one, a lone surrogate half
-// stands for itself. aIndex moves to the last code unit taken.
+// is U+FFFD, as every reader of a reference to a half reads it anyway. aIndex moves to
+// the last code unit taken.
 char32_t CodePointAt(const QString& aText, qsizetype& aIndex) {
   const QChar first = aText[aIndex];
   if (first.isHighSurrogate() && aIndex + 1 < aText.size() && aText[aIndex + 1].isLowSurrogate()) {
     ++aIndex;
     return QChar::surrogateToUcs4(first, aText[aIndex]);
   }
-  return first.unicode();
+  return first.isSurrogate() ? char32_t(QChar::ReplacementCharacter) : first.unicode();
 }
 }  // namespace
 

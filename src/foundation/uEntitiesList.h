@@ -33,7 +33,7 @@ class TEntitiesList {
   // Text made safe for HTML content and attribute values: printable ASCII stays
   // except & < > " and ', which become references like every other character (CR and
   // LF stay when AllowCRLF). A character beyond the BMP is one reference ("&#x1F600;");
-  // only a lone surrogate half gets a reference of its own. aCleanWhiteSpace first turns
+  // a lone surrogate half becomes "&#xFFFD;", as readers read it. aCleanWhiteSpace first turns
   // line breaks, tabs and form feeds into spaces and collapses runs of spaces.
   QString EscapeString(const QString& SrcString, bool aCleanWhiteSpace, bool AllowCRLF) const;
   // Escapes only non-ASCII and control characters (tab, CR and LF stay), so markup

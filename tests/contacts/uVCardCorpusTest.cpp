@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "contacts/VCardTestHelpers.h"
@@ -127,6 +128,69 @@ TEST(VCardCorpus, PythonVobjectReadsWhatWeWrite) {
   ASSERT_TRUE(vobject.finished);
   ASSERT_EQ(vobject.exitCode, 0) << vobject.errors.toStdString();
   EXPECT_EQ(QString::fromUtf8(vobject.output).split('\n', Qt::SkipEmptyParts), expected);
+}
+
+// A vCard 2.1 card read in windows-1252 and written again: every CHARSET names the
+// bytes written, quoted-printable values fold with soft line breaks, and both we and
+// python3-vobject read the same texts back.
+TEST(VCardCorpus, Version21CharsetsAndSoftLineBreaksReadBack) {
+  EnsureGlobalLookupLists();
+  const QString note = QStringLiteral(u"\u00C9glise du village pr\u00E8s de la rivi\u00E8re o\u00F9 l'on trouve "
+                                      u"un tr\u00E8s vieux pont de pierre \u00E0 voir = 100 ans");
+  QByteArray quoted;
+  for (const char byte : note.toLatin1()) {
+    const auto code = static_cast<unsigned char>(byte);
+    quoted += code >= 0x80 || code == '=' ? QByteArray("=") + QByteArray::number(code, 16).toUpper()
+                                          : QByteArray(1, byte);
+  }
+  const QByteArray card = "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=WINDOWS-1252:Caf\xE9;Jos\xE9\r\n"
+                          "FN;CHARSET=WINDOWS-1252:Jos\xE9 Caf\xE9\r\nNOTE;ENCODING=QUOTED-PRINTABLE;"
+                          "CHARSET=WINDOWS-1252:" + quoted + "\r\nTITLE;CHARSET=ISO-8859-1:Ma\xEEtre d'h\xF4tel\r\n"
+                          "END:VCARD\r\n";
+  QTemporaryDir folder;
+  QFile source(folder.filePath("phone.vcf"));
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+  ASSERT_EQ(source.write(card), card.size());
+  source.close();
+  TVCardParser parser;
+  ASSERT_TRUE(parser.LoadFromFile(source.fileName()));
+  const QString written = folder.filePath("written.vcf");
+  ASSERT_TRUE(parser.SaveToFile(written));
+
+  const QStringList lines = QString::fromUtf8(FileBytes(written)).split(QStringLiteral("\r\n"));
+  EXPECT_TRUE(lines.contains(QStringLiteral(u"FN;CHARSET=UTF-8:Jos\u00E9 Caf\u00E9")));
+  EXPECT_TRUE(lines.contains(QStringLiteral(u"TITLE;CHARSET=UTF-8:Ma\u00EEtre d'h\u00F4tel")));
+  const qsizetype first = lines.indexOf(QRegularExpression(QStringLiteral("NOTE;.*")));
+  ASSERT_GE(first, 0);
+  qsizetype last = first;
+  while (lines[last].endsWith(u'=')) ++last;
+  EXPECT_GE(last - first, 2) << "the note folds into three lines at least";
+  for (qsizetype i = first; i <= last; ++i) {
+    EXPECT_LE(lines[i].size(), 76) << lines[i].toStdString();
+    if (i > first) {
+      EXPECT_FALSE(lines[i].startsWith(u' ') || lines[i].startsWith(u'\t')) << lines[i].toStdString();
+    }
+  }
+
+  TVCardParser back;
+  ASSERT_TRUE(back.LoadFromFile(written));
+  ASSERT_EQ(back.VCards().size(), 1u);
+  QStringList ours;
+  for (int i = 0; i < back.VCards()[0]->PropertyCount(); ++i) {
+    const TVCardProperty& property = *back.VCards()[0]->PropertyItem(i);
+    if (property.NameCode() == VCARD_PROP_FN || property.NameCode() == VCARD_PROP_NOTE ||
+        property.NameCode() == VCARD_PROP_TITLE)
+      ours.append(VCardNameUpperCase(property.Name()) + u'\t' + property.UnEscapedValue());
+  }
+  const QStringList expected = {QStringLiteral(u"FN\tJos\u00E9 Caf\u00E9"), QStringLiteral("NOTE\t") + note,
+                                QStringLiteral(u"TITLE\tMa\u00EEtre d'h\u00F4tel")};
+  EXPECT_EQ(ours, expected);
+  const TToolResult vobject = RunTool("/usr/bin/python3", {kDataDir + "vobject_values.py", written});
+  ASSERT_TRUE(vobject.finished);
+  ASSERT_EQ(vobject.exitCode, 0) << vobject.errors.toStdString();
+  QStringList theirs = QString::fromUtf8(vobject.output).split(u'\n', Qt::SkipEmptyParts);
+  theirs.removeIf([](const QString& aLine) { return aLine.startsWith(u"VERSION\t"); });
+  EXPECT_EQ(theirs, expected);
 }
 
 TEST(VCardCorpus, TheQuillVcardTool) {

@@ -24,7 +24,7 @@ QString PageOpening(const QString& aFace, int aPixels) {
 }
 
 QString TagNestingError(const QString& aHTML) {
-  static const QStringList checked = {"ul", "li", "div", "font", "b", "i", "u", "s"};
+  static const QStringList checked = {"ul", "li", "div", "font", "b", "i", "u", "s", "table", "tr", "td"};
   QStringList open;
   qsizetype pos = 0;
   while ((pos = aHTML.indexOf(u'<', pos)) >= 0) {

@@ -13,7 +13,7 @@ struct TRTFConversion {
 TRTFConversion ConvertRTF(const QString& aRTF);
 // The page opening for a body font and pixel size, as the writer makes it.
 QString PageOpening(const QString& aFace, int aPixels);
-// Empty when every ul, li, div, font, b, i, u and s tag is closed in reverse order of
+// Empty when every ul, li, div, font, b, i, u, s, table, tr and td tag is closed in reverse order of
 // opening and nothing is left open; else what went wrong first.
 QString TagNestingError(const QString& aHTML);
 // The text of the HTML: tags dropped, line breaks and block ends as line breaks,

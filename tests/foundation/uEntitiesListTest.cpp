@@ -110,9 +110,9 @@ TEST(EntitiesList, EscapeStringMakesTextSafeForContentAndAttributes) {
       {"other controls always escaped", QString::fromUtf16(u"a\x01\fb"), false, true, u"a&#x0001;&#x000C;b"_s},
       {"one reference for a character beyond the BMP", u"x😀"_s, false, false, u"x&#x1F600;"_s},
       {"the highest code point", u"\U0010FFFF"_s, false, false, u"&#x10FFFF;"_s},
-      {"lone and reversed surrogate halves one by one",
+      {"lone and reversed surrogate halves each a replacement character",
        QString(QChar(0xD83D)) + u"a"_s + QChar(0xDE00) + QChar(0xD83D), false, false,
-       u"&#xD83D;a&#xDE00;&#xD83D;"_s},
+       u"&#xFFFD;a&#xFFFD;&#xFFFD;"_s},
       {"last named code point and the one after", u"♦♧"_s, false, false, u"&diams;&#x2667;"_s},
       {"empty", QString(), true, true, QString()},
   };
@@ -149,7 +149,9 @@ TEST(EntitiesList, EveryEscapedCodeUnitDecodesBack) {
       continue;
     }
     ASSERT_TRUE(form.match(escaped).hasMatch()) << unit << " " << escaped.toStdString();
-    EXPECT_EQ(DecodeReference(escaped), unit) << escaped.toStdString();
+    // A lone surrogate half has no character of its own.
+    const int character = QChar::isSurrogate(static_cast<char32_t>(unit)) ? 0xFFFD : unit;
+    EXPECT_EQ(DecodeReference(escaped), character) << escaped.toStdString();
     const bool named = !escaped.startsWith(u"&#x");
     EXPECT_EQ(named, unit < 0x2667 && !Entities().GetNameByTag(static_cast<quint16>(unit)).isEmpty()) << unit;
   }

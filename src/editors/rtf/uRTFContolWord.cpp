@@ -26,6 +26,7 @@ QString TRTFContolWord::GetAsRTFString() const {
 void TRTFContolWord::WriteHTMLTags(TConvertingInfo& aConvertingInfo, const TFontDim& aFontDim) const {
   const QString html = GetAsHTMLString();
   FlushTextBuffer(aConvertingInfo);
+  if (!html.isEmpty()) PlaceInTable(aConvertingInfo);
   if (!SameFormatting(aConvertingInfo)) ChangeFormatting(aConvertingInfo, aFontDim, false);
   aConvertingInfo.HTMLString += html;
   SaveConvertingState(aConvertingInfo);

@@ -74,4 +74,8 @@ constexpr int pnlvlcont = 1195;
 constexpr int pnql = 1201;
 constexpr int pnqr = 1202;
 constexpr int pnqc = 1200;
+constexpr int cell = 181;
+constexpr int row = 1319;
+constexpr int intbl = 656;
+constexpr int trowd = 1602;
 }  // namespace RTFTag

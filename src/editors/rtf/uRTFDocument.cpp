@@ -117,6 +117,7 @@ void TRTFDocument::SetDefaultParagraphProperties(TProcessingInfo& aInfo) const {
   aInfo.pn_Level = 0;
   aInfo.pn_ListItem = -1;
   aInfo.pn_Align = aInfo.Align;
+  aInfo.InTable = false;
 }
 
 void TRTFDocument::SetDefaultCharacterProperties(TProcessingInfo& aInfo) const {

@@ -85,8 +85,13 @@ void TRTFParagraphFormatWord::Process(TProcessingInfo& aInfo) {
     case RTFTag::fi: aInfo.FirstLineIndent = Parameter(); break;
     case RTFTag::li: aInfo.LeftIndent = Parameter(); break;
     case RTFTag::ri: aInfo.RightIndent = Parameter(); break;
+    case RTFTag::intbl:
+    case RTFTag::trowd: aInfo.InTable = true; break;
     default: break;
   }
+  // Recorded for readers that follow the paragraph's formatting word by word; the
+  // conversion writes nothing for these words.
+  if (!aInfo.Ignore && !aInfo.SetFontInfo && !aInfo.SetColorInfo) SetProcessingInfo(aInfo);
 }
 
 void TRTFPARDControlWord::Process(TProcessingInfo& aInfo) {

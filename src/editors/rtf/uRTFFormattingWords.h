@@ -25,7 +25,7 @@ class TRTFPLAINControlWord : public TRTFKnownControlWord {
   void Process(TProcessingInfo& aProcessingInfo) override;
 };
 
-// \ql, \qr, \qj, \qc, \fi, \li, \ri.
+// \ql, \qr, \qj, \qc, \fi, \li, \ri, and \intbl and \trowd, which put the paragraph in a table.
 class TRTFParagraphFormatWord : public TRTFKnownControlWord {
  public:
   using TRTFKnownControlWord::TRTFKnownControlWord;

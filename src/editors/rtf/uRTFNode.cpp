@@ -1,7 +1,10 @@
 #include "editors/rtf/uRTFNode.h"
 
+#include <algorithm>
+
 #include "editors/rtf/uRTFDocument.h"
 #include "editors/rtf/uRTFGroup.h"
+#include "editors/rtf/uRTFText.h"
 #include "editors/uFontConstants.h"
 #include "foundation/uCodePageConverter.h"
 #include "foundation/uTextHelpers.h"
@@ -25,6 +28,9 @@ QLatin1StringView ClosingTag(THTMLElement aElement) {
     case THTMLElement::U: return QLatin1StringView("</u>");
     case THTMLElement::I: return QLatin1StringView("</i>");
     case THTMLElement::B: return QLatin1StringView("</b>");
+    case THTMLElement::Table: return QLatin1StringView("</table>");
+    case THTMLElement::TR: return QLatin1StringView("</tr>");
+    case THTMLElement::TD: return QLatin1StringView("</td>");
   }
   return {};
 }
@@ -33,6 +39,24 @@ void ClearOpenFlag(TConvertingInfo& aInfo, THTMLElement aElement) {
   if (aElement == THTMLElement::DIV) aInfo.OpenDIV = false;
   if (aElement == THTMLElement::UL) aInfo.OpenUL = false;
   if (aElement == THTMLElement::LI) aInfo.OpenLI = false;
+}
+
+bool IsTablePart(THTMLElement aElement) {
+  return aElement == THTMLElement::Table || aElement == THTMLElement::TR || aElement == THTMLElement::TD;
+}
+
+// The first position above the innermost open table part: a change of formatting
+// inside a cell closes nothing of the table or of what holds it.
+qsizetype TableFloor(const std::vector<THTMLElement>& aOpen) {
+  for (qsizetype i = qsizetype(aOpen.size()) - 1; i >= 0; --i) {
+    if (IsTablePart(aOpen[i])) return i + 1;
+  }
+  return 0;
+}
+
+void PushElement(TConvertingInfo& aInfo, THTMLElement aElement, QLatin1StringView aTag) {
+  aInfo.HTMLString += aTag;
+  aInfo.OpenElements.push_back(aElement);
 }
 }  // namespace
 
@@ -72,8 +96,8 @@ QString DecodeRTFBytes(const QByteArray& aBytes, qint32 aCodePage) {
   return text;
 }
 
-QString HexCharacterReference(quint16 aCodeUnit) {
-  return QStringLiteral("&#x") + QString::number(aCodeUnit, 16).rightJustified(4, u'0').toUpper() + u';';
+QString HexCharacterReference(char32_t aCodePoint) {
+  return QStringLiteral("&#x") + QString::number(aCodePoint, 16).rightJustified(4, u'0').toUpper() + u';';
 }
 
 QString EscapeAttributeValue(const QString& aValue) {
@@ -135,17 +159,24 @@ void TRTFNode::ProcessText(TProcessingInfo& aProcessingInfo) {
   }
   if (aProcessingInfo.SetFontInfo) {
     const QString raw = GetRawText();
-    if (!raw.isEmpty() && raw.endsWith(u';')) {
-      aProcessingInfo.FontName += QStringView(raw).chopped(1);
+    // Only a semicolon of the text itself ends a name, each one an entry: one written
+    // as \'3b is a character of the name, as the editor writes it.
+    if (!dynamic_cast<const TRTFText*>(this)) {
+      aProcessingInfo.FontName += raw;
+      return;
+    }
+    QStringView rest(raw);
+    for (qsizetype end = rest.indexOf(u';'); end >= 0; end = rest.indexOf(u';')) {
+      aProcessingInfo.FontName += rest.left(end);
+      rest = rest.sliced(end + 1);
       if (FOwnerDocument) {
         QByteArray bytes;
         AppendLowBytes(bytes, RemoveLineBreaks(aProcessingInfo.FontName));
         aProcessingInfo.FontName = DecodeRTFBytes(bytes, FOwnerDocument->GetCodePage());
         FOwnerDocument->AddFontInfo(aProcessingInfo);
       }
-    } else {
-      aProcessingInfo.FontName += raw;
     }
+    aProcessingInfo.FontName += rest;
     return;
   }
   if (aProcessingInfo.SetColorInfo) {
@@ -158,7 +189,7 @@ void TRTFNode::ProcessText(TProcessingInfo& aProcessingInfo) {
 
 bool TRTFNode::SameFormatting(const TConvertingInfo& aInfo) const {
   const TProcessingInfo& p = ProcessingInfo();
-  return p.Align == aInfo.prev_Align && p.pn_Level == aInfo.prev_pn_Level &&
+  return !aInfo.ReopenFormatting && p.Align == aInfo.prev_Align && p.pn_Level == aInfo.prev_pn_Level &&
          p.pn_ListItem == aInfo.prev_pn_ListItem && p.FontIndex == aInfo.prev_FontIndex &&
          p.FontSize == aInfo.prev_FontSize && p.ForegroundColor == aInfo.prev_ForegroundColor &&
          p.Bold == aInfo.prev_Bold && p.Italic == aInfo.prev_Italic && p.Underline == aInfo.prev_Underline &&
@@ -167,9 +198,12 @@ bool TRTFNode::SameFormatting(const TConvertingInfo& aInfo) const {
 
 void TRTFNode::ChangeFormatting(TConvertingInfo& aInfo, const TFontDim& aFontDim, bool aAlignInList) const {
   const TProcessingInfo& p = ProcessingInfo();
-  bool alignChanged = p.Align != aInfo.prev_Align;
-  bool levelChanged = p.pn_Level != aInfo.prev_pn_Level;
-  bool itemChanged = p.pn_ListItem != aInfo.prev_pn_ListItem;
+  // What a table part closed is opened again as if it had changed.
+  const bool reopen = aInfo.ReopenFormatting;
+  aInfo.ReopenFormatting = false;
+  bool alignChanged = p.Align != aInfo.prev_Align || (reopen && !aInfo.OpenDIV);
+  bool levelChanged = p.pn_Level != aInfo.prev_pn_Level || (reopen && !aInfo.OpenUL);
+  bool itemChanged = p.pn_ListItem != aInfo.prev_pn_ListItem || (reopen && !aInfo.OpenLI);
   if (!aInfo.OpenElements.empty()) {
     bool closeDIV = alignChanged && aInfo.OpenDIV;
     bool closeUL = levelChanged && aInfo.OpenUL;
@@ -237,6 +271,7 @@ void TRTFNode::ChangeFormatting(TConvertingInfo& aInfo, const TFontDim& aFontDim
 void TRTFNode::WriteHTMLTags(TConvertingInfo& aConvertingInfo, const TFontDim& aFontDim) const {
   const QString text = RemoveLineBreaks(GetRawText());
   if (text.isEmpty()) return;
+  PlaceInTable(aConvertingInfo);
   if (SameFormatting(aConvertingInfo)) {
     if (aConvertingInfo.prev_CodePage != GetCodePage()) FlushTextBuffer(aConvertingInfo);
   } else {
@@ -264,7 +299,7 @@ void TRTFNode::CloseHTMLTags(TConvertingInfo& aInfo, bool& aCloseDIV, bool& aClo
     }
   };
   std::vector<THTMLElement>& open = aInfo.OpenElements;
-  qsizetype cut = 0;
+  qsizetype cut = TableFloor(open);
   while (cut < qsizetype(open.size()) && !wanted(open[cut])) ++cut;
   while (qsizetype(open.size()) > cut) {
     const THTMLElement e = open.back();
@@ -283,6 +318,43 @@ void TRTFNode::CloseAllHTMLTags(TConvertingInfo& aInfo) {
     ClearOpenFlag(aInfo, aInfo.OpenElements.back());
     aInfo.OpenElements.pop_back();
   }
+}
+
+bool TRTFNode::IsOpen(const TConvertingInfo& aInfo, THTMLElement aElement) {
+  return std::find(aInfo.OpenElements.begin(), aInfo.OpenElements.end(), aElement) != aInfo.OpenElements.end();
+}
+
+void TRTFNode::CloseDownTo(TConvertingInfo& aInfo, THTMLElement aElement) {
+  if (!IsOpen(aInfo, aElement)) return;
+  for (;;) {
+    const THTMLElement e = aInfo.OpenElements.back();
+    aInfo.OpenElements.pop_back();
+    aInfo.HTMLString += ClosingTag(e);
+    ClearOpenFlag(aInfo, e);
+    if (e == aElement) break;
+  }
+  aInfo.ReopenFormatting = true;
+}
+
+void TRTFNode::PlaceInTable(TConvertingInfo& aInfo) const {
+  const bool inTable = ProcessingInfo().InTable;
+  if (inTable ? IsOpen(aInfo, THTMLElement::TD) : !IsOpen(aInfo, THTMLElement::Table)) return;
+  FlushTextBuffer(aInfo);
+  if (!inTable) {
+    CloseDownTo(aInfo, THTMLElement::Table);
+    return;
+  }
+  if (!IsOpen(aInfo, THTMLElement::TR)) {
+    if (!IsOpen(aInfo, THTMLElement::Table)) {
+      // The character formatting closes first, so that no table stands inside a <b>.
+      bool closeDIV = false, closeUL = false, closeLI = false;
+      CloseHTMLTags(aInfo, closeDIV, closeUL, closeLI);
+      PushElement(aInfo, THTMLElement::Table, QLatin1StringView("<table>"));
+    }
+    PushElement(aInfo, THTMLElement::TR, QLatin1StringView("<tr>"));
+  }
+  PushElement(aInfo, THTMLElement::TD, QLatin1StringView("<td>"));
+  aInfo.ReopenFormatting = true;
 }
 
 void TRTFNode::SaveConvertingState(TConvertingInfo& aInfo) const {

@@ -43,10 +43,11 @@ struct TProcessingInfo {
   bool SetFontInfo = false;    // inside the font table
   bool SetColorInfo = false;   // inside the colour table
   bool Ignore = false;         // inside an ignorable group
+  bool InTable = false;        // the paragraph is part of a table row (\trowd or \intbl, up to \pard)
 };
 
 // An element the conversion writes and must close again.
-enum class THTMLElement : quint8 { UL, LI, DIV, Font, S, U, I, B };
+enum class THTMLElement : quint8 { UL, LI, DIV, Font, S, U, I, B, Table, TR, TD };
 
 // The state of one conversion pass.
 struct TConvertingInfo {
@@ -66,6 +67,9 @@ struct TConvertingInfo {
   bool OpenDIV = false;
   bool OpenUL = false;
   bool OpenLI = false;
+  // Set where a table cell, row or the table closed the formatting written inside
+  // it: the next text opens what its formatting needs again.
+  bool ReopenFormatting = false;
   // Every element written and not closed yet, outermost first. Closing goes by this
   // stack, so the HTML stays balanced whatever the formatting does, also where no
   // font element was opened to close the others with.
@@ -130,6 +134,13 @@ class TRTFNode {
   static void CloseHTMLTags(TConvertingInfo& aConvertingInfo, bool& aCloseDIV, bool& aCloseUL, bool& aCloseLI);
   // Closes every open element, innermost first.
   static void CloseAllHTMLTags(TConvertingInfo& aConvertingInfo);
+  // Opens the table, row and cell the node's text belongs in, or closes the table
+  // when the text is outside one; what is buffered is written first.
+  void PlaceInTable(TConvertingInfo& aConvertingInfo) const;
+  // Closes the open elements down to and including the innermost aElement; nothing
+  // when none is open.
+  static void CloseDownTo(TConvertingInfo& aConvertingInfo, THTMLElement aElement);
+  static bool IsOpen(const TConvertingInfo& aConvertingInfo, THTMLElement aElement);
   void SaveConvertingState(TConvertingInfo& aConvertingInfo) const;
   static QString ColorToHTML(quint32 aColor);
   static QString AlignToHTML(qint32 aAlign);
@@ -159,8 +170,8 @@ void AppendLowBytes(QByteArray& aTarget, QStringView aText);
 // Bytes decoded from a Windows code page; a page the converters do not know is read as
 // 1252, so that no text is lost; zero bytes are dropped.
 QString DecodeRTFBytes(const QByteArray& aBytes, qint32 aCodePage);
-// "&#x" + four upper-case hexadecimal digits + ";".
-QString HexCharacterReference(quint16 aCodeUnit);
+// "&#x" + at least four upper-case hexadecimal digits + ";".
+QString HexCharacterReference(char32_t aCodePoint);
 // A value for a quoted attribute: ', ", < and & become references, nothing else
 // changes.
 QString EscapeAttributeValue(const QString& aValue);

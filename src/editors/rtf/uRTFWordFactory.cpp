@@ -9,7 +9,7 @@
 
 namespace {
 enum class TWordClass { Generic, Destination, RTF, DocumentSetting, CharacterFormat, Plain, ParagraphFormat, Pard,
-                        TableEntry, Numbering, CharacterText, U, UC, Break };
+                        TableEntry, Numbering, CharacterText, U, UC, Break, TableEnd };
 
 // The class of every tag, built once and then only read.
 const std::array<TWordClass, kRTFControlWordCount>& WordClasses() {
@@ -22,7 +22,7 @@ const std::array<TWordClass, kRTFControlWordCount>& WordClasses() {
     for (int t : {ansi, ansicpg, mac, pc, pca, deff, deflang, deftab}) table[t] = TWordClass::DocumentSetting;
     for (int t : {b, i, ul, ulnone, strike, f, fs, cf, cb, lang}) table[t] = TWordClass::CharacterFormat;
     table[plain] = TWordClass::Plain;
-    for (int t : {ql, qr, qj, qc, fi, li, ri}) table[t] = TWordClass::ParagraphFormat;
+    for (int t : {ql, qr, qj, qc, fi, li, ri, intbl, trowd}) table[t] = TWordClass::ParagraphFormat;
     table[pard] = TWordClass::Pard;
     for (int t : {fnil, froman, fswiss, fmodern, fscript, fdecor, ftech, fbidi, fcharset, red, green, blue}) {
       table[t] = TWordClass::TableEntry;
@@ -32,6 +32,7 @@ const std::array<TWordClass, kRTFControlWordCount>& WordClasses() {
     table[u] = TWordClass::U;
     table[uc] = TWordClass::UC;
     for (int t : {par, line, page, sect}) table[t] = TWordClass::Break;
+    for (int t : {cell, row}) table[t] = TWordClass::TableEnd;
     return table;
   }();
   return classes;
@@ -58,6 +59,7 @@ std::unique_ptr<TRTFContolWord> MakeWord(TRTFDocument* aDocument, TWordClass aCl
     case TWordClass::U: return std::make_unique<TRTFUControlWord>(aDocument);
     case TWordClass::UC: return std::make_unique<TRTFUCControlWord>(aDocument);
     case TWordClass::Break: return std::make_unique<TRTFBreakControlWord>(aDocument);
+    case TWordClass::TableEnd: return std::make_unique<TRTFTableEndControlWord>(aDocument);
   }
   return std::make_unique<TRTFContolWord>(aDocument);
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "editors/rtf/uRTFContolWord.h"
+#include "editors/rtf/uRTFControlWordListTable.h"
 #include "editors/rtf/uRTFDocument.h"
+#include "editors/rtf/uRTFFormattingWords.h"
 #include "editors/rtf/uRTFGroup.h"
 #include "editors/rtf/uRTFText.h"
 #include "editors/rtf/uRTFTextWords.h"
@@ -57,10 +59,12 @@ void AppendEscaped(QString& aOut, const QString& aText) {
 }
 
 // A font table's names are read in the font's code page (Western here): their
-// bytes are written as such, a character the page lacks as "?".
-void AppendFontName(QString& aOut, const QString& aName) {
+// bytes are written as such, a character the page lacks as "?". Two names that
+// differ only there are one font when read back, so fonts go by this form.
+QString WrittenFontName(const QString& aName) {
+  QString aOut;
   QByteArray Bytes;
-  if (!WideToBytes(aName, 1252, Bytes, 0)) return;
+  if (!WideToBytes(aName, 1252, Bytes, 0)) return aOut;
   for (const char Byte : Bytes) {
     const auto Code = static_cast<unsigned char>(Byte);
     if (Code == ';' || Code == '\\' || Code == '{' || Code == '}' || Code < 0x20)
@@ -70,27 +74,27 @@ void AppendFontName(QString& aOut, const QString& aName) {
     else
       aOut += QLatin1Char(static_cast<char>(Code));
   }
+  return aOut;
 }
 
 }  // namespace
 
 QString SaveRichEditRTF(const TRichEdit& aEdit) {
   const QTextDocument& Doc = *aEdit.Document();
-  QStringList Fonts{Doc.defaultFont().family()};
+  QStringList Fonts{WrittenFontName(Doc.defaultFont().family())};
   std::vector<QRgb> Colors;
   for (QTextBlock Block = Doc.begin(); Block.isValid(); Block = Block.next()) {
     for (auto It = Block.begin(); !It.atEnd(); ++It) {
       const QTextCharFormat Format = It.fragment().charFormat();
-      if (!Fonts.contains(FontOf(Format, Doc))) Fonts.append(FontOf(Format, Doc));
+      const QString Font = WrittenFontName(FontOf(Format, Doc));
+      if (!Fonts.contains(Font)) Fonts.append(Font);
       const QRgb Color = ColorOf(Format);
       if (Color != 0 && std::find(Colors.begin(), Colors.end(), Color) == Colors.end()) Colors.push_back(Color);
     }
   }
   QString Out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl");
   for (int I = 0; I < Fonts.size(); ++I) {
-    Out += QStringLiteral("{\\f%1\\fnil\\fcharset0 ").arg(I);
-    AppendFontName(Out, Fonts.at(I));
-    Out += QStringLiteral(";}");
+    Out += QStringLiteral("{\\f%1\\fnil\\fcharset0 ").arg(I) + Fonts.at(I) + QStringLiteral(";}");
   }
   Out += QStringLiteral("}{\\colortbl ;");
   for (const QRgb Color : Colors)
@@ -119,21 +123,26 @@ QString SaveRichEditRTF(const TRichEdit& aEdit) {
     First = false;
     PrevAlign = Align;
     PrevBullet = Bullet;
+    // Runs the RTF cannot tell apart (weights between normal and bold, fonts with
+    // one written name) are written as one, as they read back.
+    QString PrevWords;
     for (auto It = Block.begin(); !It.atEnd(); ++It) {
       const QTextFragment Fragment = It.fragment();
       const QTextCharFormat Format = Fragment.charFormat();
       const QRgb Color = ColorOf(Format);
       const int ColorIndex =
           Color == 0 ? 0 : static_cast<int>(std::find(Colors.begin(), Colors.end(), Color) - Colors.begin()) + 1;
-      Out += QStringLiteral("\\f%1\\fs%2\\cf%3")
-                 .arg(Fonts.indexOf(FontOf(Format, Doc)))
-                 .arg(static_cast<int>(std::lround(PointsOf(Format, Doc) * 2)))
-                 .arg(ColorIndex);
-      Out += Format.fontWeight() >= QFont::Bold ? QStringLiteral("\\b") : QStringLiteral("\\b0");
-      Out += Format.fontItalic() ? QStringLiteral("\\i") : QStringLiteral("\\i0");
-      Out += Format.underlineStyle() == QTextCharFormat::SingleUnderline ? QStringLiteral("\\ul")
-                                                                          : QStringLiteral("\\ulnone");
-      Out += Format.fontStrikeOut() ? QStringLiteral("\\strike ") : QStringLiteral("\\strike0 ");
+      QString Words = QStringLiteral("\\f%1\\fs%2\\cf%3")
+                          .arg(Fonts.indexOf(WrittenFontName(FontOf(Format, Doc))))
+                          .arg(static_cast<int>(std::lround(PointsOf(Format, Doc) * 2)))
+                          .arg(ColorIndex);
+      Words += Format.fontWeight() >= QFont::Bold ? QStringLiteral("\\b") : QStringLiteral("\\b0");
+      Words += Format.fontItalic() ? QStringLiteral("\\i") : QStringLiteral("\\i0");
+      Words += Format.underlineStyle() == QTextCharFormat::SingleUnderline ? QStringLiteral("\\ul")
+                                                                            : QStringLiteral("\\ulnone");
+      Words += Format.fontStrikeOut() ? QStringLiteral("\\strike ") : QStringLiteral("\\strike0 ");
+      if (Words != PrevWords) Out += Words;
+      PrevWords = Words;
       AppendEscaped(Out, Fragment.text());
     }
     if (Block.next().isValid()) Out += QStringLiteral("\\par\r\n");
@@ -215,6 +224,18 @@ void AddText(TReadState& aState, const TRTFDocument& aDoc, const TRTFNode& aNode
   aState.Run += aText;
 }
 
+// The paragraph ends with the formatting in force at its break, also when it holds
+// no text; the next one starts with its alignment.
+void NewBlock(TReadState& aState, const TRTFNode& aBreak) {
+  Flush(aState);
+  const TProcessingInfo& Info = aBreak.ProcessingInfo();
+  aState.Align = Info.Align;
+  aState.Bullet = Info.pn_Level == 11 || Info.pn_Level == 10;
+  ApplyBlock(aState);
+  aState.Cursor.insertBlock(QTextBlockFormat(), aState.RunFormat);
+  aState.Bullet = false;
+}
+
 }  // namespace
 
 void LoadRichEditRTF(TRichEdit& aEdit, const QString& aRTFString) {
@@ -241,12 +262,17 @@ void LoadRichEditRTF(TRichEdit& aEdit, const QString& aRTFString) {
         if (Break->Name() == QLatin1String("line")) {
           AddText(State, Doc, *Node, QString(QChar(0x2028)));
         } else if (Break->Name() == QLatin1String("par") && !Break->ProcessingInfo().Ignore) {
-          Flush(State);
-          ApplyBlock(State);
-          State.Cursor.insertBlock(QTextBlockFormat(), State.RunFormat);
-          State.Align = Break->ProcessingInfo().Align;
-          State.Bullet = false;
+          NewBlock(State, *Break);
         }
+      } else if (const auto* Paragraph = dynamic_cast<const TRTFParagraphFormatWord*>(Node)) {
+        // An alignment set after the last text still counts for a paragraph's end.
+        if (!Paragraph->ProcessingInfo().Ignore) State.Align = Paragraph->ProcessingInfo().Align;
+      } else if (const auto* TableEnd = dynamic_cast<const TRTFTableEndControlWord*>(Node)) {
+        // The control has no tables: a row is a paragraph, its cells are tabs apart.
+        if (TableEnd->Tag() == RTFTag::row && !TableEnd->ProcessingInfo().Ignore)
+          NewBlock(State, *TableEnd);
+        else
+          AddText(State, Doc, *Node, Node->AsString());
       } else if (dynamic_cast<const TRTFText*>(Node) != nullptr ||
                  dynamic_cast<const TRTFCharacterTextWord*>(Node) != nullptr ||
                  dynamic_cast<const TRTFTextControlSymbol*>(Node) != nullptr) {

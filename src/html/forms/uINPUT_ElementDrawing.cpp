@@ -283,7 +283,8 @@ void TINPUT_Element::DrawImageButton() {
     return;
   }
   if (content.Right - content.Left + 1 > 1 && content.Bottom - content.Top + 1 > 1) {
-    const auto line = [&](TPoint aFrom, TPoint aTo, TColor aColor) {
+    // Named captures: clang before 16 cannot capture structured bindings.
+    const auto line = [&, &clipped = clipped, &clip = clip, &dc = dc](TPoint aFrom, TPoint aTo, TColor aColor) {
       if (clipped) {
         DrawLineClipped(aFrom, aTo, clip, dc, aColor);
       } else {

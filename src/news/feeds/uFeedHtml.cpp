@@ -5,6 +5,7 @@
 #include "foundation/uEntitiesList.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uTextHelpers.h"
+#include "foundation/uURI.h"
 #include "html/document/uDocument.h"
 #include "html/document/uHtmlToText.h"
 #include "html/dom/uAttr.h"
@@ -81,14 +82,15 @@ QString SchemeOf(const QString& aAddress) {
   return Scheme.toLower();
 }
 
-void AppendStartTag(QString& aTarget, const TNode& aElement, const QString& aName) {
+void AppendStartTag(QString& aTarget, const TNode& aElement, const QString& aName, const QString& aBase) {
   aTarget += u'<' + aName;
   if (const TNamedNodeMap* Map = aElement.attributes()) {
     for (const TAttr* Attribute = Map->firstNode(); Attribute != nullptr;
          Attribute = TNamedNodeMap::nextNode(Attribute)) {
       const QString Name = Attribute->name().toLower();
       if (Name.isEmpty() || Name.startsWith(u"on")) continue;
-      const QString& Value = Attribute->value();
+      QString Value = Attribute->value();
+      if ((Name == u"href" || Name == u"src") && !aBase.isEmpty()) Value = ResolveFeedAddress(Value, aBase);
       if (IsAddressAttribute(Name)) {
         const bool Kept = (Name == u"href" && aName != u"base" && IsAllowedFeedLink(Value)) ||
                           (Name == u"src" && aName == u"img" && IsAllowedFeedImage(Value));
@@ -107,7 +109,7 @@ void AppendStartTag(QString& aTarget, const TNode& aElement, const QString& aNam
 
 // Walks without recursion: the engine keeps the tree shallow, but deep trees come
 // from outside all the same.
-void AppendChildren(QString& aTarget, const TNode* aRoot) {
+void AppendChildren(QString& aTarget, const TNode* aRoot, const QString& aBase) {
   const TNode* Node = aRoot->firstChild();
   while (Node != nullptr) {
     bool Enter = false;
@@ -131,7 +133,7 @@ void AppendChildren(QString& aTarget, const TNode* aRoot) {
           Enter = Node->firstChild() != nullptr;
           break;
         }
-        AppendStartTag(aTarget, *Node, Name);
+        AppendStartTag(aTarget, *Node, Name, aBase);
         if (IsVoid(Name)) break;
         Enter = Node->firstChild() != nullptr;
         if (!Enter) aTarget += QStringLiteral("</") + Name + u'>';
@@ -180,7 +182,19 @@ bool HTMLToPlainText(const QString& aHTML, QString& aText) {
   return !aText.isEmpty();
 }
 
-QString SanitizeFeedHTML(const QString& aHTML) {
+QString ResolveFeedAddress(const QString& aAddress, const QString& aBase) {
+  const QString Trimmed = aAddress.trimmed();
+  if (aBase.isEmpty() || !SchemeOf(Trimmed).isEmpty()) return Trimmed;
+  TURI Base;
+  Base.SetURI(aBase.trimmed());
+  if (!Base.IsComplete()) return Trimmed;
+  TURI Reference;
+  Reference.SetURI(Trimmed);
+  Reference.MergeBaseURI(&Base);
+  return Reference.URI();
+}
+
+QString SanitizeFeedHTML(const QString& aHTML, const QString& aBaseAddress) {
   // Without a tag the text can make no element or attribute; its references
   // stay as the feed wrote them.
   if (!aHTML.contains(u'<')) return aHTML;
@@ -188,6 +202,6 @@ QString SanitizeFeedHTML(const QString& aHTML) {
   // A parse that stops for a character set named late still leaves its tree.
   static_cast<void>(Document.ParseString(WrapAsDocument(aHTML)));
   QString Result;
-  if (const TNode* Body = Document.BODYNode()) AppendChildren(Result, Body);
+  if (const TNode* Body = Document.BODYNode()) AppendChildren(Result, Body, aBaseAddress);
   return Result;
 }

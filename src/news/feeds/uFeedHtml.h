@@ -11,10 +11,15 @@
 
 // aHTML rebuilt from an allow-list: script, style, iframe, frame, object, embed,
 // form, input, meta, base and link elements go (form keeps its content), and so do
-// comments and every on* attribute; href keeps only http, https and mailto
+// comments and every on* attribute; a relative href or img src is resolved against
+// aBaseAddress first (when given), then href keeps only http, https and mailto
 // addresses, img src only http, https and data:image ones. Attribute values and
 // text are written escaped. A text without "<" comes back as it is.
-QString SanitizeFeedHTML(const QString& aHTML);
+QString SanitizeFeedHTML(const QString& aHTML, const QString& aBaseAddress = QString());
+
+// aAddress resolved against aBase; aAddress trimmed when it names its own scheme or
+// when aBase is empty or no complete address.
+QString ResolveFeedAddress(const QString& aAddress, const QString& aBase);
 
 // Addresses a feed page may link to, and show as pictures.
 bool IsAllowedFeedLink(const QString& aAddress);

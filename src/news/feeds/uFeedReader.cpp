@@ -28,8 +28,8 @@ bool Is(const TFeedXmlNode& aNode, const char16_t* aName) {
 }
 
 // The HTML form cleaned, and its plain form.
-void SetForms(const QString& aHTML, QString& aRaw, QString& aPlain) {
-  aRaw = SanitizeFeedHTML(aHTML);
+void SetForms(const QString& aHTML, const QString& aBase, QString& aRaw, QString& aPlain) {
+  aRaw = SanitizeFeedHTML(aHTML, aBase);
   static_cast<void>(HTMLToPlainText(aRaw, aPlain));
 }
 
@@ -38,11 +38,22 @@ void SetOnce(QString& aField, const QString& aValue) {
   if (aField.isEmpty()) aField = aValue;
 }
 
-QString AllowedLink(const QString& aAddress) { return IsAllowedFeedLink(aAddress) ? aAddress.trimmed() : QString(); }
+QString AllowedLink(const QString& aAddress, const QString& aBase) {
+  const QString Address = ResolveFeedAddress(aAddress, aBase);
+  return IsAllowedFeedLink(Address) ? Address : QString();
+}
 
-QString LinkOf(const TFeedXmlNode& aNode) {
+QString RawLinkOf(const TFeedXmlNode& aNode) {
   const QString Href = aNode.Attribute(QStringLiteral("href"));
-  return AllowedLink(Href.isEmpty() ? GetNodeText(aNode, false) : Href);
+  return Href.isEmpty() ? GetNodeText(aNode, false) : Href;
+}
+
+QString LinkOf(const TFeedXmlNode& aNode, const QString& aBase) { return AllowedLink(RawLinkOf(aNode), aBase); }
+
+// The node's own xml:base on top of aBase; aBase without one.
+QString BaseOf(const TFeedXmlNode& aNode, const QString& aBase) {
+  const QString Own = aNode.Attribute(QStringLiteral("xml:base"));
+  return Own.trimmed().isEmpty() ? aBase : ResolveFeedAddress(Own, aBase);
 }
 
 // Every date is kept in UTC: the parsers give local time by today's offset, and
@@ -61,7 +72,7 @@ QString GetNodeText(const TFeedXmlNode& aNode, bool aEscape) {
   return aNode.ChildrenXML();
 }
 
-void ReadTextConstruct(const TFeedXmlNode& aNode, QString& aHTML, QString& aPlain) {
+void ReadTextConstruct(const TFeedXmlNode& aNode, const QString& aBase, QString& aHTML, QString& aPlain) {
   const QString Type = aNode.Attribute(QStringLiteral("type")).toLower();
   QString HTML;
   if (Type == u"html") {
@@ -82,20 +93,20 @@ void ReadTextConstruct(const TFeedXmlNode& aNode, QString& aHTML, QString& aPlai
     aPlain = Plain;
     return;
   }
-  SetForms(HTML, aHTML, aPlain);
+  SetForms(HTML, BaseOf(aNode, aBase), aHTML, aPlain);
 }
 
 namespace {
 
-bool ReadRSSImage(const TFeedXmlNode& aNode, TFeedImgInfo& aImage, bool aWithSize) {
+bool ReadRSSImage(const TFeedXmlNode& aNode, const QString& aBase, TFeedImgInfo& aImage, bool aWithSize) {
   if (aNode.Children.empty() || aImage.HasInfo) return false;
   for (const auto& Child : aNode.Children) {
     if (Is(*Child, u"title"))
       SetOnce(aImage.Title, GetNodeText(*Child, true));
     else if (Is(*Child, u"url"))
-      SetOnce(aImage.URL, GetNodeText(*Child, false).trimmed());
+      SetOnce(aImage.URL, ResolveFeedAddress(GetNodeText(*Child, false), aBase));
     else if (Is(*Child, u"link"))
-      SetOnce(aImage.Link, AllowedLink(GetNodeText(*Child, false)));
+      SetOnce(aImage.Link, AllowedLink(GetNodeText(*Child, false), aBase));
     else if (aWithSize && Is(*Child, u"description"))
       SetOnce(aImage.Desc, GetNodeText(*Child, true));
     else if (aWithSize && Is(*Child, u"width"))
@@ -109,14 +120,14 @@ bool ReadRSSImage(const TFeedXmlNode& aNode, TFeedImgInfo& aImage, bool aWithSiz
 }
 
 // The fields RSS 0.9x, 2.0 and 1.0 items share; false for any other child.
-bool ReadRSSItemText(const TFeedXmlNode& aChild, TFeedItem& aItem) {
+bool ReadRSSItemText(const TFeedXmlNode& aChild, const QString& aBase, TFeedItem& aItem) {
   if (Is(aChild, u"title")) {
-    if (aItem.Title_raw.isEmpty()) SetForms(GetNodeText(aChild, true), aItem.Title_raw, aItem.Title);
+    if (aItem.Title_raw.isEmpty()) SetForms(GetNodeText(aChild, true), aBase, aItem.Title_raw, aItem.Title);
   } else if (Is(aChild, u"description")) {
     if (aItem.Description_raw.isEmpty())
-      SetForms(GetNodeText(aChild, true), aItem.Description_raw, aItem.Description);
+      SetForms(GetNodeText(aChild, true), BaseOf(aChild, aBase), aItem.Description_raw, aItem.Description);
   } else if (Is(aChild, u"link")) {
-    SetOnce(aItem.Link, AllowedLink(GetNodeText(aChild, false)));
+    SetOnce(aItem.Link, AllowedLink(GetNodeText(aChild, false), aBase));
   } else {
     return false;
   }
@@ -124,23 +135,23 @@ bool ReadRSSItemText(const TFeedXmlNode& aChild, TFeedItem& aItem) {
 }
 
 // Each filler reads one item's children and answers the text its hash is made of.
-QString FillRSSItem(const TFeedXmlNode& aNode, TFeedItem& aItem) {
+QString FillRSSItem(const TFeedXmlNode& aNode, const QString& aBase, TFeedItem& aItem) {
   for (const auto& Child : aNode.Children) {
-    if (ReadRSSItemText(*Child, aItem)) continue;
+    if (ReadRSSItemText(*Child, aBase, aItem)) continue;
     if (Is(*Child, u"pubDate")) {
       if (aItem.Date == 0) aItem.Date = RFC822ToUTC(GetNodeText(*Child, false));
     } else if (Is(*Child, u"guid")) {
       SetOnce(aItem.guid, GetNodeText(*Child, false));
     } else if (Is(*Child, u"image")) {
-      static_cast<void>(ReadRSSImage(*Child, aItem.ImgInfo, true));
+      static_cast<void>(ReadRSSImage(*Child, aBase, aItem.ImgInfo, true));
     }
   }
   return aItem.Title + aItem.Description + aItem.Link + aItem.guid;
 }
 
-QString FillRDFItem(const TFeedXmlNode& aNode, TFeedItem& aItem) {
+QString FillRDFItem(const TFeedXmlNode& aNode, const QString& aBase, TFeedItem& aItem) {
   for (const auto& Child : aNode.Children) {
-    if (ReadRSSItemText(*Child, aItem)) continue;
+    if (ReadRSSItemText(*Child, aBase, aItem)) continue;
     if (Child->IsElement() && Child->NamespaceURI == kDublinCoreNS && Child->LocalName == u"date") {
       if (aItem.Date == 0) aItem.Date = ISO8601ToUTC(GetNodeText(*Child, false));
     }
@@ -149,19 +160,19 @@ QString FillRDFItem(const TFeedXmlNode& aNode, TFeedItem& aItem) {
   return aItem.Title + aItem.Description + aItem.Link + aItem.guid;
 }
 
-QString FillAtomEntry(const TFeedXmlNode& aNode, TFeedItem& aItem) {
+QString FillAtomEntry(const TFeedXmlNode& aNode, const QString& aBase, TFeedItem& aItem) {
   for (const auto& Child : aNode.Children) {
     if (Is(*Child, u"title")) {
-      if (aItem.Title_raw.isEmpty()) ReadTextConstruct(*Child, aItem.Title_raw, aItem.Title);
+      if (aItem.Title_raw.isEmpty()) ReadTextConstruct(*Child, aBase, aItem.Title_raw, aItem.Title);
     } else if (Is(*Child, u"summary")) {
-      if (aItem.Description_raw.isEmpty()) ReadTextConstruct(*Child, aItem.Description_raw, aItem.Description);
+      if (aItem.Description_raw.isEmpty()) ReadTextConstruct(*Child, aBase, aItem.Description_raw, aItem.Description);
     } else if (Is(*Child, u"subtitle")) {
-      if (aItem.Subtitle_raw.isEmpty()) ReadTextConstruct(*Child, aItem.Subtitle_raw, aItem.Subtitle);
+      if (aItem.Subtitle_raw.isEmpty()) ReadTextConstruct(*Child, aBase, aItem.Subtitle_raw, aItem.Subtitle);
     } else if (Is(*Child, u"content")) {
       QString Plain;
-      if (aItem.Contents.isEmpty()) ReadTextConstruct(*Child, aItem.Contents, Plain);
+      if (aItem.Contents.isEmpty()) ReadTextConstruct(*Child, aBase, aItem.Contents, Plain);
     } else if (Is(*Child, u"link")) {
-      SetOnce(aItem.Link, LinkOf(*Child));
+      SetOnce(aItem.Link, LinkOf(*Child, aBase));
     } else if (Is(*Child, u"updated")) {
       if (aItem.Date == 0) aItem.Date = ISO8601ToUTC(GetNodeText(*Child, false));
     } else if (Is(*Child, u"id")) {
@@ -187,6 +198,9 @@ bool TFeedReader::ParseFeed(const QString& aText) {
     return false;
   }
   const TFeedXmlNode& Root = *Document.DocumentElement();
+  FBase = FeedAddress;
+  FHasXMLBase = false;
+  EnterBase(Root);
   if (Is(Root, u"rss")) return ParseRSS(Root);
   if (Is(Root, u"rdf:RDF")) return ParseRDF(Root);
   if (Is(Root, u"feed")) return ParseAtom(Root);
@@ -199,7 +213,9 @@ bool TFeedReader::ParseFeed(const QString& aText) {
 bool TFeedReader::ParseRSS(const TFeedXmlNode& aRoot) {
   if (aRoot.Children.empty()) return false;
   const TFeedXmlNode* Channel = aRoot.FindChildNode(QStringLiteral("channel"));
-  return Channel != nullptr && ReadRSSChannel(*Channel);
+  if (Channel == nullptr) return false;
+  EnterBase(*Channel);
+  return ReadRSSChannel(*Channel);
 }
 
 bool TFeedReader::ReadRSSChannel(const TFeedXmlNode& aChannel) {
@@ -207,13 +223,13 @@ bool TFeedReader::ReadRSSChannel(const TFeedXmlNode& aChannel) {
   ClearFeedChannelInfo(ChannelInfo);
   for (const auto& Child : aChannel.Children) {
     if (Is(*Child, u"title"))
-      SetOnce(ChannelInfo.Title, SanitizeFeedHTML(GetNodeText(*Child, true)));
+      SetOnce(ChannelInfo.Title, SanitizeFeedHTML(GetNodeText(*Child, true), FBase));
     else if (Is(*Child, u"description"))
-      SetOnce(ChannelInfo.Desc, SanitizeFeedHTML(GetNodeText(*Child, true)));
+      SetOnce(ChannelInfo.Desc, SanitizeFeedHTML(GetNodeText(*Child, true), FBase));
     else if (Is(*Child, u"link"))
-      SetOnce(ChannelInfo.Link, AllowedLink(GetNodeText(*Child, false)));
+      SetOnce(ChannelInfo.Link, AllowedLink(GetNodeText(*Child, false), FBase));
     else if (Is(*Child, u"image"))
-      static_cast<void>(ReadRSSImage(*Child, ChannelInfo.ImgInfo, true));
+      static_cast<void>(ReadRSSImage(*Child, FBase, ChannelInfo.ImgInfo, true));
     else if (Is(*Child, u"items"))
       ReadRSSItems(*Child);
   }
@@ -237,14 +253,14 @@ bool TFeedReader::ParseRDF(const TFeedXmlNode& aRoot) {
     if (Is(*Child, u"channel")) {
       for (const auto& Field : Child->Children) {
         if (Is(*Field, u"title"))
-          SetOnce(ChannelInfo.Title, SanitizeFeedHTML(GetNodeText(*Field, true)));
+          SetOnce(ChannelInfo.Title, SanitizeFeedHTML(GetNodeText(*Field, true), FBase));
         else if (Is(*Field, u"description"))
-          SetOnce(ChannelInfo.Desc, SanitizeFeedHTML(GetNodeText(*Field, true)));
+          SetOnce(ChannelInfo.Desc, SanitizeFeedHTML(GetNodeText(*Field, true), FBase));
         else if (Is(*Field, u"link"))
-          SetOnce(ChannelInfo.Link, AllowedLink(GetNodeText(*Field, false)));
+          SetOnce(ChannelInfo.Link, AllowedLink(GetNodeText(*Field, false), FBase));
       }
     } else if (Is(*Child, u"image")) {
-      static_cast<void>(ReadRSSImage(*Child, ChannelInfo.ImgInfo, false));
+      static_cast<void>(ReadRSSImage(*Child, FBase, ChannelInfo.ImgInfo, false));
     } else if (Is(*Child, u"item")) {
       ReadRDFItem(*Child);
     }
@@ -262,14 +278,14 @@ bool TFeedReader::ParseAtom(const TFeedXmlNode& aRoot) {
   for (const auto& Child : aRoot.Children) {
     QString HTML, Plain;
     if (Is(*Child, u"title")) {
-      if (ChannelInfo.Title.isEmpty()) ReadTextConstruct(*Child, ChannelInfo.Title, Plain);
+      if (ChannelInfo.Title.isEmpty()) ReadTextConstruct(*Child, FBase, ChannelInfo.Title, Plain);
     } else if (Is(*Child, u"subtitle")) {
-      if (ChannelInfo.Desc.isEmpty()) ReadTextConstruct(*Child, ChannelInfo.Desc, Plain);
+      if (ChannelInfo.Desc.isEmpty()) ReadTextConstruct(*Child, FBase, ChannelInfo.Desc, Plain);
     } else if (Is(*Child, u"link")) {
-      SetOnce(ChannelInfo.Link, LinkOf(*Child));
+      SetOnce(ChannelInfo.Link, LinkOf(*Child, FBase));
     } else if (Is(*Child, u"logo")) {
       TFeedImgInfo& Image = ChannelInfo.ImgInfo;
-      const QString URL = GetNodeText(*Child, false).trimmed();
+      const QString URL = ResolveFeedAddress(GetNodeText(*Child, false), FBase);
       if (!Image.HasInfo && IsAllowedFeedImage(URL)) {
         Image.URL = URL;
         Image.HasInfo = true;
@@ -289,11 +305,30 @@ void TFeedReader::ReadItem(const TFeedXmlNode& aNode, TItemFiller aFill) {
   if (aNode.Children.empty()) return;
   try {
     auto Item = std::make_unique<TFeedItem>();
-    const QString HashText = aFill(aNode, *Item);
+    const QString HashText = aFill(aNode, ItemBase(aNode), *Item);
     if (CompleteItem(std::move(Item), HashText)) ++TotalItems;
   } catch (const std::exception& E) {
     qCWarning(lcFeeds) << "a feed item could not be read:" << E.what();
   }
+}
+
+void TFeedReader::EnterBase(const TFeedXmlNode& aNode) {
+  const QString Own = aNode.Attribute(QStringLiteral("xml:base"));
+  if (Own.trimmed().isEmpty()) return;
+  FBase = ResolveFeedAddress(Own, FBase);
+  FHasXMLBase = true;
+}
+
+QString TFeedReader::ItemBase(const TFeedXmlNode& aNode) const {
+  if (FHasXMLBase || !aNode.Attribute(QStringLiteral("xml:base")).trimmed().isEmpty()) return BaseOf(aNode, FBase);
+  for (const auto& Child : aNode.Children) {
+    if (!Is(*Child, u"link")) continue;
+    const QString Link = ResolveFeedAddress(RawLinkOf(*Child), FBase);
+    const QString Scheme = Link.section(u':', 0, 0).toLower();
+    if (Scheme == u"http" || Scheme == u"https") return Link;
+    break;
+  }
+  return FBase;
 }
 
 bool TFeedReader::CompleteItem(std::unique_ptr<TFeedItem> aItem, const QString& aHashText) {

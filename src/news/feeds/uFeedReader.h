@@ -24,6 +24,7 @@ class TFeedReader {
 
   // Set before the parse.
   qint32 SubscriptionID = -1;
+  QString FeedAddress;  // where the feed came from; relative addresses resolve against it
   TDateTime LastModified = 0;  // of the HTTP answer, UTC; 0 when none
   TDateTime FetchTime = 0;     // UTC; the date of items the feed and server leave undated
   TArticlesFlagsCfgArray LabelRules;
@@ -44,14 +45,23 @@ class TFeedReader {
   void ReadAtomEntry(const TFeedXmlNode& aNode);
   // Reads one item with aFill, which answers the text of its hash, and keeps it;
   // an item that fails to read is logged and left out, the others still count.
-  using TItemFiller = QString (*)(const TFeedXmlNode& aNode, TFeedItem& aItem);
+  using TItemFiller = QString (*)(const TFeedXmlNode& aNode, const QString& aBase, TFeedItem& aItem);
   void ReadItem(const TFeedXmlNode& aNode, TItemFiller aFill);
   // Keeps the item when it has a title or a description; true when kept.
   bool CompleteItem(std::unique_ptr<TFeedItem> aItem, const QString& aHashText);
+  // Takes in the xml:base of the document element or channel.
+  void EnterBase(const TFeedXmlNode& aNode);
+  // What the item's relative addresses resolve against: an xml:base in force, else
+  // the item's own link, else the feed's address.
+  QString ItemBase(const TFeedXmlNode& aNode) const;
+
+  QString FBase;             // the xml:base in force, else FeedAddress
+  bool FHasXMLBase = false;  // FBase came from an xml:base
 };
 
 // The text of an element: its one text child (escaped when asked), the value of a
 // first CDATA child, or its children as XML.
 QString GetNodeText(const TFeedXmlNode& aNode, bool aEscape);
-// An Atom text construct in its two forms, the HTML one cleaned.
-void ReadTextConstruct(const TFeedXmlNode& aNode, QString& aHTML, QString& aPlain);
+// An Atom text construct in its two forms, the HTML one cleaned, its relative
+// addresses resolved against its own xml:base on top of aBase.
+void ReadTextConstruct(const TFeedXmlNode& aNode, const QString& aBase, QString& aHTML, QString& aPlain);

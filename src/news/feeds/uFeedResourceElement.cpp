@@ -26,7 +26,7 @@ void TFeedResourceElement::ProcessElement() {
   // the scheduler still hears of the job.
   bool Done = false;
   try {
-    Done = GetIsExpectedContentType() && DecodeText() && ParseFeed();
+    Done = GetIsExpectedContentType() && DecodeXMLText() && ParseFeed();
   } catch (const std::exception& E) {
     qCWarning(lcFeeds) << "a feed could not be processed:" << E.what();
   }
@@ -57,6 +57,7 @@ bool TFeedResourceElement::ParseFeed() {
   FNewItems = 0;
   TFeedReader Reader;
   Reader.SubscriptionID = FSubscriptionID;
+  Reader.FeedAddress = BaseURIStr();
   Reader.LastModified = LastModified;
   Reader.FetchTime = NowUTC();
   if (Store && !Store->GetArtFlags(Reader.LabelRules)) return false;

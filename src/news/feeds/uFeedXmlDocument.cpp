@@ -2,6 +2,9 @@
 
 #include <QXmlStreamReader>
 
+#include "foundation/uCharSetList.h"
+#include "foundation/uXMLEncoding.h"
+
 namespace {
 
 char16_t AsciiLower(char16_t aChar) { return (aChar >= u'A' && aChar <= u'Z') ? aChar + 32 : aChar; }
@@ -92,8 +95,9 @@ bool TFeedXmlDocument::LoadFromText(const QString& aText) {
 }
 
 bool TFeedXmlDocument::LoadFromData(const QByteArray& aData) {
-  QXmlStreamReader Reader(aData);
-  return Load(Reader);
+  // Decoded through the program's code pages, as the feeds themselves are, so that
+  // every encoding a file declares reads the same way.
+  return LoadFromText(DecodeXMLBytes(aData, kNoCodePage));
 }
 
 bool TFeedXmlDocument::Load(QXmlStreamReader& Reader) {

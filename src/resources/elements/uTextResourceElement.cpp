@@ -7,6 +7,7 @@
 #include "foundation/uFileExtensions.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uLocaleInfo.h"
+#include "foundation/uXMLEncoding.h"
 #include "platform/win/Messages.h"
 
 namespace {
@@ -103,7 +104,7 @@ void TTextResourceElement::DecodeByPlatform(const QByteArray& aBytes) {
   }
 }
 
-bool TTextResourceElement::DecodeText() {
+bool TTextResourceElement::DecodeBytes(void (TTextResourceElement::*aDecode)(const QByteArray&)) {
   TCSGuard Guard(&RawDataStreamCS);
   if (!Guard || Stopping()) return false;
   const QByteArray Bytes = RawData();
@@ -114,19 +115,42 @@ bool TTextResourceElement::DecodeText() {
     return true;
   }
   FBufferSize = static_cast<qint32>(Bytes.size());
+  (this->*aDecode)(Bytes);
+  return true;
+}
+
+TByteOrderMark TTextResourceElement::NoteByteOrderMark(const QByteArray& aBytes) {
   TByteOrderMark Mark;
-  if (Bytes.size() > 3) Mark = DetectByteOrderMark(Bytes);
+  if (aBytes.size() > 3) Mark = DetectByteOrderMark(aBytes);
   FBOMType = Mark.Type;
   FBOMLength = Mark.Length;
+  return Mark;
+}
 
+bool TTextResourceElement::DecodeText() { return DecodeBytes(&TTextResourceElement::DecodeDetected); }
+
+void TTextResourceElement::DecodeDetected(const QByteArray& aBytes) {
+  const TByteOrderMark Mark = NoteByteOrderMark(aBytes);
   qint32 CodePage = GlobalCharSetList ? GlobalCharSetList->GetCodePageByCharSet(CharSetValue()) : kNoCodePage;
   if (CodePage == kNoCodePage) {
     if (Mark.Type != BOM_NONE) CodePage = Mark.CodePage;
-    else if (ContainsUTF8Sequence(Bytes)) CodePage = kCodePageUTF8;
+    else if (ContainsUTF8Sequence(aBytes)) CodePage = kCodePageUTF8;
   }
-  if (CodePage == kNoCodePage || !DecodeWith(Bytes, CodePage)) DecodeByPlatform(Bytes);
+  if (CodePage == kNoCodePage || !DecodeWith(aBytes, CodePage)) DecodeByPlatform(aBytes);
   FCodePage = CodePage;
-  return true;
+}
+
+bool TTextResourceElement::DecodeXMLText() { return DecodeBytes(&TTextResourceElement::DecodeByXMLRule); }
+
+void TTextResourceElement::DecodeByXMLRule(const QByteArray& aBytes) {
+  const TByteOrderMark Mark = NoteByteOrderMark(aBytes);
+  qint32 CodePage = Mark.CodePage;
+  if (CodePage == kNoCodePage && GlobalCharSetList) CodePage = GlobalCharSetList->GetCodePageByCharSet(CharSetValue());
+  if (CodePage == kNoCodePage) CodePage = XMLDeclaredCodePage(aBytes);
+  if (CodePage == kNoCodePage) CodePage = kCodePageUTF8;
+  // A document that lies about its encoding still reads, as UTF-8 with replacement characters.
+  if (!DecodeWith(aBytes, CodePage)) FTextString = QString::fromUtf8(QByteArrayView(aBytes).sliced(FBOMLength));
+  FCodePage = CodePage;
 }
 
 bool TTextResourceElement::ReDecodeText() {

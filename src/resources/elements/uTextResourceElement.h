@@ -92,6 +92,9 @@ class TTextResourceElement : public TResourceElement {
   win::UINT RsltCompMsg = 0;
 
   [[nodiscard]] bool DecodeText();
+  // Decodes an XML document by XML's rule: the mark, else the declared character
+  // set, else the encoding of the XML declaration, else UTF-8.
+  [[nodiscard]] bool DecodeXMLText();
   // Decodes again with the current code page, after the mark; no detection.
   [[nodiscard]] bool ReDecodeText();
 
@@ -107,6 +110,15 @@ class TTextResourceElement : public TResourceElement {
 
  private:
   [[nodiscard]] bool DecodeWith(const QByteArray& aBytes, qint32 aCodePage);
+  // The frame both decodings share: the lock, the bytes and a copy that holds its
+  // text as UTF-16 already; aDecode decodes bytes as they came.
+  [[nodiscard]] bool DecodeBytes(void (TTextResourceElement::*aDecode)(const QByteArray&));
+  // The mark of the bytes, kept before they are decoded.
+  TByteOrderMark NoteByteOrderMark(const QByteArray& aBytes);
+  // The HTTP charset, the mark, UTF-8 detection, then the platform's code page.
+  void DecodeDetected(const QByteArray& aBytes);
+  // The mark, the HTTP charset, the XML declaration, then UTF-8.
+  void DecodeByXMLRule(const QByteArray& aBytes);
   // An image answer is shown as a page holding it; the image itself goes to
   // the image list with this element's documents as owners.
   void ProcessImage();

@@ -15,6 +15,7 @@
 #include "editors/ui/uMsgEditorPanel.h"
 #include "editors/ui/uSyntaxRichEdit.h"
 #include "foundation/uGlobalVarInitialization.h"
+#include "html/document/uHtmlToText.h"
 #include "support/NginxServer.h"
 
 namespace {
@@ -69,6 +70,25 @@ TEST(MsgEditorHTML, FormattingSurvivesTheRound) {
   }();
   Cursor.setPosition(Bold + 1);
   EXPECT_GT(BigSize, static_cast<int>(Cursor.charFormat().fontPointSize()));
+}
+
+// Typed text out as the message's HTML and read back by the engine's parser: a
+// character beyond the BMP is one reference, not two halves that read as U+FFFD.
+TEST(MsgEditorHTML, CharactersBeyondTheBMPLeaveAsTheyWereTyped) {
+  const QString rows[] = {
+      QStringLiteral(u"\U0001F600"),
+      QStringLiteral(u"\U00020BB7"),
+      QStringLiteral(u"Gr\u00FC\u00DFe \U0001F600 \U00020BB7 \U0001F44D\U0001F3FD \U0001D11E \u4E2D & done"),
+  };
+  TLoadedEditor E;
+  for (const QString& Typed : rows) {
+    SCOPED_TRACE(Typed.toStdString());
+    E.Document().clear();
+    QTextCursor(&E.Document()).insertText(Typed);
+    const QString Page = E.Panel->SaveToHTML(false);
+    EXPECT_FALSE(Page.contains(QStringLiteral("&#xD8"))) << Page.toStdString();
+    EXPECT_EQ(HtmlToPlainText(Page).trimmed().toUcs4(), Typed.toUcs4()) << Page.toStdString();
+  }
 }
 
 TEST(MsgEditorHTML, ATextThatIsNoPageLoadsToo) {

@@ -11,6 +11,7 @@
 #include "EditorPanelFixture.h"
 #include "editors/rtf/uRTFDocument.h"
 #include "editors/ui/uRichEditRTF.h"
+#include "platform/vcl/RichEdit.h"
 
 namespace {
 
@@ -150,6 +151,44 @@ TEST(RichEditRTF, ForeignRTFLoadsWhatItCan) {
                                 QStringLiteral("}}}\\"), QString()}) {
     F.Panel->LoadFromRTF(Broken);
     EXPECT_LE(F.Edit().RawTextLength(), Broken.size());
+  }
+}
+
+// Loaded, saved, loaded again: the same text, and written again the same RTF, as the
+// fuzz target checks it; a message saved as a draft opens as it was written.
+TEST(RichEditRTF, ItsOwnRTFSurvivesItsRoundTrip) {
+  EnsureApplication();
+  const std::unique_ptr<TRichEdit> Edit = TComponent::Create<TRichEdit>();
+  Edit->SetBounds(0, 0, 400, 300);
+  const struct {
+    const char* What;
+    QByteArray RTF;
+  } Rows[] = {
+      {"a bulleted list with a colour, bold and underline, found by the fuzz target",
+       QByteArray::fromBase64(
+           "e1xydGYxXGFuc2lcYW5zaWNwZzEyNTJcZGVmZjB7XGZvbnR0Ymx7XGYwXGZuaWxcZmNoYXJzZXQwIENhbGJpcjtpYm9sO319DQp7XGNv"
+           "bG9ydGJsIDtccmVkMjU1XGdyZWVuMFxibHVlMDt9XHZpZXdraW5kNFx1YzFccGFyZHtccG50ZXh0XGYxXCdCN1x0YWJ9e1wqXHBuXHBu"
+           "bHZsYmx0XHBuZjFccG5pbmRlbnQwe1xwbnR4dGJcJ0I3fX1cZmktMzYwXGxpNzIwXGYwXGZzMjIgT25lXHBhcg0Ke1xwbnRleHRcZjFc"
+           "J0I3XHRhYn1cY2YxXGIgVHdcJ2Y2XGIwXHBhcg0KXHBhcmRccWNcY2YwXGlcdWwgZW5kIFx1ODNicmk7fXRyaWtlIHhccGFyDQp9DQo=")},
+      {"a font table entry holding two names", "{\\rtf1{\\fonttbl{\\f0 Calbir;ibol;}}\\f0 x\\par}"},
+      {"an empty left paragraph between centred ones",
+       "{\\rtf1\\ansi \\qc a\\par\\pard\\ql\\par\\pard\\qc b\\par\\pard\\qr}"},
+      {"an empty bullet item", "{\\rtf1\\ansi {\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}a\\par\\par b\\par\\pard c}"},
+      {"a line break inside a formatted run", "{\\rtf1\\ansi \\fs18 a\\line b\\par}"},
+      {"two fonts whose names differ only where the written code page has no character",
+       "{\\rtf1\\ansi\\ansicpg1253{\\fonttbl{\\f0 \\'d5x;}{\\f1 \\'ddx;}}\\f0 a\\f1 b\\par}"},
+      {"an emoji and a lone surrogate half", "{\\rtf1\\ansi \\u-10179?\\u-8704? x\\u-10179?y\\par}"},
+      {"a 2 x 3 table", "{\\rtf1\\ansi \\trowd\\pard\\intbl A1\\cell B1\\cell C1\\cell\\row "
+                        "\\trowd\\pard\\intbl A2\\cell B2\\cell C2\\cell\\row\\pard end\\par}"},
+  };
+  for (const auto& Row : Rows) {
+    SCOPED_TRACE(Row.What);
+    LoadRichEditRTF(*Edit, QString::fromLatin1(Row.RTF));
+    const QString First = SaveRichEditRTF(*Edit);
+    const QString Text = Edit->TextRange(0, Edit->TextLength());
+    LoadRichEditRTF(*Edit, First);
+    EXPECT_EQ(Edit->TextRange(0, Edit->TextLength()).toStdString(), Text.toStdString()) << First.toStdString();
+    EXPECT_EQ(SaveRichEditRTF(*Edit).toStdString(), First.toStdString());
   }
 }
 

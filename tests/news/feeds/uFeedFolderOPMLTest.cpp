@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FeedTestSupport.h"
+#include "foundation/uCodePages.h"
 #include "foundation/uFeedRecords.h"
 #include "news/feeds/uFeedFolderOPML.h"
 #include "support/ExternalTool.h"
@@ -123,6 +124,39 @@ TEST(FeedFolderOPML, RefusesWhatIsNoOpmlWithABody) {
   EXPECT_FALSE(LoadFeedFolderFromFile(Missing, Dir.filePath(QStringLiteral("none.opml"))));
   TFeedFolder Root;
   EXPECT_FALSE(SaveFeedFolderAsFile(Root, Dir.filePath(QStringLiteral("no/such/folder.opml"))));
+}
+
+// The names of an OPML file read in the encoding of its XML declaration; without
+// one (or a mark) the file is UTF-8.
+TEST(FeedFolderOPML, ImportReadsTheEncodingTheDeclarationNames) {
+  const QString Name = QStringLiteral(u"\u041D\u043E\u0432\u043E\u0441\u0442\u0438 \u017Blu\u0165ou\u010Dk\u00FD");
+  const struct {
+    const char* Declaration;
+    int CodePage;
+    QString Expected;
+  } Cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"windows-1251\"?>", 1251, QStringLiteral(u"\u041D\u043E\u0432\u043E\u0441\u0442\u0438")},
+      {"<?xml version='1.0' encoding='ISO-8859-2' ?>", 28592, QStringLiteral(u"\u017Blu\u0165ou\u010Dk\u00FD")},
+      {"<?xml version=\"1.0\"?>", 65001, Name},
+      {"", 65001, Name},
+  };
+  QTemporaryDir Dir;
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Declaration);
+    QByteArray Bytes;
+    const QString Text = QString::fromLatin1(Case.Declaration) + QStringLiteral("<opml version=\"2.0\"><body>") +
+                         QStringLiteral("<outline type=\"rss\" text=\"%1\" xmlUrl=\"http://127.0.0.1/1.xml\"/>")
+                             .arg(Case.Expected) +
+                         QStringLiteral("</body></opml>");
+    ASSERT_TRUE(WideToBytes(Text, Case.CodePage, Bytes, 0));
+    QFile File(Dir.filePath(QStringLiteral("encoded.opml")));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(File.write(Bytes), Bytes.size());
+    File.close();
+    TFeedFolder Folder;
+    ASSERT_TRUE(LoadFeedFolderFromFile(Folder, File.fileName()));
+    EXPECT_EQ(Outline(Folder), QStringLiteral("[]\n  ") + Case.Expected + QStringLiteral(" http://127.0.0.1/1.xml\n"));
+  }
 }
 
 TEST(FeedFolderOPML, ReadsAFileWrittenByAnotherReader) {

@@ -11,6 +11,7 @@
 #include "RecordingFeedPanel.h"
 #include "FetchManagerHarness.h"
 #include "foundation/uCertificates.h"
+#include "foundation/uCodePages.h"
 #include "foundation/uConfigRecords.h"
 #include "foundation/uFeedRecords.h"
 #include "news/feeds/uFeedMessages.h"
@@ -235,6 +236,46 @@ TEST_F(FeedJobs, StoredTextsAndDates) {
   ASSERT_TRUE(FManager->Feeds_GetFeedItems(Items, Dateless, 0));
   ASSERT_EQ(Items.Count(), 1);
   EXPECT_GT(Items[0]->Date, UTCDay(2020, 1, 1, 0, 0, 0));
+}
+
+// Feeds served as application/rss+xml without a charset, whose bytes only the XML
+// declaration names: every item reads in that encoding, and its relative links
+// resolve against the feed's address.
+TEST_F(FeedJobs, TheXmlDeclarationNamesTheEncodingAndTheAddressTheBase) {
+  const struct {
+    const char* File;
+    const char* Encoding;
+    int CodePage;
+    QString Title;
+  } Cases[] = {
+      {"koi8.rss", "KOI8-R", 20866, QStringLiteral(u"\u041F\u0440\u0438\u0432\u0435\u0442")},
+      {"sjis.rss", "Shift_JIS", 932, QStringLiteral(u"\u65E5\u672C\u8A9E\u306E\u30CB\u30E5\u30FC\u30B9")},
+      {"latin2.rss", "ISO-8859-2", 28592, QStringLiteral(u"\u017Blu\u0165ou\u010Dk\u00FD k\u016F\u0148")},
+      {"euckr.rss", "EUC-KR", 51949, QStringLiteral(u"\uC548\uB155\uD558\uC138\uC694")},
+      {"big5.rss", "Big5", 950, QStringLiteral(u"\u7E41\u9AD4\u4E2D\u6587")},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.File);
+    const QString Text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n<rss version=\"2.0\"><channel>"
+                                        "<title>%2</title><item><title>%2</title><description>&lt;a href=\"/p/2\"&gt;"
+                                        "%2&lt;/a&gt; &lt;img src=\"images/chart.png\"&gt;</description></item>"
+                                        "</channel></rss>\n")
+                             .arg(QLatin1String(Case.Encoding), Case.Title);
+    QByteArray Bytes;
+    ASSERT_TRUE(WideToBytes(Text, Case.CodePage, Bytes, 0));
+    WriteFile(QLatin1String(Case.File), Bytes);
+    const int ID = Subscribe(QLatin1String(Case.File));
+    ASSERT_EQ(Run(ID, Address(QLatin1String(Case.File))).NewItems, 1);
+    TFastObjectList<TFeedItem> Items;
+    ASSERT_TRUE(FManager->Feeds_GetFeedItems(Items, ID, 0));
+    ASSERT_EQ(Items.Count(), 1);
+    EXPECT_EQ(Items[0]->Title, Case.Title);
+    const QStringList Pages = StoredPages(ID);
+    ASSERT_EQ(Pages.size(), 1);
+    EXPECT_TRUE(Pages[0].contains(QStringLiteral("href=\"") + Address(QStringLiteral("p/2")) + u'"')) << Pages[0].toStdString();
+    EXPECT_TRUE(Pages[0].contains(QStringLiteral("src=\"") + Address(QStringLiteral("images/chart.png")) + u'"'))
+        << Pages[0].toStdString();
+  }
 }
 
 TEST_F(FeedJobs, HostileFeedsStoreCleanItemsOrFail) {

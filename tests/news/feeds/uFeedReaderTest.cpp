@@ -143,3 +143,46 @@ TEST_F(FeedReader, HostileFeedsAreCleanedOrRefused) {
   Huge += QStringLiteral("</title></item></channel></rss>");
   EXPECT_FALSE(Reader.ParseFeed(Huge));
 }
+
+// A relative link or picture of an item resolves against the xml:base in force, else
+// the item's link, else the feed's address; the scheme rule applies after that.
+TEST_F(FeedReader, RelativeAddressesResolveAgainstXmlBaseItemLinkOrFeed) {
+  const QString Markup = QStringLiteral(
+      "&lt;a href=\"/p/2\"&gt;root&lt;/a&gt; &lt;a href=\"doc/3\"&gt;doc&lt;/a&gt; "
+      "&lt;img src=\"images/chart.png\"&gt; &lt;a href=\"javascript:alert(1)\"&gt;js&lt;/a&gt;");
+  const QString Atom = QStringLiteral("<feed xmlns=\"http://www.w3.org/2005/Atom\"%1><title>T</title>"
+                                      "<entry%2><title>E</title><link href=\"http://item.test/posts/7\"/>"
+                                      "<summary type=\"html\"%3>%4</summary></entry></feed>");
+  const QString Rss = QStringLiteral("<rss version=\"2.0\"><channel><title>T</title><item><title>E</title>%1"
+                                     "<description>%2</description></item></channel></rss>");
+  const struct {
+    const char* What;
+    QString Document;
+    QString Root;  // where the three relative addresses resolve
+    QString Folder;
+  } Cases[] = {
+      {"xml:base of the entry", Atom.arg("", " xml:base=\"http://base.test/dir/\"", "", Markup),
+       "http://base.test", "http://base.test/dir/"},
+      {"xml:base of the feed under a relative one of the summary",
+       Atom.arg(" xml:base=\"http://base.test/a/\"", "", " xml:base=\"b/\"", Markup), "http://base.test",
+       "http://base.test/a/b/"},
+      {"the item's link", Rss.arg("<link>http://item.test/posts/7</link>", Markup), "http://item.test",
+       "http://item.test/posts/"},
+      {"the feed's address", Rss.arg("", Markup), "http://feed.test", "http://feed.test/feeds/"},
+      {"a relative item link, resolved against the feed's address", Rss.arg("<link>/posts/9</link>", Markup),
+       "http://feed.test", "http://feed.test/posts/"},
+  };
+  Reader.FeedAddress = QStringLiteral("http://feed.test/feeds/rss.xml");
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    ASSERT_TRUE(Reader.ParseFeed(Case.Document));
+    ASSERT_EQ(Reader.ItemList.Count(), 1);
+    const QString& Raw = Item(0).Description_raw;
+    EXPECT_TRUE(Raw.contains(QStringLiteral("<a href=\"") + Case.Root + QStringLiteral("/p/2\">root</a>"))) << Raw.toStdString();
+    EXPECT_TRUE(Raw.contains(QStringLiteral("<a href=\"") + Case.Folder + QStringLiteral("doc/3\">doc</a>"))) << Raw.toStdString();
+    EXPECT_TRUE(Raw.contains(QStringLiteral("<img src=\"") + Case.Folder + QStringLiteral("images/chart.png\">"))) << Raw.toStdString();
+    EXPECT_TRUE(Raw.contains(u"<a>js</a>")) << Raw.toStdString();
+  }
+  ASSERT_TRUE(Reader.ParseFeed(Rss.arg("<link>/posts/9</link>", "x")));
+  EXPECT_EQ(Item(0).Link, QStringLiteral("http://feed.test/posts/9"));
+}
