@@ -78,7 +78,8 @@ screenshots: configure
 	@$(PINNED_FONTS) xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD_DIR)/tools/gallery/app-screens docs
 
 # Builds the libFuzzer targets with clang in build-fuzz/; with FUZZ_TIME=<seconds> each
-# then runs that long on its corpus in build-fuzz/corpus/.
+# then runs that long on its corpus in build-fuzz/corpus/. Every target runs, whatever
+# an earlier one found; the findings of each are kept in build-fuzz/findings/<target>/.
 FUZZ_TIME ?=
 fuzz: bootstrap
 	@cmake -S . -B build-fuzz -G Ninja -Wno-dev -DQUILL_FUZZ=ON \
@@ -87,10 +88,14 @@ fuzz: bootstrap
 	  -DCMAKE_C_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	@if [ -n "$(FUZZ_TIME)" ]; then \
+	  failed=""; \
 	  for f in build-fuzz/fuzz/fuzz_*; do \
-	    corpus=build-fuzz/corpus/$$(basename $$f); mkdir -p $$corpus; \
-	    "$$f" -max_total_time=$(FUZZ_TIME) $$corpus || exit 1; \
+	    name=$$(basename $$f); corpus=build-fuzz/corpus/$$name; mkdir -p $$corpus build-fuzz/findings/$$name; \
+	    "$$f" -max_total_time=$(FUZZ_TIME) -artifact_prefix=build-fuzz/findings/$$name/ $$corpus \
+	      || failed="$$failed $$name"; \
 	  done; \
+	  if [ -n "$$failed" ]; then echo "fuzz findings (build-fuzz/findings/):$$failed"; exit 1; fi; \
+	  echo "every fuzz target ran clean"; \
 	fi
 
 # The e-mail tab with its coordinator and IMAP threads against dovecot, under the

@@ -1,5 +1,7 @@
 // The address parser and every operation that reads what it parsed, on any text: the
 // parse must never crash, overrun or hang, whatever a page, a server or a user hands it.
+// What it shows must name the host it parsed: a decoded authority never holds a
+// delimiter that would make another host of it, and no decoded text holds a NUL.
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -27,7 +29,24 @@ QString TextOf(const uint8_t* aData, size_t aSize) {
   }
 }
 
+bool HasAny(const QString& aText, const char16_t* aUnits) {
+  for (const char16_t* unit = aUnits; *unit != 0; ++unit) {
+    if (aText.contains(QChar(*unit))) return true;
+  }
+  return aText.contains(QChar(0));
+}
+
+void CheckShownHost(const TURI& aURI) {
+  const QString authority = aURI.DecodedAuthority();
+  if (HasAny(authority, u"/?#\\") || authority.count(u'@') > 1) __builtin_trap();
+  if (HasAny(aURI.DecodedHost(), u"/?#@\\")) __builtin_trap();
+  if (HasAny(aURI.DecodedUsername(), u"") || HasAny(aURI.FileName(), u"") ||
+      HasAny(aURI.GetDecodedSegment(0), u"") || HasAny(aURI.FilePath(), u""))
+    __builtin_trap();
+}
+
 void ReadEverything(const TURI& aURI) {
+  CheckShownHost(aURI);
   (void)aURI.URI();
   (void)aURI.PartialURI();
   (void)aURI.CanonicalURI();

@@ -517,10 +517,18 @@ bool TMainDataModule::PostMainFormMessage(win::UINT aMsg, win::WPARAM aWParam, w
 
 void TMainDataModule::CloseMainApplicationForm() { PostMainFormMessage(win::WM_CLOSE, 0, 0); }
 
-void TMainDataModule::ShowModuleError(const QString& aTitle, const QString& aText) {
+win::HWND TMainDataModule::ModuleBoxOwner() const {
   TApplication* App = Application();
   TCustomForm* Main = App != nullptr ? App->MainForm() : nullptr;
-  ShowErrorMessage(Main != nullptr && Main->HandleAllocated() ? Main->Handle() : 0, aTitle, aText);
+  return Main != nullptr && Main->HandleAllocated() ? Main->Handle() : 0;
+}
+
+void TMainDataModule::ShowModuleError(const QString& aTitle, const QString& aText) {
+  ShowErrorMessage(ModuleBoxOwner(), aTitle, aText);
+}
+
+bool TMainDataModule::AskModuleQuestion(const QString& aTitle, const QString& aText) {
+  return AskYesNo(ModuleBoxOwner(), aTitle, aText);
 }
 
 bool TMainDataModule::SendPopupDestroyed() { return SendCompMessage(MDM_POPUP_DESTROYED, 0, 0); }

@@ -206,6 +206,10 @@ class TMainDataModule final : public TWinControlEx,
   bool PostMainFormMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   void CloseMainApplicationForm() override;
   void ShowModuleError(const QString& aTitle, const QString& aText);
+  // True only when the user chose Yes.
+  bool AskModuleQuestion(const QString& aTitle, const QString& aText);
+  // The main form's window for the module's boxes; 0 before it has one.
+  win::HWND ModuleBoxOwner() const;
   bool SendPopupDestroyed();
   bool SendTabbedFormDestroyed();
   bool SendDestroyForm(int aFormID);

@@ -3,6 +3,7 @@
 // Chromium runtime's processes while closing. Every handler catches its own
 // failures, so a failing handler leaves the module running.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <exception>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "foundation/uEventThread.h"
 #include "foundation/uStartUpSettings.h"
 #include "i18n/uTranslations.h"
+#include "platform/win/DamagedFiles.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uStartUpFailure.h"
@@ -156,7 +158,22 @@ void TMainDataModule::InitFailed(unsigned aBit) {
   const TStartUpFailureMessage Failure = StartUpFailureMessage(aBit);
   // A hidden browser that failed makes the close skip its questions and jobs.
   if (Failure.ForceClose) FForcedClose = true;
-  ShowModuleError(Failure.Title, Failure.Text);
+  // A database that cannot be opened would stop every later start too: the user may
+  // put it aside (never deleted, it may hold all there is) and start with a new one.
+  if (!Failure.DatabasePath.isEmpty() && QFileInfo(Failure.DatabasePath).isFile()) {
+    if (AskModuleQuestion(Failure.Title,
+                          Failure.Text + QStringLiteral("\n\n") + MoveDatabaseAsideQuestion(Failure.DatabasePath))) {
+      QString KeptAs;
+      if (win::MoveDamagedFileAside(Failure.DatabasePath, KeptAs)) {
+        qCWarning(lcApp).noquote() << Failure.DatabasePath << "moved aside as" << KeptAs;
+        SetMustRestart(true);
+      } else {
+        ShowModuleError(Failure.Title, Failure.Text);
+      }
+    }
+  } else {
+    ShowModuleError(Failure.Title, Failure.Text);
+  }
   FClosingTrayBarIcon = true;
   CloseMainApplicationForm();
 }

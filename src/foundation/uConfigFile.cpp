@@ -1,9 +1,12 @@
 #include "foundation/uConfigFile.h"
 
+#include <unistd.h>
+
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <cstdio>
 #include <limits>
 
 #include "foundation/uCodePages.h"
@@ -15,6 +18,19 @@ namespace {
 // one, and is refused rather than read into memory.
 constexpr qint64 kMaxConfigFileSize = 16 * 1024 * 1024;
 constexpr int kWindows1252 = 1252;
+// A save copy older than this was left by a save that never finished (a kill, a
+// power cut); a younger one may be another instance's save under way.
+constexpr qint64 kStaleSaveCopySecs = 60;
+
+// The copy a save writes before it takes the file's place: one known name, so that
+// one left behind can be found again.
+QString SaveCopyName(const QString& aFileName) { return aFileName + QStringLiteral(".saving"); }
+
+void RemoveStaleSaveCopy(const QString& aFileName) {
+  const QFileInfo Copy(SaveCopyName(aFileName));
+  if (Copy.isFile() && Copy.lastModified().secsTo(QDateTime::currentDateTime()) > kStaleSaveCopySecs)
+    static_cast<void>(QFile::remove(Copy.filePath()));
+}
 
 // Blanks and control characters, as the file's hand editors leave them; other
 // white space (a no-break space) belongs to the text.
@@ -61,13 +77,18 @@ QString UnescapeValue(const QString& aValue) {
 }
 
 QString DecodeText(const QByteArray& aBytes) {
-  if (aBytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(aBytes.mid(3));
+  // Only the file's own mark is taken off: a U+FEFF after it begins the first name.
+  constexpr auto kKeepMark = QStringConverter::Flag::ConvertInitialBom;
+  if (aBytes.startsWith("\xEF\xBB\xBF")) {
+    QStringDecoder Decoder(QStringConverter::Utf8, kKeepMark);
+    return Decoder.decode(aBytes.mid(3));
+  }
   if (aBytes.startsWith("\xFF\xFE")) {
-    QStringDecoder Decoder(QStringConverter::Utf16LE);
+    QStringDecoder Decoder(QStringConverter::Utf16LE, kKeepMark);
     return Decoder.decode(aBytes.mid(2));
   }
   if (aBytes.startsWith("\xFE\xFF")) {
-    QStringDecoder Decoder(QStringConverter::Utf16BE);
+    QStringDecoder Decoder(QStringConverter::Utf16BE, kKeepMark);
     return Decoder.decode(aBytes.mid(2));
   }
   QStringDecoder Utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -128,6 +149,7 @@ void TConfigFile::FreeValues() { FValues.clear(); }
 
 bool TConfigFile::LoadFromFile(const QString& aFileName) {
   FDamaged = false;
+  RemoveStaleSaveCopy(aFileName);
   QFile File(aFileName);
   if (!File.exists()) return false;
   FreeNames();
@@ -160,19 +182,21 @@ bool TConfigFile::SaveToFile(const QString& aFileName) const {
     ++Lines;
   }
   if (Lines == 0) return false;
-  QSaveFile File(aFileName);
-  if (!File.open(QIODevice::WriteOnly)) return false;
+  // A copy written whole, then renamed into place: a kill leaves the old file or the
+  // new one, and at worst the copy, which the next load removes.
+  const QString CopyName = SaveCopyName(aFileName);
+  QFile Copy(CopyName);
+  if (!Copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   // The file holds proxy passwords and the pass phrase of the stored ones: it is
   // the user's alone, whatever the old file's permissions were.
-  if (!File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-    File.cancelWriting();
+  const bool Written = Copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                       Copy.write(Text) == Text.size() && Copy.flush() && ::fsync(Copy.handle()) == 0;
+  Copy.close();
+  if (!Written || std::rename(QFile::encodeName(CopyName).constData(), QFile::encodeName(aFileName).constData()) != 0) {
+    static_cast<void>(QFile::remove(CopyName));
     return false;
   }
-  if (File.write(Text) != Text.size()) {
-    File.cancelWriting();
-    return false;
-  }
-  return File.commit();
+  return true;
 }
 
 void TConfigFile::WriteString(const QString& aName, const QString& aValue) {

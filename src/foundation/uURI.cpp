@@ -40,6 +40,8 @@ constexpr TCharClass kFormChars = MakeClass(true, u"*-._");
 // What an escape in a host label may become: "." would split the label, ":", "[" and
 // "]" would end the host, and "%" would make a new escape, each at the next parse.
 constexpr TCharClass kLabelDecodeChars = MakeClass(true, u"-_~") | kSubDelims;
+// What a decoded authority keeps escaped: the characters that end or split it.
+constexpr TCharClass kDisplayEscapedChars = MakeClass(false, u"/?#@:[]\\%");
 
 constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
 
@@ -84,9 +86,11 @@ int GroupValue(QStringView aGroup) {
   return value;
 }
 
-// Both decoders: an escape whose value cannot be appended is kept as written when
-// aKeepSet is given, and dropped otherwise.
-QString DecodeEscapes(const QString& aText, const TCharClass* aKeepSet) {
+// The decoders: an escape whose value aDecodes refuses is kept as written when
+// aKeepRefused is set, and dropped otherwise. No decoder drops "%00": that would join
+// what stood on both sides ("passwd%00.txt" is not "passwd.txt").
+template <typename TDecodes>
+QString DecodeEscapes(const QString& aText, TDecodes aDecodes, bool aKeepRefused) {
   QString result;
   result.reserve(aText.size());
   const qsizetype length = aText.size();
@@ -103,10 +107,10 @@ QString DecodeEscapes(const QString& aText, const TCharClass* aKeepSet) {
     const qsizetype groupStart = wide ? i + 2 : i + 1;
     const qsizetype groupLength = qMin<qsizetype>(wide ? 4 : 2, length - groupStart);
     const int value = GroupValue(QStringView(aText).sliced(groupStart, groupLength));
-    if (value > 0) {
-      if (aKeepSet == nullptr || aKeepSet->Contains(static_cast<char16_t>(value))) {
+    if (value >= 0) {
+      if (aDecodes(static_cast<char16_t>(value))) {
         result += QChar(static_cast<char16_t>(value));
-      } else {
+      } else if (aKeepRefused) {
         result += QStringView(aText).sliced(i, groupStart + groupLength - i);
       }
     }
@@ -115,11 +119,49 @@ QString DecodeEscapes(const QString& aText, const TCharClass* aKeepSet) {
   return result;
 }
 
-// "%XX" gives the one code unit XX: bytes are never assembled into UTF-8 sequences.
-QString PercentDecode(const QString& aText) { return DecodeEscapes(aText, nullptr); }
+// Every escape, "%00" included: for texts that are encoded again at once.
+QString DecodeAll(const QString& aText) {
+  return DecodeEscapes(aText, [](char16_t) { return true; }, false);
+}
+
+// "%XX" gives the one code unit XX: bytes are never assembled into UTF-8 sequences. A
+// "%00" stays as written, so no decoded name or value carries a NUL that would cut it
+// short wherever it is handed on as a C string.
+QString PercentDecode(const QString& aText) {
+  return DecodeEscapes(aText, [](char16_t aUnit) { return aUnit != 0; }, true);
+}
 
 // As PercentDecode, but only characters of the set are decoded; other escapes stay.
-QString PercentDecodeInSet(const QString& aText, const TCharClass& aSet) { return DecodeEscapes(aText, &aSet); }
+QString PercentDecodeInSet(const QString& aText, const TCharClass& aSet) {
+  return DecodeEscapes(aText, [&aSet](char16_t aUnit) { return aSet.Contains(aUnit); }, true);
+}
+
+// What a decoded authority shows keeps its delimiters and controls escaped: a decoded
+// "%2F" or "%40" in a user name would make the text name another host
+// ("good.com%2F@evil.com" shown as "good.com/@evil.com").
+QString DisplayDecode(const QString& aText) {
+  return DecodeEscapes(
+      aText, [](char16_t aUnit) { return aUnit >= 0x20 && aUnit != 0x7F && !kDisplayEscapedChars.Contains(aUnit); },
+      true);
+}
+
+// A host label's escapes must each be complete and name no control character; a
+// broken one would vanish at decoding ("%zzgood" read as "good", "com%00" as "com").
+bool LabelEscapesValid(const QString& aLabel) {
+  for (qsizetype i = 0; i < aLabel.size(); ++i) {
+    const char16_t unit = aLabel[i].unicode();
+    if (unit < 0x20 || unit == 0x7F) return false;
+    if (unit != u'%') continue;
+    const bool wide = i + 1 < aLabel.size() && (aLabel[i + 1] == u'u' || aLabel[i + 1] == u'U');
+    const qsizetype groupStart = wide ? i + 2 : i + 1;
+    const qsizetype groupLength = wide ? 4 : 2;
+    if (groupStart + groupLength > aLabel.size()) return false;
+    const int value = GroupValue(QStringView(aLabel).sliced(groupStart, groupLength));
+    if (value < 0x20 || value == 0x7F) return false;
+    i = groupStart + groupLength - 1;
+  }
+  return true;
+}
 
 QString PercentEncode(const QString& aText, const TCharClass& aSet) {
   QString result;
@@ -239,6 +281,51 @@ QString EscapeControls(const QString& aText) {
     }
   }
   return result;
+}
+
+// One part of a numeric host as the resolver reads it: "0x" hexadecimal, a leading "0"
+// octal, else decimal. Long parts are refused before they can overflow.
+bool ReadIPv4Part(const QString& aLabel, quint64& aValue) {
+  int base = 10;
+  qsizetype start = 0;
+  if (aLabel.size() > 1 && aLabel[0] == u'0' && (aLabel[1] == u'x' || aLabel[1] == u'X')) {
+    base = 16;
+    start = 2;
+  } else if (aLabel.size() > 1 && aLabel[0] == u'0') {
+    base = 8;
+    start = 1;
+  }
+  if (start >= aLabel.size() || aLabel.size() - start > 12) return false;
+  aValue = 0;
+  for (qsizetype i = start; i < aLabel.size(); ++i) {
+    const int digit = HexDigit(aLabel[i].unicode());
+    if (digit < 0 || digit >= base) return false;
+    aValue = aValue * static_cast<quint64>(base) + static_cast<quint64>(digit);
+  }
+  return true;
+}
+
+// The labels of a host that the resolver takes for an IPv4 address ("0x7f.1",
+// "2130706433", "0177.0.0.1"), as four decimal labels: the address then shows the host
+// it connects to. False, and aDotted untouched, for anything else.
+bool ReadIPv4Number(const QStringList& aLabels, QStringList& aDotted) {
+  const qsizetype count = aLabels.size();
+  if (count < 1 || count > 4) return false;
+  quint64 parts[4] = {};
+  for (qsizetype i = 0; i < count; ++i) {
+    if (!ReadIPv4Part(aLabels[i], parts[i])) return false;
+    if (i + 1 < count && parts[i] > 255) return false;
+  }
+  // The last part fills the bytes the others leave.
+  const quint64 last = parts[count - 1];
+  if (last >= (quint64{1} << (8 * (5 - count)))) return false;
+  quint32 address = 0;
+  for (qsizetype i = 0; i + 1 < count; ++i) address |= static_cast<quint32>(parts[i]) << (24 - 8 * i);
+  address |= static_cast<quint32>(last);
+  QStringList dotted;
+  for (int shift = 24; shift >= 0; shift -= 8) dotted.append(QString::number((address >> shift) & 0xFF));
+  aDotted = std::move(dotted);
+  return true;
 }
 
 // A port of digits only, 1 to 65535, and what follows it from the first "/".
@@ -470,11 +557,18 @@ bool TURI::ParseHost(const QString& aText) {
     return false;
   }
   Include(TComponent::Host);
+  NormalizeIPv4();
   return true;
+}
+
+void TURI::NormalizeIPv4() {
+  QStringList dotted;
+  if (FLabels && ReadIPv4Number(*FLabels, dotted)) *FLabels = std::move(dotted);
 }
 
 bool TURI::AddHostLabel(const QString& aPiece) {
   if (aPiece.isEmpty()) return true;
+  if (!LabelEscapesValid(aPiece)) return false;
   if (!HasNonASCII(aPiece)) {
     FLabels->append(PercentEncode(aPiece, kHostChars));
     return true;
@@ -496,7 +590,7 @@ void TURI::SplitPath(const QString& aText) {
   for (qsizetype i = 0; i < pieces.size(); ++i) {
     // Empty pieces collapse, except the one after the last "/": it keeps the "/" at the end.
     if (pieces[i].isEmpty() && i + 1 < pieces.size()) continue;
-    FSegments->append(PercentEncode(PercentDecode(pieces[i]), kSegmentEncodeChars));
+    FSegments->append(PercentEncode(DecodeAll(pieces[i]), kSegmentEncodeChars));
   }
 }
 
@@ -518,6 +612,7 @@ void TURI::RemoveDotSegments() {
 void TURI::NormalizeLabels() {
   if (!HasHost() || !FLabels) return;
   for (QString& label : *FLabels) label = PercentDecodeInSet(label, kLabelDecodeChars);
+  NormalizeIPv4();
 }
 
 void TURI::UpdateHashes() {
@@ -582,8 +677,8 @@ QString TURI::DecodedAuthority() const {
   if (!HasHost()) return {};
   QString result;
   if (HasUsername()) {
-    result += DecodedUsername();
-    if (HasPassword()) result += u':' + DecodedPassword();
+    result += DisplayDecode(FUsername);
+    if (HasPassword()) result += u':' + DisplayDecode(FPassword);
     result += u'@';
   }
   result += DecodedHost();
@@ -608,7 +703,7 @@ QString TURI::DecodedHost() const {
       continue;
     }
     QString unicode;
-    decoded.append(LabelToUnicode(label, unicode) ? unicode : PercentDecode(label));
+    decoded.append(LabelToUnicode(label, unicode) ? unicode : DisplayDecode(label));
   }
   return decoded.join(u'.');
 }
@@ -624,12 +719,12 @@ void TURI::SetScheme(qint32 aValue) {
 }
 
 void TURI::SetUsername(const QString& aValue) {
-  FUsername = PercentEncode(PercentDecode(aValue), kUserInfoChars);
+  FUsername = PercentEncode(DecodeAll(aValue), kUserInfoChars);
   Include(TComponent::Username);
 }
 
 void TURI::SetPassword(const QString& aValue) {
-  FPassword = PercentEncode(PercentDecode(aValue), kUserInfoChars);
+  FPassword = PercentEncode(DecodeAll(aValue), kUserInfoChars);
   Include(TComponent::Password);
 }
 
@@ -674,10 +769,10 @@ QString TURI::FilePath() const {
   if (FScheme != kSchemeFile) return {};
   QString result = FAbsPath ? QStringLiteral("/") : QString();
   for (qsizetype i = 0; FSegments && i < FSegments->size(); ++i) {
-    const QString name = PercentDecode(FSegments->at(i));
-    // An escaped "/" is part of a name, which no local file can have: such an address
-    // names no file (and must not climb out of its folder).
-    if (name.contains(u'/')) return {};
+    const QString name = DecodeAll(FSegments->at(i));
+    // An escaped "/" or NUL is part of a name, which no local file can have: such an
+    // address names no file (and must not climb out of its folder or lose its end).
+    if (name.contains(u'/') || name.contains(QChar(0))) return {};
     if (i > 0) result += u'/';
     result += name;
   }
@@ -701,17 +796,10 @@ bool TURI::IsComplete() const {
 bool TURI::IsCompleteMailTo() const { return HasScheme() && FScheme == kSchemeMailTo && HasPath(); }
 
 bool TURI::IsIPv4() const {
-  if (!HasHost() || !FLabels || FLabels->size() != 4) return false;
-  for (const QString& label : *FLabels) {
-    if (label.isEmpty() || !CharsInSet(label, kPortChars)) return false;
-    // Leading zeros are allowed; a label of many digits is no byte, however it ends.
-    int value = 0;
-    for (const QChar c : label) {
-      value = value * 10 + (c.unicode() - u'0');
-      if (value > 255) return false;
-    }
-  }
-  return true;
+  // The parse stores every number form as four decimal labels; a host of four labels
+  // that the resolver would not read as a number ("09.1.1.1") is a name.
+  QStringList dotted;
+  return HasHost() && FLabels && FLabels->size() == 4 && ReadIPv4Number(*FLabels, dotted);
 }
 
 qint32 TURI::RealPort() const {
@@ -743,9 +831,15 @@ void TURI::MergeBaseURI(const TURI* aBaseURI) {
   // An address whose authority was refused stays refused: with the base's host it
   // would keep nothing of what was written but could take the page's own server.
   if (FInvalid || aBaseURI->FInvalid) return;
+  // By name: every scheme the table does not know shares one id, and its text is
+  // only in the base ("custom-scheme:" must not become ":").
   if (!HasScheme()) {
-    SetScheme(aBaseURI->FScheme);
-  } else if (aBaseURI->HasScheme() && aBaseURI->FScheme != FScheme) {
+    if (aBaseURI->HasScheme()) {
+      FScheme = aBaseURI->FScheme;
+      FSchemeStr = aBaseURI->FSchemeStr;
+      Include(TComponent::Scheme);
+    }
+  } else if (aBaseURI->HasScheme() && aBaseURI->FSchemeStr != FSchemeStr) {
     return;
   }
   if (!HasHost()) {
@@ -857,7 +951,7 @@ void TURI::AddSegment(const QString& aSegment) {
   if (!FSegments) FSegments = std::make_unique<QStringList>();
   if (FSegments->isEmpty() && !aSegment.isEmpty()) FAbsPath = true;
   FRawPath += u'/' + aSegment;
-  FSegments->append(PercentEncode(PercentDecode(aSegment), kSegmentChars));
+  FSegments->append(PercentEncode(DecodeAll(aSegment), kSegmentChars));
   Include(TComponent::Path);
 }
 

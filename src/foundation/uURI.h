@@ -136,7 +136,8 @@ class TURI {
   // A scheme and a host, or a "data" address with a path.
   bool IsComplete() const;
   bool IsCompleteMailTo() const;
-  // Four decimal labels below 256 each.
+  // Four labels the resolver reads as an IPv4 address; the parse stores every number
+  // form ("0x7f.1", "2130706433") as four decimal labels.
   bool IsIPv4() const;
   // The explicit port, else the scheme's well-known one (0 when none).
   qint32 RealPort() const;
@@ -191,6 +192,8 @@ class TURI {
   void SplitPath(const QString& aText);
   void RemoveDotSegments();
   void NormalizeLabels();
+  // A host in a numeric IPv4 form becomes its four decimal labels.
+  void NormalizeIPv4();
   void UpdateHashes();
   void AppendToQuery(const QString& aPairs);
   QString BuildURI(bool aWithFragment, bool aDecodedAuthority) const;

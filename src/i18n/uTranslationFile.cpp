@@ -99,6 +99,13 @@ bool ReadLanguageFile(const QString& aFilePath, std::vector<TLanguageFileLine>& 
   return DecodeLanguageFile(bytes, aLines);
 }
 
+bool IsWholeLanguageFile(const QString& aFilePath) {
+  QFile file(aFilePath);
+  if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || file.size() > kMaxLanguageFileSize) return false;
+  const QByteArray bytes = file.readAll();
+  return !bytes.contains('\0') && (bytes.endsWith('\n') || bytes.endsWith('\r'));
+}
+
 QByteArray FormatLanguageFile(const QString& aLangName, int aLangCode, int aLangSubCode,
                               std::span<const QString, kTranslationSlotCount> aTexts) {
   QByteArray bytes("\xEF\xBB\xBF");

@@ -39,6 +39,11 @@ std::vector<TLanguageFileLine> ParseLanguageFile(QStringView aText);
 // Reads, decodes and parses a file. False, with aLines untouched, when the file
 // is not a readable regular file or DecodeLanguageFile refuses its bytes.
 [[nodiscard]] bool ReadLanguageFile(const QString& aFilePath, std::vector<TLanguageFileLine>& aLines);
+// What an import takes: the last byte ends a line, as every line of a language file
+// does (one that stops inside a line was cut short: a copy that broke off, a full
+// disk), and no byte is zero (UTF-16 or a binary file read as UTF-8 would give keys
+// and texts of its stray letters).
+[[nodiscard]] bool IsWholeLanguageFile(const QString& aFilePath);
 
 // The file's bytes: byte-order mark, the three header lines, then keys 1 to 2047,
 // each line ended by CR LF, texts as they stand.

@@ -250,7 +250,7 @@ bool TTranslationList::ImportTranslation(const QString& aFileName) {
   // isFile follows a symbolic link to the file it points to.
   if (aFileName.isEmpty() || !QFileInfo(aFileName).isFile()) return false;
   auto imported = std::make_unique<TTranslations>();
-  if (!imported->LoadFromFile(aFileName) || !HasAnyText(*imported)) return false;
+  if (!IsWholeLanguageFile(aFileName) || !imported->LoadFromFile(aFileName) || !HasAnyText(*imported)) return false;
   Append(*this, std::move(imported));
   return true;
 }

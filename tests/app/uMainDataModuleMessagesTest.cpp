@@ -1,5 +1,11 @@
 // What the main module does with the messages its window receives.
 #include "AppTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/uFileNames.h"
 #include "app/uLoaderForm.h"
 #include "foundation/uEventThread.h"
 #include "platform/vcl/Desktop.h"
@@ -42,6 +48,43 @@ TEST_F(MainDataModuleMessages, AStartUpFailureNamesWhatFailedAndClosesTheProgram
     EXPECT_EQ(Module.ForcedClose(), Row.ForcedClose) << Row.Bit;
     EXPECT_TRUE(Module.ClosingTrayBarIcon());
     EXPECT_EQ(MainForm->Closes(), ClosesBefore + 1) << Row.Bit;
+    MainForm->FreeComponent(&Module);
+  }
+}
+
+// A database that cannot be opened (its stamp emptied, the user's rows still in it)
+// keeps its error, names its folder and offers to move it aside: Yes moves it and
+// starts again, No leaves it where it is.
+TEST_F(MainDataModuleMessages, ADatabaseThatCannotBeOpenedIsOfferedToBeMovedAside) {
+  const QString Path = GetAppDataFolder() + QStringLiteral("bookmarks.db");
+  ASSERT_FALSE(GetAppDataFolder().isEmpty());
+  ASSERT_TRUE(QDir().mkpath(GetAppDataFolder()));
+  for (const bool Yes : {false, true}) {
+    SCOPED_TRACE(Yes);
+    {
+      QFile File(Path);
+      ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+      File.write("the user's bookmarks");
+    }
+    TMainDataModule& Module = MakeModule(TestServices());
+    Screen->Boxes.clear();
+    Screen->BoxAnswer = Yes ? TMessageBoxResult::Yes : TMessageBoxResult::No;
+    const int ClosesBefore = MainForm->Closes();
+    Module.Perform(DM_INIT_FAILED_MSG, 0x10, 0);
+    Pump(20);
+    ASSERT_EQ(Screen->Boxes.size(), 1u);
+    EXPECT_TRUE(Screen->Boxes[0].Text.startsWith(
+        QStringLiteral("There was an error with a data base file called bookmarks.db\n\nThe file is in the folder ")));
+    EXPECT_TRUE(Screen->Boxes[0].Text.contains(QDir::toNativeSeparators(QFileInfo(Path).absolutePath())));
+    EXPECT_EQ(QFile::exists(Path), !Yes);
+    const QStringList Aside =
+        QDir(GetAppDataFolder()).entryList({QStringLiteral("bookmarks.db.damaged-*")}, QDir::Files);
+    EXPECT_EQ(Aside.size(), Yes ? 1 : 0);
+    EXPECT_EQ(MustRestart(), Yes);
+    EXPECT_EQ(MainForm->Closes(), ClosesBefore + 1);
+    SetMustRestart(false);
+    for (const QString& Name : Aside) QFile::remove(GetAppDataFolder() + Name);
+    QFile::remove(Path);
     MainForm->FreeComponent(&Module);
   }
 }

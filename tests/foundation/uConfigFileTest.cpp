@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -237,6 +239,40 @@ TEST_F(ConfigFileTest, ByteOrderMarksAndLegacyBytesDecode) {
       EXPECT_EQ(Config.ReadString(QStringLiteral("Last"), {}), QStringLiteral("kept")) << "read past the zero";
     }
   }
+}
+
+// Only the file's own byte-order mark is taken off: a name that begins with U+FEFF
+// keeps it through a save and a load.
+TEST_F(ConfigFileTest, ANameStartingWithAByteOrderMarkKeepsIt) {
+  const QString Name = QStringLiteral("\uFEFFName");
+  {
+    TConfigFile Config;
+    Config.WriteString(Name, QStringLiteral("v"));
+    ASSERT_TRUE(Config.SaveToFile(Path()));
+  }
+  TConfigFile Config;
+  ASSERT_TRUE(Config.LoadFromFile(Path()));
+  EXPECT_EQ(Config.ReadString(Name, {}), QStringLiteral("v"));
+  EXPECT_EQ(Config.ReadString(QStringLiteral("Name"), QStringLiteral("absent")), QStringLiteral("absent"));
+  const TConfigFile Wide = Loaded(QByteArray("\xFF\xFE\xFF\xFEN\0=\0w\0", 10));
+  EXPECT_EQ(Wide.ReadString(QStringLiteral("\uFEFFN"), {}), QStringLiteral("w"));
+}
+
+// A save killed part way leaves its copy; the next load removes it once it is old
+// enough that no other save can still be writing it.
+TEST_F(ConfigFileTest, ALoadRemovesAStaleSaveCopy) {
+  ASSERT_TRUE(Write("Kept=1\r\n"));
+  ASSERT_TRUE(Write("Half=", "settings.cfg.saving"));
+  TConfigFile Config;
+  ASSERT_TRUE(Config.LoadFromFile(Path()));
+  EXPECT_TRUE(QFile::exists(Path("settings.cfg.saving"))) << "a young copy may be a save under way";
+  QFile Copy(Path("settings.cfg.saving"));
+  ASSERT_TRUE(Copy.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(Copy.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+  Copy.close();
+  ASSERT_TRUE(Config.LoadFromFile(Path()));
+  EXPECT_FALSE(QFile::exists(Path("settings.cfg.saving")));
+  EXPECT_EQ(Config.ReadString(QStringLiteral("Kept"), {}), QStringLiteral("1"));
 }
 
 }  // namespace

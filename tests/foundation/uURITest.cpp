@@ -90,8 +90,8 @@ TEST_F(URITest, ParsesEachComponentAsWritten) {
       {"and a noncharacter", "http://attacker\uFDD0.bank.com/", "scheme:43:http"},
       {"an empty authority is no authority", "http:///x", "scheme:43:http path:/<x>"},
       {"empty labels are dropped", "http://a..b./", "scheme:43:http host:<a><b> path:/<>"},
-      {"escapes in a segment: %2F and %25 stay escaped, %00 goes", "http://h/a%2fb%41%00c%5C%25",
-       "scheme:43:http host:<h> path:/<a%2FbAc%5C%25>"},
+      {"escapes in a segment: %2F, %25 and %00 stay escaped", "http://h/a%2fb%41%00c%5C%25",
+       "scheme:43:http host:<h> path:/<a%2FbA%00c%5C%25>"},
       {"an escaped slash is no segment boundary for dot segments", "http://h/a/..%2f..%2fb",
        "scheme:43:http host:<h> path:/<a><..%2F..%2Fb>"},
       {"an escape that is not hexadecimal goes whole", "http://h/x%zzy", "scheme:43:http host:<h> path:/<xy>"},
@@ -148,6 +148,72 @@ TEST_F(URITest, HostileAddressesRebuildToWhatTheyName) {
     again.SetURI(uri.URI());
     EXPECT_EQ(again.URI(), uri.URI());
   }
+}
+
+// What the address box and the status bar show: the decoded form names the host that
+// was parsed, no "%00" vanishes from a host or path, and a broken escape spoils a host.
+TEST_F(URITest, AddressesNeverShowAnotherHost) {
+  const struct {
+    const char* name;
+    const char* input;
+    const char* base;
+    const char* uri;
+    const char* decoded;
+    const char* host;
+    const char* filePath;
+    bool ipv4;
+  } rows[] = {
+      {"an escaped slash in the user name", "http://good.com%2f@evil.com/", "", "http://good.com%2f@evil.com/",
+       "http://good.com%2f@evil.com/", "evil.com", "", false},
+      {"an escaped at sign in the password", "http://u:good.com%40x@evil.com/", "", "http://u:good.com%40x@evil.com/",
+       "http://u:good.com%40x@evil.com/", "evil.com", "", false},
+      {"a NUL escape in a host", "http://evil.com%00.good.com/", "", "http:", "http:", "", "", false},
+      {"a raw control character in a host", "http://evil.com\x01.good.com/", "", "http:", "http:", "", "", false},
+      {"an invalid escape in a host", "http://%zzgood.com/", "", "http:", "http:", "", "", false},
+      {"a cut escape at a host's end", "http://good.com%2/", "", "http:", "http:", "", "", false},
+      {"an ACE label that does not decode keeps its slashes escaped", "http://xn--x%2f%2fgood.com/", "",
+       "http://xn--x%2f%2fgood.com/", "http://xn--x%2f%2fgood.com/", "xn--x%2f%2fgood.com", "", false},
+      {"a NUL escape in a file path", "file:///etc/passwd%00.txt", "", "file:///etc/passwd%00.txt",
+       "file:///etc/passwd%00.txt", "", "", false},
+      {"hexadecimal and a filling last part", "http://0x7f.1/", "", "http://127.0.0.1/", "http://127.0.0.1/",
+       "127.0.0.1", "", true},
+      {"one decimal number", "http://2130706433:8080/", "", "http://127.0.0.1:8080/", "http://127.0.0.1:8080/",
+       "127.0.0.1", "", true},
+      {"octal parts", "http://0177.0.0.01/", "", "http://127.0.0.1/", "http://127.0.0.1/", "127.0.0.1", "", true},
+      {"a number too large stays a name", "http://1.2.3.256/", "", "http://1.2.3.256/", "http://1.2.3.256/",
+       "1.2.3.256", "", false},
+      {"a bad octal digit stays a name", "http://09.1.1.1/", "", "http://09.1.1.1/", "http://09.1.1.1/", "09.1.1.1",
+       "", false},
+      {"a reference against an unknown scheme", "x", "custom-scheme://host/dir/page", "custom-scheme://host/dir/x",
+       "custom-scheme://host/dir/x", "host", "", false},
+      {"another unknown scheme is not merged", "other:x", "custom-scheme://host/dir/page", "other:x", "other:x", "",
+       "", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TURI uri;
+    uri.SetURI(Q(row.input));
+    if (*row.base != 0) {
+      TURI base;
+      base.SetURI(Q(row.base));
+      uri.MergeBaseURI(&base);
+    }
+    EXPECT_EQ(uri.URI().toStdString(), row.uri);
+    EXPECT_EQ(uri.DecodedURI().toStdString(), row.decoded);
+    EXPECT_EQ(uri.Host().toStdString(), row.host);
+    EXPECT_EQ(uri.FilePath().toStdString(), row.filePath);
+    EXPECT_EQ(uri.IsIPv4(), row.ipv4);
+  }
+  // Decoded names and values never carry a NUL either.
+  TURI uri;
+  uri.SetURI(QStringLiteral("http://u%00x@h/a%00b?n%00=v%00#f"));
+  EXPECT_EQ(uri.DecodedUsername(), QStringLiteral("u%00x"));
+  EXPECT_EQ(uri.FileName(), QStringLiteral("a%00b"));
+  QStringList names;
+  QStringList values;
+  ASSERT_TRUE(uri.GetDecodedQuery(&names, &values));
+  EXPECT_EQ(names, QStringList{QStringLiteral("n%00")});
+  EXPECT_EQ(values, QStringList{QStringLiteral("v%00")});
 }
 
 // Resolving against the page's address never lends the page's host to what was
@@ -359,7 +425,7 @@ TEST_F(URITest, Predicates) {
       {"http://1.2.3.4/", true, false, true, 80},
       {"https://01.002.3.255:8443/", true, false, true, 8443},
       {"http://1.2.3.256/", true, false, false, 80},
-      {"http://1.2.3/", true, false, false, 80},
+      {"http://1.2.3/", true, false, true, 80},
       {"http://1.2.3.4.5/", true, false, false, 80},
       {"http://1.2.3.a/", true, false, false, 80},
       // A label of many digits is not a byte, even where a failed conversion gives 0.
@@ -499,7 +565,7 @@ TEST_F(URITest, FixCompletesTypedAddresses) {
       {"intranet:8080", kSchemeHttp, true, "http://intranet:8080/"},
       {"site.test:81/x", kSchemeHttp, true, "http://site.test:81/x"},
       {"[::1]", kSchemeHttp, true, "http://[::1]/"},
-      {"2130706433", kSchemeHttp, true, "http://2130706433/"},
+      {"2130706433", kSchemeHttp, true, "http://127.0.0.1/"},
       {"shop.COM", kSchemeHttp, true, "http://shop.COM/"},
       {"10.0.0.1", kSchemeHttp, true, "http://10.0.0.1/"},
       {"about:blank", kSchemeHttp, true, "about:blank"},

@@ -4,6 +4,7 @@
 
 #include "NewsJobSupport.h"
 #include "TaskThreadSupport.h"
+#include "foundation/uCertificates.h"
 #include "mail/uArticleModel.h"
 #include "service/manager/uDownloadManager.h"
 
@@ -22,7 +23,13 @@ bool TNewsPeer::Start(int aAlphaArticles, int aBetaArticles, const QByteArray& a
   const qint64 Yesterday = QDateTime::currentSecsSinceEpoch() - 86400;
   Server.AddGroup("test.alpha", Yesterday, 1);
   Server.AddGroup("test.beta", Yesterday, 1);
-  if (!aUser.isEmpty()) Server.RequireLogin(aUser, aPassword);
+  if (!aUser.isEmpty()) {
+    Server.RequireLogin(aUser, aPassword);
+    if (!WriteTestCertificateSet(Folder.filePath(QStringLiteral("certs")), QStringLiteral("localhost"), Certs) ||
+        !AddUserTrustedRoot(Certs.Root->Cert.get()))
+      return false;
+    Server.SetTls(Certs.Good.CertFile, Certs.Good.KeyFile);
+  }
   return Server.Start() && (aAlphaArticles == 0 || Server.Feed(GeneratedArticles("test.alpha", 1, aAlphaArticles))) &&
          (aBetaArticles == 0 || Server.Feed(GeneratedArticles("test.beta", 1, aBetaArticles)));
 }

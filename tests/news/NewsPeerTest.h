@@ -13,6 +13,7 @@
 
 #include "FetchManagerHarness.h"
 #include "support/NewsServer.h"
+#include "support/TestCertificates.h"
 
 // Articles aFrom to aTo of aGroup (LF line ends, as rnews takes them): message id
 // "<n@group.invalid>", subject "group article n".
@@ -23,6 +24,9 @@ QList<QByteArray> GeneratedArticles(const QByteArray& aGroup, int aFrom, int aTo
 struct TNewsPeer {
   QTemporaryDir Folder;
   TInnServer Server{Folder.path()};
+  // With a log-in the server offers STARTTLS with a certificate the program trusts:
+  // the client never sends a log-in in clear to a server that offers TLS.
+  TTestCertificateSet Certs;
 
   // With aUser, readers must log in as that user with aPassword. False (the reason
   // in Server.Error()) when the server does not start or take the articles.

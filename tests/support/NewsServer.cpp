@@ -80,7 +80,7 @@ bool TInnServer::Start() {
     // The packaged inn.conf, every path and the listener moved into the folder.
     QFile Packaged(QStringLiteral("/etc/news/inn.conf"));
     if (!Packaged.open(QIODevice::ReadOnly)) return false;
-    const QList<QPair<QByteArray, QString>> Own = {
+    QList<QPair<QByteArray, QString>> Own = {
         {"domain", QStringLiteral("test.invalid")},  {"server", QStringLiteral("127.0.0.1")},
         {"port", QString::number(aPorts[0])},        {"bindaddress", QStringLiteral("127.0.0.1")},
         {"bindaddress6", QStringLiteral("none")},    {"pathetc", Etc},
@@ -94,6 +94,13 @@ bool TInnServer::Start() {
         // Readers are never turned away for the machine's load (parallel test runs).
         {"nnrpdloadlimit", QStringLiteral("0")},
     };
+    const QString TlsCert = Etc + QStringLiteral("/reader.crt");
+    const QString TlsKey = Etc + QStringLiteral("/reader.key");
+    if (!FTlsCert.isEmpty()) {
+      if (!QFile::copy(FTlsCert, TlsCert) || !QFile::copy(FTlsKey, TlsKey)) return false;
+      Own.append({"tlscertfile", TlsCert});
+      Own.append({"tlskeyfile", TlsKey});
+    }
     QByteArray Config;
     for (const QByteArray& Line : Packaged.readAll().split('\n')) {
       const QByteArray Key = Line.left(Line.indexOf(':')).trimmed();
@@ -104,6 +111,8 @@ bool TInnServer::Start() {
     for (const auto& [Key, Value] : Own) Config += Key + ": " + Value.toUtf8() + '\n';
     if (!WriteTextFile(Etc + QStringLiteral("/inn.conf"), Config)) return false;
     (void)RunTool(QStringLiteral("/bin/chown"), {QStringLiteral("-R"), QStringLiteral("news:news"), Root});
+    // nnrpd takes no key that others may read.
+    if (!FTlsKey.isEmpty() && !QFile::setPermissions(TlsKey, QFileDevice::ReadOwner)) return false;
     TChildProcess Index;
     TChildOptions Options;
     Options.Environment = FEnvironment;

@@ -23,6 +23,11 @@ class TInnServer : public TLoopbackServer {
     FLoginUser = aUser;
     FLoginPassword = aPassword;
   }
+  // Before Start: readers are offered STARTTLS with this certificate and key (PEM).
+  void SetTls(const QString& aCertFile, const QString& aKeyFile) {
+    FTlsCert = aCertFile;
+    FTlsKey = aKeyFile;
+  }
   bool Start();
   int Port() const { return Ports().value(0); }
   // Feeds whole articles (header, blank line, body; LF line ends) through rnews;
@@ -39,5 +44,7 @@ class TInnServer : public TLoopbackServer {
   QList<TGroup> FGroups;
   QByteArray FLoginUser;
   QByteArray FLoginPassword;
+  QString FTlsCert;
+  QString FTlsKey;
   QStringList FEnvironment;
 };

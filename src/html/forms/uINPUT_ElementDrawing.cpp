@@ -283,12 +283,12 @@ void TINPUT_Element::DrawImageButton() {
     return;
   }
   if (content.Right - content.Left + 1 > 1 && content.Bottom - content.Top + 1 > 1) {
-    // Named captures: clang before 16 cannot capture structured bindings.
-    const auto line = [&, &clipped = clipped, &clip = clip, &dc = dc](TPoint aFrom, TPoint aTo, TColor aColor) {
-      if (clipped) {
-        DrawLineClipped(aFrom, aTo, clip, dc, aColor);
+    // Through the struct: clang 14 cannot capture structured bindings in a lambda.
+    const auto line = [&paint](TPoint aFrom, TPoint aTo, TColor aColor) {
+      if (paint.Clipped) {
+        DrawLineClipped(aFrom, aTo, paint.Clip, paint.DC, aColor);
       } else {
-        DrawLine(aFrom, aTo, aColor, dc);
+        DrawLine(aFrom, aTo, aColor, paint.DC);
       }
     };
     const qint32 l = content.Left;

@@ -111,7 +111,23 @@ TDOMInspector::TDOMInspector(TComponent* AOwner) : TChildFormEx(AOwner) {
   TreeView3->OnClick = [this](TObject* Sender) { TreeView3Click(Sender); };
 }
 
+namespace {
+// The resize handlers of the panels and pages reach this form's grids: the base
+// class frees the children after this form's own part is gone, and a child resized
+// on its way out must not run one of them.
+void DropResizeHandlers(TWinControl& aControl) {
+  for (int i = 0; i < aControl.ControlCount(); ++i) {
+    TWinControl* Child = aControl.Controls(i);
+    if (Child == nullptr) continue;
+    Child->OnResize = nullptr;
+    DropResizeHandlers(*Child);
+  }
+}
+}  // namespace
+
 TDOMInspector::~TDOMInspector() {
+  DropResizeHandlers(*this);
+  OnResize = nullptr;
   // The launcher let the window go under its hand-over lock before freeing it, so
   // no engine thread is inside these locks any more.
   PathCS.MarkDestroyed();

@@ -72,9 +72,25 @@ TNetResult TNntpClient::ReadCapabilities() {
   });
 }
 
+TNetResult TNntpClient::StartTls() {
+  TNetResult Result = Command("STARTTLS", 382, TNetError::neTlsUnavailable);
+  // A server that offers TLS and then cannot start it (580) still serves in clear:
+  // what is read there is no secret of the user's, a log-in is.
+  if (Result.Error == TNetError::neTlsUnavailable && FLastCode == 580 && FSettings.User.isEmpty()) return {};
+  // Anything sent after the answer in clear would pose as protected.
+  if (Result.Ok() && !FSocket.Buffered().isEmpty())
+    Result = {TNetError::neTransfer, QStringLiteral("the news server sent data before the TLS handshake")};
+  if (Result.Ok()) Result = FSocket.StartTls();
+  // What was told in clear counts no more.
+  FCapabilities.clear();
+  if (Result.Ok()) Result = ReadCapabilities();
+  return Result;
+}
+
 TNetResult TNntpClient::Connect() {
   FSocket.Settings() = FSettings.Socket;
   TNetResult Result = FSocket.Connect(FSettings.Host, FSettings.Port);
+  if (Result.Ok() && FSettings.ImplicitTls) Result = FSocket.StartTls();
   if (Result.Ok()) Result = ReadStatus();
   if (Result.Ok() && FLastCode != 200 && FLastCode != 201)
     Result = {TNetError::neConnectFailed,
@@ -86,6 +102,8 @@ TNetResult TNntpClient::Connect() {
     if (Result.Error == TNetError::neServerReply && FLastCode == 201) Result = {};
     if (Result.Ok()) Result = ReadCapabilities();
   }
+  // Offered, it is taken whether or not a log-in follows: what is read is private too.
+  if (Result.Ok() && !FSocket.Encrypted() && HasCapability("STARTTLS")) Result = StartTls();
   if (Result.Ok() && !FSettings.User.isEmpty()) {
     const QByteArray User = FSettings.User.toUtf8();
     const QByteArray Password = FSettings.Password.toUtf8();

@@ -1,8 +1,8 @@
 #pragma once
 // An NNTP reader client (RFC 3977, 4643, 2980): the greeting, CAPABILITIES (and MODE
-// READER where a server wants it), AUTHINFO USER/PASS, GROUP, LIST, NEWGROUPS,
-// NEWNEWS, HEAD, XHDR, ARTICLE and POST. One thread uses a client; Abort may be
-// called from any other.
+// READER where a server wants it), STARTTLS (RFC 4642) or TLS from the first byte,
+// AUTHINFO USER/PASS, GROUP, LIST, NEWGROUPS, NEWNEWS, HEAD, XHDR, ARTICLE and POST.
+// One thread uses a client; Abort may be called from any other.
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -15,12 +15,19 @@ class QIODevice;
 
 namespace net {
 
+// NNTP over TLS from the first byte (RFC 4642's "nntps").
+constexpr int kNntpsPort = 563;
+
 struct TNntpSettings {
   QString Host;
   int Port = 119;
+  // TLS before the greeting (for kNntpsPort). Otherwise a server that offers
+  // STARTTLS is always asked for it before anything else, the log-in above all, and
+  // one that offers it and then fails it is not used in clear.
   // Empty: no AUTHINFO.
   QString User;
   QString Password;
+  bool ImplicitTls = false;
   TSocketSettings Socket;
   // Bytes of an article handed to the connection at a time during POST.
   qsizetype ChunkSize = 64 * 1024;
@@ -48,6 +55,7 @@ class TNntpClient {
 
   [[nodiscard]] TNetResult Connect();
   bool Connected() const { return FSocket.Connected(); }
+  bool Encrypted() const { return FSocket.Encrypted(); }
   const QList<QByteArray>& Capabilities() const { return FCapabilities; }
   // The capability's label is listed ("NEWNEWS", "READER", "XPAT" ...).
   bool HasCapability(const QByteArray& aLabel) const;
@@ -84,6 +92,8 @@ class TNntpClient {
   // The lines of a multi-line answer to aEach (false: drop the rest).
   [[nodiscard]] TNetResult ReadLines(const std::function<bool(const QByteArray& aLine)>& aEach);
   [[nodiscard]] TNetResult ReadCapabilities();
+  // STARTTLS and the handshake, then the capabilities again.
+  [[nodiscard]] TNetResult StartTls();
   [[nodiscard]] TNetResult ReadGroups(const TGroupSink& aEach);
   [[nodiscard]] TNetResult ReadBody(QIODevice* aSink, QByteArray* aText);
 

@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
 
 #include <exception>
 #include <memory>
@@ -63,6 +64,9 @@ int TPeerVerifier::Callback(X509_STORE_CTX* aStoreCtx, void* aUser) {
     const QByteArray Host = Self->FHost.toUtf8();
     X509_VERIFY_PARAM_set_depth(Param, kVerifyDepth);
     if (X509_VERIFY_PARAM_set1_ip_asc(Param, Host.constData()) != 1) {
+      // "m*.quill.test" names no host of ours: only a whole first label may be "*",
+      // as the program's own check has it.
+      X509_VERIFY_PARAM_set_hostflags(Param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
       X509_VERIFY_PARAM_set1_host(Param, Host.constData(), static_cast<size_t>(Host.size()));
     }
     TPeerCertificate Peer;

@@ -143,6 +143,11 @@ bool TDownloadManagerChildThread::ConnectNNTP() {
       Settings.Host = FURI->Host();
       Settings.Port = FURI->RealPort();
     }
+    Settings.ImplicitTls = Settings.Port == net::kNntpsPort;
+    // The same certificate rule as every other client of the program.
+    Settings.Socket.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) {
+      return SSLIOHandlerCertVerify(aPeer, false);
+    };
     if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
       Settings.Socket.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
       Settings.Socket.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;

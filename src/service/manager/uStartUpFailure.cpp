@@ -1,5 +1,9 @@
 #include "service/manager/uStartUpFailure.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "foundation/uFileNames.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uManagerThreads.h"
@@ -27,6 +31,7 @@ TStartUpFailureMessage StartUpFailureMessage(unsigned aBit) {
   const QString DatabaseFile = DatabaseFileOfReadyBit(aBit);
   if (!DatabaseFile.isEmpty()) {
     Result.Text = Texts.GetItem(kSlotDatabaseFileError) + QLatin1Char(' ') + DatabaseFile;
+    if (const QString Folder = GetAppDataFolder(); !Folder.isEmpty()) Result.DatabasePath = Folder + DatabaseFile;
   } else if (aBit == DM_STATUS_CEF_BROWSER_READY || aBit == DM_STATUS_WV2_BROWSER_READY ||
              aBit == DM_STATUS_WV2_PRIVATE_BROWSER_READY) {
     Result.Text = Texts.GetItem(kSlotEngineError);
@@ -37,4 +42,11 @@ TStartUpFailureMessage StartUpFailureMessage(unsigned aBit) {
     Result.Text = Texts.GetItem(kSlotComponentsError) + QStringLiteral("\n\n") + Texts.GetItem(kSlotInstallAgain);
   }
   return Result;
+}
+
+QString MoveDatabaseAsideQuestion(const QString& aPath) {
+  const QFileInfo File(aPath);
+  return QStringLiteral("The file is in the folder %1.\n\nMove it aside (it is kept as %2.damaged-<date>) and start "
+                        "again with a new, empty one?")
+      .arg(QDir::toNativeSeparators(File.absolutePath()), File.fileName());
 }

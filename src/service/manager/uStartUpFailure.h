@@ -8,6 +8,8 @@ struct TStartUpFailureMessage {
   QString Title;
   QString Text;
   bool ForceClose = false;
+  // The database file that failed, with its folder; empty for other failures.
+  QString DatabasePath;
 };
 
 // The database file of the thread that reports the bit; empty when that thread
@@ -15,3 +17,6 @@ struct TStartUpFailureMessage {
 QString DatabaseFileOfReadyBit(unsigned aBit);
 // Texts in the current translation.
 TStartUpFailureMessage StartUpFailureMessage(unsigned aBit);
+// The offer that follows a database's error: its place, and moving it aside for a new
+// one at the next start. English: the translation table has no slot for it.
+QString MoveDatabaseAsideQuestion(const QString& aPath);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "foundation/uStateNames.h"
+#include "platform/win/DamagedFiles.h"
 #include "platform/win/LastError.h"
 #include "platform/win/Messages.h"
 #include "platform/win/PlatformLog.h"
@@ -173,19 +174,81 @@ bool TDatabaseThread::OpenDatabase(bool aCheckIntegrity) {
   // look saved and are gone at the close.
   if (FDBPath.isEmpty() || !lock.Locked() || FDownloadManagerObj == nullptr || SQLite3().sqlite3_open16 == nullptr)
     return false;
+  if (!OpenConnection()) return false;
+  if (IsUnfinishedCreation()) {
+    CloseDatabase();
+    QString movedTo;
+    if (!win::MoveDamagedFileAside(FDBPath, movedTo)) {
+      qCWarning(lcStorage).noquote() << QStringLiteral("%1: the unfinished file in %2 could not be moved aside")
+                                            .arg(FileName(), QFileInfo(FDBPath).absolutePath());
+      return false;
+    }
+    qCWarning(lcStorage).noquote() << QStringLiteral("%1: its creation never finished; moved aside as %2, made again")
+                                          .arg(FileName(), movedTo);
+    // The open played back any journal it had; one still there would be played into
+    // the new file.
+    static_cast<void>(QFile::remove(FDBPath + QStringLiteral("-journal")));
+    if (!OpenConnection()) return false;
+  }
+  if (!CreateOrCheckSchema(aCheckIntegrity)) {
+    qCWarning(lcStorage).noquote()
+        << QStringLiteral("%1 in %2 cannot be opened").arg(FileName(), QFileInfo(FDBPath).absolutePath());
+    return false;
+  }
+  FPageSize = ReadPageSize();
+  return true;
+}
+
+bool TDatabaseThread::OpenConnection() {
   CloseDatabase();
   sqlite3* handle = nullptr;
   const int rc = SQLite3().sqlite3_open16(FDBPath.utf16(), &handle);
   db = handle;
   if (rc != SQLITE_OK || db == nullptr) return false;
-  if (!SetAutoVacuum(1) || !SetJournalMode(0) || !SetTempStore(2) || !SetSynchronous(2) || !SetBusyTimeout(0) ||
-      !SetRecursiveTriggers(true))
+  // The pragmas come before the schema's transaction: auto_vacuum only takes effect
+  // before the first table, and journal_mode cannot change inside a transaction.
+  return SetAutoVacuum(1) && SetJournalMode(0) && SetTempStore(2) && SetSynchronous(2) && SetBusyTimeout(0) &&
+         SetRecursiveTriggers(true);
+}
+
+bool TDatabaseThread::IsUnfinishedCreation() {
+  // Files of an earlier release made their tables one autocommit at a time and wrote
+  // the stamp last: a kill in between left an empty dbversion table. Without a row in
+  // any other table nothing of the user's is in such a file.
+  if (!TableExists(QStringLiteral("dbversion")) || ReadDBVersion()) return false;
+  TSQLiteStatement tables;
+  if (!PrepareStatement(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name<>'dbversion' AND "
+                                       "name NOT LIKE 'sqlite\\_%' ESCAPE '\\';"),
+                        tables))
     return false;
-  if (!CheckTables()) return false;
-  if (aCheckIntegrity && !IntegrityCheck(DB_INTEGRITY_CHECK_MAX_ERRORS)) return false;
-  if (!UpdateDBVersion()) return false;
-  FPageSize = ReadPageSize();
+  QStringList names;
+  while (StepStatement(tables) == SQLITE_ROW) names.append(ColumnText(tables, 0));
+  for (const QString& name : names) {
+    // The name comes from the file: quoted as an identifier, it cannot be more.
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    TSQLiteStatement rows;
+    if (!PrepareStatement(QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"%1\");").arg(quoted), rows) ||
+        StepStatement(rows) != SQLITE_ROW || ColumnInt64(rows, 0) != 0)
+      return false;
+  }
   return true;
+}
+
+bool TDatabaseThread::CreateOrCheckSchema(bool aCheckIntegrity) {
+  // The schema, what the checks change and the stamp are one transaction: a kill part
+  // way leaves the file as it was, never tables without a stamp. The units of work
+  // the checks run inside it become savepoints.
+  if (ExecuteSQL(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")) != SQLITE_DONE) return false;
+  FSchemaTransaction = true;
+  const bool built = CheckTables() && (!aCheckIntegrity || IntegrityCheck(DB_INTEGRITY_CHECK_MAX_ERRORS)) &&
+                     UpdateDBVersion() && !FInTransaction;
+  FSchemaTransaction = false;
+  FInTransaction = false;
+  if (TransactionEndedByLibrary()) return false;
+  if (built && ExecuteSQL(QStringLiteral("COMMIT;")) == SQLITE_DONE) return true;
+  if (!TransactionEndedByLibrary()) static_cast<void>(ExecuteSQL(QStringLiteral("ROLLBACK;")));
+  return false;
 }
 
 void TDatabaseThread::CloseDatabase() {
@@ -449,12 +512,14 @@ bool TDatabaseThread::UpdateDBVersion() {
   if (FDBVersionMajor == DB_VERSION_MAJOR && FDBVersionMinor == DB_VERSION_MINOR &&
       FDBVersionBuild == DB_VERSION_BUILD)
     return true;
-  // A stamp that cannot be deleted shows as a failed insert below.
-  static_cast<void>(DeleteDBVersion());
+  // The old stamp goes only together with the new one coming: a file without a stamp
+  // could not be opened again.
+  TTransactionScope transaction(*this);
+  if (!transaction.Begun() || !DeleteDBVersion()) return false;
   FDBVersionMajor = DB_VERSION_MAJOR;
   FDBVersionMinor = DB_VERSION_MINOR;
   FDBVersionBuild = DB_VERSION_BUILD;
-  return InsertDBVersion();
+  return InsertDBVersion() && transaction.Commit();
 }
 
 bool TDatabaseThread::IsDBVersionOlder(int aMajor, int aMinor, int aBuild) const {
@@ -472,14 +537,16 @@ bool TDatabaseThread::BeginTransaction() {
   // statement failed) must not lock out every later unit of work.
   if (FInTransaction && TransactionEndedByLibrary()) FInTransaction = false;
   if (FInTransaction) return false;
-  if (ExecuteSQL(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")) != SQLITE_DONE) return false;
+  if (ExecuteSQL(FSchemaTransaction ? QStringLiteral("SAVEPOINT unit;") : QStringLiteral("BEGIN EXCLUSIVE TRANSACTION;")) !=
+      SQLITE_DONE)
+    return false;
   FInTransaction = true;
   return true;
 }
 
 bool TDatabaseThread::CommitTransaction() {
   if (!FInTransaction) return false;
-  if (ExecuteSQL(QStringLiteral("COMMIT;")) == SQLITE_DONE) {
+  if (ExecuteSQL(FSchemaTransaction ? QStringLiteral("RELEASE unit;") : QStringLiteral("COMMIT;")) == SQLITE_DONE) {
     FInTransaction = false;
     return true;
   }
@@ -494,6 +561,15 @@ bool TDatabaseThread::RollbackTransaction() {
   // A statement that failed with a full disk, an I/O error or no memory may have
   // made the library roll the whole transaction back already; a ROLLBACK would
   // then fail and leave the flag set for the rest of the session.
+  if (FSchemaTransaction) {
+    // Undoes the unit only; the schema's transaction goes on without it.
+    if (!TransactionEndedByLibrary() && (ExecuteSQL(QStringLiteral("ROLLBACK TO unit;")) != SQLITE_DONE ||
+                                         ExecuteSQL(QStringLiteral("RELEASE unit;")) != SQLITE_DONE)) {
+      if (!TransactionEndedByLibrary()) return false;
+    }
+    FInTransaction = false;
+    return true;
+  }
   if (!TransactionEndedByLibrary() && ExecuteSQL(QStringLiteral("ROLLBACK;")) != SQLITE_DONE) {
     if (!TransactionEndedByLibrary()) return false;
   }

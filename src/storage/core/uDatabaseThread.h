@@ -85,8 +85,11 @@ class TDatabaseThread : public TBaseThread {
 
   virtual QString GetThreadsInfo() const;
   // Opens FDBPath under the mutex: pragmas, CheckTables, optional integrity check,
-  // the 3.3.0 stamp and the page size. On failure an opened connection stays open.
-  // False at once for an empty FDBPath (no data folder could be named).
+  // the 3.3.0 stamp and the page size; the tables, the checks and the stamp in one
+  // transaction. A file whose creation never finished (an empty stamp, no rows) is
+  // moved aside as "<name>.damaged-<date>" and made again. On failure an opened
+  // connection stays open. False at once for an empty FDBPath (no data folder could
+  // be named).
   [[nodiscard]] virtual bool OpenDatabase(bool aCheckIntegrity);
   // Closes, deletes the file and opens it again (without an integrity check); false
   // when the file is missing or cannot be deleted, the connection then closed.
@@ -251,6 +254,12 @@ class TDatabaseThread : public TBaseThread {
   // The connection has no transaction open, whatever FInTransaction says.
   bool TransactionEndedByLibrary() const;
   [[nodiscard]] int ReadPragmaInt(const QString& aSQL, qint64& aValue);
+  // Opens the connection afresh with the fixed pragmas.
+  [[nodiscard]] bool OpenConnection();
+  // An empty dbversion table and no row in any other table.
+  [[nodiscard]] bool IsUnfinishedCreation();
+  // CheckTables, the integrity check and the stamp as one transaction.
+  [[nodiscard]] bool CreateOrCheckSchema(bool aCheckIntegrity);
 
   std::unique_ptr<TCriticalSectionWrapper> StatusCS;
   int FStatus = THREAD_STATUS_INITIALIZING;  // under StatusCS
@@ -260,6 +269,8 @@ class TDatabaseThread : public TBaseThread {
   std::unique_ptr<TMutex> DB_Mutex;
   IDatabaseOwner* const FDownloadManagerObj;
   bool FInTransaction = false;
+  // While the schema's transaction is open, units of work are savepoints inside it.
+  bool FSchemaTransaction = false;
   bool FStopProcessing = false;  // under StatusCS
   int FDBVersionMajor = 0;
   int FDBVersionMinor = 0;

@@ -3,6 +3,7 @@
 
 #include "MailFixture.h"
 #include "platform/net/NntpClient.h"
+#include "support/LoopbackTap.h"
 #include "support/NewsServer.h"
 #include "support/ScriptedServer.h"
 
@@ -156,4 +157,114 @@ TEST_F(NntpTest, ScriptedRefusalsAndLogIn) {
   EXPECT_EQ(Result.Error, TNetError::neLoginRefused);
   TNntpGroup Group;
   EXPECT_EQ(Refused.Group("a b\r\nPOST", Group).Error, TNetError::neBadArgument);
+}
+
+// A server that offers STARTTLS gets it before the log-in: on the wire after the
+// command there is nothing but TLS records, and the password never shows.
+TEST_F(NntpTest, StartTlsAgainstInnKeepsTheLogInOffTheWire) {
+  TInnServer Server(Folder(QStringLiteral("news")));
+  Server.RequireLogin("reader", "n3ws-secret");
+  Server.SetTls(FCerts.Good.CertFile, FCerts.Good.KeyFile);
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  TLoopbackTap Tap(Server.Port());
+
+  TNntpClient Client;
+  Configure(Client, Tap.Port());
+  Client.Settings().User = QStringLiteral("reader");
+  Client.Settings().Password = QStringLiteral("n3ws-secret");
+  const TNetResult Connected = Client.Connect();
+  ASSERT_TRUE(Connected.Ok()) << Connected.Message.toStdString();
+  EXPECT_TRUE(Client.Encrypted());
+  EXPECT_FALSE(Client.HasCapability("STARTTLS"));
+  TNntpGroup Group;
+  ASSERT_TRUE(Client.Group("test.local", Group).Ok());
+  EXPECT_TRUE(Client.Quit().Ok());
+
+  const QByteArray Wire = Tap.FromClient();
+  const qsizetype Asked = Wire.indexOf("STARTTLS\r\n");
+  ASSERT_GE(Asked, 0) << Wire.left(200).toStdString();
+  // In clear before it: only the capability questions.
+  EXPECT_FALSE(Wire.left(Asked).contains("AUTHINFO"));
+  const QByteArray After = Wire.mid(Asked + 10);
+  ASSERT_GE(After.size(), 5);
+  EXPECT_EQ(After.at(0), '\x16');  // a TLS handshake record
+  EXPECT_FALSE(Wire.contains("n3ws-secret"));
+  EXPECT_FALSE(Wire.contains("AUTHINFO"));
+}
+
+// A refused or failed STARTTLS after the offer ends the connection: the log-in is
+// never sent in clear instead.
+TEST_F(NntpTest, ARefusedStartTlsSendsNoLogIn) {
+  const struct {
+    const char* name;
+    QByteArray answer;
+    TNetError error;
+  } rows[] = {
+      {"refused", "580 cannot\r\n", TNetError::neTlsUnavailable},
+      {"refused otherwise", "502 not now\r\n", TNetError::neTlsUnavailable},
+      {"clear bytes after the go-ahead", "382 go\r\n200 posing as protected\r\n", TNetError::neTransfer},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TScriptedServer Server("200 hi\r\n", {{"CAPABILITIES", "101 caps\r\nVERSION 2\r\nREADER\r\nSTARTTLS\r\n.\r\n"},
+                                           {"STARTTLS", row.answer}});
+    TNntpClient Client;
+    Configure(Client, Server.Port());
+    Client.Settings().User = QStringLiteral("reader");
+    Client.Settings().Password = QStringLiteral("hidden");
+    EXPECT_EQ(Client.Connect().Error, row.error);
+    EXPECT_FALSE(Client.Connected());
+    EXPECT_FALSE(Server.Received().contains("AUTHINFO"));
+  }
+  // Without a log-in a server whose offer fails (580) is still read, in clear.
+  TScriptedServer Anonymous("200 hi\r\n", {{"CAPABILITIES", "101 caps\r\nVERSION 2\r\nREADER\r\nSTARTTLS\r\n.\r\n"},
+                                            {"STARTTLS", "580 cannot\r\n"},
+                                            {"GROUP test.local", "211 3 1 3 test.local\r\n"}});
+  TNntpClient Reader;
+  Configure(Reader, Anonymous.Port());
+  ASSERT_TRUE(Reader.Connect().Ok());
+  EXPECT_FALSE(Reader.Encrypted());
+  TNntpGroup Group;
+  EXPECT_TRUE(Reader.Group("test.local", Group).Ok());
+  EXPECT_EQ(Group.Count, 3);
+}
+
+// STARTTLS judges the server as every mail client does.
+TEST_F(NntpTest, StartTlsJudgesTheCertificateAsForMail) {
+  for (const TLeaf& Leaf : kLeaves) {
+    // inn.conf takes no space in its paths.
+    TInnServer Server(Folder(QString::fromLatin1(Leaf.Name).replace(u' ', u'-')));
+    Server.SetTls((FCerts.*Leaf.Identity).CertFile, (FCerts.*Leaf.Identity).KeyFile);
+    ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+    TCertificateRecorder Recorder;
+    TNntpClient Client;
+    Client.Settings().Host = QStringLiteral("localhost");
+    Client.Settings().Port = Server.Port();
+    Client.Settings().Socket = SocketSettings(Recorder);
+    ExpectVerdict(Leaf, Client.Connect(), Recorder);
+  }
+}
+
+// NNTPS: TLS from the first byte, before the greeting.
+TEST_F(NntpTest, ImplicitTlsComesBeforeTheGreeting) {
+  const QString Script = Folder(QStringLiteral("nntps.sh"));
+  ASSERT_TRUE(WriteTextFile(Script, "printf '200 hi\\r\\n'\nread l\nprintf '101 caps\\r\\nVERSION 2\\r\\nREADER\\r\\n.\\r\\n'\n"
+                                    "read l\n"));
+  TCommandServer Server(FFolder.path());
+  ASSERT_TRUE(Server.Start(QStringLiteral("nntps"), QStringLiteral("/usr/bin/socat"),
+                           {QStringLiteral("OPENSSL-LISTEN:%PORT%,bind=127.0.0.1,reuseaddr,fork,verify=0,cert=%1,key=%2")
+                                .arg(FCerts.Good.CertFile, FCerts.Good.KeyFile),
+                            QStringLiteral("EXEC:/bin/sh ") + Script}))
+      << Server.Error().toStdString();
+  TCertificateRecorder Recorder;
+  TNntpClient Client;
+  Client.Settings().Host = QStringLiteral("localhost");
+  Client.Settings().Port = Server.Port();
+  Client.Settings().Socket = SocketSettings(Recorder);
+  Client.Settings().ImplicitTls = true;
+  const TNetResult Connected = Client.Connect();
+  ASSERT_TRUE(Connected.Ok()) << Connected.Message.toStdString();
+  EXPECT_TRUE(Client.Encrypted());
+  EXPECT_EQ(Recorder.Seen().size(), 1);
+  EXPECT_TRUE(Client.HasCapability("READER"));
 }

@@ -1,4 +1,6 @@
 #include "NginxFixture.h"
+#include "platform/net/TlsVerify.h"
+#include "support/TestCertificates.h"
 #include "foundation/uCertTrustStatus.h"
 #include "support/CommandServer.h"
 #include "support/ExternalTool.h"
@@ -94,4 +96,45 @@ TEST_F(TlsTest, APeerOfferingOnlyTls11IsRefusedThoughOpenSslCanReachIt) {
   EXPECT_EQ(Result.Error, TNetError::neTlsFailed) << Result.Message.toStdString();
   EXPECT_TRUE(Recorder.Seen().isEmpty());
   EXPECT_TRUE(Old.Stop());
+}
+
+// The layer's own check, as a client without a hook meets it: a wildcard stands for a
+// whole first label only ("m*.quill.test" is no name of mail.quill.test).
+TEST(TlsVerifierTest, OnlyWholeLabelWildcardsMatchTheHost) {
+  TTestCertSpec RootSpec;
+  RootSpec.CommonName = QStringLiteral("Verifier Root");
+  RootSpec.IsCA = true;
+  RootSpec.ExtendedKeyUsage.clear();
+  const TTestCert Root = MakeTestCert(RootSpec, nullptr);
+  ASSERT_TRUE(Root.Cert);
+  const struct {
+    const char* name;
+    const char* altNames;
+    bool accepted;
+  } Rows[] = {
+      {"the exact name", "DNS:mail.quill.test", true},
+      {"a whole-label wildcard", "DNS:*.quill.test", true},
+      {"a wildcard inside the label", "DNS:m*.quill.test", false},
+      {"a wildcard ending the label", "DNS:*ail.quill.test", false},
+      {"another host", "DNS:news.quill.test", false},
+  };
+  for (const auto& Row : Rows) {
+    SCOPED_TRACE(Row.name);
+    TTestCertSpec LeafSpec;
+    LeafSpec.CommonName = QStringLiteral("leaf");
+    LeafSpec.AltNames = QString::fromLatin1(Row.altNames);
+    const TTestCert Leaf = MakeTestCert(LeafSpec, &Root);
+    ASSERT_TRUE(Leaf.Cert);
+    X509_STORE* Store = X509_STORE_new();
+    ASSERT_EQ(X509_STORE_add_cert(Store, Root.Cert.get()), 1);
+    X509_STORE_CTX* Context = X509_STORE_CTX_new();
+    ASSERT_EQ(X509_STORE_CTX_init(Context, Store, Leaf.Cert.get(), nullptr), 1);
+    const TTlsSettings Settings;  // no hook: the layer's check decides
+    detail::TPeerVerifier Verifier;
+    Verifier.Begin(&Settings, QStringLiteral("mail.quill.test"));
+    EXPECT_EQ(detail::TPeerVerifier::Callback(Context, &Verifier) == 1, Row.accepted);
+    EXPECT_EQ(Verifier.Refused(), !Row.accepted);
+    X509_STORE_CTX_free(Context);
+    X509_STORE_free(Store);
+  }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
@@ -49,7 +50,7 @@ TEST_F(DatabaseThread, ANewFileGetsTheVersionTableThePragmasAndTheStamp) {
   EXPECT_EQ(SQLiteCli(path, QStringLiteral(".schema dbversion")), QByteArray(kVersionTable) + "\n");
 }
 
-TEST_F(DatabaseThread, OlderAndNewerStampsAreRenewedAnEmptyVersionTableFails) {
+TEST_F(DatabaseThread, OlderAndNewerStampsAreRenewed) {
   struct Case {
     const char* name;
     const char* rows;
@@ -61,7 +62,6 @@ TEST_F(DatabaseThread, OlderAndNewerStampsAreRenewedAnEmptyVersionTableFails) {
       {"older", "INSERT INTO dbversion (dbv_major,dbv_minor,dbv_build) VALUES (2,5,9);", true, {2, 5, 9}, true},
       {"at 2.6.0", "INSERT INTO dbversion (dbv_major,dbv_minor,dbv_build) VALUES (2,6,0);", true, {2, 6, 0}, false},
       {"newer", "INSERT INTO dbversion (dbv_major,dbv_minor,dbv_build) VALUES (9,9,9);", true, {9, 9, 9}, false},
-      {"empty", "", false, {0, 0, 0}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,15 +70,58 @@ TEST_F(DatabaseThread, OlderAndNewerStampsAreRenewedAnEmptyVersionTableFails) {
     auto thread = NewThread();
     EXPECT_EQ(thread->OpenDatabase(false), c.opens);
     thread->CloseDatabase();
-    if (!c.opens) {
-      EXPECT_EQ(SQLiteCli(path, QStringLiteral("SELECT count(*) FROM dbversion;")), "0\n");
-      continue;
-    }
     EXPECT_EQ(thread->VersionDuringCheck, c.during);
     EXPECT_EQ(thread->OlderThan260DuringCheck, c.older);
     EXPECT_EQ(SQLiteCli(path, QStringLiteral("SELECT dbv_major, dbv_minor, dbv_build FROM dbversion;")), "3|3|0\n");
   }
   EXPECT_EQ(owner.CountMessages(DB_CREATING_MSG), 0);
+}
+
+// An earlier release wrote the stamp last, one autocommit after the tables: a kill in
+// between left an empty dbversion table that no later start could read.
+TEST_F(DatabaseThread, AnUnfinishedCreationIsMadeAgainAFileWithRowsKeepsItsError) {
+  const struct {
+    const char* name;
+    const char* fixture;
+    bool madeAgain;
+  } rows[] = {
+      {"only the empty stamp", "", true},
+      {"empty tables beside it", "CREATE TABLE things (id INTEGER PRIMARY KEY, \"a\"\"b\" TEXT);", true},
+      {"a table name that needs quoting", "CREATE TABLE \"we\"\"ird\" (x); INSERT INTO \"we\"\"ird\" VALUES (1);",
+       false},
+      {"user rows", "CREATE TABLE things (id INTEGER PRIMARY KEY, t TEXT); INSERT INTO things (t) VALUES ('mine');",
+       false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir folder;
+    path = folder.filePath(QStringLiteral("test.db"));
+    Fixture(QString::fromLatin1(kVersionTable) + QString::fromLatin1(row.fixture));
+    auto thread = NewThread();
+    EXPECT_EQ(thread->OpenDatabase(false), row.madeAgain);
+    thread->CloseDatabase();
+    const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("test.db.damaged-*")}, QDir::Files);
+    if (row.madeAgain) {
+      EXPECT_EQ(SQLiteCli(path, QStringLiteral("SELECT dbv_major, dbv_minor, dbv_build FROM dbversion;")), "3|3|0\n");
+      ASSERT_EQ(aside.size(), 1);
+      EXPECT_EQ(SQLiteCli(folder.filePath(aside.first()), QStringLiteral("SELECT count(*) FROM dbversion;")), "0\n");
+    } else {
+      // What the user kept stays where it was, for the start-up to report.
+      EXPECT_TRUE(aside.isEmpty());
+      EXPECT_EQ(SQLiteCli(path, QStringLiteral("SELECT count(*) FROM dbversion;")), "0\n");
+    }
+  }
+}
+
+TEST_F(DatabaseThread, AVersionChangeIsOneTransaction) {
+  Fixture(QString::fromLatin1(kVersionTable) +
+          QStringLiteral("INSERT INTO dbversion (dbv_major,dbv_minor,dbv_build) VALUES (2,5,9);"
+                         "CREATE TRIGGER no_stamp BEFORE INSERT ON dbversion BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+  auto thread = NewThread();
+  // The new stamp cannot be written: the old one stays, not an empty table.
+  EXPECT_FALSE(thread->OpenDatabase(false));
+  thread->CloseDatabase();
+  EXPECT_EQ(SQLiteCli(path, QStringLiteral("SELECT dbv_major, dbv_minor, dbv_build FROM dbversion;")), "2|5|9\n");
 }
 
 TEST_F(DatabaseThread, TransactionsAreNeverNestedAndAFailedCommitEndsTheTransaction) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <thread>
 
 #include "foundation/uFileNames.h"
 #include "foundation/uStartUpFlags.h"
@@ -613,4 +614,42 @@ TEST_F(SettingsDB, TwoProcessesExcludeEachOtherThroughTheFilesMutex) {
   mutex.Release();
   EXPECT_EQ(child.ReadLine(20000), "opened 1");
   EXPECT_EQ(child.Wait(10000), 0);
+}
+
+// A first start killed while settings.db is being made (a crash, a power cut, a log-out)
+// must leave a file the next start opens: at each of the points the creation is cut
+// short, the second open succeeds and finds the whole schema with its stamp.
+TEST_F(SettingsDB, AFirstStartKilledWhileTheFileIsMadeNeverKeepsTheNextOneOut) {
+  // How long an undisturbed creation takes here, so that the points cover it.
+  qint64 fullMs = 0;
+  {
+    TSettingsTestFolder timing;
+    TChildProcess child;
+    ASSERT_TRUE(child.StartTestChild(QStringLiteral("settingsdb-open"), {timing.Root()}));
+    ASSERT_EQ(child.ReadLine(20000), "opening");
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(child.ReadLine(30000), "opened 1");
+    fullMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(child.Wait(10000), 0);
+  }
+  constexpr int kPoints = 20;
+  for (int point = 0; point < kPoints; ++point) {
+    SCOPED_TRACE(point);
+    TSettingsTestFolder killed;
+    {
+      TChildProcess child;
+      ASSERT_TRUE(child.StartTestChild(QStringLiteral("settingsdb-open"), {killed.Root()}));
+      ASSERT_EQ(child.ReadLine(20000), "opening");
+      std::this_thread::sleep_for(std::chrono::microseconds(fullMs * 1000 * point / kPoints));
+      child.Kill();
+      static_cast<void>(child.Wait(10000));
+    }
+    TTestSettingsOwner owner;
+    {
+      auto reopened = CreateDatabaseThread<TSettingsDBThread>(&owner, &owner, &owner, &owner);
+      ASSERT_TRUE(reopened->OpenDatabase(false));
+    }
+    EXPECT_EQ(SQLiteCli(killed.DatabaseFile(), QStringLiteral("SELECT dbv_major, dbv_minor, dbv_build FROM dbversion;")),
+              "3|3|0\n");
+  }
 }
