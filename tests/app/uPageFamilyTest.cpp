@@ -91,6 +91,17 @@ class TPagePanelDouble final : public TTabContentsPanel,
   // IImageViewerPanel, IMediaPlayerPanel
   void SetFileName(const QString& aFileName) override { Log << QStringLiteral("file ") + aFileName; }
   void Stop() override { Log << QStringLiteral("stop"); }
+  QString FileName() override { return Address; }
+  QString ContentType() override { return {}; }
+  void SetContentType(const QString& aContentType) override { Log << QStringLiteral("type ") + aContentType; }
+  bool OpenAnyFile(const QString& aFileName) override {
+    Log << QStringLiteral("open file ") + aFileName;
+    return true;
+  }
+  bool LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource) override {
+    Log << QStringLiteral("playlist %1 remote %2").arg(aPlaylist).arg(aRemoteSource);
+    return true;
+  }
   // IChatChannelPanel
   QString Channel() override { return ChannelName; }
   void SetChannel(const QString& aChannel) override { ChannelName = aChannel; }

@@ -1,0 +1,40 @@
+#pragma once
+// The name resolver tab's panel: asks a DNS server (the system's resolver unless
+// the server box names another) for every record of the domain that the tools
+// show and shows the records as a table. Main thread, except RunQuery.
+#include <QString>
+
+#include "nettools/ui/uDomainQueryPanel.h"
+
+class TDNSPanel final : public TDomainQueryPanel {
+ public:
+  explicit TDNSPanel(TComponent* AOwner);
+  ~TDNSPanel() override;
+
+  QString Server() const;
+  void SetServer(const QString& aServer);
+  // The server's port; 53 unless a test moves it.
+  void SetServerPort(int aPort) { FServerPort = aPort; }
+  TEdit* ServerEdt() const { return FServerEdt; }
+
+ protected:
+  void CreateToolBoxes() override;
+  void UpdateToolTranslation() override;
+  bool PrepareQuery(TDomainQuery& aQuery, QString& aError) override;
+  bool RunQuery(const TDomainQuery& aQuery, QString& aPage, QString& aError) override;
+  // The look-up asks between its queries whether it was stopped.
+  void AbortQuery() override {}
+
+ private:
+  TLabel* FServerLbl = nullptr;
+  TEdit* FServerEdt = nullptr;
+  int FServerPort = 53;
+};
+
+// The first IPv4 name server of a resolv.conf text; empty when it names none.
+QString ResolvConfNameServer(const QByteArray& aText);
+// The system's resolver: /etc/resolv.conf's, else the central object's list.
+QString SystemDNSServer(TDownloadManager* aManager);
+
+// Registers the DNS tab's panel with the tab pages (page type 6).
+void RegisterDNSPanel();
