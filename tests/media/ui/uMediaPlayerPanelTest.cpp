@@ -1,0 +1,128 @@
+// The media player tab's panel playing real files through Qt Multimedia (GStreamer
+// underneath; without a sound device the audio goes nowhere, the clock still runs):
+// a short tone made by sox plays to its end with the seek bar following, a
+// playlist plays its entries in order, and what cannot be played or may not be
+// opened shows its error.
+#include "media/ui/uMediaPlayerPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "DialogTestSupport.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/ComCtrls.h"
+
+namespace {
+
+constexpr int kPatienceMs = 20000;
+
+// sox writes a sine tone of aSeconds as Ogg Vorbis (or WAV, by the name).
+bool MakeTone(const QString& aPath, double aSeconds, int aFrequency) {
+  QProcess Sox;
+  Sox.start(QStringLiteral("/usr/bin/sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"),
+                                             QStringLiteral("-c"), QStringLiteral("1"), aPath, QStringLiteral("synth"),
+                                             QString::number(aSeconds), QStringLiteral("sine"),
+                                             QString::number(aFrequency), QStringLiteral("vol"), QStringLiteral("0.2")});
+  return Sox.waitForFinished(20000) && Sox.exitStatus() == QProcess::NormalExit && Sox.exitCode() == 0 &&
+         QFile::exists(aPath);
+}
+
+bool WriteFile(const QString& aPath, const QByteArray& aData) {
+  QFile File(aPath);
+  return File.open(QIODevice::WriteOnly) && File.write(aData) == aData.size();
+}
+
+class MediaPlayerPanelTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Host = std::unique_ptr<TCustomForm>(TComponent::Create<TCustomForm>());
+    Host->SetBounds(0, 0, 800, 500);
+    Panel = TComponent::CreateOwned<TMediaPlayerPanel>(*Host);
+    Panel->SetParent(Host.get());
+    Panel->SetAlign(alClient);
+    Panel->AfterCreation();
+    Host->Show();
+  }
+  void TearDown() override { Host.reset(); }
+  QString Path(const char* aName) const { return Folder.filePath(QString::fromLatin1(aName)); }
+
+  QTemporaryDir Folder;
+  TMainFormScope Main;
+  TInstalledDialogService Service;
+  std::unique_ptr<TCustomForm> Host;
+  TMediaPlayerPanel* Panel = nullptr;
+};
+
+TEST_F(MediaPlayerPanelTest, AToneFilePlaysToItsEndAndTheSeekBarFollows) {
+  ASSERT_TRUE(MakeTone(Path("tone.ogg"), 1.5, 440));
+  EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("New media player tab"));
+  ASSERT_TRUE(Panel->OpenAnyFile(Path("tone.ogg")));
+  EXPECT_EQ(Panel->FileName(), QUrl::fromLocalFile(Path("tone.ogg")).toString());
+  EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("tone.ogg"));
+  TMultiMediaPlayer* Player = Panel->Player();
+  ASSERT_TRUE(RunQtUntil([&] { return Player->State() == TPlayerState::psPlaying; }, kPatienceMs))
+      << Player->ErrorText().toStdString();
+  EXPECT_EQ(Panel->PlayBtn()->Caption(), QStringLiteral("Pause"));
+  ASSERT_TRUE(RunQtUntil([&] { return Player->Duration() > 0; }, kPatienceMs));
+  EXPECT_NEAR(static_cast<double>(Player->Duration()), 1500.0, 100.0);
+  // The seek bar moves while the tone plays ...
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->SeekBar()->Position() > 0; }, kPatienceMs));
+  EXPECT_GT(Panel->SeekBar()->Max(), Panel->SeekBar()->Position());
+  // ... and reaches the end with the position, after which the player stops.
+  ASSERT_TRUE(RunQtUntil([&] { return Player->State() == TPlayerState::psStopped; }, kPatienceMs));
+  EXPECT_GE(Player->Position() + 100, Player->Duration());
+  EXPECT_EQ(Panel->SeekBar()->Position(), Panel->SeekBar()->Max());
+  EXPECT_EQ(Panel->PlayBtn()->Caption(), QStringLiteral("Play"));
+  EXPECT_TRUE(Panel->ErrorText().isEmpty());
+  EXPECT_TRUE(Panel->TimeLbl()->Caption().endsWith(QStringLiteral(" / 0:01"))) << Panel->TimeLbl()->Caption().toStdString();
+}
+
+TEST_F(MediaPlayerPanelTest, APlaylistPlaysItsEntriesInOrder) {
+  ASSERT_TRUE(MakeTone(Path("one.ogg"), 0.5, 440));
+  ASSERT_TRUE(MakeTone(Path("two.wav"), 0.5, 660));
+  ASSERT_TRUE(WriteFile(Path("list.m3u"), "#EXTM3U\n#EXTINF:1,First tone\none.ogg\n# the second\ntwo.wav\n"));
+  ASSERT_TRUE(Panel->OpenAnyFile(Path("list.m3u")));
+  ASSERT_EQ(Panel->Playlist().Items.size(), 2);
+  EXPECT_EQ(Panel->PlayingIndex(), 0);
+  EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("First tone"));
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->PlayingIndex() == 1; }, kPatienceMs)) << Panel->ErrorText().toStdString();
+  EXPECT_EQ(Panel->FileName(), QUrl::fromLocalFile(Path("two.wav")).toString());
+  ASSERT_TRUE(RunQtUntil([&] { return Panel->Player()->State() == TPlayerState::psStopped; }, kPatienceMs));
+  EXPECT_EQ(Panel->PlayingIndex(), 1);
+  EXPECT_TRUE(Panel->ErrorText().isEmpty()) << Panel->ErrorText().toStdString();
+}
+
+TEST_F(MediaPlayerPanelTest, WhatCannotBePlayedOrOpenedShowsItsError) {
+  {
+    SCOPED_TRACE("not a media file");
+    ASSERT_TRUE(WriteFile(Path("noise.ogg"), QByteArray(4096, 'x')));
+    ASSERT_TRUE(Panel->OpenAnyFile(Path("noise.ogg")));
+    ASSERT_TRUE(RunQtUntil([&] { return !Panel->ErrorText().isEmpty(); }, kPatienceMs));
+    EXPECT_FALSE(Panel->Player()->ErrorText().isEmpty());
+  }
+  {
+    SCOPED_TRACE("a missing file");
+    EXPECT_FALSE(Panel->OpenAnyFile(Path("missing.ogg")));
+    EXPECT_TRUE(Panel->ErrorText().contains(QStringLiteral("missing.ogg"))) << Panel->ErrorText().toStdString();
+  }
+  {
+    SCOPED_TRACE("a remote playlist naming local files");
+    EXPECT_FALSE(Panel->LoadFromPlaylist(QStringLiteral("#EXTM3U\nfile:///etc/passwd\n"), true));
+    EXPECT_TRUE(Panel->ErrorText().startsWith(QStringLiteral("There was an error opening the playlist.")))
+        << Panel->ErrorText().toStdString();
+  }
+}
+
+TEST(MediaTime, TextOfATime) {
+  EXPECT_EQ(MediaTimeText(-1), QStringLiteral("--:--"));
+  EXPECT_EQ(MediaTimeText(0), QStringLiteral("0:00"));
+  EXPECT_EQ(MediaTimeText(61999), QStringLiteral("1:01"));
+  EXPECT_EQ(MediaTimeText(3723000), QStringLiteral("1:02:03"));
+}
+
+}  // namespace
