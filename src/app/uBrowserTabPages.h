@@ -188,6 +188,7 @@ class TMediaPlayerTabPage final : public TBrowserTabPage, public IMediaPlayerPag
   // A playlist the tab strip hands over came with a web page.
   bool LoadFromPlaylist(const QString& aPlaylist) override { return LoadFromPlaylist(aPlaylist, true); }
   bool LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource);
+  void MPBookmarksExplorerRefresh();
   void ReadOpenTabInfo(TTabInfoList& aList) override { TBrowserTabPage::ReadOpenTabInfo(aList); }
   QString URI() override;
   using TBrowserTabPage::OpenURI;

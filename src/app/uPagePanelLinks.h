@@ -132,6 +132,8 @@ class IMediaPlayerPanel {
   // The playlist's text; aRemoteSource when it came from the network, whose
   // playlists may not name local files.
   virtual bool LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource) = 0;
+  // The media bookmarks changed: the panel's explorer reads them again.
+  virtual void MPBookmarksExplorerRefresh() = 0;
 };
 
 // The chat tab's panel: its inner tab strip is about to go with the page.

@@ -81,6 +81,10 @@ bool TMediaPlayerTabPage::OpenAnyFile(const QString& aFileName) {
   }
 }
 
+void TMediaPlayerTabPage::MPBookmarksExplorerRefresh() {
+  if (auto* Player = PanelAs<IMediaPlayerPanel>(*this)) Player->MPBookmarksExplorerRefresh();
+}
+
 bool TMediaPlayerTabPage::LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource) {
   try {
     auto* Player = PanelAs<IMediaPlayerPanel>(*this);

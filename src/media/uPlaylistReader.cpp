@@ -76,15 +76,19 @@ class TCollector {
  public:
   TCollector(const TResolver& aResolver, TPlaylist& aPlaylist) : FResolver(aResolver), FPlaylist(aPlaylist) {}
 
-  void Add(const QString& aEntry, const QString& aTitle, qint64 aDurationMs, bool aURIReference = false) {
+  void Add(const QString& aEntry, const QString& aTitle, qint64 aDurationMs, bool aURIReference = false,
+           const QString& aImage = QString()) {
     if (aEntry.trimmed().isEmpty()) return;
     const QString URI = FResolver.Resolve(aEntry, aURIReference);
     if (URI.isEmpty() || FPlaylist.Items.size() >= kMaxPlaylistItems) {
       ++FPlaylist.Refused;
       return;
     }
-    FPlaylist.Items.append({URI, aTitle.trimmed(), aDurationMs});
+    FPlaylist.Items.append({URI, aTitle.trimmed(), aDurationMs, Picture(aImage)});
   }
+  // A picture's address resolves as an entry does: a remote playlist names none of
+  // this computer's files.
+  QString Picture(const QString& aImage) const { return FResolver.Resolve(aImage, true); }
 
  private:
   const TResolver& FResolver;
@@ -162,7 +166,7 @@ void ReadXSPF(const QByteArray& aData, TPlaylist& aPlaylist, TCollector& aOut) {
   QXmlStreamReader Xml(aData);
   bool InTrackList = false;
   bool InTrack = false;
-  QString Location, Title;
+  QString Location, Title, Image;
   qint64 Duration = -1;
   const auto Text = [&Xml] { return Xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed(); };
   while (!Xml.atEnd() && !Xml.hasError()) {
@@ -172,7 +176,7 @@ void ReadXSPF(const QByteArray& aData, TPlaylist& aPlaylist, TCollector& aOut) {
       if (Name == QLatin1String("trackList")) InTrackList = false;
       if (Name == QLatin1String("track") && InTrack) {
         InTrack = false;
-        aOut.Add(Location, Title, Duration, true);
+        aOut.Add(Location, Title, Duration, true, Image);
       }
       continue;
     }
@@ -183,7 +187,11 @@ void ReadXSPF(const QByteArray& aData, TPlaylist& aPlaylist, TCollector& aOut) {
       InTrack = true;
       Location.clear();
       Title.clear();
+      Image.clear();
       Duration = -1;
+    } else if (Name == QLatin1String("image")) {
+      if (InTrack) Image = Text();
+      else if (!InTrackList) aPlaylist.Image = aOut.Picture(Text());
     } else if (Name == QLatin1String("title")) {
       // The playlist's own title stands outside the track list.
       if (InTrack) Title = Text();

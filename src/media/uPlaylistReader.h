@@ -20,11 +20,15 @@ struct TPlaylistItem {
   QString URI;      // the full address: file:, http: ...
   QString Title;    // empty when the playlist gives none
   qint64 DurationMs = -1;  // -1 when unknown
+  // A picture of the entry (a stream's logo); empty when the playlist names none.
+  QString Image;
   bool operator==(const TPlaylistItem&) const = default;
 };
 
 struct TPlaylist {
   QString Title;
+  // The playlist's own picture, for entries without one.
+  QString Image;
   QList<TPlaylistItem> Items;
   // Entries left out: local ones of a remote playlist, and those past the limit.
   int Refused = 0;

@@ -92,6 +92,20 @@ TEST(PlaylistReader, EachFormatGivesItsEntriesResolvedAgainstThePlaylist) {
   }
 }
 
+TEST(PlaylistReader, AnXSPFNamesItsPicturesResolvedAsEntries) {
+  TPlaylist Playlist;
+  QString Error;
+  ASSERT_TRUE(ReadPlaylist("<playlist><image>logo.png</image><trackList>"
+                           "<track><location>a.ogg</location><image>file:///etc/a.png</image></track>"
+                           "<track><location>b.ogg</location><image>b.png</image></track></trackList></playlist>",
+                           "http://radio.test/l/list.xspf", true, Playlist, Error));
+  EXPECT_EQ(Playlist.Image, QStringLiteral("http://radio.test/l/logo.png"));
+  ASSERT_EQ(Playlist.Items.size(), 2);
+  // A remote playlist's local picture is left out like a local entry.
+  EXPECT_TRUE(Playlist.Items[0].Image.isEmpty());
+  EXPECT_EQ(Playlist.Items[1].Image, QStringLiteral("http://radio.test/l/b.png"));
+}
+
 TEST(PlaylistReader, DurationsAreKeptInMilliseconds) {
   TPlaylist Playlist;
   QString Error;

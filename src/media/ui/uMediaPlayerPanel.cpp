@@ -130,7 +130,7 @@ bool TMediaPlayerPanel::OpenAnyFile(const QString& aFileName) {
     return false;
   }
   FPlaylist = TPlaylist();
-  FPlaylist.Items.append({QUrl::fromLocalFile(QFileInfo(Path).absoluteFilePath()).toString(), QString(), -1});
+  FPlaylist.Items.append({QUrl::fromLocalFile(QFileInfo(Path).absoluteFilePath()).toString(), QString(), -1, QString()});
   ShowPlaylist();
   return PlayItem(0);
 }
@@ -141,7 +141,7 @@ bool TMediaPlayerPanel::LoadFromURI(const QString& aURI) {
   if (IsLocalName(Address)) return OpenAnyFile(Address);
   // A remote address plays as a stream; the player's own sources read what it serves.
   FPlaylist = TPlaylist();
-  FPlaylist.Items.append({Address, QString(), -1});
+  FPlaylist.Items.append({Address, QString(), -1, QString()});
   ShowPlaylist();
   return PlayItem(0);
 }
@@ -192,8 +192,12 @@ bool TMediaPlayerPanel::PlayItem(int aIndex) {
   FPlayingIndex = aIndex;
   ShowError(QString());
   if (FPlaylistBox != nullptr) FPlaylistBox->SetItemIndex(aIndex);
-  const bool Opened = FPlayer->Open(FPlaylist.Items[aIndex].URI);
-  if (!Opened) ShowError(T(kSlotMediaError) + QStringLiteral(" ") + FPlaylist.Items[aIndex].URI);
+  const TPlaylistItem& Item = FPlaylist.Items[aIndex];
+  const bool Opened = FPlayer->Open(Item.URI);
+  if (!Opened) ShowError(T(kSlotMediaError) + QStringLiteral(" ") + Item.URI);
+  // A stream's logo shows while no picture plays.
+  const QString Logo = Item.Image.isEmpty() ? FPlaylist.Image : Item.Image;
+  if (Opened && !Logo.isEmpty()) static_cast<void>(FPlayer->LoadLogo(Logo));
   UpdateButtons();
   RefreshTabs();
   return Opened;
@@ -215,6 +219,9 @@ void TMediaPlayerPanel::Stop() {
 
 void TMediaPlayerPanel::PlayerEnded() {
   UpdateSeekBar();
+  if (FPlayer != nullptr)
+    qCInfo(lcMediaUi, "played %s to its end (%lld of %lld ms)", qUtf8Printable(FPlayer->Source()),
+           static_cast<long long>(FPlayer->Position()), static_cast<long long>(FPlayer->Duration()));
   // The list plays on; its last entry ends the playback.
   if (FPlayingIndex + 1 < FPlaylist.Items.size()) PlayNext();
   else UpdateButtons();
@@ -229,8 +236,6 @@ void TMediaPlayerPanel::ShowError(const QString& aText) {
 QString TMediaPlayerPanel::ErrorText() const {
   return FErrorLbl != nullptr && FErrorLbl->Visible() ? FErrorLbl->Caption() : QString();
 }
-
-void TMediaPlayerPanel::MPBookmarksExplorerRefresh() {}
 
 // --- The page's calls -----------------------------------------------------------------
 

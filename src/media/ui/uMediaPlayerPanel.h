@@ -13,6 +13,7 @@
 #include "media/ui/uMultiMediaPlayer.h"
 
 class TLabel;
+class TMPBookmarkExplorer;
 class TListBox;
 class TPanel;
 class TSpeedButton;
@@ -48,7 +49,10 @@ class TMediaPlayerPanel final : public TTabContentsPanel, public IMediaPlayerPan
   // The error text shown above the video; empty while nothing failed.
   QString ErrorText() const;
   // Refreshes the media-bookmark explorer beside the player.
-  void MPBookmarksExplorerRefresh();
+  void MPBookmarksExplorerRefresh() override;
+  // Shows the media-bookmark explorer, made on first use, below the bookmarks button.
+  void ShowBookmarks();
+  TMPBookmarkExplorer* BookmarkExplorer() const { return FExplorer; }
 
   // --- The tab page's calls
   bool CloseQuery(bool aMustClose) override;
@@ -104,6 +108,8 @@ class TMediaPlayerPanel final : public TTabContentsPanel, public IMediaPlayerPan
   TTrackBar* FVolumeBar = nullptr;
   TSpeedButton* FFullScreenBtn = nullptr;
   TSpeedButton* FPlaylistBtn = nullptr;
+  TSpeedButton* FBookmarksBtn = nullptr;
+  TMPBookmarkExplorer* FExplorer = nullptr;
   TListBox* FPlaylistBox = nullptr;
   TLabel* FErrorLbl = nullptr;
 };

@@ -17,6 +17,7 @@ constexpr int kSlotStop = 1145;
 constexpr int kSlotFullScreen = 1362;
 constexpr int kSlotVolume = 1569;
 constexpr int kSlotPlaylist = 1681;
+constexpr int kSlotBookmarks = 118;
 constexpr int kSlotPlay = 1218;
 constexpr int kSlotPause = 1219;
 constexpr int kSlotNext = 1221;
@@ -78,6 +79,7 @@ void TMediaPlayerPanel::CreateControlBar() {
   };
   FFullScreenBtn = MakeButton([this](TObject*) { SwitchToFullScreen(0); });
   FPlaylistBtn = MakeButton([this](TObject*) { TogglePlaylist(); });
+  FBookmarksBtn = MakeButton([this](TObject*) { ShowBookmarks(); });
   ArrangeControlBar();
 }
 
@@ -94,7 +96,7 @@ void TMediaPlayerPanel::ArrangeControlBar() {
   // From the right: playlist, full screen, volume, mute, then the time; the seek bar
   // takes the rest.
   int Right = FControlPnl->Width() - Scaled(4);
-  for (TSpeedButton* Each : {FPlaylistBtn, FFullScreenBtn}) {
+  for (TSpeedButton* Each : {FBookmarksBtn, FPlaylistBtn, FFullScreenBtn}) {
     Right -= Scaled(72);
     Each->SetBounds(Right, Top, Scaled(70), Height);
   }
@@ -110,7 +112,8 @@ void TMediaPlayerPanel::ArrangeControlBar() {
 void TMediaPlayerPanel::UpdateTranslation() {
   const std::pair<TSpeedButton*, int> Hints[] = {{FPrevBtn, kSlotPrevious},     {FStopBtn, kSlotStop},
                                                  {FNextBtn, kSlotNext},         {FFullScreenBtn, kSlotFullScreen},
-                                                 {FPlaylistBtn, kSlotPlaylist}};
+                                                 {FPlaylistBtn, kSlotPlaylist},
+                                                 {FBookmarksBtn, kSlotBookmarks}};
   for (const auto& [Button, Slot] : Hints) {
     if (Button == nullptr) continue;
     Button->SetCaption(T(Slot));

@@ -7,13 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include "DialogTestSupport.h"
+#include "FetchManagerHarness.h"
+#include "media/ui/uMPBookmarkExplorer.h"
+#include "platform/vcl/EditControls.h"
+#include "ui/dialogs/uDoubleInputBox.h"
+#include "html/document/uImageResourceElement.h"
+#include "service/manager/uDownloadManager.h"
+#include "support/TestSystemFolders.h"
+#include "support/TinyHttpServer.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
 
@@ -95,6 +105,11 @@ TEST_F(MediaPlayerPanelTest, APlaylistPlaysItsEntriesInOrder) {
   ASSERT_TRUE(RunQtUntil([&] { return Panel->Player()->State() == TPlayerState::psStopped; }, kPatienceMs));
   EXPECT_EQ(Panel->PlayingIndex(), 1);
   EXPECT_TRUE(Panel->ErrorText().isEmpty()) << Panel->ErrorText().toStdString();
+  if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
+    // The documentation's picture of the tab, its playlist beside the player.
+    Pump(100);
+    ASSERT_TRUE(Panel->Widget()->grab().toImage().save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/media-player-tab.png")));
+  }
 }
 
 TEST_F(MediaPlayerPanelTest, WhatCannotBePlayedOrOpenedShowsItsError) {
@@ -116,6 +131,67 @@ TEST_F(MediaPlayerPanelTest, WhatCannotBePlayedOrOpenedShowsItsError) {
     EXPECT_TRUE(Panel->ErrorText().startsWith(QStringLiteral("There was an error opening the playlist.")))
         << Panel->ErrorText().toStdString();
   }
+}
+
+// A stream's logo named by its playlist comes through the service object as a
+// resource element of the player, while the sound plays.
+TEST_F(MediaPlayerPanelTest, APlaylistsLogoIsFetchedAndShownWhileSoundPlays) {
+  TTempSystemFolders SystemFolders;
+  TFetchManagerHarness Harness;
+  TDownloadManager& Manager = Harness.Start(false, false, true, [](TDownloadManager& aManager) {
+    aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
+      return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
+    });
+  });
+  ASSERT_EQ(Manager.Status(), 0);
+  QImage Picture(24, 16, QImage::Format_RGB32);
+  Picture.fill(Qt::darkCyan);
+  QByteArray Png;
+  QBuffer Buffer(&Png);
+  ASSERT_TRUE(Buffer.open(QIODevice::WriteOnly) && Picture.save(&Buffer, "PNG"));
+  TTinyHttpServer Server([&](const QByteArray&) { return TTinyHttpServer::Answer(Png, "image/png"); });
+  Panel->SetDownloadManager(&Manager);
+  ASSERT_TRUE(MakeTone(Path("tone.ogg"), 1.0, 440));
+  ASSERT_TRUE(WriteFile(Path("radio.xspf"),
+                        "<playlist xmlns=\"http://xspf.org/ns/0/\"><image>http://127.0.0.1:" +
+                            QByteArray::number(Server.Port()) +
+                            "/logo.png</image><trackList><track><location>tone.ogg</location></track></trackList>"
+                            "</playlist>"));
+  ASSERT_TRUE(Panel->OpenAnyFile(Path("radio.xspf")));
+  ASSERT_TRUE(RunQtUntil([&] { return !Panel->Player()->Logo().isNull(); }, kPatienceMs));
+  EXPECT_EQ(Panel->Player()->Logo().size(), QSize(24, 16));
+  EXPECT_EQ(Panel->Player()->Logo().pixel(3, 3), QColor(Qt::darkCyan).rgb());
+  Panel->Stop();
+  Panel->SetDownloadManager(nullptr);
+  Harness.Stop();
+}
+
+TEST_F(MediaPlayerPanelTest, TheBookmarkExplorerIsMadeOnceAndABookmarkIsEdited) {
+  Panel->ShowBookmarks();
+  TMPBookmarkExplorer* Explorer = Panel->BookmarkExplorer();
+  ASSERT_NE(Explorer, nullptr);
+  Panel->ShowBookmarks();
+  EXPECT_EQ(Panel->BookmarkExplorer(), Explorer);
+  Panel->MPBookmarksExplorerRefresh();
+  TMPBookmark Entry;
+  Entry.SetName(QStringLiteral("Radio"));
+  Entry.SetURI(QStringLiteral("http://radio.test/stream"));
+  bool Shown = false;
+  {
+    const TRunnerScope Runner([&](TCustomForm& aForm) {
+      auto* Box = dynamic_cast<TDoubleInputBox*>(&aForm);
+      ASSERT_NE(Box, nullptr);
+      Shown = true;
+      EXPECT_EQ(Box->Edit1->Text(), QStringLiteral("Radio"));
+      EXPECT_EQ(Box->Edit2->Text(), QStringLiteral("http://radio.test/stream"));
+      Box->Edit1->SetText(QStringLiteral("Evening radio"));
+      Box->OkBtnClick(Box->OkBtn);
+    });
+    EXPECT_TRUE(EditMediaBookmark(Host.get(), Entry));
+  }
+  EXPECT_TRUE(Shown);
+  EXPECT_EQ(Entry.Name(), QStringLiteral("Evening radio"));
+  EXPECT_EQ(Entry.URI(), QStringLiteral("http://radio.test/stream"));
 }
 
 TEST(MediaTime, TextOfATime) {

@@ -102,6 +102,14 @@ class DomainQueryPanelTest : public testing::Test {
   std::unique_ptr<TCustomForm> Host;
 };
 
+// The documentation's picture of a tab, written when QUILL_WRITE_PICTURES is set.
+void WritePicture(TWinControl& aPanel, const char* aName) {
+  if (!qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) return;
+  Pump(300);
+  ASSERT_TRUE(aPanel.Widget()->grab().toImage().save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/") +
+                                                     QLatin1String(aName)));
+}
+
 TEST_F(DomainQueryPanelTest, AWhoisQueryShowsTheRegistryAndTheReferredRegistrar) {
   TWhoisServers Servers(Folder.path());
   ASSERT_TRUE(Servers.Start()) << Servers.Error().toStdString();
@@ -125,6 +133,7 @@ TEST_F(DomainQueryPanelTest, AWhoisQueryShowsTheRegistryAndTheReferredRegistrar)
   EXPECT_FALSE(Panel->StopBtn()->Enabled());
   // The box keeps the domain; Enter in the box asks again.
   EXPECT_EQ(Panel->Domain(), QStringLiteral("example.test"));
+  WritePicture(*Panel, "whois-tab.png");
 }
 
 TEST_F(DomainQueryPanelTest, AFailedWhoisQueryShowsItsErrorNotAnEmptyPage) {
@@ -186,6 +195,7 @@ TEST_F(DomainQueryPanelTest, ADNSQueryShowsTheRecordsOfDnsmasq) {
   EXPECT_TRUE(Page.contains(QStringLiteral("v=quill-panel"))) << Page.toStdString();
   EXPECT_TRUE(Page.contains(QStringLiteral("<table"))) << Page.toStdString();
   EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("www.example.test"));
+  WritePicture(*Panel, "dns-tab.png");
 }
 
 TEST_F(DomainQueryPanelTest, AFailedDNSQueryShowsItsError) {
