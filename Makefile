@@ -11,6 +11,10 @@ JOBS ?= $(shell nproc)
 # Precompiled headers need the sloppiness below for ccache to cache what uses them.
 CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache
 
+# Pictures made for docs/ draw with the tests' own fonts, so they come out the same on
+# every machine; the program itself uses the desktop's.
+PINNED_FONTS := FONTCONFIG_FILE=$(CURDIR)/tests/fonts/fonts.conf
+
 .PHONY: bootstrap configure build test run bench gallery screenshots fuzz clean tsan-mail-ui
 
 bootstrap:
@@ -39,7 +43,7 @@ run: bootstrap
 	@build-run/src/app/quillmere
 
 bench: bootstrap
-	@cmake -S . -B build-bench -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release -DQUILL_BENCH=ON \
+	@cmake -S . -B build-bench -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target benchmarks
 	@for b in build-bench/benchmarks/bench_*; do [ -x "$$b" ] && "$$b"; done
@@ -51,11 +55,11 @@ ENGINE_PAGES := mail-reply newsletter quill-guide
 RENDERS := bars-render menus-render edit-boxes-render iconsets-render tabs-render dialogs-render flag-bitmaps-render resources-render app-menus-render contacts-render
 gallery: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target gallery $(RENDERS)
-	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/gallery docs/gallery.png
-	@for r in $(RENDERS); do QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/$$r docs/controls || exit 1; done
+	@$(PINNED_FONTS) QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/gallery docs/gallery.png
+	@for r in $(RENDERS); do $(PINNED_FONTS) QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/gallery/$$r docs/controls || exit 1; done
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target quill_render
 	@mkdir -p docs/engine
-	@for p in $(ENGINE_PAGES); do QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/quill_render/quill_render \
+	@for p in $(ENGINE_PAGES); do $(PINNED_FONTS) QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/quill_render/quill_render \
 	  tests/html/dumps/render/$$p.html --width 800 --font dejavu --page --out docs/engine/$$p.png >/dev/null || exit 1; done
 
 # Screenshots of the loader form, the first tabbed window, the About box, the text
@@ -64,7 +68,7 @@ gallery: configure
 # visual-style-chooser.png, visual-style-chooser-images.png).
 screenshots: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target app-screens
-	@xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD_DIR)/tools/gallery/app-screens docs
+	@$(PINNED_FONTS) xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD_DIR)/tools/gallery/app-screens docs
 
 # Builds the libFuzzer targets with clang in build-fuzz/; with FUZZ_TIME=<seconds> each
 # then runs that long on its corpus in build-fuzz/corpus/.

@@ -1,5 +1,7 @@
 #include "BenchHtmlEngine.h"
 
+#include "BenchProgramEnd.h"
+
 #include <QGuiApplication>
 #include <memory>
 
@@ -13,8 +15,11 @@ void StartHtmlEngine() {
   static int argc = 1;
   static char name[] = "bench_html";
   static char* argv[] = {name, nullptr};
-  static const std::unique_ptr<QGuiApplication> application =
-      offscreen ? std::make_unique<QGuiApplication>(argc, argv) : nullptr;
+  static std::unique_ptr<QGuiApplication> application = [] {
+    auto made = offscreen ? std::make_unique<QGuiApplication>(argc, argv) : nullptr;
+    AtBenchProgramEnd([] { application.reset(); });
+    return made;
+  }();
   static const bool ready = [] {
     RegisterHtmlGlobalLists();
     RegisterCSSReaders();

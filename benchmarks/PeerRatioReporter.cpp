@@ -6,14 +6,23 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "BenchProgramEnd.h"
+
 namespace {
 constexpr std::string_view kPeerMark = "_Peer_";
+
+std::vector<std::function<void()>>& ProgramEndSteps() {
+  static std::vector<std::function<void()>> steps;
+  return steps;
+}
 
 class TPeerRatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -65,7 +74,11 @@ class TPeerRatioReporter : public benchmark::ConsoleReporter {
 };
 }  // namespace
 
+void AtBenchProgramEnd(std::function<void()> aStep) { ProgramEndSteps().push_back(std::move(aStep)); }
+
 int main(int argc, char** argv) {
+  // The benchmarks that draw or read pictures need no display.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // Repetitions of all figures run in random order, so that a change in the machine's
   // load falls on ours and the peer's alike.
   std::vector<char*> arguments(argv, argv + argc);
@@ -78,5 +91,6 @@ int main(int argc, char** argv) {
   TPeerRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  for (auto step = ProgramEndSteps().rbegin(); step != ProgramEndSteps().rend(); ++step) (*step)();
   return 0;
 }

@@ -48,13 +48,14 @@ const QByteArray& PageBytes() {
   return bytes;
 }
 
-// Parse only: the style attributes and STYLE elements the parser hands over are not
-// read.
+// Parse only: the style attributes, STYLE elements and LINKed sheets the parser hands
+// over are not read.
 class TUnreadStyles : public TInlineStyleReader, public TStyleSheetReader {
  public:
   QString NormalizeCSSText(const QString& aText) const override { return aText; }
   void ReadProperties(TInlineStyle&, const QString&, const TURI*, qint32, TNode*) override {}
   void ReadStyle(TSTYLE_Element&) override {}
+  void ReadLinkStyle(TLINK_Element&) override {}
 };
 
 bool Prepare(benchmark::State& state) {

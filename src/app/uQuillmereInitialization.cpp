@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSessionManager>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -29,6 +30,7 @@
 #include "html/dom/uHtmlGlobalLists.h"
 #include "html/forms/ui/uUxThemeControlFaces.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/StyleManager.h"
 #include "platform/win/HandOver.h"
 #include "platform/win/Messages.h"
@@ -47,6 +49,10 @@ constexpr int kHandOverConnectWaitMs = 3000;
 constexpr int kHandOverReplyWaitMs = 60000;
 constexpr char kHandOverSocketName[] = "/handover";
 constexpr char kDefaultVisualStyle[] = "Onyx Blue";
+// A cancelled dialog's code may open another one (an error after a wizard): the end of
+// the session cancels up to this many rounds of them before it goes on regardless.
+constexpr int kSessionEndModalRounds = 50;
+constexpr int kSessionEndModalRoundMs = 20;
 
 // The instance lock and the hand-over channel of the main instance.
 struct TInstance {
@@ -146,6 +152,18 @@ void ApplyVisualStyle() {
   if (Name.compare(QLatin1String(kSystemStyleName), Qt::CaseInsensitive) != 0) (void)TrySetStyle(Name);
 }
 
+// A modal loop runs inside a window the end of the session would destroy, and its
+// caller's code goes on once the loop returns: the loops are cancelled first, and the
+// session ends in order once they have returned.
+void EndSessionAfterModalLoops(TQuillmereMainFrm* aForm, int aRound = 0) {
+  if (ModalLoopRunning() && aRound < kSessionEndModalRounds) {
+    CancelModalLoops();
+    QTimer::singleShot(kSessionEndModalRoundMs, qApp, [aForm, aRound] { EndSessionAfterModalLoops(aForm, aRound + 1); });
+    return;
+  }
+  (void)aForm->Perform(WM_QUERYENDSESSION, 0, 0);
+}
+
 void RestartIfRequested() {
   if (MustRestart()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("/w")});
 }
@@ -165,10 +183,10 @@ int RunMessageLoop(TInstance& aState, int argc, char* argv[]) {
     auto MainForm = TComponent::Create<TQuillmereMainFrm>();
     App.SetMainForm(MainForm.get());
     if (aState.HandOver) aState.HandOver->Start();
-    // The desktop's session manager and SIGTERM end the session alike: the
+    // The desktop's session manager, SIGTERM and SIGINT end the session alike: the
     // module closes everything in order, asking nothing.
     TQuillmereMainFrm* Form = MainForm.get();
-    const auto EndSession = [Form] { (void)Form->Perform(WM_QUERYENDSESSION, 0, 0); };
+    const auto EndSession = [Form] { EndSessionAfterModalLoops(Form); };
     const auto SessionWatch = win::TSessionEndWatch::Install(EndSession);
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [EndSession](QSessionManager&) { EndSession(); });
     MainForm->CreateMainDataModule(TMainModuleServices::Defaults());

@@ -1,5 +1,6 @@
 // Shared main of the test programs: no display, a private runtime folder, the
-// message layer's main thread, and child modes for tests that need a second process.
+// project's own fonts, the message layer's main thread, and child modes for tests that
+// need a second process.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,6 +16,9 @@
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--quill-child") == 0) return RunTestChild(argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Pictures must not depend on the fonts a machine happens to have (tests/fonts): set
+  // before anything starts fontconfig, and inherited by every program a test starts.
+  setenv("FONTCONFIG_FILE", QUILL_SOURCE_DIR "/tests/fonts/fonts.conf", 1);
   // A folder made here goes again at the end: thousands of test processes run.
   QString OwnRuntimeDir;
   if (!std::getenv("XDG_RUNTIME_DIR")) {

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QEventLoop>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Keyboard.h"
@@ -16,6 +20,12 @@ namespace {
 TModalRunner& Runner() {
   static TModalRunner Installed;
   return Installed;
+}
+
+// The forms whose modal loop runs now, innermost last; the main thread's only.
+std::vector<TCustomForm*>& ModalForms() {
+  static std::vector<TCustomForm*> Running;
+  return Running;
 }
 
 }  // namespace
@@ -256,6 +266,28 @@ void TCustomForm::Close() {
   }
 }
 
+bool ModalLoopRunning() {
+  return !ModalForms().empty() || QApplication::activeModalWidget() != nullptr ||
+         QApplication::activePopupWidget() != nullptr;
+}
+
+void CancelModalLoops() {
+  // Innermost first; no close query is asked, the session is ending.
+  for (auto Form = ModalForms().rbegin(); Form != ModalForms().rend(); ++Form) (*Form)->CancelModalLoop();
+  for (QWidget* Window : QApplication::topLevelWidgets()) {
+    if (!Window->isVisible()) continue;
+    if (auto* Dialog = qobject_cast<QDialog*>(Window); Dialog != nullptr && Dialog->isModal())
+      Dialog->reject();
+    else if (auto* Menu = qobject_cast<QMenu*>(Window))
+      Menu->close();
+  }
+}
+
+void TCustomForm::CancelModalLoop() {
+  if (FModalResult == mrNone) FModalResult = mrCancel;
+  if (FQuitModal) FQuitModal();
+}
+
 void TCustomForm::SetModalResult(TModalResult aResult) {
   FModalResult = aResult;
   if (FModal && aResult != mrNone) EndModal();
@@ -288,7 +320,9 @@ TModalResult TCustomForm::ShowModal() {
     FQuitModal = [&Loop] { Loop.quit(); };
     Widget()->setWindowModality(Qt::ApplicationModal);
     Show();
+    ModalForms().push_back(this);
     if (FModalResult == mrNone) Loop.exec();
+    std::erase(ModalForms(), this);
     FQuitModal = nullptr;
     Widget()->setWindowModality(Qt::NonModal);
   }

@@ -66,6 +66,9 @@ class TCustomForm : public TWinControl {
   // allows it; a refusal sets the result back to mrNone.
   void SetModalResult(TModalResult aResult);
   bool Modal() const { return FModal; }
+  // Ends a running modal loop with mrCancel (unless a result is set), asking no close
+  // query: for the end of the session, which cannot wait for an answer.
+  void CancelModalLoop();
 
   std::function<void(TObject*, bool&)> OnCloseQuery;
   std::function<void(TObject*, TCloseAction&)> OnClose;
@@ -111,6 +114,12 @@ class TCustomForm : public TWinControl {
 // result (or closes the form) and returns at once.
 using TModalRunner = std::function<void(TCustomForm& aForm)>;
 void SetModalRunner(TModalRunner aRunner);
+
+// The modal loops running now: modal forms, Qt's own modal dialogs and pop-up menus.
+// The end of a session cancels them (as Esc would) before it closes the windows they
+// run inside, whose code goes on once a loop returns.
+bool ModalLoopRunning();
+void CancelModalLoops();
 
 // The application-wide cursor (the class library's screen cursor): anything but
 // crDefault shows over every window of the program, whatever each control asks.

@@ -37,8 +37,9 @@ std::unique_ptr<TSessionEndWatch> TSessionEndWatch::Install(std::function<void()
   Action.sa_handler = OnSignal;
   sigemptyset(&Action.sa_mask);
   Action.sa_flags = SA_RESTART;
-  if (sigaction(SIGTERM, &Action, nullptr) != 0) {
-    qCWarning(lcPlatform, "session end: SIGTERM cannot be caught");
+  if (sigaction(SIGTERM, &Action, nullptr) != 0 || sigaction(SIGINT, &Action, nullptr) != 0) {
+    qCWarning(lcPlatform, "session end: SIGTERM or SIGINT cannot be caught");
+    signal(SIGTERM, SIG_DFL);
     return nullptr;
   }
   return Watch;
@@ -56,6 +57,7 @@ TSessionEndWatch::TSessionEndWatch(PassKey, std::function<void()> aOnSessionEnd)
 
 TSessionEndWatch::~TSessionEndWatch() {
   signal(SIGTERM, SIG_DFL);
+  signal(SIGINT, SIG_DFL);
   FNotifier.reset();
   const int WriteEnd = gWriteEnd.exchange(-1);
   close(WriteEnd);

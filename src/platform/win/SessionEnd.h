@@ -1,8 +1,9 @@
 #pragma once
 // The end of the user's session as the program hears of it: SIGTERM (what a
-// session manager, systemd or `kill` send before they end a process) turned into
-// a call on the thread that runs the Qt event loop, where it can close the
-// program in order. What Windows's WM_QUERYENDSESSION was.
+// session manager, systemd or `kill` send before they end a process) and SIGINT
+// (Ctrl+C in the terminal that started it) turned into a call on the thread that
+// runs the Qt event loop, where it can close the program in order. What Windows's
+// WM_QUERYENDSESSION was.
 #include <functional>
 #include <memory>
 
@@ -19,7 +20,7 @@ class TSessionEndWatch {
     explicit PassKey() = default;
   };
   TSessionEndWatch(PassKey, std::function<void()> aOnSessionEnd);
-  // Gives SIGTERM its default action back.
+  // Gives both signals their default action back.
   ~TSessionEndWatch();
   TSessionEndWatch(const TSessionEndWatch&) = delete;
   TSessionEndWatch& operator=(const TSessionEndWatch&) = delete;
