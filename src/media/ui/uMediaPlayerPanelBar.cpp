@@ -102,8 +102,8 @@ void TMediaPlayerPanel::ArrangeControlBar() {
   }
   Right -= Scaled(84);
   FVolumeBar->SetBounds(Right, Top, Scaled(80), Height);
-  Right -= Scaled(60);
-  FMuteBtn->SetBounds(Right, Top, Scaled(58), Height);
+  Right -= Scaled(80);
+  FMuteBtn->SetBounds(Right, Top, Scaled(78), Height);
   Right -= Scaled(96);
   FTimeLbl->SetBounds(Right, Scaled(9), Scaled(94), Scaled(16));
   FSeekBar->SetBounds(Left + Scaled(4), Top, std::max(Scaled(40), Right - Left - Scaled(8)), Height);
