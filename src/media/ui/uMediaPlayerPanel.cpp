@@ -130,7 +130,8 @@ bool TMediaPlayerPanel::OpenAnyFile(const QString& aFileName) {
     return false;
   }
   FPlaylist = TPlaylist();
-  FPlaylist.Items.append({QUrl::fromLocalFile(QFileInfo(Path).absoluteFilePath()).toString(), QString(), -1, QString()});
+  const QString Address = QUrl::fromLocalFile(QFileInfo(Path).absoluteFilePath()).toString();
+  FPlaylist.Items.append({Address, QString(), -1, QString()});
   ShowPlaylist();
   return PlayItem(0);
 }

@@ -126,7 +126,9 @@ void TMultiMediaPlayer::SetPosition(qint64 aMilliseconds) {
 
 int TMultiMediaPlayer::Volume() const { return qRound(FAudio->volume() * 100.0f); }
 
-void TMultiMediaPlayer::SetVolume(int aValue) { FAudio->setVolume(static_cast<float>(std::clamp(aValue, 0, 100)) / 100.0f); }
+void TMultiMediaPlayer::SetVolume(int aValue) {
+  FAudio->setVolume(static_cast<float>(std::clamp(aValue, 0, 100)) / 100.0f);
+}
 
 bool TMultiMediaPlayer::Muted() const { return FAudio->isMuted(); }
 

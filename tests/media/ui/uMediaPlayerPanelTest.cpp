@@ -34,10 +34,10 @@ constexpr int kPatienceMs = 20000;
 // sox writes a sine tone of aSeconds as Ogg Vorbis (or WAV, by the name).
 bool MakeTone(const QString& aPath, double aSeconds, int aFrequency) {
   QProcess Sox;
-  Sox.start(QStringLiteral("/usr/bin/sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"),
-                                             QStringLiteral("-c"), QStringLiteral("1"), aPath, QStringLiteral("synth"),
-                                             QString::number(aSeconds), QStringLiteral("sine"),
-                                             QString::number(aFrequency), QStringLiteral("vol"), QStringLiteral("0.2")});
+  Sox.start(QStringLiteral("/usr/bin/sox"),
+            {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"),
+             QStringLiteral("1"), aPath, QStringLiteral("synth"), QString::number(aSeconds), QStringLiteral("sine"),
+             QString::number(aFrequency), QStringLiteral("vol"), QStringLiteral("0.2")});
   return Sox.waitForFinished(20000) && Sox.exitStatus() == QProcess::NormalExit && Sox.exitCode() == 0 &&
          QFile::exists(aPath);
 }
@@ -89,7 +89,8 @@ TEST_F(MediaPlayerPanelTest, AToneFilePlaysToItsEndAndTheSeekBarFollows) {
   EXPECT_EQ(Panel->SeekBar()->Position(), Panel->SeekBar()->Max());
   EXPECT_EQ(Panel->PlayBtn()->Caption(), QStringLiteral("Play"));
   EXPECT_TRUE(Panel->ErrorText().isEmpty());
-  EXPECT_TRUE(Panel->TimeLbl()->Caption().endsWith(QStringLiteral(" / 0:01"))) << Panel->TimeLbl()->Caption().toStdString();
+  const QString Time = Panel->TimeLbl()->Caption();
+  EXPECT_TRUE(Time.endsWith(QStringLiteral(" / 0:01"))) << Time.toStdString();
 }
 
 TEST_F(MediaPlayerPanelTest, APlaylistPlaysItsEntriesInOrder) {
@@ -108,7 +109,8 @@ TEST_F(MediaPlayerPanelTest, APlaylistPlaysItsEntriesInOrder) {
   if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
     // The documentation's picture of the tab, its playlist beside the player.
     Pump(100);
-    ASSERT_TRUE(Panel->Widget()->grab().toImage().save(QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/media-player-tab.png")));
+    const QString Picture = QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/media-player-tab.png");
+    ASSERT_TRUE(Panel->Widget()->grab().toImage().save(Picture));
   }
 }
 

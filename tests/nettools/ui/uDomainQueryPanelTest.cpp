@@ -17,6 +17,7 @@
 #include "nettools/ui/uDNSPanel.h"
 #include "nettools/ui/uWhoIsPanel.h"
 #include "platform/vcl/Buttons.h"
+#include "platform/vcl/Menus.h"
 #include "resources/elements/uWhois.h"
 #include "service/manager/uDownloadManager.h"
 #include "support/LoopbackServer.h"
@@ -219,9 +220,39 @@ TEST_F(DomainQueryPanelTest, AFailedDNSQueryShowsItsError) {
   }
 }
 
+// The Tools menu's Ping hands the domain in the box to the service object's ping
+// thread, whose notification names it.
+TEST(DomainQueryPing, TheMenusPingReachesThePingThread) {
+  if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+  TTempSystemFolders SystemFolders;
+  TFetchManagerHarness Harness;
+  TDownloadManager& Manager = Harness.Start(false, false, false, [](TDownloadManager& aManager) {
+    aManager.SetThreadFactory(TManagedThread::Ping, {});
+  });
+  TMainFormScope Main;
+  Main.Form->Manager = &Manager;
+  TInstalledDialogService Service;
+  const std::unique_ptr<TCustomForm> Host(TComponent::Create<TCustomForm>());
+  auto* Panel = TComponent::CreateOwned<TDNSPanel>(*Host);
+  Panel->SetParent(Host.get());
+  Panel->SetDownloadManager(&Manager);
+  Panel->AfterCreation();
+  EXPECT_FALSE(Panel->PingDomain()) << "an empty box pings nothing";
+  Panel->SetDomain(QStringLiteral("127.0.0.1"));
+  ASSERT_NE(Panel->ToolMenu(), nullptr);
+  ASSERT_EQ(Panel->ToolMenu()->Items().Count(), 1);
+  EXPECT_EQ(Panel->ToolMenu()->Items().Items(0)->Caption(), QStringLiteral("Ping"));
+  Panel->ToolMenu()->Items().Items(0)->Click();
+  TMainModuleDouble& MainModule = Harness.MainModule();
+  ASSERT_TRUE(win::RunUntil([&] { return !MainModule.Notifications.empty(); }, 10000));
+  const QString Shown = MainModule.Notifications[0];
+  EXPECT_TRUE(Shown.startsWith(QStringLiteral("127.0.0.1|"))) << Shown.toStdString();
+}
+
 TEST(DomainQueryHelpers, TheSystemResolverAndTheRegistryServer) {
-  EXPECT_EQ(ResolvConfNameServer("# comment\nsearch lan\nnameserver fe80::1\nnameserver  10.0.0.2 \nnameserver 9.9.9.9\n"),
-            QStringLiteral("10.0.0.2"));
+  EXPECT_EQ(
+      ResolvConfNameServer("# comment\nsearch lan\nnameserver fe80::1\nnameserver  10.0.0.2 \nnameserver 9.9.9.9\n"),
+      QStringLiteral("10.0.0.2"));
   EXPECT_TRUE(ResolvConfNameServer("options ndots:1\n").isEmpty());
   EXPECT_EQ(WhoisServerFor(QStringLiteral("example.COM")), QStringLiteral("com.whois-servers.net"));
   EXPECT_EQ(WhoisServerFor(QStringLiteral("192.0.2.1")), QStringLiteral("whois.arin.net"));
