@@ -1,17 +1,15 @@
 #include "foundation/uCharSetList.h"
 
-#include "foundation/uTableSearch.h"
 
 TCharSetList::TCharSetList() {
   for (int i = 0; i < kCharSetCount; ++i) {
     FItemList[i] = {CharSetRows[i].codepage, QString::fromLatin1(CharSetRows[i].name)};
   }
+  for (int i = 0; i < kCharSetCount; ++i) FRows.Add(FItemList[i].name, i);
 }
 
 qint32 TCharSetList::GetCharSetByName(QStringView aName) const {
-  const int found = SearchSortedNames(aName, kCharSetCount,
-                                      [this](int i) -> const QString& { return FItemList[i].name; });
-  return found < 0 ? kNoCodePage : found;
+  return FRows.Find(aName, kNoCodePage);
 }
 
 qint32 TCharSetList::GetCodePageByName(QStringView aName) const {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "foundation/uCharSetListTable.h"
+#include "foundation/uTableSearch.h"
 
 // The answer for an unknown name, and the code page of a name that has none.
 constexpr qint32 kNoCodePage = 0xFFFF;
@@ -37,4 +38,5 @@ class TCharSetList {
 
  private:
   std::array<TCodePageSearchItem, kCharSetCount> FItemList;
+  TNameValues FRows;  // name to row
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "foundation/uTableSearch.h"
 #include "foundation/uTextHelpers.h"
 
 namespace {
@@ -37,15 +36,14 @@ TEntitiesList::TEntitiesList() {
   for (int i = 0; i < kEntityCount; ++i) {
     FItemList[i] = {static_cast<qint16>(EntityRows[i].number), QString::fromLatin1(EntityRows[i].name)};
   }
+  for (const TEntitiesSearchItem& Item : FItemList) FNames.Add(Item.name, Item.number);
   std::iota(FTagIndex.begin(), FTagIndex.end(), quint8{0});
   std::sort(FTagIndex.begin(), FTagIndex.end(),
             [this](quint8 a, quint8 b) { return FItemList[a].number < FItemList[b].number; });
 }
 
 qint16 TEntitiesList::GetTagByName(QStringView aName) const {
-  const int found = SearchSortedNames(aName, kEntityCount,
-                                      [this](int i) -> const QString& { return FItemList[i].name; });
-  return found < 0 ? FUnknown : FItemList[found].number;
+  return static_cast<qint16>(FNames.Find(aName, FUnknown));
 }
 
 QString TEntitiesList::GetNameByTag(quint16 aTag) const {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "foundation/uEntitiesListTable.h"
+#include "foundation/uTableSearch.h"
 
 struct TEntitiesSearchItem {
   qint16 number = 0;  // the code point
@@ -46,6 +47,7 @@ class TEntitiesList {
   void AppendEscaped(QString& aTarget, char32_t aCodePoint) const;
 
   std::array<TEntitiesSearchItem, kEntityCount> FItemList;
+  TNameValues FNames;  // name to code point
   // Rows in ascending code-point order, for the search by code point.
   std::array<quint8, kEntityCount> FTagIndex{};
   qint16 FUnknown = -1;

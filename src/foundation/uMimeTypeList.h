@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/uMimeTypeListTable.h"
+#include "foundation/uTableSearch.h"
 
 // No type or subtype text at all (the tables never answer it).
 constexpr qint32 kMimeIdNone = 9998;
@@ -42,10 +43,7 @@ class TMimeSearchList {
  private:
   qint32 FUnknown = kMimeIdUnknown;
   std::vector<TMimeSearchItem> FItemList;
-  // Entry ids in name order. The id order is the name order except where a name was
-  // placed by hand long ago ("mediaservercontrol+xml" before "media_control+xml"), and
-  // stored ids must not move to fix that.
-  std::vector<quint16> FNameIndex;
+  TNameValues FNames;  // name to id
 };
 
 // The nine top-level types: 0 application, 1 audio, 2 example, 3 image, 4 message,

@@ -27,7 +27,22 @@ void SetSystemPublicSuffixFile(const QString& aPath) { SystemFileOverride() = aP
 
 TPublicSuffixList::~TPublicSuffixList() { ClearRules(); }
 
-void TPublicSuffixList::ClearRules() { FRules.reset(); }
+void TPublicSuffixList::ClearRules() {
+  FRules.reset();
+  FSuffixes.clear();
+  FWildcardBases.clear();
+  FExceptions.clear();
+}
+
+void TPublicSuffixList::IndexRule(const TRuleItem& aRule) {
+  const QString key = AsciiLowerCase(aRule.domain);
+  if (aRule.IsException)
+    FExceptions.insert(key);
+  else if (aRule.HasWildcard)
+    FWildcardBases.insert(key);
+  else
+    FSuffixes.insert(key);
+}
 
 void TPublicSuffixList::LoadRules(const QString& aFilePath) {
   // Only a regular file (or a link to one) is read: opening a FIFO or a device would
@@ -63,36 +78,18 @@ void TPublicSuffixList::LoadRules(const QString& aFilePath) {
     if (!HostToASCII(line, ascii) || ascii.isEmpty()) continue;
     rule->dots = CountDots(ascii);
     rule->domain = std::move(ascii);
+    IndexRule(*rule);
     FRules->Add(rule.get());
     rule.release();
   }
 }
 
-namespace {
-// aDomain ends with "." followed by aName, letter case ignored.
-bool EndsWithLabelsOf(QStringView aDomain, QStringView aName) {
-  const qsizetype tail = aName.size();
-  if (aDomain.size() <= tail || aDomain[aDomain.size() - tail - 1] != u'.') return false;
-  return SameTextAscii(aDomain.right(tail), aName);
-}
-}  // namespace
-
 bool TPublicSuffixList::CheckDomain(const QString& aDomain) const {
   if (!FRules) return true;
-  const int dots = CountDots(aDomain);
-  bool result = true;
-  // Linear in file order: the walk is reached only by a Domain attribute that already
-  // matched the request host, so no index is kept.
-  for (int i = 0; i < FRules->Count(); ++i) {
-    const TRuleItem* rule = (*FRules)[i];
-    if (rule->HasWildcard) {
-      if ((dots == rule->dots + 1 && EndsWithLabelsOf(aDomain, rule->domain)) ||
-          (dots == rule->dots && SameTextAscii(aDomain, rule->domain)))
-        result = false;
-    } else if (dots == rule->dots && SameTextAscii(aDomain, rule->domain)) {
-      if (rule->IsException) return true;
-      result = false;
-    }
-  }
-  return result;
+  const QString domain = AsciiLowerCase(aDomain);
+  if (FExceptions.contains(domain)) return true;
+  if (FSuffixes.contains(domain) || FWildcardBases.contains(domain)) return false;
+  // A direct child of a wildcard's base: everything after the first label.
+  const qsizetype dot = domain.indexOf(u'.');
+  return dot < 0 || !FWildcardBases.contains(domain.mid(dot + 1));
 }

@@ -3,6 +3,7 @@
 // Public Suffix List project), which keep a cookie from being set for a suffix such
 // as a top-level domain. The process-wide instance is read once at start-up and then
 // only read, from any thread, without a lock.
+#include <QSet>
 #include <QString>
 
 #include "foundation/uFastList.h"
@@ -33,17 +34,24 @@ class TPublicSuffixList {
 
   // Whether a cookie may be set for aDomain: false when the domain is a listed suffix
   // (a normal rule, or the base of a wildcard rule) or a direct child of a wildcard
-  // suffix, unless an exception rule names it. True without rules. Rules are walked
-  // in file order and compared in ASCII, letter case ignored: a domain in Unicode
-  // form matches no "xn--" rule, so callers hand over the ASCII form. No label is
-  // implied beyond the list ("*" is no rule here).
+  // suffix, unless an exception rule names it. True without rules. Rules are compared
+  // in ASCII, letter case ignored: a domain in Unicode form matches no "xn--" rule, so
+  // callers hand over the ASCII form. No label is implied beyond the list ("*" is no
+  // rule here). Costs a few hash look-ups, whatever the number of rules.
   bool CheckDomain(const QString& aDomain) const;
 
   // The rules in file order; nullptr until a file has been loaded.
   const TFastList<TRuleItem>* Rules() const { return FRules.get(); }
 
  private:
+  void IndexRule(const TRuleItem& aRule);
+
   std::unique_ptr<TFastObjectList<TRuleItem>> FRules;
+  // The rules' names in ASCII lower case, by how they began: the order of the file
+  // decides nothing (an exception wins wherever it stands).
+  QSet<QString> FSuffixes;
+  QSet<QString> FWildcardBases;
+  QSet<QString> FExceptions;
 };
 
 // The list Debian's publicsuffix package installs: read at start-up when the data

@@ -1,24 +1,17 @@
 #include "foundation/uSchemeList.h"
 
 #include <algorithm>
-#include <numeric>
 
-#include "foundation/uTableSearch.h"
 
 TSchemeList::TSchemeList() {
   for (int i = 0; i < kSchemeCount; ++i) {
     FItemList[i] = {i, QString::fromLatin1(SchemeNames[i])};
   }
-  std::iota(FNameIndex.begin(), FNameIndex.end(), quint8{0});
-  std::sort(FNameIndex.begin(), FNameIndex.end(),
-            [this](quint8 a, quint8 b) { return FItemList[a].name < FItemList[b].name; });
+  for (const TSchemeSearchItem& Item : FItemList) FNames.Add(Item.name, Item.number);
 }
 
 qint32 TSchemeList::GetSchemeByName(QStringView aName) const {
-  const int found = SearchSortedNames(aName, kSchemeCount, [this](int i) -> const QString& {
-    return FItemList[FNameIndex[i]].name;
-  });
-  return found < 0 ? FUnknown : FItemList[FNameIndex[found]].number;
+  return FNames.Find(aName, FUnknown);
 }
 
 QString TSchemeList::GetNameByScheme(qint32 aScheme) const {

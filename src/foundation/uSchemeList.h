@@ -7,6 +7,7 @@
 #include <array>
 
 #include "foundation/uSchemeListTable.h"
+#include "foundation/uTableSearch.h"
 
 struct TSchemeSearchItem {
   qint32 number = 0;
@@ -33,7 +34,6 @@ class TSchemeList {
  private:
   qint32 FUnknown = 146;
   std::array<TSchemeSearchItem, kSchemeCount> FItemList;
-  // Row ids in name order: a few ids were handed out after the list was sorted
-  // ("quillmere" stands at 10), so the search cannot run over the id order.
-  std::array<quint8, kSchemeCount> FNameIndex{};
+  TNameValues FNames;  // name to id
+
 };

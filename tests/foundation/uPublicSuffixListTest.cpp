@@ -212,10 +212,10 @@ TEST(PublicSuffixList, CheckDomainFollowsTheRulesOfTheList) {
   EXPECT_TRUE(TPublicSuffixList().CheckDomain(QStringLiteral("com")));
 }
 
-// Every rule of the real list, and 10,000 names built from the rules, against libpsl's
+// Every rule of the real list, and 100,000 names built from the rules, against libpsl's
 // own reading of the same file (the `psl` tool). The answers differ only where this
-// walk differs on purpose: no implicit "*" rule (psl calls any unlisted single label a
-// suffix) and no Unicode comparison (psl converts a Unicode name, the walk does not).
+// check differs on purpose: no implicit "*" rule (psl calls any unlisted single label a
+// suffix) and no Unicode comparison (psl converts a Unicode name, the check does not).
 TEST(PublicSuffixList, CheckDomainAgreesWithPslOverTheWholeList) {
   const TPublicSuffixList& list = DebianList();
   ASSERT_NE(list.Rules(), nullptr);
@@ -244,7 +244,7 @@ TEST(PublicSuffixList, CheckDomainAgreesWithPslOverTheWholeList) {
   // child, and names under top-level labels the list does not have.
   std::mt19937 random(20240521);
   const int ruleCount = list.Rules()->Count();
-  for (int i = 0; i < 10000; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     const TRuleItem& rule = *(*list.Rules())[static_cast<int>(random() % ruleCount)];
     switch (random() % 6) {
       case 0: names << QStringLiteral("a%1.").arg(i) + rule.domain; break;

@@ -126,7 +126,15 @@ size_t TTransfer::WriteCallback(char* aData, size_t aSize, size_t aCount, void* 
       if (!Self->FStoppedByHook) Self->FSinkFailed = true;
       return 0;
     }
-    if (Verdict == TDataVerdict::dvStored) Self->CountReceived(Bytes);
+    if (Verdict == TDataVerdict::dvStored) {
+      // Checked piece by piece as the body is decoded, so a small compressed answer
+      // cannot inflate without bound before anyone looks.
+      if (Self->FBodyLimit >= 0 && Self->FReceived + static_cast<qint64>(Bytes) > Self->FBodyLimit) {
+        Self->FTooLarge = true;
+        return 0;
+      }
+      Self->CountReceived(Bytes);
+    }
     return Self->ShouldStop() ? 0 : Bytes;
   } catch (const std::exception& E) {
     qCWarning(lcNet) << "data handler failed:" << E.what();
@@ -180,6 +188,9 @@ TNetResult TTransfer::Result(CURLcode aCode) const {
   const QString Text = CurlErrorText(aCode, FErrorBuffer);
   if (FReadTimedOut) {
     return {TNetError::neReadTimeout, QStringLiteral("nothing received for %1 ms").arg(FReadTimeoutMs)};
+  }
+  if (FTooLarge) {
+    return {TNetError::neTooLarge, QStringLiteral("the answer is larger than the %1 bytes it may have").arg(FBodyLimit)};
   }
   if (FAbort.load() || FStoppedByHook) return {TNetError::neAborted, QStringLiteral("the transfer was stopped")};
   if (FVerifier.Refused()) return {TNetError::neCertificateRefused, FVerifier.Problem()};

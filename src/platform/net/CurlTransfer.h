@@ -67,6 +67,9 @@ class TTransfer {
   void SetProgressHook(const TProgressHook* aHook) { FProgress = aHook; }
   // The size to report with progress, once it is known.
   void SetExpectedSize(qint64 aSize) { FTotal = aSize; }
+  // The most body bytes (as delivered, so after decoding) the transfer stores; one
+  // more ends it with neTooLarge. Negative: no limit.
+  void SetBodyLimit(qint64 aMaxBytes) { FBodyLimit = aMaxBytes; }
 
   CURLcode Perform();
   // The outcome of Perform as this layer names it.
@@ -99,6 +102,8 @@ class TTransfer {
   bool FReadTimedOut = false;
   qint64 FReceived = 0;
   qint64 FTotal = -1;
+  qint64 FBodyLimit = -1;
+  bool FTooLarge = false;
   bool FStoppedByHook = false;
   bool FSinkFailed = false;
   char FErrorBuffer[CURL_ERROR_SIZE] = {};

@@ -282,6 +282,7 @@ TNetResult TRequestRun::PerformHop(CURL* aCurl, const std::atomic<bool>& aAbort)
   int JudgedAnswer = 0;
   bool Deliver = false;
   Transfer.SetProgressHook(&FHooks.Progress);
+  Transfer.SetBodyLimit(FRequest.MaxBodyBytes);
   Transfer.SetDataHandler([&](const char* aData, size_t aSize) {
     if (JudgedAnswer != Parser.Answers) {
       JudgedAnswer = Parser.Answers;

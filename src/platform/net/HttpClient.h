@@ -58,6 +58,9 @@ struct THttpRequest {
   // Redirects followed before the answer; with 0 a redirect ends the transfer with
   // neRedirectNotFollowed and its target in THttpResponse::Location.
   int MaxRedirects = 0;
+  // The most body bytes delivered, counted after decoding; a larger answer ends with
+  // neTooLarge. Negative: no limit (a download that goes to disc).
+  qint64 MaxBodyBytes = -1;
 };
 
 struct THttpResponse {

@@ -25,6 +25,7 @@ QString NetErrorName(TNetError aError) {
     case TNetError::neBadArgument: return QStringLiteral("bad command argument");
     case TNetError::neTlsUnavailable: return QStringLiteral("TLS not offered");
     case TNetError::neNameNotFound: return QStringLiteral("name not found");
+    case TNetError::neTooLarge: return QStringLiteral("too large");
   }
   return QString();
 }

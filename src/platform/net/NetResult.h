@@ -29,6 +29,7 @@ enum class TNetError {
   neBadArgument,          // a command argument holding CR, LF or NUL, refused before anything was sent
   neTlsUnavailable,       // TLS was required but the server offers no STARTTLS (STLS)
   neNameNotFound,         // the name server knows no such name
+  neTooLarge,             // the answer's body grew past the limit its caller set for it
 };
 
 struct [[nodiscard]] TNetResult {

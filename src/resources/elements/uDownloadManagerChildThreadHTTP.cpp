@@ -42,12 +42,32 @@ bool ChecksHeaders(qint32 aResourceType) {
          aResourceType != 22;
 }
 
+constexpr qint64 kMiB = 1024LL * 1024;
 // The most room made ahead for an announced body; a larger one grows as it comes.
-constexpr qint64 kMaxReservedBody = 512LL * 1024 * 1024;
+constexpr qint64 kMaxReservedBody = 32 * kMiB;
 
+constexpr qint32 kImageResourceType = 1;
 constexpr qint32 kPageResourceType = 2;
+constexpr qint32 kStyleResourceType = 3;
+constexpr qint32 kFeedResourceType = 12;
+constexpr qint32 kFileResourceType = 14;
 constexpr qint32 kJSONResourceType = 19;
 constexpr qint32 kSafeBrowsingLookUpType = 22;
+
+// The most a body of each kind may hold in memory once decoded: far above real
+// pages, sheets, pictures and feeds, far below what a compressed bomb or an endless
+// answer would make of the program's memory. A file kept in memory (the phishing
+// list) may be larger; user downloads go to disc and have no limit.
+qint64 MaxBodyBytesOf(qint32 aResourceType) {
+  switch (aResourceType) {
+    case kImageResourceType:
+    case kPageResourceType: return 32 * kMiB;
+    case kStyleResourceType: return 8 * kMiB;
+    case kFeedResourceType: return 16 * kMiB;
+    case kFileResourceType: return 128 * kMiB;
+    default: return 8 * kMiB;  // JSON, version checks, suggestions, safe-browsing answers
+  }
+}
 
 // The answers that are results rather than errors: every error status for a page,
 // which shows its own error page, and only "not modified" and a login challenge
@@ -389,9 +409,9 @@ net::TNetResult TDownloadManagerChildThread::SendHTTPRequest(qint32 aResourceTyp
   net::THttpRequest Request;
   Request.Url = WireUrl(FResourceURIStr);
   switch (aResourceType) {
-    case 1: Request.Accept = Http.Accept_Image.toUtf8(); break;
+    case kImageResourceType: Request.Accept = Http.Accept_Image.toUtf8(); break;
     case kPageResourceType: Request.Accept = Http.Accept_Text.toUtf8(); break;
-    case 3: Request.Accept = Http.Accept_Style.toUtf8(); break;
+    case kStyleResourceType: Request.Accept = Http.Accept_Style.toUtf8(); break;
     default: Request.Accept = Http.Accept_Other.toUtf8(); break;
   }
   Request.AcceptCharset = Http.AcceptCharset.toUtf8();
@@ -409,6 +429,7 @@ net::TNetResult TDownloadManagerChildThread::SendHTTPRequest(qint32 aResourceTyp
   Request.AcceptEncoding = aRetryCompr ? QByteArray("identity") : QByteArray("gzip, deflate, identity");
   Request.AcceptedCodes = IgnoredCodes(aResourceType == kPageResourceType);
   Request.MaxRedirects = 0;
+  Request.MaxBodyBytes = MaxBodyBytesOf(aResourceType);
 
   if (aResourceType == kJSONResourceType) {
     QString POSTData;
@@ -467,6 +488,15 @@ bool TDownloadManagerChildThread::EvaluateFailure(const net::TNetResult& aResult
         AppendError(aResult.Message);
       }
       return false;
+    case net::TNetError::neTooLarge:
+      // Nothing of the body is kept; a page shows the error page with the reason.
+      EmptyResultStream();
+      qCWarning(lcResources).noquote() << FResourceURIStr << aResult.Message;
+      AppendError(aResult.Message);
+      FConnected.store(false);
+      if (aResourceType != kPageResourceType) return false;
+      aAlreadyDecoded = true;
+      return WriteResultText(BuildErrorPage(FLastErrorMessage, FOwner->DefaultStyle()));
     case net::TNetError::neReadTimeout:
       FConnected.store(false);
       if (!aRetryCompr && !aRetryTimeout) {

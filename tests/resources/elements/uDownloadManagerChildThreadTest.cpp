@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <memory>
@@ -43,6 +45,34 @@ void WriteServed(const QString& aPath, const QByteArray& aBytes) {
   ASSERT_EQ(File.write(aBytes), aBytes.size());
 }
 
+// A gzip stream of aSize zero bytes, made by the gzip command.
+QByteArray GzipOfZeros(qint64 aSize) {
+  QProcess Gzip;
+  Gzip.start(QStringLiteral("gzip"), {QStringLiteral("-1"), QStringLiteral("-c")});
+  if (!Gzip.waitForStarted()) return {};
+  const QByteArray Block(1024 * 1024, '\0');
+  for (qint64 Written = 0; Written < aSize; Written += Block.size()) {
+    Gzip.write(Block);
+    if (!Gzip.waitForBytesWritten(10000)) return {};
+  }
+  Gzip.closeWriteChannel();
+  return Gzip.waitForFinished(30000) ? Gzip.readAllStandardOutput() : QByteArray();
+}
+
+// The process's resident memory and its peak since the last reset, in KiB.
+qint64 MemoryKiB(const char* aField) {
+  QFile Status(QStringLiteral("/proc/self/status"));
+  if (!Status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& Line : Status.readAll().split('\n'))
+    if (Line.startsWith(aField)) return Line.mid(Line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong();
+  return -1;
+}
+
+void ResetPeakMemory() {
+  QFile ClearRefs(QStringLiteral("/proc/self/clear_refs"));
+  if (ClearRefs.open(QIODevice::WriteOnly)) ClearRefs.write("5");
+}
+
 // The connection serials nginx logged for requests whose line contains aPath.
 QList<QString> ConnectionsOf(const QStringList& aLog, const QString& aPath) {
   QList<QString> Serials;
@@ -79,6 +109,14 @@ class FetchChildThreadTest : public testing::Test {
     // Only the limit's test asks for it, so that the server's record of it is its own.
     WriteServed(Root + QStringLiteral("/limited.bin"), QByteArray(8 * 1024 * 1024, 'l'));
     for (int I = 0; I < 4; ++I) WriteServed(Root + QStringLiteral("/reuse%1.txt").arg(I), "reuse\n");
+    // Answers that inflate to 40 MiB (served with Content-Encoding gzip), and a plain
+    // page past a page's limit.
+    ASSERT_TRUE(QDir().mkpath(Root + QStringLiteral("/bomb")));
+    const QByteArray Bomb = GzipOfZeros(40LL * 1024 * 1024);
+    ASSERT_FALSE(Bomb.isEmpty());
+    for (const char* Name : {"bomb.html", "bomb.css", "bomb.png"})
+      WriteServed(Root + QStringLiteral("/bomb/") + QLatin1String(Name), Bomb);
+    WriteServed(Root + QStringLiteral("/huge.html"), QByteArray(33 * 1024 * 1024, 'h'));
     ASSERT_TRUE(sServer->Start()) << sServer->Error().toStdString();
   }
 
@@ -349,6 +387,32 @@ TEST_F(FetchChildThreadTest, RedirectsGoBackToTheDispatcherTenTimesAtMostAndOnly
   EXPECT_EQ(FetchKind(3, Url(QStringLiteral("/redir/one")), &Followed), RES_STATUS_OK);
   EXPECT_EQ(Followed->RedirectCount(), 2);
   EXPECT_TRUE(RawText(Followed).startsWith(QStringLiteral("cookie=")));
+}
+
+// Each kind holds at most its limit of a body in memory, counted as it is decoded: a
+// small compressed answer cannot inflate without bound. A page shows the error page
+// with the reason, the other kinds fail with it.
+TEST_F(FetchChildThreadTest, BodiesPastTheirKindsLimitEndWithTheLimitsError) {
+  ResetPeakMemory();
+  const qint64 Before = MemoryKiB("VmRSS:");
+  for (const char* Path : {"/bomb/bomb.html", "/huge.html"}) {
+    TResourceElement* Page = nullptr;
+    EXPECT_EQ(FetchKind(2, Url(QLatin1String(Path)), &Page), RES_STATUS_OK) << Path;
+    EXPECT_TRUE(TextOf(Page).contains(QStringLiteral("larger than the 33554432 bytes"))) << Path;
+  }
+  const struct {
+    qint32 Kind;
+    const char* Path;
+    const char* Limit;
+  } Rows[] = {{3, "/bomb/bomb.css", "8388608"}, {1, "/bomb/bomb.png", "33554432"}};
+  for (const auto& Row : Rows) {
+    TResourceElement* Element = nullptr;
+    EXPECT_EQ(FetchKind(Row.Kind, Url(QLatin1String(Row.Path)), &Element), RES_STATUS_DOWNLOAD_ERROR) << Row.Path;
+    EXPECT_TRUE(Element->ResponseText.contains(QStringLiteral("larger than the %1 bytes").arg(QLatin1String(Row.Limit))))
+        << Element->ResponseText.toStdString();
+    EXPECT_EQ(Element->GetRawStreamSize(), 0) << Row.Path;
+  }
+  EXPECT_LT(MemoryKiB("VmHWM:") - Before, 200 * 1024);
 }
 
 TEST_F(FetchChildThreadTest, ABrokenCompressedBodyIsFetchedOnceMoreUnencoded) {

@@ -33,8 +33,12 @@
 #include "editors/composers/uNNTPMsgEditorPanel.h"
 #include "editors/ui/uMsgEditorPanel.h"
 #include "editors/ui/uSyntaxRichEdit.h"
+#include "html/document/uDocument.h"
+#include "html/panel/uHTMLDocPanel.h"
+#include "mail/ui/uMessageBodyPanel.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
+#include "mail/ui/uViewerTabs.h"
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
 #include "platform/vcl/Application.h"
@@ -278,6 +282,15 @@ int main(int argc, char** argv) {
     if (!Idle(*Panel) || !WaitFor([&] { return Panel->MessageViewer()->MsgID() == Answered; }))
       Fail("the article did not download");
     else if ((Panel->Model().GetHeaderFlags(0) & 0x20) == 0) Fail("the header is not marked read");
+  }
+  // A reader answers what the viewer shows: the body's document has its text once laid out.
+  if (Result == 0) {
+    auto* Body = dynamic_cast<TMessageBodyPanel*>(Panel->MessageViewer()->TabBody()->BodyPanel());
+    if (Body == nullptr || !WaitFor([&] {
+          const TDocument* Document = Body->DocPanel()->Document();
+          return Document != nullptr && Document->DocStatus() == 0;
+        }))
+      Fail("the article's body was not laid out");
   }
   // The answer: the composer opens on the group, and is posted.
   TNNTPMsgEditorPanel* Composer = nullptr;
