@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
@@ -40,6 +41,14 @@ QString LocalPath(const QString& aURI) {
 
 }  // namespace
 
+bool IsRemotePlaylistAddress(const QString& aText) {
+  if (aText.isEmpty() || aText.contains(QRegularExpression(QStringLiteral("\\s")))) return false;
+  const QUrl Url(aText, QUrl::StrictMode);
+  const QString Scheme = Url.scheme().toLower();
+  return Url.isValid() && !Url.host().isEmpty() &&
+         (Scheme == QLatin1String("http") || Scheme == QLatin1String("https") || Scheme == QLatin1String("ftp"));
+}
+
 QString MediaTimeText(qint64 aMilliseconds) {
   if (aMilliseconds < 0) return QStringLiteral("--:--");
   const qint64 Seconds = aMilliseconds / 1000;
@@ -61,6 +70,7 @@ TMediaPlayerPanel::~TMediaPlayerPanel() {
     FPlayer->OnEndOfMedia = nullptr;
     FPlayer->OnError = nullptr;
     FPlayer->OnMetaData = nullptr;
+    FPlayer->OnPlaylist = nullptr;
   }
 }
 
@@ -94,6 +104,9 @@ void TMediaPlayerPanel::CreateObjects() {
     FPlayer->OnEndOfMedia = [this] { PlayerEnded(); };
     FPlayer->OnError = [this] { ShowError(FPlayer->ErrorText()); };
     FPlayer->OnMetaData = [this] { RefreshTabs(); };
+    FPlayer->OnPlaylist = [this](const QString& aURI, const QByteArray& aData, const QString& aError) {
+      PlaylistArrived(aURI, aData, aError);
+    };
     static_cast<void>(Handle());
     win::PostMessage(Handle(), MEDIA_PLAYER_START_MSG, 0, 0);
   } catch (const std::exception& E) {
@@ -140,6 +153,7 @@ bool TMediaPlayerPanel::LoadFromURI(const QString& aURI) {
   const QString Address = aURI.trimmed();
   if (Address.isEmpty()) return false;
   if (IsLocalName(Address)) return OpenAnyFile(Address);
+  if (IsPlaylistName(QUrl(Address).path()) || IsPlaylistContentType(FContentType)) return LoadRemotePlaylist(Address);
   // A remote address plays as a stream; the player's own sources read what it serves.
   FPlaylist = TPlaylist();
   FPlaylist.Items.append({Address, QString(), -1, QString()});
@@ -149,7 +163,29 @@ bool TMediaPlayerPanel::LoadFromURI(const QString& aURI) {
 
 bool TMediaPlayerPanel::OpenURI(const QString& aURI, bool) { return LoadFromURI(aURI); }
 
+bool TMediaPlayerPanel::LoadRemotePlaylist(const QString& aURI) {
+  if (FPlayer == nullptr) return false;
+  FPlayer->Clear();
+  FPlaylist = TPlaylist();
+  ShowPlaylist();
+  if (FPlayer->LoadPlaylist(aURI)) return true;
+  ShowError(T(kSlotPlaylistError) + QStringLiteral(" (") + aURI + QStringLiteral(")"));
+  return false;
+}
+
+void TMediaPlayerPanel::PlaylistArrived(const QString& aURI, const QByteArray& aData, const QString& aError) {
+  if (!aError.isEmpty()) {
+    ShowError(T(kSlotPlaylistError) + QStringLiteral(" (") + aError + QStringLiteral(")"));
+    return;
+  }
+  static_cast<void>(ReadPlaylistData(aData, aURI, true));
+}
+
 bool TMediaPlayerPanel::LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource) {
+  // An address alone is a playlist still to be fetched, which is remote whatever
+  // the caller says.
+  const QString Trimmed = aPlaylist.trimmed();
+  if (IsRemotePlaylistAddress(Trimmed)) return LoadRemotePlaylist(Trimmed);
   // A playlist handed over as text has no address of its own: its relative entries
   // resolve against nothing and are left out.
   return ReadPlaylistData(aPlaylist.toUtf8(), QString(), aRemoteSource);

@@ -33,6 +33,8 @@ class TMediaPlayerPanel final : public TTabContentsPanel, public IMediaPlayerPan
   QString ContentType() override { return FContentType; }
   void SetContentType(const QString& aContentType) override { FContentType = aContentType; }
   bool OpenAnyFile(const QString& aFileName) override;
+  // A playlist's text, or the remote address of one, which the central object
+  // fetches; its entries are listed and the first plays.
   bool LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource) override;
   QString URI() override { return FileName(); }
 
@@ -83,6 +85,9 @@ class TMediaPlayerPanel final : public TTabContentsPanel, public IMediaPlayerPan
   void CreateControlBar();
   void ArrangeControlBar();
   bool ReadPlaylistData(const QByteArray& aData, const QString& aSource, bool aRemoteSource);
+  // Asks the central object for the playlist at aURI; PlaylistArrived reads it.
+  bool LoadRemotePlaylist(const QString& aURI);
+  void PlaylistArrived(const QString& aURI, const QByteArray& aData, const QString& aError);
   void ShowPlaylist();
   void TogglePlaylist();
   void ShowError(const QString& aText);
@@ -113,6 +118,10 @@ class TMediaPlayerPanel final : public TTabContentsPanel, public IMediaPlayerPan
   TListBox* FPlaylistBox = nullptr;
   TLabel* FErrorLbl = nullptr;
 };
+
+// A text that is one ftp, http or https address and nothing else: a playlist that
+// LoadFromPlaylist fetches instead of reading.
+bool IsRemotePlaylistAddress(const QString& aText);
 
 // "m:ss", or "h:mm:ss" from an hour on; "--:--" for an unknown time.
 QString MediaTimeText(qint64 aMilliseconds);

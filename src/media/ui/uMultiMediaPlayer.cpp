@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVideoWidget>
 #include <exception>
+#include <utility>
 
 #include "media/ui/uMediaUiLog.h"
 #include "resources/elements/uResourceElement.h"
@@ -66,6 +67,11 @@ TMultiMediaPlayer::TMultiMediaPlayer(TComponent* AOwner)
 }
 
 TMultiMediaPlayer::~TMultiMediaPlayer() {
+  try {
+    DropPlaylist();
+  } catch (const std::exception& E) {
+    qCWarning(lcMediaUi) << "the player could not drop its playlist:" << E.what();
+  }
   // The player lets go of the video widget before Qt frees it with the control.
   if (FPlayer) {
     FPlayer->disconnect();
@@ -73,6 +79,12 @@ TMultiMediaPlayer::~TMultiMediaPlayer() {
     FPlayer->setVideoOutput(nullptr);
   }
   FPlayer.reset();
+}
+
+void TMultiMediaPlayer::SetDownloadManager(TDownloadManager* aValue) {
+  if (aValue == FDownloadManager) return;
+  DropPlaylist();
+  FDownloadManager = aValue;
 }
 
 bool TMultiMediaPlayer::Open(const QString& aURI) {
@@ -173,7 +185,48 @@ bool TMultiMediaPlayer::LoadLogo(const QString& aURI) {
          FDownloadManager->MultiMediaPlayer_LoadLogo(aURI, this, FLogoResourceID);
 }
 
+bool TMultiMediaPlayer::LoadPlaylist(const QString& aURI) {
+  DropPlaylist();
+  if (FDownloadManager == nullptr || aURI.trimmed().isEmpty()) return false;
+  FPlaylistURI = aURI.trimmed();
+  return FDownloadManager->MultiMediaPlayer_LoadPlaylist(FPlaylistURI, this, FPlaylistResourceID);
+}
+
+void TMultiMediaPlayer::DropPlaylist() {
+  const qint32 ID = std::exchange(FPlaylistResourceID, -1);
+  if (ID < 0 || FDownloadManager == nullptr) return;
+  QByteArray Data;
+  int Code = 0;
+  static_cast<void>(FDownloadManager->MultiMediaPlayer_TakePlaylist(ID, Data, Code));
+}
+
+void TMultiMediaPlayer::FinishPlaylist(qint32 aResourceID, win::LPARAM aStatus) {
+  if (aResourceID != FPlaylistResourceID || FDownloadManager == nullptr) return;
+  FPlaylistResourceID = -1;
+  QByteArray Data;
+  int Code = 0;
+  const bool Taken = FDownloadManager->MultiMediaPlayer_TakePlaylist(aResourceID, Data, Code);
+  QString Error;
+  // A text that is no page still counts: the playlist reader judges the bytes.
+  if (!Taken || (aStatus != RES_STATUS_OK && aStatus != RES_STATUS_PROCESSING_ERROR))
+    Error = QStringLiteral("%1 could not be fetched").arg(FPlaylistURI);
+  else if (Code >= 400)
+    Error = QStringLiteral("%1: the server answered %2").arg(FPlaylistURI).arg(Code);
+  else if (Data.isEmpty())
+    Error = QStringLiteral("%1 is empty").arg(FPlaylistURI);
+  if (!Error.isEmpty()) Data.clear();
+  if (OnPlaylist) OnPlaylist(FPlaylistURI, Data, Error);
+}
+
 void TMultiMediaPlayer::WndProc(TMessage& aMessage) {
+  if (aMessage.Msg == RESOURCE_FINISHED_PLAYER_MSG) {
+    try {
+      FinishPlaylist(static_cast<qint32>(aMessage.WParam), aMessage.LParam);
+    } catch (const std::exception& E) {
+      qCWarning(lcMediaUi) << "the player could not take its playlist:" << E.what();
+    }
+    return;
+  }
   if (aMessage.Msg == RESOURCE_COMPLETED_PANEL_MSG || aMessage.Msg == RESOURCE_ERROR_PANEL_MSG) {
     try {
       const auto ID = static_cast<qint32>(aMessage.WParam);

@@ -2,6 +2,7 @@
 // The media player control: plays one address (a file or a stream) through Qt
 // Multimedia into its video area, and shows a stream's logo picture, fetched by the
 // central object as a resource element of the player kind, while no video plays.
+// A remote playlist's text comes the same way.
 // It tells its owner of every change through its events. Main thread only.
 #include <QImage>
 #include <QString>
@@ -25,7 +26,8 @@ class TMultiMediaPlayer final : public TWinControl, public IResourceWindowOwner 
   ~TMultiMediaPlayer() override;
 
   win::HWND Handle() override { return TWinControl::Handle(); }
-  void SetDownloadManager(TDownloadManager* aValue) { FDownloadManager = aValue; }
+  // A playlist still on its way is dropped with the old central object.
+  void SetDownloadManager(TDownloadManager* aValue);
 
   // Plays aURI from its start; false for an address that is no media address.
   [[nodiscard]] bool Open(const QString& aURI);
@@ -55,6 +57,12 @@ class TMultiMediaPlayer final : public TWinControl, public IResourceWindowOwner 
   // Asks the central object for a stream's logo picture; false when it cannot ask.
   bool LoadLogo(const QString& aURI);
   const QImage& Logo() const { return FLogo; }
+  // Asks the central object for a remote playlist (ftp, http, https), in place of
+  // one still on its way; OnPlaylist hears of it. False when it cannot ask.
+  bool LoadPlaylist(const QString& aURI);
+  bool LoadingPlaylist() const { return FPlaylistResourceID >= 0; }
+  // The playlist's address and bytes, or an error text and no bytes.
+  std::function<void(const QString& aURI, const QByteArray& aData, const QString& aError)> OnPlaylist;
 
   std::function<void()> OnStateChange, OnPositionChange, OnDurationChange, OnEndOfMedia, OnError, OnMetaData;
 
@@ -65,6 +73,8 @@ class TMultiMediaPlayer final : public TWinControl, public IResourceWindowOwner 
  private:
   void SetError(const QString& aText);
   void ShowLogo();
+  void FinishPlaylist(qint32 aResourceID, win::LPARAM aStatus);
+  void DropPlaylist();
 
   TDownloadManager* FDownloadManager = nullptr;  // not owned
   std::unique_ptr<QMediaPlayer> FPlayer;
@@ -75,4 +85,6 @@ class TMultiMediaPlayer final : public TWinControl, public IResourceWindowOwner 
   QString FErrorText;
   QImage FLogo;
   qint32 FLogoResourceID = -1;
+  qint32 FPlaylistResourceID = -1;
+  QString FPlaylistURI;
 };

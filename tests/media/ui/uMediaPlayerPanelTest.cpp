@@ -23,6 +23,7 @@
 #include "html/document/uImageResourceElement.h"
 #include "service/manager/uDownloadManager.h"
 #include "support/TestSystemFolders.h"
+#include "support/NginxServer.h"
 #include "support/TinyHttpServer.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComCtrls.h"
@@ -166,6 +167,70 @@ TEST_F(MediaPlayerPanelTest, APlaylistsLogoIsFetchedAndShownWhileSoundPlays) {
   Panel->Stop();
   Panel->SetDownloadManager(nullptr);
   Harness.Stop();
+}
+
+// A remote playlist comes through the service object as a text element of the
+// player: nginx serves an M3U and a PLS whose entries are its own tone, listed and
+// played from the same server; a local entry of the remote list is refused, and a
+// playlist the server does not have shows the player's error.
+TEST_F(MediaPlayerPanelTest, ARemotePlaylistIsFetchedThroughTheServiceObject) {
+  TTempSystemFolders SystemFolders;
+  TNginxServer Server(Folder.path());
+  ASSERT_TRUE(QDir().mkpath(Server.DocumentRoot()));
+  ASSERT_TRUE(MakeTone(Server.DocumentRoot() + QStringLiteral("/tone.ogg"), 1.0, 440));
+  ASSERT_TRUE(Server.Start());
+  const QByteArray Tone = Server.Url(QStringLiteral("/tone.ogg")).toUtf8();
+  ASSERT_TRUE(WriteFile(Server.DocumentRoot() + QStringLiteral("/list.m3u"),
+                        "#EXTM3U\n#EXTINF:1,First tone\ntone.ogg\nfile:///etc/passwd\n" + Tone + "\n"));
+  ASSERT_TRUE(WriteFile(Server.DocumentRoot() + QStringLiteral("/list.pls"),
+                        "[playlist]\nNumberOfEntries=1\nFile1=" + Tone + "\nTitle1=Radio tone\nVersion=2\n"));
+  TFetchManagerHarness Harness;
+  TDownloadManager& Manager = Harness.Start(false, false, true);
+  ASSERT_EQ(Manager.Status(), 0);
+  Panel->SetDownloadManager(&Manager);
+  {
+    SCOPED_TRACE("M3U");
+    ASSERT_TRUE(Panel->LoadFromPlaylist(Server.Url(QStringLiteral("/list.m3u")), false));
+    EXPECT_TRUE(Panel->Player()->LoadingPlaylist());
+    ASSERT_TRUE(RunQtUntil([&] { return Panel->Playlist().Items.size() == 2; }, kPatienceMs))
+        << Panel->ErrorText().toStdString();
+    EXPECT_EQ(Panel->Playlist().Items[0].URI, QString::fromUtf8(Tone));
+    EXPECT_EQ(Panel->Playlist().Items[0].Title, QStringLiteral("First tone"));
+    EXPECT_EQ(Panel->Playlist().Refused, 1);
+    EXPECT_EQ(Panel->PlayingIndex(), 0);
+    EXPECT_EQ(Panel->Player()->Source(), QString::fromUtf8(Tone));
+    ASSERT_TRUE(RunQtUntil([&] { return Panel->Player()->Position() > 0; }, kPatienceMs));
+    EXPECT_TRUE(Panel->ErrorText().isEmpty()) << Panel->ErrorText().toStdString();
+  }
+  {
+    SCOPED_TRACE("PLS, by its address");
+    ASSERT_TRUE(Panel->LoadFromURI(Server.Url(QStringLiteral("/list.pls"))));
+    ASSERT_TRUE(RunQtUntil([&] { return Panel->Playlist().Items.size() == 1; }, kPatienceMs));
+    EXPECT_EQ(Panel->Playlist().Items[0].Title, QStringLiteral("Radio tone"));
+    EXPECT_EQ(Panel->Player()->Source(), QString::fromUtf8(Tone));
+  }
+  {
+    SCOPED_TRACE("404");
+    ASSERT_TRUE(Panel->LoadFromPlaylist(Server.Url(QStringLiteral("/missing.m3u")), true));
+    ASSERT_TRUE(RunQtUntil([&] { return !Panel->ErrorText().isEmpty(); }, kPatienceMs));
+    EXPECT_TRUE(Panel->ErrorText().startsWith(QStringLiteral("There was an error opening the playlist.")))
+        << Panel->ErrorText().toStdString();
+    EXPECT_TRUE(Panel->ErrorText().contains(QStringLiteral("404"))) << Panel->ErrorText().toStdString();
+    EXPECT_TRUE(Panel->Playlist().Items.isEmpty());
+    EXPECT_FALSE(Panel->Player()->LoadingPlaylist());
+  }
+  Panel->Stop();
+  Panel->SetDownloadManager(nullptr);
+  Harness.Stop();
+}
+
+TEST(MediaPlaylistAddress, OnlyARemoteAddressAloneIsFetched) {
+  EXPECT_TRUE(IsRemotePlaylistAddress(QStringLiteral("http://127.0.0.1:8080/list.m3u")));
+  EXPECT_TRUE(IsRemotePlaylistAddress(QStringLiteral("ftp://example.test/a.pls")));
+  EXPECT_FALSE(IsRemotePlaylistAddress(QStringLiteral("file:///tmp/a.m3u")));
+  EXPECT_FALSE(IsRemotePlaylistAddress(QStringLiteral("#EXTM3U\nhttp://example.test/a.ogg")));
+  EXPECT_FALSE(IsRemotePlaylistAddress(QStringLiteral("http://example.test/a.ogg http://example.test/b.ogg")));
+  EXPECT_FALSE(IsRemotePlaylistAddress(QString()));
 }
 
 TEST_F(MediaPlayerPanelTest, TheBookmarkExplorerIsMadeOnceAndABookmarkIsEdited) {
