@@ -21,26 +21,26 @@ QByteArray Script(const QByteArray& aBody) {
 TWhoisServers::TWhoisServers(const QString& aFolder) : FFolder(aFolder), FRegistry(aFolder), FRegistrar(aFolder) {}
 
 bool TWhoisServers::Start() {
-  const QString Registry = FFolder + QStringLiteral("/registry.sh");
-  const QString Registrar = FFolder + QStringLiteral("/registrar.sh");
-  const bool Written =
-      WriteScript(Registry, Script("Domain Name: %s\\r\\nRegistry Domain ID: 42_DOMAIN_TEST-VRSN\\r\\n"
-                                   "Registrar WHOIS Server: 127.0.0.1\\r\\nRegistrar URL: http://registrar.test/\\r\\n"
-                                   "query=%s\\r\\n")) &&
-      WriteScript(Registrar, Script("Domain Name: %s\\r\\nRegistrant Organization: Example Owner\\r\\n"
-                                    "Registrant Email: owner@registrar.test\\r\\nregistrar query=%s\\r\\n"));
-  if (!Written) {
-    FError = QStringLiteral("the servers' scripts could not be written in ") + FFolder;
-    return false;
-  }
-  const auto StartOne = [this](TCommandServer& aServer, const QString& aName, const QString& aScript) {
+  const auto StartOne = [this](TCommandServer& aServer, const QString& aName, const QByteArray& aBody) {
+    const QString Path = FFolder + QLatin1Char('/') + aName + QStringLiteral(".sh");
+    if (!WriteScript(Path, Script(aBody))) {
+      FError = QStringLiteral("the server's script could not be written in ") + FFolder;
+      return false;
+    }
     if (aServer.Start(aName, QStringLiteral("/usr/bin/socat"),
                       {QStringLiteral("TCP-LISTEN:%PORT%,bind=127.0.0.1,reuseaddr,fork"),
-                       QStringLiteral("EXEC:/bin/sh ") + aScript}))
+                       QStringLiteral("EXEC:/bin/sh ") + Path}))
       return true;
     FError = aName + QStringLiteral(": ") + aServer.Error();
     return false;
   };
-  return StartOne(FRegistrar, QStringLiteral("registrar"), Registrar) &&
-         StartOne(FRegistry, QStringLiteral("registry"), Registry);
+  // The registrar listens off the WHOIS port: the registry's referral names its port.
+  return StartOne(FRegistrar, QStringLiteral("registrar"),
+                  "Domain Name: %s\\r\\nRegistrant Organization: Example Owner\\r\\n"
+                  "Registrant Email: owner@registrar.test\\r\\nregistrar query=%s\\r\\n") &&
+         StartOne(FRegistry, QStringLiteral("registry"),
+                  "Domain Name: %s\\r\\nRegistry Domain ID: 42_DOMAIN_TEST-VRSN\\r\\n"
+                  "Registrar WHOIS Server: whois://127.0.0.1:" +
+                      QByteArray::number(FRegistrar.Port()) +
+                      "/\\r\\nRegistrar URL: http://registrar.test/\\r\\nquery=%s\\r\\n");
 }

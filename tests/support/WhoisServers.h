@@ -1,9 +1,8 @@
 #pragma once
 // A registry and a registrar WHOIS server on loopback (RFC 3912 over socat, one
 // process per connection). The registry answers every query with a record that
-// refers to the registrar ("Registrar WHOIS Server: 127.0.0.1"), the registrar with
-// the domain's owner; both echo the query line they read. The registrar's port is
-// where a client must send the referred query.
+// refers to the registrar ("Registrar WHOIS Server: whois://127.0.0.1:<port>/"), the
+// registrar with the domain's owner; both echo the query line they read.
 #include <QString>
 
 #include "support/CommandServer.h"

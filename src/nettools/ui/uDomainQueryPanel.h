@@ -35,7 +35,6 @@ struct TDomainQuery {
   QString Domain;
   QString Server;
   int Port = 0;
-  int ReferralPort = 0;
   int TimeoutMs = 0;
 };
 

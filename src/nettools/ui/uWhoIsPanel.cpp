@@ -23,15 +23,13 @@ QString WhoisServerFor(const QString& aDomain) {
 }
 
 TWhoIsPanel::TWhoIsPanel(TComponent* AOwner)
-    : TDomainQueryPanel(AOwner, kSlotCaption, kSlotError), FPort(TWhois::kDefaultPort),
-      FReferralPort(TWhois::kDefaultPort) {}
+    : TDomainQueryPanel(AOwner, kSlotCaption, kSlotError), FPort(TWhois::kDefaultPort) {}
 
 TWhoIsPanel::~TWhoIsPanel() { DestroyObjects(); }
 
-void TWhoIsPanel::SetServer(const QString& aHost, int aPort, int aReferralPort) {
+void TWhoIsPanel::SetServer(const QString& aHost, int aPort) {
   FServer = aHost;
   FPort = aPort;
-  FReferralPort = aReferralPort;
 }
 
 bool TWhoIsPanel::PrepareQuery(TDomainQuery& aQuery, QString& aError) {
@@ -44,7 +42,6 @@ bool TWhoIsPanel::PrepareQuery(TDomainQuery& aQuery, QString& aError) {
   aQuery.Domain = Ace;
   aQuery.Server = FServer.isEmpty() ? WhoisServerFor(Ace) : FServer;
   aQuery.Port = FPort;
-  aQuery.ReferralPort = FReferralPort;
   if (aQuery.Server.isEmpty()) {
     aError = QStringLiteral("no WHOIS server is known for \"%1\"").arg(aQuery.Domain);
     return false;
@@ -52,7 +49,6 @@ bool TWhoIsPanel::PrepareQuery(TDomainQuery& aQuery, QString& aError) {
   FWhois = std::make_unique<TWhois>();
   FWhois->SetHost(aQuery.Server);
   FWhois->SetPort(aQuery.Port);
-  FWhois->SetReferralPort(aQuery.ReferralPort);
   FWhois->Settings().ConnectTimeoutMs = aQuery.TimeoutMs;
   FWhois->Settings().ReadTimeoutMs = aQuery.TimeoutMs;
   FWhois->Work() = [this](net::TWorkDirection, qint64) { return !FAborted.load(); };

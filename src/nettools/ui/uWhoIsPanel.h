@@ -15,8 +15,8 @@ class TWhoIsPanel final : public TDomainQueryPanel {
   ~TWhoIsPanel() override;
 
   // The server asked first; empty (the default) picks the registry of the domain's
-  // top-level domain. The ports move only for tests.
-  void SetServer(const QString& aHost, int aPort, int aReferralPort);
+  // top-level domain. The port moves only for tests.
+  void SetServer(const QString& aHost, int aPort);
 
  protected:
   bool PrepareQuery(TDomainQuery& aQuery, QString& aError) override;
@@ -26,7 +26,6 @@ class TWhoIsPanel final : public TDomainQueryPanel {
  private:
   QString FServer;
   int FPort;
-  int FReferralPort;
   // Made before the query thread starts and freed after it ended; Abort may be
   // called from the main thread meanwhile.
   std::unique_ptr<TWhois> FWhois;

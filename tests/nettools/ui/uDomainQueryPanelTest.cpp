@@ -116,7 +116,7 @@ TEST_F(DomainQueryPanelTest, AWhoisQueryShowsTheRegistryAndTheReferredRegistrar)
   ASSERT_TRUE(Servers.Start()) << Servers.Error().toStdString();
   TWhoIsPanel* Panel = MakePanel<TWhoIsPanel>();
   EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("New whois tab"));
-  Panel->SetServer(QStringLiteral("127.0.0.1"), Servers.RegistryPort(), Servers.RegistrarPort());
+  Panel->SetServer(QStringLiteral("127.0.0.1"), Servers.RegistryPort());
   ASSERT_TRUE(Query(*Panel, QStringLiteral("example.test")));
   const QString Page = ShownText(*Panel);
   EXPECT_TRUE(Page.contains(QStringLiteral("\nquery=example.test"))) << Page.toStdString();
@@ -142,7 +142,7 @@ TEST_F(DomainQueryPanelTest, AFailedWhoisQueryShowsItsErrorNotAnEmptyPage) {
   const QString ErrorTitle = QStringLiteral("There was an error retrieving the domain's whois information.");
   {
     SCOPED_TRACE("refused");
-    Panel->SetServer(QStringLiteral("127.0.0.1"), PickFreePort(), TWhois::kDefaultPort);
+    Panel->SetServer(QStringLiteral("127.0.0.1"), PickFreePort());
     ASSERT_TRUE(Query(*Panel, QStringLiteral("refused.test")));
     EXPECT_TRUE(ShownText(*Panel).contains(ErrorTitle)) << ShownText(*Panel).toStdString();
     EXPECT_TRUE(ShownText(*Panel).contains(QStringLiteral("127.0.0.1: "))) << ShownText(*Panel).toStdString();
@@ -151,7 +151,7 @@ TEST_F(DomainQueryPanelTest, AFailedWhoisQueryShowsItsErrorNotAnEmptyPage) {
     SCOPED_TRACE("time-out");
     const TSilentSocket Silent(SOCK_STREAM);
     ASSERT_NE(Silent.Port(), 0);
-    Panel->SetServer(QStringLiteral("127.0.0.1"), Silent.Port(), TWhois::kDefaultPort);
+    Panel->SetServer(QStringLiteral("127.0.0.1"), Silent.Port());
     Panel->SetTimeoutMs(500);
     ASSERT_TRUE(Query(*Panel, QStringLiteral("silent.test")));
     EXPECT_TRUE(ShownText(*Panel).contains(ErrorTitle)) << ShownText(*Panel).toStdString();
@@ -159,7 +159,7 @@ TEST_F(DomainQueryPanelTest, AFailedWhoisQueryShowsItsErrorNotAnEmptyPage) {
   {
     SCOPED_TRACE("stopped");
     const TSilentSocket Silent(SOCK_STREAM);
-    Panel->SetServer(QStringLiteral("127.0.0.1"), Silent.Port(), TWhois::kDefaultPort);
+    Panel->SetServer(QStringLiteral("127.0.0.1"), Silent.Port());
     Panel->SetTimeoutMs(60000);
     Panel->SetDomain(QStringLiteral("stopped.test"));
     Panel->QueryDomain();
