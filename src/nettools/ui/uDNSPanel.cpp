@@ -1,18 +1,16 @@
 #include "nettools/ui/uDNSPanel.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QUrl>
 
 #include "app/uBrowserTabPage.h"
 #include "app/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
+#include "foundation/uURI.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/StdCtrls.h"
-#include "resources/elements/uDNSResolver.h"
 #include "service/manager/uDownloadManager.h"
 
 namespace {
@@ -24,6 +22,11 @@ constexpr int kSlotServer = 90;
 constexpr qint64 kMaxResolvConf = 64 * 1024;
 
 int Scaled(int aPixels) { return aPixels * GetScreenPixelsPerInch() / 96; }
+
+bool IsDNSServerName(const QString& aServer) {
+  static const QRegularExpression Name(QStringLiteral("^[A-Za-z0-9.-]{1,253}$"));
+  return Name.match(aServer).hasMatch();
+}
 
 }  // namespace
 
@@ -77,39 +80,31 @@ void TDNSPanel::SetServer(const QString& aServer) {
   if (FServerEdt != nullptr) FServerEdt->SetText(aServer.trimmed());
 }
 
-bool TDNSPanel::PrepareQuery(TDomainQuery& aQuery, QString& aError) {
-  aQuery.Server = Server();
-  if (aQuery.Server.isEmpty()) aQuery.Server = SystemDNSServer(DownloadManager());
-  if (aQuery.Server.isEmpty()) {
+bool TDNSPanel::QueryAddress(const QString& aDomain, QString& aAddress, QString& aError) {
+  QString Server = this->Server();
+  if (Server.isEmpty()) Server = SystemDNSServer(DownloadManager());
+  if (Server.isEmpty()) {
     aError = QStringLiteral("no DNS server is set");
     return false;
   }
-  const QString Ace = QString::fromLatin1(QUrl::toAce(aQuery.Domain));
+  const QString Ace = AsciiQueryName(aDomain);
   if (Ace.isEmpty()) {
-    aError = QStringLiteral("\"%1\" is no domain name").arg(aQuery.Domain);
+    aError = QStringLiteral("\"%1\" is no domain name").arg(aDomain);
     return false;
   }
-  aQuery.Domain = Ace;
-  aQuery.Port = FServerPort;
-  return true;
-}
-
-bool TDNSPanel::RunQuery(const TDomainQuery& aQuery, QString& aPage, QString& aError) {
-  TDNSResolver Resolver;
-  Resolver.SetPort(aQuery.Port);
-  // The time-out covers each try; a look-up makes one query per record kind.
-  Resolver.Settings().TimeoutMs = aQuery.TimeoutMs;
-  Resolver.Settings().Attempts = 1;
-  Resolver.Stopped() = [this] { return FAborted.load(); };
-  QBuffer Page;
-  Page.open(QIODevice::WriteOnly);
-  if (!Resolver.QueryDomain(aQuery.Domain, aQuery.Server, &Page)) {
-    aError = FAborted.load() ? QStringLiteral("the query was stopped")
-                             : QStringLiteral("%1: %2").arg(aQuery.Server, Resolver.LastError());
+  // The server box is the user's text: it may only name a host.
+  if (!IsDNSServerName(Server)) {
+    aError = QStringLiteral("\"%1\" is no DNS server").arg(Server);
     return false;
   }
-  aPage = QString::fromUtf8(Page.data());
-  return true;
+  // The fetch asks the address's host, the DNS server, about its last path segment.
+  TURI Address;
+  Address.SetScheme(kSchemeDns);
+  Address.SetHost(Server);
+  Address.SetPort(FServerPort);
+  Address.SetPath(QLatin1Char('/') + Ace);
+  aAddress = Address.URI();
+  return !aAddress.isEmpty();
 }
 
 void RegisterDNSPanel() {

@@ -1,7 +1,8 @@
 #pragma once
 // The name resolver tab's panel: asks a DNS server (the system's resolver unless
 // the server box names another) for every record of the domain that the tools
-// show and shows the records as a table. Main thread, except RunQuery.
+// show, through the central object's DNS fetch, and shows the records as a table.
+// Main thread only.
 #include <QString>
 
 #include "nettools/ui/uDomainQueryPanel.h"
@@ -20,10 +21,7 @@ class TDNSPanel final : public TDomainQueryPanel {
  protected:
   void CreateToolBoxes() override;
   void UpdateToolTranslation() override;
-  bool PrepareQuery(TDomainQuery& aQuery, QString& aError) override;
-  bool RunQuery(const TDomainQuery& aQuery, QString& aPage, QString& aError) override;
-  // The look-up asks between its queries whether it was stopped.
-  void AbortQuery() override {}
+  bool QueryAddress(const QString& aDomain, QString& aAddress, QString& aError) override;
 
  private:
   TLabel* FServerLbl = nullptr;

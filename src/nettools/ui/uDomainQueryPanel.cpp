@@ -2,12 +2,14 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 #include <algorithm>
 #include <exception>
 
 #include "app/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "foundation/uDisplayMetrics.h"
+#include "html/document/uDocument.h"
 #include "html/panel/uDocPanelCentralLink.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "i18n/uTranslations.h"
@@ -18,6 +20,7 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
+#include "resources/elements/uResourceElement.h"
 #include "service/manager/uDownloadManager.h"
 
 namespace {
@@ -27,8 +30,6 @@ constexpr int kSlotPing = 778;
 constexpr int kSlotStop = 1145;
 constexpr int kSlotQuery = 1151;
 constexpr int kSlotTools = 1150;
-// Without a setting of its own a query waits as long as a page fetch would.
-constexpr int kDefaultTimeoutMs = 30000;
 
 QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
@@ -38,34 +39,17 @@ QString Escaped(const QString& aText) { return aText.toHtmlEscaped(); }
 
 }  // namespace
 
+QString AsciiQueryName(const QString& aName) {
+  static const QRegularExpression Allowed(QStringLiteral("^[A-Za-z0-9._:-]+$"));
+  const QString Ace = QString::fromLatin1(QUrl::toAce(aName.trimmed()));
+  return Allowed.match(Ace).hasMatch() ? Ace : QString();
+}
+
 QString QueryErrorPage(const QString& aDomain, const QString& aTitle, const QString& aReason) {
   return QStringLiteral(
              "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head><body>"
              "<h3>%2</h3><p>%3</p></body></html>")
       .arg(Escaped(aDomain), Escaped(aTitle), Escaped(aReason));
-}
-
-QString WhoisAnswerPage(const QString& aDomain, const QByteArray& aAnswer) {
-  // Registries answer in ASCII or UTF-8; a stray byte must not lose the rest.
-  QString Text = QString::fromUtf8(aAnswer);
-  Text.remove(QLatin1Char('\r'));
-  static const QRegularExpression Link(
-      QStringLiteral(R"((https?://[^\s<>"']+)|([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+))"));
-  QString Body;
-  qsizetype Done = 0;
-  for (QRegularExpressionMatchIterator It = Link.globalMatch(Text); It.hasNext();) {
-    const QRegularExpressionMatch Match = It.next();
-    Body += Escaped(Text.mid(Done, Match.capturedStart() - Done));
-    const QString Found = Match.captured(0);
-    const QString Target = Match.capturedLength(1) > 0 ? Found : QStringLiteral("mailto:") + Found;
-    Body += QStringLiteral("<a href=\"%1\">%2</a>").arg(Escaped(Target), Escaped(Found));
-    Done = Match.capturedEnd();
-  }
-  Body += Escaped(Text.mid(Done));
-  return QStringLiteral(
-             "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head><body><pre>%2</pre>"
-             "</body></html>")
-      .arg(Escaped(aDomain), Body);
 }
 
 TDomainQueryPanel::TDomainQueryPanel(TComponent* AOwner, int aCaptionSlot, int aErrorSlot)
@@ -85,9 +69,12 @@ void TDomainQueryPanel::CreateObjects() {
     FDocPanel->SetAlign(alClient);
     FDocPanel->SetTabStop(true);
     if (FCentral) FDocPanel->SetDownloadManager(FCentral.get());
+    // The panel hears of the document after the document panel has: its
+    // message is handled before the page that answers it replaces the document.
+    FDocPanel->OnIdle = [this](TObject*) { DocumentDone(false); };
+    FDocPanel->OnError = [this](TObject*, qint32) { DocumentDone(true); };
     FDocPanel->AfterCreation();
-    // The engine threads post to the document panel's window, and the query thread
-    // to ours, from the first query on.
+    // The engine threads post to the document panel's window from the first query on.
     static_cast<void>(FDocPanel->Handle());
     static_cast<void>(Handle());
   } catch (const std::exception& E) {
@@ -171,7 +158,7 @@ void TDomainQueryPanel::ArrangeBar() {
 }
 
 void TDomainQueryPanel::DestroyObjects() {
-  JoinThread();
+  FQueryDocID = 0;
   if (THTMLDocPanel* Panel = std::exchange(FDocPanel, nullptr)) {
     try {
       static_cast<void>(FreeComponent(Panel));
@@ -229,16 +216,6 @@ void TDomainQueryPanel::SetDomain(const QString& aDomain) {
 
 QString TDomainQueryPanel::GetTabCaption(int) { return FQueriedDomain.isEmpty() ? T(FCaptionSlot) : FQueriedDomain; }
 
-int TDomainQueryPanel::NetworkTimeoutMs() const {
-  if (FTimeoutMs > 0) return FTimeoutMs;
-  TDownloadManager* Manager = DownloadManager();
-  if (Manager == nullptr) return kDefaultTimeoutMs;
-  THTTPConfigInfo Info;
-  QStringList Types, Actions;
-  Manager->HTTP_GetConfigInfo(Info, Types, Actions);
-  return Info.ReadTimeOut > 0 ? Info.ReadTimeOut : kDefaultTimeoutMs;
-}
-
 bool TDomainQueryPanel::PingDomain() {
   TDownloadManager* Manager = DownloadManager();
   const QString Name = Domain().trimmed();
@@ -249,71 +226,60 @@ bool TDomainQueryPanel::PingDomain() {
 
 void TDomainQueryPanel::QueryDomain() {
   const QString Name = Domain().trimmed();
-  if (Name.isEmpty() || Querying() || WaitingDestruction()) return;
+  if (Name.isEmpty() || Querying() || WaitingDestruction() || FDocPanel == nullptr) return;
   FQueriedDomain = Name;
-  TDomainQuery Query;
-  Query.Domain = Name;
-  Query.TimeoutMs = NetworkTimeoutMs();
-  QString Error;
-  if (!PrepareQuery(Query, Error)) {
+  QString Address, Error;
+  if (!QueryAddress(Name, Address, Error)) {
     ShowPage(QueryErrorPage(Name, T(FErrorSlot), Error));
     RefreshTabs();
     return;
   }
-  FAborted.store(false);
-  const quint32 Serial = ++FSerial;
-  const win::HWND Window = Handle();
-  FThread = std::thread([this, Query, Serial, Window] {
-    QString Page, Reason;
-    bool Ok = false;
-    try {
-      Ok = RunQuery(Query, Page, Reason);
-    } catch (const std::exception& E) {
-      qCWarning(lcNetTools) << "a name query failed:" << E.what();
-      Reason = QString::fromLocal8Bit(E.what());
-    } catch (...) {
-      qCWarning(lcNetTools) << "a name query failed with an unknown exception";
-      Reason = QStringLiteral("unknown error");
-    }
-    {
-      const std::lock_guard Lock(FResultCS);
-      FResultOk = Ok;
-      FResultPage = Page;
-      FResultError = Reason;
-    }
-    win::PostMessage(Window, NETTOOLS_QUERY_DONE_MSG, Serial, 0);
-  });
+  // The user asked for this address: its document may use the tool's scheme.
+  const TDocument* Document =
+      FDocPanel->LoadFromURI(Address, kSchemeHttp, false).isEmpty() ? nullptr : FDocPanel->Document();
+  if (Document == nullptr) {
+    ShowPage(QueryErrorPage(Name, T(FErrorSlot), QStringLiteral("%1 could not be asked").arg(Address)));
+    RefreshTabs();
+    return;
+  }
+  FQueryDocID = Document->DocID();
+  FPageText.clear();
   SetStatus(kPanelStatusBusy);
   EnableControls();
   RefreshTabs();
 }
 
 void TDomainQueryPanel::StopQuery() {
-  if (!Querying()) return;
-  FAborted.store(true);
-  AbortQuery();
+  if (!Querying() || FDocPanel == nullptr) return;
+  FQueryDocID = 0;
+  FDocPanel->StopLoading();
+  ShowPage(QueryErrorPage(FQueriedDomain, T(FErrorSlot), QStringLiteral("the query was stopped")));
+  SetStatus(kPanelStatusIdle);
+  EnableControls();
+  RefreshTabs();
 }
 
-void TDomainQueryPanel::JoinThread() {
-  if (!FThread.joinable()) return;
-  FAborted.store(true);
-  AbortQuery();
-  FThread.join();
+void TDomainQueryPanel::DocumentDone(bool aFailed) {
+  const TDocument* Document = FDocPanel != nullptr ? FDocPanel->Document() : nullptr;
+  if (Document == nullptr || Document->DocID() != FQueryDocID || !HandleAllocated()) return;
+  win::PostMessage(Handle(), NETTOOLS_QUERY_DONE_MSG, static_cast<win::WPARAM>(FQueryDocID), aFailed ? 1 : 0);
 }
 
-void TDomainQueryPanel::FinishQuery(quint32 aSerial) {
-  if (aSerial != FSerial) return;
-  JoinThread();
-  bool Ok = false;
-  QString Page, Error;
-  {
-    const std::lock_guard Lock(FResultCS);
-    Ok = FResultOk;
-    Page = FResultPage;
-    Error = FResultError;
+void TDomainQueryPanel::FinishQuery(qint32 aDocID, bool aFailed) {
+  if (aDocID != FQueryDocID || FDocPanel == nullptr) return;
+  FQueryDocID = 0;
+  const TDocument* Shown = FDocPanel->Document();
+  const TDocument* Document = Shown != nullptr && Shown->DocID() == aDocID ? Shown : nullptr;
+  const bool Answered = !aFailed && Document != nullptr && Document->ResourceStatus() == RES_STATUS_OK &&
+                        !Document->HTMLSource().isEmpty();
+  if (Answered) {
+    FPageText = Document->HTMLSource();
+  } else {
+    // The fetch's own error text says why: refused, timed out, no such server.
+    QString Reason = Document != nullptr ? Document->ResponseText().trimmed() : QString();
+    if (Reason.isEmpty()) Reason = QStringLiteral("the server sent no answer");
+    ShowPage(QueryErrorPage(FQueriedDomain, T(FErrorSlot), Reason));
   }
-  if (!Ok) Page = QueryErrorPage(FQueriedDomain, T(FErrorSlot), Error);
-  ShowPage(Page);
   SetStatus(kPanelStatusIdle);
   EnableControls();
   RefreshTabs();
@@ -327,7 +293,7 @@ void TDomainQueryPanel::ShowPage(const QString& aPage) {
 void TDomainQueryPanel::WndProc(TMessage& aMessage) {
   if (aMessage.Msg == NETTOOLS_QUERY_DONE_MSG) {
     try {
-      FinishQuery(static_cast<quint32>(aMessage.WParam));
+      FinishQuery(static_cast<qint32>(aMessage.WParam), aMessage.LParam != 0);
     } catch (const std::exception& E) {
       qCWarning(lcNetTools) << "a name query's answer could not be shown:" << E.what();
     }

@@ -1,16 +1,12 @@
 #pragma once
 // What the Whois and DNS tabs share: a bar with the domain box, the tool's own
 // boxes, a query and a stop button and a progress bar, over the own engine's
-// document panel that shows the answer. A query runs on a thread of the panel with
-// the fetch's own client (TWhois, TDNSResolver), so the tab stays usable and Stop
-// aborts the exchange; its page, or a page with the error, comes back through the
-// panel's window. Main thread, except RunQuery, which runs on the query thread.
-#include <QByteArray>
+// document panel that shows the answer. A query is the document of a whois: or dns:
+// address that the user asked for, so the central object fetches it on its fetch
+// threads (TWhois, TDNSResolver) and Stop stops that fetch; a failed or empty
+// answer shows a page with the tool's error instead. Main thread only.
 #include <QString>
-#include <atomic>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "app/uPagePanelLinks.h"
 #include "app/uTabContentsPanel.h"
@@ -27,16 +23,9 @@ class TPopupMenu;
 class TProgressBar;
 class TSpeedButton;
 
-// To the panel, from its query thread: the query of serial WParam is done.
+// To the panel, from itself: the document of query WParam finished (LParam 0) or
+// failed (1); handled after the document panel's message.
 constexpr win::UINT NETTOOLS_QUERY_DONE_MSG = 33701;
-
-// A query's settings, read on the main thread before the thread starts.
-struct TDomainQuery {
-  QString Domain;
-  QString Server;
-  int Port = 0;
-  int TimeoutMs = 0;
-};
 
 class TDomainQueryPanel : public TTabContentsPanel, public IDomainQueryPanel, public IDocPanelHost {
  public:
@@ -51,16 +40,13 @@ class TDomainQueryPanel : public TTabContentsPanel, public IDomainQueryPanel, pu
 
   // Aborts the running query; its page says so.
   void StopQuery();
-  bool Querying() const { return FThread.joinable(); }
+  bool Querying() const { return FQueryDocID != 0; }
   // The domain of the last query, else the tab's own text.
   QString GetTabCaption(int aPageID) override;
-  // The page of the last query as the document shows it (for the tests and the
-  // menu's copy).
+  // The page of the last query as the document shows it (for the tests).
   QString PageText() const { return FPageText; }
   // Asks the ping thread to ping the domain in the box.
   bool PingDomain();
-  // A time-out of the panel's own instead of the central object's setting (0: the setting).
-  void SetTimeoutMs(int aValue) { FTimeoutMs = aValue; }
 
   THTMLDocPanel* DocPanel() const { return FDocPanel; }
   TEdit* DomainEdt() const { return FDomainEdt; }
@@ -126,24 +112,16 @@ class TDomainQueryPanel : public TTabContentsPanel, public IDomainQueryPanel, pu
   // The tool's own boxes on the bar, made once with the panel.
   virtual void CreateToolBoxes() {}
   virtual void UpdateToolTranslation() {}
-  // The query's settings; false when it cannot be asked (the page says why in aError).
-  [[nodiscard]] virtual bool PrepareQuery(TDomainQuery& aQuery, QString& aError) = 0;
-  // On the query thread: the answer as an HTML page, or false with aError.
-  [[nodiscard]] virtual bool RunQuery(const TDomainQuery& aQuery, QString& aPage, QString& aError) = 0;
-  // From the main thread while RunQuery runs: end it soon.
-  virtual void AbortQuery() = 0;
-  // The central object's setting of the network time-out, in milliseconds.
-  int NetworkTimeoutMs() const;
-  // Ends a running query and waits for its thread: each tool's destructor calls it
-  // first, since the thread runs the tool's RunQuery.
-  void JoinThread();
-  std::atomic<bool> FAborted{false};
+  // The address that asks for aDomain (whois://server/domain, dns://server/domain);
+  // false when it cannot be asked (the page says why in aError).
+  [[nodiscard]] virtual bool QueryAddress(const QString& aDomain, QString& aAddress, QString& aError) = 0;
 
  private:
   void CreateBar();
   void ArrangeBar();
   void CreateToolMenu();
-  void FinishQuery(quint32 aSerial);
+  void DocumentDone(bool aFailed);
+  void FinishQuery(qint32 aDocID, bool aFailed);
   void ShowPage(const QString& aPage);
   void EnableControls();
 
@@ -162,18 +140,12 @@ class TDomainQueryPanel : public TTabContentsPanel, public IDomainQueryPanel, pu
   TMenuItem* FPingMI = nullptr;
   QString FQueriedDomain;
   QString FPageText;
-  int FTimeoutMs = 0;
-  quint32 FSerial = 0;
-  std::thread FThread;
-  // Guards FResultPage, FResultError and FResultOk, which the query thread fills.
-  std::mutex FResultCS;
-  QString FResultPage;
-  QString FResultError;
-  bool FResultOk = false;
+  // The document of the running query; 0 when none runs.
+  qint32 FQueryDocID = 0;
 };
 
-// The text of a WHOIS answer as a page: preformatted, escaped, with its web and
-// mail addresses as links.
-QString WhoisAnswerPage(const QString& aDomain, const QByteArray& aAnswer);
+// The ASCII form of a domain, address or handle that a query may carry in its
+// address's path (letters, digits, ".", "-", "_", ":"); empty for anything else.
+QString AsciiQueryName(const QString& aName);
 // A page that shows a failed query: the tool's error text and the reason.
 QString QueryErrorPage(const QString& aDomain, const QString& aTitle, const QString& aReason);

@@ -1,8 +1,6 @@
 #include "nettools/ui/uWhoIsPanel.h"
 
-#include <QBuffer>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include "app/uBrowserTabPage.h"
 #include "app/uPageTypes.h"
@@ -32,47 +30,21 @@ void TWhoIsPanel::SetServer(const QString& aHost, int aPort) {
   FPort = aPort;
 }
 
-bool TWhoIsPanel::PrepareQuery(TDomainQuery& aQuery, QString& aError) {
+bool TWhoIsPanel::QueryAddress(const QString& aDomain, QString& aAddress, QString& aError) {
   // Registries know a domain by its ASCII form.
-  const QString Ace = QString::fromLatin1(QUrl::toAce(aQuery.Domain));
+  const QString Ace = AsciiQueryName(aDomain);
   if (Ace.isEmpty()) {
-    aError = QStringLiteral("\"%1\" is no domain name").arg(aQuery.Domain);
+    aError = QStringLiteral("\"%1\" is no domain name").arg(aDomain);
     return false;
   }
-  aQuery.Domain = Ace;
-  aQuery.Server = FServer.isEmpty() ? WhoisServerFor(Ace) : FServer;
-  aQuery.Port = FPort;
-  if (aQuery.Server.isEmpty()) {
-    aError = QStringLiteral("no WHOIS server is known for \"%1\"").arg(aQuery.Domain);
+  const QString Server = FServer.isEmpty() ? WhoisServerFor(Ace) : FServer;
+  if (Server.isEmpty()) {
+    aError = QStringLiteral("no WHOIS server is known for \"%1\"").arg(Ace);
     return false;
   }
-  FWhois = std::make_unique<TWhois>();
-  FWhois->SetHost(aQuery.Server);
-  FWhois->SetPort(aQuery.Port);
-  FWhois->Settings().ConnectTimeoutMs = aQuery.TimeoutMs;
-  FWhois->Settings().ReadTimeoutMs = aQuery.TimeoutMs;
-  FWhois->Work() = [this](net::TWorkDirection, qint64) { return !FAborted.load(); };
+  // The fetch asks the address's host for its last path segment.
+  aAddress = QStringLiteral("whois://%1:%2/%3").arg(Server).arg(FPort).arg(Ace);
   return true;
-}
-
-bool TWhoIsPanel::RunQuery(const TDomainQuery& aQuery, QString& aPage, QString& aError) {
-  QBuffer Answer;
-  Answer.open(QIODevice::WriteOnly);
-  if (!FWhois->WhoIs(aQuery.Domain, &Answer)) {
-    aError = FAborted.load() ? QStringLiteral("the query was stopped")
-                             : QStringLiteral("%1: %2").arg(aQuery.Server, FWhois->LastError());
-    return false;
-  }
-  if (Answer.data().trimmed().isEmpty()) {
-    aError = QStringLiteral("%1 sent no answer").arg(aQuery.Server);
-    return false;
-  }
-  aPage = WhoisAnswerPage(aQuery.Domain, Answer.data());
-  return true;
-}
-
-void TWhoIsPanel::AbortQuery() {
-  if (FWhois) FWhois->Abort();
 }
 
 void RegisterWhoIsPanel() {

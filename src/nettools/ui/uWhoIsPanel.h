@@ -1,13 +1,11 @@
 #pragma once
 // The Whois tab's panel: asks the registry's WHOIS server about the domain in the
-// box, follows the registry's referral to the registrar's server, and shows both
-// answers as text with their links. Main thread, except RunQuery.
+// box through the central object, whose fetch follows the registry's referral to
+// the registrar's server, and shows both answers as text with their links. Main
+// thread only.
 #include <QString>
-#include <memory>
 
 #include "nettools/ui/uDomainQueryPanel.h"
-
-class TWhois;
 
 class TWhoIsPanel final : public TDomainQueryPanel {
  public:
@@ -19,16 +17,11 @@ class TWhoIsPanel final : public TDomainQueryPanel {
   void SetServer(const QString& aHost, int aPort);
 
  protected:
-  bool PrepareQuery(TDomainQuery& aQuery, QString& aError) override;
-  bool RunQuery(const TDomainQuery& aQuery, QString& aPage, QString& aError) override;
-  void AbortQuery() override;
+  bool QueryAddress(const QString& aDomain, QString& aAddress, QString& aError) override;
 
  private:
   QString FServer;
   int FPort;
-  // Made before the query thread starts and freed after it ended; Abort may be
-  // called from the main thread meanwhile.
-  std::unique_ptr<TWhois> FWhois;
 };
 
 // The WHOIS server of a domain's registry: the name the whois-servers.net zone keeps

@@ -1,8 +1,8 @@
 // The Whois and DNS tabs' panels over a running service object, against real
 // servers on loopback: a registry and a registrar WHOIS server (one referral) and
-// dnsmasq with A, MX and TXT records. The answers reach the document panel; a
-// refused connection, a server that never answers and a stopped query show their
-// error pages.
+// dnsmasq with A, MX and TXT records, asked through the service object's fetch. The
+// answers reach the document panel; a refused connection, an empty answer, a server
+// that never answers and a stopped query show their error pages.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -18,8 +18,10 @@
 #include "nettools/ui/uWhoIsPanel.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Menus.h"
-#include "resources/elements/uWhois.h"
+#include "html/document/uDocument.h"
+#include "resources/elements/uTextResourceElement.h"
 #include "service/manager/uDownloadManager.h"
+#include "support/CommandServer.h"
 #include "support/LoopbackServer.h"
 #include "support/NameTimeServers.h"
 #include "support/TestSystemFolders.h"
@@ -57,7 +59,8 @@ class DomainQueryPanelTest : public testing::Test {
  protected:
   void SetUp() override {
     if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
-    TDownloadManager& Manager = FHarness.Start();
+    // The fetch children ask the service object itself, whose time-out the tests set.
+    TDownloadManager& Manager = FHarness.Start(false, false, true);
     ASSERT_EQ(Manager.Status(), 0);
     Main.Form->Manager = &Manager;
     Host = std::unique_ptr<TCustomForm>(TComponent::Create<TCustomForm>());
@@ -79,6 +82,14 @@ class DomainQueryPanelTest : public testing::Test {
     return Panel;
   }
 
+  // The network time-out of the fetches from now on, in milliseconds.
+  void SetTimeOut(int aMs) {
+    THTTPConfigInfo Info;
+    QStringList Types, Actions;
+    FHarness.Manager().HTTP_GetConfigInfo(Info, Types, Actions);
+    Info.ReadTimeOut = aMs;
+    FHarness.Manager().HTTP_SetConfigInfo(Info);
+  }
   // Runs the query of the panel's domain and waits until its page is on screen.
   bool Query(TDomainQueryPanel& aPanel, const QString& aDomain) {
     aPanel.SetDomain(aDomain);
@@ -86,12 +97,15 @@ class DomainQueryPanelTest : public testing::Test {
     if (!RunQtUntil([&] { return !aPanel.Querying() && !aPanel.PageText().isEmpty(); }, kPatienceMs)) return false;
     return RunQtUntil([&] { return ShownText(aPanel).contains(aDomain); }, kPatienceMs);
   }
-  // The text the document panel was given for the shown document.
+  // The page the document panel shows: the fetched answer's, or the panel's own.
   static QString ShownText(TDomainQueryPanel& aPanel) {
+    THTMLDocPanel* Doc = aPanel.DocPanel();
+    const TDocument* Shown = Doc != nullptr ? Doc->Document() : nullptr;
+    if (Shown == nullptr) return {};
+    if (!Shown->HTMLSource().isEmpty()) return Shown->HTMLSource();
     QString Data, CharSet;
     qint32 DataType = 0;
-    THTMLDocPanel* Doc = aPanel.DocPanel();
-    if (Doc == nullptr || !Doc->GetDocumentData(0, Doc->GetParentPageID(), Data, CharSet, DataType)) return {};
+    if (!Doc->GetDocumentData(0, Doc->GetParentPageID(), Data, CharSet, DataType)) return {};
     return Data;
   }
 
@@ -119,13 +133,16 @@ TEST_F(DomainQueryPanelTest, AWhoisQueryShowsTheRegistryAndTheReferredRegistrar)
   Panel->SetServer(QStringLiteral("127.0.0.1"), Servers.RegistryPort());
   ASSERT_TRUE(Query(*Panel, QStringLiteral("example.test")));
   const QString Page = ShownText(*Panel);
+  // The central object fetched it: the document's own address is the query's.
+  EXPECT_EQ(Panel->DocPanel()->Document()->URI(),
+            QStringLiteral("whois://127.0.0.1:%1/example.test").arg(Servers.RegistryPort()));
   EXPECT_TRUE(Page.contains(QStringLiteral("\nquery=example.test"))) << Page.toStdString();
   EXPECT_TRUE(Page.contains(QStringLiteral("registrar query=example.test"))) << Page.toStdString();
   // The registrar's answer follows the registry's behind the separator line.
-  const QString Separator = QString::fromLatin1(WhoisSeparator()).remove(QLatin1Char('\r'));
+  const QString Separator = QString(64, QLatin1Char('*'));
   EXPECT_LT(Page.indexOf(QStringLiteral("query=example.test")), Page.indexOf(Separator));
   EXPECT_LT(Page.indexOf(Separator), Page.indexOf(QStringLiteral("registrar query")));
-  EXPECT_TRUE(Page.contains(QStringLiteral("<pre>")));
+  EXPECT_TRUE(Page.contains(QStringLiteral("white-space:pre-wrap")));
   EXPECT_TRUE(Page.contains(QStringLiteral("<a href=\"http://registrar.test/\">http://registrar.test/</a>")));
   EXPECT_TRUE(Page.contains(QStringLiteral("<a href=\"mailto:owner@registrar.test\">")));
   EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("example.test"));
@@ -145,14 +162,26 @@ TEST_F(DomainQueryPanelTest, AFailedWhoisQueryShowsItsErrorNotAnEmptyPage) {
     Panel->SetServer(QStringLiteral("127.0.0.1"), PickFreePort());
     ASSERT_TRUE(Query(*Panel, QStringLiteral("refused.test")));
     EXPECT_TRUE(ShownText(*Panel).contains(ErrorTitle)) << ShownText(*Panel).toStdString();
-    EXPECT_TRUE(ShownText(*Panel).contains(QStringLiteral("127.0.0.1: "))) << ShownText(*Panel).toStdString();
+    EXPECT_TRUE(ShownText(*Panel).contains(QStringLiteral("Connection refused"))) << ShownText(*Panel).toStdString();
+  }
+  {
+    SCOPED_TRACE("empty");
+    TCommandServer Empty(Folder.path());
+    ASSERT_TRUE(Empty.Start(QStringLiteral("empty"), QStringLiteral("/usr/bin/socat"),
+                            {QStringLiteral("TCP-LISTEN:%PORT%,bind=127.0.0.1,reuseaddr,fork"),
+                             QStringLiteral("EXEC:/bin/true")}))
+        << Empty.Error().toStdString();
+    Panel->SetServer(QStringLiteral("127.0.0.1"), Empty.Port());
+    ASSERT_TRUE(Query(*Panel, QStringLiteral("empty.test")));
+    EXPECT_TRUE(ShownText(*Panel).contains(ErrorTitle)) << ShownText(*Panel).toStdString();
+    EXPECT_TRUE(ShownText(*Panel).contains(QStringLiteral("no answer"))) << ShownText(*Panel).toStdString();
   }
   {
     SCOPED_TRACE("time-out");
     const TSilentSocket Silent(SOCK_STREAM);
     ASSERT_NE(Silent.Port(), 0);
     Panel->SetServer(QStringLiteral("127.0.0.1"), Silent.Port());
-    Panel->SetTimeoutMs(500);
+    SetTimeOut(500);
     ASSERT_TRUE(Query(*Panel, QStringLiteral("silent.test")));
     EXPECT_TRUE(ShownText(*Panel).contains(ErrorTitle)) << ShownText(*Panel).toStdString();
   }
@@ -160,7 +189,7 @@ TEST_F(DomainQueryPanelTest, AFailedWhoisQueryShowsItsErrorNotAnEmptyPage) {
     SCOPED_TRACE("stopped");
     const TSilentSocket Silent(SOCK_STREAM);
     Panel->SetServer(QStringLiteral("127.0.0.1"), Silent.Port());
-    Panel->SetTimeoutMs(60000);
+    SetTimeOut(60000);
     Panel->SetDomain(QStringLiteral("stopped.test"));
     Panel->QueryDomain();
     ASSERT_TRUE(Panel->Querying());
@@ -188,7 +217,7 @@ TEST_F(DomainQueryPanelTest, ADNSQueryShowsTheRecordsOfDnsmasq) {
   EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("New Name resolver tab"));
   Panel->SetServer(QStringLiteral("127.0.0.1"));
   Panel->SetServerPort(Server.Port());
-  Panel->SetTimeoutMs(2000);
+  SetTimeOut(2000);
   ASSERT_TRUE(Query(*Panel, QStringLiteral("www.example.test")));
   const QString Page = ShownText(*Panel);
   EXPECT_TRUE(Page.contains(QStringLiteral("192.0.2.44"))) << Page.toStdString();
@@ -203,7 +232,7 @@ TEST_F(DomainQueryPanelTest, AFailedDNSQueryShowsItsError) {
   TDNSPanel* Panel = MakePanel<TDNSPanel>();
   const QString ErrorTitle = QStringLiteral("There was an error retrieving the domain's dns information.");
   Panel->SetServer(QStringLiteral("127.0.0.1"));
-  Panel->SetTimeoutMs(500);
+  SetTimeOut(500);
   {
     SCOPED_TRACE("refused");
     Panel->SetServerPort(PickFreePort());
@@ -257,7 +286,7 @@ TEST(DomainQueryHelpers, TheSystemResolverAndTheRegistryServer) {
   EXPECT_EQ(WhoisServerFor(QStringLiteral("example.COM")), QStringLiteral("com.whois-servers.net"));
   EXPECT_EQ(WhoisServerFor(QStringLiteral("192.0.2.1")), QStringLiteral("whois.arin.net"));
   // A page of an answer keeps markup out of the text.
-  const QString Page = WhoisAnswerPage(QStringLiteral("x.test"), "Remark: <script>alert(1)</script> & more\r\n");
+  const QString Page = TextPageLinked(QStringLiteral("Remark: <script>alert(1)</script> & more\r\n"));
   EXPECT_TRUE(Page.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt; &amp; more"))) << Page.toStdString();
   EXPECT_FALSE(Page.contains(QStringLiteral("<script>")));
 }
