@@ -66,6 +66,13 @@ bool OwnerImageScheme(qint32 aScheme) {
   return aScheme == kSchemeCid || aScheme == kSchemeData || aScheme == kSchemeFile || IsWebScheme(aScheme);
 }
 
+// The player's playlist element takes its answer whatever its type (and so is
+// never a document's text).
+bool IsPlayerPlaylist(const TResourceElement& aElement) {
+  const auto* Text = dynamic_cast<const TTextResourceElement*>(&aElement);
+  return Text != nullptr && Text->IgnoreContentType;
+}
+
 TDateTime FileDate(const QFileInfo& aFile) {
   const QDateTime Modified = aFile.lastModified().toUTC();
   if (!Modified.isValid()) return 0;
@@ -299,6 +306,9 @@ bool TDownloadManager::LoadDocumentResource(const TDocumentRequest& aRequest, TR
   aElement = nullptr;
   int Index = 0;
   TResourceElement* Found = FindResourceByHash(List, aRequest.URI->Hash(), Index);
+  // The media player's playlist is the player's alone: it takes the element out
+  // when it has read it, so a document may not hold it.
+  if (Found != nullptr && IsPlayerPlaylist(*Found)) Found = nullptr;
 
   if (Found == nullptr) {
     if (std::unique_ptr<TResourceElement> Copy = CachedResource(aRequest.Kind, *aRequest.URI)) {
