@@ -188,7 +188,8 @@ QString TextPageLinked(const QString& aText) {
     Done = Match.capturedEnd();
   }
   Body += Escaped(aText.mid(Done));
-  return TextPagePlain(Body);
+  // An answer is laid out in columns by spaces and lines: it keeps them as they came.
+  return PagePrefix() + QStringLiteral("<pre>") + Body + QStringLiteral("</pre></body></html>");
 }
 
 QString TextPageMonospace(const QString& aEscapedText) {

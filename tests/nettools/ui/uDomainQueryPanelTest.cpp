@@ -142,7 +142,7 @@ TEST_F(DomainQueryPanelTest, AWhoisQueryShowsTheRegistryAndTheReferredRegistrar)
   const QString Separator = QString(64, QLatin1Char('*'));
   EXPECT_LT(Page.indexOf(QStringLiteral("query=example.test")), Page.indexOf(Separator));
   EXPECT_LT(Page.indexOf(Separator), Page.indexOf(QStringLiteral("registrar query")));
-  EXPECT_TRUE(Page.contains(QStringLiteral("white-space:pre-wrap")));
+  EXPECT_TRUE(Page.contains(QStringLiteral("<pre>")));
   EXPECT_TRUE(Page.contains(QStringLiteral("<a href=\"http://registrar.test/\">http://registrar.test/</a>")));
   EXPECT_TRUE(Page.contains(QStringLiteral("<a href=\"mailto:owner@registrar.test\">")));
   EXPECT_EQ(Panel->GetTabCaption(0), QStringLiteral("example.test"));
