@@ -45,7 +45,8 @@ bool IsRemotePlaylistAddress(const QString& aText) {
   if (aText.isEmpty() || aText.contains(QRegularExpression(QStringLiteral("\\s")))) return false;
   const QUrl Url(aText, QUrl::StrictMode);
   const QString Scheme = Url.scheme().toLower();
-  return Url.isValid() && !Url.host().isEmpty() &&
+  // A playlist text of one stream's address is that stream, not a playlist to fetch.
+  return Url.isValid() && !Url.host().isEmpty() && IsPlaylistName(Url.path()) &&
          (Scheme == QLatin1String("http") || Scheme == QLatin1String("https") || Scheme == QLatin1String("ftp"));
 }
 
@@ -142,9 +143,12 @@ bool TMediaPlayerPanel::OpenAnyFile(const QString& aFileName) {
     ShowError(T(kSlotMediaError) + QStringLiteral(" ") + Path);
     return false;
   }
+  return PlayAlone(QUrl::fromLocalFile(QFileInfo(Path).absoluteFilePath()).toString());
+}
+
+bool TMediaPlayerPanel::PlayAlone(const QString& aAddress) {
   FPlaylist = TPlaylist();
-  const QString Address = QUrl::fromLocalFile(QFileInfo(Path).absoluteFilePath()).toString();
-  FPlaylist.Items.append({Address, QString(), -1, QString()});
+  FPlaylist.Items.append({aAddress, QString(), -1, QString()});
   ShowPlaylist();
   return PlayItem(0);
 }
@@ -155,10 +159,7 @@ bool TMediaPlayerPanel::LoadFromURI(const QString& aURI) {
   if (IsLocalName(Address)) return OpenAnyFile(Address);
   if (IsPlaylistName(QUrl(Address).path()) || IsPlaylistContentType(FContentType)) return LoadRemotePlaylist(Address);
   // A remote address plays as a stream; the player's own sources read what it serves.
-  FPlaylist = TPlaylist();
-  FPlaylist.Items.append({Address, QString(), -1, QString()});
-  ShowPlaylist();
-  return PlayItem(0);
+  return PlayAlone(Address);
 }
 
 bool TMediaPlayerPanel::OpenURI(const QString& aURI, bool) { return LoadFromURI(aURI); }
@@ -176,6 +177,12 @@ bool TMediaPlayerPanel::LoadRemotePlaylist(const QString& aURI) {
 void TMediaPlayerPanel::PlaylistArrived(const QString& aURI, const QByteArray& aData, const QString& aError) {
   if (!aError.isEmpty()) {
     ShowError(T(kSlotPlaylistError) + QStringLiteral(" (") + aError + QStringLiteral(")"));
+    return;
+  }
+  // An HTTP live stream's playlist names the pieces of one stream: the player
+  // plays the address itself.
+  if (aData.contains("#EXT-X-TARGETDURATION") || aData.contains("#EXT-X-STREAM-INF")) {
+    static_cast<void>(PlayAlone(aURI));
     return;
   }
   static_cast<void>(ReadPlaylistData(aData, aURI, true));

@@ -85,6 +85,8 @@ class TMediaPlayerPanel final : public TTabContentsPanel, public IMediaPlayerPan
   void CreateControlBar();
   void ArrangeControlBar();
   bool ReadPlaylistData(const QByteArray& aData, const QString& aSource, bool aRemoteSource);
+  // The list of aAddress alone, played.
+  bool PlayAlone(const QString& aAddress);
   // Asks the central object for the playlist at aURI; PlaylistArrived reads it.
   bool LoadRemotePlaylist(const QString& aURI);
   void PlaylistArrived(const QString& aURI, const QByteArray& aData, const QString& aError);
@@ -119,8 +121,8 @@ class TMediaPlayerPanel final : public TTabContentsPanel, public IMediaPlayerPan
   TLabel* FErrorLbl = nullptr;
 };
 
-// A text that is one ftp, http or https address and nothing else: a playlist that
-// LoadFromPlaylist fetches instead of reading.
+// A text that is one ftp, http or https address of a playlist (by its name) and
+// nothing else: a playlist that LoadFromPlaylist fetches instead of reading.
 bool IsRemotePlaylistAddress(const QString& aText);
 
 // "m:ss", or "h:mm:ss" from an hour on; "--:--" for an unknown time.

@@ -171,8 +171,9 @@ TEST_F(MediaPlayerPanelTest, APlaylistsLogoIsFetchedAndShownWhileSoundPlays) {
 
 // A remote playlist comes through the service object as a text element of the
 // player: nginx serves an M3U and a PLS whose entries are its own tone, listed and
-// played from the same server; a local entry of the remote list is refused, and a
-// playlist the server does not have shows the player's error.
+// played from the same server; a local entry of the remote list is refused, an HTTP
+// live stream's playlist plays as the stream, and a playlist the server does not
+// have shows the player's error.
 TEST_F(MediaPlayerPanelTest, ARemotePlaylistIsFetchedThroughTheServiceObject) {
   TTempSystemFolders SystemFolders;
   TNginxServer Server(Folder.path());
@@ -184,6 +185,8 @@ TEST_F(MediaPlayerPanelTest, ARemotePlaylistIsFetchedThroughTheServiceObject) {
                         "#EXTM3U\n#EXTINF:1,First tone\ntone.ogg\nfile:///etc/passwd\n" + Tone + "\n"));
   ASSERT_TRUE(WriteFile(Server.DocumentRoot() + QStringLiteral("/list.pls"),
                         "[playlist]\nNumberOfEntries=1\nFile1=" + Tone + "\nTitle1=Radio tone\nVersion=2\n"));
+  ASSERT_TRUE(WriteFile(Server.DocumentRoot() + QStringLiteral("/live.m3u8"),
+                        "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\ntone.ogg\n#EXT-X-ENDLIST\n"));
   TFetchManagerHarness Harness;
   TDownloadManager& Manager = Harness.Start(false, false, true);
   ASSERT_EQ(Manager.Status(), 0);
@@ -210,6 +213,16 @@ TEST_F(MediaPlayerPanelTest, ARemotePlaylistIsFetchedThroughTheServiceObject) {
     EXPECT_EQ(Panel->Player()->Source(), QString::fromUtf8(Tone));
   }
   {
+    SCOPED_TRACE("an HTTP live stream's playlist is the stream");
+    const QString Live = Server.Url(QStringLiteral("/live.m3u8"));
+    ASSERT_TRUE(Panel->LoadFromURI(Live));
+    ASSERT_TRUE(RunQtUntil([&] { return !Panel->Player()->LoadingPlaylist(); }, kPatienceMs));
+    ASSERT_EQ(Panel->Playlist().Items.size(), 1);
+    EXPECT_EQ(Panel->Playlist().Items[0].URI, Live);
+    EXPECT_EQ(Panel->Player()->Source(), Live);
+    Panel->Stop();
+  }
+  {
     SCOPED_TRACE("404");
     ASSERT_TRUE(Panel->LoadFromPlaylist(Server.Url(QStringLiteral("/missing.m3u")), true));
     ASSERT_TRUE(RunQtUntil([&] { return !Panel->ErrorText().isEmpty(); }, kPatienceMs));
@@ -228,6 +241,8 @@ TEST(MediaPlaylistAddress, OnlyARemoteAddressAloneIsFetched) {
   EXPECT_TRUE(IsRemotePlaylistAddress(QStringLiteral("http://127.0.0.1:8080/list.m3u")));
   EXPECT_TRUE(IsRemotePlaylistAddress(QStringLiteral("ftp://example.test/a.pls")));
   EXPECT_FALSE(IsRemotePlaylistAddress(QStringLiteral("file:///tmp/a.m3u")));
+  // A playlist text naming one stream plays it.
+  EXPECT_FALSE(IsRemotePlaylistAddress(QStringLiteral("http://radio.example/stream.mp3")));
   EXPECT_FALSE(IsRemotePlaylistAddress(QStringLiteral("#EXTM3U\nhttp://example.test/a.ogg")));
   EXPECT_FALSE(IsRemotePlaylistAddress(QStringLiteral("http://example.test/a.ogg http://example.test/b.ogg")));
   EXPECT_FALSE(IsRemotePlaylistAddress(QString()));
