@@ -102,6 +102,14 @@ LIBRARIES = (
             ("app", "mail", "news", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets", central=True),
     # The chat tab and its sub-tabs over the IRC engine, on the tab pages' panel base.
     Library("irc_ui", ("irc/ui",), ("app", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets", central=True),
+    # The media player's playlist readers.
+    Library("media", ("media",), ("foundation",), "Core"),
+    # The media player tab over Qt Multimedia, with its media-bookmark explorer.
+    Library("media_ui", ("media/ui",), ("app", "ui_dialogs", "media", "bookmarks_ui"), "Widgets", central=True),
+    # The Whois and DNS tabs: a domain box over the document panel, asking through the
+    # fetch's WHOIS and DNS clients.
+    Library("nettools_ui", ("nettools/ui",), ("app", "html_panel", "ui_dialogs", "nettools"), "Widgets",
+            central=True),
 )
 
 # The header that declares the central service object.
@@ -109,7 +117,8 @@ CENTRAL_HEADER = "service/manager/uDownloadManager.h"
 
 # Qt modules above QtCore and the level each needs; the others draw nothing.
 GUI_MODULES = {"QtGui": "Gui", "QtOpenGL": "Gui", "QtSvg": "Gui", "QtWidgets": "Widgets",
-               "QtOpenGLWidgets": "Widgets", "QtPrintSupport": "Widgets", "QtSvgWidgets": "Widgets"}
+               "QtOpenGLWidgets": "Widgets", "QtPrintSupport": "Widgets", "QtSvgWidgets": "Widgets",
+               "QtMultimedia": "Gui", "QtMultimediaWidgets": "Widgets"}
 
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".c"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -142,6 +142,10 @@ void TBrowserTabBody::RequestWebBookmarksExplorerRefresh() {
   });
 }
 
+void TBrowserTabBody::RequestMPBookmarksExplorerRefresh() {
+  ForEachPage<TMediaPlayerTabPage>([](TMediaPlayerTabPage& aPage) { aPage.MPBookmarksExplorerRefresh(); });
+}
+
 void TBrowserTabBody::RequestTorBootstrapProgress(int aProgress) {
   ForEachPage<TBrowserTabPage>([aProgress](TBrowserTabPage& aPage) { aPage.RefreshTorBootstrapProgress(aProgress); });
 }

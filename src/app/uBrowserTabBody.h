@@ -53,7 +53,7 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
   void UpdateCfg() override;
   void RequestWebBookmarksExplorerRefresh() override;
   void RequestSpeedDialRefresh() override {}
-  void RequestMPBookmarksExplorerRefresh() override {}
+  void RequestMPBookmarksExplorerRefresh() override;
   void RequestTorBootstrapProgress(int aProgress) override;
   int IE_ActiveFileDownloads() override { return 0; }
   bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>&,

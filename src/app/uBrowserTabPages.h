@@ -68,13 +68,22 @@ class TFeedTabPage final : public TBrowserTabPage {
   // A check found aCount new items for the job: the panel shows them.
   void UpdatePanelFeed(int aJobID, int aCount);
 };
-class TWhoisTabPage final : public TBrowserTabPage {
+// The Whois and DNS pages hand the domain box and the query to their panel.
+class TDomainQueryTabPage : public TBrowserTabPage, public IDomainQueryPage {
  public:
-  explicit TWhoisTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 5) {}
+  using TBrowserTabPage::TBrowserTabPage;
+  // Empty without the panel.
+  QString Domain();
+  void SetDomain(const QString& aDomain) override;
+  void QueryDomain() override;
 };
-class TDNSTabPage final : public TBrowserTabPage {
+class TWhoisTabPage final : public TDomainQueryTabPage {
  public:
-  explicit TDNSTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 6) {}
+  explicit TWhoisTabPage(TComponent* AOwner) : TDomainQueryTabPage(AOwner, 5) {}
+};
+class TDNSTabPage final : public TDomainQueryTabPage {
+ public:
+  explicit TDNSTabPage(TComponent* AOwner) : TDomainQueryTabPage(AOwner, 6) {}
 };
 class TTelnetTabPage final : public TBrowserTabPage {
  public:
@@ -175,9 +184,19 @@ class TTextAttTabPage final : public TBrowserTabPage {
  public:
   explicit TTextAttTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 14) {}
 };
-class TMediaPlayerTabPage final : public TBrowserTabPage {
+class TMediaPlayerTabPage final : public TBrowserTabPage, public IMediaPlayerPage, public IMediaPlayerTabPage {
  public:
   explicit TMediaPlayerTabPage(TComponent* AOwner) : TBrowserTabPage(AOwner, 15) {}
+  // Each answers false or empty without the panel.
+  QString FileName();
+  QString ContentType();
+  void SetContentType(const QString& aContentType) override;
+  bool OpenAnyFile(const QString& aFileName) override;
+  // A playlist the tab strip hands over came with a web page.
+  bool LoadFromPlaylist(const QString& aPlaylist) override { return LoadFromPlaylist(aPlaylist, true); }
+  bool LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource);
+  void MPBookmarksExplorerRefresh();
+  void ReadOpenTabInfo(TTabInfoList& aList) override { TBrowserTabPage::ReadOpenTabInfo(aList); }
   QString URI() override;
   using TBrowserTabPage::OpenURI;
   bool OpenURI(const QString& aURI) override;

@@ -120,11 +120,33 @@ class IImageViewerPanel {
   virtual void SetFileName(const QString& aFileName) = 0;
 };
 
+// The Whois and DNS tabs' panels.
+class IDomainQueryPanel {
+ public:
+  virtual ~IDomainQueryPanel() = default;
+  // The text of the domain box.
+  virtual QString Domain() = 0;
+  virtual void SetDomain(const QString& aDomain) = 0;
+  // Queries the domain in the box.
+  virtual void QueryDomain() = 0;
+};
+
 // The media player.
 class IMediaPlayerPanel {
  public:
   virtual ~IMediaPlayerPanel() = default;
   virtual void Stop() = 0;
+  // The player's media source.
+  virtual QString FileName() = 0;
+  virtual QString ContentType() = 0;
+  virtual void SetContentType(const QString& aContentType) = 0;
+  // A media file or a playlist file; false when it cannot be opened.
+  virtual bool OpenAnyFile(const QString& aFileName) = 0;
+  // The playlist's text; aRemoteSource when it came from the network, whose
+  // playlists may not name local files.
+  virtual bool LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource) = 0;
+  // The media bookmarks changed: the panel's explorer reads them again.
+  virtual void MPBookmarksExplorerRefresh() = 0;
 };
 
 // The chat tab's panel: its inner tab strip is about to go with the page.

@@ -34,11 +34,66 @@ void TImageViewerTabPage::SetCustomCaption(const QString& aValue) {
 
 // --- Tools
 
+QString TDomainQueryTabPage::Domain() {
+  auto* Query = PanelAs<IDomainQueryPanel>(*this);
+  return Query != nullptr ? Query->Domain() : QString();
+}
+
+void TDomainQueryTabPage::SetDomain(const QString& aDomain) {
+  if (auto* Query = PanelAs<IDomainQueryPanel>(*this)) Query->SetDomain(aDomain);
+}
+
+void TDomainQueryTabPage::QueryDomain() {
+  try {
+    if (auto* Query = PanelAs<IDomainQueryPanel>(*this)) Query->QueryDomain();
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "name tool page: the query could not start: %s", E.what());
+  }
+}
+
 QString TTelnetTabPage::URI() { return PanelAddress(*this); }
 bool TTelnetTabPage::OpenURI(const QString& aURI) { return PanelOpenURI(*this, aURI); }
 QString TFTPTabPage::URI() { return PanelAddress(*this); }
 bool TFTPTabPage::OpenURI(const QString& aURI) { return PanelOpenURI(*this, aURI); }
 QString TMediaPlayerTabPage::URI() { return PanelAddress(*this); }
+
+QString TMediaPlayerTabPage::FileName() {
+  auto* Player = PanelAs<IMediaPlayerPanel>(*this);
+  return Player != nullptr ? Player->FileName() : QString();
+}
+
+QString TMediaPlayerTabPage::ContentType() {
+  auto* Player = PanelAs<IMediaPlayerPanel>(*this);
+  return Player != nullptr ? Player->ContentType() : QString();
+}
+
+void TMediaPlayerTabPage::SetContentType(const QString& aContentType) {
+  if (auto* Player = PanelAs<IMediaPlayerPanel>(*this)) Player->SetContentType(aContentType);
+}
+
+bool TMediaPlayerTabPage::OpenAnyFile(const QString& aFileName) {
+  try {
+    auto* Player = PanelAs<IMediaPlayerPanel>(*this);
+    return Player != nullptr && Player->OpenAnyFile(aFileName);
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "media page: a file could not be opened: %s", E.what());
+    return false;
+  }
+}
+
+void TMediaPlayerTabPage::MPBookmarksExplorerRefresh() {
+  if (auto* Player = PanelAs<IMediaPlayerPanel>(*this)) Player->MPBookmarksExplorerRefresh();
+}
+
+bool TMediaPlayerTabPage::LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource) {
+  try {
+    auto* Player = PanelAs<IMediaPlayerPanel>(*this);
+    return Player != nullptr && Player->LoadFromPlaylist(aPlaylist, aRemoteSource);
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "media page: a playlist could not be loaded: %s", E.what());
+    return false;
+  }
+}
 bool TMediaPlayerTabPage::OpenURI(const QString& aURI) { return PanelOpenURI(*this, aURI); }
 
 void TMediaPlayerTabPage::HandleDisplayChange(int aWidth, int aHeight, int aBitsPerPixel) {

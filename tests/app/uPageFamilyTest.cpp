@@ -32,6 +32,7 @@ class TPagePanelDouble final : public TTabContentsPanel,
                                public IMessageViewerPanel,
                                public IImageViewerPanel,
                                public IMediaPlayerPanel,
+                               public IDomainQueryPanel,
                                public IChatPanel,
                                public IChatChannelPanel {
  public:
@@ -92,6 +93,22 @@ class TPagePanelDouble final : public TTabContentsPanel,
   // IImageViewerPanel, IMediaPlayerPanel
   void SetFileName(const QString& aFileName) override { Log << QStringLiteral("file ") + aFileName; }
   void Stop() override { Log << QStringLiteral("stop"); }
+  QString FileName() override { return Address; }
+  QString ContentType() override { return {}; }
+  void SetContentType(const QString& aContentType) override { Log << QStringLiteral("type ") + aContentType; }
+  bool OpenAnyFile(const QString& aFileName) override {
+    Log << QStringLiteral("open file ") + aFileName;
+    return true;
+  }
+  void MPBookmarksExplorerRefresh() override { Log << QStringLiteral("media bookmarks"); }
+  bool LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource) override {
+    Log << QStringLiteral("playlist %1 remote %2").arg(aPlaylist).arg(aRemoteSource);
+    return true;
+  }
+  // IDomainQueryPanel
+  QString Domain() override { return DomainText; }
+  void SetDomain(const QString& aDomain) override { DomainText = aDomain; }
+  void QueryDomain() override { Log << QStringLiteral("query ") + DomainText; }
   // IChatChannelPanel
   QString Channel() override { return ChannelName; }
   void SetChannel(const QString& aChannel) override { ChannelName = aChannel; }
@@ -99,6 +116,7 @@ class TPagePanelDouble final : public TTabContentsPanel,
   QStringList Log;
   QString Address;
   QString ChannelName;
+  QString DomainText;
   QList<int> PageIDs;
   bool TakesOverEnd = false;
   bool BrowserMade = true;
@@ -468,6 +486,26 @@ TEST_F(PageFamily, ViewerAndToolPagesPassTheirValuesOn) {
   EXPECT_EQ(Media->URI(), QStringLiteral("https://radio.test/stream"));
   EXPECT_FALSE(Media->RemovePageID(Media->PageID()));
   EXPECT_EQ(LastPanel->Log.last(), QStringLiteral("stop"));
+  // The tab strip's calls of a new media page reach its panel.
+  auto* Player = Add<TMediaPlayerTabPage>(kPageTypeMediaPlayer);
+  ASSERT_NE(Player, nullptr);
+  Player->SetContentType(QStringLiteral("audio/x-scpls"));
+  EXPECT_TRUE(Player->LoadFromPlaylist(QStringLiteral("[playlist]")));
+  EXPECT_TRUE(Player->OpenAnyFile(QStringLiteral("/music/a.ogg")));
+  Player->MPBookmarksExplorerRefresh();
+  EXPECT_EQ(LastPanel->Log.mid(LastPanel->Log.size() - 4),
+            (QStringList{QStringLiteral("type audio/x-scpls"), QStringLiteral("playlist [playlist] remote 1"),
+                         QStringLiteral("open file /music/a.ogg"), QStringLiteral("media bookmarks")}));
+
+  // The Whois and DNS pages hand the domain and the query to their panels.
+  for (const int Type : {kPageTypeWhois, kPageTypeDNS}) {
+    auto* Tool = Add<TDomainQueryTabPage>(Type);
+    ASSERT_NE(Tool, nullptr);
+    Tool->SetDomain(QStringLiteral("example.test"));
+    Tool->QueryDomain();
+    EXPECT_EQ(Tool->Domain(), QStringLiteral("example.test"));
+    EXPECT_EQ(LastPanel->Log.last(), QStringLiteral("query example.test"));
+  }
 }
 
 // --- Chat

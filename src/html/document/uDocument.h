@@ -212,6 +212,9 @@ class TDocument : public TDocumentProcessor,
   bool LoadExternalLinks() const override { return FLoadExternalLinks; }
   bool IsPrinting() const override { return FIsPrinting.load(); }
   bool IsFileDocument() const override;
+  // Set by the panel before the threads start, for an address the user asked for.
+  bool UserStartedNavigation() const override { return FUserStartedNavigation.load(); }
+  void SetUserStartedNavigation(bool aValue) { FUserStartedNavigation.store(aValue); }
   void AddStyle(qint32 aResourceID) override;
   void AddImage(qint32 aResourceID) override;
   bool GetShowing() const override { return FShowing.load(); }
@@ -948,6 +951,7 @@ class TDocument : public TDocumentProcessor,
   std::atomic<bool> FPendingProcessing{false};
   std::atomic<bool> FPendingPrinting{false};
   std::atomic<bool> FIsPrinting{false};
+  std::atomic<bool> FUserStartedNavigation{false};
   std::atomic<bool> FIsResizing{false};
   std::atomic<bool> FShowing{true};
   bool FFirstFinishedIdle = true;  // under DocStatusCS

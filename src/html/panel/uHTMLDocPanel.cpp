@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include "foundation/uTransferRecords.h"
@@ -395,6 +396,7 @@ QString THTMLDocPanel::LoadFromFile(const QString& aFileName, bool aAddHistory) 
 QString THTMLDocPanel::LoadFromURI(const QString& aURI, qint32 aDefaultScheme, bool aAddHistory) {
   const QString address = FixURI(aURI, aDefaultScheme);
   if (address.isEmpty()) return {};
+  const QScopedValueRollback<bool> userStarted(FUserStartedLoad, true);
   LoadIntoNewPageEntry(address, QString(), kDataText, QString(), false, aAddHistory);
   return address;
 }
@@ -520,6 +522,7 @@ std::unique_ptr<TDocument> THTMLDocPanel::CreateDocument(const TDocParameters& a
                                               aPrevCodePage, aDataString, aDataStrType, aDataCharSet, IsDecoded);
   // A reload or a history rebuild posts the form again.
   document->SetRequestData(aFormDataSetList, aEncType);
+  document->SetUserStartedNavigation(FUserStartedLoad);
   // The document draws its own bars at the size of the system's.
   TSize bars;
   (void)CopyScrollBarSize(bars);

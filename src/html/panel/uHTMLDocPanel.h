@@ -160,6 +160,8 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent, p
   void LoadFromMessage(const QString& aString, const IDocumentArticle* aArticle, bool aAddHistory);
   void LoadFromHTMLMessage(const QString& aString, const IDocumentArticle* aArticle, bool aAddHistory);
   QString LoadFromFile(const QString& aFileName, bool aAddHistory);
+  // An address the user asked for (typed, picked, a tool tab's query): its document
+  // may use the tool schemes whois: and dns:.
   QString LoadFromURI(const QString& aURI, qint32 aDefaultScheme, bool aAddHistory);
   QString LoadFromURIPageID(const QString& aURI, qint32 aPageID);
   void LoadFromRefreshURI(qint32 aDocID, qint32 aPageID, const QString& aURI);
@@ -345,6 +347,8 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent, p
   QString FLastSearch;
   qint32 FPopupMenuDocID = 0;
   bool FClosePageOnNewTab = false;
+  // While LoadFromURI makes its document: the user asked for that address.
+  bool FUserStartedLoad = false;
   int FSystemResizes = 0;
   // Owned through the component tree.
   TPopupMenu* FPopupMenu = nullptr;

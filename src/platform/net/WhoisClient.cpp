@@ -25,7 +25,35 @@ TNetResult TWhoisClient::Query(const QString& aHost, int aPort, const QByteArray
   return Result;
 }
 
-QString WhoisReferral(const QByteArray& aAnswer) {
+namespace {
+
+bool IsHostName(const QByteArray& aValue) {
+  if (aValue.isEmpty() || aValue.size() > 253) return false;
+  for (const char Char : aValue)
+    if (!((Char >= 'a' && Char <= 'z') || (Char >= '0' && Char <= '9') || Char == '-' || Char == '.')) return false;
+  return true;
+}
+
+// "host", or "whois://host[:port][/]": anything else names no server.
+TWhoisServer ServerOf(QByteArray aValue) {
+  int Port = 0;
+  if (aValue.startsWith("whois://")) {
+    aValue = aValue.mid(8);
+    if (aValue.endsWith('/')) aValue.chop(1);
+    if (const qsizetype Colon = aValue.indexOf(':'); Colon >= 0) {
+      bool Ok = false;
+      Port = aValue.mid(Colon + 1).toInt(&Ok);
+      if (!Ok || Port < 1 || Port > 65535) return {};
+      aValue.truncate(Colon);
+    }
+  }
+  if (!IsHostName(aValue)) return {};
+  return {QString::fromLatin1(aValue), Port};
+}
+
+}  // namespace
+
+TWhoisServer WhoisReferralServer(const QByteArray& aAnswer) {
   bool SawDomain = false;
   for (const QByteArray& RawLine : aAnswer.split('\n')) {
     const QByteArray Line = RawLine.trimmed();
@@ -34,13 +62,11 @@ QString WhoisReferral(const QByteArray& aAnswer) {
     const QByteArray Key = Line.left(Colon).toLower();
     if (Key.endsWith("domain name")) SawDomain = true;
     if (!SawDomain || !Key.endsWith("whois server")) continue;
-    const QByteArray Value = Line.mid(Colon + 1).trimmed().toLower();
-    if (Value.isEmpty() || Value.size() > 253) return QString();
-    for (const char Char : Value)
-      if (!((Char >= 'a' && Char <= 'z') || (Char >= '0' && Char <= '9') || Char == '-' || Char == '.')) return QString();
-    return QString::fromLatin1(Value);
+    return ServerOf(Line.mid(Colon + 1).trimmed().toLower());
   }
-  return QString();
+  return {};
 }
+
+QString WhoisReferral(const QByteArray& aAnswer) { return WhoisReferralServer(aAnswer).Host; }
 
 }  // namespace net

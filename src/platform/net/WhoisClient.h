@@ -26,9 +26,17 @@ class TWhoisClient {
   TSocket FSocket;
 };
 
+// A server an answer refers to; Port 0 when the answer names none.
+struct TWhoisServer {
+  QString Host;
+  int Port = 0;
+};
+
 // The server an answer refers on to: the value of a "whois server:" line that
-// follows a "domain name:" line (both in any case), when it is a host name;
-// empty otherwise.
+// follows a "domain name:" line (both in any case), when it is a host name or a
+// "whois://host[:port][/]" address; an empty host otherwise.
+TWhoisServer WhoisReferralServer(const QByteArray& aAnswer);
+// Its host alone.
 QString WhoisReferral(const QByteArray& aAnswer);
 
 }  // namespace net

@@ -631,6 +631,8 @@ bool TDownloadManagerChildThread::HTTPClientHeadersAvailable(const net::THttpRes
       TCSGuard Guard(&ResourceListCS);
       TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
       if (Item == nullptr || !Item->GetResourceHTTPOnHeadersAvailableInfo(ContentType, IsText)) return true;
+      bool Ignores = false;
+      if (Item->GetResourceIgnoresContentType(Ignores) && Ignores) return true;
     }
     switch (FOwner->GetContentTypeAction(ContentType)) {
       case 1: SetStatus(IsText ? CHILD_STATUS_USE_DOWNLOADER : CHILD_STATUS_CANCELLED); return false;

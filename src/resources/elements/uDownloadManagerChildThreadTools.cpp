@@ -372,6 +372,8 @@ bool TDownloadManagerChildThread::ConnectDNS() {
       FDNS = std::make_unique<TDNSResolver>();
       FDNS->Stopped() = [this] { return StopRequested(); };
     }
+    // Each try of a look-up waits as long as the network time-out says.
+    if (FConfig.HTTP_cfg.ReadTimeOut > 0) FDNS->Settings().TimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
     FDNS->SetHost(Server);
     FDNS->SetPort(ServerPort);
     return true;

@@ -278,6 +278,13 @@ bool TResourceListItem::GetResourceHTTPOnHeadersAvailableInfo(QString& aContentT
   });
 }
 
+bool TResourceListItem::GetResourceIgnoresContentType(bool& aIgnores) {
+  return WithElement([&](TResourceElement& E) {
+    const auto* Text = dynamic_cast<const TTextResourceElement*>(&E);
+    aIgnores = Text != nullptr && Text->IgnoreContentType;
+  });
+}
+
 bool TResourceListItem::GetResourceSSLIOHandlerCertVerifyInfo(bool& aIsText) {
   return WithElement([&](TResourceElement& E) { aIsText = E.IsText(); });
 }

@@ -90,6 +90,9 @@ class TResourceListItem : public TMyHashedString {
                            std::unique_ptr<TMultiPartFormDataStream>& aSource);
   // Stores the received header value first, then gives back the normalised type.
   bool GetResourceHTTPOnHeadersAvailableInfo(QString& aContentType, bool& aIsText);
+  // A text element that takes its answer whatever its type (the media player's
+  // playlist): the content-type actions do not send it elsewhere.
+  bool GetResourceIgnoresContentType(bool& aIgnores);
   bool GetResourceFILEInfo(QString& aFilePath);
   bool GetResourceHTTPOnGetCookiesInfo(QStringList& aDocHosts);
   bool GetResourceSSLIOHandlerCertVerifyInfo(bool& aIsText);

@@ -1,5 +1,7 @@
 #include "resources/elements/uTextResourceElement.h"
 
+#include <QRegularExpression>
+
 #include "foundation/uCharSetList.h"
 #include "foundation/uCodePageConverter.h"
 #include "foundation/uCodePages.h"
@@ -192,6 +194,28 @@ QString TextPagePlain(const QString& aEscapedText) {
          QStringLiteral("</span></body></html>");
 }
 
+QString TextPageLinked(const QString& aText) {
+  // The answer is a registry's text: only its addresses become markup.
+  static const QRegularExpression Link(
+      QStringLiteral(R"((https?://[^\s<>"']+)|([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)+))"));
+  const auto Escaped = [](const QString& aPart) {
+    return GlobalEntitiesList != nullptr ? GlobalEntitiesList->EscapeString(aPart, false, true) : aPart.toHtmlEscaped();
+  };
+  QString Body;
+  qsizetype Done = 0;
+  for (QRegularExpressionMatchIterator It = Link.globalMatch(aText); It.hasNext();) {
+    const QRegularExpressionMatch Match = It.next();
+    Body += Escaped(aText.mid(Done, Match.capturedStart() - Done));
+    const QString Found = Match.captured(0);
+    const QString Target = Match.capturedLength(1) > 0 ? Found : QStringLiteral("mailto:") + Found;
+    Body += QStringLiteral("<a href=\"%1\">%2</a>").arg(Target.toHtmlEscaped(), Escaped(Found));
+    Done = Match.capturedEnd();
+  }
+  Body += Escaped(aText.mid(Done));
+  // An answer is laid out in columns by spaces and lines: it keeps them as they came.
+  return PagePrefix() + QStringLiteral("<pre>") + Body + QStringLiteral("</pre></body></html>");
+}
+
 QString TextPageMonospace(const QString& aEscapedText) {
   return PagePrefix() + QStringLiteral("<span style=\"white-space:pre-wrap; font-family:monospace\">") +
          aEscapedText + QStringLiteral("</span></body></html>");
@@ -232,8 +256,13 @@ void TTextResourceElement::ProcessElement() {
     if (Plain || Monospace) {
       if (DecodeText() && !FTextString.isEmpty() && GlobalEntitiesList != nullptr) {
         const QString Escaped = GlobalEntitiesList->EscapeString(FTextString, false, true);
+        // A WHOIS answer names the registrar's pages and mail: they are links.
+        const TURI* Base = BaseURI();
+        const bool Whois = Plain && Base != nullptr && Base->Scheme() == kSchemeWhois;
+        const QString Page =
+            Whois ? TextPageLinked(FTextString) : Plain ? TextPagePlain(Escaped) : TextPageMonospace(Escaped);
         // The page keeps the form the text came in: a decoded text has no charset to encode it back into.
-        CopyString(Plain ? TextPagePlain(Escaped) : TextPageMonospace(Escaped), AlreadyDecoded);
+        CopyString(Page, AlreadyDecoded);
         SetContentType(QStringLiteral("text/html"));
         FModified = true;
       } else {

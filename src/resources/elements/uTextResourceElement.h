@@ -137,3 +137,6 @@ QString TextPageEmpty();
 QString TextPageImage(const QString& aAddress);
 QString TextPagePlain(const QString& aEscapedText);
 QString TextPageMonospace(const QString& aEscapedText);
+// A WHOIS answer as a plain-text page whose web and mail addresses are links;
+// aText is escaped here.
+QString TextPageLinked(const QString& aText);

@@ -18,11 +18,14 @@ bool TWhois::WhoIs(const QString& aQuery, QIODevice* aDestination) {
     FLastError = QStringLiteral("the WHOIS answer could not be kept");
     return false;
   }
-  const QString Referral = net::WhoisReferral(Answer);
+  const net::TWhoisServer Server = net::WhoisReferralServer(Answer);
+  const QString& Referral = Server.Host;
   if (Referral.isEmpty()) return true;
   const QByteArray Referred = Query.startsWith('=') ? Query.mid(1) : Query;
   QByteArray Second;
-  const net::TNetResult Next = FClient.Query(Referral, FReferralPort, Referred, Second);
+  // A referral names its port only where its server listens elsewhere.
+  const int Port = Server.Port > 0 ? Server.Port : kDefaultPort;
+  const net::TNetResult Next = FClient.Query(Referral, Port, Referred, Second);
   QByteArray Tail = WhoisSeparator();
   if (Next.Ok()) {
     Tail += Second;

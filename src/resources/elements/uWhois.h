@@ -12,16 +12,14 @@ class QIODevice;
 
 class TWhois {
  public:
-  // The WHOIS port, where a referred server is asked.
+  // The WHOIS port, where a referred server is asked unless the referral names
+  // another ("whois://host:port/").
   static constexpr int kDefaultPort = 43;
 
   QString Host() const { return FHost; }
   void SetHost(const QString& aValue) { FHost = aValue; }
   int Port() const { return FPort; }
   void SetPort(int aValue) { FPort = aValue; }
-  // The port a referred server is asked on; the WHOIS port unless a test moves it.
-  int ReferralPort() const { return FReferralPort; }
-  void SetReferralPort(int aValue) { FReferralPort = aValue; }
   net::TSocketSettings& Settings() { return FClient.Settings(); }
   // Bytes moved; false stops the exchange.
   net::TWorkHook& Work() { return FClient.Work(); }
@@ -40,7 +38,6 @@ class TWhois {
   net::TWhoisClient FClient;
   QString FHost;
   int FPort = kDefaultPort;
-  int FReferralPort = kDefaultPort;
   QString FLastError;
 };
 

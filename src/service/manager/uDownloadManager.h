@@ -1107,6 +1107,13 @@ class TDownloadManager final : public TDMSettings,
   bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRow, qint64 aMaxBytes);
   // aResourceID gets the element the player waits for; -1 when none.
   bool MultiMediaPlayer_LoadLogo(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID);
+  // A remote playlist (ftp, http, https) for the player, which hears of it by
+  // RESOURCE_FINISHED_PLAYER_MSG; aResourceID gets the element, -1 when none.
+  bool MultiMediaPlayer_LoadPlaylist(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID);
+  // Takes the player's playlist element out of the text list: its bytes as they
+  // came and the server's HTTP status (0 when it gave none). False when no such
+  // element is left. A player that goes calls it too, so the element goes with it.
+  bool MultiMediaPlayer_TakePlaylist(qint32 aResourceID, QByteArray& aData, int& aResponseCode);
   // A feed check for the job scheduler (job type 1).
   bool LoadFeed(const QString& aURI, const QString& aName, qint32 aJobID, TColor aColor, qint32 aAnnType);
   // The public suffix list into the data folder, unless the copy there is at most

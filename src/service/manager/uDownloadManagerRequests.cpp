@@ -15,6 +15,7 @@
 #include "resources/elements/uFileResourceElement.h"
 #include "resources/elements/uResourceCache.h"
 #include "resources/elements/uResourceElement.h"
+#include "resources/elements/uTextResourceElement.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uResourceHashSearch.h"
 #include "service/manager/uServiceLog.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr quint8 kJobTypeFeed = 1;
 constexpr quint8 kJobTypeTLD = 4;
 constexpr quint8 kLookUpPriority = 2;
+// A playlist is a few kilobytes; the player's reader takes no more than this.
+constexpr qint64 kMaxPlaylistBytes = 4 * 1024 * 1024;
 
 // The public suffix list is fetched again once the copy is older than this.
 constexpr double kTLDMaxAgeDays = 14;
@@ -61,6 +64,13 @@ bool ExternalAllowed(qint32 aScheme, const IResourceDocument& aDocument) {
 
 bool OwnerImageScheme(qint32 aScheme) {
   return aScheme == kSchemeCid || aScheme == kSchemeData || aScheme == kSchemeFile || IsWebScheme(aScheme);
+}
+
+// The player's playlist element takes its answer whatever its type (and so is
+// never a document's text).
+bool IsPlayerPlaylist(const TResourceElement& aElement) {
+  const auto* Text = dynamic_cast<const TTextResourceElement*>(&aElement);
+  return Text != nullptr && Text->IgnoreContentType;
 }
 
 TDateTime FileDate(const QFileInfo& aFile) {
@@ -296,6 +306,9 @@ bool TDownloadManager::LoadDocumentResource(const TDocumentRequest& aRequest, TR
   aElement = nullptr;
   int Index = 0;
   TResourceElement* Found = FindResourceByHash(List, aRequest.URI->Hash(), Index);
+  // The media player's playlist is the player's alone: it takes the element out
+  // when it has read it, so a document may not hold it.
+  if (Found != nullptr && IsPlayerPlaylist(*Found)) Found = nullptr;
 
   if (Found == nullptr) {
     if (std::unique_ptr<TResourceElement> Copy = CachedResource(aRequest.Kind, *aRequest.URI)) {
@@ -402,6 +415,59 @@ bool TDownloadManager::MultiMediaPlayer_LoadLogo(const QString& aURI, IResourceW
   Request.Player = aPlayer;
   TResourceElement* Element = nullptr;
   return aPlayer != nullptr && LoadOwnerImage(Request, Element, aResourceID);
+}
+
+bool TDownloadManager::MultiMediaPlayer_LoadPlaylist(const QString& aURI, IResourceWindowOwner* aPlayer,
+                                                     qint32& aResourceID) {
+  aResourceID = -1;
+  try {
+    if (aPlayer == nullptr) return false;
+    TURI Address;
+    Address.SetURI(aURI);
+    if (!IsWebScheme(Address.Scheme())) return false;
+    const TCSGuard Guard(&DMTextsCS);
+    if (!Guard || !FTextResourceList) return false;
+    // Each request gets its own element: the player takes it out once it is done.
+    std::unique_ptr<TResourceElement> Element = NewKindElement(TCachedElementKind::Text);
+    auto* Text = dynamic_cast<TTextResourceElement*>(Element.get());
+    if (Text == nullptr) return false;
+    // The player reads the playlist's own bytes: no page is made of a plain text.
+    Text->IgnoreContentType = true;
+    Element->SetURI(&Address);
+    Element->ContentLimit = kMaxPlaylistBytes;
+    Element->SetDownloadPriority(kLookUpPriority);
+    Element->AddMultiMediaPlayer(aPlayer);
+    int At = 0;
+    FindResourceByHash(*FTextResourceList, Address.Hash(), At);
+    TResourceElement* Queued = Element.release();
+    FTextResourceList->Insert(At, Queued);
+    aResourceID = Queued->ID();
+    DMWT_AddPendingResource(Queued);
+    return true;
+  } catch (const std::exception& E) {
+    qCWarning(lcService) << "a playlist request failed:" << E.what();
+    return false;
+  }
+}
+
+bool TDownloadManager::MultiMediaPlayer_TakePlaylist(qint32 aResourceID, QByteArray& aData, int& aResponseCode) {
+  aData.clear();
+  aResponseCode = 0;
+  {
+    const TCSGuard Guard(&DMTextsCS);
+    if (!Guard || !FTextResourceList) return false;
+    const int Index = LastIndexOfID(*FTextResourceList, aResourceID);
+    if (Index < 0) return false;
+    auto* Text = dynamic_cast<TTextResourceElement*>((*FTextResourceList)[Index]);
+    if (Text == nullptr) return false;
+    if (Text->Status() == RES_STATUS_OK || Text->Status() == RES_STATUS_PROCESSING_ERROR) {
+      aData = Text->RawData();
+      aResponseCode = Text->ServerInfo.ResponseCode;
+    }
+  }
+  RemoveResourceFromPending(aResourceID);
+  RemoveJobResource(DMTextsCS, FTextResourceList.get(), aResourceID, true);
+  return true;
 }
 
 bool TDownloadManager::LoadOwnerImage(const TOwnerRequest& aRequest, TResourceElement*& aElement,

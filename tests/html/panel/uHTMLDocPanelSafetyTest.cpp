@@ -83,6 +83,19 @@ TEST_F(DocPanelSafety, ARemotePageNeverLeadsToALocalFile) {
   EXPECT_EQ(Scene.Panel->Document()->OriginalURI(), LocalURI);
 }
 
+// Only the document of an address the user asked for may use the tool schemes
+// (whois:, dns:): a page, or a text the panel was given, may not.
+TEST_F(DocPanelSafety, OnlyAnAddressTheUserAskedForIsUserStarted) {
+  EXPECT_FALSE(RemotePage()->UserStartedNavigation());
+  const QString Query = QStringLiteral("whois://127.0.0.1:4343/example.test");
+  ASSERT_EQ(Scene.Panel->LoadFromURI(Query, kSchemeHttp, false), Query);
+  ASSERT_NE(Scene.Panel->Document(), nullptr);
+  EXPECT_TRUE(Scene.Panel->Document()->UserStartedNavigation());
+  Scene.Panel->LoadFromHTMLString(QStringLiteral("<p>answer</p>"), true, QStringLiteral("utf-8"));
+  ASSERT_NE(Scene.Panel->Document(), nullptr);
+  EXPECT_FALSE(Scene.Panel->Document()->UserStartedNavigation());
+}
+
 TEST_F(DocPanelSafety, ALocalPageMayLinkToLocalFiles) {
   TDocument* page = RemotePage(QStringLiteral("file://") + Folder.filePath(QStringLiteral("index.html")));
   (void)Follow(page, 1, LocalURI);

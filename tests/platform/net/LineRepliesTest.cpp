@@ -182,6 +182,32 @@ TEST(WhoisAnswers, AReferralNeedsADomainLineBeforeIt) {
   EXPECT_TRUE(WhoisReferral("no colon lines at all").isEmpty());
 }
 
+TEST(WhoisAnswers, AReferralKeepsThePortItNames) {
+  struct TCase {
+    const char* Value;
+    const char* Host;
+    int Port;
+  };
+  const TCase Cases[] = {
+      {"whois.registrar.test", "whois.registrar.test", 0},
+      {"whois://whois.registrar.test", "whois.registrar.test", 0},
+      {"whois://whois.registrar.test/", "whois.registrar.test", 0},
+      {"WHOIS://127.0.0.1:4343/", "127.0.0.1", 4343},
+      {"whois://127.0.0.1:0/", "", 0},
+      {"whois://127.0.0.1:99999/", "", 0},
+      {"whois://127.0.0.1:43/more", "", 0},
+      {"http://whois.registrar.test/", "", 0},
+      {"whois.registrar.test:4343", "", 0},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Value);
+    const TWhoisServer Server =
+        WhoisReferralServer("Domain Name: EXAMPLE.TEST\r\nRegistrar WHOIS Server: " + QByteArray(Case.Value) + "\r\n");
+    EXPECT_EQ(Server.Host, QString::fromLatin1(Case.Host));
+    EXPECT_EQ(Server.Port, Case.Port);
+  }
+}
+
 TEST(SntpPackets, AnAnswerIsCheckedBeforeItsTimeIsTaken) {
   const quint64 Originate = ToNtpTime(1700000000123);
   EXPECT_EQ(FromNtpTime(Originate), 1700000000123);

@@ -298,14 +298,15 @@ TEST_F(FetchToolsTest, AWhoisReferralAddsTheRegistrarsAnswerBehindTheSeparator) 
                                "Registrant: A. Holder\r\n"))
       << Registrar.Error().toStdString();
   TCommandServer Registry(FFolder.path());
-  const QByteArray First = "Domain Name: EXAMPLE.TEST\r\nRegistrar WHOIS Server: 127.0.0.1\r\n";
+  // The registrar listens off the WHOIS port, so the registry names its port.
+  const QByteArray First = "Domain Name: EXAMPLE.TEST\r\nRegistrar WHOIS Server: whois://127.0.0.1:" +
+                           QByteArray::number(Registrar.Port()) + "/\r\n";
   ASSERT_TRUE(StartCannedWhois(Registry, FFolder.path(), QStringLiteral("registry"), First))
       << Registry.Error().toStdString();
 
   TWhois Whois;
   Whois.SetHost(QStringLiteral("127.0.0.1"));
   Whois.SetPort(Registry.Port());
-  Whois.SetReferralPort(Registrar.Port());
   QBuffer Answer;
   ASSERT_TRUE(Answer.open(QIODevice::ReadWrite));
   // The registry's exact-match form goes to the registrar without its "=".

@@ -19,6 +19,7 @@
 #include "platform/win/Messages.h"
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "service/manager/uDownloadManager.h"
+#include "storage/core/uMessageNumbers.h"
 #include "support/NginxServer.h"
 
 namespace {
@@ -205,6 +206,33 @@ TEST_F(ResourceRequests, AStoppedElementIsQueuedAgainWithTheHigherPriority) {
   EXPECT_EQ(Stalled->DownloadPriority(), 3);
   EXPECT_TRUE(AwaitStatus(Stalled, RES_STATUS_LOADING));
   EXPECT_EQ(FOther.Texts(), std::vector<qint32>{Stalled->ID()});
+}
+
+// The media player's playlist: a text element of the player, told by
+// RESOURCE_FINISHED_PLAYER_MSG, never a document's, and gone once taken.
+TEST_F(ResourceRequests, APlaylistIsThePlayersAloneAndGoesWhenTaken) {
+  TDownloadManager& Manager = StartManager();
+  TWebPanelDouble Player;
+  qint32 ID = -1;
+  EXPECT_FALSE(Manager.MultiMediaPlayer_LoadPlaylist(QStringLiteral("file:///etc/passwd"), &Player, ID));
+  EXPECT_EQ(ID, -1);
+  ASSERT_TRUE(Manager.MultiMediaPlayer_LoadPlaylist(Url(QStringLiteral("/page.html")), &Player, ID));
+  ASSERT_GT(ID, 0);
+  TResourceElement* Text = nullptr;
+  ASSERT_TRUE(Manager.LoadText(Url(QStringLiteral("/page.html")), QString(), &FDocument, 3, Text, false));
+  ASSERT_NE(Text, nullptr);
+  EXPECT_NE(Text->ID(), ID);
+  ASSERT_TRUE(win::RunUntil([&] { return !Player.Messages.empty(); }, 10000));
+  EXPECT_EQ(std::get<0>(Player.Messages[0]), RESOURCE_FINISHED_PLAYER_MSG);
+  EXPECT_EQ(std::get<1>(Player.Messages[0]), static_cast<win::WPARAM>(ID));
+  QByteArray Data;
+  int Code = 0;
+  ASSERT_TRUE(Manager.MultiMediaPlayer_TakePlaylist(ID, Data, Code));
+  // The bytes as the server sent them: no page was made of them.
+  EXPECT_EQ(Data, QByteArray("<html><body><p>A page</p></body></html>"));
+  EXPECT_EQ(Code, 200);
+  EXPECT_FALSE(Manager.MultiMediaPlayer_TakePlaylist(ID, Data, Code));
+  ASSERT_TRUE(AwaitDone(Text));
 }
 
 TEST_F(ResourceRequests, AnElementWhoseLoginWasRefusedIsReplaced) {

@@ -1,0 +1,4 @@
+[playlist]
+File1=a.ogg
+Title1=A
+NumberOfEntries=1

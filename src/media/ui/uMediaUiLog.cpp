@@ -1,0 +1,3 @@
+#include "media/ui/uMediaUiLog.h"
+
+Q_LOGGING_CATEGORY(lcMediaUi, "quill.media.ui")
