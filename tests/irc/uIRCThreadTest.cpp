@@ -395,7 +395,10 @@ TEST_F(IRCThread, TenThousandLinesArriveInOrderWithFewWakeUps) {
   for (int I = 0; I < kLines; ++I) Flood += ":bob!b@h PRIVMSG quill :n" + QByteArray::number(I) + "\r\n";
   Irc.Results.ClearAndFree();
   Irc.AvailablePosts = 0;
-  Server.Send(Flood);
+  // The tab is busy until the thread has answered the ping behind the flood: every
+  // line read meanwhile waits under the one notice already posted.
+  Server.Send(Flood + "PING :behind-the-flood\r\n");
+  ASSERT_TRUE(Server.WaitForLine("PONG :behind-the-flood", 60000));
   ASSERT_TRUE(Irc.CollectUntil([&](const TIRCMessageList&) { return Irc.CountOf(IRC_MSG_PRIVATE_MESSAGE) == kLines; },
                                60000));
   int Expected = 0;
@@ -405,9 +408,8 @@ TEST_F(IRCThread, TenThousandLinesArriveInOrderWithFewWakeUps) {
     ASSERT_EQ(Said->Msg, QStringLiteral("n%1").arg(Expected));
     ++Expected;
   }
-  // The tab copies at once on every notice, so the count is the number of batches
-  // the tab found; even a slow (instrumented) build batches several lines each.
-  EXPECT_LT(Irc.AvailablePosts, kLines / 5);
+  EXPECT_EQ(Expected, kLines);
+  EXPECT_EQ(Irc.AvailablePosts, 1);
 }
 
 // A name look-up that only ends when the connect is stopped.
