@@ -516,9 +516,9 @@ class TDocument : public TDocumentProcessor,
   bool FShowCaret = false;
 
   // The view port's bars and size grip, device pixels (inclusive; empty without).
-  TRect GetFinalScrollBarVertRect() const;
-  TRect GetFinalScrollBarHorzRect() const;
-  TRect GetFinalScrollBarSizeGripRect() const;
+  TRect GetFinalScrollBarVertRect() const override;
+  TRect GetFinalScrollBarHorzRect() const override;
+  TRect GetFinalScrollBarSizeGripRect() const override;
   // Parses aHTMLString, then runs rule selection and the minimum-width estimation
   // on the calling thread; for editors that need a tree without threads.
   [[nodiscard]] bool ParseAndSelectRules(const QString& aHTMLString);
@@ -595,6 +595,7 @@ class TDocument : public TDocumentProcessor,
   // Gives the HTML element the clip its content is cut to: the print clip while
   // printing or with a device-context margin, else the view port.
   void SetClippingRect(TElement* aDest) const;
+  using TElement::SetClippingRect;
   // The same clip for the HTML element itself, which finds its clip through its
   // root, the document.
   TRect GetChildrenClipRect() const override;

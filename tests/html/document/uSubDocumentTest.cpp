@@ -826,7 +826,9 @@ TEST_F(SubDocumentLoad, LoadingAndClosingFramesLeavesNoThread) {
     TDocumentTestHost host(true, 800, 600);
     std::unique_ptr<TDocument> top = Open(host, QStringLiteral("/top.html"));
     // Closed at once in every other round, while its frames still load.
-    if (i % 2 == 0) ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000));
+    if (i % 2 == 0) {
+      ASSERT_TRUE(host.WaitFor(DOC_FINISHED_MSG, 1, 20000));
+    }
     host.SetDocument(nullptr);
     top.reset();
     win::ProcessMessages();

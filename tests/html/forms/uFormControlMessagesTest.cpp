@@ -126,7 +126,9 @@ TEST(FormControlMessages, PopupChoiceComesBackThroughTheEngineThread) {
   ASSERT_TRUE(page.Send(drop, {Key(EW_KEY_DOWN_MSG, kEnter), Key(EW_KEY_UP_MSG, kEnter)}));
   ASSERT_TRUE(page.Run.Host.WaitFor(DOC_SELECT_POPUP_MSG));
   for (const TRecordedMessage& msg : page.Run.Host.Messages())
-    if (msg.Msg == DOC_SELECT_POPUP_MSG) EXPECT_EQ(LParamToPoint(msg.LParam), SelectPopupPoint(drop));
+    if (msg.Msg == DOC_SELECT_POPUP_MSG) {
+      EXPECT_EQ(LParamToPoint(msg.LParam), SelectPopupPoint(drop));
+    }
 
   // The host, as the panel, makes the menu and chooses Banana inside its group.
   auto menu = TComponent::Create<TPopupMenu>();

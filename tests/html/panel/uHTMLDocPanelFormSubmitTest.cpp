@@ -197,7 +197,9 @@ TEST_F(DocPanelFormSubmit, APostFormSendsItsPairsInItsEncoding) {
     EXPECT_TRUE(sServer->RequestContentTypes(QStringLiteral("/post")).constLast().startsWith(
         QString::fromLatin1(c.ContentType)));
     const QString body = sServer->RequestBodies(QStringLiteral("/post")).constLast();
-    if (c.BodyParts.size() == 1) EXPECT_EQ(body.toStdString(), c.BodyParts.front());
+    if (c.BodyParts.size() == 1) {
+      EXPECT_EQ(body.toStdString(), c.BodyParts.front());
+    }
     for (const char* part : c.BodyParts) EXPECT_TRUE(body.contains(QString::fromLatin1(part))) << body.toStdString();
     // Only the pressed button, and no folder of the local path.
     EXPECT_FALSE(body.contains(QStringLiteral("Go"))) << body.toStdString();

@@ -162,7 +162,7 @@ bool TypeIntoBody(TNNTPMsgEditorPanel& aComposer, const QString& aText) {
   Body->moveCursor(QTextCursor::Start);
   for (const QChar Char : aText) {
     // Qt's codes of the printable ASCII keys are those of their upper case.
-    const int Code = Char == u'\n' ? Qt::Key_Return : Char.toUpper().unicode();
+    const int Code = Char == u'\n' ? int{Qt::Key_Return} : int{Char.toUpper().unicode()};
     QKeyEvent Press(QEvent::KeyPress, Code, Qt::NoModifier, QString(Char));
     QKeyEvent Release(QEvent::KeyRelease, Code, Qt::NoModifier, QString(Char));
     QCoreApplication::sendEvent(Body, &Press);
