@@ -128,7 +128,9 @@ TEST_F(InlineLayout, WhiteSpaceBetweenBoxes) {
   const auto document = Layout(QStringLiteral(
       "<div id=blocks><div>x</div> <div>y</div></div>"
       "<p id=inline><b>x</b> <i>y</i></p>"
-      "<p id=after>a <b> </b>c</p>"));
+      "<p id=after>a <b> </b>c</p>"
+      "<pre id=pre>a <b>  </b>c <i>d</i>  <span>   </span>e</pre>"
+      "<p id=wrap style='white-space:pre-wrap'>a <b>  </b>c</p>"));
   TElement* const blocks = ById(*document, "blocks");
   auto* const between = dynamic_cast<TTextNode*>(blocks->firstChild()->nextSibling());
   ASSERT_NE(between, nullptr);
@@ -139,6 +141,9 @@ TEST_F(InlineLayout, WhiteSpaceBetweenBoxes) {
   ASSERT_NE(blank, nullptr);
   EXPECT_TRUE(blank->Style->FSp_Ignore);
   EXPECT_EQ(Std(Lines(*after)), std::vector<std::string>{"a c"});
+  // Where spaces are kept, a box holding only spaces keeps every one of them.
+  EXPECT_EQ(Std(Lines(*ById(*document, "pre"))), std::vector<std::string>{"a   c d     e"});
+  EXPECT_EQ(Std(Lines(*ById(*document, "wrap"))), std::vector<std::string>{"a   c"});
 }
 
 // A word wider than the line stays whole on an empty line; after other content it

@@ -71,7 +71,9 @@ void TTextNode::SetIgnoreSpace() {
 
 void TTextNode::SetAllIgnoredSpacesSubtree(bool aCollapseWhiteSpace) {
   if (Style->FSp_Ignore) return;
-  if (aCollapseWhiteSpace || FIsSpace) {
+  // Where spaces are kept (pre, pre-wrap), a run of spaces between two inline boxes
+  // is as much content as a letter: only an empty node goes.
+  if (aCollapseWhiteSpace || FNodeValue.isEmpty()) {
     SetIgnoreSpace();
   } else if (auto* const parent = dynamic_cast<TNodeExt*>(parentNode())) {
     parent->SetStatus(HASCHILDREN, true);
