@@ -8,6 +8,7 @@
 
 #include "platform/gfx/Font.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/CustomDraw.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace win {
@@ -15,43 +16,6 @@ namespace win {
 // Window styles of a status bar.
 constexpr DWORD SBARS_SIZEGRIP = 0x0100;
 constexpr DWORD SBARS_TOOLTIPS = 0x0800;
-
-// The custom-draw notification: stages, answers, item states and track-bar
-// parts.
-constexpr UINT NM_CUSTOMDRAW = static_cast<UINT>(-12);
-constexpr DWORD CDDS_PREPAINT = 0x00001;
-constexpr DWORD CDDS_POSTPAINT = 0x00002;
-constexpr DWORD CDDS_ITEM = 0x10000;
-constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
-constexpr DWORD CDDS_ITEMPOSTPAINT = CDDS_ITEM | CDDS_POSTPAINT;
-constexpr LRESULT CDRF_DODEFAULT = 0x00;
-constexpr LRESULT CDRF_SKIPDEFAULT = 0x04;
-constexpr LRESULT CDRF_NOTIFYPOSTPAINT = 0x10;
-constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x20;
-constexpr UINT CDIS_SELECTED = 0x01;
-constexpr UINT CDIS_DISABLED = 0x04;
-constexpr UINT CDIS_FOCUS = 0x10;
-constexpr UINT CDIS_HOT = 0x40;
-constexpr std::uintptr_t TBCD_TICS = 1;
-constexpr std::uintptr_t TBCD_THUMB = 2;
-constexpr std::uintptr_t TBCD_CHANNEL = 3;
-
-struct NMHDR {
-  HWND hwndFrom = 0;
-  std::uintptr_t idFrom = 0;
-  UINT code = 0;
-};
-
-// Rectangles are Windows rectangles (Right and Bottom exclusive).
-struct NMCUSTOMDRAW {
-  NMHDR hdr;
-  DWORD dwDrawStage = 0;
-  gfx::HDC hdc = nullptr;
-  TRect rc;
-  std::uintptr_t dwItemSpec = 0;
-  UINT uItemState = 0;
-  LPARAM lItemlParam = 0;
-};
 
 }  // namespace win
 

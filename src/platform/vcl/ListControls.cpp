@@ -612,10 +612,10 @@ void TTreeView::WndProc(TMessage& aMessage) {
       return;
     }
     case win::CN_NOTIFY: {
-      auto* Header = reinterpret_cast<NMHDR*>(aMessage.LParam);
+      auto* Header = reinterpret_cast<win::NMHDR*>(aMessage.LParam);
       aMessage.Result = win::CDRF_DODEFAULT;
       if (Header == nullptr || Header->code != win::NM_CUSTOMDRAW) return;
-      auto* Draw = reinterpret_cast<NMCUSTOMDRAW*>(aMessage.LParam);
+      auto* Draw = reinterpret_cast<win::NMCUSTOMDRAW*>(aMessage.LParam);
       if (Draw->dwDrawStage == win::CDDS_PREPAINT) {
         aMessage.Result = OnCustomDrawItem ? win::CDRF_NOTIFYITEMDRAW : win::CDRF_DODEFAULT;
       } else if (Draw->dwDrawStage == win::CDDS_ITEMPREPAINT && OnCustomDrawItem) {
@@ -633,8 +633,8 @@ void TTreeView::WndProc(TMessage& aMessage) {
 
 void TTreeView::PaintWindow(gfx::HDC aDC) {
   aDC->FillRect(ClientRect(), gfx::CreateSolidBrush(ColorToRGB(Color())));
-  NMCUSTOMDRAW Draw;
-  Draw.hdr = NMHDR{Handle(), 0, win::NM_CUSTOMDRAW};
+  win::NMCUSTOMDRAW Draw;
+  Draw.hdr = win::NMHDR{Handle(), 0, win::NM_CUSTOMDRAW};
   Draw.dwDrawStage = win::CDDS_PREPAINT;
   Draw.hdc = aDC;
   Draw.rc = ClientRect();

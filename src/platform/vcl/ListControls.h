@@ -16,6 +16,7 @@
 
 #include "platform/gfx/Canvas.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/CustomDraw.h"
 
 class TImageList;
 
@@ -26,14 +27,6 @@ constexpr UINT TV_FIRST = 0x1100;
 constexpr UINT TVM_GETITEMRECT = TV_FIRST + 4;
 constexpr UINT TVM_SETITEMHEIGHT = TV_FIRST + 27;
 constexpr UINT TVM_GETITEMHEIGHT = TV_FIRST + 28;
-constexpr int NM_CUSTOMDRAW = -12;
-// Custom-draw stages and answers.
-constexpr DWORD CDDS_PREPAINT = 0x00000001;
-constexpr DWORD CDDS_ITEM = 0x00010000;
-constexpr DWORD CDDS_ITEMPREPAINT = CDDS_ITEM | CDDS_PREPAINT;
-constexpr LRESULT CDRF_DODEFAULT = 0x0;
-constexpr LRESULT CDRF_SKIPDEFAULT = 0x4;
-constexpr LRESULT CDRF_NOTIFYITEMDRAW = 0x20;
 // Draw-item actions.
 constexpr UINT ODA_DRAWENTIRE = 0x1;
 constexpr UINT ODA_SELECT = 0x2;
@@ -53,22 +46,6 @@ struct DRAWITEMSTRUCT {
   gfx::HDC hDC = nullptr;
   TRect rcItem;  // device rectangle
   std::uintptr_t itemData = 0;
-};
-
-// Head of every CN_NOTIFY record (LParam points to it).
-struct NMHDR {
-  win::HWND hwndFrom = 0;
-  std::uintptr_t idFrom = 0;
-  int code = 0;
-};
-struct NMCUSTOMDRAW {
-  NMHDR hdr;
-  win::DWORD dwDrawStage = 0;
-  gfx::HDC hdc = nullptr;
-  TRect rc;
-  std::uintptr_t dwItemSpec = 0;  // the item's handle
-  win::UINT uItemState = 0;
-  win::LPARAM lItemlParam = 0;
 };
 
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbVirtual, lbVirtualOwnerDraw };

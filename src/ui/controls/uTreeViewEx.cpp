@@ -48,9 +48,9 @@ void TTreeViewEx::WndProc(TMessage& aMessage) {
       EraseControlBackground(*this, aMessage, FEraseBkg);
       return;
     case win::CN_NOTIFY: {
-      const auto* Header = reinterpret_cast<const NMHDR*>(aMessage.LParam);
+      const auto* Header = reinterpret_cast<const win::NMHDR*>(aMessage.LParam);
       if (Header != nullptr && Header->code == win::NM_CUSTOMDRAW)
-        FHDCCopy = reinterpret_cast<const NMCUSTOMDRAW*>(aMessage.LParam)->hdc;
+        FHDCCopy = reinterpret_cast<const win::NMCUSTOMDRAW*>(aMessage.LParam)->hdc;
       TTreeView::WndProc(aMessage);
       return;
     }

@@ -79,7 +79,7 @@ class NNTPPanelDialogs : public NewsPeerTest {
 // Plays the options dialog and, when it opens them, the signature editor.
 struct TOptionsScript {
   std::function<void(TNNTPConfigDlg&)> Dialog;
-  std::function<void(TSignatureEditor&)> Signature;
+  std::function<void(TSignatureEditor&)> Signature = {};
 };
 
 TRunnerScope RunOptions(const TOptionsScript& aScript) {
