@@ -804,13 +804,6 @@ void TEmailMsgEditorPanel::WndProc(TMessage& aMessage) {
 
 // --- Registration ---------------------------------------------------------------------------
 
-void RegisterEmailMsgEditorPanel() {
-  RegisterTabPanelFactory(kPageTypeEmailMsgEditor, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TEmailMsgEditorPanel>(aPage);
-  });
+TTabContentsPanel* CreateEmailMsgEditorPanel(TBrowserTabPage& aPage) {
+  return TComponent::CreateOwned<TEmailMsgEditorPanel>(aPage);
 }
-
-namespace {
-// The program links this library whole, so the composer page finds its panel.
-const bool kEmailMsgEditorPanelRegistered = (RegisterEmailMsgEditorPanel(), true);
-}  // namespace

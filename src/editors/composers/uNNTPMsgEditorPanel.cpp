@@ -6,7 +6,6 @@
 #include "ui/pages/uPageTabBody.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uBrowserTabPages.h"
-#include "ui/pages/uPageTypes.h"
 #include "editors/composers/uComposersLog.h"
 #include "editors/composers/uMsgEditorMessages.h"
 #include "editors/composers/uNNTPMsgEditorThread.h"
@@ -366,13 +365,6 @@ void TNNTPMsgEditorPanel::WndProc(TMessage& aMessage) {
 
 // --- Registration ---------------------------------------------------------------------------
 
-void RegisterNNTPMsgEditorPanel() {
-  RegisterTabPanelFactory(kPageTypeNNTPMsgEditor, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TNNTPMsgEditorPanel>(aPage);
-  });
+TTabContentsPanel* CreateNNTPMsgEditorPanel(TBrowserTabPage& aPage) {
+  return TComponent::CreateOwned<TNNTPMsgEditorPanel>(aPage);
 }
-
-namespace {
-// The program links this library whole, so the composer page finds its panel.
-const bool kNNTPMsgEditorPanelRegistered = (RegisterNNTPMsgEditorPanel(), true);
-}  // namespace

@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "ui/pages/uBrowserTabPage.h"
-#include "ui/pages/uPageTypes.h"
 #include "bookmarks/uFTPBookmark.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"
@@ -490,13 +489,4 @@ QStringList TFTPPanel::LogLines() const { return FLogMem != nullptr ? FLogMem->L
 
 // --- Registration -----------------------------------------------------------------------
 
-void RegisterFTPPanel() {
-  RegisterTabPanelFactory(kPageTypeFTP, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TFTPPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the FTP page finds its panel.
-const bool kFTPPanelRegistered = (RegisterFTPPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateFTPPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TFTPPanel>(aPage); }

@@ -8,7 +8,6 @@
 #include <exception>
 
 #include "ui/pages/uBrowserTabPage.h"
-#include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
 #include "ftp/ui/uTelnetConfigDlg.h"
 #include "ftp/ui/uTelnetConnectFrm.h"
@@ -577,13 +576,4 @@ void TTelnetPanel::ClearTerminal() {
 
 // --- Registration -----------------------------------------------------------------------
 
-void RegisterTelnetPanel() {
-  RegisterTabPanelFactory(kPageTypeTelnet, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TTelnetPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the Telnet page finds its panel.
-const bool kTelnetPanelRegistered = (RegisterTelnetPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateTelnetPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TTelnetPanel>(aPage); }

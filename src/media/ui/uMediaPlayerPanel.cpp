@@ -8,7 +8,6 @@
 #include <exception>
 
 #include "ui/pages/uBrowserTabPage.h"
-#include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "media/ui/uMediaUiLog.h"
@@ -338,13 +337,6 @@ void TMediaPlayerPanel::WndProc(TMessage& aMessage) {
 
 // --- Registration -----------------------------------------------------------------------
 
-void RegisterMediaPlayerPanel() {
-  RegisterTabPanelFactory(kPageTypeMediaPlayer, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TMediaPlayerPanel>(aPage);
-  });
+TTabContentsPanel* CreateMediaPlayerPanel(TBrowserTabPage& aPage) {
+  return TComponent::CreateOwned<TMediaPlayerPanel>(aPage);
 }
-
-namespace {
-// The program links this library whole, so the media player page finds its panel.
-const bool kMediaPlayerPanelRegistered = (RegisterMediaPlayerPanel(), true);
-}  // namespace

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include "ui/pages/uBrowserTabPage.h"
-#include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uURI.h"
 #include "i18n/uTranslations.h"
@@ -107,13 +106,4 @@ bool TDNSPanel::QueryAddress(const QString& aDomain, QString& aAddress, QString&
   return !aAddress.isEmpty();
 }
 
-void RegisterDNSPanel() {
-  RegisterTabPanelFactory(kPageTypeDNS, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TDNSPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the DNS page finds its panel.
-const bool kDNSPanelRegistered = (RegisterDNSPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateDNSPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TDNSPanel>(aPage); }

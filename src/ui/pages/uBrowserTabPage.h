@@ -5,9 +5,10 @@
 // broadcasts down to its panel and the panel's requests up to the enclosing
 // TPageTabBody, and answers the closing questions. The 25 page classes of
 // the family (uBrowserTabPages.h) differ only in their row of the family
-// table; the panels come from the subsystems that own them, each registering
-// its factory when it lands. A page without one shows an empty panel with a
-// one-line notice, and everything about the page itself still works.
+// table; the panels come from the subsystems that own them, whose factories the
+// program registers from its table of tab panels. A page without one shows an
+// empty panel with a one-line notice, and everything about the page itself
+// still works.
 //
 // Main thread only.
 #include <QString>
@@ -51,8 +52,8 @@ struct TPageFamilyRow {
 // The family row of a page type; nullptr for 0, 22..27 give their pair's row.
 const TPageFamilyRow* PageFamilyRow(int aPageType);
 
-// Makes the contents panel of a page (owner and parent: the page). The
-// subsystem of each panel registers its factory; nullptr unregisters it.
+// Makes the contents panel of a page (owner and parent: the page). The program
+// registers each subsystem's from its table of tab panels; nullptr unregisters it.
 using TTabPanelFactory = std::function<TTabContentsPanel*(TBrowserTabPage& aPage)>;
 void RegisterTabPanelFactory(int aPageType, TTabPanelFactory aFactory);
 

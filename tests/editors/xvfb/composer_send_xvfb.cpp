@@ -107,6 +107,7 @@ TEmailMsgEditorPanel* Composer(TTabbedForm& aWindow) {
 int main(int argc, char** argv) {
   QTemporaryDir Root;
   if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  InstallXvfbAreaPanels();
   const QString Smtp = Root.path() + QStringLiteral("/smtp");
   TSmtpHelperServer Server(Smtp);
   if (!Server.Start(QStringLiteral("alice"), QStringLiteral("secret"))) return XvfbFail(kName, "no SMTP helper");

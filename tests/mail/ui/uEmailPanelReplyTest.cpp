@@ -106,8 +106,8 @@ class EmailPanelReplyTest : public testing::Test {
     Body->SetTabHeader(Strip);
     Strip->AfterCreation();
     Body->AfterCreation();
-    RegisterEmailPanel();
-    RegisterEmailMsgEditorPanel();
+    RegisterTabPanelFactory(kPageTypeEmail, CreateEmailPanel);
+    RegisterTabPanelFactory(kPageTypeEmailMsgEditor, CreateEmailMsgEditorPanel);
     int PageID = -1;
     int PageIndex = -1;
     ASSERT_TRUE(Strip->AddPageType(kPageTypeEmail, true, PageID, PageIndex, QString(), 0, false));

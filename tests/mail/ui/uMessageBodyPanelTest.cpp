@@ -67,7 +67,10 @@ class MessageBodyPanelTest : public testing::Test {
     ASSERT_EQ(Manager.Status(), 0);
     Manager.SetLoadExternalLinks(false);
     Main.Form->Manager = &Manager;
-    RegisterMessageViewerPanels();
+    RegisterTabPanelFactory(kPageTypeMessageViewer, CreateMessageViewerPanel);
+    RegisterTabPanelFactory(kPageTypeImageViewer, CreateImageViewerPanel);
+    RegisterTabPanelFactory(kPageTypeVCardViewer, CreateVCardViewerPanel);
+    RegisterTabPanelFactory(kPageTypeTextAtt, CreateTextAttPanel);
     Host = std::unique_ptr<TCustomForm>(TComponent::Create<TCustomForm>());
     Host->SetBounds(0, 0, 800, 600);
     Viewer = TComponent::CreateOwned<TMessageViewer>(*Host);

@@ -88,7 +88,10 @@ class MessageViewerTest : public MailUiFixture {
     CreateMimeTypeLists();
     Main = std::make_unique<TMainFormScope>();
     Main->Form->Manager = FManager.get();
-    RegisterMessageViewerPanels();
+    RegisterTabPanelFactory(kPageTypeMessageViewer, CreateMessageViewerPanel);
+    RegisterTabPanelFactory(kPageTypeImageViewer, CreateImageViewerPanel);
+    RegisterTabPanelFactory(kPageTypeVCardViewer, CreateVCardViewerPanel);
+    RegisterTabPanelFactory(kPageTypeTextAtt, CreateTextAttPanel);
     RegisterTabPanelFactory(kPageTypeOwnEngineWeb, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
       return TComponent::CreateOwned<TRecordingBodyPanel>(aPage);
     });

@@ -54,8 +54,8 @@ class NNTPPanelCompose : public NewsPeerTest {
     Body->SetTabHeader(Strip);
     Strip->AfterCreation();
     Body->AfterCreation();
-    RegisterNNTPPanel();
-    RegisterNNTPMsgEditorPanel();
+    RegisterTabPanelFactory(kPageTypeNNTP, CreateNNTPPanel);
+    RegisterTabPanelFactory(kPageTypeNNTPMsgEditor, CreateNNTPMsgEditorPanel);
     int PageID = -1;
     int PageIndex = -1;
     ASSERT_TRUE(Strip->AddPageType(kPageTypeNNTP, false, PageID, PageIndex, QString(), 0, false));

@@ -64,8 +64,8 @@ class ReaderTabsArtFlags : public testing::Test {
     Body->SetTabHeader(Header);
     Header->AfterCreation();
     Body->AfterCreation();
-    RegisterNNTPPanel();
-    RegisterFeedPanel();
+    RegisterTabPanelFactory(kPageTypeNNTP, CreateNNTPPanel);
+    RegisterTabPanelFactory(kPageTypeFeed, CreateFeedPanel);
     News = Panel<TNNTPPanel>(kPageTypeNNTP);
     OtherNews = Panel<TNNTPPanel>(kPageTypeNNTP);
     Feed = Panel<TFeedPanel>(kPageTypeFeed);

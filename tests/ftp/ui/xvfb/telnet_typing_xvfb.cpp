@@ -45,6 +45,7 @@ QByteArray ReadAll(const QString& aPath) {
 int main(int argc, char** argv) {
   QTemporaryDir Root;
   if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  InstallXvfbAreaPanels();
   int Arguments = 1;
   TApplication App(Arguments, argv);
   (void)argc;

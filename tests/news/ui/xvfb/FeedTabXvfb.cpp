@@ -161,6 +161,7 @@ bool Idle(TFeedPanel& aPanel) {
 int main(int argc, char** argv) {
   QTemporaryDir Root;
   if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  InstallXvfbAreaPanels();
   int Arguments = 1;
   TApplication App(Arguments, argv);
   (void)argc;

@@ -193,6 +193,7 @@ bool Picture(TTabbedForm& aWindow, const char* aFile) {
 int main(int argc, char** argv) {
   QTemporaryDir Root;
   if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  InstallXvfbAreaPanels();
   QTemporaryDir NewsFolder;
   TInnServer Server(NewsFolder.path());
   Server.AddGroup(kGroup, QDateTime::currentSecsSinceEpoch() - 86400, 1);
