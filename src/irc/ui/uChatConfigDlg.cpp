@@ -61,7 +61,8 @@ TChatConfigDlg::TChatConfigDlg(TComponent* AOwner) : TChildForm(AOwner), FChoose
   SetBorderStyle(bsSingle);
   SetBorderIcons(biSystemMenu | biMinimize);
   SetColor(clBtnFace);
-  SetClientWidth(560);
+  // Wide enough that the appearance page's colour lists end inside it.
+  SetClientWidth(648);
   SetClientHeight(380);
 
   const TOkCancelBar Buttons = MakeOkCancelBar(*this, 34, TPadding{8, 4, 8, 5}, 75);

@@ -190,6 +190,7 @@ void TFeedPanel::CreateFeedSelector() {
   FFeedSelectorTV->SetItemHeight(ScaleToScreen(kTreeItemHeight));
   FFeedSelectorTV->SetDoubleBuffered(true);
   FFeedSelectorTV->OnGetUnread = [this](TTreeNode* aNode) { return NodeUnread(aNode); };
+  FFeedSelectorTV->OnGetFailure = [this](TTreeNode* aNode) { return NodeFailure(aNode); };
   FFeedSelectorTV->OnClick = [this](TObject*) { SelectorTVClick(); };
   FFeedSelectorTV->OnDblClick = [this](TObject*) { SelectorTVDblClick(); };
   FFeedSelectorTV->OnKeyUp = [this](TObject*, int& aKey, TShiftState) { SelectorTVKeyUp(aKey); };
@@ -609,3 +610,9 @@ const TArticlesFlagsCfg* TFeedPanel::LabelRule(int aIndex) {
 // --- Registration -------------------------------------------------------------------------
 
 TTabContentsPanel* CreateFeedPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TFeedPanel>(aPage); }
+
+QString TFeedPanel::NodeFailure(TTreeNode* aNode) const {
+  const TDownloadManager* Manager = DownloadManager();
+  if (Manager == nullptr || !IsFeedNode(aNode)) return QString();
+  return Manager->FeedFailure(static_cast<int>(aNode->Data()));
+}

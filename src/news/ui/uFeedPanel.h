@@ -214,6 +214,8 @@ class TFeedPanel final : public TTabContentsPanel,
   void SetSubscriptionUnread(int aID, quint32 aCount);
   void AddSubscriptionUnread(int aID, quint32 aCount);
   quint32 NodeUnread(TTreeNode* aNode);
+  // How the last fetch of a feed node's subscription failed; empty for others.
+  QString NodeFailure(TTreeNode* aNode) const;
   bool IsFolderNode(const TTreeNode* aNode) const;
   bool IsFeedNode(const TTreeNode* aNode) const;
   bool IsFolderSelected() const;

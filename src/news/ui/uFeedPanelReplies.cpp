@@ -156,7 +156,11 @@ void TFeedPanel::LoadItems() {
 }
 
 void TFeedPanel::UpdatePanelFeed(int aJobID, int aCount) {
-  if (aCount <= 0) return;
+  if (aCount <= 0) {
+    // A fetch that failed, or the first to work again, changes the feed's row.
+    if (FFeedSelectorTV != nullptr) FFeedSelectorTV->Invalidate();
+    return;
+  }
   if (aJobID == FSelectedSubsID) {
     LoadItems();
     return;

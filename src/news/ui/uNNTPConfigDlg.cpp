@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int kSlotCaption = 1028;
+// The signature list and the label grid end 8 pixels inside their 461-pixel page.
+constexpr int kListWidth = 445;
 constexpr int kPageSlots[] = {780, 823, 799, 797, 782};
 constexpr int kSlotAskOpenLink = 825, kSlotLoadExternal = 826, kSlotHQImageViewer = 1615;
 constexpr int kSlotDeleteUnsubscribed = 958, kSlotDeleteOld = 959;
@@ -132,7 +134,7 @@ TNNTPConfigDlg::TNNTPConfigDlg(TComponent* AOwner) : TChildFormEx(AOwner) {
   EditSignatureBtn->OnClick = [this](TObject* Sender) { EditSignatureBtnClick(Sender); };
   SignaturesLb = TComponent::CreateOwned<TListBox>(*this);
   SignaturesLb->SetParent(Pages.Pages[2]);
-  SignaturesLb->SetBounds(8, 36, 460, 360);
+  SignaturesLb->SetBounds(8, 36, kListWidth, 360);
   SignaturesLb->SetStyle(lbVirtual);
   SignaturesLb->SetItemHeight(19);
   ConnectSignatureRows(*SignaturesLb, FSignatureInfoArray);
@@ -146,7 +148,7 @@ TNNTPConfigDlg::TNNTPConfigDlg(TComponent* AOwner) : TChildFormEx(AOwner) {
   DeleteFlagBtn->OnClick = [this](TObject* Sender) { DeleteFlagBtnClick(Sender); };
   EditFlagBtn->OnClick = [this](TObject* Sender) { EditFlagBtnClick(Sender); };
   FlagsGrd = MakeLabelsGrid(*this, *Pages.Pages[3], FArtFlags);
-  FlagsGrd->SetBounds(8, 36, 460, 360);
+  FlagsGrd->SetBounds(8, 36, kListWidth, 360);
   FlagsGrd->SetDefaultRowHeight(20);
   FlagsGrd->OnClick = [this](TObject* Sender) { FlagsGrdClick(Sender); };
   FlagsGrd->OnDblClick = [this](TObject* Sender) { EditFlagBtnClick(Sender); };

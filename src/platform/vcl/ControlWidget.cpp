@@ -1,5 +1,6 @@
 #include "platform/vcl/ControlWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -159,7 +160,25 @@ void TControlWidget::resizeEvent(QResizeEvent*) {
   Guarded([&] { FControl.WindowResized(width(), height()); });
 }
 
-void TControlWidget::mousePressEvent(QMouseEvent* aEvent) { Mouse(*aEvent); }
+void TControlWidget::mousePressEvent(QMouseEvent* aEvent) {
+  if (QWidget* Target = ActivateBeforePress(*aEvent)) {
+    QMouseEvent Press(aEvent->type(), Target->mapFrom(this, aEvent->position()), aEvent->scenePosition(),
+                      aEvent->globalPosition(), aEvent->button(), aEvent->buttons(), aEvent->modifiers(),
+                      aEvent->pointingDevice());
+    QCoreApplication::sendEvent(Target, &Press);
+    return;
+  }
+  Mouse(*aEvent);
+}
+
+QWidget* TControlWidget::ActivateBeforePress(const QMouseEvent& aEvent) {
+  QWidget* Top = window();
+  if (Top->isActiveWindow() || !Top->isVisible() || Top->windowType() == Qt::Popup) return nullptr;
+  QApplication::setActiveWindow(Top);
+  if (!Top->isActiveWindow()) return nullptr;
+  QWidget* Under = childAt(aEvent.position().toPoint());
+  return Under != nullptr && Under->isEnabled() ? Under : nullptr;
+}
 
 void TControlWidget::mouseReleaseEvent(QMouseEvent* aEvent) { Mouse(*aEvent); }
 

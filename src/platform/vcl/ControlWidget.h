@@ -46,6 +46,12 @@ class TControlWidget final : public QWidget {
 
  private:
   void Mouse(const QMouseEvent& aEvent);
+  // Windows activates a window before it hands it the press that activates it;
+  // Qt activates it afterwards. A window that enables its controls on activation
+  // would lose that press to their parent: the window is activated first here,
+  // and the control now under the pointer (a child of this one), when it takes
+  // input, is the press's receiver. Null when the press stays with this widget.
+  QWidget* ActivateBeforePress(const QMouseEvent& aEvent);
 
   TWinControl& FControl;
   // The size at which the control last painted: a paint it skips at another

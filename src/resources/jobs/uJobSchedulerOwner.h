@@ -65,6 +65,9 @@ class IJobSchedulerOwner {
 
   // New-item counts for the browser tabs.
   virtual void UpdateFeedTabs(int aJobID, int aNewItems) = 0;
+  // How the last fetch of a feed job's subscription ended, for its tab's tree:
+  // the failure's text, or empty after a fetch that succeeded.
+  virtual void SetFeedFailure(int aJobID, const QString& aText) = 0;
   virtual void UpdateEmailTabs(int aJobID, int aNewItems) = 0;
   virtual void UpdateNNTPTabs(int aJobID, int aNewItems) = 0;
 

@@ -297,17 +297,19 @@ void TJobSchedulerThread::RunJob(int aID, quint8 aItemType) {
 
 // --- Finished elements --------------------------------------------------------
 
+QString TJobSchedulerThread::FailureText(int aStatus, const QString& aResponse, int aErrorSlot) {
+  if (aStatus == kResourceFetchFailed || aStatus == kResourceLoginRefused || aStatus == kResourceStopped)
+    return aResponse.isEmpty() ? Tr(aErrorSlot) : aResponse;
+  if (aStatus == kResourceProcessingFailed) return Tr(aErrorSlot);
+  return QString();
+}
+
 void TJobSchedulerThread::AnnounceCountResult(bool aFound, int aStatus, int aNewItems, const QString& aName,
                                               int aColor, int aAnnType, const QString& aResponse, int aErrorSlot,
                                               int aCountSlot, int aNotificationType) {
   if (!aFound) return;
-  QString text;
-  if (aStatus == kResourceFetchFailed || aStatus == kResourceLoginRefused || aStatus == kResourceStopped)
-    text = aResponse.isEmpty() ? Tr(aErrorSlot) : aResponse;
-  else if (aStatus == kResourceProcessingFailed)
-    text = Tr(aErrorSlot);
-  else if (aNewItems != 0)
-    text = QString::number(aNewItems) + QLatin1Char(' ') + Tr(aCountSlot);
+  QString text = FailureText(aStatus, aResponse, aErrorSlot);
+  if (text.isEmpty() && aNewItems != 0) text = QString::number(aNewItems) + QLatin1Char(' ') + Tr(aCountSlot);
   if (text.isEmpty()) return;
   FDownloadManagerObj->AddAnnoucerItem(aName, text, aColor, aAnnType, aNotificationType, false);
 }
@@ -325,6 +327,7 @@ void TJobSchedulerThread::HandleJobFinished(win::WPARAM aWParam, win::LPARAM aLP
       found = manager->GetFeedResourceInfo(resourceID, newItems, status, name, color, annType, response);
       if (!found) newItems = 0;
       AnnounceCountResult(found, status, newItems, name, color, annType, response, 761, 762, kNotifyFeed);
+      manager->SetFeedFailure(jobID, found ? FailureText(status, response, 761) : QString());
       manager->RemoveResourceFromPending(resourceID);
       manager->RemoveFeedResource(resourceID);
       manager->UpdateFeedTabs(jobID, newItems);

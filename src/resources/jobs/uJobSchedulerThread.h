@@ -64,6 +64,9 @@ class TJobSchedulerThread : public TBaseThread {
   void HandleTimer(win::UINT aMsg, win::DWORD aThreadID);
   void RunJob(int aID, quint8 aItemType);
   void HandleJobFinished(win::WPARAM aWParam, win::LPARAM aLParam);
+  // The text of a finished element that failed (the server's answer where it
+  // gave one, else the kind's error text); empty when it did not fail.
+  static QString FailureText(int aStatus, const QString& aResponse, int aErrorSlot);
   void AnnounceCountResult(bool aFound, int aStatus, int aNewItems, const QString& aName, int aColor, int aAnnType,
                            const QString& aResponse, int aErrorSlot, int aCountSlot, int aNotificationType);
   void HandleYandexFinished(int aResourceID);

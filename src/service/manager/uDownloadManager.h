@@ -235,6 +235,10 @@ class TDownloadManager final : public TDMSettings,
 
   // --- Tab notices --------------------------------------------------------
   bool UpdateFeedTabs(int aJobID, quint32 aNewItems);
+  // How the last fetch of a subscription ended (any thread): the failure's text,
+  // empty after a fetch that succeeded or before the first one.
+  void SetFeedFailure(int aSubscriptionID, const QString& aText);
+  QString FeedFailure(int aSubscriptionID) const;
   bool UpdateEmailTabs(int aJobID, quint32 aNewItems);
   bool UpdateNNTPTabs(int aJobID, quint32 aNewItems);
   bool PostTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
@@ -1670,4 +1674,6 @@ class TDownloadManager final : public TDMSettings,
   std::unique_ptr<IBookmarkTree> FRootFTPBookmark;
   std::unique_ptr<IBookmarkTree> FRootIRCBookmark;
   std::unique_ptr<IBookmarkTree> FRootMPBookmark;
+  mutable std::mutex FFeedFailuresLock;  // guards FFeedFailures
+  std::unordered_map<int, QString> FFeedFailures;
 };

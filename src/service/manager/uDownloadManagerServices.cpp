@@ -19,6 +19,20 @@ bool TDownloadManager::UpdateFeedTabs(int aJobID, quint32 aNewItems) {
   return PostTabBodyMessage(TAB_NEW_ITEMS_MSG, TabNewItemsWParam(TAB_NEW_ITEMS_FEEDS_FLAG, aNewItems), aJobID);
 }
 
+void TDownloadManager::SetFeedFailure(int aSubscriptionID, const QString& aText) {
+  const std::lock_guard Lock(FFeedFailuresLock);
+  if (aText.isEmpty())
+    FFeedFailures.erase(aSubscriptionID);
+  else
+    FFeedFailures[aSubscriptionID] = aText;
+}
+
+QString TDownloadManager::FeedFailure(int aSubscriptionID) const {
+  const std::lock_guard Lock(FFeedFailuresLock);
+  const auto Found = FFeedFailures.find(aSubscriptionID);
+  return Found != FFeedFailures.end() ? Found->second : QString();
+}
+
 bool TDownloadManager::UpdateEmailTabs(int aJobID, quint32 aNewItems) {
   return PostTabBodyMessage(TAB_NEW_ITEMS_MSG, TabNewItemsWParam(TAB_NEW_ITEMS_EMAIL_FLAG, aNewItems), aJobID);
 }

@@ -122,6 +122,8 @@ void TJobSchedulerLink::UpdateFeedTabs(int aJobID, int aNewItems) {
   (void)FManager.UpdateFeedTabs(aJobID, static_cast<quint32>(aNewItems));
 }
 
+void TJobSchedulerLink::SetFeedFailure(int aJobID, const QString& aText) { FManager.SetFeedFailure(aJobID, aText); }
+
 void TJobSchedulerLink::UpdateEmailTabs(int aJobID, int aNewItems) {
   (void)FManager.UpdateEmailTabs(aJobID, static_cast<quint32>(aNewItems));
 }

@@ -57,6 +57,7 @@ class TJobSchedulerLink final : public IJobSchedulerOwner {
   void RemoveSNTPResource(int aResourceID) override;
   void RemoveVersionResource(int aResourceID) override;
   void UpdateFeedTabs(int aJobID, int aNewItems) override;
+  void SetFeedFailure(int aJobID, const QString& aText) override;
   void UpdateEmailTabs(int aJobID, int aNewItems) override;
   void UpdateNNTPTabs(int aJobID, int aNewItems) override;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ControlsInsideTheirPage.h"
 #include "DialogTestSupport.h"
 #include "ManagerTestDoubles.h"
 #include "bookmarks/uFTPBookmarksDBThread.h"
@@ -57,6 +58,7 @@ TEST_F(FTPConfigDlg, AnUnknownLayoutShowsTheFirstChoiceAndIsSavedAsIt) {
   Manager->SetKeepTrayBarIconRunning(true);
   const bool Confirmed = Run([](TFTPConfigDlg& Dialog) {
     EXPECT_EQ(Dialog.Caption(), QStringLiteral("File transfer configuration"));
+    EXPECT_EQ(ControlsPastTheirPage(Dialog), "");
     EXPECT_EQ(Dialog.SelectedPageIndex(), 0);
     EXPECT_EQ(Dialog.LayoutRg->Items(),
               (QStringList{"Remote folders / Local folders", "Local folders / Remote folders"}));

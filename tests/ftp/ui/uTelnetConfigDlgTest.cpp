@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ControlsInsideTheirPage.h"
 #include "DialogTestSupport.h"
 #include "ui/controls/uColorComboBox.h"
 
@@ -37,6 +38,7 @@ class TelnetConfigDlg : public testing::Test {
 TEST_F(TelnetConfigDlg, OpensOnGeneralWithTheStoredValues) {
   const bool Result = Run([](TTelnetConfigDlg& Dialog) {
     EXPECT_EQ(Dialog.Caption(), QStringLiteral("Telnet configuration"));
+    EXPECT_EQ(ControlsPastTheirPage(Dialog), "");
     EXPECT_EQ(Dialog.SelectedPageIndex(), 0);
     EXPECT_EQ(Dialog.CacheSizeCb->ItemCount(), 10);
     EXPECT_EQ(Dialog.CacheSizeCb->ItemText(Dialog.CacheSizeCb->ItemIndex()), QStringLiteral("160"));

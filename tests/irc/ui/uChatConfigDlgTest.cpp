@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatServiceObject.h"
+#include "ControlsInsideTheirPage.h"
 #include "DialogTestSupport.h"
 #include "ui/controls/uColorComboBox.h"
 #include "ui/tabs/uGenericTabHeader.h"
@@ -51,6 +52,7 @@ TEST_F(ChatConfigDlg, CancelKeepsEverything) {
 
 TEST_F(ChatConfigDlg, OkTakesFontsColoursAndTheAwayMessage) {
   EXPECT_TRUE(Run([](TChatConfigDlg& aDialog) {
+    EXPECT_EQ(ControlsPastTheirPage(aDialog), "");
     // The fields show the record.
     EXPECT_EQ(aDialog.AwayMessageEdt->Text(), QStringLiteral("I'm away!"));
     EXPECT_FALSE(aDialog.AddLineChk->Checked());

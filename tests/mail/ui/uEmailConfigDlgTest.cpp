@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "ControlsInsideTheirPage.h"
 #include "DialogTestSupport.h"
 #include "FetchManagerHarness.h"
 #include "MailUiFixture.h"
@@ -109,6 +110,7 @@ class OptionsDialog : public MailUiFixture {
   // The account form confirms with its default box set as asked.
   void AccountFormSets(bool aDefault) {
     AccountScript = [aDefault](TEmailAccountConfigForm& Form) {
+      EXPECT_EQ(ControlsPastTheirPage(Form), "");
       if (Form.GenNameEdt->Text().isEmpty()) {
         for (TEdit* Edit : {Form.GenNameEdt, Form.GenAddressEdt, Form.InHostEdt, Form.InUsernameEdt,
                             Form.InPasswordEdt, Form.OutHostEdt, Form.OutUsernameEdt, Form.OutPasswordEdt})
@@ -246,6 +248,7 @@ TEST_F(OptionsDialog, SettingsFontAndCancelWriteNothingUntilOk) {
     // The General page's lists end inside the page.
     for (const TWinControl* Field : {static_cast<TWinControl*>(Dialog.ReplyGr), static_cast<TWinControl*>(Dialog.ForwardGr)})
       EXPECT_LE(Field->Left() + Field->Width(), Field->Parent()->ClientWidth() - 8);
+    EXPECT_EQ(ControlsPastTheirPage(Dialog), "");
     // A font the screen lacks shows the first one but stays as it was.
     EXPECT_EQ(Dialog.DefaultFontCmb->ItemIndex(), 0);
     EXPECT_EQ(Dialog.DefaultFont(), QStringLiteral("Arial"));

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "ControlsInsideTheirPage.h"
 #include "DialogTestSupport.h"
 #include "MailEngineHarness.h"
 #include "MailUiFixture.h"
@@ -46,6 +47,7 @@ class Wizard : public testing::Test {
     const TRunnerScope Runner([&](TCustomForm& aForm) {
       auto* Form = dynamic_cast<TEmailConfigWizard*>(&aForm);
       ASSERT_NE(Form, nullptr);
+      EXPECT_EQ(ControlsPastTheirPage(*Form), "");
       aScript(*Form);
     });
     TEmailConfigWizardViewer Viewer;

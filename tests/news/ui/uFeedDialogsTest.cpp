@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "ControlsInsideTheirPage.h"
 #include "FeedPanelTestSupport.h"
 #include "news/ui/uFeedConfigDlg.h"
 #include "news/ui/uFeedEditorFrm.h"
@@ -31,6 +32,7 @@ class FeedDialogs : public FeedPanelTest {
     const TRunnerScope Runner([&](TCustomForm& aForm) {
       auto* Editor = dynamic_cast<TFeedEditorFrm*>(&aForm);
       ASSERT_NE(Editor, nullptr);
+      EXPECT_EQ(ControlsPastTheirPage(*Editor), "");
       aPlay(*Editor);
     });
     TFeedEditorViewer Viewer;
@@ -124,6 +126,7 @@ TEST_F(FeedDialogs, TheOptionsEditLabelRulesAndAnswerTheIntegrityCheck) {
     ASSERT_NE(Dialog, nullptr);
     EXPECT_EQ(Dialog->ClientWidth(), 611);
     EXPECT_EQ(Dialog->ClientHeight(), 448);
+    EXPECT_EQ(ControlsPastTheirPage(*Dialog), "");
     EXPECT_EQ(Dialog->AutoDeleteCb->ItemIndex(), 4);
     EXPECT_EQ(Dialog->AutoDeleteCb->Items().size(), 12);
     EXPECT_EQ(Dialog->FlagsGrd->Cells(0, 3), QStringLiteral("Title"));

@@ -7,6 +7,7 @@
 #include <climits>
 #include <functional>
 
+#include "ControlsInsideTheirPage.h"
 #include "DialogTestSupport.h"
 #include "editors/composers/uMsgEditorHTMLLoader.h"
 #include "NewsPeerTest.h"
@@ -157,6 +158,7 @@ TEST_F(NNTPPanelDialogs, OkWritesTheSevenSettingsAndTheTabStoresTheRestEvenUncha
     const auto Runner = RunOptions({[](TNNTPConfigDlg& aDialog) {
       EXPECT_EQ(aDialog.ClientWidth(), 611);
       EXPECT_EQ(aDialog.ClientHeight(), 447);
+      EXPECT_EQ(ControlsPastTheirPage(aDialog), "");
       EXPECT_FALSE(aDialog.DefaultProgramsBtn->Visible());
       EXPECT_EQ(aDialog.DeleteOldArticlesCb->ItemIndex(), 5);
       EXPECT_EQ(aDialog.DeleteOldArticlesCb->ItemCount(), 10);

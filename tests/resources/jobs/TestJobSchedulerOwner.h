@@ -94,6 +94,9 @@ class TTestJobSchedulerOwner : public IJobSchedulerOwner, public IDatabaseOwner 
   void RemoveSNTPResource(int aID) override { Record("RemoveSNTPResource", {QString::number(aID)}); }
   void RemoveVersionResource(int aID) override { Record("RemoveVersionResource", {QString::number(aID)}); }
   void UpdateFeedTabs(int aJobID, int aNewItems) override;
+  void SetFeedFailure(int aJobID, const QString& aText) override {
+    Record("SetFeedFailure", {QString::number(aJobID), aText});
+  }
   void UpdateEmailTabs(int aJobID, int aNewItems) override;
   void UpdateNNTPTabs(int aJobID, int aNewItems) override;
 

@@ -178,15 +178,17 @@ TEST_F(JobScheduler, FinishedFeedsAnnounceByStatus) {
     bool found;
     QString announced;  // empty: no announcement
     int tabCount;
+    QString failure;  // what the feed's tab is told; empty: the fetch did not fail
   };
   const Case cases[] = {
-      {"processing failed", 6, 0, "server said no", true, Tr(761), 0},
-      {"fetch failed, no text", 4, 0, "", true, Tr(761), 0},
-      {"fetch failed with text", 4, 0, "404 Not Found", true, QStringLiteral("404 Not Found"), 0},
-      {"login refused", 5, 0, "denied", true, QStringLiteral("denied"), 0},
-      {"new items", 3, 12, "", true, QStringLiteral("12 ") + Tr(762), 12},
-      {"nothing new", 3, 0, "", true, QString(), 0},
-      {"gone", 3, 5, "", false, QString(), 0},
+      {"processing failed", 6, 0, "server said no", true, Tr(761), 0, Tr(761)},
+      {"fetch failed, no text", 4, 0, "", true, Tr(761), 0, Tr(761)},
+      {"fetch failed with text", 4, 0, "404 Not Found", true, QStringLiteral("404 Not Found"), 0,
+       QStringLiteral("404 Not Found")},
+      {"login refused", 5, 0, "denied", true, QStringLiteral("denied"), 0, QStringLiteral("denied")},
+      {"new items", 3, 12, "", true, QStringLiteral("12 ") + Tr(762), 12, QString()},
+      {"nothing new", 3, 0, "", true, QString(), 0, QString()},
+      {"gone", 3, 5, "", false, QString(), 0, QString()},
   };
   int resource = 100;
   for (const Case& c : cases) {
@@ -199,6 +201,7 @@ TEST_F(JobScheduler, FinishedFeedsAnnounceByStatus) {
     ASSERT_TRUE(WaitUntil([&] { return owner.Count("UpdateFeedTabs") == resource - 100; }, 5000));
     const auto tabs = owner.CallsOf("UpdateFeedTabs").back();
     EXPECT_EQ(tabs.args, (QStringList{"77", QString::number(c.tabCount)}));
+    EXPECT_EQ(owner.CallsOf("SetFeedFailure").back().args, (QStringList{"77", c.failure}));
     EXPECT_EQ(owner.CallsOf("RemoveFeedResource").back().args, QStringList{QString::number(resource)});
     EXPECT_EQ(owner.CallsOf("RemoveResourceFromPending").back().args, QStringList{QString::number(resource)});
     if (c.announced.isEmpty()) {

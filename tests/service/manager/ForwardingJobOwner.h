@@ -109,6 +109,7 @@ class TForwardingJobOwner : public IJobSchedulerOwner {
     Note("RemoveVersionResource", aResourceID);
   }
   void UpdateFeedTabs(int aJobID, int aNewItems) override { FTarget.UpdateFeedTabs(aJobID, aNewItems); }
+  void SetFeedFailure(int aJobID, const QString& aText) override { FTarget.SetFeedFailure(aJobID, aText); }
   void UpdateEmailTabs(int aJobID, int aNewItems) override { FTarget.UpdateEmailTabs(aJobID, aNewItems); }
   void UpdateNNTPTabs(int aJobID, int aNewItems) override { FTarget.UpdateNNTPTabs(aJobID, aNewItems); }
 

@@ -46,6 +46,18 @@ TEST_F(DownloadManagerServices, TabNoticesCarryTheKindFlagAnd28BitsOfTheCount) {
   EXPECT_FALSE(Manager.UpdateFeedTabs(1, 1));
 }
 
+// The feed tabs' trees read how each subscription's last fetch ended.
+TEST_F(DownloadManagerServices, AFeedFailureLastsUntilAFetchSucceeds) {
+  TDownloadManager Manager(&FOwner);
+  EXPECT_TRUE(Manager.FeedFailure(4).isEmpty()) << "nothing before the first fetch";
+  Manager.SetFeedFailure(4, QStringLiteral("HTTP/1.1 404 Not Found"));
+  Manager.SetFeedFailure(5, QStringLiteral("Error processing the feed."));
+  EXPECT_EQ(Manager.FeedFailure(4), QStringLiteral("HTTP/1.1 404 Not Found"));
+  Manager.SetFeedFailure(4, QString());
+  EXPECT_TRUE(Manager.FeedFailure(4).isEmpty());
+  EXPECT_EQ(Manager.FeedFailure(5), QStringLiteral("Error processing the feed.")) << "another feed's stays";
+}
+
 TEST_F(DownloadManagerServices, TheOwnerAnswersOnlyWhenThereIsOne) {
   FOwner.ActiveForm = 0x77;
   FOwner.Destroying = true;

@@ -79,6 +79,7 @@ class TVersionJobOwner final : public IJobSchedulerOwner {
   void RemoveDictResource(int) override {}
   void RemoveSNTPResource(int) override {}
   void UpdateFeedTabs(int, int) override {}
+  void SetFeedFailure(int, const QString&) override {}
   void UpdateEmailTabs(int, int) override {}
   void UpdateNNTPTabs(int, int) override {}
 

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "html/document/uDocument.h"
 #include "html/dom/uHtmlGlobalLists.h"
 #include "html/panel/uHTMLDocPanel.h"
+#include "i18n/uTranslations.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "news/ui/uFeedEditorFrm.h"
 #include "news/ui/uFeedFolderSelector.h"
@@ -97,6 +99,17 @@ QByteArray Picture() {
   QByteArray Bytes;
   QBuffer Buffer(&Bytes);
   return Buffer.open(QIODevice::WriteOnly) && Image.save(&Buffer, "PNG") ? Bytes : QByteArray();
+}
+
+// Pixels of aRect that are clearly red, as a failure is written.
+int RedPixels(const QImage& aImage, const TRect& aRect) {
+  int Count = 0;
+  for (int Y = std::max(aRect.Top, 0); Y <= aRect.Bottom && Y < aImage.height(); ++Y)
+    for (int X = std::max(aRect.Left, 0); X <= aRect.Right && X < aImage.width(); ++X) {
+      const QRgb Pixel = aImage.pixel(X, Y);
+      Count += qRed(Pixel) - std::max(qGreen(Pixel), qBlue(Pixel)) >= 100 ? 1 : 0;
+    }
+  return Count;
 }
 
 int OrangePixels(const QImage& aImage) {
@@ -190,6 +203,7 @@ int main(int argc, char** argv) {
   OPML += "</body></opml>\n";
   if (!WriteFile(Server.DocumentRoot() + QStringLiteral("/late.xml"), FeedDocument(QStringLiteral("Late"), Port)) ||
       !WriteFile(Server.DocumentRoot() + QStringLiteral("/typed.xml"), FeedDocument(QStringLiteral("Typed"), Port)) ||
+      !WriteFile(Server.DocumentRoot() + QStringLiteral("/broken.xml"), "<rss version=\"2.0\"><channel><item>") ||
       !WriteFile(Server.DocumentRoot() + QStringLiteral("/picture.png"), Picture()) ||
       !WriteFile(Server.DocumentRoot() + QStringLiteral("/story.html"), "<html><body>The story</body></html>"))
     return XvfbFail(kName, "the late feeds or the item's files could not be written");
@@ -367,13 +381,14 @@ int main(int argc, char** argv) {
   if (Result == 0 && !WaitFor([&] { return !Manager->JobSched_JobSchedulerItemTypeExists(JOB_TYPE_ADD_FEEDS_JOBS); }))
     Fail("the start-up registration of the feed jobs did not run");
   XvfbPump(1000);
-  if (Result == 0) {
+  // Typed into the feed editor, opened on the root folder as the tool button does.
+  const auto AddThroughEditor = [&](const QString& aName, const QString& aFile) {
     bool Played = false;
     SetModalRunner([&](TCustomForm& aForm) {
       auto* Editor = dynamic_cast<TFeedEditorFrm*>(&aForm);
       if (Editor == nullptr) return;
-      Editor->NameEdt->SetText(QStringLiteral("Typed"));
-      Editor->URIEdt->SetText(QStringLiteral("http://127.0.0.1:%1/typed.xml").arg(Server.HttpPort()));
+      Editor->NameEdt->SetText(aName);
+      Editor->URIEdt->SetText(QStringLiteral("http://127.0.0.1:%1/%2").arg(Server.HttpPort()).arg(aFile));
       Editor->OkBtnClick(nullptr);
       Played = WaitFor([&] { return aForm.ModalResult() != mrNone; });
     });
@@ -382,10 +397,42 @@ int main(int argc, char** argv) {
     if (!Idle(*Panel)) Fail("the root folder was not selected");
     Panel->AddFeedClick();
     SetModalRunner(nullptr);
-    if (!Played || !Idle(*Panel) || Node(*Panel, QStringLiteral("Typed")) == nullptr)
-      Fail("the feed editor did not add the feed");
+    if (!Played || !Idle(*Panel) || Node(*Panel, aName) == nullptr) Fail("the feed editor did not add the feed");
+  };
+  if (Result == 0) {
+    AddThroughEditor(QStringLiteral("Typed"), QStringLiteral("typed.xml"));
     if (Result == 0 && !WaitFor([&] { return Unread(*Panel, QStringLiteral("Typed")) >= 3; }))
       Fail("the added feed was not fetched");
+  }
+  // A feed whose fetch fails says how beside its name, in red: the server's
+  // answer for a missing one, the reader's error for a broken one.
+  const struct {
+    const char* Name;
+    const char* File;
+    QString Shown;
+  } Failing[] = {
+      {"Missing", "missing.xml", QStringLiteral("HTTP/1.1 404 Not Found")},
+      {"Broken", "broken.xml", GlobalTranslations().GetItem(761)},
+  };
+  for (const auto& Feed : Failing) {
+    if (Result != 0) break;
+    const QString Name = QString::fromLatin1(Feed.Name);
+    AddThroughEditor(Name, QString::fromLatin1(Feed.File));
+    TFeedSelectorTree* Tree = Panel->SelectorTree();
+    if (Result == 0 && !WaitFor([&] {
+          TTreeNode* Found = Node(*Panel, Name);
+          return Found != nullptr && Tree->OnGetFailure(Found) == Feed.Shown;
+        })) {
+      TTreeNode* Found = Node(*Panel, Name);
+      std::fprintf(stderr, "%s: %s shows \"%s\", not \"%s\"\n", kName, Feed.Name,
+                   Found != nullptr ? qUtf8Printable(Tree->OnGetFailure(Found)) : "no node", qUtf8Printable(Feed.Shown));
+      Fail("a failed feed's node does not tell its failure");
+    }
+    XvfbPump(300);
+    TRect Row;
+    if (Result == 0 && (!Tree->UnreadRect(Node(*Panel, Name), Row) ||
+                        RedPixels(Tree->Widget()->grab().toImage(), Row) < 20))
+      Fail("a failed feed's failure is not written beside its name");
   }
   // The picture of the tab under docs/ is made again only when asked for.
   if (Result == 0 && qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
@@ -406,7 +453,8 @@ int main(int argc, char** argv) {
     if (Shot.isNull() || !Shot.save(QStringLiteral(QUILL_SOURCE_DIR "/docs/feed-tab-item.png")))
       Fail("the picture could not be saved");
   }
-  if (Result == 0) std::printf("%s: ten feeds imported and read, one filed and updated\n", kName);
+  if (Result == 0)
+    std::printf("%s: ten feeds imported and read, one filed and updated, two failures shown\n", kName);
   SetDialogService(nullptr);
   Module->CloseQuery(true);
   App.SetMainForm(nullptr);
