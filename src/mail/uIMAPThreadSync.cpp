@@ -21,9 +21,10 @@
 
 namespace {
 
-// Messages per FETCH of a walk: headers are small, so one round trip brings many;
-// whole messages may be large, and the batch is held in memory until stored.
-constexpr qsizetype kHeaderBatch = 200;
+// Messages per FETCH of a walk: headers are small, so one round trip brings many
+// (and one answer of headers is one stored batch); whole messages may be large,
+// and the batch is held in memory until stored.
+constexpr qsizetype kHeaderBatch = 500;
 constexpr qsizetype kWholeBatch = 25;
 // New headers and flag changes stored in one transaction at most.
 constexpr qsizetype kStoreBatch = 500;
