@@ -1,11 +1,11 @@
 // The first headers-only synchronisation of a 10,000-message INBOX over implicit
 // TLS from dovecot on loopback: the account's IMAP thread selects the mailbox,
-// fetches the headers in batches and stores each into email.db, posting to a
+// fetches the headers in batches and stores each batch into email.db, posting to a
 // recording tab, until the check's notice. Side by side: our own IMAP client alone
 // sending one pipelined UID FETCH 1:* of the same items over the same kind of
 // connection, storing nothing. Counter: the share of the synchronisation that
-// storing the 10,000 rows takes (the same rows stored again into a second folder,
-// timed alone).
+// storing the 10,000 rows takes (the same rows stored again into a second folder in
+// batches of 500, timed alone).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -19,12 +19,14 @@
 #include "RecordingEmailTab.h"
 #include "foundation/uCertificates.h"
 #include "mail/uArticle.h"
+#include "mail/uArticleModel.h"
 #include "mail/uEmailMessages.h"
 #include "mail/uIMAPFetch.h"
 #include "mail/uIMAPThread.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
+#include "storage/messages/uEmailDBOperations.h"
 #include "support/MailServers.h"
 #include "support/TestCertificates.h"
 
@@ -107,7 +109,7 @@ void BM_IMAPFirstSync(benchmark::State& aState) {
     if (!Manager.EMAIL_GetMsgIDs(Inbox, IDs) || IDs.size() != kMessages)
       return aState.SkipWithError("not every header was stored");
 
-    // The storing alone: the same headers into a second folder, one row at a time.
+    // The storing alone: the same headers into a second folder, a batch at a time.
     const int Trash = Manager.EMAIL_GetFolderID(Config.ID, 5);
     std::vector<std::unique_ptr<TArticle>> Articles;
     for (int I = 1; I <= kMessages; ++I) {
@@ -117,9 +119,16 @@ void BM_IMAPFirstSync(benchmark::State& aState) {
       Article->UID = QString::number(I);
       Articles.push_back(std::move(Article));
     }
+    TArticleModel Model;
     QElapsedTimer StoreClock;
     StoreClock.start();
-    for (const auto& Article : Articles) static_cast<void>(Manager.EMAIL_StoreHeader(Config.ID, *Article, Trash, 0));
+    TEmailHeaderBatch Batch;
+    for (const auto& Article : Articles) {
+      Batch.Headers.append({Model.Fields(*Article), 0});
+      if (Batch.Size() < 500 && Article != Articles.back()) continue;
+      static_cast<void>(Manager.EMAIL_StoreHeaders(Config.ID, Trash, Batch));
+      Batch.Clear();
+    }
     StoreShare += static_cast<double>(StoreClock.nsecsElapsed()) / SyncNs;
 
     Thread.TerminateAndDisconnect();

@@ -383,6 +383,8 @@ void TURI::Reset() {
   FComponents = 0;
   FHash = 0;
   FSHA256Hash.clear();
+  FHashedText.clear();
+  FSHA256Pending = false;
   FSegments.reset();
   FLabels.reset();
   FAbsPath = false;
@@ -618,7 +620,18 @@ void TURI::NormalizeLabels() {
 void TURI::UpdateHashes() {
   const QString text = URI();
   FHash = HashString(text);
-  FSHA256Hash = SHA256Text(text);
+  FSHA256Hash.clear();
+  FHashedText = text;
+  FSHA256Pending = true;
+}
+
+const QString& TURI::SHA256Hash() const {
+  if (FSHA256Pending) {
+    FSHA256Hash = SHA256Text(FHashedText);
+    FHashedText.clear();
+    FSHA256Pending = false;
+  }
+  return FSHA256Hash;
 }
 
 QString TURI::BuildURI(bool aWithFragment, bool aDecodedAuthority) const {

@@ -120,8 +120,13 @@ class TURI {
   quint64 Hash() const { return FHash; }
   quint32 Hash_high() const { return static_cast<quint32>(FHash >> 32); }
   quint32 Hash_low() const { return static_cast<quint32>(FHash); }
-  const QString& SHA256Hash() const { return FSHA256Hash; }
-  void RecalculateSHA256Hash(const QString& aURI) { FSHA256Hash = SHA256Text(aURI); }
+  // Worked out when first asked for: most parsed addresses never need it.
+  const QString& SHA256Hash() const;
+  void RecalculateSHA256Hash(const QString& aURI) {
+    FSHA256Hash = SHA256Text(aURI);
+    FHashedText.clear();
+    FSHA256Pending = false;
+  }
 
   // Present, which is not the same as non-empty.
   bool HasScheme() const { return Has(TComponent::Scheme); }
@@ -208,7 +213,11 @@ class TURI {
   QString FRawPath;
   quint8 FComponents = 0;
   quint64 FHash = 0;
-  QString FSHA256Hash;
+  // The SHA-256 text of FHashedText, made from it on demand (the text is then
+  // dropped); one object is read by one thread at a time.
+  mutable QString FSHA256Hash;
+  mutable QString FHashedText;
+  mutable bool FSHA256Pending = false;
   std::unique_ptr<QStringList> FSegments;
   std::unique_ptr<QStringList> FLabels;
   bool FAbsPath = false;

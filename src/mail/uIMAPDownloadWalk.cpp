@@ -6,6 +6,18 @@ bool RunDownloadWalk(const TIMAPDownloadWalk& aWalk, const TIMAPDownloadHooks& a
   bool RefreshOwed = false;
   qint64 LastHandled = 0;
   qsizetype Handled = 0;
+  // The steps whose messages wait in the batch, each with whether it refreshes.
+  QList<std::pair<qint64, bool>> Unposted;
+  const auto Commit = [&] {
+    const bool Stored = !aHooks.Commit || aHooks.Commit();
+    for (const auto& [Sequence, Refresh] : Unposted) {
+      if (!Stored) break;
+      // The progress post stands for a refresh still to come.
+      RefreshOwed = Refresh ? !aHooks.PostNewMessages(Sequence) : aHooks.PostProgress(Sequence);
+    }
+    Unposted.clear();
+    return Stored;
+  };
   for (qsizetype I = 0; I < aWalk.Entries.size(); ++I) {
     if (Failed || aHooks.Terminated() || aHooks.TakeCancel()) break;
     const qint64 Sequence = aWalk.Entries[I];
@@ -16,13 +28,15 @@ bool RunDownloadWalk(const TIMAPDownloadWalk& aWalk, const TIMAPDownloadHooks& a
     if (!Ok) {
       aHooks.StepFailed();
       Failed = true;
-    } else if (Changed || I == 0) {
-      RefreshOwed = !aHooks.PostNewMessages(Sequence);
-    } else {
-      // The progress post stands for a refresh still to come.
-      RefreshOwed = aHooks.PostProgress(Sequence);
+      continue;
     }
+    Unposted.append({Sequence, Changed || I == 0});
+    // The first message is shown at once.
+    const qint64 Next = I + 1 < aWalk.Entries.size() ? aWalk.Entries[I + 1] : -1;
+    if ((I == 0 || !aHooks.BatchFull || aHooks.BatchFull(Next)) && !Commit()) Failed = true;
   }
+  // What was fetched before a cancel or a failed step is kept.
+  if (!Unposted.isEmpty() && !aHooks.Terminated() && !Commit()) Failed = true;
   if (RefreshOwed) {
     qint64 Value = LastHandled;
     if (aWalk.Final == TIMAPDownloadWalk::fvLength) Value = aWalk.Entries.size();

@@ -4,7 +4,8 @@
 // each, and tells the e-mail tab the total, the progress and when to reload its
 // list. The tab must see the first message at once and every message that changed
 // its list; messages that changed nothing only move the progress bar, and one
-// refresh at the end covers them.
+// refresh at the end covers them. A step may leave its message to a batch: the
+// posts of the batch's steps go out, in their order, once the batch is stored.
 #include <QList>
 #include <functional>
 
@@ -26,6 +27,12 @@ struct TIMAPDownloadHooks {
   std::function<bool(qint64 aSequence, bool& aChanged)> Step;
   // A step failed: its server reply goes to the error text.
   std::function<void()> StepFailed;
+  // Whether the steps since the last commit make a batch to store before the step
+  // of aNext (-1: none follows); null stores after each step.
+  std::function<bool(qint64 aNext)> BatchFull;
+  // Stores what the steps since the last commit left; false when that failed. Null
+  // when each step stores its own message.
+  std::function<bool()> Commit;
   // The posts; each answers whether the message was posted.
   std::function<bool(qint64 aTotal)> PostTotal;
   std::function<bool(qint64 aValue)> PostNewMessages;

@@ -24,6 +24,7 @@
 #include "mail/uIMAPFetch.h"
 #include "mail/uIMAPSearch.h"
 #include "platform/win/WinTypes.h"
+#include "storage/messages/uEmailDBOperations.h"
 
 namespace net {
 class TImapClient;
@@ -84,7 +85,10 @@ class TIMAPThread final : public TBaseThread {
   [[nodiscard]] bool DownloadAllMessages();
   [[nodiscard]] bool DownloadCustomSearch();
   [[nodiscard]] bool ReportMailBoxCount();
+  // Leaves the header (or the stored row's new flags) to the walk's batch.
   [[nodiscard]] bool StoreMessageHeader(qint64 aSequence, bool& aChanged);
+  // Stores the walk's batch in one go; true when it was empty.
+  [[nodiscard]] bool StoreBatch();
   [[nodiscard]] bool StoreFullMessage(qint64 aSequence, bool& aChanged);
   // A message stored as it arrived though its text is odd (no header, a header
   // block beyond the bound): noted for the account's log.
@@ -202,6 +206,12 @@ class TIMAPThread final : public TBaseThread {
   // message costs a search of the folder's rows each time.
   QHash<QString, TStoredRow> FStoredRows;
   bool FStoredRowsKnown = false;
+  // The running walk's headers and flag changes not stored yet.
+  TEmailHeaderBatch FBatch;
+  // The selected mailbox's UIDNEXT as the selection found it, stored once its
+  // download reached the end; whether the running walk was cancelled before that.
+  qint64 FSelectedUidNext = -1;
+  bool FWalkCancelled = false;
   // The running walk's notes of odd messages, shown in the tab's response text.
   QStringList FOddMessages;
 };

@@ -1,10 +1,12 @@
 // The IMAP thread's mailbox synchronisation: a folder opened or the account
 // checked selects its mailbox, lets email.db mirror the mailbox's state and then
-// downloads what the folder lacks. Messages are fetched in batches and stored one
-// by one, so that a cancel or a failure keeps every message stored before it.
+// downloads what the folder lacks. Headers are fetched in batches and each
+// server answer is stored in one transaction, so that a cancel, a failure or a
+// killed program keeps every message stored before the batch in flight.
 #include "foundation/uDateTime.h"
 #include "foundation/uMailHelpers.h"
 #include "mail/uArticle.h"
+#include "mail/uArticleModel.h"
 #include "mail/uEmailMessages.h"
 #include "mail/uEmailPanelLink.h"
 #include "mail/uIMAPDownloadWalk.h"
@@ -19,10 +21,13 @@
 
 namespace {
 
-// Messages per FETCH of a walk: headers are small, so one round trip brings many;
-// whole messages may be large, and the batch is held in memory until stored.
-constexpr qsizetype kHeaderBatch = 200;
+// Messages per FETCH of a walk: headers are small, so one round trip brings many
+// (and one answer of headers is one stored batch); whole messages may be large,
+// and the batch is held in memory until stored.
+constexpr qsizetype kHeaderBatch = 500;
 constexpr qsizetype kWholeBatch = 25;
+// New headers and flag changes stored in one transaction at most.
+constexpr qsizetype kStoreBatch = 500;
 
 // The flag word's body-present and seen bits of a wholly downloaded message.
 constexpr int kWholeMessageBits = 0xA0;
@@ -116,6 +121,7 @@ bool TIMAPThread::SelectFolderMailBox(const QString& aMailBox, TIMAP4SearchType&
     return false;
   }
   const QString Separator = MailBoxSeparator();
+  FSelectedUidNext = State.UidNext;
   FSelectedFolderID = FDownloadManager->EMAIL_CreateIMAPSubFolder(ConfigID(), aMailBox, Separator, State, aMode);
   if (FSelectedFolderID < 1) {
     FSelectedFolderID = 0;
@@ -128,13 +134,23 @@ bool TIMAPThread::SelectFolderMailBox(const QString& aMailBox, TIMAP4SearchType&
 bool TIMAPThread::SyncSelectedMailBox(TIMAP4SearchType aMode) {
   IEmailPanel* Tab = Panel();
   if (Terminated() || Tab == nullptr) return false;
-  if (Tab->HasPendingSearchParameters()) return DownloadCustomSearch();
-  switch (aMode) {
-    case TIMAP4SearchType::imap4DownloadNew: return DownloadNewMessages(FEmailConfig.DownloadHeaders);
-    case TIMAP4SearchType::imap4DownloadRecent: return DownloadSyncPeriod();
-    case TIMAP4SearchType::imap4NoDownload: return ReportMailBoxCount();
-  }
-  return false;
+  FWalkCancelled = false;
+  // The stored UIDNEXT goes while the download runs (see StoreUIDNext).
+  const bool Downloads = aMode != TIMAP4SearchType::imap4NoDownload || Tab->HasPendingSearchParameters();
+  if (Downloads) static_cast<void>(FDownloadManager->EMAIL_StoreUIDNext(FSelectedFolderID, -1));
+  const auto Download = [&] {
+    if (Tab->HasPendingSearchParameters()) return DownloadCustomSearch();
+    switch (aMode) {
+      case TIMAP4SearchType::imap4DownloadNew: return DownloadNewMessages(FEmailConfig.DownloadHeaders);
+      case TIMAP4SearchType::imap4DownloadRecent: return DownloadSyncPeriod();
+      case TIMAP4SearchType::imap4NoDownload: return ReportMailBoxCount();
+    }
+    return false;
+  };
+  const bool Done = Download();
+  if (Downloads && Done && !FWalkCancelled)
+    static_cast<void>(FDownloadManager->EMAIL_StoreUIDNext(FSelectedFolderID, FSelectedUidNext));
+  return Done;
 }
 
 qint64 TIMAPThread::MessageCount() const { return FIMAP ? qMax<qint64>(FIMAP->SelectedState().Exists, 0) : 0; }
@@ -248,10 +264,20 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
     if (!Row.UID.isEmpty()) FStoredRows.insert(Row.UID, {Row.ID, Row.Flags});
   TIMAPDownloadHooks Hooks;
   Hooks.Terminated = [this] { return Terminated(); };
-  Hooks.TakeCancel = [this] { return TakeCancelTask(); };
+  Hooks.TakeCancel = [this] {
+    FWalkCancelled = TakeCancelTask() || FWalkCancelled;
+    return FWalkCancelled;
+  };
   Hooks.Step = [this, aHeadersOnly](qint64 aSequence, bool& aChanged) {
     return aHeadersOnly ? StoreMessageHeader(aSequence, aChanged) : StoreFullMessage(aSequence, aChanged);
   };
+  if (aHeadersOnly) {
+    // A batch is what one server answer brought, at most kStoreBatch rows.
+    Hooks.BatchFull = [this](qint64 aNext) {
+      return FBatch.Size() >= kStoreBatch || !FPrefetched.contains(aNext);
+    };
+    Hooks.Commit = [this] { return StoreBatch(); };
+  }
   // Each step has put its server reply into the error text already.
   Hooks.StepFailed = [] {};
   Hooks.PostTotal = [this](qint64 aTotal) {
@@ -274,16 +300,25 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   FWalkEntries.clear();
   FStoredRows.clear();
   FStoredRowsKnown = false;
+  FBatch.Clear();
   return Done;
 }
 
+bool TIMAPThread::StoreBatch() {
+  if (FBatch.IsEmpty()) return true;
+  const bool Stored = !Terminated() && FDownloadManager->EMAIL_StoreHeaders(ConfigID(), FSelectedFolderID, FBatch);
+  FBatch.Clear();
+  return Stored;
+}
+
 bool TIMAPThread::StoredRow(const QString& aUID, TStoredRow& aRow) {
-  if (FStoredRowsKnown) {
-    const auto Found = FStoredRows.constFind(aUID);
-    if (Found == FStoredRows.constEnd()) return false;
+  // The rows of this walk, the batch not stored yet included.
+  const auto Found = FStoredRows.constFind(aUID);
+  if (Found != FStoredRows.constEnd()) {
     aRow = *Found;
     return true;
   }
+  if (FStoredRowsKnown) return false;
   if (!FDownloadManager->EMAIL_GetMessageID(FSelectedFolderID, aUID, aRow.ID) || aRow.ID <= 0) return false;
   aRow.Flags = FDownloadManager->EMAIL_GetMessageFlags(FSelectedFolderID, aUID);
   return true;
@@ -333,10 +368,13 @@ bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
   TStoredRow Row;
   if (StoredRow(Message->UID, Row)) {
     if (!Message->HasFlags || Terminated()) return true;
-    aChanged = SystemFlagsChanged(Row.Flags, ServerFlags);
+    // A row of this walk's batch has no id yet: it keeps the flags it came with.
+    aChanged = Row.ID > 0 && SystemFlagsChanged(Row.Flags, ServerFlags);
     const int Merged = MergedFlagWord(Row.Flags, ServerFlags);
-    if (aChanged && !FDownloadManager->EMAIL_SetMessageFlags(Row.ID, Merged)) aChanged = false;
-    if (aChanged && FStoredRowsKnown) FStoredRows[Message->UID].Flags = Merged;
+    if (aChanged) {
+      FBatch.FlagChanges.append({Row.ID, Merged});
+      FStoredRows[Message->UID] = {Row.ID, Merged};
+    }
     return true;
   }
   aChanged = true;
@@ -352,11 +390,15 @@ bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
   FArticle->SetIMAPInternalDate(LocalInternalDate(Message->InternalDateUTC));
   FArticle->UID = Message->UID;
   const int Flags = ServerFlags | GetArticleFlags(FArticle.get(), FEmailConfig.FlagsCfg);
-  const bool Stored = !Terminated() && FDownloadManager->EMAIL_StoreHeader(ConfigID(), *FArticle, FSelectedFolderID, Flags);
+  const bool Taken = !Terminated();
+  if (Taken) {
+    TArticleModel Model;
+    FBatch.Headers.append({Model.Fields(*FArticle), Flags});
+    // A UID twice in one walk is stored once; its id is not needed again.
+    FStoredRows.insert(Message->UID, {0, Flags});
+  }
   FArticle.reset();
-  // A UID twice in one walk is stored once; its id is not needed again.
-  if (Stored && FStoredRowsKnown) FStoredRows.insert(Message->UID, {0, Flags});
-  return Stored;
+  return Taken;
 }
 
 bool TIMAPThread::StoreFullMessage(qint64 aSequence, bool& aChanged) {

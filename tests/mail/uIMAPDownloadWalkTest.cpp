@@ -112,6 +112,46 @@ TEST(IMAPDownloadWalk, PostsThatFailDecideWhatIsOwed) {
   EXPECT_EQ(Progress.Posts, QStringList({"total 2", "new 1", "progress 2"}));
 }
 
+TEST(IMAPDownloadWalk, BatchedStepsPostInTheirOrderOnceTheirBatchIsStored) {
+  // Batches of three after the first message; a commit that fails drops its batch.
+  const auto Batched = [](TWalkScript& aScript, int& aPending, qint64 aFailingCommitAt) {
+    TIMAPDownloadHooks Hooks = aScript.Hooks();
+    const auto Step = Hooks.Step;
+    Hooks.Step = [&aPending, Step](qint64 aSequence, bool& aChanged) {
+      ++aPending;
+      return Step(aSequence, aChanged);
+    };
+    Hooks.BatchFull = [&aPending](qint64) { return aPending >= 3; };
+    Hooks.Commit = [&aScript, &aPending, aFailingCommitAt] {
+      aPending = 0;
+      const bool Stored = aScript.Stepped.last() != aFailingCommitAt;
+      aScript.Posts << (Stored ? QStringLiteral("stored") : QStringLiteral("not stored"));
+      return Stored;
+    };
+    return Hooks;
+  };
+  TWalkScript Script;
+  Script.Changed = {{3, true}};
+  int Pending = 0;
+  EXPECT_TRUE(RunDownloadWalk(RangeWalk(1, 6, 6), Batched(Script, Pending, -1)));
+  EXPECT_EQ(Script.Posts, QStringList({"total 6", "stored", "new 1", "stored", "progress 2", "new 3", "progress 4",
+                                       "stored", "progress 5", "progress 6", "new 6"}));
+
+  // A failed step: the batch before it is stored and posted, then the walk fails.
+  TWalkScript Failing;
+  Failing.FailAt = 3;
+  Pending = 0;
+  EXPECT_FALSE(RunDownloadWalk(RangeWalk(1, 6, 6), Batched(Failing, Pending, -1)));
+  EXPECT_EQ(Failing.Posts, QStringList({"total 6", "stored", "new 1", "failed", "stored", "progress 2", "new 3"}));
+
+  // A batch not stored posts nothing of its own and fails the walk.
+  TWalkScript Lost;
+  Pending = 0;
+  EXPECT_FALSE(RunDownloadWalk(RangeWalk(1, 6, 6), Batched(Lost, Pending, 4)));
+  EXPECT_EQ(Lost.Stepped, (QList<qint64>{1, 2, 3, 4}));
+  EXPECT_EQ(Lost.Posts, QStringList({"total 6", "stored", "new 1", "not stored"}));
+}
+
 TEST(IMAPDownloadWalk, EmptyWalksAndTermination) {
   TWalkScript Empty;
   EXPECT_TRUE(RunDownloadWalk(RangeWalk(5, 4, 4), Empty.Hooks()));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-bool Refused(const QString& aItem) { return aItem.isEmpty() || aItem.startsWith(u'.') || aItem.endsWith(u'.'); }
+bool Refused(QStringView aItem) { return aItem.isEmpty() || aItem.startsWith(u'.') || aItem.endsWith(u'.'); }
 
 // The last label and what is left before it; no rest for a single label.
 void SplitLastLabel(const QString& aItem, QString& aKey, QString& aRest, bool& aHasRest) {
@@ -16,12 +16,17 @@ void SplitLastLabel(const QString& aItem, QString& aKey, QString& aRest, bool& a
 
 template <bool WithListIndex>
 int TDomainSearchTreeNode<WithListIndex>::FindChildKey(const QString& aKey) const {
+  return FindChildKey(QStringView(aKey));
+}
+
+template <bool WithListIndex>
+int TDomainSearchTreeNode<WithListIndex>::FindChildKey(QStringView aKey) const {
   // Bounds one apart at the end: the high one is the answer when its key matches.
   int low = -1;
   int high = ChildCount() - 1;
   while (high - low > 1) {
     const int middle = (low + high) / 2;
-    const int order = QString::compare(aKey, FChildren[middle]->FKey, Qt::CaseSensitive);
+    const int order = aKey.compare(FChildren[middle]->FKey, Qt::CaseSensitive);
     if (order < 0) {
       high = middle;
     } else if (order == 0) {
@@ -30,7 +35,7 @@ int TDomainSearchTreeNode<WithListIndex>::FindChildKey(const QString& aKey) cons
       low = middle;
     }
   }
-  return high >= 0 && FChildren[high]->FKey == aKey ? high : -1;
+  return high >= 0 && QStringView(FChildren[high]->FKey) == aKey ? high : -1;
 }
 
 template <bool WithListIndex>
@@ -67,12 +72,13 @@ bool TDomainSearchTreeNode<WithListIndex>::Add(const QString& aItem, qint32 aLis
 }
 
 template <bool WithListIndex>
-bool TDomainSearchTreeNode<WithListIndex>::Find(const QString& aItem, qint32& aIndex) const {
+bool TDomainSearchTreeNode<WithListIndex>::Find(QStringView aItem, qint32& aIndex) const {
   if (Refused(aItem)) return false;
-  QString key;
-  QString rest;
-  bool hasRest = false;
-  SplitLastLabel(aItem, key, rest, hasRest);
+  // The labels are looked at in place: a look-up makes no copies.
+  const qsizetype dot = aItem.lastIndexOf(u'.');
+  const bool hasRest = dot >= 0;
+  const QStringView key = hasRest ? aItem.sliced(dot + 1) : aItem;
+  const QStringView rest = hasRest ? aItem.first(dot) : QStringView();
   const int index = FindChildKey(key);
   if (index < 0) {
     // The host leaves the tree here: below a listed domain, or not at all.

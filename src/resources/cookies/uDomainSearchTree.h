@@ -73,7 +73,8 @@ class TDomainSearchTreeNode {
 
  private:
   bool Add(const QString& aItem, qint32 aListIndex);
-  bool Find(const QString& aItem, qint32& aIndex) const;
+  bool Find(QStringView aItem, qint32& aIndex) const;
+  int FindChildKey(QStringView aKey) const;
   // Inserts a new child in key order; its index.
   int InsertChild(const QString& aKey);
 

@@ -74,6 +74,7 @@
 
 class IContactsDBOperations;
 class IEmailDBOperations;
+struct TEmailHeaderBatch;
 class IFeedsDBOperations;
 class ICefDownloadItemCallback;
 class IFileDownloaderRows;
@@ -546,6 +547,7 @@ class TDownloadManager final : public TDMSettings,
   bool EMAIL_GetMessage(int aMessageID, TArticle& aMessage, int& aSignatureID, bool aSetRead);
   bool EMAIL_GetSignatureID(int aMessageID, int& aSignatureID);
   bool EMAIL_StoreHeader(int aAccountID, const TArticle& aMessage, int aFolderID, int aFlags);
+  bool EMAIL_StoreHeaders(int aAccountID, int aFolderID, const TEmailHeaderBatch& aBatch);
   bool EMAIL_InsertMessage(const TArticle& aMessage, int aFolderID, int aMsgFlags, int aSignatureID,
                            bool& aMsgExists);
   bool EMAIL_UpdateMessage(const TArticle& aMessage, int aMessageID, int aFolderID, int aMsgFlags, int aSignatureID);
@@ -568,6 +570,7 @@ class TDownloadManager final : public TDMSettings,
                                 const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType);
   int EMAIL_GetIMAPSubFolderID(int aAccountID, const QString& aMailBoxName, const QString& aSeparator);
   bool EMAIL_GetUIDValidatyNext(int aFolderID, QString& aUIDValidity, QString& aUIDNext);  // emptied first
+  bool EMAIL_StoreUIDNext(int aFolderID, qint64 aUIDNext);
   bool EMAIL_GetLastInternalDate(int aFolderID, TDateTime& aDate);                          // 0 first
   int EMAIL_MessagesExists(int aAccountID, const QString& aUID);  // the folder's id; -1 when none
   bool EMAIL_MessagesExists(int aAccountID, int aFolderID, const QString& aUID);

@@ -173,6 +173,11 @@ bool TDownloadManager::EMAIL_StoreHeader(int aAccountID, const TArticle& aMessag
   return Thread && Thread->StoreHeader(aAccountID, aMessage, aFolderID, aFlags);
 }
 
+bool TDownloadManager::EMAIL_StoreHeaders(int aAccountID, int aFolderID, const TEmailHeaderBatch& aBatch) {
+  auto Thread = EmailDBThread();
+  return Thread && Thread->StoreHeaders(aAccountID, aFolderID, aBatch);
+}
+
 bool TDownloadManager::EMAIL_InsertMessage(const TArticle& aMessage, int aFolderID, int aMsgFlags, int aSignatureID,
                                            bool& aMsgExists) {
   auto Thread = EmailDBThread();
@@ -270,6 +275,11 @@ bool TDownloadManager::EMAIL_GetUIDValidatyNext(int aFolderID, QString& aUIDVali
   aUIDNext.clear();
   auto Thread = EmailDBThread();
   return Thread && Thread->GetUIDValidatyNext(aFolderID, aUIDValidity, aUIDNext);
+}
+
+bool TDownloadManager::EMAIL_StoreUIDNext(int aFolderID, qint64 aUIDNext) {
+  auto Thread = EmailDBThread();
+  return Thread && Thread->StoreUIDNext(aFolderID, aUIDNext);
 }
 
 bool TDownloadManager::EMAIL_GetLastInternalDate(int aFolderID, TDateTime& aDate) {

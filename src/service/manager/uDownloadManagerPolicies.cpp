@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/uURI.h"
+#include "foundation/uURIChecks.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uDownloadManager.h"
 
@@ -65,6 +66,10 @@ void TDownloadManager::ReleaseCookieAllowHolders() {
 bool TDownloadManager::CheckAdBlocker(const QString& aURI) {
   const TCSGuard Guard(&AdBlockerCS);
   if (!Guard || !FAdBlockerURI || !FAdBlockedHosts || aURI.isEmpty()) return true;
+  // Most addresses are plain: their host is read in place into this thread's buffer,
+  // kept for the next check, and looked up as it stands.
+  thread_local QString Host;
+  if (PlainWebHost(aURI, Host)) return !FAdBlockedHosts->contains(Host);
   FAdBlockerURI->SetURI(aURI);
   const qint32 Scheme = FAdBlockerURI->Scheme();
   if (Scheme != kSchemeHttp && Scheme != kSchemeHttps) return true;

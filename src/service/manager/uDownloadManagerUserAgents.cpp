@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "foundation/uURI.h"
+#include "foundation/uURIChecks.h"
 #include "foundation/uUserAgents.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/settings/uUserAgentList.h"
@@ -65,9 +66,15 @@ bool TDownloadManager::CheckUserAgentDomain(const QString& aURI, int& aUAType, Q
   aText.clear();
   const TCSGuard Guard(&UserAgentsCS);
   if (!Guard || !FDynamicUAURI || !FUserAgentTree || !FUserAgentList) return false;
-  FDynamicUAURI->SetURI(aURI);
+  // A plain address's host is read in place into this thread's buffer, kept for
+  // the next check; any other is parsed.
+  thread_local QString Host;
+  if (!PlainWebHost(aURI, Host, false)) {
+    FDynamicUAURI->SetURI(aURI);
+    Host = FDynamicUAURI->Host();
+  }
   qint32 Index = -1;
-  if (!FUserAgentTree->FindChildItem(FDynamicUAURI->Host(), Index) || Index < 0 ||
+  if (!FUserAgentTree->FindChildItem(Host, Index) || Index < 0 ||
       Index >= FUserAgentList->Count())
     return false;
   const TUserAgentItem& Rule = *(*FUserAgentList)[Index];

@@ -110,7 +110,9 @@ int TEmailDBThread::WalkMailboxPath(int aAccountID, const QString& aPath, const 
         StoredValidity = ColumnText(Statement, 0);
         StoredNext = ColumnText(Statement, 1);
         const QString Validity = NumberText(aStatus->UidValidity);
-        if (StoredValidity.isEmpty()) {
+        // A folder whose last download did not reach its end has no UIDNEXT: it
+        // is downloaded as the first time, the stored rows skipped.
+        if (StoredValidity.isEmpty() || StoredNext.isEmpty()) {
           aSearchType = TIMAP4SearchType::imap4DownloadRecent;
         } else if (Validity != StoredValidity) {
           static_cast<void>(InTransaction([&] {
@@ -297,6 +299,19 @@ bool TEmailDBThread::GetUIDValidatyNext(int aFolderID, QString& aUIDValidaty, QS
   return true;
 }
 
+bool TEmailDBThread::StoreUIDNext(int aFolderID, qint64 aUIDNext) {
+  const TDBMutexLock Lock(DB_Mutex.get());
+  if (!Lock.Locked() || Refused() || aFolderID <= 0) return false;
+  const TDBBusyScope Busy(*this);
+  const QString Next = NumberText(aUIDNext);
+  return InTransaction([&] {
+    return RunStatement(QStringLiteral("UPDATE folders SET ") + fld_uidnext + QStringLiteral("=?") + WhereID(),
+                        [&](sqlite3_stmt* aStatement) {
+                          return BindText(aStatement, 1, Next) && BindInt64(aStatement, 2, aFolderID);
+                        });
+  });
+}
+
 bool TEmailDBThread::GetLastInternalDate(int aFolderID, TDateTime& aDate) {
   aDate = 0;
   const TDBMutexLock Lock(DB_Mutex.get());
@@ -466,5 +481,55 @@ bool TEmailDBThread::StoreHeader(int aAccountID, const TArticle& aMessage, int a
                  BindInt64(aStatement, 8, (aFlags & MSG_FLAG_SEEN) != 0 ? 1 : 0) &&
                  BindText(aStatement, 9, Fields.Recipients) && BindText(aStatement, 10, InternalDateText);
         });
+  });
+}
+
+bool TEmailDBThread::StoreHeaders(int aAccountID, int aFolderID, const TEmailHeaderBatch& aBatch) {
+  const TDBMutexLock Lock(DB_Mutex.get());
+  if (!Lock.Locked() || Refused() || aAccountID <= 0 || aFolderID <= 0) return false;
+  if (aBatch.IsEmpty()) return true;
+  const TDBBusyScope Busy(*this);
+  // Each statement is compiled once for the batch; a row that fails takes the
+  // whole batch back, so a message is never stored in part.
+  return AllOrNothing([&] {
+    TSQLiteStatement Insert;
+    if (!aBatch.Headers.isEmpty() &&
+        !PrepareStatement(QStringLiteral("INSERT INTO messages (") + msg_folderid + QStringLiteral(", ") + msg_uid +
+                              QStringLiteral(", ") + msg_subject + QStringLiteral(", ") + msg_from_name +
+                              QStringLiteral(", ") + msg_from_address + QStringLiteral(", ") + msg_date +
+                              QStringLiteral(", ") + msg_flags + QStringLiteral(", ") + msg_read +
+                              QStringLiteral(", ") + msg_to + QStringLiteral(", ") + msg_internaldate +
+                              QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"),
+                          Insert))
+      return false;
+    for (const TEmailHeaderBatch::TNewHeader& Row : aBatch.Headers) {
+      if (Terminated()) return false;
+      const TArticleFields& Fields = Row.Fields;
+      // Bound texts must outlive the statement's step.
+      const QString DateText = DateTimeToDBText(Fields.Date);
+      const QString InternalDateText = DateTimeToDBText(Fields.IMAPInternalDate);
+      if (!RewindStatement(Insert) || !BindInt64(Insert, 1, aFolderID) || !BindText(Insert, 2, Fields.UID) ||
+          !BindText(Insert, 3, Fields.Subject) || !BindText(Insert, 4, Fields.FromName) ||
+          !BindText(Insert, 5, Fields.FromAddress) || !BindText(Insert, 6, DateText) ||
+          !BindInt64(Insert, 7, Row.Flags & ~MSG_FLAG_SEEN) ||
+          !BindInt64(Insert, 8, (Row.Flags & MSG_FLAG_SEEN) != 0 ? 1 : 0) || !BindText(Insert, 9, Fields.Recipients) ||
+          !BindText(Insert, 10, InternalDateText) || StepStatement(Insert) != SQLITE_DONE)
+        return false;
+    }
+    TSQLiteStatement Update;
+    if (!aBatch.FlagChanges.isEmpty() &&
+        !PrepareStatement(QStringLiteral("UPDATE messages SET ") + msg_flags + QStringLiteral("=?, ") + msg_read +
+                              QStringLiteral("=?") + WhereID(),
+                          Update))
+      return false;
+    for (const TEmailHeaderBatch::TFlagChange& Change : aBatch.FlagChanges) {
+      if (Terminated()) return false;
+      // The seen bit lives in msg_read alone.
+      if (!RewindStatement(Update) || !BindInt64(Update, 1, Change.Flags & ~MSG_FLAG_SEEN) ||
+          !BindInt64(Update, 2, (Change.Flags & MSG_FLAG_SEEN) != 0 ? 1 : 0) ||
+          !BindInt64(Update, 3, Change.MessageID) || StepStatement(Update) != SQLITE_DONE)
+        return false;
+    }
+    return true;
   });
 }

@@ -12,12 +12,34 @@
 #include "foundation/uFastList.h"
 #include "foundation/uMessageRecords.h"
 #include "foundation/uRecordTypes.h"
+#include "storage/messages/uArticleAccess.h"
 
 class TArticle;
 class TEmailConfig;
 namespace net {
 struct TImapMailbox;
 }  // namespace net
+
+// What one answer of an IMAP server brings to a mirrored folder, stored together:
+// the new headers in the order they came and the new flag words of stored rows.
+struct TEmailHeaderBatch {
+  struct TNewHeader {
+    TArticleFields Fields;
+    int Flags = 0;
+  };
+  struct TFlagChange {
+    int MessageID = 0;
+    int Flags = 0;
+  };
+  QList<TNewHeader> Headers;
+  QList<TFlagChange> FlagChanges;
+  bool IsEmpty() const { return Headers.isEmpty() && FlagChanges.isEmpty(); }
+  qsizetype Size() const { return Headers.size() + FlagChanges.size(); }
+  void Clear() {
+    Headers.clear();
+    FlagChanges.clear();
+  }
+};
 
 class IEmailDBOperations {
  public:
@@ -57,6 +79,8 @@ class IEmailDBOperations {
   virtual bool GetMessage(int aMessageID, TArticle& aMessage, bool aSetRead, int& aSignatureID) = 0;
   virtual bool GetSignatureID(int aMessageID, int& aSignatureID) = 0;
   virtual bool StoreHeader(int aAccountID, const TArticle& aMessage, int aFolderID, int aFlags) = 0;
+  // The whole batch in one transaction: every row of it or none.
+  virtual bool StoreHeaders(int aAccountID, int aFolderID, const TEmailHeaderBatch& aBatch) = 0;
   // Nothing is stored when an equal message is there (aMsgExists then true).
   virtual bool InsertMessage(const TArticle& aMessage, int aFolderID, int aMsgFlags, int aSignatureID,
                              bool aSetStatus, bool& aMsgExists) = 0;
@@ -79,6 +103,10 @@ class IEmailDBOperations {
                                   const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType) = 0;
   virtual int GetIMAPSubFolderID(int aAccountID, const QString& aMailBox, const QString& aMailBoxSeparator) = 0;
   virtual bool GetUIDValidatyNext(int aFolderID, QString& aUIDValidaty, QString& aUIDNext) = 0;
+  // The folder's UIDNEXT, a negative one stored as unknown: a download clears it
+  // first and stores the selection's once it reached the end, so that one cut
+  // short (failed, cancelled or killed) is made again at the next selection.
+  virtual bool StoreUIDNext(int aFolderID, qint64 aUIDNext) = 0;
   virtual bool GetLastInternalDate(int aFolderID, TDateTime& aDate) = 0;
   // The id of the account's folder that holds the UID; -1 when none.
   virtual int MessagesExists(int aAccountID, const QString& aUID) = 0;

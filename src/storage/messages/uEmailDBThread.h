@@ -96,6 +96,7 @@ class TEmailDBThread : public TDatabaseThread, public IEmailDBOperations {
   bool GetMessage(int aMessageID, TArticle& aMessage, bool aSetRead, int& aSignatureID) override;
   bool GetSignatureID(int aMessageID, int& aSignatureID) override;
   bool StoreHeader(int aAccountID, const TArticle& aMessage, int aFolderID, int aFlags) override;
+  bool StoreHeaders(int aAccountID, int aFolderID, const TEmailHeaderBatch& aBatch) override;
   bool InsertMessage(const TArticle& aMessage, int aFolderID, int aMsgFlags, int aSignatureID, bool aSetStatus,
                      bool& aMsgExists) override;
   bool UpdateMessage(const TArticle& aMessage, int aMessageID, int aFolderID, int aMsgFlags,
@@ -120,6 +121,7 @@ class TEmailDBThread : public TDatabaseThread, public IEmailDBOperations {
                                         const QString& aMailBoxSeparator, TIMAP4SearchType& aSearchType);
   int GetIMAPSubFolderID(int aAccountID, const QString& aMailBox, const QString& aMailBoxSeparator) override;
   bool GetUIDValidatyNext(int aFolderID, QString& aUIDValidaty, QString& aUIDNext) override;
+  bool StoreUIDNext(int aFolderID, qint64 aUIDNext) override;
   bool GetLastInternalDate(int aFolderID, TDateTime& aDate) override;
   int MessagesExists(int aAccountID, const QString& aUID) override;
   bool MessagesExists(int aAccountID, int aFolderID, const QString& aUID) override;

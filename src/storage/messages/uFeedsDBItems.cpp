@@ -211,13 +211,16 @@ bool TFeedsDBThread::DeleteItems(TIntegerDynArray& aSelection) {
   const TDBMutexLock Lock(DB_Mutex.get());
   if (!Lock.Locked() || !Usable()) return false;
   const TBusy Busy(*this);
-  for (const int ItemID : aSelection) {
-    if (ItemID <= 0 ||
-        !RunStatement(QStringLiteral("DELETE FROM items WHERE (") + id + QStringLiteral("=?);"),
-                      [&](sqlite3_stmt* aStatement) { return BindInt64(aStatement, 1, ItemID); }))
-      return false;
-  }
-  return true;
+  // One transaction for the selection; what was deleted before a failure stays.
+  return InTransaction([&] {
+    for (const int ItemID : aSelection) {
+      if (ItemID <= 0 ||
+          !RunStatement(QStringLiteral("DELETE FROM items WHERE (") + id + QStringLiteral("=?);"),
+                        [&](sqlite3_stmt* aStatement) { return BindInt64(aStatement, 1, ItemID); }))
+        return false;
+    }
+    return true;
+  });
 }
 
 bool TFeedsDBThread::AutoDeleteItems(int aAutoDelete) {

@@ -191,8 +191,8 @@ TEST_F(IMAPSyncTest, ACancelStopsTheWalkAndTheCommandStillSucceeds) {
   const std::vector<TPostedMessage> Replies = F.Run(EMAIL_CHECK_ACCOUNT_MSG, 0, 0, EMAIL_ACCOUNTCHECKED_MSG);
   const auto Account = static_cast<win::WPARAM>(F.AccountID);
   EXPECT_EQ(Replies, (std::vector<TPostedMessage>{{EMAIL_TOTALMSGS_MSG, Account, 200}, {EMAIL_ACCOUNTCHECKED_MSG, Account, 0}}));
-  // One cancel stops one walk. The mailbox counts as seen now (its UIDNEXT is
-  // stored): a download of all messages fetches the 200, in batches.
+  // One cancel stops one walk. A download of all messages fetches the 200, in
+  // batches.
   const int Inbox = F.Folder(QStringLiteral("INBOX"));
   {
     const std::lock_guard Guard(F.Tab->Lock);

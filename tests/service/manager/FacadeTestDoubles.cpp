@@ -420,6 +420,9 @@ bool TDatabaseThreadDouble::DeleteMessage(TIntegerDynArray& aSelection) {
 bool TDatabaseThreadDouble::ArchiveMessages(int aAccountID, int aMessageID, TIntegerDynArray& aSelection) {
   return Answer("ArchiveMessages", aAccountID, aMessageID, aSelection);
 }
+bool TDatabaseThreadDouble::StoreHeaders(int aAccountID, int aFolderID, const TEmailHeaderBatch& aBatch) {
+  return Answer("StoreHeaders", aAccountID, aFolderID, aBatch.Size());
+}
 bool TDatabaseThreadDouble::SetMessageFlags(int aMessageID, int aFlags) {
   return Answer("SetMessageFlags", aMessageID, aFlags);
 }
@@ -439,6 +442,9 @@ int TDatabaseThreadDouble::CreateIMAPSubFolder(int aAccountID, const QString& aM
 int TDatabaseThreadDouble::GetIMAPSubFolderID(int aAccountID, const QString& aMailBox,
                                               const QString& aMailBoxSeparator) {
   return IntAnswer("GetIMAPSubFolderID", aAccountID, aMailBox, aMailBoxSeparator);
+}
+bool TDatabaseThreadDouble::StoreUIDNext(int aFolderID, qint64 aUIDNext) {
+  return Answer("StoreUIDNext", aFolderID, aUIDNext);
 }
 bool TDatabaseThreadDouble::GetUIDValidatyNext(int aFolderID, QString& aUIDValidaty, QString& aUIDNext) {
   return Answer("GetUIDValidatyNext", aFolderID, aUIDValidaty, aUIDNext);

@@ -165,6 +165,7 @@ class TDatabaseThreadDouble : public TBaseThread,
   bool GetMessage(int aMessageID, TArticle& aMessage, bool aSetRead, int& aSignatureID) override;
   bool GetSignatureID(int aMessageID, int& aSignatureID) override;
   bool StoreHeader(int aAccountID, const TArticle& aMessage, int aFolderID, int aFlags) override;
+  bool StoreHeaders(int aAccountID, int aFolderID, const TEmailHeaderBatch& aBatch) override;
   bool InsertMessage(const TArticle& aMessage, int aFolderID, int aMsgFlags, int aSignatureID, bool aSetStatus,
                      bool& aMsgExists) override;
   bool UpdateMessage(const TArticle& aMessage, int aMessageID, int aFolderID, int aMsgFlags,
@@ -181,6 +182,7 @@ class TDatabaseThreadDouble : public TBaseThread,
                           const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType) override;
   int GetIMAPSubFolderID(int aAccountID, const QString& aMailBox, const QString& aMailBoxSeparator) override;
   bool GetUIDValidatyNext(int aFolderID, QString& aUIDValidaty, QString& aUIDNext) override;
+  bool StoreUIDNext(int aFolderID, qint64 aUIDNext) override;
   bool GetLastInternalDate(int aFolderID, TDateTime& aDate) override;
   int MessagesExists(int aAccountID, const QString& aUID) override;
   bool MessagesExists(int aAccountID, int aFolderID, const QString& aUID) override;

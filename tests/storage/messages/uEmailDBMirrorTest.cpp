@@ -228,6 +228,40 @@ TEST_F(EmailDBMirror, AHeaderOnlyRowIsCompletedLaterAndTheNewestInternalDateIsFo
   EXPECT_EQ(Flags, MSG_FLAG_SEEN | MSG_FLAG_TEXT);
 }
 
+TEST_F(EmailDBMirror, AFetchedBatchIsStoredInItsOrderAndACutDownloadIsMadeAgain) {
+  using enum TIMAP4SearchType;
+  TIMAP4SearchType Type = imap4NoDownload;
+  const int Work = Create(u"Work"_s, Mailbox(100, 5), Type);
+  ASSERT_GT(Work, 0);
+  const int Stored = StoreWithUID(Work, u"stored"_s, u"1"_s);
+  ASSERT_GT(Stored, 0);
+  TEmailHeaderBatch Batch;
+  for (const QString& UID : {u"3"_s, u"2"_s}) {
+    auto Article = Model().FromText(
+        MakeEml(u"batch "_s + UID, u"Bob <bob@example.test>"_s, u"Mon, 02 Jan 2023 10:00:00 +0000"_s, u"t"_s), UID);
+    ASSERT_TRUE(Article);
+    Batch.Headers.append({Model().Fields(*Article), UID == u"3"_s ? MSG_FLAG_SEEN : 0});
+  }
+  Batch.FlagChanges.append({Stored, MSG_FLAG_FLAGGED | MSG_FLAG_SEEN});
+  EXPECT_FALSE(thread->StoreHeaders(account, 0, Batch));
+  ASSERT_TRUE(thread->StoreHeaders(account, Work, Batch));
+  EXPECT_EQ(CliValue(u"SELECT group_concat(msg_uid || ':' || msg_subject || ':' || (msg_flags & %1 != 0) || ':' || "
+                     "msg_read, ' ') FROM (SELECT * FROM messages WHERE msg_folderid=%2 ORDER BY id);"_s
+                         .arg(MSG_FLAG_FLAGGED)
+                         .arg(Work)),
+            u"1:stored:1:1 3:batch 3:0:1 2:batch 2:0:0"_s);
+
+  // A download that did not reach its end leaves no UIDNEXT: the same mailbox is
+  // downloaded again, its stored rows kept.
+  ASSERT_TRUE(thread->StoreUIDNext(Work, -1));
+  EXPECT_EQ(Create(u"Work"_s, Mailbox(100, 5), Type), Work);
+  EXPECT_EQ(Type, imap4DownloadRecent);
+  EXPECT_EQ(CliValue(u"SELECT count(*) FROM messages WHERE msg_folderid=%1;"_s.arg(Work)).toInt(), 3);
+  ASSERT_TRUE(thread->StoreUIDNext(Work, 5));
+  EXPECT_EQ(Create(u"Work"_s, Mailbox(100, 5), Type), Work);
+  EXPECT_EQ(Type, imap4NoDownload);
+}
+
 TEST_F(EmailDBMirror, TheStatusOfADovecotMailboxIsStoredAsTheServerGaveIt) {
   QTemporaryDir Dir;
   ASSERT_TRUE(Dir.isValid());
