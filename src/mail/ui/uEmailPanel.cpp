@@ -304,8 +304,6 @@ bool TEmailPanel::GetSelectedMsgUIDs(QStringList& aUIDs, qint32& aFolderID) {
   return true;
 }
 
-IEmailConfigDlgTab& TEmailPanel::ConfigDlgTab() { return *FConfigDlgTab; }
-
 // --- Registration
 
 void RegisterEmailPanel() {
