@@ -91,7 +91,6 @@ TMenuItemEx* AddMenuItem(TPopupMenuEx& aMenu, const QString& aCaption, std::func
 
 }  // namespace
 
-void TFeedPanel::SetStoreFactory(TFeedStoreFactory aFactory) { StoreFactory() = std::move(aFactory); }
 void TFeedPanel::SetItemViewFactory(TFeedItemViewFactory aFactory) { ItemViewFactory() = std::move(aFactory); }
 
 TFeedPanel::TFeedPanel(TComponent* AOwner) : TTabContentsPanel(AOwner) {
@@ -603,12 +602,6 @@ void TFeedPanel::CopyToArticlesFlagsCfgArray(TArticlesFlagsCfgArray& aRules) {
 void TFeedPanel::CopyFromArticlesFlagsCfgArray(const TArticlesFlagsCfgArray& aRules) {
   const TCSGuard Guard(ArtFlagsCS.get());
   if (Guard) FArtFlags = aRules;
-}
-
-const TArticlesFlagsCfg* TFeedPanel::LabelRule(int aIndex) {
-  if (aIndex < 0 || aIndex >= 16) return nullptr;
-  const TCSGuard Guard(ArtFlagsCS.get());
-  return Guard ? &FArtFlags[size_t(aIndex)] : nullptr;
 }
 
 // --- Registration -------------------------------------------------------------------------

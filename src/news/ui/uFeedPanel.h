@@ -56,7 +56,6 @@ class TFeedPanel final : public TTabContentsPanel,
   ~TFeedPanel() override;
 
   // Set before AfterCreation.
-  static void SetStoreFactory(TFeedStoreFactory aFactory);
   static void SetItemViewFactory(TFeedItemViewFactory aFactory);
 
   // --- What the tab page calls
@@ -118,7 +117,6 @@ class TFeedPanel final : public TTabContentsPanel,
   const TFeedItem* ShownItem(int aIndex);
   int GetItemIDAt(int aIndex);
   bool FindSubscriptionInfo(int aID, TFeedSubscription& aSubscription);
-  const TArticlesFlagsCfg* LabelRule(int aIndex);
 
   // --- The controls
   TFeedSelectorTree* SelectorTree() const { return FFeedSelectorTV; }
