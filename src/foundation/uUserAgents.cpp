@@ -64,8 +64,6 @@ QString EdgeUserAgent() {
 
 void SetUserAgentPlatform(TUserAgentPlatform aPlatform) { Platform.store(aPlatform); }
 
-TUserAgentPlatform UserAgentPlatform() { return Platform.load(); }
-
 QString GetUserAgent(int aKind) {
   switch (aKind) {
     case UA_KIND_IE11:

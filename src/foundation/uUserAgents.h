@@ -20,7 +20,6 @@ constexpr int UA_KIND_SAFARI = 5;
 enum class TUserAgentPlatform { Linux, Windows };
 // Linux until set otherwise.
 void SetUserAgentPlatform(TUserAgentPlatform aPlatform);
-TUserAgentPlatform UserAgentPlatform();
 
 QString GetUserAgent(int aKind);
 // The kind that a stored user-agent choice (0 own, 1 custom, 2 Chrome, 3 Firefox,

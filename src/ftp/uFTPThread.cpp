@@ -210,11 +210,6 @@ QString TFTPThread::URI() const {
   return MakeURI(FURIHost, FURIPort, FURIUser);
 }
 
-QString TFTPThread::Host() const {
-  const std::lock_guard<std::mutex> Lock(ResultsCS);
-  return FURIHost;
-}
-
 void TFTPThread::StopProcessing() {
   // The session's sockets are shut down from this (the tab's) thread; the worker's
   // blocked call fails and the worker closes the connection itself.

@@ -46,7 +46,6 @@ class TFTPThread final : public TBaseThread {
   // The open connection's address: scheme, user name, host and port (when not 21);
   // never the password. Empty while not connected.
   QString URI() const;
-  QString Host() const;
 
   // The entries of the last listing, copied into aRsltList (its old items freed).
   [[nodiscard]] bool CopyToResultList(TFastList<TFileInfoNode>& aRsltList) const;

@@ -140,11 +140,6 @@ QString TIRCThread::URI() const {
   return MakeURI(FURIHost, FURIPort, FURIUser);
 }
 
-QString TIRCThread::Host() const {
-  const std::lock_guard<std::mutex> Lock(ResultsCS);
-  return FURIHost;
-}
-
 // --- Results ------------------------------------------------------------------------
 
 bool TIRCThread::AddResult(std::unique_ptr<TIRCMessage> aMessage) {

@@ -74,7 +74,6 @@ class TIRCThread final : public TBaseThread {
   // --- Any thread
   // "irc://[user@]host[:port]" while connected (the port unless 6667); never a password.
   QString URI() const;
-  QString Host() const;
   int Status() const { return FStatus.load(); }
   QString LastErrorMsg() const;
   bool Connected() const { return FConnected.load(); }

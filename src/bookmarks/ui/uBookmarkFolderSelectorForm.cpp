@@ -25,10 +25,6 @@ TBookmarkFolderSelectorForm::~TBookmarkFolderSelectorForm() {
   }
 }
 
-TBookmarkFolderSelectorThread* TBookmarkFolderSelectorForm::Thread() const {
-  return static_cast<TBookmarkFolderSelectorThread*>(FThread.get());
-}
-
 void TBookmarkFolderSelectorForm::CreateThread() {
   if (FThread || DownloadManager() == nullptr) return;
   FServiceLink = std::make_unique<TBookmarkServiceLink>(*DownloadManager());

@@ -16,7 +16,6 @@ class TBookmarkFolderSelectorForm : public TCommonBookmarkFolderSelectorForm {
   ~TBookmarkFolderSelectorForm() override;
 
   bool CopyItem(TBookmark& aBookmark) override;
-  TBookmarkFolderSelectorThread* Thread() const;
 
  protected:
   void CreateThread() override;

@@ -243,19 +243,6 @@ bool TCommonBookmarkManager::IsBookmarkItemNode(const TTreeNode* aNode) const {
   return Entry != nullptr && Entry->BookmarkType() == BOOKMARK_TYPE_BOOKMARK;
 }
 
-TTreeNode* TCommonBookmarkManager::NodeOf(const void* aData) const {
-  const auto Key = reinterpret_cast<std::intptr_t>(aData);
-  std::vector<TTreeNode*> Stack;
-  for (int I = FBookmarksTv->Items().RootCount() - 1; I >= 0; --I) Stack.push_back(FBookmarksTv->Items().Root(I));
-  while (!Stack.empty()) {
-    TTreeNode* Node = Stack.back();
-    Stack.pop_back();
-    if (Node->Data() == Key) return Node;
-    for (int I = Node->Count() - 1; I >= 0; --I) Stack.push_back(Node->Item(I));
-  }
-  return nullptr;
-}
-
 int TCommonBookmarkManager::GetMaxBookmarkID() const {
   int Result = kNoBookmarkID;
   for (int I = 0; I < FBookmarkList.Count(); ++I)

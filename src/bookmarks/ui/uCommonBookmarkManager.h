@@ -60,7 +60,6 @@ class TCommonBookmarkManager : public TResourcelessChildFormEx {
   bool IsFolderNode(const TTreeNode* aNode) const;
   bool IsBookmarkItemNode(const TTreeNode* aNode) const;
   // The node showing that entry; nullptr when none does.
-  TTreeNode* NodeOf(const void* aData) const;
   // The highest id of the list; kNoBookmarkID for an empty one.
   int GetMaxBookmarkID() const;
 

@@ -115,12 +115,6 @@ QString TVCardChildPanel_ADR::FieldText(TField aField) const {
   return FMemos[aField] ? FMemos[aField]->Text() : QString();
 }
 
-void TVCardChildPanel_ADR::SetFieldText(TField aField, const QString& aValue) {
-  if (FMemos[aField] == nullptr) return;
-  FMemos[aField]->SetText(aValue);
-  FOldTexts[aField] = FMemos[aField]->Text();
-}
-
 void TVCardChildPanel_ADR::SetGeo(const QString& aValue) {
   if (FGeoEdt == nullptr) return;
   FOldGeo = aValue;
@@ -231,12 +225,6 @@ void TVCardChildPanel_N::Reset() {
 
 QString TVCardChildPanel_N::FieldText(TField aField) const {
   return FMemos[aField] ? FMemos[aField]->Text() : QString();
-}
-
-void TVCardChildPanel_N::SetFieldText(TField aField, const QString& aValue) {
-  if (FMemos[aField] == nullptr) return;
-  FMemos[aField]->SetText(aValue);
-  FOldTexts[aField] = FMemos[aField]->Text();
 }
 
 bool TVCardChildPanel_N::GetHasChanged() const {

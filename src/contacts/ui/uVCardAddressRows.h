@@ -17,8 +17,6 @@ class TVCardChildPanel_ADR final : public TVCardChildPanel {
   // locality, region, country, label.
   enum TField { Street, Extended, POBox, PostalCode, Locality, Region, Country, Label, FieldCount };
   QString FieldText(TField aField) const;
-  // Sets the memo and remembers its text as the old one.
-  void SetFieldText(TField aField, const QString& aValue);
   TEditMemo* FieldMemo(TField aField) const { return FMemos[aField]; }
   QString Geo() const { return FGeoEdt ? FGeoEdt->Text() : QString(); }
   void SetGeo(const QString& aValue);
@@ -57,7 +55,6 @@ class TVCardChildPanel_N final : public TVCardChildPanel {
 
   enum TField { Given, Family, Additional, Prefixes, Suffixes, FieldCount };
   QString FieldText(TField aField) const;
-  void SetFieldText(TField aField, const QString& aValue);
   TEditMemo* FieldMemo(TField aField) const { return FMemos[aField]; }
 
  protected:

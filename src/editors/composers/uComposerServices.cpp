@@ -23,7 +23,6 @@ IImageAcquisitionService* gScanner = nullptr;
 
 }  // namespace
 
-void SetComposerContactPicker(IComposerContactPicker* aPicker) { gPicker = aPicker != nullptr ? aPicker : &gDefaultPicker; }
 IComposerContactPicker* ComposerContactPicker() { return gPicker; }
 void SetImageAcquisitionService(IImageAcquisitionService* aService) { gScanner = aService; }
 IImageAcquisitionService* ImageAcquisitionService() { return gScanner; }

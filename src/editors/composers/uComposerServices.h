@@ -26,9 +26,8 @@ class IImageAcquisitionService {
   virtual bool AcquireImage(QByteArray& aJPEGData, QString& aError) = 0;
 };
 
-// The installed services; nullptr removes one. Not owned. The contact picker
-// defaults to the contacts window's own.
-void SetComposerContactPicker(IComposerContactPicker* aPicker);
+// The contact picker is the contacts window's own. The image service as
+// installed; nullptr removes it. Not owned.
 IComposerContactPicker* ComposerContactPicker();
 void SetImageAcquisitionService(IImageAcquisitionService* aService);
 IImageAcquisitionService* ImageAcquisitionService();

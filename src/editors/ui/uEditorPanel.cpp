@@ -284,8 +284,6 @@ TSpeedButton* TEditorPanel::Button(TToolbarButton aButton) const {
   return nullptr;
 }
 
-TComboBox* TEditorPanel::FontNamesCb() const { return FFontNamesCb; }
-
 TColorComboBox* TEditorPanel::ColorCb() const { return FColorCb; }
 
 void TEditorPanel::StyleClick(TSpeedButton* aButton, int aStyle) {

@@ -68,7 +68,6 @@ class TEditorPanel : public TWinControlEx {
   enum TToolbarButton { tbBold, tbItalic, tbStrike, tbUnderline, tbBullets, tbAlignLeft, tbAlignCenter,
                         tbAlignRight, tbFontSizeInc, tbFontSizeDec, tbSpellCheck };
   TSpeedButton* Button(TToolbarButton aButton) const;
-  TComboBox* FontNamesCb() const;
   TColorComboBox* ColorCb() const;
 
   // --- What the message editor works with.

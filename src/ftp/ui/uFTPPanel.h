@@ -97,7 +97,6 @@ class TFTPPanel final : public TTabContentsPanel, public IFTPThreadPanel, public
   // --- The profile and the start-up state
   bool CopyFromBookmark(const TFTPBookmark& aBookmark);
   QString PendingURI();
-  void SetPendingURI(const QString& aValue);
   bool Initializing();
   void SetInitializing(bool aValue);
   int PanelLayout() const { return FPanelLayout; }

@@ -256,13 +256,6 @@ QString TFTPPanel::PendingURI() {
   return Guard ? FPendingURI : QString();
 }
 
-void TFTPPanel::SetPendingURI(const QString& aValue) {
-  TCSGuard Guard(&ConnectionInfoCS);
-  if (!Guard) return;
-  FPendingURI = aValue;
-  if (aValue.isEmpty()) FPendingAction = 0;
-}
-
 bool TFTPPanel::Initializing() {
   TCSGuard Guard(&ConnectionInfoCS);
   return Guard && FInitializing;

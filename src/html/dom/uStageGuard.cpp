@@ -9,7 +9,6 @@ std::atomic<bool> gRethrow{false};
 }
 
 void SetStageRethrow(bool aValue) { gRethrow.store(aValue); }
-bool StageRethrow() { return gRethrow.load(); }
 
 void HandleStageFault(const char* aStage) {
   // Called from inside a catch handler: the current exception is the one to report.

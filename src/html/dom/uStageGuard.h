@@ -8,7 +8,6 @@
 
 // Rethrow instead of logging and going on (process-wide; tests set it once).
 void SetStageRethrow(bool aValue);
-bool StageRethrow();
 // Logs the exception in flight, naming the stage; rethrows it when StageRethrow.
 void HandleStageFault(const char* aStage);
 

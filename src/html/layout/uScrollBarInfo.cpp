@@ -211,10 +211,6 @@ void TScrollBarInfo::IncPosLargeHorz(qint32 RepeatCount) {
   if (THTMLScrollBar* const bar = PresentHorz()) bar->IncPosLarge(RepeatCount);
 }
 
-void TScrollBarInfo::DecPosLargeHorz(qint32 RepeatCount) {
-  if (THTMLScrollBar* const bar = PresentHorz()) bar->DecPosLarge(RepeatCount);
-}
-
 void TScrollBarInfo::IncPosSmallHorz(qint32 RepeatCount) {
   if (THTMLScrollBar* const bar = PresentHorz()) bar->IncPosSmall(RepeatCount);
 }

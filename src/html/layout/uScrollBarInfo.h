@@ -88,7 +88,6 @@ class TScrollBarInfo {
   void IncPosSmallVert(qint32 RepeatCount);
   void DecPosSmallVert(qint32 RepeatCount);
   void IncPosLargeHorz(qint32 RepeatCount);
-  void DecPosLargeHorz(qint32 RepeatCount);
   void IncPosSmallHorz(qint32 RepeatCount);
   void DecPosSmallHorz(qint32 RepeatCount);
   // The wheel, aDelta notches (positive: turned away from the user, towards the

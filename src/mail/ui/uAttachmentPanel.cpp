@@ -134,11 +134,6 @@ void SaveReceivedBytes(TTabContentsPanel& aPanel, win::HWND aOwner, const QStrin
   if (!WriteReceivedFile(Dialog.FileName(), aBytes, aOriginURL, Error)) aPanel.ShowErrorMsg(Slot(kSavingTitleSlot), Error);
 }
 
-bool TAttachmentPanel::SaveToFile(const QString& aFileName, QString& aError) {
-  const TCSGuard Guard(&StreamCS);
-  return Guard && WriteReceivedFile(aFileName, FStream, FOriginURL, aError);
-}
-
 bool WriteReceivedFile(const QString& aFileName, const QByteArray& aBytes, const QString& aOriginURL,
                        QString& aError) {
   const QByteArray Path = QFile::encodeName(aFileName);

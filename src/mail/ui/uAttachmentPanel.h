@@ -33,7 +33,6 @@ class TAttachmentPanel : public TTabContentsPanel, public ITextAttachmentPanel {
   virtual void SaveAttachmentClick();
   // Writes the bytes to aFileName, replacing what is there (only a file, never
   // through a link); false with aError set when the file system refused.
-  [[nodiscard]] bool SaveToFile(const QString& aFileName, QString& aError);
 
   void UpdateTranslation() override;
 

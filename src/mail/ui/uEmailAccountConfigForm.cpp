@@ -338,8 +338,6 @@ void TEmailAccountConfigForm::AfterCreation() {
 int TEmailAccountConfigForm::SelectedPageIndex() const { return TabHeader->LastSelectIdx(); }
 void TEmailAccountConfigForm::ShowPage(int aIndex) { TabHeader->ShowPageIndex(aIndex); }
 
-int TEmailAccountConfigForm::Status() const { return FStatus.load(); }
-
 void TEmailAccountConfigForm::SetStatus(int aValue) {
   FStatus.store(aValue);
   UpdateCursor();

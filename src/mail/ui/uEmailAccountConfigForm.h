@@ -47,7 +47,6 @@ class TEmailAccountConfigForm : public TChildFormEx {
   void SetSelectedVCardID(int aValue);
   int SelectedSignatureID() const;
   void SetSelectedSignatureID(int aValue);
-  int Status() const;
   void SetStatus(int aValue);
   QString AccountName() const;
   int AccountID() const;

@@ -223,7 +223,6 @@ void TEmailConfigDlg::AfterCreation() {
                         {AddSignatureBtn, 4}, {RemoveSignatureBtn, 178}, {EditSignatureBtn, 156}});
 }
 
-int TEmailConfigDlg::SelectedPageIndex() const { return TabHeader->LastSelectIdx(); }
 void TEmailConfigDlg::ShowPage(int aIndex) { TabHeader->ShowPageIndex(aIndex); }
 
 void TEmailConfigDlg::SetPanelObj(IEmailConfigDlgTab* aValue) {
@@ -389,8 +388,6 @@ void TEmailConfigDlg::RemoveAccountBtnClick(TObject*) {
 }
 
 // --- Signatures
-
-int TEmailConfigDlg::SignatureIndexOfRow(int aRow) const { return SignatureIndexOfListRow(FSignatureInfoArray, aRow); }
 
 void TEmailConfigDlg::RefreshSignatures() { RefreshSignatureRows(SignatureControls(), FSignatureInfoArray); }
 

@@ -60,8 +60,6 @@ class TEmailConfigDlg : public TChildFormEx {
   const QString& DefaultFont() const { return FDefaultFont; }
   // The list position of the n-th account (signature) not marked deleted; -1 past the end.
   int AccountIndexOfRow(int aRow) const;
-  int SignatureIndexOfRow(int aRow) const;
-  int SelectedPageIndex() const;
   void ShowPage(int aIndex);
   // Whether an integrity check is out (the dialog is then disabled).
   bool Checking() const { return FChecking; }

@@ -303,8 +303,6 @@ bool TEmailPanel::GetSelectedMsgUIDs(QStringList& aUIDs, qint32& aFolderID) {
   return true;
 }
 
-IEmailConfigDlgTab& TEmailPanel::ConfigDlgTab() { return *FConfigDlgTab; }
-
 // --- Registration
 
 TTabContentsPanel* CreateEmailPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TEmailPanel>(aPage); }

@@ -280,10 +280,6 @@ class TEmailPanel final : public TTabContentsPanel,
   void ShowProgressPnl() override;
   void HideProgressPnl() override;
 
-  // The options dialog's view of the tab (its copies return whether the lock
-  // was taken, where the coordinator's do not).
-  IEmailConfigDlgTab& ConfigDlgTab();
-
  protected:
   void CreateObjects() override;
   void DestroyObjects() override;

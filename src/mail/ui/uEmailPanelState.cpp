@@ -315,11 +315,6 @@ bool TEmailPanelState::CopyEmailFolderArray(TEmailFolderArray& aFolders) const {
   return true;
 }
 
-bool TEmailPanelState::HasFolders() const {
-  const TCSGuard Guard(EmailFolderArrayCS.get());
-  return Guard && !FEmailFolderArray.isEmpty();
-}
-
 bool TEmailPanelState::FindFolder(int aFolderID, TEmailFolder& aFolder) const {
   const TCSGuard Guard(EmailFolderArrayCS.get());
   const int Index = Guard ? IndexOfFolder(aFolderID) : -1;
@@ -538,11 +533,6 @@ int TEmailPanelState::TakeShownRows() {
   FShownIDs.clear();
   for (const TEmailHeaderInfo& Row : FHeaderArray) FShownIDs.append(Row.ID);
   return static_cast<int>(FShownIDs.size());
-}
-
-int TEmailPanelState::ShownCount() const {
-  const TCSGuard Guard(HeaderArrayCS.get());
-  return Guard ? static_cast<int>(FShownIDs.size()) : 0;
 }
 
 int TEmailPanelState::ShownID(int aRow) const {

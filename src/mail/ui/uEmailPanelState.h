@@ -106,7 +106,6 @@ class TEmailPanelState {
   // --- Folders
   void SetEmailFolderArray(const TEmailFolderArray& aFolders);
   bool CopyEmailFolderArray(TEmailFolderArray& aFolders) const;
-  bool HasFolders() const;
   // Searched from the last entry.
   bool FindFolder(int aFolderID, TEmailFolder& aFolder) const;
   int GetRootFolderID(int aAccountID) const;
@@ -148,7 +147,6 @@ class TEmailPanelState {
   void IncludeHeaderFlags(int aMessageID, int aFlags);
   // The rows' ids become the ones the list shows; their count is returned.
   int TakeShownRows();
-  int ShownCount() const;
   int ShownID(int aRow) const;
   // The row the list shows for a message id; -1 when it shows none.
   int ShownRowOf(int aMessageID) const;

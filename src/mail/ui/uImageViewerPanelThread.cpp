@@ -78,11 +78,6 @@ bool TImageViewerPanelThread::SaveToStream(QByteArray& aStream) {
   return Target.open(QIODevice::WriteOnly) && FImageRsc->SaveToStream(&Target);
 }
 
-int TImageViewerPanelThread::Rotation() {
-  const TCSGuard Guard(&ResourceCS);
-  return Guard ? FImgRotation : 0;
-}
-
 bool TImageViewerPanelThread::Render() {
   if (!FImageRsc || !FBitmap || !FCopied || FImageRsc->Width() <= 0 || FImageRsc->Height() <= 0) return false;
   switch (FImgRotation) {

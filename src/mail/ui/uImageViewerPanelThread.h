@@ -26,7 +26,6 @@ class TImageViewerPanelThread final : public TViewerPanelThread {
   [[nodiscard]] bool CopyBitmap(TBitmap& aDstBitmap);
   // The current frame as decoded, unturned (for printing).
   [[nodiscard]] bool CopyFrame(TBitmap& aDstBitmap);
-  int Rotation();
 
  protected:
   void CreateResources() override;

@@ -585,13 +585,6 @@ QString TMessageViewer::PendingURI() {
   return Guard ? FPendingURI : QString();
 }
 
-void TMessageViewer::SetPendingURI(const QString& aValue) {
-  const TCSGuard Guard(&MessageCS);
-  if (!Guard) return;
-  FPendingURI = aValue;
-  if (aValue.isEmpty()) FPendingAction = 0;
-}
-
 bool TMessageViewer::Initializing() {
   const TCSGuard Guard(&MessageCS);
   return Guard && FInitializing;

@@ -101,7 +101,6 @@ class TMessageViewer : public TTabContentsPanel, public IMessageViewerPanel, pub
   // The nearest enclosing viewer; nullptr for one that is not nested.
   TMessageViewer* MessageViewerParent() const;
   QString PendingURI();
-  void SetPendingURI(const QString& aValue);
   bool Initializing();
   bool ClosingTab() const;
   bool LoadedExternalLinks() const { return FLoadedExternalLinks; }

@@ -126,8 +126,6 @@ TPlayerState TMultiMediaPlayer::State() const {
 
 QString TMultiMediaPlayer::Title() const { return FPlayer->metaData().stringValue(QMediaMetaData::Title); }
 
-bool TMultiMediaPlayer::HasVideo() const { return FPlayer->hasVideo(); }
-
 qint64 TMultiMediaPlayer::Position() const { return FPlayer->position(); }
 
 qint64 TMultiMediaPlayer::Duration() const { return FPlayer->duration(); }
@@ -135,8 +133,6 @@ qint64 TMultiMediaPlayer::Duration() const { return FPlayer->duration(); }
 void TMultiMediaPlayer::SetPosition(qint64 aMilliseconds) {
   if (FPlayer->isSeekable()) FPlayer->setPosition(std::max<qint64>(0, aMilliseconds));
 }
-
-int TMultiMediaPlayer::Volume() const { return qRound(FAudio->volume() * 100.0f); }
 
 void TMultiMediaPlayer::SetVolume(int aValue) {
   FAudio->setVolume(static_cast<float>(std::clamp(aValue, 0, 100)) / 100.0f);

@@ -40,12 +40,10 @@ class TMultiMediaPlayer final : public TWinControl, public IResourceWindowOwner 
   QString Source() const { return FSource; }
   // The media's own title, when it says.
   QString Title() const;
-  bool HasVideo() const;
   qint64 Position() const;
   qint64 Duration() const;
   void SetPosition(qint64 aMilliseconds);
   // 0 to 100.
-  int Volume() const;
   void SetVolume(int aValue);
   bool Muted() const;
   void SetMuted(bool aValue);

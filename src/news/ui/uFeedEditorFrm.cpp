@@ -95,11 +95,6 @@ void TFeedEditorFrm::UpdateTranslation() {
 
 void TFeedEditorFrm::SetFeedSubscription(const TFeedSubscription& aValue) { FFeedSubscription = aValue; }
 
-int TFeedEditorFrm::Status() {
-  const TCSGuard Guard(&StatusCS);
-  return Guard ? FStatus : 0;
-}
-
 void TFeedEditorFrm::SetStatus(int aValue) {
   {
     const TCSGuard Guard(&StatusCS);

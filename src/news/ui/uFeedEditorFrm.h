@@ -24,7 +24,6 @@ class TFeedEditorFrm : public TChildFormEx {
   void SetFeedSubscription(const TFeedSubscription& aValue);
   void UpdateTranslation();
   // 0 idle, 2 saving.
-  int Status();
   bool Saving() const { return FSaving; }
 
   TLabel* NameLbl = nullptr;

@@ -53,11 +53,6 @@ constexpr int kSlotTitle = 113, kSlotDescription = 88, kSlotDate = 99;
 
 QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
-TFeedStoreFactory& StoreFactory() {
-  static TFeedStoreFactory Factory;
-  return Factory;
-}
-
 TPanelEx* MakePanelEx(TComponent& aOwner, TWinControl* aParent, TAlign aAlign) {
   auto* Panel = TComponent::CreateOwned<TPanelEx>(aOwner);
   Panel->SetParent(aParent);
@@ -87,7 +82,6 @@ TMenuItemEx* AddMenuItem(TPopupMenuEx& aMenu, const QString& aCaption, std::func
 
 }  // namespace
 
-void TFeedPanel::SetStoreFactory(TFeedStoreFactory aFactory) { StoreFactory() = std::move(aFactory); }
 
 TFeedPanel::TFeedPanel(TComponent* AOwner) : TTabContentsPanel(AOwner) {
   FLayout.Load(DefaultFeedPanelLayout(GetScreenPixelsPerInch()));
@@ -473,11 +467,7 @@ TMenuItemEx* TFeedPanel::CustomFlagMI(int aIndex) const {
 // --- The thread -------------------------------------------------------------------------
 
 void TFeedPanel::StartFeedThread() {
-  TFeedStoreFactory& Factory = StoreFactory();
-  if (Factory)
-    FStore = Factory(DownloadManager());
-  else if (DownloadManager() != nullptr)
-    FStore = ManagerFeedCoordinatorStore(*DownloadManager());
+  if (DownloadManager() != nullptr) FStore = ManagerFeedCoordinatorStore(*DownloadManager());
   FThread = std::make_unique<TFeedThread>(this, FStore.get());
   FThread->ImportFolderName = Tr(460);
   FThreadID = FThread->ThreadID();
@@ -599,12 +589,6 @@ void TFeedPanel::CopyToArticlesFlagsCfgArray(TArticlesFlagsCfgArray& aRules) {
 void TFeedPanel::CopyFromArticlesFlagsCfgArray(const TArticlesFlagsCfgArray& aRules) {
   const TCSGuard Guard(ArtFlagsCS.get());
   if (Guard) FArtFlags = aRules;
-}
-
-const TArticlesFlagsCfg* TFeedPanel::LabelRule(int aIndex) {
-  if (aIndex < 0 || aIndex >= 16) return nullptr;
-  const TCSGuard Guard(ArtFlagsCS.get());
-  return Guard ? &FArtFlags[size_t(aIndex)] : nullptr;
 }
 
 // --- Registration -------------------------------------------------------------------------

@@ -40,10 +40,6 @@ class TPopupMenuEx;
 class TSpeedButton;
 class TTreeNode;
 
-// Makes the database calls of a panel's thread; the program's default goes
-// through the central service object.
-using TFeedStoreFactory = std::function<std::unique_ptr<IFeedCoordinatorStore>(TDownloadManager* aManager)>;
-
 class TFeedPanel final : public TTabContentsPanel,
                          public IFeedPanel,
                          public IFeedFoldersPanel,
@@ -52,9 +48,6 @@ class TFeedPanel final : public TTabContentsPanel,
  public:
   explicit TFeedPanel(TComponent* AOwner);
   ~TFeedPanel() override;
-
-  // Set before AfterCreation.
-  static void SetStoreFactory(TFeedStoreFactory aFactory);
 
   // --- What the tab page calls
   void SetDownloadManager(TDownloadManager* aValue) override;
@@ -115,7 +108,6 @@ class TFeedPanel final : public TTabContentsPanel,
   const TFeedItem* ShownItem(int aIndex);
   int GetItemIDAt(int aIndex);
   bool FindSubscriptionInfo(int aID, TFeedSubscription& aSubscription);
-  const TArticlesFlagsCfg* LabelRule(int aIndex);
 
   // --- The controls
   TFeedSelectorTree* SelectorTree() const { return FFeedSelectorTV; }

@@ -148,11 +148,6 @@ bool TDeviceContext::SetWindowOrgEx(int x, int y, TPoint* previous) {
   return true;
 }
 
-bool TDeviceContext::GetWindowOrgEx(TPoint& origin) const {
-  origin = TPoint{FState.WindowOrg.x(), FState.WindowOrg.y()};
-  return true;
-}
-
 COLORREF TDeviceContext::BrushColorAt(const TGdiBrush& brush, int x, int y) const {
   return brush.ColorAt(x - FDeviceOrigin.x() - FState.BrushOrg.X, y - FDeviceOrigin.y() - FState.BrushOrg.Y);
 }

@@ -108,7 +108,6 @@ class TDeviceContext {
   bool SetViewportOrgEx(int x, int y, TPoint* previous = nullptr);
   bool GetViewportOrgEx(TPoint& origin) const;
   bool SetWindowOrgEx(int x, int y, TPoint* previous = nullptr);
-  bool GetWindowOrgEx(TPoint& origin) const;
   COLORREF SetTextColor(COLORREF color);
   COLORREF GetTextColor() const { return FState.TextColor; }
   COLORREF SetBkColor(COLORREF color);

@@ -80,8 +80,6 @@ TFtpSession::TFtpSession() : FControl(std::make_unique<TSocket>()) {}
 
 TFtpSession::~TFtpSession() { CloseControl(false); }
 
-bool TFtpSession::Connected() const { return FOpen && FControl->Connected(); }
-
 void TFtpSession::Note(const QString& aText) const {
   if (FEvents.Status) FEvents.Status(aText);
 }

@@ -115,7 +115,6 @@ class TFtpSession {
   // Connects, reads the greeting, asks FEAT, negotiates TLS and logs in. An open
   // connection is closed first (without QUIT).
   [[nodiscard]] TNetResult Connect();
-  bool Connected() const;
   // The host of the connection (the site's, not the proxy's).
   QString Host() const { return FSettings.Host; }
   QString SystemDesc() const { return FSystemDesc; }

@@ -46,11 +46,6 @@ TIrcClient::~TIrcClient() {
   StopReader();
 }
 
-QString TIrcClient::CurrentNickname() const {
-  const std::lock_guard<std::mutex> Lock(FNickLock);
-  return FCurrentNickname;
-}
-
 bool TIrcClient::IsChannelName(const QString& aName) {
   return !aName.isEmpty() && QStringLiteral("&#+!").contains(aName.front());
 }

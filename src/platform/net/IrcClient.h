@@ -177,7 +177,6 @@ class TIrcClient {
   // "QUIT :aReason", then closes. Fails when not connected.
   [[nodiscard]] TNetResult Disconnect(const QString& aReason);
   bool Connected() const { return FOpen.load() && !FPeerClosed.load(); }
-  QString CurrentNickname() const;
   // Any thread: ends a running Connect (look-up and handshake too) and the link.
   void Abort() { FLink.Abort(); }
 

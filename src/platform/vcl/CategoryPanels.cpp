@@ -171,10 +171,6 @@ int TCategoryPanelGroup::BorderWidthOfStyle() const {
   return (FParams.Style & win::WS_BORDER) ? 1 : 0;
 }
 
-TCategoryPanel* TCategoryPanelGroup::Panel(int aIndex) const {
-  return aIndex >= 0 && aIndex < PanelCount() ? FPanels[static_cast<std::size_t>(aIndex)] : nullptr;
-}
-
 void TCategoryPanelGroup::AddPanel(TCategoryPanel* aPanel) {
   if (aPanel == nullptr || std::find(FPanels.begin(), FPanels.end(), aPanel) != FPanels.end()) return;
   FPanels.push_back(aPanel);
@@ -234,11 +230,6 @@ void TCategoryPanelGroup::SetHeaderHeight(int aValue) {
     if (Panel->Collapsed()) Panel->SetHeight(Panel->GetCollapsedHeight());
   }
   ArrangePanels();
-}
-
-void TCategoryPanelGroup::SetHeaderStyle(TCategoryHeaderStyle aValue) {
-  FHeaderStyle = aValue;
-  for (TCategoryPanel* Panel : FPanels) Panel->Invalidate();
 }
 
 void TCategoryPanelGroup::Resize() {

@@ -79,7 +79,6 @@ class TCategoryPanelGroup : public TWinControl {
   void AfterConstruction() override;
 
   int PanelCount() const { return static_cast<int>(FPanels.size()); }
-  TCategoryPanel* Panel(int aIndex) const;
   // Appends the panel to the stack below the last one.
   virtual void AddPanel(TCategoryPanel* aPanel);
   virtual void DeletePanel(TCategoryPanel* aPanel);
@@ -91,7 +90,6 @@ class TCategoryPanelGroup : public TWinControl {
   TAlignment HeaderAlignment() const { return FHeaderAlignment; }
   void SetHeaderAlignment(TAlignment aValue) { FHeaderAlignment = aValue; }
   TCategoryHeaderStyle HeaderStyle() const { return FHeaderStyle; }
-  void SetHeaderStyle(TCategoryHeaderStyle aValue);
   TFont& HeaderFont() { return FHeaderFont; }
   // Loading from a form resource: the panels are not scrolled into view.
   bool Loading() const { return FLoading; }

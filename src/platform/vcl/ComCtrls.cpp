@@ -323,11 +323,6 @@ void TStatusBar::SetSimplePanel(bool aValue) {
   Invalidate();
 }
 
-void TStatusBar::SetSimpleText(const QString& aValue) {
-  FSimpleText = aValue;
-  Invalidate();
-}
-
 void TStatusBar::SetSizeGrip(bool aValue) {
   if (aValue == FSizeGrip) return;
   FSizeGrip = aValue;

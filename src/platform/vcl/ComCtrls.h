@@ -129,7 +129,6 @@ class TStatusBar : public TWinControl {
   bool SimplePanel() const { return FSimplePanel; }
   void SetSimplePanel(bool aValue);
   const QString& SimpleText() const { return FSimpleText; }
-  void SetSimpleText(const QString& aValue);
   bool SizeGrip() const { return FSizeGrip; }
   void SetSizeGrip(bool aValue);
   TFont& Font() { return FFont; }

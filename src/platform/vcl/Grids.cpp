@@ -76,11 +76,6 @@ void TStringGrid::SetColWidths(int aCol, int aValue) {
   Invalidate();
 }
 
-void TStringGrid::SetGridLineWidth(int aValue) {
-  FGridLineWidth = std::max(aValue, 0);
-  Invalidate();
-}
-
 void TStringGrid::SetOptions(TGridOptions aValue) {
   FOptions = aValue;
   Invalidate();
@@ -114,18 +109,8 @@ void TStringGrid::SetTopRow(int aValue) {
   Invalidate();
 }
 
-void TStringGrid::SetScrollBars(TScrollStyle aValue) {
-  FScrollBars = aValue;
-  Invalidate();
-}
-
 void TStringGrid::SetRightToLeft(bool aValue) {
   FRightToLeft = aValue;
-  Invalidate();
-}
-
-void TStringGrid::SetFixedColor(TColor aValue) {
-  FFixedColor = aValue;
   Invalidate();
 }
 

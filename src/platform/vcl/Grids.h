@@ -45,7 +45,6 @@ class TStringGrid : public TWinControl {
   int ColWidths(int aCol) const;
   void SetColWidths(int aCol, int aValue);
   int GridLineWidth() const { return FGridLineWidth; }
-  void SetGridLineWidth(int aValue);
   TGridOptions Options() const { return FOptions; }
   void SetOptions(TGridOptions aValue);
   QString Cells(int aCol, int aRow) const;
@@ -57,12 +56,10 @@ class TStringGrid : public TWinControl {
   int TopRow() const { return FTopRow; }
   void SetTopRow(int aValue);
   TScrollStyle ScrollBars() const { return FScrollBars; }
-  void SetScrollBars(TScrollStyle aValue);
   // Lays the columns out from the right, the vertical scroll bar on the left.
   bool RightToLeft() const { return FRightToLeft; }
   void SetRightToLeft(bool aValue);
   TColor FixedColor() const { return FFixedColor; }
-  void SetFixedColor(TColor aValue);
   TFont& Font() { return FFont; }
 
   // The drawing facts the class library hands the grid's painters: the width

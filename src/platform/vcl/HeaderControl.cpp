@@ -83,13 +83,6 @@ THeaderSection* THeaderControl::AddSection(const QString& aText, int aWidth) {
   return FSections.back().get();
 }
 
-void THeaderControl::ClearSections() {
-  FPressed = nullptr;
-  FSizing = nullptr;
-  FSections.clear();
-  Invalidate();
-}
-
 THeaderSection* THeaderControl::SectionAt(int aX) const {
   for (const auto& Section : FSections)
     if (aX >= Section->Left() && aX < Section->Right()) return Section.get();

@@ -66,7 +66,6 @@ class THeaderControl : public TWinControl {
   int SectionCount() const { return static_cast<int>(FSections.size()); }
   THeaderSection* Section(int aIndex) const;
   THeaderSection* AddSection(const QString& aText, int aWidth);
-  void ClearSections();
   // The section at client x; nullptr right of the last one.
   THeaderSection* SectionAt(int aX) const;
 

@@ -47,11 +47,6 @@ void TListItem::SetImageIndex(int aValue) {
   FOwner.Invalidate();
 }
 
-void TListItem::SetSelected(bool aValue) {
-  FSelected = aValue;
-  FOwner.Invalidate();
-}
-
 bool TListItem::Focused() const { return FOwner.FFocused == this; }
 
 void TListItem::SetFocused(bool aValue) {

@@ -33,7 +33,6 @@ class TListItem {
   void* Data() const { return FData; }
   void SetData(void* aValue) { FData = aValue; }
   bool Selected() const { return FSelected; }
-  void SetSelected(bool aValue);
   bool Focused() const;
   void SetFocused(bool aValue);
   int Index() const;

@@ -77,11 +77,4 @@ void ReportDamagedFile(const QString& aPath, const QString& aKeptAs) {
   if (Current) Current(aPath, aKeptAs);
 }
 
-bool SetAsideDamagedFile(const QString& aPath) {
-  QString KeptAs;
-  if (!MoveDamagedFileAside(aPath, KeptAs)) return false;
-  ReportDamagedFile(aPath, KeptAs);
-  return true;
-}
-
 }  // namespace win

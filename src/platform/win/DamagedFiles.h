@@ -21,8 +21,4 @@ using TDamagedFileHandler = std::function<void(const QString& aPath, const QStri
 void SetDamagedFileHandler(TDamagedFileHandler aHandler);
 void ReportDamagedFile(const QString& aPath, const QString& aKeptAs);
 
-// Moves the file aside and, once it is moved, reports it. False when it could not
-// be moved (nothing is reported then).
-[[nodiscard]] bool SetAsideDamagedFile(const QString& aPath);
-
 }  // namespace win

@@ -337,10 +337,6 @@ bool PostThreadMessage(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
   return Post(queue, MSG{0, msg, wParam, lParam, 0});
 }
 
-void PostQuitMessage(int exitCode) {
-  Post(OwnQueue(), MSG{0, WM_QUIT, static_cast<WPARAM>(exitCode), 0, 0});
-}
-
 LRESULT DispatchMessage(const MSG& msg) {
   if (msg.hwnd == 0) return 0;
   auto window = FindWindow(msg.hwnd);
@@ -384,11 +380,6 @@ bool DestroyWindow(HWND hwnd) {
 }
 
 bool IsWindow(HWND hwnd) { return hwnd != 0 && FindWindow(hwnd) != nullptr; }
-
-DWORD GetWindowThreadId(HWND hwnd) {
-  auto window = FindWindow(hwnd);
-  return window ? window->ownerThreadId : 0;
-}
 
 bool PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (hwnd == 0) return Post(OwnQueue(), MSG{0, msg, wParam, lParam, 0});

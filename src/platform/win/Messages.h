@@ -35,7 +35,6 @@ bool PeekMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT remov
 bool GetMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax);
 // Fails (ERROR_INVALID_THREAD_ID) for a thread that has no queue (yet or any more).
 bool PostThreadMessage(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam);
-void PostQuitMessage(int exitCode);
 // Calls the window procedure of msg.hwnd; thread messages (hwnd 0) are not dispatched.
 LRESULT DispatchMessage(const MSG& msg);
 
@@ -47,7 +46,6 @@ HWND CreateMessageWindow(TWindowProc proc);
 // Removes the window and drops the messages queued for it.
 bool DestroyWindow(HWND hwnd);
 bool IsWindow(HWND hwnd);
-DWORD GetWindowThreadId(HWND hwnd);  // 0 for no such window
 // hwnd 0 posts a thread message to the calling thread.
 bool PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Runs the window procedure and returns its result: directly on the owning thread,

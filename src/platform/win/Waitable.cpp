@@ -58,11 +58,6 @@ void TOnceSignal::Signal() {
   ChangeState([this] { FSignaled = true; });
 }
 
-bool TOnceSignal::IsSignaled() const {
-  std::lock_guard lock(TheHub().m);
-  return FSignaled;
-}
-
 DWORD WaitForSingleObject(TWaitable& object, DWORD timeoutMs) {
   TWaitable* const list[] = {&object};
   return WaitForMultipleObjects(list, false, timeoutMs);

@@ -60,7 +60,6 @@ class TEventObject final : public TWaitable {
 class TOnceSignal final : public TWaitable {
  public:
   void Signal();
-  bool IsSignaled() const;
 
  private:
   bool IsSignaledLocked() const override { return FSignaled; }

@@ -178,8 +178,6 @@ void TDownloadForm::AfterCreation() {
   LoadButtonImages();
 }
 
-void TDownloadForm::SetClock(std::function<double()> aNow) { FNow = aNow ? std::move(aNow) : &NowUTC; }
-
 TDownloadManager* TDownloadForm::Manager() const { return FManager != nullptr ? FManager : DownloadManager(); }
 
 bool TDownloadForm::ReadItem(int aIndex, TDownloaderThreadInfo& aItem) const {

@@ -31,7 +31,6 @@ class TDownloadForm : public TChildFormEx {
   TDownloadFormViewer* DownloadFormViewer() const { return FDownloadFormViewer; }
   void SetDownloadFormViewer(TDownloadFormViewer* aValue) { FDownloadFormViewer = aValue; }
   // The clock of the speeds and times left (UTC days); NowUTC by default.
-  void SetClock(std::function<double()> aNow);
 
   void UpdateTranslation() override;
   // Takes the dispatcher's number of rows, keeping the selection.

@@ -1383,8 +1383,6 @@ class TDownloadManager final : public TDMSettings,
   void Destroy();
 
   void SetThreadID(TManagedThread aThread, win::DWORD aID);
-  // The settings database thread while it exists (main thread).
-  TSettingsDBThread* SettingsDBThread() const;
   // Reports the row's bit as it failed; a row without a bit reports nothing.
   void ReportStarterFailure(const TManagedThreadRow& aRow);
   // Has the main thread hear when the row's thread ends; one that ends during

@@ -11,10 +11,6 @@
 #include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uSettingsDBThread.h"
 
-TSettingsDBThread* TDownloadManager::SettingsDBThread() const {
-  return dynamic_cast<TSettingsDBThread*>(FThreads[static_cast<std::size_t>(TManagedThread::SettingsDB)].get());
-}
-
 bool TDownloadManager::Settings_UpdateTranslation(win::HWND aHandle, int aLangID) {
   return PostThreadMsg(ThreadID(TManagedThread::SettingsDB), SETTINGSDB_LOAD_UI_TRANSLATION_MSG,
                        static_cast<win::WPARAM>(aHandle), static_cast<win::LPARAM>(aLangID));
