@@ -34,7 +34,7 @@ THROWS = re.compile(
 # threads' runners of one step or one element's code, the engine's and the service's teardown,
 # the layout's measuring of children that may fail, the dialogs' and painters' handler
 # guards, the close questions asked of a tab's panel and of the user, the popups that a
-# factory's form may fail to set up.
+# factory's form may fail to set up, the main thread's runner of calls another thread waits for.
 BOUNDARY_NAMES = {
     'WndProc', 'WindowProc', 'main', 'eventFilter', 'event', 'Guarded', 'RunStageStep', 'HandleStageFault',
     'CurrentExceptionText', 'RunStage', 'HandlerFailed', 'CallWindow', 'Serve', 'RunOnMainThread', 'Fire',
@@ -43,7 +43,7 @@ BOUNDARY_NAMES = {
     'WithElement', 'Release', 'ReleaseRuntime', 'BeforeDestruction', 'SendFeedInfo',
     'CalculateContentExtent', 'Guard', 'PaintOnDC', 'CanClosePageID', 'CanCloseBrowserPage',
     'CloseQuery', 'RequestNewPopup_Web_IE', 'RequestNewPopup_Web_WV2', 'TExitConfirmationViewer::Execute',
-    'TDoubleInputBoxViewer::Execute'}
+    'TDoubleInputBoxViewer::Execute', 'RunPending'}
 
 
 def indent(line):
@@ -108,7 +108,8 @@ def is_boundary(text, body, try_depth):
     if name.endswith(('Event', 'Proc')) or 'Callback' in name or re.match(r'Handle\w*Msg$', name):
         return True
     # The window layer's event handlers: (TObject* Sender, ...), message handlers.
-    if re.search(re.escape(name) + r'\s*\(\s*(TObject|TWinControl)\s*\*', text) or re.search(r'\(\s*TMessage\s*&', text):
+    if re.search(re.escape(name) + r'\s*\(\s*(TObject|TWinControl)\s*\*', text) or \
+       re.search(r'\(\s*TMessage\s*&', text):
         return True
     # Inside a lambda handed to a thread, a timer or a queued call.
     return any(indent(l) < try_depth and LAMBDA_OPEN.search(l) for l in body)

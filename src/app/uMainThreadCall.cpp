@@ -41,7 +41,13 @@ void TMainThreadCaller::RunPending(const std::shared_ptr<TShared>& aShared, quin
     Pending = Found->second;
     Pending->Started = true;
   }
-  Pending->Run();
+  try {
+    Pending->Run();
+  } catch (const std::exception& E) {
+    qCWarning(lcApp, "a call on the main thread failed: %s", E.what());
+  } catch (...) {
+    qCWarning(lcApp, "a call on the main thread failed");
+  }
   {
     std::lock_guard Guard(aShared->Lock);
     Pending->Done = true;
