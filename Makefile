@@ -8,6 +8,9 @@ else
   BUILD_DIR := build
 endif
 JOBS ?= $(shell nproc)
+# Tests wait on servers, sockets and timers much of the time: twice as many as cores keep
+# the cores busy (those that must run alone are marked so in tests/CMakeLists.txt).
+TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 # Precompiled headers need the sloppiness below for ccache to cache what uses them.
 CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache
 
@@ -30,7 +33,7 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	@bash scripts/run-tests $(BUILD_DIR) $(JOBS)
+	@bash scripts/run-tests $(BUILD_DIR) $(TEST_JOBS)
 
 # The program runs from an optimised build of its own (with debug information),
 # so the unoptimised test build stays incremental.

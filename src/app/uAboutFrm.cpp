@@ -177,17 +177,13 @@ TLabel* TAboutFrm::LinkByTag(int aTag) const {
 
 void TAboutFrm::AfterCreation() {
   TChildFormEx::AfterCreation();
-  try {
-    if (GlobalImgLibrary == nullptr) return;
-    // White behind the logo, or the panel colour of a style of the user's own.
-    TDownloadManager* Manager = DownloadManager();
-    const TColor Background = Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled()
-                                  ? TCustomUxTheme::GetPanelBkgColor()
-                                  : clWhite;
-    GlobalImgLibrary->LoadResourceImage(QStringLiteral("LOGOBITMAP"), LogoImg, Background);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "about box: the logo could not be loaded: %s", E.what());
-  }
+  if (GlobalImgLibrary == nullptr) return;
+  // White behind the logo, or the panel colour of a style of the user's own.
+  TDownloadManager* Manager = DownloadManager();
+  const TColor Background = Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled()
+                                ? TCustomUxTheme::GetPanelBkgColor()
+                                : clWhite;
+  GlobalImgLibrary->LoadResourceImage(QStringLiteral("LOGOBITMAP"), LogoImg, Background);
 }
 
 void TAboutFrm::FormShow(TObject*) {
@@ -233,20 +229,14 @@ TAboutFrmViewer::~TAboutFrmViewer() {
 bool TAboutFrmViewer::Execute(TCustomForm* aParentForm) {
   FShowWebPage = 0;
   std::unique_ptr<TAboutFrm> Form;
-  try {
-    TApplication* App = Application();
-    Form = std::make_unique<TAboutFrm>(App != nullptr ? App->MainForm() : nullptr);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetPopupParent(aParentForm);
-    Form->AfterCreation();
-    Form->ShowModal();
-    FDialog = nullptr;
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "about box: it could not be shown: %s", E.what());
-  }
+  TApplication* App = Application();
+  Form = std::make_unique<TAboutFrm>(App != nullptr ? App->MainForm() : nullptr);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetPopupParent(aParentForm);
+  Form->AfterCreation();
+  Form->ShowModal();
   FDialog = nullptr;
-  return false;
+  return true;
 }

@@ -42,12 +42,8 @@ IBrowserTabHeader* TBrowserTabBody::Strip() const { return dynamic_cast<IBrowser
 
 template <typename TPage, typename F>
 void TBrowserTabBody::ForEachPage(F aCall) {
-  try {
-    for (int I = ControlCount() - 1; I >= 0; --I)
-      if (auto* Page = dynamic_cast<TPage*>(Controls(I))) aCall(*Page);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab body: a page failed a broadcast: %s", E.what());
-  }
+  for (int I = ControlCount() - 1; I >= 0; --I)
+    if (auto* Page = dynamic_cast<TPage*>(Controls(I))) aCall(*Page);
 }
 
 // --- The factory
@@ -56,21 +52,15 @@ TTabPage* TBrowserTabBody::AddPage(int aPageType, bool aSwitchToNewPage, int aTa
   TBrowserTabPage* Page = CreateMainHostPage(aPageType, *this);
   // Kinds of other hosts get a plain page.
   if (Page == nullptr) return TTabBody::AddPage(aPageType, aSwitchToNewPage, aTask, aHidden);
-  try {
-    Page->SetParent(this);
-    Page->SetName(GlobalTranslations().GetItem(kPageNameSlot) + QString::number(GetPageIDGen()));
-    Page->SetHidden(aHidden);
-    Page->SetSwitchToThisPage(aSwitchToNewPage);
-    Page->SetTabBody(this);
-    Page->SetDownloadManager(FDownloadManager);
-    Page->Widget()->lower();
-    if (aPageType >= kPageTypeIEWeb) Page->UnFocus();
-    Page->SetDefaultTask(aTask);
-  } catch (const std::exception& E) {
-    // The page stays a child of the body.
-    qCWarning(lcApp, "tab body: a page of type %d could not be set up: %s", aPageType, E.what());
-    return nullptr;
-  }
+  Page->SetParent(this);
+  Page->SetName(GlobalTranslations().GetItem(kPageNameSlot) + QString::number(GetPageIDGen()));
+  Page->SetHidden(aHidden);
+  Page->SetSwitchToThisPage(aSwitchToNewPage);
+  Page->SetTabBody(this);
+  Page->SetDownloadManager(FDownloadManager);
+  Page->Widget()->lower();
+  if (aPageType >= kPageTypeIEWeb) Page->UnFocus();
+  Page->SetDefaultTask(aTask);
   return Page;
 }
 
@@ -115,15 +105,10 @@ void TBrowserTabBody::RestoredApp() {
 }
 
 bool TBrowserTabBody::ReadOpenTabInfo(TTabInfoList& aList) {
-  try {
-    for (int I = ControlCount() - 1; I >= 0; --I)
-      if (auto* Page = dynamic_cast<TBrowserTabPage*>(Controls(I)); Page != nullptr && !Page->Hidden())
-        Page->ReadOpenTabInfo(aList);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab body: reading the open tabs failed: %s", E.what());
-    return false;
-  }
+  for (int I = ControlCount() - 1; I >= 0; --I)
+    if (auto* Page = dynamic_cast<TBrowserTabPage*>(Controls(I)); Page != nullptr && !Page->Hidden())
+      Page->ReadOpenTabInfo(aList);
+  return true;
 }
 
 void TBrowserTabBody::ResumeDownloads() {
@@ -197,15 +182,11 @@ bool TBrowserTabBody::SendOpenQuillmereTab() {
 }
 
 void TBrowserTabBody::DoOnPageClosed(TTabPage* aPage) {
-  try {
-    if (auto* Page = dynamic_cast<TBrowserTabPage*>(aPage); Page != nullptr && !Page->HasMultiplePageIDs()) {
-      qCDebug(lcAppTabs, "closed a page of type %d", Page->PageType());
-      if (auto* Strip = dynamic_cast<TBrowserTabHeader*>(TabHeader()))
-        Strip->AddClosedPage(Page->PageType(), Page->LastKnownURI(),
-                             Page->LastKnownColor().value_or(GetTabColor(Page->PageIndex())), FormID());
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab body: a closed page could not be recorded: %s", E.what());
+  if (auto* Page = dynamic_cast<TBrowserTabPage*>(aPage); Page != nullptr && !Page->HasMultiplePageIDs()) {
+    qCDebug(lcAppTabs, "closed a page of type %d", Page->PageType());
+    if (auto* Strip = dynamic_cast<TBrowserTabHeader*>(TabHeader()))
+      Strip->AddClosedPage(Page->PageType(), Page->LastKnownURI(),
+                           Page->LastKnownColor().value_or(GetTabColor(Page->PageIndex())), FormID());
   }
   TTabBody::DoOnPageClosed(aPage);
 }
@@ -227,21 +208,17 @@ bool TBrowserTabBody::PickPopupPage(const TCefPopupFeatures& aFeatures, ICefWind
                                     std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
                                     bool aPrivateMode) {
   constexpr int kMinPopupSide = 100;
-  try {
-    for (int I = PageListCount() - 1; I >= 0; --I) {
-      auto* Page = dynamic_cast<THTTPCEFTabPage*>(Pages(I));
-      if (Page == nullptr || !Page->Hidden() || Page->PageType() != aPageType) continue;
-      // The page itself or its panel keeps the popup's browser.
-      auto* Host = dynamic_cast<ICEFPopupHostPage*>(Page);
-      if (Host == nullptr) Host = dynamic_cast<ICEFPopupHostPage*>(Page->Panel());
-      if (Host == nullptr || !Host->ReadyForPopup()) continue;
-      const bool Made = Host->CreateClientHandler(aWindowInfo, aClient, std::max(aFeatures.Width, kMinPopupSide),
-                                                  std::max(aFeatures.Height, kMinPopupSide), aPrivateMode);
-      aPageID = Made ? Page->PageID() : -1;
-      return Made;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab body: no hidden page could take a popup: %s", E.what());
+  for (int I = PageListCount() - 1; I >= 0; --I) {
+    auto* Page = dynamic_cast<THTTPCEFTabPage*>(Pages(I));
+    if (Page == nullptr || !Page->Hidden() || Page->PageType() != aPageType) continue;
+    // The page itself or its panel keeps the popup's browser.
+    auto* Host = dynamic_cast<ICEFPopupHostPage*>(Page);
+    if (Host == nullptr) Host = dynamic_cast<ICEFPopupHostPage*>(Page->Panel());
+    if (Host == nullptr || !Host->ReadyForPopup()) continue;
+    const bool Made = Host->CreateClientHandler(aWindowInfo, aClient, std::max(aFeatures.Width, kMinPopupSide),
+                                                std::max(aFeatures.Height, kMinPopupSide), aPrivateMode);
+    aPageID = Made ? Page->PageID() : -1;
+    return Made;
   }
   return false;
 }

@@ -338,34 +338,29 @@ void TBrowserTabHeader::ReopenClosedTab() {
 
 bool TBrowserTabHeader::RestoreTab(int aPageType, const QString& aURI, int& aPageID, TColor aColor) {
   aPageID = -1;
-  try {
-    const bool Full = IsWebPageType(aPageType) || aPageType == kPageTypeNNTP || aPageType == kPageTypeTelnet ||
-                      aPageType == kPageTypeChat || aPageType == kPageTypeMediaPlayer || aPageType == kPageTypeFTP;
-    const bool HostOnly = aPageType == kPageTypeWhois || aPageType == kPageTypeDNS;
-    const bool Blank = aPageType == kPageTypeEmail || aPageType == kPageTypeFeed;
-    if (!Full && !HostOnly && !Blank) return false;
-    int PageIndex = -1;
-    if (!AddPageType(aPageType, false, aPageID, PageIndex, QString(), 1, false)) return false;
-    if (aColor != clNone && static_cast<qint32>(aColor) != kTabColorNone && aColor != SelectedBkg() &&
-        aColor != HoverBkg() && aColor != NormalBkg())
-      SetTabColor(PageIndex, aColor);
-    auto* Page = dynamic_cast<TBrowserTabPage*>(FindPage(aPageID));
-    if (Blank) return true;
-    // A WebView2 tab reopened without WebView2 comes back as its Chromium kind.
-    if (Page == nullptr ||
-        (Page->PageType() != aPageType && Page->PageType() != ChromiumFallbackPageType(aPageType)))
-      return false;
-    if (IsWebPageType(aPageType)) return Page->OpenURI(aPageID, aURI, QString(), false, false);
-    if (HostOnly) {
-      TURI URI;
-      URI.SetURI(aURI);
-      return Page->OpenURI(URI.Host());
-    }
-    return Page->OpenURI(aURI);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a tab could not be restored: %s", E.what());
+  const bool Full = IsWebPageType(aPageType) || aPageType == kPageTypeNNTP || aPageType == kPageTypeTelnet ||
+                    aPageType == kPageTypeChat || aPageType == kPageTypeMediaPlayer || aPageType == kPageTypeFTP;
+  const bool HostOnly = aPageType == kPageTypeWhois || aPageType == kPageTypeDNS;
+  const bool Blank = aPageType == kPageTypeEmail || aPageType == kPageTypeFeed;
+  if (!Full && !HostOnly && !Blank) return false;
+  int PageIndex = -1;
+  if (!AddPageType(aPageType, false, aPageID, PageIndex, QString(), 1, false)) return false;
+  if (aColor != clNone && static_cast<qint32>(aColor) != kTabColorNone && aColor != SelectedBkg() &&
+      aColor != HoverBkg() && aColor != NormalBkg())
+    SetTabColor(PageIndex, aColor);
+  auto* Page = dynamic_cast<TBrowserTabPage*>(FindPage(aPageID));
+  if (Blank) return true;
+  // A WebView2 tab reopened without WebView2 comes back as its Chromium kind.
+  if (Page == nullptr ||
+      (Page->PageType() != aPageType && Page->PageType() != ChromiumFallbackPageType(aPageType)))
     return false;
+  if (IsWebPageType(aPageType)) return Page->OpenURI(aPageID, aURI, QString(), false, false);
+  if (HostOnly) {
+    TURI URI;
+    URI.SetURI(aURI);
+    return Page->OpenURI(URI.Host());
   }
+  return Page->OpenURI(aURI);
 }
 
 void TBrowserTabHeader::DuplicateLastSelectedTab() {
@@ -569,12 +564,10 @@ bool TBrowserTabHeader::DragOver(const QMimeData*, bool aSourceAllowsCopy) { ret
 bool TBrowserTabHeader::Drop(const QMimeData* aData, bool aSourceAllowsCopy) {
   FCanDrop = CanDrop(aData);
   const bool Copy = FCanDrop && aSourceAllowsCopy;
-  try {
+  {
     TDroppedLink Link;
     if (FCanDrop && FDownloadManager != nullptr && ReadDroppedLink(aData, kStripLinks, Link))
       (void)RequestNewTab_URL(Link.URL);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a dropped link could not be opened: %s", E.what());
   }
   return Copy;
 }

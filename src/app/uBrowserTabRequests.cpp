@@ -35,22 +35,17 @@ bool TBrowserTabHeader::AddPageType(int aPageType, bool aSwitchToNewPage, int& a
                                     const QString& aTabName, int aTask, bool aHidden) {
   aPageID = -1;
   aPageIndex = -1;
-  try {
-    int Type = aPageType;
-    if (Type == kPageTypeWebView2Web || Type == kPageTypeWebView2WebPrivate) {
-      const TMainDataModule* Owner = MainDataModule();
-      if (Owner == nullptr || !Owner->WVInitialized()) {
-        (void)ShowInstallWebView2Warning();
-        Type = ChromiumFallbackPageType(Type);
-      }
+  int Type = aPageType;
+  if (Type == kPageTypeWebView2Web || Type == kPageTypeWebView2WebPrivate) {
+    const TMainDataModule* Owner = MainDataModule();
+    if (Owner == nullptr || !Owner->WVInitialized()) {
+      (void)ShowInstallWebView2Warning();
+      Type = ChromiumFallbackPageType(Type);
     }
-    if (!TTabHeader::AddPageType(Type, aSwitchToNewPage, aPageID, aPageIndex, aTabName, aTask, aHidden)) return false;
-    if (!aHidden) qCDebug(lcAppTabs, "opened a page of type %d for task %d, %d tabs", Type, aTask, VisibleTabCount());
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a page of type %d could not be made: %s", aPageType, E.what());
-    return false;
   }
+  if (!TTabHeader::AddPageType(Type, aSwitchToNewPage, aPageID, aPageIndex, aTabName, aTask, aHidden)) return false;
+  if (!aHidden) qCDebug(lcAppTabs, "opened a page of type %d for task %d, %d tabs", Type, aTask, VisibleTabCount());
+  return true;
 }
 
 int TBrowserTabHeader::AddClick(int aType, int aTask) {
@@ -99,114 +94,89 @@ bool TBrowserTabHeader::AskOpenUnsafeLink() {
 // --- Requests
 
 bool TBrowserTabHeader::RequestNewTab_URL(const QString& aURL) {
-  try {
-    TURI URI;
-    URI.SetURI(aURL);
-    switch (URI.Scheme()) {
-      case kSchemeCid:
-      case kSchemeData:
-      case kSchemeHttp:
-      case kSchemeHttps:
-        return RequestNewTab_Web(kPageTypeChromiumWeb, aURL, QString(), QString(), false, false, false, -1);
-      case kSchemeDns: return RequestNewTab_DNS(URI.Host());
-      case kSchemeFtp: return RequestNewTab_FTP(aURL);
-      case kSchemeIrc:
-      case kSchemeIrcs: return RequestNewTab_IRC(aURL);
-      case kSchemeMailTo: return RequestNewTab_EmailMessageEditor(aURL, false);
-      case kSchemeNntp: return RequestNewTab_NNTP(aURL);
-      case kSchemeTelnet: return RequestNewTab_Telnet(aURL);
-      case kSchemeWhois: return RequestNewTab_Whois(URI.Host());
-      default: return false;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: an address could not be opened: %s", E.what());
-    return false;
+  TURI URI;
+  URI.SetURI(aURL);
+  switch (URI.Scheme()) {
+    case kSchemeCid:
+    case kSchemeData:
+    case kSchemeHttp:
+    case kSchemeHttps:
+      return RequestNewTab_Web(kPageTypeChromiumWeb, aURL, QString(), QString(), false, false, false, -1);
+    case kSchemeDns: return RequestNewTab_DNS(URI.Host());
+    case kSchemeFtp: return RequestNewTab_FTP(aURL);
+    case kSchemeIrc:
+    case kSchemeIrcs: return RequestNewTab_IRC(aURL);
+    case kSchemeMailTo: return RequestNewTab_EmailMessageEditor(aURL, false);
+    case kSchemeNntp: return RequestNewTab_NNTP(aURL);
+    case kSchemeTelnet: return RequestNewTab_Telnet(aURL);
+    case kSchemeWhois: return RequestNewTab_Whois(URI.Host());
+    default: return false;
   }
 }
 
 bool TBrowserTabHeader::RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer,
                                           const QString& aFrameName, bool aBkgTab, bool aAsk, bool aDelayed,
                                           int aShowPageID) {
-  try {
-    if (TabBody() == nullptr) return false;
-    const bool Switch = !aBkgTab;
-    if (aShowPageID == -1) {
-      if (aAsk && !AskOpenUnsafeLink()) return false;
-      int PageID = -1;
-      int PageIndex = -1;
-      if (!AddPageType(aPageType, Switch, PageID, PageIndex, aFrameName, 1, false)) return false;
-      if (Switch) ScrollToPageIndex(PageIndex);
-      bool Result = false;
-      // A WebView2 request that fell back to Chromium still opens its address.
-      auto* Page = dynamic_cast<TWebTabPage*>(FindPage(PageID));
-      if (Page != nullptr &&
-          (Page->PageType() == aPageType || Page->PageType() == ChromiumFallbackPageType(aPageType))) {
-        Page->SetHidden(false);
-        Result = Page->OpenURI(PageID, aURI, aReferer, aBkgTab, aDelayed);
-      }
-      RefreshTabs(false);
-      ResetBrowserStatus();
-      return Result;
-    }
-    // A hidden page that a Chromium popup already holds becomes a tab.
-    SetTabVisible(aShowPageID, true);
+  if (TabBody() == nullptr) return false;
+  const bool Switch = !aBkgTab;
+  if (aShowPageID == -1) {
+    if (aAsk && !AskOpenUnsafeLink()) return false;
+    int PageID = -1;
     int PageIndex = -1;
-    int ListIndex = -1;
-    if (Switch && SearchPageIDInfo(aShowPageID, PageIndex, ListIndex)) ScrollToPageIndex(PageIndex);
-    if (TTabPage* Page = FindPage(aShowPageID)) {
+    if (!AddPageType(aPageType, Switch, PageID, PageIndex, aFrameName, 1, false)) return false;
+    if (Switch) ScrollToPageIndex(PageIndex);
+    bool Result = false;
+    // A WebView2 request that fell back to Chromium still opens its address.
+    auto* Page = dynamic_cast<TWebTabPage*>(FindPage(PageID));
+    if (Page != nullptr &&
+        (Page->PageType() == aPageType || Page->PageType() == ChromiumFallbackPageType(aPageType))) {
       Page->SetHidden(false);
-      if (Switch) Page->SendCheckSwitchToThisPage();
+      Result = Page->OpenURI(PageID, aURI, aReferer, aBkgTab, aDelayed);
     }
-    (void)CreateHiddenCEFPage(aPageType);
     RefreshTabs(false);
-    return false;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a web tab could not be opened: %s", E.what());
-    return false;
+    ResetBrowserStatus();
+    return Result;
   }
+  // A hidden page that a Chromium popup already holds becomes a tab.
+  SetTabVisible(aShowPageID, true);
+  int PageIndex = -1;
+  int ListIndex = -1;
+  if (Switch && SearchPageIDInfo(aShowPageID, PageIndex, ListIndex)) ScrollToPageIndex(PageIndex);
+  if (TTabPage* Page = FindPage(aShowPageID)) {
+    Page->SetHidden(false);
+    if (Switch) Page->SendCheckSwitchToThisPage();
+  }
+  (void)CreateHiddenCEFPage(aPageType);
+  RefreshTabs(false);
+  return false;
 }
 
 bool TBrowserTabHeader::RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer,
                                                 const QString& aWindowName, TPopUpInfo& aPopUpInfo) {
-  try {
-    TMainDataModule* Owner = MainDataModule();
-    return Owner != nullptr && Owner->RequestNewPopup_Web_CEF(aURI, aReferer, aWindowName, aPopUpInfo);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a popup could not be opened: %s", E.what());
-    return false;
-  }
+  TMainDataModule* Owner = MainDataModule();
+  return Owner != nullptr && Owner->RequestNewPopup_Web_CEF(aURI, aReferer, aWindowName, aPopUpInfo);
 }
 
 bool TBrowserTabHeader::RequestNewTab_Web_IE(const QString& aURI, bool aBkgTab, bool aPrivateMode) {
-  try {
-    int PageID = -1;
-    int PageIndex = -1;
-    const int Type = aPrivateMode ? kPageTypeIEWebPrivate : kPageTypeIEWeb;
-    if (!AddPageType(Type, !aBkgTab, PageID, PageIndex, QString(), 1, false)) return false;
-    ScrollToPageIndex(PageIndex);
-    bool Result = false;
-    if (auto* Page = dynamic_cast<THTTPIETabPage*>(FindPage(PageID))) Result = Page->OpenURI(aURI);
-    RefreshTabs(false);
-    ResetBrowserStatus();
-    return Result;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a tab could not be opened: %s", E.what());
-    return false;
-  }
+  int PageID = -1;
+  int PageIndex = -1;
+  const int Type = aPrivateMode ? kPageTypeIEWebPrivate : kPageTypeIEWeb;
+  if (!AddPageType(Type, !aBkgTab, PageID, PageIndex, QString(), 1, false)) return false;
+  ScrollToPageIndex(PageIndex);
+  bool Result = false;
+  if (auto* Page = dynamic_cast<THTTPIETabPage*>(FindPage(PageID))) Result = Page->OpenURI(aURI);
+  RefreshTabs(false);
+  ResetBrowserStatus();
+  return Result;
 }
 
 bool TBrowserTabHeader::OpenAddressTab(int aPageType, const QString& aURI) {
-  try {
-    // The page of the type is the page class of the type.
-    TBrowserTabPage* Page = AddSwitchedPage(aPageType);
-    const bool Result = Page != nullptr && Page->OpenURI(aURI);
-    RefreshTabs(false);
-    ResetBrowserStatus();
-    return Result;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a tab of type %d could not be opened: %s", aPageType, E.what());
-    return false;
-  }
+  // The page of the type is the page class of the type.
+  TBrowserTabPage* Page = AddSwitchedPage(aPageType);
+  const bool Result = Page != nullptr && Page->OpenURI(aURI);
+  RefreshTabs(false);
+  ResetBrowserStatus();
+  return Result;
 }
 
 bool TBrowserTabHeader::RequestNewTab_Telnet(const QString& aURI) { return OpenAddressTab(kPageTypeTelnet, aURI); }
@@ -218,95 +188,76 @@ bool TBrowserTabHeader::RequestNewTab_IRC(const QString& aURI) { return OpenAddr
 bool TBrowserTabHeader::RequestNewTab_NNTP(const QString& aURI) { return OpenAddressTab(kPageTypeNNTP, aURI); }
 
 bool TBrowserTabHeader::RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) {
-  try {
-    if (aAsk && !AskOpenUnsafeLink()) return false;
-    auto* Composer = dynamic_cast<IEmailComposerPage*>(AddClickPage(kPageTypeEmailMsgEditor));
-    if (Composer == nullptr) return false;
-    Composer->SetMailToURI(aURI);
-    Composer->GetEmailConfig();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a composer could not be opened: %s", E.what());
-    return false;
-  }
+  if (aAsk && !AskOpenUnsafeLink()) return false;
+  auto* Composer = dynamic_cast<IEmailComposerPage*>(AddClickPage(kPageTypeEmailMsgEditor));
+  if (Composer == nullptr) return false;
+  Composer->SetMailToURI(aURI);
+  Composer->GetEmailConfig();
+  return true;
 }
 
 bool TBrowserTabHeader::RequestNewTab_EmailMessageEditor(const TEmailConfig* aConfig, const TArticle* aMessage,
                                                          int aMessageID, int aSignatureID, int aVCardID,
                                                          int aEditorAction, const QStringList& aStrings) {
-  try {
-    auto* Composer = dynamic_cast<IEmailComposerPage*>(AddClickPage(kPageTypeEmailMsgEditor));
-    if (aConfig == nullptr || Composer == nullptr) return false;
-    Composer->SetMessageConfig(aConfig->ID);
-    const QString& Address = aConfig->Address;
-    switch (aEditorAction) {
-      case 1:
-        if (Composer->CopyFromMessage(aMessage, -1, aVCardID, 1, Address))
-          Composer->SetTextFromArticleInfo(aConfig->SignatureID);
-        break;
-      case 2:
-        if (Composer->CopyFromMessage(aMessage, aMessageID, 0, 2, Address))
-          Composer->SetTextFromArticleInfo(aSignatureID);
-        break;
-      case 3:
-        if (Composer->CopyFromMessage(aMessage, aMessageID, aVCardID, 3, Address))
-          Composer->SetReplyText(aStrings, Address, aConfig->SignatureID);
-        break;
-      case 4:
-        if (Composer->CopyFromMessage(aMessage, -1, aVCardID, 4, Address))
-          Composer->SetForwardInfo(aStrings, Address, aConfig->SignatureID);
-        break;
-      default: break;
-    }
-    Composer->GetEmailConfig();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a composer could not be opened: %s", E.what());
-    return false;
+  auto* Composer = dynamic_cast<IEmailComposerPage*>(AddClickPage(kPageTypeEmailMsgEditor));
+  if (aConfig == nullptr || Composer == nullptr) return false;
+  Composer->SetMessageConfig(aConfig->ID);
+  const QString& Address = aConfig->Address;
+  switch (aEditorAction) {
+    case 1:
+      if (Composer->CopyFromMessage(aMessage, -1, aVCardID, 1, Address))
+        Composer->SetTextFromArticleInfo(aConfig->SignatureID);
+      break;
+    case 2:
+      if (Composer->CopyFromMessage(aMessage, aMessageID, 0, 2, Address))
+        Composer->SetTextFromArticleInfo(aSignatureID);
+      break;
+    case 3:
+      if (Composer->CopyFromMessage(aMessage, aMessageID, aVCardID, 3, Address))
+        Composer->SetReplyText(aStrings, Address, aConfig->SignatureID);
+      break;
+    case 4:
+      if (Composer->CopyFromMessage(aMessage, -1, aVCardID, 4, Address))
+        Composer->SetForwardInfo(aStrings, Address, aConfig->SignatureID);
+      break;
+    default: break;
   }
+  Composer->GetEmailConfig();
+  return true;
 }
 
 void TBrowserTabHeader::RequestNewTab_NNTPMessageEditor(const QString& aURI, const TArticle* aArticle, int aID,
                                                         const QString& aMessageID, int aSignatureID,
                                                         int aEditorAction, const QStringList& aStrings) {
-  try {
-    auto* Composer = dynamic_cast<INNTPComposerPage*>(AddClickPage(kPageTypeNNTPMsgEditor));
-    if (Composer == nullptr) return;
-    Composer->SetURI(aURI);
-    switch (aEditorAction) {
-      case 1:
-        Composer->SetEditorAction(1);
-        Composer->SetSignatureID(aSignatureID);
-        Composer->UpdateSelectedSignatureID();
-        break;
-      case 2:
-        if (Composer->CopyFromArticle(aArticle, aURI, QString(), 2, aID))
-          Composer->SetTextFromArticleInfo(aSignatureID);
-        break;
-      case 3:
-        if (Composer->CopyFromArticle(aArticle, aURI, aMessageID, 3, -1))
-          Composer->SetReplyText(aStrings, QString(), aSignatureID);
-        break;
-      default: break;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a news composer could not be opened: %s", E.what());
+  auto* Composer = dynamic_cast<INNTPComposerPage*>(AddClickPage(kPageTypeNNTPMsgEditor));
+  if (Composer == nullptr) return;
+  Composer->SetURI(aURI);
+  switch (aEditorAction) {
+    case 1:
+      Composer->SetEditorAction(1);
+      Composer->SetSignatureID(aSignatureID);
+      Composer->UpdateSelectedSignatureID();
+      break;
+    case 2:
+      if (Composer->CopyFromArticle(aArticle, aURI, QString(), 2, aID))
+        Composer->SetTextFromArticleInfo(aSignatureID);
+      break;
+    case 3:
+      if (Composer->CopyFromArticle(aArticle, aURI, aMessageID, 3, -1))
+        Composer->SetReplyText(aStrings, QString(), aSignatureID);
+      break;
+    default: break;
   }
 }
 
 bool TBrowserTabHeader::RequestNewTab_MultiMediaPlayer(const QString& aURI, const QString& aContentType,
                                                        const QString& aPlaylist) {
-  try {
-    TBrowserTabPage* Page = AddClickPage(kPageTypeMediaPlayer);
-    if (Page == nullptr) return false;
-    auto* Player = dynamic_cast<IMediaPlayerPage*>(Page);
-    if (Player != nullptr) Player->SetContentType(aContentType);
-    if (!aPlaylist.isEmpty()) return Player != nullptr && Player->LoadFromPlaylist(aPlaylist);
-    return Page->OpenURI(aURI);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a media player could not be opened: %s", E.what());
-    return false;
-  }
+  TBrowserTabPage* Page = AddClickPage(kPageTypeMediaPlayer);
+  if (Page == nullptr) return false;
+  auto* Player = dynamic_cast<IMediaPlayerPage*>(Page);
+  if (Player != nullptr) Player->SetContentType(aContentType);
+  if (!aPlaylist.isEmpty()) return Player != nullptr && Player->LoadFromPlaylist(aPlaylist);
+  return Page->OpenURI(aURI);
 }
 
 namespace {
@@ -322,32 +273,18 @@ bool QueryInNewPage(TBrowserTabPage* aPage, const QString& aDomain) {
 }  // namespace
 
 bool TBrowserTabHeader::RequestNewTab_Whois(const QString& aDomain) {
-  try {
-    return !aDomain.isEmpty() && QueryInNewPage(AddClickPage(kPageTypeWhois), aDomain);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a Whois tab could not be opened: %s", E.what());
-    return false;
-  }
+  return !aDomain.isEmpty() && QueryInNewPage(AddClickPage(kPageTypeWhois), aDomain);
 }
 
 bool TBrowserTabHeader::RequestNewTab_DNS(const QString& aDomain) {
-  try {
-    return !aDomain.isEmpty() && QueryInNewPage(AddClickPage(kPageTypeDNS), aDomain);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a DNS tab could not be opened: %s", E.what());
-    return false;
-  }
+  return !aDomain.isEmpty() && QueryInNewPage(AddClickPage(kPageTypeDNS), aDomain);
 }
 
 bool TBrowserTabHeader::RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) {
   bool Result = false;
-  try {
-    if (TBrowserTabPage* Page = AddClickPage(kPageTypeText)) {
-      Page->SetCustomCaption(GlobalTranslations().GetItem(kHTMLSourceSlot) + QStringLiteral(" : ") + aTabCaption);
-      if (auto* Text = dynamic_cast<ITextPage*>(Page)) Result = Text->LoadFromStrings(aStrings);
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a text tab could not be opened: %s", E.what());
+  if (TBrowserTabPage* Page = AddClickPage(kPageTypeText)) {
+    Page->SetCustomCaption(GlobalTranslations().GetItem(kHTMLSourceSlot) + QStringLiteral(" : ") + aTabCaption);
+    if (auto* Text = dynamic_cast<ITextPage*>(Page)) Result = Text->LoadFromStrings(aStrings);
   }
   RefreshTabs(false);
   return Result;

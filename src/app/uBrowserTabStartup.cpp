@@ -38,19 +38,14 @@ int TBrowserTabHeader::GetFileNamePageType(const QString& aFileName, int aDefaul
 
 bool TBrowserTabHeader::OpenBlankPageType(int aPageType) {
   if (aPageType < 1 || aPageType > 27 || Body() == nullptr) return false;
-  try {
-    int PageID = -1;
-    int PageIndex = -1;
-    if (!AddPageType(aPageType, true, PageID, PageIndex, QString(), 0, false)) return false;
-    ShowPageID(PageID);
-    (void)Body()->EnablePageID(PageID, false);
-    RefreshAll();
-    ResetBrowserStatus();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: a blank page of type %d could not be opened: %s", aPageType, E.what());
-    return false;
-  }
+  int PageID = -1;
+  int PageIndex = -1;
+  if (!AddPageType(aPageType, true, PageID, PageIndex, QString(), 0, false)) return false;
+  ShowPageID(PageID);
+  (void)Body()->EnablePageID(PageID, false);
+  RefreshAll();
+  ResetBrowserStatus();
+  return true;
 }
 
 bool TBrowserTabHeader::OpenParametersPage(int aPageType, int aTask) {
@@ -78,122 +73,104 @@ void TBrowserTabHeader::RunStartupTask(int aFallback) {
 
 void TBrowserTabHeader::AddInitialPage() {
   if (Body() == nullptr || FDownloadManager == nullptr) return;
-  try {
-    if (UsedParameters() || ParameterCount() == 0) {
-      RunStartupTask(kPageTypeSelector);
-      return;
-    }
-    const QString P0 = Parameters(0);
-    const int Switch = GetSwitchPageType(P0, kPageTypeSelector);
-    if (Switch == kNoPageType) {
-      const int Type = GetURIPageType(P0, kPageTypeSelector);
-      if (Type != kNoPageType && OpenParametersPage(Type, kTaskParameters)) return;
-      SetUsedParameters(true);
-      RunStartupTask(kPageTypeSelector);
-      return;
-    }
-    if (ParameterCount() == 1) {
-      SetUsedParameters(true);
-      const int Task = FDownloadManager->BrowserStartupTask();
-      if (Task == kStartupTaskRestoreTabs) {
-        if (!RestoreSavedTabs()) (void)OpenBlankPageType(Switch);
-      } else if (Task == kStartupTaskStartupPages) {
-        if (!OpenStartupPages() || !IsWebPageType(Switch)) (void)OpenBlankPageType(Switch);
-      } else {
-        (void)OpenBlankPageType(Switch);
-      }
-      return;
-    }
-    int Type = Switch;
-    if (Type == kPageTypeEmail) {
-      const int Named = GetURIPageType(RemoveQuotes(Parameters(1)), kPageTypeSelector);
-      if (Named == kPageTypeEmailMsgEditor || Named == kPageTypeMessageViewer) Type = Named;
-    }
-    if (OpenParametersPage(Type, kTaskParameters)) return;
+  if (UsedParameters() || ParameterCount() == 0) {
+    RunStartupTask(kPageTypeSelector);
+    return;
+  }
+  const QString P0 = Parameters(0);
+  const int Switch = GetSwitchPageType(P0, kPageTypeSelector);
+  if (Switch == kNoPageType) {
+    const int Type = GetURIPageType(P0, kPageTypeSelector);
+    if (Type != kNoPageType && OpenParametersPage(Type, kTaskParameters)) return;
     SetUsedParameters(true);
     RunStartupTask(kPageTypeSelector);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: the first pages could not be opened: %s", E.what());
+    return;
   }
+  if (ParameterCount() == 1) {
+    SetUsedParameters(true);
+    const int Task = FDownloadManager->BrowserStartupTask();
+    if (Task == kStartupTaskRestoreTabs) {
+      if (!RestoreSavedTabs()) (void)OpenBlankPageType(Switch);
+    } else if (Task == kStartupTaskStartupPages) {
+      if (!OpenStartupPages() || !IsWebPageType(Switch)) (void)OpenBlankPageType(Switch);
+    } else {
+      (void)OpenBlankPageType(Switch);
+    }
+    return;
+  }
+  int Type = Switch;
+  if (Type == kPageTypeEmail) {
+    const int Named = GetURIPageType(RemoveQuotes(Parameters(1)), kPageTypeSelector);
+    if (Named == kPageTypeEmailMsgEditor || Named == kPageTypeMessageViewer) Type = Named;
+  }
+  if (OpenParametersPage(Type, kTaskParameters)) return;
+  SetUsedParameters(true);
+  RunStartupTask(kPageTypeSelector);
 }
 
 void TBrowserTabHeader::AddParametersAndPage() {
   if (Body() == nullptr || UsedParameters() || ParameterCount() == 0) return;
-  try {
-    const QString P0 = Parameters(0);
-    const int Switch = GetSwitchPageType(P0, kNoPageType);
-    if (Switch == kNoPageType) {
-      const int Type = GetURIPageType(P0, kNoPageType);
-      if (Type == kNoPageType || !OpenParametersPage(Type, kTaskParameters)) SetUsedParameters(true);
-      return;
-    }
-    const bool More = ParameterCount() > 1;
-    int Type = Switch;
-    // A stored message file opens an e-mail tab here.
-    if (Type == kPageTypeEmail && More &&
-        GetURIPageType(RemoveQuotes(Parameters(1)), 0) == kPageTypeEmailMsgEditor)
-      Type = kPageTypeEmailMsgEditor;
-    if (!OpenParametersPage(Type, More ? kTaskParameters : 0) && More) SetUsedParameters(true);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: handed-over parameters could not be opened: %s", E.what());
+  const QString P0 = Parameters(0);
+  const int Switch = GetSwitchPageType(P0, kNoPageType);
+  if (Switch == kNoPageType) {
+    const int Type = GetURIPageType(P0, kNoPageType);
+    if (Type == kNoPageType || !OpenParametersPage(Type, kTaskParameters)) SetUsedParameters(true);
+    return;
   }
+  const bool More = ParameterCount() > 1;
+  int Type = Switch;
+  // A stored message file opens an e-mail tab here.
+  if (Type == kPageTypeEmail && More &&
+      GetURIPageType(RemoveQuotes(Parameters(1)), 0) == kPageTypeEmailMsgEditor)
+    Type = kPageTypeEmailMsgEditor;
+  if (!OpenParametersPage(Type, More ? kTaskParameters : 0) && More) SetUsedParameters(true);
 }
 
 bool TBrowserTabHeader::RestoreSavedTabs() {
   if (FDownloadManager == nullptr) return false;
-  try {
-    std::unique_ptr<::TTabInfoList> Saved;
-    if (!FDownloadManager->CopyTabInfoToList(Saved) || !Saved) return false;
-    int First = -1;
-    int Restored = 0;
-    for (int I = 0; I < Saved->Count(); ++I) {
-      const TTabInfoItem* Item = (*Saved)[I];
-      int PageID = -1;
-      if (RestoreTab(Item->PageType, Item->URI, PageID, static_cast<TColor>(Item->Color))) ++Restored;
-      if (First <= 0 && PageID > 0) First = PageID;
-    }
-    if (Restored == 0) return false;
-    ShowFirst();
-    if (First > 0 && Body() != nullptr) {
-      (void)Body()->ShowPageID(First);
-      (void)Body()->EnablePageID(First, false);
-    }
-    RefreshAll();
-    FDownloadManager->DestroyTabInfoFromList();
-    (void)FDownloadManager->DeleteTabInfoList(-1);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: the saved tabs could not be restored: %s", E.what());
-    return false;
+  std::unique_ptr<::TTabInfoList> Saved;
+  if (!FDownloadManager->CopyTabInfoToList(Saved) || !Saved) return false;
+  int First = -1;
+  int Restored = 0;
+  for (int I = 0; I < Saved->Count(); ++I) {
+    const TTabInfoItem* Item = (*Saved)[I];
+    int PageID = -1;
+    if (RestoreTab(Item->PageType, Item->URI, PageID, static_cast<TColor>(Item->Color))) ++Restored;
+    if (First <= 0 && PageID > 0) First = PageID;
   }
+  if (Restored == 0) return false;
+  ShowFirst();
+  if (First > 0 && Body() != nullptr) {
+    (void)Body()->ShowPageID(First);
+    (void)Body()->EnablePageID(First, false);
+  }
+  RefreshAll();
+  FDownloadManager->DestroyTabInfoFromList();
+  (void)FDownloadManager->DeleteTabInfoList(-1);
+  return true;
 }
 
 bool TBrowserTabHeader::OpenStartupPages() {
   if (FDownloadManager == nullptr) return false;
-  try {
-    const int WebType = DefaultWebBrowserPageType();
-    int First = -1;
-    bool Any = false;
-    for (int I = 0; I < FDownloadManager->StartupPageCount(); ++I) {
-      QString Address;
-      if (!FDownloadManager->ReadStartupPage(I, Address)) continue;
-      int PageID = -1;
-      int PageIndex = -1;
-      if (!AddPageType(WebType, false, PageID, PageIndex, QString(), 1, false)) continue;
-      if (auto* Page = dynamic_cast<TWebTabPage*>(FindPage(PageID)); Page != nullptr && Page->PageType() == WebType)
-        if (Page->OpenURI(PageID, Address, QString(), false, false)) Any = true;
-      if (First <= 0 && PageID > 0) First = PageID;
-    }
-    if (!Any) return false;
-    ShowFirst();
-    if (First > 0 && Body() != nullptr) {
-      (void)Body()->ShowPageID(First);
-      (void)Body()->EnablePageID(First, false);
-    }
-    RefreshAll();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab strip: the start-up pages could not be opened: %s", E.what());
-    return false;
+  const int WebType = DefaultWebBrowserPageType();
+  int First = -1;
+  bool Any = false;
+  for (int I = 0; I < FDownloadManager->StartupPageCount(); ++I) {
+    QString Address;
+    if (!FDownloadManager->ReadStartupPage(I, Address)) continue;
+    int PageID = -1;
+    int PageIndex = -1;
+    if (!AddPageType(WebType, false, PageID, PageIndex, QString(), 1, false)) continue;
+    if (auto* Page = dynamic_cast<TWebTabPage*>(FindPage(PageID)); Page != nullptr && Page->PageType() == WebType)
+      if (Page->OpenURI(PageID, Address, QString(), false, false)) Any = true;
+    if (First <= 0 && PageID > 0) First = PageID;
   }
+  if (!Any) return false;
+  ShowFirst();
+  if (First > 0 && Body() != nullptr) {
+    (void)Body()->ShowPageID(First);
+    (void)Body()->EnablePageID(First, false);
+  }
+  RefreshAll();
+  return true;
 }

@@ -65,32 +65,27 @@ int GetFileNamePageType(const QString& aFileName, int aDefault, const TWebPageTy
 }
 
 int GetURIPageType(const QString& aText, int aDefault, const TWebPageTypes& aWeb) {
-  try {
-    TURI URI;
-    URI.SetURI(aText);
-    switch (URI.Scheme()) {
-      case kSchemeAbout:
-      case kSchemeCid:
-      case kSchemeData:
-      case kSchemeHttp:
-      case kSchemeHttps: return aWeb.Web;
-      case kSchemeChrome:
-      case kSchemeChromeExtension: return kPageTypeChromiumWeb;
-      case kSchemeDns: return kPageTypeDNS;
-      case kSchemeFile: return GetExtensionPageType(PathExtension(URI.FileName()), aDefault, aWeb);
-      case kSchemeFtp: return kPageTypeFTP;
-      case kSchemeIrc:
-      case kSchemeIrcs: return kPageTypeChat;
-      case kSchemeMailTo: return kPageTypeEmailMsgEditor;
-      case kSchemeNntp: return kPageTypeNNTP;
-      case kSchemePop: return kPageTypeEmail;
-      case kSchemeTelnet: return kPageTypeTelnet;
-      case kSchemeWhois: return kPageTypeWhois;
-      case kSchemeUnknown: return GetFileNamePageType(aText, aDefault, aWeb);
-      default: return aDefault;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "an address could not be classified: %s", E.what());
-    return kNoPageType;
+  TURI URI;
+  URI.SetURI(aText);
+  switch (URI.Scheme()) {
+    case kSchemeAbout:
+    case kSchemeCid:
+    case kSchemeData:
+    case kSchemeHttp:
+    case kSchemeHttps: return aWeb.Web;
+    case kSchemeChrome:
+    case kSchemeChromeExtension: return kPageTypeChromiumWeb;
+    case kSchemeDns: return kPageTypeDNS;
+    case kSchemeFile: return GetExtensionPageType(PathExtension(URI.FileName()), aDefault, aWeb);
+    case kSchemeFtp: return kPageTypeFTP;
+    case kSchemeIrc:
+    case kSchemeIrcs: return kPageTypeChat;
+    case kSchemeMailTo: return kPageTypeEmailMsgEditor;
+    case kSchemeNntp: return kPageTypeNNTP;
+    case kSchemePop: return kPageTypeEmail;
+    case kSchemeTelnet: return kPageTypeTelnet;
+    case kSchemeWhois: return kPageTypeWhois;
+    case kSchemeUnknown: return GetFileNamePageType(aText, aDefault, aWeb);
+    default: return aDefault;
   }
 }

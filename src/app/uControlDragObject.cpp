@@ -39,7 +39,7 @@ TCursor TControlDragObject::GetDragCursor(bool aAccepted, int X, int Y) {
 TDragImageList* TControlDragObject::GetDragImages() {
   if (FDragImages) return FDragImages.get();
   if (!OnGetDragCursorBitmap) return nullptr;
-  try {
+  {
     auto Images = std::make_unique<TDragImageList>(nullptr);
     TBitmap Picture;
     int XOffset = 0;
@@ -48,8 +48,6 @@ TDragImageList* TControlDragObject::GetDragImages() {
     if (Picture.Empty() || Images->AddMasked(Picture, Picture.TransparentColor()) < 0) return nullptr;
     Images->SetDragHotspot(TPoint{FX - XOffset, FY - YOffset});
     FDragImages = std::move(Images);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab drag: the tab's picture could not be made: %s", E.what());
   }
   return FDragImages.get();
 }

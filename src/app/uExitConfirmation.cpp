@@ -103,16 +103,12 @@ TExitConfirmationFrm::TExitConfirmationFrm(TComponent* AOwner) : TChildFormEx(AO
 void TExitConfirmationFrm::AfterCreation() {
   TChildFormEx::AfterCreation();
   UpdateTranslation();
-  try {
-    if (GlobalImgLibrary == nullptr) return;
-    TDownloadManager* Manager = DownloadManager();
-    const TColor Background = FViewer != nullptr && Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled()
-                                  ? TCustomUxTheme::GetPanelBkgColor()
-                                  : clBtnFace;
-    GlobalImgLibrary->LoadImage(kWarningIcon, Image1, Background, false, kIconSize, kIconSize);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "exit confirmation: the icon could not be loaded: %s", E.what());
-  }
+  if (GlobalImgLibrary == nullptr) return;
+  TDownloadManager* Manager = DownloadManager();
+  const TColor Background = FViewer != nullptr && Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled()
+                                ? TCustomUxTheme::GetPanelBkgColor()
+                                : clBtnFace;
+  GlobalImgLibrary->LoadImage(kWarningIcon, Image1, Background, false, kIconSize, kIconSize);
 }
 
 void TExitConfirmationFrm::UpdateTranslation() {

@@ -87,12 +87,8 @@ bool TFormRegistry::DestroyFormByID(int aFormID) {
   }
   if (Found == nullptr) return false;
   // Freed outside the lock: the window's own destruction may ask the registry.
-  try {
-    if (TComponent* Owner = Found->Owner(); Owner == nullptr || !Owner->FreeComponent(Found))
-      qCWarning(lcApp, "window %d has no owner that frees it", aFormID);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "freeing window %d failed: %s", aFormID, E.what());
-  }
+  if (TComponent* Owner = Found->Owner(); Owner == nullptr || !Owner->FreeComponent(Found))
+    qCWarning(lcApp, "window %d has no owner that frees it", aFormID);
   return true;
 }
 
@@ -249,11 +245,7 @@ void TFormRegistry::ForEachTabbedForm(const std::function<void(TTabbedForm&)>& a
     if (Tabbed == nullptr) continue;
     // A window that an earlier call freed is off the list by now.
     if (FindByID(FormIDOf(*Tabbed)) != Tabbed) continue;
-    try {
-      aCall(*Tabbed);
-    } catch (const std::exception& E) {
-      qCWarning(lcApp, "a broadcast to window %d failed: %s", FormIDOf(*Tabbed), E.what());
-    }
+    aCall(*Tabbed);
   }
 }
 
@@ -262,11 +254,7 @@ void TFormRegistry::ForEachPopup(const std::function<void(IPopupBrowserForm&)>& 
   for (auto It = Forms.rbegin(); It != Forms.rend(); ++It) {
     auto* Popup = dynamic_cast<IPopupBrowserForm*>(*It);
     if (Popup == nullptr || FindByID(FormIDOf(**It)) != *It) continue;
-    try {
-      aCall(*Popup);
-    } catch (const std::exception& E) {
-      qCWarning(lcApp, "a broadcast to popup %d failed: %s", FormIDOf(**It), E.what());
-    }
+    aCall(*Popup);
   }
 }
 
@@ -287,17 +275,12 @@ void TFormRegistry::UpdateFormsCfg() const {
 
 bool TFormRegistry::Forward(const std::function<bool(IPopupBrowserForm&)>& aToPopup,
                             const std::function<bool(TTabbedForm&)>& aToTabbed) const {
-  try {
-    if (aToPopup) {
-      TCustomForm* Popup = nullptr;
-      if (GetForegroundPopup(Popup)) return aToPopup(*dynamic_cast<IPopupBrowserForm*>(Popup));
-    }
-    TTabbedForm* Tabbed = nullptr;
-    return GetForegroundTabbedForm(Tabbed) && aToTabbed(*Tabbed);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "a command for the window in front failed: %s", E.what());
-    return false;
+  if (aToPopup) {
+    TCustomForm* Popup = nullptr;
+    if (GetForegroundPopup(Popup)) return aToPopup(*dynamic_cast<IPopupBrowserForm*>(Popup));
   }
+  TTabbedForm* Tabbed = nullptr;
+  return GetForegroundTabbedForm(Tabbed) && aToTabbed(*Tabbed);
 }
 
 bool TFormRegistry::SendCloseCurrentTab() const {

@@ -99,16 +99,11 @@ void TLoaderForm::FormShow() {
 void TLoaderForm::AfterCreation() {
   FSplashLbl->SetCaption(GetAppNameAndVersion());
   FitCaption(*FSplashLbl);
-  try {
-    const bool Themed = AreStylesEnabled() && FDownloadManager != nullptr && !FDownloadManager->DefaultStyle();
-    FLogoBackground = Themed ? TCustomUxTheme::GetPanelBkgColor() : clWhite;
-    if (FLogoBackground == clNone) FLogoBackground = clWhite;
-    if (GlobalImgLibrary != nullptr)
-      (void)GlobalImgLibrary->LoadResourceImage(QString::fromLatin1(kLogoResource), FSplashLogoImg, FLogoBackground);
-  } catch (const std::exception& E) {
-    // A missing logo leaves the space empty.
-    qCWarning(lcApp, "loader form: the logo did not load: %s", E.what());
-  }
+  const bool Themed = AreStylesEnabled() && FDownloadManager != nullptr && !FDownloadManager->DefaultStyle();
+  FLogoBackground = Themed ? TCustomUxTheme::GetPanelBkgColor() : clWhite;
+  if (FLogoBackground == clNone) FLogoBackground = clWhite;
+  if (GlobalImgLibrary != nullptr)
+    (void)GlobalImgLibrary->LoadResourceImage(QString::fromLatin1(kLogoResource), FSplashLogoImg, FLogoBackground);
 }
 
 void TLoaderForm::UpdateProgressBar(unsigned aValue) {

@@ -567,7 +567,7 @@ TComponent& TMainDataModule::WindowOwner() {
 bool TMainDataModule::MakeTabbedForm(const std::function<void(TTabbedForm&)>& aAddPages) {
   TComponent& Owner = WindowOwner();
   TTabbedForm* Form = nullptr;
-  try {
+  {
     Form = TComponent::CreateOwned<TTabbedForm>(Owner);
     const int FormID = NextFormID();
     Form->SetTag(FormID);
@@ -583,8 +583,6 @@ bool TMainDataModule::MakeTabbedForm(const std::function<void(TTabbedForm&)>& aA
       SetLastFormID(FormID);
       return true;
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a tabbed window could not be made: %s", E.what());
   }
   if (Form != nullptr) Owner.FreeComponent(Form);
   return false;

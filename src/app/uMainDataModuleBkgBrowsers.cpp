@@ -32,18 +32,14 @@ constexpr double kDaysPerYear = 365.25;
 
 void TMainDataModule::CreateRuntimeBrowser(IBkgBrowser* aBrowser, int& aCounter, win::UINT aMessage, unsigned aBit) {
   if (aBrowser == nullptr || aBrowser->Initialized()) return;
-  try {
-    if (aBrowser->CreateBrowser()) return;
-    if (aCounter >= kMaxCreationRetries) {
-      SendCompMessage(DM_INIT_FAILED_MSG, aBit, 0);
-      return;
-    }
-    ++aCounter;
-    // Queued on the main thread, never slept.
-    QTimer::singleShot(kCreationRetryMs, [Handle = Handle(), aMessage] { win::PostMessage(Handle, aMessage, 0, 0); });
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a hidden browser could not be made: %s", E.what());
+  if (aBrowser->CreateBrowser()) return;
+  if (aCounter >= kMaxCreationRetries) {
+    SendCompMessage(DM_INIT_FAILED_MSG, aBit, 0);
+    return;
   }
+  ++aCounter;
+  // Queued on the main thread, never slept.
+  QTimer::singleShot(kCreationRetryMs, [Handle = Handle(), aMessage] { win::PostMessage(Handle, aMessage, 0, 0); });
 }
 
 bool TMainDataModule::CacheClearingDue(int aFrequency, double aLastClearing, double aNow) {
@@ -152,17 +148,13 @@ void TMainDataModule::CEFCookiesFlushed() { (void)BeginBkgBrowserClosing(); }
 
 void TMainDataModule::WV2AfterCreated() {
   if (!FDownloadManager || !FWV2WebBrowser) return;
-  try {
-    FDownloadManager->SetWV2WBOrigUserAgent(FWV2WebBrowser->UserAgent());
-    if (FServices.Engines) FServices.Engines->CopyWebView2Config(*FDownloadManager, *FWV2WebBrowser);
-    const double Now = NowUTC();
-    if (CacheClearingDue(FDownloadManager->WV2WBDeleteCacheFreq(), FDownloadManager->WV2WBLastDeleteCache(), Now) &&
-        FWV2WebBrowser->ClearCache())
-      FDownloadManager->SetWV2WBLastDeleteCache(Now);
-    ReportReadyBit(DM_STATUS_WV2_BROWSER_READY, true);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: the WebView2 browser's set-up failed: %s", E.what());
-  }
+  FDownloadManager->SetWV2WBOrigUserAgent(FWV2WebBrowser->UserAgent());
+  if (FServices.Engines) FServices.Engines->CopyWebView2Config(*FDownloadManager, *FWV2WebBrowser);
+  const double Now = NowUTC();
+  if (CacheClearingDue(FDownloadManager->WV2WBDeleteCacheFreq(), FDownloadManager->WV2WBLastDeleteCache(), Now) &&
+      FWV2WebBrowser->ClearCache())
+    FDownloadManager->SetWV2WBLastDeleteCache(Now);
+  ReportReadyBit(DM_STATUS_WV2_BROWSER_READY, true);
 }
 
 void TMainDataModule::WV2InitializationError() {
@@ -170,13 +162,9 @@ void TMainDataModule::WV2InitializationError() {
 }
 
 void TMainDataModule::WV2GetCookiesCompleted(bool, const std::vector<TWV2Cookie>& aCookies) {
-  try {
-    if (FDownloadManager && FWV2WebBrowser)
-      for (auto It = aCookies.rbegin(); It != aCookies.rend(); ++It)
-        if (!FDownloadManager->CheckCookieAllowed(It->Domain)) FWV2WebBrowser->DeleteCookie(*It);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: the WebView2 cookies could not be filtered: %s", E.what());
-  }
+  if (FDownloadManager && FWV2WebBrowser)
+    for (auto It = aCookies.rbegin(); It != aCookies.rend(); ++It)
+      if (!FDownloadManager->CheckCookieAllowed(It->Domain)) FWV2WebBrowser->DeleteCookie(*It);
   SetBrowserStatus(TBkgBrowserStatus::bsWV2PostProcessingEnded);
   SendCompMessage(MDM_COOKIE_JOBS, 0, 0);
 }

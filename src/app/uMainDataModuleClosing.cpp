@@ -92,25 +92,14 @@ bool TMainDataModule::CloseQuery(bool aMustClose) {
 
 bool TMainDataModule::ConfirmExit() {
   if (!FDownloadManager || !FDownloadManager->AskCloseSeveralTabs()) return true;
-  try {
-    TExitConfirmationViewer Viewer;
-    return Viewer.Execute(ActiveForm());
-  } catch (const std::exception& E) {
-    // Nobody said yes: the tabs and running downloads stay.
-    qCWarning(lcApp, "main module: the exit question failed, which counts as no: %s", E.what());
-    return false;
-  }
+  TExitConfirmationViewer Viewer;
+  return Viewer.Execute(ActiveForm());
 }
 
 bool TMainDataModule::GetHasActiveDownloads() const {
   if (!FDownloadManager) return false;
-  try {
-    return FDownloadManager->DownloaderList_HasPending() || FDownloadManager->HasActiveDownloads() ||
-           GetIEActiveFileDownloads() > 0;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: the downloads could not be counted: %s", E.what());
-    return false;
-  }
+  return FDownloadManager->DownloaderList_HasPending() || FDownloadManager->HasActiveDownloads() ||
+         GetIEActiveFileDownloads() > 0;
 }
 
 int TMainDataModule::GetIEActiveFileDownloads() const {
@@ -199,14 +188,9 @@ void TMainDataModule::DestroyDownloadForm() {
 
 bool TMainDataModule::CloseWebBrowser() {
   if (!FCEFWebBrowser || !FCEFWebBrowser->Initialized()) return false;
-  try {
-    FCEFWebBrowser->CloseBrowser(true);
-    if (FDownloadManager && FDownloadManager->CEFWBChromeRuntime()) FCEFWebBrowser->DestroyContainer();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: the hidden browser could not be closed: %s", E.what());
-    return false;
-  }
+  FCEFWebBrowser->CloseBrowser(true);
+  if (FDownloadManager && FDownloadManager->CEFWBChromeRuntime()) FCEFWebBrowser->DestroyContainer();
+  return true;
 }
 
 bool TMainDataModule::BeginBkgBrowserClosing() {

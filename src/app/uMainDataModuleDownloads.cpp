@@ -27,23 +27,13 @@ constexpr char kUserAgentHeader[] = "User-Agent";
 bool TMainDataModule::SearchCEFDownloadItem(const QString& aURL, const QString& aOriginalURL, quint32 aID,
                                             QString& aPath) {
   if (FDestroyingBrowser || !FDownloadManager) return false;
-  try {
-    return FDownloadManager->DownloaderList_SearchCEFDownloadItem(aURL, aOriginalURL, aID, aPath);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a download's path could not be found: %s", E.what());
-    return false;
-  }
+  return FDownloadManager->DownloaderList_SearchCEFDownloadItem(aURL, aOriginalURL, aID, aPath);
 }
 
 bool TMainDataModule::UpdateCEFDownloadItem(const TCEFDownloadReport& aReport,
                                             std::shared_ptr<ICefDownloadItemCallback> aCallBack, QString& aFileName) {
   if (FDestroyingBrowser || !FDownloadManager) return false;
-  try {
-    return FDownloadManager->DownloaderList_UpdateCEFDownloadItem(aReport, std::move(aCallBack), aFileName);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a download's progress could not be passed on: %s", E.what());
-    return false;
-  }
+  return FDownloadManager->DownloaderList_UpdateCEFDownloadItem(aReport, std::move(aCallBack), aFileName);
 }
 
 void TMainDataModule::CEFBeforeDownload(const TCEFDownloadReport& aItem, ICefBeforeDownloadCallback* aCallback) {
@@ -70,48 +60,41 @@ bool TMainDataModule::CEFGetAuthCredentials(const QString& aOriginUrl, bool, con
                                             const QString& aRealm, const QString&,
                                             std::shared_ptr<ICefAuthCallback> aCallback) {
   if (FDestroyingBrowser || !FDownloadManager || aHost.isEmpty() || !aCallback) return false;
-  try {
-    QString Username, Password;
-    bool SendMsg = false;
-    const int Answer = FDownloadManager->LoginManager_SearchRealm(aOriginUrl, aHost, aRealm, aPort, Username,
-                                                                  Password, SendMsg, aCallback);
-    switch (Answer) {
-      case LOGIN_STATUS_PENDING:
-        FDownloadManager->DownloaderList_SetAuthData(aOriginUrl, aHost, aRealm, Username, Password);
-        if (SendMsg) FDownloadManager->LoginManager_SendLoginPending(true);
+  QString Username, Password;
+  bool SendMsg = false;
+  const int Answer = FDownloadManager->LoginManager_SearchRealm(aOriginUrl, aHost, aRealm, aPort, Username,
+                                                                Password, SendMsg, aCallback);
+  switch (Answer) {
+    case LOGIN_STATUS_PENDING:
+      FDownloadManager->DownloaderList_SetAuthData(aOriginUrl, aHost, aRealm, Username, Password);
+      if (SendMsg) FDownloadManager->LoginManager_SendLoginPending(true);
+      return true;
+    case LOGIN_STATUS_GRANTED:
+      // Credentials that already failed for this host and realm are not sent
+      // again: the user is asked instead.
+      if (FDownloadManager->DownloaderList_CheckAuthData(aHost, aRealm, Username, Password)) {
+        if (FDownloadManager->LoginManager_SetItemStatus(aOriginUrl, aHost, aRealm, aPort, LOGIN_STATUS_PENDING))
+          FDownloadManager->LoginManager_SendLoginPending(true);
         return true;
-      case LOGIN_STATUS_GRANTED:
-        // Credentials that already failed for this host and realm are not sent
-        // again: the user is asked instead.
-        if (FDownloadManager->DownloaderList_CheckAuthData(aHost, aRealm, Username, Password)) {
-          if (FDownloadManager->LoginManager_SetItemStatus(aOriginUrl, aHost, aRealm, aPort, LOGIN_STATUS_PENDING))
-            FDownloadManager->LoginManager_SendLoginPending(true);
-          return true;
-        }
-        FDownloadManager->DownloaderList_SetProcessingStatus(aHost, aRealm);
-        aCallback->Cont(Username, Password);
-        return true;
-      case LOGIN_STATUS_CANCELLED:
-        aCallback->Cancel();
-        return false;
-      default:
-        return false;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a download's log-in could not be handled: %s", E.what());
-    return false;
+      }
+      FDownloadManager->DownloaderList_SetProcessingStatus(aHost, aRealm);
+      aCallback->Cont(Username, Password);
+      return true;
+    case LOGIN_STATUS_CANCELLED:
+      aCallback->Cancel();
+      return false;
+    default:
+      return false;
   }
 }
 
 int TMainDataModule::CEFBeforeResourceLoad(IRequestHeaders* aRequest) {
   if (aRequest == nullptr || !FDownloadManager || !FDownloadManager->UseDynamicUA()) return kRuntimeContinue;
-  try {
+  {
     int UAType = 0;
     QString UserAgent;
     if (FDownloadManager->CheckUserAgentDomain(aRequest->URL(), UAType, UserAgent) && !UserAgent.isEmpty())
       (void)ReplaceRequestHeader(aRequest, QString::fromLatin1(kUserAgentHeader), UserAgent);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a request's user agent could not be set: %s", E.what());
   }
   return kRuntimeContinue;
 }

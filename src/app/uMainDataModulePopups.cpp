@@ -91,17 +91,12 @@ bool TMainDataModule::CreateCEFPopup(bool aUseMutex) {
   }
   IPopupFormFactory* Factory = FServices.Engines ? FServices.Engines->PopupForms() : nullptr;
   if (Factory == nullptr) return false;
-  try {
-    TNewPopup Popup(WindowOwner(), Factory->CreateCEFPopup(WindowOwner()));
-    if (MakePopup<ICEFPopupBrowserForm>(Popup.Form(), {}) == nullptr || !AddToFormList(Popup.Form())) return false;
-    // Hidden until a page's popup takes it.
-    FCEFPopUpForm = Popup.Form();
-    Popup.Keep();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: the spare Chromium popup could not be made: %s", E.what());
-    return false;
-  }
+  TNewPopup Popup(WindowOwner(), Factory->CreateCEFPopup(WindowOwner()));
+  if (MakePopup<ICEFPopupBrowserForm>(Popup.Form(), {}) == nullptr || !AddToFormList(Popup.Form())) return false;
+  // Hidden until a page's popup takes it.
+  FCEFPopUpForm = Popup.Form();
+  Popup.Keep();
+  return true;
 }
 
 bool TMainDataModule::CreateCEFPopup(const QString& aDefaultURL, const TSize& aSize) {
@@ -112,25 +107,20 @@ bool TMainDataModule::CreateCEFPopup(const QString& aDefaultURL, const TSize& aS
   {
     const TNamedMutexGuard Guard(FCEFPopUpMutex.get());
     if (!Guard.Owned()) return false;
-    try {
-      TNewPopup Popup(WindowOwner(), Factory->CreateCEFPopup(WindowOwner()));
-      Form = Popup.Form();
-      const TRect Screen = Monitors().empty() ? TRect{} : Monitors().front().Bounds;
-      const bool Made = MakePopup<ICEFPopupBrowserForm>(Form, [&](ICEFPopupBrowserForm& aPopup) {
-                          aPopup.SetDefaultURL(aDefaultURL);
-                          aPopup.SetMustCreateBrowser(true);
-                          aPopup.SetCanLoadChromeScheme(true);
-                          const int ScreenWidth = Screen.Right - Screen.Left;
-                          const int ScreenHeight = Screen.Bottom - Screen.Top;
-                          Form->SetBounds(Screen.Left + (ScreenWidth - aSize.cx) / 2,
-                                          Screen.Top + (ScreenHeight - aSize.cy) / 2, aSize.cx, aSize.cy);
-                        }) != nullptr;
-      Listed = Made && AddToFormList(Form);
-      if (Listed) Popup.Keep();
-    } catch (const std::exception& E) {
-      qCWarning(lcApp, "main module: a Chromium popup could not be made: %s", E.what());
-      return false;
-    }
+    TNewPopup Popup(WindowOwner(), Factory->CreateCEFPopup(WindowOwner()));
+    Form = Popup.Form();
+    const TRect Screen = Monitors().empty() ? TRect{} : Monitors().front().Bounds;
+    const bool Made = MakePopup<ICEFPopupBrowserForm>(Form, [&](ICEFPopupBrowserForm& aPopup) {
+                        aPopup.SetDefaultURL(aDefaultURL);
+                        aPopup.SetMustCreateBrowser(true);
+                        aPopup.SetCanLoadChromeScheme(true);
+                        const int ScreenWidth = Screen.Right - Screen.Left;
+                        const int ScreenHeight = Screen.Bottom - Screen.Top;
+                        Form->SetBounds(Screen.Left + (ScreenWidth - aSize.cx) / 2,
+                                        Screen.Top + (ScreenHeight - aSize.cy) / 2, aSize.cx, aSize.cy);
+                      }) != nullptr;
+    Listed = Made && AddToFormList(Form);
+    if (Listed) Popup.Keep();
   }
   if (Listed) Form->Show();
   return Listed;
@@ -140,23 +130,18 @@ bool TMainDataModule::RequestCEFPopupParams(const QString& aTargetUrl, const QSt
                                             int aTargetDisposition, const TCefPopupFeatures& aFeatures,
                                             ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
                                             ICefBrowserSettingsLink& aSettings, bool aPrivateMode) {
-  try {
-    const TNamedMutexGuard Guard(FCEFPopUpMutex.get());
-    if (!Guard.Owned()) return false;
-    auto* Spare = dynamic_cast<ICEFPopupBrowserForm*>(CEFPopUpForm());
-    if (Spare == nullptr || Spare->HasClientHandler()) return false;
-    return Spare->CreateClientHandler(aTargetUrl, aTargetFrameName, aTargetDisposition, aFeatures, aWindowInfo,
-                                      aClient, aSettings, aPrivateMode);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a page's popup could not be prepared: %s", E.what());
-    return false;
-  }
+  const TNamedMutexGuard Guard(FCEFPopUpMutex.get());
+  if (!Guard.Owned()) return false;
+  auto* Spare = dynamic_cast<ICEFPopupBrowserForm*>(CEFPopUpForm());
+  if (Spare == nullptr || Spare->HasClientHandler()) return false;
+  return Spare->CreateClientHandler(aTargetUrl, aTargetFrameName, aTargetDisposition, aFeatures, aWindowInfo,
+                                    aClient, aSettings, aPrivateMode);
 }
 
 bool TMainDataModule::RequestNewPopup_Web_CEF(const QString& aURI, const QString&, const QString&,
                                               TPopUpInfo& aPopUpInfo) {
   bool Result = false;
-  try {
+  {
     const TNamedMutexGuard Guard(FCEFPopUpMutex.get());
     if (Guard.Owned()) {
       TCustomForm* Form = CEFPopUpForm();
@@ -170,9 +155,6 @@ bool TMainDataModule::RequestNewPopup_Web_CEF(const QString& aURI, const QString
         Result = CreateCEFPopup(false);
       }
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a page's popup could not be shown: %s", E.what());
-    Result = false;
   }
   ResetBrowserStatus();
   return Result;
@@ -235,12 +217,8 @@ void TMainDataModule::ShowWV2Popup(int aFormID) {
   });
   auto* Popup = dynamic_cast<IWV2PopupBrowserForm*>(Form);
   if (Popup == nullptr) return;
-  try {
-    Popup->ApplyWindowFeatures();
-    Form->Show();
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a WebView2 popup could not be shown: %s", E.what());
-  }
+  Popup->ApplyWindowFeatures();
+  Form->Show();
 }
 
 bool TMainDataModule::SharePopupPrivateContext(std::shared_ptr<ICefRequestContextLink>& aContext,
@@ -261,21 +239,15 @@ bool TMainDataModule::ShareTabbedFormPrivateContext(std::shared_ptr<ICefRequestC
 
 bool TMainDataModule::CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink>& aContext,
                                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) {
-  try {
-    aContext.reset();
-    if (!ShareTabbedFormPrivateContext(aContext, aHandler) && !SharePopupPrivateContext(aContext, aHandler) &&
-        FServices.Engines) {
-      TCefRequestContextSettings Settings;
-      FServices.Engines->ChromiumAppSettings(Settings);
-      Settings.CachePath = GetTempCacheFolder();
-      Settings.CookieableSchemesList.clear();
-      Settings.CookieableSchemesExcludeDefaults = false;
-      aContext = FServices.Engines->NewRequestContext(Settings, aHandler);
-    }
-    return aContext != nullptr;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: the private request context could not be made: %s", E.what());
-    aContext.reset();
-    return false;
+  aContext.reset();
+  if (!ShareTabbedFormPrivateContext(aContext, aHandler) && !SharePopupPrivateContext(aContext, aHandler) &&
+      FServices.Engines) {
+    TCefRequestContextSettings Settings;
+    FServices.Engines->ChromiumAppSettings(Settings);
+    Settings.CachePath = GetTempCacheFolder();
+    Settings.CookieableSchemesList.clear();
+    Settings.CookieableSchemesExcludeDefaults = false;
+    aContext = FServices.Engines->NewRequestContext(Settings, aHandler);
   }
+  return aContext != nullptr;
 }

@@ -60,23 +60,18 @@ void TMainDataModule::ShowNotification(const QString& aTitle, const QString& aTe
 }
 
 bool TMainDataModule::PresentNotification(const QString& aTitle, const QString& aText, int aNotificationType) {
-  try {
-    static const QElapsedTimer Ticks = [] {
-      QElapsedTimer Timer;
-      Timer.start();
-      return Timer;
-    }();
-    win::TDesktopNotification Notification;
-    Notification.AppName = QString::fromLatin1(kProductWord);
-    Notification.Title = aTitle;
-    Notification.Body = aText;
-    Notification.Category = NotificationCategory(aNotificationType);
-    Notification.Name = NotificationName(aNotificationType, static_cast<quint64>(Ticks.elapsed()));
-    return win::ShowDesktopNotification(Notification);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a notification could not be shown: %s", E.what());
-    return false;
-  }
+  static const QElapsedTimer Ticks = [] {
+    QElapsedTimer Timer;
+    Timer.start();
+    return Timer;
+  }();
+  win::TDesktopNotification Notification;
+  Notification.AppName = QString::fromLatin1(kProductWord);
+  Notification.Title = aTitle;
+  Notification.Body = aText;
+  Notification.Category = NotificationCategory(aNotificationType);
+  Notification.Name = NotificationName(aNotificationType, static_cast<quint64>(Ticks.elapsed()));
+  return win::ShowDesktopNotification(Notification);
 }
 
 void TMainDataModule::NotificationClicked(const QString& aName) {
@@ -129,24 +124,19 @@ bool TMainDataModule::AddAllowedURI(const QString& aURI) {
 
 bool TMainDataModule::ReplaceRequestHeader(IRequestHeaders* aRequest, const QString& aName, const QString& aValue) {
   if (aRequest == nullptr || aName.isEmpty() || aValue.isEmpty()) return false;
-  try {
-    THeaderMap Map;
-    bool Replaced = false;
-    for (const auto& [Key, Value] : aRequest->GetHeaderMap()) {
-      if (Key.compare(aName, Qt::CaseInsensitive) == 0) {
-        Map.emplace_back(aName, aValue);
-        Replaced = true;
-      } else {
-        Map.emplace_back(Key, Value);
-      }
+  THeaderMap Map;
+  bool Replaced = false;
+  for (const auto& [Key, Value] : aRequest->GetHeaderMap()) {
+    if (Key.compare(aName, Qt::CaseInsensitive) == 0) {
+      Map.emplace_back(aName, aValue);
+      Replaced = true;
+    } else {
+      Map.emplace_back(Key, Value);
     }
-    if (!Replaced) Map.emplace_back(aName, aValue);
-    aRequest->SetHeaderMap(Map);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: a request header could not be set: %s", E.what());
-    return false;
   }
+  if (!Replaced) Map.emplace_back(aName, aValue);
+  aRequest->SetHeaderMap(Map);
+  return true;
 }
 
 // --- Background URL requests

@@ -100,12 +100,8 @@ int RunChromiumSubProcess(const QStringList& aParameters) {
   }
   const TCefProcessType Type = ProcessTypeOfArguments(aParameters);
   if (Process.CreateGlobalCEFApp(Type)) {
-    try {
-      // In a sub-process it runs until the sub-process's work ends.
-      (void)Process.Runtime()->StartMainProcess();
-    } catch (const std::exception& E) {
-      qCWarning(lcApp, "sub-process: the runtime failed: %s", E.what());
-    }
+    // In a sub-process it runs until the sub-process's work ends.
+    (void)Process.Runtime()->StartMainProcess();
   }
   if (Type == TCefProcessType::ptRenderer) FreeGlobalLookupLists();
   Process.FinalizeGlobalObjects();
@@ -239,11 +235,7 @@ int RunMainInstance(int argc, char* argv[], const QStringList& aParameters) {
   const QString TempCache = Process.Folders().TempCache;
   if (!TempCache.isEmpty() && QFileInfo::exists(TempCache)) (void)DeleteFolderTree(TempCache);
   if (Process.Runtime()) {
-    try {
-      Process.Runtime()->CreateGlobalWebView2Loader(ReadWebView2LoaderSettings(Process.Folders(), GetUILanguageCode()));
-    } catch (const std::exception& E) {
-      qCWarning(lcApp, "start-up: the WebView2 loader failed: %s", E.what());
-    }
+    Process.Runtime()->CreateGlobalWebView2Loader(ReadWebView2LoaderSettings(Process.Folders(), GetUILanguageCode()));
   }
 
   int Result = RunMessageLoop(Instance, argc, argv);
@@ -282,7 +274,7 @@ void TQuillmereProcess::PrepareFolders(TCefProcessType aProcessType) {
 
 bool TQuillmereProcess::CreateGlobalCEFApp(TCefProcessType aProcessType) {
   if (!FRuntime) return false;
-  try {
+  {
     PrepareFolders(aProcessType);
     const TGlobalCEFAppSettings Settings = ReadGlobalCEFAppSettings(FFolders, aProcessType, NowUTC());
     if (aProcessType == TCefProcessType::ptRenderer) {
@@ -291,9 +283,6 @@ bool TQuillmereProcess::CreateGlobalCEFApp(TCefProcessType aProcessType) {
       CreateGlobalLookupLists(GetAppDataFolder());
     }
     FRuntimeCreated = FRuntime->CreateGlobalCEFApp(aProcessType, Settings);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "start-up: the browser runtime could not be made: %s", E.what());
-    FRuntimeCreated = false;
   }
   return FRuntimeCreated;
 }
@@ -306,11 +295,7 @@ void TQuillmereProcess::MarkFoldersForDeletion() {
 void TQuillmereProcess::DestroyGlobalCEFApp() {
   if (!FRuntime || !FRuntimeCreated) return;
   FRuntimeCreated = false;
-  try {
-    FRuntime->DestroyGlobalCEFApp();
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "shut-down: the browser runtime failed to end: %s", E.what());
-  }
+  FRuntime->DestroyGlobalCEFApp();
 }
 
 void TQuillmereProcess::FinalizeGlobalObjects() {

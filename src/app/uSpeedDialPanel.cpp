@@ -265,19 +265,14 @@ void TSpeedDialPanel::DestroyBackgroundImage() {
 void TSpeedDialPanel::LoadBackgroundSettings() {
   if (FDownloadManager == nullptr) return;
   DestroyBackgroundImage();
-  try {
-    FBkgColor = static_cast<TColor>(FDownloadManager->SpeedDialBkgColor());
-    FStretch = FDownloadManager->SpeedDialBkgStretch();
-    FProportional = FDownloadManager->SpeedDialBkgProportional();
-    FCenter = FDownloadManager->SpeedDialBkgCenter();
-    switch (FDownloadManager->SpeedDialBkgType()) {
-      case 0: FBkgColor = clNone; break;
-      case 2: LoadBackgroundImage(); break;
-      default: break;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "speed dial: the background settings could not be read: %s", E.what());
-    FBkgColor = clNone;
+  FBkgColor = static_cast<TColor>(FDownloadManager->SpeedDialBkgColor());
+  FStretch = FDownloadManager->SpeedDialBkgStretch();
+  FProportional = FDownloadManager->SpeedDialBkgProportional();
+  FCenter = FDownloadManager->SpeedDialBkgCenter();
+  switch (FDownloadManager->SpeedDialBkgType()) {
+    case 0: FBkgColor = clNone; break;
+    case 2: LoadBackgroundImage(); break;
+    default: break;
   }
 }
 

@@ -362,7 +362,7 @@ bool TTabbedForm::SwitchToFullScreen(int aAction) {
 
 bool TTabbedForm::EnterFullScreen() {
   if (FIsFullScreen) return false;
-  try {
+  {
     FWindowState = static_cast<quint8>(WindowStateCode());
     SetWindowState(wsNormal);
     int RectWidth = Width();
@@ -376,9 +376,6 @@ bool TTabbedForm::EnterFullScreen() {
     SetBorderStyle(bsNone);
     SetWindowState(wsMaximized);
     FIsFullScreen = true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tabbed window: entering full screen failed: %s", E.what());
-    if (!FIsFullScreen) return false;
   }
   Guarded("the full-screen notice", [this] {
     if (FMainDataModule != nullptr) FMainDataModule->ShowFullScreenWarning();

@@ -29,14 +29,9 @@ TPanel* PanelOf(TTabPage& aPage) {
 // a panel of TPanel; false otherwise or when the command failed.
 template <class TPage, class TPanel, class TCommand>
 bool ToPanel(TTabPage* aPage, TCommand&& aCommand) {
-  try {
-    if (aPage == nullptr || dynamic_cast<TPage*>(aPage) == nullptr) return false;
-    TPanel* Panel = PanelOf<TPanel>(*aPage);
-    return Panel != nullptr && aCommand(*Panel);
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tabbed window: a command for the page failed: %s", E.what());
-    return false;
-  }
+  if (aPage == nullptr || dynamic_cast<TPage*>(aPage) == nullptr) return false;
+  TPanel* Panel = PanelOf<TPanel>(*aPage);
+  return Panel != nullptr && aCommand(*Panel);
 }
 
 template <class TPage>

@@ -44,17 +44,12 @@ const TTabbedForm::TJumpTask TTabbedForm::kJumpTasks[11] = {
 
 void TTabbedForm::UpdateJumpList() {
   if (FJumpList == nullptr) return;
-  try {
-    const QString Program = QCoreApplication::applicationFilePath();
-    const TTranslationsEx& Texts = GlobalTranslations();
-    FJumpList->ClearTasks();
-    for (const TJumpTask& Task : kJumpTasks) {
-      QString Title = Texts.GetItem(Task.TitleSlot);
-      if (Task.SuffixSlot != 0) Title += QStringLiteral(" - ") + Texts.GetItem(Task.SuffixSlot);
-      FJumpList->AddTask(TJumpListTask{Title, Program, QString::fromLatin1(Task.Arguments), TaskIconPath(Task.IconNumber)});
-    }
-  } catch (const std::exception& E) {
-    // The tasks added so far stay.
-    qCWarning(lcApp, "tabbed window: the jump list could not be built: %s", E.what());
+  const QString Program = QCoreApplication::applicationFilePath();
+  const TTranslationsEx& Texts = GlobalTranslations();
+  FJumpList->ClearTasks();
+  for (const TJumpTask& Task : kJumpTasks) {
+    QString Title = Texts.GetItem(Task.TitleSlot);
+    if (Task.SuffixSlot != 0) Title += QStringLiteral(" - ") + Texts.GetItem(Task.SuffixSlot);
+    FJumpList->AddTask(TJumpListTask{Title, Program, QString::fromLatin1(Task.Arguments), TaskIconPath(Task.IconNumber)});
   }
 }

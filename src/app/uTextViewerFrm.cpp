@@ -85,21 +85,15 @@ TTextViewerLauncher::~TTextViewerLauncher() {
 
 bool TTextViewerLauncher::Execute(const QString& aText, const QString& aCaption, TCustomForm* aParentForm) {
   std::unique_ptr<TTextViewerFrm> Form;
-  try {
-    Form = std::make_unique<TTextViewerFrm>(aParentForm);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetLauncher(this);
-    Form->SetTextString(aText);
-    Form->SetFormCaption(aCaption);
-    Form->AfterCreation();
-    Form->SetPopupParent(aParentForm);
-    Form->ShowModal();
-    FDialog = nullptr;
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "text viewer: it could not be shown: %s", E.what());
-  }
+  Form = std::make_unique<TTextViewerFrm>(aParentForm);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetLauncher(this);
+  Form->SetTextString(aText);
+  Form->SetFormCaption(aCaption);
+  Form->AfterCreation();
+  Form->SetPopupParent(aParentForm);
+  Form->ShowModal();
   FDialog = nullptr;
-  return false;
+  return true;
 }

@@ -674,21 +674,15 @@ bool TVisualStyleChooserViewer::Execute(TDownloadManager* aDownloadManager) {
   FResultOk = false;
   if (aDownloadManager == nullptr) return false;
   std::unique_ptr<TVisualStyleChooser> Form;
-  try {
-    TApplication* App = Application();
-    Form = std::make_unique<TVisualStyleChooser>(App != nullptr ? App->MainForm() : nullptr);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetManager(aDownloadManager);
-    Form->AfterCreation();
-    Form->SetPopupParent(dynamic_cast<TCustomForm*>(TWinControl::FindControl(aDownloadManager->ActiveFormHandle())));
-    Form->ShowModal();
-    FDialog = nullptr;
-    return FResultOk;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "appearance dialog: it could not be shown: %s", E.what());
-  }
+  TApplication* App = Application();
+  Form = std::make_unique<TVisualStyleChooser>(App != nullptr ? App->MainForm() : nullptr);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetManager(aDownloadManager);
+  Form->AfterCreation();
+  Form->SetPopupParent(dynamic_cast<TCustomForm*>(TWinControl::FindControl(aDownloadManager->ActiveFormHandle())));
+  Form->ShowModal();
   FDialog = nullptr;
-  return false;
+  return FResultOk;
 }

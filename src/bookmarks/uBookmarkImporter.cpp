@@ -191,7 +191,7 @@ void TBookmarkImporter::WriteBookmarkNodes(int aParentID, QXmlStreamWriter& aWri
 void TBookmarkImporter::ImportIEFavorites() {
   FThreadTask = IMPORT_TASK_IE_FAVORITES;
   bool Result = false;
-  try {
+  {
     ClearBookmarkList();
     FNewID = 1;
     int Position = 0;
@@ -203,9 +203,6 @@ void TBookmarkImporter::ImportIEFavorites() {
       FBookmarkList.SortBookmarks();
       Result = true;
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FilePath() << "the shortcut folder import failed:" << E.what();
-    Result = false;
   }
   SendImported(IMPORT_TASK_IE_FAVORITES, Result);
 }
@@ -256,7 +253,7 @@ void TBookmarkImporter::ReadInternetShortcut(const QString& aFolder, const QStri
 void TBookmarkImporter::ImportJSONBookmarks() {
   FThreadTask = IMPORT_TASK_JSON;
   bool Result = false;
-  try {
+  {
     ClearBookmarkList();
     FNewID = 1;
     int Position = 0;
@@ -277,9 +274,6 @@ void TBookmarkImporter::ImportJSONBookmarks() {
       }
       FBookmarkList.SortBookmarks();
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FilePath() << "the JSON import failed:" << E.what();
-    Result = false;
   }
   SendImported(IMPORT_TASK_JSON, Result);
 }

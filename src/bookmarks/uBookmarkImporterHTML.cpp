@@ -74,22 +74,17 @@ bool TBookmarkImporter::ReadFileContents() {
 void TBookmarkImporter::ImportHTMLBookmarks() {
   FThreadTask = IMPORT_TASK_HTML;
   bool Result = false;
-  try {
-    if (FHTMLParser != nullptr && ReadFileContents()) {
-      const auto Body = FHTMLParser->ParseBookmarkDocument(FFileContents);
-      ClearBookmarkList();
-      FNewID = 1;
-      int Position = 0;
-      if (Body && !Terminated() &&
-          AddBookmarkItem(GlobalTranslations().GetItem(kSlotImportedHTML), {}, BOOKMARK_TYPE_FOLDER, -1, Position)) {
-        WalkHTMLElement(*Body, FNewID - 1);
-        FBookmarkList.SortBookmarks();
-        Result = true;
-      }
+  if (FHTMLParser != nullptr && ReadFileContents()) {
+    const auto Body = FHTMLParser->ParseBookmarkDocument(FFileContents);
+    ClearBookmarkList();
+    FNewID = 1;
+    int Position = 0;
+    if (Body && !Terminated() &&
+        AddBookmarkItem(GlobalTranslations().GetItem(kSlotImportedHTML), {}, BOOKMARK_TYPE_FOLDER, -1, Position)) {
+      WalkHTMLElement(*Body, FNewID - 1);
+      FBookmarkList.SortBookmarks();
+      Result = true;
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FilePath() << "the HTML import failed:" << E.what();
-    Result = false;
   }
   SendImported(IMPORT_TASK_HTML, Result);
 }
@@ -122,12 +117,7 @@ void TBookmarkImporter::WalkHTMLElement(const TBookmarkMarkupNode& aElement, int
 void TBookmarkImporter::ExportHTMLBookmarks() {
   FThreadTask = EXPORT_TASK_HTML;
   bool Result = false;
-  try {
-    if (!FilePath().isEmpty() && FBookmarkList.Count() > 0) Result = WriteHTMLFile();
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FilePath() << "the HTML export failed:" << E.what();
-    Result = false;
-  }
+  if (!FilePath().isEmpty() && FBookmarkList.Count() > 0) Result = WriteHTMLFile();
   ClearBookmarkList();
   SendExported(EXPORT_TASK_HTML, Result);
 }

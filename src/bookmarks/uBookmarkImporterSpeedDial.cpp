@@ -12,13 +12,8 @@
 void TBookmarkImporter::ImportSpeedDial() {
   FThreadTask = IMPORT_TASK_SPEEDDIAL;
   bool Result = false;
-  try {
-    FSpeedDialList.ClearAndFree();
-    Result = ReadSpeedDialFile();
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FilePath() << "the speed-dial import failed:" << E.what();
-    Result = false;
-  }
+  FSpeedDialList.ClearAndFree();
+  Result = ReadSpeedDialFile();
   SendImported(IMPORT_TASK_SPEEDDIAL, Result);
 }
 
@@ -63,12 +58,7 @@ bool TBookmarkImporter::ReadSpeedDialFile() {
 void TBookmarkImporter::ExportSpeedDial() {
   FThreadTask = EXPORT_TASK_SPEEDDIAL;
   bool Result = false;
-  try {
-    if (!FilePath().isEmpty() && FSpeedDialList.Count() > 0) Result = WriteSpeedDialFile();
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FilePath() << "the speed-dial export failed:" << E.what();
-    Result = false;
-  }
+  if (!FilePath().isEmpty() && FSpeedDialList.Count() > 0) Result = WriteSpeedDialFile();
   FSpeedDialList.ClearAndFree();
   SendExported(EXPORT_TASK_SPEEDDIAL, Result);
 }

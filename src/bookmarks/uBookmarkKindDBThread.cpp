@@ -160,7 +160,7 @@ bool TBookmarkKindDBThread::SelectChildBookmarks(TCommonBookmark& aBookmark) {
 
 bool TBookmarkKindDBThread::SelectAllBookmarks(win::HWND aHandle) {
   bool Result = false;
-  try {
+  {
     TDBMutexLock Lock(DB_Mutex.get());
     TCSGuard Guard(RsltBookmarkListCS.get());
     if (Lock.Locked() && Guard && !Refused()) {
@@ -174,9 +174,6 @@ bool TBookmarkKindDBThread::SelectAllBookmarks(win::HWND aHandle) {
         Result = Rows.Count() > 0;
       }
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FileName() << "a bookmark select failed:" << E.what();
-    Result = false;
   }
   // Answered in every case, so the window never waits for good.
   if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_SELECTED_MSG, Result ? 1 : 0, 0);

@@ -104,7 +104,7 @@ bool TBookmarksDBThread::InsertSpeedDialRow(const TSpeedDialItem& aItem, bool aU
 
 bool TBookmarksDBThread::LoadSpeedDial(win::HWND aHandle) {
   bool Result = false;
-  try {
+  {
     TDBMutexLock Lock(DB_Mutex.get());
     TCSGuard Guard(SpeedDialCS.get());
     TSQLiteStatement Statement;
@@ -130,9 +130,6 @@ bool TBookmarksDBThread::LoadSpeedDial(win::HWND aHandle) {
         if (Item->Position() >= 0) FSpeedDialList->push_back(std::move(Item));
       }
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FileName() << "the speed dial could not be loaded:" << E.what();
-    Result = false;
   }
   if (aHandle != 0) win::PostMessage(aHandle, DM_REFRESH_SPEED_DIAL_MSG, Result ? 1 : 0, 0);
   return Result;

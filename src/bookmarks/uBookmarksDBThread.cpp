@@ -193,7 +193,7 @@ bool TBookmarksDBThread::ReadChildren(int aParentID, TCommonBookmark& aParent) {
 
 bool TBookmarksDBThread::SelectAll(win::HWND aHandle) {
   bool Result = false;
-  try {
+  {
     TDBMutexLock Lock(DB_Mutex.get());
     TCSGuard Guard(RsltBookmarkListCS.get());
     if (Lock.Locked() && Guard && !Refused() && FDownloadManagerObj != nullptr) {
@@ -207,9 +207,6 @@ bool TBookmarksDBThread::SelectAll(win::HWND aHandle) {
         Result = Rows.Count() > 0;
       }
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FileName() << "a bookmark select failed:" << E.what();
-    Result = false;
   }
   if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_SELECTED_MSG, Result ? 1 : 0, 0);
   return Result;
@@ -456,7 +453,7 @@ bool TBookmarksDBThread::CopyToACData(TBookmarkACData& aDstACData) {
 
 bool TBookmarksDBThread::SearchAutoComplete(win::HWND aHandle, int aSearchID) {
   bool Result = false;
-  try {
+  {
     TDBMutexLock Lock(DB_Mutex.get());
     TCSGuard Guard(ACDataCS.get());
     // A newer search replaced this one: only the latest is carried out.
@@ -477,9 +474,6 @@ bool TBookmarksDBThread::SearchAutoComplete(win::HWND aHandle, int aSearchID) {
         Result = !FACData.Results.empty();
       }
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FileName() << "a bookmark completion search failed:" << E.what();
-    Result = false;
   }
   if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_AC_DONE_MSG, Result ? 1 : 0, aSearchID);
   return Result;

@@ -71,7 +71,7 @@ bool TCommonBookmarkImporter::OpenBookmarkFile(const QString& aPath, QFile& aFil
 void TCommonBookmarkImporter::ImportBookmarks() {
   FThreadTask = IMPORT_TASK_XBEL;
   bool Result = false;
-  try {
+  {
     ClearBookmarkList();
     FNewID = 1;
     int Position = 0;
@@ -79,9 +79,6 @@ void TCommonBookmarkImporter::ImportBookmarks() {
       Result = ReadXBELFile(FNewID - 1);
       FBookmarkList.SortBookmarks();
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FilePath() << "the XBEL import failed:" << E.what();
-    Result = false;
   }
   (void)SendCompMessage(BOOKMARKS_IMPORTED_MSG, Result ? 1 : 0, IMPORT_TASK_XBEL);
   FThreadTask = 0;
@@ -90,15 +87,9 @@ void TCommonBookmarkImporter::ImportBookmarks() {
 void TCommonBookmarkImporter::ExportBookmarks() {
   FThreadTask = EXPORT_TASK_XBEL;
   bool Result = false;
-  try {
-    if (!FilePath().isEmpty() && FBookmarkList.Count() > 0) {
-      Result = WriteXBELFile();
-      ClearBookmarkList();
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FilePath() << "the XBEL export failed:" << E.what();
+  if (!FilePath().isEmpty() && FBookmarkList.Count() > 0) {
+    Result = WriteXBELFile();
     ClearBookmarkList();
-    Result = false;
   }
   (void)SendCompMessage(BOOKMARKS_EXPORTED_MSG, Result ? 1 : 0, EXPORT_TASK_XBEL);
   FThreadTask = 0;

@@ -114,12 +114,9 @@ bool TCommonBookmarksDBThread::SaveAllBookmarks(win::HWND aHandle) {
     }
   }
   bool Result = false;
-  try {
+  {
     TDBMutexLock Lock(DB_Mutex.get());
     Result = Lock.Locked() && Job.Tree && StoreAllBookmarks(*Job.Tree);
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FileName() << "a bookmark save failed:" << E.what();
-    Result = false;
   }
   if (Job.Tree) Job.Tree->ClearAndFree();
   if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_SAVED_MSG, Result ? 1 : 0, 0);

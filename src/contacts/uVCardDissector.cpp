@@ -139,18 +139,13 @@ bool TVCardDissector::ProcessContentLine(QStringList& /*aLines*/) { return false
 
 bool TVCardDissector::LoadFromStream(QIODevice* aStream) {
   FLastError = TVCardReadError::None;
-  try {
-    TVCardTextFile textFile;
-    const bool loaded = textFile.LoadFromStream(aStream);
-    if (loaded && textFile.RawData().isEmpty()) {
-      FLastError = TVCardReadError::NoData;
-      return false;
-    }
-    return LoadText(textFile, loaded);
-  } catch (const std::exception& e) {
-    qCWarning(lcContacts) << "Reading a vCard stream failed:" << e.what();
+  TVCardTextFile textFile;
+  const bool loaded = textFile.LoadFromStream(aStream);
+  if (loaded && textFile.RawData().isEmpty()) {
+    FLastError = TVCardReadError::NoData;
     return false;
   }
+  return LoadText(textFile, loaded);
 }
 
 bool TVCardDissector::LoadFromFile(const QString& aFileName) {
@@ -159,34 +154,24 @@ bool TVCardDissector::LoadFromFile(const QString& aFileName) {
     FLastError = TVCardReadError::NoData;
     return false;
   }
-  try {
-    TVCardTextFile textFile;
-    const bool loaded = textFile.LoadFromFile(aFileName);
-    // A file that cannot be read still starts a (then empty) load, as an empty one does.
-    if (!loaded && textFile.LastError() == TVCardReadError::Unreadable) {
-      BeginContent();
-      QStringList none;
-      (void)ProcessContentLine(none);
-      FLastError = TVCardReadError::Unreadable;
-      return false;
-    }
-    return LoadText(textFile, loaded);
-  } catch (const std::exception& e) {
-    qCWarning(lcContacts) << "Reading the vCard file" << aFileName << "failed:" << e.what();
+  TVCardTextFile textFile;
+  const bool loaded = textFile.LoadFromFile(aFileName);
+  // A file that cannot be read still starts a (then empty) load, as an empty one does.
+  if (!loaded && textFile.LastError() == TVCardReadError::Unreadable) {
+    BeginContent();
+    QStringList none;
+    (void)ProcessContentLine(none);
+    FLastError = TVCardReadError::Unreadable;
     return false;
   }
+  return LoadText(textFile, loaded);
 }
 
 bool TVCardDissector::LoadFromString(const QString& aString) {
   FLastError = TVCardReadError::None;
-  try {
-    TVCardTextFile textFile;
-    textFile.SetAlreadyDecoded(true);
-    return LoadText(textFile, textFile.LoadFromString(aString));
-  } catch (const std::exception& e) {
-    qCWarning(lcContacts) << "Reading a vCard text failed:" << e.what();
-    return false;
-  }
+  TVCardTextFile textFile;
+  textFile.SetAlreadyDecoded(true);
+  return LoadText(textFile, textFile.LoadFromString(aString));
 }
 
 bool TVCardDissector::LoadText(TVCardTextFile& aTextFile, bool aLoaded) {

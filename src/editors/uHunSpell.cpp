@@ -90,24 +90,20 @@ bool TSpellChecker::IsUsableLanguage(const QString& aLanguage) const {
 }
 
 void TSpellChecker::SetLanguage(const QString& aValue) {
-  try {
-    for (int I = static_cast<int>(FDicInfoArray.size()) - 1; I >= 0; --I) {
-      if (FDicInfoArray[static_cast<std::size_t>(I)]->Language() == aValue) {
-        FDicIdx = I;
-        return;
-      }
+  for (int I = static_cast<int>(FDicInfoArray.size()) - 1; I >= 0; --I) {
+    if (FDicInfoArray[static_cast<std::size_t>(I)]->Language() == aValue) {
+      FDicIdx = I;
+      return;
     }
-    if (!IsUsableLanguage(aValue)) return;
-    auto Info = std::make_unique<TDicInfo>(aValue);
-    Info->Initialize(FDicPath);
-    if (!Info->Initialized()) return;
-    const QString Encoding = Info->Encoding().toLower();
-    if (!Encoding.isEmpty()) Info->SetCodePage(FCharSetList->GetCodePageByName(Encoding));
-    FDicInfoArray.push_back(std::move(Info));
-    FDicIdx = static_cast<int>(FDicInfoArray.size()) - 1;
-  } catch (const std::exception&) {
-    // The selection stays as it was.
   }
+  if (!IsUsableLanguage(aValue)) return;
+  auto Info = std::make_unique<TDicInfo>(aValue);
+  Info->Initialize(FDicPath);
+  if (!Info->Initialized()) return;
+  const QString Encoding = Info->Encoding().toLower();
+  if (!Encoding.isEmpty()) Info->SetCodePage(FCharSetList->GetCodePageByName(Encoding));
+  FDicInfoArray.push_back(std::move(Info));
+  FDicIdx = static_cast<int>(FDicInfoArray.size()) - 1;
 }
 
 bool TSpellChecker::CheckSpelling(const QString& aWord) const {
@@ -140,21 +136,17 @@ bool TSpellChecker::GetSuggestions(const QString& aWord, QStringList* aSuggestio
 }
 
 bool TSpellChecker::FindDictioneries() {
-  try {
-    const QDir Folder(FDicPath);
-    const QFileInfoList Files =
-        Folder.entryInfoList({QStringLiteral("*.dic")}, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
-    if (Files.isEmpty()) return false;
-    FAvlblDics.clear();
-    for (const QFileInfo& File : Files) {
-      const QString Name = File.fileName();
-      const qsizetype Dot = Name.lastIndexOf(QLatin1Char('.'));
-      if (Dot <= 0) continue;
-      const QString Base = Name.left(Dot);
-      if (QFileInfo(FDicPath + Base + QStringLiteral(".aff")).isFile()) FAvlblDics.append(Base);
-    }
-    return !FAvlblDics.isEmpty();
-  } catch (const std::exception&) {
-    return false;
+  const QDir Folder(FDicPath);
+  const QFileInfoList Files =
+      Folder.entryInfoList({QStringLiteral("*.dic")}, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+  if (Files.isEmpty()) return false;
+  FAvlblDics.clear();
+  for (const QFileInfo& File : Files) {
+    const QString Name = File.fileName();
+    const qsizetype Dot = Name.lastIndexOf(QLatin1Char('.'));
+    if (Dot <= 0) continue;
+    const QString Base = Name.left(Dot);
+    if (QFileInfo(FDicPath + Base + QStringLiteral(".aff")).isFile()) FAvlblDics.append(Base);
   }
+  return !FAvlblDics.isEmpty();
 }

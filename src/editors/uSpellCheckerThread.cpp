@@ -43,40 +43,26 @@ void TSpellCheckerThread::Execute() {
 
 bool TSpellCheckerThread::FindDictionaries(win::HWND aReplyWindow) {
   if (!FSpellChecker || FHost == nullptr) return false;
-  try {
-    FSpellChecker->SetDicPath(FHost->DefaultDicPath());
-    // No dictionary installed is no failure: the host's list stays as it was.
-    if (FSpellChecker->FindDictioneries()) (void)FHost->SetAvlblDics(FSpellChecker->AvlblDics());
-    if (aReplyWindow != 0) (void)win::PostMessage(aReplyWindow, UPDATE_LANGUAGES_SUBMENU_MSG, 0, 0);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcSpellChecker) << "the dictionaries could not be listed:" << E.what();
-    return false;
-  }
+  FSpellChecker->SetDicPath(FHost->DefaultDicPath());
+  // No dictionary installed is no failure: the host's list stays as it was.
+  if (FSpellChecker->FindDictioneries()) (void)FHost->SetAvlblDics(FSpellChecker->AvlblDics());
+  if (aReplyWindow != 0) (void)win::PostMessage(aReplyWindow, UPDATE_LANGUAGES_SUBMENU_MSG, 0, 0);
+  return true;
 }
 
 void TSpellCheckerThread::ProcessNextTask() {
   FStatus = TSpellCheckerStatus::Running;
-  try {
+  {
     std::unique_ptr<ISpellingTask> Task;
     if (!Terminated() && FSpellChecker && FHost != nullptr && FHost->GetNextSpellingTask(Task) && Task) {
       auto* Own = dynamic_cast<TSpellingTask*>(Task.get());
       if (Own != nullptr) {
         bool Finished = true;
-        try {
-          Finished = RunSpellingTask(*Own);
-        } catch (const std::exception& E) {
-          // The window still gets its answer (the words it did not get to stay
-          // correct), so an editor never waits for a reply that cannot come.
-          qCWarning(lcSpellChecker) << "a spelling task failed:" << E.what();
-          for (TWordItem& Word : Own->WordList()) Word.FCorrect = true;
-        }
+        Finished = RunSpellingTask(*Own);
         if (Finished && !Terminated() && FHost->SetSpellingTaskCompleted(*Own))
           (void)win::PostMessage(Own->Handle(), Own->ResultMessage(), Own->TaskID(), 0);
       }
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcSpellChecker) << "the next spelling task could not be run:" << E.what();
   }
   FStatus = TSpellCheckerStatus::Idle;
 }

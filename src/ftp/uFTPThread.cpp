@@ -173,25 +173,15 @@ bool TFTPThread::CopyLogLines(QStringList& aRsltSL) {
 }
 
 bool TFTPThread::CopyToResultList(TFastList<TFileInfoNode>& aRsltList) const {
-  try {
-    const std::lock_guard<std::mutex> Lock(ResultsCS);
-    CopyNodes(FResultList, aRsltList, [this] { return Terminated(); });
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcFtp) << "copying the listing for the tab failed:" << E.what();
-    return false;
-  }
+  const std::lock_guard<std::mutex> Lock(ResultsCS);
+  CopyNodes(FResultList, aRsltList, [this] { return Terminated(); });
+  return true;
 }
 
 bool TFTPThread::CopyFromResultList(const TFastList<TFileInfoNode>& aSrcList) {
-  try {
-    const std::lock_guard<std::mutex> Lock(ResultsCS);
-    CopyNodes(aSrcList, FResultList, [this] { return Terminated(); });
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcFtp) << "keeping the listing failed:" << E.what();
-    return false;
-  }
+  const std::lock_guard<std::mutex> Lock(ResultsCS);
+  CopyNodes(aSrcList, FResultList, [this] { return Terminated(); });
+  return true;
 }
 
 QString TFTPThread::MakeURI(const QString& aHost, int aPort, const QString& aUser) {
@@ -327,30 +317,25 @@ void TFTPThread::ConnectToServer() {
   FMustAbort.store(false);
   bool Result = false;
   IFTPThreadPanel* Tab = Panel();
-  try {
-    if (Tab != nullptr && Tab->CopyToBookmark(*FConnectionInfo)) {
-      static_cast<void>(DisconnectFromServer(true, false));
-      ApplyConnectionInfo();
-      {
-        const std::lock_guard<std::mutex> Lock(ResultsCS);
-        FURIHost = FConnectionInfo->Host();
-        FURIPort = FConnectionInfo->Port() & 0xFFFF;
-        FURIUser = FConnectionInfo->Username();
-      }
-      SetStatus(FTP_STATUS_CONNECTING);
-      static_cast<void>(AddLogLine(Slot(kSlotConnecting)));
-      const net::TNetResult Connected = Terminated() ? net::TNetResult{net::TNetError::neAborted, QString()}
-                                                     : FFTP->Connect();
-      if (Connected.Ok()) {
-        if (!FFTP->SystemDesc().isEmpty()) static_cast<void>(AddLogLine(FFTP->SystemDesc()));
-        Result = true;
-      } else {
-        Result = Failed(Connected);
-      }
+  if (Tab != nullptr && Tab->CopyToBookmark(*FConnectionInfo)) {
+    static_cast<void>(DisconnectFromServer(true, false));
+    ApplyConnectionInfo();
+    {
+      const std::lock_guard<std::mutex> Lock(ResultsCS);
+      FURIHost = FConnectionInfo->Host();
+      FURIPort = FConnectionInfo->Port() & 0xFFFF;
+      FURIUser = FConnectionInfo->Username();
     }
-  } catch (const std::exception& E) {
-    AppendLastError(QString::fromLocal8Bit(E.what()));
-    Result = false;
+    SetStatus(FTP_STATUS_CONNECTING);
+    static_cast<void>(AddLogLine(Slot(kSlotConnecting)));
+    const net::TNetResult Connected = Terminated() ? net::TNetResult{net::TNetError::neAborted, QString()}
+                                                   : FFTP->Connect();
+    if (Connected.Ok()) {
+      if (!FFTP->SystemDesc().isEmpty()) static_cast<void>(AddLogLine(FFTP->SystemDesc()));
+      Result = true;
+    } else {
+      Result = Failed(Connected);
+    }
   }
   static_cast<void>(PostToPanel(FTP_CONNECT_DONE_MSG, Result ? 1 : 0, 0));
   SetStatus(FTP_STATUS_IDLE);
@@ -683,26 +668,21 @@ bool TFTPThread::VerifyPeerCertificate(const net::TPeerCertificate& aPeer) {
   FVerifiedCert = false;
   IFTPThreadPanel* Tab = Panel();
   if (aPeer.Cert == nullptr || Tab == nullptr) return false;
-  try {
-    bool Verified = true;
-    quint32 Custom = 0;
-    quint32 Errors = 0;
-    quint32 Info = 0;
-    const QString Host = FConnectionInfo->Host();
-    const qint32 Port = FConnectionInfo->Port();
-    if (!Tab->Cert_CheckVerified(aPeer.Cert, Host, Port)) {
-      if (!VerifyServerCertificate(aPeer.Cert, aPeer.Chain, Host, Errors, Info, Custom, Verified)) return false;
-    }
-    FVerifiedCert = Verified;
-    FCertCustomError = Custom;
-    FCertErrorStatus = Errors;
-    FCertInfoStatus = Info;
-    if (!Verified) return false;
-    if (Info != CERT_TRUST_IS_SELF_SIGNED && Errors == 0 && Custom == 0) return true;
-    if (Terminated() || !Tab->AskCertificateQuestion(GetCertWarningText(Errors, Info, Custom))) return false;
-    return Tab->Cert_SetVerified(aPeer.Cert, Host, Port);
-  } catch (const std::exception& E) {
-    AppendLastError(QString::fromLocal8Bit(E.what()));
-    return false;
+  bool Verified = true;
+  quint32 Custom = 0;
+  quint32 Errors = 0;
+  quint32 Info = 0;
+  const QString Host = FConnectionInfo->Host();
+  const qint32 Port = FConnectionInfo->Port();
+  if (!Tab->Cert_CheckVerified(aPeer.Cert, Host, Port)) {
+    if (!VerifyServerCertificate(aPeer.Cert, aPeer.Chain, Host, Errors, Info, Custom, Verified)) return false;
   }
+  FVerifiedCert = Verified;
+  FCertCustomError = Custom;
+  FCertErrorStatus = Errors;
+  FCertInfoStatus = Info;
+  if (!Verified) return false;
+  if (Info != CERT_TRUST_IS_SELF_SIGNED && Errors == 0 && Custom == 0) return true;
+  if (Terminated() || !Tab->AskCertificateQuestion(GetCertWarningText(Errors, Info, Custom))) return false;
+  return Tab->Cert_SetVerified(aPeer.Cert, Host, Port);
 }

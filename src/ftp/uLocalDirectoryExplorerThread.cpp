@@ -130,20 +130,14 @@ void TLocalDirectoryExplorerThread::HandleMessage(win::UINT aMsg, win::WPARAM aW
   SetLastErrorMsg(QString());
   FStatus.store(THREAD_STATUS_BUSY);
   bool Result = false;
-  try {
-    switch (aMsg) {
-      case LOCAL_LIST_DIR_MSG: Result = DoListFolder(ID, aLParam == 1); break;
-      case LOCAL_DELETE_FILES_MSG: Result = DoDeleteFiles(ID); break;
-      case LOCAL_DELETE_DIR_MSG: Result = DoDeleteFolder(ID); break;
-      case LOCAL_MAKE_DIR_MSG: Result = DoCreateFolder(ID); break;
-      case LOCAL_RENAME_DIR_MSG: Result = DoRenameFolder(ID); break;
-      case LOCAL_RENAME_FILE_MSG: Result = DoRenameFile(ID); break;
-      default: break;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcFtp) << "the local listing thread failed on message" << aMsg << ":" << E.what();
-    AppendLastError(QString::fromUtf8(E.what()));
-    Result = false;
+  switch (aMsg) {
+    case LOCAL_LIST_DIR_MSG: Result = DoListFolder(ID, aLParam == 1); break;
+    case LOCAL_DELETE_FILES_MSG: Result = DoDeleteFiles(ID); break;
+    case LOCAL_DELETE_DIR_MSG: Result = DoDeleteFolder(ID); break;
+    case LOCAL_MAKE_DIR_MSG: Result = DoCreateFolder(ID); break;
+    case LOCAL_RENAME_DIR_MSG: Result = DoRenameFolder(ID); break;
+    case LOCAL_RENAME_FILE_MSG: Result = DoRenameFile(ID); break;
+    default: break;
   }
   FStatus.store(THREAD_STATUS_IDLE);
   static_cast<void>(PostToExplorer(aMsg + 1, aWParam, Result ? 1 : 0));

@@ -117,20 +117,14 @@ std::unique_ptr<TIRCMessage> CreateIRCMessage(qint32 aMsgType) {
 
 bool TIRCMessageList::CopyFromList(const TIRCMessageList* aSrcList) {
   if (aSrcList == nullptr) return false;
-  try {
-    ClearAndFree();
-    for (int I = 0; I < aSrcList->Count(); ++I) {
-      const TIRCMessage* Source = (*aSrcList)[I];
-      if (Source == nullptr) continue;
-      std::unique_ptr<TIRCMessage> Copy = CreateIRCMessage(Source->MsgType());
-      if (!Copy) continue;
-      Copy->CopyFromIRCMsg(Source);
-      Add(Copy.release());
-    }
-    return true;
-  } catch (const std::exception& E) {
-    // The copies made so far stay.
-    qCWarning(lcIrc) << "copying IRC messages failed:" << E.what();
-    return false;
+  ClearAndFree();
+  for (int I = 0; I < aSrcList->Count(); ++I) {
+    const TIRCMessage* Source = (*aSrcList)[I];
+    if (Source == nullptr) continue;
+    std::unique_ptr<TIRCMessage> Copy = CreateIRCMessage(Source->MsgType());
+    if (!Copy) continue;
+    Copy->CopyFromIRCMsg(Source);
+    Add(Copy.release());
   }
+  return true;
 }

@@ -38,23 +38,18 @@ int TIRCNicknameInfoList::SearchNickname(const QString& aNickname) const {
 
 bool TIRCNicknameInfoList::AddNickname(const QString& aNickname) {
   if (aNickname.isEmpty()) return false;
-  try {
-    auto Entry = std::make_unique<TIRCNicknameInfo>();
-    if (aNickname.front() == QLatin1Char('+')) {
-      Entry->SetVoice(true);
-      Entry->Nickname = aNickname.mid(1);
-    } else if (aNickname.front() == QLatin1Char('@')) {
-      Entry->SetChanOperator(true);
-      Entry->Nickname = aNickname.mid(1);
-    } else {
-      Entry->Nickname = aNickname;
-    }
-    Add(Entry.release());
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "adding a nickname failed:" << E.what();
-    return false;
+  auto Entry = std::make_unique<TIRCNicknameInfo>();
+  if (aNickname.front() == QLatin1Char('+')) {
+    Entry->SetVoice(true);
+    Entry->Nickname = aNickname.mid(1);
+  } else if (aNickname.front() == QLatin1Char('@')) {
+    Entry->SetChanOperator(true);
+    Entry->Nickname = aNickname.mid(1);
+  } else {
+    Entry->Nickname = aNickname;
   }
+  Add(Entry.release());
+  return true;
 }
 
 bool TIRCNicknameInfoList::AddNicknames(const QStringList* aSrcNicknames) {
@@ -83,18 +78,13 @@ bool TIRCNicknameInfoList::UpdateNickname(const QString& aOldNickname, const QSt
 
 bool TIRCNicknameInfoList::CopyFromList(const TIRCNicknameInfoList* aSrcList) {
   if (aSrcList == nullptr) return false;
-  try {
-    ClearAndFree();
-    for (int I = 0; I < aSrcList->Count(); ++I) {
-      const TIRCNicknameInfo* Source = (*aSrcList)[I];
-      if (Source == nullptr) continue;
-      auto Copy = std::make_unique<TIRCNicknameInfo>();
-      Copy->CopyFromNickname(Source);
-      Add(Copy.release());
-    }
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "copying the nickname list failed:" << E.what();
-    return false;
+  ClearAndFree();
+  for (int I = 0; I < aSrcList->Count(); ++I) {
+    const TIRCNicknameInfo* Source = (*aSrcList)[I];
+    if (Source == nullptr) continue;
+    auto Copy = std::make_unique<TIRCNicknameInfo>();
+    Copy->CopyFromNickname(Source);
+    Add(Copy.release());
   }
+  return true;
 }

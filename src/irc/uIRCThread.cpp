@@ -226,7 +226,7 @@ void TIRCThread::Execute() {
 void TIRCThread::DoConnect() {
   SetLastErrorMsg(QString());
   bool Result = false;
-  try {
+  {
     IIRCThreadPanel* Tab = Panel();
     if (Tab != nullptr && Tab->CopyToBookmark(*FConnectionInfo)) {
       {
@@ -259,8 +259,6 @@ void TIRCThread::DoConnect() {
         AddLastErrorMsg(Connected.Message.isEmpty() ? net::NetErrorName(Connected.Error) : Connected.Message);
       }
     }
-  } catch (const std::exception& E) {
-    AddLastErrorMsg(QString::fromLocal8Bit(E.what()));
   }
   static_cast<void>(PostToPanel(IRC_CONNECT_DONE_MSG, Result ? 1 : 0, 0));
   SetStatus(THREAD_STATUS_IDLE);
@@ -305,30 +303,25 @@ bool TIRCThread::VerifyCertificate(const net::TPeerCertificate& aPeer) {
   FVerifiedCert = false;
   IIRCThreadPanel* Tab = Panel();
   if (aPeer.Cert == nullptr || Tab == nullptr) return false;
-  try {
-    const QString Host = FConnectionInfo->Host();
-    const qint32 Port = FConnectionInfo->ConnectPort();
-    if (Tab->Cert_CheckVerified(aPeer.Cert, Host, Port)) {
-      FVerifiedCert = true;
-      FCertCustomError = FCertErrorStatus = FCertInfoStatus = 0;
-      return true;
-    }
-    bool Verified = false;
-    if (!VerifyServerCertificate(aPeer.Cert, aPeer.Chain, Host, FCertErrorStatus, FCertInfoStatus, FCertCustomError,
-                                 Verified))
-      return false;
-    FVerifiedCert = Verified;
-    // A chain that could not be built (the certificate did not load) is refused unasked.
-    if (!Verified) return false;
-    if (FCertInfoStatus != CERT_TRUST_IS_SELF_SIGNED && FCertErrorStatus == 0 && FCertCustomError == 0) return true;
-    if (Terminated() || FMustDisconnect.load()) return false;
-    if (!Tab->AskCertificateQuestion(GetCertWarningText(FCertErrorStatus, FCertInfoStatus, FCertCustomError)))
-      return false;
-    return Tab->Cert_SetVerified(aPeer.Cert, Host, Port);
-  } catch (const std::exception& E) {
-    AddLastErrorMsg(QString::fromLocal8Bit(E.what()));
-    return false;
+  const QString Host = FConnectionInfo->Host();
+  const qint32 Port = FConnectionInfo->ConnectPort();
+  if (Tab->Cert_CheckVerified(aPeer.Cert, Host, Port)) {
+    FVerifiedCert = true;
+    FCertCustomError = FCertErrorStatus = FCertInfoStatus = 0;
+    return true;
   }
+  bool Verified = false;
+  if (!VerifyServerCertificate(aPeer.Cert, aPeer.Chain, Host, FCertErrorStatus, FCertInfoStatus, FCertCustomError,
+                               Verified))
+    return false;
+  FVerifiedCert = Verified;
+  // A chain that could not be built (the certificate did not load) is refused unasked.
+  if (!Verified) return false;
+  if (FCertInfoStatus != CERT_TRUST_IS_SELF_SIGNED && FCertErrorStatus == 0 && FCertCustomError == 0) return true;
+  if (Terminated() || FMustDisconnect.load()) return false;
+  if (!Tab->AskCertificateQuestion(GetCertWarningText(FCertErrorStatus, FCertInfoStatus, FCertCustomError)))
+    return false;
+  return Tab->Cert_SetVerified(aPeer.Cert, Host, Port);
 }
 
 // --- Requests -----------------------------------------------------------------------

@@ -95,7 +95,7 @@ void TEmailPostResourceElement::ProcessElement() {
     return;
   }
   bool Filed = false;
-  try {
+  {
     TArticle Copy;
     qint64 Length = 0;
     if (FManager != nullptr && CopyToMessage(Copy, Length)) {
@@ -113,8 +113,6 @@ void TEmailPostResourceElement::ProcessElement() {
         }
       }
     }
-  } catch (const std::exception&) {
-    Filed = false;
   }
   SetProcessed(Filed);
   OwnerSetCompleted();

@@ -162,55 +162,49 @@ void TIMAPThread::SetConnected(bool aValue) {
 bool TIMAPThread::ConnectAndLogin() {
   FLastErrorMessage.clear();
   if (Terminated()) return false;
-  try {
-    net::TImapClient* Client = nullptr;
-    {
-      const std::lock_guard Guard(FClientLock);
-      if (!FIMAP) {
-        FIMAP = std::make_unique<net::TImapClient>();
-        FIMAP->Work() = [this](net::TWorkDirection, qint64) { return !Terminated(); };
-        FIMAP->OnAlert() = [this](const QString& aText) { AppendError(aText); };
-      }
-      Client = FIMAP.get();
+  net::TImapClient* Client = nullptr;
+  {
+    const std::lock_guard Guard(FClientLock);
+    if (!FIMAP) {
+      FIMAP = std::make_unique<net::TImapClient>();
+      FIMAP->Work() = [this](net::TWorkDirection, qint64) { return !Terminated(); };
+      FIMAP->OnAlert() = [this](const QString& aText) { AppendError(aText); };
     }
-    const TEmailServerConfig& Incoming = FEmailConfig.Incoming;
-    net::TImapSettings& Settings = Client->Settings();
-    Settings = net::TImapSettings();
-    Settings.Host = Incoming.host;
-    Settings.Port = Incoming.port & 0xFFFF;
-    Settings.User = Incoming.user;
-    Settings.Password = Incoming.password;
-    FHost = Settings.Host;
-    switch (Incoming.secauth) {
-      case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TImapAuth::iaSaslCramMd5; break;
-      case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TImapAuth::iaSaslLogin; break;
-      // Plain text, and APOP (a POP3 method), log in with LOGIN.
-      default: Settings.Auth = net::TImapAuth::iaLogin; break;
-    }
-    switch (Incoming.usetls) {
-      case EMAIL_USETLS_IMPLICIT: Settings.Tls = net::mtImplicit; break;
-      case EMAIL_USETLS_STARTTLS: Settings.Tls = net::mtRequireStartTls; break;
-      case EMAIL_USETLS_STARTTLS_OFFER: Settings.Tls = net::mtExplicitStartTls; break;
-      default: Settings.Tls = net::mtNone; break;
-    }
-    Settings.Socket.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) {
-      return VerifyPeerCertificate(aPeer);
-    };
-    if (Terminated()) return false;
-    const net::TNetResult Result = Client->Connect();
-    if (!Result.Ok()) {
-      AppendError(Result.Message);
-      return false;
-    }
-    FSupportsGmailExtensions.store(Client->HasCapability("X-GM-EXT-1"));
-    SetConnected(true);
-    if (Client->HasCapability("ID")) SendID();
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(QString::fromLocal8Bit(E.what()));
-    CheckConnectionLost();
+    Client = FIMAP.get();
+  }
+  const TEmailServerConfig& Incoming = FEmailConfig.Incoming;
+  net::TImapSettings& Settings = Client->Settings();
+  Settings = net::TImapSettings();
+  Settings.Host = Incoming.host;
+  Settings.Port = Incoming.port & 0xFFFF;
+  Settings.User = Incoming.user;
+  Settings.Password = Incoming.password;
+  FHost = Settings.Host;
+  switch (Incoming.secauth) {
+    case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TImapAuth::iaSaslCramMd5; break;
+    case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TImapAuth::iaSaslLogin; break;
+    // Plain text, and APOP (a POP3 method), log in with LOGIN.
+    default: Settings.Auth = net::TImapAuth::iaLogin; break;
+  }
+  switch (Incoming.usetls) {
+    case EMAIL_USETLS_IMPLICIT: Settings.Tls = net::mtImplicit; break;
+    case EMAIL_USETLS_STARTTLS: Settings.Tls = net::mtRequireStartTls; break;
+    case EMAIL_USETLS_STARTTLS_OFFER: Settings.Tls = net::mtExplicitStartTls; break;
+    default: Settings.Tls = net::mtNone; break;
+  }
+  Settings.Socket.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) {
+    return VerifyPeerCertificate(aPeer);
+  };
+  if (Terminated()) return false;
+  const net::TNetResult Result = Client->Connect();
+  if (!Result.Ok()) {
+    AppendError(Result.Message);
     return false;
   }
+  FSupportsGmailExtensions.store(Client->HasCapability("X-GM-EXT-1"));
+  SetConnected(true);
+  if (Client->HasCapability("ID")) SendID();
+  return true;
 }
 
 void TIMAPThread::SendID() {
@@ -294,40 +288,35 @@ bool TIMAPThread::FolderIsRemote(qint32 aFolderID) {
 
 bool TIMAPThread::VerifyPeerCertificate(const net::TPeerCertificate& aPeer) {
   if (aPeer.Cert == nullptr || FDownloadManager == nullptr) return false;
-  try {
-    const qint32 Port = FEmailConfig.Incoming.port & 0xFFFF;
-    // Accepted by the user before, for this host and port only.
-    if (FDownloadManager->Cert_CheckVerified(aPeer.Cert, FHost, Port)) return true;
-    TServerInfo Checked;
-    const bool CheckRan =
-        VerifyServerCertificate(aPeer.Cert, aPeer.Chain, FHost, Checked.CertErrorStatus, Checked.CertInfoStatus,
-                                Checked.CertCustomError, Checked.VerifiedCert);
-    switch (CertificateVerdict(CheckRan, Checked)) {
-      case TCertVerdict::cvAccept: return true;
-      case TCertVerdict::cvRefuse: {
-        // Not even a chain could be built: refused without a question.
-        const QString Why = GetCertVerifyErrorText(Checked.CertCustomError);
-        AppendError(Why.isEmpty() ? GlobalTranslations().GetItem(kUnverifiedCertificateSlot) : Why);
-        return false;
-      }
-      case TCertVerdict::cvAsk: break;
+  const qint32 Port = FEmailConfig.Incoming.port & 0xFFFF;
+  // Accepted by the user before, for this host and port only.
+  if (FDownloadManager->Cert_CheckVerified(aPeer.Cert, FHost, Port)) return true;
+  TServerInfo Checked;
+  const bool CheckRan =
+      VerifyServerCertificate(aPeer.Cert, aPeer.Chain, FHost, Checked.CertErrorStatus, Checked.CertInfoStatus,
+                              Checked.CertCustomError, Checked.VerifiedCert);
+  switch (CertificateVerdict(CheckRan, Checked)) {
+    case TCertVerdict::cvAccept: return true;
+    case TCertVerdict::cvRefuse: {
+      // Not even a chain could be built: refused without a question.
+      const QString Why = GetCertVerifyErrorText(Checked.CertCustomError);
+      AppendError(Why.isEmpty() ? GlobalTranslations().GetItem(kUnverifiedCertificateSlot) : Why);
+      return false;
     }
-    if (AskCertificateQuestion(
-            GetCertWarningText(Checked.CertErrorStatus, Checked.CertInfoStatus, Checked.CertCustomError)) &&
-        FDownloadManager->Cert_SetVerified(aPeer.Cert, FHost, Port))
-      return true;
-    QStringList Problems;
-    for (const QString& Text :
-         {GetCertVerifyErrorText(Checked.CertCustomError), GetCertTrustErrorText(Checked.CertErrorStatus),
-          GetCertInfoStatusText(Checked.CertInfoStatus)}) {
-      if (!Text.isEmpty()) Problems.append(Text);
-    }
-    AppendError(Problems.join(QStringLiteral("\r\n")));
-    return false;
-  } catch (const std::exception& E) {
-    AppendError(QString::fromLocal8Bit(E.what()));
-    return false;
+    case TCertVerdict::cvAsk: break;
   }
+  if (AskCertificateQuestion(
+          GetCertWarningText(Checked.CertErrorStatus, Checked.CertInfoStatus, Checked.CertCustomError)) &&
+      FDownloadManager->Cert_SetVerified(aPeer.Cert, FHost, Port))
+    return true;
+  QStringList Problems;
+  for (const QString& Text :
+       {GetCertVerifyErrorText(Checked.CertCustomError), GetCertTrustErrorText(Checked.CertErrorStatus),
+        GetCertInfoStatusText(Checked.CertInfoStatus)}) {
+    if (!Text.isEmpty()) Problems.append(Text);
+  }
+  AppendError(Problems.join(QStringLiteral("\r\n")));
+  return false;
 }
 
 bool TIMAPThread::AskCertificateQuestion(const QString& aText) {

@@ -37,14 +37,9 @@ void TViewerPanelThread::BeforeTerminate() { FWinControl.store(nullptr); }
 
 bool TViewerPanelThread::SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
   if (Terminated()) return false;
-  try {
-    if (IWinControlTarget* Control = FWinControl.load(); Control != nullptr && Control->HandleAllocated())
-      return win::PostMessage(Control->Handle(), aMsg, aWParam, aLParam);
-    return FCompHandle != 0 && win::PostMessage(FCompHandle, aMsg, aWParam, aLParam);
-  } catch (const std::exception& E) {
-    qCWarning(lcMail, "viewer thread: a report could not be posted: %s", E.what());
-    return false;
-  }
+  if (IWinControlTarget* Control = FWinControl.load(); Control != nullptr && Control->HandleAllocated())
+    return win::PostMessage(Control->Handle(), aMsg, aWParam, aLParam);
+  return FCompHandle != 0 && win::PostMessage(FCompHandle, aMsg, aWParam, aLParam);
 }
 
 void TViewerPanelThread::Execute() {

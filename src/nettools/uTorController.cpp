@@ -77,11 +77,7 @@ class TTorController::TWorker final : public TBaseThread {
 
  protected:
   void Execute() override {
-    try {
-      Loop();
-    } catch (const std::exception& E) {
-      qCWarning(lcNetTools, "Tor controller: the worker stopped: %s", E.what());
-    }
+    Loop();
     StopTor(true, false);
   }
   void BeforeTerminate() override { Wake(); }

@@ -496,27 +496,23 @@ TFTPConnectFrmViewer::~TFTPConnectFrmViewer() = default;
 bool TFTPConnectFrmViewer::Execute(TCustomForm* aParentForm, bool aCanUseThemes, bool aEditing, bool aShowName) {
   FFormResult = false;
   std::unique_ptr<TFTPConnectFrm> Form;
-  try {
-    Form = std::make_unique<TFTPConnectFrm>(Application() ? Application()->MainForm() : nullptr);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetCanUseThemes(aCanUseThemes);
-    Form->UpdateTranslation();
-    Form->AfterCreation();
-    if (aEditing) {
-      Form->UpdateFromConfig();
-    } else {
-      // A new site starts from the profile's defaults, logging in anonymously.
-      Form->UpdateFromProfile(TFTPBookmark());
-      Form->UsernameEdt->SetText(QStringLiteral("anonymous"));
-    }
-    Form->ShowNameRow(aShowName);
-    Form->SetPopupParent(aParentForm);
-    Form->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the FTP connect dialog failed:" << E.what();
+  Form = std::make_unique<TFTPConnectFrm>(Application() ? Application()->MainForm() : nullptr);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetCanUseThemes(aCanUseThemes);
+  Form->UpdateTranslation();
+  Form->AfterCreation();
+  if (aEditing) {
+    Form->UpdateFromConfig();
+  } else {
+    // A new site starts from the profile's defaults, logging in anonymously.
+    Form->UpdateFromProfile(TFTPBookmark());
+    Form->UsernameEdt->SetText(QStringLiteral("anonymous"));
   }
+  Form->ShowNameRow(aShowName);
+  Form->SetPopupParent(aParentForm);
+  Form->ShowModal();
   FDialog = nullptr;
   return FFormResult;
 }

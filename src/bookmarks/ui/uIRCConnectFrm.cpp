@@ -210,23 +210,17 @@ TIRCConnectFrmViewer::~TIRCConnectFrmViewer() = default;
 bool TIRCConnectFrmViewer::Execute(TCustomForm* aParentForm, bool aEditing, bool aShowName) {
   FFormResult = false;
   std::unique_ptr<TIRCConnectFrm> Form;
-  try {
-    Form = std::make_unique<TIRCConnectFrm>(Application() ? Application()->MainForm() : nullptr);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->UpdateTranslation();
-    if (aEditing) Form->UpdateFromConfig();
-    else Form->EncodingCb->SetItemIndex(IRC_ENCODING_SYSTEM_DEFAULT);
-    Form->ShowNameRow(aShowName);
-    Form->SetPopupParent(aParentForm);
-    Form->AfterCreation();
-    Form->ShowModal();
-    FDialog = nullptr;
-    return FFormResult;
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the IRC connect dialog failed:" << E.what();
-  }
+  Form = std::make_unique<TIRCConnectFrm>(Application() ? Application()->MainForm() : nullptr);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->UpdateTranslation();
+  if (aEditing) Form->UpdateFromConfig();
+  else Form->EncodingCb->SetItemIndex(IRC_ENCODING_SYSTEM_DEFAULT);
+  Form->ShowNameRow(aShowName);
+  Form->SetPopupParent(aParentForm);
+  Form->AfterCreation();
+  Form->ShowModal();
   FDialog = nullptr;
-  return false;
+  return FFormResult;
 }

@@ -13,19 +13,13 @@ void PlaceManagerWindow(TCustomForm& aWindow, TCustomForm* aParentForm);
 // True once the window has closed normally; false when it could not be shown.
 template <class TWindow, class TViewer>
 bool RunManagerWindow(TViewer& aViewer, TCustomForm* aParentForm) {
-  try {
-    auto Window = std::make_unique<TWindow>(Application()->MainForm());
-    Window->AfterConstruction();
-    aViewer.SetBookmarkManager(Window.get());
-    Window->SetViewer(&aViewer);
-    PlaceManagerWindow(*Window, aParentForm);
-    Window->AfterCreation();
-    (void)Window->ShowModal();
-    aViewer.SetBookmarkManager(nullptr);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "a bookmark manager window failed:" << E.what();
-  }
+  auto Window = std::make_unique<TWindow>(Application()->MainForm());
+  Window->AfterConstruction();
+  aViewer.SetBookmarkManager(Window.get());
+  Window->SetViewer(&aViewer);
+  PlaceManagerWindow(*Window, aParentForm);
+  Window->AfterCreation();
+  (void)Window->ShowModal();
   aViewer.SetBookmarkManager(nullptr);
-  return false;
+  return true;
 }

@@ -64,17 +64,8 @@ bool TContactEnumerator::AskRow(int aIndex, QString& aName, QString& aAddress, s
   aBitmap.reset();
   aHasBitmap = false;
   if (!OnListDataGet) return false;
-  try {
-    OnListDataGet(aIndex, aName, aAddress, aBitmap, aHasBitmap);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "contact list: row" << aIndex << "could not be asked for:" << E.what();
-    aName.clear();
-    aAddress.clear();
-    aBitmap.reset();
-    aHasBitmap = false;
-    return false;
-  }
+  OnListDataGet(aIndex, aName, aAddress, aBitmap, aHasBitmap);
+  return true;
 }
 
 void TContactEnumerator::HeaderSectionResize(THeaderControl*, THeaderSection*) {

@@ -264,31 +264,27 @@ void TContactsManagerFrm::ContactListDataGet(int aIndex, QString& aName, QString
 }
 
 void TContactsManagerFrm::SelectedContactChanged() {
-  try {
-    const int Row = GetSelectedRow();
-    if (SelectedFolderID() == -1 || Row < 0) {
-      if (FVCardEditor) FVCardEditor->ResetInfo();
-      FVCardID = kNoContactID;
-      FFolderID = kNoContactID;
-      return;
-    }
-    const TCSGuard Guard(ContactsCS.get());
-    TContactFolder* Folder = nullptr;
-    if (!Guard || FVCardEditor == nullptr || !SearchFolder(SelectedFolderID(), FRootFolder.get(), Folder)) {
-      FVCardID = kNoContactID;
-      FFolderID = kNoContactID;
-      return;
-    }
-    const TVCard* Card = RowContact(Row);
-    if (Card == nullptr || Card->ID() == FVCardID) return;
-    FVCardID = Card->ID();
-    FFolderID = Card->ParentFolderID();
-    FVCardEditor->ResetInfo();
-    FVCardEditor->LoadFromVcard(Card);
-    (void)FVCardEditor->ShowInfo();
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "contacts manager: the selected contact could not be shown:" << E.what();
+  const int Row = GetSelectedRow();
+  if (SelectedFolderID() == -1 || Row < 0) {
+    if (FVCardEditor) FVCardEditor->ResetInfo();
+    FVCardID = kNoContactID;
+    FFolderID = kNoContactID;
+    return;
   }
+  const TCSGuard Guard(ContactsCS.get());
+  TContactFolder* Folder = nullptr;
+  if (!Guard || FVCardEditor == nullptr || !SearchFolder(SelectedFolderID(), FRootFolder.get(), Folder)) {
+    FVCardID = kNoContactID;
+    FFolderID = kNoContactID;
+    return;
+  }
+  const TVCard* Card = RowContact(Row);
+  if (Card == nullptr || Card->ID() == FVCardID) return;
+  FVCardID = Card->ID();
+  FFolderID = Card->ParentFolderID();
+  FVCardEditor->ResetInfo();
+  FVCardEditor->LoadFromVcard(Card);
+  (void)FVCardEditor->ShowInfo();
 }
 
 // --- The editor's changes
@@ -313,50 +309,42 @@ void TContactsManagerFrm::VCardEditorUpdateEnumerator() {
 // --- Commands
 
 void TContactsManagerFrm::AddNewContact(const QString& aFullName, const QString& aEmail) {
-  try {
-    {
-      const TCSGuard Guard(ContactsCS.get());
-      TContactFolder* Folder = nullptr;
-      if (!Guard || FContactEnumerator == nullptr || FVCardEditor == nullptr ||
-          !SearchFolder(SelectedFolderID(), FRootFolder.get(), Folder))
-        return;
-      if (!Folder->AddContact(aFullName.isEmpty() ? Tr(kSlotNewContact) : aFullName, NextID(), aEmail)) return;
-    }
-    FVCardEditor->ResetInfo();
-    UpdateListCount();
-    FContactEnumerator->SetListItemIndex(GetFolderContactCount(SelectedFolderID()) - 1);
-    FContactEnumerator->SetListFocused(true);
-    FContactEnumerator->InvalidateList();
-    SelectedContactChanged();
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "contacts manager: a contact could not be added:" << E.what();
+  {
+    const TCSGuard Guard(ContactsCS.get());
+    TContactFolder* Folder = nullptr;
+    if (!Guard || FContactEnumerator == nullptr || FVCardEditor == nullptr ||
+        !SearchFolder(SelectedFolderID(), FRootFolder.get(), Folder))
+      return;
+    if (!Folder->AddContact(aFullName.isEmpty() ? Tr(kSlotNewContact) : aFullName, NextID(), aEmail)) return;
   }
+  FVCardEditor->ResetInfo();
+  UpdateListCount();
+  FContactEnumerator->SetListItemIndex(GetFolderContactCount(SelectedFolderID()) - 1);
+  FContactEnumerator->SetListFocused(true);
+  FContactEnumerator->InvalidateList();
+  SelectedContactChanged();
 }
 
 void TContactsManagerFrm::AddContactFromVCard(const TVCard& aVCard) {
-  try {
-    {
-      const TCSGuard Guard(ContactsCS.get());
-      TContactFolder* Folder = nullptr;
-      if (!Guard || FContactEnumerator == nullptr || FVCardEditor == nullptr ||
-          !SearchFolder(SelectedFolderID(), FRootFolder.get(), Folder))
-        return;
-      auto Card = std::make_unique<TVCard>();
-      if (!aVCard.CopyToVCard(Card.get())) return;
-      Card->SetID(NextID());
-      Card->SetParentFolderID(Folder->ID());
-      Card->SetIsNew(true);
-      Folder->Contacts().push_back(std::move(Card));
-    }
-    FVCardEditor->ResetInfo();
-    UpdateListCount();
-    FContactEnumerator->SetListItemIndex(GetFolderContactCount(SelectedFolderID()) - 1);
-    FContactEnumerator->SetListFocused(true);
-    FContactEnumerator->InvalidateList();
-    SelectedContactChanged();
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "contacts manager: a card could not be added:" << E.what();
+  {
+    const TCSGuard Guard(ContactsCS.get());
+    TContactFolder* Folder = nullptr;
+    if (!Guard || FContactEnumerator == nullptr || FVCardEditor == nullptr ||
+        !SearchFolder(SelectedFolderID(), FRootFolder.get(), Folder))
+      return;
+    auto Card = std::make_unique<TVCard>();
+    if (!aVCard.CopyToVCard(Card.get())) return;
+    Card->SetID(NextID());
+    Card->SetParentFolderID(Folder->ID());
+    Card->SetIsNew(true);
+    Folder->Contacts().push_back(std::move(Card));
   }
+  FVCardEditor->ResetInfo();
+  UpdateListCount();
+  FContactEnumerator->SetListItemIndex(GetFolderContactCount(SelectedFolderID()) - 1);
+  FContactEnumerator->SetListFocused(true);
+  FContactEnumerator->InvalidateList();
+  SelectedContactChanged();
 }
 
 void TContactsManagerFrm::RemoveContactBtnClick() { DeleteSelectedContacts(SelectedFolderID()); }
@@ -380,26 +368,22 @@ void TContactsManagerFrm::DeleteSelectedContacts(int aFolderID) {
 }
 
 void TContactsManagerFrm::AddFolderBtnClick() {
-  try {
-    {
-      const TCSGuard Guard(ContactsCS.get());
-      TContactFolder* Folder = nullptr;
-      if (!Guard || FVCardEditor == nullptr || !SearchFolder(SelectedFolderID(), FRootFolder.get(), Folder)) return;
-      const QString Base = Tr(kSlotNewFolder);
-      QString Name = Base;
-      for (int Number = 1; FolderNameExists(Folder->ID(), kNoContactID, Name); ++Number)
-        Name = Base + QStringLiteral(" (%1)").arg(Number);
-      if (!Folder->AddFolder(Name, NextID())) return;
-    }
-    FVCardEditor->ResetInfo();
-    // The emptied editor shows the selected contact again.
-    FVCardID = kNoContactID;
-    ShowFolders();
-    UpdateListCount();
-    SelectedContactChanged();
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "contacts manager: a folder could not be added:" << E.what();
+  {
+    const TCSGuard Guard(ContactsCS.get());
+    TContactFolder* Folder = nullptr;
+    if (!Guard || FVCardEditor == nullptr || !SearchFolder(SelectedFolderID(), FRootFolder.get(), Folder)) return;
+    const QString Base = Tr(kSlotNewFolder);
+    QString Name = Base;
+    for (int Number = 1; FolderNameExists(Folder->ID(), kNoContactID, Name); ++Number)
+      Name = Base + QStringLiteral(" (%1)").arg(Number);
+    if (!Folder->AddFolder(Name, NextID())) return;
   }
+  FVCardEditor->ResetInfo();
+  // The emptied editor shows the selected contact again.
+  FVCardID = kNoContactID;
+  ShowFolders();
+  UpdateListCount();
+  SelectedContactChanged();
 }
 
 void TContactsManagerFrm::RemoveFolderBtnClick() {
@@ -595,30 +579,24 @@ bool TContactsManagerLauncher::Execute(TCustomForm* aParentForm, const TVCard& a
 bool TContactsManagerLauncher::Run(TCustomForm* aParentForm, const QString& aName, const QString& aEmail,
                                    const TVCard* aVCard) {
   FResultOk = false;
-  try {
-    FContactsManagerFrm = std::make_unique<TContactsManagerFrm>(aParentForm);
-    FContactsManagerFrm->AfterConstruction();
-    FContactsManagerFrm->SetFrmLauncher(this);
-    const QScreen* Screen = QGuiApplication::primaryScreen();
-    const QSize ScreenSize = Screen != nullptr ? Screen->size() : QSize(1024, 768);
-    const int Width = static_cast<int>(static_cast<float>(ScreenSize.width() * 0.95));
-    const int Height = static_cast<int>(static_cast<float>(ScreenSize.height() * 0.95));
-    FContactsManagerFrm->SetBounds((ScreenSize.width() - Width) / 2, (ScreenSize.height() - Height) / 2, Width,
-                                   Height);
-    if (aVCard != nullptr) {
-      FContactsManagerFrm->SetNewVCard(aVCard);
-    } else {
-      FContactsManagerFrm->SetNewName(aName);
-      FContactsManagerFrm->SetNewEmail(aEmail);
-    }
-    FContactsManagerFrm->SetPopupParent(aParentForm);
-    FContactsManagerFrm->AfterCreation();
-    (void)FContactsManagerFrm->ShowModal();
-    FContactsManagerFrm.reset();
-    return FResultOk;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "contacts manager: the window failed:" << E.what();
-    FContactsManagerFrm.reset();
-    return false;
+  FContactsManagerFrm = std::make_unique<TContactsManagerFrm>(aParentForm);
+  FContactsManagerFrm->AfterConstruction();
+  FContactsManagerFrm->SetFrmLauncher(this);
+  const QScreen* Screen = QGuiApplication::primaryScreen();
+  const QSize ScreenSize = Screen != nullptr ? Screen->size() : QSize(1024, 768);
+  const int Width = static_cast<int>(static_cast<float>(ScreenSize.width() * 0.95));
+  const int Height = static_cast<int>(static_cast<float>(ScreenSize.height() * 0.95));
+  FContactsManagerFrm->SetBounds((ScreenSize.width() - Width) / 2, (ScreenSize.height() - Height) / 2, Width,
+                                 Height);
+  if (aVCard != nullptr) {
+    FContactsManagerFrm->SetNewVCard(aVCard);
+  } else {
+    FContactsManagerFrm->SetNewName(aName);
+    FContactsManagerFrm->SetNewEmail(aEmail);
   }
+  FContactsManagerFrm->SetPopupParent(aParentForm);
+  FContactsManagerFrm->AfterCreation();
+  (void)FContactsManagerFrm->ShowModal();
+  FContactsManagerFrm.reset();
+  return FResultOk;
 }

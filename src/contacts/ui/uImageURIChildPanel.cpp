@@ -232,18 +232,13 @@ void TImageURIChildPanel::SetText(const QString& aValue) {
 bool TImageURIChildPanel::LoadBitmapFromProperty(TVCardProperty* aProperty) {
   const auto* Photo = dynamic_cast<const TVCardPropertyPhoto*>(aProperty);
   if (Photo == nullptr || !Photo->HasBitmap()) return false;
-  try {
-    const TCSGuard Guard(&ImageRscCS);
-    if (!Guard) return false;
-    FImageRsc = std::make_unique<TImageResourceElement>(1, true);
-    QByteArray Bytes = gfx::EncodeBMP32(*Photo->Bitmap());
-    QBuffer Stream(&Bytes);
-    if (!Stream.open(QIODevice::ReadOnly) || !FImageRsc->LoadFromStream(&Stream)) return false;
-    return FImageRsc->ProcessElementNoInc();
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a picture row could not take the property's picture:" << E.what();
-    return false;
-  }
+  const TCSGuard Guard(&ImageRscCS);
+  if (!Guard) return false;
+  FImageRsc = std::make_unique<TImageResourceElement>(1, true);
+  QByteArray Bytes = gfx::EncodeBMP32(*Photo->Bitmap());
+  QBuffer Stream(&Bytes);
+  if (!Stream.open(QIODevice::ReadOnly) || !FImageRsc->LoadFromStream(&Stream)) return false;
+  return FImageRsc->ProcessElementNoInc();
 }
 
 void TImageURIChildPanel::StoreBitmapInProperty(TVCardPropertyPhoto& aProperty) {
@@ -303,14 +298,10 @@ bool TImageURIChildPanel::PaintImage() {
 }
 
 void TImageURIChildPanel::UpdateButtons() {
-  try {
-    if (FDownloadBtn) FDownloadBtn->SetEnabled(HasValidURI());
-    if (FOpenFileBtn) FOpenFileBtn->SetEnabled(true);
-    if (FSaveFileBtn) FSaveFileBtn->SetEnabled(HasImageContents());
-    if (FDeleteBtn) FDeleteBtn->SetEnabled(HasChanged());
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a picture row could not update its buttons:" << E.what();
-  }
+  if (FDownloadBtn) FDownloadBtn->SetEnabled(HasValidURI());
+  if (FOpenFileBtn) FOpenFileBtn->SetEnabled(true);
+  if (FSaveFileBtn) FSaveFileBtn->SetEnabled(HasImageContents());
+  if (FDeleteBtn) FDeleteBtn->SetEnabled(HasChanged());
 }
 
 // --- Taking pictures in
@@ -352,35 +343,30 @@ void TImageURIChildPanel::ControlExit(TObject* Sender) {
 }
 
 bool TImageURIChildPanel::LoadImageFromRawText() {
-  try {
-    const TCSGuard Guard(&ImageRscCS);
-    if (!Guard) return false;
-    // A fresh element: one that decoded a picture once keeps it.
-    FImageRsc = std::make_unique<TImageResourceElement>(1, true);
-    // A received card may carry any size of inline picture: nothing beyond the
-    // model's caps is decoded, not even its base64.
-    if (FRawText.size() > kVCardMaxInlinePictureChars) {
-      ErrorBox(kVCardPictureErrorSlot);
-      return false;
-    }
-    TDataURI Data;
-    Data.SetURI(FRawText);
-    QByteArray Bytes(Data.Data().size(), '\0');
-    for (qsizetype I = 0; I < Bytes.size(); ++I) Bytes[I] = static_cast<char>(Data.Data().at(I).unicode() & 0xFF);
-    int Width = 0;
-    int Height = 0;
-    if (gfx::ReadImageSize(Bytes, Width, Height) &&
-        (Width > kVCardMaxInlinePictureSide || Height > kVCardMaxInlinePictureSide)) {
-      ErrorBox(kVCardPictureErrorSlot);
-      return false;
-    }
-    QBuffer Stream(&Bytes);
-    if (!Stream.open(QIODevice::ReadOnly) || !FImageRsc->LoadFromStream(&Stream)) return false;
-    return FImageRsc->ProcessElementNoInc() && ImageHasContents(FImageRsc.get());
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a picture row could not decode its inline picture:" << E.what();
+  const TCSGuard Guard(&ImageRscCS);
+  if (!Guard) return false;
+  // A fresh element: one that decoded a picture once keeps it.
+  FImageRsc = std::make_unique<TImageResourceElement>(1, true);
+  // A received card may carry any size of inline picture: nothing beyond the
+  // model's caps is decoded, not even its base64.
+  if (FRawText.size() > kVCardMaxInlinePictureChars) {
+    ErrorBox(kVCardPictureErrorSlot);
     return false;
   }
+  TDataURI Data;
+  Data.SetURI(FRawText);
+  QByteArray Bytes(Data.Data().size(), '\0');
+  for (qsizetype I = 0; I < Bytes.size(); ++I) Bytes[I] = static_cast<char>(Data.Data().at(I).unicode() & 0xFF);
+  int Width = 0;
+  int Height = 0;
+  if (gfx::ReadImageSize(Bytes, Width, Height) &&
+      (Width > kVCardMaxInlinePictureSide || Height > kVCardMaxInlinePictureSide)) {
+    ErrorBox(kVCardPictureErrorSlot);
+    return false;
+  }
+  QBuffer Stream(&Bytes);
+  if (!Stream.open(QIODevice::ReadOnly) || !FImageRsc->LoadFromStream(&Stream)) return false;
+  return FImageRsc->ProcessElementNoInc() && ImageHasContents(FImageRsc.get());
 }
 
 bool TImageURIChildPanel::TakeImageAsDataURI() {
@@ -401,44 +387,34 @@ bool TImageURIChildPanel::TakeImageAsDataURI() {
 }
 
 bool TImageURIChildPanel::TakeDownloadedImage(qint32 aID) {
-  try {
-    const TCSGuard Guard(&ImageRscCS);
-    const TVCardPanelManager* Manager = VCardManager();
-    if (!Guard || Manager == nullptr || Manager->DownloadManager() == nullptr || FTextEdt == nullptr) return false;
-    // A fresh element: copying into one that holds frames would add to them.
-    FImageRsc = std::make_unique<TImageResourceElement>(1, true);
-    if (!Manager->DownloadManager()->CopyImageResource(aID, FImageRsc.get())) return false;
-    if (FImageRsc->GetRawStreamSize() > kMaxVCardImageBytes) {
-      ErrorBox(kTooLargeSlot);
-      return false;
-    }
-    if (!ImageHasContents(FImageRsc.get())) (void)FImageRsc->ProcessElementNoInc();
-    if (TakeImageAsDataURI()) return true;
-    ErrorBox(kVCardPictureErrorSlot);
-    return false;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a picture row could not take its download:" << E.what();
+  const TCSGuard Guard(&ImageRscCS);
+  const TVCardPanelManager* Manager = VCardManager();
+  if (!Guard || Manager == nullptr || Manager->DownloadManager() == nullptr || FTextEdt == nullptr) return false;
+  // A fresh element: copying into one that holds frames would add to them.
+  FImageRsc = std::make_unique<TImageResourceElement>(1, true);
+  if (!Manager->DownloadManager()->CopyImageResource(aID, FImageRsc.get())) return false;
+  if (FImageRsc->GetRawStreamSize() > kMaxVCardImageBytes) {
+    ErrorBox(kTooLargeSlot);
     return false;
   }
+  if (!ImageHasContents(FImageRsc.get())) (void)FImageRsc->ProcessElementNoInc();
+  if (TakeImageAsDataURI()) return true;
+  ErrorBox(kVCardPictureErrorSlot);
+  return false;
 }
 
 bool TImageURIChildPanel::LoadImageFromFile(const QString& aFileName) {
-  try {
-    const TCSGuard Guard(&ImageRscCS);
-    const QFileInfo File(aFileName);
-    if (!Guard || FTextEdt == nullptr || !File.isFile()) return false;
-    if (File.size() > kMaxVCardImageBytes) {
-      ErrorBox(kTooLargeSlot);
-      return false;
-    }
-    FImageRsc = std::make_unique<TImageResourceElement>(1, true);
-    if (FImageRsc->LoadFromFile(aFileName) && FImageRsc->ProcessElementNoInc() && TakeImageAsDataURI()) return true;
-    ErrorBox(kVCardPictureErrorSlot);
-    return false;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a picture row could not read" << aFileName << ":" << E.what();
+  const TCSGuard Guard(&ImageRscCS);
+  const QFileInfo File(aFileName);
+  if (!Guard || FTextEdt == nullptr || !File.isFile()) return false;
+  if (File.size() > kMaxVCardImageBytes) {
+    ErrorBox(kTooLargeSlot);
     return false;
   }
+  FImageRsc = std::make_unique<TImageResourceElement>(1, true);
+  if (FImageRsc->LoadFromFile(aFileName) && FImageRsc->ProcessElementNoInc() && TakeImageAsDataURI()) return true;
+  ErrorBox(kVCardPictureErrorSlot);
+  return false;
 }
 
 bool TImageURIChildPanel::SaveImageToFile(const QString& aFileName) {
@@ -478,7 +454,7 @@ void TImageURIChildPanel::DownloadBtnClick() {
 }
 
 void TImageURIChildPanel::OpenFileBtnClick() {
-  try {
+  {
     TFileDialogOptions Options;
     Options.Filter = Slot(kImageFilesSlot) + QStringLiteral("|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico");
     QString FileName;
@@ -492,14 +468,12 @@ void TImageURIChildPanel::OpenFileBtnClick() {
       RepaintImage();
       MarkChanged();
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a picture row could not open a file:" << E.what();
   }
   UpdateButtons();
 }
 
 void TImageURIChildPanel::SaveFileBtnClick() {
-  try {
+  {
     TFileDialogOptions Options;
     Options.Filter = Slot(kAllFilesSlot) + QStringLiteral("|*.*");
     const quint32 Type = GetImageFileType();
@@ -519,8 +493,6 @@ void TImageURIChildPanel::SaveFileBtnClick() {
       if (Replace && !SaveImageToFile(FileName))
         qCWarning(lcContactsUi) << "a picture row could not write" << FileName;
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a picture row could not save its picture:" << E.what();
   }
   UpdateButtons();
 }

@@ -64,38 +64,34 @@ TColor TPanelManager::GroupColor() const {
 }
 
 void TPanelManager::CreateControls() {
-  try {
-    const TColor Color = GroupColor();
-    FTitlePnl = TComponent::CreateOwned<TPanelEx>(*this);
-    FTitlePnl->SetParent(this);
-    FTitlePnl->SetColor(Color);
-    FTitlePnl->SetDoubleBuffered(true);
-    FTitlePnl->SetBounds(0, 0, Width(), S(kTitleHeight));
-    FTitlePnl->SetAlign(alTop);
+  const TColor Color = GroupColor();
+  FTitlePnl = TComponent::CreateOwned<TPanelEx>(*this);
+  FTitlePnl->SetParent(this);
+  FTitlePnl->SetColor(Color);
+  FTitlePnl->SetDoubleBuffered(true);
+  FTitlePnl->SetBounds(0, 0, Width(), S(kTitleHeight));
+  FTitlePnl->SetAlign(alTop);
 
-    FAddBtn = TComponent::CreateOwned<TSpeedButton>(*FTitlePnl);
-    FAddBtn->SetParent(FTitlePnl);
-    FAddBtn->SetFlat(true);
-    FAddBtn->SetBounds(0, 0, S(kButtonWidth), S(kButtonHeight));
-    FAddBtn->SetShowHint(true);
-    FAddBtn->SetHint(Text(kAddHintSlot));
-    FAddBtn->OnClick = [this](TObject*) { (void)AddChildPanel(); };
+  FAddBtn = TComponent::CreateOwned<TSpeedButton>(*FTitlePnl);
+  FAddBtn->SetParent(FTitlePnl);
+  FAddBtn->SetFlat(true);
+  FAddBtn->SetBounds(0, 0, S(kButtonWidth), S(kButtonHeight));
+  FAddBtn->SetShowHint(true);
+  FAddBtn->SetHint(Text(kAddHintSlot));
+  FAddBtn->OnClick = [this](TObject*) { (void)AddChildPanel(); };
 
-    FTitleLbl = TComponent::CreateOwned<TLabel>(*FTitlePnl);
-    FTitleLbl->SetParent(FTitlePnl);
-    FTitleLbl->Font().SetStyle(FTitleLbl->Font().Style() | fsBold);
-    FTitleLbl->SetCaption(Text(kTitleSlot));
-    FTitleLbl->SetLeft(S(kMargin));
-    ArrangeTitle();
+  FTitleLbl = TComponent::CreateOwned<TLabel>(*FTitlePnl);
+  FTitleLbl->SetParent(FTitlePnl);
+  FTitleLbl->Font().SetStyle(FTitleLbl->Font().Style() | fsBold);
+  FTitleLbl->SetCaption(Text(kTitleSlot));
+  FTitleLbl->SetLeft(S(kMargin));
+  ArrangeTitle();
 
-    FPanelSBx = TComponent::CreateOwned<TScrollBox>(*this);
-    FPanelSBx->SetParent(this);
-    FPanelSBx->SetColor(Color);
-    FPanelSBx->SetAlign(alClient);
-    FPanelSBx->OnResize = [this](TObject*) { ResizeChildPanels(); };
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a group could not build its controls:" << E.what();
-  }
+  FPanelSBx = TComponent::CreateOwned<TScrollBox>(*this);
+  FPanelSBx->SetParent(this);
+  FPanelSBx->SetColor(Color);
+  FPanelSBx->SetAlign(alClient);
+  FPanelSBx->OnResize = [this](TObject*) { ResizeChildPanels(); };
 }
 
 void TPanelManager::ArrangeTitle() {
@@ -157,14 +153,9 @@ void TPanelManager::DoSetModified(bool aValue) {
 
 bool TPanelManager::CreateChildPanel(TChildPanel*& aPanel) {
   if (FPanelSBx == nullptr) return false;
-  try {
-    aPanel = TComponent::CreateOwned<TChildPanel>(*FPanelSBx);
-    SetUpChildPanel(*aPanel, FTitlePnl ? FTitlePnl->Color() : clWhite);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a group could not make a row:" << E.what();
-    return false;
-  }
+  aPanel = TComponent::CreateOwned<TChildPanel>(*FPanelSBx);
+  SetUpChildPanel(*aPanel, FTitlePnl ? FTitlePnl->Color() : clWhite);
+  return true;
 }
 
 void TPanelManager::SetUpChildPanel(TChildPanel& aPanel, TColor aColor) {
@@ -303,16 +294,12 @@ TChildPanel::TChildPanel(TComponent* AOwner) : TPanelEx(AOwner) {
 }
 
 void TChildPanel::AfterCreation() {
-  try {
-    CreateControls();
-    UpdateColors();
-    UpdateTabOrder();
-    int Right = Width() - S(kMargin);
-    ArrangeControls(Right);
-    CenterControlsInLines();
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a row could not build its controls:" << E.what();
-  }
+  CreateControls();
+  UpdateColors();
+  UpdateTabOrder();
+  int Right = Width() - S(kMargin);
+  ArrangeControls(Right);
+  CenterControlsInLines();
 }
 
 void TChildPanel::Reset() {

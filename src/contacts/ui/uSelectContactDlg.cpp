@@ -162,25 +162,19 @@ QSize TSelectContactLauncher::DialogSize(const QSize& aScreen) {
 }
 
 bool TSelectContactLauncher::Execute(TCustomForm* aParentForm) {
-  try {
-    FDialogFrm = std::make_unique<TSelectContactDlg>(aParentForm);
-    FDialogFrm->AfterConstruction();
-    FDialogFrm->SetFrmLauncher(this);
-    FDialogFrm->UpdateTranslation();
-    const QScreen* Screen = QGuiApplication::primaryScreen();
-    const QSize ScreenSize = Screen != nullptr ? Screen->size() : QSize(1024, 768);
-    const QSize Size = DialogSize(ScreenSize);
-    FDialogFrm->SetBounds((ScreenSize.width() - Size.width()) / 2, (ScreenSize.height() - Size.height()) / 2,
-                          Size.width(), Size.height());
-    FDialogFrm->SetPopupParent(aParentForm);
-    FDialogFrm->AfterCreation();
-    FDialogFrm->SetCaption(GlobalTranslations().GetItem(kSlotSelectTheVCard));
-    (void)FDialogFrm->ShowModal();
-    FDialogFrm.reset();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "select contact: the dialog failed:" << E.what();
-    FDialogFrm.reset();
-    return false;
-  }
+  FDialogFrm = std::make_unique<TSelectContactDlg>(aParentForm);
+  FDialogFrm->AfterConstruction();
+  FDialogFrm->SetFrmLauncher(this);
+  FDialogFrm->UpdateTranslation();
+  const QScreen* Screen = QGuiApplication::primaryScreen();
+  const QSize ScreenSize = Screen != nullptr ? Screen->size() : QSize(1024, 768);
+  const QSize Size = DialogSize(ScreenSize);
+  FDialogFrm->SetBounds((ScreenSize.width() - Size.width()) / 2, (ScreenSize.height() - Size.height()) / 2,
+                        Size.width(), Size.height());
+  FDialogFrm->SetPopupParent(aParentForm);
+  FDialogFrm->AfterCreation();
+  FDialogFrm->SetCaption(GlobalTranslations().GetItem(kSlotSelectTheVCard));
+  (void)FDialogFrm->ShowModal();
+  FDialogFrm.reset();
+  return true;
 }

@@ -145,20 +145,16 @@ void TVCardChildPanel_ADR::LoadFromProperty(TVCardProperty* aProperty) {
   TVCardChildPanel::LoadFromProperty(aProperty);
   const auto* Property = dynamic_cast<const TVCardPropertyAdr*>(aProperty);
   if (Property == nullptr) return;
-  try {
-    ShowLines(FMemos[POBox], VCardComponentLines(*Property, Property->POBox()));
-    ShowLines(FMemos[Extended], VCardComponentLines(*Property, Property->ExtAddress()));
-    ShowLines(FMemos[Street], VCardComponentLines(*Property, Property->StreetAddress()));
-    ShowLines(FMemos[Locality], VCardComponentLines(*Property, Property->Locality()));
-    ShowLines(FMemos[Region], VCardComponentLines(*Property, Property->Region()));
-    ShowLines(FMemos[PostalCode], VCardComponentLines(*Property, Property->PostalCode()));
-    ShowLines(FMemos[Country], VCardComponentLines(*Property, Property->CountryName()));
-    SetGeo(Property->GeoParam());
-    SetTZOffset(Property->TZOffsetParam());
-    ShowLines(FMemos[Label], VCardComponentLines(*Property, QStringList{Property->LabelParam()}));
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the address row could not load its value:" << E.what();
-  }
+  ShowLines(FMemos[POBox], VCardComponentLines(*Property, Property->POBox()));
+  ShowLines(FMemos[Extended], VCardComponentLines(*Property, Property->ExtAddress()));
+  ShowLines(FMemos[Street], VCardComponentLines(*Property, Property->StreetAddress()));
+  ShowLines(FMemos[Locality], VCardComponentLines(*Property, Property->Locality()));
+  ShowLines(FMemos[Region], VCardComponentLines(*Property, Property->Region()));
+  ShowLines(FMemos[PostalCode], VCardComponentLines(*Property, Property->PostalCode()));
+  ShowLines(FMemos[Country], VCardComponentLines(*Property, Property->CountryName()));
+  SetGeo(Property->GeoParam());
+  SetTZOffset(Property->TZOffsetParam());
+  ShowLines(FMemos[Label], VCardComponentLines(*Property, QStringList{Property->LabelParam()}));
   for (int I = 0; I < FieldCount; ++I) FOldTexts[I] = FieldText(TField(I));
 }
 
@@ -166,25 +162,21 @@ void TVCardChildPanel_ADR::UpdateVCard(TVCard* aVCard) {
   TVCardChildPanel::UpdateVCard(aVCard);
   auto* Property = FindProperty<TVCardPropertyAdr>(aVCard);
   if (Property == nullptr) return;
-  try {
-    DropTransferEncoding(*Property);
-    Property->SetPOBox(VCardMemoComponent(FMemos[POBox]));
-    Property->SetExtAddress(VCardMemoComponent(FMemos[Extended]));
-    Property->SetStreetAddress(VCardMemoComponent(FMemos[Street]));
-    Property->SetLocality(VCardMemoComponent(FMemos[Locality]));
-    Property->SetRegion(VCardMemoComponent(FMemos[Region]));
-    Property->SetPostalCode(VCardMemoComponent(FMemos[PostalCode]));
-    Property->SetCountryName(VCardMemoComponent(FMemos[Country]));
-    const QStringList LabelLines = FMemos[Label] ? FMemos[Label]->Lines() : QStringList();
-    Property->SetLabelParam(VCardEscapeLines(&LabelLines));
-    Property->SetGeoParam(Geo());
-    // A TZ parameter only where the address had one or an offset was picked:
-    // an address never given a time zone does not gain "TZ=Z".
-    if (TZOffset() != 0 || Property->IndexOfParameter(VCARD_PARAM_TZ) >= 0) Property->SetTZOffsetParam(TZOffset());
-    Property->SetValueParam(VCARD_VALUE_TEXT);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the address row could not write its value:" << E.what();
-  }
+  DropTransferEncoding(*Property);
+  Property->SetPOBox(VCardMemoComponent(FMemos[POBox]));
+  Property->SetExtAddress(VCardMemoComponent(FMemos[Extended]));
+  Property->SetStreetAddress(VCardMemoComponent(FMemos[Street]));
+  Property->SetLocality(VCardMemoComponent(FMemos[Locality]));
+  Property->SetRegion(VCardMemoComponent(FMemos[Region]));
+  Property->SetPostalCode(VCardMemoComponent(FMemos[PostalCode]));
+  Property->SetCountryName(VCardMemoComponent(FMemos[Country]));
+  const QStringList LabelLines = FMemos[Label] ? FMemos[Label]->Lines() : QStringList();
+  Property->SetLabelParam(VCardEscapeLines(&LabelLines));
+  Property->SetGeoParam(Geo());
+  // A TZ parameter only where the address had one or an offset was picked:
+  // an address never given a time zone does not gain "TZ=Z".
+  if (TZOffset() != 0 || Property->IndexOfParameter(VCARD_PARAM_TZ) >= 0) Property->SetTZOffsetParam(TZOffset());
+  Property->SetValueParam(VCARD_VALUE_TEXT);
 }
 
 // --- TVCardChildPanel_N

@@ -236,29 +236,21 @@ void TVCardChildPanel::SetVCardProp(TVCardProperty* aProperty) {
 void TVCardChildPanel::LoadFromProperty(TVCardProperty* aProperty) {
   if (aProperty == nullptr) return;
   FID = aProperty->ID();
-  try {
-    SetPropType(aProperty->TypeParam());
-    SetPref(101 - aProperty->PreferredParam());
-    const int Language = aProperty->LangIndexParam();
-    SetLang(Language > 0 ? Language : 0);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a row could not load its parameters:" << E.what();
-  }
+  SetPropType(aProperty->TypeParam());
+  SetPref(101 - aProperty->PreferredParam());
+  const int Language = aProperty->LangIndexParam();
+  SetLang(Language > 0 ? Language : 0);
 }
 
 void TVCardChildPanel::UpdateVCard(TVCard* aVCard) {
   TVCardProperty* Property = FindProperty<TVCardProperty>(aVCard);
   if (Property == nullptr) return;
-  try {
-    // PREF is kept for 1 to 99 only: slider 100 writes 1, slider 1 (and a row
-    // without slider, 102) none.
-    Property->SetPreferredParam(101 - Pref());
-    Property->SetLangIndexParam(Lang());
-    Property->SetTypeParam(PropType());
-    if (FAltID >= 0) Property->SetAltIDParam(FAltID);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a row could not write its parameters:" << E.what();
-  }
+  // PREF is kept for 1 to 99 only: slider 100 writes 1, slider 1 (and a row
+  // without slider, 102) none.
+  Property->SetPreferredParam(101 - Pref());
+  Property->SetLangIndexParam(Lang());
+  Property->SetTypeParam(PropType());
+  if (FAltID >= 0) Property->SetAltIDParam(FAltID);
 }
 
 void TVCardChildPanel::ControlChanged(TObject* Sender) {

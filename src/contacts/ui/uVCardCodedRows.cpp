@@ -138,16 +138,12 @@ void TVCardChildPanel_GENDER::UpdateVCard(TVCard* aVCard) {
   TVCardChildPanel::UpdateVCard(aVCard);
   auto* Property = FindProperty<TVCardPropertyGender>(aVCard);
   if (Property == nullptr) return;
-  try {
-    Property->RemoveParameter(VCARD_PARAM_ENCODING);
-    Property->RemoveParameter(VCARD_PARAM_CHARSET);
-    Property->SetGender(Gender());
-    // Escaped, so a ";" in the comment stays part of it when read again.
-    Property->SetText(VCardEscapeText(Comments()));
-    Property->SetValueParam(VCARD_VALUE_TEXT);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the gender row could not write its value:" << E.what();
-  }
+  Property->RemoveParameter(VCARD_PARAM_ENCODING);
+  Property->RemoveParameter(VCARD_PARAM_CHARSET);
+  Property->SetGender(Gender());
+  // Escaped, so a ";" in the comment stays part of it when read again.
+  Property->SetText(VCardEscapeText(Comments()));
+  Property->SetValueParam(VCARD_VALUE_TEXT);
 }
 
 // --- TVCardChildPanel_KIND

@@ -59,25 +59,21 @@ void TVCardDateChildPanel::UpdateVCard(TVCard* aVCard) {
   TDateCommentChildPanel::UpdateVCard(aVCard);
   auto* Property = FindProperty<TVCardPropertyBday>(aVCard);
   if (Property == nullptr || Property->NameCode() != FCode) return;
-  try {
-    Property->RemoveParameter(VCARD_PARAM_ENCODING);
-    Property->RemoveParameter(VCARD_PARAM_CHARSET);
-    if (Comments().isEmpty()) {
-      // The date is taken only while the property is not text-valued.
-      Property->SetValueParam(VCARD_VALUE_DATE_AND_OR_TIME);
-      Property->ReplaceValue(QString());
-      Property->SetTextValue(false);
-      Property->SetDateTimeValue(DateTimeValue());
-      Property->SetTZOffset(TZOffset());
-    } else {
-      Property->SetValueParam(VCARD_VALUE_TEXT);
-      Property->SetDateTimeValue(0);
-      Property->SetTZOffset(0);
-      Property->SetTextValue(true);
-      Property->ReplaceValue(VCardEscapeText(Comments()));
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a date row could not write its value:" << E.what();
+  Property->RemoveParameter(VCARD_PARAM_ENCODING);
+  Property->RemoveParameter(VCARD_PARAM_CHARSET);
+  if (Comments().isEmpty()) {
+    // The date is taken only while the property is not text-valued.
+    Property->SetValueParam(VCARD_VALUE_DATE_AND_OR_TIME);
+    Property->ReplaceValue(QString());
+    Property->SetTextValue(false);
+    Property->SetDateTimeValue(DateTimeValue());
+    Property->SetTZOffset(TZOffset());
+  } else {
+    Property->SetValueParam(VCARD_VALUE_TEXT);
+    Property->SetDateTimeValue(0);
+    Property->SetTZOffset(0);
+    Property->SetTextValue(true);
+    Property->ReplaceValue(VCardEscapeText(Comments()));
   }
 }
 

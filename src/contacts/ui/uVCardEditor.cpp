@@ -133,16 +133,12 @@ void TVCardEditor::FreeVCard() {
 }
 
 void TVCardEditor::LoadFromVcard(const TVCard* aSrcVCard) {
-  try {
-    const TCSGuard Guard(VCardCS.get());
-    if (!Guard) return;
-    FVCard.reset();
-    if (aSrcVCard == nullptr) return;
-    FVCard = std::make_unique<TVCard>();
-    if (!aSrcVCard->CopyToVCard(FVCard.get())) FVCard.reset();
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the contact editor could not take a card:" << E.what();
-  }
+  const TCSGuard Guard(VCardCS.get());
+  if (!Guard) return;
+  FVCard.reset();
+  if (aSrcVCard == nullptr) return;
+  FVCard = std::make_unique<TVCard>();
+  if (!aSrcVCard->CopyToVCard(FVCard.get())) FVCard.reset();
 }
 
 bool TVCardEditor::SaveToVcard(TVCard* aDstVCard) {
@@ -163,7 +159,7 @@ void TVCardEditor::ShowPropertyKind(TVCardScrollBox& aBox, int aCode) {
 
 bool TVCardEditor::ShowInfo() {
   bool Shown = false;
-  try {
+  {
     const TCSGuard Guard(VCardCS.get());
     if (Guard && FVCard != nullptr && FVCardPc != nullptr) {
       FVCardViewer->LoadFromVCard(FVCard.get());
@@ -176,8 +172,6 @@ bool TVCardEditor::ShowInfo() {
       FVCardPc->SetActivePageIndex(0);
       Shown = true;
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the contact editor could not show a card:" << E.what();
   }
   if (!Shown) ResetInfo();
   return Shown;
@@ -202,18 +196,13 @@ void TVCardEditor::ResetInfo() {
 // --- Changes
 
 bool TVCardEditor::ApplyChanges() {
-  try {
-    const TCSGuard Guard(VCardCS.get());
-    if (!Guard || FVCard == nullptr) return false;
-    for (TVCardScrollBox* Box : FScrollBoxes)
-      if (Box) Box->UpdateVCard(FVCard.get());
-    if (!FVCard->CheckIntegrity()) return false;
-    FVCard->SetIsModified(true);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the contact editor could not collect a change:" << E.what();
-    return false;
-  }
+  const TCSGuard Guard(VCardCS.get());
+  if (!Guard || FVCard == nullptr) return false;
+  for (TVCardScrollBox* Box : FScrollBoxes)
+    if (Box) Box->UpdateVCard(FVCard.get());
+  if (!FVCard->CheckIntegrity()) return false;
+  FVCard->SetIsModified(true);
+  return true;
 }
 
 void TVCardEditor::SetModified(bool aValue) {

@@ -53,52 +53,37 @@ QString TVCardPanelManager::DownloadsDir() const {
 
 bool TVCardPanelManager::LoadImage(const QString& aURI, IResourceVCardRow* aRscOwner, qint64 aMaxBytes) {
   if (FDownloadManager == nullptr) return false;
-  try {
-    return FDownloadManager->Contacts_LoadImage(aURI, aRscOwner, aMaxBytes);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a row's picture could not be asked for:" << E.what();
-    return false;
-  }
+  return FDownloadManager->Contacts_LoadImage(aURI, aRscOwner, aMaxBytes);
 }
 
 bool TVCardPanelManager::GetAllLanguageDescriptions(QStringList& aDescriptions) {
   if (FDownloadManager == nullptr) return false;
-  try {
-    return FDownloadManager->GetAllLanguageDescriptions(aDescriptions);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the language names could not be read:" << E.what();
-    return false;
-  }
+  return FDownloadManager->GetAllLanguageDescriptions(aDescriptions);
 }
 
 bool TVCardPanelManager::CreateChildPanel(TChildPanel*&) { return false; }
 
 bool TVCardPanelManager::SetUpVCardChildPanel(TVCardChildPanel* aPanel) {
   if (aPanel == nullptr || PanelBox() == nullptr) return false;
-  try {
-    aPanel->SetParent(PanelBox());
-    aPanel->SetParentMgr(this);
-    AssignChildPanelID(*aPanel);
-    // Rows are white whatever the title bar's colour.
-    aPanel->SetColor(clWhite);
-    const int Pad = ScaleToScreen(kPadding);
-    aPanel->SetPadding(TPadding{Pad, Pad, Pad, Pad});
-    aPanel->SetTryUseThemes(TryUseThemes());
-    aPanel->SetEraseBkg(true);
-    aPanel->SetDoubleBuffered(true);
-    aPanel->SetBounds(0, GetChildPanelsHeight(), PanelBox()->ClientWidth(), aPanel->Height());
-    aPanel->AfterCreation();
-    aPanel->SetHeight(aPanel->MaxComponentBottom() + aPanel->Padding().Bottom);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a row could not be set up:" << E.what();
-    return false;
-  }
+  aPanel->SetParent(PanelBox());
+  aPanel->SetParentMgr(this);
+  AssignChildPanelID(*aPanel);
+  // Rows are white whatever the title bar's colour.
+  aPanel->SetColor(clWhite);
+  const int Pad = ScaleToScreen(kPadding);
+  aPanel->SetPadding(TPadding{Pad, Pad, Pad, Pad});
+  aPanel->SetTryUseThemes(TryUseThemes());
+  aPanel->SetEraseBkg(true);
+  aPanel->SetDoubleBuffered(true);
+  aPanel->SetBounds(0, GetChildPanelsHeight(), PanelBox()->ClientWidth(), aPanel->Height());
+  aPanel->AfterCreation();
+  aPanel->SetHeight(aPanel->MaxComponentBottom() + aPanel->Padding().Bottom);
+  return true;
 }
 
 void TVCardPanelManager::AddProperty(TVCardProperty* aProperty) {
   SetLoading(true);
-  try {
+  {
     TChildPanel* Blank = nullptr;
     if (SearchChildPanel(-1, Blank)) {
       if (auto* Row = dynamic_cast<TVCardChildPanel*>(Blank)) Row->SetVCardProp(aProperty);
@@ -109,8 +94,6 @@ void TVCardPanelManager::AddProperty(TVCardProperty* aProperty) {
         AppendChildPanel(Made);
       }
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a property could not be shown:" << E.what();
   }
   StretchToChildren(true);
   ResizeChildPanels();
@@ -119,23 +102,19 @@ void TVCardPanelManager::AddProperty(TVCardProperty* aProperty) {
 
 void TVCardPanelManager::UpdateVCard(TVCard* aVCard) {
   if (aVCard == nullptr) return;
-  try {
-    bool Alternatives = false;
-    if (FCardinality == 0 || FCardinality == 1) {
-      int Changed = 0;
-      for (int I = 0; I < ChildPanelCount(); ++I)
-        if (const TVCardChildPanel* Row = GetVCardChildPanel(I); Row && Row->HasChanged()) ++Changed;
-      Alternatives = Changed > 1;
-    }
+  bool Alternatives = false;
+  if (FCardinality == 0 || FCardinality == 1) {
+    int Changed = 0;
     for (int I = 0; I < ChildPanelCount(); ++I)
-      if (TVCardChildPanel* Row = GetVCardChildPanel(I)) Row->SetAltID(Alternatives ? 1 : 0);
-    for (int I = 0; I < ChildPanelCount(); ++I) {
-      TVCardChildPanel* Row = GetVCardChildPanel(I);
-      if (Row == nullptr || !Row->HasChanged()) continue;
-      Row->UpdateVCard(aVCard);
-      Row->RememberWrittenValues();
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the rows could not be written into the card:" << E.what();
+      if (const TVCardChildPanel* Row = GetVCardChildPanel(I); Row && Row->HasChanged()) ++Changed;
+    Alternatives = Changed > 1;
+  }
+  for (int I = 0; I < ChildPanelCount(); ++I)
+    if (TVCardChildPanel* Row = GetVCardChildPanel(I)) Row->SetAltID(Alternatives ? 1 : 0);
+  for (int I = 0; I < ChildPanelCount(); ++I) {
+    TVCardChildPanel* Row = GetVCardChildPanel(I);
+    if (Row == nullptr || !Row->HasChanged()) continue;
+    Row->UpdateVCard(aVCard);
+    Row->RememberWrittenValues();
   }
 }

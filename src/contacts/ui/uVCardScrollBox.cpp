@@ -37,41 +37,32 @@ QString TVCardScrollBox::GetPanelTitle(int aPanelType) {
 
 template <class TVisit>
 void TVCardScrollBox::ForEachManager(TVisit aVisit) const {
-  try {
-    for (int I = ControlCount() - 1; I >= 0; --I)
-      if (auto* Manager = dynamic_cast<TVCardPanelManager*>(Controls(I)))
-        if (!aVisit(*Manager)) return;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "contact editor page: a walk over the groups failed:" << E.what();
-  }
+  for (int I = ControlCount() - 1; I >= 0; --I)
+    if (auto* Manager = dynamic_cast<TVCardPanelManager*>(Controls(I)))
+      if (!aVisit(*Manager)) return;
 }
 
 bool TVCardScrollBox::AddPageManager(int aPanelType, TVCardPanelManager*& aPanel, const QString& aTitle) {
   aPanel = nullptr;
-  try {
-    TVCardPanelManager* Manager = CreateVCardPanelManager(*this, aPanelType);
-    if (Manager == nullptr) return false;
-    const QString Title = aTitle.isEmpty() ? GetPanelTitle(aPanelType) : aTitle;
-    const int Top = MaxPanelBottom();
-    Manager->SetParent(this);
-    Manager->SetBounds(0, Top, Width(), Manager->Height());
-    Manager->SetAutoStretch(true);
-    Manager->OnAddChildPanel = [this](TWinControl* Sender, int aCode, int& aID) {
-      if (OnAddChildPanel) OnAddChildPanel(Sender, aCode, aID);
-    };
-    Manager->OnRemoveChildPanel = [this](TWinControl* Sender, int aID) {
-      if (OnRemoveChildPanel) OnRemoveChildPanel(Sender, aID);
-    };
-    Manager->SetDownloadManager(DownloadManager);
-    Manager->AfterCreation();
-    Manager->SetTitleBkg(FTitleBkg);
-    Manager->SetTitle(Title);
-    aPanel = Manager;
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "contact editor page: the group of code" << aPanelType << "failed:" << E.what();
-    return false;
-  }
+  TVCardPanelManager* Manager = CreateVCardPanelManager(*this, aPanelType);
+  if (Manager == nullptr) return false;
+  const QString Title = aTitle.isEmpty() ? GetPanelTitle(aPanelType) : aTitle;
+  const int Top = MaxPanelBottom();
+  Manager->SetParent(this);
+  Manager->SetBounds(0, Top, Width(), Manager->Height());
+  Manager->SetAutoStretch(true);
+  Manager->OnAddChildPanel = [this](TWinControl* Sender, int aCode, int& aID) {
+    if (OnAddChildPanel) OnAddChildPanel(Sender, aCode, aID);
+  };
+  Manager->OnRemoveChildPanel = [this](TWinControl* Sender, int aID) {
+    if (OnRemoveChildPanel) OnRemoveChildPanel(Sender, aID);
+  };
+  Manager->SetDownloadManager(DownloadManager);
+  Manager->AfterCreation();
+  Manager->SetTitleBkg(FTitleBkg);
+  Manager->SetTitle(Title);
+  aPanel = Manager;
+  return true;
 }
 
 bool TVCardScrollBox::SearchPageManager(int aPanelType, TVCardPanelManager*& aPanel) const {
@@ -85,12 +76,8 @@ bool TVCardScrollBox::SearchPageManager(int aPanelType, TVCardPanelManager*& aPa
 }
 
 void TVCardScrollBox::UpdateVCard(TVCard* aVCard) {
-  try {
-    for (int I = 0; I < ControlCount(); ++I)
-      if (auto* Manager = dynamic_cast<TVCardPanelManager*>(Controls(I))) Manager->UpdateVCard(aVCard);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "contact editor page: writing the card failed:" << E.what();
-  }
+  for (int I = 0; I < ControlCount(); ++I)
+    if (auto* Manager = dynamic_cast<TVCardPanelManager*>(Controls(I))) Manager->UpdateVCard(aVCard);
 }
 
 void TVCardScrollBox::UpdateTranslation() {

@@ -60,45 +60,37 @@ void TVCardTextChildPanel::LoadFromProperty(TVCardProperty* aProperty) {
   TEditVCardChildPanel::LoadFromProperty(aProperty);
   TVCardProperty* Property = OfKind(aProperty);
   if (Property == nullptr) return;
-  try {
-    const auto* WithURI = dynamic_cast<const TVCardPropertyURI*>(Property);
-    if (FStoreAs != TStoreAs::Text && WithURI != nullptr && !WithURI->TextValue())
-      SetText(WithURI->URI());
-    else
-      SetText(Property->UnEscapedValue());
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a text row could not load its value:" << E.what();
-  }
+  const auto* WithURI = dynamic_cast<const TVCardPropertyURI*>(Property);
+  if (FStoreAs != TStoreAs::Text && WithURI != nullptr && !WithURI->TextValue())
+    SetText(WithURI->URI());
+  else
+    SetText(Property->UnEscapedValue());
 }
 
 void TVCardTextChildPanel::UpdateVCard(TVCard* aVCard) {
   TEditVCardChildPanel::UpdateVCard(aVCard);
   TVCardProperty* Property = OfKind(FindProperty<TVCardProperty>(aVCard));
   if (Property == nullptr) return;
-  try {
-    auto* WithURI = dynamic_cast<TVCardPropertyURI*>(Property);
-    const QString Typed = Text();
-    if (FStoreAs == TStoreAs::Text || WithURI == nullptr) {
-      Property->ReplaceValue(VCardEscapeText(Typed));
-      Property->SetValueParam(VCARD_VALUE_TEXT);
-      return;
-    }
-    const bool IsAddress = IsURIWithScheme(Typed, FStoreAs == TStoreAs::URIOrText ? kAnyScheme : kGeoScheme);
-    // The birthplace and death-place rows leave the VALUE parameter alone.
-    const bool WritesValueParam = FStoreAs == TStoreAs::URIOrText;
-    if (IsAddress) {
-      if (WritesValueParam) WithURI->SetValueParam(VCARD_VALUE_URI);
-      WithURI->ReplaceValue(QString());
-      WithURI->SetTextValue(false);
-      WithURI->SetURI(Typed);
-    } else {
-      if (WritesValueParam) WithURI->SetValueParam(VCARD_VALUE_TEXT);
-      WithURI->SetURI(QString());
-      WithURI->SetTextValue(true);
-      WithURI->ReplaceValue(VCardEscapeText(Typed));
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a text row could not write its value:" << E.what();
+  auto* WithURI = dynamic_cast<TVCardPropertyURI*>(Property);
+  const QString Typed = Text();
+  if (FStoreAs == TStoreAs::Text || WithURI == nullptr) {
+    Property->ReplaceValue(VCardEscapeText(Typed));
+    Property->SetValueParam(VCARD_VALUE_TEXT);
+    return;
+  }
+  const bool IsAddress = IsURIWithScheme(Typed, FStoreAs == TStoreAs::URIOrText ? kAnyScheme : kGeoScheme);
+  // The birthplace and death-place rows leave the VALUE parameter alone.
+  const bool WritesValueParam = FStoreAs == TStoreAs::URIOrText;
+  if (IsAddress) {
+    if (WritesValueParam) WithURI->SetValueParam(VCARD_VALUE_URI);
+    WithURI->ReplaceValue(QString());
+    WithURI->SetTextValue(false);
+    WithURI->SetURI(Typed);
+  } else {
+    if (WritesValueParam) WithURI->SetValueParam(VCARD_VALUE_TEXT);
+    WithURI->SetURI(QString());
+    WithURI->SetTextValue(true);
+    WithURI->ReplaceValue(VCardEscapeText(Typed));
   }
 }
 
@@ -154,7 +146,7 @@ const QStringList* ListOf(const TVCardProperty& aProperty) {
 void TVCardMemoTextChildPanel::LoadFromProperty(TVCardProperty* aProperty) {
   TMemoVCardChildPanel::LoadFromProperty(aProperty);
   if (aProperty == nullptr || aProperty->NameCode() != FCode) return;
-  try {
+  {
     const bool QP = aProperty->EncodingParam() == kVCardEncodingQuotedPrintable;
     const int CodePage = VCardCharsetCodePage(aProperty->Charset());
     QStringList Lines;
@@ -163,8 +155,6 @@ void TVCardMemoTextChildPanel::LoadFromProperty(TVCardProperty* aProperty) {
     else
       (void)VCardUnescapeLines(aProperty->Value(), &Lines, QP, CodePage);
     if (!Lines.isEmpty() && FTextMem) FTextMem->SetLines(Lines);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a memo row could not load its value:" << E.what();
   }
   // What the memo shows now is the old text.
   FOldText = Text();
@@ -174,24 +164,20 @@ void TVCardMemoTextChildPanel::UpdateVCard(TVCard* aVCard) {
   TMemoVCardChildPanel::UpdateVCard(aVCard);
   TVCardProperty* Property = FindProperty<TVCardProperty>(aVCard);
   if (Property == nullptr || Property->NameCode() != FCode) return;
-  try {
-    const QStringList Lines = FTextMem ? FTextMem->Lines() : QStringList();
-    Property->RemoveParameter(VCARD_PARAM_ENCODING);
-    Property->RemoveParameter(VCARD_PARAM_CHARSET);
-    Property->SetValueParam(VCARD_VALUE_TEXT);
-    QStringList Item;
-    VCardSetEscapedLines(&Lines, &Item);
-    if (auto* Categories = dynamic_cast<TVCardPropertyCategories*>(Property))
-      Categories->SetCategories(Item);
-    else if (auto* Nicknames = dynamic_cast<TVCardPropertyNickname*>(Property))
-      Nicknames->SetNicknames(Item);
-    else if (auto* Org = dynamic_cast<TVCardPropertyOrg*>(Property))
-      Org->SetOrgNames(Item);
-    else
-      Property->ReplaceValue(VCardEscapeLines(&Lines));
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a memo row could not write its value:" << E.what();
-  }
+  const QStringList Lines = FTextMem ? FTextMem->Lines() : QStringList();
+  Property->RemoveParameter(VCARD_PARAM_ENCODING);
+  Property->RemoveParameter(VCARD_PARAM_CHARSET);
+  Property->SetValueParam(VCARD_VALUE_TEXT);
+  QStringList Item;
+  VCardSetEscapedLines(&Lines, &Item);
+  if (auto* Categories = dynamic_cast<TVCardPropertyCategories*>(Property))
+    Categories->SetCategories(Item);
+  else if (auto* Nicknames = dynamic_cast<TVCardPropertyNickname*>(Property))
+    Nicknames->SetNicknames(Item);
+  else if (auto* Org = dynamic_cast<TVCardPropertyOrg*>(Property))
+    Org->SetOrgNames(Item);
+  else
+    Property->ReplaceValue(VCardEscapeLines(&Lines));
 }
 
 TVCardChildPanel_CATEGORIES::TVCardChildPanel_CATEGORIES(TComponent* AOwner)

@@ -200,12 +200,8 @@ void TVCardTypeBoxesChildPanel::UpdateVCard(TVCard* aVCard) {
   TEditVCardChildPanel::UpdateVCard(aVCard);
   auto* Property = FindProperty<TVCardPropertyURI>(aVCard);
   if (Property == nullptr || Property->NameCode() != FCode) return;
-  try {
-    StoreAddressOrText(*Property, Text(), FScheme);
-    Property->SetTypeParam(PropType());
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a typed row could not write its value:" << E.what();
-  }
+  StoreAddressOrText(*Property, Text(), FScheme);
+  Property->SetTypeParam(PropType());
 }
 
 TVCardChildPanel_TEL::TVCardChildPanel_TEL(TComponent* AOwner)
@@ -285,26 +281,22 @@ void TVCardChildPanel_TZ::UpdateVCard(TVCard* aVCard) {
   TEditVCardChildPanel::UpdateVCard(aVCard);
   auto* Property = FindProperty<TVCardPropertyTZ>(aVCard);
   if (Property == nullptr) return;
-  try {
-    const QString Typed = Text();
-    if (Typed.isEmpty()) {
-      Property->SetValueParam(VCARD_VALUE_UTC_OFFSET);
-      Property->SetIsOffset(true);
-      Property->SetTextValue(false);
-      Property->SetURIValue(false);
-      Property->ReplaceValue(QString());
-      Property->SetTZOffset(TZOffset());
-      return;
-    }
-    // A comment or an address: the picker's offset is not stored.
-    Property->SetTZOffset(0);
-    Property->SetIsOffset(false);
-    const bool IsAddress = IsURIWithScheme(Typed, kAnyScheme);
-    Property->SetValueParam(IsAddress ? VCARD_VALUE_URI : VCARD_VALUE_TEXT);
-    Property->SetTextValue(!IsAddress);
-    Property->SetURIValue(IsAddress);
-    Property->ReplaceValue(IsAddress ? Typed : VCardEscapeText(Typed));
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the time-zone row could not write its value:" << E.what();
+  const QString Typed = Text();
+  if (Typed.isEmpty()) {
+    Property->SetValueParam(VCARD_VALUE_UTC_OFFSET);
+    Property->SetIsOffset(true);
+    Property->SetTextValue(false);
+    Property->SetURIValue(false);
+    Property->ReplaceValue(QString());
+    Property->SetTZOffset(TZOffset());
+    return;
   }
+  // A comment or an address: the picker's offset is not stored.
+  Property->SetTZOffset(0);
+  Property->SetIsOffset(false);
+  const bool IsAddress = IsURIWithScheme(Typed, kAnyScheme);
+  Property->SetValueParam(IsAddress ? VCARD_VALUE_URI : VCARD_VALUE_TEXT);
+  Property->SetTextValue(!IsAddress);
+  Property->SetURIValue(IsAddress);
+  Property->ReplaceValue(IsAddress ? Typed : VCardEscapeText(Typed));
 }

@@ -50,13 +50,9 @@ void TVCardURIChildPanel<TBase>::LoadFromProperty(TVCardProperty* aProperty) {
   TBase::LoadFromProperty(aProperty);
   const TVCardPropertyURI* Property = OfKind(aProperty, FCode);
   if (Property == nullptr) return;
-  try {
-    // A web address or key read without VALUE=uri is held as text.
-    const bool ShowsText = (FStore == TURIStore::URL || FStore == TURIStore::URIOrText) && Property->TextValue();
-    this->SetText(ShowsText ? Property->UnEscapedValue() : Property->URI());
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "an address row could not load its value:" << E.what();
-  }
+  // A web address or key read without VALUE=uri is held as text.
+  const bool ShowsText = (FStore == TURIStore::URL || FStore == TURIStore::URIOrText) && Property->TextValue();
+  this->SetText(ShowsText ? Property->UnEscapedValue() : Property->URI());
 }
 
 template <class TBase>
@@ -64,40 +60,36 @@ void TVCardURIChildPanel<TBase>::UpdateVCard(TVCard* aVCard) {
   TBase::UpdateVCard(aVCard);
   TVCardPropertyURI* Property = OfKind(this->template FindProperty<TVCardProperty>(aVCard), FCode);
   if (Property == nullptr) return;
-  try {
-    const QString Typed = this->Text();
-    switch (FStore) {
-      case TURIStore::URI:
-        Property->SetURI(Typed);
+  const QString Typed = this->Text();
+  switch (FStore) {
+    case TURIStore::URI:
+      Property->SetURI(Typed);
+      Property->SetValueParam(VCARD_VALUE_URI);
+      break;
+    case TURIStore::URINoValue: Property->SetURI(Typed); break;
+    case TURIStore::AsTyped:
+      Property->ReplaceValue(Typed);
+      Property->SetValueParam(VCARD_VALUE_URI);
+      break;
+    case TURIStore::URL:
+      // No longer text first, so that the value is rebuilt from the address.
+      Property->SetTextValue(false);
+      Property->SetURI(Typed);
+      Property->SetValueParam(VCARD_VALUE_URI);
+      break;
+    case TURIStore::URIOrText:
+      if (IsURIWithScheme(Typed, kAnyScheme)) {
         Property->SetValueParam(VCARD_VALUE_URI);
-        break;
-      case TURIStore::URINoValue: Property->SetURI(Typed); break;
-      case TURIStore::AsTyped:
-        Property->ReplaceValue(Typed);
-        Property->SetValueParam(VCARD_VALUE_URI);
-        break;
-      case TURIStore::URL:
-        // No longer text first, so that the value is rebuilt from the address.
+        Property->ReplaceValue(QString());
         Property->SetTextValue(false);
         Property->SetURI(Typed);
-        Property->SetValueParam(VCARD_VALUE_URI);
-        break;
-      case TURIStore::URIOrText:
-        if (IsURIWithScheme(Typed, kAnyScheme)) {
-          Property->SetValueParam(VCARD_VALUE_URI);
-          Property->ReplaceValue(QString());
-          Property->SetTextValue(false);
-          Property->SetURI(Typed);
-        } else {
-          Property->SetValueParam(VCARD_VALUE_TEXT);
-          Property->SetURI(QString());
-          Property->SetTextValue(true);
-          Property->ReplaceValue(VCardEscapeText(Typed));
-        }
-        break;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "an address row could not write its value:" << E.what();
+      } else {
+        Property->SetValueParam(VCARD_VALUE_TEXT);
+        Property->SetURI(QString());
+        Property->SetTextValue(true);
+        Property->ReplaceValue(VCardEscapeText(Typed));
+      }
+      break;
   }
 }
 
@@ -137,14 +129,10 @@ void TVCardImageChildPanel::LoadFromProperty(TVCardProperty* aProperty) {
   TImageURIChildPanel::LoadFromProperty(aProperty);
   const TVCardPropertyURI* Property = OfKind(aProperty, FCode);
   if (Property == nullptr) return;
-  try {
-    SetText(Property->TextValue() ? Property->UnEscapedValue() : Property->URI());
-    SetRawText(Property->Value());
-    SetEncoding(Property->EncodingParam());
-    if (LoadBitmapFromProperty(aProperty) && PaintImage()) RepaintImage();
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a picture row could not load its value:" << E.what();
-  }
+  SetText(Property->TextValue() ? Property->UnEscapedValue() : Property->URI());
+  SetRawText(Property->Value());
+  SetEncoding(Property->EncodingParam());
+  if (LoadBitmapFromProperty(aProperty) && PaintImage()) RepaintImage();
   UpdateButtons();
 }
 
@@ -152,19 +140,15 @@ void TVCardImageChildPanel::UpdateVCard(TVCard* aVCard) {
   TImageURIChildPanel::UpdateVCard(aVCard);
   auto* Property = dynamic_cast<TVCardPropertyPhoto*>(OfKind(FindProperty<TVCardProperty>(aVCard), FCode));
   if (Property == nullptr) return;
-  try {
-    // An inline picture goes out as the row holds it: rebuilt as an address, its
-    // base64 would have each "/" escaped, which readers of data: addresses that do
-    // not unescape them misread.
-    if (HasDataURI())
-      Property->SetValue(Text());
-    else
-      Property->SetURI(Text());
-    Property->SetValueParam(VCARD_VALUE_URI);
-    StoreBitmapInProperty(*Property);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "a picture row could not write its value:" << E.what();
-  }
+  // An inline picture goes out as the row holds it: rebuilt as an address, its
+  // base64 would have each "/" escaped, which readers of data: addresses that do
+  // not unescape them misread.
+  if (HasDataURI())
+    Property->SetValue(Text());
+  else
+    Property->SetURI(Text());
+  Property->SetValueParam(VCARD_VALUE_URI);
+  StoreBitmapInProperty(*Property);
 }
 
 TVCardChildPanel_PHOTO::TVCardChildPanel_PHOTO(TComponent* AOwner)

@@ -137,21 +137,17 @@ void TVCardViewer::ArrangeControls() {
   if (FInfoPnl == nullptr || FImage == nullptr || FFullNameLbl == nullptr || FEmailLbl == nullptr ||
       FTelephoneLbl == nullptr || FCopyBtn == nullptr || FAddContactBtn == nullptr)
     return;
-  try {
-    ArrangeImage();
-    const int Left = FImage->Left() + FImage->Width() + S(kMargin);
-    const int Width = std::max(0, FInfoPnl->Width() - S(kMargin) - Left);
-    FFullNameLbl->SetBounds(Left, FImage->Top(), Width, FFullNameLbl->Height());
-    FEmailLbl->SetBounds(Left, FFullNameLbl->Top() + FFullNameLbl->Height() + S(kMargin), Width, FEmailLbl->Height());
-    FTelephoneLbl->SetBounds(Left, FEmailLbl->Top() + FEmailLbl->Height() + S(kMargin), Width,
-                             FTelephoneLbl->Height());
-    FCopyBtn->SetBounds(Left, FTelephoneLbl->Top() + FTelephoneLbl->Height() + S(kMargin), FCopyBtn->Width(),
-                        FCopyBtn->Height());
-    FAddContactBtn->SetBounds(FCopyBtn->Left() + FCopyBtn->Width() + S(kMargin), FCopyBtn->Top(),
-                              FAddContactBtn->Width(), FAddContactBtn->Height());
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the card viewer could not lay out:" << E.what();
-  }
+  ArrangeImage();
+  const int Left = FImage->Left() + FImage->Width() + S(kMargin);
+  const int Width = std::max(0, FInfoPnl->Width() - S(kMargin) - Left);
+  FFullNameLbl->SetBounds(Left, FImage->Top(), Width, FFullNameLbl->Height());
+  FEmailLbl->SetBounds(Left, FFullNameLbl->Top() + FFullNameLbl->Height() + S(kMargin), Width, FEmailLbl->Height());
+  FTelephoneLbl->SetBounds(Left, FEmailLbl->Top() + FEmailLbl->Height() + S(kMargin), Width,
+                           FTelephoneLbl->Height());
+  FCopyBtn->SetBounds(Left, FTelephoneLbl->Top() + FTelephoneLbl->Height() + S(kMargin), FCopyBtn->Width(),
+                      FCopyBtn->Height());
+  FAddContactBtn->SetBounds(FCopyBtn->Left() + FCopyBtn->Width() + S(kMargin), FCopyBtn->Top(),
+                            FAddContactBtn->Width(), FAddContactBtn->Height());
 }
 
 // --- Showing
@@ -215,44 +211,34 @@ void TVCardViewer::SetVisibleButtons(bool aValue) {
 // --- Loading
 
 bool TVCardViewer::LoadFromVCard(const TVCard* aSrcVCard) {
-  try {
-    const TCSGuard Guard(VCardCS.get());
-    if (!Guard) return false;
-    FVCard.reset();
-    if (aSrcVCard == nullptr) {
-      ResetInfo();
-      return false;
-    }
-    FVCard = std::make_unique<TVCard>();
-    if (!aSrcVCard->CopyToVCard(FVCard.get())) {
-      ResetInfo();
-      return false;
-    }
-    ShowVCardInfo();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the card viewer could not show a card:" << E.what();
+  const TCSGuard Guard(VCardCS.get());
+  if (!Guard) return false;
+  FVCard.reset();
+  if (aSrcVCard == nullptr) {
+    ResetInfo();
     return false;
   }
+  FVCard = std::make_unique<TVCard>();
+  if (!aSrcVCard->CopyToVCard(FVCard.get())) {
+    ResetInfo();
+    return false;
+  }
+  ShowVCardInfo();
+  return true;
 }
 
 bool TVCardViewer::LoadFromStream(const QByteArray& aStream) {
-  try {
-    const TCSGuard Guard(VCardCS.get());
-    if (!Guard) return false;
-    FVCard = std::make_unique<TVCard>();
-    QByteArray Bytes = aStream;
-    QBuffer Stream(&Bytes);
-    if (!Stream.open(QIODevice::ReadOnly) || !FVCard->LoadFromStream(&Stream)) {
-      ResetInfo();
-      return false;
-    }
-    ShowVCardInfo();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the card viewer could not read a card:" << E.what();
+  const TCSGuard Guard(VCardCS.get());
+  if (!Guard) return false;
+  FVCard = std::make_unique<TVCard>();
+  QByteArray Bytes = aStream;
+  QBuffer Stream(&Bytes);
+  if (!Stream.open(QIODevice::ReadOnly) || !FVCard->LoadFromStream(&Stream)) {
+    ResetInfo();
     return false;
   }
+  ShowVCardInfo();
+  return true;
 }
 
 bool TVCardViewer::CopyToVCard(TVCard* aVCard) {
@@ -261,26 +247,18 @@ bool TVCardViewer::CopyToVCard(TVCard* aVCard) {
 }
 
 void TVCardViewer::CopyBtnClick() {
-  try {
-    const TCSGuard Guard(VCardCS.get());
-    if (!Guard || FVCard == nullptr) return;
-    QStringList Lines;
-    if (!FVCard->SaveToStrings(&Lines)) return;
-    QString Text;
-    for (const QString& Line : Lines) Text += Line + QStringLiteral("\r\n");
-    if (QClipboard* Clipboard = QGuiApplication::clipboard()) Clipboard->setText(Text);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the card viewer could not copy its card:" << E.what();
-  }
+  const TCSGuard Guard(VCardCS.get());
+  if (!Guard || FVCard == nullptr) return;
+  QStringList Lines;
+  if (!FVCard->SaveToStrings(&Lines)) return;
+  QString Text;
+  for (const QString& Line : Lines) Text += Line + QStringLiteral("\r\n");
+  if (QClipboard* Clipboard = QGuiApplication::clipboard()) Clipboard->setText(Text);
 }
 
 void TVCardViewer::AddContactBtnClick() {
-  try {
-    TVCard Copy;
-    if (!CopyToVCard(&Copy)) return;
-    TContactsManagerLauncher Launcher;
-    (void)Launcher.Execute(GetParentForm(this), Copy);
-  } catch (const std::exception& E) {
-    qCWarning(lcContactsUi) << "the card viewer could not add its card:" << E.what();
-  }
+  TVCard Copy;
+  if (!CopyToVCard(&Copy)) return;
+  TContactsManagerLauncher Launcher;
+  (void)Launcher.Execute(GetParentForm(this), Copy);
 }

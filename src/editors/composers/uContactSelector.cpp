@@ -214,26 +214,20 @@ void TContactSelectorForm::WndProc(TMessage& aMessage) {
 TContactSelectorLauncher::~TContactSelectorLauncher() = default;
 
 bool TContactSelectorLauncher::Execute(TCustomForm* aParentForm) {
-  try {
-    FDialogFrm = std::make_unique<TContactSelectorForm>(aParentForm);
-    FDialogFrm->AfterConstruction();
-    FDialogFrm->SetFrmLauncher(this);
-    const QScreen* Primary = QGuiApplication::primaryScreen();
-    const QSize Screen = Primary != nullptr ? Primary->size() : QSize(1024, 768);
-    FDialogFrm->SetBounds(0, 0, std::max(static_cast<int>(Screen.width() * 0.5), Scaled(200)),
-                          std::max(static_cast<int>(Screen.height() * 0.6), Scaled(400)));
-    FDialogFrm->SetPosition(poScreenCenter);
-    FDialogFrm->SetCaption(Slot(kCaptionSlot));
-    FDialogFrm->SetPopupParent(aParentForm);
-    FDialogFrm->AfterCreation();
-    FDialogFrm->ShowModal();
-    FDialogFrm.reset();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcComposers) << "the recipient picker could not be shown:" << E.what();
-    FDialogFrm.reset();
-    return false;
-  }
+  FDialogFrm = std::make_unique<TContactSelectorForm>(aParentForm);
+  FDialogFrm->AfterConstruction();
+  FDialogFrm->SetFrmLauncher(this);
+  const QScreen* Primary = QGuiApplication::primaryScreen();
+  const QSize Screen = Primary != nullptr ? Primary->size() : QSize(1024, 768);
+  FDialogFrm->SetBounds(0, 0, std::max(static_cast<int>(Screen.width() * 0.5), Scaled(200)),
+                        std::max(static_cast<int>(Screen.height() * 0.6), Scaled(400)));
+  FDialogFrm->SetPosition(poScreenCenter);
+  FDialogFrm->SetCaption(Slot(kCaptionSlot));
+  FDialogFrm->SetPopupParent(aParentForm);
+  FDialogFrm->AfterCreation();
+  FDialogFrm->ShowModal();
+  FDialogFrm.reset();
+  return true;
 }
 
 void TContactSelectorLauncher::CopyFromEmails(const QStringList& aNames, const QStringList& aEmails,

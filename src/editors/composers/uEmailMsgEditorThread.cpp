@@ -82,24 +82,18 @@ void TEmailMsgEditorThread::SendMessage() {
   TDownloadManager* Manager = DownloadManager();
   IEmailMsgEditorThreadPanel* Tab = Panel();
   if (Manager == nullptr || Tab == nullptr) return;
-  try {
-    FreePostRscElement();
-    auto Element = std::make_unique<TEmailPostResourceElement>(Manager->GetNextResourceID(), Manager);
-    // The task reports to this thread through the panel's worker-thread id.
-    static_cast<void>(Element->AddTabContentsPanel(Tab, OWNER_TYPE_EDITORPANEL));
-    TEmailConfig Account;
-    if (!Tab->CopyToRscElement(*Element) || !Manager->EMAIL_GetAccount(Tab->ConfigID(), Account)) {
-      static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kComposerErrorAccount, 0));
-      return;
-    }
-    Element->SetConfig(Account);
-    FPostRscElement = std::move(Element);
-    if (!Manager->EMAIL_SendMessage(FPostRscElement.get())) {
-      FreePostRscElement();
-      static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kComposerErrorQueue, 0));
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcComposers) << "preparing the send failed:" << E.what();
+  FreePostRscElement();
+  auto Element = std::make_unique<TEmailPostResourceElement>(Manager->GetNextResourceID(), Manager);
+  // The task reports to this thread through the panel's worker-thread id.
+  static_cast<void>(Element->AddTabContentsPanel(Tab, OWNER_TYPE_EDITORPANEL));
+  TEmailConfig Account;
+  if (!Tab->CopyToRscElement(*Element) || !Manager->EMAIL_GetAccount(Tab->ConfigID(), Account)) {
+    static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kComposerErrorAccount, 0));
+    return;
+  }
+  Element->SetConfig(Account);
+  FPostRscElement = std::move(Element);
+  if (!Manager->EMAIL_SendMessage(FPostRscElement.get())) {
     FreePostRscElement();
     static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kComposerErrorQueue, 0));
   }
@@ -149,35 +143,30 @@ void TEmailMsgEditorThread::StoreMessage(int aFolderType, int aSuccessKind, int 
   TDownloadManager* Manager = DownloadManager();
   IEmailMsgEditorThreadPanel* Tab = Panel();
   if (Manager == nullptr || Tab == nullptr) return;
-  try {
-    TArticle Message;
-    qint32 ArticleID = 0;
-    qint32 SignatureID = 0;
-    QString SaveFileName;
-    QString URI;
-    TEmailConfig Account;
-    if (!Tab->CopyToArticle(Message, ArticleID, SignatureID, SaveFileName, URI) ||
-        !Manager->EMAIL_GetAccount(Tab->ConfigID(), Account)) {
-      static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kComposerErrorAccount, 0));
-      return;
-    }
-    const int Flags = GetArticleFlags(&Message, Account.FlagsCfg) | kReadFlag;
-    const int FolderID = Manager->EMAIL_GetFolderID(Account.ID, aFolderType);
-    bool Stored = false;
-    if (FolderID > 0) {
-      if (!aAlwaysInsert && ArticleID > 0) {
-        Stored = Manager->EMAIL_UpdateMessage(Message, ArticleID, FolderID, Flags, SignatureID);
-      } else {
-        bool Exists = false;
-        Stored = Manager->EMAIL_InsertMessage(Message, FolderID, Flags, SignatureID, Exists);
-      }
-    }
-    static_cast<void>(Stored ? PostToPanel(MSGEDITOR_SAVED_MSG, 1, aSuccessKind)
-                             : PostToPanel(MSGEDITOR_ERROR_MSG, static_cast<win::WPARAM>(aErrorCode), 0));
-  } catch (const std::exception& E) {
-    qCWarning(lcComposers) << "storing the message failed:" << E.what();
-    static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, static_cast<win::WPARAM>(aErrorCode), 0));
+  TArticle Message;
+  qint32 ArticleID = 0;
+  qint32 SignatureID = 0;
+  QString SaveFileName;
+  QString URI;
+  TEmailConfig Account;
+  if (!Tab->CopyToArticle(Message, ArticleID, SignatureID, SaveFileName, URI) ||
+      !Manager->EMAIL_GetAccount(Tab->ConfigID(), Account)) {
+    static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kComposerErrorAccount, 0));
+    return;
   }
+  const int Flags = GetArticleFlags(&Message, Account.FlagsCfg) | kReadFlag;
+  const int FolderID = Manager->EMAIL_GetFolderID(Account.ID, aFolderType);
+  bool Stored = false;
+  if (FolderID > 0) {
+    if (!aAlwaysInsert && ArticleID > 0) {
+      Stored = Manager->EMAIL_UpdateMessage(Message, ArticleID, FolderID, Flags, SignatureID);
+    } else {
+      bool Exists = false;
+      Stored = Manager->EMAIL_InsertMessage(Message, FolderID, Flags, SignatureID, Exists);
+    }
+  }
+  static_cast<void>(Stored ? PostToPanel(MSGEDITOR_SAVED_MSG, 1, aSuccessKind)
+                           : PostToPanel(MSGEDITOR_ERROR_MSG, static_cast<win::WPARAM>(aErrorCode), 0));
 }
 
 void TEmailMsgEditorThread::SaveToFile() {

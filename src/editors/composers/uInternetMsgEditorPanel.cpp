@@ -77,7 +77,7 @@ void TInternetMsgEditorPanel::CreateObjects() {
   FArticleInfo = std::make_unique<TArticleInfo>();
   FSaveDialog = TComponent::CreateOwned<TSaveDialog>(*this);
   FOpenDialog = TComponent::CreateOwned<TOpenDialog>(*this);
-  try {
+  {
     CreateProgressPanel();
 
     FHeaderInfoPanel = TComponent::CreateOwned<TPanel>(*this);
@@ -125,9 +125,6 @@ void TInternetMsgEditorPanel::CreateObjects() {
     FMsgEditorPnl->SetTabStop(false);
     FMsgEditorPnl->AfterCreation();
     FMsgEditorPnl->CreateLanguagesSubMenu();
-  } catch (const std::exception& E) {
-    qCWarning(lcComposers) << "the composer's controls could not be made:" << E.what();
-    return;
   }
   if (DownloadManager() == nullptr) return;
   FCompCreated = true;
@@ -395,14 +392,9 @@ void TInternetMsgEditorPanel::SetReplyText(const QStringList& aStrings, const QS
 }
 
 bool TInternetMsgEditorPanel::IsMessageModified() {
-  try {
-    if (!FCompCreated) return false;
-    return FMsgEditorPnl->Modified() || FSubjectEdt->Text() != FOldSubject || FFromCb->Text() != FOldFrom ||
-           (FArticleInfo && FArticleInfo->ModifiedAttch);
-  } catch (const std::exception& E) {
-    qCWarning(lcComposers) << "the composer could not tell whether the message changed:" << E.what();
-    return false;
-  }
+  if (!FCompCreated) return false;
+  return FMsgEditorPnl->Modified() || FSubjectEdt->Text() != FOldSubject || FFromCb->Text() != FOldFrom ||
+         (FArticleInfo && FArticleInfo->ModifiedAttch);
 }
 
 bool TInternetMsgEditorPanel::CanSend() { return FCompCreated && !FFromCb->Text().isEmpty(); }

@@ -132,30 +132,25 @@ int TNNTPMsgEditorPanel::GetHeaderTop() {
 bool TNNTPMsgEditorPanel::CopyFromArticle(const TArticle* aArticle, const QString& aURI, const QString& aMessageID,
                                           int aEditorAction, int aID) {
   if (aArticle == nullptr || DownloadManager() == nullptr) return false;
-  try {
-    const TCSGuard Guard(&ArticleInfoCS);
-    if (!Guard) return false;
-    if (!FArticleInfo) FArticleInfo = std::make_unique<TArticleInfo>();
-    FArticleInfo->Initialize();
-    FArticleInfo->CreateAttachments();
-    bool Copied = false;
-    if (aEditorAction == kEditorActionReply) {
-      if (FNewsgroupLbl != nullptr) FNewsgroupLbl->SetCaption(Slot(kReplyToSlot));
-      // An answer never carries the answered article's attachments.
-      Copied = aArticle->CopyToInfo(*FArticleInfo, false);
-      if (Copied) AttachAnsweredArticle(*aArticle);
-    } else {
-      Copied = aArticle->CopyToInfo(*FArticleInfo, true);
-    }
-    FArticleInfo->MessageID = aMessageID.isEmpty() ? FArticleInfo->MessageID : aMessageID;
-    FArticleInfo->EditorAction = aEditorAction;
-    FArticleInfo->ID = aID;
-    FArticleInfo->SetURI(aURI);
-    return Copied;
-  } catch (const std::exception& E) {
-    qCWarning(lcComposers) << "the news composer could not take the article:" << E.what();
-    return false;
+  const TCSGuard Guard(&ArticleInfoCS);
+  if (!Guard) return false;
+  if (!FArticleInfo) FArticleInfo = std::make_unique<TArticleInfo>();
+  FArticleInfo->Initialize();
+  FArticleInfo->CreateAttachments();
+  bool Copied = false;
+  if (aEditorAction == kEditorActionReply) {
+    if (FNewsgroupLbl != nullptr) FNewsgroupLbl->SetCaption(Slot(kReplyToSlot));
+    // An answer never carries the answered article's attachments.
+    Copied = aArticle->CopyToInfo(*FArticleInfo, false);
+    if (Copied) AttachAnsweredArticle(*aArticle);
+  } else {
+    Copied = aArticle->CopyToInfo(*FArticleInfo, true);
   }
+  FArticleInfo->MessageID = aMessageID.isEmpty() ? FArticleInfo->MessageID : aMessageID;
+  FArticleInfo->EditorAction = aEditorAction;
+  FArticleInfo->ID = aID;
+  FArticleInfo->SetURI(aURI);
+  return Copied;
 }
 
 void TNNTPMsgEditorPanel::AttachAnsweredArticle(const TArticle& aArticle) {

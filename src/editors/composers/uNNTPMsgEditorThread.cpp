@@ -97,18 +97,12 @@ void TNNTPMsgEditorThread::PostArticle() {
   TDownloadManager* Manager = DownloadManager();
   INNTPMsgEditorThreadPanel* Tab = Panel();
   if (Manager == nullptr || Tab == nullptr) return;
-  try {
-    FreePostRscElement();
-    FPostRscElement = std::make_unique<TNNTPPostResourceElement>(Manager->GetNextResourceID(), Manager);
-    // The task reports to this thread through the panel's worker-thread id.
-    static_cast<void>(FPostRscElement->AddTabContentsPanel(Tab, OWNER_TYPE_EDITORPANEL));
-    QString URI;
-    if (!Tab->CopyToRscElement(*FPostRscElement, URI) || !Manager->NNTP_SendArticle(URI, FPostRscElement.get())) {
-      FreePostRscElement();
-      static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kNewsComposerErrorPost, 0));
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcComposers) << "preparing the post failed:" << E.what();
+  FreePostRscElement();
+  FPostRscElement = std::make_unique<TNNTPPostResourceElement>(Manager->GetNextResourceID(), Manager);
+  // The task reports to this thread through the panel's worker-thread id.
+  static_cast<void>(FPostRscElement->AddTabContentsPanel(Tab, OWNER_TYPE_EDITORPANEL));
+  QString URI;
+  if (!Tab->CopyToRscElement(*FPostRscElement, URI) || !Manager->NNTP_SendArticle(URI, FPostRscElement.get())) {
     FreePostRscElement();
     static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kNewsComposerErrorPost, 0));
   }
@@ -150,29 +144,24 @@ void TNNTPMsgEditorThread::StoreArticle(int aFolderFlag, int aSuccessKind, int a
   TDownloadManager* Manager = DownloadManager();
   INNTPMsgEditorThreadPanel* Tab = Panel();
   if (Manager == nullptr || Tab == nullptr) return;
-  try {
-    TArticle Article;
-    qint32 ArticleID = 0;
-    qint32 SignatureID = 0;
-    QString SaveFileName;
-    QString URI;
-    TArticlesFlagsCfgArray Rules{};
-    bool Stored = false;
-    if (Tab->CopyToArticle(Article, ArticleID, SignatureID, SaveFileName, URI) && Manager->NNTP_GetArtFlags(Rules)) {
-      const int Flags = GetArticleFlags(&Article, Rules) | kReadFlag;
-      const int FolderID = Manager->NNTP_GetFolderID(aFolderFlag);
-      if (FolderID > 0) {
-        Stored = !aAlwaysInsert && ArticleID > 0
-                     ? Manager->NNTP_UpdateLocalArticle(Article, ArticleID, FolderID, SignatureID, Flags, URI)
-                     : Manager->NNTP_InsertLocalArticle(Article, FolderID, SignatureID, Flags, URI);
-      }
+  TArticle Article;
+  qint32 ArticleID = 0;
+  qint32 SignatureID = 0;
+  QString SaveFileName;
+  QString URI;
+  TArticlesFlagsCfgArray Rules{};
+  bool Stored = false;
+  if (Tab->CopyToArticle(Article, ArticleID, SignatureID, SaveFileName, URI) && Manager->NNTP_GetArtFlags(Rules)) {
+    const int Flags = GetArticleFlags(&Article, Rules) | kReadFlag;
+    const int FolderID = Manager->NNTP_GetFolderID(aFolderFlag);
+    if (FolderID > 0) {
+      Stored = !aAlwaysInsert && ArticleID > 0
+                   ? Manager->NNTP_UpdateLocalArticle(Article, ArticleID, FolderID, SignatureID, Flags, URI)
+                   : Manager->NNTP_InsertLocalArticle(Article, FolderID, SignatureID, Flags, URI);
     }
-    static_cast<void>(Stored ? PostToPanel(MSGEDITOR_SAVED_MSG, 1, aSuccessKind)
-                             : PostToPanel(MSGEDITOR_ERROR_MSG, static_cast<win::WPARAM>(aErrorCode), 0));
-  } catch (const std::exception& E) {
-    qCWarning(lcComposers) << "storing the article failed:" << E.what();
-    static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, static_cast<win::WPARAM>(aErrorCode), 0));
   }
+  static_cast<void>(Stored ? PostToPanel(MSGEDITOR_SAVED_MSG, 1, aSuccessKind)
+                           : PostToPanel(MSGEDITOR_ERROR_MSG, static_cast<win::WPARAM>(aErrorCode), 0));
 }
 
 void TNNTPMsgEditorThread::SaveToFile() {

@@ -105,7 +105,7 @@ void TAddDictionaryFrm::UpdateCursor() {
 }
 
 void TAddDictionaryFrm::OkBtnClick() {
-  try {
+  {
     TDownloadManager* Manager = childform::DownloadManager();
     if (FViewer != nullptr && Manager != nullptr && Status() != kStatusDownloading &&
         !SelectedDescription().isEmpty()) {
@@ -120,8 +120,6 @@ void TAddDictionaryFrm::OkBtnClick() {
         FViewer->SetFormResult(true);
       }
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcAddDictionary) << "the dictionary download could not be started:" << E.what();
   }
   UpdateButtons();
   UpdateCursor();
@@ -155,19 +153,13 @@ TAddDictionaryFrmViewer::~TAddDictionaryFrmViewer() = default;
 bool TAddDictionaryFrmViewer::Execute(TCustomForm* aParentForm) {
   FFormResult = false;
   if (PortableMode() && !DataFolderWritable()) return false;
-  try {
-    TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
-    FDialog = std::make_unique<TAddDictionaryFrm>(Owner);
-    FDialog->AfterConstruction();
-    FDialog->SetViewer(this);
-    FDialog->SetPopupParent(aParentForm);
-    FDialog->AfterCreation();
-    FDialog->ShowModal();
-    SetScreenCursor(crDefault);
-    return FFormResult;
-  } catch (const std::exception& E) {
-    qCWarning(lcAddDictionary) << "the add-dictionary dialog failed:" << E.what();
-    FDialog.reset();
-    return false;
-  }
+  TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
+  FDialog = std::make_unique<TAddDictionaryFrm>(Owner);
+  FDialog->AfterConstruction();
+  FDialog->SetViewer(this);
+  FDialog->SetPopupParent(aParentForm);
+  FDialog->AfterCreation();
+  FDialog->ShowModal();
+  SetScreenCursor(crDefault);
+  return FFormResult;
 }

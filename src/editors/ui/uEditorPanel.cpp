@@ -74,36 +74,32 @@ int TEditorPanel::Scaled(int aValue) const {
 bool TEditorPanel::HandlersBlocked() const { return FUpdating || FChecking || !FInitialized || FClosing; }
 
 void TEditorPanel::AfterCreation() {
-  try {
-    FButtonPadding = Scaled(5);
-    if (!CreateEditor()) return;
-    FInitialized = true;
-    (void)CreateToolbar();
-    UpdateColors();
-    TFastStringList Names;
-    FillFontNameList(Names);
-    for (int I = 0; I < Names.Count(); ++I) FFontNamesCb->AddItem(Names[I]);
-    QTextCharFormat Black;
-    Black.setForeground(Qt::black);
-    FEditor->TextEdit()->mergeCurrentCharFormat(Black);
-    FEditor->SetHideSelection(false);
-    FEditor->InitializeEventMask();
-    int Bottom = 0;
-    for (int I = 0; I < FButtonPnl->ControlCount(); ++I) {
-      TWinControl* Control = FButtonPnl->Controls(I);
-      Bottom = std::max(Bottom, Control->Top() + Control->Height());
-    }
-    if (FButtonPnl->ControlCount() > 0) FButtonPnl->SetHeight(Bottom + FButtonPnl->Padding().Bottom);
-    if (FFontDim) {
-      FFontDimIdx = 2;
-      const int Height = static_cast<int>(std::lround(FFontDim->items(FFontDimIdx).CustomHeight));
-      SetSelectionHeight(Height, true);
-      SetSelectionHeight(Height, false);
-    }
-    (void)UpdateToolbarState();
-  } catch (const std::exception& E) {
-    qCWarning(lcEditorPanel) << "the editor panel could not be set up:" << E.what();
+  FButtonPadding = Scaled(5);
+  if (!CreateEditor()) return;
+  FInitialized = true;
+  (void)CreateToolbar();
+  UpdateColors();
+  TFastStringList Names;
+  FillFontNameList(Names);
+  for (int I = 0; I < Names.Count(); ++I) FFontNamesCb->AddItem(Names[I]);
+  QTextCharFormat Black;
+  Black.setForeground(Qt::black);
+  FEditor->TextEdit()->mergeCurrentCharFormat(Black);
+  FEditor->SetHideSelection(false);
+  FEditor->InitializeEventMask();
+  int Bottom = 0;
+  for (int I = 0; I < FButtonPnl->ControlCount(); ++I) {
+    TWinControl* Control = FButtonPnl->Controls(I);
+    Bottom = std::max(Bottom, Control->Top() + Control->Height());
   }
+  if (FButtonPnl->ControlCount() > 0) FButtonPnl->SetHeight(Bottom + FButtonPnl->Padding().Bottom);
+  if (FFontDim) {
+    FFontDimIdx = 2;
+    const int Height = static_cast<int>(std::lround(FFontDim->items(FFontDimIdx).CustomHeight));
+    SetSelectionHeight(Height, true);
+    SetSelectionHeight(Height, false);
+  }
+  (void)UpdateToolbarState();
 }
 
 bool TEditorPanel::CreateEditor() {
@@ -367,7 +363,7 @@ bool TEditorPanel::UpdateToolbarState() {
     return false;
   FUpdating = true;
   bool Done = false;
-  try {
+  {
     FFontDimIdx = FFontDim->GetFontHeightIndex(SelectionHeight());
     const QTextEdit* Edit = FEditor->TextEdit();
     const QTextCharFormat Format = Edit->currentCharFormat();
@@ -387,8 +383,6 @@ bool TEditorPanel::UpdateToolbarState() {
     const TColor Color = Format.foreground().style() == Qt::NoBrush ? clBlack : ToColor(Format.foreground().color());
     FColorCb->SetSelected(FColorCb->KnownColor(Color) ? Color : clBlack);
     Done = true;
-  } catch (const std::exception& E) {
-    qCWarning(lcEditorPanel) << "the toolbar could not follow the selection:" << E.what();
   }
   FUpdating = false;
   return Done;
@@ -477,18 +471,13 @@ void TEditorPanel::ClearMarks(const TWordList& aWordList) {
 
 bool TEditorPanel::ClearSpellingMarks() {
   if (!FEditorNeedsReset || FEditor == nullptr) return false;
-  try {
-    TWordList Words;
-    if (!ExtractWords(Words)) return false;
-    FEditor->BeginUpdate(true);
-    ClearMarks(Words);
-    FEditor->EndUpdate(true);
-    FEditorNeedsReset = false;
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcEditorPanel) << "the spelling marks could not be cleared:" << E.what();
-    return false;
-  }
+  TWordList Words;
+  if (!ExtractWords(Words)) return false;
+  FEditor->BeginUpdate(true);
+  ClearMarks(Words);
+  FEditor->EndUpdate(true);
+  FEditorNeedsReset = false;
+  return true;
 }
 
 bool TEditorPanel::ShowSpellingMarks() {

@@ -203,31 +203,22 @@ void TMsgEditorPanel::UpdateTranslation() {
 // --- HTML -------------------------------------------------------------------
 
 void TMsgEditorPanel::LoadFromHTML(const QString& aHTMLString, bool IsSignature) {
-  try {
-    const TMsgEditorHTMLToRTF& Converter = HTMLToRTF();
-    if (!Converter) {
-      qCWarning(lcMsgEditorPanel) << "no HTML converter is installed; the message body stays empty";
-      return;
-    }
-    const QString RTF = Converter(MsgEditorHTMLPage(aHTMLString), IsSignature);
-    if (!RTF.isEmpty()) LoadFromRTF(RTF);
-  } catch (const std::exception& E) {
-    qCWarning(lcMsgEditorPanel) << "the message's HTML could not be loaded:" << E.what();
+  const TMsgEditorHTMLToRTF& Converter = HTMLToRTF();
+  if (!Converter) {
+    qCWarning(lcMsgEditorPanel) << "no HTML converter is installed; the message body stays empty";
+    return;
   }
+  const QString RTF = Converter(MsgEditorHTMLPage(aHTMLString), IsSignature);
+  if (!RTF.isEmpty()) LoadFromRTF(RTF);
 }
 
 QString TMsgEditorPanel::SaveToHTML(bool aHeadless) const {
   if (FUpdating || !FInitialized || FClosing) return {};
-  try {
-    TRTFDocument Document;
-    if (!Document.ParseString(SaveToRTF())) return {};
-    Document.ProcessDoc();
-    Document.SetSignature(SelectedSignatureContents());
-    return aHeadless ? Document.AsHeadlessHTMLString() : Document.GetAsHTMLString();
-  } catch (const std::exception& E) {
-    qCWarning(lcMsgEditorPanel) << "the message could not be saved as HTML:" << E.what();
-    return {};
-  }
+  TRTFDocument Document;
+  if (!Document.ParseString(SaveToRTF())) return {};
+  Document.ProcessDoc();
+  Document.SetSignature(SelectedSignatureContents());
+  return aHeadless ? Document.AsHeadlessHTMLString() : Document.GetAsHTMLString();
 }
 
 // --- Signatures ---------------------------------------------------------------

@@ -143,15 +143,11 @@ void TSpellCheckFrm::WndProc(TMessage& aMessage) {
 }
 
 void TSpellCheckFrm::SuggestionsDone(quint32 aTaskID) {
-  try {
-    TDownloadManager* Manager = DownloadManager();
-    if (aTaskID != FWordListTicks || Manager == nullptr) return;
-    QStringList Suggestions;
-    if (!Manager->SpellChecker_CopySuggestResults(Suggestions, Handle(), aTaskID)) return;
-    for (const QString& Suggestion : Suggestions) SuggestionsLbx->AddItem(Suggestion);
-  } catch (const std::exception& E) {
-    qCWarning(lcSpellCheckForm) << "the suggestions could not be shown:" << E.what();
-  }
+  TDownloadManager* Manager = DownloadManager();
+  if (aTaskID != FWordListTicks || Manager == nullptr) return;
+  QStringList Suggestions;
+  if (!Manager->SpellChecker_CopySuggestResults(Suggestions, Handle(), aTaskID)) return;
+  for (const QString& Suggestion : Suggestions) SuggestionsLbx->AddItem(Suggestion);
 }
 
 void TSpellCheckFrm::SuggestionsLbxClick(TObject*) {
@@ -195,28 +191,21 @@ TSpellCheckFrmViewer::~TSpellCheckFrmViewer() { DestroyForm(); }
 bool TSpellCheckFrmViewer::Execute(ISpellCheckEditor* aMsgEditorPanel, const QString& aWord, int aIdx,
                                    TCustomForm* aParentForm) {
   if (FFormIsShowing) return false;
-  try {
-    FSpellCheckFrm.reset();
-    TComponent* Owner = Application() != nullptr ? Application()->MainForm() : nullptr;
-    FSpellCheckFrm = std::make_unique<TSpellCheckFrm>(Owner);
-    FSpellCheckFrm->AfterConstruction();
-    FSpellCheckFrm->SetSpellCheckFrmViewer(this);
-    FSpellCheckFrm->SetWordIndex(aIdx);
-    FSpellCheckFrm->SetMisspelledWord(aWord);
-    FSpellCheckFrm->SetMsgEditorPanelObj(aMsgEditorPanel);
-    FSpellCheckFrm->SetPopupParent(aParentForm);
-    FSpellCheckFrm->AfterCreation();
-    FFormIsShowing = true;
-    FSpellCheckFrm->ShowModal();
-    FFormIsShowing = false;
-    FSpellCheckFrm.reset();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcSpellCheckForm) << "the spell-check dialog failed:" << E.what();
-    FFormIsShowing = false;
-    FSpellCheckFrm.reset();
-    return false;
-  }
+  FSpellCheckFrm.reset();
+  TComponent* Owner = Application() != nullptr ? Application()->MainForm() : nullptr;
+  FSpellCheckFrm = std::make_unique<TSpellCheckFrm>(Owner);
+  FSpellCheckFrm->AfterConstruction();
+  FSpellCheckFrm->SetSpellCheckFrmViewer(this);
+  FSpellCheckFrm->SetWordIndex(aIdx);
+  FSpellCheckFrm->SetMisspelledWord(aWord);
+  FSpellCheckFrm->SetMsgEditorPanelObj(aMsgEditorPanel);
+  FSpellCheckFrm->SetPopupParent(aParentForm);
+  FSpellCheckFrm->AfterCreation();
+  FFormIsShowing = true;
+  FSpellCheckFrm->ShowModal();
+  FFormIsShowing = false;
+  FSpellCheckFrm.reset();
+  return true;
 }
 
 void TSpellCheckFrmViewer::SetParameters(const QString& aWord, int aIdx) {

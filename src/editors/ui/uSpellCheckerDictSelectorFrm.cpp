@@ -98,12 +98,8 @@ void TSpellCheckerDictSelectorFrm::SaveDictionarySelection() {
 }
 
 void TSpellCheckerDictSelectorFrm::OkBtnClick() {
-  try {
-    if (FLauncher != nullptr) FLauncher->SetResultOk(true);
-    SaveDictionarySelection();
-  } catch (const std::exception& E) {
-    qCWarning(lcDictSelector) << "the spell checker languages could not be stored:" << E.what();
-  }
+  if (FLauncher != nullptr) FLauncher->SetResultOk(true);
+  SaveDictionarySelection();
   Close();
 }
 
@@ -113,18 +109,12 @@ TSpellCheckerDictSelectorLauncher::~TSpellCheckerDictSelectorLauncher() = defaul
 
 bool TSpellCheckerDictSelectorLauncher::Execute(TCustomForm* aParentForm) {
   FResultOk = false;
-  try {
-    TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
-    FDialog = std::make_unique<TSpellCheckerDictSelectorFrm>(Owner);
-    FDialog->AfterConstruction();
-    FDialog->SetLauncher(this);
-    FDialog->AfterCreation();
-    FDialog->SetPopupParent(aParentForm);
-    FDialog->ShowModal();
-    return FResultOk;
-  } catch (const std::exception& E) {
-    qCWarning(lcDictSelector) << "the dictionary selector failed:" << E.what();
-    FDialog.reset();
-    return false;
-  }
+  TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
+  FDialog = std::make_unique<TSpellCheckerDictSelectorFrm>(Owner);
+  FDialog->AfterConstruction();
+  FDialog->SetLauncher(this);
+  FDialog->AfterCreation();
+  FDialog->SetPopupParent(aParentForm);
+  FDialog->ShowModal();
+  return FResultOk;
 }

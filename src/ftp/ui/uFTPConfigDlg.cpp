@@ -156,23 +156,17 @@ void TFTPConfigDlg::WndProc(TMessage& aMessage) {
 }
 
 bool TFTPConfigDlgViewer::Execute(TCustomForm* aOwner, TDownloadManager* aManager) {
-  try {
-    TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
-                                          : (Application() ? Application()->MainForm() : nullptr);
-    auto Dialog = std::make_unique<TFTPConfigDlg>(Owner);
-    Dialog->AfterConstruction();
-    FConfigDlg = Dialog.get();
-    Dialog->SetViewer(this);
-    Dialog->SetDownloadManager(aManager);
-    Dialog->SetPopupParent(aOwner);
-    Dialog->UpdateTranslation();
-    Dialog->AfterCreation();
-    const bool Confirmed = Dialog->ShowModal() == mrOk;
-    FConfigDlg = nullptr;
-    return Confirmed;
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the FTP settings dialog failed:" << E.what();
-  }
+  TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
+                                        : (Application() ? Application()->MainForm() : nullptr);
+  auto Dialog = std::make_unique<TFTPConfigDlg>(Owner);
+  Dialog->AfterConstruction();
+  FConfigDlg = Dialog.get();
+  Dialog->SetViewer(this);
+  Dialog->SetDownloadManager(aManager);
+  Dialog->SetPopupParent(aOwner);
+  Dialog->UpdateTranslation();
+  Dialog->AfterCreation();
+  const bool Confirmed = Dialog->ShowModal() == mrOk;
   FConfigDlg = nullptr;
-  return false;
+  return Confirmed;
 }

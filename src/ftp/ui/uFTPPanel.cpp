@@ -87,21 +87,17 @@ void TFTPPanel::CreateObjects() {
       FConnectionInfo->SetPassword(kFTPAnonymousPassword);
     }
   }
-  try {
-    CreateTransferList();
-    FGripSplitter1 = TComponent::CreateOwned<TGripSplitter>(*this);
-    FGripSplitter1->SetParent(this);
-    FGripSplitter1->SetDirection(sdHorizontal);
-    FGripSplitter1->SetAlign(alBottom);
-    FGripSplitter1->SetHeight(ScaleToScreen(kSplitterSize));
-    FGripSplitter1->SetTop(FLowerPnl->Top() - 1);
-    FGripSplitter1->SetDots(5);
-    FGripSplitter1->SetBkgColor(clBtnFace);
-    FGripSplitter1->SetTabStop(false);
-    CreateUpperArea();
-  } catch (const std::exception& E) {
-    qCWarning(lcFtp) << "the FTP tab's controls could not be made:" << E.what();
-  }
+  CreateTransferList();
+  FGripSplitter1 = TComponent::CreateOwned<TGripSplitter>(*this);
+  FGripSplitter1->SetParent(this);
+  FGripSplitter1->SetDirection(sdHorizontal);
+  FGripSplitter1->SetAlign(alBottom);
+  FGripSplitter1->SetHeight(ScaleToScreen(kSplitterSize));
+  FGripSplitter1->SetTop(FLowerPnl->Top() - 1);
+  FGripSplitter1->SetDots(5);
+  FGripSplitter1->SetBkgColor(clBtnFace);
+  FGripSplitter1->SetTabStop(false);
+  CreateUpperArea();
   StartThreads();
   UpdateTranslation();
   UpdateTransferButtons();

@@ -262,15 +262,11 @@ bool TRemoteDirectoryExplorer::RenameFile(quint32 aFileID, const QString& aOldPa
 
 void TRemoteDirectoryExplorer::ResultAvailable(quint32 aID, bool aRequestResult,
                                                const TFastList<TFileInfoNode>& aNodesList) {
-  try {
-    // A stale answer (another folder was asked since) changes nothing.
-    if (aID == FolderID()) {
-      if (aRequestResult && AddFileInfoNodes(aID, aNodesList)) AddFolderTreeNodes(aID);
-      ShowFolderFiles(aID);
-      SetStatus(EXPLORER_STATUS_IDLE);
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcFtp) << "a remote listing could not be shown:" << E.what();
+  // A stale answer (another folder was asked since) changes nothing.
+  if (aID == FolderID()) {
+    if (aRequestResult && AddFileInfoNodes(aID, aNodesList)) AddFolderTreeNodes(aID);
+    ShowFolderFiles(aID);
+    SetStatus(EXPLORER_STATUS_IDLE);
   }
   EnableComponents();
   UpdateCursor();

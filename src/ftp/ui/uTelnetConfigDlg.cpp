@@ -257,29 +257,22 @@ void TTelnetConfigDlg::OKBtnClick(TObject*) {
 bool TTelnetConfigDlgViewer::Execute(TCustomForm* aOwner, bool aCanUseThemes, TDownloadManager* aManager) {
   std::unique_ptr<TTelnetConfigDlg> Dialog;
   FResultOk = false;
-  try {
-    TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
-                                          : (Application() ? Application()->MainForm() : nullptr);
-    Dialog = std::make_unique<TTelnetConfigDlg>(Owner);
-    Dialog->AfterConstruction();
-    FConfigDlg = Dialog.get();
-    Dialog->SetViewer(this);
-    Dialog->SetDownloadManager(aManager);
-    Dialog->FFontName = FFontName;
-    Dialog->FFontSize = FFontSize;
-    Dialog->FFontStyle = FFontStyle;
-    Dialog->FFontColor = FFontColor;
-    Dialog->FBackgroundColor = FBackgroundColor;
-    Dialog->FCacheSize = FCacheSize;
-    Dialog->SetUseThemes(aCanUseThemes);
-    Dialog->SetPopupParent(aOwner);
-    Dialog->ShowModal();
-    FConfigDlg = nullptr;
-    return FResultOk;
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the Telnet settings dialog failed:" << E.what();
-  }
+  TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
+                                        : (Application() ? Application()->MainForm() : nullptr);
+  Dialog = std::make_unique<TTelnetConfigDlg>(Owner);
+  Dialog->AfterConstruction();
+  FConfigDlg = Dialog.get();
+  Dialog->SetViewer(this);
+  Dialog->SetDownloadManager(aManager);
+  Dialog->FFontName = FFontName;
+  Dialog->FFontSize = FFontSize;
+  Dialog->FFontStyle = FFontStyle;
+  Dialog->FFontColor = FFontColor;
+  Dialog->FBackgroundColor = FBackgroundColor;
+  Dialog->FCacheSize = FCacheSize;
+  Dialog->SetUseThemes(aCanUseThemes);
+  Dialog->SetPopupParent(aOwner);
+  Dialog->ShowModal();
   FConfigDlg = nullptr;
-  FResultOk = false;
-  return false;
+  return FResultOk;
 }

@@ -107,20 +107,13 @@ void TConnectFrm::FormClose(TObject*, TCloseAction& Action) {
 bool TConnectFrmViewer::Execute(TCustomForm* aForm) {
   std::unique_ptr<TConnectFrm> Form;
   FFormResult = false;
-  try {
-    TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
-    Form = std::make_unique<TConnectFrm>(Owner);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetPopupParent(aForm);
-    Form->ShowModal();
-    FDialog = nullptr;
-    return FFormResult;
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the Telnet connect dialog failed:" << E.what();
-  }
+  TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
+  Form = std::make_unique<TConnectFrm>(Owner);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetPopupParent(aForm);
+  Form->ShowModal();
   FDialog = nullptr;
-  FFormResult = false;
-  return false;
+  return FFormResult;
 }

@@ -85,7 +85,7 @@ TTelnetPanel::~TTelnetPanel() {
 
 void TTelnetPanel::CreateObjects() {
   TTabContentsPanel::CreateObjects();
-  try {
+  {
     CreateButtonPanel();
     CreateCommandPanel();
     FMemo = TComponent::CreateOwned<TEditMemo>(*this);
@@ -97,8 +97,6 @@ void TTelnetPanel::CreateObjects() {
     Editor->setReadOnly(true);
     Editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     Editor->setFrameShape(QFrame::NoFrame);
-  } catch (const std::exception& E) {
-    qCWarning(lcFtp) << "the Telnet tab's controls could not be made:" << E.what();
   }
   UpdateCfg();
   StartTelnetThread();

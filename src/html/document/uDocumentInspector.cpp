@@ -48,22 +48,17 @@ void TDocument::InspectorRequest(qint32 aRequest) {
   bool answered = false;
   // The engine thread's message loop is the boundary: a failure here costs the
   // reply, never the thread.
-  try {
-    switch (aRequest) {
-      case INSPECT_HTML_TREE: answered = GetHTMLTree(); break;
-      case INSPECT_STATISTICS: answered = GetStatistics(); break;
-      case INSPECT_RULE_SEARCH_TREE: answered = GetRuleSearchTree(); break;
-      case INSPECT_RULE_PATH_TREE: answered = GetRulePathTree(); break;
-      case INSPECT_RESOURCES: answered = GetResources(); break;
-      case INSPECT_IMAGES: answered = GetImages(); break;
-      case INSPECT_RULE_PATH_DETAILS: answered = GetRulePathDetails(); break;
-      case INSPECT_RULE_SEARCH_DETAILS: answered = GetRuleSearchDetails(); break;
-      case INSPECT_NODE_DETAILS: answered = GetHTMLDetails(); break;
-      default: break;
-    }
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml) << "inspector request" << aRequest << "of document" << FDocID << "failed:" << e.what();
-    answered = false;
+  switch (aRequest) {
+    case INSPECT_HTML_TREE: answered = GetHTMLTree(); break;
+    case INSPECT_STATISTICS: answered = GetStatistics(); break;
+    case INSPECT_RULE_SEARCH_TREE: answered = GetRuleSearchTree(); break;
+    case INSPECT_RULE_PATH_TREE: answered = GetRulePathTree(); break;
+    case INSPECT_RESOURCES: answered = GetResources(); break;
+    case INSPECT_IMAGES: answered = GetImages(); break;
+    case INSPECT_RULE_PATH_DETAILS: answered = GetRulePathDetails(); break;
+    case INSPECT_RULE_SEARCH_DETAILS: answered = GetRuleSearchDetails(); break;
+    case INSPECT_NODE_DETAILS: answered = GetHTMLDetails(); break;
+    default: break;
   }
   if (answered) (void)SendDOMInspectorMessage(reply, static_cast<win::WPARAM>(FDocID), 0);
 }

@@ -123,19 +123,14 @@ void TDocument::CalculateChildrenEncl() {
 }
 
 bool TDocument::ResetLayoutValues(bool aResetCalculatedScrollBars) {
-  try {
-    if (aResetCalculatedScrollBars) ResetScrollBars();
-    SetRecalculateFlag = false;
-    TElement* const html = HTMLNode();
-    if (html != nullptr) html->SetDefaultValuesFormResize(true);
-    CalculateDocumentEnclosure();
-    CalculateChildrenEncl();
-    if (auto* const root = dynamic_cast<THTML_Element*>(html)) root->CalculateEnclosure();
-    return true;
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml).noquote() << "resetting the layout failed:" << e.what();
-    return false;
-  }
+  if (aResetCalculatedScrollBars) ResetScrollBars();
+  SetRecalculateFlag = false;
+  TElement* const html = HTMLNode();
+  if (html != nullptr) html->SetDefaultValuesFormResize(true);
+  CalculateDocumentEnclosure();
+  CalculateChildrenEncl();
+  if (auto* const root = dynamic_cast<THTML_Element*>(html)) root->CalculateEnclosure();
+  return true;
 }
 
 bool TDocument::ResetAllValues() { return ResetLayoutValues(true); }
@@ -195,22 +190,17 @@ bool TDocument::HandleHTMLNode() {
 }
 
 bool TDocument::ProcessHTML() {
-  try {
-    HasCreatedNewNodes = false;
-    if (!HandleHTMLNode()) return false;
-    TElement* const html = HTMLNode();
-    if (html == nullptr) return true;
-    // Clips, and the stacking lists when boxes were made or recalculated.
-    if (SetRecalculateFlag || HasCreatedNewNodes || !html->StackingContextList)
-      SetFinalCoordsAndStacking();
-    else
-      html->SetAllClippingRect();
-    if (HasSubDocuments()) html->SendSubDocChangedSize();
-    return true;
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml).noquote() << "layout failed:" << e.what();
-    return false;
-  }
+  HasCreatedNewNodes = false;
+  if (!HandleHTMLNode()) return false;
+  TElement* const html = HTMLNode();
+  if (html == nullptr) return true;
+  // Clips, and the stacking lists when boxes were made or recalculated.
+  if (SetRecalculateFlag || HasCreatedNewNodes || !html->StackingContextList)
+    SetFinalCoordsAndStacking();
+  else
+    html->SetAllClippingRect();
+  if (HasSubDocuments()) html->SendSubDocChangedSize();
+  return true;
 }
 
 // --- Redraw requests -------------------------------------------------------

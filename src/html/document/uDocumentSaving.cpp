@@ -32,15 +32,10 @@ bool TDocument::ChooseSaveFolder(QString& aFolder) const {
 
 bool TDocument::SaveSource() {
   if (FCentral == nullptr || ResourceElement == nullptr) return false;
-  try {
-    QString folder;
-    if (!ChooseSaveFolder(folder)) return false;
-    // The resource keeps a cleaned, unique file name inside the folder.
-    return ResourceElement->SaveToDirectory(folder);
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml).noquote() << "source not saved:" << e.what();
-    return false;
-  }
+  QString folder;
+  if (!ChooseSaveFolder(folder)) return false;
+  // The resource keeps a cleaned, unique file name inside the folder.
+  return ResourceElement->SaveToDirectory(folder);
 }
 
 void TDocument::SaveToFile(const QString& aFilename) {

@@ -163,16 +163,12 @@ void TSubDocument::CopyDocBitmap(gfx::TDeviceContext* aDestDC, const TRect& aSou
 
 void TSubDocument::UpdateViewPortSize(bool aForced) {
   if (FHost == nullptr) return;
-  try {
-    float width = FViewPortWidth_refr;
-    float height = FViewPortHeight_refr;
-    FHost->GetContentSize(width, height);
-    FViewPortWidth_refr = width;
-    FViewPortHeight_refr = height;
-    ResizeDocBitmap(aForced);
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml) << "a frame's view port size failed:" << e.what();
-  }
+  float width = FViewPortWidth_refr;
+  float height = FViewPortHeight_refr;
+  FHost->GetContentSize(width, height);
+  FViewPortWidth_refr = width;
+  FViewPortHeight_refr = height;
+  ResizeDocBitmap(aForced);
 }
 
 void TSubDocument::CalculateChildrenEncl() {
@@ -208,15 +204,11 @@ void TSubDocument::CalculateViewPortOverflow() {
 
 TPoint TSubDocument::GetFinalClientCoords() const {
   if (FSubDocParentNode == nullptr) return TPoint{0, 0};
-  try {
-    TPoint origin = FSubDocParentNode->GetFinalClientCoords();
-    const TActualStyleInfoRecord& a = FSubDocParentNode->Style->Actual;
-    origin.X += a.margin_left + a.border_left_width + a.padding_left;
-    origin.Y += a.margin_top + a.border_top_width + a.padding_top;
-    return origin;
-  } catch (const std::exception&) {
-    return TPoint{0, 0};
-  }
+  TPoint origin = FSubDocParentNode->GetFinalClientCoords();
+  const TActualStyleInfoRecord& a = FSubDocParentNode->Style->Actual;
+  origin.X += a.margin_left + a.border_left_width + a.padding_left;
+  origin.Y += a.margin_top + a.border_top_width + a.padding_top;
+  return origin;
 }
 
 QPointF TSubDocument::ClientToDocPt(const TPoint& aClientPt) {
@@ -228,19 +220,14 @@ QPointF TSubDocument::ClientToDocPt(const TPoint& aClientPt) {
 
 bool TSubDocument::LoadDocumentText() {
   if (Central() == nullptr) return true;
-  try {
-    TResourceElement* element = nullptr;
-    const bool fromObject = FHost != nullptr && FHost->IsObject();
-    const bool started =
-        Central()->LoadText(OriginalURI(), FReferer, this, kSubDocumentTextPriority, element, fromObject);
-    ResourceElement = dynamic_cast<TTextResourceElement*>(element);
-    // A frame whose text never comes must not keep its parent waiting.
-    if (!started && ResourceElement == nullptr) AddParentCompletedSubDocs();
-    return true;
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml) << "a frame's text could not be asked for:" << e.what();
-    return false;
-  }
+  TResourceElement* element = nullptr;
+  const bool fromObject = FHost != nullptr && FHost->IsObject();
+  const bool started =
+      Central()->LoadText(OriginalURI(), FReferer, this, kSubDocumentTextPriority, element, fromObject);
+  ResourceElement = dynamic_cast<TTextResourceElement*>(element);
+  // A frame whose text never comes must not keep its parent waiting.
+  if (!started && ResourceElement == nullptr) AddParentCompletedSubDocs();
+  return true;
 }
 
 void TSubDocument::ParseNextDocStatus() {
@@ -253,38 +240,34 @@ void TSubDocument::ParseNextDocStatus() {
 }
 
 void TSubDocument::SubDocChangedSize() {
-  try {
-    const TCSGuard status(&DocStatusCS);
-    if (!status) return;
-    const qint32 current = FDocStatus.load();
-    if (current == DOC_STATUS_PREPROCESSING_PARSE_HTML_WAIT) {
-      FSizeGiven.store(true);
-      UpdateViewPortSize(false);
-      EnterStatus(DOC_STATUS_PREPROCESSING_SELECT_RULES, EW_SELECT_RULES_MSG);
-      return;
-    }
-    if (FHost == nullptr) return;
-    // Before the parse ended the size is taken when the wait begins.
-    if (current < DOC_STATUS_PREPROCESSING_PARSE_HTML_WAIT) {
-      FSizeGiven.store(true);
-      return;
-    }
-    float width = 0.0f;
-    float height = 0.0f;
-    FHost->GetContentSize(width, height);
-    if (width == 0.0f || height == 0.0f || (width == FViewPortWidth_refr && height == FViewPortHeight_refr)) return;
-    if (current != DOC_STATUS_IDLE) {
-      SetPendingProcessing(true);
-      return;
-    }
-    FDocStatus.store(DOC_STATUS_RESIZING);
-    FViewPortWidth_refr = width;
-    FViewPortHeight_refr = height;
-    ResizeDocBitmap(false);
-    (void)SendEWThreadMessage(EW_RESIZING_MSG, 0, 0);
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml) << "a frame's new size was dropped:" << e.what();
+  const TCSGuard status(&DocStatusCS);
+  if (!status) return;
+  const qint32 current = FDocStatus.load();
+  if (current == DOC_STATUS_PREPROCESSING_PARSE_HTML_WAIT) {
+    FSizeGiven.store(true);
+    UpdateViewPortSize(false);
+    EnterStatus(DOC_STATUS_PREPROCESSING_SELECT_RULES, EW_SELECT_RULES_MSG);
+    return;
   }
+  if (FHost == nullptr) return;
+  // Before the parse ended the size is taken when the wait begins.
+  if (current < DOC_STATUS_PREPROCESSING_PARSE_HTML_WAIT) {
+    FSizeGiven.store(true);
+    return;
+  }
+  float width = 0.0f;
+  float height = 0.0f;
+  FHost->GetContentSize(width, height);
+  if (width == 0.0f || height == 0.0f || (width == FViewPortWidth_refr && height == FViewPortHeight_refr)) return;
+  if (current != DOC_STATUS_IDLE) {
+    SetPendingProcessing(true);
+    return;
+  }
+  FDocStatus.store(DOC_STATUS_RESIZING);
+  FViewPortWidth_refr = width;
+  FViewPortHeight_refr = height;
+  ResizeDocBitmap(false);
+  (void)SendEWThreadMessage(EW_RESIZING_MSG, 0, 0);
 }
 
 // --- Progress to the parent ------------------------------------------------------

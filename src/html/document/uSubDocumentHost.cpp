@@ -116,61 +116,57 @@ bool TSubDocumentHost::Post(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLP
 void TSubDocumentHost::LoadSubDocument(const QString& aURI, bool aIsReloading, bool aSendReferer,
                                        const TFormDataSetList* aFormDataSetList, const QString& aEncType,
                                        qint32 aPrevCodePage) {
-  try {
-    TDocument* const owner = Owner();
-    if (owner == nullptr || owner->Central() == nullptr) return;
-    TDocParameters parameters;
-    parameters.ImageWidth = RoundedPixels(FElement.Style->Used.width.Value, owner->FPPIRatio);
-    parameters.ImageHeight = RoundedPixels(FElement.Style->Used.height.Value, owner->FPPIRatio);
-    parameters.DCWidth = 0;
-    parameters.DCHeight = 0;
-    parameters.UsedPPI = owner->FUsedPPI;
-    parameters.ScreenPPI = owner->FScreenPPI;
-    parameters.UseMinFontHeight = owner->FUseMinimumFontHeight;
-    parameters.MinFontHeight = owner->FMinimumFontHeight;
-    parameters.MaxCSSImportLevel = owner->FMaxCSSImportLevel;
-    parameters.TimerInterval = owner->FTimerInterval;
-    parameters.TimerInitialDelay = owner->FTimerInitialDelay;
-    parameters.MediaType = static_cast<int>(owner->FMediaType);
-    parameters.DefaultFont = owner->DefaultFont;
-    parameters.SerifFamilyFont = owner->SerifFamilyFont;
-    parameters.SansserifFamilyFont = owner->SansserifFamilyFont;
-    parameters.CursiveFamilyFont = owner->CursiveFamilyFont;
-    parameters.FantasyFamilyFont = owner->FantasyFamilyFont;
-    parameters.MonospaceFamilyFont = owner->MonospaceFamilyFont;
-    parameters.ShelldlgFont = owner->ShelldlgFont;
-    parameters.Shelldlg2Font = owner->Shelldlg2Font;
-    parameters.SimbolFont = owner->SimbolFont;
-    parameters.IsReloading = aIsReloading;
-    // A frame of a message shown with remote content blocked stays blocked too.
-    parameters.LoadExternalLinks = owner->LoadExternalLinks();
-    QString uri = aURI;
-    if (aIsReloading && FSubDocument) {
-      uri = FSubDocument->URI();
-      if (uri.isEmpty()) uri = FSubDocument->OriginalURI();
-    }
-    if (aSendReferer && FSubDocument && FSubDocument->ResourceElement != nullptr)
-      parameters.Referer = RefererFor(FSubDocument->ResourceElement->BaseURIStr(), uri);
-    // Copies first: the form data may be the current sub-document's.
-    const std::unique_ptr<TFormDataSetList> formData = CopyFormDataSetList(aFormDataSetList);
-    const QString encType = aEncType;
-    Free();
-    if (uri.isEmpty() || owner->RecursiveURI(TElement::DecodeURIAttribute(uri))) return;
-    TDocument* const top = owner->ReserveSubDocument(uri);
-    if (top == nullptr) return;
-    auto document = std::make_unique<TSubDocument>(parameters, owner->Central(), uri, owner->ComponentObject(),
-                                                   owner->PageID(), formData.get(), encType, aPrevCodePage,
-                                                   &FElement, this);
-    document->FReservedOn = top;
-    // A document that replaces another comes after the owner's layout, which gave
-    // the frame its size: it takes that size after its parse, as no new layout of
-    // the owner may come.
-    if (FOwnerLaidOut) document->SetSizeGiven();
-    FSubDocument = std::move(document);
-    FSubDocument->CreateThreads();
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml) << "a frame's document could not be made:" << e.what();
+  TDocument* const owner = Owner();
+  if (owner == nullptr || owner->Central() == nullptr) return;
+  TDocParameters parameters;
+  parameters.ImageWidth = RoundedPixels(FElement.Style->Used.width.Value, owner->FPPIRatio);
+  parameters.ImageHeight = RoundedPixels(FElement.Style->Used.height.Value, owner->FPPIRatio);
+  parameters.DCWidth = 0;
+  parameters.DCHeight = 0;
+  parameters.UsedPPI = owner->FUsedPPI;
+  parameters.ScreenPPI = owner->FScreenPPI;
+  parameters.UseMinFontHeight = owner->FUseMinimumFontHeight;
+  parameters.MinFontHeight = owner->FMinimumFontHeight;
+  parameters.MaxCSSImportLevel = owner->FMaxCSSImportLevel;
+  parameters.TimerInterval = owner->FTimerInterval;
+  parameters.TimerInitialDelay = owner->FTimerInitialDelay;
+  parameters.MediaType = static_cast<int>(owner->FMediaType);
+  parameters.DefaultFont = owner->DefaultFont;
+  parameters.SerifFamilyFont = owner->SerifFamilyFont;
+  parameters.SansserifFamilyFont = owner->SansserifFamilyFont;
+  parameters.CursiveFamilyFont = owner->CursiveFamilyFont;
+  parameters.FantasyFamilyFont = owner->FantasyFamilyFont;
+  parameters.MonospaceFamilyFont = owner->MonospaceFamilyFont;
+  parameters.ShelldlgFont = owner->ShelldlgFont;
+  parameters.Shelldlg2Font = owner->Shelldlg2Font;
+  parameters.SimbolFont = owner->SimbolFont;
+  parameters.IsReloading = aIsReloading;
+  // A frame of a message shown with remote content blocked stays blocked too.
+  parameters.LoadExternalLinks = owner->LoadExternalLinks();
+  QString uri = aURI;
+  if (aIsReloading && FSubDocument) {
+    uri = FSubDocument->URI();
+    if (uri.isEmpty()) uri = FSubDocument->OriginalURI();
   }
+  if (aSendReferer && FSubDocument && FSubDocument->ResourceElement != nullptr)
+    parameters.Referer = RefererFor(FSubDocument->ResourceElement->BaseURIStr(), uri);
+  // Copies first: the form data may be the current sub-document's.
+  const std::unique_ptr<TFormDataSetList> formData = CopyFormDataSetList(aFormDataSetList);
+  const QString encType = aEncType;
+  Free();
+  if (uri.isEmpty() || owner->RecursiveURI(TElement::DecodeURIAttribute(uri))) return;
+  TDocument* const top = owner->ReserveSubDocument(uri);
+  if (top == nullptr) return;
+  auto document = std::make_unique<TSubDocument>(parameters, owner->Central(), uri, owner->ComponentObject(),
+                                                 owner->PageID(), formData.get(), encType, aPrevCodePage,
+                                                 &FElement, this);
+  document->FReservedOn = top;
+  // A document that replaces another comes after the owner's layout, which gave
+  // the frame its size: it takes that size after its parse, as no new layout of
+  // the owner may come.
+  if (FOwnerLaidOut) document->SetSizeGiven();
+  FSubDocument = std::move(document);
+  FSubDocument->CreateThreads();
 }
 
 void TSubDocumentHost::LoadSource(const QString& aSource, const QString& aEncType) {
@@ -199,35 +195,31 @@ void TSubDocumentHost::ReloadSubDocument(qint32 aDocID) {
 }
 
 void TSubDocumentHost::PendingLinkAction(qint32 aDocID, qint32 aLinkActionID, const QString& aOwnName) {
-  try {
-    auto* const root = dynamic_cast<TDocument*>(FElement.RootDocument());
-    if (root == nullptr || root->Interaction == nullptr) return;
-    TLinkActionInfo info;
-    if (!root->Interaction->CopyLinkAction(info, aLinkActionID)) return;
-    const std::unique_ptr<TFormDataSetList> formData(info.FormDataSetList);
-    const bool named = IsTargetName(info.Target);
-    const bool here = named ? !aOwnName.isEmpty() && info.Target.compare(aOwnName, Qt::CaseInsensitive) == 0
-                            : FSubDocument && FSubDocument->DocID() == aDocID;
-    if (!here) {
-      (void)Post(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(aDocID), aLinkActionID);
-      return;
+  auto* const root = dynamic_cast<TDocument*>(FElement.RootDocument());
+  if (root == nullptr || root->Interaction == nullptr) return;
+  TLinkActionInfo info;
+  if (!root->Interaction->CopyLinkAction(info, aLinkActionID)) return;
+  const std::unique_ptr<TFormDataSetList> formData(info.FormDataSetList);
+  const bool named = IsTargetName(info.Target);
+  const bool here = named ? !aOwnName.isEmpty() && info.Target.compare(aOwnName, Qt::CaseInsensitive) == 0
+                          : FSubDocument && FSubDocument->DocID() == aDocID;
+  if (!here) {
+    (void)Post(EW_LINK_ACTION_MSG, static_cast<win::WPARAM>(aDocID), aLinkActionID);
+    return;
+  }
+  switch (info.LinkAction) {
+    case kLinkActionFollow:
+    case kLinkActionFormGet:
+      LoadSubDocument(info.URI, false, SendReferer(), nullptr, info.ContentType, kNoPrevCodePage);
+      break;
+    case kLinkActionFormPost: {
+      const qint32 codePage = FSubDocument && FSubDocument->ResourceElement != nullptr
+                                  ? FSubDocument->ResourceElement->CodePage()
+                                  : kNoPrevCodePage;
+      LoadSubDocument(info.URI, false, SendReferer(), formData.get(), info.ContentType, codePage);
+      break;
     }
-    switch (info.LinkAction) {
-      case kLinkActionFollow:
-      case kLinkActionFormGet:
-        LoadSubDocument(info.URI, false, SendReferer(), nullptr, info.ContentType, kNoPrevCodePage);
-        break;
-      case kLinkActionFormPost: {
-        const qint32 codePage = FSubDocument && FSubDocument->ResourceElement != nullptr
-                                    ? FSubDocument->ResourceElement->CodePage()
-                                    : kNoPrevCodePage;
-        LoadSubDocument(info.URI, false, SendReferer(), formData.get(), info.ContentType, codePage);
-        break;
-      }
-      default: break;
-    }
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml) << "a link action into a frame failed:" << e.what();
+    default: break;
   }
 }
 

@@ -219,17 +219,12 @@ bool TElement::RelayoutWithWidth(float Value) {
   auto* const child = dynamic_cast<TNodeExt*>(firstChild());
   if (child == nullptr || !HandledChildren()) return false;
   const TRecalculateFlagScope recalculate(OwnerDoc());
-  try {
-    child->SetDefaultValuesFormResize(true);
-    TPrevNodeSet cursor;
-    CalculateChildrenEncl();
-    child->CalculateNodeBox(true);
-    child->HandleNode(cursor);
-    return true;
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml) << "laying out the content of a box again failed:" << e.what();
-    return false;
-  }
+  child->SetDefaultValuesFormResize(true);
+  TPrevNodeSet cursor;
+  CalculateChildrenEncl();
+  child->CalculateNodeBox(true);
+  child->HandleNode(cursor);
+  return true;
 }
 
 bool TElement::CreateScrollBarInfo() {

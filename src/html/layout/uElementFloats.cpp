@@ -159,74 +159,70 @@ void TElement::AlignFloatingNode(float& LeftBottom, float& RightBottom) {
 void TElement::SetSize_Float() { SizeAsFloat(false, true); }
 
 void TElement::SizeAsFloat(bool aMinWidthFloor, bool aClampHeight) {
-  try {
-    bool repeat = true;
-    while (repeat) {
-      const TStyle& style = *Style;
-      const TUsedStyleRecord& u = style.Used;
-      const bool scrolls = u.overflow_x == kOverflowScroll || u.overflow_x == kOverflowAuto ||
-                           u.overflow_y == kOverflowScroll || u.overflow_y == kOverflowAuto;
-      const bool extended = IsExtendedWidth();
-      const bool autoHeight = u.height.ValueType == kValueTypeAuto;
-      const auto floorWidth = [this, aMinWidthFloor](float aWidth) {
-        const float minimum = aMinWidthFloor && CoordOrigInfo ? CoordOrigInfo->EstimatedMinWidth : kUnsetLength;
-        return !IsUnsetLength(minimum) && minimum > aWidth ? minimum : aWidth;
-      };
-      float w = floorWidth(u.width.Value);
-      float h = u.height.Value;
-      float contentWidth = 0.0f;
-      float contentHeight = 0.0f;
-      if (IsAutoOrShrinkWidth(style) || autoHeight || scrolls) {
-        TFloatingNodeMetricsParams params;
-        params.UpdateHeight = scrolls || autoHeight;
-        if (const auto* const child = dynamic_cast<const TNodeExt*>(firstChild())) child->GetFloatingNodeMetrics(params);
-        TLayoutRectF& rect = params.TempRect;
-        if (IsUnsetLength(rect.Left)) rect.Left = 0.0f;
-        if (IsUnsetLength(rect.Right)) rect.Right = rect.Left - 1.0f;
-        if (IsUnsetLength(rect.Top)) rect.Top = 0.0f;
-        if (IsUnsetLength(rect.Bottom)) rect.Bottom = rect.Top - 1.0f;
-        // A float holding only floats is as high as the lowest of them.
-        TNodeExt* lowest = nullptr;
-        float lowestBottom = kUnsetLength;
-        if (CoordOrigInfo && CoordOrigInfo->SearchMaxFloatBottom(lowest, lowestBottom) &&
-            LayoutExceeds(lowestBottom, rect.Bottom))
-          rect.Bottom = lowestBottom;
-        contentHeight = rect.Bottom - rect.Top + 1.0f;
-        contentWidth = rect.Right - rect.Left + 1.0f;
-        if (aClampHeight && contentHeight < 0.0f &&
-            !(style.Has(TStyle::TopCollapses) && style.Has(TStyle::BottomCollapses)))
-          contentHeight = 0.0f;
-        h = contentHeight;
-        w = contentWidth;
-        if (extended) {
-          const TBoxEdges inner = BorderPaddingEdges(style);
-          h += inner.Vertical();
-          w += inner.Horizontal();
-        }
-        if (u.width.ValueType == kValueTypeAuto) {
-          // An auto width fills the band.
-          w = Enclosure.left + Enclosure.width - left - BoxEdges(style, false).Horizontal();
-        } else if (u.width.ValueType != kValueTypeShrinkToFit) {
-          w = floorWidth(u.width.Value);
-        }
-        if (!autoHeight) {
-          h = u.height.Value;
-        } else if (GetCanScrollHorz()) {
-          h += static_cast<float>(GetScrollBarSize().height());
-        }
+  bool repeat = true;
+  while (repeat) {
+    const TStyle& style = *Style;
+    const TUsedStyleRecord& u = style.Used;
+    const bool scrolls = u.overflow_x == kOverflowScroll || u.overflow_x == kOverflowAuto ||
+                         u.overflow_y == kOverflowScroll || u.overflow_y == kOverflowAuto;
+    const bool extended = IsExtendedWidth();
+    const bool autoHeight = u.height.ValueType == kValueTypeAuto;
+    const auto floorWidth = [this, aMinWidthFloor](float aWidth) {
+      const float minimum = aMinWidthFloor && CoordOrigInfo ? CoordOrigInfo->EstimatedMinWidth : kUnsetLength;
+      return !IsUnsetLength(minimum) && minimum > aWidth ? minimum : aWidth;
+    };
+    float w = floorWidth(u.width.Value);
+    float h = u.height.Value;
+    float contentWidth = 0.0f;
+    float contentHeight = 0.0f;
+    if (IsAutoOrShrinkWidth(style) || autoHeight || scrolls) {
+      TFloatingNodeMetricsParams params;
+      params.UpdateHeight = scrolls || autoHeight;
+      if (const auto* const child = dynamic_cast<const TNodeExt*>(firstChild())) child->GetFloatingNodeMetrics(params);
+      TLayoutRectF& rect = params.TempRect;
+      if (IsUnsetLength(rect.Left)) rect.Left = 0.0f;
+      if (IsUnsetLength(rect.Right)) rect.Right = rect.Left - 1.0f;
+      if (IsUnsetLength(rect.Top)) rect.Top = 0.0f;
+      if (IsUnsetLength(rect.Bottom)) rect.Bottom = rect.Top - 1.0f;
+      // A float holding only floats is as high as the lowest of them.
+      TNodeExt* lowest = nullptr;
+      float lowestBottom = kUnsetLength;
+      if (CoordOrigInfo && CoordOrigInfo->SearchMaxFloatBottom(lowest, lowestBottom) &&
+          LayoutExceeds(lowestBottom, rect.Bottom))
+        rect.Bottom = lowestBottom;
+      contentHeight = rect.Bottom - rect.Top + 1.0f;
+      contentWidth = rect.Right - rect.Left + 1.0f;
+      if (aClampHeight && contentHeight < 0.0f &&
+          !(style.Has(TStyle::TopCollapses) && style.Has(TStyle::BottomCollapses)))
+        contentHeight = 0.0f;
+      h = contentHeight;
+      w = contentWidth;
+      if (extended) {
+        const TBoxEdges inner = BorderPaddingEdges(style);
+        h += inner.Vertical();
+        w += inner.Horizontal();
       }
-      w = ClampToLimits(w, u.max_width, u.min_width);
-      h = ClampToLimits(h, u.max_height, u.min_height);
-      const TBoxEdges edges = BoxEdges(style, extended);
-      w += edges.Horizontal();
-      h += edges.Vertical();
-      repeat = scrolls && UpdateScrollBarsForSize(w, h, contentWidth, contentHeight);
-      width = w;
-      height = h;
-      SetStatus(CALCULATEDSIZE, true);
+      if (u.width.ValueType == kValueTypeAuto) {
+        // An auto width fills the band.
+        w = Enclosure.left + Enclosure.width - left - BoxEdges(style, false).Horizontal();
+      } else if (u.width.ValueType != kValueTypeShrinkToFit) {
+        w = floorWidth(u.width.Value);
+      }
+      if (!autoHeight) {
+        h = u.height.Value;
+      } else if (GetCanScrollHorz()) {
+        h += static_cast<float>(GetScrollBarSize().height());
+      }
     }
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml) << "measuring the content of a float failed:" << e.what();
+    w = ClampToLimits(w, u.max_width, u.min_width);
+    h = ClampToLimits(h, u.max_height, u.min_height);
+    const TBoxEdges edges = BoxEdges(style, extended);
+    w += edges.Horizontal();
+    h += edges.Vertical();
+    repeat = scrolls && UpdateScrollBarsForSize(w, h, contentWidth, contentHeight);
+    width = w;
+    height = h;
+    SetStatus(CALCULATEDSIZE, true);
   }
 }
 

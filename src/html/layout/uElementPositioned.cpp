@@ -140,105 +140,99 @@ void TElement::PlaceInContainingBlock(const TElement& aRoot, bool aKeepX, bool a
 
 void TElement::HandlePositionedNodeSubtree() {
   if (Style->FSp_Ignore) return;
-  try {
-    const quint8 position = Style->Computed.position;
-    if (position == kPositionAbsolute || position == kPositionFixed) {
-      auto* const root = dynamic_cast<TElement*>(PositionedRootNode());
-      if (root != nullptr) {
-        Style->Co_RestoreAbsoluteDisplay(*this);
-        SetStatus(PROCESSED, false);
-        const bool recalc = HasStatus(RECALCULATE);
-        const bool doublePass = HasStatus(DOUBLEPASS);
-        const TDocument* const document = DocumentOfElement(*this);
-        const bool fullRecalc = document == nullptr || document->SetRecalculateFlag;
-        if (recalc && !fullRecalc && !Style->FCo_IsTable && firstChild() != nullptr)
-          firstChild()->SetDefaultValuesFormResize(true);
-        const float staticLeft = left;
-        const float staticTop = top;
-        const TStyle& c = *Style;
-        const bool keepX = Style->Has(TStyle::IsInlineNode) ||
-                           (IsAutoOrNone(c.Computed.left) && IsAutoOrNone(c.Computed.right));
-        const bool keepY = Style->Has(TStyle::IsInlineNode) ||
-                           (IsAutoOrNone(c.Computed.top) && IsAutoOrNone(c.Computed.bottom));
-        Style->Co_SetAbsoluteDefaultDisplay(*this);
-        PlaceInContainingBlock(*root, true, true);
-        TUsedStyleRecord& u = Style->Used;
-        ResolvePercent(u.left, c.Computed.left, Enclosure.width);
-        ResolvePercent(u.right, c.Computed.right, Enclosure.width);
-        ResolvePercent(u.text_indent, c.Computed.text_indent, Enclosure.width);
-        ResolvePercent(u.top, c.Computed.top, Enclosure.height);
-        ResolvePercent(u.bottom, c.Computed.bottom, Enclosure.height);
-        if (recalc) CalculateBox(Enclosure.width, Enclosure.height);
-        if (!IsReplacedNode()) {
-          if (c.Computed.width.ValueType == kValueTypeAuto && !IsAutoOrNone(c.Computed.left) &&
-              !IsAutoOrNone(c.Computed.right)) {
-            float rootWidth = 0.0f;
-            float rootHeight = 0.0f;
-            ContainingSize(*root, rootWidth, rootHeight);
-            u.width.Value = std::max(0.0f, rootWidth - (u.left.Value + u.right.Value) -
-                                               (HorizontalEdges(*this)));
-            u.width.ValueType = kValueTypePx;
-          }
-          if (c.Computed.height.ValueType == kValueTypeAuto && !IsAutoOrNone(c.Computed.top) &&
-              !IsAutoOrNone(c.Computed.bottom)) {
-            float rootWidth = 0.0f;
-            float rootHeight = 0.0f;
-            ContainingSize(*root, rootWidth, rootHeight);
-            u.height.Value = std::max(0.0f, rootHeight - (u.top.Value + u.bottom.Value) - VerticalEdges(*this));
-            u.height.ValueType = kValueTypePx;
-          }
-        } else {
-          SetImageAspectRatio();
+  const quint8 position = Style->Computed.position;
+  if (position == kPositionAbsolute || position == kPositionFixed) {
+    auto* const root = dynamic_cast<TElement*>(PositionedRootNode());
+    if (root != nullptr) {
+      Style->Co_RestoreAbsoluteDisplay(*this);
+      SetStatus(PROCESSED, false);
+      const bool recalc = HasStatus(RECALCULATE);
+      const bool doublePass = HasStatus(DOUBLEPASS);
+      const TDocument* const document = DocumentOfElement(*this);
+      const bool fullRecalc = document == nullptr || document->SetRecalculateFlag;
+      if (recalc && !fullRecalc && !Style->FCo_IsTable && firstChild() != nullptr)
+        firstChild()->SetDefaultValuesFormResize(true);
+      const float staticLeft = left;
+      const float staticTop = top;
+      const TStyle& c = *Style;
+      const bool keepX = Style->Has(TStyle::IsInlineNode) ||
+                         (IsAutoOrNone(c.Computed.left) && IsAutoOrNone(c.Computed.right));
+      const bool keepY = Style->Has(TStyle::IsInlineNode) ||
+                         (IsAutoOrNone(c.Computed.top) && IsAutoOrNone(c.Computed.bottom));
+      Style->Co_SetAbsoluteDefaultDisplay(*this);
+      PlaceInContainingBlock(*root, true, true);
+      TUsedStyleRecord& u = Style->Used;
+      ResolvePercent(u.left, c.Computed.left, Enclosure.width);
+      ResolvePercent(u.right, c.Computed.right, Enclosure.width);
+      ResolvePercent(u.text_indent, c.Computed.text_indent, Enclosure.width);
+      ResolvePercent(u.top, c.Computed.top, Enclosure.height);
+      ResolvePercent(u.bottom, c.Computed.bottom, Enclosure.height);
+      if (recalc) CalculateBox(Enclosure.width, Enclosure.height);
+      if (!IsReplacedNode()) {
+        if (c.Computed.width.ValueType == kValueTypeAuto && !IsAutoOrNone(c.Computed.left) &&
+            !IsAutoOrNone(c.Computed.right)) {
+          float rootWidth = 0.0f;
+          float rootHeight = 0.0f;
+          ContainingSize(*root, rootWidth, rootHeight);
+          u.width.Value = std::max(0.0f, rootWidth - (u.left.Value + u.right.Value) -
+                                             (HorizontalEdges(*this)));
+          u.width.ValueType = kValueTypePx;
         }
-        PlaceInContainingBlock(*root, false, false);
-        if (IsAutoOrNone(c.Computed.left) && !IsAutoOrNone(c.Computed.right))
-          Enclosure.width -= u.right.Value;
-        else
-          Enclosure.width -= u.left.Value;
-        SetStatus(FIRST_PASS, doublePass);
-        SetStatus(SINGLE_PASS, !doublePass);
-        if (recalc) {
-          if (Style->FCo_IsInLineBlock) width = u.width.Value + HorizontalEdges(*this);
-          if (doublePass) width = 0.0f;
-          if (IsReplacedNode()) {
-            width = u.width.Value + HorizontalEdges(*this);
-            height = u.height.Value + VerticalEdges(*this);
-          }
+        if (c.Computed.height.ValueType == kValueTypeAuto && !IsAutoOrNone(c.Computed.top) &&
+            !IsAutoOrNone(c.Computed.bottom)) {
+          float rootWidth = 0.0f;
+          float rootHeight = 0.0f;
+          ContainingSize(*root, rootWidth, rootHeight);
+          u.height.Value = std::max(0.0f, rootHeight - (u.top.Value + u.bottom.Value) - VerticalEdges(*this));
+          u.height.ValueType = kValueTypePx;
         }
-        // A shrink-to-fit box's first pass lays its content out in the room there is.
-        if (doublePass || !HasStatus(PROCESSED)) CalculateChildrenEncl();
-        if (recalc) {
-          LayOutChildren(*this);
-          if (doublePass) ShrinkToFitPostProcessing(Enclosure.width);
-          SetSize_Float();
-        }
-        if (keepX) left = staticLeft;
-        if (keepY) top = staticTop;
-        PlaceInContainingBlock(*root, false, false);
-        if (BG_ImageElement != nullptr) (void)UpdateBackgroundImagePosition();
-        if (CoordOrigInfo) {
-          CoordOrigInfo->LineIDList.reset();
-          CoordOrigInfo->AbsFltColNodesList.reset();
+      } else {
+        SetImageAspectRatio();
+      }
+      PlaceInContainingBlock(*root, false, false);
+      if (IsAutoOrNone(c.Computed.left) && !IsAutoOrNone(c.Computed.right))
+        Enclosure.width -= u.right.Value;
+      else
+        Enclosure.width -= u.left.Value;
+      SetStatus(FIRST_PASS, doublePass);
+      SetStatus(SINGLE_PASS, !doublePass);
+      if (recalc) {
+        if (Style->FCo_IsInLineBlock) width = u.width.Value + HorizontalEdges(*this);
+        if (doublePass) width = 0.0f;
+        if (IsReplacedNode()) {
+          width = u.width.Value + HorizontalEdges(*this);
+          height = u.height.Value + VerticalEdges(*this);
         }
       }
-    } else if (position == kPositionRelative) {
-      if (const auto* const root = dynamic_cast<const TElement*>(PositionedRootNode())) {
-        float width = 0.0f;
-        float height = 0.0f;
-        ContainingSize(*root, width, height);
-        TUsedStyleRecord& u = Style->Used;
-        const TComputedStyleRecord& c = Style->Computed;
-        ResolvePercent(u.left, c.left, width);
-        ResolvePercent(u.right, c.right, width);
-        ResolvePercent(u.top, c.top, height);
-        ResolvePercent(u.bottom, c.bottom, height);
+      // A shrink-to-fit box's first pass lays its content out in the room there is.
+      if (doublePass || !HasStatus(PROCESSED)) CalculateChildrenEncl();
+      if (recalc) {
+        LayOutChildren(*this);
+        if (doublePass) ShrinkToFitPostProcessing(Enclosure.width);
+        SetSize_Float();
+      }
+      if (keepX) left = staticLeft;
+      if (keepY) top = staticTop;
+      PlaceInContainingBlock(*root, false, false);
+      if (BG_ImageElement != nullptr) (void)UpdateBackgroundImagePosition();
+      if (CoordOrigInfo) {
+        CoordOrigInfo->LineIDList.reset();
+        CoordOrigInfo->AbsFltColNodesList.reset();
       }
     }
-    if (HandledChildren() && HasStatus(HASABSOLUTEDESCENDANTS | HASRELATIVEDESCENDANTS) && firstChild() != nullptr)
-      firstChild()->HandlePositionedNode();
-  } catch (const std::exception& e) {
-    // A failure inside a positioned box leaves it where the flow put it; the page
-    // goes on with the next sibling.
-    qCWarning(lcHtml).noquote() << "positioned box" << InternalID << "not laid out:" << e.what();
+  } else if (position == kPositionRelative) {
+    if (const auto* const root = dynamic_cast<const TElement*>(PositionedRootNode())) {
+      float width = 0.0f;
+      float height = 0.0f;
+      ContainingSize(*root, width, height);
+      TUsedStyleRecord& u = Style->Used;
+      const TComputedStyleRecord& c = Style->Computed;
+      ResolvePercent(u.left, c.left, width);
+      ResolvePercent(u.right, c.right, width);
+      ResolvePercent(u.top, c.top, height);
+      ResolvePercent(u.bottom, c.bottom, height);
+    }
   }
+  if (HandledChildren() && HasStatus(HASABSOLUTEDESCENDANTS | HASRELATIVEDESCENDANTS) && firstChild() != nullptr)
+    firstChild()->HandlePositionedNode();
 }

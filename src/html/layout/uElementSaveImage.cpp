@@ -12,13 +12,8 @@ bool TElement::SaveBackgroundImage() { return HasBackgroundImage() && SaveImageR
 bool TElement::SaveImageResource(TImageResourceElement* aImage) {
   const TDocument* const document = OwnerDoc();
   if (document == nullptr || document->DownloadManager == nullptr || aImage == nullptr) return false;
-  try {
-    QString folder;
-    if (!document->ChooseSaveFolder(folder)) return false;
-    // The resource writes a bare, unique file name inside the folder.
-    return aImage->SaveToDirectory(folder);
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml).noquote() << "image not saved:" << e.what();
-    return false;
-  }
+  QString folder;
+  if (!document->ChooseSaveFolder(folder)) return false;
+  // The resource writes a bare, unique file name inside the folder.
+  return aImage->SaveToDirectory(folder);
 }

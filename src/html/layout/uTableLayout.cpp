@@ -380,61 +380,57 @@ bool TElement::RelayoutTableWithStoredWidths() {
 
 void TElement::HandleTableNode(TPrevNodeSet& PrevNodeSet, bool AdjustForFloats, bool OmitFirstPass, float& LeftBottom,
                                float& RightBottom) {
-  try {
-    const bool doublePass = HasStatus(DOUBLEPASS);
-    const bool block = !Style->Has(TStyle::IsInLineTable) && !Style->FCo_IsInLineBlock;
-    if (doublePass && ParentIsFirstPass()) {
-      LayoutTableForMeasuring();
-      return;
-    }
-    if (doublePass && HasStatus(PROCESSED) && !HasStatus(HASDOUBLEPASSPARENT)) {
-      if (block) {
-        baseline = top + height - 1.0f;
-        AlignTableHorizontally();
-      }
-      SwitchToSecondPass(*this);
-      SetStatus(CALCULATEDSIZE, true);
-      return;
-    }
-    if (doublePass) {
-      if (!OmitFirstPass) LayoutTableFirstPass(LeftBottom, RightBottom);
-      TTableInfo* const info = TableInfoOf(*this);
-      if (!OmitFirstPass || HasPercentHeight(*this)) {
-        if (CoordOrigInfo) {
-          CoordOrigInfo->LineIDList.reset();
-          CoordOrigInfo->BaselineList.reset();
-          CoordOrigInfo->AbsFltColNodesList.reset();
-        }
-        height = 0.0f;
-        SwitchToSecondPass(*this);
-        if (firstChild() != nullptr) firstChild()->SetDefaultValues2ndPass(true);
-        if (!block) top = CalculateCollapsedTop(PrevNodeSet);
-        if (AdjustForFloats && FRootNode != nullptr && FRootNode->HasStatus(HASFLOATINGCHILDREN)) {
-          Enclosure = ParentBlockEncl();
-          TNodeExt* leftNode = nullptr;
-          TNodeExt* rightNode = nullptr;
-          GetMarginsFromTop(top, leftNode, rightNode, LeftBottom, RightBottom);
-        }
-        CalculateChildrenEncl();
-        if (firstChild() != nullptr) {
-          firstChild()->CalculateNodeBox(true);
-          TPrevNodeSet cursor;
-          if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->HandleNode(cursor);
-        }
-      } else {
-        SwitchToSecondPass(*this);
-        if (info != nullptr) info->RestoreHeightLst2();
-        SetCellHeightsFromRows();
-      }
-      LayoutTableRows();
-      return;
-    }
-    if (!HasStatus(PROCESSED)) {
-      LayoutTableRows();
-    } else if (block) {
+  const bool doublePass = HasStatus(DOUBLEPASS);
+  const bool block = !Style->Has(TStyle::IsInLineTable) && !Style->FCo_IsInLineBlock;
+  if (doublePass && ParentIsFirstPass()) {
+    LayoutTableForMeasuring();
+    return;
+  }
+  if (doublePass && HasStatus(PROCESSED) && !HasStatus(HASDOUBLEPASSPARENT)) {
+    if (block) {
+      baseline = top + height - 1.0f;
       AlignTableHorizontally();
     }
-  } catch (const std::exception& e) {
-    qCWarning(lcHtml) << "laying out a table failed:" << e.what();
+    SwitchToSecondPass(*this);
+    SetStatus(CALCULATEDSIZE, true);
+    return;
+  }
+  if (doublePass) {
+    if (!OmitFirstPass) LayoutTableFirstPass(LeftBottom, RightBottom);
+    TTableInfo* const info = TableInfoOf(*this);
+    if (!OmitFirstPass || HasPercentHeight(*this)) {
+      if (CoordOrigInfo) {
+        CoordOrigInfo->LineIDList.reset();
+        CoordOrigInfo->BaselineList.reset();
+        CoordOrigInfo->AbsFltColNodesList.reset();
+      }
+      height = 0.0f;
+      SwitchToSecondPass(*this);
+      if (firstChild() != nullptr) firstChild()->SetDefaultValues2ndPass(true);
+      if (!block) top = CalculateCollapsedTop(PrevNodeSet);
+      if (AdjustForFloats && FRootNode != nullptr && FRootNode->HasStatus(HASFLOATINGCHILDREN)) {
+        Enclosure = ParentBlockEncl();
+        TNodeExt* leftNode = nullptr;
+        TNodeExt* rightNode = nullptr;
+        GetMarginsFromTop(top, leftNode, rightNode, LeftBottom, RightBottom);
+      }
+      CalculateChildrenEncl();
+      if (firstChild() != nullptr) {
+        firstChild()->CalculateNodeBox(true);
+        TPrevNodeSet cursor;
+        if (auto* const child = dynamic_cast<TNodeExt*>(firstChild())) child->HandleNode(cursor);
+      }
+    } else {
+      SwitchToSecondPass(*this);
+      if (info != nullptr) info->RestoreHeightLst2();
+      SetCellHeightsFromRows();
+    }
+    LayoutTableRows();
+    return;
+  }
+  if (!HasStatus(PROCESSED)) {
+    LayoutTableRows();
+  } else if (block) {
+    AlignTableHorizontally();
   }
 }

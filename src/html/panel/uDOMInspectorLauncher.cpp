@@ -42,31 +42,25 @@ void TDevHelper::SetDocID(qint32 aValue) {
 bool TDevHelper::Execute() {
   if (FFormIsShowing.load()) return false;
   DestroyForm();
-  try {
-    auto form = std::make_unique<TDOMInspector>(nullptr);
-    form->AfterConstruction();
-    form->SetDevHelper(weak_from_this());
-    form->SetDocID(FDocID);
-    form->SetHTMLDocPanelObj(FHTMLDocPanelObj);
-    form->SetImageSource(FDownloadManager);
-    form->SetSelectedNodeData(FInternalID, FLineID, FLeft);
-    form->AfterCreation();
-    // The handle exists before an engine thread may ask for it.
-    (void)form->Handle();
-    {
-      const TCSGuard guard(&FHandOverCS);
-      if (!guard) return false;
-      FDOMInspector = std::move(form);
-    }
-    FDOMInspector->Show();
-    FFormIsShowing.store(true);
-    FDOMInspector->UpdateAllData();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcDocPanel) << "the DOM inspector could not be opened:" << E.what();
+  auto form = std::make_unique<TDOMInspector>(nullptr);
+  form->AfterConstruction();
+  form->SetDevHelper(weak_from_this());
+  form->SetDocID(FDocID);
+  form->SetHTMLDocPanelObj(FHTMLDocPanelObj);
+  form->SetImageSource(FDownloadManager);
+  form->SetSelectedNodeData(FInternalID, FLineID, FLeft);
+  form->AfterCreation();
+  // The handle exists before an engine thread may ask for it.
+  (void)form->Handle();
+  {
+    const TCSGuard guard(&FHandOverCS);
+    if (!guard) return false;
+    FDOMInspector = std::move(form);
   }
-  DestroyForm();
-  return false;
+  FDOMInspector->Show();
+  FFormIsShowing.store(true);
+  FDOMInspector->UpdateAllData();
+  return true;
 }
 
 std::unique_ptr<TDOMInspector> TDevHelper::DetachForm() {

@@ -90,12 +90,7 @@ void THTMLDocPanel::SetCIDSource(IDocPanelCIDSource* aSource) {
 bool THTMLDocPanel::CopyCIDToStream(const QString& aCID, QByteArray& aStream, QString& aContentType) {
   const TCSGuard guard(&CIDSourceCS);
   if (!guard.Entered() || FCIDSource == nullptr) return false;
-  try {
-    return FCIDSource->CopyCIDToStream(aCID, aStream, aContentType);
-  } catch (const std::exception& e) {
-    qCWarning(lcDocPanel) << "the message part" << aCID << "could not be copied:" << e.what();
-    return false;
-  }
+  return FCIDSource->CopyCIDToStream(aCID, aStream, aContentType);
 }
 
 bool THTMLDocPanel::SelectFile(QString& aFileName) {

@@ -118,20 +118,14 @@ void TAddLanguageFrm::FormClose(TObject*, TCloseAction& Action) {
 bool TAddLanguageFrmViewer::Execute(TCustomForm* aParentForm, const QStringList* aLanguagesList) {
   if (aLanguagesList == nullptr) return false;
   std::unique_ptr<TAddLanguageFrm> Form;
-  try {
-    Form = std::make_unique<TAddLanguageFrm>(Application() ? Application()->MainForm() : nullptr);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetPopupParent(aParentForm);
-    Form->AddAvailableLanguages(aLanguagesList);
-    Form->AfterCreation();
-    Form->ShowModal();
-    FDialog = nullptr;
-    return FFormResult;
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the add-language dialog failed:" << E.what();
-  }
+  Form = std::make_unique<TAddLanguageFrm>(Application() ? Application()->MainForm() : nullptr);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetPopupParent(aParentForm);
+  Form->AddAvailableLanguages(aLanguagesList);
+  Form->AfterCreation();
+  Form->ShowModal();
   FDialog = nullptr;
-  return false;
+  return FFormResult;
 }

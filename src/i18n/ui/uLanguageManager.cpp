@@ -646,20 +646,14 @@ void TLanguageManagerFrm::FormClose(TObject*, TCloseAction& Action) {
 bool TLanguageManagerFrmViewer::Execute(TDownloadManager* aDownloadManager) {
   if (aDownloadManager == nullptr) return false;
   std::unique_ptr<TLanguageManagerFrm> Form;
-  try {
-    Form = std::make_unique<TLanguageManagerFrm>(Application() ? Application()->MainForm() : nullptr);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetManager(aDownloadManager);
-    Form->SetPopupParent(dynamic_cast<TCustomForm*>(TWinControl::FindControl(aDownloadManager->ActiveFormHandle())));
-    Form->AfterCreation();
-    Form->ShowModal();
-    FDialog = nullptr;
-    return FFormResult;
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the language manager failed:" << E.what();
-  }
+  Form = std::make_unique<TLanguageManagerFrm>(Application() ? Application()->MainForm() : nullptr);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetManager(aDownloadManager);
+  Form->SetPopupParent(dynamic_cast<TCustomForm*>(TWinControl::FindControl(aDownloadManager->ActiveFormHandle())));
+  Form->AfterCreation();
+  Form->ShowModal();
   FDialog = nullptr;
-  return false;
+  return FFormResult;
 }

@@ -134,46 +134,42 @@ IChatSubTabHost* TChatChannelPanel::Host() const { return ChatSubTabHostOf(*this
 
 void TChatChannelPanel::CreateObjects() {
   TTabContentsPanel::CreateObjects();
-  try {
-    CreateMenus();
-    FNicknamesLb = TComponent::CreateOwned<TListBoxEx>(*this);
-    FNicknamesLb->SetParent(this);
-    FNicknamesLb->SetAlign(alRight);
-    FNicknamesLb->SetWidth(ChatScaled(200));
-    FNicknamesLb->SetColor(clWhite);
-    FNicknamesLb->SetShowFocusRect(false);
-    FNicknamesLb->SetStyle(lbVirtualOwnerDraw);
-    FNicknamesLb->SetCustomDrawItem(true);
-    FNicknamesLb->SetTabStop(true);
-    FNicknamesLb->SetTabOrder(1);
-    FNicknamesLb->OnMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int X, int Y) {
-      if (aButton != mbRight) return;
-      const TPoint At = FNicknamesLb->ClientToScreen(TPoint{X, Y});
-      FNicknamesMenu->Popup(At.X, At.Y);
-    };
-    FNicknamesLb->OnData = [this](TWinControl*, int Index, QString& Data) {
-      const std::lock_guard<std::mutex> Lock(NicknamesCS);
-      Data = (Index >= 0 && Index < FNicknames.Count()) ? FNicknames[Index]->Nickname : QString();
-    };
-    FNicknamesLb->OnCustomDrawItem = [this](TWinControl*, int aIndex, const TRect& aRect, TOwnerDrawState aState,
-                                            unsigned aAction) { DrawNicknameItem(aIndex, aRect, aState, aAction); };
-    FNicknamesLb->OnDblClick = [this](TObject*) { OpenPrivateConversation(SelectedNickname()); };
-    FNicknamesLb->OnKeyDown = [this](TObject*, int& Key, TShiftState) {
-      if (Key == kKeyEnter) OpenPrivateConversation(SelectedNickname());
-    };
+  CreateMenus();
+  FNicknamesLb = TComponent::CreateOwned<TListBoxEx>(*this);
+  FNicknamesLb->SetParent(this);
+  FNicknamesLb->SetAlign(alRight);
+  FNicknamesLb->SetWidth(ChatScaled(200));
+  FNicknamesLb->SetColor(clWhite);
+  FNicknamesLb->SetShowFocusRect(false);
+  FNicknamesLb->SetStyle(lbVirtualOwnerDraw);
+  FNicknamesLb->SetCustomDrawItem(true);
+  FNicknamesLb->SetTabStop(true);
+  FNicknamesLb->SetTabOrder(1);
+  FNicknamesLb->OnMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int X, int Y) {
+    if (aButton != mbRight) return;
+    const TPoint At = FNicknamesLb->ClientToScreen(TPoint{X, Y});
+    FNicknamesMenu->Popup(At.X, At.Y);
+  };
+  FNicknamesLb->OnData = [this](TWinControl*, int Index, QString& Data) {
+    const std::lock_guard<std::mutex> Lock(NicknamesCS);
+    Data = (Index >= 0 && Index < FNicknames.Count()) ? FNicknames[Index]->Nickname : QString();
+  };
+  FNicknamesLb->OnCustomDrawItem = [this](TWinControl*, int aIndex, const TRect& aRect, TOwnerDrawState aState,
+                                          unsigned aAction) { DrawNicknameItem(aIndex, aRect, aState, aAction); };
+  FNicknamesLb->OnDblClick = [this](TObject*) { OpenPrivateConversation(SelectedNickname()); };
+  FNicknamesLb->OnKeyDown = [this](TObject*, int& Key, TShiftState) {
+    if (Key == kKeyEnter) OpenPrivateConversation(SelectedNickname());
+  };
 
-    FGripSplitter = TComponent::CreateOwned<TGripSplitter>(*this);
-    FGripSplitter->SetParent(this);
-    FGripSplitter->SetAlign(alRight);
-    FGripSplitter->SetWidth(ChatScaled(5));
-    FGripSplitter->SetDots(5);
-    FGripSplitter->SetBkgColor(clBtnFace);
-    FGripSplitter->SetTabStop(false);
-    FGripSplitter->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
-    CreateChatArea();
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "the channel sub-tab's controls could not be made:" << E.what();
-  }
+  FGripSplitter = TComponent::CreateOwned<TGripSplitter>(*this);
+  FGripSplitter->SetParent(this);
+  FGripSplitter->SetAlign(alRight);
+  FGripSplitter->SetWidth(ChatScaled(5));
+  FGripSplitter->SetDots(5);
+  FGripSplitter->SetBkgColor(clBtnFace);
+  FGripSplitter->SetTabStop(false);
+  FGripSplitter->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
+  CreateChatArea();
   UpdateTranslation();
 }
 
@@ -371,78 +367,73 @@ void TChatChannelPanel::AddNicknameMessage(const QString& aNickname, const QStri
 
 bool TChatChannelPanel::ProcessIRCMessage(const TIRCMessage* aMessage) {
   if (aMessage == nullptr) return false;
-  try {
-    switch (aMessage->MsgType()) {
-      case IRC_MSG_JOIN:
-        AddChannelUser(static_cast<const TIRCMessageJoin*>(aMessage)->Nickname);
-        AddChatString(aMessage->AsString());
-        return true;
-      case IRC_MSG_PRIVATE_MESSAGE: {
-        const auto* M = static_cast<const TIRCMessagePrivateMessage*>(aMessage);
-        if (const QString Action = M->ActionLine(); !Action.isEmpty())
-          AddChatString(Action);
-        else
-          AddNicknameMessage(M->Nickname, M->CleanMsg());
-        return true;
-      }
-      case IRC_MSG_SAY: {
-        const auto* M = static_cast<const TIRCMessageSay*>(aMessage);
+  switch (aMessage->MsgType()) {
+    case IRC_MSG_JOIN:
+      AddChannelUser(static_cast<const TIRCMessageJoin*>(aMessage)->Nickname);
+      AddChatString(aMessage->AsString());
+      return true;
+    case IRC_MSG_PRIVATE_MESSAGE: {
+      const auto* M = static_cast<const TIRCMessagePrivateMessage*>(aMessage);
+      if (const QString Action = M->ActionLine(); !Action.isEmpty())
+        AddChatString(Action);
+      else
         AddNicknameMessage(M->Nickname, M->CleanMsg());
-        return true;
-      }
-      case IRC_MSG_CHANNEL_MODE: {
-        const auto* M = static_cast<const TIRCMessageChannelMode*>(aMessage);
-        if (M->Mode.size() < 2) return false;
-        const QChar Second = M->Mode[1];
-        const bool UserMode = Second == QLatin1Char('O') || Second == QLatin1Char('o') || Second == QLatin1Char('v');
-        if ((UserMode && UpdateUserMode(M->Mode, M->Params)) || UpdateChannelMode(M->Mode)) {
-          AddChatString(aMessage->AsString());
-          return true;
-        }
-        return false;
-      }
-      case IRC_MSG_TOPIC: {
-        const auto* M = static_cast<const TIRCMessageTopic*>(aMessage);
-        const QString Topic = M->CleanTopic();
-        if (FTopicEdt != nullptr) FTopicEdt->SetText(Topic.isEmpty() ? FChannel : Topic);
-        // A change by someone shows in the conversation; the topic given on
-        // joining only in the topic box.
-        if (!M->Nickname.isEmpty()) AddChatString(StripIRCFormatting(M->Text()));
-        return true;
-      }
-      case IRC_MSG_USER_MODE: {
-        const auto* M = static_cast<const TIRCMessageUserMode*>(aMessage);
-        if (!UpdateUserMode(M->Mode, M->Nickname)) return false;
-        AddChatString(aMessage->AsString());
-        return true;
-      }
-      case IRC_MSG_WHO: {
-        const bool HadFocus = FChatEdt != nullptr && FChatEdt->Focused();
-        TChatConversationView(FChatMem).ShowWhoResults(
-            FIRCConfig, static_cast<const TIRCMessageWho*>(aMessage)->WhoResults, ChatText(kSlotNotFound));
-        if (HadFocus) SetFocusedComponent();
-        return true;
-      }
-      case IRC_MSG_QUIT:
-      case IRC_MSG_PART:
-      case IRC_MSG_KICK: {
-        QString Gone;
-        if (const auto* M = dynamic_cast<const TIRCMessageQuit*>(aMessage)) Gone = M->Nickname;
-        if (const auto* M = dynamic_cast<const TIRCMessagePart*>(aMessage)) Gone = M->Nickname;
-        if (const auto* M = dynamic_cast<const TIRCMessageKick*>(aMessage)) Gone = M->Target;
-        if (!RemoveChannelUser(Gone)) return false;
-        AddChatString(aMessage->AsString());
-        return true;
-      }
-      case IRC_MSG_NICKNAMES_LIST:
-        return CopyFromNicknames(&static_cast<const TIRCMessageNicknamesList*>(aMessage)->NicknameList);
-      default:
-        AddChatString(aMessage->AsString());
-        return true;
+      return true;
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "the channel sub-tab could not show a message:" << E.what();
-    return false;
+    case IRC_MSG_SAY: {
+      const auto* M = static_cast<const TIRCMessageSay*>(aMessage);
+      AddNicknameMessage(M->Nickname, M->CleanMsg());
+      return true;
+    }
+    case IRC_MSG_CHANNEL_MODE: {
+      const auto* M = static_cast<const TIRCMessageChannelMode*>(aMessage);
+      if (M->Mode.size() < 2) return false;
+      const QChar Second = M->Mode[1];
+      const bool UserMode = Second == QLatin1Char('O') || Second == QLatin1Char('o') || Second == QLatin1Char('v');
+      if ((UserMode && UpdateUserMode(M->Mode, M->Params)) || UpdateChannelMode(M->Mode)) {
+        AddChatString(aMessage->AsString());
+        return true;
+      }
+      return false;
+    }
+    case IRC_MSG_TOPIC: {
+      const auto* M = static_cast<const TIRCMessageTopic*>(aMessage);
+      const QString Topic = M->CleanTopic();
+      if (FTopicEdt != nullptr) FTopicEdt->SetText(Topic.isEmpty() ? FChannel : Topic);
+      // A change by someone shows in the conversation; the topic given on
+      // joining only in the topic box.
+      if (!M->Nickname.isEmpty()) AddChatString(StripIRCFormatting(M->Text()));
+      return true;
+    }
+    case IRC_MSG_USER_MODE: {
+      const auto* M = static_cast<const TIRCMessageUserMode*>(aMessage);
+      if (!UpdateUserMode(M->Mode, M->Nickname)) return false;
+      AddChatString(aMessage->AsString());
+      return true;
+    }
+    case IRC_MSG_WHO: {
+      const bool HadFocus = FChatEdt != nullptr && FChatEdt->Focused();
+      TChatConversationView(FChatMem).ShowWhoResults(
+          FIRCConfig, static_cast<const TIRCMessageWho*>(aMessage)->WhoResults, ChatText(kSlotNotFound));
+      if (HadFocus) SetFocusedComponent();
+      return true;
+    }
+    case IRC_MSG_QUIT:
+    case IRC_MSG_PART:
+    case IRC_MSG_KICK: {
+      QString Gone;
+      if (const auto* M = dynamic_cast<const TIRCMessageQuit*>(aMessage)) Gone = M->Nickname;
+      if (const auto* M = dynamic_cast<const TIRCMessagePart*>(aMessage)) Gone = M->Nickname;
+      if (const auto* M = dynamic_cast<const TIRCMessageKick*>(aMessage)) Gone = M->Target;
+      if (!RemoveChannelUser(Gone)) return false;
+      AddChatString(aMessage->AsString());
+      return true;
+    }
+    case IRC_MSG_NICKNAMES_LIST:
+      return CopyFromNicknames(&static_cast<const TIRCMessageNicknamesList*>(aMessage)->NicknameList);
+    default:
+      AddChatString(aMessage->AsString());
+      return true;
   }
 }
 

@@ -225,23 +225,16 @@ void TChatConfigDlg::WndProc(TMessage& aMessage) {
 
 bool TChatConfigDlgViewer::Execute(TCustomForm* aOwner, TDownloadManager* aManager) {
   FResultOk = false;
-  try {
-    TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
-                                          : (Application() ? Application()->MainForm() : nullptr);
-    auto Dialog = std::make_unique<TChatConfigDlg>(Owner);
-    Dialog->AfterConstruction();
-    FConfigDlg = Dialog.get();
-    Dialog->SetViewer(this);
-    Dialog->SetDownloadManager(aManager);
-    Dialog->IRCConfig = IRCConfig;
-    Dialog->SetPopupParent(aOwner);
-    Dialog->ShowModal();
-    FConfigDlg = nullptr;
-    return FResultOk;
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "the chat settings dialog failed:" << E.what();
-  }
+  TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
+                                        : (Application() ? Application()->MainForm() : nullptr);
+  auto Dialog = std::make_unique<TChatConfigDlg>(Owner);
+  Dialog->AfterConstruction();
+  FConfigDlg = Dialog.get();
+  Dialog->SetViewer(this);
+  Dialog->SetDownloadManager(aManager);
+  Dialog->IRCConfig = IRCConfig;
+  Dialog->SetPopupParent(aOwner);
+  Dialog->ShowModal();
   FConfigDlg = nullptr;
-  FResultOk = false;
-  return false;
+  return FResultOk;
 }

@@ -90,12 +90,8 @@ TChatPanel::~TChatPanel() { StopThread(); }
 
 void TChatPanel::CreateObjects() {
   TTabContentsPanel::CreateObjects();
-  try {
-    CreateToolButtons();
-    CreateTabs();
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "the chat tab's controls could not be made:" << E.what();
-  }
+  CreateToolButtons();
+  CreateTabs();
   UpdateTranslation();
   HideAllPanels(true);
   StartThread();

@@ -28,29 +28,25 @@ IChatSubTabHost* TChatPrivChannelPanel::Host() const { return ChatSubTabHostOf(*
 
 void TChatPrivChannelPanel::CreateObjects() {
   TTabContentsPanel::CreateObjects();
-  try {
-    FChatPnl = MakeChatBar(*this, this, alBottom, ChatScaled(28));
-    FChatPnl->SetTabOrder(0);
-    FChatPnl->OnResize = [this](TObject*) { ArrangeBar(); };
-    FChatPnl->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
-    FSendBtn = MakeChatButton(*this, FChatPnl);
-    FSendBtn->OnClick = [this](TObject*) {
-      SendChatText();
-      if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
-    };
-    FChatEdt = MakeChatInput(*this, FChatPnl, [this] { SendChatText(); }, [this] {
-      if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
-    });
-    FChatMem = MakeChatLog(*this, this);
-    FChatMem->SetTabStop(true);
-    FChatMem->SetTabOrder(1);
-    FChatMem->OnEnter = [this](TObject*) {
-      if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
-    };
-    ArrangeBar();
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "the private sub-tab's controls could not be made:" << E.what();
-  }
+  FChatPnl = MakeChatBar(*this, this, alBottom, ChatScaled(28));
+  FChatPnl->SetTabOrder(0);
+  FChatPnl->OnResize = [this](TObject*) { ArrangeBar(); };
+  FChatPnl->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
+  FSendBtn = MakeChatButton(*this, FChatPnl);
+  FSendBtn->OnClick = [this](TObject*) {
+    SendChatText();
+    if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
+  };
+  FChatEdt = MakeChatInput(*this, FChatPnl, [this] { SendChatText(); }, [this] {
+    if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
+  });
+  FChatMem = MakeChatLog(*this, this);
+  FChatMem->SetTabStop(true);
+  FChatMem->SetTabOrder(1);
+  FChatMem->OnEnter = [this](TObject*) {
+    if (IChatSubTabHost* Chat = Host()) Chat->HideAllPanels();
+  };
+  ArrangeBar();
   UpdateTranslation();
 }
 
@@ -104,19 +100,14 @@ QString TChatPrivChannelPanel::Nickname() {
 bool TChatPrivChannelPanel::ProcessIRCMessage(const TIRCMessage* aMessage) {
   const auto* Message = dynamic_cast<const TIRCMessagePrivateMessage*>(aMessage);
   if (Message == nullptr || FChatEdt == nullptr) return false;
-  try {
-    const bool HadFocus = FChatEdt->Focused();
-    // Shown as received: a private view keeps the formatting codes.
-    if (const QString Action = Message->ActionLine(); !Action.isEmpty())
-      TChatConversationView(FChatMem).AddChatString(FIRCConfig, Action);
-    else
-      TChatConversationView(FChatMem).AddNicknameMessage(FIRCConfig, Message->Nickname, Message->Msg);
-    if (HadFocus) SetFocusedComponent();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "the private sub-tab could not show a message:" << E.what();
-    return false;
-  }
+  const bool HadFocus = FChatEdt->Focused();
+  // Shown as received: a private view keeps the formatting codes.
+  if (const QString Action = Message->ActionLine(); !Action.isEmpty())
+    TChatConversationView(FChatMem).AddChatString(FIRCConfig, Action);
+  else
+    TChatConversationView(FChatMem).AddNicknameMessage(FIRCConfig, Message->Nickname, Message->Msg);
+  if (HadFocus) SetFocusedComponent();
+  return true;
 }
 
 void TChatPrivChannelPanel::SendChatText() {

@@ -98,7 +98,7 @@ IChatSubTabHost* TChatServerPanel::Host() const { return ChatSubTabHostOf(*this)
 
 void TChatServerPanel::CreateObjects() {
   TTabContentsPanel::CreateObjects();
-  try {
+  {
     FLogMem = TComponent::CreateOwned<TEditMemo>(*this);
     FLogMem->SetParent(this);
     FLogMem->SetAlign(alBottom);
@@ -123,8 +123,6 @@ void TChatServerPanel::CreateObjects() {
     FChannelsPnl->OnResize = [this](TObject*) { ArrangeButtonBar(); };
     CreateButtonBar();
     CreateChannelList();
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "the server sub-tab's controls could not be made:" << E.what();
   }
   UpdateTranslation();
 }
@@ -346,60 +344,55 @@ void TChatServerPanel::RefocusEdit(bool aHadFocus) {
 
 bool TChatServerPanel::ProcessIRCMessage(const TIRCMessage* aMessage) {
   if (aMessage == nullptr) return false;
-  try {
-    switch (aMessage->MsgType()) {
-      case IRC_MSG_SERVER_WELCOME:
-      case IRC_MSG_YOUR_HOST:
-      case IRC_MSG_SERVER_CREATED: {
-        // The nickname first, so that the line's routing already knows it.
-        QString Nick;
-        if (const auto* M = dynamic_cast<const TIRCMessageServerWelcome*>(aMessage)) Nick = M->Nickname;
-        if (const auto* M = dynamic_cast<const TIRCMessageYourHost*>(aMessage)) Nick = M->Nickname;
-        if (const auto* M = dynamic_cast<const TIRCMessageServerCreated*>(aMessage)) Nick = M->Nickname;
-        if (IChatSubTabHost* Chat = Host()) Chat->UpdateNickname(Nick);
-        AddLogString(aMessage->AsString());
-        break;
-      }
-      case IRC_MSG_ADMIN_INFO:
-        AddLogString(static_cast<const TIRCMessageAdminInfo*>(aMessage)->AdminInfo);
-        break;
-      case IRC_MSG_TRACE:
-        AddLogString(static_cast<const TIRCMessageTrace*>(aMessage)->TraceInfo);
-        break;
-      case IRC_MSG_SERVER_STATS:
-        AddLogString(static_cast<const TIRCMessageServerStats*>(aMessage)->Status);
-        break;
-      case IRC_MSG_ISUPPORT:
-        // One reply, one line: the tokens as the server listed them.
-        AddLogString(static_cast<const TIRCMessageISupport*>(aMessage)->Parameters.join(QLatin1Char(' ')));
-        break;
-      case IRC_MSG_MOTD:
-        AddLogString(static_cast<const TIRCMessageMOTD*>(aMessage)->MOTD);
-        break;
-      case IRC_MSG_CHANNEL_MODE: {
-        const auto* M = static_cast<const TIRCMessageChannelMode*>(aMessage);
-        if (IChatSubTabHost* Chat = Host()) Chat->ProcessChannelModeMessage(M->Channel, M->Mode);
-        AddLogString(aMessage->AsString());
-        break;
-      }
-      case IRC_MSG_WALLOPS:
-        AddLogString(static_cast<const TIRCMessageWallops*>(aMessage)->CleanMsg());
-        break;
-      case IRC_MSG_SERVER_ERROR: {
-        const auto* M = static_cast<const TIRCMessageServerError*>(aMessage);
-        ProcessJoinError(M->ErrorCode, M->ErrorMessage);
-        AddLogString(aMessage->AsString());
-        break;
-      }
-      default:
-        AddLogString(aMessage->AsString());
-        break;
+  switch (aMessage->MsgType()) {
+    case IRC_MSG_SERVER_WELCOME:
+    case IRC_MSG_YOUR_HOST:
+    case IRC_MSG_SERVER_CREATED: {
+      // The nickname first, so that the line's routing already knows it.
+      QString Nick;
+      if (const auto* M = dynamic_cast<const TIRCMessageServerWelcome*>(aMessage)) Nick = M->Nickname;
+      if (const auto* M = dynamic_cast<const TIRCMessageYourHost*>(aMessage)) Nick = M->Nickname;
+      if (const auto* M = dynamic_cast<const TIRCMessageServerCreated*>(aMessage)) Nick = M->Nickname;
+      if (IChatSubTabHost* Chat = Host()) Chat->UpdateNickname(Nick);
+      AddLogString(aMessage->AsString());
+      break;
     }
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "the server sub-tab could not show a message:" << E.what();
-    return false;
+    case IRC_MSG_ADMIN_INFO:
+      AddLogString(static_cast<const TIRCMessageAdminInfo*>(aMessage)->AdminInfo);
+      break;
+    case IRC_MSG_TRACE:
+      AddLogString(static_cast<const TIRCMessageTrace*>(aMessage)->TraceInfo);
+      break;
+    case IRC_MSG_SERVER_STATS:
+      AddLogString(static_cast<const TIRCMessageServerStats*>(aMessage)->Status);
+      break;
+    case IRC_MSG_ISUPPORT:
+      // One reply, one line: the tokens as the server listed them.
+      AddLogString(static_cast<const TIRCMessageISupport*>(aMessage)->Parameters.join(QLatin1Char(' ')));
+      break;
+    case IRC_MSG_MOTD:
+      AddLogString(static_cast<const TIRCMessageMOTD*>(aMessage)->MOTD);
+      break;
+    case IRC_MSG_CHANNEL_MODE: {
+      const auto* M = static_cast<const TIRCMessageChannelMode*>(aMessage);
+      if (IChatSubTabHost* Chat = Host()) Chat->ProcessChannelModeMessage(M->Channel, M->Mode);
+      AddLogString(aMessage->AsString());
+      break;
+    }
+    case IRC_MSG_WALLOPS:
+      AddLogString(static_cast<const TIRCMessageWallops*>(aMessage)->CleanMsg());
+      break;
+    case IRC_MSG_SERVER_ERROR: {
+      const auto* M = static_cast<const TIRCMessageServerError*>(aMessage);
+      ProcessJoinError(M->ErrorCode, M->ErrorMessage);
+      AddLogString(aMessage->AsString());
+      break;
+    }
+    default:
+      AddLogString(aMessage->AsString());
+      break;
   }
+  return true;
 }
 
 void TChatServerPanel::ProcessJoinError(qint32 aCode, const QString& aErrorMessage) {

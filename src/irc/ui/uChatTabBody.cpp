@@ -66,18 +66,13 @@ TTabPage* TChatTabBody::AddPage(int aPageType, bool aSwitchToNewPage, int aTask,
     case kPageTypeChatPrivChannel: Page = TComponent::CreateOwned<TChatPrivChannelTabPage>(*this); break;
     default: return TTabBody::AddPage(aPageType, aSwitchToNewPage, aTask, aHidden);
   }
-  try {
-    Page->SetParent(this);
-    Page->SetName(GlobalTranslations().GetItem(kSlotPageName) + QString::number(GetPageIDGen()));
-    Page->SetSwitchToThisPage(aSwitchToNewPage);
-    Page->SetTabBody(this);
-    Page->SetDownloadManager(FDownloadManager);
-    Page->Widget()->lower();
-    Page->SetDefaultTask(aTask);
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "a chat sub-page could not be set up:" << E.what();
-    return nullptr;
-  }
+  Page->SetParent(this);
+  Page->SetName(GlobalTranslations().GetItem(kSlotPageName) + QString::number(GetPageIDGen()));
+  Page->SetSwitchToThisPage(aSwitchToNewPage);
+  Page->SetTabBody(this);
+  Page->SetDownloadManager(FDownloadManager);
+  Page->Widget()->lower();
+  Page->SetDefaultTask(aTask);
   return Page;
 }
 
@@ -159,17 +154,12 @@ bool TChatTabBody::ProcessChannelMessage(const TIRCMessage* aMessage, const QStr
 }
 
 bool TChatTabBody::ProcessChannelMessage(const TIRCMessage* aMessage) {
-  try {
-    for (int I = PageListCount() - 1; I >= 0; --I) {
-      TTabPage* Page = Pages(I);
-      TChatChannelPanel* Panel = ChannelPanelOf(Page);
-      if (Panel != nullptr && Panel->ProcessIRCMessage(aMessage)) Page->SetHighlighted(true);
-    }
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "a message for every channel stopped:" << E.what();
-    return false;
+  for (int I = PageListCount() - 1; I >= 0; --I) {
+    TTabPage* Page = Pages(I);
+    TChatChannelPanel* Panel = ChannelPanelOf(Page);
+    if (Panel != nullptr && Panel->ProcessIRCMessage(aMessage)) Page->SetHighlighted(true);
   }
+  return true;
 }
 
 bool TChatTabBody::ProcessPrivChannelMessage(const TIRCMessage* aMessage) {
@@ -211,30 +201,21 @@ void TChatTabBody::SetAwayStatus(const QString& aNickname, bool aIsAway) {
 }
 
 bool TChatTabBody::UpdateNickname(const QString& aOldNickname, const QString& aNewNickname) {
-  try {
-    for (int I = PageListCount() - 1; I >= 0; --I) {
-      TTabPage* Page = Pages(I);
-      if (TChatChannelPanel* Channel = ChannelPanelOf(Page)) {
-        Channel->UpdateNickname(aOldNickname, aNewNickname);
-      } else if (TChatPrivChannelPanel* Private = PrivatePanelOf(Page);
-                 Private != nullptr && Same(Private->DstNickname(), aOldNickname)) {
-        Page->SetCustomCaption(aNewNickname);
-      }
+  for (int I = PageListCount() - 1; I >= 0; --I) {
+    TTabPage* Page = Pages(I);
+    if (TChatChannelPanel* Channel = ChannelPanelOf(Page)) {
+      Channel->UpdateNickname(aOldNickname, aNewNickname);
+    } else if (TChatPrivChannelPanel* Private = PrivatePanelOf(Page);
+               Private != nullptr && Same(Private->DstNickname(), aOldNickname)) {
+      Page->SetCustomCaption(aNewNickname);
     }
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "a nickname change stopped:" << E.what();
-    return false;
   }
+  return true;
 }
 
 void TChatTabBody::UpdateCfg() {
-  try {
-    for (int I = PageListCount() - 1; I >= 0; --I)
-      if (auto* Page = dynamic_cast<TBrowserTabPage*>(Pages(I))) Page->UpdateCfg();
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "the chat sub-tabs could not all take the settings:" << E.what();
-  }
+  for (int I = PageListCount() - 1; I >= 0; --I)
+    if (auto* Page = dynamic_cast<TBrowserTabPage*>(Pages(I))) Page->UpdateCfg();
 }
 
 // --- Up to the chat tab ---------------------------------------------------------------

@@ -44,7 +44,7 @@ bool TChatTabHeader::AddTab(int aPageType, const QString& aCaption, int& aPageID
   TTabBody* Body = TabBody();
   if (Body == nullptr) return false;
   bool Shown = false;
-  try {
+  {
     if (!AddPageType(aPageType, true, aPageID, aPageIndex, QString(), 0, false)) {
       RefreshAll();
       return false;
@@ -55,8 +55,6 @@ bool TChatTabHeader::AddTab(int aPageType, const QString& aCaption, int& aPageID
     // Through the strip, so that the new sub-tab is also the selected one.
     ShowPageID(aPageID);
     Shown = Body->ShownPageID() == aPageID;
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "a chat sub-tab could not be added:" << E.what();
   }
   RefreshAll();
   return Shown;
@@ -86,16 +84,12 @@ bool TChatTabHeader::AddPrivChannelTab(const QString& aDstNickname, int& aPageID
 bool TChatTabHeader::CloseAllTabs() {
   FClosingAllTabs = true;
   bool Found = false;
-  try {
-    ScrollToPageIndex(0);
-    for (int PageIndex = MaxPageIndex(); PageIndex >= 0; --PageIndex) {
-      const int Index = SearchPageIndex(PageIndex);
-      if (Index < 0) continue;
-      Found = true;
-      ItemMouseUp(Index, false, false);
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcIrc) << "the chat sub-tabs could not all be closed:" << E.what();
+  ScrollToPageIndex(0);
+  for (int PageIndex = MaxPageIndex(); PageIndex >= 0; --PageIndex) {
+    const int Index = SearchPageIndex(PageIndex);
+    if (Index < 0) continue;
+    Found = true;
+    ItemMouseUp(Index, false, false);
   }
   FClosingAllTabs = false;
   RefreshAll();

@@ -33,11 +33,7 @@ void TDocPanelHostPanel::DestroyObjects() {
   // The document panel and its documents go before the link they ask (the
   // owner has cleared its sources by then).
   if (THTMLDocPanel* Panel = std::exchange(FDocPanel, nullptr)) {
-    try {
-      static_cast<void>(FreeComponent(Panel));
-    } catch (const std::exception& E) {
-      qCWarning(lcMailUi, "document page: the document panel failed to go: %s", E.what());
-    }
+    static_cast<void>(FreeComponent(Panel));
   }
   FCentral.reset();
   TTabContentsPanel::DestroyObjects();

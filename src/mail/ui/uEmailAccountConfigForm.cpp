@@ -747,7 +747,7 @@ TEmailAccountConfigFormViewer::~TEmailAccountConfigFormViewer() = default;
 bool TEmailAccountConfigFormViewer::Execute(TCustomForm* aOwner, const TSignatureInfoArray& aSignatureInfoArray,
                                             const TEmailFolderArray& aFolderArray) {
   std::unique_ptr<TEmailAccountConfigForm> Form;
-  try {
+  {
     TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
                                           : (Application() ? Application()->MainForm() : nullptr);
     Form = std::make_unique<TEmailAccountConfigForm>(Owner);
@@ -761,10 +761,6 @@ bool TEmailAccountConfigFormViewer::Execute(TCustomForm* aOwner, const TSignatur
     if (!FConfig->Filters.isEmpty()) static_cast<void>(Form->CopyFromFiltersArray(FConfig->Filters));
     Form->AfterCreation();
     Form->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "account form: the dialog failed: %s", E.what());
-    FEmailConfigForm = nullptr;
-    return false;
   }
   FEmailConfigForm = nullptr;
   return FResultOk;

@@ -463,7 +463,7 @@ TEmailConfigDlgViewer::~TEmailConfigDlgViewer() = default;
 bool TEmailConfigDlgViewer::Execute(TCustomForm* aOwner, IEmailConfigDlgTab* aPanelObj,
                                     const TEmailFolderArray& aFolderArray) {
   std::unique_ptr<TEmailConfigDlg> Dialog;
-  try {
+  {
     TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
                                           : (Application() ? Application()->MainForm() : nullptr);
     Dialog = std::make_unique<TEmailConfigDlg>(Owner);
@@ -476,10 +476,6 @@ bool TEmailConfigDlgViewer::Execute(TCustomForm* aOwner, IEmailConfigDlgTab* aPa
     Dialog->CopyFromFolderArray(aFolderArray);
     Dialog->AfterCreation();
     Dialog->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "e-mail options: the dialog failed: %s", E.what());
-    FConfigDlg = nullptr;
-    return false;
   }
   FConfigDlg = nullptr;
   return true;

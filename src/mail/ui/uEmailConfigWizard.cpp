@@ -489,7 +489,7 @@ TEmailConfigWizardViewer::~TEmailConfigWizardViewer() = default;
 
 bool TEmailConfigWizardViewer::Execute(TCustomForm* aOwner) {
   std::unique_ptr<TEmailConfigWizard> Wizard;
-  try {
+  {
     TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
                                           : (Application() ? Application()->MainForm() : nullptr);
     Wizard = std::make_unique<TEmailConfigWizard>(Owner);
@@ -500,10 +500,6 @@ bool TEmailConfigWizardViewer::Execute(TCustomForm* aOwner) {
     Wizard->UpdateTranslation();
     Wizard->AfterCreation();
     Wizard->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "account wizard: the dialog failed: %s", E.what());
-    FWizardForm = nullptr;
-    return false;
   }
   FWizardForm = nullptr;
   return FResultOk;

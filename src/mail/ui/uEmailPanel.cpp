@@ -46,17 +46,13 @@ void TEmailPanel::CreateObjects() {
   TTabContentsPanel::CreateObjects();
   // A control that cannot be made ends the building; the thread still starts,
   // so the tab's replies and its destruction stay the same.
-  try {
-    CreateAccountsPanel();
-    CreateMessagesPanel();
-    CreateProgressPanel();
-    CreateAccountsMenu();
-    CreateConfigMenu();
-    CreateFlagMenu();
-    ArrangePanels();
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi) << "the e-mail tab's controls could not be made:" << E.what();
-  }
+  CreateAccountsPanel();
+  CreateMessagesPanel();
+  CreateProgressPanel();
+  CreateAccountsMenu();
+  CreateConfigMenu();
+  CreateFlagMenu();
+  ArrangePanels();
   CreateEmailThread();
   UpdateTranslation();
   UpdateButtons();
@@ -73,16 +69,8 @@ void TEmailPanel::DestroyObjects() {
   // Runs twice (before destruction and from the destructor); the second finds nothing.
   if (FThread) {
     // Each step stands on its own: the thread is always stopped and joined.
-    try {
-      SaveLayoutSettings();
-    } catch (const std::exception& E) {
-      qCWarning(lcMailUi) << "the e-mail tab's layout could not be saved:" << E.what();
-    }
-    try {
-      StopProcessing();
-    } catch (const std::exception& E) {
-      qCWarning(lcMailUi) << "the e-mail tab's export could not be stopped:" << E.what();
-    }
+    SaveLayoutSettings();
+    StopProcessing();
     try {
       DestroyEmailThread();
     } catch (const std::exception& E) {
@@ -239,12 +227,7 @@ bool TEmailPanel::SetMessage(std::unique_ptr<TArticle>& aMessage, qint32 aMessag
     FStaleMessageRefusals.fetch_add(1);
     return false;
   }
-  try {
-    if (!FMessageViewer->ReplaceMessage(std::move(aMessage))) return false;
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi) << "the e-mail tab's viewer refused a message:" << E.what();
-    return false;
-  }
+  if (!FMessageViewer->ReplaceMessage(std::move(aMessage))) return false;
   if (aFlags != EMAIL_READ_STATE_FLAG) FState.UpdateMessageFlags(aMessageID, aFlags);
   FMessageViewer->SetSignatureID(aSignatureID);
   return true;

@@ -435,44 +435,40 @@ int TEmailPanel::MinFilterPnlHeight() const {
 void TEmailPanel::ArrangePanels() {
   if (FEnumeratorPanel == nullptr) return;
   const TFlagScope Arranging(FArrangingPanels);
-  try {
-    FAccountsPanel->SetWidth(FLayout.AccountsWidth);
-    FGripSplitter1->SetLeft(FAccountsPanel->Left() + FAccountsPanel->Width() + 1);
-    FGripSplitter1->Repaint();
-    const bool Filter = FFilterBtn != nullptr && FFilterBtn->Down();
-    switch (FLayout.PanelArrangement) {
-      case 0:
-        FGripSplitter2->SetAlign(alNone);
-        FEnumeratorPanel->SetAlign(alLeft);
-        FEnumeratorPanel->SetLeft(0);
-        FEnumeratorPanel->SetWidth(FLayout.EnumeratorWidth);
-        FGripSplitter2->SetLeft(FEnumeratorPanel->Width() + 1);
-        FGripSplitter2->SetAlign(alLeft);
-        FGripSplitter2->SetDirection(sdVertical);
-        FGripSplitter2->SetWidth(Scaled(kSplitterSize));
-        FGripSplitter2->Repaint();
-        if (Filter) PlaceFilterPanel();
-        break;
-      case 1:
-        FGripSplitter2->SetAlign(alNone);
-        FEnumeratorPanel->SetAlign(alTop);
-        FEnumeratorPanel->SetTop(0);
-        FEnumeratorPanel->SetHeight(Filter ? std::max(FLayout.EnumeratorHeight, MinFilterPnlHeight())
-                                           : FLayout.EnumeratorHeight);
-        FGripSplitter2->SetTop(FEnumeratorPanel->Height() + 1);
-        FGripSplitter2->SetAlign(alTop);
-        FGripSplitter2->SetDirection(sdHorizontal);
-        FGripSplitter2->SetHeight(Scaled(kSplitterSize));
-        FGripSplitter2->Repaint();
-        if (Filter) PlaceFilterPanel();
-        break;
-      default:
-        break;
-    }
-    FMessageEnumerator->SetDateWidth(FLayout.EnumeratorDateWidth);
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi) << "the e-mail tab's panels could not be arranged:" << E.what();
+  FAccountsPanel->SetWidth(FLayout.AccountsWidth);
+  FGripSplitter1->SetLeft(FAccountsPanel->Left() + FAccountsPanel->Width() + 1);
+  FGripSplitter1->Repaint();
+  const bool Filter = FFilterBtn != nullptr && FFilterBtn->Down();
+  switch (FLayout.PanelArrangement) {
+    case 0:
+      FGripSplitter2->SetAlign(alNone);
+      FEnumeratorPanel->SetAlign(alLeft);
+      FEnumeratorPanel->SetLeft(0);
+      FEnumeratorPanel->SetWidth(FLayout.EnumeratorWidth);
+      FGripSplitter2->SetLeft(FEnumeratorPanel->Width() + 1);
+      FGripSplitter2->SetAlign(alLeft);
+      FGripSplitter2->SetDirection(sdVertical);
+      FGripSplitter2->SetWidth(Scaled(kSplitterSize));
+      FGripSplitter2->Repaint();
+      if (Filter) PlaceFilterPanel();
+      break;
+    case 1:
+      FGripSplitter2->SetAlign(alNone);
+      FEnumeratorPanel->SetAlign(alTop);
+      FEnumeratorPanel->SetTop(0);
+      FEnumeratorPanel->SetHeight(Filter ? std::max(FLayout.EnumeratorHeight, MinFilterPnlHeight())
+                                         : FLayout.EnumeratorHeight);
+      FGripSplitter2->SetTop(FEnumeratorPanel->Height() + 1);
+      FGripSplitter2->SetAlign(alTop);
+      FGripSplitter2->SetDirection(sdHorizontal);
+      FGripSplitter2->SetHeight(Scaled(kSplitterSize));
+      FGripSplitter2->Repaint();
+      if (Filter) PlaceFilterPanel();
+      break;
+    default:
+      break;
   }
+  FMessageEnumerator->SetDateWidth(FLayout.EnumeratorDateWidth);
 }
 
 void TEmailPanel::PlaceFilterPanel() {

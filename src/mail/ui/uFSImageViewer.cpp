@@ -82,25 +82,18 @@ bool TFSImageViewer::Execute(bool aHQViewer) {
   TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
   if (Owner == nullptr) return false;
   TFSImage* Form = nullptr;
-  try {
-    Form = TComponent::CreateOwned<TFSImage>(*Owner);
-    FFSImage = Form;
-    Form->SetFSImageViewer(this);
-    Form->SetColor(clWhite);
-    Form->SetHQViewer(aHQViewer);
-    Form->OnClose = [Form](TObject*, TCloseAction& Action) {
-      Form->InitializeViewer();
-      Action = caFree;
-    };
-    Form->AfterCreation();
-    Form->Show();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "full-screen view: it could not be shown: %s", E.what());
-    FFSImage = nullptr;
-    if (Form != nullptr) Owner->FreeComponent(Form);
-    return false;
-  }
+  Form = TComponent::CreateOwned<TFSImage>(*Owner);
+  FFSImage = Form;
+  Form->SetFSImageViewer(this);
+  Form->SetColor(clWhite);
+  Form->SetHQViewer(aHQViewer);
+  Form->OnClose = [Form](TObject*, TCloseAction& Action) {
+    Form->InitializeViewer();
+    Action = caFree;
+  };
+  Form->AfterCreation();
+  Form->Show();
+  return true;
 }
 
 bool TFSImageViewer::DrawCustomBitmap(const TBitmap* aBitmap) {

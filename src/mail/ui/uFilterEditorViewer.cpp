@@ -262,23 +262,18 @@ bool TFilterEditorViewer::Execute(const TFilterItem& aFilterItem, const TEmailFo
                                   const QString& aAccountName, int aAccountID, TCustomForm* aParentForm) {
   FResultOk = false;
   std::unique_ptr<TFilterEditorFrm> Form;
-  try {
-    Form = std::make_unique<TFilterEditorFrm>(Application() ? Application()->MainForm() : nullptr);
-    Form->AfterConstruction();
-    Form->SetEditorViewer(this);
-    FEditorFrm = Form.get();
-    Form->UpdateTranslation();
-    Form->SetFilterItem(aFilterItem);
-    Form->SetAccountName(aAccountName);
-    Form->SetFolderArray(aFolderArray);
-    Form->SetAccountID(aAccountID);
-    Form->SetPopupParent(aParentForm);
-    Form->AfterCreation();
-    Form->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "filter editor: the dialog failed: %s", E.what());
-    FResultOk = false;
-  }
+  Form = std::make_unique<TFilterEditorFrm>(Application() ? Application()->MainForm() : nullptr);
+  Form->AfterConstruction();
+  Form->SetEditorViewer(this);
+  FEditorFrm = Form.get();
+  Form->UpdateTranslation();
+  Form->SetFilterItem(aFilterItem);
+  Form->SetAccountName(aAccountName);
+  Form->SetFolderArray(aFolderArray);
+  Form->SetAccountID(aAccountID);
+  Form->SetPopupParent(aParentForm);
+  Form->AfterCreation();
+  Form->ShowModal();
   FEditorFrm = nullptr;
   return FResultOk;
 }

@@ -297,7 +297,7 @@ void TIMAPCustomMsgDownloadFrm::OkBtnClick(TObject*) {
 }
 
 bool TIMAPCustomMsgDownloadViewer::Execute(win::HWND aParentForm) {
-  try {
+  {
     TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
     auto Dialog = std::make_unique<TIMAPCustomMsgDownloadFrm>(Owner);
     Dialog->AfterConstruction();
@@ -306,9 +306,6 @@ bool TIMAPCustomMsgDownloadViewer::Execute(win::HWND aParentForm) {
     Dialog->AfterCreation();
     FDialog = Dialog.get();
     static_cast<void>(Dialog->ShowModal());
-  } catch (const std::exception& E) {
-    qCWarning(lcMail) << "the custom download dialog failed:" << E.what();
-    FResultOk = false;
   }
   FDialog = nullptr;
   return FResultOk;

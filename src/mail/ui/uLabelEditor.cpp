@@ -184,7 +184,7 @@ bool TLabelEditorViewer::Execute(TComponent* aOwner, const TArticlesFlagsCfg& aA
   FResultOk = false;
   if (aFieldNames.isEmpty()) return false;
   std::unique_ptr<TLabelEditorFrm> Form;
-  try {
+  {
     TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
     Form = std::make_unique<TLabelEditorFrm>(Owner);
     Form->AfterConstruction();
@@ -195,9 +195,6 @@ bool TLabelEditorViewer::Execute(TComponent* aOwner, const TArticlesFlagsCfg& aA
     Form->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
     Form->AfterCreation();
     Form->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "label editor: the dialog failed: %s", E.what());
-    FResultOk = false;
   }
   FLabelEditorFrm = nullptr;
   return FResultOk;

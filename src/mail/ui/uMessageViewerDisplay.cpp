@@ -90,87 +90,82 @@ bool TMessageViewer::ShowMessageInfo() {
   }
   // Only this thread replaces the message, so it is read here without MessageCS:
   // a document the body drops may be inside CopyCIDToStream, waiting for it.
-  try {
-    FLoadedExternalLinks = false;
-    FHeaderInfoSbx->ResetChildPanels();
-    FAttachmentItems.clear();
-    const mime::TMimeMessage& Message = FMessage->Message();
-    FToChildPnl->SetPanelValue(AddressListText(Message.To));
-    FFromChildPnl->SetPanelValue(MailboxText(Message.From));
-    FSubjectChildPnl->SetPanelValue(Message.Subject);
-    FDateChildPnl->SetPanelValue(FMessage->Date() != 0 ? DateTimeToLocalStr(FMessage->Date()) : QString());
-    FNewsGroupChildPnl->SetPanelValue(NewsgroupsText(Message.NewsGroups));
-    FRawHeadersChildPnl->SetStrings(RawHeaderLines(*FMessage));
+  FLoadedExternalLinks = false;
+  FHeaderInfoSbx->ResetChildPanels();
+  FAttachmentItems.clear();
+  const mime::TMimeMessage& Message = FMessage->Message();
+  FToChildPnl->SetPanelValue(AddressListText(Message.To));
+  FFromChildPnl->SetPanelValue(MailboxText(Message.From));
+  FSubjectChildPnl->SetPanelValue(Message.Subject);
+  FDateChildPnl->SetPanelValue(FMessage->Date() != 0 ? DateTimeToLocalStr(FMessage->Date()) : QString());
+  FNewsGroupChildPnl->SetPanelValue(NewsgroupsText(Message.NewsGroups));
+  FRawHeadersChildPnl->SetStrings(RawHeaderLines(*FMessage));
 
-    FImagePanel->SetWidth(ScaleToScreen(kPictureWidth));
-    UpdateAddContactButton();
-    ShowSenderPicture(Message.From.Address.trimmed());
+  FImagePanel->SetWidth(ScaleToScreen(kPictureWidth));
+  UpdateAddContactButton();
+  ShowSenderPicture(Message.From.Address.trimmed());
 
-    if (FTabHeader == nullptr || FTabBody == nullptr) {
-      UpdateHeaderLayout();
-      return true;
-    }
-    FTabBody->ClearTabs();
-    int HTMLPart = -1;
-    int PlainPart = -1;
-    bool Attachments = false;
-    bool AnyGotTab = false;
-    for (int I = 0; I < Message.Parts.size(); ++I) {
-      const mime::TMimePart& Part = Message.Parts.at(I);
-      if (!Part.IsAttachment) {
-        // Containers of nested parts carry no text of their own.
-        if (Part.ContentType.trimmed().startsWith(QLatin1String("multipart/"), Qt::CaseInsensitive)) continue;
-        TContentType Type;
-        ReadMediaType(Part.ContentType, Type);
-        if (IsHTML(Type)) {
-          if (HTMLPart < 0) HTMLPart = I;
-        } else if (PlainPart < 0) {
-          PlainPart = I;
-        }
-        continue;
-      }
-      Attachments = true;
-      // Every part is handled, also after one that got a page.
-      AnyGotTab = AddAttachmentPart(Part, I) || AnyGotTab;
-    }
-
-    bool HasBodyText = false;
-    const auto LoadHTML = [&](const QString& aText) {
-      const QString Trimmed = aText.trimmed();
-      HasBodyText = !Trimmed.isEmpty();
-      FTabBody->LoadFromHTMLMessage(HasBodyText ? Trimmed : kEmptyDocument, FMessage.get());
-    };
-    const auto LoadPlain = [&](const QString& aText) {
-      HasBodyText = !aText.trimmed().isEmpty();
-      FTabBody->LoadFromMessage(aText, FMessage.get());
-    };
-    if (HTMLPart >= 0) {
-      LoadHTML(Message.Parts.at(HTMLPart).Body);
-    } else if (PlainPart >= 0) {
-      LoadPlain(Message.Parts.at(PlainPart).Body);
-    } else {
-      TContentType Type;
-      ReadMediaType(Message.ContentType, Type);
-      if (IsHTML(Type))
-        LoadHTML(Message.Body);
-      else
-        LoadPlain(Message.Body);
-    }
-
-    SizeTabStrip();
-    // Any attachment that got a tab opens on it when there is no body text: the
-    // last part examined alone would hide a picture behind an empty body.
-    if (!HasBodyText && FTabHeader->TabInfoCount() > 1 && AnyGotTab)
-      FTabHeader->ShowSecond();
-    else
-      FTabHeader->ShowFirst();
-    FAttachmentsChildPnl->SetHiddenPanel(!Attachments);
+  if (FTabHeader == nullptr || FTabBody == nullptr) {
     UpdateHeaderLayout();
     return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "message viewer: the message could not be shown: %s", E.what());
-    return false;
   }
+  FTabBody->ClearTabs();
+  int HTMLPart = -1;
+  int PlainPart = -1;
+  bool Attachments = false;
+  bool AnyGotTab = false;
+  for (int I = 0; I < Message.Parts.size(); ++I) {
+    const mime::TMimePart& Part = Message.Parts.at(I);
+    if (!Part.IsAttachment) {
+      // Containers of nested parts carry no text of their own.
+      if (Part.ContentType.trimmed().startsWith(QLatin1String("multipart/"), Qt::CaseInsensitive)) continue;
+      TContentType Type;
+      ReadMediaType(Part.ContentType, Type);
+      if (IsHTML(Type)) {
+        if (HTMLPart < 0) HTMLPart = I;
+      } else if (PlainPart < 0) {
+        PlainPart = I;
+      }
+      continue;
+    }
+    Attachments = true;
+    // Every part is handled, also after one that got a page.
+    AnyGotTab = AddAttachmentPart(Part, I) || AnyGotTab;
+  }
+
+  bool HasBodyText = false;
+  const auto LoadHTML = [&](const QString& aText) {
+    const QString Trimmed = aText.trimmed();
+    HasBodyText = !Trimmed.isEmpty();
+    FTabBody->LoadFromHTMLMessage(HasBodyText ? Trimmed : kEmptyDocument, FMessage.get());
+  };
+  const auto LoadPlain = [&](const QString& aText) {
+    HasBodyText = !aText.trimmed().isEmpty();
+    FTabBody->LoadFromMessage(aText, FMessage.get());
+  };
+  if (HTMLPart >= 0) {
+    LoadHTML(Message.Parts.at(HTMLPart).Body);
+  } else if (PlainPart >= 0) {
+    LoadPlain(Message.Parts.at(PlainPart).Body);
+  } else {
+    TContentType Type;
+    ReadMediaType(Message.ContentType, Type);
+    if (IsHTML(Type))
+      LoadHTML(Message.Body);
+    else
+      LoadPlain(Message.Body);
+  }
+
+  SizeTabStrip();
+  // Any attachment that got a tab opens on it when there is no body text: the
+  // last part examined alone would hide a picture behind an empty body.
+  if (!HasBodyText && FTabHeader->TabInfoCount() > 1 && AnyGotTab)
+    FTabHeader->ShowSecond();
+  else
+    FTabHeader->ShowFirst();
+  FAttachmentsChildPnl->SetHiddenPanel(!Attachments);
+  UpdateHeaderLayout();
+  return true;
 }
 
 void TMessageViewer::SizeTabStrip() {
@@ -189,7 +184,7 @@ void TMessageViewer::SizeTabStrip() {
 
 bool TMessageViewer::AddAttachmentPart(const mime::TMimePart& aPart, int aPosition) {
   if (FAttachmentsChildPnl == nullptr) return false;
-  try {
+  {
     auto Item = std::make_unique<TMessageAttachmentItem>(aPart, aPosition);
     TContentType Type;
     ReadMediaType(Item->MediaType(), Type);
@@ -233,8 +228,6 @@ bool TMessageViewer::AddAttachmentPart(const mime::TMimePart& aPart, int aPositi
       static_cast<void>(Target->AddAttachedMsgAt(aPart, true, FNestingLevel + 1));
       return true;
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "message viewer: an attachment could not be handled: %s", E.what());
   }
   return false;
 }

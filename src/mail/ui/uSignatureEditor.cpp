@@ -169,7 +169,7 @@ void TSignatureEditorViewer::Confirm(const QString& aName, const QString& aConte
 
 bool TSignatureEditorViewer::Execute(TCustomForm* aOwner, const QString& aSigName, const QString& aSigContents) {
   std::unique_ptr<TSignatureEditor> Editor;
-  try {
+  {
     TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
                                           : (Application() ? Application()->MainForm() : nullptr);
     Editor = std::make_unique<TSignatureEditor>(Owner);
@@ -183,10 +183,6 @@ bool TSignatureEditorViewer::Execute(TCustomForm* aOwner, const QString& aSigNam
     Editor->SetSigName(aSigName);
     Editor->SetSigContents(aSigContents);
     Editor->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "signature editor: the dialog failed: %s", E.what());
-    FSignatureEditor = nullptr;
-    return false;
   }
   FSignatureEditor = nullptr;
   return FOkBtnClicked;

@@ -85,16 +85,11 @@ void TTextViewer::SetFocusedComponent() {
 
 bool TTextViewer::LoadFromStream(const QByteArray& aStream) {
   if (FEditor == nullptr || !TAttachmentPanel::LoadFromStream(aStream)) return false;
-  try {
-    if (aStream.startsWith("{\\rtf"))
-      LoadRichEditRTF(*FEditor, QString::fromLatin1(aStream));
-    else
-      FEditor->SetText(DecodeAttachmentText(aStream));
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "text viewer: the text could not be shown: %s", E.what());
-    return false;
-  }
+  if (aStream.startsWith("{\\rtf"))
+    LoadRichEditRTF(*FEditor, QString::fromLatin1(aStream));
+  else
+    FEditor->SetText(DecodeAttachmentText(aStream));
+  return true;
 }
 
 void TTextViewer::PrintClick() {

@@ -95,29 +95,20 @@ void TViewerTabHeader::AddInitialPage() {
 
 int TViewerTabHeader::AddPageBkg(int aType) {
   if (TabBody() == nullptr) return -1;
-  try {
-    int PageID = -1;
-    int PageIndex = -1;
-    const bool Added = AddPageType(aType, false, PageID, PageIndex, QString(), 1, false);
-    RefreshAll();
-    return Added ? PageID : -1;
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "viewer strip: a page of type %d could not be added: %s", aType, E.what());
-    return -1;
-  }
+  int PageID = -1;
+  int PageIndex = -1;
+  const bool Added = AddPageType(aType, false, PageID, PageIndex, QString(), 1, false);
+  RefreshAll();
+  return Added ? PageID : -1;
 }
 
 void TViewerTabHeader::CloseAttachmentTabs() {
   SetAllowTabClosing(true);
   SetScrollPos(0);
-  try {
-    for (int PageIndex = MaxPageIndex(); PageIndex >= 0; --PageIndex) {
-      if (PageIndex == FMainPageIndex) continue;
-      const int ListIndex = SearchPageIndex(PageIndex);
-      if (ListIndex >= 0) ItemMouseUp(ListIndex, false, true);
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "viewer strip: an attachment tab could not be closed: %s", E.what());
+  for (int PageIndex = MaxPageIndex(); PageIndex >= 0; --PageIndex) {
+    if (PageIndex == FMainPageIndex) continue;
+    const int ListIndex = SearchPageIndex(PageIndex);
+    if (ListIndex >= 0) ItemMouseUp(ListIndex, false, true);
   }
   // The user never closes a tab of this strip.
   SetAllowTabClosing(false);
@@ -238,23 +229,18 @@ void TViewerTabBody::SetDownloadManager(TDownloadManager* aValue) {
 TTabPage* TViewerTabBody::AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) {
   TBrowserTabPage* Page = CreateViewerPage(aPageType, *this);
   if (Page == nullptr) return TTabBody::AddPage(aPageType, aSwitchToNewPage, aTask, aHidden);
-  try {
-    Page->SetParent(this);
-    Page->SetTabBody(this);
-    Page->SetDelayedDestruction(false);
-    Page->SetSwitchToThisPage(aSwitchToNewPage);
-    Page->SetDownloadManager(FDownloadManager);
-    Page->Widget()->lower();
-    Page->SetDefaultTask(aTask);
-    if (const int Slot = CaptionSlot(aPageType); Slot >= 0)
-      Page->SetCustomCaption(GlobalTranslations().GetItem(Slot));
-    if (auto* Body = dynamic_cast<TMessageBodyTabPage*>(Page)) {
-      Body->SetHasMultiplePageIDs(false);
-      Body->SetVisibleButtons(false);
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "viewer body: a page of type %d could not be set up: %s", aPageType, E.what());
-    return nullptr;
+  Page->SetParent(this);
+  Page->SetTabBody(this);
+  Page->SetDelayedDestruction(false);
+  Page->SetSwitchToThisPage(aSwitchToNewPage);
+  Page->SetDownloadManager(FDownloadManager);
+  Page->Widget()->lower();
+  Page->SetDefaultTask(aTask);
+  if (const int Slot = CaptionSlot(aPageType); Slot >= 0)
+    Page->SetCustomCaption(GlobalTranslations().GetItem(Slot));
+  if (auto* Body = dynamic_cast<TMessageBodyTabPage*>(Page)) {
+    Body->SetHasMultiplePageIDs(false);
+    Body->SetVisibleButtons(false);
   }
   return Page;
 }
@@ -303,33 +289,21 @@ void TViewerTabBody::SetCIDSource(IDocPanelCIDSource* aSource) {
 }
 
 void TViewerTabBody::ClearTabs() {
-  try {
-    if (auto* Header = dynamic_cast<TViewerTabHeader*>(TabHeader())) Header->CloseAttachmentTabs();
-    if (IMessageBodyPanel* Body = BodyPanel()) Body->ClearPage();
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "viewer body: the pages could not be cleared: %s", E.what());
-  }
+  if (auto* Header = dynamic_cast<TViewerTabHeader*>(TabHeader())) Header->CloseAttachmentTabs();
+  if (IMessageBodyPanel* Body = BodyPanel()) Body->ClearPage();
 }
 
 void TViewerTabBody::UpdateCfg() {
-  try {
-    for (int I = PageListCount() - 1; I >= 0; --I)
-      if (auto* Page = dynamic_cast<TBrowserTabPage*>(Pages(I))) Page->UpdateCfg();
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "viewer body: a page could not take the settings: %s", E.what());
-  }
+  for (int I = PageListCount() - 1; I >= 0; --I)
+    if (auto* Page = dynamic_cast<TBrowserTabPage*>(Pages(I))) Page->UpdateCfg();
 }
 
 void TViewerTabBody::UpdateTranslation() {
   TTabBody::UpdateTranslation();
-  try {
-    for (int I = PageListCount() - 1; I >= 0; --I) {
-      auto* Page = dynamic_cast<TBrowserTabPage*>(Pages(I));
-      if (Page == nullptr) continue;
-      if (const int Slot = CaptionSlot(Page->PageType()); Slot >= 0)
-        Page->SetCustomCaption(GlobalTranslations().GetItem(Slot));
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcMailUi, "viewer body: a page could not be captioned: %s", E.what());
+  for (int I = PageListCount() - 1; I >= 0; --I) {
+    auto* Page = dynamic_cast<TBrowserTabPage*>(Pages(I));
+    if (Page == nullptr) continue;
+    if (const int Slot = CaptionSlot(Page->PageType()); Slot >= 0)
+      Page->SetCustomCaption(GlobalTranslations().GetItem(Slot));
   }
 }

@@ -78,40 +78,36 @@ TMediaPlayerPanel::~TMediaPlayerPanel() {
 
 void TMediaPlayerPanel::CreateObjects() {
   TTabContentsPanel::CreateObjects();
-  try {
-    CreateControlBar();
-    FPlaylistBox = TComponent::CreateOwned<TListBox>(*this);
-    FPlaylistBox->SetParent(this);
-    FPlaylistBox->SetAlign(alRight);
-    FPlaylistBox->SetWidth(Scaled(220));
-    FPlaylistBox->SetVisible(false);
-    FPlaylistBox->OnDblClick = [this](TObject*) { static_cast<void>(PlayItem(FPlaylistBox->ItemIndex())); };
-    FErrorLbl = TComponent::CreateOwned<TLabel>(*this);
-    FErrorLbl->SetParent(this);
-    FErrorLbl->SetAlign(alTop);
-    FErrorLbl->SetWordWrap(true);
-    FErrorLbl->SetVisible(false);
-    FPlayer = TComponent::CreateOwned<TMultiMediaPlayer>(*this);
-    FPlayer->SetParent(this);
-    FPlayer->SetAlign(alClient);
-    FPlayer->SetDownloadManager(DownloadManager());
-    FPlayer->OnStateChange = [this] {
-      UpdateButtons();
-      RefreshTabs();
-    };
-    FPlayer->OnPositionChange = [this] { UpdateSeekBar(); };
-    FPlayer->OnDurationChange = [this] { UpdateSeekBar(); };
-    FPlayer->OnEndOfMedia = [this] { PlayerEnded(); };
-    FPlayer->OnError = [this] { ShowError(FPlayer->ErrorText()); };
-    FPlayer->OnMetaData = [this] { RefreshTabs(); };
-    FPlayer->OnPlaylist = [this](const QString& aURI, const QByteArray& aData, const QString& aError) {
-      PlaylistArrived(aURI, aData, aError);
-    };
-    static_cast<void>(Handle());
-    win::PostMessage(Handle(), MEDIA_PLAYER_START_MSG, 0, 0);
-  } catch (const std::exception& E) {
-    qCWarning(lcMediaUi) << "the media player's controls could not be made:" << E.what();
-  }
+  CreateControlBar();
+  FPlaylistBox = TComponent::CreateOwned<TListBox>(*this);
+  FPlaylistBox->SetParent(this);
+  FPlaylistBox->SetAlign(alRight);
+  FPlaylistBox->SetWidth(Scaled(220));
+  FPlaylistBox->SetVisible(false);
+  FPlaylistBox->OnDblClick = [this](TObject*) { static_cast<void>(PlayItem(FPlaylistBox->ItemIndex())); };
+  FErrorLbl = TComponent::CreateOwned<TLabel>(*this);
+  FErrorLbl->SetParent(this);
+  FErrorLbl->SetAlign(alTop);
+  FErrorLbl->SetWordWrap(true);
+  FErrorLbl->SetVisible(false);
+  FPlayer = TComponent::CreateOwned<TMultiMediaPlayer>(*this);
+  FPlayer->SetParent(this);
+  FPlayer->SetAlign(alClient);
+  FPlayer->SetDownloadManager(DownloadManager());
+  FPlayer->OnStateChange = [this] {
+    UpdateButtons();
+    RefreshTabs();
+  };
+  FPlayer->OnPositionChange = [this] { UpdateSeekBar(); };
+  FPlayer->OnDurationChange = [this] { UpdateSeekBar(); };
+  FPlayer->OnEndOfMedia = [this] { PlayerEnded(); };
+  FPlayer->OnError = [this] { ShowError(FPlayer->ErrorText()); };
+  FPlayer->OnMetaData = [this] { RefreshTabs(); };
+  FPlayer->OnPlaylist = [this](const QString& aURI, const QByteArray& aData, const QString& aError) {
+    PlaylistArrived(aURI, aData, aError);
+  };
+  static_cast<void>(Handle());
+  win::PostMessage(Handle(), MEDIA_PLAYER_START_MSG, 0, 0);
   UpdateTranslation();
   UpdateButtons();
 }

@@ -12,34 +12,30 @@
 #include "service/manager/uDownloadManager.h"
 
 void TMediaPlayerPanel::ShowBookmarks() {
-  try {
-    if (FExplorer == nullptr) {
-      FExplorer = TComponent::CreateOwned<TMPBookmarkExplorer>(*this);
-      SetUpTabBookmarkExplorer(*FExplorer, *this, DownloadManager(),
-                               {[this] {
-                                  TMPBookmark Entry;
-                                  if (!FExplorer->CopySelectedBookmark(&Entry) || Entry.URI().isEmpty()) return;
-                                  FExplorer->Hide(true);
-                                  static_cast<void>(LoadFromURI(Entry.URI()));
-                                },
-                                [this] {
-                                  TDownloadManager* Manager = DownloadManager();
-                                  TMPBookmark Entry;
-                                  Entry.SetName(GetTabCaption(0));
-                                  Entry.SetURI(FileName());
-                                  if (Manager == nullptr || Entry.URI().isEmpty()) return;
-                                  if (EditMediaBookmark(GetParentForm(this), Entry)) Manager->MPBookmark_Insert(Entry);
-                                },
-                                // The media bookmarks have no manager window of their own.
-                                {}});
-    }
-    FExplorer->SetCanAddItem(!FileName().isEmpty());
-    const TPoint Corner =
-        FBookmarksBtn != nullptr ? FBookmarksBtn->ClientToScreen(TPoint{0, 0}) : ClientToScreen(TPoint{0, 0});
-    FExplorer->ShowPanel(Corner.X, Corner.Y);
-  } catch (const std::exception& E) {
-    qCWarning(lcMediaUi) << "the media bookmarks could not be shown:" << E.what();
+  if (FExplorer == nullptr) {
+    FExplorer = TComponent::CreateOwned<TMPBookmarkExplorer>(*this);
+    SetUpTabBookmarkExplorer(*FExplorer, *this, DownloadManager(),
+                             {[this] {
+                                TMPBookmark Entry;
+                                if (!FExplorer->CopySelectedBookmark(&Entry) || Entry.URI().isEmpty()) return;
+                                FExplorer->Hide(true);
+                                static_cast<void>(LoadFromURI(Entry.URI()));
+                              },
+                              [this] {
+                                TDownloadManager* Manager = DownloadManager();
+                                TMPBookmark Entry;
+                                Entry.SetName(GetTabCaption(0));
+                                Entry.SetURI(FileName());
+                                if (Manager == nullptr || Entry.URI().isEmpty()) return;
+                                if (EditMediaBookmark(GetParentForm(this), Entry)) Manager->MPBookmark_Insert(Entry);
+                              },
+                              // The media bookmarks have no manager window of their own.
+                              {}});
   }
+  FExplorer->SetCanAddItem(!FileName().isEmpty());
+  const TPoint Corner =
+      FBookmarksBtn != nullptr ? FBookmarksBtn->ClientToScreen(TPoint{0, 0}) : ClientToScreen(TPoint{0, 0});
+  FExplorer->ShowPanel(Corner.X, Corner.Y);
 }
 
 void TMediaPlayerPanel::MPBookmarksExplorerRefresh() {

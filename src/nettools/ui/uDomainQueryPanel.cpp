@@ -61,25 +61,21 @@ TDomainQueryPanel::~TDomainQueryPanel() = default;
 
 void TDomainQueryPanel::CreateObjects() {
   TTabContentsPanel::CreateObjects();
-  try {
-    CreateBar();
-    CreateToolMenu();
-    FDocPanel = TComponent::CreateOwned<THTMLDocPanel>(*this);
-    FDocPanel->SetParent(this);
-    FDocPanel->SetAlign(alClient);
-    FDocPanel->SetTabStop(true);
-    if (FCentral) FDocPanel->SetDownloadManager(FCentral.get());
-    // The panel hears of the document after the document panel has: its
-    // message is handled before the page that answers it replaces the document.
-    FDocPanel->OnIdle = [this](TObject*) { DocumentDone(false); };
-    FDocPanel->OnError = [this](TObject*, qint32) { DocumentDone(true); };
-    FDocPanel->AfterCreation();
-    // The engine threads post to the document panel's window from the first query on.
-    static_cast<void>(FDocPanel->Handle());
-    static_cast<void>(Handle());
-  } catch (const std::exception& E) {
-    qCWarning(lcNetTools) << "a name tool tab's controls could not be made:" << E.what();
-  }
+  CreateBar();
+  CreateToolMenu();
+  FDocPanel = TComponent::CreateOwned<THTMLDocPanel>(*this);
+  FDocPanel->SetParent(this);
+  FDocPanel->SetAlign(alClient);
+  FDocPanel->SetTabStop(true);
+  if (FCentral) FDocPanel->SetDownloadManager(FCentral.get());
+  // The panel hears of the document after the document panel has: its
+  // message is handled before the page that answers it replaces the document.
+  FDocPanel->OnIdle = [this](TObject*) { DocumentDone(false); };
+  FDocPanel->OnError = [this](TObject*, qint32) { DocumentDone(true); };
+  FDocPanel->AfterCreation();
+  // The engine threads post to the document panel's window from the first query on.
+  static_cast<void>(FDocPanel->Handle());
+  static_cast<void>(Handle());
   EnableControls();
 }
 
@@ -160,11 +156,7 @@ void TDomainQueryPanel::ArrangeBar() {
 void TDomainQueryPanel::DestroyObjects() {
   FQueryDocID = 0;
   if (THTMLDocPanel* Panel = std::exchange(FDocPanel, nullptr)) {
-    try {
-      static_cast<void>(FreeComponent(Panel));
-    } catch (const std::exception& E) {
-      qCWarning(lcNetTools) << "a name tool tab's document panel failed to go:" << E.what();
-    }
+    static_cast<void>(FreeComponent(Panel));
   }
   FCentral.reset();
   TTabContentsPanel::DestroyObjects();

@@ -303,13 +303,9 @@ void TFeedReader::ReadAtomEntry(const TFeedXmlNode& aNode) { ReadItem(aNode, Fil
 
 void TFeedReader::ReadItem(const TFeedXmlNode& aNode, TItemFiller aFill) {
   if (aNode.Children.empty()) return;
-  try {
-    auto Item = std::make_unique<TFeedItem>();
-    const QString HashText = aFill(aNode, ItemBase(aNode), *Item);
-    if (CompleteItem(std::move(Item), HashText)) ++TotalItems;
-  } catch (const std::exception& E) {
-    qCWarning(lcFeeds) << "a feed item could not be read:" << E.what();
-  }
+  auto Item = std::make_unique<TFeedItem>();
+  const QString HashText = aFill(aNode, ItemBase(aNode), *Item);
+  if (CompleteItem(std::move(Item), HashText)) ++TotalItems;
 }
 
 void TFeedReader::EnterBase(const TFeedXmlNode& aNode) {

@@ -25,11 +25,7 @@ void TFeedResourceElement::ProcessElement() {
   // The fetch thread's boundary for this job: whatever fails ends in status 6 and
   // the scheduler still hears of the job.
   bool Done = false;
-  try {
-    Done = GetIsExpectedContentType() && DecodeXMLText() && ParseFeed();
-  } catch (const std::exception& E) {
-    qCWarning(lcFeeds) << "a feed could not be processed:" << E.what();
-  }
+  Done = GetIsExpectedContentType() && DecodeXMLText() && ParseFeed();
   SetProcessed(Done);
   OwnerSetCompleted();
 }

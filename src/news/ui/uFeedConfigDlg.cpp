@@ -230,7 +230,7 @@ void TFeedConfigDlgViewer::TakeResult(const TFeedConfig& aConfig, const TArticle
 
 bool TFeedConfigDlgViewer::Execute(TCustomForm* aOwner, TDownloadManager* aManager) {
   FResultOk = false;
-  try {
+  {
     TComponent* Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
                                           : (Application() ? Application()->MainForm() : nullptr);
     auto Dialog = std::make_unique<TFeedConfigDlg>(Owner);
@@ -245,9 +245,6 @@ bool TFeedConfigDlgViewer::Execute(TCustomForm* aOwner, TDownloadManager* aManag
     Dialog->UpdateTranslation();
     Dialog->AfterCreation();
     Dialog->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcFeeds) << "the feed options dialog failed:" << E.what();
-    FResultOk = false;
   }
   FConfigDlg = nullptr;
   return FResultOk;

@@ -163,7 +163,7 @@ void TFeedEditorFrm::WndProc(TMessage& aMessage) {
 bool TFeedEditorViewer::Execute(TCustomForm* aParentForm, TDownloadManager* aManager,
                                 const TFeedSubscription& aSubscription) {
   FOkClicked = false;
-  try {
+  {
     auto Editor = std::make_unique<TFeedEditorFrm>(Application() ? Application()->MainForm() : nullptr);
     Editor->AfterConstruction();
     FEditorFrm = Editor.get();
@@ -174,9 +174,6 @@ bool TFeedEditorViewer::Execute(TCustomForm* aParentForm, TDownloadManager* aMan
     Editor->SetPopupParent(aParentForm);
     Editor->AfterCreation();
     Editor->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcFeeds) << "the feed editor failed:" << E.what();
-    FOkClicked = false;
   }
   FEditorFrm = nullptr;
   return FOkClicked;

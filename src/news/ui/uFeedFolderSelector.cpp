@@ -479,7 +479,7 @@ TFeedFolderSelectorLauncher::~TFeedFolderSelectorLauncher() = default;
 bool TFeedFolderSelectorLauncher::Execute(TCustomForm* aParentForm, TDownloadManager* aManager,
                                           const TFeedSubscription& aSubscription) {
   bool Result = false;
-  try {
+  {
     auto Dialog = std::make_unique<TFeedFolderSelectorForm>(aParentForm);
     Dialog->AfterConstruction();
     FDialogFrm = Dialog.get();
@@ -498,9 +498,6 @@ bool TFeedFolderSelectorLauncher::Execute(TCustomForm* aParentForm, TDownloadMan
     // The caller asks for the trees to be updated only when the feed was stored
     // or nothing was tried; a failed insert is reported as a failure.
     Result = !Dialog->InsertFailed();
-  } catch (const std::exception& E) {
-    qCWarning(lcFeeds) << "the feed folder selector failed:" << E.what();
-    Result = false;
   }
   FDialogFrm = nullptr;
   return Result;

@@ -109,21 +109,17 @@ void TFeedPanel::CreateObjects() {
     const TCSGuard Guard(RootFolderCS.get());
     FRootFolder = std::make_unique<TFeedFolder>();
   }
-  try {
-    CreateFeedSelector();
-    FGripSplitter1 = TComponent::CreateOwned<TGripSplitter>(*this);
-    FGripSplitter1->SetParent(this);
-    FGripSplitter1->SetAlign(alLeft);
-    FGripSplitter1->SetDirection(sdVertical);
-    FGripSplitter1->SetDots(5);
-    FGripSplitter1->SetWidth(ScaleToScreen(kSplitterSize));
-    FGripSplitter1->SetBkgColor(clBtnFace);
-    FGripSplitter1->SetTabStop(false);
-    FGripSplitter1->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
-    CreateContentsArea();
-  } catch (const std::exception& E) {
-    qCWarning(lcFeeds) << "the feed tab's controls could not be made:" << E.what();
-  }
+  CreateFeedSelector();
+  FGripSplitter1 = TComponent::CreateOwned<TGripSplitter>(*this);
+  FGripSplitter1->SetParent(this);
+  FGripSplitter1->SetAlign(alLeft);
+  FGripSplitter1->SetDirection(sdVertical);
+  FGripSplitter1->SetDots(5);
+  FGripSplitter1->SetWidth(ScaleToScreen(kSplitterSize));
+  FGripSplitter1->SetBkgColor(clBtnFace);
+  FGripSplitter1->SetTabStop(false);
+  FGripSplitter1->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
+  CreateContentsArea();
   ArrangePanels();
   StartFeedThread();
   UpdateTranslation();
@@ -487,11 +483,7 @@ void TFeedPanel::StopFeedThread() {
 void TFeedPanel::DestroyObjects() {
   // Runs twice (before destruction and from the destructor); the second finds nothing.
   if (!RootFolderCS) return TTabContentsPanel::DestroyObjects();
-  try {
-    SaveLayoutSettings();
-  } catch (const std::exception& E) {
-    qCWarning(lcFeeds) << "the feed tab's layout could not be saved:" << E.what();
-  }
+  SaveLayoutSettings();
   // The thread is stopped and joined before anything it reads goes.
   try {
     StopFeedThread();

@@ -384,7 +384,7 @@ bool TNNTPConfigDlgViewer::CopyFromSignatureInfoArray(const TSignatureInfoArray&
 
 bool TNNTPConfigDlgViewer::Execute(TCustomForm* aOwner) {
   FResultOk = false;
-  try {
+  {
     TComponent* const Owner = aOwner != nullptr ? static_cast<TComponent*>(aOwner)
                                                 : (Application() ? Application()->MainForm() : nullptr);
     auto Dialog = std::make_unique<TNNTPConfigDlg>(Owner);
@@ -404,9 +404,6 @@ bool TNNTPConfigDlgViewer::Execute(TCustomForm* aOwner) {
     Dialog->SetHQImageViewer(FHQImageViewer);
     Dialog->AfterCreation();
     Dialog->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcNews) << "the news options dialog failed:" << E.what();
-    FResultOk = false;
   }
   FConfigDlg = nullptr;
   return FResultOk;

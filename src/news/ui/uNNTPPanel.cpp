@@ -46,15 +46,11 @@ void TNNTPPanel::CreateObjects() {
   GetCheckBoxSize(FCheckBoxSize);
   // A control that cannot be made ends the building; the thread still starts,
   // so the tab's replies and its destruction stay the same.
-  try {
-    CreateNewsgroupsPanel();
-    CreateArticlesPanel();
-    CreateArticlesMenu();
-    FModel.SetViews(this);
-    ArrangePanels(true);
-  } catch (const std::exception& E) {
-    qCWarning(lcNews) << "the news tab's controls could not be made:" << E.what();
-  }
+  CreateNewsgroupsPanel();
+  CreateArticlesPanel();
+  CreateArticlesMenu();
+  FModel.SetViews(this);
+  ArrangePanels(true);
   StartNewsThread();
   UpdateTranslation();
   UpdateControls();
@@ -70,11 +66,7 @@ void TNNTPPanel::DestroyObjects() {
   } catch (const std::exception& E) {
     qCWarning(lcNews) << "the news tab's thread did not stop cleanly:" << E.what();
   }
-  try {
-    SaveLayoutCfg();
-  } catch (const std::exception& E) {
-    qCWarning(lcNews) << "the news tab's layout could not be saved:" << E.what();
-  }
+  SaveLayoutCfg();
   FModel.MarkDestroyed();
   {
     const TCSGuard Guard(NewsGroupsCS.get());

@@ -39,46 +39,42 @@ void TNNTPPanel::ArrangePanels(bool aForce) {
   if (!aForce && (FArrangingCategories || FArrangingPanels)) return;
   if (FEnumeratorPanel == nullptr) return;
   const TFlagScope Arranging(FArrangingPanels);
-  try {
-    const TNNTPPanelLayout& Layout = FModel.Layout();
-    if (FNewsgroupsPanel != nullptr) {
-      FNewsgroupsPanel->SetWidth(Layout.NewsgroupsWidth);
-      if (FGripSplitter1 != nullptr) {
-        FGripSplitter1->SetLeft(FNewsgroupsPanel->Left() + FNewsgroupsPanel->Width() + 1);
-        FGripSplitter1->Repaint();
-      }
+  const TNNTPPanelLayout& Layout = FModel.Layout();
+  if (FNewsgroupsPanel != nullptr) {
+    FNewsgroupsPanel->SetWidth(Layout.NewsgroupsWidth);
+    if (FGripSplitter1 != nullptr) {
+      FGripSplitter1->SetLeft(FNewsgroupsPanel->Left() + FNewsgroupsPanel->Width() + 1);
+      FGripSplitter1->Repaint();
     }
-    if (FGripSplitter2 != nullptr) {
-      switch (Layout.PanelArrangement) {
-        case 0:
-          FGripSplitter2->SetAlign(alNone);
-          FEnumeratorPanel->SetAlign(alLeft);
-          FEnumeratorPanel->SetLeft(0);
-          FEnumeratorPanel->SetWidth(Layout.EnumeratorWidth);
-          FGripSplitter2->SetLeft(FEnumeratorPanel->Width() + 1);
-          FGripSplitter2->SetAlign(alLeft);
-          FGripSplitter2->SetDirection(sdVertical);
-          FGripSplitter2->SetWidth(Scaled(5));
-          FGripSplitter2->Repaint();
-          break;
-        case 1:
-          FGripSplitter2->SetAlign(alNone);
-          FEnumeratorPanel->SetAlign(alTop);
-          FEnumeratorPanel->SetTop(0);
-          FEnumeratorPanel->SetHeight(Layout.EnumeratorHeight);
-          FGripSplitter2->SetTop(FEnumeratorPanel->Height() + 1);
-          FGripSplitter2->SetAlign(alTop);
-          FGripSplitter2->SetDirection(sdHorizontal);
-          FGripSplitter2->SetHeight(Scaled(5));
-          FGripSplitter2->Repaint();
-          break;
-        default: break;
-      }
-    }
-    if (FMessageEnumerator != nullptr) FMessageEnumerator->SetDateWidth(Layout.EnumeratorDateWidth);
-  } catch (const std::exception& E) {
-    qCWarning(lcNews) << "the news tab's panels could not be arranged:" << E.what();
   }
+  if (FGripSplitter2 != nullptr) {
+    switch (Layout.PanelArrangement) {
+      case 0:
+        FGripSplitter2->SetAlign(alNone);
+        FEnumeratorPanel->SetAlign(alLeft);
+        FEnumeratorPanel->SetLeft(0);
+        FEnumeratorPanel->SetWidth(Layout.EnumeratorWidth);
+        FGripSplitter2->SetLeft(FEnumeratorPanel->Width() + 1);
+        FGripSplitter2->SetAlign(alLeft);
+        FGripSplitter2->SetDirection(sdVertical);
+        FGripSplitter2->SetWidth(Scaled(5));
+        FGripSplitter2->Repaint();
+        break;
+      case 1:
+        FGripSplitter2->SetAlign(alNone);
+        FEnumeratorPanel->SetAlign(alTop);
+        FEnumeratorPanel->SetTop(0);
+        FEnumeratorPanel->SetHeight(Layout.EnumeratorHeight);
+        FGripSplitter2->SetTop(FEnumeratorPanel->Height() + 1);
+        FGripSplitter2->SetAlign(alTop);
+        FGripSplitter2->SetDirection(sdHorizontal);
+        FGripSplitter2->SetHeight(Scaled(5));
+        FGripSplitter2->Repaint();
+        break;
+      default: break;
+    }
+  }
+  if (FMessageEnumerator != nullptr) FMessageEnumerator->SetDateWidth(Layout.EnumeratorDateWidth);
 }
 
 void TNNTPPanel::LayoutBtnClick(TObject* Sender) {
@@ -124,17 +120,13 @@ void TNNTPPanel::ExpandOnly(TNNTPCategoryPanel* aOpen, TNNTPCategoryPanel* aClos
   if (FArrangingCategories || FArrangingPanels) return;
   if (FSubscriptionsPanel == nullptr || FAllNewsgroupsPanel == nullptr || FNewsgroupsCPG == nullptr) return;
   const TFlagScope Arranging(FArrangingCategories);
-  try {
-    aClose->SetEnabledComp(false);
-    aClose->Collapse();
-    aOpen->SetExpandedHeight(MaxCategoryHeight());
-    aOpen->Expand();
-    aOpen->SetHeight(MaxCategoryHeight());
-    aOpen->SetEnabledComp(true);
-    FNewsgroupsCPG->ArrangePanels();
-  } catch (const std::exception& E) {
-    qCWarning(lcNews) << "the news tab's category panels could not be arranged:" << E.what();
-  }
+  aClose->SetEnabledComp(false);
+  aClose->Collapse();
+  aOpen->SetExpandedHeight(MaxCategoryHeight());
+  aOpen->Expand();
+  aOpen->SetHeight(MaxCategoryHeight());
+  aOpen->SetEnabledComp(true);
+  FNewsgroupsCPG->ArrangePanels();
   UpdateControls();
 }
 

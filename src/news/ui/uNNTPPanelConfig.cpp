@@ -45,34 +45,30 @@ void TNNTPPanel::AddSpellChkLangMIClick() {
 void TNNTPPanel::ShowConfigDialog() {
   TDownloadManager* const Manager = DownloadManager();
   if (Manager == nullptr) return;
-  try {
-    TNNTPConfigDlgViewer Viewer;
-    Viewer.SetConfig(Manager->NNTPConfig());
-    Viewer.SetPanelArrangement(Manager->NNTPPanelArrangement());
-    Viewer.SetReplyOptions(Manager->NNTPReplyOptions());
-    Viewer.SetDefaultFont(Manager->DefaultViewerFont());
-    Viewer.SetAskOpenLink(Manager->AskOpenLink());
-    Viewer.SetLoadExternalLinks(Manager->LoadExternalLinks());
-    Viewer.SetHQImageViewer(Manager->HQImageViewer());
-    TSignatureInfoArray Signatures;
-    if (CopyToSignatureInfoArray(Signatures)) static_cast<void>(Viewer.CopyFromSignatureInfoArray(Signatures));
-    TArticlesFlagsCfgArray Rules{};
-    if (CopyToArticlesFlagsCfgArray(Rules)) Viewer.CopyFromArticlesFlagsCfgArray(Rules);
-    if (!Viewer.Execute(GetParentForm(this))) return;
-    Manager->SetNNTPConfig(Viewer.Config());
-    // Both sets go to the store even when unchanged: the dialog has no notion
-    // of an untouched list, and a store of the same rows is harmless.
-    if (CopyFromSignatureInfoArray(Viewer.SignatureInfoArray())) SaveSignatures();
-    if (CopyFromArticlesFlagsCfgArray(Viewer.ArtFlags())) SaveArtFlags();
-    if (Manager->NNTPPanelArrangement() != PanelArrangement()) SetPanelArrangement(Manager->NNTPPanelArrangement());
-    auto* Module = dynamic_cast<IMainDataModuleForm*>(Application() ? Application()->MainForm() : nullptr);
-    if (Module != nullptr && Module->MainDataModule() != nullptr)
-      Module->MainDataModule()->UpdateAllCfg();
-    else
-      UpdateCfg();
-  } catch (const std::exception& E) {
-    qCWarning(lcNews) << "the news options could not be applied:" << E.what();
-  }
+  TNNTPConfigDlgViewer Viewer;
+  Viewer.SetConfig(Manager->NNTPConfig());
+  Viewer.SetPanelArrangement(Manager->NNTPPanelArrangement());
+  Viewer.SetReplyOptions(Manager->NNTPReplyOptions());
+  Viewer.SetDefaultFont(Manager->DefaultViewerFont());
+  Viewer.SetAskOpenLink(Manager->AskOpenLink());
+  Viewer.SetLoadExternalLinks(Manager->LoadExternalLinks());
+  Viewer.SetHQImageViewer(Manager->HQImageViewer());
+  TSignatureInfoArray Signatures;
+  if (CopyToSignatureInfoArray(Signatures)) static_cast<void>(Viewer.CopyFromSignatureInfoArray(Signatures));
+  TArticlesFlagsCfgArray Rules{};
+  if (CopyToArticlesFlagsCfgArray(Rules)) Viewer.CopyFromArticlesFlagsCfgArray(Rules);
+  if (!Viewer.Execute(GetParentForm(this))) return;
+  Manager->SetNNTPConfig(Viewer.Config());
+  // Both sets go to the store even when unchanged: the dialog has no notion
+  // of an untouched list, and a store of the same rows is harmless.
+  if (CopyFromSignatureInfoArray(Viewer.SignatureInfoArray())) SaveSignatures();
+  if (CopyFromArticlesFlagsCfgArray(Viewer.ArtFlags())) SaveArtFlags();
+  if (Manager->NNTPPanelArrangement() != PanelArrangement()) SetPanelArrangement(Manager->NNTPPanelArrangement());
+  auto* Module = dynamic_cast<IMainDataModuleForm*>(Application() ? Application()->MainForm() : nullptr);
+  if (Module != nullptr && Module->MainDataModule() != nullptr)
+    Module->MainDataModule()->UpdateAllCfg();
+  else
+    UpdateCfg();
 }
 
 void TNNTPPanel::LoadArtFlags() { PostCommand(NNTP_TASK_LOAD_ARTFLAGS, NNTP_LOAD_ARTFLAGS_MSG); }

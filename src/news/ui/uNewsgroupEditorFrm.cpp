@@ -206,7 +206,7 @@ void TNewsgroupEditorFrm::WndProc(TMessage& aMessage) {
 
 bool TNewsgroupEditorViewer::Execute(TCustomForm* aParentForm, int aNewsgroupID) {
   FOkClicked = false;
-  try {
+  {
     auto Editor = std::make_unique<TNewsgroupEditorFrm>(Application() ? Application()->MainForm() : nullptr);
     Editor->AfterConstruction();
     FEditorFrm = Editor.get();
@@ -215,9 +215,6 @@ bool TNewsgroupEditorViewer::Execute(TCustomForm* aParentForm, int aNewsgroupID)
     Editor->SetPopupParent(aParentForm);
     Editor->AfterCreation();
     Editor->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcNews) << "the newsgroup editor failed:" << E.what();
-    FOkClicked = false;
   }
   FEditorFrm = nullptr;
   return FOkClicked;

@@ -158,7 +158,7 @@ void TServerEditorViewer::UpdateServer() {
 
 bool TServerEditorViewer::Execute(TCustomForm* aParentForm) {
   FOkClicked = false;
-  try {
+  {
     auto Editor = std::make_unique<TServerEditorFrm>(Application() ? Application()->MainForm() : nullptr);
     Editor->AfterConstruction();
     FEditorFrm = Editor.get();
@@ -166,9 +166,6 @@ bool TServerEditorViewer::Execute(TCustomForm* aParentForm) {
     Editor->SetPopupParent(aParentForm);
     Editor->AfterCreation();
     Editor->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcNews) << "the server editor failed:" << E.what();
-    FOkClicked = false;
   }
   FEditorFrm = nullptr;
   return FOkClicked;

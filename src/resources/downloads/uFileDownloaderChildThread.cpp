@@ -261,92 +261,80 @@ bool TFileDownloaderChildThread::ConnectToServer() {
 
 bool TFileDownloaderChildThread::ConnectHTTP(bool aSecure) {
   ClearFailure();
-  try {
-    FCookieManager = std::make_unique<TCookieManager>(FDownloadManager->CookieJar());
-    FHTTP = std::make_unique<net::THttpClient>();
-    net::THttpSettings& Settings = FHTTP->Settings();
-    // The read time-out also ends a transfer whose server stops sending.
-    if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
-      Settings.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-      Settings.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-    }
-    if (aSecure) Settings.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) { return SSLCertVerify(aPeer); };
-    const THTTPProxyConfig& Proxy = FConfig.ProxyConfig;
-    if (Proxy.UseProxySettings) {
-      Settings.Proxy = net::THttpProxy{Proxy.Server, Proxy.Port, Proxy.Username, Proxy.Password, Proxy.HTTP_BasicAuth};
-    }
-
-    net::THttpHooks& Hooks = FHTTP->Hooks();
-    Hooks.Authorize = [this](const QUrl& aUrl, const net::TAuthChallenge& aChallenge, QString& aUsername,
-                             QString& aPassword) {
-      FHopUrl = aUrl;
-      return HTTPAuthorization(aChallenge, aUsername, aPassword);
-    };
-    Hooks.Redirect = [this](const QUrl&, const QUrl& aTo) {
-      FHopUrl = aTo;
-      return true;
-    };
-    Hooks.HeadersAvailable = [this](const net::THttpResponse& aResponse) { return HTTPWorkBegin(aResponse); };
-    Hooks.Progress = [this](qint64 aReceived, qint64) { return TransferWork(aReceived); };
-    if (FConfig.HTTP_cfg.AllowCookies) {
-      // The cookies of other sites are judged against the download's own host.
-      Hooks.GetCookies = [this](const QUrl& aUrl) {
-        QString Value;
-        if (StopProcessing() || !FCookieManager->GetCookies(aUrl.toString(), Host(), Value)) return QByteArray();
-        return Value.toUtf8();
-      };
-      Hooks.SetCookies = [this](const QUrl& aUrl, const QList<QByteArray>& aLines) {
-        if (StopProcessing()) return;
-        QStringList Lines;
-        for (const QByteArray& Line : aLines) Lines.append(QString::fromUtf8(Line));
-        FCookieManager->SetCookies(aUrl.toString(), Host(), &Lines);
-      };
-    }
-    SetStatus(FDT_STATUS_CONNECTED);
-    return true;
-  } catch (const std::exception& E) {
-    SetFailure(QString::fromLocal8Bit(E.what()));
-    SetStatus(FDT_STATUS_FAILED);
-    return false;
+  FCookieManager = std::make_unique<TCookieManager>(FDownloadManager->CookieJar());
+  FHTTP = std::make_unique<net::THttpClient>();
+  net::THttpSettings& Settings = FHTTP->Settings();
+  // The read time-out also ends a transfer whose server stops sending.
+  if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
+    Settings.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+    Settings.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
   }
+  if (aSecure) Settings.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) { return SSLCertVerify(aPeer); };
+  const THTTPProxyConfig& Proxy = FConfig.ProxyConfig;
+  if (Proxy.UseProxySettings) {
+    Settings.Proxy = net::THttpProxy{Proxy.Server, Proxy.Port, Proxy.Username, Proxy.Password, Proxy.HTTP_BasicAuth};
+  }
+
+  net::THttpHooks& Hooks = FHTTP->Hooks();
+  Hooks.Authorize = [this](const QUrl& aUrl, const net::TAuthChallenge& aChallenge, QString& aUsername,
+                           QString& aPassword) {
+    FHopUrl = aUrl;
+    return HTTPAuthorization(aChallenge, aUsername, aPassword);
+  };
+  Hooks.Redirect = [this](const QUrl&, const QUrl& aTo) {
+    FHopUrl = aTo;
+    return true;
+  };
+  Hooks.HeadersAvailable = [this](const net::THttpResponse& aResponse) { return HTTPWorkBegin(aResponse); };
+  Hooks.Progress = [this](qint64 aReceived, qint64) { return TransferWork(aReceived); };
+  if (FConfig.HTTP_cfg.AllowCookies) {
+    // The cookies of other sites are judged against the download's own host.
+    Hooks.GetCookies = [this](const QUrl& aUrl) {
+      QString Value;
+      if (StopProcessing() || !FCookieManager->GetCookies(aUrl.toString(), Host(), Value)) return QByteArray();
+      return Value.toUtf8();
+    };
+    Hooks.SetCookies = [this](const QUrl& aUrl, const QList<QByteArray>& aLines) {
+      if (StopProcessing()) return;
+      QStringList Lines;
+      for (const QByteArray& Line : aLines) Lines.append(QString::fromUtf8(Line));
+      FCookieManager->SetCookies(aUrl.toString(), Host(), &Lines);
+    };
+  }
+  SetStatus(FDT_STATUS_CONNECTED);
+  return true;
 }
 
 bool TFileDownloaderChildThread::ConnectFTP() {
   ClearFailure();
-  try {
-    FFTP = std::make_unique<net::TFtpClient>();
-    net::TFtpSettings& Settings = FFTP->Settings();
-    Settings.Host = FURI->Host();
-    Settings.Port = Port();
-    // No user in the address: the anonymous log-in.
-    if (FURI->HasUsername()) {
-      Settings.Username = FURI->DecodedUsername();
-      Settings.Password = FURI->HasPassword() ? FURI->DecodedPassword() : QString();
-    }
-    const THTTPProxyConfig& Proxy = FConfig.ProxyConfig;
-    if (Proxy.UseProxySettings) {
-      Settings.ProxyType = Proxy.FTP_ProxyType;
-      Settings.Proxy = net::THttpProxy{Proxy.Server, Proxy.Port, Proxy.Username, Proxy.Password, Proxy.HTTP_BasicAuth};
-    }
-    if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
-      Settings.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-      Settings.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-    }
-    FActiveFTP.store(FFTP.get());
-    const net::TNetResult Outcome = FFTP->Connect();
-    FActiveFTP.store(nullptr);
-    if (!Outcome.Ok()) {
-      SetFailure(Outcome.Message);
-      SetStatus(FDT_STATUS_FAILED);
-      return false;
-    }
-    SetStatus(FDT_STATUS_CONNECTED);
-    return true;
-  } catch (const std::exception& E) {
-    SetFailure(QString::fromLocal8Bit(E.what()));
+  FFTP = std::make_unique<net::TFtpClient>();
+  net::TFtpSettings& Settings = FFTP->Settings();
+  Settings.Host = FURI->Host();
+  Settings.Port = Port();
+  // No user in the address: the anonymous log-in.
+  if (FURI->HasUsername()) {
+    Settings.Username = FURI->DecodedUsername();
+    Settings.Password = FURI->HasPassword() ? FURI->DecodedPassword() : QString();
+  }
+  const THTTPProxyConfig& Proxy = FConfig.ProxyConfig;
+  if (Proxy.UseProxySettings) {
+    Settings.ProxyType = Proxy.FTP_ProxyType;
+    Settings.Proxy = net::THttpProxy{Proxy.Server, Proxy.Port, Proxy.Username, Proxy.Password, Proxy.HTTP_BasicAuth};
+  }
+  if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
+    Settings.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+    Settings.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+  }
+  FActiveFTP.store(FFTP.get());
+  const net::TNetResult Outcome = FFTP->Connect();
+  FActiveFTP.store(nullptr);
+  if (!Outcome.Ok()) {
+    SetFailure(Outcome.Message);
     SetStatus(FDT_STATUS_FAILED);
     return false;
   }
+  SetStatus(FDT_STATUS_CONNECTED);
+  return true;
 }
 
 // --- One attempt ----------------------------------------------------------------------------
@@ -507,144 +495,117 @@ bool TFileDownloaderChildThread::DownloadHTTP() {
 }
 
 bool TFileDownloaderChildThread::HTTPWorkBegin(const net::THttpResponse& aResponse) {
-  try {
-    if (FSink == nullptr) return false;
-    if (!IsSuccess(aResponse.Code)) {
-      // Not the download: its body goes nowhere.
-      FSink->SetFile(nullptr);
-      return true;
-    }
-    // An encoded body's length says nothing of the bytes it decodes to.
-    if (aResponse.ContentLength >= 0 && aResponse.Header("content-encoding").isEmpty()) {
-      FDownloadManager->FileDownloader_UpdateWorkCountMax(FID, aResponse.ContentLength);
-      FFileSize = aResponse.ContentLength;
-    }
-    if (!CheckFreeDiskSpace()) {
-      FSpaceFailure = true;
-      return false;
-    }
-    // The target is made only now that a body is on its way: a refused
-    // certificate or login leaves no file, and an old file untouched.
-    if (!CreateResultFile()) {
-      SetStatus(FDT_STATUS_FAILED);
-      return false;
-    }
-    FSink->SetFile(FResultStream.get());
+  if (FSink == nullptr) return false;
+  if (!IsSuccess(aResponse.Code)) {
+    // Not the download: its body goes nowhere.
+    FSink->SetFile(nullptr);
     return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "download" << FID << "could not begin its file:" << E.what();
+  }
+  // An encoded body's length says nothing of the bytes it decodes to.
+  if (aResponse.ContentLength >= 0 && aResponse.Header("content-encoding").isEmpty()) {
+    FDownloadManager->FileDownloader_UpdateWorkCountMax(FID, aResponse.ContentLength);
+    FFileSize = aResponse.ContentLength;
+  }
+  if (!CheckFreeDiskSpace()) {
+    FSpaceFailure = true;
     return false;
   }
+  // The target is made only now that a body is on its way: a refused
+  // certificate or login leaves no file, and an old file untouched.
+  if (!CreateResultFile()) {
+    SetStatus(FDT_STATUS_FAILED);
+    return false;
+  }
+  FSink->SetFile(FResultStream.get());
+  return true;
 }
 
 bool TFileDownloaderChildThread::TransferWork(qint64 aWorkCount) {
-  try {
-    if (Stopping()) {
-      SetStatus(FDT_STATUS_STOPPED);
-      return false;
-    }
-    FDownloadManager->FileDownloader_UpdateWorkCount(FID, aWorkCount);
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "download" << FID << "could not report its progress:" << E.what();
+  if (Stopping()) {
+    SetStatus(FDT_STATUS_STOPPED);
+    return false;
   }
+  FDownloadManager->FileDownloader_UpdateWorkCount(FID, aWorkCount);
   return true;
 }
 
 bool TFileDownloaderChildThread::HTTPAuthorization(const net::TAuthChallenge& aChallenge, QString& aUsername,
                                                    QString& aPassword) {
   if (Terminated()) return false;
-  try {
-    FRealm = aChallenge.Scheme == net::TAuthScheme::asBasic || aChallenge.Scheme == net::TAuthScheme::asDigest
-                 ? aChallenge.Realm
-                 : QString();
-    QString Username;
-    QString Password;
-    bool AskNow = false;
-    const int LoginStatus = FDownloadManager->LoginManager_SearchRealm(AuthURI(), AuthHost(), FRealm, AuthPort(),
-                                                                       Username, Password, AskNow, nullptr);
-    switch (LoginStatus) {
-      case LOGIN_STATUS_PENDING:
-        SetStatus(FDT_STATUS_WAITING_LOGIN);
-        FDownloadManager->FileDownloader_SetItemWaitingLogin(FID, AskNow);
-        return false;
-      case LOGIN_STATUS_GRANTED:
-        FUsername = aUsername = Username;
-        FPassword = aPassword = Password;
-        return true;
-      case LOGIN_STATUS_CANCELLED:
-        SetStatus(FDT_STATUS_STOPPED);
-        PostQuit();
-        return false;
-      default: return false;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "download" << FID << "could not ask for its login:" << E.what();
-    return false;
+  FRealm = aChallenge.Scheme == net::TAuthScheme::asBasic || aChallenge.Scheme == net::TAuthScheme::asDigest
+               ? aChallenge.Realm
+               : QString();
+  QString Username;
+  QString Password;
+  bool AskNow = false;
+  const int LoginStatus = FDownloadManager->LoginManager_SearchRealm(AuthURI(), AuthHost(), FRealm, AuthPort(),
+                                                                     Username, Password, AskNow, nullptr);
+  switch (LoginStatus) {
+    case LOGIN_STATUS_PENDING:
+      SetStatus(FDT_STATUS_WAITING_LOGIN);
+      FDownloadManager->FileDownloader_SetItemWaitingLogin(FID, AskNow);
+      return false;
+    case LOGIN_STATUS_GRANTED:
+      FUsername = aUsername = Username;
+      FPassword = aPassword = Password;
+      return true;
+    case LOGIN_STATUS_CANCELLED:
+      SetStatus(FDT_STATUS_STOPPED);
+      PostQuit();
+      return false;
+    default: return false;
   }
 }
 
 bool TFileDownloaderChildThread::SSLCertVerify(const net::TPeerCertificate& aPeer) {
   if (aPeer.Cert == nullptr) return false;
-  try {
-    const int PeerPort = AuthPort();
-    if (!Terminated() && FDownloadManager->Cert_CheckVerified(aPeer.Cert, aPeer.Host, PeerPort)) return true;
-    TServerInfo Info;
-    InitServerInfo(Info);
-    const bool Checked = VerifyServerCertificate(aPeer.Cert, aPeer.Chain, aPeer.Host, Info.CertErrorStatus,
-                                                 Info.CertInfoStatus, Info.CertCustomError, Info.VerifiedCert);
-    switch (CertificateVerdict(Checked, Info)) {
-      case TCertVerdict::cvAccept: return true;
-      case TCertVerdict::cvRefuse: return false;
-      case TCertVerdict::cvAsk: break;
-    }
-    // The handshake waits for the user's answer.
-    if (!FDownloadManager->AskCertificateQuestion(
-            GetCertWarningText(Info.CertErrorStatus, Info.CertInfoStatus, Info.CertCustomError)))
-      return false;
-    return FDownloadManager->Cert_SetVerified(aPeer.Cert, aPeer.Host, PeerPort);
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "download" << FID << "could not judge a certificate:" << E.what();
-    return false;
+  const int PeerPort = AuthPort();
+  if (!Terminated() && FDownloadManager->Cert_CheckVerified(aPeer.Cert, aPeer.Host, PeerPort)) return true;
+  TServerInfo Info;
+  InitServerInfo(Info);
+  const bool Checked = VerifyServerCertificate(aPeer.Cert, aPeer.Chain, aPeer.Host, Info.CertErrorStatus,
+                                               Info.CertInfoStatus, Info.CertCustomError, Info.VerifiedCert);
+  switch (CertificateVerdict(Checked, Info)) {
+    case TCertVerdict::cvAccept: return true;
+    case TCertVerdict::cvRefuse: return false;
+    case TCertVerdict::cvAsk: break;
   }
+  // The handshake waits for the user's answer.
+  if (!FDownloadManager->AskCertificateQuestion(
+          GetCertWarningText(Info.CertErrorStatus, Info.CertInfoStatus, Info.CertCustomError)))
+    return false;
+  return FDownloadManager->Cert_SetVerified(aPeer.Cert, aPeer.Host, PeerPort);
 }
 
 void TFileDownloaderChildThread::ResumeAfterLogin() {
   const qint32 Scheme = FURI->Scheme();
   if (Terminated() || (Scheme != kSchemeHttp && Scheme != kSchemeHttps)) return;
-  try {
-    switch (FDownloadManager->LoginManager_GetItemStatus(AuthURI(), AuthHost(), FRealm, AuthPort())) {
-      case LOGIN_STATUS_GRANTED: ProcessDownload(); break;
-      case LOGIN_STATUS_CANCELLED:
-        SetStatus(FDT_STATUS_STOPPED);
-        PostQuit();
-        break;
-      default: break;  // still waiting
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "download" << FID << "could not resume after its login:" << E.what();
+  switch (FDownloadManager->LoginManager_GetItemStatus(AuthURI(), AuthHost(), FRealm, AuthPort())) {
+    case LOGIN_STATUS_GRANTED: ProcessDownload(); break;
+    case LOGIN_STATUS_CANCELLED:
+      SetStatus(FDT_STATUS_STOPPED);
+      PostQuit();
+      break;
+    default: break;  // still waiting
   }
 }
 
 void TFileDownloaderChildThread::QueryFTPFileSize() {
-  try {
-    const QString FilePath = FURI->DecodedPath();
-    if (!FFTP->Size(FilePath, FFileSize).Ok()) FFileSize = -1;
-    if (FFileSize < 0) {
-      // A server without SIZE: the listing's entry of exactly this name.
-      const QString Name = QUrl::fromPercentEncoding(FURI->FileName().toUtf8());
-      QList<net::TFtpListItem> Items;
-      if (FFTP->ChangeDir(FURI->DecodedFolderPath()).Ok() && FFTP->List(QString(), Items).Ok()) {
-        for (qsizetype i = Items.size() - 1; i >= 0 && !Terminated(); --i) {
-          if (Items[i].Kind != net::TFtpItemKind::fkFile || Items[i].Name != Name) continue;
-          if (Items[i].Size >= 0) FFileSize = Items[i].Size;
-          break;
-        }
+  const QString FilePath = FURI->DecodedPath();
+  if (!FFTP->Size(FilePath, FFileSize).Ok()) FFileSize = -1;
+  if (FFileSize < 0) {
+    // A server without SIZE: the listing's entry of exactly this name.
+    const QString Name = QUrl::fromPercentEncoding(FURI->FileName().toUtf8());
+    QList<net::TFtpListItem> Items;
+    if (FFTP->ChangeDir(FURI->DecodedFolderPath()).Ok() && FFTP->List(QString(), Items).Ok()) {
+      for (qsizetype i = Items.size() - 1; i >= 0 && !Terminated(); --i) {
+        if (Items[i].Kind != net::TFtpItemKind::fkFile || Items[i].Name != Name) continue;
+        if (Items[i].Size >= 0) FFileSize = Items[i].Size;
+        break;
       }
     }
-    if (FFileSize >= 0) FDownloadManager->FileDownloader_UpdateWorkCountMax(FID, FFileSize);
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "download" << FID << "could not learn its size:" << E.what();
   }
+  if (FFileSize >= 0) FDownloadManager->FileDownloader_UpdateWorkCountMax(FID, FFileSize);
 }
 
 bool TFileDownloaderChildThread::DownloadFTP() {

@@ -101,12 +101,8 @@ QString TDownloadManagerChildThread::ConnectionURIText() {
 }
 
 bool TDownloadManagerChildThread::SameConnectionData(const TURI& aURI) {
-  try {
-    TCSGuard Guard(&ConnectionCS);
-    return Guard && FURI && FURI->SameConnectionData(&aURI);
-  } catch (const std::exception&) {
-    return false;
-  }
+  TCSGuard Guard(&ConnectionCS);
+  return Guard && FURI && FURI->SameConnectionData(&aURI);
 }
 
 bool TDownloadManagerChildThread::Expired() {
@@ -142,17 +138,13 @@ void TDownloadManagerChildThread::StopResourceDownload(TResourceElement* aElemen
 }
 
 void TDownloadManagerChildThread::StopDownload(qint32 aResourceID, bool aSoftStop) {
-  try {
-    const quint32 Current = Status();
-    if (Current != CHILD_STATUS_PROCESSING && Current != CHILD_STATUS_REDIRECTED) return;
-    TCSGuard Guard(&ResourceListCS);
-    TResourceListItem* Item = Guard ? GetCurrentResourceListItem() : nullptr;
-    if (Item == nullptr || Item->ResourceID() != aResourceID) return;
-    SetStopProcessing(true);
-    if (!aSoftStop) AbortConnection();
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not stop a download:" << E.what();
-  }
+  const quint32 Current = Status();
+  if (Current != CHILD_STATUS_PROCESSING && Current != CHILD_STATUS_REDIRECTED) return;
+  TCSGuard Guard(&ResourceListCS);
+  TResourceListItem* Item = Guard ? GetCurrentResourceListItem() : nullptr;
+  if (Item == nullptr || Item->ResourceID() != aResourceID) return;
+  SetStopProcessing(true);
+  if (!aSoftStop) AbortConnection();
 }
 
 void TDownloadManagerChildThread::AbortConnection() {
@@ -211,34 +203,30 @@ void TDownloadManagerChildThread::Execute() {
 }
 
 void TDownloadManagerChildThread::ConnectCurrentResource(bool aRequestNext) {
-  try {
-    QString URI;
-    if (!GetCurrentResourceURI(URI)) {
-      SetStatus(CHILD_STATUS_IDLE);
-      return;
-    }
-    ResetCertificateState();
-    SetConnectionURI(URI);
-    switch (ConnectionScheme()) {
-      case kSchemeCid:
-      case kSchemeData:
-      case kSchemeFile: FConnected.store(true); break;
-      case kSchemeDns: FConnected.store(ConnectDNS()); break;
-      case kSchemeFtp: FConnected.store(ConnectFTP()); break;
-      case kSchemeHttp: FConnected.store(ConnectHTTP(false)); break;
-      case kSchemeHttps: FConnected.store(ConnectHTTP(true)); break;
-      case kSchemeImap: FConnected.store(ConnectIMAP()); break;
-      case kSchemeNntp: FConnected.store(ConnectNNTP()); break;
-      case kSchemePop: FConnected.store(ConnectPOP3()); break;
-      case kSchemeSmtp: FConnected.store(ConnectSMTP()); break;
-      case kSchemeSntp: FConnected.store(ConnectSNTP()); break;
-      case kSchemeWhois: FConnected.store(ConnectWhois()); break;
-      default: FConnected.store(false); break;
-    }
-    if (aRequestNext) RequestNextResource();
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not connect:" << E.what();
+  QString URI;
+  if (!GetCurrentResourceURI(URI)) {
+    SetStatus(CHILD_STATUS_IDLE);
+    return;
   }
+  ResetCertificateState();
+  SetConnectionURI(URI);
+  switch (ConnectionScheme()) {
+    case kSchemeCid:
+    case kSchemeData:
+    case kSchemeFile: FConnected.store(true); break;
+    case kSchemeDns: FConnected.store(ConnectDNS()); break;
+    case kSchemeFtp: FConnected.store(ConnectFTP()); break;
+    case kSchemeHttp: FConnected.store(ConnectHTTP(false)); break;
+    case kSchemeHttps: FConnected.store(ConnectHTTP(true)); break;
+    case kSchemeImap: FConnected.store(ConnectIMAP()); break;
+    case kSchemeNntp: FConnected.store(ConnectNNTP()); break;
+    case kSchemePop: FConnected.store(ConnectPOP3()); break;
+    case kSchemeSmtp: FConnected.store(ConnectSMTP()); break;
+    case kSchemeSntp: FConnected.store(ConnectSNTP()); break;
+    case kSchemeWhois: FConnected.store(ConnectWhois()); break;
+    default: FConnected.store(false); break;
+  }
+  if (aRequestNext) RequestNextResource();
 }
 
 void TDownloadManagerChildThread::SetConnectionURI(const QString& aURI) {
@@ -311,45 +299,41 @@ void TDownloadManagerChildThread::ProcessUnsupported() {
 void TDownloadManagerChildThread::DisconnectProtocol(bool aNotifyPeer) {
   // libcurl closes its connections in one way only; the line clients say goodbye
   // when asked to.
-  try {
-    switch (ConnectionScheme()) {
-      case kSchemeHttp:
-      case kSchemeHttps:
-        if (FConnected.load() && FHTTP) FHTTP->Disconnect();
-        break;
-      case kSchemeFtp:
-        if (FConnected.load() && FFTP) FFTP->Disconnect();
-        break;
-      case kSchemeNntp:
-        if (FConnected.load() && FNNTP) {
-          if (aNotifyPeer && FNNTP->Connected()) (void)FNNTP->Quit();
-          FNNTP->Disconnect();
-        }
-        ResetNNTPState();
-        break;
-      case kSchemePop:
-        if (FConnected.load() && FPOP) {
-          if (aNotifyPeer && FPOP->Connected()) (void)FPOP->Quit();
-          FPOP->Disconnect();
-        }
-        break;
-      case kSchemeImap:
-        if (FConnected.load() && FIMAP) {
-          if (aNotifyPeer && FIMAP->Connected()) (void)FIMAP->Logout();
-          FIMAP->Disconnect();
-        }
-        break;
-      case kSchemeSmtp:
-        if (FConnected.load() && FSMTP) {
-          if (aNotifyPeer && FSMTP->Connected()) (void)FSMTP->Quit();
-          FSMTP->Disconnect();
-        }
-        break;
-      // A WHOIS exchange closes its connection itself, and DNS and SNTP keep none.
-      default: break;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not disconnect:" << E.what();
+  switch (ConnectionScheme()) {
+    case kSchemeHttp:
+    case kSchemeHttps:
+      if (FConnected.load() && FHTTP) FHTTP->Disconnect();
+      break;
+    case kSchemeFtp:
+      if (FConnected.load() && FFTP) FFTP->Disconnect();
+      break;
+    case kSchemeNntp:
+      if (FConnected.load() && FNNTP) {
+        if (aNotifyPeer && FNNTP->Connected()) (void)FNNTP->Quit();
+        FNNTP->Disconnect();
+      }
+      ResetNNTPState();
+      break;
+    case kSchemePop:
+      if (FConnected.load() && FPOP) {
+        if (aNotifyPeer && FPOP->Connected()) (void)FPOP->Quit();
+        FPOP->Disconnect();
+      }
+      break;
+    case kSchemeImap:
+      if (FConnected.load() && FIMAP) {
+        if (aNotifyPeer && FIMAP->Connected()) (void)FIMAP->Logout();
+        FIMAP->Disconnect();
+      }
+      break;
+    case kSchemeSmtp:
+      if (FConnected.load() && FSMTP) {
+        if (aNotifyPeer && FSMTP->Connected()) (void)FSMTP->Quit();
+        FSMTP->Disconnect();
+      }
+      break;
+    // A WHOIS exchange closes its connection itself, and DNS and SNTP keep none.
+    default: break;
   }
   FInitialized.store(false);
   FConnected.store(false);
@@ -385,24 +369,20 @@ void TDownloadManagerChildThread::ResumeAuthorization() {
   if (Terminated() || CheckStopProcessing()) return;
   const qint32 Scheme = ConnectionScheme();
   if (Scheme != kSchemeHttp && Scheme != kSchemeHttps) return;
-  try {
-    switch (FOwner->LoginManager_GetItemStatus(ConnectionURIText(), Host(), FRealm, Port())) {
-      case LOGIN_STATUS_GRANTED:
-        FOwner->DMWT_SetItemStatus(ThreadID(), DMWT_ITEM_WORKING);
-        SetCurrentResourceAuthRequired();
-        SetStatus(CHILD_STATUS_PROCESSING);
-        ProcessCurrentResource();
-        break;
-      case LOGIN_STATUS_CANCELLED:
-        FOwner->DMWT_SetItemStatus(ThreadID(), DMWT_ITEM_WORKING);
-        SetStatus(CHILD_STATUS_CANCELLED);
-        HandOverFailure(RES_STATUS_DOWNLOAD_CANCELLED);
-        RequestNextResource();
-        break;
-      default: break;  // still waiting for the answer
-    }
-  } catch (const std::exception& E) {
-    AppendError(QString::fromLocal8Bit(E.what()));
+  switch (FOwner->LoginManager_GetItemStatus(ConnectionURIText(), Host(), FRealm, Port())) {
+    case LOGIN_STATUS_GRANTED:
+      FOwner->DMWT_SetItemStatus(ThreadID(), DMWT_ITEM_WORKING);
+      SetCurrentResourceAuthRequired();
+      SetStatus(CHILD_STATUS_PROCESSING);
+      ProcessCurrentResource();
+      break;
+    case LOGIN_STATUS_CANCELLED:
+      FOwner->DMWT_SetItemStatus(ThreadID(), DMWT_ITEM_WORKING);
+      SetStatus(CHILD_STATUS_CANCELLED);
+      HandOverFailure(RES_STATUS_DOWNLOAD_CANCELLED);
+      RequestNextResource();
+      break;
+    default: break;  // still waiting for the answer
   }
 }
 

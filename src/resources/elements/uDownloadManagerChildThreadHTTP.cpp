@@ -179,62 +179,57 @@ QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
 bool TDownloadManagerChildThread::ConnectHTTP(bool aSecure) {
   FLastErrorMessage.clear();
-  try {
-    TCSGuard Guard(&ClientsCS);
-    if (!Guard) return false;
-    if (!FHTTP) {
-      if (!FCookieManager) FCookieManager = std::make_unique<TCookieManager>(FOwner->CookieJar());
-      FHTTP = std::make_unique<net::THttpClient>();
-      net::THttpHooks& Hooks = FHTTP->Hooks();
-      Hooks.Authorize = [this](const QUrl&, const net::TAuthChallenge& aChallenge, QString& aUsername,
-                               QString& aPassword) { return HTTPClientAuthorization(aChallenge, aUsername, aPassword); };
-      Hooks.HeadersAvailable = [this](const net::THttpResponse& aResponse) {
-        return !FCheckHeaders || HTTPClientHeadersAvailable(aResponse);
-      };
-      Hooks.Progress = [this](qint64 aReceived, qint64 aTotal) {
-        if (!WithinContentLimit(aReceived)) return false;
-        // A body of announced size is received into room made once, up to a bound
-        // a false announcement cannot push memory past.
-        if (aTotal > ResultStream.buffer().capacity() && aTotal <= kMaxReservedBody)
-          ResultStream.buffer().reserve(aTotal);
-        return HTTPClientWork();
-      };
-    } else {
-      // A new connection: whatever the client kept from before is dropped.
-      FHTTP->Disconnect();
-    }
-    net::THttpSettings& Settings = FHTTP->Settings();
-    const THTTPConfig& Http = FConfig.HTTP_cfg;
-    if (Http.ReadTimeOut > 0) {
-      Settings.ConnectTimeoutMs = Http.ReadTimeOut;
-      Settings.ReadTimeoutMs = Http.ReadTimeOut;
-    }
-    if (Http.AllowCookies) {
-      FHTTP->Hooks().GetCookies = [this](const QUrl& aUrl) { return HTTPClientGetCookies(aUrl.toString()); };
-      FHTTP->Hooks().SetCookies = [this](const QUrl& aUrl, const QList<QByteArray>& aLines) {
-        QStringList Lines;
-        for (const QByteArray& Line : aLines) Lines.append(QString::fromUtf8(Line));
-        HTTPClientSetCookies(aUrl.toString(), Lines);
-      };
-    } else {
-      FHTTP->Hooks().GetCookies = nullptr;
-      FHTTP->Hooks().SetCookies = nullptr;
-    }
-    // Without the proxy setting nothing changes: a proxy an earlier connect set stays.
-    const THTTPProxyConfig& Proxy = FConfig.ProxyConfig;
-    if (Proxy.UseProxySettings) {
-      Settings.Proxy = net::THttpProxy{Proxy.Server, Proxy.Port, Proxy.Username, Proxy.Password, Proxy.HTTP_BasicAuth};
-    }
-    if (aSecure) {
-      Settings.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) { return SSLIOHandlerCertVerify(aPeer); };
-    } else {
-      Settings.Tls.VerifyPeer = nullptr;
-    }
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(QString::fromLocal8Bit(E.what()));
-    return false;
+  TCSGuard Guard(&ClientsCS);
+  if (!Guard) return false;
+  if (!FHTTP) {
+    if (!FCookieManager) FCookieManager = std::make_unique<TCookieManager>(FOwner->CookieJar());
+    FHTTP = std::make_unique<net::THttpClient>();
+    net::THttpHooks& Hooks = FHTTP->Hooks();
+    Hooks.Authorize = [this](const QUrl&, const net::TAuthChallenge& aChallenge, QString& aUsername,
+                             QString& aPassword) { return HTTPClientAuthorization(aChallenge, aUsername, aPassword); };
+    Hooks.HeadersAvailable = [this](const net::THttpResponse& aResponse) {
+      return !FCheckHeaders || HTTPClientHeadersAvailable(aResponse);
+    };
+    Hooks.Progress = [this](qint64 aReceived, qint64 aTotal) {
+      if (!WithinContentLimit(aReceived)) return false;
+      // A body of announced size is received into room made once, up to a bound
+      // a false announcement cannot push memory past.
+      if (aTotal > ResultStream.buffer().capacity() && aTotal <= kMaxReservedBody)
+        ResultStream.buffer().reserve(aTotal);
+      return HTTPClientWork();
+    };
+  } else {
+    // A new connection: whatever the client kept from before is dropped.
+    FHTTP->Disconnect();
   }
+  net::THttpSettings& Settings = FHTTP->Settings();
+  const THTTPConfig& Http = FConfig.HTTP_cfg;
+  if (Http.ReadTimeOut > 0) {
+    Settings.ConnectTimeoutMs = Http.ReadTimeOut;
+    Settings.ReadTimeoutMs = Http.ReadTimeOut;
+  }
+  if (Http.AllowCookies) {
+    FHTTP->Hooks().GetCookies = [this](const QUrl& aUrl) { return HTTPClientGetCookies(aUrl.toString()); };
+    FHTTP->Hooks().SetCookies = [this](const QUrl& aUrl, const QList<QByteArray>& aLines) {
+      QStringList Lines;
+      for (const QByteArray& Line : aLines) Lines.append(QString::fromUtf8(Line));
+      HTTPClientSetCookies(aUrl.toString(), Lines);
+    };
+  } else {
+    FHTTP->Hooks().GetCookies = nullptr;
+    FHTTP->Hooks().SetCookies = nullptr;
+  }
+  // Without the proxy setting nothing changes: a proxy an earlier connect set stays.
+  const THTTPProxyConfig& Proxy = FConfig.ProxyConfig;
+  if (Proxy.UseProxySettings) {
+    Settings.Proxy = net::THttpProxy{Proxy.Server, Proxy.Port, Proxy.Username, Proxy.Password, Proxy.HTTP_BasicAuth};
+  }
+  if (aSecure) {
+    Settings.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) { return SSLIOHandlerCertVerify(aPeer); };
+  } else {
+    Settings.Tls.VerifyPeer = nullptr;
+  }
+  return true;
 }
 
 // --- The process step -----------------------------------------------------------------
@@ -247,7 +242,7 @@ void TDownloadManagerChildThread::ProcessHTTP() {
     return;
   }
   FResourceURIStr = Base;
-  try {
+  {
     THTTPResourceInfo Info;
     ApplyDownloadPriority(Priority);
     bool Differs = false;
@@ -333,11 +328,6 @@ void TDownloadManagerChildThread::ProcessHTTP() {
         RequestNextResource();
         break;
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "failed an HTTP step:" << E.what();
-    AppendError(QString::fromLocal8Bit(E.what()));
-    HandOverFailure(RES_STATUS_DOWNLOAD_ERROR);
-    RequestNextResource();
   }
   SetPriority(win::TThreadPriority::tpNormal);
 }
@@ -352,51 +342,46 @@ bool TDownloadManagerChildThread::ExecuteHTTPRequest(bool& aNotModified, bool& a
   FConnectFailed = false;
   FResponse = std::make_unique<net::THttpResponse>();
   if (CheckStopProcessing()) return false;
-  try {
-    QString Referer;
-    QString ETag;
-    TDateTime LastModified = 0;
-    qint32 ResourceType = 0;
-    bool DocIsReloading = false;
-    bool HasOldResElement = false;
-    std::unique_ptr<TMultiPartFormDataStream> Source;
-    {
-      TCSGuard Guard(&ResourceListCS);
-      TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
-      if (Item == nullptr || !Item->GetResourceHTTPInfo(FResourcePathStr, Referer, ETag, LastModified, ResourceType,
-                                                        DocIsReloading, HasOldResElement, Source))
-        return false;
-    }
-    if (!FHTTP || !FConnected.load()) {
-      SetConnectionURI(FResourceURIStr);
-      FConnected.store(ConnectHTTP(ConnectionScheme() == kSchemeHttps));
-    }
-    FCheckHeaders = ChecksHeaders(ResourceType);
-    if (ResourceType == kPageResourceType && !FConnected.load()) {
-      aAlreadyDecoded = true;
-      return WriteResultText(BuildErrorPage(
-          FLastErrorMessage.isEmpty() ? Slot(kConnectionErrorSlot) : FLastErrorMessage, FOwner->DefaultStyle()));
-    }
-    const bool HasForm = Source != nullptr && !Source->IsEmpty();
-    const QByteArray FormBody = HasForm ? Source->Body() : QByteArray();
-    const QString FormType = HasForm ? Source->RequestContentType() : QString();
-
-    const TDateTime RequestTime = Now();
-    const net::TNetResult Result =
-        SendHTTPRequest(ResourceType, Referer, ETag, LastModified, DocIsReloading, HasOldResElement, FormBody,
-                        FormType, aRetryCompr, *FResponse);
-    {
-      TCSGuard Guard(&ResourceListCS);
-      if (TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr)
-        Item->SetResourceTime(RequestTime, Now());
-    }
-    if (!Result.Ok())
-      return EvaluateFailure(Result, *FResponse, ResourceType, aRetryCompr, aRetryTimeout, aAlreadyDecoded);
-    return EvaluateAnswer(*FResponse, ResourceType, HasOldResElement, aNotModified, aAlreadyDecoded);
-  } catch (const std::exception& E) {
-    AppendError(QString::fromLocal8Bit(E.what()));
-    return false;
+  QString Referer;
+  QString ETag;
+  TDateTime LastModified = 0;
+  qint32 ResourceType = 0;
+  bool DocIsReloading = false;
+  bool HasOldResElement = false;
+  std::unique_ptr<TMultiPartFormDataStream> Source;
+  {
+    TCSGuard Guard(&ResourceListCS);
+    TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+    if (Item == nullptr || !Item->GetResourceHTTPInfo(FResourcePathStr, Referer, ETag, LastModified, ResourceType,
+                                                      DocIsReloading, HasOldResElement, Source))
+      return false;
   }
+  if (!FHTTP || !FConnected.load()) {
+    SetConnectionURI(FResourceURIStr);
+    FConnected.store(ConnectHTTP(ConnectionScheme() == kSchemeHttps));
+  }
+  FCheckHeaders = ChecksHeaders(ResourceType);
+  if (ResourceType == kPageResourceType && !FConnected.load()) {
+    aAlreadyDecoded = true;
+    return WriteResultText(BuildErrorPage(
+        FLastErrorMessage.isEmpty() ? Slot(kConnectionErrorSlot) : FLastErrorMessage, FOwner->DefaultStyle()));
+  }
+  const bool HasForm = Source != nullptr && !Source->IsEmpty();
+  const QByteArray FormBody = HasForm ? Source->Body() : QByteArray();
+  const QString FormType = HasForm ? Source->RequestContentType() : QString();
+
+  const TDateTime RequestTime = Now();
+  const net::TNetResult Result =
+      SendHTTPRequest(ResourceType, Referer, ETag, LastModified, DocIsReloading, HasOldResElement, FormBody,
+                      FormType, aRetryCompr, *FResponse);
+  {
+    TCSGuard Guard(&ResourceListCS);
+    if (TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr)
+      Item->SetResourceTime(RequestTime, Now());
+  }
+  if (!Result.Ok())
+    return EvaluateFailure(Result, *FResponse, ResourceType, aRetryCompr, aRetryTimeout, aAlreadyDecoded);
+  return EvaluateAnswer(*FResponse, ResourceType, HasOldResElement, aNotModified, aAlreadyDecoded);
 }
 
 net::TNetResult TDownloadManagerChildThread::SendHTTPRequest(qint32 aResourceType, const QString& aReferer,
@@ -599,89 +584,70 @@ bool TDownloadManagerChildThread::HTTPClientAuthorization(const net::TAuthChalle
   aUsername.clear();
   aPassword.clear();
   if (StopProcessing() || Terminated()) return false;
-  try {
-    FRealm = aChallenge.Scheme == net::TAuthScheme::asBasic || aChallenge.Scheme == net::TAuthScheme::asDigest
-                 ? aChallenge.Realm
-                 : QString();
-    QString Username;
-    QString Password;
-    switch (FOwner->LoginManager_SearchRealm(ConnectionURIText(), Host(), FRealm, Port(), Username, Password,
-                                             FSendLoginManagerMsg, nullptr)) {
-      case LOGIN_STATUS_PENDING: SetStatus(CHILD_STATUS_WAITING); return false;
-      case LOGIN_STATUS_GRANTED:
-        FUsername = aUsername = Username;
-        FPassword = aPassword = Password;
-        SetCurrentResourceAuthRequired();
-        return true;
-      case LOGIN_STATUS_CANCELLED: SetStatus(CHILD_STATUS_CANCELLED); return false;
-      default: return false;
-    }
-  } catch (const std::exception& E) {
-    AppendError(QString::fromLocal8Bit(E.what()));
-    return false;
+  FRealm = aChallenge.Scheme == net::TAuthScheme::asBasic || aChallenge.Scheme == net::TAuthScheme::asDigest
+               ? aChallenge.Realm
+               : QString();
+  QString Username;
+  QString Password;
+  switch (FOwner->LoginManager_SearchRealm(ConnectionURIText(), Host(), FRealm, Port(), Username, Password,
+                                           FSendLoginManagerMsg, nullptr)) {
+    case LOGIN_STATUS_PENDING: SetStatus(CHILD_STATUS_WAITING); return false;
+    case LOGIN_STATUS_GRANTED:
+      FUsername = aUsername = Username;
+      FPassword = aPassword = Password;
+      SetCurrentResourceAuthRequired();
+      return true;
+    case LOGIN_STATUS_CANCELLED: SetStatus(CHILD_STATUS_CANCELLED); return false;
+    default: return false;
   }
 }
 
 bool TDownloadManagerChildThread::HTTPClientHeadersAvailable(const net::THttpResponse& aResponse) {
-  try {
-    QString ContentType = QString::fromUtf8(aResponse.Header("content-type")).trimmed();
-    if (ContentType.isEmpty()) return true;
-    bool IsText = false;
-    {
-      TCSGuard Guard(&ResourceListCS);
-      TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
-      if (Item == nullptr || !Item->GetResourceHTTPOnHeadersAvailableInfo(ContentType, IsText)) return true;
-      bool Ignores = false;
-      if (Item->GetResourceIgnoresContentType(Ignores) && Ignores) return true;
+  QString ContentType = QString::fromUtf8(aResponse.Header("content-type")).trimmed();
+  if (ContentType.isEmpty()) return true;
+  bool IsText = false;
+  {
+    TCSGuard Guard(&ResourceListCS);
+    TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+    if (Item == nullptr || !Item->GetResourceHTTPOnHeadersAvailableInfo(ContentType, IsText)) return true;
+    bool Ignores = false;
+    if (Item->GetResourceIgnoresContentType(Ignores) && Ignores) return true;
+  }
+  switch (FOwner->GetContentTypeAction(ContentType)) {
+    case 1: SetStatus(IsText ? CHILD_STATUS_USE_DOWNLOADER : CHILD_STATUS_CANCELLED); return false;
+    case 2: SetStatus(IsText ? CHILD_STATUS_AUTO_EXECUTE : CHILD_STATUS_CANCELLED); return false;
+    case 3: {
+      TContentType Type;
+      Type.SetAsString(ContentType);
+      if (Type.PlaylistMIMEType() || Type.PlainTextMIMEType()) return true;
+      SetStatus(kThreadStatusBodyNotRead);
+      return false;
     }
-    switch (FOwner->GetContentTypeAction(ContentType)) {
-      case 1: SetStatus(IsText ? CHILD_STATUS_USE_DOWNLOADER : CHILD_STATUS_CANCELLED); return false;
-      case 2: SetStatus(IsText ? CHILD_STATUS_AUTO_EXECUTE : CHILD_STATUS_CANCELLED); return false;
-      case 3: {
-        TContentType Type;
-        Type.SetAsString(ContentType);
-        if (Type.PlaylistMIMEType() || Type.PlainTextMIMEType()) return true;
-        SetStatus(kThreadStatusBodyNotRead);
-        return false;
-      }
-      default: return true;
-    }
-  } catch (const std::exception& E) {
-    AppendError(QString::fromLocal8Bit(E.what()));
-    return true;
+    default: return true;
   }
 }
 
 QByteArray TDownloadManagerChildThread::HTTPClientGetCookies(const QString& aURI) {
   if (StopProcessing() || Terminated() || !FCookieManager) return {};
-  try {
-    QStringList DocHosts;
-    {
-      TCSGuard Guard(&ResourceListCS);
-      TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
-      if (Item == nullptr || !Item->GetResourceHTTPOnGetCookiesInfo(DocHosts)) return {};
-    }
-    QString Value;
-    return FCookieManager->GetCookies(aURI, DocHosts, Value) ? Value.toUtf8() : QByteArray();
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not read cookies:" << E.what();
-    return {};
+  QStringList DocHosts;
+  {
+    TCSGuard Guard(&ResourceListCS);
+    TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+    if (Item == nullptr || !Item->GetResourceHTTPOnGetCookiesInfo(DocHosts)) return {};
   }
+  QString Value;
+  return FCookieManager->GetCookies(aURI, DocHosts, Value) ? Value.toUtf8() : QByteArray();
 }
 
 void TDownloadManagerChildThread::HTTPClientSetCookies(const QString& aURI, const QStringList& aLines) {
   if (StopProcessing() || Terminated() || !FCookieManager) return;
-  try {
-    QStringList DocHosts;
-    {
-      TCSGuard Guard(&ResourceListCS);
-      TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
-      if (Item == nullptr || !Item->GetResourceHTTPOnGetCookiesInfo(DocHosts)) return;
-    }
-    FCookieManager->SetCookies(aURI, DocHosts, &aLines);
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not store cookies:" << E.what();
+  QStringList DocHosts;
+  {
+    TCSGuard Guard(&ResourceListCS);
+    TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+    if (Item == nullptr || !Item->GetResourceHTTPOnGetCookiesInfo(DocHosts)) return;
   }
+  FCookieManager->SetCookies(aURI, DocHosts, &aLines);
 }
 
 bool TDownloadManagerChildThread::HTTPClientWork() {
@@ -694,48 +660,43 @@ bool TDownloadManagerChildThread::HTTPClientWork() {
 bool TDownloadManagerChildThread::SSLIOHandlerCertVerify(const net::TPeerCertificate& aPeer, bool aMayAsk) {
   ResetCertificateState();
   if (aPeer.Cert == nullptr) return false;
-  try {
-    const QString PeerHost = aPeer.Host.isEmpty() ? Host() : aPeer.Host;
-    const qint32 PeerPort = Port();
-    if (FOwner->Cert_CheckVerified(aPeer.Cert, PeerHost, PeerPort)) {
-      // The user accepted this certificate for this host and port earlier.
-      FVerifiedCert = true;
-      return true;
-    }
-    TServerInfo Checked;
-    const bool CheckRan = VerifyServerCertificate(aPeer.Cert, aPeer.Chain, PeerHost, Checked.CertErrorStatus,
-                                                  Checked.CertInfoStatus, Checked.CertCustomError,
-                                                  Checked.VerifiedCert);
-    if (!CheckRan) return false;
-    FVerifiedCert = Checked.VerifiedCert;
-    FCertCustomError = Checked.CertCustomError;
-    FCertErrorStatus = Checked.CertErrorStatus;
-    FCertInfoStatus = Checked.CertInfoStatus;
-    switch (CertificateVerdict(CheckRan, Checked)) {
-      case TCertVerdict::cvAccept: return true;
-      case TCertVerdict::cvRefuse: FLastErrorMessage = Slot(kUnverifiedCertificateSlot); return false;
-      case TCertVerdict::cvAsk: break;
-    }
-    // Only a page may ask, and only the user's explicit answer lets it through.
-    bool IsText = false;
-    if (aMayAsk) {
-      TCSGuard Guard(&ResourceListCS);
-      TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
-      if (Item != nullptr) Item->GetResourceSSLIOHandlerCertVerifyInfo(IsText);
-    }
-    if (IsText && !Terminated() &&
-        FOwner->AskCertificateQuestion(GetCertWarningText(FCertErrorStatus, FCertInfoStatus, FCertCustomError)) &&
-        FOwner->Cert_SetVerified(aPeer.Cert, PeerHost, PeerPort))
-      return true;
-    QStringList Problems;
-    for (const QString& Text : {GetCertVerifyErrorText(FCertCustomError), GetCertTrustErrorText(FCertErrorStatus),
-                                GetCertInfoStatusText(FCertInfoStatus)}) {
-      if (!Text.isEmpty()) Problems.append(Text);
-    }
-    FLastErrorMessage = Problems.join(QStringLiteral("\r\n"));
-    return false;
-  } catch (const std::exception& E) {
-    AppendError(QString::fromLocal8Bit(E.what()));
-    return false;
+  const QString PeerHost = aPeer.Host.isEmpty() ? Host() : aPeer.Host;
+  const qint32 PeerPort = Port();
+  if (FOwner->Cert_CheckVerified(aPeer.Cert, PeerHost, PeerPort)) {
+    // The user accepted this certificate for this host and port earlier.
+    FVerifiedCert = true;
+    return true;
   }
+  TServerInfo Checked;
+  const bool CheckRan = VerifyServerCertificate(aPeer.Cert, aPeer.Chain, PeerHost, Checked.CertErrorStatus,
+                                                Checked.CertInfoStatus, Checked.CertCustomError,
+                                                Checked.VerifiedCert);
+  if (!CheckRan) return false;
+  FVerifiedCert = Checked.VerifiedCert;
+  FCertCustomError = Checked.CertCustomError;
+  FCertErrorStatus = Checked.CertErrorStatus;
+  FCertInfoStatus = Checked.CertInfoStatus;
+  switch (CertificateVerdict(CheckRan, Checked)) {
+    case TCertVerdict::cvAccept: return true;
+    case TCertVerdict::cvRefuse: FLastErrorMessage = Slot(kUnverifiedCertificateSlot); return false;
+    case TCertVerdict::cvAsk: break;
+  }
+  // Only a page may ask, and only the user's explicit answer lets it through.
+  bool IsText = false;
+  if (aMayAsk) {
+    TCSGuard Guard(&ResourceListCS);
+    TResourceListItem* Item = Guard && !Terminated() ? GetCurrentResourceListItem() : nullptr;
+    if (Item != nullptr) Item->GetResourceSSLIOHandlerCertVerifyInfo(IsText);
+  }
+  if (IsText && !Terminated() &&
+      FOwner->AskCertificateQuestion(GetCertWarningText(FCertErrorStatus, FCertInfoStatus, FCertCustomError)) &&
+      FOwner->Cert_SetVerified(aPeer.Cert, PeerHost, PeerPort))
+    return true;
+  QStringList Problems;
+  for (const QString& Text : {GetCertVerifyErrorText(FCertCustomError), GetCertTrustErrorText(FCertErrorStatus),
+                              GetCertInfoStatusText(FCertInfoStatus)}) {
+    if (!Text.isEmpty()) Problems.append(Text);
+  }
+  FLastErrorMessage = Problems.join(QStringLiteral("\r\n"));
+  return false;
 }

@@ -8,7 +8,6 @@
 // password in clear). A certificate the chain check refuses fails the connection
 // unless the user accepted that certificate for that host and port.
 #include <QBuffer>
-#include <exception>
 
 #include "foundation/uArticleInfo.h"
 #include "foundation/uMailHelpers.h"
@@ -46,8 +45,6 @@ constexpr qint64 kMaxPop3MessageBytes = 64 * 1024 * 1024;
 constexpr int kFilterFieldFrom = 1;
 constexpr int kFilterFieldRecipients = 2;
 constexpr int kFilterFieldSubject = 3;
-
-QString ExceptionText(const std::exception& aError) { return QString::fromLocal8Bit(aError.what()); }
 
 }  // namespace
 
@@ -92,89 +89,74 @@ bool TDownloadManagerChildThread::ReadEntryAccount() {
 
 bool TDownloadManagerChildThread::ConnectPOP3() {
   FLastErrorMessage.clear();
-  try {
-    if (!ReadEntryAccount()) return false;
-    net::TPop3Client* Client = ReuseClient(FPOP, [](net::TPop3Client&) {});
-    if (Client == nullptr) return false;
-    net::TPop3Settings& Settings = Client->Settings();
-    PrepareMailServer(FEmailConfig.Incoming, Settings);
-    switch (FEmailConfig.Incoming.secauth) {
-      case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TPop3Auth::paUserPass; break;
-      case EMAIL_SECAUTH_APOP: Settings.Auth = net::TPop3Auth::paApop; break;
-      case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TPop3Auth::paSaslCramMd5; break;
-      case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TPop3Auth::paSaslLogin; break;
-      default: break;
-    }
-    const net::TNetResult Result = Client->Connect();
-    FPOP3HasUIDL = Result.Ok() && Client->HasCapa() && Client->HasUidl();
-    if (!Result.Ok()) {
-      AppendError(Result.Message);
-      return false;
-    }
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
+  if (!ReadEntryAccount()) return false;
+  net::TPop3Client* Client = ReuseClient(FPOP, [](net::TPop3Client&) {});
+  if (Client == nullptr) return false;
+  net::TPop3Settings& Settings = Client->Settings();
+  PrepareMailServer(FEmailConfig.Incoming, Settings);
+  switch (FEmailConfig.Incoming.secauth) {
+    case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TPop3Auth::paUserPass; break;
+    case EMAIL_SECAUTH_APOP: Settings.Auth = net::TPop3Auth::paApop; break;
+    case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TPop3Auth::paSaslCramMd5; break;
+    case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TPop3Auth::paSaslLogin; break;
+    default: break;
+  }
+  const net::TNetResult Result = Client->Connect();
+  FPOP3HasUIDL = Result.Ok() && Client->HasCapa() && Client->HasUidl();
+  if (!Result.Ok()) {
+    AppendError(Result.Message);
     return false;
   }
+  return true;
 }
 
 bool TDownloadManagerChildThread::ConnectIMAP() {
   FLastErrorMessage.clear();
-  try {
-    if (!ReadEntryAccount()) return false;
-    net::TImapClient* Client = ReuseClient(FIMAP, [](net::TImapClient&) {});
-    if (Client == nullptr) return false;
-    net::TImapSettings& Settings = Client->Settings();
-    PrepareMailServer(FEmailConfig.Incoming, Settings);
-    switch (FEmailConfig.Incoming.secauth) {
-      case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TImapAuth::iaLogin; break;
-      case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TImapAuth::iaSaslCramMd5; break;
-      case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TImapAuth::iaSaslLogin; break;
-      default: break;
-    }
-    const net::TNetResult Result = Client->Connect();
-    if (!Result.Ok()) {
-      AppendError(Result.Message);
-      return false;
-    }
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
+  if (!ReadEntryAccount()) return false;
+  net::TImapClient* Client = ReuseClient(FIMAP, [](net::TImapClient&) {});
+  if (Client == nullptr) return false;
+  net::TImapSettings& Settings = Client->Settings();
+  PrepareMailServer(FEmailConfig.Incoming, Settings);
+  switch (FEmailConfig.Incoming.secauth) {
+    case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TImapAuth::iaLogin; break;
+    case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TImapAuth::iaSaslCramMd5; break;
+    case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TImapAuth::iaSaslLogin; break;
+    default: break;
+  }
+  const net::TNetResult Result = Client->Connect();
+  if (!Result.Ok()) {
+    AppendError(Result.Message);
     return false;
   }
+  return true;
 }
 
 bool TDownloadManagerChildThread::ConnectSMTP() {
   FLastErrorMessage.clear();
-  try {
-    if (!ReadEntryAccount()) return false;
-    net::TSmtpClient* Client = ReuseClient(FSMTP, [this](net::TSmtpClient& aMade) {
-      aMade.Progress() = [this](qint64 aSent, qint64) {
-        if (StopRequested()) return false;
-        ReportSendProgress(aSent);
-        return true;
-      };
-    });
-    if (Client == nullptr) return false;
-    net::TSmtpSettings& Settings = Client->Settings();
-    PrepareMailServer(FEmailConfig.Outgoing, Settings);
-    switch (FEmailConfig.Outgoing.secauth) {
-      case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TSmtpAuth::saDefault; break;
-      case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TSmtpAuth::saSaslCramMd5; break;
-      case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TSmtpAuth::saSaslLogin; break;
-      case EMAIL_SECAUTH_NONE: Settings.Auth = net::TSmtpAuth::saNone; break;
-      default: break;
-    }
-    const net::TNetResult Result = Client->Connect();
-    if (!Result.Ok()) {
-      AppendError(Result.Message);
-      return false;
-    }
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
+  if (!ReadEntryAccount()) return false;
+  net::TSmtpClient* Client = ReuseClient(FSMTP, [this](net::TSmtpClient& aMade) {
+    aMade.Progress() = [this](qint64 aSent, qint64) {
+      if (StopRequested()) return false;
+      ReportSendProgress(aSent);
+      return true;
+    };
+  });
+  if (Client == nullptr) return false;
+  net::TSmtpSettings& Settings = Client->Settings();
+  PrepareMailServer(FEmailConfig.Outgoing, Settings);
+  switch (FEmailConfig.Outgoing.secauth) {
+    case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TSmtpAuth::saDefault; break;
+    case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TSmtpAuth::saSaslCramMd5; break;
+    case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TSmtpAuth::saSaslLogin; break;
+    case EMAIL_SECAUTH_NONE: Settings.Auth = net::TSmtpAuth::saNone; break;
+    default: break;
+  }
+  const net::TNetResult Result = Client->Connect();
+  if (!Result.Ok()) {
+    AppendError(Result.Message);
     return false;
   }
+  return true;
 }
 
 bool TDownloadManagerChildThread::EnsureMailConnection(bool (TDownloadManagerChildThread::*aConnect)(),
@@ -231,34 +213,29 @@ bool TDownloadManagerChildThread::CheckPOP3Account() {
   FLastErrorMessage.clear();
   if (StopRequested()) return false;
   bool Result = false;
-  try {
-    if (EnsureMailConnection(&TDownloadManagerChildThread::ConnectPOP3, FPOP && FPOP->Connected())) {
-      const TDateTime RequestTime = Now();
-      int Count = 0;
-      qint64 Size = 0;
-      QList<QByteArray> UIDLList;
-      net::TNetResult Asked = FPOP->Stat(Count, Size);
-      if (Asked.Ok()) {
-        WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendPanelTotalMsg(Count); });
-        if (FPOP3HasUIDL) Asked = FPOP->Uidl(UIDLList);
-      }
-      if (!Asked.Ok()) {
-        AppendError(Asked.Message);
-      } else {
-        Result = true;
-        quint32 NewMessages = 0;
-        for (int I = 1; I <= Count && Result && !Terminated(); ++I) {
-          bool Existed = false;
-          Result = POP3RetrieveMessage(I, FEmailConfig.DelMsgs, UIDLList, Existed);
-          if (Result && !Existed) ++NewMessages;
-        }
-        if (Result) WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceNewItems(NewMessages); });
-      }
-      SetCurrentResourceTime(RequestTime, Now());
+  if (EnsureMailConnection(&TDownloadManagerChildThread::ConnectPOP3, FPOP && FPOP->Connected())) {
+    const TDateTime RequestTime = Now();
+    int Count = 0;
+    qint64 Size = 0;
+    QList<QByteArray> UIDLList;
+    net::TNetResult Asked = FPOP->Stat(Count, Size);
+    if (Asked.Ok()) {
+      WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendPanelTotalMsg(Count); });
+      if (FPOP3HasUIDL) Asked = FPOP->Uidl(UIDLList);
     }
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    Result = false;
+    if (!Asked.Ok()) {
+      AppendError(Asked.Message);
+    } else {
+      Result = true;
+      quint32 NewMessages = 0;
+      for (int I = 1; I <= Count && Result && !Terminated(); ++I) {
+        bool Existed = false;
+        Result = POP3RetrieveMessage(I, FEmailConfig.DelMsgs, UIDLList, Existed);
+        if (Result && !Existed) ++NewMessages;
+      }
+      if (Result) WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceNewItems(NewMessages); });
+    }
+    SetCurrentResourceTime(RequestTime, Now());
   }
   // QUIT: the server deletes what was marked only now.
   DisconnectProtocol(true);
@@ -302,70 +279,65 @@ bool TDownloadManagerChildThread::ApplyMailFilters(const net::TMailFacts& aFacts
 
 bool TDownloadManagerChildThread::POP3RetrieveMessage(int aMsgNum, bool aDelete, const QList<QByteArray>& aUIDLList,
                                                       bool& aMsgExists) {
-  try {
-    IFetchMailStore* Store = FOwner != nullptr ? FOwner->MailStore() : nullptr;
-    if (Store == nullptr) {
-      AppendError(QStringLiteral("there is no mail database"));
-      return false;
-    }
-    QString UID;
-    qint32 FolderID = -1;
-    aMsgExists = POP3MessageExists(aMsgNum, aUIDLList, UID, FolderID);
-    if (aMsgExists) {
-      // Stored before under its unique id: not retrieved again.
-      if (aDelete) {
-        const net::TNetResult Deleted = FPOP->Delete(aMsgNum);
-        if (!Deleted.Ok()) {
-          AppendError(Deleted.Message);
-          return false;
-        }
-      }
-      if (aMsgNum == 1) WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendPanelNewMsgAvailable(1, FolderID); });
-      return !StopRequested();
-    }
-    if (StopRequested()) return false;
-    TFetchedMessage Message;
-    Message.UID = UID;
-    QBuffer Sink(&Message.Text);
-    Sink.open(QIODevice::WriteOnly);
-    const net::TNetResult Retrieved = FPOP->Retrieve(aMsgNum, &Sink, kMaxPop3MessageBytes);
-    if (!Retrieved.Ok()) {
-      AppendError(Retrieved.Message);
-      return false;
-    }
-    if (StopRequested()) return false;
-    net::TMailFacts Facts;
-    (void)net::ReadMailFacts(Message.Text, Facts);
-    Message.Subject = Facts.Subject;
-    if (!ApplyMailFilters(Facts, FolderID)) FolderID = Store->EMAIL_GetFolderID(FEmailConfig.ID, EMAIL_FOLDER_INBOX);
-    if (FolderID <= 0) {
-      AppendError(QStringLiteral("the account has no folder for message %1").arg(aMsgNum));
-      return false;
-    }
-    const TFactsArticleInfo Info(Facts);
-    const qint32 Flags = GetArticleFlags(&Info, FEmailConfig.FlagsCfg) | MSG_FLAG_TEXT;
-    bool SameText = false;
-    if (!Store->EMAIL_InsertMessage(Message, FolderID, Flags, 0, aMsgExists, SameText)) {
-      AppendError(QStringLiteral("message %1 could not be stored").arg(aMsgNum));
-      return false;
-    }
-    if (StopRequested()) return false;
-    WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendPanelNewMsgAvailable(aMsgNum, FolderID); });
-    // A message the database only finds equal (same subject, sender and date) is
-    // left on the server unless its stored copy is this very text: two messages
-    // alike in those three fields must not lose the second.
-    if (aDelete && (!aMsgExists || SameText)) {
+  IFetchMailStore* Store = FOwner != nullptr ? FOwner->MailStore() : nullptr;
+  if (Store == nullptr) {
+    AppendError(QStringLiteral("there is no mail database"));
+    return false;
+  }
+  QString UID;
+  qint32 FolderID = -1;
+  aMsgExists = POP3MessageExists(aMsgNum, aUIDLList, UID, FolderID);
+  if (aMsgExists) {
+    // Stored before under its unique id: not retrieved again.
+    if (aDelete) {
       const net::TNetResult Deleted = FPOP->Delete(aMsgNum);
       if (!Deleted.Ok()) {
         AppendError(Deleted.Message);
         return false;
       }
     }
+    if (aMsgNum == 1) WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendPanelNewMsgAvailable(1, FolderID); });
     return !StopRequested();
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
+  }
+  if (StopRequested()) return false;
+  TFetchedMessage Message;
+  Message.UID = UID;
+  QBuffer Sink(&Message.Text);
+  Sink.open(QIODevice::WriteOnly);
+  const net::TNetResult Retrieved = FPOP->Retrieve(aMsgNum, &Sink, kMaxPop3MessageBytes);
+  if (!Retrieved.Ok()) {
+    AppendError(Retrieved.Message);
     return false;
   }
+  if (StopRequested()) return false;
+  net::TMailFacts Facts;
+  (void)net::ReadMailFacts(Message.Text, Facts);
+  Message.Subject = Facts.Subject;
+  if (!ApplyMailFilters(Facts, FolderID)) FolderID = Store->EMAIL_GetFolderID(FEmailConfig.ID, EMAIL_FOLDER_INBOX);
+  if (FolderID <= 0) {
+    AppendError(QStringLiteral("the account has no folder for message %1").arg(aMsgNum));
+    return false;
+  }
+  const TFactsArticleInfo Info(Facts);
+  const qint32 Flags = GetArticleFlags(&Info, FEmailConfig.FlagsCfg) | MSG_FLAG_TEXT;
+  bool SameText = false;
+  if (!Store->EMAIL_InsertMessage(Message, FolderID, Flags, 0, aMsgExists, SameText)) {
+    AppendError(QStringLiteral("message %1 could not be stored").arg(aMsgNum));
+    return false;
+  }
+  if (StopRequested()) return false;
+  WithCurrentItem([&](TResourceListItem& aItem) { aItem.SendPanelNewMsgAvailable(aMsgNum, FolderID); });
+  // A message the database only finds equal (same subject, sender and date) is
+  // left on the server unless its stored copy is this very text: two messages
+  // alike in those three fields must not lose the second.
+  if (aDelete && (!aMsgExists || SameText)) {
+    const net::TNetResult Deleted = FPOP->Delete(aMsgNum);
+    if (!Deleted.Ok()) {
+      AppendError(Deleted.Message);
+      return false;
+    }
+  }
+  return !StopRequested();
 }
 
 // --- IMAP ---------------------------------------------------------------------------------------
@@ -374,23 +346,18 @@ bool TDownloadManagerChildThread::CheckIMAPAccount() {
   FLastErrorMessage.clear();
   if (StopRequested()) return false;
   bool Result = false;
-  try {
-    if (EnsureMailConnection(&TDownloadManagerChildThread::ConnectIMAP, FIMAP && FIMAP->Connected())) {
-      const TDateTime RequestTime = Now();
-      net::TImapMailbox Inbox;
-      const net::TNetResult Examined = FIMAP->Examine(QStringLiteral("INBOX"), Inbox);
-      if (Examined.Ok()) {
-        const auto Recent = static_cast<quint32>(qMax<qint64>(0, Inbox.Recent));
-        WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceNewItems(Recent); });
-        Result = !StopRequested();
-      } else {
-        AppendError(Examined.Message);
-      }
-      SetCurrentResourceTime(RequestTime, Now());
+  if (EnsureMailConnection(&TDownloadManagerChildThread::ConnectIMAP, FIMAP && FIMAP->Connected())) {
+    const TDateTime RequestTime = Now();
+    net::TImapMailbox Inbox;
+    const net::TNetResult Examined = FIMAP->Examine(QStringLiteral("INBOX"), Inbox);
+    if (Examined.Ok()) {
+      const auto Recent = static_cast<quint32>(qMax<qint64>(0, Inbox.Recent));
+      WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceNewItems(Recent); });
+      Result = !StopRequested();
+    } else {
+      AppendError(Examined.Message);
     }
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    Result = false;
+    SetCurrentResourceTime(RequestTime, Now());
   }
   DisconnectProtocol(true);
   return Result;
@@ -404,26 +371,21 @@ bool TDownloadManagerChildThread::SendSMTPMessage() {
   FArticlePrcnt = 0;
   FSendWorkStatus = true;
   bool Result = false;
-  try {
-    if (!StopRequested() &&
-        EnsureMailConnection(&TDownloadManagerChildThread::ConnectSMTP, FSMTP && FSMTP->Connected())) {
-      TOutgoingMessage Message;
-      bool Copied = false;
-      WithCurrentItem([&](TResourceListItem& aItem) { Copied = aItem.CopyResourceMessage(Message); });
-      FArticleLen = Message.Text.size();
-      if (Copied && FArticleLen > 0) {
-        const TDateTime RequestTime = Now();
-        const net::TNetResult Sent = FSMTP->Send(Message.Sender, Message.Recipients, Message.Text);
-        SetCurrentResourceTime(RequestTime, Now());
-        if (!Sent.Ok()) AppendError(Sent.Message);
-        Result = Sent.Ok() && !StopRequested();
-      } else {
-        AppendError(QStringLiteral("there is no message to send"));
-      }
+  if (!StopRequested() &&
+      EnsureMailConnection(&TDownloadManagerChildThread::ConnectSMTP, FSMTP && FSMTP->Connected())) {
+    TOutgoingMessage Message;
+    bool Copied = false;
+    WithCurrentItem([&](TResourceListItem& aItem) { Copied = aItem.CopyResourceMessage(Message); });
+    FArticleLen = Message.Text.size();
+    if (Copied && FArticleLen > 0) {
+      const TDateTime RequestTime = Now();
+      const net::TNetResult Sent = FSMTP->Send(Message.Sender, Message.Recipients, Message.Text);
+      SetCurrentResourceTime(RequestTime, Now());
+      if (!Sent.Ok()) AppendError(Sent.Message);
+      Result = Sent.Ok() && !StopRequested();
+    } else {
+      AppendError(QStringLiteral("there is no message to send"));
     }
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    Result = false;
   }
   FSendWorkStatus = false;
   DisconnectProtocol(true);

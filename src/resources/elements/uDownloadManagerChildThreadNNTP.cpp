@@ -9,7 +9,6 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <cmath>
-#include <exception>
 #include <limits>
 
 #include "foundation/uDateTime.h"
@@ -44,8 +43,6 @@ bool ParseArticleNumber(const QByteArray& aText, qint64& aNumber) {
   aNumber = aText.toLongLong(&Ok);
   return Ok;
 }
-
-QString ExceptionText(const std::exception& aError) { return QString::fromLocal8Bit(aError.what()); }
 
 }  // namespace
 
@@ -132,58 +129,53 @@ void TDownloadManagerChildThread::ReportSendProgress(qint64 aSent) {
 
 bool TDownloadManagerChildThread::ConnectNNTP() {
   FLastErrorMessage.clear();
-  try {
-    net::TNntpSettings Settings;
-    // Every news entry brings the log-in of its server's stored record; an address
-    // never carries one.
-    static_cast<void>(ReadNNTPLogin(Settings.User, Settings.Password));
-    {
-      TCSGuard Guard(&ConnectionCS);
-      if (!Guard || !FURI) return false;
-      Settings.Host = FURI->Host();
-      Settings.Port = FURI->RealPort();
+  net::TNntpSettings Settings;
+  // Every news entry brings the log-in of its server's stored record; an address
+  // never carries one.
+  static_cast<void>(ReadNNTPLogin(Settings.User, Settings.Password));
+  {
+    TCSGuard Guard(&ConnectionCS);
+    if (!Guard || !FURI) return false;
+    Settings.Host = FURI->Host();
+    Settings.Port = FURI->RealPort();
+  }
+  Settings.ImplicitTls = Settings.Port == net::kNntpsPort;
+  // The same certificate rule as every other client of the program.
+  Settings.Socket.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) {
+    return SSLIOHandlerCertVerify(aPeer, false);
+  };
+  if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
+    Settings.Socket.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+    Settings.Socket.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+  }
+  net::TNntpClient* Client = nullptr;
+  {
+    TCSGuard Guard(&ClientsCS);
+    if (!Guard) return false;
+    if (!FNNTP) {
+      FNNTP = std::make_unique<net::TNntpClient>();
+      FNNTP->Work() = [this](net::TWorkDirection, qint64) { return NNTPClientWork(); };
+      FNNTP->Progress() = [this](qint64 aSent, qint64) {
+        ReportSendProgress(aSent);
+        return true;
+      };
+    } else {
+      FNNTP->Disconnect();
     }
-    Settings.ImplicitTls = Settings.Port == net::kNntpsPort;
-    // The same certificate rule as every other client of the program.
-    Settings.Socket.Tls.VerifyPeer = [this](const net::TPeerCertificate& aPeer) {
-      return SSLIOHandlerCertVerify(aPeer, false);
-    };
-    if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
-      Settings.Socket.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-      Settings.Socket.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-    }
-    net::TNntpClient* Client = nullptr;
-    {
-      TCSGuard Guard(&ClientsCS);
-      if (!Guard) return false;
-      if (!FNNTP) {
-        FNNTP = std::make_unique<net::TNntpClient>();
-        FNNTP->Work() = [this](net::TWorkDirection, qint64) { return NNTPClientWork(); };
-        FNNTP->Progress() = [this](qint64 aSent, qint64) {
-          ReportSendProgress(aSent);
-          return true;
-        };
-      } else {
-        FNNTP->Disconnect();
-      }
-      FNNTP->Settings() = Settings;
-      Client = FNNTP.get();
-    }
-    ResetNNTPState();
-    const net::TNetResult Result = Client->Connect();
-    if (!Result.Ok()) {
-      AppendError(Result.Message);
-      return false;
-    }
-    IFetchNewsStore* Store = FOwner != nullptr ? FOwner->NewsStore() : nullptr;
-    TURI Server;
-    Server.SetURI(ConnectionURIText());
-    FNNTP_ServerID = Store != nullptr ? Store->NNTP_StoreServer(Server) : 0;
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
+    FNNTP->Settings() = Settings;
+    Client = FNNTP.get();
+  }
+  ResetNNTPState();
+  const net::TNetResult Result = Client->Connect();
+  if (!Result.Ok()) {
+    AppendError(Result.Message);
     return false;
   }
+  IFetchNewsStore* Store = FOwner != nullptr ? FOwner->NewsStore() : nullptr;
+  TURI Server;
+  Server.SetURI(ConnectionURIText());
+  FNNTP_ServerID = Store != nullptr ? Store->NNTP_StoreServer(Server) : 0;
+  return true;
 }
 
 void TDownloadManagerChildThread::ProcessNNTP() {
@@ -227,30 +219,25 @@ void TDownloadManagerChildThread::ProcessNNTP() {
 
 bool TDownloadManagerChildThread::FetchNNTP() {
   if (StopRequested()) return false;
-  try {
-    qint32 ResourceType = 0;
-    WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceNNTPInfo(ResourceType); });
-    TakeEntryAddress();
-    if (!FNNTP || !FNNTP->Connected() || !FConnected.load()) {
-      FConnected.store(ConnectNNTP());
-      if (!FConnected.load()) return false;
-    }
-    const TDateTime RequestTime = Now();
-    bool Result = false;
-    switch (ResourceType) {
-      case kNNTPListType: Result = NNTPFetchNewsgroupList(); break;
-      case kNNTPHeadersType: Result = NNTPFetchHeaders(); break;
-      case kNNTPArticleType: Result = NNTPFetchArticle(); break;
-      case kNNTPPostType: Result = NNTPPostArticle(); break;
-      case kNNTPCheckType: Result = NNTPCheckNewsgroup(); break;
-      default: AppendError(QStringLiteral("no news job of type %1").arg(ResourceType)); break;
-    }
-    SetCurrentResourceTime(RequestTime, Now());
-    return Result;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    return false;
+  qint32 ResourceType = 0;
+  WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceNNTPInfo(ResourceType); });
+  TakeEntryAddress();
+  if (!FNNTP || !FNNTP->Connected() || !FConnected.load()) {
+    FConnected.store(ConnectNNTP());
+    if (!FConnected.load()) return false;
   }
+  const TDateTime RequestTime = Now();
+  bool Result = false;
+  switch (ResourceType) {
+    case kNNTPListType: Result = NNTPFetchNewsgroupList(); break;
+    case kNNTPHeadersType: Result = NNTPFetchHeaders(); break;
+    case kNNTPArticleType: Result = NNTPFetchArticle(); break;
+    case kNNTPPostType: Result = NNTPPostArticle(); break;
+    case kNNTPCheckType: Result = NNTPCheckNewsgroup(); break;
+    default: AppendError(QStringLiteral("no news job of type %1").arg(ResourceType)); break;
+  }
+  SetCurrentResourceTime(RequestTime, Now());
+  return Result;
 }
 
 bool TDownloadManagerChildThread::ReadNNTPEntry(qint32& aNewsgroupID, bool& aMustRefresh) {
@@ -308,34 +295,29 @@ bool TDownloadManagerChildThread::NNTPFetchNewsgroupList() {
     SetNNTP_Status(NNTP_STATUS_STOPPED);
     return false;
   }
-  try {
-    if (FNewsGroupsList) {
-      FNewsGroupsList->ClearAndFree();
-    } else {
-      FNewsGroupsList = std::make_unique<TNewsgroupList>();
-    }
-    TDateTime ListDate = 0;
-    WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceNNTPNewsgroupsListInfo(ListDate); });
-    const auto Each = [this](const net::TNntpGroup& aGroup) {
-      return NNTPClientNewsgroupList(aGroup.Name, aGroup.Low, aGroup.High);
-    };
-    // Only the groups made since the last list, when there was one.
-    const net::TNetResult Listed = ListDate != 0 ? FNNTP->NewGroups(QDateTimeFromUTCDateTime(ListDate), Each)
-                                                 : FNNTP->List(Each);
-    if (!Listed.Ok()) {
-      NoteNNTPFailure(Listed.Message);
-      return false;
-    }
-    if (StopRequested()) return false;
-    if (FNewsGroupsList->Count() > 0) {
-      WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceNewsgroupsList(*FNewsGroupsList); });
-      FNewsGroupsList->ClearAndFree();
-    }
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
+  if (FNewsGroupsList) {
+    FNewsGroupsList->ClearAndFree();
+  } else {
+    FNewsGroupsList = std::make_unique<TNewsgroupList>();
+  }
+  TDateTime ListDate = 0;
+  WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceNNTPNewsgroupsListInfo(ListDate); });
+  const auto Each = [this](const net::TNntpGroup& aGroup) {
+    return NNTPClientNewsgroupList(aGroup.Name, aGroup.Low, aGroup.High);
+  };
+  // Only the groups made since the last list, when there was one.
+  const net::TNetResult Listed = ListDate != 0 ? FNNTP->NewGroups(QDateTimeFromUTCDateTime(ListDate), Each)
+                                               : FNNTP->List(Each);
+  if (!Listed.Ok()) {
+    NoteNNTPFailure(Listed.Message);
     return false;
   }
+  if (StopRequested()) return false;
+  if (FNewsGroupsList->Count() > 0) {
+    WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceNewsgroupsList(*FNewsGroupsList); });
+    FNewsGroupsList->ClearAndFree();
+  }
+  return true;
 }
 
 bool TDownloadManagerChildThread::NNTPClientNewsgroupList(const QByteArray& aNewsgroup, qint64 aLow, qint64 aHigh) {
@@ -425,51 +407,46 @@ bool TDownloadManagerChildThread::NNTPNextXHDRPass(const QByteArray& aRange) {
     return false;
   }
   if (FNNTP_Status == NNTP_STATUS_STOPPED) return false;
-  try {
-    if (!FNNTP || !FNNTP->Connected() || !FConnected.load()) {
-      FConnected.store(ConnectNNTP());
-      if (!FConnected.load() || !SelectNewsgroup(false)) return false;
-    }
-    QByteArray Field;
-    quint8 Sent = 0;
-    switch (FNNTP_Status) {
-      case NNTP_STATUS_IDLE:
-      case NNTP_STATUS_DATE:
-      case NNTP_STATUS_DATE_SENT:
-        Field = "Message-ID";
-        Sent = NNTP_STATUS_MSGID_SENT;
-        break;
-      case NNTP_STATUS_MSGID_SENT:
-      case NNTP_STATUS_MSGID:
-        Field = "Subject";
-        Sent = NNTP_STATUS_SUBJECT_SENT;
-        break;
-      case NNTP_STATUS_SUBJECT_SENT:
-      case NNTP_STATUS_SUBJECT:
-        Field = "From";
-        Sent = NNTP_STATUS_FROM_SENT;
-        break;
-      case NNTP_STATUS_FROM_SENT:
-      case NNTP_STATUS_FROM:
-        Field = "Date";
-        Sent = NNTP_STATUS_DATE_SENT;
-        break;
-      default: return false;
-    }
-    SetNNTP_Status(Sent);
-    if (!FConnected.load() || FNNTP_Status == NNTP_STATUS_STOPPED) return false;
-    const net::TNetResult Result = FNNTP->Xhdr(Field, aRange, [this](const QByteArray& aNumber, const QByteArray& aValue) {
-      return NNTPClientXHDREntry(aNumber, aValue);
-    });
-    if (!Result.Ok()) {
-      NoteNNTPFailure(Result.Message);
-      return false;
-    }
-    return !Terminated();
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
+  if (!FNNTP || !FNNTP->Connected() || !FConnected.load()) {
+    FConnected.store(ConnectNNTP());
+    if (!FConnected.load() || !SelectNewsgroup(false)) return false;
+  }
+  QByteArray Field;
+  quint8 Sent = 0;
+  switch (FNNTP_Status) {
+    case NNTP_STATUS_IDLE:
+    case NNTP_STATUS_DATE:
+    case NNTP_STATUS_DATE_SENT:
+      Field = "Message-ID";
+      Sent = NNTP_STATUS_MSGID_SENT;
+      break;
+    case NNTP_STATUS_MSGID_SENT:
+    case NNTP_STATUS_MSGID:
+      Field = "Subject";
+      Sent = NNTP_STATUS_SUBJECT_SENT;
+      break;
+    case NNTP_STATUS_SUBJECT_SENT:
+    case NNTP_STATUS_SUBJECT:
+      Field = "From";
+      Sent = NNTP_STATUS_FROM_SENT;
+      break;
+    case NNTP_STATUS_FROM_SENT:
+    case NNTP_STATUS_FROM:
+      Field = "Date";
+      Sent = NNTP_STATUS_DATE_SENT;
+      break;
+    default: return false;
+  }
+  SetNNTP_Status(Sent);
+  if (!FConnected.load() || FNNTP_Status == NNTP_STATUS_STOPPED) return false;
+  const net::TNetResult Result = FNNTP->Xhdr(Field, aRange, [this](const QByteArray& aNumber, const QByteArray& aValue) {
+    return NNTPClientXHDREntry(aNumber, aValue);
+  });
+  if (!Result.Ok()) {
+    NoteNNTPFailure(Result.Message);
     return false;
   }
+  return !Terminated();
 }
 
 bool TDownloadManagerChildThread::NNTPClientXHDREntry(const QByteArray& aMsg, const QByteArray& aHeaderData) {
@@ -491,46 +468,41 @@ bool TDownloadManagerChildThread::NNTPClientXHDREntry(const QByteArray& aMsg, co
   }
   if (FNNTP_Status == NNTP_STATUS_STOPPED) return false;
   SetNNTP_Status(Arrived);
-  try {
-    qint64 Number = 0;
-    if (!ParseArticleNumber(aMsg, Number) || Number < FNNTP_XHDRLow || Number > FNNTP_MsgHigh) return false;
-    const qint64 Index = Number - FNNTP_HeaderBase;
-    if (Index < 0 || Index >= FHeaderArray.size()) return false;
-    const auto I = static_cast<qint32>(Index);
-    TNNTPHeaderInfo& Entry = FHeaderArray[I];
-    Entry.Number = static_cast<int>(Number);
-    Entry.Flags = 0;
-    switch (Arrived) {
-      case NNTP_STATUS_MSGID:
-        FNNTP_Min_idx = qMin(FNNTP_Min_idx, I);
-        FNNTP_Max_idx = qMax(FNNTP_Max_idx, I);
-        Entry.MessageID = QString::fromLatin1(aHeaderData);
-        Entry.Used = false;
-        break;
-      case NNTP_STATUS_SUBJECT:
-        Entry.Subject = net::DecodeMailHeader(aHeaderData);
-        Entry.Used = true;
-        break;
-      case NNTP_STATUS_FROM:
-        (void)net::ParseMailbox(aHeaderData, Entry.From_name, Entry.From_address);
-        Entry.Used = true;
-        break;
-      default:
-        Entry.Date = UTCToLocal(UTCDateTimeFromQDateTime(net::ParseMailDate(aHeaderData)));
-        Entry.Used = true;
-        break;
-    }
-    return !Terminated();
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    return false;
+  qint64 Number = 0;
+  if (!ParseArticleNumber(aMsg, Number) || Number < FNNTP_XHDRLow || Number > FNNTP_MsgHigh) return false;
+  const qint64 Index = Number - FNNTP_HeaderBase;
+  if (Index < 0 || Index >= FHeaderArray.size()) return false;
+  const auto I = static_cast<qint32>(Index);
+  TNNTPHeaderInfo& Entry = FHeaderArray[I];
+  Entry.Number = static_cast<int>(Number);
+  Entry.Flags = 0;
+  switch (Arrived) {
+    case NNTP_STATUS_MSGID:
+      FNNTP_Min_idx = qMin(FNNTP_Min_idx, I);
+      FNNTP_Max_idx = qMax(FNNTP_Max_idx, I);
+      Entry.MessageID = QString::fromLatin1(aHeaderData);
+      Entry.Used = false;
+      break;
+    case NNTP_STATUS_SUBJECT:
+      Entry.Subject = net::DecodeMailHeader(aHeaderData);
+      Entry.Used = true;
+      break;
+    case NNTP_STATUS_FROM:
+      (void)net::ParseMailbox(aHeaderData, Entry.From_name, Entry.From_address);
+      Entry.Used = true;
+      break;
+    default:
+      Entry.Date = UTCToLocal(UTCDateTimeFromQDateTime(net::ParseMailDate(aHeaderData)));
+      Entry.Used = true;
+      break;
   }
+  return !Terminated();
 }
 
 bool TDownloadManagerChildThread::NNTPFetchHeaders() {
   bool Result = false;
   bool Complete = true;  // no pass or batch ended early for an error
-  try {
+  {
     if (StopRequested()) {
       SetNNTP_Status(NNTP_STATUS_IDLE);
       return false;
@@ -625,9 +597,6 @@ bool TDownloadManagerChildThread::NNTPFetchHeaders() {
     } else if (NewsgroupID == 0) {
       Result = Store->NNTP_SetNewsgroupDate(FRscHost, FRscNewsgroup, Started);
     }
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    Result = false;
   }
   SetNNTP_Status(NNTP_STATUS_IDLE);
   FHeaderArray.clear();
@@ -638,60 +607,50 @@ bool TDownloadManagerChildThread::NNTPFetchHeaders() {
 
 bool TDownloadManagerChildThread::NNTPCheckNewsgroup() {
   if (StopRequested()) return false;
-  try {
-    qint32 NewsgroupID = 0;
-    bool MustRefresh = false;
-    ReadNNTPEntry(NewsgroupID, MustRefresh);
-    if (!SelectNewsgroup(true) || StopRequested()) return false;
-    const qint64 NewItems = qMax<qint64>(0, FNNTP_GroupHigh - GetStoredMaxArticleNumber());
-    WithCurrentItem(
-        [&](TResourceListItem& aItem) { aItem.SetResourceNewItems(static_cast<quint32>(qMin<qint64>(NewItems, 0xFFFFFFFF))); });
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    return false;
-  }
+  qint32 NewsgroupID = 0;
+  bool MustRefresh = false;
+  ReadNNTPEntry(NewsgroupID, MustRefresh);
+  if (!SelectNewsgroup(true) || StopRequested()) return false;
+  const qint64 NewItems = qMax<qint64>(0, FNNTP_GroupHigh - GetStoredMaxArticleNumber());
+  WithCurrentItem(
+      [&](TResourceListItem& aItem) { aItem.SetResourceNewItems(static_cast<quint32>(qMin<qint64>(NewItems, 0xFFFFFFFF))); });
+  return true;
 }
 
 bool TDownloadManagerChildThread::NNTPFetchArticle() {
   FLastErrorMessage.clear();
   if (StopRequested()) return false;
-  try {
-    QString EntryHost;
-    QString Newsgroup;
-    QString MessageID;
-    qint64 Number = 0;
-    WithCurrentItem([&](TResourceListItem& aItem) {
-      aItem.GetResourceNNTPArticleInfo(EntryHost, Newsgroup, MessageID, Number);
-    });
-    FRscHost = EntryHost;
-    FRscNewsgroup = Newsgroup;
-    if (!SelectNewsgroup(false)) return false;
-    QByteArray Article;
-    QBuffer Sink(&Article);
-    Sink.open(QIODevice::WriteOnly);
-    bool Fetched = false;
-    if (!MessageID.isEmpty()) {
-      QByteArray ID = MessageID.toUtf8();
-      if (!ID.startsWith('<')) ID = '<' + ID + '>';
-      const net::TNetResult Result = FNNTP->Article(ID, &Sink);
-      Fetched = Result.Ok();
-      if (!Fetched) NoteNNTPFailure(Result.Message);
-    }
-    if (!Fetched && Number != 0 && FNNTP->Connected()) {
-      Article.clear();
-      Sink.seek(0);
-      const net::TNetResult Result = FNNTP->Article(QByteArray::number(Number), &Sink);
-      Fetched = Result.Ok();
-      if (!Fetched) NoteNNTPFailure(Result.Message);
-    }
-    if (!Fetched) return false;
-    WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceArticle(Article); });
-    return !StopRequested();
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    return false;
+  QString EntryHost;
+  QString Newsgroup;
+  QString MessageID;
+  qint64 Number = 0;
+  WithCurrentItem([&](TResourceListItem& aItem) {
+    aItem.GetResourceNNTPArticleInfo(EntryHost, Newsgroup, MessageID, Number);
+  });
+  FRscHost = EntryHost;
+  FRscNewsgroup = Newsgroup;
+  if (!SelectNewsgroup(false)) return false;
+  QByteArray Article;
+  QBuffer Sink(&Article);
+  Sink.open(QIODevice::WriteOnly);
+  bool Fetched = false;
+  if (!MessageID.isEmpty()) {
+    QByteArray ID = MessageID.toUtf8();
+    if (!ID.startsWith('<')) ID = '<' + ID + '>';
+    const net::TNetResult Result = FNNTP->Article(ID, &Sink);
+    Fetched = Result.Ok();
+    if (!Fetched) NoteNNTPFailure(Result.Message);
   }
+  if (!Fetched && Number != 0 && FNNTP->Connected()) {
+    Article.clear();
+    Sink.seek(0);
+    const net::TNetResult Result = FNNTP->Article(QByteArray::number(Number), &Sink);
+    Fetched = Result.Ok();
+    if (!Fetched) NoteNNTPFailure(Result.Message);
+  }
+  if (!Fetched) return false;
+  WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceArticle(Article); });
+  return !StopRequested();
 }
 
 bool TDownloadManagerChildThread::NNTPPostArticle() {
@@ -700,30 +659,25 @@ bool TDownloadManagerChildThread::NNTPPostArticle() {
   FArticlePrcnt = 0;
   FSendWorkStatus = true;
   bool Result = false;
-  try {
-    if (!StopRequested()) {
-      QString EntryHost;
-      QString Newsgroup;
-      WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceNNTPPostArticleInfo(EntryHost, Newsgroup); });
-      FRscHost = EntryHost;
-      FRscNewsgroup = Newsgroup;
-      if (SelectNewsgroup(false)) {
-        QByteArray Article;
-        bool Copied = false;
-        WithCurrentItem([&](TResourceListItem& aItem) { Copied = aItem.CopyResourceArticle(Article); });
-        FArticleLen = Article.size();
-        if (Copied && FArticleLen > 0) {
-          const net::TNetResult Posted = FNNTP->Post(Article);
-          if (!Posted.Ok()) NoteNNTPFailure(Posted.Message);
-          Result = !StopRequested() && FNNTP->LastReplyCode() == kPostAcceptedCode;
-        } else {
-          AppendError(QStringLiteral("there is no article to post"));
-        }
+  if (!StopRequested()) {
+    QString EntryHost;
+    QString Newsgroup;
+    WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceNNTPPostArticleInfo(EntryHost, Newsgroup); });
+    FRscHost = EntryHost;
+    FRscNewsgroup = Newsgroup;
+    if (SelectNewsgroup(false)) {
+      QByteArray Article;
+      bool Copied = false;
+      WithCurrentItem([&](TResourceListItem& aItem) { Copied = aItem.CopyResourceArticle(Article); });
+      FArticleLen = Article.size();
+      if (Copied && FArticleLen > 0) {
+        const net::TNetResult Posted = FNNTP->Post(Article);
+        if (!Posted.Ok()) NoteNNTPFailure(Posted.Message);
+        Result = !StopRequested() && FNNTP->LastReplyCode() == kPostAcceptedCode;
+      } else {
+        AppendError(QStringLiteral("there is no article to post"));
       }
     }
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    Result = false;
   }
   FSendWorkStatus = false;
   return Result;

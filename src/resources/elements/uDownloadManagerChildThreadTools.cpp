@@ -15,6 +15,7 @@
 #include "resources/elements/uDNSResolver.h"
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "resources/elements/uResourceElement.h"
+#include "resources/elements/uResourcesLog.h"
 #include "resources/elements/uWhois.h"
 
 namespace {
@@ -22,8 +23,6 @@ namespace {
 const QString kWhoisContentType = QStringLiteral("text/plain;charset=US-ASCII");
 const QString kDNSContentType = QStringLiteral("text/html");
 constexpr int kSNTPReceiveTimeoutMs = 5000;
-
-QString ExceptionText(const std::exception& aError) { return QString::fromLocal8Bit(aError.what()); }
 
 }  // namespace
 
@@ -56,7 +55,10 @@ void TDownloadManagerChildThread::RunProcessStep(Fetch&& aFetch, HandOver&& aHan
     try {
       Fetched = FConnected.load() && aFetch();
     } catch (const std::exception& E) {
-      AppendError(ExceptionText(E));
+      // The entry counts as failed and the queue goes on.
+      qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not fetch" << FResourceURIStr << ":"
+                             << E.what();
+      AppendError(QString::fromLocal8Bit(E.what()));
     }
     if (Fetched) {
       aHandOver();
@@ -108,57 +110,52 @@ void TDownloadManagerChildThread::SetCurrentContentType(const QString& aContentT
 
 bool TDownloadManagerChildThread::ConnectFTP() {
   FLastErrorMessage.clear();
-  try {
-    const QString ServerHost = Host();
-    const qint32 ServerPort = Port();
-    const QString User = Username();
-    const QString UserPassword = Password();
-    net::TFtpClient* Client = nullptr;
-    {
-      TCSGuard Guard(&ClientsCS);
-      if (!Guard) return false;
-      if (!FFTP) {
-        FFTP = std::make_unique<net::TFtpClient>();
-        FFTP->Progress() = [this](qint64 aReceived, qint64) {
-          return WithinContentLimit(aReceived) && !StopRequested();
-        };
-      } else {
-        FFTP->Disconnect();
-      }
-      Client = FFTP.get();
-    }
-    net::TFtpSettings& Settings = Client->Settings();
-    Settings.Host = ServerHost;
-    Settings.Port = ServerPort;
-    // Without a user name in the address the client logs in as "anonymous" with
-    // an address-shaped password of its own.
-    Settings.Username = User;
-    Settings.Password = User.isEmpty() ? QString() : UserPassword;
-    if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
-      Settings.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-      Settings.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-    }
-    const THTTPProxyConfig& Proxy = FConfig.ProxyConfig;
-    if (Proxy.UseProxySettings) {
-      if (Proxy.FTP_ProxyType >= net::fpcmNone && Proxy.FTP_ProxyType <= net::fpcmHttpProxyWithFtp)
-        Settings.ProxyType = Proxy.FTP_ProxyType;
-      Settings.Proxy.Server = Proxy.Server;
-      Settings.Proxy.Port = Proxy.Port;
-      Settings.Proxy.Username = Proxy.Username;
-      Settings.Proxy.Password = Proxy.Password;
+  const QString ServerHost = Host();
+  const qint32 ServerPort = Port();
+  const QString User = Username();
+  const QString UserPassword = Password();
+  net::TFtpClient* Client = nullptr;
+  {
+    TCSGuard Guard(&ClientsCS);
+    if (!Guard) return false;
+    if (!FFTP) {
+      FFTP = std::make_unique<net::TFtpClient>();
+      FFTP->Progress() = [this](qint64 aReceived, qint64) {
+        return WithinContentLimit(aReceived) && !StopRequested();
+      };
     } else {
-      Settings.ProxyType = net::fpcmNone;
+      FFTP->Disconnect();
     }
-    const net::TNetResult Result = Client->Connect();
-    if (!Result.Ok()) {
-      AppendError(Result.Message);
-      return false;
-    }
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
+    Client = FFTP.get();
+  }
+  net::TFtpSettings& Settings = Client->Settings();
+  Settings.Host = ServerHost;
+  Settings.Port = ServerPort;
+  // Without a user name in the address the client logs in as "anonymous" with
+  // an address-shaped password of its own.
+  Settings.Username = User;
+  Settings.Password = User.isEmpty() ? QString() : UserPassword;
+  if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
+    Settings.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+    Settings.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+  }
+  const THTTPProxyConfig& Proxy = FConfig.ProxyConfig;
+  if (Proxy.UseProxySettings) {
+    if (Proxy.FTP_ProxyType >= net::fpcmNone && Proxy.FTP_ProxyType <= net::fpcmHttpProxyWithFtp)
+      Settings.ProxyType = Proxy.FTP_ProxyType;
+    Settings.Proxy.Server = Proxy.Server;
+    Settings.Proxy.Port = Proxy.Port;
+    Settings.Proxy.Username = Proxy.Username;
+    Settings.Proxy.Password = Proxy.Password;
+  } else {
+    Settings.ProxyType = net::fpcmNone;
+  }
+  const net::TNetResult Result = Client->Connect();
+  if (!Result.Ok()) {
+    AppendError(Result.Message);
     return false;
   }
+  return true;
 }
 
 void TDownloadManagerChildThread::ProcessFTP() {
@@ -195,49 +192,44 @@ void TDownloadManagerChildThread::ProcessFTP() {
 bool TDownloadManagerChildThread::FetchFTP(bool& aNotModified) {
   aNotModified = false;
   if (StopRequested()) return false;
-  try {
-    if (FFTP && FConnected.load()) {
-      TakeEntryAddress();
-    } else {
-      TakeEntryAddress();
-      FConnected.store(ConnectFTP());
-      if (!FConnected.load()) return false;
-    }
-    QString Path;
-    {
-      TCSGuard Guard(&ConnectionCS);
-      if (Guard && FURI) Path = FURI->DecodedPath();
-    }
-    QDateTime Modified;
-    const net::TNetResult DateResult = FFTP->FileDate(Path, Modified);
-    if (!DateResult.Ok()) {
-      if (DateResult.Error == net::TNetError::neAborted) return false;
-      // A server that cannot tell the date may still give the file.
-      Modified = QDateTime();
-    }
-    const TDateTime FileDate = UTCDateTimeFromQDateTime(Modified);
-    bool HasOldResElement = false;
-    TDateTime OldLastModified = 0;
-    WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceFTPInfo(HasOldResElement, OldLastModified); });
-    // A date the server does not tell (0) proves nothing: the file is fetched.
-    if (HasOldResElement && FileDate != 0 && OldLastModified == FileDate) {
-      aNotModified = true;
-    } else {
-      const TDateTime RequestTime = Now();
-      const net::TNetResult Result = FFTP->Get(Path, &ResultStream);
-      SetCurrentResourceTime(RequestTime, Now());
-      if (!Result.Ok()) {
-        AppendError(Result.Message);
-        if (Result.Error == net::TNetError::neAborted) FConnected.store(false);
-        return false;
-      }
-    }
-    SetCurrentLastModified(FileDate);
-    return aNotModified || ResultStream.size() > 0;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    return false;
+  if (FFTP && FConnected.load()) {
+    TakeEntryAddress();
+  } else {
+    TakeEntryAddress();
+    FConnected.store(ConnectFTP());
+    if (!FConnected.load()) return false;
   }
+  QString Path;
+  {
+    TCSGuard Guard(&ConnectionCS);
+    if (Guard && FURI) Path = FURI->DecodedPath();
+  }
+  QDateTime Modified;
+  const net::TNetResult DateResult = FFTP->FileDate(Path, Modified);
+  if (!DateResult.Ok()) {
+    if (DateResult.Error == net::TNetError::neAborted) return false;
+    // A server that cannot tell the date may still give the file.
+    Modified = QDateTime();
+  }
+  const TDateTime FileDate = UTCDateTimeFromQDateTime(Modified);
+  bool HasOldResElement = false;
+  TDateTime OldLastModified = 0;
+  WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceFTPInfo(HasOldResElement, OldLastModified); });
+  // A date the server does not tell (0) proves nothing: the file is fetched.
+  if (HasOldResElement && FileDate != 0 && OldLastModified == FileDate) {
+    aNotModified = true;
+  } else {
+    const TDateTime RequestTime = Now();
+    const net::TNetResult Result = FFTP->Get(Path, &ResultStream);
+    SetCurrentResourceTime(RequestTime, Now());
+    if (!Result.Ok()) {
+      AppendError(Result.Message);
+      if (Result.Error == net::TNetError::neAborted) FConnected.store(false);
+      return false;
+    }
+  }
+  SetCurrentLastModified(FileDate);
+  return aNotModified || ResultStream.size() > 0;
 }
 
 // --- Local files, data: and cid: ------------------------------------------------------------
@@ -311,27 +303,22 @@ bool TDownloadManagerChildThread::FetchCID() {
 
 bool TDownloadManagerChildThread::ConnectWhois() {
   FLastErrorMessage.clear();
-  try {
-    const QString ServerHost = Host();
-    const qint32 ServerPort = Port();
-    TCSGuard Guard(&ClientsCS);
-    if (!Guard) return false;
-    if (!FWHOIS) {
-      FWHOIS = std::make_unique<TWhois>();
-      FWHOIS->Work() = [this](net::TWorkDirection, qint64) { return !StopRequested(); };
-    }
-    if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
-      FWHOIS->Settings().ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-      FWHOIS->Settings().ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-    }
-    // Each question opens its own connection: WHOIS servers close after answering.
-    FWHOIS->SetHost(ServerHost);
-    FWHOIS->SetPort(ServerPort);
-    return !ServerHost.isEmpty();
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    return false;
+  const QString ServerHost = Host();
+  const qint32 ServerPort = Port();
+  TCSGuard Guard(&ClientsCS);
+  if (!Guard) return false;
+  if (!FWHOIS) {
+    FWHOIS = std::make_unique<TWhois>();
+    FWHOIS->Work() = [this](net::TWorkDirection, qint64) { return !StopRequested(); };
   }
+  if (FConfig.HTTP_cfg.ReadTimeOut > 0) {
+    FWHOIS->Settings().ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+    FWHOIS->Settings().ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+  }
+  // Each question opens its own connection: WHOIS servers close after answering.
+  FWHOIS->SetHost(ServerHost);
+  FWHOIS->SetPort(ServerPort);
+  return !ServerHost.isEmpty();
 }
 
 void TDownloadManagerChildThread::ProcessWhois() {
@@ -363,24 +350,19 @@ bool TDownloadManagerChildThread::FetchWhois() {
 
 bool TDownloadManagerChildThread::ConnectDNS() {
   FLastErrorMessage.clear();
-  try {
-    const QString Server = Host();
-    const qint32 ServerPort = Port();
-    TCSGuard Guard(&ClientsCS);
-    if (!Guard) return false;
-    if (!FDNS) {
-      FDNS = std::make_unique<TDNSResolver>();
-      FDNS->Stopped() = [this] { return StopRequested(); };
-    }
-    // Each try of a look-up waits as long as the network time-out says.
-    if (FConfig.HTTP_cfg.ReadTimeOut > 0) FDNS->Settings().TimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
-    FDNS->SetHost(Server);
-    FDNS->SetPort(ServerPort);
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    return false;
+  const QString Server = Host();
+  const qint32 ServerPort = Port();
+  TCSGuard Guard(&ClientsCS);
+  if (!Guard) return false;
+  if (!FDNS) {
+    FDNS = std::make_unique<TDNSResolver>();
+    FDNS->Stopped() = [this] { return StopRequested(); };
   }
+  // Each try of a look-up waits as long as the network time-out says.
+  if (FConfig.HTTP_cfg.ReadTimeOut > 0) FDNS->Settings().TimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
+  FDNS->SetHost(Server);
+  FDNS->SetPort(ServerPort);
+  return true;
 }
 
 void TDownloadManagerChildThread::ProcessDNS() {
@@ -409,23 +391,18 @@ bool TDownloadManagerChildThread::FetchDNS() {
 
 bool TDownloadManagerChildThread::ConnectSNTP() {
   FLastErrorMessage.clear();
-  try {
-    {
-      TCSGuard Guard(&ClientsCS);
-      if (!Guard) return false;
-      if (!FSNTP) {
-        FSNTP = std::make_unique<net::TSntpClient>();
-        FSNTP->ReceiveTimeoutMs() = kSNTPReceiveTimeoutMs;
-      }
+  {
+    TCSGuard Guard(&ClientsCS);
+    if (!Guard) return false;
+    if (!FSNTP) {
+      FSNTP = std::make_unique<net::TSntpClient>();
+      FSNTP->ReceiveTimeoutMs() = kSNTPReceiveTimeoutMs;
     }
-    QString EntryHost;
-    if (!GetCurrentResourceHost(EntryHost) || EntryHost.isEmpty()) return false;
-    FRscHost = EntryHost;
-    return true;
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    return false;
   }
+  QString EntryHost;
+  if (!GetCurrentResourceHost(EntryHost) || EntryHost.isEmpty()) return false;
+  FRscHost = EntryHost;
+  return true;
 }
 
 void TDownloadManagerChildThread::ProcessSNTP() {
@@ -436,26 +413,21 @@ bool TDownloadManagerChildThread::QuerySNTP() {
   FLastErrorMessage.clear();
   if (StopRequested()) return false;
   bool Result = false;
-  try {
-    TakeEntryAddress();
-    if (!FSNTP || Host() != FRscHost) FConnected.store(ConnectSNTP());
-    if (FConnected.load()) {
-      QDateTime ServerTime;
-      const TDateTime RequestTime = Now();
-      const net::TNetResult Answer = FSNTP->Query(FRscHost, Port(), ServerTime);
-      const TDateTime ResponseTime = Now();
-      if (Answer.Ok()) {
-        const TDateTime Time = UTCDateTimeFromQDateTime(ServerTime);
-        WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceDateTime(Time); });
-        Result = !StopRequested();
-      } else {
-        AppendError(Answer.Message);
-      }
-      SetCurrentResourceTime(RequestTime, ResponseTime);
+  TakeEntryAddress();
+  if (!FSNTP || Host() != FRscHost) FConnected.store(ConnectSNTP());
+  if (FConnected.load()) {
+    QDateTime ServerTime;
+    const TDateTime RequestTime = Now();
+    const net::TNetResult Answer = FSNTP->Query(FRscHost, Port(), ServerTime);
+    const TDateTime ResponseTime = Now();
+    if (Answer.Ok()) {
+      const TDateTime Time = UTCDateTimeFromQDateTime(ServerTime);
+      WithCurrentItem([&](TResourceListItem& aItem) { aItem.SetResourceDateTime(Time); });
+      Result = !StopRequested();
+    } else {
+      AppendError(Answer.Message);
     }
-  } catch (const std::exception& E) {
-    AppendError(ExceptionText(E));
-    Result = false;
+    SetCurrentResourceTime(RequestTime, ResponseTime);
   }
   // Every time entry runs its connect step again.
   FConnected.store(false);

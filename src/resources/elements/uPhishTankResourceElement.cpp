@@ -100,11 +100,7 @@ bool TPhishTankResourceElement::ParsePhishingList() {
 
 void TPhishTankResourceElement::ProcessElement() {
   bool Done = false;
-  try {
-    Done = GetRawStreamSize() > 0 && ParsePhishingList();
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "the phishing list could not be read:" << E.what();
-  }
+  Done = GetRawStreamSize() > 0 && ParsePhishingList();
   SetProcessed(Done);
   OwnerSetCompleted();
 }

@@ -97,16 +97,11 @@ int TLoginManager::AddItem(const QString& aURI, const QString& aScheme, const QS
 
 bool TLoginManager::Add(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
                         std::shared_ptr<ICefAuthCallback> aCallBack) {
-  try {
-    TArrayLock Lock(ArrayMutex.get());
-    if (!Lock.Locked()) return false;
-    const QString Scheme = SchemeOf(aURI);
-    if (Find(Scheme, aHost, aRealm, aPort) < 0) AddItem(aURI, Scheme, aHost, aRealm, aPort, std::move(aCallBack));
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "a login request could not be queued:" << E.what();
-    return false;
-  }
+  TArrayLock Lock(ArrayMutex.get());
+  if (!Lock.Locked()) return false;
+  const QString Scheme = SchemeOf(aURI);
+  if (Find(Scheme, aHost, aRealm, aPort) < 0) AddItem(aURI, Scheme, aHost, aRealm, aPort, std::move(aCallBack));
+  return true;
 }
 
 int TLoginManager::SearchRealm(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
@@ -115,38 +110,33 @@ int TLoginManager::SearchRealm(const QString& aURI, const QString& aHost, const 
   aSendMsg = false;
   aUsername.clear();
   aPassword.clear();
-  try {
-    TArrayLock Lock(ArrayMutex.get());
-    if (!Lock.Locked()) return 0;
-    const QString Scheme = SchemeOf(aURI);
-    const int Index = Find(Scheme, aHost, aRealm, aPort);
-    if (Index < 0) {
-      AddItem(aURI, Scheme, aHost, aRealm, aPort, std::move(aCallBack));
+  TArrayLock Lock(ArrayMutex.get());
+  if (!Lock.Locked()) return 0;
+  const QString Scheme = SchemeOf(aURI);
+  const int Index = Find(Scheme, aHost, aRealm, aPort);
+  if (Index < 0) {
+    AddItem(aURI, Scheme, aHost, aRealm, aPort, std::move(aCallBack));
+    aSendMsg = true;
+    return LOGIN_STATUS_PENDING;
+  }
+  TLoginItem& Item = FLoginItemArray[Index];
+  switch (Item.Status) {
+    case LOGIN_STATUS_GRANTED:
+      aUsername = Item.Username;
+      aPassword = Item.Password;
+      return LOGIN_STATUS_GRANTED;
+    case LOGIN_STATUS_CANCELLED: {
+      const double Now = FNow();
+      if (WholeSecondsBetween(Item.TimeStamp, Now) <= kLoginRequeueSeconds) return LOGIN_STATUS_CANCELLED;
+      Item.Status = LOGIN_STATUS_PENDING;
+      Item.TimeStamp = Now;
+      Item.CallBack = std::move(aCallBack);
       aSendMsg = true;
       return LOGIN_STATUS_PENDING;
     }
-    TLoginItem& Item = FLoginItemArray[Index];
-    switch (Item.Status) {
-      case LOGIN_STATUS_GRANTED:
-        aUsername = Item.Username;
-        aPassword = Item.Password;
-        return LOGIN_STATUS_GRANTED;
-      case LOGIN_STATUS_CANCELLED: {
-        const double Now = FNow();
-        if (WholeSecondsBetween(Item.TimeStamp, Now) <= kLoginRequeueSeconds) return LOGIN_STATUS_CANCELLED;
-        Item.Status = LOGIN_STATUS_PENDING;
-        Item.TimeStamp = Now;
-        Item.CallBack = std::move(aCallBack);
-        aSendMsg = true;
-        return LOGIN_STATUS_PENDING;
-      }
-      default:
-        // Waiting or shown: this request waits with the entry; its callback is not kept.
-        return Item.Status;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "a login could not be looked up:" << E.what();
-    return 0;
+    default:
+      // Waiting or shown: this request waits with the entry; its callback is not kept.
+      return Item.Status;
   }
 }
 
@@ -154,60 +144,41 @@ bool TLoginManager::SearchRealm(const QString& aURI, const QString& aHost, const
                                 QString& aUsername, QString& aPassword) {
   aUsername.clear();
   aPassword.clear();
-  try {
-    TArrayLock Lock(ArrayMutex.get());
-    if (!Lock.Locked()) return false;
-    const int Index = Find(SchemeOf(aURI), aHost, aRealm, aPort);
-    if (Index < 0 || FLoginItemArray[Index].Status != LOGIN_STATUS_GRANTED) return false;
-    aUsername = FLoginItemArray[Index].Username;
-    aPassword = FLoginItemArray[Index].Password;
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "a login could not be looked up:" << E.what();
-    return false;
-  }
+  TArrayLock Lock(ArrayMutex.get());
+  if (!Lock.Locked()) return false;
+  const int Index = Find(SchemeOf(aURI), aHost, aRealm, aPort);
+  if (Index < 0 || FLoginItemArray[Index].Status != LOGIN_STATUS_GRANTED) return false;
+  aUsername = FLoginItemArray[Index].Username;
+  aPassword = FLoginItemArray[Index].Password;
+  return true;
 }
 
 int TLoginManager::GetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort) {
-  try {
-    TArrayLock Lock(ArrayMutex.get());
-    if (!Lock.Locked()) return 0;
-    const int Index = Find(SchemeOf(aURI), aHost, aRealm, aPort);
-    return Index < 0 ? 0 : FLoginItemArray[Index].Status;
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "a login's status could not be read:" << E.what();
-    return 0;
-  }
+  TArrayLock Lock(ArrayMutex.get());
+  if (!Lock.Locked()) return 0;
+  const int Index = Find(SchemeOf(aURI), aHost, aRealm, aPort);
+  return Index < 0 ? 0 : FLoginItemArray[Index].Status;
 }
 
 bool TLoginManager::SetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
                                   int aStatus) {
-  try {
-    TArrayLock Lock(ArrayMutex.get());
-    if (!Lock.Locked()) return false;
-    const int Index = Find(SchemeOf(aURI), aHost, aRealm, aPort);
-    if (Index < 0) return false;
-    TLoginItem& Item = FLoginItemArray[Index];
-    // Only a login the server refused goes back to the queue this way.
-    if (aStatus != LOGIN_STATUS_PENDING || Item.Status == LOGIN_STATUS_GRANTED) Item.Status = aStatus;
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "a login's status could not be set:" << E.what();
-    return false;
-  }
+  TArrayLock Lock(ArrayMutex.get());
+  if (!Lock.Locked()) return false;
+  const int Index = Find(SchemeOf(aURI), aHost, aRealm, aPort);
+  if (Index < 0) return false;
+  TLoginItem& Item = FLoginItemArray[Index];
+  // Only a login the server refused goes back to the queue this way.
+  if (aStatus != LOGIN_STATUS_PENDING || Item.Status == LOGIN_STATUS_GRANTED) Item.Status = aStatus;
+  return true;
 }
 
 void TLoginManager::SendLoginPending(bool aShowAutoFillCheck) {
-  try {
-    TArrayLock Lock(ArrayMutex.get());
-    if (!Lock.Locked()) return;
-    for (const TLoginItem& Item : FLoginItemArray) {
-      if (Item.Status != LOGIN_STATUS_PENDING) continue;
-      win::PostMessage(FWindowHandle, LOGIN_PENDING_MSG, 0, aShowAutoFillCheck ? 1 : 0);
-      return;
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcResources) << "a login request could not be announced:" << E.what();
+  TArrayLock Lock(ArrayMutex.get());
+  if (!Lock.Locked()) return;
+  for (const TLoginItem& Item : FLoginItemArray) {
+    if (Item.Status != LOGIN_STATUS_PENDING) continue;
+    win::PostMessage(FWindowHandle, LOGIN_PENDING_MSG, 0, aShowAutoFillCheck ? 1 : 0);
+    return;
   }
 }
 

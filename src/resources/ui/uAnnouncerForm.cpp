@@ -100,33 +100,28 @@ void TAnnouncerForm::AfterCreation() {
 }
 
 void TAnnouncerForm::CreateControls() {
-  try {
-    StatusCS = std::make_unique<TCriticalSectionWrapper>();
-    const int M = Scaled(kMargin);
-    FBackgroundPnl = TComponent::CreateOwned<TPanel>(*this);
-    FBackgroundPnl->SetParent(this);
-    FBackgroundPnl->SetAlign(alClient);
-    FBackgroundPnl->SetShowCaption(false);
-    FBackgroundPnl->SetParentColor(false);
-    FBackgroundPnl->SetTabStop(false);
-    FBackgroundPnl->OnResize = [this](TObject*) { BackgroundPnlResize(); };
-    FTitleLbl = TComponent::CreateOwned<TLabel>(*this);
-    FTitleLbl->SetParent(FBackgroundPnl);
-    FTitleLbl->SetAutoSize(true);
-    FTitleLbl->SetTransparent(true);
-    FTitleLbl->Font().SetStyle(fsBold);
-    FTitleLbl->SetBounds(M, 2 * M, FTitleLbl->Width(), FTitleLbl->Height());
-    FMessageLbl = TComponent::CreateOwned<TLabel>(*this);
-    FMessageLbl->SetParent(FBackgroundPnl);
-    FMessageLbl->SetAutoSize(false);
-    FMessageLbl->SetTransparent(true);
-    FMessageLbl->SetWordWrap(true);
-    FMessageLbl->SetBounds(4 * M, FTitleLbl->Top() + FTitleLbl->Height() + M,
-                           std::max(FBackgroundPnl->Width() - 5 * M, 0), Scaled(kMessageHeight));
-  } catch (const std::exception& E) {
-    // A pop-up without controls shows nothing and ignores colour and texts.
-    qCWarning(lcResourcesUi) << "a pop-up could not make its controls:" << E.what();
-  }
+  StatusCS = std::make_unique<TCriticalSectionWrapper>();
+  const int M = Scaled(kMargin);
+  FBackgroundPnl = TComponent::CreateOwned<TPanel>(*this);
+  FBackgroundPnl->SetParent(this);
+  FBackgroundPnl->SetAlign(alClient);
+  FBackgroundPnl->SetShowCaption(false);
+  FBackgroundPnl->SetParentColor(false);
+  FBackgroundPnl->SetTabStop(false);
+  FBackgroundPnl->OnResize = [this](TObject*) { BackgroundPnlResize(); };
+  FTitleLbl = TComponent::CreateOwned<TLabel>(*this);
+  FTitleLbl->SetParent(FBackgroundPnl);
+  FTitleLbl->SetAutoSize(true);
+  FTitleLbl->SetTransparent(true);
+  FTitleLbl->Font().SetStyle(fsBold);
+  FTitleLbl->SetBounds(M, 2 * M, FTitleLbl->Width(), FTitleLbl->Height());
+  FMessageLbl = TComponent::CreateOwned<TLabel>(*this);
+  FMessageLbl->SetParent(FBackgroundPnl);
+  FMessageLbl->SetAutoSize(false);
+  FMessageLbl->SetTransparent(true);
+  FMessageLbl->SetWordWrap(true);
+  FMessageLbl->SetBounds(4 * M, FTitleLbl->Top() + FTitleLbl->Height() + M,
+                         std::max(FBackgroundPnl->Width() - 5 * M, 0), Scaled(kMessageHeight));
 }
 
 void TAnnouncerForm::BackgroundPnlResize() {
@@ -216,12 +211,8 @@ void TAnnouncerForm::Show() { TCustomForm::Show(); }
 // --- Fading ----------------------------------------------------------------------------------
 
 void TAnnouncerForm::StartFadeIn() {
-  try {
-    SetStatus(ANNOUNCER_STATUS_FADING_IN);
-    FTimer = TimerFactory() ? TimerFactory()(Handle()) : std::make_unique<TThreadTimer>(Handle());
-  } catch (const std::exception& E) {
-    qCWarning(lcResourcesUi) << "a pop-up could not start to fade in:" << E.what();
-  }
+  SetStatus(ANNOUNCER_STATUS_FADING_IN);
+  FTimer = TimerFactory() ? TimerFactory()(Handle()) : std::make_unique<TThreadTimer>(Handle());
 }
 
 void TAnnouncerForm::WndProc(TMessage& aMessage) {

@@ -341,24 +341,18 @@ TDomainEditorLauncher::~TDomainEditorLauncher() = default;
 bool TDomainEditorLauncher::Execute(TCustomForm* aParentForm, const QString& aCaption, QStringList* aDomains) {
   if (aDomains == nullptr) return false;
   FResultOk = false;
-  try {
-    TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
-    FDialog = std::make_unique<TDomainEditorFrm>(Owner);
-    FDialog->AfterConstruction();
-    FDialog->SetLauncher(this);
-    FDialog->SetCaption(aCaption);
-    FDialog->SetPopupParent(aParentForm);
-    FDialog->SetDomains(*aDomains);
-    FDialog->AfterCreation();
-    FDialog->ShowModal();
-    if (!FResultOk) return false;
-    *aDomains = FDialog->Domains();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcResourcesUi) << "the domain editor failed:" << E.what();
-  }
-  FDialog.reset();
-  return false;
+  TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
+  FDialog = std::make_unique<TDomainEditorFrm>(Owner);
+  FDialog->AfterConstruction();
+  FDialog->SetLauncher(this);
+  FDialog->SetCaption(aCaption);
+  FDialog->SetPopupParent(aParentForm);
+  FDialog->SetDomains(*aDomains);
+  FDialog->AfterCreation();
+  FDialog->ShowModal();
+  if (!FResultOk) return false;
+  *aDomains = FDialog->Domains();
+  return true;
 }
 
 bool TDomainEditorLink::Execute(win::HWND aParentForm, const QString& aCaption, QStringList& aDomains) {

@@ -362,19 +362,15 @@ void TDownloadForm::DrawItemColumns(int aIndex, const TRect& aRect, TColor aMain
 }
 
 void TDownloadForm::QueueLbMouseMove(int aX, int aY) {
-  try {
-    const int Index = FQueueLb->ItemAtPos(TPoint{aX, aY});
-    if (Index == FLastItem) return;
-    FLastItem = Index;
-    TDownloaderThreadInfo Item;
-    if (Index >= 0 && ReadItem(Index, Item) && Item.Status == DOWNLOAD_ROW_ERROR) {
-      FQueueLb->SetHint(Item.LastError);
-      FQueueLb->SetShowHint(true);
-    } else {
-      FQueueLb->SetShowHint(false);
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcResourcesUi) << "the downloads window's hint failed:" << E.what();
+  const int Index = FQueueLb->ItemAtPos(TPoint{aX, aY});
+  if (Index == FLastItem) return;
+  FLastItem = Index;
+  TDownloaderThreadInfo Item;
+  if (Index >= 0 && ReadItem(Index, Item) && Item.Status == DOWNLOAD_ROW_ERROR) {
+    FQueueLb->SetHint(Item.LastError);
+    FQueueLb->SetShowHint(true);
+  } else {
+    FQueueLb->SetShowHint(false);
   }
 }
 
@@ -515,29 +511,24 @@ void TDownloadFormViewer::BringToFront() {
 
 void TDownloadFormViewer::Execute(TDownloadManager* aManager) {
   if (FFormIsShowing) return;
-  try {
-    DestroyForm();
-    TCustomForm* MainForm = Application() ? Application()->MainForm() : nullptr;
-    if (MainForm != nullptr) {
-      FDownloadsForm = TComponent::CreateOwned<TDownloadForm>(*MainForm, aManager);
-    } else {
-      FOwnedForm = std::make_unique<TDownloadForm>(nullptr, aManager);
-      FOwnedForm->AfterConstruction();
-      FDownloadsForm = FOwnedForm.get();
-    }
-    FDownloadsForm->SetDownloadFormViewer(this);
-    FDownloadsForm->AfterCreation();
-    FDownloadsForm->OnClose = [this](TObject*, TCloseAction& Action) {
-      FFormIsShowing = false;
-      Action = caFree;
-    };
-    FDownloadsForm->Show();
-    FFormIsShowing = true;
-    FDownloadsForm->ForcedBringToFront();
-  } catch (const std::exception& E) {
-    qCWarning(lcResourcesUi) << "the downloads window could not be shown:" << E.what();
-    DestroyForm();
+  DestroyForm();
+  TCustomForm* MainForm = Application() ? Application()->MainForm() : nullptr;
+  if (MainForm != nullptr) {
+    FDownloadsForm = TComponent::CreateOwned<TDownloadForm>(*MainForm, aManager);
+  } else {
+    FOwnedForm = std::make_unique<TDownloadForm>(nullptr, aManager);
+    FOwnedForm->AfterConstruction();
+    FDownloadsForm = FOwnedForm.get();
   }
+  FDownloadsForm->SetDownloadFormViewer(this);
+  FDownloadsForm->AfterCreation();
+  FDownloadsForm->OnClose = [this](TObject*, TCloseAction& Action) {
+    FFormIsShowing = false;
+    Action = caFree;
+  };
+  FDownloadsForm->Show();
+  FFormIsShowing = true;
+  FDownloadsForm->ForcedBringToFront();
 }
 
 void TDownloadFormViewer::Hide() {

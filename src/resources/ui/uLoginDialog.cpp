@@ -245,7 +245,7 @@ bool TLoginDialogViewer::Execute(win::HWND aParentForm) {
   // A second dialog while one is open is refused: its login counts as cancelled.
   if (FFormIsShowing) return false;
   bool Result = false;
-  try {
+  {
     TComponent* Owner = Application() ? Application()->MainForm() : nullptr;
     auto Dialog = std::make_unique<TLoginDialog>(Owner);
     Dialog->AfterConstruction();
@@ -257,9 +257,6 @@ bool TLoginDialogViewer::Execute(win::HWND aParentForm) {
     Dialog->AfterCreation();
     FFormIsShowing = true;
     Result = Dialog->ShowModal() == mrOk;
-  } catch (const std::exception& E) {
-    qCWarning(lcResourcesUi) << "the login dialog failed:" << E.what();
-    Result = false;
   }
   FFormIsShowing = false;
   return Result;

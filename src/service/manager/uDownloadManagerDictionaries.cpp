@@ -35,33 +35,28 @@ constexpr TKnownDictionary kKnownDictionaries[] = {
 }  // namespace
 
 bool TDownloadManager::QueueDictionary(IResourceWindowOwner* aForm, const QString& aArchive, qint32 aJobID) {
-  try {
-    // The archive's name goes into the address and the target folder: only a
-    // plain file name is taken.
-    if (aArchive.isEmpty() || aArchive.contains(QLatin1Char('/')) || aArchive.contains(QLatin1Char('\\')) ||
-        aArchive.startsWith(QLatin1Char('.')))
-      return false;
-    const QString Address = ServiceAddress(DictionaryServerURI(), QStringLiteral("/spellchk/") + aArchive);
-    if (Address.isEmpty()) return false;
-    const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
-    const TCSGuard Guard(&DMDictCS);
-    if (!Guard || !FDictResourceList) return false;
-    auto Element = std::make_unique<TFileResourceElement>(GetNextResourceID());
-    Element->SetURI(Address);
-    if (!Element->AddDict(aForm, Scheduler, aJobID, JOB_TYPE_DICTIONARY)) return false;
-    Element->SetDownloadPriority(kDictionaryPriority);
-    Element->SetFilePath(GetDefaultDicPath());
-    Element->SetFileName(aArchive);
-    Element->SetCompressionType(FILE_COMPRESSION_ZIP);
-    Element->SetDownloadManager(this);
-    TResourceElement* Job = Element.release();
-    FDictResourceList->Add(Job);
-    DMWT_AddPendingResource(Job);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "the dictionary" << aArchive << "could not be queued:" << E.what();
+  // The archive's name goes into the address and the target folder: only a
+  // plain file name is taken.
+  if (aArchive.isEmpty() || aArchive.contains(QLatin1Char('/')) || aArchive.contains(QLatin1Char('\\')) ||
+      aArchive.startsWith(QLatin1Char('.')))
     return false;
-  }
+  const QString Address = ServiceAddress(DictionaryServerURI(), QStringLiteral("/spellchk/") + aArchive);
+  if (Address.isEmpty()) return false;
+  const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
+  const TCSGuard Guard(&DMDictCS);
+  if (!Guard || !FDictResourceList) return false;
+  auto Element = std::make_unique<TFileResourceElement>(GetNextResourceID());
+  Element->SetURI(Address);
+  if (!Element->AddDict(aForm, Scheduler, aJobID, JOB_TYPE_DICTIONARY)) return false;
+  Element->SetDownloadPriority(kDictionaryPriority);
+  Element->SetFilePath(GetDefaultDicPath());
+  Element->SetFileName(aArchive);
+  Element->SetCompressionType(FILE_COMPRESSION_ZIP);
+  Element->SetDownloadManager(this);
+  TResourceElement* Job = Element.release();
+  FDictResourceList->Add(Job);
+  DMWT_AddPendingResource(Job);
+  return true;
 }
 
 bool TDownloadManager::DownloadDictionary(const QString& aArchive, qint32 aJobID) {

@@ -23,17 +23,13 @@ void TDownloadManager::PublishCacheThread(TManagedThread aThread, win::TThread* 
 }
 
 void TDownloadManager::StoreResourceElement(TResourceElement* aElement) {
-  try {
-    if (aElement == nullptr || !aElement->SaveToCache) return;
-    const std::shared_lock Locker(CacheThreadsLock);
-    if (FCacheDBThread == nullptr || FBookmarksDBThread == nullptr) return;
-    TResourceCacheSource Source(*aElement);
-    FCacheDBThread->StoreResourceElement(&Source);
-    // A favicon also goes to the bookmarks, which show it.
-    if (aElement->IsImage() && aElement->IsFavIcon()) FBookmarksDBThread->StoreResourceElement(&Source);
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a fetched element could not be stored:" << E.what();
-  }
+  if (aElement == nullptr || !aElement->SaveToCache) return;
+  const std::shared_lock Locker(CacheThreadsLock);
+  if (FCacheDBThread == nullptr || FBookmarksDBThread == nullptr) return;
+  TResourceCacheSource Source(*aElement);
+  FCacheDBThread->StoreResourceElement(&Source);
+  // A favicon also goes to the bookmarks, which show it.
+  if (aElement->IsImage() && aElement->IsFavIcon()) FBookmarksDBThread->StoreResourceElement(&Source);
 }
 
 std::unique_ptr<TResourceElement> TDownloadManager::CreateImageResource() {

@@ -22,93 +22,73 @@ constexpr quint8 kJobPriority = 0;
 }  // namespace
 
 bool TDownloadManager::LoadEmail(const TEmailConfig& aConfig) {
-  try {
-    const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
-    if (Scheduler == 0) return false;
-    const TCSGuard Guard(&DMEmailAccountsCS);
-    if (!Guard || !FEmailResourceList) return false;
-    auto Element = std::make_unique<TEmailCheckerResourceElement>(GetNextResourceID(), this);
-    Element->SetConfig(aConfig);
-    Element->SetDownloadPriority(kJobPriority);
-    Element->AddThreadID(Scheduler, aConfig.ID, JOB_TYPE_EMAIL);
-    TResourceElement* Job = Element.release();
-    FEmailResourceList->Add(Job);
-    DMWT_AddPendingResource(Job);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a new-mail check could not be queued:" << E.what();
-    return false;
-  }
+  const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
+  if (Scheduler == 0) return false;
+  const TCSGuard Guard(&DMEmailAccountsCS);
+  if (!Guard || !FEmailResourceList) return false;
+  auto Element = std::make_unique<TEmailCheckerResourceElement>(GetNextResourceID(), this);
+  Element->SetConfig(aConfig);
+  Element->SetDownloadPriority(kJobPriority);
+  Element->AddThreadID(Scheduler, aConfig.ID, JOB_TYPE_EMAIL);
+  TResourceElement* Job = Element.release();
+  FEmailResourceList->Add(Job);
+  DMWT_AddPendingResource(Job);
+  return true;
 }
 
 bool TDownloadManager::LoadNewsgroup(const TURI& aURI, qint32 aJobID, TColor aColor, qint32 aAnnType) {
-  try {
-    const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
-    if (Scheduler == 0 || aURI.Scheme() != kSchemeNntp || aURI.Host().isEmpty()) return false;
-    const TCSGuard Guard(&DMNewsgroupSubsCS);
-    if (!Guard || !FNewsgroupResourceList) return false;
-    auto Element = std::make_unique<TNewsgroupCheckerResourceElement>(GetNextResourceID(), this);
-    // As every news task: the log-in of the server's record, the address without one.
-    TURI Address;
-    Address.SetURI(NewsAddressWithoutUserInfo(aURI.URI()));
-    Element->SetURI(&Address);
-    NNTP_TakeServerLogin(Address, Element.get());
-    Element->SetNewsgroupID(aJobID);
-    Element->SetColor(aColor);
-    Element->SetAnnType(static_cast<quint8>(aAnnType));
-    Element->SetDownloadPriority(kJobPriority);
-    Element->AddThreadID(Scheduler, aJobID, JOB_TYPE_NNTP);
-    TResourceElement* Job = Element.release();
-    FNewsgroupResourceList->Add(Job);
-    DMWT_AddPendingResource(Job);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a newsgroup check could not be queued:" << E.what();
-    return false;
-  }
+  const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
+  if (Scheduler == 0 || aURI.Scheme() != kSchemeNntp || aURI.Host().isEmpty()) return false;
+  const TCSGuard Guard(&DMNewsgroupSubsCS);
+  if (!Guard || !FNewsgroupResourceList) return false;
+  auto Element = std::make_unique<TNewsgroupCheckerResourceElement>(GetNextResourceID(), this);
+  // As every news task: the log-in of the server's record, the address without one.
+  TURI Address;
+  Address.SetURI(NewsAddressWithoutUserInfo(aURI.URI()));
+  Element->SetURI(&Address);
+  NNTP_TakeServerLogin(Address, Element.get());
+  Element->SetNewsgroupID(aJobID);
+  Element->SetColor(aColor);
+  Element->SetAnnType(static_cast<quint8>(aAnnType));
+  Element->SetDownloadPriority(kJobPriority);
+  Element->AddThreadID(Scheduler, aJobID, JOB_TYPE_NNTP);
+  TResourceElement* Job = Element.release();
+  FNewsgroupResourceList->Add(Job);
+  DMWT_AddPendingResource(Job);
+  return true;
 }
 
 bool TDownloadManager::LoadVersion(qint32 aJobID) {
-  try {
-    TURI Address;
-    Address.SetURI(VersionCheckURI());
-    if (Address.Scheme() != kSchemeHttp && Address.Scheme() != kSchemeHttps) return false;
-    const TCSGuard Guard(&DMVersionCS);
-    if (!Guard || !FVersionResourceList) return false;
-    auto Element = std::make_unique<TVersionCheckResourceElement>(GetNextResourceID());
-    Element->SetURI(&Address);
-    Element->AddThreadID(ThreadID(TManagedThread::JobScheduler), aJobID, JOB_TYPE_VERSION);
-    Element->SetDownloadPriority(kJobPriority);
-    Element->HTTPMethod = kHTTPMethodPost;
-    TResourceElement* Job = Element.release();
-    FVersionResourceList->Add(Job);
-    DMWT_AddPendingResource(Job);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "the version check could not be queued:" << E.what();
-    return false;
-  }
+  TURI Address;
+  Address.SetURI(VersionCheckURI());
+  if (Address.Scheme() != kSchemeHttp && Address.Scheme() != kSchemeHttps) return false;
+  const TCSGuard Guard(&DMVersionCS);
+  if (!Guard || !FVersionResourceList) return false;
+  auto Element = std::make_unique<TVersionCheckResourceElement>(GetNextResourceID());
+  Element->SetURI(&Address);
+  Element->AddThreadID(ThreadID(TManagedThread::JobScheduler), aJobID, JOB_TYPE_VERSION);
+  Element->SetDownloadPriority(kJobPriority);
+  Element->HTTPMethod = kHTTPMethodPost;
+  TResourceElement* Job = Element.release();
+  FVersionResourceList->Add(Job);
+  DMWT_AddPendingResource(Job);
+  return true;
 }
 
 bool TDownloadManager::LoadSNTP(qint32 aJobID) {
-  try {
-    TURI Address;
-    Address.SetURI(TimeServerURI());
-    if (Address.Scheme() != kSchemeSntp || Address.Host().isEmpty()) return false;
-    const TCSGuard Guard(&DMSNTPCS);
-    if (!Guard || !FSNTPResourceList) return false;
-    auto Element = std::make_unique<TSNTPResourceElement>(GetNextResourceID());
-    Element->SetURI(&Address);
-    Element->AddThreadID(ThreadID(TManagedThread::JobScheduler), aJobID, JOB_TYPE_SNTP);
-    Element->SetDownloadPriority(kJobPriority);
-    TResourceElement* Job = Element.release();
-    FSNTPResourceList->Add(Job);
-    DMWT_AddPendingResource(Job);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "the time query could not be queued:" << E.what();
-    return false;
-  }
+  TURI Address;
+  Address.SetURI(TimeServerURI());
+  if (Address.Scheme() != kSchemeSntp || Address.Host().isEmpty()) return false;
+  const TCSGuard Guard(&DMSNTPCS);
+  if (!Guard || !FSNTPResourceList) return false;
+  auto Element = std::make_unique<TSNTPResourceElement>(GetNextResourceID());
+  Element->SetURI(&Address);
+  Element->AddThreadID(ThreadID(TManagedThread::JobScheduler), aJobID, JOB_TYPE_SNTP);
+  Element->SetDownloadPriority(kJobPriority);
+  TResourceElement* Job = Element.release();
+  FSNTPResourceList->Add(Job);
+  DMWT_AddPendingResource(Job);
+  return true;
 }
 
 bool TDownloadManager::GetFeedResourceInfo(qint32 aResourceID, int& aNewItems, int& aStatus, QString& aName,

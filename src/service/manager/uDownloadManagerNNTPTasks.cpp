@@ -55,84 +55,64 @@ void TDownloadManager::NNTP_TakeServerLogin(const TURI& aAddress, TNNTPResourceE
 }
 
 bool TDownloadManager::NNTP_LoadNewsgroups(const QString& aURI, TNNTPResourceElement* aElement) {
-  try {
-    auto* List = dynamic_cast<INNTPListResourceKind*>(aElement);
-    TURI Address;
-    if (List == nullptr || !AcceptNewsAddress(Address, aURI, TNewsPath::None)) return false;
-    aElement->SetURI(&Address);
-    NNTP_TakeServerLogin(Address, aElement);
-    TDateTime ListDate = 0;
-    if (NNTP_GetServerDate(Address.Host(), ListDate)) List->SetListDate(ListDate);
-    DMWT_AddPendingResource(aElement);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a group list download could not be queued:" << E.what();
-    return false;
-  }
+  auto* List = dynamic_cast<INNTPListResourceKind*>(aElement);
+  TURI Address;
+  if (List == nullptr || !AcceptNewsAddress(Address, aURI, TNewsPath::None)) return false;
+  aElement->SetURI(&Address);
+  NNTP_TakeServerLogin(Address, aElement);
+  TDateTime ListDate = 0;
+  if (NNTP_GetServerDate(Address.Host(), ListDate)) List->SetListDate(ListDate);
+  DMWT_AddPendingResource(aElement);
+  return true;
 }
 
 bool TDownloadManager::NNTP_LoadHeaders(const QString& aURI, TNNTPResourceElement* aElement, qint32 aNewsgroupID,
                                         bool aMustRefresh) {
-  try {
-    auto* Headers = dynamic_cast<INNTPHeadersResourceKind*>(aElement);
-    TURI Address;
-    if (Headers == nullptr || !AcceptNewsAddress(Address, aURI, TNewsPath::Group)) return false;
-    aElement->SetURI(&Address);
-    NNTP_TakeServerLogin(Address, aElement);
-    aElement->SetNewsgroupID(aNewsgroupID);
-    Headers->SetMustRefresh(aMustRefresh);
-    DMWT_AddPendingResource(aElement);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a header download could not be queued:" << E.what();
-    return false;
-  }
+  auto* Headers = dynamic_cast<INNTPHeadersResourceKind*>(aElement);
+  TURI Address;
+  if (Headers == nullptr || !AcceptNewsAddress(Address, aURI, TNewsPath::Group)) return false;
+  aElement->SetURI(&Address);
+  NNTP_TakeServerLogin(Address, aElement);
+  aElement->SetNewsgroupID(aNewsgroupID);
+  Headers->SetMustRefresh(aMustRefresh);
+  DMWT_AddPendingResource(aElement);
+  return true;
 }
 
 bool TDownloadManager::NNTP_LoadArticle(const QString& aURI, TNNTPResourceElement* aElement, qint32 aNewsgroupID) {
-  try {
-    auto* Kind = dynamic_cast<INNTPArticleResourceKind*>(aElement);
-    TURI Address;
-    if (Kind == nullptr || !AcceptNewsAddress(Address, aURI, TNewsPath::Article)) return false;
-    aElement->SetURI(&Address);
-    NNTP_TakeServerLogin(Address, aElement);
-    aElement->SetNewsgroupID(aNewsgroupID);
-    const std::shared_ptr<IMessageModel> Model = MessageModel();
-    const QString MessageID = Kind->GetMessageID();
-    if (Model && aNewsgroupID >= 0 && !MessageID.isEmpty()) {
-      const std::shared_ptr<TArticle> Stored = Model->NewArticle();
-      const bool Found = Stored && (aNewsgroupID > 0
-                                        ? NNTP_GetArticle(aNewsgroupID, MessageID, *Stored)
-                                        : NNTP_GetArticle(Address.Host(), Kind->GetNewsGroup(), MessageID, *Stored));
-      if (Found) {
-        // Read from newsgroups.db, so neither fetched nor stored again.
-        Kind->CopyFromArticle(Model->ArticleText(*Stored));
-        aElement->SetStatus(RES_STATUS_OK);
-        aElement->HasContents = true;
-        aElement->OwnerSetCompleted();
-        return true;
-      }
+  auto* Kind = dynamic_cast<INNTPArticleResourceKind*>(aElement);
+  TURI Address;
+  if (Kind == nullptr || !AcceptNewsAddress(Address, aURI, TNewsPath::Article)) return false;
+  aElement->SetURI(&Address);
+  NNTP_TakeServerLogin(Address, aElement);
+  aElement->SetNewsgroupID(aNewsgroupID);
+  const std::shared_ptr<IMessageModel> Model = MessageModel();
+  const QString MessageID = Kind->GetMessageID();
+  if (Model && aNewsgroupID >= 0 && !MessageID.isEmpty()) {
+    const std::shared_ptr<TArticle> Stored = Model->NewArticle();
+    const bool Found = Stored && (aNewsgroupID > 0
+                                      ? NNTP_GetArticle(aNewsgroupID, MessageID, *Stored)
+                                      : NNTP_GetArticle(Address.Host(), Kind->GetNewsGroup(), MessageID, *Stored));
+    if (Found) {
+      // Read from newsgroups.db, so neither fetched nor stored again.
+      Kind->CopyFromArticle(Model->ArticleText(*Stored));
+      aElement->SetStatus(RES_STATUS_OK);
+      aElement->HasContents = true;
+      aElement->OwnerSetCompleted();
+      return true;
     }
-    DMWT_AddPendingResource(aElement);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "an article download could not be queued:" << E.what();
-    return false;
   }
+  DMWT_AddPendingResource(aElement);
+  return true;
 }
 
 bool TDownloadManager::NNTP_SendArticle(const QString& aURI, TNNTPResourceElement* aElement) {
-  try {
-    TURI Address;
-    if (dynamic_cast<INNTPPostResourceKind*>(aElement) == nullptr ||
-        !AcceptNewsAddress(Address, aURI, TNewsPath::Group))
-      return false;
-    aElement->SetURI(&Address);
-    NNTP_TakeServerLogin(Address, aElement);
-    DMWT_AddPendingResource(aElement);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a post could not be queued:" << E.what();
+  TURI Address;
+  if (dynamic_cast<INNTPPostResourceKind*>(aElement) == nullptr ||
+      !AcceptNewsAddress(Address, aURI, TNewsPath::Group))
     return false;
-  }
+  aElement->SetURI(&Address);
+  NNTP_TakeServerLogin(Address, aElement);
+  DMWT_AddPendingResource(aElement);
+  return true;
 }

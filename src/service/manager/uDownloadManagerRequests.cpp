@@ -194,77 +194,62 @@ std::unique_ptr<TResourceElement> TDownloadManager::CachedResource(TCachedElemen
 
 bool TDownloadManager::LoadText(const QString& aURI, const QString& aReferer, IResourceDocument* aDocument,
                                 quint8 aPriority, TResourceElement*& aTextElement, bool aLoadedFromObject) {
-  try {
-    if (aDocument == nullptr || aDocument->Stopping()) return false;
-    const TCSGuard Guard(&DMTextsCS);
-    if (!Guard || !FTextResourceList) return false;
-    TURI Address;
-    Address.SetURI(aURI);
-    if (!DocumentMayLoad(Address.Scheme(), true, *aDocument)) return false;
-    TDocumentRequest Request;
-    Request.Kind = TCachedElementKind::Text;
-    Request.List = FTextResourceList.get();
-    Request.URI = &Address;
-    Request.Referer = aReferer;
-    Request.Document = aDocument;
-    Request.Priority = aPriority;
-    Request.LoadedFromObject = aLoadedFromObject;
-    return LoadDocumentResource(Request, aTextElement);
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a text request failed:" << E.what();
-    return false;
-  }
+  if (aDocument == nullptr || aDocument->Stopping()) return false;
+  const TCSGuard Guard(&DMTextsCS);
+  if (!Guard || !FTextResourceList) return false;
+  TURI Address;
+  Address.SetURI(aURI);
+  if (!DocumentMayLoad(Address.Scheme(), true, *aDocument)) return false;
+  TDocumentRequest Request;
+  Request.Kind = TCachedElementKind::Text;
+  Request.List = FTextResourceList.get();
+  Request.URI = &Address;
+  Request.Referer = aReferer;
+  Request.Document = aDocument;
+  Request.Priority = aPriority;
+  Request.LoadedFromObject = aLoadedFromObject;
+  return LoadDocumentResource(Request, aTextElement);
 }
 
 bool TDownloadManager::LoadStyle(const TURI* aURI, const TURI* aReferer, IResourceDocument* aDocument,
                                  quint8 aPriority, TResourceElement*& aStyleElement) {
-  try {
-    if (aURI == nullptr || aDocument == nullptr || aDocument->Stopping() || !FStyleResourceFactory) return false;
-    if (!ExternalAllowed(aURI->Scheme(), *aDocument)) return false;
-    const TCSGuard Guard(&DMStylesCS);
-    if (!Guard || !FStyleResourceList) return false;
-    if (!DocumentMayLoad(aURI->Scheme(), false, *aDocument)) return false;
-    TDocumentRequest Request;
-    Request.Kind = TCachedElementKind::Style;
-    Request.List = FStyleResourceList.get();
-    Request.URI = aURI;
-    Request.Referer = aReferer != nullptr ? aReferer->URI() : QString();
-    Request.Document = aDocument;
-    Request.Priority = aPriority;
-    return LoadDocumentResource(Request, aStyleElement);
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a style-sheet request failed:" << E.what();
-    return false;
-  }
+  if (aURI == nullptr || aDocument == nullptr || aDocument->Stopping() || !FStyleResourceFactory) return false;
+  if (!ExternalAllowed(aURI->Scheme(), *aDocument)) return false;
+  const TCSGuard Guard(&DMStylesCS);
+  if (!Guard || !FStyleResourceList) return false;
+  if (!DocumentMayLoad(aURI->Scheme(), false, *aDocument)) return false;
+  TDocumentRequest Request;
+  Request.Kind = TCachedElementKind::Style;
+  Request.List = FStyleResourceList.get();
+  Request.URI = aURI;
+  Request.Referer = aReferer != nullptr ? aReferer->URI() : QString();
+  Request.Document = aDocument;
+  Request.Priority = aPriority;
+  return LoadDocumentResource(Request, aStyleElement);
 }
 
 bool TDownloadManager::LoadImage(const QString& aURI, const TURI* aReferer, const TURI* aBaseURI,
                                  IResourceDocument* aDocument, quint8 aPriority, bool aBackground, bool aFavIcon,
                                  TResourceElement*& aImageElement, bool aLoadedFromObject) {
-  try {
-    if (aDocument == nullptr || aDocument->Stopping() || !FImageResourceFactory) return false;
-    TURI Address;
-    Address.SetURI(aURI);
-    if (aBaseURI != nullptr) Address.MergeBaseURI(aBaseURI);
-    if (!ExternalAllowed(Address.Scheme(), *aDocument)) return false;
-    const TCSGuard Guard(&DMImagesCS);
-    if (!Guard || !FImageResourceList) return false;
-    if (!DocumentMayLoad(Address.Scheme(), false, *aDocument)) return false;
-    TDocumentRequest Request;
-    Request.Kind = TCachedElementKind::Image;
-    Request.List = FImageResourceList.get();
-    Request.URI = &Address;
-    Request.Referer = aReferer != nullptr ? aReferer->URI() : QString();
-    Request.Document = aDocument;
-    Request.Priority = aPriority;
-    Request.Background = aBackground;
-    Request.FavIcon = aFavIcon;
-    Request.LoadedFromObject = aLoadedFromObject;
-    return LoadDocumentResource(Request, aImageElement);
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "an image request failed:" << E.what();
-    return false;
-  }
+  if (aDocument == nullptr || aDocument->Stopping() || !FImageResourceFactory) return false;
+  TURI Address;
+  Address.SetURI(aURI);
+  if (aBaseURI != nullptr) Address.MergeBaseURI(aBaseURI);
+  if (!ExternalAllowed(Address.Scheme(), *aDocument)) return false;
+  const TCSGuard Guard(&DMImagesCS);
+  if (!Guard || !FImageResourceList) return false;
+  if (!DocumentMayLoad(Address.Scheme(), false, *aDocument)) return false;
+  TDocumentRequest Request;
+  Request.Kind = TCachedElementKind::Image;
+  Request.List = FImageResourceList.get();
+  Request.URI = &Address;
+  Request.Referer = aReferer != nullptr ? aReferer->URI() : QString();
+  Request.Document = aDocument;
+  Request.Priority = aPriority;
+  Request.Background = aBackground;
+  Request.FavIcon = aFavIcon;
+  Request.LoadedFromObject = aLoadedFromObject;
+  return LoadDocumentResource(Request, aImageElement);
 }
 
 namespace {
@@ -420,34 +405,29 @@ bool TDownloadManager::MultiMediaPlayer_LoadLogo(const QString& aURI, IResourceW
 bool TDownloadManager::MultiMediaPlayer_LoadPlaylist(const QString& aURI, IResourceWindowOwner* aPlayer,
                                                      qint32& aResourceID) {
   aResourceID = -1;
-  try {
-    if (aPlayer == nullptr) return false;
-    TURI Address;
-    Address.SetURI(aURI);
-    if (!IsWebScheme(Address.Scheme())) return false;
-    const TCSGuard Guard(&DMTextsCS);
-    if (!Guard || !FTextResourceList) return false;
-    // Each request gets its own element: the player takes it out once it is done.
-    std::unique_ptr<TResourceElement> Element = NewKindElement(TCachedElementKind::Text);
-    auto* Text = dynamic_cast<TTextResourceElement*>(Element.get());
-    if (Text == nullptr) return false;
-    // The player reads the playlist's own bytes: no page is made of a plain text.
-    Text->IgnoreContentType = true;
-    Element->SetURI(&Address);
-    Element->ContentLimit = kMaxPlaylistBytes;
-    Element->SetDownloadPriority(kLookUpPriority);
-    Element->AddMultiMediaPlayer(aPlayer);
-    int At = 0;
-    FindResourceByHash(*FTextResourceList, Address.Hash(), At);
-    TResourceElement* Queued = Element.release();
-    FTextResourceList->Insert(At, Queued);
-    aResourceID = Queued->ID();
-    DMWT_AddPendingResource(Queued);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a playlist request failed:" << E.what();
-    return false;
-  }
+  if (aPlayer == nullptr) return false;
+  TURI Address;
+  Address.SetURI(aURI);
+  if (!IsWebScheme(Address.Scheme())) return false;
+  const TCSGuard Guard(&DMTextsCS);
+  if (!Guard || !FTextResourceList) return false;
+  // Each request gets its own element: the player takes it out once it is done.
+  std::unique_ptr<TResourceElement> Element = NewKindElement(TCachedElementKind::Text);
+  auto* Text = dynamic_cast<TTextResourceElement*>(Element.get());
+  if (Text == nullptr) return false;
+  // The player reads the playlist's own bytes: no page is made of a plain text.
+  Text->IgnoreContentType = true;
+  Element->SetURI(&Address);
+  Element->ContentLimit = kMaxPlaylistBytes;
+  Element->SetDownloadPriority(kLookUpPriority);
+  Element->AddMultiMediaPlayer(aPlayer);
+  int At = 0;
+  FindResourceByHash(*FTextResourceList, Address.Hash(), At);
+  TResourceElement* Queued = Element.release();
+  FTextResourceList->Insert(At, Queued);
+  aResourceID = Queued->ID();
+  DMWT_AddPendingResource(Queued);
+  return true;
 }
 
 bool TDownloadManager::MultiMediaPlayer_TakePlaylist(qint32 aResourceID, QByteArray& aData, int& aResponseCode) {
@@ -473,88 +453,83 @@ bool TDownloadManager::MultiMediaPlayer_TakePlaylist(qint32 aResourceID, QByteAr
 bool TDownloadManager::LoadOwnerImage(const TOwnerRequest& aRequest, TResourceElement*& aElement,
                                       qint32& aResourceID) {
   using TOwner = TOwnerRequest::TOwner;
-  try {
-    if (!FImageResourceFactory) return false;
-    const TCSGuard Guard(&DMImagesCS);
-    if (!Guard || !FImageResourceList) return false;
-    TURI Address;
-    Address.SetURI(aRequest.URI);
-    if (!OwnerImageScheme(Address.Scheme())) return false;
-    const bool IsPanel = aRequest.Owner == TOwner::Panel;
-    TResourceList& List = *FImageResourceList;
-    int Index = 0;
-    TResourceElement* Found = FindResourceByHash(List, Address.Hash(), Index);
-    if (Found == nullptr) {
-      if (std::unique_ptr<TResourceElement> Copy = CachedResource(TCachedElementKind::Image, Address)) {
-        if (IsPanel) SetDocumentKindFields(*Copy, false, false, false, true);
-        Found = Copy.release();
-        List.Insert(Index, Found);
-      }
+  if (!FImageResourceFactory) return false;
+  const TCSGuard Guard(&DMImagesCS);
+  if (!Guard || !FImageResourceList) return false;
+  TURI Address;
+  Address.SetURI(aRequest.URI);
+  if (!OwnerImageScheme(Address.Scheme())) return false;
+  const bool IsPanel = aRequest.Owner == TOwner::Panel;
+  TResourceList& List = *FImageResourceList;
+  int Index = 0;
+  TResourceElement* Found = FindResourceByHash(List, Address.Hash(), Index);
+  if (Found == nullptr) {
+    if (std::unique_ptr<TResourceElement> Copy = CachedResource(TCachedElementKind::Image, Address)) {
+      if (IsPanel) SetDocumentKindFields(*Copy, false, false, false, true);
+      Found = Copy.release();
+      List.Insert(Index, Found);
     }
+  }
 
-    // A new element for the owner, revalidating aRevalidated when given.
-    const auto Queue = [&](TResourceElement* aRevalidated) {
-      std::unique_ptr<TResourceElement> Element = NewKindElement(TCachedElementKind::Image);
-      if (!Element) return false;
-      Element->SetURI(&Address);
-      Element->ContentLimit = aRequest.ContentLimit;
-      switch (aRequest.Owner) {
-        case TOwner::Panel:
-          Element->AddHTMLPanel(aRequest.Panel);
-          Element->SetDownloadPriority(aRequest.Priority);
-          SetDocumentKindFields(*Element, false, false, false, true);
-          Element->SaveToCache = aRequest.SaveToCache;
-          break;
-        case TOwner::Contact: Element->AddVCardChildPanel(aRequest.Row); break;
-        case TOwner::Player: Element->AddMultiMediaPlayer(aRequest.Player); break;
-      }
-      if (aRevalidated != nullptr) {
-        Element->SetOldResElement(aRevalidated);
-        Element->AuthRequired = aRevalidated->AuthRequired;
-      }
-      int At = 0;
-      FindResourceByHash(List, Address.Hash(), At);
-      aElement = Element.release();
-      aResourceID = aElement->ID();
-      List.Insert(At, aElement);
-      DMWT_AddPendingResource(aElement);
+  // A new element for the owner, revalidating aRevalidated when given.
+  const auto Queue = [&](TResourceElement* aRevalidated) {
+    std::unique_ptr<TResourceElement> Element = NewKindElement(TCachedElementKind::Image);
+    if (!Element) return false;
+    Element->SetURI(&Address);
+    Element->ContentLimit = aRequest.ContentLimit;
+    switch (aRequest.Owner) {
+      case TOwner::Panel:
+        Element->AddHTMLPanel(aRequest.Panel);
+        Element->SetDownloadPriority(aRequest.Priority);
+        SetDocumentKindFields(*Element, false, false, false, true);
+        Element->SaveToCache = aRequest.SaveToCache;
+        break;
+      case TOwner::Contact: Element->AddVCardChildPanel(aRequest.Row); break;
+      case TOwner::Player: Element->AddMultiMediaPlayer(aRequest.Player); break;
+    }
+    if (aRevalidated != nullptr) {
+      Element->SetOldResElement(aRevalidated);
+      Element->AuthRequired = aRevalidated->AuthRequired;
+    }
+    int At = 0;
+    FindResourceByHash(List, Address.Hash(), At);
+    aElement = Element.release();
+    aResourceID = aElement->ID();
+    List.Insert(At, aElement);
+    DMWT_AddPendingResource(aElement);
+    return true;
+  };
+
+  if (Found == nullptr || (IsPanel && !Found->IsCacheableOnRAM())) return Queue(nullptr);
+  const quint8 Status = IsPanel ? Found->Status() : Found->CheckStatus();
+  switch (Status) {
+    case RES_STATUS_IDLE:
+    case RES_STATUS_LOADING:
+    case RES_STATUS_PROCESSING:
+      aElement = Found;
+      if (aRequest.Owner == TOwner::Player) aResourceID = Found->ID();
+      // A contact row gets no element back to watch, so it could only hear of
+      // the picture as one of its owners: two rows asking for one address at
+      // once would otherwise leave the second waiting for ever.
+      if (aRequest.Owner == TOwner::Contact) Found->AddVCardChildPanel(aRequest.Row);
       return true;
-    };
-
-    if (Found == nullptr || (IsPanel && !Found->IsCacheableOnRAM())) return Queue(nullptr);
-    const quint8 Status = IsPanel ? Found->Status() : Found->CheckStatus();
-    switch (Status) {
-      case RES_STATUS_IDLE:
-      case RES_STATUS_LOADING:
-      case RES_STATUS_PROCESSING:
+    case RES_STATUS_DOWNLOAD_CANCELLED:
+      if (IsPanel) {
         aElement = Found;
+        return true;
+      }
+      return Queue(nullptr);
+    case RES_STATUS_ABORTED:
+      // CheckStatus has put it back to 0: the contacts and the player queue it again.
+      aElement = Found;
+      if (!IsPanel) {
         if (aRequest.Owner == TOwner::Player) aResourceID = Found->ID();
-        // A contact row gets no element back to watch, so it could only hear of
-        // the picture as one of its owners: two rows asking for one address at
-        // once would otherwise leave the second waiting for ever.
-        if (aRequest.Owner == TOwner::Contact) Found->AddVCardChildPanel(aRequest.Row);
-        return true;
-      case RES_STATUS_DOWNLOAD_CANCELLED:
-        if (IsPanel) {
-          aElement = Found;
-          return true;
-        }
-        return Queue(nullptr);
-      case RES_STATUS_ABORTED:
-        // CheckStatus has put it back to 0: the contacts and the player queue it again.
-        aElement = Found;
-        if (!IsPanel) {
-          if (aRequest.Owner == TOwner::Player) aResourceID = Found->ID();
-          DMWT_AddPendingResource(Found);
-        }
-        return true;
-      default:
-        if (!IsPanel && (Address.Scheme() == kSchemeCid || Address.Scheme() == kSchemeData)) return false;
-        return Queue(Found);
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "an image request failed:" << E.what();
-    return false;
+        DMWT_AddPendingResource(Found);
+      }
+      return true;
+    default:
+      if (!IsPanel && (Address.Scheme() == kSchemeCid || Address.Scheme() == kSchemeData)) return false;
+      return Queue(Found);
   }
 }
 
@@ -562,88 +537,73 @@ bool TDownloadManager::LoadOwnerImage(const TOwnerRequest& aRequest, TResourceEl
 
 bool TDownloadManager::LoadFeed(const QString& aURI, const QString& aName, qint32 aJobID, TColor aColor,
                                 qint32 aAnnType) {
-  try {
-    if (!FFeedResourceFactory) return false;
-    TURI Address;
-    Address.SetURI(aURI);
-    if (Address.Scheme() != kSchemeHttp && Address.Scheme() != kSchemeHttps) return false;
-    const TCSGuard Guard(&DMFeedsCS);
-    if (!Guard || !FFeedResourceList) return false;
-    std::unique_ptr<TResourceElement> Element = NewKindElement(TCachedElementKind::Feed);
-    if (!Element) return false;
-    std::unique_ptr<TResourceElement> Copy = CachedResource(TCachedElementKind::Feed, Address);
-    Element->SetURI(&Address);
-    Element->AddThreadID(ThreadID(TManagedThread::JobScheduler), aJobID, kJobTypeFeed);
-    Element->SetDownloadPriority(0);
-    if (auto* Feed = dynamic_cast<IFeedResourceKind*>(Element.get())) Feed->SetFeedInfo(aName, aColor, aAnnType, aJobID);
-    if (Copy) {
-      if (auto* Feed = dynamic_cast<IFeedResourceKind*>(Copy.get())) Feed->SetFeedInfo(aName, aColor, aAnnType, aJobID);
-      Element->SetOldResElement(Copy.get());
-      Element->AuthRequired = Copy->AuthRequired;
-      // The copy leaves the list together with the job that revalidates it.
-      FFeedCachedCopies[Element->ID()] = Copy->ID();
-      FFeedResourceList->Add(Copy.release());
-    }
-    TResourceElement* Job = Element.release();
-    FFeedResourceList->Add(Job);
-    DMWT_AddPendingResource(Job);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a feed request failed:" << E.what();
-    return false;
+  if (!FFeedResourceFactory) return false;
+  TURI Address;
+  Address.SetURI(aURI);
+  if (Address.Scheme() != kSchemeHttp && Address.Scheme() != kSchemeHttps) return false;
+  const TCSGuard Guard(&DMFeedsCS);
+  if (!Guard || !FFeedResourceList) return false;
+  std::unique_ptr<TResourceElement> Element = NewKindElement(TCachedElementKind::Feed);
+  if (!Element) return false;
+  std::unique_ptr<TResourceElement> Copy = CachedResource(TCachedElementKind::Feed, Address);
+  Element->SetURI(&Address);
+  Element->AddThreadID(ThreadID(TManagedThread::JobScheduler), aJobID, kJobTypeFeed);
+  Element->SetDownloadPriority(0);
+  if (auto* Feed = dynamic_cast<IFeedResourceKind*>(Element.get())) Feed->SetFeedInfo(aName, aColor, aAnnType, aJobID);
+  if (Copy) {
+    if (auto* Feed = dynamic_cast<IFeedResourceKind*>(Copy.get())) Feed->SetFeedInfo(aName, aColor, aAnnType, aJobID);
+    Element->SetOldResElement(Copy.get());
+    Element->AuthRequired = Copy->AuthRequired;
+    // The copy leaves the list together with the job that revalidates it.
+    FFeedCachedCopies[Element->ID()] = Copy->ID();
+    FFeedResourceList->Add(Copy.release());
   }
+  TResourceElement* Job = Element.release();
+  FFeedResourceList->Add(Job);
+  DMWT_AddPendingResource(Job);
+  return true;
 }
 
 bool TDownloadManager::LoadTLD(qint32 aJobID) {
-  try {
-    const QString Address = ServiceAddress(PublicSuffixListURI(), QStringLiteral("/list/effective_tld_names.dat"));
-    if (Address.isEmpty()) return false;
-    const QString Folder = GetAppDataFolder();
-    const QFileInfo Kept(Folder + kTLDFileName);
-    if (Kept.exists()) {
-      const TDateTime Date = FileDate(Kept);
-      if (Date > 0 && Now() - Date <= kTLDMaxAgeDays) return false;
-    }
-    const TCSGuard Guard(&DMTLDCS);
-    if (!Guard || !FTLDResourceList) return false;
-    auto Element = std::make_unique<TFileResourceElement>(GetNextResourceID());
-    Element->SetURI(Address);
-    Element->AddThreadID(ThreadID(TManagedThread::JobScheduler), aJobID, kJobTypeTLD);
-    Element->SetDownloadPriority(0);
-    Element->SetFilePath(Folder);
-    Element->SetFileName(kTLDFileName);
-    Element->SetCompressionType(FILE_COMPRESSION_NONE);
-    Element->SetDownloadManager(this);
-    TResourceElement* Job = Element.release();
-    FTLDResourceList->Add(Job);
-    DMWT_AddPendingResource(Job);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "the public suffix list request failed:" << E.what();
-    return false;
+  const QString Address = ServiceAddress(PublicSuffixListURI(), QStringLiteral("/list/effective_tld_names.dat"));
+  if (Address.isEmpty()) return false;
+  const QString Folder = GetAppDataFolder();
+  const QFileInfo Kept(Folder + kTLDFileName);
+  if (Kept.exists()) {
+    const TDateTime Date = FileDate(Kept);
+    if (Date > 0 && Now() - Date <= kTLDMaxAgeDays) return false;
   }
+  const TCSGuard Guard(&DMTLDCS);
+  if (!Guard || !FTLDResourceList) return false;
+  auto Element = std::make_unique<TFileResourceElement>(GetNextResourceID());
+  Element->SetURI(Address);
+  Element->AddThreadID(ThreadID(TManagedThread::JobScheduler), aJobID, kJobTypeTLD);
+  Element->SetDownloadPriority(0);
+  Element->SetFilePath(Folder);
+  Element->SetFileName(kTLDFileName);
+  Element->SetCompressionType(FILE_COMPRESSION_NONE);
+  Element->SetDownloadManager(this);
+  TResourceElement* Job = Element.release();
+  FTLDResourceList->Add(Job);
+  DMWT_AddPendingResource(Job);
+  return true;
 }
 
 qint32 TDownloadManager::ExternalIP_LoadResource(IResourceWebPanel* aOwner, qint32 aPageID) {
-  try {
-    const QString Address = ServiceAddress(ExternalIPServiceURI(), QStringLiteral("/ip.php"));
-    if (Address.isEmpty() || aOwner == nullptr) return 0;
-    const TCSGuard Guard(&DMExternalIPCS);
-    if (!Guard || !FExternalIPList) return 0;
-    auto Element = std::make_unique<TEIPResourceElement>(GetNextResourceID());
-    Element->SetURI(Address);
-    Element->AddWinControl(aOwner, aPageID, OWNER_TYPE_HTMLPANEL);
-    Element->SetDownloadPriority(kLookUpPriority);
-    Element->DownloadMgrObj = this;
-    Element->ExternalIPMgrObj = this;
-    TResourceElement* Query = Element.release();
-    FExternalIPList->Add(Query);
-    DMWT_AddPendingResource(Query);
-    return Query->ID();
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "the external-address request failed:" << E.what();
-    return 0;
-  }
+  const QString Address = ServiceAddress(ExternalIPServiceURI(), QStringLiteral("/ip.php"));
+  if (Address.isEmpty() || aOwner == nullptr) return 0;
+  const TCSGuard Guard(&DMExternalIPCS);
+  if (!Guard || !FExternalIPList) return 0;
+  auto Element = std::make_unique<TEIPResourceElement>(GetNextResourceID());
+  Element->SetURI(Address);
+  Element->AddWinControl(aOwner, aPageID, OWNER_TYPE_HTMLPANEL);
+  Element->SetDownloadPriority(kLookUpPriority);
+  Element->DownloadMgrObj = this;
+  Element->ExternalIPMgrObj = this;
+  TResourceElement* Query = Element.release();
+  FExternalIPList->Add(Query);
+  DMWT_AddPendingResource(Query);
+  return Query->ID();
 }
 
 void TDownloadManager::RemoveFeedResource(qint32 aResourceID) {

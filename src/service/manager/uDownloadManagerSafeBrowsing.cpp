@@ -37,70 +37,60 @@ bool TDownloadManager::PhishingListDue(TDateTime aNow, TDateTime aLastUpdate) {
 }
 
 bool TDownloadManager::LoadPhishTankUpdate(qint32 aJobID) {
-  try {
-    TURI Address;
-    Address.SetURI(PhishingListURI().trimmed());
-    // Only over https: the list decides which pages the user is warned about.
-    if (Address.Scheme() != kSchemeHttps || Address.Host().isEmpty()) return false;
-    const TDateTime Current = Now();
-    if (!PhishingListDue(Current, LastPhishTankUpdate())) return false;
-    const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
-    if (Scheduler == 0) return false;
-    const TCSGuard Guard(&DMPhishingTankCS);
-    if (!Guard || !FPhishingTankResourceList) return false;
-    auto Element = std::make_unique<TPhishTankResourceElement>(GetNextResourceID());
-    Element->SetURI(&Address);
-    Element->AddThreadID(Scheduler, aJobID, JOB_TYPE_PHISHTANK);
-    Element->SetDownloadPriority(kPhishingListPriority);
-    Element->SetDownloadManager(this);
-    Element->SetPhishingListManager(this);
-    TResourceElement* Job = Element.release();
-    FPhishingTankResourceList->Add(Job);
-    DMWT_AddPendingResource(Job);
-    // Whether or not the download works out: one try a day.
-    SetLastPhishTankUpdate(Current);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "the phishing list could not be queued:" << E.what();
-    return false;
-  }
+  TURI Address;
+  Address.SetURI(PhishingListURI().trimmed());
+  // Only over https: the list decides which pages the user is warned about.
+  if (Address.Scheme() != kSchemeHttps || Address.Host().isEmpty()) return false;
+  const TDateTime Current = Now();
+  if (!PhishingListDue(Current, LastPhishTankUpdate())) return false;
+  const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
+  if (Scheduler == 0) return false;
+  const TCSGuard Guard(&DMPhishingTankCS);
+  if (!Guard || !FPhishingTankResourceList) return false;
+  auto Element = std::make_unique<TPhishTankResourceElement>(GetNextResourceID());
+  Element->SetURI(&Address);
+  Element->AddThreadID(Scheduler, aJobID, JOB_TYPE_PHISHTANK);
+  Element->SetDownloadPriority(kPhishingListPriority);
+  Element->SetDownloadManager(this);
+  Element->SetPhishingListManager(this);
+  TResourceElement* Job = Element.release();
+  FPhishingTankResourceList->Add(Job);
+  DMWT_AddPendingResource(Job);
+  // Whether or not the download works out: one try a day.
+  SetLastPhishTankUpdate(Current);
+  return true;
 }
 
 qint32 TDownloadManager::LoadSafeBrowsing_YandexLookUp(qint32 aJobID) {
-  try {
-    const QString Key = SafeBrowsingLookUpKey();
-    if (Key.isEmpty()) return 0;
-    const QString Service = ServiceAddress(SafeBrowsingLookUpURI(), QStringLiteral("/lookup"));
-    if (Service.isEmpty()) return 0;
-    TURI Address;
-    Address.SetURI(Service);
-    // Only over https: the key is part of the address.
-    if (Address.Scheme() != kSchemeHttps || Address.Host().isEmpty()) return 0;
-    const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
-    if (Scheduler == 0) return 0;
-    const TCSGuard Guard(&DMSafeBrowsingCS);
-    if (!Guard || !FSafeBrowsingResourceList || FSuspiciousURL.isEmpty()) return 0;
-    Address.AddQuery(QStringLiteral("client"), QStringLiteral("api"), kWesternCodePage);
-    Address.AddQuery(QStringLiteral("apikey"), Key, kWesternCodePage);
-    Address.AddQuery(QStringLiteral("pver"), QStringLiteral("3.5"), kWesternCodePage);
-    Address.AddQuery(QStringLiteral("url"), FSuspiciousURL, kWesternCodePage);
-    const qint32 ID = GetNextResourceID();
-    auto Element = std::make_unique<TYandexSBResourceElement>(ID);
-    Element->SetURI(&Address);
-    Element->SuspiciousURL = FSuspiciousURL;
-    Element->AddThreadID(Scheduler, aJobID, JOB_TYPE_YANDEX_LOOKUP);
-    Element->SetDownloadPriority(kLookUpPriority);
-    Element->DownloadMgrObj = this;
-    // The address carries the key: it must not land in the disk cache.
-    Element->SaveToCache = false;
-    TResourceElement* Job = Element.release();
-    FSafeBrowsingResourceList->Add(Job);
-    DMWT_AddPendingResource(Job);
-    return ID;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "the safe-browsing look-up could not be queued:" << E.what();
-    return 0;
-  }
+  const QString Key = SafeBrowsingLookUpKey();
+  if (Key.isEmpty()) return 0;
+  const QString Service = ServiceAddress(SafeBrowsingLookUpURI(), QStringLiteral("/lookup"));
+  if (Service.isEmpty()) return 0;
+  TURI Address;
+  Address.SetURI(Service);
+  // Only over https: the key is part of the address.
+  if (Address.Scheme() != kSchemeHttps || Address.Host().isEmpty()) return 0;
+  const win::DWORD Scheduler = ThreadID(TManagedThread::JobScheduler);
+  if (Scheduler == 0) return 0;
+  const TCSGuard Guard(&DMSafeBrowsingCS);
+  if (!Guard || !FSafeBrowsingResourceList || FSuspiciousURL.isEmpty()) return 0;
+  Address.AddQuery(QStringLiteral("client"), QStringLiteral("api"), kWesternCodePage);
+  Address.AddQuery(QStringLiteral("apikey"), Key, kWesternCodePage);
+  Address.AddQuery(QStringLiteral("pver"), QStringLiteral("3.5"), kWesternCodePage);
+  Address.AddQuery(QStringLiteral("url"), FSuspiciousURL, kWesternCodePage);
+  const qint32 ID = GetNextResourceID();
+  auto Element = std::make_unique<TYandexSBResourceElement>(ID);
+  Element->SetURI(&Address);
+  Element->SuspiciousURL = FSuspiciousURL;
+  Element->AddThreadID(Scheduler, aJobID, JOB_TYPE_YANDEX_LOOKUP);
+  Element->SetDownloadPriority(kLookUpPriority);
+  Element->DownloadMgrObj = this;
+  // The address carries the key: it must not land in the disk cache.
+  Element->SaveToCache = false;
+  TResourceElement* Job = Element.release();
+  FSafeBrowsingResourceList->Add(Job);
+  DMWT_AddPendingResource(Job);
+  return ID;
 }
 
 bool TDownloadManager::SafeBrowsing_YandexManualCheck(const QString& aURI) {

@@ -99,26 +99,17 @@ QByteArray BitmapStream(const ISpeedDialImage* aImage) {
 bool TDownloadManager::UpdateSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle,
                                            const ISpeedDialImage* aSnapshot, const ISpeedDialImage* aFavIcon,
                                            const ISpeedDialImage* aCustomImg, qint32 aUsedImg) {
-  try {
-    return SetSpeedDialInfo(aPosition, aURI, aTitle, BitmapStream(aSnapshot), BitmapStream(aFavIcon),
-                            BitmapStream(aCustomImg), aUsedImg);
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a speed-dial tile could not take its pictures:" << E.what();
-    return false;
-  }
+  return SetSpeedDialInfo(aPosition, aURI, aTitle, BitmapStream(aSnapshot), BitmapStream(aFavIcon),
+                          BitmapStream(aCustomImg), aUsedImg);
 }
 
 void TDownloadManager::SpeedDial_UpdateCustomImg(qint32 aPosition, const ISpeedDialImage& aImage) {
-  try {
-    const TCSGuard Guard(&SpeedDialCS);
-    TSpeedDialItem* Item = Guard ? FindSpeedDialCell(aPosition) : nullptr;
-    if (Item == nullptr) return;
-    Item->LoadCustomImg(BitmapStream(&aImage));
-    Item->SetUsedImg(TSpeedDialItem::USED_IMG_CUSTOM);
-    (void)SaveSpeedDialInfo(false);
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a speed-dial tile could not take its picture:" << E.what();
-  }
+  const TCSGuard Guard(&SpeedDialCS);
+  TSpeedDialItem* Item = Guard ? FindSpeedDialCell(aPosition) : nullptr;
+  if (Item == nullptr) return;
+  Item->LoadCustomImg(BitmapStream(&aImage));
+  Item->SetUsedImg(TSpeedDialItem::USED_IMG_CUSTOM);
+  (void)SaveSpeedDialInfo(false);
 }
 
 void TDownloadManager::SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,

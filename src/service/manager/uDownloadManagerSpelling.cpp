@@ -49,96 +49,71 @@ bool TDownloadManager::QueueSpellingTask(std::unique_ptr<ISpellingTask> aTask) {
 bool TDownloadManager::SpellChecker_AddSpellingTask(const TSpellingWordList& aWordList, win::HWND aHandle,
                                                     quint32 aTaskID, bool aSingleWord, int aWordIdx, int aWordStart,
                                                     int aWordEnd, const QString& aLanguage) {
-  try {
-    const TCSGuard Guard(&SpellingTaskListCS);
-    if (!Guard || !FSpellingTaskList || !FSpellingTaskFactory) return false;
-    return QueueSpellingTask(
-        aSingleWord ? FSpellingTaskFactory->CreateNextWordTask(aWordList, aHandle, aTaskID, aWordIdx, aLanguage)
-                    : FSpellingTaskFactory->CreateWordListTask(aWordList, aHandle, aTaskID, aWordStart, aWordEnd,
-                                                               aLanguage));
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a spelling task could not be queued:" << E.what();
-    return false;
-  }
+  const TCSGuard Guard(&SpellingTaskListCS);
+  if (!Guard || !FSpellingTaskList || !FSpellingTaskFactory) return false;
+  return QueueSpellingTask(
+      aSingleWord ? FSpellingTaskFactory->CreateNextWordTask(aWordList, aHandle, aTaskID, aWordIdx, aLanguage)
+                  : FSpellingTaskFactory->CreateWordListTask(aWordList, aHandle, aTaskID, aWordStart, aWordEnd,
+                                                             aLanguage));
 }
 
 bool TDownloadManager::SpellChecker_AddSpellingTask(const QString& aWord, win::HWND aHandle, quint32 aTaskID,
                                                     const QString& aLanguage) {
-  try {
-    const TCSGuard Guard(&SpellingTaskListCS);
-    if (!Guard || !FSpellingTaskList || !FSpellingTaskFactory) return false;
-    return QueueSpellingTask(FSpellingTaskFactory->CreateSuggestionsTask(aWord, aHandle, aTaskID, aLanguage));
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a suggestions task could not be queued:" << E.what();
-    return false;
-  }
+  const TCSGuard Guard(&SpellingTaskListCS);
+  if (!Guard || !FSpellingTaskList || !FSpellingTaskFactory) return false;
+  return QueueSpellingTask(FSpellingTaskFactory->CreateSuggestionsTask(aWord, aHandle, aTaskID, aLanguage));
 }
 
 bool TDownloadManager::SpellChecker_GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDstSpellingTask) {
-  try {
-    const TCSGuard Guard(&SpellingTaskListCS);
-    if (!Guard || !FSpellingTaskList) return false;
-    const auto It = std::find_if(FSpellingTaskList->begin(), FSpellingTaskList->end(),
-                                 [](const std::unique_ptr<ISpellingTask>& aTask) { return aTask->Pending(); });
-    if (It == FSpellingTaskList->end()) return false;
-    std::unique_ptr<ISpellingTask> Copy = (*It)->Clone();
-    if (!Copy) return false;
-    aDstSpellingTask = std::move(Copy);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "the next spelling task could not be copied:" << E.what();
-    return false;
-  }
+  const TCSGuard Guard(&SpellingTaskListCS);
+  if (!Guard || !FSpellingTaskList) return false;
+  const auto It = std::find_if(FSpellingTaskList->begin(), FSpellingTaskList->end(),
+                               [](const std::unique_ptr<ISpellingTask>& aTask) { return aTask->Pending(); });
+  if (It == FSpellingTaskList->end()) return false;
+  std::unique_ptr<ISpellingTask> Copy = (*It)->Clone();
+  if (!Copy) return false;
+  aDstSpellingTask = std::move(Copy);
+  return true;
 }
 
 bool TDownloadManager::SpellChecker_SetSpellingTaskCompleted(const ISpellingTask& aSpellingTask) {
-  try {
-    const TCSGuard Guard(&SpellingTaskListCS);
-    if (!Guard || !FSpellingTaskList) return false;
-    const auto It = std::find_if(FSpellingTaskList->begin(), FSpellingTaskList->end(),
-                                 [&](const std::unique_ptr<ISpellingTask>& aTask) {
-                                   return aTask->Pending() && aTask->Handle() == aSpellingTask.Handle() &&
-                                          aTask->TaskID() == aSpellingTask.TaskID();
-                                 });
-    if (It == FSpellingTaskList->end()) return false;
-    (*It)->SetPending(false);
-    (void)(*It)->CopyResults(aSpellingTask);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a spelling task's results could not be stored:" << E.what();
-    return false;
-  }
+  const TCSGuard Guard(&SpellingTaskListCS);
+  if (!Guard || !FSpellingTaskList) return false;
+  const auto It = std::find_if(FSpellingTaskList->begin(), FSpellingTaskList->end(),
+                               [&](const std::unique_ptr<ISpellingTask>& aTask) {
+                                 return aTask->Pending() && aTask->Handle() == aSpellingTask.Handle() &&
+                                        aTask->TaskID() == aSpellingTask.TaskID();
+                               });
+  if (It == FSpellingTaskList->end()) return false;
+  (*It)->SetPending(false);
+  (void)(*It)->CopyResults(aSpellingTask);
+  return true;
 }
 
 bool TDownloadManager::CollectSpellingTask(TSpellingTaskKind aKind, win::HWND aHandle, quint32 aTaskID,
                                            TSpellingWordList* aWordList, QStringList* aStringList) {
-  try {
-    const TCSGuard Guard(&SpellingTaskListCS);
-    if (!Guard || !FSpellingTaskList) return false;
-    const auto It = std::find_if(FSpellingTaskList->begin(), FSpellingTaskList->end(),
-                                 [&](const std::unique_ptr<ISpellingTask>& aTask) {
-                                   return !aTask->Pending() && aTask->Handle() == aHandle &&
-                                          aTask->TaskID() == aTaskID && aTask->Kind() == aKind;
-                                 });
-    if (It == FSpellingTaskList->end()) return false;
-    const ISpellingTask& Task = **It;
-    const int Count = Task.WordCount();
-    if (aWordList != nullptr) {
-      // The flags go back by position: a shorter list is not the one the task
-      // was made from, and the task stays for the right caller.
-      if (static_cast<int>(aWordList->size()) < Count) return false;
-      for (int I = Count - 1; I >= 0; --I) (*aWordList)[static_cast<std::size_t>(I)].FCorrect = Task.Word(I).FCorrect;
-    }
-    if (aStringList != nullptr) {
-      aStringList->clear();
-      for (int I = 0; I < Count; ++I) aStringList->append(Task.Word(I).FText);
-    }
-    FSpellingTaskList->erase(It);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a spelling task's results could not be collected:" << E.what();
-    return false;
+  const TCSGuard Guard(&SpellingTaskListCS);
+  if (!Guard || !FSpellingTaskList) return false;
+  const auto It = std::find_if(FSpellingTaskList->begin(), FSpellingTaskList->end(),
+                               [&](const std::unique_ptr<ISpellingTask>& aTask) {
+                                 return !aTask->Pending() && aTask->Handle() == aHandle &&
+                                        aTask->TaskID() == aTaskID && aTask->Kind() == aKind;
+                               });
+  if (It == FSpellingTaskList->end()) return false;
+  const ISpellingTask& Task = **It;
+  const int Count = Task.WordCount();
+  if (aWordList != nullptr) {
+    // The flags go back by position: a shorter list is not the one the task
+    // was made from, and the task stays for the right caller.
+    if (static_cast<int>(aWordList->size()) < Count) return false;
+    for (int I = Count - 1; I >= 0; --I) (*aWordList)[static_cast<std::size_t>(I)].FCorrect = Task.Word(I).FCorrect;
   }
+  if (aStringList != nullptr) {
+    aStringList->clear();
+    for (int I = 0; I < Count; ++I) aStringList->append(Task.Word(I).FText);
+  }
+  FSpellingTaskList->erase(It);
+  return true;
 }
 
 bool TDownloadManager::SpellChecker_CopyWordListResults(TSpellingWordList& aWordList, win::HWND aHandle,

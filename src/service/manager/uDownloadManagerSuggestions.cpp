@@ -11,31 +11,26 @@ constexpr int kCodePageUTF8 = 65001;
 }  // namespace
 
 bool TDownloadManager::LoadAutocompleteQuery(win::HWND aHandle, const QString& aQuery) {
-  try {
-    const QString Service =
-        ServiceAddress(SuggestionServiceURI(), QStringLiteral("/complete/search?output=toolbar"));
-    if (Service.isEmpty()) return false;
-    const TCSGuard Guard(&AutocompleteRsrcListCS);
-    if (!Guard || !FAQResourceList) return false;
-    TURI Address;
-    Address.SetURI(Service);
-    Address.AddQuery(QStringLiteral("q"), aQuery, kCodePageUTF8);
-    auto Element = std::make_unique<TAQResourceElement>(GetNextResourceID());
-    Element->SetURI(&Address);
-    Element->SetQuery(aQuery);
-    Element->SetPanelHandle(aHandle);
-    Element->SuggestionsMgrObj = this;
-    Element->DownloadMgrObj = this;
-    Element->SetDownloadPriority(kSuggestionPriority);
-    Element->HTTPMethod = kHTTPMethodGet;
-    TResourceElement* Question = Element.release();
-    FAQResourceList->Add(Question);
-    DMWT_AddPendingResource(Question);
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcService) << "a suggestion question failed:" << E.what();
-    return false;
-  }
+  const QString Service =
+      ServiceAddress(SuggestionServiceURI(), QStringLiteral("/complete/search?output=toolbar"));
+  if (Service.isEmpty()) return false;
+  const TCSGuard Guard(&AutocompleteRsrcListCS);
+  if (!Guard || !FAQResourceList) return false;
+  TURI Address;
+  Address.SetURI(Service);
+  Address.AddQuery(QStringLiteral("q"), aQuery, kCodePageUTF8);
+  auto Element = std::make_unique<TAQResourceElement>(GetNextResourceID());
+  Element->SetURI(&Address);
+  Element->SetQuery(aQuery);
+  Element->SetPanelHandle(aHandle);
+  Element->SuggestionsMgrObj = this;
+  Element->DownloadMgrObj = this;
+  Element->SetDownloadPriority(kSuggestionPriority);
+  Element->HTTPMethod = kHTTPMethodGet;
+  TResourceElement* Question = Element.release();
+  FAQResourceList->Add(Question);
+  DMWT_AddPendingResource(Question);
+  return true;
 }
 
 void TDownloadManager::Suggestions_CopyToSuggestions(const QString&, const QStringList& aSuggestions) {

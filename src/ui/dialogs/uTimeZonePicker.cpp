@@ -44,33 +44,29 @@ std::optional<int> ReadNumber(const QString& aText) {
 TTimeZonePicker::TTimeZonePicker(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 0, 120, 24); }
 
 void TTimeZonePicker::AfterCreation() {
-  try {
-    FBackgroundPnl = TComponent::CreateOwned<TPanelEx>(*this);
-    FBackgroundPnl->SetParent(this);
-    FBackgroundPnl->SetAlign(alClient);
-    FBackgroundPnl->SetDoubleBuffered(true);
-    FBackgroundPnl->OnResize = [this](TObject*) { LayoutChildren(); };
-    if (FBkgColor != clNone) FBackgroundPnl->SetColor(FBkgColor);
+  FBackgroundPnl = TComponent::CreateOwned<TPanelEx>(*this);
+  FBackgroundPnl->SetParent(this);
+  FBackgroundPnl->SetAlign(alClient);
+  FBackgroundPnl->SetDoubleBuffered(true);
+  FBackgroundPnl->OnResize = [this](TObject*) { LayoutChildren(); };
+  if (FBkgColor != clNone) FBackgroundPnl->SetColor(FBkgColor);
 
-    FTimeZomeEdt = TComponent::CreateOwned<TMaskEditEx>(*FBackgroundPnl);
-    FTimeZomeEdt->SetParent(FBackgroundPnl);
-    FTimeZomeEdt->SetBounds(0, 0, ScaleToScreen(kEditWidth), ScaleToScreen(kEditHeight));
-    FTimeZomeEdt->SetEditMask(kMask);
-    FTimeZomeEdt->OnChange = [this](TObject*) { TimeZoneEdtChange(); };
-    FTimeZomeEdt->SetDoubleBuffered(true);
-    FTimeZomeEdt->SetText(QStringLiteral("+00:00"));
+  FTimeZomeEdt = TComponent::CreateOwned<TMaskEditEx>(*FBackgroundPnl);
+  FTimeZomeEdt->SetParent(FBackgroundPnl);
+  FTimeZomeEdt->SetBounds(0, 0, ScaleToScreen(kEditWidth), ScaleToScreen(kEditHeight));
+  FTimeZomeEdt->SetEditMask(kMask);
+  FTimeZomeEdt->OnChange = [this](TObject*) { TimeZoneEdtChange(); };
+  FTimeZomeEdt->SetDoubleBuffered(true);
+  FTimeZomeEdt->SetText(QStringLiteral("+00:00"));
 
-    FTimeZoneBtn = TComponent::CreateOwned<TSpeedButton>(*FBackgroundPnl);
-    FTimeZoneBtn->SetParent(FBackgroundPnl);
-    FTimeZoneBtn->SetBounds(0, 0, ScaleToScreen(kButtonWidth), ScaleToScreen(kButtonHeight));
-    FTimeZoneBtn->SetFlat(true);
-    FTimeZoneBtn->OnClick = [this](TObject* Sender) { TimeZoneBtnClick(Sender); };
-    FTimeZoneBtn->SetShowHint(true);
-    FTimeZoneBtn->SetHint(GlobalTranslations().GetItem(kHintSlot));
-    LayoutChildren();
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the time-zone picker could not build its parts:" << E.what();
-  }
+  FTimeZoneBtn = TComponent::CreateOwned<TSpeedButton>(*FBackgroundPnl);
+  FTimeZoneBtn->SetParent(FBackgroundPnl);
+  FTimeZoneBtn->SetBounds(0, 0, ScaleToScreen(kButtonWidth), ScaleToScreen(kButtonHeight));
+  FTimeZoneBtn->SetFlat(true);
+  FTimeZoneBtn->OnClick = [this](TObject* Sender) { TimeZoneBtnClick(Sender); };
+  FTimeZoneBtn->SetShowHint(true);
+  FTimeZoneBtn->SetHint(GlobalTranslations().GetItem(kHintSlot));
+  LayoutChildren();
   UpdateColors();
 }
 

@@ -171,19 +171,13 @@ void TTimeZonesDlg::FormClose(TObject*, TCloseAction& Action) {
 
 bool TTimeZonesDlgViewer::Execute(TComponent* aOwner) {
   std::unique_ptr<TTimeZonesDlg> Dialog;
-  try {
-    TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-    Dialog = std::make_unique<TTimeZonesDlg>(Owner);
-    Dialog->AfterConstruction();
-    FChildDlg = Dialog.get();
-    Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-    Dialog->SetDlgViewer(this);
-    Dialog->ShowModal();
-    FChildDlg = nullptr;
-    return FFormResult;
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the time-zone dialog failed:" << E.what();
-  }
+  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
+  Dialog = std::make_unique<TTimeZonesDlg>(Owner);
+  Dialog->AfterConstruction();
+  FChildDlg = Dialog.get();
+  Dialog->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
+  Dialog->SetDlgViewer(this);
+  Dialog->ShowModal();
   FChildDlg = nullptr;
-  return false;
+  return FFormResult;
 }

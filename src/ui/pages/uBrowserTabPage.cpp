@@ -111,40 +111,31 @@ TPageTabBody* TBrowserTabPage::Body() const { return dynamic_cast<TPageTabBody*>
 void TBrowserTabPage::CreateObjects() {
   TTabPage::CreateObjects();
   if (FRow == nullptr) return;
-  try {
-    const auto Found = PanelFactories().find(GetPageType());
-    FOwnPanel = Found != PanelFactories().end();
-    if (FOwnPanel) {
-      FPanel = Found->second(*this);
-    } else {
-      FPanel = MakeOwnPanel();
-      FOwnPanel = FPanel != nullptr;
-      if (FPanel == nullptr) FPanel = TComponent::CreateOwned<TEmptyContentsPanel>(*this);
-    }
-    if (FPanel == nullptr) return;
-    FPanel->SetParent(this);
-    FPanel->SetAlign(alClient);
-    FPanel->SetTabStop(FRow->TabStop);
-    FPanel->SetDownloadManager(FDownloadManager);
-    SetUpPanel(*FPanel);
-    FPanel->AfterCreation();
-    if (FRow->EarlyPanelHandle) (void)FPanel->Handle();
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "tab page: the contents panel could not be made: %s", E.what());
+  const auto Found = PanelFactories().find(GetPageType());
+  FOwnPanel = Found != PanelFactories().end();
+  if (FOwnPanel) {
+    FPanel = Found->second(*this);
+  } else {
+    FPanel = MakeOwnPanel();
+    FOwnPanel = FPanel != nullptr;
+    if (FPanel == nullptr) FPanel = TComponent::CreateOwned<TEmptyContentsPanel>(*this);
   }
+  if (FPanel == nullptr) return;
+  FPanel->SetParent(this);
+  FPanel->SetAlign(alClient);
+  FPanel->SetTabStop(FRow->TabStop);
+  FPanel->SetDownloadManager(FDownloadManager);
+  SetUpPanel(*FPanel);
+  FPanel->AfterCreation();
+  if (FRow->EarlyPanelHandle) (void)FPanel->Handle();
 }
 
 bool TBrowserTabPage::DestroyComponents() {
   bool Freed = true;
-  try {
-    // Cleared first: nothing asks a panel that is going.
-    if (TTabContentsPanel* Panel = std::exchange(FPanel, nullptr)) {
-      TComponent* Owner = Panel->Owner();
-      Freed = Owner != nullptr && Owner->FreeComponent(Panel);
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "tab page: the contents panel failed to go: %s", E.what());
-    Freed = false;
+  // Cleared first: nothing asks a panel that is going.
+  if (TTabContentsPanel* Panel = std::exchange(FPanel, nullptr)) {
+    TComponent* Owner = Panel->Owner();
+    Freed = Owner != nullptr && Owner->FreeComponent(Panel);
   }
   // The base step runs even when the panel failed to go.
   const bool BaseFreed = TTabPage::DestroyComponents();

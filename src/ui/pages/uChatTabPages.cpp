@@ -16,12 +16,8 @@ QString TChatTabPage::URI() { return PanelAddress(*this); }
 bool TChatTabPage::OpenURI(const QString& aURI) { return PanelOpenURI(*this, aURI); }
 
 bool TChatTabPage::RemovePageID(int aPageID) {
-  try {
-    // The sub-pages must not part their channels one by one.
-    if (auto* Chat = PanelAs<IChatPanel>(*this)) Chat->SetClosingTab();
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "chat page: its inner tabs could not be told of the close: %s", E.what());
-  }
+  // The sub-pages must not part their channels one by one.
+  if (auto* Chat = PanelAs<IChatPanel>(*this)) Chat->SetClosingTab();
   return TBrowserTabPage::RemovePageID(aPageID);
 }
 

@@ -10,11 +10,7 @@
 
 namespace {
 void TellClosing(const TBrowserTabPage& aPage) {
-  try {
-    if (auto* Client = PanelAs<IMessageClientPanel>(aPage)) Client->SetClosingTab();
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "message page: its viewer could not be told of the close: %s", E.what());
-  }
+  if (auto* Client = PanelAs<IMessageClientPanel>(aPage)) Client->SetClosingTab();
 }
 
 void PassUpdate(const TBrowserTabPage& aPage, int aMessageID) {

@@ -44,11 +44,7 @@ void TDomainQueryTabPage::SetDomain(const QString& aDomain) {
 }
 
 void TDomainQueryTabPage::QueryDomain() {
-  try {
-    if (auto* Query = PanelAs<IDomainQueryPanel>(*this)) Query->QueryDomain();
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "name tool page: the query could not start: %s", E.what());
-  }
+  if (auto* Query = PanelAs<IDomainQueryPanel>(*this)) Query->QueryDomain();
 }
 
 QString TTelnetTabPage::URI() { return PanelAddress(*this); }
@@ -72,13 +68,8 @@ void TMediaPlayerTabPage::SetContentType(const QString& aContentType) {
 }
 
 bool TMediaPlayerTabPage::OpenAnyFile(const QString& aFileName) {
-  try {
-    auto* Player = PanelAs<IMediaPlayerPanel>(*this);
-    return Player != nullptr && Player->OpenAnyFile(aFileName);
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "media page: a file could not be opened: %s", E.what());
-    return false;
-  }
+  auto* Player = PanelAs<IMediaPlayerPanel>(*this);
+  return Player != nullptr && Player->OpenAnyFile(aFileName);
 }
 
 void TMediaPlayerTabPage::MPBookmarksExplorerRefresh() {
@@ -86,13 +77,8 @@ void TMediaPlayerTabPage::MPBookmarksExplorerRefresh() {
 }
 
 bool TMediaPlayerTabPage::LoadFromPlaylist(const QString& aPlaylist, bool aRemoteSource) {
-  try {
-    auto* Player = PanelAs<IMediaPlayerPanel>(*this);
-    return Player != nullptr && Player->LoadFromPlaylist(aPlaylist, aRemoteSource);
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "media page: a playlist could not be loaded: %s", E.what());
-    return false;
-  }
+  auto* Player = PanelAs<IMediaPlayerPanel>(*this);
+  return Player != nullptr && Player->LoadFromPlaylist(aPlaylist, aRemoteSource);
 }
 bool TMediaPlayerTabPage::OpenURI(const QString& aURI) { return PanelOpenURI(*this, aURI); }
 
@@ -103,11 +89,7 @@ void TMediaPlayerTabPage::HandleDisplayChange(int aWidth, int aHeight, int aBits
 
 bool TMediaPlayerTabPage::RemovePageID(int aPageID) {
   // At once: the page itself goes only when its delay has run out.
-  try {
-    if (auto* Player = PanelAs<IMediaPlayerPanel>(*this)) Player->Stop();
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "media page: playback could not be stopped: %s", E.what());
-  }
+  if (auto* Player = PanelAs<IMediaPlayerPanel>(*this)) Player->Stop();
   return TBrowserTabPage::RemovePageID(aPageID);
 }
 
@@ -130,18 +112,14 @@ bool TMediaPlayerTabPage::CanClosePageID(int aPageID, bool aMustClose) {
 void TTextTabPage::CreateObjects() {
   // No contents panel: a read-only memo fills the page.
   TTabPage::CreateObjects();
-  try {
-    FMemo = TComponent::CreateOwned<TMemo>(*this);
-    FMemo->SetParent(this);
-    FMemo->SetAlign(alClient);
-    FMemo->SetBorderStyle(bsNone);
-    FMemo->SetScrollBars(ssBoth);
-    FMemo->SetTabStop(true);
-    FMemo->SetTabOrder(0);
-    FMemo->SetDoubleBuffered(true);
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "text page: the memo could not be made: %s", E.what());
-  }
+  FMemo = TComponent::CreateOwned<TMemo>(*this);
+  FMemo->SetParent(this);
+  FMemo->SetAlign(alClient);
+  FMemo->SetBorderStyle(bsNone);
+  FMemo->SetScrollBars(ssBoth);
+  FMemo->SetTabStop(true);
+  FMemo->SetTabOrder(0);
+  FMemo->SetDoubleBuffered(true);
 }
 
 bool TTextTabPage::LoadFromStrings(const QStringList& aStrings) {

@@ -44,19 +44,15 @@ bool THTTPTabPage::RemovePageID(int aPageID) {
   if (!HasMultiplePageIDs()) return TWebTabPage::RemovePageID(aPageID);
   IWebPagePanel* Web = WebPanel();
   if (Web == nullptr) return TWebTabPage::RemovePageID(aPageID);
-  try {
-    // The body records pages of one tab itself; this page records each tab.
-    if (TPageTabBody* Owner = Body()) {
-      IMultiPageWebPanel* Multi = MultiPanel(*this);
-      const QString Address = Multi != nullptr ? Multi->PageURI(aPageID) : QString();
-      Owner->AddClosedPage(PageType(), Address, Owner->GetTabColor(PageIndex()), FormID());
-    }
-    // True once no tab is left in the page.
-    return Web->RemovePageID(aPageID) && TWebTabPage::RemovePageID(aPageID);
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "web page: a tab could not be removed: %s", E.what());
-    return false;
+  // The body records pages of one tab itself; this page records each tab.
+  if (TBrowserTabBody* Owner = Body()) {
+    IMultiPageWebPanel* Multi = MultiPanel(*this);
+    const QString Address = Multi != nullptr ? Multi->PageURI(aPageID) : QString();
+    if (auto* Strip = dynamic_cast<TBrowserTabHeader*>(Owner->TabHeader()))
+      Strip->AddClosedPage(PageType(), Address, Owner->GetTabColor(PageIndex()), FormID());
   }
+  // True once no tab is left in the page.
+  return Web->RemovePageID(aPageID) && TWebTabPage::RemovePageID(aPageID);
 }
 
 // --- The engines whose panels may take over the page's end
@@ -69,13 +65,9 @@ bool RemoveEnginePage(TWebTabPage& aPage, IWebPagePanel* aPanel, int aPageID, co
                       const std::function<void()>& aMarkWaiting) {
   if (!aPage.DelayedDestruction()) return true;
   bool Result = true;
-  try {
-    aMarkWaiting();
-    if (aPanel != nullptr && aPanel->RemovePageID(aPageID)) return false;
-    Result = aBase();
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "web page: its end could not be started: %s", E.what());
-  }
+  aMarkWaiting();
+  if (aPanel != nullptr && aPanel->RemovePageID(aPageID)) return false;
+  Result = aBase();
   return Result;
 }
 }  // namespace
@@ -175,12 +167,7 @@ bool THTTPCEFTabPage::SharePrivateContext(std::shared_ptr<ICefRequestContextLink
                                           const std::shared_ptr<ICefRequestContextHandlerLink>& aHandler) {
   IWebPagePanel* Web = WebPanel();
   if (!PrivateMode() || WaitingDestruction() || Web == nullptr) return false;
-  try {
-    return Web->SharePrivateContext(aContext, aHandler);
-  } catch (const std::exception& E) {
-    qCWarning(lcPages, "web page: its private context could not be shared: %s", E.what());
-    return false;
-  }
+  return Web->SharePrivateContext(aContext, aHandler);
 }
 
 QString THTTPWV2TabPage::URI() { return PanelURI(WebPanel()); }

@@ -388,11 +388,7 @@ void TTabHeader::SetFocusedComponent() { ShowPageID(SelectedPageID()); }
 void TTabHeader::UpdateTranslation() {
   if (FTabBody != nullptr) {
     // A page's texts are its own: one that fails leaves the strip as it was.
-    try {
-      FTabBody->UpdateTranslation();
-    } catch (const std::exception& E) {
-      qCWarning(lcTabs, "tab header: a page failed to update its texts: %s", E.what());
-    }
+    FTabBody->UpdateTranslation();
   }
   RefreshAll();
 }

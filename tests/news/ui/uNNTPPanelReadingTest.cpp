@@ -412,7 +412,13 @@ TEST_F(NNTPPanelReading, APendingAddressWalksServerGroupAndArticleAndAFailureEnd
     Panel->Model().SetPendingURI(Address(QString::fromLatin1(Case.Path)));
     Panel->Model().SetPendingAction(NNTP_PENDING_SERVER);
     ASSERT_TRUE(Panel->RunPendingAction());
-    ASSERT_TRUE(RunQtUntil([&] { return Panel->Model().Tasks() == 0 && Panel->PendingAction() == 0; }, kPatienceMs));
+    // Between two steps of the walk no task runs either: the walk is over once its
+    // address is used up.
+    ASSERT_TRUE(RunQtUntil(
+        [&] {
+          return Panel->Model().Tasks() == 0 && Panel->PendingAction() == 0 && Panel->Model().PendingURI().isEmpty();
+        },
+        kPatienceMs));
     Pump(50);
     ASSERT_TRUE(Idle());
     EXPECT_TRUE(Panel->Model().PendingURI().isEmpty());
