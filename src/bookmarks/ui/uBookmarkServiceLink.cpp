@@ -1,6 +1,6 @@
 #include "bookmarks/ui/uBookmarkServiceLink.h"
-
 #include "service/manager/uDownloadManager.h"
+
 
 bool TBookmarkServiceLink::Bookmark_SelectParentBookmark(int aParentID, TBookmark& aBookmark, bool& aReplaced) {
   return FManager.Bookmark_SelectParentBookmark(aParentID, aBookmark, aReplaced);

@@ -1,6 +1,6 @@
 #include "bookmarks/ui/uProfileFolderServices.h"
-
 #include "service/manager/uDownloadManager.h"
+
 
 bool TIRCFolderService::SelectParentBookmark(int aFolderID, TIRCBookmark& aFolder, bool& aReplaced) {
   return FManager.IRCBookmark_SelectParentBookmark(aFolderID, aFolder, aReplaced);

@@ -1,6 +1,6 @@
 #include "contacts/ui/uVCardEditorServiceLink.h"
-
 #include "service/manager/uDownloadManager.h"
+
 
 bool TVCardEditorServiceLink::GetAllLanguageDescriptions(QStringList& aDescriptions) {
   return FManager.GetAllLanguageDescriptions(aDescriptions);

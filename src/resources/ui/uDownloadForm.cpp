@@ -22,6 +22,7 @@
 #include "resources/ui/uDownloadFormTexts.h"
 #include "resources/ui/uResourcesUiLog.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/dialogs/uDoubleInputBox.h"
@@ -251,7 +252,7 @@ void TDownloadForm::SizeColumns() {
 
 void TDownloadForm::LoadButtonImages() {
   TDownloadManager* DM = Manager();
-  const TColor Background = DM != nullptr && !DM->DefaultStyle() && AreStylesEnabled()
+  const TColor Background = DM != nullptr && !ManagerSettings(DM)->DefaultStyle() && AreStylesEnabled()
                                 ? TCustomUxTheme::GetToolBtnBkgColor()
                                 : clBtnFace;
   if (GlobalImgLibrary == nullptr) return;
@@ -485,7 +486,7 @@ void TDownloadForm::OpenFolderBtnClick(TObject*) {
       return;
     }
     TDownloadManager* DM = Manager();
-    const QString Downloads = DM != nullptr ? DM->DownloadsDir() : QString();
+    const QString Downloads = DM != nullptr ? ManagerSettings(DM)->DownloadsDir() : QString();
     if (!Downloads.isEmpty() && QFileInfo(Downloads).isDir()) ShellOpen(Handle(), Downloads, QString());
   });
 }

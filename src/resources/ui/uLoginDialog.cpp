@@ -7,6 +7,7 @@
 #include "platform/vcl/Application.h"
 #include "resources/ui/uResourcesUiLog.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/core/uWebDBThread.h"
 #include "ui/dialogs/uDialogControls.h"
 
@@ -238,7 +239,7 @@ void TLoginDialog::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 int TLoginDialogViewer::Autofill() const {
-  return FManager != nullptr ? FManager->CEFWBAutoFill() : kAutofillAsk;
+  return FManager != nullptr ? ManagerSettings(FManager)->CEFWBAutoFill() : kAutofillAsk;
 }
 
 bool TLoginDialogViewer::Execute(win::HWND aParentForm) {
