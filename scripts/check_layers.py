@@ -40,8 +40,8 @@ LIBRARIES = (
     # The spell-checker thread runs the service object's spelling tasks.
     Library("editors", ("editors",), ("service",), "Core"),
     # The e-mail coordinator and its IMAP connections use the central object's e-mail calls.
-    Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core", central=True),
-    Library("news", ("news",), ("mail",), "Core", central=True),
+    Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core"),
+    Library("news", ("news",), ("mail",), "Core"),
     # The bookmark databases implement the service object's bookmark interfaces.
     Library("bookmarks", ("bookmarks",), ("service",), "Core"),
     # The FTP engine: the file information nodes and the FTP connection thread.
@@ -57,7 +57,7 @@ LIBRARIES = (
     Library("html", ("html",), ("service", "editors", "ui"), "Gui"),
     # The feed reader builds its item pages and their plain texts with the HTML engine,
     # whose document headers bring QtGui along; the reader itself draws nothing.
-    Library("feeds", ("news/feeds",), ("html",), "Gui", central=True),
+    Library("feeds", ("news/feeds",), ("html",), "Gui"),
     # The bookmark importer's HTML reader over the engine's parser.
     Library("bookmarks_html", ("bookmarks/html",), ("html", "bookmarks"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
@@ -65,13 +65,13 @@ LIBRARIES = (
     # themed control faces over the style services.
     Library("html_forms_ui", ("html/forms/ui",), ("html", "ui_controls"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
-    Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets", central=True),
+    Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets"),
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
     Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
     # The explorer panels and the folder selector; their workers live in bookmarks.
     Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "ui_tabs", "bookmarks"), "Widgets", central=True),
-    Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
+    Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets"),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
     # The contacts windows load and save the folder tree through the central object.
     # The picture rows keep their pictures in the engine's image elements, and the
@@ -82,9 +82,9 @@ LIBRARIES = (
     # e-mail dialogs.
     # The contact card's attachment page and "Add contact" are the address book's.
     Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail", "contacts_ui", "html_panel"),
-            "Widgets", central=True),
+            "Widgets"),
     # The news tab on the shared message list and viewer, over the news engine.
-    Library("news_ui", ("news/ui",), ("mail_ui", "app", "news"), "Widgets", central=True),
+    Library("news_ui", ("news/ui",), ("mail_ui", "app", "news"), "Widgets"),
     # The document panel: the engine's documents in a tab page's window, with its
     # menu, search box and the tab strip's pages.
     Library("html_panel", ("html/panel",), ("html", "html_forms_ui", "ui_tabs", "ui_dialogs"), "Widgets", central=True),
@@ -95,13 +95,13 @@ LIBRARIES = (
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.
-    Library("ftp_ui", ("ftp/ui",), ("app", "ui_dialogs", "ftp", "bookmarks_ui"), "Widgets", central=True),
+    Library("ftp_ui", ("ftp/ui",), ("app", "ui_dialogs", "ftp", "bookmarks_ui"), "Widgets"),
     # The composer tabs over the message model and the send task, with the body editor
     # (HTML in through the engine's RTF), the contacts windows and the tab pages' panel base.
     Library("editors_composers", ("editors/composers",),
-            ("app", "mail", "news", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets", central=True),
+            ("app", "mail", "news", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets"),
     # The chat tab and its sub-tabs over the IRC engine, on the tab pages' panel base.
-    Library("irc_ui", ("irc/ui",), ("app", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets", central=True),
+    Library("irc_ui", ("irc/ui",), ("app", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets"),
     # The media player's playlist readers.
     Library("media", ("media",), ("foundation",), "Core"),
     # The media player tab over Qt Multimedia, with its media-bookmark explorer.
