@@ -51,22 +51,32 @@
 #include "service/manager/uBookmarkDatabaseCalls.h"
 #include "service/manager/uCertificateVerdicts.h"
 #include "service/manager/uContactsDatabaseCalls.h"
+#include "service/manager/uDocumentPanelCalls.h"
+#include "service/manager/uDownloadListCalls.h"
 #include "service/manager/uEmailDatabaseCalls.h"
 #include "service/manager/uFeedsDatabaseCalls.h"
 #include "service/manager/uFlagBitmaps.h"
+#include "service/manager/uLanguageListCalls.h"
 #include "service/manager/uLanguageTable.h"
+#include "service/manager/uManagerWindows.h"
 #include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uResourceFormRegistry.h"
 #include "service/manager/uResourceTasks.h"
+#include "service/manager/uSavedTabsCalls.h"
 #include "service/manager/uSignatureDatabaseCalls.h"
+#include "service/manager/uSpeedDialCalls.h"
 #include "service/manager/uSpellingCalls.h"
+#include "service/manager/uWebLoginCalls.h"
 #include "service/manager/uSpellingTaskLink.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uDownloadFormViewer.h"
 #include "service/manager/uFetchMessageStores.h"
 #include "service/manager/uMainModuleLink.h"
+#include "service/manager/uMediaPlayerCalls.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uManagerThreads.h"
 #include "service/manager/uMessageModelLink.h"
+#include "service/manager/uNetToolsCalls.h"
 #include "service/manager/uPingThread.h"
 #include "service/manager/uSpeedDialImageLink.h"
 #include "service/manager/uSpeedDialItem.h"
@@ -170,7 +180,17 @@ class TDownloadManager final : public TDMSettings,
                                public IResourceKindRegistry,
                                public ISpellingCalls,
                                public ILanguageTable,
-                               public IFlagBitmaps {
+                               public IFlagBitmaps,
+                               public INetToolsCalls,
+                               public IMediaPlayerCalls,
+                               public IWebLoginCalls,
+                               public IDownloadListCalls,
+                               public ILanguageListCalls,
+                               public ISpeedDialCalls,
+                               public ISavedTabsCalls,
+                               public IManagerWindows,
+                               public IResourceFormRegistry,
+                               public IDocumentPanelCalls {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
   // Makes the thread of a row; throwing means the thread could not be created.
@@ -244,7 +264,7 @@ class TDownloadManager final : public TDMSettings,
   // Any thread.
   bool PostOwnerMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   win::HWND OwnerHandle() const;
-  win::HWND ActiveFormHandle() const;
+  win::HWND ActiveFormHandle() const override;
   void StartDownload(const QString& aURL) override;
   void SendShowDownloadForm();
   void OpenDownloadedItem(int aItemID);
@@ -266,19 +286,19 @@ class TDownloadManager final : public TDMSettings,
   // --- Download list window and bookmark manager --------------------------
   // The service object owns both launchers; null ones make the operations do
   // nothing and answer false.
-  void SetDownloadFormViewer(std::unique_ptr<IDownloadFormViewer> aViewer);
+  void SetDownloadFormViewer(std::unique_ptr<IDownloadFormViewer> aViewer) override;
   void SetBookmarkManagerViewer(std::unique_ptr<IBookmarkManagerViewer> aViewer);
-  void ShowDownloadDlg();
+  void ShowDownloadDlg() override;
   void HideDownloadDlg();
   void DestroyDownloadDlg();
   void FlashDownloadForm();
   bool DownloadFormIsShowing() const;
   bool DownloadFormIsForeground() const;
-  void SendDownloadDlgDestroyed();
+  void SendDownloadDlgDestroyed() override;
   // The file-downloader manager thread moves the count to the main thread with it.
   void SendUpdateFDItemCount(int aCount) override;
   void UpdateFileDownloaderItemCount(int aCount);
-  void UpdateTranslation();
+  void UpdateTranslation() override;
   bool ShowBookmarksEditorDlg(win::HWND aParent, bool aShowImportWarning);
 
   // --- Notifications ------------------------------------------------------
@@ -291,7 +311,7 @@ class TDownloadManager final : public TDMSettings,
   bool CopyAnnouncements(std::vector<std::unique_ptr<TAnnouncerItem>>& aList);
   // The maker of the pop-ups; the user interface registers it. Pop-ups queued
   // before it came are shown then.
-  void SetAnnouncerFormFactory(std::unique_ptr<IAnnouncerFormFactory> aFactory);
+  void SetAnnouncerFormFactory(std::unique_ptr<IAnnouncerFormFactory> aFactory) override;
   // The tick source (milliseconds) that stacks pop-ups; a steady clock by default.
   void SetTickSource(std::function<quint32()> aTicks);
   // Main thread: one pop-up sized for aLines lines, stacked below its predecessor
@@ -321,7 +341,7 @@ class TDownloadManager final : public TDMSettings,
   bool LoginManager_SetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
                                   int aStatus) override;
   // The login dialog's launcher, handed to the login queue.
-  void SetLoginDialogViewer(std::unique_ptr<ILoginDialogViewer> aViewer);
+  void SetLoginDialogViewer(std::unique_ptr<ILoginDialogViewer> aViewer) override;
   TLoginManager* LoginManager() const { return FLoginManager.get(); }
   // After a login dialog: the downloads and fetches that wait for a login look at
   // its status again, and the tabbed windows resume theirs. Main thread.
@@ -334,7 +354,8 @@ class TDownloadManager final : public TDMSettings,
   // file-downloader manager thread, into the downloads folder or where the user
   // picks (AskForDownloadDir). The question and the save dialog run on the main
   // thread; the caller waits for them. Any thread.
-  void DownloaderList_AddPendingDownload(const QString& aName, const QString& aURI, bool aAutoExecute, int aType);
+  void DownloaderList_AddPendingDownload(const QString& aName, const QString& aURI, bool aAutoExecute,
+                                         int aType) override;
   // The same with the name SuggestFileName gives for the downloads folder.
   void DownloaderList_AddPendingDownload(const QString& aURI, bool aAutoExecute, int aType) override;
   // The file name for a download of the address into the folder: the address's
@@ -392,16 +413,16 @@ class TDownloadManager final : public TDMSettings,
   // The downloads window's commands name a row by its index; the command travels
   // with the ID of the download in that row now, so that a removal handled in
   // between cannot turn it onto another download.
-  void FileDownloader_PauseItem(int aIndex);
-  void FileDownloader_ResumeItem(int aIndex);
+  void FileDownloader_PauseItem(int aIndex) override;
+  void FileDownloader_ResumeItem(int aIndex) override;
   void FileDownloader_CancelItem(int aIndex);
-  void FileDownloader_RemoveFinished();
-  void FileDownloader_RemoveSingleItem(int aIndex);
+  void FileDownloader_RemoveFinished() override;
+  void FileDownloader_RemoveSingleItem(int aIndex) override;
   // Passed on to the rows (any thread); false, -1 or 0 without them.
-  bool FileDownloader_GetItem(int aIndex, TDownloaderThreadInfo& aItem);
-  int FileDownloader_SearchItem(const QString& aFindString);
+  bool FileDownloader_GetItem(int aIndex, TDownloaderThreadInfo& aItem) override;
+  int FileDownloader_SearchItem(const QString& aFindString) override;
   void FileDownloader_ResumeDownloads(const QString& aHost, const QString& aRealm);
-  int ActiveDownloads();
+  int ActiveDownloads() override;
   bool HasActiveDownloads();
   // Has the fetch dispatcher wake its children that wait for a login.
   void DMWT_ResumeDownloads();
@@ -423,14 +444,14 @@ class TDownloadManager final : public TDMSettings,
   int Web_InsertHost(const QString& aHost, int aPort, const QString& aRealm, int aAutofill, win::HWND aHandle);
   int Web_UpdateHost(int aID, int aAutofill, win::HWND aHandle);
   int Web_CheckAutofill(const QString& aHost, const QString& aUsername, const QString& aPassword,
-                        const QString& aRealm, int aPort, win::HWND aHandle);
+                        const QString& aRealm, int aPort, win::HWND aHandle) override;
   int Web_SelectAutofill(const QString& aHost, const QString& aRealm, int aPort, win::HWND aHandle);
   int Web_SelectAutofill(int aHostID, win::HWND aHandle);
   int Web_InsertAutofill(int aHostID, const QString& aHost, int aPort, const QString& aRealm, int aAutofill,
                          int aFieldType, const QString& aName1, const QString& aValue1, const QString& aName2,
-                         const QString& aValue2, win::HWND aHandle);
+                         const QString& aValue2, win::HWND aHandle) override;
   int Web_UpdateAutofill(int aID, int aHostID, int aFieldType, const QString& aName1, const QString& aValue1,
-                         const QString& aName2, const QString& aValue2, win::HWND aHandle);
+                         const QString& aName2, const QString& aValue2, win::HWND aHandle) override;
   bool Web_DeleteHost(int aID, win::HWND aHandle);
   bool Web_DeleteAllHosts(win::HWND aHandle);
   bool Web_DeleteAutofill(int aID, win::HWND aHandle);
@@ -438,7 +459,7 @@ class TDownloadManager final : public TDMSettings,
   bool Web_DeleteLoginAutoFill(win::HWND aHandle);
   bool Web_CopySelectHostResults(int aReqID, THostData& aHost);
   bool Web_CopySelectAllHostsResults(int aReqID, THostCfgArray& aResult);
-  bool Web_CopyCheckAutofillResults(int aReqID, THostAutoFillResultItem& aResult);
+  bool Web_CopyCheckAutofillResults(int aReqID, THostAutoFillResultItem& aResult) override;
   bool Web_CopyAutofillResults(int aReqID, TAutoFillResultsArray& aArray);
 
   // --- Database functions ---------------------------------------------------
@@ -671,7 +692,7 @@ class TDownloadManager final : public TDMSettings,
   bool JobSched_UpdateJobSchedulerItem(int aID, quint32 aInterval, quint8 aItemType);
 
   // The ping thread shows the outcome itself; false for an empty domain.
-  bool Ping_PingDomain(const QString& aDomain);
+  bool Ping_PingDomain(const QString& aDomain) override;
 
   // cache.db, history and cookies
   // Queued by the cache thread, written later with the history older than the
@@ -893,7 +914,7 @@ class TDownloadManager final : public TDMSettings,
   // thread.
   bool ShowAllowedDomains(win::HWND aParentForm);
   // The launcher of the domain list editor; the program registers it.
-  void SetDomainEditorLauncher(std::unique_ptr<IDomainEditorLauncher> aLauncher);
+  void SetDomainEditorLauncher(std::unique_ptr<IDomainEditorLauncher> aLauncher) override;
 
   // User agents per domain: the rules of aSrcList replace ours (aSrcList is left
   // empty), sorted by domain.
@@ -935,12 +956,12 @@ class TDownloadManager final : public TDMSettings,
   bool CopyTabInfoFromList(const TTabInfoList& aList) override;
   // Copies of our tabs replace aList's (made when null); false, aList empty,
   // without ours.
-  bool CopyTabInfoToList(std::unique_ptr<TTabInfoList>& aList);
+  bool CopyTabInfoToList(std::unique_ptr<TTabInfoList>& aList) override;
   // Frees both lists; the counts are 0 afterwards.
-  void DestroyTabInfoFromList();
+  void DestroyTabInfoFromList() override;
   // False, aURI untouched, for an index outside the list.
-  bool ReadStartupPage(int aIndex, QString& aURI);
-  int StartupPageCount();
+  bool ReadStartupPage(int aIndex, QString& aURI) override;
+  int StartupPageCount() override;
   bool CopyStartupPagesFromList(const QStringList& aList) override;
   bool CopyStartupPagesToList(QStringList& aList) override;
   // Has the settings database thread store the start-up pages.
@@ -949,25 +970,25 @@ class TDownloadManager final : public TDMSettings,
   // --- Interface languages of the settings database ------------------------
   // Asks the settings thread to load that language's texts into the program's
   // translation table; it answers aHandle with 33362 and the success flag.
-  [[nodiscard]] bool Settings_UpdateTranslation(win::HWND aHandle, int aLangID);
+  [[nodiscard]] bool Settings_UpdateTranslation(win::HWND aHandle, int aLangID) override;
   // Asks the settings thread to compact settings.db; it answers aHandle with 32880.
   [[nodiscard]] bool Settings_Vacuum(win::HWND aHandle);
   // Asks the settings thread to read every stored language with its texts; it
   // answers aHandle with 33366. False when the thread has no id or the post
   // fails. Main thread.
-  [[nodiscard]] bool Settings_GetAllLanguages(win::HWND aHandle);
+  [[nodiscard]] bool Settings_GetAllLanguages(win::HWND aHandle) override;
   // Hands the thread a copy of aList (the caller keeps it) and asks it to store
   // the list in place of every stored language; it answers aHandle with 33368.
-  [[nodiscard]] bool Settings_SetAllLanguages(win::HWND aHandle, const TTranslationList* aList);
+  [[nodiscard]] bool Settings_SetAllLanguages(win::HWND aHandle, const TTranslationList* aList) override;
   // The languages the thread read last, copied into aDstList (emptied first,
   // made when null).
-  [[nodiscard]] bool Settings_CopyToTranslationsList(std::unique_ptr<TTranslationList>& aDstList);
+  [[nodiscard]] bool Settings_CopyToTranslationsList(std::unique_ptr<TTranslationList>& aDstList) override;
   // Asks the settings thread for the list of languages (names and ids); it
   // answers aHandle with 33364, WParam 1 when the list was read.
-  [[nodiscard]] bool Settings_GetLanguages(win::HWND aHandle);
+  [[nodiscard]] bool Settings_GetLanguages(win::HWND aHandle) override;
   // The language list the thread read last, copied into aDstList (emptied
   // first, made when null); false without the thread.
-  [[nodiscard]] bool Settings_CopyLanguagesList(std::unique_ptr<TLanguageList>& aDstList);
+  [[nodiscard]] bool Settings_CopyLanguagesList(std::unique_ptr<TLanguageList>& aDstList) override;
 
   // --- The table of languages -----------------------------------------------
   // The index of the entry with these Windows codes (sub-code -1: the first of
@@ -1039,7 +1060,7 @@ class TDownloadManager final : public TDMSettings,
   // With visual styles in use and the class library knowing at least one
   // style, aList becomes every style name in the library's order; otherwise
   // the list is left as it was and the answer is false.
-  bool CopyStylesToList(QStringList& aList);
+  bool CopyStylesToList(QStringList& aList) override;
   // True unless the new size is below the main window's minimum (800 by 600 at
   // 96 dpi, scaled to the screen).
   bool MainFormCanResize(int aNewWidth, int aNewHeight) const;
@@ -1070,11 +1091,11 @@ class TDownloadManager final : public TDMSettings,
   // (the list takes it over) and answers nullptr.
   TResourceElement* AddImageResource(TResourceElement* aElement);
   bool SearchImageResource(qint32 aResourceID);
-  bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource);
+  bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource) override;
   int ImageCount();
   // Image aIndex of the image list drawn fitted into the rectangle, under the
   // list's lock; nothing for an index outside the list.
-  void FitImageOnRect(int aIndex, gfx::TDeviceContext* aDestHDC, const TRect& aDestRect);
+  void FitImageOnRect(int aIndex, gfx::TDeviceContext* aDestHDC, const TRect& aDestRect) override;
   int FeedCount();
   // One line per pending element: its kind and its description.
   void GetResourcesInfo(QStringList& aList) override;
@@ -1088,7 +1109,7 @@ class TDownloadManager final : public TDMSettings,
   void FreeStyleResources() override;
   void FreeImageResources() override;
   // Has the fetch dispatcher run the three sweeps on its own thread.
-  void SendFreeResources();
+  void SendFreeResources() override;
   // Remove and free a finished job element; the pending list is the caller's.
   void RemoveEmailResource(qint32 aResourceID);
   void RemoveNewsgroupResource(qint32 aResourceID);
@@ -1132,14 +1153,14 @@ class TDownloadManager final : public TDMSettings,
   // A transfer that passes aMaxBytes is cut (0: any size).
   bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRow, qint64 aMaxBytes) override;
   // aResourceID gets the element the player waits for; -1 when none.
-  bool MultiMediaPlayer_LoadLogo(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID);
+  bool MultiMediaPlayer_LoadLogo(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID) override;
   // A remote playlist (ftp, http, https) for the player, which hears of it by
   // RESOURCE_FINISHED_PLAYER_MSG; aResourceID gets the element, -1 when none.
-  bool MultiMediaPlayer_LoadPlaylist(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID);
+  bool MultiMediaPlayer_LoadPlaylist(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID) override;
   // Takes the player's playlist element out of the text list: its bytes as they
   // came and the server's HTTP status (0 when it gave none). False when no such
   // element is left. A player that goes calls it too, so the element goes with it.
-  bool MultiMediaPlayer_TakePlaylist(qint32 aResourceID, QByteArray& aData, int& aResponseCode);
+  bool MultiMediaPlayer_TakePlaylist(qint32 aResourceID, QByteArray& aData, int& aResponseCode) override;
   // A feed check for the job scheduler (job type 1).
   bool LoadFeed(const QString& aURI, const QString& aName, qint32 aJobID, TColor aColor, qint32 aAnnType);
   // The public suffix list into the data folder, unless the copy there is at most
@@ -1301,7 +1322,7 @@ class TDownloadManager final : public TDMSettings,
   void SetContactModel(std::shared_ptr<IContactModel> aModel);
   std::shared_ptr<IContactModel> ContactModel() override;
   // The machine's DNS servers, or one public resolver when it names none.
-  bool CopyDNSServers(QStringList& aDNSServers);
+  bool CopyDNSServers(QStringList& aDNSServers) override;
   // The twenty message-flag icons (icons 91 to 110 of the icon set) at 16 x 16,
   // over the list background of the visual style in use.
   void LoadBitmaps();
@@ -1311,9 +1332,9 @@ class TDownloadManager final : public TDMSettings,
   const gfx::TImageData* FlagBitmap(int aIndex) const override;
   int FlagBitmapCount() const override { return static_cast<int>(FFlagBitmapList.size()); }
   // Stores the open tabs of a tabbed window on the calling thread.
-  bool SaveOpenTabInfo(const TTabInfoList* aList, int aFormID);
+  bool SaveOpenTabInfo(const TTabInfoList* aList, int aFormID) override;
   // Has the settings database thread delete a tabbed window's saved tabs.
-  bool DeleteTabInfoList(int aFormID);
+  bool DeleteTabInfoList(int aFormID) override;
   // Empties the cache table (aHandle hears when done) and dates the clearing.
   void Cache_Delete(win::HWND aHandle);
 
@@ -1323,13 +1344,13 @@ class TDownloadManager final : public TDMSettings,
   // wins); every change saves the whole grid to the bookmarks database. Pictures
   // are bitmap file bytes; empty is none. Any thread.
   bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle, QByteArray& aSnapshot, QByteArray& aFavIcon,
-                        QByteArray& aCustomImg, qint32& aUsedImg);
-  bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle);
-  bool GetSpeedDialInfo(qint32 aPosition, qint32& aUsedImg);
+                        QByteArray& aCustomImg, qint32& aUsedImg) override;
+  bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle) override;
+  bool GetSpeedDialInfo(qint32 aPosition, qint32& aUsedImg) override;
   // Cell i takes a copy of entry i (nothing for a null entry or one without a
   // full address), whatever position the entry named; entries past the grid are
   // dropped.
-  bool SetSpeedDialList(const std::vector<const TSpeedDialItem*>& aList);
+  bool SetSpeedDialList(const std::vector<const TSpeedDialItem*>& aList) override;
   // Replaces the cell's tile data or adds a tile there; true once it is in
   // memory, whatever the save gives. False for an address that is not full.
   bool SetSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle, const QByteArray& aSnapshot,
@@ -1346,11 +1367,11 @@ class TDownloadManager final : public TDMSettings,
   void SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
                                const ISpeedDialImage* aFavIcon);
   // New title; a new address (other than in letter case) drops the pictures.
-  bool EditSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle);
+  bool EditSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle) override;
   // False when a tile holds the cell already.
-  bool AddSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle);
+  bool AddSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle) override;
   // The tiles between the two cells shift by one towards the old one.
-  bool SetSpeedDialPosition(qint32 aOldPosition, qint32 aNewPosition);
+  bool SetSpeedDialPosition(qint32 aOldPosition, qint32 aNewPosition) override;
   // Frees the tile and keeps its slot empty.
   bool ClearSpeedDialInfo(qint32 aPosition);
   bool SpeedDialSetUsedImg(qint32 aPosition, qint32 aValue);
@@ -1374,7 +1395,7 @@ class TDownloadManager final : public TDMSettings,
   void CopyWV2WebBrowserConfig(IWebView2BrowserConfig* aWebBrowserObj);
 
   // --- Web settings dialog ------------------------------------------------
-  void HTTP_GetConfigInfo(THTTPConfigInfo& aConfigInfo, QStringList& aContentTypes, QStringList& aActions);
+  void HTTP_GetConfigInfo(THTTPConfigInfo& aConfigInfo, QStringList& aContentTypes, QStringList& aActions) override;
   void HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo);
 
  protected:

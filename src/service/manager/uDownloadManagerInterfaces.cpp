@@ -14,6 +14,16 @@ ICertificateVerdicts* CertificateVerdicts(TDownloadManager* aManager) { return a
 ISpellingCalls* SpellingCalls(TDownloadManager* aManager) { return aManager; }
 ILanguageTable* LanguageTable(TDownloadManager* aManager) { return aManager; }
 IFlagBitmaps* FlagBitmaps(TDownloadManager* aManager) { return aManager; }
+INetToolsCalls* NetToolsCalls(TDownloadManager* aManager) { return aManager; }
+IMediaPlayerCalls* MediaPlayerCalls(TDownloadManager* aManager) { return aManager; }
+IWebLoginCalls* WebLoginCalls(TDownloadManager* aManager) { return aManager; }
+IDownloadListCalls* DownloadListCalls(TDownloadManager* aManager) { return aManager; }
+ILanguageListCalls* LanguageListCalls(TDownloadManager* aManager) { return aManager; }
+ISpeedDialCalls* SpeedDialCalls(TDownloadManager* aManager) { return aManager; }
+ISavedTabsCalls* SavedTabsCalls(TDownloadManager* aManager) { return aManager; }
+IManagerWindows* ManagerWindows(TDownloadManager* aManager) { return aManager; }
+IResourceFormRegistry* ResourceFormRegistry(TDownloadManager* aManager) { return aManager; }
+IDocumentPanelCalls* DocumentPanelCalls(TDownloadManager* aManager) { return aManager; }
 IResourceTasks* ResourceTasks(TDownloadManager* aManager) { return aManager; }
 IResourceManagerLink* ResourceQueue(TDownloadManager* aManager) {
   return aManager != nullptr ? aManager->ResourceManagerLink() : nullptr;
