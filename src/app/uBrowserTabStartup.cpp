@@ -6,10 +6,11 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uSavedTabsCalls.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
 #include "foundation/uTextHelpers.h"
-#include "service/manager/uDownloadManager.h"
 #include "storage/settings/uTabInfoList.h"
 
 namespace {
@@ -69,7 +70,7 @@ bool TBrowserTabHeader::OpenParametersPage(int aPageType, int aTask) {
 }
 
 void TBrowserTabHeader::RunStartupTask(int aFallback) {
-  const int Task = FDownloadManager != nullptr ? FDownloadManager->BrowserStartupTask() : 0;
+  const int Task = FDownloadManager != nullptr ? ManagerSettings(FDownloadManager)->BrowserStartupTask() : 0;
   bool Opened = false;
   if (Task == kStartupTaskRestoreTabs) Opened = RestoreSavedTabs();
   if (Task == kStartupTaskStartupPages) Opened = OpenStartupPages();
@@ -94,7 +95,7 @@ void TBrowserTabHeader::AddInitialPage() {
     }
     if (ParameterCount() == 1) {
       SetUsedParameters(true);
-      const int Task = FDownloadManager->BrowserStartupTask();
+      const int Task = ManagerSettings(FDownloadManager)->BrowserStartupTask();
       if (Task == kStartupTaskRestoreTabs) {
         if (!RestoreSavedTabs()) (void)OpenBlankPageType(Switch);
       } else if (Task == kStartupTaskStartupPages) {
@@ -143,7 +144,7 @@ bool TBrowserTabHeader::RestoreSavedTabs() {
   if (FDownloadManager == nullptr) return false;
   try {
     std::unique_ptr<::TTabInfoList> Saved;
-    if (!FDownloadManager->CopyTabInfoToList(Saved) || !Saved) return false;
+    if (!SavedTabsCalls(FDownloadManager)->CopyTabInfoToList(Saved) || !Saved) return false;
     int First = -1;
     int Restored = 0;
     for (int I = 0; I < Saved->Count(); ++I) {
@@ -159,8 +160,8 @@ bool TBrowserTabHeader::RestoreSavedTabs() {
       (void)Body()->EnablePageID(First, false);
     }
     RefreshAll();
-    FDownloadManager->DestroyTabInfoFromList();
-    (void)FDownloadManager->DeleteTabInfoList(-1);
+    SavedTabsCalls(FDownloadManager)->DestroyTabInfoFromList();
+    (void)SavedTabsCalls(FDownloadManager)->DeleteTabInfoList(-1);
     return true;
   } catch (const std::exception& E) {
     qCWarning(lcApp, "tab strip: the saved tabs could not be restored: %s", E.what());
@@ -174,9 +175,9 @@ bool TBrowserTabHeader::OpenStartupPages() {
     const int WebType = DefaultWebBrowserPageType();
     int First = -1;
     bool Any = false;
-    for (int I = 0; I < FDownloadManager->StartupPageCount(); ++I) {
+    for (int I = 0; I < SavedTabsCalls(FDownloadManager)->StartupPageCount(); ++I) {
       QString Address;
-      if (!FDownloadManager->ReadStartupPage(I, Address)) continue;
+      if (!SavedTabsCalls(FDownloadManager)->ReadStartupPage(I, Address)) continue;
       int PageID = -1;
       int PageIndex = -1;
       if (!AddPageType(WebType, false, PageID, PageIndex, QString(), 1, false)) continue;

@@ -7,6 +7,7 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
@@ -16,7 +17,6 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/uDrawBitmaps.h"
 
@@ -248,11 +248,12 @@ void TTabContentsPanel::SetHasSecondaryIcon(bool aValue) {
 }
 
 int TTabContentsPanel::DefaultWebBrowserPageType() {
-  return FDownloadManager != nullptr ? FDownloadManager->DefaultWebBrowserPageType() : kPageTypeChromiumWeb;
+  return FDownloadManager != nullptr ? ManagerSettings(FDownloadManager)->DefaultWebBrowserPageType()
+                                     : kPageTypeChromiumWeb;
 }
 
 int TTabContentsPanel::SelectedSearchEngine() {
-  return FDownloadManager != nullptr ? FDownloadManager->SelectedSearchEngine() : 0;
+  return FDownloadManager != nullptr ? ManagerSettings(FDownloadManager)->SelectedSearchEngine() : 0;
 }
 
 TMainDataModule* TTabContentsPanel::MainDataModule() const {
