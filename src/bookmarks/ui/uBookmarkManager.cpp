@@ -19,8 +19,8 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uBookmarkDatabaseCalls.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
+#include "service/manager/uSpeedDialCalls.h"
 #include "service/manager/uSpeedDialItem.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uMenuItemEx.h"
@@ -187,7 +187,7 @@ void TBookmarkManager::LoadSpeedDialNodes() {
     QByteArray FavIcon;
     QByteArray CustomImg;
     qint32 UsedImg = 0;
-    if (Manager->GetSpeedDialInfo(I, URI, Title, Snapshot, FavIcon, CustomImg, UsedImg)) {
+    if (SpeedDialCalls(Manager)->GetSpeedDialInfo(I, URI, Title, Snapshot, FavIcon, CustomImg, UsedImg)) {
       Tile->SetURI(URI);
       Tile->SetTitle(Title);
       Tile->SetUsedImg(UsedImg);
@@ -617,7 +617,7 @@ void TBookmarkManager::SaveBookmarks() {
   std::vector<const TSpeedDialItem*> Tiles;
   Tiles.reserve(static_cast<std::size_t>(FSpeedDialList.Count()));
   for (int I = 0; I < FSpeedDialList.Count(); ++I) Tiles.push_back(FSpeedDialList[I]);
-  (void)Manager->SetSpeedDialList(Tiles);
+  (void)SpeedDialCalls(Manager)->SetSpeedDialList(Tiles);
   FBookmarkList.SortBookmarks();
   // The database thread stores a copy of its own: the window's list stays its own.
   if (BookmarkDatabaseCalls(Manager)->Bookmark_SaveAll(Handle(), FBookmarkList)) {

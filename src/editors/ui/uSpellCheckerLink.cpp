@@ -2,6 +2,7 @@
 
 #include "editors/uSpellCheckerThread.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uSpellingCalls.h"
 
 namespace {
 
@@ -9,12 +10,12 @@ class TDownloadManagerSpellHost final : public ISpellCheckerHost {
  public:
   explicit TDownloadManagerSpellHost(TDownloadManager& aManager) : FManager(aManager) {}
   QString DefaultDicPath() override { return TDownloadManager::GetDefaultDicPath(); }
-  bool SetAvlblDics(const QStringList& aList) override { return FManager.SetAvlblDics(&aList); }
+  bool SetAvlblDics(const QStringList& aList) override { return SpellingCalls(&FManager)->SetAvlblDics(&aList); }
   bool GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDstSpellingTask) override {
-    return FManager.SpellChecker_GetNextSpellingTask(aDstSpellingTask);
+    return SpellingCalls(&FManager)->SpellChecker_GetNextSpellingTask(aDstSpellingTask);
   }
   bool SetSpellingTaskCompleted(const ISpellingTask& aSpellingTask) override {
-    return FManager.SpellChecker_SetSpellingTaskCompleted(aSpellingTask);
+    return SpellingCalls(&FManager)->SpellChecker_SetSpellingTaskCompleted(aSpellingTask);
   }
 
  private:
@@ -41,7 +42,7 @@ class TManagedSpellCheckerThread final : public TSpellCheckerThread {
 }  // namespace
 
 void RegisterSpellChecker(TDownloadManager& aManager) {
-  aManager.SetSpellingTaskFactory(std::make_unique<TSpellingTaskFactory>());
+  SpellingCalls(&aManager)->SetSpellingTaskFactory(std::make_unique<TSpellingTaskFactory>());
   aManager.SetThreadFactory(TManagedThread::SpellChecker, [](TDownloadManager& aOwner) {
     return std::unique_ptr<win::TThread>(
         std::make_unique<TManagedSpellCheckerThread>(std::make_unique<TDownloadManagerSpellHost>(aOwner)));

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "service/manager/uNetToolsCalls.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
@@ -11,7 +12,6 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ QString SystemDNSServer(TDownloadManager* aManager) {
     if (!Server.isEmpty()) return Server;
   }
   QStringList Servers;
-  if (aManager != nullptr && aManager->CopyDNSServers(Servers) && !Servers.isEmpty()) return Servers.first();
+  if (aManager != nullptr && NetToolsCalls(aManager)->CopyDNSServers(Servers) && !Servers.isEmpty())
+    return Servers.first();
   return {};
 }
 

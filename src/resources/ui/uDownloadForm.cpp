@@ -21,7 +21,7 @@
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/ui/uDownloadFormTexts.h"
 #include "resources/ui/uResourcesUiLog.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uDownloadListCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
@@ -140,7 +140,7 @@ TDownloadForm::TDownloadForm(TComponent* AOwner, TDownloadManager* aManager)
   };
   FQueueLb->OnDataFind = [this](TWinControl*, const QString& aText) {
     TDownloadManager* DM = Manager();
-    return DM != nullptr ? DM->FileDownloader_SearchItem(aText) : -1;
+    return DM != nullptr ? DownloadListCalls(DM)->FileDownloader_SearchItem(aText) : -1;
   };
   FQueueLb->OnClick = [this](TObject*) { UpdateButtons(); };
   FQueueLb->OnDblClick = [this](TObject*) {
@@ -166,7 +166,7 @@ TDownloadForm::TDownloadForm(TComponent* AOwner, TDownloadManager* aManager)
 TDownloadForm::~TDownloadForm() {
   DestroyTimer();
   if (FDownloadFormViewer != nullptr) FDownloadFormViewer->FormDestroyed(this);
-  if (TDownloadManager* DM = Manager()) DM->SendDownloadDlgDestroyed();
+  if (TDownloadManager* DM = Manager()) DownloadListCalls(DM)->SendDownloadDlgDestroyed();
 }
 
 void TDownloadForm::AfterConstruction() {
@@ -185,7 +185,7 @@ TDownloadManager* TDownloadForm::Manager() const { return FManager != nullptr ? 
 
 bool TDownloadForm::ReadItem(int aIndex, TDownloaderThreadInfo& aItem) const {
   TDownloadManager* DM = Manager();
-  return DM != nullptr && DM->FileDownloader_GetItem(aIndex, aItem);
+  return DM != nullptr && DownloadListCalls(DM)->FileDownloader_GetItem(aIndex, aItem);
 }
 
 // --- The refresh timer -------------------------------------------------------------
@@ -383,7 +383,7 @@ void TDownloadForm::QueueLbMouseMove(int aX, int aY) {
 
 void TDownloadForm::FormActivate() {
   UpdateTranslation();
-  if (TDownloadManager* DM = Manager()) UpdateItemCount(DM->ActiveDownloads());
+  if (TDownloadManager* DM = Manager()) UpdateItemCount(DownloadListCalls(DM)->ActiveDownloads());
   UpdateButtons();
 }
 
@@ -422,34 +422,34 @@ void TDownloadForm::AddURIBtnClick(TObject*) {
     }
     // The main module's hidden Chromium browser carries it out.
     if (TDownloadManager* DM = Manager())
-      DM->DownloaderList_AddPendingDownload(Address.URI(), false, DOWNLOAD_ITEM_CHROMIUM);
+      DownloadListCalls(DM)->DownloaderList_AddPendingDownload(Address.URI(), false, DOWNLOAD_ITEM_CHROMIUM);
   });
 }
 
 void TDownloadForm::RemoveBtnClick(TObject*) {
   RunCommand("remove", [this] {
     if (TDownloadManager* DM = Manager(); DM && FQueueLb->ItemIndex() >= 0)
-      DM->FileDownloader_RemoveSingleItem(FQueueLb->ItemIndex());
+      DownloadListCalls(DM)->FileDownloader_RemoveSingleItem(FQueueLb->ItemIndex());
   });
 }
 
 void TDownloadForm::RemoveFinishedBtnClick(TObject*) {
   RunCommand("remove-finished", [this] {
-    if (TDownloadManager* DM = Manager()) DM->FileDownloader_RemoveFinished();
+    if (TDownloadManager* DM = Manager()) DownloadListCalls(DM)->FileDownloader_RemoveFinished();
   });
 }
 
 void TDownloadForm::PauseBtnClick(TObject*) {
   RunCommand("pause", [this] {
     if (TDownloadManager* DM = Manager(); DM && FQueueLb->ItemIndex() >= 0)
-      DM->FileDownloader_PauseItem(FQueueLb->ItemIndex());
+      DownloadListCalls(DM)->FileDownloader_PauseItem(FQueueLb->ItemIndex());
   });
 }
 
 void TDownloadForm::ResumeBtnClick(TObject*) {
   RunCommand("resume", [this] {
     if (TDownloadManager* DM = Manager(); DM && FQueueLb->ItemIndex() >= 0)
-      DM->FileDownloader_ResumeItem(FQueueLb->ItemIndex());
+      DownloadListCalls(DM)->FileDownloader_ResumeItem(FQueueLb->ItemIndex());
   });
 }
 
