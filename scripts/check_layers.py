@@ -66,17 +66,17 @@ LIBRARIES = (
     Library("html_forms_ui", ("html/forms/ui",), ("html", "ui_controls"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
     Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets"),
-    Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
+    Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets"),
     Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
-    Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
+    Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets"),
     # The explorer panels and the folder selector; their workers live in bookmarks.
-    Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "ui_tabs", "bookmarks"), "Widgets", central=True),
+    Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "ui_tabs", "bookmarks"), "Widgets"),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets"),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
     # The contacts windows load and save the folder tree through the central object.
     # The picture rows keep their pictures in the engine's image elements, and the
     # card's viewer and editor are tab pages' panels.
-    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts", "app"), "Widgets", central=True),
+    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts", "app"), "Widgets"),
     # The message list that the mail, news and feed tabs share, the label editor, and
     # the message viewer with its attachment viewers, which are tab pages' panels; the
     # e-mail dialogs.
@@ -87,7 +87,7 @@ LIBRARIES = (
     Library("news_ui", ("news/ui",), ("mail_ui", "app", "news"), "Widgets"),
     # The document panel: the engine's documents in a tab page's window, with its
     # menu, search box and the tab strip's pages.
-    Library("html_panel", ("html/panel",), ("html", "html_forms_ui", "ui_tabs", "ui_dialogs"), "Widgets", central=True),
+    Library("html_panel", ("html/panel",), ("html", "html_forms_ui", "ui_tabs", "ui_dialogs"), "Widgets"),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     Library("app", ("app", "ui/pages"), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls",
                               "ui_tabs", "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
@@ -105,11 +105,10 @@ LIBRARIES = (
     # The media player's playlist readers.
     Library("media", ("media",), ("foundation",), "Core"),
     # The media player tab over Qt Multimedia, with its media-bookmark explorer.
-    Library("media_ui", ("media/ui",), ("app", "ui_dialogs", "media", "bookmarks_ui"), "Widgets", central=True),
+    Library("media_ui", ("media/ui",), ("app", "ui_dialogs", "media", "bookmarks_ui"), "Widgets"),
     # The Whois and DNS tabs: a domain box over the document panel, asking through the
     # fetch's WHOIS and DNS clients.
-    Library("nettools_ui", ("nettools/ui",), ("app", "html_panel", "ui_dialogs", "nettools"), "Widgets",
-            central=True),
+    Library("nettools_ui", ("nettools/ui",), ("app", "html_panel", "ui_dialogs", "nettools"), "Widgets"),
 )
 
 # The header that declares the central service object.
