@@ -1,25 +1,25 @@
 #include "editors/ui/uSpellCheckerLink.h"
 
 #include "editors/uSpellCheckerThread.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uSpellingCalls.h"
+#include "service/manager/uThreadFactories.h"
 
 namespace {
 
 class TDownloadManagerSpellHost final : public ISpellCheckerHost {
  public:
-  explicit TDownloadManagerSpellHost(TDownloadManager& aManager) : FManager(aManager) {}
-  QString DefaultDicPath() override { return TDownloadManager::GetDefaultDicPath(); }
-  bool SetAvlblDics(const QStringList& aList) override { return SpellingCalls(&FManager)->SetAvlblDics(&aList); }
+  explicit TDownloadManagerSpellHost(TDownloadManager& aManager) : FManager(*SpellingCalls(&aManager)) {}
+  QString DefaultDicPath() override { return DefaultDictionaryPath(); }
+  bool SetAvlblDics(const QStringList& aList) override { return FManager.SetAvlblDics(&aList); }
   bool GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDstSpellingTask) override {
-    return SpellingCalls(&FManager)->SpellChecker_GetNextSpellingTask(aDstSpellingTask);
+    return FManager.SpellChecker_GetNextSpellingTask(aDstSpellingTask);
   }
   bool SetSpellingTaskCompleted(const ISpellingTask& aSpellingTask) override {
-    return SpellingCalls(&FManager)->SpellChecker_SetSpellingTaskCompleted(aSpellingTask);
+    return FManager.SpellChecker_SetSpellingTaskCompleted(aSpellingTask);
   }
 
  private:
-  TDownloadManager& FManager;
+  ISpellingCalls& FManager;
 };
 
 // The thread with the host it talks through; the host lives as long as the thread.
@@ -43,7 +43,7 @@ class TManagedSpellCheckerThread final : public TSpellCheckerThread {
 
 void RegisterSpellChecker(TDownloadManager& aManager) {
   SpellingCalls(&aManager)->SetSpellingTaskFactory(std::make_unique<TSpellingTaskFactory>());
-  aManager.SetThreadFactory(TManagedThread::SpellChecker, [](TDownloadManager& aOwner) {
+  ThreadFactories(&aManager)->SetThreadFactory(TManagedThread::SpellChecker, [](TDownloadManager& aOwner) {
     return std::unique_ptr<win::TThread>(
         std::make_unique<TManagedSpellCheckerThread>(std::make_unique<TDownloadManagerSpellHost>(aOwner)));
   });

@@ -65,6 +65,7 @@
 #include "service/manager/uSavedTabsCalls.h"
 #include "service/manager/uSignatureDatabaseCalls.h"
 #include "service/manager/uSpeedDialCalls.h"
+#include "service/manager/uThreadFactories.h"
 #include "service/manager/uSpellingCalls.h"
 #include "service/manager/uWebLoginCalls.h"
 #include "service/manager/uSpellingTaskLink.h"
@@ -190,11 +191,11 @@ class TDownloadManager final : public TDMSettings,
                                public ISavedTabsCalls,
                                public IManagerWindows,
                                public IResourceFormRegistry,
-                               public IDocumentPanelCalls {
+                               public IDocumentPanelCalls,
+                               public IThreadFactories {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
-  // Makes the thread of a row; throwing means the thread could not be created.
-  using TThreadFactory = std::function<std::unique_ptr<win::TThread>(TDownloadManager& aManager)>;
+  using TThreadFactory = TManagedThreadFactory;
 
   // aOwner is the main module; null for an owner that is none.
   explicit TDownloadManager(IMainModuleLink* aOwner);
@@ -211,8 +212,7 @@ class TDownloadManager final : public TDMSettings,
   // The starter of one row of the thread table.
   void StartThread(TManagedThread aThread);
   void StopAllThreads();
-  // Replaces how a row's thread is made; an empty factory restores the default.
-  void SetThreadFactory(TManagedThread aThread, TThreadFactory aFactory);
+  void SetThreadFactory(TManagedThread aThread, TThreadFactory aFactory) override;
   // 0 while the thread is absent or stopped.
   win::DWORD ThreadID(TManagedThread aThread);
   // Posts nothing and answers false for thread id 0.

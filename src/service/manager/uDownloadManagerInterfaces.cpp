@@ -24,6 +24,8 @@ ISavedTabsCalls* SavedTabsCalls(TDownloadManager* aManager) { return aManager; }
 IManagerWindows* ManagerWindows(TDownloadManager* aManager) { return aManager; }
 IResourceFormRegistry* ResourceFormRegistry(TDownloadManager* aManager) { return aManager; }
 IDocumentPanelCalls* DocumentPanelCalls(TDownloadManager* aManager) { return aManager; }
+IThreadFactories* ThreadFactories(TDownloadManager* aManager) { return aManager; }
+QString DefaultDictionaryPath() { return TDownloadManager::GetDefaultDicPath(); }
 IResourceTasks* ResourceTasks(TDownloadManager* aManager) { return aManager; }
 IResourceManagerLink* ResourceQueue(TDownloadManager* aManager) {
   return aManager != nullptr ? aManager->ResourceManagerLink() : nullptr;

@@ -60,3 +60,6 @@ class ISpellingCalls {
 
 // The central object as its spelling calls; nullptr for a null manager.
 ISpellingCalls* SpellingCalls(TDownloadManager* aManager);
+// The data folder's "dict" folder, where the spell checker looks for dictionaries;
+// ends in a path delimiter.
+QString DefaultDictionaryPath();
