@@ -67,7 +67,7 @@ LIBRARIES = (
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
     Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets"),
     Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets"),
-    Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
+    Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets"),
     Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets"),
     # The explorer panels and the folder selector; their workers live in bookmarks.
     Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "ui_tabs", "bookmarks"), "Widgets"),
