@@ -40,8 +40,8 @@ LIBRARIES = (
     # The spell-checker thread runs the service object's spelling tasks.
     Library("editors", ("editors",), ("service",), "Core"),
     # The e-mail coordinator and its IMAP connections use the central object's e-mail calls.
-    Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core", central=True),
-    Library("news", ("news",), ("mail",), "Core", central=True),
+    Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core"),
+    Library("news", ("news",), ("mail",), "Core"),
     # The bookmark databases implement the service object's bookmark interfaces.
     Library("bookmarks", ("bookmarks",), ("service",), "Core"),
     # The FTP engine: the file information nodes and the FTP connection thread.
@@ -56,7 +56,7 @@ LIBRARIES = (
     Library("html", ("html",), ("service", "ui"), "Gui"),
     # The feed reader builds its item pages and their plain texts with the HTML engine,
     # whose document headers bring QtGui along; the reader itself draws nothing.
-    Library("feeds", ("news/feeds",), ("html",), "Gui", central=True),
+    Library("feeds", ("news/feeds",), ("html",), "Gui"),
     # The bookmark importer's HTML reader over the engine's parser.
     Library("bookmarks_html", ("bookmarks/html",), ("html", "bookmarks"), "Gui"),
     Library("ui_controls", ("ui/controls",), ("platform_vcl", "ui", "resources"), "Widgets"),
@@ -64,35 +64,35 @@ LIBRARIES = (
     # themed control faces over the style services.
     Library("html_forms_ui", ("html/forms/ui",), ("html", "ui_controls"), "Widgets"),
     Library("ui_tabs", ("ui/tabs",), ("ui_controls",), "Widgets"),
-    Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets", central=True),
-    Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets", central=True),
-    Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets", central=True),
-    Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets", central=True),
+    Library("ui_dialogs", ("ui/dialogs",), ("ui_controls", "service"), "Widgets"),
+    Library("i18n_ui", ("i18n/ui",), ("ui_dialogs",), "Widgets"),
+    Library("editors_ui", ("editors/ui",), ("ui_dialogs", "editors"), "Widgets"),
+    Library("resources_ui", ("resources/ui",), ("ui_dialogs",), "Widgets"),
     # The explorer panels and the folder selector; their workers live in bookmarks.
-    Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "ui_tabs", "bookmarks"), "Widgets", central=True),
-    Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
+    Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "ui_tabs", "bookmarks"), "Widgets"),
+    Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets"),
     # The tab-page base below the areas' tabs: the application's tab page, its page
     # classes and the contents panels' base; the tab body and the main module that
     # the pages and panels ask are reached through interfaces of its own.
-    Library("ui_pages", ("ui/pages",), ("ui_tabs", "ui_dialogs", "html"), "Widgets", central=True),
+    Library("ui_pages", ("ui/pages",), ("ui_tabs", "ui_dialogs", "html"), "Widgets"),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
     # The contacts windows load and save the folder tree through the central object.
     # The picture rows keep their pictures in the engine's image elements, and the
     # card's viewer and editor are tab pages' panels.
-    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts", "ui_pages"), "Widgets", central=True),
+    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts", "ui_pages"), "Widgets"),
     # The message list that the mail, news and feed tabs share, the label editor, and
     # the message viewer with its attachment viewers, which are tab pages' panels; the
     # e-mail dialogs.
     # The contact card's attachment page and "Add contact" are the address book's.
     # The spelling menus and the signature and text editors are the editors' panels.
     Library("mail_ui", ("mail/ui",), ("ui_pages", "service_ui", "ui_dialogs", "mail", "contacts_ui", "html_panel",
-                                      "editors_ui"), "Widgets", central=True),
+                                      "editors_ui"), "Widgets"),
     # The news tab on the shared message list and viewer, over the news engine.
     # The feed tab over the feed reader.
-    Library("news_ui", ("news/ui",), ("mail_ui", "ui_pages", "news", "feeds"), "Widgets", central=True),
+    Library("news_ui", ("news/ui",), ("mail_ui", "ui_pages", "news", "feeds"), "Widgets"),
     # The document panel: the engine's documents in a tab page's window, with its
     # menu, search box and the tab strip's pages.
-    Library("html_panel", ("html/panel",), ("html", "html_forms_ui", "ui_tabs", "ui_dialogs"), "Widgets", central=True),
+    Library("html_panel", ("html/panel",), ("html", "html_forms_ui", "ui_tabs", "ui_dialogs"), "Widgets"),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     # The program's top, with its table of every area's tab panels.
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
@@ -102,21 +102,20 @@ LIBRARIES = (
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.
-    Library("ftp_ui", ("ftp/ui",), ("ui_pages", "ui_dialogs", "ftp", "bookmarks_ui"), "Widgets", central=True),
+    Library("ftp_ui", ("ftp/ui",), ("ui_pages", "ui_dialogs", "ftp", "bookmarks_ui"), "Widgets"),
     # The composer tabs over the message model and the send task, with the body editor
     # (HTML in through the engine's RTF), the contacts windows and the tab pages' panel base.
     Library("editors_composers", ("editors/composers",),
-            ("ui_pages", "mail", "news", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets", central=True),
+            ("ui_pages", "mail", "news", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets"),
     # The chat tab and its sub-tabs over the IRC engine, on the tab pages' panel base.
-    Library("irc_ui", ("irc/ui",), ("ui_pages", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets", central=True),
+    Library("irc_ui", ("irc/ui",), ("ui_pages", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets"),
     # The media player's playlist readers.
     Library("media", ("media",), ("foundation",), "Core"),
     # The media player tab over Qt Multimedia, with its media-bookmark explorer.
-    Library("media_ui", ("media/ui",), ("ui_pages", "ui_dialogs", "media", "bookmarks_ui"), "Widgets", central=True),
+    Library("media_ui", ("media/ui",), ("ui_pages", "ui_dialogs", "media", "bookmarks_ui"), "Widgets"),
     # The Whois and DNS tabs: a domain box over the document panel, asking through the
     # fetch's WHOIS and DNS clients.
-    Library("nettools_ui", ("nettools/ui",), ("ui_pages", "html_panel", "ui_dialogs", "nettools"), "Widgets",
-            central=True),
+    Library("nettools_ui", ("nettools/ui",), ("ui_pages", "html_panel", "ui_dialogs", "nettools"), "Widgets"),
 )
 
 # The header that declares the central service object.

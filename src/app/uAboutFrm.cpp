@@ -11,7 +11,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ScrollBox.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 
@@ -180,7 +180,7 @@ void TAboutFrm::AfterCreation() {
   if (GlobalImgLibrary == nullptr) return;
   // White behind the logo, or the panel colour of a style of the user's own.
   TDownloadManager* Manager = DownloadManager();
-  const TColor Background = Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled()
+  const TColor Background = Manager != nullptr && !ManagerSettings(Manager)->DefaultStyle() && AreStylesEnabled()
                                 ? TCustomUxTheme::GetPanelBkgColor()
                                 : clWhite;
   GlobalImgLibrary->LoadResourceImage(QStringLiteral("LOGOBITMAP"), LogoImg, Background);

@@ -8,6 +8,8 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserTabHeader.h"
 #include "app/uMainThreadCall.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uManagerWindows.h"
 #include "ui/pages/uNewTabPageLinks.h"
 #include "app/uPopupFormLinks.h"
 #include "ui/pages/uTabContentsPanel.h"
@@ -17,7 +19,6 @@
 #include "app/uWindowPlacement.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/settings/uTabInfoList.h"
 #include "ui/tabs/uTabHeader.h"
@@ -90,7 +91,7 @@ bool TBrowserTabBody::IncWaitStatus() {
 
 void TBrowserTabBody::UpdateTranslation() {
   TTabBody::UpdateTranslation();
-  if (FDownloadManager != nullptr) FDownloadManager->UpdateTranslation();
+  if (FDownloadManager != nullptr) ManagerWindows(FDownloadManager)->UpdateTranslation();
 }
 
 // --- Broadcasts
@@ -362,7 +363,8 @@ int TBrowserTabBody::FormID() const {
 }
 
 int TBrowserTabBody::DefaultWebBrowserPageType() const {
-  return FDownloadManager != nullptr ? FDownloadManager->DefaultWebBrowserPageType() : kPageTypeChromiumWeb;
+  return FDownloadManager != nullptr ? ManagerSettings(FDownloadManager)->DefaultWebBrowserPageType()
+                                     : kPageTypeChromiumWeb;
 }
 
 int TBrowserTabBody::DefaultWebBrowserPMPageType() const {
@@ -404,12 +406,12 @@ bool TBrowserTabBody::RequestURL(const QString& aURL, int aPageID) {
 
 void TBrowserTabBody::UpdateFormSettings() {
   if (FDownloadManager == nullptr) return;
-  if (IBrowserTabHeader* Header = Strip()) Header->UpdateTabPosition(FDownloadManager->TabPosition());
+  if (IBrowserTabHeader* Header = Strip()) Header->UpdateTabPosition(ManagerSettings(FDownloadManager)->TabPosition());
   TTabbedForm* Form = Window();
   if (Form == nullptr) return;
-  const TRect Bounds = PlaceWindowRect(FDownloadManager->WindowRect(), Monitors());
+  const TRect Bounds = PlaceWindowRect(ManagerSettings(FDownloadManager)->WindowRect(), Monitors());
   Form->SetBounds(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top);
-  const int State = FDownloadManager->WindowState();
+  const int State = ManagerSettings(FDownloadManager)->WindowState();
   // A window that was minimised comes back normal.
   if (State == 2) Form->SetWindowState(wsMaximized);
   if (State == 1) Form->SetWindowState(wsNormal);
@@ -417,8 +419,8 @@ void TBrowserTabBody::UpdateFormSettings() {
 
 void TBrowserTabBody::SaveWindowConfig(int aState, const TRect& aRect) {
   if (FDownloadManager == nullptr) return;
-  FDownloadManager->SetWindowState(aState);
-  if (aState == 0) FDownloadManager->SetWindowRect(aRect);
+  ManagerSettings(FDownloadManager)->SetWindowState(aState);
+  if (aState == 0) ManagerSettings(FDownloadManager)->SetWindowRect(aRect);
 }
 
 // --- Messages

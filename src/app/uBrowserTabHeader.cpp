@@ -12,6 +12,7 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "app/uExitConfirmation.h"
 #include "app/uMainDataModule.h"
@@ -22,7 +23,6 @@
 #include "platform/gfx/Canvas.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "storage/settings/uTabInfoList.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
@@ -170,7 +170,7 @@ void TBrowserTabHeader::SetFocusedComponent() {
 
 void TBrowserTabHeader::SetDownloadManager(TDownloadManager* aManager) {
   FDownloadManager = aManager;
-  SetCanUseThemes(aManager != nullptr && AreStylesEnabled() && !aManager->DefaultStyle());
+  SetCanUseThemes(aManager != nullptr && AreStylesEnabled() && !ManagerSettings(aManager)->DefaultStyle());
 }
 
 QString TBrowserTabHeader::Parameters(int aIndex) const {
@@ -382,7 +382,8 @@ void TBrowserTabHeader::ArrangeTabs() {
   const int Size = (kSplitterSize * GetScreenPixelsPerInch() + 48) / 96;
   const int Position = static_cast<int>(TabPosition());
   const TTabArrangement A = ArrangeTabBounds(Position, Owner->ClientWidth(), Owner->ClientHeight(),
-                                             FDownloadManager->TabWidth(), FDownloadManager->TabHeight(), Size);
+                                             ManagerSettings(FDownloadManager)->TabWidth(),
+                                             ManagerSettings(FDownloadManager)->TabHeight(), Size);
   static constexpr TAlign kAligns[] = {alLeft, alTop, alRight, alBottom};
   SetAlign(alNone);
   FSplitter->SetAlign(alNone);

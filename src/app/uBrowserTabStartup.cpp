@@ -6,10 +6,11 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uSavedTabsCalls.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
 #include "foundation/uTextHelpers.h"
-#include "service/manager/uDownloadManager.h"
 #include "storage/settings/uTabInfoList.h"
 
 namespace {
@@ -64,7 +65,7 @@ bool TBrowserTabHeader::OpenParametersPage(int aPageType, int aTask) {
 }
 
 void TBrowserTabHeader::RunStartupTask(int aFallback) {
-  const int Task = FDownloadManager != nullptr ? FDownloadManager->BrowserStartupTask() : 0;
+  const int Task = FDownloadManager != nullptr ? ManagerSettings(FDownloadManager)->BrowserStartupTask() : 0;
   bool Opened = false;
   if (Task == kStartupTaskRestoreTabs) Opened = RestoreSavedTabs();
   if (Task == kStartupTaskStartupPages) Opened = OpenStartupPages();
@@ -129,7 +130,7 @@ void TBrowserTabHeader::AddParametersAndPage() {
 bool TBrowserTabHeader::RestoreSavedTabs() {
   if (FDownloadManager == nullptr) return false;
   std::unique_ptr<::TTabInfoList> Saved;
-  if (!FDownloadManager->CopyTabInfoToList(Saved) || !Saved) return false;
+  if (!SavedTabsCalls(FDownloadManager)->CopyTabInfoToList(Saved) || !Saved) return false;
   int First = -1;
   int Restored = 0;
   for (int I = 0; I < Saved->Count(); ++I) {
@@ -155,9 +156,9 @@ bool TBrowserTabHeader::OpenStartupPages() {
   const int WebType = DefaultWebBrowserPageType();
   int First = -1;
   bool Any = false;
-  for (int I = 0; I < FDownloadManager->StartupPageCount(); ++I) {
+  for (int I = 0; I < SavedTabsCalls(FDownloadManager)->StartupPageCount(); ++I) {
     QString Address;
-    if (!FDownloadManager->ReadStartupPage(I, Address)) continue;
+    if (!SavedTabsCalls(FDownloadManager)->ReadStartupPage(I, Address)) continue;
     int PageID = -1;
     int PageIndex = -1;
     if (!AddPageType(WebType, false, PageID, PageIndex, QString(), 1, false)) continue;

@@ -7,7 +7,7 @@
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uPanelEx.h"
@@ -105,7 +105,7 @@ void TExitConfirmationFrm::AfterCreation() {
   UpdateTranslation();
   if (GlobalImgLibrary == nullptr) return;
   TDownloadManager* Manager = DownloadManager();
-  const TColor Background = FViewer != nullptr && Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled()
+  const TColor Background = FViewer != nullptr && Manager != nullptr && !ManagerSettings(Manager)->DefaultStyle() && AreStylesEnabled()
                                 ? TCustomUxTheme::GetPanelBkgColor()
                                 : clBtnFace;
   GlobalImgLibrary->LoadImage(kWarningIcon, Image1, Background, false, kIconSize, kIconSize);
@@ -170,9 +170,10 @@ bool TExitConfirmationViewer::Execute(TCustomForm* aParentForm) {
 
 bool AskCloseSeveralTabs() {
   TDownloadManager* Manager = childform::DownloadManager();
-  return Manager == nullptr || Manager->AskCloseSeveralTabs();
+  return Manager == nullptr || ManagerSettings(Manager)->AskCloseSeveralTabs();
 }
 
 void SetAskCloseSeveralTabs(bool aValue) {
-  if (TDownloadManager* Manager = childform::DownloadManager()) Manager->SetAskCloseSeveralTabs(aValue);
+  if (TDownloadManager* Manager = childform::DownloadManager())
+    ManagerSettings(Manager)->SetAskCloseSeveralTabs(aValue);
 }

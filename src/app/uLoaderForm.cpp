@@ -7,8 +7,8 @@
 #include "foundation/uNumberConversions.h"
 #include "foundation/uUserAgents.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerMessages.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uProgressBarEx.h"
@@ -99,7 +99,7 @@ void TLoaderForm::FormShow() {
 void TLoaderForm::AfterCreation() {
   FSplashLbl->SetCaption(GetAppNameAndVersion());
   FitCaption(*FSplashLbl);
-  const bool Themed = AreStylesEnabled() && FDownloadManager != nullptr && !FDownloadManager->DefaultStyle();
+  const bool Themed = AreStylesEnabled() && FDownloadManager != nullptr && !ManagerSettings(FDownloadManager)->DefaultStyle();
   FLogoBackground = Themed ? TCustomUxTheme::GetPanelBkgColor() : clWhite;
   if (FLogoBackground == clNone) FLogoBackground = clWhite;
   if (GlobalImgLibrary != nullptr)

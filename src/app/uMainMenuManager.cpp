@@ -10,7 +10,8 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/Screens.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uLanguageListCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uMenuItemEx.h"
@@ -252,7 +253,7 @@ void TMainMenuManager::ThemeChangeNotification() {
 bool TMainMenuManager::RequestLanguages() {
   const IMainMenuOwner* Owner = MenuOwner();
   TDownloadManager* Manager = Owner != nullptr ? Owner->DownloadManager() : nullptr;
-  return Manager != nullptr && Manager->Settings_GetLanguages(Handle());
+  return Manager != nullptr && LanguageListCalls(Manager)->Settings_GetLanguages(Handle());
 }
 
 void TMainMenuManager::ShowTabbedFormMenu(const TPoint& aPoint) {
@@ -263,7 +264,7 @@ void TMainMenuManager::ShowTabbedFormMenu(const TPoint& aPoint) {
     const IMainMenuOwner* Owner = MenuOwner();
     TDownloadManager* Manager = Owner != nullptr ? Owner->DownloadManager() : nullptr;
     if (Manager == nullptr || FCloseMI == nullptr) return;
-    FCloseMI->SetVisible(Manager->KeepTrayBarIconRunning());
+    FCloseMI->SetVisible(ManagerSettings(Manager)->KeepTrayBarIconRunning());
     FExitMI->SetVisible(!FCloseMI->Visible());
     RequestLanguages();
   });
@@ -296,7 +297,8 @@ void TMainMenuManager::WndProc(TMessage& aMessage) {
 void TMainMenuManager::LanguagesReady(bool aRead) {
   const IMainMenuOwner* Owner = MenuOwner();
   TDownloadManager* Manager = Owner != nullptr ? Owner->DownloadManager() : nullptr;
-  const bool Listed = aRead && Manager != nullptr && Manager->Settings_CopyLanguagesList(FLanguagesList);
+  const bool Listed =
+      aRead && Manager != nullptr && LanguageListCalls(Manager)->Settings_CopyLanguagesList(FLanguagesList);
   if (!Listed && FLanguagesList) FLanguagesList->ClearAndFree();
   if (FPopupMenu == nullptr) return;
   UpdateTranslation();
@@ -324,7 +326,7 @@ void TMainMenuManager::LanguagesReady(bool aRead) {
   } else {
     FPopupMenu->SetAlignment(paLeft);
     FPopupMenu->SetVAlignment(pvaTop);
-    const int Side = Manager != nullptr ? Manager->TabPosition() : kTabPositionTop;
+    const int Side = Manager != nullptr ? ManagerSettings(Manager)->TabPosition() : kTabPositionTop;
     if (Side == kTabPositionRight) FPopupMenu->SetAlignment(paRight);
     if (Side == kTabPositionBottom) FPopupMenu->SetVAlignment(pvaBottom);
     for (TMenuItemEx* Item : WindowItems) Item->SetEnabled(true);
@@ -342,7 +344,7 @@ void TMainMenuManager::FillLanguages() {
   auto Line = TComponent::Create<TMenuItemEx>();
   Line->SetCaption(QStringLiteral("-"));
   FLanguagesMI->Add(std::move(Line));
-  const int Current = Manager != nullptr ? Manager->UILangID() : -1;
+  const int Current = Manager != nullptr ? ManagerSettings(Manager)->UILangID() : -1;
   for (int I = 0; I < FLanguagesList->Count(); ++I) {
     const TLanguageItem* Language = (*FLanguagesList)[I];
     auto Entry = TComponent::Create<TMenuItemEx>();

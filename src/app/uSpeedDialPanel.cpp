@@ -7,6 +7,8 @@
 #include <exception>
 
 #include "app/uAppLog.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uSpeedDialCalls.h"
 #include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uMessageBoxes.h"
@@ -17,7 +19,6 @@
 #include "platform/vcl/DragDrop.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uSpeedDialItem.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
@@ -89,7 +90,7 @@ void TSpeedDialPanel::AfterCreation() {
 void TSpeedDialPanel::SetDownloadManager(TDownloadManager* aValue) {
   FDownloadManager = aValue;
   TColor Panel = clWhite;
-  if (FDownloadManager != nullptr && !FDownloadManager->DefaultStyle() && AreStylesEnabled()) {
+  if (FDownloadManager != nullptr && !ManagerSettings(FDownloadManager)->DefaultStyle() && AreStylesEnabled()) {
     Panel = TCustomUxTheme::GetPanelBkgColor();
     if (Panel == clNone) Panel = clWhite;
   }
@@ -113,7 +114,7 @@ void TSpeedDialPanel::CalcItemSize() {
   if (FDownloadManager == nullptr) return;
   const int Ppi = GetScreenPixelsPerInch();
   const float P = static_cast<float>(Ppi);
-  switch (FDownloadManager->SpeedDialItemSize()) {
+  switch (ManagerSettings(FDownloadManager)->SpeedDialItemSize()) {
     case 0:
       FItemWidth = Nearest(250.0F * P / 192.0F);
       FItemHeight = Nearest(200.0F * P / 192.0F);
@@ -136,8 +137,8 @@ void TSpeedDialPanel::CalcItemSize() {
 void TSpeedDialPanel::CalcAutomaticItemSize() {
   if (FDownloadManager == nullptr) return;
   const int Gap = MulDiv(20, GetScreenPixelsPerInch(), 96);
-  const int Cols = FDownloadManager->SpeedDialCols();
-  const int Rows = FDownloadManager->SpeedDialRows();
+  const int Cols = ManagerSettings(FDownloadManager)->SpeedDialCols();
+  const int Rows = ManagerSettings(FDownloadManager)->SpeedDialRows();
   const int FreeWidth = Width() - Gap * (Cols + 1);
   const int FreeHeight = Height() - Gap * (Rows + 1);
   if (FreeWidth <= 0 || FreeHeight <= 0) return;
@@ -156,8 +157,8 @@ void TSpeedDialPanel::CreateButtons() {
   if (FDownloadManager == nullptr) return;
   CalcItemSize();
   FSpeedDialBtnArray.clear();
-  const int Cols = FDownloadManager->SpeedDialCols();
-  const int Rows = FDownloadManager->SpeedDialRows();
+  const int Cols = ManagerSettings(FDownloadManager)->SpeedDialCols();
+  const int Rows = ManagerSettings(FDownloadManager)->SpeedDialRows();
   if (Cols <= 0 || Rows <= 0) return;
   const float FontSize = 11.5F * static_cast<float>(GetScreenPixelsPerInch()) / 96.0F;
   const QString FontName = ParentFontName();
@@ -171,12 +172,12 @@ void TSpeedDialPanel::CreateButtons() {
     Tile->SetWidth(FItemWidth);
     Tile->SetHeight(FItemHeight);
     Tile->SetTag(I);
-    Tile->SetAlphaValue(FDownloadManager->SpeedDialItemAlfa());
+    Tile->SetAlphaValue(ManagerSettings(FDownloadManager)->SpeedDialItemAlfa());
     Tile->SetRadius(FItemRadius);
     Tile->SetFontSize(FontSize);
     Tile->SetFontName(FontName);
-    Tile->SetBkgColor(static_cast<TColor>(FDownloadManager->SpeedDialItemColor()));
-    Tile->SetBkgQuality(FDownloadManager->SpeedDialImgQuality());
+    Tile->SetBkgColor(static_cast<TColor>(ManagerSettings(FDownloadManager)->SpeedDialItemColor()));
+    Tile->SetBkgQuality(ManagerSettings(FDownloadManager)->SpeedDialImgQuality());
     FSpeedDialBtnArray.push_back(std::move(Tile));
   }
 }
@@ -184,8 +185,8 @@ void TSpeedDialPanel::CreateButtons() {
 void TSpeedDialPanel::UpdateItemsPosition(bool aRepaint) {
   if (FDownloadManager == nullptr || FSpeedDialBtnArray.empty()) return;
   const int Gap = MulDiv(20, GetScreenPixelsPerInch(), 96);
-  const int Cols = FDownloadManager->SpeedDialCols();
-  const int Rows = FDownloadManager->SpeedDialRows();
+  const int Cols = ManagerSettings(FDownloadManager)->SpeedDialCols();
+  const int Rows = ManagerSettings(FDownloadManager)->SpeedDialRows();
   // Integer division truncates toward zero: a grid wider than the panel is
   // centred with a negative offset.
   const int Left0 = Gap + (Width() - Cols * FItemWidth - Gap * (Cols + 1)) / 2;
@@ -216,7 +217,8 @@ void TSpeedDialPanel::LoadItem(int aIndex) {
   QByteArray Snapshot, FavIcon, CustomImg;
   qint32 UsedImg = 0;
   if (FDownloadManager == nullptr ||
-      !FDownloadManager->GetSpeedDialInfo(Tile->Tag(), URI, Title, Snapshot, FavIcon, CustomImg, UsedImg)) {
+      !SpeedDialCalls(FDownloadManager)
+           ->GetSpeedDialInfo(Tile->Tag(), URI, Title, Snapshot, FavIcon, CustomImg, UsedImg)) {
     Tile->ClearImage();
     Tile->SetCaption(QString());
     Tile->SetHasInfo(false);
@@ -265,11 +267,11 @@ void TSpeedDialPanel::DestroyBackgroundImage() {
 void TSpeedDialPanel::LoadBackgroundSettings() {
   if (FDownloadManager == nullptr) return;
   DestroyBackgroundImage();
-  FBkgColor = static_cast<TColor>(FDownloadManager->SpeedDialBkgColor());
-  FStretch = FDownloadManager->SpeedDialBkgStretch();
-  FProportional = FDownloadManager->SpeedDialBkgProportional();
-  FCenter = FDownloadManager->SpeedDialBkgCenter();
-  switch (FDownloadManager->SpeedDialBkgType()) {
+  FBkgColor = static_cast<TColor>(ManagerSettings(FDownloadManager)->SpeedDialBkgColor());
+  FStretch = ManagerSettings(FDownloadManager)->SpeedDialBkgStretch();
+  FProportional = ManagerSettings(FDownloadManager)->SpeedDialBkgProportional();
+  FCenter = ManagerSettings(FDownloadManager)->SpeedDialBkgCenter();
+  switch (ManagerSettings(FDownloadManager)->SpeedDialBkgType()) {
     case 0: FBkgColor = clNone; break;
     case 2: LoadBackgroundImage(); break;
     default: break;
@@ -277,7 +279,7 @@ void TSpeedDialPanel::LoadBackgroundSettings() {
 }
 
 void TSpeedDialPanel::LoadBackgroundImage() {
-  const QString FileName = FDownloadManager->SpeedDialBkgImage();
+  const QString FileName = ManagerSettings(FDownloadManager)->SpeedDialBkgImage();
   if (FileName.isEmpty()) return;
   QFile File(FileName);
   if (!File.open(QIODevice::ReadOnly)) return;
@@ -313,7 +315,7 @@ void TSpeedDialPanel::PaintBuffer() {
 
 void TSpeedDialPanel::DrawBackgroundImage(QPainter& aPainter) {
   if (FImage.isNull() || Width() <= 0 || Height() <= 0 || FDownloadManager == nullptr) return;
-  switch (FDownloadManager->SpeedDialImgQuality()) {
+  switch (ManagerSettings(FDownloadManager)->SpeedDialImgQuality()) {
     case 0: aPainter.setRenderHint(QPainter::SmoothPixmapTransform, false); break;
     case 2:
     case 3:
@@ -368,7 +370,7 @@ void TSpeedDialPanel::RefreshSpeedDial() {
 void TSpeedDialPanel::ShowSpeedDial() {
   if (FDownloadManager != nullptr) {
     Guarded("showing", [this] {
-      if (FDownloadManager->SpeedDialItemSize() == 3) CalcAutomaticItemSize();
+      if (ManagerSettings(FDownloadManager)->SpeedDialItemSize() == 3) CalcAutomaticItemSize();
       LoadBackgroundSettings();
       for (int I = 0; I < ItemCount(); ++I) LoadItem(I);
       UpdateItemsPosition(true);
@@ -449,7 +451,8 @@ void TSpeedDialPanel::ResetDraggedItem() {
 void TSpeedDialPanel::Resize() {
   // The back buffer was made at the largest size a window can have, so the
   // base class's growing step is not needed.
-  if (FDownloadManager != nullptr && FDownloadManager->SpeedDialItemSize() == 3) CalcAutomaticItemSize();
+  if (FDownloadManager != nullptr && ManagerSettings(FDownloadManager)->SpeedDialItemSize() == 3)
+    CalcAutomaticItemSize();
   UpdateItemsPosition(false);
 }
 
@@ -569,7 +572,8 @@ void TSpeedDialPanel::PopupMenuPopup() {
   }
   for (TMenuItem* Entry : Others) Show(Entry, Entry != FAddMI);
   qint32 UsedImg = -1;
-  if (FDownloadManager == nullptr || !FDownloadManager->GetSpeedDialInfo(FSelectedItem, UsedImg)) UsedImg = -1;
+  if (FDownloadManager == nullptr || !SpeedDialCalls(FDownloadManager)->GetSpeedDialInfo(FSelectedItem, UsedImg))
+    UsedImg = -1;
   if (FUseFavIconMI != nullptr) FUseFavIconMI->SetChecked(UsedImg == TSpeedDialItem::USED_IMG_FAVICON);
   if (FUseCustomImgMI != nullptr) FUseCustomImgMI->SetChecked(UsedImg == TSpeedDialItem::USED_IMG_CUSTOM);
 }
@@ -584,7 +588,7 @@ void TSpeedDialPanel::ShowAddBookmarkDlg(int aPosition) {
   if (aPosition < 0 || FDownloadManager == nullptr) return;
   Guarded("adding a tile", [&] {
     (void)RunBookmarkDlg(344, QString(), QString(), [&](const QString& aURI, const QString& aTitle) {
-      return FDownloadManager->AddSpeedDialInfo(aPosition, aURI, aTitle);
+      return SpeedDialCalls(FDownloadManager)->AddSpeedDialInfo(aPosition, aURI, aTitle);
     });
   });
 }
@@ -593,9 +597,9 @@ void TSpeedDialPanel::ShowEditBookmarkDlg(int aPosition) {
   if (aPosition < 0 || FDownloadManager == nullptr) return;
   Guarded("editing a tile", [&] {
     QString URI, Title;
-    if (!FDownloadManager->GetSpeedDialInfo(aPosition, URI, Title)) return;
+    if (!SpeedDialCalls(FDownloadManager)->GetSpeedDialInfo(aPosition, URI, Title)) return;
     (void)RunBookmarkDlg(345, Title, URI, [&](const QString& aNewURI, const QString& aNewTitle) {
-      return FDownloadManager->EditSpeedDialInfo(aPosition, aNewURI, aNewTitle);
+      return SpeedDialCalls(FDownloadManager)->EditSpeedDialInfo(aPosition, aNewURI, aNewTitle);
     });
   });
 }
@@ -681,7 +685,8 @@ void TSpeedDialPanel::DragDrop(TObject*, int X, int Y) {
         ShowAddBookmarkDlg(FSelectedItem);
       return;
     }
-    if (FDownloadManager != nullptr && FDownloadManager->SetSpeedDialPosition(FDraggedItemIdx, FHightlightedItem))
+    if (FDownloadManager != nullptr &&
+        SpeedDialCalls(FDownloadManager)->SetSpeedDialPosition(FDraggedItemIdx, FHightlightedItem))
       RequestRefresh();
   });
   ResetDraggedItem();

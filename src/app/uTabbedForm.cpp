@@ -16,7 +16,8 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/ShellApi.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uSavedTabsCalls.h"
 #include "storage/settings/uTabInfoList.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/dialogs/uChildFormCommon.h"
@@ -136,10 +137,10 @@ void TTabbedForm::AfterCreation() {
   if (TDownloadManager* Manager = DownloadManager(); Manager != nullptr) {
     // The smallest size the settings allow stands in for the resize check.
     TSizeConstraints Limits = Constraints();
-    Limits.MinWidth = Manager->FormMinWidth();
-    Limits.MinHeight = Manager->FormMinHeight();
+    Limits.MinWidth = ManagerSettings(Manager)->FormMinWidth();
+    Limits.MinHeight = ManagerSettings(Manager)->FormMinHeight();
     SetConstraints(Limits);
-    if (FIsWindows11OrGreater) SetRoundedCorners(Manager->RoundedCorners());
+    if (FIsWindows11OrGreater) SetRoundedCorners(ManagerSettings(Manager)->RoundedCorners());
   }
 }
 
@@ -227,7 +228,7 @@ void TTabbedForm::CreateTabControls() {
     FTabSplitter->OnStopSizing = [this](TObject*) { StoreTabStripSize(); };
     FTabSplitter->OnChange = [this](TObject*) { TabSplitterChange(); };
     FTabSplitter->OnResize = [this](TObject*) { UpdateTabSplitter(false); };
-    if (Manager != nullptr) FTabSplitter->SetUseThemes(AreStylesEnabled() && !Manager->DefaultStyle());
+    if (Manager != nullptr) FTabSplitter->SetUseThemes(AreStylesEnabled() && !ManagerSettings(Manager)->DefaultStyle());
   });
 
   Guarded("the tab body", [&] {
@@ -306,22 +307,22 @@ void TTabbedForm::SetVisibleTabs(bool aValue) {
   const int Thickness = ScaleToScreen(kSplitterThickness);
   switch (Side) {
     case tpLeft:
-      FTabHeader->SetWidth(Manager->TabWidth());
+      FTabHeader->SetWidth(ManagerSettings(Manager)->TabWidth());
       FTabSplitter->SetLeft(FTabHeader->Left() + FTabHeader->Width());
       FTabSplitter->SetWidth(Thickness);
       break;
     case tpTop:
-      FTabHeader->SetHeight(Manager->TabHeight());
+      FTabHeader->SetHeight(ManagerSettings(Manager)->TabHeight());
       FTabSplitter->SetTop(FTabHeader->Top() + FTabHeader->Height());
       FTabSplitter->SetHeight(Thickness);
       break;
     case tpRight:
-      FTabHeader->SetWidth(Manager->TabWidth());
+      FTabHeader->SetWidth(ManagerSettings(Manager)->TabWidth());
       FTabSplitter->SetWidth(Thickness);
       FTabSplitter->SetLeft(FTabHeader->Left() - FTabSplitter->Width());
       break;
     case tpBottom:
-      FTabHeader->SetHeight(Manager->TabHeight());
+      FTabHeader->SetHeight(ManagerSettings(Manager)->TabHeight());
       FTabSplitter->SetHeight(Thickness);
       FTabSplitter->SetTop(FTabHeader->Top() - FTabSplitter->Height());
       break;
@@ -368,8 +369,8 @@ bool TTabbedForm::EnterFullScreen() {
     int RectWidth = Width();
     int RectHeight = Height();
     if (TDownloadManager* Manager = DownloadManager()) {
-      RectWidth = std::max(RectWidth, Manager->FormMinWidth());
-      RectHeight = std::max(RectHeight, Manager->FormMinHeight());
+      RectWidth = std::max(RectWidth, ManagerSettings(Manager)->FormMinWidth());
+      RectHeight = std::max(RectHeight, ManagerSettings(Manager)->FormMinHeight());
     }
     FWindowRect = TRect{Left(), Top(), Left() + RectWidth - 1, Top() + RectHeight - 1};
     SetBorderIcons(TBorderIcons{});
@@ -480,7 +481,8 @@ void TTabbedForm::UpdateCornerPreference() {
   if (State == FCustomWindowState) return;
   if (FIsWindows11OrGreater) {
     if (TDownloadManager* Manager = DownloadManager())
-      SetRoundedCorners(State == wsMaximized ? TDWMRoundedCorners::rcNotRounded : Manager->RoundedCorners());
+      SetRoundedCorners(State == wsMaximized ? TDWMRoundedCorners::rcNotRounded
+                                             : ManagerSettings(Manager)->RoundedCorners());
   }
   FCustomWindowState = State;
 }
@@ -510,9 +512,9 @@ void TTabbedForm::StoreTabStripSize() {
   if (FTabHeader == nullptr || Manager == nullptr) return;
   const TTabPosition Side = FTabHeader->TabPosition();
   if (Side == tpTop || Side == tpBottom)
-    Manager->SetTabHeight(FTabHeader->Height());
+    ManagerSettings(Manager)->SetTabHeight(FTabHeader->Height());
   else
-    Manager->SetTabWidth(FTabHeader->Width());
+    ManagerSettings(Manager)->SetTabWidth(FTabHeader->Width());
 }
 
 void TTabbedForm::UpdateTabSplitter(bool aImmediate) {
@@ -570,7 +572,8 @@ void TTabbedForm::ColorItemClick(TObject* aSender) {
 
 void TTabbedForm::SaveOpenTabs() {
   TDownloadManager* Manager = DownloadManager();
-  if (FSavedOpenTabInfo || Manager == nullptr || Manager->BrowserStartupTask() != kStartupTaskContinue) {
+  if (FSavedOpenTabInfo || Manager == nullptr ||
+      ManagerSettings(Manager)->BrowserStartupTask() != kStartupTaskContinue) {
     FSavedOpenTabInfo = true;
     return;
   }
@@ -579,7 +582,7 @@ void TTabbedForm::SaveOpenTabs() {
     if (FTabBodyOps == nullptr || !FTabBodyOps->ReadOpenTabInfo(List)) return;
     if (FTabHeader != nullptr)
       ClearDefaultTabColors(List, FTabHeader->SelectedBkg(), FTabHeader->HoverBkg(), FTabHeader->NormalBkg());
-    Manager->SaveOpenTabInfo(&List, FormID());
+    SavedTabsCalls(Manager)->SaveOpenTabInfo(&List, FormID());
   });
   FSavedOpenTabInfo = true;
 }

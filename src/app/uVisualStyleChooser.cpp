@@ -19,7 +19,8 @@
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StyleManager.h"
 #include "platform/vcl/StyleServices.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uManagerWindows.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uVisualStylePreview.h"
@@ -258,24 +259,24 @@ void TVisualStyleChooser::AfterCreation() {
     GenericTabHeader1->ShowPageIndex(Page);
   if (FDestroying || FManager == nullptr) return;
   Guard("filling the lists", [this] {
-    const bool DefaultStyle = FManager->DefaultStyle();
+    const bool DefaultStyle = ManagerSettings(FManager)->DefaultStyle();
     GenericTabHeader1->SetCanUseThemes(AreStylesEnabled() && !DefaultStyle);
     VisualStylePreview1->SetWhiteBackground(DefaultStyle);
     QStringList Names;
-    FManager->CopyStylesToList(Names);
+    ManagerWindows(FManager)->CopyStylesToList(Names);
     Names.sort();
     FUpdating = true;
     VisualStylesCbx->BeginItemsUpdate();
     for (const QString& Name : Names) VisualStylesCbx->AddItem(Name);
     VisualStylesCbx->EndItemsUpdate();
-    QString Next = FManager->NextVisualStyleName();
+    QString Next = ManagerSettings(FManager)->NextVisualStyleName();
     if (Next.isEmpty()) Next = QString::fromLatin1(kDefaultVisualStyle);
     const int Found = static_cast<int>(VisualStylesCbx->Items().indexOf(Next));
     VisualStylesCbx->SetItemIndex(Found >= 0 ? Found : (VisualStylesCbx->ItemCount() > 0 ? 0 : -1));
     FUpdating = false;
     ApplyStyleSelection();
     FillImagesCbx();
-    SelectImageSet(FManager->NextImageStyleName());
+    SelectImageSet(ManagerSettings(FManager)->NextImageStyleName());
     ApplyImageSetSelection();
     UpdateButtons();
   });
@@ -299,7 +300,7 @@ void TVisualStyleChooser::FormShow(TObject*) {
   for (int I = 0; I < 4; ++I) Captions.Menus[static_cast<std::size_t>(I)] = Text(kSlotFirstMenu + I);
   VisualStylePreview1->SetCaptions(Captions);
   // The buttons' glyphs over the face they are drawn on.
-  const TColor Face = FManager == nullptr || FManager->DefaultStyle() ? clBtnFace
+  const TColor Face = FManager == nullptr || ManagerSettings(FManager)->DefaultStyle() ? clBtnFace
                       : AreStylesEnabled()                           ? TCustomUxTheme::GetToolBtnBkgColor()
                                                                      : clBtnFace;
   const std::pair<TSpeedButton*, std::pair<int, int>> Glyphs[] = {
@@ -392,7 +393,9 @@ QString TVisualStyleChooser::SelectedIconName() const {
   return Index >= 0 ? IconName(Index + 1) : QString();
 }
 
-QString TVisualStyleChooser::DownloadsDir() const { return FManager != nullptr ? FManager->DownloadsDir() : QString(); }
+QString TVisualStyleChooser::DownloadsDir() const {
+  return FManager != nullptr ? ManagerSettings(FManager)->DownloadsDir() : QString();
+}
 
 void TVisualStyleChooser::FillImagesCbx() {
   const QString Root = ImgResourcesFolder();
@@ -471,7 +474,7 @@ void TVisualStyleChooser::ImagesLvClick(TObject*) {
 void TVisualStyleChooser::UpdateButtons() {
   const QString Set = SelectedSet();
   const bool BuiltIn = BuiltInSet(Set);
-  const bool InUse = FManager != nullptr && Set == FManager->ImageStyleName();
+  const bool InUse = FManager != nullptr && Set == ManagerSettings(FManager)->ImageStyleName();
   const bool IconChosen = ImagesLv->ItemIndex() >= 0;
   OpenPkgBtn->SetEnabled(true);
   SavePkgBtn->SetEnabled(true);
@@ -579,14 +582,14 @@ void TVisualStyleChooser::RemoveImgDirBtnClick(TObject*) {
   if (FManager == nullptr) return;
   Guard("deleting a set", [this] {
     const QString Set = SelectedSet();
-    if (Set.isEmpty() || BuiltInSet(Set) || Set == FManager->ImageStyleName()) return;
+    if (Set.isEmpty() || BuiltInSet(Set) || Set == ManagerSettings(FManager)->ImageStyleName()) return;
     if (!ShowQuestionMsg(Text(kSlotDeleteImageSet), Text(kSlotDeleteQuestion))) return;
     const QString Root = ImgResourcesFolder();
     const QString Folder = Root + Set;
     if (Root.isEmpty() || SafeSetName(Set) != Set || !DirectlyInside(Folder, Root)) return;
     if (!RemoveSetFolder(Folder)) return;
     FillImagesCbx();
-    SelectImageSet(FManager->NextImageStyleName());
+    SelectImageSet(ManagerSettings(FManager)->NextImageStyleName());
     ApplyImageSetSelection();
     UpdateButtons();
   });
@@ -681,7 +684,7 @@ bool TVisualStyleChooserViewer::Execute(TDownloadManager* aDownloadManager) {
   Form->SetViewer(this);
   Form->SetManager(aDownloadManager);
   Form->AfterCreation();
-  Form->SetPopupParent(dynamic_cast<TCustomForm*>(TWinControl::FindControl(aDownloadManager->ActiveFormHandle())));
+  Form->SetPopupParent(dynamic_cast<TCustomForm*>(TWinControl::FindControl(ManagerWindows(aDownloadManager)->ActiveFormHandle())));
   Form->ShowModal();
   FDialog = nullptr;
   return FResultOk;

@@ -4,7 +4,8 @@
 #include "foundation/uMailHelpers.h"
 #include "mail/uArticle.h"
 #include "resources/elements/uOwnerNotices.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
 #include "storage/messages/uEmailFolderTypes.h"
 
 namespace {
@@ -34,8 +35,8 @@ void NameSender(mime::TMimeMessage& aMessage, const TEmailConfig& aAccount) {
 }  // namespace
 
 TEmailPostResourceElement::TEmailPostResourceElement(quint32 aID, TDownloadManager* aDownloadManagerObj)
-    : TEmailResourceElement(aID, aDownloadManagerObj),
-      FManager(aDownloadManagerObj),
+    : TEmailResourceElement(aID, ResourceQueue(aDownloadManagerObj)),
+      FManager(EmailDatabaseCalls(aDownloadManagerObj)),
       FMessage(std::make_unique<TArticle>()) {}
 
 TEmailPostResourceElement::~TEmailPostResourceElement() {

@@ -13,6 +13,7 @@
 
 class TArticle;
 class TArticleInfo;
+class IEmailDatabaseCalls;
 class TDownloadManager;
 
 // How a send ended, for the composer: sent and filed in Sent; sent but not filed
@@ -58,7 +59,7 @@ class TEmailPostResourceElement final : public TEmailResourceElement, public IEm
   TEmailSendOutcome SendOutcome();
 
  private:
-  TDownloadManager* const FManager;
+  IEmailDatabaseCalls* const FManager;
   std::unique_ptr<TArticle> FMessage;  // under RawDataStreamCS
   qint32 FMessageID = -1;
   qint32 FSignatureID = 0;

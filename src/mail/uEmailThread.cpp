@@ -14,7 +14,9 @@
 #include "platform/win/Waitable.h"
 #include "resources/elements/uEmailResourceElement.h"
 #include "resources/elements/uOwnerInfo.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
+#include "service/manager/uSignatureDatabaseCalls.h"
 
 namespace {
 
@@ -38,7 +40,9 @@ TEmailThread::TEmailThread(IEmailPanel* aControl)
     : TBaseThread(true),
       FWinControl(aControl),
       FCompHandle(aControl != nullptr ? aControl->Handle() : 0),
-      FManager(aControl != nullptr ? aControl->DownloadManager() : nullptr) {
+      FManager(aControl != nullptr ? EmailDatabaseCalls(aControl->DownloadManager()) : nullptr),
+      FSignatures(aControl != nullptr ? SignatureDatabaseCalls(aControl->DownloadManager()) : nullptr),
+      FTasks(aControl != nullptr ? ResourceTasks(aControl->DownloadManager()) : nullptr) {
   ClearFilterParameters(FFilterParameters);
 }
 
@@ -51,7 +55,7 @@ TEmailThread::~TEmailThread() {
   // Any IMAP thread still here is stopped and joined before it goes.
   QuitAllThreads();
   for (auto& Task : FResourceList) {
-    if (FManager != nullptr) FManager->RemoveResourceFromPending(Task->ID());
+    if (FTasks != nullptr) FTasks->RemoveResourceFromPending(Task->ID());
     Task->StopThreadUsage(false);
   }
   FResourceList.clear();
@@ -237,7 +241,7 @@ void TEmailThread::HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARA
   const qint32 WID = AsID(aWParam);
   const qint32 LID = AsID(static_cast<quint64>(aLParam));
   IEmailPanel* Tab = Panel();
-  TDownloadManager* Manager = FManager;
+  IEmailDatabaseCalls* Manager = FManager;
   if (aMsg == EMAIL_RELOAD_HEADERS_MSG && (Tab == nullptr || Manager == nullptr)) {
     PostStatus(esReloadHeaders, LID & 0xFFFFFF);
     return;
@@ -459,7 +463,7 @@ void TEmailThread::HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARA
     case SIGNATURES_LOAD_MSG:
       SetStatus(17);
       FSignatureInfoArray.clear();
-      if (Manager->Signatures_GetSignatureInfoArray(FSignatureInfoArray)) {
+      if (FSignatures->Signatures_GetSignatureInfoArray(FSignatureInfoArray)) {
         Tab->CopyFromSignatureInfoArray(FSignatureInfoArray);
         PostToTab(SIGNATURES_LOADED_MSG, 0, 0);
       } else {
@@ -469,7 +473,7 @@ void TEmailThread::HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARA
     case SIGNATURES_SAVE_MSG: {
       SetStatus(18);
       TSignatureInfoArray Signatures;
-      if (Tab->CopyToSignatureInfoArray(Signatures) && Manager->Signatures_SetSignatureInfoArray(Signatures)) {
+      if (Tab->CopyToSignatureInfoArray(Signatures) && FSignatures->Signatures_SetSignatureInfoArray(Signatures)) {
         PostToTab(SIGNATURES_SAVED_MSG, 0, 0);
       } else {
         PostStatus(esSaveSignatures, 0);
@@ -542,7 +546,7 @@ bool TEmailThread::CheckOne(const TEmailConfig& aConfig) {
     return ForwardToIMAPThread(aConfig.ID, EMAIL_CHECK_ACCOUNT_MSG, 0, 0);
   IEmailPanel* Tab = Panel();
   if (Tab == nullptr) return false;
-  auto Task = std::make_unique<TEmailResourceElement>(FManager->GetNextResourceID(), FManager);
+  auto Task = std::make_unique<TEmailResourceElement>(FTasks->GetNextResourceID(), FTasks->ResourceManagerLink());
   Task->SetConfig(aConfig);
   if (!Task->AddTabContentsPanel(Tab, OWNER_TYPE_EMAILPANEL)) return false;
   TEmailResourceElement* Queued = Task.get();
@@ -554,8 +558,8 @@ bool TEmailThread::CheckOne(const TEmailConfig& aConfig) {
 void TEmailThread::RemoveCheckTask(qint32 aTaskID) {
   for (auto It = FResourceList.rbegin(); It != FResourceList.rend(); ++It) {
     if ((*It)->ID() != aTaskID) continue;
-    if (Panel() == nullptr || FManager == nullptr) return;
-    FManager->RemoveResourceFromPending(aTaskID);
+    if (Panel() == nullptr || FTasks == nullptr) return;
+    FTasks->RemoveResourceFromPending(aTaskID);
     (*It)->StopThreadUsage(false);
     FResourceList.erase(std::next(It).base());
     return;

@@ -30,7 +30,9 @@
 
 class IEmailPanel;
 class TArticle;
-class TDownloadManager;
+class IEmailDatabaseCalls;
+class IResourceTasks;
+class ISignatureDatabaseCalls;
 class TEmailResourceElement;
 class TIMAPThread;
 
@@ -107,5 +109,9 @@ class TEmailThread final : public TBaseThread {
   TSignatureInfoArray FSignatureInfoArray;
   TIntegerDynArray FSelectedIDs;
   TFilterParameters FFilterParameters;
-  TDownloadManager* FManager = nullptr;
+  // The central object's e-mail and signature calls and its task queue; null
+  // without a tab.
+  IEmailDatabaseCalls* FManager = nullptr;
+  ISignatureDatabaseCalls* FSignatures = nullptr;
+  IResourceTasks* FTasks = nullptr;
 };

@@ -14,7 +14,8 @@
 #include "mail/uMailLog.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uCertificateVerdicts.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ TIMAPThread::TIMAPThread(const TEmailConfig& aEmailConfig, IEmailPanel* aControl
     : TBaseThread(true),
       FWinControl(aControl),
       FCompHandle(aControl != nullptr ? aControl->Handle() : 0),
-      FDownloadManager(aControl != nullptr ? aControl->DownloadManager() : nullptr) {
+      FEmailCalls(aControl != nullptr ? EmailDatabaseCalls(aControl->DownloadManager()) : nullptr),
+      FCertificates(aControl != nullptr ? CertificateVerdicts(aControl->DownloadManager()) : nullptr) {
   FEmailConfig.CopyFromEmailConfig(&aEmailConfig);
 }
 
@@ -277,11 +279,11 @@ QString TIMAPThread::MailBoxSeparator() {
 }
 
 bool TIMAPThread::FolderPath(qint32 aFolderID, QString& aPath) {
-  return FDownloadManager != nullptr && FDownloadManager->EMAIL_GetFolderPath(aFolderID, MailBoxSeparator(), aPath);
+  return FEmailCalls != nullptr && FEmailCalls->EMAIL_GetFolderPath(aFolderID, MailBoxSeparator(), aPath);
 }
 
 bool TIMAPThread::FolderIsRemote(qint32 aFolderID) {
-  return FDownloadManager != nullptr && aFolderID > 0 && FDownloadManager->EMAIL_FolderIsRemote(aFolderID);
+  return FEmailCalls != nullptr && aFolderID > 0 && FEmailCalls->EMAIL_FolderIsRemote(aFolderID);
 }
 
 // --- Certificates ----------------------------------------------------------------------
@@ -290,7 +292,7 @@ bool TIMAPThread::VerifyPeerCertificate(const net::TPeerCertificate& aPeer) {
   if (aPeer.Cert == nullptr || FDownloadManager == nullptr) return false;
   const qint32 Port = FEmailConfig.Incoming.port & 0xFFFF;
   // Accepted by the user before, for this host and port only.
-  if (FDownloadManager->Cert_CheckVerified(aPeer.Cert, FHost, Port)) return true;
+  if (FCertificates->Cert_CheckVerified(aPeer.Cert, FHost, Port)) return true;
   TServerInfo Checked;
   const bool CheckRan =
       VerifyServerCertificate(aPeer.Cert, aPeer.Chain, FHost, Checked.CertErrorStatus, Checked.CertInfoStatus,
@@ -325,7 +327,7 @@ bool TIMAPThread::AskCertificateQuestion(const QString& aText) {
   // The main thread asks while this thread waits; once termination began the
   // answer is No without a box.
   static_cast<void>(Synchronize([&] {
-    if (!Terminated() && FDownloadManager != nullptr) Yes = FDownloadManager->AskCertificateQuestion(aText);
+    if (!Terminated() && FCertificates != nullptr) Yes = FCertificates->AskCertificateQuestion(aText);
   }));
   return Yes && !Terminated();
 }

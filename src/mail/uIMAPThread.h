@@ -36,7 +36,8 @@ struct TPeerCertificate;
 class IEmailPanel;
 class TArticle;
 struct TIMAPDownloadWalk;
-class TDownloadManager;
+class ICertificateVerdicts;
+class IEmailDatabaseCalls;
 
 class TIMAPThread final : public TBaseThread {
  public:
@@ -178,7 +179,9 @@ class TIMAPThread final : public TBaseThread {
   TEmailConfig FEmailConfig;  // written by the constructor only
   std::atomic<IEmailPanel*> FWinControl;
   const win::HWND FCompHandle;
-  TDownloadManager* const FDownloadManager;
+  // The central object's e-mail calls and certificate verdicts; null without a tab.
+  IEmailDatabaseCalls* const FEmailCalls;
+  ICertificateVerdicts* const FCertificates;
   std::atomic<bool> FConnected{false};
   std::atomic<bool> FSupportsGmailExtensions{false};
   std::atomic<bool> FCancelTask{false};

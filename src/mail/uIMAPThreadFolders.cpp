@@ -9,7 +9,7 @@
 #include "mail/uIMAPThread.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 #include "storage/messages/uEmailFolderTypes.h"
 
 bool TIMAPThread::CreateServerMailBox(const QString& aPath) {
@@ -33,7 +33,7 @@ bool TIMAPThread::RenameServerMailBox(const QString& aOldPath, const QString& aN
 
 bool TIMAPThread::KeepFolderBodies(qint32 aFolderID) {
   TIntegerDynArray IDs;
-  if (!FDownloadManager->EMAIL_GetMsgIDs(aFolderID, IDs)) return false;
+  if (!FEmailCalls->EMAIL_GetMsgIDs(aFolderID, IDs)) return false;
   QStringList UIDs;
   for (const int MessageID : IDs) {
     QString UID;
@@ -46,7 +46,7 @@ bool TIMAPThread::KeepFolderBodies(qint32 aFolderID) {
   }
   if (!UIDs.isEmpty() && !(SelectMessagesMailBox(aFolderID) && KeepMessageBodies(aFolderID, UIDs))) return false;
   TIntegerDynArray Children;
-  if (!FDownloadManager->EMAIL_GetSubFolderIDs(aFolderID, Children)) return false;
+  if (!FEmailCalls->EMAIL_GetSubFolderIDs(aFolderID, Children)) return false;
   for (const int Child : Children)
     if (!KeepFolderBodies(Child)) return false;
   return true;
@@ -54,17 +54,17 @@ bool TIMAPThread::KeepFolderBodies(qint32 aFolderID) {
 
 bool TIMAPThread::UploadFolder(qint32 aFolderID, const QString& aParentPath) {
   QString Name;
-  if (!FDownloadManager->EMAIL_GetFolderName(aFolderID, Name)) return false;
+  if (!FEmailCalls->EMAIL_GetFolderName(aFolderID, Name)) return false;
   const QString Path = JoinMailBoxPath(aParentPath, MailBoxSeparator(), Name);
   return CreateServerMailBox(Path) && UploadFolderContents(aFolderID, Path);
 }
 
 bool TIMAPThread::UploadFolderContents(qint32 aFolderID, const QString& aPath) {
   TIntegerDynArray IDs;
-  if (FDownloadManager->EMAIL_GetMsgIDs(aFolderID, IDs) && !IDs.isEmpty() && !AppendServerMessages(IDs, aPath))
+  if (FEmailCalls->EMAIL_GetMsgIDs(aFolderID, IDs) && !IDs.isEmpty() && !AppendServerMessages(IDs, aPath))
     return false;
   TIntegerDynArray Children;
-  if (!FDownloadManager->EMAIL_GetSubFolderIDs(aFolderID, Children)) return false;
+  if (!FEmailCalls->EMAIL_GetSubFolderIDs(aFolderID, Children)) return false;
   for (const int Child : Children) {
     if (!CanUseServer() || TakeCancelTask()) return false;
     if (!UploadFolder(Child, aPath)) return false;
@@ -77,7 +77,7 @@ void TIMAPThread::ListServerFolders() {
   RunOnMain(&IEmailPanel::ShowProgressPnl);
   bool Done = false;
   QList<net::TImapListEntry> Entries;
-  if (CanUseServer() && FDownloadManager != nullptr) {
+  if (CanUseServer() && FEmailCalls != nullptr) {
     const net::TNetResult Listed = FIMAP->List(QString(), QStringLiteral("*"), Entries);
     if (!Listed.Ok()) {
       AppendError(Listed.Message);
@@ -85,7 +85,7 @@ void TIMAPThread::ListServerFolders() {
     } else if (!Terminated()) {
       QStringList Names;
       for (const net::TImapListEntry& Entry : Entries) Names.append(Entry.Name);
-      Done = FDownloadManager->EMAIL_StoreIMAPFolders(ConfigID(), MailBoxSeparator(), Names);
+      Done = FEmailCalls->EMAIL_StoreIMAPFolders(ConfigID(), MailBoxSeparator(), Names);
     }
   }
   RunOnMain(&IEmailPanel::HideProgressPnl);
@@ -99,13 +99,13 @@ void TIMAPThread::AddFolder(win::WPARAM aParentID, qint32 aAccountID) {
   const auto Parent = static_cast<qint32>(aParentID);
   IEmailPanel* Tab = Panel();
   QString Name;
-  if (CanUseServer() && FDownloadManager != nullptr && Tab != nullptr &&
+  if (CanUseServer() && FEmailCalls != nullptr && Tab != nullptr &&
       Tab->GetAddFolderInfo(Parent, aAccountID, Name)) {
     const bool OnServer = aParentID != EMAIL_ADD_FOLDER_TOP &&
-                          (FolderIsRemote(Parent) || FDownloadManager->EMAIL_GetFolderType(Parent) == EMAIL_FOLDER_INBOX);
+                          (FolderIsRemote(Parent) || FEmailCalls->EMAIL_GetFolderType(Parent) == EMAIL_FOLDER_INBOX);
     QString Path;
     Done = !OnServer || (FolderPath(Parent, Path) && CreateServerMailBox(JoinMailBoxPath(Path, MailBoxSeparator(), Name)));
-    if (Done) Done = FDownloadManager->EMAIL_AddFolder(Parent, aAccountID, Name);
+    if (Done) Done = FEmailCalls->EMAIL_AddFolder(Parent, aAccountID, Name);
   }
   RunOnMain(&IEmailPanel::HideProgressPnl);
   PostResult(Done, EMAIL_FOLDER_ADDED_MSG, aAccountID, esAddFolder);
@@ -118,13 +118,13 @@ void TIMAPThread::RenameFolder(qint32 aFolderID, qint32 aAccountID) {
   IEmailPanel* Tab = Panel();
   QString OldName;
   QString NewName;
-  if (CanUseServer() && FDownloadManager != nullptr && Tab != nullptr &&
+  if (CanUseServer() && FEmailCalls != nullptr && Tab != nullptr &&
       Tab->GetRenameFolderInfo(aFolderID, OldName, NewName)) {
     QString OldPath;
     Done = !FolderIsRemote(aFolderID) ||
            (FolderPath(aFolderID, OldPath) &&
             RenameServerMailBox(OldPath, RenamedMailBoxPath(OldPath, MailBoxSeparator(), NewName)));
-    if (Done) Done = FDownloadManager->EMAIL_RenameFolder(aFolderID, NewName);
+    if (Done) Done = FEmailCalls->EMAIL_RenameFolder(aFolderID, NewName);
   }
   RunOnMain(&IEmailPanel::HideProgressPnl);
   PostResult(Done, EMAIL_FOLDER_RENAMED_MSG, aAccountID, esRenameFolder);
@@ -134,10 +134,10 @@ void TIMAPThread::DeleteFolder(qint32 aFolderID, qint32 aAccountID) {
   FLastErrorMessage.clear();
   RunOnMain(&IEmailPanel::ShowProgressPnl);
   bool Done = false;
-  if (CanUseServer() && FDownloadManager != nullptr && aFolderID > 0) {
+  if (CanUseServer() && FEmailCalls != nullptr && aFolderID > 0) {
     QString Path;
     Done = !FolderIsRemote(aFolderID) || (FolderPath(aFolderID, Path) && DeleteServerMailBox(Path));
-    if (Done) Done = FDownloadManager->EMAIL_DeleteFolder(aFolderID, aAccountID);
+    if (Done) Done = FEmailCalls->EMAIL_DeleteFolder(aFolderID, aAccountID);
   }
   RunOnMain(&IEmailPanel::HideProgressPnl);
   PostResult(Done, EMAIL_FOLDER_DELETED_MSG, aAccountID, esDeleteFolder);
@@ -145,8 +145,8 @@ void TIMAPThread::DeleteFolder(qint32 aFolderID, qint32 aAccountID) {
 
 void TIMAPThread::TrashFolder(qint32 aFolderID, qint32 aAccountID) {
   FLastErrorMessage.clear();
-  const int Trash = FDownloadManager != nullptr && aFolderID > 0 && FConnected.load()
-                        ? FDownloadManager->EMAIL_GetFolderID(aAccountID, EMAIL_FOLDER_TRASH)
+  const int Trash = FEmailCalls != nullptr && aFolderID > 0 && FConnected.load()
+                        ? FEmailCalls->EMAIL_GetFolderID(aAccountID, EMAIL_FOLDER_TRASH)
                         : 0;
   if (Trash <= 0) {
     PostFailure(esTrashFolder);
@@ -159,16 +159,16 @@ void TIMAPThread::MoveFolder(qint32 aFolderID, qint32 aParentID, win::UINT aSucc
   FLastErrorMessage.clear();
   RunOnMain(&IEmailPanel::ShowProgressPnl);
   bool Done = false;
-  if (CanUseServer() && FDownloadManager != nullptr && aFolderID > 0 && aParentID > 0) {
+  if (CanUseServer() && FEmailCalls != nullptr && aFolderID > 0 && aParentID > 0) {
     const bool FolderRemote = FolderIsRemote(aFolderID);
     const bool ParentRemote = FolderIsRemote(aParentID) ||
-                              FDownloadManager->EMAIL_GetFolderType(aParentID) == EMAIL_FOLDER_INBOX;
+                              FEmailCalls->EMAIL_GetFolderType(aParentID) == EMAIL_FOLDER_INBOX;
     QString Path;
     QString ParentPath;
     QString Name;
     if (FolderRemote && ParentRemote) {
       const QString Separator = MailBoxSeparator();
-      Done = !Separator.isEmpty() && FDownloadManager->EMAIL_GetFolderName(aFolderID, Name) &&
+      Done = !Separator.isEmpty() && FEmailCalls->EMAIL_GetFolderName(aFolderID, Name) &&
              FolderPath(aFolderID, Path) && FolderPath(aParentID, ParentPath) &&
              RenameServerMailBox(Path, JoinMailBoxPath(ParentPath, Separator, Name));
     } else if (FolderRemote) {
@@ -179,9 +179,9 @@ void TIMAPThread::MoveFolder(qint32 aFolderID, qint32 aParentID, win::UINT aSucc
     } else {
       Done = true;
     }
-    if (Done) Done = FDownloadManager->EMAIL_MoveFolder(aFolderID, aParentID);
+    if (Done) Done = FEmailCalls->EMAIL_MoveFolder(aFolderID, aParentID);
   }
   RunOnMain(&IEmailPanel::HideProgressPnl);
-  const int Account = FDownloadManager != nullptr ? FDownloadManager->EMAIL_GetFolderAccountID(aFolderID) : -1;
+  const int Account = FEmailCalls != nullptr ? FEmailCalls->EMAIL_GetFolderAccountID(aFolderID) : -1;
   PostResult(Done, aSuccess, Account > 0 ? Account : ConfigID(), aCode);
 }

@@ -12,7 +12,7 @@
 #include "mail/uIMAPThread.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 #include "storage/messages/uEmailFolderTypes.h"
 
 namespace {
@@ -52,7 +52,7 @@ bool TIMAPThread::SelectMessagesMailBox(qint32 aFolderID) {
   if (!CanUseServer() || !FolderIsRemote(aFolderID) || !FolderPath(aFolderID, Path) || Path.isEmpty()) return false;
   QString StoredValidity;
   QString StoredNext;
-  if (!FDownloadManager->EMAIL_GetUIDValidatyNext(aFolderID, StoredValidity, StoredNext)) return false;
+  if (!FEmailCalls->EMAIL_GetUIDValidatyNext(aFolderID, StoredValidity, StoredNext)) return false;
   // Selected anew even when it is the mailbox open already: a mailbox deleted and
   // made again under the same name shows only in a fresh UIDVALIDITY.
   net::TImapMailbox State;
@@ -148,15 +148,15 @@ bool TIMAPThread::AppendServerMessages(const TIntegerDynArray& aIDs, const QStri
     Message.Clear();
     int SignatureID = 0;
     // One that cannot be loaded is passed over: the others still go.
-    if (!FDownloadManager->EMAIL_GetMessage(MessageID, Message, SignatureID, false)) continue;
+    if (!FEmailCalls->EMAIL_GetMessage(MessageID, Message, SignatureID, false)) continue;
     if (!RunCommand(net::TImapCommand("APPEND").Mailbox(aPath).Literal(Message.SaveToPlainText()))) return false;
   }
   return !Terminated();
 }
 
 bool TIMAPThread::PeekMessageRow(qint32 aMessageID, QString& aUID, int& aFolderID, int& aFlags, bool& aHasMessage) {
-  if (!FDownloadManager->EMAIL_GetMessageUID(aMessageID, aUID, aFolderID, aFlags, aHasMessage)) return false;
-  if ((aFlags & MSG_FLAG_SEEN) == 0) static_cast<void>(FDownloadManager->EMAIL_SetMessageFlags(aMessageID, aFlags));
+  if (!FEmailCalls->EMAIL_GetMessageUID(aMessageID, aUID, aFolderID, aFlags, aHasMessage)) return false;
+  if ((aFlags & MSG_FLAG_SEEN) == 0) static_cast<void>(FEmailCalls->EMAIL_SetMessageFlags(aMessageID, aFlags));
   return true;
 }
 
@@ -168,7 +168,7 @@ bool TIMAPThread::KeepMessageBodies(qint32 aFolderID, const QStringList& aUIDs) 
     int FolderID = 0;
     int Flags = 0;
     bool HasMessage = false;
-    if (!FDownloadManager->EMAIL_GetMessageID(aFolderID, UID, MessageID) || MessageID <= 0 ||
+    if (!FEmailCalls->EMAIL_GetMessageID(aFolderID, UID, MessageID) || MessageID <= 0 ||
         !PeekMessageRow(MessageID, StoredUID, FolderID, Flags, HasMessage))
       continue;
     if (!HasMessage) Missing.append({MessageID, UID});
@@ -184,10 +184,10 @@ bool TIMAPThread::KeepMessageBodies(qint32 aFolderID, const QStringList& aUIDs) 
     int SignatureID = 0;
     if (!FetchWholeMessage(UID, Article, ServerFlags) ||
         !PeekMessageRow(MessageID, StoredUID, FolderID, Flags, HasMessage) ||
-        !FDownloadManager->EMAIL_GetSignatureID(MessageID, SignatureID))
+        !FEmailCalls->EMAIL_GetSignatureID(MessageID, SignatureID))
       return false;
     const int Word = Flags | (GetArticleFlags(&Article, FEmailConfig.FlagsCfg) & kContentBits);
-    if (!FDownloadManager->EMAIL_UpdateMessage(Article, MessageID, aFolderID, Word, SignatureID)) {
+    if (!FEmailCalls->EMAIL_UpdateMessage(Article, MessageID, aFolderID, Word, SignatureID)) {
       AppendError(QStringLiteral("Message %1 could not be stored.").arg(UID));
       return false;
     }
@@ -206,20 +206,20 @@ void TIMAPThread::LoadMessage(qint32 aMessageID) {
   int FolderID = 0;
   int Stored = 0;
   bool HasMessage = false;
-  if (CanUseServer() && FDownloadManager != nullptr && Tab != nullptr &&
-      FDownloadManager->EMAIL_GetMessageUID(aMessageID, UID, FolderID, Stored, HasMessage)) {
+  if (CanUseServer() && FEmailCalls != nullptr && Tab != nullptr &&
+      FEmailCalls->EMAIL_GetMessageUID(aMessageID, UID, FolderID, Stored, HasMessage)) {
     auto Article = std::make_unique<TArticle>();
     const bool Remote = FolderIsRemote(FolderID);
     int SignatureID = 0;
     qint32 ShownFlags = EMAIL_READ_STATE_FLAG;
     bool Ready = false;
     if (HasMessage && !Remote) {
-      Ready = FDownloadManager->EMAIL_GetMessage(aMessageID, *Article, SignatureID, true);
+      Ready = FEmailCalls->EMAIL_GetMessage(aMessageID, *Article, SignatureID, true);
     } else if (Remote) {
       TIMAPMessageFlags ServerFlags = 0;
       Ready = SelectMessagesMailBox(FolderID);
       if (Ready && HasMessage) {
-        Ready = FDownloadManager->EMAIL_GetMessage(aMessageID, *Article, SignatureID, false) &&
+        Ready = FEmailCalls->EMAIL_GetMessage(aMessageID, *Article, SignatureID, false) &&
                 FetchFlags(UID, ServerFlags);
       } else if (Ready) {
         Ready = FetchWholeMessage(UID, *Article, ServerFlags);
@@ -229,11 +229,11 @@ void TIMAPThread::LoadMessage(qint32 aMessageID) {
         ServerFlags |= imfSeen;
       if (Ready && HasMessage) {
         const int Word = MessageFlagsToInt(ServerFlags) | (Stored & 0x7FFFFFC0);
-        if (!Terminated()) static_cast<void>(FDownloadManager->EMAIL_SetMessageFlags(aMessageID, Word));
+        if (!Terminated()) static_cast<void>(FEmailCalls->EMAIL_SetMessageFlags(aMessageID, Word));
       } else if (Ready) {
         ShownFlags = MessageFlagsToInt(ServerFlags) | GetArticleFlags(Article.get(), FEmailConfig.FlagsCfg) |
                      kWholeMessageBits;
-        Ready = FDownloadManager->EMAIL_UpdateMessage(*Article, aMessageID, FolderID, ShownFlags, 0);
+        Ready = FEmailCalls->EMAIL_UpdateMessage(*Article, aMessageID, FolderID, ShownFlags, 0);
       }
     } else {
       AppendError(QStringLiteral("Only the header of this message is stored."));
@@ -253,7 +253,7 @@ void TIMAPThread::MoveSelectedMessages(qint32 aMessageID, qint32 aDstFolderID) {
   FLastErrorMessage.clear();
   RunOnMain(&IEmailPanel::ShowProgressPnl);
   bool Done = false;
-  if (CanUseServer() && FDownloadManager != nullptr && FSelectedFolderID > 0) {
+  if (CanUseServer() && FEmailCalls != nullptr && FSelectedFolderID > 0) {
     // The source's UIDs are needed only when its messages are on the server.
     const bool HaveUIDs = ReadSelectedUIDs();
     const qint32 Source = FSelectedFolderID;
@@ -264,10 +264,10 @@ void TIMAPThread::MoveSelectedMessages(qint32 aMessageID, qint32 aDstFolderID) {
       if (DestinationRemote) {
         Done = FolderPath(aDstFolderID, Path) && SelectMessagesMailBox(Source) &&
                MoveServerMessages(FSelectedUIDs, Path) &&
-               FDownloadManager->EMAIL_DeleteMessage(FSelectedUIDs, Source);
+               FEmailCalls->EMAIL_DeleteMessage(FSelectedUIDs, Source);
       } else {
         Done = SelectMessagesMailBox(Source) && KeepMessageBodies(Source, FSelectedUIDs) &&
-               FDownloadManager->EMAIL_MoveMessage(aDstFolderID, Source, FSelectedUIDs) &&
+               FEmailCalls->EMAIL_MoveMessage(aDstFolderID, Source, FSelectedUIDs) &&
                DeleteServerMessages(FSelectedUIDs);
       }
     } else if (!SourceRemote) {
@@ -276,9 +276,9 @@ void TIMAPThread::MoveSelectedMessages(qint32 aMessageID, qint32 aDstFolderID) {
         const TIntegerDynArray IDs = FSelectedIDs.isEmpty() && aMessageID > 0 ? TIntegerDynArray{aMessageID} : FSelectedIDs;
         Done = !IDs.isEmpty() && FolderPath(aDstFolderID, Path) && AppendServerMessages(IDs, Path);
         TIntegerDynArray Rows = IDs;
-        if (Done) Done = FDownloadManager->EMAIL_DeleteMessage(Rows);
+        if (Done) Done = FEmailCalls->EMAIL_DeleteMessage(Rows);
       } else {
-        Done = FDownloadManager->EMAIL_MoveMessage(aMessageID, aDstFolderID, FSelectedIDs);
+        Done = FEmailCalls->EMAIL_MoveMessage(aMessageID, aDstFolderID, FSelectedIDs);
       }
     }
   }
@@ -290,15 +290,15 @@ void TIMAPThread::DeleteSelectedMessages(qint32 aMessageID) {
   FLastErrorMessage.clear();
   RunOnMain(&IEmailPanel::ShowProgressPnl);
   bool Done = false;
-  if (CanUseServer() && FDownloadManager != nullptr && FSelectedFolderID > 0) {
+  if (CanUseServer() && FEmailCalls != nullptr && FSelectedFolderID > 0) {
     const bool HaveUIDs = ReadSelectedUIDs();
     if (FolderIsRemote(FSelectedFolderID)) {
       Done = HaveUIDs && SelectMessagesMailBox(FSelectedFolderID) && DeleteServerMessages(FSelectedUIDs) &&
-             FDownloadManager->EMAIL_DeleteMessage(FSelectedUIDs, FSelectedFolderID);
+             FEmailCalls->EMAIL_DeleteMessage(FSelectedUIDs, FSelectedFolderID);
     } else if (ReadSelectedIDs()) {
-      Done = FDownloadManager->EMAIL_DeleteMessage(FSelectedIDs);
+      Done = FEmailCalls->EMAIL_DeleteMessage(FSelectedIDs);
     } else if (aMessageID > 0) {
-      Done = FDownloadManager->EMAIL_DeleteMessage(aMessageID);
+      Done = FEmailCalls->EMAIL_DeleteMessage(aMessageID);
     }
   }
   RunOnMain(&IEmailPanel::HideProgressPnl);
@@ -309,20 +309,20 @@ void TIMAPThread::TrashSelectedMessages(qint32 aMessageID) {
   FLastErrorMessage.clear();
   RunOnMain(&IEmailPanel::ShowProgressPnl);
   bool Done = false;
-  if (CanUseServer() && FDownloadManager != nullptr && FSelectedFolderID > 0) {
+  if (CanUseServer() && FEmailCalls != nullptr && FSelectedFolderID > 0) {
     const bool HaveUIDs = ReadSelectedUIDs();
-    const int Account = FDownloadManager->EMAIL_GetFolderAccountID(FSelectedFolderID);
-    const int Trash = Account > 0 ? FDownloadManager->EMAIL_GetFolderID(Account, EMAIL_FOLDER_TRASH) : 0;
+    const int Account = FEmailCalls->EMAIL_GetFolderAccountID(FSelectedFolderID);
+    const int Trash = Account > 0 ? FEmailCalls->EMAIL_GetFolderID(Account, EMAIL_FOLDER_TRASH) : 0;
     if (Trash <= 0) {
       AppendError(QStringLiteral("The account has no Trash folder."));
     } else if (FolderIsRemote(FSelectedFolderID)) {
       // The message lives on in the local Trash only: its body must be there first.
       Done = HaveUIDs && SelectMessagesMailBox(FSelectedFolderID) && KeepMessageBodies(FSelectedFolderID, FSelectedUIDs) &&
-             FDownloadManager->EMAIL_MoveMessage(Trash, FSelectedFolderID, FSelectedUIDs) &&
+             FEmailCalls->EMAIL_MoveMessage(Trash, FSelectedFolderID, FSelectedUIDs) &&
              DeleteServerMessages(FSelectedUIDs);
     } else {
       static_cast<void>(ReadSelectedIDs());
-      Done = FDownloadManager->EMAIL_MoveMessage(aMessageID, Trash, FSelectedIDs);
+      Done = FEmailCalls->EMAIL_MoveMessage(aMessageID, Trash, FSelectedIDs);
     }
   }
   RunOnMain(&IEmailPanel::HideProgressPnl);
@@ -333,7 +333,7 @@ void TIMAPThread::ArchiveSelectedMessages(qint32 aMessageID, qint32 aAccountID) 
   FLastErrorMessage.clear();
   RunOnMain(&IEmailPanel::ShowProgressPnl);
   bool Done = false;
-  if (CanUseServer() && FDownloadManager != nullptr && FSelectedFolderID > 0 && ReadSelectedUIDs() &&
+  if (CanUseServer() && FEmailCalls != nullptr && FSelectedFolderID > 0 && ReadSelectedUIDs() &&
       ReadSelectedIDs()) {
     const qint32 Source = FSelectedFolderID;
     if (FolderIsRemote(Source)) {
@@ -349,13 +349,13 @@ void TIMAPThread::ArchiveSelectedMessages(qint32 aMessageID, qint32 aAccountID) 
       }
       TIntegerDynArray Moved = FSelectedIDs;
       Done = SelectMessagesMailBox(Source) && KeepMessageBodies(Source, FSelectedUIDs) &&
-             FDownloadManager->EMAIL_ArchiveMessages(aAccountID, aMessageID, Moved);
+             FEmailCalls->EMAIL_ArchiveMessages(aAccountID, aMessageID, Moved);
       QStringList MovedUIDs;
       for (const int MessageID : Moved)
         if (UIDOf.contains(MessageID)) MovedUIDs.append(UIDOf.value(MessageID));
       if (Done && !MovedUIDs.isEmpty()) Done = DeleteServerMessages(MovedUIDs);
     } else {
-      Done = FDownloadManager->EMAIL_ArchiveMessages(aAccountID, aMessageID, FSelectedIDs);
+      Done = FEmailCalls->EMAIL_ArchiveMessages(aAccountID, aMessageID, FSelectedIDs);
     }
   }
   RunOnMain(&IEmailPanel::HideProgressPnl);
@@ -366,7 +366,7 @@ void TIMAPThread::ToggleFlag(qint32 aAccountID, qint32 aLabelIndex) {
   FLastErrorMessage.clear();
   RunOnMain(&IEmailPanel::ShowProgressPnl);
   bool Done = false;
-  if (CanUseServer() && Panel() != nullptr && FDownloadManager != nullptr && ReadSelectedUIDs() && ReadSelectedIDs()) {
+  if (CanUseServer() && Panel() != nullptr && FEmailCalls != nullptr && ReadSelectedUIDs() && ReadSelectedIDs()) {
     Done = true;
     // Labels live in the store alone; only the read state reaches the server.
     if (FolderIsRemote(FSelectedFolderID) && LabelIndexToFlag(aLabelIndex) == MSG_FLAG_SEEN) {
@@ -378,7 +378,7 @@ void TIMAPThread::ToggleFlag(qint32 aAccountID, qint32 aLabelIndex) {
         Done = FetchFlags(UID, Flags) && UidSet({UID}, Set) && StoreFlags(Set, (Flags & imfSeen) == 0, imfSeen);
       }
     }
-    if (Done) Done = FDownloadManager->EMAIL_ToggleMessageFlags(aLabelIndex, FSelectedIDs);
+    if (Done) Done = FEmailCalls->EMAIL_ToggleMessageFlags(aLabelIndex, FSelectedIDs);
   }
   RunOnMain(&IEmailPanel::HideProgressPnl);
   PostResult(Done, EMAIL_FLAG_TOGGLED_MSG, aAccountID, esToggleFlag);

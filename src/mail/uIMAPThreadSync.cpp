@@ -17,7 +17,7 @@
 #include "mail/uMailLog.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void TIMAPThread::LoadHeaders(qint32 aFolderID, win::LPARAM aPacked) {
   bool Done = false;
   bool ServerFailed = false;
   IEmailPanel* Tab = Panel();
-  if (!Terminated() && FConnected.load() && FDownloadManager != nullptr && FIMAP && Tab != nullptr) {
+  if (!Terminated() && FConnected.load() && FEmailCalls != nullptr && FIMAP && Tab != nullptr) {
     if (FolderIsRemote(aFolderID)) {
       QString Path;
       TIMAP4SearchType Mode = TIMAP4SearchType::imap4NoDownload;
@@ -55,7 +55,7 @@ void TIMAPThread::LoadHeaders(qint32 aFolderID, win::LPARAM aPacked) {
     } else {
       Tab->CopyToFilterParameters(FFilterParameters);
       TEmailHeaderInfoArray Headers;
-      Done = FDownloadManager->EMAIL_GetHeaders(aFolderID, Order, Headers, FFilterParameters);
+      Done = FEmailCalls->EMAIL_GetHeaders(aFolderID, Order, Headers, FFilterParameters);
       if (Done) Tab->SetHeaderArray(aFolderID, Headers);
     }
   }
@@ -88,7 +88,7 @@ void TIMAPThread::CheckInbox() {
 
 bool TIMAPThread::SelectFolderMailBox(const QString& aMailBox, TIMAP4SearchType& aMode) {
   aMode = TIMAP4SearchType::imap4NoDownload;
-  if (!CanUseServer() || FDownloadManager == nullptr) return false;
+  if (!CanUseServer() || FEmailCalls == nullptr) return false;
   net::TImapMailbox State;
   bool Selected = false;
   if (SelectedMailBox() != aMailBox) {
@@ -122,7 +122,7 @@ bool TIMAPThread::SelectFolderMailBox(const QString& aMailBox, TIMAP4SearchType&
   }
   const QString Separator = MailBoxSeparator();
   FSelectedUidNext = State.UidNext;
-  FSelectedFolderID = FDownloadManager->EMAIL_CreateIMAPSubFolder(ConfigID(), aMailBox, Separator, State, aMode);
+  FSelectedFolderID = FEmailCalls->EMAIL_CreateIMAPSubFolder(ConfigID(), aMailBox, Separator, State, aMode);
   if (FSelectedFolderID < 1) {
     FSelectedFolderID = 0;
     aMode = TIMAP4SearchType::imap4NoDownload;
@@ -174,10 +174,10 @@ bool TIMAPThread::SearchMailBox(const TIdIMAP4SearchRecArray& aSearch, QList<qin
 // --- The download modes ------------------------------------------------------------------
 
 bool TIMAPThread::DownloadNewMessages(bool aHeadersOnly) {
-  if (!CanUseServer() || FDownloadManager == nullptr || Panel() == nullptr || !FIMAP->HasSelectedMailbox())
+  if (!CanUseServer() || FEmailCalls == nullptr || Panel() == nullptr || !FIMAP->HasSelectedMailbox())
     return false;
   TDateTime Last = 0;
-  if (FDownloadManager->EMAIL_GetLastInternalDate(FSelectedFolderID, Last) && Last > 0) {
+  if (FEmailCalls->EMAIL_GetLastInternalDate(FSelectedFolderID, Last) && Last > 0) {
     TIdIMAP4SearchRec Since;
     ClearSearchRec(Since);
     Since.SearchKey = TIdIMAP4SearchKey::skSince;
@@ -193,7 +193,7 @@ bool TIMAPThread::DownloadNewMessages(bool aHeadersOnly) {
 }
 
 bool TIMAPThread::DownloadSyncPeriod() {
-  if (!CanUseServer() || FDownloadManager == nullptr || !FIMAP->HasSelectedMailbox()) return false;
+  if (!CanUseServer() || FEmailCalls == nullptr || !FIMAP->HasSelectedMailbox()) return false;
   const TDateTime Start = SyncPeriodStart(FEmailConfig.SyncPeriod, NowUTC());
   if (Start == 0) return DownloadAllMessages();
   TIdIMAP4SearchRec Since;
@@ -211,7 +211,7 @@ bool TIMAPThread::DownloadSyncPeriod() {
 
 bool TIMAPThread::DownloadAllMessages() {
   IEmailPanel* Tab = Panel();
-  if (!CanUseServer() || FDownloadManager == nullptr || Tab == nullptr || !FIMAP->HasSelectedMailbox()) return false;
+  if (!CanUseServer() || FEmailCalls == nullptr || Tab == nullptr || !FIMAP->HasSelectedMailbox()) return false;
   Tab->ClearSearchParameters();
   const qint64 Count = MessageCount();
   return WalkMessages(RangeWalk(1, Count, Count), FEmailConfig.DownloadHeaders);
@@ -258,8 +258,8 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
   TEmailHeaderInfoArray Rows;
   TFilterParameters Unfiltered;
   ClearFilterParameters(Unfiltered);
-  FStoredRowsKnown = !aWalk.Entries.isEmpty() && FDownloadManager != nullptr &&
-                     FDownloadManager->EMAIL_GetHeaders(FSelectedFolderID, 0, Rows, Unfiltered);
+  FStoredRowsKnown = !aWalk.Entries.isEmpty() && FEmailCalls != nullptr &&
+                     FEmailCalls->EMAIL_GetHeaders(FSelectedFolderID, 0, Rows, Unfiltered);
   for (const TEmailHeaderInfo& Row : Rows)
     if (!Row.UID.isEmpty()) FStoredRows.insert(Row.UID, {Row.ID, Row.Flags});
   TIMAPDownloadHooks Hooks;
@@ -319,8 +319,8 @@ bool TIMAPThread::StoredRow(const QString& aUID, TStoredRow& aRow) {
     return true;
   }
   if (FStoredRowsKnown) return false;
-  if (!FDownloadManager->EMAIL_GetMessageID(FSelectedFolderID, aUID, aRow.ID) || aRow.ID <= 0) return false;
-  aRow.Flags = FDownloadManager->EMAIL_GetMessageFlags(FSelectedFolderID, aUID);
+  if (!FEmailCalls->EMAIL_GetMessageID(FSelectedFolderID, aUID, aRow.ID) || aRow.ID <= 0) return false;
+  aRow.Flags = FEmailCalls->EMAIL_GetMessageFlags(FSelectedFolderID, aUID);
   return true;
 }
 
@@ -403,7 +403,7 @@ bool TIMAPThread::StoreMessageHeader(qint64 aSequence, bool& aChanged) {
 
 bool TIMAPThread::StoreFullMessage(qint64 aSequence, bool& aChanged) {
   aChanged = false;
-  if (!CanUseServer() || FDownloadManager == nullptr || FSelectedFolderID <= 0) return false;
+  if (!CanUseServer() || FEmailCalls == nullptr || FSelectedFolderID <= 0) return false;
   const TIMAPFetchedMessage* Message = Prefetched(aSequence, false);
   if (Message == nullptr || Message->UID.isEmpty() || !Message->HasWhole) {
     AppendError(QStringLiteral("The server did not send message %1.").arg(aSequence));
@@ -425,12 +425,12 @@ bool TIMAPThread::StoreFullMessage(qint64 aSequence, bool& aChanged) {
     TStoredRow Row;
     if (StoredRow(Message->UID, Row) && Row.ID > 0) {
       int SignatureID = 0;
-      Done = FDownloadManager->EMAIL_GetSignatureID(Row.ID, SignatureID) &&
-             FDownloadManager->EMAIL_UpdateMessage(*FArticle, Row.ID, FSelectedFolderID, Word, SignatureID);
+      Done = FEmailCalls->EMAIL_GetSignatureID(Row.ID, SignatureID) &&
+             FEmailCalls->EMAIL_UpdateMessage(*FArticle, Row.ID, FSelectedFolderID, Word, SignatureID);
     } else {
       aChanged = true;
       bool Exists = false;
-      Done = FDownloadManager->EMAIL_InsertMessage(*FArticle, FSelectedFolderID, Word, 0, Exists);
+      Done = FEmailCalls->EMAIL_InsertMessage(*FArticle, FSelectedFolderID, Word, 0, Exists);
     }
   }
   FArticle.reset();

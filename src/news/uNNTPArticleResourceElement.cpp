@@ -7,11 +7,12 @@
 #include "news/uNNTPTaskFlags.h"
 #include "news/uNewsMessageID.h"
 #include "resources/elements/uOwnerNotices.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
 
 TNNTPArticleResourceElement::TNNTPArticleResourceElement(quint32 aID, TDownloadManager* aDownloadManagerObj)
-    : TNNTPResourceElement(aID, aDownloadManagerObj),
-      FManager(aDownloadManagerObj),
+    : TNNTPResourceElement(aID, ResourceQueue(aDownloadManagerObj)),
+      FManager(NewsDatabaseCalls(aDownloadManagerObj)),
       FArticle(std::make_unique<TArticle>()) {}
 
 TNNTPArticleResourceElement::~TNNTPArticleResourceElement() = default;

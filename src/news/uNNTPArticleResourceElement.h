@@ -7,6 +7,7 @@
 #include "resources/elements/uNNTPResourceElement.h"
 
 class TArticle;
+class INewsDatabaseCalls;
 class TDownloadManager;
 
 class TNNTPArticleResourceElement final : public TNNTPResourceElement, public INNTPArticleResourceKind {
@@ -35,7 +36,7 @@ class TNNTPArticleResourceElement final : public TNNTPResourceElement, public IN
   QString GetInfoString() override;
 
  private:
-  TDownloadManager* const FManager;
+  INewsDatabaseCalls* const FManager;
   std::unique_ptr<TArticle> FArticle;  // under RawDataStreamCS
   bool FMustStore = true;
 };

@@ -3,10 +3,11 @@
 #include "foundation/uURI.h"
 #include "news/uNNTPPanelLink.h"
 #include "resources/elements/uOwnerNotices.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
 
 TNNTPHeadersResourceElement::TNNTPHeadersResourceElement(quint32 aID, TDownloadManager* aDownloadManagerObj)
-    : TNNTPResourceElement(aID, aDownloadManagerObj), FManager(aDownloadManagerObj) {}
+    : TNNTPResourceElement(aID, ResourceQueue(aDownloadManagerObj)), FManager(NewsDatabaseCalls(aDownloadManagerObj)) {}
 
 void TNNTPHeadersResourceElement::SendHeadersAvailable(qint32 aPosition) {
   TNoticeFacts Facts = NoticeFacts();

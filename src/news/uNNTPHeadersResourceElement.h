@@ -4,6 +4,7 @@
 // then reads every stored header of the group through this task.
 #include "resources/elements/uNNTPResourceElement.h"
 
+class INewsDatabaseCalls;
 class TDownloadManager;
 
 class TNNTPHeadersResourceElement final : public TNNTPResourceElement, public INNTPHeadersResourceKind {
@@ -29,6 +30,6 @@ class TNNTPHeadersResourceElement final : public TNNTPResourceElement, public IN
   void OwnerSetCompleted() override;
 
  private:
-  TDownloadManager* const FManager;
+  INewsDatabaseCalls* const FManager;
   bool FMustRefresh = false;
 };

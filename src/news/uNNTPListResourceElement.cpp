@@ -3,11 +3,12 @@
 #include "foundation/uURI.h"
 #include "news/uNNTPPanelLink.h"
 #include "resources/elements/uOwnerNotices.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
 
 TNNTPListResourceElement::TNNTPListResourceElement(quint32 aID, TDownloadManager* aDownloadManagerObj)
-    : TNNTPResourceElement(aID, aDownloadManagerObj),
-      FManager(aDownloadManagerObj),
+    : TNNTPResourceElement(aID, ResourceQueue(aDownloadManagerObj)),
+      FManager(NewsDatabaseCalls(aDownloadManagerObj)),
       FNewsGroupsList(std::make_unique<TNewsgroupList>()) {}
 
 void TNNTPListResourceElement::CopyFromNewsGroupsList(const TNewsgroupList& aSrcNewsGroupsList) {

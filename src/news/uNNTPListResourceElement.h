@@ -7,6 +7,7 @@
 #include "foundation/uNewsgroupList.h"
 #include "resources/elements/uNNTPResourceElement.h"
 
+class INewsDatabaseCalls;
 class TDownloadManager;
 
 class TNNTPListResourceElement final : public TNNTPResourceElement, public INNTPListResourceKind {
@@ -31,7 +32,7 @@ class TNNTPListResourceElement final : public TNNTPResourceElement, public INNTP
   QString GetInfoString() override;
 
  private:
-  TDownloadManager* const FManager;
+  INewsDatabaseCalls* const FManager;
   std::unique_ptr<TNewsgroupList> FNewsGroupsList;  // under RawDataStreamCS
   TDateTime FListDate = 0;
 };

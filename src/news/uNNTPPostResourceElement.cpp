@@ -6,7 +6,8 @@
 #include "mail/uArticle.h"
 #include "news/uNNTPTaskFlags.h"
 #include "resources/elements/uOwnerNotices.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
 
 namespace {
 // The local folder flags of newsgroups.db.
@@ -15,8 +16,8 @@ constexpr int kTemplateFolderFlag = 4;
 }  // namespace
 
 TNNTPPostResourceElement::TNNTPPostResourceElement(quint32 aID, TDownloadManager* aDownloadManagerObj)
-    : TNNTPResourceElement(aID, aDownloadManagerObj),
-      FManager(aDownloadManagerObj),
+    : TNNTPResourceElement(aID, ResourceQueue(aDownloadManagerObj)),
+      FManager(NewsDatabaseCalls(aDownloadManagerObj)),
       FArticle(std::make_unique<TArticle>()) {}
 
 TNNTPPostResourceElement::~TNNTPPostResourceElement() = default;

@@ -8,6 +8,7 @@
 
 class TArticle;
 class TArticleInfo;
+class INewsDatabaseCalls;
 class TDownloadManager;
 
 class TNNTPPostResourceElement final : public TNNTPResourceElement, public INNTPPostResourceKind {
@@ -38,7 +39,7 @@ class TNNTPPostResourceElement final : public TNNTPResourceElement, public INNTP
   QString GetInfoString() override;
 
  private:
-  TDownloadManager* const FManager;
+  INewsDatabaseCalls* const FManager;
   std::unique_ptr<TArticle> FArticle;  // under RawDataStreamCS
   qint32 FArticleID = -1;
   qint32 FSignatureID = 0;

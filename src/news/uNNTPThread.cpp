@@ -16,7 +16,9 @@
 #include "platform/win/Messages.h"
 #include "resources/elements/uNNTPResourceElement.h"
 #include "resources/elements/uOwnerInfo.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
+#include "service/manager/uSignatureDatabaseCalls.h"
 
 namespace {
 
@@ -57,6 +59,9 @@ qint32 AsID(win::WPARAM aValue) { return static_cast<qint32>(static_cast<quint32
 TNNTPThread::TNNTPThread(INNTPThreadPanel* aControl, TDownloadManager* aDownloadManager)
     : TBaseThread(true),
       FDownloadManager(aDownloadManager),
+      FNewsCalls(NewsDatabaseCalls(aDownloadManager)),
+      FSignatures(SignatureDatabaseCalls(aDownloadManager)),
+      FTasks(ResourceTasks(aDownloadManager)),
       FWinControl(aControl),
       FCompHandle(aControl != nullptr ? aControl->Handle() : 0),
       FArticle(std::make_unique<TArticle>()) {}
@@ -129,7 +134,7 @@ void TNNTPThread::HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM
           INNTPThreadPanel* Tab = Panel();
           TSignatureInfoArray Signatures;
           if (Tab == nullptr || FDownloadManager == nullptr || !Tab->CopyToSignatureInfoArray(Signatures) ||
-              !FDownloadManager->Signatures_SetSignatureInfoArray(Signatures))
+              !FSignatures->Signatures_SetSignatureInfoArray(Signatures))
             return false;
           PostReply(SIGNATURES_SAVED_MSG, 0, 0);
           return true;
@@ -138,7 +143,7 @@ void TNNTPThread::HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM
     return;
   }
   INNTPThreadPanel* Tab = Panel();
-  TDownloadManager* Manager = FDownloadManager;
+  INewsDatabaseCalls* Manager = FNewsCalls;
   // A command that arrives once the tab has gone is dropped without a reply.
   if (Tab == nullptr || Manager == nullptr) return;
   const qint32 WID = AsID(aWParam);
@@ -156,7 +161,7 @@ void TNNTPThread::HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM
           kStepLoadSignatures,
           [&] {
             FSignatureInfoArray.clear();
-            if (!Manager->Signatures_GetSignatureInfoArray(FSignatureInfoArray) ||
+            if (!FSignatures->Signatures_GetSignatureInfoArray(FSignatureInfoArray) ||
                 !Tab->CopyFromSignatureInfoArray(FSignatureInfoArray))
               return false;
             PostReply(SIGNATURES_LOADED_MSG, 0, 0);
@@ -439,7 +444,7 @@ template <class Kind>
 Kind* TNNTPThread::NewTask(TTaskList<Kind>& aList) {
   INNTPThreadPanel* Tab = Panel();
   if (Tab == nullptr || FDownloadManager == nullptr) return nullptr;
-  auto Element = std::make_unique<Kind>(FDownloadManager->GetNextResourceID(), FDownloadManager);
+  auto Element = std::make_unique<Kind>(FTasks->GetNextResourceID(), FDownloadManager);
   if (!Element->AddTabContentsPanel(Tab, OWNER_TYPE_NEWSPANEL)) return nullptr;
   Kind* Result = Element.get();
   aList.push_back(TTask<Kind>{std::move(Element), false});
@@ -455,7 +460,7 @@ void TNNTPThread::StopTasks(TTaskList<Kind>& aList, bool aCancel, win::UINT aRep
     PostCancelled(aReply);
   }
   for (auto It = aList.rbegin(); It != aList.rend(); ++It) {
-    if (FDownloadManager != nullptr) FDownloadManager->RemoveResourceFromPending(It->Element->ID());
+    if (FDownloadManager != nullptr) FTasks->RemoveResourceFromPending(It->Element->ID());
     It->Element->StopThreadUsage(true);
   }
 }
@@ -466,7 +471,7 @@ void TNNTPThread::FreeTask(TTaskList<Kind>& aList, qint32 aID) {
     if (aList[I].Element->ID() != aID) continue;
     std::unique_ptr<Kind> Element = std::move(aList[I].Element);
     aList.erase(aList.begin() + static_cast<std::ptrdiff_t>(I));
-    if (FDownloadManager != nullptr) FDownloadManager->RemoveResourceFromPending(aID);
+    if (FDownloadManager != nullptr) FTasks->RemoveResourceFromPending(aID);
     // A hard stop waits for a fetch or task child still inside the task.
     Element->StopThreadUsage(false);
     return;
@@ -496,10 +501,10 @@ void TNNTPThread::LoadNewsgroups() {
         // takes it from.
         QString Username;
         QString Password;
-        if (!ReadServerLogin(Username, Password) || !StoreServerLogin(*FDownloadManager, FURI, Username, Password))
+        if (!ReadServerLogin(Username, Password) || !StoreServerLogin(*FNewsCalls, FURI, Username, Password))
           return false;
         TNNTPListResourceElement* Task = NewTask(FListRscList);
-        return Task != nullptr && FDownloadManager->NNTP_LoadNewsgroups(FURI, Task);
+        return Task != nullptr && FNewsCalls->NNTP_LoadNewsgroups(FURI, Task);
       },
       [&] { PostError(NNTP_ERR_LOAD_NEWSGROUPS); });
 }
@@ -521,14 +526,14 @@ void TNNTPThread::LoadHeaders(qint32 aNewsgroupID, win::LPARAM aBits) {
         const bool ChangeSubscription = (aBits & NNTP_HEADERS_CHANGE_SUBSCRIPTION) != 0;
         if (ChangeSubscription) {
           const bool Subscribed = (aBits & NNTP_HEADERS_SUBSCRIBED) != 0;
-          static_cast<void>(aNewsgroupID > 0 ? FDownloadManager->NNTP_SetNewsgroupSubscribed(aNewsgroupID, Subscribed)
-                                             : FDownloadManager->NNTP_SetNewsgroupSubscribed(FURI, Subscribed));
+          static_cast<void>(aNewsgroupID > 0 ? FNewsCalls->NNTP_SetNewsgroupSubscribed(aNewsgroupID, Subscribed)
+                                             : FNewsCalls->NNTP_SetNewsgroupSubscribed(FURI, Subscribed));
         }
-        if (!FDownloadManager->NNTP_LoadHeaders(FURI, Task, aNewsgroupID, (aBits & NNTP_HEADERS_REFRESH) != 0))
+        if (!FNewsCalls->NNTP_LoadHeaders(FURI, Task, aNewsgroupID, (aBits & NNTP_HEADERS_REFRESH) != 0))
           return false;
         if (ChangeSubscription) {
           FSubscriptionArray.clear();
-          const bool Read = FDownloadManager->NNTP_GetNewsgroupSubscription(FSubscriptionArray);
+          const bool Read = FNewsCalls->NNTP_GetNewsgroupSubscription(FSubscriptionArray);
           if (INNTPThreadPanel* Tab = Read ? Panel() : nullptr) Tab->SetSubscriptionArray(FSubscriptionArray);
           PostReply(NNTP_SUBSCRIPTIONS_LOADED_MSG, Read ? 1 : 0, 0);
         }
@@ -552,7 +557,7 @@ void TNNTPThread::LoadArticle(qint32 aNewsgroupID) {
         StopTasks(FArticleRscList, false, 0);
         TNNTPArticleResourceElement* Task = NewTask(FArticleRscList);
         // A stored article completes inside the call; its notice is queued here.
-        return Task != nullptr && FDownloadManager->NNTP_LoadArticle(FURI, Task, aNewsgroupID);
+        return Task != nullptr && FNewsCalls->NNTP_LoadArticle(FURI, Task, aNewsgroupID);
       },
       [&] {
         if (!FArticleRscList.empty()) FArticleRscList.back().Answered = true;
@@ -570,13 +575,13 @@ void TNNTPThread::Subscribe(qint32 aNewsgroupID, bool aSubscribe) {
           StopTasks(FListRscList, true, NNTP_LIST_DONE_MSG);
         }
         if (aNewsgroupID > 0) {
-          static_cast<void>(FDownloadManager->NNTP_SetNewsgroupSubscribed(aNewsgroupID, aSubscribe));
+          static_cast<void>(FNewsCalls->NNTP_SetNewsgroupSubscribed(aNewsgroupID, aSubscribe));
         } else {
           if (!ReadURI()) return false;
-          static_cast<void>(FDownloadManager->NNTP_SetNewsgroupSubscribed(FURI, aSubscribe));
+          static_cast<void>(FNewsCalls->NNTP_SetNewsgroupSubscribed(FURI, aSubscribe));
         }
         FSubscriptionArray.clear();
-        const bool Read = FDownloadManager->NNTP_GetNewsgroupSubscription(FSubscriptionArray);
+        const bool Read = FNewsCalls->NNTP_GetNewsgroupSubscription(FSubscriptionArray);
         if (INNTPThreadPanel* Tab = Read ? Panel() : nullptr) Tab->SetSubscriptionArray(FSubscriptionArray);
         PostReply(NNTP_SUBSCRIPTIONS_LOADED_MSG, Read ? 1 : 0, 1);
         return true;
@@ -648,8 +653,8 @@ void TNNTPThread::ArticleDone(qint32 aID) {
     } else if (Element->HasContents && Element->CopyToPanel(Panel())) {
       const QString MessageID = NormalizedMessageID(Element->MessageID());
       static_cast<void>(Element->NewsgroupID() > 0
-                            ? FDownloadManager->NNTP_SetArticleRead(Element->NewsgroupID(), MessageID, true)
-                            : FDownloadManager->NNTP_SetArticleRead(FHost, FNewsgroup, MessageID, true));
+                            ? FNewsCalls->NNTP_SetArticleRead(Element->NewsgroupID(), MessageID, true)
+                            : FNewsCalls->NNTP_SetArticleRead(FHost, FNewsgroup, MessageID, true));
       PostReply(NNTP_ARTICLE_DONE_MSG, 0, 0);
     } else {
       SetResponseText(Element->ResponseText);

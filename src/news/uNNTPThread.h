@@ -22,6 +22,9 @@
 
 class INNTPThreadPanel;
 class TArticle;
+class INewsDatabaseCalls;
+class IResourceTasks;
+class ISignatureDatabaseCalls;
 class TDownloadManager;
 class TNNTPArticleResourceElement;
 class TNNTPHeadersResourceElement;
@@ -103,7 +106,11 @@ class TNNTPThread final : public TBaseThread {
   void ArticleDone(qint32 aID);
   void StopAllTasks();
 
+  // Handed to the news tasks; the calls go through the narrow interfaces below.
   TDownloadManager* const FDownloadManager;
+  INewsDatabaseCalls* const FNewsCalls;
+  ISignatureDatabaseCalls* const FSignatures;
+  IResourceTasks* const FTasks;
   // Written on creation, cleared by BeforeTerminate from the terminating thread.
   std::atomic<INNTPThreadPanel*> FWinControl;
   const win::HWND FCompHandle;

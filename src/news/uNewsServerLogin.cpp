@@ -3,9 +3,9 @@
 #include "foundation/uMessageRecords.h"
 #include "foundation/uURI.h"
 #include "resources/elements/uNNTPResourceElement.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
 
-bool StoreServerLogin(TDownloadManager& aManager, const QString& aAddress, const QString& aUsername,
+bool StoreServerLogin(INewsDatabaseCalls& aManager, const QString& aAddress, const QString& aUsername,
                       const QString& aPassword) {
   if (aUsername.isEmpty()) return true;
   TURI Server;

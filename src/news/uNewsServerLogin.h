@@ -5,11 +5,11 @@
 // into that record before the first task for it is made.
 #include <QString>
 
-class TDownloadManager;
+class INewsDatabaseCalls;
 
 // Writes aUsername and aPassword into the record of aAddress's host, making the
 // record when there is none; an empty user name leaves the record as it is. A port
 // in the address replaces the stored one. False when the record could not be
 // written.
-[[nodiscard]] bool StoreServerLogin(TDownloadManager& aManager, const QString& aAddress, const QString& aUsername,
+[[nodiscard]] bool StoreServerLogin(INewsDatabaseCalls& aManager, const QString& aAddress, const QString& aUsername,
                                     const QString& aPassword);

@@ -3,7 +3,7 @@
 #include "bookmarks/uBookmarkThread.h"
 #include "bookmarks/ui/uBookmarkServiceLink.h"
 #include "i18n/uTranslations.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 
@@ -96,7 +96,7 @@ int TBookmarkExplorer::GetAncestorBookmarkID() {
 }
 
 int TBookmarkExplorer::GetRootBookmarkID() {
-  return FDownloadManager != nullptr ? FDownloadManager->Bookmark_RootBookmarkID() : -1;
+  return FDownloadManager != nullptr ? BookmarkDatabaseCalls(FDownloadManager)->Bookmark_RootBookmarkID() : -1;
 }
 
 bool TBookmarkExplorer::GetDocked() const { return FButtonBar != nullptr && FButtonBar->DockedBookmarks(); }
@@ -180,7 +180,7 @@ void TBookmarkExplorer::UpdatePopupMenuItems() {
 void TBookmarkExplorer::DeleteSelectedBookmark() {
   const int ID = GetSelectedBookmarkID();
   if (FDownloadManager == nullptr || ID <= 0) return;
-  FDownloadManager->Bookmark_DeleteBookmark(ID, Handle());
+  BookmarkDatabaseCalls(FDownloadManager)->Bookmark_DeleteBookmark(ID, Handle());
 }
 
 void TBookmarkExplorer::EditSelectedBookmark() {
@@ -208,5 +208,5 @@ void TBookmarkExplorer::EditSelectedBookmark() {
     Copy.SetName(Viewer.ResultStr1());
     Copy.SetURI(Viewer.ResultStr2());
   }
-  (void)FDownloadManager->Bookmark_UpdateBookmark(Copy, Handle());
+  (void)BookmarkDatabaseCalls(FDownloadManager)->Bookmark_UpdateBookmark(Copy, Handle());
 }

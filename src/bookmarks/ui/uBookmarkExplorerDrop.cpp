@@ -11,7 +11,7 @@
 
 #include "bookmarks/ui/uBookmarkExplorer.h"
 #include "foundation/uDateTime.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 // Sees the drag events of the panel's widget before the widget does.
 class TBookmarkExplorer::TDropFilter final : public QObject {
@@ -81,7 +81,7 @@ bool TBookmarkExplorer::Drop(const QMimeData* aData) {
   TDroppedLink Link;
   FCanDrop = FDragDropInitialized && ReadDroppedLink(aData, kExplorerLinks, Link);
   if (!FCanDrop || FDownloadManager == nullptr) return false;
-  FDownloadManager->Bookmark_Insert(Link.URL, Link.Title, BOOKMARK_TYPE_BOOKMARK, GetParentBookmarkID(), -1, 0,
-                                    NowUTC());
+  BookmarkDatabaseCalls(FDownloadManager)
+      ->Bookmark_Insert(Link.URL, Link.Title, BOOKMARK_TYPE_BOOKMARK, GetParentBookmarkID(), -1, 0, NowUTC());
   return true;
 }

@@ -18,7 +18,9 @@
 #include "platform/win/DialogService.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uSpeedDialCalls.h"
 #include "service/manager/uSpeedDialItem.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uMenuItemEx.h"
@@ -122,7 +124,7 @@ int TBookmarkManager::NodeImage(const TCommonBookmark& aBookmark) const {
 
 bool TBookmarkManager::LoadBookmarks() {
   if (DownloadManager() == nullptr) return false;
-  DownloadManager()->Bookmark_SelectAll(Handle());
+  BookmarkDatabaseCalls(DownloadManager())->Bookmark_SelectAll(Handle());
   return true;
 }
 
@@ -175,7 +177,7 @@ void TBookmarkManager::AddOtherNodes() {
 void TBookmarkManager::LoadSpeedDialNodes() {
   FSpeedDialList.ClearAndFree();
   TDownloadManager* Manager = DownloadManager();
-  const int Cells = Manager->SpeedDialRows() * Manager->SpeedDialCols();
+  const int Cells = ManagerSettings(Manager)->SpeedDialRows() * ManagerSettings(Manager)->SpeedDialCols();
   for (int I = 0; I < Cells; ++I) {
     auto Tile = std::make_unique<TSpeedDialItem>();
     Tile->SetPosition(I);
@@ -185,7 +187,7 @@ void TBookmarkManager::LoadSpeedDialNodes() {
     QByteArray FavIcon;
     QByteArray CustomImg;
     qint32 UsedImg = 0;
-    if (Manager->GetSpeedDialInfo(I, URI, Title, Snapshot, FavIcon, CustomImg, UsedImg)) {
+    if (SpeedDialCalls(Manager)->GetSpeedDialInfo(I, URI, Title, Snapshot, FavIcon, CustomImg, UsedImg)) {
       Tile->SetURI(URI);
       Tile->SetTitle(Title);
       Tile->SetUsedImg(UsedImg);
@@ -203,7 +205,8 @@ void TBookmarkManager::LoadTree(bool aSuccess) {
   TDownloadManager* Manager = DownloadManager();
   if (aSuccess && FBookmarksTv != nullptr && Manager != nullptr) {
     FBookmarkList.ClearAndFree();
-    if (Manager->Bookmark_CopyAllResults(FBookmarkList)) SetRootBookmarkID(Manager->Bookmark_RootBookmarkID());
+    if (BookmarkDatabaseCalls(Manager)->Bookmark_CopyAllResults(FBookmarkList))
+      SetRootBookmarkID(BookmarkDatabaseCalls(Manager)->Bookmark_RootBookmarkID());
     LoadSpeedDialNodes();
     RebuildTree();
     if (TTreeNode* Root = FBookmarksTv->Items().GetFirstNode(); Root != nullptr && IsRootNode(Root)) {
@@ -614,10 +617,10 @@ void TBookmarkManager::SaveBookmarks() {
   std::vector<const TSpeedDialItem*> Tiles;
   Tiles.reserve(static_cast<std::size_t>(FSpeedDialList.Count()));
   for (int I = 0; I < FSpeedDialList.Count(); ++I) Tiles.push_back(FSpeedDialList[I]);
-  (void)Manager->SetSpeedDialList(Tiles);
+  (void)SpeedDialCalls(Manager)->SetSpeedDialList(Tiles);
   FBookmarkList.SortBookmarks();
   // The database thread stores a copy of its own: the window's list stays its own.
-  if (Manager->Bookmark_SaveAll(Handle(), FBookmarkList)) {
+  if (BookmarkDatabaseCalls(Manager)->Bookmark_SaveAll(Handle(), FBookmarkList)) {
     SetStatus(MANAGER_STATUS_BUSY);
     SetSaving(true);
   }

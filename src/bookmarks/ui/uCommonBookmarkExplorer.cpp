@@ -15,7 +15,7 @@
 #include "platform/win/DialogService.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/controls/uPopupMenuEx.h"
@@ -892,7 +892,7 @@ void TCommonBookmarkExplorer::AnimationSpeedClick(TObject* Sender) {
   auto* Item = dynamic_cast<TComponent*>(Sender);
   if (FDownloadManager == nullptr || Item == nullptr) return;
   const int Level = static_cast<int>(Item->Tag());
-  FDownloadManager->SetBookmarkAnimSpeed(Level);
+  ManagerSettings(FDownloadManager)->SetBookmarkAnimSpeed(Level);
   SetAnimationSpeed(Level);
   // Every open explorer follows the new setting.
   if (IMainDataModule* Module = childform::MainDataModule()) Module->UpdateAllCfg();
@@ -902,7 +902,7 @@ void TCommonBookmarkExplorer::AutoNavSpeedClick(TObject* Sender) {
   auto* Item = dynamic_cast<TComponent*>(Sender);
   if (FDownloadManager == nullptr || Item == nullptr) return;
   const int Level = static_cast<int>(Item->Tag());
-  FDownloadManager->SetBookmarkAutoNavSpeed(Level);
+  ManagerSettings(FDownloadManager)->SetBookmarkAutoNavSpeed(Level);
   SetAutoNavSpeed(Level);
   if (IMainDataModule* Module = childform::MainDataModule()) Module->UpdateAllCfg();
 }
@@ -924,8 +924,8 @@ void TCommonBookmarkExplorer::UpdatePopupMenuItems() {
     if (aLevel < 1 || aLevel > 5) aLevel = 0;
     for (int Level = 0; Level < 6; ++Level) aItems[Level]->SetChecked(Level == aLevel);
   };
-  Check(FBAnimItems, FDownloadManager->BookmarkAnimSpeed());
-  Check(FBAutoNavItems, FDownloadManager->BookmarkAutoNavSpeed());
+  Check(FBAnimItems, ManagerSettings(FDownloadManager)->BookmarkAnimSpeed());
+  Check(FBAutoNavItems, ManagerSettings(FDownloadManager)->BookmarkAutoNavSpeed());
 }
 
 // --- Automatic navigation -------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "bookmarks/ui/uFTPConnectFrm.h"
 #include "i18n/uTranslations.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 namespace {
 
@@ -12,14 +12,16 @@ constexpr int kSlotAddThisServer = 276;
 
 QString TFTPBookmarkExplorer::GetAddItemCaption() { return GlobalTranslations().GetItem(kSlotAddThisServer); }
 
-int TFTPBookmarkExplorer::RootID(TDownloadManager& aManager) { return aManager.FTPBookmark_RootBookmarkID(); }
+int TFTPBookmarkExplorer::RootID(TDownloadManager& aManager) {
+  return BookmarkDatabaseCalls(&aManager)->FTPBookmark_RootBookmarkID();
+}
 
 void TFTPBookmarkExplorer::DeleteEntry(TDownloadManager& aManager, int aID) {
-  aManager.FTPBookmark_DeleteBookmark(aID, Handle());
+  BookmarkDatabaseCalls(&aManager)->FTPBookmark_DeleteBookmark(aID, Handle());
 }
 
 bool TFTPBookmarkExplorer::UpdateEntry(TDownloadManager& aManager, const TFTPBookmark& aEntry) {
-  return aManager.FTPBookmark_UpdateBookmark(aEntry, Handle());
+  return BookmarkDatabaseCalls(&aManager)->FTPBookmark_UpdateBookmark(aEntry, Handle());
 }
 
 bool TFTPBookmarkExplorer::EditEntry(TFTPBookmark& aEntry) {

@@ -3,7 +3,7 @@
 #include "bookmarks/uFTPBookmark.h"
 #include "bookmarks/uFTPBookmarkImporter.h"
 #include "bookmarks/ui/uFTPConnectFrm.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 std::unique_ptr<TCommonBookmark> TFTPBookmarkManager::NewEntry() const { return std::make_unique<TFTPBookmark>(); }
 
@@ -11,16 +11,20 @@ std::unique_ptr<TProfileBookmarkImporter> TFTPBookmarkManager::NewImporter() {
   return std::make_unique<TFTPBookmarkImporter>(Handle());
 }
 
-void TFTPBookmarkManager::SelectAll(TDownloadManager& aManager) { aManager.FTPBookmark_SelectAll(Handle()); }
-
-bool TFTPBookmarkManager::CopyAllResults(TDownloadManager& aManager, TBookmarkList& aList) {
-  return aManager.FTPBookmark_CopyAllResults(aList);
+void TFTPBookmarkManager::SelectAll(TDownloadManager& aManager) {
+  BookmarkDatabaseCalls(&aManager)->FTPBookmark_SelectAll(Handle());
 }
 
-int TFTPBookmarkManager::RootID(TDownloadManager& aManager) { return aManager.FTPBookmark_RootBookmarkID(); }
+bool TFTPBookmarkManager::CopyAllResults(TDownloadManager& aManager, TBookmarkList& aList) {
+  return BookmarkDatabaseCalls(&aManager)->FTPBookmark_CopyAllResults(aList);
+}
+
+int TFTPBookmarkManager::RootID(TDownloadManager& aManager) {
+  return BookmarkDatabaseCalls(&aManager)->FTPBookmark_RootBookmarkID();
+}
 
 bool TFTPBookmarkManager::SaveAll(TDownloadManager& aManager, TBookmarkList& aList) {
-  return aManager.FTPBookmark_SaveAll(Handle(), aList);
+  return BookmarkDatabaseCalls(&aManager)->FTPBookmark_SaveAll(Handle(), aList);
 }
 
 bool TFTPBookmarkManager::EditEntry(TCommonBookmark& aEntry, bool aEditing) {

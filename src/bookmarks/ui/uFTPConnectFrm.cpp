@@ -5,7 +5,7 @@
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uUiLog.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
@@ -66,7 +66,7 @@ void Select(TComboBox& aBox, int aIndex) {
 }  // namespace
 
 bool FTPConnectDialogThemed(TDownloadManager* aManager) {
-  return aManager != nullptr && AreStylesEnabled() && !aManager->DefaultStyle();
+  return aManager != nullptr && AreStylesEnabled() && !ManagerSettings(aManager)->DefaultStyle();
 }
 
 TFTPConnectFrm::TFTPConnectFrm(TComponent* AOwner) : TChildFormEx(AOwner) {

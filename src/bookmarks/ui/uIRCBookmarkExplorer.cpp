@@ -2,7 +2,7 @@
 
 #include "bookmarks/ui/uIRCConnectFrm.h"
 #include "i18n/uTranslations.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 namespace {
 
@@ -12,14 +12,16 @@ constexpr int kSlotAddThisServer = 203;
 
 QString TIRCBookmarkExplorer::GetAddItemCaption() { return GlobalTranslations().GetItem(kSlotAddThisServer); }
 
-int TIRCBookmarkExplorer::RootID(TDownloadManager& aManager) { return aManager.IRCBookmark_RootBookmarkID(); }
+int TIRCBookmarkExplorer::RootID(TDownloadManager& aManager) {
+  return BookmarkDatabaseCalls(&aManager)->IRCBookmark_RootBookmarkID();
+}
 
 void TIRCBookmarkExplorer::DeleteEntry(TDownloadManager& aManager, int aID) {
-  aManager.IRCBookmark_DeleteBookmark(aID, Handle());
+  BookmarkDatabaseCalls(&aManager)->IRCBookmark_DeleteBookmark(aID, Handle());
 }
 
 bool TIRCBookmarkExplorer::UpdateEntry(TDownloadManager& aManager, const TIRCBookmark& aEntry) {
-  return aManager.IRCBookmark_UpdateBookmark(aEntry, Handle());
+  return BookmarkDatabaseCalls(&aManager)->IRCBookmark_UpdateBookmark(aEntry, Handle());
 }
 
 bool TIRCBookmarkExplorer::EditEntry(TIRCBookmark& aEntry) {

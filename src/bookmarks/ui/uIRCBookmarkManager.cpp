@@ -3,7 +3,7 @@
 #include "bookmarks/uIRCBookmark.h"
 #include "bookmarks/uIRCBookmarkImporter.h"
 #include "bookmarks/ui/uIRCConnectFrm.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 std::unique_ptr<TCommonBookmark> TIRCBookmarkManager::NewEntry() const { return std::make_unique<TIRCBookmark>(); }
 
@@ -11,16 +11,20 @@ std::unique_ptr<TProfileBookmarkImporter> TIRCBookmarkManager::NewImporter() {
   return std::make_unique<TIRCBookmarkImporter>(Handle());
 }
 
-void TIRCBookmarkManager::SelectAll(TDownloadManager& aManager) { aManager.IRCBookmark_SelectAll(Handle()); }
-
-bool TIRCBookmarkManager::CopyAllResults(TDownloadManager& aManager, TBookmarkList& aList) {
-  return aManager.IRCBookmark_CopyAllResults(aList);
+void TIRCBookmarkManager::SelectAll(TDownloadManager& aManager) {
+  BookmarkDatabaseCalls(&aManager)->IRCBookmark_SelectAll(Handle());
 }
 
-int TIRCBookmarkManager::RootID(TDownloadManager& aManager) { return aManager.IRCBookmark_RootBookmarkID(); }
+bool TIRCBookmarkManager::CopyAllResults(TDownloadManager& aManager, TBookmarkList& aList) {
+  return BookmarkDatabaseCalls(&aManager)->IRCBookmark_CopyAllResults(aList);
+}
+
+int TIRCBookmarkManager::RootID(TDownloadManager& aManager) {
+  return BookmarkDatabaseCalls(&aManager)->IRCBookmark_RootBookmarkID();
+}
 
 bool TIRCBookmarkManager::SaveAll(TDownloadManager& aManager, TBookmarkList& aList) {
-  return aManager.IRCBookmark_SaveAll(Handle(), aList);
+  return BookmarkDatabaseCalls(&aManager)->IRCBookmark_SaveAll(Handle(), aList);
 }
 
 bool TIRCBookmarkManager::EditEntry(TCommonBookmark& aEntry, bool aEditing) {

@@ -7,7 +7,6 @@
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
-#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"

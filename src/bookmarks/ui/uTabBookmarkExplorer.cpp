@@ -1,7 +1,7 @@
 #include "bookmarks/ui/uTabBookmarkExplorer.h"
 
 #include "bookmarks/ui/uCommonBookmarkExplorer.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 
 void SetUpTabBookmarkExplorer(TCommonBookmarkExplorer& aExplorer, TWinControl& aPanel, TDownloadManager* aManager,
                               const TTabExplorerActions& aActions) {
@@ -28,6 +28,6 @@ void SetUpTabBookmarkExplorer(TCommonBookmarkExplorer& aExplorer, TWinControl& a
 
 void ApplyExplorerSpeeds(TCommonBookmarkExplorer& aExplorer, TDownloadManager* aManager) {
   if (aManager == nullptr) return;
-  aExplorer.SetAnimationSpeed(aManager->BookmarkAnimSpeed());
-  aExplorer.SetAutoNavSpeed(aManager->BookmarkAutoNavSpeed());
+  aExplorer.SetAnimationSpeed(ManagerSettings(aManager)->BookmarkAnimSpeed());
+  aExplorer.SetAutoNavSpeed(ManagerSettings(aManager)->BookmarkAutoNavSpeed());
 }

@@ -12,7 +12,8 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContactsDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
@@ -59,7 +60,7 @@ void TContactsForm::AfterCreation() {
   UpdateTranslation();
   if (DownloadManager() == nullptr) return;
   SetStatus(kStatusWaiting);
-  DownloadManager()->Contacts_SelectAll(Handle());
+  ContactsDatabaseCalls(DownloadManager())->Contacts_SelectAll(Handle());
   UpdateCursor();
 }
 
@@ -133,7 +134,8 @@ void TContactsForm::DestroyObjects() {
 }
 
 TColor TContactsForm::StyledColor(TColor (*aStyled)(), TColor aDefault) {
-  if (DownloadManager() == nullptr || DownloadManager()->DefaultStyle() || !AreStylesEnabled()) return aDefault;
+  if (DownloadManager() == nullptr || ManagerSettings(DownloadManager())->DefaultStyle() || !AreStylesEnabled())
+    return aDefault;
   const TColor Styled = aStyled();
   return Styled != clNone ? Styled : aDefault;
 }
@@ -319,7 +321,7 @@ void TContactsForm::OkBtnClick() {
   if (DownloadManager() != nullptr && !FSaving && FUpdated) {
     SetStatus(kStatusWaiting);
     FSaving = true;
-    DownloadManager()->Contacts_CheckRootDate(Handle(), RootDate());
+    ContactsDatabaseCalls(DownloadManager())->Contacts_CheckRootDate(Handle(), RootDate());
   }
   UpdateCursor();
 }
@@ -343,7 +345,7 @@ void TContactsForm::ContactsSelected(bool aSuccess) {
     TCSGuard Guard(ContactsCS.get());
     if (Guard && DownloadManager() != nullptr) {
       FRootFolder = std::make_unique<TContactFolder>();
-      if (DownloadManager()->Contacts_CopyContacts(*FRootFolder)) {
+      if (ContactsDatabaseCalls(DownloadManager())->Contacts_CopyContacts(*FRootFolder)) {
         qint32 MaxID = FNextID;
         FRootFolder->SearchMaxID(MaxID);
         FNextID = MaxID + 1;

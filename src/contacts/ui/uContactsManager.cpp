@@ -17,7 +17,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DragDrop.h"
 #include "platform/vcl/ImgList.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContactsDatabaseCalls.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
@@ -532,7 +532,7 @@ void TContactsManagerFrm::SaveContacts() {
   if (!Guard || !FRootFolder || DownloadManager() == nullptr) return;
   FRootFolder->SetIsModified(true);
   FRootFolder->SetDate(NowUTC());
-  DownloadManager()->Contacts_SaveAll(Handle(), *FRootFolder);
+  ContactsDatabaseCalls(DownloadManager())->Contacts_SaveAll(Handle(), *FRootFolder);
 }
 
 void TContactsManagerFrm::SaveAllReply(bool aSaved) {

@@ -11,7 +11,6 @@
 #include "foundation/uFontStyles.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/ImgList.h"
-#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uTreeViewEx.h"

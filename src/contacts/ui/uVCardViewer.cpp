@@ -15,7 +15,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/uDrawBitmaps.h"
@@ -109,7 +109,7 @@ void TVCardViewer::LoadStatusImages() {
   TTabContentsPanel::LoadStatusImages();
   TColor ButtonBkg = clBtnFace;
   FImageBkg = clWhite;
-  if (DownloadManager() != nullptr && !DownloadManager()->DefaultStyle() && AreStylesEnabled()) {
+  if (DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled()) {
     if (const TColor Styled = TCustomUxTheme::GetToolBtnBkgColor(); Styled != clNone) ButtonBkg = Styled;
     if (const TColor Styled = TCustomUxTheme::GetPanelBkgColor(); Styled != clNone) FImageBkg = Styled;
   }

@@ -12,7 +12,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ListControls.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContactsDatabaseCalls.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/dialogs/uChildFormCommon.h"
@@ -126,7 +126,7 @@ void TContactSelectorForm::FormShow() {
   if (!FUpdated && FStatus != 2) {
     if (TDownloadManager* Manager = childform::DownloadManager()) {
       FStatus = 2;
-      Manager->Contacts_SelectAll(Handle());
+      ContactsDatabaseCalls(Manager)->Contacts_SelectAll(Handle());
     }
   }
   SetCaption(Slot(kCaptionSlot));
@@ -144,7 +144,7 @@ void TContactSelectorForm::ContactsArrived(bool aSuccess) {
   }
   FRootFolder = std::make_unique<TContactFolder>();
   TDownloadManager* Manager = childform::DownloadManager();
-  if (Manager != nullptr && Manager->Contacts_CopyContacts(*FRootFolder)) {
+  if (Manager != nullptr && ContactsDatabaseCalls(Manager)->Contacts_CopyContacts(*FRootFolder)) {
     FUpdated = true;
     FStatus = 0;
   }

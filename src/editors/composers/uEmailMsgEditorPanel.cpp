@@ -31,7 +31,8 @@
 #include "platform/vcl/HeaderControl.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContactsDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uHeaderControlEx.h"
 #include "ui/controls/uImgLibrary.h"
@@ -275,8 +276,8 @@ bool TEmailMsgEditorPanel::CopyFromMessage(const TArticle* aMessage, int aMessag
         Info.Text.clear();
         Info.HTML.clear();
       }
-      const int Option =
-          Forward ? DownloadManager()->EmailForwardOptions() : DownloadManager()->EmailReplyOptions();
+      const int Option = Forward ? ManagerSettings(DownloadManager())->EmailForwardOptions()
+                                 : ManagerSettings(DownloadManager())->EmailReplyOptions();
       const QString Name = Slot(kMessageNameSlot);
       auto AttachPlain = [&] {
         QByteArray Text = aMessage->SaveAllToStream();
@@ -638,7 +639,7 @@ void TEmailMsgEditorPanel::AddressEdtChange() {
   if (TDownloadManager* Manager = DownloadManager()) {
     SetStatus(kPanelStatusBusy);
     FACSearchStr = FAddressEdtNewText;
-    Manager->Contacts_SearchACData(Handle(), FAddressEdtNewText, FEditingEmail);
+    ContactsDatabaseCalls(Manager)->Contacts_SearchACData(Handle(), FAddressEdtNewText, FEditingEmail);
   }
 }
 
@@ -652,7 +653,7 @@ void TEmailMsgEditorPanel::SearchDone(bool aSuccess) {
     Results.eMailSL = &FACEmails;
     FACNames.clear();
     FACEmails.clear();
-    Manager->Contacts_CopyACData(Results);
+    ContactsDatabaseCalls(Manager)->Contacts_CopyACData(Results);
     FAddressACLbx->SetItems({});
     if (!FACNames.isEmpty() && !FACEmails.isEmpty() && AddressEdtVisible()) {
       QStringList Rows{FAddressEdt->Text()};
@@ -696,7 +697,7 @@ void TEmailMsgEditorPanel::RequestAddressResolution() {
   if (Manager == nullptr) return;
   const std::lock_guard Guard(FAddresses.AddressArrayCS);
   SetStatus(kPanelStatusBusy);
-  Manager->Contacts_UpdateAddressArray(Handle(), FAddresses.Items());
+  ContactsDatabaseCalls(Manager)->Contacts_UpdateAddressArray(Handle(), FAddresses.Items());
 }
 
 void TEmailMsgEditorPanel::AddressesResolved(bool aSuccess) {
@@ -704,7 +705,7 @@ void TEmailMsgEditorPanel::AddressesResolved(bool aSuccess) {
   if (aSuccess && Manager != nullptr) {
     const std::lock_guard Guard(FAddresses.AddressArrayCS);
     TEmailHeaderLbxItemArray Resolved;
-    Manager->Contacts_CopyAddressArray(Resolved);
+    ContactsDatabaseCalls(Manager)->Contacts_CopyAddressArray(Resolved);
     if (!Resolved.isEmpty()) FAddresses.SetItems(Resolved);
   }
   RefreshAddressList();

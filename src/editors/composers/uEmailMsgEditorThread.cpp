@@ -11,7 +11,8 @@
 #include "mail/uEmailPostResourceElement.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uOwnerInfo.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/messages/uEmailFolderTypes.h"
 
@@ -69,7 +70,7 @@ void TEmailMsgEditorThread::LoadAccounts() {
   IEmailMsgEditorThreadPanel* Tab = Panel();
   if (Manager == nullptr || Tab == nullptr) return;
   TFastObjectList<TEmailConfig> Accounts;
-  if (Manager->EMAIL_GetAccounts(Accounts)) {
+  if (EmailDatabaseCalls(Manager)->EMAIL_GetAccounts(Accounts)) {
     Tab->SetEmailConfigList(&Accounts);
     static_cast<void>(PostToPanel(MSGEDITOR_ACCOUNTS_LOADED_MSG, 0, 0));
   } else {
@@ -83,17 +84,17 @@ void TEmailMsgEditorThread::SendMessage() {
   IEmailMsgEditorThreadPanel* Tab = Panel();
   if (Manager == nullptr || Tab == nullptr) return;
   FreePostRscElement();
-  auto Element = std::make_unique<TEmailPostResourceElement>(Manager->GetNextResourceID(), Manager);
+  auto Element = std::make_unique<TEmailPostResourceElement>(ResourceTasks(Manager)->GetNextResourceID(), Manager);
   // The task reports to this thread through the panel's worker-thread id.
   static_cast<void>(Element->AddTabContentsPanel(Tab, OWNER_TYPE_EDITORPANEL));
   TEmailConfig Account;
-  if (!Tab->CopyToRscElement(*Element) || !Manager->EMAIL_GetAccount(Tab->ConfigID(), Account)) {
+  if (!Tab->CopyToRscElement(*Element) || !EmailDatabaseCalls(Manager)->EMAIL_GetAccount(Tab->ConfigID(), Account)) {
     static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kComposerErrorAccount, 0));
     return;
   }
   Element->SetConfig(Account);
   FPostRscElement = std::move(Element);
-  if (!Manager->EMAIL_SendMessage(FPostRscElement.get())) {
+  if (!EmailDatabaseCalls(Manager)->EMAIL_SendMessage(FPostRscElement.get())) {
     FreePostRscElement();
     static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kComposerErrorQueue, 0));
   }
@@ -133,7 +134,8 @@ void TEmailMsgEditorThread::StopSending() {
 
 void TEmailMsgEditorThread::FreePostRscElement() {
   if (!FPostRscElement) return;
-  if (TDownloadManager* Manager = DownloadManager()) Manager->RemoveResourceFromPending(FPostRscElement->ID());
+  if (TDownloadManager* Manager = DownloadManager())
+    ResourceTasks(Manager)->RemoveResourceFromPending(FPostRscElement->ID());
   FPostRscElement->StopThreadUsage(false);
   FPostRscElement.reset();
 }
@@ -150,19 +152,19 @@ void TEmailMsgEditorThread::StoreMessage(int aFolderType, int aSuccessKind, int 
   QString URI;
   TEmailConfig Account;
   if (!Tab->CopyToArticle(Message, ArticleID, SignatureID, SaveFileName, URI) ||
-      !Manager->EMAIL_GetAccount(Tab->ConfigID(), Account)) {
+      !EmailDatabaseCalls(Manager)->EMAIL_GetAccount(Tab->ConfigID(), Account)) {
     static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kComposerErrorAccount, 0));
     return;
   }
   const int Flags = GetArticleFlags(&Message, Account.FlagsCfg) | kReadFlag;
-  const int FolderID = Manager->EMAIL_GetFolderID(Account.ID, aFolderType);
+  const int FolderID = EmailDatabaseCalls(Manager)->EMAIL_GetFolderID(Account.ID, aFolderType);
   bool Stored = false;
   if (FolderID > 0) {
     if (!aAlwaysInsert && ArticleID > 0) {
-      Stored = Manager->EMAIL_UpdateMessage(Message, ArticleID, FolderID, Flags, SignatureID);
+      Stored = EmailDatabaseCalls(Manager)->EMAIL_UpdateMessage(Message, ArticleID, FolderID, Flags, SignatureID);
     } else {
       bool Exists = false;
-      Stored = Manager->EMAIL_InsertMessage(Message, FolderID, Flags, SignatureID, Exists);
+      Stored = EmailDatabaseCalls(Manager)->EMAIL_InsertMessage(Message, FolderID, Flags, SignatureID, Exists);
     }
   }
   static_cast<void>(Stored ? PostToPanel(MSGEDITOR_SAVED_MSG, 1, aSuccessKind)

@@ -9,7 +9,7 @@
 #include "i18n/uTranslations.h"
 #include "mail/uArticle.h"
 #include "platform/vcl/Dialogs.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void TInternetMsgEditorPanel::SaveMessageToFile() {
   }
   FSaveDialog->SetFilter(Slot(kEmlFilesSlot) + QStringLiteral("|*.eml"));
   FSaveDialog->SetDefaultExt(QStringLiteral("eml"));
-  if (DownloadManager() != nullptr) FSaveDialog->SetInitialDir(DownloadManager()->DownloadsDir());
+  if (DownloadManager() != nullptr) FSaveDialog->SetInitialDir(ManagerSettings(DownloadManager())->DownloadsDir());
   if (!FSaveDialog->Execute(ParentFormHandle())) return;
   if (QFileInfo::exists(FSaveDialog->FileName()) &&
       !ShowQuestionMsg(Slot(kReplaceCaptionSlot), Slot(kReplaceExistsSlot) + ParagraphBreak() + Slot(kReplaceSureSlot)))

@@ -23,7 +23,8 @@
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContactsDatabaseCalls.h"
+#include "service/manager/uSignatureDatabaseCalls.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uDragDropListView.h"
 #include "ui/controls/uImgLibrary.h"
@@ -129,7 +130,7 @@ void TInternetMsgEditorPanel::CreateObjects() {
   if (DownloadManager() == nullptr) return;
   FCompCreated = true;
   AddTask(kTaskSignatures);
-  DownloadManager()->Signatures_GetSignatureInfoArray(Handle());
+  SignatureDatabaseCalls(DownloadManager())->Signatures_GetSignatureInfoArray(Handle());
   ArrangeControls();
 }
 
@@ -499,13 +500,14 @@ void TInternetMsgEditorPanel::AddVCardClick() {
 void TInternetMsgEditorPanel::RequestVCard() {
   if (FVCardID == 0 || DownloadManager() == nullptr) return;
   AddTask(kTaskVCard);
-  DownloadManager()->Contacts_GetVCard(Handle(), FVCardID);
+  ContactsDatabaseCalls(DownloadManager())->Contacts_GetVCard(Handle(), FVCardID);
 }
 
 void TInternetMsgEditorPanel::VCardLoaded(bool aSuccess) {
   TDownloadManager* Manager = DownloadManager();
   QString Text;
-  if (aSuccess && Manager != nullptr && Manager->Contacts_CopyVCard(FVCardID, Text) && !Text.isEmpty()) {
+  if (aSuccess && Manager != nullptr && ContactsDatabaseCalls(Manager)->Contacts_CopyVCard(FVCardID, Text) &&
+      !Text.isEmpty()) {
     TVCard Card;
     QByteArray Bytes;
     QBuffer Stream(&Bytes);
@@ -602,8 +604,9 @@ void TInternetMsgEditorPanel::UpdateLanguagesSubMenu() {
 void TInternetMsgEditorPanel::SignaturesLoaded(bool aSuccess) {
   TDownloadManager* Manager = DownloadManager();
   TSignatureInfoArray Signatures;
-  if (aSuccess && Manager != nullptr && Manager->Signatures_CopySignatureInfoArray(Signatures) &&
-      FMsgEditorPnl != nullptr && FMsgEditorPnl->CopyFromSignatureInfoArray(Signatures))
+  if (aSuccess && Manager != nullptr &&
+      SignatureDatabaseCalls(Manager)->Signatures_CopySignatureInfoArray(Signatures) && FMsgEditorPnl != nullptr &&
+      FMsgEditorPnl->CopyFromSignatureInfoArray(Signatures))
     UpdateSelectedSignatureID();
   RemoveTask(kTaskSignatures);
   RefreshTabs();

@@ -21,7 +21,7 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 
@@ -107,7 +107,7 @@ void TNNTPMsgEditorPanel::LoadStatusImages() {
   TInternetMsgEditorPanel::LoadStatusImages();
   if (GlobalImgLibrary == nullptr || FSendBtn == nullptr) return;
   TDownloadManager* const Manager = DownloadManager();
-  const bool Themed = Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled();
+  const bool Themed = Manager != nullptr && !ManagerSettings(Manager)->DefaultStyle() && AreStylesEnabled();
   (void)GlobalImgLibrary->LoadImage(kSendIcon, FSendBtn, Themed ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace,
                                     true, 16, 16);
 }
@@ -157,7 +157,7 @@ void TNNTPMsgEditorPanel::AttachAnsweredArticle(const TArticle& aArticle) {
   QByteArray Data;
   QString Extension;
   QString Default;
-  switch (DownloadManager()->NNTPReplyOptions()) {
+  switch (ManagerSettings(DownloadManager())->NNTPReplyOptions()) {
     case 1:
       if (!aArticle.SaveToCompressedStream(Data)) return;
       Extension = QStringLiteral(".zleml");

@@ -12,7 +12,9 @@
 #include "news/uNNTPPostResourceElement.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uOwnerInfo.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
 #include "storage/core/uMessageNumbers.h"
 
 namespace {
@@ -78,12 +80,12 @@ void TNNTPMsgEditorThread::LoadNewsgroups() {
   INNTPMsgEditorThreadPanel* Tab = Panel();
   if (Manager == nullptr || Tab == nullptr) return;
   TNNTPSubscriptionInfoArray Subscriptions;
-  if (!Manager->NNTP_GetNewsgroupSubscription(Subscriptions)) {
+  if (!NewsDatabaseCalls(Manager)->NNTP_GetNewsgroupSubscription(Subscriptions)) {
     static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kNewsComposerErrorNewsgroups, 0));
     return;
   }
   TFastObjectList<TEmailConfig> Accounts;
-  if (Manager->EMAIL_GetAccounts(Accounts)) Tab->SetEmailConfigList(&Accounts);
+  if (EmailDatabaseCalls(Manager)->EMAIL_GetAccounts(Accounts)) Tab->SetEmailConfigList(&Accounts);
   QStringList Newsgroups;
   for (const TNNTPSubscriptionInfo& Subscription : Subscriptions) {
     if (Terminated()) return;
@@ -98,11 +100,11 @@ void TNNTPMsgEditorThread::PostArticle() {
   INNTPMsgEditorThreadPanel* Tab = Panel();
   if (Manager == nullptr || Tab == nullptr) return;
   FreePostRscElement();
-  FPostRscElement = std::make_unique<TNNTPPostResourceElement>(Manager->GetNextResourceID(), Manager);
+  FPostRscElement = std::make_unique<TNNTPPostResourceElement>(ResourceTasks(Manager)->GetNextResourceID(), Manager);
   // The task reports to this thread through the panel's worker-thread id.
   static_cast<void>(FPostRscElement->AddTabContentsPanel(Tab, OWNER_TYPE_EDITORPANEL));
   QString URI;
-  if (!Tab->CopyToRscElement(*FPostRscElement, URI) || !Manager->NNTP_SendArticle(URI, FPostRscElement.get())) {
+  if (!Tab->CopyToRscElement(*FPostRscElement, URI) || !NewsDatabaseCalls(Manager)->NNTP_SendArticle(URI, FPostRscElement.get())) {
     FreePostRscElement();
     static_cast<void>(PostToPanel(MSGEDITOR_ERROR_MSG, kNewsComposerErrorPost, 0));
   }
@@ -135,7 +137,8 @@ void TNNTPMsgEditorThread::StopPosting() {
 
 void TNNTPMsgEditorThread::FreePostRscElement() {
   if (!FPostRscElement) return;
-  if (TDownloadManager* Manager = DownloadManager()) Manager->RemoveResourceFromPending(FPostRscElement->ID());
+  if (TDownloadManager* Manager = DownloadManager())
+    ResourceTasks(Manager)->RemoveResourceFromPending(FPostRscElement->ID());
   FPostRscElement->StopThreadUsage(false);
   FPostRscElement.reset();
 }
@@ -151,13 +154,13 @@ void TNNTPMsgEditorThread::StoreArticle(int aFolderFlag, int aSuccessKind, int a
   QString URI;
   TArticlesFlagsCfgArray Rules{};
   bool Stored = false;
-  if (Tab->CopyToArticle(Article, ArticleID, SignatureID, SaveFileName, URI) && Manager->NNTP_GetArtFlags(Rules)) {
+  if (Tab->CopyToArticle(Article, ArticleID, SignatureID, SaveFileName, URI) && NewsDatabaseCalls(Manager)->NNTP_GetArtFlags(Rules)) {
     const int Flags = GetArticleFlags(&Article, Rules) | kReadFlag;
-    const int FolderID = Manager->NNTP_GetFolderID(aFolderFlag);
+    const int FolderID = NewsDatabaseCalls(Manager)->NNTP_GetFolderID(aFolderFlag);
     if (FolderID > 0) {
       Stored = !aAlwaysInsert && ArticleID > 0
-                   ? Manager->NNTP_UpdateLocalArticle(Article, ArticleID, FolderID, SignatureID, Flags, URI)
-                   : Manager->NNTP_InsertLocalArticle(Article, FolderID, SignatureID, Flags, URI);
+                   ? NewsDatabaseCalls(Manager)->NNTP_UpdateLocalArticle(Article, ArticleID, FolderID, SignatureID, Flags, URI)
+                   : NewsDatabaseCalls(Manager)->NNTP_InsertLocalArticle(Article, FolderID, SignatureID, Flags, URI);
     }
   }
   static_cast<void>(Stored ? PostToPanel(MSGEDITOR_SAVED_MSG, 1, aSuccessKind)

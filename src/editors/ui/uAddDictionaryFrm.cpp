@@ -7,7 +7,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uSpellingCalls.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/dialogs/uChildFormCommon.h"
@@ -112,7 +112,7 @@ void TAddDictionaryFrm::OkBtnClick() {
       SetStatus(kStatusDownloading);
       FSaving = true;
       FDownloadAge.start();
-      if (!Manager->LoadDictionary(this, SelectedDescription())) {
+      if (!SpellingCalls(Manager)->LoadDictionary(this, SelectedDescription())) {
         // Nothing was queued, so no end will be told either.
         SetStatus(0);
         FSaving = false;

@@ -16,7 +16,9 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uLanguageTable.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uSpellingCalls.h"
 #include "service/manager/uSpellingTaskLink.h"
 #include "ui/controls/uColorComboBox.h"
 #include "ui/controls/uMenuItemEx.h"
@@ -71,8 +73,8 @@ void TMsgEditorPanel::AfterCreation() {
 void TMsgEditorPanel::UpdateCfg() {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
-  FMustCheckSpelling = Manager->MustCheckSpelling();
-  SetLanguage(Manager->SpellCheckLang());
+  FMustCheckSpelling = ManagerSettings(Manager)->MustCheckSpelling();
+  SetLanguage(ManagerSettings(Manager)->SpellCheckLang());
   CreateLanguagesSubMenu();
 }
 
@@ -88,12 +90,12 @@ void TMsgEditorPanel::CreateLanguagesSubMenu() {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
   QStringList Names;
-  if (!Manager->GetAvlblDics(&Names)) return;
-  const QString Current = Manager->SpellCheckLang();
+  if (!SpellingCalls(Manager)->GetAvlblDics(&Names)) return;
+  const QString Current = ManagerSettings(Manager)->SpellCheckLang();
   for (int I = 0; I < Names.size(); ++I) {
     auto Item = std::make_unique<TMenuItemEx>(FPopupMenu);
-    const int Language = Manager->SearchLanguage(Names[I]);
-    const QString Description = Language >= 0 ? Manager->GetLanguageDescription(Language) : QString();
+    const int Language = LanguageTable(Manager)->SearchLanguage(Names[I]);
+    const QString Description = Language >= 0 ? LanguageTable(Manager)->GetLanguageDescription(Language) : QString();
     Item->SetCaption(Description.isEmpty() ? Names[I] : Description);
     Item->SetRadioItem(true);
     Item->SetTag(I);
@@ -109,10 +111,10 @@ void TMsgEditorPanel::LanguageClick(TMenuItemEx* aItem) {
   if (Manager == nullptr || FLanguagesMI == nullptr) return;
   // A radio item checks itself and unchecks its neighbours.
   for (int I = 0; I < FLanguagesMI->Count(); ++I) FLanguagesMI->Items(I)->SetChecked(FLanguagesMI->Items(I) == aItem);
-  const QString Name = Manager->GetDicName(static_cast<int>(aItem->Tag()));
+  const QString Name = SpellingCalls(Manager)->GetDicName(static_cast<int>(aItem->Tag()));
   if (Name.isEmpty()) return;
   SetLanguage(Name);
-  Manager->SetSpellCheckLang(Name);
+  ManagerSettings(Manager)->SetSpellCheckLang(Name);
 }
 
 bool TMsgEditorPanel::CreateEditor() {
@@ -285,7 +287,7 @@ void TMsgEditorPanel::SetMustCheckSpelling(bool aValue) {
     CheckSpelling(false, 0);
   else
     (void)ClearSpellingMarks();
-  if (TDownloadManager* Manager = DownloadManager()) Manager->SetMustCheckSpelling(aValue);
+  if (TDownloadManager* Manager = DownloadManager()) ManagerSettings(Manager)->SetMustCheckSpelling(aValue);
 }
 
 void TMsgEditorPanel::CheckSpelling(bool aSingleWord, int aWordIdx) {
@@ -300,10 +302,10 @@ void TMsgEditorPanel::CheckSpelling(bool aSingleWord, int aWordIdx) {
   if (Manager == nullptr) return;
   FWordList.clear();
   if (!ExtractWords(FWordList)) return;
-  FWordListID = Manager->NextSpellCheckTaskID();
-  FChecking = Manager->SpellChecker_AddSpellingTask(FWordList, Handle(), FWordListID, aSingleWord, aWordIdx,
-                                                    FEditor->FirstCheckedChar(), FEditor->LastCheckedChar(),
-                                                    FLanguage);
+  FWordListID = ManagerSettings(Manager)->NextSpellCheckTaskID();
+  FChecking = SpellingCalls(Manager)->SpellChecker_AddSpellingTask(FWordList, Handle(), FWordListID, aSingleWord,
+                                                                   aWordIdx, FEditor->FirstCheckedChar(),
+                                                                   FEditor->LastCheckedChar(), FLanguage);
   if (FChecking) FTaskAge.start();
 }
 
@@ -312,7 +314,7 @@ void TMsgEditorPanel::WordListDone(quint32 aTaskID) {
   {
     const std::lock_guard Guard(WordListCS);
     if (aTaskID != FWordListID || Manager == nullptr) return;
-    if (!Manager->SpellChecker_CopyWordListResults(FWordList, Handle(), FWordListID)) return;
+    if (!SpellingCalls(Manager)->SpellChecker_CopyWordListResults(FWordList, Handle(), FWordListID)) return;
     (void)ShowSpellingMarks();
     FChecking = false;
   }
@@ -333,7 +335,7 @@ void TMsgEditorPanel::NextWordDone(quint32 aTaskID) {
   {
     const std::lock_guard Guard(WordListCS);
     if (aTaskID != FWordListID || FEditor == nullptr || Manager == nullptr) return;
-    if (!Manager->SpellChecker_CopyNextWordResults(FWordList, Handle(), FWordListID)) return;
+    if (!SpellingCalls(Manager)->SpellChecker_CopyNextWordResults(FWordList, Handle(), FWordListID)) return;
     for (auto It = FWordList.rbegin(); It != FWordList.rend(); ++It) {
       if (It->FCorrect) continue;
       Found = true;

@@ -6,7 +6,7 @@
 
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uSpellingCalls.h"
 
 Q_LOGGING_CATEGORY(lcSpellCheckForm, "quill.editors.spellcheck")
 
@@ -130,7 +130,7 @@ void TSpellCheckFrm::ShowMisspelledWord() {
   const quint32 Now = TickCount();
   FWordListTicks = Now != FWordListTicks ? Now : Now + 1;
   const QString Language = FMsgEditorPanelObj != nullptr ? FMsgEditorPanelObj->Language() : QString();
-  (void)Manager->SpellChecker_AddSpellingTask(FMisspelledWord, Handle(), FWordListTicks, Language);
+  (void)SpellingCalls(Manager)->SpellChecker_AddSpellingTask(FMisspelledWord, Handle(), FWordListTicks, Language);
   SuggestionsLbx->Clear();
 }
 
@@ -146,7 +146,7 @@ void TSpellCheckFrm::SuggestionsDone(quint32 aTaskID) {
   TDownloadManager* Manager = DownloadManager();
   if (aTaskID != FWordListTicks || Manager == nullptr) return;
   QStringList Suggestions;
-  if (!Manager->SpellChecker_CopySuggestResults(Suggestions, Handle(), aTaskID)) return;
+  if (!SpellingCalls(Manager)->SpellChecker_CopySuggestResults(Suggestions, Handle(), aTaskID)) return;
   for (const QString& Suggestion : Suggestions) SuggestionsLbx->AddItem(Suggestion);
 }
 

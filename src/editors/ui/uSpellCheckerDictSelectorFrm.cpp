@@ -6,7 +6,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/dialogs/uChildFormCommon.h"
 #include "ui/dialogs/uDialogControls.h"
@@ -79,7 +79,7 @@ void TSpellCheckerDictSelectorFrm::FillDictionaryList() {
 void TSpellCheckerDictSelectorFrm::LoadDictionarySelection() {
   TDownloadManager* Manager = childform::DownloadManager();
   if (Manager == nullptr) return;
-  for (const QString& Piece : Manager->CEFWBSpellCheckerDicts().split(QLatin1Char(','))) {
+  for (const QString& Piece : ManagerSettings(Manager)->CEFWBSpellCheckerDicts().split(QLatin1Char(','))) {
     const QString Tag = Piece.trimmed();
     if (Tag.isEmpty()) continue;
     const int Index = FLanguageCodes->SearchLanguageCode(Tag, false);
@@ -94,7 +94,7 @@ void TSpellCheckerDictSelectorFrm::SaveDictionarySelection() {
   QStringList Tags;
   for (int Row = 0; Row < FRows.size(); ++Row)
     if (SpellCheckingLbx->Selected(Row)) Tags.append(FLanguageCodes->GetLanguageCode(FRows[Row]));
-  Manager->SetCEFWBSpellCheckerDicts(Tags.join(QLatin1Char(',')));
+  ManagerSettings(Manager)->SetCEFWBSpellCheckerDicts(Tags.join(QLatin1Char(',')));
 }
 
 void TSpellCheckerDictSelectorFrm::OkBtnClick() {

@@ -1,14 +1,15 @@
 #include "editors/ui/uSpellCheckerLink.h"
 
 #include "editors/uSpellCheckerThread.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uSpellingCalls.h"
+#include "service/manager/uThreadFactories.h"
 
 namespace {
 
 class TDownloadManagerSpellHost final : public ISpellCheckerHost {
  public:
-  explicit TDownloadManagerSpellHost(TDownloadManager& aManager) : FManager(aManager) {}
-  QString DefaultDicPath() override { return TDownloadManager::GetDefaultDicPath(); }
+  explicit TDownloadManagerSpellHost(TDownloadManager& aManager) : FManager(*SpellingCalls(&aManager)) {}
+  QString DefaultDicPath() override { return DefaultDictionaryPath(); }
   bool SetAvlblDics(const QStringList& aList) override { return FManager.SetAvlblDics(&aList); }
   bool GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDstSpellingTask) override {
     return FManager.SpellChecker_GetNextSpellingTask(aDstSpellingTask);
@@ -18,7 +19,7 @@ class TDownloadManagerSpellHost final : public ISpellCheckerHost {
   }
 
  private:
-  TDownloadManager& FManager;
+  ISpellingCalls& FManager;
 };
 
 // The thread with the host it talks through; the host lives as long as the thread.
@@ -41,8 +42,8 @@ class TManagedSpellCheckerThread final : public TSpellCheckerThread {
 }  // namespace
 
 void RegisterSpellChecker(TDownloadManager& aManager) {
-  aManager.SetSpellingTaskFactory(std::make_unique<TSpellingTaskFactory>());
-  aManager.SetThreadFactory(TManagedThread::SpellChecker, [](TDownloadManager& aOwner) {
+  SpellingCalls(&aManager)->SetSpellingTaskFactory(std::make_unique<TSpellingTaskFactory>());
+  ThreadFactories(&aManager)->SetThreadFactory(TManagedThread::SpellChecker, [](TDownloadManager& aOwner) {
     return std::unique_ptr<win::TThread>(
         std::make_unique<TManagedSpellCheckerThread>(std::make_unique<TDownloadManagerSpellHost>(aOwner)));
   });

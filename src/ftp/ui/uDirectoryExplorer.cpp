@@ -9,7 +9,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uImgLibrary.h"
@@ -101,7 +101,8 @@ void TDirectoryExplorer::CreateControls() {
   FFoldersTv->OnMouseMove = [this](TObject*, TShiftState, int, int) { UpdateCursor(); };
   FFoldersTv->OnCustomDrawItem = [this](TTreeView* Sender, TTreeNode* Node, TOwnerDrawState, bool&) {
     // Under a custom visual style the selection shows in bold as well.
-    if (!UseThemes() || FDownloadManager == nullptr || FDownloadManager->DefaultStyle() || !AreStylesEnabled())
+    if (!UseThemes() || FDownloadManager == nullptr || ManagerSettings(FDownloadManager)->DefaultStyle() ||
+        !AreStylesEnabled())
       return;
     Sender->Font().SetStyle(Node == Sender->Selected() ? TFontStyles(fsBold) : TFontStyles(0));
   };
@@ -190,9 +191,10 @@ void TDirectoryExplorer::CreateButtons() {
 
 void TDirectoryExplorer::LoadImages() {
   if (GlobalImgLibrary == nullptr) return;
-  const TColor Background = FDownloadManager != nullptr && !FDownloadManager->DefaultStyle() && AreStylesEnabled()
-                                ? TCustomUxTheme::GetToolBtnBkgColor()
-                                : clBtnFace;
+  const TColor Background =
+      FDownloadManager != nullptr && !ManagerSettings(FDownloadManager)->DefaultStyle() && AreStylesEnabled()
+          ? TCustomUxTheme::GetToolBtnBkgColor()
+          : clBtnFace;
   if (FImageList != nullptr) {
     (void)GlobalImgLibrary->LoadImage(kIconFolder, FImageList, kImageSize, kImageSize);
     (void)GlobalImgLibrary->LoadImage(kIconDrive, FImageList, kImageSize, kImageSize);

@@ -5,7 +5,8 @@
 
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uUiLog.h"
 #include "ui/dialogs/uDialogControls.h"
@@ -120,14 +121,14 @@ int TFTPConfigDlg::SelectedPageIndex() const { return GenericTabHeader1->LastSel
 
 void TFTPConfigDlg::FormShow(TObject*) {
   if (FDownloadManager == nullptr) return;
-  LayoutRg->SetItemIndex(FDownloadManager->FTPLayout() == 1 ? 1 : 0);
-  KeepTrayBarIconRunningChk->SetChecked(FDownloadManager->KeepTrayBarIconRunning());
+  LayoutRg->SetItemIndex(ManagerSettings(FDownloadManager)->FTPLayout() == 1 ? 1 : 0);
+  KeepTrayBarIconRunningChk->SetChecked(ManagerSettings(FDownloadManager)->KeepTrayBarIconRunning());
 }
 
 void TFTPConfigDlg::OKBtnClick(TObject*) {
   if (FDownloadManager == nullptr) return;
-  FDownloadManager->SetFTPLayout(LayoutRg->ItemIndex() == 1 ? 1 : 0);
-  FDownloadManager->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
+  ManagerSettings(FDownloadManager)->SetFTPLayout(LayoutRg->ItemIndex() == 1 ? 1 : 0);
+  ManagerSettings(FDownloadManager)->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
 }
 
 void TFTPConfigDlg::EnableControls(bool aValue) {
@@ -138,7 +139,7 @@ void TFTPConfigDlg::CheckBtnClick(TObject*) {
   if (FDownloadManager == nullptr) return;
   FChecking = true;
   EnableControls(false);
-  FDownloadManager->FTPBookmark_FullCheck(Handle());
+  BookmarkDatabaseCalls(FDownloadManager)->FTPBookmark_FullCheck(Handle());
 }
 
 void TFTPConfigDlg::CheckDone(bool aPassed) {

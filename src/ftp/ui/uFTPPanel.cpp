@@ -21,7 +21,7 @@
 #include "platform/vcl/EditMemo.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uImgLibrary.h"
@@ -73,7 +73,7 @@ TFTPPanel::~TFTPPanel() {
 
 void TFTPPanel::SetDownloadManager(TDownloadManager* aValue) {
   TTabContentsPanel::SetDownloadManager(aValue);
-  if (aValue != nullptr) FPanelLayout = aValue->FTPLayout();
+  if (aValue != nullptr) FPanelLayout = ManagerSettings(aValue)->FTPLayout();
 }
 
 // --- Building -------------------------------------------------------------------------
@@ -260,7 +260,7 @@ void TFTPPanel::SetPanelLayout(int aValue) {
 
 void TFTPPanel::UpdateTransferButtonHints() {
   // The hints tell what each button does in the layout of the moment.
-  const bool Swapped = DownloadManager() != nullptr && DownloadManager()->FTPLayout() == 1;
+  const bool Swapped = DownloadManager() != nullptr && ManagerSettings(DownloadManager())->FTPLayout() == 1;
   if (FUploadBtn != nullptr) FUploadBtn->SetHint(Tr(Swapped ? kSlotDownload : kSlotUpload));
   if (FDownloadBtn != nullptr) FDownloadBtn->SetHint(Tr(Swapped ? kSlotUpload : kSlotDownload));
 }
@@ -268,7 +268,7 @@ void TFTPPanel::UpdateTransferButtonHints() {
 void TFTPPanel::UploadBtnClick() {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
-  if (Manager->FTPLayout() == 1)
+  if (ManagerSettings(Manager)->FTPLayout() == 1)
     RequestDownload();
   else
     RequestUpload();
@@ -277,7 +277,7 @@ void TFTPPanel::UploadBtnClick() {
 void TFTPPanel::DownloadBtnClick() {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
-  if (Manager->FTPLayout() == 1)
+  if (ManagerSettings(Manager)->FTPLayout() == 1)
     RequestUpload();
   else
     RequestDownload();
@@ -286,9 +286,10 @@ void TFTPPanel::DownloadBtnClick() {
 void TFTPPanel::LoadStatusImages() {
   TTabContentsPanel::LoadStatusImages();
   if (GlobalImgLibrary == nullptr) return;
-  const TColor Background = DownloadManager() != nullptr && !DownloadManager()->DefaultStyle() && AreStylesEnabled()
-                                ? TCustomUxTheme::GetToolBtnBkgColor()
-                                : clBtnFace;
+  const TColor Background =
+      DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled()
+          ? TCustomUxTheme::GetToolBtnBkgColor()
+          : clBtnFace;
   if (FUploadBtn != nullptr) (void)GlobalImgLibrary->LoadImage(kIconUpload, FUploadBtn, Background, true, 16, 16);
   if (FDownloadBtn != nullptr)
     (void)GlobalImgLibrary->LoadImage(kIconDownload, FDownloadBtn, Background, true, 16, 16);
@@ -304,7 +305,7 @@ void TFTPPanel::UpdateTranslation() {
 void TFTPPanel::UpdateCfg() {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
-  SetPanelLayout(Manager->FTPLayout());
+  SetPanelLayout(ManagerSettings(Manager)->FTPLayout());
   UpdateTransferButtonHints();
   if (IFTPPanelDialogs* Dialogs = FTPPanelDialogs()) Dialogs->UpdateBookmarkExplorer(*this);
 }

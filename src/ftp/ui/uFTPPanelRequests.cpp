@@ -19,7 +19,8 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uCertificateVerdicts.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
 
@@ -113,12 +114,12 @@ bool TFTPPanel::AskCertificateQuestion(const QString& aText) {
 
 bool TFTPPanel::Cert_CheckVerified(const X509* aCert, const QString& aHost, qint32 aPort) {
   TDownloadManager* Manager = DownloadManager();
-  return Manager != nullptr && Manager->Cert_CheckVerified(aCert, aHost, aPort);
+  return Manager != nullptr && CertificateVerdicts(Manager)->Cert_CheckVerified(aCert, aHost, aPort);
 }
 
 bool TFTPPanel::Cert_SetVerified(const X509* aCert, const QString& aHost, qint32 aPort) {
   TDownloadManager* Manager = DownloadManager();
-  return Manager != nullptr && Manager->Cert_SetVerified(aCert, aHost, aPort);
+  return Manager != nullptr && CertificateVerdicts(Manager)->Cert_SetVerified(aCert, aHost, aPort);
 }
 
 // --- Remote requests ----------------------------------------------------------------------
@@ -182,7 +183,7 @@ void TFTPPanel::ConnectClick() {
   TFTPBookmark Site;
   if (!CopyToBookmark(Site)) return;
   const bool CanUseThemes =
-      DownloadManager() != nullptr && AreStylesEnabled() && !DownloadManager()->DefaultStyle();
+      DownloadManager() != nullptr && AreStylesEnabled() && !ManagerSettings(DownloadManager())->DefaultStyle();
   if (!Dialogs->ShowConnectDialog(GetParentForm(this), Site, CanUseThemes, true, false)) return;
   if (CopyFromBookmark(Site)) ConnectToSite();
 }

@@ -8,7 +8,7 @@
 #include "ftp/ui/uFTPPanel.h"
 #include "ftp/ui/uRemoteDirectoryExplorer.h"
 #include "platform/vcl/Forms.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void AddCurrentSite(TFTPPanel& aPanel) {
   TFTPConnectFrmViewer Viewer;
   Viewer.ConnectionInfo().CopyBookmark(&Site);
   if (!Viewer.Execute(GetParentForm(&aPanel), FTPConnectDialogThemed(Manager), true, true)) return;
-  Manager->FTPBookmark_Insert(Viewer.ConnectionInfo());
+  BookmarkDatabaseCalls(Manager)->FTPBookmark_Insert(Viewer.ConnectionInfo());
 }
 
 TFTPBookmarkExplorer& MakeExplorer(TFTPPanel& aPanel) {

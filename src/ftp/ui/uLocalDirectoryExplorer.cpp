@@ -16,7 +16,7 @@
 #include "platform/vcl/ListControls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uMenuItemEx.h"
@@ -114,9 +114,10 @@ void TLocalDirectoryExplorer::LoadImages() {
   TDirectoryExplorer::LoadImages();
   if (GlobalImgLibrary == nullptr) return;
   if (ImageList() != nullptr) (void)GlobalImgLibrary->LoadImage(kIconRoot, ImageList(), kImageSize, kImageSize);
-  const TColor Background = DownloadManager() != nullptr && !DownloadManager()->DefaultStyle() && AreStylesEnabled()
-                                ? TCustomUxTheme::GetToolBtnBkgColor()
-                                : clBtnFace;
+  const TColor Background =
+      DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled()
+          ? TCustomUxTheme::GetToolBtnBkgColor()
+          : clBtnFace;
   if (FExecuteBtn != nullptr)
     (void)GlobalImgLibrary->LoadImage(kIconOpenFile, FExecuteBtn, Background, true, kImageSize, kImageSize);
 }
@@ -151,7 +152,7 @@ void TLocalDirectoryExplorer::InitializeRootNode() {
   if (!CreateRootInfoNode(RootInfoNodeName())) return;
   RootNode()->Updated = true;
   if (AddDriveNodes() && FMustAddDownloadsDir && DownloadManager() != nullptr)
-    AddDownloadsFolderNodes(DownloadManager()->DownloadsDir());
+    AddDownloadsFolderNodes(ManagerSettings(DownloadManager())->DownloadsDir());
 }
 
 bool TLocalDirectoryExplorer::AddDriveNodes() {

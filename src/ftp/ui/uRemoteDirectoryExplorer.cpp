@@ -8,7 +8,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uTreeViewEx.h"
@@ -78,9 +78,10 @@ void TRemoteDirectoryExplorer::LoadImages() {
   TDirectoryExplorer::LoadImages();
   if (GlobalImgLibrary == nullptr) return;
   if (ImageList() != nullptr) (void)GlobalImgLibrary->LoadImage(kIconRoot, ImageList(), kImageSize, kImageSize);
-  const TColor Background = DownloadManager() != nullptr && !DownloadManager()->DefaultStyle() && AreStylesEnabled()
-                                ? TCustomUxTheme::GetToolBtnBkgColor()
-                                : clBtnFace;
+  const TColor Background =
+      DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled()
+          ? TCustomUxTheme::GetToolBtnBkgColor()
+          : clBtnFace;
   const std::pair<TSpeedButton*, int> Glyphs[] = {
       {FConnectBtn, kIconConnect}, {FBookmarksBtn, kIconBookmarks}, {FConfigBtn, kIconConfig}};
   for (const auto& [Button, Icon] : Glyphs)

@@ -7,7 +7,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/DialogService.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uColorComboBox.h"
 #include "ui/controls/uUiLog.h"
 #include "ui/dialogs/uDialogControls.h"
@@ -169,7 +169,8 @@ void TTelnetConfigDlg::FormShow(TObject*) {
   OKBtn->SetCaption(T(kSlotOk));
   CancelBtn->SetCaption(T(kSlotCancel));
   ShowSettings();
-  if (FDownloadManager != nullptr) KeepTrayBarIconRunningChk->SetChecked(FDownloadManager->KeepTrayBarIconRunning());
+  if (FDownloadManager != nullptr)
+    KeepTrayBarIconRunningChk->SetChecked(ManagerSettings(FDownloadManager)->KeepTrayBarIconRunning());
   FUpdating = false;
 }
 
@@ -251,7 +252,8 @@ void TTelnetConfigDlg::OKBtnClick(TObject*) {
     FViewer->SetResultOk(true);
   }
   // Written by the dialog itself: the choice is the program's, not the tab's.
-  if (FDownloadManager != nullptr) FDownloadManager->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
+  if (FDownloadManager != nullptr)
+    ManagerSettings(FDownloadManager)->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
 }
 
 bool TTelnetConfigDlgViewer::Execute(TCustomForm* aOwner, bool aCanUseThemes, TDownloadManager* aManager) {

@@ -25,7 +25,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
 
@@ -190,9 +190,9 @@ void TTelnetPanel::UpdateCfg() {
   TDownloadManager* Manager = DownloadManager();
   if (FMemo != nullptr && Manager != nullptr) {
     QPlainTextEdit* Editor = FMemo->Editor();
-    QFont Font(Manager->TelnetFontName());
-    Font.setPointSize(std::max(1, Manager->TelnetFontSize()));
-    const int Style = Manager->TelnetFontStyle();
+    QFont Font(ManagerSettings(Manager)->TelnetFontName());
+    Font.setPointSize(std::max(1, ManagerSettings(Manager)->TelnetFontSize()));
+    const int Style = ManagerSettings(Manager)->TelnetFontStyle();
     Font.setBold((Style & 1) != 0);
     Font.setItalic((Style & 2) != 0);
     Font.setUnderline((Style & 4) != 0);
@@ -203,11 +203,11 @@ void TTelnetPanel::UpdateCfg() {
       // Stored as Windows colours: red in the low byte.
       return QColor(aColor & 0xFF, (aColor >> 8) & 0xFF, (aColor >> 16) & 0xFF);
     };
-    Colors.setColor(QPalette::Text, ToQColor(Manager->TelnetFontColor()));
-    Colors.setColor(QPalette::Base, ToQColor(Manager->TelnetBackgroundColor()));
+    Colors.setColor(QPalette::Text, ToQColor(ManagerSettings(Manager)->TelnetFontColor()));
+    Colors.setColor(QPalette::Base, ToQColor(ManagerSettings(Manager)->TelnetBackgroundColor()));
     Editor->setPalette(Colors);
   }
-  const int CacheSize = Manager != nullptr ? Manager->TelnetCacheSize() : 0;
+  const int CacheSize = Manager != nullptr ? ManagerSettings(Manager)->TelnetCacheSize() : 0;
   if (TrimTelnetLines(FLines, CacheSize)) ShowLines();
 }
 
@@ -504,7 +504,7 @@ void TTelnetPanel::SaveBtnClick(TObject*) {
   TSaveDialog Dialog(nullptr);
   Dialog.SetFilter(T(kSlotTextFiles) + QStringLiteral("|*") + QStringLiteral(".txt"));
   Dialog.SetDefaultExt(QStringLiteral("txt"));
-  if (TDownloadManager* Manager = DownloadManager()) Dialog.SetInitialDir(Manager->DownloadsDir());
+  if (TDownloadManager* Manager = DownloadManager()) Dialog.SetInitialDir(ManagerSettings(Manager)->DownloadsDir());
   TCustomForm* Form = GetParentForm(this);
   if (!Dialog.Execute(Form != nullptr ? Form->Handle() : 0) || Dialog.FileName().isEmpty()) return;
   const QString FileName = Dialog.FileName();
@@ -523,19 +523,19 @@ void TTelnetPanel::ConfigBtnClick(TObject*) {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
   TTelnetConfigDlgViewer Viewer;
-  Viewer.FFontName = Manager->TelnetFontName();
-  Viewer.FFontSize = Manager->TelnetFontSize();
-  Viewer.FFontStyle = Manager->TelnetFontStyle();
-  Viewer.FFontColor = Manager->TelnetFontColor();
-  Viewer.FBackgroundColor = Manager->TelnetBackgroundColor();
-  Viewer.FCacheSize = Manager->TelnetCacheSize();
+  Viewer.FFontName = ManagerSettings(Manager)->TelnetFontName();
+  Viewer.FFontSize = ManagerSettings(Manager)->TelnetFontSize();
+  Viewer.FFontStyle = ManagerSettings(Manager)->TelnetFontStyle();
+  Viewer.FFontColor = ManagerSettings(Manager)->TelnetFontColor();
+  Viewer.FBackgroundColor = ManagerSettings(Manager)->TelnetBackgroundColor();
+  Viewer.FCacheSize = ManagerSettings(Manager)->TelnetCacheSize();
   if (!Viewer.Execute(GetParentForm(this), false, Manager)) return;
-  Manager->SetTelnetFontName(Viewer.FFontName);
-  Manager->SetTelnetFontSize(Viewer.FFontSize);
-  Manager->SetTelnetFontColor(Viewer.FFontColor);
-  Manager->SetTelnetFontStyle(Viewer.FFontStyle);
-  Manager->SetTelnetBackgroundColor(Viewer.FBackgroundColor);
-  Manager->SetTelnetCacheSize(Viewer.FCacheSize);
+  ManagerSettings(Manager)->SetTelnetFontName(Viewer.FFontName);
+  ManagerSettings(Manager)->SetTelnetFontSize(Viewer.FFontSize);
+  ManagerSettings(Manager)->SetTelnetFontColor(Viewer.FFontColor);
+  ManagerSettings(Manager)->SetTelnetFontStyle(Viewer.FFontStyle);
+  ManagerSettings(Manager)->SetTelnetBackgroundColor(Viewer.FBackgroundColor);
+  ManagerSettings(Manager)->SetTelnetCacheSize(Viewer.FCacheSize);
   // Every Telnet tab shows the new look, this one included.
   auto* Module = dynamic_cast<IMainDataModuleForm*>(Application() ? Application()->MainForm() : nullptr);
   if (Module != nullptr && Module->MainDataModule() != nullptr) {
@@ -553,7 +553,8 @@ void TTelnetPanel::SetFocusedComponent() {
 
 void TTelnetPanel::AppendData(const QString& aText) {
   AppendTelnetData(FLines, aText);
-  if (TDownloadManager* Manager = DownloadManager()) static_cast<void>(TrimTelnetLines(FLines, Manager->TelnetCacheSize()));
+  if (TDownloadManager* Manager = DownloadManager())
+    static_cast<void>(TrimTelnetLines(FLines, ManagerSettings(Manager)->TelnetCacheSize()));
   ShowLines();
 }
 

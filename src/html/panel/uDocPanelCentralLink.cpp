@@ -4,7 +4,9 @@
 
 #include "foundation/uProfileFolders.h"
 #include "service/manager/uDocumentCentralLink.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uDocumentPanelCalls.h"
+#include "service/manager/uDownloadListCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "service/settings/uHTTPConfigInfo.h"
 
 namespace {
@@ -16,7 +18,7 @@ THTTPConfigInfo ConfigInfo(TDownloadManager& aManager) {
   THTTPConfigInfo info;
   QStringList contentTypes;
   QStringList actions;
-  aManager.HTTP_GetConfigInfo(info, contentTypes, actions);
+  DocumentPanelCalls(&aManager)->HTTP_GetConfigInfo(info, contentTypes, actions);
   return info;
 }
 
@@ -29,7 +31,7 @@ TDocPanelCentralLink::~TDocPanelCentralLink() = default;
 
 IDocumentCentral* TDocPanelCentralLink::DocumentCentral() { return FDocuments.get(); }
 
-int TDocPanelCentralLink::Status() { return FManager.Status(); }
+int TDocPanelCentralLink::Status() { return DocumentPanelCalls(&FManager)->Status(); }
 
 TDocPanelSettings TDocPanelCentralLink::EngineSettings() {
   const THTTPConfigInfo info = ConfigInfo(FManager);
@@ -39,7 +41,7 @@ TDocPanelSettings TDocPanelCentralLink::EngineSettings() {
     if (!aValue.isEmpty()) aSetting = aValue;
   };
   take(settings.DefaultFont, info.DefaultFont);
-  take(settings.DefaultViewerFont, FManager.DefaultViewerFont());
+  take(settings.DefaultViewerFont, ManagerSettings(&FManager)->DefaultViewerFont());
   take(settings.SerifFamilyFont, info.SerifFamilyFont);
   take(settings.SansserifFamilyFont, info.SansserifFamilyFont);
   take(settings.CursiveFamilyFont, info.CursiveFamilyFont);
@@ -50,7 +52,7 @@ TDocPanelSettings TDocPanelCentralLink::EngineSettings() {
   take(settings.SimbolFont, info.SimbolFont);
   take(settings.HomePage, info.HomePage);
   if (info.MinimumFontHeight > 0) settings.MinimumFontHeight = info.MinimumFontHeight;
-  settings.UseMinimumFontHeight = FManager.UseMinimumFontHeight();
+  settings.UseMinimumFontHeight = ManagerSettings(&FManager)->UseMinimumFontHeight();
   // No setting of the manager stores these: they are the engine's own values.
   QString unused;
   bool unusedFlag = false;
@@ -73,7 +75,7 @@ qint32 TDocPanelCentralLink::HistoryDepth() {
 
 // The user's choice for messages: browser and feed documents load what they link
 // whatever it says.
-bool TDocPanelCentralLink::LoadExternalLinks() { return FManager.LoadExternalLinks(); }
+bool TDocPanelCentralLink::LoadExternalLinks() { return ManagerSettings(&FManager)->LoadExternalLinks(); }
 
 bool TDocPanelCentralLink::SendReferer() { return ConfigInfo(FManager).SendReferer; }
 
@@ -82,33 +84,35 @@ int TDocPanelCentralLink::CustomPPI() {
   return info.UseCustomPPI ? info.CustomPPI : 0;
 }
 
-int TDocPanelCentralLink::DefaultWebBrowserPageType() { return FManager.DefaultWebBrowserPageType(); }
+int TDocPanelCentralLink::DefaultWebBrowserPageType() {
+  return ManagerSettings(&FManager)->DefaultWebBrowserPageType();
+}
 
 bool TDocPanelCentralLink::AskForDownloadDir() { return ConfigInfo(FManager).AskForDownloadDir; }
 
-bool TDocPanelCentralLink::ClosePageOnNewTab() { return FManager.ClosePageOnNewTab(); }
+bool TDocPanelCentralLink::ClosePageOnNewTab() { return ManagerSettings(&FManager)->ClosePageOnNewTab(); }
 
-bool TDocPanelCentralLink::AskOpenLink() { return FManager.AskOpenLink(); }
+bool TDocPanelCentralLink::AskOpenLink() { return ManagerSettings(&FManager)->AskOpenLink(); }
 
-bool TDocPanelCentralLink::DefaultStyle() { return FManager.DefaultStyle(); }
+bool TDocPanelCentralLink::DefaultStyle() { return ManagerSettings(&FManager)->DefaultStyle(); }
 
-bool TDocPanelCentralLink::RefreshDocs() { return FManager.RefreshDocs(); }
+bool TDocPanelCentralLink::RefreshDocs() { return ManagerSettings(&FManager)->RefreshDocs(); }
 
-void TDocPanelCentralLink::SetRefreshDocs(bool aValue) { FManager.SetRefreshDocs(aValue); }
+void TDocPanelCentralLink::SetRefreshDocs(bool aValue) { ManagerSettings(&FManager)->SetRefreshDocs(aValue); }
 
 int TDocPanelCentralLink::GetContentTypeAction(const QString& aContentType) {
-  return FManager.GetContentTypeAction(aContentType);
+  return DocumentPanelCalls(&FManager)->GetContentTypeAction(aContentType);
 }
 
 void TDocPanelCentralLink::DownloaderList_AddPendingDownload(const QString& aURI, bool aAutoExecute) {
-  FManager.DownloaderList_AddPendingDownload(aURI, aAutoExecute, kPageDownload);
+  DownloadListCalls(&FManager)->DownloaderList_AddPendingDownload(aURI, aAutoExecute, kPageDownload);
 }
 
-void TDocPanelCentralLink::SendFreeResources() { FManager.SendFreeResources(); }
+void TDocPanelCentralLink::SendFreeResources() { DocumentPanelCalls(&FManager)->SendFreeResources(); }
 
 void TDocPanelCentralLink::RemoveDocFromResources(qint32 aDocID) { FDocuments->RemoveDocFromResources(aDocID); }
 
-void TDocPanelCentralLink::ShowDownloadDlg() { FManager.ShowDownloadDlg(); }
+void TDocPanelCentralLink::ShowDownloadDlg() { DocumentPanelCalls(&FManager)->ShowDownloadDlg(); }
 
 void TDocPanelCentralLink::SetPrintRange(int aFrom, int aTo, int aCopies) {
   // The print settings belong to printing, which is not built yet.
@@ -118,5 +122,5 @@ void TDocPanelCentralLink::SetPrintRange(int aFrom, int aTo, int aCopies) {
 }
 
 void TDocPanelCentralLink::FitImageOnRect(int aIndex, gfx::HDC aDestHDC, const TRect& aDestRect) {
-  FManager.FitImageOnRect(aIndex, aDestHDC, aDestRect);
+  DocumentPanelCalls(&FManager)->FitImageOnRect(aIndex, aDestHDC, aDestRect);
 }

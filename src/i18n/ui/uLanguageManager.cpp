@@ -12,7 +12,9 @@
 #include "platform/gfx/FrameControls.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/StyleServices.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uLanguageListCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uManagerWindows.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
@@ -231,8 +233,8 @@ void TLanguageManagerFrm::UpdateCursor() { SetScreenCursor(Status() == 2 ? crApp
 
 void TLanguageManagerFrm::LoadButtonImages() {
   if (GlobalImgLibrary == nullptr) return;
-  const TDownloadManager* Service = Manager();
-  const bool Styled = Service != nullptr && !const_cast<TDownloadManager*>(Service)->DefaultStyle() && AreStylesEnabled();
+  TDMSettings* Service = ManagerSettings(Manager());
+  const bool Styled = Service != nullptr && !Service->DefaultStyle() && AreStylesEnabled();
   const TColor Background = Styled ? TCustomUxTheme::GetToolBtnBkgColor() : ColorToRGB(clBtnFace);
   GlobalImgLibrary->LoadImage(kAddIcon, AddBtn, Background, true, kIconSize, kIconSize);
   GlobalImgLibrary->LoadImage(kRemoveIcon, RemoveBtn, Background, true, kIconSize, kIconSize);
@@ -261,7 +263,7 @@ void TLanguageManagerFrm::FormShow(TObject*) {
 void TLanguageManagerFrm::RequestAllLanguages() {
   const TCSGuard Guard(StatusCS.get());
   TDownloadManager* Service = Manager();
-  if (!Guard || Service == nullptr || !Service->Settings_GetAllLanguages(Handle())) return;
+  if (!Guard || Service == nullptr || !LanguageListCalls(Service)->Settings_GetAllLanguages(Handle())) return;
   FStatus = 2;
   SetScreenCursor(crAppStart);
 }
@@ -312,13 +314,14 @@ void TLanguageManagerFrm::AllLanguagesSavedMsg(TMessage& aMessage) {
 bool TLanguageManagerFrm::CopyTranslationList() {
   const TCSGuard Guard(TranslationListCS.get());
   TDownloadManager* Service = Manager();
-  return Guard && Service != nullptr && Service->Settings_CopyToTranslationsList(FTranslationList);
+  return Guard && Service != nullptr && LanguageListCalls(Service)->Settings_CopyToTranslationsList(FTranslationList);
 }
 
 bool TLanguageManagerFrm::SaveTranslationList() {
   const TCSGuard Guard(TranslationListCS.get());
   TDownloadManager* Service = Manager();
-  return Guard && Service != nullptr && Service->Settings_SetAllLanguages(Handle(), FTranslationList.get());
+  return Guard && Service != nullptr &&
+         LanguageListCalls(Service)->Settings_SetAllLanguages(Handle(), FTranslationList.get());
 }
 
 void TLanguageManagerFrm::CreateTranslationList() {
@@ -651,7 +654,7 @@ bool TLanguageManagerFrmViewer::Execute(TDownloadManager* aDownloadManager) {
   FDialog = Form.get();
   Form->SetViewer(this);
   Form->SetManager(aDownloadManager);
-  Form->SetPopupParent(dynamic_cast<TCustomForm*>(TWinControl::FindControl(aDownloadManager->ActiveFormHandle())));
+  Form->SetPopupParent(dynamic_cast<TCustomForm*>(TWinControl::FindControl(ManagerWindows(aDownloadManager)->ActiveFormHandle())));
   Form->AfterCreation();
   Form->ShowModal();
   FDialog = nullptr;

@@ -6,7 +6,7 @@
 #include "bookmarks/ui/uIRCConnectFrm.h"
 #include "bookmarks/ui/uTabBookmarkExplorer.h"
 #include "platform/vcl/Forms.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void AddCurrentServer(TChatPanel& aPanel) {
   TIRCBookmark Profile;
   if (Manager == nullptr || !aPanel.CopyToBookmark(Profile)) return;
   if (!EditProfile(&aPanel, Profile, true)) return;
-  Manager->IRCBookmark_Insert(Profile);
+  BookmarkDatabaseCalls(Manager)->IRCBookmark_Insert(Profile);
 }
 
 TIRCBookmarkExplorer& MakeExplorer(TChatPanel& aPanel) {

@@ -20,7 +20,7 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/RichEdit.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uMenuItemEx.h"
@@ -281,7 +281,7 @@ void TChatChannelPanel::UpdateTranslation() {
 
 void TChatChannelPanel::UpdateCfg() {
   TTabContentsPanel::UpdateCfg();
-  if (TDownloadManager* Manager = DownloadManager()) FIRCConfig = Manager->GetIRCConfig();
+  if (TDownloadManager* Manager = DownloadManager()) FIRCConfig = ManagerSettings(Manager)->GetIRCConfig();
 }
 
 void TChatChannelPanel::SetDownloadManager(TDownloadManager* aValue) {

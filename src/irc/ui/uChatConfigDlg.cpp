@@ -10,7 +10,8 @@
 #include "irc/ui/uChatUiHelpers.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uColorComboBox.h"
 #include "ui/dialogs/uDialogControls.h"
@@ -164,7 +165,8 @@ void TChatConfigDlg::FormShow() {
   BkgColorCb->SetSelected(IRCConfig.BkgColor);
   AddLineChk->SetChecked(IRCConfig.AddLine);
   AwayMessageEdt->SetText(IRCConfig.AwayMessage);
-  if (FDownloadManager != nullptr) KeepTrayBarIconRunningChk->SetChecked(FDownloadManager->KeepTrayBarIconRunning());
+  if (FDownloadManager != nullptr)
+    KeepTrayBarIconRunningChk->SetChecked(ManagerSettings(FDownloadManager)->KeepTrayBarIconRunning());
   FUpdating = false;
 }
 
@@ -195,7 +197,8 @@ void TChatConfigDlg::OKBtnClick() {
     FViewer->IRCConfig = IRCConfig;
     FViewer->SetResultOk(true);
   }
-  if (FDownloadManager != nullptr) FDownloadManager->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
+  if (FDownloadManager != nullptr)
+    ManagerSettings(FDownloadManager)->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
 }
 
 void TChatConfigDlg::SetChecking(bool aChecking) {
@@ -208,7 +211,7 @@ void TChatConfigDlg::SetChecking(bool aChecking) {
 void TChatConfigDlg::CheckBtnClick() {
   if (FDownloadManager == nullptr) return;
   SetChecking(true);
-  FDownloadManager->IRCBookmark_FullCheck(Handle());
+  BookmarkDatabaseCalls(FDownloadManager)->IRCBookmark_FullCheck(Handle());
 }
 
 void TChatConfigDlg::WndProc(TMessage& aMessage) {

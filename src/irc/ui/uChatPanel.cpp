@@ -22,7 +22,8 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uCertificateVerdicts.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/tabs/uTabBody.h"
 #include "ui/tabs/uTabPage.h"
@@ -149,7 +150,7 @@ void TChatPanel::CreateTabs() {
   FTabSplitter->OnChange = [this](TObject*) { TabSplitterChange(); };
   FTabSplitter->OnResize = [this](TObject*) { TabSplitterResize(); };
   if (TDownloadManager* Manager = DownloadManager())
-    FTabSplitter->SetUseThemes(AreStylesEnabled() && !Manager->DefaultStyle());
+    FTabSplitter->SetUseThemes(AreStylesEnabled() && !ManagerSettings(Manager)->DefaultStyle());
 
   FTabBody = TComponent::CreateOwned<TChatTabBody>(*this);
   FTabBody->SetParent(this);
@@ -306,17 +307,17 @@ void TChatPanel::ExcludeTask(int aTask) {
 
 bool TChatPanel::Cert_CheckVerified(const X509* aCert, const QString& aHost, qint32 aPort) {
   TDownloadManager* Manager = DownloadManager();
-  return Manager != nullptr && Manager->Cert_CheckVerified(aCert, aHost, aPort);
+  return Manager != nullptr && CertificateVerdicts(Manager)->Cert_CheckVerified(aCert, aHost, aPort);
 }
 
 bool TChatPanel::Cert_SetVerified(const X509* aCert, const QString& aHost, qint32 aPort) {
   TDownloadManager* Manager = DownloadManager();
-  return Manager != nullptr && Manager->Cert_SetVerified(aCert, aHost, aPort);
+  return Manager != nullptr && CertificateVerdicts(Manager)->Cert_SetVerified(aCert, aHost, aPort);
 }
 
 bool TChatPanel::AskCertificateQuestion(const QString& aText) {
   TDownloadManager* Manager = DownloadManager();
-  return Manager != nullptr && Manager->AskCertificateQuestion(aText);
+  return Manager != nullptr && CertificateVerdicts(Manager)->AskCertificateQuestion(aText);
 }
 
 // --- Status and the profile ---------------------------------------------------------
@@ -405,9 +406,9 @@ void TChatPanel::ConfigBtnClick() {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
   TChatConfigDlgViewer Viewer;
-  Viewer.IRCConfig = Manager->GetIRCConfig();
+  Viewer.IRCConfig = ManagerSettings(Manager)->GetIRCConfig();
   if (!Viewer.Execute(GetParentForm(this), Manager)) return;
-  Manager->SetIRCConfig(Viewer.IRCConfig);
+  ManagerSettings(Manager)->SetIRCConfig(Viewer.IRCConfig);
   auto* Module = dynamic_cast<IMainDataModuleForm*>(Application() ? Application()->MainForm() : nullptr);
   if (Module != nullptr && Module->MainDataModule() != nullptr)
     Module->MainDataModule()->UpdateAllCfg();

@@ -15,7 +15,7 @@
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/RichEdit.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 constexpr int kSlotSend = 192;
@@ -69,7 +69,7 @@ void TChatPrivChannelPanel::UpdateTranslation() {
 
 void TChatPrivChannelPanel::UpdateCfg() {
   TTabContentsPanel::UpdateCfg();
-  if (TDownloadManager* Manager = DownloadManager()) FIRCConfig = Manager->GetIRCConfig();
+  if (TDownloadManager* Manager = DownloadManager()) FIRCConfig = ManagerSettings(Manager)->GetIRCConfig();
 }
 
 void TChatPrivChannelPanel::SetDownloadManager(TDownloadManager* aValue) {

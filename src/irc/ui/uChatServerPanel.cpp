@@ -19,7 +19,7 @@
 #include "platform/vcl/EditMemo.h"
 #include "platform/vcl/ListControls.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uHeaderControlEx.h"
 #include "ui/controls/uListBoxEx.h"
@@ -264,7 +264,7 @@ void TChatServerPanel::UpdateTranslation() {
 
 void TChatServerPanel::UpdateCfg() {
   TTabContentsPanel::UpdateCfg();
-  if (TDownloadManager* Manager = DownloadManager()) FIRCConfig = Manager->GetIRCConfig();
+  if (TDownloadManager* Manager = DownloadManager()) FIRCConfig = ManagerSettings(Manager)->GetIRCConfig();
 }
 
 void TChatServerPanel::SetDownloadManager(TDownloadManager* aValue) {

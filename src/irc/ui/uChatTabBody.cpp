@@ -14,7 +14,7 @@
 #include "irc/ui/uChatTabHeader.h"
 #include "irc/ui/uChatTabOwner.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 constexpr int kSlotPageName = 633;  // "Tab"
@@ -37,7 +37,7 @@ void TChatTabBody::SetDownloadManager(TDownloadManager* aValue) {
   FDownloadManager = aValue;
   if (aValue == nullptr) return;
   if (auto* Header = dynamic_cast<TChatTabHeader*>(TabHeader()))
-    Header->SetCanUseThemes(AreStylesEnabled() && !aValue->DefaultStyle());
+    Header->SetCanUseThemes(AreStylesEnabled() && !ManagerSettings(aValue)->DefaultStyle());
 }
 
 IChatTabOwner* TChatTabBody::Owner() const { return dynamic_cast<IChatTabOwner*>(Parent()); }

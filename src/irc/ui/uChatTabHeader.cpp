@@ -6,7 +6,7 @@
 #include "irc/uIRCLog.h"
 #include "irc/ui/uChatTabOwner.h"
 #include "irc/ui/uChatTabBody.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uTabPage.h"
@@ -129,7 +129,7 @@ void TChatTabHeader::SetTabPosition(TTabPosition aValue) {
 }
 
 void TChatTabHeader::UpdateTabLayout() {
-  TDownloadManager* Settings = Manager();
+  TDMSettings* Settings = ManagerSettings(Manager());
   TWinControl* Chat = Parent();
   if (FSplitter == nullptr || TabBody() == nullptr || Settings == nullptr || Chat == nullptr || DestroyingTabs() ||
       ClosingTabs())

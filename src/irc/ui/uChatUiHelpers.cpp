@@ -9,7 +9,7 @@
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/RichEdit.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 
@@ -41,7 +41,7 @@ TSpeedButton* MakeChatButton(TComponent& aOwner, TWinControl* aParent) {
 
 void LoadChatGlyph(TSpeedButton* aButton, int aIcon, TDownloadManager* aManager) {
   if (aButton == nullptr || GlobalImgLibrary == nullptr) return;
-  const bool Styled = aManager != nullptr && !aManager->DefaultStyle() && AreStylesEnabled();
+  const bool Styled = aManager != nullptr && !ManagerSettings(aManager)->DefaultStyle() && AreStylesEnabled();
   const TColor Background = Styled ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
   TBitmap Glyph;
   if (GlobalImgLibrary->LoadImage(aIcon, &Glyph, Background, true, 16, 16)) {

@@ -16,7 +16,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uImgLibrary.h"
 
 namespace {
@@ -122,7 +122,8 @@ void SaveReceivedBytes(TTabContentsPanel& aPanel, win::HWND aOwner, const QStrin
   TSaveDialog Dialog(nullptr);
   Dialog.SetFilter(Slot(kAllFilesSlot) + QStringLiteral("|*.*"));
   Dialog.SetFileName(SafeProposedName(aFileName));
-  if (aPanel.DownloadManager() != nullptr) Dialog.SetInitialDir(aPanel.DownloadManager()->DownloadsDir());
+  if (aPanel.DownloadManager() != nullptr)
+    Dialog.SetInitialDir(ManagerSettings(aPanel.DownloadManager())->DownloadsDir());
   if (!Dialog.Execute(aOwner) || Dialog.FileName().isEmpty()) return;
   const QFileInfo Target(Dialog.FileName());
   if ((Target.exists() || Target.isSymLink()) &&

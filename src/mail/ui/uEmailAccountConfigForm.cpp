@@ -14,7 +14,7 @@
 #include "mail/ui/uMailUiLog.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/PaintHelpers.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContactsDatabaseCalls.h"
 #include "service/ui/uFlagBitmaps.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uColorComboBox.h"
@@ -379,7 +379,7 @@ void TEmailAccountConfigForm::SetSelectedVCardID(int aValue) {
   }
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
-  Manager->Contacts_GetFullName(Handle(), aValue);
+  ContactsDatabaseCalls(Manager)->Contacts_GetFullName(Handle(), aValue);
   SetStatus(kAccountFormWaitingForContact);
 }
 
@@ -394,7 +394,7 @@ void TEmailAccountConfigForm::WndProc(TMessage& aMessage) {
 void TEmailAccountConfigForm::ContactNameDone(bool aFound) {
   TDownloadManager* Manager = DownloadManager();
   QString Name;
-  if (aFound && Manager != nullptr && Manager->Contacts_CopyFullName(FSelectedVCardID, Name))
+  if (aFound && Manager != nullptr && ContactsDatabaseCalls(Manager)->Contacts_CopyFullName(FSelectedVCardID, Name))
     SelectedVCardLbl->SetCaption(Name);
   SetStatus(kAccountFormIdle);
 }

@@ -11,7 +11,10 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/PaintHelpers.h"
 #include "platform/win/DialogService.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContactsDatabaseCalls.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uSignatureDatabaseCalls.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/dialogs/uOptionsDlgWait.h"
 #include "ui/tabs/uGenericTabHeader.h"
@@ -202,14 +205,14 @@ void TEmailConfigDlg::UpdateTranslation() {
 void TEmailConfigDlg::AfterCreation() {
   TChildFormEx::AfterCreation();
   if (TDownloadManager* Manager = DownloadManager(); Manager != nullptr) {
-    FPanelArrangement = Manager->EmailPanelArrangement();
-    FDefaultFont = Manager->DefaultViewerFont();
-    FReplyOptions = Manager->EmailReplyOptions();
-    FForwardOptions = Manager->EmailForwardOptions();
-    FAskOpenLink = Manager->AskOpenLink();
-    FLoadExternalLinks = Manager->LoadExternalLinks();
-    FHQImageViewer = Manager->HQImageViewer();
-    KeepTrayBarIconRunningChk->SetChecked(Manager->KeepTrayBarIconRunning());
+    FPanelArrangement = ManagerSettings(Manager)->EmailPanelArrangement();
+    FDefaultFont = ManagerSettings(Manager)->DefaultViewerFont();
+    FReplyOptions = ManagerSettings(Manager)->EmailReplyOptions();
+    FForwardOptions = ManagerSettings(Manager)->EmailForwardOptions();
+    FAskOpenLink = ManagerSettings(Manager)->AskOpenLink();
+    FLoadExternalLinks = ManagerSettings(Manager)->LoadExternalLinks();
+    FHQImageViewer = ManagerSettings(Manager)->HQImageViewer();
+    KeepTrayBarIconRunningChk->SetChecked(ManagerSettings(Manager)->KeepTrayBarIconRunning());
   }
   AskOpenLinkChk->SetChecked(FAskOpenLink);
   LoadExternalLinksChk->SetChecked(FLoadExternalLinks);
@@ -244,14 +247,14 @@ void TEmailConfigDlg::OKBtnClick(TObject*) {
       if (FPanelObj->CopyFromEmailConfigList(FEmailConfigList)) FPanelObj->SaveAccounts();
     }
     if (TDownloadManager* Manager = DownloadManager(); Manager != nullptr) {
-      Manager->SetEmailPanelArrangement(FPanelArrangement);
-      Manager->SetEmailReplyOptions(FReplyOptions);
-      Manager->SetEmailForwardOptions(FForwardOptions);
-      Manager->SetDefaultViewerFont(FDefaultFont);
-      Manager->SetAskOpenLink(FAskOpenLink);
-      Manager->SetLoadExternalLinks(FLoadExternalLinks);
-      Manager->SetHQImageViewer(FHQImageViewer);
-      Manager->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
+      ManagerSettings(Manager)->SetEmailPanelArrangement(FPanelArrangement);
+      ManagerSettings(Manager)->SetEmailReplyOptions(FReplyOptions);
+      ManagerSettings(Manager)->SetEmailForwardOptions(FForwardOptions);
+      ManagerSettings(Manager)->SetDefaultViewerFont(FDefaultFont);
+      ManagerSettings(Manager)->SetAskOpenLink(FAskOpenLink);
+      ManagerSettings(Manager)->SetLoadExternalLinks(FLoadExternalLinks);
+      ManagerSettings(Manager)->SetHQImageViewer(FHQImageViewer);
+      ManagerSettings(Manager)->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
     }
   } catch (const std::exception& E) {
     qCWarning(lcMailUi, "e-mail options: the settings could not be handed over: %s", E.what());
@@ -422,21 +425,21 @@ void TEmailConfigDlg::CheckBtnClick(TObject*) {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
   StartCheck();
-  Manager->EMAIL_FullCheck(Handle());
+  EmailDatabaseCalls(Manager)->EMAIL_FullCheck(Handle());
 }
 
 void TEmailConfigDlg::ContactsCheckBtnClick(TObject*) {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
   StartCheck();
-  Manager->Contacts_FullCheck(Handle());
+  ContactsDatabaseCalls(Manager)->Contacts_FullCheck(Handle());
 }
 
 void TEmailConfigDlg::SignaturesCheckBtnClick(TObject*) {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
   StartCheck();
-  Manager->Signatures_FullCheck(Handle());
+  SignatureDatabaseCalls(Manager)->Signatures_FullCheck(Handle());
 }
 
 void TEmailConfigDlg::WndProc(TMessage& aMessage) {

@@ -11,7 +11,8 @@
 #include "platform/vcl/Application.h"
 #include "resources/elements/uEmailResourceElement.h"
 #include "resources/elements/uOwnerInfo.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/dialogs/uDialogControls.h"
 
@@ -411,7 +412,8 @@ void TEmailConfigWizard::TestBtnClick(TObject*) {
 
 void TEmailConfigWizard::DiscardTask(std::unique_ptr<TResourceElement>& aTask) {
   if (!aTask) return;
-  if (TDownloadManager* Manager = DownloadManager(); Manager != nullptr) Manager->RemoveResourceFromPending(aTask->ID());
+  if (TDownloadManager* Manager = DownloadManager(); Manager != nullptr)
+    ResourceTasks(Manager)->RemoveResourceFromPending(aTask->ID());
   aTask->StopThreadUsage(false);
   aTask.reset();
 }
@@ -419,7 +421,7 @@ void TEmailConfigWizard::DiscardTask(std::unique_ptr<TResourceElement>& aTask) {
 void TEmailConfigWizard::StartTest(bool aIncoming) {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
-  const auto ID = Manager->GetNextResourceID();
+  const auto ID = ResourceTasks(Manager)->GetNextResourceID();
   TEmailConfig Config;
   std::unique_ptr<TEmailResourceElement> Task;
   if (aIncoming) {
@@ -427,7 +429,7 @@ void TEmailConfigWizard::StartTest(bool aIncoming) {
     FOutCfgID = 0;
     FillIncoming(Config);
     DiscardTask(FEmailResourceElement);
-    Task = std::make_unique<TEmailResourceElement>(ID, Manager);
+    Task = std::make_unique<TEmailResourceElement>(ID, ResourceQueue(Manager));
   } else {
     FOutCfgID = static_cast<int>(ID);
     FIncCfgID = 0;
@@ -440,7 +442,9 @@ void TEmailConfigWizard::StartTest(bool aIncoming) {
   if (!Task->AddForm(&FTestOwner, OWNER_TYPE_EMAILPANEL)) return;
   TEmailResourceElement* Queued = Task.get();
   (aIncoming ? FEmailResourceElement : FEmailPostResourceElement) = std::move(Task);
-  if (aIncoming ? Manager->EMAIL_CheckAccount(Queued) : Manager->EMAIL_SendMessage(Queued)) SetTesting(true);
+  if (aIncoming ? EmailDatabaseCalls(Manager)->EMAIL_CheckAccount(Queued)
+                : EmailDatabaseCalls(Manager)->EMAIL_SendMessage(Queued))
+    SetTesting(true);
 }
 
 void TEmailConfigWizard::SetTesting(bool aTesting) {

@@ -15,7 +15,8 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Thread.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uTreeViewEx.h"
 
 TEmailPanel::TEmailPanel(TComponent* AOwner) : TTabContentsPanel(AOwner),
@@ -35,11 +36,11 @@ void TEmailPanel::SetDownloadManager(TDownloadManager* aValue) {
   TTabContentsPanel::SetDownloadManager(aValue);
   if (aValue == nullptr) return;
   // Stored values are screen pixels already.
-  FLayout.AccountsWidth = aValue->EmailAccountsWidth();
-  FLayout.EnumeratorWidth = aValue->EmailEnumeratorWidth();
-  FLayout.EnumeratorHeight = aValue->EmailEnumeratorHeight();
-  FLayout.EnumeratorDateWidth = aValue->EmailEnumeratorDateWidth();
-  FLayout.PanelArrangement = aValue->EmailPanelArrangement();
+  FLayout.AccountsWidth = ManagerSettings(aValue)->EmailAccountsWidth();
+  FLayout.EnumeratorWidth = ManagerSettings(aValue)->EmailEnumeratorWidth();
+  FLayout.EnumeratorHeight = ManagerSettings(aValue)->EmailEnumeratorHeight();
+  FLayout.EnumeratorDateWidth = ManagerSettings(aValue)->EmailEnumeratorDateWidth();
+  FLayout.PanelArrangement = ManagerSettings(aValue)->EmailPanelArrangement();
 }
 
 void TEmailPanel::CreateObjects() {
@@ -62,7 +63,7 @@ void TEmailPanel::StopProcessing() {
   const TCSGuard Guard(FState.StatusLock());
   if (Guard && DownloadManager() != nullptr &&
       (FState.HasPanelTask(EMAIL_PANEL_EXPORT_MESSAGES) || FState.HasPanelTask(EMAIL_PANEL_IMPORT_MESSAGES)))
-    DownloadManager()->EMAIL_StopProcessing();
+    EmailDatabaseCalls(DownloadManager())->EMAIL_StopProcessing();
 }
 
 void TEmailPanel::DestroyObjects() {
@@ -131,11 +132,11 @@ void TEmailPanel::SetEnumeratorDateWidth(int aValue) {
 void TEmailPanel::SaveLayoutSettings() {
   TDownloadManager* Manager = DownloadManager();
   if (!FConfigChanged || Manager == nullptr) return;
-  Manager->SetEmailPanelArrangement(FLayout.PanelArrangement);
-  Manager->SetEmailAccountsWidth(FLayout.AccountsWidth);
-  Manager->SetEmailEnumeratorWidth(FLayout.EnumeratorWidth);
-  Manager->SetEmailEnumeratorHeight(FLayout.EnumeratorHeight);
-  Manager->SetEmailEnumeratorDateWidth(FLayout.EnumeratorDateWidth);
+  ManagerSettings(Manager)->SetEmailPanelArrangement(FLayout.PanelArrangement);
+  ManagerSettings(Manager)->SetEmailAccountsWidth(FLayout.AccountsWidth);
+  ManagerSettings(Manager)->SetEmailEnumeratorWidth(FLayout.EnumeratorWidth);
+  ManagerSettings(Manager)->SetEmailEnumeratorHeight(FLayout.EnumeratorHeight);
+  ManagerSettings(Manager)->SetEmailEnumeratorDateWidth(FLayout.EnumeratorDateWidth);
   FConfigChanged = false;
 }
 

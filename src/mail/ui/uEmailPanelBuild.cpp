@@ -19,7 +19,7 @@
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uImgLibrary.h"
@@ -502,7 +502,7 @@ void TEmailPanel::LoadStatusImages() {
   TTabContentsPanel::LoadStatusImages();
   if (GlobalImgLibrary == nullptr) return;
   TDownloadManager* Manager = TTabContentsPanel::DownloadManager();
-  const bool Styled = Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled();
+  const bool Styled = Manager != nullptr && !ManagerSettings(Manager)->DefaultStyle() && AreStylesEnabled();
   const TColor ButtonBkg = Styled ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
   const TColor ListBkg = Styled ? TCustomUxTheme::GetLisboxItemBkgColor() : clWhite;
   const int Size = Scaled(kIconSize);

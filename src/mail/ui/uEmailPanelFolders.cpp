@@ -14,7 +14,9 @@
 #include "mail/ui/uMailUiLog.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "platform/vcl/Forms.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContactsDatabaseCalls.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 
@@ -175,7 +177,7 @@ bool StartDatabaseJob(TEmailPanelState& aState, int aBit, Start&& aStart) {
 bool TEmailPanel::ExportMessages(const QString& aPath, int aFolderID) {
   TDownloadManager* Manager = DownloadManager();
   const bool Started = Manager != nullptr && StartDatabaseJob(FState, EMAIL_PANEL_EXPORT_MESSAGES, [&] {
-    return Manager->EMAIL_ExportMessages(aPath, Handle(), aFolderID);
+    return EmailDatabaseCalls(Manager)->EMAIL_ExportMessages(aPath, Handle(), aFolderID);
   });
   if (Started) SetStatus(kPanelStatusBusy);
   Refresh();
@@ -185,7 +187,7 @@ bool TEmailPanel::ExportMessages(const QString& aPath, int aFolderID) {
 bool TEmailPanel::ImportMessages(const QString& aPath, int aFolderID) {
   TDownloadManager* Manager = DownloadManager();
   const bool Started = Manager != nullptr && StartDatabaseJob(FState, EMAIL_PANEL_IMPORT_MESSAGES, [&] {
-    return Manager->EMAIL_ImportMessages(aPath, Handle(), aFolderID);
+    return EmailDatabaseCalls(Manager)->EMAIL_ImportMessages(aPath, Handle(), aFolderID);
   });
   if (Started) SetStatus(kPanelStatusBusy);
   Refresh();
@@ -195,7 +197,7 @@ bool TEmailPanel::ImportMessages(const QString& aPath, int aFolderID) {
 bool TEmailPanel::ExportContacts(const QString& aPath, bool aUTF8) {
   TDownloadManager* Manager = DownloadManager();
   const bool Started = Manager != nullptr && StartDatabaseJob(FState, EMAIL_PANEL_EXPORT_CONTACTS, [&] {
-    return Manager->Contacts_Export(Handle(), aPath, aUTF8);
+    return ContactsDatabaseCalls(Manager)->Contacts_Export(Handle(), aPath, aUTF8);
   });
   if (Started) SetStatus(kPanelStatusBusy);
   Refresh();
@@ -205,7 +207,7 @@ bool TEmailPanel::ExportContacts(const QString& aPath, bool aUTF8) {
 bool TEmailPanel::ImportContacts(const QString& aPath) {
   TDownloadManager* Manager = DownloadManager();
   const bool Started = Manager != nullptr && StartDatabaseJob(FState, EMAIL_PANEL_IMPORT_CONTACTS, [&] {
-    return Manager->Contacts_Import(Handle(), aPath);
+    return ContactsDatabaseCalls(Manager)->Contacts_Import(Handle(), aPath);
   });
   if (Started) SetStatus(kPanelStatusBusy);
   Refresh();
@@ -227,7 +229,7 @@ void TEmailPanel::SettingsClick() {
   if (Form == nullptr || Manager == nullptr || !FState.CopyEmailFolderArray(Folders)) return;
   TEmailConfigDlgViewer Viewer;
   if (!Viewer.Execute(Form, FConfigDlgTab.get(), Folders)) return;
-  SetPanelArrangement(Manager->EmailPanelArrangement());
+  SetPanelArrangement(ManagerSettings(Manager)->EmailPanelArrangement());
   if (IPageModule* Module = MainDataModule()) Module->UpdateAllCfg();
 }
 

@@ -11,7 +11,8 @@
 #include "mail/ui/uMessageEnumerator.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ImgList.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uSpellingCalls.h"
 #include "service/ui/uFlagBitmaps.h"
 #include "ui/controls/uDirectorySelector.h"
 #include "ui/controls/uImgLibrary.h"
@@ -224,7 +225,7 @@ void TEmailPanel::AddSpellChkLangClick() {
   TDownloadManager* Manager = DownloadManager();
   if (Form == nullptr || Manager == nullptr) return;
   TAddDictionaryFrmViewer Viewer;
-  if (Viewer.Execute(Form)) static_cast<void>(Manager->SpellChecker_FindDictionaries(Handle()));
+  if (Viewer.Execute(Form)) static_cast<void>(SpellingCalls(Manager)->SpellChecker_FindDictionaries(Handle()));
 }
 
 // --- The message list's menu
@@ -263,7 +264,7 @@ QString TEmailPanel::PickDirectory(int aCaptionSlot) const {
   TDirectorySelector Selector(nullptr);
   Selector.SetCaption(Tr(aCaptionSlot));
   if (TDownloadManager* Manager = const_cast<TEmailPanel*>(this)->DownloadManager())
-    Selector.SetInitialDir(Manager->DownloadsDir());
+    Selector.SetInitialDir(ManagerSettings(Manager)->DownloadsDir());
   return Selector.Execute() ? Selector.SelectedDir() : QString();
 }
 

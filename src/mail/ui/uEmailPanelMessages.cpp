@@ -10,7 +10,7 @@
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
 #include "platform/vcl/Buttons.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uTreeViewEx.h"
 
 namespace {
@@ -140,7 +140,7 @@ void TEmailPanel::UpdateButtons() {
   const bool Archived = Node != nullptr && (Node->ImageIndex() == EMAIL_IMAGE_ARCHIVE || IsInside(Node, EMAIL_IMAGE_ARCHIVE));
   TDownloadManager* Manager = DownloadManager();
   const bool LoadExternal = Accounts && Shown && !FMessageViewer->LoadedExternalLinks() &&
-                            (Manager == nullptr || !Manager->LoadExternalLinks());
+                            (Manager == nullptr || !ManagerSettings(Manager)->LoadExternalLinks());
   const std::pair<TViewerButton, bool> Viewer[] = {
       {TViewerButton::Print, Accounts && Shown},   {TViewerButton::Reply, Accounts && Shown},
       {TViewerButton::Forward, Accounts && Shown}, {TViewerButton::Delete, Accounts && Shown},

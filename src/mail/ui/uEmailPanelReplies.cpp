@@ -17,7 +17,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/uDrawFaces.h"
@@ -160,7 +160,7 @@ void TEmailPanel::RequestUnreadCounts(int aFolderID) {
 void TEmailPanel::StatusBarDrawPanel(gfx::HDC aDC, const TRect& aRect) {
   if (FStatusBar == nullptr || !Showing()) return;
   TDownloadManager* Manager = DownloadManager();
-  const bool Styled = Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled();
+  const bool Styled = Manager != nullptr && !ManagerSettings(Manager)->DefaultStyle() && AreStylesEnabled();
   if (Styled)
     TCustomUxTheme::DrawPanelBkg(TRect{aRect.Left, aRect.Top, aRect.Right - 1, aRect.Bottom - 1}, aRect, aDC, false);
   else

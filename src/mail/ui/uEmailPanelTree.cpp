@@ -13,7 +13,7 @@
 #include "mail/ui/uMessageViewer.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/DeviceContext.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/uDrawBitmaps.h"
@@ -96,7 +96,7 @@ void TEmailPanel::AccountsTVAfterPaintItem(gfx::HDC aDC, TTreeNode* aNode, const
   if (TRect Button; ConnectButtonRect(aNode, Button)) {
     const bool Connected = FState.GetAccountConnected(NodeNumber(GetAccountNode(aNode)));
     TDownloadManager* Manager = DownloadManager();
-    if (Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled())
+    if (Manager != nullptr && !ManagerSettings(Manager)->DefaultStyle() && AreStylesEnabled())
       TCustomUxTheme::DrawButtonBkg(Button, aRowRect, aDC, true, false, Connected, false, false, nullptr);
     else
       static_cast<void>(DrawClassicButton(Button, aRowRect, aDC, true, false, Connected, false, false, nullptr));
@@ -346,7 +346,7 @@ void TEmailPanel::ToggleConnection(int aAccountID) {
 
 void TEmailPanel::AccountsTVCustomDrawItem(TTreeView& aTree, const TTreeNode* aNode) const {
   TDownloadManager* Manager = TTabContentsPanel::DownloadManager();
-  if (!UseThemes() || Manager == nullptr || Manager->DefaultStyle() || !AreStylesEnabled()) return;
+  if (!UseThemes() || Manager == nullptr || ManagerSettings(Manager)->DefaultStyle() || !AreStylesEnabled()) return;
   aTree.Font().SetStyle(aNode == aTree.Selected() ? TFontStyles(fsBold) : TFontStyles(0));
 }
 

@@ -17,7 +17,7 @@
 #include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uBlueTrackBar.h"
 #include "ui/controls/uImgLibrary.h"
 
@@ -265,7 +265,7 @@ void TImageViewerPanel::DrawPicture() {
   Shown.Canvas().Brush().Color = clWhite;
   Shown.Canvas().FillRect(TRect{0, 0, Shown.Width(), Shown.Height()});
   gfx::HDC DC = Shown.Canvas().Handle();
-  const bool Smooth = DownloadManager() != nullptr && DownloadManager()->HQImageViewer();
+  const bool Smooth = DownloadManager() != nullptr && ManagerSettings(DownloadManager())->HQImageViewer();
   DC->SetStretchBltMode(Smooth ? gfx::HALFTONE : gfx::COLORONCOLOR);
   DC->StretchBlt(0, 0, Shown.Width(), Shown.Height(), FBitmap->Canvas().Handle(), 0, 0, FBitmap->Width(),
                  FBitmap->Height(), gfx::SRCCOPY);
@@ -285,7 +285,7 @@ void TImageViewerPanel::SaveClick() {
 
 void TImageViewerPanel::FullScreenClick() {
   if (!FFullScreenViewer) return;
-  const bool Smooth = DownloadManager() != nullptr && DownloadManager()->HQImageViewer();
+  const bool Smooth = DownloadManager() != nullptr && ManagerSettings(DownloadManager())->HQImageViewer();
   if (FFullScreenViewer->Execute(Smooth)) DrawPicture();
 }
 
@@ -303,7 +303,7 @@ void TImageViewerPanel::PrintClick() {
   QPainter Painter;
   if (!Painter.begin(Job.get())) return;
   const double Ratio = Job->resolution() / 96.0;
-  const TRect Margins96 = DownloadManager() != nullptr ? DownloadManager()->PrinterMargins() : TRect{};
+  const TRect Margins96 = DownloadManager() != nullptr ? ManagerSettings(DownloadManager())->PrinterMargins() : TRect{};
   const QRect Page = Job->pageLayout().fullRectPixels(Job->resolution());
   const int Left = RoundHalfAway(Margins96.Left * Ratio), Top = RoundHalfAway(Margins96.Top * Ratio);
   const int Right = Page.width() - RoundHalfAway(Margins96.Right * Ratio);

@@ -10,7 +10,7 @@
 #include "mail/ui/uMailUiLog.h"
 #include "platform/gfx/ImageCodec.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uFlagBitmaps.h"
 
 namespace {
 
@@ -103,8 +103,8 @@ void TLabelEditorFrm::AfterCreation() {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
   int Tallest = 0;
-  for (int I = 0; I < Manager->FlagBitmapCount(); ++I) {
-    const gfx::TImageData* Picture = Manager->FlagBitmap(I);
+  for (int I = 0; I < FlagBitmaps(Manager)->FlagBitmapCount(); ++I) {
+    const gfx::TImageData* Picture = FlagBitmaps(Manager)->FlagBitmap(I);
     if (Picture == nullptr || Picture->Empty()) continue;
     ImageLst->SetSize(Picture->Width, Picture->Height);
     ImageLst->Add(ToQImage(*Picture));

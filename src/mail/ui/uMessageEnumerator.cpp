@@ -13,7 +13,7 @@
 #include "mail/ui/uMailUiLog.h"
 #include "platform/gfx/Colors.h"
 #include "platform/gfx/GdiObjects.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uFlagBitmaps.h"
 #include "service/ui/uFlagBitmaps.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/uDrawBitmaps.h"
@@ -309,7 +309,7 @@ void TMessageEnumerator::DrawListItem(int Index, const TRect& Rect, TOwnerDrawSt
       int Image = -1;
       OnGetBitmapIndex(Rule, Image);
       if (Image < 0) continue;
-      const int W = DownloadManager()->GetFlagBitmapWidth(Image);
+      const int W = FlagBitmaps(DownloadManager())->GetFlagBitmapWidth(Image);
       if (W == 0) continue;
       const int Right = S0->Right() - 1 - UsedWidth;
       DrawFlagBitmap(*DownloadManager(), Image, DC, TRect{Right - W, Top, Right, Top + LineHeight});

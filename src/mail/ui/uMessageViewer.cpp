@@ -20,7 +20,7 @@
 #include "platform/win/Messages.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/StyleServices.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uPanelEx.h"
@@ -74,7 +74,7 @@ QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 }  // namespace
 
 bool TMessageViewer::Themed() const {
-  return DownloadManager() != nullptr && !DownloadManager()->DefaultStyle() && AreStylesEnabled();
+  return DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled();
 }
 
 TColor TMessageViewer::PanelColor() const {
@@ -355,7 +355,7 @@ void TMessageViewer::UpdateButtonStates() {
     if (ButtonVisible(Kind)) SetButtonEnabled(Kind, Contents);
   if (ButtonVisible(TViewerButton::LoadExternal))
     SetButtonEnabled(TViewerButton::LoadExternal, Contents && DownloadManager() != nullptr && !FLoadedExternalLinks &&
-                                                      !DownloadManager()->LoadExternalLinks());
+                                                      !ManagerSettings(DownloadManager())->LoadExternalLinks());
 }
 
 bool TMessageViewer::ButtonVisible(TViewerButton aButton) const {
@@ -663,7 +663,7 @@ void TMessageViewer::UpdateCfg() {
   TTabContentsPanel::UpdateCfg();
   if (FTabBody != nullptr) FTabBody->UpdateCfg();
   if (FAttachmentsChildPnl != nullptr && DownloadManager() != nullptr)
-    FAttachmentsChildPnl->SetDownloadsDir(DownloadManager()->DownloadsDir());
+    FAttachmentsChildPnl->SetDownloadsDir(ManagerSettings(DownloadManager())->DownloadsDir());
 }
 
 // --- The inner strip and its splitter mirror each other's scroll position.

@@ -22,11 +22,13 @@
 #include "mail/ui/uMessageAttachmentItem.h"
 #include "mail/ui/uMessageViewer.h"
 #include "mail/ui/uViewerTabs.h"
+#include "platform/gfx/ImageCodec.h"
 #include "platform/mime/MimeMessage.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uContactsDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uScrollBoxEx.h"
 #include "ui/controls/uSimpleChildPanel.h"
 #include "ui/tabs/uTabSplitter.h"
@@ -328,7 +330,7 @@ void TMessageViewer::SaveBtnClick() {
   TSaveDialog Dialog(nullptr);
   Dialog.SetFilter(GlobalTranslations().GetItem(kEmlFilterSlot) + QStringLiteral("|*.eml"));
   Dialog.SetDefaultExt(QStringLiteral("eml"));
-  if (DownloadManager() != nullptr) Dialog.SetInitialDir(DownloadManager()->DownloadsDir());
+  if (DownloadManager() != nullptr) Dialog.SetInitialDir(ManagerSettings(DownloadManager())->DownloadsDir());
   if (!Dialog.Execute(ParentFormHandle()) || Dialog.FileName().isEmpty()) return;
   if (QFileInfo::exists(Dialog.FileName()) &&
       !ShowQuestionMsg(GlobalTranslations().GetItem(kSavingTitleSlot),
@@ -371,7 +373,8 @@ void TMessageViewer::AddContactBtnClick() {
 
 void TMessageViewer::ShowSenderPicture(const QString& aAddress) {
   std::unique_ptr<gfx::TImageData> Photo;
-  if (DownloadManager() == nullptr || !DownloadManager()->Contacts_SearchContactPhoto(aAddress, Photo) || !Photo ||
+  if (DownloadManager() == nullptr ||
+      !ContactsDatabaseCalls(DownloadManager())->Contacts_SearchContactPhoto(aAddress, Photo) || !Photo ||
       Photo->Empty()) {
     ShowUserImage(FUserIcon.get());
     return;
@@ -388,7 +391,7 @@ void TMessageViewer::UpdateAddContactButton() {
   if (FFromChildPnl == nullptr) return;
   const QString Address = FMessage ? FMessage->Message().From.Address.trimmed() : QString();
   FFromChildPnl->SetShowButton(!Address.isEmpty() && DownloadManager() != nullptr &&
-                               DownloadManager()->Contacts_SearchEmail(Address) <= 0);
+                               ContactsDatabaseCalls(DownloadManager())->Contacts_SearchEmail(Address) <= 0);
 }
 
 void TMessageViewer::ShowUserImage(const TBitmap* aBitmap) {

@@ -15,7 +15,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/RichEdit.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uImgLibrary.h"
 
 namespace {
@@ -97,7 +97,7 @@ void TTextViewer::PrintClick() {
   int Copies = 1;
   IPrintService& Service = PrintService();
   if (!Service.Execute(ParentFormHandle(), Copies)) return;
-  const TRect Margins = DownloadManager() != nullptr ? DownloadManager()->PrinterMargins() : TRect{};
+  const TRect Margins = DownloadManager() != nullptr ? ManagerSettings(DownloadManager())->PrinterMargins() : TRect{};
   for (int Copy = 0; Copy < Copies; ++Copy) {
     std::unique_ptr<QPrinter> Job = Service.NewJob(FileName());
     if (!Job) return;

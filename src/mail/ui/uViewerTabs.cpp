@@ -14,8 +14,8 @@
 #include "platform/gfx/Colors.h"
 #include "platform/vcl/StyleServices.h"
 #include "platform/vcl/ThemedElements.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/uDrawGradients.h"
-#include "service/manager/uDownloadManager.h"
 #include "ui/tabs/uTabSplitter.h"
 
 namespace {
@@ -73,12 +73,13 @@ void TViewerTabHeader::InitializeIndexes() {
 
 bool TViewerTabHeader::DefaultStyle() const {
   const auto* Body = dynamic_cast<const TViewerTabBody*>(TabBody());
-  return Body == nullptr || Body->DownloadManager() == nullptr || Body->DownloadManager()->DefaultStyle();
+  return Body == nullptr || Body->DownloadManager() == nullptr ||
+         ManagerSettings(Body->DownloadManager())->DefaultStyle();
 }
 
 void TViewerTabHeader::SetDownloadManager(TDownloadManager* aValue) {
   FDownloadManager = aValue;
-  if (aValue != nullptr) SetCanUseThemes(AreStylesEnabled() && !aValue->DefaultStyle());
+  if (aValue != nullptr) SetCanUseThemes(AreStylesEnabled() && !ManagerSettings(aValue)->DefaultStyle());
 }
 
 void TViewerTabHeader::AddInitialPage() {
@@ -223,7 +224,7 @@ void TViewerTabBody::SetDownloadManager(TDownloadManager* aValue) {
   FDownloadManager = aValue;
   if (aValue == nullptr) return;
   if (auto* Header = dynamic_cast<TViewerTabHeader*>(TabHeader()))
-    Header->SetCanUseThemes(AreStylesEnabled() && !aValue->DefaultStyle());
+    Header->SetCanUseThemes(AreStylesEnabled() && !ManagerSettings(aValue)->DefaultStyle());
 }
 
 TTabPage* TViewerTabBody::AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) {

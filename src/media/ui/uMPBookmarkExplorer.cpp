@@ -2,7 +2,7 @@
 
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Forms.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 
 namespace {
@@ -17,23 +17,25 @@ QString T(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 }  // namespace
 
 bool TMPFolderService::SelectParentBookmark(int aFolderID, TMPBookmark& aFolder, bool& aReplaced) {
-  return FManager.MPBookmark_SelectParentBookmark(aFolderID, aFolder, aReplaced);
+  return BookmarkDatabaseCalls(&FManager)->MPBookmark_SelectParentBookmark(aFolderID, aFolder, aReplaced);
 }
 
 bool TMPFolderService::GetFullBookmarkPath(int aFolderID, QString& aPath) {
-  return FManager.MPBookmark_GetFullBookmarkPath(aFolderID, aPath);
+  return BookmarkDatabaseCalls(&FManager)->MPBookmark_GetFullBookmarkPath(aFolderID, aPath);
 }
 
 QString TMPBookmarkExplorer::GetAddItemCaption() { return T(kSlotAddBookmark); }
 
-int TMPBookmarkExplorer::RootID(TDownloadManager& aManager) { return aManager.MPBookmark_RootBookmarkID(); }
+int TMPBookmarkExplorer::RootID(TDownloadManager& aManager) {
+  return BookmarkDatabaseCalls(&aManager)->MPBookmark_RootBookmarkID();
+}
 
 void TMPBookmarkExplorer::DeleteEntry(TDownloadManager& aManager, int aID) {
-  aManager.MPBookmark_DeleteBookmark(aID, Handle());
+  BookmarkDatabaseCalls(&aManager)->MPBookmark_DeleteBookmark(aID, Handle());
 }
 
 bool TMPBookmarkExplorer::UpdateEntry(TDownloadManager& aManager, const TMPBookmark& aEntry) {
-  return aManager.MPBookmark_UpdateBookmark(aEntry, Handle());
+  return BookmarkDatabaseCalls(&aManager)->MPBookmark_UpdateBookmark(aEntry, Handle());
 }
 
 bool TMPBookmarkExplorer::EditEntry(TMPBookmark& aEntry) { return EditMediaBookmark(GetParentForm(this), aEntry); }

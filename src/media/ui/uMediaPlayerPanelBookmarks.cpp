@@ -9,7 +9,7 @@
 #include "media/ui/uMediaUiLog.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Forms.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 void TMediaPlayerPanel::ShowBookmarks() {
   if (FExplorer == nullptr) {
@@ -27,7 +27,7 @@ void TMediaPlayerPanel::ShowBookmarks() {
                                 Entry.SetName(GetTabCaption(0));
                                 Entry.SetURI(FileName());
                                 if (Manager == nullptr || Entry.URI().isEmpty()) return;
-                                if (EditMediaBookmark(GetParentForm(this), Entry)) Manager->MPBookmark_Insert(Entry);
+                                if (EditMediaBookmark(GetParentForm(this), Entry)) BookmarkDatabaseCalls(Manager)->MPBookmark_Insert(Entry);
                               },
                               // The media bookmarks have no manager window of their own.
                               {}});

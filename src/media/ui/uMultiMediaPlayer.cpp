@@ -12,7 +12,7 @@
 
 #include "media/ui/uMediaUiLog.h"
 #include "resources/elements/uResourceElement.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uMediaPlayerCalls.h"
 #include "storage/core/uMessageNumbers.h"
 
 namespace {
@@ -178,14 +178,14 @@ bool TMultiMediaPlayer::LoadLogo(const QString& aURI) {
   FLogo = QImage();
   ShowLogo();
   return FDownloadManager != nullptr && !aURI.isEmpty() &&
-         FDownloadManager->MultiMediaPlayer_LoadLogo(aURI, this, FLogoResourceID);
+         MediaPlayerCalls(FDownloadManager)->MultiMediaPlayer_LoadLogo(aURI, this, FLogoResourceID);
 }
 
 bool TMultiMediaPlayer::LoadPlaylist(const QString& aURI) {
   DropPlaylist();
   if (FDownloadManager == nullptr || aURI.trimmed().isEmpty()) return false;
   FPlaylistURI = aURI.trimmed();
-  return FDownloadManager->MultiMediaPlayer_LoadPlaylist(FPlaylistURI, this, FPlaylistResourceID);
+  return MediaPlayerCalls(FDownloadManager)->MultiMediaPlayer_LoadPlaylist(FPlaylistURI, this, FPlaylistResourceID);
 }
 
 void TMultiMediaPlayer::DropPlaylist() {
@@ -193,7 +193,7 @@ void TMultiMediaPlayer::DropPlaylist() {
   if (ID < 0 || FDownloadManager == nullptr) return;
   QByteArray Data;
   int Code = 0;
-  static_cast<void>(FDownloadManager->MultiMediaPlayer_TakePlaylist(ID, Data, Code));
+  static_cast<void>(MediaPlayerCalls(FDownloadManager)->MultiMediaPlayer_TakePlaylist(ID, Data, Code));
 }
 
 void TMultiMediaPlayer::FinishPlaylist(qint32 aResourceID, win::LPARAM aStatus) {
@@ -201,7 +201,7 @@ void TMultiMediaPlayer::FinishPlaylist(qint32 aResourceID, win::LPARAM aStatus) 
   FPlaylistResourceID = -1;
   QByteArray Data;
   int Code = 0;
-  const bool Taken = FDownloadManager->MultiMediaPlayer_TakePlaylist(aResourceID, Data, Code);
+  const bool Taken = MediaPlayerCalls(FDownloadManager)->MultiMediaPlayer_TakePlaylist(aResourceID, Data, Code);
   QString Error;
   // A text that is no page still counts: the playlist reader judges the bytes.
   if (!Taken || (aStatus != RES_STATUS_OK && aStatus != RES_STATUS_PROCESSING_ERROR))
@@ -228,7 +228,8 @@ void TMultiMediaPlayer::WndProc(TMessage& aMessage) {
       const auto ID = static_cast<qint32>(aMessage.WParam);
       if (aMessage.Msg == RESOURCE_COMPLETED_PANEL_MSG && ID == FLogoResourceID && FDownloadManager != nullptr) {
         TResourceElement Copy(0);
-        if (FDownloadManager->CopyImageResource(ID, &Copy) && Copy.GetRawStreamSize() <= kMaxLogoBytes) {
+        if (MediaPlayerCalls(FDownloadManager)->CopyImageResource(ID, &Copy) &&
+            Copy.GetRawStreamSize() <= kMaxLogoBytes) {
           QImage Picture;
           if (Picture.loadFromData(Copy.RawData())) FLogo = Picture;
         }

@@ -4,13 +4,13 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "service/manager/uNetToolsCalls.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uURI.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ QString SystemDNSServer(TDownloadManager* aManager) {
     if (!Server.isEmpty()) return Server;
   }
   QStringList Servers;
-  if (aManager != nullptr && aManager->CopyDNSServers(Servers) && !Servers.isEmpty()) return Servers.first();
+  if (aManager != nullptr && NetToolsCalls(aManager)->CopyDNSServers(Servers) && !Servers.isEmpty())
+    return Servers.first();
   return {};
 }
 

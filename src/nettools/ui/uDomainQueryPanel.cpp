@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "service/manager/uNetToolsCalls.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageModuleLinks.h"
 #include "foundation/uDisplayMetrics.h"
@@ -21,7 +22,6 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uResourceElement.h"
-#include "service/manager/uDownloadManager.h"
 
 namespace {
 
@@ -211,7 +211,7 @@ QString TDomainQueryPanel::GetTabCaption(int) { return FQueriedDomain.isEmpty() 
 bool TDomainQueryPanel::PingDomain() {
   TDownloadManager* Manager = DownloadManager();
   const QString Name = Domain().trimmed();
-  return Manager != nullptr && !Name.isEmpty() && Manager->Ping_PingDomain(Name);
+  return Manager != nullptr && !Name.isEmpty() && NetToolsCalls(Manager)->Ping_PingDomain(Name);
 }
 
 // --- The query ------------------------------------------------------------------------

@@ -11,13 +11,13 @@
 #include "news/feeds/uFeedPanelLink.h"
 #include "news/feeds/uFeedsLog.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
 
 namespace {
 
 class TManagerCoordinatorStore final : public IFeedCoordinatorStore {
  public:
-  explicit TManagerCoordinatorStore(TDownloadManager& aManager) : M(aManager) {}
+  explicit TManagerCoordinatorStore(IFeedsDatabaseCalls& aManager) : M(aManager) {}
   bool AutoDeleteItems() override { return M.Feeds_AutoDeleteItems(); }
   bool GetAllFolders(TFeedFolder& aRoot, bool aSubs) override { return M.Feeds_GetAllFolders(aRoot, aSubs); }
   bool SetAllFolders(TFeedFolder& aRoot) override { return M.Feeds_SetAllFolders(aRoot); }
@@ -39,7 +39,7 @@ class TManagerCoordinatorStore final : public IFeedCoordinatorStore {
   bool DeleteItems(TIntegerDynArray& aSel) override { return M.Feeds_DeleteItems(aSel); }
 
  private:
-  TDownloadManager& M;
+  IFeedsDatabaseCalls& M;
 };
 
 struct TCommand {
@@ -76,7 +76,7 @@ const TCommand* FindCommand(win::UINT aMsg) {
 }  // namespace
 
 std::unique_ptr<IFeedCoordinatorStore> ManagerFeedCoordinatorStore(TDownloadManager& aManager) {
-  return std::make_unique<TManagerCoordinatorStore>(aManager);
+  return std::make_unique<TManagerCoordinatorStore>(*FeedsDatabaseCalls(&aManager));
 }
 
 TFeedThread::TFeedThread(IFeedPanel* aControl, IFeedCoordinatorStore* aStore)

@@ -9,7 +9,8 @@
 #include "mail/ui/uLabelEditor.h"
 #include "news/feeds/uFeedsLog.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/core/uMessageNumbers.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
@@ -120,7 +121,7 @@ void TFeedConfigDlg::SetDownloadManager(TDownloadManager* aValue) {
   FDownloadManager = aValue;
   FlagsGrd->SetDownloadManager(aValue);
   if (GlobalImgLibrary == nullptr) return;
-  const bool Themed = aValue != nullptr && !aValue->DefaultStyle() && AreStylesEnabled();
+  const bool Themed = aValue != nullptr && !ManagerSettings(aValue)->DefaultStyle() && AreStylesEnabled();
   const TColor Background = Themed ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
   (void)GlobalImgLibrary->LoadImage(kIconEditLabel, EditFlagBtn, Background, true, 16, 16);
   (void)GlobalImgLibrary->LoadImage(kIconDeleteLabel, DeleteFlagBtn, Background, true, 16, 16);
@@ -158,7 +159,8 @@ void TFeedConfigDlg::FormShow(TObject*) {
   SizeLabelsGridColumns(*FlagsGrd);
   AutoDeleteCb->SetItemIndex(FConfig.AutoDelete >= 0 && FConfig.AutoDelete < kPeriods ? FConfig.AutoDelete : -1);
   if (FPanelArrangement == 0 || FPanelArrangement == 1) LayoutRg->SetItemIndex(FPanelArrangement);
-  if (FDownloadManager != nullptr) KeepTrayBarIconRunningChk->SetChecked(FDownloadManager->KeepTrayBarIconRunning());
+  if (FDownloadManager != nullptr)
+    KeepTrayBarIconRunningChk->SetChecked(ManagerSettings(FDownloadManager)->KeepTrayBarIconRunning());
   FillFlagsGrid();
 }
 
@@ -185,8 +187,8 @@ void TFeedConfigDlg::SaveConfig() {
   if (LayoutRg->ItemIndex() == 0 || LayoutRg->ItemIndex() == 1) FPanelArrangement = LayoutRg->ItemIndex();
   if (FViewer != nullptr) FViewer->TakeResult(FConfig, FArtFlags, FPanelArrangement);
   if (FDownloadManager != nullptr) {
-    FDownloadManager->SetFeedPanelArrangement(FPanelArrangement);
-    FDownloadManager->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
+    ManagerSettings(FDownloadManager)->SetFeedPanelArrangement(FPanelArrangement);
+    ManagerSettings(FDownloadManager)->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
   }
 }
 
@@ -198,7 +200,7 @@ void TFeedConfigDlg::CheckBtnClick() {
   if (FDownloadManager == nullptr) return;
   FChecking = true;
   EnableControls(false);
-  FDownloadManager->Feeds_FullCheck(Handle());
+  FeedsDatabaseCalls(FDownloadManager)->Feeds_FullCheck(Handle());
 }
 
 void TFeedConfigDlg::CheckDone(bool aPassed) {

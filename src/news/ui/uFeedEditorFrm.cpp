@@ -8,7 +8,7 @@
 #include "news/feeds/uFeedsLog.h"
 #include "news/ui/uSubscriptionEditorControls.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uColorComboBox.h"
 
@@ -129,7 +129,7 @@ void TFeedEditorFrm::OkBtnClick(TObject*) {
   StoreControls();
   SetStatus(kStatusSaving);
   FSaving = true;
-  FDownloadManager->Feeds_SaveSubscription(Handle(), FFeedSubscription);
+  FeedsDatabaseCalls(FDownloadManager)->Feeds_SaveSubscription(Handle(), FFeedSubscription);
   // Refused while the save runs; its answer closes the editor.
   Close();
 }

@@ -11,7 +11,7 @@
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/Screens.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
@@ -180,7 +180,7 @@ void TFeedFolderSelectorForm::CreateFoldersButtonPanel() {
 void TFeedFolderSelectorForm::LoadImages() {
   if (GlobalImgLibrary == nullptr) return;
   TDownloadManager* Manager = FDownloadManager != nullptr ? FDownloadManager : DownloadManager();
-  const bool Themed = Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled();
+  const bool Themed = Manager != nullptr && !ManagerSettings(Manager)->DefaultStyle() && AreStylesEnabled();
   const TColor Background = Themed ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
   (void)GlobalImgLibrary->LoadImage(kIconFolder, FImageList, 16, 16);
   (void)GlobalImgLibrary->LoadImage(kIconAdd, FAddFolderBtn, Background, true, 16, 16);

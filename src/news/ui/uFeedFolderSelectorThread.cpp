@@ -7,7 +7,7 @@
 #include "news/feeds/uFeedMessages.h"
 #include "news/feeds/uFeedsLog.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
 #include "storage/messages/uMessageDBMessages.h"
 
 namespace {
@@ -80,24 +80,25 @@ bool TFeedFolderSelectorThread::RunCommand(win::UINT aMsg, win::WPARAM aWParam) 
   switch (aMsg) {
     case FEED_LOAD_FOLDERS_MSG: {
       TFeedFolder Root;
-      return Manager->Feeds_GetAllFolders(Root, false) && Control->CopyFromFolder(Root);
+      return FeedsDatabaseCalls(Manager)->Feeds_GetAllFolders(Root, false) && Control->CopyFromFolder(Root);
     }
     case FEEDSDB_SAVE_SUBSCRIPTION_MSG: {
       TFeedSubscription Subscription;
       InitFeedSubscription(Subscription);
-      return Control->CopyFeedSubscription(Subscription) && Manager->Feeds_InsertSubsciption(Subscription);
+      return Control->CopyFeedSubscription(Subscription) &&
+             FeedsDatabaseCalls(Manager)->Feeds_InsertSubsciption(Subscription);
     }
     case FEED_DELETE_FOLDER_MSG:
-      return Manager->Feeds_DeleteFolder(static_cast<int>(aWParam));
+      return FeedsDatabaseCalls(Manager)->Feeds_DeleteFolder(static_cast<int>(aWParam));
     case FEED_ADD_FOLDER_MSG: {
       QString Name;
       int ParentID = 0;
-      return Control->CopyFolderInfo(Name, ParentID) && Manager->Feeds_AddFolder(Name, ParentID);
+      return Control->CopyFolderInfo(Name, ParentID) && FeedsDatabaseCalls(Manager)->Feeds_AddFolder(Name, ParentID);
     }
     case FEED_EDIT_FOLDER_MSG: {
       QString Name;
       int ID = 0;
-      return Control->CopyFolderInfo(Name, ID) && Manager->Feeds_EditFolder(Name, ID);
+      return Control->CopyFolderInfo(Name, ID) && FeedsDatabaseCalls(Manager)->Feeds_EditFolder(Name, ID);
     }
     default:
       return false;

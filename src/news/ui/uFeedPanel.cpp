@@ -19,7 +19,7 @@
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uImgLibrary.h"
@@ -91,7 +91,7 @@ TFeedPanel::~TFeedPanel() { DestroyObjects(); }
 
 void TFeedPanel::SetDownloadManager(TDownloadManager* aValue) {
   TTabContentsPanel::SetDownloadManager(aValue);
-  if (aValue != nullptr) FLayout.Load(ReadFeedPanelLayout(*aValue));
+  if (aValue != nullptr) FLayout.Load(ReadFeedPanelLayout(*ManagerSettings(aValue)));
 }
 
 // --- Building ---------------------------------------------------------------------------
@@ -381,13 +381,14 @@ void TFeedPanel::SetPanelArrangement(int aValue) {
 }
 
 void TFeedPanel::SaveLayoutSettings() {
-  if (DownloadManager() != nullptr) (void)SaveFeedPanelLayout(FLayout, *DownloadManager());
+  if (DownloadManager() != nullptr) (void)SaveFeedPanelLayout(FLayout, *ManagerSettings(DownloadManager()));
 }
 
 void TFeedPanel::LoadStatusImages() {
   TTabContentsPanel::LoadStatusImages();
   if (GlobalImgLibrary == nullptr) return;
-  const bool Themed = DownloadManager() != nullptr && !DownloadManager()->DefaultStyle() && AreStylesEnabled();
+  const bool Themed =
+      DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled();
   const TColor ButtonBkg = Themed ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
   const std::pair<TSpeedButton*, int> Buttons[] = {
       {FAddFeedBtn, kAddFeed.Icon},         {FRemoveFeedBtn, kRemoveFeed.Icon}, {FEditFeedBtn, kEditFeed.Icon},

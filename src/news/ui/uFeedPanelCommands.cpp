@@ -16,7 +16,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/DragDrop.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "service/ui/uFlagBitmaps.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/controls/uPopupMenuEx.h"
@@ -235,7 +235,7 @@ void TFeedPanel::ExportMIClick() {
   auto Dialog = TComponent::Create<TSaveDialog>();
   Dialog->SetFilter(OPMLFilter());
   Dialog->SetDefaultExt(QStringLiteral("opml"));
-  if (DownloadManager() != nullptr) Dialog->SetInitialDir(DownloadManager()->DownloadsDir());
+  if (DownloadManager() != nullptr) Dialog->SetInitialDir(ManagerSettings(DownloadManager())->DownloadsDir());
   if (!Dialog->Execute(ParentFormHandle()) || Dialog->FileName().isEmpty()) return;
   const QString Name = Dialog->FileName();
   if (QFileInfo::exists(Name) &&

@@ -5,7 +5,7 @@
 #include "news/ui/uFeedEditorFrm.h"
 #include "news/ui/uFeedPanel.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
 
 void TFeedPanel::AddFeedClick() {
@@ -29,16 +29,17 @@ void TFeedPanel::SetupMIClick() {
   TDownloadManager* Manager = DownloadManager();
   if (Manager == nullptr) return;
   TFeedConfigDlgViewer Viewer;
-  Viewer.SetConfig(Manager->FeedConfig());
-  Viewer.SetPanelArrangement(Manager->FeedPanelArrangement());
+  Viewer.SetConfig(ManagerSettings(Manager)->FeedConfig());
+  Viewer.SetPanelArrangement(ManagerSettings(Manager)->FeedPanelArrangement());
   TArticlesFlagsCfgArray Rules;
   CopyToArticlesFlagsCfgArray(Rules);
   Viewer.CopyFromArticlesFlagsCfgArray(Rules);
   if (!Viewer.Execute(GetParentForm(this), Manager)) return;
-  Manager->SetFeedConfig(Viewer.Config());
+  ManagerSettings(Manager)->SetFeedConfig(Viewer.Config());
   CopyFromArticlesFlagsCfgArray(Viewer.ArtFlags());
   SaveArtFlags();
-  if (Manager->FeedPanelArrangement() != PanelArrangement()) SetPanelArrangement(Manager->FeedPanelArrangement());
+  if (ManagerSettings(Manager)->FeedPanelArrangement() != PanelArrangement())
+    SetPanelArrangement(ManagerSettings(Manager)->FeedPanelArrangement());
   auto* Module = dynamic_cast<IMainDataModuleForm*>(Application() ? Application()->MainForm() : nullptr);
   if (Module != nullptr && Module->MainDataModule() != nullptr)
     Module->MainDataModule()->UpdateAllCfg();

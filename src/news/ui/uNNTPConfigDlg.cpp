@@ -13,7 +13,8 @@
 #include "news/ui/uFeedLabelsGrid.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/DialogService.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uNewsDatabaseCalls.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uCustomUxTheme.h"
@@ -177,7 +178,7 @@ void TNNTPConfigDlg::AfterCreation() {
   TDownloadManager* const Manager = DownloadManager();
   FlagsGrd->SetDownloadManager(Manager);
   if (GlobalImgLibrary != nullptr) {
-    const bool Themed = Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled();
+    const bool Themed = Manager != nullptr && !ManagerSettings(Manager)->DefaultStyle() && AreStylesEnabled();
     const TColor Background = Themed ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
     (void)GlobalImgLibrary->LoadImage(kIconDeleteArticles, DeleteArticlesBtn, Background, false, 16, 16);
   }
@@ -225,7 +226,7 @@ void TNNTPConfigDlg::FormShow(TObject*) {
   DefaultProgramsBtn->SetVisible(false);
   SPADBtn->SetVisible(false);
   if (TDownloadManager* const Manager = DownloadManager(); Manager != nullptr)
-    KeepTrayBarIconRunningChk->SetChecked(Manager->KeepTrayBarIconRunning());
+    KeepTrayBarIconRunningChk->SetChecked(ManagerSettings(Manager)->KeepTrayBarIconRunning());
 }
 
 void TNNTPConfigDlg::ShowConfig() {
@@ -268,13 +269,13 @@ void TNNTPConfigDlg::SaveConfig() {
     FViewer->SetResultOk(true);
   }
   if (TDownloadManager* const Manager = DownloadManager(); Manager != nullptr) {
-    Manager->SetNNTPPanelArrangement(FPanelArrangement);
-    Manager->SetNNTPReplyOptions(FReplyOptions);
-    Manager->SetDefaultViewerFont(FDefaultFont);
-    Manager->SetAskOpenLink(FAskOpenLink);
-    Manager->SetLoadExternalLinks(FLoadExternalLinks);
-    Manager->SetHQImageViewer(FHQImageViewer);
-    Manager->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
+    ManagerSettings(Manager)->SetNNTPPanelArrangement(FPanelArrangement);
+    ManagerSettings(Manager)->SetNNTPReplyOptions(FReplyOptions);
+    ManagerSettings(Manager)->SetDefaultViewerFont(FDefaultFont);
+    ManagerSettings(Manager)->SetAskOpenLink(FAskOpenLink);
+    ManagerSettings(Manager)->SetLoadExternalLinks(FLoadExternalLinks);
+    ManagerSettings(Manager)->SetHQImageViewer(FHQImageViewer);
+    ManagerSettings(Manager)->SetKeepTrayBarIconRunning(KeepTrayBarIconRunningChk->Checked());
   }
 }
 
@@ -344,14 +345,14 @@ void TNNTPConfigDlg::CheckBtnClick(TObject*) {
   TDownloadManager* const Manager = DownloadManager();
   if (Manager == nullptr) return;
   StartWaiting();
-  Manager->NNTP_FullCheck(Handle());
+  NewsDatabaseCalls(Manager)->NNTP_FullCheck(Handle());
 }
 
 void TNNTPConfigDlg::DeleteArticlesBtnClick(TObject*) {
   TDownloadManager* const Manager = DownloadManager();
   if (Manager == nullptr) return;
   StartWaiting();
-  Manager->NNTP_DeleteUnsubsArticles(Handle());
+  NewsDatabaseCalls(Manager)->NNTP_DeleteUnsubsArticles(Handle());
 }
 
 void TNNTPConfigDlg::Answered(bool aDone, int aDoneSlot, int aFailedSlot) {

@@ -16,7 +16,7 @@
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Thread.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCategoryPanelGroupEx.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uTreeViewEx.h"
@@ -29,7 +29,7 @@ TNNTPPanel::~TNNTPPanel() { DestroyObjects(); }
 
 void TNNTPPanel::SetDownloadManager(TDownloadManager* aValue) {
   TTabContentsPanel::SetDownloadManager(aValue);
-  if (aValue != nullptr) FModel.LoadLayout(ReadNNTPPanelLayout(*aValue));
+  if (aValue != nullptr) FModel.LoadLayout(ReadNNTPPanelLayout(*ManagerSettings(aValue)));
 }
 
 qint32 TNNTPPanel::PageID() const { return const_cast<TNNTPPanel*>(this)->TTabContentsPanel::PageID(); }

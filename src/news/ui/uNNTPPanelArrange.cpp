@@ -9,7 +9,7 @@
 #include "news/ui/uNNTPPanelControls.h"
 #include "news/ui/uNNTPPanelLayout.h"
 #include "platform/vcl/Buttons.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCategoryPanelGroupEx.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uPanelEx.h"
@@ -86,7 +86,7 @@ void TNNTPPanel::LayoutBtnClick(TObject* Sender) {
 
 void TNNTPPanel::SaveLayoutCfg() {
   if (!FModel.ConfigChanged() || DownloadManager() == nullptr) return;
-  static_cast<void>(SaveNNTPPanelLayout(FModel, *DownloadManager()));
+  static_cast<void>(SaveNNTPPanelLayout(FModel, *ManagerSettings(DownloadManager())));
 }
 
 void TNNTPPanel::NewsgroupsPanelResize() {

@@ -18,7 +18,7 @@
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCategoryPanelGroupEx.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
@@ -547,7 +547,8 @@ void TNNTPPanel::CreateArticlesMenu() {
 void TNNTPPanel::LoadStatusImages() {
   TTabContentsPanel::LoadStatusImages();
   if (GlobalImgLibrary == nullptr) return;
-  const bool Styled = DownloadManager() != nullptr && !DownloadManager()->DefaultStyle() && AreStylesEnabled();
+  const bool Styled =
+      DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled();
   const TColor ButtonBkg = Styled ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
   const TColor ListBkg = Styled ? TCustomUxTheme::GetLisboxItemBkgColor() : clWhite;
   const int Size = Scaled(kIconSize);

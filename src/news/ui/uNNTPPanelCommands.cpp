@@ -20,7 +20,7 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/vcl/StyleServices.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uHeaderControlEx.h"
 #include "ui/controls/uListBoxEx.h"
@@ -457,9 +457,9 @@ void TNNTPPanel::UpdateControls() {
                                                     {TViewerButton::Reply, e && d}, {TViewerButton::Delete, f && d},
                                                     {TViewerButton::Compose, b || c}};
   for (const auto& [Action, Enabled] : Actions) FMessageViewer->SetButtonEnabled(Action, Enabled);
-  FMessageViewer->SetButtonEnabled(TViewerButton::LoadExternal, d && !FMessageViewer->LoadedExternalLinks() &&
-                                                                    DownloadManager() != nullptr &&
-                                                                    !DownloadManager()->LoadExternalLinks());
+  FMessageViewer->SetButtonEnabled(TViewerButton::LoadExternal,
+                                   d && !FMessageViewer->LoadedExternalLinks() && DownloadManager() != nullptr &&
+                                       !ManagerSettings(DownloadManager())->LoadExternalLinks());
 }
 
 bool TNNTPPanel::GetServerInfo(int aServerID, int& aPort, QString& aHost, QString& aUsername,

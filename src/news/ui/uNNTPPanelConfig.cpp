@@ -12,7 +12,8 @@
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uSpellingCalls.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uPopupMenuEx.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
@@ -39,31 +40,31 @@ void TNNTPPanel::AddSpellChkLangMIClick() {
   if (ReadOnlyPortable()) return;
   TAddDictionaryFrmViewer Viewer;
   if (Viewer.Execute(GetParentForm(this)) && DownloadManager() != nullptr)
-    static_cast<void>(DownloadManager()->SpellChecker_FindDictionaries(Handle()));
+    static_cast<void>(SpellingCalls(DownloadManager())->SpellChecker_FindDictionaries(Handle()));
 }
 
 void TNNTPPanel::ShowConfigDialog() {
   TDownloadManager* const Manager = DownloadManager();
   if (Manager == nullptr) return;
   TNNTPConfigDlgViewer Viewer;
-  Viewer.SetConfig(Manager->NNTPConfig());
-  Viewer.SetPanelArrangement(Manager->NNTPPanelArrangement());
-  Viewer.SetReplyOptions(Manager->NNTPReplyOptions());
-  Viewer.SetDefaultFont(Manager->DefaultViewerFont());
-  Viewer.SetAskOpenLink(Manager->AskOpenLink());
-  Viewer.SetLoadExternalLinks(Manager->LoadExternalLinks());
-  Viewer.SetHQImageViewer(Manager->HQImageViewer());
+  Viewer.SetConfig(ManagerSettings(Manager)->NNTPConfig());
+  Viewer.SetPanelArrangement(ManagerSettings(Manager)->NNTPPanelArrangement());
+  Viewer.SetReplyOptions(ManagerSettings(Manager)->NNTPReplyOptions());
+  Viewer.SetDefaultFont(ManagerSettings(Manager)->DefaultViewerFont());
+  Viewer.SetAskOpenLink(ManagerSettings(Manager)->AskOpenLink());
+  Viewer.SetLoadExternalLinks(ManagerSettings(Manager)->LoadExternalLinks());
+  Viewer.SetHQImageViewer(ManagerSettings(Manager)->HQImageViewer());
   TSignatureInfoArray Signatures;
   if (CopyToSignatureInfoArray(Signatures)) static_cast<void>(Viewer.CopyFromSignatureInfoArray(Signatures));
   TArticlesFlagsCfgArray Rules{};
   if (CopyToArticlesFlagsCfgArray(Rules)) Viewer.CopyFromArticlesFlagsCfgArray(Rules);
   if (!Viewer.Execute(GetParentForm(this))) return;
-  Manager->SetNNTPConfig(Viewer.Config());
+  ManagerSettings(Manager)->SetNNTPConfig(Viewer.Config());
   // Both sets go to the store even when unchanged: the dialog has no notion
   // of an untouched list, and a store of the same rows is harmless.
   if (CopyFromSignatureInfoArray(Viewer.SignatureInfoArray())) SaveSignatures();
   if (CopyFromArticlesFlagsCfgArray(Viewer.ArtFlags())) SaveArtFlags();
-  if (Manager->NNTPPanelArrangement() != PanelArrangement()) SetPanelArrangement(Manager->NNTPPanelArrangement());
+  if (ManagerSettings(Manager)->NNTPPanelArrangement() != PanelArrangement()) SetPanelArrangement(ManagerSettings(Manager)->NNTPPanelArrangement());
   auto* Module = dynamic_cast<IMainDataModuleForm*>(Application() ? Application()->MainForm() : nullptr);
   if (Module != nullptr && Module->MainDataModule() != nullptr)
     Module->MainDataModule()->UpdateAllCfg();

@@ -17,7 +17,7 @@
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/gfx/DeviceContext.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCategoryPanelGroupEx.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uListBoxEx.h"
@@ -30,7 +30,9 @@ namespace {
 // The grey levels of the own progress bar.
 constexpr TColor Grey(int aLevel) { return static_cast<TColor>(aLevel | (aLevel << 8) | (aLevel << 16)); }
 
-bool Themed(TDownloadManager* aManager) { return aManager != nullptr && !aManager->DefaultStyle() && AreStylesEnabled(); }
+bool Themed(TDownloadManager* aManager) {
+  return aManager != nullptr && !ManagerSettings(aManager)->DefaultStyle() && AreStylesEnabled();
+}
 
 }  // namespace
 

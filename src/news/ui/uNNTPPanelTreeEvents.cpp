@@ -8,7 +8,7 @@
 #include "news/ui/uNNTPPanelControls.h"
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uTreeViewEx.h"
 
@@ -125,7 +125,8 @@ bool TNNTPPanel::SubscriptionsTVCustomDrawItem(TTreeView& aTree, const TTreeNode
   // Under a custom visual style the selection shows in bold as well; the row
   // itself stays the tree's own drawing.
   TDownloadManager* const Manager = DownloadManager();
-  if (!UseThemes() || Manager == nullptr || Manager->DefaultStyle() || !AreStylesEnabled()) return false;
+  if (!UseThemes() || Manager == nullptr || ManagerSettings(Manager)->DefaultStyle() || !AreStylesEnabled())
+    return false;
   const TFontStyles Style = aTree.Font().Style();
   aTree.Font().SetStyle(aNode == aTree.Selected() ? Style | fsBold : Style & ~TFontStyles(fsBold));
   return true;

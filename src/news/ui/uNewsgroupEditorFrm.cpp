@@ -8,7 +8,7 @@
 #include "news/uNewsLog.h"
 #include "news/ui/uSubscriptionEditorControls.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uColorComboBox.h"
 
@@ -102,7 +102,7 @@ void TNewsgroupEditorFrm::FormShow(TObject*) {
   UpdateTranslation();
   if (TDownloadManager* const Manager = DownloadManager(); Manager != nullptr) {
     SetStatus(kStatusBusy);
-    if (!Manager->NNTP_GetNewsgroupInfo(this, FID)) SetStatus(0);
+    if (!NewsDatabaseCalls(Manager)->NNTP_GetNewsgroupInfo(this, FID)) SetStatus(0);
   }
   UpdateCursor();
 }
@@ -152,7 +152,8 @@ void TNewsgroupEditorFrm::OkBtnClick(TObject*) {
   if (Manager != nullptr && !FSaving) {
     SetStatus(kStatusBusy);
     FSaving = true;
-    if (!Manager->NNTP_SetNewsgroupInfo(this, FID, FUpdate, FColor, static_cast<quint8>(std::max(0, FAnnType)))) {
+    if (!NewsDatabaseCalls(Manager)->NNTP_SetNewsgroupInfo(this, FID, FUpdate, FColor,
+                                                           static_cast<quint8>(std::max(0, FAnnType)))) {
       // Nothing will answer: the editor closes as after a failed store.
       SettingsSaved(false);
       return;

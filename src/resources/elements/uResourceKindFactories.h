@@ -18,6 +18,18 @@ using TFeedResourceFactory = std::function<std::unique_ptr<TResourceElement>(qui
 
 // The feed kind as its request fills it in: the subscription it checks, its name,
 // and the colour and announcement type of the notification of new items.
+// Where the makers of those kinds are set, before the threads start; the same
+// makers fill the disk cache's copies of the kinds. The service object implements it.
+class IResourceKindRegistry {
+ public:
+  virtual void SetImageResourceFactory(TImageResourceFactory aFactory) = 0;
+  virtual void SetStyleResourceFactory(TStyleResourceFactory aFactory) = 0;
+  virtual void SetFeedResourceFactory(TFeedResourceFactory aFactory) = 0;
+
+ protected:
+  ~IResourceKindRegistry() = default;
+};
+
 class IFeedResourceKind {
  public:
   virtual ~IFeedResourceKind() = default;

@@ -16,7 +16,7 @@
 #include "platform/vcl/StyleServices.h"
 #include "platform/win/DialogService.h"
 #include "resources/ui/uResourcesUiLog.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/dialogs/uDoubleInputBox.h"
@@ -152,8 +152,9 @@ void TDomainEditorFrm::UpdateTranslation() {
 
 void TDomainEditorFrm::LoadButtonImages() {
   TDownloadManager* DM = DownloadManager();
-  const TColor Background =
-      DM != nullptr && !DM->DefaultStyle() && AreStylesEnabled() ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
+  const TColor Background = DM != nullptr && !ManagerSettings(DM)->DefaultStyle() && AreStylesEnabled()
+                                ? TCustomUxTheme::GetToolBtnBkgColor()
+                                : clBtnFace;
   if (GlobalImgLibrary == nullptr) return;
   TSpeedButton* Buttons[] = {AddBtn, RemoveBtn, EditBtn, ImportFileBtn, ExportFileBtn, ClearBtn};
   for (std::size_t I = 0; I < std::size(Buttons); ++I)
@@ -308,7 +309,7 @@ void TDomainEditorFrm::ExportFileBtnClick(TObject*) {
     TFileDialogOptions Options;
     Options.Filter = FileFilter();
     Options.DefaultExt = QStringLiteral("txt");
-    Options.InitialDir = DM->DownloadsDir();
+    Options.InitialDir = ManagerSettings(DM)->DownloadsDir();
     QString FileName;
     if (!Service->ExecuteFileDialog(Handle(), TFileDialogKind::Save, Options, FileName) || FileName.isEmpty())
       return;

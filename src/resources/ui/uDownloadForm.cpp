@@ -21,7 +21,8 @@
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/ui/uDownloadFormTexts.h"
 #include "resources/ui/uResourcesUiLog.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uDownloadListCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/dialogs/uDoubleInputBox.h"
@@ -139,7 +140,7 @@ TDownloadForm::TDownloadForm(TComponent* AOwner, TDownloadManager* aManager)
   };
   FQueueLb->OnDataFind = [this](TWinControl*, const QString& aText) {
     TDownloadManager* DM = Manager();
-    return DM != nullptr ? DM->FileDownloader_SearchItem(aText) : -1;
+    return DM != nullptr ? DownloadListCalls(DM)->FileDownloader_SearchItem(aText) : -1;
   };
   FQueueLb->OnClick = [this](TObject*) { UpdateButtons(); };
   FQueueLb->OnDblClick = [this](TObject*) {
@@ -165,7 +166,7 @@ TDownloadForm::TDownloadForm(TComponent* AOwner, TDownloadManager* aManager)
 TDownloadForm::~TDownloadForm() {
   DestroyTimer();
   if (FDownloadFormViewer != nullptr) FDownloadFormViewer->FormDestroyed(this);
-  if (TDownloadManager* DM = Manager()) DM->SendDownloadDlgDestroyed();
+  if (TDownloadManager* DM = Manager()) DownloadListCalls(DM)->SendDownloadDlgDestroyed();
 }
 
 void TDownloadForm::AfterConstruction() {
@@ -182,7 +183,7 @@ TDownloadManager* TDownloadForm::Manager() const { return FManager != nullptr ? 
 
 bool TDownloadForm::ReadItem(int aIndex, TDownloaderThreadInfo& aItem) const {
   TDownloadManager* DM = Manager();
-  return DM != nullptr && DM->FileDownloader_GetItem(aIndex, aItem);
+  return DM != nullptr && DownloadListCalls(DM)->FileDownloader_GetItem(aIndex, aItem);
 }
 
 // --- The refresh timer -------------------------------------------------------------
@@ -249,7 +250,7 @@ void TDownloadForm::SizeColumns() {
 
 void TDownloadForm::LoadButtonImages() {
   TDownloadManager* DM = Manager();
-  const TColor Background = DM != nullptr && !DM->DefaultStyle() && AreStylesEnabled()
+  const TColor Background = DM != nullptr && !ManagerSettings(DM)->DefaultStyle() && AreStylesEnabled()
                                 ? TCustomUxTheme::GetToolBtnBkgColor()
                                 : clBtnFace;
   if (GlobalImgLibrary == nullptr) return;
@@ -376,7 +377,7 @@ void TDownloadForm::QueueLbMouseMove(int aX, int aY) {
 
 void TDownloadForm::FormActivate() {
   UpdateTranslation();
-  if (TDownloadManager* DM = Manager()) UpdateItemCount(DM->ActiveDownloads());
+  if (TDownloadManager* DM = Manager()) UpdateItemCount(DownloadListCalls(DM)->ActiveDownloads());
   UpdateButtons();
 }
 
@@ -415,34 +416,34 @@ void TDownloadForm::AddURIBtnClick(TObject*) {
     }
     // The main module's hidden Chromium browser carries it out.
     if (TDownloadManager* DM = Manager())
-      DM->DownloaderList_AddPendingDownload(Address.URI(), false, DOWNLOAD_ITEM_CHROMIUM);
+      DownloadListCalls(DM)->DownloaderList_AddPendingDownload(Address.URI(), false, DOWNLOAD_ITEM_CHROMIUM);
   });
 }
 
 void TDownloadForm::RemoveBtnClick(TObject*) {
   RunCommand("remove", [this] {
     if (TDownloadManager* DM = Manager(); DM && FQueueLb->ItemIndex() >= 0)
-      DM->FileDownloader_RemoveSingleItem(FQueueLb->ItemIndex());
+      DownloadListCalls(DM)->FileDownloader_RemoveSingleItem(FQueueLb->ItemIndex());
   });
 }
 
 void TDownloadForm::RemoveFinishedBtnClick(TObject*) {
   RunCommand("remove-finished", [this] {
-    if (TDownloadManager* DM = Manager()) DM->FileDownloader_RemoveFinished();
+    if (TDownloadManager* DM = Manager()) DownloadListCalls(DM)->FileDownloader_RemoveFinished();
   });
 }
 
 void TDownloadForm::PauseBtnClick(TObject*) {
   RunCommand("pause", [this] {
     if (TDownloadManager* DM = Manager(); DM && FQueueLb->ItemIndex() >= 0)
-      DM->FileDownloader_PauseItem(FQueueLb->ItemIndex());
+      DownloadListCalls(DM)->FileDownloader_PauseItem(FQueueLb->ItemIndex());
   });
 }
 
 void TDownloadForm::ResumeBtnClick(TObject*) {
   RunCommand("resume", [this] {
     if (TDownloadManager* DM = Manager(); DM && FQueueLb->ItemIndex() >= 0)
-      DM->FileDownloader_ResumeItem(FQueueLb->ItemIndex());
+      DownloadListCalls(DM)->FileDownloader_ResumeItem(FQueueLb->ItemIndex());
   });
 }
 
@@ -479,7 +480,7 @@ void TDownloadForm::OpenFolderBtnClick(TObject*) {
       return;
     }
     TDownloadManager* DM = Manager();
-    const QString Downloads = DM != nullptr ? DM->DownloadsDir() : QString();
+    const QString Downloads = DM != nullptr ? ManagerSettings(DM)->DownloadsDir() : QString();
     if (!Downloads.isEmpty() && QFileInfo(Downloads).isDir()) ShellOpen(Handle(), Downloads, QString());
   });
 }

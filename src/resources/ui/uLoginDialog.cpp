@@ -6,7 +6,8 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Application.h"
 #include "resources/ui/uResourcesUiLog.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uWebLoginCalls.h"
 #include "storage/core/uWebDBThread.h"
 #include "ui/dialogs/uDialogControls.h"
 
@@ -141,7 +142,8 @@ void TLoginDialog::FormShow(TObject*) {
   FHostAutofill.Realm = FLoginDialogViewer->Realm();
   // The logins remembered for the server: HTTP logins have no field names.
   if (TDownloadManager* DM = Manager())
-    DM->Web_CheckAutofill(FHostAutofill.Host, QString(), QString(), FHostAutofill.Realm, FHostAutofill.Port, Handle());
+    WebLoginCalls(DM)->Web_CheckAutofill(FHostAutofill.Host, QString(), QString(), FHostAutofill.Realm,
+                                         FHostAutofill.Port, Handle());
 }
 
 void TLoginDialog::WndProc(TMessage& aMessage) {
@@ -158,7 +160,7 @@ void TLoginDialog::WndProc(TMessage& aMessage) {
 
 void TLoginDialog::CheckAutofillDone(bool aSuccess, int aReqID) {
   TDownloadManager* DM = Manager();
-  if (!aSuccess || DM == nullptr || !DM->Web_CopyCheckAutofillResults(aReqID, FHostAutofill)) return;
+  if (!aSuccess || DM == nullptr || !WebLoginCalls(DM)->Web_CopyCheckAutofillResults(aReqID, FHostAutofill)) return;
   // The server's own choice replaces the setting's.
   if (FShowAutoFillCheck) ApplyAutofillChoice(FHostAutofill.Autofill);
   if (FHostAutofill.ResArray.isEmpty()) return;
@@ -212,12 +214,12 @@ void TLoginDialog::SaveLoginInfo() {
   if (DM == nullptr) return;
   // The answer is not awaited: the dialog closes.
   if (FFormInfo.AFID <= 0) {
-    DM->Web_InsertAutofill(FFormInfo.HostID, FFormInfo.Host, FFormInfo.Port, FFormInfo.Realm, FFormInfo.Autofill,
-                           FFormInfo.FieldType, QString(), FFormInfo.Username.value, QString(),
-                           FFormInfo.Password.value, Handle());
+    WebLoginCalls(DM)->Web_InsertAutofill(FFormInfo.HostID, FFormInfo.Host, FFormInfo.Port, FFormInfo.Realm,
+                                          FFormInfo.Autofill, FFormInfo.FieldType, QString(), FFormInfo.Username.value,
+                                          QString(), FFormInfo.Password.value, Handle());
   } else {
-    DM->Web_UpdateAutofill(FFormInfo.AFID, FFormInfo.HostID, FFormInfo.FieldType, QString(), FFormInfo.Username.value,
-                           QString(), FFormInfo.Password.value, Handle());
+    WebLoginCalls(DM)->Web_UpdateAutofill(FFormInfo.AFID, FFormInfo.HostID, FFormInfo.FieldType, QString(),
+                                          FFormInfo.Username.value, QString(), FFormInfo.Password.value, Handle());
   }
 }
 
@@ -238,7 +240,7 @@ void TLoginDialog::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 int TLoginDialogViewer::Autofill() const {
-  return FManager != nullptr ? FManager->CEFWBAutoFill() : kAutofillAsk;
+  return FManager != nullptr ? ManagerSettings(FManager)->CEFWBAutoFill() : kAutofillAsk;
 }
 
 bool TLoginDialogViewer::Execute(win::HWND aParentForm) {

@@ -6,11 +6,12 @@
 #include "resources/ui/uDomainEditorFrm.h"
 #include "resources/ui/uDownloadForm.h"
 #include "resources/ui/uLoginDialog.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uResourceFormRegistry.h"
 
 void RegisterResourceForms(TDownloadManager& aManager) {
-  aManager.SetDownloadFormViewer(std::make_unique<TDownloadFormViewer>());
-  aManager.SetLoginDialogViewer(std::make_unique<TLoginDialogViewer>(&aManager));
-  aManager.SetAnnouncerFormFactory(std::make_unique<TAnnouncerFormFactory>());
-  aManager.SetDomainEditorLauncher(std::make_unique<TDomainEditorLink>());
+  IResourceFormRegistry* Registry = ResourceFormRegistry(&aManager);
+  Registry->SetDownloadFormViewer(std::make_unique<TDownloadFormViewer>());
+  Registry->SetLoginDialogViewer(std::make_unique<TLoginDialogViewer>(&aManager));
+  Registry->SetAnnouncerFormFactory(std::make_unique<TAnnouncerFormFactory>());
+  Registry->SetDomainEditorLauncher(std::make_unique<TDomainEditorLink>());
 }

@@ -48,14 +48,36 @@
 #include "resources/downloads/uFileDownloaderOwner.h"
 #include "resources/logins/uLoginManagerLinks.h"
 #include "service/manager/uAnnouncerFormLink.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
+#include "service/manager/uCertificateVerdicts.h"
+#include "service/manager/uContactsDatabaseCalls.h"
+#include "service/manager/uDocumentPanelCalls.h"
+#include "service/manager/uDownloadListCalls.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
+#include "service/manager/uFlagBitmaps.h"
+#include "service/manager/uLanguageListCalls.h"
+#include "service/manager/uLanguageTable.h"
+#include "service/manager/uManagerWindows.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uResourceFormRegistry.h"
+#include "service/manager/uResourceTasks.h"
+#include "service/manager/uSavedTabsCalls.h"
+#include "service/manager/uSignatureDatabaseCalls.h"
+#include "service/manager/uSpeedDialCalls.h"
+#include "service/manager/uThreadFactories.h"
+#include "service/manager/uSpellingCalls.h"
+#include "service/manager/uWebLoginCalls.h"
 #include "service/manager/uSpellingTaskLink.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uDownloadFormViewer.h"
 #include "service/manager/uFetchMessageStores.h"
 #include "service/manager/uMainModuleLink.h"
+#include "service/manager/uMediaPlayerCalls.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uManagerThreads.h"
 #include "service/manager/uMessageModelLink.h"
+#include "service/manager/uNetToolsCalls.h"
 #include "service/manager/uPingThread.h"
 #include "service/manager/uSpeedDialImageLink.h"
 #include "service/manager/uSpeedDialItem.h"
@@ -148,11 +170,33 @@ class TDownloadManager final : public TDMSettings,
                                public IDocumentResourceRequests,
                                public IPhishingListManager,
                                public IArticleAccessSource,
-                               public IContactModelSource {
+                               public IContactModelSource,
+                               public IEmailDatabaseCalls,
+                               public INewsDatabaseCalls,
+                               public ISignatureDatabaseCalls,
+                               public IContactsDatabaseCalls,
+                               public IFeedsDatabaseCalls,
+                               public IBookmarkDatabaseCalls,
+                               public ICertificateVerdicts,
+                               public IResourceTasks,
+                               public IResourceKindRegistry,
+                               public ISpellingCalls,
+                               public ILanguageTable,
+                               public IFlagBitmaps,
+                               public INetToolsCalls,
+                               public IMediaPlayerCalls,
+                               public IWebLoginCalls,
+                               public IDownloadListCalls,
+                               public ILanguageListCalls,
+                               public ISpeedDialCalls,
+                               public ISavedTabsCalls,
+                               public IManagerWindows,
+                               public IResourceFormRegistry,
+                               public IDocumentPanelCalls,
+                               public IThreadFactories {
  public:
   using TNotifyEvent = std::function<void(TDownloadManager* Sender)>;
-  // Makes the thread of a row; throwing means the thread could not be created.
-  using TThreadFactory = std::function<std::unique_ptr<win::TThread>(TDownloadManager& aManager)>;
+  using TThreadFactory = TManagedThreadFactory;
 
   // aOwner is the main module; null for an owner that is none.
   explicit TDownloadManager(IMainModuleLink* aOwner);
@@ -169,8 +213,7 @@ class TDownloadManager final : public TDMSettings,
   // The starter of one row of the thread table.
   void StartThread(TManagedThread aThread);
   void StopAllThreads();
-  // Replaces how a row's thread is made; an empty factory restores the default.
-  void SetThreadFactory(TManagedThread aThread, TThreadFactory aFactory);
+  void SetThreadFactory(TManagedThread aThread, TThreadFactory aFactory) override;
   // 0 while the thread is absent or stopped.
   win::DWORD ThreadID(TManagedThread aThread);
   // Posts nothing and answers false for thread id 0.
@@ -222,7 +265,7 @@ class TDownloadManager final : public TDMSettings,
   // Any thread.
   bool PostOwnerMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   win::HWND OwnerHandle() const;
-  win::HWND ActiveFormHandle() const;
+  win::HWND ActiveFormHandle() const override;
   void StartDownload(const QString& aURL) override;
   void SendShowDownloadForm();
   void OpenDownloadedItem(int aItemID);
@@ -248,19 +291,19 @@ class TDownloadManager final : public TDMSettings,
   // --- Download list window and bookmark manager --------------------------
   // The service object owns both launchers; null ones make the operations do
   // nothing and answer false.
-  void SetDownloadFormViewer(std::unique_ptr<IDownloadFormViewer> aViewer);
+  void SetDownloadFormViewer(std::unique_ptr<IDownloadFormViewer> aViewer) override;
   void SetBookmarkManagerViewer(std::unique_ptr<IBookmarkManagerViewer> aViewer);
-  void ShowDownloadDlg();
+  void ShowDownloadDlg() override;
   void HideDownloadDlg();
   void DestroyDownloadDlg();
   void FlashDownloadForm();
   bool DownloadFormIsShowing() const;
   bool DownloadFormIsForeground() const;
-  void SendDownloadDlgDestroyed();
+  void SendDownloadDlgDestroyed() override;
   // The file-downloader manager thread moves the count to the main thread with it.
   void SendUpdateFDItemCount(int aCount) override;
   void UpdateFileDownloaderItemCount(int aCount);
-  void UpdateTranslation();
+  void UpdateTranslation() override;
   bool ShowBookmarksEditorDlg(win::HWND aParent, bool aShowImportWarning);
 
   // --- Notifications ------------------------------------------------------
@@ -273,7 +316,7 @@ class TDownloadManager final : public TDMSettings,
   bool CopyAnnouncements(std::vector<std::unique_ptr<TAnnouncerItem>>& aList);
   // The maker of the pop-ups; the user interface registers it. Pop-ups queued
   // before it came are shown then.
-  void SetAnnouncerFormFactory(std::unique_ptr<IAnnouncerFormFactory> aFactory);
+  void SetAnnouncerFormFactory(std::unique_ptr<IAnnouncerFormFactory> aFactory) override;
   // The tick source (milliseconds) that stacks pop-ups; a steady clock by default.
   void SetTickSource(std::function<quint32()> aTicks);
   // Main thread: one pop-up sized for aLines lines, stacked below its predecessor
@@ -303,7 +346,7 @@ class TDownloadManager final : public TDMSettings,
   bool LoginManager_SetItemStatus(const QString& aURI, const QString& aHost, const QString& aRealm, int aPort,
                                   int aStatus) override;
   // The login dialog's launcher, handed to the login queue.
-  void SetLoginDialogViewer(std::unique_ptr<ILoginDialogViewer> aViewer);
+  void SetLoginDialogViewer(std::unique_ptr<ILoginDialogViewer> aViewer) override;
   TLoginManager* LoginManager() const { return FLoginManager.get(); }
   // After a login dialog: the downloads and fetches that wait for a login look at
   // its status again, and the tabbed windows resume theirs. Main thread.
@@ -316,7 +359,8 @@ class TDownloadManager final : public TDMSettings,
   // file-downloader manager thread, into the downloads folder or where the user
   // picks (AskForDownloadDir). The question and the save dialog run on the main
   // thread; the caller waits for them. Any thread.
-  void DownloaderList_AddPendingDownload(const QString& aName, const QString& aURI, bool aAutoExecute, int aType);
+  void DownloaderList_AddPendingDownload(const QString& aName, const QString& aURI, bool aAutoExecute,
+                                         int aType) override;
   // The same with the name SuggestFileName gives for the downloads folder.
   void DownloaderList_AddPendingDownload(const QString& aURI, bool aAutoExecute, int aType) override;
   // The file name for a download of the address into the folder: the address's
@@ -374,16 +418,16 @@ class TDownloadManager final : public TDMSettings,
   // The downloads window's commands name a row by its index; the command travels
   // with the ID of the download in that row now, so that a removal handled in
   // between cannot turn it onto another download.
-  void FileDownloader_PauseItem(int aIndex);
-  void FileDownloader_ResumeItem(int aIndex);
+  void FileDownloader_PauseItem(int aIndex) override;
+  void FileDownloader_ResumeItem(int aIndex) override;
   void FileDownloader_CancelItem(int aIndex);
-  void FileDownloader_RemoveFinished();
-  void FileDownloader_RemoveSingleItem(int aIndex);
+  void FileDownloader_RemoveFinished() override;
+  void FileDownloader_RemoveSingleItem(int aIndex) override;
   // Passed on to the rows (any thread); false, -1 or 0 without them.
-  bool FileDownloader_GetItem(int aIndex, TDownloaderThreadInfo& aItem);
-  int FileDownloader_SearchItem(const QString& aFindString);
+  bool FileDownloader_GetItem(int aIndex, TDownloaderThreadInfo& aItem) override;
+  int FileDownloader_SearchItem(const QString& aFindString) override;
   void FileDownloader_ResumeDownloads(const QString& aHost, const QString& aRealm);
-  int ActiveDownloads();
+  int ActiveDownloads() override;
   bool HasActiveDownloads();
   // Has the fetch dispatcher wake its children that wait for a login.
   void DMWT_ResumeDownloads();
@@ -405,14 +449,14 @@ class TDownloadManager final : public TDMSettings,
   int Web_InsertHost(const QString& aHost, int aPort, const QString& aRealm, int aAutofill, win::HWND aHandle);
   int Web_UpdateHost(int aID, int aAutofill, win::HWND aHandle);
   int Web_CheckAutofill(const QString& aHost, const QString& aUsername, const QString& aPassword,
-                        const QString& aRealm, int aPort, win::HWND aHandle);
+                        const QString& aRealm, int aPort, win::HWND aHandle) override;
   int Web_SelectAutofill(const QString& aHost, const QString& aRealm, int aPort, win::HWND aHandle);
   int Web_SelectAutofill(int aHostID, win::HWND aHandle);
   int Web_InsertAutofill(int aHostID, const QString& aHost, int aPort, const QString& aRealm, int aAutofill,
                          int aFieldType, const QString& aName1, const QString& aValue1, const QString& aName2,
-                         const QString& aValue2, win::HWND aHandle);
+                         const QString& aValue2, win::HWND aHandle) override;
   int Web_UpdateAutofill(int aID, int aHostID, int aFieldType, const QString& aName1, const QString& aValue1,
-                         const QString& aName2, const QString& aValue2, win::HWND aHandle);
+                         const QString& aName2, const QString& aValue2, win::HWND aHandle) override;
   bool Web_DeleteHost(int aID, win::HWND aHandle);
   bool Web_DeleteAllHosts(win::HWND aHandle);
   bool Web_DeleteAutofill(int aID, win::HWND aHandle);
@@ -420,7 +464,7 @@ class TDownloadManager final : public TDMSettings,
   bool Web_DeleteLoginAutoFill(win::HWND aHandle);
   bool Web_CopySelectHostResults(int aReqID, THostData& aHost);
   bool Web_CopySelectAllHostsResults(int aReqID, THostCfgArray& aResult);
-  bool Web_CopyCheckAutofillResults(int aReqID, THostAutoFillResultItem& aResult);
+  bool Web_CopyCheckAutofillResults(int aReqID, THostAutoFillResultItem& aResult) override;
   bool Web_CopyAutofillResults(int aReqID, TAutoFillResultsArray& aArray);
 
   // --- Database functions ---------------------------------------------------
@@ -437,148 +481,150 @@ class TDownloadManager final : public TDMSettings,
   // them waits for a reply, retries or queues anything for later. Any thread.
 
   // newsgroups.db
-  int NNTP_StoreServer(const TURI& aURI);  // 0 on failure
-  bool NNTP_GetServers(TNNTPServerInfoArray& aServerArray);
+  int NNTP_StoreServer(const TURI& aURI) override;  // 0 on failure
+  bool NNTP_GetServers(TNNTPServerInfoArray& aServerArray) override;
   bool NNTP_UpdateServer(int aServerID, int aPort, const QString& aHost, const QString& aUsername,
-                         const QString& aPassword);
+                         const QString& aPassword) override;
   bool NNTP_GetServerDate(const QString& aHost, TDateTime& aRsltDate);
-  bool NNTP_UpdateServerDate(const QString& aHost, TDateTime aPrevDateTime, TNewsgroupList& aNewsGroupsList);
+  bool NNTP_UpdateServerDate(const QString& aHost, TDateTime aPrevDateTime, TNewsgroupList& aNewsGroupsList) override;
   bool NNTP_StoreHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
                          int aMin, int aMax, int aMaxArt);
   bool NNTP_StoreHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aMin, int aMax, int aMaxArt);
   bool NNTP_GetHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
-                       int aOrder);
-  bool NNTP_GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder);
+                       int aOrder) override;
+  bool NNTP_GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder) override;
   bool NNTP_GetHeader(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                       TNNTPHeaderInfo& aHeaderInfo);
   bool NNTP_StoreArticle(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
-                         const TArticle& aArticle, int aFlags);
-  bool NNTP_StoreArticle(int aNewsgroupID, const QString& aMessageID, const TArticle& aArticle, int aFlags);
+                         const TArticle& aArticle, int aFlags) override;
+  bool NNTP_StoreArticle(int aNewsgroupID, const QString& aMessageID, const TArticle& aArticle, int aFlags) override;
   bool NNTP_GetArticle(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                        TArticle& aArticle);
   bool NNTP_GetArticle(int aNewsgroupID, const QString& aMessageID, TArticle& aArticle);
-  bool NNTP_SetArticleRead(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID, bool aRead);
-  bool NNTP_SetArticleRead(int aNewsgroupID, const QString& aMessageID, bool aRead);
+  bool NNTP_SetArticleRead(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
+                           bool aRead) override;
+  bool NNTP_SetArticleRead(int aNewsgroupID, const QString& aMessageID, bool aRead) override;
   bool NNTP_DeleteArticles(int aNewsgroupID, int aArtNumber);
   bool NNTP_DeleteArticles(int aNewsgroupID);
   bool NNTP_DeleteArticlesByDate(int aNewsgroupID, TDateTime aDateTime);
   int NNTP_MaxArticleNumber(const QString& aHost, const QString& aNewsgroup);  // 0 on failure
   int NNTP_MaxArticleNumber(int aNewsgroupID);                                // 0 on failure
   // Posted: the stored articles of every unsubscribed newsgroup go.
-  void NNTP_DeleteUnsubsArticles(win::HWND aHandle);
+  void NNTP_DeleteUnsubsArticles(win::HWND aHandle) override;
   // The label index becomes its flag bit (LabelIndexToFlag); an index without one
   // gives false without a call.
-  bool NNTP_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection, bool aIsLocalFolder);
-  bool NNTP_GetArtFlags(TArticlesFlagsCfgArray& aItemArray);
-  bool NNTP_SetArtFlags(TArticlesFlagsCfgArray& aItemArray);
+  bool NNTP_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection, bool aIsLocalFolder) override;
+  bool NNTP_GetArtFlags(TArticlesFlagsCfgArray& aItemArray) override;
+  bool NNTP_SetArtFlags(TArticlesFlagsCfgArray& aItemArray) override;
   int NNTP_GetNewsgroupID(int aServerID, const QString& aNewsgroup);  // 0 on failure
-  bool NNTP_GetNewsgroupSubscription(TNNTPSubscriptionInfoArray& aSubscriptionArray);
+  bool NNTP_GetNewsgroupSubscription(TNNTPSubscriptionInfoArray& aSubscriptionArray) override;
   // A news address: its host is the server and its first path segment, decoded,
   // the newsgroup. Unsubscribing deletes the group's articles when the news
   // reader's settings say so.
-  bool NNTP_SetNewsgroupSubscribed(const QString& aNewsURI, bool aSubscribed);
-  bool NNTP_SetNewsgroupSubscribed(int aNewsgroupID, bool aSubscribed);
+  bool NNTP_SetNewsgroupSubscribed(const QString& aNewsURI, bool aSubscribed) override;
+  bool NNTP_SetNewsgroupSubscribed(int aNewsgroupID, bool aSubscribed) override;
   TDateTime NNTP_GetNewsgroupDate(const QString& aHost, const QString& aNewsgroup);  // 0 on failure
   TDateTime NNTP_GetNewsgroupDate(int aNewsgroupID);
   bool NNTP_SetNewsgroupDate(const QString& aHost, const QString& aNewsgroup, TDateTime aDate);
   bool NNTP_SetNewsgroupDate(int aNewsgroupID, TDateTime aDate);
   // Staged: aControl becomes the thread's reply target, then the command goes out;
   // the reply carries the settings word (NewsgroupSettingsWord). True when posted.
-  bool NNTP_GetNewsgroupInfo(IWinControlTarget* aControl, int aNewsgroupID);
+  bool NNTP_GetNewsgroupInfo(IWinControlTarget* aControl, int aNewsgroupID) override;
   bool NNTP_SetNewsgroupInfo(IWinControlTarget* aControl, int aNewsgroupID, int aUpdate, TColor aColor,
-                             quint8 aType);
+                             quint8 aType) override;
   bool NNTP_GetNewsgroupInfo(int aID, QString& aHost, QString& aUsername, QString& aPassword, QString& aName,
-                             int& aPort, TColor& aColor, quint8& aType);
-  bool NNTP_GetLocalFolders(TNNTPLocalFolderInfoArray& aLocalFoldersArray);
-  bool NNTP_AddLocalFolder(int aParentFolderID, const QString& aName);
-  bool NNTP_DeleteLocalFolder(int aFolderID);
-  bool NNTP_TrashLocalFolder(int aFolderID);
-  bool NNTP_RenameFolder(int aFolderID, const QString& aName);
-  bool NNTP_MoveFolder(int aFolderID, int aDestFolderID);
-  int NNTP_GetFolderID(int aFolderFlag);  // -1 on failure
+                             int& aPort, TColor& aColor, quint8& aType) override;
+  bool NNTP_GetLocalFolders(TNNTPLocalFolderInfoArray& aLocalFoldersArray) override;
+  bool NNTP_AddLocalFolder(int aParentFolderID, const QString& aName) override;
+  bool NNTP_DeleteLocalFolder(int aFolderID) override;
+  bool NNTP_TrashLocalFolder(int aFolderID) override;
+  bool NNTP_RenameFolder(int aFolderID, const QString& aName) override;
+  bool NNTP_MoveFolder(int aFolderID, int aDestFolderID) override;
+  int NNTP_GetFolderID(int aFolderFlag) override;  // -1 on failure
   bool NNTP_FolderHasFlagParent(int aFolderID, int aParentFlag);
-  bool NNTP_MessageHasFlagParent(int aMessageID, int aParentFlag);
-  bool NNTP_GetLocalArtHeaders(int aFolderID, int aOrder, TNNTPHeaderInfoArray& aHeaderArray);
-  bool NNTP_GetLocalArticle(int aID, TArticle& aArticle, int& aSignatureID, int& aFlags, QString& aURI);
+  bool NNTP_MessageHasFlagParent(int aMessageID, int aParentFlag) override;
+  bool NNTP_GetLocalArtHeaders(int aFolderID, int aOrder, TNNTPHeaderInfoArray& aHeaderArray) override;
+  bool NNTP_GetLocalArticle(int aID, TArticle& aArticle, int& aSignatureID, int& aFlags, QString& aURI) override;
   bool NNTP_InsertLocalArticle(const TArticle& aArticle, int aFolderID, int aSignatureID, int aFlags,
-                               const QString& aURI);
+                               const QString& aURI) override;
   bool NNTP_UpdateLocalArticle(const TArticle& aArticle, int aArticleID, int aFolderID, int aSignatureID, int aFlags,
-                               const QString& aURI);
-  bool NNTP_SetLocalArticleRead(int aArticleID, bool aRead);
-  bool NNTP_DelLocalArticle(int aID, TIntegerDynArray& aSelection);
-  bool NNTP_TrashLocalArticle(int aArticleID, TIntegerDynArray& aSelection);
-  bool NNTP_MoveLocalArticle(int aArticleID, int aFolderID, TIntegerDynArray& aSelection);
-  bool NNTP_EmptyTrash();
+                               const QString& aURI) override;
+  bool NNTP_SetLocalArticleRead(int aArticleID, bool aRead) override;
+  bool NNTP_DelLocalArticle(int aID, TIntegerDynArray& aSelection) override;
+  bool NNTP_TrashLocalArticle(int aArticleID, TIntegerDynArray& aSelection) override;
+  bool NNTP_MoveLocalArticle(int aArticleID, int aFolderID, TIntegerDynArray& aSelection) override;
+  bool NNTP_EmptyTrash() override;
 
   // email.db
-  bool EMAIL_GetAccount(int aID, TEmailConfig& aConfig);
+  bool EMAIL_GetAccount(int aID, TEmailConfig& aConfig) override;
   bool EMAIL_AccountExists(int aID);
   bool EMAIL_GetDefaultAccount(TEmailConfig& aConfig);
-  bool EMAIL_GetAccounts(TFastList<TEmailConfig>& aConfigList);
+  bool EMAIL_GetAccounts(TFastList<TEmailConfig>& aConfigList) override;
   // The service object's own: from the last account to the first, each stored,
   // kept and modified account's check job is registered at its KeepAlive (0
   // drops it). False for a null list.
   bool EMAIL_UpdateScheduledJobs(TFastList<TEmailConfig>* aConfigList);
   // Registers the jobs, has the thread store the list, then has the scheduler
   // drop the jobs of accounts that are gone; true when all three did.
-  bool EMAIL_SetAccounts(TFastList<TEmailConfig>* aConfigList);
-  bool EMAIL_GetFolders(TEmailFolderArray& aFolderArray);  // of every account
-  bool EMAIL_GetSubFolderIDs(int aFolderID, TIntegerDynArray& aIDArray);
-  bool EMAIL_AddFolder(int aParentFolderID, int aAccountID, const QString& aName);
-  bool EMAIL_RenameFolder(int aFolderID, const QString& aName);
-  bool EMAIL_MoveFolder(int aFolderID, int aParentFolderID);
-  bool EMAIL_DeleteFolder(int aFolderID, int aAccountID);
-  bool EMAIL_TrashFolder(int aFolderID, int aAccountID);
-  bool EMAIL_EmptyFolder(int aFolderID);
-  bool EMAIL_UpdateFolderExtraFlags(int aFolderID, int aExtraFlags);
-  bool EMAIL_GetFolderName(int aFolderID, QString& aName);
-  int EMAIL_GetFolderType(int aFolderID);       // 6 on failure
-  int EMAIL_GetFolderAccountID(int aFolderID);  // -1 on failure
-  int EMAIL_GetFolderID(int aAccountID, int aFolderFlag);  // 0 on failure
-  int EMAIL_GetFolderID(int aMessageID);                   // 0 on failure
-  bool EMAIL_GetFolderPath(int aFolderID, const QString& aSeparator, QString& aPath);
-  bool EMAIL_FolderIsRemote(int aFolderID);
+  bool EMAIL_SetAccounts(TFastList<TEmailConfig>* aConfigList) override;
+  bool EMAIL_GetFolders(TEmailFolderArray& aFolderArray) override;  // of every account
+  bool EMAIL_GetSubFolderIDs(int aFolderID, TIntegerDynArray& aIDArray) override;
+  bool EMAIL_AddFolder(int aParentFolderID, int aAccountID, const QString& aName) override;
+  bool EMAIL_RenameFolder(int aFolderID, const QString& aName) override;
+  bool EMAIL_MoveFolder(int aFolderID, int aParentFolderID) override;
+  bool EMAIL_DeleteFolder(int aFolderID, int aAccountID) override;
+  bool EMAIL_TrashFolder(int aFolderID, int aAccountID) override;
+  bool EMAIL_EmptyFolder(int aFolderID) override;
+  bool EMAIL_UpdateFolderExtraFlags(int aFolderID, int aExtraFlags) override;
+  bool EMAIL_GetFolderName(int aFolderID, QString& aName) override;
+  int EMAIL_GetFolderType(int aFolderID) override;       // 6 on failure
+  int EMAIL_GetFolderAccountID(int aFolderID) override;  // -1 on failure
+  int EMAIL_GetFolderID(int aAccountID, int aFolderFlag) override;  // 0 on failure
+  int EMAIL_GetFolderID(int aMessageID) override;                   // 0 on failure
+  bool EMAIL_GetFolderPath(int aFolderID, const QString& aSeparator, QString& aPath) override;
+  bool EMAIL_FolderIsRemote(int aFolderID) override;
   bool EMAIL_FolderHasFlagParent(int aAccountID, int aFolderID, int aParentFlag);
-  bool EMAIL_MessageHasFlagParent(int aAccountID, int aMessageID, int aParentFlag);
-  bool EMAIL_UnReadCount(int aFolderID, int& aCount);  // the count is 0 first
+  bool EMAIL_MessageHasFlagParent(int aAccountID, int aMessageID, int aParentFlag) override;
+  bool EMAIL_UnReadCount(int aFolderID, int& aCount) override;  // the count is 0 first
   bool EMAIL_GetHeaders(int aFolderID, int aOrder, TEmailHeaderInfoArray& aHeaderArray,
-                        const TFilterParameters& aFilterParameters);
-  bool EMAIL_GetMsgIDs(int aFolderID, TIntegerDynArray& aIDArray);
-  bool EMAIL_GetMessage(int aMessageID, TArticle& aMessage, int& aSignatureID, bool aSetRead);
-  bool EMAIL_GetSignatureID(int aMessageID, int& aSignatureID);
-  bool EMAIL_StoreHeader(int aAccountID, const TArticle& aMessage, int aFolderID, int aFlags);
-  bool EMAIL_StoreHeaders(int aAccountID, int aFolderID, const TEmailHeaderBatch& aBatch);
+                        const TFilterParameters& aFilterParameters) override;
+  bool EMAIL_GetMsgIDs(int aFolderID, TIntegerDynArray& aIDArray) override;
+  bool EMAIL_GetMessage(int aMessageID, TArticle& aMessage, int& aSignatureID, bool aSetRead) override;
+  bool EMAIL_GetSignatureID(int aMessageID, int& aSignatureID) override;
+  bool EMAIL_StoreHeader(int aAccountID, const TArticle& aMessage, int aFolderID, int aFlags) override;
+  bool EMAIL_StoreHeaders(int aAccountID, int aFolderID, const TEmailHeaderBatch& aBatch) override;
   bool EMAIL_InsertMessage(const TArticle& aMessage, int aFolderID, int aMsgFlags, int aSignatureID,
-                           bool& aMsgExists);
-  bool EMAIL_UpdateMessage(const TArticle& aMessage, int aMessageID, int aFolderID, int aMsgFlags, int aSignatureID);
-  bool EMAIL_MoveMessage(int aMessageID, int aDstFolderID, TIntegerDynArray& aSelection);
-  bool EMAIL_MoveMessage(int aDstFolderID, int aSrcFolderID, const QStringList& aUIDs);
-  bool EMAIL_TrashMessage(int aMessageID, TIntegerDynArray& aSelection);
-  bool EMAIL_DeleteMessage(int aMessageID);
-  bool EMAIL_DeleteMessage(TIntegerDynArray& aSelection);
-  bool EMAIL_DeleteMessage(const QStringList& aUIDs, int aFolderID);
-  bool EMAIL_ArchiveMessages(int aAccountID, int aFolderID, QStringList& aUIDs);
-  bool EMAIL_ArchiveMessages(int aAccountID, int aMessageID, TIntegerDynArray& aSelection);
-  bool EMAIL_SetMessageFlags(int aMessageID, int aFlags);
-  bool EMAIL_SetMessageFlags(int aFolderID, const QString& aMessageUID, int aFlags);
-  int EMAIL_GetMessageFlags(int aFolderID, const QString& aMessageUID);  // 0 on failure
+                           bool& aMsgExists) override;
+  bool EMAIL_UpdateMessage(const TArticle& aMessage, int aMessageID, int aFolderID, int aMsgFlags,
+                           int aSignatureID) override;
+  bool EMAIL_MoveMessage(int aMessageID, int aDstFolderID, TIntegerDynArray& aSelection) override;
+  bool EMAIL_MoveMessage(int aDstFolderID, int aSrcFolderID, const QStringList& aUIDs) override;
+  bool EMAIL_TrashMessage(int aMessageID, TIntegerDynArray& aSelection) override;
+  bool EMAIL_DeleteMessage(int aMessageID) override;
+  bool EMAIL_DeleteMessage(TIntegerDynArray& aSelection) override;
+  bool EMAIL_DeleteMessage(const QStringList& aUIDs, int aFolderID) override;
+  bool EMAIL_ArchiveMessages(int aAccountID, int aFolderID, QStringList& aUIDs) override;
+  bool EMAIL_ArchiveMessages(int aAccountID, int aMessageID, TIntegerDynArray& aSelection) override;
+  bool EMAIL_SetMessageFlags(int aMessageID, int aFlags) override;
+  bool EMAIL_SetMessageFlags(int aFolderID, const QString& aMessageUID, int aFlags) override;
+  int EMAIL_GetMessageFlags(int aFolderID, const QString& aMessageUID) override;  // 0 on failure
   // The label index becomes its flag bit first; an index without one gives false.
-  bool EMAIL_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection);
-  bool EMAIL_StoreIMAPFolders(int aAccountID, const QString& aSeparator, QStringList& aMailBoxes);
+  bool EMAIL_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection) override;
+  bool EMAIL_StoreIMAPFolders(int aAccountID, const QString& aSeparator, QStringList& aMailBoxes) override;
   // 0 on failure.
   int EMAIL_CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName, const QString& aSeparator,
-                                const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType);
+                                const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType) override;
   int EMAIL_GetIMAPSubFolderID(int aAccountID, const QString& aMailBoxName, const QString& aSeparator);
-  bool EMAIL_GetUIDValidatyNext(int aFolderID, QString& aUIDValidity, QString& aUIDNext);  // emptied first
-  bool EMAIL_StoreUIDNext(int aFolderID, qint64 aUIDNext);
-  bool EMAIL_GetLastInternalDate(int aFolderID, TDateTime& aDate);                          // 0 first
+  bool EMAIL_GetUIDValidatyNext(int aFolderID, QString& aUIDValidity, QString& aUIDNext) override;  // emptied first
+  bool EMAIL_StoreUIDNext(int aFolderID, qint64 aUIDNext) override;
+  bool EMAIL_GetLastInternalDate(int aFolderID, TDateTime& aDate) override;                          // 0 first
   int EMAIL_MessagesExists(int aAccountID, const QString& aUID);  // the folder's id; -1 when none
   bool EMAIL_MessagesExists(int aAccountID, int aFolderID, const QString& aUID);
-  bool EMAIL_GetMessageUID(int aMessageID, QString& aUID, int& aFolderID, int& aFlags, bool& aHasMessage);
-  bool EMAIL_GetMessageID(int aParentFolderID, const QString& aUID, int& aMessageID);
+  bool EMAIL_GetMessageUID(int aMessageID, QString& aUID, int& aFolderID, int& aFlags, bool& aHasMessage) override;
+  bool EMAIL_GetMessageID(int aParentFolderID, const QString& aUID, int& aMessageID) override;
   // Account check and send jobs go to the pending list; false for none.
-  bool EMAIL_CheckAccount(TResourceElement* aElement);
-  bool EMAIL_SendMessage(TResourceElement* aElement);
+  bool EMAIL_CheckAccount(TResourceElement* aElement) override;
+  bool EMAIL_SendMessage(TResourceElement* aElement) override;
   // Posted, no reply: the signature leaves the accounts that use it; the account's
   // last check is stored; the accounts' vCard link moves (the post's result).
   void EMAIL_DeleteAccountSignature(int aSignatureID);
@@ -586,65 +632,65 @@ class TDownloadManager final : public TDMSettings,
   bool EMAIL_UpdateVCardID(int aOldID, int aNewID);
   // Staged: the folder of the .eml files, then the command; progress and the end
   // are told to aHandle. The post's result.
-  bool EMAIL_ExportMessages(const QString& aPath, win::HWND aHandle, int aFolderID);
-  bool EMAIL_ImportMessages(const QString& aPath, win::HWND aHandle, int aFolderID);
+  bool EMAIL_ExportMessages(const QString& aPath, win::HWND aHandle, int aFolderID) override;
+  bool EMAIL_ImportMessages(const QString& aPath, win::HWND aHandle, int aFolderID) override;
   // A running export or import stops before its next message.
-  void EMAIL_StopProcessing();
+  void EMAIL_StopProcessing() override;
 
   // signatures.db
-  bool Signatures_GetSignatureInfoArray(TSignatureInfoArray& aSignatures);
-  bool Signatures_SetSignatureInfoArray(TSignatureInfoArray& aSignatures);
+  bool Signatures_GetSignatureInfoArray(TSignatureInfoArray& aSignatures) override;
+  bool Signatures_SetSignatureInfoArray(TSignatureInfoArray& aSignatures) override;
   // Posted; the signatures are then taken with Signatures_CopySignatureInfoArray.
-  void Signatures_GetSignatureInfoArray(win::HWND aHandle);
-  bool Signatures_CopySignatureInfoArray(TSignatureInfoArray& aSignatures);
+  void Signatures_GetSignatureInfoArray(win::HWND aHandle) override;
+  bool Signatures_CopySignatureInfoArray(TSignatureInfoArray& aSignatures) override;
 
   // contacts.db: every reply is the command's number plus one.
-  void Contacts_SelectAll(win::HWND aHandle);
-  bool Contacts_CopyContacts(TContactFolder& aRootFolder);
-  void Contacts_SaveAll(win::HWND aHandle, TContactFolder& aRootFolder);
+  void Contacts_SelectAll(win::HWND aHandle) override;
+  bool Contacts_CopyContacts(TContactFolder& aRootFolder) override;
+  void Contacts_SaveAll(win::HWND aHandle, TContactFolder& aRootFolder) override;
   // True when the contact was staged and the command posted.
   bool Contacts_SaveContact(win::HWND aHandle, int aFolderID, const TVCard& aContact);
-  void Contacts_CheckRootDate(win::HWND aHandle, TDateTime aDate);
-  void Contacts_GetVCard(win::HWND aHandle, int aVCardID);
-  bool Contacts_CopyVCard(int aVCardID, QString& aVCard);
-  void Contacts_GetFullName(win::HWND aHandle, int aContactID);
-  bool Contacts_CopyFullName(int aVCardID, QString& aFullName);
-  void Contacts_UpdateAddressArray(win::HWND aHandle, const TEmailHeaderLbxItemArray& aAddresses);
-  void Contacts_CopyAddressArray(TEmailHeaderLbxItemArray& aAddresses);
-  void Contacts_SearchACData(win::HWND aHandle, const QString& aSearchStr, bool aSearchEmail);
-  void Contacts_CopyACData(TContactACData& aResults);
-  bool Contacts_SearchContactPhoto(const QString& aAddress, std::unique_ptr<gfx::TImageData>& aBitmap);
-  int Contacts_SearchEmail(const QString& aAddress);  // -1 when none or on failure
+  void Contacts_CheckRootDate(win::HWND aHandle, TDateTime aDate) override;
+  void Contacts_GetVCard(win::HWND aHandle, int aVCardID) override;
+  bool Contacts_CopyVCard(int aVCardID, QString& aVCard) override;
+  void Contacts_GetFullName(win::HWND aHandle, int aContactID) override;
+  bool Contacts_CopyFullName(int aVCardID, QString& aFullName) override;
+  void Contacts_UpdateAddressArray(win::HWND aHandle, const TEmailHeaderLbxItemArray& aAddresses) override;
+  void Contacts_CopyAddressArray(TEmailHeaderLbxItemArray& aAddresses) override;
+  void Contacts_SearchACData(win::HWND aHandle, const QString& aSearchStr, bool aSearchEmail) override;
+  void Contacts_CopyACData(TContactACData& aResults) override;
+  bool Contacts_SearchContactPhoto(const QString& aAddress, std::unique_ptr<gfx::TImageData>& aBitmap) override;
+  int Contacts_SearchEmail(const QString& aAddress) override;  // -1 when none or on failure
   // Staged: the working folder, then the command. The post's result.
-  bool Contacts_Export(win::HWND aHandle, const QString& aWorkDir, bool aUTF8);
-  bool Contacts_Import(win::HWND aHandle, const QString& aWorkDir);
+  bool Contacts_Export(win::HWND aHandle, const QString& aWorkDir, bool aUTF8) override;
+  bool Contacts_Import(win::HWND aHandle, const QString& aWorkDir) override;
 
   // feeds.db
-  bool Feeds_GetAllFolders(TFeedFolder& aRootFolder, bool aGetSubscriptions);
-  bool Feeds_SetAllFolders(TFeedFolder& aRootFolder);
-  bool Feeds_AddFolder(const QString& aName, int aParentID);
-  bool Feeds_EditFolder(const QString& aName, int aFolderID);
-  bool Feeds_MoveFolder(int aFolderID, int aDestFolderID);
+  bool Feeds_GetAllFolders(TFeedFolder& aRootFolder, bool aGetSubscriptions) override;
+  bool Feeds_SetAllFolders(TFeedFolder& aRootFolder) override;
+  bool Feeds_AddFolder(const QString& aName, int aParentID) override;
+  bool Feeds_EditFolder(const QString& aName, int aFolderID) override;
+  bool Feeds_MoveFolder(int aFolderID, int aDestFolderID) override;
   // Then the scheduler drops the jobs of the subscriptions that went with it; true
   // when the folder was deleted and the scheduler told.
-  bool Feeds_DeleteFolder(int aFolderID);
-  bool Feeds_SubscriptionExists(int aID);
-  bool Feeds_InsertSubsciption(TFeedSubscription& aSubscription);
-  bool Feeds_DeleteFeedSubscription(int aID);
-  bool Feeds_MoveFeed(int aID, int aDestFolderID);
+  bool Feeds_DeleteFolder(int aFolderID) override;
+  bool Feeds_SubscriptionExists(int aID) override;
+  bool Feeds_InsertSubsciption(TFeedSubscription& aSubscription) override;
+  bool Feeds_DeleteFeedSubscription(int aID) override;
+  bool Feeds_MoveFeed(int aID, int aDestFolderID) override;
   bool Feeds_GetSubscriptionInfo(QString& aURI, QString& aName, int aID, TColor& aColor, quint8& aType);
   // Staged: the subscription, then the command with its id.
-  void Feeds_SaveSubscription(win::HWND aHandle, TFeedSubscription& aSubscription);
-  bool Feeds_GetFeedItems(TFastList<TFeedItem>& aItemList, int aID, int aOrder);
+  void Feeds_SaveSubscription(win::HWND aHandle, TFeedSubscription& aSubscription) override;
+  bool Feeds_GetFeedItems(TFastList<TFeedItem>& aItemList, int aID, int aOrder) override;
   // Items dated before the cut-off of the feed reader's AutoDelete setting are
   // left out.
-  bool Feeds_InsertFeedItemList(TFastList<TFeedItem>& aItemList, quint32& aNewItems);
-  bool Feeds_AutoDeleteItems();
-  bool Feeds_GetFeedItemContent(QString& aContent, int aID);
-  bool Feeds_DeleteItems(TIntegerDynArray& aSelection);
-  bool Feeds_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection);
-  bool Feeds_GetArtFlags(TArticlesFlagsCfgArray& aItemArray);
-  bool Feeds_SetArtFlags(TArticlesFlagsCfgArray& aItemArray);
+  bool Feeds_InsertFeedItemList(TFastList<TFeedItem>& aItemList, quint32& aNewItems) override;
+  bool Feeds_AutoDeleteItems() override;
+  bool Feeds_GetFeedItemContent(QString& aContent, int aID) override;
+  bool Feeds_DeleteItems(TIntegerDynArray& aSelection) override;
+  bool Feeds_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection) override;
+  bool Feeds_GetArtFlags(TArticlesFlagsCfgArray& aItemArray) override;
+  bool Feeds_SetArtFlags(TArticlesFlagsCfgArray& aItemArray) override;
 
   // The job scheduler's list, under its own lock.
   bool JobSched_AddJobSchedulerItem(int aID, quint32 aInterval, quint8 aItemType) override;
@@ -653,7 +699,7 @@ class TDownloadManager final : public TDMSettings,
   bool JobSched_UpdateJobSchedulerItem(int aID, quint32 aInterval, quint8 aItemType);
 
   // The ping thread shows the outcome itself; false for an empty domain.
-  bool Ping_PingDomain(const QString& aDomain);
+  bool Ping_PingDomain(const QString& aDomain) override;
 
   // cache.db, history and cookies
   // Queued by the cache thread, written later with the history older than the
@@ -677,39 +723,39 @@ class TDownloadManager final : public TDMSettings,
   void Cache_QuickCheck(win::HWND aHandle);
   void Cookies_FullCheck(win::HWND aHandle);
   void Phishtank_FullCheck(win::HWND aHandle);
-  void Signatures_FullCheck(win::HWND aHandle);
-  void Contacts_FullCheck(win::HWND aHandle);
-  void Feeds_FullCheck(win::HWND aHandle);
-  void EMAIL_FullCheck(win::HWND aHandle);
-  void NNTP_FullCheck(win::HWND aHandle);
-  void Bookmark_FullCheck(win::HWND aHandle);
-  void FTPBookmark_FullCheck(win::HWND aHandle);
-  void IRCBookmark_FullCheck(win::HWND aHandle);
-  void MPBookmark_FullCheck(win::HWND aHandle);
+  void Signatures_FullCheck(win::HWND aHandle) override;
+  void Contacts_FullCheck(win::HWND aHandle) override;
+  void Feeds_FullCheck(win::HWND aHandle) override;
+  void EMAIL_FullCheck(win::HWND aHandle) override;
+  void NNTP_FullCheck(win::HWND aHandle) override;
+  void Bookmark_FullCheck(win::HWND aHandle) override;
+  void FTPBookmark_FullCheck(win::HWND aHandle) override;
+  void IRCBookmark_FullCheck(win::HWND aHandle) override;
+  void MPBookmark_FullCheck(win::HWND aHandle) override;
 
   // Web bookmarks (bookmarks.db). The rows a select loads are taken with the Copy
   // operations; the tree functions work on RootBookmark.
-  void Bookmark_SelectAll(win::HWND aHandle);
-  bool Bookmark_CopyAllResults(TBookmarkList& aRsltList);
+  void Bookmark_SelectAll(win::HWND aHandle) override;
+  bool Bookmark_CopyAllResults(TBookmarkList& aRsltList) override;
   bool Bookmark_CopySingleResult(TCommonBookmark& aBookmark, int aID);
   // The loaded rows under aParentID become aParentBookmark's children.
   bool Bookmark_CopyChildren(int aParentID, TCommonBookmark* aParentBookmark);
   // The same for the tree's item of that id (or its root), which aParentBookmark
   // then names; null and false when the tree has no such item.
   bool Bookmark_CopyResults(int aParentID, TCommonBookmark*& aParentBookmark);
-  bool Bookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList);
+  bool Bookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList) override;
   void Bookmark_Insert(const QString& aURI, const QString& aName, int aType, int aParentID, int aPosition,
-                       quint64 aFavIconHash, TDateTime aLastModified);
-  bool Bookmark_InsertBookmark(TBookmark& aBookmark);
-  bool Bookmark_UpdateBookmark(const TBookmark& aBookmark, win::HWND aHandle);
-  bool Bookmark_UpdateBookmarkName(TBookmark& aBookmark);
-  void Bookmark_DeleteBookmark(int aID, win::HWND aHandle);
-  bool Bookmark_DeleteBookmark(int aID);
-  bool Bookmark_SelectAllFolders(TBookmarkList& aList);
-  bool Bookmark_SelectParentBookmark(int aParentID, TBookmark& aBookmark, bool& aReplaced);
-  bool Bookmark_GetFullBookmarkPath(int aParentID, QString& aPath);
-  bool Bookmark_CheckURI(const QString& aURI);
-  int Bookmark_RootBookmarkID();  // -1 without the thread
+                       quint64 aFavIconHash, TDateTime aLastModified) override;
+  bool Bookmark_InsertBookmark(TBookmark& aBookmark) override;
+  bool Bookmark_UpdateBookmark(const TBookmark& aBookmark, win::HWND aHandle) override;
+  bool Bookmark_UpdateBookmarkName(TBookmark& aBookmark) override;
+  void Bookmark_DeleteBookmark(int aID, win::HWND aHandle) override;
+  bool Bookmark_DeleteBookmark(int aID) override;
+  bool Bookmark_SelectAllFolders(TBookmarkList& aList) override;
+  bool Bookmark_SelectParentBookmark(int aParentID, TBookmark& aBookmark, bool& aReplaced) override;
+  bool Bookmark_GetFullBookmarkPath(int aParentID, QString& aPath) override;
+  bool Bookmark_CheckURI(const QString& aURI) override;
+  int Bookmark_RootBookmarkID() override;  // -1 without the thread
   // Replaces the data of RootBookmark's item with the bookmark's id.
   bool Bookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren);
   // Staged; true once the query is with the thread. The answer carries its SearchID.
@@ -724,50 +770,50 @@ class TDownloadManager final : public TDMSettings,
   void Bookmark_Cache_Delete(win::HWND aHandle);
 
   // FTP, IRC and media bookmarks, each family on its own thread and tree.
-  void FTPBookmark_SelectAll(win::HWND aHandle);
-  int FTPBookmark_RootBookmarkID();
-  void FTPBookmark_Insert(const TFTPBookmark& aBookmark);
+  void FTPBookmark_SelectAll(win::HWND aHandle) override;
+  int FTPBookmark_RootBookmarkID() override;
+  void FTPBookmark_Insert(const TFTPBookmark& aBookmark) override;
   bool FTPBookmark_CopyChildren(int aParentID, TCommonBookmark* aParentBookmark);
-  bool FTPBookmark_CopyAllResults(TBookmarkList& aRsltList);
+  bool FTPBookmark_CopyAllResults(TBookmarkList& aRsltList) override;
   bool FTPBookmark_CopySingleResult(TCommonBookmark& aBookmark, int aID);
   bool FTPBookmark_CopyResults(int aParentID, TCommonBookmark*& aParentBookmark);
-  bool FTPBookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList);
+  bool FTPBookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList) override;
   bool FTPBookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren);
-  bool FTPBookmark_SelectParentBookmark(int aParentID, TFTPBookmark& aBookmark, bool& aReplaced);
-  bool FTPBookmark_GetFullBookmarkPath(int aParentID, QString& aPath);
-  void FTPBookmark_DeleteBookmark(int aID, win::HWND aHandle);
-  bool FTPBookmark_DeleteBookmark(int aID);
-  bool FTPBookmark_UpdateBookmark(const TFTPBookmark& aBookmark, win::HWND aHandle);
+  bool FTPBookmark_SelectParentBookmark(int aParentID, TFTPBookmark& aBookmark, bool& aReplaced) override;
+  bool FTPBookmark_GetFullBookmarkPath(int aParentID, QString& aPath) override;
+  void FTPBookmark_DeleteBookmark(int aID, win::HWND aHandle) override;
+  bool FTPBookmark_DeleteBookmark(int aID) override;
+  bool FTPBookmark_UpdateBookmark(const TFTPBookmark& aBookmark, win::HWND aHandle) override;
 
-  void IRCBookmark_SelectAll(win::HWND aHandle);
-  int IRCBookmark_RootBookmarkID();
-  void IRCBookmark_Insert(const TIRCBookmark& aBookmark);
+  void IRCBookmark_SelectAll(win::HWND aHandle) override;
+  int IRCBookmark_RootBookmarkID() override;
+  void IRCBookmark_Insert(const TIRCBookmark& aBookmark) override;
   bool IRCBookmark_CopyChildren(int aParentID, TCommonBookmark* aParentBookmark);
-  bool IRCBookmark_CopyAllResults(TBookmarkList& aRsltList);
+  bool IRCBookmark_CopyAllResults(TBookmarkList& aRsltList) override;
   bool IRCBookmark_CopySingleResult(TCommonBookmark& aBookmark, int aID);
   bool IRCBookmark_CopyResults(int aParentID, TCommonBookmark*& aParentBookmark);
-  bool IRCBookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList);
+  bool IRCBookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList) override;
   bool IRCBookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren);
-  bool IRCBookmark_SelectParentBookmark(int aParentID, TIRCBookmark& aBookmark, bool& aReplaced);
-  bool IRCBookmark_GetFullBookmarkPath(int aParentID, QString& aPath);
-  void IRCBookmark_DeleteBookmark(int aID, win::HWND aHandle);
-  bool IRCBookmark_DeleteBookmark(int aID);
-  bool IRCBookmark_UpdateBookmark(const TIRCBookmark& aBookmark, win::HWND aHandle);
+  bool IRCBookmark_SelectParentBookmark(int aParentID, TIRCBookmark& aBookmark, bool& aReplaced) override;
+  bool IRCBookmark_GetFullBookmarkPath(int aParentID, QString& aPath) override;
+  void IRCBookmark_DeleteBookmark(int aID, win::HWND aHandle) override;
+  bool IRCBookmark_DeleteBookmark(int aID) override;
+  bool IRCBookmark_UpdateBookmark(const TIRCBookmark& aBookmark, win::HWND aHandle) override;
 
   void MPBookmark_SelectAll(win::HWND aHandle);
-  int MPBookmark_RootBookmarkID();
-  void MPBookmark_Insert(const TMPBookmark& aBookmark);
+  int MPBookmark_RootBookmarkID() override;
+  void MPBookmark_Insert(const TMPBookmark& aBookmark) override;
   bool MPBookmark_CopyChildren(int aParentID, TCommonBookmark* aParentBookmark);
   bool MPBookmark_CopyAllResults(TBookmarkList& aRsltList);
   bool MPBookmark_CopySingleResult(TCommonBookmark& aBookmark, int aID);
   bool MPBookmark_CopyResults(int aParentID, TCommonBookmark*& aParentBookmark);
   bool MPBookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList);
   bool MPBookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren);
-  bool MPBookmark_SelectParentBookmark(int aParentID, TMPBookmark& aBookmark, bool& aReplaced);
-  bool MPBookmark_GetFullBookmarkPath(int aParentID, QString& aPath);
-  void MPBookmark_DeleteBookmark(int aID, win::HWND aHandle);
-  bool MPBookmark_DeleteBookmark(int aID);
-  bool MPBookmark_UpdateBookmark(const TMPBookmark& aBookmark, win::HWND aHandle);
+  bool MPBookmark_SelectParentBookmark(int aParentID, TMPBookmark& aBookmark, bool& aReplaced) override;
+  bool MPBookmark_GetFullBookmarkPath(int aParentID, QString& aPath) override;
+  void MPBookmark_DeleteBookmark(int aID, win::HWND aHandle) override;
+  bool MPBookmark_DeleteBookmark(int aID) override;
+  bool MPBookmark_UpdateBookmark(const TMPBookmark& aBookmark, win::HWND aHandle) override;
   bool MPBookmark_UpdateBookmarkName(TMPBookmark& aBookmark);
   bool MPBookmark_SelectAllFolders(TBookmarkList& aList);
 
@@ -875,7 +921,7 @@ class TDownloadManager final : public TDMSettings,
   // thread.
   bool ShowAllowedDomains(win::HWND aParentForm);
   // The launcher of the domain list editor; the program registers it.
-  void SetDomainEditorLauncher(std::unique_ptr<IDomainEditorLauncher> aLauncher);
+  void SetDomainEditorLauncher(std::unique_ptr<IDomainEditorLauncher> aLauncher) override;
 
   // User agents per domain: the rules of aSrcList replace ours (aSrcList is left
   // empty), sorted by domain.
@@ -917,12 +963,12 @@ class TDownloadManager final : public TDMSettings,
   bool CopyTabInfoFromList(const TTabInfoList& aList) override;
   // Copies of our tabs replace aList's (made when null); false, aList empty,
   // without ours.
-  bool CopyTabInfoToList(std::unique_ptr<TTabInfoList>& aList);
+  bool CopyTabInfoToList(std::unique_ptr<TTabInfoList>& aList) override;
   // Frees both lists; the counts are 0 afterwards.
-  void DestroyTabInfoFromList();
+  void DestroyTabInfoFromList() override;
   // False, aURI untouched, for an index outside the list.
-  bool ReadStartupPage(int aIndex, QString& aURI);
-  int StartupPageCount();
+  bool ReadStartupPage(int aIndex, QString& aURI) override;
+  int StartupPageCount() override;
   bool CopyStartupPagesFromList(const QStringList& aList) override;
   bool CopyStartupPagesToList(QStringList& aList) override;
   // Has the settings database thread store the start-up pages.
@@ -931,74 +977,75 @@ class TDownloadManager final : public TDMSettings,
   // --- Interface languages of the settings database ------------------------
   // Asks the settings thread to load that language's texts into the program's
   // translation table; it answers aHandle with 33362 and the success flag.
-  [[nodiscard]] bool Settings_UpdateTranslation(win::HWND aHandle, int aLangID);
+  [[nodiscard]] bool Settings_UpdateTranslation(win::HWND aHandle, int aLangID) override;
   // Asks the settings thread to compact settings.db; it answers aHandle with 32880.
   [[nodiscard]] bool Settings_Vacuum(win::HWND aHandle);
   // Asks the settings thread to read every stored language with its texts; it
   // answers aHandle with 33366. False when the thread has no id or the post
   // fails. Main thread.
-  [[nodiscard]] bool Settings_GetAllLanguages(win::HWND aHandle);
+  [[nodiscard]] bool Settings_GetAllLanguages(win::HWND aHandle) override;
   // Hands the thread a copy of aList (the caller keeps it) and asks it to store
   // the list in place of every stored language; it answers aHandle with 33368.
-  [[nodiscard]] bool Settings_SetAllLanguages(win::HWND aHandle, const TTranslationList* aList);
+  [[nodiscard]] bool Settings_SetAllLanguages(win::HWND aHandle, const TTranslationList* aList) override;
   // The languages the thread read last, copied into aDstList (emptied first,
   // made when null).
-  [[nodiscard]] bool Settings_CopyToTranslationsList(std::unique_ptr<TTranslationList>& aDstList);
+  [[nodiscard]] bool Settings_CopyToTranslationsList(std::unique_ptr<TTranslationList>& aDstList) override;
   // Asks the settings thread for the list of languages (names and ids); it
   // answers aHandle with 33364, WParam 1 when the list was read.
-  [[nodiscard]] bool Settings_GetLanguages(win::HWND aHandle);
+  [[nodiscard]] bool Settings_GetLanguages(win::HWND aHandle) override;
   // The language list the thread read last, copied into aDstList (emptied
   // first, made when null); false without the thread.
-  [[nodiscard]] bool Settings_CopyLanguagesList(std::unique_ptr<TLanguageList>& aDstList);
+  [[nodiscard]] bool Settings_CopyLanguagesList(std::unique_ptr<TLanguageList>& aDstList) override;
 
   // --- The table of languages -----------------------------------------------
   // The index of the entry with these Windows codes (sub-code -1: the first of
   // the primary language), or of the tag ("_" read as "-", case ignored); -1 when
   // none, 0 without the table.
-  int SearchLanguage(int aLangCode, int aSubLangCode);
-  int SearchLanguage(const QString& aLangStr);
+  int SearchLanguage(int aLangCode, int aSubLangCode) override;
+  int SearchLanguage(const QString& aLangStr) override;
   // Empty outside the table.
-  QString GetLanguageDescription(int aIndex);
+  QString GetLanguageDescription(int aIndex) override;
   // Appends the 229 descriptions in table order.
-  bool GetAllLanguageDescriptions(QStringList& aDescriptions);
+  bool GetAllLanguageDescriptions(QStringList& aDescriptions) override;
   // The data folder's "dict" folder, ending in a path delimiter.
   static QString GetDefaultDicPath();
 
   // --- Installed dictionaries and the spelling tasks --------------------------
   // The spell-checker thread's finding replaces the list (both must exist).
-  bool SetAvlblDics(const QStringList* aSrcList);
+  bool SetAvlblDics(const QStringList* aSrcList) override;
   // The installed dictionaries replace aDstList's contents.
-  bool GetAvlblDics(QStringList* aDstList);
+  bool GetAvlblDics(QStringList* aDstList) override;
   // Empty outside the list.
-  QString GetDicName(int aIndex);
+  QString GetDicName(int aIndex) override;
   // Asks the spell-checker thread to look for dictionaries again; it tells
   // aHandle when it found some.
-  bool SpellChecker_FindDictionaries(win::HWND aHandle);
+  bool SpellChecker_FindDictionaries(win::HWND aHandle) override;
   // The maker of the editors' task kinds; the program registers it.
-  void SetSpellingTaskFactory(std::unique_ptr<ISpellingTaskFactory> aFactory);
+  void SetSpellingTaskFactory(std::unique_ptr<ISpellingTaskFactory> aFactory) override;
   // Queue a pending task (the next misspelled word after aWordIdx when
   // aSingleWord, else the words of aWordStart to aWordEnd; or the suggestions for
   // aWord) and wake the spell-checker thread, one message per task. False when
   // nothing was queued.
   [[nodiscard]] bool SpellChecker_AddSpellingTask(const TSpellingWordList& aWordList, win::HWND aHandle,
                                                   quint32 aTaskID, bool aSingleWord, int aWordIdx, int aWordStart,
-                                                  int aWordEnd, const QString& aLanguage);
+                                                  int aWordEnd, const QString& aLanguage) override;
   [[nodiscard]] bool SpellChecker_AddSpellingTask(const QString& aWord, win::HWND aHandle, quint32 aTaskID,
-                                                  const QString& aLanguage);
+                                                  const QString& aLanguage) override;
   // Spell-checker thread: a copy of the first pending task replaces
   // aDstSpellingTask; the queued task stays pending. False when none waits.
-  [[nodiscard]] bool SpellChecker_GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDstSpellingTask);
+  [[nodiscard]] bool SpellChecker_GetNextSpellingTask(std::unique_ptr<ISpellingTask>& aDstSpellingTask) override;
   // Spell-checker thread: the first pending task of the same window and ID takes
   // the processed copy's results and stops being pending.
-  [[nodiscard]] bool SpellChecker_SetSpellingTaskCompleted(const ISpellingTask& aSpellingTask);
+  [[nodiscard]] bool SpellChecker_SetSpellingTaskCompleted(const ISpellingTask& aSpellingTask) override;
   // The window collects a finished task of its own, which leaves the queue: the
   // flags by position into aWordList (which holds at least the task's words),
   // or the suggestions into aStringList. False when no such task is finished.
   [[nodiscard]] bool SpellChecker_CopyWordListResults(TSpellingWordList& aWordList, win::HWND aHandle,
-                                                      quint32 aTaskID);
+                                                      quint32 aTaskID) override;
   [[nodiscard]] bool SpellChecker_CopyNextWordResults(TSpellingWordList& aWordList, win::HWND aHandle,
-                                                      quint32 aTaskID);
-  [[nodiscard]] bool SpellChecker_CopySuggestResults(QStringList& aStringList, win::HWND aHandle, quint32 aTaskID);
+                                                      quint32 aTaskID) override;
+  [[nodiscard]] bool SpellChecker_CopySuggestResults(QStringList& aStringList, win::HWND aHandle,
+                                                     quint32 aTaskID) override;
   int SpellingTaskCount();
 
   // --- Dictionaries ---------------------------------------------------------
@@ -1009,7 +1056,7 @@ class TDownloadManager final : public TDMSettings,
   bool DownloadDictionary(const QString& aArchive, qint32 aJobID);
   // The dictionary of the language with this description, for a form that is
   // told when it is in place; false for an unknown description.
-  bool LoadDictionary(IResourceWindowOwner* aForm, const QString& aDescription);
+  bool LoadDictionary(IResourceWindowOwner* aForm, const QString& aDescription) override;
   // Fetches the archive unless both the ".aff" and the ".dic" file of the base
   // name are in the dictionary folder (made when missing).
   void CheckInstalledDictionary(const QString& aBaseName, const QString& aArchive, qint32 aJobID);
@@ -1020,7 +1067,7 @@ class TDownloadManager final : public TDMSettings,
   // With visual styles in use and the class library knowing at least one
   // style, aList becomes every style name in the library's order; otherwise
   // the list is left as it was and the answer is false.
-  bool CopyStylesToList(QStringList& aList);
+  bool CopyStylesToList(QStringList& aList) override;
   // True unless the new size is below the main window's minimum (800 by 600 at
   // 96 dpi, scaled to the screen).
   bool MainFormCanResize(int aNewWidth, int aNewHeight) const;
@@ -1041,7 +1088,7 @@ class TDownloadManager final : public TDMSettings,
   void GetPendingResourcesList(TFastList<TResourceElement>& aList) override;
   TCriticalSectionWrapper& PendingResourcesCS() override { return DMPendingCS; }
   // Takes the last entry with that ID off the pending list.
-  void RemoveResourceFromPending(qint32 aResourceID);
+  void RemoveResourceFromPending(qint32 aResourceID) override;
   // One owner entry of the document (or of the panel) leaves every pending element.
   void RemoveDocFromResources(qint32 aDocID);
   void RemoveHTMLPanelFromResources(win::HWND aHandle);
@@ -1051,11 +1098,11 @@ class TDownloadManager final : public TDMSettings,
   // (the list takes it over) and answers nullptr.
   TResourceElement* AddImageResource(TResourceElement* aElement);
   bool SearchImageResource(qint32 aResourceID);
-  bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource);
+  bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource) override;
   int ImageCount();
   // Image aIndex of the image list drawn fitted into the rectangle, under the
   // list's lock; nothing for an index outside the list.
-  void FitImageOnRect(int aIndex, gfx::TDeviceContext* aDestHDC, const TRect& aDestRect);
+  void FitImageOnRect(int aIndex, gfx::TDeviceContext* aDestHDC, const TRect& aDestRect) override;
   int FeedCount();
   // One line per pending element: its kind and its description.
   void GetResourcesInfo(QStringList& aList) override;
@@ -1069,7 +1116,7 @@ class TDownloadManager final : public TDMSettings,
   void FreeStyleResources() override;
   void FreeImageResources() override;
   // Has the fetch dispatcher run the three sweeps on its own thread.
-  void SendFreeResources();
+  void SendFreeResources() override;
   // Remove and free a finished job element; the pending list is the caller's.
   void RemoveEmailResource(qint32 aResourceID);
   void RemoveNewsgroupResource(qint32 aResourceID);
@@ -1111,16 +1158,16 @@ class TDownloadManager final : public TDMSettings,
   bool LoadImage(const QString& aURI, IResourceTabPanel* aPanel, quint8 aPriority, TResourceElement*& aImageElement,
                  bool aSaveToCache);
   // A transfer that passes aMaxBytes is cut (0: any size).
-  bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRow, qint64 aMaxBytes);
+  bool Contacts_LoadImage(const QString& aURI, IResourceVCardRow* aRow, qint64 aMaxBytes) override;
   // aResourceID gets the element the player waits for; -1 when none.
-  bool MultiMediaPlayer_LoadLogo(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID);
+  bool MultiMediaPlayer_LoadLogo(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID) override;
   // A remote playlist (ftp, http, https) for the player, which hears of it by
   // RESOURCE_FINISHED_PLAYER_MSG; aResourceID gets the element, -1 when none.
-  bool MultiMediaPlayer_LoadPlaylist(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID);
+  bool MultiMediaPlayer_LoadPlaylist(const QString& aURI, IResourceWindowOwner* aPlayer, qint32& aResourceID) override;
   // Takes the player's playlist element out of the text list: its bytes as they
   // came and the server's HTTP status (0 when it gave none). False when no such
   // element is left. A player that goes calls it too, so the element goes with it.
-  bool MultiMediaPlayer_TakePlaylist(qint32 aResourceID, QByteArray& aData, int& aResponseCode);
+  bool MultiMediaPlayer_TakePlaylist(qint32 aResourceID, QByteArray& aData, int& aResponseCode) override;
   // A feed check for the job scheduler (job type 1).
   bool LoadFeed(const QString& aURI, const QString& aName, qint32 aJobID, TColor aColor, qint32 aAnnType);
   // The public suffix list into the data folder, unless the copy there is at most
@@ -1145,10 +1192,11 @@ class TDownloadManager final : public TDMSettings,
   // read here (NNTP_TakeServerLogin). The group
   // list asks for the groups since the server's stored list date. An article
   // stored already completes at once, here, without any network access.
-  bool NNTP_LoadNewsgroups(const QString& aURI, TNNTPResourceElement* aElement);
-  bool NNTP_LoadHeaders(const QString& aURI, TNNTPResourceElement* aElement, qint32 aNewsgroupID, bool aMustRefresh);
-  bool NNTP_LoadArticle(const QString& aURI, TNNTPResourceElement* aElement, qint32 aNewsgroupID);
-  bool NNTP_SendArticle(const QString& aURI, TNNTPResourceElement* aElement);
+  bool NNTP_LoadNewsgroups(const QString& aURI, TNNTPResourceElement* aElement) override;
+  bool NNTP_LoadHeaders(const QString& aURI, TNNTPResourceElement* aElement, qint32 aNewsgroupID,
+                        bool aMustRefresh) override;
+  bool NNTP_LoadArticle(const QString& aURI, TNNTPResourceElement* aElement, qint32 aNewsgroupID) override;
+  bool NNTP_SendArticle(const QString& aURI, TNNTPResourceElement* aElement) override;
   // The task's log-in becomes that of the stored record of the address's host
   // (none without a record or a user name there).
   void NNTP_TakeServerLogin(const TURI& aAddress, TNNTPResourceElement* aElement);
@@ -1185,9 +1233,9 @@ class TDownloadManager final : public TDMSettings,
   qint32 ExternalIP_LoadResource(IResourceWebPanel* aOwner, qint32 aPageID);
   // The makers of the kinds other subsystems own; set before the threads start.
   // The same makers fill the disk cache's copies of those kinds.
-  void SetImageResourceFactory(TImageResourceFactory aFactory);
-  void SetStyleResourceFactory(TStyleResourceFactory aFactory);
-  void SetFeedResourceFactory(TFeedResourceFactory aFactory);
+  void SetImageResourceFactory(TImageResourceFactory aFactory) override;
+  void SetStyleResourceFactory(TStyleResourceFactory aFactory) override;
+  void SetFeedResourceFactory(TFeedResourceFactory aFactory) override;
   // The clock of the requests' and the fetch threads' rules (UTC day counts);
   // NowUTC by default. Set before the threads start.
   void SetClock(std::function<TDateTime()> aNow);
@@ -1281,19 +1329,19 @@ class TDownloadManager final : public TDMSettings,
   void SetContactModel(std::shared_ptr<IContactModel> aModel);
   std::shared_ptr<IContactModel> ContactModel() override;
   // The machine's DNS servers, or one public resolver when it names none.
-  bool CopyDNSServers(QStringList& aDNSServers);
+  bool CopyDNSServers(QStringList& aDNSServers) override;
   // The twenty message-flag icons (icons 91 to 110 of the icon set) at 16 x 16,
   // over the list background of the visual style in use.
   void LoadBitmaps();
   // 16 for a flag that is loaded, 0 otherwise.
-  int GetFlagBitmapWidth(int aIndex) const;
+  int GetFlagBitmapWidth(int aIndex) const override;
   // The picture of a flag; nullptr for an index outside the list.
-  const gfx::TImageData* FlagBitmap(int aIndex) const;
-  int FlagBitmapCount() const { return static_cast<int>(FFlagBitmapList.size()); }
+  const gfx::TImageData* FlagBitmap(int aIndex) const override;
+  int FlagBitmapCount() const override { return static_cast<int>(FFlagBitmapList.size()); }
   // Stores the open tabs of a tabbed window on the calling thread.
-  bool SaveOpenTabInfo(const TTabInfoList* aList, int aFormID);
+  bool SaveOpenTabInfo(const TTabInfoList* aList, int aFormID) override;
   // Has the settings database thread delete a tabbed window's saved tabs.
-  bool DeleteTabInfoList(int aFormID);
+  bool DeleteTabInfoList(int aFormID) override;
   // Empties the cache table (aHandle hears when done) and dates the clearing.
   void Cache_Delete(win::HWND aHandle);
 
@@ -1303,13 +1351,13 @@ class TDownloadManager final : public TDMSettings,
   // wins); every change saves the whole grid to the bookmarks database. Pictures
   // are bitmap file bytes; empty is none. Any thread.
   bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle, QByteArray& aSnapshot, QByteArray& aFavIcon,
-                        QByteArray& aCustomImg, qint32& aUsedImg);
-  bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle);
-  bool GetSpeedDialInfo(qint32 aPosition, qint32& aUsedImg);
+                        QByteArray& aCustomImg, qint32& aUsedImg) override;
+  bool GetSpeedDialInfo(qint32 aPosition, QString& aURI, QString& aTitle) override;
+  bool GetSpeedDialInfo(qint32 aPosition, qint32& aUsedImg) override;
   // Cell i takes a copy of entry i (nothing for a null entry or one without a
   // full address), whatever position the entry named; entries past the grid are
   // dropped.
-  bool SetSpeedDialList(const std::vector<const TSpeedDialItem*>& aList);
+  bool SetSpeedDialList(const std::vector<const TSpeedDialItem*>& aList) override;
   // Replaces the cell's tile data or adds a tile there; true once it is in
   // memory, whatever the save gives. False for an address that is not full.
   bool SetSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle, const QByteArray& aSnapshot,
@@ -1326,11 +1374,11 @@ class TDownloadManager final : public TDMSettings,
   void SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
                                const ISpeedDialImage* aFavIcon);
   // New title; a new address (other than in letter case) drops the pictures.
-  bool EditSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle);
+  bool EditSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle) override;
   // False when a tile holds the cell already.
-  bool AddSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle);
+  bool AddSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle) override;
   // The tiles between the two cells shift by one towards the old one.
-  bool SetSpeedDialPosition(qint32 aOldPosition, qint32 aNewPosition);
+  bool SetSpeedDialPosition(qint32 aOldPosition, qint32 aNewPosition) override;
   // Frees the tile and keeps its slot empty.
   bool ClearSpeedDialInfo(qint32 aPosition);
   bool SpeedDialSetUsedImg(qint32 aPosition, qint32 aValue);
@@ -1354,7 +1402,7 @@ class TDownloadManager final : public TDMSettings,
   void CopyWV2WebBrowserConfig(IWebView2BrowserConfig* aWebBrowserObj);
 
   // --- Web settings dialog ------------------------------------------------
-  void HTTP_GetConfigInfo(THTTPConfigInfo& aConfigInfo, QStringList& aContentTypes, QStringList& aActions);
+  void HTTP_GetConfigInfo(THTTPConfigInfo& aConfigInfo, QStringList& aContentTypes, QStringList& aActions) override;
   void HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo);
 
  protected:

@@ -1,10 +1,11 @@
 #include "service/ui/uFlagBitmaps.h"
 
-#include "service/manager/uDownloadManager.h"
+#include "platform/gfx/ImageCodec.h"
+#include "service/manager/uFlagBitmaps.h"
 #include "ui/uDrawBitmaps.h"
 
 bool CopyFlagBitmap(TDownloadManager& aManager, TBitmap& aBitmap, int aIndex) {
-  const gfx::TImageData* Picture = aManager.FlagBitmap(aIndex);
+  const gfx::TImageData* Picture = FlagBitmaps(&aManager)->FlagBitmap(aIndex);
   if (Picture == nullptr) return false;
   aBitmap.SetPixelFormat(pf32bit);
   aBitmap.SetSize(Picture->Width, Picture->Height);

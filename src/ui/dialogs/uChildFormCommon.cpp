@@ -4,7 +4,7 @@
 #include "foundation/uMessageBoxes.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
 
 namespace childform {
@@ -69,7 +69,8 @@ TDownloadManager* DownloadManager() {
 
 void ApplyUserCorners(TCustomForm& aForm, bool aIsWindows11) {
   if (!aIsWindows11) return;
-  if (TDownloadManager* Manager = DownloadManager()) WriteRoundedCorners(aForm, Manager->RoundedCorners());
+  if (TDownloadManager* Manager = DownloadManager())
+    WriteRoundedCorners(aForm, ManagerSettings(Manager)->RoundedCorners());
 }
 
 void TrackCorners(TCustomForm& aForm, const TMessage& aMessage, bool aIsWindows11, TWindowState& aCustomWindowState) {
@@ -82,7 +83,8 @@ void TrackCorners(TCustomForm& aForm, const TMessage& aMessage, bool aIsWindows1
   if (State == aCustomWindowState) return;
   if (aIsWindows11) {
     if (TDownloadManager* Manager = DownloadManager())
-      WriteRoundedCorners(aForm, State == wsMaximized ? TDWMRoundedCorners::rcNotRounded : Manager->RoundedCorners());
+      WriteRoundedCorners(
+          aForm, State == wsMaximized ? TDWMRoundedCorners::rcNotRounded : ManagerSettings(Manager)->RoundedCorners());
   }
   aCustomWindowState = State;
 }

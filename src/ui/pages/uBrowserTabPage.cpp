@@ -12,8 +12,8 @@
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
 #include "storage/settings/uTabInfoList.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uTabHeader.h"
@@ -145,7 +145,8 @@ bool TBrowserTabPage::DestroyComponents() {
 void TBrowserTabPage::LoadTabBitmap() {
   TTabPage::LoadTabBitmap();
   if (FRow == nullptr || TabBitmap() == nullptr || GlobalImgLibrary == nullptr) return;
-  const bool Styled = FDownloadManager != nullptr && !FDownloadManager->DefaultStyle() && AreStylesEnabled();
+  const bool Styled =
+      FDownloadManager != nullptr && !ManagerSettings(FDownloadManager)->DefaultStyle() && AreStylesEnabled();
   const TColor Background = Styled ? TCustomUxTheme::GetPanelBkgColor() : clWhite;
   (void)GlobalImgLibrary->LoadImage(FRow->Icon, TabBitmap(), Background, false, kIconSide, kIconSide);
 }

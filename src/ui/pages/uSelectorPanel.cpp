@@ -1,11 +1,11 @@
 #include "ui/pages/uSelectorPanel.h"
 
+#include "service/manager/uManagerSettings.h"
 #include "ui/pages/uBrowserTabPages.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 
@@ -100,7 +100,7 @@ void TSelectorPanel::LoadStatusImages() {
   TTabContentsPanel::LoadStatusImages();
   if (GlobalImgLibrary == nullptr) return;
   TDownloadManager* Manager = DownloadManager();
-  const bool Styled = Manager != nullptr && !Manager->DefaultStyle() && AreStylesEnabled();
+  const bool Styled = Manager != nullptr && !ManagerSettings(Manager)->DefaultStyle() && AreStylesEnabled();
   const TColor Background = Styled ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
   for (int I = 0; I < kButtonCount; ++I) {
     if (TSpeedButton* Button = FButtons.at(static_cast<size_t>(I)))

@@ -14,7 +14,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/pages/uPageModuleLinks.h"
@@ -248,11 +248,12 @@ void TTabContentsPanel::SetHasSecondaryIcon(bool aValue) {
 }
 
 int TTabContentsPanel::DefaultWebBrowserPageType() {
-  return FDownloadManager != nullptr ? FDownloadManager->DefaultWebBrowserPageType() : kPageTypeChromiumWeb;
+  return FDownloadManager != nullptr ? ManagerSettings(FDownloadManager)->DefaultWebBrowserPageType()
+                                     : kPageTypeChromiumWeb;
 }
 
 int TTabContentsPanel::SelectedSearchEngine() {
-  return FDownloadManager != nullptr ? FDownloadManager->SelectedSearchEngine() : 0;
+  return FDownloadManager != nullptr ? ManagerSettings(FDownloadManager)->SelectedSearchEngine() : 0;
 }
 
 IPageModule* TTabContentsPanel::MainDataModule() const {

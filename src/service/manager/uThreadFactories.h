@@ -1,0 +1,26 @@
+#pragma once
+// Where a library above the central service object puts the maker of a thread
+// of the object's thread table (the spell checker, the bookmark databases), set
+// before the threads start. The service object implements it; main thread.
+#include <functional>
+#include <memory>
+
+#include "platform/win/Thread.h"
+#include "service/manager/uManagerThreads.h"
+
+class TDownloadManager;
+
+// Makes the thread of a row; throwing means the thread could not be created.
+using TManagedThreadFactory = std::function<std::unique_ptr<win::TThread>(TDownloadManager& aManager)>;
+
+class IThreadFactories {
+ public:
+  // Replaces how a row's thread is made; an empty factory restores the default.
+  virtual void SetThreadFactory(TManagedThread aThread, TManagedThreadFactory aFactory) = 0;
+
+ protected:
+  ~IThreadFactories() = default;
+};
+
+// The central object as the place of its thread makers; nullptr for a null manager.
+IThreadFactories* ThreadFactories(TDownloadManager* aManager);
