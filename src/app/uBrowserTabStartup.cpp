@@ -89,7 +89,7 @@ void TBrowserTabHeader::AddInitialPage() {
   }
   if (ParameterCount() == 1) {
     SetUsedParameters(true);
-    const int Task = FDownloadManager->BrowserStartupTask();
+    const int Task = ManagerSettings(FDownloadManager)->BrowserStartupTask();
     if (Task == kStartupTaskRestoreTabs) {
       if (!RestoreSavedTabs()) (void)OpenBlankPageType(Switch);
     } else if (Task == kStartupTaskStartupPages) {
@@ -146,8 +146,8 @@ bool TBrowserTabHeader::RestoreSavedTabs() {
     (void)Body()->EnablePageID(First, false);
   }
   RefreshAll();
-  FDownloadManager->DestroyTabInfoFromList();
-  (void)FDownloadManager->DeleteTabInfoList(-1);
+  SavedTabsCalls(FDownloadManager)->DestroyTabInfoFromList();
+  (void)SavedTabsCalls(FDownloadManager)->DeleteTabInfoList(-1);
   return true;
 }
 

@@ -289,7 +289,7 @@ bool TIMAPThread::FolderIsRemote(qint32 aFolderID) {
 // --- Certificates ----------------------------------------------------------------------
 
 bool TIMAPThread::VerifyPeerCertificate(const net::TPeerCertificate& aPeer) {
-  if (aPeer.Cert == nullptr || FDownloadManager == nullptr) return false;
+  if (aPeer.Cert == nullptr || FCertificates == nullptr) return false;
   const qint32 Port = FEmailConfig.Incoming.port & 0xFFFF;
   // Accepted by the user before, for this host and port only.
   if (FCertificates->Cert_CheckVerified(aPeer.Cert, FHost, Port)) return true;
@@ -309,7 +309,7 @@ bool TIMAPThread::VerifyPeerCertificate(const net::TPeerCertificate& aPeer) {
   }
   if (AskCertificateQuestion(
           GetCertWarningText(Checked.CertErrorStatus, Checked.CertInfoStatus, Checked.CertCustomError)) &&
-      FDownloadManager->Cert_SetVerified(aPeer.Cert, FHost, Port))
+      FCertificates->Cert_SetVerified(aPeer.Cert, FHost, Port))
     return true;
   QStringList Problems;
   for (const QString& Text :

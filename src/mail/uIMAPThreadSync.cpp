@@ -137,7 +137,7 @@ bool TIMAPThread::SyncSelectedMailBox(TIMAP4SearchType aMode) {
   FWalkCancelled = false;
   // The stored UIDNEXT goes while the download runs (see StoreUIDNext).
   const bool Downloads = aMode != TIMAP4SearchType::imap4NoDownload || Tab->HasPendingSearchParameters();
-  if (Downloads) static_cast<void>(FDownloadManager->EMAIL_StoreUIDNext(FSelectedFolderID, -1));
+  if (Downloads) static_cast<void>(FEmailCalls->EMAIL_StoreUIDNext(FSelectedFolderID, -1));
   const auto Download = [&] {
     if (Tab->HasPendingSearchParameters()) return DownloadCustomSearch();
     switch (aMode) {
@@ -149,7 +149,7 @@ bool TIMAPThread::SyncSelectedMailBox(TIMAP4SearchType aMode) {
   };
   const bool Done = Download();
   if (Downloads && Done && !FWalkCancelled)
-    static_cast<void>(FDownloadManager->EMAIL_StoreUIDNext(FSelectedFolderID, FSelectedUidNext));
+    static_cast<void>(FEmailCalls->EMAIL_StoreUIDNext(FSelectedFolderID, FSelectedUidNext));
   return Done;
 }
 
@@ -306,7 +306,7 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
 
 bool TIMAPThread::StoreBatch() {
   if (FBatch.IsEmpty()) return true;
-  const bool Stored = !Terminated() && FDownloadManager->EMAIL_StoreHeaders(ConfigID(), FSelectedFolderID, FBatch);
+  const bool Stored = !Terminated() && FEmailCalls->EMAIL_StoreHeaders(ConfigID(), FSelectedFolderID, FBatch);
   FBatch.Clear();
   return Stored;
 }

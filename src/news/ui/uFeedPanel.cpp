@@ -19,6 +19,7 @@
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
@@ -589,7 +590,7 @@ void TFeedPanel::CopyFromArticlesFlagsCfgArray(const TArticlesFlagsCfgArray& aRu
 TTabContentsPanel* CreateFeedPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TFeedPanel>(aPage); }
 
 QString TFeedPanel::NodeFailure(TTreeNode* aNode) const {
-  const TDownloadManager* Manager = DownloadManager();
-  if (Manager == nullptr || !IsFeedNode(aNode)) return QString();
-  return Manager->FeedFailure(static_cast<int>(aNode->Data()));
+  const IFeedsDatabaseCalls* Feeds = FeedsDatabaseCalls(DownloadManager());
+  if (Feeds == nullptr || !IsFeedNode(aNode)) return QString();
+  return Feeds->FeedFailure(static_cast<int>(aNode->Data()));
 }

@@ -282,7 +282,7 @@ class TDownloadManager final : public TDMSettings,
   // How the last fetch of a subscription ended (any thread): the failure's text,
   // empty after a fetch that succeeded or before the first one.
   void SetFeedFailure(int aSubscriptionID, const QString& aText);
-  QString FeedFailure(int aSubscriptionID) const;
+  QString FeedFailure(int aSubscriptionID) const override;
   bool UpdateEmailTabs(int aJobID, quint32 aNewItems);
   bool UpdateNNTPTabs(int aJobID, quint32 aNewItems);
   bool PostTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);

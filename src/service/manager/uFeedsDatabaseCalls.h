@@ -38,6 +38,9 @@ class IFeedsDatabaseCalls {
   virtual bool Feeds_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection) = 0;
   virtual bool Feeds_GetArtFlags(TArticlesFlagsCfgArray& aItemArray) = 0;
   virtual bool Feeds_SetArtFlags(TArticlesFlagsCfgArray& aItemArray) = 0;
+  // Why the subscription's last fetch failed (the server's answer or the reader's
+  // error); empty once a fetch worked.
+  virtual QString FeedFailure(int aSubscriptionID) const = 0;
   virtual void Feeds_FullCheck(win::HWND aHandle) = 0;
 
  protected:

@@ -45,11 +45,10 @@ bool THTTPTabPage::RemovePageID(int aPageID) {
   IWebPagePanel* Web = WebPanel();
   if (Web == nullptr) return TWebTabPage::RemovePageID(aPageID);
   // The body records pages of one tab itself; this page records each tab.
-  if (TBrowserTabBody* Owner = Body()) {
+  if (TPageTabBody* Owner = Body()) {
     IMultiPageWebPanel* Multi = MultiPanel(*this);
     const QString Address = Multi != nullptr ? Multi->PageURI(aPageID) : QString();
-    if (auto* Strip = dynamic_cast<TBrowserTabHeader*>(Owner->TabHeader()))
-      Strip->AddClosedPage(PageType(), Address, Owner->GetTabColor(PageIndex()), FormID());
+    Owner->AddClosedPage(PageType(), Address, Owner->GetTabColor(PageIndex()), FormID());
   }
   // True once no tab is left in the page.
   return Web->RemovePageID(aPageID) && TWebTabPage::RemovePageID(aPageID);
