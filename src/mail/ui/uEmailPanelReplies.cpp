@@ -17,6 +17,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/Messages.h"
+#include "resources/elements/uEmailResourceElement.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uTreeViewEx.h"
@@ -426,9 +427,8 @@ void TEmailPanel::HandleFailure(int aCode, int aAccountID) {
 }
 
 void TEmailPanel::HandleNewMessages(quint32 aPacked, int aCount) {
-  // Account and folder travel in 16 bits each.
-  const int Account = static_cast<int>(aPacked >> 16);
-  const int Folder = static_cast<int>(aPacked & 0xFFFF);
+  qint32 Account = 0, Folder = 0;
+  SplitEmailNewMsgsWParam(aPacked, Account, Folder);
   FState.SetAccountAvailable(Account, aCount);
   if (Account != 0) RequestUnreadCounts(Folder);
   // A check's final count -1 is no position.
