@@ -58,8 +58,6 @@ constexpr int kSpecialNodeSlots[][2] = {{EMAIL_IMAGE_REMOTE, 479}, {EMAIL_IMAGE_
                                         {EMAIL_IMAGE_TEMPLATE, 476}, {EMAIL_IMAGE_TRASH, 472},
                                         {EMAIL_IMAGE_ARCHIVE, 1136}};
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 template <class T>
 T* Make(TComponent& aOwner, TWinControl* aParent) {
   auto* Control = TComponent::CreateOwned<T>(aOwner);

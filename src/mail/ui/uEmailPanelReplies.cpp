@@ -30,8 +30,6 @@ using enum TEmailCfgTasks;
 
 constexpr TColor Grey(int aLevel) { return static_cast<TColor>(aLevel | (aLevel << 8) | (aLevel << 16)); }
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 constexpr int kSlotDatabaseError = 1045, kSlotErrorCode = 200;
 
 int AsInt(win::WPARAM aValue) { return static_cast<int>(static_cast<qint32>(aValue)); }

@@ -72,8 +72,6 @@ constexpr int kIconHeaderRow = 149;
 constexpr int kTreeIcons[10] = {149, 199, 111, 74, 131, 57, 197, 130, 111, 111};
 constexpr int kIconRead = 82, kIconSettings = 200, kIconSpellLang = 8;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 template <class T>
 T* Make(TComponent& aOwner, TWinControl* aParent) {
   auto* Control = TComponent::CreateOwned<T>(aOwner);
