@@ -46,25 +46,20 @@ bool CopyInSteps(QIODevice& aSource, QIODevice& aTarget, const std::function<boo
 
 template <typename Fetch, typename HandOver>
 void TDownloadManagerChildThread::RunProcessStep(Fetch&& aFetch, HandOver&& aHandOver) {
-  QString Base;
-  quint8 Priority = 0;
-  if (ClaimFetchEntry(Base, Priority)) {
-    FResourceURIStr = Base;
-    ApplyDownloadPriority(Priority);
-    EmptyResultStream();
-    bool Fetched = false;
-    try {
-      Fetched = FConnected.load() && aFetch();
-    } catch (const std::exception& E) {
-      AppendError(ExceptionText(E));
-    }
-    if (Fetched) {
-      aHandOver();
-    } else {
-      HandOverFailure(RES_STATUS_DOWNLOAD_ERROR);
-    }
-    SetPriority(win::TThreadPriority::tpNormal);
+  if (!TakeFetchEntry()) return;
+  EmptyResultStream();
+  bool Fetched = false;
+  try {
+    Fetched = FConnected.load() && aFetch();
+  } catch (const std::exception& E) {
+    AppendError(ExceptionText(E));
   }
+  if (Fetched) {
+    aHandOver();
+  } else {
+    HandOverFailure(RES_STATUS_DOWNLOAD_ERROR);
+  }
+  SetPriority(win::TThreadPriority::tpNormal);
   RequestNextResource();
 }
 
@@ -113,20 +108,10 @@ bool TDownloadManagerChildThread::ConnectFTP() {
     const qint32 ServerPort = Port();
     const QString User = Username();
     const QString UserPassword = Password();
-    net::TFtpClient* Client = nullptr;
-    {
-      TCSGuard Guard(&ClientsCS);
-      if (!Guard) return false;
-      if (!FFTP) {
-        FFTP = std::make_unique<net::TFtpClient>();
-        FFTP->Progress() = [this](qint64 aReceived, qint64) {
-          return WithinContentLimit(aReceived) && !StopRequested();
-        };
-      } else {
-        FFTP->Disconnect();
-      }
-      Client = FFTP.get();
-    }
+    net::TFtpClient* Client = ReuseClient(FFTP, [this](net::TFtpClient& aMade) {
+      aMade.Progress() = [this](qint64 aReceived, qint64) { return WithinContentLimit(aReceived) && !StopRequested(); };
+    });
+    if (Client == nullptr) return false;
     net::TFtpSettings& Settings = Client->Settings();
     Settings.Host = ServerHost;
     Settings.Port = ServerPort;
@@ -149,12 +134,7 @@ bool TDownloadManagerChildThread::ConnectFTP() {
     } else {
       Settings.ProxyType = net::fpcmNone;
     }
-    const net::TNetResult Result = Client->Connect();
-    if (!Result.Ok()) {
-      AppendError(Result.Message);
-      return false;
-    }
-    return true;
+    return Connected(Client->Connect());
   } catch (const std::exception& E) {
     AppendError(ExceptionText(E));
     return false;
@@ -162,20 +142,8 @@ bool TDownloadManagerChildThread::ConnectFTP() {
 }
 
 void TDownloadManagerChildThread::ProcessFTP() {
-  QString Base;
-  quint8 Priority = 0;
-  if (!ClaimFetchEntry(Base, Priority)) {
-    RequestNextResource();
-    return;
-  }
-  FResourceURIStr = Base;
-  ApplyDownloadPriority(Priority);
-  bool Differs = false;
-  {
-    TCSGuard Guard(&ConnectionCS);
-    Differs = Guard && FURI && !FURI->SameConnectionData(FResourceURIStr);
-  }
-  if (Differs) {
+  if (!TakeFetchEntry()) return;
+  if (EntryNeedsOtherConnection()) {
     DisconnectProtocol(true);
     FreeProtocolClients();
     ConnectCurrentResource(false);
