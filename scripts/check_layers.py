@@ -94,8 +94,8 @@ LIBRARIES = (
     # menu, search box and the tab strip's pages.
     Library("html_panel", ("html/panel",), ("html", "html_forms_ui", "ui_tabs", "ui_dialogs"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
-    Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
-                              "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
+    Library("app", ("app", "ui/pages"), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls",
+                              "ui_tabs", "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
                               "bookmarks_html", "feeds", "mail", "html_forms_ui"),
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the

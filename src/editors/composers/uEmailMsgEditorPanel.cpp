@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uBrowserTabPages.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPages.h"
 #include "editors/composers/uComposerTexts.h"
 #include "editors/composers/uComposersLog.h"
 #include "editors/composers/uContactSelector.h"

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPageTypes.h"
 #include "editors/composers/uComposersLog.h"
 #include "editors/composers/uMsgEditorMessages.h"
 #include "editors/composers/uNNTPMsgEditorThread.h"

@@ -12,8 +12,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/uNewTabPageLinks.h"
-#include "app/uPagePanelLinks.h"
+#include "ui/pages/uNewTabPageLinks.h"
+#include "ui/pages/uPagePanelLinks.h"
 #include "editors/composers/uInternetMsgEditorPanel.h"
 #include "editors/composers/uNNTPMsgEditorThreadLink.h"
 

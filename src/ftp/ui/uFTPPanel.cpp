@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "bookmarks/uFTPBookmark.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"

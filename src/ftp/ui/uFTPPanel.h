@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "ftp/uFTPThreadPanel.h"
 #include "ftp/uLocalDrives.h"

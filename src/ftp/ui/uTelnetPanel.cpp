@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
 #include "ftp/ui/uTelnetConfigDlg.h"
 #include "ftp/ui/uTelnetConnectFrm.h"

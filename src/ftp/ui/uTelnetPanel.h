@@ -11,8 +11,8 @@
 #include <memory>
 #include <mutex>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uTransferRecords.h"
 #include "ftp/uTelnetThreadPanel.h"
 

@@ -12,8 +12,8 @@
 #include <QStringList>
 #include <mutex>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uConfigRecords.h"
 #include "irc/uIRCNicknameInfo.h"
 #include "platform/vcl/VclTypes.h"

@@ -4,8 +4,8 @@
 #include <QThread>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uShell.h"
 #include "foundation/uTextHelpers.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <mutex>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "bookmarks/uIRCBookmark.h"
 #include "irc/uIRCThreadPanel.h"
 #include "irc/ui/uChatTabOwner.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "irc/uIRCLog.h"
 #include "irc/uIRCMessage.h"
 #include "irc/ui/uChatConversationView.h"

@@ -7,8 +7,8 @@
 // Main thread only.
 #include <QString>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uConfigRecords.h"
 
 class IChatSubTabHost;

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "html/panel/uDocPanelCentralLink.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "mail/ui/uMailUiLog.h"

@@ -3,8 +3,8 @@
 
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "mail/uArticle.h"
 #include "foundation/uDisplayMetrics.h"
 #include "mail/uEmailMessages.h"

@@ -14,9 +14,9 @@
 #include <atomic>
 #include <memory>
 
-#include "app/uBrowserTabPages.h"
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "mail/uEmailPanelLink.h"
 #include "mail/ui/uEmailPanelState.h"
 #include "mail/ui/uEmailPanelStatus.h"

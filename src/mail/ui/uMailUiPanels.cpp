@@ -1,7 +1,7 @@
 #include "mail/ui/uMailUiPanels.h"
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "contacts/ui/uVCardViewer.h"
 #include "mail/ui/uAttachmentPageLinks.h"
 #include "mail/ui/uImageViewerPanel.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "media/ui/uMediaUiLog.h"

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uURI.h"
 #include "i18n/uTranslations.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "foundation/uDisplayMetrics.h"
 #include "html/document/uDocument.h"

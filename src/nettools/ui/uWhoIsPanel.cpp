@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "resources/elements/uWhois.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/uBrowserTabPages.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastList.h"
 #include "foundation/uFeedRecords.h"

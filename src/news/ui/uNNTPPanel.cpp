@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uURI.h"
 #include "mail/ui/uMessageEnumerator.h"

@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uNewsgroupList.h"
 #include "news/uNNTPPanelLink.h"
 #include "news/ui/uFeedTabBodyLinks.h"

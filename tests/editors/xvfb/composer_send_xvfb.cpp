@@ -21,7 +21,7 @@
 #include "ManagerTestDoubles.h"
 #include "foundation/TestDialogService.h"
 #include "XvfbProgram.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
 #include "app/uMainModuleServices.h"

@@ -10,7 +10,7 @@
 
 #include "DialogTestSupport.h"
 #include "FetchManagerHarness.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocument.h"
 #include "html/document/uImageResourceElement.h"

@@ -11,10 +11,10 @@
 #include <cstdio>
 
 #include "../../../app/xvfb/XvfbProgram.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "app/uTabbedForm.h"
 #include "ftp/ui/uTelnetPanel.h"
 #include "platform/vcl/Application.h"

@@ -26,11 +26,11 @@
 #include <functional>
 
 #include "ImaplibPeer.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uBrowserTabPages.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPages.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "app/uTabbedForm.h"
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/ui/uMsgEditorPanel.h"

@@ -25,10 +25,10 @@
 #include <memory>
 
 #include "ElementSearch.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "app/uTabbedForm.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uHtmlGlobalLists.h"

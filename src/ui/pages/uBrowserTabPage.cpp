@@ -1,4 +1,4 @@
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 
 #include <array>
 #include <exception>
@@ -6,8 +6,8 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "app/uTabbedForm.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"

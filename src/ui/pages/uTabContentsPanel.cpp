@@ -1,4 +1,4 @@
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 
 #include <QUrl>
 #include <algorithm>
@@ -7,7 +7,7 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
 #include "foundation/uMessageBoxes.h"

@@ -6,9 +6,9 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 
 namespace {
 IMultiPageWebPanel* MultiPanel(const TBrowserTabPage& aPage) {

@@ -5,8 +5,8 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uPagePanelAccess.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPagePanelAccess.h"
 
 namespace {
 void TellClosing(const TBrowserTabPage& aPage) {

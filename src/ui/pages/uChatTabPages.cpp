@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "app/uAppLog.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uPagePanelAccess.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPagePanelAccess.h"
 
 namespace {
 IChatTabBody* ChatBody(const TBrowserTabPage& aPage) { return dynamic_cast<IChatTabBody*>(aPage.Parent()); }

@@ -2,9 +2,9 @@
 #include <exception>
 
 #include "app/uAppLog.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uPagePanelAccess.h"
-#include "app/uSelectorPanel.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPagePanelAccess.h"
+#include "ui/pages/uSelectorPanel.h"
 #include "platform/vcl/Memo.h"
 
 // --- Message viewer

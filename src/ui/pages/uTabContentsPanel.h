@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-#include "app/uTabPageLinks.h"
+#include "ui/pages/uTabPageLinks.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "ui/controls/uTabContentsCursor.h"
 #include "ui/controls/uWinControlEx.h"

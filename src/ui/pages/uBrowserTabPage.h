@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/uPageTypes.h"
-#include "app/uTabPageLinks.h"
+#include "ui/pages/uPageTypes.h"
+#include "ui/pages/uTabPageLinks.h"
 #include "ui/tabs/uTabPage.h"
 
 class TBrowserTabBody;
