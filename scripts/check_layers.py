@@ -39,7 +39,7 @@ LIBRARIES = (
     Library("platform_vcl", ("platform/vcl",), ("platform_gfx",), "Widgets"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # email.db mirrors the mailbox status that the IMAP client reads.
-    Library("storage", ("storage",), ("foundation", "platform_gfx", "platform_net"), "Core"),
+    Library("storage", ("storage",), ("foundation", "platform_net"), "Core"),
     Library("resources", ("resources",), ("storage", "platform_net"), "Core"),
     Library("service", ("service",), ("resources",), "Core", central=True),
     # The spell-checker thread runs the service object's spelling tasks.
@@ -48,7 +48,9 @@ LIBRARIES = (
     Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core", central=True),
     Library("news", ("news",), ("mail",), "Core", central=True),
     # The bookmark databases implement the service object's bookmark interfaces.
-    Library("bookmarks", ("bookmarks",), ("service",), "Core"),
+    # The default speed-dial logo is decoded, and stored tiles are measured, by the
+    # drawing layer's picture decoder.
+    Library("bookmarks", ("bookmarks",), ("service", "platform_gfx"), "Core"),
     # The FTP engine: the file information nodes and the FTP connection thread.
     Library("ftp", ("ftp",), ("bookmarks",), "Core"),
     # The IRC engine: the message objects, the nickname list and the connection thread.

@@ -23,17 +23,18 @@ EXPECTED = [
     ("src/foundation/uColors.h:3", "QtGui"),  # a core library drawing
     ("src/foundation/uColors.h:4", "QtWidgets"),
     ("src/storage/uQueue.h:3", '"ui/uDraw.h"'),  # a lower layer reaching up
-    ("src/storage/uQueue.h:5", "<QColor>"),  # a drawing header that brings in QtGui
+    ("src/contacts/uPhoto.h:3", "<QColor>"),  # a drawing header that brings in QtGui
     ("src/html/uPainter.cpp:2", "central object"),  # allowed by layer, not to html
     ("src/ui/controls/uPanelEx.h:5", "uDownloadManager.h"),  # above ui_controls
     ("src/unplaced/uMailbox.h:1", "no row"),  # a new area without its row
-    ("src/storage/uQueue.h:8", "PING_MSG is defined again"),
+    ("src/storage/uQueue.h:6", "PING_MSG is defined again"),
     ("src/foundation/uColors.h:8", "PANG_MSG has the number 32770"),
     ("src/platform/vcl/Controls.h:7", "CM_LEAVE has the number 45057"),
     ("links.txt:3", "quill_storage links quill_ui_controls"),  # a link that climbs
     ("links.txt:5", "quill_resources links Qt6::Widgets"),  # a core library linking Widgets
     ("links.txt:6", "quill_mail links quill_app"),  # climbing inside $<LINK_LIBRARY:...>
     ("links.txt:8", "no single row"),  # sources of two rows in one library
+    ("links.txt:10", "quill_storage_pictures links quill_platform_gfx"),  # storage bringing in QtGui
 ]
 
 

@@ -22,6 +22,7 @@
 #include "mail/ui/uMessageAttachmentItem.h"
 #include "mail/ui/uMessageViewer.h"
 #include "mail/ui/uViewerTabs.h"
+#include "platform/gfx/ImageCodec.h"
 #include "platform/mime/MimeMessage.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
@@ -377,17 +378,18 @@ void TMessageViewer::AddContactBtnClick() {
 }
 
 void TMessageViewer::ShowSenderPicture(const QString& aAddress) {
-  std::unique_ptr<gfx::TImageData> Photo;
-  if (DownloadManager() == nullptr || !DownloadManager()->Contacts_SearchContactPhoto(aAddress, Photo) || !Photo ||
-      Photo->Empty()) {
+  QByteArray Stored;
+  gfx::TImageData Photo;
+  if (DownloadManager() == nullptr || !DownloadManager()->Contacts_SearchContactPhoto(aAddress, Stored) ||
+      !gfx::DecodeImage(Stored, Photo) || Photo.Empty()) {
     ShowUserImage(FUserIcon.get());
     return;
   }
   TBitmap PhotoBitmap;
   PhotoBitmap.SetPixelFormat(pf32bit);
-  PhotoBitmap.SetSize(Photo->Width, Photo->Height);
-  for (int Y = 0; Y < Photo->Height; ++Y)
-    for (int X = 0; X < Photo->Width; ++X) PhotoBitmap.ScanLine(Y)[X] = Photo->Pixel(X, Y);
+  PhotoBitmap.SetSize(Photo.Width, Photo.Height);
+  for (int Y = 0; Y < Photo.Height; ++Y)
+    for (int X = 0; X < Photo.Width; ++X) PhotoBitmap.ScanLine(Y)[X] = Photo.Pixel(X, Y);
   ShowUserImage(&PhotoBitmap);
 }
 
