@@ -127,12 +127,7 @@ std::unique_ptr<TCommonBookmark> TBookmarkKindDBThread::ReadBookmark(sqlite3_stm
 }
 
 bool TBookmarkKindDBThread::SelectBookmark(int aID, TCommonBookmark& aBookmark) {
-  TSQLiteStatement Statement;
-  if (!PrepareStatement(QStringLiteral("SELECT * FROM bookmarks WHERE (id=?);"), Statement) ||
-      !BindInt64(Statement, 1, aID) || StepStatement(Statement) != SQLITE_ROW)
-    return false;
-  aBookmark.CopyBookmark(ReadBookmark(Statement).get());
-  return true;
+  return ReadRowByID(aID, aBookmark, [this](sqlite3_stmt* aRow) { return ReadBookmark(aRow); });
 }
 
 bool TBookmarkKindDBThread::SelectChildBookmarks(TCommonBookmark& aBookmark) {
@@ -153,17 +148,9 @@ bool TBookmarkKindDBThread::SelectAllBookmarks(win::HWND aHandle) {
 // --- Operations on the caller's thread ---------------------------------------------------------
 
 bool TBookmarkKindDBThread::SelectParentBookmark(int aParentID, TCommonBookmark& aBookmark, bool& aReplaced) {
-  aReplaced = false;
-  TDBMutexLock Lock(DB_Mutex.get());
-  if (!Lock.Locked() || Refused()) return false;
-  TBusy Busy(*this);
-  aBookmark.FreeChildren();
-  aBookmark.Initialize();
-  if (SelectBookmark(aParentID, aBookmark)) return SelectChildBookmarks(aBookmark);
-  // The folder went meanwhile: the root stands in for it.
-  if (!SelectBookmark(RootBookmarkID(), aBookmark) || !SelectChildBookmarks(aBookmark)) return false;
-  aReplaced = true;
-  return true;
+  return SelectFolderOrRoot(
+      aParentID, aBookmark, aReplaced, [this](int aID, TCommonBookmark& aRow) { return SelectBookmark(aID, aRow); },
+      [this](int, TCommonBookmark& aFolder) { return SelectChildBookmarks(aFolder); });
 }
 
 bool TBookmarkKindDBThread::GetFullBookmarkPath(int aBookmarkID, QString& aPath) {

@@ -150,12 +150,7 @@ std::unique_ptr<TBookmark> TBookmarksDBThread::ReadRow(sqlite3_stmt* aStatement,
 }
 
 bool TBookmarksDBThread::ReadBookmark(int aID, TBookmark& aBookmark) {
-  TSQLiteStatement Statement;
-  if (!PrepareStatement(QStringLiteral("SELECT * FROM bookmarks WHERE (id = ?);"), Statement) ||
-      !BindInt64(Statement, 1, aID) || StepStatement(Statement) != SQLITE_ROW)
-    return false;
-  std::unique_ptr<TBookmark> Row = ReadRow(Statement, false);
-  aBookmark.CopyBookmark(Row.get());
+  if (!ReadRowByID(aID, aBookmark, [this](sqlite3_stmt* aRow) { return ReadRow(aRow, false); })) return false;
   aBookmark.SetFavIcon({});
   return true;
 }
@@ -230,21 +225,12 @@ bool TBookmarksDBThread::UpdateBookmarkName(TBookmark& aBookmark) {
 }
 
 bool TBookmarksDBThread::SelectParentBookmark(int aParentID, TBookmark& aBookmark, bool& aReplaced) {
-  aReplaced = false;
-  TDBMutexLock Lock(DB_Mutex.get());
-  if (!Lock.Locked() || Refused()) return false;
-  TBusy Busy(*this);
-  aBookmark.FreeChildren();
-  aBookmark.Initialize();
   aBookmark.SetFavIcon({});
-  int ID = aParentID;
-  if (!ReadBookmark(ID, aBookmark)) {
-    // The folder went meanwhile: the root stands in for it.
-    ID = RootBookmarkID();
-    if (!ReadBookmark(ID, aBookmark)) return false;
-    aReplaced = true;
-  }
-  return ReadChildren(ID, aBookmark);
+  // The folder handed in is a web bookmark, so every row read into it is one.
+  return SelectFolderOrRoot(
+      aParentID, aBookmark, aReplaced,
+      [this](int aID, TCommonBookmark& aRow) { return ReadBookmark(aID, static_cast<TBookmark&>(aRow)); },
+      [this](int aID, TCommonBookmark& aFolder) { return ReadChildren(aID, aFolder); });
 }
 
 bool TBookmarksDBThread::GetFullBookmarkPath(int aBookmarkID, QString& aPath) {

@@ -53,6 +53,33 @@ bool TCommonBookmarksDBThread::SelectAllRows(win::HWND aHandle, const QString& a
   return Result;
 }
 
+bool TCommonBookmarksDBThread::SelectFolderOrRoot(int aParentID, TCommonBookmark& aFolder, bool& aReplaced,
+                                                  const TFolderReader& aRead, const TFolderReader& aReadChildren) {
+  aReplaced = false;
+  TDBMutexLock Lock(DB_Mutex.get());
+  if (!Lock.Locked() || Refused()) return false;
+  TBusy Busy(*this);
+  aFolder.FreeChildren();
+  aFolder.Initialize();
+  int ID = aParentID;
+  if (!aRead(ID, aFolder)) {
+    // The folder went meanwhile: the root stands in for it.
+    ID = RootBookmarkID();
+    if (!aRead(ID, aFolder)) return false;
+    aReplaced = true;
+  }
+  return aReadChildren(ID, aFolder);
+}
+
+bool TCommonBookmarksDBThread::ReadRowByID(int aID, TCommonBookmark& aBookmark, const TRowReader& aRead) {
+  TSQLiteStatement Statement;
+  if (!PrepareStatement(QStringLiteral("SELECT * FROM bookmarks WHERE (id=?);"), Statement) ||
+      !BindInt64(Statement, 1, aID) || StepStatement(Statement) != SQLITE_ROW)
+    return false;
+  aBookmark.CopyBookmark(aRead(Statement).get());
+  return true;
+}
+
 bool TCommonBookmarksDBThread::ReadChildRows(const QString& aSQL, int aParentID, TCommonBookmark& aParent,
                                              const TRowReader& aRead, bool aReplace) {
   TSQLiteStatement Statement;

@@ -93,6 +93,15 @@ class TCommonBookmarksDBThread : public TCommonCacheDBThread {
 
   // One row of the kind's table as an object of its class.
   using TRowReader = std::function<std::unique_ptr<TCommonBookmark>(sqlite3_stmt* aStatement)>;
+  // The folder aParentID, emptied first, read by aRead (id, row) with its children by
+  // aReadChildren (id, folder); the root stands in (aReplaced) for a folder that
+  // went meanwhile. Takes the mutex.
+  using TFolderReader = std::function<bool(int aID, TCommonBookmark& aFolder)>;
+  bool SelectFolderOrRoot(int aParentID, TCommonBookmark& aFolder, bool& aReplaced, const TFolderReader& aRead,
+                          const TFolderReader& aReadChildren);
+  // The row with the id aID, read with aRead, copied into aBookmark; false for none.
+  // Under the mutex.
+  [[nodiscard]] bool ReadRowByID(int aID, TCommonBookmark& aBookmark, const TRowReader& aRead);
   // The rows of aSQL, read with aRead, become the result list; BOOKMARKS_SELECTED_MSG
   // answers aHandle with 1 when there was a row, 0 otherwise, in every case, so the
   // window never waits for good. aReady false: the thread cannot select yet (0).
