@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 """Checks every #include under a source tree against the layer table below, and
-every window-message number against its neighbours. Prints one line per breach
-(file:line: what) and exits 1 when there is any; silent and 0 otherwise.
+every window-message number against its neighbours; with --links, also each
+library's link dependencies. Prints one line per breach (file:line: what) and exits
+1 when there is any; silent and 0 otherwise.
 
-  check_layers.py <src folder> --qt-include <Qt's include folder>
+  check_layers.py <src folder> --qt-include <Qt's include folder> [--links <file>]
+
+The links file has one line per library of the build: its target name, the folders
+of its sources under src/ and the libraries it links (target_link_libraries), the
+three separated by tabs, the folders and the libraries by semicolons.
 """
 import argparse
 import pathlib
@@ -34,7 +39,7 @@ LIBRARIES = (
     Library("platform_vcl", ("platform/vcl",), ("platform_gfx",), "Widgets"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # email.db mirrors the mailbox status that the IMAP client reads.
-    Library("storage", ("storage",), ("foundation", "platform_gfx", "platform_net"), "Core"),
+    Library("storage", ("storage",), ("foundation", "platform_net"), "Core"),
     Library("resources", ("resources",), ("storage", "platform_net"), "Core"),
     Library("service", ("service",), ("resources",), "Core", central=True),
     # The spell-checker thread runs the service object's spelling tasks.
@@ -43,7 +48,9 @@ LIBRARIES = (
     Library("mail", ("mail",), ("service", "editors", "platform_mime"), "Core"),
     Library("news", ("news",), ("mail",), "Core"),
     # The bookmark databases implement the service object's bookmark interfaces.
-    Library("bookmarks", ("bookmarks",), ("service",), "Core"),
+    # The default speed-dial logo is decoded, and stored tiles are measured, by the
+    # drawing layer's picture decoder.
+    Library("bookmarks", ("bookmarks",), ("service", "platform_gfx"), "Core"),
     # The FTP engine: the file information nodes and the FTP connection thread.
     Library("ftp", ("ftp",), ("bookmarks",), "Core"),
     # The IRC engine: the message objects, the nickname list and the connection thread.
@@ -341,12 +348,68 @@ def check_messages(messages, evaluator):
     return breaches
 
 
+# A link item wrapped in a generator expression, such as $<LINK_ONLY:Qt6::DBus> or
+# $<LINK_LIBRARY:WHOLE_ARCHIVE,quill_mail_ui>: the library inside.
+LINK_WRAPPER = re.compile(r'^\$<[A-Z_]+:(?:[A-Z_]+,)?(.+)>$')
+QT_TARGET = re.compile(r'^Qt6::(\w+)$')
+
+
+def read_links(path):
+    """(line, target, folders, links) for each library of the links file."""
+    rows = []
+    for number, line in enumerate(pathlib.Path(path).read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip():
+            continue
+        target, folders, links = (line.split("\t") + ["", ""])[:3]
+        unwrapped = []
+        for link in filter(None, links.split(";")):
+            while (m := LINK_WRAPPER.match(link)):
+                link = m.group(1)
+            unwrapped.append(link)
+        rows.append((number, target, [f for f in folders.split(";") if f], unwrapped))
+    return rows
+
+
+def check_links(path, libraries=LIBRARIES):
+    """A library links only libraries its row builds on, and no Qt module above the
+    highest that those rows may use: a link that climbs is a breach as an include is."""
+    reach = closure(libraries)
+    by_name = {lib.name: lib for lib in libraries}
+    rows = read_links(path)
+    shown = pathlib.Path(path).name
+    row_of = {}
+    for _, target, folders, _ in rows:
+        owners = {lib.name for lib in (owner(folder, libraries) for folder in folders) if lib}
+        if len(owners) == 1:
+            row_of[target] = owners.pop()
+    breaches = []
+    for number, target, folders, links in rows:
+        lib = row_of.get(target)
+        if lib is None:
+            breaches.append(f"{shown}:{number}: {target} has sources of no single row of the layer table "
+                            f"({', '.join(folders) or 'none'})")
+            continue
+        allowed_qt = max(QT_LEVELS.index(by_name[name].qt) for name in reach[lib])
+        for link in links:
+            if link in row_of and row_of[link] not in reach[lib]:
+                allowed = ", ".join(sorted(reach[lib]))
+                breaches.append(f"{shown}:{number}: {target} links {link}, outside what {lib} builds on ({allowed})")
+            elif (m := QT_TARGET.match(link)) and \
+                    QT_LEVELS.index(GUI_MODULES.get("Qt" + m.group(1), "Core")) > allowed_qt:
+                breaches.append(f"{shown}:{number}: {target} links {link}, above the Qt{QT_LEVELS[allowed_qt]} "
+                                f"that {lib} and what it builds on may use")
+    return breaches
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("src")
     parser.add_argument("--qt-include", required=True)
+    parser.add_argument("--links", help="the build's link dependencies of each library")
     arguments = parser.parse_args()
     breaches = check(arguments.src, arguments.qt_include)
+    if arguments.links:
+        breaches += check_links(arguments.links)
     for breach in breaches:
         print(breach)
     return 1 if breaches else 0

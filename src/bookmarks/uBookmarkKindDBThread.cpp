@@ -44,15 +44,7 @@ TBookmarkKindDBThread::TBookmarkKindDBThread(IDatabaseOwner* aDownloadManagerObj
     FDBPath = GetAppDataFolder() + aFileName;
 }
 
-TBookmarkKindDBThread::~TBookmarkKindDBThread() {
-  StopThread();
-  if (BookmarkCS) BookmarkCS->MarkDestroyed();
-}
-
-void TBookmarkKindDBThread::AfterConstruction() {
-  TCommonBookmarksDBThread::AfterConstruction();
-  BookmarkCS = std::make_unique<TCriticalSectionWrapper>();
-}
+TBookmarkKindDBThread::~TBookmarkKindDBThread() { StopThread(); }
 
 QString TBookmarkKindDBThread::GetThreadsInfo() const { return FormatThreadsInfo(ThreadsInfoPrefix()); }
 
@@ -135,65 +127,30 @@ std::unique_ptr<TCommonBookmark> TBookmarkKindDBThread::ReadBookmark(sqlite3_stm
 }
 
 bool TBookmarkKindDBThread::SelectBookmark(int aID, TCommonBookmark& aBookmark) {
-  TSQLiteStatement Statement;
-  if (!PrepareStatement(QStringLiteral("SELECT * FROM bookmarks WHERE (id=?);"), Statement) ||
-      !BindInt64(Statement, 1, aID) || StepStatement(Statement) != SQLITE_ROW)
-    return false;
-  aBookmark.CopyBookmark(ReadBookmark(Statement).get());
-  return true;
+  return ReadRowByID(aID, aBookmark, [this](sqlite3_stmt* aRow) { return ReadBookmark(aRow); });
 }
 
 bool TBookmarkKindDBThread::SelectChildBookmarks(TCommonBookmark& aBookmark) {
-  TSQLiteStatement Statement;
-  if (!PrepareStatement(QStringLiteral("SELECT * FROM bookmarks WHERE (") + ColumnPrefix() +
-                            QStringLiteral("parent_id = ?)  ORDER BY ") + ColumnPrefix() + QStringLiteral("position;"),
-                        Statement) ||
-      !BindInt64(Statement, 1, aBookmark.ID()))
-    return false;
-  int Step = SQLITE_ROW;
-  while (!Terminated() && (Step = StepStatement(Statement)) == SQLITE_ROW)
-    aBookmark.Children().Add(ReadBookmark(Statement).release());
-  return Step == SQLITE_DONE;
+  return ReadChildRows(QStringLiteral("SELECT * FROM bookmarks WHERE (") + ColumnPrefix() +
+                           QStringLiteral("parent_id = ?)  ORDER BY ") + ColumnPrefix() + QStringLiteral("position;"),
+                       aBookmark.ID(), aBookmark, [this](sqlite3_stmt* aRow) { return ReadBookmark(aRow); }, false);
 }
 
 // --- Select-all ----------------------------------------------------------------------------------
 
 bool TBookmarkKindDBThread::SelectAllBookmarks(win::HWND aHandle) {
-  bool Result = false;
-  {
-    TDBMutexLock Lock(DB_Mutex.get());
-    TCSGuard Guard(RsltBookmarkListCS.get());
-    if (Lock.Locked() && Guard && !Refused()) {
-      TBusy Busy(*this);
-      TSQLiteStatement Statement;
-      if (PrepareStatement(QStringLiteral("SELECT * FROM bookmarks ORDER BY ") + ColumnPrefix() +
-                               QStringLiteral("parent_id,") + ColumnPrefix() + QStringLiteral("position;"),
-                           Statement)) {
-        TBookmarkList& Rows = NewResultList();
-        while (!Terminated() && StepStatement(Statement) == SQLITE_ROW) Rows.Add(ReadBookmark(Statement).release());
-        Result = Rows.Count() > 0;
-      }
-    }
-  }
-  // Answered in every case, so the window never waits for good.
-  if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_SELECTED_MSG, Result ? 1 : 0, 0);
-  return Result;
+  return SelectAllRows(aHandle,
+                       QStringLiteral("SELECT * FROM bookmarks ORDER BY ") + ColumnPrefix() +
+                           QStringLiteral("parent_id,") + ColumnPrefix() + QStringLiteral("position;"),
+                       [this](sqlite3_stmt* aRow) { return ReadBookmark(aRow); });
 }
 
 // --- Operations on the caller's thread ---------------------------------------------------------
 
 bool TBookmarkKindDBThread::SelectParentBookmark(int aParentID, TCommonBookmark& aBookmark, bool& aReplaced) {
-  aReplaced = false;
-  TDBMutexLock Lock(DB_Mutex.get());
-  if (!Lock.Locked() || Refused()) return false;
-  TBusy Busy(*this);
-  aBookmark.FreeChildren();
-  aBookmark.Initialize();
-  if (SelectBookmark(aParentID, aBookmark)) return SelectChildBookmarks(aBookmark);
-  // The folder went meanwhile: the root stands in for it.
-  if (!SelectBookmark(RootBookmarkID(), aBookmark) || !SelectChildBookmarks(aBookmark)) return false;
-  aReplaced = true;
-  return true;
+  return SelectFolderOrRoot(
+      aParentID, aBookmark, aReplaced, [this](int aID, TCommonBookmark& aRow) { return SelectBookmark(aID, aRow); },
+      [this](int, TCommonBookmark& aFolder) { return SelectChildBookmarks(aFolder); });
 }
 
 bool TBookmarkKindDBThread::GetFullBookmarkPath(int aBookmarkID, QString& aPath) {
@@ -237,31 +194,11 @@ void TBookmarkKindDBThread::StoreBookmark(const TCommonBookmark& aBookmark) {
 bool TBookmarkKindDBThread::AsyncBookmarkUpdate(const TCommonBookmark& aBookmark, win::HWND aHandle) {
   // Folders have no host or address: they change only through save-all.
   if (!IsOwnKind(aBookmark) || !aBookmark.HasContent()) return false;
-  std::unique_ptr<TCommonBookmark> Copy = aBookmark.Clone();
-  TCSGuard Guard(BookmarkCS.get());
-  if (!Guard || Terminated()) return false;
-  FPendingUpdates.push_back({std::move(Copy), aHandle});
-  if (win::PostThreadMessage(ThreadID(), BOOKMARKS_UPDATE_MSG, static_cast<win::WPARAM>(aHandle), 0)) return true;
-  FPendingUpdates.pop_back();
-  return false;
+  return QueueBookmarkUpdate(aBookmark.Clone(), aHandle);
 }
 
 bool TBookmarkKindDBThread::UpdatePendingBookmark(win::HWND aHandle) {
-  TPendingUpdate Update;
-  {
-    TCSGuard Guard(BookmarkCS.get());
-    if (Guard && !FPendingUpdates.empty()) {
-      Update = std::move(FPendingUpdates.front());
-      FPendingUpdates.pop_front();
-    }
-  }
-  bool Result = false;
-  if (Update.Bookmark) {
-    TDBMutexLock Lock(DB_Mutex.get());
-    Result = Lock.Locked() && UpdateBookmarkRow(*Update.Bookmark);
-  }
-  if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_UPDATED_MSG, Result ? 1 : 0, 0);
-  return Result;
+  return WriteQueuedBookmarkUpdate(aHandle, [this](const TCommonBookmark& aRow) { return UpdateBookmarkRow(aRow); });
 }
 
 bool TBookmarkKindDBThread::UpdateBookmarkRow(const TCommonBookmark& aBookmark) {

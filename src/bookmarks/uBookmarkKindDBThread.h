@@ -14,7 +14,6 @@
 // Lock order: DB_Mutex, then RsltBookmarkListCS; BookmarkCS is never held with the
 // mutex (an update is taken from its queue first and written afterwards).
 #include <QString>
-#include <deque>
 #include <memory>
 #include <span>
 
@@ -34,7 +33,6 @@ class TBookmarkKindDBThread : public TCommonBookmarksDBThread {
   TBookmarkKindDBThread(IDatabaseOwner* aDownloadManagerObj, const QString& aFileName);
   ~TBookmarkKindDBThread() override;
 
-  void AfterConstruction() override;
   QString GetThreadsInfo() const override;
   // The cache table base's check, then the kind's table: an existing one is
   // checked by the kind and its root looked up; a new one gets the triggers and
@@ -136,33 +134,11 @@ class TBookmarkKindDBThread : public TCommonBookmarksDBThread {
     return InsertBookmarkRow(aBookmark, aUseTransaction);
   }
 
-  // Status 2 for one operation, then 0; a failed database stays failed.
-  class TBusy {
-   public:
-    explicit TBusy(TDatabaseThread& aThread) : FThread(aThread) { FThread.SetStatus(THREAD_STATUS_BUSY); }
-    TBusy(const TBusy&) = delete;
-    TBusy& operator=(const TBusy&) = delete;
-    ~TBusy() {
-      if (FThread.Status() != THREAD_STATUS_ERROR) FThread.SetStatus(THREAD_STATUS_IDLE);
-    }
-
-   private:
-    TDatabaseThread& FThread;
-  };
-
  private:
   bool HandleMessage(const win::MSG& aMsg) override;
   QString UpdateSQL() const;
   [[nodiscard]] bool UpdateBookmarkRow(const TCommonBookmark& aBookmark);
   [[nodiscard]] bool DeleteBookmarkRow(int aID);
-
-  struct TPendingUpdate {
-    std::unique_ptr<TCommonBookmark> Bookmark;
-    win::HWND Handle = 0;
-  };
-
-  std::unique_ptr<TCriticalSectionWrapper> BookmarkCS;  // guards FPendingUpdates
-  std::deque<TPendingUpdate> FPendingUpdates;
 };
 
 // A kind's thread as the service object's interface for it sees it: the

@@ -32,20 +32,6 @@ bool BlankSearch(const QString& aText) {
   return true;
 }
 
-// Status 2 for one operation, then 0; a failed database stays failed.
-class TBusy {
- public:
-  explicit TBusy(TDatabaseThread& aThread) : FThread(aThread) { FThread.SetStatus(THREAD_STATUS_BUSY); }
-  TBusy(const TBusy&) = delete;
-  TBusy& operator=(const TBusy&) = delete;
-  ~TBusy() {
-    if (FThread.Status() != THREAD_STATUS_ERROR) FThread.SetStatus(THREAD_STATUS_IDLE);
-  }
-
- private:
-  TDatabaseThread& FThread;
-};
-
 }  // namespace
 
 TBookmarksDBThread::TBookmarksDBThread(IDatabaseOwner* aDownloadManagerObj)
@@ -61,7 +47,7 @@ TBookmarksDBThread::TBookmarksDBThread(IDatabaseOwner* aDownloadManagerObj)
 TBookmarksDBThread::~TBookmarksDBThread() {
   StopThread();
   for (TCriticalSectionWrapper* CS :
-       {HasPendingFavIconsCS.get(), FavIconCS.get(), ACDataCS.get(), SpeedDialCS.get(), BookmarkCS.get()})
+       {HasPendingFavIconsCS.get(), FavIconCS.get(), ACDataCS.get(), SpeedDialCS.get()})
     if (CS != nullptr) CS->MarkDestroyed();
 }
 
@@ -71,7 +57,6 @@ void TBookmarksDBThread::AfterConstruction() {
   FavIconCS = std::make_unique<TCriticalSectionWrapper>();
   HasPendingFavIconsCS = std::make_unique<TCriticalSectionWrapper>();
   SpeedDialCS = std::make_unique<TCriticalSectionWrapper>();
-  BookmarkCS = std::make_unique<TCriticalSectionWrapper>();
 }
 
 QString TBookmarksDBThread::GetMutexName() const { return QStringLiteral("Quillmere_bookmarksdb_mutex"); }
@@ -165,51 +150,23 @@ std::unique_ptr<TBookmark> TBookmarksDBThread::ReadRow(sqlite3_stmt* aStatement,
 }
 
 bool TBookmarksDBThread::ReadBookmark(int aID, TBookmark& aBookmark) {
-  TSQLiteStatement Statement;
-  if (!PrepareStatement(QStringLiteral("SELECT * FROM bookmarks WHERE (id = ?);"), Statement) ||
-      !BindInt64(Statement, 1, aID) || StepStatement(Statement) != SQLITE_ROW)
-    return false;
-  std::unique_ptr<TBookmark> Row = ReadRow(Statement, false);
-  aBookmark.CopyBookmark(Row.get());
+  if (!ReadRowByID(aID, aBookmark, [this](sqlite3_stmt* aRow) { return ReadRow(aRow, false); })) return false;
   aBookmark.SetFavIcon({});
   return true;
 }
 
 bool TBookmarksDBThread::ReadChildren(int aParentID, TCommonBookmark& aParent) {
-  TSQLiteStatement Statement;
-  if (!PrepareStatement(kSelectWithIcon +
-                            QStringLiteral(" WHERE (bookmarks.bk_parent_id = ?)  ORDER BY bookmarks.bk_position;"),
-                        Statement) ||
-      !BindInt64(Statement, 1, aParentID))
-    return false;
-  aParent.FreeChildren();
-  int Step = SQLITE_ROW;
-  while (!Terminated() && (Step = StepStatement(Statement)) == SQLITE_ROW)
-    aParent.Children().Add(ReadRow(Statement, true).release());
-  return Step == SQLITE_DONE;
+  return ReadChildRows(kSelectWithIcon +
+                           QStringLiteral(" WHERE (bookmarks.bk_parent_id = ?)  ORDER BY bookmarks.bk_position;"),
+                       aParentID, aParent, [this](sqlite3_stmt* aRow) { return ReadRow(aRow, true); }, true);
 }
 
 // --- Select-all -------------------------------------------------------------------------
 
 bool TBookmarksDBThread::SelectAll(win::HWND aHandle) {
-  bool Result = false;
-  {
-    TDBMutexLock Lock(DB_Mutex.get());
-    TCSGuard Guard(RsltBookmarkListCS.get());
-    if (Lock.Locked() && Guard && !Refused() && FDownloadManagerObj != nullptr) {
-      TBusy Busy(*this);
-      TSQLiteStatement Statement;
-      if (PrepareStatement(kSelectWithIcon +
-                               QStringLiteral(" ORDER BY bookmarks.bk_parent_id,bookmarks.bk_position;"),
-                           Statement)) {
-        TBookmarkList& Rows = NewResultList();
-        while (!Terminated() && StepStatement(Statement) == SQLITE_ROW) Rows.Add(ReadRow(Statement, true).release());
-        Result = Rows.Count() > 0;
-      }
-    }
-  }
-  if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_SELECTED_MSG, Result ? 1 : 0, 0);
-  return Result;
+  return SelectAllRows(aHandle,
+                       kSelectWithIcon + QStringLiteral(" ORDER BY bookmarks.bk_parent_id,bookmarks.bk_position;"),
+                       [this](sqlite3_stmt* aRow) { return ReadRow(aRow, true); }, FDownloadManagerObj != nullptr);
 }
 
 bool TBookmarksDBThread::CopySingleResult(TCommonBookmark& aBookmark, int aID) {
@@ -268,21 +225,12 @@ bool TBookmarksDBThread::UpdateBookmarkName(TBookmark& aBookmark) {
 }
 
 bool TBookmarksDBThread::SelectParentBookmark(int aParentID, TBookmark& aBookmark, bool& aReplaced) {
-  aReplaced = false;
-  TDBMutexLock Lock(DB_Mutex.get());
-  if (!Lock.Locked() || Refused()) return false;
-  TBusy Busy(*this);
-  aBookmark.FreeChildren();
-  aBookmark.Initialize();
   aBookmark.SetFavIcon({});
-  int ID = aParentID;
-  if (!ReadBookmark(ID, aBookmark)) {
-    // The folder went meanwhile: the root stands in for it.
-    ID = RootBookmarkID();
-    if (!ReadBookmark(ID, aBookmark)) return false;
-    aReplaced = true;
-  }
-  return ReadChildren(ID, aBookmark);
+  // The folder handed in is a web bookmark, so every row read into it is one.
+  return SelectFolderOrRoot(
+      aParentID, aBookmark, aReplaced,
+      [this](int aID, TCommonBookmark& aRow) { return ReadBookmark(aID, static_cast<TBookmark&>(aRow)); },
+      [this](int aID, TCommonBookmark& aFolder) { return ReadChildren(aID, aFolder); });
 }
 
 bool TBookmarksDBThread::GetFullBookmarkPath(int aBookmarkID, QString& aPath) {
@@ -327,46 +275,27 @@ void TBookmarksDBThread::StoreBookmark(const QString& aURI, const QString& aName
 bool TBookmarksDBThread::AsyncBookmarkUpdate(const TBookmark& aBookmark, win::HWND aHandle) {
   auto Copy = std::make_unique<TBookmark>();
   Copy->CopyBookmark(&aBookmark);
-  TCSGuard Guard(BookmarkCS.get());
-  if (!Guard || Terminated()) return false;
-  // Each update waits for its own message: two quick edits both land.
-  FPendingUpdates.push_back({std::move(Copy), aHandle});
-  if (win::PostThreadMessage(ThreadID(), BOOKMARKS_UPDATE_MSG, static_cast<win::WPARAM>(aHandle), 0)) return true;
-  FPendingUpdates.pop_back();
-  return false;
+  return QueueBookmarkUpdate(std::move(Copy), aHandle);
 }
 
 bool TBookmarksDBThread::WritePendingUpdate(win::HWND aHandle) {
-  TPendingUpdate Update;
-  {
-    TCSGuard Guard(BookmarkCS.get());
-    if (Guard && !FPendingUpdates.empty()) {
-      Update = std::move(FPendingUpdates.front());
-      FPendingUpdates.pop_front();
-    }
-  }
-  bool Result = false;
-  if (Update.Bookmark) {
-    TDBMutexLock Lock(DB_Mutex.get());
-    if (Lock.Locked() && !Refused()) {
-      TBusy Busy(*this);
-      const TBookmark& Row = *Update.Bookmark;
-      const QString Date = DateTimeToDBText(Row.LastModified());
-      Result = InTransaction([&] {
-        return RunStatement(
-            QStringLiteral("UPDATE bookmarks SET bk_type=?, bk_uri=?, bk_name=?, bk_icon_hash=?, bk_parent_id=?, "
-                           "bk_last_modified=?, bk_position=?   WHERE (id=?);"),
-            [&](sqlite3_stmt* S) {
-              return BindInt64(S, 1, Row.BookmarkType()) && BindText(S, 2, Row.URI()) &&
-                     BindText(S, 3, Row.Name()) && BindInt64(S, 4, static_cast<qint64>(Row.IconHash())) &&
-                     BindInt64(S, 5, Row.ParentID()) && BindText(S, 6, Date) && BindInt64(S, 7, Row.Position()) &&
-                     BindInt64(S, 8, Row.ID());
-            });
-      });
-    }
-  }
-  if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_UPDATED_MSG, Result ? 1 : 0, 0);
-  return Result;
+  return WriteQueuedBookmarkUpdate(aHandle, [this](const TCommonBookmark& aRow) {
+    if (Refused()) return false;
+    TBusy Busy(*this);
+    // The queue holds only the copies made above.
+    const auto& Row = static_cast<const TBookmark&>(aRow);
+    const QString Date = DateTimeToDBText(Row.LastModified());
+    return InTransaction([&] {
+      return RunStatement(
+          QStringLiteral("UPDATE bookmarks SET bk_type=?, bk_uri=?, bk_name=?, bk_icon_hash=?, bk_parent_id=?, "
+                         "bk_last_modified=?, bk_position=?   WHERE (id=?);"),
+          [&](sqlite3_stmt* S) {
+            return BindInt64(S, 1, Row.BookmarkType()) && BindText(S, 2, Row.URI()) && BindText(S, 3, Row.Name()) &&
+                   BindInt64(S, 4, static_cast<qint64>(Row.IconHash())) && BindInt64(S, 5, Row.ParentID()) &&
+                   BindText(S, 6, Date) && BindInt64(S, 7, Row.Position()) && BindInt64(S, 8, Row.ID());
+          });
+    });
+  });
 }
 
 void TBookmarksDBThread::UpdateFavIconHash(const QString& aURI, quint64 aHash) {

@@ -12,7 +12,6 @@
 // FavIconCS before HasPendingFavIconsCS; BookmarkCS is never held with the mutex.
 #include <QByteArray>
 #include <QString>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -119,10 +118,6 @@ class TBookmarksDBThread : public TCommonBookmarksDBThread, public IWebBookmarks
   bool StoreSpeedDialPicture(const QString& aColumn, const QString& aCurrentURI, const QString& aInitialURI,
                              const QByteArray& aBitmap);
 
-  struct TPendingUpdate {
-    std::unique_ptr<TBookmark> Bookmark;
-    win::HWND Handle = 0;
-  };
   struct TACState {
     int SearchID = -1;
     QString SearchStr;
@@ -133,8 +128,6 @@ class TBookmarksDBThread : public TCommonBookmarksDBThread, public IWebBookmarks
   std::unique_ptr<TCriticalSectionWrapper> ACDataCS;              // guards FACData
   std::unique_ptr<TCriticalSectionWrapper> HasPendingFavIconsCS;  // guards FHasPendingFavIcons
   std::unique_ptr<TCriticalSectionWrapper> SpeedDialCS;           // guards FSpeedDialList
-  std::unique_ptr<TCriticalSectionWrapper> BookmarkCS;            // guards FPendingUpdates
-  std::deque<TPendingUpdate> FPendingUpdates;
   // Absent until the first load or hand-in.
   std::unique_ptr<std::vector<std::unique_ptr<TSpeedDialItem>>> FSpeedDialList;
   std::vector<TFavIconItem> FFavIconList;

@@ -14,7 +14,7 @@ TCommonBookmarksDBThread::TCommonBookmarksDBThread(IDatabaseOwner* aDownloadMana
 TCommonBookmarksDBThread::~TCommonBookmarksDBThread() {
   StopThread();
   for (TCriticalSectionWrapper* CS : {BmkListCS.get(), HasPendingBookmarksCS.get(), RsltBookmarkListCS.get(),
-                                      SaveListCS.get()})
+                                      SaveListCS.get(), BookmarkCS.get()})
     if (CS != nullptr) CS->MarkDestroyed();
   if (RsltBookmarkList) RsltBookmarkList->ClearAndFree();
 }
@@ -25,6 +25,100 @@ void TCommonBookmarksDBThread::AfterConstruction() {
   RsltBookmarkListCS = std::make_unique<TCriticalSectionWrapper>();
   BmkListCS = std::make_unique<TCriticalSectionWrapper>();
   SaveListCS = std::make_unique<TCriticalSectionWrapper>();
+  BookmarkCS = std::make_unique<TCriticalSectionWrapper>();
+}
+
+// --- Reading rows -----------------------------------------------------------------
+
+bool TCommonBookmarksDBThread::SelectAllRows(win::HWND aHandle, const QString& aSQL, const TRowReader& aRead,
+                                             bool aReady) {
+  bool Result = false;
+  try {
+    TDBMutexLock Lock(DB_Mutex.get());
+    TCSGuard Guard(RsltBookmarkListCS.get());
+    if (Lock.Locked() && Guard && !Refused() && aReady) {
+      TBusy Busy(*this);
+      TSQLiteStatement Statement;
+      if (PrepareStatement(aSQL, Statement)) {
+        TBookmarkList& Rows = NewResultList();
+        while (!Terminated() && StepStatement(Statement) == SQLITE_ROW) Rows.Add(aRead(Statement).release());
+        Result = Rows.Count() > 0;
+      }
+    }
+  } catch (const std::exception& E) {
+    qCWarning(lcStorage) << FileName() << "a bookmark select failed:" << E.what();
+    Result = false;
+  }
+  if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_SELECTED_MSG, Result ? 1 : 0, 0);
+  return Result;
+}
+
+bool TCommonBookmarksDBThread::SelectFolderOrRoot(int aParentID, TCommonBookmark& aFolder, bool& aReplaced,
+                                                  const TFolderReader& aRead, const TFolderReader& aReadChildren) {
+  aReplaced = false;
+  TDBMutexLock Lock(DB_Mutex.get());
+  if (!Lock.Locked() || Refused()) return false;
+  TBusy Busy(*this);
+  aFolder.FreeChildren();
+  aFolder.Initialize();
+  int ID = aParentID;
+  if (!aRead(ID, aFolder)) {
+    // The folder went meanwhile: the root stands in for it.
+    ID = RootBookmarkID();
+    if (!aRead(ID, aFolder)) return false;
+    aReplaced = true;
+  }
+  return aReadChildren(ID, aFolder);
+}
+
+bool TCommonBookmarksDBThread::ReadRowByID(int aID, TCommonBookmark& aBookmark, const TRowReader& aRead) {
+  TSQLiteStatement Statement;
+  if (!PrepareStatement(QStringLiteral("SELECT * FROM bookmarks WHERE (id=?);"), Statement) ||
+      !BindInt64(Statement, 1, aID) || StepStatement(Statement) != SQLITE_ROW)
+    return false;
+  aBookmark.CopyBookmark(aRead(Statement).get());
+  return true;
+}
+
+bool TCommonBookmarksDBThread::ReadChildRows(const QString& aSQL, int aParentID, TCommonBookmark& aParent,
+                                             const TRowReader& aRead, bool aReplace) {
+  TSQLiteStatement Statement;
+  if (!PrepareStatement(aSQL, Statement) || !BindInt64(Statement, 1, aParentID)) return false;
+  if (aReplace) aParent.FreeChildren();
+  int Step = SQLITE_ROW;
+  while (!Terminated() && (Step = StepStatement(Statement)) == SQLITE_ROW)
+    aParent.Children().Add(aRead(Statement).release());
+  return Step == SQLITE_DONE;
+}
+
+// --- The update queue -------------------------------------------------------------
+
+bool TCommonBookmarksDBThread::QueueBookmarkUpdate(std::unique_ptr<TCommonBookmark> aCopy, win::HWND aHandle) {
+  TCSGuard Guard(BookmarkCS.get());
+  if (!Guard || Terminated()) return false;
+  FPendingUpdates.push_back({std::move(aCopy), aHandle});
+  if (win::PostThreadMessage(ThreadID(), BOOKMARKS_UPDATE_MSG, static_cast<win::WPARAM>(aHandle), 0)) return true;
+  FPendingUpdates.pop_back();
+  return false;
+}
+
+bool TCommonBookmarksDBThread::WriteQueuedBookmarkUpdate(win::HWND aHandle,
+                                                         const std::function<bool(const TCommonBookmark&)>& aWrite) {
+  TPendingUpdate Update;
+  {
+    TCSGuard Guard(BookmarkCS.get());
+    if (Guard && !FPendingUpdates.empty()) {
+      Update = std::move(FPendingUpdates.front());
+      FPendingUpdates.pop_front();
+    }
+  }
+  bool Result = false;
+  if (Update.Bookmark) {
+    TDBMutexLock Lock(DB_Mutex.get());
+    Result = Lock.Locked() && aWrite(*Update.Bookmark);
+  }
+  if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_UPDATED_MSG, Result ? 1 : 0, 0);
+  return Result;
 }
 
 // --- The result list ------------------------------------------------------------

@@ -10,10 +10,11 @@
 // - save-all: a window hands in its whole tree (the thread keeps a copy of it), the
 //   thread deletes every row but the root and writes the tree again, all or nothing;
 // - the queue of new bookmarks that any thread fills and the thread writes in one
-//   transaction per batch.
+//   transaction per batch;
+// - the queue of edited bookmarks, each written by its own message.
 //
 // Lock order: DB_Mutex, then RsltBookmarkListCS or SaveListCS; BmkListCS before
-// HasPendingBookmarksCS.
+// HasPendingBookmarksCS; BookmarkCS is never held with the mutex.
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -60,12 +61,57 @@ class TCommonBookmarksDBThread : public TCommonCacheDBThread {
   void ClearPendingBookmarks();
   int PendingBookmarkCount();
 
+  // --- The update queue, on any thread: each update waits for its own
+  // BOOKMARKS_UPDATE_MSG, so two quick edits both land.
+  // Queues the copy and posts the message; false, with nothing queued, once the
+  // thread ends or when the message cannot be posted.
+  [[nodiscard]] bool QueueBookmarkUpdate(std::unique_ptr<TCommonBookmark> aCopy, win::HWND aHandle);
+
   // --- Handlers, on the database thread.
+  // Writes the oldest queued update through aWrite under the mutex and replies
+  // BOOKMARKS_UPDATED_MSG with 1 or 0 to aHandle (none for 0); false for an empty
+  // queue or a failed write.
+  bool WriteQueuedBookmarkUpdate(win::HWND aHandle, const std::function<bool(const TCommonBookmark&)>& aWrite);
   // Saves the oldest handed-in tree and replies BOOKMARKS_SAVED_MSG with 1 or 0.
   bool SaveAllBookmarks(win::HWND aHandle);
   void InsertPendingBookmarks();
 
  protected:
+  // Status 2 for one operation, then 0; a failed database stays failed.
+  class TBusy {
+   public:
+    explicit TBusy(TDatabaseThread& aThread) : FThread(aThread) { FThread.SetStatus(THREAD_STATUS_BUSY); }
+    TBusy(const TBusy&) = delete;
+    TBusy& operator=(const TBusy&) = delete;
+    ~TBusy() {
+      if (FThread.Status() != THREAD_STATUS_ERROR) FThread.SetStatus(THREAD_STATUS_IDLE);
+    }
+
+   private:
+    TDatabaseThread& FThread;
+  };
+
+  // One row of the kind's table as an object of its class.
+  using TRowReader = std::function<std::unique_ptr<TCommonBookmark>(sqlite3_stmt* aStatement)>;
+  // The folder aParentID, emptied first, read by aRead (id, row) with its children by
+  // aReadChildren (id, folder); the root stands in (aReplaced) for a folder that
+  // went meanwhile. Takes the mutex.
+  using TFolderReader = std::function<bool(int aID, TCommonBookmark& aFolder)>;
+  bool SelectFolderOrRoot(int aParentID, TCommonBookmark& aFolder, bool& aReplaced, const TFolderReader& aRead,
+                          const TFolderReader& aReadChildren);
+  // The row with the id aID, read with aRead, copied into aBookmark; false for none.
+  // Under the mutex.
+  [[nodiscard]] bool ReadRowByID(int aID, TCommonBookmark& aBookmark, const TRowReader& aRead);
+  // The rows of aSQL, read with aRead, become the result list; BOOKMARKS_SELECTED_MSG
+  // answers aHandle with 1 when there was a row, 0 otherwise, in every case, so the
+  // window never waits for good. aReady false: the thread cannot select yet (0).
+  bool SelectAllRows(win::HWND aHandle, const QString& aSQL, const TRowReader& aRead, bool aReady = true);
+  // The rows of aSQL for the parent id aParentID, read with aRead, become aParent's
+  // children (its old ones go first when aReplace); false for a failed statement.
+  // Under the mutex.
+  [[nodiscard]] bool ReadChildRows(const QString& aSQL, int aParentID, TCommonBookmark& aParent,
+                                   const TRowReader& aRead, bool aReplace);
+
   // Deletes every row but the root, re-dates the root and writes the oldest
   // handed-in tree from the root down through a parent-to-children map, so the
   // order of ids in the list does not matter. All or nothing: an entry that hangs
@@ -106,14 +152,20 @@ class TCommonBookmarksDBThread : public TCommonCacheDBThread {
     win::HWND Handle = 0;
     std::unique_ptr<TBookmarkList> Tree;  // owns its copies
   };
+  struct TPendingUpdate {
+    std::unique_ptr<TCommonBookmark> Bookmark;
+    win::HWND Handle = 0;
+  };
 
   std::unique_ptr<TCriticalSectionWrapper> BmkListCS;              // guards FBmkList
   std::unique_ptr<TCriticalSectionWrapper> HasPendingBookmarksCS;  // guards FHasPendingBookmarks
   std::unique_ptr<TCriticalSectionWrapper> SaveListCS;             // guards FSaveJobs
+  std::unique_ptr<TCriticalSectionWrapper> BookmarkCS;             // guards FPendingUpdates
   std::unique_ptr<TBookmarkList> RsltBookmarkList;  // owns its rows until they are taken
   int RsltBookmarkListID = BOOKMARKS_ALL_ROWS;
   std::atomic<int> FRootBookmarkID{0};
   std::vector<std::unique_ptr<TCommonBookmark>> FBmkList;
   bool FHasPendingBookmarks = false;
   std::deque<TSaveJob> FSaveJobs;
+  std::deque<TPendingUpdate> FPendingUpdates;
 };

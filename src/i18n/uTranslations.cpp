@@ -174,6 +174,8 @@ TTranslationsEx& GlobalTranslations() {
   return instance;
 }
 
+QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
+
 // ---- TTranslationList ----
 
 namespace {

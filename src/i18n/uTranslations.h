@@ -104,6 +104,8 @@ class TTranslationsEx final : public TTranslations {
 // from its first use on (the first call creates it, safely from any thread). A
 // change of language changes its contents, never the object.
 TTranslationsEx& GlobalTranslations();
+// The current language's text of one slot of that translation.
+QString Tr(int aSlot);
 
 // Several translations at once: the stored languages, or the language manager's
 // working copy. It owns its items and frees them when it goes; it has no lock,

@@ -25,7 +25,3 @@ bool UidSet(const QStringList& aUIDs, QByteArray& aSet) {
   aSet = Numbers.join(',');
   return true;
 }
-
-quint32 RefreshKey(qint32 aAccountID, qint32 aFolderID) {
-  return ((static_cast<quint32>(aAccountID) & 0xFFFFu) << 16) | (static_cast<quint32>(aFolderID) & 0xFFFFu);
-}

@@ -1,7 +1,6 @@
 #pragma once
 // The small computations of the IMAP thread's folder and message commands: mailbox
-// paths joined or renamed with the server's separator, the UID set of a command,
-// and the refresh key the e-mail tab reads out of EMAIL_NEWMSGS_MSG.
+// paths joined or renamed with the server's separator and the UID set of a command.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,6 +15,3 @@ QString RenamedMailBoxPath(const QString& aOldPath, const QString& aSeparator, c
 // 0: a stored UID that is not is refused (false), since it would otherwise go out
 // as part of the command.
 [[nodiscard]] bool UidSet(const QStringList& aUIDs, QByteArray& aSet);
-
-// (account id AND 0xFFFF) shifted left by 16, OR (folder id AND 0xFFFF).
-quint32 RefreshKey(qint32 aAccountID, qint32 aFolderID);

@@ -103,7 +103,10 @@ class TIMAPThread final : public TBaseThread {
   const TIMAPFetchedMessage* Prefetched(qint64 aSequence, bool aHeadersOnly);
   [[nodiscard]] bool SearchMailBox(const TIdIMAP4SearchRecArray& aSearch, QList<qint64>& aFound);
   qint64 MessageCount() const;
-  quint32 RefreshKeyOfSelection() const;
+  // EMAIL_NEWMSGS_MSG for the selected mailbox. An account or folder id that the
+  // notice cannot carry is logged where it is refused; then nothing goes out and
+  // nothing is owed (true), so that the download goes on.
+  bool PostRefreshOfSelection(qint64 aCount);
 
   // Message operations (uIMAPThreadMessages.cpp).
   void LoadMessage(qint32 aMessageID);

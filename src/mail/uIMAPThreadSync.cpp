@@ -17,6 +17,7 @@
 #include "mail/uMailLog.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
+#include "resources/elements/uEmailResourceElement.h"
 #include "service/manager/uEmailDatabaseCalls.h"
 
 namespace {
@@ -155,7 +156,11 @@ bool TIMAPThread::SyncSelectedMailBox(TIMAP4SearchType aMode) {
 
 qint64 TIMAPThread::MessageCount() const { return FIMAP ? qMax<qint64>(FIMAP->SelectedState().Exists, 0) : 0; }
 
-quint32 TIMAPThread::RefreshKeyOfSelection() const { return RefreshKey(ConfigID(), FSelectedFolderID); }
+bool TIMAPThread::PostRefreshOfSelection(qint64 aCount) {
+  win::WPARAM Key = 0;
+  if (!EmailNewMsgsWParam(ConfigID(), FSelectedFolderID, Key)) return true;
+  return PostToPanel(EMAIL_NEWMSGS_MSG, Key, static_cast<win::LPARAM>(aCount));
+}
 
 bool TIMAPThread::SearchMailBox(const TIdIMAP4SearchRecArray& aSearch, QList<qint64>& aFound) {
   aFound.clear();
@@ -203,7 +208,7 @@ bool TIMAPThread::DownloadSyncPeriod() {
   QList<qint64> Found;
   if (!SearchMailBox({Since}, Found)) return false;
   if (Found.isEmpty()) {
-    PostToPanel(EMAIL_NEWMSGS_MSG, RefreshKeyOfSelection(), static_cast<win::LPARAM>(MessageCount()));
+    PostRefreshOfSelection(MessageCount());
     return !Terminated();
   }
   return WalkMessages(SearchWalk(Found, TIMAPDownloadWalk::fvLength), FEmailConfig.DownloadHeaders);
@@ -230,7 +235,7 @@ bool TIMAPThread::DownloadCustomSearch() {
   QList<qint64> Found;
   if (SearchMailBox(Parameters.Search, Found)) {
     if (Found.isEmpty()) {
-      PostToPanel(EMAIL_NEWMSGS_MSG, RefreshKeyOfSelection(), static_cast<win::LPARAM>(Count));
+      PostRefreshOfSelection(Count);
       return !Terminated();
     }
     return WalkMessages(SearchWalk(Found, TIMAPDownloadWalk::fvHandled), Parameters.DownloadHdrs);
@@ -245,7 +250,7 @@ bool TIMAPThread::DownloadCustomSearch() {
 bool TIMAPThread::ReportMailBoxCount() {
   const qint64 Count = MessageCount();
   return PostToPanel(EMAIL_TOTALMSGS_MSG, AsWParam(ConfigID()), static_cast<win::LPARAM>(Count)) &&
-         PostToPanel(EMAIL_NEWMSGS_MSG, RefreshKeyOfSelection(), static_cast<win::LPARAM>(Count));
+         PostRefreshOfSelection(Count);
 }
 
 // --- The walk --------------------------------------------------------------------------------
@@ -284,7 +289,7 @@ bool TIMAPThread::WalkMessages(const TIMAPDownloadWalk& aWalk, bool aHeadersOnly
     return PostToPanel(EMAIL_TOTALMSGS_MSG, AsWParam(ConfigID()), static_cast<win::LPARAM>(aTotal));
   };
   Hooks.PostNewMessages = [this](qint64 aValue) {
-    return PostToPanel(EMAIL_NEWMSGS_MSG, RefreshKeyOfSelection(), static_cast<win::LPARAM>(aValue));
+    return PostRefreshOfSelection(aValue);
   };
   Hooks.PostProgress = [this](qint64 aSequence) {
     return PostToPanel(EMAIL_PROGRESS_MSG, AsWParam(ConfigID()), static_cast<win::LPARAM>(aSequence));

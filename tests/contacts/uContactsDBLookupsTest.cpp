@@ -55,7 +55,7 @@ TEST_F(ContactsDBLookups, AnAddressFindsItsContactInItsExactCaseOnly) {
   StoreCards({{QStringLiteral("Ann"), {QStringLiteral("Ann@Example.test")}}});
   EXPECT_EQ(thread->SearchEmail(QStringLiteral("Ann@Example.test")), ContactID(QStringLiteral("Ann")));
   EXPECT_EQ(thread->SearchEmail(QStringLiteral("ann@example.test")), -1);
-  std::unique_ptr<gfx::TImageData> Picture;
+  QByteArray Picture;
   EXPECT_FALSE(thread->SearchContactPhoto(QStringLiteral("Ann@Example.test"), Picture)) << "no photo stored";
 }
 
@@ -193,11 +193,12 @@ TEST_F(ContactsDBLookups, AnImportMakesANewFolderEachTimeAndKeepsPicturesWithinT
   // The stored photo comes back for the contact's address, and the cards go out again.
   const QString Address = Cli(QStringLiteral("SELECT e.cem_email FROM emails e JOIN contacts c ON "
                                              "c.id=e.cem_contactid WHERE c.con_photo IS NOT NULL LIMIT 1;"));
-  std::unique_ptr<gfx::TImageData> Picture;
+  QByteArray Stored;
   if (!Address.isEmpty()) {
-    EXPECT_TRUE(thread->SearchContactPhoto(Address, Picture));
-    ASSERT_TRUE(Picture);
-    EXPECT_GT(Picture->Width, 0);
+    EXPECT_TRUE(thread->SearchContactPhoto(Address, Stored));
+    gfx::TImageData Picture;
+    ASSERT_TRUE(gfx::DecodeImage(Stored, Picture));
+    EXPECT_GT(Picture.Width, 0);
   }
   QTemporaryDir Out;
   ASSERT_TRUE(Out.isValid());

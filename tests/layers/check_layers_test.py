@@ -4,7 +4,9 @@ of each, and reports nothing else: the allowed includes and messages planted
 beside them (a service file and the program taking the central object, a
 control library taking Widgets, a core library taking a QtCore-only header of
 the drawing layer, an area's tab taking the tab-page base, numbers reused by
-another receiver) pass.
+another receiver) pass. The planted link dependencies fail where a library links
+one above it (also inside a generator expression) or a Qt module above its rows',
+and where a library's sources lie in folders of two rows; the others pass.
 
   check_layers_test.py <check_layers.py> <Qt's include folder>
 """
@@ -13,6 +15,7 @@ import subprocess
 import sys
 
 PLANTED = pathlib.Path(__file__).resolve().parent / "planted" / "src"
+PLANTED_LINKS = PLANTED.parent / "links.txt"
 
 # file:line, and a word of the reason.
 EXPECTED = [
@@ -20,21 +23,27 @@ EXPECTED = [
     ("src/foundation/uColors.h:3", "QtGui"),  # a core library drawing
     ("src/foundation/uColors.h:4", "QtWidgets"),
     ("src/storage/uQueue.h:3", '"ui/uDraw.h"'),  # a lower layer reaching up
-    ("src/storage/uQueue.h:5", "<QColor>"),  # a drawing header that brings in QtGui
+    ("src/contacts/uPhoto.h:3", "<QColor>"),  # a drawing header that brings in QtGui
     ("src/html/uPainter.cpp:2", "central object"),  # allowed by layer, not to html
     ("src/ui/controls/uPanelEx.h:5", "uDownloadManager.h"),  # above ui_controls
     ("src/ftp/ui/uFTPPanel.cpp:2", '"app/uMainDataModule.h"'),  # an area's tab reaching the program's top
     ("src/ui/pages/uBrowserTabPage.cpp:2", '"app/uTabbedForm.h"'),  # the tab-page base reaching it
     ("src/unplaced/uMailbox.h:1", "no row"),  # a new area without its row
-    ("src/storage/uQueue.h:8", "PING_MSG is defined again"),
+    ("src/storage/uQueue.h:6", "PING_MSG is defined again"),
     ("src/foundation/uColors.h:8", "PANG_MSG has the number 32770"),
     ("src/platform/vcl/Controls.h:7", "CM_LEAVE has the number 45057"),
+    ("links.txt:3", "quill_storage links quill_ui_controls"),  # a link that climbs
+    ("links.txt:5", "quill_resources links Qt6::Widgets"),  # a core library linking Widgets
+    ("links.txt:6", "quill_mail links quill_app"),  # climbing inside $<LINK_LIBRARY:...>
+    ("links.txt:8", "no single row"),  # sources of two rows in one library
+    ("links.txt:10", "quill_storage_pictures links quill_platform_gfx"),  # storage bringing in QtGui
 ]
 
 
 def main():
     checker, qt_include = sys.argv[1], sys.argv[2]
-    run = subprocess.run([sys.executable, checker, str(PLANTED), "--qt-include", qt_include],
+    run = subprocess.run([sys.executable, checker, str(PLANTED), "--qt-include", qt_include,
+                          "--links", str(PLANTED_LINKS)],
                          capture_output=True, text=True)
     lines = run.stdout.splitlines()
     failures = []

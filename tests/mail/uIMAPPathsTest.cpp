@@ -37,10 +37,4 @@ TEST(IMAPPaths, UidSetsTakeNumbersOnly) {
   }
 }
 
-TEST(IMAPPaths, RefreshKeyPacksAccountAndFolder) {
-  EXPECT_EQ(RefreshKey(3, 17), (3u << 16) | 17u);
-  EXPECT_EQ(RefreshKey(0x12345, 0x10002), (0x2345u << 16) | 2u);
-  EXPECT_EQ(RefreshKey(-1, -1), 0xFFFFFFFFu);
-}
-
 }  // namespace

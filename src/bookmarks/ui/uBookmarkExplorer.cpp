@@ -16,8 +16,6 @@ constexpr int kSlotEditFolder = 481;
 constexpr int kSlotEditBookmark = 345;
 constexpr int kSlotFillAllFields = 34;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 }  // namespace
 
 TBookmarkExplorer::TBookmarkExplorer(TComponent* AOwner) : TCommonBookmarkExplorer(AOwner) {

@@ -15,8 +15,6 @@ constexpr int kSlotShortcuts = 1609;
 constexpr int kSlotHTMLFile = 1610;
 constexpr int kSlotJSONFile = 1799;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 int Px(int aValue) { return ScaleToScreen(aValue); }
 
 }  // namespace

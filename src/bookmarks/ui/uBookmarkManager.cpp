@@ -57,8 +57,6 @@ constexpr int kSlotEmpty = 1817;
 constexpr int kIconBookmark = 89;
 constexpr int kIconFolder = 111;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 }  // namespace
 
 TBookmarkManager::TBookmarkManager(TComponent* AOwner, IBookmarkHTMLParser* aHTMLParser)

@@ -56,8 +56,6 @@ constexpr int kIconAutoNav = 240;
 constexpr int kAnimationDurations[5] = {500, 400, 300, 200, 100};
 constexpr std::uint32_t kAutoNavIntervals[5] = {1250, 1000, 750, 500, 250};
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 // Rounds a product kept in single precision, halves away from zero.
 int RoundSingle(double aValue) { return static_cast<int>(std::lround(static_cast<float>(aValue))); }
 

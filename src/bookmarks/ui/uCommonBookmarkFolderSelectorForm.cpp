@@ -30,8 +30,6 @@ constexpr int kSlotErrorCreating = 361;
 constexpr int kSlotErrorEditing = 362;
 constexpr int kSlotErrorAdding = 363;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 int Px(int aValue) { return ScaleToScreen(aValue); }
 
 }  // namespace

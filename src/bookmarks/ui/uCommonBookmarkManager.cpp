@@ -48,8 +48,6 @@ constexpr int kSlotManageBookmarks = 1224;
 // Icons of the tool buttons, in button order.
 constexpr int kButtonIcons[] = {4, 178, 10, 156, 72, 53, 41};
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 int Px(int aValue) { return ScaleToScreen(aValue); }
 
 }  // namespace

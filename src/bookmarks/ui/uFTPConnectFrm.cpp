@@ -27,7 +27,6 @@ constexpr int kDataPortDefault = 0;
 constexpr int kDataPortFixed = 1;
 constexpr int kDataPortRange = 2;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 // A box caption carries one blank on either side.
 QString BoxCaption(int aSlot) { return QLatin1Char(' ') + Tr(aSlot) + QLatin1Char(' '); }
 

@@ -23,8 +23,6 @@ constexpr int kSlotNewFolder = 480;
 constexpr int kIconServer = 89;
 constexpr int kIconFolder = 111;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 }  // namespace
 
 TProfileBookmarkManager::~TProfileBookmarkManager() { DestroyThread(); }

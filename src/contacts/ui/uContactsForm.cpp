@@ -40,7 +40,6 @@ constexpr int kRemoveFolderIcon = 184;
 constexpr int kFolderIcon = 111;
 constexpr int kRootIcon = 11;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 int Px(int aValue) { return ScaleToScreen(aValue); }
 
 }  // namespace

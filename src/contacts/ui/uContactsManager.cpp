@@ -41,7 +41,6 @@ constexpr int kRemoveContactIcon = 179;
 constexpr int kDefaultPictureIcon = 55;
 constexpr int kErrorTitleSlot = 133;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 int Px(int aValue) { return ScaleToScreen(aValue); }
 
 // A content panel of the window: white, without frame, drawn by its children.

@@ -39,8 +39,6 @@ constexpr int kIconFolder = 111, kIconDrive = 59;
 constexpr int kSlotRefreshMI = 465, kSlotAddFolderMI = 466, kSlotDeleteFolderMI = 467, kSlotRenameFolderMI = 468,
               kSlotDeleteFileMI = 469, kSlotRenameFileMI = 470;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 }  // namespace
 
 TDirectoryExplorer::TDirectoryExplorer(TComponent* AOwner) : TWinControlEx(AOwner) {}

@@ -21,8 +21,6 @@ constexpr int kSlotDeletingFolder = 172, kSlotDeleteFolderQuestion = 173;
 constexpr int kSlotDeletingFile = 174, kSlotDeleteFileQuestion = 175;
 constexpr int kSlotExistingName = 176, kSlotExistingNameText = 177;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 // The keys after which a folder counts as clicked: Enter, Page Up, Page Down,
 // End, Home, Up and Down (Left and Right only fold and unfold).
 bool IsNavigationKey(int aKey) {

@@ -44,8 +44,6 @@ constexpr int kSplitterSize = 5;
 constexpr int kButtonWidth = 23;
 constexpr int kButtonHeight = 22;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 TPanel* MakePanel(TComponent& aOwner, TWinControl* aParent, TAlign aAlign) {
   auto* Panel = TComponent::CreateOwned<TPanel>(aOwner);
   Panel->SetParent(aParent);

@@ -42,8 +42,6 @@ constexpr TColor kBarFrame = 0x808080;
 constexpr TColor kBarEdge = 0xE0E0E0;
 constexpr TColor kBarCentre = 0xB2B2B2;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 TRect Inclusive(const TRect& aRect) { return TRect{aRect.Left, aRect.Top, aRect.Right - 1, aRect.Bottom - 1}; }
 
 }  // namespace

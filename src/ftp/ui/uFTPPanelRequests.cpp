@@ -36,8 +36,6 @@ constexpr int kSlotRenameDirError = 269;
 constexpr int kSlotRenameFileError = 270;
 constexpr int kPendingOpenURI = 2;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 }  // namespace
 
 // --- The thread's calls -------------------------------------------------------------------

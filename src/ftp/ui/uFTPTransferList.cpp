@@ -16,8 +16,6 @@ constexpr int kSlotFinished = 134;
 constexpr int kSlotCanceled = 135;
 constexpr double kSecondsPerDay = 86400.0;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 double ElapsedSeconds(const TSelectedFileInfo& aItem, double aNow) { return (aNow - aItem.StartDT) * kSecondsPerDay; }
 
 }  // namespace

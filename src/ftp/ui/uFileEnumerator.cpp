@@ -32,8 +32,6 @@ constexpr int kSlotFileName = 122;
 constexpr int kSlotSize = 123;
 constexpr int kSlotDate = 99;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 int OrderValue(THeaderOrder aOrder) { return TCommonEnumerator::ClampSortOrder(static_cast<int>(aOrder)); }
 
 }  // namespace

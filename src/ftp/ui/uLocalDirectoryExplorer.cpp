@@ -42,8 +42,6 @@ constexpr int kSlotRenameFileError = 181;
 constexpr int kSlotRenameFolderError = 182;
 constexpr int kSlotCreateFolderError = 183;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 // The folder a path names its entry in: the text before its last "/".
 QString ParentOf(const QString& aPath) {
   const qsizetype At = aPath.lastIndexOf(u'/');

@@ -30,8 +30,6 @@ constexpr int kSlotBookmarks = 118;
 constexpr int kSlotConfiguration = 1155;
 constexpr int kSlotRemoteServer = 125;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 }  // namespace
 
 TRemoteDirectoryExplorer::TRemoteDirectoryExplorer(TComponent* AOwner) : TDirectoryExplorer(AOwner) {}

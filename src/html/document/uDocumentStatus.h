@@ -22,9 +22,6 @@ constexpr qint32 DOC_STATUS_DRAWING = 13;
 constexpr qint32 DOC_STATUS_WAIT_FOR_REFRESH = 14;
 constexpr qint32 DOC_STATUS_ERROR = 15;
 constexpr qint32 DOC_STATUS_DESTROYING = 16;
-// The name a status report shows for aStatus ("IDLE" … "DESTROYING"), "UNKNOWN"
-// for a value outside them.
-QString DocStatusName(qint32 aStatus);
 
 // The codes of DOC_ERROR_MSG: the step that failed.
 constexpr qint32 DOC_ERROR_NEXT_IN_IDLE = 1;

@@ -1,8 +1,7 @@
 // The texts a document hands out: its selection and whole text, the facts of its
 // text resource, its document type and title, and its status report.
-#include <iterator>
-
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uStateNames.h"
 #include "foundation/uTextHelpers.h"
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentMessages.h"
@@ -11,28 +10,6 @@
 #include "html/dom/uHtmlLog.h"
 #include "platform/win/ClipboardService.h"
 #include "resources/elements/uTextResourceElement.h"
-
-QString DocStatusName(qint32 aStatus) {
-  static const char* const kNames[] = {"IDLE",
-                                       "INITIALIZING",
-                                       "PREPROCESSING_READ_HTML",
-                                       "PREPROCESSING_READ_HTML_WAIT",
-                                       "PREPROCESSING_PARSE_HTML",
-                                       "PREPROCESSING_PARSE_HTML_WAIT",
-                                       "PREPROCESSING_SELECT_RULES",
-                                       "PREPROCESSING_SELECT_RULES_RERUN",
-                                       "PREPROCESSING_ESTIMATED_MINWIDTH",
-                                       "PREPROCESSING_ESTIMATED_MINWIDTH_RERUN",
-                                       "RESIZING",
-                                       "PROCESSING",
-                                       "CALCULATING_BKG_POS",
-                                       "DRAWING",
-                                       "WAIT_FOR_REFRESH",
-                                       "ERROR",
-                                       "DESTROYING"};
-  if (aStatus < 0 || aStatus >= static_cast<qint32>(std::size(kNames))) return QStringLiteral("UNKNOWN");
-  return QString::fromLatin1(kNames[aStatus]);
-}
 
 QString TDocument::SelectedText() {
   TElement* const root = HTMLNode();
@@ -112,7 +89,7 @@ bool TDocument::InsideFeedTab() const {
 
 QString TDocument::ThreadsInfo() const {
   if (!FEngineWorkingThread) return {};
-  return QStringLiteral("Document - Status: '") + DocStatusName(DocStatus()) + QStringLiteral("'\r\n") +
+  return QStringLiteral("Document - Status: '") + EngineStatusToStr(DocStatus()) + QStringLiteral("'\r\n") +
          FEngineWorkingThread->ThreadInfo() + QStringLiteral("\r\n");
 }
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uStateNames.h"
 #include "foundation/uURI.h"
 #include "html/css/uLayoutNumbers.h"
 #include "html/document/uDocumentStatus.h"
@@ -246,6 +247,6 @@ void TSubDocumentHost::GetPropertiesAsText(QStringList& NamesSL, QStringList& Pr
   NamesSL << QStringLiteral("SubDocument");
   PropertiesSL << (FSubDocument ? QStringLiteral("DocID : %1, %2, %3")
                                       .arg(FSubDocument->DocID())
-                                      .arg(DocStatusName(FSubDocument->DocStatus()), FSubDocument->URI())
+                                      .arg(EngineStatusToStr(FSubDocument->DocStatus()), FSubDocument->URI())
                                 : QString());
 }

@@ -12,6 +12,7 @@
 #include "mail/ui/uEmailStatusBar.h"
 #include "mail/ui/uMailUiLog.h"
 #include "mail/ui/uMessageEnumerator.h"
+#include "mail/ui/uMessagePanes.h"
 #include "mail/ui/uMessageViewer.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DateTimePicker.h"
@@ -20,22 +21,15 @@
 #include "platform/vcl/ImgList.h"
 #include "platform/vcl/StdCtrls.h"
 #include "service/manager/uManagerSettings.h"
-#include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uListBoxEx.h"
+#include "ui/controls/uPanelBuilders.h"
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uTreeViewEx.h"
 
 namespace {
 
-constexpr int kBarHeight = 28;
-constexpr int kStatusBarHeight = 22;
-constexpr int kButtonWidth = 23;
-constexpr int kButtonHeight = 22;
-constexpr int kButtonLeft = 6;
-constexpr int kButtonTop = 3;
-constexpr int kButtonStep = 3;
 constexpr int kTreeItemHeight = 20;
 constexpr int kFieldHeight = 21;
 constexpr int kSplitterSize = 5;
@@ -58,35 +52,6 @@ constexpr int kSpecialNodeSlots[][2] = {{EMAIL_IMAGE_REMOTE, 479}, {EMAIL_IMAGE_
                                         {EMAIL_IMAGE_TEMPLATE, 476}, {EMAIL_IMAGE_TRASH, 472},
                                         {EMAIL_IMAGE_ARCHIVE, 1136}};
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
-template <class T>
-T* Make(TComponent& aOwner, TWinControl* aParent) {
-  auto* Control = TComponent::CreateOwned<T>(aOwner);
-  Control->SetParent(aParent);
-  return Control;
-}
-
-TPanel* MakeBar(TComponent& aOwner, TWinControl* aParent, int aHeight) {
-  auto* Panel = Make<TPanel>(aOwner, aParent);
-  Panel->SetAlign(alTop);
-  Panel->SetHeight(aHeight);
-  Panel->SetShowCaption(false);
-  Panel->SetColor(clBtnFace);
-  Panel->SetTabStop(false);
-  Panel->SetDoubleBuffered(true);
-  return Panel;
-}
-
-TPanelEx* MakePanelEx(TComponent& aOwner, TWinControl* aParent, TAlign aAlign, TColor aColor) {
-  auto* Panel = Make<TPanelEx>(aOwner, aParent);
-  Panel->SetAlign(aAlign);
-  Panel->SetColor(aColor);
-  Panel->SetSkipPaint(true);
-  Panel->SetTabStop(false);
-  return Panel;
-}
-
 class TFlagScope {
  public:
   explicit TFlagScope(bool& aFlag) : FFlag(aFlag) { FFlag = true; }
@@ -97,21 +62,6 @@ class TFlagScope {
  private:
   bool& FFlag;
 };
-
-// The first node with that image, depth first; nullptr for none.
-TTreeNode* FindNodeByImage(TTreeNode* aNode, int aImage) {
-  if (aNode == nullptr) return nullptr;
-  if (aNode->ImageIndex() == aImage) return aNode;
-  for (int I = 0; I < aNode->Count(); ++I)
-    if (TTreeNode* Found = FindNodeByImage(aNode->Item(I), aImage)) return Found;
-  return nullptr;
-}
-
-// Drops name the control they came from through their drag object.
-const TObject* DragSourceControl(const TObject* aSource) {
-  const auto* const Drag = dynamic_cast<const TDragControlObject*>(aSource);
-  return Drag != nullptr ? static_cast<const TObject*>(Drag->Control()) : aSource;
-}
 
 }  // namespace
 
@@ -134,12 +84,7 @@ void TEmailPanel::CreateAccountsPanel() {
   FAccsImageList->SetSize(Scaled(kIconSize), Scaled(kIconSize));
   CreateButtonPanel();
 
-  FStatusBar = Make<TEmailStatusBar>(*this, FAccountsPanel);
-  FStatusBar->SetAlign(alBottom);
-  FStatusBar->SetHeight(Scaled(kStatusBarHeight));
-  FStatusBar->SetColor(clBtnFace);
-  FStatusBar->SetDoubleBuffered(true);
-  FStatusBar->SetTabStop(false);
+  FStatusBar = MakeStatusBar<TEmailStatusBar>(*this, FAccountsPanel, Scaled(kPanelStatusBarHeight));
   FStatusBar->OnDrawPanel = [this](gfx::HDC aDC, const TRect& aRect) { StatusBarDrawPanel(aDC, aRect); };
 
   FAccountsTV = Make<TEmailAccountsTree>(*this, FAccountsPanel);
@@ -199,17 +144,14 @@ void TEmailPanel::CreateAccountsPanel() {
   Tree.OnEditing = [this](TTreeView*, TTreeNode* aNode, bool& aAllowEdit) { AccountsTVEditing(aNode, aAllowEdit); };
   Tree.OnEdited = [this](TTreeView*, TTreeNode* aNode, QString& aText) { AccountsTVEdited(aNode, aText); };
 
-  FGripSplitter1 = Make<TGripSplitter>(*this, this);
+  FGripSplitter1 = MakeGripSplitter(*this, this);
   FGripSplitter1->SetAlign(alLeft);
   FGripSplitter1->SetWidth(Scaled(kSplitterSize));
   FGripSplitter1->SetLeft(FAccountsPanel->Left() + FAccountsPanel->Width() + 1);
-  FGripSplitter1->SetDots(5);
-  FGripSplitter1->SetBkgColor(clBtnFace);
-  FGripSplitter1->SetTabStop(false);
 }
 
 void TEmailPanel::CreateButtonPanel() {
-  FButtonPanel = MakeBar(*this, FAccountsPanel, Scaled(kBarHeight));
+  FButtonPanel = MakeBar(*this, FAccountsPanel, Scaled(kPanelBarHeight));
   FButtonPanel->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   const std::function<void()> Clicks[6] = {
       [this] { CheckAccounts(-1); },
@@ -219,19 +161,10 @@ void TEmailPanel::CreateButtonPanel() {
       [this] { DeleteSelectedFolder(); },
       [this] { CustomMsgDownload(); },
   };
-  int Left = Scaled(kButtonLeft);
-  for (int I = 0; I < 6; ++I) {
-    auto* Button = Make<TSpeedButton>(*this, FButtonPanel);
-    Button->SetBounds(Left, Scaled(kButtonTop), Scaled(kButtonWidth), Scaled(kButtonHeight));
-    Button->SetFlat(true);
-    Button->SetShowHint(true);
-    // Enabled by the button refresh once accounts and folders are known.
-    Button->SetEnabled(false);
-    Button->OnClick = [Click = Clicks[I]](TObject*) { Click(); };
-    Button->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
-    FToolButtons[I] = Button;
-    Left += Button->Width() + Scaled(kButtonStep);
-  }
+  // Enabled by the button refresh once accounts and folders are known.
+  MakeToolButtonRow(*this, FButtonPanel, FToolButtons,
+                    [this](int aPixels) { return Scaled(aPixels); }, [this] { NotifyMouseMove(); });
+  for (int I = 0; I < 6; ++I) FToolButtons[I]->OnClick = [Click = Clicks[I]](TObject*) { Click(); };
 }
 
 void TEmailPanel::CreateMessagesPanel() {
@@ -239,17 +172,9 @@ void TEmailPanel::CreateMessagesPanel() {
   FMessagesPanel->SetTabOrder(1);
   FMessagesPanel->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   CreateEnumeratorPanel();
-  FGripSplitter2 = Make<TGripSplitter>(*this, FMessagesPanel);
-  FGripSplitter2->SetDots(5);
-  FGripSplitter2->SetBkgColor(clBtnFace);
-  FGripSplitter2->SetTabStop(false);
-  FMessageViewer = Make<TMessageViewer>(*this, FMessagesPanel);
+  FGripSplitter2 = MakeGripSplitter(*this, FMessagesPanel);
+  FMessageViewer = MakeMessageViewer(*this, FMessagesPanel, TTabContentsPanel::DownloadManager());
   TMessageViewer& Viewer = *FMessageViewer;
-  Viewer.SetAlign(alClient);
-  Viewer.SetTabStop(true);
-  Viewer.SetTabOrder(1);
-  Viewer.SetDownloadManager(TTabContentsPanel::DownloadManager());
-  Viewer.AfterCreation();
   Viewer.SetToVisible(true);
   Viewer.SetButtonVisible(TViewerButton::Archive, true);
   Viewer.SetNewsgroupsVisible(false);
@@ -274,19 +199,21 @@ void TEmailPanel::CreateEnumeratorPanel() {
     else if (FLayout.PanelArrangement == 1)
       SetEnumeratorHeight(FEnumeratorPanel->Height());
   };
-  FEnumButtonPanel = MakeBar(*this, FEnumeratorPanel, Scaled(kBarHeight));
+  FEnumButtonPanel = MakeBar(*this, FEnumeratorPanel, Scaled(kPanelBarHeight));
   FEnumButtonPanel->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   const auto MakeBarButton = [&](int aLeft, int aGroup) {
     auto* Button = Make<TSpeedButton>(*this, FEnumButtonPanel);
-    Button->SetBounds(aLeft, Scaled(kButtonTop), Scaled(kButtonWidth), Scaled(kButtonHeight));
+    Button->SetBounds(aLeft, Scaled(kPanelButtonTop), Scaled(kPanelButtonWidth), Scaled(kPanelButtonHeight));
     Button->SetFlat(true);
     Button->SetShowHint(true);
     Button->SetGroupIndex(aGroup);
     Button->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
     return Button;
   };
-  const auto Next = [&](const TSpeedButton* aButton) { return aButton->Left() + aButton->Width() + Scaled(kButtonStep); };
-  FLayoutLeftBtn = MakeBarButton(Scaled(kButtonLeft), 1);
+  const auto Next = [&](const TSpeedButton* aButton) {
+    return aButton->Left() + aButton->Width() + Scaled(kPanelButtonStep);
+  };
+  FLayoutLeftBtn = MakeBarButton(Scaled(kPanelButtonLeft), 1);
   FLayoutTopBtn = MakeBarButton(Next(FLayoutLeftBtn), 1);
   for (auto* Button : {FLayoutLeftBtn, FLayoutTopBtn}) {
     const int Tag = Button == FLayoutTopBtn ? 1 : 0;
@@ -307,15 +234,9 @@ void TEmailPanel::CreateEnumeratorPanel() {
   };
   CreateFilterPanel();
 
-  FMessageEnumerator = Make<TMessageEnumerator>(*this, FEnumeratorPanel);
+  FMessageEnumerator =
+      MakeMessageList(*this, FEnumeratorPanel, TTabContentsPanel::DownloadManager(), FLayout.EnumeratorDateWidth);
   TMessageEnumerator& List = *FMessageEnumerator;
-  List.SetAlign(alClient);
-  List.SetTabStop(true);
-  List.SetTabOrder(0);
-  List.SetDownloadManager(TTabContentsPanel::DownloadManager());
-  List.AfterCreation();
-  List.SetDateWidth(FLayout.EnumeratorDateWidth);
-  List.SetHeaderOrder3(THeaderOrder::hoDown);
   FHeaderOrder.store(List.HeaderOrderParam());
   // The list reports its mouse in the enumerator's own coordinates.
   List.OnListMouseUp = [this](TObject*, TMouseButton aButton, TShiftState, int X, int Y) {
@@ -399,7 +320,7 @@ void TEmailPanel::CreateFilterPanel() {
   const int ButtonTop = FFilterDates[1]->Top() + FFilterDates[1]->Height() + Scaled(6);
   const auto MakeButton = [&](int aLeft, std::function<void()> aClick) {
     auto* Button = Make<TSpeedButton>(*this, FFilterPanel);
-    Button->SetBounds(aLeft, ButtonTop, Scaled(kButtonWidth), Scaled(kButtonHeight));
+    Button->SetBounds(aLeft, ButtonTop, Scaled(kPanelButtonWidth), Scaled(kPanelButtonHeight));
     Button->SetFlat(true);
     Button->SetShowHint(true);
     Button->OnClick = [Click = std::move(aClick)](TObject*) { Click(); };
@@ -503,8 +424,8 @@ void TEmailPanel::LoadStatusImages() {
   if (GlobalImgLibrary == nullptr) return;
   TDownloadManager* Manager = TTabContentsPanel::DownloadManager();
   const bool Styled = Manager != nullptr && !ManagerSettings(Manager)->DefaultStyle() && AreStylesEnabled();
-  const TColor ButtonBkg = Styled ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
-  const TColor ListBkg = Styled ? TCustomUxTheme::GetLisboxItemBkgColor() : clWhite;
+  const TColor ButtonBkg = ToolButtonBkgColor(Styled);
+  const TColor ListBkg = ListItemBkgColor(Styled);
   const int Size = Scaled(kIconSize);
   if (FMessageEnumerator != nullptr) {
     TBitmap Bitmap;
@@ -518,13 +439,9 @@ void TEmailPanel::LoadStatusImages() {
       {FFilterBtn, kIconFilter},              {FFilterClearBtn, kIconClear},
       {FFilterApplyBtn, kIconApply},          {FLayoutLeftBtn, kIconLayoutLeft},
       {FLayoutTopBtn, kIconLayoutTop}};
-  for (const auto& [Button, Icon] : Glyphs)
-    if (Button != nullptr) static_cast<void>(GlobalImgLibrary->LoadImage(Icon, Button, ButtonBkg, true, Size, Size));
+  LoadButtonGlyphs(Glyphs, ButtonBkg, Size);
   LoadMenuImages(Size);
-  if (FAccsImageList != nullptr) {
-    FAccsImageList->Clear();
-    for (const int Icon : kTreeIcons) static_cast<void>(GlobalImgLibrary->LoadImage(Icon, FAccsImageList, Size, Size));
-  }
+  LoadImageListIcons(FAccsImageList, kTreeIcons, Size);
   FConnectBitmap = std::make_unique<TBitmap>();
   if (!GlobalImgLibrary->LoadImage(kIconConnect, FConnectBitmap.get(), ButtonBkg, false, Scaled(13), Scaled(13)))
     FConnectBitmap.reset();

@@ -24,8 +24,6 @@ namespace {
 
 using enum TEmailCfgTasks;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 constexpr int kSlotAddFolderCaption = 483, kSlotAddFolderLabel = 484;
 
 win::WPARAM W(int aValue) { return static_cast<win::WPARAM>(static_cast<quint32>(aValue)); }

@@ -22,8 +22,6 @@
 
 namespace {
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 constexpr int kSeparator = -1;
 constexpr int kCustomDownloadSlot = 1818;
 // Caption slots of the tree's menu, in item order.

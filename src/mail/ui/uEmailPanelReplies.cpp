@@ -17,6 +17,7 @@
 #include "platform/gfx/DeviceContext.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/Messages.h"
+#include "resources/elements/uEmailResourceElement.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uTreeViewEx.h"
@@ -28,8 +29,6 @@ namespace {
 using enum TEmailCfgTasks;
 
 constexpr TColor Grey(int aLevel) { return static_cast<TColor>(aLevel | (aLevel << 8) | (aLevel << 16)); }
-
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
 constexpr int kSlotDatabaseError = 1045, kSlotErrorCode = 200;
 
@@ -426,9 +425,8 @@ void TEmailPanel::HandleFailure(int aCode, int aAccountID) {
 }
 
 void TEmailPanel::HandleNewMessages(quint32 aPacked, int aCount) {
-  // Account and folder travel in 16 bits each.
-  const int Account = static_cast<int>(aPacked >> 16);
-  const int Folder = static_cast<int>(aPacked & 0xFFFF);
+  qint32 Account = 0, Folder = 0;
+  SplitEmailNewMsgsWParam(aPacked, Account, Folder);
   FState.SetAccountAvailable(Account, aCount);
   if (Account != 0) RequestUnreadCounts(Folder);
   // A check's final count -1 is no position.

@@ -23,8 +23,6 @@ namespace {
 
 using enum TEmailCfgTasks;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 constexpr int kSlotRemoteFolders = 479, kSlotInbox = 475, kSlotSent = 473, kSlotDraft = 474, kSlotTemplate = 476,
               kSlotTrash = 472, kSlotArchived = 1136;
 

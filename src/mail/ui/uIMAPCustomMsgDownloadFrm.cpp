@@ -53,8 +53,6 @@ TFont FormFont() {
   return Font;
 }
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 }  // namespace
 
 TIMAPCustomMsgDownloadFrm::TIMAPCustomMsgDownloadFrm(TComponent* AOwner) : TChildFormEx(AOwner) {

@@ -372,18 +372,18 @@ void TMessageViewer::AddContactBtnClick() {
 }
 
 void TMessageViewer::ShowSenderPicture(const QString& aAddress) {
-  std::unique_ptr<gfx::TImageData> Photo;
-  if (DownloadManager() == nullptr ||
-      !ContactsDatabaseCalls(DownloadManager())->Contacts_SearchContactPhoto(aAddress, Photo) || !Photo ||
-      Photo->Empty()) {
+  QByteArray Stored;
+  gfx::TImageData Photo;
+  if (DownloadManager() == nullptr || !ContactsDatabaseCalls(DownloadManager())->Contacts_SearchContactPhoto(aAddress, Stored) ||
+      !gfx::DecodeImage(Stored, Photo) || Photo.Empty()) {
     ShowUserImage(FUserIcon.get());
     return;
   }
   TBitmap PhotoBitmap;
   PhotoBitmap.SetPixelFormat(pf32bit);
-  PhotoBitmap.SetSize(Photo->Width, Photo->Height);
-  for (int Y = 0; Y < Photo->Height; ++Y)
-    for (int X = 0; X < Photo->Width; ++X) PhotoBitmap.ScanLine(Y)[X] = Photo->Pixel(X, Y);
+  PhotoBitmap.SetSize(Photo.Width, Photo.Height);
+  for (int Y = 0; Y < Photo.Height; ++Y)
+    for (int X = 0; X < Photo.Width; ++X) PhotoBitmap.ScanLine(Y)[X] = Photo.Pixel(X, Y);
   ShowUserImage(&PhotoBitmap);
 }
 

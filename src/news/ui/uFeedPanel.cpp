@@ -52,7 +52,6 @@ constexpr int kIconRead = 82, kIconExport = 85, kIconImport = 84, kIconSetup = 2
 constexpr int kIconItem = 86, kIconFolder = 111, kIconFeed = 83;
 constexpr int kSlotTitle = 113, kSlotDescription = 88, kSlotDate = 99;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
 TPanelEx* MakePanelEx(TComponent& aOwner, TWinControl* aParent, TAlign aAlign) {
   auto* Panel = TComponent::CreateOwned<TPanelEx>(aOwner);

@@ -24,8 +24,6 @@
 
 namespace {
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 // The keys after whose release the tree and the list follow the selection.
 bool IsSelectionKey(int aKey) {
   switch (aKey) {

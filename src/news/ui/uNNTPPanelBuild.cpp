@@ -8,6 +8,7 @@
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "mail/ui/uMessageEnumerator.h"
+#include "mail/ui/uMessagePanes.h"
 #include "mail/ui/uMessageViewer.h"
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
@@ -20,31 +21,18 @@
 #include "platform/vcl/StdCtrls.h"
 #include "service/manager/uManagerSettings.h"
 #include "ui/controls/uCategoryPanelGroupEx.h"
-#include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uHeaderControlEx.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uMenuItemEx.h"
+#include "ui/controls/uPanelBuilders.h"
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uPopupMenuEx.h"
 #include "ui/controls/uTreeViewEx.h"
 
 namespace {
 
-// Drops name the control they came from through their drag object.
-const TObject* DragSourceControl(const TObject* aSource) {
-  const auto* const Drag = dynamic_cast<const TDragControlObject*>(aSource);
-  return Drag != nullptr ? static_cast<const TObject*>(Drag->Control()) : aSource;
-}
-
-constexpr int kBarHeight = 28;
-constexpr int kStatusBarHeight = 22;
-constexpr int kButtonWidth = 23;
-constexpr int kButtonHeight = 22;
-constexpr int kButtonLeft = 6;
-constexpr int kButtonTop = 3;
-constexpr int kButtonStep = 3;
 constexpr int kFieldLeft = 78;
 constexpr int kFieldHeight = 22;
 constexpr int kColumnWidth = 80;
@@ -72,49 +60,11 @@ constexpr int kIconHeaderRow = 149;
 constexpr int kTreeIcons[10] = {149, 199, 111, 74, 131, 57, 197, 130, 111, 111};
 constexpr int kIconRead = 82, kIconSettings = 200, kIconSpellLang = 8;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
-template <class T>
-T* Make(TComponent& aOwner, TWinControl* aParent) {
-  auto* Control = TComponent::CreateOwned<T>(aOwner);
-  Control->SetParent(aParent);
-  return Control;
-}
-
-TPanel* MakeBar(TComponent& aOwner, TWinControl* aParent, int aHeight) {
-  auto* Panel = Make<TPanel>(aOwner, aParent);
-  Panel->SetAlign(alTop);
-  Panel->SetHeight(aHeight);
-  Panel->SetShowCaption(false);
-  Panel->SetColor(clBtnFace);
-  Panel->SetTabStop(false);
-  Panel->SetDoubleBuffered(true);
-  return Panel;
-}
-
-TPanelEx* MakePanelEx(TComponent& aOwner, TWinControl* aParent, TAlign aAlign, TColor aColor) {
-  auto* Panel = Make<TPanelEx>(aOwner, aParent);
-  Panel->SetAlign(aAlign);
-  Panel->SetColor(aColor);
-  Panel->SetSkipPaint(true);
-  Panel->SetTabStop(false);
-  return Panel;
-}
-
 TMenuItemEx* AddMenuItem(TPopupMenuEx& aMenu, std::intptr_t aTag = 0) {
   auto Item = std::make_unique<TMenuItemEx>(nullptr);
   Item->AfterConstruction();
   Item->SetTag(aTag);
   return static_cast<TMenuItemEx*>(aMenu.Items().Add(std::move(Item)));
-}
-
-// The first node of the tree with that image, in tree order; nullptr for none.
-TTreeNode* FindNodeByImage(TTreeNode* aNode, int aImage) {
-  if (aNode == nullptr) return nullptr;
-  if (aNode->ImageIndex() == aImage) return aNode;
-  for (int I = 0; I < aNode->Count(); ++I)
-    if (TTreeNode* Found = FindNodeByImage(aNode->Item(I), aImage)) return Found;
-  return nullptr;
 }
 
 }  // namespace
@@ -129,12 +79,7 @@ void TNNTPPanel::CreateNewsgroupsPanel() {
   FNewsgroupsPanel->SetTabOrder(0);
   FNewsgroupsPanel->OnResize = [this](TObject*) { NewsgroupsPanelResize(); };
 
-  FStatusBar = Make<TNNTPStatusBar>(*this, FNewsgroupsPanel);
-  FStatusBar->SetAlign(alBottom);
-  FStatusBar->SetHeight(Scaled(kStatusBarHeight));
-  FStatusBar->SetColor(clBtnFace);
-  FStatusBar->SetDoubleBuffered(true);
-  FStatusBar->SetTabStop(false);
+  FStatusBar = MakeStatusBar<TNNTPStatusBar>(*this, FNewsgroupsPanel, Scaled(kPanelStatusBarHeight));
   FStatusBar->OnDrawPanel = [this](gfx::HDC aDC, const TRect& aRect) { StatusBarDrawPanel(aDC, aRect); };
 
   FNewsgroupsCPG = Make<TCategoryPanelGroupEx>(*this, FNewsgroupsPanel);
@@ -142,7 +87,7 @@ void TNNTPPanel::CreateNewsgroupsPanel() {
   FNewsgroupsCPG->SetColor(clWhite);
   FNewsgroupsCPG->SetTabStop(false);
   FNewsgroupsCPG->SetEraseBkg(false);
-  FNewsgroupsCPG->SetHeaderHeight(Scaled(kBarHeight));
+  FNewsgroupsCPG->SetHeaderHeight(Scaled(kPanelBarHeight));
 
   CreateSubscriptionsPanel();
   CreateAllNewsgroupsPanel();
@@ -154,14 +99,11 @@ void TNNTPPanel::CreateNewsgroupsPanel() {
     Font.SetColor(clWindowText);
     Font.SetStyle(TFontStyles(0));
   }
-  FGripSplitter1 = Make<TGripSplitter>(*this, this);
+  FGripSplitter1 = MakeGripSplitter(*this, this);
   FGripSplitter1->SetAlign(alLeft);
   FGripSplitter1->SetWidth(Scaled(kSplitterSize));
   FGripSplitter1->SetLeft(FNewsgroupsPanel->Left() + FNewsgroupsPanel->Width() + 1);
   FGripSplitter1->SetDirection(sdVertical);
-  FGripSplitter1->SetDots(5);
-  FGripSplitter1->SetBkgColor(clBtnFace);
-  FGripSplitter1->SetTabStop(false);
 }
 
 void TNNTPPanel::CreateSubscriptionsPanel() {
@@ -176,7 +118,7 @@ void TNNTPPanel::CreateSubscriptionsPanel() {
   FSubscriptionsPanel->SetTabOrder(0);
   FSubscriptionsPanel->OnExpand = [this](TObject*) { SubscriptionsPanelExpand(); };
   FSubscriptionsPanel->OnCollapse = [this](TObject*) { SubscriptionsPanelCollapse(); };
-  FButtonPanel = MakeBar(*this, FSubscriptionsPanel, Scaled(kBarHeight));
+  FButtonPanel = MakeBar(*this, FSubscriptionsPanel, Scaled(kPanelBarHeight));
   CreateSubscriptionsButtons();
   FSubscriptionsTV = Make<TTreeViewEx>(*this, FSubscriptionsPanel);
   FSubscriptionsTV->SetAlign(alClient);
@@ -219,19 +161,12 @@ void TNNTPPanel::CreateSubscriptionsPanel() {
 }
 
 void TNNTPPanel::CreateSubscriptionsButtons() {
-  TSpeedButton** Buttons[6] = {&FConfigBtn,          &FAddFolderBtn,        &FRemoveFolderBtn,
-                               &FRemoveNewsgroupBtn, &FRefreshNewsgroupBtn, &FEditNewsgroupBtn};
-  int Left = Scaled(kButtonLeft);
-  for (TSpeedButton** Field : Buttons) {
-    auto* Button = Make<TSpeedButton>(*this, FButtonPanel);
-    Button->SetBounds(Left, Scaled(kButtonTop), Scaled(kButtonWidth), Scaled(kButtonHeight));
-    Button->SetFlat(true);
-    Button->SetEnabled(false);
-    Button->SetShowHint(true);
-    Button->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
-    Left += Button->Width() + Scaled(kButtonStep);
-    *Field = Button;
-  }
+  TSpeedButton* Buttons[6] = {};
+  MakeToolButtonRow(*this, FButtonPanel, Buttons,
+                    [this](int aPixels) { return Scaled(aPixels); }, [this] { NotifyMouseMove(); });
+  TSpeedButton** Fields[6] = {&FConfigBtn,          &FAddFolderBtn,        &FRemoveFolderBtn,
+                              &FRemoveNewsgroupBtn, &FRefreshNewsgroupBtn, &FEditNewsgroupBtn};
+  for (int I = 0; I < 6; ++I) *Fields[I] = Buttons[I];
   FRemoveFolderBtn->OnClick = [this](TObject*) { RemoveSelectedFolder(); };
   FRemoveNewsgroupBtn->OnClick = [this](TObject*) { Unsubscribe(); };
   FRefreshNewsgroupBtn->OnClick = [this](TObject*) { RefreshNewsgroup(); };
@@ -258,7 +193,7 @@ void TNNTPPanel::CreateAllNewsgroupsPanel() {
   FAllNewsgroupsPanel->OnExpand = [this](TObject*) { AllNewsgroupsPanelExpand(); };
   FAllNewsgroupsPanel->OnCollapse = [this](TObject*) { AllNewsgroupsPanelCollapse(); };
 
-  FAllNewsgroupsBtnPanel = MakeBar(*this, FAllNewsgroupsPanel, Scaled(kBarHeight));
+  FAllNewsgroupsBtnPanel = MakeBar(*this, FAllNewsgroupsPanel, Scaled(kPanelBarHeight));
   FAllNewsgroupsBtnPanel->SetTabOrder(0);
   TPanel* Bar = FAllNewsgroupsBtnPanel;
   const auto MakeLabel = [&](int aTop) {
@@ -278,7 +213,7 @@ void TNNTPPanel::CreateAllNewsgroupsPanel() {
   };
   const auto MakeButton = [&](int aTop) {
     auto* Button = Make<TSpeedButton>(*this, Bar);
-    Button->SetBounds(Bar->Width() - Scaled(26), aTop, Scaled(kButtonWidth), Scaled(kButtonHeight));
+    Button->SetBounds(Bar->Width() - Scaled(26), aTop, Scaled(kPanelButtonWidth), Scaled(kPanelButtonHeight));
     Button->SetFlat(true);
     Button->SetShowHint(true);
     Button->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
@@ -353,7 +288,7 @@ void TNNTPPanel::CreateNewsgroupList() {
   FNGListPnl->SetTabOrder(1);
   FNewsGroupsHC = Make<THeaderControlEx>(*this, FNGListPnl);
   FNewsGroupsHC->SetAlign(alTop);
-  FNewsGroupsHC->SetHeight(Scaled(kStatusBarHeight));
+  FNewsGroupsHC->SetHeight(Scaled(kPanelStatusBarHeight));
   FNewsGroupsHC->SetStyle(hsFlat);
   FNewsGroupsHC->SetNoSizing(true);
   FNewsGroupsHC->SetTabStop(false);
@@ -445,16 +380,8 @@ void TNNTPPanel::CreateArticlesPanel() {
   FArticlesPanel->SetTabOrder(1);
   FArticlesPanel->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
   CreateEnumeratorPanel();
-  FGripSplitter2 = Make<TGripSplitter>(*this, FArticlesPanel);
-  FGripSplitter2->SetDots(5);
-  FGripSplitter2->SetBkgColor(clBtnFace);
-  FGripSplitter2->SetTabStop(false);
-  FMessageViewer = Make<TMessageViewer>(*this, FArticlesPanel);
-  FMessageViewer->SetAlign(alClient);
-  FMessageViewer->SetTabStop(true);
-  FMessageViewer->SetTabOrder(1);
-  FMessageViewer->SetDownloadManager(DownloadManager());
-  FMessageViewer->AfterCreation();
+  FGripSplitter2 = MakeGripSplitter(*this, FArticlesPanel);
+  FMessageViewer = MakeMessageViewer(*this, FArticlesPanel, DownloadManager());
   FMessageViewer->SetButtonEnabled(TViewerButton::Forward, false);
   FMessageViewer->SetForwardVisible(false);
   FMessageViewer->SetToVisible(false);
@@ -473,11 +400,11 @@ void TNNTPPanel::CreateEnumeratorPanel() {
   FEnumeratorPanel = MakePanelEx(*this, FArticlesPanel, alNone, FArticlesPanel->Color());
   FEnumeratorPanel->SetTabOrder(0);
   FEnumeratorPanel->OnResize = [this](TObject*) { EnumeratorPanelResize(); };
-  FEnumButtonPanel = MakeBar(*this, FEnumeratorPanel, Scaled(kBarHeight));
+  FEnumButtonPanel = MakeBar(*this, FEnumeratorPanel, Scaled(kPanelBarHeight));
   FEnumButtonPanel->SetTabOrder(0);
   const auto MakeLayoutButton = [&](int aLeft, int aTag) {
     auto* Button = Make<TSpeedButton>(*this, FEnumButtonPanel);
-    Button->SetBounds(aLeft, Scaled(kButtonTop), Scaled(kButtonWidth), Scaled(kButtonHeight));
+    Button->SetBounds(aLeft, Scaled(kPanelButtonTop), Scaled(kPanelButtonWidth), Scaled(kPanelButtonHeight));
     Button->SetFlat(true);
     Button->SetShowHint(true);
     Button->SetTag(aTag);
@@ -488,18 +415,11 @@ void TNNTPPanel::CreateEnumeratorPanel() {
     Button->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
     return Button;
   };
-  FLayoutLeftBtn = MakeLayoutButton(Scaled(kButtonLeft), 0);
-  FLayoutTopBtn = MakeLayoutButton(FLayoutLeftBtn->Left() + FLayoutLeftBtn->Width() + Scaled(kButtonStep), 1);
+  FLayoutLeftBtn = MakeLayoutButton(Scaled(kPanelButtonLeft), 0);
+  FLayoutTopBtn = MakeLayoutButton(FLayoutLeftBtn->Left() + FLayoutLeftBtn->Width() + Scaled(kPanelButtonStep), 1);
 
-  FMessageEnumerator = Make<TMessageEnumerator>(*this, FEnumeratorPanel);
+  FMessageEnumerator = MakeMessageList(*this, FEnumeratorPanel, DownloadManager(), FModel.Layout().EnumeratorDateWidth);
   TMessageEnumerator& List = *FMessageEnumerator;
-  List.SetAlign(alClient);
-  List.SetTabStop(true);
-  List.SetTabOrder(0);
-  List.SetDownloadManager(DownloadManager());
-  List.AfterCreation();
-  List.SetDateWidth(FModel.Layout().EnumeratorDateWidth);
-  List.SetHeaderOrder3(THeaderOrder::hoDown);
   FHeaderOrder.store(List.HeaderOrderParam());
   List.OnListClick = [this](TObject*) { EnumeratorListClick(); };
   List.OnListDblClick = [this](TObject*) { EnumeratorListDblClick(); };
@@ -547,10 +467,9 @@ void TNNTPPanel::CreateArticlesMenu() {
 void TNNTPPanel::LoadStatusImages() {
   TTabContentsPanel::LoadStatusImages();
   if (GlobalImgLibrary == nullptr) return;
-  const bool Styled =
-      DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled();
-  const TColor ButtonBkg = Styled ? TCustomUxTheme::GetToolBtnBkgColor() : clBtnFace;
-  const TColor ListBkg = Styled ? TCustomUxTheme::GetLisboxItemBkgColor() : clWhite;
+  const bool Styled = DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled();
+  const TColor ButtonBkg = ToolButtonBkgColor(Styled);
+  const TColor ListBkg = ListItemBkgColor(Styled);
   const int Size = Scaled(kIconSize);
   if (FMessageEnumerator != nullptr) {
     TBitmap Bitmap;
@@ -561,12 +480,8 @@ void TNNTPPanel::LoadStatusImages() {
       {FAddFolderBtn, 10},         {FRemoveFolderBtn, 184},  {FGoBtn, 122},          {FSearchBtn, 194},
       {FConfigBtn, 41},            {FRemoveNewsgroupBtn, 185}, {FRefreshNewsgroupBtn, 176}, {FEditNewsgroupBtn, 20},
       {FLayoutLeftBtn, 138},       {FLayoutTopBtn, 140}};
-  for (const auto& [Button, Icon] : Glyphs)
-    if (Button != nullptr) static_cast<void>(GlobalImgLibrary->LoadImage(Icon, Button, ButtonBkg, true, Size, Size));
-  if (FSubsImageList != nullptr) {
-    FSubsImageList->Clear();
-    for (const int Icon : kTreeIcons) static_cast<void>(GlobalImgLibrary->LoadImage(Icon, FSubsImageList, Size, Size));
-  }
+  LoadButtonGlyphs(Glyphs, ButtonBkg, Size);
+  LoadImageListIcons(FSubsImageList, kTreeIcons, Size);
   if (FPopupMenuImageList != nullptr && FReadMI != nullptr) {
     FPopupMenuImageList->Clear();
     FReadMI->SetImageIndex(GlobalImgLibrary->LoadImage(kIconRead, FPopupMenuImageList, Size, Size));

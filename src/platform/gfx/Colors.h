@@ -7,8 +7,6 @@
 #include "platform/gfx/GdiTypes.h"
 #include "platform/win/UITypes.h"
 
-constexpr TColor clNone = 0x1FFFFFFF;
-constexpr TColor clDefault = 0x20000000;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;
 constexpr TColor clGreen = 0x008000;

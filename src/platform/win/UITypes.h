@@ -8,6 +8,8 @@
 // 0x00BBGGRR, or a system colour as 0xFF000000 plus its index; 0x1FFFFFFF means
 // no colour.
 using TColor = std::uint32_t;
+constexpr TColor clNone = 0x1FFFFFFF;
+constexpr TColor clDefault = 0x20000000;
 
 // The style set of a font, numbered as the drawing layer's fonts number them.
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };

@@ -284,6 +284,23 @@ bool TDownloadManagerChildThread::ClaimFetchEntry(QString& aBaseURI, quint8& aPr
   return false;
 }
 
+bool TDownloadManagerChildThread::TakeFetchEntry() {
+  QString Base;
+  quint8 Priority = 0;
+  if (!ClaimFetchEntry(Base, Priority)) {
+    RequestNextResource();
+    return false;
+  }
+  FResourceURIStr = Base;
+  ApplyDownloadPriority(Priority);
+  return true;
+}
+
+bool TDownloadManagerChildThread::EntryNeedsOtherConnection() {
+  TCSGuard Guard(&ConnectionCS);
+  return Guard && FURI && !FURI->SameConnectionData(FResourceURIStr);
+}
+
 void TDownloadManagerChildThread::ProcessUnsupported() {
   QString Base;
   quint8 Priority = 0;
@@ -388,6 +405,18 @@ void TDownloadManagerChildThread::ResumeAuthorization() {
 
 void TDownloadManagerChildThread::AppendError(const QString& aMessage) {
   FLastErrorMessage += QStringLiteral("\r\n") + aMessage;
+}
+
+bool TDownloadManagerChildThread::Connected(const net::TNetResult& aResult) {
+  if (!aResult.Ok()) AppendError(aResult.Message);
+  return aResult.Ok();
+}
+
+void TDownloadManagerChildThread::BeginSend() {
+  FLastErrorMessage.clear();
+  FArticleLen = 0;
+  FArticlePrcnt = 0;
+  FSendWorkStatus = true;
 }
 
 bool TDownloadManagerChildThread::StopRequested() {

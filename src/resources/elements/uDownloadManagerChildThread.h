@@ -21,7 +21,9 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "foundation/uBrowserRecords.h"
 #include "foundation/uConfigRecords.h"
@@ -171,6 +173,17 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   // to this thread: stopped before it got here, or queued again on another thread
   // since. Such an entry is finished without a fetch.
   bool ClaimFetchEntry(QString& aBaseURI, quint8& aPriority);
+  // The start of a step that claims its own entry: the claimed entry's address and
+  // priority become the thread's; an entry that cannot be claimed gives way to the
+  // next (false).
+  [[nodiscard]] bool TakeFetchEntry();
+  // The claimed entry's address leaves the open connection's scheme, host, log-in
+  // or port.
+  bool EntryNeedsOtherConnection();
+  // True for a connection made; else its failure joins the error text.
+  bool Connected(const net::TNetResult& aResult);
+  // A send or post starts: no error text yet, no bytes sent.
+  void BeginSend();
   // The current entry's retry flags; false without one.
   bool GetCurrentRetryFlags(bool& aRetryCompr, bool& aRetryTimeout);
   bool GetCurrentResourceType(qint32& aResourceType);
@@ -261,10 +274,17 @@ class TDownloadManagerChildThread : public TFetchChildThread {
   bool ConnectIMAP();
   bool ConnectSMTP();
   // The thread's client of one protocol: made on first use (aSetUp adds what
-  // that protocol needs beyond the stop check), else disconnected for reuse;
-  // nullptr when the clients' lock cannot be entered.
+  // that protocol needs beyond the stop check of the clients that report their
+  // socket work), else disconnected for reuse; nullptr when the clients' lock
+  // cannot be entered.
   template <class TClient, class TSetUp>
   TClient* ReuseClient(std::unique_ptr<TClient>& aHolder, TSetUp&& aSetUp);
+  // The connect step of the three mail clients: the entry's account, the settings
+  // of its incoming or outgoing server with the log-in method that the server's
+  // secauth names in aAuths (an unlisted one keeps the client's), the connection.
+  template <class TClient, class TSetUp, class TAuth>
+  bool ConnectMailClient(std::unique_ptr<TClient>& aHolder, bool aOutgoing, TSetUp&& aSetUp,
+                         std::initializer_list<std::pair<int, TAuth>> aAuths);
   // The entry's address becomes the connection's; connects when the client is not.
   bool EnsureMailConnection(bool (TDownloadManagerChildThread::*aConnect)(), bool aClientConnected);
   // The step of the three: an account test succeeds with its log-in alone.
@@ -405,6 +425,21 @@ bool TDownloadManagerChildThread::WithCurrentItem(Work&& aWork) {
   if (Item == nullptr) return false;
   aWork(*Item);
   return true;
+}
+
+template <class TClient, class TSetUp>
+TClient* TDownloadManagerChildThread::ReuseClient(std::unique_ptr<TClient>& aHolder, TSetUp&& aSetUp) {
+  TCSGuard Guard(&ClientsCS);
+  if (!Guard) return nullptr;
+  if (!aHolder) {
+    aHolder = std::make_unique<TClient>();
+    if constexpr (requires { aHolder->Work(); })
+      aHolder->Work() = [this](auto /*direction*/, qint64) { return !StopRequested(); };
+    aSetUp(*aHolder);
+  } else {
+    aHolder->Disconnect();
+  }
+  return aHolder.get();
 }
 
 // Makes fetch children for the fetch dispatcher.

@@ -235,22 +235,10 @@ bool TDownloadManagerChildThread::ConnectHTTP(bool aSecure) {
 // --- The process step -----------------------------------------------------------------
 
 void TDownloadManagerChildThread::ProcessHTTP() {
-  QString Base;
-  quint8 Priority = 0;
-  if (!ClaimFetchEntry(Base, Priority)) {
-    RequestNextResource();
-    return;
-  }
-  FResourceURIStr = Base;
+  if (!TakeFetchEntry()) return;
   {
     THTTPResourceInfo Info;
-    ApplyDownloadPriority(Priority);
-    bool Differs = false;
-    {
-      TCSGuard Guard(&ConnectionCS);
-      Differs = Guard && FURI && !FURI->SameConnectionData(FResourceURIStr);
-    }
-    if (Differs) {
+    if (EntryNeedsOtherConnection()) {
       DisconnectProtocol(false);
       FreeProtocolClients();
       ConnectCurrentResource(false);

@@ -67,96 +67,60 @@ void TDownloadManagerChildThread::PrepareMailServer(const TEmailServerConfig& aS
   FRscHost = aServer.host;
 }
 
-template <class TClient, class TSetUp>
-TClient* TDownloadManagerChildThread::ReuseClient(std::unique_ptr<TClient>& aHolder, TSetUp&& aSetUp) {
-  TCSGuard Guard(&ClientsCS);
-  if (!Guard) return nullptr;
-  if (!aHolder) {
-    aHolder = std::make_unique<TClient>();
-    aHolder->Work() = [this](net::TWorkDirection, qint64) { return !StopRequested(); };
-    aSetUp(*aHolder);
-  } else {
-    aHolder->Disconnect();
-  }
-  return aHolder.get();
-}
-
 bool TDownloadManagerChildThread::ReadEntryAccount() {
   bool Read = false;
   WithCurrentItem([&](TResourceListItem& aItem) { Read = aItem.GetResourceEmailConfig(FEmailConfig); });
   return Read;
 }
 
-bool TDownloadManagerChildThread::ConnectPOP3() {
+template <class TClient, class TSetUp, class TAuth>
+bool TDownloadManagerChildThread::ConnectMailClient(std::unique_ptr<TClient>& aHolder, bool aOutgoing,
+                                                    TSetUp&& aSetUp,
+                                                    std::initializer_list<std::pair<int, TAuth>> aAuths) {
   FLastErrorMessage.clear();
   if (!ReadEntryAccount()) return false;
-  net::TPop3Client* Client = ReuseClient(FPOP, [](net::TPop3Client&) {});
+  TClient* Client = ReuseClient(aHolder, std::forward<TSetUp>(aSetUp));
   if (Client == nullptr) return false;
-  net::TPop3Settings& Settings = Client->Settings();
-  PrepareMailServer(FEmailConfig.Incoming, Settings);
-  switch (FEmailConfig.Incoming.secauth) {
-    case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TPop3Auth::paUserPass; break;
-    case EMAIL_SECAUTH_APOP: Settings.Auth = net::TPop3Auth::paApop; break;
-    case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TPop3Auth::paSaslCramMd5; break;
-    case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TPop3Auth::paSaslLogin; break;
-    default: break;
-  }
-  const net::TNetResult Result = Client->Connect();
-  FPOP3HasUIDL = Result.Ok() && Client->HasCapa() && Client->HasUidl();
-  if (!Result.Ok()) {
-    AppendError(Result.Message);
-    return false;
-  }
+  const TEmailServerConfig& Server = aOutgoing ? FEmailConfig.Outgoing : FEmailConfig.Incoming;
+  auto& Settings = Client->Settings();
+  PrepareMailServer(Server, Settings);
+  for (const auto& [SecAuth, Auth] : aAuths)
+    if (SecAuth == Server.secauth) Settings.Auth = Auth;
+  return Connected(Client->Connect());
   return true;
+}
+
+bool TDownloadManagerChildThread::ConnectPOP3() {
+  const bool Result = ConnectMailClient(FPOP, false, [](net::TPop3Client&) {},
+                                        {std::pair{EMAIL_SECAUTH_USER_PASSWORD, net::TPop3Auth::paUserPass},
+                                         {EMAIL_SECAUTH_APOP, net::TPop3Auth::paApop},
+                                         {EMAIL_SECAUTH_CRAM_MD5, net::TPop3Auth::paSaslCramMd5},
+                                         {EMAIL_SECAUTH_LOGIN, net::TPop3Auth::paSaslLogin}});
+  FPOP3HasUIDL = Result && FPOP->HasCapa() && FPOP->HasUidl();
+  return Result;
 }
 
 bool TDownloadManagerChildThread::ConnectIMAP() {
-  FLastErrorMessage.clear();
-  if (!ReadEntryAccount()) return false;
-  net::TImapClient* Client = ReuseClient(FIMAP, [](net::TImapClient&) {});
-  if (Client == nullptr) return false;
-  net::TImapSettings& Settings = Client->Settings();
-  PrepareMailServer(FEmailConfig.Incoming, Settings);
-  switch (FEmailConfig.Incoming.secauth) {
-    case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TImapAuth::iaLogin; break;
-    case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TImapAuth::iaSaslCramMd5; break;
-    case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TImapAuth::iaSaslLogin; break;
-    default: break;
-  }
-  const net::TNetResult Result = Client->Connect();
-  if (!Result.Ok()) {
-    AppendError(Result.Message);
-    return false;
-  }
-  return true;
+  return ConnectMailClient(FIMAP, false, [](net::TImapClient&) {},
+                           {std::pair{EMAIL_SECAUTH_USER_PASSWORD, net::TImapAuth::iaLogin},
+                            {EMAIL_SECAUTH_CRAM_MD5, net::TImapAuth::iaSaslCramMd5},
+                            {EMAIL_SECAUTH_LOGIN, net::TImapAuth::iaSaslLogin}});
 }
 
 bool TDownloadManagerChildThread::ConnectSMTP() {
-  FLastErrorMessage.clear();
-  if (!ReadEntryAccount()) return false;
-  net::TSmtpClient* Client = ReuseClient(FSMTP, [this](net::TSmtpClient& aMade) {
-    aMade.Progress() = [this](qint64 aSent, qint64) {
-      if (StopRequested()) return false;
-      ReportSendProgress(aSent);
-      return true;
-    };
-  });
-  if (Client == nullptr) return false;
-  net::TSmtpSettings& Settings = Client->Settings();
-  PrepareMailServer(FEmailConfig.Outgoing, Settings);
-  switch (FEmailConfig.Outgoing.secauth) {
-    case EMAIL_SECAUTH_USER_PASSWORD: Settings.Auth = net::TSmtpAuth::saDefault; break;
-    case EMAIL_SECAUTH_CRAM_MD5: Settings.Auth = net::TSmtpAuth::saSaslCramMd5; break;
-    case EMAIL_SECAUTH_LOGIN: Settings.Auth = net::TSmtpAuth::saSaslLogin; break;
-    case EMAIL_SECAUTH_NONE: Settings.Auth = net::TSmtpAuth::saNone; break;
-    default: break;
-  }
-  const net::TNetResult Result = Client->Connect();
-  if (!Result.Ok()) {
-    AppendError(Result.Message);
-    return false;
-  }
-  return true;
+  return ConnectMailClient(
+      FSMTP, true,
+      [this](net::TSmtpClient& aMade) {
+        aMade.Progress() = [this](qint64 aSent, qint64) {
+          if (StopRequested()) return false;
+          ReportSendProgress(aSent);
+          return true;
+        };
+      },
+      {std::pair{EMAIL_SECAUTH_USER_PASSWORD, net::TSmtpAuth::saDefault},
+       {EMAIL_SECAUTH_CRAM_MD5, net::TSmtpAuth::saSaslCramMd5},
+       {EMAIL_SECAUTH_LOGIN, net::TSmtpAuth::saSaslLogin},
+       {EMAIL_SECAUTH_NONE, net::TSmtpAuth::saNone}});
 }
 
 bool TDownloadManagerChildThread::EnsureMailConnection(bool (TDownloadManagerChildThread::*aConnect)(),
@@ -170,14 +134,7 @@ bool TDownloadManagerChildThread::EnsureMailConnection(bool (TDownloadManagerChi
 
 void TDownloadManagerChildThread::RunMailProcessStep(bool (TDownloadManagerChildThread::*aOperation)(),
                                                      bool aTellChecked) {
-  QString Base;
-  quint8 Priority = 0;
-  if (!ClaimFetchEntry(Base, Priority)) {
-    RequestNextResource();
-    return;
-  }
-  FResourceURIStr = Base;
-  ApplyDownloadPriority(Priority);
+  if (!TakeFetchEntry()) return;
   bool ConfigCheck = false;
   WithCurrentItem([&](TResourceListItem& aItem) { aItem.GetResourceEmailConfigCheck(ConfigCheck); });
   EmptyResultStream();
@@ -366,10 +323,7 @@ bool TDownloadManagerChildThread::CheckIMAPAccount() {
 // --- SMTP ---------------------------------------------------------------------------------------
 
 bool TDownloadManagerChildThread::SendSMTPMessage() {
-  FLastErrorMessage.clear();
-  FArticleLen = 0;
-  FArticlePrcnt = 0;
-  FSendWorkStatus = true;
+  BeginSend();
   bool Result = false;
   if (!StopRequested() &&
       EnsureMailConnection(&TDownloadManagerChildThread::ConnectSMTP, FSMTP && FSMTP->Connected())) {

@@ -148,29 +148,17 @@ bool TDownloadManagerChildThread::ConnectNNTP() {
     Settings.Socket.ConnectTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
     Settings.Socket.ReadTimeoutMs = FConfig.HTTP_cfg.ReadTimeOut;
   }
-  net::TNntpClient* Client = nullptr;
-  {
-    TCSGuard Guard(&ClientsCS);
-    if (!Guard) return false;
-    if (!FNNTP) {
-      FNNTP = std::make_unique<net::TNntpClient>();
-      FNNTP->Work() = [this](net::TWorkDirection, qint64) { return NNTPClientWork(); };
-      FNNTP->Progress() = [this](qint64 aSent, qint64) {
-        ReportSendProgress(aSent);
-        return true;
-      };
-    } else {
-      FNNTP->Disconnect();
-    }
-    FNNTP->Settings() = Settings;
-    Client = FNNTP.get();
-  }
+  net::TNntpClient* Client = ReuseClient(FNNTP, [this](net::TNntpClient& aMade) {
+    aMade.Work() = [this](net::TWorkDirection, qint64) { return NNTPClientWork(); };
+    aMade.Progress() = [this](qint64 aSent, qint64) {
+      ReportSendProgress(aSent);
+      return true;
+    };
+  });
+  if (Client == nullptr) return false;
+  Client->Settings() = Settings;
   ResetNNTPState();
-  const net::TNetResult Result = Client->Connect();
-  if (!Result.Ok()) {
-    AppendError(Result.Message);
-    return false;
-  }
+  if (!Connected(Client->Connect())) return false;
   IFetchNewsStore* Store = FOwner != nullptr ? FOwner->NewsStore() : nullptr;
   TURI Server;
   Server.SetURI(ConnectionURIText());
@@ -179,19 +167,8 @@ bool TDownloadManagerChildThread::ConnectNNTP() {
 }
 
 void TDownloadManagerChildThread::ProcessNNTP() {
-  QString Base;
-  quint8 Priority = 0;
-  if (!ClaimFetchEntry(Base, Priority)) {
-    RequestNextResource();
-    return;
-  }
-  FResourceURIStr = Base;
-  ApplyDownloadPriority(Priority);
-  bool Differs = false;
-  {
-    TCSGuard Guard(&ConnectionCS);
-    Differs = Guard && FURI && !FURI->SameConnectionData(FResourceURIStr);
-  }
+  if (!TakeFetchEntry()) return;
+  bool Differs = EntryNeedsOtherConnection();
   // The same server under another log-in (its record changed since the
   // connection was made) needs a connection of its own.
   if (!Differs) {
@@ -654,10 +631,7 @@ bool TDownloadManagerChildThread::NNTPFetchArticle() {
 }
 
 bool TDownloadManagerChildThread::NNTPPostArticle() {
-  FLastErrorMessage.clear();
-  FArticleLen = 0;
-  FArticlePrcnt = 0;
-  FSendWorkStatus = true;
+  BeginSend();
   bool Result = false;
   if (!StopRequested()) {
     QString EntryHost;

@@ -45,28 +45,23 @@ bool CopyInSteps(QIODevice& aSource, QIODevice& aTarget, const std::function<boo
 
 template <typename Fetch, typename HandOver>
 void TDownloadManagerChildThread::RunProcessStep(Fetch&& aFetch, HandOver&& aHandOver) {
-  QString Base;
-  quint8 Priority = 0;
-  if (ClaimFetchEntry(Base, Priority)) {
-    FResourceURIStr = Base;
-    ApplyDownloadPriority(Priority);
-    EmptyResultStream();
-    bool Fetched = false;
-    try {
-      Fetched = FConnected.load() && aFetch();
-    } catch (const std::exception& E) {
-      // The entry counts as failed and the queue goes on.
-      qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not fetch" << FResourceURIStr << ":"
-                             << E.what();
-      AppendError(QString::fromLocal8Bit(E.what()));
-    }
-    if (Fetched) {
-      aHandOver();
-    } else {
-      HandOverFailure(RES_STATUS_DOWNLOAD_ERROR);
-    }
-    SetPriority(win::TThreadPriority::tpNormal);
+  if (!TakeFetchEntry()) return;
+  EmptyResultStream();
+  bool Fetched = false;
+  try {
+    Fetched = FConnected.load() && aFetch();
+  } catch (const std::exception& E) {
+    // The entry counts as failed and the queue goes on.
+    qCWarning(lcResources) << "fetch thread" << ThreadCount() << "could not fetch" << FResourceURIStr << ":"
+                           << E.what();
+    AppendError(QString::fromLocal8Bit(E.what()));
   }
+  if (Fetched) {
+    aHandOver();
+  } else {
+    HandOverFailure(RES_STATUS_DOWNLOAD_ERROR);
+  }
+  SetPriority(win::TThreadPriority::tpNormal);
   RequestNextResource();
 }
 
@@ -114,20 +109,10 @@ bool TDownloadManagerChildThread::ConnectFTP() {
   const qint32 ServerPort = Port();
   const QString User = Username();
   const QString UserPassword = Password();
-  net::TFtpClient* Client = nullptr;
-  {
-    TCSGuard Guard(&ClientsCS);
-    if (!Guard) return false;
-    if (!FFTP) {
-      FFTP = std::make_unique<net::TFtpClient>();
-      FFTP->Progress() = [this](qint64 aReceived, qint64) {
-        return WithinContentLimit(aReceived) && !StopRequested();
-      };
-    } else {
-      FFTP->Disconnect();
-    }
-    Client = FFTP.get();
-  }
+  net::TFtpClient* Client = ReuseClient(FFTP, [this](net::TFtpClient& aMade) {
+    aMade.Progress() = [this](qint64 aReceived, qint64) { return WithinContentLimit(aReceived) && !StopRequested(); };
+  });
+  if (Client == nullptr) return false;
   net::TFtpSettings& Settings = Client->Settings();
   Settings.Host = ServerHost;
   Settings.Port = ServerPort;
@@ -148,31 +133,15 @@ bool TDownloadManagerChildThread::ConnectFTP() {
     Settings.Proxy.Username = Proxy.Username;
     Settings.Proxy.Password = Proxy.Password;
   } else {
-    Settings.ProxyType = net::fpcmNone;
+    FFTP->Disconnect();
   }
-  const net::TNetResult Result = Client->Connect();
-  if (!Result.Ok()) {
-    AppendError(Result.Message);
-    return false;
-  }
+  return Connected(Client->Connect());
   return true;
 }
 
 void TDownloadManagerChildThread::ProcessFTP() {
-  QString Base;
-  quint8 Priority = 0;
-  if (!ClaimFetchEntry(Base, Priority)) {
-    RequestNextResource();
-    return;
-  }
-  FResourceURIStr = Base;
-  ApplyDownloadPriority(Priority);
-  bool Differs = false;
-  {
-    TCSGuard Guard(&ConnectionCS);
-    Differs = Guard && FURI && !FURI->SameConnectionData(FResourceURIStr);
-  }
-  if (Differs) {
+  if (!TakeFetchEntry()) return;
+  if (EntryNeedsOtherConnection()) {
     DisconnectProtocol(true);
     FreeProtocolClients();
     ConnectCurrentResource(false);

@@ -1,11 +1,26 @@
 #include "resources/elements/uEmailResourceElement.h"
 
 #include "resources/elements/uOwnerInfo.h"
+#include "resources/elements/uResourcesLog.h"
 #include "storage/core/uMessageNumbers.h"
 
-win::WPARAM EmailNewMsgsWParam(qint32 aAccountID, qint32 aFolderID) {
-  return (static_cast<win::WPARAM>(static_cast<quint32>(aAccountID) & 0xFFFF) << 16) |
-         (static_cast<quint32>(aFolderID) & 0xFFFF);
+namespace {
+constexpr qint32 kMaxPackedID = 0xFFFF;
+}  // namespace
+
+bool EmailNewMsgsWParam(qint32 aAccountID, qint32 aFolderID, win::WPARAM& aWParam) {
+  if (aAccountID < 0 || aAccountID > kMaxPackedID || aFolderID < 0 || aFolderID > kMaxPackedID) {
+    qCCritical(lcResources) << "no new-messages notice for account" << aAccountID << "and folder" << aFolderID
+                            << "- the notice carries ids up to" << kMaxPackedID;
+    return false;
+  }
+  aWParam = (static_cast<win::WPARAM>(aAccountID) << 16) | static_cast<win::WPARAM>(aFolderID);
+  return true;
+}
+
+void SplitEmailNewMsgsWParam(win::WPARAM aWParam, qint32& aAccountID, qint32& aFolderID) {
+  aAccountID = static_cast<qint32>((aWParam >> 16) & kMaxPackedID);
+  aFolderID = static_cast<qint32>(aWParam & kMaxPackedID);
 }
 
 TEmailResourceElement::TEmailResourceElement(quint32 aID, IResourceManagerLink* aDownloadManagerObj)
@@ -56,7 +71,9 @@ void TEmailResourceElement::PostToCoordinators(win::UINT aMsg, win::WPARAM aWPar
 
 void TEmailResourceElement::SendPanelNewMsgAvailable(qint32 aCounter, qint32 aFolderID) {
   if (Status() < RES_STATUS_DOWNLOAD_ERROR) {
-    PostToPanels(EMAIL_NEWMSGS_MSG, EmailNewMsgsWParam(ConfigID(), aFolderID), static_cast<win::LPARAM>(aCounter));
+    win::WPARAM Key = 0;
+    if (EmailNewMsgsWParam(ConfigID(), aFolderID, Key))
+      PostToPanels(EMAIL_NEWMSGS_MSG, Key, static_cast<win::LPARAM>(aCounter));
   } else {
     if (!Stopping()) SetPanelResponseText(ResponseText);
     PostToPanels(EMAIL_STATUS_MSG, EMAIL_STATUS_NETWORK_ERROR, static_cast<win::LPARAM>(ConfigID()));

@@ -64,5 +64,9 @@ class TEmailResourceElement : public TResourceElement, public IEmailResourceKind
   bool FConfigCheck = false;
 };
 
-// The account in the top 16 bits, the folder in the low 16 bits.
-win::WPARAM EmailNewMsgsWParam(qint32 aAccountID, qint32 aFolderID);
+// EMAIL_NEWMSGS_MSG's WPARAM: the account in the top 16 bits, the folder in the low
+// 16 bits. An id outside 0..65535 is refused (false, logged, aWParam untouched): cut
+// to 16 bits it would name another account or folder.
+[[nodiscard]] bool EmailNewMsgsWParam(qint32 aAccountID, qint32 aFolderID, win::WPARAM& aWParam);
+// The account and the folder that such a WPARAM names.
+void SplitEmailNewMsgsWParam(win::WPARAM aWParam, qint32& aAccountID, qint32& aFolderID);

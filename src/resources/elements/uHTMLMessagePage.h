@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "foundation/uRecordTypes.h"
-#include "platform/gfx/ImageCodec.h"
+#include "platform/win/ImageData.h"
+#include "platform/win/UITypes.h"
 
 // Message types and the icons they show; any other type shows none.
 constexpr qint32 MSG_TYPE_WARNING = 1;

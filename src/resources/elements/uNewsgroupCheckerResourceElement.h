@@ -4,7 +4,7 @@
 // the count with the group's colour and announcement type.
 #include <atomic>
 
-#include "platform/gfx/Colors.h"
+#include "platform/win/UITypes.h"
 #include "resources/elements/uNNTPResourceElement.h"
 
 class TNewsgroupCheckerResourceElement : public TNNTPResourceElement, public INewItemsResourceKind {

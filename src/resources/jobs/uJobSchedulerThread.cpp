@@ -39,7 +39,6 @@ constexpr int kColorWhite = 0x00FFFFFF;
 constexpr int kColorRed = 0x000000FF;
 constexpr int kColorGreen = 0x00008000;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 }  // namespace
 
 TJobSchedulerThread::TJobSchedulerThread(IDatabaseOwner* aStartup, IJobSchedulerOwner* aDownloadManagerObj)

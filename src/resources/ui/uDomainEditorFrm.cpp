@@ -48,8 +48,6 @@ constexpr int kToolPanelHeight = 28;
 constexpr int kButtonPanelHeight = 41;
 constexpr int kUtf8CodePage = 65001;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 // The code page text files are written in: the system's ANSI code page, UTF-8 on
 // a system served through Unicode only.
 int FileCodePage() {

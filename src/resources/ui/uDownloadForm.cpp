@@ -56,8 +56,6 @@ constexpr TColor kBarFrame = 0x808080;
 constexpr TColor kBarEdge = 0xE0E0E0;
 constexpr TColor kBarCentre = 0xB2B2B2;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 struct TButtonSpec {
   int Left;
   int HintSlot;

@@ -44,8 +44,6 @@ TFont TitleFont() {
   return Font;
 }
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 }  // namespace
 
 TLoginDialog::TLoginDialog(TComponent* AOwner) : TChildFormEx(AOwner) {

@@ -33,7 +33,8 @@ class IContactsDatabaseCalls {
   virtual void Contacts_CopyAddressArray(TEmailHeaderLbxItemArray& aAddresses) = 0;
   virtual void Contacts_SearchACData(win::HWND aHandle, const QString& aSearchStr, bool aSearchEmail) = 0;
   virtual void Contacts_CopyACData(TContactACData& aResults) = 0;
-  virtual bool Contacts_SearchContactPhoto(const QString& aAddress, std::unique_ptr<gfx::TImageData>& aBitmap) = 0;
+  // The stored picture bytes as they were saved; the caller decodes them.
+  virtual bool Contacts_SearchContactPhoto(const QString& aAddress, QByteArray& aPhoto) = 0;
   virtual int Contacts_SearchEmail(const QString& aAddress) = 0;  // -1 when none or on failure
   // Staged: the working folder, then the command. The post's result.
   virtual bool Contacts_Export(win::HWND aHandle, const QString& aWorkDir, bool aUTF8) = 0;

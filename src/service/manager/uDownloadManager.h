@@ -29,7 +29,7 @@
 #include "foundation/uEngineSettingTypes.h"
 #include "foundation/uTransferRecords.h"
 #include "platform/win/Thread.h"
-#include "platform/gfx/ImageCodec.h"
+#include "platform/win/ImageData.h"
 #include "platform/win/WinTypes.h"
 #include "resources/cookies/uCookieJar.h"
 #include "resources/cookies/uDomainEditorLink.h"
@@ -659,7 +659,7 @@ class TDownloadManager final : public TDMSettings,
   void Contacts_CopyAddressArray(TEmailHeaderLbxItemArray& aAddresses) override;
   void Contacts_SearchACData(win::HWND aHandle, const QString& aSearchStr, bool aSearchEmail) override;
   void Contacts_CopyACData(TContactACData& aResults) override;
-  bool Contacts_SearchContactPhoto(const QString& aAddress, std::unique_ptr<gfx::TImageData>& aBitmap) override;
+  bool Contacts_SearchContactPhoto(const QString& aAddress, QByteArray& aPhoto) override;
   int Contacts_SearchEmail(const QString& aAddress) override;  // -1 when none or on failure
   // Staged: the working folder, then the command. The post's result.
   bool Contacts_Export(win::HWND aHandle, const QString& aWorkDir, bool aUTF8) override;

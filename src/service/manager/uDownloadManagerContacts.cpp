@@ -108,10 +108,9 @@ void TDownloadManager::Contacts_CopyACData(TContactACData& aResults) {
   if (Thread) (void)Thread->CopyToACData(aResults);
 }
 
-bool TDownloadManager::Contacts_SearchContactPhoto(const QString& aAddress,
-                                                   std::unique_ptr<gfx::TImageData>& aBitmap) {
+bool TDownloadManager::Contacts_SearchContactPhoto(const QString& aAddress, QByteArray& aPhoto) {
   auto Thread = ContactsDBThread();
-  return Thread && Thread->SearchContactPhoto(aAddress, aBitmap);
+  return Thread && Thread->SearchContactPhoto(aAddress, aPhoto);
 }
 
 int TDownloadManager::Contacts_SearchEmail(const QString& aAddress) {

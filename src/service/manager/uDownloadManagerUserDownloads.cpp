@@ -30,8 +30,6 @@ constexpr int kFileExistsSlot = 399;
 constexpr int kReplaceQuestionSlot = 400;
 constexpr int kAllFilesSlot = 580;
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 QString WithTrailingSlash(const QString& aFolder) {
   return aFolder.isEmpty() || aFolder.endsWith(u'/') ? aFolder : aFolder + u'/';
 }

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "i18n/uTranslations.h"
-#include "platform/gfx/Colors.h"
 #include "platform/win/Messages.h"
+#include "platform/win/UITypes.h"
 #include "service/manager/uServiceLog.h"
 #include "storage/core/uMessageNumbers.h"
 

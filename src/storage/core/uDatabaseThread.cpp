@@ -672,13 +672,6 @@ bool TDatabaseThread::ColumnToStream(sqlite3_stmt* aStatement, int aColumn, std:
   return true;
 }
 
-bool TDatabaseThread::ColumnToBitmap(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<gfx::TImageData>& aBitmap) {
-  std::unique_ptr<QBuffer> stream;
-  if (!ColumnToStream(aStatement, aColumn, stream)) return false;
-  if (!aBitmap) aBitmap = std::make_unique<gfx::TImageData>();
-  return gfx::DecodeImage(stream->data(), *aBitmap) && !aBitmap->Empty();
-}
-
 bool TDatabaseThread::GraphicToBlob(const gfx::TImageData* aGraphic, QByteArray& aBuffer) {
   aBuffer.clear();
   if (aGraphic == nullptr || aGraphic->Empty()) return false;

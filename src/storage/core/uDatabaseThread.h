@@ -19,7 +19,7 @@
 
 #include "foundation/uBaseThread.h"
 #include "foundation/uCriticalSectionWrapper.h"
-#include "platform/gfx/ImageCodec.h"
+#include "platform/win/ImageData.h"
 #include "platform/win/WinTypes.h"
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/core/uMessageNumbers.h"
@@ -170,12 +170,6 @@ class TDatabaseThread : public TBaseThread {
   // The column's blob into aStream (a new buffer when it is null, else emptied),
   // rewound to 0. False, with aStream untouched, for an empty or NULL blob.
   [[nodiscard]] static bool ColumnToStream(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<QBuffer>& aStream);
-  // The column's picture decoded into aBitmap (a new one when it is null): true when
-  // it has at least one pixel. An empty or NULL blob gives false and leaves aBitmap
-  // as it was; bytes that are no picture leave it empty. Pictures here are always
-  // 32 bits per pixel.
-  [[nodiscard]] static bool ColumnToBitmap(sqlite3_stmt* aStatement, int aColumn,
-                                           std::unique_ptr<gfx::TImageData>& aBitmap);
   // The picture as a 32-bit BMP file, to be bound with BindBlob; false, with aBuffer
   // empty, for a missing picture or one without pixels.
   [[nodiscard]] static bool GraphicToBlob(const gfx::TImageData* aGraphic, QByteArray& aBuffer);

@@ -2,6 +2,7 @@
 // its photo, a contact's name or card by id, the suggestions of an address field
 // and the completion of a recipient list. Every value is bound; the typed text of
 // the suggestions keeps its own % and _ as the wildcards users know from it.
+#include <QBuffer>
 #include <QScopeGuard>
 
 #include "platform/win/Messages.h"
@@ -41,7 +42,7 @@ int TContactsDBThread::SearchEmail(const QString& aAddress) {
   return SearchContactID(aAddress);
 }
 
-bool TContactsDBThread::SearchContactPhoto(const QString& aAddress, std::unique_ptr<gfx::TImageData>& aBitmap) {
+bool TContactsDBThread::SearchContactPhoto(const QString& aAddress, QByteArray& aPhoto) {
   const TDBMutexLock Lock(DB_Mutex.get());
   if (!Lock.Locked()) return false;
   const int ContactID = SearchContactID(aAddress);
@@ -50,7 +51,10 @@ bool TContactsDBThread::SearchContactPhoto(const QString& aAddress, std::unique_
   if (!PrepareStatement(QStringLiteral("SELECT * FROM contacts WHERE (") + id + QStringLiteral("=?);"), Statement) ||
       !BindInt64(Statement, 1, ContactID) || StepStatement(Statement) != SQLITE_ROW)
     return false;
-  return ColumnToBitmap(Statement, 3, aBitmap) && aBitmap && !aBitmap->Empty();
+  std::unique_ptr<QBuffer> Stream;
+  if (!ColumnToStream(Statement, 3, Stream)) return false;
+  aPhoto = Stream->data();
+  return true;
 }
 
 std::optional<QString> TContactsDBThread::FirstText(const QString& aSQL, const QString& aParameter) {

@@ -4,12 +4,12 @@
 // under the thread's own lock for that value, and two look-ups that hold the
 // file's named mutex. One slot per kind of input: the next staging replaces it.
 // The address book's database thread implements it.
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
 #include "foundation/uMessageRecords.h"
 #include "foundation/uRecordTypes.h"
-#include "platform/gfx/ImageCodec.h"
 
 class TContactFolder;
 class TVCard;
@@ -32,9 +32,9 @@ class IContactsDBOperations {
   virtual bool CopyToAddressArray(TEmailHeaderLbxItemArray& aArray) = 0;
   virtual bool CopyToACData(TContactACData& aACData) = 0;
 
-  // Look-ups under the named mutex. The photo of the contact that has the address
-  // goes into a new picture that the caller owns.
-  virtual bool SearchContactPhoto(const QString& aAddress, std::unique_ptr<gfx::TImageData>& aBitmap) = 0;
+  // Look-ups under the named mutex. The stored picture file of the photo of the
+  // contact that has the address; the caller decodes it.
+  virtual bool SearchContactPhoto(const QString& aAddress, QByteArray& aPhoto) = 0;
   virtual int SearchEmail(const QString& aAddress) = 0;  // the contact id; -1 when none
 
  protected:

@@ -59,7 +59,7 @@ class TContactsDBThread : public TDatabaseThread, public IContactsDBOperations {
   bool CopyToACData(TContactACData& aACData) override;
 
   // --- Look-ups on the caller's thread (uContactsDBLookups.cpp).
-  bool SearchContactPhoto(const QString& aAddress, std::unique_ptr<gfx::TImageData>& aBitmap) override;
+  bool SearchContactPhoto(const QString& aAddress, QByteArray& aPhoto) override;
   int SearchEmail(const QString& aAddress) override;
 
  protected:

@@ -9,7 +9,7 @@
 #include "IMAPAccountFixture.h"
 #include "ImaplibPeer.h"
 #include "mail/uEmailMessages.h"
-#include "mail/uIMAPPaths.h"
+#include "resources/elements/uEmailResourceElement.h"
 #include "service/manager/uDownloadManager.h"
 #include "support/MailServers.h"
 
@@ -71,7 +71,8 @@ TEST_F(IMAPSyncTest, AFirstCheckFetchesTheLastMonthThenOnlyWhatChanged) {
   std::vector<TPostedMessage> Replies = F.Run(EMAIL_CHECK_ACCOUNT_MSG, 0, 0, EMAIL_ACCOUNTCHECKED_MSG);
   const int Inbox = F.Folder(QStringLiteral("INBOX"));
   ASSERT_GT(Inbox, 0);
-  const auto Key = static_cast<win::WPARAM>(RefreshKey(F.AccountID, Inbox));
+  win::WPARAM Key = 0;
+  ASSERT_TRUE(EmailNewMsgsWParam(F.AccountID, Inbox, Key));
   const auto Account = static_cast<win::WPARAM>(F.AccountID);
   EXPECT_EQ(Replies, (std::vector<TPostedMessage>{{EMAIL_TOTALMSGS_MSG, Account, 3},
                                                    {EMAIL_NEWMSGS_MSG, Key, 5},

@@ -21,6 +21,7 @@
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "resources/elements/uEmailCheckerResourceElement.h"
 #include "storage/core/uMessageNumbers.h"
+#include "support/LogCapture.h"
 #include "support/MailServers.h"
 #include "support/ScriptedServer.h"
 #include "support/TestCertificates.h"
@@ -41,10 +42,13 @@ const QByteArray kNotes =
 
 QByteArray Crlf(QByteArray aText) { return aText.replace("\n", "\r\n"); }
 
-// The account of the tests: id above 16 bits, user alice.
+// The account of the tests: the highest id a new-messages notice carries, user alice.
+constexpr qint32 kAccountID = 0xFFFF;
+const win::WPARAM Account16 = win::WPARAM{kAccountID} << 16;
+
 void MakeAccount(TEmailConfig& aConfig, int aAcctype, const QString& aHost, int aPort, int aUseTls, int aSecAuth,
                  const QString& aPassword = QStringLiteral("secret")) {
-  aConfig.ID = 0x12345;
+  aConfig.ID = kAccountID;
   aConfig.Name = QStringLiteral("Work");
   aConfig.Address = QStringLiteral("alice@test.invalid");
   aConfig.DelMsgs = false;
@@ -188,13 +192,12 @@ TEST_F(FetchMailTest, APop3CheckStoresEachMessageOnceAndDeletesOnlyWhenAsked) {
 
   // The tab heard of the total, of each stored message and of the checked account.
   ASSERT_TRUE(FTab.Window.AwaitCount(5));
-  const win::WPARAM Account16 = win::WPARAM{0x2345} << 16;
   EXPECT_EQ(FTab.Window.Received(),
-            (std::vector<TPostedMessage>{{EMAIL_TOTALMSGS_MSG, 0x12345, 3},
+            (std::vector<TPostedMessage>{{EMAIL_TOTALMSGS_MSG, kAccountID, 3},
                                          {EMAIL_NEWMSGS_MSG, Account16 | 1, 1},
                                          {EMAIL_NEWMSGS_MSG, Account16 | 7, 2},
                                          {EMAIL_NEWMSGS_MSG, Account16 | 1, 3},
-                                         {EMAIL_ACCOUNTCHECKED_MSG, 0x12345, 0}}));
+                                         {EMAIL_ACCOUNTCHECKED_MSG, kAccountID, 0}}));
 
   // Known by their unique ids: nothing is retrieved again.
   auto& Second = NewTask<TEmailCheckerResourceElement>(Account);
@@ -218,6 +221,36 @@ TEST_F(FetchMailTest, APop3CheckStoresEachMessageOnceAndDeletesOnlyWhenAsked) {
   ASSERT_TRUE(Client.Stat(Count, Size).Ok());
   EXPECT_EQ(Count, 0);
   (void)Client.Quit();
+}
+
+// The notice names the folder in 16 bits: a message filed into folder 65,537 once
+// refreshed folder 1, the inbox. Now its notice is refused and logged, the others go out.
+TEST_F(FetchMailTest, AFolderIdBeyondTheNoticeRefreshesNoOtherFolder) {
+  TDovecotServer Server(Folder(QStringLiteral("pop3-wide-folder")));
+  Server.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
+  for (const QByteArray& Message : {kInvoice, kMeeting}) Server.AddMessage(QStringLiteral("alice"), Message);
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  TEmailConfig Account;
+  MakeAccount(Account, EMAIL_ACCTYPE_POP3, QStringLiteral("127.0.0.1"), Server.Pop3Port(), EMAIL_USETLS_NONE,
+              EMAIL_SECAUTH_USER_PASSWORD);
+  TFilterItem Filter;
+  Filter.Field = 3;
+  Filter.SearchStr = QStringLiteral("Meeting");
+  Filter.FolderID = 0x10001;
+  Account.Filters.append(Filter);
+  const TLogCapture Log;
+
+  auto& Check = NewTask<TEmailCheckerResourceElement>(Account);
+  ASSERT_EQ(Fetch(Check, NewThread()), RES_STATUS_OK) << Check.ResponseText.toStdString();
+  const auto Stored = FStore.Stored();
+  ASSERT_EQ(Stored.size(), 2u);
+  EXPECT_EQ(Stored[1].FolderID, 0x10001);
+  ASSERT_TRUE(FTab.Window.AwaitCount(3));
+  EXPECT_EQ(FTab.Window.Received(), (std::vector<TPostedMessage>{{EMAIL_TOTALMSGS_MSG, kAccountID, 2},
+                                                                  {EMAIL_NEWMSGS_MSG, Account16 | 1, 1},
+                                                                  {EMAIL_ACCOUNTCHECKED_MSG, kAccountID, 0}}));
+  EXPECT_EQ(Log.WarningsOf("quill.resources", QStringLiteral("65537")).size(), 1)
+      << Log.Warnings().join('\n').toStdString();
 }
 
 TEST_F(FetchMailTest, AServerWithoutUidlGivesEveryMessageAndOnlyTrueCopiesAreDeleted) {
@@ -266,10 +299,9 @@ TEST_F(FetchMailTest, TheCheckedNoticeComesBeforeTheCheckIsFinished) {
     std::size_t Notices;
     TPostedMessage Last;
   };
-  const win::WPARAM Account16 = win::WPARAM{0x2345} << 16;
   const TCase Cases[] = {
       {"secret", RES_STATUS_OK, 4, {EMAIL_NEWMSGS_MSG, Account16, -1}},
-      {"wrong", RES_STATUS_DOWNLOAD_ERROR, 2, {EMAIL_STATUS_MSG, EMAIL_STATUS_NETWORK_ERROR, 0x12345}},
+      {"wrong", RES_STATUS_DOWNLOAD_ERROR, 2, {EMAIL_STATUS_MSG, EMAIL_STATUS_NETWORK_ERROR, kAccountID}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Password);
@@ -284,7 +316,7 @@ TEST_F(FetchMailTest, TheCheckedNoticeComesBeforeTheCheckIsFinished) {
     for (const TPostedMessage& Message : std::vector(FTab.Window.Received().begin() + static_cast<std::ptrdiff_t>(Before),
                                                      FTab.Window.Received().end()))
       if (Message.Msg == EMAIL_ACCOUNTCHECKED_MSG || Message == Case.Last) Ends.push_back(Message);
-    EXPECT_EQ(Ends, (std::vector<TPostedMessage>{{EMAIL_ACCOUNTCHECKED_MSG, 0x12345, 0}, Case.Last}));
+    EXPECT_EQ(Ends, (std::vector<TPostedMessage>{{EMAIL_ACCOUNTCHECKED_MSG, kAccountID, 0}, Case.Last}));
   }
 }
 

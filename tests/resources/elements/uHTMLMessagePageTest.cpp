@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "foundation/TestDialogService.h"
+#include "platform/gfx/ImageCodec.h"
 #include "resources/elements/uHTMLMessagePage.h"
 #include "support/IconSourceDouble.h"
 

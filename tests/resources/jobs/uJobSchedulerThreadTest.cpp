@@ -48,7 +48,6 @@ class JobScheduler : public testing::Test {
   std::unique_ptr<TJobSchedulerThread> scheduler;
 };
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 }  // namespace
 
 TEST_F(JobScheduler, ReportsItsReadyBit) { EXPECT_TRUE(WaitUntil([&] { return owner.readyBit == 0x10000; }, 5000)); }

@@ -526,8 +526,8 @@ bool TDatabaseThreadDouble::CopyToAddressArray(TEmailHeaderLbxItemArray& aArray)
 bool TDatabaseThreadDouble::CopyToACData(TContactACData& aACData) {
   return Answer("CopyToACData", aACData.SearchStr);
 }
-bool TDatabaseThreadDouble::SearchContactPhoto(const QString& aAddress, std::unique_ptr<gfx::TImageData>& aBitmap) {
-  aBitmap = std::make_unique<gfx::TImageData>();
+bool TDatabaseThreadDouble::SearchContactPhoto(const QString& aAddress, QByteArray& aPhoto) {
+  aPhoto = "BM";
   return Answer("SearchContactPhoto", aAddress);
 }
 int TDatabaseThreadDouble::SearchEmail(const QString& aAddress) { return IntAnswer("SearchEmail", aAddress); }

@@ -213,7 +213,7 @@ class TDatabaseThreadDouble : public TBaseThread,
   bool CopyFullName(int aVCardID, QString& aRsltFullName) override;
   bool CopyToAddressArray(TEmailHeaderLbxItemArray& aArray) override;
   bool CopyToACData(TContactACData& aACData) override;
-  bool SearchContactPhoto(const QString& aAddress, std::unique_ptr<gfx::TImageData>& aBitmap) override;
+  bool SearchContactPhoto(const QString& aAddress, QByteArray& aPhoto) override;
   int SearchEmail(const QString& aAddress) override;
 
   // feeds.db

@@ -106,9 +106,9 @@ std::vector<TFacadeRow> StoreDatabaseRows(TFacadeCase& F) {
        {}, {C + u"CopyToACData('ad')"_s}, {}, {}, {}},
       {u"Contacts_SearchContactPhoto"_s, 'D',
        [&] {
-         std::unique_ptr<gfx::TImageData> Photo;
+         QByteArray Photo;
          const bool OK = M.Contacts_SearchContactPhoto(u"a@b.test"_s, Photo);
-         return R(OK) + u' ' + R(Photo != nullptr);
+         return R(OK) + u' ' + R(!Photo.isEmpty());
        },
        u"true true"_s, {C + u"SearchContactPhoto('a@b.test')"_s}, {}, {}, u"false false"_s},
       {u"Contacts_SearchEmail"_s, 'D', [&] { return R(M.Contacts_SearchEmail(u"a@b.test"_s)); }, u"7"_s,

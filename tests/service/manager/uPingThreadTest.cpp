@@ -49,8 +49,6 @@ bool WaitUntil(const std::function<bool()>& aDone) {
   return aDone();
 }
 
-QString Tr(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
-
 TEST(PingThread, PingsTheLoopbackAddressIntoANotification) {
   TPingOwnerDouble Owner;
   TPingThread Thread(&Owner);

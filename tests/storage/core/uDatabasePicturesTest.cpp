@@ -1,8 +1,12 @@
 // Pictures through BLOB columns: a 32-bit picture stored with GraphicToBlob reads
-// back pixel for pixel with ColumnToBitmap; empty pictures and non-pictures are refused.
+// back pixel for pixel once its column's bytes are decoded, as the callers above the
+// storage layer decode them; empty pictures and non-pictures are refused.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QTemporaryDir>
+
+#include "platform/gfx/ImageCodec.h"
 
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/TestDatabaseThread.h"
@@ -34,7 +38,10 @@ class DatabasePictures : public testing::Test {
     if (!thread->PrepareStatement(QStringLiteral("SELECT picture FROM pictures WHERE id = %1;").arg(aID), statement) ||
         TDatabaseThread::StepStatement(statement) != SQLITE_ROW)
       return false;
-    return TDatabaseThread::ColumnToBitmap(statement, 0, aBitmap);
+    std::unique_ptr<QBuffer> stream;
+    if (!TDatabaseThread::ColumnToStream(statement, 0, stream)) return false;
+    if (!aBitmap) aBitmap = std::make_unique<gfx::TImageData>();
+    return gfx::DecodeImage(stream->data(), *aBitmap) && !aBitmap->Empty();
   }
 
   QTemporaryDir dir;

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include "platform/gfx/ImageCodec.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/SpecialFolders.h"
 #include "ui/controls/uImgLibrary.h"

@@ -1,8 +1,6 @@
 #pragma once
 #include "foundation/uColors.h"
 #include "ui/uDraw.h"
-#include "platform/gfx/ImageCodec.h"
-#include "platform/gfx/Pen.h"
 #define QUILL_NUMBERS(X) \
   X(QUEUE_MSG, 32770)    \
   X(PING_MSG, 32771)

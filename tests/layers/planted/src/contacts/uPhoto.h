@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/gfx/ImageCodec.h"
+#include "platform/gfx/Pen.h"
