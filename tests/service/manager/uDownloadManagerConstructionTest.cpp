@@ -23,17 +23,11 @@ int ConstructWithoutDescriptors(const QStringList&) {
   const int Next = dup(STDIN_FILENO);
   if (Next < 0) return 2;
   close(Next);
-  rlimit Saved{};
-  if (getrlimit(RLIMIT_NOFILE, &Saved) != 0) return 2;
-  const rlimit Limit{static_cast<rlim_t>(Next), Saved.rlim_max};
+  const rlimit Limit{static_cast<rlim_t>(Next), static_cast<rlim_t>(Next)};
   if (setrlimit(RLIMIT_NOFILE, &Limit) != 0) return 2;
   {
     TDownloadManager Manager(nullptr);
     std::printf("%s\n", Manager.ConstructionFailure().simplified().toUtf8().constData());
-    // The object is taken down with descriptors again: the undefined-behaviour
-    // sanitizer probes memory through a pipe and, refused one, takes every object
-    // for one with a broken vptr.
-    if (setrlimit(RLIMIT_NOFILE, &Saved) != 0) return 2;
   }
   for (const QString& Line : Log.Warnings()) std::printf("%s\n", Line.simplified().toUtf8().constData());
   std::fflush(stdout);
