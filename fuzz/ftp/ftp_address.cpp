@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../FuzzHostChecks.h"
+#include "bookmarks/uFTPBookmark.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "ftp/ui/uFTPPanelAddress.h"
-#include "bookmarks/uFTPBookmark.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   CreateMimeTypeLists();
@@ -18,12 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   const QString Text = QString::fromUtf8(reinterpret_cast<const char*>(aData), static_cast<qsizetype>(aSize));
   TFTPBookmark Site;
   if (!ParseFTPAddress(Text, Site)) return 0;
-  // The host goes to the resolver as it stands: never empty, never with a NUL or a
-  // delimiter that would name another place. (The client refuses a login with a
-  // line break when it sends it.)
-  const QString& Host = Site.Host();
-  if (Host.isEmpty() || Host.contains(QChar(0)) || Host.contains(u'/') || Host.contains(u'@')) __builtin_trap();
-  (void)Site.Username();
-  if (Site.Port() < 1 || Site.Port() > 65535) __builtin_trap();
+  // The login is left as given: the client refuses one with a line break when it
+  // sends it.
+  CheckResolvableHost(Site.Host(), Site.Port());
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../FuzzHostChecks.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "irc/ui/uChatAddress.h"
 
@@ -19,11 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   (void)ChatAddressTarget(Text);
   TChatAddress Address;
   if (!ParseChatAddress(Text, Address)) return 0;
-  // The host goes to the resolver as it stands: never empty, never with a NUL or a
-  // delimiter that would name another place, and the port a real one.
-  if (Address.Host.isEmpty() || Address.Host.contains(QChar(0)) || Address.Host.contains(u'/') ||
-      Address.Host.contains(u'@'))
-    __builtin_trap();
-  if (Address.Port < 1 || Address.Port > 65535) __builtin_trap();
+  CheckResolvableHost(Address.Host, Address.Port);
   return 0;
 }
