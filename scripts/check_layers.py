@@ -72,43 +72,51 @@ LIBRARIES = (
     # The explorer panels and the folder selector; their workers live in bookmarks.
     Library("bookmarks_ui", ("bookmarks/ui",), ("ui_dialogs", "ui_tabs", "bookmarks"), "Widgets", central=True),
     Library("service_ui", ("service/ui",), ("service", "ui_controls"), "Widgets", central=True),
+    # The tab-page base below the areas' tabs: the application's tab page, its page
+    # classes and the contents panels' base; the tab body and the main module that
+    # the pages and panels ask are reached through interfaces of its own.
+    Library("ui_pages", ("ui/pages",), ("ui_tabs", "ui_dialogs", "html"), "Widgets", central=True),
     # The contact editor's groups and rows edit the model's cards with the toolkit's controls.
     # The contacts windows load and save the folder tree through the central object.
     # The picture rows keep their pictures in the engine's image elements, and the
     # card's viewer and editor are tab pages' panels.
-    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts", "app"), "Widgets", central=True),
+    Library("contacts_ui", ("contacts/ui",), ("ui_dialogs", "contacts", "ui_pages"), "Widgets", central=True),
     # The message list that the mail, news and feed tabs share, the label editor, and
     # the message viewer with its attachment viewers, which are tab pages' panels; the
     # e-mail dialogs.
     # The contact card's attachment page and "Add contact" are the address book's.
-    Library("mail_ui", ("mail/ui",), ("app", "service_ui", "ui_dialogs", "mail", "contacts_ui", "html_panel"),
-            "Widgets", central=True),
+    # The spelling menus and the signature and text editors are the editors' panels.
+    Library("mail_ui", ("mail/ui",), ("ui_pages", "service_ui", "ui_dialogs", "mail", "contacts_ui", "html_panel",
+                                      "editors_ui"), "Widgets", central=True),
     # The news tab on the shared message list and viewer, over the news engine.
-    Library("news_ui", ("news/ui",), ("mail_ui", "app", "news"), "Widgets", central=True),
+    # The feed tab over the feed reader.
+    Library("news_ui", ("news/ui",), ("mail_ui", "ui_pages", "news", "feeds"), "Widgets", central=True),
     # The document panel: the engine's documents in a tab page's window, with its
     # menu, search box and the tab strip's pages.
     Library("html_panel", ("html/panel",), ("html", "html_forms_ui", "ui_tabs", "ui_dialogs"), "Widgets", central=True),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
+    # The program's top, with its table of every area's tab panels.
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
-                              "bookmarks_html", "feeds", "mail", "html_forms_ui"),
+                              "bookmarks_html", "feeds", "mail", "html_forms_ui", "ui_pages", "mail_ui", "news_ui",
+                              "ftp_ui", "irc_ui", "editors_composers", "nettools_ui", "media_ui"),
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.
-    Library("ftp_ui", ("ftp/ui",), ("app", "ui_dialogs", "ftp", "bookmarks_ui"), "Widgets", central=True),
+    Library("ftp_ui", ("ftp/ui",), ("ui_pages", "ui_dialogs", "ftp", "bookmarks_ui"), "Widgets", central=True),
     # The composer tabs over the message model and the send task, with the body editor
     # (HTML in through the engine's RTF), the contacts windows and the tab pages' panel base.
     Library("editors_composers", ("editors/composers",),
-            ("app", "mail", "news", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets", central=True),
+            ("ui_pages", "mail", "news", "html", "editors_ui", "contacts_ui", "ui_dialogs"), "Widgets", central=True),
     # The chat tab and its sub-tabs over the IRC engine, on the tab pages' panel base.
-    Library("irc_ui", ("irc/ui",), ("app", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets", central=True),
+    Library("irc_ui", ("irc/ui",), ("ui_pages", "ui_dialogs", "irc", "bookmarks_ui"), "Widgets", central=True),
     # The media player's playlist readers.
     Library("media", ("media",), ("foundation",), "Core"),
     # The media player tab over Qt Multimedia, with its media-bookmark explorer.
-    Library("media_ui", ("media/ui",), ("app", "ui_dialogs", "media", "bookmarks_ui"), "Widgets", central=True),
+    Library("media_ui", ("media/ui",), ("ui_pages", "ui_dialogs", "media", "bookmarks_ui"), "Widgets", central=True),
     # The Whois and DNS tabs: a domain box over the document panel, asking through the
     # fetch's WHOIS and DNS clients.
-    Library("nettools_ui", ("nettools/ui",), ("app", "html_panel", "ui_dialogs", "nettools"), "Widgets",
+    Library("nettools_ui", ("nettools/ui",), ("ui_pages", "html_panel", "ui_dialogs", "nettools"), "Widgets",
             central=True),
 )
 

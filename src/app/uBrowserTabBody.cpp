@@ -8,10 +8,10 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserTabHeader.h"
 #include "app/uMainThreadCall.h"
-#include "app/uNewTabPageLinks.h"
+#include "ui/pages/uNewTabPageLinks.h"
 #include "app/uPopupFormLinks.h"
-#include "app/uTabContentsPanel.h"
-#include "app/uBrowserTabPages.h"
+#include "ui/pages/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPages.h"
 #include "app/uMainDataModule.h"
 #include "app/uTabbedForm.h"
 #include "app/uWindowPlacement.h"
@@ -27,7 +27,7 @@ constexpr int kPageNameSlot = 638;  // "Page"
 }  // namespace
 
 TBrowserTabBody::TBrowserTabBody(TComponent* AOwner)
-    : TTabBody(AOwner), FMainThreadCaller(std::make_unique<TMainThreadCaller>()) {}
+    : TPageTabBody(AOwner), FMainThreadCaller(std::make_unique<TMainThreadCaller>()) {}
 
 TBrowserTabBody::~TBrowserTabBody() = default;
 
@@ -268,6 +268,14 @@ bool TBrowserTabBody::RequestNewTab_EmailMessageEditor(const QString& aURI, bool
   return true;
 }
 
+bool TBrowserTabBody::RequestNewTab_EmailMessageEditor(const TEmailConfig* aConfig, const TArticle* aMessage,
+                                                       int aMessageID, int aSignatureID, int aVCardID,
+                                                       int aEditorAction, const QStringList& aStrings) {
+  auto* Header = dynamic_cast<TBrowserTabHeader*>(TabHeader());
+  return Header != nullptr && Header->RequestNewTab_EmailMessageEditor(aConfig, aMessage, aMessageID, aSignatureID,
+                                                                       aVCardID, aEditorAction, aStrings);
+}
+
 bool TBrowserTabBody::RequestNewTab_NNTPMessageEditor(const QString& aURI, const TArticle* aArticle, int aID,
                                                       const QString& aMessageID, int aSignatureID, int aEditorAction,
                                                       const QStringList& aStrings) {
@@ -299,6 +307,11 @@ bool TBrowserTabBody::SendOpenNewTab(int aType, bool aClosePresentTab) {
 
 void TBrowserTabBody::ReopenClosedTab() {
   if (IBrowserTabHeader* Header = Strip()) Header->ReopenClosedTab();
+}
+
+void TBrowserTabBody::AddClosedPage(int aPageType, const QString& aURI, TColor aColor, int aFormID) {
+  if (auto* Header = dynamic_cast<TBrowserTabHeader*>(TabHeader()))
+    Header->AddClosedPage(aPageType, aURI, aColor, aFormID);
 }
 
 bool TBrowserTabBody::SendClosePageID(int aPageID) {

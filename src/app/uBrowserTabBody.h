@@ -11,10 +11,11 @@
 #include <memory>
 
 #include "app/uBrowserTabLinks.h"
-#include "ui/tabs/uTabBody.h"
+#include "ui/pages/uPageTabBody.h"
 
 class ICefClientLink;
 class TArticle;
+class TEmailConfig;
 class ICefWindowInfoLink;
 class TBrowserTabHeader;
 class TDownloadManager;
@@ -26,7 +27,7 @@ struct TCefPopupFeatures;
 // How long a runtime thread waits for the main thread to pick a hidden page.
 constexpr unsigned kCEFTabParamsTimeoutMs = 5000;
 
-class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
+class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
  public:
   explicit TBrowserTabBody(TComponent* AOwner);
   ~TBrowserTabBody() override;
@@ -62,37 +63,41 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
   }
 
   // --- Requests passed to the tab strip (false without one)
-  bool RequestNewTab_URL(const QString& aURL);
+  bool RequestNewTab_URL(const QString& aURL) override;
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
-                         bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID);
-  bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk);
+                         bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
+  bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) override;
+  bool RequestNewTab_EmailMessageEditor(const TEmailConfig* aConfig, const TArticle* aMessage, int aMessageID,
+                                        int aSignatureID, int aVCardID, int aEditorAction,
+                                        const QStringList& aStrings) override;
   // A news composer tab for the action (1 new, 2 edit, 3 answer); the caller
   // keeps aArticle.
   bool RequestNewTab_NNTPMessageEditor(const QString& aURI, const TArticle* aArticle, int aID,
                                        const QString& aMessageID, int aSignatureID, int aEditorAction,
-                                       const QStringList& aStrings);
+                                       const QStringList& aStrings) override;
   bool RequestNewTab_Whois(const QString& aDomain);
   bool RequestNewTab_DNS(const QString& aDomain);
   bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption);
-  bool SendOpenNewTab(int aType, bool aClosePresentTab);
-  void ReopenClosedTab();
-  bool SendClosePageID(int aPageID);
-  bool SendCloseCurrentTab();
-  bool ShowPageIDTab(int aPageID);
-  bool SwitchToFullScreen(int aAction);
-  void ResetBrowserStatus();
-  void OpenAllDelayedURIs();
+  bool SendOpenNewTab(int aType, bool aClosePresentTab) override;
+  void ReopenClosedTab() override;
+  void AddClosedPage(int aPageType, const QString& aURI, TColor aColor, int aFormID) override;
+  bool SendClosePageID(int aPageID) override;
+  bool SendCloseCurrentTab() override;
+  bool ShowPageIDTab(int aPageID) override;
+  bool SwitchToFullScreen(int aAction) override;
+  void ResetBrowserStatus() override;
+  void OpenAllDelayedURIs() override;
   // A stored message or article changed: the e-mail or newsgroup tabs show it anew.
-  void UpdateMessageTabs(int aMessageID);
-  void UpdateArticleTabs(int aMessageID);
+  void UpdateMessageTabs(int aMessageID) override;
+  void UpdateArticleTabs(int aMessageID) override;
   // Every news tab reads its local folders again, or only the shown folder's headers.
-  void RequestUpdateNNTPPanel(bool aUpdateHeadersOnly);
+  void RequestUpdateNNTPPanel(bool aUpdateHeadersOnly) override;
   // Every e-mail tab reads its message list again (and its folders when asked).
-  void UpdatePanelHeaders(bool aUpdateFolders);
+  void UpdatePanelHeaders(bool aUpdateFolders) override;
   // Every news tab reads its signatures again.
-  void UpdateNNTPPanelSignatures();
+  void UpdateNNTPPanelSignatures() override;
   // Every composer of the window builds its Languages menu again.
-  void UpdateLanguagesSubMenu();
+  void UpdateLanguagesSubMenu() override;
   bool EnablePageID(int aPageID, bool aEnabled);
   // Every web page hides its side panels (the strip was clicked).
   void HideAllPanels();
@@ -110,21 +115,21 @@ class TBrowserTabBody : public TTabBody, public IBrowserTabBody {
                            std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType, bool aPrivateMode);
 
   // --- State readers (false, 0 or nothing without the object asked)
-  quint32 NextWebBrowserID() const;
-  bool IsFullScreen() const;
-  bool VisibleTabs() const;
-  void SetVisibleTabs(bool aValue);
-  bool AppMinimized() const;
-  bool TorConnected() const;
-  bool HasTorConnectionWarnings() const;
-  int FormID() const;
+  quint32 NextWebBrowserID() const override;
+  bool IsFullScreen() const override;
+  bool VisibleTabs() const override;
+  void SetVisibleTabs(bool aValue) override;
+  bool AppMinimized() const override;
+  bool TorConnected() const override;
+  bool HasTorConnectionWarnings() const override;
+  int FormID() const override;
   int DefaultWebBrowserPageType() const;
   int DefaultWebBrowserPMPageType() const;
 
   // --- Actions of the main data module
-  bool ChangeIPTor();
-  bool ShowTorConnectionLog();
-  bool ShowTorConnectionWarnings();
+  bool ChangeIPTor() override;
+  bool ShowTorConnectionLog() override;
+  bool ShowTorConnectionWarnings() override;
   void ShutdownTor();
   void StartTor();
   bool RequestURL(const QString& aURL, int aPageID);

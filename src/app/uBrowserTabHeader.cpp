@@ -12,10 +12,10 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uExitConfirmation.h"
 #include "app/uMainDataModule.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "app/uTabbedForm.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uURI.h"

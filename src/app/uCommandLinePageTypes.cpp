@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/uAppLog.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "foundation/uContentType.h"
 #include "foundation/uFileExtensions.h"
 #include "foundation/uTextHelpers.h"

@@ -4,7 +4,7 @@
 
 #include "app/uAppLog.h"
 #include "app/uPopupFormLinks.h"
-#include "app/uTabPageLinks.h"
+#include "ui/pages/uTabPageLinks.h"
 #include "app/uTabbedForm.h"
 #include "foundation/uSystemInfo.h"
 #include "platform/vcl/Desktop.h"

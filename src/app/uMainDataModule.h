@@ -37,6 +37,7 @@
 #include "service/manager/uMainModuleLink.h"
 #include "ui/controls/uWinControlEx.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
+#include "ui/pages/uPageModuleLinks.h"
 
 class IBkgBrowser;
 class IBookmarkHTMLParser;
@@ -78,6 +79,7 @@ void SetMustRestart(bool aValue);
 class TMainDataModule final : public TWinControlEx,
                               public IMainModuleLink,
                               public IMainDataModule,
+                              public IPageModule,
                               public IMainMenuOwner {
  public:
   static constexpr const char* kCEFPopUpMutexName = "Quillmere_thpu_mutex";
@@ -128,10 +130,10 @@ class TMainDataModule final : public TWinControlEx,
   bool SearchTabbedFormByID(int aFormID, TTabbedForm*& aForm) const {
     return FForms.SearchTabbedFormByID(aFormID, aForm);
   }
-  QString GetParameters(int aIndex) const { return FParameters.GetParameters(aIndex); }
-  int ParameterCount() const { return FParameters.ParameterCount(); }
-  bool UsedParameters() const { return FParameters.UsedParameters(); }
-  void SetUsedParameters(bool aValue) { FParameters.SetUsedParameters(aValue); }
+  QString GetParameters(int aIndex) const override { return FParameters.GetParameters(aIndex); }
+  int ParameterCount() const override { return FParameters.ParameterCount(); }
+  bool UsedParameters() const override { return FParameters.UsedParameters(); }
+  void SetUsedParameters(bool aValue) override { FParameters.SetUsedParameters(aValue); }
   void CopyParameters(const QString& aText) { FParameters.CopyParameters(aText); }
   void CopyParameters(const QStringList& aLines) { FParameters.CopyParameters(aLines); }
   // The process's own arguments after the program's path.
@@ -152,7 +154,7 @@ class TMainDataModule final : public TWinControlEx,
   int DragThreshold() const { return FDragThreshold; }
   bool CreationComplete() const { return FCreationComplete; }
   bool ForcedClose() const { return FForcedClose; }
-  bool EndingSession() const { return FEndingSession; }
+  bool EndingSession() const override { return FEndingSession; }
   void SetEndingSession(bool aValue) { FEndingSession = aValue; }
   bool ClosingTrayBarIcon() const { return FClosingTrayBarIcon; }
   void SetClosingTrayBarIcon(bool aValue) override { FClosingTrayBarIcon = aValue; }
@@ -202,7 +204,7 @@ class TMainDataModule final : public TWinControlEx,
   void DestroyMouseHookThread();
 
   // --- Messages to the module's own window and to the main form
-  bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
+  bool SendCompMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) override;
   bool PostMainFormMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam);
   void CloseMainApplicationForm() override;
   void ShowModuleError(const QString& aTitle, const QString& aText);
@@ -231,7 +233,7 @@ class TMainDataModule final : public TWinControlEx,
   void CloseLoaderForm();
   void ShowLoaderMessage(const QString& aText);
   // A new window with the address (private: "/p " and the address).
-  bool RequestNewTabbedForm_URL(const QString& aURL, bool aPrivateMode);
+  bool RequestNewTabbedForm_URL(const QString& aURL, bool aPrivateMode) override;
 
   // --- Broadcasts
   // The hidden browsers and Tor, then (with aUpdate) nothing more.

@@ -15,9 +15,11 @@
 #include <memory>
 
 #include "app/uAppLog.h"
+#include "app/uAreaHooks.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uMainDataModule.h"
 #include "app/uQuillmereMainForm.h"
+#include "app/uTabPanelFactories.h"
 #include "foundation/uDamagedFiles.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"
@@ -216,6 +218,10 @@ int RunMainInstance(int argc, char* argv[], const QStringList& aParameters) {
   MarkThisRun();
   // The engine's tables join the process-wide lookup lists before any of them is made.
   RegisterHtmlGlobalLists();
+  // Every tab page finds its panel's factory, and the areas their windows,
+  // before the first window opens.
+  RegisterTabPanelFactories();
+  InstallAreaHooks();
 
   TQuillmereProcess Process(BrowserRuntime());
   if (Process.Runtime()) {

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "app/uAppLog.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uMessageBoxes.h"
 #include "foundation/uURIChecks.h"

@@ -7,7 +7,7 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserTabLinks.h"
-#include "app/uTabPageLinks.h"
+#include "ui/pages/uTabPageLinks.h"
 #include "app/uTabbedForm.h"
 #include "platform/vcl/ShellApi.h"
 #include "platform/win/Messages.h"

@@ -9,7 +9,7 @@
 #include "app/uBrowserTabLinks.h"
 #include "app/uControlDragObject.h"
 #include "app/uMainDataModule.h"
-#include "app/uTabPageLinks.h"
+#include "ui/pages/uTabPageLinks.h"
 #include "app/uTabbedForm.h"
 #include "platform/vcl/DragDrop.h"
 #include "ui/tabs/uTabBody.h"

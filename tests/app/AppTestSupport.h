@@ -19,7 +19,7 @@
 #include "app/uMainDataModule.h"
 #include "app/uModuleCollaborators.h"
 #include "app/uPopupFormLinks.h"
-#include "app/uTabPageLinks.h"
+#include "ui/pages/uTabPageLinks.h"
 #include "app/uTabbedForm.h"
 #include "foundation/TestDialogService.h"
 #include "platform/vcl/Forms.h"

@@ -5,8 +5,8 @@
 
 #include "AppTestSupport.h"
 #include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "app/uWindowPlacement.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Memo.h"

@@ -1,6 +1,6 @@
 // The kept command-line parameters and the hand-over of a second instance.
 #include "AppTestSupport.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "app/uParameterList.h"
 
 namespace {

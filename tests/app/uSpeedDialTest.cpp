@@ -13,7 +13,7 @@
 #include "app/uGDISpeedDialItem.h"
 #include "bookmarks/uBookmarksDBThread.h"
 #include "app/uSpeedDialPanel.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "i18n/uTranslations.h"
 #include "platform/gfx/ImageCodec.h"
 #include "platform/vcl/DragDrop.h"

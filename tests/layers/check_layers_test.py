@@ -3,7 +3,8 @@
 of each, and reports nothing else: the allowed includes and messages planted
 beside them (a service file and the program taking the central object, a
 control library taking Widgets, a core library taking a QtCore-only header of
-the drawing layer, numbers reused by another receiver) pass.
+the drawing layer, an area's tab taking the tab-page base, numbers reused by
+another receiver) pass.
 
   check_layers_test.py <check_layers.py> <Qt's include folder>
 """
@@ -22,6 +23,8 @@ EXPECTED = [
     ("src/storage/uQueue.h:5", "<QColor>"),  # a drawing header that brings in QtGui
     ("src/html/uPainter.cpp:2", "central object"),  # allowed by layer, not to html
     ("src/ui/controls/uPanelEx.h:5", "uDownloadManager.h"),  # above ui_controls
+    ("src/ftp/ui/uFTPPanel.cpp:2", '"app/uMainDataModule.h"'),  # an area's tab reaching the program's top
+    ("src/ui/pages/uBrowserTabPage.cpp:2", '"app/uTabbedForm.h"'),  # the tab-page base reaching it
     ("src/unplaced/uMailbox.h:1", "no row"),  # a new area without its row
     ("src/storage/uQueue.h:8", "PING_MSG is defined again"),
     ("src/foundation/uColors.h:8", "PANG_MSG has the number 32770"),

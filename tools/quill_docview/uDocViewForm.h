@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "html/panel/uDocPanelLinks.h"
 #include "platform/vcl/Forms.h"
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "contacts/ui/uVCardScrollBox.h"
 
 class TPageControl;

@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <memory>
 
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 
 class TImage;
 class TLabel;

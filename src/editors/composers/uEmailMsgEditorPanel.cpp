@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <exception>
 
-#include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uBrowserTabPages.h"
+#include "ui/pages/uPageTabBody.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPages.h"
 #include "editors/composers/uComposerTexts.h"
 #include "editors/composers/uComposersLog.h"
 #include "editors/composers/uContactSelector.h"
@@ -499,7 +499,7 @@ void TEmailMsgEditorPanel::Sent() {
 void TEmailMsgEditorPanel::RequestUpdatePanelHeaders() {
   // The sent or stored message shows in the e-mail tabs' Sent, Drafts or
   // Templates list.
-  if (TBrowserTabBody* Body = EnclosingBody()) Body->UpdatePanelHeaders(false);
+  if (TPageTabBody* Body = EnclosingBody()) Body->UpdatePanelHeaders(false);
 }
 
 void TEmailMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
@@ -804,13 +804,6 @@ void TEmailMsgEditorPanel::WndProc(TMessage& aMessage) {
 
 // --- Registration ---------------------------------------------------------------------------
 
-void RegisterEmailMsgEditorPanel() {
-  RegisterTabPanelFactory(kPageTypeEmailMsgEditor, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TEmailMsgEditorPanel>(aPage);
-  });
+TTabContentsPanel* CreateEmailMsgEditorPanel(TBrowserTabPage& aPage) {
+  return TComponent::CreateOwned<TEmailMsgEditorPanel>(aPage);
 }
-
-namespace {
-// The program links this library whole, so the composer page finds its panel.
-const bool kEmailMsgEditorPanelRegistered = (RegisterEmailMsgEditorPanel(), true);
-}  // namespace

@@ -12,12 +12,13 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/uNewTabPageLinks.h"
-#include "app/uPagePanelLinks.h"
+#include "ui/pages/uNewTabPageLinks.h"
+#include "ui/pages/uPagePanelLinks.h"
 #include "editors/composers/uEmailAddressList.h"
 #include "editors/composers/uEmailMsgEditorThreadLink.h"
 #include "editors/composers/uInternetMsgEditorPanel.h"
 
+class TBrowserTabPage;
 class QTimer;
 class TArticle;
 class TEmailMsgEditorThread;
@@ -169,5 +170,6 @@ class TEmailMsgEditorPanel : public TInternetMsgEditorPanel,
   QTimer* FMouseExitTimer = nullptr;
 };
 
-// Registers the composer's panel for the e-mail composer page.
-void RegisterEmailMsgEditorPanel();
+// Makes the e-mail composer's panel (page type 10) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateEmailMsgEditorPanel(TBrowserTabPage& aPage);

@@ -2,7 +2,7 @@
 // answers: both composers run them alike and differ only in their hooks.
 #include <QFileInfo>
 
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "editors/composers/uInternetMsgEditorPanel.h"
 #include "editors/composers/uMsgEditorMessages.h"
 #include "editors/uArticleInfo.h"

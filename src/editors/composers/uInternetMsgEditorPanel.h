@@ -17,7 +17,7 @@
 #include <atomic>
 #include <memory>
 
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uEmailConfig.h"
 #include "foundation/uFastList.h"

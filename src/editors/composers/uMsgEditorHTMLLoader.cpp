@@ -25,8 +25,6 @@ QString HTMLToRTF(const QString& aHTMLString, bool aIsSignature) {
   }
 }
 
-const bool kInstalled = (InstallMsgEditorHTMLLoader(), true);
-
 }  // namespace
 
 void InstallMsgEditorHTMLLoader() { SetMsgEditorHTMLToRTF(HTMLToRTF); }

@@ -5,5 +5,5 @@
 // document's RTF is what the editor loads.
 
 // Installs the converter into the body editor; the composer panels do it when
-// they are made, and the library does it when the program loads it.
+// they are made, and the program at start-up.
 void InstallMsgEditorHTMLLoader();

@@ -3,10 +3,9 @@
 #include <QBuffer>
 #include <exception>
 
-#include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTabBody.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPages.h"
 #include "editors/composers/uComposersLog.h"
 #include "editors/composers/uMsgEditorMessages.h"
 #include "editors/composers/uNNTPMsgEditorThread.h"
@@ -304,7 +303,7 @@ void TNNTPMsgEditorPanel::Sent() {
 void TNNTPMsgEditorPanel::RequestUpdateNNTPPanel() {
   // The posted or stored article shows in the news tabs' Sent, Draft or
   // Template folder.
-  if (TBrowserTabBody* Body = EnclosingBody()) Body->RequestUpdateNNTPPanel(true);
+  if (TPageTabBody* Body = EnclosingBody()) Body->RequestUpdateNNTPPanel(true);
 }
 
 void TNNTPMsgEditorPanel::Saved(win::WPARAM aClose, win::LPARAM aKind) {
@@ -366,13 +365,6 @@ void TNNTPMsgEditorPanel::WndProc(TMessage& aMessage) {
 
 // --- Registration ---------------------------------------------------------------------------
 
-void RegisterNNTPMsgEditorPanel() {
-  RegisterTabPanelFactory(kPageTypeNNTPMsgEditor, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TNNTPMsgEditorPanel>(aPage);
-  });
+TTabContentsPanel* CreateNNTPMsgEditorPanel(TBrowserTabPage& aPage) {
+  return TComponent::CreateOwned<TNNTPMsgEditorPanel>(aPage);
 }
-
-namespace {
-// The program links this library whole, so the composer page finds its panel.
-const bool kNNTPMsgEditorPanelRegistered = (RegisterNNTPMsgEditorPanel(), true);
-}  // namespace

@@ -12,11 +12,12 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/uNewTabPageLinks.h"
-#include "app/uPagePanelLinks.h"
+#include "ui/pages/uNewTabPageLinks.h"
+#include "ui/pages/uPagePanelLinks.h"
 #include "editors/composers/uInternetMsgEditorPanel.h"
 #include "editors/composers/uNNTPMsgEditorThreadLink.h"
 
+class TBrowserTabPage;
 class TArticle;
 class TNNTPMsgEditorThread;
 
@@ -110,5 +111,6 @@ class TNNTPMsgEditorPanel : public TInternetMsgEditorPanel,
   int FOldNewsgroup = -1;
 };
 
-// Registers the news composer's panel with the tab pages (page type 9).
-void RegisterNNTPMsgEditorPanel();
+// Makes the news composer's panel (page type 9) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateNNTPMsgEditorPanel(TBrowserTabPage& aPage);

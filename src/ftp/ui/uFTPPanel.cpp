@@ -4,8 +4,7 @@
 #include <QScrollBar>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "bookmarks/uFTPBookmark.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"
@@ -490,13 +489,4 @@ QStringList TFTPPanel::LogLines() const { return FLogMem != nullptr ? FLogMem->L
 
 // --- Registration -----------------------------------------------------------------------
 
-void RegisterFTPPanel() {
-  RegisterTabPanelFactory(kPageTypeFTP, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TFTPPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the FTP page finds its panel.
-const bool kFTPPanelRegistered = (RegisterFTPPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateFTPPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TFTPPanel>(aPage); }

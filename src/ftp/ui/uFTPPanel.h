@@ -18,13 +18,14 @@
 #include <functional>
 #include <memory>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "ftp/uFTPThreadPanel.h"
 #include "ftp/uLocalDrives.h"
 #include "ftp/ui/uFTPTransferList.h"
 
+class TBrowserTabPage;
 class TEditMemo;
 class TEventThread;
 class TFTPBookmark;
@@ -244,5 +245,6 @@ class TFTPPanel final : public TTabContentsPanel, public IFTPThreadPanel, public
   std::unique_ptr<TFTPThread> FThread;
 };
 
-// Registers the FTP tab's panel with the tab pages (page type 16).
-void RegisterFTPPanel();
+// Makes the FTP tab's panel (page type 16) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateFTPPanel(TBrowserTabPage& aPage);

@@ -80,6 +80,4 @@ void TFTPSiteDialogs::UpdateBookmarkExplorer(TFTPPanel& aPanel) {
   if (TFTPBookmarkExplorer* Explorer = ExplorerOf(aPanel)) ApplyExplorerSpeeds(*Explorer, aPanel.DownloadManager());
 }
 
-namespace {
-const bool kFTPSiteDialogsRegistered = (SetFTPPanelDialogs(&FTPSiteDialogs()), true);
-}  // namespace
+void InstallFTPSiteDialogs() { SetFTPPanelDialogs(&FTPSiteDialogs()); }

@@ -1,7 +1,7 @@
 #pragma once
 // The FTP tab's site dialogs over the saved FTP sites: the connect dialog, the
 // slide-out bookmark explorer (made once per tab, owned by it) and the bookmark
-// manager. Registered for every FTP tab when the library loads. Main thread only.
+// manager. Set for every FTP tab by InstallFTPSiteDialogs. Main thread only.
 #include "ftp/ui/uFTPPanelDialogs.h"
 
 class TFTPBookmarkExplorer;
@@ -18,5 +18,7 @@ class TFTPSiteDialogs final : public IFTPPanelDialogs {
   static TFTPBookmarkExplorer* ExplorerOf(const TFTPPanel& aPanel);
 };
 
-// The one the library registers.
+// The one InstallFTPSiteDialogs sets.
 TFTPSiteDialogs& FTPSiteDialogs();
+// Sets them for every FTP tab; the program does it at start-up.
+void InstallFTPSiteDialogs();

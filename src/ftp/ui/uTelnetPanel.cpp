@@ -7,8 +7,7 @@
 #include <QScrollBar>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "foundation/uDisplayMetrics.h"
 #include "ftp/ui/uTelnetConfigDlg.h"
 #include "ftp/ui/uTelnetConnectFrm.h"
@@ -577,13 +576,4 @@ void TTelnetPanel::ClearTerminal() {
 
 // --- Registration -----------------------------------------------------------------------
 
-void RegisterTelnetPanel() {
-  RegisterTabPanelFactory(kPageTypeTelnet, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TTelnetPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the Telnet page finds its panel.
-const bool kTelnetPanelRegistered = (RegisterTelnetPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateTelnetPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TTelnetPanel>(aPage); }

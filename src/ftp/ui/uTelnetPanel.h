@@ -11,11 +11,12 @@
 #include <memory>
 #include <mutex>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uTransferRecords.h"
 #include "ftp/uTelnetThreadPanel.h"
 
+class TBrowserTabPage;
 class TComboBox;
 class TEditMemo;
 class TPanel;
@@ -134,5 +135,6 @@ class TTelnetPanel final : public TTabContentsPanel, public ITelnetThreadPanel, 
   std::unique_ptr<TTelnetThread> FThread;
 };
 
-// Registers the Telnet tab's panel with the tab pages (page type 7).
-void RegisterTelnetPanel();
+// Makes the Telnet tab's panel (page type 7) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateTelnetPanel(TBrowserTabPage& aPage);

@@ -81,6 +81,4 @@ TChatDialogs ChatBookmarkDialogs() {
   return Result;
 }
 
-namespace {
-const bool kChatBookmarkDialogsRegistered = (SetChatDialogs(ChatBookmarkDialogs()), true);
-}  // namespace
+void InstallChatBookmarkDialogs() { SetChatDialogs(ChatBookmarkDialogs()); }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "foundation/uChatHelpers.h"
 #include "foundation/uTextHelpers.h"
 #include "irc/uIRCLog.h"
@@ -724,13 +723,6 @@ QStringList TChatChannelPanel::VisibleCaptions(const TPopupMenu& aMenu) {
   return Captions;
 }
 
-void RegisterChatChannelPanel() {
-  RegisterTabPanelFactory(kPageTypeChatChannel, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TChatChannelPanel>(aPage);
-  });
+TTabContentsPanel* CreateChatChannelPanel(TBrowserTabPage& aPage) {
+  return TComponent::CreateOwned<TChatChannelPanel>(aPage);
 }
-
-namespace {
-// The program links this library whole, so the channel sub-page finds its panel.
-const bool kChatChannelPanelRegistered = (RegisterChatChannelPanel(), true);
-}  // namespace

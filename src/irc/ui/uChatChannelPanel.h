@@ -12,12 +12,13 @@
 #include <QStringList>
 #include <mutex>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uConfigRecords.h"
 #include "irc/uIRCNicknameInfo.h"
 #include "platform/vcl/VclTypes.h"
 
+class TBrowserTabPage;
 class IChatSubTabHost;
 class TEdit;
 class TGripSplitter;
@@ -155,5 +156,6 @@ class TChatChannelPanel final : public TTabContentsPanel, public IChatChannelPan
   TMenuItem* FVoiceMsgMI = nullptr;
 };
 
-// Registers the channel sub-tab's panel with the tab pages (page type 19).
-void RegisterChatChannelPanel();
+// Makes the channel sub-tab's panel (page type 19) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateChatChannelPanel(TBrowserTabPage& aPage);

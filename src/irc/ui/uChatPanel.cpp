@@ -4,8 +4,7 @@
 #include <QThread>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uShell.h"
 #include "foundation/uTextHelpers.h"
@@ -713,13 +712,4 @@ void TChatPanel::WndProc(TMessage& aMessage) {
 
 // --- Registration -----------------------------------------------------------------------
 
-void RegisterChatPanel() {
-  RegisterTabPanelFactory(kPageTypeChat, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TChatPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the chat page finds its panel.
-const bool kChatPanelRegistered = (RegisterChatPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateChatPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TChatPanel>(aPage); }

@@ -10,12 +10,13 @@
 #include <memory>
 #include <mutex>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "bookmarks/uIRCBookmark.h"
 #include "irc/uIRCThreadPanel.h"
 #include "irc/ui/uChatTabOwner.h"
 
+class TBrowserTabPage;
 class TChatTabBody;
 class TChatTabHeader;
 class TIRCThread;
@@ -165,5 +166,6 @@ class TChatPanel final : public TTabContentsPanel,
   std::unique_ptr<TIRCThread> FThread;
 };
 
-// Registers the chat tab's panel with the tab pages (page type 8).
-void RegisterChatPanel();
+// Makes the chat tab's panel (page type 8) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateChatPanel(TBrowserTabPage& aPage);

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "irc/uIRCLog.h"
 #include "irc/uIRCMessage.h"
 #include "irc/ui/uChatConversationView.h"
@@ -138,13 +137,6 @@ void TChatPrivChannelPanel::SendChatText() {
   SetFocusedComponent();
 }
 
-void RegisterChatPrivChannelPanel() {
-  RegisterTabPanelFactory(kPageTypeChatPrivChannel, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TChatPrivChannelPanel>(aPage);
-  });
+TTabContentsPanel* CreateChatPrivChannelPanel(TBrowserTabPage& aPage) {
+  return TComponent::CreateOwned<TChatPrivChannelPanel>(aPage);
 }
-
-namespace {
-// The program links this library whole, so the private sub-page finds its panel.
-const bool kChatPrivChannelPanelRegistered = (RegisterChatPrivChannelPanel(), true);
-}  // namespace

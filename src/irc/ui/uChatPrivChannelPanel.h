@@ -7,10 +7,11 @@
 // Main thread only.
 #include <QString>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uConfigRecords.h"
 
+class TBrowserTabPage;
 class IChatSubTabHost;
 class TEdit;
 class TIRCMessage;
@@ -59,5 +60,6 @@ class TChatPrivChannelPanel final : public TTabContentsPanel, public IChatPrivCh
   TRichEdit* FChatMem = nullptr;
 };
 
-// Registers the private sub-tab's panel with the tab pages (page type 20).
-void RegisterChatPrivChannelPanel();
+// Makes the private sub-tab's panel (page type 20) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateChatPrivChannelPanel(TBrowserTabPage& aPage);

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "foundation/uChatHelpers.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
@@ -481,13 +480,6 @@ bool TChatServerPanel::SendToHost(std::unique_ptr<TIRCMessage> aMessage) {
 
 // --- Registration -----------------------------------------------------------------------
 
-void RegisterChatServerPanel() {
-  RegisterTabPanelFactory(kPageTypeChatServer, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TChatServerPanel>(aPage);
-  });
+TTabContentsPanel* CreateChatServerPanel(TBrowserTabPage& aPage) {
+  return TComponent::CreateOwned<TChatServerPanel>(aPage);
 }
-
-namespace {
-// The program links this library whole, so the server sub-page finds its panel.
-const bool kChatServerPanelRegistered = (RegisterChatServerPanel(), true);
-}  // namespace

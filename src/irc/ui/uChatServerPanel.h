@@ -11,13 +11,14 @@
 #include <QStringList>
 #include <mutex>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uFastList.h"
 #include "foundation/uConfigRecords.h"
 #include "irc/uIRCThread.h"
 #include "platform/vcl/VclTypes.h"
 
+class TBrowserTabPage;
 class IChatSubTabHost;
 class TEdit;
 class TEditMemo;
@@ -112,5 +113,6 @@ class TChatServerPanel final : public TTabContentsPanel, public IChatServerPanel
 // The channel-list order: only A to Z fold, everything else by character code.
 int CompareChannelNames(const QString& aLeft, const QString& aRight);
 
-// Registers the server sub-tab's panel with the tab pages (page type 18).
-void RegisterChatServerPanel();
+// Makes the server sub-tab's panel (page type 18) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateChatServerPanel(TBrowserTabPage& aPage);

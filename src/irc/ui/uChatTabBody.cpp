@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/uBrowserTabPages.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "irc/uIRCLog.h"

@@ -11,7 +11,7 @@
 // Main thread only.
 #include <QString>
 
-#include "app/uPagePanelLinks.h"
+#include "ui/pages/uPagePanelLinks.h"
 #include "irc/ui/uChatCaseMapping.h"
 #include "irc/ui/uChatSubTabHost.h"
 #include "ui/tabs/uTabBody.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "irc/uIRCLog.h"
 #include "irc/ui/uChatTabOwner.h"
 #include "irc/ui/uChatTabBody.h"

@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "mail/ui/uAttachmentPageLinks.h"
 

@@ -3,10 +3,10 @@
 #include <exception>
 #include <utility>
 
-#include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uMainDataModule.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTabBody.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageModuleLinks.h"
+#include "ui/pages/uPageTypes.h"
 #include "html/panel/uDocPanelCentralLink.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "mail/ui/uMailUiLog.h"
@@ -102,12 +102,12 @@ bool TDocPanelHostPanel::RequestNewTab_Web(int aPageType, const QString& aURI, c
 }
 
 bool TDocPanelHostPanel::RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) {
-  TBrowserTabBody* Body = EnclosingBody();
+  TPageTabBody* Body = EnclosingBody();
   return Body != nullptr && Body->RequestNewTab_EmailMessageEditor(aURI, aAsk);
 }
 
 bool TDocPanelHostPanel::RequestNewTabbedForm_URL(const QString& aURI) {
-  TMainDataModule* Module = MainDataModule();
+  IPageModule* Module = MainDataModule();
   return Module != nullptr && Module->RequestNewTabbedForm_URL(aURI, false);
 }
 

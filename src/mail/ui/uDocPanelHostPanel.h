@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "html/panel/uDocPanelLinks.h"
 
 class TDocPanelCentralLink;

@@ -3,8 +3,7 @@
 
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "mail/uArticle.h"
 #include "foundation/uDisplayMetrics.h"
 #include "mail/uEmailMessages.h"
@@ -308,13 +307,4 @@ IEmailConfigDlgTab& TEmailPanel::ConfigDlgTab() { return *FConfigDlgTab; }
 
 // --- Registration
 
-void RegisterEmailPanel() {
-  RegisterTabPanelFactory(kPageTypeEmail, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TEmailPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the e-mail page finds its panel.
-const bool kEmailPanelRegistered = (RegisterEmailPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateEmailPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TEmailPanel>(aPage); }

@@ -14,13 +14,14 @@
 #include <atomic>
 #include <memory>
 
-#include "app/uBrowserTabPages.h"
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "mail/uEmailPanelLink.h"
 #include "mail/ui/uEmailPanelState.h"
 #include "mail/ui/uEmailPanelStatus.h"
 
+class TBrowserTabPage;
 class IEmailConfigDlgTab;
 class TEmailPanelConfigDlgTab;
 class TDateTimePicker;
@@ -417,5 +418,6 @@ class TEmailPanel final : public TTabContentsPanel,
   TMenuItemEx* FEnumMenuItems[17] = {};
 };
 
-// The e-mail page's panel factory; the program registers it when this library loads.
-void RegisterEmailPanel();
+// Makes the e-mail tab's panel (page type 2) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateEmailPanel(TBrowserTabPage& aPage);

@@ -1,8 +1,8 @@
 // The commands of the button bar and the tree on accounts and folders: checks,
 // labels, adding, deleting and emptying folders, the export and import jobs of
 // the databases, and the dialogs the bar opens.
-#include "app/uBrowserTabBody.h"
-#include "app/uMainDataModule.h"
+#include "ui/pages/uPageTabBody.h"
+#include "ui/pages/uPageModuleLinks.h"
 #include "i18n/uTranslations.h"
 #include "mail/uEmailMessages.h"
 #include "mail/uEmailThread.h"
@@ -34,7 +34,7 @@ win::LPARAM L(int aValue) { return static_cast<win::LPARAM>(aValue); }
 template <class F>
 void TEmailPanel::ForEachEmailTab(F aCall) {
   bool Self = false;
-  if (TBrowserTabBody* Body = EnclosingBody())
+  if (TPageTabBody* Body = EnclosingBody())
     for (int I = Body->ControlCount() - 1; I >= 0; --I)
       if (auto* Page = dynamic_cast<TEmailTabPage*>(Body->Controls(I)))
         if (auto* Panel = dynamic_cast<TEmailPanel*>(Page->Panel())) {
@@ -52,7 +52,7 @@ void TEmailPanel::RequestUpdatePanelHeaders(bool aUpdateFolders) {
 void TEmailPanel::RequestUpdatePanelSignatures() {
   ForEachEmailTab([](TEmailPanel& aPanel) { aPanel.UpdateSignatures(); });
   // signatures.db is shared: the window's news tabs offer the same signatures.
-  if (TBrowserTabBody* Body = EnclosingBody()) Body->UpdateNNTPPanelSignatures();
+  if (TPageTabBody* Body = EnclosingBody()) Body->UpdateNNTPPanelSignatures();
 }
 
 void TEmailPanel::RequestUpdatePanelAccounts() {
@@ -228,7 +228,7 @@ void TEmailPanel::SettingsClick() {
   TEmailConfigDlgViewer Viewer;
   if (!Viewer.Execute(Form, FConfigDlgTab.get(), Folders)) return;
   SetPanelArrangement(Manager->EmailPanelArrangement());
-  if (TMainDataModule* Module = MainDataModule()) Module->UpdateAllCfg();
+  if (IPageModule* Module = MainDataModule()) Module->UpdateAllCfg();
 }
 
 bool TEmailPanel::CustomMsgDownload() {

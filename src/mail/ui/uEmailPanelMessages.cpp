@@ -1,8 +1,7 @@
 // One message: loading it into the viewer when a row is chosen, the reply,
 // forward and compose commands, deleting and archiving, and which buttons of
 // the tab and the viewer are enabled.
-#include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabHeader.h"
+#include "ui/pages/uPageTabBody.h"
 #include "mail/uArticle.h"
 #include "foundation/uEntitiesList.h"
 #include "mail/uEmailMessages.h"
@@ -79,36 +78,30 @@ void TEmailPanel::ArchiveMessages() {
 
 // --- Composers
 
-namespace {
-TBrowserTabHeader* ComposerStrip(TBrowserTabBody* aBody) {
-  return aBody != nullptr ? dynamic_cast<TBrowserTabHeader*>(aBody->TabHeader()) : nullptr;
-}
-}  // namespace
-
 void TEmailPanel::MessageViewerReplyClick(int aEditorAction) {
   FEditorAction = aEditorAction;
   if (FMessageViewer != nullptr) FMessageViewer->SaveText();
 }
 
 void TEmailPanel::MessageViewerTextAvailable() {
-  TBrowserTabHeader* Strip = ComposerStrip(EnclosingBody());
+  TPageTabBody* Body = EnclosingBody();
   const std::unique_ptr<TEmailConfig> Config = FState.CopyAccountConfig(SelectedAccountID());
   std::unique_ptr<TArticle> Message;
-  if (Strip == nullptr || Config == nullptr || FMessageViewer == nullptr || !FMessageViewer->SaveToMessage(Message))
+  if (Body == nullptr || Config == nullptr || FMessageViewer == nullptr || !FMessageViewer->SaveToMessage(Message))
     return;
   // The quoted lines go into the composer's HTML as text, never as markup.
   const TEntitiesList Entities;
   const QString Escaped = Entities.EscapeString(FMessageViewer->TextString(), false, true);
   const QStringList Lines = Escaped.split(QStringLiteral("\r\n"));
-  static_cast<void>(Strip->RequestNewTab_EmailMessageEditor(Config.get(), Message.get(), FState.MessageID(),
-                                                            Config->SignatureID, Config->VCardID, FEditorAction,
-                                                            Lines));
+  static_cast<void>(Body->RequestNewTab_EmailMessageEditor(Config.get(), Message.get(), FState.MessageID(),
+                                                           Config->SignatureID, Config->VCardID, FEditorAction,
+                                                           Lines));
 }
 
 void TEmailPanel::MessageViewerComposeClick(bool aDoubleClick) {
-  TBrowserTabHeader* Strip = ComposerStrip(EnclosingBody());
+  TPageTabBody* Body = EnclosingBody();
   const std::unique_ptr<TEmailConfig> Config = FState.CopyAccountConfig(SelectedAccountID());
-  if (Strip == nullptr || Config == nullptr || FMessageViewer == nullptr || FMessageEnumerator == nullptr) return;
+  if (Body == nullptr || Config == nullptr || FMessageViewer == nullptr || FMessageEnumerator == nullptr) return;
   const TTreeNode* Node = SelectedNode();
   const int Image = Node != nullptr ? Node->ImageIndex() : -1;
   const bool Editable = aDoubleClick ? Image == EMAIL_IMAGE_DRAFT
@@ -118,13 +111,13 @@ void TEmailPanel::MessageViewerComposeClick(bool aDoubleClick) {
   const bool Single = FMessageEnumerator->ListSelCount() <= 1;
   if (Editable && Single && FMessageViewer->SaveToMessage(Message) &&
       FState.ShownID(FMessageEnumerator->ListItemIndex()) > 0) {
-    static_cast<void>(Strip->RequestNewTab_EmailMessageEditor(Config.get(), Message.get(), FState.MessageID(),
-                                                              FMessageViewer->SignatureID(), 0, kEditorEdit, {}));
+    static_cast<void>(Body->RequestNewTab_EmailMessageEditor(Config.get(), Message.get(), FState.MessageID(),
+                                                             FMessageViewer->SignatureID(), 0, kEditorEdit, {}));
     return;
   }
   if (aDoubleClick) return;
   static_cast<void>(
-      Strip->RequestNewTab_EmailMessageEditor(Config.get(), nullptr, -1, 0, Config->VCardID, kEditorNew, {}));
+      Body->RequestNewTab_EmailMessageEditor(Config.get(), nullptr, -1, 0, Config->VCardID, kEditorNew, {}));
 }
 
 // --- Button states

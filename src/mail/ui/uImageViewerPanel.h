@@ -9,8 +9,8 @@
 #include <QString>
 #include <memory>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "mail/ui/uAttachmentPageLinks.h"
 #include "platform/gfx/Bitmap.h"
 

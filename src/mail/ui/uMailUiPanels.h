@@ -1,5 +1,11 @@
 #pragma once
-// The panels of the message viewer, image viewer and text attachment pages,
-// made by the tab pages through their factories. The program registers them
-// when this library loads; tests call the function themselves.
-void RegisterMessageViewerPanels();
+// The panels of the message viewer, image viewer, contact card and text
+// attachment pages (page types 11 to 14), each made for aPage (owner and
+// parent); the program's panel table names them.
+class TBrowserTabPage;
+class TTabContentsPanel;
+
+TTabContentsPanel* CreateMessageViewerPanel(TBrowserTabPage& aPage);
+TTabContentsPanel* CreateImageViewerPanel(TBrowserTabPage& aPage);
+TTabContentsPanel* CreateVCardViewerPanel(TBrowserTabPage& aPage);
+TTabContentsPanel* CreateTextAttPanel(TBrowserTabPage& aPage);

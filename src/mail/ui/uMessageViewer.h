@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "html/panel/uDocPanelLinks.h"
 #include "mail/ui/uMessageBodyPanelLink.h"

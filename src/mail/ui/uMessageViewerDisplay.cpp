@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <exception>
 
-#include "app/uBrowserTabPages.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPageTypes.h"
 #include "foundation/uCompression.h"
 #include "foundation/uContentType.h"
 #include "foundation/uDateTime.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <exception>
 
-#include "app/uBrowserTabPages.h"
-#include "app/uPageTypes.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPageTypes.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "i18n/uTranslations.h"
 #include "mail/ui/uMailUiLog.h"
 #include "mail/ui/uMessageBodyPanel.h"

@@ -8,7 +8,7 @@
 // Main thread only; the strip's hover timer ticks arrive there too.
 #include <QString>
 
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "ui/tabs/uTabBody.h"
 #include "ui/tabs/uTabHeader.h"
 

@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "media/ui/uMediaUiLog.h"
@@ -338,13 +337,6 @@ void TMediaPlayerPanel::WndProc(TMessage& aMessage) {
 
 // --- Registration -----------------------------------------------------------------------
 
-void RegisterMediaPlayerPanel() {
-  RegisterTabPanelFactory(kPageTypeMediaPlayer, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TMediaPlayerPanel>(aPage);
-  });
+TTabContentsPanel* CreateMediaPlayerPanel(TBrowserTabPage& aPage) {
+  return TComponent::CreateOwned<TMediaPlayerPanel>(aPage);
 }
-
-namespace {
-// The program links this library whole, so the media player page finds its panel.
-const bool kMediaPlayerPanelRegistered = (RegisterMediaPlayerPanel(), true);
-}  // namespace

@@ -7,11 +7,12 @@
 // video. Main thread only.
 #include <QString>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "media/uPlaylistReader.h"
 #include "media/ui/uMultiMediaPlayer.h"
 
+class TBrowserTabPage;
 class TLabel;
 class TMPBookmarkExplorer;
 class TListBox;
@@ -128,5 +129,6 @@ bool IsRemotePlaylistAddress(const QString& aText);
 // "m:ss", or "h:mm:ss" from an hour on; "--:--" for an unknown time.
 QString MediaTimeText(qint64 aMilliseconds);
 
-// Registers the media player tab's panel with the tab pages (page type 15).
-void RegisterMediaPlayerPanel();
+// Makes the media player tab's panel (page type 15) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateMediaPlayerPanel(TBrowserTabPage& aPage);

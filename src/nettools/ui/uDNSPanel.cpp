@@ -4,8 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uURI.h"
 #include "i18n/uTranslations.h"
@@ -107,13 +106,4 @@ bool TDNSPanel::QueryAddress(const QString& aDomain, QString& aAddress, QString&
   return !aAddress.isEmpty();
 }
 
-void RegisterDNSPanel() {
-  RegisterTabPanelFactory(kPageTypeDNS, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TDNSPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the DNS page finds its panel.
-const bool kDNSPanelRegistered = (RegisterDNSPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateDNSPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TDNSPanel>(aPage); }

@@ -7,6 +7,8 @@
 
 #include "nettools/ui/uDomainQueryPanel.h"
 
+class TBrowserTabPage;
+
 class TDNSPanel final : public TDomainQueryPanel {
  public:
   explicit TDNSPanel(TComponent* AOwner);
@@ -34,5 +36,6 @@ QString ResolvConfNameServer(const QByteArray& aText);
 // The system's resolver: /etc/resolv.conf's, else the central object's list.
 QString SystemDNSServer(TDownloadManager* aManager);
 
-// Registers the DNS tab's panel with the tab pages (page type 6).
-void RegisterDNSPanel();
+// Makes the DNS tab's panel (page type 6) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateDNSPanel(TBrowserTabPage& aPage);

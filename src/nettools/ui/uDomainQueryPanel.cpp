@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uMainDataModule.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageModuleLinks.h"
 #include "foundation/uDisplayMetrics.h"
 #include "html/document/uDocument.h"
 #include "html/panel/uDocPanelCentralLink.h"
@@ -319,6 +319,6 @@ bool TDomainQueryPanel::RequestNewTab_Web(int aPageType, const QString& aURI, co
 }
 
 bool TDomainQueryPanel::RequestNewTabbedForm_URL(const QString& aURI) {
-  TMainDataModule* Module = MainDataModule();
+  IPageModule* Module = MainDataModule();
   return Module != nullptr && Module->RequestNewTabbedForm_URL(aURI, false);
 }

@@ -8,8 +8,8 @@
 #include <QString>
 #include <memory>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "html/panel/uDocPanelLinks.h"
 #include "html/panel/uHTMLDocPanelHistory.h"
 

@@ -2,8 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "resources/elements/uWhois.h"
 
 namespace {
@@ -47,13 +46,4 @@ bool TWhoIsPanel::QueryAddress(const QString& aDomain, QString& aAddress, QStrin
   return true;
 }
 
-void RegisterWhoIsPanel() {
-  RegisterTabPanelFactory(kPageTypeWhois, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TWhoIsPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the Whois page finds its panel.
-const bool kWhoIsPanelRegistered = (RegisterWhoIsPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateWhoIsPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TWhoIsPanel>(aPage); }

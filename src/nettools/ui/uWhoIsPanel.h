@@ -7,6 +7,8 @@
 
 #include "nettools/ui/uDomainQueryPanel.h"
 
+class TBrowserTabPage;
+
 class TWhoIsPanel final : public TDomainQueryPanel {
  public:
   explicit TWhoIsPanel(TComponent* AOwner);
@@ -28,5 +30,6 @@ class TWhoIsPanel final : public TDomainQueryPanel {
 // for its top-level domain; the regional registry of the Americas for an address.
 QString WhoisServerFor(const QString& aDomain);
 
-// Registers the Whois tab's panel with the tab pages (page type 5).
-void RegisterWhoIsPanel();
+// Makes the Whois tab's panel (page type 5) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateWhoIsPanel(TBrowserTabPage& aPage);

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "mail/ui/uMessageEnumerator.h"
@@ -57,10 +57,6 @@ TFeedStoreFactory& StoreFactory() {
   static TFeedStoreFactory Factory;
   return Factory;
 }
-TFeedItemViewFactory& ItemViewFactory() {
-  static TFeedItemViewFactory Factory;
-  return Factory;
-}
 
 TPanelEx* MakePanelEx(TComponent& aOwner, TWinControl* aParent, TAlign aAlign) {
   auto* Panel = TComponent::CreateOwned<TPanelEx>(aOwner);
@@ -92,7 +88,6 @@ TMenuItemEx* AddMenuItem(TPopupMenuEx& aMenu, const QString& aCaption, std::func
 }  // namespace
 
 void TFeedPanel::SetStoreFactory(TFeedStoreFactory aFactory) { StoreFactory() = std::move(aFactory); }
-void TFeedPanel::SetItemViewFactory(TFeedItemViewFactory aFactory) { ItemViewFactory() = std::move(aFactory); }
 
 TFeedPanel::TFeedPanel(TComponent* AOwner) : TTabContentsPanel(AOwner) {
   FLayout.Load(DefaultFeedPanelLayout(GetScreenPixelsPerInch()));
@@ -330,8 +325,8 @@ void TFeedPanel::CreateContentsArea() {
   FGripSplitter2->SetBkgColor(clBtnFace);
   FGripSplitter2->OnMouseMove = [this](TObject*, TShiftState, int, int) { NotifyMouseMove(); };
 
-  TFeedItemViewFactory& Factory = ItemViewFactory();
-  FResultPanel = Factory ? Factory(*this) : nullptr;
+  // The items are laid out on the document panel.
+  FResultPanel = CreateFeedItemDocView(*this);
   if (FResultPanel == nullptr) return;
   TWinControl* View = FResultPanel->Control();
   View->SetParent(FFeedContentsPanel);
@@ -613,14 +608,4 @@ const TArticlesFlagsCfg* TFeedPanel::LabelRule(int aIndex) {
 
 // --- Registration -------------------------------------------------------------------------
 
-void RegisterFeedPanel() {
-  TFeedPanel::SetItemViewFactory(CreateFeedItemDocView);
-  RegisterTabPanelFactory(kPageTypeFeed, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TFeedPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the feed page finds its panel.
-const bool kFeedPanelRegistered = (RegisterFeedPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateFeedPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TFeedPanel>(aPage); }

@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/uBrowserTabPages.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uFastList.h"
 #include "foundation/uFeedRecords.h"
@@ -26,6 +26,7 @@
 
 class IFeedCoordinatorStore;
 class IFeedItemView;
+class TBrowserTabPage;
 class TDragObject;
 class TFeedSelectorTree;
 class TFeedThread;
@@ -42,9 +43,6 @@ class TTreeNode;
 // Makes the database calls of a panel's thread; the program's default goes
 // through the central service object.
 using TFeedStoreFactory = std::function<std::unique_ptr<IFeedCoordinatorStore>(TDownloadManager* aManager)>;
-// Makes the item view of a new panel (owner and parent: aOwner); the program's is
-// the document panel's view (RegisterFeedPanel), and without one a panel has none.
-using TFeedItemViewFactory = std::function<IFeedItemView*(TWinControl& aOwner)>;
 
 class TFeedPanel final : public TTabContentsPanel,
                          public IFeedPanel,
@@ -57,7 +55,6 @@ class TFeedPanel final : public TTabContentsPanel,
 
   // Set before AfterCreation.
   static void SetStoreFactory(TFeedStoreFactory aFactory);
-  static void SetItemViewFactory(TFeedItemViewFactory aFactory);
 
   // --- What the tab page calls
   void SetDownloadManager(TDownloadManager* aValue) override;
@@ -310,4 +307,6 @@ class TFeedPanel final : public TTabContentsPanel,
   bool FDraggingFolders = false;
 };
 
-void RegisterFeedPanel();
+// Makes the feed tab's panel (page type 4) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateFeedPanel(TBrowserTabPage& aPage);

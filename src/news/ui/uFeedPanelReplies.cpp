@@ -3,7 +3,7 @@
 // folder tree with its unread counts, the item list and the item view.
 #include <exception>
 
-#include "app/uBrowserTabBody.h"
+#include "ui/pages/uPageTabBody.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "news/feeds/uFeedMessages.h"
 #include "news/feeds/uFeedThread.h"

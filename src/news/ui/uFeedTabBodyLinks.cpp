@@ -1,7 +1,7 @@
 #include "news/ui/uFeedTabBodyLinks.h"
 
-#include "app/uBrowserTabPage.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "mail/ui/uEmailPanel.h"
 #include "ui/tabs/uTabBody.h"
 

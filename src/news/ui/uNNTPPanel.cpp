@@ -2,8 +2,7 @@
 
 #include <exception>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uURI.h"
 #include "mail/ui/uMessageEnumerator.h"
@@ -283,13 +282,4 @@ bool TNNTPPanel::CopyFromArticlesFlagsCfgArray(const TArticlesFlagsCfgArray& aVa
 
 // --- Registration
 
-void RegisterNNTPPanel() {
-  RegisterTabPanelFactory(kPageTypeNNTP, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-    return TComponent::CreateOwned<TNNTPPanel>(aPage);
-  });
-}
-
-namespace {
-// The program links this library whole, so the news page finds its panel.
-const bool kNNTPPanelRegistered = (RegisterNNTPPanel(), true);
-}  // namespace
+TTabContentsPanel* CreateNNTPPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<TNNTPPanel>(aPage); }

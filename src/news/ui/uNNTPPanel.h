@@ -18,13 +18,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uNewsgroupList.h"
 #include "news/uNNTPPanelLink.h"
 #include "news/ui/uFeedTabBodyLinks.h"
 #include "news/ui/uNNTPPanelModel.h"
 
+class TBrowserTabPage;
 class TCategoryPanelGroupEx;
 class TComboBox;
 class TEdit;
@@ -515,5 +516,6 @@ class TNNTPPanel final : public TTabContentsPanel,
   TMenuItemEx* FCustomFlagMI[16] = {};
 };
 
-// Registers the news tab's panel with the tab pages (page type 3).
-void RegisterNNTPPanel();
+// Makes the news tab's panel (page type 3) for aPage (owner and parent); the program's
+// panel table names it.
+TTabContentsPanel* CreateNNTPPanel(TBrowserTabPage& aPage);

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/uBrowserTabBody.h"
+#include "ui/pages/uPageTabBody.h"
 #include "foundation/uEntitiesList.h"
 #include "mail/uArticle.h"
 #include "mail/ui/uMessageEnumerator.h"
@@ -36,14 +36,14 @@ QString TNNTPPanel::LocalArtURI() const {
 }
 
 void TNNTPPanel::NewArticle() {
-  TBrowserTabBody* Body = EnclosingBody();
+  TPageTabBody* Body = EnclosingBody();
   const QString Address = NewsgroupURI();
   if (Body == nullptr || Address.isEmpty()) return;
   (void)Body->RequestNewTab_NNTPMessageEditor(Address, nullptr, -1, QString(), 0, kComposeNew, {});
 }
 
 void TNNTPPanel::EditLocalArticle() {
-  TBrowserTabBody* Body = EnclosingBody();
+  TPageTabBody* Body = EnclosingBody();
   const int ArticleID = FModel.ArticleID();
   std::unique_ptr<TArticle> Article;
   if (Body == nullptr || FMessageViewer == nullptr || ArticleID <= 0 || !FMessageViewer->SaveToMessage(Article))
@@ -57,7 +57,7 @@ void TNNTPPanel::MessageViewerReplyClick() {
 }
 
 void TNNTPPanel::MessageViewerTextAvailable() {
-  TBrowserTabBody* Body = EnclosingBody();
+  TPageTabBody* Body = EnclosingBody();
   std::unique_ptr<TArticle> Article;
   if (Body == nullptr || FMessageViewer == nullptr || FMessageEnumerator == nullptr ||
       !FMessageViewer->SaveToMessage(Article))

@@ -3,7 +3,7 @@
 // messages the tab posts to itself to walk a pending news address.
 #include <exception>
 
-#include "app/uBrowserTabBody.h"
+#include "ui/pages/uPageTabBody.h"
 #include "foundation/uDisplayMetrics.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"

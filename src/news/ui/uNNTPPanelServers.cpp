@@ -6,7 +6,7 @@
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
 #include "news/ui/uNNTPPanelStatus.h"
-#include "app/uBrowserTabBody.h"
+#include "ui/pages/uPageTabBody.h"
 #include "news/ui/uNewsgroupEditorFrm.h"
 #include "news/ui/uServerEditorFrm.h"
 #include "news/uNewsLog.h"

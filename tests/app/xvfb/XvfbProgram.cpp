@@ -9,8 +9,10 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "app/uAreaHooks.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
+#include "app/uTabPanelFactories.h"
 #include "app/uTabbedForm.h"
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
@@ -55,6 +57,11 @@ bool PrepareXvfbProgram(const QTemporaryDir& aRoot) {
   InitStartUpFlags();
   win::InitMainThread();
   return true;
+}
+
+void InstallXvfbAreaPanels() {
+  RegisterTabPanelFactories();
+  InstallAreaHooks();
 }
 
 TTabbedForm* StartXvfbProgram(TMainDataModuleForm& aMainForm, TMainDataModule*& aModule) {

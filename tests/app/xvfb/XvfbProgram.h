@@ -26,6 +26,10 @@ int XvfbFail(const char* aProgram, const char* aWhy);
 // inside aRoot, then prepares the start-up flags and the main thread. False
 // without an X display.
 bool PrepareXvfbProgram(const QTemporaryDir& aRoot);
+// The areas' tab panels and what their windows plug into one another, as the
+// program installs them at start-up; a test whose tabs need no contents (their
+// pages open with the empty panel) leaves them out.
+void InstallXvfbAreaPanels();
 // Makes the main module under the main form and waits (up to a minute) for
 // its first tabbed window; nullptr when none appeared.
 TTabbedForm* StartXvfbProgram(TMainDataModuleForm& aMainForm, TMainDataModule*& aModule);

@@ -132,6 +132,7 @@ QByteArray SmallPng() {
 int main(int argc, char** argv) {
   QTemporaryDir Root;
   if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  InstallXvfbAreaPanels();
   const QString Shots = argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : QString();
   const QString Eml = Root.filePath(QStringLiteral("card.eml"));
   const QString Photo = Root.filePath(QStringLiteral("photo.png"));

@@ -21,7 +21,7 @@
 #include "ManagerTestDoubles.h"
 #include "foundation/TestDialogService.h"
 #include "XvfbProgram.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
 #include "app/uMainModuleServices.h"
@@ -107,6 +107,7 @@ TEmailMsgEditorPanel* Composer(TTabbedForm& aWindow) {
 int main(int argc, char** argv) {
   QTemporaryDir Root;
   if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  InstallXvfbAreaPanels();
   const QString Smtp = Root.path() + QStringLiteral("/smtp");
   TSmtpHelperServer Server(Smtp);
   if (!Server.Start(QStringLiteral("alice"), QStringLiteral("secret"))) return XvfbFail(kName, "no SMTP helper");

@@ -23,7 +23,7 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/EditMemo.h"
 #include "platform/vcl/RichEdit.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "ui/controls/uListBoxEx.h"
 #include "support/IrcServers.h"
 

@@ -8,7 +8,7 @@
 #include <QTextEdit>
 
 #include "DialogTestSupport.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "irc/uIRCMessage.h"
 #include "irc/ui/uChatChannelPanel.h"
 #include "irc/ui/uChatPrivChannelPanel.h"

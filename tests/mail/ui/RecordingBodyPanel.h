@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "mail/ui/uMessageBodyPanelLink.h"
 
 class TRecordingBodyPanel final : public TTabContentsPanel, public IMessageBodyPanel {

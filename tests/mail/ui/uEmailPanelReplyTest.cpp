@@ -12,10 +12,10 @@
 #include "MailEngineHarness.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uPagePanelLinks.h"
-#include "app/uPageTypes.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uPageTypes.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/composers/uMsgEditorHTMLLoader.h"
 #include "editors/uArticleInfo.h"
@@ -106,8 +106,8 @@ class EmailPanelReplyTest : public testing::Test {
     Body->SetTabHeader(Strip);
     Strip->AfterCreation();
     Body->AfterCreation();
-    RegisterEmailPanel();
-    RegisterEmailMsgEditorPanel();
+    RegisterTabPanelFactory(kPageTypeEmail, CreateEmailPanel);
+    RegisterTabPanelFactory(kPageTypeEmailMsgEditor, CreateEmailMsgEditorPanel);
     int PageID = -1;
     int PageIndex = -1;
     ASSERT_TRUE(Strip->AddPageType(kPageTypeEmail, true, PageID, PageIndex, QString(), 0, false));

@@ -10,7 +10,7 @@
 
 #include "DialogTestSupport.h"
 #include "FetchManagerHarness.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocument.h"
 #include "html/document/uImageResourceElement.h"
@@ -67,7 +67,10 @@ class MessageBodyPanelTest : public testing::Test {
     ASSERT_EQ(Manager.Status(), 0);
     Manager.SetLoadExternalLinks(false);
     Main.Form->Manager = &Manager;
-    RegisterMessageViewerPanels();
+    RegisterTabPanelFactory(kPageTypeMessageViewer, CreateMessageViewerPanel);
+    RegisterTabPanelFactory(kPageTypeImageViewer, CreateImageViewerPanel);
+    RegisterTabPanelFactory(kPageTypeVCardViewer, CreateVCardViewerPanel);
+    RegisterTabPanelFactory(kPageTypeTextAtt, CreateTextAttPanel);
     Host = std::unique_ptr<TCustomForm>(TComponent::Create<TCustomForm>());
     Host->SetBounds(0, 0, 800, 600);
     Viewer = TComponent::CreateOwned<TMessageViewer>(*Host);

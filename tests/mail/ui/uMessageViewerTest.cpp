@@ -19,8 +19,8 @@
 #include "DialogTestSupport.h"
 #include "MailUiFixture.h"
 #include "RecordingBodyPanel.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "foundation/uCompression.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "mail/uArticle.h"
@@ -88,7 +88,10 @@ class MessageViewerTest : public MailUiFixture {
     CreateMimeTypeLists();
     Main = std::make_unique<TMainFormScope>();
     Main->Form->Manager = FManager.get();
-    RegisterMessageViewerPanels();
+    RegisterTabPanelFactory(kPageTypeMessageViewer, CreateMessageViewerPanel);
+    RegisterTabPanelFactory(kPageTypeImageViewer, CreateImageViewerPanel);
+    RegisterTabPanelFactory(kPageTypeVCardViewer, CreateVCardViewerPanel);
+    RegisterTabPanelFactory(kPageTypeTextAtt, CreateTextAttPanel);
     RegisterTabPanelFactory(kPageTypeOwnEngineWeb, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
       return TComponent::CreateOwned<TRecordingBodyPanel>(aPage);
     });

@@ -7,8 +7,8 @@
 #include "DialogTestSupport.h"
 #include "MailUiFixture.h"
 #include "RecordingBodyPanel.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uDownloadManager.h"
 

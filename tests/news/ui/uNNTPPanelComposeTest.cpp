@@ -11,8 +11,8 @@
 #include "NewsSubscriptionSupport.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "editors/composers/uMsgEditorHTMLLoader.h"
 #include "editors/composers/uNNTPMsgEditorPanel.h"
 #include "editors/uArticleInfo.h"
@@ -54,8 +54,8 @@ class NNTPPanelCompose : public NewsPeerTest {
     Body->SetTabHeader(Strip);
     Strip->AfterCreation();
     Body->AfterCreation();
-    RegisterNNTPPanel();
-    RegisterNNTPMsgEditorPanel();
+    RegisterTabPanelFactory(kPageTypeNNTP, CreateNNTPPanel);
+    RegisterTabPanelFactory(kPageTypeNNTPMsgEditor, CreateNNTPMsgEditorPanel);
     int PageID = -1;
     int PageIndex = -1;
     ASSERT_TRUE(Strip->AddPageType(kPageTypeNNTP, false, PageID, PageIndex, QString(), 0, false));

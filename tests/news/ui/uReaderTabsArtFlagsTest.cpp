@@ -8,8 +8,8 @@
 #include "FeedTestSupport.h"
 #include "FetchManagerHarness.h"
 #include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
 #include "news/uNNTPMessages.h"
 #include "news/uNNTPThread.h"
 #include "news/ui/uFeedPanel.h"
@@ -64,8 +64,8 @@ class ReaderTabsArtFlags : public testing::Test {
     Body->SetTabHeader(Header);
     Header->AfterCreation();
     Body->AfterCreation();
-    RegisterNNTPPanel();
-    RegisterFeedPanel();
+    RegisterTabPanelFactory(kPageTypeNNTP, CreateNNTPPanel);
+    RegisterTabPanelFactory(kPageTypeFeed, CreateFeedPanel);
     News = Panel<TNNTPPanel>(kPageTypeNNTP);
     OtherNews = Panel<TNNTPPanel>(kPageTypeNNTP);
     Feed = Panel<TFeedPanel>(kPageTypeFeed);

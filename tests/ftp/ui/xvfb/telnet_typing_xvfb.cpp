@@ -11,10 +11,10 @@
 #include <cstdio>
 
 #include "../../../app/xvfb/XvfbProgram.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "app/uTabbedForm.h"
 #include "ftp/ui/uTelnetPanel.h"
 #include "platform/vcl/Application.h"
@@ -45,6 +45,7 @@ QByteArray ReadAll(const QString& aPath) {
 int main(int argc, char** argv) {
   QTemporaryDir Root;
   if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  InstallXvfbAreaPanels();
   int Arguments = 1;
   TApplication App(Arguments, argv);
   (void)argc;

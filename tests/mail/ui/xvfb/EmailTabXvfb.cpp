@@ -26,11 +26,11 @@
 #include <functional>
 
 #include "ImaplibPeer.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uBrowserTabPages.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPages.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "app/uTabbedForm.h"
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/ui/uMsgEditorPanel.h"
@@ -184,6 +184,7 @@ void Click(TEmailPanel& aPanel, TTreeNode* aNode) {
 int main(int argc, char** argv) {
   QTemporaryDir Root;
   if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  InstallXvfbAreaPanels();
   int Arguments = 1;
   TApplication App(Arguments, argv);
   (void)argc;

@@ -25,10 +25,10 @@
 #include <memory>
 
 #include "ElementSearch.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "app/uTabbedForm.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uHtmlGlobalLists.h"
@@ -161,6 +161,7 @@ bool Idle(TFeedPanel& aPanel) {
 int main(int argc, char** argv) {
   QTemporaryDir Root;
   if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  InstallXvfbAreaPanels();
   int Arguments = 1;
   TApplication App(Arguments, argv);
   (void)argc;

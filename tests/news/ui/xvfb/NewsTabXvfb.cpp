@@ -25,10 +25,10 @@
 #include <memory>
 
 #include "NewsServerReader.h"
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainDataModuleForm.h"
-#include "app/uPageTypes.h"
+#include "ui/pages/uPageTypes.h"
 #include "app/uTabbedForm.h"
 #include "editors/composers/uNNTPMsgEditorPanel.h"
 #include "editors/ui/uMsgEditorPanel.h"
@@ -193,6 +193,7 @@ bool Picture(TTabbedForm& aWindow, const char* aFile) {
 int main(int argc, char** argv) {
   QTemporaryDir Root;
   if (!PrepareXvfbProgram(Root)) return XvfbFail(kName, "no X display (run it under xvfb-run)");
+  InstallXvfbAreaPanels();
   QTemporaryDir NewsFolder;
   TInnServer Server(NewsFolder.path());
   Server.AddGroup(kGroup, QDateTime::currentSecsSinceEpoch() - 86400, 1);

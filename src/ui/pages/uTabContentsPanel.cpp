@@ -1,15 +1,13 @@
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 
 #include <QUrl>
 #include <algorithm>
 #include <exception>
 #include <utility>
 
-#include "app/uAppLog.h"
-#include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPage.h"
-#include "app/uMainDataModule.h"
-#include "app/uMainDataModuleForm.h"
+#include "ui/pages/uPagesLog.h"
+#include "ui/pages/uPageTabBody.h"
+#include "ui/pages/uBrowserTabPage.h"
 #include "foundation/uMessageBoxes.h"
 #include "html/document/uDocumentMessages.h"
 #include "platform/gfx/Bitmap.h"
@@ -18,6 +16,8 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "ui/controls/uImgLibrary.h"
+#include "ui/dialogs/uMainDataModuleLink.h"
+#include "ui/pages/uPageModuleLinks.h"
 #include "ui/uDrawBitmaps.h"
 
 namespace {
@@ -171,9 +171,9 @@ TTabPage* TTabContentsPanel::ParentPage() const { return dynamic_cast<TTabPage*>
 
 TBrowserTabPage* TTabContentsPanel::ParentBrowserPage() const { return dynamic_cast<TBrowserTabPage*>(Parent()); }
 
-TBrowserTabBody* TTabContentsPanel::EnclosingBody() const {
+TPageTabBody* TTabContentsPanel::EnclosingBody() const {
   for (TWinControl* Control = Parent(); Control != nullptr; Control = Control->Parent())
-    if (auto* Body = dynamic_cast<TBrowserTabBody*>(Control)) return Body;
+    if (auto* Body = dynamic_cast<TPageTabBody*>(Control)) return Body;
   return nullptr;
 }
 
@@ -235,7 +235,7 @@ int TTabContentsPanel::SelectedPageID() {
 
 bool TTabContentsPanel::InsideBrowserTab() {
   const auto* Page = dynamic_cast<TWebTabPage*>(Parent());
-  return Page != nullptr && dynamic_cast<TBrowserTabBody*>(Page->Parent()) != nullptr;
+  return Page != nullptr && dynamic_cast<TPageTabBody*>(Page->Parent()) != nullptr;
 }
 
 bool TTabContentsPanel::HasSecondaryIcon() {
@@ -255,34 +255,34 @@ int TTabContentsPanel::SelectedSearchEngine() {
   return FDownloadManager != nullptr ? FDownloadManager->SelectedSearchEngine() : 0;
 }
 
-TMainDataModule* TTabContentsPanel::MainDataModule() const {
+IPageModule* TTabContentsPanel::MainDataModule() const {
   TApplication* App = Application();
-  const auto* Form = App != nullptr ? dynamic_cast<TMainDataModuleForm*>(App->MainForm()) : nullptr;
-  return Form != nullptr ? Form->Module() : nullptr;
+  const auto* Form = App != nullptr ? dynamic_cast<IMainDataModuleForm*>(App->MainForm()) : nullptr;
+  return Form != nullptr ? dynamic_cast<IPageModule*>(Form->MainDataModule()) : nullptr;
 }
 
 bool TTabContentsPanel::EndingSession() const {
-  const TMainDataModule* Module = MainDataModule();
+  const IPageModule* Module = MainDataModule();
   return Module != nullptr && Module->EndingSession();
 }
 
 QString TTabContentsPanel::Parameters(int aIndex) const {
-  const TMainDataModule* Module = MainDataModule();
+  const IPageModule* Module = MainDataModule();
   return Module != nullptr ? Module->GetParameters(aIndex) : QString();
 }
 
 int TTabContentsPanel::ParameterCount() const {
-  const TMainDataModule* Module = MainDataModule();
+  const IPageModule* Module = MainDataModule();
   return Module != nullptr ? Module->ParameterCount() : 0;
 }
 
 bool TTabContentsPanel::UsedParameters() const {
-  const TMainDataModule* Module = MainDataModule();
+  const IPageModule* Module = MainDataModule();
   return Module != nullptr && Module->UsedParameters();
 }
 
 void TTabContentsPanel::SetUsedParameters(bool aValue) {
-  if (TMainDataModule* Module = MainDataModule()) Module->SetUsedParameters(aValue);
+  if (IPageModule* Module = MainDataModule()) Module->SetUsedParameters(aValue);
 }
 
 win::HWND TTabContentsPanel::ParentFormHandle() {
@@ -306,25 +306,25 @@ void TTabContentsPanel::CloseCurrentTab() {
 }
 
 bool TTabContentsPanel::RequestNewTab_URL(const QString& aURL) {
-  TBrowserTabBody* Body = EnclosingBody();
+  TPageTabBody* Body = EnclosingBody();
   return Body != nullptr && Body->RequestNewTab_URL(aURL);
 }
 
 bool TTabContentsPanel::RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer,
                                           const QString& aFrameName, bool aBkgTab, bool aAsk, bool aDelayed,
                                           int aShowPageID) {
-  TBrowserTabBody* Body = EnclosingBody();
+  TPageTabBody* Body = EnclosingBody();
   return Body != nullptr &&
          Body->RequestNewTab_Web(aPageType, aURI, aReferer, aFrameName, aBkgTab, aAsk, aDelayed, aShowPageID);
 }
 
 void TTabContentsPanel::SwitchToFullScreen(int aAction) {
-  if (TBrowserTabBody* Body = EnclosingBody()) Body->SwitchToFullScreen(aAction);
+  if (TPageTabBody* Body = EnclosingBody()) Body->SwitchToFullScreen(aAction);
 }
 
 bool TTabContentsPanel::SendMainDataModuleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  TMainDataModule* Module = MainDataModule();
-  return Module != nullptr && Module->HandleAllocated() && win::PostMessage(Module->Handle(), aMsg, aWParam, aLParam);
+  IPageModule* Module = MainDataModule();
+  return Module != nullptr && Module->SendCompMessage(aMsg, aWParam, aLParam);
 }
 
 bool TTabContentsPanel::SendPanelThreadMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
@@ -427,7 +427,7 @@ bool TTabContentsPanel::DrawIcon(gfx::HDC DestDC, int, const TRect& aRect, const
 void TTabContentsPanel::WndProc(TMessage& aMessage) {
   switch (aMessage.Msg) {
     case SPELLCHECK_RELOADED_MSG:
-      if (TBrowserTabBody* Body = EnclosingBody()) Body->UpdateLanguagesSubMenu();
+      if (TPageTabBody* Body = EnclosingBody()) Body->UpdateLanguagesSubMenu();
       return;
     case PANEL_SWITCH_FULL_SCREEN:
       SwitchToFullScreen(static_cast<int>(aMessage.LParam));

@@ -3,12 +3,11 @@
 #include <exception>
 #include <functional>
 
-#include "app/uAppLog.h"
-#include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabHeader.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uPagesLog.h"
+#include "ui/pages/uPageTabBody.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 
 namespace {
 IMultiPageWebPanel* MultiPanel(const TBrowserTabPage& aPage) {
@@ -47,16 +46,15 @@ bool THTTPTabPage::RemovePageID(int aPageID) {
   if (Web == nullptr) return TWebTabPage::RemovePageID(aPageID);
   try {
     // The body records pages of one tab itself; this page records each tab.
-    if (TBrowserTabBody* Owner = Body()) {
+    if (TPageTabBody* Owner = Body()) {
       IMultiPageWebPanel* Multi = MultiPanel(*this);
       const QString Address = Multi != nullptr ? Multi->PageURI(aPageID) : QString();
-      if (auto* Strip = dynamic_cast<TBrowserTabHeader*>(Owner->TabHeader()))
-        Strip->AddClosedPage(PageType(), Address, Owner->GetTabColor(PageIndex()), FormID());
+      Owner->AddClosedPage(PageType(), Address, Owner->GetTabColor(PageIndex()), FormID());
     }
     // True once no tab is left in the page.
     return Web->RemovePageID(aPageID) && TWebTabPage::RemovePageID(aPageID);
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "web page: a tab could not be removed: %s", E.what());
+    qCWarning(lcPages, "web page: a tab could not be removed: %s", E.what());
     return false;
   }
 }
@@ -76,7 +74,7 @@ bool RemoveEnginePage(TWebTabPage& aPage, IWebPagePanel* aPanel, int aPageID, co
     if (aPanel != nullptr && aPanel->RemovePageID(aPageID)) return false;
     Result = aBase();
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "web page: its end could not be started: %s", E.what());
+    qCWarning(lcPages, "web page: its end could not be started: %s", E.what());
   }
   return Result;
 }
@@ -108,7 +106,7 @@ bool THTTPIETabPage::CanClosePageID(int aPageID, bool aMustClose) {
     // The speed dial has no document to ask.
     return Web->ShowingSpeedDial() || Web->CanUnload();
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "web page: its document could not be asked: %s", E.what());
+    qCWarning(lcPages, "web page: its document could not be asked: %s", E.what());
     return First;
   }
 }
@@ -122,7 +120,7 @@ bool CanCloseBrowserPage(TTabContentsPanel* aPanel, bool aFirst, bool aMustClose
   try {
     return aPanel->CloseQuery(aMustClose);
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "web page: its browser could not be asked: %s", E.what());
+    qCWarning(lcPages, "web page: its browser could not be asked: %s", E.what());
     return aFirst;
   }
 }
@@ -180,7 +178,7 @@ bool THTTPCEFTabPage::SharePrivateContext(std::shared_ptr<ICefRequestContextLink
   try {
     return Web->SharePrivateContext(aContext, aHandler);
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "web page: its private context could not be shared: %s", E.what());
+    qCWarning(lcPages, "web page: its private context could not be shared: %s", E.what());
     return false;
   }
 }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <mutex>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uNewTabPageLinks.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uNewTabPageLinks.h"
 
 class ICefRequestContextLink;
 class ICefRequestContextHandlerLink;

@@ -3,9 +3,9 @@
 // (uPagePanelLinks.h): nullptr, empty or false without a panel of that kind.
 #include <QString>
 
-#include "app/uBrowserTabPage.h"
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 
 template <typename TLink>
 TLink* PanelAs(const TBrowserTabPage& aPage) {

@@ -1,6 +1,6 @@
-#include "app/uBrowserTabPages.h"
+#include "ui/pages/uBrowserTabPages.h"
 
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 
 TBrowserTabPage* CreateMainHostPage(int aPageType, TComponent& aOwner) {
   if (!IsMainHostPageType(aPageType)) return nullptr;

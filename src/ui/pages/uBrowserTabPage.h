@@ -3,22 +3,23 @@
 // contents panel, which it creates, owns and sizes to its client area. It tells
 // the tab machinery its page type, caption and icon, passes the body's
 // broadcasts down to its panel and the panel's requests up to the enclosing
-// TBrowserTabBody, and answers the closing questions. The 25 page classes of
+// TPageTabBody, and answers the closing questions. The 25 page classes of
 // the family (uBrowserTabPages.h) differ only in their row of the family
-// table; the panels come from the subsystems that own them, each registering
-// its factory when it lands. A page without one shows an empty panel with a
-// one-line notice, and everything about the page itself still works.
+// table; the panels come from the subsystems that own them, whose factories the
+// program registers from its table of tab panels. A page without one shows an
+// empty panel with a one-line notice, and everything about the page itself
+// still works.
 //
 // Main thread only.
 #include <QString>
 #include <functional>
 #include <optional>
 
-#include "app/uPageTypes.h"
-#include "app/uTabPageLinks.h"
+#include "ui/pages/uPageTypes.h"
+#include "ui/pages/uTabPageLinks.h"
 #include "ui/tabs/uTabPage.h"
 
-class TBrowserTabBody;
+class TPageTabBody;
 class TDownloadManager;
 class TBrowserTabPage;
 class TTabContentsPanel;
@@ -51,8 +52,8 @@ struct TPageFamilyRow {
 // The family row of a page type; nullptr for 0, 22..27 give their pair's row.
 const TPageFamilyRow* PageFamilyRow(int aPageType);
 
-// Makes the contents panel of a page (owner and parent: the page). The
-// subsystem of each panel registers its factory; nullptr unregisters it.
+// Makes the contents panel of a page (owner and parent: the page). The program
+// registers each subsystem's from its table of tab panels; nullptr unregisters it.
 using TTabPanelFactory = std::function<TTabContentsPanel*(TBrowserTabPage& aPage)>;
 void RegisterTabPanelFactory(int aPageType, TTabPanelFactory aFactory);
 
@@ -78,7 +79,7 @@ class TBrowserTabPage : public TTabPage, public IBrowserTabPage {
   // Pages this class's own secondary-icon flag.
   void SetSecondaryIcon(bool aValue) { SetHasSecondaryIcon(aValue); }
 
-  // --- Read through the tab body (false, 0 or nothing outside a TBrowserTabBody).
+  // --- Read through the tab body (false, 0 or nothing outside a TPageTabBody).
   bool InsideBrowserTab() const;
   bool AppMinimized() const;
   quint32 NextWebBrowserID() const;
@@ -127,7 +128,7 @@ class TBrowserTabPage : public TTabPage, public IBrowserTabPage {
   void CreateObjects() override;
   void LoadTabBitmap() override;
   void WndProc(TMessage& aMessage) override;
-  TBrowserTabBody* Body() const;
+  TPageTabBody* Body() const;
   // The panel of a kind this layer builds itself, made when no subsystem
   // registered a factory for the page type; nullptr for none.
   virtual TTabContentsPanel* MakeOwnPanel() { return nullptr; }

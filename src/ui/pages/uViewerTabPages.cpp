@@ -1,10 +1,10 @@
 // What the viewer, tool and text pages add to the standard page.
 #include <exception>
 
-#include "app/uAppLog.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uPagePanelAccess.h"
-#include "app/uSelectorPanel.h"
+#include "ui/pages/uPagesLog.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPagePanelAccess.h"
+#include "ui/pages/uSelectorPanel.h"
 #include "platform/vcl/Memo.h"
 
 // --- Message viewer
@@ -47,7 +47,7 @@ void TDomainQueryTabPage::QueryDomain() {
   try {
     if (auto* Query = PanelAs<IDomainQueryPanel>(*this)) Query->QueryDomain();
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "name tool page: the query could not start: %s", E.what());
+    qCWarning(lcPages, "name tool page: the query could not start: %s", E.what());
   }
 }
 
@@ -76,7 +76,7 @@ bool TMediaPlayerTabPage::OpenAnyFile(const QString& aFileName) {
     auto* Player = PanelAs<IMediaPlayerPanel>(*this);
     return Player != nullptr && Player->OpenAnyFile(aFileName);
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "media page: a file could not be opened: %s", E.what());
+    qCWarning(lcPages, "media page: a file could not be opened: %s", E.what());
     return false;
   }
 }
@@ -90,7 +90,7 @@ bool TMediaPlayerTabPage::LoadFromPlaylist(const QString& aPlaylist, bool aRemot
     auto* Player = PanelAs<IMediaPlayerPanel>(*this);
     return Player != nullptr && Player->LoadFromPlaylist(aPlaylist, aRemoteSource);
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "media page: a playlist could not be loaded: %s", E.what());
+    qCWarning(lcPages, "media page: a playlist could not be loaded: %s", E.what());
     return false;
   }
 }
@@ -106,7 +106,7 @@ bool TMediaPlayerTabPage::RemovePageID(int aPageID) {
   try {
     if (auto* Player = PanelAs<IMediaPlayerPanel>(*this)) Player->Stop();
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "media page: playback could not be stopped: %s", E.what());
+    qCWarning(lcPages, "media page: playback could not be stopped: %s", E.what());
   }
   return TBrowserTabPage::RemovePageID(aPageID);
 }
@@ -120,7 +120,7 @@ bool TMediaPlayerTabPage::CanClosePageID(int aPageID, bool aMustClose) {
   try {
     return Own->CloseQuery(aMustClose);
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "media page: the player could not be asked: %s", E.what());
+    qCWarning(lcPages, "media page: the player could not be asked: %s", E.what());
     return First;
   }
 }
@@ -140,7 +140,7 @@ void TTextTabPage::CreateObjects() {
     FMemo->SetTabOrder(0);
     FMemo->SetDoubleBuffered(true);
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "text page: the memo could not be made: %s", E.what());
+    qCWarning(lcPages, "text page: the memo could not be made: %s", E.what());
   }
 }
 

@@ -1,14 +1,13 @@
-#include "app/uBrowserTabPage.h"
+#include "ui/pages/uBrowserTabPage.h"
 
 #include <array>
 #include <exception>
 #include <map>
 
-#include "app/uAppLog.h"
-#include "app/uBrowserTabBody.h"
-#include "app/uPagePanelLinks.h"
-#include "app/uTabContentsPanel.h"
-#include "app/uTabbedForm.h"
+#include "ui/pages/uPagesLog.h"
+#include "ui/pages/uPageTabBody.h"
+#include "ui/pages/uPagePanelLinks.h"
+#include "ui/pages/uTabContentsPanel.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
@@ -105,7 +104,7 @@ bool TBrowserTabPage::ConsumesParameters() const {
   return FPanel != nullptr && FOwnPanel && IsParameterPageType(Type);
 }
 
-TBrowserTabBody* TBrowserTabPage::Body() const { return dynamic_cast<TBrowserTabBody*>(Parent()); }
+TPageTabBody* TBrowserTabPage::Body() const { return dynamic_cast<TPageTabBody*>(Parent()); }
 
 // --- The standard shape
 
@@ -131,7 +130,7 @@ void TBrowserTabPage::CreateObjects() {
     FPanel->AfterCreation();
     if (FRow->EarlyPanelHandle) (void)FPanel->Handle();
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab page: the contents panel could not be made: %s", E.what());
+    qCWarning(lcPages, "tab page: the contents panel could not be made: %s", E.what());
   }
 }
 
@@ -144,7 +143,7 @@ bool TBrowserTabPage::DestroyComponents() {
       Freed = Owner != nullptr && Owner->FreeComponent(Panel);
     }
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab page: the contents panel failed to go: %s", E.what());
+    qCWarning(lcPages, "tab page: the contents panel failed to go: %s", E.what());
     Freed = false;
   }
   // The base step runs even when the panel failed to go.
@@ -271,86 +270,86 @@ void TBrowserTabPage::WndProc(TMessage& aMessage) {
 bool TBrowserTabPage::InsideBrowserTab() const { return Body() != nullptr; }
 
 bool TBrowserTabPage::AppMinimized() const {
-  const TBrowserTabBody* Owner = Body();
+  const TPageTabBody* Owner = Body();
   return Owner != nullptr && Owner->AppMinimized();
 }
 
 quint32 TBrowserTabPage::NextWebBrowserID() const {
-  const TBrowserTabBody* Owner = Body();
+  const TPageTabBody* Owner = Body();
   return Owner != nullptr ? Owner->NextWebBrowserID() : 0;
 }
 
 bool TBrowserTabPage::IsFullScreen() const {
-  const TBrowserTabBody* Owner = Body();
+  const TPageTabBody* Owner = Body();
   return Owner != nullptr && Owner->IsFullScreen();
 }
 
 bool TBrowserTabPage::VisibleTabs() const {
-  const TBrowserTabBody* Owner = Body();
+  const TPageTabBody* Owner = Body();
   return Owner != nullptr && Owner->VisibleTabs();
 }
 
 void TBrowserTabPage::SetVisibleTabs(bool aValue) {
-  if (TBrowserTabBody* Owner = Body()) Owner->SetVisibleTabs(aValue);
+  if (TPageTabBody* Owner = Body()) Owner->SetVisibleTabs(aValue);
 }
 
 bool TBrowserTabPage::TorConnected() const {
-  const TBrowserTabBody* Owner = Body();
+  const TPageTabBody* Owner = Body();
   return Owner != nullptr && Owner->TorConnected();
 }
 
 bool TBrowserTabPage::HasTorConnectionWarnings() const {
-  const TBrowserTabBody* Owner = Body();
+  const TPageTabBody* Owner = Body();
   return Owner != nullptr && Owner->HasTorConnectionWarnings();
 }
 
 int TBrowserTabPage::FormID() const {
-  const TBrowserTabBody* Owner = Body();
+  const TPageTabBody* Owner = Body();
   return Owner != nullptr ? Owner->FormID() : 0;
 }
 
 void TBrowserTabPage::SendClosePageID(int aPageID) {
-  if (TBrowserTabBody* Owner = Body()) (void)Owner->SendClosePageID(aPageID);
+  if (TPageTabBody* Owner = Body()) (void)Owner->SendClosePageID(aPageID);
 }
 
 void TBrowserTabPage::SendCloseCurrentTab() {
-  if (TBrowserTabBody* Owner = Body()) (void)Owner->SendCloseCurrentTab();
+  if (TPageTabBody* Owner = Body()) (void)Owner->SendCloseCurrentTab();
 }
 
 void TBrowserTabPage::SendOpenNewTab(int aType, bool aClosePresentTab) {
-  if (TBrowserTabBody* Owner = Body()) (void)Owner->SendOpenNewTab(aType, aClosePresentTab);
+  if (TPageTabBody* Owner = Body()) (void)Owner->SendOpenNewTab(aType, aClosePresentTab);
 }
 
 void TBrowserTabPage::ReopenClosedTab() {
-  if (TBrowserTabBody* Owner = Body()) Owner->ReopenClosedTab();
+  if (TPageTabBody* Owner = Body()) Owner->ReopenClosedTab();
 }
 
 void TBrowserTabPage::ShowPageIDTab(int aPageID) {
-  if (TBrowserTabBody* Owner = Body()) (void)Owner->ShowPageIDTab(aPageID);
+  if (TPageTabBody* Owner = Body()) (void)Owner->ShowPageIDTab(aPageID);
 }
 
 bool TBrowserTabPage::ChangeIPTor() {
-  TBrowserTabBody* Owner = Body();
+  TPageTabBody* Owner = Body();
   return Owner != nullptr && Owner->ChangeIPTor();
 }
 
 bool TBrowserTabPage::ShowTorConnectionLog() {
-  TBrowserTabBody* Owner = Body();
+  TPageTabBody* Owner = Body();
   return Owner != nullptr && Owner->ShowTorConnectionLog();
 }
 
 bool TBrowserTabPage::ShowTorConnectionWarnings() {
-  TBrowserTabBody* Owner = Body();
+  TPageTabBody* Owner = Body();
   return Owner != nullptr && Owner->ShowTorConnectionWarnings();
 }
 
 void TBrowserTabPage::ResetBrowserStatus() {
-  if (TBrowserTabBody* Owner = Body()) Owner->ResetBrowserStatus();
+  if (TPageTabBody* Owner = Body()) Owner->ResetBrowserStatus();
 }
 
 bool TBrowserTabPage::RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer,
                                         const QString& aFrameName, bool aBkgTab, bool aAsk, bool aDelayed) {
-  TBrowserTabBody* Owner = Body();
+  TPageTabBody* Owner = Body();
   return Owner != nullptr &&
          Owner->RequestNewTab_Web(aPageType, aURI, aReferer, aFrameName, aBkgTab, aAsk, aDelayed, -1);
 }
@@ -373,7 +372,7 @@ void TWebTabPage::RequestNewTabs_Web(int aPageType, const QStringList& aURIs) {
   for (qsizetype I = 0; I < Count; ++I)
     (void)RequestNewTab_Web(aPageType, aURIs.at(I), QString(), QString(), true, false, Delayed);
   if (!Delayed) return;
-  if (TBrowserTabBody* Owner = Body()) {
+  if (TPageTabBody* Owner = Body()) {
     Owner->RefreshTabs();
     Owner->OpenAllDelayedURIs();
   }

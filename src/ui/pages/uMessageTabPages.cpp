@@ -3,17 +3,17 @@
 // address they were opened for and ask before a changed message goes.
 #include <exception>
 
-#include "app/uAppLog.h"
-#include "app/uBrowserTabBody.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uPagePanelAccess.h"
+#include "ui/pages/uPagesLog.h"
+#include "ui/pages/uPageTabBody.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPagePanelAccess.h"
 
 namespace {
 void TellClosing(const TBrowserTabPage& aPage) {
   try {
     if (auto* Client = PanelAs<IMessageClientPanel>(aPage)) Client->SetClosingTab();
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "message page: its viewer could not be told of the close: %s", E.what());
+    qCWarning(lcPages, "message page: its viewer could not be told of the close: %s", E.what());
   }
 }
 
@@ -91,7 +91,7 @@ bool TComposerTabPage::CanClosePageID(int aPageID, bool aMustClose) {
   try {
     return Composer->CanClose();
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "composer page: the composer could not be asked: %s", E.what());
+    qCWarning(lcPages, "composer page: the composer could not be asked: %s", E.what());
     return First;
   }
 }
@@ -102,12 +102,12 @@ void TComposerTabPage::UpdateLanguagesSubMenu() {
 
 void TNNTPMsgEditorTabPage::UpdateArticleTabs(int aMessageID) {
   if (aMessageID <= 0) return;
-  if (TBrowserTabBody* Owner = Body()) Owner->UpdateArticleTabs(aMessageID);
+  if (TPageTabBody* Owner = Body()) Owner->UpdateArticleTabs(aMessageID);
 }
 
 void TEmailMsgEditorTabPage::UpdateMessageTabs(int aMessageID) {
   if (aMessageID <= 0) return;
-  if (TBrowserTabBody* Owner = Body()) Owner->UpdateMessageTabs(aMessageID);
+  if (TPageTabBody* Owner = Body()) Owner->UpdateMessageTabs(aMessageID);
 }
 
 namespace {

@@ -1,6 +1,6 @@
-#include "app/uSelectorPanel.h"
+#include "ui/pages/uSelectorPanel.h"
 
-#include "app/uBrowserTabPages.h"
+#include "ui/pages/uBrowserTabPages.h"
 #include "foundation/uDisplayMetrics.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"

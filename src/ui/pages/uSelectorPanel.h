@@ -6,7 +6,7 @@
 // Main thread only.
 #include <array>
 
-#include "app/uTabContentsPanel.h"
+#include "ui/pages/uTabContentsPanel.h"
 
 class TPanel;
 class TSpeedButton;

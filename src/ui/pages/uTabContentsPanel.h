@@ -11,16 +11,16 @@
 #include <array>
 #include <memory>
 
-#include "app/uTabPageLinks.h"
+#include "ui/pages/uTabPageLinks.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "ui/controls/uTabContentsCursor.h"
 #include "ui/controls/uWinControlEx.h"
 
+class IPageModule;
 class TBitmap;
-class TBrowserTabBody;
 class TBrowserTabPage;
 class TDownloadManager;
-class TMainDataModule;
+class TPageTabBody;
 class TTabPage;
 
 // To a panel: reload the languages submenu after the spell checker reloaded.
@@ -83,7 +83,7 @@ class TTabContentsPanel : public TWinControlEx, public ITabContentsPanel, public
   virtual void SetHasSecondaryIcon(bool aValue);
   int DefaultWebBrowserPageType();
   virtual int SelectedSearchEngine();
-  TMainDataModule* MainDataModule() const;
+  IPageModule* MainDataModule() const;
   bool EndingSession() const;
   QString Parameters(int aIndex) const;
   int ParameterCount() const;
@@ -162,7 +162,7 @@ class TTabContentsPanel : public TWinControlEx, public ITabContentsPanel, public
 
   TTabPage* ParentPage() const;
   TBrowserTabPage* ParentBrowserPage() const;
-  TBrowserTabBody* EnclosingBody() const;
+  TPageTabBody* EnclosingBody() const;
   win::HWND ParentFormHandle();
 
   quint32 FThreadID = 0;

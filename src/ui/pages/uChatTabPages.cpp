@@ -3,9 +3,9 @@
 // or channel sub-page ends the connection or leaves the channel.
 #include <exception>
 
-#include "app/uAppLog.h"
-#include "app/uBrowserTabPages.h"
-#include "app/uPagePanelAccess.h"
+#include "ui/pages/uPagesLog.h"
+#include "ui/pages/uBrowserTabPages.h"
+#include "ui/pages/uPagePanelAccess.h"
 
 namespace {
 IChatTabBody* ChatBody(const TBrowserTabPage& aPage) { return dynamic_cast<IChatTabBody*>(aPage.Parent()); }
@@ -20,7 +20,7 @@ bool TChatTabPage::RemovePageID(int aPageID) {
     // The sub-pages must not part their channels one by one.
     if (auto* Chat = PanelAs<IChatPanel>(*this)) Chat->SetClosingTab();
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "chat page: its inner tabs could not be told of the close: %s", E.what());
+    qCWarning(lcPages, "chat page: its inner tabs could not be told of the close: %s", E.what());
   }
   return TBrowserTabPage::RemovePageID(aPageID);
 }
@@ -32,7 +32,7 @@ TChatServerTabPage::~TChatServerTabPage() {
       Chat->SendCloseAllTabs();
     }
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "chat server page: the chat could not be ended: %s", E.what());
+    qCWarning(lcPages, "chat server page: the chat could not be ended: %s", E.what());
   }
 }
 
@@ -45,7 +45,7 @@ TChatChannelTabPage::~TChatChannelTabPage() {
   try {
     if (IChatTabBody* Chat = ChatBody(*this)) Chat->PartChannel(Channel());
   } catch (const std::exception& E) {
-    qCWarning(lcApp, "chat channel page: the channel could not be left: %s", E.what());
+    qCWarning(lcPages, "chat channel page: the channel could not be left: %s", E.what());
   }
 }
 

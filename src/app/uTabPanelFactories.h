@@ -1,0 +1,20 @@
+#pragma once
+// Every tab panel the program's pages show, by page type: the one table that
+// names the areas' panels, so that an area's library left off the program's
+// link is a link error rather than a tab that opens empty. The program
+// registers the rows with the tab pages before its first window.
+//
+// Main thread only.
+#include <span>
+
+class TBrowserTabPage;
+class TTabContentsPanel;
+
+struct TTabPanelFactoryRow {
+  int PageType;
+  TTabContentsPanel* (*Create)(TBrowserTabPage& aPage);
+};
+
+std::span<const TTabPanelFactoryRow> TabPanelFactories();
+// Each row becomes the tab pages' factory of its page type.
+void RegisterTabPanelFactories();

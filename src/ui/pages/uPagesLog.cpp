@@ -1,0 +1,3 @@
+#include "ui/pages/uPagesLog.h"
+
+Q_LOGGING_CATEGORY(lcPages, "quill.ui.pages")

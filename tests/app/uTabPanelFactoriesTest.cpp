@@ -1,0 +1,31 @@
+// The program's table of tab panels: every page type whose page takes its panel
+// from an area has exactly one row, so a panel left out of the table (or an area
+// whose panel never got one) fails here instead of opening an empty tab.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/uTabPanelFactories.h"
+#include "ui/pages/uBrowserTabPage.h"
+#include "ui/pages/uPageTypes.h"
+
+namespace {
+
+// The web engines' pages get their panels with the engines' runtimes; the
+// selector and text pages make their own.
+bool PanelNotAnAreas(int aType) { return IsWebPageType(aType) || aType == kPageTypeSelector || aType == kPageTypeText; }
+
+TEST(TabPanelFactories, EveryPageTypeWithAnAreasPanelHasOneRow) {
+  std::map<int, int> Rows;
+  for (const TTabPanelFactoryRow& Row : TabPanelFactories()) {
+    ++Rows[Row.PageType];
+    EXPECT_NE(Row.Create, nullptr) << "page type " << Row.PageType;
+  }
+  for (int Type = kPageTypePlain; Type <= kPageTypeWebView2WebPrivate; ++Type) {
+    const bool HasPanelKind = PageFamilyRow(Type) != nullptr && !PanelNotAnAreas(Type);
+    const auto Found = Rows.find(Type);
+    EXPECT_EQ(Found != Rows.end() ? Found->second : 0, HasPanelKind ? 1 : 0) << "page type " << Type;
+  }
+}
+
+}  // namespace

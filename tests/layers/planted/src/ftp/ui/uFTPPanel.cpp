@@ -1,0 +1,2 @@
+#include "ui/pages/uTabContentsPanel.h"
+#include "app/uMainDataModule.h"

@@ -1,0 +1,2 @@
+#include "ui/tabs/uTabPage.h"
+#include "app/uTabbedForm.h"
