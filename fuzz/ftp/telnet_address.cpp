@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../FuzzHostChecks.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "ftp/uTelnetTerminal.h"
 
@@ -17,11 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   const QString Text = QString::fromUtf8(reinterpret_cast<const char*>(aData), static_cast<qsizetype>(aSize));
   TTelnetServerInfo Info;
   if (!ParseTelnetAddress(Text, Info)) return 0;
-  // The host goes to the resolver as it stands: never empty, never with a NUL or a
-  // delimiter that would name another place, and the port a real one.
-  if (Info.Address.isEmpty() || Info.Address.contains(QChar(0)) || Info.Address.contains(u'/') ||
-      Info.Address.contains(u'@'))
-    __builtin_trap();
-  if (Info.Port < 1 || Info.Port > 65535) __builtin_trap();
+  CheckResolvableHost(Info.Address, Info.Port);
   return 0;
 }

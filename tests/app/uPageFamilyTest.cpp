@@ -282,6 +282,9 @@ TEST_F(PageFamily, TheOwnEngineKeepsItsPageUntilItsLastTabCloses) {
   Strip->SetParent(Form.get());
   Strip->SetTabBody(Body);
   Body->SetTabHeader(Strip);
+  // The body has one header: the fixture's lets go of it, or it would reach for the
+  // body after the form freed it.
+  Header->SetTabBody(nullptr);
   Strip->AfterCreation();
   auto* Page = TComponent::CreateOwned<THTTPTabPage>(*Body);
   Page->SetParent(Body);
@@ -338,6 +341,7 @@ TEST_F(PageFamily, AnExplorerPageOpensSeveralAddressesDelayedThenAllAtOnce) {
   Strip->SetParent(Form.get());
   Strip->SetTabBody(Body);
   Body->SetTabHeader(Strip);
+  Header->SetTabBody(nullptr);
   Strip->AfterCreation();
   int PageID = -1;
   int PageIndex = -1;
@@ -597,6 +601,7 @@ TEST_F(PageFamily, ALeftClickOnASelectorButtonAsksForItsTab) {
   Strip->SetParent(Form.get());
   Strip->SetTabBody(Body);
   Body->SetTabHeader(Strip);
+  Header->SetTabBody(nullptr);
   Strip->AfterCreation();
   (void)Strip->Handle();
   RegisterTabPanelFactory(kPageTypeSelector, nullptr);

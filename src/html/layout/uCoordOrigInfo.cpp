@@ -75,7 +75,10 @@ constexpr qint32 kAnyID = -2147483647 - 1;
 }  // namespace
 
 TNodeExtList& TCoordOrigInfo::AbsFltColNodes() {
-  if (!AbsFltColNodesList) AbsFltColNodesList = std::make_unique<TNodeExtList>();
+  if (!AbsFltColNodesList) {
+    AbsFltColNodesList = std::make_unique<TNodeExtList>();
+    ++FListSerial;
+  }
   return *AbsFltColNodesList;
 }
 
@@ -284,11 +287,18 @@ void TCoordOrigInfo::IncAbsoluteTop(float TopOffset, qint32 MinID) {
 
 void TCoordOrigInfo::SetNewCollapsedLineBoxTop(float NewLineBoxTop, qint32 MinID) {
   if (!AbsFltColNodesList) return;
-  for (int i = 0; i < AbsFltColNodesList->Count(); ++i) {
+  const qint32 count = AbsFltColNodesList->Count();
+  // The boxes the last call placed at this top stay there when this call asks for
+  // no more of them (a MinID no lower) and the list only grew since.
+  const TCollapsedTopMark& mark = FCollapsedTop;
+  const bool placed = mark.Valid && mark.ListSerial == FListSerial && mark.Count <= count &&
+                      mark.MinID <= MinID && mark.Top == NewLineBoxTop;
+  for (int i = placed ? mark.Count : 0; i < count; ++i) {
     TNodeExt* const node = (*AbsFltColNodesList)[i];
     if (node->Style->Has(TStyle::COLLAPSETHROUGH) && node->InternalID > MinID)
       node->top = NewLineBoxTop - node->Style->Used.margin_top.Value;
   }
+  FCollapsedTop = {true, NewLineBoxTop, MinID, count, FListSerial};
 }
 
 void TCoordOrigInfo::GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const {

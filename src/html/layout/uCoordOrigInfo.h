@@ -77,6 +77,9 @@ class TCoordOrigInfo {
   void IncFloatTop(float TopOffset, qint32 MinID);
   void IncAbsoluteTop(float TopOffset, qint32 MinID);
   void SetNewCollapsedLineBoxTop(float NewLineBoxTop, qint32 MinID);
+  // Boxes of the context were moved by other means than the calls above, so the
+  // collapse-through boxes placed by the last call may no longer sit there.
+  void ForgetCollapsedLineBoxTop() { FCollapsedTop.Valid = false; }
 
   // The inspector's twelve rows.
   void GetAllPropertiesAsText(QStringList& NamesSL, QStringList& PropertiesSL) const;
@@ -102,4 +105,19 @@ class TCoordOrigInfo {
 
  private:
   TNodeExtList& AbsFltColNodes();
+
+  // What the last SetNewCollapsedLineBoxTop left: every collapse-through box numbered
+  // above MinID among the first Count entries of list number ListSerial sits at Top.
+  // A run of empty blocks asks for the same top again and again; only the boxes
+  // added since then need placing, which keeps a long run linear.
+  struct TCollapsedTopMark {
+    bool Valid = false;
+    float Top = 0.0f;
+    qint32 MinID = 0;
+    qint32 Count = 0;
+    quint32 ListSerial = 0;
+  };
+  TCollapsedTopMark FCollapsedTop;
+  // Counts the lists made, so that a list dropped and made again is told apart.
+  quint32 FListSerial = 0;
 };

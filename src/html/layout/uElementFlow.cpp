@@ -109,6 +109,9 @@ void TNodeExt::HandleNode(TPrevNodeSet& PrevNodeSet) {
 }
 
 void TNodeExt::UpdateTopLeft(float X, float Y) {
+  if (Y != 0.0f) {
+    if (TCoordOrigInfo* const context = RootContext(*this)) context->ForgetCollapsedLineBoxTop();
+  }
   for (TNode* node = this; node != nullptr; node = node->nextSibling()) {
     auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
     if (layoutNode == nullptr || !layoutNode->IsHandledNode() || layoutNode->Style->FSp_Ignore) continue;

@@ -167,8 +167,11 @@ void TElement::SetIgnoredSpacesCollapseThroughSubtree() {
     for (TNode* node = parentNode(); node != nullptr; node = node->parentNode()) {
       auto* const block = dynamic_cast<TNodeExt*>(node);
       if (block == nullptr) break;
-      if (block->Style->FCo_IsBlockNode || block->Style->FCo_IsCoordSystemOrigin)
+      if (block->Style->FCo_IsBlockNode || block->Style->FCo_IsCoordSystemOrigin) {
+        // A marked block was reached by an earlier walk, which went on to the origin.
+        if (block->HasStatus(HASCOLLAPSEDCHILDREN)) break;
         block->SetStatus(HASCOLLAPSEDCHILDREN, true);
+      }
       if (block->Style->FCo_IsCoordSystemOrigin) break;
     }
     const quint8 clear = style.Used.clear;

@@ -300,6 +300,8 @@ void TElement::AlignCellContent(TElement& aCell, quint8 aAlign) {
 }
 
 void TElement::ShiftNodeTree(TNodeExt& aFirst, float aOffset) {
+  if (auto* const root = dynamic_cast<TElement*>(aFirst.FRootNode); root != nullptr && root->CoordOrigInfo)
+    root->CoordOrigInfo->ForgetCollapsedLineBoxTop();
   for (TNode* node = &aFirst; node != nullptr; node = node->nextSibling()) {
     auto* const layoutNode = dynamic_cast<TNodeExt*>(node);
     if (layoutNode == nullptr || !layoutNode->IsHandledNode() || layoutNode->Style->FSp_Ignore) continue;

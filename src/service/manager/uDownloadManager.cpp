@@ -31,7 +31,9 @@
 
 TDownloadManager::TDownloadManager(IMainModuleLink* aOwner)
     : FOwner(aOwner), FWebBrowserIDGen(QRandomGenerator::global()->bounded(1u, kMaxWebBrowserIDSeed + 1)) {
-  ClearGlobalListVars();
+  // The lookup tables are the service object's from here on: tables made before it
+  // (by whoever needed them first) are freed, not dropped, and made again below.
+  FreeGlobalLookupLists();
   AfterConstruction();
 }
 

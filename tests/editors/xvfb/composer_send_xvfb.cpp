@@ -184,7 +184,14 @@ int main(int argc, char** argv) {
   Panel->SendBtn()->OnClick(nullptr);
   int Result = 0;
   // The tab closes once the message was sent and filed.
-  if (!WaitFor([&] { return Composer(*Window) == nullptr || !Boxes->Boxes.empty(); }, 30000))
+  // With its last tab the window goes as well: it is looked up by its number before
+  // it is read.
+  const int WindowID = Window->FormID();
+  const auto WindowOpen = [&] {
+    TTabbedForm* Found = nullptr;
+    return Module->Forms().SearchTabbedFormByID(WindowID, Found) && Found == Window;
+  };
+  if (!WaitFor([&] { return !WindowOpen() || Composer(*Window) == nullptr || !Boxes->Boxes.empty(); }, 30000))
     Result = XvfbFail(kName, "the composer did not finish the send");
   for (const auto& Box : Boxes->Boxes)
     Result = XvfbFail(kName, qPrintable(QStringLiteral("a box: ") + Box.Title + QStringLiteral(": ") + Box.Text));

@@ -4,6 +4,7 @@
 #include "MailFixture.h"
 #include "platform/net/ImapClient.h"
 #include "support/MailServers.h"
+#include "support/MemoryBudget.h"
 #include "support/ScriptedServer.h"
 
 using namespace net;
@@ -186,7 +187,7 @@ TEST_F(ImapTest, AFloodOfUntaggedLinesFailsTheCommandWithinItsMemoryBudget) {
   EXPECT_TRUE(Reply.Untagged.isEmpty());
   EXPECT_FALSE(Client.Connected());
   const qint64 Peak = ProcStatusBytes("VmHWM");
-  EXPECT_LT(Peak - Baseline, 100LL * 1024 * 1024) << "baseline " << Baseline << ", peak " << Peak;
+  EXPECT_LT(Peak - Baseline, 100LL * 1024 * 1024 + kSanitizerMemorySlack) << "baseline " << Baseline << ", peak " << Peak;
 
   // The same client works again against a real server.
   TDovecotServer Server(Folder(QStringLiteral("after-flood")));

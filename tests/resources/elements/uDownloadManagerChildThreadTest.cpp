@@ -23,6 +23,7 @@
 #include "resources/elements/uSafeBrowsingResourceElement.h"
 #include "resources/elements/uTextResourceElement.h"
 #include "support/FakeClock.h"
+#include "support/MemoryBudget.h"
 #include "support/NginxServer.h"
 #include "support/OpensslServer.h"
 #include "support/TestCertificates.h"
@@ -412,7 +413,7 @@ TEST_F(FetchChildThreadTest, BodiesPastTheirKindsLimitEndWithTheLimitsError) {
         << Element->ResponseText.toStdString();
     EXPECT_EQ(Element->GetRawStreamSize(), 0) << Row.Path;
   }
-  EXPECT_LT(MemoryKiB("VmHWM:") - Before, 200 * 1024);
+  EXPECT_LT(MemoryKiB("VmHWM:") - Before, 200 * 1024 + kSanitizerMemorySlack / 1024);
 }
 
 TEST_F(FetchChildThreadTest, ABrokenCompressedBodyIsFetchedOnceMoreUnencoded) {

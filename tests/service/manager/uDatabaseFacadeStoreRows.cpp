@@ -167,7 +167,12 @@ std::vector<TFacadeRow> StoreDatabaseRows(TFacadeCase& F) {
        },
        {}, {Fd + u"SetFeedSubscription(4, 'https://feeds.test/rss')"_s},
        TPost{u"feeds"_s, FEEDSDB_SAVE_SUBSCRIPTION_MSG, W, 4}, TReply{FEEDSDB_SUBSCRIPTION_SAVED_MSG, W}, {}},
-      {u"Feeds_GetFeedItems"_s, 'D', [&] { return R(M.Feeds_GetFeedItems(F.Opaque<TFastList<TFeedItem>>(), 4, 3)); },
+      // The double counts the list it is given: a real one.
+      {u"Feeds_GetFeedItems"_s, 'D',
+       [&] {
+         TFastList<TFeedItem> Items;
+         return R(M.Feeds_GetFeedItems(Items, 4, 3));
+       },
        u"true"_s, {Fd + u"GetFeedItems(0, 4, 3)"_s}, {}, {}, u"false"_s},
       // The feed reader keeps items for one month by default.
       {u"Feeds_InsertFeedItemList"_s, 'D',
