@@ -140,7 +140,7 @@ void CheckStored(benchmark::State& aState, const QString& aFile) {
 bool Ready() {
   static const bool ready = [] {
     win::InitMainThread();
-    LoadSQLiteLibrary();
+    static_cast<void>(LoadSQLiteLibrary());
     return SQLiteLibraryLoaded() && SQLite3().sqlite3_initialize() == SQLITE_OK;
   }();
   return ready;

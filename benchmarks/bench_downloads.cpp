@@ -40,7 +40,7 @@ struct TSetUp {
     qputenv("XDG_DATA_HOME", (Folder.path() + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (Folder.path() + QStringLiteral("/config")).toLocal8Bit());
     QDir().mkpath(Target());
-    LoadSQLiteLibrary();
+    static_cast<void>(LoadSQLiteLibrary());
     Http = std::make_unique<TNginxServer>(Folder.path() + QStringLiteral("/nginx"));
     QFile Served(Http->DocumentRoot() + QStringLiteral("/big.bin"));
     if (!Served.open(QIODevice::WriteOnly) || !Served.resize(kFileSize) || !Http->Start()) {

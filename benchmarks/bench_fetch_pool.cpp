@@ -54,7 +54,7 @@ struct TSetUp {
     qputenv("XDG_DATA_HOME", (Folder.path() + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (Folder.path() + QStringLiteral("/config")).toLocal8Bit());
     QDir().mkpath(GetAppDataFolder());
-    LoadSQLiteLibrary();
+    static_cast<void>(LoadSQLiteLibrary());
     Http = std::make_unique<TNginxServer>(Folder.path() + QStringLiteral("/nginx"));
     const QString Root = Http->DocumentRoot();
     bool Written = true;
