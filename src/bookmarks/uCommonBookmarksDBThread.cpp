@@ -33,7 +33,7 @@ void TCommonBookmarksDBThread::AfterConstruction() {
 bool TCommonBookmarksDBThread::SelectAllRows(win::HWND aHandle, const QString& aSQL, const TRowReader& aRead,
                                              bool aReady) {
   bool Result = false;
-  try {
+  {
     TDBMutexLock Lock(DB_Mutex.get());
     TCSGuard Guard(RsltBookmarkListCS.get());
     if (Lock.Locked() && Guard && !Refused() && aReady) {
@@ -45,10 +45,8 @@ bool TCommonBookmarksDBThread::SelectAllRows(win::HWND aHandle, const QString& a
         Result = Rows.Count() > 0;
       }
     }
-  } catch (const std::exception& E) {
-    qCWarning(lcStorage) << FileName() << "a bookmark select failed:" << E.what();
-    Result = false;
   }
+  // Answered in every case, so the window never waits for good.
   if (aHandle != 0) win::PostMessage(aHandle, BOOKMARKS_SELECTED_MSG, Result ? 1 : 0, 0);
   return Result;
 }
