@@ -596,6 +596,7 @@ bool TURI::ParseHost(QStringView aText) {
   } else {
     FLabels = std::make_unique<QStringList>();
   }
+  FLabels->reserve(aText.count(u'.') + 1);
   bool refused = false;
   qsizetype start = 0;
   while (true) {
@@ -646,6 +647,7 @@ void TURI::SplitPath(const QString& aText) {
   if (aText.isEmpty()) return;
   FAbsPath = aText[0] == u'/';
   const QStringView text(aText);
+  FSegments->reserve(text.count(u'/') + 1);
   qsizetype start = 0;
   while (true) {
     const qsizetype slash = text.indexOf(u'/', start);
@@ -664,17 +666,20 @@ void TURI::RemoveDotSegments() {
   if (!FSegments) return;
   const auto isDots = [](const QString& aSegment) { return aSegment == u'.' || aSegment == QLatin1String(".."); };
   if (std::none_of(FSegments->cbegin(), FSegments->cend(), isDots)) return;
-  QStringList kept;
-  kept.reserve(FSegments->size());
-  for (const QString& segment : *FSegments) {
-    if (segment == u'.') continue;
-    if (segment == QLatin1String("..")) {
-      if (!kept.isEmpty()) kept.removeLast();
+  // In place: the kept segments move to the front of the list.
+  QStringList& segments = *FSegments;
+  segments.detach();
+  qsizetype kept = 0;
+  for (qsizetype i = 0; i < segments.size(); ++i) {
+    if (segments[i] == u'.') continue;
+    if (segments[i] == QLatin1String("..")) {
+      if (kept > 0) --kept;
       continue;
     }
-    kept.append(segment);
+    if (kept != i) segments[kept] = std::move(segments[i]);
+    ++kept;
   }
-  *FSegments = std::move(kept);
+  segments.resize(kept);
 }
 
 void TURI::NormalizeLabels() {
@@ -1000,13 +1005,17 @@ void TURI::MergeBaseURI(const TURI* aBaseURI) {
       } else if (FAbsPath) {
         FRawPath = aBaseURI->FRawPath;
       } else {
-        QStringList merged = *aBaseURI->FSegments;
+        const QStringList& base = *aBaseURI->FSegments;
         const bool ownSegments = FSegments && !FSegments->isEmpty();
         // A bare fragment stays on the base's own document; anything else replaces
         // its last segment.
-        if ((ownSegments || !HasFragment()) && !merged.isEmpty()) merged.removeLast();
-        if (FSegments) merged += *FSegments;
-        FSegments = std::make_unique<QStringList>(std::move(merged));
+        qsizetype taken = base.size();
+        if ((ownSegments || !HasFragment()) && taken > 0) --taken;
+        auto merged = std::make_unique<QStringList>();
+        merged->reserve(taken + (FSegments ? FSegments->size() : 0));
+        for (qsizetype i = 0; i < taken; ++i) merged->append(base.at(i));
+        if (FSegments) merged->append(*FSegments);
+        FSegments = std::move(merged);
         Include(TComponent::Path);
         FAbsPath = true;
         FRawPath.clear();
