@@ -52,9 +52,8 @@ LIBRARIES = (
     Library("contacts", ("contacts",), ("storage", "platform_gfx"), "Core"),
     Library("ui", ("ui",), ("platform_gfx", "foundation"), "Gui"),
     # The engine paints (its pictures, later its pages) through the drawing layer and
-    # drives its own drawn scroll bars; its RTF words take point sizes from the
-    # editors' font-size table.
-    Library("html", ("html",), ("service", "editors", "ui"), "Gui"),
+    # drives its own drawn scroll bars.
+    Library("html", ("html",), ("service", "ui"), "Gui"),
     # The feed reader builds its item pages and their plain texts with the HTML engine,
     # whose document headers bring QtGui along; the reader itself draws nothing.
     Library("feeds", ("news/feeds",), ("html",), "Gui", central=True),

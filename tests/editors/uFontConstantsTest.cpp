@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "editors/uFontConstants.h"
+#include "foundation/uFontConstants.h"
 
 namespace {
 struct TRowCase {

@@ -5,7 +5,7 @@
 
 #include "CSSFixtures.h"
 #include "StyledPage.h"
-#include "editors/uFontConstants.h"
+#include "foundation/uFontConstants.h"
 #include "foundation/uTransferRecords.h"
 #include "html/css/uCSSPorpertiesList.h"
 #include "html/css/uRuleSearchManager.h"

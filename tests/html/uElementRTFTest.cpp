@@ -5,7 +5,7 @@
 
 #include "RTFDocumentFrame.h"
 #include "StyledPage.h"
-#include "editors/uFontConstants.h"
+#include "foundation/uFontConstants.h"
 #include "html/dom/uListElement.h"
 #include "html/layout/uListInfo.h"
 

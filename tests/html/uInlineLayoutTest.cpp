@@ -13,7 +13,7 @@
 #include "CSSFixtures.h"
 #include "ImageTestSupport.h"
 #include "foundation/uGlobalVarInitialization.h"
-#include "editors/uFontConstants.h"
+#include "foundation/uFontConstants.h"
 #include "foundation/uTransferRecords.h"
 #include "html/css/uCSSInlineStyleReader.h"
 #include "html/css/uSpecifiedStyleData.h"

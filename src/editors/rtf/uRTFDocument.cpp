@@ -1,7 +1,7 @@
 #include "editors/rtf/uRTFDocument.h"
 
 #include "editors/rtf/uRTFControlWordList.h"
-#include "editors/uFontConstants.h"
+#include "foundation/uFontConstants.h"
 #include "foundation/uEntitiesList.h"
 #include "foundation/uTextHelpers.h"
 

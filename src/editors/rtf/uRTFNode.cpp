@@ -5,7 +5,7 @@
 #include "editors/rtf/uRTFDocument.h"
 #include "editors/rtf/uRTFGroup.h"
 #include "editors/rtf/uRTFText.h"
-#include "editors/uFontConstants.h"
+#include "foundation/uFontConstants.h"
 #include "foundation/uCodePageConverter.h"
 #include "foundation/uTextHelpers.h"
 

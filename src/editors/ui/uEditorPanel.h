@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "editors/uFontConstants.h"
+#include "foundation/uFontConstants.h"
 #include "editors/uWordItem.h"
 #include "ui/controls/uWinControlEx.h"
 

@@ -1,6 +1,6 @@
 #include "html/document/uDocumentRTF.h"
 
-#include "editors/uFontConstants.h"
+#include "foundation/uFontConstants.h"
 #include "foundation/uNumberConversions.h"
 #include "foundation/uTransferRecords.h"
 #include "html/document/uDocument.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "editors/uFontConstants.h"
+#include "foundation/uFontConstants.h"
 #include "foundation/uTransferRecords.h"
 #include "html/css/uAttributeKeywords.h"
 #include "html/css/uCSSRule.h"

@@ -1,4 +1,4 @@
-#include "editors/uFontConstants.h"
+#include "foundation/uFontConstants.h"
 
 #include "foundation/uDisplayMetrics.h"
 
