@@ -632,31 +632,72 @@ QString TDatabaseThread::DateTimeToDBText(double aDateTime) {
   const QDate date = QDate::fromJulianDay(DayZeroJulian() + static_cast<qint64>(whole));
   if (!date.isValid() || date.year() < 1 || date.year() > 9999) return {};
   const qint64 seconds = msecs / 1000;
-  return QStringLiteral("%1-%2-%3 %4:%5:%6")
-      .arg(date.year(), 4, 10, QLatin1Char('0'))
-      .arg(date.month(), 2, 10, QLatin1Char('0'))
-      .arg(date.day(), 2, 10, QLatin1Char('0'))
-      .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-      .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
-      .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+  // Written digit by digit: a news group's headers pass through here by the
+  // hundred thousand.
+  char text[] = "0000-00-00 00:00:00";
+  const auto put = [&text](int aEnd, qint64 aValue, int aDigits) {
+    for (int i = 0; i < aDigits; ++i, aValue /= 10) text[aEnd - i] = static_cast<char>('0' + aValue % 10);
+  };
+  put(3, date.year(), 4);
+  put(6, date.month(), 2);
+  put(9, date.day(), 2);
+  put(12, seconds / 3600, 2);
+  put(15, (seconds / 60) % 60, 2);
+  put(18, seconds % 60, 2);
+  return QString::fromLatin1(text, sizeof(text) - 1);
 }
 
+namespace {
+
+// 0 for a date or time that does not exist.
+double DayCount(int aYear, int aMonth, int aDay, int aHours, int aMinutes, int aSeconds) {
+  const QDate date(aYear, aMonth, aDay);
+  if (!date.isValid() || aHours > 23 || aMinutes > 59 || aSeconds > 59) return 0;
+  const double days = static_cast<double>(date.toJulianDay() - DayZeroJulian());
+  const double time = (aHours * 3600.0 + aMinutes * 60.0 + aSeconds) / 86400.0;
+  // Before day 0 the time still counts forward from the day's start.
+  return days < 0 ? days - time : days + time;
+}
+
+// The digits of aText[aFrom, aFrom + aCount) when all are ASCII digits, else -1.
+int DigitsAt(const QString& aText, int aFrom, int aCount) {
+  int value = 0;
+  for (int i = aFrom; i < aFrom + aCount; ++i) {
+    const char16_t c = aText[i].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    value = value * 10 + (c - u'0');
+  }
+  return value;
+}
+
+// The day count of the text DateTimeToDBText writes, read without the pattern
+// (every stored header's date is read back so); false for any other text.
+bool ReadWrittenDBText(const QString& aText, double& aValue) {
+  if (aText.size() != 19 || aText[4] != u'-' || aText[7] != u'-' || aText[10] != u' ' || aText[13] != u':' ||
+      aText[16] != u':')
+    return false;
+  const int year = DigitsAt(aText, 0, 4);
+  const int month = DigitsAt(aText, 5, 2);
+  const int day = DigitsAt(aText, 8, 2);
+  const int hours = DigitsAt(aText, 11, 2);
+  const int minutes = DigitsAt(aText, 14, 2);
+  const int seconds = DigitsAt(aText, 17, 2);
+  if (year < 0 || month < 0 || day < 0 || hours < 0 || minutes < 0 || seconds < 0) return false;
+  aValue = DayCount(year, month, day, hours, minutes, seconds);
+  return true;
+}
+
+}  // namespace
+
 double TDatabaseThread::DBTextToDateTime(const QString& aText) {
+  if (double value = 0; ReadWrittenDBText(aText, value)) return value;
   static const QRegularExpression pattern(
       QStringLiteral(R"(^\s*(\d{1,4})-(\d{1,2})-(\d{1,2})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
   if (aText.isEmpty()) return 0;
   const QRegularExpressionMatch match = pattern.match(aText);
   if (!match.hasMatch()) return 0;
-  const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-  if (!date.isValid()) return 0;
-  const int hours = match.captured(4).toInt();
-  const int minutes = match.captured(5).toInt();
-  const int seconds = match.captured(6).toInt();
-  if (hours > 23 || minutes > 59 || seconds > 59) return 0;
-  const double days = static_cast<double>(date.toJulianDay() - DayZeroJulian());
-  const double time = (hours * 3600.0 + minutes * 60.0 + seconds) / 86400.0;
-  // Before day 0 the time still counts forward from the day's start.
-  return days < 0 ? days - time : days + time;
+  return DayCount(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                  match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
 }
 
 bool TDatabaseThread::ColumnToStream(sqlite3_stmt* aStatement, int aColumn, std::unique_ptr<QBuffer>& aStream) {
