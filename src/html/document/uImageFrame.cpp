@@ -125,12 +125,7 @@ void TImageFrame::PreMultiplyBitmap() {
   if (FBufferBits == nullptr) return;
   const TAlphaTable& Table = PreMultiplyTable();
   const qsizetype Count = qsizetype(FWidth) * FHeight;
-  for (qsizetype i = 0; i < Count; ++i) {
-    const quint32 P = FBufferBits[i];
-    const auto& Row = Table[P >> 24];
-    FBufferBits[i] = (P & 0xFF000000u) | (quint32(Row[(P >> 16) & 0xFFu]) << 16) |
-                     (quint32(Row[(P >> 8) & 0xFFu]) << 8) | Row[P & 0xFFu];
-  }
+  for (qsizetype i = 0; i < Count; ++i) FBufferBits[i] = PreMultiplied(Table, FBufferBits[i]);
 }
 
 void TImageFrame::UpdateGDI() {

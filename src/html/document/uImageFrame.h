@@ -53,6 +53,18 @@ using TAlphaTable = std::array<std::array<quint8, 256>, 256>;
 const TAlphaTable& PreMultiplyTable();
 const TAlphaTable& BlendTable();
 
+// A straight-alpha pixel premultiplied through aTable (PreMultiplyTable()). The
+// table keeps an opaque pixel as it is and clears a clear one, which most pixels
+// of real pictures are: those skip the look-ups.
+inline quint32 PreMultiplied(const TAlphaTable& aTable, quint32 aPixel) {
+  const quint32 A = aPixel >> 24;
+  if (A == 255) return aPixel;
+  if (A == 0) return 0;
+  const auto& Row = aTable[A];
+  return (aPixel & 0xFF000000u) | (quint32(Row[(aPixel >> 16) & 0xFFu]) << 16) |
+         (quint32(Row[(aPixel >> 8) & 0xFFu]) << 8) | Row[aPixel & 0xFFu];
+}
+
 // The memory row of image row aRow (from the top) in a bottom-up bitmap.
 constexpr int MemoryRowOfImageRow(int aHeight, int aRow) { return aHeight - 1 - aRow; }
 
