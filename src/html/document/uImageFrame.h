@@ -167,6 +167,8 @@ class TImageFrame {
   // transparency off).
   void MakeResultBitmap(std::unique_ptr<TBitmap>& aRslBitmap, int aWidth, int aHeight, bool aRotated) const;
   void Clear();
+  // CreateBitmap without clearing the pixels, for a caller that writes them all.
+  [[nodiscard]] bool AllocateBitmap(int aWidth, int aHeight);
 
   int FTransparencyType = IMAGE_TRANSPARENCY_NONE;
   int FHeight = 0;
