@@ -128,9 +128,8 @@ float TImageFrame::GetAspectRatio() const {
 
 void TImageFrame::PreMultiplyBitmap() {
   if (FBufferBits == nullptr) return;
-  const TAlphaTable& Table = PreMultiplyTable();
   const qsizetype Count = qsizetype(FWidth) * FHeight;
-  for (qsizetype i = 0; i < Count; ++i) FBufferBits[i] = PreMultiplied(Table, FBufferBits[i]);
+  for (qsizetype i = 0; i < Count; ++i) FBufferBits[i] = PreMultiplied(FBufferBits[i]);
 }
 
 void TImageFrame::UpdateGDI() {

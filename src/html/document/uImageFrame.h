@@ -53,16 +53,16 @@ using TAlphaTable = std::array<std::array<quint8, 256>, 256>;
 const TAlphaTable& PreMultiplyTable();
 const TAlphaTable& BlendTable();
 
-// A straight-alpha pixel premultiplied through aTable (PreMultiplyTable()). The
-// table keeps an opaque pixel as it is and clears a clear one, which most pixels
-// of real pictures are: those skip the look-ups.
-inline quint32 PreMultiplied(const TAlphaTable& aTable, quint32 aPixel) {
+// A straight-alpha pixel premultiplied exactly as PreMultiplyTable() does it (each
+// colour times alpha over 255, rounded to nearest), computed two channels at a
+// time without look-ups so that the compiler can take many pixels at once.
+inline quint32 PreMultiplied(quint32 aPixel) {
   const quint32 A = aPixel >> 24;
-  if (A == 255) return aPixel;
-  if (A == 0) return 0;
-  const auto& Row = aTable[A];
-  return (aPixel & 0xFF000000u) | (quint32(Row[(aPixel >> 16) & 0xFFu]) << 16) |
-         (quint32(Row[(aPixel >> 8) & 0xFFu]) << 8) | Row[aPixel & 0xFFu];
+  quint32 RedBlue = (aPixel & 0xFF00FFu) * A + 0x800080u;
+  RedBlue = ((RedBlue + ((RedBlue >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+  quint32 Green = ((aPixel >> 8) & 0xFFu) * A + 0x80u;
+  Green = ((Green + (Green >> 8)) >> 8) & 0xFFu;
+  return (aPixel & 0xFF000000u) | RedBlue | (Green << 8);
 }
 
 // The memory row of image row aRow (from the top) in a bottom-up bitmap.

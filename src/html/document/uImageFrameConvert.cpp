@@ -52,9 +52,8 @@ bool TImageFrame::CopyBufferBits(const gfx::TCodecImage* aGPBitmap, quint32 aPix
     // Each index's pixel, premultiplied once here rather than pixel by pixel
     // afterwards; an index past the palette is black and clear.
     std::array<quint32, 256> Colours{};
-    const TAlphaTable& Table = PreMultiplyTable();
     for (size_t Index = 0; Index < std::min<size_t>(Palette.Entries.size(), Colours.size()); ++Index)
-      Colours[Index] = HasAlpha ? PreMultiplied(Table, Palette.Entries[Index]) : (Palette.Entries[Index] | 0xFF000000u);
+      Colours[Index] = HasAlpha ? PreMultiplied(Palette.Entries[Index]) : (Palette.Entries[Index] | 0xFF000000u);
     if (!HasAlpha)
       for (size_t Index = Palette.Entries.size(); Index < Colours.size(); ++Index) Colours[Index] = 0xFF000000u;
     for (int Y = 0; Y < aHeight; ++Y) {
@@ -102,11 +101,10 @@ bool TImageFrame::CopyBufferBits(const gfx::TCodecImage* aGPBitmap, quint32 aPix
       case gfx::PixelFormat32bppRGB: std::memcpy(Out, In, std::size_t(aWidth) * 4); break;
       case gfx::PixelFormat32bppARGB: {
         // Premultiplied as it is copied: one pass over the pixels, not two.
-        const TAlphaTable& Table = PreMultiplyTable();
         for (int X = 0; X < aWidth; ++X) {
           quint32 Pixel;
           std::memcpy(&Pixel, In + X * 4, 4);
-          Out[X] = PreMultiplied(Table, Pixel);
+          Out[X] = PreMultiplied(Pixel);
         }
         Type = IMAGE_TRANSPARENCY_ALPHA;
         break;
