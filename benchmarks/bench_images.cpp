@@ -1,7 +1,8 @@
 // Every picture a page shows goes through the image frames: premultiplying a decoded
 // picture, tiling a small transparent background over a page by hand, and decoding
-// an animated GIF into its composited frames must cost about what Qt's own routines
-// cost for the same work. Each is printed beside Qt doing it.
+// an animated GIF into its composited frames, and decoding a still picture of each
+// format into an image element's frame must cost about what Qt's own routines cost
+// for the same work. Each is printed beside Qt doing it.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -125,6 +126,88 @@ void BM_DecodeAnimatedGIF_Peer_Qt(benchmark::State& state) {
   }
 }
 
+// A photo-sized picture with smooth shading and some grain, so that it packs as a
+// real photo does rather than as a flat fill.
+QImage Photo(bool aAlpha) {
+  constexpr int kWidth = 800;
+  constexpr int kHeight = 600;
+  QImage Image(kWidth, kHeight, aAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  quint32 Grain = 12345;
+  for (int Y = 0; Y < kHeight; ++Y) {
+    auto* Line = reinterpret_cast<quint32*>(Image.scanLine(Y));
+    for (int X = 0; X < kWidth; ++X) {
+      Grain = Grain * 1103515245u + 12345u;
+      const quint32 Noise = (Grain >> 16) & 0x0F;
+      const quint32 Alpha = aAlpha ? quint32(255 - (X * 255 / kWidth) / 2) : 255u;
+      Line[X] = (Alpha << 24) | (((X / 4 + Noise) & 0xFF) << 16) | (((Y / 3 + Noise) & 0xFF) << 8) |
+                (((X + Y) / 6 + Noise) & 0xFF);
+    }
+  }
+  return Image;
+}
+
+QByteArray Encoded(const QImage& aImage, const char* aFormat) {
+  QByteArray Data;
+  QBuffer Buffer(&Data);
+  Buffer.open(QIODevice::WriteOnly);
+  aImage.save(&Buffer, aFormat, 85);
+  return Data;
+}
+
+void DecodeStill(benchmark::State& state, const QByteArray& aData, bool aUseCodec) {
+  CreateMimeTypeLists();
+  if (aData.isEmpty()) state.SkipWithError("no picture");
+  for (auto _ : state) {
+    TImageResourceElement Element(1, aUseCodec);
+    (void)Element.CopyFromBuffer(aData);
+    if (!Element.ProcessElementNoInc()) state.SkipWithError("not decoded");
+    benchmark::DoNotOptimize(Element.FrameCount());
+  }
+}
+
+void DecodeStillWithQt(benchmark::State& state, const QByteArray& aData, const char* aFormat) {
+  if (aData.isEmpty()) state.SkipWithError("no picture");
+  for (auto _ : state) {
+    QBuffer Buffer;
+    Buffer.setData(aData);
+    Buffer.open(QIODevice::ReadOnly);
+    QImageReader Reader(&Buffer, aFormat);
+    const QImage Image = Reader.read();
+    if (Image.isNull()) state.SkipWithError("not decoded");
+    benchmark::DoNotOptimize(Image.constBits());
+  }
+}
+
+const QByteArray& PNGWithAlpha() {
+  static const QByteArray Data = Encoded(Photo(true), "png");
+  return Data;
+}
+const QByteArray& PNGOpaque() {
+  static const QByteArray Data = Encoded(Photo(false), "png");
+  return Data;
+}
+const QByteArray& JPEG() {
+  static const QByteArray Data = Encoded(Photo(false), "jpeg");
+  return Data;
+}
+const QByteArray& BMP() {
+  static const QByteArray Data = Encoded(Photo(false).convertToFormat(QImage::Format_RGB888), "bmp");
+  return Data;
+}
+
+void BM_DecodePNG(benchmark::State& state) { DecodeStill(state, PNGWithAlpha(), true); }
+void BM_DecodePNG_Peer_Qt(benchmark::State& state) { DecodeStillWithQt(state, PNGWithAlpha(), "png"); }
+void BM_DecodePNGOpaque(benchmark::State& state) { DecodeStill(state, PNGOpaque(), true); }
+void BM_DecodePNGOpaque_Peer_Qt(benchmark::State& state) { DecodeStillWithQt(state, PNGOpaque(), "png"); }
+// JPEG both ways the element reads it: straight through libjpeg and through the
+// picture decoder.
+void BM_DecodeJPEG(benchmark::State& state) { DecodeStill(state, JPEG(), false); }
+void BM_DecodeJPEG_Peer_Qt(benchmark::State& state) { DecodeStillWithQt(state, JPEG(), "jpeg"); }
+void BM_DecodeJPEGCodec(benchmark::State& state) { DecodeStill(state, JPEG(), true); }
+void BM_DecodeJPEGCodec_Peer_Qt(benchmark::State& state) { DecodeStillWithQt(state, JPEG(), "jpeg"); }
+void BM_DecodeBMP(benchmark::State& state) { DecodeStill(state, BMP(), false); }
+void BM_DecodeBMP_Peer_Qt(benchmark::State& state) { DecodeStillWithQt(state, BMP(), "bmp"); }
+
 }  // namespace
 
 BENCHMARK(BM_PreMultiplyBitmap)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -133,3 +216,13 @@ BENCHMARK(BM_TileIntoPage)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repor
 BENCHMARK(BM_TileIntoPage_Peer_Qt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DecodeAnimatedGIF)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DecodeAnimatedGIF_Peer_Qt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodePNG)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodePNG_Peer_Qt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodePNGOpaque)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodePNGOpaque_Peer_Qt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodeJPEG)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodeJPEG_Peer_Qt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodeJPEGCodec)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodeJPEGCodec_Peer_Qt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodeBMP)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecodeBMP_Peer_Qt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

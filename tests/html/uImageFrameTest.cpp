@@ -69,6 +69,21 @@ TEST(ImageFrame, TheTablesPremultiplyAndBlendByTheirFormulas) {
   EXPECT_EQ(Blend[0][200], 200);
 }
 
+// The arithmetic form that premultiplies pictures gives the table's value for
+// every alpha and colour, in each of the three channels.
+TEST(ImageFrame, APixelIsPremultipliedAsTheTableDoesIt) {
+  const TAlphaTable& Premultiply = PreMultiplyTable();
+  int Differ = 0;
+  for (quint32 A = 0; A < 256; ++A)
+    for (quint32 C = 0; C < 256; ++C) {
+      const quint32 Pixel = (A << 24) | (C << 16) | ((255 - C) << 8) | (C ^ 0x5A);
+      const quint32 Expected = (A << 24) | (quint32(Premultiply[A][C]) << 16) |
+                               (quint32(Premultiply[A][255 - C]) << 8) | Premultiply[A][C ^ 0x5A];
+      Differ += PreMultiplied(Pixel) != Expected;
+    }
+  EXPECT_EQ(Differ, 0);
+}
+
 TEST(ImageFrame, CompositingFollowsTheSourcesKindOfTransparency) {
   struct TCase {
     const char* Name;

@@ -161,6 +161,37 @@ TEST_F(ImageElement, PicturesDecodeAsTheirEncodersOwnDecodersSeeThem) {
   }
 }
 
+// The direct readers write into the frame itself: the frame holds the library's
+// own pixels, every one of them opaque, also of a JPEG file cut short (libjpeg
+// makes up the rows it lacks; Qt's BMP reader leaves them as they were).
+TEST_F(ImageElement, DirectlyReadJPEGAndBMPFramesHoldTheLibrarysPixelsEvenOfAJPEGCutShort) {
+  const QByteArray JPEG = ImageFile(QStringLiteral("photo.jpg"));
+  const QByteArray BMP = ImageFile(QStringLiteral("photo.bmp"));
+  for (const QByteArray& Data : {JPEG, JPEG.left(JPEG.size() * 2 / 3), BMP}) {
+    SCOPED_TRACE(testing::Message() << Data.left(2).toHex().constData() << ", " << Data.size() << " bytes");
+    gfx::TImageData Expected;
+    const bool Decodes = Data.startsWith("BM") ? gfx::DecodeImage(Data, Expected) : gfx::DecodeJPEG(Data, Expected);
+    auto Element = Make(Data, QString(), QString(), false);
+    ASSERT_EQ(Element->ProcessElementNoInc(), Decodes);
+    if (!Decodes) continue;
+    ASSERT_NE(Element->ImageFrameList(), nullptr);
+    const TImageFrame& Frame = *Element->ImageFrameList()->front();
+    ASSERT_EQ(Frame.Width(), Expected.Width);
+    ASSERT_EQ(Frame.Height(), Expected.Height);
+    int Differ = 0;
+    int Clear = 0;
+    for (int Y = 0; Y < Frame.Height(); ++Y)
+      for (int X = 0; X < Frame.Width(); ++X) {
+        const quint32 Pixel = Frame.BufferBits()[qsizetype(Y) * Frame.Width() + X];
+        Differ += Pixel != Expected.Pixel(X, Y);
+        Clear += (Pixel >> 24) != 0xFF;
+      }
+    EXPECT_EQ(Differ, 0);
+    EXPECT_EQ(Clear, 0);
+    EXPECT_EQ(Frame.TransparencyType(), IMAGE_TRANSPARENCY_NONE);
+  }
+}
+
 TEST_F(ImageElement, ASpeedDialPictureIsA32BitBitmapOfTheImagesOwnSize) {
   auto Element = Decoded(QStringLiteral("alpha.png"));
   QByteArray Stream;

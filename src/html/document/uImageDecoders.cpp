@@ -211,13 +211,16 @@ bool TImageResourceElement::DecodeWebP(const QByteArray& aData, TDecoded& aResul
   int H = 0;
   // The size the header announces is checked before the output is made.
   if (Api.WebPGetInfo(Bytes, Size, &W, &H) == 0 || !WithinSizeLimits(W, H)) return false;
-  QByteArray Pixels(qsizetype(W) * H * 4, '\0');
-  if (Api.WebPDecodeBGRAInto(Bytes, Size, reinterpret_cast<uint8_t*>(Pixels.data()), static_cast<size_t>(Pixels.size()),
-                             W * 4) == nullptr)
-    return DecodeWebPAnimation(aData, W, H, aResult);
+  // Decoded straight into the frame's pixels, premultiplied there.
   if (!AddFrame(aResult, W, H)) return false;
-  aResult.Frames.back()->LoadFromBuffer(reinterpret_cast<const quint8*>(Pixels.constData()), IMAGE_ALPHA_STRAIGHT,
-                                        false, clNone);
+  TImageFrame& Frame = *aResult.Frames.back();
+  if (Api.WebPDecodeBGRAInto(Bytes, Size, reinterpret_cast<uint8_t*>(Frame.BufferBits()), Frame.BufferSize(),
+                             W * 4) == nullptr) {
+    aResult.Frames.clear();
+    return DecodeWebPAnimation(aData, W, H, aResult);
+  }
+  Frame.PreMultiplyBitmap();
+  Frame.SetTransparency(IMAGE_TRANSPARENCY_ALPHA);
   aResult.Delays.push_back(0);
   return true;
 }
@@ -254,10 +257,15 @@ bool TImageResourceElement::DecodeWebPAnimation(const QByteArray& aData, int aWi
 }
 
 bool TImageResourceElement::DecodeJPEG(const QByteArray& aData, TDecoded& aResult) {
-  gfx::TImageData Picture;
-  if (!gfx::DecodeJPEG(aData, Picture) || !AddFrame(aResult, Picture.Width, Picture.Height)) return false;
+  // libjpeg writes straight into the frame's pixels.
+  const bool Decoded = gfx::DecodeJPEG(aData, [&aResult](int aWidth, int aHeight) -> quint32* {
+    return AddFrame(aResult, aWidth, aHeight) ? aResult.Frames.back()->BufferBits() : nullptr;
+  });
+  if (!Decoded) {
+    aResult.Frames.clear();
+    return false;
+  }
   TImageFrame& Frame = *aResult.Frames.back();
-  std::memcpy(Frame.BufferBits(), Picture.Pixels.constData(), Frame.BufferSize());
   Frame.SetTransparency(IMAGE_TRANSPARENCY_NONE);
   Frame.UpdateGDI();
   aResult.Delays.push_back(0);
@@ -265,12 +273,14 @@ bool TImageResourceElement::DecodeJPEG(const QByteArray& aData, TDecoded& aResul
 }
 
 bool TImageResourceElement::DecodeBMP(const QByteArray& aData, TDecoded& aResult) {
-  TBitmap Bitmap;
-  if (!Bitmap.LoadFromBMPData(aData) || Bitmap.Width() <= 0 || Bitmap.Height() <= 0 ||
-      !AddFrame(aResult, Bitmap.Width(), Bitmap.Height()))
+  // Decoded as a bitmap loads a BMP file (its alpha byte kept but not used),
+  // without the bitmap between: the pixels go into the frame at once.
+  gfx::TImageData Picture;
+  if (!aData.startsWith("BM") || !gfx::DecodeImage(aData, Picture) || !AddFrame(aResult, Picture.Width, Picture.Height))
     return false;
   TImageFrame& Frame = *aResult.Frames.back();
-  Frame.LoadFromBitmap(&Bitmap);
+  std::memcpy(Frame.BufferBits(), Picture.Pixels.constData(), Frame.BufferSize());
+  Frame.SetTransparency(IMAGE_TRANSPARENCY_NONE);
   Frame.UpdateGDI();
   aResult.Delays.push_back(0);
   return true;

@@ -46,6 +46,12 @@ void TImageFrame::Clear() {
 }
 
 bool TImageFrame::CreateBitmap(int aWidth, int aHeight) {
+  if (!AllocateBitmap(aWidth, aHeight)) return false;
+  std::memset(FBufferBits, 0, FBufferSize);
+  return true;
+}
+
+bool TImageFrame::AllocateBitmap(int aWidth, int aHeight) {
   Clear();
   const int Height = aHeight < 0 ? -aHeight : aHeight;
   if (aWidth <= 0 || Height <= 0 || aWidth > gfx::kMaxImageDimension || Height > gfx::kMaxImageDimension ||
@@ -59,7 +65,6 @@ bool TImageFrame::CreateBitmap(int aWidth, int aHeight) {
   FHeight = Height;
   FScanLineSize = aWidth * 4;
   FBufferSize = static_cast<quint32>(qint64(FScanLineSize) * Height);
-  std::memset(FBufferBits, 0, FBufferSize);
   return true;
 }
 
@@ -72,7 +77,7 @@ bool TImageFrame::CopyFromImageFrame(const TImageFrame* aSrcImgFrame) {
   FUseGDI = aSrcImgFrame->FUseGDI;
   FHasOpaquePoints = aSrcImgFrame->FHasOpaquePoints;
   if (aSrcImgFrame->FWidth == 0 || aSrcImgFrame->FHeight == 0 || aSrcImgFrame->FBufferBits == nullptr) return false;
-  if (!CreateBitmap(aSrcImgFrame->FWidth, aSrcImgFrame->FHeight)) return false;
+  if (!AllocateBitmap(aSrcImgFrame->FWidth, aSrcImgFrame->FHeight)) return false;
   std::memcpy(FBufferBits, aSrcImgFrame->FBufferBits, FBufferSize);
   return true;
 }
@@ -123,14 +128,8 @@ float TImageFrame::GetAspectRatio() const {
 
 void TImageFrame::PreMultiplyBitmap() {
   if (FBufferBits == nullptr) return;
-  const TAlphaTable& Table = PreMultiplyTable();
   const qsizetype Count = qsizetype(FWidth) * FHeight;
-  for (qsizetype i = 0; i < Count; ++i) {
-    const quint32 P = FBufferBits[i];
-    const auto& Row = Table[P >> 24];
-    FBufferBits[i] = (P & 0xFF000000u) | (quint32(Row[(P >> 16) & 0xFFu]) << 16) |
-                     (quint32(Row[(P >> 8) & 0xFFu]) << 8) | Row[P & 0xFFu];
-  }
+  for (qsizetype i = 0; i < Count; ++i) FBufferBits[i] = PreMultiplied(FBufferBits[i]);
 }
 
 void TImageFrame::UpdateGDI() {

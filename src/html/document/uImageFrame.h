@@ -53,6 +53,18 @@ using TAlphaTable = std::array<std::array<quint8, 256>, 256>;
 const TAlphaTable& PreMultiplyTable();
 const TAlphaTable& BlendTable();
 
+// A straight-alpha pixel premultiplied exactly as PreMultiplyTable() does it (each
+// colour times alpha over 255, rounded to nearest), computed two channels at a
+// time without look-ups so that the compiler can take many pixels at once.
+inline quint32 PreMultiplied(quint32 aPixel) {
+  const quint32 A = aPixel >> 24;
+  quint32 RedBlue = (aPixel & 0xFF00FFu) * A + 0x800080u;
+  RedBlue = ((RedBlue + ((RedBlue >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+  quint32 Green = ((aPixel >> 8) & 0xFFu) * A + 0x80u;
+  Green = ((Green + (Green >> 8)) >> 8) & 0xFFu;
+  return (aPixel & 0xFF000000u) | RedBlue | (Green << 8);
+}
+
 // The memory row of image row aRow (from the top) in a bottom-up bitmap.
 constexpr int MemoryRowOfImageRow(int aHeight, int aRow) { return aHeight - 1 - aRow; }
 
@@ -155,6 +167,8 @@ class TImageFrame {
   // transparency off).
   void MakeResultBitmap(std::unique_ptr<TBitmap>& aRslBitmap, int aWidth, int aHeight, bool aRotated) const;
   void Clear();
+  // CreateBitmap without clearing the pixels, for a caller that writes them all.
+  [[nodiscard]] bool AllocateBitmap(int aWidth, int aHeight);
 
   int FTransparencyType = IMAGE_TRANSPARENCY_NONE;
   int FHeight = 0;

@@ -2,6 +2,8 @@
 // decoder hands out.
 #include "html/document/uImageFrame.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/gfx/ImageCodec.h"
@@ -47,23 +49,23 @@ bool TImageFrame::CopyBufferBits(const gfx::TCodecImage* aGPBitmap, quint32 aPix
     gfx::TCodecPalette Palette;
     if (!aGPBitmap->GetPalette(Palette)) return false;
     const bool HasAlpha = (Palette.Flags & gfx::PaletteFlagsHasAlpha) != 0;
-    const int Count = static_cast<int>(Palette.Entries.size());
+    // Each index's pixel, premultiplied once here rather than pixel by pixel
+    // afterwards; an index past the palette is black and clear.
+    std::array<quint32, 256> Colours{};
+    for (size_t Index = 0; Index < std::min<size_t>(Palette.Entries.size(), Colours.size()); ++Index)
+      Colours[Index] = HasAlpha ? PreMultiplied(Palette.Entries[Index]) : (Palette.Entries[Index] | 0xFF000000u);
+    if (!HasAlpha)
+      for (size_t Index = Palette.Entries.size(); Index < Colours.size(); ++Index) Colours[Index] = 0xFF000000u;
     for (int Y = 0; Y < aHeight; ++Y) {
       const uchar* In = SourceRow(Y);
       quint32* Out = Row(Y);
-      for (int X = 0; X < aWidth; ++X) {
-        const int Index = IndexAt(In, X, Bits);
-        // An index past the palette is black and clear.
-        const quint32 Entry = Index < Count ? Palette.Entries[static_cast<size_t>(Index)] : 0u;
-        Out[X] = HasAlpha ? Entry : (Entry | 0xFF000000u);
+      if (Bits == 8) {
+        for (int X = 0; X < aWidth; ++X) Out[X] = Colours[In[X]];
+      } else {
+        for (int X = 0; X < aWidth; ++X) Out[X] = Colours[static_cast<size_t>(IndexAt(In, X, Bits))];
       }
     }
-    if (HasAlpha) {
-      PreMultiplyBitmap();
-      FTransparencyType = IMAGE_TRANSPARENCY_ALPHA;
-    } else {
-      FTransparencyType = IMAGE_TRANSPARENCY_NONE;
-    }
+    FTransparencyType = HasAlpha ? IMAGE_TRANSPARENCY_ALPHA : IMAGE_TRANSPARENCY_NONE;
     return true;
   }
   int Type = IMAGE_TRANSPARENCY_NONE;
@@ -97,7 +99,16 @@ bool TImageFrame::CopyBufferBits(const gfx::TCodecImage* aGPBitmap, quint32 aPix
         for (int X = 0; X < aWidth; ++X) Out[X] = Opaque(In[X * 3 + 2], In[X * 3 + 1], In[X * 3]);
         break;
       case gfx::PixelFormat32bppRGB: std::memcpy(Out, In, std::size_t(aWidth) * 4); break;
-      case gfx::PixelFormat32bppARGB:
+      case gfx::PixelFormat32bppARGB: {
+        // Premultiplied as it is copied: one pass over the pixels, not two.
+        for (int X = 0; X < aWidth; ++X) {
+          quint32 Pixel;
+          std::memcpy(&Pixel, In + X * 4, 4);
+          Out[X] = PreMultiplied(Pixel);
+        }
+        Type = IMAGE_TRANSPARENCY_ALPHA;
+        break;
+      }
       case gfx::PixelFormat32bppPARGB:
         std::memcpy(Out, In, std::size_t(aWidth) * 4);
         Type = IMAGE_TRANSPARENCY_ALPHA;
@@ -105,7 +116,7 @@ bool TImageFrame::CopyBufferBits(const gfx::TCodecImage* aGPBitmap, quint32 aPix
       default: return false;
     }
   }
-  if (aPixelFormat == gfx::PixelFormat16bppARGB1555 || aPixelFormat == gfx::PixelFormat32bppARGB) PreMultiplyBitmap();
+  if (aPixelFormat == gfx::PixelFormat16bppARGB1555) PreMultiplyBitmap();
   FTransparencyType = Type;
   return true;
 }

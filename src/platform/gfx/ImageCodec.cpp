@@ -92,11 +92,26 @@ bool DecodeBMP32(const QByteArray& aData, const TBMP32Layout& aLayout, TImageDat
 
 bool FromQImage(const QImage& aSource, TImageData& aImage) {
   if (aSource.isNull() || !WithinLimits(aSource.width(), aSource.height())) return false;
-  const QImage Straight = aSource.convertToFormat(QImage::Format_ARGB32);
-  if (!aImage.Resize(Straight.width(), Straight.height())) return false;
-  for (int Row = 0; Row < Straight.height(); ++Row)
-    std::memcpy(aImage.Pixels.data() + qsizetype(Row) * Straight.width() * 4, Straight.constScanLine(Row),
-                static_cast<size_t>(Straight.width()) * 4);
+  // Qt's 32-bit opaque pixels are ours once their alpha is set, which the copy
+  // does: only other formats take a conversion first.
+  const bool Opaque = aSource.format() == QImage::Format_RGB32;
+  const QImage Straight = Opaque || aSource.format() == QImage::Format_ARGB32
+                              ? aSource
+                              : aSource.convertToFormat(QImage::Format_ARGB32);
+  const int Width = Straight.width();
+  const int Height = Straight.height();
+  // Every pixel is written below: no fill first.
+  aImage.Pixels.resize(qsizetype(Width) * Height * 4);
+  aImage.Width = Width;
+  aImage.Height = Height;
+  for (int Row = 0; Row < Height; ++Row) {
+    auto* Out = reinterpret_cast<quint32*>(aImage.Pixels.data()) + qsizetype(Row) * Width;
+    const auto* In = reinterpret_cast<const quint32*>(Straight.constScanLine(Row));
+    if (Opaque)
+      for (int X = 0; X < Width; ++X) Out[X] = In[X] | 0xFF000000u;
+    else
+      std::memcpy(Out, In, static_cast<size_t>(Width) * 4);
+  }
   return true;
 }
 

@@ -11,6 +11,7 @@
 // readers; JPEG also straight through libjpeg.
 #include <QByteArray>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,11 @@ bool ScaleImage(const TImageData& aSource, int aWidth, int aHeight, TImageData& 
 // settings (so that it decodes exactly as libjpeg's own djpeg does): opaque pixels.
 // False, with aImage empty, for bytes that are no JPEG or one beyond the limits.
 [[nodiscard]] bool DecodeJPEG(const QByteArray& aData, TImageData& aImage);
+// The same into pixels the caller holds, so that they need not be copied again:
+// once the size is known, aTarget is asked for Width * Height words (rows top to
+// bottom, laid out as TImageData's) and may give nullptr to refuse the picture.
+// The words are all written, the rows a broken file leaves out opaque black.
+[[nodiscard]] bool DecodeJPEG(const QByteArray& aData, const std::function<quint32*(int, int)>& aTarget);
 
 // --- The picture decoder -----------------------------------------------------
 
@@ -76,6 +82,9 @@ class TCodecImage {
  public:
   struct TFrame {
     QByteArray Pixels;
+    // What Pixels' bytes lie in when they are the decoded picture's own rather
+    // than a copy (Pixels then only views them).
+    std::shared_ptr<const void> PixelOwner;
     qsizetype Stride = 0;
     TCodecPalette Palette;
     TRect Area;           // where the frame draws (Windows rectangle)

@@ -1,6 +1,7 @@
 // JPEG pictures straight through libjpeg. libjpeg reports a fatal error by calling
 // back; the call-back leaves through longjmp, so nothing between the setjmp and
 // libjpeg's own frames may own memory: the row buffer comes from libjpeg's pool.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -42,6 +43,14 @@ quint32 FromCMYK(const JSAMPLE* aInk) {
 
 bool DecodeJPEG(const QByteArray& aData, TImageData& aImage) {
   aImage = TImageData();
+  const bool Done = DecodeJPEG(aData, [&aImage](int aWidth, int aHeight) -> quint32* {
+    return aImage.Resize(aWidth, aHeight) ? reinterpret_cast<quint32*>(aImage.Pixels.data()) : nullptr;
+  });
+  if (!Done) aImage = TImageData();
+  return Done;
+}
+
+bool DecodeJPEG(const QByteArray& aData, const std::function<quint32*(int, int)>& aTarget) {
   if (aData.size() < 4) return false;
   jpeg_decompress_struct Info;
   TJPEGErrors Errors;
@@ -52,7 +61,6 @@ bool DecodeJPEG(const QByteArray& aData, TImageData& aImage) {
   Errors.Manager.emit_message = IgnoreWarning;
   if (setjmp(Errors.Jump) != 0) {
     jpeg_destroy_decompress(&Info);
-    aImage = TImageData();
     return false;
   }
   jpeg_create_decompress(&Info);
@@ -68,7 +76,10 @@ bool DecodeJPEG(const QByteArray& aData, TImageData& aImage) {
   const bool CMYK = Info.jpeg_color_space == JCS_CMYK || Info.jpeg_color_space == JCS_YCCK;
   Info.out_color_space = CMYK ? JCS_CMYK : JCS_EXT_BGRA;
   jpeg_start_decompress(&Info);
-  if (!aImage.Resize(static_cast<int>(Info.output_width), static_cast<int>(Info.output_height), 0xFF000000u)) {
+  const auto Width = static_cast<int>(Info.output_width);
+  const auto Height = static_cast<int>(Info.output_height);
+  quint32* const Pixels = detail::WithinImageLimits(Width, Height) ? aTarget(Width, Height) : nullptr;
+  if (Pixels == nullptr) {
     jpeg_destroy_decompress(&Info);
     return false;
   }
@@ -76,12 +87,13 @@ bool DecodeJPEG(const QByteArray& aData, TImageData& aImage) {
                                                      Info.output_width * 4, 1)
                         : nullptr;
   while (Info.output_scanline < Info.output_height) {
-    auto* Row = reinterpret_cast<quint32*>(aImage.Pixels.data()) + qsizetype(Info.output_scanline) * aImage.Width;
+    quint32* const Row = Pixels + qsizetype(Info.output_scanline) * Width;
     JSAMPROW Rows[1] = {CMYK ? Ink[0] : reinterpret_cast<JSAMPROW>(Row)};
     if (jpeg_read_scanlines(&Info, Rows, 1) != 1) break;
     if (CMYK)
       for (JDIMENSION X = 0; X < Info.output_width; ++X) Row[X] = FromCMYK(Ink[0] + X * 4);
   }
+  std::fill(Pixels + qsizetype(Info.output_scanline) * Width, Pixels + qsizetype(Height) * Width, 0xFF000000u);
   jpeg_finish_decompress(&Info);
   jpeg_destroy_decompress(&Info);
   return true;

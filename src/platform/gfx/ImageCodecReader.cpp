@@ -169,18 +169,28 @@ std::unique_ptr<TCodecImage> CodecImageFromQImage(const QImage& aImage) {
       break;
   }
   if (Source.isNull()) return nullptr;
+  const int Width = Source.width();
+  const int Height = Source.height();
   TCodecImage::TFrame Frame;
-  const qint64 Bytes = CodecFrameBytes(Source.width(), Source.height(), Format, &Frame.Stride);
+  const qint64 Bytes = CodecFrameBytes(Width, Height, Format, &Frame.Stride);
   if (Bytes < 0) return nullptr;
-  Frame.Pixels = QByteArray(Bytes, '\0');
-  const qsizetype RowBytes = std::min<qsizetype>(Frame.Stride, Source.bytesPerLine());
-  for (int Row = 0; Row < Source.height(); ++Row)
-    std::memcpy(Frame.Pixels.data() + Frame.Stride * Row, Source.constScanLine(Row), static_cast<size_t>(RowBytes));
+  if (Source.bytesPerLine() == Frame.Stride && Source.sizeInBytes() >= Bytes) {
+    // Qt pads rows as the frame's are padded: the frame keeps the decoded
+    // picture's pixels instead of a copy of them.
+    const auto Owner = std::make_shared<const QImage>(std::move(Source));
+    Frame.Pixels = QByteArray::fromRawData(reinterpret_cast<const char*>(Owner->constBits()), Bytes);
+    Frame.PixelOwner = Owner;
+  } else {
+    Frame.Pixels = QByteArray(Bytes, '\0');
+    const qsizetype RowBytes = std::min<qsizetype>(Frame.Stride, Source.bytesPerLine());
+    for (int Row = 0; Row < Height; ++Row)
+      std::memcpy(Frame.Pixels.data() + Frame.Stride * Row, Source.constScanLine(Row), static_cast<size_t>(RowBytes));
+  }
   Frame.Palette = std::move(Palette);
-  Frame.Area = TRect{0, 0, Source.width(), Source.height()};
+  Frame.Area = TRect{0, 0, Width, Height};
   std::vector<TCodecImage::TFrame> Frames;
   Frames.push_back(std::move(Frame));
-  return std::make_unique<TCodecImage>(Source.width(), Source.height(), Format, std::move(Frames), QByteArray());
+  return std::make_unique<TCodecImage>(Width, Height, Format, std::move(Frames), QByteArray());
 }
 
 }  // namespace gfx::detail
