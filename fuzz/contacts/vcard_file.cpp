@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "../FuzzInput.h"
 #include "contacts/uVCardParser.h"
 #include "contacts/uVCardProperties.h"
-#include "foundation/uGlobalVarInitialization.h"
 
 namespace {
 QStringList PropertyLines(const TVCard& aCard) {
@@ -76,8 +76,7 @@ void Exercise(TVCard& aCard, bool aCompress) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  CreateMimeTypeLists();
-  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+  CreateFuzzLookupLists();
   return 0;
 }
 

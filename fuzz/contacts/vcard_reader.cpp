@@ -10,13 +10,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "../FuzzInput.h"
 #include "contacts/uDetailedDateTime.h"
 #include "contacts/uVCardDissector.h"
 #include "contacts/uVCardFunctions.h"
 #include "contacts/uVCardProperty.h"
 #include "contacts/uVCardPropertyOwner.h"
 #include "contacts/uVCardTextFile.h"
-#include "foundation/uGlobalVarInitialization.h"
 
 namespace {
 class TFuzzCard : public TVCardDissector, public TVCardPropertyOwner {
@@ -63,8 +63,7 @@ class TFuzzCard : public TVCardDissector, public TVCardPropertyOwner {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  CreateMimeTypeLists();
-  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+  CreateFuzzLookupLists();
   return 0;
 }
 

@@ -7,17 +7,16 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "../FuzzInput.h"
 #include "foundation/uContentType.h"
-#include "foundation/uGlobalVarInitialization.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  CreateMimeTypeLists();
-  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+  CreateFuzzLookupLists();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
-  const QString Text = QString::fromUtf8(reinterpret_cast<const char*>(aData), static_cast<qsizetype>(aSize));
+  const QString Text = FuzzInputText(aData, aSize);
   TContentType Type;
   Type.SetAsString(Text);
   const QString Written = Type.AsString();

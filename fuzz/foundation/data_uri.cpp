@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "../FuzzInput.h"
 #include "foundation/uCodePages.h"
 #include "foundation/uDataURI.h"
-#include "foundation/uGlobalVarInitialization.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  CreateMimeTypeLists();
-  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+  CreateFuzzLookupLists();
   return 0;
 }
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "../FuzzInput.h"
 #include "foundation/uFormDataSet.h"
-#include "foundation/uGlobalVarInitialization.h"
 #include "foundation/uURI.h"
 
 namespace {
@@ -72,8 +72,7 @@ void ReadEverything(const TURI& aURI) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  CreateMimeTypeLists();
-  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+  CreateFuzzLookupLists();
   return 0;
 }
 

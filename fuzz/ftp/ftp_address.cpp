@@ -5,18 +5,17 @@
 #include <cstdint>
 
 #include "../FuzzHostChecks.h"
+#include "../FuzzInput.h"
 #include "bookmarks/uFTPBookmark.h"
-#include "foundation/uGlobalVarInitialization.h"
 #include "ftp/ui/uFTPPanelAddress.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  CreateMimeTypeLists();
-  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+  CreateFuzzLookupLists();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
-  const QString Text = QString::fromUtf8(reinterpret_cast<const char*>(aData), static_cast<qsizetype>(aSize));
+  const QString Text = FuzzInputText(aData, aSize);
   TFTPBookmark Site;
   if (!ParseFTPAddress(Text, Site)) return 0;
   // The login is left as given: the client refuses one with a line break when it

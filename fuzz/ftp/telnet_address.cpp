@@ -5,17 +5,16 @@
 #include <cstdint>
 
 #include "../FuzzHostChecks.h"
-#include "foundation/uGlobalVarInitialization.h"
+#include "../FuzzInput.h"
 #include "ftp/uTelnetTerminal.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  CreateMimeTypeLists();
-  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+  CreateFuzzLookupLists();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
-  const QString Text = QString::fromUtf8(reinterpret_cast<const char*>(aData), static_cast<qsizetype>(aSize));
+  const QString Text = FuzzInputText(aData, aSize);
   TTelnetServerInfo Info;
   if (!ParseTelnetAddress(Text, Info)) return 0;
   CheckResolvableHost(Info.Address, Info.Port);

@@ -6,17 +6,16 @@
 #include <cstdint>
 
 #include "../FuzzHostChecks.h"
-#include "foundation/uGlobalVarInitialization.h"
+#include "../FuzzInput.h"
 #include "irc/ui/uChatAddress.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  CreateMimeTypeLists();
-  CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+  CreateFuzzLookupLists();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
-  const QString Text = QString::fromUtf8(reinterpret_cast<const char*>(aData), static_cast<qsizetype>(aSize));
+  const QString Text = FuzzInputText(aData, aSize);
   (void)ChatAddressTarget(Text);
   TChatAddress Address;
   if (!ParseChatAddress(Text, Address)) return 0;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "foundation/uGlobalVarInitialization.h"
+#include "../FuzzInput.h"
 #include "foundation/uURI.h"
 #include "platform/net/HttpAuth.h"
 #include "platform/net/HttpHeaderReaders.h"
@@ -21,8 +21,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   static const bool ready = [] {
-    CreateMimeTypeLists();
-    CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+    CreateFuzzLookupLists();
     return true;
   }();
   (void)ready;

@@ -7,17 +7,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "foundation/uGlobalVarInitialization.h"
+#include "../FuzzInput.h"
 #include "resources/elements/uJSONResourceElement.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   static const bool ready = [] {
-    CreateMimeTypeLists();
-    CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+    CreateFuzzLookupLists();
     return true;
   }();
   (void)ready;
-  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(aData), static_cast<qsizetype>(aSize));
+  const QString text = FuzzInputText(aData, aSize);
   const QStringList hashes = {QStringLiteral("F11A141C1022A84537CC06055BA268074028E56C3167DF65395CA6E47992ABC7"),
                               text.left(70)};
   for (const quint8 type : {JSON_TYPE_THREAT_MATCHES, JSON_TYPE_FULL_HASHES, JSON_TYPE_LIST_UPDATES}) {

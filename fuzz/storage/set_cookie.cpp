@@ -6,20 +6,19 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "foundation/uGlobalVarInitialization.h"
+#include "../FuzzInput.h"
 #include "foundation/uURI.h"
 #include "storage/core/uBrowserCookie.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   static const bool ready = [] {
-    CreateMimeTypeLists();
     // The system's suffix list: the Domain checks run over the real rules.
-    CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-fuzz-data/"));
+    CreateFuzzLookupLists();
     return true;
   }();
   (void)ready;
   // The first line is the request address, the rest the header value.
-  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(aData), static_cast<qsizetype>(aSize));
+  const QString text = FuzzInputText(aData, aSize);
   const qsizetype newline = text.indexOf(u'\n');
   TURI request;
   request.SetURI(newline >= 0 ? text.left(newline) : QStringLiteral("http://www.example.co.uk/a/b/page"));

@@ -316,6 +316,11 @@ void TContactsManagerFrm::AddNewContact(const QString& aFullName, const QString&
       return;
     if (!Folder->AddContact(aFullName.isEmpty() ? Tr(kSlotNewContact) : aFullName, NextID(), aEmail)) return;
   }
+  ShowAddedContact();
+}
+
+// The new card is the folder's last: it is shown in the editor and selected.
+void TContactsManagerFrm::ShowAddedContact() {
   FVCardEditor->ResetInfo();
   UpdateListCount();
   FContactEnumerator->SetListItemIndex(GetFolderContactCount(SelectedFolderID()) - 1);
@@ -338,12 +343,7 @@ void TContactsManagerFrm::AddContactFromVCard(const TVCard& aVCard) {
     Card->SetIsNew(true);
     Folder->Contacts().push_back(std::move(Card));
   }
-  FVCardEditor->ResetInfo();
-  UpdateListCount();
-  FContactEnumerator->SetListItemIndex(GetFolderContactCount(SelectedFolderID()) - 1);
-  FContactEnumerator->SetListFocused(true);
-  FContactEnumerator->InvalidateList();
-  SelectedContactChanged();
+  ShowAddedContact();
 }
 
 void TContactsManagerFrm::RemoveContactBtnClick() { DeleteSelectedContacts(SelectedFolderID()); }

@@ -86,6 +86,7 @@ class TContactsManagerFrm : public TContactsForm {
   void CreateContactsPanel();
   void SaveAllReply(bool aSaved);
   void SaveEditedContact();
+  void ShowAddedContact();
   // The selected folder's contact of a list row; nullptr when none. Callers
   // hold ContactsCS.
   TVCard* RowContact(int aRow);
