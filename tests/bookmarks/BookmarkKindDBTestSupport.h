@@ -14,6 +14,7 @@
 #include "bookmarks/uFTPBookmarksDBThread.h"
 #include "bookmarks/uIRCBookmarksDBThread.h"
 #include "bookmarks/uMPBookmarksDBThread.h"
+#include "foundation/uMutexWrapper.h"
 #include "platform/win/Messages.h"
 #include "support/ExternalTool.h"
 
@@ -57,7 +58,17 @@ class BookmarkKindDBTest : public testing::Test {
 
   QString File() const { return folder.DataFolder() + TKind::FileName(); }
   // Runs SQL (or a ".read" of a fixture script) on the file with the sqlite3 tool.
-  QByteArray Cli(const QString& aSQL) const { return SQLiteCli(File(), aSQL); }
+  // While the thread runs, the tool waits for the file's named mutex as every user of
+  // the file does: the thread waits for nobody, so a read of the tool between its
+  // steps would make one of its writes find the file locked.
+  QByteArray Cli(const QString& aSQL) const {
+    if (!thread) return SQLiteCli(File(), aSQL);
+    TMutexWrapper FileLock(thread->GetMutexName());
+    FileLock.Acquire();
+    QByteArray Output = SQLiteCli(File(), aSQL);
+    FileLock.Release();
+    return Output;
+  }
   QString CliValue(const QString& aSQL) const { return QString::fromUtf8(Cli(aSQL)).trimmed(); }
   int CliInt(const QString& aSQL) const { return CliValue(aSQL).toInt(); }
   // Lays a committed fixture script down as the file.
