@@ -225,7 +225,12 @@ TEST_F(MediaPlayerPanelTest, ARemotePlaylistIsFetchedThroughTheServiceObject) {
   {
     SCOPED_TRACE("404");
     ASSERT_TRUE(Panel->LoadFromPlaylist(Server.Url(QStringLiteral("/missing.m3u")), true));
-    ASSERT_TRUE(RunQtUntil([&] { return !Panel->ErrorText().isEmpty(); }, kPatienceMs));
+    // The stopped live stream's own error (no HLS decoder here) may still come in
+    // first: wait for the playlist's.
+    ASSERT_TRUE(RunQtUntil(
+        [&] { return Panel->ErrorText().startsWith(QStringLiteral("There was an error opening the playlist.")); },
+        kPatienceMs))
+        << Panel->ErrorText().toStdString();
     EXPECT_TRUE(Panel->ErrorText().startsWith(QStringLiteral("There was an error opening the playlist.")))
         << Panel->ErrorText().toStdString();
     EXPECT_TRUE(Panel->ErrorText().contains(QStringLiteral("404"))) << Panel->ErrorText().toStdString();
