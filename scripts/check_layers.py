@@ -101,11 +101,13 @@ LIBRARIES = (
     # menu, search box and the tab strip's pages.
     Library("html_panel", ("html/panel",), ("html", "html_forms_ui", "ui_tabs", "ui_dialogs"), "Widgets"),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
+    # The web tabs' shared panels (navigation bar, the engines' dialogs) on the tab-page base.
+    Library("web_common", ("web/common",), ("ui_pages", "bookmarks_ui", "html_panel", "ui_dialogs"), "Widgets"),
     # The program's top, with its table of every area's tab panels.
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
                               "bookmarks_html", "feeds", "mail", "html_forms_ui", "ui_pages", "mail_ui", "news_ui",
-                              "ftp_ui", "irc_ui", "editors_composers", "nettools_ui", "media_ui"),
+                              "ftp_ui", "irc_ui", "editors_composers", "nettools_ui", "media_ui", "web_common"),
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.
