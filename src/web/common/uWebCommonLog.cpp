@@ -1,0 +1,3 @@
+#include "web/common/uWebCommonLog.h"
+
+Q_LOGGING_CATEGORY(lcWebCommon, "quill.web.common")

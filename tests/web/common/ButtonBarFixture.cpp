@@ -1,0 +1,74 @@
+#include "web/common/ButtonBarFixture.h"
+
+#include "bookmarks/uBookmarksDBThread.h"
+#include "foundation/uGlobalVarInitialization.h"
+#include "platform/vcl/Buttons.h"
+#include "platform/vcl/Menus.h"
+#include "platform/vcl/VclTestSupport.h"
+#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
+
+namespace {
+constexpr win::DWORD kPatience = 30000;
+}  // namespace
+
+void ButtonBarFixture::SetUp() {
+  EnsureApplication();
+  if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
+  SetDialogService(Dialogs);
+  // Menus never open in the tests: each test looks at the items or clicks one.
+  SetPopupMenuTracker([](TMenu&, win::UINT, int, int) { return true; });
+}
+
+void ButtonBarFixture::TearDown() {
+  Form.reset();
+  Host.reset();
+  if (Manager) Manager->StopAllThreads();
+  Manager.reset();
+  Folders.reset();
+  SetPopupMenuTracker(nullptr);
+  SetDialogService(nullptr);
+}
+
+void ButtonBarFixture::StartManager(bool aDatabases) {
+  Folders = std::make_unique<TPrivateDataFolders>();
+  Manager = std::make_unique<TDownloadManager>(&Owner);
+  UseTestThreads(*Manager, Threads);
+  if (aDatabases) {
+    Manager->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aOwner) {
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(&aOwner));
+    });
+    Manager->SetThreadFactory(TManagedThread::CacheDB, {});
+  }
+  Manager->AfterCreation();
+  ReportMainModuleBits(*Manager);
+  ASSERT_TRUE(win::RunUntil([&] { return Manager->Status() == 0; }, kPatience));
+}
+
+TButtonBar& ButtonBarFixture::MakeBar(TButtonBarEngine aEngine, int aPixelsPerInch,
+                                      const std::function<void(TButtonBar&)>& aBeforeCreation) {
+  Dialogs->PixelsPerInch = aPixelsPerInch;
+  Form = TComponent::Create<TCustomForm>();
+  Form->SetBounds(0, 0, 820, 400);
+  Host = std::make_unique<TRecordingButtonBarHost>(*Form, Form.get(), aEngine);
+  Bar = TComponent::CreateOwned<TButtonBar>(*Form);
+  Bar->SetParent(Form.get());
+  Bar->SetBounds(0, 0, 800, MulDiv(28, aPixelsPerInch, 96));
+  Bar->SetBarHost(Host.get());
+  if (Manager) Bar->SetDownloadManager(Manager.get());
+  if (aBeforeCreation) aBeforeCreation(*Bar);
+  Bar->AfterCreation();
+  Form->Show();
+  return *Bar;
+}
+
+TDMSettings& ButtonBarFixture::Settings() { return *ManagerSettings(Manager.get()); }
+
+QString ButtonPlaces(const TButtonBar& aBar) {
+  QStringList Places;
+  for (int I = 0; I < kBarButtonCount; ++I) {
+    const TSpeedButton* B = aBar.Button(static_cast<TBarButton>(I));
+    Places << (B->Visible() ? QStringLiteral("%1,%2").arg(B->Left()).arg(B->Width()) : QStringLiteral("-"));
+  }
+  return Places.join(u' ');
+}
