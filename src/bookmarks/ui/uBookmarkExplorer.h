@@ -73,7 +73,6 @@ class TBookmarkExplorer : public TCommonBookmarkExplorer {
   bool Drop(const QMimeData* aData);
 
  private:
-  class TDropFilter;
   // Takes drops of links from other programs; nothing without a window.
   void InstallDropTarget();
   // The selected child, read under BookmarkCS; nullptr when there is none.
@@ -82,7 +81,7 @@ class TBookmarkExplorer : public TCommonBookmarkExplorer {
   std::unique_ptr<TBookmark> FBookmark;  // under BookmarkCS
   std::unique_ptr<TBookmarkServiceLink> FServiceLink;
   std::unique_ptr<TBookmarkThread> FThread;
-  std::unique_ptr<QObject> FDropFilter;  // a TDropFilter
+  std::unique_ptr<QObject> FDropFilter;  // a TLinkDropTarget
   IBookmarkButtonBar* FButtonBar = nullptr;
   bool FCanDrop = false;
   bool FDragDropInitialized = false;

@@ -2,71 +2,22 @@
 // folder it shows.
 #include "bookmarks/ui/uBookmarkExplorerDrop.h"
 
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QMimeData>
-#include <QObject>
-#include <QWidget>
 
 #include "bookmarks/ui/uBookmarkExplorer.h"
 #include "foundation/uDateTime.h"
 #include "service/manager/uBookmarkDatabaseCalls.h"
-
-// Sees the drag events of the panel's widget before the widget does.
-class TBookmarkExplorer::TDropFilter final : public QObject {
- public:
-  explicit TDropFilter(TBookmarkExplorer& aOwner) : FOwner(aOwner) {}
-
-  bool eventFilter(QObject* /*aWatched*/, QEvent* aEvent) override {
-    switch (aEvent->type()) {
-      case QEvent::DragEnter:
-      case QEvent::DragMove: {
-        auto* Drag = static_cast<QDragMoveEvent*>(aEvent);
-        const bool Accept =
-            FOwner.DragEnter(Drag->mimeData()) && (Drag->possibleActions() & Qt::CopyAction) != 0;
-        if (Accept) {
-          Drag->setDropAction(Qt::CopyAction);
-          Drag->accept();
-        } else {
-          Drag->ignore();
-        }
-        return true;
-      }
-      case QEvent::DragLeave: return true;
-      case QEvent::Drop: {
-        auto* Dropped = static_cast<QDropEvent*>(aEvent);
-        if ((Dropped->possibleActions() & Qt::CopyAction) != 0 && FOwner.Drop(Dropped->mimeData())) {
-          Dropped->setDropAction(Qt::CopyAction);
-          Dropped->accept();
-        } else {
-          Dropped->ignore();
-        }
-        return true;
-      }
-      default: return false;
-    }
-  }
-
- private:
-  TBookmarkExplorer& FOwner;
-};
+#include "ui/controls/uLinkDropTarget.h"
 
 void TBookmarkExplorer::InstallDropTarget() {
-  QWidget* Target = Widget();
-  if (Target == nullptr || FDragDropInitialized) return;
-  FDropFilter = std::make_unique<TDropFilter>(*this);
-  Target->installEventFilter(FDropFilter.get());
-  Target->setAcceptDrops(true);
+  if (Widget() == nullptr || FDragDropInitialized) return;
+  FDropFilter = std::make_unique<TLinkDropTarget>(
+      *this, [this](const QMimeData* aData) { return DragEnter(aData); },
+      [this](const QMimeData* aData) { return Drop(aData); });
   FDragDropInitialized = true;
 }
 
 void TBookmarkExplorer::FinalizeDragAndDrop() {
-  if (!FDragDropInitialized) return;
-  if (QWidget* Target = Widget()) {
-    Target->removeEventFilter(FDropFilter.get());
-    Target->setAcceptDrops(false);
-  }
   FDropFilter.reset();
   FDragDropInitialized = false;
 }

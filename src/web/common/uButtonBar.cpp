@@ -24,6 +24,7 @@
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uGripSplitter.h"
 #include "ui/controls/uImgLibrary.h"
+#include "ui/controls/uLinkDropTarget.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/controls/uSearchEditEx.h"
 #include "ui/controls/uURIEditEx.h"
@@ -53,7 +54,7 @@ TButtonBar::~TButtonBar() {
   // controls that are already gone.
   if (FLeftBackPnl != nullptr) FLeftBackPnl->OnResize = nullptr;
   if (FRightBackPnl != nullptr) FRightBackPnl->OnResize = nullptr;
-  FDropFilter.reset();
+  FDropTarget.reset();
   DestroyComponents();
   try {
     if (ACDataMutex) {

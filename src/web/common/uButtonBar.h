@@ -29,6 +29,7 @@ class TDownloadManager;
 class TGripSplitter;
 class TImageList;
 class TImageResourceElement;
+class TLinkDropTarget;
 class TMenuItem;
 class TMutexWrapper;
 class TOpenDialog;
@@ -267,7 +268,6 @@ class TButtonBar : public TWinControlEx, public IBookmarkButtonBar {
   void WndProc(TMessage& aMessage) override;
 
  private:
-  class TDropFilter;
 
   // Construction steps.
   void CreateControls();
@@ -373,7 +373,7 @@ class TButtonBar : public TWinControlEx, public IBookmarkButtonBar {
   std::array<TMenuItem*, 7> FTorItems{};
   std::array<TMenuItem*, kSearchEngineCount> FSearchItems{};
   std::vector<TMenuItem*> FClearPrivDataItems;  // by tag - 14
-  std::unique_ptr<QObject> FDropFilter;
+  std::unique_ptr<TLinkDropTarget> FDropTarget;
   // Every translated menu item with its caption's slot, for UpdateTranslation.
   std::vector<std::pair<TMenuItem*, int>> FItemSlots;
 

@@ -1,12 +1,8 @@
 // The navigation bar's address box: typed text made into an address and
 // opened, the completion over the web bookmarks, the global and the tab's
 // history lists, the click-to-select rule and links dropped on the bar.
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QWidget>
 #include <algorithm>
 #include <exception>
 
@@ -27,6 +23,7 @@
 #include "service/settings/uDMSettings.h"
 #include "platform/vcl/Menus.h"
 #include "ui/controls/uCustomUxTheme.h"
+#include "ui/controls/uLinkDropTarget.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uURIEditEx.h"
 #include "ui/uDroppedLinks.h"
@@ -42,43 +39,6 @@ constexpr int kMinAutoCompleteChars = 3;
 const TDroppedLinkRules kBarLinks{dlfMozURL | dlfURIList | dlfAnsiURL | dlfUnicodeURL, false};
 
 }  // namespace
-
-// Sees the drag events of the bar's widget before the widget does.
-class TButtonBar::TDropFilter final : public QObject {
- public:
-  explicit TDropFilter(TButtonBar& aOwner) : FOwner(aOwner) {}
-
-  bool eventFilter(QObject* /*aWatched*/, QEvent* aEvent) override {
-    switch (aEvent->type()) {
-      case QEvent::DragEnter:
-      case QEvent::DragMove: {
-        auto* Drag = static_cast<QDragMoveEvent*>(aEvent);
-        if (FOwner.DragEnter(Drag->mimeData()) && (Drag->possibleActions() & Qt::CopyAction) != 0) {
-          Drag->setDropAction(Qt::CopyAction);
-          Drag->accept();
-        } else {
-          Drag->ignore();
-        }
-        return true;
-      }
-      case QEvent::DragLeave: return true;
-      case QEvent::Drop: {
-        auto* Dropped = static_cast<QDropEvent*>(aEvent);
-        if ((Dropped->possibleActions() & Qt::CopyAction) != 0 && FOwner.Drop(Dropped->mimeData())) {
-          Dropped->setDropAction(Qt::CopyAction);
-          Dropped->accept();
-        } else {
-          Dropped->ignore();
-        }
-        return true;
-      }
-      default: return false;
-    }
-  }
-
- private:
-  TButtonBar& FOwner;
-};
 
 void TButtonBar::CreateMutexes() {
   const QString Prefix = QStringLiteral("Quillmere") + QString::number(WebBrowserID());
@@ -462,21 +422,15 @@ void TButtonBar::SetShowArrow(bool aValue) {
 }
 
 void TButtonBar::InitializeDragAndDrop() {
-  QWidget* Target = Widget();
-  if (Target == nullptr || FDragDropInitialized) return;
-  FDropFilter = std::make_unique<TDropFilter>(*this);
-  Target->installEventFilter(FDropFilter.get());
-  Target->setAcceptDrops(true);
+  if (Widget() == nullptr || FDropTarget) return;
+  FDropTarget = std::make_unique<TLinkDropTarget>(
+      *this, [this](const QMimeData* aData) { return DragEnter(aData); },
+      [this](const QMimeData* aData) { return Drop(aData); });
   FDragDropInitialized = true;
 }
 
 void TButtonBar::FinalizeDragAndDrop() {
-  if (!FDragDropInitialized) return;
-  if (QWidget* Target = Widget()) {
-    Target->removeEventFilter(FDropFilter.get());
-    Target->setAcceptDrops(false);
-  }
-  FDropFilter.reset();
+  FDropTarget.reset();
   FDragDropInitialized = false;
 }
 
