@@ -1,6 +1,5 @@
 #include "web/common/uButtonBar.h"
 
-#include <QDateTime>
 #include <chrono>
 #include <exception>
 
@@ -18,6 +17,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uManagerSettings.h"
+#include "service/manager/uNamedMutexGuard.h"
 #include "service/manager/uWebNavigationCalls.h"
 #include "service/settings/uDMSettings.h"
 #include "storage/core/uCacheDBThread.h"
@@ -56,23 +56,15 @@ TButtonBar::~TButtonBar() {
   if (FRightBackPnl != nullptr) FRightBackPnl->OnResize = nullptr;
   FDropTarget.reset();
   DestroyComponents();
-  try {
-    if (ACDataMutex) {
-      ACDataMutex->Acquire();
-      if (FACResults) FACResults->ClearAndFree();
-      FACResults.reset();
-      FACData.SearchRslt = nullptr;
-      ACDataMutex->Release();
-    }
-    if (HistoryDataMutex) {
-      HistoryDataMutex->Acquire();
-      FGlobalHistoryData.reset();
-      FLocalHistoryData.reset();
-      HistoryDataMutex->Release();
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcWebCommon) << "TButtonBar.Destroy:" << E.what();
+  {
+    TNamedMutexGuard Guard(ACDataMutex.get());
+    if (FACResults) FACResults->ClearAndFree();
+    FACResults.reset();
+    FACData.SearchRslt = nullptr;
   }
+  TNamedMutexGuard Guard(HistoryDataMutex.get());
+  FGlobalHistoryData.reset();
+  FLocalHistoryData.reset();
 }
 
 QString TButtonBar::BuildOpenFilter() const {

@@ -413,4 +413,24 @@ TEST_F(ButtonBarAddressTest, AClickSelectsTheTextOnlyRightAfterTheBoxGotTheFocus
   EXPECT_EQ(Click(9000), Whole) << "a click that brings the focus selects";
 }
 
+TEST_F(ButtonBarAddressTest, TheBoxesZonesRaiseTheirEvents) {
+  StartManager();
+  QStringList Raised;
+  TButtonBar& B = MakeBar(TButtonBarEngine::Chromium, 96, [&](TButtonBar& aBar) {
+    aBar.OnServerInfo = [&](TObject* S) { Raised << QStringLiteral("server info %1").arg(S == aBar.URIEdit()); };
+    aBar.OnAddBookmark = [&](TObject* S) { Raised << QStringLiteral("add bookmark %1").arg(S == &aBar); };
+    aBar.OnHatClick = [&](TObject* S) { Raised << QStringLiteral("hat %1").arg(S == &aBar); };
+    aBar.OnBackHist = [&](TObject* S) { Raised << QStringLiteral("back history %1").arg(S == aBar.BackHistBtn()); };
+  });
+  TURIEditEx& Box = *B.URIEdit();
+  Box.OnFavIconClick(&Box);
+  Box.OnStarClick(&Box);
+  Box.OnHatClick(&Box);
+  B.ClickNavHistoryBtn();  // the back-history button is disabled: the global history instead
+  B.SetEnabledComp(true);
+  B.ClickNavHistoryBtn();
+  EXPECT_EQ(Raised, QStringList({"server info 1", "add bookmark 1", "hat 1", "back history 1"}));
+  EXPECT_EQ(Host->TakeCalls().last(), QStringLiteral("HideAllPanels"));
+}
+
 }  // namespace

@@ -121,7 +121,13 @@ TEST_F(ButtonBarTest, TheSearchWidthIsStoredOnlyWhileTheSearchAreaShows) {
   TButtonBar& B = MakeBar();
   EXPECT_EQ(B.RightPanel()->Width(), 250);
   EXPECT_EQ(B.GripSplitter()->Left() + B.GripSplitter()->Width(), B.RightPanel()->Left());
-  B.RightPanel()->SetWidth(310);  // what a drag of the splitter does
+  // A drag of the splitter 60 pixels to the left.
+  const auto Point = [](int aX, int aY) { return static_cast<win::LPARAM>((aY << 16) | (aX & 0xFFFF)); };
+  TGripSplitter& Grip = *B.GripSplitter();
+  ASSERT_TRUE(TWinControl::DeliverInput(Grip, win::WM_LBUTTONDOWN, win::MK_LBUTTON, Point(2, 10)));
+  ASSERT_TRUE(TWinControl::DeliverInput(Grip, win::WM_MOUSEMOVE, win::MK_LBUTTON, Point(-58, 10)));
+  ASSERT_TRUE(TWinControl::DeliverInput(Grip, win::WM_LBUTTONUP, 0, Point(-58, 10)));
+  EXPECT_EQ(B.RightPanel()->Width(), 310);
   EXPECT_EQ(Settings().SearchBoxWidth(), 310);
 
   B.SetShowSearch(false);
