@@ -254,6 +254,7 @@ bool TButtonBar::GetAutoCompleteArrayItem(int aIndex, QString& aName, QString& a
                                           std::unique_ptr<TImageResourceElement>& aResource) {
   aName.clear();
   aURI.clear();
+  aResource.reset();
   TDMSettings* S = Settings();
   if (S == nullptr) return false;
   TNamedMutexGuard Guard(ACDataMutex.get());
@@ -261,7 +262,6 @@ bool TButtonBar::GetAutoCompleteArrayItem(int aIndex, QString& aName, QString& a
   const TBookmark* Bookmark = (*FACResults)[aIndex];
   aName = Bookmark->Name();
   aURI = Bookmark->URI();
-  aResource.reset();
   if (!Bookmark->HasFavIcon()) return true;
   auto Element = std::make_unique<TImageResourceElement>(0, S->UseGDIPlus());
   if (Element->CopyFromBuffer(Bookmark->FavIcon()) && Element->ProcessElementFavIcon()) aResource = std::move(Element);

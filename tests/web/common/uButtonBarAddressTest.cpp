@@ -281,9 +281,10 @@ TEST_F(ButtonBarAddressTest, CompletionRowsCarryTheirSiteIcons) {
     }
   }
   QString Name, Address;
-  std::unique_ptr<TImageResourceElement> Element;
+  auto Element = std::make_unique<TImageResourceElement>(8, true);
   EXPECT_FALSE(B.GetAutoCompleteArrayItem(2, Name, Address, Element));
   EXPECT_TRUE(Name.isEmpty() && Address.isEmpty());
+  EXPECT_EQ(Element, nullptr) << "no row, no icon";
 }
 
 TEST_F(ButtonBarAddressTest, TheGlobalHistoryComesNewestFirst) {
