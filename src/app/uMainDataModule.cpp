@@ -10,6 +10,7 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserEngineLinks.h"
+#include "app/uGuardedSteps.h"
 #include "app/uLoaderForm.h"
 #include "app/uModuleCollaborators.h"
 #include "app/uMainModuleTor.h"
@@ -66,14 +67,7 @@ constexpr int kPrivateChromiumPageType = 25;
 constexpr int kFirstPageType = 1;
 constexpr int kLastPageType = 27;
 
-template <class TStep>
-void Guarded(const char* aWhat, TStep&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: %s failed: %s", aWhat, E.what());
-  }
-}
+constexpr TGuardedSteps Guarded{"main module"};
 
 }  // namespace
 
