@@ -10,31 +10,24 @@
 
 #include "app/uAppLog.h"
 #include "app/uBrowserEngineLinks.h"
+#include "app/uGuardedSteps.h"
 #include "app/uLoaderForm.h"
 #include "app/uModuleCollaborators.h"
-#include "app/uMainModuleTor.h"
 #include "app/uMouseHookThread.h"
 #include "app/uTextViewerFrm.h"
 #include "app/uTabbedForm.h"
-#include "bookmarks/uBookmarksDBThread.h"
-#include "bookmarks/uFTPBookmarksDBThread.h"
-#include "bookmarks/uIRCBookmarksDBThread.h"
-#include "bookmarks/uMPBookmarksDBThread.h"
-#include "bookmarks/html/uBookmarkHTMLDocument.h"
-#include "bookmarks/ui/uBookmarkManager.h"
-#include "contacts/uContactModelAccess.h"
-#include "editors/uHunSpell.h"
+#include "bookmarks/uBookmarkDatabaseFactories.h"
+#include "bookmarks/html/uBookmarkHTMLParserFactory.h"
+#include "bookmarks/ui/uBookmarkManagerFactory.h"
+#include "contacts/uContactModelFactory.h"
 #include "editors/ui/uSpellCheckerLink.h"
 #include "foundation/uEventThread.h"
 #include "foundation/uMessageBoxes.h"
 #include "foundation/uMutexWrapper.h"
 #include "foundation/uProcesses.h"
-#include "foundation/uProductAddresses.h"
 #include "foundation/uUserAgents.h"
-#include "html/css/uStyleResourceElement.h"
-#include "html/document/uImageResourceElement.h"
-#include "html/document/uLibWebP.h"
-#include "mail/uArticleModel.h"
+#include "html/document/uHtmlResourceKinds.h"
+#include "mail/uMessageModelFactory.h"
 #include "news/feeds/uFeedResourceKind.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Desktop.h"
@@ -45,7 +38,6 @@
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uIconLibraryLink.h"
 #include "service/manager/uStartUpFailure.h"
-#include "storage/core/uSQLite3Lib.h"
 #include "ui/controls/uCustomUxTheme.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uImgLibraryPackages.h"
@@ -66,55 +58,12 @@ constexpr int kPrivateChromiumPageType = 25;
 constexpr int kFirstPageType = 1;
 constexpr int kLastPageType = 27;
 
-template <class TStep>
-void Guarded(const char* aWhat, TStep&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: %s failed: %s", aWhat, E.what());
-  }
-}
+constexpr TGuardedSteps Guarded{"main module"};
 
 }  // namespace
 
 bool MustRestart() { return gMustRestart.load(); }
 void SetMustRestart(bool aValue) { gMustRestart.store(aValue); }
-
-TMainModuleServices TMainModuleServices::Defaults() {
-  TMainModuleServices Services;
-  Services.LoadHunspellLibrary = [] { return ::LoadHunspellLibrary(); };
-  Services.LoadWebPLibrary = [] { return ::LoadWebPLibrary(); };
-  Services.LoadSQLiteLibrary = [] { return ::LoadSQLiteLibrary(); };
-  Services.CreateMainMenuManager = [](TMainDataModule& aModule) -> std::unique_ptr<IMainMenuManager> {
-    // The module answers the menu's questions as its owner; the module keeps
-    // it (not as a component) and frees it in its teardown.
-    auto Manager = std::make_unique<TMainMenuManager>(&aModule);
-    Manager->AfterConstruction();
-    TMainDataModule* Module = &aModule;
-    Manager->OnNewTabType = [Module](TObject*, int aType) { Module->NewTabType(aType); };
-    Manager->OnNewTabPosition = [Module](TObject*, int aValue) { Module->NewTabPosition(aValue); };
-    Manager->OnFullScreen = [Module](TObject*) { Module->FullScreen(); };
-    Manager->OnHelp = [Module](TObject*) { (void)Module->OpenWebPage(QString::fromLatin1(kProductHelpURL)); };
-    Manager->OnContribute = [Module](TObject*) {
-      (void)Module->OpenWebPage(QString::fromLatin1(kProductContributeURL));
-    };
-    Manager->OnSuggestion = [Module](TObject*) {
-      (void)Module->OpenWebPage(QString::fromLatin1(kProductSuggestionURL));
-    };
-    Manager->OnBugReport = [Module](TObject*) { (void)Module->OpenWebPage(QString::fromLatin1(kProductBugReportURL)); };
-    Manager->OnForum = [Module](TObject*) { (void)Module->OpenWebPage(QString::fromLatin1(kProductForumURL)); };
-    Manager->OnAbout = [Module](TObject*) { Module->About(); };
-    Manager->OnLanguagesMgr = [Module](TObject*) { Module->LanguagesMgr(); };
-    Manager->OnLanguageItem = [Module](TObject*, int aLangID) { Module->LanguageItem(aLangID); };
-    Manager->OnAppearance = [Module](TObject*) { Module->Appearance(); };
-    Manager->SetParent(&aModule);
-    return Manager;
-  };
-  Services.CreateTorControl = [](TMainDataModule& aModule) -> std::unique_ptr<ITorControl> {
-    return std::make_unique<TMainModuleTor>(aModule);
-  };
-  return Services;
-}
 
 TMainDataModule::TMainDataModule(TComponent* AOwner, TMainModuleServices aServices)
     : TWinControlEx(AOwner), FServices(std::move(aServices)) {
@@ -253,33 +202,17 @@ void TMainDataModule::CreateDownloadManager() {
   // The editors' spelling tasks and the spell-checker thread.
   RegisterSpellChecker(*FDownloadManager);
   // The bookmark manager window, which imports bookmark HTML through the engine's parser.
-  FBookmarkHTMLParser = std::make_unique<TBookmarkHTMLDocument>();
-  FDownloadManager->SetBookmarkManagerViewer(std::make_unique<TBookmarkManagerViewer>(FBookmarkHTMLParser.get()));
+  FBookmarkHTMLParser = CreateBookmarkHTMLParser();
+  FDownloadManager->SetBookmarkManagerViewer(CreateBookmarkManagerViewer(FBookmarkHTMLParser.get()));
   // contacts.db keeps the address book's tree through the contact model.
-  FDownloadManager->SetContactModel(std::make_shared<TContactModelAccess>());
+  FDownloadManager->SetContactModel(CreateContactModel());
   // The messages the fetch threads store and the news articles they read back.
-  FDownloadManager->SetMessageModel(std::make_shared<TArticleModel>());
-  // bookmarks.db, with the speed dial, is the bookmark library's thread.
-  FDownloadManager->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aManager) {
-    return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(&aManager));
-  });
-  // ftpbookmarks.db, ircbookmarks.db and mpbookmarks.db are the bookmark library's too.
-  FDownloadManager->SetThreadFactory(TManagedThread::FTPBookmarksDB, [](TDownloadManager& aManager) {
-    return std::unique_ptr<win::TThread>(CreateDatabaseThread<TFTPBookmarksDBThread>(&aManager));
-  });
-  FDownloadManager->SetThreadFactory(TManagedThread::IRCBookmarksDB, [](TDownloadManager& aManager) {
-    return std::unique_ptr<win::TThread>(CreateDatabaseThread<TIRCBookmarksDBThread>(&aManager));
-  });
-  FDownloadManager->SetThreadFactory(TManagedThread::MPBookmarksDB, [](TDownloadManager& aManager) {
-    return std::unique_ptr<win::TThread>(CreateDatabaseThread<TMPBookmarksDBThread>(&aManager));
-  });
-  // The own engine's style sheets are the kind its documents request and the disk
-  // cache gives back.
-  FDownloadManager->SetStyleResourceFactory(CreateStyleResourceElement);
-  // Every image the service object fetches or keeps in its cache is of the engine's kind.
-  FDownloadManager->SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
-    return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
-  });
+  FDownloadManager->SetMessageModel(CreateMessageModel());
+  // bookmarks.db, with the speed dial, ftpbookmarks.db, ircbookmarks.db and
+  // mpbookmarks.db are the bookmark library's threads.
+  RegisterBookmarkDatabases(*FDownloadManager);
+  // The own engine's images and style sheets.
+  RegisterHtmlResourceKinds(*FDownloadManager);
   // The job scheduler's feed jobs read their feeds and store the items in feeds.db.
   RegisterFeedResourceKind(*FDownloadManager);
   FDownloadManager->OnUpdatedFavIcons = [this](TDownloadManager*) { RefreshWebBookmarkExplorers(); };

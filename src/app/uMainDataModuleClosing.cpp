@@ -11,6 +11,7 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserEngineLinks.h"
 #include "app/uExitConfirmation.h"
+#include "app/uGuardedSteps.h"
 #include "app/uMainDataModule.h"
 #include "app/uPopupFormLinks.h"
 #include "app/uTabbedForm.h"
@@ -24,14 +25,7 @@ namespace {
 
 constexpr std::uint32_t kCloseWatchdogMs = 6000;
 
-template <class TStep>
-void Guarded(const char* aWhat, TStep&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: %s failed: %s", aWhat, E.what());
-  }
-}
+constexpr TGuardedSteps Guarded{"main module"};
 
 }  // namespace
 

@@ -4,10 +4,10 @@
 // command acts on what the user sees; false when that window does not exist.
 #include <QDir>
 #include <QFileInfo>
-#include <exception>
 
 #include "app/uAboutFrm.h"
 #include "app/uAppLog.h"
+#include "app/uGuardedSteps.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainMenuManager.h"
 #include "app/uTabbedForm.h"
@@ -39,14 +39,7 @@ constexpr char kWebView2Page[] = "https://developer.microsoft.com/microsoft-edge
 
 QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
-template <class TStep>
-void Guarded(const char* aWhat, TStep&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main module: %s failed: %s", aWhat, E.what());
-  }
-}
+constexpr TGuardedSteps Guarded{"main module"};
 
 struct TAboutPage {
   int Number;

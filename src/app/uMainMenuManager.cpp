@@ -1,9 +1,9 @@
 #include "app/uMainMenuManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "app/uAppLog.h"
+#include "app/uGuardedSteps.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uStartUpFlags.h"
 #include "i18n/uLanguageList.h"
@@ -86,14 +86,7 @@ TSize DesktopSize() {
   return TSize{All.Right - All.Left, All.Bottom - All.Top};
 }
 
-template <class TStep>
-void Guarded(const char* aWhat, TStep&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "main menu: %s failed: %s", aWhat, E.what());
-  }
-}
+constexpr TGuardedSteps Guarded{"main menu"};
 
 }  // namespace
 

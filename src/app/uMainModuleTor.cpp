@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <exception>
 
 #include "app/uAppLog.h"
+#include "app/uGuardedSteps.h"
 #include "app/uMainDataModule.h"
 #include "app/uMainModuleMessages.h"
 #include "app/uTabbedForm.h"
@@ -34,14 +34,7 @@ constexpr int kSystemNotification = 1;
 
 QString Slot(int aSlot) { return GlobalTranslations().GetItem(aSlot); }
 
-template <class TStep>
-void Guarded(const char* aWhat, TStep&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "Tor: %s failed: %s", aWhat, E.what());
-  }
-}
+constexpr TGuardedSteps Guarded{"Tor"};
 
 }  // namespace
 

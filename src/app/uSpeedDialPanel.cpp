@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
-#include <exception>
 
 #include "app/uAppLog.h"
+#include "app/uGuardedSteps.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uSpeedDialCalls.h"
 #include "ui/pages/uTabContentsPanel.h"
@@ -36,14 +36,7 @@ constexpr float kTileRatio = 1.25F;
 // Adds 0.5 (subtracts it below 0) in single precision and drops the fraction.
 int Nearest(float aValue) { return static_cast<int>(aValue < 0 ? aValue - 0.5F : aValue + 0.5F); }
 
-template <class TStep>
-void Guarded(const char* aWhat, TStep&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "speed dial: %s failed: %s", aWhat, E.what());
-  }
-}
+constexpr TGuardedSteps Guarded{"speed dial"};
 
 QColor OpaqueColor(TColor aColor) {
   const TColor RGB = ColorToRGB(aColor);

@@ -6,6 +6,7 @@
 #include "app/uAppLog.h"
 #include "app/uBrowserTabLinks.h"
 #include "app/uControlDragObject.h"
+#include "app/uGuardedSteps.h"
 #include "app/uMainDataModule.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uMessageBoxes.h"
@@ -48,17 +49,7 @@ constexpr int kStartupTaskContinue = 1;
 // The taskbar's name for the program's jump list (kept, unused on Linux).
 constexpr const char* kJumpListApplicationID = "9EDD89D0-17AE-4EDF-968E-7E69C86D93B8";
 
-// Runs a step whose failure must not stop the caller; the failure is logged.
-template <class TStep>
-bool Guarded(const char* aWhat, TStep&& aStep) {
-  try {
-    aStep();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tabbed window: %s failed: %s", aWhat, E.what());
-    return false;
-  }
-}
+constexpr TGuardedSteps Guarded{"tabbed window"};
 
 }  // namespace
 
@@ -386,7 +377,7 @@ bool TTabbedForm::EnterFullScreen() {
 
 bool TTabbedForm::LeaveFullScreen() {
   if (!FIsFullScreen) return false;
-  return Guarded("leaving full screen", [this] {
+  return Guarded.Guard("leaving full screen", [this] {
     SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
     SetBorderStyle(bsSizeable);
     SetWindowState(wsNormal);

@@ -3,11 +3,11 @@
 // with its live contents, and released anywhere else the page moves into a
 // window of its own.
 #include <cstdlib>
-#include <exception>
 
 #include "app/uAppLog.h"
 #include "app/uBrowserTabLinks.h"
 #include "app/uControlDragObject.h"
+#include "app/uGuardedSteps.h"
 #include "app/uMainDataModule.h"
 #include "ui/pages/uTabPageLinks.h"
 #include "app/uTabbedForm.h"
@@ -22,14 +22,7 @@ namespace {
 constexpr int kFirstRuntimePageType = 24;  // Chromium, then its private kind
 constexpr int kLastRuntimePageType = 27;   // WebView2's private kind
 
-template <class TStep>
-void Guarded(const char* aWhat, TStep&& aStep) {
-  try {
-    aStep();
-  } catch (const std::exception& E) {
-    qCWarning(lcApp, "tab drag: %s failed: %s", aWhat, E.what());
-  }
-}
+constexpr TGuardedSteps Guarded{"tab drag"};
 
 // The browser page of that id in the window's body; nullptr when none.
 TTabPage* BrowserPageOf(const TTabbedForm& aForm, int aPageID) {

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "AllElementClasses.h"
+#include "ElementClassTable.h"
 #include "RecordingCSSReaders.h"
 #include "html/document/uDocument.h"
 #include "html/dom/uHtmlTagList.h"
@@ -18,21 +19,6 @@ const std::array<TTagTest, 101> kTagTests{{
     QUILL_HTML_TAGS(QUILL_TAG_TEST_POINTER)
 #undef QUILL_TAG_TEST_POINTER
         & TNode::Is_AUTO_TAG,
-}};
-
-using TElementFactory = std::unique_ptr<TElement> (*)(TNode*);
-template <class T>
-std::unique_ptr<TElement> Make(TNode* aDocument) {
-  return std::make_unique<T>(aDocument);
-}
-
-// Every element class of a tag: index i makes the class of tag i + 1, the last one
-// the generated box.
-const std::array<TElementFactory, 101> kElementClasses{{
-#define QUILL_ELEMENT_FACTORY(Number, Word, Name) &Make<T##Word##_Element>,
-    QUILL_HTML_TAGS(QUILL_ELEMENT_FACTORY)
-#undef QUILL_ELEMENT_FACTORY
-        & Make<TAUTO_Element>,
 }};
 
 QSet<QString> Names(const char* aList) {

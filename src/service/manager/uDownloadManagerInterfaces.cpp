@@ -25,6 +25,7 @@ IManagerWindows* ManagerWindows(TDownloadManager* aManager) { return aManager; }
 IResourceFormRegistry* ResourceFormRegistry(TDownloadManager* aManager) { return aManager; }
 IDocumentPanelCalls* DocumentPanelCalls(TDownloadManager* aManager) { return aManager; }
 IThreadFactories* ThreadFactories(TDownloadManager* aManager) { return aManager; }
+IDatabaseOwner* DatabaseOwner(TDownloadManager* aManager) { return aManager; }
 QString DefaultDictionaryPath() { return TDownloadManager::GetDefaultDicPath(); }
 IResourceTasks* ResourceTasks(TDownloadManager* aManager) { return aManager; }
 IResourceManagerLink* ResourceQueue(TDownloadManager* aManager) {

@@ -8,6 +8,7 @@
 #include "platform/win/Thread.h"
 #include "service/manager/uManagerThreads.h"
 
+class IDatabaseOwner;
 class TDownloadManager;
 
 // Makes the thread of a row; throwing means the thread could not be created.
@@ -24,3 +25,6 @@ class IThreadFactories {
 
 // The central object as the place of its thread makers; nullptr for a null manager.
 IThreadFactories* ThreadFactories(TDownloadManager* aManager);
+// The central object as the owner its database threads report to; nullptr for a
+// null manager.
+IDatabaseOwner* DatabaseOwner(TDownloadManager* aManager);
