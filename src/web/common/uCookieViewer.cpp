@@ -150,7 +150,10 @@ void TCookieViewer::FormShow(TObject*) {
   FLastCookieIdx = -1;
   FitWebRowHeight(*CookiesLb, 4);
   CookiesLb->SetCount(0);
-  GetCheckBoxSize(FCheckBoxSize);
+  TSize CheckBox{};
+  GetCheckBoxSize(CheckBox);
+  // A style that cannot tell keeps the classic box.
+  if (CheckBox.cx > 0 && CheckBox.cy > 0) FCheckBoxSize = CheckBox;
   CookiesHcResize();
   if (ICookieViewerJobs* Module = Jobs()) (void)Module->FlushCookieStore(true);
   Refresh();

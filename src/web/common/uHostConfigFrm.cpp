@@ -94,6 +94,8 @@ THostConfigFrm::THostConfigFrm(TComponent* AOwner) : TChildFormEx(AOwner), FDelB
   AutoFillGbx = MakeGroup(*this, *DetailsPnl, alClient, 0, AutoFillGbxLbl);
   AutoFillHC = TComponent::CreateOwned<THeaderControl>(*this);
   AutoFillHC->SetParent(AutoFillGbx);
+  // Below the group's title, which is aligned to the top first.
+  AutoFillHC->SetTop(100);
   AutoFillHC->SetAlign(alTop);
   AutoFillHC->SetHeight(22);
   AutoFillHC->SetNoSizing(true);
