@@ -14,6 +14,7 @@
 
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Forms.h"
+#include "support/DocPictures.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
 // Runs aExecute while aScript plays the user on the modal form of type T.
@@ -68,24 +69,4 @@ inline void WriteDocPicture(TCustomForm& aForm, const char* aName) {
   if (!qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) return;
   const QString Path = QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/web/") + QLatin1String(aName);
   EXPECT_TRUE(aForm.Widget()->grab().toImage().save(Path)) << qPrintable(Path);
-}
-
-// The golden picture under docs/web: written when QUILL_WRITE_PICTURES is set,
-// otherwise compared, a few anti-aliased pixels allowed.
-inline void ExpectLikeDocPicture(const QImage& aRender, const char* aName) {
-  const QString Path = QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/web/") + QLatin1String(aName);
-  const QImage Render = aRender.convertToFormat(QImage::Format_RGB32);
-  if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
-    ASSERT_TRUE(Render.save(Path)) << qPrintable(Path);
-    return;
-  }
-  QImage Golden(Path);
-  ASSERT_FALSE(Golden.isNull()) << qPrintable(Path);
-  Golden = Golden.convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(Render.size(), Golden.size()) << aName;
-  int Different = 0;
-  for (int Y = 0; Y < Golden.height(); ++Y)
-    for (int X = 0; X < Golden.width(); ++X)
-      if ((Render.pixel(X, Y) & 0xFFFFFF) != (Golden.pixel(X, Y) & 0xFFFFFF)) ++Different;
-  EXPECT_LT(Different, Golden.width() * Golden.height() / 200) << aName;
 }

@@ -92,7 +92,7 @@ TEST_F(CertificateSelector, OkReturnsTheRowsIndexAndCancelNothing) {
 TEST_F(CertificateSelector, DrawsThreeCandidatesAndOnlyTheBackgroundOfRowsBeyondAList) {
   EXPECT_FALSE(Run([](TCertificateSelectorFrm& Form) {
     Form.CertificatesLb->SetItemIndex(1);
-    ExpectLikeDocPicture(Form.Widget()->grab().toImage(), "certificate-selector.png");
+    ExpectLikeDocsPicture(Form.Widget()->grab().toImage(), QStringLiteral("web/certificate-selector.png"));
     Form.Close();
   }));
   Issuers.removeLast();

@@ -11,7 +11,9 @@
 #include "storage/core/uMessageNumbers.h"
 #include "storage/core/uWebDBThread.h"
 #include "storage/settings/SettingsTestSupport.h"
+#include "support/IconPackages.h"
 #include "support/ReplyWindow.h"
+#include "ui/controls/uImgLibrary.h"
 
 namespace {
 
@@ -226,4 +228,36 @@ TEST_F(HostConfig, AFailedDeletionShowsAnErrorAndReturnsToIdle) {
     EXPECT_EQ(HostNames(Form), QStringList{"a.example.test"}) << "nothing was deleted";
     Form.Close();
   }));
+}
+
+TEST_F(HostConfig, TheHoveredRowsDeleteIconDeletesAndTheRestOfTheRowSelects) {
+  SetResourceReader(&BuiltInIconPackage);
+  CreateGlobalImgLibrary();
+  AddLogin(QStringLiteral("a.example.test"), 443, 0, 1, QStringLiteral("ada"), QStringLiteral("x"));
+  AddLogin(QStringLiteral("b.example.test"), 443, 0, 1, QStringLiteral("bob"), QStringLiteral("y"));
+  EXPECT_FALSE(Run([&](THostConfigFrm& Form) {
+    AwaitIdle(Form);
+    ASSERT_GT(Form.DeleteIconWidth(), 0);
+    const TRect Second = Form.HostLbx->ItemRect(1);
+    // Beside the icon the row only selects.
+    Form.HostLbx->SetItemIndex(1);
+    Form.HostLbxMouseUp(Second.Left + 4, Second.Top + 2);
+    AwaitIdle(Form);
+    EXPECT_EQ(Form.Hosts().size(), 2);
+    EXPECT_EQ(Form.AutoFills()[0].Value1, QStringLiteral("bob"));
+    // On the icon it deletes the row's host.
+    Form.HostLbxMouseUp(Form.HostLbx->ClientWidth() - 3, Second.Top + 2);
+    AwaitIdle(Form);
+    EXPECT_EQ(HostNames(Form), QStringList{"a.example.test"});
+    // The autofill row goes the same way.
+    const TRect Row = Form.AutoFillLbx->ItemRect(0);
+    Form.AutoFillLbx->SetItemIndex(0);
+    Form.AutoFillLbxMouseUp(Form.AutoFillLbx->ClientWidth() - 3, Row.Top + 2);
+    AwaitIdle(Form);
+    EXPECT_TRUE(Form.AutoFills().isEmpty());
+    EXPECT_EQ(Form.Hosts().size(), 1) << "the host stays";
+    Form.Close();
+  }));
+  DestroyGlobalImgLibrary();
+  SetResourceReader(nullptr);
 }
