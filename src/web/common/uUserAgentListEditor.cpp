@@ -125,7 +125,7 @@ TUserAgentListEditorFrm::~TUserAgentListEditorFrm() = default;
 void TUserAgentListEditorFrm::AfterCreation() {
   TChildFormEx::AfterCreation();
   FUserAgentList = std::make_unique<TUserAgentList>();
-  if (IUserAgentListCalls* Calls = UserAgentListCalls(DownloadManager())) (void)Calls->CopyUserAgentsToList(*FUserAgentList);
+  if (IUserAgentListCalls* Rules = Calls()) (void)Rules->CopyUserAgentsToList(*FUserAgentList);
   RefreshList();
 }
 
@@ -151,6 +151,10 @@ void TUserAgentListEditorFrm::FormShow(TObject*) {
   for (const auto& [Button, Icon] : Glyphs) LoadWebGlyph(*Button, Icon, DownloadManager());
   UpdateToolButtons();
   FitWebRowHeight(*UserAgentLb, 4);
+}
+
+IUserAgentListCalls* TUserAgentListEditorFrm::Calls() const {
+  return FCalls != nullptr ? FCalls : UserAgentListCalls(DownloadManager());
 }
 
 bool TUserAgentListEditorFrm::ValidIndex(int aIndex) const {
@@ -274,8 +278,7 @@ void TUserAgentListEditorFrm::ExportFileBtnClick(TObject*) {
 
 void TUserAgentListEditorFrm::OkBtnClick(TObject*) {
   if (FLauncher) FLauncher->SetResultOk(true);
-  if (IUserAgentListCalls* Calls = UserAgentListCalls(DownloadManager()); Calls && FUserAgentList)
-    (void)Calls->SaveUserAgentsList(*FUserAgentList);
+  if (IUserAgentListCalls* Rules = Calls(); Rules && FUserAgentList) (void)Rules->SaveUserAgentsList(*FUserAgentList);
   Close();
 }
 
@@ -289,6 +292,7 @@ bool TUserAgentListEditorLauncher::Execute(TComponent* aOwner) {
     Form->AfterConstruction();
     FDialog = Form.get();
     Form->SetLauncher(this);
+    Form->SetUserAgentListCalls(FCalls);
     Form->AfterCreation();
     Form->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
     Form->UpdateTranslation();

@@ -11,6 +11,7 @@
 #include "ui/controls/uListBoxEx.h"
 #include "ui/dialogs/uChildForm.h"
 
+class IUserAgentListCalls;
 class TUserAgentList;
 class TUserAgentListEditorLauncher;
 
@@ -21,6 +22,9 @@ class TUserAgentListEditorFrm : public TChildFormEx {
 
   TUserAgentListEditorLauncher* Launcher() const { return FLauncher; }
   void SetLauncher(TUserAgentListEditorLauncher* aValue) { FLauncher = aValue; }
+  // Where the rules come from and go back to; the central object's unless the
+  // launcher names another.
+  void SetUserAgentListCalls(IUserAgentListCalls* aCalls) { FCalls = aCalls; }
   // The working copy; null until AfterCreation.
   TUserAgentList* UserAgentList() const { return FUserAgentList.get(); }
 
@@ -58,8 +62,10 @@ class TUserAgentListEditorFrm : public TChildFormEx {
   // The count follows the list; the top row stays where it was.
   void RefreshList();
   bool ValidIndex(int aIndex) const;
+  IUserAgentListCalls* Calls() const;
 
   TUserAgentListEditorLauncher* FLauncher = nullptr;
+  IUserAgentListCalls* FCalls = nullptr;
   std::unique_ptr<TUserAgentList> FUserAgentList;
 };
 
@@ -77,8 +83,11 @@ class TUserAgentListEditorLauncher {
   TUserAgentListEditorFrm* Dialog() const { return FDialog; }
   bool ResultOk() const { return FResultOk; }
   void SetResultOk(bool aValue) { FResultOk = aValue; }
+  // Another keeper of the rules than the central object, for the editor to use.
+  void SetUserAgentListCalls(IUserAgentListCalls* aCalls) { FCalls = aCalls; }
 
  private:
   TUserAgentListEditorFrm* FDialog = nullptr;
+  IUserAgentListCalls* FCalls = nullptr;
   bool FResultOk = false;
 };

@@ -7,7 +7,12 @@
 
 #include "WebDialogTestSupport.h"
 #include "foundation/uUserAgents.h"
+#include "platform/win/Messages.h"
+#include "service/manager/uUserAgentListCalls.h"
+#include "storage/core/uMessageNumbers.h"
+#include "storage/settings/SettingsTestSupport.h"
 #include "storage/settings/uUserAgentList.h"
+#include "support/ReplyWindow.h"
 #include "web/common/uUserAgentItemEditor.h"
 #include "web/common/uUserAgentListEditor.h"
 
@@ -213,4 +218,88 @@ TEST_F(UserAgentEditors, TheListEditorImportsAndExportsThroughTheFileDialogs) {
   });
   EXPECT_TRUE(Launcher.Execute(Main.Form.get()));
   EXPECT_TRUE(Scripts.Done());
+}
+
+namespace {
+
+// The central object's keeping of the rules, over a real settings database thread:
+// the editor's copy comes from the live rules, and a saved list replaces them and
+// has the thread store them.
+class TSettingsThreadRules final : public IUserAgentListCalls {
+ public:
+  TSettingsThreadRules(TTestSettingsOwner& aOwner, TSettingsDBThread& aThread, win::HWND aReplies)
+      : FOwner(aOwner), FThread(aThread), FReplies(aReplies) {}
+  bool CopyUserAgentsToList(TUserAgentList& aDstList) override { return FOwner.CopyUserAgentsToList(aDstList); }
+  bool SaveUserAgentsList(TUserAgentList& aSrcList) override {
+    ++Saves;
+    const bool Copied = FOwner.CopyUserAgentsFromList(aSrcList);
+    aSrcList.ClearAndFree();
+    return Copied && win::PostThreadMessage(FThread.ThreadID(), SETTINGSDB_SAVE_USER_AGENTS_MSG, FReplies, 0);
+  }
+  int Saves = 0;
+
+ private:
+  TTestSettingsOwner& FOwner;
+  TSettingsDBThread& FThread;
+  win::HWND FReplies;
+};
+
+class UserAgentListStore : public UserAgentEditors {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.Valid());
+    Thread = CreateDatabaseThread<TSettingsDBThread>(&Owner, &Owner, &Owner, &Owner);
+    Thread->Start();
+    win::RunUntil([&] { return Owner.StatusOf(DM_STATUS_SETTINGSDB_READY) >= 0; }, 30000);
+    ASSERT_EQ(Owner.StatusOf(DM_STATUS_SETTINGSDB_READY), 1);
+    Rules = std::make_unique<TSettingsThreadRules>(Owner, *Thread, Replies.Handle());
+    Launcher.SetUserAgentListCalls(Rules.get());
+  }
+  void TearDown() override { Thread.reset(); }
+  // What useragent holds once the thread worked off its queue.
+  QByteArray Stored() {
+    EXPECT_TRUE(win::PostThreadMessage(Thread->ThreadID(), SETTINGSDB_SAVE_STARTUP_PAGES_MSG, Replies.Handle(), 0));
+    EXPECT_EQ(Replies.AwaitMessage(SETTINGSDB_STARTUP_PAGES_SAVED_MSG).WParam, 1u);
+    return SQLiteCli(Folder.DatabaseFile(),
+                     QStringLiteral("SELECT ua_domain || ' ' || ua_type FROM useragent ORDER BY ua_domain;"));
+  }
+
+  TSettingsTestFolder Folder;
+  TTestSettingsOwner Owner;
+  TReplyWindow Replies;
+  std::unique_ptr<TSettingsDBThread> Thread;
+  std::unique_ptr<TSettingsThreadRules> Rules;
+  TUserAgentListEditorLauncher Launcher;
+};
+
+}  // namespace
+
+TEST_F(UserAgentListStore, OkHandsTheListToBeStoredAndCancelStoresNothing) {
+  Owner.userAgents = {{QStringLiteral("kept.test"), kUserAgentEdge}};
+  TModalScripts Scripts;
+  const auto Edit = [&](bool aConfirm) {
+    Scripts.Then<TUserAgentListEditorFrm>([&, aConfirm](TUserAgentListEditorFrm& Form) {
+      EXPECT_EQ(Domains(*Form.UserAgentList()), QStringList{"kept.test"}) << "a copy of the live rules";
+      Scripts.Then<TUserAgentItemEditorFrm>([](TUserAgentItemEditorFrm& Rule) {
+        Rule.DomainEdt->SetText(QStringLiteral("new.test"));
+        Choose(Rule, kUserAgentFirefox);
+        Rule.OkBtnClick(Rule.OkBtn);
+      });
+      Form.AddBtnClick(Form.AddBtn);
+      if (aConfirm)
+        Form.OkBtnClick(Form.OkBtn);
+      else
+        Form.CancelBtnClick(Form.CancelBtn);
+    });
+  };
+  const QByteArray Before = Stored();
+  Edit(false);
+  EXPECT_FALSE(Launcher.Execute(nullptr));
+  EXPECT_EQ(Rules->Saves, 0);
+  EXPECT_EQ(Stored(), Before) << "Cancel stores nothing";
+  Edit(true);
+  EXPECT_TRUE(Launcher.Execute(nullptr));
+  EXPECT_TRUE(Scripts.Done());
+  EXPECT_EQ(Rules->Saves, 1);
+  EXPECT_EQ(Stored(), QByteArray("kept.test 5\nnew.test 3\n"));
 }
