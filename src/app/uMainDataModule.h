@@ -38,6 +38,7 @@
 #include "ui/controls/uWinControlEx.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/pages/uPageModuleLinks.h"
+#include "web/common/uCookieViewerJobs.h"
 
 class IBkgBrowser;
 class IBookmarkHTMLParser;
@@ -80,7 +81,8 @@ class TMainDataModule final : public TWinControlEx,
                               public IMainModuleLink,
                               public IMainDataModule,
                               public IPageModule,
-                              public IMainMenuOwner {
+                              public IMainMenuOwner,
+                              public ICookieViewerJobs {
  public:
   static constexpr const char* kCEFPopUpMutexName = "Quillmere_thpu_mutex";
   // The hand-over record's marker, in all 64 bits of dwData.
@@ -382,14 +384,16 @@ class TMainDataModule final : public TWinControlEx,
 
   // --- The hidden browsers (uMainDataModuleBkgBrowsers.cpp). The cookie
   // viewer's requests, each false when refused by state.
-  bool VisitAllCookies(win::HWND aHandle);
-  bool DeleteCookies(win::HWND aHandle, const TCEFCustomCookieArray& aCookieArray);
-  bool CopyToCookieArray(TCEFCustomCookieArray& aDstCookieArray);
+  bool VisitAllCookies(win::HWND aHandle) override;
+  bool DeleteCookies(win::HWND aHandle, const TCEFCustomCookieArray& aCookieArray) override;
+  bool CopyToCookieArray(TCEFCustomCookieArray& aDstCookieArray) override;
   bool CopyFromCookieArray(const TCEFCustomCookieArray* aSrcCookieArray);
   bool DeleteAllCookies();
   bool FilterCookies();
-  bool FlushCookieStore(bool aFlushImmediately);
+  bool FlushCookieStore(bool aFlushImmediately) override;
   TCookieVisitorStatus CookieVisitorStatus() const;
+  win::UINT CookiesVisitedMsg() const override { return COOKIE_VIEWER_VISITED_MSG; }
+  win::UINT CookiesDeletedMsg() const override { return COOKIE_VIEWER_DELETED_MSG; }
   // The browsers' events, raised by the bindings on the runtimes' threads.
   void CEFAfterCreated();
   void CEFLoadEnd();

@@ -67,6 +67,8 @@
 #include "service/manager/uSpeedDialCalls.h"
 #include "service/manager/uThreadFactories.h"
 #include "service/manager/uSpellingCalls.h"
+#include "service/manager/uUserAgentListCalls.h"
+#include "service/manager/uWebHostCalls.h"
 #include "service/manager/uWebLoginCalls.h"
 #include "service/manager/uSpellingTaskLink.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
@@ -186,6 +188,8 @@ class TDownloadManager final : public TDMSettings,
                                public INetToolsCalls,
                                public IMediaPlayerCalls,
                                public IWebLoginCalls,
+                               public IWebHostCalls,
+                               public IUserAgentListCalls,
                                public IDownloadListCalls,
                                public ILanguageListCalls,
                                public ISpeedDialCalls,
@@ -443,29 +447,29 @@ class TDownloadManager final : public TDMSettings,
   // --- Web logins (web.db) --------------------------------------------------
   // Each passes its arguments to the web database thread (uWebDBThread.h); the
   // requests give -1 and the rest false while the thread is absent. Any thread.
-  int Web_SelectAllHosts(win::HWND aHandle);
+  int Web_SelectAllHosts(win::HWND aHandle) override;
   int Web_SelectHost(const QString& aHost, int aPort, const QString& aRealm, win::HWND aHandle);
   int Web_SelectHost(int aHostID, win::HWND aHandle);
   int Web_InsertHost(const QString& aHost, int aPort, const QString& aRealm, int aAutofill, win::HWND aHandle);
-  int Web_UpdateHost(int aID, int aAutofill, win::HWND aHandle);
+  int Web_UpdateHost(int aID, int aAutofill, win::HWND aHandle) override;
   int Web_CheckAutofill(const QString& aHost, const QString& aUsername, const QString& aPassword,
                         const QString& aRealm, int aPort, win::HWND aHandle) override;
   int Web_SelectAutofill(const QString& aHost, const QString& aRealm, int aPort, win::HWND aHandle);
-  int Web_SelectAutofill(int aHostID, win::HWND aHandle);
+  int Web_SelectAutofill(int aHostID, win::HWND aHandle) override;
   int Web_InsertAutofill(int aHostID, const QString& aHost, int aPort, const QString& aRealm, int aAutofill,
                          int aFieldType, const QString& aName1, const QString& aValue1, const QString& aName2,
                          const QString& aValue2, win::HWND aHandle) override;
   int Web_UpdateAutofill(int aID, int aHostID, int aFieldType, const QString& aName1, const QString& aValue1,
                          const QString& aName2, const QString& aValue2, win::HWND aHandle) override;
-  bool Web_DeleteHost(int aID, win::HWND aHandle);
+  bool Web_DeleteHost(int aID, win::HWND aHandle) override;
   bool Web_DeleteAllHosts(win::HWND aHandle);
-  bool Web_DeleteAutofill(int aID, win::HWND aHandle);
+  bool Web_DeleteAutofill(int aID, win::HWND aHandle) override;
   bool Web_DeleteAllAutoFill(win::HWND aHandle);
   bool Web_DeleteLoginAutoFill(win::HWND aHandle);
   bool Web_CopySelectHostResults(int aReqID, THostData& aHost);
-  bool Web_CopySelectAllHostsResults(int aReqID, THostCfgArray& aResult);
+  bool Web_CopySelectAllHostsResults(int aReqID, THostCfgArray& aResult) override;
   bool Web_CopyCheckAutofillResults(int aReqID, THostAutoFillResultItem& aResult) override;
-  bool Web_CopyAutofillResults(int aReqID, TAutoFillResultsArray& aArray);
+  bool Web_CopyAutofillResults(int aReqID, TAutoFillResultsArray& aArray) override;
 
   // --- Database functions ---------------------------------------------------
   // Every client of a database calls these rather than the database thread. Each
@@ -929,7 +933,7 @@ class TDownloadManager final : public TDMSettings,
   // Copies of our rules replace aDstList's.
   bool CopyUserAgentsToList(TUserAgentList& aDstList) override;
   // CopyUserAgentsFromList, then the settings database thread stores the rules.
-  bool SaveUserAgentsList(TUserAgentList& aSrcList);
+  bool SaveUserAgentsList(TUserAgentList& aSrcList) override;
   // The rule of the address's host, or of the deepest listed domain above it:
   // its kind and text (the kind's own text, the rule's text for kind 1). False,
   // with kind 2 and no text, when no rule applies or its text is empty.

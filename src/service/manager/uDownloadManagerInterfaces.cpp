@@ -17,6 +17,8 @@ IFlagBitmaps* FlagBitmaps(TDownloadManager* aManager) { return aManager; }
 INetToolsCalls* NetToolsCalls(TDownloadManager* aManager) { return aManager; }
 IMediaPlayerCalls* MediaPlayerCalls(TDownloadManager* aManager) { return aManager; }
 IWebLoginCalls* WebLoginCalls(TDownloadManager* aManager) { return aManager; }
+IWebHostCalls* WebHostCalls(TDownloadManager* aManager) { return aManager; }
+IUserAgentListCalls* UserAgentListCalls(TDownloadManager* aManager) { return aManager; }
 IDownloadListCalls* DownloadListCalls(TDownloadManager* aManager) { return aManager; }
 ILanguageListCalls* LanguageListCalls(TDownloadManager* aManager) { return aManager; }
 ISpeedDialCalls* SpeedDialCalls(TDownloadManager* aManager) { return aManager; }

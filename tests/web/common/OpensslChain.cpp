@@ -1,0 +1,71 @@
+#include "OpensslChain.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+namespace {
+
+bool Openssl(const QString& aFolder, const QStringList& aArguments) {
+  QProcess Tool;
+  Tool.setWorkingDirectory(aFolder);
+  Tool.start(QStringLiteral("openssl"), aArguments);
+  if (!Tool.waitForFinished(20000) || Tool.exitStatus() != QProcess::NormalExit || Tool.exitCode() != 0) {
+    ADD_FAILURE() << "openssl " << qPrintable(aArguments.join(u' ')) << ": " << Tool.readAllStandardError().constData();
+    return false;
+  }
+  return true;
+}
+
+QByteArray ReadAll(const QString& aPath) {
+  QFile File(aPath);
+  return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+bool WriteText(const QString& aPath, const QByteArray& aText) {
+  QFile File(aPath);
+  return File.open(QIODevice::WriteOnly) && File.write(aText) == aText.size();
+}
+
+// A key and a request for aSubject, signed by aIssuer (or by itself) into aName.der.
+bool MakeCert(const QString& aFolder, const QString& aName, const QString& aSubject, const QString& aIssuer,
+              const QString& aExtensions) {
+  const QString Key = aName + QStringLiteral(".key");
+  if (!Openssl(aFolder, {"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", Key}))
+    return false;
+  if (aIssuer.isEmpty())
+    return Openssl(aFolder, {"req", "-x509", "-new", "-key", Key, "-subj", aSubject, "-days", "30", "-addext",
+                             "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=keyCertSign,cRLSign", "-out",
+                             aName + ".pem"}) &&
+           Openssl(aFolder, {"x509", "-in", aName + ".pem", "-outform", "DER", "-out", aName + ".der"});
+  return Openssl(aFolder, {"req", "-new", "-key", Key, "-subj", aSubject, "-out", aName + ".csr"}) &&
+         Openssl(aFolder, {"x509", "-req", "-in", aName + ".csr", "-CA", aIssuer + ".pem", "-CAkey", aIssuer + ".key",
+                           "-CAcreateserial", "-days", "30", "-extfile", "ext.cnf", "-extensions", aExtensions,
+                           "-out", aName + ".pem"}) &&
+         Openssl(aFolder, {"x509", "-in", aName + ".pem", "-outform", "DER", "-out", aName + ".der"});
+}
+
+}  // namespace
+
+bool MakeOpensslChain(const QString& aFolder, TOpensslChain& aChain) {
+  if (!WriteText(QDir(aFolder).filePath(QStringLiteral("ext.cnf")),
+                 "[ca]\nbasicConstraints=critical,CA:TRUE\nkeyUsage=keyCertSign,cRLSign\n"
+                 "[leaf]\nbasicConstraints=CA:FALSE\nsubjectAltName=DNS:www.example.test\n"
+                 "extendedKeyUsage=serverAuth\n"))
+    return false;
+  if (!MakeCert(aFolder, QStringLiteral("root"), QStringLiteral("/CN=Quill Test Root CA"), QString(),
+                QStringLiteral("ca")) ||
+      !MakeCert(aFolder, QStringLiteral("intermediate"), QStringLiteral("/CN=Quill Test Intermediate CA"),
+                QStringLiteral("root"), QStringLiteral("ca")) ||
+      !MakeCert(aFolder, QStringLiteral("leaf"), QStringLiteral("/CN=www.example.test/O=Example"),
+                QStringLiteral("intermediate"), QStringLiteral("leaf")))
+    return false;
+  const QDir Dir(aFolder);
+  aChain.Root = ReadAll(Dir.filePath(QStringLiteral("root.der")));
+  aChain.Intermediate = ReadAll(Dir.filePath(QStringLiteral("intermediate.der")));
+  aChain.Leaf = ReadAll(Dir.filePath(QStringLiteral("leaf.der")));
+  return !aChain.Root.isEmpty() && !aChain.Intermediate.isEmpty() && !aChain.Leaf.isEmpty();
+}
