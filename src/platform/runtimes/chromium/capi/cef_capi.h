@@ -1,0 +1,15 @@
+/* The runtime's whole C interface, for the binding and the tests. */
+#ifndef QUILL_CEF_CAPI_H
+#define QUILL_CEF_CAPI_H
+
+#include "platform/runtimes/chromium/capi/cef_base.h"
+#include "platform/runtimes/chromium/capi/cef_client.h"
+#include "platform/runtimes/chromium/capi/cef_enums.h"
+#include "platform/runtimes/chromium/capi/cef_exports.h"
+#include "platform/runtimes/chromium/capi/cef_image.h"
+#include "platform/runtimes/chromium/capi/cef_records.h"
+#include "platform/runtimes/chromium/capi/cef_request.h"
+#include "platform/runtimes/chromium/capi/cef_test.h"
+#include "platform/runtimes/chromium/capi/cef_values.h"
+
+#endif

@@ -1,0 +1,98 @@
+/* The layouts the binding relies on, checked by a C compiler as the binding's C side
+ * sees them. */
+#include <assert.h>
+#include <stddef.h>
+
+#include "platform/runtimes/chromium/capi/cef_capi.h"
+
+static_assert(sizeof(cef_base_ref_counted_t) == 40, "counted base");
+static_assert(sizeof(cef_string_t) == 24, "string record");
+static_assert(sizeof(cef_time_t) == 32, "time record");
+static_assert(sizeof(cef_settings_t) == 440, "settings");
+static_assert(sizeof(cef_window_info_t) == 96, "window information");
+static_assert(sizeof(cef_browser_settings_t) == 288, "browser settings");
+static_assert(sizeof(cef_request_context_settings_t) == 96, "request-context settings");
+static_assert(offsetof(cef_request_context_settings_t, cache_path) == 8, "cache_path");
+static_assert(offsetof(cef_request_context_settings_t, persist_session_cookies) == 32, "persist_session_cookies");
+static_assert(offsetof(cef_request_context_settings_t, persist_user_preferences) == 36, "persist_user_preferences");
+static_assert(offsetof(cef_request_context_settings_t, accept_language_list) == 40, "accept_language_list");
+static_assert(offsetof(cef_request_context_settings_t, cookieable_schemes_list) == 64, "cookieable_schemes_list");
+static_assert(offsetof(cef_request_context_settings_t, cookieable_schemes_exclude_defaults) == 88, "exclude");
+static_assert(sizeof(cef_cookie_t) == 216, "cookie");
+static_assert(offsetof(cef_cookie_t, value) == 24, "cookie value");
+static_assert(offsetof(cef_cookie_t, domain) == 48, "cookie domain");
+static_assert(offsetof(cef_cookie_t, path) == 72, "cookie path");
+static_assert(offsetof(cef_cookie_t, secure) == 96, "cookie secure");
+static_assert(offsetof(cef_cookie_t, httponly) == 100, "cookie httponly");
+static_assert(offsetof(cef_cookie_t, creation) == 104, "cookie creation");
+static_assert(offsetof(cef_cookie_t, last_access) == 136, "cookie last_access");
+static_assert(offsetof(cef_cookie_t, has_expires) == 168, "cookie has_expires");
+static_assert(offsetof(cef_cookie_t, expires) == 172, "cookie expires");
+static_assert(offsetof(cef_cookie_t, same_site) == 204, "cookie same_site");
+static_assert(offsetof(cef_cookie_t, priority) == 208, "cookie priority");
+static_assert(sizeof(cef_popup_features_t) == 48, "popup features");
+static_assert(sizeof(cef_key_event_t) == 28, "key event");
+static_assert(sizeof(cef_cursor_info_t) == 32, "cursor information");
+static_assert(sizeof(cef_composition_underline_t) == 24, "composition underline");
+static_assert(sizeof(cef_screen_info_t) == 48, "screen information");
+static_assert(sizeof(cef_draggable_region_t) == 20, "draggable region");
+static_assert(sizeof(cef_size_t) == 8, "size");
+static_assert(sizeof(cef_post_data_element_t) == 104, "post data element");
+static_assert(sizeof(cef_binary_value_t) == 96, "binary value");
+static_assert(sizeof(cef_client_t) == 184, "client");
+static_assert(sizeof(cef_task_t) == 48, "task");
+
+static_assert(offsetof(cef_request_t, is_read_only) == 40, "request");
+static_assert(offsetof(cef_request_t, get_url) == 48, "request");
+static_assert(offsetof(cef_request_t, set_url) == 56, "request");
+static_assert(offsetof(cef_request_t, get_method) == 64, "request");
+static_assert(offsetof(cef_request_t, set_method) == 72, "request");
+static_assert(offsetof(cef_request_t, set_referrer) == 80, "request");
+static_assert(offsetof(cef_request_t, get_referrer_url) == 88, "request");
+static_assert(offsetof(cef_request_t, get_referrer_policy) == 96, "request");
+static_assert(offsetof(cef_request_t, get_post_data) == 104, "request");
+static_assert(offsetof(cef_request_t, set_post_data) == 112, "request");
+static_assert(offsetof(cef_request_t, get_header_map) == 120, "request");
+static_assert(offsetof(cef_request_t, set_header_map) == 128, "request");
+static_assert(offsetof(cef_request_t, get_header_by_name) == 136, "request");
+static_assert(offsetof(cef_request_t, set_header_by_name) == 144, "request");
+static_assert(offsetof(cef_request_t, set) == 152, "request");
+static_assert(offsetof(cef_request_t, get_flags) == 160, "request");
+static_assert(offsetof(cef_request_t, set_flags) == 168, "request");
+static_assert(offsetof(cef_request_t, get_first_party_for_cookies) == 176, "request");
+static_assert(offsetof(cef_request_t, set_first_party_for_cookies) == 184, "request");
+static_assert(offsetof(cef_request_t, get_resource_type) == 192, "request");
+static_assert(offsetof(cef_request_t, get_transition_type) == 200, "request");
+static_assert(offsetof(cef_request_t, get_identifier) == 208, "request");
+
+static_assert(offsetof(cef_response_t, is_read_only) == 40, "response");
+static_assert(offsetof(cef_response_t, get_error) == 48, "response");
+static_assert(offsetof(cef_response_t, set_error) == 56, "response");
+static_assert(offsetof(cef_response_t, get_status) == 64, "response");
+static_assert(offsetof(cef_response_t, set_status) == 72, "response");
+static_assert(offsetof(cef_response_t, get_status_text) == 80, "response");
+static_assert(offsetof(cef_response_t, set_status_text) == 88, "response");
+static_assert(offsetof(cef_response_t, get_mime_type) == 96, "response");
+static_assert(offsetof(cef_response_t, set_mime_type) == 104, "response");
+static_assert(offsetof(cef_response_t, get_charset) == 112, "response");
+static_assert(offsetof(cef_response_t, set_charset) == 120, "response");
+static_assert(offsetof(cef_response_t, get_header_by_name) == 128, "response");
+static_assert(offsetof(cef_response_t, set_header_by_name) == 136, "response");
+static_assert(offsetof(cef_response_t, get_header_map) == 144, "response");
+static_assert(offsetof(cef_response_t, set_header_map) == 152, "response");
+static_assert(offsetof(cef_response_t, get_url) == 160, "response");
+static_assert(offsetof(cef_response_t, set_url) == 168, "response");
+
+static_assert(offsetof(cef_post_data_t, is_read_only) == 40, "post data");
+static_assert(offsetof(cef_post_data_t, has_excluded_elements) == 48, "post data");
+static_assert(offsetof(cef_post_data_t, get_element_count) == 56, "post data");
+static_assert(offsetof(cef_post_data_t, get_elements) == 64, "post data");
+static_assert(offsetof(cef_post_data_t, remove_element) == 72, "post data");
+static_assert(offsetof(cef_post_data_t, add_element) == 80, "post data");
+static_assert(offsetof(cef_post_data_t, remove_elements) == 88, "post data");
+
+static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
+static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
+
+/* Keeps the unit non-empty for compilers that warn about that. */
+int cef_layout_checked(void) { return 1; }
