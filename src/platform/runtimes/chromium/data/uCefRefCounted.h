@@ -2,7 +2,7 @@
 // The counted base of every structure the library implements. An object class holds
 // its C structure as its first member (FStruct) and derives from TRefCounted, which
 // has no data, so a structure pointer and its object's address are the same. The
-// count starts at one: the reference the creating call hands out.
+// object's FRefs starts at one: the reference the creating call hands out.
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -23,6 +23,8 @@ class TRefCounted {
   // Hands out a new object's structure, with its one reference.
   template <class... TArgs>
   static auto* Create(TArgs&&... aArgs) {
+    // The structure's address is the object's: the members find their object by it.
+    static_assert(std::is_standard_layout_v<TObject>);
     auto object = std::make_unique<TObject>(std::forward<TArgs>(aArgs)...);
     auto& base = object->FStruct.base;
     base.size = sizeof(object->FStruct);
@@ -34,9 +36,6 @@ class TRefCounted {
     LedgerCount(Type, 1);
     return &object.release()->FStruct;
   }
-
- protected:
-  std::atomic<int> FRefs{1};
 
  private:
   static void CEF_CALLBACK AddRef(cef_base_ref_counted_t* aSelf) {

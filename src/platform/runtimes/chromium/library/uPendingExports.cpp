@@ -11,12 +11,6 @@ CEF_EXPORT cef_string_userfree_t cef_base64encode(const void*, size_t) { return 
 CEF_EXPORT cef_binary_value_t* cef_base64decode(const cef_string_t*) { return nullptr; }
 CEF_EXPORT cef_string_userfree_t cef_uriencode(const cef_string_t*, int) { return nullptr; }
 CEF_EXPORT cef_string_userfree_t cef_uridecode(const cef_string_t*, int, int) { return nullptr; }
-CEF_EXPORT cef_value_t* cef_parse_json(const cef_string_t*, cef_json_parser_options_t) { return nullptr; }
-CEF_EXPORT cef_value_t* cef_parse_json_buffer(const void*, size_t, cef_json_parser_options_t) { return nullptr; }
-CEF_EXPORT cef_value_t* cef_parse_jsonand_return_error(const cef_string_t*, cef_json_parser_options_t, cef_string_t*) {
-  return nullptr;
-}
-CEF_EXPORT cef_string_userfree_t cef_write_json(cef_value_t*, cef_json_writer_options_t) { return nullptr; }
 CEF_EXPORT cef_request_t* cef_request_create(void) { return nullptr; }
 CEF_EXPORT cef_post_data_t* cef_post_data_create(void) { return nullptr; }
 CEF_EXPORT cef_post_data_element_t* cef_post_data_element_create(void) { return nullptr; }
