@@ -157,6 +157,17 @@ typedef enum {
   JSON_WRITER_PRETTY_PRINT = 1 << 2, /* 4: the program's line writers rely on it */
 } cef_json_writer_options_t;
 
+/* cef_uridecode: UU_NONE leaves the text as it is; UU_NORMAL decodes every escape but
+ * the spaces, path separators and URL-special characters the other bits add. */
+typedef enum {
+  UU_NONE = 0,
+  UU_NORMAL = 1 << 0,
+  UU_SPACES = 1 << 1,
+  UU_PATH_SEPARATORS = 1 << 2,
+  UU_URL_SPECIAL_CHARS_EXCEPT_PATH_SEPARATORS = 1 << 3,
+  UU_REPLACE_PLUS_WITH_SPACE = 1 << 4,
+} cef_uri_unescape_rule_t;
+
 typedef enum { PDE_TYPE_EMPTY = 0, PDE_TYPE_BYTES, PDE_TYPE_FILE } cef_postdataelement_type_t;
 
 typedef enum {

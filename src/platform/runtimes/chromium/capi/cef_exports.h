@@ -149,7 +149,8 @@ CEF_EXPORT void cef_get_extensions_for_mime_type(const cef_string_t* mime_type, 
 CEF_EXPORT cef_string_userfree_t cef_base64encode(const void* data, size_t data_size);
 CEF_EXPORT cef_binary_value_t* cef_base64decode(const cef_string_t* data);
 CEF_EXPORT cef_string_userfree_t cef_uriencode(const cef_string_t* text, int use_plus);
-CEF_EXPORT cef_string_userfree_t cef_uridecode(const cef_string_t* text, int convert_to_utf8, int unescape_rule);
+CEF_EXPORT cef_string_userfree_t cef_uridecode(const cef_string_t* text, int convert_to_utf8,
+                                                cef_uri_unescape_rule_t unescape_rule);
 CEF_EXPORT cef_value_t* cef_parse_json(const cef_string_t* json_string, cef_json_parser_options_t options);
 CEF_EXPORT cef_value_t* cef_parse_json_buffer(const void* json, size_t json_size, cef_json_parser_options_t options);
 CEF_EXPORT cef_value_t* cef_parse_jsonand_return_error(const cef_string_t* json_string,
