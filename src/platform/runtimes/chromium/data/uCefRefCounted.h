@@ -94,8 +94,9 @@ class TAdopted {
   TStruct* FStruct;
 };
 
+// Adds the reference a result carries and gives the structure back.
 template <class TStruct>
-TStruct* AddRef(TStruct* aStruct) {
+TStruct* WithReference(TStruct* aStruct) {
   if (aStruct != nullptr) aStruct->base.add_ref(&aStruct->base);
   return aStruct;
 }
