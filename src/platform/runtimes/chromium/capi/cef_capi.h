@@ -4,11 +4,15 @@
 
 #include "platform/runtimes/chromium/capi/cef_base.h"
 #include "platform/runtimes/chromium/capi/cef_client.h"
+#include "platform/runtimes/chromium/capi/cef_drag_data.h"
 #include "platform/runtimes/chromium/capi/cef_enums.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/capi/cef_image.h"
+#include "platform/runtimes/chromium/capi/cef_menu_model.h"
+#include "platform/runtimes/chromium/capi/cef_print_settings.h"
 #include "platform/runtimes/chromium/capi/cef_records.h"
 #include "platform/runtimes/chromium/capi/cef_request.h"
+#include "platform/runtimes/chromium/capi/cef_stream.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
 

@@ -5,10 +5,14 @@
 
 #include "platform/runtimes/chromium/capi/cef_base.h"
 #include "platform/runtimes/chromium/capi/cef_client.h"
+#include "platform/runtimes/chromium/capi/cef_drag_data.h"
 #include "platform/runtimes/chromium/capi/cef_enums.h"
 #include "platform/runtimes/chromium/capi/cef_image.h"
+#include "platform/runtimes/chromium/capi/cef_menu_model.h"
+#include "platform/runtimes/chromium/capi/cef_print_settings.h"
 #include "platform/runtimes/chromium/capi/cef_records.h"
 #include "platform/runtimes/chromium/capi/cef_request.h"
+#include "platform/runtimes/chromium/capi/cef_stream.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
 
 typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
@@ -19,11 +23,8 @@ typedef struct _cef_command_line_t cef_command_line_t;
 typedef struct _cef_cookie_manager_t cef_cookie_manager_t;
 typedef struct _cef_completion_callback_t cef_completion_callback_t;
 typedef struct _cef_dictionary_value_t cef_dictionary_value_t;
-typedef struct _cef_drag_data_t cef_drag_data_t;
-typedef struct _cef_menu_model_t cef_menu_model_t;
 typedef struct _cef_menu_model_delegate_t cef_menu_model_delegate_t;
 typedef struct _cef_media_router_t cef_media_router_t;
-typedef struct _cef_print_settings_t cef_print_settings_t;
 typedef struct _cef_process_message_t cef_process_message_t;
 typedef struct _cef_request_context_t cef_request_context_t;
 typedef struct _cef_request_context_handler_t cef_request_context_handler_t;
@@ -31,10 +32,6 @@ typedef struct _cef_resource_bundle_t cef_resource_bundle_t;
 typedef struct _cef_server_t cef_server_t;
 typedef struct _cef_server_handler_t cef_server_handler_t;
 typedef struct _cef_scheme_handler_factory_t cef_scheme_handler_factory_t;
-typedef struct _cef_stream_reader_t cef_stream_reader_t;
-typedef struct _cef_stream_writer_t cef_stream_writer_t;
-typedef struct _cef_read_handler_t cef_read_handler_t;
-typedef struct _cef_write_handler_t cef_write_handler_t;
 typedef struct _cef_task_runner_t cef_task_runner_t;
 typedef struct _cef_thread_t cef_thread_t;
 typedef struct _cef_end_tracing_callback_t cef_end_tracing_callback_t;

@@ -16,7 +16,9 @@ namespace {
 constexpr std::array<const char*, static_cast<int>(TLedgerType::Count)> CTypeNames = {
     "cef_binary_value_t", "cef_value_t",           "cef_dictionary_value_t", "cef_list_value_t",
     "cef_request_t",      "cef_response_t",        "cef_post_data_t",        "cef_post_data_element_t",
-    "cef_image_t",        "cef_string_list_t",     "cef_string_map_t",       "cef_string_multimap_t",
+    "cef_image_t",        "cef_menu_model_t",      "cef_print_settings_t",   "cef_drag_data_t",
+    "cef_stream_reader_t", "cef_stream_writer_t",
+    "cef_string_list_t",     "cef_string_map_t",       "cef_string_multimap_t",
     "cef_string_userfree_t"};
 
 std::array<std::atomic<int64_t>, static_cast<int>(TLedgerType::Count)> GCounts{};

@@ -40,7 +40,6 @@ CEF_EXPORT int cef_delete_file(const cef_string_t*, int) { return 0; }
 CEF_EXPORT int cef_zip_directory(const cef_string_t*, const cef_string_t*, int) { return 0; }
 CEF_EXPORT void cef_load_crlsets_file(const cef_string_t*) {}
 
-CEF_EXPORT cef_menu_model_t* cef_menu_model_create(cef_menu_model_delegate_t*) { return nullptr; }
 CEF_EXPORT cef_media_router_t* cef_media_router_get_global(cef_completion_callback_t*) { return nullptr; }
 
 CEF_EXPORT int cef_add_cross_origin_whitelist_entry(const cef_string_t*, const cef_string_t*, const cef_string_t*,
