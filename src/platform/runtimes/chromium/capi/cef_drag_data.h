@@ -1,4 +1,7 @@
-/* What is dragged: a link, a text or HTML fragment, files, an image. */
+/* What is dragged: a link, a text or HTML fragment, files, an image. Our rule for
+ * data made by cef_drag_data_create: the file of the contents is the first file
+ * added; its name is that file's display name and its contents are read from its
+ * path when asked for, until reset_file_contents. */
 #ifndef QUILL_CEF_DRAG_DATA_H
 #define QUILL_CEF_DRAG_DATA_H
 

@@ -27,7 +27,6 @@ CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_
 CEF_EXPORT cef_command_line_t* cef_command_line_create(void) { return nullptr; }
 CEF_EXPORT cef_command_line_t* cef_command_line_get_global(void) { return nullptr; }
 CEF_EXPORT cef_cookie_manager_t* cef_cookie_manager_get_global_manager(cef_completion_callback_t*) { return nullptr; }
-CEF_EXPORT cef_drag_data_t* cef_drag_data_create(void) { return nullptr; }
 
 CEF_EXPORT int cef_create_directory(const cef_string_t*) { return 0; }
 CEF_EXPORT int cef_get_temp_directory(cef_string_t*) { return 0; }
@@ -53,7 +52,6 @@ CEF_EXPORT int cef_remove_cross_origin_whitelist_entry(const cef_string_t*, cons
 CEF_EXPORT int cef_clear_cross_origin_whitelist(void) { return 0; }
 
 CEF_EXPORT int cef_get_path(cef_path_key_t, cef_string_t*) { return 0; }
-CEF_EXPORT cef_print_settings_t* cef_print_settings_create(void) { return nullptr; }
 CEF_EXPORT cef_process_message_t* cef_process_message_create(const cef_string_t*) { return nullptr; }
 CEF_EXPORT int cef_launch_process(cef_command_line_t*) { return 0; }
 
@@ -73,11 +71,6 @@ CEF_EXPORT int cef_register_scheme_handler_factory(const cef_string_t*, const ce
 }
 CEF_EXPORT int cef_clear_scheme_handler_factories(void) { return 0; }
 
-CEF_EXPORT cef_stream_reader_t* cef_stream_reader_create_for_file(const cef_string_t*) { return nullptr; }
-CEF_EXPORT cef_stream_reader_t* cef_stream_reader_create_for_data(void*, size_t) { return nullptr; }
-CEF_EXPORT cef_stream_reader_t* cef_stream_reader_create_for_handler(cef_read_handler_t*) { return nullptr; }
-CEF_EXPORT cef_stream_writer_t* cef_stream_writer_create_for_file(const cef_string_t*) { return nullptr; }
-CEF_EXPORT cef_stream_writer_t* cef_stream_writer_create_for_handler(cef_write_handler_t*) { return nullptr; }
 
 CEF_EXPORT cef_task_runner_t* cef_task_runner_get_for_current_thread(void) { return nullptr; }
 CEF_EXPORT cef_task_runner_t* cef_task_runner_get_for_thread(cef_thread_id_t) { return nullptr; }
