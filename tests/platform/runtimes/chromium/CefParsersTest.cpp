@@ -86,6 +86,10 @@ TEST_F(CefParsers, MediaTypesOfExtensionsAndBack) {
   EXPECT_EQ(TakeText(cef_get_mime_type(&vpng)), "image/png");
   EXPECT_EQ(TakeText(cef_get_mime_type(&vdotted)), "image/png");
   EXPECT_EQ(cef_get_mime_type(&vunknown), nullptr);
+  for (const QString& bad : {QString::fromLatin1("f\0.h", 4), QString("a b"), QString(300, 'x'), QString("x/y")}) {
+    const cef_string_t vbad = View(bad);
+    EXPECT_EQ(cef_get_mime_type(&vbad), nullptr) << bad.size();
+  }
   const QString jpeg = "image/jpeg";
   const cef_string_t vjpeg = View(jpeg);
   cef_string_list_t list = cef_string_list_alloc();

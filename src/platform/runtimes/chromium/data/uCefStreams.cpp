@@ -39,10 +39,10 @@ int SeekDevice(QIODevice& aDevice, int64_t aOffset, int aWhence) {
 struct TStreamReaderObject : TRefCounted<TStreamReaderObject, TLedgerType::StreamReader> {
   cef_stream_reader_t FStruct{};
   std::atomic<int> FRefs{1};
-  std::unique_ptr<QIODevice> FDevice;
+  std::shared_ptr<QIODevice> FDevice;  // shared_ptr keeps the object standard-layout for every compiler
   cef_read_handler_t* FHandler = nullptr;
 
-  explicit TStreamReaderObject(std::unique_ptr<QIODevice> aDevice) : FDevice(std::move(aDevice)) {}
+  explicit TStreamReaderObject(std::shared_ptr<QIODevice> aDevice) : FDevice(std::move(aDevice)) {}
   explicit TStreamReaderObject(cef_read_handler_t* aHandler) : FHandler(aHandler) {}
   TStreamReaderObject(const TStreamReaderObject&) = delete;
   TStreamReaderObject& operator=(const TStreamReaderObject&) = delete;
@@ -73,10 +73,10 @@ struct TStreamReaderObject : TRefCounted<TStreamReaderObject, TLedgerType::Strea
 struct TStreamWriterObject : TRefCounted<TStreamWriterObject, TLedgerType::StreamWriter> {
   cef_stream_writer_t FStruct{};
   std::atomic<int> FRefs{1};
-  std::unique_ptr<QFile> FFile;
+  std::shared_ptr<QFile> FFile;
   cef_write_handler_t* FHandler = nullptr;
 
-  explicit TStreamWriterObject(std::unique_ptr<QFile> aFile) : FFile(std::move(aFile)) {}
+  explicit TStreamWriterObject(std::shared_ptr<QFile> aFile) : FFile(std::move(aFile)) {}
   explicit TStreamWriterObject(cef_write_handler_t* aHandler) : FHandler(aHandler) {}
   TStreamWriterObject(const TStreamWriterObject&) = delete;
   TStreamWriterObject& operator=(const TStreamWriterObject&) = delete;
@@ -114,17 +114,17 @@ size_t WriteAll(cef_stream_writer_t* aWriter, const QByteArray& aBytes) {
 }  // namespace cef
 
 CEF_EXPORT cef_stream_reader_t* cef_stream_reader_create_for_file(const cef_string_t* fileName) {
-  auto file = std::make_unique<QFile>(cef::ToQString(fileName));
+  auto file = std::make_shared<QFile>(cef::ToQString(fileName));
   if (file->fileName().isEmpty() || !file->open(QIODevice::ReadOnly)) return nullptr;
-  return cef::TStreamReaderObject::Create(std::unique_ptr<QIODevice>(std::move(file)));
+  return cef::TStreamReaderObject::Create(std::shared_ptr<QIODevice>(std::move(file)));
 }
 
 CEF_EXPORT cef_stream_reader_t* cef_stream_reader_create_for_data(void* data, size_t size) {
   if (data == nullptr || size > cef::CMaxReaderData) return nullptr;
-  auto buffer = std::make_unique<QBuffer>();
+  auto buffer = std::make_shared<QBuffer>();
   buffer->setData(static_cast<const char*>(data), static_cast<qsizetype>(size));
   if (!buffer->open(QIODevice::ReadOnly)) return nullptr;
-  return cef::TStreamReaderObject::Create(std::unique_ptr<QIODevice>(std::move(buffer)));
+  return cef::TStreamReaderObject::Create(std::shared_ptr<QIODevice>(std::move(buffer)));
 }
 
 CEF_EXPORT cef_stream_reader_t* cef_stream_reader_create_for_handler(cef_read_handler_t* handler) {
@@ -133,7 +133,7 @@ CEF_EXPORT cef_stream_reader_t* cef_stream_reader_create_for_handler(cef_read_ha
 }
 
 CEF_EXPORT cef_stream_writer_t* cef_stream_writer_create_for_file(const cef_string_t* fileName) {
-  auto file = std::make_unique<QFile>(cef::ToQString(fileName));
+  auto file = std::make_shared<QFile>(cef::ToQString(fileName));
   if (file->fileName().isEmpty() || !file->open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
   return cef::TStreamWriterObject::Create(std::move(file));
 }

@@ -64,6 +64,15 @@ bool Decodes(unsigned char aByte, int aRules) {
   return true;
 }
 
+// Extensions and media type names are short printable ASCII: anything else is no
+// name, and Qt's database mishandles some of it (a NUL inside a name crashes its
+// glob matching).
+bool IsPlainName(const QString& aName) {
+  constexpr qsizetype CMaxNameLength = 255;
+  if (aName.isEmpty() || aName.size() > CMaxNameLength) return false;
+  return std::all_of(aName.cbegin(), aName.cend(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
+}
+
 }  // namespace
 
 std::optional<QString> UriDecode(const QString& aText, bool aUtf8, int aRules) {
@@ -167,7 +176,7 @@ CEF_EXPORT cef_string_userfree_t cef_format_url_for_security_display(const cef_s
 CEF_EXPORT cef_string_userfree_t cef_get_mime_type(const cef_string_t* extension) {
   QString suffix = cef::ToQString(extension);
   if (suffix.startsWith('.')) suffix.remove(0, 1);
-  if (suffix.isEmpty() || suffix.contains('/')) return nullptr;
+  if (!cef::IsPlainName(suffix) || suffix.contains('/')) return nullptr;
   const QMimeType type = QMimeDatabase().mimeTypeForFile("file." + suffix, QMimeDatabase::MatchExtension);
   if (!type.isValid() || type.isDefault()) return nullptr;
   return cef::NewUserFree(type.name());
@@ -175,7 +184,9 @@ CEF_EXPORT cef_string_userfree_t cef_get_mime_type(const cef_string_t* extension
 
 CEF_EXPORT void cef_get_extensions_for_mime_type(const cef_string_t* mime_type, cef_string_list_t extensions) {
   if (extensions == nullptr) return;
-  const QMimeType type = QMimeDatabase().mimeTypeForName(cef::ToQString(mime_type));
+  const QString name = cef::ToQString(mime_type);
+  if (!cef::IsPlainName(name)) return;
+  const QMimeType type = QMimeDatabase().mimeTypeForName(name);
   if (type.isValid()) extensions->FItems += type.suffixes();
 }
 
