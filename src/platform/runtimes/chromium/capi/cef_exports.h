@@ -5,11 +5,13 @@
 
 #include "platform/runtimes/chromium/capi/cef_base.h"
 #include "platform/runtimes/chromium/capi/cef_client.h"
+#include "platform/runtimes/chromium/capi/cef_command_line.h"
 #include "platform/runtimes/chromium/capi/cef_drag_data.h"
 #include "platform/runtimes/chromium/capi/cef_enums.h"
 #include "platform/runtimes/chromium/capi/cef_image.h"
 #include "platform/runtimes/chromium/capi/cef_menu_model.h"
 #include "platform/runtimes/chromium/capi/cef_print_settings.h"
+#include "platform/runtimes/chromium/capi/cef_process_message.h"
 #include "platform/runtimes/chromium/capi/cef_records.h"
 #include "platform/runtimes/chromium/capi/cef_request.h"
 #include "platform/runtimes/chromium/capi/cef_stream.h"
@@ -19,13 +21,11 @@ typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
 
 typedef struct _cef_app_t cef_app_t;
 typedef struct _cef_browser_t cef_browser_t;
-typedef struct _cef_command_line_t cef_command_line_t;
 typedef struct _cef_cookie_manager_t cef_cookie_manager_t;
 typedef struct _cef_completion_callback_t cef_completion_callback_t;
 typedef struct _cef_dictionary_value_t cef_dictionary_value_t;
 typedef struct _cef_menu_model_delegate_t cef_menu_model_delegate_t;
 typedef struct _cef_media_router_t cef_media_router_t;
-typedef struct _cef_process_message_t cef_process_message_t;
 typedef struct _cef_request_context_t cef_request_context_t;
 typedef struct _cef_request_context_handler_t cef_request_context_handler_t;
 typedef struct _cef_resource_bundle_t cef_resource_bundle_t;

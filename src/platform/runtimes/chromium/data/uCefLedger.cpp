@@ -17,9 +17,11 @@ constexpr std::array<const char*, static_cast<int>(TLedgerType::Count)> CTypeNam
     "cef_binary_value_t", "cef_value_t",           "cef_dictionary_value_t", "cef_list_value_t",
     "cef_request_t",      "cef_response_t",        "cef_post_data_t",        "cef_post_data_element_t",
     "cef_image_t",        "cef_menu_model_t",      "cef_print_settings_t",   "cef_drag_data_t",
-    "cef_stream_reader_t", "cef_stream_writer_t",
+    "cef_stream_reader_t", "cef_stream_writer_t",  "cef_command_line_t",     "cef_process_message_t",
     "cef_string_list_t",     "cef_string_map_t",       "cef_string_multimap_t",
     "cef_string_userfree_t"};
+
+static_assert(CTypeNames.back() != nullptr, "a ledger type without its name");
 
 std::array<std::atomic<int64_t>, static_cast<int>(TLedgerType::Count)> GCounts{};
 

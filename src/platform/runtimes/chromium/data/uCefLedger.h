@@ -21,6 +21,8 @@ enum class TLedgerType : int {
   DragData,
   StreamReader,
   StreamWriter,
+  CommandLine,
+  ProcessMessage,
   StringList,
   StringMap,
   StringMultimap,

@@ -24,8 +24,6 @@ CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_
   return nullptr;
 }
 
-CEF_EXPORT cef_command_line_t* cef_command_line_create(void) { return nullptr; }
-CEF_EXPORT cef_command_line_t* cef_command_line_get_global(void) { return nullptr; }
 CEF_EXPORT cef_cookie_manager_t* cef_cookie_manager_get_global_manager(cef_completion_callback_t*) { return nullptr; }
 
 CEF_EXPORT int cef_create_directory(const cef_string_t*) { return 0; }
@@ -52,7 +50,6 @@ CEF_EXPORT int cef_remove_cross_origin_whitelist_entry(const cef_string_t*, cons
 CEF_EXPORT int cef_clear_cross_origin_whitelist(void) { return 0; }
 
 CEF_EXPORT int cef_get_path(cef_path_key_t, cef_string_t*) { return 0; }
-CEF_EXPORT cef_process_message_t* cef_process_message_create(const cef_string_t*) { return nullptr; }
 CEF_EXPORT int cef_launch_process(cef_command_line_t*) { return 0; }
 
 CEF_EXPORT cef_request_context_t* cef_request_context_get_global_context(void) { return nullptr; }
