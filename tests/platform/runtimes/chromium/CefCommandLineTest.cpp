@@ -9,18 +9,6 @@ namespace {
 
 class CefCommandLine : public TCefLedgerFixture {};
 
-QStringList Items(cef_string_list_t aList) {
-  QStringList items;
-  for (size_t i = 0; i < cef_string_list_size(aList); ++i) {
-    cef_string_t value{};
-    EXPECT_TRUE(cef_string_list_value(aList, i, &value));
-    items << Text(value);
-    cef_string_utf16_clear(&value);
-  }
-  cef_string_list_free(aList);
-  return items;
-}
-
 TEST_F(CefCommandLine, ArgvSplitsIntoProgramSwitchesAndArguments) {
   cef_command_line_t* line = cef_command_line_create();
   const char* const argv[] = {"/opt/quillmere", "--type=renderer", "--no-sandbox", "page.html", "--", "--literal"};
@@ -33,10 +21,10 @@ TEST_F(CefCommandLine, ArgvSplitsIntoProgramSwitchesAndArguments) {
   EXPECT_FALSE(line->has_switch(line, &vmissing));
   cef_string_list_t arguments = cef_string_list_alloc();
   line->get_arguments(line, arguments);
-  EXPECT_EQ(Items(arguments), QStringList({"page.html", "--literal"}));
+  EXPECT_EQ(TakeItems(arguments), QStringList({"page.html", "--literal"}));
   cef_string_list_t all = cef_string_list_alloc();
   line->get_argv(line, all);
-  EXPECT_EQ(Items(all),
+  EXPECT_EQ(TakeItems(all),
             QStringList({"/opt/quillmere", "--type=renderer", "--no-sandbox", "--", "page.html", "--literal"}));
   cef_string_map_t switches = cef_string_map_alloc();
   line->get_switches(line, switches);

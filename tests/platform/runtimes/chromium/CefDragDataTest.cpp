@@ -82,12 +82,7 @@ TEST_F(CefDragData, FileContentsGoIntoAStreamWriter) {
   EXPECT_EQ(TakeText(data->get_file_name(data)), shown);
   cef_string_list_t names = cef_string_list_alloc();
   EXPECT_TRUE(data->get_file_names(data, names));
-  ASSERT_EQ(cef_string_list_size(names), 2u);
-  cef_string_t name{};
-  ASSERT_TRUE(cef_string_list_value(names, 1, &name));
-  EXPECT_EQ(Text(name), "other.bin");
-  cef_string_utf16_clear(&name);
-  cef_string_list_free(names);
+  EXPECT_EQ(TakeItems(names), QStringList({"Note.txt", "other.bin"}));
 
   EXPECT_EQ(data->get_file_contents(data, nullptr), 16u);  // no writer: only the size
   TCollector collector;

@@ -94,16 +94,9 @@ TEST_F(CefParsers, MediaTypesOfExtensionsAndBack) {
   const cef_string_t vjpeg = View(jpeg);
   cef_string_list_t list = cef_string_list_alloc();
   cef_get_extensions_for_mime_type(&vjpeg, list);
-  QStringList extensions;
-  for (size_t i = 0; i < cef_string_list_size(list); ++i) {
-    cef_string_t value{};
-    ASSERT_TRUE(cef_string_list_value(list, i, &value));
-    extensions << Text(value);
-    cef_string_utf16_clear(&value);
-  }
+  const QStringList extensions = TakeItems(list);
   EXPECT_TRUE(extensions.contains("jpg")) << extensions.join(',').toStdString();
   EXPECT_TRUE(extensions.contains("jpeg"));
-  cef_string_list_free(list);
 }
 
 TEST_F(CefParsers, Base64RoundTripsAndRefusesFaults) {

@@ -2,6 +2,7 @@
 // Small helpers of the runtime tests: views of Qt texts and the text of user-free
 // strings.
 #include <QString>
+#include <QStringList>
 
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 
@@ -24,6 +25,18 @@ inline QString TakeText(cef_string_userfree_t aString) {
   const QString text = Text(*aString);
   cef_string_userfree_utf16_free(aString);
   return text;
+}
+
+// The items of a string list, which it frees.
+inline QStringList TakeItems(cef_string_list_t aList) {
+  QStringList items;
+  for (size_t i = 0; i < cef_string_list_size(aList); ++i) {
+    cef_string_t value{};
+    if (cef_string_list_value(aList, i, &value)) items << Text(value);
+    cef_string_utf16_clear(&value);
+  }
+  cef_string_list_free(aList);
+  return items;
 }
 
 // Gives a structure's reference back.

@@ -46,15 +46,8 @@ TEST_F(CefValues, GetKeysAppendsToTheCallersList) {
   cef_string_list_t keys = cef_string_list_alloc();
   cef_string_list_append(keys, &vold);
   EXPECT_EQ(dict->get_keys(dict, keys), 1);
-  ASSERT_EQ(cef_string_list_size(keys), 3u);
-  cef_string_t key{};
-  ASSERT_TRUE(cef_string_list_value(keys, 0, &key));
-  EXPECT_EQ(Text(key), "old");
-  ASSERT_TRUE(cef_string_list_value(keys, 1, &key));
-  EXPECT_EQ(Text(key), "a");
+  EXPECT_EQ(TakeItems(keys), QStringList({"old", "a", "b"}));
   EXPECT_EQ(dict->get_keys(dict, nullptr), 0);
-  cef_string_utf16_clear(&key);
-  cef_string_list_free(keys);
   Release(dict);
 }
 

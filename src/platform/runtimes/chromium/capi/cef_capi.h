@@ -3,6 +3,7 @@
 #define QUILL_CEF_CAPI_H
 
 #include "platform/runtimes/chromium/capi/cef_base.h"
+#include "platform/runtimes/chromium/capi/cef_callbacks.h"
 #include "platform/runtimes/chromium/capi/cef_client.h"
 #include "platform/runtimes/chromium/capi/cef_command_line.h"
 #include "platform/runtimes/chromium/capi/cef_drag_data.h"
@@ -14,6 +15,7 @@
 #include "platform/runtimes/chromium/capi/cef_process_message.h"
 #include "platform/runtimes/chromium/capi/cef_records.h"
 #include "platform/runtimes/chromium/capi/cef_request.h"
+#include "platform/runtimes/chromium/capi/cef_small_handlers.h"
 #include "platform/runtimes/chromium/capi/cef_stream.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"

@@ -194,7 +194,11 @@ typedef uint32_t cef_transition_type_t; /* a bit set: source in the low byte, qu
 typedef int cef_errorcode_t; /* 0 none, negative network errors */
 
 typedef enum { CEF_COLOR_TYPE_RGBA_8888 = 0, CEF_COLOR_TYPE_BGRA_8888 } cef_color_type_t;
-typedef enum { CEF_ALPHA_TYPE_OPAQUE = 0, CEF_ALPHA_TYPE_PREMULTIPLIED, CEF_ALPHA_TYPE_POSTMULTIPLIED } cef_alpha_type_t;
+typedef enum {
+  CEF_ALPHA_TYPE_OPAQUE = 0,
+  CEF_ALPHA_TYPE_PREMULTIPLIED,
+  CEF_ALPHA_TYPE_POSTMULTIPLIED,
+} cef_alpha_type_t;
 
 typedef enum {
   MENUITEMTYPE_NONE = 0,
@@ -224,7 +228,12 @@ typedef enum {
   COLOR_MODEL_PROCESSCOLORMODEL_GREYSCALE, COLOR_MODEL_PROCESSCOLORMODEL_RGB,
 } cef_color_model_t;
 
-typedef enum { DUPLEX_MODE_UNKNOWN = -1, DUPLEX_MODE_SIMPLEX, DUPLEX_MODE_LONG_EDGE, DUPLEX_MODE_SHORT_EDGE } cef_duplex_mode_t;
+typedef enum {
+  DUPLEX_MODE_UNKNOWN = -1,
+  DUPLEX_MODE_SIMPLEX,
+  DUPLEX_MODE_LONG_EDGE,
+  DUPLEX_MODE_SHORT_EDGE,
+} cef_duplex_mode_t;
 
 typedef enum {
   DRAG_OPERATION_NONE = 0,

@@ -4,6 +4,7 @@
 #define QUILL_CEF_EXPORTS_H
 
 #include "platform/runtimes/chromium/capi/cef_base.h"
+#include "platform/runtimes/chromium/capi/cef_callbacks.h"
 #include "platform/runtimes/chromium/capi/cef_client.h"
 #include "platform/runtimes/chromium/capi/cef_command_line.h"
 #include "platform/runtimes/chromium/capi/cef_drag_data.h"
@@ -14,6 +15,7 @@
 #include "platform/runtimes/chromium/capi/cef_process_message.h"
 #include "platform/runtimes/chromium/capi/cef_records.h"
 #include "platform/runtimes/chromium/capi/cef_request.h"
+#include "platform/runtimes/chromium/capi/cef_small_handlers.h"
 #include "platform/runtimes/chromium/capi/cef_stream.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
 
@@ -21,8 +23,6 @@ typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
 
 typedef struct _cef_app_t cef_app_t;
 typedef struct _cef_browser_t cef_browser_t;
-typedef struct _cef_cookie_manager_t cef_cookie_manager_t;
-typedef struct _cef_completion_callback_t cef_completion_callback_t;
 typedef struct _cef_dictionary_value_t cef_dictionary_value_t;
 typedef struct _cef_menu_model_delegate_t cef_menu_model_delegate_t;
 typedef struct _cef_media_router_t cef_media_router_t;

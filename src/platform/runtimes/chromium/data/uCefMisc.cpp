@@ -4,9 +4,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <QHash>
 #include <QLocale>
-#include <mutex>
 
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/data/uCefLog.h"
@@ -17,9 +15,6 @@ namespace {
 // Shown by the program, compared by nobody: they name this library's interface.
 constexpr const char* CApiHashes[] = {"quillmere-cef-platform-1", "quillmere-cef-universal-1",
                                       "quillmere-cef-commit-1"};
-
-std::mutex GCrashKeysLock;  // guards GCrashKeys
-QHash<QString, QString> GCrashKeys;
 
 }  // namespace
 
@@ -50,15 +45,10 @@ CEF_EXPORT void cef_log(const char* file, int line, int severity, const char* me
 
 CEF_EXPORT int cef_crash_reporting_enabled(void) { return 0; }
 
+// Crash reporting is off here: a key only goes to the log, where a report would look.
 CEF_EXPORT void cef_set_crash_key_value(const cef_string_t* key, const cef_string_t* value) {
   const QString name = cef::ToQString(key);
-  if (name.isEmpty()) return;
-  const std::lock_guard lock(GCrashKeysLock);
-  if (value == nullptr || value->length == 0) {
-    GCrashKeys.remove(name);
-  } else {
-    GCrashKeys.insert(name, cef::ToQString(value));
-  }
+  if (!name.isEmpty()) qCDebug(lcRuntimeChromium) << "crash key" << name << cef::ToQString(value);
 }
 
 CEF_EXPORT int cef_is_cert_status_error(cef_cert_status_t status) {

@@ -40,11 +40,28 @@ int PairAt(THandle aMap, size_t aIndex, cef_string_t* aOutput, bool aKey) {
   return 1;
 }
 
+// The value of the aIndex-th entry named aKey.
+template <class THandle>
+int NthValueOf(THandle aMap, const cef_string_t* aKey, size_t aIndex, cef_string_t* aValue) {
+  if (aMap == nullptr || aValue == nullptr) return 0;
+  const QString wanted = cef::ToQString(aKey);
+  size_t seen = 0;
+  for (const auto& item : aMap->FItems) {
+    if (item.first == wanted && seen++ == aIndex) {
+      cef::AssignString(aValue, item.second);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 using cef::TLedgerType;
 
-CEF_EXPORT cef_string_list_t cef_string_list_alloc(void) { return Allocate<_cef_string_list_t>(TLedgerType::StringList); }
+CEF_EXPORT cef_string_list_t cef_string_list_alloc(void) {
+  return Allocate<_cef_string_list_t>(TLedgerType::StringList);
+}
 CEF_EXPORT size_t cef_string_list_size(cef_string_list_t list) {
   return list != nullptr ? static_cast<size_t>(list->FItems.size()) : 0;
 }
@@ -72,15 +89,7 @@ CEF_EXPORT size_t cef_string_map_size(cef_string_map_t map) {
   return map != nullptr ? static_cast<size_t>(map->FItems.size()) : 0;
 }
 CEF_EXPORT int cef_string_map_find(cef_string_map_t map, const cef_string_t* key, cef_string_t* value) {
-  if (map == nullptr || value == nullptr) return 0;
-  const QString wanted = cef::ToQString(key);
-  for (const auto& item : map->FItems) {
-    if (item.first == wanted) {
-      cef::AssignString(value, item.second);
-      return 1;
-    }
-  }
-  return 0;
+  return NthValueOf(map, key, 0, value);
 }
 CEF_EXPORT int cef_string_map_key(cef_string_map_t map, size_t index, cef_string_t* key) {
   return PairAt(map, index, key, true);
@@ -116,16 +125,7 @@ CEF_EXPORT size_t cef_string_multimap_find_count(cef_string_multimap_t map, cons
 }
 CEF_EXPORT int cef_string_multimap_enumerate(cef_string_multimap_t map, const cef_string_t* key, size_t value_index,
                                              cef_string_t* value) {
-  if (map == nullptr || value == nullptr) return 0;
-  const QString wanted = cef::ToQString(key);
-  size_t seen = 0;
-  for (const auto& item : map->FItems) {
-    if (item.first == wanted && seen++ == value_index) {
-      cef::AssignString(value, item.second);
-      return 1;
-    }
-  }
-  return 0;
+  return NthValueOf(map, key, value_index, value);
 }
 CEF_EXPORT int cef_string_multimap_key(cef_string_multimap_t map, size_t index, cef_string_t* key) {
   return PairAt(map, index, key, true);

@@ -1,6 +1,7 @@
 #include "platform/runtimes/chromium/data/uCefValues.h"
 
 #include <cstring>
+#include <optional>
 
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
@@ -226,7 +227,9 @@ struct TValueObject : TRefCounted<TValueObject, TLedgerType::Value> {
     const auto other = CellOf(aThat);
     return other != nullptr && DeepEqual(other->FNode, FCell->FNode) ? 1 : 0;
   }
-  cef_value_t* Copy() { return NewValue(std::make_shared<TValueCell>(TValueCell{DeepCopy(FCell->FNode)}), false, false); }
+  cef_value_t* Copy() {
+    return NewValue(std::make_shared<TValueCell>(TValueCell{DeepCopy(FCell->FNode)}), false, false);
+  }
   cef_value_type_t GetType() { return TypeOf(FCell->FNode); }
   int GetBool() { return NodeBool(&FCell->FNode); }
   int GetInt() { return NodeInt(&FCell->FNode); }
@@ -520,7 +523,9 @@ std::shared_ptr<TBinaryData> BinaryOf(cef_binary_value_t* aBinary) {
 // A binary value refuses more than this: it is copied whole at every read.
 constexpr size_t CMaxBinarySize = size_t{1} << 30;
 
-CEF_EXPORT cef_value_t* cef_value_create(void) { return cef::NewValue(std::make_shared<cef::TValueCell>(), false, false); }
+CEF_EXPORT cef_value_t* cef_value_create(void) {
+  return cef::NewValue(std::make_shared<cef::TValueCell>(), false, false);
+}
 CEF_EXPORT cef_binary_value_t* cef_binary_value_create(const void* data, size_t data_size) {
   if (data == nullptr || data_size == 0 || data_size > CMaxBinarySize) return nullptr;
   auto bytes = std::make_shared<cef::TBinaryData>();

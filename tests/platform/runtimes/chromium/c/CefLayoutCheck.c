@@ -91,8 +91,34 @@ static_assert(offsetof(cef_post_data_t, remove_element) == 72, "post data");
 static_assert(offsetof(cef_post_data_t, add_element) == 80, "post data");
 static_assert(offsetof(cef_post_data_t, remove_elements) == 88, "post data");
 
+static_assert(sizeof(cef_completion_callback_t) == 48, "completion callback");
+static_assert(sizeof(cef_string_visitor_t) == 48, "string visitor");
+static_assert(sizeof(cef_pdf_print_callback_t) == 48, "PDF print callback");
+static_assert(sizeof(cef_run_file_dialog_callback_t) == 48, "run file dialog callback");
+static_assert(sizeof(cef_cookie_visitor_t) == 48, "cookie visitor");
+static_assert(sizeof(cef_set_cookie_callback_t) == 48, "set cookie callback");
+static_assert(sizeof(cef_delete_cookies_callback_t) == 48, "delete cookies callback");
+static_assert(sizeof(cef_navigation_entry_visitor_t) == 48, "navigation entry visitor");
+static_assert(sizeof(cef_media_route_create_callback_t) == 48, "media route create callback");
+static_assert(sizeof(cef_resolve_callback_t) == 48, "resolve callback");
+static_assert(sizeof(cef_cookie_manager_t) == 80, "cookie manager");
+static_assert(offsetof(cef_cookie_manager_t, visit_all_cookies) == 40, "cookie manager");
+static_assert(offsetof(cef_cookie_manager_t, visit_url_cookies) == 48, "cookie manager");
+static_assert(offsetof(cef_cookie_manager_t, set_cookie) == 56, "cookie manager");
+static_assert(offsetof(cef_cookie_manager_t, delete_cookies) == 64, "cookie manager");
+static_assert(offsetof(cef_cookie_manager_t, flush_store) == 72, "cookie manager");
+static_assert(sizeof(cef_find_handler_t) == 48, "find handler");
+static_assert(sizeof(cef_command_handler_t) == 48, "command handler");
+static_assert(sizeof(cef_audio_handler_t) == 80, "audio handler");
+static_assert(sizeof(cef_audio_parameters_t) == 12, "audio parameters");
+static_assert(sizeof(cef_frame_handler_t) == 72, "frame handler");
+static_assert(sizeof(cef_drag_handler_t) == 56, "drag handler");
+static_assert(sizeof(cef_print_handler_t) == 88, "print handler");
+static_assert(sizeof(cef_dialog_handler_t) == 48, "dialog handler");
+static_assert(sizeof(cef_write_handler_t) == 80, "write handler");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
-/* Keeps the unit non-empty for compilers that warn about that. */
+/* Called by the C++ side, so that the checks of this unit are linked in and seen. */
 int cef_layout_checked(void) { return 1; }
