@@ -3,6 +3,8 @@
 #define QUILL_CEF_CAPI_H
 
 #include "platform/runtimes/chromium/capi/cef_base.h"
+#include "platform/runtimes/chromium/capi/cef_browser.h"
+#include "platform/runtimes/chromium/capi/cef_browser_handlers.h"
 #include "platform/runtimes/chromium/capi/cef_callbacks.h"
 #include "platform/runtimes/chromium/capi/cef_client.h"
 #include "platform/runtimes/chromium/capi/cef_command_line.h"

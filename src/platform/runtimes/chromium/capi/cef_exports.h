@@ -4,6 +4,8 @@
 #define QUILL_CEF_EXPORTS_H
 
 #include "platform/runtimes/chromium/capi/cef_base.h"
+#include "platform/runtimes/chromium/capi/cef_browser.h"
+#include "platform/runtimes/chromium/capi/cef_browser_handlers.h"
 #include "platform/runtimes/chromium/capi/cef_callbacks.h"
 #include "platform/runtimes/chromium/capi/cef_client.h"
 #include "platform/runtimes/chromium/capi/cef_command_line.h"
@@ -22,7 +24,6 @@
 typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
 
 typedef struct _cef_app_t cef_app_t;
-typedef struct _cef_browser_t cef_browser_t;
 typedef struct _cef_dictionary_value_t cef_dictionary_value_t;
 typedef struct _cef_menu_model_delegate_t cef_menu_model_delegate_t;
 typedef struct _cef_media_router_t cef_media_router_t;

@@ -117,6 +117,25 @@ static_assert(sizeof(cef_print_handler_t) == 88, "print handler");
 static_assert(sizeof(cef_dialog_handler_t) == 48, "dialog handler");
 static_assert(sizeof(cef_write_handler_t) == 80, "write handler");
 
+static_assert(offsetof(cef_frame_t, is_valid) == 40, "frame");
+static_assert(offsetof(cef_frame_t, get_source) == 112, "frame");
+static_assert(offsetof(cef_frame_t, load_request) == 128, "frame");
+static_assert(offsetof(cef_frame_t, execute_java_script) == 144, "frame");
+static_assert(offsetof(cef_frame_t, get_identifier) == 176, "frame");
+static_assert(offsetof(cef_frame_t, get_parent) == 184, "frame");
+static_assert(offsetof(cef_frame_t, get_browser) == 200, "frame");
+static_assert(offsetof(cef_frame_t, visit_dom) == 216, "frame");
+static_assert(offsetof(cef_frame_t, send_process_message) == 232, "frame");
+static_assert(sizeof(cef_browser_t) == 40 + 21 * 8, "browser");
+static_assert(offsetof(cef_browser_host_t, get_client) == 96, "browser host");
+static_assert(sizeof(cef_browser_host_t) == 40 + 59 * 8, "browser host");
+
+static_assert(sizeof(cef_load_handler_t) == 72, "load handler");
+static_assert(sizeof(cef_focus_handler_t) == 64, "focus handler");
+static_assert(sizeof(cef_keyboard_handler_t) == 56, "keyboard handler");
+static_assert(sizeof(cef_display_handler_t) == 120, "display handler");
+static_assert(sizeof(cef_life_span_handler_t) == 72, "life-span handler");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
