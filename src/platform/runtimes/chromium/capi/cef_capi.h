@@ -2,6 +2,7 @@
 #ifndef QUILL_CEF_CAPI_H
 #define QUILL_CEF_CAPI_H
 
+#include "platform/runtimes/chromium/capi/cef_app.h"
 #include "platform/runtimes/chromium/capi/cef_base.h"
 #include "platform/runtimes/chromium/capi/cef_browser.h"
 #include "platform/runtimes/chromium/capi/cef_browser_handlers.h"
@@ -12,6 +13,7 @@
 #include "platform/runtimes/chromium/capi/cef_enums.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/capi/cef_image.h"
+#include "platform/runtimes/chromium/capi/cef_menu_download_dialogs.h"
 #include "platform/runtimes/chromium/capi/cef_menu_model.h"
 #include "platform/runtimes/chromium/capi/cef_print_settings.h"
 #include "platform/runtimes/chromium/capi/cef_process_message.h"

@@ -3,6 +3,7 @@
 #ifndef QUILL_CEF_EXPORTS_H
 #define QUILL_CEF_EXPORTS_H
 
+#include "platform/runtimes/chromium/capi/cef_app.h"
 #include "platform/runtimes/chromium/capi/cef_base.h"
 #include "platform/runtimes/chromium/capi/cef_browser.h"
 #include "platform/runtimes/chromium/capi/cef_browser_handlers.h"
@@ -12,6 +13,7 @@
 #include "platform/runtimes/chromium/capi/cef_drag_data.h"
 #include "platform/runtimes/chromium/capi/cef_enums.h"
 #include "platform/runtimes/chromium/capi/cef_image.h"
+#include "platform/runtimes/chromium/capi/cef_menu_download_dialogs.h"
 #include "platform/runtimes/chromium/capi/cef_menu_model.h"
 #include "platform/runtimes/chromium/capi/cef_print_settings.h"
 #include "platform/runtimes/chromium/capi/cef_process_message.h"
@@ -23,7 +25,6 @@
 
 typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
 
-typedef struct _cef_app_t cef_app_t;
 typedef struct _cef_dictionary_value_t cef_dictionary_value_t;
 typedef struct _cef_menu_model_delegate_t cef_menu_model_delegate_t;
 typedef struct _cef_media_router_t cef_media_router_t;

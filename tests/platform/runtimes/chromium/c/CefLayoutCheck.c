@@ -136,6 +136,18 @@ static_assert(sizeof(cef_keyboard_handler_t) == 56, "keyboard handler");
 static_assert(sizeof(cef_display_handler_t) == 120, "display handler");
 static_assert(sizeof(cef_life_span_handler_t) == 72, "life-span handler");
 
+static_assert(sizeof(cef_context_menu_params_t) == 40 + 20 * 8, "context-menu parameters");
+static_assert(sizeof(cef_context_menu_handler_t) == 72, "context-menu handler");
+static_assert(sizeof(cef_download_item_t) == 40 + 17 * 8, "download item");
+static_assert(sizeof(cef_download_handler_t) == 64, "download handler");
+static_assert(sizeof(cef_jsdialog_handler_t) == 72, "script-dialog handler");
+static_assert(sizeof(cef_menu_model_t) == 40 + 56 * 8, "menu model");
+
+static_assert(sizeof(cef_app_t) == 80, "application");
+static_assert(sizeof(cef_browser_process_handler_t) == 72, "browser-process handler");
+static_assert(sizeof(cef_render_process_handler_t) == 112, "render-process handler");
+static_assert(sizeof(cef_resource_bundle_handler_t) == 64, "resource-bundle handler");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
