@@ -19,6 +19,8 @@
 #include "platform/runtimes/chromium/capi/cef_process_message.h"
 #include "platform/runtimes/chromium/capi/cef_records.h"
 #include "platform/runtimes/chromium/capi/cef_request.h"
+#include "platform/runtimes/chromium/capi/cef_request_handler.h"
+#include "platform/runtimes/chromium/capi/cef_resource.h"
 #include "platform/runtimes/chromium/capi/cef_small_handlers.h"
 #include "platform/runtimes/chromium/capi/cef_stream.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
@@ -34,7 +36,6 @@ typedef struct _cef_resource_bundle_t cef_resource_bundle_t;
 typedef struct _cef_server_t cef_server_t;
 typedef struct _cef_server_handler_t cef_server_handler_t;
 typedef struct _cef_scheme_handler_factory_t cef_scheme_handler_factory_t;
-typedef struct _cef_task_runner_t cef_task_runner_t;
 typedef struct _cef_thread_t cef_thread_t;
 typedef struct _cef_end_tracing_callback_t cef_end_tracing_callback_t;
 typedef struct _cef_urlrequest_t cef_urlrequest_t;

@@ -148,6 +148,17 @@ static_assert(sizeof(cef_browser_process_handler_t) == 72, "browser-process hand
 static_assert(sizeof(cef_render_process_handler_t) == 112, "render-process handler");
 static_assert(sizeof(cef_resource_bundle_handler_t) == 64, "resource-bundle handler");
 
+static_assert(sizeof(cef_request_handler_t) == 120, "request handler");
+static_assert(sizeof(cef_sslinfo_t) == 56, "SSL information");
+
+static_assert(sizeof(cef_resource_request_handler_t) == 104, "resource-request handler");
+static_assert(offsetof(cef_resource_request_handler_t, get_resource_response_filter) == 80, "resource-request");
+static_assert(sizeof(cef_cookie_access_filter_t) == 56, "cookie access filter");
+static_assert(sizeof(cef_response_filter_t) == 56, "response filter");
+static_assert(offsetof(cef_resource_handler_t, cancel) == 88, "resource handler");
+static_assert(offsetof(cef_task_runner_t, post_delayed_task) == 72, "task runner");
+static_assert(sizeof(cef_download_image_callback_t) == 48, "download-image callback");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
