@@ -19,6 +19,7 @@
 #include "platform/runtimes/chromium/capi/cef_process_message.h"
 #include "platform/runtimes/chromium/capi/cef_records.h"
 #include "platform/runtimes/chromium/capi/cef_request.h"
+#include "platform/runtimes/chromium/capi/cef_request_context.h"
 #include "platform/runtimes/chromium/capi/cef_request_handler.h"
 #include "platform/runtimes/chromium/capi/cef_resource.h"
 #include "platform/runtimes/chromium/capi/cef_small_handlers.h"

@@ -19,6 +19,7 @@
 #include "platform/runtimes/chromium/capi/cef_process_message.h"
 #include "platform/runtimes/chromium/capi/cef_records.h"
 #include "platform/runtimes/chromium/capi/cef_request.h"
+#include "platform/runtimes/chromium/capi/cef_request_context.h"
 #include "platform/runtimes/chromium/capi/cef_request_handler.h"
 #include "platform/runtimes/chromium/capi/cef_resource.h"
 #include "platform/runtimes/chromium/capi/cef_small_handlers.h"
@@ -30,8 +31,6 @@ typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
 typedef struct _cef_dictionary_value_t cef_dictionary_value_t;
 typedef struct _cef_menu_model_delegate_t cef_menu_model_delegate_t;
 typedef struct _cef_media_router_t cef_media_router_t;
-typedef struct _cef_request_context_t cef_request_context_t;
-typedef struct _cef_request_context_handler_t cef_request_context_handler_t;
 typedef struct _cef_resource_bundle_t cef_resource_bundle_t;
 typedef struct _cef_server_t cef_server_t;
 typedef struct _cef_server_handler_t cef_server_handler_t;

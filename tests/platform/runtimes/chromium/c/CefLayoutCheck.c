@@ -159,6 +159,10 @@ static_assert(offsetof(cef_resource_handler_t, cancel) == 88, "resource handler"
 static_assert(offsetof(cef_task_runner_t, post_delayed_task) == 72, "task runner");
 static_assert(sizeof(cef_download_image_callback_t) == 48, "download-image callback");
 
+static_assert(sizeof(cef_request_context_handler_t) == 56, "request-context handler");
+static_assert(offsetof(cef_request_context_handler_t, get_resource_request_handler) == 48, "request-context handler");
+static_assert(sizeof(cef_request_context_t) == 40 + 23 * 8, "request context");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
