@@ -24,6 +24,7 @@
 #include "platform/runtimes/chromium/capi/cef_resource.h"
 #include "platform/runtimes/chromium/capi/cef_small_handlers.h"
 #include "platform/runtimes/chromium/capi/cef_stream.h"
+#include "platform/runtimes/chromium/capi/cef_urlrequest.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
 
 typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
@@ -37,8 +38,6 @@ typedef struct _cef_server_handler_t cef_server_handler_t;
 typedef struct _cef_scheme_handler_factory_t cef_scheme_handler_factory_t;
 typedef struct _cef_thread_t cef_thread_t;
 typedef struct _cef_end_tracing_callback_t cef_end_tracing_callback_t;
-typedef struct _cef_urlrequest_t cef_urlrequest_t;
-typedef struct _cef_urlrequest_client_t cef_urlrequest_client_t;
 typedef struct _cef_v8context_t cef_v8context_t;
 typedef struct _cef_v8value_t cef_v8value_t;
 typedef struct _cef_v8handler_t cef_v8handler_t;

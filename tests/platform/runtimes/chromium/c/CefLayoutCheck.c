@@ -163,6 +163,11 @@ static_assert(sizeof(cef_request_context_handler_t) == 56, "request-context hand
 static_assert(offsetof(cef_request_context_handler_t, get_resource_request_handler) == 48, "request-context handler");
 static_assert(sizeof(cef_request_context_t) == 40 + 23 * 8, "request context");
 
+static_assert(offsetof(cef_urlrequest_t, get_request_status) == 56, "URL request");
+static_assert(offsetof(cef_urlrequest_t, cancel) == 88, "URL request");
+static_assert(sizeof(cef_urlrequest_client_t) == 80, "URL-request client");
+static_assert(sizeof(cef_render_handler_t) == 160, "render handler");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
