@@ -11,6 +11,7 @@
 #include "platform/runtimes/chromium/capi/cef_command_line.h"
 #include "platform/runtimes/chromium/capi/cef_drag_data.h"
 #include "platform/runtimes/chromium/capi/cef_enums.h"
+#include "platform/runtimes/chromium/capi/cef_extension.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/capi/cef_image.h"
 #include "platform/runtimes/chromium/capi/cef_menu_download_dialogs.h"

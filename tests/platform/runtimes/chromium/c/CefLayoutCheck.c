@@ -168,6 +168,9 @@ static_assert(offsetof(cef_urlrequest_t, cancel) == 88, "URL request");
 static_assert(sizeof(cef_urlrequest_client_t) == 80, "URL-request client");
 static_assert(sizeof(cef_render_handler_t) == 160, "render handler");
 
+static_assert(sizeof(cef_extension_handler_t) == 104, "extension handler");
+static_assert(sizeof(cef_get_extension_resource_callback_t) == 56, "extension resource callback");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
