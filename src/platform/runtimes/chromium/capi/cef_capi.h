@@ -9,6 +9,7 @@
 #include "platform/runtimes/chromium/capi/cef_callbacks.h"
 #include "platform/runtimes/chromium/capi/cef_client.h"
 #include "platform/runtimes/chromium/capi/cef_command_line.h"
+#include "platform/runtimes/chromium/capi/cef_dom.h"
 #include "platform/runtimes/chromium/capi/cef_drag_data.h"
 #include "platform/runtimes/chromium/capi/cef_enums.h"
 #include "platform/runtimes/chromium/capi/cef_extension.h"

@@ -171,6 +171,11 @@ static_assert(sizeof(cef_render_handler_t) == 160, "render handler");
 static_assert(sizeof(cef_extension_handler_t) == 104, "extension handler");
 static_assert(sizeof(cef_get_extension_resource_callback_t) == 56, "extension resource callback");
 
+static_assert(offsetof(cef_domnode_t, get_element_attributes) == 216, "DOM node");
+static_assert(offsetof(cef_domnode_t, get_element_bounds) == 240, "DOM node");
+static_assert(offsetof(cef_domdocument_t, get_complete_url) == 144, "DOM document");
+static_assert(sizeof(cef_domvisitor_t) == 48, "DOM visitor");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
