@@ -27,6 +27,7 @@
 #include "platform/runtimes/chromium/capi/cef_small_handlers.h"
 #include "platform/runtimes/chromium/capi/cef_stream.h"
 #include "platform/runtimes/chromium/capi/cef_urlrequest.h"
+#include "platform/runtimes/chromium/capi/cef_v8.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
 
 typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
@@ -40,13 +41,6 @@ typedef struct _cef_server_handler_t cef_server_handler_t;
 typedef struct _cef_scheme_handler_factory_t cef_scheme_handler_factory_t;
 typedef struct _cef_thread_t cef_thread_t;
 typedef struct _cef_end_tracing_callback_t cef_end_tracing_callback_t;
-typedef struct _cef_v8context_t cef_v8context_t;
-typedef struct _cef_v8value_t cef_v8value_t;
-typedef struct _cef_v8handler_t cef_v8handler_t;
-typedef struct _cef_v8accessor_t cef_v8accessor_t;
-typedef struct _cef_v8interceptor_t cef_v8interceptor_t;
-typedef struct _cef_v8array_buffer_release_callback_t cef_v8array_buffer_release_callback_t;
-typedef struct _cef_v8stack_trace_t cef_v8stack_trace_t;
 typedef struct _cef_waitable_event_t cef_waitable_event_t;
 typedef struct _cef_xml_reader_t cef_xml_reader_t;
 typedef struct _cef_zip_reader_t cef_zip_reader_t;

@@ -176,6 +176,14 @@ static_assert(offsetof(cef_domnode_t, get_element_bounds) == 240, "DOM node");
 static_assert(offsetof(cef_domdocument_t, get_complete_url) == 144, "DOM document");
 static_assert(sizeof(cef_domvisitor_t) == 48, "DOM visitor");
 
+static_assert(sizeof(cef_v8value_t) == 416, "V8 value");
+static_assert(offsetof(cef_v8context_t, eval) == 104, "V8 context");
+static_assert(offsetof(cef_v8exception_t, get_end_column) == 96, "V8 exception");
+static_assert(sizeof(cef_v8handler_t) == 48, "V8 handler");
+static_assert(sizeof(cef_v8accessor_t) == 56, "V8 accessor");
+static_assert(sizeof(cef_v8interceptor_t) == 72, "V8 interceptor");
+static_assert(sizeof(cef_v8array_buffer_release_callback_t) == 48, "array-buffer release callback");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
