@@ -15,6 +15,7 @@
 #include "platform/runtimes/chromium/capi/cef_extension.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/capi/cef_image.h"
+#include "platform/runtimes/chromium/capi/cef_media.h"
 #include "platform/runtimes/chromium/capi/cef_menu_download_dialogs.h"
 #include "platform/runtimes/chromium/capi/cef_menu_model.h"
 #include "platform/runtimes/chromium/capi/cef_print_settings.h"

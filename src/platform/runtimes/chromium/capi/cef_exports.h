@@ -15,6 +15,7 @@
 #include "platform/runtimes/chromium/capi/cef_enums.h"
 #include "platform/runtimes/chromium/capi/cef_extension.h"
 #include "platform/runtimes/chromium/capi/cef_image.h"
+#include "platform/runtimes/chromium/capi/cef_media.h"
 #include "platform/runtimes/chromium/capi/cef_menu_download_dialogs.h"
 #include "platform/runtimes/chromium/capi/cef_menu_model.h"
 #include "platform/runtimes/chromium/capi/cef_print_settings.h"
@@ -34,7 +35,6 @@ typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
 
 typedef struct _cef_dictionary_value_t cef_dictionary_value_t;
 typedef struct _cef_menu_model_delegate_t cef_menu_model_delegate_t;
-typedef struct _cef_media_router_t cef_media_router_t;
 typedef struct _cef_resource_bundle_t cef_resource_bundle_t;
 typedef struct _cef_server_t cef_server_t;
 typedef struct _cef_server_handler_t cef_server_handler_t;

@@ -184,6 +184,11 @@ static_assert(sizeof(cef_v8accessor_t) == 56, "V8 accessor");
 static_assert(sizeof(cef_v8interceptor_t) == 72, "V8 interceptor");
 static_assert(sizeof(cef_v8array_buffer_release_callback_t) == 48, "array-buffer release callback");
 
+static_assert(sizeof(cef_media_observer_t) == 72, "media observer");
+static_assert(sizeof(cef_dev_tools_message_observer_t) == 80, "DevTools message observer");
+static_assert(sizeof(cef_media_sink_device_info_callback_t) == 48, "sink device-info callback");
+static_assert(sizeof(cef_registration_t) == 40, "registration");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
