@@ -12,8 +12,8 @@
 #include "platform/runtimes/chromium/capi/cef_dom.h"
 #include "platform/runtimes/chromium/capi/cef_drag_data.h"
 #include "platform/runtimes/chromium/capi/cef_enums.h"
-#include "platform/runtimes/chromium/capi/cef_extension.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
+#include "platform/runtimes/chromium/capi/cef_extension.h"
 #include "platform/runtimes/chromium/capi/cef_image.h"
 #include "platform/runtimes/chromium/capi/cef_media.h"
 #include "platform/runtimes/chromium/capi/cef_menu_download_dialogs.h"
@@ -27,9 +27,10 @@
 #include "platform/runtimes/chromium/capi/cef_resource.h"
 #include "platform/runtimes/chromium/capi/cef_small_handlers.h"
 #include "platform/runtimes/chromium/capi/cef_stream.h"
+#include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/runtimes/chromium/capi/cef_urlrequest.h"
 #include "platform/runtimes/chromium/capi/cef_v8.h"
-#include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
+#include "platform/runtimes/chromium/capi/cef_view_delegates.h"
 
 #endif

@@ -30,6 +30,7 @@
 #include "platform/runtimes/chromium/capi/cef_urlrequest.h"
 #include "platform/runtimes/chromium/capi/cef_v8.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
+#include "platform/runtimes/chromium/capi/cef_view_delegates.h"
 
 typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
 
@@ -45,7 +46,6 @@ typedef struct _cef_waitable_event_t cef_waitable_event_t;
 typedef struct _cef_xml_reader_t cef_xml_reader_t;
 typedef struct _cef_zip_reader_t cef_zip_reader_t;
 typedef struct _cef_browser_view_t cef_browser_view_t;
-typedef struct _cef_browser_view_delegate_t cef_browser_view_delegate_t;
 typedef struct _cef_display_t cef_display_t;
 typedef struct _cef_label_button_t cef_label_button_t;
 typedef struct _cef_button_delegate_t cef_button_delegate_t;
@@ -54,7 +54,6 @@ typedef struct _cef_menu_button_delegate_t cef_menu_button_delegate_t;
 typedef struct _cef_panel_t cef_panel_t;
 typedef struct _cef_panel_delegate_t cef_panel_delegate_t;
 typedef struct _cef_scroll_view_t cef_scroll_view_t;
-typedef struct _cef_view_delegate_t cef_view_delegate_t;
 typedef struct _cef_textfield_t cef_textfield_t;
 typedef struct _cef_textfield_delegate_t cef_textfield_delegate_t;
 typedef struct _cef_window_t cef_window_t;

@@ -189,6 +189,9 @@ static_assert(sizeof(cef_dev_tools_message_observer_t) == 80, "DevTools message 
 static_assert(sizeof(cef_media_sink_device_info_callback_t) == 48, "sink device-info callback");
 static_assert(sizeof(cef_registration_t) == 40, "registration");
 
+static_assert(sizeof(cef_view_delegate_t) == 120, "view delegate");
+static_assert(sizeof(cef_browser_view_delegate_t) == 160, "browser-view delegate");
+
 static_assert(offsetof(cef_image_t, is_empty) == 40, "image");
 static_assert(offsetof(cef_image_t, get_as_jpeg) == 136, "image");
 
