@@ -37,6 +37,8 @@ LIBRARIES = (
     Library("platform_net", ("platform/net",), ("platform_mime",), "Core"),
     Library("platform_gfx", ("platform/gfx",), ("platform_win",), "Gui"),
     Library("platform_vcl", ("platform/vcl",), ("platform_gfx",), "Widgets"),
+    # Our Chromium-style runtime: its C interface (capi/), data objects (data/) and exports (library/).
+    Library("runtime_chromium", ("platform/runtimes/chromium",), (), "Gui"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # email.db mirrors the mailbox status that the IMAP client reads.
     Library("storage", ("storage",), ("foundation", "platform_net"), "Core"),

@@ -1,0 +1,37 @@
+#pragma once
+// The reference ledger: every structure and handle the library hands out counts its
+// references (and every allocation its free) by type, so that a test can show that
+// the program released what it was given.
+#include <cstdint>
+
+namespace cef {
+
+enum class TLedgerType : int {
+  BinaryValue,
+  Value,
+  DictionaryValue,
+  ListValue,
+  Request,
+  Response,
+  PostData,
+  PostDataElement,
+  Image,
+  MenuModel,
+  PrintSettings,
+  DragData,
+  StreamReader,
+  StreamWriter,
+  CommandLine,
+  ProcessMessage,
+  StringList,
+  StringMap,
+  StringMultimap,
+  UserFreeString,
+  Count
+};
+
+// The structure's C name ("cef_value_t", ...).
+[[nodiscard]] const char* LedgerTypeName(TLedgerType aType);
+void LedgerCount(TLedgerType aType, int aDelta);
+
+}  // namespace cef

@@ -1,0 +1,3 @@
+#include "platform/runtimes/chromium/data/uCefLog.h"
+
+Q_LOGGING_CATEGORY(lcRuntimeChromium, "quill.runtime.chromium")

@@ -1,0 +1,17 @@
+// The resolver the binding installs before cef_initialize: the library asks it about
+// window handles and registers the windows it makes through it.
+#include <mutex>
+
+#include "platform/runtimes/chromium/capi/cef_test.h"
+
+namespace {
+
+std::mutex GResolverLock;  // guards GResolver
+quill_cef_window_resolver_t GResolver{};
+
+}  // namespace
+
+CEF_EXPORT void quill_cef_set_window_resolver(const quill_cef_window_resolver_t* resolver) {
+  const std::lock_guard lock(GResolverLock);
+  GResolver = resolver != nullptr ? *resolver : quill_cef_window_resolver_t{};
+}
