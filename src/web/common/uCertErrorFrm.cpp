@@ -119,22 +119,17 @@ TCertErrorFrm::TCertErrorFrm(TComponent* AOwner) : TChildFormEx(AOwner) {
 TCertErrorFrm::~TCertErrorFrm() = default;
 
 bool TCertErrorFrm::CopyCertErrorInfo(const TCEFCertErrorInfo& aSrcInfo) {
-  try {
-    FCertErrorInfo.URL = aSrcInfo.URL;
-    FCertErrorInfo.CertError = aSrcInfo.CertError;
-    FCertErrorInfo.Status = aSrcInfo.Status;
-    FCertErrorInfo.Issuer = aSrcInfo.Issuer;
-    FCertErrorInfo.Subject = aSrcInfo.Subject;
-    FCertErrorInfo.ValidExpiry = aSrcInfo.ValidExpiry;
-    FCertErrorInfo.ValidStart = aSrcInfo.ValidStart;
-    FCertErrorInfo.Certificate = StreamBytes(aSrcInfo.Certificate);
-    FCertErrorInfo.CertChain.clear();
-    for (const QBuffer* Entry : aSrcInfo.CertChain) FCertErrorInfo.CertChain.append(StreamBytes(Entry));
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "copying the certificate error failed:" << E.what();
-  }
-  return false;
+  FCertErrorInfo.URL = aSrcInfo.URL;
+  FCertErrorInfo.CertError = aSrcInfo.CertError;
+  FCertErrorInfo.Status = aSrcInfo.Status;
+  FCertErrorInfo.Issuer = aSrcInfo.Issuer;
+  FCertErrorInfo.Subject = aSrcInfo.Subject;
+  FCertErrorInfo.ValidExpiry = aSrcInfo.ValidExpiry;
+  FCertErrorInfo.ValidStart = aSrcInfo.ValidStart;
+  FCertErrorInfo.Certificate = StreamBytes(aSrcInfo.Certificate);
+  FCertErrorInfo.CertChain.clear();
+  for (const QBuffer* Entry : aSrcInfo.CertChain) FCertErrorInfo.CertChain.append(StreamBytes(Entry));
+  return true;
 }
 
 void TCertErrorFrm::AfterCreation() {
@@ -236,20 +231,15 @@ void TCertErrorFrm::DetailsBtnClick(TObject*) {
 
 bool TCertErrorFrmViewer::Execute(TCustomForm* aParentForm, const TCEFCertErrorInfo& aSrcInfo) {
   FFormResult = false;
-  try {
-    auto Form = std::make_unique<TCertErrorFrm>(Application() ? Application()->MainForm() : nullptr);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetPopupParent(aParentForm);
-    (void)Form->CopyCertErrorInfo(aSrcInfo);
-    Form->AfterCreation();
-    Form->HideDetails();
-    Form->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the certificate error dialog failed:" << E.what();
-    FFormResult = false;
-  }
+  auto Form = std::make_unique<TCertErrorFrm>(Application() ? Application()->MainForm() : nullptr);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetPopupParent(aParentForm);
+  (void)Form->CopyCertErrorInfo(aSrcInfo);
+  Form->AfterCreation();
+  Form->HideDetails();
+  Form->ShowModal();
   FDialog = nullptr;
   return FFormResult;
 }

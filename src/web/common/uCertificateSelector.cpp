@@ -172,20 +172,15 @@ bool TCertificateSelectorFrmViewer::Execute(TCustomForm* aParentForm, const QStr
                                             const QStringList* aIssuers, const QStringList* aValidities,
                                             const QString& aHost) {
   FFormResult = false;
-  try {
-    auto Form = std::make_unique<TCertificateSelectorFrm>(Application() ? Application()->MainForm() : nullptr);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetHost(aHost);
-    Form->SetPopupParent(aParentForm);
-    Form->CopyItems(aNames, aIssuers, aValidities);
-    Form->AfterCreation();
-    Form->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the client-certificate selector failed:" << E.what();
-    FFormResult = false;
-  }
+  auto Form = std::make_unique<TCertificateSelectorFrm>(Application() ? Application()->MainForm() : nullptr);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetHost(aHost);
+  Form->SetPopupParent(aParentForm);
+  Form->CopyItems(aNames, aIssuers, aValidities);
+  Form->AfterCreation();
+  Form->ShowModal();
   FDialog = nullptr;
   return FFormResult;
 }

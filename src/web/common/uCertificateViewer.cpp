@@ -70,17 +70,12 @@ void TCertificateViewerFrm::ShowDetails(const TCertificateDetails& aDetails) {
 bool ShowCertificate(const QByteArray& aDer, TCustomForm* aOwner) {
   TCertificateDetails Details;
   if (!ReadCertificateDetails(aDer, Details)) return false;
-  try {
-    auto Form = std::make_unique<TCertificateViewerFrm>(
-        aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr));
-    Form->AfterConstruction();
-    Form->SetPopupParent(aOwner);
-    Form->AfterCreation();
-    Form->ShowDetails(Details);
-    Form->ShowModal();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the certificate viewer failed:" << E.what();
-  }
-  return false;
+  auto Form = std::make_unique<TCertificateViewerFrm>(
+      aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr));
+  Form->AfterConstruction();
+  Form->SetPopupParent(aOwner);
+  Form->AfterCreation();
+  Form->ShowDetails(Details);
+  Form->ShowModal();
+  return true;
 }

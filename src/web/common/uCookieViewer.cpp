@@ -321,20 +321,15 @@ void TCookieViewer::WndProc(TMessage& aMessage) {
 bool TCookieViewerLauncher::Execute(TCustomForm* aOwner, win::HWND aHandle) {
   FResultOk = false;
   FCfgHandle = aHandle;
-  try {
-    auto Form = std::make_unique<TCookieViewer>(aOwner != nullptr ? aOwner
-                                                                 : (Application() ? Application()->MainForm() : nullptr));
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetLauncher(this);
-    Form->SetPopupParent(aOwner);
-    Form->AfterCreation();
-    Form->ShowModal();
-    SetScreenCursor(crDefault);
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the cookie viewer failed:" << E.what();
-    FResultOk = false;
-  }
+  auto Form = std::make_unique<TCookieViewer>(aOwner != nullptr ? aOwner
+                                                               : (Application() ? Application()->MainForm() : nullptr));
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetLauncher(this);
+  Form->SetPopupParent(aOwner);
+  Form->AfterCreation();
+  Form->ShowModal();
+  SetScreenCursor(crDefault);
   FDialog = nullptr;
   return FResultOk;
 }

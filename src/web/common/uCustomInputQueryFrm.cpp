@@ -121,23 +121,18 @@ void TCustomInputQueryFrm::FormClose(TObject*, TCloseAction& Action) {
 bool TCustomInputQueryFrmViewer::Execute(TCustomForm* aParentForm) {
   std::unique_ptr<TCustomInputQueryFrm> Form;
   FormResult = false;
-  try {
-    Form = std::make_unique<TCustomInputQueryFrm>(Application() ? Application()->MainForm() : nullptr);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetCaption(Caption);
-    Form->SetTitle(Title);
-    Form->SetSubTitle(SubTitle);
-    Form->SetQuestion(Question);
-    Form->SetAnswer(Answer);
-    Form->SetPopupParent(aParentForm);
-    Form->AfterCreation();
-    Form->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the input query failed:" << E.what();
-    FormResult = false;
-  }
+  Form = std::make_unique<TCustomInputQueryFrm>(Application() ? Application()->MainForm() : nullptr);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetCaption(Caption);
+  Form->SetTitle(Title);
+  Form->SetSubTitle(SubTitle);
+  Form->SetQuestion(Question);
+  Form->SetAnswer(Answer);
+  Form->SetPopupParent(aParentForm);
+  Form->AfterCreation();
+  Form->ShowModal();
   FDialog = nullptr;
   return FormResult;
 }

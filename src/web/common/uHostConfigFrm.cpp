@@ -485,20 +485,16 @@ void THostConfigFrm::DrawAutoFillItem(int aIndex, const TRect& aRect, TOwnerDraw
 
 bool THostConfigViewer::Execute(TCustomForm* aOwner) {
   FFormResult = false;
-  try {
-    auto Form = std::make_unique<THostConfigFrm>(aOwner != nullptr ? aOwner
-                                                                  : (Application() ? Application()->MainForm() : nullptr));
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetWebHostCalls(FCalls);
-    Form->SetPopupParent(aOwner);
-    Form->AfterCreation();
-    Form->ShowModal();
-    SetScreenCursor(crDefault);
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the host configuration dialog failed:" << E.what();
-  }
+  auto Form = std::make_unique<THostConfigFrm>(aOwner != nullptr ? aOwner
+                                                                : (Application() ? Application()->MainForm() : nullptr));
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetWebHostCalls(FCalls);
+  Form->SetPopupParent(aOwner);
+  Form->AfterCreation();
+  Form->ShowModal();
+  SetScreenCursor(crDefault);
   FDialog = nullptr;
   return FFormResult;
 }

@@ -161,21 +161,16 @@ bool TUserAgentItemEditorViewer::Execute(TUserAgentItem* aItem, TCustomForm* aPa
   FResultOk = false;
   if (aItem == nullptr) return false;
   FItem = aItem;
-  try {
-    auto Form = std::make_unique<TUserAgentItemEditorFrm>(Application() ? Application()->MainForm() : nullptr);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetViewer(this);
-    Form->SetPopupParent(aParentForm);
-    Form->AfterCreation();
-    Form->UpdateTranslation();
-    Form->CopyFromItem();
-    Form->UpdateOkButton();
-    Form->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the user-agent rule editor failed:" << E.what();
-    FResultOk = false;
-  }
+  auto Form = std::make_unique<TUserAgentItemEditorFrm>(Application() ? Application()->MainForm() : nullptr);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetViewer(this);
+  Form->SetPopupParent(aParentForm);
+  Form->AfterCreation();
+  Form->UpdateTranslation();
+  Form->CopyFromItem();
+  Form->UpdateOkButton();
+  Form->ShowModal();
   FDialog = nullptr;
   FItem = nullptr;
   return FResultOk;

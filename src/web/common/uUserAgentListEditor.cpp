@@ -286,21 +286,16 @@ void TUserAgentListEditorFrm::CancelBtnClick(TObject*) { Close(); }
 
 bool TUserAgentListEditorLauncher::Execute(TComponent* aOwner) {
   FResultOk = false;
-  try {
-    TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
-    auto Form = std::make_unique<TUserAgentListEditorFrm>(Owner);
-    Form->AfterConstruction();
-    FDialog = Form.get();
-    Form->SetLauncher(this);
-    Form->SetUserAgentListCalls(FCalls);
-    Form->AfterCreation();
-    Form->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
-    Form->UpdateTranslation();
-    Form->ShowModal();
-  } catch (const std::exception& E) {
-    qCWarning(lcUi) << "the user-agent list editor failed:" << E.what();
-    FResultOk = false;
-  }
+  TComponent* Owner = aOwner != nullptr ? aOwner : (Application() ? Application()->MainForm() : nullptr);
+  auto Form = std::make_unique<TUserAgentListEditorFrm>(Owner);
+  Form->AfterConstruction();
+  FDialog = Form.get();
+  Form->SetLauncher(this);
+  Form->SetUserAgentListCalls(FCalls);
+  Form->AfterCreation();
+  Form->SetPopupParent(dynamic_cast<TCustomForm*>(aOwner));
+  Form->UpdateTranslation();
+  Form->ShowModal();
   FDialog = nullptr;
   return FResultOk;
 }
