@@ -1,4 +1,4 @@
-# make test | make run | make bench | make gallery | make screenshots | make fuzz [FUZZ_TIME=s] | make test SANITIZE=address|thread
+# make test | make run | make bench | make gallery | make screenshots | make fuzz [FUZZ_TIME=s FUZZ_JOBS=n] | make test SANITIZE=address|thread
 SANITIZE ?=
 ifeq ($(SANITIZE),address)
   BUILD_DIR := build-asan
@@ -81,25 +81,18 @@ screenshots: configure
 	@$(PINNED_FONTS) xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD_DIR)/tools/gallery/app-screens docs
 
 # Builds the libFuzzer targets with clang in build-fuzz/; with FUZZ_TIME=<seconds> each
-# then runs that long on its corpus in build-fuzz/corpus/. Every target runs, whatever
-# an earlier one found; the findings of each are kept in build-fuzz/findings/<target>/.
+# then runs that long on its corpus in build-fuzz/corpus/, FUZZ_JOBS of them at once.
+# Every target runs, whatever an earlier one found; the findings and output of each
+# are kept in build-fuzz/findings/<target>/.
 FUZZ_TIME ?=
+FUZZ_JOBS ?= 1
 fuzz: bootstrap
 	@cmake -S . -B build-fuzz -G Ninja -Wno-dev -DQUILL_FUZZ=ON \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" \
 	  -DCMAKE_C_COMPILER_LAUNCHER="$(CCACHE_LAUNCHER)" >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
-	@if [ -n "$(FUZZ_TIME)" ]; then \
-	  failed=""; \
-	  for f in build-fuzz/fuzz/fuzz_*; do \
-	    name=$$(basename $$f); corpus=build-fuzz/corpus/$$name; mkdir -p $$corpus build-fuzz/findings/$$name; \
-	    "$$f" -max_total_time=$(FUZZ_TIME) -artifact_prefix=build-fuzz/findings/$$name/ $$corpus \
-	      || failed="$$failed $$name"; \
-	  done; \
-	  if [ -n "$$failed" ]; then echo "fuzz findings (build-fuzz/findings/):$$failed"; exit 1; fi; \
-	  echo "every fuzz target ran clean"; \
-	fi
+	@if [ -n "$(FUZZ_TIME)" ]; then bash scripts/run-fuzzers $(FUZZ_TIME) $(FUZZ_JOBS); fi
 
 # The e-mail tab with its coordinator and IMAP threads against dovecot, under the
 # thread sanitizer: build-tsan/ builds only the e-mail interface's test program,

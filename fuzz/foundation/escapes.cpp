@@ -49,6 +49,18 @@ bool Unescape(const QString& aEscaped, QString& aText) {
   }
   return true;
 }
+// A lone surrogate names no character: the escapers write U+FFFD for it.
+QString WithLoneSurrogatesReplaced(const QString& aText) {
+  QString result = aText;
+  for (qsizetype i = 0; i < result.size(); ++i) {
+    if (result[i].isHighSurrogate() && i + 1 < result.size() && result[i + 1].isLowSurrogate()) {
+      ++i;
+    } else if (result[i].isSurrogate()) {
+      result[i] = QChar(QChar::ReplacementCharacter);
+    }
+  }
+  return result;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
@@ -57,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   for (const QString& text : {QString::fromUtf8(bytes), units}) {
     const QString escaped = Entities().EscapeString(text, false, false);
     QString back;
-    if (!Unescape(escaped, back) || back != text) std::abort();
+    if (!Unescape(escaped, back) || back != WithLoneSurrogatesReplaced(text)) std::abort();
     if (escaped.contains(u'"') || escaped.contains(u'\'')) std::abort();
     (void)Entities().EscapeString(text, true, true);
     // Markup passes EscapeText on purpose; what it writes is plain ASCII all the same.

@@ -135,7 +135,7 @@ void TCommonBookmarkManager::CreateControls() {
   FUpBtn = AddSpeedButton(kSlotUp, [this] { UpBtnClick(); });
   FDownBtn = AddSpeedButton(kSlotDown, [this] { DownBtnClick(); });
   FToolsBtn = AddSpeedButton(kSlotTools, [this] {
-    const TPoint Corner = FToolsBtn->ClientToScreen(TPoint(0, FToolsBtn->Height()));
+    const TPoint Corner = FToolsBtn->ClientToScreen(TPoint{0, FToolsBtn->Height()});
     FPopupMenu->Popup(Corner.X, Corner.Y);
   });
   FUpperButtonPnl->OnResize = [this](TObject*) { ResizeUpperStrip(); };

@@ -11,6 +11,7 @@
 #include "foundation/uURI.h"
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
+#include "news/uNewsAddress.h"
 #include "news/uNNTPMessages.h"
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
@@ -31,15 +32,6 @@
 namespace {
 
 constexpr int kColumnWidth = 80;
-
-// An nntp address parsed; false for another scheme or without a host.
-bool ParseNewsAddress(const QString& aText, TURI& aAddress) {
-  if (aText.trimmed().isEmpty()) return false;
-  aAddress.SetURI(aText.trimmed());
-  return aAddress.SchemeStr().compare(QLatin1String("nntp"), Qt::CaseInsensitive) == 0 && !aAddress.Host().isEmpty();
-}
-
-bool HasPathSegment(const TURI& aAddress) { return !aAddress.GetDecodedSegment(0).isEmpty(); }
 
 }  // namespace
 

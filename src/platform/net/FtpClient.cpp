@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QIODevice>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/net/CurlTransfer.h"
 
@@ -90,6 +91,12 @@ TNetResult TFtpClient::Run(const TCall& aCall) {
   if (!aCall.Command.isEmpty()) curl_easy_setopt(Curl, CURLOPT_QUOTE, &Command);
 
   Transfer.SetProgressHook(&FProgress);
+  // A hostile or broken server could send without end: what stays in memory is bounded.
+  const qint64 Limit = FSettings.MaxBodyBytes;
+  if (aCall.Buffer)
+    Transfer.SetBodyLimit(Limit >= 0 ? std::min(Limit, kMaxFtpListingBytes) : kMaxFtpListingBytes);
+  else if (aCall.Sink)
+    Transfer.SetBodyLimit(Limit);
   Transfer.SetDataHandler([&](const char* aData, size_t aBytes) {
     if (aCall.Buffer) {
       aCall.Buffer->append(aData, static_cast<qsizetype>(aBytes));

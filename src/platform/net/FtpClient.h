@@ -43,7 +43,14 @@ struct TFtpSettings {
   THttpProxy Proxy;  // for fpcmHttpProxyWithFtp
   int ConnectTimeoutMs = 30000;
   int ReadTimeoutMs = 30000;
+  // The most bytes a call keeps in memory: a listing, and a file fetched into a
+  // buffer; one more ends the call with neTooLarge. Negative: a fetched file has no
+  // limit (it goes to disc), a listing never more than kMaxFtpListingBytes.
+  qint64 MaxBodyBytes = -1;
 };
+
+// Far above the listing of any real folder.
+constexpr qint64 kMaxFtpListingBytes = 64 * 1024 * 1024;
 
 class TFtpClient {
  public:

@@ -57,6 +57,13 @@ class TCookieManager;
 class TDNSResolver;
 class TWhois;
 
+// The most a body of each kind (a resource type) may hold in memory once decoded,
+// over HTTP or FTP: far above real pages, sheets, pictures and feeds, far below what
+// a compressed bomb or an endless answer would make of the program's memory. A file
+// kept in memory (the phishing list) may be larger; user downloads go to disc and
+// have no limit.
+qint64 MaxBodyBytesOf(qint32 aResourceType);
+
 // An idle thread whose last step ended more than this many milliseconds ago may be
 // ended by the dispatcher.
 constexpr qint64 kFetchThreadIdleLimitMs = 300000;

@@ -54,10 +54,8 @@ constexpr qint32 kFileResourceType = 14;
 constexpr qint32 kJSONResourceType = 19;
 constexpr qint32 kSafeBrowsingLookUpType = 22;
 
-// The most a body of each kind may hold in memory once decoded: far above real
-// pages, sheets, pictures and feeds, far below what a compressed bomb or an endless
-// answer would make of the program's memory. A file kept in memory (the phishing
-// list) may be larger; user downloads go to disc and have no limit.
+}  // namespace
+
 qint64 MaxBodyBytesOf(qint32 aResourceType) {
   switch (aResourceType) {
     case kImageResourceType:
@@ -68,6 +66,8 @@ qint64 MaxBodyBytesOf(qint32 aResourceType) {
     default: return 8 * kMiB;  // JSON, version checks, suggestions, safe-browsing answers
   }
 }
+
+namespace {
 
 // The answers that are results rather than errors: every error status for a page,
 // which shows its own error page, and only "not modified" and a login challenge

@@ -189,11 +189,20 @@ bool TDownloadManagerChildThread::FetchFTP(bool& aNotModified) {
     aNotModified = true;
   } else {
     const TDateTime RequestTime = Now();
+    qint32 ResourceType = 0;
+    (void)GetCurrentResourceType(ResourceType);
+    FFTP->Settings().MaxBodyBytes = MaxBodyBytesOf(ResourceType);
     const net::TNetResult Result = FFTP->Get(Path, &ResultStream);
     SetCurrentResourceTime(RequestTime, Now());
     if (!Result.Ok()) {
       AppendError(Result.Message);
-      if (Result.Error == net::TNetError::neAborted) FConnected.store(false);
+      if (Result.Error == net::TNetError::neTooLarge) {
+        // Nothing of the body is kept.
+        EmptyResultStream();
+        qCWarning(lcResources).noquote() << FResourceURIStr << Result.Message;
+      }
+      if (Result.Error == net::TNetError::neAborted || Result.Error == net::TNetError::neTooLarge)
+        FConnected.store(false);
       return false;
     }
   }

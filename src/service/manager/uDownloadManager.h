@@ -256,7 +256,7 @@ class TDownloadManager final : public TDMSettings,
 
   // --- Cache database -----------------------------------------------------
   // The next resource ID, from a locked counter: 1 ... 2147483646, 0, 1 ...; any thread.
-  quint32 GetNextResourceID();
+  quint32 GetNextResourceID() override;
   // What the cache database thread asks, from its own thread too: the settings
   // under the configuration lock, and the maker of cached copies' elements.
   qint64 MaxDatabaseSize() override;
@@ -1376,7 +1376,7 @@ class TDownloadManager final : public TDMSettings,
   // The bookmarks database stores the favicon for the tiles of either address;
   // the list in memory learns of it with the next reload.
   void SpeedDial_UpdateFavIcon(const QString& aCurrentURI, const QString& aInitialURI,
-                               const ISpeedDialImage* aFavIcon);
+                               const ISpeedDialImage* aFavIcon) override;
   // New title; a new address (other than in letter case) drops the pictures.
   bool EditSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle) override;
   // False when a tile holds the cell already.
@@ -1393,9 +1393,9 @@ class TDownloadManager final : public TDMSettings,
   bool SaveSpeedDialInfo(bool aUseLock);
   // Has the bookmarks database thread read its table again; it answers
   // DM_REFRESH_SPEED_DIAL_MSG.
-  void RefreshSpeedDialInfo();
+  void RefreshSpeedDialInfo() override;
   // A tile has exactly this address.
-  bool SpeedDial_URIExists(const QString& aURI);
+  bool SpeedDial_URIExists(const QString& aURI) override;
 
   // --- Browser engines ------------------------------------------------------
   // The Chromium settings written into a browser component, in a fixed order;

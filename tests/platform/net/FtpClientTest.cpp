@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <curl/curl.h>
+
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -169,6 +171,38 @@ TEST_F(FtpClientTest, AnAbortMidRetrEndsItAndTheSessionGoesOn) {
   FClient.Progress() = nullptr;
   ASSERT_TRUE(Fetch(FClient, QStringLiteral("/pub/note.txt"), Body).Ok());
   EXPECT_EQ(Body, "a note\n");
+  EXPECT_TRUE(Server.Stop());
+}
+
+// What a call keeps in memory is bounded: a file into a buffer and a listing end
+// with the limit's error at the first piece past it, and the session goes on.
+TEST_F(FtpClientTest, FilesAndListingsInMemoryStopAtTheLimit) {
+  TVsftpdServer Server(FFolder.path());
+  ServeTree(Server.Root());
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  FClient.Settings().Host = QStringLiteral("127.0.0.1");
+  FClient.Settings().Port = Server.Port();
+  constexpr qint64 kLimit = 1024 * 1024;
+  FClient.Settings().MaxBodyBytes = kLimit;
+  QByteArray Body;
+  const TNetResult Big = Fetch(FClient, QStringLiteral("/pub/data.bin"), Body);
+  EXPECT_EQ(Big.Error, TNetError::neTooLarge);
+  EXPECT_TRUE(Big.Message.contains(QStringLiteral("larger than the 1048576 bytes"))) << Big.Message.toStdString();
+  // The piece that went past the limit is the last one kept.
+  EXPECT_LE(Body.size(), kLimit + CURL_MAX_WRITE_SIZE);
+  ASSERT_TRUE(Fetch(FClient, QStringLiteral("/pub/note.txt"), Body).Ok());
+  EXPECT_EQ(Body, "a note\n");
+
+  QList<TFtpListItem> Items;
+  FClient.Settings().MaxBodyBytes = 16;
+  EXPECT_EQ(FClient.List(QStringLiteral("/pub"), Items).Error, TNetError::neTooLarge);
+  EXPECT_TRUE(Items.isEmpty());
+  // No limit set: a file has none, a listing the fixed one.
+  FClient.Settings().MaxBodyBytes = -1;
+  ASSERT_TRUE(Fetch(FClient, QStringLiteral("/pub/data.bin"), Body).Ok());
+  EXPECT_EQ(Body.size(), kFileSize);
+  ASSERT_TRUE(FClient.List(QStringLiteral("/pub"), Items).Ok());
+  EXPECT_EQ(Items.size(), 3);
   EXPECT_TRUE(Server.Stop());
 }
 

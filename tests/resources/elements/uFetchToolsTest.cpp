@@ -189,6 +189,28 @@ TEST_F(FetchToolsTest, AnFtpTransferPastTheElementsLimitIsCut) {
   EXPECT_FALSE(Small.ContentLimitExceeded);
 }
 
+// Without a limit of the element's own, the body of its kind bounds what an FTP
+// file may hold in memory, as it bounds an HTTP body: nothing of it is kept, the
+// error names the limit, and the next entry comes whole.
+TEST_F(FetchToolsTest, AnFtpFileLargerThanItsKindMayHoldEndsWithTheLimitsError) {
+  TVsftpdServer Server(Folder(QStringLiteral("vsftpd")));
+  const qint64 Limit = MaxBodyBytesOf(0);
+  ASSERT_TRUE(WriteTextFile(Server.Root() + QStringLiteral("/pub/huge.bin"), QByteArray(Limit + 1, 'h')));
+  ASSERT_TRUE(WriteTextFile(Server.Root() + QStringLiteral("/pub/small.txt"), "small\n"));
+  ASSERT_TRUE(Server.Start()) << Server.Error().toStdString();
+  TDownloadManagerChildThread& Thread = NewThread();
+
+  auto& Huge = NewElement(QStringLiteral("ftp://127.0.0.1:%1/pub/huge.bin").arg(Server.Port()));
+  EXPECT_EQ(Fetch(Huge, Thread), RES_STATUS_DOWNLOAD_ERROR);
+  EXPECT_TRUE(Huge.ResponseText.contains(QStringLiteral("larger than the %1 bytes").arg(Limit)))
+      << Huge.ResponseText.toStdString();
+  EXPECT_TRUE(Huge.RawData().isEmpty());
+
+  auto& Small = NewElement(QStringLiteral("ftp://127.0.0.1:%1/pub/small.txt").arg(Server.Port()));
+  ASSERT_EQ(Fetch(Small, Thread), RES_STATUS_OK) << Small.ResponseText.toStdString();
+  EXPECT_EQ(Small.RawData(), QByteArray("small\n"));
+}
+
 TEST_F(FetchToolsTest, AServerWithoutModificationTimesAlwaysGivesTheFile) {
   TPyftpdlibServer Server(Folder(QStringLiteral("pyftpdlib")));
   Server.SetWithoutMdtm(true);
