@@ -18,7 +18,7 @@
 #include "BenchMainThread.h"
 #include "DownloadHarness.h"
 #include "resources/downloads/uFileDownloaderOwner.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "support/NginxServer.h"
 #include "support/TestChild.h"
@@ -32,7 +32,7 @@ constexpr qint64 kFileSize = 1024LL * 1024 * 1024;
 struct TSetUp {
   QTemporaryDir Folder;
   std::unique_ptr<TNginxServer> Http;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   TDispatcherHarness* Harness = nullptr;
   bool Ready = false;
 
@@ -47,8 +47,8 @@ struct TSetUp {
       std::fprintf(stderr, "nginx: %s\n", qPrintable(Http->Error()));
       return;
     }
-    Manager = std::make_unique<TDownloadManager>(nullptr);
-    Harness = TDispatcherHarness::Install(*Manager);
+    Manager = std::make_unique<TManagerFixture>(nullptr);
+    Harness = TDispatcherHarness::Install(*Manager->Get());
     Ready = Harness != nullptr;
   }
   QString Target() const { return Folder.path() + QStringLiteral("/downloads"); }

@@ -32,10 +32,12 @@
 #include "html/dom/uHtmlGlobalLists.h"
 #include "news/feeds/uFeedResourceKind.h"
 #include "resources/jobs/uJobSchedulerThread.h"
+#include "service/manager/uDownloadManager.h"
 #include "service/manager/uJobSchedulerLink.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uJobRegistry.h"
 #include "support/NginxServer.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
 
 namespace {
 
@@ -171,15 +173,15 @@ struct TFeedRound {
   std::vector<int> Subscriptions;
 
   void Start() {
-    Manager = &Harness.Start(false, false, true, [this](TDownloadManager& aManager) {
+    Manager = &Harness.Start(false, false, true, [this](TManagerFixture& aManager) {
       aManager.SetThreadFactory(TManagedThread::FeedsDB, {});
-      Link = std::make_unique<TJobSchedulerLink>(aManager);
+      Link = std::make_unique<TJobSchedulerLink>(*aManager.Get());
       Owner = std::make_unique<TFeedRoundOwner>(*Link);
       aManager.SetThreadFactory(TManagedThread::JobScheduler,
                                 [this](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
                                   return std::make_unique<TJobSchedulerThread>(&aOwner, Owner.get());
                                 });
-      RegisterFeedResourceKind(aManager);
+      RegisterFeedResourceKind(*aManager.Get());
     });
   }
 
@@ -190,7 +192,7 @@ struct TFeedRound {
   bool FirstRound(int& aNewItems) {
     Owner->NewRound();
     TFeedFolder Root;
-    if (!Manager->Feeds_GetAllFolders(Root, false)) return false;
+    if (!FeedsDatabaseCalls(Manager)->Feeds_GetAllFolders(Root, false)) return false;
     std::atomic<bool> Stored{true};
     std::thread Import([&] {
       for (int Feed = 0; Feed < kFeeds && Stored.load(); ++Feed) {
@@ -199,7 +201,7 @@ struct TFeedRound {
         Subscription.name = QStringLiteral("Feed %1").arg(Feed);
         Subscription.Link = Site().Address(Feed);
         Subscription.update = 30;
-        if (Manager->Feeds_InsertSubsciption(Subscription))
+        if (FeedsDatabaseCalls(Manager)->Feeds_InsertSubsciption(Subscription))
           Subscriptions.push_back(Subscription.id);
         else
           Stored.store(false);

@@ -20,11 +20,12 @@
 #include "foundation/uFileNames.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uResourceElement.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "service/manager/uManagerMessages.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "support/NginxServer.h"
 #include "support/TestChild.h"
+#include "service/manager/uResourceTasks.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class TKeptElement final : public TResourceElement {
 struct TSetUp {
   QTemporaryDir Folder;
   std::unique_ptr<TNginxServer> Http;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   QStringList SmallUrls;
   QString BigUrl;
   QString CurlConfig;
@@ -78,7 +79,7 @@ struct TSetUp {
     if (!Curl.open(QIODevice::WriteOnly) || Curl.write(Config) != Config.size()) return;
     Curl.close();
 
-    Manager = std::make_unique<TDownloadManager>(nullptr);
+    Manager = std::make_unique<TManagerFixture>(nullptr);
     Manager->AfterCreation();
     // The main module's own parts: no browser engines here.
     for (unsigned Bit : {DM_STATUS_CEF_BROWSER_READY, DM_STATUS_WV2_BROWSER_READY, DM_STATUS_WV2_PRIVATE_BROWSER_READY,
@@ -104,7 +105,7 @@ struct TSetUp {
   bool FetchThroughPool(const QStringList& aUrls) {
     std::vector<std::unique_ptr<TKeptElement>> Elements;
     for (const QString& Url : aUrls) {
-      auto Element = std::make_unique<TKeptElement>(Manager->GetNextResourceID());
+      auto Element = std::make_unique<TKeptElement>(ResourceTasks(Manager->Get())->GetNextResourceID());
       Element->SetURI(Url);
       Element->SetDownloadPriority(2);
       Manager->DMWT_AddPendingResource(Element.get());
@@ -114,7 +115,7 @@ struct TSetUp {
     for (const auto& Element : Elements) {
       while (Element->Status() < RES_STATUS_OK) std::this_thread::sleep_for(std::chrono::microseconds(200));
       Ok = Ok && Element->Status() == RES_STATUS_OK;
-      Manager->RemoveResourceFromPending(Element->ID());
+      ResourceTasks(Manager->Get())->RemoveResourceFromPending(Element->ID());
       // Done with: the thread lets go before the element does.
       Element->StopThreadUsage(false);
     }

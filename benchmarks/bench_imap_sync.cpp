@@ -25,7 +25,7 @@
 #include "mail/uIMAPThread.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 #include "storage/messages/uEmailDBOperations.h"
 #include "support/MailServers.h"
 #include "support/TestCertificates.h"
@@ -104,13 +104,14 @@ void BM_IMAPFirstSync(benchmark::State& aState) {
     const double SyncNs = static_cast<double>(Clock.nsecsElapsed());
     aState.PauseTiming();
     if (!Done) return aState.SkipWithError("the check did not end");
-    const int Inbox = Manager.EMAIL_GetIMAPSubFolderID(Config.ID, QStringLiteral("INBOX"), QStringLiteral("."));
+    const int Inbox =
+        EmailDatabaseCalls(&Manager)->EMAIL_GetIMAPSubFolderID(Config.ID, QStringLiteral("INBOX"), QStringLiteral("."));
     TIntegerDynArray IDs;
-    if (!Manager.EMAIL_GetMsgIDs(Inbox, IDs) || IDs.size() != kMessages)
+    if (!EmailDatabaseCalls(&Manager)->EMAIL_GetMsgIDs(Inbox, IDs) || IDs.size() != kMessages)
       return aState.SkipWithError("not every header was stored");
 
     // The storing alone: the same headers into a second folder, a batch at a time.
-    const int Trash = Manager.EMAIL_GetFolderID(Config.ID, 5);
+    const int Trash = EmailDatabaseCalls(&Manager)->EMAIL_GetFolderID(Config.ID, 5);
     std::vector<std::unique_ptr<TArticle>> Articles;
     for (int I = 1; I <= kMessages; ++I) {
       auto Article = std::make_unique<TArticle>();
@@ -126,7 +127,7 @@ void BM_IMAPFirstSync(benchmark::State& aState) {
     for (const auto& Article : Articles) {
       Batch.Headers.append({Model.Fields(*Article), 0});
       if (Batch.Size() < 500 && Article != Articles.back()) continue;
-      static_cast<void>(Manager.EMAIL_StoreHeaders(Config.ID, Trash, Batch));
+      static_cast<void>(EmailDatabaseCalls(&Manager)->EMAIL_StoreHeaders(Config.ID, Trash, Batch));
       Batch.Clear();
     }
     StoreShare += static_cast<double>(StoreClock.nsecsElapsed()) / SyncNs;

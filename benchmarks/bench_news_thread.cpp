@@ -24,6 +24,7 @@
 #include "news/uNNTPThread.h"
 #include "platform/win/Messages.h"
 #include "support/TestChild.h"
+#include "service/manager/uNewsDatabaseCalls.h"
 
 namespace {
 
@@ -47,18 +48,17 @@ double PeakMegabytes() {
 void BM_NNTPTabHeaders(benchmark::State& aState) {
   if (!Group().Ready) return aState.SkipWithError("inn2 does not start");
   TFetchManagerHarness Harness;
-  TDownloadManager& Manager = Harness.Start(false, false, true, [](TDownloadManager& aManager) {
-    aManager.SetThreadFactory(TManagedThread::NNTPDB, {});
-  });
-  Manager.SetMessageModel(std::make_shared<TArticleModel>());
+  TDownloadManager& Manager = Harness.Start(
+      false, false, true, [](TManagerFixture& aManager) { aManager.SetThreadFactory(TManagedThread::NNTPDB, {}); });
+  Harness.Fixture().SetMessageModel(std::make_shared<TArticleModel>());
   TURI Server;
   Server.SetURI(Group().Address());
-  const int ServerID = Manager.NNTP_StoreServer(Server);
+  const int ServerID = NewsDatabaseCalls(&Manager)->NNTP_StoreServer(Server);
   TNewsgroupList List;
   List.AddInfoItem(QString::fromLatin1(kGroup), kArticles, 1);
-  if (!Manager.NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List))
+  if (!NewsDatabaseCalls(&Manager)->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List))
     return aState.SkipWithError("the group was not stored");
-  const int GroupID = Manager.NNTP_GetNewsgroupID(ServerID, QString::fromLatin1(kGroup));
+  const int GroupID = NewsDatabaseCalls(&Manager)->NNTP_GetNewsgroupID(ServerID, QString::fromLatin1(kGroup));
 
   TRecordingNewsTab Tab;
   Tab.Address = Group().Address();

@@ -12,6 +12,8 @@
 #include "AppTestSupport.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
+#include "storage/settings/uSettingsOwner.h"
+#include "support/manager/ManagerFixture.h"
 #include "ui/pages/uBrowserTabPages.h"
 #include "app/uCommandLinePageTypes.h"
 #include "ui/pages/uNewTabPageLinks.h"
@@ -21,7 +23,7 @@
 #include "foundation/uEmailConfig.h"
 #include "i18n/uTranslations.h"
 #include "service/manager/uAnnouncerItem.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/settings/uTabInfoList.h"
 #include "ui/uDroppedLinks.h"
 
@@ -208,7 +210,7 @@ class BrowserTabHeader : public TAppTest {
   }
   int Announcements() {
     std::vector<std::unique_ptr<TAnnouncerItem>> Items;
-    return Manager->CopyAnnouncements(Items) ? static_cast<int>(Items.size()) : 0;
+    return CopyAnnouncements(Manager, Items) ? static_cast<int>(Items.size()) : 0;
   }
   // The newest visible tab (a new tab is selected only once its page asks).
   int LastTab() { return Strip->GetPageIndexPageID(Strip->MaxPageIndex()); }
@@ -236,8 +238,9 @@ TEST_F(BrowserTabHeader, ANewWindowKeepsTwoHiddenChromiumPagesAndOpensTheNewTabS
 }
 
 TEST_F(BrowserTabHeader, CommandLinesOpenThePagesTheyAskForAndMarkWhatNoPageCanOpenAsUsed) {
-  Manager->CopyStartupPagesFromList({QStringLiteral("https://one.example/"), QStringLiteral("https://two.example/"),
-                                     QStringLiteral("https://three.example/")});
+  SettingsLists(Manager)->CopyStartupPagesFromList({QStringLiteral("https://one.example/"),
+                                                    QStringLiteral("https://two.example/"),
+                                                    QStringLiteral("https://three.example/")});
   const QString W = QString::number(Web);
   const QString S3 = W + QStringLiteral("/1,") + W + QStringLiteral("/1,") + W + QStringLiteral("/1");
   struct TRow {
@@ -264,7 +267,7 @@ TEST_F(BrowserTabHeader, CommandLinesOpenThePagesTheyAskForAndMarkWhatNoPageCanO
   };
   for (const TRow& Row : Rows) {
     Reset();
-    Manager->SetBrowserStartupTask(Row.StartupTask);
+    ManagerSettings(Manager)->SetBrowserStartupTask(Row.StartupTask);
     Module->CopyParameters(Row.Line);
     ASSERT_FALSE(Module->UsedParameters());
     if (Row.HandedOver)
@@ -616,8 +619,8 @@ TEST(BrowserTabLayout, StripSplitterAndBodyShareTheClientAreaForEachPosition) {
 }
 
 TEST_F(BrowserTabHeader, TheStripPlacesItselfSplitterAndBodyForEachPosition) {
-  Manager->SetTabWidth(180);
-  Manager->SetTabHeight(30);
+  ManagerSettings(Manager)->SetTabWidth(180);
+  ManagerSettings(Manager)->SetTabHeight(30);
   TWinControl* Client = Strip->Parent();
   for (const int Position : {0, 1, 2, 3}) {
     Strip->UpdateTabPosition(Position);

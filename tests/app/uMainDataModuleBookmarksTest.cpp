@@ -8,6 +8,7 @@
 #include "bookmarks/ui/uBookmarkManager.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ TEST_F(MainDataModuleBookmarks, TheFourBookmarkDatabasesRunOnTheProgramsOwnThrea
   ASSERT_TRUE(PumpUntil([&] { return Manager.InitializedThreads() == DM_STATUS_ALL_READY; }, 30000));
 
   // Each root id comes from a real file: a stand-in row has no thread to ask.
-  EXPECT_GT(Manager.Bookmark_RootBookmarkID(), 0);
-  EXPECT_GT(Manager.FTPBookmark_RootBookmarkID(), 0);
-  EXPECT_GT(Manager.IRCBookmark_RootBookmarkID(), 0);
-  EXPECT_GT(Manager.MPBookmark_RootBookmarkID(), 0);
+  EXPECT_GT(BookmarkDatabaseCalls(&Manager)->Bookmark_RootBookmarkID(), 0);
+  EXPECT_GT(BookmarkDatabaseCalls(&Manager)->FTPBookmark_RootBookmarkID(), 0);
+  EXPECT_GT(BookmarkDatabaseCalls(&Manager)->IRCBookmark_RootBookmarkID(), 0);
+  EXPECT_GT(BookmarkDatabaseCalls(&Manager)->MPBookmark_RootBookmarkID(), 0);
   for (const char* File : {"bookmarks.db", "ftpbookmarks.db", "ircbookmarks.db", "mpbookmarks.db"})
     EXPECT_TRUE(QFile::exists(Folders->DataFolder() + QLatin1String(File))) << File;
 

@@ -7,7 +7,8 @@
 #include "app/uExitConfirmation.h"
 #include "foundation/uEventThread.h"
 #include "platform/vcl/TrayIcon.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uManagerSettings.h"
 #include "service/manager/uManagerMessages.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_F(MainDataModuleClosing, SeveralTabsAskFirstAndNoChangesNothing) {
   EXPECT_EQ(Module.CloseTimer(), nullptr);
   EXPECT_EQ(TabbedForms(Module).size(), 2u);
   EXPECT_TRUE(Module.TrayIcon()->Visible());
-  EXPECT_TRUE(Module.DownloadManager()->AskCloseSeveralTabs());
+  EXPECT_TRUE(ManagerSettings(Module.DownloadManager())->AskCloseSeveralTabs());
   Pump();
   EXPECT_EQ(MainForm->Closes(), 0);
 }
@@ -78,7 +79,7 @@ void MainDataModuleClosing::DontAskAgain(bool aYes) {
   ASSERT_TRUE(Module.CreateTabbedForm(1));
   EXPECT_FALSE(Module.CloseQuery(false));
   EXPECT_EQ(Questions, 1);
-  EXPECT_FALSE(Module.DownloadManager()->AskCloseSeveralTabs());
+  EXPECT_FALSE(ManagerSettings(Module.DownloadManager())->AskCloseSeveralTabs());
   EXPECT_EQ(Module.BrowserStatus(), aYes ? TBkgBrowserStatus::bsClosingTabs : TBkgBrowserStatus::bsLoaded);
   if (aYes) return;
   // Not asked again.
@@ -205,8 +206,8 @@ class CookieJobsTest : public TAppTest {
 };
 
 TEST_F(CookieJobsTest, FilteringWithoutCookiesGoesOnAtOnceAndTheFlushClosesTheBrowser) {
-  Module->DownloadManager()->SetWV2WBFilterCookies(2);
-  Module->DownloadManager()->SetCEFWBFilterCookies(0);
+  ManagerSettings(Module->DownloadManager())->SetWV2WBFilterCookies(2);
+  ManagerSettings(Module->DownloadManager())->SetCEFWBFilterCookies(0);
   RunJobs();
   EXPECT_EQ(WV2->Calls, QStringList{QStringLiteral("get cookies []")});
   EXPECT_EQ(Module->BrowserStatus(), TBkgBrowserStatus::bsWV2PostProcessing);
@@ -231,9 +232,9 @@ TEST_F(CookieJobsTest, FilteringWithoutCookiesGoesOnAtOnceAndTheFlushClosesTheBr
 }
 
 TEST_F(CookieJobsTest, DeletingChromiumCookiesSkipsFlushAndFilter) {
-  Module->DownloadManager()->SetWV2WBFilterCookies(1);
-  Module->DownloadManager()->SetCEFWBDeleteCookies(true);
-  Module->DownloadManager()->SetCEFWBFilterCookies(2);
+  ManagerSettings(Module->DownloadManager())->SetWV2WBFilterCookies(1);
+  ManagerSettings(Module->DownloadManager())->SetCEFWBDeleteCookies(true);
+  ManagerSettings(Module->DownloadManager())->SetCEFWBFilterCookies(2);
   RunJobs();
   Module->WV2PMClearDataForOriginCompleted();
   Pump(100);
@@ -257,7 +258,7 @@ TEST_F(CookieJobsTest, DeleteAllAndFilterFlushFirst) {
   for (const TRow& Row : Rows) {
     CEF->Calls.clear();
     CEF->Deletes = CEF->Visits = Row.BrowserAgrees;
-    Module->DownloadManager()->SetCEFWBFilterCookies(Row.Filter);
+    ManagerSettings(Module->DownloadManager())->SetCEFWBFilterCookies(Row.Filter);
     Module->SetBrowserStatus(TBkgBrowserStatus::bsWV2PMPostProcessingEnded);
     Module->Perform(MDM_COOKIE_JOBS, 0, 0);
     EXPECT_EQ(CEF->Calls, Row.Calls) << Row.Filter << Row.BrowserAgrees;

@@ -7,6 +7,7 @@
 #include "platform/win/Shell.h"
 #include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(MainDataModuleCommands, TheTabPositionReachesEveryWindowAndTheSetting) {
   TMainDataModule& Module = Started();
   ASSERT_TRUE(Module.CreateTabbedForm(1));
   Module.NewTabPosition(3);
-  EXPECT_EQ(Module.DownloadManager()->TabPosition(), 3);
+  EXPECT_EQ(ManagerSettings(Module.DownloadManager())->TabPosition(), 3);
 }
 
 TEST(AboutPages, EachNumberHasItsPage) {
@@ -112,13 +113,13 @@ TEST_F(MainDataModuleCommands, TheDownloadsFolderOpensOnlyWhileItExists) {
   QTemporaryDir Folder;
   const QString Downloads = Folder.path() + QStringLiteral("/Downloads");
   ASSERT_TRUE(QDir().mkpath(Downloads));
-  Module.DownloadManager()->SetDownloadsDir(Downloads);
+  ManagerSettings(Module.DownloadManager())->SetDownloadsDir(Downloads);
   const QStringList Opener = win::ShellOpener();
   win::SetShellOpener({QStringLiteral("/bin/true")});
   EXPECT_TRUE(Module.ShowDownloadsFolder());
   ASSERT_TRUE(QDir(Downloads).removeRecursively());
   EXPECT_FALSE(Module.ShowDownloadsFolder());
-  Module.DownloadManager()->SetDownloadsDir(QString());
+  ManagerSettings(Module.DownloadManager())->SetDownloadsDir(QString());
   EXPECT_FALSE(Module.ShowDownloadsFolder());
   win::SetShellOpener(Opener);
 }

@@ -8,6 +8,8 @@
 #include "resources/downloads/uFileDownloaderManagerThread.h"
 #include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uResourceFormRegistry.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/settings/uUserAgentList.h"
 
 namespace {
@@ -124,7 +126,7 @@ TEST_F(MainDataModuleDownloads, AnEndWhileTheDownloadsWindowShowsFlashesItUnless
   auto Log = std::make_shared<TCallLog>();
   auto Viewer = std::make_unique<TDownloadFormViewerDouble>(Log);
   TDownloadFormViewerDouble& Window = *Viewer;
-  Manager.SetDownloadFormViewer(std::move(Viewer));
+  ResourceFormRegistry(&Manager)->SetDownloadFormViewer(std::move(Viewer));
   Window.Showing = true;
   std::vector<std::unique_ptr<TAnnouncerItem>> Notices;
   (void)Manager.CopyAnnouncements(Notices);
@@ -166,7 +168,7 @@ TEST_F(MainDataModuleDownloads, ADomainWithAnAgentRuleGetsThatAgent) {
       {false, "https://www.agent.test/page", "Runtime/9"},
   };
   for (const TRow& Row : Rows) {
-    Manager.SetUseDynamicUA(Row.Dynamic);
+    ManagerSettings(&Manager)->SetUseDynamicUA(Row.Dynamic);
     TRequestHeadersDouble Request;
     Request.Address = QString::fromLatin1(Row.URL);
     Request.Map = {{QStringLiteral("user-agent"), QStringLiteral("Runtime/9")}};

@@ -9,7 +9,8 @@
 #include "platform/vcl/Desktop.h"
 #include "platform/vcl/Keyboard.h"
 #include "platform/vcl/ShellApi.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/tabs/uTabBody.h"
 #include "ui/tabs/uTabHeader.h"
 
@@ -33,7 +34,7 @@ class MainModuleInput : public TAppTest {
     Window = TabbedForms(*Module).front();
     Window->SetBounds(100, 100, 800, 500);
     Log = dynamic_cast<TRoutingTabBody*>(Window->TabBody())->Log;
-    Module->DownloadManager()->SetUseGestures(true);
+    ManagerSettings(Module->DownloadManager())->SetUseGestures(true);
     SetForegroundWindowOverride([this] { return Front; });
     Front = Window->Handle();
   }
@@ -237,7 +238,7 @@ TEST_F(MainModuleInput, KeyDownMarksByTheTargetsKind) {
   EXPECT_FALSE(KeyDown(TMods::Plain, win::VK_CONTROL));
   EXPECT_EQ(Log->Calls, (QStringList{QStringLiteral("page key down 1"), QStringLiteral("page key down 0")}));
   // Without gestures the page is not told.
-  Module->DownloadManager()->SetUseGestures(false);
+  ManagerSettings(Module->DownloadManager())->SetUseGestures(false);
   Log->Calls.clear();
   KeyDown(TMods::Plain, win::VK_SHIFT);
   EXPECT_TRUE(Log->Calls.isEmpty());

@@ -11,7 +11,8 @@
 #include "platform/vcl/Desktop.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uProgressBarEx.h"
 
 namespace {
@@ -143,8 +144,8 @@ TEST_F(MainDataModuleMessages, DestroyFormFreesOnlyTheWindowOfThatID) {
 TEST_F(MainDataModuleMessages, TheProgramEndsWithItsLastWindowUnlessTheTrayKeepsIt) {
   TMainDataModule& Module = MakeModule(TestServices());
   ASSERT_TRUE(StartModule(Module));
-  Module.DownloadManager()->SetKeepTrayBarIconRunning(true);
-  ASSERT_TRUE(Module.DownloadManager()->KeepTrayBarIconRunning());
+  ManagerSettings(Module.DownloadManager())->SetKeepTrayBarIconRunning(true);
+  ASSERT_TRUE(ManagerSettings(Module.DownloadManager())->KeepTrayBarIconRunning());
   TTabbedForm* Window = TabbedForms(Module)[0];
   // The window's own close: its one tab agrees, it asks to be freed, and its
   // going away makes the module look for what is left.

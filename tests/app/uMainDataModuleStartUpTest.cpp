@@ -10,8 +10,11 @@
 #include "platform/vcl/Desktop.h"
 #include "platform/vcl/TrayIcon.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uDocumentPanelCalls.h"
 #include "service/manager/uManagerMessages.h"
 #include "service/manager/uMessageModelLink.h"
+#include "service/manager/uSpellingCalls.h"
 #include "ui/controls/uProgressBarEx.h"
 
 namespace {
@@ -111,11 +114,10 @@ TEST_F(MainDataModuleStartUp, TheNoRuntimeBrowserIsInitializedAtOnceAndLoadedOnl
 TEST_F(MainDataModuleStartUp, TheReadyProgramChecksItsDictionaries) {
   // Without a dictionary folder the check makes it (and asks for the missing
   // dictionaries once a dictionary server is set).
-  ASSERT_TRUE(!QFileInfo::exists(TDownloadManager::GetDefaultDicPath()) ||
-              QDir(TDownloadManager::GetDefaultDicPath()).removeRecursively());
+  ASSERT_TRUE(!QFileInfo::exists(DefaultDictionaryPath()) || QDir(DefaultDictionaryPath()).removeRecursively());
   TMainDataModule& Module = MakeModule(TestServices());
   ASSERT_TRUE(StartModule(Module));
-  EXPECT_TRUE(QFileInfo(TDownloadManager::GetDefaultDicPath()).isDir());
+  EXPECT_TRUE(QFileInfo(DefaultDictionaryPath()).isDir());
 }
 
 TEST_F(MainDataModuleStartUp, WithTorAsTheChromiumProxyTheStartUpWaitsForTor) {
@@ -129,7 +131,7 @@ TEST_F(MainDataModuleStartUp, WithTorAsTheChromiumProxyTheStartUpWaitsForTor) {
   StoreSetting(QStringLiteral("CEFProxyType"), 100);
   TMainDataModule& Module = MakeModule(std::move(Services));
   Module.AfterCreation();
-  ASSERT_EQ(Module.DownloadManager()->CEFWBProxyType(), 100);
+  ASSERT_EQ(ManagerSettings(Module.DownloadManager())->CEFWBProxyType(), 100);
   ASSERT_NE(Tor, nullptr);
   EXPECT_EQ(Tor->Log.mid(0, 2), (QStringList{QStringLiteral("torrc"), QStringLiteral("controller")}));
   ASSERT_TRUE(PumpUntil([&] { return Module.DownloadManager()->InitializedThreads() == (DM_STATUS_ALL_READY & ~DM_STATUS_TOR_READY); }));
@@ -214,7 +216,7 @@ TEST_F(MainDataModuleStartUp, TheServiceObjectsWindowsAndBalloonsReachTheUser) {
   TDownloadManager* Manager = Module.DownloadManager();
 
   // The program hands the service object its downloads window at start-up.
-  Manager->ShowDownloadDlg();
+  DocumentPanelCalls(Manager)->ShowDownloadDlg();
   EXPECT_TRUE(Manager->DownloadFormIsShowing());
   Manager->HideDownloadDlg();
 
@@ -276,7 +278,7 @@ TEST_F(MainDataModuleStartUp, PrivatePagesFollowTheDefaultEngine) {
   EXPECT_EQ(Module.GetPrivateWebPageType(), 25);
   ASSERT_TRUE(StartModule(Module));
   EXPECT_EQ(Module.GetPrivateWebPageType(), 25);
-  Module.DownloadManager()->SetDefaultWebBrowserEngine(4);
+  ManagerSettings(Module.DownloadManager())->SetDefaultWebBrowserEngine(4);
   EXPECT_EQ(Module.GetPrivateWebPageType(), 27);
 }
 

@@ -11,7 +11,7 @@
 #include "platform/vcl/Screens.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Registry.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uMessageNumbers.h"
 #include "storage/settings/SettingsTestSupport.h"
@@ -108,7 +108,7 @@ class MainMenu : public testing::Test {
     // Each thread reports to an owner of its own, so that its readiness is its own.
     Owners.push_back(std::make_unique<TTestSettingsOwner>());
     TTestSettingsOwner& Settings = *Owners.back();
-    Manager = std::make_unique<TDownloadManager>(nullptr);
+    Manager = std::make_unique<TManagerFixture>(nullptr);
     Manager->SetThreadFactory(TManagedThread::SettingsDB, [&Settings](TDownloadManager&) -> std::unique_ptr<win::TThread> {
       auto Thread = CreateDatabaseThread<TSettingsDBThread>(&Settings, &Settings, &Settings, &Settings);
       Thread->SetUILanguage([] { return 9; });
@@ -120,7 +120,7 @@ class MainMenu : public testing::Test {
   void MakeMenu() {
     Menu.reset();
     Owner = TComponent::Create<TMenuOwnerDouble>();
-    Owner->Manager = Manager.get();
+    Owner->Manager = Manager ? Manager->Get() : nullptr;
     Menu = std::make_unique<TMainMenuManager>(Owner.get());
     Menu->AfterConstruction();
     Menu->OnNewTabType = [this](TObject* aSender, int aType) {
@@ -154,7 +154,7 @@ class MainMenu : public testing::Test {
   // The application first: it installs a dialog service of its own.
   const bool FApplicationMade = (EnsureApplication(), true);
   TInstalledDialogService Service;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   std::unique_ptr<TMenuOwnerDouble> Owner;
   std::unique_ptr<TMainMenuManager> Menu;
   std::vector<TOpening> Opened;

@@ -10,8 +10,9 @@
 #include "platform/win/DesktopNotifications.h"
 #include "platform/win/Registry.h"
 #include "service/manager/uAnnouncerItem.h"
-#include "service/manager/uDownloadManager.h"
 #include "support/TorPeer.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class MainModuleTor : public TAppTest {
   // The notifications queued since the last call.
   std::vector<std::unique_ptr<TAnnouncerItem>> Announcements(TMainDataModule& aModule) {
     std::vector<std::unique_ptr<TAnnouncerItem>> List;
-    (void)aModule.DownloadManager()->CopyAnnouncements(List);
+    (void)CopyAnnouncements(aModule.DownloadManager(), List);
     return List;
   }
   TMainModuleTor& Tor(TMainDataModule& aModule) { return *dynamic_cast<TMainModuleTor*>(aModule.TorControl()); }
@@ -53,7 +54,7 @@ TEST_F(MainModuleTor, WritesTheTorrcOnceAndKeepsThePasswordProtected) {
   TMainDataModule& Module = ModuleWithTor();
   ASSERT_TRUE(StartModule(Module));
   const QString Path = TMainModuleTor::TorrcPath();
-  const QString Password = Module.DownloadManager()->TorControlPassword();
+  const QString Password = ManagerSettings(Module.DownloadManager())->TorControlPassword();
   ASSERT_EQ(Password.size(), 48);
   const QByteArray Written = ReadAll(Path);
   EXPECT_EQ(Written, TorrcContent(Password));
@@ -65,7 +66,7 @@ TEST_F(MainModuleTor, WritesTheTorrcOnceAndKeepsThePasswordProtected) {
   EXPECT_TRUE(Peer.VerifyConfig(Path, Output)) << Output.toStdString();
 
   // The setting is stored protected, never as the password itself.
-  Module.DownloadManager()->SaveConfiguration();
+  ManagerSettings(Module.DownloadManager())->SaveConfiguration();
   QString Stored;
   for (int Slot = 0; Slot < 10 && Stored.isEmpty(); ++Slot) {
     win::TRegistryKey Key;
@@ -91,7 +92,7 @@ TEST_F(MainModuleTor, WritesTheTorrcOnceAndKeepsThePasswordProtected) {
   Own.CreateTorrcFile();
   EXPECT_EQ(ReadAll(Path), Written);
   // The same password from then on.
-  EXPECT_EQ(Module.DownloadManager()->TorControlPassword(), Password);
+  EXPECT_EQ(ManagerSettings(Module.DownloadManager())->TorControlPassword(), Password);
 }
 
 TEST_F(MainModuleTor, DrivesTorThroughTheController) {
@@ -123,11 +124,11 @@ TEST_F(MainModuleTor, DrivesTorThroughTheController) {
     return Lines.filter(QStringLiteral("> SETCONF")).size();
   };
   const qsizetype Before = SetConfs();
-  Module.DownloadManager()->SetTORProxyScheme(2);
-  Module.DownloadManager()->SetTORProxyServer(QStringLiteral("127.0.0.1"));
-  Module.DownloadManager()->SetTORProxyPort(1081);
+  ManagerSettings(Module.DownloadManager())->SetTORProxyScheme(2);
+  ManagerSettings(Module.DownloadManager())->SetTORProxyServer(QStringLiteral("127.0.0.1"));
+  ManagerSettings(Module.DownloadManager())->SetTORProxyPort(1081);
   Module.UpdateCfg(true);
-  const QByteArray Password = Module.DownloadManager()->TorControlPassword().toUtf8();
+  const QByteArray Password = ManagerSettings(Module.DownloadManager())->TorControlPassword().toUtf8();
   ASSERT_TRUE(PumpUntil(
       [&] {
         return Peer.Ask(Password, "GETCONF Socks5Proxy").value(0) ==

@@ -15,7 +15,8 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Memo.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/settings/uTabInfoList.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uGenericTabHeader.h"
@@ -621,20 +622,20 @@ TEST_F(PageFamily, ALeftClickOnASelectorButtonAsksForItsTab) {
 TEST_F(PageFamily, TheSelectorsWebButtonKeepsTheEngineItWasBuiltWith) {
   RegisterTabPanelFactory(kPageTypeSelector, nullptr);
   TMainModuleDouble Owner;
-  TDownloadManager Manager(&Owner);
+  TManagerFixture Manager(&Owner);
   StoreSetting(QStringLiteral("DefaultWebBrowserEngine"), 4);  // WebView2
-  Manager.LoadRegistryConfiguration();
-  ASSERT_EQ(Manager.DefaultWebBrowserPageType(), kPageTypeWebView2Web);
+  ManagerSettings(Manager.Get())->LoadRegistryConfiguration();
+  ASSERT_EQ(ManagerSettings(Manager.Get())->DefaultWebBrowserPageType(), kPageTypeWebView2Web);
   auto* Page = TComponent::CreateOwned<TSelectorTabPage>(*Body);
   Page->SetParent(Body);
-  Page->SetDownloadManager(&Manager);
+  Page->SetDownloadManager(Manager.Get());
   Page->AfterCreation();
   auto* Selector = dynamic_cast<TSelectorPanel*>(Page->Panel());
   ASSERT_NE(Selector, nullptr);
   EXPECT_EQ(Selector->Button(0)->Tag(), kPageTypeWebView2Web);
   StoreSetting(QStringLiteral("DefaultWebBrowserEngine"), 2);
-  Manager.LoadRegistryConfiguration();
-  ASSERT_EQ(Manager.DefaultWebBrowserPageType(), kPageTypeChromiumWeb);
+  ManagerSettings(Manager.Get())->LoadRegistryConfiguration();
+  ASSERT_EQ(ManagerSettings(Manager.Get())->DefaultWebBrowserPageType(), kPageTypeChromiumWeb);
   Page->UpdateTranslation();
   EXPECT_EQ(Selector->Button(0)->Tag(), kPageTypeWebView2Web);
   ASSERT_TRUE(Body->FreeComponent(Page)) << "before the service object goes";

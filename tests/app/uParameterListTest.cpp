@@ -1,5 +1,7 @@
 // The kept command-line parameters and the hand-over of a second instance.
 #include "AppTestSupport.h"
+#include "storage/core/uDatabaseOwner.h"
+#include "support/manager/ManagerFixture.h"
 #include "ui/pages/uPageTypes.h"
 #include "app/uParameterList.h"
 
@@ -172,7 +174,7 @@ TEST_F(HandOver, AHandOverBeforeTheProgramIsReadyIsKeptAndOpenedOnceItIs) {
   Pump(100);
   EXPECT_FALSE(Module.Forms().HasOpenTabbedForms());
 
-  Module.DownloadManager()->NextStatus(ManagedThreadRow(TManagedThread::CacheDB).ReadyBit, true);
+  DatabaseOwner(Module.DownloadManager())->NextStatus(ManagedThreadRow(TManagedThread::CacheDB).ReadyBit, true);
   ASSERT_TRUE(PumpUntil([&] { return Tabs(Module).size() == 3; }));
   EXPECT_EQ(Tabs(Module),
             (QStringList{QStringLiteral("1:17/0"), QStringLiteral("1:24/2"), QStringLiteral("1:24/2")}));

@@ -18,10 +18,12 @@
 #include "platform/gfx/ImageCodec.h"
 #include "platform/vcl/DragDrop.h"
 #include "platform/vcl/Menus.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uManagerSettings.h"
 #include "service/manager/uManagerThreads.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "service/manager/uSpeedDialCalls.h"
 
 namespace {
 
@@ -186,11 +188,11 @@ class SpeedDial : public TAppTest {
     // The back buffer is made at the largest size a window may have.
     Screen->Metrics[win::SM_CXMAXTRACK] = 1200;
     Screen->Metrics[win::SM_CYMAXTRACK] = 900;
-    Manager = std::make_unique<TDownloadManager>(&Owner);
+    Manager = std::make_unique<TManagerFixture>(&Owner);
     // Every change of the grid is saved in bookmarks.db by the program's own
     // bookmarks database thread.
     Manager->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aManager) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(&aManager));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(DatabaseOwner(&aManager)));
     });
     Manager->StartThread(TManagedThread::BookmarksDB);
     const unsigned Ready = ManagedThreadRow(TManagedThread::BookmarksDB).ReadyBit;
@@ -223,13 +225,13 @@ class SpeedDial : public TAppTest {
   void Configure(const std::vector<std::pair<QString, int>>& aSettings, const QString& aBkgImage = QString()) {
     for (const auto& [Name, Value] : aSettings) StoreSetting(Name, Value);
     StoreSetting(QStringLiteral("SpeedDialBkgImage"), aBkgImage);
-    Manager->LoadRegistryConfiguration();
+    ManagerSettings(Manager->Get())->LoadRegistryConfiguration();
   }
   TSpeedDialPanel& MakeDial(int aWidth, int aHeight) {
     Dial = TComponent::CreateOwned<TSpeedDialPanel>(*Host);
     Dial->SetParent(Host);
     Dial->SetBounds(0, 0, aWidth, aHeight);
-    Dial->SetDownloadManager(Manager.get());
+    Dial->SetDownloadManager(Manager->Get());
     Dial->AfterCreation();
     Dial->SetVisible(true);
     Form->Show();
@@ -240,7 +242,7 @@ class SpeedDial : public TAppTest {
   static QString Site(int aIndex) { return QStringLiteral("https://site%1.test/").arg(aIndex); }
   QString URIAt(int aPosition) {
     QString URI, Title;
-    return Manager->GetSpeedDialInfo(aPosition, URI, Title) ? URI : QStringLiteral("-");
+    return SpeedDialCalls(Manager->Get())->GetSpeedDialInfo(aPosition, URI, Title) ? URI : QStringLiteral("-");
   }
   QPoint Centre(int aIndex) const {
     const TGDISpeedDialItem* Tile = Dial->Item(aIndex);
@@ -272,7 +274,7 @@ class SpeedDial : public TAppTest {
   }
 
   TMainModuleDouble Owner;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   std::unique_ptr<TCustomForm> Form;
   TSpeedDialHostDouble* Host = nullptr;
   TSpeedDialPanel* Dial = nullptr;
@@ -370,7 +372,7 @@ TEST_F(SpeedDial, TilesShowTheirBookmarksAndPictures) {
 }
 
 TEST_F(SpeedDial, TheMenuShowsWhatTheClickedCellAllows) {
-  ASSERT_TRUE(Manager->AddSpeedDialInfo(0, Site(0), QStringLiteral("Zero")));
+  ASSERT_TRUE(SpeedDialCalls(Manager->Get())->AddSpeedDialInfo(0, Site(0), QStringLiteral("Zero")));
   ASSERT_TRUE(Manager->SpeedDialSetUsedImg(0, TSpeedDialItem::USED_IMG_CUSTOM));
   MakeDial(800, 520);
   const TTranslationsEx& T = GlobalTranslations();
@@ -405,7 +407,8 @@ TEST_F(SpeedDial, TheMenuShowsWhatTheClickedCellAllows) {
 }
 
 TEST_F(SpeedDial, ClicksOpenAndDragsMoveTiles) {
-  for (int P = 0; P < 3; ++P) ASSERT_TRUE(Manager->AddSpeedDialInfo(P, Site(P), QStringLiteral("t")));
+  for (int P = 0; P < 3; ++P)
+    ASSERT_TRUE(SpeedDialCalls(Manager->Get())->AddSpeedDialInfo(P, Site(P), QStringLiteral("t")));
   MakeDial(800, 520);
   std::vector<std::pair<QString, int>> Raised;
   Dial->OnOpen = [&](TObject*, int aPosition) { Raised.emplace_back(QStringLiteral("open"), aPosition); };
@@ -463,7 +466,7 @@ TEST_F(SpeedDial, AClickOnAnEmptyTileAddsOnlyAFullAddress) {
 }
 
 TEST_F(SpeedDial, TheEditDialogStartsWithTheTileAndStoresOnlyAFullAddress) {
-  ASSERT_TRUE(Manager->AddSpeedDialInfo(2, Site(2), QStringLiteral("Two")));
+  ASSERT_TRUE(SpeedDialCalls(Manager->Get())->AddSpeedDialInfo(2, Site(2), QStringLiteral("Two")));
   MakeDial(800, 520);
   QString Typed;
   const TRunnerScope Runner([&](TCustomForm& aForm) {

@@ -8,8 +8,9 @@
 #include "i18n/uTranslations.h"
 #include "platform/win/HostVersion.h"
 #include "service/manager/uAnnouncerItem.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/settings/uTabInfoList.h"
+#include "support/manager/ManagerFixture.h"
 #include "ui/tabs/uTabHeader.h"
 #include "ui/tabs/uTabSplitter.h"
 
@@ -66,7 +67,7 @@ TEST_F(TabbedForm, FullScreenIsEnteredAndLeftOnceAndTheWindowComesBackAsItWas) {
   {
     // The notice goes to the program's own pop-up, once.
     std::vector<std::unique_ptr<TAnnouncerItem>> Notices;
-    ASSERT_TRUE(Manager->CopyAnnouncements(Notices));
+    ASSERT_TRUE(CopyAnnouncements(Manager, Notices));
     ASSERT_EQ(Notices.size(), 1u);
     EXPECT_EQ(Notices[0]->Title(), GlobalTranslations().GetItem(1366));
     EXPECT_EQ(Notices[0]->MsgText(), GlobalTranslations().GetItem(1367));
@@ -110,25 +111,25 @@ TEST_F(TabbedForm, AWindowWithoutServiceObjectKeepsItsOwnSizeInFullScreen) {
 TEST_F(TabbedForm, ThePlacementIsStoredStateAlwaysRectangleOnlyForANormalWindow) {
   Window->SetWindowState(wsNormal);
   Window->SetBounds(100, 120, 900, 700);
-  EXPECT_EQ(Manager->WindowState(), 0);
-  EXPECT_EQ(Manager->WindowRect(), (TRect{100, 120, 999, 819}));
+  EXPECT_EQ(ManagerSettings(Manager)->WindowState(), 0);
+  EXPECT_EQ(ManagerSettings(Manager)->WindowRect(), (TRect{100, 120, 999, 819}));
 
   Window->SetWindowState(wsMaximized);
-  EXPECT_EQ(Manager->WindowState(), 2);
-  EXPECT_EQ(Manager->WindowRect(), (TRect{100, 120, 999, 819}));
+  EXPECT_EQ(ManagerSettings(Manager)->WindowState(), 2);
+  EXPECT_EQ(ManagerSettings(Manager)->WindowRect(), (TRect{100, 120, 999, 819}));
   Window->SetWindowState(wsMinimized);
-  EXPECT_EQ(Manager->WindowState(), 1);
-  EXPECT_EQ(Manager->WindowRect(), (TRect{100, 120, 999, 819}));
+  EXPECT_EQ(ManagerSettings(Manager)->WindowState(), 1);
+  EXPECT_EQ(ManagerSettings(Manager)->WindowRect(), (TRect{100, 120, 999, 819}));
   Window->SetWindowState(wsNormal);
-  EXPECT_EQ(Manager->WindowState(), 0);
+  EXPECT_EQ(ManagerSettings(Manager)->WindowState(), 0);
 }
 
 TEST_F(TabbedForm, AWindowNotYetBuiltStoresNothing) {
-  const TRect Before = Manager->WindowRect();
+  const TRect Before = ManagerSettings(Manager)->WindowRect();
   auto* Early = TComponent::CreateOwned<TTabbedForm>(*MainForm);
   Early->SetMainDataModule(Module);
   Early->SetBounds(5, 5, 850, 650);
-  EXPECT_EQ(Manager->WindowRect(), Before);
+  EXPECT_EQ(ManagerSettings(Manager)->WindowRect(), Before);
   EXPECT_FALSE(Early->CreationComplete());
   MainForm->FreeComponent(Early);
 }
@@ -189,13 +190,13 @@ TEST_F(TabbedForm, TheOpenTabsAreReadOnlyToContinueWhereTheUserLeftOff) {
   auto* Body = dynamic_cast<TCountingTabBody*>(Window->TabBody());
   ASSERT_NE(Body, nullptr);
   for (const int Task : {0, 2}) {
-    Manager->SetBrowserStartupTask(Task);
-    ASSERT_EQ(Manager->BrowserStartupTask(), Task);
+    ManagerSettings(Manager)->SetBrowserStartupTask(Task);
+    ASSERT_EQ(ManagerSettings(Manager)->BrowserStartupTask(), Task);
     EXPECT_TRUE(Window->BrowserCloseQuery(false));
     EXPECT_EQ(Body->Reads, 0) << Task;
   }
   // Handled once per window: the task changed later saves nothing either.
-  Manager->SetBrowserStartupTask(1);
+  ManagerSettings(Manager)->SetBrowserStartupTask(1);
   Window->BrowserCloseQuery(false);
   EXPECT_EQ(Body->Reads, 0);
 
@@ -260,7 +261,7 @@ TEST_F(TabbedForm, WithoutItsPartsTheWindowAnswersNothing) {
 }
 
 TEST_F(TabbedForm, OnWindowsElevenAMaximisedWindowHasSquareCorners) {
-  Manager->SetRoundedCorners(TDWMRoundedCorners::rcRoundSmall);
+  ManagerSettings(Manager)->SetRoundedCorners(TDWMRoundedCorners::rcRoundSmall);
   // Windows 10: the corners are never touched.
   Window->SetWindowState(wsMaximized);
   Window->SetWindowState(wsNormal);

@@ -15,7 +15,8 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/StyleManager.h"
 #include "platform/win/Registry.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uVisualStylePreview.h"
 #include "ui/controls/uZipPackages.h"
@@ -45,7 +46,7 @@ class StyleChooser : public TAppTest {
       ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, QStringLiteral("\\Software\\Quillmere\\instance1\\"), true));
       for (const auto& [Name, Value] : aTexts) ASSERT_TRUE(Key.WriteString(Name, Value));
     }
-    Manager = std::make_unique<TDownloadManager>(nullptr);
+    Manager = std::make_unique<TManagerFixture>(nullptr);
   }
   // Runs the dialog with aScript as the user; an input box on the way is
   // answered with the next of Answers (cancelled when none is left).
@@ -67,7 +68,7 @@ class StyleChooser : public TAppTest {
       aScript(*Dialog);
       if (Dialog->Visible()) Dialog->CancelBtn->PerformClick();
     });
-    return Viewer.Execute(Manager.get());
+    return Viewer.Execute(Manager->Get());
   }
   static void Choose(TVisualStyleChooser& aDialog, const QString& aSet) {
     aDialog.ImagesCbx->SetItemIndex(static_cast<int>(aDialog.ImagesCbx->Items().indexOf(aSet)));
@@ -90,7 +91,7 @@ class StyleChooser : public TAppTest {
     return QDir(aFolder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
   }
 
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   TVisualStyleChooserViewer Viewer;
   QTemporaryDir Files;
   std::vector<QString> Answers;
@@ -129,7 +130,8 @@ TEST_F(StyleChooser, OnyxBlueIsPreselectedAndWindowsShowsTheSystemLook) {
   // No style name stored.
   Screen->StyleName.clear();
   MakeManager();
-  ASSERT_TRUE(Manager->NextVisualStyleName().isEmpty() || Manager->NextVisualStyleName() == QLatin1String("Onyx Blue"));
+  ASSERT_TRUE(ManagerSettings(Manager->Get())->NextVisualStyleName().isEmpty() ||
+              ManagerSettings(Manager->Get())->NextVisualStyleName() == QLatin1String("Onyx Blue"));
   bool Confirmed = Run([](TVisualStyleChooser& aDialog) {
     ASSERT_GT(aDialog.VisualStylesCbx->ItemCount(), 1);
     EXPECT_EQ(aDialog.VisualStylesCbx->Text(), QStringLiteral("Onyx Blue"));
@@ -184,7 +186,7 @@ TEST_F(StyleChooser, ImportingAPackageTwiceGivesTwoSetsAndTakesOnlyRootIconFiles
   ASSERT_EQ(Screen->FileDialogs.size(), 3u);
   EXPECT_EQ(Screen->FileDialogs[0].Options.Filter, GlobalTranslations().GetItem(1748) + QStringLiteral("|*.zip"));
   EXPECT_EQ(Screen->FileDialogs[0].Options.DefaultExt, QStringLiteral("zip"));
-  EXPECT_EQ(Screen->FileDialogs[0].Options.InitialDir, Manager->DownloadsDir());
+  EXPECT_EQ(Screen->FileDialogs[0].Options.InitialDir, ManagerSettings(Manager->Get())->DownloadsDir());
 }
 
 TEST_F(StyleChooser, AnExportedPackageListsWithInfoZipAsRootIconEntries) {
@@ -259,7 +261,7 @@ TEST_F(StyleChooser, TheSetInUseStaysAndDeletingNeverFollowsALink) {
   ASSERT_TRUE(QFile::link(Outside.path(), Root() + QStringLiteral("Linked/outside")));
   ASSERT_TRUE(QFile::link(Outside.path(), Root() + QStringLiteral("LinkSet")));
   MakeManager({{QStringLiteral("ImageStyleName"), QStringLiteral("Mine")}});
-  ASSERT_EQ(Manager->ImageStyleName(), QStringLiteral("Mine"));
+  ASSERT_EQ(ManagerSettings(Manager->Get())->ImageStyleName(), QStringLiteral("Mine"));
   Screen->BoxAnswer = TMessageBoxResult::Yes;
   Run([&](TVisualStyleChooser& aDialog) {
     Choose(aDialog, QStringLiteral("Mine"));

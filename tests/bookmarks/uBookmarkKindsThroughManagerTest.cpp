@@ -11,6 +11,8 @@
 #include "bookmarks/uIRCBookmarksDBThread.h"
 #include "bookmarks/uMPBookmarksDBThread.h"
 #include "storage/core/StorageTestSupport.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 namespace {
 
@@ -18,15 +20,15 @@ constexpr win::DWORD kPatience = 30000;
 
 class BookmarkKindsThroughManager : public testing::Test {
  protected:
-  void Start(TDownloadManager& aManager) {
+  void Start(TManagerFixture& aManager) {
     aManager.SetThreadFactory(TManagedThread::FTPBookmarksDB, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TFTPBookmarksDBThread>(&aOwner));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TFTPBookmarksDBThread>(DatabaseOwner(&aOwner)));
     });
     aManager.SetThreadFactory(TManagedThread::IRCBookmarksDB, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TIRCBookmarksDBThread>(&aOwner));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TIRCBookmarksDBThread>(DatabaseOwner(&aOwner)));
     });
     aManager.SetThreadFactory(TManagedThread::MPBookmarksDB, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TMPBookmarksDBThread>(&aOwner));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TMPBookmarksDBThread>(DatabaseOwner(&aOwner)));
     });
     for (TManagedThread Row :
          {TManagedThread::FTPBookmarksDB, TManagedThread::IRCBookmarksDB, TManagedThread::MPBookmarksDB})
@@ -43,17 +45,17 @@ class BookmarkKindsThroughManager : public testing::Test {
 };
 
 TEST_F(BookmarkKindsThroughManager, FTPFunctionsReachTheFTPThread) {
-  TDownloadManager M(&FOwner);
+  TManagerFixture M(&FOwner);
   Start(M);
-  const int Root = M.FTPBookmark_RootBookmarkID();
+  const int Root = BookmarkDatabaseCalls(M.Get())->FTPBookmark_RootBookmarkID();
   ASSERT_GT(Root, 0);
   TFTPBookmark Parent;
   bool Replaced = true;
-  ASSERT_TRUE(M.FTPBookmark_SelectParentBookmark(Root, Parent, Replaced));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->FTPBookmark_SelectParentBookmark(Root, Parent, Replaced));
   EXPECT_FALSE(Replaced);
   EXPECT_EQ(Parent.Children().Count(), 8);
   QString Path;
-  ASSERT_TRUE(M.FTPBookmark_GetFullBookmarkPath(Root, Path));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->FTPBookmark_GetFullBookmarkPath(Root, Path));
   EXPECT_EQ(Path, QStringLiteral("\\"));
 
   // A new site through the queue, then edited and deleted through the thread.
@@ -61,13 +63,15 @@ TEST_F(BookmarkKindsThroughManager, FTPFunctionsReachTheFTPThread) {
   FillSite(Site, 9);
   Site.SetName(QStringLiteral("Through the manager"));
   Site.SetParentID(-1);
-  M.FTPBookmark_Insert(Site);
+  BookmarkDatabaseCalls(M.Get())->FTPBookmark_Insert(Site);
   TBookmarkList Rows;
   int ID = 0;
   ASSERT_TRUE(win::RunUntil(
       [&] {
-        M.FTPBookmark_SelectAll(FWindow.Handle());
-        if (FWindow.Await(BOOKMARKS_SELECTED_MSG, kPatience) != 1 || !M.FTPBookmark_CopyAllResults(Rows)) return false;
+        BookmarkDatabaseCalls(M.Get())->FTPBookmark_SelectAll(FWindow.Handle());
+        if (FWindow.Await(BOOKMARKS_SELECTED_MSG, kPatience) != 1 ||
+            !BookmarkDatabaseCalls(M.Get())->FTPBookmark_CopyAllResults(Rows))
+          return false;
         for (int I = 0; I < Rows.Count(); ++I)
           if (Rows[I]->Name() == Site.Name()) ID = Rows[I]->ID();
         Rows.ClearAndFree();
@@ -77,16 +81,16 @@ TEST_F(BookmarkKindsThroughManager, FTPFunctionsReachTheFTPThread) {
   Site.SetID(ID);
   Site.SetParentID(Root);
   Site.SetPort(990);
-  ASSERT_TRUE(M.FTPBookmark_UpdateBookmark(Site, FWindow.Handle()));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->FTPBookmark_UpdateBookmark(Site, FWindow.Handle()));
   EXPECT_EQ(FWindow.Await(BOOKMARKS_UPDATED_MSG, kPatience), 1);
   EXPECT_EQ(QString::fromUtf8(SQLiteCli(File("ftpbookmarks.db"),
                                         QStringLiteral("SELECT ftpbk_port FROM bookmarks WHERE id=%1;").arg(ID)))
                 .trimmed(),
             QStringLiteral("990"));
-  M.FTPBookmark_DeleteBookmark(ID, FWindow.Handle());
+  BookmarkDatabaseCalls(M.Get())->FTPBookmark_DeleteBookmark(ID, FWindow.Handle());
   EXPECT_EQ(FWindow.Await(BOOKMARKS_DELETED_MSG, kPatience), 1);
 
-  M.FTPBookmark_FullCheck(FWindow.Handle());
+  BookmarkDatabaseCalls(M.Get())->FTPBookmark_FullCheck(FWindow.Handle());
   EXPECT_EQ(FWindow.Await(DB_CHECK_DONE_MSG, kPatience), 1);
 
   // The tree the service object holds for the FTP explorers, with a site it loaded.
@@ -95,77 +99,77 @@ TEST_F(BookmarkKindsThroughManager, FTPFunctionsReachTheFTPThread) {
   TCommonBookmark* Loaded = Parent.Children()[0];
   M.RootFTPBookmark()->Root().Children().Add(Loaded->Clone().release());
   bool HasChildren = true;
-  EXPECT_TRUE(M.FTPBookmark_SearchBookmark(*Loaded, HasChildren));
+  EXPECT_TRUE(BookmarkDatabaseCalls(M.Get())->FTPBookmark_SearchBookmark(*Loaded, HasChildren));
   EXPECT_FALSE(HasChildren);
   M.StopAllThreads();
 }
 
 TEST_F(BookmarkKindsThroughManager, IRCFunctionsReachTheIRCThread) {
-  TDownloadManager M(&FOwner);
+  TManagerFixture M(&FOwner);
   Start(M);
-  const int Root = M.IRCBookmark_RootBookmarkID();
+  const int Root = BookmarkDatabaseCalls(M.Get())->IRCBookmark_RootBookmarkID();
   ASSERT_GT(Root, 0);
   TIRCBookmark Parent;
   bool Replaced = false;
-  ASSERT_TRUE(M.IRCBookmark_SelectParentBookmark(-5, Parent, Replaced));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->IRCBookmark_SelectParentBookmark(-5, Parent, Replaced));
   EXPECT_TRUE(Replaced);
   ASSERT_EQ(Parent.Children().Count(), 18);
   const int Freenode = Parent.Children()[0]->ID();
   QString Path;
-  ASSERT_TRUE(M.IRCBookmark_GetFullBookmarkPath(Freenode, Path));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->IRCBookmark_GetFullBookmarkPath(Freenode, Path));
   EXPECT_EQ(Path, QStringLiteral("\\Freenode\\"));
 
   // The whole collection handed back through save-all: the network folder and its
   // two servers only.
-  M.IRCBookmark_SelectAll(FWindow.Handle());
+  BookmarkDatabaseCalls(M.Get())->IRCBookmark_SelectAll(FWindow.Handle());
   ASSERT_EQ(FWindow.Await(BOOKMARKS_SELECTED_MSG, kPatience), 1);
   TBookmarkList All;
-  ASSERT_TRUE(M.IRCBookmark_CopyAllResults(All));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->IRCBookmark_CopyAllResults(All));
   EXPECT_EQ(All.Count(), 116);
   TBookmarkList Kept;
   for (int I = 0; I < All.Count(); ++I)
     if (All[I]->ID() == Freenode || All[I]->ParentID() == Freenode) Kept.Add(All[I]);
-  ASSERT_TRUE(M.IRCBookmark_SaveAll(FWindow.Handle(), Kept));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->IRCBookmark_SaveAll(FWindow.Handle(), Kept));
   Kept.Clear();
   All.ClearAndFree();
   EXPECT_EQ(FWindow.Await(BOOKMARKS_SAVED_MSG, kPatience), 1);
   EXPECT_EQ(QString::fromUtf8(SQLiteCli(File("ircbookmarks.db"), QStringLiteral("SELECT COUNT(*) FROM bookmarks;")))
                 .trimmed(),
             QStringLiteral("4"));
-  EXPECT_TRUE(M.IRCBookmark_DeleteBookmark(Root + 1));
+  EXPECT_TRUE(BookmarkDatabaseCalls(M.Get())->IRCBookmark_DeleteBookmark(Root + 1));
   M.StopAllThreads();
 }
 
 TEST_F(BookmarkKindsThroughManager, MediaFunctionsReachTheMediaThread) {
-  TDownloadManager M(&FOwner);
+  TManagerFixture M(&FOwner);
   Start(M);
-  const int Root = M.MPBookmark_RootBookmarkID();
+  const int Root = BookmarkDatabaseCalls(M.Get())->MPBookmark_RootBookmarkID();
   ASSERT_GT(Root, 0);
   TMPBookmark Folder;
   Folder.SetBookmarkType(BOOKMARK_TYPE_FOLDER);
   Folder.SetName(QStringLiteral("Films"));
   Folder.SetParentID(-1);
-  M.MPBookmark_Insert(Folder);
+  BookmarkDatabaseCalls(M.Get())->MPBookmark_Insert(Folder);
   TBookmarkList Folders;
   ASSERT_TRUE(win::RunUntil(
       [&] {
         Folders.ClearAndFree();
-        return M.MPBookmark_SelectAllFolders(Folders) && Folders.Count() == 2;
+        return BookmarkDatabaseCalls(M.Get())->MPBookmark_SelectAllFolders(Folders) && Folders.Count() == 2;
       },
       kPatience));
   auto* Films = dynamic_cast<TMPBookmark*>(Folders[1]);
   ASSERT_NE(Films, nullptr);
   Films->SetName(QStringLiteral("Movies"));
-  EXPECT_TRUE(M.MPBookmark_UpdateBookmarkName(*Films));
-  EXPECT_FALSE(M.MPBookmark_UpdateBookmark(*Films, FWindow.Handle()));
+  EXPECT_TRUE(BookmarkDatabaseCalls(M.Get())->MPBookmark_UpdateBookmarkName(*Films));
+  EXPECT_FALSE(BookmarkDatabaseCalls(M.Get())->MPBookmark_UpdateBookmark(*Films, FWindow.Handle()));
   QString Path;
-  ASSERT_TRUE(M.MPBookmark_GetFullBookmarkPath(Films->ID(), Path));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->MPBookmark_GetFullBookmarkPath(Films->ID(), Path));
   EXPECT_EQ(Path, QStringLiteral("\\Movies\\"));
   TMPBookmark Parent;
   bool Replaced = true;
-  ASSERT_TRUE(M.MPBookmark_SelectParentBookmark(Films->ID(), Parent, Replaced));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->MPBookmark_SelectParentBookmark(Films->ID(), Parent, Replaced));
   EXPECT_EQ(Parent.Children().Count(), 0);
-  EXPECT_TRUE(M.MPBookmark_DeleteBookmark(Films->ID()));
+  EXPECT_TRUE(BookmarkDatabaseCalls(M.Get())->MPBookmark_DeleteBookmark(Films->ID()));
   Folders.ClearAndFree();
   M.StopAllThreads();
 }

@@ -9,6 +9,11 @@
 #include "foundation/uProductAddresses.h"
 #include "resources/elements/uResourceElement.h"
 #include "storage/core/StorageTestSupport.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
+#include "resources/elements/uResourceManagerLink.h"
+#include "service/manager/uResourceTasks.h"
+#include "service/manager/uSpeedDialCalls.h"
 
 namespace {
 
@@ -24,9 +29,9 @@ class TTestFavIconElement final : public TResourceElement {
 
 class BookmarksThroughManager : public testing::Test {
  protected:
-  void Start(TDownloadManager& aManager) {
+  void Start(TManagerFixture& aManager) {
     aManager.SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(&aOwner));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(DatabaseOwner(&aOwner)));
     });
     aManager.StartThread(TManagedThread::BookmarksDB);
     ASSERT_TRUE(win::RunUntil([&] { return (aManager.InitializedThreads() & DM_STATUS_BOOKMARKSDB_READY) != 0; },
@@ -39,33 +44,34 @@ class BookmarksThroughManager : public testing::Test {
 };
 
 TEST_F(BookmarksThroughManager, RealThreadReportsItsBitAndServesTheFunctions) {
-  TDownloadManager M(&FOwner);
+  TManagerFixture M(&FOwner);
   Start(M);
-  EXPECT_GT(M.Bookmark_RootBookmarkID(), 0);
-  EXPECT_TRUE(M.Bookmark_CheckURI(ProductHomeURI()));
+  EXPECT_GT(BookmarkDatabaseCalls(M.Get())->Bookmark_RootBookmarkID(), 0);
+  EXPECT_TRUE(BookmarkDatabaseCalls(M.Get())->Bookmark_CheckURI(ProductHomeURI()));
   QString Path;
-  ASSERT_TRUE(M.Bookmark_GetFullBookmarkPath(M.Bookmark_RootBookmarkID(), Path));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->Bookmark_GetFullBookmarkPath(
+      BookmarkDatabaseCalls(M.Get())->Bookmark_RootBookmarkID(), Path));
   EXPECT_EQ(Path, QStringLiteral("\\"));
   // The tiles were loaded into the service object's list at start-up.
   QString URI;
   QString Title;
-  ASSERT_TRUE(M.GetSpeedDialInfo(2, URI, Title));
+  ASSERT_TRUE(SpeedDialCalls(M.Get())->GetSpeedDialInfo(2, URI, Title));
   EXPECT_EQ(URI, ProductHelpURI());
 
   // The web tree the explorers load, held by the service object: a folder's rows
   // are read into its entry of the tree.
-  const int Root = M.Bookmark_RootBookmarkID();
+  const int Root = BookmarkDatabaseCalls(M.Get())->Bookmark_RootBookmarkID();
   M.SetRootBookmark(std::make_unique<TBookmarkTree>(std::make_unique<TBookmark>(), Root));
   TBookmark Parent;
   bool Replaced = true;
-  ASSERT_TRUE(M.Bookmark_SelectParentBookmark(Root, Parent, Replaced));
+  ASSERT_TRUE(BookmarkDatabaseCalls(M.Get())->Bookmark_SelectParentBookmark(Root, Parent, Replaced));
   EXPECT_FALSE(Replaced);
   EXPECT_EQ(Parent.Children().Count(), 17);
   TCommonBookmark* Folder = Parent.Children()[0];
   auto Copy = Folder->Clone();
   M.RootBookmark()->Root().Children().Add(Copy.release());
   bool HasChildren = true;
-  EXPECT_TRUE(M.Bookmark_SearchBookmark(*Folder, HasChildren));
+  EXPECT_TRUE(BookmarkDatabaseCalls(M.Get())->Bookmark_SearchBookmark(*Folder, HasChildren));
   EXPECT_FALSE(HasChildren);
   M.StopAllThreads();
   M.DestroyRootBookmark();
@@ -73,7 +79,7 @@ TEST_F(BookmarksThroughManager, RealThreadReportsItsBitAndServesTheFunctions) {
 
 TEST_F(BookmarksThroughManager, SpeedDialListIsSavedAndReadBack) {
   {
-    TDownloadManager M(&FOwner);
+    TManagerFixture M(&FOwner);
     Start(M);
     TSpeedDialItem A;
     A.SetURI(QStringLiteral("https://a.test/"));
@@ -81,7 +87,7 @@ TEST_F(BookmarksThroughManager, SpeedDialListIsSavedAndReadBack) {
     TSpeedDialItem B;
     B.SetURI(QStringLiteral("https://b.test/"));
     B.SetTitle(QStringLiteral("B"));
-    ASSERT_TRUE(M.SetSpeedDialList({&A, nullptr, &B}));
+    ASSERT_TRUE(SpeedDialCalls(M.Get())->SetSpeedDialList({&A, nullptr, &B}));
     ASSERT_TRUE(win::RunUntil(
         [&] {
           return QString::fromUtf8(SQLiteCli(File(), QStringLiteral("SELECT group_concat(spd_position || '=' || "
@@ -91,14 +97,14 @@ TEST_F(BookmarksThroughManager, SpeedDialListIsSavedAndReadBack) {
         kPatience));
     M.StopAllThreads();
   }
-  TDownloadManager Again(&FOwner);
+  TManagerFixture Again(&FOwner);
   Start(Again);
   QString URI;
   QString Title;
-  ASSERT_TRUE(Again.GetSpeedDialInfo(2, URI, Title));
+  ASSERT_TRUE(SpeedDialCalls(Again.Get())->GetSpeedDialInfo(2, URI, Title));
   EXPECT_EQ(URI, QStringLiteral("https://b.test/"));
   EXPECT_EQ(Title, QStringLiteral("B"));
-  EXPECT_FALSE(Again.GetSpeedDialInfo(1, URI, Title));
+  EXPECT_FALSE(SpeedDialCalls(Again.Get())->GetSpeedDialInfo(1, URI, Title));
   Again.StopAllThreads();
 }
 
@@ -107,14 +113,14 @@ TEST_F(BookmarksThroughManager, SpeedDialListIsSavedAndReadBack) {
 namespace {
 
 TEST_F(BookmarksThroughManager, FetchedFavIconGoesToBothCaches) {
-  TDownloadManager M(&FOwner);
+  TManagerFixture M(&FOwner);
   M.StartThread(TManagedThread::CacheDB);
   Start(M);
   ASSERT_TRUE(win::RunUntil([&] { return (M.InitializedThreads() & 0x8u) != 0; }, kPatience));
   TTestFavIconElement Element(1);
   Element.SetURI(QStringLiteral("https://icons.test/favicon.ico"));
   ASSERT_TRUE(Element.CopyFromBuffer(QByteArray("\x00\x00\x01\x00 icon bytes", 16)));
-  M.StoreResourceElement(&Element);
+  ResourceQueue(M.Get())->StoreResourceElement(&Element);
   const QString Query = QStringLiteral("SELECT rsc_urihash || ':' || hex(rsc_datastream) FROM cache;");
   const QString CacheFile = FFolders.DataFolder() + QStringLiteral("cache.db");
   QString InBookmarks;

@@ -9,6 +9,8 @@
 #include "bookmarks/uIRCBookmarkThread.h"
 #include "bookmarks/ui/uProfileFolderServices.h"
 #include "storage/core/StorageTestSupport.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -19,14 +21,14 @@ struct TIRCThreadKind : TIRCKind {
   using Service = TIRCFolderService;
   static constexpr TManagedThread Row = TManagedThread::IRCBookmarksDB;
   static const char* Prefix() { return "ircbk_"; }
-  static int Root(TDownloadManager& aManager) { return aManager.IRCBookmark_RootBookmarkID(); }
+  static int Root(TDownloadManager& aManager) { return BookmarkDatabaseCalls(&aManager)->IRCBookmark_RootBookmarkID(); }
 };
 struct TFTPThreadKind : TFTPKind {
   using Worker = TFTPBookmarkThread;
   using Service = TFTPFolderService;
   static constexpr TManagedThread Row = TManagedThread::FTPBookmarksDB;
   static const char* Prefix() { return "ftpbk_"; }
-  static int Root(TDownloadManager& aManager) { return aManager.FTPBookmark_RootBookmarkID(); }
+  static int Root(TDownloadManager& aManager) { return BookmarkDatabaseCalls(&aManager)->FTPBookmark_RootBookmarkID(); }
 };
 
 template <class TKind>
@@ -36,7 +38,7 @@ class ProfileBookmarkThreadTest : public testing::Test {
 
   void StartDatabase() {
     Manager.SetThreadFactory(TKind::Row, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<typename TKind::Thread>(&aOwner));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<typename TKind::Thread>(DatabaseOwner(&aOwner)));
     });
     Manager.StartThread(TKind::Row);
     ASSERT_TRUE(win::RunUntil([&] { return (Manager.InitializedThreads() & TKind::ReadyBit) != 0; }, kPatience));
@@ -59,14 +61,14 @@ class ProfileBookmarkThreadTest : public testing::Test {
                             "INSERT INTO bookmarks (%1type,%1name,%1parent_id,%1position) VALUES (1,'%2',%3,1000);"
                             "SELECT last_insert_rowid();")
                             .arg(QLatin1StringView(TKind::Prefix()), aName)
-                            .arg(TKind::Root(Manager));
+                            .arg(TKind::Root(*Manager.Get()));
     return SQLiteCli(Folders.DataFolder() + TKind::FileName(), SQL).trimmed().toInt();
   }
 
   TPrivateDataFolders Folders;
   TMainModuleDouble Owner;
   TReplyWindow Window;
-  TDownloadManager Manager{&Owner};
+  TManagerFixture Manager{&Owner};
   std::unique_ptr<typename TKind::Service> Service;
   std::unique_ptr<typename TKind::Worker> Worker;
 };
@@ -76,8 +78,8 @@ TYPED_TEST_SUITE(ProfileBookmarkThreadTest, TKinds);
 
 TYPED_TEST(ProfileBookmarkThreadTest, ReadsFoldersAndHandsOverOnlyTheOneAsked) {
   this->StartDatabase();
-  this->StartWorker(&this->Manager);
-  const int Root = TypeParam::Root(this->Manager);
+  this->StartWorker(this->Manager.Get());
+  const int Root = TypeParam::Root(*this->Manager.Get());
   ASSERT_GT(Root, 0);
 
   // The root with its default entries.

@@ -6,7 +6,7 @@
 #include "TaskThreadSupport.h"
 #include "foundation/uCertificates.h"
 #include "mail/uArticleModel.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 
 QList<QByteArray> GeneratedArticles(const QByteArray& aGroup, int aFrom, int aTo) {
   QList<QByteArray> Result;
@@ -45,9 +45,9 @@ void NewsPeerTest::SetUpTestSuite() {
 
 void NewsPeerTest::StartManager(bool aSignatures) {
   EnsureGlobalLists();
-  FManager = &FHarness.Start(false, false, true, [aSignatures](TDownloadManager& aManager) {
+  FManager = &FHarness.Start(false, false, true, [aSignatures](TManagerFixture& aManager) {
     aManager.SetThreadFactory(TManagedThread::NNTPDB, {});
     if (aSignatures) aManager.SetThreadFactory(TManagedThread::SignatureDB, {});
   });
-  FManager->SetMessageModel(std::make_shared<TArticleModel>());
+  FHarness.Fixture().SetMessageModel(std::make_shared<TArticleModel>());
 }

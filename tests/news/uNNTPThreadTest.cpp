@@ -28,6 +28,8 @@
 #include "news/uNewsMessageID.h"
 #include "resources/elements/uOwnerInfo.h"
 #include "support/LoopbackServer.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
 
 namespace {
 
@@ -98,11 +100,11 @@ class NNTPThreadTest : public NewsPeerTest {
   int SeedGroups() {
     TURI Server;
     Server.SetURI(Address());
-    const int ID = FManager->NNTP_StoreServer(Server);
+    const int ID = NewsDatabaseCalls(FManager)->NNTP_StoreServer(Server);
     TNewsgroupList List;
     List.AddInfoItem(QStringLiteral("test.alpha"), kAlphaArticles, 1);
     List.AddInfoItem(QStringLiteral("test.beta"), kBetaArticles, 1);
-    EXPECT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
+    EXPECT_TRUE(NewsDatabaseCalls(FManager)->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
     return ID;
   }
 
@@ -115,11 +117,12 @@ class NNTPThreadTest : public NewsPeerTest {
     Headers[0].MessageID = MessageID;
     Headers[0].Number = aNumber;
     Headers[0].Used = true;
-    ASSERT_TRUE(FManager->NNTP_StoreHeaders(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"), Headers, 0, 0, 0));
+    ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_StoreHeaders(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"),
+                                                               Headers, 0, 0, 0));
     TArticle Stored;
     ASSERT_TRUE(Stored.LoadFromPlainText(GeneratedArticles("test.beta", aNumber, aNumber)[0]));
-    ASSERT_TRUE(FManager->NNTP_StoreArticle(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"), MessageID,
-                                            Stored, 0));
+    ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_StoreArticle(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"),
+                                                               MessageID, Stored, 0));
   }
 
   TRecordingNewsTab FTab;
@@ -150,14 +153,14 @@ TEST(NewsMessageIDs, ComparedInOneForm) {
 // bring exactly its one reply before the next is posted.
 TEST_F(NNTPThreadTest, EveryCommandHasItsOneReply) {
   const int Server = SeedGroups();
-  const int Alpha = FManager->NNTP_GetNewsgroupID(Server, QStringLiteral("test.alpha"));
-  const int Drafts = FManager->NNTP_GetFolderID(3);
-  const int Templates = FManager->NNTP_GetFolderID(4);
+  const int Alpha = NewsDatabaseCalls(FManager)->NNTP_GetNewsgroupID(Server, QStringLiteral("test.alpha"));
+  const int Drafts = NewsDatabaseCalls(FManager)->NNTP_GetFolderID(3);
+  const int Templates = NewsDatabaseCalls(FManager)->NNTP_GetFolderID(4);
   ASSERT_GT(Alpha, 0);
   ASSERT_GT(Drafts, 0);
   const auto LocalIDs = [&](int aFolder) {
     TNNTPHeaderInfoArray Headers;
-    EXPECT_TRUE(FManager->NNTP_GetLocalArtHeaders(aFolder, 0x01, Headers));
+    EXPECT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetLocalArtHeaders(aFolder, 0x01, Headers));
     QList<int> IDs;
     for (const TNNTPHeaderInfo& Header : Headers) IDs.append(Header.ID);
     return IDs;
@@ -166,13 +169,14 @@ TEST_F(NNTPThreadTest, EveryCommandHasItsOneReply) {
     TArticle Local;
     Local.EditMessage().Subject = QString::fromLatin1(Subject);
     Local.EditMessage().Body = QStringLiteral("local");
-    ASSERT_TRUE(FManager->NNTP_InsertLocalArticle(Local, Drafts, 0, 0, QStringLiteral("nntp://news.invalid/a.b")));
+    ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_InsertLocalArticle(Local, Drafts, 0, 0,
+                                                                     QStringLiteral("nntp://news.invalid/a.b")));
   }
   const QList<int> Locals = LocalIDs(Drafts);
   ASSERT_EQ(Locals.size(), 3);
   const auto FolderNamed = [&](const QString& aName) {
     TNNTPLocalFolderInfoArray Folders;
-    EXPECT_TRUE(FManager->NNTP_GetLocalFolders(Folders));
+    EXPECT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetLocalFolders(Folders));
     for (const TNNTPLocalFolderInfo& Folder : Folders)
       if (Folder.Name == aName) return Folder.ID;
     return 0;
@@ -352,15 +356,15 @@ TEST_F(NNTPThreadTest, ListHeadersArticleAndPostAgainstTheServer) {
     EXPECT_EQ(FTab.ArticleMessageID, QStringLiteral("<42@test.alpha.invalid>"));
   }
   TNNTPHeaderInfo Header;
-  ASSERT_TRUE(FManager->NNTP_GetHeader(QStringLiteral("127.0.0.1"), QStringLiteral("test.alpha"),
-                                       QStringLiteral("<42@test.alpha.invalid>"), Header));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetHeader(QStringLiteral("127.0.0.1"), QStringLiteral("test.alpha"),
+                                                          QStringLiteral("<42@test.alpha.invalid>"), Header));
   EXPECT_NE(Header.Flags & 0x20, 0) << "marked read";
 
   // The composer's post through the same queue: done only on the server's 240.
   TRecordingNewsTab Composer;
   TMessageSink ComposerThread;
   Composer.ThreadID = ComposerThread.ThreadID();
-  TNNTPPostResourceElement PostTask(FManager->GetNextResourceID(), FManager);
+  TNNTPPostResourceElement PostTask(ResourceTasks(FManager)->GetNextResourceID(), FManager);
   ASSERT_TRUE(PostTask.AddTabContentsPanel(&Composer, OWNER_TYPE_EDITORPANEL));
   TArticleInfo Info;
   Info.Newsgroups = QStringLiteral("test.beta");
@@ -369,14 +373,14 @@ TEST_F(NNTPThreadTest, ListHeadersArticleAndPostAgainstTheServer) {
   Info.Subject = QStringLiteral("Posted through the queue");
   Info.Text = QStringLiteral("body\r\n");
   ASSERT_TRUE(PostTask.CopyFromInfo(Info));
-  ASSERT_TRUE(FManager->NNTP_SendArticle(Address(QStringLiteral("test.beta")), &PostTask));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_SendArticle(Address(QStringLiteral("test.beta")), &PostTask));
   ASSERT_TRUE(WaitFor([&] {
     for (const TPostedMessage& Message : ComposerThread.Received())
       if (Message.Msg == POST_TASK_DONE_MSG) return true;
     return false;
   }));
   EXPECT_EQ(PostTask.Status(), RES_STATUS_OK) << PostTask.ResponseText.toStdString();
-  FManager->RemoveResourceFromPending(PostTask.ID());
+  ResourceTasks(FManager)->RemoveResourceFromPending(PostTask.ID());
   PostTask.StopThreadUsage(false);
   // The news tab heard nothing of the composer's post.
   EXPECT_TRUE(StrayReplies(100).empty());
@@ -445,7 +449,7 @@ TEST_F(NNTPThreadTest, ALoggedInServerIsReadWithTheLogInOfItsRecord) {
   TRecordingNewsTab Composer;
   TMessageSink ComposerThread;
   Composer.ThreadID = ComposerThread.ThreadID();
-  TNNTPPostResourceElement PostTask(FManager->GetNextResourceID(), FManager);
+  TNNTPPostResourceElement PostTask(ResourceTasks(FManager)->GetNextResourceID(), FManager);
   ASSERT_TRUE(PostTask.AddTabContentsPanel(&Composer, OWNER_TYPE_EDITORPANEL));
   TArticleInfo Info;
   Info.Newsgroups = QStringLiteral("test.alpha");
@@ -454,7 +458,7 @@ TEST_F(NNTPThreadTest, ALoggedInServerIsReadWithTheLogInOfItsRecord) {
   Info.Subject = QStringLiteral("Posted with the record's log-in");
   Info.Text = QStringLiteral("body\r\n");
   ASSERT_TRUE(PostTask.CopyFromInfo(Info));
-  ASSERT_TRUE(FManager->NNTP_SendArticle(
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_SendArticle(
       QStringLiteral("nntp://intruder:guess@127.0.0.1:%1/test.alpha").arg(Locked.Server.Port()), &PostTask));
   EXPECT_FALSE(PostTask.BaseURIStr().contains(QStringLiteral("intruder")));
   ASSERT_TRUE(WaitFor([&] {
@@ -463,7 +467,7 @@ TEST_F(NNTPThreadTest, ALoggedInServerIsReadWithTheLogInOfItsRecord) {
     return false;
   }));
   EXPECT_EQ(PostTask.Status(), RES_STATUS_OK) << PostTask.ResponseText.toStdString();
-  FManager->RemoveResourceFromPending(PostTask.ID());
+  ResourceTasks(FManager)->RemoveResourceFromPending(PostTask.ID());
   PostTask.StopThreadUsage(false);
 
   // The password is kept protected: neither newsgroups.db nor any other file of the
@@ -493,8 +497,9 @@ TEST_F(NNTPThreadTest, AStoredArticleCompletesWithoutTheServerAndIsNotStoredAgai
   EXPECT_EQ(NextReply(), (TPostedMessage{NNTP_ERROR_MSG, NNTP_ERR_HEADERS_TASK, 0}));
 
   // The manager call by itself: complete at once, with no child ever involved.
-  TNNTPArticleResourceElement Task(FManager->GetNextResourceID(), FManager);
-  ASSERT_TRUE(FManager->NNTP_LoadArticle(Base + QStringLiteral("/%3C7@test.beta.invalid%3E"), &Task, 0));
+  TNNTPArticleResourceElement Task(ResourceTasks(FManager)->GetNextResourceID(), FManager);
+  ASSERT_TRUE(
+      NewsDatabaseCalls(FManager)->NNTP_LoadArticle(Base + QStringLiteral("/%3C7@test.beta.invalid%3E"), &Task, 0));
   EXPECT_EQ(Task.Status(), RES_STATUS_OK);
   EXPECT_TRUE(Task.HasContents);
   EXPECT_EQ(Task.DownloaderThread(), nullptr);
@@ -502,8 +507,8 @@ TEST_F(NNTPThreadTest, AStoredArticleCompletesWithoutTheServerAndIsNotStoredAgai
   ASSERT_TRUE(Task.CopyToArticle(Copy));
   EXPECT_EQ(Copy.Subject(), QStringLiteral("test.beta article 7"));
   TNNTPHeaderInfo Before;
-  ASSERT_TRUE(FManager->NNTP_GetHeader(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"),
-                                       QStringLiteral("<7@test.beta.invalid>"), Before));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetHeader(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"),
+                                                          QStringLiteral("<7@test.beta.invalid>"), Before));
 
   // Through the thread, as the tab asks after the stored headers.
   FTab.Address = Base + QStringLiteral("/%3C7@test.beta.invalid%3E");
@@ -511,8 +516,8 @@ TEST_F(NNTPThreadTest, AStoredArticleCompletesWithoutTheServerAndIsNotStoredAgai
   const TPostedMessage Got = NextReply();
   EXPECT_EQ(Got, (TPostedMessage{NNTP_ARTICLE_DONE_MSG, 0, 0})) << Reply(Got).toStdString();
   TNNTPHeaderInfo After;
-  ASSERT_TRUE(FManager->NNTP_GetHeader(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"),
-                                       QStringLiteral("<7@test.beta.invalid>"), After));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetHeader(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"),
+                                                          QStringLiteral("<7@test.beta.invalid>"), After));
   EXPECT_EQ(After.ID, Before.ID) << "not stored a second time";
   EXPECT_NE(After.Flags & 0x20, 0);
 }

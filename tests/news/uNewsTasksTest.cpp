@@ -27,6 +27,7 @@
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "resources/elements/uOwnerInfo.h"
 #include "storage/core/uMessageNumbers.h"
+#include "service/manager/uNewsDatabaseCalls.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ class NewsTasksTest : public NewsPeerTest {
  protected:
   void SetUp() override {
     StartManager();
-    FThread = std::make_unique<TDownloadManagerChildThread>(FManager, &FLink, 1);
+    FThread = std::make_unique<TDownloadManagerChildThread>(FetchThreadOwner(FManager), &FLink, 1);
     FThread->Start();
   }
   void TearDown() override {
@@ -111,7 +112,7 @@ class NewsTasksTest : public NewsPeerTest {
   int StoreServer() {
     TURI Server;
     Server.SetURI(Address());
-    return FManager->NNTP_StoreServer(Server);
+    return NewsDatabaseCalls(FManager)->NNTP_StoreServer(Server);
   }
 
   TFetchLinkDouble FLink;
@@ -192,9 +193,9 @@ TEST_F(NewsTasksTest, ALogInIsKeptInTheServerRecord) {
   };
   for (const TStep& Step : Steps) {
     SCOPED_TRACE(Step.What);
-    EXPECT_EQ(StoreServerLogin(*FManager, Step.Address, Step.Username, Step.Password), Step.Stored);
+    EXPECT_EQ(StoreServerLogin(*NewsDatabaseCalls(FManager), Step.Address, Step.Username, Step.Password), Step.Stored);
     TNNTPServerInfoArray Servers;
-    ASSERT_TRUE(FManager->NNTP_GetServers(Servers));
+    ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetServers(Servers));
     ASSERT_EQ(Servers.size(), Step.Records);
     EXPECT_EQ(Servers[0].host, QStringLiteral("news.test.invalid"));
     EXPECT_EQ(Servers[0].username, Step.RecordUser);
@@ -235,8 +236,8 @@ TEST_F(NewsTasksTest, HeadersComeWithProgressAndAStoppedTaskPostsNoLastNotice) {
   const int Server = StoreServer();
   TNewsgroupList List;
   List.AddInfoItem(QStringLiteral("test.alpha"), kAlphaArticles, 1);
-  ASSERT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
-  const int Group = FManager->NNTP_GetNewsgroupID(Server, QStringLiteral("test.alpha"));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
+  const int Group = NewsDatabaseCalls(FManager)->NNTP_GetNewsgroupID(Server, QStringLiteral("test.alpha"));
   ASSERT_GT(Group, 0);
 
   auto& Headers = NewTask<TNNTPHeadersResourceElement>(Address(QStringLiteral("test.alpha")));
@@ -273,8 +274,8 @@ TEST_F(NewsTasksTest, AnArticleIsStoredReadAndHandedToTheTab) {
   const int Server = StoreServer();
   TNewsgroupList List;
   List.AddInfoItem(QStringLiteral("test.beta"), kBetaArticles, 1);
-  ASSERT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
-  const int Group = FManager->NNTP_GetNewsgroupID(Server, QStringLiteral("test.beta"));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
+  const int Group = NewsDatabaseCalls(FManager)->NNTP_GetNewsgroupID(Server, QStringLiteral("test.beta"));
   // An article is stored into the row of its header.
   auto& Headers = NewTask<TNNTPHeadersResourceElement>(Address(QStringLiteral("test.beta")));
   Headers.SetNewsgroupID(Group);
@@ -296,10 +297,11 @@ TEST_F(NewsTasksTest, AnArticleIsStoredReadAndHandedToTheTab) {
     EXPECT_EQ(FTab.Subject, QStringLiteral("test.beta article 7"));
   }
   TArticle Stored;
-  ASSERT_TRUE(FManager->NNTP_GetArticle(Group, Article.MessageID(), Stored));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetArticle(Group, Article.MessageID(), Stored));
   EXPECT_EQ(Stored.Subject(), QStringLiteral("test.beta article 7"));
   TNNTPHeaderInfo Header;
-  ASSERT_TRUE(FManager->NNTP_GetHeader(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"), Article.MessageID(), Header));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetHeader(QStringLiteral("127.0.0.1"), QStringLiteral("test.beta"),
+                                                          Article.MessageID(), Header));
   EXPECT_NE(Header.Flags & 0x20, 0) << "stored as read";
   EXPECT_TRUE(Article.GetInfoString().contains(QStringLiteral(", NewsGroup:test.beta, MessageID:")));
 
@@ -313,16 +315,16 @@ TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
   ASSERT_GT(StoreServer(), 0);
   TNewsgroupList List;
   List.AddInfoItem(QStringLiteral("test.alpha"), 1500, 1);
-  ASSERT_TRUE(FManager->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
-  const int Sent = FManager->NNTP_GetFolderID(2);
-  const int Drafts = FManager->NNTP_GetFolderID(3);
-  const int Templates = FManager->NNTP_GetFolderID(4);
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_UpdateServerDate(QStringLiteral("127.0.0.1"), 0, List));
+  const int Sent = NewsDatabaseCalls(FManager)->NNTP_GetFolderID(2);
+  const int Drafts = NewsDatabaseCalls(FManager)->NNTP_GetFolderID(3);
+  const int Templates = NewsDatabaseCalls(FManager)->NNTP_GetFolderID(4);
   ASSERT_GT(Sent, 0);
   ASSERT_GT(Drafts, 0);
   ASSERT_GT(Templates, 0);
   const auto LocalIDs = [&](int aFolder) {
     TNNTPHeaderInfoArray Headers;
-    EXPECT_TRUE(FManager->NNTP_GetLocalArtHeaders(aFolder, 0x01, Headers));
+    EXPECT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetLocalArtHeaders(aFolder, 0x01, Headers));
     QList<int> IDs;
     for (const TNNTPHeaderInfo& Header : Headers) IDs.append(Header.ID);
     return IDs;
@@ -331,7 +333,7 @@ TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
     TArticle Local;
     Local.EditMessage().Subject = aSubject;
     Local.EditMessage().Body = QStringLiteral("local");
-    EXPECT_TRUE(FManager->NNTP_InsertLocalArticle(Local, aFolder, 0, 0, QString()));
+    EXPECT_TRUE(NewsDatabaseCalls(FManager)->NNTP_InsertLocalArticle(Local, aFolder, 0, 0, QString()));
     return LocalIDs(aFolder).value(0);
   };
   const int Template = StoreLocal(Templates, QStringLiteral("template"));
@@ -381,7 +383,8 @@ TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
   // The server's log-in lives in its record, the password protected there. A post
   // made for an address that (carelessly) carries a user part files the address
   // without it.
-  ASSERT_TRUE(StoreServerLogin(*FManager, Address(), QStringLiteral("reader"), QStringLiteral("s3cret-pass")));
+  ASSERT_TRUE(StoreServerLogin(*NewsDatabaseCalls(FManager), Address(), QStringLiteral("reader"),
+                               QStringLiteral("s3cret-pass")));
   TArticleInfo Info;
   Info.Newsgroups = QStringLiteral("test.alpha");
   Info.Subject = QStringLiteral("Filed with a log-in");
@@ -396,11 +399,12 @@ TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
   int Flags = 0;
   QString StoredAddress;
   TArticle Filed;
-  ASSERT_TRUE(FManager->NNTP_GetLocalArticle(LocalIDs(Sent).last(), Filed, SignatureID, Flags, StoredAddress));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetLocalArticle(LocalIDs(Sent).last(), Filed, SignatureID, Flags,
+                                                                StoredAddress));
   EXPECT_EQ(StoredAddress, Address(QStringLiteral("test.alpha")));
   EXPECT_FALSE(LoggedIn.GetInfoString().contains(QStringLiteral("pass")));
   TNNTPServerInfoArray Servers;
-  ASSERT_TRUE(FManager->NNTP_GetServers(Servers));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetServers(Servers));
   ASSERT_EQ(Servers.size(), 1);
   EXPECT_EQ(Servers[0].username, QStringLiteral("reader"));
   EXPECT_EQ(Servers[0].password, QStringLiteral("s3cret-pass"));

@@ -17,8 +17,9 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/QtDialogService.h"
 #include "resources/ui/uAnnouncerForm.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "storage/core/uSQLite3Lib.h"
+#include "service/manager/uResourceFormRegistry.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir Root;
@@ -30,8 +31,8 @@ int main(int argc, char** argv) {
   QDir().mkpath(Out);
   win::SetSystemFolders(std::make_shared<TTempDataFolders>(Root.path()));
   if (!LoadSQLiteLibrary() && !SQLiteLibraryLoaded()) return 1;
-  TDownloadManager Manager(nullptr);
-  Manager.SetAnnouncerFormFactory(std::make_unique<TAnnouncerFormFactory>());
+  TManagerFixture Manager(nullptr);
+  ResourceFormRegistry(Manager.Get())->SetAnnouncerFormFactory(std::make_unique<TAnnouncerFormFactory>());
   Manager.ShowAnnouncerForm(QStringLiteral("Quillmere (Mail)"), QStringLiteral("3 new messages in the Work account"),
                             0x00F0E0C8, 2);
   Manager.ShowAnnouncerForm(QStringLiteral("Debian news"), QStringLiteral("12 new items"), 0x00404040, 2);

@@ -27,7 +27,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/QtDialogService.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "storage/settings/uSettingsDBThread.h"
@@ -325,16 +325,16 @@ int main(int argc, char** argv) {
     // The language manager renders over a real settings database.
     if (!LoadSQLiteLibrary() && !SQLiteLibraryLoaded()) return 1;
     TRenderSettingsOwner Settings;
-    auto Manager = std::make_unique<TDownloadManager>(nullptr);
+    auto Manager = std::make_unique<TManagerFixture>(nullptr);
     Manager->SetThreadFactory(TManagedThread::SettingsDB, [&](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
-      auto Thread = CreateDatabaseThread<TSettingsDBThread>(&aManager, &Settings, &Settings, &Settings);
+      auto Thread = CreateDatabaseThread<TSettingsDBThread>(DatabaseOwner(&aManager), &Settings, &Settings, &Settings);
       Thread->SetUILanguage([] { return 9; });
       return Thread;
     });
     Manager->StartThread(TManagedThread::SettingsDB);
     RunUntil([&] { return (Manager->InitializedThreads() & DM_STATUS_SETTINGSDB_READY) != 0; }, 20000);
     TLanguageManagerFrmViewer Viewer;
-    const QImage Languages = ShotOfModal([&] { return Viewer.Execute(Manager.get()); }, [](TCustomForm& aForm) {
+    const QImage Languages = ShotOfModal([&] { return Viewer.Execute(Manager->Get()); }, [](TCustomForm& aForm) {
       auto& Dialog = dynamic_cast<TLanguageManagerFrm&>(aForm);
       RunUntil([&] { return Dialog.Status() == 0; }, 20000);
       Dialog.LanguagesLbx->SetItemIndex(2);

@@ -16,8 +16,9 @@
 #include "TempDataFolders.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/SpecialFolders.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uFlagBitmaps.h"
 #include "service/ui/uFlagBitmaps.h"
+#include "support/manager/ManagerFixture.h"
 #include "ui/controls/uImgLibrary.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr int kZoom = 4;
 const QColor kInk(40, 40, 40);
 
 bool Render(TDownloadManager& aManager, const QString& aFile) {
-  const int Flags = aManager.FlagBitmapCount();
+  const int Flags = FlagBitmaps(&aManager)->FlagBitmapCount();
   // The flags drawn as a list draws them: each centred in its row's cell.
   TBitmap Strip;
   Strip.SetPixelFormat(pf32bit);
@@ -78,9 +79,9 @@ int main(int argc, char** argv) {
   CreateGlobalImgLibrary();
   bool Saved = false;
   {
-    TDownloadManager Manager(nullptr);
+    TManagerFixture Manager(nullptr);
     Manager.LoadBitmaps();
-    Saved = Render(Manager, Output + QStringLiteral("/flag-bitmaps.png"));
+    Saved = Render(*Manager.Get(), Output + QStringLiteral("/flag-bitmaps.png"));
   }
   DestroyGlobalImgLibrary();
   win::SetSystemFolders(nullptr);

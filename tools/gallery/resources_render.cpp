@@ -28,9 +28,11 @@
 #include "resources/ui/uDomainEditorFrm.h"
 #include "resources/ui/uDownloadForm.h"
 #include "resources/ui/uLoginDialog.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "ui/controls/uImgLibrary.h"
+#include "service/manager/uDocumentPanelCalls.h"
+#include "service/manager/uResourceFormRegistry.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ int main(int argc, char** argv) {
   }
 
   {
-    TDownloadManager Manager(nullptr);
+    TManagerFixture Manager(nullptr);
     const std::vector<TDownloaderThreadInfo> Rows = {
         Sample("debian-12-netinst.iso", "https://cdimage.example.org/debian-12-netinst.iso", DOWNLOAD_ROW_RUNNING,
                412 * 1024 * 1024, 658 * 1024 * 1024, 94),
@@ -156,8 +158,8 @@ int main(int argc, char** argv) {
     Manager.StartThread(TManagedThread::FileDownloaderManager);
     auto Launcher = std::make_unique<TDownloadFormViewer>();
     TDownloadFormViewer* Viewer = Launcher.get();
-    Manager.SetDownloadFormViewer(std::move(Launcher));
-    Manager.ShowDownloadDlg();
+    ResourceFormRegistry(Manager.Get())->SetDownloadFormViewer(std::move(Launcher));
+    DocumentPanelCalls(Manager.Get())->ShowDownloadDlg();
     if (TDownloadForm* Form = Viewer->DownloadsForm()) {
       Form->FQueueLb->SetItemIndex(4);
       Form->UpdateButtons();

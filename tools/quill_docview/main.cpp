@@ -14,7 +14,7 @@
 #include "html/dom/uHtmlGlobalLists.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uDocumentPanelCalls.h"
 #include "uDocViewForm.h"
 
 int main(int argc, char** argv) {
@@ -33,12 +33,12 @@ int main(int argc, char** argv) {
   TDownloadManager* manager = module != nullptr ? module->DownloadManager() : nullptr;
   QElapsedTimer waited;
   waited.start();
-  while ((manager == nullptr || manager->Status() != 0) && waited.elapsed() < 60000) {
+  while ((manager == nullptr || DocumentPanelCalls(manager)->Status() != 0) && waited.elapsed() < 60000) {
     win::ProcessMessages();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     manager = module != nullptr ? module->DownloadManager() : nullptr;
   }
-  if (manager == nullptr || manager->Status() != 0) {
+  if (manager == nullptr || DocumentPanelCalls(manager)->Status() != 0) {
     std::fputs("quill_docview: the service object did not start\n", stderr);
     return 1;
   }

@@ -10,6 +10,7 @@
 
 class TBookmark;
 class TBookmarkList;
+class TCommonBookmark;
 class TDownloadManager;
 class TFTPBookmark;
 class TIRCBookmark;
@@ -38,6 +39,7 @@ class IBookmarkDatabaseCalls {
   virtual bool Bookmark_GetFullBookmarkPath(int aParentID, QString& aPath) = 0;
   virtual bool Bookmark_CheckURI(const QString& aURI) = 0;
   virtual int Bookmark_RootBookmarkID() = 0;  // -1 without the thread
+  virtual bool Bookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren) = 0;
   // FTP, IRC and media bookmarks, each family on its own thread and tree.
   virtual void FTPBookmark_SelectAll(win::HWND aHandle) = 0;
   virtual int FTPBookmark_RootBookmarkID() = 0;
@@ -49,6 +51,7 @@ class IBookmarkDatabaseCalls {
   virtual void FTPBookmark_DeleteBookmark(int aID, win::HWND aHandle) = 0;
   virtual bool FTPBookmark_DeleteBookmark(int aID) = 0;
   virtual bool FTPBookmark_UpdateBookmark(const TFTPBookmark& aBookmark, win::HWND aHandle) = 0;
+  virtual bool FTPBookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren) = 0;
   virtual void IRCBookmark_SelectAll(win::HWND aHandle) = 0;
   virtual int IRCBookmark_RootBookmarkID() = 0;
   virtual void IRCBookmark_Insert(const TIRCBookmark& aBookmark) = 0;
@@ -66,6 +69,8 @@ class IBookmarkDatabaseCalls {
   virtual void MPBookmark_DeleteBookmark(int aID, win::HWND aHandle) = 0;
   virtual bool MPBookmark_DeleteBookmark(int aID) = 0;
   virtual bool MPBookmark_UpdateBookmark(const TMPBookmark& aBookmark, win::HWND aHandle) = 0;
+  virtual bool MPBookmark_UpdateBookmarkName(TMPBookmark& aBookmark) = 0;
+  virtual bool MPBookmark_SelectAllFolders(TBookmarkList& aList) = 0;
 
  protected:
   ~IBookmarkDatabaseCalls() = default;

@@ -22,6 +22,8 @@ class IDocumentPanelCalls {
   virtual int GetContentTypeAction(const QString& aContentType) = 0;
   // The downloads window shown.
   virtual void ShowDownloadDlg() = 0;
+  // The number of pictures in the image list.
+  virtual int ImageCount() = 0;
   // Image aIndex of the image list drawn fitted into the rectangle, under the
   // list's lock; nothing for an index outside the list.
   virtual void FitImageOnRect(int aIndex, gfx::TDeviceContext* aDestHDC, const TRect& aDestRect) = 0;

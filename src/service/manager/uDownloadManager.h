@@ -492,19 +492,20 @@ class TDownloadManager final : public TDMSettings,
   bool NNTP_GetServerDate(const QString& aHost, TDateTime& aRsltDate);
   bool NNTP_UpdateServerDate(const QString& aHost, TDateTime aPrevDateTime, TNewsgroupList& aNewsGroupsList) override;
   bool NNTP_StoreHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
-                         int aMin, int aMax, int aMaxArt);
-  bool NNTP_StoreHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aMin, int aMax, int aMaxArt);
+                         int aMin, int aMax, int aMaxArt) override;
+  bool NNTP_StoreHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aMin, int aMax,
+                         int aMaxArt) override;
   bool NNTP_GetHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
                        int aOrder) override;
   bool NNTP_GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder) override;
   bool NNTP_GetHeader(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
-                      TNNTPHeaderInfo& aHeaderInfo);
+                      TNNTPHeaderInfo& aHeaderInfo) override;
   bool NNTP_StoreArticle(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                          const TArticle& aArticle, int aFlags) override;
   bool NNTP_StoreArticle(int aNewsgroupID, const QString& aMessageID, const TArticle& aArticle, int aFlags) override;
   bool NNTP_GetArticle(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                        TArticle& aArticle);
-  bool NNTP_GetArticle(int aNewsgroupID, const QString& aMessageID, TArticle& aArticle);
+  bool NNTP_GetArticle(int aNewsgroupID, const QString& aMessageID, TArticle& aArticle) override;
   bool NNTP_SetArticleRead(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                            bool aRead) override;
   bool NNTP_SetArticleRead(int aNewsgroupID, const QString& aMessageID, bool aRead) override;
@@ -520,7 +521,7 @@ class TDownloadManager final : public TDMSettings,
   bool NNTP_ToggleMessageFlags(int aLabelIndex, TIntegerDynArray& aSelection, bool aIsLocalFolder) override;
   bool NNTP_GetArtFlags(TArticlesFlagsCfgArray& aItemArray) override;
   bool NNTP_SetArtFlags(TArticlesFlagsCfgArray& aItemArray) override;
-  int NNTP_GetNewsgroupID(int aServerID, const QString& aNewsgroup);  // 0 on failure
+  int NNTP_GetNewsgroupID(int aServerID, const QString& aNewsgroup) override;  // 0 on failure
   bool NNTP_GetNewsgroupSubscription(TNNTPSubscriptionInfoArray& aSubscriptionArray) override;
   // A news address: its host is the server and its first path segment, decoded,
   // the newsgroup. Unsubscribing deletes the group's articles when the news
@@ -587,7 +588,7 @@ class TDownloadManager final : public TDMSettings,
   int EMAIL_GetFolderID(int aMessageID) override;                   // 0 on failure
   bool EMAIL_GetFolderPath(int aFolderID, const QString& aSeparator, QString& aPath) override;
   bool EMAIL_FolderIsRemote(int aFolderID) override;
-  bool EMAIL_FolderHasFlagParent(int aAccountID, int aFolderID, int aParentFlag);
+  bool EMAIL_FolderHasFlagParent(int aAccountID, int aFolderID, int aParentFlag) override;
   bool EMAIL_MessageHasFlagParent(int aAccountID, int aMessageID, int aParentFlag) override;
   bool EMAIL_UnReadCount(int aFolderID, int& aCount) override;  // the count is 0 first
   bool EMAIL_GetHeaders(int aFolderID, int aOrder, TEmailHeaderInfoArray& aHeaderArray,
@@ -618,7 +619,7 @@ class TDownloadManager final : public TDMSettings,
   // 0 on failure.
   int EMAIL_CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName, const QString& aSeparator,
                                 const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType) override;
-  int EMAIL_GetIMAPSubFolderID(int aAccountID, const QString& aMailBoxName, const QString& aSeparator);
+  int EMAIL_GetIMAPSubFolderID(int aAccountID, const QString& aMailBoxName, const QString& aSeparator) override;
   bool EMAIL_GetUIDValidatyNext(int aFolderID, QString& aUIDValidity, QString& aUIDNext) override;  // emptied first
   bool EMAIL_StoreUIDNext(int aFolderID, qint64 aUIDNext) override;
   bool EMAIL_GetLastInternalDate(int aFolderID, TDateTime& aDate) override;                          // 0 first
@@ -761,7 +762,7 @@ class TDownloadManager final : public TDMSettings,
   bool Bookmark_CheckURI(const QString& aURI) override;
   int Bookmark_RootBookmarkID() override;  // -1 without the thread
   // Replaces the data of RootBookmark's item with the bookmark's id.
-  bool Bookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren);
+  bool Bookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren) override;
   // Staged; true once the query is with the thread. The answer carries its SearchID.
   bool Bookmark_SearchAutoComplete(win::HWND aHandle, TBookmarkACData& aQuery);
   bool Bookmark_CopyToACData(TBookmarkACData& aResults);
@@ -782,7 +783,7 @@ class TDownloadManager final : public TDMSettings,
   bool FTPBookmark_CopySingleResult(TCommonBookmark& aBookmark, int aID);
   bool FTPBookmark_CopyResults(int aParentID, TCommonBookmark*& aParentBookmark);
   bool FTPBookmark_SaveAll(win::HWND aHandle, TBookmarkList& aList) override;
-  bool FTPBookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren);
+  bool FTPBookmark_SearchBookmark(const TCommonBookmark& aBookmark, bool& aHasChildren) override;
   bool FTPBookmark_SelectParentBookmark(int aParentID, TFTPBookmark& aBookmark, bool& aReplaced) override;
   bool FTPBookmark_GetFullBookmarkPath(int aParentID, QString& aPath) override;
   void FTPBookmark_DeleteBookmark(int aID, win::HWND aHandle) override;
@@ -818,8 +819,8 @@ class TDownloadManager final : public TDMSettings,
   void MPBookmark_DeleteBookmark(int aID, win::HWND aHandle) override;
   bool MPBookmark_DeleteBookmark(int aID) override;
   bool MPBookmark_UpdateBookmark(const TMPBookmark& aBookmark, win::HWND aHandle) override;
-  bool MPBookmark_UpdateBookmarkName(TMPBookmark& aBookmark);
-  bool MPBookmark_SelectAllFolders(TBookmarkList& aList);
+  bool MPBookmark_UpdateBookmarkName(TMPBookmark& aBookmark) override;
+  bool MPBookmark_SelectAllFolders(TBookmarkList& aList) override;
 
   // The bookmark trees of the four kinds, owned here; main thread. Setting one
   // frees the tree it replaces; the Destroy functions free theirs.
@@ -1103,7 +1104,7 @@ class TDownloadManager final : public TDMSettings,
   TResourceElement* AddImageResource(TResourceElement* aElement);
   bool SearchImageResource(qint32 aResourceID);
   bool CopyImageResource(qint32 aResourceID, TResourceElement* aDstResource) override;
-  int ImageCount();
+  int ImageCount() override;
   // Image aIndex of the image list drawn fitted into the rectangle, under the
   // list's lock; nothing for an index outside the list.
   void FitImageOnRect(int aIndex, gfx::TDeviceContext* aDestHDC, const TRect& aDestRect) override;

@@ -45,6 +45,7 @@ class IEmailDatabaseCalls {
   virtual int EMAIL_GetFolderID(int aMessageID) = 0;                   // 0 on failure
   virtual bool EMAIL_GetFolderPath(int aFolderID, const QString& aSeparator, QString& aPath) = 0;
   virtual bool EMAIL_FolderIsRemote(int aFolderID) = 0;
+  virtual bool EMAIL_FolderHasFlagParent(int aAccountID, int aFolderID, int aParentFlag) = 0;
   virtual bool EMAIL_MessageHasFlagParent(int aAccountID, int aMessageID, int aParentFlag) = 0;
   virtual bool EMAIL_UnReadCount(int aFolderID, int& aCount) = 0;  // the count is 0 first
   virtual bool EMAIL_GetHeaders(int aFolderID, int aOrder, TEmailHeaderInfoArray& aHeaderArray,
@@ -76,6 +77,7 @@ class IEmailDatabaseCalls {
   // 0 on failure.
   virtual int EMAIL_CreateIMAPSubFolder(int aAccountID, const QString& aMailBoxName, const QString& aSeparator,
                                         const net::TImapMailbox& aMailBox, TIMAP4SearchType& aSearchType) = 0;
+  virtual int EMAIL_GetIMAPSubFolderID(int aAccountID, const QString& aMailBoxName, const QString& aSeparator) = 0;
   virtual bool EMAIL_GetUIDValidatyNext(int aFolderID, QString& aUIDValidity, QString& aUIDNext) = 0;  // emptied first
   // Stored once a download reached its end; an empty value makes the next check fetch anew.
   virtual bool EMAIL_StoreUIDNext(int aFolderID, qint64 aUIDNext) = 0;

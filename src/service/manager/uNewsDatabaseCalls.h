@@ -27,9 +27,16 @@ class INewsDatabaseCalls {
   virtual bool NNTP_GetHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
                                int aOrder) = 0;
   virtual bool NNTP_GetHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aOrder) = 0;
+  virtual bool NNTP_StoreHeaders(const QString& aHost, const QString& aNewsgroup, TNNTPHeaderInfoArray& aHeaderArray,
+                                 int aMin, int aMax, int aMaxArt) = 0;
+  virtual bool NNTP_StoreHeaders(int aNewsgroupID, TNNTPHeaderInfoArray& aHeaderArray, int aMin, int aMax,
+                                 int aMaxArt) = 0;
+  virtual bool NNTP_GetHeader(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
+                              TNNTPHeaderInfo& aHeaderInfo) = 0;
   virtual bool NNTP_StoreArticle(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                                  const TArticle& aArticle, int aFlags) = 0;
   virtual bool NNTP_StoreArticle(int aNewsgroupID, const QString& aMessageID, const TArticle& aArticle, int aFlags) = 0;
+  virtual bool NNTP_GetArticle(int aNewsgroupID, const QString& aMessageID, TArticle& aArticle) = 0;
   virtual bool NNTP_SetArticleRead(const QString& aHost, const QString& aNewsgroup, const QString& aMessageID,
                                    bool aRead) = 0;
   virtual bool NNTP_SetArticleRead(int aNewsgroupID, const QString& aMessageID, bool aRead) = 0;
@@ -41,6 +48,7 @@ class INewsDatabaseCalls {
   virtual bool NNTP_GetArtFlags(TArticlesFlagsCfgArray& aItemArray) = 0;
   virtual bool NNTP_SetArtFlags(TArticlesFlagsCfgArray& aItemArray) = 0;
   virtual bool NNTP_GetNewsgroupSubscription(TNNTPSubscriptionInfoArray& aSubscriptionArray) = 0;
+  virtual int NNTP_GetNewsgroupID(int aServerID, const QString& aNewsgroup) = 0;  // 0 on failure
   // A news address: its host is the server and its first path segment, decoded,
   // the newsgroup. Unsubscribing deletes the group's articles when the news
   // reader's settings say so.

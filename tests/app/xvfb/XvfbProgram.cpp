@@ -16,7 +16,7 @@
 #include "app/uTabbedForm.h"
 #include "foundation/uStartUpFlags.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uDocumentPanelCalls.h"
 
 void XvfbPump(int aMs) {
   QElapsedTimer Timer;
@@ -81,8 +81,8 @@ TDownloadManager* StartXvfbService(TMainDataModuleForm& aMainForm, TTabbedForm*&
   TMainDataModule* Module = nullptr;
   aWindow = StartXvfbProgram(aMainForm, Module);
   TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
-  if (aWindow == nullptr || Manager == nullptr || !XvfbWaitFor([&] { return Manager->Status() == 0; }, 60000))
-    return nullptr;
+  if (aWindow == nullptr || Manager == nullptr) return nullptr;
+  if (!XvfbWaitFor([&] { return DocumentPanelCalls(Manager)->Status() == 0; }, 60000)) return nullptr;
   aWindow->SetWindowState(wsMinimized);
   XvfbPump(300);
   return Manager;

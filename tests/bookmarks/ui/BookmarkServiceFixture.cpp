@@ -2,20 +2,21 @@
 
 #include "bookmarks/uBookmarksDBThread.h"
 #include "storage/core/StorageTestSupport.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 constexpr win::DWORD kPatience = 30000;
 }  // namespace
 
 void BookmarkServiceFixture::SetUp() {
-  Manager = std::make_unique<TDownloadManager>(&FOwner);
+  Manager = std::make_unique<TManagerFixture>(&FOwner);
   Manager->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aOwner) {
-    return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(&aOwner));
+    return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(DatabaseOwner(&aOwner)));
   });
   Manager->StartThread(TManagedThread::BookmarksDB);
   ASSERT_TRUE(win::RunUntil([&] { return (Manager->InitializedThreads() & DM_STATUS_BOOKMARKSDB_READY) != 0; },
                             kPatience));
-  Link = std::make_unique<TBookmarkServiceLink>(*Manager);
+  Link = std::make_unique<TBookmarkServiceLink>(*Manager->Get());
   Service = std::make_unique<TCountingBookmarkService>(*Link);
 }
 

@@ -10,6 +10,8 @@
 
 #include "ManagerTestDoubles.h"
 #include "bookmarks/ui/uBookmarkServiceLink.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
+#include "support/manager/ManagerFixture.h"
 
 // Passes every call to the real link and counts the address checks.
 class TCountingBookmarkService final : public IBookmarkExplorerService {
@@ -49,11 +51,11 @@ class BookmarkServiceFixture : public testing::Test {
   int CliInt(const QString& aSQL) const { return CliValue(aSQL).toInt(); }
   // The id of the first folder (by position) directly under aParentID.
   int FirstFolderUnder(int aParentID) const;
-  int RootID() { return Manager->Bookmark_RootBookmarkID(); }
+  int RootID() { return BookmarkDatabaseCalls(Manager->Get())->Bookmark_RootBookmarkID(); }
 
   TPrivateDataFolders FFolders;
   TMainModuleDouble FOwner;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   std::unique_ptr<TBookmarkServiceLink> Link;
   std::unique_ptr<TCountingBookmarkService> Service;
 };

@@ -1,12 +1,13 @@
 #include "bookmarks/ui/ExplorerTestSupport.h"
 
 #include "bookmarks/uBookmark.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 void ExplorerFixture::SetUp() {
   BookmarkServiceFixture::SetUp();
   SetMenuMetrics(std::make_shared<TFixedMenuMetrics>());
   Main = std::make_unique<TMainFormScope>();
-  Main->Form->Manager = Manager.get();
+  Main->Form->Manager = Manager->Get();
   Dialogs = std::make_unique<TInstalledDialogService>();
   Tab = TComponent::Create<TCustomForm>();
   Tab->SetBounds(0, 0, 1000, 800);
@@ -60,7 +61,7 @@ int ExplorerFixture::AddFolder(int aParentID, const QString& aName) {
   Folder.SetBookmarkType(BOOKMARK_TYPE_FOLDER);
   Folder.SetName(aName);
   Folder.SetParentID(aParentID);
-  EXPECT_TRUE(Manager->Bookmark_InsertBookmark(Folder));
+  EXPECT_TRUE(BookmarkDatabaseCalls(Manager->Get())->Bookmark_InsertBookmark(Folder));
   return CliInt(QStringLiteral("SELECT max(id) FROM bookmarks;"));
 }
 
@@ -69,7 +70,7 @@ int ExplorerFixture::AddBookmark(int aParentID, const QString& aName, const QStr
   Row.SetName(aName);
   Row.SetURI(aURI);
   Row.SetParentID(aParentID);
-  EXPECT_TRUE(Manager->Bookmark_InsertBookmark(Row));
+  EXPECT_TRUE(BookmarkDatabaseCalls(Manager->Get())->Bookmark_InsertBookmark(Row));
   return CliInt(QStringLiteral("SELECT max(id) FROM bookmarks;"));
 }
 

@@ -11,6 +11,7 @@
 #include "bookmarks/ui/uBookmarkExplorerDrop.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -147,8 +148,11 @@ TEST_F(WebExplorer, TheMenuShowsWhatTheRowUnderTheMouseAllows) {
   // The speed items show the settings: one checked, "Disabled" for a value out of range.
   const auto Level = [](int aValue) { return aValue >= 1 && aValue <= 5 ? aValue : 0; };
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(Explorer->FBAnimItems[i]->Checked(), i == Level(Manager->BookmarkAnimSpeed())) << i;
-    EXPECT_EQ(Explorer->FBAutoNavItems[i]->Checked(), i == Level(Manager->BookmarkAutoNavSpeed())) << i;
+    EXPECT_EQ(Explorer->FBAnimItems[i]->Checked(), i == Level(ManagerSettings(Manager->Get())->BookmarkAnimSpeed()))
+        << i;
+    EXPECT_EQ(Explorer->FBAutoNavItems[i]->Checked(),
+              i == Level(ManagerSettings(Manager->Get())->BookmarkAutoNavSpeed()))
+        << i;
   }
   // Choosing a speed applies it here and has every window take the settings again.
   Explorer->FBAnimItems[1]->Click();

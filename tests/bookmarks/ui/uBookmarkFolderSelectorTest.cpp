@@ -19,7 +19,7 @@ class FolderSelector : public BookmarkServiceFixture {
   void SetUp() override {
     BookmarkServiceFixture::SetUp();
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = Manager.get();
+    Main->Form->Manager = Manager->Get();
     Dialogs = std::make_unique<TInstalledDialogService>();
     Page.SetName(QStringLiteral("A page"));
     Page.SetURI(QStringLiteral("https://page.test/"));

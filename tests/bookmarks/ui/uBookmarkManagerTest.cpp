@@ -25,6 +25,8 @@
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uSpeedDialCalls.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ class BookmarkManager : public BookmarkServiceFixture {
     // object frees them when it goes.
     CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = Manager.get();
+    Main->Form->Manager = Manager->Get();
     Dialogs = std::make_unique<TInstalledDialogService>();
   }
   void TearDown() override {
@@ -277,7 +279,8 @@ TEST_F(BookmarkManager, KeysAndDialogsThatChangeNothing) {
 TEST_F(BookmarkManager, SpeedDialTiles) {
   Run([&](TBookmarkManager& Form) {
     TTreeNode* Dial = Form.SpeedDialNode();
-    const int Cells = Manager->SpeedDialRows() * Manager->SpeedDialCols();
+    const int Cells =
+        ManagerSettings(Manager->Get())->SpeedDialRows() * ManagerSettings(Manager->Get())->SpeedDialCols();
     ASSERT_GT(Cells, 0);
     ASSERT_EQ(Dial->Count(), Cells) << "one node per cell";
     EXPECT_EQ(Dial->Item(Cells - 1)->Text().toStdString(), "< empty >");
@@ -462,10 +465,11 @@ TEST_F(BookmarkManager, OkStoresTheTreeAndTheTilesAndAFailedStoreKeepsTheEdits) 
     EXPECT_EQ(Newer->Item(0)->Count(), 99);
   });
   QStringList Stored;
-  for (int I = 0; I < Manager->SpeedDialRows() * Manager->SpeedDialCols(); ++I) {
+  for (int I = 0;
+       I < ManagerSettings(Manager->Get())->SpeedDialRows() * ManagerSettings(Manager->Get())->SpeedDialCols(); ++I) {
     QString URI;
     QString Title;
-    if (Manager->GetSpeedDialInfo(I, URI, Title)) Stored << URI;
+    if (SpeedDialCalls(Manager->Get())->GetSpeedDialInfo(I, URI, Title)) Stored << URI;
   }
   EXPECT_TRUE(Stored.contains(QStringLiteral("https://tile.test/")));
   EXPECT_FALSE(Stored.contains(QStringLiteral("https://beyond.test/")));

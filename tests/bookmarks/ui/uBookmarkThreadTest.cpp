@@ -5,6 +5,7 @@
 #include "bookmarks/ui/BookmarkServiceFixture.h"
 #include "bookmarks/uBookmarkThread.h"
 #include "support/ReplyWindow.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(BookmarkThreadTest, LoadsAFolderWithItsChildrenAndPath) {
 
 TEST_F(BookmarkThreadTest, AFolderDeletedMeanwhileLoadsTheRootInItsPlace) {
   const int Folder = FirstFolderUnder(RootID());
-  ASSERT_TRUE(Manager->Bookmark_DeleteBookmark(Folder));
+  ASSERT_TRUE(BookmarkDatabaseCalls(Manager->Get())->Bookmark_DeleteBookmark(Folder));
   const TRecordedMessage Reply = Load(Folder);
   EXPECT_EQ(Reply.WParam, 1u);
   EXPECT_EQ(Reply.LParam, 1);

@@ -19,6 +19,8 @@
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -45,9 +47,11 @@ class TTestProfileExplorer final : public TBase {
 struct TIRCExplorerKind : TIRCKind {
   using Explorer = TTestProfileExplorer<TIRCBookmarkExplorer>;
   static constexpr TManagedThread Row = TManagedThread::IRCBookmarksDB;
-  static int Root(TDownloadManager& aManager) { return aManager.IRCBookmark_RootBookmarkID(); }
+  static int Root(TDownloadManager& aManager) { return BookmarkDatabaseCalls(&aManager)->IRCBookmark_RootBookmarkID(); }
   static const char* Prefix() { return "ircbk_"; }
-  static bool Delete(TDownloadManager& aManager, int aID) { return aManager.IRCBookmark_DeleteBookmark(aID); }
+  static bool Delete(TDownloadManager& aManager, int aID) {
+    return BookmarkDatabaseCalls(&aManager)->IRCBookmark_DeleteBookmark(aID);
+  }
   // Confirms the connect dialog with a new nickname.
   static bool ConfirmEdit(TCustomForm& aForm) {
     auto* Dialog = dynamic_cast<TIRCConnectFrm*>(&aForm);
@@ -60,9 +64,11 @@ struct TIRCExplorerKind : TIRCKind {
 struct TFTPExplorerKind : TFTPKind {
   using Explorer = TTestProfileExplorer<TFTPBookmarkExplorer>;
   static constexpr TManagedThread Row = TManagedThread::FTPBookmarksDB;
-  static int Root(TDownloadManager& aManager) { return aManager.FTPBookmark_RootBookmarkID(); }
+  static int Root(TDownloadManager& aManager) { return BookmarkDatabaseCalls(&aManager)->FTPBookmark_RootBookmarkID(); }
   static const char* Prefix() { return "ftpbk_"; }
-  static bool Delete(TDownloadManager& aManager, int aID) { return aManager.FTPBookmark_DeleteBookmark(aID); }
+  static bool Delete(TDownloadManager& aManager, int aID) {
+    return BookmarkDatabaseCalls(&aManager)->FTPBookmark_DeleteBookmark(aID);
+  }
   static bool ConfirmEdit(TCustomForm& aForm) {
     auto* Dialog = dynamic_cast<TFTPConnectFrm*>(&aForm);
     if (Dialog == nullptr) return false;
@@ -96,11 +102,11 @@ class ProfileExplorerTest : public testing::Test {
   }
   void StartDatabase() {
     Manager.SetThreadFactory(TKind::Row, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<typename TKind::Thread>(&aOwner));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<typename TKind::Thread>(DatabaseOwner(&aOwner)));
     });
     Manager.StartThread(TKind::Row);
     ASSERT_TRUE(win::RunUntil([&] { return (Manager.InitializedThreads() & TKind::ReadyBit) != 0; }, kPatience));
-    Main.Form->Manager = &Manager;
+    Main.Form->Manager = Manager.Get();
   }
   void MakeExplorer() {
     Explorer = TComponent::CreateOwned<typename TKind::Explorer>(*Tab);
@@ -126,13 +132,13 @@ class ProfileExplorerTest : public testing::Test {
                    .arg(QLatin1StringView(TKind::Prefix()))
                    .arg(aType)
                    .arg(aName, aHost)
-                   .arg(TKind::Root(Manager)))
+                   .arg(TKind::Root(*Manager.Get())))
         .toInt();
   }
 
   TPrivateDataFolders Folders;
   TMainModuleDouble Owner;
-  TDownloadManager Manager{&Owner};
+  TManagerFixture Manager{&Owner};
   TMainFormScope Main;
   std::unique_ptr<TInstalledDialogService> Dialogs;
   std::unique_ptr<TCustomForm> Tab;
@@ -147,7 +153,7 @@ TYPED_TEST(ProfileExplorerTest, FoldersRowsMenuEditAndDelete) {
   this->MakeExplorer();
   auto* E = this->Explorer;
   ASSERT_TRUE(RunQtUntil([&] { return E->Initialized(); }, kPatience));
-  const int Root = TypeParam::Root(this->Manager);
+  const int Root = TypeParam::Root(*this->Manager.Get());
   EXPECT_EQ(E->RootBookmarkID(), Root);
   E->ShowPanel(10, 10);
   ASSERT_TRUE(this->WaitLoaded());
@@ -233,7 +239,7 @@ TYPED_TEST(ProfileExplorerTest, FoldersRowsMenuEditAndDelete) {
   EXPECT_EQ(E->ParentBookmarkID(), Empty);
   EXPECT_EQ(E->ChildCount(), 0);
   EXPECT_EQ(E->SelectedBookmarkPath(), QStringLiteral("\\Empty\\"));
-  ASSERT_TRUE(TypeParam::Delete(this->Manager, Empty));
+  ASSERT_TRUE(TypeParam::Delete(*this->Manager.Get(), Empty));
   this->ShowFolder(Empty);
   EXPECT_EQ(E->ParentBookmarkID(), Root);
   EXPECT_EQ(E->SelectedBookmarkPath(), QStringLiteral("\\"));

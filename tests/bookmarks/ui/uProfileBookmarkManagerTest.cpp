@@ -28,6 +28,7 @@
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -79,14 +80,14 @@ class ProfileManagerTest : public testing::Test {
   void SetUp() override {
     GlobalTranslations().DefaultEnglishValues();
     CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
-    Manager = std::make_unique<TDownloadManager>(&Owner);
+    Manager = std::make_unique<TManagerFixture>(&Owner);
     Manager->SetThreadFactory(TKind::Row, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<typename TKind::Thread>(&aOwner));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<typename TKind::Thread>(DatabaseOwner(&aOwner)));
     });
     Manager->StartThread(TKind::Row);
     ASSERT_TRUE(win::RunUntil([&] { return (Manager->InitializedThreads() & TKind::ReadyBit) != 0; }, kPatience));
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = Manager.get();
+    Main->Form->Manager = Manager->Get();
     Dialogs = std::make_unique<TInstalledDialogService>();
   }
   void TearDown() override {
@@ -150,7 +151,7 @@ class ProfileManagerTest : public testing::Test {
 
   TPrivateDataFolders Folders;
   TMainModuleDouble Owner;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   std::unique_ptr<TMainFormScope> Main;
   std::unique_ptr<TInstalledDialogService> Dialogs;
   std::deque<QString> Names;

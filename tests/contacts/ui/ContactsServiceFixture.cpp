@@ -6,6 +6,8 @@
 #include "support/IconPackages.h"
 #include "support/ReplyWindow.h"
 #include "ui/controls/uImgLibrary.h"
+#include "service/manager/uContactsDatabaseCalls.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 constexpr win::DWORD kPatience = 20000;
@@ -15,13 +17,13 @@ void ContactsServiceFixture::SetUp() {
   EnsureApplication();
   SetResourceReader(&BuiltInIconPackage);
   CreateGlobalImgLibrary();
-  Manager = std::make_unique<TDownloadManager>(&FOwner);
+  Manager = std::make_unique<TManagerFixture>(&FOwner);
   Manager->SetContactModel(std::make_shared<TContactModelAccess>());
   Manager->StartThread(TManagedThread::ContactsDB);
   const unsigned Bit = ManagedThreadRow(TManagedThread::ContactsDB).ReadyBit;
   ASSERT_TRUE(win::RunUntil([&] { return (Manager->InitializedThreads() & Bit) != 0; }, kPatience));
   Main = std::make_unique<TMainFormScope>();
-  Main->Form->Manager = Manager.get();
+  Main->Form->Manager = Manager->Get();
   Dialogs = std::make_unique<TInstalledDialogService>();
 }
 
@@ -39,16 +41,16 @@ QString ContactsServiceFixture::Cli(const QString& aSQL) const {
 
 std::unique_ptr<TContactFolder> ContactsServiceFixture::Load() {
   TReplyWindow Reply;
-  Manager->Contacts_SelectAll(Reply.Handle());
+  ContactsDatabaseCalls(Manager->Get())->Contacts_SelectAll(Reply.Handle());
   if (Reply.Await(CONTACTSDB_SELECT_ALL_DONE_MSG, kPatience) != 1) return nullptr;
   auto Root = std::make_unique<TContactFolder>();
-  if (!Manager->Contacts_CopyContacts(*Root)) return nullptr;
+  if (!ContactsDatabaseCalls(Manager->Get())->Contacts_CopyContacts(*Root)) return nullptr;
   return Root;
 }
 
 void ContactsServiceFixture::Store(TContactFolder& aRoot) {
   TReplyWindow Reply;
-  Manager->Contacts_SaveAll(Reply.Handle(), aRoot);
+  ContactsDatabaseCalls(Manager->Get())->Contacts_SaveAll(Reply.Handle(), aRoot);
   ASSERT_EQ(Reply.Await(CONTACTSDB_SAVE_ALL_DONE_MSG, kPatience), 1);
 }
 

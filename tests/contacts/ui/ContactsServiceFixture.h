@@ -11,6 +11,7 @@
 #include "ManagerTestDoubles.h"
 #include "contacts/uContactFolder.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "support/manager/ManagerFixture.h"
 
 class ContactsServiceFixture : public testing::Test {
  protected:
@@ -25,7 +26,7 @@ class ContactsServiceFixture : public testing::Test {
 
   TPrivateDataFolders FFolders;
   TMainModuleDouble FOwner;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   std::unique_ptr<TMainFormScope> Main;
   std::unique_ptr<TInstalledDialogService> Dialogs;
 };

@@ -19,6 +19,7 @@
 #include "platform/win/Messages.h"
 #include "resources/elements/uResourceOwners.h"
 #include "support/NginxServer.h"
+#include "service/manager/uContactsDatabaseCalls.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ class ImageDownload : public testing::Test {
   }
 
   void SetUp() override {
-    TDownloadManager& Manager = Fetch.Start(false, false, true, [](TDownloadManager& aManager) {
+    TDownloadManager& Manager = Fetch.Start(false, false, true, [](TManagerFixture& aManager) {
       aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
         return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
       });
@@ -168,8 +169,8 @@ TEST_F(ImageDownload, TwoRowsAskingForOnePictureAtOnceBothHearOfIt) {
   TVCardRowDouble First(1);
   TVCardRowDouble Second(2);
   const QString Address = sServer->Url(QStringLiteral("/slow/medium.png"));
-  ASSERT_TRUE(Fetch.Manager().Contacts_LoadImage(Address, &First, 0));
-  ASSERT_TRUE(Fetch.Manager().Contacts_LoadImage(Address, &Second, 0));
+  ASSERT_TRUE(ContactsDatabaseCalls(&Fetch.Manager())->Contacts_LoadImage(Address, &First, 0));
+  ASSERT_TRUE(ContactsDatabaseCalls(&Fetch.Manager())->Contacts_LoadImage(Address, &Second, 0));
   EXPECT_TRUE(RunQtUntil([&] { return First.Completed == 1 && Second.Completed == 1; }, kPatience))
       << First.Completed << " " << Second.Completed;
 }

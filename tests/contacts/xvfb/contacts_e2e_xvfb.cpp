@@ -39,6 +39,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uContactsDatabaseCalls.h"
 #include "service/manager/uManagerThreads.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "support/ReplyWindow.h"
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir Exported;
     TReplyWindow Reply;
-    if (!Manager->Contacts_Export(Reply.Handle(), Exported.path(), true) ||
+    if (!ContactsDatabaseCalls(Manager)->Contacts_Export(Reply.Handle(), Exported.path(), true) ||
         Reply.Await(CONTACTSDB_EXPORT_DONE_MSG, kPatience) != 1) {
       Result = XvfbFail(kName, "the address book was not exported");
     } else {

@@ -50,7 +50,7 @@ class AddressRows : public ContactsServiceFixture {
     Panel = new TEmailMsgEditorPanel(Main->Form.get());
     Panel->SetParent(Main->Form.get());
     Panel->SetBounds(0, 0, 900, 600);
-    Panel->SetDownloadManager(Manager.get());
+    Panel->SetDownloadManager(Manager->Get());
     Panel->AfterCreation();
     return *Panel;
   }

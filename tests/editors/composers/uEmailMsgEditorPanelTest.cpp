@@ -31,6 +31,8 @@
 #include "support/MailServers.h"
 #include "support/TestCertificates.h"
 #include "ui/tabs/uGenericTabHeader.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -162,8 +164,8 @@ TEST_F(EmailMsgEditorPanelTest, ReplyAndForwardOptionsAttachTheMessage) {
                          {kEditorActionForward, 2, {"message.eml"}}};
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Action * 10 + Case.Option);
-    FManager->SetEmailReplyOptions(Case.Option);
-    FManager->SetEmailForwardOptions(Case.Option);
+    ManagerSettings(FManager)->SetEmailReplyOptions(Case.Option);
+    ManagerSettings(FManager)->SetEmailForwardOptions(Case.Option);
     Open(Case.Action, &Answered);
     const auto Held = Record();
     const TArticleInfo& Info = *Held;
@@ -260,7 +262,8 @@ TEST_F(EmailMsgEditorPanelTest, SendNeedsToAndFromWhileADraftDoesNot) {
   EXPECT_TRUE(Panel->HasTask(kTaskSaveDraft));
   ASSERT_TRUE(Settled());
   TIntegerDynArray IDs;
-  EXPECT_TRUE(FManager->EMAIL_GetMsgIDs(FManager->EMAIL_GetFolderID(Account, EMAIL_FOLDER_DRAFT), IDs));
+  EXPECT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(
+      EmailDatabaseCalls(FManager)->EMAIL_GetFolderID(Account, EMAIL_FOLDER_DRAFT), IDs));
   EXPECT_EQ(IDs.size(), 1u);
   EXPECT_EQ(Boxes->Boxes.size(), 1u);
 }
@@ -337,7 +340,8 @@ TEST_F(EmailMsgEditorPanelTest, SendDeliversToCcAndBccRowsWithTheAttachment) {
   EXPECT_EQ(Server.Envelope(1), (QList<QByteArray>{"alice@test.invalid", "bob@test.invalid", "carol@test.invalid",
                                                    "dave@test.invalid"}));
   TIntegerDynArray Sent;
-  EXPECT_TRUE(FManager->EMAIL_GetMsgIDs(FManager->EMAIL_GetFolderID(Account, EMAIL_FOLDER_SENT), Sent));
+  EXPECT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(
+      EmailDatabaseCalls(FManager)->EMAIL_GetFolderID(Account, EMAIL_FOLDER_SENT), Sent));
   EXPECT_EQ(Sent.size(), 1u);
 }
 

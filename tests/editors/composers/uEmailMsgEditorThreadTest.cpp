@@ -23,6 +23,7 @@
 #include "storage/messages/uEmailFolderTypes.h"
 #include "support/MailServers.h"
 #include "support/TestCertificates.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 
 namespace {
 
@@ -132,10 +133,10 @@ class EmailMsgEditorThreadTest : public testing::Test {
     FPanel.AccountID = FHarness.AddAccount(FAccount);
     ASSERT_GT(FPanel.AccountID, 0);
   }
-  int Folder(int aType) { return FManager->EMAIL_GetFolderID(FPanel.AccountID, aType); }
+  int Folder(int aType) { return EmailDatabaseCalls(FManager)->EMAIL_GetFolderID(FPanel.AccountID, aType); }
   TIntegerDynArray IDsIn(int aType) {
     TIntegerDynArray IDs;
-    static_cast<void>(FManager->EMAIL_GetMsgIDs(Folder(aType), IDs));
+    static_cast<void>(EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(Folder(aType), IDs));
     return IDs;
   }
 
@@ -169,7 +170,7 @@ TEST_F(EmailMsgEditorThreadTest, SendDeliversEveryKindAndFilesTheCopyInSent) {
   ASSERT_EQ(Sent.size(), 1);
   TArticle Stored;
   int SignatureID = 0;
-  ASSERT_TRUE(FManager->EMAIL_GetMessage(Sent[0], Stored, SignatureID, false));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetMessage(Sent[0], Stored, SignatureID, false));
   EXPECT_EQ(Stored.Message().Subject, QStringLiteral("Quarterly figures"));
   ASSERT_EQ(Stored.Message().Bcc.size(), 1);
   EXPECT_EQ(Stored.Message().Bcc[0].Address, QStringLiteral("dave@test.invalid"));
@@ -217,7 +218,7 @@ TEST_F(EmailMsgEditorThreadTest, DraftsAreReplacedAndTemplatesAlwaysAdded) {
   ASSERT_EQ(IDsIn(EMAIL_FOLDER_DRAFT), Drafts);
   TArticle Stored;
   int SignatureID = 0;
-  ASSERT_TRUE(FManager->EMAIL_GetMessage(Drafts[0], Stored, SignatureID, false));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetMessage(Drafts[0], Stored, SignatureID, false));
   EXPECT_EQ(Stored.Message().Subject, QStringLiteral("Second thoughts"));
   TArticleInfo Reopened;
   ASSERT_TRUE(Stored.CopyToInfo(Reopened, false));

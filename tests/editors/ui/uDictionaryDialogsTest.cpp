@@ -19,11 +19,13 @@
 #include "i18n/uLanguageCodes.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uSpellingCalls.h"
+#include "support/manager/ManagerFixture.h"
 #include "storage/core/uMessageNumbers.h"
 #include "support/NginxServer.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uMenuItemEx.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ TEST_F(DictionaryDialogs, ADownloadKeepsTheDialogOpenUntilItEnds) {
     EXPECT_NE(Dialog.ModalResult(), mrNone);
   });
   // No server is set: the download is queued and fails; the launcher still reports it.
-  Manager().SetDictionaryServerURI(QStringLiteral("http://127.0.0.1:9"));
+  ManagerSettings(&Manager())->SetDictionaryServerURI(QStringLiteral("http://127.0.0.1:9"));
   EXPECT_TRUE(Viewer.Execute(Main.Form.get()));
   EXPECT_TRUE(Ran);
 }
@@ -94,7 +96,7 @@ TEST_F(DictionaryDialogs, AStalledDownloadNoLongerHoldsTheDialog) {
     Dialog.Close();
     EXPECT_NE(Dialog.ModalResult(), mrNone);
   });
-  Manager().SetDictionaryServerURI(QStringLiteral("http://127.0.0.1:9"));
+  ManagerSettings(&Manager())->SetDictionaryServerURI(QStringLiteral("http://127.0.0.1:9"));
   EXPECT_TRUE(Viewer.Execute(Main.Form.get()));
 }
 
@@ -122,12 +124,13 @@ TEST_F(DictionaryDialogs, ServedArchiveEndsUpInTheLanguagesMenu) {
   Archive.close();
   ASSERT_TRUE(Nginx.Start()) << Nginx.Error().toStdString();
   // A service object whose spell-checker row runs the real thread.
-  Main.Form->Manager = &FHarness.Start(false, false, false, [](TDownloadManager& aManager) {
-    RegisterSpellChecker(aManager);
-  });
-  Manager().SetDictionaryServerURI(QStringLiteral("http://127.0.0.1:%1").arg(Nginx.HttpPort()));
+  Main.Form->Manager =
+      &FHarness.Start(false, false, false, [](TManagerFixture& aManager) { RegisterSpellChecker(*aManager.Get()); });
+  ManagerSettings(&Manager())->SetDictionaryServerURI(QStringLiteral("http://127.0.0.1:%1").arg(Nginx.HttpPort()));
   ASSERT_TRUE(win::RunUntil(
-      [&] { return win::PostThreadMessage(Manager().ThreadID(TManagedThread::SpellChecker), win::WM_APP, 0, 0); },
+      [&] {
+        return win::PostThreadMessage(FHarness.Fixture().ThreadID(TManagedThread::SpellChecker), win::WM_APP, 0, 0);
+      },
       5000));
 
   // An editor whose languages menu the reload rebuilds.
@@ -146,12 +149,12 @@ TEST_F(DictionaryDialogs, ServedArchiveEndsUpInTheLanguagesMenu) {
     EXPECT_TRUE(RunQtUntil([&] { return Dialog.ModalResult() != mrNone; }, 20000));
   });
   ASSERT_TRUE(Viewer.Execute(Main.Form.get()));
-  EXPECT_TRUE(QFileInfo::exists(TDownloadManager::GetDefaultDicPath() + QStringLiteral("en_GB.dic")));
+  EXPECT_TRUE(QFileInfo::exists(DefaultDictionaryPath() + QStringLiteral("en_GB.dic")));
   // The tab asks for the reload and rebuilds its editors' menus on the answer.
-  ASSERT_TRUE(Manager().SpellChecker_FindDictionaries(Main.Form->Handle()));
+  ASSERT_TRUE(SpellingCalls(&Manager())->SpellChecker_FindDictionaries(Main.Form->Handle()));
   ASSERT_TRUE(RunQtUntil([&] {
     QStringList Dictionaries;
-    return Manager().GetAvlblDics(&Dictionaries) && Dictionaries.contains(QStringLiteral("en_GB"));
+    return SpellingCalls(&Manager())->GetAvlblDics(&Dictionaries) && Dictionaries.contains(QStringLiteral("en_GB"));
   }, 20000));
   Editor->CreateLanguagesSubMenu();
   QStringList Captions;
@@ -180,7 +183,7 @@ TEST_F(DictionaryDialogs, SelectorReadsAndWritesTheEnginesLanguages) {
                          {QString(), 0}};
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Setting.toStdString());
-    Manager().SetCEFWBSpellCheckerDicts(Case.Setting);
+    ManagerSettings(&Manager())->SetCEFWBSpellCheckerDicts(Case.Setting);
     TSpellCheckerDictSelectorLauncher Launcher;
     const TRunnerScope Runner([&](TCustomForm& aForm) {
       auto& Dialog = dynamic_cast<TSpellCheckerDictSelectorFrm&>(aForm);
@@ -193,11 +196,11 @@ TEST_F(DictionaryDialogs, SelectorReadsAndWritesTheEnginesLanguages) {
     });
     EXPECT_TRUE(Launcher.Execute(Main.Form.get()));
     // What was checked is stored back, tags in table order; nothing checked stores an empty setting.
-    const QString Stored = Manager().CEFWBSpellCheckerDicts();
+    const QString Stored = ManagerSettings(&Manager())->CEFWBSpellCheckerDicts();
     EXPECT_EQ(Stored.isEmpty() ? 0 : Stored.split(QLatin1Char(',')).size(), Case.CheckedCount) << Stored.toStdString();
   }
   // Cancel leaves the setting alone.
-  Manager().SetCEFWBSpellCheckerDicts(QStringLiteral("fr"));
+  ManagerSettings(&Manager())->SetCEFWBSpellCheckerDicts(QStringLiteral("fr"));
   TSpellCheckerDictSelectorLauncher Launcher;
   const TRunnerScope Runner([&](TCustomForm& aForm) {
     auto& Dialog = dynamic_cast<TSpellCheckerDictSelectorFrm&>(aForm);
@@ -205,7 +208,7 @@ TEST_F(DictionaryDialogs, SelectorReadsAndWritesTheEnginesLanguages) {
     Dialog.CancelBtnClick();
   });
   EXPECT_FALSE(Launcher.Execute(Main.Form.get()));
-  EXPECT_EQ(Manager().CEFWBSpellCheckerDicts(), QStringLiteral("fr"));
+  EXPECT_EQ(ManagerSettings(&Manager())->CEFWBSpellCheckerDicts(), QStringLiteral("fr"));
 }
 
 }  // namespace

@@ -17,9 +17,12 @@
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
+#include "service/manager/uSpellingCalls.h"
 #include "service/manager/uSpellingTaskLink.h"
 #include "support/TestDictionaries.h"
 #include "ui/controls/uMenuItemEx.h"
+#include "service/manager/uManagerSettings.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -135,14 +138,14 @@ class MsgEditorSpelling : public testing::Test {
   void SetUp() override {
     (void)LoadHunspellLibrary();
     ASSERT_TRUE(Dicts.IsValid());
-    RegisterSpellChecker(Manager);
+    RegisterSpellChecker(*Manager.Get());
     Manager.StartThread(TManagedThread::SpellChecker);
     ASSERT_TRUE(win::RunUntil(
         [&] { return win::PostThreadMessage(Manager.ThreadID(TManagedThread::SpellChecker), win::WM_APP, 0, 0); },
         5000));
-    Manager.SetMustCheckSpelling(true);
-    Manager.SetSpellCheckLang(QStringLiteral("en_US"));
-    Main.Form->Manager = &Manager;
+    ManagerSettings(Manager.Get())->SetMustCheckSpelling(true);
+    ManagerSettings(Manager.Get())->SetSpellCheckLang(QStringLiteral("en_US"));
+    Main.Form->Manager = Manager.Get();
     Form = TComponent::Create<TCustomForm>();
     Form->SetBounds(0, 0, 700, 220);
     Form->Show();
@@ -160,9 +163,9 @@ class MsgEditorSpelling : public testing::Test {
   bool Settled() { return RunQtUntil([&] { return !Panel->FChecking; }, 10000); }
 
   TPrivateDataFolders Folders;
-  TTestDictionaries Dicts{TDownloadManager::GetDefaultDicPath(), {QStringLiteral("en_US")}};
+  TTestDictionaries Dicts{DefaultDictionaryPath(), {QStringLiteral("en_US")}};
   TMainModuleDouble Owner;
-  TDownloadManager Manager{&Owner};
+  TManagerFixture Manager{&Owner};
   TMainFormScope Main;
   TInstalledDialogService Boxes;
   std::unique_ptr<TCustomForm> Form;

@@ -9,7 +9,9 @@
 #include "editors/ui/uSpellCheckForm.h"
 #include "editors/uHunSpell.h"
 #include "editors/ui/uSpellCheckerLink.h"
+#include "service/manager/uSpellingCalls.h"
 #include "support/TestDictionaries.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -35,12 +37,12 @@ class SpellCheckForm : public testing::Test {
   void SetUp() override {
     (void)LoadHunspellLibrary();
     ASSERT_TRUE(Dicts.IsValid());
-    RegisterSpellChecker(Manager);
+    RegisterSpellChecker(*Manager.Get());
     Manager.StartThread(TManagedThread::SpellChecker);
     ASSERT_TRUE(win::RunUntil(
         [&] { return win::PostThreadMessage(Manager.ThreadID(TManagedThread::SpellChecker), win::WM_APP, 0, 0); },
         5000));
-    Main.Form->Manager = &Manager;
+    Main.Form->Manager = Manager.Get();
   }
   void TearDown() override {
     Main.Form->Manager = nullptr;
@@ -53,9 +55,9 @@ class SpellCheckForm : public testing::Test {
   }
 
   TPrivateDataFolders Folders;
-  TTestDictionaries Dicts{TDownloadManager::GetDefaultDicPath(), {QStringLiteral("en_US")}};
+  TTestDictionaries Dicts{DefaultDictionaryPath(), {QStringLiteral("en_US")}};
   TMainModuleDouble Owner;
-  TDownloadManager Manager{&Owner};
+  TManagerFixture Manager{&Owner};
   TMainFormScope Main;
   TFakeMsgEditor Editor;
   TSpellCheckFrmViewer Viewer;

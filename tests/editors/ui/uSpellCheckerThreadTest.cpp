@@ -9,7 +9,8 @@
 #include "editors/uSpellCheckerThread.h"
 #include "editors/ui/uSpellCheckerLink.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uSpellingCalls.h"
 #include "support/ReplyWindow.h"
 #include "support/TestDictionaries.h"
 
@@ -34,7 +35,7 @@ class SpellCheckerThread : public testing::Test {
   void SetUp() override {
     (void)LoadHunspellLibrary();
     ASSERT_TRUE(Dicts.IsValid());
-    RegisterSpellChecker(Manager);
+    RegisterSpellChecker(*Manager.Get());
     Manager.StartThread(TManagedThread::SpellChecker);
     // Posts reach the thread once its queue exists.
     ASSERT_TRUE(win::RunUntil(
@@ -45,15 +46,15 @@ class SpellCheckerThread : public testing::Test {
 
   QStringList Available() {
     QStringList List;
-    (void)Manager.GetAvlblDics(&List);
+    (void)SpellingCalls(Manager.Get())->GetAvlblDics(&List);
     List.sort();
     return List;
   }
 
   TPrivateDataFolders Folders;
-  TTestDictionaries Dicts{TDownloadManager::GetDefaultDicPath(), {QStringLiteral("en_US"), QStringLiteral("fr_FR")}};
+  TTestDictionaries Dicts{DefaultDictionaryPath(), {QStringLiteral("en_US"), QStringLiteral("fr_FR")}};
   TMainModuleDouble Owner;
-  TDownloadManager Manager{&Owner};
+  TManagerFixture Manager{&Owner};
   TReplyWindow Window;
 };
 
@@ -67,9 +68,12 @@ TEST_F(SpellCheckerThread, TasksQueuedQuicklyAreAnsweredInOrderEachByItsOwnMessa
   const win::HWND Handle = Window.Handle();
   TWordList English = Sentence();
   TWordList French = {{QStringLiteral("café"), 0, true}, {QStringLiteral("maisonn"), 5, true}};
-  ASSERT_TRUE(Manager.SpellChecker_AddSpellingTask(English, Handle, 11, false, 0, 0, INT_MAX, QStringLiteral("en_US")));
-  ASSERT_TRUE(Manager.SpellChecker_AddSpellingTask(QStringLiteral("brwon"), Handle, 12, QStringLiteral("en_US")));
-  ASSERT_TRUE(Manager.SpellChecker_AddSpellingTask(French, Handle, 13, false, 0, 0, INT_MAX, QStringLiteral("fr_FR")));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())
+                  ->SpellChecker_AddSpellingTask(English, Handle, 11, false, 0, 0, INT_MAX, QStringLiteral("en_US")));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())
+                  ->SpellChecker_AddSpellingTask(QStringLiteral("brwon"), Handle, 12, QStringLiteral("en_US")));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())
+                  ->SpellChecker_AddSpellingTask(French, Handle, 13, false, 0, 0, INT_MAX, QStringLiteral("fr_FR")));
   ASSERT_TRUE(win::RunUntil([&] { return Window.Messages().size() >= 3; }, 10000));
   ASSERT_EQ(Window.Messages().size(), 3u);
   EXPECT_EQ(Window.Messages()[0].Msg, SPELLCHECK_WORDLIST_DONE_MSG);
@@ -78,12 +82,12 @@ TEST_F(SpellCheckerThread, TasksQueuedQuicklyAreAnsweredInOrderEachByItsOwnMessa
   EXPECT_EQ(Window.Messages()[1].WParam, 12u);
   EXPECT_EQ(Window.Messages()[2].Msg, SPELLCHECK_WORDLIST_DONE_MSG);
   EXPECT_EQ(Window.Messages()[2].WParam, 13u);
-  ASSERT_TRUE(Manager.SpellChecker_CopyWordListResults(English, Handle, 11));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())->SpellChecker_CopyWordListResults(English, Handle, 11));
   EXPECT_EQ(Flags(English), (std::vector<bool>{false, true, false, true}));
   QStringList Suggestions;
-  ASSERT_TRUE(Manager.SpellChecker_CopySuggestResults(Suggestions, Handle, 12));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())->SpellChecker_CopySuggestResults(Suggestions, Handle, 12));
   EXPECT_TRUE(Suggestions.contains(QStringLiteral("brown"))) << Suggestions.join(u',').toStdString();
-  ASSERT_TRUE(Manager.SpellChecker_CopyWordListResults(French, Handle, 13));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())->SpellChecker_CopyWordListResults(French, Handle, 13));
   EXPECT_EQ(Flags(French), (std::vector<bool>{true, false}));
 }
 
@@ -109,12 +113,13 @@ TEST_F(SpellCheckerThread, RangesAndNextWordSearches) {
   for (const Case& C : Cases) {
     TWordList Words = Sentence();
     ++ID;
-    ASSERT_TRUE(Manager.SpellChecker_AddSpellingTask(Words, Handle, ID, C.SingleWord, C.WordIdx, C.Start, C.End,
-                                                     QStringLiteral("en_US")));
+    ASSERT_TRUE(SpellingCalls(Manager.Get())
+                    ->SpellChecker_AddSpellingTask(Words, Handle, ID, C.SingleWord, C.WordIdx, C.Start, C.End,
+                                                   QStringLiteral("en_US")));
     const win::UINT Done = C.SingleWord ? SPELLCHECK_NEXTWORD_DONE_MSG : SPELLCHECK_WORDLIST_DONE_MSG;
     ASSERT_EQ(Window.Await(Done), static_cast<int>(ID)) << C.Name;
-    ASSERT_TRUE(C.SingleWord ? Manager.SpellChecker_CopyNextWordResults(Words, Handle, ID)
-                             : Manager.SpellChecker_CopyWordListResults(Words, Handle, ID));
+    ASSERT_TRUE(C.SingleWord ? SpellingCalls(Manager.Get())->SpellChecker_CopyNextWordResults(Words, Handle, ID)
+                             : SpellingCalls(Manager.Get())->SpellChecker_CopyWordListResults(Words, Handle, ID));
     EXPECT_EQ(Flags(Words), C.Expected) << C.Name;
   }
 }
@@ -123,31 +128,34 @@ TEST_F(SpellCheckerThread, AnUnknownLanguageKeepsThePreviousDictionary) {
   const win::HWND Handle = Window.Handle();
   TWordList Words = Sentence();
   // Nothing selected yet and the language refused: every word is misspelt.
-  ASSERT_TRUE(Manager.SpellChecker_AddSpellingTask(Words, Handle, 1, false, 0, 0, INT_MAX, QStringLiteral("../en_US")));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())
+                  ->SpellChecker_AddSpellingTask(Words, Handle, 1, false, 0, 0, INT_MAX, QStringLiteral("../en_US")));
   ASSERT_EQ(Window.Await(SPELLCHECK_WORDLIST_DONE_MSG), 1);
-  ASSERT_TRUE(Manager.SpellChecker_CopyWordListResults(Words, Handle, 1));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())->SpellChecker_CopyWordListResults(Words, Handle, 1));
   EXPECT_EQ(Flags(Words), (std::vector<bool>(4, false)));
   Words = Sentence();
-  ASSERT_TRUE(Manager.SpellChecker_AddSpellingTask(Words, Handle, 2, false, 0, 0, INT_MAX, QStringLiteral("en_US")));
-  ASSERT_TRUE(Manager.SpellChecker_AddSpellingTask(Words, Handle, 3, false, 0, 0, INT_MAX, QStringLiteral("de_DE")));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())
+                  ->SpellChecker_AddSpellingTask(Words, Handle, 2, false, 0, 0, INT_MAX, QStringLiteral("en_US")));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())
+                  ->SpellChecker_AddSpellingTask(Words, Handle, 3, false, 0, 0, INT_MAX, QStringLiteral("de_DE")));
   ASSERT_TRUE(win::RunUntil([&] { return Window.CountOf(SPELLCHECK_WORDLIST_DONE_MSG) >= 2; }, 10000));
-  ASSERT_TRUE(Manager.SpellChecker_CopyWordListResults(Words, Handle, 3));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())->SpellChecker_CopyWordListResults(Words, Handle, 3));
   EXPECT_EQ(Flags(Words), (std::vector<bool>{false, true, false, true}));
 }
 
 TEST_F(SpellCheckerThread, AReloadRefreshesTheListAndTellsOnlyAGivenWindow) {
   ASSERT_TRUE(QFile::remove(Dicts.Path() + QStringLiteral("fr_FR.aff")));
-  ASSERT_TRUE(Manager.SpellChecker_FindDictionaries(0));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())->SpellChecker_FindDictionaries(0));
   ASSERT_TRUE(win::RunUntil([&] { return Available().size() == 2; }, 10000));
   EXPECT_EQ(Available(), (QStringList{QStringLiteral("en_US"), QStringLiteral("xx_LATIN")}));
   win::RunUntil([] { return false; }, 100);
   EXPECT_EQ(Window.CountOf(UPDATE_LANGUAGES_SUBMENU_MSG), 0);
-  ASSERT_TRUE(Manager.SpellChecker_FindDictionaries(Window.Handle()));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())->SpellChecker_FindDictionaries(Window.Handle()));
   EXPECT_EQ(Window.Await(UPDATE_LANGUAGES_SUBMENU_MSG), 0);
   // No dictionary left at all: the list stays as it was, and the window is told.
   for (const QString& Name : QDir(Dicts.Path()).entryList({QStringLiteral("*.dic")}, QDir::Files))
     ASSERT_TRUE(QFile::remove(Dicts.Path() + Name));
-  ASSERT_TRUE(Manager.SpellChecker_FindDictionaries(Window.Handle()));
+  ASSERT_TRUE(SpellingCalls(Manager.Get())->SpellChecker_FindDictionaries(Window.Handle()));
   EXPECT_EQ(Window.Await(UPDATE_LANGUAGES_SUBMENU_MSG), 0);
   EXPECT_EQ(Available(), (QStringList{QStringLiteral("en_US"), QStringLiteral("xx_LATIN")}));
 }

@@ -16,6 +16,8 @@
 #include "editors/ui/uSpellCheckForm.h"
 #include "editors/ui/uSpellCheckerLink.h"
 #include "support/TestDictionaries.h"
+#include "service/manager/uSpellingCalls.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -30,9 +32,9 @@ class TCheckingPanel final : public TEditorPanel, public ISpellCheckEditor {
     (void)ExtractWords(FWordList);
     FWordListID = ++FLastID;
     FChecking = true;
-    ASSERT_TRUE(Manager->SpellChecker_AddSpellingTask(FWordList, Handle(), FWordListID, false, 0,
-                                                      Editor()->FirstCheckedChar(), Editor()->LastCheckedChar(),
-                                                      QStringLiteral("en_US")));
+    ASSERT_TRUE(SpellingCalls(Manager)->SpellChecker_AddSpellingTask(
+        FWordList, Handle(), FWordListID, false, 0, Editor()->FirstCheckedChar(), Editor()->LastCheckedChar(),
+        QStringLiteral("en_US")));
   }
 
   void SetEditorSelection(int aStart, int aEnd) override { Editor()->SetSelection(aStart, aEnd); }
@@ -55,7 +57,7 @@ class TCheckingPanel final : public TEditorPanel, public ISpellCheckEditor {
     if (aMessage.Msg == SPELLCHECK_WORDLIST_DONE_MSG) {
       const std::lock_guard Guard(WordListCS);
       if (static_cast<quint32>(aMessage.WParam) == FWordListID &&
-          Manager->SpellChecker_CopyWordListResults(FWordList, Handle(), FWordListID)) {
+          SpellingCalls(Manager)->SpellChecker_CopyWordListResults(FWordList, Handle(), FWordListID)) {
         (void)ShowSpellingMarks();
         FChecking = false;
       }
@@ -73,17 +75,17 @@ class SpellingEndToEnd : public testing::Test {
   void SetUp() override {
     (void)LoadHunspellLibrary();
     ASSERT_TRUE(Dicts.IsValid());
-    RegisterSpellChecker(Manager);
+    RegisterSpellChecker(*Manager.Get());
     Manager.StartThread(TManagedThread::SpellChecker);
     ASSERT_TRUE(win::RunUntil(
         [&] { return win::PostThreadMessage(Manager.ThreadID(TManagedThread::SpellChecker), win::WM_APP, 0, 0); },
         5000));
-    Main.Form->Manager = &Manager;
+    Main.Form->Manager = Manager.Get();
     Form = TComponent::Create<TCustomForm>();
     Form->SetBounds(0, 0, 520, 200);
     Form->Show();
     Panel = TComponent::Create<TCheckingPanel>();
-    Panel->Manager = &Manager;
+    Panel->Manager = Manager.Get();
     Panel->SetParent(Form.get());
     Panel->SetBounds(0, 0, 520, 200);
     Panel->AfterCreation();
@@ -98,9 +100,9 @@ class SpellingEndToEnd : public testing::Test {
   }
 
   TPrivateDataFolders Folders;
-  TTestDictionaries Dicts{TDownloadManager::GetDefaultDicPath(), {QStringLiteral("en_US")}};
+  TTestDictionaries Dicts{DefaultDictionaryPath(), {QStringLiteral("en_US")}};
   TMainModuleDouble Owner;
-  TDownloadManager Manager{&Owner};
+  TManagerFixture Manager{&Owner};
   TMainFormScope Main;
   std::unique_ptr<TCustomForm> Form;
   std::unique_ptr<TCheckingPanel> Panel;
@@ -162,7 +164,7 @@ TEST_F(SpellingEndToEnd, TheDialogReplacesBothWordsFromTheSuggestions) {
 
 TEST_F(SpellingEndToEnd, TwoEditorsFillTheQueueTogether) {
   auto Second = TComponent::Create<TCheckingPanel>();
-  Second->Manager = &Manager;
+  Second->Manager = Manager.Get();
   Second->SetParent(Form.get());
   Second->SetBounds(0, 100, 520, 100);
   Second->AfterCreation();

@@ -36,6 +36,8 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
 #include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 #include "service/manager/uManagerThreads.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "storage/messages/uEmailFolderTypes.h"
@@ -58,7 +60,7 @@ bool WaitFor(const std::function<bool()>& aDone, int aMs) {
 // a service object of its own that runs only the e-mail database thread.
 bool SeedAccount(int aSmtpPort) {
   TMainModuleDouble Owner;
-  TDownloadManager Seeder(&Owner);
+  TManagerFixture Seeder(&Owner);
   if (!LoadSQLiteLibrary()) return false;
   Seeder.SetMessageModel(std::make_shared<TArticleModel>());
   Seeder.StartThread(TManagedThread::EmailDB);
@@ -83,9 +85,9 @@ bool SeedAccount(int aSmtpPort) {
   Account->Outgoing.password = QStringLiteral("secret");
   TFastObjectList<TEmailConfig> List;
   List.Add(Account.release());
-  (void)Seeder.EMAIL_SetAccounts(&List);
+  (void)EmailDatabaseCalls(Seeder.Get())->EMAIL_SetAccounts(&List);
   TFastObjectList<TEmailConfig> Stored;
-  const bool Found = Seeder.EMAIL_GetAccounts(Stored) && Stored.Count() == 1;
+  const bool Found = EmailDatabaseCalls(Seeder.Get())->EMAIL_GetAccounts(Stored) && Stored.Count() == 1;
   Seeder.StopAllThreads();
   // The program loads the library itself when it starts.
   FreeSQLiteLibrary();
@@ -210,11 +212,14 @@ int main(int argc, char** argv) {
   if (Result == 0) {
     TFastObjectList<TEmailConfig> Accounts;
     TIntegerDynArray Sent;
-    const bool Filed = WaitFor([&] {
-      return Manager->EMAIL_GetAccounts(Accounts) && Accounts.Count() == 1 &&
-             Manager->EMAIL_GetMsgIDs(Manager->EMAIL_GetFolderID(Accounts[0]->ID, EMAIL_FOLDER_SENT), Sent) &&
-             Sent.size() == 1;
-    }, 20000);
+    const bool Filed = WaitFor(
+        [&] {
+          return EmailDatabaseCalls(Manager)->EMAIL_GetAccounts(Accounts) && Accounts.Count() == 1 &&
+                 EmailDatabaseCalls(Manager)->EMAIL_GetMsgIDs(
+                     EmailDatabaseCalls(Manager)->EMAIL_GetFolderID(Accounts[0]->ID, EMAIL_FOLDER_SENT), Sent) &&
+                 Sent.size() == 1;
+        },
+        20000);
     if (!Filed) Result = XvfbFail(kName, "Sent holds no copy");
   }
   if (Result == 0) std::printf("%s: sent to To, CC and BCC and filed in Sent\n", kName);

@@ -9,7 +9,8 @@
 #include "ManagerTestDoubles.h"
 #include "bookmarks/uFTPBookmarksDBThread.h"
 #include "i18n/uTranslations.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uManagerSettings.h"
 #include "service/manager/uManagerMessages.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uDatabaseThread.h"
@@ -23,10 +24,10 @@ class FTPConfigDlg : public testing::Test {
  protected:
   void SetUp() override {
     GlobalTranslations().DefaultEnglishValues();
-    Manager = std::make_unique<TDownloadManager>(&Owner);
-    Main.Form->Manager = Manager.get();
+    Manager = std::make_unique<TManagerFixture>(&Owner);
+    Main.Form->Manager = Manager->Get();
     Manager->SetThreadFactory(TManagedThread::FTPBookmarksDB, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TFTPBookmarksDBThread>(&aOwner));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TFTPBookmarksDBThread>(DatabaseOwner(&aOwner)));
     });
     Manager->StartThread(TManagedThread::FTPBookmarksDB);
     ASSERT_TRUE(RunQtUntil(
@@ -42,20 +43,20 @@ class FTPConfigDlg : public testing::Test {
       ASSERT_NE(Dialog, nullptr);
       aScript(*Dialog);
     });
-    return Viewer.Execute(nullptr, Manager.get());
+    return Viewer.Execute(nullptr, Manager->Get());
   }
 
   TPrivateDataFolders Folders;
   TMainFormScope Main;
   TInstalledDialogService Service;
   TMainModuleDouble Owner;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   TFTPConfigDlgViewer Viewer;
 };
 
 TEST_F(FTPConfigDlg, AnUnknownLayoutShowsTheFirstChoiceAndIsSavedAsIt) {
-  Manager->SetFTPLayout(2);
-  Manager->SetKeepTrayBarIconRunning(true);
+  ManagerSettings(Manager->Get())->SetFTPLayout(2);
+  ManagerSettings(Manager->Get())->SetKeepTrayBarIconRunning(true);
   const bool Confirmed = Run([](TFTPConfigDlg& Dialog) {
     EXPECT_EQ(Dialog.Caption(), QStringLiteral("File transfer configuration"));
     EXPECT_EQ(ControlsPastTheirPage(Dialog), "");
@@ -70,12 +71,12 @@ TEST_F(FTPConfigDlg, AnUnknownLayoutShowsTheFirstChoiceAndIsSavedAsIt) {
     Dialog.OKBtn->PerformClick();
   });
   EXPECT_TRUE(Confirmed);
-  EXPECT_EQ(Manager->FTPLayout(), 0);
-  EXPECT_FALSE(Manager->KeepTrayBarIconRunning());
+  EXPECT_EQ(ManagerSettings(Manager->Get())->FTPLayout(), 0);
+  EXPECT_FALSE(ManagerSettings(Manager->Get())->KeepTrayBarIconRunning());
 }
 
 TEST_F(FTPConfigDlg, CancelLeavesBothSettings) {
-  Manager->SetFTPLayout(1);
+  ManagerSettings(Manager->Get())->SetFTPLayout(1);
   const bool Confirmed = Run([](TFTPConfigDlg& Dialog) {
     EXPECT_EQ(Dialog.LayoutRg->ItemIndex(), 1);
     Dialog.LayoutRg->SetItemIndex(0);
@@ -85,8 +86,8 @@ TEST_F(FTPConfigDlg, CancelLeavesBothSettings) {
     Dialog.CancelBtn->PerformClick();
   });
   EXPECT_FALSE(Confirmed);
-  EXPECT_EQ(Manager->FTPLayout(), 1);
-  EXPECT_FALSE(Manager->KeepTrayBarIconRunning());
+  EXPECT_EQ(ManagerSettings(Manager->Get())->FTPLayout(), 1);
+  EXPECT_FALSE(ManagerSettings(Manager->Get())->KeepTrayBarIconRunning());
 }
 
 TEST_F(FTPConfigDlg, WhileTheCheckRunsTheDialogStaysAndItsAnswerFreesIt) {

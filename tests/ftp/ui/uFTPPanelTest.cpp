@@ -26,7 +26,9 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ListControls.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 #include "service/manager/uManagerMessages.h"
 #include "storage/core/StorageTestSupport.h"
 #include "foundation/uCertificates.h"
@@ -71,8 +73,8 @@ class FTPPanel : public testing::Test {
   void SetUp() override {
     if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
     GlobalTranslations().DefaultEnglishValues();
-    Manager = std::make_unique<TDownloadManager>(&Owner);
-    Main.Form->Manager = Manager.get();
+    Manager = std::make_unique<TManagerFixture>(&Owner);
+    Main.Form->Manager = Manager->Get();
     // Start-up ends without the database threads, so that settings can change.
     for (unsigned Bit = 1; Bit <= DM_STATUS_ALL_READY; Bit <<= 1) Manager->NextStatus(Bit, true);
     ASSERT_TRUE(RunQtUntil([&] { return Manager->Status() == DM_STATUS_RUNNING; }, kPatienceMs));
@@ -87,12 +89,12 @@ class FTPPanel : public testing::Test {
   }
   // In aPage when given; aWhileStarting runs before the thread reports ready.
   void MakePanel(int aLayout = 0, TGenericTabPage* aPage = nullptr, const std::function<void()>& aWhileStarting = {}) {
-    Manager->SetFTPLayout(aLayout);
+    ManagerSettings(Manager->Get())->SetFTPLayout(aLayout);
     TWinControl* Parent = aPage != nullptr ? static_cast<TWinControl*>(aPage) : Main.Form.get();
     Panel = new TFTPPanel(Parent);
     Panel->SetParent(Parent);
     Panel->SetBounds(0, 0, 1000, 700);
-    Panel->SetDownloadManager(Manager.get());
+    Panel->SetDownloadManager(Manager->Get());
     Panel->SetLocalDriveSource([this] {
       return QList<TLocalDrive>{{QStringLiteral("Source"), Source + u'/'}, {QStringLiteral("Target"), Target + u'/'}};
     });
@@ -137,7 +139,7 @@ class FTPPanel : public testing::Test {
   TMainFormScope Main;
   TInstalledDialogService Service;
   TMainModuleDouble Owner;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   TFTPPanel* Panel = nullptr;
 };
 
@@ -173,8 +175,8 @@ TEST_F(FTPPanel, AnAddressGivenWhileTheTabStartsOpensOnlyForDefaultTaskOne) {
 
 TEST_F(FTPPanel, TheSiteExplorerTakesTheSettingsSpeedsWhenMadeAndWhenTheTabTakesTheSettings) {
   SetFTPPanelDialogs(&FTPSiteDialogs());
-  Manager->SetBookmarkAnimSpeed(1);
-  Manager->SetBookmarkAutoNavSpeed(5);
+  ManagerSettings(Manager->Get())->SetBookmarkAnimSpeed(1);
+  ManagerSettings(Manager->Get())->SetBookmarkAutoNavSpeed(5);
   MakePanel();
   Panel->RemoteExplorer()->BookmarksBtn()->Click();
   TFTPBookmarkExplorer* Explorer = TFTPSiteDialogs::ExplorerOf(*Panel);
@@ -183,8 +185,8 @@ TEST_F(FTPPanel, TheSiteExplorerTakesTheSettingsSpeedsWhenMadeAndWhenTheTabTakes
   EXPECT_EQ(Explorer->AnimationDurationMS(), 500);
   EXPECT_EQ(Explorer->AutoNavIntervalMS(), 250u);
   // Level 0 turns both off.
-  Manager->SetBookmarkAnimSpeed(0);
-  Manager->SetBookmarkAutoNavSpeed(0);
+  ManagerSettings(Manager->Get())->SetBookmarkAnimSpeed(0);
+  ManagerSettings(Manager->Get())->SetBookmarkAutoNavSpeed(0);
   Panel->UpdateCfg();
   EXPECT_FALSE(Explorer->AnimateItems());
   EXPECT_FALSE(Explorer->AutoNavItems());
@@ -312,7 +314,7 @@ TEST_F(FTPPanel, TheLayoutPlacesTheExplorersAndTheButtonsFollowIt) {
                             TCase{1, 2, false, "Upload"}}) {
     SCOPED_TRACE(testing::Message() << Case.Created << " then " << Case.Later);
     MakePanel(Case.Created);
-    Manager->SetFTPLayout(Case.Later);
+    ManagerSettings(Manager->Get())->SetFTPLayout(Case.Later);
     Panel->UpdateCfg();
     EXPECT_EQ(Panel->RemotePnl()->Parent() == Panel->LeftPnl(), Case.RemoteLeft);
     EXPECT_EQ(Panel->LocalExplorer()->Parent() == Panel->LeftPnl(), !Case.RemoteLeft);
@@ -600,7 +602,7 @@ class FTPSiteDialogsTest : public FTPPanel {
   }
   void StartSitesDatabase() {
     Manager->SetThreadFactory(TManagedThread::FTPBookmarksDB, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TFTPBookmarksDBThread>(&aOwner));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TFTPBookmarksDBThread>(DatabaseOwner(&aOwner)));
     });
     Manager->StartThread(TManagedThread::FTPBookmarksDB);
     ASSERT_TRUE(RunQtUntil(
@@ -682,7 +684,7 @@ TEST_F(FTPSiteDialogsTest, ASiteChosenInTheExplorerConnectsAndManageOpensTheMana
   Site.SetUsername(QStringLiteral("user"));
   Site.SetPassword(QStringLiteral("secret"));
   Site.SetParentID(Root);
-  Manager->FTPBookmark_Insert(Site);
+  BookmarkDatabaseCalls(Manager->Get())->FTPBookmark_Insert(Site);
   int Row = -1;
   ASSERT_TRUE(RunQtUntil(
       [&] {

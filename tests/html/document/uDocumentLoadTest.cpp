@@ -171,13 +171,13 @@ class DocumentLoad : public testing::Test {
     // forgets any it finds.
     FreeGlobalLookupLists();
     // The program's own kinds: sheets parse into their documents, images decode.
-    TDownloadManager& manager = FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
+    TDownloadManager& manager = FHarness.Start(false, false, true, [](TManagerFixture& aManager) {
       aManager.SetStyleResourceFactory(CreateStyleResourceElement);
       aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
         return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
       });
     });
-    ASSERT_EQ(manager.Status(), 0);
+    ASSERT_EQ(FHarness.Fixture().Status(), 0);
     FCentral = std::make_unique<TDocumentCentralLink>(manager);
   }
 

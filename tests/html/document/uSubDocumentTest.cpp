@@ -36,6 +36,8 @@
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
 #include "service/manager/uDocumentCentralLink.h"
+#include "service/manager/uDocumentPanelCalls.h"
+#include "service/settings/uHTTPConfigInfo.h"
 #include "support/ImageDifference.h"
 #include "support/NginxServer.h"
 #include "support/TextDump.h"
@@ -294,7 +296,7 @@ class SubDocumentLoad : public testing::Test {
   // The service with its setting "SendReferer", which its fetch threads copy when
   // they start.
   void StartService(bool aSendReferer) {
-    TDownloadManager& manager = FHarness.Start(false, false, true, [aSendReferer](TDownloadManager& aManager) {
+    TDownloadManager& manager = FHarness.Start(false, false, true, [aSendReferer](TManagerFixture& aManager) {
       aManager.SetStyleResourceFactory(CreateStyleResourceElement);
       aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
         return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
@@ -302,11 +304,11 @@ class SubDocumentLoad : public testing::Test {
       THTTPConfigInfo settings;
       QStringList contentTypes;
       QStringList actions;
-      aManager.HTTP_GetConfigInfo(settings, contentTypes, actions);
+      DocumentPanelCalls(aManager.Get())->HTTP_GetConfigInfo(settings, contentTypes, actions);
       settings.SendReferer = aSendReferer;
       aManager.HTTP_SetConfigInfo(settings);
     });
-    ASSERT_EQ(manager.Status(), 0);
+    ASSERT_EQ(FHarness.Fixture().Status(), 0);
     FCentral = std::make_unique<TDocumentCentralLink>(manager);
   }
 

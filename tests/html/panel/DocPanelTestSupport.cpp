@@ -9,6 +9,7 @@
 #include "html/document/uImageResourceElement.h"
 #include "platform/win/Messages.h"
 #include "ui/tabs/uGenericTabHeader.h"
+#include "support/manager/ManagerFixture.h"
 
 bool TReferrerCentral::LoadText(const QString& aURI, const QString& aReferer, IResourceDocument* aDocument,
                                 quint8 aPriority, TResourceElement*& aTextElement, bool aLoadedFromObject) {
@@ -192,13 +193,13 @@ bool TLiveDocPanel::StartLivePanel() {
   // The service object makes the lookup tables itself, as at start-up.
   FreeGlobalLookupLists();
   FStarted = true;
-  TDownloadManager& manager = Harness.Start(false, false, true, [](TDownloadManager& aManager) {
+  TDownloadManager& manager = Harness.Start(false, false, true, [](TManagerFixture& aManager) {
     aManager.SetStyleResourceFactory(CreateStyleResourceElement);
     aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
       return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
     });
   });
-  if (manager.Status() != 0) return false;
+  if (Harness.Fixture().Status() != 0) return false;
   Central = std::make_unique<TDocPanelCentralLink>(manager);
   Scene = std::make_unique<TDocPanelScene>(true, true, Central.get());
   Scene->Panel->OnDocProcessed = [this](TObject*) { ++Processed; };

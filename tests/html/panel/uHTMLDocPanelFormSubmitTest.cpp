@@ -63,14 +63,14 @@ class DocPanelFormSubmit : public testing::Test {
   }
   void SetUp() override {
     FreeGlobalLookupLists();
-    TDownloadManager& manager = FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
+    TDownloadManager& manager = FHarness.Start(false, false, true, [](TManagerFixture& aManager) {
       aManager.SetStyleResourceFactory(CreateStyleResourceElement);
       // The page's icon is asked for as a picture.
       aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
         return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
       });
     });
-    ASSERT_EQ(manager.Status(), 0);
+    ASSERT_EQ(FHarness.Fixture().Status(), 0);
     Central = std::make_unique<TDocPanelCentralLink>(manager);
     Scene = std::make_unique<TDocPanelScene>(true, true, Central.get());
     Scene->Panel->OnDocProcessed = [this](TObject*) { ++Processed; };

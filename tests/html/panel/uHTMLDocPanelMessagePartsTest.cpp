@@ -20,6 +20,7 @@
 #include "platform/win/Messages.h"
 #include "support/CIDSourceDouble.h"
 #include "support/NginxServer.h"
+#include "service/manager/uManagerSettings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -156,7 +157,7 @@ TEST_F(DocPanelMessageParts, AFramedPartShowsAsItsOwnContentType) {
 TEST_F(DocPanelMessageParts, AWebPageNeverAsksTheSource) {
   // A page of the server in the same panel, and the same page framed in a message
   // whose remote content the user allowed.
-  Harness.Manager().SetLoadExternalLinks(true);
+  ManagerSettings(&Harness.Manager())->SetLoadExternalLinks(true);
   const int before = Processed;
   ASSERT_FALSE(Scene->Panel->LoadFromURI(sSite->Server.Url(u"/web.html"_s), kSchemeHttp, true).isEmpty());
   ASSERT_TRUE(AwaitMessageShown(before));
@@ -201,7 +202,7 @@ TEST_F(DocPanelMessageParts, RemotePicturesFollowTheSettingAndTheViewersChoiceWh
       u"data:image/png;base64,"_s + QString::fromLatin1(SolidPng(0x00FF00).toBase64().toPercentEncoding());
   for (const bool setting : {false, true}) {
     SCOPED_TRACE(setting ? "remote content on" : "remote content off");
-    Harness.Manager().SetLoadExternalLinks(setting);
+    ManagerSettings(&Harness.Manager())->SetLoadExternalLinks(setting);
     const QString path = u"/remote.png?%1"_s.arg(setting);
     ASSERT_TRUE(ShowMessage(PictureRow({u"cid:red@mail.test"_s, inline_, sSite->Server.Url(path)})));
     EXPECT_TRUE(AwaitPixel(20, 20, 0xFF0000u));

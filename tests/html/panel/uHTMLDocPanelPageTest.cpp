@@ -25,6 +25,8 @@
 #include "platform/vcl/Menus.h"
 #include "platform/win/Messages.h"
 #include "support/NginxServer.h"
+#include "service/manager/uDocumentPanelCalls.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -147,23 +149,23 @@ TEST_F(DocPanelPage, AClickOnALinkNavigatesThroughTheEngineThread) {
 TEST_F(DocPanelPage, TheLinkReadsAndWritesTheManagersSettings) {
   TDownloadManager& manager = Harness.Manager();
   for (const bool on : {true, false}) {
-    manager.SetAskOpenLink(on);
+    ManagerSettings(&manager)->SetAskOpenLink(on);
     EXPECT_EQ(Central->AskOpenLink(), on);
     // "Allow automatic reload" changes the manager's own setting.
     Central->SetRefreshDocs(on);
-    EXPECT_EQ(manager.RefreshDocs(), on);
+    EXPECT_EQ(ManagerSettings(&manager)->RefreshDocs(), on);
     EXPECT_EQ(Central->RefreshDocs(), on);
   }
-  manager.SetDefaultViewerFont(QStringLiteral("DejaVu Sans"));
+  ManagerSettings(&manager)->SetDefaultViewerFont(QStringLiteral("DejaVu Sans"));
   const TDocPanelSettings settings = Central->EngineSettings();
   EXPECT_EQ(settings.DefaultViewerFont, QStringLiteral("DejaVu Sans"));
-  EXPECT_EQ(settings.UseMinimumFontHeight, manager.UseMinimumFontHeight());
+  EXPECT_EQ(settings.UseMinimumFontHeight, ManagerSettings(&manager)->UseMinimumFontHeight());
   EXPECT_EQ(settings.MaxCSSImportLevel, 50u);
   EXPECT_EQ(settings.TimerInterval, 1000u);
   EXPECT_EQ(settings.TimerInitialDelay, 1000u);
   EXPECT_FALSE(settings.ShowDeveloperTools);
-  EXPECT_EQ(Central->ClosePageOnNewTab(), manager.ClosePageOnNewTab());
-  EXPECT_EQ(Central->DefaultStyle(), manager.DefaultStyle());
+  EXPECT_EQ(Central->ClosePageOnNewTab(), ManagerSettings(&manager)->ClosePageOnNewTab());
+  EXPECT_EQ(Central->DefaultStyle(), ManagerSettings(&manager)->DefaultStyle());
 }
 
 TEST_F(DocPanelPage, ARebuiltEntryPostsItsFormAgain) {
@@ -235,7 +237,7 @@ TEST_F(DocPanelPage, TheInspectorDrawsTheManagersImagesFittedIntoTheirCell) {
   IDOMInspectorImages* images = helper->DownloadManager();
   ASSERT_EQ(images, Central.get());
   TDownloadManager& manager = Harness.Manager();
-  ASSERT_TRUE(win::RunUntil([&] { return manager.ImageCount() >= 1; }, 10000));
+  ASSERT_TRUE(win::RunUntil([&] { return DocumentPanelCalls(&manager)->ImageCount() >= 1; }, 10000));
 
   const auto draw = [&](int aIndex) {
     QImage cell(60, 60, QImage::Format_RGB32);
@@ -249,7 +251,7 @@ TEST_F(DocPanelPage, TheInspectorDrawsTheManagersImagesFittedIntoTheirCell) {
   int index = -1;
   ASSERT_TRUE(win::RunUntil(
       [&] {
-        for (int i = 0; i < manager.ImageCount() && index < 0; ++i)
+        for (int i = 0; i < DocumentPanelCalls(&manager)->ImageCount() && index < 0; ++i)
           if (red(draw(i), 30, 30)) index = i;
         return index >= 0;
       },
@@ -258,7 +260,7 @@ TEST_F(DocPanelPage, TheInspectorDrawsTheManagersImagesFittedIntoTheirCell) {
   EXPECT_FALSE(red(drawn, 30, 5)) << "40 by 20 keeps its shape: nothing above it";
   EXPECT_FALSE(red(drawn, 5, 30)) << "and is not stretched past its width";
   EXPECT_TRUE(red(drawn, 12, 22));
-  for (const int outside : {-1, manager.ImageCount(), 1000}) {
+  for (const int outside : {-1, DocumentPanelCalls(&manager)->ImageCount(), 1000}) {
     const QImage untouched = draw(outside);
     EXPECT_EQ(untouched.pixel(30, 30) & 0xFFFFFF, 0xFFFFFFu) << "index " << outside;
   }

@@ -13,7 +13,7 @@
 #include "i18n/ui/uLanguageManager.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/VclTestSupport.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/settings/SettingsTestSupport.h"
@@ -44,8 +44,8 @@ class LanguageDialogs : public testing::Test {
 
   // The service object with a real settings thread started and ready. The
   // thread reads its settings and lists from an owner of the tests' own.
-  std::unique_ptr<TDownloadManager> StartManager() {
-    auto Manager = std::make_unique<TDownloadManager>(nullptr);
+  std::unique_ptr<TManagerFixture> StartManager() {
+    auto Manager = std::make_unique<TManagerFixture>(nullptr);
     Manager->SetThreadFactory(TManagedThread::SettingsDB, [this](TDownloadManager&) -> std::unique_ptr<win::TThread> {
       auto Thread = CreateDatabaseThread<TSettingsDBThread>(&Owner, &Owner, &Owner, &Owner);
       Thread->SetUILanguage([] { return 9; });  // English, whatever the machine speaks
@@ -69,7 +69,7 @@ class LanguageDialogs : public testing::Test {
 }  // namespace
 
 TEST_F(LanguageDialogs, EditAddExportImportAndStoreAgainstTheSettingsThread) {
-  std::unique_ptr<TDownloadManager> Manager = StartManager();
+  std::unique_ptr<TManagerFixture> Manager = StartManager();
   QTemporaryDir Exports;
   const QString File = Exports.filePath(QStringLiteral("copy.tran"));
   QString English2;
@@ -151,7 +151,7 @@ TEST_F(LanguageDialogs, EditAddExportImportAndStoreAgainstTheSettingsThread) {
     ASSERT_TRUE(RunQtUntil([&] { return !Dialog.Visible(); }, kPatienceMs)) << "the store's reply closes";
   });
   TLanguageManagerFrmViewer Launcher;
-  EXPECT_TRUE(Launcher.Execute(Manager.get()));
+  EXPECT_TRUE(Launcher.Execute(Manager->Get()));
   EXPECT_TRUE(CloseRefused);
   EXPECT_EQ(Launcher.Dialog(), nullptr);
   EXPECT_TRUE(Service->Boxes.empty());
@@ -160,7 +160,7 @@ TEST_F(LanguageDialogs, EditAddExportImportAndStoreAgainstTheSettingsThread) {
 }
 
 TEST_F(LanguageDialogs, AnEmptySetIsRefusedByTheThreadYetTheLauncherAnswersTrue) {
-  std::unique_ptr<TDownloadManager> Manager = StartManager();
+  std::unique_ptr<TManagerFixture> Manager = StartManager();
   const TRunnerScope Runner([&](TCustomForm& aForm) {
     auto& Dialog = dynamic_cast<TLanguageManagerFrm&>(aForm);
     ASSERT_TRUE(RunQtUntil([&] { return Dialog.Status() == 0; }, kPatienceMs));
@@ -170,7 +170,7 @@ TEST_F(LanguageDialogs, AnEmptySetIsRefusedByTheThreadYetTheLauncherAnswersTrue)
     ASSERT_TRUE(RunQtUntil([&] { return !Dialog.Visible(); }, kPatienceMs));
   });
   TLanguageManagerFrmViewer Launcher;
-  EXPECT_TRUE(Launcher.Execute(Manager.get()));
+  EXPECT_TRUE(Launcher.Execute(Manager->Get()));
   ASSERT_EQ(Service->Boxes.size(), 1u);
   EXPECT_EQ(Service->Boxes[0].Title, QStringLiteral("Database error"));
   EXPECT_EQ(Service->Boxes[0].Text, QStringLiteral("There was an error saving the translations."));
@@ -178,7 +178,7 @@ TEST_F(LanguageDialogs, AnEmptySetIsRefusedByTheThreadYetTheLauncherAnswersTrue)
 }
 
 TEST_F(LanguageDialogs, OkWithoutAChangeAndCancelAnswerFalse) {
-  std::unique_ptr<TDownloadManager> Manager = StartManager();
+  std::unique_ptr<TManagerFixture> Manager = StartManager();
   for (const bool Cancel : {false, true}) {
     const TRunnerScope Runner([&](TCustomForm& aForm) {
       auto& Dialog = dynamic_cast<TLanguageManagerFrm&>(aForm);
@@ -189,7 +189,7 @@ TEST_F(LanguageDialogs, OkWithoutAChangeAndCancelAnswerFalse) {
         Dialog.OkBtnClick(nullptr);
     });
     TLanguageManagerFrmViewer Launcher;
-    EXPECT_FALSE(Launcher.Execute(Manager.get())) << Cancel;
+    EXPECT_FALSE(Launcher.Execute(Manager->Get())) << Cancel;
   }
   TLanguageManagerFrmViewer Launcher;
   EXPECT_FALSE(Launcher.Execute(nullptr));

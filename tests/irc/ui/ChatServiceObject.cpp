@@ -13,12 +13,12 @@ constexpr int kPatienceMs = 20000;
 
 bool TChatServiceObject::Start(TTestMainForm& aForm, bool aSavedServers) {
   GlobalTranslations().DefaultEnglishValues();
-  FManager = std::make_unique<TDownloadManager>(&FOwner);
-  aForm.Manager = FManager.get();
+  FManager = std::make_unique<TManagerFixture>(&FOwner);
+  aForm.Manager = FManager->Get();
   unsigned Started = 0;
   if (aSavedServers) {
     FManager->SetThreadFactory(TManagedThread::IRCBookmarksDB, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TIRCBookmarksDBThread>(&aOwner));
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TIRCBookmarksDBThread>(DatabaseOwner(&aOwner)));
     });
     FManager->StartThread(TManagedThread::IRCBookmarksDB);
     if (!RunQtUntil([&] { return (FManager->InitializedThreads() & DM_STATUS_IRCBOOKMARKSDB_READY) != 0; },

@@ -18,6 +18,8 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/SpinEdit.h"
 #include "platform/win/Messages.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/core/StorageTestSupport.h"
 #include "support/IrcServers.h"
 
@@ -165,7 +167,7 @@ TEST_F(ChatSavedServersDb, ASavedServerChosenInTheExplorerConnectsAndManageOpens
   Saved.SetUsername(QStringLiteral("saved"));
   Saved.SetRealname(QStringLiteral("Saved Server"));
   Saved.SetParentID(Root);
-  ServiceObject->IRCBookmark_Insert(Saved);
+  BookmarkDatabaseCalls(ServiceObject.Get())->IRCBookmark_Insert(Saved);
   int Row = -1;
   ASSERT_TRUE(RunQtUntil(
       [&] {
@@ -203,8 +205,8 @@ TEST_F(ChatSavedServersDb, ASavedServerChosenInTheExplorerConnectsAndManageOpens
 }
 
 TEST_F(ChatSavedServersDb, TheExplorerTakesTheSettingsSpeedsWhenMadeAndWhenTheTabTakesTheSettings) {
-  ServiceObject->SetBookmarkAnimSpeed(1);
-  ServiceObject->SetBookmarkAutoNavSpeed(5);
+  ManagerSettings(ServiceObject.Get())->SetBookmarkAnimSpeed(1);
+  ManagerSettings(ServiceObject.Get())->SetBookmarkAutoNavSpeed(5);
   Panel->BookmarksBtn()->Click();
   TIRCBookmarkExplorer* Explorer = ChatBookmarkExplorer(*Panel);
   ASSERT_NE(Explorer, nullptr);
@@ -212,8 +214,8 @@ TEST_F(ChatSavedServersDb, TheExplorerTakesTheSettingsSpeedsWhenMadeAndWhenTheTa
   EXPECT_EQ(Explorer->AnimationDurationMS(), 500);
   EXPECT_EQ(Explorer->AutoNavIntervalMS(), 250u);
   // Level 0 turns both off.
-  ServiceObject->SetBookmarkAnimSpeed(0);
-  ServiceObject->SetBookmarkAutoNavSpeed(0);
+  ManagerSettings(ServiceObject.Get())->SetBookmarkAnimSpeed(0);
+  ManagerSettings(ServiceObject.Get())->SetBookmarkAutoNavSpeed(0);
   Panel->UpdateCfg();
   EXPECT_FALSE(Explorer->AnimateItems());
   EXPECT_FALSE(Explorer->AutoNavItems());

@@ -17,6 +17,7 @@
 #include "support/TestSystemFolders.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/tabs/uTabSplitter.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ TEST_F(ChatTabStrip, EachSideLaysOutTheStripTheSplitterAndTheBody) {
   const int H = Panel->ClientHeight();
   // Below the tool bar; the strip as wide or as high as the settings' tab size.
   const int Bar = 28;
-  const int Across = Service->TabWidth();
-  const int Along = Service->TabHeight();
+  const int Across = ManagerSettings(Service.Get())->TabWidth();
+  const int Along = ManagerSettings(Service.Get())->TabHeight();
   const int G = 5;
   struct TRow {
     TTabPosition Side;

@@ -5,7 +5,7 @@
 #include "mail/uArticle.h"
 #include "platform/net/ImapClient.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 
 TIMAPAccountFixture::TIMAPAccountFixture() {
   Manager = &Harness.Start();
@@ -65,10 +65,12 @@ std::vector<TPostedMessage> TIMAPAccountFixture::Run(win::UINT aMsg, win::WPARAM
 }
 
 int TIMAPAccountFixture::Folder(const QString& aMailBox) {
-  return Manager->EMAIL_GetIMAPSubFolderID(AccountID, aMailBox, QStringLiteral("/"));
+  return EmailDatabaseCalls(Manager)->EMAIL_GetIMAPSubFolderID(AccountID, aMailBox, QStringLiteral("/"));
 }
 
-int TIMAPAccountFixture::SpecialFolder(int aType) { return Manager->EMAIL_GetFolderID(AccountID, aType); }
+int TIMAPAccountFixture::SpecialFolder(int aType) {
+  return EmailDatabaseCalls(Manager)->EMAIL_GetFolderID(AccountID, aType);
+}
 
 std::vector<TPostedMessage> TIMAPAccountFixture::LoadFolder(int aFolderID) {
   return Run(EMAIL_LOAD_HEADERS_MSG, static_cast<win::WPARAM>(aFolderID), static_cast<win::LPARAM>(AccountID),
@@ -79,7 +81,7 @@ TEmailHeaderInfoArray TIMAPAccountFixture::Headers(int aFolderID) {
   TEmailHeaderInfoArray Rows;
   TFilterParameters Filter;
   ClearFilterParameters(Filter);
-  static_cast<void>(Manager->EMAIL_GetHeaders(aFolderID, 0, Rows, Filter));
+  static_cast<void>(EmailDatabaseCalls(Manager)->EMAIL_GetHeaders(aFolderID, 0, Rows, Filter));
   return Rows;
 }
 
@@ -101,22 +103,22 @@ bool TIMAPAccountFixture::HasWholeMessage(int aMessageID) {
   int FolderID = 0;
   int Flags = 0;
   bool HasMessage = false;
-  if (!Manager->EMAIL_GetMessageUID(aMessageID, UID, FolderID, Flags, HasMessage)) return false;
+  if (!EmailDatabaseCalls(Manager)->EMAIL_GetMessageUID(aMessageID, UID, FolderID, Flags, HasMessage)) return false;
   // Reading the row marks it read: the read state goes back as it was.
-  static_cast<void>(Manager->EMAIL_SetMessageFlags(aMessageID, Flags));
+  static_cast<void>(EmailDatabaseCalls(Manager)->EMAIL_SetMessageFlags(aMessageID, Flags));
   return HasMessage;
 }
 
 int TIMAPAccountFixture::FolderNamed(const QString& aName) {
   TEmailFolderArray Folders;
-  if (!Manager->EMAIL_GetFolders(Folders)) return 0;
+  if (!EmailDatabaseCalls(Manager)->EMAIL_GetFolders(Folders)) return 0;
   for (const TEmailFolder& Folder : Folders)
     if (Folder.accountid == AccountID && Folder.name == aName) return Folder.id;
   return 0;
 }
 
 int TIMAPAccountFixture::AddLocalFolder(const QString& aName) {
-  if (!Manager->EMAIL_AddFolder(static_cast<int>(EMAIL_ADD_FOLDER_TOP), AccountID, aName)) return 0;
+  if (!EmailDatabaseCalls(Manager)->EMAIL_AddFolder(static_cast<int>(EMAIL_ADD_FOLDER_TOP), AccountID, aName)) return 0;
   return FolderNamed(aName);
 }
 
@@ -125,10 +127,10 @@ int TIMAPAccountFixture::StoreMessage(int aFolderID, const QByteArray& aText) {
   if (!Message.LoadFromPlainText(aText)) return 0;
   bool Exists = false;
   TIntegerDynArray Before;
-  static_cast<void>(Manager->EMAIL_GetMsgIDs(aFolderID, Before));
-  if (!Manager->EMAIL_InsertMessage(Message, aFolderID, 0x80, 0, Exists)) return 0;
+  static_cast<void>(EmailDatabaseCalls(Manager)->EMAIL_GetMsgIDs(aFolderID, Before));
+  if (!EmailDatabaseCalls(Manager)->EMAIL_InsertMessage(Message, aFolderID, 0x80, 0, Exists)) return 0;
   TIntegerDynArray After;
-  if (!Manager->EMAIL_GetMsgIDs(aFolderID, After)) return 0;
+  if (!EmailDatabaseCalls(Manager)->EMAIL_GetMsgIDs(aFolderID, After)) return 0;
   for (const int ID : After)
     if (!Before.contains(ID)) return ID;
   return 0;

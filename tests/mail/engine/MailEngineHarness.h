@@ -7,7 +7,8 @@
 
 #include "FetchManagerHarness.h"
 #include "foundation/uEmailConfig.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uThreadFactories.h"
 
 class TMailEngineHarness {
  public:
@@ -15,9 +16,12 @@ class TMailEngineHarness {
   ~TMailEngineHarness() { Stop(); }
 
   // aEmailDB, when given, makes email.db's thread in place of the service object's own.
-  TDownloadManager& Start(TDownloadManager::TThreadFactory aEmailDB = {});
+  TDownloadManager& Start(TManagedThreadFactory aEmailDB = {});
   void Stop() { FHarness.Stop(); }
   TDownloadManager& Manager() { return FHarness.Manager(); }
+  TManagerFixture& Fixture() { return FHarness.Fixture(); }
+  // email.db through the service object.
+  IEmailDatabaseCalls& Email() { return *EmailDatabaseCalls(&Manager()); }
 
   // Stores a new account (with its special folders) and gives its id; 0 on failure.
   int AddAccount(TEmailConfig& aConfig);

@@ -18,6 +18,8 @@
 #include "support/ExternalTool.h"
 #include "support/MailServers.h"
 #include "support/TestCertificates.h"
+#include "service/manager/uEmailDatabaseCalls.h"
+#include "service/manager/uResourceTasks.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ class EmailPostTest : public testing::Test {
   void SetUp() override { FManager = &FHarness.Start(); }
   void TearDown() override {
     for (auto& Task : FTasks) {
-      FManager->RemoveResourceFromPending(Task->ID());
+      ResourceTasks(FManager)->RemoveResourceFromPending(Task->ID());
       Task->StopThreadUsage(false);
     }
     FHarness.Stop();
@@ -87,7 +89,7 @@ class EmailPostTest : public testing::Test {
   }
 
   TEmailPostResourceElement& NewTask(const QByteArray& aText, qint32 aMessageID = -1, bool aConfigCheck = false) {
-    auto Task = std::make_unique<TEmailPostResourceElement>(FManager->GetNextResourceID(), FManager);
+    auto Task = std::make_unique<TEmailPostResourceElement>(ResourceTasks(FManager)->GetNextResourceID(), FManager);
     Task->SetConfig(FAccount);
     Task->SetConfigCheck(aConfigCheck);
     if (!aText.isEmpty()) {
@@ -113,7 +115,7 @@ class EmailPostTest : public testing::Test {
   // Sends through the fetch children and waits for the end (and the composer's notice).
   quint8 Send(TEmailPostResourceElement& aTask) {
     const int Before = FComposer.DoneNotices();
-    EXPECT_TRUE(FManager->EMAIL_SendMessage(&aTask));
+    EXPECT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_SendMessage(&aTask));
     EXPECT_TRUE(AwaitElementStatus(&aTask, RES_STATUS_OK, true));
     if (!aTask.ConfigCheck()) {
       EXPECT_TRUE(win::RunUntil([&] { return FComposer.DoneNotices() > Before; }, 10000));
@@ -121,22 +123,22 @@ class EmailPostTest : public testing::Test {
     return aTask.Status();
   }
 
-  int Folder(int aType) { return FManager->EMAIL_GetFolderID(FAccount.ID, aType); }
+  int Folder(int aType) { return EmailDatabaseCalls(FManager)->EMAIL_GetFolderID(FAccount.ID, aType); }
   // The store answers false for an empty folder.
   int CountIn(int aFolderID) {
     TIntegerDynArray IDs;
-    return FManager->EMAIL_GetMsgIDs(aFolderID, IDs) ? static_cast<int>(IDs.size()) : 0;
+    return EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(aFolderID, IDs) ? static_cast<int>(IDs.size()) : 0;
   }
   // The only message of the folder; 0 when it holds another number.
   int OnlyMessage(int aFolderID) {
     TIntegerDynArray IDs;
-    return FManager->EMAIL_GetMsgIDs(aFolderID, IDs) && IDs.size() == 1 ? IDs[0] : 0;
+    return EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(aFolderID, IDs) && IDs.size() == 1 ? IDs[0] : 0;
   }
   int StoreIn(int aFolderType, const QByteArray& aText) {
     TArticle Message;
     EXPECT_TRUE(Message.LoadFromPlainText(aText));
     bool Exists = false;
-    EXPECT_TRUE(FManager->EMAIL_InsertMessage(Message, Folder(aFolderType), 0, 0, Exists));
+    EXPECT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_InsertMessage(Message, Folder(aFolderType), 0, 0, Exists));
     return OnlyMessage(Folder(aFolderType));
   }
 
@@ -237,7 +239,8 @@ TEST_F(EmailPostTest, AReplyThreadsAndNamesItsSenderWithoutALogIn) {
   // The copy in Sent carries the same headers.
   TArticle Filed;
   int SignatureID = 0;
-  ASSERT_TRUE(FManager->EMAIL_GetMessage(OnlyMessage(Folder(EMAIL_FOLDER_SENT)), Filed, SignatureID, false));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetMessage(OnlyMessage(Folder(EMAIL_FOLDER_SENT)), Filed, SignatureID,
+                                                             false));
   EXPECT_EQ(Filed.Message().From.Name, QStringLiteral("Alice Example"));
   EXPECT_EQ(Filed.Message().MsgId, Lines[0]);
 }
@@ -256,12 +259,12 @@ TEST_F(EmailPostTest, FilingFollowsWhereTheMessageWasStored) {
   ASSERT_GT(NewRow, 0);
   TArticle Stored;
   int SignatureID = 0;
-  ASSERT_TRUE(FManager->EMAIL_GetMessage(NewRow, Stored, SignatureID, false));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetMessage(NewRow, Stored, SignatureID, false));
   EXPECT_EQ(Stored.Subject(), QStringLiteral("Quarterly figures"));
   int Unread = -1;
-  ASSERT_TRUE(FManager->EMAIL_UnReadCount(Sent, Unread));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_UnReadCount(Sent, Unread));
   EXPECT_EQ(Unread, 0);
-  ASSERT_TRUE(FManager->EMAIL_DeleteMessage(NewRow));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_DeleteMessage(NewRow));
 
   // A draft: that very row is rewritten and moves into Sent.
   const int Draft = StoreIn(EMAIL_FOLDER_DRAFT, kMessage);
@@ -269,7 +272,7 @@ TEST_F(EmailPostTest, FilingFollowsWhereTheMessageWasStored) {
   ASSERT_EQ(Send(NewTask(kMessage, Draft)), RES_STATUS_OK);
   EXPECT_EQ(OnlyMessage(Sent), Draft);
   EXPECT_EQ(CountIn(Folder(EMAIL_FOLDER_DRAFT)), 0);
-  ASSERT_TRUE(FManager->EMAIL_DeleteMessage(Draft));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_DeleteMessage(Draft));
 
   // A template stays, and Sent gets a new row.
   const int Template = StoreIn(EMAIL_FOLDER_TEMPLATE, kMessage);
@@ -286,7 +289,7 @@ TEST_F(EmailPostTest, WithoutASentFolderTheMessageIsSentButReportedAsNotFiled) {
   Server.SetTls(sCerts->Good);
   ASSERT_TRUE(Server.Start(QStringLiteral("alice"), QStringLiteral("secret"))) << Server.Error().toStdString();
   ASSERT_GT(StoredAccount(Server.ImplicitTlsPort(), EMAIL_USETLS_IMPLICIT), 0);
-  ASSERT_TRUE(FManager->EMAIL_DeleteFolder(Folder(EMAIL_FOLDER_SENT), FAccount.ID));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_DeleteFolder(Folder(EMAIL_FOLDER_SENT), FAccount.ID));
   ASSERT_EQ(Folder(EMAIL_FOLDER_SENT), 0);
   TEmailPostResourceElement& Task = NewTask(kMessage);
   EXPECT_EQ(Send(Task), RES_STATUS_PROCESSING_ERROR);

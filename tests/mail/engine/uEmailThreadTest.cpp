@@ -25,6 +25,7 @@
 #include "support/MailServers.h"
 #include "support/ScriptedServer.h"
 #include "support/TestCertificates.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 
 namespace {
 
@@ -93,14 +94,14 @@ class EmailThreadTest : public testing::Test {
     SetServer(Config.Outgoing, EMAIL_ACCTYPE_SMTP, 1, EMAIL_USETLS_NONE, EMAIL_SECAUTH_USER_PASSWORD);
     return FHarness.AddAccount(Config);
   }
-  int Folder(int aAccountID, int aType) { return FManager->EMAIL_GetFolderID(aAccountID, aType); }
+  int Folder(int aAccountID, int aType) { return EmailDatabaseCalls(FManager)->EMAIL_GetFolderID(aAccountID, aType); }
   int StoreMessage(int aFolderID) {
     TArticle Message;
     EXPECT_TRUE(Message.LoadFromPlainText(kMessage));
     bool Exists = false;
-    EXPECT_TRUE(FManager->EMAIL_InsertMessage(Message, aFolderID, 0, 0, Exists));
+    EXPECT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_InsertMessage(Message, aFolderID, 0, 0, Exists));
     TIntegerDynArray IDs;
-    return FManager->EMAIL_GetMsgIDs(aFolderID, IDs) ? IDs.last() : 0;
+    return EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(aFolderID, IDs) ? IDs.last() : 0;
   }
   void LoadAccounts() {
     Post(EMAIL_LOAD_ACCOUNTS_MSG);
@@ -193,13 +194,13 @@ TEST_F(EmailThreadTest, EveryLocalCommandAnswersWithItsReplyOrItsFailureCode) {
   }
   // The message went to the archive; the delete of nothing left it there.
   TIntegerDynArray IDs;
-  EXPECT_FALSE(FManager->EMAIL_GetMsgIDs(Inbox, IDs));
+  EXPECT_FALSE(EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(Inbox, IDs));
   const int Archive = Folder(Account, EMAIL_FOLDER_ARCHIVE);
   ASSERT_GT(Archive, 0);
   TIntegerDynArray Years;
-  ASSERT_TRUE(FManager->EMAIL_GetSubFolderIDs(Archive, Years));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetSubFolderIDs(Archive, Years));
   ASSERT_FALSE(Years.isEmpty());
-  EXPECT_TRUE(FManager->EMAIL_GetMsgIDs(Years[0], IDs));
+  EXPECT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(Years[0], IDs));
   EXPECT_EQ(IDs, TIntegerDynArray{Message});
   const std::lock_guard Guard(FTab->Lock);
   EXPECT_EQ(FTab->MessageID, Message);
@@ -222,7 +223,7 @@ TEST_F(EmailThreadTest, ARefusedMessageReportsCodeOneAndADeleteOfTheSelectionDel
   Post(EMAIL_DELETE_MESSAGE_MSG, 0, Inbox);
   EXPECT_EQ(NextReply(), (TPostedMessage{EMAIL_MESSAGE_DELETED_MSG, static_cast<win::WPARAM>(Account), 0}));
   TIntegerDynArray IDs;
-  EXPECT_FALSE(FManager->EMAIL_GetMsgIDs(Inbox, IDs));  // an empty folder
+  EXPECT_FALSE(EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(Inbox, IDs));  // an empty folder
 }
 
 TEST_F(EmailThreadTest, AccountsReachTheTabAlwaysOnLoadAndOtherwiseOnlyWhenTheyChanged) {
@@ -349,12 +350,13 @@ class EmailThreadPOP3Test : public EmailThreadTest {
   }
   int Count(int aFolderID) {
     TIntegerDynArray IDs;
-    return FManager->EMAIL_GetMsgIDs(aFolderID, IDs) ? static_cast<int>(IDs.size()) : 0;
+    return EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(aFolderID, IDs) ? static_cast<int>(IDs.size()) : 0;
   }
   int AddFolder(int aAccountID, const QString& aName) {
-    EXPECT_TRUE(FManager->EMAIL_AddFolder(static_cast<int>(EMAIL_ADD_FOLDER_TOP), aAccountID, aName));
+    EXPECT_TRUE(
+        EmailDatabaseCalls(FManager)->EMAIL_AddFolder(static_cast<int>(EMAIL_ADD_FOLDER_TOP), aAccountID, aName));
     TEmailFolderArray Folders;
-    EXPECT_TRUE(FManager->EMAIL_GetFolders(Folders));
+    EXPECT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetFolders(Folders));
     for (const TEmailFolder& Folder : Folders)
       if (Folder.accountid == aAccountID && Folder.name == aName) return Folder.id;
     return 0;
@@ -459,12 +461,12 @@ TEST_F(EmailThreadPOP3Test, EveryCorpusMessageIsStoredAsRetrieved) {
   EXPECT_EQ(Replies.back().LParam, -1) << Text(Replies.back()).toStdString();
   const int Inbox = this->Folder(Account, EMAIL_FOLDER_INBOX);
   TIntegerDynArray IDs;
-  ASSERT_TRUE(FManager->EMAIL_GetMsgIDs(Inbox, IDs));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetMsgIDs(Inbox, IDs));
   QList<QByteArray> Kept;
   for (const int ID : IDs) {
     TArticle Article;
     int SignatureID = 0;
-    ASSERT_TRUE(FManager->EMAIL_GetMessage(ID, Article, SignatureID, false));
+    ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetMessage(ID, Article, SignatureID, false));
     Kept << Article.SaveToPlainText();
   }
   std::sort(Retrieved.begin(), Retrieved.end());
@@ -692,7 +694,7 @@ TEST_F(EmailThreadTest, FolderFlagAndAccountCommandsChangeTheStore) {
   }
   Expect(EMAIL_ADD_FOLDER_MSG, EMAIL_ADD_FOLDER_TOP, Account, {EMAIL_FOLDER_ADDED_MSG, A, 0}, 15);
   TEmailFolderArray Folders;
-  ASSERT_TRUE(FManager->EMAIL_GetFolders(Folders));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetFolders(Folders));
   int Projects = 0;
   for (const TEmailFolder& Item : Folders)
     if (Item.name == QStringLiteral("Projects")) Projects = Item.id;
@@ -704,16 +706,16 @@ TEST_F(EmailThreadTest, FolderFlagAndAccountCommandsChangeTheStore) {
   }
   Expect(EMAIL_RENAME_FOLDER_MSG, static_cast<win::WPARAM>(Projects), Account, {EMAIL_FOLDER_RENAMED_MSG, A, 0}, 14);
   QString Name;
-  ASSERT_TRUE(FManager->EMAIL_GetFolderName(Projects, Name));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetFolderName(Projects, Name));
   EXPECT_EQ(Name, QStringLiteral("Old projects"));
   Expect(EMAIL_MOVE_FOLDER_MSG, static_cast<win::WPARAM>(Projects), Inbox, {EMAIL_FOLDER_MOVED_MSG, A, 0});
   // Stored without a reply.
   Post(EMAIL_UPDATE_EXTRAFLAGS_MSG, static_cast<win::WPARAM>(Projects), 5);
   EXPECT_TRUE(StrayReplies().empty());
   Expect(EMAIL_TRASH_FOLDER_MSG, static_cast<win::WPARAM>(Projects), Account, {EMAIL_FOLDER_TRASHED_MSG, A, 0});
-  EXPECT_TRUE(FManager->EMAIL_FolderHasFlagParent(Account, Projects, EMAIL_FOLDER_TRASH));
+  EXPECT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_FolderHasFlagParent(Account, Projects, EMAIL_FOLDER_TRASH));
   Expect(EMAIL_DELETE_FOLDER_MSG, static_cast<win::WPARAM>(Projects), Account, {EMAIL_FOLDER_DELETED_MSG, A, 0});
-  EXPECT_FALSE(FManager->EMAIL_GetFolderName(Projects, Name));
+  EXPECT_FALSE(EmailDatabaseCalls(FManager)->EMAIL_GetFolderName(Projects, Name));
 
   // A label on the selected message.
   const int Message = StoreMessage(Inbox);
@@ -723,7 +725,7 @@ TEST_F(EmailThreadTest, FolderFlagAndAccountCommandsChangeTheStore) {
   int FolderID = 0;
   int Flags = 0;
   bool HasMessage = false;
-  ASSERT_TRUE(FManager->EMAIL_GetMessageUID(Message, UID, FolderID, Flags, HasMessage));
+  ASSERT_TRUE(EmailDatabaseCalls(FManager)->EMAIL_GetMessageUID(Message, UID, FolderID, Flags, HasMessage));
   EXPECT_NE(Flags & (MSG_FLAG_LABEL0 << 3), 0);
 
   // The tab's records are stored (none here: nothing changes).

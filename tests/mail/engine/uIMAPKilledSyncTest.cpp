@@ -15,7 +15,7 @@
 #include "mail/uEmailMessages.h"
 #include "mail/uIMAPThread.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 #include "support/ExternalTool.h"
 #include "support/MailServers.h"
 #include "support/TestChild.h"
@@ -52,7 +52,7 @@ const TRegisterTestChild kSyncChild("imap-killed-sync", [](const QStringList& aA
   TRecordingEmailTab Tab(&Manager);
   TEmailConfig Config;
   TFastObjectList<TEmailConfig> Accounts;
-  if (!Manager.EMAIL_GetAccounts(Accounts)) return 3;
+  if (!EmailDatabaseCalls(&Manager)->EMAIL_GetAccounts(Accounts)) return 3;
   if (Accounts.Count() > 0) {
     if (!Harness.ReadAccount(Accounts[0]->ID, Config)) return 3;
   } else {

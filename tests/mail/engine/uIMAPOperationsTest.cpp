@@ -9,7 +9,7 @@
 #include "ImaplibPeer.h"
 #include "mail/uArticle.h"
 #include "mail/uEmailMessages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 #include "storage/messages/uEmailFolderTypes.h"
 #include "support/MailServers.h"
 
@@ -67,7 +67,7 @@ class IMAPOperationsTest : public testing::TestWithParam<bool> {
   }
   int IdOf(int aFolderID, const QString& aUID) {
     int ID = 0;
-    return F.Manager->EMAIL_GetMessageID(aFolderID, aUID, ID) ? ID : 0;
+    return EmailDatabaseCalls(F.Manager)->EMAIL_GetMessageID(aFolderID, aUID, ID) ? ID : 0;
   }
   TPostedMessage Done(win::UINT aMsg) const { return {aMsg, static_cast<win::WPARAM>(F.AccountID), 0}; }
   TPostedMessage Failed(int aCode) const {
@@ -143,11 +143,11 @@ TEST_P(IMAPOperationsTest, ALabelStaysLocalAndTheReadStateReachesTheServer) {
             (std::vector<TPostedMessage>{Done(EMAIL_FLAG_TOGGLED_MSG)}));
   const QByteArray Unseen = "M.select('INBOX')\nprint(M.search(None, 'UNSEEN')[1][0].decode())\n";
   EXPECT_EQ(Imaplib(User, Unseen), "1 2 3");
-  EXPECT_NE(F.Manager->EMAIL_GetMessageFlags(Inbox, QStringLiteral("3")) & (0x1000 << 3), 0);
+  EXPECT_NE(EmailDatabaseCalls(F.Manager)->EMAIL_GetMessageFlags(Inbox, QStringLiteral("3")) & (0x1000 << 3), 0);
   EXPECT_EQ(Run(EMAIL_TOGGLE_FLAG_MSG, F.AccountID, EMAIL_READ_STATE_FLAG, EMAIL_FLAG_TOGGLED_MSG),
             (std::vector<TPostedMessage>{Done(EMAIL_FLAG_TOGGLED_MSG)}));
   EXPECT_EQ(Imaplib(User, Unseen), "2");
-  EXPECT_NE(F.Manager->EMAIL_GetMessageFlags(Inbox, QStringLiteral("1")) & 0x20, 0);
+  EXPECT_NE(EmailDatabaseCalls(F.Manager)->EMAIL_GetMessageFlags(Inbox, QStringLiteral("1")) & 0x20, 0);
 }
 
 TEST_P(IMAPOperationsTest, FoldersAreAddedOnTheServerOnlyUnderItsMailboxes) {
@@ -222,7 +222,7 @@ TEST_P(IMAPOperationsTest, AHeaderOnlyMessageOfALocalFolderCannotBeOpened) {
   // A row of a local folder with its header alone.
   TArticle Header;
   ASSERT_TRUE(Header.LoadFromPlainText("Subject: header only\r\n\r\n"));
-  ASSERT_TRUE(F.Manager->EMAIL_StoreHeader(F.AccountID, Header, Local, 0));
+  ASSERT_TRUE(EmailDatabaseCalls(F.Manager)->EMAIL_StoreHeader(F.AccountID, Header, Local, 0));
   int HeaderOnly = 0;
   for (const TEmailHeaderInfo& Row : F.Headers(Local))
     if (Row.Subject == QStringLiteral("header only")) HeaderOnly = Row.ID;

@@ -4,7 +4,7 @@
 
 #include "IMAPAccountFixture.h"
 #include "mail/uEmailMessages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 #include "storage/messages/uEmailFolderTypes.h"
 #include "support/ScriptedServer.h"
 
@@ -52,7 +52,7 @@ TEST(IMAPScripted, AHeaderOnlyMessageWhoseBodyIsRefusedStaysOnTheServer) {
     const int Local = F.AddLocalFolder(QStringLiteral("Local"));
     F.Select(Inbox, {QStringLiteral("1")});
     int ID = 0;
-    ASSERT_TRUE(F.Manager->EMAIL_GetMessageID(Inbox, QStringLiteral("1"), ID));
+    ASSERT_TRUE(EmailDatabaseCalls(F.Manager)->EMAIL_GetMessageID(Inbox, QStringLiteral("1"), ID));
     const qint64 LParam = Command.Msg == EMAIL_ARCHIVE_MSG ? F.AccountID
                           : Command.Msg == EMAIL_MOVE_MESSAGE_MSG ? Local
                                                                   : Inbox;
@@ -91,7 +91,7 @@ TEST(IMAPScripted, ARefusedSearchOfAllMessagesBecomesAWalkOfThemAll) {
   EXPECT_EQ(Replies.back().Msg, EMAIL_HEADERS_LOADED_MSG);
   EXPECT_TRUE(Server.Finished()) << Server.Received().constData();
   // The walk saw the server's new flag.
-  EXPECT_NE(F.Manager->EMAIL_GetMessageFlags(Inbox, QStringLiteral("1")) & 0x20, 0);
+  EXPECT_NE(EmailDatabaseCalls(F.Manager)->EMAIL_GetMessageFlags(Inbox, QStringLiteral("1")) & 0x20, 0);
 }
 
 }  // namespace

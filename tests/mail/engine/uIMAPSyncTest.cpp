@@ -10,7 +10,7 @@
 #include "ImaplibPeer.h"
 #include "mail/uEmailMessages.h"
 #include "resources/elements/uEmailResourceElement.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 #include "support/MailServers.h"
 
 namespace {
@@ -104,7 +104,7 @@ TEST_F(IMAPSyncTest, AFirstCheckFetchesTheLastMonthThenOnlyWhatChanged) {
                                                    {EMAIL_HEADERS_LOADED_MSG, static_cast<win::WPARAM>(Inbox),
                                                     static_cast<win::LPARAM>(F.AccountID)}}));
   EXPECT_EQ(F.UIDs(Inbox).size(), 4);
-  EXPECT_NE(F.Manager->EMAIL_GetMessageFlags(Inbox, QStringLiteral("6")) & 0x02, 0);
+  EXPECT_NE(EmailDatabaseCalls(F.Manager)->EMAIL_GetMessageFlags(Inbox, QStringLiteral("6")) & 0x02, 0);
 }
 
 TEST_F(IMAPSyncTest, WholeMessagesAreFetchedAgainEachWalkAndMarkedRead) {

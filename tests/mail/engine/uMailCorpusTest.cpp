@@ -16,7 +16,7 @@
 #include "mail/uEmailMessages.h"
 #include "mail/uIMAPFetch.h"
 #include "platform/net/ImapClient.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 #include "support/CommandServer.h"
 #include "support/MailServers.h"
 
@@ -89,7 +89,7 @@ TEST(MailCorpus, EveryMessageIsStoredAsTheServerSentItAndReadAsPythonReadsIt) {
     SCOPED_TRACE(Row.UID.toStdString());
     auto Article = std::make_shared<TArticle>();
     int SignatureID = 0;
-    ASSERT_TRUE(F.Manager->EMAIL_GetMessage(Row.ID, *Article, SignatureID, false));
+    ASSERT_TRUE(EmailDatabaseCalls(F.Manager)->EMAIL_GetMessage(Row.ID, *Article, SignatureID, false));
     const QByteArray Bytes = Article->SaveToPlainText();
     EXPECT_EQ(Bytes, Sent.value(Row.UID));
     const QString Path = Folder.filePath(QStringLiteral("stored-") + Row.UID + QStringLiteral(".eml"));
@@ -157,7 +157,7 @@ TEST(MailCorpus, OddMessagesAreStoredAndNamedAndTheNextCheckGoesOn) {
   for (const TEmailHeaderInfo& Row : Rows) {
     TArticle Article;
     int SignatureID = 0;
-    ASSERT_TRUE(F.Manager->EMAIL_GetMessage(Row.ID, Article, SignatureID, false));
+    ASSERT_TRUE(EmailDatabaseCalls(F.Manager)->EMAIL_GetMessage(Row.ID, Article, SignatureID, false));
     const QByteArray Bytes = Article.SaveToPlainText();
     if (Bytes.startsWith("A digest")) {
       EXPECT_TRUE(Article.RawText().startsWith(QStringLiteral("A digest")));

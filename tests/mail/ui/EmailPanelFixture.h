@@ -11,7 +11,6 @@
 #include "mail/uEmailThread.h"
 #include "mail/ui/uEmailConfigWizard.h"
 #include "mail/ui/uEmailPanel.h"
-#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uTreeViewEx.h"
 
 class EmailPanelTest : public testing::Test {

@@ -4,12 +4,14 @@
 
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/SpecialFolders.h"
-#include "service/manager/uDownloadManager.h"
 #include "support/IconPackages.h"
 #include "support/TestSystemFolders.h"
+#include "support/manager/ManagerFixture.h"
 #include "ui/controls/uImgLibrary.h"
 
 MailUiFixture::MailUiFixture() { EnsureApplication(); }
+
+MailUiFixture::~MailUiFixture() = default;
 
 void MailUiFixture::SetUp() {
   EnsureApplication();
@@ -19,7 +21,7 @@ void MailUiFixture::SetUp() {
   win::SetSystemFolders(TTestSystemFolders::Below(FRoot.path()));
   SetResourceReader(&BuiltInIconPackage);
   CreateGlobalImgLibrary();
-  FManager = std::make_unique<TDownloadManager>(nullptr);
+  FManager = std::make_unique<TManagerFixture>();
   FManager->LoadBitmaps();
 }
 

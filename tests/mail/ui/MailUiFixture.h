@@ -9,18 +9,19 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class TDownloadManager;
+class TManagerFixture;
 
 class MailUiFixture : public testing::Test {
  protected:
   // The application first: its own dialog service must be in place before a
   // test's scripted one is installed over it.
   MailUiFixture();
+  ~MailUiFixture() override;
   void SetUp() override;
   void TearDown() override;
 
   QTemporaryDir FRoot;
-  std::unique_ptr<TDownloadManager> FManager;
+  std::unique_ptr<TManagerFixture> FManager;
 };
 
 void ExpectLikeDocsPicture(const QImage& aRender, const char* aName);

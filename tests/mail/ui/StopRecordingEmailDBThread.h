@@ -4,13 +4,14 @@
 #include <functional>
 #include <utility>
 
-#include "service/manager/uDownloadManager.h"
 #include "storage/messages/uEmailDBThread.h"
+#include "support/manager/ManagerFixture.h"
 
 class TStopRecordingEmailDBThread final : public TEmailDBThread {
  public:
   TStopRecordingEmailDBThread(TDownloadManager* aManager, std::function<void()> aOnStop)
-      : TEmailDBThread(aManager, aManager, aManager), FOnStop(std::move(aOnStop)) {}
+      : TEmailDBThread(DatabaseOwner(aManager), JobRegistry(aManager), ArticleAccessSource(aManager)),
+        FOnStop(std::move(aOnStop)) {}
   ~TStopRecordingEmailDBThread() override = default;
 
   void SetStopProcessing(bool aValue) override {

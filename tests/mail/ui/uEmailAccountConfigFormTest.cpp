@@ -10,7 +10,7 @@
 
 #include "DialogTestSupport.h"
 #include "MailUiFixture.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "mail/ui/uEmailAccountConfigFormRules.h"
 #include "mail/ui/uFilterEditorViewer.h"
 #include "mail/ui/uLabelEditor.h"
@@ -57,7 +57,7 @@ class AccountForm : public MailUiFixture {
   void SetUp() override {
     MailUiFixture::SetUp();
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = FManager.get();
+    Main->Form->Manager = FManager->Get();
     Signatures = {{11, QStringLiteral("Short"), QStringLiteral("<p>A.</p>"), false, false},
                   {12, QStringLiteral("Long"), QStringLiteral("<p>Alice</p>"), false, false}};
     TEmailFolder Root;

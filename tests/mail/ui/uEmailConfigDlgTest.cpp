@@ -19,7 +19,7 @@
 #include "mail/ui/uEmailAccountConfigForm.h"
 #include "mail/ui/uSignatureEditor.h"
 #include "platform/vcl/StyleManager.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "support/TextDump.h"
 
 namespace {
@@ -80,7 +80,7 @@ class OptionsDialog : public MailUiFixture {
     InstallMsgEditorHTMLLoader();
     Dialogs->FontFaces = QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")};
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = FManager.get();
+    Main->Form->Manager = FManager->Get();
   }
   void TearDown() override {
     Main.reset();
@@ -233,7 +233,7 @@ TEST_F(OptionsDialog, DefaultAccountRules) {
 TEST_F(OptionsDialog, SettingsFontAndCancelWriteNothingUntilOk) {
   Tab.Add(1, QStringLiteral("A"), true);
   Tab.Signatures = {{5, QStringLiteral("Short"), QStringLiteral("<p>A.</p>"), false, false}};
-  FManager->SetEmailReplyOptions(2);
+  FManager->Settings().SetEmailReplyOptions(2);
   AccountFormSets(false);
   SignatureScript = [](TSignatureEditor& Editor) {
     Editor.NameEdt()->SetText(QStringLiteral("Long"));
@@ -284,7 +284,7 @@ TEST_F(OptionsDialog, SettingsFontAndCancelWriteNothingUntilOk) {
   EXPECT_FALSE(Tab.Accounts[0]->Deleted);
   EXPECT_EQ(Tab.Signatures[0].name, QStringLiteral("Short"));
   EXPECT_EQ(Tab.AccountSaves + Tab.SignatureSaves, 0);
-  EXPECT_EQ(FManager->EmailReplyOptions(), 2);
+  EXPECT_EQ(FManager->Settings().EmailReplyOptions(), 2);
 
   EXPECT_TRUE(Run([&](TEmailConfigDlg& Dialog) {
     Dialog.AddSignatureBtnClick(Dialog.AddSignatureBtn);
@@ -307,9 +307,9 @@ TEST_F(OptionsDialog, SettingsFontAndCancelWriteNothingUntilOk) {
   EXPECT_EQ(Tab.Signatures[1].name, QStringLiteral("Long"));
   EXPECT_TRUE(Tab.Signatures[1].contents.contains(QStringLiteral("Alice Long")));
   EXPECT_EQ(Tab.SignatureSaves, 1);
-  EXPECT_EQ(FManager->EmailForwardOptions(), 1);
-  EXPECT_EQ(FManager->EmailPanelArrangement(), 1);
-  EXPECT_EQ(FManager->DefaultViewerFont(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(FManager->Settings().EmailForwardOptions(), 1);
+  EXPECT_EQ(FManager->Settings().EmailPanelArrangement(), 1);
+  EXPECT_EQ(FManager->Settings().DefaultViewerFont(), QStringLiteral("DejaVu Serif"));
   // The tray choice is one of the settings a service object that never started
   // keeps to itself.
 }
@@ -320,7 +320,7 @@ class OptionsDialogChecks : public OptionsDialog {
   void SetUp() override {
     OptionsDialog::SetUp();
     // The three databases the dialog checks run on their own threads.
-    Main->Form->Manager = &Harness.Start(false, false, true, [](TDownloadManager& aManager) {
+    Main->Form->Manager = &Harness.Start(false, false, true, [](TManagerFixture& aManager) {
       for (const TManagedThread Thread : {TManagedThread::EmailDB, TManagedThread::SignatureDB, TManagedThread::ContactsDB})
         aManager.SetThreadFactory(Thread, {});
     });

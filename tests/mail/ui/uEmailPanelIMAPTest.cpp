@@ -12,7 +12,6 @@
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uIMAPCustomMsgDownloadFrm.h"
 #include "mail/ui/uMessageEnumerator.h"
-#include "service/manager/uDownloadManager.h"
 #include "support/MailServers.h"
 #include "ui/controls/uTreeViewEx.h"
 

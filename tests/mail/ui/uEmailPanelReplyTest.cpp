@@ -28,6 +28,7 @@
 #include "mail/ui/uMessageEnumerator.h"
 #include "mail/ui/uMessageViewer.h"
 #include "mail/ui/uViewerTabs.h"
+#include "service/manager/uManagerSettings.h"
 #include "foundation/uMessageRecords.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "support/MailServers.h"
@@ -220,7 +221,7 @@ TEST_F(EmailPanelReplyTest, TheShownBodyIsQuotedEscapedInTheReplysComposer) {
 }
 
 TEST_F(EmailPanelReplyTest, ARemotePictureIsFetchedOnlyOnLoadExternal) {
-  ASSERT_FALSE(Harness.Manager().LoadExternalLinks());
+  ASSERT_FALSE(ManagerSettings(&Harness.Manager())->LoadExternalLinks());
   TMessageBodyPanel* Shown = OpenMessage(QStringLiteral("Offer"));
   ASSERT_NE(Shown, nullptr);
   RunQtUntil([] { return false; }, 500);

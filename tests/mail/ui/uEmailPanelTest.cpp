@@ -33,9 +33,10 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/DateTimePicker.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "support/MailServers.h"
 #include "ui/controls/uTreeViewEx.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -166,13 +167,13 @@ TEST_F(EmailPanelTest, FailureReportsEndTheirTaskAndShowTheCodeWithTheServerText
 class EmailPanelContactsTest : public EmailPanelTest {
  protected:
   void SetUp() override {
-    Manager = &Contacts.Start(false, false, true, [](TDownloadManager& aManager) {
+    Manager = &Contacts.Start(false, false, true, [](TManagerFixture& aManager) {
       aManager.SetThreadFactory(TManagedThread::EmailDB, {});
       aManager.SetThreadFactory(TManagedThread::SignatureDB, {});
       aManager.SetThreadFactory(TManagedThread::ContactsDB, {});
       aManager.SetContactModel(std::make_shared<TContactModelAccess>());
     });
-    Manager->SetMessageModel(std::make_shared<TArticleModel>());
+    Contacts.Fixture().SetMessageModel(std::make_shared<TArticleModel>());
     EnsureGlobalLists();
   }
   void TearDown() override {
@@ -282,9 +283,9 @@ TEST_F(EmailPanelTest, TheLayoutIsWrittenOnlyWhenChangedAndAtDestruction) {
   EXPECT_FALSE(Panel->ConfigChanged());
   Panel->SetEnumeratorHeight(Height + 37);
   EXPECT_TRUE(Panel->ConfigChanged());
-  EXPECT_NE(Manager->EmailEnumeratorHeight(), Height + 37);
+  EXPECT_NE(ManagerSettings(Manager)->EmailEnumeratorHeight(), Height + 37);
   FreePanel();
-  EXPECT_EQ(Manager->EmailEnumeratorHeight(), Height + 37);
+  EXPECT_EQ(ManagerSettings(Manager)->EmailEnumeratorHeight(), Height + 37);
 }
 
 TEST_F(EmailPanelTest, PanelTaskBitsAboveFifteenLeaveTheTabIdleOnceNothingRuns) {
@@ -424,7 +425,7 @@ TEST_F(EmailPanelPop3Test, BothArrangementsShowTheFilterWholeAtTwoDensities) {
     EXPECT_EQ(Panel->EnumeratorPanel()->Align(), alTop);
     EXPECT_EQ(Panel->FilterPanel()->Align(), alRight);
     EXPECT_GE(Panel->EnumeratorPanel()->Height(), Panel->MinFilterPnlHeight());
-    EXPECT_EQ(Manager->EmailPanelArrangement(), 1);
+    EXPECT_EQ(ManagerSettings(Manager)->EmailPanelArrangement(), 1);
     if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
       Pump(50);
       ASSERT_TRUE(Panel->Widget()->grab().toImage().save(

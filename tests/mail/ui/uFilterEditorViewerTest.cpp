@@ -10,7 +10,7 @@
 
 #include "DialogTestSupport.h"
 #include "MailUiFixture.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "storage/messages/uEmailFolderTypes.h"
 #include "ui/controls/uTreeViewEx.h"
 
@@ -69,7 +69,7 @@ class FilterEditor : public MailUiFixture {
   void SetUp() override {
     MailUiFixture::SetUp();
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = FManager.get();
+    Main->Form->Manager = FManager->Get();
     Reset();
   }
   void Reset() {

@@ -19,7 +19,7 @@
 #include "mail/ui/uFSImageViewer.h"
 #include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "support/ExternalTool.h"
 
 namespace {
@@ -29,7 +29,7 @@ class ImageViewer : public MailUiFixture {
   void SetUp() override {
     MailUiFixture::SetUp();
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = FManager.get();
+    Main->Form->Manager = FManager->Get();
     ASSERT_TRUE(Folder.isValid());
     // The program opens the WebP library at start-up.
     ASSERT_TRUE(WebPLibraryLoaded() || LoadWebPLibrary());
@@ -56,7 +56,7 @@ class ImageViewer : public MailUiFixture {
     auto* Panel = TComponent::CreateOwned<TImageViewerPanel>(*Form);
     Panel->SetParent(Form.get());
     Panel->SetAlign(alClient);
-    Panel->SetDownloadManager(FManager.get());
+    Panel->SetDownloadManager(FManager->Get());
     Panel->AfterCreation();
     Panel->SetFileName(QStringLiteral("picture"));
     EXPECT_TRUE(Panel->LoadFromStream(aBytes, aType));

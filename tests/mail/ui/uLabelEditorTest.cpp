@@ -10,7 +10,8 @@
 #include "DialogTestSupport.h"
 #include "MailUiFixture.h"
 #include "foundation/uMailHelpers.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uFlagBitmaps.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class LabelEditor : public MailUiFixture {
   void SetUp() override {
     MailUiFixture::SetUp();
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = FManager.get();
+    Main->Form->Manager = FManager->Get();
     Rule = {2, 5, QStringLiteral("invoice"), QStringLiteral("Bills")};
   }
   void TearDown() override {
@@ -77,7 +78,7 @@ TEST_F(LabelEditor, ShowsTheRuleAndHandsBackTheChosenValues) {
     EXPECT_EQ(Form.FieldCb->ItemIndex(), 2);
     EXPECT_EQ(Form.TextEdt->Text(), QStringLiteral("invoice"));
     EXPECT_EQ(Form.ImageCb->ItemIndex(), 5);
-    EXPECT_EQ(Form.ImageCb->ItemCount(), FManager->FlagBitmapCount());
+    EXPECT_EQ(Form.ImageCb->ItemCount(), FlagBitmaps(FManager->Get())->FlagBitmapCount());
     EXPECT_GE(Form.ImageCb->ItemHeight(), 16 + 4);
     EXPECT_TRUE(Form.OkBtn->Enabled());
     WriteDocsPicture(Form.Widget()->grab().toImage(), "label-editor.png");

@@ -21,7 +21,7 @@
 #include "mail/ui/uMessageViewer.h"
 #include "mail/ui/uViewerTabs.h"
 #include "platform/mime/MimeMessage.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "support/TestSystemFolders.h"
 
 namespace {
@@ -58,14 +58,14 @@ QByteArray Message(const QList<mime::TMimePart>& aParts, const char* aType = "mu
 class MessageBodyPanelTest : public testing::Test {
  protected:
   void SetUp() override {
-    TDownloadManager& Manager = FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
+    TDownloadManager& Manager = FHarness.Start(false, false, true, [](TManagerFixture& aManager) {
       aManager.SetStyleResourceFactory(CreateStyleResourceElement);
       aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
         return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
       });
     });
-    ASSERT_EQ(Manager.Status(), 0);
-    Manager.SetLoadExternalLinks(false);
+    ASSERT_EQ(FHarness.Fixture().Status(), 0);
+    ManagerSettings(&Manager)->SetLoadExternalLinks(false);
     Main.Form->Manager = &Manager;
     RegisterTabPanelFactory(kPageTypeMessageViewer, CreateMessageViewerPanel);
     RegisterTabPanelFactory(kPageTypeImageViewer, CreateImageViewerPanel);

@@ -13,7 +13,9 @@
 #include "platform/gfx/Colors.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/VclTestSupport.h"
-#include "service/manager/uDownloadManager.h"
+#include "platform/win/ImageData.h"
+#include "service/manager/uFlagBitmaps.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ class MessageEnumerator : public MailUiFixture {
     List = TComponent::CreateOwned<TMessageEnumerator>(*Form);
     List->SetParent(Form.get());
     List->SetBounds(0, 0, 420, 280);
-    List->SetDownloadManager(FManager.get());
+    List->SetDownloadManager(FManager->Get());
     List->AfterCreation();
     List->OnListDataGet = [this](int aIndex, QString& aSubject, QString& aFrom, QString& aTo, TDateTime& aDate,
                                  int& aFlags, std::unique_ptr<TBitmap>&, bool&) {
@@ -89,8 +91,8 @@ bool HasColour(const QImage& aImage, const QRect& aArea, QRgb aColour) {
 }
 
 // The most saturated pixel of a label picture, as RGB.
-QRgb SignatureColour(const TDownloadManager& aManager, int aImage) {
-  const gfx::TImageData* Picture = aManager.FlagBitmap(aImage);
+QRgb SignatureColour(const IFlagBitmaps& aFlags, int aImage) {
+  const gfx::TImageData* Picture = aFlags.FlagBitmap(aImage);
   QRgb Best = 0;
   int BestSpread = -1;
   for (int Y = 0; Y < Picture->Height; ++Y)
@@ -159,10 +161,11 @@ TEST_F(MessageEnumerator, RowsShowMarksBoldUnreadSubjectsLabelsAndSeparators) {
   const QRect FirstLine(0, RowRect(3).top() + 1, Right0, Line);
   const QRect Rightmost(Right0 - 1 - 16, FirstLine.top(), 16, Line);
   const QRect NextLeft(Right0 - 1 - 32, FirstLine.top(), 16, Line);
-  EXPECT_TRUE(HasColour(Shot, Rightmost, SignatureColour(*FManager, 3)));
-  EXPECT_TRUE(HasColour(Shot, NextLeft, SignatureColour(*FManager, 11)));
-  EXPECT_FALSE(HasColour(Shot, Rightmost, SignatureColour(*FManager, 11)));
-  EXPECT_FALSE(HasColour(Shot, QRect(0, RowRect(1).top(), Right0, Line), SignatureColour(*FManager, 3)));
+  const IFlagBitmaps& Flags = *FlagBitmaps(FManager->Get());
+  EXPECT_TRUE(HasColour(Shot, Rightmost, SignatureColour(Flags, 3)));
+  EXPECT_TRUE(HasColour(Shot, NextLeft, SignatureColour(Flags, 11)));
+  EXPECT_FALSE(HasColour(Shot, Rightmost, SignatureColour(Flags, 11)));
+  EXPECT_FALSE(HasColour(Shot, QRect(0, RowRect(1).top(), Right0, Line), SignatureColour(Flags, 3)));
 
   const QRgb Separator = Shot.pixel(5, RowRect(0).bottom());
   const TColor Expected = TMessageEnumerator::SeparatorColor(clGrayText);

@@ -30,7 +30,7 @@
 #include "platform/mime/MimeMessage.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ListView.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 #include "ui/controls/uSimpleChildPanel.h"
 #include "ui/tabs/uTabSplitter.h"
 
@@ -87,7 +87,7 @@ class MessageViewerTest : public MailUiFixture {
     MailUiFixture::SetUp();
     CreateMimeTypeLists();
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = FManager.get();
+    Main->Form->Manager = FManager->Get();
     RegisterTabPanelFactory(kPageTypeMessageViewer, CreateMessageViewerPanel);
     RegisterTabPanelFactory(kPageTypeImageViewer, CreateImageViewerPanel);
     RegisterTabPanelFactory(kPageTypeVCardViewer, CreateVCardViewerPanel);
@@ -113,7 +113,7 @@ class MessageViewerTest : public MailUiFixture {
     auto* Made = TComponent::CreateOwned<TMessageViewer>(aForm);
     Made->SetParent(&aForm);
     Made->SetAlign(alClient);
-    Made->SetDownloadManager(FManager.get());
+    Made->SetDownloadManager(FManager->Get());
     Made->AfterCreation();
     return Made;
   }

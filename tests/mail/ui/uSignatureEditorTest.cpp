@@ -11,7 +11,7 @@
 #include "MailUiFixture.h"
 #include "editors/composers/uMsgEditorHTMLLoader.h"
 #include "editors/ui/uMsgEditorPanel.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class SignatureEditor : public MailUiFixture {
     MailUiFixture::SetUp();
     InstallMsgEditorHTMLLoader();
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = FManager.get();
+    Main->Form->Manager = FManager->Get();
   }
   void TearDown() override {
     Main.reset();

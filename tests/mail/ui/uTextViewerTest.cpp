@@ -19,7 +19,7 @@
 #include "PdfPrintService.h"
 #include "mail/ui/uPrintService.h"
 #include "platform/vcl/RichEdit.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -28,12 +28,12 @@ class TextViewer : public MailUiFixture {
   void SetUp() override {
     MailUiFixture::SetUp();
     Main = std::make_unique<TMainFormScope>();
-    Main->Form->Manager = FManager.get();
+    Main->Form->Manager = FManager->Get();
     Form->SetBounds(0, 0, 400, 300);
     Viewer = TComponent::CreateOwned<TTextViewer>(*Form);
     Viewer->SetParent(Form.get());
     Viewer->SetAlign(alClient);
-    Viewer->SetDownloadManager(FManager.get());
+    Viewer->SetDownloadManager(FManager->Get());
     Viewer->AfterCreation();
     Viewer->SetFileName(QStringLiteral("notes.txt"));
     Form->Show();

@@ -10,7 +10,7 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
 #include "i18n/uTranslations.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ class ViewerTabs : public MailUiFixture {
     Header->SetParent(Form.get());
     Header->SetAlign(alTop);
     Header->SetHeight(22);
-    Header->SetDownloadManager(FManager.get());
+    Header->SetDownloadManager(FManager->Get());
     Body = TComponent::CreateOwned<TViewerTabBody>(*Form);
     Body->SetParent(Form.get());
     Body->SetAlign(alClient);
     Body->SetTabHeader(Header);
-    Body->SetDownloadManager(FManager.get());
+    Body->SetDownloadManager(FManager->Get());
     Body->AfterCreation();
     Form->Show();
   }

@@ -21,7 +21,6 @@
 #include "platform/vcl/EditControls.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 #include "html/document/uImageResourceElement.h"
-#include "service/manager/uDownloadManager.h"
 #include "support/TestSystemFolders.h"
 #include "support/NginxServer.h"
 #include "support/TinyHttpServer.h"
@@ -141,12 +140,12 @@ TEST_F(MediaPlayerPanelTest, WhatCannotBePlayedOrOpenedShowsItsError) {
 TEST_F(MediaPlayerPanelTest, APlaylistsLogoIsFetchedAndShownWhileSoundPlays) {
   TTempSystemFolders SystemFolders;
   TFetchManagerHarness Harness;
-  TDownloadManager& Manager = Harness.Start(false, false, true, [](TDownloadManager& aManager) {
+  TDownloadManager& Manager = Harness.Start(false, false, true, [](TManagerFixture& aManager) {
     aManager.SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
       return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
     });
   });
-  ASSERT_EQ(Manager.Status(), 0);
+  ASSERT_EQ(Harness.Fixture().Status(), 0);
   QImage Picture(24, 16, QImage::Format_RGB32);
   Picture.fill(Qt::darkCyan);
   QByteArray Png;
@@ -189,7 +188,7 @@ TEST_F(MediaPlayerPanelTest, ARemotePlaylistIsFetchedThroughTheServiceObject) {
                         "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\ntone.ogg\n#EXT-X-ENDLIST\n"));
   TFetchManagerHarness Harness;
   TDownloadManager& Manager = Harness.Start(false, false, true);
-  ASSERT_EQ(Manager.Status(), 0);
+  ASSERT_EQ(Harness.Fixture().Status(), 0);
   Panel->SetDownloadManager(&Manager);
   {
     SCOPED_TRACE("M3U");

@@ -20,7 +20,9 @@
 #include "platform/vcl/Menus.h"
 #include "html/document/uDocument.h"
 #include "resources/elements/uTextResourceElement.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uDocumentPanelCalls.h"
+#include "service/settings/uHTTPConfigInfo.h"
+#include "support/manager/ManagerFixture.h"
 #include "support/CommandServer.h"
 #include "support/LoopbackServer.h"
 #include "support/NameTimeServers.h"
@@ -61,7 +63,7 @@ class DomainQueryPanelTest : public testing::Test {
     if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
     // The fetch children ask the service object itself, whose time-out the tests set.
     TDownloadManager& Manager = FHarness.Start(false, false, true);
-    ASSERT_EQ(Manager.Status(), 0);
+    ASSERT_EQ(FHarness.Fixture().Status(), 0);
     Main.Form->Manager = &Manager;
     Host = std::unique_ptr<TCustomForm>(TComponent::Create<TCustomForm>());
     Host->SetBounds(0, 0, 800, 600);
@@ -86,9 +88,9 @@ class DomainQueryPanelTest : public testing::Test {
   void SetTimeOut(int aMs) {
     THTTPConfigInfo Info;
     QStringList Types, Actions;
-    FHarness.Manager().HTTP_GetConfigInfo(Info, Types, Actions);
+    DocumentPanelCalls(&FHarness.Manager())->HTTP_GetConfigInfo(Info, Types, Actions);
     Info.ReadTimeOut = aMs;
-    FHarness.Manager().HTTP_SetConfigInfo(Info);
+    FHarness.Fixture().HTTP_SetConfigInfo(Info);
   }
   // Runs the query of the panel's domain and waits until its page is on screen.
   bool Query(TDomainQueryPanel& aPanel, const QString& aDomain) {
@@ -255,9 +257,8 @@ TEST(DomainQueryPing, TheMenusPingReachesThePingThread) {
   if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
   TTempSystemFolders SystemFolders;
   TFetchManagerHarness Harness;
-  TDownloadManager& Manager = Harness.Start(false, false, false, [](TDownloadManager& aManager) {
-    aManager.SetThreadFactory(TManagedThread::Ping, {});
-  });
+  TDownloadManager& Manager = Harness.Start(
+      false, false, false, [](TManagerFixture& aManager) { aManager.SetThreadFactory(TManagedThread::Ping, {}); });
   TMainFormScope Main;
   Main.Form->Manager = &Manager;
   TInstalledDialogService Service;

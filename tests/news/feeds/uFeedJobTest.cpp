@@ -23,6 +23,10 @@
 #include "support/NginxServer.h"
 #include "support/ReplyWindow.h"
 #include "support/TestCertificates.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
+#include "service/manager/uJobSchedulerLink.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uResourceTasks.h"
 
 namespace {
 
@@ -81,19 +85,23 @@ class FeedJobs : public testing::Test {
 
   void SetUp() override {
     UseFeedGlobalLists();
-    FManager = &FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
+    FManager = &FHarness.Start(false, false, true, [](TManagerFixture& aManager) {
       aManager.SetThreadFactory(TManagedThread::FeedsDB, {});
-      RegisterFeedResourceKind(aManager);
+      RegisterFeedResourceKind(*aManager.Get());
     });
+    FScheduler = std::make_unique<TJobSchedulerLink>(*FManager);
     // The fixtures are dated 2003: without automatic deletion every item counts.
     UseAutoDelete(0);
   }
   void UseAutoDelete(int aValue) {
     TFeedConfig Config;
     Config.AutoDelete = aValue;
-    FManager->SetFeedConfig(Config);
+    ManagerSettings(FManager)->SetFeedConfig(Config);
   }
-  void TearDown() override { FHarness.Stop(); }
+  void TearDown() override {
+    FScheduler.reset();
+    FHarness.Stop();
+  }
 
   static QString Address(const QString& aFile) {
     return QStringLiteral("http://127.0.0.1:%1/%2").arg(sServer->HttpPort()).arg(aFile);
@@ -103,7 +111,7 @@ class FeedJobs : public testing::Test {
     Subscription.FolderID = RootID();
     Subscription.name = aFile;
     Subscription.Link = Address(aFile);
-    return FManager->Feeds_InsertSubsciption(Subscription) ? Subscription.id : -1;
+    return FeedsDatabaseCalls(FManager)->Feeds_InsertSubsciption(Subscription) ? Subscription.id : -1;
   }
   int RootID() { return Cli(QStringLiteral("SELECT id FROM folders WHERE ffld_folderid=-1;")).toInt(); }
   QString Cli(const QString& aSQL) {
@@ -117,18 +125,18 @@ class FeedJobs : public testing::Test {
   // Runs the subscription's job to its end, as the scheduler would start it.
   TOutcome Run(int aSubscriptionID, const QString& aAddress) {
     TOutcome Result;
-    EXPECT_TRUE(FManager->LoadFeed(aAddress, QStringLiteral("Feed"), aSubscriptionID, 0, 1));
+    EXPECT_TRUE(FScheduler->LoadFeed(aAddress, QStringLiteral("Feed"), aSubscriptionID, 0, 1));
     qint32 JobID = 0;
     const qint32 ResourceID = FinishedJob(FHarness, JOB_TYPE_FEED, JobID, FFinished++);
     EXPECT_NE(ResourceID, 0);
     EXPECT_EQ(JobID, aSubscriptionID);
     QString Name, Response;
     int Color = 0, AnnType = 0;
-    EXPECT_TRUE(FManager->GetFeedResourceInfo(ResourceID, Result.NewItems, Result.Status, Name, Color, AnnType,
-                                              Response));
+    EXPECT_TRUE(
+        FScheduler->GetFeedResourceInfo(ResourceID, Result.NewItems, Result.Status, Name, Color, AnnType, Response));
     // As the scheduler lets go of a finished job: off the pending list, then freed.
-    FManager->RemoveResourceFromPending(ResourceID);
-    FManager->RemoveFeedResource(ResourceID);
+    ResourceTasks(FManager)->RemoveResourceFromPending(ResourceID);
+    FScheduler->RemoveFeedResource(ResourceID);
     return Result;
   }
 
@@ -136,10 +144,10 @@ class FeedJobs : public testing::Test {
   QStringList StoredPages(int aSubscriptionID) {
     QStringList Pages;
     TFastObjectList<TFeedItem> Items;
-    EXPECT_TRUE(FManager->Feeds_GetFeedItems(Items, aSubscriptionID, 0));
+    EXPECT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_GetFeedItems(Items, aSubscriptionID, 0));
     for (int I = 0; I < Items.Count(); ++I) {
       QString Page;
-      EXPECT_TRUE(FManager->Feeds_GetFeedItemContent(Page, Items[I]->id));
+      EXPECT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_GetFeedItemContent(Page, Items[I]->id));
       Pages.append(Page);
     }
     return Pages;
@@ -150,6 +158,8 @@ class FeedJobs : public testing::Test {
   static TTestCertificateSet* sCerts;
   TFetchManagerHarness FHarness;
   TDownloadManager* FManager = nullptr;
+  // The scheduler's way to the service object's feed jobs.
+  std::unique_ptr<TJobSchedulerLink> FScheduler;
   int FFinished = 0;
 };
 
@@ -212,7 +222,7 @@ TEST_F(FeedJobs, StoredTextsAndDates) {
   EXPECT_EQ(Cli(QStringLiteral("SELECT fitm_title || '|' || fitm_description FROM items ORDER BY id;")),
             QStringLiteral("First story|The first description\nSecond story|The second description"));
   TFastObjectList<TFeedItem> Items;
-  ASSERT_TRUE(FManager->Feeds_GetFeedItems(Items, ID, 0));
+  ASSERT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_GetFeedItems(Items, ID, 0));
   ASSERT_EQ(Items.Count(), 2);
   double First = Items[0]->Date, Second = Items[1]->Date;
   if (First > Second) std::swap(First, Second);
@@ -233,7 +243,7 @@ TEST_F(FeedJobs, StoredTextsAndDates) {
   const int Dateless = Subscribe(QStringLiteral("rss2-dateless.xml"));
   ASSERT_EQ(Run(Dateless, Address(QStringLiteral("rss2-dateless.xml"))).NewItems, 1);
   Items.ClearAndFree();
-  ASSERT_TRUE(FManager->Feeds_GetFeedItems(Items, Dateless, 0));
+  ASSERT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_GetFeedItems(Items, Dateless, 0));
   ASSERT_EQ(Items.Count(), 1);
   EXPECT_GT(Items[0]->Date, UTCDay(2020, 1, 1, 0, 0, 0));
 }
@@ -267,7 +277,7 @@ TEST_F(FeedJobs, TheXmlDeclarationNamesTheEncodingAndTheAddressTheBase) {
     const int ID = Subscribe(QLatin1String(Case.File));
     ASSERT_EQ(Run(ID, Address(QLatin1String(Case.File))).NewItems, 1);
     TFastObjectList<TFeedItem> Items;
-    ASSERT_TRUE(FManager->Feeds_GetFeedItems(Items, ID, 0));
+    ASSERT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_GetFeedItems(Items, ID, 0));
     ASSERT_EQ(Items.Count(), 1);
     EXPECT_EQ(Items[0]->Title, Case.Title);
     const QStringList Pages = StoredPages(ID);
@@ -393,7 +403,7 @@ TEST_F(FeedJobs, FiftyJobsStoreWhileTheCoordinatorReadsItems) {
   // Every job at once, as after an import; each one its own address.
   for (int I = 0; I < kJobs; ++I) {
     const QString Feed = Address(QStringLiteral("rss2-basic.xml?job=%1").arg(I));
-    ASSERT_TRUE(FManager->LoadFeed(Feed, QStringLiteral("Feed"), Subscriptions[I], 0, 1));
+    ASSERT_TRUE(FScheduler->LoadFeed(Feed, QStringLiteral("Feed"), Subscriptions[I], 0, 1));
   }
   const auto Finished = [&] {
     std::vector<qint32> Resources;
@@ -424,11 +434,11 @@ TEST_F(FeedJobs, FiftyJobsStoreWhileTheCoordinatorReadsItems) {
   for (const qint32 ResourceID : Resources) {
     int New = 0, Status = 0, Color = 0, AnnType = 0;
     QString Name, Response;
-    ASSERT_TRUE(FManager->GetFeedResourceInfo(ResourceID, New, Status, Name, Color, AnnType, Response));
+    ASSERT_TRUE(FScheduler->GetFeedResourceInfo(ResourceID, New, Status, Name, Color, AnnType, Response));
     EXPECT_EQ(Status, RES_STATUS_OK);
     NewItems += New;
-    FManager->RemoveResourceFromPending(ResourceID);
-    FManager->RemoveFeedResource(ResourceID);
+    ResourceTasks(FManager)->RemoveResourceFromPending(ResourceID);
+    FScheduler->RemoveFeedResource(ResourceID);
   }
   EXPECT_EQ(NewItems, 2 * kJobs);
   EXPECT_EQ(Cli(QStringLiteral("SELECT COUNT(*) FROM items;")).toInt(), 2 * kJobs);

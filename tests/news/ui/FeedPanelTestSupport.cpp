@@ -11,6 +11,11 @@
 #include "news/ui/uFeedSelectorTree.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uJobRegistry.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
+#include "service/manager/uJobSchedulerLink.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uResourceTasks.h"
 
 void FeedPanelTest::SetUpTestSuite() {
   sFolder = new QTemporaryDir;
@@ -33,14 +38,14 @@ void FeedPanelTest::SetUp() {
   // The stored layout defaults are made at this density too.
   Service->PixelsPerInch = FDpi;
   UseFeedGlobalLists();
-  FManager = &FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
+  FManager = &FHarness.Start(false, false, true, [](TManagerFixture& aManager) {
     aManager.SetThreadFactory(TManagedThread::FeedsDB, {});
-    RegisterFeedResourceKind(aManager);
+    RegisterFeedResourceKind(*aManager.Get());
   });
   // The fixtures are dated 2003: without automatic deletion every item counts.
   TFeedConfig Config;
   Config.AutoDelete = 0;
-  FManager->SetFeedConfig(Config);
+  ManagerSettings(FManager)->SetFeedConfig(Config);
   Main.Form->Manager = FManager;
 }
 
@@ -68,19 +73,20 @@ int FeedPanelTest::Subscribe(const QString& aFile, int aFolderID, const QString&
   Subscription.FolderID = aFolderID < 0 ? RootID() : aFolderID;
   Subscription.name = aName.isEmpty() ? aFile : aName;
   Subscription.Link = Address(aFile);
-  return FManager->Feeds_InsertSubsciption(Subscription) ? Subscription.id : -1;
+  return FeedsDatabaseCalls(FManager)->Feeds_InsertSubsciption(Subscription) ? Subscription.id : -1;
 }
 
 int FeedPanelTest::RunFeed(int aSubscriptionID, const QString& aFile) {
-  if (!FManager->LoadFeed(Address(aFile), QStringLiteral("Feed"), aSubscriptionID, 0, 1)) return -1;
+  TJobSchedulerLink Scheduler(*FManager);
+  if (!Scheduler.LoadFeed(Address(aFile), QStringLiteral("Feed"), aSubscriptionID, 0, 1)) return -1;
   qint32 JobID = 0;
   const qint32 ResourceID = FinishedJob(FHarness, JOB_TYPE_FEED, JobID, FFinished++);
   if (ResourceID == 0) return -1;
   int NewItems = -1, Status = -1, Color = 0, AnnType = 0;
   QString Name, Response;
-  if (!FManager->GetFeedResourceInfo(ResourceID, NewItems, Status, Name, Color, AnnType, Response)) NewItems = -1;
-  FManager->RemoveResourceFromPending(ResourceID);
-  FManager->RemoveFeedResource(ResourceID);
+  if (!Scheduler.GetFeedResourceInfo(ResourceID, NewItems, Status, Name, Color, AnnType, Response)) NewItems = -1;
+  ResourceTasks(FManager)->RemoveResourceFromPending(ResourceID);
+  Scheduler.RemoveFeedResource(ResourceID);
   return NewItems;
 }
 

@@ -5,15 +5,15 @@
 
 #include "foundation/uNewsgroupList.h"
 #include "foundation/uURI.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
 
 // aServer is "nntp://127.0.0.1:port/"; false when a step failed.
 inline bool SubscribeGroup(TDownloadManager& aManager, const QString& aServer, const QString& aGroup, qint64 aHigh) {
+  INewsDatabaseCalls& News = *NewsDatabaseCalls(&aManager);
   TURI Server;
   Server.SetURI(aServer);
-  if (aManager.NNTP_StoreServer(Server) <= 0) return false;
+  if (News.NNTP_StoreServer(Server) <= 0) return false;
   TNewsgroupList List;
   List.AddInfoItem(aGroup, aHigh, 1);
-  return aManager.NNTP_UpdateServerDate(Server.Host(), 0, List) &&
-         aManager.NNTP_SetNewsgroupSubscribed(aServer + aGroup, true);
+  return News.NNTP_UpdateServerDate(Server.Host(), 0, List) && News.NNTP_SetNewsgroupSubscribed(aServer + aGroup, true);
 }

@@ -12,7 +12,7 @@
 #include "FeedPanelTestSupport.h"
 #include "news/ui/uFeedConfigDlg.h"
 #include "news/ui/uFeedEditorFrm.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/controls/uColorComboBox.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
@@ -156,7 +156,7 @@ TEST_F(FeedDialogs, TheOptionsEditLabelRulesAndAnswerTheIntegrityCheck) {
   ASSERT_TRUE(Viewer.Execute(Main.Form.get(), FManager));
   EXPECT_EQ(Viewer.Config().AutoDelete, 7);
   EXPECT_EQ(Viewer.PanelArrangement(), 1);
-  EXPECT_EQ(FManager->FeedPanelArrangement(), 1) << "the arrangement is stored at once";
+  EXPECT_EQ(ManagerSettings(FManager)->FeedPanelArrangement(), 1) << "the arrangement is stored at once";
   const TArticlesFlagsCfg& Cleared = Viewer.ArtFlags()[2];
   EXPECT_EQ(Cleared.Field, 0);
   EXPECT_EQ(Cleared.ImageIdx, -1);

@@ -14,6 +14,7 @@
 #include "news/feeds/uFeedMessages.h"
 #include "ui/controls/uTreeViewEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(FeedFolderSelector, FolderCommandsAskFirstAndRebuildTheTree) {
 }
 
 TEST_F(FeedFolderSelector, TheFeedLandsInTheFolderSelectedAtOkWithTheEditedTexts) {
-  ASSERT_TRUE(FManager->Feeds_AddFolder(QStringLiteral("News"), RootID()));
+  ASSERT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_AddFolder(QStringLiteral("News"), RootID()));
   const int NewsID = Cli(QStringLiteral("SELECT id FROM folders WHERE ffld_name='News';")).toInt();
   const TFeedSubscription Caller = Record(QStringLiteral("Loopback"), Address(QStringLiteral("rss2-basic.xml")));
   const bool Answer = Run(Caller, [&](TFeedFolderSelectorForm& aForm) {

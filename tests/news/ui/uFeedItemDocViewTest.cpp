@@ -19,7 +19,6 @@
 #include "mail/ui/uMessageEnumerator.h"
 #include "news/ui/uFeedPanel.h"
 #include "news/ui/uFeedSelectorTree.h"
-#include "service/manager/uDownloadManager.h"
 
 namespace {
 
@@ -45,8 +44,8 @@ class FeedItemDocView : public FeedPanelTest {
  protected:
   void SetUp() override {
     FeedPanelTest::SetUp();
-    FManager->SetStyleResourceFactory(CreateStyleResourceElement);
-    FManager->SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
+    FHarness.Fixture().SetStyleResourceFactory(CreateStyleResourceElement);
+    FHarness.Fixture().SetImageResourceFactory([](quint32 aID, bool aUseGDIPlus) -> std::unique_ptr<TResourceElement> {
       return std::make_unique<TImageResourceElement>(aID, aUseGDIPlus);
     });
   }

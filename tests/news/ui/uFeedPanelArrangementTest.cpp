@@ -13,7 +13,7 @@
 #include "news/ui/uFeedPanel.h"
 #include "news/ui/uFeedSelectorTree.h"
 #include "platform/vcl/Buttons.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
 #include "support/IconPackages.h"
 #include "ui/controls/uImgLibrary.h"
 #include "ui/controls/uGripSplitter.h"
@@ -77,7 +77,7 @@ TEST_P(FeedPanelArrangement, StartSizesSplittersAndSwitchingBack) {
   EXPECT_EQ(Panel->EnumeratorPanel()->Height(), Scaled(200));
   EXPECT_EQ(Panel->Splitter2()->Height(), 5);
   EXPECT_EQ(Panel->EnumeratorWidth(), Scaled(300)) << "re-arranging stores no transient width";
-  EXPECT_EQ(FManager->FeedPanelArrangement(), 1) << "a layout button writes the layout at once";
+  EXPECT_EQ(ManagerSettings(FManager)->FeedPanelArrangement(), 1) << "a layout button writes the layout at once";
   Picture(1);
   Panel->LayoutBtnClick(Panel->LayoutLeftBtn());
   EXPECT_EQ(Panel->EnumeratorPanel()->Width(), Scaled(300));
@@ -92,21 +92,21 @@ TEST_P(FeedPanelArrangement, DraggedSizesReachTheSettingsOnlyOnALayoutChangeOrCl
   EXPECT_EQ(Panel->EnumeratorWidth(), Scaled(250));
   EXPECT_EQ(Panel->FeedSelectorWidth(), Scaled(280));
   EXPECT_TRUE(Panel->ConfigChanged());
-  EXPECT_EQ(FManager->FeedEnumeratorWidth(), Scaled(300)) << "not before a layout change or the close";
-  EXPECT_EQ(FManager->FeedSelectorWidth(), Scaled(300));
+  EXPECT_EQ(ManagerSettings(FManager)->FeedEnumeratorWidth(), Scaled(300)) << "not before a layout change or the close";
+  EXPECT_EQ(ManagerSettings(FManager)->FeedSelectorWidth(), Scaled(300));
   // Choosing the arrangement already active writes nothing either.
   Panel->LayoutBtnClick(Panel->LayoutLeftBtn());
-  EXPECT_EQ(FManager->FeedSelectorWidth(), Scaled(300));
+  EXPECT_EQ(ManagerSettings(FManager)->FeedSelectorWidth(), Scaled(300));
   Panel->LayoutBtnClick(Panel->LayoutTopBtn());
-  EXPECT_EQ(FManager->FeedEnumeratorWidth(), Scaled(250));
-  EXPECT_EQ(FManager->FeedSelectorWidth(), Scaled(280));
-  EXPECT_EQ(FManager->FeedPanelArrangement(), 1);
+  EXPECT_EQ(ManagerSettings(FManager)->FeedEnumeratorWidth(), Scaled(250));
+  EXPECT_EQ(ManagerSettings(FManager)->FeedSelectorWidth(), Scaled(280));
+  EXPECT_EQ(ManagerSettings(FManager)->FeedPanelArrangement(), 1);
   Panel->EnumeratorPanel()->SetHeight(Scaled(180));
   EXPECT_EQ(Panel->EnumeratorHeight(), Scaled(180));
   EXPECT_EQ(Panel->EnumeratorWidth(), Scaled(250)) << "the height is stored apart";
   ASSERT_TRUE(Main.Form->FreeComponent(Panel));
   Panel = nullptr;
-  EXPECT_EQ(FManager->FeedEnumeratorHeight(), Scaled(180)) << "the close writes the rest";
+  EXPECT_EQ(ManagerSettings(FManager)->FeedEnumeratorHeight(), Scaled(180)) << "the close writes the rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, FeedPanelArrangement, testing::Values(96, 144),

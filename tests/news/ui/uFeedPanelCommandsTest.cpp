@@ -16,7 +16,7 @@
 #include "news/ui/uFeedPanelStatus.h"
 #include "news/ui/uFeedSelectorTree.h"
 #include "platform/vcl/Buttons.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
 #include "service/ui/uFlagBitmaps.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/dialogs/uDoubleInputBox.h"
@@ -46,9 +46,9 @@ class FeedPanelCommands : public FeedPanelTest {
 };
 
 TEST_F(FeedPanelCommands, FoldersMoveOnlyOutsideThemselvesFeedsIntoAnyFolder) {
-  ASSERT_TRUE(FManager->Feeds_AddFolder(QStringLiteral("A"), RootID()));
-  ASSERT_TRUE(FManager->Feeds_AddFolder(QStringLiteral("B"), RootID()));
-  ASSERT_TRUE(FManager->Feeds_AddFolder(QStringLiteral("A1"), FolderID(QStringLiteral("A"))));
+  ASSERT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_AddFolder(QStringLiteral("A"), RootID()));
+  ASSERT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_AddFolder(QStringLiteral("B"), RootID()));
+  ASSERT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_AddFolder(QStringLiteral("A1"), FolderID(QStringLiteral("A"))));
   ASSERT_GT(Subscribe(QStringLiteral("rss2-basic.xml"), FolderID(QStringLiteral("A")), QStringLiteral("F")), 0);
   Panel = MakePanel();
   TObject* Tree = Panel->SelectorTree();
@@ -81,7 +81,7 @@ TEST_F(FeedPanelCommands, FoldersMoveOnlyOutsideThemselvesFeedsIntoAnyFolder) {
 }
 
 TEST_F(FeedPanelCommands, ARenameToTheSameNamePostsNothingAnotherLetterCaseDoes) {
-  ASSERT_TRUE(FManager->Feeds_AddFolder(QStringLiteral("Science"), RootID()));
+  ASSERT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_AddFolder(QStringLiteral("Science"), RootID()));
   Panel = MakePanel();
   Select(QStringLiteral("Science"));
   EXPECT_TRUE(Panel->EditFolderBtn()->Enabled());

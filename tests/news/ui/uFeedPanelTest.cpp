@@ -14,7 +14,6 @@
 #include "news/ui/uFeedSelectorTree.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uMenuItemEx.h"
 
 namespace {

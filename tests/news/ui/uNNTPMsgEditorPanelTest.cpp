@@ -21,7 +21,8 @@
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/EditControls.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -75,13 +76,16 @@ class NNTPMsgEditorPanelTest : public NewsPeerTest {
   }
   int FolderCount(int aFlag) {
     TNNTPHeaderInfoArray Headers;
-    const int Folder = FManager->NNTP_GetFolderID(aFlag);
-    return Folder > 0 && FManager->NNTP_GetLocalArtHeaders(Folder, 0, Headers) ? static_cast<int>(Headers.size())
-                                                                                 : -1;
+    const int Folder = NewsDatabaseCalls(FManager)->NNTP_GetFolderID(aFlag);
+    return Folder > 0 && NewsDatabaseCalls(FManager)->NNTP_GetLocalArtHeaders(Folder, 0, Headers)
+               ? static_cast<int>(Headers.size())
+               : -1;
   }
   int FirstInFolder(int aFlag) {
     TNNTPHeaderInfoArray Headers;
-    return FManager->NNTP_GetLocalArtHeaders(FManager->NNTP_GetFolderID(aFlag), 0, Headers) && !Headers.empty()
+    return NewsDatabaseCalls(FManager)->NNTP_GetLocalArtHeaders(NewsDatabaseCalls(FManager)->NNTP_GetFolderID(aFlag), 0,
+                                                                Headers) &&
+                   !Headers.empty()
                ? Headers[0].ID
                : 0;
   }
@@ -150,7 +154,7 @@ TEST_F(NNTPMsgEditorPanelTest, TheReplyOptionsAttachTheAnsweredArticleOnce) {
   for (const TCase& Case : {TCase{0, QString()}, TCase{1, QStringLiteral("article.zleml")},
                             TCase{2, QStringLiteral("article.eml")}}) {
     SCOPED_TRACE(Case.Option);
-    FManager->SetNNTPReplyOptions(Case.Option);
+    ManagerSettings(FManager)->SetNNTPReplyOptions(Case.Option);
     TNNTPMsgEditorPanel& Composer = Open(kEditorActionReply, &Article);
     TArticleInfo Record;
     ASSERT_TRUE(Composer.CopyToArticleInfo(Record));
@@ -193,7 +197,7 @@ TEST_F(NNTPMsgEditorPanelTest, ADraftOpenedFromDraftIsRewrittenInPlace) {
   TArticle Stored;
   int Signature = 0, Flags = 0;
   QString URI;
-  ASSERT_TRUE(FManager->NNTP_GetLocalArticle(ID, Stored, Signature, Flags, URI));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetLocalArticle(ID, Stored, Signature, Flags, URI));
   EXPECT_FALSE(URI.contains(u'@'));
   TNNTPMsgEditorPanel& Composer = Open(kEditorActionEdit, &Stored, ID);
   Composer.SubjectEdt()->SetText(QStringLiteral("Second words"));
@@ -201,7 +205,7 @@ TEST_F(NNTPMsgEditorPanelTest, ADraftOpenedFromDraftIsRewrittenInPlace) {
   ASSERT_TRUE(Idle());
   EXPECT_EQ(FolderCount(kDraftFlag), 1);
   EXPECT_EQ(FirstInFolder(kDraftFlag), ID);
-  ASSERT_TRUE(FManager->NNTP_GetLocalArticle(ID, Stored, Signature, Flags, URI));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetLocalArticle(ID, Stored, Signature, Flags, URI));
   EXPECT_EQ(Stored.Subject(), QStringLiteral("Second words"));
 }
 

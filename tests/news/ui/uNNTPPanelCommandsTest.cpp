@@ -16,7 +16,7 @@
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/vcl/ComboBox.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
 #include "service/ui/uFlagBitmaps.h"
 #include "ui/controls/uMenuItemEx.h"
 #include "ui/controls/uTreeViewEx.h"
@@ -85,7 +85,7 @@ class NNTPPanelCommands : public NewsPeerTest {
   }
   int FolderArticles(const TTreeNode* aFolder) {
     TNNTPHeaderInfoArray Headers;
-    EXPECT_TRUE(FManager->NNTP_GetLocalArtHeaders(static_cast<int>(aFolder->Data()), 0, Headers));
+    EXPECT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetLocalArtHeaders(static_cast<int>(aFolder->Data()), 0, Headers));
     return static_cast<int>(Headers.size());
   }
 
@@ -102,7 +102,8 @@ TEST_F(NNTPPanelCommands, TheReadMarkAndTheViewsDeleteActOnTheStoredArticle) {
   ASSERT_NE(Trash, nullptr);
   TArticle Article;
   ASSERT_TRUE(Article.LoadFromPlainText(GeneratedArticles("test.alpha", 7, 7)[0]));
-  ASSERT_TRUE(FManager->NNTP_InsertLocalArticle(Article, static_cast<int>(Sent->Data()), 0, 0, QString()));
+  ASSERT_TRUE(
+      NewsDatabaseCalls(FManager)->NNTP_InsertLocalArticle(Article, static_cast<int>(Sent->Data()), 0, 0, QString()));
 
   // No article asked for: neither the read mark nor a label posts anything.
   Panel->FlagMIClick(2147483647);
@@ -119,12 +120,12 @@ TEST_F(NNTPPanelCommands, TheReadMarkAndTheViewsDeleteActOnTheStoredArticle) {
   TArticle Stored;
   int Signature = 0, Flags = 0;
   QString URI;
-  ASSERT_TRUE(FManager->NNTP_GetLocalArticle(ID, Stored, Signature, Flags, URI));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetLocalArticle(ID, Stored, Signature, Flags, URI));
   const bool WasRead = (Flags & kReadFlag) != 0;
   // The mark of a local folder's article changes the local article.
   Panel->FlagMIClick(2147483647);
   ASSERT_TRUE(Idle());
-  ASSERT_TRUE(FManager->NNTP_GetLocalArticle(ID, Stored, Signature, Flags, URI));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetLocalArticle(ID, Stored, Signature, Flags, URI));
   EXPECT_NE((Flags & kReadFlag) != 0, WasRead);
 
   // From Sent it goes into the trash; from the trash for good. The reloaded
@@ -295,7 +296,8 @@ TEST_F(NNTPPanelCommands, HeadersDroppedOnAnotherFolderMoveThereAndNeverOntoThei
   ASSERT_NE(Sent, nullptr);
   TArticle Article;
   ASSERT_TRUE(Article.LoadFromPlainText(GeneratedArticles("test.beta", 3, 3)[0]));
-  ASSERT_TRUE(FManager->NNTP_InsertLocalArticle(Article, static_cast<int>(Sent->Data()), 0, 0, QString()));
+  ASSERT_TRUE(
+      NewsDatabaseCalls(FManager)->NNTP_InsertLocalArticle(Article, static_cast<int>(Sent->Data()), 0, 0, QString()));
   Panel->AddFolder(Panel->LocalFoldersTN(), QStringLiteral("Kept"));
   ASSERT_TRUE(Idle());
   TTreeNode* Kept = Named(QStringLiteral("Kept"));

@@ -27,7 +27,6 @@
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelControls.h"
 #include "platform/vcl/ComboBox.h"
-#include "service/manager/uDownloadManager.h"
 #include "ui/controls/uTreeViewEx.h"
 
 namespace {

@@ -24,7 +24,8 @@
 #include "news/ui/uNNTPPanelStatus.h"
 #include "news/ui/uNewsgroupEditorFrm.h"
 #include "news/ui/uServerEditorFrm.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "ui/controls/uColorComboBox.h"
 #include "ui/controls/uTreeViewEx.h"
@@ -62,7 +63,7 @@ class NNTPPanelDialogs : public NewsPeerTest {
   TNNTPSubscriptionInfo SubscribeAlpha() {
     EXPECT_TRUE(SubscribeGroup(*FManager, Address(), QStringLiteral("test.alpha"), kAlphaArticles));
     TNNTPSubscriptionInfoArray Rows;
-    EXPECT_TRUE(FManager->NNTP_GetNewsgroupSubscription(Rows));
+    EXPECT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetNewsgroupSubscription(Rows));
     for (const TNNTPSubscriptionInfo& Row : Rows)
       if (Row.newsgroup == QLatin1String("test.alpha")) return Row;
     ADD_FAILURE() << "test.alpha is not subscribed";
@@ -97,14 +98,14 @@ TRunnerScope RunOptions(const TOptionsScript& aScript) {
 }
 
 void SetShared(TDownloadManager& aManager) {
-  aManager.SetNNTPPanelArrangement(0);
-  aManager.SetNNTPReplyOptions(0);
-  aManager.SetDefaultViewerFont(QStringLiteral("DejaVu Sans"));
-  aManager.SetAskOpenLink(true);
-  aManager.SetLoadExternalLinks(false);
-  aManager.SetHQImageViewer(true);
-  aManager.SetKeepTrayBarIconRunning(false);
-  aManager.SetNNTPConfig(TNNTPConfig{5, true});
+  ManagerSettings(&aManager)->SetNNTPPanelArrangement(0);
+  ManagerSettings(&aManager)->SetNNTPReplyOptions(0);
+  ManagerSettings(&aManager)->SetDefaultViewerFont(QStringLiteral("DejaVu Sans"));
+  ManagerSettings(&aManager)->SetAskOpenLink(true);
+  ManagerSettings(&aManager)->SetLoadExternalLinks(false);
+  ManagerSettings(&aManager)->SetHQImageViewer(true);
+  ManagerSettings(&aManager)->SetKeepTrayBarIconRunning(false);
+  ManagerSettings(&aManager)->SetNNTPConfig(TNNTPConfig{5, true});
 }
 
 TEST_F(NNTPPanelDialogs, CancelEscapeAndTheCloseBoxChangeNothing) {
@@ -134,10 +135,10 @@ TEST_F(NNTPPanelDialogs, CancelEscapeAndTheCloseBoxChangeNothing) {
     Panel->ShowConfigDialog();
     EXPECT_EQ(Panel->Model().Tasks(), 0u);
   }
-  EXPECT_TRUE(FManager->AskOpenLink());
-  EXPECT_EQ(FManager->NNTPPanelArrangement(), 0);
-  EXPECT_EQ(FManager->NNTPConfig().DelOldArticles, 5);
-  EXPECT_TRUE(FManager->NNTPConfig().DelUnsubsArts);
+  EXPECT_TRUE(ManagerSettings(FManager)->AskOpenLink());
+  EXPECT_EQ(ManagerSettings(FManager)->NNTPPanelArrangement(), 0);
+  EXPECT_EQ(ManagerSettings(FManager)->NNTPConfig().DelOldArticles, 5);
+  EXPECT_TRUE(ManagerSettings(FManager)->NNTPConfig().DelUnsubsArts);
   EXPECT_EQ(Main.Form->UpdateAllCfgCalls, 0);
 }
 
@@ -171,7 +172,7 @@ TEST_F(NNTPPanelDialogs, OkWritesTheSevenSettingsAndTheTabStoresTheRestEvenUncha
   }
   ASSERT_TRUE(Idle());
   TArticlesFlagsCfgArray Stored{};
-  ASSERT_TRUE(FManager->NNTP_GetArtFlags(Stored));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetArtFlags(Stored));
   EXPECT_EQ(Stored[2].SearchStr, QStringLiteral("urgent"));
   EXPECT_EQ(Stored[2].Field, 3);
   // The store gave the signature its row: reading it back brings a real id.
@@ -204,15 +205,15 @@ TEST_F(NNTPPanelDialogs, OkWritesTheSevenSettingsAndTheTabStoresTheRestEvenUncha
     }});
     Panel->ShowConfigDialog();
   }
-  EXPECT_FALSE(FManager->AskOpenLink());
-  EXPECT_TRUE(FManager->LoadExternalLinks());
-  EXPECT_FALSE(FManager->HQImageViewer());
-  EXPECT_TRUE(FManager->KeepTrayBarIconRunning());
-  EXPECT_EQ(FManager->NNTPReplyOptions(), 2);
-  EXPECT_EQ(FManager->NNTPPanelArrangement(), 1);
-  EXPECT_EQ(FManager->DefaultViewerFont(), QStringLiteral("DejaVu Serif"));
-  EXPECT_EQ(FManager->NNTPConfig().DelOldArticles, 3);
-  EXPECT_FALSE(FManager->NNTPConfig().DelUnsubsArts);
+  EXPECT_FALSE(ManagerSettings(FManager)->AskOpenLink());
+  EXPECT_TRUE(ManagerSettings(FManager)->LoadExternalLinks());
+  EXPECT_FALSE(ManagerSettings(FManager)->HQImageViewer());
+  EXPECT_TRUE(ManagerSettings(FManager)->KeepTrayBarIconRunning());
+  EXPECT_EQ(ManagerSettings(FManager)->NNTPReplyOptions(), 2);
+  EXPECT_EQ(ManagerSettings(FManager)->NNTPPanelArrangement(), 1);
+  EXPECT_EQ(ManagerSettings(FManager)->DefaultViewerFont(), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(ManagerSettings(FManager)->NNTPConfig().DelOldArticles, 3);
+  EXPECT_FALSE(ManagerSettings(FManager)->NNTPConfig().DelUnsubsArts);
   EXPECT_EQ(Panel->PanelArrangement(), 1);
   EXPECT_EQ(Main.Form->UpdateAllCfgCalls, 2);
   ASSERT_TRUE(Idle());
@@ -475,7 +476,7 @@ TEST_F(NNTPPanelDialogs, TheServerEditorKeepsTheHostShows119ForNoPortAndStores11
   Panel->EditServer();
   ASSERT_TRUE(Idle());
   TNNTPSubscriptionInfoArray Rows;
-  ASSERT_TRUE(FManager->NNTP_GetNewsgroupSubscription(Rows));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_GetNewsgroupSubscription(Rows));
   ASSERT_FALSE(Rows.isEmpty());
   EXPECT_EQ(Rows[0].port, 119);
   EXPECT_EQ(Rows[0].username, QStringLiteral("reader"));

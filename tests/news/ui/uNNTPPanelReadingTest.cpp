@@ -29,6 +29,7 @@
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uTreeViewEx.h"
+#include "service/manager/uManagerSettings.h"
 
 namespace {
 
@@ -152,38 +153,38 @@ TEST_F(NNTPPanelReading, TheControlsTheirArrangementsAndTheAccordionStoreNothing
     EXPECT_TRUE(Panel->ConfigChanged());
     EXPECT_EQ(Panel->EnumeratorPanel()->Align(), alTop);
     EXPECT_EQ(Panel->GripSplitter2()->Direction(), sdHorizontal);
-    EXPECT_EQ(FManager->NNTPPanelArrangement(), 1);
+    EXPECT_EQ(ManagerSettings(FManager)->NNTPPanelArrangement(), 1);
     if (qEnvironmentVariableIsSet("QUILL_WRITE_PICTURES")) {
       Pump(50);
       ASSERT_TRUE(Panel->Widget()->grab().toImage().save(
           QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/news-tab-horizontal%1.png").arg(Suffix)));
     }
     Panel->LayoutBtnClick(Panel->LayoutLeftBtn());
-    EXPECT_EQ(FManager->NNTPPanelArrangement(), 0);
+    EXPECT_EQ(ManagerSettings(FManager)->NNTPPanelArrangement(), 0);
     FreePanel();
   }
 }
 
 TEST_F(NNTPPanelReading, AMovedSplitterReachesTheSettingsWhenTheTabCloses) {
   MakePanel();
-  const int Width = FManager->NNTPNewsgroupsWidth() + 40;
+  const int Width = ManagerSettings(FManager)->NNTPNewsgroupsWidth() + 40;
   // The first splitter moved: the column is wider, the open panel keeps the full height.
   Panel->NewsgroupsPanel()->SetWidth(Width);
   EXPECT_TRUE(Panel->ConfigChanged());
   EXPECT_EQ(Panel->AllNewsgroupsPanel()->Height(), Panel->NewsgroupsCPG()->MaxPanelHeight());
-  EXPECT_NE(FManager->NNTPNewsgroupsWidth(), Width) << "nothing is written before the tab closes";
+  EXPECT_NE(ManagerSettings(FManager)->NNTPNewsgroupsWidth(), Width) << "nothing is written before the tab closes";
   FreePanel();
-  EXPECT_EQ(FManager->NNTPNewsgroupsWidth(), Width);
+  EXPECT_EQ(ManagerSettings(FManager)->NNTPNewsgroupsWidth(), Width);
 }
 
 TEST_F(NNTPPanelReading, AnArrangementFromTheSettingsOutsideBothPlacesNoHeaderList) {
-  FManager->SetNNTPPanelArrangement(2);
+  ManagerSettings(FManager)->SetNNTPPanelArrangement(2);
   MakePanel();
   EXPECT_FALSE(Panel->LayoutLeftBtn()->Down());
   EXPECT_FALSE(Panel->LayoutTopBtn()->Down());
   EXPECT_NE(Panel->EnumeratorPanel()->Align(), alLeft);
   EXPECT_NE(Panel->EnumeratorPanel()->Align(), alTop);
-  FManager->SetNNTPPanelArrangement(0);
+  ManagerSettings(FManager)->SetNNTPPanelArrangement(0);
 }
 
 TEST_F(NNTPPanelReading, TheTreeNodesDecideTheButtonsAndTranslationRenamesAllButTheUsersFolders) {

@@ -17,7 +17,8 @@
 #include "news/ui/uNNTPPanel.h"
 #include "news/ui/uNNTPPanelStatus.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
 #include "service/manager/uManagerThreads.h"
 #include "ui/tabs/uGenericTabHeader.h"
 
@@ -46,7 +47,7 @@ class ReaderTabsArtFlags : public testing::Test {
  protected:
   void SetUp() override {
     UseFeedGlobalLists();
-    FManager = &FHarness.Start(false, false, true, [](TDownloadManager& aManager) {
+    FManager = &FHarness.Start(false, false, true, [](TManagerFixture& aManager) {
       aManager.SetThreadFactory(TManagedThread::NNTPDB, {});
       aManager.SetThreadFactory(TManagedThread::SignatureDB, {});
       aManager.SetThreadFactory(TManagedThread::FeedsDB, {});
@@ -126,7 +127,7 @@ class ReaderTabsArtFlags : public testing::Test {
 TEST_F(ReaderTabsArtFlags, RulesSavedInTheFeedTabReloadEveryNewsTabOfTheWindow) {
   // newsgroups.db changes behind the news tabs' backs: only a reload shows it.
   TArticlesFlagsCfgArray NewsRules = Rules(QStringLiteral("news"));
-  ASSERT_TRUE(FManager->NNTP_SetArtFlags(NewsRules));
+  ASSERT_TRUE(NewsDatabaseCalls(FManager)->NNTP_SetArtFlags(NewsRules));
   ASSERT_NE(Held(News), Texts(NewsRules));
   Feed->CopyFromArticlesFlagsCfgArray(Rules(QStringLiteral("feed")));
   Feed->SaveArtFlags();
@@ -143,7 +144,7 @@ TEST_F(ReaderTabsArtFlags, RulesSavedInTheFeedTabReloadEveryNewsTabOfTheWindow) 
 
 TEST_F(ReaderTabsArtFlags, RulesSavedInANewsTabReachTheOtherNewsTabsAndTheFeedTab) {
   TArticlesFlagsCfgArray FeedRules = Rules(QStringLiteral("feed"));
-  ASSERT_TRUE(FManager->Feeds_SetArtFlags(FeedRules));
+  ASSERT_TRUE(FeedsDatabaseCalls(FManager)->Feeds_SetArtFlags(FeedRules));
   ASSERT_NE(Held(Feed), Texts(FeedRules));
   // The save as the news tab's options will start it: the rules handed to the
   // tab, the command to its thread, which stores them and answers.

@@ -15,8 +15,10 @@
 #include "platform/gfx/Colors.h"
 #include "platform/vcl/VclTestSupport.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
+#include "storage/core/uDatabaseOwner.h"
+#include "support/manager/ManagerFixture.h"
 #include "support/ReplyWindow.h"
+#include "service/manager/uResourceFormRegistry.h"
 
 namespace {
 
@@ -153,11 +155,11 @@ TEST_F(AnnouncerForm, TheServiceObjectShowsAndFreesRealPopUps) {
   TPrivateDataFolders Folders;
   TInstalledDialogService Screen;
   TMainModuleDouble Owner;
-  TDownloadManager Manager(&Owner);
-  Manager.SetAnnouncerFormFactory(std::make_unique<TAnnouncerFormFactory>());
+  TManagerFixture Manager(&Owner);
+  ResourceFormRegistry(Manager.Get())->SetAnnouncerFormFactory(std::make_unique<TAnnouncerFormFactory>());
   Manager.ShowAnnouncerForm(QStringLiteral("Feeds"), QStringLiteral(" 2 new items "), clNone, 2);
   ASSERT_EQ(Manager.AnnouncerFormCount(), 1);
   // The service object's window frees the pop-up when it hears it closed.
-  Manager.SendDMMessage(DM_FREE_ANNOUNCER_MSG, 1, 0);
+  DatabaseOwner(Manager.Get())->SendDMMessage(DM_FREE_ANNOUNCER_MSG, 1, 0);
   EXPECT_TRUE(RunQtUntil([&] { return Manager.AnnouncerFormCount() == 0; }, 2000));
 }

@@ -18,6 +18,8 @@
 #include "resources/ui/uResourceForms.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "service/manager/uManagerSettings.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -194,8 +196,8 @@ TEST_F(DomainEditor, ExportAndImportRoundTripThroughTextFiles) {
 
 TEST_F(DomainEditor, TheFileButtonsAskForTheFileAndExportAsksBeforeReplacingOne) {
   TPrivateDataFolders Data;
-  TDownloadManager Manager(nullptr);
-  Main.Form->Manager = &Manager;
+  TManagerFixture Manager(nullptr);
+  Main.Form->Manager = Manager.Get();
   const QString Exported = Folder.path() + QStringLiteral("/out.txt");
   const QString Source = Folder.path() + QStringLiteral("/in.txt");
   ASSERT_TRUE(WriteAll(Source, "from.file\r\n"));
@@ -215,7 +217,7 @@ TEST_F(DomainEditor, TheFileButtonsAskForTheFileAndExportAsksBeforeReplacingOne)
     aEditor.ExportFileBtnClick(aEditor.ExportFileBtn);
     ASSERT_EQ(Service->FileDialogs.size(), 2u);
     EXPECT_EQ(Service->FileDialogs[1].Kind, TFileDialogKind::Save);
-    EXPECT_EQ(Service->FileDialogs[1].Options.InitialDir, Manager.DownloadsDir());
+    EXPECT_EQ(Service->FileDialogs[1].Options.InitialDir, ManagerSettings(Manager.Get())->DownloadsDir());
     ASSERT_EQ(Service->Boxes.size(), 1u);
     EXPECT_EQ(Service->Boxes[0].Title, QStringLiteral("Saving image file"));
     EXPECT_EQ(ReadAll(Exported), QByteArray("old\r\n")) << "No writes nothing";
@@ -231,10 +233,10 @@ TEST_F(DomainEditor, TheFileButtonsAskForTheFileAndExportAsksBeforeReplacingOne)
 TEST_F(DomainEditor, TheServiceObjectOpensTheRegisteredEditorForTheAllowedDomains) {
   TPrivateDataFolders Data;
   TMainModuleDouble Owner;
-  TDownloadManager Manager(&Owner);
-  Main.Form->Manager = &Manager;
-  RegisterResourceForms(Manager);
-  ASSERT_TRUE(Manager.CopyCookieAllowHostsFromList({QStringLiteral("old.test")}));
+  TManagerFixture Manager(&Owner);
+  Main.Form->Manager = Manager.Get();
+  RegisterResourceForms(*Manager.Get());
+  ASSERT_TRUE(SettingsLists(Manager.Get())->CopyCookieAllowHostsFromList({QStringLiteral("old.test")}));
   Typed = {QStringLiteral("new.test")};
   const TRunnerScope Runner([&](TCustomForm& aForm) {
     if (auto* Input = dynamic_cast<TDoubleInputBox*>(&aForm)) {

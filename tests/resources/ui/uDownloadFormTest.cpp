@@ -27,8 +27,14 @@
 #include "resources/ui/uResourceForms.h"
 #include "resources/logins/uLoginManager.h"
 #include "platform/gfx/Colors.h"
+#include "service/manager/uManagerMessages.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/uDoubleInputBox.h"
+#include "service/manager/uManagerSettings.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uDocumentPanelCalls.h"
+#include "service/manager/uDownloadListCalls.h"
+#include "service/manager/uResourceFormRegistry.h"
 
 namespace {
 
@@ -136,8 +142,8 @@ class DownloadForm : public testing::Test {
  protected:
   void SetUp() override {
     GlobalTranslations().DefaultEnglishValues();
-    Manager = std::make_unique<TDownloadManager>(&Owner);
-    Main.Form->Manager = Manager.get();
+    Manager = std::make_unique<TManagerFixture>(&Owner);
+    Main.Form->Manager = Manager->Get();
     std::vector<TDownloaderThreadInfo> Rows = {
         Row(DOWNLOAD_ROW_FINISHED, 2048, 2048, 5), Row(DOWNLOAD_ROW_ERROR, 100, 2048, 5),
         Row(DOWNLOAD_ROW_RUNNING, 1024, 4096, 2, DOWNLOAD_ITEM_CHROMIUM, true),
@@ -158,8 +164,8 @@ class DownloadForm : public testing::Test {
     ASSERT_TRUE(RunQtUntil([&] { return RowsThread->QueueMade.load(); }, 5000));
     auto Launcher = std::make_unique<TDownloadFormViewer>();
     Viewer = Launcher.get();
-    Manager->SetDownloadFormViewer(std::move(Launcher));
-    Manager->ShowDownloadDlg();
+    ResourceFormRegistry(Manager->Get())->SetDownloadFormViewer(std::move(Launcher));
+    DocumentPanelCalls(Manager->Get())->ShowDownloadDlg();
     ASSERT_TRUE(Manager->DownloadFormIsShowing());
     Form = Viewer->DownloadsForm();
     ASSERT_NE(Form, nullptr);
@@ -173,7 +179,7 @@ class DownloadForm : public testing::Test {
   TMainFormScope Main;
   TInstalledDialogService Service;
   TMainModuleDouble Owner;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   TRowsThread* RowsThread = nullptr;
   TDownloadFormViewer* Viewer = nullptr;
   TDownloadForm* Form = nullptr;
@@ -190,9 +196,9 @@ TEST_F(DownloadForm, OpensThroughTheServiceObjectWithItsRowsAndTexts) {
       << "the name columns share the free width";
 
   // The count follows the dispatcher's message; a second request brings the same window up.
-  Manager->SendUpdateFDItemCount(2);
+  FileDownloaderManagerOwner(Manager->Get())->SendUpdateFDItemCount(2);
   ASSERT_TRUE(RunQtUntil([&] { return Form->FQueueLb->Count() == 2; }, 2000));
-  Manager->ShowDownloadDlg();
+  DocumentPanelCalls(Manager->Get())->ShowDownloadDlg();
   EXPECT_EQ(Viewer->DownloadsForm(), Form);
 
   // The refresh tick repaints the rows (here: the whole list draws without fault).
@@ -277,7 +283,7 @@ TEST_F(DownloadForm, AnAddedAddressIsQueuedForTheMainModulesBrowser) {
       },
       2000));
   TDownloaderListItem Entry;
-  ASSERT_TRUE(Manager->DownloaderList_GetNextPending(Entry));
+  ASSERT_TRUE(FileDownloaderManagerOwner(Manager->Get())->DownloaderList_GetNextPending(Entry));
   EXPECT_EQ(Entry.OrigURI(), QStringLiteral("https://example.test/files/report.pdf"));
   EXPECT_EQ(Entry.FileName(), QStringLiteral("report.pdf"));
   EXPECT_EQ(Entry.ItemType(), DOWNLOAD_ITEM_CHROMIUM);
@@ -289,7 +295,7 @@ TEST_F(DownloadForm, ClosingFreesTheWindowAndTheNextRequestBuildsANewOne) {
   ASSERT_TRUE(RunQtUntil([&] { return Viewer->DownloadsForm() == nullptr; }, 2000));
   EXPECT_FALSE(Manager->DownloadFormIsShowing());
   EXPECT_EQ(Owner.Window.Await(DM_DOWNLOADS_CLOSED_MSG, 2000), 0);
-  Manager->ShowDownloadDlg();
+  DocumentPanelCalls(Manager->Get())->ShowDownloadDlg();
   ASSERT_NE(Viewer->DownloadsForm(), nullptr);
   EXPECT_TRUE(Manager->DownloadFormIsShowing());
 }
@@ -302,22 +308,24 @@ TEST(DownloadFormRows, TheWindowShowsTheRowsOfTheDownloadListsThread) {
   TMainModuleDouble Owner;
   QTemporaryDir Target;
   ASSERT_TRUE(Target.isValid());
-  TDownloadManager Manager(&Owner);
-  Main.Form->Manager = &Manager;
+  TManagerFixture Manager(&Owner);
+  Main.Form->Manager = Manager.Get();
   Manager.StartThread(TManagedThread::FileDownloaderManager);
   ASSERT_TRUE(RunQtUntil([&] { return (Manager.InitializedThreads() & DM_STATUS_FILEDOWNLOADER_READY) != 0; }, 5000));
   for (unsigned Bit = 1; Bit <= DM_STATUS_ALL_READY; Bit <<= 1) {
     if (Bit != DM_STATUS_FILEDOWNLOADER_READY) Manager.NextStatus(Bit, true);
   }
   ASSERT_TRUE(RunQtUntil([&] { return Manager.Status() == DM_STATUS_RUNNING; }, 5000));
-  Manager.SetDownloadsDir(Target.path());
+  ManagerSettings(Manager.Get())->SetDownloadsDir(Target.path());
   auto Launcher = std::make_unique<TDownloadFormViewer>();
   TDownloadFormViewer* Viewer = Launcher.get();
-  Manager.SetDownloadFormViewer(std::move(Launcher));
+  ResourceFormRegistry(Manager.Get())->SetDownloadFormViewer(std::move(Launcher));
 
   // Each new download brings the window up (ShowDownloadForm) and adds its row.
-  Manager.DownloaderList_AddPendingDownload(QStringLiteral("alpha.txt"), QStringLiteral("data:,alpha"), false, 0);
-  Manager.DownloaderList_AddPendingDownload(QStringLiteral("beta.txt"), QStringLiteral("data:,beta"), false, 0);
+  DownloadListCalls(Manager.Get())
+      ->DownloaderList_AddPendingDownload(QStringLiteral("alpha.txt"), QStringLiteral("data:,alpha"), false, 0);
+  DownloadListCalls(Manager.Get())
+      ->DownloaderList_AddPendingDownload(QStringLiteral("beta.txt"), QStringLiteral("data:,beta"), false, 0);
   ASSERT_TRUE(RunQtUntil(
       [&] { return Viewer->DownloadsForm() != nullptr && Viewer->DownloadsForm()->FQueueLb->Count() == 2; }, 10000));
   TDownloadForm* Form = Viewer->DownloadsForm();
@@ -341,12 +349,12 @@ TEST(ResourceForms, TheProgramHandsTheServiceObjectItsThreeWindows) {
   TMainFormScope Main;
   TInstalledDialogService Service;
   TMainModuleDouble Owner;
-  TDownloadManager Manager(&Owner);
-  Main.Form->Manager = &Manager;
+  TManagerFixture Manager(&Owner);
+  Main.Form->Manager = Manager.Get();
   EXPECT_EQ(Manager.LoginManager()->LoginDialogViewer(), nullptr);
-  RegisterResourceForms(Manager);
+  RegisterResourceForms(*Manager.Get());
   EXPECT_NE(dynamic_cast<TLoginDialogViewer*>(Manager.LoginManager()->LoginDialogViewer()), nullptr);
-  Manager.ShowDownloadDlg();
+  DocumentPanelCalls(Manager.Get())->ShowDownloadDlg();
   EXPECT_TRUE(Manager.DownloadFormIsShowing());
   Manager.ShowAnnouncerForm(QStringLiteral("Ping"), QStringLiteral("up"), clNone, 2);
   EXPECT_EQ(Manager.AnnouncerFormCount(), 1);

@@ -19,6 +19,8 @@
 #include "support/NginxServer.h"
 #include "support/TestCertificates.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uResourceFormRegistry.h"
 
 namespace {
 
@@ -38,10 +40,10 @@ class DownloadLogins : public testing::Test {
     for (qsizetype I = 0; I < Bytes.size(); ++I) Bytes[I] = static_cast<char>((I * 131) ^ (I >> 7));
     ASSERT_TRUE(WriteTextFile(Nginx->DocumentRoot() + QStringLiteral("/report.bin"), Bytes));
     ASSERT_TRUE(Nginx->Start()) << Nginx->Error().toStdString();
-    Manager = std::make_unique<TDownloadManager>(&Owner);
-    Main.Form->Manager = Manager.get();
-    Manager->SetLoginDialogViewer(std::make_unique<TLoginDialogViewer>(Manager.get()));
-    Harness = TDispatcherHarness::Install(*Manager);
+    Manager = std::make_unique<TManagerFixture>(&Owner);
+    Main.Form->Manager = Manager->Get();
+    ResourceFormRegistry(Manager->Get())->SetLoginDialogViewer(std::make_unique<TLoginDialogViewer>(Manager->Get()));
+    Harness = TDispatcherHarness::Install(*Manager->Get());
     ASSERT_NE(Harness, nullptr);
   }
   void TearDown() override {
@@ -72,7 +74,7 @@ class DownloadLogins : public testing::Test {
   TMainModuleDouble Owner;
   TTestCertificateSet Certs;
   std::unique_ptr<TNginxServer> Nginx;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   TDispatcherHarness* Harness = nullptr;
   // What the user does in each login dialog; the titles it saw.
   bool AnswerOk = true;

@@ -13,7 +13,10 @@
 #include "foundation/TestDialogService.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/VclTestSupport.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerMessages.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uWebLoginCalls.h"
+#include "service/manager/uManagerSettings.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uWebDBThread.h"
 #include "ui/dialogs/DialogTestSupport.h"
@@ -28,8 +31,8 @@ class LoginDialog : public testing::Test {
  protected:
   void SetUp() override {
     GlobalTranslations().DefaultEnglishValues();
-    Manager = std::make_unique<TDownloadManager>(&Owner);
-    Main.Form->Manager = Manager.get();
+    Manager = std::make_unique<TManagerFixture>(&Owner);
+    Main.Form->Manager = Manager->Get();
     Manager->StartThread(TManagedThread::WebDB);
     ASSERT_TRUE(RunQtUntil([&] { return (Manager->InitializedThreads() & DM_STATUS_WEBDB_READY) != 0; },
                            kPatienceMs));
@@ -38,7 +41,7 @@ class LoginDialog : public testing::Test {
       if (Bit != DM_STATUS_WEBDB_READY) Manager->NextStatus(Bit, true);
     }
     ASSERT_TRUE(RunQtUntil([&] { return Manager->Status() == DM_STATUS_RUNNING; }, kPatienceMs));
-    Viewer = std::make_unique<TLoginDialogViewer>(Manager.get());
+    Viewer = std::make_unique<TLoginDialogViewer>(Manager->Get());
     Viewer->SetHost(kHost);
     Viewer->SetRealm(kRealm);
     Viewer->SetPort(443);
@@ -60,14 +63,17 @@ class LoginDialog : public testing::Test {
   void Remember(const QString& aUser, const QString& aPassword, int aAutofill = 2) {
     THostAutoFillResultItem Host;
     const int HostID = Check(Host) ? Host.ID : 0;
-    Manager->Web_InsertAutofill(HostID, kHost, 443, kRealm, aAutofill, WEBAF_TYPE_HTTP_LOGIN, QString(), aUser,
-                                QString(), aPassword, Window.Handle());
+    WebLoginCalls(Manager->Get())
+        ->Web_InsertAutofill(HostID, kHost, 443, kRealm, aAutofill, WEBAF_TYPE_HTTP_LOGIN, QString(), aUser, QString(),
+                             aPassword, Window.Handle());
     ASSERT_EQ(Window.Await(WEBDB_INSERT_AUTOFILL_DONE_MSG), 1);
   }
   // The server's remembered HTTP logins.
   bool Check(THostAutoFillResultItem& aHost) {
-    const int ReqID = Manager->Web_CheckAutofill(kHost, QString(), QString(), kRealm, 443, Window.Handle());
-    return Window.Await(WEBDB_CHECK_AUTOFILL_DONE_MSG) == 1 && Manager->Web_CopyCheckAutofillResults(ReqID, aHost);
+    const int ReqID =
+        WebLoginCalls(Manager->Get())->Web_CheckAutofill(kHost, QString(), QString(), kRealm, 443, Window.Handle());
+    return Window.Await(WEBDB_CHECK_AUTOFILL_DONE_MSG) == 1 &&
+           WebLoginCalls(Manager->Get())->Web_CopyCheckAutofillResults(ReqID, aHost);
   }
   // Lets the web database's answer to the dialog arrive.
   static void AwaitAnswer(const TLoginDialog& aDialog) {
@@ -78,7 +84,7 @@ class LoginDialog : public testing::Test {
   TMainFormScope Main;
   TInstalledDialogService Service;
   TMainModuleDouble Owner;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   std::unique_ptr<TLoginDialogViewer> Viewer;
   TReplyWindow Window;
 };
@@ -126,7 +132,7 @@ TEST_F(LoginDialog, TheRememberBoxFollowsTheSettingForAnUnknownServer) {
     bool Checked;
   };
   for (const TRow& Row : {TRow{0, false, false}, TRow{1, false, true}, TRow{2, true, true}}) {
-    Manager->SetCEFWBAutoFill(Row.Setting);
+    ManagerSettings(Manager->Get())->SetCEFWBAutoFill(Row.Setting);
     Run([&](TLoginDialog& D) {
       RunQtUntil([] { return false; }, 150);  // the look-up finds no host: nothing changes
       EXPECT_EQ(D.SaveLoginInfoChk->Enabled(), Row.Enabled) << Row.Setting;
@@ -138,7 +144,7 @@ TEST_F(LoginDialog, TheRememberBoxFollowsTheSettingForAnUnknownServer) {
 TEST_F(LoginDialog, AServersOwnChoiceAndItsRememberedLoginsFillTheDialog) {
   Remember(QStringLiteral("ann"), QStringLiteral("ann-pw"), 0);
   Remember(QStringLiteral("bob"), QStringLiteral("bob-pw"));
-  Manager->SetCEFWBAutoFill(2);
+  ManagerSettings(Manager->Get())->SetCEFWBAutoFill(2);
   Run([&](TLoginDialog& D) {
     AwaitAnswer(D);
     EXPECT_FALSE(D.SaveLoginInfoChk->Enabled()) << "the host's choice 0 replaces the setting's 2";
@@ -160,7 +166,7 @@ TEST_F(LoginDialog, AServersOwnChoiceAndItsRememberedLoginsFillTheDialog) {
 }
 
 TEST_F(LoginDialog, OkRemembersANewLoginOnceAndUpdatesAChangedPassword) {
-  Manager->SetCEFWBAutoFill(2);
+  ManagerSettings(Manager->Get())->SetCEFWBAutoFill(2);
   const auto Answer = [&](const QString& aUser, const QString& aPassword) {
     return Run([&](TLoginDialog& D) {
       AwaitAnswer(D);

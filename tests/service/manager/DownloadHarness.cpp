@@ -9,6 +9,7 @@
 #include "resources/downloads/uDownloaderListItem.h"
 #include "resources/downloads/uFileDownloaderChildThread.h"
 #include "resources/downloads/uFileDownloaderManagerThread.h"
+#include "service/manager/uDownloadManager.h"
 
 TDispatcherHarness::TDispatcherHarness(TDownloadManager& aManager) : FManager(aManager) {}
 

@@ -15,8 +15,8 @@
 #include "foundation/uBaseThread.h"
 #include "foundation/uTransferRecords.h"
 #include "resources/downloads/uFileDownloaderRows.h"
-#include "service/manager/uDownloadManager.h"
 
+class TDownloadManager;
 class TFileDownloaderChildThread;
 
 class TDispatcherHarness final : public TBaseThread, public IFileDownloaderRows {

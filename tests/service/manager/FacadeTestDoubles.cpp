@@ -95,7 +95,7 @@ QString DoubleLabel(TManagedThread aRow) {
   return File != nullptr ? QString::fromLatin1(File).chopped(3) : QString::fromLatin1(ManagedThreadRow(aRow).Field);
 }
 
-TDownloadManager::TThreadFactory DatabaseThreadDoubleFactory(TManagedThread aRow, std::shared_ptr<TFacadeLog> aLog) {
+TManagedThreadFactory DatabaseThreadDoubleFactory(TManagedThread aRow, std::shared_ptr<TFacadeLog> aLog) {
   return [aRow, aLog](TDownloadManager&) -> std::unique_ptr<win::TThread> {
     return std::make_unique<TDatabaseThreadDouble>(DoubleLabel(aRow), aLog);
   };

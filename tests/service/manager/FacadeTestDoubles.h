@@ -19,9 +19,10 @@
 #include "foundation/uURI.h"
 #include "platform/win/WinControlTarget.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerThreads.h"
 #include "service/manager/uPingThreadLink.h"
 #include "service/manager/uSpeedDialItem.h"
+#include "service/manager/uThreadFactories.h"
 #include "storage/messages/uContactsDBOperations.h"
 #include "storage/messages/uEmailDBOperations.h"
 #include "storage/messages/uFeedsDBOperations.h"
@@ -296,7 +297,7 @@ class TDatabaseThreadDouble : public TBaseThread,
 
 // Makes the double of a row, labelled after the row's database file ("ping" and
 // "scheduler" for the two rows without one).
-TDownloadManager::TThreadFactory DatabaseThreadDoubleFactory(TManagedThread aRow, std::shared_ptr<TFacadeLog> aLog);
+TManagedThreadFactory DatabaseThreadDoubleFactory(TManagedThread aRow, std::shared_ptr<TFacadeLog> aLog);
 QString DoubleLabel(TManagedThread aRow);
 
 // A windowed control as a thread's reply target.

@@ -33,34 +33,40 @@ class TBookmarksDBDouble final : public TCommonCacheDBThread {
 }  // namespace
 
 TDownloadManager& TFetchManagerHarness::Start(bool aCache, bool aBookmarks, bool aOwnFetchChildren,
-                                              const std::function<void(TDownloadManager&)>& aPrepare) {
+                                              const std::function<void(TManagerFixture&)>& aPrepare) {
   Stop();
-  FManager = std::make_unique<TDownloadManager>(&FOwner);
-  TDownloadManager& Manager = *FManager;
+  FManager = std::make_unique<TManagerFixture>(&FOwner);
+  TManagerFixture& Fixture = *FManager;
+  TDownloadManager& Manager = *Fixture.Get();
   UseTestThreads(Manager, FThreads);
-  Manager.SetThreadFactory(TManagedThread::TaskManagerWorking, {});
-  Manager.SetThreadFactory(TManagedThread::DownloadManagerWorking, {});
-  if (aCache) Manager.SetThreadFactory(TManagedThread::CacheDB, {});
+  Fixture.SetThreadFactory(TManagedThread::TaskManagerWorking, {});
+  Fixture.SetThreadFactory(TManagedThread::DownloadManagerWorking, {});
+  if (aCache) Fixture.SetThreadFactory(TManagedThread::CacheDB, {});
   if (aBookmarks) {
-    Manager.SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
-      return CreateDatabaseThread<TBookmarksDBDouble>(&aManager);
-    });
+    Fixture.SetThreadFactory(TManagedThread::BookmarksDB,
+                             [](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
+                               return CreateDatabaseThread<TBookmarksDBDouble>(DatabaseOwner(&aManager));
+                             });
   }
-  FetchOwner.Jar = &Manager;
-  if (!aOwnFetchChildren) Manager.SetFetchChildFactory(DownloadManagerChildFactory(&FetchOwner, Clock.Function()));
-  Manager.SetClock(Clock.Function());
-  Manager.SetImageResourceFactory(
+  FetchOwner.Jar = CookieJar(&Manager);
+  if (!aOwnFetchChildren) Fixture.SetFetchChildFactory(DownloadManagerChildFactory(&FetchOwner, Clock.Function()));
+  Fixture.SetClock(Clock.Function());
+  Fixture.SetImageResourceFactory(
       [](quint32 aID, bool) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestImageElement>(aID); });
-  Manager.SetStyleResourceFactory(
+  Fixture.SetStyleResourceFactory(
       [](quint32 aID) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestStyleElement>(aID); });
-  Manager.SetFeedResourceFactory(
+  Fixture.SetFeedResourceFactory(
       [](quint32 aID) -> std::unique_ptr<TResourceElement> { return std::make_unique<TTestFeedElement>(aID); });
-  if (aPrepare) aPrepare(Manager);
-  Manager.AfterCreation();
+  if (aPrepare) aPrepare(Fixture);
+  Fixture.AfterCreation();
   ReportMainModuleBits(Manager);
-  win::RunUntil([&] { return Manager.Status() == 0; }, 20000);
+  win::RunUntil([&] { return Fixture.Status() == 0; }, 20000);
   return Manager;
 }
+
+TFetchManagerHarness::TFetchManagerHarness() = default;
+
+TFetchManagerHarness::~TFetchManagerHarness() { Stop(); }
 
 void TFetchManagerHarness::Stop() {
   if (FManager) FManager->StopAllThreads();

@@ -10,13 +10,13 @@
 #include "FetchThreadSupport.h"
 #include "ManagerTestDoubles.h"
 #include "foundation/uDateTime.h"
-#include "service/manager/uDownloadManager.h"
 #include "support/FakeClock.h"
+#include "support/manager/ManagerFixture.h"
 
 class TFetchManagerHarness {
  public:
-  TFetchManagerHarness() = default;
-  ~TFetchManagerHarness() { Stop(); }
+  TFetchManagerHarness();
+  ~TFetchManagerHarness();
 
   // Made, started and through its start-up; aCache adds cache.db, aBookmarks a
   // bookmarks database to store favicons into. With aOwnFetchChildren the fetch
@@ -24,9 +24,10 @@ class TFetchManagerHarness {
   // aPrepare runs on the made service object before its threads start (to give a
   // row a thread of the test's own).
   TDownloadManager& Start(bool aCache = false, bool aBookmarks = false, bool aOwnFetchChildren = false,
-                          const std::function<void(TDownloadManager&)>& aPrepare = {});
+                          const std::function<void(TManagerFixture&)>& aPrepare = {});
   void Stop();
-  TDownloadManager& Manager() { return *FManager; }
+  TDownloadManager& Manager() { return *FManager->Get(); }
+  TManagerFixture& Fixture() { return *FManager; }
   TMainModuleDouble& MainModule() { return FOwner; }
   TThreadLog& Threads() { return *FThreads; }
   QString DataFolder() const { return FFolders.DataFolder(); }
@@ -40,7 +41,7 @@ class TFetchManagerHarness {
   TPrivateDataFolders FFolders;
   TMainModuleDouble FOwner;
   std::shared_ptr<TThreadLog> FThreads = std::make_shared<TThreadLog>();
-  std::unique_ptr<TDownloadManager> FManager;
+  std::unique_ptr<TManagerFixture> FManager;
 };
 
 // The resource ID of the aIndex-th (from 0) finished job of that type the

@@ -1,6 +1,7 @@
 #include "MailboxDoubles.h"
 
 #include "platform/net/MailHeaders.h"
+#include "service/manager/uDownloadManager.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "foundation/uFileNames.h"
+#include "service/manager/uManagerMessages.h"
+#include "storage/core/uDatabaseOwner.h"
+#include "support/manager/ManagerFixture.h"
 #include "storage/core/uSQLite3Lib.h"
 
 bool TMainModuleDouble::PostBrowserTabBodyMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
@@ -73,7 +76,7 @@ void TTestThread::Execute() {
   if (FBehaviour.ReturnBeforeReport) return;
   const unsigned Bit = ManagedThreadRow(FRow).ReadyBit;
   if (Bit != 0 && !FBehaviour.NeverReport) {
-    FManager.NextStatus(Bit, !FBehaviour.ReportFailure);
+    DatabaseOwner(&FManager)->NextStatus(Bit, !FBehaviour.ReportFailure);
     ++FLog->Reported;
   }
   // A stop that came before the queue existed could not post its WM_QUIT.
@@ -85,8 +88,8 @@ void TTestThread::Execute() {
   if (FBehaviour.LingerAfterQuitMs != 0) win::Sleep(FBehaviour.LingerAfterQuitMs);
 }
 
-TDownloadManager::TThreadFactory TestThreadFactory(TManagedThread aRow, std::shared_ptr<TThreadLog> aLog,
-                                                   TTestThreadBehaviour aBehaviour) {
+TManagedThreadFactory TestThreadFactory(TManagedThread aRow, std::shared_ptr<TThreadLog> aLog,
+                                        TTestThreadBehaviour aBehaviour) {
   return [aRow, aLog, aBehaviour](TDownloadManager& aManager) -> std::unique_ptr<win::TThread> {
     {
       const std::lock_guard Guard(aLog->Lock);
@@ -100,7 +103,7 @@ TDownloadManager::TThreadFactory TestThreadFactory(TManagedThread aRow, std::sha
 void UseTestThreads(TDownloadManager& aManager, const std::shared_ptr<TThreadLog>& aLog, TManagedThread aOddRow,
                     TTestThreadBehaviour aOdd) {
   for (const TManagedThreadRow& Row : kManagedThreads) {
-    aManager.SetThreadFactory(
+    ThreadFactories(&aManager)->SetThreadFactory(
         Row.Thread, TestThreadFactory(Row.Thread, aLog, Row.Thread == aOddRow ? aOdd : TTestThreadBehaviour{}));
   }
 }
@@ -114,7 +117,7 @@ int ReportingRowCount() {
 void ReportMainModuleBits(TDownloadManager& aManager) {
   for (unsigned Bit : {DM_STATUS_CEF_BROWSER_READY, DM_STATUS_WV2_BROWSER_READY, DM_STATUS_WV2_PRIVATE_BROWSER_READY,
                        DM_STATUS_TOR_READY}) {
-    aManager.NextStatus(Bit, true);
+    DatabaseOwner(&aManager)->NextStatus(Bit, true);
   }
 }
 

@@ -15,8 +15,9 @@
 #include "foundation/uBaseThread.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadFormViewer.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uMainModuleLink.h"
+#include "service/manager/uManagerThreads.h"
+#include "service/manager/uThreadFactories.h"
 #include "support/ReplyWindow.h"
 
 class TMainModuleDouble final : public IMainModuleLink {
@@ -144,8 +145,8 @@ class TTestThread final : public TBaseThread {
   const TTestThreadBehaviour FBehaviour;
 };
 
-TDownloadManager::TThreadFactory TestThreadFactory(TManagedThread aRow, std::shared_ptr<TThreadLog> aLog,
-                                                   TTestThreadBehaviour aBehaviour = {});
+TManagedThreadFactory TestThreadFactory(TManagedThread aRow, std::shared_ptr<TThreadLog> aLog,
+                                        TTestThreadBehaviour aBehaviour = {});
 // A test thread for every row, with aOdd for the one row that behaves otherwise.
 void UseTestThreads(TDownloadManager& aManager, const std::shared_ptr<TThreadLog>& aLog,
                     TManagedThread aOddRow = TManagedThread::Timer, TTestThreadBehaviour aOdd = {});

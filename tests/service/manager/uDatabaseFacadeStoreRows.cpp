@@ -6,6 +6,7 @@
 #include "DatabaseFacadeRows.h"
 #include "foundation/uDateTime.h"
 #include "resources/elements/uResourceElement.h"
+#include "service/manager/uDownloadManager.h"
 #include "storage/messages/uFeedItemsCutOff.h"
 #include "storage/messages/uMessageDBMessages.h"
 

@@ -18,6 +18,7 @@
 #include "resources/elements/uResourceElement.h"
 #include "resources/jobs/TestJobSchedulerOwner.h"
 #include "resources/jobs/uJobSchedulerThread.h"
+#include "service/manager/uDownloadManager.h"
 #include "service/manager/uResourceHashSearch.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/messages/uFeedItemsCutOff.h"

@@ -12,6 +12,7 @@
 #include "foundation/uDateTime.h"
 #include "foundation/uFileNames.h"
 #include "service/manager/uCacheClearSchedule.h"
+#include "service/manager/uDownloadManager.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uBrowserCookie.h"
 #include "storage/core/uCacheDBThread.h"

@@ -11,6 +11,7 @@
 #include "foundation/uEventThread.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "resources/elements/uTaskManagerChildThread.h"
+#include "service/manager/uDownloadManager.h"
 #include "service/manager/uDownloadManagerWorkingThread.h"
 #include "service/manager/uTaskManagerWorkingThread.h"
 

@@ -10,6 +10,7 @@
 #include "ManagerTestDoubles.h"
 #include "i18n/uTranslations.h"
 #include "resources/elements/uResourceCache.h"
+#include "service/manager/uDownloadManager.h"
 #include "service/manager/uStartUpFailure.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/win/HostVersion.h"
 #include "resources/logins/uLoginManager.h"
 #include "service/manager/uAnnouncerFormLink.h"
+#include "service/manager/uDownloadManager.h"
 
 namespace {
 

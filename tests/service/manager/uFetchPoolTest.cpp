@@ -10,6 +10,7 @@
 
 #include "FetchManagerHarness.h"
 #include "foundation/uEventThread.h"
+#include "service/manager/uDownloadManager.h"
 #include "support/NginxServer.h"
 
 namespace {

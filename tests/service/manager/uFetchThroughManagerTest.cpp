@@ -12,6 +12,7 @@
 #include "foundation/TestDialogService.h"
 #include "foundation/uCertificates.h"
 #include "resources/logins/uLoginManagerLinks.h"
+#include "service/manager/uDownloadManager.h"
 #include "support/NginxServer.h"
 #include "support/TestCertificates.h"
 

@@ -22,6 +22,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/Shell.h"
 #include "resources/downloads/uFileDownloaderChildThread.h"
+#include "service/manager/uDownloadManager.h"
 #include "support/ExternalTool.h"
 #include "support/FtpServers.h"
 #include "support/NginxServer.h"

@@ -27,7 +27,7 @@ namespace {
 TEST(JobSchedulerLink, AnEmailJobFindsItsAccountAndDatesIt) {
   auto Log = std::make_shared<TFacadeLog>();
   TFetchManagerHarness Harness;
-  TDownloadManager& Manager = Harness.Start(false, false, true, [&](TDownloadManager& aManager) {
+  TDownloadManager& Manager = Harness.Start(false, false, true, [&](TManagerFixture& aManager) {
     aManager.SetThreadFactory(TManagedThread::JobScheduler, {});
     aManager.SetThreadFactory(TManagedThread::EmailDB, DatabaseThreadDoubleFactory(TManagedThread::EmailDB, Log));
     // The double reports nothing: its bit is given here.
@@ -74,8 +74,8 @@ TEST(JobSchedulerLink, EachKindOfJobQueuesItsElementAndTheSchedulerRemovesIt) {
   std::unique_ptr<TJobSchedulerLink> Link;
   std::unique_ptr<TForwardingJobOwner> Owner;
   TFetchManagerHarness Harness;
-  TDownloadManager& Manager = Harness.Start(false, false, true, [&](TDownloadManager& aManager) {
-    Link = std::make_unique<TJobSchedulerLink>(aManager);
+  TDownloadManager& Manager = Harness.Start(false, false, true, [&](TManagerFixture& aManager) {
+    Link = std::make_unique<TJobSchedulerLink>(*aManager.Get());
     Owner = std::make_unique<TForwardingJobOwner>(*Link);
     aManager.SetThreadFactory(TManagedThread::JobScheduler,
                               [&](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {

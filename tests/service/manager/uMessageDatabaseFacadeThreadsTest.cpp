@@ -7,6 +7,7 @@
 #include "ManagerTestDoubles.h"
 #include "foundation/uFeedRecords.h"
 #include "foundation/uFileNames.h"
+#include "service/manager/uDownloadManager.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "support/ReplyWindow.h"

@@ -11,6 +11,7 @@
 #include "MailboxDoubles.h"
 #include "platform/net/Pop3Client.h"
 #include "resources/elements/uResourceElement.h"
+#include "service/manager/uDownloadManager.h"
 #include "service/manager/uMessageModelLink.h"
 #include "storage/messages/EmlArticleDouble.h"
 #include "storage/messages/uEmailFolderTypes.h"
@@ -60,7 +61,7 @@ class MessageStores : public testing::Test {
   // The service object with its own fetch children, the email.db row a mailbox
   // double and the newsgroups.db row the facade tests' double.
   TDownloadManager& Start() {
-    return FHarness.Start(false, false, true, [&](TDownloadManager& aManager) {
+    return FHarness.Start(false, false, true, [&](TManagerFixture& aManager) {
       aManager.SetThreadFactory(TManagedThread::EmailDB, [&](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
         auto Thread = std::make_unique<TMailboxDBDouble>(aOwner, FLog);
         FMailbox = Thread.get();
@@ -156,7 +157,7 @@ TEST_F(MessageStores, APop3CheckStoresIntoTheRealEmailDatabaseAndASecondCheckSto
   Dovecot.AddUser(QStringLiteral("alice"), QStringLiteral("secret"));
   for (const QByteArray& Message : {kInvoice, kMeeting, kNotes}) Dovecot.AddMessage(QStringLiteral("alice"), Message);
   ASSERT_TRUE(Dovecot.Start()) << Dovecot.Error().toStdString();
-  TDownloadManager& Manager = FHarness.Start(false, false, true, [&](TDownloadManager& aManager) {
+  TDownloadManager& Manager = FHarness.Start(false, false, true, [&](TManagerFixture& aManager) {
     // The program's own email.db thread, in the harness's private data folder.
     aManager.SetThreadFactory(TManagedThread::EmailDB, {});
     aManager.SetThreadFactory(TManagedThread::NNTPDB, [&](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {

@@ -13,6 +13,7 @@
 #include "foundation/uNewsgroupList.h"
 #include "foundation/uURI.h"
 #include "resources/elements/uDownloadManagerChildThread.h"
+#include "service/manager/uDownloadManager.h"
 #include "support/NewsServer.h"
 
 namespace {
@@ -37,9 +38,8 @@ TEST(NewsDatabase, AHeaderDownloadFromInnStoresIntoTheRealNewsDatabaseAndASecond
 
   TFetchManagerHarness Harness;
   // The program's own newsgroups.db thread, in the harness's private data folder.
-  TDownloadManager& Manager = Harness.Start(false, false, true, [](TDownloadManager& aManager) {
-    aManager.SetThreadFactory(TManagedThread::NNTPDB, {});
-  });
+  TDownloadManager& Manager = Harness.Start(
+      false, false, true, [](TManagerFixture& aManager) { aManager.SetThreadFactory(TManagedThread::NNTPDB, {}); });
   TURI Server;
   Server.SetURI(QStringLiteral("nntp://127.0.0.1:%1/").arg(Inn.Port()));
   const int ServerID = Manager.NNTP_StoreServer(Server);

@@ -10,6 +10,7 @@
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Waitable.h"
+#include "service/manager/uDownloadManager.h"
 #include "service/manager/uPingThread.h"
 #include "storage/core/uMessageNumbers.h"
 
@@ -108,9 +109,8 @@ TEST(PingThread, EachOutcomeHasItsText) {
 
 TEST(PingThread, TheServiceObjectsPingReachesTheThreadOfItsRow) {
   TFetchManagerHarness Harness;
-  TDownloadManager& Manager = Harness.Start(false, false, false, [](TDownloadManager& aManager) {
-    aManager.SetThreadFactory(TManagedThread::Ping, {});
-  });
+  TDownloadManager& Manager = Harness.Start(
+      false, false, false, [](TManagerFixture& aManager) { aManager.SetThreadFactory(TManagedThread::Ping, {}); });
   ASSERT_TRUE(Manager.Ping_PingDomain(QStringLiteral("127.0.0.1")));
   TMainModuleDouble& MainModule = Harness.MainModule();
   ASSERT_TRUE(win::RunUntil([&] { return !MainModule.Notifications.empty(); }, 10000));

@@ -11,6 +11,7 @@
 #include "foundation/uURI.h"
 #include "foundation/uUserAgents.h"
 #include "i18n/uTranslations.h"
+#include "service/manager/uDownloadManager.h"
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/settings/uUserAgentList.h"
 

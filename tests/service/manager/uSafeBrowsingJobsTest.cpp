@@ -24,7 +24,7 @@ namespace {
 constexpr double kHour = 1.0 / 24.0;
 const QString kLookUpKey = QStringLiteral("k3y-Of-The-Test");
 
-void UseRealScheduler(TDownloadManager& aManager) {
+void UseRealScheduler(TManagerFixture& aManager) {
   aManager.SetThreadFactory(TManagedThread::JobScheduler, {});
   aManager.SetThreadFactory(TManagedThread::PhishTankDB, {});
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ManagerTestDoubles.h"
+#include "service/manager/uDownloadManager.h"
 #include "storage/core/uDatabaseOwner.h"
 #include "storage/settings/SettingsTestSupport.h"
 #include "storage/settings/uSettingsDBThread.h"

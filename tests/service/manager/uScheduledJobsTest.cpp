@@ -125,8 +125,8 @@ TNginxServer* ScheduledJobs::sServer = nullptr;
 
 TEST_F(ScheduledJobs, AVersionJobRunsThroughTheSchedulerAndItsElementGoes) {
   TJobSchedulerThread* Scheduler = nullptr;
-  TDownloadManager& Manager = FHarness.Start(false, false, false, [&](TDownloadManager& aManager) {
-    FJobOwner = std::make_unique<TVersionJobOwner>(aManager);
+  TDownloadManager& Manager = FHarness.Start(false, false, false, [&](TManagerFixture& aManager) {
+    FJobOwner = std::make_unique<TVersionJobOwner>(*aManager.Get());
     aManager.SetThreadFactory(TManagedThread::JobScheduler,
                               [&](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
                                 auto Thread = std::make_unique<TJobSchedulerThread>(&aOwner, FJobOwner.get());

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "FetchManagerHarness.h"
+#include "service/manager/uDownloadManager.h"
 #include "support/ReplyWindow.h"
 #include "support/TinyHttpServer.h"
 

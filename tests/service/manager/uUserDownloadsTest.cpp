@@ -25,6 +25,7 @@
 #include "resources/downloads/uDownloaderListItem.h"
 #include "resources/downloads/uFileDownloaderManagerOwner.h"
 #include "resources/downloads/uFileDownloaderManagerThread.h"
+#include "service/manager/uDownloadManager.h"
 #include "support/NginxServer.h"
 
 namespace {

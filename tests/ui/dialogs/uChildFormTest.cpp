@@ -8,7 +8,8 @@
 #include "ManagerTestDoubles.h"
 #include "platform/win/HostVersion.h"
 #include "platform/win/Registry.h"
-#include "service/manager/uDownloadManager.h"
+#include "support/manager/ManagerFixture.h"
+#include "service/manager/uManagerSettings.h"
 #include "ui/dialogs/uResourcelessChildForm.h"
 
 namespace {
@@ -95,16 +96,16 @@ TEST_F(ChildForm, CornersFollowTheUserOnWindows11AndSquareWhileMaximised) {
     ASSERT_TRUE(Key.OpenKey(win::HKEY_CURRENT_USER, QStringLiteral("\\Software\\Quillmere\\instance0\\"), true));
     ASSERT_TRUE(Key.WriteInteger(QStringLiteral("RoundedCorners"), 3));
   }
-  TDownloadManager Manager(nullptr);
-  ASSERT_EQ(Manager.RoundedCorners(), TDWMRoundedCorners::rcRoundSmall);
-  Main.Form->Manager = &Manager;
+  TManagerFixture Manager(nullptr);
+  ASSERT_EQ(ManagerSettings(Manager.Get())->RoundedCorners(), TDWMRoundedCorners::rcRoundSmall);
+  Main.Form->Manager = Manager.Get();
   for (const bool Windows11 : {false, true}) {
     win::THostVersion Version;
     Version.BuildNumber = Windows11 ? 22000 : 19045;
     win::SetHostVersion(Version);
     Service->CornerWrites.clear();
     auto Form = TComponent::Create<TChildFormEx>();
-    EXPECT_EQ(Form->DownloadManager(), &Manager);
+    EXPECT_EQ(Form->DownloadManager(), Manager.Get());
     Form->Handle();
     Form->AfterCreation();
     Form->Show();

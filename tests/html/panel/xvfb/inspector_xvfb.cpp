@@ -31,7 +31,6 @@
 #include "platform/vcl/ListControls.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/StdCtrls.h"
-#include "service/manager/uDownloadManager.h"
 #include "support/NginxServer.h"
 #include "uDocViewForm.h"
 

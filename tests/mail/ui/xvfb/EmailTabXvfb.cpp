@@ -52,6 +52,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "storage/messages/uEmailFolderTypes.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uEmailDatabaseCalls.h"
 #include "service/manager/uManagerThreads.h"
 #include "support/MailServers.h"
 #include "ui/controls/uSimpleChildPanel.h"
@@ -308,7 +309,8 @@ int main(int argc, char** argv) {
       Fail(qPrintable(QStringLiteral("the SMTP helper did not get the reply:\n") + QString::fromUtf8(Sent)));
     TIntegerDynArray Filed;
     if (Result == 0 && !WaitFor([&] {
-          return Manager->EMAIL_GetMsgIDs(Manager->EMAIL_GetFolderID(Account, EMAIL_FOLDER_SENT), Filed) &&
+          return EmailDatabaseCalls(Manager)->EMAIL_GetMsgIDs(
+                     EmailDatabaseCalls(Manager)->EMAIL_GetFolderID(Account, EMAIL_FOLDER_SENT), Filed) &&
                  Filed.size() == 1;
         }))
       Fail("Sent holds no copy of the reply");
@@ -408,12 +410,13 @@ int main(int argc, char** argv) {
     Pop->KeepAlive = 0;
     Pop->Used = true;
     Pop->Modified = true;
-    if (!Manager->EMAIL_GetAccounts(Accounts)) Fail("the accounts could not be read");
+    if (!EmailDatabaseCalls(Manager)->EMAIL_GetAccounts(Accounts)) Fail("the accounts could not be read");
     Accounts.Add(Pop.release());
-    if (Result == 0 && !Manager->EMAIL_SetAccounts(&Accounts)) Fail("the POP3 account could not be stored");
+    if (Result == 0 && !EmailDatabaseCalls(Manager)->EMAIL_SetAccounts(&Accounts))
+      Fail("the POP3 account could not be stored");
     int PopID = 0;
     TFastObjectList<TEmailConfig> Stored;
-    if (Result == 0 && Manager->EMAIL_GetAccounts(Stored))
+    if (Result == 0 && EmailDatabaseCalls(Manager)->EMAIL_GetAccounts(Stored))
       for (int I = 0; I < Stored.Count(); ++I)
         if (Stored[I]->Name == QStringLiteral("Pop box")) PopID = Stored[I]->ID;
     if (Result == 0 && PopID <= 0) Fail("the POP3 account has no id");

@@ -48,6 +48,8 @@
 #include "platform/win/DialogService.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
+#include "service/manager/uManagerSettings.h"
+#include "service/manager/uFeedsDatabaseCalls.h"
 #include "service/manager/uManagerThreads.h"
 #include "storage/core/uJobRegistry.h"
 #include "support/NginxServer.h"
@@ -220,9 +222,9 @@ int main(int argc, char** argv) {
   if (!WaitFor([&] { return (Manager->InitializedThreads() & Ready) != 0; }))
     return XvfbFail(kName, "feeds.db did not open");
   // The 2024 items stay whatever the day.
-  TFeedConfig Config = Manager->FeedConfig();
+  TFeedConfig Config = ManagerSettings(Manager)->FeedConfig();
   Config.AutoDelete = 0;
-  Manager->SetFeedConfig(Config);
+  ManagerSettings(Manager)->SetFeedConfig(Config);
 
   const auto Service = std::make_shared<TScriptedDialogService>(kName, DialogService());
   SetDialogService(Service);
@@ -270,7 +272,7 @@ int main(int argc, char** argv) {
         })) {
       for (const auto& [ID, Name] : Feeds) {
         TFastObjectList<TFeedItem> Items;
-        const bool Read = Manager->Feeds_GetFeedItems(Items, ID, 0);
+        const bool Read = FeedsDatabaseCalls(Manager)->Feeds_GetFeedItems(Items, ID, 0);
         std::fprintf(stderr, "%s: %s shows %u unread, feeds.db holds %d items (%d)\n", kName, qPrintable(Name),
                      Unread(*Panel, Name), Items.Count(), Read);
       }

@@ -43,7 +43,7 @@
 #include "news/ui/uNNTPPanelControls.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ComboBox.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uNewsDatabaseCalls.h"
 #include "service/manager/uManagerThreads.h"
 #include "support/NewsServer.h"
 #include "ui/controls/uListBoxEx.h"
@@ -125,7 +125,8 @@ void ShowFolder(TNNTPPanel& aPanel, TTreeNode* aNode) {
 
 int StoredCount(TDownloadManager& aManager, int aFolderID) {
   TNNTPHeaderInfoArray Headers;
-  return aManager.NNTP_GetLocalArtHeaders(aFolderID, 0, Headers) ? static_cast<int>(Headers.size()) : -1;
+  return NewsDatabaseCalls(&aManager)->NNTP_GetLocalArtHeaders(aFolderID, 0, Headers) ? static_cast<int>(Headers.size())
+                                                                                      : -1;
 }
 
 QPoint Centre(const TWinControl& aControl, const TRect& aRect) {
@@ -268,7 +269,7 @@ int main(int argc, char** argv) {
       Fail("the group's headers are not listed");
     TNNTPSubscriptionInfoArray Stored;
     bool Kept = false;
-    if (Result == 0 && Manager->NNTP_GetNewsgroupSubscription(Stored))
+    if (Result == 0 && NewsDatabaseCalls(Manager)->NNTP_GetNewsgroupSubscription(Stored))
       for (const auto& Subscription : Stored) Kept = Kept || Subscription.newsgroup == QString::fromLatin1(kGroup);
     if (Result == 0 && !Kept) Fail("newsgroups.db does not keep the subscription");
   }

@@ -1,0 +1,127 @@
+#include "ManagerFixture.h"
+
+#include "service/manager/uDownloadManager.h"
+
+TManagerFixture::TManagerFixture(IMainModuleLink* aOwner) : FManager(std::make_unique<TDownloadManager>(aOwner)) {}
+
+TManagerFixture::~TManagerFixture() = default;
+
+TDMSettings& TManagerFixture::Settings() const { return *FManager; }
+
+void TManagerFixture::SetThreadFactory(TManagedThread aThread, TManagedThreadFactory aFactory) {
+  FManager->SetThreadFactory(aThread, std::move(aFactory));
+}
+
+void TManagerFixture::SetClock(std::function<TDateTime()> aNow) { FManager->SetClock(std::move(aNow)); }
+
+void TManagerFixture::SetFetchChildFactory(TFetchChildFactory aFactory) {
+  FManager->SetFetchChildFactory(std::move(aFactory));
+}
+
+void TManagerFixture::SetImageResourceFactory(TImageResourceFactory aFactory) {
+  FManager->SetImageResourceFactory(std::move(aFactory));
+}
+
+void TManagerFixture::SetStyleResourceFactory(TStyleResourceFactory aFactory) {
+  FManager->SetStyleResourceFactory(std::move(aFactory));
+}
+
+void TManagerFixture::SetFeedResourceFactory(TFeedResourceFactory aFactory) {
+  FManager->SetFeedResourceFactory(std::move(aFactory));
+}
+
+void TManagerFixture::SetMessageModel(std::shared_ptr<IMessageModel> aModel) {
+  FManager->SetMessageModel(std::move(aModel));
+}
+
+void TManagerFixture::SetContactModel(std::shared_ptr<IContactModel> aModel) {
+  FManager->SetContactModel(std::move(aModel));
+}
+
+void TManagerFixture::LoadBitmaps() { FManager->LoadBitmaps(); }
+
+void TManagerFixture::AfterCreation() { FManager->AfterCreation(); }
+
+void TManagerFixture::StartThread(TManagedThread aThread) { FManager->StartThread(aThread); }
+
+void TManagerFixture::NextStatus(unsigned aInitThread, bool aOK) { FManager->NextStatus(aInitThread, aOK); }
+
+unsigned TManagerFixture::InitializedThreads() const { return FManager->InitializedThreads(); }
+
+int TManagerFixture::Status() const { return FManager->Status(); }
+
+win::DWORD TManagerFixture::ThreadID(TManagedThread aThread) const { return FManager->ThreadID(aThread); }
+
+void TManagerFixture::StopAllThreads() { FManager->StopAllThreads(); }
+
+void TManagerFixture::DestroyDownloadDlg() { FManager->DestroyDownloadDlg(); }
+
+bool TManagerFixture::DownloadFormIsShowing() const { return FManager->DownloadFormIsShowing(); }
+
+bool TManagerFixture::DownloaderList_HasPending() { return FManager->DownloaderList_HasPending(); }
+
+bool TManagerFixture::HasActiveDownloads() { return FManager->HasActiveDownloads(); }
+
+void TManagerFixture::ShowAnnouncerForm(const QString& aTitle, const QString& aText, TColor aColor, int aLines) {
+  FManager->ShowAnnouncerForm(aTitle, aText, aColor, aLines);
+}
+
+int TManagerFixture::AnnouncerFormCount() const { return FManager->AnnouncerFormCount(); }
+
+TLoginManager* TManagerFixture::LoginManager() const { return FManager->LoginManager(); }
+
+bool TManagerFixture::CheckCookieAllowed(const QString& aDomain) { return FManager->CheckCookieAllowed(aDomain); }
+
+bool TManagerFixture::ShowAllowedDomains(win::HWND aParentForm) { return FManager->ShowAllowedDomains(aParentForm); }
+
+void TManagerFixture::HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo) {
+  FManager->HTTP_SetConfigInfo(aConfigInfo);
+}
+
+void TManagerFixture::DMWT_AddPendingResource(TResourceElement* aElement) {
+  FManager->DMWT_AddPendingResource(aElement);
+}
+
+bool TManagerFixture::SetSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle,
+                                       const QByteArray& aSnapshot, const QByteArray& aFavIcon,
+                                       const QByteArray& aCustomImg, qint32 aUsedImg) {
+  return FManager->SetSpeedDialInfo(aPosition, aURI, aTitle, aSnapshot, aFavIcon, aCustomImg, aUsedImg);
+}
+
+bool TManagerFixture::ClearSpeedDialInfo(qint32 aPosition) { return FManager->ClearSpeedDialInfo(aPosition); }
+
+bool TManagerFixture::SpeedDialSetUsedImg(qint32 aPosition, qint32 aValue) {
+  return FManager->SpeedDialSetUsedImg(aPosition, aValue);
+}
+
+IBookmarkTree* TManagerFixture::RootBookmark() const { return FManager->RootBookmark(); }
+
+IBookmarkTree* TManagerFixture::RootFTPBookmark() const { return FManager->RootFTPBookmark(); }
+
+void TManagerFixture::SetRootBookmark(std::unique_ptr<IBookmarkTree> aTree) {
+  FManager->SetRootBookmark(std::move(aTree));
+}
+
+void TManagerFixture::SetRootFTPBookmark(std::unique_ptr<IBookmarkTree> aTree) {
+  FManager->SetRootFTPBookmark(std::move(aTree));
+}
+
+void TManagerFixture::DestroyRootBookmark() { FManager->DestroyRootBookmark(); }
+
+IDatabaseOwner* DatabaseOwner(TDownloadManager* aManager) { return aManager; }
+
+IJobRegistry* JobRegistry(TDownloadManager* aManager) { return aManager; }
+
+IArticleAccessSource* ArticleAccessSource(TDownloadManager* aManager) { return aManager; }
+
+ICookieJar* CookieJar(TDownloadManager* aManager) { return aManager; }
+
+IFetchThreadOwner* FetchThreadOwner(TDownloadManager* aManager) { return aManager; }
+
+ISettingsLists* SettingsLists(TDownloadManager* aManager) { return aManager; }
+
+IFileDownloaderManagerOwner* FileDownloaderManagerOwner(TDownloadManager* aManager) { return aManager; }
+
+bool CopyAnnouncements(TDownloadManager* aManager, std::vector<std::unique_ptr<TAnnouncerItem>>& aList) {
+  return aManager->CopyAnnouncements(aList);
+}
