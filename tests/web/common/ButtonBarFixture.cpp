@@ -5,8 +5,8 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/VclTestSupport.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
+#include "service/manager/uThreadFactories.h"
 
 namespace {
 constexpr win::DWORD kPatience = 30000;
@@ -23,8 +23,8 @@ void ButtonBarFixture::SetUp() {
 void ButtonBarFixture::TearDown() {
   Form.reset();
   Host.reset();
-  if (Manager) Manager->StopAllThreads();
-  Manager.reset();
+  if (Service) Service->StopAllThreads();
+  Service.reset();
   Folders.reset();
   SetPopupMenuTracker(nullptr);
   SetDialogService(nullptr);
@@ -32,17 +32,17 @@ void ButtonBarFixture::TearDown() {
 
 void ButtonBarFixture::StartManager(bool aDatabases) {
   Folders = std::make_unique<TPrivateDataFolders>();
-  Manager = std::make_unique<TDownloadManager>(&Owner);
-  UseTestThreads(*Manager, Threads);
+  Service = std::make_unique<TManagerFixture>(&Owner);
+  UseTestThreads(*Service->Get(), Threads);
   if (aDatabases) {
-    Manager->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aOwner) {
-      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(&aOwner));
+    Service->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aOwner) {
+      return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(DatabaseOwner(&aOwner)));
     });
-    Manager->SetThreadFactory(TManagedThread::CacheDB, {});
+    Service->SetThreadFactory(TManagedThread::CacheDB, {});
   }
-  Manager->AfterCreation();
-  ReportMainModuleBits(*Manager);
-  ASSERT_TRUE(win::RunUntil([&] { return Manager->Status() == 0; }, kPatience));
+  Service->AfterCreation();
+  ReportMainModuleBits(*Service->Get());
+  ASSERT_TRUE(win::RunUntil([&] { return Service->Status() == 0; }, kPatience));
 }
 
 TButtonBar& ButtonBarFixture::MakeBar(TButtonBarEngine aEngine, int aPixelsPerInch,
@@ -55,14 +55,14 @@ TButtonBar& ButtonBarFixture::MakeBar(TButtonBarEngine aEngine, int aPixelsPerIn
   Bar->SetParent(Form.get());
   Bar->SetBounds(0, 0, 800, MulDiv(28, aPixelsPerInch, 96));
   Bar->SetBarHost(Host.get());
-  if (Manager) Bar->SetDownloadManager(Manager.get());
+  if (Service) Bar->SetDownloadManager(Service->Get());
   if (aBeforeCreation) aBeforeCreation(*Bar);
   Bar->AfterCreation();
   Form->Show();
   return *Bar;
 }
 
-TDMSettings& ButtonBarFixture::Settings() { return *ManagerSettings(Manager.get()); }
+TDMSettings& ButtonBarFixture::Settings() { return Service->Settings(); }
 
 QString ButtonPlaces(const TButtonBar& aBar) {
   QStringList Places;

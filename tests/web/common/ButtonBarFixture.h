@@ -13,6 +13,8 @@
 #include "ManagerTestDoubles.h"
 #include "foundation/TestDialogService.h"
 #include "platform/vcl/Forms.h"
+#include "service/settings/uDMSettings.h"
+#include "support/manager/ManagerFixture.h"
 #include "support/web/RecordingButtonBarHost.h"
 #include "web/common/uButtonBar.h"
 
@@ -29,12 +31,14 @@ class ButtonBarFixture : public testing::Test {
   TButtonBar& MakeBar(TButtonBarEngine aEngine = TButtonBarEngine::Chromium, int aPixelsPerInch = 96,
                       const std::function<void(TButtonBar&)>& aBeforeCreation = {});
   TDMSettings& Settings();
+  // The service object once started; nullptr before.
+  TDownloadManager* Manager() const { return Service ? Service->Get() : nullptr; }
 
   std::shared_ptr<TTestDialogService> Dialogs = std::make_shared<TTestDialogService>();
   std::unique_ptr<TPrivateDataFolders> Folders;
   TMainModuleDouble Owner;
   std::shared_ptr<TThreadLog> Threads = std::make_shared<TThreadLog>();
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Service;
   std::unique_ptr<TCustomForm> Form;
   std::unique_ptr<TRecordingButtonBarHost> Host;
   TButtonBar* Bar = nullptr;

@@ -20,7 +20,7 @@
 #include "platform/vcl/Buttons.h"
 #include "service/manager/uBookmarkDBThreadLinks.h"
 #include "service/manager/uBookmarkDatabaseCalls.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uDocumentCentralLink.h"
 #include "service/manager/uWebNavigationCalls.h"
 #include "storage/core/StorageTestSupport.h"
 #include "storage/core/uCacheDBThread.h"
@@ -61,7 +61,7 @@ class ButtonBarAddressTest : public ButtonBarFixture {
   TButtonBar& MakeDatabaseBar() {
     StartManager(true);
     TButtonBar& B = MakeBar(TButtonBarEngine::Chromium, 96, [this](TButtonBar& aBar) {
-      auto Counting = std::make_unique<TCountingNavigationCalls>(CreateWebNavigationCalls(Manager.get()));
+      auto Counting = std::make_unique<TCountingNavigationCalls>(CreateWebNavigationCalls(Manager()));
       Calls = Counting.get();
       aBar.SetNavigationCalls(std::move(Counting));
       aBar.OnGo = [this](TObject*, const QString& aURI) { Opened << aURI; };
@@ -73,10 +73,10 @@ class ButtonBarAddressTest : public ButtonBarFixture {
   void AddBookmark(const QString& aName, const QString& aURI) {
     TBookmark Bookmark;
     Bookmark.SetBookmarkType(BOOKMARK_TYPE_BOOKMARK);
-    Bookmark.SetParentID(BookmarkDatabaseCalls(Manager.get())->Bookmark_RootBookmarkID());
+    Bookmark.SetParentID(BookmarkDatabaseCalls(Manager())->Bookmark_RootBookmarkID());
     Bookmark.SetName(aName);
     Bookmark.SetURI(aURI);
-    ASSERT_TRUE(BookmarkDatabaseCalls(Manager.get())->Bookmark_InsertBookmark(Bookmark));
+    ASSERT_TRUE(BookmarkDatabaseCalls(Manager())->Bookmark_InsertBookmark(Bookmark));
   }
   // What typing does: the box's text changes.
   void Type(const QString& aText) {
@@ -291,9 +291,11 @@ TEST_F(ButtonBarAddressTest, TheGlobalHistoryComesNewestFirst) {
   TButtonBar& B = MakeDatabaseBar();
   const double Day = NowUTC() - 1;
   const char* Pages[] = {"https://old.example/", "https://middle.example/", "https://new.example/"};
+  // Pages store their visits as the engine's documents do.
+  TDocumentCentralLink Documents(*Manager());
   for (int I = 0; I < 3; ++I)
-    ASSERT_TRUE(Manager->History_InsertHistoryItem(QString::fromLatin1(Pages[I]), QStringLiteral("Page %1").arg(I),
-                                                   Day + I / 4.0, Day + I / 4.0, Day + I / 4.0));
+    ASSERT_TRUE(Documents.History_InsertHistoryItem(QString::fromLatin1(Pages[I]), QStringLiteral("Page %1").arg(I),
+                                                    Day + I / 4.0, Day + I / 4.0, Day + I / 4.0));
   B.URIEdit()->OnArrowClick(B.URIEdit());
   ASSERT_TRUE(AwaitCall(QStringLiteral("ShowGlobalHistory")));
   ASSERT_EQ(Host->GlobalHistory->Count(), 3);

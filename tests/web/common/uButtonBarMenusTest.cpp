@@ -207,7 +207,7 @@ TEST_F(ButtonBarMenusTest, SpeedDialPositionsReadTheirEntries) {
   TButtonBar& B = MakeBar(TButtonBarEngine::Chromium, 96, [&](TButtonBar& aBar) {
     aBar.OnAddSpeedDial = [&](TObject* S) { Added << static_cast<int>(static_cast<TMenuItem*>(S)->Tag()); };
   });
-  ISpeedDialCalls& Dial = *SpeedDialCalls(Manager.get());
+  ISpeedDialCalls& Dial = *SpeedDialCalls(Manager());
   ASSERT_TRUE(Dial.SetSpeedDialList({}));
   ASSERT_TRUE(Dial.AddSpeedDialInfo(0, QStringLiteral("https://titled.example/"), QStringLiteral("Titled")));
   ASSERT_TRUE(Dial.AddSpeedDialInfo(1, QStringLiteral("https://bare.example/"), QString()));
