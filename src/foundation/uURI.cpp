@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -40,6 +41,9 @@ constexpr TCharClass kFormChars = MakeClass(true, u"*-._");
 // What an escape in a host label may become: "." would split the label, ":", "[" and
 // "]" would end the host, and "%" would make a new escape, each at the next parse.
 constexpr TCharClass kLabelDecodeChars = MakeClass(true, u"-_~") | kSubDelims;
+// A host label made of these alone parses back to itself: no escape to decode, no dot
+// to split at, nothing for the IDN rules to map.
+constexpr TCharClass kPlainLabelChars = MakeClass(true, u"-_~:[]") | kSubDelims;
 // What a decoded authority keeps escaped: the characters that end or split it.
 constexpr TCharClass kDisplayEscapedChars = MakeClass(false, u"/?#@:[]\\%");
 
@@ -90,7 +94,7 @@ int GroupValue(QStringView aGroup) {
 // aKeepRefused is set, and dropped otherwise. No decoder drops "%00": that would join
 // what stood on both sides ("passwd%00.txt" is not "passwd.txt").
 template <typename TDecodes>
-QString DecodeEscapes(const QString& aText, TDecodes aDecodes, bool aKeepRefused) {
+QString DecodeEscapes(QStringView aText, TDecodes aDecodes, bool aKeepRefused) {
   QString result;
   result.reserve(aText.size());
   const qsizetype length = aText.size();
@@ -106,12 +110,12 @@ QString DecodeEscapes(const QString& aText, TDecodes aDecodes, bool aKeepRefused
     const bool wide = aText[i + 1] == u'u' || aText[i + 1] == u'U';
     const qsizetype groupStart = wide ? i + 2 : i + 1;
     const qsizetype groupLength = qMin<qsizetype>(wide ? 4 : 2, length - groupStart);
-    const int value = GroupValue(QStringView(aText).sliced(groupStart, groupLength));
+    const int value = GroupValue(aText.sliced(groupStart, groupLength));
     if (value >= 0) {
       if (aDecodes(static_cast<char16_t>(value))) {
         result += QChar(static_cast<char16_t>(value));
       } else if (aKeepRefused) {
-        result += QStringView(aText).sliced(i, groupStart + groupLength - i);
+        result += aText.sliced(i, groupStart + groupLength - i);
       }
     }
     i = groupStart + groupLength;
@@ -120,7 +124,7 @@ QString DecodeEscapes(const QString& aText, TDecodes aDecodes, bool aKeepRefused
 }
 
 // Every escape, "%00" included: for texts that are encoded again at once.
-QString DecodeAll(const QString& aText) {
+QString DecodeAll(QStringView aText) {
   return DecodeEscapes(aText, [](char16_t) { return true; }, false);
 }
 
@@ -147,7 +151,7 @@ QString DisplayDecode(const QString& aText) {
 
 // A host label's escapes must each be complete and name no control character; a
 // broken one would vanish at decoding ("%zzgood" read as "good", "com%00" as "com").
-bool LabelEscapesValid(const QString& aLabel) {
+bool LabelEscapesValid(QStringView aLabel) {
   for (qsizetype i = 0; i < aLabel.size(); ++i) {
     const char16_t unit = aLabel[i].unicode();
     if (unit < 0x20 || unit == 0x7F) return false;
@@ -156,17 +160,29 @@ bool LabelEscapesValid(const QString& aLabel) {
     const qsizetype groupStart = wide ? i + 2 : i + 1;
     const qsizetype groupLength = wide ? 4 : 2;
     if (groupStart + groupLength > aLabel.size()) return false;
-    const int value = GroupValue(QStringView(aLabel).sliced(groupStart, groupLength));
+    const int value = GroupValue(aLabel.sliced(groupStart, groupLength));
     if (value < 0x20 || value == 0x7F) return false;
     i = groupStart + groupLength - 1;
   }
   return true;
 }
 
-QString PercentEncode(const QString& aText, const TCharClass& aSet) {
-  QString result;
-  result.reserve(aText.size());
+bool AllInSet(QStringView aText, const TCharClass& aSet) {
   for (const QChar c : aText) {
+    if (!aSet.Contains(c)) return false;
+  }
+  return true;
+}
+
+QString PercentEncode(QStringView aText, const TCharClass& aSet) {
+  // Most texts need no escape: one copy, not one append per character.
+  qsizetype plain = 0;
+  while (plain < aText.size() && aSet.Contains(aText[plain])) ++plain;
+  if (plain == aText.size()) return aText.toString();
+  QString result;
+  result.reserve(aText.size() + 8);
+  result += aText.first(plain);
+  for (const QChar c : aText.sliced(plain)) {
     const char16_t unit = c.unicode();
     if (aSet.Contains(unit)) {
       result += c;
@@ -181,7 +197,7 @@ QString PercentEncode(const QString& aText, const TCharClass& aSet) {
   return result;
 }
 
-bool HasNonASCII(const QString& aText) {
+bool HasNonASCII(QStringView aText) {
   for (const QChar c : aText) {
     if (c.unicode() >= 0x80) return true;
   }
@@ -266,21 +282,40 @@ void AppendUnique(QStringList& aList, const QString& aText) {
 // Query, fragment and a data: payload are kept as written, but the address text built
 // from them carries no raw control character: a CR LF in it would end a request line
 // or header wherever the address is written into one.
+void AppendEscapedControls(QString& aTarget, const QString& aText) {
+  qsizetype i = 0;
+  while (i < aText.size() && aText[i].unicode() >= 0x20 && aText[i].unicode() != 0x7F) ++i;
+  aTarget += QStringView(aText).first(i);
+  for (; i < aText.size(); ++i) {
+    const char16_t unit = aText[i].unicode();
+    if (unit < 0x20 || unit == 0x7F) {
+      aTarget += u'%';
+      AppendHex(aTarget, unit, 2);
+    } else {
+      aTarget += QChar(unit);
+    }
+  }
+}
+
 QString EscapeControls(const QString& aText) {
   qsizetype i = 0;
   while (i < aText.size() && aText[i].unicode() >= 0x20 && aText[i].unicode() != 0x7F) ++i;
   if (i == aText.size()) return aText;
-  QString result = aText.left(i);
-  for (; i < aText.size(); ++i) {
-    const char16_t unit = aText[i].unicode();
-    if (unit < 0x20 || unit == 0x7F) {
-      result += u'%';
-      AppendHex(result, unit, 2);
-    } else {
-      result += QChar(unit);
-    }
-  }
+  QString result;
+  AppendEscapedControls(result, aText);
   return result;
+}
+
+// The decimal digits of a port (1 to 65535), without the temporary text of QString::number.
+void AppendPort(QString& aTarget, qint32 aPort) {
+  char16_t digits[10];
+  int count = 0;
+  auto value = static_cast<quint32>(aPort);
+  do {
+    digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) aTarget += QChar(digits[--count]);
 }
 
 // One part of a numeric host as the resolver reads it: "0x" hexadecimal, a leading "0"
@@ -326,6 +361,12 @@ bool ReadIPv4Number(const QStringList& aLabels, QStringList& aDotted) {
   for (int shift = 24; shift >= 0; shift -= 8) dotted.append(QString::number((address >> shift) & 0xFF));
   aDotted = std::move(dotted);
   return true;
+}
+
+bool LabelsReadBackUnchanged(const QStringList& aLabels) {
+  return !aLabels.isEmpty() && std::all_of(aLabels.cbegin(), aLabels.cend(), [](const QString& aLabel) {
+           return !aLabel.isEmpty() && AllInSet(aLabel, kPlainLabelChars);
+         });
 }
 
 // A port of digits only, 1 to 65535, and what follows it from the first "/".
@@ -464,12 +505,23 @@ void TURI::SetURI(const QString& aValue) {
 
 bool TURI::ParseScheme(const QString& aText, qsizetype& idx) {
   qsizetype colon = idx;
-  while (colon < aText.size() && aText[colon] != u':' && !kSchemeStops.Contains(aText[colon])) ++colon;
+  bool lowerCase = true;
+  while (colon < aText.size() && aText[colon] != u':' && !kSchemeStops.Contains(aText[colon])) {
+    if (aText[colon] >= u'A' && aText[colon] <= u'Z') lowerCase = false;
+    ++colon;
+  }
   if (colon >= aText.size() || aText[colon] != u':') return false;
-  const QString candidate = AsciiLowerCase(aText.mid(idx, colon - idx));
-  if (candidate.isEmpty() || !CharsInSet(candidate, kSchemeChars) || GlobalSchemeList == nullptr) return false;
-  FScheme = GlobalSchemeList->GetSchemeByName(candidate);
-  FSchemeStr = candidate;
+  const QStringView written = QStringView(aText).sliced(idx, colon - idx);
+  if (written.isEmpty() || !AllInSet(written, kSchemeChars) || GlobalSchemeList == nullptr) return false;
+  if (lowerCase) {
+    // A known scheme written in lower case shares the table's name instead of a copy.
+    FScheme = GlobalSchemeList->GetSchemeByName(written);
+    FSchemeStr = GlobalSchemeList->GetNameByScheme(FScheme);
+    if (FSchemeStr != written) FSchemeStr = written.toString();
+  } else {
+    FSchemeStr = AsciiLowerCase(written.toString());
+    FScheme = GlobalSchemeList->GetSchemeByName(FSchemeStr);
+  }
   Include(TComponent::Scheme);
   idx = colon + 1;
   return true;
@@ -480,50 +532,50 @@ TURI::TAuthorityResult TURI::ParseAuthority(const QString& aText, qsizetype& idx
   const qsizetype start = idx + 2;
   qsizetype end = start;
   while (end < aText.size() && !kAuthorityTerminators.Contains(aText[end])) ++end;
-  const QString authority = aText.mid(start, end - start);
+  const QStringView authority = QStringView(aText).sliced(start, end - start);
   // "file:///path" and "http:///x": no authority, the path step takes the slashes. In
   // "file://C:/dir" the drive is the path's first segment, not a host with no port.
   const bool drive = FScheme == kSchemeFile && authority.size() == 2 && authority[0].isLetter() &&
                      authority[0].unicode() < 0x80 && authority[1] == u':';
   if (authority.isEmpty() || drive) return TAuthorityResult::Absent;
 
-  QString rest = authority;
+  QStringView rest = authority;
   const qsizetype at = authority.indexOf(u'@');
   if (at >= 0) {
-    const QString userInfo = authority.left(at);
+    const QStringView userInfo = authority.first(at);
     const qsizetype colon = userInfo.indexOf(u':');
-    const QString user = colon < 0 ? userInfo : userInfo.left(colon);
-    if (user.isEmpty() || !CharsInSet(user, kUserInfoChars)) return TAuthorityResult::Invalid;
-    FUsername = user;
+    const QStringView user = colon < 0 ? userInfo : userInfo.first(colon);
+    if (user.isEmpty() || !AllInSet(user, kUserInfoChars)) return TAuthorityResult::Invalid;
+    FUsername = user.toString();
     Include(TComponent::Username);
     if (colon >= 0) {
-      const QString password = userInfo.mid(colon + 1);
-      if (password.isEmpty() || !CharsInSet(password, kUserInfoChars)) return TAuthorityResult::Invalid;
-      FPassword = password;
+      const QStringView password = userInfo.sliced(colon + 1);
+      if (password.isEmpty() || !AllInSet(password, kUserInfoChars)) return TAuthorityResult::Invalid;
+      FPassword = password.toString();
       Include(TComponent::Password);
     }
-    rest = authority.mid(at + 1);
+    rest = authority.sliced(at + 1);
   }
 
-  QString host = rest;
-  QString port;
+  QStringView host = rest;
+  QStringView port;
   if (rest.startsWith(u'[')) {
     const qsizetype close = rest.indexOf(u']');
     if (close >= 0) {
-      host = rest.left(close + 1);
-      if (close + 1 < rest.size() && rest[close + 1] == u':') port = rest.mid(close + 2);
+      host = rest.first(close + 1);
+      if (close + 1 < rest.size() && rest[close + 1] == u':') port = rest.sliced(close + 2);
     }
   } else {
     const qsizetype colon = rest.indexOf(u':');
     if (colon >= 0) {
-      host = rest.left(colon);
-      port = rest.mid(colon + 1);
+      host = rest.first(colon);
+      port = rest.sliced(colon + 1);
     }
   }
   if (!ParseHost(host)) return TAuthorityResult::Invalid;
   // An empty port (RFC 3986 allows "host:") is the scheme's default port.
   if (!port.isEmpty()) {
-    if (!CharsInSet(port, kPortChars)) return TAuthorityResult::Invalid;
+    if (!AllInSet(port, kPortChars)) return TAuthorityResult::Invalid;
     qint64 value = 0;
     for (const QChar c : port) {
       value = value * 10 + (c.unicode() - u'0');
@@ -538,18 +590,24 @@ TURI::TAuthorityResult TURI::ParseAuthority(const QString& aText, qsizetype& idx
   return TAuthorityResult::Accepted;
 }
 
-bool TURI::ParseHost(const QString& aText) {
+bool TURI::ParseHost(QStringView aText) {
   if (FLabels) {
     FLabels->clear();
   } else {
     FLabels = std::make_unique<QStringList>();
   }
+  FLabels->reserve(aText.count(u'.') + 1);
   bool refused = false;
-  for (const QString& piece : aText.split(u'.')) {
-    if (!AddHostLabel(piece)) {
+  qsizetype start = 0;
+  while (true) {
+    const qsizetype dot = aText.indexOf(u'.', start);
+    const qsizetype end = dot < 0 ? aText.size() : dot;
+    if (!AddHostLabel(aText.sliced(start, end - start))) {
       refused = true;
       break;
     }
+    if (dot < 0) break;
+    start = dot + 1;
   }
   // A label the rules refuse spoils the whole host: leaving it out would name another
   // host ("attacker\uFDD0.bank.test" is not "bank.test").
@@ -568,7 +626,7 @@ void TURI::NormalizeIPv4() {
   if (FLabels && ReadIPv4Number(*FLabels, dotted)) *FLabels = std::move(dotted);
 }
 
-bool TURI::AddHostLabel(const QString& aPiece) {
+bool TURI::AddHostLabel(QStringView aPiece) {
   if (aPiece.isEmpty()) return true;
   if (!LabelEscapesValid(aPiece)) return false;
   if (!HasNonASCII(aPiece)) {
@@ -577,7 +635,7 @@ bool TURI::AddHostLabel(const QString& aPiece) {
   }
   QString normalized;
   QString ascii;
-  if (!NormalizeNFKC(aPiece, normalized) || !LabelToASCII(normalized, ascii)) return false;
+  if (!NormalizeNFKC(aPiece.toString(), normalized) || !LabelToASCII(normalized, ascii)) return false;
   if (ascii.isEmpty() || !CharsInSet(ascii, kHostChars)) return false;
   FLabels->append(ascii);
   return true;
@@ -588,32 +646,48 @@ void TURI::SplitPath(const QString& aText) {
   FRawPath = aText;
   if (aText.isEmpty()) return;
   FAbsPath = aText[0] == u'/';
-  const QStringList pieces = aText.split(u'/');
-  for (qsizetype i = 0; i < pieces.size(); ++i) {
+  const QStringView text(aText);
+  FSegments->reserve(text.count(u'/') + 1);
+  qsizetype start = 0;
+  while (true) {
+    const qsizetype slash = text.indexOf(u'/', start);
+    const QStringView piece = text.sliced(start, (slash < 0 ? text.size() : slash) - start);
     // Empty pieces collapse, except the one after the last "/": it keeps the "/" at the end.
-    if (pieces[i].isEmpty() && i + 1 < pieces.size()) continue;
-    FSegments->append(PercentEncode(DecodeAll(pieces[i]), kSegmentEncodeChars));
+    if (!piece.isEmpty() || slash < 0) {
+      FSegments->append(piece.contains(u'%') ? PercentEncode(DecodeAll(piece), kSegmentEncodeChars)
+                                             : PercentEncode(piece, kSegmentEncodeChars));
+    }
+    if (slash < 0) break;
+    start = slash + 1;
   }
 }
 
 void TURI::RemoveDotSegments() {
   if (!FSegments) return;
-  QStringList kept;
-  kept.reserve(FSegments->size());
-  for (const QString& segment : *FSegments) {
-    if (segment == u'.') continue;
-    if (segment == QLatin1String("..")) {
-      if (!kept.isEmpty()) kept.removeLast();
+  const auto isDots = [](const QString& aSegment) { return aSegment == u'.' || aSegment == QLatin1String(".."); };
+  if (std::none_of(FSegments->cbegin(), FSegments->cend(), isDots)) return;
+  // In place: the kept segments move to the front of the list.
+  QStringList& segments = *FSegments;
+  segments.detach();
+  qsizetype kept = 0;
+  for (qsizetype i = 0; i < segments.size(); ++i) {
+    if (segments[i] == u'.') continue;
+    if (segments[i] == QLatin1String("..")) {
+      if (kept > 0) --kept;
       continue;
     }
-    kept.append(segment);
+    if (kept != i) segments[kept] = std::move(segments[i]);
+    ++kept;
   }
-  *FSegments = std::move(kept);
+  segments.resize(kept);
 }
 
 void TURI::NormalizeLabels() {
   if (!HasHost() || !FLabels) return;
-  for (QString& label : *FLabels) label = PercentDecodeInSet(label, kLabelDecodeChars);
+  // Read before writing: a list shared with the base of a merge is copied only when it changes.
+  for (qsizetype i = 0; i < FLabels->size(); ++i) {
+    if (FLabels->at(i).contains(u'%')) (*FLabels)[i] = PercentDecodeInSet(FLabels->at(i), kLabelDecodeChars);
+  }
   NormalizeIPv4();
 }
 
@@ -635,12 +709,40 @@ const QString& TURI::SHA256Hash() const {
 }
 
 QString TURI::BuildURI(bool aWithFragment, bool aDecodedAuthority) const {
+  // Every parse builds the text for its hash: one buffer, sized once, and no
+  // temporary text per component.
+  qsizetype size = FSchemeStr.size() + FUsername.size() + FPassword.size() + FQuery.size() + FFragment.size() + 16;
+  if (FLabels) {
+    for (const QString& label : *FLabels) size += label.size() + 1;
+  }
+  if (FScheme == kSchemeData) {
+    size += FRawPath.size();
+  } else if (FSegments) {
+    for (const QString& segment : *FSegments) size += segment.size() + 1;
+  }
   QString result;
-  if (HasScheme()) result += FSchemeStr + u':';
-  if (HasHost()) result += QLatin1String("//") + (aDecodedAuthority ? DecodedAuthority() : Authority());
-  if (HasPath()) result += Path();
-  if (HasQuery()) result += u'?' + EscapeControls(FQuery);
-  if (aWithFragment && HasFragment()) result += u'#' + EscapeControls(FFragment);
+  result.reserve(size);
+  if (HasScheme()) {
+    result += FSchemeStr;
+    result += u':';
+  }
+  if (HasHost()) {
+    result += QLatin1String("//");
+    if (aDecodedAuthority) {
+      result += DecodedAuthority();
+    } else {
+      AppendAuthority(result);
+    }
+  }
+  if (HasPath()) AppendPath(result);
+  if (HasQuery()) {
+    result += u'?';
+    AppendEscapedControls(result, FQuery);
+  }
+  if (aWithFragment && HasFragment()) {
+    result += u'#';
+    AppendEscapedControls(result, FFragment);
+  }
   return result;
 }
 
@@ -674,16 +776,31 @@ QString TURI::CanonicalURI() const {
 }
 
 QString TURI::Authority() const {
-  if (!HasHost()) return {};
   QString result;
-  if (HasUsername()) {
-    result += FUsername;
-    if (HasPassword()) result += u':' + FPassword;
-    result += u'@';
-  }
-  result += Host();
-  if (HasPort()) result += u':' + QString::number(FPort);
+  AppendAuthority(result);
   return result;
+}
+
+void TURI::AppendAuthority(QString& aTarget) const {
+  if (!HasHost()) return;
+  if (HasUsername()) {
+    aTarget += FUsername;
+    if (HasPassword()) {
+      aTarget += u':';
+      aTarget += FPassword;
+    }
+    aTarget += u'@';
+  }
+  if (FLabels) {
+    for (qsizetype i = 0; i < FLabels->size(); ++i) {
+      if (i > 0) aTarget += u'.';
+      aTarget += FLabels->at(i);
+    }
+  }
+  if (HasPort()) {
+    aTarget += u':';
+    AppendPort(aTarget, FPort);
+  }
 }
 
 QString TURI::DecodedAuthority() const {
@@ -757,9 +874,22 @@ void TURI::SetSegments(const QStringList* aValue) {
 QString TURI::Path() const {
   // A "data:" payload is not a path of segments: it keeps every character as given.
   if (FScheme == kSchemeData) return EscapeControls(FRawPath);
-  QString result = FAbsPath ? QStringLiteral("/") : QString();
-  if (FSegments) result += FSegments->join(u'/');
+  QString result;
+  AppendPath(result);
   return result;
+}
+
+void TURI::AppendPath(QString& aTarget) const {
+  if (FScheme == kSchemeData) {
+    AppendEscapedControls(aTarget, FRawPath);
+    return;
+  }
+  if (FAbsPath) aTarget += u'/';
+  if (!FSegments) return;
+  for (qsizetype i = 0; i < FSegments->size(); ++i) {
+    if (i > 0) aTarget += u'/';
+    aTarget += FSegments->at(i);
+  }
 }
 
 void TURI::SetPath(const QString& aValue) {
@@ -859,7 +989,14 @@ void TURI::MergeBaseURI(const TURI* aBaseURI) {
     if (aBaseURI->HasUsername()) SetUsername(aBaseURI->FUsername);
     if (aBaseURI->HasPassword()) SetPassword(aBaseURI->FPassword);
     if (aBaseURI->HasPort()) SetPort(aBaseURI->FPort);
-    SetHost(aBaseURI->Host());
+    if (aBaseURI->HasHost() && aBaseURI->FLabels && LabelsReadBackUnchanged(*aBaseURI->FLabels)) {
+      // What parsing the base's host text again would give, without the text.
+      FLabels = std::make_unique<QStringList>(*aBaseURI->FLabels);
+      Include(TComponent::Host);
+      NormalizeIPv4();
+    } else {
+      SetHost(aBaseURI->Host());
+    }
     if (aBaseURI->HasPath() && aBaseURI->FSegments) {
       if (!HasPath()) {
         SetSegments(aBaseURI->FSegments.get());
@@ -868,13 +1005,17 @@ void TURI::MergeBaseURI(const TURI* aBaseURI) {
       } else if (FAbsPath) {
         FRawPath = aBaseURI->FRawPath;
       } else {
-        QStringList merged = *aBaseURI->FSegments;
+        const QStringList& base = *aBaseURI->FSegments;
         const bool ownSegments = FSegments && !FSegments->isEmpty();
         // A bare fragment stays on the base's own document; anything else replaces
         // its last segment.
-        if ((ownSegments || !HasFragment()) && !merged.isEmpty()) merged.removeLast();
-        if (FSegments) merged += *FSegments;
-        FSegments = std::make_unique<QStringList>(std::move(merged));
+        qsizetype taken = base.size();
+        if ((ownSegments || !HasFragment()) && taken > 0) --taken;
+        auto merged = std::make_unique<QStringList>();
+        merged->reserve(taken + (FSegments ? FSegments->size() : 0));
+        for (qsizetype i = 0; i < taken; ++i) merged->append(base.at(i));
+        if (FSegments) merged->append(*FSegments);
+        FSegments = std::move(merged);
         Include(TComponent::Path);
         FAbsPath = true;
         FRawPath.clear();

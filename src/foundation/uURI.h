@@ -189,9 +189,9 @@ class TURI {
   void Reset();
   bool ParseScheme(const QString& aText, qsizetype& idx);
   TAuthorityResult ParseAuthority(const QString& aText, qsizetype& idx);
-  bool ParseHost(const QString& aText);
+  bool ParseHost(QStringView aText);
   // False for a piece the IDN rules refuse.
-  [[nodiscard]] bool AddHostLabel(const QString& aPiece);
+  [[nodiscard]] bool AddHostLabel(QStringView aPiece);
   // Keeps only the scheme: nothing of a refused authority may be used.
   void MakeInvalid();
   void SplitPath(const QString& aText);
@@ -202,6 +202,9 @@ class TURI {
   void UpdateHashes();
   void AppendToQuery(const QString& aPairs);
   QString BuildURI(bool aWithFragment, bool aDecodedAuthority) const;
+  // The encoded authority and path appended to the text, as Authority() and Path() give them.
+  void AppendAuthority(QString& aTarget) const;
+  void AppendPath(QString& aTarget) const;
 
   qint32 FScheme = kSchemeUnknown;
   QString FSchemeStr;
