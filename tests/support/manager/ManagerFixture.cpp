@@ -108,7 +108,6 @@ void TManagerFixture::SetRootFTPBookmark(std::unique_ptr<IBookmarkTree> aTree) {
 
 void TManagerFixture::DestroyRootBookmark() { FManager->DestroyRootBookmark(); }
 
-IDatabaseOwner* DatabaseOwner(TDownloadManager* aManager) { return aManager; }
 
 IJobRegistry* JobRegistry(TDownloadManager* aManager) { return aManager; }
 

@@ -105,7 +105,6 @@ class TManagerFixture {
 };
 
 // The object in the roles the layers below it see it in.
-IDatabaseOwner* DatabaseOwner(TDownloadManager* aManager);
 IJobRegistry* JobRegistry(TDownloadManager* aManager);
 IArticleAccessSource* ArticleAccessSource(TDownloadManager* aManager);
 ICookieJar* CookieJar(TDownloadManager* aManager);
