@@ -18,6 +18,20 @@ set(QUILL_PCH_QT_core Qt6::Core)
 set(QUILL_PCH_QT_gui Qt6::Gui)
 set(QUILL_PCH_QT_widgets Qt6::Widgets)
 
+# The thread sanitizer reads one suppressions file: the programs that paint with Qt
+# get the common lines and those of Qt's painting threads in one, made at configure
+# time.
+if(QUILL_SANITIZE STREQUAL "thread")
+  set(tsan_parts "${PROJECT_SOURCE_DIR}/scripts/tsan.supp" "${PROJECT_SOURCE_DIR}/scripts/tsan-painting.supp")
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tsan_parts})
+  set(QUILL_TSAN_PAINTING_SUPP "${PROJECT_BINARY_DIR}/tsan-painting.supp")
+  file(WRITE "${QUILL_TSAN_PAINTING_SUPP}" "")
+  foreach(part IN LISTS tsan_parts)
+    file(READ "${part}" text)
+    file(APPEND "${QUILL_TSAN_PAINTING_SUPP}" "${text}")
+  endforeach()
+endif()
+
 # The flavour of a target with these dependencies.
 function(quill_pch_flavour out)
   set(rank 0)
@@ -102,7 +116,7 @@ endfunction()
 # One GoogleTest executable per area. The tests are listed when ctest runs (not at
 # build time), so a build never starts a test binary.
 function(quill_test name)
-  cmake_parse_arguments(QT "MOC" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(QT "MOC;QT_THREADS" "" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS QT_DIRS)
     file(GLOB found CONFIGURE_DEPENDS
@@ -121,11 +135,12 @@ function(quill_test name)
   quill_pch_flavour(flavour ${QT_DEPS})
   quill_use_pch(${name} ${flavour} test)
   set(properties TIMEOUT 300)
-  # A program that paints with Qt has the thread sanitizer read the suppressions
-  # of Qt's painting threads.
-  if(QUILL_SANITIZE STREQUAL "thread" AND NOT flavour STREQUAL "core")
+  # A program that paints with Qt, or runs another thread of Qt's own (QT_THREADS:
+  # its D-Bus connection), has the thread sanitizer read the suppressions of Qt's
+  # painting threads too.
+  if(QUILL_SANITIZE STREQUAL "thread" AND (QT_QT_THREADS OR NOT flavour STREQUAL "core"))
     list(APPEND properties ENVIRONMENT_MODIFICATION
-         "TSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan-painting.supp")
+         "TSAN_OPTIONS=string_append::suppressions=${QUILL_TSAN_PAINTING_SUPP}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ${properties})

@@ -271,9 +271,11 @@ void TEmailThread::HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARA
     }
     case EMAIL_LOAD_FOLDERS_MSG: {
       SetStatus(2);
-      FEmailFolderArray.clear();
-      const bool Loaded = Manager->EMAIL_GetFolders(FEmailFolderArray);
-      if (Loaded) Tab->SetEmailFolderArray(FEmailFolderArray);
+      // A list of this request's own: one the thread kept and filled again would
+      // still share its items with the tab's copy, which the main thread changes.
+      TEmailFolderArray Folders;
+      const bool Loaded = Manager->EMAIL_GetFolders(Folders);
+      if (Loaded) Tab->SetEmailFolderArray(Folders);
       PostToTab(EMAIL_FOLDERS_LOADED_MSG, Loaded ? 1 : 0, 0);
       break;
     }
@@ -460,16 +462,18 @@ void TEmailThread::HandleMessage(win::UINT aMsg, win::WPARAM aWParam, win::LPARA
       if (!ForwardToIMAPThread(WID, aMsg, 0, 0)) PostStatus(esGetServerFolders, WID);
       break;
     case EMAIL_CHECK_ACCOUNT_MSG: CheckAccounts(static_cast<qint32>(aLParam)); break;
-    case SIGNATURES_LOAD_MSG:
+    case SIGNATURES_LOAD_MSG: {
       SetStatus(17);
-      FSignatureInfoArray.clear();
-      if (FSignatures->Signatures_GetSignatureInfoArray(FSignatureInfoArray)) {
-        Tab->CopyFromSignatureInfoArray(FSignatureInfoArray);
+      // A list of this request's own, as for the folders.
+      TSignatureInfoArray Signatures;
+      if (FSignatures->Signatures_GetSignatureInfoArray(Signatures)) {
+        Tab->CopyFromSignatureInfoArray(Signatures);
         PostToTab(SIGNATURES_LOADED_MSG, 0, 0);
       } else {
         PostStatus(esLoadSignatures, 0);
       }
       break;
+    }
     case SIGNATURES_SAVE_MSG: {
       SetStatus(18);
       TSignatureInfoArray Signatures;

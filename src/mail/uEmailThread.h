@@ -105,8 +105,6 @@ class TEmailThread final : public TBaseThread {
   TFastObjectList<TEmailConfig> FConfigList;
   std::vector<std::unique_ptr<TEmailResourceElement>> FResourceList;
   std::unique_ptr<TArticle> FMessage;
-  TEmailFolderArray FEmailFolderArray;
-  TSignatureInfoArray FSignatureInfoArray;
   TIntegerDynArray FSelectedIDs;
   TFilterParameters FFilterParameters;
   // The central object's e-mail and signature calls and its task queue; null

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "foundation/uTimedLock.h"
 #include "html/css/uLayoutNumbers.h"
 #include "html/css/uStyle.h"
 #include "html/css/uStyleKeywords.h"
@@ -94,7 +95,7 @@ void TSubDocument::ResizeDocBitmap(bool aForcedBitmapSizeChange) {
   }
   if (FDocBitmap && FViewPortWidth_orig > 0 && FViewPortHeight_orig > 0) {
     std::unique_lock<std::recursive_timed_mutex> lock(FDocBitmap->BkgMutex(), std::defer_lock);
-    if (lock.try_lock_for(FDocBitmap->Wait()) &&
+    if (TryLockFor(lock, FDocBitmap->Wait()) &&
         FDocBitmap->SetSize(FViewPortWidth_orig, FViewPortHeight_orig, aForcedBitmapSizeChange))
       FDocBitmap->CanvasStatus = TCanvasStatus{};
   }
@@ -110,7 +111,7 @@ void TSubDocument::DrawElements() {
   const gfx::TDeviceContext* const source = GetMemDC();
   if (source == nullptr) return;
   std::unique_lock<std::recursive_timed_mutex> lock(FDocBitmap->BkgMutex(), std::defer_lock);
-  if (!lock.try_lock_for(FDocBitmap->Wait())) return;
+  if (!TryLockFor(lock, FDocBitmap->Wait())) return;
   const TRect area = FUseClipRect ? FClipRect : TRect{0, 0, FViewPortWidth_orig - 1, FViewPortHeight_orig - 1};
   (void)FDocBitmap->MemDC()->BitBlt(area.Left, area.Top, area.Right - area.Left + 1, area.Bottom - area.Top + 1,
                                     source, area.Left, area.Top, gfx::SRCCOPY);
@@ -153,7 +154,7 @@ void TSubDocument::DrawDocument(gfx::TDeviceContext* aDestDC, const TRect& aSour
 void TSubDocument::CopyDocBitmap(gfx::TDeviceContext* aDestDC, const TRect& aSource, const TRect& aDest) {
   if (aDestDC == nullptr || !FDocBitmap || FDocBitmap->MemDC() == nullptr) return;
   std::unique_lock<std::recursive_timed_mutex> lock(FDocBitmap->BkgMutex(), std::defer_lock);
-  if (!lock.try_lock_for(FDocBitmap->Wait())) return;
+  if (!TryLockFor(lock, FDocBitmap->Wait())) return;
   // No stretching: only the source's top-left corner counts.
   (void)aDestDC->BitBlt(aDest.Left, aDest.Top, aDest.Right - aDest.Left + 1, aDest.Bottom - aDest.Top + 1,
                         FDocBitmap->MemDC(), aSource.Left, aSource.Top, gfx::SRCCOPY);

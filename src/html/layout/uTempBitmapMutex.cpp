@@ -1,7 +1,9 @@
 #include "html/layout/uTempBitmapMutex.h"
 
+#include "foundation/uTimedLock.h"
+
 void TTempBitmapMutex::ClearBitmap() {
   std::unique_lock<std::recursive_timed_mutex> lock(FBkgMutex, std::defer_lock);
-  if (!lock.try_lock_for(FWait)) return;
+  if (!TryLockFor(lock, FWait)) return;
   FillWhite();
 }

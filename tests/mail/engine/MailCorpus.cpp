@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 
 #include "mail/uArticle.h"
+#include "support/ExternalTool.h"
 
 namespace {
 
@@ -15,12 +15,9 @@ const QString kPythonData = QStringLiteral("/usr/lib/python3.11/test/test_email/
 QString Script(const char* aName) { return QStringLiteral(QUILL_TEST_DATA_DIR "/scripts/") + QLatin1String(aName); }
 
 bool RunTool(const QString& aProgram, const QStringList& aArguments, QString& aOutput) {
-  QProcess Process;
-  Process.setProcessChannelMode(QProcess::MergedChannels);
-  Process.start(aProgram, aArguments);
-  const bool Finished = Process.waitForFinished(60000);
-  aOutput = QString::fromUtf8(Process.readAll());
-  return Finished && Process.exitStatus() == QProcess::NormalExit && Process.exitCode() == 0;
+  const TToolResult Result = ::RunTool(aProgram, aArguments);
+  aOutput = QString::fromUtf8(Result.output + Result.errors);
+  return Result.finished && Result.exitCode == 0;
 }
 
 QByteArray ReadFile(const QString& aPath) {
@@ -81,14 +78,13 @@ bool TCorpusServer::Start(QString& aWhy) {
 }
 
 QList<QJsonObject> ReadWithPython(const QStringList& aPaths) {
-  QProcess Python;
-  Python.start(QStringLiteral("/usr/bin/python3"), QStringList{Script("mail_oracle.py")} + aPaths);
+  const TToolResult Python = ::RunTool(QStringLiteral("/usr/bin/python3"), QStringList{Script("mail_oracle.py")} + aPaths);
   QList<QJsonObject> Result;
-  if (!Python.waitForFinished(120000) || Python.exitCode() != 0) {
-    qWarning("the Python reader failed: %s", Python.readAllStandardError().constData());
+  if (!Python.finished || Python.exitCode != 0) {
+    qWarning("the Python reader failed: %s", Python.errors.constData());
     return Result;
   }
-  for (const QByteArray& Line : Python.readAllStandardOutput().split('\n')) {
+  for (const QByteArray& Line : Python.output.split('\n')) {
     if (!Line.trimmed().isEmpty()) Result.append(QJsonDocument::fromJson(Line).object());
   }
   return Result;

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QImage>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -21,6 +20,7 @@
 #include "platform/vcl/EditControls.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 #include "html/document/uImageResourceElement.h"
+#include "support/ExternalTool.h"
 #include "support/TestSystemFolders.h"
 #include "support/NginxServer.h"
 #include "support/TinyHttpServer.h"
@@ -33,13 +33,12 @@ constexpr int kPatienceMs = 20000;
 
 // sox writes a sine tone of aSeconds as Ogg Vorbis (or WAV, by the name).
 bool MakeTone(const QString& aPath, double aSeconds, int aFrequency) {
-  QProcess Sox;
-  Sox.start(QStringLiteral("/usr/bin/sox"),
-            {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"),
-             QStringLiteral("1"), aPath, QStringLiteral("synth"), QString::number(aSeconds), QStringLiteral("sine"),
-             QString::number(aFrequency), QStringLiteral("vol"), QStringLiteral("0.2")});
-  return Sox.waitForFinished(20000) && Sox.exitStatus() == QProcess::NormalExit && Sox.exitCode() == 0 &&
-         QFile::exists(aPath);
+  const TToolResult Sox =
+      RunTool(QStringLiteral("/usr/bin/sox"),
+              {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"),
+               QStringLiteral("1"), aPath, QStringLiteral("synth"), QString::number(aSeconds), QStringLiteral("sine"),
+               QString::number(aFrequency), QStringLiteral("vol"), QStringLiteral("0.2")});
+  return Sox.finished && Sox.exitCode == 0 && QFile::exists(aPath);
 }
 
 bool WriteFile(const QString& aPath, const QByteArray& aData) {

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "resources/elements/uFileResourceElement.h"
 #include "resources/elements/uSafeBrowsingResourceElement.h"
 #include "resources/elements/uTextResourceElement.h"
+#include "support/ExternalTool.h"
 #include "support/NginxServer.h"
 #include "support/TestCertificates.h"
 
@@ -38,18 +38,13 @@ inline void WriteServed(const QString& aPath, const QByteArray& aBytes) {
   ASSERT_EQ(File.write(aBytes), aBytes.size());
 }
 
-// A gzip stream of aSize zero bytes, made by the gzip command.
+// A gzip stream of aSize zero bytes, made by the gzip command (started as every
+// tool of the tests is: QProcess's start upsets the thread sanitizer's view of
+// the starting thread).
 inline QByteArray GzipOfZeros(qint64 aSize) {
-  QProcess Gzip;
-  Gzip.start(QStringLiteral("gzip"), {QStringLiteral("-1"), QStringLiteral("-c")});
-  if (!Gzip.waitForStarted()) return {};
-  const QByteArray Block(1024 * 1024, '\0');
-  for (qint64 Written = 0; Written < aSize; Written += Block.size()) {
-    Gzip.write(Block);
-    if (!Gzip.waitForBytesWritten(10000)) return {};
-  }
-  Gzip.closeWriteChannel();
-  return Gzip.waitForFinished(30000) ? Gzip.readAllStandardOutput() : QByteArray();
+  const TToolResult Gzip =
+      RunTool(QStringLiteral("/usr/bin/gzip"), {QStringLiteral("-1"), QStringLiteral("-c")}, QByteArray(aSize, '\0'));
+  return Gzip.finished && Gzip.exitCode == 0 ? Gzip.output : QByteArray();
 }
 
 // The process's resident memory and its peak since the last reset, in KiB.

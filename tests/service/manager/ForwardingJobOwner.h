@@ -10,9 +10,11 @@
 class TForwardingJobOwner : public IJobSchedulerOwner {
  public:
   explicit TForwardingJobOwner(IJobSchedulerOwner& aTarget) : FTarget(aTarget) {}
+  // A list of its own, not a shared copy: the scheduler's thread appends to ours,
+  // and a copy given up outside the lock would race with that append's reallocation.
   QStringList Calls() const {
     const std::lock_guard Guard(FLock);
-    return FCalls;
+    return QStringList(FCalls.cbegin(), FCalls.cend());
   }
 
   bool UsePhishTank() override { return FTarget.UsePhishTank(); }

@@ -1,40 +1,49 @@
 // What the service object's constructor could not make is told to its owner and
 // logged, instead of a half-made object that nobody knows of.
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "ManagerTestDoubles.h"
+#include "platform/win/NamedMutex.h"
 #include "service/manager/uDownloadManager.h"
 #include "support/LogCapture.h"
 #include "support/TestChild.h"
 
 namespace {
 
-// Runs out of file descriptors before the service object is made, so that its
-// first part, the named status mutexes, cannot be opened. Prints what the object
-// reported, then the warnings that were logged, each on one line.
-int ConstructWithoutDescriptors(const QStringList&) {
+// Puts an object that is not this user's alone under the name of the service
+// object's first part, the named status mutexes, so that it cannot be opened (the
+// mutexes take only private objects). Prints what the object reported, then the
+// warnings that were logged, each on one line. The child takes a scope of its own,
+// so no other process meets the object. (Running out of descriptors instead would
+// also take the pipe the undefined-behaviour sanitizer checks object types through.)
+int ConstructWithAForeignMutex(const QStringList&) {
   win::InitMainThread();
   TLogCapture Log;
-  // Descriptors are handed out lowest first: the next one is the first refused.
-  const int Next = dup(STDIN_FILENO);
-  if (Next < 0) return 2;
-  close(Next);
-  const rlimit Limit{static_cast<rlim_t>(Next), static_cast<rlim_t>(Next)};
-  if (setrlimit(RLIMIT_NOFILE, &Limit) != 0) return 2;
-  {
+  if (setenv("QUILLMERE_OBJECT_SCOPE", ("c" + std::to_string(getpid())).c_str(), 1) != 0) return 2;
+  const QByteArray Name = win::TNamedMutex::ObjectName(QString::fromLatin1(kDownloaderMutexName));
+  const int Fd = shm_open(Name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (Fd < 0) return 2;
+  const bool Shared = fchmod(Fd, 0644) == 0;
+  close(Fd);
+  if (Shared) {
     TDownloadManager Manager(nullptr);
     std::printf("%s\n", Manager.ConstructionFailure().simplified().toUtf8().constData());
   }
+  shm_unlink(Name.constData());
+  if (!Shared) return 2;
   for (const QString& Line : Log.Warnings()) std::printf("%s\n", Line.simplified().toUtf8().constData());
   std::fflush(stdout);
   return 0;
 }
 
-const TRegisterTestChild kConstruct("dm-construct-without-descriptors", ConstructWithoutDescriptors);
+const TRegisterTestChild kConstruct("dm-construct-with-a-foreign-mutex", ConstructWithAForeignMutex);
 
 }  // namespace
 
@@ -46,7 +55,7 @@ TEST(DownloadManagerConstruction, AWholeObjectReportsNoFailure) {
 
 TEST(DownloadManagerConstruction, APartThatCannotBeMadeIsToldToTheOwnerAndLogged) {
   TChildProcess Child;
-  ASSERT_TRUE(Child.StartTestChild(QStringLiteral("dm-construct-without-descriptors"), {}));
+  ASSERT_TRUE(Child.StartTestChild(QStringLiteral("dm-construct-with-a-foreign-mutex"), {}));
   QByteArray Output;
   QByteArray Errors;
   ASSERT_TRUE(Child.ReadToEnd(Output, Errors, 30000));

@@ -16,6 +16,7 @@
 #include "storage/core/StorageTestSupport.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uFileNames.h"
+#include "foundation/uMutexWrapper.h"
 #include "platform/win/Messages.h"
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "service/manager/uDownloadManager.h"
@@ -23,6 +24,17 @@
 #include "support/NginxServer.h"
 
 namespace {
+
+// Runs SQL on cache.db with the sqlite3 tool under the file's named mutex, as every
+// user of the file does: a read between the cache thread's steps would make one of
+// its writes find the file locked, or the tool find the file busy and answer nothing.
+QByteArray CacheCli(const QString& aFile, const QString& aSQL) {
+  TMutexWrapper FileLock(QStringLiteral("Quillmere_cachedb_mutex"));
+  FileLock.Acquire();
+  QByteArray Output = SQLiteCli(aFile, aSQL);
+  FileLock.Release();
+  return Output;
+}
 
 // A web panel that asks for the external address.
 class TWebPanelDouble final : public IResourceWebPanel {
@@ -366,10 +378,10 @@ TEST_F(ResourceRequests, AFetchedElementIsStoredInCacheDbOnlyWithBothDatabasesAn
                                 .arg(static_cast<qint64>(Parsed.Hash()));
       const bool Stored = Bookmarks && Size > 0;
       if (Stored) {
-        EXPECT_TRUE(win::RunUntil([&] { return SQLiteCli(CacheFile, Count).trimmed() == "1"; }, 10000));
+        EXPECT_TRUE(win::RunUntil([&] { return CacheCli(CacheFile, Count).trimmed() == "1"; }, 10000));
       } else {
         QThread::msleep(300);
-        EXPECT_EQ(SQLiteCli(CacheFile, Count).trimmed(), "0");
+        EXPECT_EQ(CacheCli(CacheFile, Count).trimmed(), "0");
       }
       FHarness.Stop();
     }
@@ -396,7 +408,7 @@ TEST_F(ResourceRequests, AFeedsCachedCopyLeavesTheListWithItsJob) {
     const qint32 Job = OnlyPendingID(Manager);
     ASSERT_GT(Job, 0);
     ASSERT_TRUE(AwaitDone(Manager.GetResourceByID(Job)));
-    EXPECT_TRUE(win::RunUntil([&] { return SQLiteCli(CacheFile, QStringLiteral("SELECT count(*) FROM cache;")).trimmed() != "0"; }, 10000));
+    EXPECT_TRUE(win::RunUntil([&] { return CacheCli(CacheFile, QStringLiteral("SELECT count(*) FROM cache;")).trimmed() != "0"; }, 10000));
     // As the job scheduler does once it has read the result.
     Manager.RemoveResourceFromPending(Job);
     Manager.RemoveFeedResource(Job);

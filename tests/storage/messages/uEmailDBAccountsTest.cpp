@@ -1,11 +1,11 @@
 // email.db accounts: a mixed save read back whole, passwords never stored as typed,
 // the 16 label rows, the last-check column, the check jobs, the notices other
 // threads post, and a failed step that rolls the whole save back.
-#include <QProcess>
 
 #include "platform/win/Messages.h"
 #include "storage/messages/EmailDBTestSupport.h"
 #include "storage/messages/uMessageDBMessages.h"
+#include "support/ExternalTool.h"
 #include "support/FakeClock.h"
 #include "support/ReplyWindow.h"
 
@@ -158,10 +158,10 @@ TEST_F(EmailDBAccounts, PasswordsNeverReachTheFileAsTyped) {
   ASSERT_TRUE(Save(List));
   thread.reset();
   for (const QString& Secret : {kInSecret, kOutSecret}) {
-    QProcess Grep;
-    Grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-a"), Secret, File()});
-    ASSERT_TRUE(Grep.waitForFinished(10000));
-    EXPECT_EQ(Grep.readAllStandardOutput().trimmed(), QByteArray("0")) << Secret.toStdString();
+    const TToolResult Grep =
+        RunTool(QStringLiteral("/usr/bin/grep"), {QStringLiteral("-c"), QStringLiteral("-a"), Secret, File()});
+    ASSERT_TRUE(Grep.finished);
+    EXPECT_EQ(Grep.output.trimmed(), QByteArray("0")) << Secret.toStdString();
   }
   EXPECT_FALSE(CliValue(QStringLiteral("SELECT acc_in_password FROM accounts;")).isEmpty());
 }

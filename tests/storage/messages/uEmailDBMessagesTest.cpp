@@ -3,11 +3,11 @@
 // flag word, duplicates, the stored zlib stream of a real message, and the
 // archive's year folders.
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "foundation/uDateTime.h"
 #include "storage/messages/EmailDBTestSupport.h"
+#include "support/ExternalTool.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -225,13 +225,13 @@ TEST_F(EmailDBMessages, TheStoredBlobOfARealMessageInflatesToItsOriginalBytes) {
   const QString Blob = Dir.filePath(QStringLiteral("blob.z"));
   Cli(QStringLiteral("SELECT writefile('%1', msg_datastream) FROM messages;").arg(Blob));
   // Python's zlib is the outside reader of the stream.
-  QProcess Python;
-  Python.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral("-c"), QStringLiteral("import sys,zlib;sys.stdout.buffer.write(zlib.decompress("
-                                                     "open(sys.argv[1],'rb').read()))"),
-                Blob});
-  ASSERT_TRUE(Python.waitForFinished(30000));
-  EXPECT_EQ(Python.readAllStandardOutput(), Original);
+  const TToolResult Python =
+      RunTool(QStringLiteral("/usr/bin/python3"),
+              {QStringLiteral("-c"), QStringLiteral("import sys,zlib;sys.stdout.buffer.write(zlib.decompress("
+                                                    "open(sys.argv[1],'rb').read()))"),
+               Blob});
+  ASSERT_TRUE(Python.finished);
+  EXPECT_EQ(Python.output, Original);
 
   // And the thread reads it back into a message object.
   const auto Loaded = Model().NewArticle();

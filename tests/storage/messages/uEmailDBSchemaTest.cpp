@@ -27,6 +27,9 @@ QByteArray Golden(const QString& aName) {
 class TProbeEmailDBThread : public TEmailDBThread {
  public:
   using TEmailDBThread::TEmailDBThread;
+  // Stopped here, before the object stops being a probe: the thread's own end still
+  // calls through the object's virtual functions.
+  ~TProbeEmailDBThread() override { StopThread(); }
   qint64 Pragma(const QString& aName) {
     qint64 Value = -1;
     const TDBMutexLock Lock(DB_Mutex.get());

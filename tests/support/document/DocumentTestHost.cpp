@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "foundation/uBrowserRecords.h"
+#include "foundation/uTimedLock.h"
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uEngineMessages.h"
@@ -52,7 +53,7 @@ bool TDocumentTestHost::WaitFor(win::UINT aMsg, int aCount, win::DWORD aTimeoutM
   return win::RunUntil([&] { return CountOf(aMsg) >= aCount; }, aTimeoutMs);
 }
 
-bool TDocumentTestHost::LockBuffer() { return FBufferMutex.try_lock_for(std::chrono::milliseconds(2000)); }
+bool TDocumentTestHost::LockBuffer() { return TryLockFor(FBufferMutex, std::chrono::milliseconds(2000)); }
 
 bool TDocumentTestHost::SaveBuffer(const QString& aFileName) {
   if (!LockBuffer()) return false;
