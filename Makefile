@@ -12,7 +12,9 @@ JOBS ?= $(shell nproc)
 # the cores busy (those that must run alone are marked so in tests/CMakeLists.txt).
 TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 # Precompiled headers need the sloppiness below for ccache to cache what uses them.
-CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache
+# Its header time checks stay on: a header changed while a compile runs (a checkout
+# during a build) is then never cached under the new header's contents.
+CCACHE_LAUNCHER := env;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache
 
 # Pictures made for docs/ draw with the tests' own fonts, so they come out the same on
 # every machine; the program itself uses the desktop's.
