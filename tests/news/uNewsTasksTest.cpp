@@ -24,6 +24,7 @@
 #include "news/uNNTPPanelLink.h"
 #include "news/uNNTPPostResourceElement.h"
 #include "news/uNewsServerLogin.h"
+#include "platform/win/Messages.h"
 #include "resources/elements/uDownloadManagerChildThread.h"
 #include "resources/elements/uOwnerInfo.h"
 #include "storage/core/uMessageNumbers.h"
@@ -372,13 +373,18 @@ TEST_F(NewsTasksTest, PostsFileTheirArticleInSentFromATemplateOrADraft) {
     EXPECT_EQ(LocalIDs(Drafts).size(), Case.DraftsAfter);
     EXPECT_TRUE(NewsTab.Coordinator.Received().empty());
   }
-  // Each post told its composer once that it was done.
-  int Done = 0;
-  for (const TPostedMessage& Message : FTab.Coordinator.Received()) {
+  // Each post told its composer once that it was done; the composer's thread
+  // takes the last notice in its own time.
+  const auto DoneCount = [&] {
+    int Done = 0;
+    for (const TPostedMessage& Message : FTab.Coordinator.Received())
+      if (Message.Msg == POST_TASK_DONE_MSG) ++Done;
+    return Done;
+  };
+  EXPECT_TRUE(win::RunUntil([&] { return DoneCount() >= 2; }, 10000));
+  for (const TPostedMessage& Message : FTab.Coordinator.Received())
     EXPECT_TRUE(Message.Msg == POST_TASK_DONE_MSG || Message.Msg == POST_TASK_STATUS_MSG) << Message.Msg;
-    if (Message.Msg == POST_TASK_DONE_MSG) ++Done;
-  }
-  EXPECT_EQ(Done, 2);
+  EXPECT_EQ(DoneCount(), 2);
 
   // The server's log-in lives in its record, the password protected there. A post
   // made for an address that (carelessly) carries a user part files the address
