@@ -32,7 +32,6 @@
 #include "html/dom/uHtmlGlobalLists.h"
 #include "news/feeds/uFeedResourceKind.h"
 #include "resources/jobs/uJobSchedulerThread.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uJobSchedulerLink.h"
 #include "platform/win/Messages.h"
 #include "storage/core/uJobRegistry.h"
@@ -170,6 +169,8 @@ struct TFeedRound {
   std::unique_ptr<TFeedRoundOwner> Owner;
   TFetchManagerHarness Harness;
   TDownloadManager* Manager = nullptr;
+  // The scheduler thread the object made; it lives as long as the object's threads.
+  TJobSchedulerThread* Scheduler = nullptr;
   std::vector<int> Subscriptions;
 
   void Start() {
@@ -179,7 +180,10 @@ struct TFeedRound {
       Owner = std::make_unique<TFeedRoundOwner>(*Link);
       aManager.SetThreadFactory(TManagedThread::JobScheduler,
                                 [this](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
-                                  return std::make_unique<TJobSchedulerThread>(&aOwner, Owner.get());
+                                  auto Thread =
+                                      std::make_unique<TJobSchedulerThread>(DatabaseOwner(&aOwner), Owner.get());
+                                  Scheduler = Thread.get();
+                                  return Thread;
                                 });
       RegisterFeedResourceKind(*aManager.Get());
     });
@@ -215,14 +219,14 @@ struct TFeedRound {
   // Between the rounds: the scheduler forgets the jobs, as a program that ends does.
   void ForgetJobs() {
     for (const int Subscription : Subscriptions)
-      static_cast<void>(Manager->JobSched_RemoveJobSchedulerItem(Subscription, JOB_TYPE_FEED));
+      static_cast<void>(Scheduler->RemoveJobSchedulerItem(Subscription, JOB_TYPE_FEED));
   }
 
   // The next round, as at the program's next start: every subscription's job is
   // registered anew from feeds.db and is due at once.
   bool NextRound(int& aNewItems) {
     Owner->NewRound();
-    Manager->AddFeedsUpdateJob();
+    Link->AddFeedsUpdateJob();
     return Await(aNewItems);
   }
 

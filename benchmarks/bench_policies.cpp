@@ -17,11 +17,12 @@
 #include <random>
 
 #include "BenchMainThread.h"
-#include "service/manager/uDownloadManager.h"
 #include "storage/core/uSQLite3Lib.h"
 #include "storage/settings/uDefaultAdBlockHosts.h"
 #include "storage/settings/uDefaultUserAgentDomains.h"
+#include "storage/settings/uSettingsOwner.h"
 #include "storage/settings/uUserAgentList.h"
+#include "support/manager/ManagerFixture.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr int kAddresses = 100000;
 
 struct TSetUp {
   QTemporaryDir Folder;
-  std::unique_ptr<TDownloadManager> Manager;
+  std::unique_ptr<TManagerFixture> Manager;
   QStringList Addresses;
   QSet<QString> BlockedHosts;
   QHash<QString, int> UserAgentDomains;
@@ -39,14 +40,14 @@ struct TSetUp {
     qputenv("XDG_CONFIG_HOME", (Folder.path() + QStringLiteral("/config")).toLocal8Bit());
     // The service object starts without SQLite as well; the checks need none.
     (void)LoadSQLiteLibrary();
-    Manager = std::make_unique<TDownloadManager>(nullptr);
+    Manager = std::make_unique<TManagerFixture>();
     const QStringList Hosts = DefaultAdBlockHosts();
     (void)Manager->CopyAdBlockHostsFromList(Hosts);
     BlockedHosts = QSet<QString>(Hosts.cbegin(), Hosts.cend());
     const QStringList Domains = DefaultUserAgentDomains();
     TUserAgentList Rules;
     (void)Rules.AddItems(Domains, kUserAgentFirefox, QString());
-    (void)Manager->CopyUserAgentsFromList(Rules);
+    (void)SettingsLists(Manager->Get())->CopyUserAgentsFromList(Rules);
     for (int I = 0; I < Domains.size(); ++I) UserAgentDomains.insert(Domains[I], I);
 
     std::mt19937 Random(2024);

@@ -215,7 +215,7 @@ class TDownloadManager final : public TDMSettings,
   void AfterCreation();
   void StartAllThreads();
   // The starter of one row of the thread table.
-  void StartThread(TManagedThread aThread);
+  void StartThread(TManagedThread aThread) override;
   void StopAllThreads();
   void SetThreadFactory(TManagedThread aThread, TThreadFactory aFactory) override;
   // 0 while the thread is absent or stopped.
@@ -1385,7 +1385,7 @@ class TDownloadManager final : public TDMSettings,
   // The tiles between the two cells shift by one towards the old one.
   bool SetSpeedDialPosition(qint32 aOldPosition, qint32 aNewPosition) override;
   // Frees the tile and keeps its slot empty.
-  bool ClearSpeedDialInfo(qint32 aPosition);
+  bool ClearSpeedDialInfo(qint32 aPosition) override;
   bool SpeedDialSetUsedImg(qint32 aPosition, qint32 aValue);
   // The list's count, empty slots included, is the number of cells.
   bool CheckSpeedDialLength();

@@ -28,6 +28,9 @@ IResourceFormRegistry* ResourceFormRegistry(TDownloadManager* aManager) { return
 IDocumentPanelCalls* DocumentPanelCalls(TDownloadManager* aManager) { return aManager; }
 IThreadFactories* ThreadFactories(TDownloadManager* aManager) { return aManager; }
 IDatabaseOwner* DatabaseOwner(TDownloadManager* aManager) { return aManager; }
+unsigned InitializedThreads(TDownloadManager* aManager) {
+  return aManager != nullptr ? aManager->InitializedThreads() : 0;
+}
 QString DefaultDictionaryPath() { return TDownloadManager::GetDefaultDicPath(); }
 IResourceTasks* ResourceTasks(TDownloadManager* aManager) { return aManager; }
 IResourceManagerLink* ResourceQueue(TDownloadManager* aManager) {

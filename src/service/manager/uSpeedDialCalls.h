@@ -29,6 +29,8 @@ class ISpeedDialCalls {
   virtual bool AddSpeedDialInfo(qint32 aPosition, const QString& aURI, const QString& aTitle) = 0;
   // The tiles between the two cells shift by one towards the old one.
   virtual bool SetSpeedDialPosition(qint32 aOldPosition, qint32 aNewPosition) = 0;
+  // Frees the tile and keeps its cell empty.
+  virtual bool ClearSpeedDialInfo(qint32 aPosition) = 0;
 
  protected:
   ~ISpeedDialCalls() = default;

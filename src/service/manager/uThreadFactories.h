@@ -18,6 +18,8 @@ class IThreadFactories {
  public:
   // Replaces how a row's thread is made; an empty factory restores the default.
   virtual void SetThreadFactory(TManagedThread aThread, TManagedThreadFactory aFactory) = 0;
+  // Starts one row's thread with its factory, as the object's own start does.
+  virtual void StartThread(TManagedThread aThread) = 0;
 
  protected:
   ~IThreadFactories() = default;
@@ -28,3 +30,5 @@ IThreadFactories* ThreadFactories(TDownloadManager* aManager);
 // The central object as the owner its database threads report to; nullptr for a
 // null manager.
 IDatabaseOwner* DatabaseOwner(TDownloadManager* aManager);
+// The ready bits of the threads that reported so far; 0 for a null manager.
+unsigned InitializedThreads(TDownloadManager* aManager);

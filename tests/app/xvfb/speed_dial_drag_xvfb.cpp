@@ -16,8 +16,9 @@
 #include "app/uSpeedDialPanel.h"
 #include "app/uTabbedForm.h"
 #include "platform/vcl/Application.h"
-#include "service/manager/uDownloadManager.h"
+#include "service/manager/uSpeedDialCalls.h"
 #include "service/manager/uManagerThreads.h"
+#include "service/manager/uThreadFactories.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QPoint ScreenCentre(const TSpeedDialPanel& aDial, int aIndex) {
 
 QString URIAt(TDownloadManager& aManager, int aPosition) {
   QString URI, Title;
-  return aManager.GetSpeedDialInfo(aPosition, URI, Title) ? URI : QString();
+  return SpeedDialCalls(&aManager)->GetSpeedDialInfo(aPosition, URI, Title) ? URI : QString();
 }
 
 }  // namespace
@@ -53,10 +54,11 @@ int main(int argc, char** argv) {
   const unsigned Ready = ManagedThreadRow(TManagedThread::BookmarksDB).ReadyBit;
   QElapsedTimer Waited;
   Waited.start();
-  while ((Manager->InitializedThreads() & Ready) == 0 && Waited.elapsed() < 60000) XvfbPump(50);
-  for (int P = 0; P < 12; ++P) (void)Manager->ClearSpeedDialInfo(P);
+  while ((InitializedThreads(Manager) & Ready) == 0 && Waited.elapsed() < 60000) XvfbPump(50);
+  for (int P = 0; P < 12; ++P) (void)SpeedDialCalls(Manager)->ClearSpeedDialInfo(P);
   for (int P = 0; P < 3; ++P)
-    if (!Manager->AddSpeedDialInfo(P, QStringLiteral("https://site%1.test/").arg(P), QStringLiteral("Site %1").arg(P)))
+    if (!SpeedDialCalls(Manager)->AddSpeedDialInfo(P, QStringLiteral("https://site%1.test/").arg(P),
+                                                   QStringLiteral("Site %1").arg(P)))
       return XvfbFail(kName, "the tiles could not be added");
 
   auto DialForm = TComponent::Create<TCustomForm>();

@@ -38,9 +38,9 @@
 #include "mail/ui/uMessageViewer.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uContactsDatabaseCalls.h"
 #include "service/manager/uManagerThreads.h"
+#include "service/manager/uThreadFactories.h"
 #include "storage/messages/uMessageDBMessages.h"
 #include "support/ReplyWindow.h"
 
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
   TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
   if (Window == nullptr || Manager == nullptr) return XvfbFail(kName, "the program did not start");
   const unsigned Ready = ManagedThreadRow(TManagedThread::ContactsDB).ReadyBit;
-  if (!WaitFor([&] { return (Manager->InitializedThreads() & Ready) != 0; }))
+  if (!WaitFor([&] { return (InitializedThreads(Manager) & Ready) != 0; }))
     return XvfbFail(kName, "contacts.db did not open");
 
   TMessageViewer* Viewer = nullptr;

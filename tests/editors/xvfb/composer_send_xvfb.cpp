@@ -35,7 +35,6 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/ComboBox.h"
-#include "service/manager/uDownloadManager.h"
 #include "support/manager/ManagerFixture.h"
 #include "service/manager/uEmailDatabaseCalls.h"
 #include "service/manager/uManagerThreads.h"
@@ -127,7 +126,7 @@ int main(int argc, char** argv) {
   // supplies it here.
   TMainModuleServices Services = TMainModuleServices::Defaults();
   Services.PrepareDownloadManager = [](TDownloadManager& aManager) {
-    aManager.SetMessageModel(std::make_shared<TArticleModel>());
+    SetMessageModel(aManager, std::make_shared<TArticleModel>());
   };
   MainForm->CreateMainDataModule(Services);
   TMainDataModule* Module = MainForm->Module();

@@ -9,9 +9,12 @@
 #include "resources/downloads/uDownloaderListItem.h"
 #include "resources/downloads/uFileDownloaderChildThread.h"
 #include "resources/downloads/uFileDownloaderManagerThread.h"
-#include "service/manager/uDownloadManager.h"
+#include "resources/downloads/uFileDownloaderManagerOwner.h"
+#include "service/manager/uThreadFactories.h"
+#include "support/manager/ManagerFixture.h"
 
-TDispatcherHarness::TDispatcherHarness(TDownloadManager& aManager) : FManager(aManager) {}
+TDispatcherHarness::TDispatcherHarness(TDownloadManager& aManager)
+    : FManager(*FileDownloaderManagerOwner(&aManager)) {}
 
 TDispatcherHarness::~TDispatcherHarness() {
   if (Started() && !Finished()) {
@@ -25,13 +28,14 @@ TDispatcherHarness::~TDispatcherHarness() {
 
 TDispatcherHarness* TDispatcherHarness::Install(TDownloadManager& aManager) {
   TDispatcherHarness* Made = nullptr;
-  aManager.SetThreadFactory(TManagedThread::FileDownloaderManager,
+  IThreadFactories* Threads = ThreadFactories(&aManager);
+  Threads->SetThreadFactory(TManagedThread::FileDownloaderManager,
                             [&Made](TDownloadManager& aOwner) -> std::unique_ptr<win::TThread> {
                               auto Harness = std::make_unique<TDispatcherHarness>(aOwner);
                               Made = Harness.get();
                               return Harness;
                             });
-  aManager.StartThread(TManagedThread::FileDownloaderManager);
+  Threads->StartThread(TManagedThread::FileDownloaderManager);
   // Posts to it are lost until its queue exists.
   if (Made != nullptr && !win::RunUntil([Made] { return Made->FReady.load(); }, 5000)) return nullptr;
   return Made;
@@ -172,7 +176,7 @@ void TDispatcherHarness::Handle(const win::MSG& aMsg) {
         if (TRow* Row = Find(static_cast<quint16>(aMsg.wParam))) {
           const TDownloaderListItem Item(Row->ID, Row->Info.URI, Row->Info.FileName, Row->Info.Directory,
                                          Row->Info.ThreadCounter != 0, DOWNLOAD_ITEM_OWN_THREAD);
-          Row->Thread = std::make_unique<TFileDownloaderChildThread>(&FManager, Item);
+          Row->Thread = std::make_unique<TFileDownloaderChildThread>(FManager.FileDownloaderOwner(), Item);
           ToStart = Row->Thread.get();
         }
         break;
@@ -202,7 +206,7 @@ void TDispatcherHarness::Handle(const win::MSG& aMsg) {
     }
   }
   if (aMsg.message == FDMT_SET_ITEM_STATUS_MSG && (aMsg.wParam & kFDMTAnnounceLoginFlag) != 0)
-    FManager.LoginManager_SendLoginPending(false);
+    FManager.FileDownloaderOwner()->LoginManager_SendLoginPending(false);
   if (ToStart) ToStart->Start();
   if (ToStop) {
     ToStop->Terminate();

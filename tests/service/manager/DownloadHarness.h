@@ -16,6 +16,7 @@
 #include "foundation/uTransferRecords.h"
 #include "resources/downloads/uFileDownloaderRows.h"
 
+class IFileDownloaderManagerOwner;
 class TDownloadManager;
 class TFileDownloaderChildThread;
 
@@ -66,7 +67,7 @@ class TDispatcherHarness final : public TBaseThread, public IFileDownloaderRows 
   TRow* Find(quint16 aID);  // under FLock
   void StopThread(TRow& aRow);
 
-  TDownloadManager& FManager;
+  IFileDownloaderManagerOwner& FManager;
   std::mutex FLock;  // guards FRows and FNextID
   std::vector<TRow> FRows;
   quint16 FNextID = 0;

@@ -31,7 +31,7 @@ void TManagerFixture::SetFeedResourceFactory(TFeedResourceFactory aFactory) {
 }
 
 void TManagerFixture::SetMessageModel(std::shared_ptr<IMessageModel> aModel) {
-  FManager->SetMessageModel(std::move(aModel));
+  ::SetMessageModel(*FManager, std::move(aModel));
 }
 
 void TManagerFixture::SetContactModel(std::shared_ptr<IContactModel> aModel) {
@@ -73,6 +73,16 @@ TLoginManager* TManagerFixture::LoginManager() const { return FManager->LoginMan
 bool TManagerFixture::CheckCookieAllowed(const QString& aDomain) { return FManager->CheckCookieAllowed(aDomain); }
 
 bool TManagerFixture::ShowAllowedDomains(win::HWND aParentForm) { return FManager->ShowAllowedDomains(aParentForm); }
+
+bool TManagerFixture::CopyAdBlockHostsFromList(const QStringList& aList) {
+  return FManager->CopyAdBlockHostsFromList(aList);
+}
+
+bool TManagerFixture::CheckAdBlocker(const QString& aURI) { return FManager->CheckAdBlocker(aURI); }
+
+bool TManagerFixture::CheckUserAgentDomain(const QString& aURI, int& aUAType, QString& aText) {
+  return FManager->CheckUserAgentDomain(aURI, aUAType, aText);
+}
 
 void TManagerFixture::HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo) {
   FManager->HTTP_SetConfigInfo(aConfigInfo);
@@ -120,6 +130,10 @@ IFetchThreadOwner* FetchThreadOwner(TDownloadManager* aManager) { return aManage
 ISettingsLists* SettingsLists(TDownloadManager* aManager) { return aManager; }
 
 IFileDownloaderManagerOwner* FileDownloaderManagerOwner(TDownloadManager* aManager) { return aManager; }
+
+void SetMessageModel(TDownloadManager& aManager, std::shared_ptr<IMessageModel> aModel) {
+  aManager.SetMessageModel(std::move(aModel));
+}
 
 bool CopyAnnouncements(TDownloadManager* aManager, std::vector<std::unique_ptr<TAnnouncerItem>>& aList) {
   return aManager->CopyAnnouncements(aList);

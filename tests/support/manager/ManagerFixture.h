@@ -6,6 +6,7 @@
 // its threads as the program's close does. Main thread.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -84,6 +85,10 @@ class TManagerFixture {
   // The allowed-cookie sites.
   bool CheckCookieAllowed(const QString& aDomain);
   bool ShowAllowedDomains(win::HWND aParentForm);
+  // The blocked hosts and the per-site user agents every request is checked against.
+  bool CopyAdBlockHostsFromList(const QStringList& aList);
+  bool CheckAdBlocker(const QString& aURI);
+  bool CheckUserAgentDomain(const QString& aURI, int& aUAType, QString& aText);
   // The network settings the options dialog stores.
   void HTTP_SetConfigInfo(const THTTPConfigInfo& aConfigInfo);
   // The resource queue of the fetch dispatcher.
@@ -111,5 +116,7 @@ ICookieJar* CookieJar(TDownloadManager* aManager);
 IFetchThreadOwner* FetchThreadOwner(TDownloadManager* aManager);
 ISettingsLists* SettingsLists(TDownloadManager* aManager);
 IFileDownloaderManagerOwner* FileDownloaderManagerOwner(TDownloadManager* aManager);
+// The mail client's message model, as the program's start hook registers it.
+void SetMessageModel(TDownloadManager& aManager, std::shared_ptr<IMessageModel> aModel);
 // Takes the notifications the object queued for its pop-ups, as its hidden window does.
 bool CopyAnnouncements(TDownloadManager* aManager, std::vector<std::unique_ptr<TAnnouncerItem>>& aList);

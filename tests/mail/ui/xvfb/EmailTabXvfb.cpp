@@ -51,9 +51,9 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "storage/messages/uEmailFolderTypes.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uEmailDatabaseCalls.h"
 #include "service/manager/uManagerThreads.h"
+#include "service/manager/uThreadFactories.h"
 #include "support/MailServers.h"
 #include "ui/controls/uSimpleChildPanel.h"
 #include "ui/controls/uTreeViewEx.h"
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
   TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
   if (Window == nullptr || Manager == nullptr) return XvfbFail(kName, "the program did not start");
   const unsigned Ready = ManagedThreadRow(TManagedThread::EmailDB).ReadyBit;
-  if (!WaitFor([&] { return (Manager->InitializedThreads() & Ready) != 0; }))
+  if (!WaitFor([&] { return (InitializedThreads(Manager) & Ready) != 0; }))
     return XvfbFail(kName, "email.db did not open");
   const auto Service = std::make_shared<TScriptedDialogService>(kName, DialogService());
   SetDialogService(Service);

@@ -47,12 +47,13 @@
 #include "platform/vcl/Application.h"
 #include "platform/win/DialogService.h"
 #include "platform/win/Messages.h"
-#include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uFeedsDatabaseCalls.h"
 #include "service/manager/uManagerThreads.h"
+#include "service/manager/uThreadFactories.h"
 #include "storage/core/uJobRegistry.h"
 #include "support/NginxServer.h"
+#include "support/manager/ManagerFixture.h"
 #include "ui/dialogs/uDoubleInputBox.h"
 #include "ui/tabs/uTabBody.h"
 #include "../../../app/xvfb/XvfbProgram.h"
@@ -219,7 +220,7 @@ int main(int argc, char** argv) {
   TDownloadManager* Manager = Module != nullptr ? Module->DownloadManager() : nullptr;
   if (Window == nullptr || Manager == nullptr) return XvfbFail(kName, "the program did not start");
   const unsigned Ready = ManagedThreadRow(TManagedThread::FeedsDB).ReadyBit;
-  if (!WaitFor([&] { return (Manager->InitializedThreads() & Ready) != 0; }))
+  if (!WaitFor([&] { return (InitializedThreads(Manager) & Ready) != 0; }))
     return XvfbFail(kName, "feeds.db did not open");
   // The 2024 items stay whatever the day.
   TFeedConfig Config = ManagerSettings(Manager)->FeedConfig();
@@ -380,7 +381,8 @@ int main(int argc, char** argv) {
   // A feed added through the feed editor is fetched by its job's first round,
   // once the start-up registration of every feed's job is over (which would
   // also take in a feed that did not register its own job).
-  if (Result == 0 && !WaitFor([&] { return !Manager->JobSched_JobSchedulerItemTypeExists(JOB_TYPE_ADD_FEEDS_JOBS); }))
+  IJobRegistry* Jobs = JobRegistry(Manager);
+  if (Result == 0 && !WaitFor([&] { return !Jobs->JobSched_JobSchedulerItemTypeExists(JOB_TYPE_ADD_FEEDS_JOBS); }))
     Fail("the start-up registration of the feed jobs did not run");
   XvfbPump(1000);
   // Typed into the feed editor, opened on the root folder as the tool button does.
