@@ -23,15 +23,15 @@ QByteArray Der(const TTestCert& aCert) {
 }  // namespace
 
 TEST(CertificateDetails, ReadsTheFieldsTheViewerShows) {
-  TTestCertSpec RootSpec;
-  RootSpec.CommonName = QStringLiteral("Quill Test Root");
-  RootSpec.IsCA = true;
-  const TTestCert Root = MakeTestCert(RootSpec, nullptr);
-  TTestCertSpec LeafSpec;
-  LeafSpec.CommonName = QStringLiteral("www.example.test");
-  LeafSpec.AltNames = QStringLiteral("DNS:www.example.test,IP:127.0.0.1,email:ops@example.test");
-  LeafSpec.KeyKind = TTestKeyKind::Rsa;
-  const TTestCert Leaf = MakeTestCert(LeafSpec, &Root);
+  TTestCertRecipe RootRecipe;
+  RootRecipe.CommonName = QStringLiteral("Quill Test Root");
+  RootRecipe.IsCA = true;
+  const TTestCert Root = MakeTestCert(RootRecipe, nullptr);
+  TTestCertRecipe LeafRecipe;
+  LeafRecipe.CommonName = QStringLiteral("www.example.test");
+  LeafRecipe.AltNames = QStringLiteral("DNS:www.example.test,IP:127.0.0.1,email:ops@example.test");
+  LeafRecipe.KeyKind = TTestKeyKind::Rsa;
+  const TTestCert Leaf = MakeTestCert(LeafRecipe, &Root);
   const QByteArray Bytes = Der(Leaf);
 
   TCertificateDetails Details;
@@ -51,9 +51,9 @@ TEST(CertificateDetails, ReadsTheFieldsTheViewerShows) {
 }
 
 TEST(CertificateDetails, RefusesBytesThatAreNotExactlyOneCertificate) {
-  TTestCertSpec Spec;
-  Spec.CommonName = QStringLiteral("one.test");
-  const QByteArray Bytes = Der(MakeTestCert(Spec, nullptr));
+  TTestCertRecipe Recipe;
+  Recipe.CommonName = QStringLiteral("one.test");
+  const QByteArray Bytes = Der(MakeTestCert(Recipe, nullptr));
   const struct {
     const char* Name;
     QByteArray Bytes;

@@ -13,8 +13,8 @@
 
 namespace {
 
-TTestCertSpec CASpec(const QString& aName) {
-  TTestCertSpec Plan;
+TTestCertRecipe CARecipe(const QString& aName) {
+  TTestCertRecipe Plan;
   Plan.CommonName = aName;
   Plan.IsCA = true;
   Plan.ExtendedKeyUsage.clear();
@@ -22,8 +22,8 @@ TTestCertSpec CASpec(const QString& aName) {
   return Plan;
 }
 
-TTestCertSpec LeafSpec(const QString& aName, const QString& aAltNames) {
-  TTestCertSpec Plan;
+TTestCertRecipe LeafRecipe(const QString& aName, const QString& aAltNames) {
+  TTestCertRecipe Plan;
   Plan.CommonName = aName;
   Plan.AltNames = aAltNames;
   return Plan;
@@ -34,14 +34,14 @@ TTestCertSpec LeafSpec(const QString& aName, const QString& aAltNames) {
 class CertificateTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    FRootHeld = std::make_unique<TTestCert>(MakeTestCert(CASpec(QStringLiteral("Quillmere Test Root")), nullptr));
+    FRootHeld = std::make_unique<TTestCert>(MakeTestCert(CARecipe(QStringLiteral("Quillmere Test Root")), nullptr));
     FRoot = FRootHeld.get();
-    FIntermediateHeld = std::make_unique<TTestCert>(MakeTestCert(CASpec(QStringLiteral("Quillmere Test CA")), FRoot));
+    FIntermediateHeld = std::make_unique<TTestCert>(MakeTestCert(CARecipe(QStringLiteral("Quillmere Test CA")), FRoot));
     FIntermediate = FIntermediateHeld.get();
-    FOtherRootHeld = std::make_unique<TTestCert>(MakeTestCert(CASpec(QStringLiteral("Stranger Root")), nullptr));
+    FOtherRootHeld = std::make_unique<TTestCert>(MakeTestCert(CARecipe(QStringLiteral("Stranger Root")), nullptr));
     FOtherRoot = FOtherRootHeld.get();
     FOtherIntermediateHeld =
-        std::make_unique<TTestCert>(MakeTestCert(CASpec(QStringLiteral("Stranger CA")), FOtherRoot));
+        std::make_unique<TTestCert>(MakeTestCert(CARecipe(QStringLiteral("Stranger CA")), FOtherRoot));
     FOtherIntermediate = FOtherIntermediateHeld.get();
     ASSERT_TRUE(AddUserTrustedRoot(FRoot->Cert.get()));
   }
@@ -86,22 +86,22 @@ const QString kSelfSigned = QStringLiteral("This certificate is self-signed.");
 // What a client sees from a real TLS server, judged as the clients judge it.
 TEST_F(CertificateTest, ServerChainsFromOpenSslServerGiveTheirBitsStatusAndTexts) {
   const QString Host = QStringLiteral("server.example.test");
-  const TTestCert Good = MakeTestCert(LeafSpec(Host, QStringLiteral("DNS:server.example.test")), FIntermediate);
-  TTestCertSpec ExpiredSpec = LeafSpec(Host, QStringLiteral("DNS:server.example.test"));
-  ExpiredSpec.NotBeforeDays = -30;
-  ExpiredSpec.NotAfterDays = -1;
-  const TTestCert Expired = MakeTestCert(ExpiredSpec, FIntermediate);
+  const TTestCert Good = MakeTestCert(LeafRecipe(Host, QStringLiteral("DNS:server.example.test")), FIntermediate);
+  TTestCertRecipe ExpiredRecipe = LeafRecipe(Host, QStringLiteral("DNS:server.example.test"));
+  ExpiredRecipe.NotBeforeDays = -30;
+  ExpiredRecipe.NotAfterDays = -1;
+  const TTestCert Expired = MakeTestCert(ExpiredRecipe, FIntermediate);
   const TTestCert Stranger =
-      MakeTestCert(LeafSpec(Host, QStringLiteral("DNS:server.example.test")), FOtherIntermediate);
-  const TTestCert Wildcard = MakeTestCert(LeafSpec(QString(), QStringLiteral("DNS:*.example.test")), FIntermediate);
+      MakeTestCert(LeafRecipe(Host, QStringLiteral("DNS:server.example.test")), FOtherIntermediate);
+  const TTestCert Wildcard = MakeTestCert(LeafRecipe(QString(), QStringLiteral("DNS:*.example.test")), FIntermediate);
   const TTestCert PartialWildcard =
-      MakeTestCert(LeafSpec(QString(), QStringLiteral("DNS:w*.example.test")), FIntermediate);
-  const TTestCert TopWildcard = MakeTestCert(LeafSpec(QString(), QStringLiteral("DNS:*.test")), FIntermediate);
+      MakeTestCert(LeafRecipe(QString(), QStringLiteral("DNS:w*.example.test")), FIntermediate);
+  const TTestCert TopWildcard = MakeTestCert(LeafRecipe(QString(), QStringLiteral("DNS:*.test")), FIntermediate);
   const TTestCert Address =
-      MakeTestCert(LeafSpec(QStringLiteral("loopback"), QStringLiteral("IP:127.0.0.1,IP:::1")), FIntermediate);
+      MakeTestCert(LeafRecipe(QStringLiteral("loopback"), QStringLiteral("IP:127.0.0.1,IP:::1")), FIntermediate);
   const TTestCert AddressAsName =
-      MakeTestCert(LeafSpec(QStringLiteral("127.0.0.1"), QStringLiteral("DNS:127.0.0.1")), FIntermediate);
-  const TTestCert SelfSigned = MakeTestCert(LeafSpec(Host, QStringLiteral("DNS:server.example.test")), nullptr);
+      MakeTestCert(LeafRecipe(QStringLiteral("127.0.0.1"), QStringLiteral("DNS:127.0.0.1")), FIntermediate);
+  const TTestCert SelfSigned = MakeTestCert(LeafRecipe(Host, QStringLiteral("DNS:server.example.test")), nullptr);
 
   struct TCase {
     const char* Name;
@@ -237,30 +237,30 @@ TEST_F(CertificateTest, ServerChainsFromOpenSslServerGiveTheirBitsStatusAndTexts
 TEST_F(CertificateTest, ChainFaultsBeyondTheServerCasesMapOntoTheirBits) {
   const QString Host = QStringLiteral("server.example.test");
   const QString AltName = QStringLiteral("DNS:server.example.test");
-  TTestCertSpec ClientOnly = LeafSpec(Host, AltName);
+  TTestCertRecipe ClientOnly = LeafRecipe(Host, AltName);
   ClientOnly.ExtendedKeyUsage = QStringLiteral("clientAuth");
-  TTestCertSpec NotYetValid = LeafSpec(Host, AltName);
+  TTestCertRecipe NotYetValid = LeafRecipe(Host, AltName);
   NotYetValid.NotBeforeDays = 2;
-  TTestCertSpec NotACA = LeafSpec(QStringLiteral("Not a CA"), QString());
+  TTestCertRecipe NotACA = LeafRecipe(QStringLiteral("Not a CA"), QString());
   NotACA.ExtendedKeyUsage.clear();
   const TTestCert FakeIssuer = MakeTestCert(NotACA, FRoot);
 
-  const TTestCert OnRoot = MakeTestCert(LeafSpec(Host, AltName), FRoot);
-  const TTestCert OnIntermediate = MakeTestCert(LeafSpec(Host, AltName), FIntermediate);
+  const TTestCert OnRoot = MakeTestCert(LeafRecipe(Host, AltName), FRoot);
+  const TTestCert OnIntermediate = MakeTestCert(LeafRecipe(Host, AltName), FIntermediate);
   const TTestCert WrongPurpose = MakeTestCert(ClientOnly, FIntermediate);
   const TTestCert Early = MakeTestCert(NotYetValid, FIntermediate);
-  const TTestCert UnderFakeIssuer = MakeTestCert(LeafSpec(Host, AltName), &FakeIssuer);
-  TTestCertSpec Sha1 = LeafSpec(Host, AltName);
+  const TTestCert UnderFakeIssuer = MakeTestCert(LeafRecipe(Host, AltName), &FakeIssuer);
+  TTestCertRecipe Sha1 = LeafRecipe(Host, AltName);
   Sha1.SignatureDigest = "SHA1";
   const TTestCert SignedWithSha1 = MakeTestCert(Sha1, FIntermediate);
-  TTestCertSpec Rsa = LeafSpec(Host, AltName);
+  TTestCertRecipe Rsa = LeafRecipe(Host, AltName);
   Rsa.KeyKind = TTestKeyKind::Rsa;
   const TTestCert Rsa2048 = MakeTestCert(Rsa, FIntermediate);
   Rsa.RsaBits = 1024;
   const TTestCert Rsa1024 = MakeTestCert(Rsa, FIntermediate);
   Rsa.RsaBits = 512;
   const TTestCert Rsa512 = MakeTestCert(Rsa, FIntermediate);
-  TTestCertSpec ExplicitCurve = LeafSpec(Host, AltName);
+  TTestCertRecipe ExplicitCurve = LeafRecipe(Host, AltName);
   ExplicitCurve.KeyKind = TTestKeyKind::EcP256ExplicitCurve;
   const TTestCert WithExplicitCurve = MakeTestCert(ExplicitCurve, FIntermediate);
 
@@ -317,7 +317,7 @@ TEST_F(CertificateTest, CertificatesThatCannotBeReadAreStatusesNotChains) {
   EXPECT_EQ(CertificateVerdict(Missing.Result, Missing.Info), TCertVerdict::cvRefuse) << "nothing was verified";
 
   // A certificate object with nothing in it does not encode.
-  const TTestCert Leaf = MakeTestCert(LeafSpec(QStringLiteral("a.example.test"), QString()), FIntermediate);
+  const TTestCert Leaf = MakeTestCert(LeafRecipe(QStringLiteral("a.example.test"), QString()), FIntermediate);
   const TCertStore Sent(sk_X509_new_null());
   sk_X509_push(Sent.get(), X509_new());
   const TOutcome BadChain = Verify(Leaf.Cert.get(), Sent.get(), QStringLiteral("a.example.test"));
@@ -329,9 +329,9 @@ TEST_F(CertificateTest, CertificatesThatCannotBeReadAreStatusesNotChains) {
 }
 
 TEST_F(CertificateTest, HostsMatchNamesAsRfc6125Has) {
-  const TTestCert CommonNameOnly = MakeTestCert(LeafSpec(QStringLiteral("cn.example.test"), QString()), FIntermediate);
+  const TTestCert CommonNameOnly = MakeTestCert(LeafRecipe(QStringLiteral("cn.example.test"), QString()), FIntermediate);
   const TTestCert NamesListed = MakeTestCert(
-      LeafSpec(QStringLiteral("cn.example.test"), QStringLiteral("DNS:alt.example.test,DNS:*.wild.example.test")),
+      LeafRecipe(QStringLiteral("cn.example.test"), QStringLiteral("DNS:alt.example.test,DNS:*.wild.example.test")),
       FIntermediate);
   struct TCase {
     const char* Name;
@@ -367,13 +367,13 @@ TEST_F(CertificateTest, HostsMatchNamesAsRfc6125Has) {
 TEST_F(CertificateTest, DisplayNamesFollowTheSubjectThenTheListedNames) {
   struct TCase {
     const char* Name;
-    TTestCertSpec Plan;
+    TTestCertRecipe Plan;
     QString Expected;
   };
   const TCase Cases[] = {
-      {"common name", LeafSpec(QStringLiteral("  Server Name  "), QStringLiteral("DNS:a.example.test")),
+      {"common name", LeafRecipe(QStringLiteral("  Server Name  "), QStringLiteral("DNS:a.example.test")),
        QStringLiteral("Server Name")},
-      {"organisation when there is no common name", LeafSpec(QString(), QStringLiteral("DNS:a.example.test")),
+      {"organisation when there is no common name", LeafRecipe(QString(), QStringLiteral("DNS:a.example.test")),
        QStringLiteral("Quillmere tests")},
   };
   for (const TCase& Case : Cases) {
@@ -393,7 +393,7 @@ TEST_F(CertificateTest, DisplayNamesFollowTheSubjectThenTheListedNames) {
 
 TEST_F(CertificateTest, NetworkThreadsCheckAtOnce) {
   const TTestCert Leaf =
-      MakeTestCert(LeafSpec(QStringLiteral("a.example.test"), QStringLiteral("DNS:a.example.test")), FIntermediate);
+      MakeTestCert(LeafRecipe(QStringLiteral("a.example.test"), QStringLiteral("DNS:a.example.test")), FIntermediate);
   const TTestX509Stack Sent = MakeCertStack({FIntermediate});
   constexpr int kThreads = 4;
   std::vector<TOutcome> Outcomes(kThreads);

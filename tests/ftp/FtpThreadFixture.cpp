@@ -144,7 +144,7 @@ const TTestCertificateSet& FtpCertificates() {
 const TServerIdentityFiles& SelfSignedIdentity() {
   static TServerIdentityFiles* Files = [] {
     auto* Made = new TServerIdentityFiles;
-    TTestCertSpec Leaf;
+    TTestCertRecipe Leaf;
     Leaf.CommonName = QStringLiteral("127.0.0.1");
     Leaf.AltNames = QStringLiteral("IP:127.0.0.1");
     const TTestCert Cert = MakeTestCert(Leaf, nullptr);
@@ -160,7 +160,7 @@ const TServerIdentityFiles& SelfSignedIdentity() {
 const TServerIdentityFiles& PartialWildcardIdentity() {
   static TServerIdentityFiles* Files = [] {
     auto* Made = new TServerIdentityFiles;
-    TTestCertSpec Leaf;
+    TTestCertRecipe Leaf;
     Leaf.CommonName = QStringLiteral("local*");
     Leaf.AltNames = QStringLiteral("DNS:local*");
     const TTestCert Cert = MakeTestCert(Leaf, FtpCertificates().Root.get());

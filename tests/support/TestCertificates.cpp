@@ -89,10 +89,10 @@ struct TPkeyCtxFree {
   void operator()(EVP_PKEY_CTX* aCtx) const { EVP_PKEY_CTX_free(aCtx); }
 };
 
-TEvpKey MakeKey(const TTestCertSpec& aSpec) {
-  switch (aSpec.KeyKind) {
+TEvpKey MakeKey(const TTestCertRecipe& aRecipe) {
+  switch (aRecipe.KeyKind) {
     case TTestKeyKind::EcP256: return TEvpKey(EVP_EC_gen("P-256"));
-    case TTestKeyKind::Rsa: return TEvpKey(EVP_RSA_gen(static_cast<unsigned>(aSpec.RsaBits)));
+    case TTestKeyKind::Rsa: return TEvpKey(EVP_RSA_gen(static_cast<unsigned>(aRecipe.RsaBits)));
     case TTestKeyKind::EcP256ExplicitCurve: {
       const std::unique_ptr<EVP_PKEY_CTX, TPkeyCtxFree> Ctx(EVP_PKEY_CTX_new_from_name(nullptr, "EC", nullptr));
       char Group[] = "P-256";
@@ -148,9 +148,9 @@ bool DropKeyParameters(X509* aCert, EVP_PKEY* aKey) {
 
 }  // namespace
 
-TTestCert MakeTestCert(const TTestCertSpec& aSpec, const TTestCert* aIssuer) {
+TTestCert MakeTestCert(const TTestCertRecipe& aRecipe, const TTestCert* aIssuer) {
   TTestCert Result;
-  TEvpKey Key = MakeKey(aSpec);
+  TEvpKey Key = MakeKey(aRecipe);
   TTestX509 Cert(X509_new());
   const std::unique_ptr<BIGNUM, TBnFree> Serial(BN_new());
   EXPECT_TRUE(Key && Cert && Serial);
@@ -160,14 +160,14 @@ TTestCert MakeTestCert(const TTestCertSpec& aSpec, const TTestCert* aIssuer) {
   bool Built = X509_set_version(Cert.get(), 2) == 1 &&
                BN_rand(Serial.get(), 63, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY) == 1 &&
                BN_to_ASN1_INTEGER(Serial.get(), X509_get_serialNumber(Cert.get())) != nullptr &&
-               X509_gmtime_adj(X509_getm_notBefore(Cert.get()), aSpec.NotBeforeDays * 86400L) != nullptr &&
-               X509_gmtime_adj(X509_getm_notAfter(Cert.get()), aSpec.NotAfterDays * 86400L) != nullptr &&
+               X509_gmtime_adj(X509_getm_notBefore(Cert.get()), aRecipe.NotBeforeDays * 86400L) != nullptr &&
+               X509_gmtime_adj(X509_getm_notAfter(Cert.get()), aRecipe.NotAfterDays * 86400L) != nullptr &&
                X509_set_pubkey(Cert.get(), Key.get()) == 1 &&
-               (aSpec.KeyKind != TTestKeyKind::DsaWithoutParameters || DropKeyParameters(Cert.get(), Key.get())) &&
+               (aRecipe.KeyKind != TTestKeyKind::DsaWithoutParameters || DropKeyParameters(Cert.get(), Key.get())) &&
                X509_NAME_add_entry_by_txt(Subject, "O", MBSTRING_UTF8,
                                           reinterpret_cast<const unsigned char*>("Quillmere tests"), -1, -1, 0) == 1;
-  if (Built && !aSpec.CommonName.isEmpty()) {
-    const QByteArray Name = aSpec.CommonName.toUtf8();
+  if (Built && !aRecipe.CommonName.isEmpty()) {
+    const QByteArray Name = aRecipe.CommonName.toUtf8();
     Built = X509_NAME_add_entry_by_txt(Subject, "CN", MBSTRING_UTF8,
                                        reinterpret_cast<const unsigned char*>(Name.constData()), -1, -1, 0) == 1;
   }
@@ -178,21 +178,21 @@ TTestCert MakeTestCert(const TTestCertSpec& aSpec, const TTestCert* aIssuer) {
   X509V3_set_ctx(&Ctx, IssuerCert, Cert.get(), nullptr, nullptr, 0);
   Built = Built &&
           AddExtension(Cert.get(), &Ctx, NID_basic_constraints,
-                       aSpec.IsCA ? QStringLiteral("critical,CA:TRUE") : QStringLiteral("critical,CA:FALSE")) &&
+                       aRecipe.IsCA ? QStringLiteral("critical,CA:TRUE") : QStringLiteral("critical,CA:FALSE")) &&
           AddExtension(Cert.get(), &Ctx, NID_key_usage,
-                       aSpec.IsCA ? QStringLiteral("critical,keyCertSign,cRLSign")
+                       aRecipe.IsCA ? QStringLiteral("critical,keyCertSign,cRLSign")
                                   : QStringLiteral("critical,digitalSignature,keyEncipherment")) &&
           AddExtension(Cert.get(), &Ctx, NID_subject_key_identifier, QStringLiteral("hash")) &&
           AddExtension(Cert.get(), &Ctx, NID_authority_key_identifier, QStringLiteral("keyid:always"));
-  if (Built && !aSpec.AltNames.isEmpty()) {
-    Built = AddExtension(Cert.get(), &Ctx, NID_subject_alt_name, aSpec.AltNames);
+  if (Built && !aRecipe.AltNames.isEmpty()) {
+    Built = AddExtension(Cert.get(), &Ctx, NID_subject_alt_name, aRecipe.AltNames);
   }
-  if (Built && !aSpec.ExtendedKeyUsage.isEmpty()) {
-    Built = AddExtension(Cert.get(), &Ctx, NID_ext_key_usage, aSpec.ExtendedKeyUsage);
+  if (Built && !aRecipe.ExtendedKeyUsage.isEmpty()) {
+    Built = AddExtension(Cert.get(), &Ctx, NID_ext_key_usage, aRecipe.ExtendedKeyUsage);
   }
-  const EVP_MD* Digest = EVP_get_digestbyname(aSpec.SignatureDigest);
+  const EVP_MD* Digest = EVP_get_digestbyname(aRecipe.SignatureDigest);
   Built = Built && Digest && X509_sign(Cert.get(), IssuerKey, Digest) > 0;
-  EXPECT_TRUE(Built) << aSpec.CommonName.toStdString();
+  EXPECT_TRUE(Built) << aRecipe.CommonName.toStdString();
   if (!Built) return Result;
   Result.Key = std::move(Key);
   Result.Cert = std::move(Cert);
@@ -261,8 +261,8 @@ bool WritePemFile(const QString& aPath, const std::vector<const TTestCert*>& aCe
 
 namespace {
 
-TTestCertSpec AuthoritySpec(const QString& aName) {
-  TTestCertSpec Request;
+TTestCertRecipe AuthorityRecipe(const QString& aName) {
+  TTestCertRecipe Request;
   Request.CommonName = aName;
   Request.IsCA = true;
   Request.ExtendedKeyUsage.clear();
@@ -270,8 +270,8 @@ TTestCertSpec AuthoritySpec(const QString& aName) {
   return Request;
 }
 
-TTestCertSpec ServerSpec(const QString& aHost) {
-  TTestCertSpec Request;
+TTestCertRecipe ServerRecipe(const QString& aHost) {
+  TTestCertRecipe Request;
   Request.CommonName = aHost;
   Request.AltNames = QStringLiteral("DNS:%1,IP:127.0.0.1").arg(aHost);
   return Request;
@@ -289,26 +289,26 @@ bool WriteIdentity(const QString& aFolder, const QString& aName, const TTestCert
 
 bool WriteTestCertificateSet(const QString& aFolder, const QString& aHost, TTestCertificateSet& aSet) {
   QDir().mkpath(aFolder);
-  aSet.Root = std::make_unique<TTestCert>(MakeTestCert(AuthoritySpec(QStringLiteral("Quillmere Test Root")), nullptr));
-  const TTestCert Stranger = MakeTestCert(AuthoritySpec(QStringLiteral("Stranger Root")), nullptr);
+  aSet.Root = std::make_unique<TTestCert>(MakeTestCert(AuthorityRecipe(QStringLiteral("Quillmere Test Root")), nullptr));
+  const TTestCert Stranger = MakeTestCert(AuthorityRecipe(QStringLiteral("Stranger Root")), nullptr);
   if (!aSet.Root->Cert || !Stranger.Cert) return false;
 
-  TTestCertSpec ExpiredSpec = ServerSpec(aHost);
-  ExpiredSpec.NotBeforeDays = -30;
-  ExpiredSpec.NotAfterDays = -1;
-  TTestCertSpec OtherHostSpec = ServerSpec(QStringLiteral("elsewhere.invalid"));
-  OtherHostSpec.AltNames = QStringLiteral("DNS:elsewhere.invalid");
-  const TTestCert Good = MakeTestCert(ServerSpec(aHost), aSet.Root.get());
-  const TTestCert Expired = MakeTestCert(ExpiredSpec, aSet.Root.get());
-  const TTestCert WrongHost = MakeTestCert(OtherHostSpec, aSet.Root.get());
-  const TTestCert Untrusted = MakeTestCert(ServerSpec(aHost), &Stranger);
+  TTestCertRecipe ExpiredRecipe = ServerRecipe(aHost);
+  ExpiredRecipe.NotBeforeDays = -30;
+  ExpiredRecipe.NotAfterDays = -1;
+  TTestCertRecipe OtherHostRecipe = ServerRecipe(QStringLiteral("elsewhere.invalid"));
+  OtherHostRecipe.AltNames = QStringLiteral("DNS:elsewhere.invalid");
+  const TTestCert Good = MakeTestCert(ServerRecipe(aHost), aSet.Root.get());
+  const TTestCert Expired = MakeTestCert(ExpiredRecipe, aSet.Root.get());
+  const TTestCert WrongHost = MakeTestCert(OtherHostRecipe, aSet.Root.get());
+  const TTestCert Untrusted = MakeTestCert(ServerRecipe(aHost), &Stranger);
   // "loca*" for "localhost", "ma*.example" for "mail.example": a wildcard inside a
   // label, which no client may honour.
   const qsizetype LabelEnd = aHost.indexOf(QLatin1Char('.')) < 0 ? aHost.size() : aHost.indexOf(QLatin1Char('.'));
-  TTestCertSpec PartialSpec = ServerSpec(aHost);
-  PartialSpec.CommonName = aHost.left(LabelEnd / 2) + QLatin1Char('*') + aHost.mid(LabelEnd);
-  PartialSpec.AltNames = QStringLiteral("DNS:") + PartialSpec.CommonName;
-  const TTestCert Partial = MakeTestCert(PartialSpec, aSet.Root.get());
+  TTestCertRecipe PartialRecipe = ServerRecipe(aHost);
+  PartialRecipe.CommonName = aHost.left(LabelEnd / 2) + QLatin1Char('*') + aHost.mid(LabelEnd);
+  PartialRecipe.AltNames = QStringLiteral("DNS:") + PartialRecipe.CommonName;
+  const TTestCert Partial = MakeTestCert(PartialRecipe, aSet.Root.get());
 
   aSet.RootFile = aFolder + QStringLiteral("/root.crt");
   const bool Written = WritePemFile(aSet.RootFile, {aSet.Root.get()}) &&
@@ -323,8 +323,8 @@ bool WriteTestCertificateSet(const QString& aFolder, const QString& aHost, TTest
 }
 
 TTestCert MakeUnbuildableChainLeaf(const QString& aHost) {
-  const TTestCert Absent = MakeTestCert(AuthoritySpec(QStringLiteral("Absent Root")), nullptr);
-  TTestCertSpec Leaf = ServerSpec(aHost);
+  const TTestCert Absent = MakeTestCert(AuthorityRecipe(QStringLiteral("Absent Root")), nullptr);
+  TTestCertRecipe Leaf = ServerRecipe(aHost);
   Leaf.KeyKind = TTestKeyKind::DsaWithoutParameters;
   return Absent.Cert ? MakeTestCert(Leaf, &Absent) : TTestCert();
 }

@@ -43,7 +43,7 @@ enum class TTestKeyKind {
   DsaWithoutParameters,
 };
 
-struct TTestCertSpec {
+struct TTestCertRecipe {
   QString CommonName;
   // Subject-alternative-name entries in OpenSSL's configuration form, e.g.
   // "DNS:a.example.test,IP:127.0.0.1"; empty for none.
@@ -63,7 +63,7 @@ struct TTestCertSpec {
 
 // Signed by aIssuer, or by itself when aIssuer is null. Fails the calling test
 // (and returns an empty certificate) when OpenSSL refuses.
-TTestCert MakeTestCert(const TTestCertSpec& aSpec, const TTestCert* aIssuer);
+TTestCert MakeTestCert(const TTestCertRecipe& aRecipe, const TTestCert* aIssuer);
 
 // A stack of copies of the certificates, in order.
 TTestX509Stack MakeCertStack(const std::vector<const TTestCert*>& aCerts);

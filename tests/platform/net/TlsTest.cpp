@@ -101,11 +101,11 @@ TEST_F(TlsTest, APeerOfferingOnlyTls11IsRefusedThoughOpenSslCanReachIt) {
 // The layer's own check, as a client without a hook meets it: a wildcard stands for a
 // whole first label only ("m*.quill.test" is no name of mail.quill.test).
 TEST(TlsVerifierTest, OnlyWholeLabelWildcardsMatchTheHost) {
-  TTestCertSpec RootSpec;
-  RootSpec.CommonName = QStringLiteral("Verifier Root");
-  RootSpec.IsCA = true;
-  RootSpec.ExtendedKeyUsage.clear();
-  const TTestCert Root = MakeTestCert(RootSpec, nullptr);
+  TTestCertRecipe RootRecipe;
+  RootRecipe.CommonName = QStringLiteral("Verifier Root");
+  RootRecipe.IsCA = true;
+  RootRecipe.ExtendedKeyUsage.clear();
+  const TTestCert Root = MakeTestCert(RootRecipe, nullptr);
   ASSERT_TRUE(Root.Cert);
   const struct {
     const char* name;
@@ -120,10 +120,10 @@ TEST(TlsVerifierTest, OnlyWholeLabelWildcardsMatchTheHost) {
   };
   for (const auto& Row : Rows) {
     SCOPED_TRACE(Row.name);
-    TTestCertSpec LeafSpec;
-    LeafSpec.CommonName = QStringLiteral("leaf");
-    LeafSpec.AltNames = QString::fromLatin1(Row.altNames);
-    const TTestCert Leaf = MakeTestCert(LeafSpec, &Root);
+    TTestCertRecipe LeafRecipe;
+    LeafRecipe.CommonName = QStringLiteral("leaf");
+    LeafRecipe.AltNames = QString::fromLatin1(Row.altNames);
+    const TTestCert Leaf = MakeTestCert(LeafRecipe, &Root);
     ASSERT_TRUE(Leaf.Cert);
     X509_STORE* Store = X509_STORE_new();
     ASSERT_EQ(X509_STORE_add_cert(Store, Root.Cert.get()), 1);

@@ -276,12 +276,12 @@ class TVerifyContext {
 
 TEST_F(DownloadManagerCookies, AnAcceptedCertificateHoldsForItsServerOnly) {
   auto Manager = std::make_unique<TDownloadManager>(&FOwner);
-  TTestCertSpec RootSpec;
-  RootSpec.CommonName = QStringLiteral("Test Root");
-  RootSpec.IsCA = true;
-  RootSpec.ExtendedKeyUsage.clear();
-  const TTestCert Root = MakeTestCert(RootSpec, nullptr);
-  TTestCertSpec Request;
+  TTestCertRecipe RootRecipe;
+  RootRecipe.CommonName = QStringLiteral("Test Root");
+  RootRecipe.IsCA = true;
+  RootRecipe.ExtendedKeyUsage.clear();
+  const TTestCert Root = MakeTestCert(RootRecipe, nullptr);
+  TTestCertRecipe Request;
   Request.CommonName = QStringLiteral("www.example.test");
   Request.AltNames = QStringLiteral("DNS:www.example.test");
   const TTestCert Leaf = MakeTestCert(Request, &Root);

@@ -9,7 +9,7 @@
 namespace {
 
 void ClearParts(cef_urlparts_t& aParts) {
-  for (cef_string_t* s : {&aParts.spec, &aParts.scheme, &aParts.username, &aParts.password, &aParts.host,
+  for (cef_string_t* s : {&aParts.url, &aParts.scheme, &aParts.username, &aParts.password, &aParts.host,
                           &aParts.port, &aParts.origin, &aParts.path, &aParts.query, &aParts.fragment}) {
     cef_string_utf16_clear(s);
   }
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   const cef_string_t view = FuzzView(text);
   cef_urlparts_t parts{};
   if (cef_parse_url(&view, &parts)) {
-    cef_string_t spec = parts.spec;
-    parts.spec = cef_string_t{};  // build from the parts, not the spec
+    cef_string_t whole = parts.url;
+    parts.url = cef_string_t{};  // build from the parts, not the whole address
     cef_string_t made{};
     if (cef_create_url(&parts, &made)) {
       cef_urlparts_t again{};
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
       ClearParts(again);
     }
     cef_string_utf16_clear(&made);
-    cef_string_utf16_clear(&spec);
+    cef_string_utf16_clear(&whole);
   }
   ClearParts(parts);
   (void)FuzzTake(cef_format_url_for_security_display(&view));

@@ -13,7 +13,7 @@ class CefParsers : public TCefLedgerFixture {};
 struct TParts {
   cef_urlparts_t FParts{};
   ~TParts() {
-    for (cef_string_t* s : {&FParts.spec, &FParts.scheme, &FParts.username, &FParts.password, &FParts.host,
+    for (cef_string_t* s : {&FParts.url, &FParts.scheme, &FParts.username, &FParts.password, &FParts.host,
                             &FParts.port, &FParts.origin, &FParts.path, &FParts.query, &FParts.fragment}) {
       cef_string_utf16_clear(s);
     }
@@ -34,7 +34,7 @@ TEST_F(CefParsers, ParseUrlSplitsEveryPart) {
   EXPECT_EQ(Text(parts.FParts.path), "/a%20b/c");
   EXPECT_EQ(Text(parts.FParts.query), "q=1&r=2");
   EXPECT_EQ(Text(parts.FParts.fragment), "frag");
-  EXPECT_EQ(Text(parts.FParts.spec), "https://user:pw@example.com:8443/a%20b/c?q=1&r=2#frag");
+  EXPECT_EQ(Text(parts.FParts.url), "https://user:pw@example.com:8443/a%20b/c?q=1&r=2#frag");
 }
 
 TEST_F(CefParsers, ParseUrlRefusesWhatIsNoUrl) {
@@ -46,7 +46,7 @@ TEST_F(CefParsers, ParseUrlRefusesWhatIsNoUrl) {
   }
 }
 
-TEST_F(CefParsers, CreateUrlFromPartsOrSpec) {
+TEST_F(CefParsers, CreateUrlFromPartsOrWholeAddress) {
   const QString scheme = "http", host = "example.org", port = "8080", path = "/x y", query = "a=b";
   TParts parts;
   parts.FParts.scheme = View(scheme);

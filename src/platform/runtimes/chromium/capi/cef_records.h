@@ -210,7 +210,7 @@ typedef struct _cef_pdf_print_settings_t {
 } cef_pdf_print_settings_t;
 
 typedef struct _cef_urlparts_t {
-  cef_string_t spec;
+  cef_string_t url;  // the whole address
   cef_string_t scheme;
   cef_string_t username;
   cef_string_t password;

@@ -34,7 +34,7 @@ QString Origin(const QUrl& aUrl) {
 }
 
 void FillParts(const QUrl& aUrl, cef_urlparts_t* aParts) {
-  AssignString(&aParts->spec, aUrl.toString(QUrl::FullyEncoded));
+  AssignString(&aParts->url, aUrl.toString(QUrl::FullyEncoded));
   AssignString(&aParts->scheme, aUrl.scheme());
   AssignString(&aParts->username, aUrl.userName(QUrl::FullyEncoded));
   AssignString(&aParts->password, aUrl.password(QUrl::FullyEncoded));
@@ -133,9 +133,9 @@ CEF_EXPORT int cef_parse_url(const cef_string_t* url, cef_urlparts_t* parts) {
 
 CEF_EXPORT int cef_create_url(const cef_urlparts_t* parts, cef_string_t* url) {
   if (parts == nullptr || url == nullptr) return 0;
-  const QString spec = cef::ToQString(&parts->spec);
-  if (!spec.isEmpty()) {
-    const auto parsed = cef::ParsedUrl(spec);
+  const QString whole = cef::ToQString(&parts->url);
+  if (!whole.isEmpty()) {
+    const auto parsed = cef::ParsedUrl(whole);
     if (!parsed) return 0;
     cef::AssignString(url, parsed->toString(QUrl::FullyEncoded));
     return 1;
