@@ -4,15 +4,6 @@
 // by the program and stay so.
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 
-CEF_EXPORT int cef_initialize(const cef_main_args_t*, const cef_settings_t*, cef_app_t*, void*) { return 0; }
-CEF_EXPORT void cef_shutdown(void) {}
-CEF_EXPORT int cef_execute_process(const cef_main_args_t*, cef_app_t*, void*) { return -1; }
-CEF_EXPORT void cef_do_message_loop_work(void) {}
-CEF_EXPORT void cef_run_message_loop(void) {}
-CEF_EXPORT void cef_quit_message_loop(void) {}
-CEF_EXPORT void cef_set_osmodal_loop(int) {}
-CEF_EXPORT void cef_enable_highdpi_support(void) {}
-
 CEF_EXPORT int cef_browser_host_create_browser(const cef_window_info_t*, cef_client_t*, const cef_string_t*,
                                                const cef_browser_settings_t*, cef_dictionary_value_t*,
                                                cef_request_context_t*) {
@@ -50,7 +41,6 @@ CEF_EXPORT int cef_remove_cross_origin_whitelist_entry(const cef_string_t*, cons
 CEF_EXPORT int cef_clear_cross_origin_whitelist(void) { return 0; }
 
 CEF_EXPORT int cef_get_path(cef_path_key_t, cef_string_t*) { return 0; }
-CEF_EXPORT int cef_launch_process(cef_command_line_t*) { return 0; }
 
 CEF_EXPORT cef_request_context_t* cef_request_context_get_global_context(void) { return nullptr; }
 CEF_EXPORT cef_request_context_t* cef_request_context_create_context(const cef_request_context_settings_t*,
@@ -69,13 +59,6 @@ CEF_EXPORT int cef_register_scheme_handler_factory(const cef_string_t*, const ce
 CEF_EXPORT int cef_clear_scheme_handler_factories(void) { return 0; }
 
 
-CEF_EXPORT cef_task_runner_t* cef_task_runner_get_for_current_thread(void) { return nullptr; }
-CEF_EXPORT cef_task_runner_t* cef_task_runner_get_for_thread(cef_thread_id_t) { return nullptr; }
-CEF_EXPORT int cef_currently_on(cef_thread_id_t) { return 0; }
-CEF_EXPORT int cef_post_task(cef_thread_id_t, cef_task_t*) { return 0; }
-CEF_EXPORT int cef_post_delayed_task(cef_thread_id_t, cef_task_t*, int64_t) { return 0; }
-CEF_EXPORT cef_thread_t* cef_thread_create(const cef_string_t*, int, int, int, int) { return nullptr; }
-
 CEF_EXPORT int cef_begin_tracing(const cef_string_t*, cef_completion_callback_t*) { return 0; }
 CEF_EXPORT int cef_end_tracing(const cef_string_t*, cef_end_tracing_callback_t*) { return 0; }
 CEF_EXPORT int64_t cef_now_from_system_trace_time(void) { return 0; }
@@ -84,27 +67,8 @@ CEF_EXPORT cef_urlrequest_t* cef_urlrequest_create(cef_request_t*, cef_urlreques
   return nullptr;
 }
 
-CEF_EXPORT cef_v8context_t* cef_v8context_get_current_context(void) { return nullptr; }
-CEF_EXPORT cef_v8context_t* cef_v8context_get_entered_context(void) { return nullptr; }
-CEF_EXPORT int cef_v8context_in_context(void) { return 0; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_undefined(void) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_null(void) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_bool(int) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_int(int32_t) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_uint(uint32_t) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_double(double) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_date(const cef_time_t*) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_string(const cef_string_t*) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_object(cef_v8accessor_t*, cef_v8interceptor_t*) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_array(int) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_array_buffer(void*, size_t, cef_v8array_buffer_release_callback_t*) {
-  return nullptr;
-}
-CEF_EXPORT cef_v8value_t* cef_v8value_create_function(const cef_string_t*, cef_v8handler_t*) { return nullptr; }
-CEF_EXPORT cef_v8stack_trace_t* cef_v8stack_trace_get_current(int) { return nullptr; }
 CEF_EXPORT int cef_register_extension(const cef_string_t*, const cef_string_t*, cef_v8handler_t*) { return 0; }
 
-CEF_EXPORT cef_waitable_event_t* cef_waitable_event_create(int, int) { return nullptr; }
 CEF_EXPORT cef_xml_reader_t* cef_xml_reader_create(cef_stream_reader_t*, int, const cef_string_t*) { return nullptr; }
 CEF_EXPORT cef_zip_reader_t* cef_zip_reader_create(cef_stream_reader_t*) { return nullptr; }
 
