@@ -1,7 +1,6 @@
 #include "platform/runtimes/engine/uRunnerThread.h"
 
 #include <exception>
-#include <future>
 #include <vector>
 
 #include <pthread.h>
@@ -9,6 +8,8 @@
 #include <unistd.h>
 
 #include "platform/runtimes/engine/uEngineLog.h"
+#include "platform/runtimes/engine/uEngineWait.h"
+#include "platform/runtimes/engine/uWaitableEvent.h"
 
 namespace engine {
 namespace {
@@ -40,8 +41,7 @@ TRunnerThread::~TRunnerThread() {
 }
 
 bool TRunnerThread::Start() {
-  std::promise<void> running;
-  auto started = running.get_future();
+  TWaitableEvent running(false, false);
   {
     const std::lock_guard lock(FLock);
     if (FStarted) return FAccepting;
@@ -57,14 +57,14 @@ bool TRunnerThread::Start() {
         const std::lock_guard lock(FLock);
         FAccepting = true;
       }
-      running.set_value();
+      running.Signal();
       Run();
     });
   } catch (const std::system_error& e) {
     qCWarning(lcRuntimeEngine) << "cannot start the runtime thread" << FName << e.what();
     return false;
   }
-  started.wait();
+  running.Wait();
   return true;
 }
 
@@ -77,7 +77,7 @@ void TRunnerThread::Run() {
     }
     const auto first = FQueue.begin();
     if (first->first.first > TClock::now()) {
-      FWake.wait_until(lock, first->first.first);
+      (void)WaitUntil(FWake, lock, first->first.first);
       continue;
     }
     std::unique_ptr<ITask> task = std::move(first->second);
@@ -141,21 +141,21 @@ bool RunAndWait(TRunnerThread& aRunner, std::function<void()> aFunction) {
     aFunction();
     return true;
   }
-  auto done = std::make_shared<std::promise<void>>();
-  auto finished = done->get_future();
-  if (!aRunner.Post(MakeTask([function = std::move(aFunction), done] {
-        try {
-          function();
-        } catch (...) {
-          done->set_value();
-          throw;  // logged by the runner
-        }
-        done->set_value();
+  // Signalled when the task goes, after running or unrun; Ran tells which.
+  struct TDone {
+    TWaitableEvent Event{false, false};
+    std::atomic<bool> Ran{false};
+  };
+  auto done = std::make_shared<TDone>();
+  std::shared_ptr<void> signalWhenGone(nullptr, [done](void*) { done->Event.Signal(); });
+  if (!aRunner.Post(MakeTask([function = std::move(aFunction), done, signal = std::move(signalWhenGone)] {
+        function();
+        done->Ran = true;
       }))) {
     return false;
   }
-  finished.wait();
-  return true;
+  done->Event.Wait();
+  return done->Ran.load();
 }
 
 }  // namespace engine

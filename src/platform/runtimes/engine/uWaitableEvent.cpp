@@ -1,5 +1,7 @@
 #include "platform/runtimes/engine/uWaitableEvent.h"
 
+#include "platform/runtimes/engine/uEngineWait.h"
+
 namespace engine {
 
 void TWaitableEvent::Signal() {
@@ -29,8 +31,11 @@ bool TWaitableEvent::TimedWait(std::int64_t aMaxMs) {
   std::unique_lock lock(FLock);
   if (aMaxMs < 0) {
     FChanged.wait(lock, [this] { return FSignaled; });
-  } else if (!FChanged.wait_for(lock, std::chrono::milliseconds(aMaxMs), [this] { return FSignaled; })) {
-    return false;
+  } else {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(aMaxMs);
+    while (!FSignaled) {
+      if (WaitUntil(FChanged, lock, deadline) == std::cv_status::timeout && !FSignaled) return false;
+    }
   }
   if (FAutomaticReset) FSignaled = false;
   return true;

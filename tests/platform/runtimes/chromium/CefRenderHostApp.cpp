@@ -94,6 +94,15 @@ struct TTestDomVisitor : TOwnStruct<cef_domvisitor_t> {
   }
 };
 
+struct TTestStringVisitor : TOwnStruct<cef_string_visitor_t> {
+  QString Collected;
+  TTestStringVisitor() {
+    Struct.visit = [](cef_string_visitor_t* aSelf, const cef_string_t* aText) {
+      ObjectOf<TTestStringVisitor>(aSelf)->Collected += Text(*aText);
+    };
+  }
+};
+
 struct TTestLoadHandler : TOwnStruct<cef_load_handler_t> {
   TTestLoadHandler() {
     Struct.on_loading_state_change = [](cef_load_handler_t*, cef_browser_t*, int aLoading, int, int) {
@@ -107,9 +116,9 @@ struct TTestLoadHandler : TOwnStruct<cef_load_handler_t> {
       Record(QString("load_end %1").arg(aStatus));
       Release(aFrame);
     };
-    Struct.on_load_error = [](cef_load_handler_t*, cef_browser_t*, cef_frame_t* aFrame, cef_errorcode_t,
-                              const cef_string_t*, const cef_string_t*) {
-      Record("load_error");
+    Struct.on_load_error = [](cef_load_handler_t*, cef_browser_t*, cef_frame_t* aFrame, cef_errorcode_t aCode,
+                              const cef_string_t* aText, const cef_string_t*) {
+      Record(QString("load_error %1 %2").arg(aCode).arg(Text(*aText)));
       Release(aFrame);
     };
   }
@@ -196,6 +205,17 @@ struct TTestRenderHandler : TOwnStruct<cef_render_process_handler_t> {
         static TTestDomVisitor visitor;  // the renderer thread's only
         visitor.Frame = aFrame;
         aFrame->visit_dom(aFrame, visitor.Give());
+      } else if (name == "Text") {
+        // The frame's text, then whether its markup came too: one reply.
+        static TTestStringVisitor text, markup;
+        text.Collected.clear();
+        markup.Collected.clear();
+        aFrame->get_text(aFrame, text.Give());
+        aFrame->get_source(aFrame, markup.Give());
+        const QString both = text.Collected + (markup.Collected.contains("<a href=\"/next.html\" id=\"link\"></a>")
+                                                   ? "Markup"
+                                                   : "NoMarkup:" + markup.Collected);
+        Reply(aFrame, "Text", [&](cef_list_value_t* aArguments) { SetText(aArguments, 0, both); });
       } else if (name == "Events") {
         QStringList events;
         {

@@ -64,7 +64,8 @@ struct TTestClient : TOwnStruct<cef_client_t> {
   // The next message of that name; an empty name after the time ran out.
   TReceived Next(const QString& aName, int aMs = 10000) {
     std::unique_lock lock(Lock);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(aMs);
+    // The system clock: the thread sanitizer of GCC 12 does not see steady-clock waits.
+    const auto deadline = std::chrono::system_clock::now() + std::chrono::milliseconds(aMs);
     while (true) {
       for (auto it = Received.begin(); it != Received.end(); ++it) {
         if (it->Name == aName) {
@@ -148,6 +149,7 @@ TEST_F(CefRenderHost, AProcessMessageGoesToTheHostAndItsAnswerComesBackOnTheUiTh
   EXPECT_TRUE(words.contains("--type=renderer"));
   EXPECT_TRUE(words.contains("--enable-quill")) << "the rewritten switches go with it";
   EXPECT_TRUE(words.contains("--lang=fr"));
+  EXPECT_TRUE(words.contains("--from-handler")) << "the browser-process handler saw the child's command line";
   EXPECT_TRUE(ProcFile(pid, "environ").split('\0').contains("QUILLMERE_RUN=render-host-test-run"));
 
   cef_process_message_t* echo = Message("Echo");
@@ -216,6 +218,11 @@ TEST_F(CefRenderHost, AnUncaughtExceptionAndAFocusChangeReachTheRenderHandler) {
   EXPECT_EQ(focused.Arguments, QVariantList({"INPUT", "name", true}));
   SendScript(host, R"({"event": "focused_node", "id": "nothing-has-this"})");
   EXPECT_EQ(FClient.Next("Focused").Arguments.value(0).toString(), "(none)");
+  SendScript(host, R"({"event": "load_error", "code": -105, "text": "not resolved", "url": "https://x.invalid/"})");
+  SendMessage(host, "Text");
+  EXPECT_EQ(FClient.Next("Text").Arguments, QVariantList({" The page HiMarkup"}));
+  SendMessage(host, "Events");
+  EXPECT_TRUE(FClient.Next("Events").Arguments.value(0).toString().endsWith("loaded,load_error -105 not resolved"));
 }
 
 TEST_F(CefRenderHost, FramesBeyondTheBoundsCloseTheChannelAndEndTheHost) {

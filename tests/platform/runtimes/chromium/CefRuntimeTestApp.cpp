@@ -11,11 +11,20 @@ TTestBrowserHandler::TTestBrowserHandler() {
     ++self->Initialized;
     self->Changed.notify_all();
   };
+  // Every child gets a switch of the handler's.
+  Struct.on_before_child_process_launch = [](cef_browser_process_handler_t*, cef_command_line_t* aLine) {
+    const QString name = "from-handler";
+    const cef_string_t vname = View(name);
+    aLine->append_switch(aLine, &vname);
+    Release(aLine);
+  };
 }
 
 bool TTestBrowserHandler::WaitInitialized(int aMs) {
   std::unique_lock lock(Lock);
-  return Changed.wait_for(lock, std::chrono::milliseconds(aMs), [this] { return Initialized > 0; });
+  // The system clock: the thread sanitizer of GCC 12 does not see steady-clock waits.
+  return Changed.wait_until(lock, std::chrono::system_clock::now() + std::chrono::milliseconds(aMs),
+                            [this] { return Initialized > 0; });
 }
 
 TTestApp::TTestApp() {
@@ -35,6 +44,11 @@ TTestApp::TTestApp() {
         aLine->append_switch_with_value(aLine, &vname, &vvalue);
     }
     Release(aLine);
+  };
+  Struct.on_register_custom_schemes = [](cef_app_t*, cef_scheme_registrar_t* aRegistrar) {
+    const QString scheme = "quill";
+    const cef_string_t vscheme = View(scheme);
+    aRegistrar->add_custom_scheme(aRegistrar, &vscheme, CEF_SCHEME_OPTION_STANDARD);
   };
   Struct.get_browser_process_handler = [](cef_app_t* aSelf) {
     return ObjectOf<TTestApp>(aSelf)->Handler.Give();

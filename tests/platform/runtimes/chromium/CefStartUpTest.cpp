@@ -2,7 +2,11 @@
 // the command-line rewrite on the runtime's UI thread and the context start.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <thread>
+
+#include <unistd.h>
 
 #include "CefRuntimeTestApp.h"
 #include "CefTestStrings.h"
@@ -94,6 +98,7 @@ TEST_F(CefStartUp, InitializeRecordsTheSettingsRewritesOnTheUiThreadAndStartsThe
     const std::lock_guard lock(app.Handler.Lock);
     EXPECT_EQ(app.Handler.Initialized, 1);
   }
+  EXPECT_EQ(quill_cef_recorded_state("custom_schemes"), 1);
   cef_set_osmodal_loop(1);
   cef_enable_highdpi_support();
   EXPECT_EQ(quill_cef_recorded_state("osmodal_loop"), 1);
@@ -110,6 +115,27 @@ TEST_F(CefStartUp, InitializeRecordsTheSettingsRewritesOnTheUiThreadAndStartsThe
   const cef_string_t vrewritten = View(rewritten);
   EXPECT_FALSE(global->has_switch(global, &vrewritten));
   Release(global);
+}
+
+TEST_F(CefStartUp, LaunchProcessStartsTheCommandLinesProgramWithItsWordsAsTheyAre) {
+  const QString marker = QDir::temp().filePath(QString("quill-launch-%1 a;b").arg(getpid()));
+  QFile::remove(marker);
+  cef_command_line_t* line = cef_command_line_create();
+  const QString program = "/usr/bin/touch";
+  const cef_string_t vprogram = View(program), vmarker = View(marker);
+  line->set_program(line, &vprogram);
+  line->append_argument(line, &vmarker);
+  EXPECT_TRUE(cef_launch_process(line));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!QFile::exists(marker) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(QFile::exists(marker)) << "one word with its blank and semicolon, no shell";
+  QFile::remove(marker);
+  cef_command_line_t* missing = cef_command_line_create();
+  const QString nothing = "/nonexistent/program";
+  const cef_string_t vnothing = View(nothing);
+  missing->set_program(missing, &vnothing);
+  EXPECT_FALSE(cef_launch_process(missing));
 }
 
 TEST_F(CefStartUp, ASettingsRecordOfAnotherSizeIsRefused) {

@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <thread>
 
@@ -35,11 +34,11 @@ class CefTasks : public TCefLedgerFixture {
 
 // Waits until every task of the thread posted before has run.
 void Drain(cef_thread_id_t aThread) {
-  auto done = std::make_shared<std::promise<void>>();
-  TTestTask marker([done] { done->set_value(); });
+  TTestTask marker;
   ASSERT_TRUE(cef_post_task(aThread, marker.Give()));
-  ASSERT_EQ(done->get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
-  while (marker.Refs.load() != 1) std::this_thread::yield();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (marker.Refs.load() != 1 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  ASSERT_EQ(marker.Runs.load(), 1);
 }
 
 TEST_F(CefTasks, ATaskRunsOnceOnItsThreadAndIsReleased) {
