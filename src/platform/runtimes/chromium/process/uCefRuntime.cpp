@@ -189,7 +189,7 @@ CEF_EXPORT int cef_initialize(const cef_main_args_t*, const cef_settings_t* sett
     GState.ContextInitializedCount = 0;
   }
   // Delivered once the call has returned, as every callback is.
-  if (!PostToThread(TID_UI, &DeliverContextInitialized)) return 0;
+  (void)PostToThread(TID_UI, &DeliverContextInitialized);
   return 1;
 }
 

@@ -34,6 +34,9 @@ struct TRenderHostLink {
   }
 };
 
+// How long a host whose channel could not start is given to notice.
+constexpr int CHostWithoutChannelMs = 1000;
+
 std::mutex GLinksLock;  // guards GLinks and GNextId
 std::map<int, std::shared_ptr<TRenderHostLink>> GLinks;
 int GNextId = 1;
@@ -112,15 +115,14 @@ int OpenRenderHost(cef_client_t* aClient) {
   const std::weak_ptr<TRenderHostLink> weak = link;
   link->Channel = std::make_unique<engine::TChannel>(
       sockets[0], [weak](engine::TFrame aFrame) { OnHostFrame(weak, std::move(aFrame)); }, [] {});
-  {
-    const std::lock_guard lock(GLinksLock);
-    link->Id = GNextId++;
-    GLinks[link->Id] = link;
-  }
   if (!link->Channel->Start()) {
-    CloseRenderHosts(0);
+    // Without its channel the host ends at once.
+    (void)engine::ReapProcess(pid, CHostWithoutChannelMs);
     return 0;
   }
+  const std::lock_guard lock(GLinksLock);
+  link->Id = GNextId++;
+  GLinks[link->Id] = link;
   return link->Id;
 }
 

@@ -98,8 +98,13 @@ struct THostFrameObject : TRefCounted<THostFrameObject, TLedgerType::Frame> {
   }
   void SendProcessMessage(cef_process_id_t aTarget, cef_process_message_t* aMessage) {
     TAdopted message(aMessage);
-    if (aMessage == nullptr || aTarget != PID_BROWSER || !FState->Send) return;
-    (void)FState->Send(message.Take());
+    std::function<bool(cef_process_message_t*)> send;
+    {
+      const std::lock_guard lock(FState->Lock);
+      send = FState->Send;
+    }
+    if (aMessage == nullptr || aTarget != PID_BROWSER || !send) return;
+    (void)send(message.Take());
   }
 };
 

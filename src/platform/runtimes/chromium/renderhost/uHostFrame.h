@@ -12,11 +12,11 @@
 namespace cef {
 
 struct THostFrameState {
-  std::mutex Lock;  // guards Tree and Context
+  std::mutex Lock;  // guards Tree, Context and Send
   std::shared_ptr<TDomTree> Tree;
   struct _cef_v8context_t* Context = nullptr;  // one reference of the state's, or null
   // Sends a message to the browser process (takes over its reference); false
-  // without a live channel.
+  // without a live channel. Empty once the host ends.
   std::function<bool(cef_process_message_t*)> Send;
 };
 

@@ -36,10 +36,7 @@ void Release(TStruct* aStruct) {
 // frame state, which are safe from any thread).
 class THost {
  public:
-  THost(cef_app_t* aApp, int aSocket) : FState(std::make_shared<THostFrameState>()) {
-    if (aApp != nullptr && aApp->get_render_process_handler != nullptr)
-      FHandler = aApp->get_render_process_handler(aApp);
-    if (FHandler != nullptr && FHandler->get_load_handler != nullptr) FLoad = FHandler->get_load_handler(FHandler);
+  THost(cef_app_t* aApp, int aSocket) : FApp(aApp), FState(std::make_shared<THostFrameState>()) {
     FChannel = std::make_unique<engine::TChannel>(
         aSocket, [this](engine::TFrame aFrame) { OnFrame(std::move(aFrame)); }, [this] { FClosed.Signal(); });
     FState->Send = [this](cef_process_message_t* aMessage) {
@@ -51,13 +48,13 @@ class THost {
     FFrame = NewHostFrame(FState);
   }
   ~THost() {
-    FChannel.reset();  // no frame arrives any more
-    ReleaseContext();
     {
       const std::lock_guard lock(FState->Lock);
+      FState->Send = nullptr;  // a frame kept by the program sends nothing any more
       FState->Tree.reset();
     }
-    FState->Send = nullptr;
+    FChannel.reset();  // no frame arrives any more
+    ReleaseContext();
     Release(FFrame);
     Release(FLoad);
     Release(FHandler);
@@ -65,14 +62,18 @@ class THost {
   THost(const THost&) = delete;
   THost& operator=(const THost&) = delete;
 
+  // The app is asked on the renderer thread, as every callback arrives on a thread
+  // of the runtime's.
   [[nodiscard]] bool Start() {
-    if (!PostToThread(TID_RENDERER, [this] {
-          if (FHandler != nullptr && FHandler->on_web_kit_initialized != nullptr)
-            FHandler->on_web_kit_initialized(FHandler);
-        })) {
-      return false;
-    }
-    return FChannel->Start();
+    const bool asked = engine::RunAndWait(*RuntimeThread(TID_RENDERER), [this] {
+      (void)AskCustomSchemes(FApp);
+      if (FApp != nullptr && FApp->get_render_process_handler != nullptr)
+        FHandler = FApp->get_render_process_handler(FApp);
+      if (FHandler != nullptr && FHandler->get_load_handler != nullptr) FLoad = FHandler->get_load_handler(FHandler);
+      if (FHandler != nullptr && FHandler->on_web_kit_initialized != nullptr)
+        FHandler->on_web_kit_initialized(FHandler);
+    });
+    return asked && FChannel->Start();
   }
   void WaitUntilClosed() { FClosed.Wait(); }
   // Ends the page's context before the renderer thread stops.
@@ -221,6 +222,7 @@ class THost {
     Release(context);
   }
 
+  cef_app_t* const FApp;  // the caller's
   std::shared_ptr<THostFrameState> FState;
   cef_render_process_handler_t* FHandler = nullptr;  // one reference of ours
   cef_load_handler_t* FLoad = nullptr;               // one reference of ours
@@ -248,7 +250,6 @@ int RunRenderHost(const QStringList& aArguments, cef_app_t* aApp) {
     qCWarning(lcRuntimeChromium) << "render host started without its channel";
     return 1;
   }
-  (void)AskCustomSchemes(aApp);
   if (!StartRuntimeThreads({TID_RENDERER})) return 1;
   int result = 0;
   {
