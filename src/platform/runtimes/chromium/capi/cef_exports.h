@@ -1,5 +1,5 @@
 /* The runtime library's 182 exports, in the program's 52 binding groups. Structures
- * of the families that later items lay out are declared here by name only. */
+ * whose members the binding never names are declared here by name only. */
 #ifndef QUILL_CEF_EXPORTS_H
 #define QUILL_CEF_EXPORTS_H
 
@@ -31,6 +31,7 @@
 #include "platform/runtimes/chromium/capi/cef_v8.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
 #include "platform/runtimes/chromium/capi/cef_view_delegates.h"
+#include "platform/runtimes/chromium/capi/cef_views.h"
 
 typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
 
@@ -45,19 +46,6 @@ typedef struct _cef_end_tracing_callback_t cef_end_tracing_callback_t;
 typedef struct _cef_waitable_event_t cef_waitable_event_t;
 typedef struct _cef_xml_reader_t cef_xml_reader_t;
 typedef struct _cef_zip_reader_t cef_zip_reader_t;
-typedef struct _cef_browser_view_t cef_browser_view_t;
-typedef struct _cef_display_t cef_display_t;
-typedef struct _cef_label_button_t cef_label_button_t;
-typedef struct _cef_button_delegate_t cef_button_delegate_t;
-typedef struct _cef_menu_button_t cef_menu_button_t;
-typedef struct _cef_menu_button_delegate_t cef_menu_button_delegate_t;
-typedef struct _cef_panel_t cef_panel_t;
-typedef struct _cef_panel_delegate_t cef_panel_delegate_t;
-typedef struct _cef_scroll_view_t cef_scroll_view_t;
-typedef struct _cef_textfield_t cef_textfield_t;
-typedef struct _cef_textfield_delegate_t cef_textfield_delegate_t;
-typedef struct _cef_window_t cef_window_t;
-typedef struct _cef_window_delegate_t cef_window_delegate_t;
 typedef struct _cef_list_value_t cef_list_value_t;
 
 /* 1 API hash: an 8-bit text the library owns (0 platform, 1 universal, 2 commit). */
