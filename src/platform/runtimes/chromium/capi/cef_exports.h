@@ -88,7 +88,13 @@ CEF_EXPORT void cef_set_crash_key_value(const cef_string_t* key, const cef_strin
 /* 7 drag data */
 CEF_EXPORT cef_drag_data_t* cef_drag_data_create(void);
 
-/* 8 file utilities */
+/* 8 file utilities. Paths are absolute (any other is refused with 0). A temporary
+ * folder is "<prefix>XXXXXX", mode 0700; a prefix holding "/" is refused. delete_file
+ * removes a file, a link (never its target) or an empty folder, and with recursive a
+ * folder with everything inside it; it answers 1 when nothing is left at the path.
+ * zip_directory writes the folder's files and folders (no links; names starting with
+ * a dot only with include_hidden_files) as one archive. Revocation sets are not used:
+ * load_crlsets_file reads nothing. */
 CEF_EXPORT int cef_create_directory(const cef_string_t* full_path);
 CEF_EXPORT int cef_get_temp_directory(cef_string_t* temp_dir);
 CEF_EXPORT int cef_create_new_temp_directory(const cef_string_t* prefix, cef_string_t* new_temp_path);
@@ -139,7 +145,10 @@ CEF_EXPORT cef_value_t* cef_parse_jsonand_return_error(const cef_string_t* json_
                                                        cef_string_t* error_msg_out);
 CEF_EXPORT cef_string_userfree_t cef_write_json(cef_value_t* node, cef_json_writer_options_t options);
 
-/* 15 path service */
+/* 15 path service. Our mapping: the current, executable and this library's folders
+ * and files; the temporary folder; local application data is the XDG data home and
+ * user data the XDG config home; resources lie beside this library. 0 for an unknown
+ * key or a folder that cannot be told. */
 CEF_EXPORT int cef_get_path(cef_path_key_t key, cef_string_t* path);
 
 /* 16 print settings */

@@ -26,17 +26,6 @@ CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_
 
 CEF_EXPORT cef_cookie_manager_t* cef_cookie_manager_get_global_manager(cef_completion_callback_t*) { return nullptr; }
 
-CEF_EXPORT int cef_create_directory(const cef_string_t*) { return 0; }
-CEF_EXPORT int cef_get_temp_directory(cef_string_t*) { return 0; }
-CEF_EXPORT int cef_create_new_temp_directory(const cef_string_t*, cef_string_t*) { return 0; }
-CEF_EXPORT int cef_create_temp_directory_in_directory(const cef_string_t*, const cef_string_t*, cef_string_t*) {
-  return 0;
-}
-CEF_EXPORT int cef_directory_exists(const cef_string_t*) { return 0; }
-CEF_EXPORT int cef_delete_file(const cef_string_t*, int) { return 0; }
-CEF_EXPORT int cef_zip_directory(const cef_string_t*, const cef_string_t*, int) { return 0; }
-CEF_EXPORT void cef_load_crlsets_file(const cef_string_t*) {}
-
 CEF_EXPORT cef_media_router_t* cef_media_router_get_global(cef_completion_callback_t*) { return nullptr; }
 
 CEF_EXPORT int cef_add_cross_origin_whitelist_entry(const cef_string_t*, const cef_string_t*, const cef_string_t*,
@@ -49,7 +38,6 @@ CEF_EXPORT int cef_remove_cross_origin_whitelist_entry(const cef_string_t*, cons
 }
 CEF_EXPORT int cef_clear_cross_origin_whitelist(void) { return 0; }
 
-CEF_EXPORT int cef_get_path(cef_path_key_t, cef_string_t*) { return 0; }
 CEF_EXPORT int cef_launch_process(cef_command_line_t*) { return 0; }
 
 CEF_EXPORT cef_request_context_t* cef_request_context_get_global_context(void) { return nullptr; }
