@@ -105,6 +105,12 @@ TEST_F(CefV8Values, ObjectsAndArraysHoldValuesByKeyAndIndex) {
   got->release(got);
   Release(object);
   EXPECT_EQ(userData.Refs.load(), 1) << "given back with the object";
+
+  TOwnStruct<cef_v8accessor_t> accessor;
+  TOwnStruct<cef_v8interceptor_t> interceptor;
+  Release(cef_v8value_create_object(accessor.Give(), interceptor.Give()));
+  EXPECT_EQ(accessor.Refs.load(), 1);
+  EXPECT_EQ(interceptor.Refs.load(), 1);
 }
 
 struct TTestHandler : TOwnStruct<cef_v8handler_t> {

@@ -33,5 +33,6 @@
 #include "platform/runtimes/chromium/capi/cef_v8.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
 #include "platform/runtimes/chromium/capi/cef_view_delegates.h"
+#include "platform/runtimes/chromium/capi/cef_views.h"
 
 #endif
