@@ -74,6 +74,11 @@ TTestSettings::TTestSettings() {
   Settings.uncaught_exception_stack_size = 10;
   Settings.background_color = 0xFF102030u;
   Settings.cookieable_schemes_exclude_defaults = 1;
+  Settings.chrome_runtime = 1;
+  Settings.external_message_pump = 1;
+  Settings.windowless_rendering_enabled = 1;
+  Settings.pack_loading_disabled = 1;
+  Settings.persist_user_preferences = 1;
 }
 
 TRuntimeScope::TRuntimeScope(TTestApp& aApp) {

@@ -61,7 +61,12 @@ TEST_F(CefStartUp, InitializeRecordsTheSettingsRewritesOnTheUiThreadAndStartsThe
     EXPECT_EQ(recorded.no_sandbox, e.no_sandbox);
     EXPECT_EQ(recorded.multi_threaded_message_loop, 1);
     EXPECT_EQ(recorded.persist_session_cookies, 1);
-    EXPECT_EQ(recorded.persist_user_preferences, 0);
+    EXPECT_EQ(recorded.persist_user_preferences, 1);
+    EXPECT_EQ(recorded.chrome_runtime, 1);
+    EXPECT_EQ(recorded.external_message_pump, 1);
+    EXPECT_EQ(recorded.windowless_rendering_enabled, 1);
+    EXPECT_EQ(recorded.command_line_args_disabled, 0);
+    EXPECT_EQ(recorded.pack_loading_disabled, 1);
     EXPECT_EQ(recorded.log_severity, e.log_severity);
     EXPECT_EQ(recorded.remote_debugging_port, 9229);
     EXPECT_EQ(recorded.uncaught_exception_stack_size, 10);
