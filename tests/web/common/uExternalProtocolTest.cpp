@@ -5,6 +5,7 @@
 
 #include "foundation/uGlobalVarInitialization.h"
 #include "platform/win/Registry.h"
+#include "support/DesktopAssociations.h"
 #include "web/common/uExternalProtocol.h"
 
 namespace {
@@ -56,6 +57,7 @@ class ExternalProtocol : public ::testing::Test {
   }
 
   QTemporaryDir FRoot;
+  TTempDesktopAssociations FDesktop;
   bool FOwnsLists = false;
   QString FOther;
   QString FOwn;
