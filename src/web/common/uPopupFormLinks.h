@@ -90,7 +90,7 @@ class IPopupBrowserForm {
 };
 
 // The Chromium popup: it also feeds keys to its mouse-gesture engine.
-class ICEFPopupBrowserForm : public IPopupBrowserForm {
+class ICEFPopupBrowserForm : public virtual IPopupBrowserForm {
  public:
   virtual bool NotifyKeyUp(int aKey) = 0;
   virtual bool NotifyKeyDown(int aKey) = 0;
@@ -115,14 +115,14 @@ class ICEFPopupBrowserForm : public IPopupBrowserForm {
 };
 
 // The legacy control's popup.
-class IIEPopupBrowserForm : public IPopupBrowserForm {
+class IIEPopupBrowserForm : public virtual IPopupBrowserForm {
  public:
   // Its control's automation object; nullptr while the control is missing.
   virtual std::shared_ptr<IWebBrowserDispatchLink> ApplicationDispatch() = 0;
 };
 
 // The WebView2 popup.
-class IWV2PopupBrowserForm : public IPopupBrowserForm {
+class IWV2PopupBrowserForm : public virtual IPopupBrowserForm {
  public:
   // Kept; the request completes once its own browser exists.
   virtual void SetArgs(std::shared_ptr<IWV2NewWindowArgsLink> aArgs) = 0;
