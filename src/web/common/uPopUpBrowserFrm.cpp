@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <utility>
 
 #include "foundation/uContentType.h"
 #include "foundation/uCriticalSectionWrapper.h"
@@ -53,7 +54,10 @@ quint32 SystemTickCount() {
 
 TPopUpBrowserFrm::TPopUpBrowserFrm(TComponent* AOwner) : TResourcelessChildFormEx(AOwner) {}
 
-TPopUpBrowserFrm::~TPopUpBrowserFrm() { DestroyObjects(); }
+TPopUpBrowserFrm::~TPopUpBrowserFrm() {
+  BeforeDestruction();
+  DestroyObjects();
+}
 
 void TPopUpBrowserFrm::AfterConstruction() {
   FInitializedPopup = false;
@@ -68,6 +72,7 @@ void TPopUpBrowserFrm::AfterConstruction() {
 }
 
 void TPopUpBrowserFrm::BeforeDestruction() {
+  if (std::exchange(FDestructionBegun, true)) return;
   DisableWebBrowser();
   (void)NotifyPopupDestroyed();
 }
@@ -86,7 +91,8 @@ void TPopUpBrowserFrm::SetProgramIdentity(const QString& aOwnPath, bool aStarted
 }
 
 void TPopUpBrowserFrm::AfterCreation() {
-  FPrivateMode = false;
+  // The private mode stays: the main data module sets it before this runs, and a
+  // private popup made public here would keep its page's history and cookies.
   FDefaultMustClose = false;
   FShowLock = false;
   TResourcelessChildFormEx::AfterCreation();

@@ -68,8 +68,9 @@ class TPopUpBrowserFrm : public TResourcelessChildFormEx, public virtual IPopupB
   explicit TPopUpBrowserFrm(TComponent* AOwner);
   ~TPopUpBrowserFrm() override;
   void AfterConstruction() override;
-  // Runs DisableWebBrowser and tells the main data module the popup goes; the
-  // owner calls it before freeing the window.
+  // Runs DisableWebBrowser and tells the main data module the popup goes, once.
+  // An engine window calls it first in its destructor, while its own overrides
+  // still run; the base's destructor calls it when nobody did.
   void BeforeDestruction();
 
   // --- IPopupBrowserForm and the inherited steps
@@ -376,4 +377,5 @@ class TPopUpBrowserFrm : public TResourcelessChildFormEx, public virtual IPopupB
   QString FOwnProgramPath;
   bool FStartedWithParameters = false;
   bool FProgramIdentitySet = false;
+  bool FDestructionBegun = false;
 };

@@ -22,6 +22,16 @@ namespace {
 constexpr int kUTF8CodePage = 65001;
 constexpr int kBookmarkTypeAddress = 2;
 
+// Schemes a page never hands to another program, whatever the desktop associates
+// with them: they would let it reach local files or run code outside the page.
+bool IsLocalScheme(const QString& aURI) {
+  TURI URI;
+  URI.SetURI(aURI);
+  const QString Scheme = URI.SchemeStr().toLower();
+  return Scheme == QStringLiteral("file") || Scheme == QStringLiteral("data") ||
+         Scheme == QStringLiteral("javascript");
+}
+
 }  // namespace
 
 // --- Search addresses
@@ -46,7 +56,8 @@ bool TPopUpBrowserFrm::HandleExternalProtocolURI(const QString& aURI) {
   const QStringList Arguments = QCoreApplication::instance() != nullptr ? QCoreApplication::arguments() : QStringList();
   const QString OwnPath = FProgramIdentitySet ? FOwnProgramPath : QCoreApplication::applicationFilePath();
   const bool StartedWithParameters = FProgramIdentitySet ? FStartedWithParameters : Arguments.size() > 1;
-  if (ExternalProtocolAnswer(aURI, StartedWithParameters, OwnPath) == TExternalProtocolAnswer::OtherProgram)
+  if (!IsLocalScheme(aURI) &&
+      ExternalProtocolAnswer(aURI, StartedWithParameters, OwnPath) == TExternalProtocolAnswer::OtherProgram)
     return true;
   PendingTaskOpenURI(aURI);
   return false;

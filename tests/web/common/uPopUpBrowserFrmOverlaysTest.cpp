@@ -11,6 +11,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/Registry.h"
 #include "support/DesktopAssociations.h"
+#include "support/URLProtocolRegistrations.h"
 #include "support/web/RecordingPopUpBrowserFrm.h"
 #include "ui/controls/uListBoxEx.h"
 #include "ui/controls/uPanelEx.h"
@@ -229,10 +230,12 @@ class PopUpExternalProtocols : public PopUpOverlays {
     win::SetRegistryRoot(FRoot.filePath(QStringLiteral("registry")));
     const QString Other = MakeProgram(QStringLiteral("other client"));
     FOwn = MakeProgram(QStringLiteral("quillmere"));
-    Register(QStringLiteral("other"), u'"' + Other + QStringLiteral("\" \"%1\""), QString());
-    Register(QStringLiteral("ddeonly"), QString(), QStringLiteral("[open(\"%1\")]"));
-    Register(QStringLiteral("own"), u'"' + FOwn + QStringLiteral("\" \"%1\""), QString());
+    RegisterURLProtocol(QStringLiteral("other"), u'"' + Other + QStringLiteral("\" \"%1\""), QString());
+    RegisterURLProtocol(QStringLiteral("ddeonly"), QString(), QStringLiteral("[open(\"%1\")]"));
+    RegisterURLProtocol(QStringLiteral("own"), u'"' + FOwn + QStringLiteral("\" \"%1\""), QString());
     ASSERT_TRUE(FDesktop.Associate(QStringLiteral("deskonly"), QStringLiteral("desk.desktop"), u'"' + Other + u'"'));
+    // A file manager the desktop offers for local files.
+    ASSERT_TRUE(FDesktop.Associate(QStringLiteral("file"), QStringLiteral("files.desktop"), u'"' + Other + u'"'));
   }
   void TearDown() override {
     win::SetRegistryRoot(QString());
@@ -242,22 +245,6 @@ class PopUpExternalProtocols : public PopUpOverlays {
     QFile Program(FRoot.filePath(aName));
     EXPECT_TRUE(Program.open(QIODevice::WriteOnly));
     return Program.fileName();
-  }
-  static void Register(const QString& aScheme, const QString& aCommand, const QString& aDdeExec) {
-    {
-      win::TRegistryKey Key;
-      ASSERT_TRUE(Key.OpenKey(win::HKEY_CLASSES_ROOT, u'\\' + aScheme, true));
-      ASSERT_TRUE(Key.WriteString(QString(), QStringLiteral("URL:") + aScheme));
-      ASSERT_TRUE(Key.WriteString(QStringLiteral("URL Protocol"), QString()));
-    }
-    const auto Sub = [&](const char* aPath, const QString& aValue) {
-      if (aValue.isNull()) return;
-      win::TRegistryKey Key;
-      ASSERT_TRUE(Key.OpenKey(win::HKEY_CLASSES_ROOT, u'\\' + aScheme + QString::fromLatin1(aPath), true));
-      ASSERT_TRUE(Key.WriteString(QString(), aValue));
-    };
-    Sub("\\shell\\open\\command", aCommand);
-    Sub("\\shell\\open\\ddeexec", aDdeExec);
   }
 
   QTemporaryDir FRoot;
@@ -280,6 +267,8 @@ TEST_F(PopUpExternalProtocols, DecidesBetweenANewTabAndAnotherProgram) {
       {"deskonly:thing", false, true, false},
       {"own:thing", true, false, true},
       {"own:thing", false, true, false},
+      // Never handed to another program, whatever the desktop says.
+      {"file:///etc/passwd", false, false, true},
   };
   for (const auto& Row : Rows) {
     FPopup->SetProgramIdentity(FOwn, Row.StartedWithParameters);

@@ -140,6 +140,19 @@ TEST_F(PopUpBrowserFrm, CaptionActivationAndTheModulesAnswers) {
   EXPECT_FALSE(FPopup->PopUpsAsTabs());
 }
 
+TEST_F(PopUpBrowserFrm, APrivatePopupStaysPrivateThroughItsCreation) {
+  auto Popup = TComponent::Create<TRecordingPopUpBrowserFrm>();
+  Popup->SetPrivateMode(true);
+  Popup->AfterCreation();
+  EXPECT_TRUE(Popup->PrivateMode());
+  std::shared_ptr<IWebBrowserDispatchLink> Dispatch;
+  EXPECT_TRUE(Popup->RequestNewPopup_Web_IE(Dispatch));
+  EXPECT_EQ(FModule->Requests.back(), QStringLiteral("RequestNewPopup_Web_IE private"));
+  // Freed without its owner's last step, it still tells the module.
+  Popup.reset();
+  EXPECT_EQ(FModule->PopupsDestroyed, 1);
+}
+
 TEST_F(PopUpBrowserFrm, WithoutTheMainDataModuleEveryRequestFails) {
   FPopup->BeforeDestruction();
   FPopup.reset();
