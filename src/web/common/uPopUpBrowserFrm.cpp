@@ -501,7 +501,7 @@ void TPopUpBrowserFrm::RequestForcedRefresh() {
   // Unsigned: the difference stays right across the counter's wrap.
   if (FLastForcedRefresh != 0 && Now - FLastForcedRefresh <= kForcedRefreshSpacingMs) return;
   FLastForcedRefresh = Now;
-  (void)SendCompMessage(WEB_POPUP_FORCED_REFRESH, 0, 0);
+  (void)SendCompMessage(WEB_FORCED_REFRESH, 0, 0);
 }
 
 // --- Main document type
@@ -579,21 +579,21 @@ void TPopUpBrowserFrm::WndProc(TMessage& aMessage) {
       case WEB_SWITCH_FULL_SCREEN: SwitchToFullScreen(static_cast<int>(aMessage.LParam)); return;
       case WEB_ADD_BOOKMARK: BrowserAddBookmark(); return;
       case WEB_FULL_SCREEN_CHANGED: FullScreenChanged(); return;
-      case WEB_BROWSER_PRINT: BrowserPrint(); return;
-      case WEB_BROWSER_SEARCH:
+      case WEB_PRINT: BrowserPrint(); return;
+      case WEB_SEARCH:
         if (aMessage.WParam != 0)
           BrowserSearchNext();
         else
           BrowserSearch();
         return;
-      case WEB_INC_ZOOM_STEP: IncZoomStep(); return;
-      case WEB_DEC_ZOOM_STEP: DecZoomStep(); return;
-      case WEB_RESET_ZOOM_STEP: (void)ResetZoomStep(); return;
-      case WEB_POPUP_FORCED_REFRESH: BrowserRefresh(aMessage.WParam != 0); return;
-      case WEB_BROWSER_FAVORITES: BrowserFavorites(); return;
-      case WEB_BROWSER_BACK: BrowserBack(); return;
-      case WEB_BROWSER_FORWARD: BrowserForward(); return;
-      case WEB_BROWSER_STOP: BrowserStop(); return;
+      case WEB_INC_ZOOM: IncZoomStep(); return;
+      case WEB_DEC_ZOOM: DecZoomStep(); return;
+      case WEB_RESET_ZOOM: (void)ResetZoomStep(); return;
+      case WEB_FORCED_REFRESH: BrowserRefresh(aMessage.WParam != 0); return;
+      case WEB_FAVORITES: BrowserFavorites(); return;
+      case WEB_BACK: BrowserBack(); return;
+      case WEB_FORWARD: BrowserForward(); return;
+      case WEB_STOP: BrowserStop(); return;
       default: break;
     }
   } catch (const std::exception& E) {

@@ -20,6 +20,7 @@
 
 #include "web/common/uPopupFormLinks.h"
 #include "ui/dialogs/uResourcelessChildForm.h"
+#include "ui/pages/uTabPageLinks.h"
 
 class IPopupModule;
 class QIODevice;
@@ -37,23 +38,13 @@ class TWarningPanel;
 
 // To an engine window: run the bits of its pending-task mask.
 constexpr win::UINT TAB_PENDING_TASK = 33254;
-// A popup's own messages; the main data module sends 33672-33681 to the popup
-// it activated last.
+// A popup's own messages. The main data module's keyboard commands (WEB_PRINT to
+// WEB_STOP, 33672-33681) reach the popup it activated last as they reach a web panel.
 constexpr win::UINT WEB_PENDING_ACTION = 33569;
 constexpr win::UINT WEB_BROWSER_HOME = 33575;
 constexpr win::UINT WEB_SWITCH_FULL_SCREEN = 33576;  // LParam: 1 enter, 2 leave, else toggle
 constexpr win::UINT WEB_ADD_BOOKMARK = 33577;
 constexpr win::UINT WEB_FULL_SCREEN_CHANGED = 33578;
-constexpr win::UINT WEB_BROWSER_PRINT = 33672;
-constexpr win::UINT WEB_BROWSER_SEARCH = 33673;  // WParam not 0: the next match
-constexpr win::UINT WEB_INC_ZOOM_STEP = 33674;
-constexpr win::UINT WEB_DEC_ZOOM_STEP = 33675;
-constexpr win::UINT WEB_RESET_ZOOM_STEP = 33676;
-constexpr win::UINT WEB_POPUP_FORCED_REFRESH = 33677;  // WParam not 0: bypass the cache
-constexpr win::UINT WEB_BROWSER_FAVORITES = 33678;
-constexpr win::UINT WEB_BROWSER_BACK = 33679;
-constexpr win::UINT WEB_BROWSER_FORWARD = 33680;
-constexpr win::UINT WEB_BROWSER_STOP = 33681;
 
 // The base's pending-task bits; all others belong to the engine windows.
 constexpr quint32 PENDINGTASK_STATUS = 0x1;

@@ -211,17 +211,17 @@ TEST_F(PopUpBrowserFrm, CommandMessagesReachTheirOperations) {
   } Rows[] = {
       {WEB_BROWSER_HOME, 0, 0, "BrowserHome"},
       {WEB_SWITCH_FULL_SCREEN, 0, 2, "SwitchToFullScreen 2"},
-      {WEB_BROWSER_PRINT, 0, 0, "BrowserPrint"},
-      {WEB_BROWSER_SEARCH, 0, 0, "BrowserSearch"},
-      {WEB_BROWSER_SEARCH, 1, 0, "BrowserSearchNext"},
-      {WEB_INC_ZOOM_STEP, 0, 0, "IncZoomStep"},
-      {WEB_DEC_ZOOM_STEP, 0, 0, "DecZoomStep"},
-      {WEB_RESET_ZOOM_STEP, 0, 0, "ResetZoomStep"},
-      {WEB_POPUP_FORCED_REFRESH, 1, 0, "BrowserRefresh(true)"},
-      {WEB_BROWSER_FAVORITES, 0, 0, "BrowserFavorites"},
-      {WEB_BROWSER_BACK, 0, 0, "BrowserBack"},
-      {WEB_BROWSER_FORWARD, 0, 0, "BrowserForward"},
-      {WEB_BROWSER_STOP, 0, 0, "BrowserStop"},
+      {WEB_PRINT, 0, 0, "BrowserPrint"},
+      {WEB_SEARCH, 0, 0, "BrowserSearch"},
+      {WEB_SEARCH, 1, 0, "BrowserSearchNext"},
+      {WEB_INC_ZOOM, 0, 0, "IncZoomStep"},
+      {WEB_DEC_ZOOM, 0, 0, "DecZoomStep"},
+      {WEB_RESET_ZOOM, 0, 0, "ResetZoomStep"},
+      {WEB_FORCED_REFRESH, 1, 0, "BrowserRefresh(true)"},
+      {WEB_FAVORITES, 0, 0, "BrowserFavorites"},
+      {WEB_BACK, 0, 0, "BrowserBack"},
+      {WEB_FORWARD, 0, 0, "BrowserForward"},
+      {WEB_STOP, 0, 0, "BrowserStop"},
   };
   for (const auto& Row : Rows) {
     FPopup->Calls.clear();
