@@ -15,14 +15,19 @@ bool TTempBitmap::NeedsFont(const TCanvasStatus& aWanted) const {
 bool TTempBitmap::SelectFontIntoDC(const TCanvasStatus& aWanted, const QString& aFaceName) {
   gfx::TDeviceContext* const dc = MemDC();
   if (dc == nullptr) return false;
-  gfx::LOGFONTW logFont;
-  logFont.lfHeight = -aWanted.FontSize;
-  logFont.lfWeight = aWanted.FontWeight ? gfx::FW_BOLD : gfx::FW_NORMAL;
-  logFont.lfItalic = aWanted.FontStyle ? 1 : 0;
-  logFont.lfCharSet = gfx::DEFAULT_CHARSET;
-  gfx::SetFaceName(logFont, aFaceName);
-  const gfx::HFONT font = gfx::CreateFontIndirectW(logFont);
-  if (!font) return false;
+  const TFontKey key{aFaceName, aWanted.FontSize, aWanted.FontWeight, aWanted.FontStyle};
+  gfx::HFONT font = FFonts.value(key);
+  if (!font) {
+    gfx::LOGFONTW logFont;
+    logFont.lfHeight = -aWanted.FontSize;
+    logFont.lfWeight = aWanted.FontWeight ? gfx::FW_BOLD : gfx::FW_NORMAL;
+    logFont.lfItalic = aWanted.FontStyle ? 1 : 0;
+    logFont.lfCharSet = gfx::DEFAULT_CHARSET;
+    gfx::SetFaceName(logFont, aFaceName);
+    font = gfx::CreateFontIndirectW(logFont);
+    if (!font) return false;
+    FFonts.insert(key, font);
+  }
   dc->SetTextColor(ColorToRGB(aWanted.color));
   dc->SetTextCharacterExtra(static_cast<int>(aWanted.LetterSpacing));
   dc->SelectObject(font);

@@ -1,9 +1,11 @@
 #pragma once
 // A measuring surface that remembers what its device context holds for text, so
 // that a font is made and selected only when something changed.
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/gfx/GdiObjects.h"
 #include "platform/win/UITypes.h"
 #include "html/layout/uBitmapEx.h"
 
@@ -33,4 +35,19 @@ class TTempBitmap : public TBitmapEx {
   virtual bool SelectFontIntoDC(const TCanvasStatus& aWanted, const QString& aFaceName);
 
   TCanvasStatus CanvasStatus;
+
+ private:
+  // A font the surface made: the same face, height and style come back for every
+  // run of text, and making a font anew costs more than measuring with it.
+  struct TFontKey {
+    QString Face;
+    qint32 Size = 0;
+    bool Bold = false;
+    bool Italic = false;
+    bool operator==(const TFontKey&) const = default;
+    friend size_t qHash(const TFontKey& aKey, size_t aSeed = 0) {
+      return qHashMulti(aSeed, aKey.Face, aKey.Size, aKey.Bold, aKey.Italic);
+    }
+  };
+  QHash<TFontKey, gfx::HFONT> FFonts;
 };
