@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 #include "platform/gfx/GdiObjects.h"
 #include "platform/win/UITypes.h"
@@ -33,6 +34,10 @@ class TTempBitmap : public TBitmapEx {
   // font of face aFaceName at the wanted height, weight (700 or 400) and slant;
   // CanvasStatus takes the wanted state only when that succeeds.
   virtual bool SelectFontIntoDC(const TCanvasStatus& aWanted, const QString& aFaceName);
+  // The width of aText in device pixels as the device context's selected font
+  // gives it; a short run measured before in the font SelectFontIntoDC selected
+  // comes from what that font measured. False without a device context.
+  [[nodiscard]] bool TextWidth(const QString& aText, int& aWidth);
 
   TCanvasStatus CanvasStatus;
 
@@ -49,5 +54,12 @@ class TTempBitmap : public TBitmapEx {
       return qHashMulti(aSeed, aKey.Face, aKey.Size, aKey.Bold, aKey.Italic);
     }
   };
-  QHash<TFontKey, gfx::HFONT> FFonts;
+  // Pages repeat their words: shaping a run again costs far more than finding
+  // what it measured.
+  struct TMeasuredFont {
+    gfx::HFONT Font;
+    QHash<QString, int> Widths;
+  };
+  QHash<TFontKey, std::shared_ptr<TMeasuredFont>> FFonts;
+  TMeasuredFont* FSelected = nullptr;  // the last font SelectFontIntoDC selected
 };
