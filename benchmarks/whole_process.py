@@ -7,8 +7,9 @@ runs quill_render of BUILD_FOLDER (default build-bench, the Release folder of
 `make bench`) on Debian's bashref.html (bash-doc) and the Python library index
 (python3.11-doc) at 1024 x 600 in DejaVu, and headless Chromium taking a
 screenshot of the same page at the same size, alternating the two RUNS times
-(default 3). quill_render lays the whole page out, paints its first screen
-through a document on its engine threads and writes the PNG; Chromium starts
+(default 3). quill_render --picture-only lays the whole page out, paints its
+first screen through a document on its engine threads and writes the PNG
+(without the second layout its printout needs); Chromium starts
 its browser, renderer and GPU processes, paints and writes its PNG. Both use
 the machine's font configuration. Prints each run and the medians with the
 ratio ours / peer.
@@ -53,7 +54,8 @@ def main():
                 continue
             ours, peer = [], []
             for _ in range(runs):
-                ours.append(timed([render, page, "--width", str(WIDTH), "--font", "dejavu", "--out", picture]))
+                ours.append(timed([render, page, "--width", str(WIDTH), "--font", "dejavu", "--picture-only",
+                                   "--out", picture]))
                 if chromium:
                     peer.append(timed([chromium, "--headless", "--no-sandbox", "--disable-gpu",
                                        f"--user-data-dir={profile}", f"--window-size={WIDTH},{HEIGHT}",
