@@ -7,8 +7,11 @@
 //     timed on its own;
 //   - parse, style and layout: the layout harness of the dumps beside litehtml 0.6
 //     (createFromString, then render(800)), whose container measures text with the
-//     same DejaVu faces through Qt and draws nothing; litehtml has no default
-//     sheet, so it gets the small one below;
+//     same DejaVu faces through Qt and draws nothing. Both sides measure a run with
+//     QFontMetrics::horizontalAdvance of a font made once and keep the widths of
+//     runs up to 64 characters per font, as the engine's measuring surface does.
+//     litehtml has no default sheet, so it gets the one below: HTML 4's display,
+//     margins and sizes and the engine's rules for paragraphs at the edges of cells;
 //   - the engine's stages one after another: parse, rule selection and styles
 //     with the preparation, the minimum widths alone, the layout, and final
 //     coordinates, stacking and painting, each figure the whole run up to it.
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
@@ -46,6 +50,9 @@ td, th { display: table-cell; padding: 1px } th { font-weight: bold; text-align:
 caption { display: table-caption; text-align: center } col { display: table-column } colgroup { display: table-column-group }
 body { margin: 8px } p { margin: 1em 0 } center { text-align: center } b, strong { font-weight: bold }
 h1 { font-size: 2em; margin: .67em 0 } h2 { font-size: 1.5em; margin: .83em 0 } h3 { font-size: 1.17em; margin: 1em 0 }
+td, th { vertical-align: middle } i, em { font-style: italic }
+td > p:first-child, th > p:first-child, body > p:first-child { margin-top: 0 }
+td > p:last-child, th > p:last-child { margin-bottom: 0 }
 )";
 
 const QByteArray& PageBytes() {
@@ -90,19 +97,27 @@ class TMeasuringContainer : public litehtml::document_container {
     font.setPixelSize(size);
     font.setBold(weight >= 600);
     font.setItalic(italic == litehtml::fontStyleItalic);
-    auto metrics = std::make_unique<QFontMetrics>(font);
+    auto measured = std::make_unique<TMeasuredFont>(TMeasuredFont{QFontMetrics(font), {}});
+    const QFontMetrics& metrics = measured->Metrics;
     if (fm != nullptr) {
-      fm->ascent = metrics->ascent();
-      fm->descent = metrics->descent();
-      fm->height = metrics->height();
-      fm->x_height = metrics->xHeight();
+      fm->ascent = metrics.ascent();
+      fm->descent = metrics.descent();
+      fm->height = metrics.height();
+      fm->x_height = metrics.xHeight();
     }
-    FFonts.push_back(std::move(metrics));
+    FFonts.push_back(std::move(measured));
     return static_cast<litehtml::uint_ptr>(FFonts.size());
   }
   void delete_font(litehtml::uint_ptr) override {}
   int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) override {
-    return FFonts[hFont - 1]->horizontalAdvance(QString::fromUtf8(text));
+    TMeasuredFont& font = *FFonts[hFont - 1];
+    const QString run = QString::fromUtf8(text);
+    if (run.size() > kLongestKeptRun) return font.Metrics.horizontalAdvance(run);
+    const auto known = font.Widths.constFind(run);
+    if (known != font.Widths.constEnd()) return known.value();
+    const int width = font.Metrics.horizontalAdvance(run);
+    font.Widths.insert(run, width);
+    return width;
   }
   void draw_text(litehtml::uint_ptr, const litehtml::tchar_t*, litehtml::uint_ptr, litehtml::web_color,
                  const litehtml::position&) override {}
@@ -149,7 +164,12 @@ class TMeasuringContainer : public litehtml::document_container {
   }
 
  private:
-  std::vector<std::unique_ptr<QFontMetrics>> FFonts;
+  static constexpr qsizetype kLongestKeptRun = 64;
+  struct TMeasuredFont {
+    QFontMetrics Metrics;
+    QHash<QString, int> Widths;
+  };
+  std::vector<std::unique_ptr<TMeasuredFont>> FFonts;
 };
 
 void BM_TablePageParse(benchmark::State& aState) {

@@ -267,3 +267,48 @@ TEST(FontMetrics, GlyphBlackBoxOfWOnTheMeasuringSurface) {
   EXPECT_EQ(width, 0);
   EXPECT_EQ(height, 0);
 }
+
+// A width the surface kept belongs to the font and the spacing it was measured
+// with: another size, letter spacing or a font selected past the surface measures anew.
+TEST(FontMetrics, KeptWidthsFollowTheSelectedFont) {
+  EnsureBoxFont();
+  TTempBitmap surface(BoxFontFamily(), 10, 10);
+  surface.AfterConstruction();
+  gfx::TDeviceContext* const dc = surface.MemDC();
+  ASSERT_NE(dc, nullptr);
+  const QString run = QStringLiteral("WWW");
+  const auto select = [&](qint32 aSize, float aSpacing) {
+    TCanvasStatus wanted;
+    wanted.color = 0;
+    wanted.FontSize = aSize;
+    wanted.FontNameIdx = 0;
+    wanted.LetterSpacing = aSpacing;
+    ASSERT_TRUE(surface.SelectFontIntoDC(wanted, BoxFontFamily()));
+  };
+  const auto width = [&](const QString& aText) {
+    int w = -1;
+    EXPECT_TRUE(surface.TextWidth(aText, w));
+    return w;
+  };
+  select(20, 0.0f);
+  EXPECT_EQ(width(run), 60);
+  EXPECT_EQ(width(run), 60);
+  select(10, 0.0f);
+  EXPECT_EQ(width(run), 30);
+  select(20, 2.0f);
+  EXPECT_EQ(width(run), 66);
+  select(20, 0.0f);
+  EXPECT_EQ(width(run), 60);
+  // A font selected into the context directly is measured as it is.
+  gfx::LOGFONTW logFont;
+  logFont.lfHeight = -8;
+  gfx::SetFaceName(logFont, BoxFontFamily());
+  dc->SelectObject(gfx::CreateFontIndirectW(logFont));
+  EXPECT_EQ(width(run), 24);
+  // A run longer than those kept is measured by the context as it stands.
+  select(20, 0.0f);
+  const QString longRun(100, u'W');
+  gfx::SIZE size;
+  ASSERT_TRUE(dc->GetTextExtentPoint32W(longRun, size));
+  EXPECT_EQ(width(longRun), size.cx);
+}

@@ -1,6 +1,6 @@
 // Renders a page offscreen and prints what painting and hit testing see:
 //   quill_render page.html --width W [--zoom k] [--font fixed|dejavu] [--scroll x,y]
-//                [--hit x,y] [--select x1,y1,x2,y2] [--page] --out page.png
+//                [--hit x,y] [--select x1,y1,x2,y2] [--page] [--picture-only] --out page.png
 // lays the page out as quill_layoutdump does, places the positioned boxes, gives
 // every box its final coordinates, clip and stacking list, paints it into a picture
 // of the view port (of the whole page with --page) and writes it as PNG; prints the
@@ -8,6 +8,8 @@
 // point and the text selected by dragging over --select (see uPageRender.h).
 // A page neither scrolled nor selected in is pictured as the program paints it: through a real document on its engine threads
 // and a headless panel (see uEngineRender.h), with the pictures of data: and file: addresses and those beside the page.
+// --picture-only writes that picture and nothing else: the page is not laid out a second time for the printout, so
+// the run is the program's own from start to a painted first screen.
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -28,7 +30,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: quill_render page.html --width W [--zoom k] [--font fixed|dejavu] [--scroll x,y] [--hit x,y] "
-               "[--select x1,y1,x2,y2] [--page] --out page.png\n");
+               "[--select x1,y1,x2,y2] [--page] [--picture-only] --out page.png\n");
   return 2;
 }
 
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     if (!TakeOption(arguments, option, *value)) return Usage();
   TRenderOptions options;
   options.WholePage = arguments.removeAll(QStringLiteral("--page")) > 0;
+  const bool pictureOnly = arguments.removeAll(QStringLiteral("--picture-only")) > 0;
   bool widthOk = false;
   bool zoomOk = false;
   options.Layout.Width = width.toFloat(&widthOk);
@@ -82,7 +85,8 @@ int main(int argc, char** argv) {
   if (arguments.size() != 1 || !widthOk || !zoomOk || !(options.Layout.Zoom > 0.0f) || out.isEmpty() ||
       (font != QStringLiteral("fixed") && font != QStringLiteral("dejavu")) ||
       (!scroll.isEmpty() && !Numbers(scroll, 2, scrollValues)) || (!hit.isEmpty() && !Numbers(hit, 2, hitValues)) ||
-      (!select.isEmpty() && !Numbers(select, 4, selectValues)))
+      (!select.isEmpty() && !Numbers(select, 4, selectValues)) ||
+      (pictureOnly && (!scroll.isEmpty() || !hit.isEmpty() || !select.isEmpty())))
     return Usage();
   if (!scrollValues.isEmpty()) options.Scroll = QPointF(scrollValues[0], scrollValues[1]);
   if (options.Layout.FixedFont && !RegisterBoxFont()) {
@@ -95,8 +99,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QByteArray bytes = file.readAll();
-  const std::unique_ptr<TDocument> document = MakeRenderedDocument(QString::fromUtf8(bytes), options);
-  QString text = DumpRendering(*document, options);
+  std::unique_ptr<TDocument> document;
+  QString text;
+  if (!pictureOnly) {
+    document = MakeRenderedDocument(QString::fromUtf8(bytes), options);
+    text = DumpRendering(*document, options);
+  }
   if (!hitValues.isEmpty()) text += DumpHit(*document, QPoint(hitValues[0], hitValues[1]));
   if (!selectValues.isEmpty()) {
     const QString selected =

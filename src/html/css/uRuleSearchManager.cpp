@@ -129,6 +129,13 @@ qint32 TRuleSearchManager::SearchCustomUARule(const TCSSRule& aRule) const {
   return first;
 }
 
+bool TRuleSearchManager::NoteContextUARule(const QString& aKey) {
+  const TCSGuard guard(&FTreeCS);
+  const qsizetype before = FContextUARules.size();
+  FContextUARules.insert(aKey);
+  return FContextUARules.size() != before;
+}
+
 qint32 TRuleSearchManager::AddUARule(std::unique_ptr<TCSSRule> aRule, qint32 aRuleType) {
   const TCSGuard guard(&FTreeCS);
   const quint64 hash = RuleContentHash(*aRule);

@@ -58,6 +58,10 @@ class TRuleSearchManager : public TParentRuleSearchNode {
   qint32 SearchCustomUARule(const TCSSRule& aRule) const;
   // Appends aRule to the user-agent sheet (which owns it) and answers its index.
   qint32 AddUARule(std::unique_ptr<TCSSRule> aRule, qint32 aRuleType);
+  // True the first time aKey (a context rule of a tag in a document mode) is
+  // noted: only then must the rule be made and registered; every later element of
+  // that tag would make an equal rule only to find it registered. Takes the tree lock.
+  [[nodiscard]] bool NoteContextUARule(const QString& aKey);
   // Merges the rules of the list's before (after) records into aSpecified, in list
   // order; author rules first take the record's score.
   void MergeBeforeRules(const TFastList<TSelectedRule>& aSelectedRules, TSpecifiedStyleData& aSpecified) const;
@@ -86,6 +90,8 @@ class TRuleSearchManager : public TParentRuleSearchNode {
   QMultiHash<quint64, qint32> FUARulesByContent;
   // Under the tree lock: the first user-agent rule of each rule type.
   QHash<qint32, qint32> FFirstUARuleByType;
+  // Under the tree lock: the context rules already registered (NoteContextUARule).
+  QSet<QString> FContextUARules;
   std::atomic<int> FImportedSheets{0};
   std::atomic<qint64> FImportedChars{0};
 };

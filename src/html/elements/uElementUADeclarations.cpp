@@ -4,6 +4,7 @@
 
 #include "html/css/uCSSPorpertiesList.h"
 #include "html/css/uCSSRule.h"
+#include "html/css/uRuleSearchManager.h"
 #include "html/css/uStyleKeywords.h"
 #include "html/css/uStyleValues.h"
 #include "html/css/uCSSValueTypes.h"
@@ -321,11 +322,16 @@ std::unique_ptr<TCSSRule> NewContextUARule(const QString& aSelectors, const QStr
 }
 
 void RegisterContextUARules(TElement& aElement) {
-  const TDocument* const document = aElement.OwnerDoc();
+  TDocument* const document = aElement.OwnerDoc();
   if (document == nullptr) return;
   const bool loose = document->IsDocModeLoose();
+  TRuleSearchManager* const manager = document->RuleSearchManager();
   for (const TUAContextRule& row : kContextRules) {
     if (!HasTag(row, aElement.TagNumber()) || (row.LooseOnly && !loose)) continue;
+    // The rule depends on the row, the tag's name and the mode its selectors are read in.
+    const QString key =
+        aElement.nodeName() + QChar(u'\n') + QChar(char16_t(&row - kContextRules)) + QChar(loose ? u'1' : u'0');
+    if (manager != nullptr && !manager->NoteContextUARule(key)) continue;
     aElement.RegisterCustomUARule(
         NewContextUARule(QString::fromLatin1(row.Selectors), aElement.nodeName(), row.Set, document));
   }

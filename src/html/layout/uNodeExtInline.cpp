@@ -118,10 +118,9 @@ float TNodeExt::MeasureTextWidth(const QString& aText) const {
   if (aText.isEmpty()) return 0.0f;
   TDocument* const document = DocumentOf(*this);
   if (document == nullptr || !(document->FPPIRatio > 0.0f) || !ChangeCanvasFont()) return 0.0f;
-  gfx::TDeviceContext* const dc = document->MeasuringBitmap().MemDC();
-  gfx::SIZE size;
-  if (dc == nullptr || !dc->GetTextExtentPoint32W(aText, size)) return 0.0f;
-  return static_cast<float>(size.cx) / document->FPPIRatio;
+  int width = 0;
+  if (!document->MeasuringBitmap().TextWidth(aText, width)) return 0.0f;
+  return static_cast<float>(width) / document->FPPIRatio;
 }
 
 void TNodeExt::ApplyTextTransform(QString& aSrcString) const {

@@ -1,9 +1,12 @@
 #pragma once
 // A measuring surface that remembers what its device context holds for text, so
 // that a font is made and selected only when something changed.
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
+#include "platform/gfx/GdiObjects.h"
 #include "platform/win/UITypes.h"
 #include "html/layout/uBitmapEx.h"
 
@@ -31,6 +34,32 @@ class TTempBitmap : public TBitmapEx {
   // font of face aFaceName at the wanted height, weight (700 or 400) and slant;
   // CanvasStatus takes the wanted state only when that succeeds.
   virtual bool SelectFontIntoDC(const TCanvasStatus& aWanted, const QString& aFaceName);
+  // The width of aText in device pixels as the device context's selected font
+  // gives it; a short run measured before in the font SelectFontIntoDC selected
+  // comes from what that font measured. False without a device context.
+  [[nodiscard]] bool TextWidth(const QString& aText, int& aWidth);
 
   TCanvasStatus CanvasStatus;
+
+ private:
+  // A font the surface made: the same face, height and style come back for every
+  // run of text, and making a font anew costs more than measuring with it.
+  struct TFontKey {
+    QString Face;
+    qint32 Size = 0;
+    bool Bold = false;
+    bool Italic = false;
+    bool operator==(const TFontKey&) const = default;
+    friend size_t qHash(const TFontKey& aKey, size_t aSeed = 0) {
+      return qHashMulti(aSeed, aKey.Face, aKey.Size, aKey.Bold, aKey.Italic);
+    }
+  };
+  // Pages repeat their words: shaping a run again costs far more than finding
+  // what it measured.
+  struct TMeasuredFont {
+    gfx::HFONT Font;
+    QHash<QString, int> Widths;
+  };
+  QHash<TFontKey, std::shared_ptr<TMeasuredFont>> FFonts;
+  TMeasuredFont* FSelected = nullptr;  // the last font SelectFontIntoDC selected
 };
