@@ -24,7 +24,9 @@ TEST(FontMapping, AnswersFollowTheFontDatabase) {
   QFontDatabase::removeAllApplicationFonts();
   EXPECT_EQ(gfx::MapFaceName(box), gfx::FallbackFamily());
   // The tests before this one in the program may draw with the box font.
-  if (hadBox) ASSERT_GE(QFontDatabase::addApplicationFont(kBoxFile), 0);
+  if (hadBox) {
+    ASSERT_GE(QFontDatabase::addApplicationFont(kBoxFile), 0);
+  }
 }
 
 }  // namespace
