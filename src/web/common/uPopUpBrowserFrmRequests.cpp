@@ -2,7 +2,6 @@
 // command and the requests it passes to the main data module and the central
 // service manager.
 #include <QCoreApplication>
-#include <exception>
 
 #include "bookmarks/uBookmark.h"
 #include "bookmarks/ui/uBookmarkFolderSelectorForm.h"
@@ -83,97 +82,93 @@ void TPopUpBrowserFrm::AddBookmark(const QString& aURI, const QString& aTitle, q
 
 namespace {
 
-// Runs a request on the module; aFallback without it or when the call failed.
+// Runs a request on the module; aFallback without it. The module's requests report
+// their failures as results, so nothing here catches.
 template <typename TResult, typename TCall>
-TResult AskModule(IPopupModule* aModule, const char* aName, TResult aFallback, TCall aCall) {
+TResult AskModule(IPopupModule* aModule, TResult aFallback, TCall aCall) {
   if (aModule == nullptr) return aFallback;
-  try {
-    return aCall(*aModule);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebCommon) << "TPopUpBrowserFrm." << aName << E.what();
-    return aFallback;
-  }
+  return aCall(*aModule);
 }
 
 }  // namespace
 
 void TPopUpBrowserFrm::SendOpenNewTab(int aType, bool aClosePresentTab) {
-  (void)AskModule(PopupModule(), "SendOpenNewTab", false,
+  (void)AskModule(PopupModule(), false,
                   [&](IPopupModule& M) { return M.SendOpenNewTab(aType, aClosePresentTab); });
 }
 
 void TPopUpBrowserFrm::ReopenClosedTab() {
-  (void)AskModule(PopupModule(), "ReopenClosedTab", false, [](IPopupModule& M) {
+  (void)AskModule(PopupModule(), false, [](IPopupModule& M) {
     M.ReopenClosedTab();
     return true;
   });
 }
 
 bool TPopUpBrowserFrm::RequestNewTab_URL(const QString& aURL) {
-  return AskModule(PopupModule(), "RequestNewTab_URL", false, [&](IPopupModule& M) { return M.RequestNewTab_URL(aURL); });
+  return AskModule(PopupModule(), false, [&](IPopupModule& M) { return M.RequestNewTab_URL(aURL); });
 }
 
 bool TPopUpBrowserFrm::RequestNewTab_Whois(const QString& aDomain) {
-  return AskModule(PopupModule(), "RequestNewTab_Whois", false,
+  return AskModule(PopupModule(), false,
                    [&](IPopupModule& M) { return M.RequestNewTab_Whois(aDomain); });
 }
 
 bool TPopUpBrowserFrm::RequestNewTab_DNS(const QString& aDomain) {
-  return AskModule(PopupModule(), "RequestNewTab_DNS", false,
+  return AskModule(PopupModule(), false,
                    [&](IPopupModule& M) { return M.RequestNewTab_DNS(aDomain); });
 }
 
 bool TPopUpBrowserFrm::RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) {
-  return AskModule(PopupModule(), "RequestNewTab_EmailMessageEditor", false,
+  return AskModule(PopupModule(), false,
                    [&](IPopupModule& M) { return M.RequestNewTab_EmailMessageEditor(aURI, aAsk); });
 }
 
 bool TPopUpBrowserFrm::RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer,
                                          const QString& aFrameName, bool aBkgTab, bool aAsk, bool aDelayed,
                                          int aShowPageID) {
-  return AskModule(PopupModule(), "RequestNewTab_Web", false, [&](IPopupModule& M) {
+  return AskModule(PopupModule(), false, [&](IPopupModule& M) {
     return M.RequestNewTab_Web(aPageType, aURI, aReferer, aFrameName, aBkgTab, aAsk, aDelayed, aShowPageID);
   });
 }
 
 bool TPopUpBrowserFrm::RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) {
-  return AskModule(PopupModule(), "RequestNewTab_Text", false,
+  return AskModule(PopupModule(), false,
                    [&](IPopupModule& M) { return M.RequestNewTab_Text(aStrings, aTabCaption); });
 }
 
 bool TPopUpBrowserFrm::RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp) {
-  return AskModule(PopupModule(), "RequestNewPopup_Web_IE", false,
+  return AskModule(PopupModule(), false,
                    [&](IPopupModule& M) { return M.RequestNewPopup_Web_IE(ppDisp, FPrivateMode); });
 }
 
 bool TPopUpBrowserFrm::RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer,
                                                const QString& aWindowName, TPopUpInfo& aPopUpInfo) {
-  return AskModule(PopupModule(), "RequestNewPopup_Web_CEF", false, [&](IPopupModule& M) {
+  return AskModule(PopupModule(), false, [&](IPopupModule& M) {
     return M.RequestNewPopup_Web_CEF(aURI, aReferer, aWindowName, aPopUpInfo);
   });
 }
 
 quint32 TPopUpBrowserFrm::IsAllowedURI(const QString& aURI, QStringList& aHashes) {
   aHashes.clear();
-  return AskModule(PopupModule(), "IsAllowedURI", quint32{0}, [&](IPopupModule& M) { return M.AllowedURI(aURI); });
+  return AskModule(PopupModule(), quint32{0}, [&](IPopupModule& M) { return M.AllowedURI(aURI); });
 }
 
 bool TPopUpBrowserFrm::AddAllowedURI(const QString& aURI) {
-  return AskModule(PopupModule(), "AddAllowedURI", false, [&](IPopupModule& M) { return M.AddAllowedURI(aURI); });
+  return AskModule(PopupModule(), false, [&](IPopupModule& M) { return M.AddAllowedURI(aURI); });
 }
 
 bool TPopUpBrowserFrm::PostToMainDataModule(win::UINT aMsg, win::WPARAM aWParam, win::LPARAM aLParam) {
-  return AskModule(PopupModule(), "PostToMainDataModule", false, [&](IPopupModule& M) {
+  return AskModule(PopupModule(), false, [&](IPopupModule& M) {
     return M.ModuleHandle() != 0 && win::PostMessage(M.ModuleHandle(), aMsg, aWParam, aLParam);
   });
 }
 
 bool TPopUpBrowserFrm::NotifyPopupDestroyed() {
-  return AskModule(PopupModule(), "NotifyPopupDestroyed", false, [](IPopupModule& M) { return M.SendPopupDestroyed(); });
+  return AskModule(PopupModule(), false, [](IPopupModule& M) { return M.SendPopupDestroyed(); });
 }
 
 bool TPopUpBrowserFrm::RequestDestroyForm() {
-  return AskModule(PopupModule(), "RequestDestroyForm", false,
+  return AskModule(PopupModule(), false,
                    [this](IPopupModule& M) { return M.SendDestroyForm(static_cast<int>(Tag())); });
 }
 
