@@ -48,10 +48,10 @@ class IWebPanel : public ITabContentsPanel {
   virtual void SendBrowserHome() = 0;
   virtual void SendAddBookMark() = 0;
   virtual void SendBrowserSwitchToFullScreen(int aAction) = 0;
-  virtual void IncZoomStep() = 0;
-  virtual void DecZoomStep() = 0;
-  virtual void IncZoomPct() = 0;
-  virtual void DecZoomPct() = 0;
+  virtual bool IncZoomStep() = 0;
+  virtual bool DecZoomStep() = 0;
+  virtual bool IncZoomPct() = 0;
+  virtual bool DecZoomPct() = 0;
 };
 
 // The Chromium web panel: it alone shows the downloads and the developer tools.
