@@ -74,15 +74,6 @@ int ItemTextHeight(TListBoxEx& aList) {
 
 }  // namespace
 
-TColor LightenedSeparatorColour(TColor aBase) {
-  const auto Lighten = [](int c) { return std::min(255, c - (c / 10) * 7 + 178); };
-  const int Value = static_cast<int>(ColorToRGB(aBase));
-  const int R = Lighten(Value & 0xFF);
-  const int G = Lighten((Value >> 8) & 0xFF);
-  const int B = Lighten((Value >> 16) & 0xFF);
-  return static_cast<TColor>(R | (G << 8) | (B << 16));
-}
-
 TWebPanel::TWebPanel(TComponent* AOwner) : TTabContentsPanel(AOwner) {}
 
 TWebPanel::~TWebPanel() { DestroyObjects(); }
@@ -166,7 +157,10 @@ void TWebPanel::CreateDropDownLists() {
       const int Height = std::max(List->ItemHeight(), ItemTextHeight(*List));
       List->SetItemHeight(Kind == TWebDropDown::AutoComplete ? Height * 2 : Height);
     }
-    if (Kind != TWebDropDown::Suggestions && Kind != TWebDropDown::AutoFill) List->SetStyle(lbVirtual);
+    if (Kind != TWebDropDown::Suggestions && Kind != TWebDropDown::AutoFill) {
+      List->SetStyle(lbVirtualOwnerDraw);
+      List->SetCustomDrawItem(true);
+    }
     FPanels[I] = Panel;
     FLists[I] = List;
   }
@@ -405,7 +399,7 @@ void TWebPanel::HideDropDown(TWebDropDown aList, bool aClearItems) {
   if (Panel != nullptr && Panel->Visible()) {
     Panel->SetVisible(false);
     if (aClearItems && List != nullptr) {
-      if (List->Style() == lbVirtual)
+      if (List->Style() == lbVirtualOwnerDraw)
         List->SetCount(0);
       else
         List->Clear();

@@ -7,8 +7,8 @@
 // WebView2, legacy control) overrides; the engine panel adds only its browser
 // control, made in its CreateObjects after this one's.
 //
-// The files: uWebPanel.cpp construction and layout, uWebPanelEvents.cpp the
-// children's events,
+// The files: uWebPanel.cpp construction and layout, uWebPanelDrawing.cpp the
+// lists' rows, uWebPanelEvents.cpp the children's events,
 // uWebPanelActions.cpp the engine actions, messages and kept data.
 //
 // Main thread, except the writers marked for the engines' threads.
@@ -59,14 +59,23 @@ constexpr quint8 kPrivDataPending = 0;
 constexpr quint8 kPrivDataDone = 1;
 constexpr quint8 kPrivDataFailed = 2;
 
-// The rows a drop-down list opens with, and where it sits against the caller's
-// rectangle.
+// The six drop-down lists, in the order they are made and searched.
 enum class TWebDropDown { AutoComplete, GlobalHistory, LocalHistory, FeedInfo, Suggestions, AutoFill };
 constexpr int kWebDropDownCount = 6;
 
-// The separator line's colour: each byte c of the base colour becomes c - (c
-// div 10) * 7 + 178, at most 255.
+// The separator line's colour: each byte c of the base colour becomes
+// c - (c div 10) * 7 + 178, at most 255.
 TColor LightenedSeparatorColour(TColor aBase);
+// Where a history row (right and bottom exclusive) puts its texts: with three
+// columns the date takes 150 scaled pixels at the right and address and title
+// halve the rest, 2 pixels apart with aGaps and 1 without; with fewer, address
+// and title halve the row and Date stays empty.
+struct TWebHistoryColumns {
+  TRect Address;
+  TRect Title;
+  TRect Date;
+};
+TWebHistoryColumns HistoryRowColumns(const TRect& aRow, int aColCount, bool aGaps);
 
 class TWebPanel : public TTabContentsPanel, public IWebPanel, public IButtonBarHost, public IWebPagePanel {
  public:
@@ -401,6 +410,7 @@ class TWebPanel : public TTabContentsPanel, public IWebPanel, public IButtonBarH
   void TimerTick(quint32 aThreadID);
   bool ListTakesWheel(TWebDropDown aList, const TPoint& aPoint, int aDelta);
   bool BarShownOrFullScreen();
+  void DrawDropDownRow(TWebDropDown aList, int aIndex, const TRect& aRect);
   void SearchSuggestionsReady();
   void ImportBookmarksPrompt();
   void ExternalIPInfoReady(win::LPARAM aStatus);

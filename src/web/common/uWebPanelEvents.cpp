@@ -136,6 +136,11 @@ void TWebPanel::WireDropDownLists() {
   };
   Feeds->OnDataFind = [this](TWinControl*, const QString& aText) { return FeedInfoLbxDataFind(aText); };
   Feeds->OnClick = [this](TObject* S) { FeedInfoLbxClick(S); };
+  for (const TWebDropDown Kind :
+       {TWebDropDown::AutoComplete, TWebDropDown::GlobalHistory, TWebDropDown::LocalHistory, TWebDropDown::FeedInfo}) {
+    DropDownList(Kind)->OnCustomDrawItem = [this, Kind](TWinControl*, int aIndex, const TRect& aRect, TOwnerDrawState,
+                                                       unsigned) { DrawDropDownRow(Kind, aIndex, aRect); };
+  }
   SuggestionsLbx()->OnClick = [this](TObject* S) { SuggestionsLbxClick(S); };
   AutoFillLbx()->OnClick = [this](TObject* S) { AutoFillLbxClick(S); };
 }

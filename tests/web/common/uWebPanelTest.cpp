@@ -16,7 +16,7 @@ namespace {
 constexpr win::DWORD kPatience = 10000;
 
 void FillList(TListBoxEx& aList, int aRows) {
-  if (aList.Style() == lbVirtual) {
+  if (aList.Style() == lbVirtualOwnerDraw) {
     aList.SetCount(aRows);
   } else {
     for (int I = 0; I < aRows; ++I) aList.AddItem(QStringLiteral("row %1").arg(I));
@@ -188,6 +188,27 @@ TEST(WebPanelSeparatorTest, SeparatorColourLightensEachByteAndStopsAt255) {
                          {static_cast<TColor>(0xFF0A63), static_cast<TColor>(0xFFB5D6)},
                          {static_cast<TColor>(0xFFFFFF), static_cast<TColor>(0xFFFFFF)}};
   for (const TCase& Case : Cases) EXPECT_EQ(LightenedSeparatorColour(Case.Base), Case.Lightened) << Case.Base;
+}
+
+TEST(WebPanelRowsTest, HistoryRowsSplitIntoAddressTitleAndDateOrTwoHalves) {
+  const TRect Row{0, 0, 400, 20};
+  struct TCase {
+    int Columns;
+    bool Gaps;
+    TRect Address, Title, Date;
+  };
+  const TCase Cases[] = {
+      {3, false, {2, 0, 124, 20}, {126, 0, 250, 20}, {251, 0, 400, 20}},
+      {3, true, {2, 0, 123, 20}, {127, 0, 250, 20}, {251, 0, 400, 20}},
+      {2, true, {2, 0, 198, 20}, {202, 0, 400, 20}, {0, 0, 0, 0}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Columns * 10 + Case.Gaps);
+    const TWebHistoryColumns Got = HistoryRowColumns(Row, Case.Columns, Case.Gaps);
+    EXPECT_EQ(Got.Address, Case.Address);
+    EXPECT_EQ(Got.Title, Case.Title);
+    EXPECT_EQ(Got.Date, Case.Date);
+  }
 }
 
 TEST_F(WebPanelLayoutTest, TheDockedExplorerIsRestoredAtMostOnce) {
