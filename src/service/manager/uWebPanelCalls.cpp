@@ -35,6 +35,9 @@ class TWebPanelCalls final : public IWebPanelCalls {
   bool SpeedDialSetUsedImg(qint32 aPosition, qint32 aValue) override {
     return FManager.SpeedDialSetUsedImg(aPosition, aValue);
   }
+  void SpeedDial_UpdateCustomImg(qint32 aPosition, const ISpeedDialImage& aImage) override {
+    FManager.SpeedDial_UpdateCustomImg(aPosition, aImage);
+  }
   bool HTTP_AllowedURI(const QString& aURI) override { return FManager.HTTP_AllowedURI(aURI); }
   bool HTTP_AddAllowedURI(const QString& aURI) override { return FManager.HTTP_AddAllowedURI(aURI); }
   bool Ping_PingDomain(const QString& aDomain) override { return FManager.Ping_PingDomain(aDomain); }

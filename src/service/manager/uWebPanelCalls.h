@@ -11,6 +11,7 @@
 #include "platform/win/UITypes.h"
 #include "platform/win/WinTypes.h"
 
+class ISpeedDialImage;
 class TDownloadManager;
 
 class IWebPanelCalls {
@@ -34,6 +35,8 @@ class IWebPanelCalls {
   virtual bool ClearSpeedDialInfo(qint32 aPosition) = 0;
   // aValue 0: the favicon, 1: the custom picture.
   virtual bool SpeedDialSetUsedImg(qint32 aPosition, qint32 aValue) = 0;
+  // The picture becomes the cell's custom image.
+  virtual void SpeedDial_UpdateCustomImg(qint32 aPosition, const ISpeedDialImage& aImage) = 0;
   // True when the phishing list holds the address and the user did not allow it.
   virtual bool HTTP_AllowedURI(const QString& aURI) = 0;
   virtual bool HTTP_AddAllowedURI(const QString& aURI) = 0;

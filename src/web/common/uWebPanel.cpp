@@ -1,6 +1,7 @@
 #include "web/common/uWebPanel.h"
 
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <exception>
 
@@ -78,8 +79,7 @@ TWebPanel::TWebPanel(TComponent* AOwner) : TTabContentsPanel(AOwner) {}
 
 TWebPanel::~TWebPanel() { DestroyObjects(); }
 
-// --- Construction
-// --------------------------------------------------------------------
+// --- Construction ---------------------------------------------------------------------------------
 
 void TWebPanel::CreateObjects() {
   try {
@@ -96,6 +96,7 @@ void TWebPanel::CreateObjects() {
     }
     CreateButtonBar();
     CreateDropDownLists();
+    CreateSpeedDial();
     CreateWarningPage();
     FGripSplitter = TComponent::CreateOwned<TGripSplitter>(*this);
     FGripSplitter->SetParent(this);
@@ -261,6 +262,7 @@ void TWebPanel::UpdateTranslation() {
   TTabContentsPanel::UpdateTranslation();
   if (FButtonBar != nullptr) FButtonBar->UpdateTranslation();
   if (FBookmarkExplorer != nullptr) FBookmarkExplorer->UpdateTranslation();
+  if (FSpeedDial) FSpeedDial->UpdateTranslation();
   TranslateWarningPanel();
 }
 
@@ -311,6 +313,8 @@ void TWebPanel::DestroyObjects() {
     PrivDataDeletedCS.reset();
     FMainContentTypeCS.reset();
     FMainContentType.reset();
+    // The page's control goes with the panel's components.
+    FSpeedDial.reset();
     FCalls.reset();
   } catch (const std::exception& E) {
     qCWarning(lcWebCommon) << "the web panel did not free everything:" << E.what();
@@ -318,8 +322,7 @@ void TWebPanel::DestroyObjects() {
   TTabContentsPanel::DestroyObjects();
 }
 
-// --- The navigation bar
-// ---------------------------------------------------------------
+// --- The navigation bar ---------------------------------------------------------------------------
 
 void TWebPanel::UpdateButtonBarVisibility() {
   if (FButtonBar == nullptr) return;
@@ -348,6 +351,7 @@ void TWebPanel::SetPrivateMode(bool aValue) {
 
 void TWebPanel::RefreshSpeedDial() {
   if (FButtonBar != nullptr) FButtonBar->RefreshSpeedDial();
+  if (SpeedDialVisible()) FSpeedDial->RefreshSpeedDial();
 }
 
 void TWebPanel::UpdateButtonBar() {
@@ -356,8 +360,7 @@ void TWebPanel::UpdateButtonBar() {
 
 void TWebPanel::RequestUpdateButtonBar() { UpdateButtonBar(); }
 
-// --- Drop-down lists
-// ------------------------------------------------------------------
+// --- Drop-down lists ------------------------------------------------------------------------------
 
 bool TWebPanel::DropDownVisible(TWebDropDown aList) const {
   const TPanel* Panel = DropDownPanel(aList);
@@ -445,15 +448,46 @@ void TWebPanel::SetListBoxTimerEnabled(bool aValue) {
   (void)(aValue ? FListBoxTimer->StartTicking() : FListBoxTimer->StopTimer());
 }
 
-// --- Speed dial
-// -----------------------------------------------------------------------
+// --- Speed dial -----------------------------------------------------------------------------------
 
-void TWebPanel::ShowSpeedDial() { FSpeedDialShown = true; }
+void TWebPanel::CreateSpeedDial() {
+  TWebSpeedDialEvents Events;
+  Events.OnOpen = [this](int aPosition) { SpeedDialOpen(this, aPosition); };
+  Events.OnOpenNewTab = [this](int aPosition) { SpeedDialOpenNewTab(this, aPosition); };
+  Events.OnOpenIncognitoTab = [this](int aPosition) { SpeedDialOpenIncognitoTab(this, aPosition); };
+  Events.OnEdit = [this](int aPosition) {
+    if (FSpeedDial) FSpeedDial->ShowEditBookmarkDlg(aPosition);
+  };
+  Events.OnAdd = [this](int aPosition) {
+    if (FSpeedDial) FSpeedDial->ShowAddBookmarkDlg(aPosition);
+  };
+  Events.OnDelete = [this](int aPosition) { SpeedDialDelete(this, aPosition); };
+  Events.OnUseFavIcon = [this](int aPosition) { SpeedDialUseImage(aPosition, 0); };
+  Events.OnUseCustomImg = [this](int aPosition) { SpeedDialUseImage(aPosition, 1); };
+  Events.OnSelectCustomImg = [this](int aPosition) { SpeedDialSelectCustomImg(aPosition); };
+  Events.OnConfiguration = [this] { SpeedDialConfiguration(this); };
+  Events.OnBookmarksMgr = [this] { BookmarkExplorerManageBookmarks(this); };
+  FSpeedDial = CreateWebSpeedDial(*this, DownloadManager(), Events);
+  HideSpeedDial();
+}
 
-void TWebPanel::HideSpeedDial() { FSpeedDialShown = false; }
+bool TWebPanel::SpeedDialVisible() { return FSpeedDial && FSpeedDial->Control().Visible(); }
 
-// --- Bookmark explorer
-// ----------------------------------------------------------------
+void TWebPanel::ShowSpeedDial() {
+  if (!FSpeedDial) return;
+  FSpeedDial->Control().SetVisible(true);
+  if (QWidget* Page = FSpeedDial->Control().Widget()) Page->raise();
+  FSpeedDial->ShowSpeedDial();
+}
+
+void TWebPanel::HideSpeedDial() {
+  if (!FSpeedDial) return;
+  if (QWidget* Page = FSpeedDial->Control().Widget()) Page->lower();
+  FSpeedDial->Control().SetVisible(false);
+  FSpeedDial->HideSpeedDial();
+}
+
+// --- Bookmark explorer ----------------------------------------------------------------------------
 
 bool TWebPanel::BookmarksExplorerVisible() const {
   return FBookmarkExplorer != nullptr && FBookmarkExplorer->Visible();
@@ -537,8 +571,7 @@ void TWebPanel::BookmarksExplorerRefresh() {
   if (BookmarksExplorerVisible()) FBookmarkExplorer->RefreshData();
 }
 
-// --- Warning page
-// ---------------------------------------------------------------------
+// --- Warning page ---------------------------------------------------------------------------------
 
 bool TWebPanel::WarningVisible() const { return FWarningBkgPnl != nullptr && FWarningBkgPnl->Visible(); }
 

@@ -25,6 +25,7 @@
 #include "ui/pages/uPagePanelLinks.h"
 #include "ui/pages/uTabContentsPanel.h"
 #include "web/common/uButtonBarHost.h"
+#include "web/common/uWebSpeedDial.h"
 
 class TBitmap;
 class TBookmarkExplorer;
@@ -77,7 +78,11 @@ struct TWebHistoryColumns {
 };
 TWebHistoryColumns HistoryRowColumns(const TRect& aRow, int aColCount, bool aGaps);
 
-class TWebPanel : public TTabContentsPanel, public IWebPanel, public IButtonBarHost, public IWebPagePanel {
+class TWebPanel : public TTabContentsPanel,
+                  public IWebPanel,
+                  public IButtonBarHost,
+                  public IWebPagePanel,
+                  public ISpeedDialHost {
  public:
   using TTickSource = std::function<quint32()>;
 
@@ -277,7 +282,7 @@ class TWebPanel : public TTabContentsPanel, public IWebPanel, public IButtonBarH
   QString DecodedHostOfURI(const QString& aURI);
   void IncPopUpBlocker();
   void RequestWebBookmarksExplorerRefresh();
-  void RequestSpeedDialRefresh();
+  void RequestSpeedDialRefresh() override;
   // Fixed handlers of the bar, the explorer, the lists and the speed dial.
   void ButtonBarBookmarksClick(TObject* Sender, int X, int Y);
   void ButtonBarFloating(TObject* Sender);
@@ -301,6 +306,9 @@ class TWebPanel : public TTabContentsPanel, public IWebPanel, public IButtonBarH
   void SpeedDialOpenIncognitoTab(TObject* Sender, int aPosition);
   void SpeedDialDelete(TObject* Sender, int aPosition);
   void SpeedDialUseImage(int aPosition, int aImage);
+  // An image file the user picks becomes the tile's custom picture.
+  void SpeedDialSelectCustomImg(int aPosition);
+  IWebSpeedDial* SpeedDial() const { return FSpeedDial.get(); }
 
   // --- Properties
   TButtonBar* ButtonBar() const { return FButtonBar; }
@@ -329,7 +337,7 @@ class TWebPanel : public TTabContentsPanel, public IWebPanel, public IButtonBarH
   bool FeedInfoFocused() override { return DropDownFocused(TWebDropDown::FeedInfo); }
   bool SuggestionsFocused() override { return DropDownFocused(TWebDropDown::Suggestions); }
   bool AutoFillFocused() { return DropDownFocused(TWebDropDown::AutoFill); }
-  bool SpeedDialVisible() override { return FSpeedDialShown; }
+  bool SpeedDialVisible() override;
   bool SpeedDialFocused() const { return false; }
   bool BookmarksExplorerVisible() const;
   bool WarningVisible() const;
@@ -394,6 +402,7 @@ class TWebPanel : public TTabContentsPanel, public IWebPanel, public IButtonBarH
   void CreateDropDownLists();
   void CreateWarningPage();
   void CreateTimers();
+  void CreateSpeedDial();
   void CreateBookmarkExplorer();
   void WireButtonBar();
   void WireDropDownLists();
@@ -452,8 +461,7 @@ class TWebPanel : public TTabContentsPanel, public IWebPanel, public IButtonBarH
   // Guards FPrivDataDeletedArray.
   std::unique_ptr<TCriticalSectionWrapper> PrivDataDeletedCS;
   std::array<quint8, 7> FPrivDataDeletedArray{};
-  // The speed dial is the program's top layer's; the base keeps whether it is
-  // shown.
-  bool FSpeedDialShown = false;
+  // The start page, made through the program's registered factory; nullptr without one.
+  std::unique_ptr<IWebSpeedDial> FSpeedDial;
   TTickSource FTickSource;
 };

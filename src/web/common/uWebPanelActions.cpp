@@ -70,8 +70,7 @@ quint32 SystemTickCount() { return static_cast<quint32>(QDateTime::currentMSecsS
 
 }  // namespace
 
-// --- Error page texts
-// --------------------------------------------------------------------
+// --- Error page texts -----------------------------------------------------------------------------
 
 QString TWebPanel::GetErrorTitle(int) { return Tr(kSlotErrorTitle); }
 
@@ -80,8 +79,7 @@ QString TWebPanel::GetErrorText(int aCode) {
          QString::number(aCode) + QStringLiteral(")");
 }
 
-// --- Defaults of the engine actions
-// ---------------------------------------------------------
+// --- Defaults of the engine actions ---------------------------------------------------------------
 
 void TWebPanel::SetBrowserEnabled(bool) {}
 void TWebPanel::SetBrowserVisible(bool) {}
@@ -152,8 +150,7 @@ bool TWebPanel::IncZoomPct() { return false; }
 bool TWebPanel::DecZoomPct() { return false; }
 bool TWebPanel::ResetZoomStep() { return false; }
 
-// --- Browser commands and messages
-// ----------------------------------------------------------
+// --- Browser commands and messages ----------------------------------------------------------------
 
 void TWebPanel::BrowserPrint() { ButtonBarPrint(this); }
 void TWebPanel::BrowserSearch() { ButtonBarSearch(this); }
@@ -294,8 +291,7 @@ void TWebPanel::WndProc(TMessage& aMessage) {
   TTabContentsPanel::WndProc(aMessage);
 }
 
-// --- Creation and the command line
-// ------------------------------------------------------------
+// --- Creation and the command line ----------------------------------------------------------------
 
 void TWebPanel::AfterCreation() {
   TTabContentsPanel::AfterCreation();
@@ -328,8 +324,7 @@ void TWebPanel::CheckParameters() {
   SetUsedParameters(true);
 }
 
-// --- Shortcut files
-// -----------------------------------------------------------------------------
+// --- Shortcut files -------------------------------------------------------------------------------
 
 bool TWebPanel::ReadURLFile(const QString& aFileName, QString& aURL) {
   aURL.clear();
@@ -346,8 +341,7 @@ bool TWebPanel::OpenURLFile(const QString& aFileName) {
   return LoadFromFile(aFileName);
 }
 
-// --- Warning page
-// -------------------------------------------------------------------------------
+// --- Warning page ---------------------------------------------------------------------------------
 
 void TWebPanel::ShowWarning(const QString& aURL, int aType) {
   HideWebBrowser();
@@ -409,8 +403,7 @@ bool TWebPanel::AddAllowedURI(const QString& aURI) {
   return FCalls && FCalls->HTTP_AddAllowedURI(aURI);
 }
 
-// --- Connection information and suggestions
-// ------------------------------------------------------
+// --- Connection information and suggestions -------------------------------------------------------
 
 QString TWebPanel::ResourceInfo() {
   TCSGuard Guard(ResourceInfoCS.get());
@@ -458,8 +451,7 @@ void TWebPanel::SearchSuggestionsReady() {
   }
 }
 
-// --- Addresses for other programs
-// --------------------------------------------------------------
+// --- Addresses for other programs -----------------------------------------------------------------
 
 bool TWebPanel::HandleExternalProtocolURI(const QString& aURI) {
   TTabPage* Page = ParentPage();
@@ -471,8 +463,7 @@ bool TWebPanel::HandleExternalProtocolURI(const QString& aURI) {
   return false;
 }
 
-// --- Main document type
-// ------------------------------------------------------------------------
+// --- Main document type ---------------------------------------------------------------------------
 
 void TWebPanel::ResetMainContentType() {
   TCSGuard Guard(FMainContentTypeCS.get());
@@ -502,8 +493,7 @@ bool TWebPanel::ValidMainContentType() {
          T.AudioMIMEType() || T.VideoMIMEType();
 }
 
-// --- Private-data deletion
-// ---------------------------------------------------------------------
+// --- Private-data deletion ------------------------------------------------------------------------
 
 void TWebPanel::InitPrivDataDeletion(bool aK0, bool aK1, bool aK2, bool aK3, bool aK4, bool aK5, bool aK6) {
   TCSGuard Guard(PrivDataDeletedCS.get());
@@ -528,8 +518,7 @@ bool TWebPanel::SetPrivDataDeleted(int aKind, quint8 aState, bool& aAnyFailed) {
   return !Pending;
 }
 
-// --- Bar, bookmarks and tabs
-// --------------------------------------------------------------------
+// --- Bar, bookmarks and tabs ----------------------------------------------------------------------
 
 bool TWebPanel::AddLocalHistoryItem(const QString& aURI, const QString& aTitle, double aDateTime) {
   return FButtonBar != nullptr && FButtonBar->AddLocalHistoryItem(aURI, aTitle, aDateTime);

@@ -6,7 +6,10 @@
 #include "bookmarks/ui/uBookmarkExplorer.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uEventThread.h"
+#include "html/document/uImageResourceElement.h"
+#include "html/document/uSpeedDialPictures.h"
 #include "i18n/uTranslations.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uWebPanelCalls.h"
@@ -27,6 +30,7 @@ constexpr int kPageTypePrivateChromium = 25;
 constexpr int kPageTypePrivateWebView2 = 27;
 constexpr int kEngineWebView2 = 4;
 constexpr int kShortcutFilterIndex = 2;
+constexpr int kSlotImageFiles = 1302;
 
 // A dropped or clicked list's row; -1 for none.
 int SelectedRow(TListBoxEx* aList) { return aList != nullptr ? aList->ItemIndex() : -1; }
@@ -145,8 +149,7 @@ void TWebPanel::WireDropDownLists() {
   AutoFillLbx()->OnClick = [this](TObject* S) { AutoFillLbxClick(S); };
 }
 
-// --- Bar events, base behaviour
-// ---------------------------------------------------------
+// --- Bar events, base behaviour -------------------------------------------------------------------
 
 void TWebPanel::ButtonBarAddBookmark(TObject*) {}
 
@@ -269,8 +272,7 @@ void TWebPanel::ButtonBarAutoNavSpeedChange(TObject* Sender) {
   if (IPageModule* Module = MainDataModule()) Module->UpdateAllCfg();
 }
 
-// --- Explorer events
-// ------------------------------------------------------------------------
+// --- Explorer events ------------------------------------------------------------------------------
 
 void TWebPanel::BookmarkExplorerItemClick(TObject*, TShiftState) { HideAllPanels(); }
 
@@ -316,8 +318,7 @@ void TWebPanel::BookmarkExplorerExit(TObject*) {
   if (BarShownOrFullScreen()) HideBookmarkExplorer(false);
 }
 
-// --- Lists
-// ------------------------------------------------------------------------------------
+// --- Lists ----------------------------------------------------------------------------------------
 
 QString TWebPanel::GetAutoCompleteURI(int aIndex) {
   if (FButtonBar == nullptr) return {};
@@ -387,8 +388,7 @@ void TWebPanel::SuggestionsLbxClick(TObject*) {
   HideAllPanels();
 }
 
-// --- Timers and the wheel
-// ---------------------------------------------------------------------
+// --- Timers and the wheel -------------------------------------------------------------------------
 
 void TWebPanel::TimerTick(quint32 aThreadID) {
   if (WaitingDestruction() || aThreadID == 0) return;
@@ -449,8 +449,7 @@ void TWebPanel::HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) {
   }
 }
 
-// --- Speed dial
-// ---------------------------------------------------------------------------------
+// --- Speed dial -----------------------------------------------------------------------------------
 
 void TWebPanel::SpeedDialOpen(TObject*, int aPosition) {
   if (aPosition >= 0) OpenSpeedDialURI(aPosition);
@@ -474,6 +473,27 @@ void TWebPanel::SpeedDialOpenIncognitoTab(TObject*, int aPosition) {
 
 void TWebPanel::SpeedDialDelete(TObject*, int aPosition) {
   if (FCalls && FCalls->ClearSpeedDialInfo(aPosition)) RequestSpeedDialRefresh();
+}
+
+void TWebPanel::SpeedDialSelectCustomImg(int aPosition) {
+  if (!FCalls) return;
+  try {
+    bool Stored = false;
+    {
+      TOpenDialog Dialog(nullptr);
+      Dialog.SetFilter(Tr(kSlotImageFiles) + QStringLiteral("|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico"));
+      if (!Dialog.Execute(ParentFormHandle()) || !QFileInfo(Dialog.FileName()).isFile()) return;
+      TImageResourceElement Element(0, ManagerSettings(DownloadManager())->UseGDIPlus());
+      if (Element.LoadFromFile(Dialog.FileName()) && Element.ProcessElementNoInc() && Element.Width() > 0) {
+        FCalls->SpeedDial_UpdateCustomImg(aPosition, TSpeedDialElementPicture(Element));
+        Stored = true;
+      }
+    }
+    // Once the dialog and the element are gone.
+    if (Stored) RequestSpeedDialRefresh();
+  } catch (const std::exception& E) {
+    qCWarning(lcWebCommon) << "the speed-dial picture was not taken:" << E.what();
+  }
 }
 
 void TWebPanel::SpeedDialUseImage(int aPosition, int aImage) {

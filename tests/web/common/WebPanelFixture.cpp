@@ -5,6 +5,12 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/Messages.h"
+#include "support/web/RecordingSpeedDial.h"
+
+void WebPanelFixture::SetUp() {
+  ButtonBarFixture::SetUp();
+  TRecordingSpeedDial::Install();
+}
 
 void WebPanelFixture::TearDown() {
   Form.reset();
@@ -12,6 +18,7 @@ void WebPanelFixture::TearDown() {
   if (ModuleForm) Application()->SetMainForm(nullptr);
   ModuleForm.reset();
   ButtonBarFixture::TearDown();
+  TRecordingSpeedDial::Uninstall();
 }
 
 void WebPanelFixture::UseModuleForm() {

@@ -43,6 +43,7 @@ class TPageModuleForm final : public TCustomForm,
 
 class WebPanelFixture : public ButtonBarFixture {
  protected:
+  void SetUp() override;
   void TearDown() override;
   // aBeforeCreation runs once the panel is parented and has the manager, before
   // AfterCreation.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "bookmarks/ui/uBookmarkExplorer.h"
@@ -19,6 +20,7 @@
 #include "ui/controls/uPanelEx.h"
 #include "ui/controls/uWarningPanel.h"
 #include "ui/pages/uTabPageLinks.h"
+#include "support/web/RecordingSpeedDial.h"
 #include "web/common/WebPanelFixture.h"
 #include "web/common/uButtonBar.h"
 
@@ -396,6 +398,60 @@ TEST_F(WebPanelEventsTest, RefreshRequestsGoToTheMainDataModule) {
   P.RequestWebBookmarksExplorerRefresh();
   Deliver(WEB_REFRESH_SPEED_DIALS);
   EXPECT_EQ(ModuleForm->Posted, (std::vector<win::UINT>{kMainModuleRefreshWebBookmarks, kMainModuleRefreshSpeedDial}));
+}
+
+
+TEST_F(WebPanelEventsTest, TheSpeedDialIsMadeHiddenAndItsEventsReachTheirHandlers) {
+  TRecordingWebPanel& P = MakePanel();
+  TRecordingSpeedDial* Dial = TRecordingSpeedDial::Last();
+  ASSERT_NE(Dial, nullptr);
+  ASSERT_EQ(P.SpeedDial(), Dial);
+  EXPECT_FALSE(P.SpeedDialVisible());
+  Dial->Calls.clear();
+  P.ShowSpeedDial();
+  EXPECT_TRUE(P.SpeedDialVisible());
+  P.RefreshSpeedDial();
+  P.UpdateTranslation();
+  Dial->Events.OnAdd(2);
+  Dial->Events.OnEdit(3);
+  P.HideSpeedDial();
+  EXPECT_FALSE(P.SpeedDialVisible());
+  EXPECT_EQ(Dial->Calls, (QStringList{"ShowSpeedDial", "RefreshSpeedDial", "UpdateTranslation", "ShowAddBookmarkDlg 2",
+                                      "ShowEditBookmarkDlg 3", "HideSpeedDial"}));
+  // A tile with an address opens in this tab, past the speed dial.
+  ASSERT_TRUE(Manager()->SetSpeedDialInfo(1, QStringLiteral("https://tile.example/"), QStringLiteral("Tile"), {}, {}, {}, 0));
+  P.ShowSpeedDial();
+  P.TakeCalls();
+  Dial->Events.OnOpen(1);
+  EXPECT_EQ(P.TakeCalls(), (QStringList{"HideSpeedDial", "ShowWebBrowser", "OpenURI https://tile.example/ 1"}));
+  Dial->Events.OnOpen(5);
+  EXPECT_TRUE(P.TakeCalls().isEmpty()) << "an empty tile opens nothing";
+  // Without the bookmarks database the deletion is not stored, so no speed dial refreshes.
+  ModuleForm->Posted.clear();
+  Dial->Events.OnDelete(1);
+  EXPECT_TRUE(ModuleForm->Posted.empty());
+}
+
+TEST_F(WebPanelEventsTest, APictureChosenForATileBecomesItsCustomImage) {
+  MakePanel();
+  ASSERT_TRUE(Manager()->SetSpeedDialInfo(2, QStringLiteral("https://two.example/"), QStringLiteral("Two"), {}, {}, {}, 0));
+  const QString Picture = Folder.filePath(QStringLiteral("tile.png"));
+  QImage Image(24, 16, QImage::Format_RGB32);
+  Image.fill(QColor(10, 120, 200));
+  ASSERT_TRUE(Image.save(Picture));
+  Dialogs->FileAnswers = {Picture};
+  TRecordingSpeedDial::Last()->Events.OnSelectCustomImg(2);
+  ASSERT_EQ(Dialogs->FileDialogs.size(), 1u);
+  EXPECT_TRUE(Dialogs->FileDialogs[0].Options.Filter.endsWith(QStringLiteral("|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico")));
+  QString URI, Title;
+  QByteArray Snapshot, FavIcon, Custom;
+  qint32 Used = -1;
+  ASSERT_TRUE(Manager()->GetSpeedDialInfo(2, URI, Title, Snapshot, FavIcon, Custom, Used));
+  EXPECT_FALSE(Custom.isEmpty());
+  EXPECT_EQ(Used, 1);
+  // A cancelled dialog leaves the tile as it was.
+  TRecordingSpeedDial::Last()->Events.OnSelectCustomImg(2);
+  EXPECT_EQ(Dialogs->FileDialogs.size(), 2u);
 }
 
 }  // namespace
