@@ -358,7 +358,12 @@ void TWebPanel::UpdateButtonBar() {
   if (FButtonBar != nullptr) FButtonBar->UpdateButtons();
 }
 
-void TWebPanel::RequestUpdateButtonBar() { UpdateButtonBar(); }
+void TWebPanel::RequestUpdateButtonBar() {
+  if (auto* Page = dynamic_cast<TWebTabPage*>(Parent()))
+    Page->RequestUpdateButtonBar();
+  else
+    UpdateButtonBar();
+}
 
 // --- Drop-down lists ------------------------------------------------------------------------------
 

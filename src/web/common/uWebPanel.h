@@ -130,8 +130,8 @@ class TWebPanel : public TTabContentsPanel,
   void SaveVisibleWebBookmarks();
   void BookmarksExplorerRefresh() override;
   virtual void UpdateFullScreenLayout();
-  void RefreshSpeedDial();
-  void UpdateButtonBar();
+  void RefreshSpeedDial() override;
+  void UpdateButtonBar() override;
   void RequestUpdateButtonBar() override;
 
   // --- Navigation-bar events the engine panels take over, in slot order
