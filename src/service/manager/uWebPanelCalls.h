@@ -23,7 +23,7 @@ class IWebPanelCalls {
   virtual void Cookies_Delete(win::HWND aHandle) = 0;
   virtual bool History_DeleteOldHistoryItems(win::HWND aHandle, bool aDeleteAll) = 0;
   virtual void Cache_Delete(win::HWND aHandle) = 0;
-  // Answered by WEB_SEARCH_SUGGESTIONS_READY to aHandle; the copy takes the rows for aQuery.
+  // Answered by WEB_SUGGESTIONS_READY to aHandle; the copy takes the rows for aQuery.
   virtual bool LoadAutocompleteQuery(win::HWND aHandle, const QString& aQuery) = 0;
   virtual bool Suggestions_CopyFromSuggestions(win::HWND aHandle, const QString& aQuery, QStringList& aSuggestions) = 0;
   virtual bool AddAnnoucerItem(const QString& aTitle, const QString& aMsgText, TColor aColor, int aAnnoucerType,

@@ -231,18 +231,14 @@ void TWebPanel::CreateBookmarkExplorer() {
 
 void TWebPanel::LoadStatusImages() {
   TTabContentsPanel::LoadStatusImages();
-  try {
-    TColor Background = clWhite;
-    if (DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled())
-      Background = TCustomUxTheme::GetPanelBkgColor();
-    if (GlobalImgLibrary == nullptr) return;
-    for (std::size_t I = 0; I < kIndicatorIcons.size(); ++I) {
-      if (FIndicators[I])
-        (void)GlobalImgLibrary->LoadImage(kIndicatorIcons[I].Icon, FIndicators[I].get(), Background,
-                                          kIndicatorIcons[I].Grey, 16, 16);
-    }
-  } catch (const std::exception& E) {
-    qCWarning(lcWebCommon) << "the web panel's indicators did not load:" << E.what();
+  TColor Background = clWhite;
+  if (DownloadManager() != nullptr && !ManagerSettings(DownloadManager())->DefaultStyle() && AreStylesEnabled())
+    Background = TCustomUxTheme::GetPanelBkgColor();
+  if (GlobalImgLibrary == nullptr) return;
+  for (std::size_t I = 0; I < kIndicatorIcons.size(); ++I) {
+    if (FIndicators[I])
+      (void)GlobalImgLibrary->LoadImage(kIndicatorIcons[I].Icon, FIndicators[I].get(), Background,
+                                        kIndicatorIcons[I].Grey, 16, 16);
   }
 }
 
@@ -383,22 +379,20 @@ void TWebPanel::StopTimers() {
 }
 
 void TWebPanel::ShowDropDown(TWebDropDown aList, const TRect& aRect) {
-  try {
-    HideBookmarkExplorer(false);
-    for (int I = 0; I < kWebDropDownCount; ++I)
-      if (I != static_cast<int>(aList)) HideDropDown(static_cast<TWebDropDown>(I), true);
-    TPanel* Panel = DropDownPanel(aList);
-    TListBoxEx* List = DropDownList(aList);
-    if (Panel == nullptr || List == nullptr || Panel->Visible()) return;
-    StopTimers();
-    const TDropDownShape& Shape = kShapes[static_cast<int>(aList)];
-    Panel->SetBounds(aRect.Left, Shape.FromBottom ? aRect.Bottom : aRect.Top, aRect.Right - aRect.Left + 1,
-                     Shape.Rows * List->ItemHeight() + 4);
-    Panel->SetVisible(true);
-    List->SetItemIndex(Shape.Selected);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebCommon) << "a drop-down list did not open:" << E.what();
-  }
+  HideBookmarkExplorer(false);
+  for (int I = 0; I < kWebDropDownCount; ++I)
+    if (I != static_cast<int>(aList)) HideDropDown(static_cast<TWebDropDown>(I), true);
+  TPanel* Panel = DropDownPanel(aList);
+  TListBoxEx* List = DropDownList(aList);
+  if (Panel == nullptr || List == nullptr || Panel->Visible()) return;
+  StopTimers();
+  const TDropDownShape& Shape = kShapes[static_cast<int>(aList)];
+  Panel->SetBounds(aRect.Left, Shape.FromBottom ? aRect.Bottom : aRect.Top, aRect.Right - aRect.Left + 1,
+                   Shape.Rows * List->ItemHeight() + 4);
+  Panel->SetVisible(true);
+  // In front of the page, the speed dial and the docked explorer.
+  if (QWidget* Box = Panel->Widget()) Box->raise();
+  List->SetItemIndex(Shape.Selected);
 }
 
 void TWebPanel::HideDropDown(TWebDropDown aList, bool aClearItems) {
@@ -515,30 +509,26 @@ void TWebPanel::ShowDockedBookmarkExplorer() {
   if (FGripSplitter == nullptr || FBookmarkExplorer == nullptr || FButtonBar == nullptr ||
       !FButtonBar->DockedBookmarks())
     return;
-  try {
-    for (int I = 0; I < kWebDropDownCount; ++I) HideDropDown(static_cast<TWebDropDown>(I), true);
-    StopTimers();
-    FBookmarkExplorer->HideImmediately();
-    FGripSplitter->SetVisible(false);
-    FBookmarkExplorer->SetAlign(alNone);
-    FGripSplitter->SetAlign(alNone);
-    // Docked, the floating explorer's size limits no longer hold.
-    FBookmarkExplorer->CalculateConstraints();
-    TDMSettings* Settings = ManagerSettings(DownloadManager());
-    const int Stored = Settings != nullptr ? Settings->DockedBookmarksWidth() : 0;
-    FBookmarkExplorer->SetWidth(Stored > ScaleToScreen(kDockedMinWidth) ? Stored : Width() / 5);
-    FBookmarkExplorer->SetAlign(alLeft);
-    FBookmarkExplorer->ShowDockedPanel();
-    FGripSplitter->SetControl(FBookmarkExplorer);
-    FGripSplitter->SetBounds(FBookmarkExplorer->Width() + 1, FGripSplitter->Top(), ScaleToScreen(kSplitterSize),
-                             FGripSplitter->Height());
-    FGripSplitter->SetAlign(alLeft);
-    FGripSplitter->SetDirection(sdVertical);
-    FGripSplitter->SetVisible(true);
-    FGripSplitter->SetEnabled(true);
-  } catch (const std::exception& E) {
-    qCWarning(lcWebCommon) << "the docked bookmarks did not open:" << E.what();
-  }
+  for (int I = 0; I < kWebDropDownCount; ++I) HideDropDown(static_cast<TWebDropDown>(I), true);
+  StopTimers();
+  FBookmarkExplorer->HideImmediately();
+  FGripSplitter->SetVisible(false);
+  FBookmarkExplorer->SetAlign(alNone);
+  FGripSplitter->SetAlign(alNone);
+  // Docked, the floating explorer's size limits no longer hold.
+  FBookmarkExplorer->CalculateConstraints();
+  TDMSettings* Settings = ManagerSettings(DownloadManager());
+  const int Stored = Settings != nullptr ? Settings->DockedBookmarksWidth() : 0;
+  FBookmarkExplorer->SetWidth(Stored > ScaleToScreen(kDockedMinWidth) ? Stored : Width() / 5);
+  FBookmarkExplorer->SetAlign(alLeft);
+  FBookmarkExplorer->ShowDockedPanel();
+  FGripSplitter->SetControl(FBookmarkExplorer);
+  FGripSplitter->SetBounds(FBookmarkExplorer->Width() + 1, FGripSplitter->Top(), ScaleToScreen(kSplitterSize),
+                           FGripSplitter->Height());
+  FGripSplitter->SetAlign(alLeft);
+  FGripSplitter->SetDirection(sdVertical);
+  FGripSplitter->SetVisible(true);
+  FGripSplitter->SetEnabled(true);
 }
 
 void TWebPanel::HideDockedBookmarkExplorer() {

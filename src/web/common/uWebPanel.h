@@ -21,6 +21,7 @@
 
 #include "foundation/uCriticalSectionWrapper.h"
 #include "platform/vcl/Controls.h"
+#include "resources/elements/uAQResourceElement.h"
 #include "resources/elements/uEIPResourceElement.h"
 #include "ui/pages/uPagePanelLinks.h"
 #include "ui/pages/uTabContentsPanel.h"
@@ -46,7 +47,6 @@ constexpr win::UINT WEB_FOCUS_SEARCH_BAR = 33574;
 constexpr win::UINT WEB_BROWSER_HOME = 33575;
 constexpr win::UINT WEB_SWITCH_FULL_SCREEN = 33576;
 constexpr win::UINT WEB_ADD_BOOKMARK = 33577;
-constexpr win::UINT WEB_SEARCH_SUGGESTIONS_READY = 33584;
 constexpr win::UINT WEB_IMPORT_BOOKMARKS_PROMPT = 33842;
 constexpr win::UINT WEB_UPDATE_SPEED_DIAL_ITEM = 33843;
 constexpr win::UINT WEB_REFRESH_SPEED_DIALS = 33845;
@@ -420,6 +420,9 @@ class TWebPanel : public TTabContentsPanel,
   bool ListTakesWheel(TWebDropDown aList, const TPoint& aPoint, int aDelta);
   bool BarShownOrFullScreen();
   void DrawDropDownRow(TWebDropDown aList, int aIndex, const TRect& aRect);
+  // The bar shows the list row's address and goes there.
+  void GoToListAddress(const QString& aURI);
+  void HistoryLbxClick(TListBoxEx& aList);
   void SearchSuggestionsReady();
   void ImportBookmarksPrompt();
   void ExternalIPInfoReady(win::LPARAM aStatus);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QUrl>
+#include <QWidget>
 #include <exception>
 
 #include "bookmarks/uBookmark.h"
@@ -224,7 +225,7 @@ void TWebPanel::WndProc(TMessage& aMessage) {
       case WEB_ADD_BOOKMARK:
         ButtonBarAddBookmark(this);
         return;
-      case WEB_SEARCH_SUGGESTIONS_READY:
+      case WEB_SUGGESTIONS_READY:
         SearchSuggestionsReady();
         return;
       case WEB_PRINT:
@@ -364,6 +365,7 @@ void TWebPanel::ShowWarning(const QString& aURL, int aType) {
   FWarningBkgPnl->SetBounds(0, 0, Width(), Height());
   CenterWarningPanel();
   FWarningBkgPnl->SetVisible(true);
+  if (QWidget* Background = FWarningBkgPnl->Widget()) Background->raise();
 }
 
 void TWebPanel::WarningLinkClick(int aLink) {
@@ -555,21 +557,16 @@ void TWebPanel::UpdateNavigationButtons(bool aBackEnabled, bool aForwardEnabled)
 
 bool TWebPanel::AddBookmark(const QString& aURI, const QString& aTitle, const QString& aIconHash) {
   if (aURI.isEmpty()) return false;
-  try {
-    TBookmark Bookmark;
-    Bookmark.SetName(aTitle);
-    Bookmark.SetURI(aURI);
-    Bookmark.SetBookmarkType(kBookmarkTypeAddress);
-    Bookmark.SetIconHash(aIconHash.toULongLong());
-    Bookmark.SetLastModified(NowUTC());
-    TBookmarkFolderSelectorLauncher Launcher;
-    if (!Launcher.Execute(GetParentForm(this), Bookmark)) return false;
-    RequestWebBookmarksExplorerRefresh();
-    return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebCommon) << "the bookmark was not added:" << E.what();
-    return false;
-  }
+  TBookmark Bookmark;
+  Bookmark.SetName(aTitle);
+  Bookmark.SetURI(aURI);
+  Bookmark.SetBookmarkType(kBookmarkTypeAddress);
+  Bookmark.SetIconHash(aIconHash.toULongLong());
+  Bookmark.SetLastModified(NowUTC());
+  TBookmarkFolderSelectorLauncher Launcher;
+  if (!Launcher.Execute(GetParentForm(this), Bookmark)) return false;
+  RequestWebBookmarksExplorerRefresh();
+  return true;
 }
 
 void TWebPanel::RequestForcedRefresh() {
@@ -603,7 +600,11 @@ void TWebPanel::ClosePageID(int aPageID) {
 
 bool TWebPanel::RequestDelayedDestruction() {
   TTabPage* Page = ParentPage();
-  return Page != nullptr && Page->CreateDestructorThread();
+  if (Page == nullptr) return false;
+  if (Page->CreateDestructorThread()) return true;
+  // Without the timer the page goes at once.
+  Page->SetDelayedDestruction(false);
+  return false;
 }
 
 void TWebPanel::PingDomain(const QString& aDomain) {

@@ -335,36 +335,25 @@ int TWebPanel::AutoCompleteLbxDataFind(const QString& aText) {
   return Found >= 0 ? Found + 1 : -1;
 }
 
+void TWebPanel::GoToListAddress(const QString& aURI) {
+  if (UpdateAddressBarURI(aURI)) CheckBookmarkedURI(aURI);
+  FButtonBar->GoToURI();
+}
+
 void TWebPanel::AutoCompleteLbxClick(TObject*) {
   const int Row = SelectedRow(AutoCompleteLbx());
   // Row 0 is the typed address: clicking it only closes the list.
-  if (FButtonBar != nullptr && Row > 0) {
-    const QString URI = GetAutoCompleteURI(Row);
-    if (UpdateAddressBarURI(URI)) CheckBookmarkedURI(URI);
-    FButtonBar->GoToURI();
-  }
+  if (FButtonBar != nullptr && Row > 0) GoToListAddress(GetAutoCompleteURI(Row));
   HideAllPanels();
 }
 
-void TWebPanel::GlobalHistoryLbxClick(TObject*) {
-  TListBoxEx* List = GlobalHistoryLbx();
-  const int Row = SelectedRow(List);
-  if (FButtonBar != nullptr && Row >= 0) {
-    const QString URI = List->ItemText(Row);
-    if (UpdateAddressBarURI(URI)) CheckBookmarkedURI(URI);
-    FButtonBar->GoToURI();
-  }
-  HideAllPanels();
-}
+void TWebPanel::GlobalHistoryLbxClick(TObject*) { HistoryLbxClick(*GlobalHistoryLbx()); }
 
-void TWebPanel::LocalHistoryLbxClick(TObject*) {
-  TListBoxEx* List = LocalHistoryLbx();
-  const int Row = SelectedRow(List);
-  if (FButtonBar != nullptr && Row >= 0) {
-    const QString URI = List->ItemText(Row);
-    if (UpdateAddressBarURI(URI)) CheckBookmarkedURI(URI);
-    FButtonBar->GoToURI();
-  }
+void TWebPanel::LocalHistoryLbxClick(TObject*) { HistoryLbxClick(*LocalHistoryLbx()); }
+
+void TWebPanel::HistoryLbxClick(TListBoxEx& aList) {
+  const int Row = SelectedRow(&aList);
+  if (FButtonBar != nullptr && Row >= 0) GoToListAddress(aList.ItemText(Row));
   HideAllPanels();
 }
 
@@ -424,15 +413,11 @@ bool TWebPanel::ListTakesWheel(TWebDropDown aList, const TPoint& aPoint, int aDe
 }
 
 void TWebPanel::CustomMouseWheelEvent(const TPoint& aScreenPoint, int aDelta) {
-  try {
-    const TPoint Origin = ClientToScreen(TPoint{0, 0});
-    const TPoint Point{aScreenPoint.X - Origin.X, aScreenPoint.Y - Origin.Y};
-    if (FBookmarkExplorer != nullptr && FBookmarkExplorer->CustomScroll(Point, aDelta)) return;
-    for (int I = 0; I < kWebDropDownCount; ++I)
-      if (ListTakesWheel(static_cast<TWebDropDown>(I), Point, aDelta)) return;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebCommon) << "the web panel's wheel failed:" << E.what();
-  }
+  const TPoint Origin = ClientToScreen(TPoint{0, 0});
+  const TPoint Point{aScreenPoint.X - Origin.X, aScreenPoint.Y - Origin.Y};
+  if (FBookmarkExplorer != nullptr && FBookmarkExplorer->CustomScroll(Point, aDelta)) return;
+  for (int I = 0; I < kWebDropDownCount; ++I)
+    if (ListTakesWheel(static_cast<TWebDropDown>(I), Point, aDelta)) return;
 }
 
 void TWebPanel::HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) {
@@ -477,23 +462,19 @@ void TWebPanel::SpeedDialDelete(TObject*, int aPosition) {
 
 void TWebPanel::SpeedDialSelectCustomImg(int aPosition) {
   if (!FCalls) return;
-  try {
-    bool Stored = false;
-    {
-      TOpenDialog Dialog(nullptr);
-      Dialog.SetFilter(Tr(kSlotImageFiles) + QStringLiteral("|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico"));
-      if (!Dialog.Execute(ParentFormHandle()) || !QFileInfo(Dialog.FileName()).isFile()) return;
-      TImageResourceElement Element(0, ManagerSettings(DownloadManager())->UseGDIPlus());
-      if (Element.LoadFromFile(Dialog.FileName()) && Element.ProcessElementNoInc() && Element.Width() > 0) {
-        FCalls->SpeedDial_UpdateCustomImg(aPosition, TSpeedDialElementPicture(Element));
-        Stored = true;
-      }
+  bool Stored = false;
+  {
+    TOpenDialog Dialog(nullptr);
+    Dialog.SetFilter(Tr(kSlotImageFiles) + QStringLiteral("|*.jpg;*.jpeg;*.png;*.gif;*.bmp;*.ico"));
+    if (!Dialog.Execute(ParentFormHandle()) || !QFileInfo(Dialog.FileName()).isFile()) return;
+    TImageResourceElement Element(0, ManagerSettings(DownloadManager())->UseGDIPlus());
+    if (Element.LoadFromFile(Dialog.FileName()) && Element.ProcessElementNoInc() && Element.Width() > 0) {
+      FCalls->SpeedDial_UpdateCustomImg(aPosition, TSpeedDialElementPicture(Element));
+      Stored = true;
     }
-    // Once the dialog and the element are gone.
-    if (Stored) RequestSpeedDialRefresh();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebCommon) << "the speed-dial picture was not taken:" << E.what();
   }
+  // Once the dialog and the element are gone.
+  if (Stored) RequestSpeedDialRefresh();
 }
 
 void TWebPanel::SpeedDialUseImage(int aPosition, int aImage) {

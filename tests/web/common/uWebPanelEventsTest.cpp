@@ -63,6 +63,21 @@ TEST_F(WebPanelEventsTest, ClickingTheTypedAddressOnlyClosesTheList) {
   EXPECT_EQ(P.AutoCompleteLbxDataFind(QStringLiteral("https://TYPED.example/")), -1);
 }
 
+TEST_F(WebPanelEventsTest, AHistoryRowClickedGoesToItsAddress) {
+  TRecordingWebPanel& P = MakePanel();
+  ASSERT_TRUE(P.AddLocalHistoryItem(QStringLiteral("https://first.example/"), QStringLiteral("First"), 46000.0));
+  ASSERT_TRUE(P.AddLocalHistoryItem(QStringLiteral("https://second.example/"), QStringLiteral("Second"), 46000.1));
+  P.LocalHistoryLbx()->SetCount(P.ButtonBar()->LocalHistoryCount());
+  P.ShowLocalHistory(TRect{0, 28, 299, 49});
+  const QString Row1 = P.LocalHistoryLbx()->ItemText(1);
+  ASSERT_FALSE(Row1.isEmpty());
+  P.LocalHistoryLbx()->SetItemIndex(1);
+  P.LocalHistoryLbxClick(P.LocalHistoryLbx());
+  EXPECT_FALSE(P.LocalHistoryVisible());
+  EXPECT_EQ(P.ButtonBar()->URI(), Row1);
+  EXPECT_TRUE(P.TakeCalls().contains(QStringLiteral("OpenURI ") + Row1 + QStringLiteral(" 1")));
+}
+
 TEST_F(WebPanelEventsTest, ShortSearchTextsCloseTheListsAndTheSwitchSilencesEverything) {
   TRecordingWebPanel& P = MakePanel();
   const auto OpenList = [&] {
