@@ -92,6 +92,13 @@ void TRecordingWebPanel::BookmarkExplorerItemClick(TObject* Sender, TShiftState 
   TWebPanel::BookmarkExplorerItemClick(Sender, aShift);
 }
 
+void TRecordingWebPanel::GetFeedInfo(int aIndex, QString& aURI, QString& aTitle) {
+  TWebPanel::GetFeedInfo(aIndex, aURI, aTitle);
+  if (aIndex < 0 || aIndex >= Feeds.size()) return;
+  aURI = Feeds[aIndex].first;
+  aTitle = Feeds[aIndex].second;
+}
+
 bool TRecordingWebPanel::UpdateSpeedDialItem(int aPosition) {
   Calls << QStringLiteral("UpdateSpeedDialItem %1").arg(aPosition);
   return TWebPanel::UpdateSpeedDialItem(aPosition);

@@ -4,6 +4,8 @@
 // "BrowserRefresh 0", "LoadFromFile /tmp/x.html", ...) and then does what the
 // base does, so a test reads what the base asked of its engine. The browser
 // counts as shown from ShowWebBrowser to HideWebBrowser.
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +51,8 @@ class TRecordingWebPanel : public TWebPanel {
   bool IncZoomStep() override;
   bool DecZoomStep() override;
   bool ResetZoomStep() override;
+  // The page's feeds: address and title each.
+  void GetFeedInfo(int aIndex, QString& aURI, QString& aTitle) override;
   QString GetRenderingEngine() override { return QStringLiteral("Recording engine"); }
   QString GetProxyInfo() override { return QStringLiteral("none"); }
 
@@ -65,6 +69,7 @@ class TRecordingWebPanel : public TWebPanel {
   }
 
   QStringList Calls;
+  QList<QPair<QString, QString>> Feeds;
   bool PageShown = true;
   bool OpenURIAnswer = true;
 };
