@@ -257,11 +257,15 @@ TEST_F(WebPanelEventsTest, BrowserCommandsClickTheBarsButtons) {
     const char* Call;
   };
   for (const TCase Case : {TCase{WEB_BACK, "ButtonBarBack"}, TCase{WEB_FORWARD, "ButtonBarForward"},
-                           TCase{WEB_STOP, "ButtonBarStop"}, TCase{WEB_BROWSER_HOME, "ButtonBarHome"}}) {
+                           TCase{WEB_STOP, "ButtonBarStop"}, TCase{WEB_BROWSER_HOME, "ButtonBarHome"},
+                           TCase{WEB_DOWNLOADS, "ButtonBarDownloads"}}) {
     SCOPED_TRACE(Case.Call);
     Deliver(Case.Msg);
     EXPECT_EQ(P.TakeCalls(), QStringList{QString::fromLatin1(Case.Call)});
   }
+  // The bookmarks button opens the floating explorer.
+  Deliver(WEB_FAVORITES);
+  EXPECT_TRUE(P.BookmarksExplorerVisible());
 }
 
 TEST_F(WebPanelEventsTest, AForcedReloadHappensAtMostOnceInFiveMinutesAcrossTheWrap) {
