@@ -113,26 +113,21 @@ void TWebPanel::WireDropDownLists() {
   Auto->OnData = [this](TWinControl*, int aIndex, QString& aData) { aData = GetAutoCompleteURI(aIndex); };
   Auto->OnDataFind = [this](TWinControl*, const QString& aText) { return AutoCompleteLbxDataFind(aText); };
   Auto->OnClick = [this](TObject* S) { AutoCompleteLbxClick(S); };
-  TListBoxEx* Global = GlobalHistoryLbx();
-  Global->OnData = [this](TWinControl*, int aIndex, QString& aData) {
-    QString Title, Date;
-    aData.clear();
-    if (FButtonBar == nullptr || !FButtonBar->GetGlobalHistoryArrayItem(aIndex, aData, Title, Date)) aData.clear();
-  };
-  Global->OnDataFind = [this](TWinControl*, const QString& aText) {
-    return FButtonBar != nullptr ? FButtonBar->FindGlobalHistoryArrayItem(aText) : -1;
-  };
-  Global->OnClick = [this](TObject* S) { GlobalHistoryLbxClick(S); };
-  TListBoxEx* Local = LocalHistoryLbx();
-  Local->OnData = [this](TWinControl*, int aIndex, QString& aData) {
-    QString Title, Date;
-    aData.clear();
-    if (FButtonBar == nullptr || !FButtonBar->GetLocalHistoryArrayItem(aIndex, aData, Title, Date)) aData.clear();
-  };
-  Local->OnDataFind = [this](TWinControl*, const QString& aText) {
-    return FButtonBar != nullptr ? FButtonBar->FindLocalHistoryArrayItem(aText) : -1;
-  };
-  Local->OnClick = [this](TObject* S) { LocalHistoryLbxClick(S); };
+  for (const bool IsGlobal : {true, false}) {
+    TListBoxEx* History = IsGlobal ? GlobalHistoryLbx() : LocalHistoryLbx();
+    History->OnData = [this, IsGlobal](TWinControl*, int aIndex, QString& aData) {
+      QString Title, Date;
+      const bool Found =
+          FButtonBar != nullptr && (IsGlobal ? FButtonBar->GetGlobalHistoryArrayItem(aIndex, aData, Title, Date)
+                                             : FButtonBar->GetLocalHistoryArrayItem(aIndex, aData, Title, Date));
+      if (!Found) aData.clear();
+    };
+    History->OnDataFind = [this, IsGlobal](TWinControl*, const QString& aText) {
+      if (FButtonBar == nullptr) return -1;
+      return IsGlobal ? FButtonBar->FindGlobalHistoryArrayItem(aText) : FButtonBar->FindLocalHistoryArrayItem(aText);
+    };
+    History->OnClick = [this, History](TObject*) { HistoryLbxClick(*History); };
+  }
   TListBoxEx* Feeds = FeedInfoLbx();
   Feeds->OnData = [this](TWinControl*, int aIndex, QString& aData) {
     QString URI;
@@ -143,7 +138,7 @@ void TWebPanel::WireDropDownLists() {
   for (const TWebDropDown Kind :
        {TWebDropDown::AutoComplete, TWebDropDown::GlobalHistory, TWebDropDown::LocalHistory, TWebDropDown::FeedInfo}) {
     DropDownList(Kind)->OnCustomDrawItem = [this, Kind](TWinControl*, int aIndex, const TRect& aRect, TOwnerDrawState,
-                                                       unsigned) { DrawDropDownRow(Kind, aIndex, aRect); };
+                                                        unsigned) { DrawDropDownRow(Kind, aIndex, aRect); };
   }
   SuggestionsLbx()->OnClick = [this](TObject* S) { SuggestionsLbxClick(S); };
   AutoFillLbx()->OnClick = [this](TObject* S) { AutoFillLbxClick(S); };
@@ -214,8 +209,8 @@ void TWebPanel::ButtonBarHatClick(TObject*) {
   if (!FCalls) return;
   // The hat shows only on private tabs, so the notice always says "Enabled".
   (void)FCalls->AddAnnoucerItem(Tr(kSlotBrowsingInformation),
-                                 Tr(kSlotPrivateMode) + QStringLiteral(" : ") + Tr(kSlotEnabled),
-                                 static_cast<TColor>(0xFFFFFF), 1, 7, false);
+                                Tr(kSlotPrivateMode) + QStringLiteral(" : ") + Tr(kSlotEnabled),
+                                static_cast<TColor>(0xFFFFFF), 1, 7, false);
 }
 
 void TWebPanel::ButtonBarSaveAsImage(TObject*) {}
@@ -442,8 +437,7 @@ void TWebPanel::SpeedDialOpen(TObject*, int aPosition) {
 
 void TWebPanel::SpeedDialOpenNewTab(TObject*, int aPosition) {
   QString URI, Title;
-  if (aPosition < 0 || !FCalls || !FCalls->GetSpeedDialInfo(aPosition, URI, Title))
-    return;
+  if (aPosition < 0 || !FCalls || !FCalls->GetSpeedDialInfo(aPosition, URI, Title)) return;
   (void)RequestNewTab_Web(ParentPageType(), URI, {}, {}, false, false, false, -1);
 }
 
@@ -478,6 +472,5 @@ void TWebPanel::SpeedDialSelectCustomImg(int aPosition) {
 }
 
 void TWebPanel::SpeedDialUseImage(int aPosition, int aImage) {
-  if (FCalls && FCalls->SpeedDialSetUsedImg(aPosition, aImage))
-    RequestSpeedDialRefresh();
+  if (FCalls && FCalls->SpeedDialSetUsedImg(aPosition, aImage)) RequestSpeedDialRefresh();
 }
