@@ -36,7 +36,8 @@ constexpr int kPanelStatusError = 3;
 // 1 to 8 the others); empty for an engine outside the table.
 QString SearchEngineQueryURL(int aEngine, const QString& aQuery);
 
-class TTabContentsPanel : public TWinControlEx, public ITabContentsPanel, public ITabContentsCursor {
+// ITabContentsPanel is a virtual base: a web panel is one through IWebPanel as well.
+class TTabContentsPanel : public TWinControlEx, public virtual ITabContentsPanel, public ITabContentsCursor {
  public:
   explicit TTabContentsPanel(TComponent* AOwner);
   ~TTabContentsPanel() override;

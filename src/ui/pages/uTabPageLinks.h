@@ -41,7 +41,7 @@ class ITabContentsPanel {
   virtual void HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) = 0;
 };
 
-class IWebPanel : public ITabContentsPanel {
+class IWebPanel : public virtual ITabContentsPanel {
  public:
   virtual void SendAddressBarFocused() = 0;
   virtual void SendSearchBarFocused() = 0;

@@ -158,6 +158,15 @@ TEST_F(WebPanelLayoutTest, AStoredDockedWidthOfFiftyOrLessGivesAFifthOfThePanel)
   }
 }
 
+TEST_F(WebPanelLayoutTest, TheTabbedWindowFindsTheWebPanelAsEitherKindOfPanel) {
+  TWinControl* Control = &MakePanel();
+  auto* Contents = dynamic_cast<ITabContentsPanel*>(Control);
+  auto* Web = dynamic_cast<IWebPanel*>(Control);
+  ASSERT_NE(Contents, nullptr);
+  ASSERT_NE(Web, nullptr);
+  EXPECT_EQ(static_cast<ITabContentsPanel*>(Web), Contents) << "one contents panel, not two";
+}
+
 TEST_F(WebPanelLayoutTest, HiddenButtonsLeaveTheBarHiddenDisabledAndFlat) {
   TRecordingWebPanel& P = MakePanel();
   EXPECT_TRUE(P.ButtonBar()->Visible());
