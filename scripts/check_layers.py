@@ -107,7 +107,8 @@ LIBRARIES = (
     Library("html_panel", ("html/panel",), ("html", "html_forms_ui", "ui_tabs", "ui_dialogs"), "Widgets"),
     Library("nettools", ("nettools",), ("foundation",), "Core"),
     # The web tabs' shared panels (navigation bar, the engines' dialogs) on the tab-page base.
-    Library("web_common", ("web/common",), ("ui_pages", "bookmarks_ui", "html_panel", "ui_dialogs"), "Widgets"),
+    Library("web_common", ("web/common",), ("ui_pages", "bookmarks_ui", "html_panel", "ui_dialogs", "news_ui"),
+            "Widgets"),
     # The program's top, with its table of every area's tab panels.
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",

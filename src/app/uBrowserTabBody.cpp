@@ -128,6 +128,14 @@ void TBrowserTabBody::RequestWebBookmarksExplorerRefresh() {
   });
 }
 
+void TBrowserTabBody::RequestSpeedDialRefresh() {
+  ForEachPage<TWebTabPage>([](TWebTabPage& aPage) { aPage.RefreshSpeedDial(); });
+}
+
+void TBrowserTabBody::RequestUpdateButtonBar() {
+  ForEachPage<TWebTabPage>([](TWebTabPage& aPage) { aPage.UpdateButtonBar(); });
+}
+
 void TBrowserTabBody::RequestMPBookmarksExplorerRefresh() {
   ForEachPage<TMediaPlayerTabPage>([](TMediaPlayerTabPage& aPage) { aPage.MPBookmarksExplorerRefresh(); });
 }

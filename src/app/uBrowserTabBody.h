@@ -53,8 +53,9 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
   void RefreshAllBrowsers() override {}
   void UpdateCfg() override;
   void RequestWebBookmarksExplorerRefresh() override;
-  void RequestSpeedDialRefresh() override {}
+  void RequestSpeedDialRefresh() override;
   void RequestMPBookmarksExplorerRefresh() override;
+  void RequestUpdateButtonBar() override;
   void RequestTorBootstrapProgress(int aProgress) override;
   int IE_ActiveFileDownloads() override { return 0; }
   bool SharePrivateContext(std::shared_ptr<ICefRequestContextLink>&,

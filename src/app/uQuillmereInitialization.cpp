@@ -20,6 +20,7 @@
 #include "app/uMainDataModule.h"
 #include "app/uQuillmereMainForm.h"
 #include "app/uTabPanelFactories.h"
+#include "app/uWebSpeedDialPage.h"
 #include "foundation/uDamagedFiles.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uDisplayMetrics.h"
@@ -217,6 +218,7 @@ int RunMainInstance(int argc, char* argv[], const QStringList& aParameters) {
   // Every tab page finds its panel's factory, and the areas their windows,
   // before the first window opens.
   RegisterTabPanelFactories();
+  RegisterWebSpeedDial();
   InstallAreaHooks();
 
   TQuillmereProcess Process(BrowserRuntime());

@@ -20,6 +20,7 @@
 #include "app/uGDISpeedDialItem.h"
 #include "platform/gfx/ImageCodec.h"
 #include "ui/controls/uBackBufferPanel.h"
+#include "web/common/uWebSpeedDial.h"
 
 class TBitmap;
 class TDownloadManager;
@@ -29,14 +30,6 @@ class TPopupMenu;
 
 // Names a tile by its position.
 using TOnSpeedDialItemEvent = std::function<void(TObject* Sender, int aPosition)>;
-
-// The web panel that shows a speed dial: a change made in one speed dial is
-// shown by every speed dial of every tabbed window through it.
-class ISpeedDialHost {
- public:
-  virtual ~ISpeedDialHost() = default;
-  virtual void RequestSpeedDialRefresh() = 0;
-};
 
 class TSpeedDialPanel final : public TBackBufferPanel {
  public:

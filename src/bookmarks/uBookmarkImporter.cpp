@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "bookmarks/uBookmark.h"
 #include "bookmarks/uCommonBookmarkThread.h"
 #include "foundation/uFileNames.h"
+#include "foundation/uInternetShortcut.h"
 #include "i18n/uTranslations.h"
 #include "platform/win/Messages.h"
 #include "service/manager/uSpeedDialItem.h"
@@ -24,18 +24,6 @@ constexpr int kSlotImportedIE = 767;
 constexpr int kSlotImportedJSON = 1796;
 
 bool SameName(QStringView aName, QLatin1StringView aWanted) { return aName.compare(aWanted, Qt::CaseInsensitive) == 0; }
-
-// Text of a small file: a byte-order mark names the encoding; without one UTF-8,
-// or Latin-1 when the bytes are no UTF-8 (shortcuts of older systems).
-QString DecodeShortcutText(const QByteArray& aBytes) {
-  if (auto Encoding = QStringConverter::encodingForData(aBytes)) {
-    QStringDecoder Decoder(*Encoding);
-    return Decoder.decode(aBytes);
-  }
-  QStringDecoder Utf8(QStringConverter::Utf8);
-  QString Text = Utf8.decode(aBytes);
-  return Utf8.hasError() ? QString::fromLatin1(aBytes) : Text;
-}
 
 }  // namespace
 
@@ -231,21 +219,10 @@ void TBookmarkImporter::ReadInternetShortcut(const QString& aFolder, const QStri
                                              int& aPosition) {
   QFile File;
   if (!OpenBookmarkFile(aFolder + QLatin1Char('/') + aFileName, File)) return;
-  const QStringList Lines = DecodeShortcutText(File.readAll()).split(QLatin1Char('\n'));
-  int Line = 0;
-  for (; Line < Lines.size() && !Terminated(); ++Line) {
-    if (Lines[Line].trimmed().compare(QLatin1StringView("[InternetShortcut]"), Qt::CaseInsensitive) == 0) break;
-  }
-  for (++Line; Line < Lines.size() && !Terminated(); ++Line) {
-    QString Text = Lines[Line];
-    if (Text.endsWith(QLatin1Char('\r'))) Text.chop(1);
-    if (!Text.startsWith(QLatin1StringView("URL="), Qt::CaseInsensitive)) continue;
-    const QString Address = Text.mid(4);
-    if (!Address.isEmpty())
-      (void)AddBookmarkItem(aFileName.left(aFileName.size() - 4), Address, BOOKMARK_TYPE_BOOKMARK, aParentID,
-                            aPosition);
-    return;
-  }
+  const QString Address = InternetShortcutURL(File.readAll());
+  if (!Address.isEmpty())
+    (void)AddBookmarkItem(aFileName.left(aFileName.size() - 4), Address, BOOKMARK_TYPE_BOOKMARK, aParentID,
+                          aPosition);
 }
 
 // --- JSON bookmark backup ----------------------------------------------------

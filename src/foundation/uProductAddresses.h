@@ -18,3 +18,19 @@ inline QString ProductHelpURI() { return QString::fromLatin1(kProductHelpURL); }
 inline QString ProductContributionURI() { return QString::fromLatin1(kProductContributeURL); }
 inline QString ProductSuggestionURI() { return QString::fromLatin1(kProductSuggestionURL); }
 inline QString ProductBugReportURI() { return QString::fromLatin1(kProductBugReportURL); }
+
+// The security warning's links and footer, by role: the anti-phishing working
+// group and the site that fights badware (their host names are the link texts),
+// the Safe Browsing provider's unwanted-software policy and advisory pages, and
+// the phishing-list service's home page.
+inline constexpr char kAntiPhishingGroupHost[] = "apwg.org";
+inline constexpr char kBadwareFightersHost[] = "www.stopbadware.org";
+inline QString AntiPhishingGroupURI() { return QStringLiteral("https://apwg.org/"); }
+inline QString BadwareFightersURI() { return QStringLiteral("https://www.stopbadware.org/"); }
+inline QString UnwantedSoftwarePolicyURI() {
+  return QStringLiteral("https://www.google.com/about/unwanted-software-policy.html");
+}
+inline QString SafeBrowsingAdvisoryURI() {
+  return QStringLiteral("https://developers.google.com/safe-browsing/v4/advisory");
+}
+inline QString PhishingListServiceURI() { return QStringLiteral("https://phishtank.org/"); }

@@ -283,10 +283,22 @@ class TWebPanelDouble final : public TWinControl, public TWeb {
   void SendBrowserSwitchToFullScreen(int aAction) override {
     Record(QStringLiteral("browser full screen %1").arg(aAction));
   }
-  void IncZoomStep() override { Record(QStringLiteral("zoom in")); }
-  void DecZoomStep() override { Record(QStringLiteral("zoom out")); }
-  void IncZoomPct() override { Record(QStringLiteral("zoom in pct")); }
-  void DecZoomPct() override { Record(QStringLiteral("zoom out pct")); }
+  bool IncZoomStep() override {
+    Record(QStringLiteral("zoom in"));
+    return true;
+  }
+  bool DecZoomStep() override {
+    Record(QStringLiteral("zoom out"));
+    return true;
+  }
+  bool IncZoomPct() override {
+    Record(QStringLiteral("zoom in pct"));
+    return true;
+  }
+  bool DecZoomPct() override {
+    Record(QStringLiteral("zoom out pct"));
+    return true;
+  }
 
  private:
   void Record(const QString& aCall) { FLog->Calls << FKind + QLatin1Char(' ') + aCall; }

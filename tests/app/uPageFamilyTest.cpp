@@ -46,6 +46,8 @@ class TPagePanelDouble final : public TTabContentsPanel,
   void SetPrivateMode(bool aValue) override { Log << QStringLiteral("private %1").arg(aValue); }
   void HideAllPanels() override {}
   void BookmarksExplorerRefresh() override {}
+  void RefreshSpeedDial() override { Log << QStringLiteral("refresh speed dial"); }
+  void UpdateButtonBar() override { Log << QStringLiteral("update bar"); }
   void ShowExternalIPInfo(const QString&) override {}
   bool ShowPageID(int) override { return true; }
   void OpenDelayedURI() override { Log << QStringLiteral("open delayed"); }
@@ -321,6 +323,20 @@ TEST_F(PageFamily, AChromiumPageStaysAsItIsUntilItsBrowserExists) {
     Page->UnFocus();
     EXPECT_FALSE(Page->Visible()) << Type;
   }
+}
+
+TEST_F(PageFamily, SpeedDialAndBarRefreshesReachEveryWebTab) {
+  auto* First = Add<THTTPCEFTabPage>(kPageTypeChromiumWeb);
+  ASSERT_NE(First, nullptr);
+  TPagePanelDouble* FirstPanel = LastPanel;
+  ASSERT_NE(Add<THTTPIETabPage>(kPageTypeIEWeb), nullptr);
+  TPagePanelDouble* SecondPanel = LastPanel;
+  FirstPanel->Log.clear();
+  SecondPanel->Log.clear();
+  Body->RequestSpeedDialRefresh();
+  First->RequestUpdateButtonBar();
+  for (TPagePanelDouble* Panel : {FirstPanel, SecondPanel})
+    EXPECT_EQ(Panel->Log, (QStringList{"refresh speed dial", "update bar"}));
 }
 
 TEST_F(PageFamily, SeveralAddressesAtOnce) {

@@ -12,6 +12,7 @@ QByteArray Locations(const QString& aFolder, int aHttpPort) {
     root @ROOT@/www/;
     location /slow/ { alias @ROOT@/www/; limit_rate @RATE@; }
     location /gzip/ { alias @ROOT@/www/; gzip on; gzip_min_length 1; gzip_types *; }
+    location /complete/ { types { } default_type text/xml; }
     location /auth/ { alias @ROOT@/www/; auth_basic "@REALM@"; auth_basic_user_file @ROOT@/htpasswd; }
     location = /chunked { default_type text/plain; echo "first line"; echo_flush; echo "second line"; }
     location = /stall { default_type text/plain; echo "the start of the body"; echo_flush;

@@ -4,6 +4,7 @@
 //   /<file>             files of DocumentRoot()
 //   /slow/<file>        the same files at SlowRate() bytes a second
 //   /gzip/<file>        the same files gzip-encoded for clients that accept it
+//   /complete/<file>    files of DocumentRoot()/complete as text/xml (search suggestions)
 //   /nocache/<file>     the same files marked "Cache-Control: no-cache"
 //   /fresh/<file>       the same files fresh for an hour
 //   /auth/<file>        the same files behind Basic authentication, realm Realm(),

@@ -164,6 +164,12 @@ void TWinControl::SetParent(TWinControl* aParent) {
   }
   FParent = aParent;
   FWidget->setParent(aParent ? aParent->FWidget.get() : nullptr);
+  // Size limits set while it was a window of its own would hold it against its
+  // constraints and alignment; a child keeps them in ConstrainSize alone.
+  if (aParent) {
+    FWidget->setMinimumSize(0, 0);
+    FWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
   FWidget->setGeometry(FLeft, FTop, std::max(FWidth, 0), std::max(FHeight, 0));
   if (aParent) {
     aParent->FControls.push_back(this);

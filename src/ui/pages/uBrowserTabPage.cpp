@@ -389,6 +389,21 @@ void TWebTabPage::BookmarksExplorerRefresh() {
   if (IWebPagePanel* Web = WebPanel()) Web->BookmarksExplorerRefresh();
 }
 
+void TWebTabPage::RefreshSpeedDial() {
+  if (IWebPagePanel* Web = WebPanel()) Web->RefreshSpeedDial();
+}
+
+void TWebTabPage::UpdateButtonBar() {
+  if (IWebPagePanel* Web = WebPanel()) Web->UpdateButtonBar();
+}
+
+void TWebTabPage::RequestUpdateButtonBar() {
+  if (TPageTabBody* Owner = Body())
+    Owner->RequestUpdateButtonBar();
+  else
+    UpdateButtonBar();
+}
+
 QString TWebTabPage::TextString() {
   IWebPagePanel* Web = WebPanel();
   return Web != nullptr ? Web->TextString() : QString();

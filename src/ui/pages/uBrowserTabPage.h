@@ -165,6 +165,10 @@ class TWebTabPage : public TBrowserTabPage, public IWebTabPage {
   void ShowExternalIPInfo(const QString& aIP) override;
   virtual void HideAllPanels();
   virtual void BookmarksExplorerRefresh();
+  void RefreshSpeedDial();
+  void UpdateButtonBar();
+  // Every web tab of the window re-applies its bar's buttons (this one alone outside a tab body).
+  void RequestUpdateButtonBar();
   virtual void OpenDelayedURI() {}
   // The panel's text of the document; empty without one.
   QString TextString();

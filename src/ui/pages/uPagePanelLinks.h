@@ -32,6 +32,10 @@ class IWebPagePanel {
   virtual void SetPrivateMode(bool aValue) = 0;
   virtual void HideAllPanels() = 0;
   virtual void BookmarksExplorerRefresh() = 0;
+  // The speed dial's tiles read again (shown ones redrawn).
+  virtual void RefreshSpeedDial() = 0;
+  // The navigation bar re-applies the button settings.
+  virtual void UpdateButtonBar() = 0;
   virtual void ShowExternalIPInfo(const QString& aIP) = 0;
   virtual bool ShowPageID(int aPageID) = 0;
   // Loads the address it kept while its tab was opened delayed.

@@ -68,6 +68,8 @@ class TPageTabBody : public TTabBody {
   virtual void UpdateNNTPPanelSignatures() = 0;
   // Every composer of the window builds its Languages menu again.
   virtual void UpdateLanguagesSubMenu() = 0;
+  // Every web tab's navigation bar re-applies the button settings.
+  virtual void RequestUpdateButtonBar() = 0;
 
   // --- Tor, through the main data module
   virtual bool ChangeIPTor() = 0;

@@ -39,7 +39,8 @@ QString SearchEngineQueryURL(int aEngine, const QString& aQuery);
 // for an engine outside the table.
 bool SearchEngineAddress(int aEngine, QString& aAddress, QString& aQueryKey);
 
-class TTabContentsPanel : public TWinControlEx, public ITabContentsPanel, public ITabContentsCursor {
+// ITabContentsPanel is a virtual base: a web panel is one through IWebPanel as well.
+class TTabContentsPanel : public TWinControlEx, public virtual ITabContentsPanel, public ITabContentsCursor {
  public:
   explicit TTabContentsPanel(TComponent* AOwner);
   ~TTabContentsPanel() override;

@@ -41,17 +41,17 @@ class ITabContentsPanel {
   virtual void HandleMouseWheelMsg(TMessage& aMessage, bool& aHandled) = 0;
 };
 
-class IWebPanel : public ITabContentsPanel {
+class IWebPanel : public virtual ITabContentsPanel {
  public:
   virtual void SendAddressBarFocused() = 0;
   virtual void SendSearchBarFocused() = 0;
   virtual void SendBrowserHome() = 0;
   virtual void SendAddBookMark() = 0;
   virtual void SendBrowserSwitchToFullScreen(int aAction) = 0;
-  virtual void IncZoomStep() = 0;
-  virtual void DecZoomStep() = 0;
-  virtual void IncZoomPct() = 0;
-  virtual void DecZoomPct() = 0;
+  virtual bool IncZoomStep() = 0;
+  virtual bool DecZoomStep() = 0;
+  virtual bool IncZoomPct() = 0;
+  virtual bool DecZoomPct() = 0;
 };
 
 // The Chromium web panel: it alone shows the downloads and the developer tools.

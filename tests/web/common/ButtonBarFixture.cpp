@@ -7,9 +7,11 @@
 #include "platform/vcl/VclTestSupport.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uThreadFactories.h"
+#include "support/ImageDifference.h"
 
 namespace {
 constexpr win::DWORD kPatience = 30000;
+constexpr int kAllowedPixels = 40;
 }  // namespace
 
 void ButtonBarFixture::SetUp() {
@@ -63,6 +65,21 @@ TButtonBar& ButtonBarFixture::MakeBar(TButtonBarEngine aEngine, int aPixelsPerIn
 }
 
 TDMSettings& ButtonBarFixture::Settings() { return Service->Settings(); }
+
+void CompareWebPicture(const QImage& aImage, const QString& aName) {
+  const QString Path = QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/web/") + aName + QStringLiteral(".png");
+  if (qEnvironmentVariableIsSet("QUILL_REWRITE_EXPECTED")) {
+    ASSERT_TRUE(aImage.save(Path)) << Path.toStdString();
+    return;
+  }
+  const QImage Expected(Path);
+  ASSERT_FALSE(Expected.isNull()) << Path.toStdString();
+  ASSERT_EQ(aImage.size(), Expected.size()) << aName.toStdString();
+  EXPECT_LE(DifferingPixels(aImage.convertToFormat(QImage::Format_RGB32),
+                            Expected.convertToFormat(QImage::Format_RGB32)),
+            kAllowedPixels)
+      << aName.toStdString();
+}
 
 QString ButtonPlaces(const TButtonBar& aBar) {
   QStringList Places;

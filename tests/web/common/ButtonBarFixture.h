@@ -6,6 +6,7 @@
 // it, over a recording host of the chosen engine.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QStringList>
 #include <memory>
 #include <ostream>
@@ -46,6 +47,10 @@ class ButtonBarFixture : public testing::Test {
 
 // Lists of texts read as texts in the failures.
 inline void PrintTo(const QString& aText, std::ostream* aStream) { *aStream << '"' << aText.toStdString() << '"'; }
+
+// The picture against docs/web/<aName>.png (QUILL_REWRITE_EXPECTED=1 writes it anew:
+// look at it then); font smoothing may move a few pixels, a changed control many.
+void CompareWebPicture(const QImage& aImage, const QString& aName);
 
 // "x,w" of each visible button in bar order, "-" for a hidden one.
 QString ButtonPlaces(const TButtonBar& aBar);

@@ -12,15 +12,11 @@
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Menus.h"
 #include "support/IconPackages.h"
-#include "support/ImageDifference.h"
 #include "support/TestSystemFolders.h"
 #include "ui/controls/uImgLibrary.h"
 #include "web/common/ButtonBarFixture.h"
 
 namespace {
-
-// Font smoothing may move a few pixels; a changed control moves many.
-constexpr int kAllowedPixels = 40;
 
 class ButtonBarGoldenTest : public ButtonBarFixture {
  protected:
@@ -35,20 +31,7 @@ class ButtonBarGoldenTest : public ButtonBarFixture {
     DestroyGlobalImgLibrary();
     SetResourceReader(nullptr);
   }
-  void Compare(const QImage& aImage, const QString& aName) {
-    const QString Path = QStringLiteral(QUILL_TEST_DATA_DIR "/../docs/web/") + aName + QStringLiteral(".png");
-    if (qEnvironmentVariableIsSet("QUILL_REWRITE_EXPECTED")) {
-      ASSERT_TRUE(aImage.save(Path)) << Path.toStdString();
-      return;
-    }
-    const QImage Expected(Path);
-    ASSERT_FALSE(Expected.isNull()) << Path.toStdString();
-    ASSERT_EQ(aImage.size(), Expected.size()) << aName.toStdString();
-    EXPECT_LE(DifferingPixels(aImage.convertToFormat(QImage::Format_RGB32),
-                              Expected.convertToFormat(QImage::Format_RGB32)),
-              kAllowedPixels)
-        << aName.toStdString();
-  }
+  static void Compare(const QImage& aImage, const QString& aName) { CompareWebPicture(aImage, aName); }
 
   TTempSystemFolders SystemFolders;
 };
