@@ -10,6 +10,7 @@
 
 #include "chromium/wrappers/CefBindingFixture.h"
 #include "chromium/wrappers/CefTestWrappers.h"
+#include "chromium/wrappers/uCEFComponentInterfaces.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "support/LogCapture.h"
 #include "support/chromium/RecordingChromiumEvents.h"
@@ -118,6 +119,14 @@ TEST_F(CefWrapperFramework, StaticFunctionsFindOnlyTheirOwnClass) {
   EXPECT_EQ(TCefBaseRefCountedOwn::ObjectAs<TCustomTestFocusHandler>(visitor->Structure()), nullptr);
   EXPECT_EQ(TCefBaseRefCountedOwn::ObjectAs<TCefTestStringVisitorOwn>(visitor->Structure()), visitor.get());
   EXPECT_EQ(visitor->Structure()->base.size, sizeof(cef_string_visitor_t));
+}
+
+TEST_F(CefWrapperFramework, NoTaskIsPostedWithoutATaskOrARuntime) {
+  EXPECT_FALSE(CefPostTask(TID_UI, nullptr));
+  EXPECT_FALSE(CefPostDelayedTask(TID_IO, nullptr, 10));
+  SetCefLibLoaded(false);
+  EXPECT_FALSE(CefCurrentlyOn(TID_UI));
+  SetCefLibLoaded(true);
 }
 
 class CefCustomForwards : public TCefBindingFixture {
