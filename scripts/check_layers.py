@@ -37,8 +37,11 @@ LIBRARIES = (
     Library("platform_net", ("platform/net",), ("platform_mime",), "Core"),
     Library("platform_gfx", ("platform/gfx",), ("platform_win",), "Gui"),
     Library("platform_vcl", ("platform/vcl",), ("platform_gfx",), "Widgets"),
-    # Our Chromium-style runtime: its C interface (capi/), data objects (data/) and exports (library/).
-    Library("runtime_chromium", ("platform/runtimes/chromium",), (), "Gui"),
+    # The runtime-neutral engine of the runtime stand-ins: runner threads, launcher, channel.
+    Library("runtime_engine", ("platform/runtimes/engine",), (), "Core"),
+    # Our Chromium-style runtime: its C interface (capi/), data objects (data/) and exports (library/),
+    # process model (process/) and render host (renderhost/); it carries its own copy of the classifier.
+    Library("runtime_chromium", ("platform/runtimes/chromium",), ("runtime_engine", "platform_win"), "Gui"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # The Chromium binding's ground floor: the runtime's C interface (its headers only), the
     # foundation's records and process type.

@@ -38,7 +38,9 @@
 #include "ui/controls/uWinControlEx.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/pages/uPageModuleLinks.h"
+#include "platform/vcl/Gestures.h"
 #include "web/common/uCookieViewerJobs.h"
+#include "web/common/uPopUpModuleLinks.h"
 
 class IBkgBrowser;
 class IBookmarkHTMLParser;
@@ -82,7 +84,8 @@ class TMainDataModule final : public TWinControlEx,
                               public IMainDataModule,
                               public IPageModule,
                               public IMainMenuOwner,
-                              public ICookieViewerJobs {
+                              public ICookieViewerJobs,
+                              public IPopupModule {
  public:
   static constexpr const char* kCEFPopUpMutexName = "Quillmere_thpu_mutex";
   // The hand-over record's marker, in all 64 bits of dwData.
@@ -127,7 +130,10 @@ class TMainDataModule final : public TWinControlEx,
   int LastPageID() const { return FForms.LastPageID(); }
   void IncPageIDGen() { FForms.IncPageIDGen(); }
   int LastFormID() const { return FForms.LastFormID(); }
-  void SetLastFormID(int aValue) { FForms.SetLastFormID(aValue); }
+  void SetLastFormID(int aValue) override { FForms.SetLastFormID(aValue); }
+  // The gestures every window's controls take (the web tabs' mouse gestures).
+  TGestureManager* GestureManager() const override { return const_cast<TGestureManager*>(&FGestureManager); }
+  win::HWND ModuleHandle() const override { return HandleAllocated() ? Handle() : win::HWND{}; }
   TCustomForm* ActiveForm() const { return FForms.ActiveForm(); }
   bool SearchTabbedFormByID(int aFormID, TTabbedForm*& aForm) const {
     return FForms.SearchTabbedFormByID(aFormID, aForm);
@@ -149,7 +155,7 @@ class TMainDataModule final : public TWinControlEx,
   bool GetBkgBrowserLoaded() const { return BrowserStatus() == TBkgBrowserStatus::bsLoaded; }
   // The no-runtime mode is in effect (see above).
   bool NoRuntimeMode() const;
-  quint32 NextWebBrowserID() const;
+  quint32 NextWebBrowserID() const override;
   // 27 (private WebView2) when WebView2 is the default engine, else 25.
   int GetPrivateWebPageType() const;
   bool DefaultStyle() const;
@@ -214,9 +220,9 @@ class TMainDataModule final : public TWinControlEx,
   bool AskModuleQuestion(const QString& aTitle, const QString& aText);
   // The main form's window for the module's boxes; 0 before it has one.
   win::HWND ModuleBoxOwner() const;
-  bool SendPopupDestroyed();
+  bool SendPopupDestroyed() override;
   bool SendTabbedFormDestroyed();
-  bool SendDestroyForm(int aFormID);
+  bool SendDestroyForm(int aFormID) override;
 
   // --- Windows
   // -2: the start-up pages, -1: the kept parameters, 1 to 27: a blank page of
@@ -265,8 +271,8 @@ class TMainDataModule final : public TWinControlEx,
   // The spare shows itself (opening aURI itself when the runtime did not take
   // it) and a new spare is made; aReferer and aWindowName are not used.
   bool RequestNewPopup_Web_CEF(const QString& aURI, const QString& aReferer, const QString& aWindowName,
-                               TPopUpInfo& aPopUpInfo);
-  bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aPrivateMode);
+                               TPopUpInfo& aPopUpInfo) override;
+  bool RequestNewPopup_Web_IE(std::shared_ptr<IWebBrowserDispatchLink>& ppDisp, bool aPrivateMode) override;
   bool RequestNewPopup_Web_WV2(std::shared_ptr<IWV2NewWindowArgsLink> aArgs, bool aPrivateMode);
   // MDM_SHOW_WV2_POPUP: the listed WebView2 popup with the id placed and shown.
   void ShowWV2Popup(int aFormID);
@@ -301,8 +307,8 @@ class TMainDataModule final : public TWinControlEx,
   void ApplicationRestored();
   bool AppMinimized() const { return FAppMinimized; }
   // 1 when the address is on the phishing list and the user did not allow it.
-  quint32 AllowedURI(const QString& aURI);
-  bool AddAllowedURI(const QString& aURI);
+  quint32 AllowedURI(const QString& aURI) override;
+  bool AddAllowedURI(const QString& aURI) override;
   // Every header of that name (ignoring case) gets aValue; appended when none.
   static bool ReplaceRequestHeader(IRequestHeaders* aRequest, const QString& aName, const QString& aValue);
   // Queues an address for the page; a newer one replaces (and cancels) an older.
@@ -325,13 +331,13 @@ class TMainDataModule final : public TWinControlEx,
   void DownloadWebView2Installer();
   void OpenWebView2InstallerWebPage();
   bool RequestNewTab_Web(int aPageType, const QString& aURI, const QString& aReferer, const QString& aFrameName,
-                         bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID);
-  bool RequestNewTab_Whois(const QString& aDomain);
-  bool RequestNewTab_DNS(const QString& aDomain);
-  bool RequestNewTab_URL(const QString& aURL);
-  bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk);
-  bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption);
-  void ReopenClosedTab();
+                         bool aBkgTab, bool aAsk, bool aDelayed, int aShowPageID) override;
+  bool RequestNewTab_Whois(const QString& aDomain) override;
+  bool RequestNewTab_DNS(const QString& aDomain) override;
+  bool RequestNewTab_URL(const QString& aURL) override;
+  bool RequestNewTab_EmailMessageEditor(const QString& aURI, bool aAsk) override;
+  bool RequestNewTab_Text(const QStringList& aStrings, const QString& aTabCaption) override;
+  void ReopenClosedTab() override;
   // A web tab with the page, in the default engine's page type.
   bool OpenWebPage(const QString& aURL);
   // The main menu's events.
@@ -449,7 +455,7 @@ class TMainDataModule final : public TWinControlEx,
   // The application's message filter: keys, the wheel and drops go above.
   void ApplicationMessage(win::MSG& aMsg, bool& aHandled);
   // The foreground tabbed window opens a tab; false without one.
-  bool SendOpenNewTab(int aType, bool aClosePresentTab);
+  bool SendOpenNewTab(int aType, bool aClosePresentTab) override;
   // The default engine's page type (24 without a service object).
   int GetDefaultWebPageType() const;
   bool KeyTargetIsBrowser() const;
@@ -569,6 +575,7 @@ class TMainDataModule final : public TWinControlEx,
   bool FShowWebView2Warning = true;
   bool FForcedClose = false;
   bool FEndingSession = false;
+  TGestureManager FGestureManager;
   bool FClosingTrayBarIcon = false;
   // The application's message filter is this module's.
   bool FFilterInstalled = false;

@@ -1,6 +1,10 @@
 #include "foundation/uURLProtocols.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "platform/win/Registry.h"
 
@@ -40,6 +44,65 @@ bool ReadDefaultValue(const QString& aPath, QString& aValue) {
 
 const QString kURLProtocolValue = QStringLiteral("URL Protocol");
 
+// xdg-mime is a small shell script; a desktop that hangs it must not hang a page.
+constexpr int kDesktopQueryTimeoutMs = 3000;
+
+// The XDG data folders, the user's first, where desktop entries live.
+QStringList DesktopDataDirs() {
+  QString Home = qEnvironmentVariable("XDG_DATA_HOME");
+  if (Home.isEmpty()) Home = QDir::homePath() + QStringLiteral("/.local/share");
+  QString System = qEnvironmentVariable("XDG_DATA_DIRS");
+  if (System.isEmpty()) System = QStringLiteral("/usr/local/share:/usr/share");
+  return QStringList{Home} + System.split(u':', Qt::SkipEmptyParts);
+}
+
+// The program of a desktop entry's Exec line: its first word, unquoted, found on
+// the path when it is not absolute; empty when the entry names none.
+QString DesktopEntryProgram(const QString& aEntry) {
+  for (const QString& Dir : DesktopDataDirs()) {
+    QFile File(Dir + QStringLiteral("/applications/") + aEntry);
+    if (!File.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+    bool InMainGroup = false;
+    while (!File.atEnd()) {
+      const QString Line = QString::fromUtf8(File.readLine()).trimmed();
+      if (Line.startsWith(u'[')) InMainGroup = Line == QStringLiteral("[Desktop Entry]");
+      if (!InMainGroup || !Line.startsWith(QStringLiteral("Exec="))) continue;
+      const QString Command = Line.mid(5).trimmed();
+      QString Program;
+      if (Command.startsWith(u'"')) {
+        const qsizetype End = Command.indexOf(u'"', 1);
+        Program = End > 0 ? Command.mid(1, End - 1) : QString();
+      } else {
+        Program = Command.section(u' ', 0, 0);
+      }
+      if (Program.isEmpty() || QFileInfo(Program).isAbsolute()) return Program;
+      return QStandardPaths::findExecutable(Program);
+    }
+    return {};
+  }
+  return {};
+}
+
+// Whether the desktop has a handler for the scheme (xdg-mime, run as an argument
+// vector); aProgramPath gets its program when its desktop entry names one.
+bool GetDesktopSchemeHandler(const QString& aScheme, QString& aProgramPath) {
+  QProcess Query;
+  Query.setProcessChannelMode(QProcess::SeparateChannels);
+  Query.start(QStringLiteral("xdg-mime"),
+              {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + aScheme.toLower()});
+  if (!Query.waitForFinished(kDesktopQueryTimeoutMs)) {
+    Query.kill();
+    (void)Query.waitForFinished(kDesktopQueryTimeoutMs);
+    return false;
+  }
+  if (Query.exitStatus() != QProcess::NormalExit || Query.exitCode() != 0) return false;
+  const QString Entry = QString::fromUtf8(Query.readAllStandardOutput()).trimmed().section(u'\n', 0, 0);
+  // A bare file name of a desktop entry, nothing that could point elsewhere.
+  if (!Entry.endsWith(QStringLiteral(".desktop")) || Entry.contains(u'/') || Entry.startsWith(u'.')) return false;
+  aProgramPath = DesktopEntryProgram(Entry);
+  return true;
+}
+
 }  // namespace
 
 bool IsURLProtocolRegistered(const QString& aScheme) {
@@ -57,7 +120,9 @@ bool GetURLProtocolCommand(const QString& aScheme, QString& aProgramPath) {
   const QString SchemeKey = u'\\' + aScheme + u'\\';
   {
     win::TRegistryKey Key;
-    if (!Key.OpenKeyReadOnly(win::HKEY_CLASSES_ROOT, SchemeKey) || !Key.ValueExists(kURLProtocolValue)) return false;
+    // Nothing fills the hive's protocols on a Linux desktop: its own associations count then.
+    if (!Key.OpenKeyReadOnly(win::HKEY_CLASSES_ROOT, SchemeKey) || !Key.ValueExists(kURLProtocolValue))
+      return GetDesktopSchemeHandler(aScheme, aProgramPath);
   }
   QString Command;
   if (ReadDefaultValue(SchemeKey + QStringLiteral("shell\\open\\command\\"), Command)) {

@@ -10,4 +10,7 @@ bool IsURLProtocolRegistered(const QString& aScheme);
 // "shell\open\command" (the first quoted part, or the whole command) exists or its
 // "shell\open\ddeexec" has a non-empty default value. aProgramPath gets the
 // command's program whenever one was found, even when the answer is false.
+// Without the scheme's key the desktop's association answers (xdg-mime's default
+// handler of "x-scheme-handler/<scheme>"): true when there is one, aProgramPath
+// the program its desktop entry runs (empty when the entry names none).
 bool GetURLProtocolCommand(const QString& aScheme, QString& aProgramPath);

@@ -10,6 +10,7 @@
 #include "platform/vcl/Screens.h"
 #include "service/manager/uAnnouncerItem.h"
 #include "service/manager/uDownloadManager.h"
+#include "web/common/uPopUpModuleLinks.h"
 
 #include <stdexcept>
 
@@ -225,3 +226,13 @@ TEST_F(MainDataModulePopups, TheFullScreenNoticeGoesToTheProgramsOwnPopUp) {
 }
 
 }  // namespace
+
+TEST_F(MainDataModulePopups, PopupsReachTheModulesCallsAndItsGestureManager) {
+  IPopupModule* Calls = dynamic_cast<IPopupModule*>(static_cast<IMainDataModule*>(Module));
+  ASSERT_NE(Calls, nullptr);
+  EXPECT_NE(Calls->GestureManager(), nullptr);
+  Calls->SetLastFormID(12);
+  EXPECT_EQ(Module->LastFormID(), 12);
+  const win::HWND Handle = Module->Handle();
+  EXPECT_EQ(Calls->ModuleHandle(), Handle);
+}

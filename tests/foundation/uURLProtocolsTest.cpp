@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "foundation/uURLProtocols.h"
 #include "platform/win/Registry.h"
+#include "support/DesktopAssociations.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ class URLProtocols : public ::testing::Test {
 
   QTemporaryDir FRoot;
   QString FProgram;
+  TTempDesktopAssociations FDesktop;
 };
 
 }  // namespace
@@ -93,6 +96,35 @@ TEST_F(URLProtocols, CommandProgramOrDdeAnswer) {
       {"unmarked", false, QString()},
       {"absent", false, QString()},
       {"quoted\\..\\bare", false, QString()},
+  };
+  for (const auto& R : Rows) {
+    QString Path = QStringLiteral("left over");
+    EXPECT_EQ(GetURLProtocolCommand(QString::fromLatin1(R.Scheme), Path), R.Result) << R.Scheme;
+    EXPECT_EQ(Path, R.Path) << R.Scheme;
+  }
+}
+
+TEST_F(URLProtocols, WithoutAKeyTheDesktopsAssociationAnswers) {
+  ASSERT_TRUE(FDesktop.IsValid());
+  ASSERT_TRUE(FDesktop.Associate(QStringLiteral("chat"), QStringLiteral("chat-client.desktop"), u'"' + FProgram + u'"'));
+  ASSERT_TRUE(FDesktop.Associate(QStringLiteral("sh-run"), QStringLiteral("runner.desktop"), QStringLiteral("sh")));
+  ASSERT_TRUE(FDesktop.Associate(QStringLiteral("nowhere"), QStringLiteral("gone.desktop"),
+                                 QStringLiteral("no-such-program-anywhere")));
+  // The hive's own answer comes first, even where the desktop has a handler.
+  ASSERT_TRUE(FDesktop.Associate(QStringLiteral("missing"), QStringLiteral("m.desktop"), FProgram));
+  Register(QStringLiteral("missing"), QStringLiteral("URL:m"), QString(""), QStringLiteral("\"/nonexistent/app\" %1"),
+           QString());
+  const struct {
+    const char* Scheme;
+    bool Result;
+    QString Path;
+  } Rows[] = {
+      {"chat", true, FProgram},
+      {"CHAT", true, FProgram},                  // schemes ignore case
+      {"sh-run", true, QStandardPaths::findExecutable(QStringLiteral("sh"))},  // found on the path
+      {"nowhere", true, QString()},              // a handler whose program cannot be told
+      {"missing", false, QStringLiteral("/nonexistent/app")},
+      {"unassociated", false, QString()},
   };
   for (const auto& R : Rows) {
     QString Path = QStringLiteral("left over");

@@ -1,6 +1,8 @@
 #include "support/TestChild.h"
 
 #include <QFileInfo>
+
+#include "platform/win/ProcessType.h"
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,6 +27,23 @@ int RunTestChild(int argc, char** argv) {
   QStringList args;
   for (int i = 3; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   return it->second(args);
+}
+
+namespace {
+TSubProcessMain& SubProcessEntry() {
+  static TSubProcessMain entry;
+  return entry;
+}
+}  // namespace
+
+TRegisterSubProcessEntry::TRegisterSubProcessEntry(TSubProcessMain main) { SubProcessEntry() = std::move(main); }
+
+std::optional<int> RunSubProcessEntry(int argc, char** argv) {
+  if (!SubProcessEntry()) return std::nullopt;
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  if (!win::IsChromiumSubProcess(args)) return std::nullopt;
+  return SubProcessEntry()(argc, argv);
 }
 
 QString TestProgramPath() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(); }

@@ -16,6 +16,17 @@ struct TRegisterTestChild {
 
 int RunTestChild(int argc, char** argv);
 
+// The entry a test program registers for the command lines of a browser runtime's
+// sub-processes (a "--type=" switch with a value), which the shared main hands to it,
+// as the program's own start-up does.
+using TSubProcessMain = std::function<int(int argc, char** argv)>;
+struct TRegisterSubProcessEntry {
+  explicit TRegisterSubProcessEntry(TSubProcessMain main);
+};
+// The entry's exit code when the arguments are a sub-process's and an entry is
+// registered; nothing otherwise.
+std::optional<int> RunSubProcessEntry(int argc, char** argv);
+
 // Path of the running test program, for starting it as a child.
 QString TestProgramPath();
 

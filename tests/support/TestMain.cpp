@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--quill-child") == 0) return RunTestChild(argc, argv);
+  if (const auto subProcess = RunSubProcessEntry(argc, argv)) return *subProcess;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // Pictures must not depend on the fonts a machine happens to have (tests/fonts): set
   // before anything starts fontconfig, and inherited by every program a test starts.

@@ -958,6 +958,14 @@ class TDocument : public TDocumentProcessor,
   bool FFirstFinishedIdle = true;  // under DocStatusCS
   bool FMustCheckCache = true;     // under DocStatusCS
   bool FProcessed = false;         // under DocStatusCS
+  // Guards the pointer ResourceElement (of the processor base): the engine thread
+  // sets it while other threads read it through the document's texts. Taken alone:
+  // the element itself is called after the lock is left.
+  mutable TCriticalSectionWrapper ResourceElementCS;
+  // ResourceElement read (on any thread) or set (by the engine thread) under
+  // ResourceElementCS.
+  TTextResourceElement* TextResource() const;
+  void SetTextResource(TTextResourceElement* aElement);
 
   // The engine thread and, made and freed by it, the four timer threads.
   std::unique_ptr<TEngineWorkingThread> FEngineWorkingThread;

@@ -140,7 +140,7 @@ void TDocument::ReleaseRuntime() {
     DestroyAllTimerThreads();
     if (FCentral != nullptr) FCentral->RemoveDocFromResources(FDocID);
     if (FDataResource) {
-      ResourceElement = nullptr;
+      SetTextResource(nullptr);
       FDataResource.reset();
     }
   } catch (...) {
@@ -259,11 +259,11 @@ bool TDocument::LoadDocumentText() {
   if (!FURI.isEmpty()) {
     TResourceElement* element = nullptr;
     (void)FCentral->LoadText(FURI, FReferer, this, kDocumentTextPriority, element, false);
-    ResourceElement = dynamic_cast<TTextResourceElement*>(element);
+    SetTextResource(dynamic_cast<TTextResourceElement*>(element));
     return true;
   }
   if (FDataString.isEmpty()) return false;
-  ResourceElement = nullptr;
+  SetTextResource(nullptr);
   FDataResource.reset();
   // Without a charset, a string already decoded, or one holding characters beyond a
   // byte (which no byte string can), is the text itself: it is handed over as
@@ -284,7 +284,7 @@ bool TDocument::LoadDocumentText() {
   // A decoded text is read back as it was given, whatever its charset says.
   resource->AlreadyDecoded = FRscIsDecoded || asText;
   if (!resource->CopyString(FDataString, FRscIsDecoded || asText)) return false;
-  ResourceElement = resource.get();
+  SetTextResource(resource.get());
   FDataResource = std::move(resource);
   FDataResource->ProcessElement();
   return true;

@@ -42,34 +42,54 @@ bool TDocument::SendServerInfoToPanel() {
   return SendCompMessage(DOC_SERVER_INFO_MSG, 0);
 }
 
-QString TDocument::URI() const { return ResourceElement != nullptr ? ResourceElement->BaseURIStr() : QString(); }
+TTextResourceElement* TDocument::TextResource() const {
+  const TCSGuard guard(&ResourceElementCS);
+  return ResourceElement;
+}
+
+void TDocument::SetTextResource(TTextResourceElement* aElement) {
+  const TCSGuard guard(&ResourceElementCS);
+  ResourceElement = aElement;
+}
+
+QString TDocument::URI() const {
+  const TTextResourceElement* const resource = TextResource();
+  return resource != nullptr ? resource->BaseURIStr() : QString();
+}
 
 QString TDocument::DecodedURI() const {
-  return ResourceElement != nullptr ? ResourceElement->DecodedBaseURIStr() : QString();
+  const TTextResourceElement* const resource = TextResource();
+  return resource != nullptr ? resource->DecodedBaseURIStr() : QString();
 }
 
 QString TDocument::HTMLSource() const {
-  return ResourceElement != nullptr ? ResourceElement->TextString() : QString();
+  const TTextResourceElement* const resource = TextResource();
+  return resource != nullptr ? resource->TextString() : QString();
 }
 
 QString TDocument::ResponseText() const {
-  return ResourceElement != nullptr ? ResourceElement->ResponseText : QString();
+  const TTextResourceElement* const resource = TextResource();
+  return resource != nullptr ? resource->ResponseText : QString();
 }
 
 QString TDocument::ResourceText() const { return HTMLSource(); }
 
 QString TDocument::ResourceContentType() const {
-  return ResourceElement != nullptr ? ResourceElement->ContentType() : QString();
+  const TTextResourceElement* const resource = TextResource();
+  return resource != nullptr ? resource->ContentType() : QString();
 }
 
 TServerInfo TDocument::ServerInfo() const {
   TServerInfo info;
   InitServerInfo(info);
-  if (ResourceElement != nullptr) info = ResourceElement->ServerInfo;
+  if (const TTextResourceElement* const resource = TextResource()) info = resource->ServerInfo;
   return info;
 }
 
-bool TDocument::IsCacheableOnRAM() const { return ResourceElement != nullptr && ResourceElement->IsCacheableOnRAM(); }
+bool TDocument::IsCacheableOnRAM() const {
+  const TTextResourceElement* const resource = TextResource();
+  return resource != nullptr && resource->IsCacheableOnRAM();
+}
 
 bool TDocument::InsideBrowserTab() const {
   return FComponentObject != nullptr && FComponentObject->Tab() == TDocumentTab::Browser;

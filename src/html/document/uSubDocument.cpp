@@ -225,7 +225,7 @@ bool TSubDocument::LoadDocumentText() {
   const bool fromObject = FHost != nullptr && FHost->IsObject();
   const bool started =
       Central()->LoadText(OriginalURI(), FReferer, this, kSubDocumentTextPriority, element, fromObject);
-  ResourceElement = dynamic_cast<TTextResourceElement*>(element);
+  SetTextResource(dynamic_cast<TTextResourceElement*>(element));
   // A frame whose text never comes must not keep its parent waiting.
   if (!started && ResourceElement == nullptr) AddParentCompletedSubDocs();
   return true;

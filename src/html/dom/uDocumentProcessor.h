@@ -93,7 +93,7 @@ class TDocumentProcessor : public TElement {
   void SetCanChangeCodePage(bool aValue) { FCanChangeCodePage = aValue; }
 
   // The downloaded text of the document; not owned; nullptr for a text parsed on its
-  // own.
+  // own. A document sets it on its engine thread under its ResourceElementCS.
   TTextResourceElement* ResourceElement = nullptr;
   // The page's icons, kept for the document; not owned.
   TImageResourceElement* FavIcon = nullptr;

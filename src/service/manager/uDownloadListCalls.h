@@ -31,6 +31,10 @@ class IDownloadListCalls {
   virtual bool FileDownloader_GetItem(int aIndex, TDownloaderThreadInfo& aItem) = 0;
   virtual int FileDownloader_SearchItem(const QString& aFindString) = 0;
   virtual int ActiveDownloads() = 0;
+  // The downloads window is shown and is the desktop's foreground window.
+  virtual bool DownloadFormIsForeground() const = 0;
+  // Flashes the downloads window's taskbar button.
+  virtual void FlashDownloadForm() = 0;
 
  protected:
   ~IDownloadListCalls() = default;

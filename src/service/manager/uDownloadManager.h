@@ -300,9 +300,9 @@ class TDownloadManager final : public TDMSettings,
   void ShowDownloadDlg() override;
   void HideDownloadDlg();
   void DestroyDownloadDlg();
-  void FlashDownloadForm();
+  void FlashDownloadForm() override;
   bool DownloadFormIsShowing() const;
-  bool DownloadFormIsForeground() const;
+  bool DownloadFormIsForeground() const override;
   void SendDownloadDlgDestroyed() override;
   // The file-downloader manager thread moves the count to the main thread with it.
   void SendUpdateFDItemCount(int aCount) override;

@@ -55,6 +55,15 @@ QString SearchEngineQueryURL(int aEngine, const QString& aQuery) {
          QString::fromLatin1(QUrl::toPercentEncoding(aQuery.trimmed()));
 }
 
+bool SearchEngineAddress(int aEngine, QString& aAddress, QString& aQueryKey) {
+  aAddress.clear();
+  aQueryKey.clear();
+  if (aEngine < 0 || aEngine >= static_cast<int>(std::size(kSearchEngines))) return false;
+  aAddress = QString::fromLatin1(kSearchEngines[aEngine].Address);
+  aQueryKey = QString::fromLatin1(kSearchEngines[aEngine].Key);
+  return true;
+}
+
 TTabContentsPanel::TTabContentsPanel(TComponent* AOwner) : TWinControlEx(AOwner) {}
 
 TTabContentsPanel::~TTabContentsPanel() { DestroyObjects(); }

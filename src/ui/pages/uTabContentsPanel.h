@@ -35,6 +35,9 @@ constexpr int kPanelStatusError = 3;
 // The address of a search for aQuery with engine aEngine (0 the product's own,
 // 1 to 8 the others); empty for an engine outside the table.
 QString SearchEngineQueryURL(int aEngine, const QString& aQuery);
+// The engine's base address and the name of its query key; false, both empty,
+// for an engine outside the table.
+bool SearchEngineAddress(int aEngine, QString& aAddress, QString& aQueryKey);
 
 class TTabContentsPanel : public TWinControlEx, public ITabContentsPanel, public ITabContentsCursor {
  public:

@@ -40,7 +40,9 @@ void TNotedCalls::Note(const QString& aCall) {
 
 QStringList TNotedCalls::Calls() const {
   const std::lock_guard lock(FLock);
-  return FCalls;
+  // A list of its own, not a shared copy: the engine thread appends to ours, and a
+  // copy given up outside the lock would race with that append's reallocation.
+  return QStringList(FCalls.cbegin(), FCalls.cend());
 }
 
 bool TNotedCalls::WaitFor(const QString& aCall) const {

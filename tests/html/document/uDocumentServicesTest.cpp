@@ -187,6 +187,8 @@ TEST(DocumentMetaRefresh, TheRefreshTimerTakesTheDelay) {
     run.Stages.OnParse = [document, page] { return document->ParseString(page); };
     run.Document->CreateThreads();
     ASSERT_TRUE(run.Host.WaitFor(DOC_FINISHED_MSG));
+    // The engine thread reads the check's flag after it tells the page finished.
+    ASSERT_TRUE(win::RunUntil([&] { return run.Stages.CountOf(QStringLiteral("CheckMetaRefresh")) == 1; }, 5000));
     const quint32 before = document->TimerThreadInterval(kRefreshTimerBit);
     document->CheckMetaRefresh();
     if (row.Interval > 0) {

@@ -96,8 +96,9 @@ bool TRecordingDocPanelHost::ExecutePrintDialog(int& aFromPage, int& aToPage, in
 }
 
 QStringList TRecordingDocPanelHost::Take() {
-  QStringList calls = Calls;
-  Calls.clear();
+  const std::lock_guard lock(FCallsLock);
+  QStringList calls(FCalls.cbegin(), FCalls.cend());
+  FCalls.clear();
   return calls;
 }
 

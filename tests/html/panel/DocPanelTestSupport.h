@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "DocumentTestDoubles.h"
@@ -131,10 +132,19 @@ class TRecordingDocPanelHost : public TWinControlEx, public IDocPanelHost {
   // The page id the next OpenNewTab answers with; -1: none is made.
   int NewPageID = -1;
   std::function<void(int)> OnOpenNewTab;
-  QStringList Calls;
+  // A list of its own: the engine thread notes the history items it adds.
+  QStringList Calls() const {
+    const std::lock_guard lock(FCallsLock);
+    return QStringList(FCalls.cbegin(), FCalls.cend());
+  }
 
  private:
-  void Note(const QString& aCall) { Calls << aCall; }
+  void Note(const QString& aCall) {
+    const std::lock_guard lock(FCallsLock);
+    FCalls << aCall;
+  }
+  mutable std::mutex FCallsLock;  // FCalls
+  QStringList FCalls;
 };
 
 // The inspector's launcher, noting each call; its window shows while FormShows.

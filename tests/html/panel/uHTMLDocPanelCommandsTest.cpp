@@ -38,8 +38,8 @@ TEST(DocPanelCommands, MenuItemsReachTheDocumentAndItsAnswerThePanel) {
        }},
       {"View source", "div",
        [](TDocPanelScene& aScene, const TFakeClipboard&, const TRecordingDevHelper&) {
-         return aScene.Host->Calls.filter(u"RequestNewTab_Text"_s).size() == 1 &&
-                aScene.Host->Calls.filter(u"RequestNewTab_Text"_s)[0].endsWith(u" lines 3"_s);
+         return aScene.Host->Calls().filter(u"RequestNewTab_Text"_s).size() == 1 &&
+                aScene.Host->Calls().filter(u"RequestNewTab_Text"_s)[0].endsWith(u" lines 3"_s);
        }},
       {"Inspect element", "div",
        [](TDocPanelScene& aScene, const TFakeClipboard&, const TRecordingDevHelper& aHelper) {
@@ -87,7 +87,7 @@ TEST(DocPanelCommands, MenuItemsReachTheDocumentAndItsAnswerThePanel) {
     const bool done = win::RunUntil([&] { return row.Done(scene, *clipboard, *helper); }, 10000);
     SetPopupMenuTracker(nullptr);
     EXPECT_TRUE(chosen) << "the menu showed the item";
-    EXPECT_TRUE(done) << scene.Host->Calls.join(u'\n').toStdString() << "\n"
+    EXPECT_TRUE(done) << scene.Host->Calls().join(u'\n').toStdString() << "\n"
                       << helper->Calls.join(u'\n').toStdString() << "\n"
                       << clipboard->Texts().join(u'\n').toStdString();
   }

@@ -103,7 +103,8 @@ class DomainQueryPanelTest : public testing::Test {
   static QString ShownText(TDomainQueryPanel& aPanel) {
     THTMLDocPanel* Doc = aPanel.DocPanel();
     const TDocument* Shown = Doc != nullptr ? Doc->Document() : nullptr;
-    if (Shown == nullptr) return {};
+    // Until it is idle the engine thread still loads the text.
+    if (Shown == nullptr || Shown->DocStatus() != 0) return {};
     if (!Shown->HTMLSource().isEmpty()) return Shown->HTMLSource();
     QString Data, CharSet;
     qint32 DataType = 0;

@@ -5,6 +5,8 @@
 
 #include "foundation/uGlobalVarInitialization.h"
 #include "platform/win/Registry.h"
+#include "support/DesktopAssociations.h"
+#include "support/URLProtocolRegistrations.h"
 #include "web/common/uExternalProtocol.h"
 
 namespace {
@@ -19,10 +21,10 @@ class ExternalProtocol : public ::testing::Test {
     win::SetRegistryRoot(FRoot.filePath(QStringLiteral("registry")));
     FOther = MakeProgram(QStringLiteral("other client"));
     FOwn = MakeProgram(QStringLiteral("quillmere"));
-    Register(QStringLiteral("other"), u'"' + FOther + QStringLiteral("\" \"%1\""), QString());
-    Register(QStringLiteral("ddeonly"), QString(), QStringLiteral("[open(\"%1\")]"));
-    Register(QStringLiteral("own"), u'"' + FOwn + QStringLiteral("\" \"%1\""), QString());
-    Register(QStringLiteral("gone"), QStringLiteral("\"/no/such/program\" \"%1\""), QString());
+    RegisterURLProtocol(QStringLiteral("other"), u'"' + FOther + QStringLiteral("\" \"%1\""), QString());
+    RegisterURLProtocol(QStringLiteral("ddeonly"), QString(), QStringLiteral("[open(\"%1\")]"));
+    RegisterURLProtocol(QStringLiteral("own"), u'"' + FOwn + QStringLiteral("\" \"%1\""), QString());
+    RegisterURLProtocol(QStringLiteral("gone"), QStringLiteral("\"/no/such/program\" \"%1\""), QString());
   }
   void TearDown() override {
     win::SetRegistryRoot(QString());
@@ -36,26 +38,8 @@ class ExternalProtocol : public ::testing::Test {
     return Path;
   }
 
-  // A scheme marked as an address protocol, with an open command and a DDE command
-  // (each left out when null).
-  static void Register(const QString& aScheme, const QString& aCommand, const QString& aDdeExec) {
-    {
-      win::TRegistryKey Key;
-      ASSERT_TRUE(Key.OpenKey(win::HKEY_CLASSES_ROOT, u'\\' + aScheme, true));
-      ASSERT_TRUE(Key.WriteString(QString(), QStringLiteral("URL:") + aScheme));
-      ASSERT_TRUE(Key.WriteString(QStringLiteral("URL Protocol"), QString()));
-    }
-    const auto Sub = [&](const char* aPath, const QString& aValue) {
-      if (aValue.isNull()) return;
-      win::TRegistryKey Key;
-      ASSERT_TRUE(Key.OpenKey(win::HKEY_CLASSES_ROOT, u'\\' + aScheme + QString::fromLatin1(aPath), true));
-      ASSERT_TRUE(Key.WriteString(QString(), aValue));
-    };
-    Sub("\\shell\\open\\command", aCommand);
-    Sub("\\shell\\open\\ddeexec", aDdeExec);
-  }
-
   QTemporaryDir FRoot;
+  TTempDesktopAssociations FDesktop;
   bool FOwnsLists = false;
   QString FOther;
   QString FOwn;

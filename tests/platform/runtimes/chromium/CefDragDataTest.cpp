@@ -162,7 +162,7 @@ TEST_F(CefDragData, PrintSettingsReadBack) {
   size_t count = 4;
   settings->get_page_ranges(settings, &count, read);
   EXPECT_EQ(count, 2u);
-  EXPECT_EQ(read[1].from, 5);
+  EXPECT_EQ(read[1].from, 5u);
   count = 1;
   settings->get_page_ranges(settings, &count, read);
   EXPECT_EQ(count, 1u);

@@ -90,7 +90,9 @@ const char* const CExportGroups[52] = {
 const QStringList COurOwnExports = {
     "quill_cef_set_window_resolver", "quill_cef_ledger_outstanding", "quill_cef_ledger_report",
     "quill_cef_ledger_free_text",    "quill_cef_ledger_hold",        "quill_cef_ledger_release_held",
-    "quill_cef_ledger_held_count"};
+    "quill_cef_ledger_held_count",   "quill_cef_recorded_settings",  "quill_cef_recorded_state",
+    "quill_cef_render_host_open",    "quill_cef_render_host_send",   "quill_cef_render_host_send_snapshot",
+    "quill_cef_render_host_send_script", "quill_cef_render_host_send_unframed", "quill_cef_render_host_pid"};
 
 QStringList RuntimeExports() {
   QStringList names;
@@ -107,8 +109,11 @@ QSet<QString> DynamicSymbols(const QString& aLibrary) {
   QSet<QString> names;
   for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
     const QStringList fields = line.split(' ');
-    // Version nodes of the linker script show as absolute symbols, not functions.
-    if (fields.size() >= 2 && fields.at(1) != "A") names.insert(fields.at(0));
+    // Version nodes of the linker script show as absolute symbols, not functions; a
+    // local symbol (lower-case type: what a relocation of the library's own needs)
+    // is no export.
+    if (fields.size() >= 2 && fields.at(1) != "A" && fields.at(1) == fields.at(1).toUpper())
+      names.insert(fields.at(0));
   }
   return names;
 }

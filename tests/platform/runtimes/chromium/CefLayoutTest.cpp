@@ -21,6 +21,9 @@ static_assert(sizeof(cef_client_t) == 184);
 static_assert(offsetof(cef_request_t, get_identifier) == 208);
 static_assert(offsetof(cef_response_t, set_url) == 168);
 static_assert(offsetof(cef_post_data_t, remove_elements) == 88);
+static_assert(sizeof(cef_view_t) == 440);
+static_assert(sizeof(cef_window_t) == 832);
+static_assert(offsetof(cef_textfield_t, set_accessible_name) == 680);
 
 TEST(CefLayout, TheCSideAgrees) { EXPECT_EQ(cef_layout_checked(), 1); }
 

@@ -28,9 +28,11 @@
 #include "platform/runtimes/chromium/capi/cef_small_handlers.h"
 #include "platform/runtimes/chromium/capi/cef_stream.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
+#include "platform/runtimes/chromium/capi/cef_thread.h"
 #include "platform/runtimes/chromium/capi/cef_urlrequest.h"
 #include "platform/runtimes/chromium/capi/cef_v8.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
 #include "platform/runtimes/chromium/capi/cef_view_delegates.h"
+#include "platform/runtimes/chromium/capi/cef_views.h"
 
 #endif

@@ -1,5 +1,5 @@
 /* The runtime library's 182 exports, in the program's 52 binding groups. Structures
- * of the families that later items lay out are declared here by name only. */
+ * whose members the binding never names are declared here by name only. */
 #ifndef QUILL_CEF_EXPORTS_H
 #define QUILL_CEF_EXPORTS_H
 
@@ -31,6 +31,7 @@
 #include "platform/runtimes/chromium/capi/cef_v8.h"
 #include "platform/runtimes/chromium/capi/cef_values.h"
 #include "platform/runtimes/chromium/capi/cef_view_delegates.h"
+#include "platform/runtimes/chromium/capi/cef_views.h"
 
 typedef struct _cef_main_args_t { int argc; char** argv; } cef_main_args_t;
 
@@ -45,19 +46,6 @@ typedef struct _cef_end_tracing_callback_t cef_end_tracing_callback_t;
 typedef struct _cef_waitable_event_t cef_waitable_event_t;
 typedef struct _cef_xml_reader_t cef_xml_reader_t;
 typedef struct _cef_zip_reader_t cef_zip_reader_t;
-typedef struct _cef_browser_view_t cef_browser_view_t;
-typedef struct _cef_display_t cef_display_t;
-typedef struct _cef_label_button_t cef_label_button_t;
-typedef struct _cef_button_delegate_t cef_button_delegate_t;
-typedef struct _cef_menu_button_t cef_menu_button_t;
-typedef struct _cef_menu_button_delegate_t cef_menu_button_delegate_t;
-typedef struct _cef_panel_t cef_panel_t;
-typedef struct _cef_panel_delegate_t cef_panel_delegate_t;
-typedef struct _cef_scroll_view_t cef_scroll_view_t;
-typedef struct _cef_textfield_t cef_textfield_t;
-typedef struct _cef_textfield_delegate_t cef_textfield_delegate_t;
-typedef struct _cef_window_t cef_window_t;
-typedef struct _cef_window_delegate_t cef_window_delegate_t;
 typedef struct _cef_list_value_t cef_list_value_t;
 
 /* 1 API hash: an 8-bit text the library owns (0 platform, 1 universal, 2 commit). */
@@ -100,7 +88,13 @@ CEF_EXPORT void cef_set_crash_key_value(const cef_string_t* key, const cef_strin
 /* 7 drag data */
 CEF_EXPORT cef_drag_data_t* cef_drag_data_create(void);
 
-/* 8 file utilities */
+/* 8 file utilities. Paths are absolute (any other is refused with 0). A temporary
+ * folder is "<prefix>XXXXXX", mode 0700; a prefix holding "/" is refused. delete_file
+ * removes a file, a link (never its target) or an empty folder, and with recursive a
+ * folder with everything inside it; it answers 1 when nothing is left at the path.
+ * zip_directory writes the folder's files and folders (no links; names starting with
+ * a dot only with include_hidden_files) as one archive. Revocation sets are not used:
+ * load_crlsets_file reads nothing. */
 CEF_EXPORT int cef_create_directory(const cef_string_t* full_path);
 CEF_EXPORT int cef_get_temp_directory(cef_string_t* temp_dir);
 CEF_EXPORT int cef_create_new_temp_directory(const cef_string_t* prefix, cef_string_t* new_temp_path);
@@ -151,7 +145,10 @@ CEF_EXPORT cef_value_t* cef_parse_jsonand_return_error(const cef_string_t* json_
                                                        cef_string_t* error_msg_out);
 CEF_EXPORT cef_string_userfree_t cef_write_json(cef_value_t* node, cef_json_writer_options_t options);
 
-/* 15 path service */
+/* 15 path service. Our mapping: the current, executable and this library's folders
+ * and files; the temporary folder; local application data is the XDG data home and
+ * user data the XDG config home; resources lie beside this library. 0 for an unknown
+ * key or a folder that cannot be told. */
 CEF_EXPORT int cef_get_path(cef_path_key_t key, cef_string_t* path);
 
 /* 16 print settings */

@@ -8,7 +8,7 @@
 typedef struct _cef_rect_t { int x; int y; int width; int height; } cef_rect_t;
 typedef struct _cef_point_t { int x; int y; } cef_point_t;
 typedef struct _cef_size_t { int width; int height; } cef_size_t;
-typedef struct _cef_range_t { int from; int to_; } cef_range_t;
+typedef struct _cef_range_t { uint32_t from; uint32_t to_; } cef_range_t;
 typedef struct _cef_insets_t { int top; int left; int bottom; int right; } cef_insets_t;
 
 typedef struct _cef_screen_info_t {

@@ -3,7 +3,9 @@
 #ifndef QUILL_CEF_TEST_H
 #define QUILL_CEF_TEST_H
 
-#include "platform/runtimes/chromium/capi/cef_base.h"
+#include "platform/runtimes/chromium/capi/cef_client.h"
+#include "platform/runtimes/chromium/capi/cef_process_message.h"
+#include "platform/runtimes/chromium/capi/cef_records.h"
 
 /* Resolves a window handle the library was given, and registers the windows the
  * library creates (with their class and title) with the window layer. Either member
@@ -31,5 +33,34 @@ CEF_EXPORT int quill_cef_ledger_hold(cef_base_ref_counted_t* object);
 CEF_EXPORT int quill_cef_ledger_release_held(cef_base_ref_counted_t* object);
 /* How many structures the runtime holds through quill_cef_ledger_hold. */
 CEF_EXPORT int64_t quill_cef_ledger_held_count(void);
+
+/* A copy of the settings record the last cef_initialize took (its strings are the
+ * caller's to clear); 0 before any. */
+CEF_EXPORT int quill_cef_recorded_settings(cef_settings_t* settings);
+/* What the runtime recorded: "osmodal_loop", "highdpi_support" (0 or 1),
+ * "context_initialized" (deliveries since cef_initialize), "custom_schemes" (count);
+ * -1 for another name. */
+CEF_EXPORT int quill_cef_recorded_state(const char* name);
+
+/* Render hosts opened without a browser: a child process of the running executable
+ * (or of the settings' sub-process path) with "--type=renderer". Its process
+ * messages reach client->on_process_message_received on the UI thread with a null
+ * browser and frame. The host's id, or 0; the client's reference is taken over. */
+CEF_EXPORT int quill_cef_render_host_open(cef_client_t* client);
+/* Sends to the host's frame; 0 (the message released) without a live channel. */
+CEF_EXPORT int quill_cef_render_host_send(int host, cef_process_message_t* message);
+/* The frame's DOM snapshot: {"url": ..., "document": node}, a node holding "type"
+ * ("document", "element", "text", "comment"), "tag", "attributes", "text" and
+ * "children". Each snapshot is a page loaded into the frame. */
+CEF_EXPORT int quill_cef_render_host_send_snapshot(int host, const cef_string_t* snapshot_json);
+/* A scripted page event: {"event": "uncaught_exception", "message", "script", "line",
+ * "column", "frames": [{"function", "script", "line", "column"}]},
+ * {"event": "focused_node", "id": element id} or {"event": "load_error", "code",
+ * "text", "url"}. */
+CEF_EXPORT int quill_cef_render_host_send_script(int host, const cef_string_t* script_json);
+/* Bytes written to the host's channel outside any frame. */
+CEF_EXPORT int quill_cef_render_host_send_unframed(int host, const void* bytes, size_t size);
+/* The host's process id, or 0 once it is closed. */
+CEF_EXPORT int quill_cef_render_host_pid(int host);
 
 #endif

@@ -1,5 +1,5 @@
-/* The program's delegates of the runtime's Views framework. The views themselves are
- * declared by name only until an item needs their members. */
+/* The program's delegates of the runtime's Views framework (the views are in
+ * cef_views.h, which includes this header). */
 #ifndef QUILL_CEF_VIEW_DELEGATES_H
 #define QUILL_CEF_VIEW_DELEGATES_H
 
@@ -42,5 +42,29 @@ typedef struct _cef_browser_view_delegate_t {
                                                    struct _cef_browser_view_t* popup_browser_view, int is_devtools);
   cef_chrome_toolbar_type_t(CEF_CALLBACK* get_chrome_toolbar_type)(struct _cef_browser_view_delegate_t* self);
 } cef_browser_view_delegate_t; /* 160 bytes */
+
+/* Our decision: the binding gives the button, menu-button, panel, text-field and window
+ * delegates no member beyond the view delegate's, so each is a view delegate with no
+ * member of its own, nested as their views are; the library calls any of them through
+ * the view delegate's members. */
+typedef struct _cef_button_delegate_t {
+  cef_view_delegate_t base;
+} cef_button_delegate_t;
+
+typedef struct _cef_menu_button_delegate_t {
+  cef_button_delegate_t base;
+} cef_menu_button_delegate_t;
+
+typedef struct _cef_panel_delegate_t {
+  cef_view_delegate_t base;
+} cef_panel_delegate_t;
+
+typedef struct _cef_textfield_delegate_t {
+  cef_view_delegate_t base;
+} cef_textfield_delegate_t;
+
+typedef struct _cef_window_delegate_t {
+  cef_panel_delegate_t base;
+} cef_window_delegate_t;
 
 #endif

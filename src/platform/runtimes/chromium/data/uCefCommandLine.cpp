@@ -1,7 +1,11 @@
 // The command line: program, switches and arguments, read from an argument vector,
 // from a text or from this process.
+#include "platform/runtimes/chromium/data/uCefCommandLine.h"
+
 #include <QFile>
 #include <QList>
+#include <mutex>
+#include <optional>
 #include <QPair>
 #include <QStringList>
 
@@ -135,8 +139,9 @@ struct TCommandLineObject : TRefCounted<TCommandLineObject, TLedgerType::Command
   void InitFromString(const cef_string_t* aText) {
     if (!FReadOnly) InitFromWords(SplitCommandLine(ToQString(aText)));
   }
+  // Switches, plain arguments and wrapper go; the program stays.
   void Reset() {
-    if (!FReadOnly) *FData = TCommandLineData{};
+    if (!FReadOnly) *FData = TCommandLineData{FData->FProgram, {}, {}, {}};
   }
   void GetArgv(cef_string_list_t aList) {
     if (aList != nullptr) aList->FItems += Argv();
@@ -200,7 +205,39 @@ QStringList ProcessWords() {
   return words;
 }
 
+std::mutex GGlobalLock;  // guards GGlobalWords
+std::optional<QStringList> GGlobalWords;
+
 }  // namespace
+
+QStringList GlobalCommandLineWords() {
+  {
+    const std::lock_guard lock(GGlobalLock);
+    if (GGlobalWords) return *GGlobalWords;
+  }
+  return ProcessWords();
+}
+
+void SetGlobalCommandLineWords(const QStringList& aWords) {
+  const std::lock_guard lock(GGlobalLock);
+  GGlobalWords = aWords;
+}
+
+void ResetGlobalCommandLineWords() {
+  const std::lock_guard lock(GGlobalLock);
+  GGlobalWords.reset();
+}
+
+cef_command_line_t* NewCommandLine(const QStringList& aWords) {
+  cef_command_line_t* line = TCommandLineObject::Create(std::make_shared<TCommandLineData>(), false);
+  reinterpret_cast<TCommandLineObject*>(line)->InitFromWords(aWords);
+  return line;
+}
+
+QStringList CommandLineWords(cef_command_line_t* aLine) {
+  return aLine != nullptr ? reinterpret_cast<TCommandLineObject*>(aLine)->Argv() : QStringList();
+}
+
 }  // namespace cef
 
 CEF_EXPORT cef_command_line_t* cef_command_line_create(void) {
@@ -208,8 +245,7 @@ CEF_EXPORT cef_command_line_t* cef_command_line_create(void) {
 }
 
 CEF_EXPORT cef_command_line_t* cef_command_line_get_global(void) {
-  cef_command_line_t* line = cef::TCommandLineObject::Create(std::make_shared<cef::TCommandLineData>(), false);
-  reinterpret_cast<cef::TCommandLineObject*>(line)->InitFromWords(cef::ProcessWords());
+  cef_command_line_t* line = cef::NewCommandLine(cef::GlobalCommandLineWords());
   reinterpret_cast<cef::TCommandLineObject*>(line)->FReadOnly = true;
   return line;
 }

@@ -19,7 +19,10 @@ constexpr std::array<const char*, static_cast<int>(TLedgerType::Count)> CTypeNam
     "cef_image_t",        "cef_menu_model_t",      "cef_print_settings_t",   "cef_drag_data_t",
     "cef_stream_reader_t", "cef_stream_writer_t",  "cef_command_line_t",     "cef_process_message_t",
     "cef_string_list_t",     "cef_string_map_t",       "cef_string_multimap_t",
-    "cef_string_userfree_t"};
+    "cef_string_userfree_t",
+    "cef_task_runner_t", "cef_thread_t", "cef_waitable_event_t", "cef_frame_t", "cef_domdocument_t",
+    "cef_domnode_t", "cef_v8context_t", "cef_v8value_t", "cef_v8exception_t", "cef_v8stack_trace_t",
+    "cef_v8stack_frame_t"};
 
 static_assert(CTypeNames.back() != nullptr, "a ledger type without its name");
 

@@ -27,6 +27,17 @@ enum class TLedgerType : int {
   StringMap,
   StringMultimap,
   UserFreeString,
+  TaskRunner,
+  Thread,
+  WaitableEvent,
+  Frame,
+  DomDocument,
+  DomNode,
+  V8Context,
+  V8Value,
+  V8Exception,
+  V8StackTrace,
+  V8StackFrame,
   Count
 };
 

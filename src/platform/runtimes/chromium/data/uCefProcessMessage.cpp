@@ -1,4 +1,6 @@
 // Process messages: a name and an argument list.
+#include "platform/runtimes/chromium/data/uCefProcessMessage.h"
+
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
@@ -33,10 +35,23 @@ struct TProcessMessageObject : TRefCounted<TProcessMessageObject, TLedgerType::P
 };
 
 }  // namespace
+
+cef_process_message_t* NewProcessMessage(const QString& aName, std::shared_ptr<TListData> aArguments) {
+  return TProcessMessageObject::Create(aName, aArguments ? std::move(aArguments) : std::make_shared<TListData>());
+}
+
+QString ProcessMessageName(cef_process_message_t* aMessage) {
+  return aMessage != nullptr ? reinterpret_cast<TProcessMessageObject*>(aMessage)->FName : QString();
+}
+
+std::shared_ptr<TListData> ProcessMessageArguments(cef_process_message_t* aMessage) {
+  return aMessage != nullptr ? reinterpret_cast<TProcessMessageObject*>(aMessage)->FArguments : nullptr;
+}
+
 }  // namespace cef
 
 CEF_EXPORT cef_process_message_t* cef_process_message_create(const cef_string_t* name) {
   const QString text = cef::ToQString(name);
   if (text.isEmpty()) return nullptr;
-  return cef::TProcessMessageObject::Create(text, std::make_shared<cef::TListData>());
+  return cef::NewProcessMessage(text, nullptr);
 }

@@ -101,4 +101,13 @@ TStruct* WithReference(TStruct* aStruct) {
   return aStruct;
 }
 
+// Keeps the reference a structure pointer carries until the last copy goes, for a task
+// that may be destroyed unrun.
+template <class TStruct>
+std::shared_ptr<TStruct> SharedReference(TStruct* aStruct) {
+  return std::shared_ptr<TStruct>(aStruct, [](TStruct* aHeld) {
+    if (aHeld != nullptr) aHeld->base.release(&aHeld->base);
+  });
+}
+
 }  // namespace cef

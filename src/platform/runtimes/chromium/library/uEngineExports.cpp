@@ -1,43 +1,36 @@
 // The engine families: present so that the binding binds them, answering null or 0
 // until the process model and the engine adapter fill them. Tracing, the server, the
 // XML and zip readers, the cross-origin list and the Views framework are never called
-// by the program and stay so.
+// by the program and stay so. A counted structure handed to them carries a reference
+// that the runtime takes over; as none of them keeps it, each gives it back at once.
 #include "platform/runtimes/chromium/capi/cef_exports.h"
+#include "platform/runtimes/chromium/library/uGiveBack.h"
 
-CEF_EXPORT int cef_initialize(const cef_main_args_t*, const cef_settings_t*, cef_app_t*, void*) { return 0; }
-CEF_EXPORT void cef_shutdown(void) {}
-CEF_EXPORT int cef_execute_process(const cef_main_args_t*, cef_app_t*, void*) { return -1; }
-CEF_EXPORT void cef_do_message_loop_work(void) {}
-CEF_EXPORT void cef_run_message_loop(void) {}
-CEF_EXPORT void cef_quit_message_loop(void) {}
-CEF_EXPORT void cef_set_osmodal_loop(int) {}
-CEF_EXPORT void cef_enable_highdpi_support(void) {}
+using cef::GiveBack;
 
-CEF_EXPORT int cef_browser_host_create_browser(const cef_window_info_t*, cef_client_t*, const cef_string_t*,
-                                               const cef_browser_settings_t*, cef_dictionary_value_t*,
-                                               cef_request_context_t*) {
+CEF_EXPORT int cef_browser_host_create_browser(const cef_window_info_t*, cef_client_t* client, const cef_string_t*,
+                                               const cef_browser_settings_t*, cef_dictionary_value_t* extra_info,
+                                               cef_request_context_t* request_context) {
+  GiveBack(client, extra_info, request_context);
   return 0;
 }
-CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_info_t*, cef_client_t*,
+CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_info_t*, cef_client_t* client,
                                                               const cef_string_t*, const cef_browser_settings_t*,
-                                                              cef_dictionary_value_t*, cef_request_context_t*) {
+                                                              cef_dictionary_value_t* extra_info,
+                                                              cef_request_context_t* request_context) {
+  GiveBack(client, extra_info, request_context);
   return nullptr;
 }
 
-CEF_EXPORT cef_cookie_manager_t* cef_cookie_manager_get_global_manager(cef_completion_callback_t*) { return nullptr; }
-
-CEF_EXPORT int cef_create_directory(const cef_string_t*) { return 0; }
-CEF_EXPORT int cef_get_temp_directory(cef_string_t*) { return 0; }
-CEF_EXPORT int cef_create_new_temp_directory(const cef_string_t*, cef_string_t*) { return 0; }
-CEF_EXPORT int cef_create_temp_directory_in_directory(const cef_string_t*, const cef_string_t*, cef_string_t*) {
-  return 0;
+CEF_EXPORT cef_cookie_manager_t* cef_cookie_manager_get_global_manager(cef_completion_callback_t* callback) {
+  GiveBack(callback);
+  return nullptr;
 }
-CEF_EXPORT int cef_directory_exists(const cef_string_t*) { return 0; }
-CEF_EXPORT int cef_delete_file(const cef_string_t*, int) { return 0; }
-CEF_EXPORT int cef_zip_directory(const cef_string_t*, const cef_string_t*, int) { return 0; }
-CEF_EXPORT void cef_load_crlsets_file(const cef_string_t*) {}
 
-CEF_EXPORT cef_media_router_t* cef_media_router_get_global(cef_completion_callback_t*) { return nullptr; }
+CEF_EXPORT cef_media_router_t* cef_media_router_get_global(cef_completion_callback_t* callback) {
+  GiveBack(callback);
+  return nullptr;
+}
 
 CEF_EXPORT int cef_add_cross_origin_whitelist_entry(const cef_string_t*, const cef_string_t*, const cef_string_t*,
                                                     int) {
@@ -49,64 +42,57 @@ CEF_EXPORT int cef_remove_cross_origin_whitelist_entry(const cef_string_t*, cons
 }
 CEF_EXPORT int cef_clear_cross_origin_whitelist(void) { return 0; }
 
-CEF_EXPORT int cef_get_path(cef_path_key_t, cef_string_t*) { return 0; }
-CEF_EXPORT int cef_launch_process(cef_command_line_t*) { return 0; }
-
 CEF_EXPORT cef_request_context_t* cef_request_context_get_global_context(void) { return nullptr; }
 CEF_EXPORT cef_request_context_t* cef_request_context_create_context(const cef_request_context_settings_t*,
-                                                                     cef_request_context_handler_t*) {
+                                                                     cef_request_context_handler_t* handler) {
+  GiveBack(handler);
   return nullptr;
 }
-CEF_EXPORT cef_request_context_t* cef_create_context_shared(cef_request_context_t*, cef_request_context_handler_t*) {
+CEF_EXPORT cef_request_context_t* cef_create_context_shared(cef_request_context_t* other,
+                                                            cef_request_context_handler_t* handler) {
+  GiveBack(other, handler);
   return nullptr;
 }
 CEF_EXPORT cef_resource_bundle_t* cef_resource_bundle_get_global(void) { return nullptr; }
-CEF_EXPORT void cef_server_create(const cef_string_t*, uint16_t, int, cef_server_handler_t*) {}
+CEF_EXPORT void cef_server_create(const cef_string_t*, uint16_t, int, cef_server_handler_t* handler) {
+  GiveBack(handler);
+}
 CEF_EXPORT int cef_register_scheme_handler_factory(const cef_string_t*, const cef_string_t*,
-                                                   cef_scheme_handler_factory_t*) {
+                                                   cef_scheme_handler_factory_t* factory) {
+  GiveBack(factory);
   return 0;
 }
 CEF_EXPORT int cef_clear_scheme_handler_factories(void) { return 0; }
 
-
-CEF_EXPORT cef_task_runner_t* cef_task_runner_get_for_current_thread(void) { return nullptr; }
-CEF_EXPORT cef_task_runner_t* cef_task_runner_get_for_thread(cef_thread_id_t) { return nullptr; }
-CEF_EXPORT int cef_currently_on(cef_thread_id_t) { return 0; }
-CEF_EXPORT int cef_post_task(cef_thread_id_t, cef_task_t*) { return 0; }
-CEF_EXPORT int cef_post_delayed_task(cef_thread_id_t, cef_task_t*, int64_t) { return 0; }
-CEF_EXPORT cef_thread_t* cef_thread_create(const cef_string_t*, int, int, int, int) { return nullptr; }
-
-CEF_EXPORT int cef_begin_tracing(const cef_string_t*, cef_completion_callback_t*) { return 0; }
-CEF_EXPORT int cef_end_tracing(const cef_string_t*, cef_end_tracing_callback_t*) { return 0; }
+CEF_EXPORT int cef_begin_tracing(const cef_string_t*, cef_completion_callback_t* callback) {
+  GiveBack(callback);
+  return 0;
+}
+CEF_EXPORT int cef_end_tracing(const cef_string_t*, cef_end_tracing_callback_t* callback) {
+  GiveBack(callback);
+  return 0;
+}
 CEF_EXPORT int64_t cef_now_from_system_trace_time(void) { return 0; }
 
-CEF_EXPORT cef_urlrequest_t* cef_urlrequest_create(cef_request_t*, cef_urlrequest_client_t*, cef_request_context_t*) {
+CEF_EXPORT cef_urlrequest_t* cef_urlrequest_create(cef_request_t* request, cef_urlrequest_client_t* client,
+                                                   cef_request_context_t* request_context) {
+  GiveBack(request, client, request_context);
   return nullptr;
 }
 
-CEF_EXPORT cef_v8context_t* cef_v8context_get_current_context(void) { return nullptr; }
-CEF_EXPORT cef_v8context_t* cef_v8context_get_entered_context(void) { return nullptr; }
-CEF_EXPORT int cef_v8context_in_context(void) { return 0; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_undefined(void) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_null(void) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_bool(int) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_int(int32_t) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_uint(uint32_t) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_double(double) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_date(const cef_time_t*) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_string(const cef_string_t*) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_object(cef_v8accessor_t*, cef_v8interceptor_t*) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_array(int) { return nullptr; }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_array_buffer(void*, size_t, cef_v8array_buffer_release_callback_t*) {
+CEF_EXPORT int cef_register_extension(const cef_string_t*, const cef_string_t*, cef_v8handler_t* handler) {
+  GiveBack(handler);
+  return 0;
+}
+
+CEF_EXPORT cef_xml_reader_t* cef_xml_reader_create(cef_stream_reader_t* stream, int, const cef_string_t*) {
+  GiveBack(stream);
   return nullptr;
 }
-CEF_EXPORT cef_v8value_t* cef_v8value_create_function(const cef_string_t*, cef_v8handler_t*) { return nullptr; }
-CEF_EXPORT cef_v8stack_trace_t* cef_v8stack_trace_get_current(int) { return nullptr; }
-CEF_EXPORT int cef_register_extension(const cef_string_t*, const cef_string_t*, cef_v8handler_t*) { return 0; }
-
-CEF_EXPORT cef_waitable_event_t* cef_waitable_event_create(int, int) { return nullptr; }
-CEF_EXPORT cef_xml_reader_t* cef_xml_reader_create(cef_stream_reader_t*, int, const cef_string_t*) { return nullptr; }
-CEF_EXPORT cef_zip_reader_t* cef_zip_reader_create(cef_stream_reader_t*) { return nullptr; }
+CEF_EXPORT cef_zip_reader_t* cef_zip_reader_create(cef_stream_reader_t* stream) {
+  GiveBack(stream);
+  return nullptr;
+}
 
 CEF_EXPORT void cef_trace_event_instant(const char*, const char*, const char*, uint64_t, const char*, uint64_t, int) {}
 CEF_EXPORT void cef_trace_event_begin(const char*, const char*, const char*, uint64_t, const char*, uint64_t, int) {}
@@ -123,12 +109,18 @@ CEF_EXPORT void cef_trace_event_async_step_past(const char*, const char*, uint64
 CEF_EXPORT void cef_trace_event_async_end(const char*, const char*, uint64_t, const char*, uint64_t, const char*,
                                           uint64_t, int) {}
 
-CEF_EXPORT cef_browser_view_t* cef_browser_view_create(cef_client_t*, const cef_string_t*,
-                                                      const cef_browser_settings_t*, cef_dictionary_value_t*,
-                                                      cef_request_context_t*, cef_browser_view_delegate_t*) {
+CEF_EXPORT cef_browser_view_t* cef_browser_view_create(cef_client_t* client, const cef_string_t*,
+                                                      const cef_browser_settings_t*,
+                                                      cef_dictionary_value_t* extra_info,
+                                                      cef_request_context_t* request_context,
+                                                      cef_browser_view_delegate_t* delegate) {
+  GiveBack(client, extra_info, request_context, delegate);
   return nullptr;
 }
-CEF_EXPORT cef_browser_view_t* cef_browser_view_get_for_browser(cef_browser_t*) { return nullptr; }
+CEF_EXPORT cef_browser_view_t* cef_browser_view_get_for_browser(cef_browser_t* browser) {
+  GiveBack(browser);
+  return nullptr;
+}
 CEF_EXPORT cef_display_t* cef_display_get_primary(void) { return nullptr; }
 CEF_EXPORT cef_display_t* cef_display_get_nearest_point(const cef_point_t*, int) { return nullptr; }
 CEF_EXPORT cef_display_t* cef_display_get_matching_bounds(const cef_rect_t*, int) { return nullptr; }
@@ -136,10 +128,23 @@ CEF_EXPORT size_t cef_display_get_count(void) { return 0; }
 CEF_EXPORT void cef_display_get_alls(size_t* displaysCount, cef_display_t**) {
   if (displaysCount != nullptr) *displaysCount = 0;
 }
-CEF_EXPORT cef_label_button_t* cef_label_button_create(cef_button_delegate_t*, const cef_string_t*) { return nullptr; }
-CEF_EXPORT cef_menu_button_t* cef_menu_button_create(cef_menu_button_delegate_t*, const cef_string_t*) {
+CEF_EXPORT cef_label_button_t* cef_label_button_create(cef_button_delegate_t* delegate, const cef_string_t*) {
+  GiveBack(delegate);
   return nullptr;
 }
-CEF_EXPORT cef_panel_t* cef_panel_create(cef_panel_delegate_t*) { return nullptr; }
-CEF_EXPORT cef_scroll_view_t* cef_scroll_view_create(cef_view_delegate_t*) { return nullptr; }
-CEF_EXPORT cef_textfield_t* cef_textfield_create(cef_textfield_delegate_t*) { return nullptr; }
+CEF_EXPORT cef_menu_button_t* cef_menu_button_create(cef_menu_button_delegate_t* delegate, const cef_string_t*) {
+  GiveBack(delegate);
+  return nullptr;
+}
+CEF_EXPORT cef_panel_t* cef_panel_create(cef_panel_delegate_t* delegate) {
+  GiveBack(delegate);
+  return nullptr;
+}
+CEF_EXPORT cef_scroll_view_t* cef_scroll_view_create(cef_view_delegate_t* delegate) {
+  GiveBack(delegate);
+  return nullptr;
+}
+CEF_EXPORT cef_textfield_t* cef_textfield_create(cef_textfield_delegate_t* delegate) {
+  GiveBack(delegate);
+  return nullptr;
+}

@@ -1,6 +1,10 @@
 // The one Views export that the test variant of the library leaves out, so that a
 // test can load a library missing exactly one export.
 #include "platform/runtimes/chromium/capi/cef_exports.h"
+#include "platform/runtimes/chromium/library/uGiveBack.h"
 
 // The Views family waits for the engine.
-CEF_EXPORT cef_window_t* cef_window_create_top_level(cef_window_delegate_t*) { return nullptr; }
+CEF_EXPORT cef_window_t* cef_window_create_top_level(cef_window_delegate_t* delegate) {
+  cef::GiveBack(delegate);
+  return nullptr;
+}

@@ -1,4 +1,6 @@
-#include "foundation/uProcessType.h"
+#include "platform/win/ProcessType.h"
+
+namespace win {
 
 bool GetCommandLineSwitchValue(const QStringList& aArguments, const QString& aName, QString& aValue) {
   const QString Prefix = QStringLiteral("--") + aName + QLatin1Char('=');
@@ -29,3 +31,5 @@ TCefProcessType ProcessTypeOfArguments(const QStringList& aArguments) {
 bool IsChromiumSubProcess(const QStringList& aArguments) {
   return ProcessTypeOfArguments(aArguments) != TCefProcessType::ptBrowser;
 }
+
+}  // namespace win
