@@ -43,6 +43,9 @@ LIBRARIES = (
     # process model (process/) and render host (renderhost/); it carries its own copy of the classifier.
     Library("runtime_chromium", ("platform/runtimes/chromium",), ("runtime_engine", "platform_win"), "Gui"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
+    # The Chromium binding's ground floor: the runtime's C interface (its headers only), the
+    # foundation's records and process type.
+    Library("chromium_wrappers", ("chromium/wrappers",), ("foundation", "runtime_chromium"), "Core"),
     # email.db mirrors the mailbox status that the IMAP client reads.
     Library("storage", ("storage",), ("foundation", "platform_net"), "Core"),
     Library("resources", ("resources",), ("storage", "platform_net"), "Core"),

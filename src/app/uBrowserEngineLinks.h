@@ -17,7 +17,7 @@ class TDownloadManager;
 class TWinControl;
 
 // What a new Chromium request context is made with.
-struct TCefRequestContextSettings {
+struct TCefRequestContextSettingsLink {
   // Empty: in memory.
   QString CachePath;
   QString AcceptLanguageList;
@@ -79,9 +79,9 @@ class IWV2BkgBrowser : public IBkgBrowser {
 
 // The runtime's answer to a download that is about to start: it goes on into
 // a path, or (never called) it does not start.
-class ICefBeforeDownloadCallback {
+class ICefBeforeDownloadCallbackLink {
  public:
-  virtual ~ICefBeforeDownloadCallback() = default;
+  virtual ~ICefBeforeDownloadCallbackLink() = default;
   virtual void Cont(const QString& aDownloadPath, bool aShowDialog) = 0;
 };
 
@@ -151,10 +151,10 @@ class IBrowserEngines {
   virtual IPopupFormFactory* PopupForms() { return nullptr; }
   // The global Chromium application's accept-language list and persistence
   // switches, copied into aSettings.
-  virtual void ChromiumAppSettings(TCefRequestContextSettings& aSettings) const { (void)aSettings; }
+  virtual void ChromiumAppSettings(TCefRequestContextSettingsLink& aSettings) const { (void)aSettings; }
   // A new independent request context of the runtime; nullptr without it.
   virtual std::shared_ptr<ICefRequestContextLink> NewRequestContext(
-      const TCefRequestContextSettings& aSettings, std::shared_ptr<ICefRequestContextHandlerLink> aHandler) {
+      const TCefRequestContextSettingsLink& aSettings, std::shared_ptr<ICefRequestContextHandlerLink> aHandler) {
     (void)aSettings;
     (void)aHandler;
     return nullptr;

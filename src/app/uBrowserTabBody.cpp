@@ -202,7 +202,7 @@ void TBrowserTabBody::DoOnPageClosed(TTabPage* aPage) {
 
 // --- Popups in hidden Chromium pages
 
-bool TBrowserTabBody::RequestCEFTabParams(const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+bool TBrowserTabBody::RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                                           std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
                                           bool aPrivateMode) {
   bool Result = false;
@@ -213,7 +213,7 @@ bool TBrowserTabBody::RequestCEFTabParams(const TCefPopupFeatures& aFeatures, IC
   return Ran && Result;
 }
 
-bool TBrowserTabBody::PickPopupPage(const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+bool TBrowserTabBody::PickPopupPage(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                                     std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType,
                                     bool aPrivateMode) {
   constexpr int kMinPopupSide = 100;

@@ -22,7 +22,7 @@ class TDownloadManager;
 class TMainDataModule;
 class TMainThreadCaller;
 class TTabbedForm;
-struct TCefPopupFeatures;
+struct TCefPopupFeaturesLink;
 
 // How long a runtime thread waits for the main thread to pick a hidden page.
 constexpr unsigned kCEFTabParamsTimeoutMs = 5000;
@@ -112,7 +112,7 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
   // aPageID untouched when no page qualifies or the main thread did not answer
   // within kCEFTabParamsTimeoutMs. The pages are only ever walked on the main
   // thread.
-  bool RequestCEFTabParams(const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+  bool RequestCEFTabParams(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                            std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType, bool aPrivateMode);
 
   // --- State readers (false, 0 or nothing without the object asked)
@@ -149,7 +149,7 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
   void ForEachPage(F aCall);
 
   // The main thread's side of RequestCEFTabParams.
-  bool PickPopupPage(const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+  bool PickPopupPage(const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                      std::shared_ptr<ICefClientLink>& aClient, int& aPageID, int aPageType, bool aPrivateMode);
 
   TDownloadManager* FDownloadManager = nullptr;  // not owned

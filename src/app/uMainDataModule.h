@@ -45,7 +45,7 @@
 class IBkgBrowser;
 class IBookmarkHTMLParser;
 class ICefAuthCallback;
-class ICefBeforeDownloadCallback;
+class ICefBeforeDownloadCallbackLink;
 class ICefDownloadItemCallback;
 class IBrowserEngines;
 class ICEFBkgBrowser;
@@ -58,7 +58,7 @@ class ICEFPopupBrowserForm;
 class IMainMenuManager;
 class IWebBrowserDispatchLink;
 class IWV2NewWindowArgsLink;
-struct TCefPopupFeatures;
+struct TCefPopupFeaturesLink;
 struct TPopUpInfo;
 class ITorControl;
 class IRequestHeaders;
@@ -265,7 +265,7 @@ class TMainDataModule final : public TWinControlEx,
   // Runtime thread: the spare takes the page's new browser; false without a
   // spare or when one already took a request.
   bool RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName, int aTargetDisposition,
-                             const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                             const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                              std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink& aSettings,
                              bool aPrivateMode);
   // The spare shows itself (opening aURI itself when the runtime did not take
@@ -428,7 +428,7 @@ class TMainDataModule final : public TWinControlEx,
   // True, with the file's name, once the download finished.
   bool UpdateCEFDownloadItem(const TCEFDownloadReport& aReport, std::shared_ptr<ICefDownloadItemCallback> aCallBack,
                              QString& aFileName);
-  void CEFBeforeDownload(const TCEFDownloadReport& aItem, ICefBeforeDownloadCallback* aCallback);
+  void CEFBeforeDownload(const TCEFDownloadReport& aItem, ICefBeforeDownloadCallbackLink* aCallback);
   void CEFDownloadUpdated(const TCEFDownloadReport& aItem, std::shared_ptr<ICefDownloadItemCallback> aCallback);
   // True when the runtime is to wait for the callback.
   bool CEFGetAuthCredentials(const QString& aOriginUrl, bool aIsProxy, const QString& aHost, int aPort,

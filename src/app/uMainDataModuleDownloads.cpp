@@ -36,7 +36,7 @@ bool TMainDataModule::UpdateCEFDownloadItem(const TCEFDownloadReport& aReport,
   return FDownloadManager->DownloaderList_UpdateCEFDownloadItem(aReport, std::move(aCallBack), aFileName);
 }
 
-void TMainDataModule::CEFBeforeDownload(const TCEFDownloadReport& aItem, ICefBeforeDownloadCallback* aCallback) {
+void TMainDataModule::CEFBeforeDownload(const TCEFDownloadReport& aItem, ICefBeforeDownloadCallbackLink* aCallback) {
   if (aCallback == nullptr) return;
   QString Path;
   // A download nobody asked for is not continued: the runtime drops it.

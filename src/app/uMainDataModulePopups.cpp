@@ -127,7 +127,7 @@ bool TMainDataModule::CreateCEFPopup(const QString& aDefaultURL, const TSize& aS
 }
 
 bool TMainDataModule::RequestCEFPopupParams(const QString& aTargetUrl, const QString& aTargetFrameName,
-                                            int aTargetDisposition, const TCefPopupFeatures& aFeatures,
+                                            int aTargetDisposition, const TCefPopupFeaturesLink& aFeatures,
                                             ICefWindowInfoLink& aWindowInfo, std::shared_ptr<ICefClientLink>& aClient,
                                             ICefBrowserSettingsLink& aSettings, bool aPrivateMode) {
   const TNamedMutexGuard Guard(FCEFPopUpMutex.get());
@@ -242,7 +242,7 @@ bool TMainDataModule::CreateSharedPrvCtxt(std::shared_ptr<ICefRequestContextLink
   aContext.reset();
   if (!ShareTabbedFormPrivateContext(aContext, aHandler) && !SharePopupPrivateContext(aContext, aHandler) &&
       FServices.Engines) {
-    TCefRequestContextSettings Settings;
+    TCefRequestContextSettingsLink Settings;
     FServices.Engines->ChromiumAppSettings(Settings);
     Settings.CachePath = GetTempCacheFolder();
     Settings.CookieableSchemesList.clear();

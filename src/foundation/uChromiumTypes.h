@@ -4,7 +4,9 @@
 // the binding agree without the foundation depending on it.
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
 
+#include "foundation/uEngineSettingTypes.h"
 #include "foundation/uRecordTypes.h"
 
 // The proxy scheme a Chromium browser is given.
@@ -60,6 +62,43 @@ class ICefDownloadItemCallback {
 
 // The kind of a request a Chromium browser asks about, in the runtime's numbering;
 // the ad blocker tells images and media from the rest.
-enum class TCefResourceType : int {};
-constexpr TCefResourceType RT_IMAGE{4};
-constexpr TCefResourceType RT_MEDIA{8};
+// Scoped, so that the runtime's own C enumeration of the same names can stand
+// beside it; the binding converts the runtime's value by number.
+enum class TCefResourceType : int { RT_IMAGE = 4, RT_MEDIA = 8 };
+
+// What the service object writes into a Chromium browser component from the
+// user's settings, and the binding passes on to the runtime.
+enum class TCefNetworkPredictionOptions : std::uint8_t {
+  CEF_NETWORK_PREDICTION_ALWAYS = 0,
+  CEF_NETWORK_PREDICTION_WIFI_ONLY = 1,
+  CEF_NETWORK_PREDICTION_NEVER = 2,
+};
+
+// The component's proxy types.
+constexpr int CEF_PROXYTYPE_DIRECT = 0;
+constexpr int CEF_PROXYTYPE_FIXED_SERVERS = 3;
+
+// What a page printed to PDF looks like; the selection-only flag is the
+// printing code's own.
+struct TCefPdfPrintSettings {
+  int page_width = 0;  // micrometres
+  int page_height = 0;
+  int margin_top = 0;
+  int margin_right = 0;
+  int margin_bottom = 0;
+  int margin_left = 0;
+  TCefPdfPrintMarginType margin_type = TCefPdfPrintMarginType::PDF_PRINT_MARGIN_DEFAULT;
+  bool header_footer_enabled = false;
+  bool landscape = false;
+  bool backgrounds_enabled = false;
+  int scale_factor = 0;
+};
+
+struct TCefProxySettings {
+  int ProxyType = CEF_PROXYTYPE_DIRECT;
+  TCefProxyScheme ProxyScheme = psHTTP;
+  QString ProxyServer;
+  int ProxyPort = 0;
+  QString ProxyUsername;
+  QString ProxyPassword;
+};

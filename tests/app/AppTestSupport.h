@@ -160,18 +160,18 @@ class TEnginesDouble final : public IBrowserEngines {
   }
   std::shared_ptr<QStringList> URLRequests = std::make_shared<QStringList>();
   IPopupFormFactory* PopupForms() override { return PopupFactory.get(); }
-  void ChromiumAppSettings(TCefRequestContextSettings& aSettings) const override {
+  void ChromiumAppSettings(TCefRequestContextSettingsLink& aSettings) const override {
     aSettings.AcceptLanguageList = QStringLiteral("en-GB,en");
     aSettings.PersistSessionCookies = true;
   }
   std::shared_ptr<ICefRequestContextLink> NewRequestContext(
-      const TCefRequestContextSettings& aSettings, std::shared_ptr<ICefRequestContextHandlerLink>) override {
+      const TCefRequestContextSettingsLink& aSettings, std::shared_ptr<ICefRequestContextHandlerLink>) override {
     NewContexts.push_back(aSettings);
     return std::make_shared<ICefRequestContextLink>();
   }
   // Set by a test that makes popups.
   std::shared_ptr<IPopupFormFactory> PopupFactory;
-  std::vector<TCefRequestContextSettings> NewContexts;
+  std::vector<TCefRequestContextSettingsLink> NewContexts;
 
   bool Chromium = false;
   bool HasWebView2 = false;
@@ -369,7 +369,7 @@ class TCEFPopupFormDouble final : public TCustomForm, public ICEFPopupBrowserFor
     return true;
   }
   bool HasClientHandler() const override { return HasClient; }
-  bool CreateClientHandler(const QString& aTargetUrl, const QString&, int, const TCefPopupFeatures&,
+  bool CreateClientHandler(const QString& aTargetUrl, const QString&, int, const TCefPopupFeaturesLink&,
                            ICefWindowInfoLink&, std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink&,
                            bool aPrivateMode) override {
     Calls << QStringLiteral("client for %1 private %2").arg(aTargetUrl).arg(aPrivateMode);

@@ -422,7 +422,7 @@ TEST_F(BrowserTabHeader, TheComposerIsSetUpByItsAction) {
 }
 
 TEST_F(BrowserTabHeader, APopupTakesAHiddenChromiumPageAtLeast100PixelsSquareAndAReplacementIsMade) {
-  TCefPopupFeatures Features;
+  TCefPopupFeaturesLink Features;
   Features.Width = 40;
   Features.Height = 40;
   ICefWindowInfoLink Info;
@@ -458,7 +458,7 @@ TEST_F(BrowserTabHeader, PopupSearchesFromARuntimeThreadRunOnTheMainThreadWhileI
   std::atomic<bool> Done{false};
   std::atomic<int> Found{0};
   std::thread Runtime([&] {
-    TCefPopupFeatures Features;
+    TCefPopupFeaturesLink Features;
     ICefWindowInfoLink Info;
     for (int I = 0; I < 40; ++I) {
       std::shared_ptr<ICefClientLink> Client;

@@ -21,7 +21,7 @@ class TAuthCallbackDouble final : public ICefAuthCallback {
   QStringList Calls;
 };
 
-class TBeforeDownloadDouble final : public ICefBeforeDownloadCallback {
+class TBeforeDownloadDouble final : public ICefBeforeDownloadCallbackLink {
  public:
   void Cont(const QString& aDownloadPath, bool aShowDialog) override {
     Calls << QStringLiteral("%1 dialog %2").arg(aDownloadPath).arg(aShowDialog);

@@ -38,7 +38,7 @@ class MainDataModulePopups : public TAppTest {
     ICefBrowserSettingsLink Settings;
     std::shared_ptr<ICefClientLink> Client;
     const bool Taken =
-        Module->RequestCEFPopupParams(aURL, QString(), 3, TCefPopupFeatures{}, WindowInfo, Client, Settings, false);
+        Module->RequestCEFPopupParams(aURL, QString(), 3, TCefPopupFeaturesLink{}, WindowInfo, Client, Settings, false);
     EXPECT_EQ(Taken, Client != nullptr);
     return Taken;
   }

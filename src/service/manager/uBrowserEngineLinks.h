@@ -9,41 +9,6 @@
 #include "foundation/uChromiumTypes.h"
 #include "foundation/uEngineSettingTypes.h"
 
-enum class TCefNetworkPredictionOptions : std::uint8_t {
-  CEF_NETWORK_PREDICTION_ALWAYS = 0,
-  CEF_NETWORK_PREDICTION_WIFI_ONLY = 1,
-  CEF_NETWORK_PREDICTION_NEVER = 2,
-};
-
-// The component's proxy types.
-constexpr int CEF_PROXYTYPE_DIRECT = 0;
-constexpr int CEF_PROXYTYPE_FIXED_SERVERS = 3;
-
-// What a page printed to PDF looks like; the selection-only flag is the
-// printing code's own.
-struct TCefPdfPrintSettings {
-  int page_width = 0;  // micrometres
-  int page_height = 0;
-  int margin_top = 0;
-  int margin_right = 0;
-  int margin_bottom = 0;
-  int margin_left = 0;
-  TCefPdfPrintMarginType margin_type = TCefPdfPrintMarginType::PDF_PRINT_MARGIN_DEFAULT;
-  bool header_footer_enabled = false;
-  bool landscape = false;
-  bool backgrounds_enabled = false;
-  int scale_factor = 0;
-};
-
-struct TCefProxySettings {
-  int ProxyType = CEF_PROXYTYPE_DIRECT;
-  TCefProxyScheme ProxyScheme = psHTTP;
-  QString ProxyServer;
-  int ProxyPort = 0;
-  QString ProxyUsername;
-  QString ProxyPassword;
-};
-
 // A Chromium browser component. Options, font options and the default encoding
 // take effect when its browser is made; the preferences once UpdatePreferences
 // pushes them to a live browser.

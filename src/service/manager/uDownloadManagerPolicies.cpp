@@ -81,7 +81,7 @@ bool TDownloadManager::CheckAdBlocker(const QString& aURI, TCefResourceType aRes
   switch (AdBlockerType()) {
     case TAdBlockerType::Disabled: return true;
     case TAdBlockerType::Media:
-      if (aResourceType != RT_IMAGE && aResourceType != RT_MEDIA) return true;
+      if (aResourceType != TCefResourceType::RT_IMAGE && aResourceType != TCefResourceType::RT_MEDIA) return true;
       break;
     case TAdBlockerType::All: break;
   }

@@ -50,7 +50,7 @@ class IWV2NewWindowArgsLink {
 
 // The window features a page asks for its popup (the runtime's popup
 // features): position and size where set, and which bars it shows.
-struct TCefPopupFeatures {
+struct TCefPopupFeaturesLink {
   int X = 0, Y = 0, Width = 0, Height = 0;
   bool XSet = false, YSet = false, WidthSet = false, HeightSet = false;
   bool MenuBarVisible = true, StatusBarVisible = true, ToolBarVisible = true, ScrollbarsVisible = true;
@@ -58,7 +58,7 @@ struct TCefPopupFeatures {
 // A popup window's own position, size and features, as its opener learns them.
 struct TPopUpInfo {
   int Left = 0, Top = 0, Width = 0, Height = 0;
-  TCefPopupFeatures Features;
+  TCefPopupFeaturesLink Features;
 };
 
 class IPopupBrowserForm {
@@ -99,7 +99,7 @@ class ICEFPopupBrowserForm : public virtual IPopupBrowserForm {
   // Runtime thread: makes the client of the page's new browser and the window
   // info that puts that browser inside this window.
   virtual bool CreateClientHandler(const QString& aTargetUrl, const QString& aTargetFrameName, int aTargetDisposition,
-                                   const TCefPopupFeatures& aFeatures, ICefWindowInfoLink& aWindowInfo,
+                                   const TCefPopupFeaturesLink& aFeatures, ICefWindowInfoLink& aWindowInfo,
                                    std::shared_ptr<ICefClientLink>& aClient, ICefBrowserSettingsLink& aSettings,
                                    bool aPrivateMode) = 0;
   virtual void CopyOwnPopUpInfo(TPopUpInfo& aPopUpInfo) = 0;

@@ -127,8 +127,8 @@ TEST_F(PolicyLists, TheAdBlockModeDecidesWhichRequestsAreLookedUp) {
     Manager->SetAdBlockerType(Case.Mode);
     ASSERT_EQ(Manager->AdBlockerType(), Case.Mode);
     const int Mode = static_cast<int>(Case.Mode);
-    EXPECT_EQ(Manager->CheckAdBlocker(Blocked, RT_IMAGE), Case.ImageLoads) << Mode;
-    EXPECT_EQ(Manager->CheckAdBlocker(Blocked, RT_MEDIA), Case.MediaLoads) << Mode;
+    EXPECT_EQ(Manager->CheckAdBlocker(Blocked, TCefResourceType::RT_IMAGE), Case.ImageLoads) << Mode;
+    EXPECT_EQ(Manager->CheckAdBlocker(Blocked, TCefResourceType::RT_MEDIA), Case.MediaLoads) << Mode;
     EXPECT_EQ(Manager->CheckAdBlocker(Blocked, Script), Case.ScriptLoads) << Mode;
     EXPECT_EQ(Manager->CheckAdBlocker(Blocked, COREWEBVIEW2_WEB_RESOURCE_CONTEXT_IMAGE), Case.ImageLoads) << Mode;
     EXPECT_EQ(Manager->CheckAdBlocker(Blocked, COREWEBVIEW2_WEB_RESOURCE_CONTEXT_MEDIA), Case.MediaLoads) << Mode;

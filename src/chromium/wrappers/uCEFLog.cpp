@@ -1,0 +1,3 @@
+#include "chromium/wrappers/uCEFLog.h"
+
+Q_LOGGING_CATEGORY(lcChromium, "quill.chromium")

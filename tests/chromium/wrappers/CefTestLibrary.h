@@ -1,0 +1,15 @@
+#pragma once
+// The built runtime library, opened once per test program by its absolute path and
+// bound into the binding's table, with the ledger fixture reading it.
+#include <cstdint>
+
+#include "platform/runtimes/chromium/capi/cef_base.h"
+
+// Opens and binds the full library (once) and marks the runtime loaded; false when
+// it cannot be bound.
+[[nodiscard]] bool UseBuiltCefLibrary();
+// The library's ledger: references outstanding of one type (all for null), and the
+// runtime holding one reference of a structure and giving it back.
+[[nodiscard]] std::int64_t CefLedgerOutstanding(const char* aTypeName);
+[[nodiscard]] bool CefLedgerHold(cef_base_ref_counted_t* aObject);
+[[nodiscard]] bool CefLedgerReleaseHeld(cef_base_ref_counted_t* aObject);
