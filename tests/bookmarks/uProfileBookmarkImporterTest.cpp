@@ -231,7 +231,9 @@ TEST_F(ProfileBookmarkImporterTest, RoundTripOfBothKinds) {
                                          : static_cast<const TFTPBookmark*>(Filled)->Password();
       ASSERT_FALSE(Password.isEmpty());
       EXPECT_FALSE(Bytes.contains(Password.toUtf8()));
-      if (Kind == 1) EXPECT_FALSE(Bytes.contains(static_cast<const TFTPBookmark*>(Filled)->Proxy().Password.toUtf8()));
+      if (Kind == 1) {
+        EXPECT_FALSE(Bytes.contains(static_cast<const TFTPBookmark*>(Filled)->Proxy().Password.toUtf8()));
+      }
     }
 
     ASSERT_EQ(Run(Importer, true, Out), 1);
