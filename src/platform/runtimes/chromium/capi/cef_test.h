@@ -63,4 +63,11 @@ CEF_EXPORT int quill_cef_render_host_send_unframed(int host, const void* bytes, 
 /* The host's process id, or 0 once it is closed. */
 CEF_EXPORT int quill_cef_render_host_pid(int host);
 
+/* Loads a scenario file (JSON, see the scripted backend) for the browsers created from
+ * now on: 1, or 0 (the reason logged) for a bad file or while browsers are open. */
+CEF_EXPORT int quill_cef_scenario_load(const char* path);
+/* How many of the scenario's steps were played; with only_answered, those delivered
+ * to a handler that gave the answer the step asks for. */
+CEF_EXPORT int quill_cef_scenario_played(int only_answered);
+
 #endif
