@@ -8,7 +8,9 @@
 #include <functional>
 #include <thread>
 
-#include "CefBrowserClient.h"
+#include <memory>
+
+#include "c/CefBrowserClient.h"
 #include "CefRuntimeTestApp.h"
 #include "CefTestStrings.h"
 #include "support/CefLedgerFixture.h"
@@ -16,6 +18,22 @@
 namespace {
 
 const char* const CCreateLoadClose = QUILL_SCENARIO_DIR "/create-load-close.json";
+
+using TClient = std::unique_ptr<quill_test_client_t, decltype(&quill_test_client_free)>;
+
+TClient NewClient(int aDoCloseAnswer = 0) {
+  return TClient(quill_test_client_new(aDoCloseAnswer), &quill_test_client_free);
+}
+
+bool WaitFor(const TClient& aClient, const char* aCall) {
+  return quill_test_client_wait(aClient.get(), aCall, 5000) == 1;
+}
+
+QStringList Calls(const TClient& aClient) {
+  char text[4096];
+  quill_test_client_calls(aClient.get(), text, sizeof text);
+  return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 class CefBrowser : public TCefLedgerFixture {
  protected:
@@ -42,23 +60,22 @@ void OnUi(std::function<void()> aBody) {
 }
 
 TEST_F(CefBrowser, CreateLoadAPageTitledTAndCloseReachTheClientInOrderOnTheUiThread) {
+  // Made first, it outlives the runtime even when a check fails.
+  const TClient client = NewClient();
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
   ASSERT_EQ(quill_cef_scenario_load(CCreateLoadClose), 1);
-  TBrowserClient client;
   const QString url = "https://www.example.test/";
   const cef_string_t urlView = View(url);
   cef_window_info_t window{};
   cef_browser_settings_t settings{};
   settings.size = sizeof settings;
-  ASSERT_EQ(cef_browser_host_create_browser(&window, client.Give(), &urlView, &settings, nullptr, nullptr), 1);
-  ASSERT_TRUE(client.WaitFor("on_load_end"));
+  ASSERT_EQ(cef_browser_host_create_browser(&window, quill_test_client_give(client.get()), &urlView, &settings,
+                                            nullptr, nullptr),
+            1);
+  ASSERT_TRUE(WaitFor(client, "on_load_end"));
 
-  cef_browser_t* browser = nullptr;
-  {
-    const std::lock_guard lock(client.Lock);
-    browser = client.Browser;
-  }
+  cef_browser_t* browser = quill_test_client_browser(client.get());
   ASSERT_NE(browser, nullptr);
   EXPECT_GT(browser->get_identifier(browser), 0);
   EXPECT_TRUE(browser->is_valid(browser));
@@ -92,85 +109,91 @@ TEST_F(CefBrowser, CreateLoadAPageTitledTAndCloseReachTheClientInOrderOnTheUiThr
   cef_browser_host_t* host = browser->get_host(browser);
   ASSERT_NE(host, nullptr);
   cef_client_t* hostClient = host->get_client(host);
-  EXPECT_EQ(hostClient, &client.Struct);
+  EXPECT_EQ(hostClient, quill_test_client_give(client.get()));
+  hostClient->base.release(&hostClient->base);
   hostClient->base.release(&hostClient->base);
   host->close_browser(host, 0);
-  ASSERT_TRUE(client.WaitFor("on_before_close"));
+  ASSERT_TRUE(WaitFor(client, "on_before_close"));
   EXPECT_FALSE(browser->is_valid(browser));
   EXPECT_EQ(browser->get_host(browser), nullptr) << "a closed browser's host is gone";
   host->base.release(&host->base);
-  client.LetBrowserGo();
+  quill_test_client_let_browser_go(client.get());
 
-  EXPECT_EQ(client.NotedCalls(),
+  EXPECT_EQ(Calls(client),
             QStringList({"on_after_created", "on_loading_state_change 1", "on_load_start main",
                          "on_address_change https://www.example.test/quill.html", "on_title_change Quillmere’s page",
                          "on_load_end 200", "do_close", "on_before_close"}));
-  EXPECT_TRUE(client.AllOnUi);
-  EXPECT_TRUE(client.NoneOnTestThread);
+  EXPECT_TRUE(quill_test_client_all_on_ui(client.get()));
   EXPECT_EQ(quill_cef_scenario_played(1), 5);
   EXPECT_EQ(quill_cef_ledger_outstanding("cef_browser_t"), 0);
   runtime.Shutdown();
-  EXPECT_EQ(client.Refs.load(), 1) << "the runtime gave the client back";
+  EXPECT_EQ(quill_test_client_foreign_refs(client.get()), 0) << "the runtime gave the client back";
 }
 
 TEST_F(CefBrowser, TryCloseAnswersFalseUntilTheOwnerWhoClosesItsWindowAsksAgain) {
+  // Made first, it outlives the runtime even when a check fails.
+  const TClient client = NewClient(1);
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
   ASSERT_EQ(quill_cef_scenario_load(CCreateLoadClose), 1);
-  TBrowserClient client;
-  client.DoCloseAnswer = 1;
   cef_browser_settings_t settings{};
   settings.size = sizeof settings;
   cef_window_info_t window{};
   cef_browser_t* browser = nullptr;
   // Off the UI thread the synchronous creation is refused; the client comes back.
-  EXPECT_EQ(cef_browser_host_create_browser_sync(&window, client.Give(), nullptr, &settings, nullptr, nullptr),
+  EXPECT_EQ(cef_browser_host_create_browser_sync(&window, quill_test_client_give(client.get()), nullptr, &settings,
+                                                 nullptr, nullptr),
             nullptr);
-  EXPECT_EQ(client.Refs.load(), 1);
-  OnUi([&] { browser = cef_browser_host_create_browser_sync(&window, client.Give(), nullptr, &settings, nullptr,
-                                                            nullptr); });
+  EXPECT_EQ(quill_test_client_foreign_refs(client.get()), 0);
+  OnUi([&] {
+    browser = cef_browser_host_create_browser_sync(&window, quill_test_client_give(client.get()), nullptr, &settings,
+                                                   nullptr, nullptr);
+  });
   ASSERT_NE(browser, nullptr);
-  ASSERT_TRUE(client.WaitFor("on_after_created"));
+  ASSERT_TRUE(WaitFor(client, "on_after_created"));
   cef_browser_host_t* host = browser->get_host(browser);
   ASSERT_NE(host, nullptr);
   EXPECT_EQ(host->try_close_browser(host), 0) << "off the UI thread";
   int first = -1, second = -1, third = -1;
   OnUi([&] { first = host->try_close_browser(host); });
-  ASSERT_TRUE(client.WaitFor("do_close"));
+  ASSERT_TRUE(WaitFor(client, "do_close"));
   OnUi([&] { second = host->try_close_browser(host); });
-  ASSERT_TRUE(client.WaitFor("on_before_close"));
+  ASSERT_TRUE(WaitFor(client, "on_before_close"));
   OnUi([&] { third = host->try_close_browser(host); });
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1) << "the owner closes its window: the browser goes with it";
   EXPECT_EQ(third, 1);
-  const QStringList calls = client.NotedCalls();
+  const QStringList calls = Calls(client);
   EXPECT_EQ(calls.count("do_close"), 1);
   EXPECT_EQ(calls.count("on_before_close"), 1);
   EXPECT_EQ(calls.last(), "on_before_close");
-  EXPECT_TRUE(client.AllOnUi);
+  EXPECT_TRUE(quill_test_client_all_on_ui(client.get()));
   host->base.release(&host->base);
   browser->base.release(&browser->base);
-  client.LetBrowserGo();
+  quill_test_client_let_browser_go(client.get());
   runtime.Shutdown();
-  EXPECT_EQ(client.Refs.load(), 1);
+  EXPECT_EQ(quill_test_client_foreign_refs(client.get()), 0);
 }
 
 TEST_F(CefBrowser, ABrowserLeftOpenAtShutdownIsLetGoAndABadScenarioIsRefused) {
+  // Made first, it outlives the runtime even when a check fails.
+  const TClient client = NewClient();
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
   EXPECT_EQ(quill_cef_scenario_load("/nonexistent/scenario.json"), 0);
   EXPECT_EQ(quill_cef_scenario_load(nullptr), 0);
   ASSERT_EQ(quill_cef_scenario_load(CCreateLoadClose), 1);
-  TBrowserClient client;
   cef_browser_settings_t settings{};
   cef_window_info_t window{};
-  ASSERT_EQ(cef_browser_host_create_browser(&window, client.Give(), nullptr, &settings, nullptr, nullptr), 1);
-  ASSERT_TRUE(client.WaitFor("on_after_created"));
+  ASSERT_EQ(cef_browser_host_create_browser(&window, quill_test_client_give(client.get()), nullptr, &settings,
+                                            nullptr, nullptr),
+            1);
+  ASSERT_TRUE(WaitFor(client, "on_after_created"));
   EXPECT_EQ(quill_cef_scenario_load(CCreateLoadClose), 0) << "a browser is open";
-  client.LetBrowserGo();
+  quill_test_client_let_browser_go(client.get());
   runtime.Shutdown();
-  EXPECT_EQ(client.Refs.load(), 1);
-  EXPECT_FALSE(client.NotedCalls().contains("on_before_close"));
+  EXPECT_EQ(quill_test_client_foreign_refs(client.get()), 0);
+  EXPECT_FALSE(Calls(client).contains("on_before_close"));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST(Scenario, ABadScenarioIsRefusedWithItsFaultNamed) {
   const QByteArray browser = R"({"browsers": [{"name": "b"}], )";
   const QByteArray manyFrames = [] {
     QByteArray frames;
-    for (int i = 0; i < 64; ++i) frames += (i > 0 ? "," : "") + QByteArray(R"({"name": "f)") + QByteArray::number(i) + "\"}";
+    for (int i = 0; i < 64; ++i)
+      frames += (i > 0 ? "," : "") + QByteArray(R"({"name": "f)") + QByteArray::number(i) + "\"}";
     return R"({"browsers": [{"name": "b", "frames": [)" + frames + R"(]}], "steps": []})";
   }();
   const QByteArray manySteps = [&] {
