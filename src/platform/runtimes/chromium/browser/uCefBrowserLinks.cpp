@@ -8,6 +8,7 @@
 #include "platform/runtimes/chromium/browser/uCefStepReceiver.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
+#include "platform/runtimes/chromium/library/uGiveBack.h"
 #include "platform/runtimes/chromium/process/uCefThreads.h"
 #include "platform/runtimes/engine/uScriptedBackend.h"
 
@@ -79,23 +80,27 @@ void SetCloseState(int aBrowser, engine::TCloseState aState) {
   (void)Backend()->Browsers().Change(aBrowser, [aState](engine::TBrowserData& aData) { aData.Close = aState; });
 }
 
-// The close's last step, on the UI thread: on_before_close, then the runtime lets go.
+// The close's last step, on the UI thread: the runtime lets the browser go, then tells
+// the owner through on_before_close (by then the browser is no longer valid).
 void FinishClose(int aBrowser) {
   if (CloseState(aBrowser) == engine::TCloseState::Closed) return;
   SetCloseState(aBrowser, engine::TCloseState::Closed);
-  if (cef_life_span_handler_t* handler = LifeSpanHandler(aBrowser)) {
-    TAdopted adopted(handler);
-    if (handler->on_before_close != nullptr) handler->on_before_close(handler, BrowserOf(aBrowser));
-  }
-  Backend()->BrowserClosed(aBrowser);
-  std::unique_ptr<TBrowserLink> link;
+  TAdopted handler(LifeSpanHandler(aBrowser));
+  cef_browser_t* browser = BrowserOf(aBrowser);
+  std::unique_ptr<TBrowserLink> link;  // given back once the owner was told
   {
     const std::lock_guard lock(GLinksLock);
     const auto found = GLinks.find(aBrowser);
-    if (found == GLinks.end()) return;
-    link = std::move(found->second);
-    GLinks.erase(found);
+    if (found != GLinks.end()) {
+      link = std::move(found->second);
+      GLinks.erase(found);
+    }
   }
+  Backend()->BrowserClosed(aBrowser);
+  if (handler.get() != nullptr && handler.get()->on_before_close != nullptr)
+    handler.get()->on_before_close(handler.get(), browser);
+  else
+    GiveBack(browser);
 }
 
 // On the UI thread: asks the owner whether it closes the browser's window itself
