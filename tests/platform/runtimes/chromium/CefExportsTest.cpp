@@ -92,8 +92,7 @@ const QStringList COurOwnExports = {
     "quill_cef_ledger_free_text",    "quill_cef_ledger_hold",        "quill_cef_ledger_release_held",
     "quill_cef_ledger_held_count",   "quill_cef_recorded_settings",  "quill_cef_recorded_state",
     "quill_cef_render_host_open",    "quill_cef_render_host_send",   "quill_cef_render_host_send_snapshot",
-    "quill_cef_render_host_send_script", "quill_cef_render_host_send_unframed", "quill_cef_render_host_pid",
-    "quill_cef_scenario_load",           "quill_cef_scenario_played"};
+    "quill_cef_render_host_send_script", "quill_cef_render_host_send_unframed", "quill_cef_render_host_pid"};
 
 QStringList RuntimeExports() {
   QStringList names;
@@ -136,6 +135,15 @@ TEST(CefExports, TheTestVariantLacksOnlyTheTopLevelWindow) {
   const QSet<QString> variant = DynamicSymbols(QUILL_CEF_LIBRARY_NO_WINDOW);
   EXPECT_EQ(QSet<QString>(full).subtract(variant), QSet<QString>{"cef_window_create_top_level"});
   EXPECT_EQ(QSet<QString>(variant).subtract(full), QSet<QString>());
+}
+
+TEST(CefExports, TheScriptedCopyAddsOnlyTheScenarioControls) {
+  const QSet<QString> program = DynamicSymbols(QUILL_CEF_LIBRARY);
+  const QSet<QString> scripted = DynamicSymbols(QUILL_CEF_LIBRARY_SCRIPTED);
+  EXPECT_TRUE(QString(QUILL_CEF_LIBRARY_SCRIPTED).endsWith("/chromium-scripted/libquillcef.so"));
+  EXPECT_EQ(QSet<QString>(scripted).subtract(program),
+            QSet<QString>({"quill_cef_scenario_load", "quill_cef_scenario_played"}));
+  EXPECT_EQ(QSet<QString>(program).subtract(scripted), QSet<QString>());
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // Browser creation: the asynchronous export delivers the browser later through the
 // life-span handler's on_after_created on the UI thread; the synchronous one, called
-// on the UI thread, returns it as well. The test exports load a scenario and read
-// what it played.
+// on the UI thread, returns it as well.
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
-#include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/runtimes/chromium/data/uCefLog.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
@@ -59,26 +57,4 @@ CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_
   }
   const int id = cef::OpenBrowser(adoptedClient.Take(), cef::ToQString(url), 0);
   return id != 0 ? cef::BrowserOf(id) : nullptr;
-}
-
-CEF_EXPORT int quill_cef_scenario_load(const char* path) {
-  if (path == nullptr) return 0;
-  engine::TScenario scenario;
-  QString error;
-  if (!engine::ReadScenarioFile(QString::fromUtf8(path), scenario, error)) {
-    qCWarning(lcRuntimeChromium).noquote() << "scenario refused:" << error;
-    return 0;
-  }
-  if (!cef::UseScenario(std::move(scenario))) {
-    qCWarning(lcRuntimeChromium) << "a scenario cannot be loaded while browsers are open";
-    return 0;
-  }
-  return 1;
-}
-
-CEF_EXPORT int quill_cef_scenario_played(int only_answered) {
-  int count = 0;
-  for (const engine::TStepRecord& record : cef::PlayedSteps())
-    if (only_answered == 0 || (record.Delivered && record.AnswerMatched)) ++count;
-  return count;
 }
