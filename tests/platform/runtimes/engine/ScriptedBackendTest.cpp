@@ -60,16 +60,30 @@ constexpr const char* CScenario = R"({
     {"browser": "first", "family": "keyboard", "member": "on_key_event", "arguments": {"give": 0}, "answer": 1}
   ]})";
 
+// The scenario above played over two threads (started, or never when aStart is false).
+struct TPlayground {
+  TTwoThreads Threads;
+  TNotingReceiver Receiver;
+  std::shared_ptr<engine::TScriptedBackend> Backend;
+
+  explicit TPlayground(bool aStart = true) {
+    engine::TScenario scenario;
+    QString error;
+    EXPECT_TRUE(engine::ParseScenario(CScenario, scenario, error)) << error.toStdString();
+    EXPECT_TRUE(!aStart || (Threads.Ui->Start() && Threads.Io->Start()));
+    Receiver.Threads = &Threads;
+    Backend = std::make_shared<engine::TScriptedBackend>(scenario, Receiver, Threads);
+  }
+  void Stop() {
+    Threads.Ui->Stop();
+    Threads.Io->Stop();
+  }
+};
+
 TEST(ScriptedBackend, BrowsersGetTheirDeclaredFramesAndPlayTheirStepsInOrderOnTheirThreads) {
-  engine::TScenario scenario;
-  QString error;
-  ASSERT_TRUE(engine::ParseScenario(CScenario, scenario, error)) << error.toStdString();
-  TTwoThreads threads;
-  ASSERT_TRUE(threads.Ui->Start());
-  ASSERT_TRUE(threads.Io->Start());
-  TNotingReceiver receiver;
-  receiver.Threads = &threads;
-  const auto backend = std::make_shared<engine::TScriptedBackend>(scenario, receiver, threads);
+  TPlayground playground;
+  TNotingReceiver& receiver = playground.Receiver;
+  const auto& backend = playground.Backend;
 
   const int first = backend->CreateBrowser(QStringLiteral("https://first.test/"), 0);
   const int second = backend->CreateBrowser(QStringLiteral("https://second.test/"), first);
@@ -93,8 +107,7 @@ TEST(ScriptedBackend, BrowsersGetTheirDeclaredFramesAndPlayTheirStepsInOrderOnTh
   backend->BrowserStarted(third);  // declares nothing: plays nothing
   backend->BrowserStarted(second);
   ASSERT_TRUE(backend->WaitForRecords(5, 5000));
-  threads.Ui->Stop();
-  threads.Io->Stop();
+  playground.Stop();
 
   const QString f = QString::number(first), s = QString::number(second);
   EXPECT_EQ(receiver.Seen, QStringList({f + " display.on_title_change UI", f + " request.get_auth_credentials IO",
@@ -110,35 +123,24 @@ TEST(ScriptedBackend, BrowsersGetTheirDeclaredFramesAndPlayTheirStepsInOrderOnTh
 }
 
 TEST(ScriptedBackend, ABrowserClosedDuringItsStepsGetsNoMoreAndLeavesTheTable) {
-  engine::TScenario scenario;
-  QString error;
-  ASSERT_TRUE(engine::ParseScenario(CScenario, scenario, error));
-  TTwoThreads threads;
-  ASSERT_TRUE(threads.Ui->Start());
-  ASSERT_TRUE(threads.Io->Start());
-  TNotingReceiver receiver;
-  receiver.Threads = &threads;
-  const auto backend = std::make_shared<engine::TScriptedBackend>(scenario, receiver, threads);
+  TPlayground playground;
+  TNotingReceiver& receiver = playground.Receiver;
+  const auto& backend = playground.Backend;
   receiver.AfterStep = [&](int aBrowser) { backend->BrowserClosed(aBrowser); };
   const int first = backend->CreateBrowser(QString(), 0);
   backend->BrowserStarted(first);
   ASSERT_TRUE(backend->WaitForRecords(1, 5000));
   EXPECT_FALSE(backend->WaitForRecords(2, 100));
-  threads.Ui->Stop();
-  threads.Io->Stop();
+  playground.Stop();
   EXPECT_EQ(receiver.Seen.size(), 1);
   EXPECT_FALSE(backend->Browsers().Find(first));
   EXPECT_TRUE(backend->Browsers().Ids().isEmpty());
 }
 
 TEST(ScriptedBackend, StepsEndQuietlyWhenTheThreadsTakeNoTasks) {
-  engine::TScenario scenario;
-  QString error;
-  ASSERT_TRUE(engine::ParseScenario(CScenario, scenario, error));
-  TTwoThreads threads;  // never started
-  TNotingReceiver receiver;
-  receiver.Threads = &threads;
-  const auto backend = std::make_shared<engine::TScriptedBackend>(scenario, receiver, threads);
+  TPlayground playground(false);
+  TNotingReceiver& receiver = playground.Receiver;
+  const auto& backend = playground.Backend;
   backend->BrowserStarted(backend->CreateBrowser(QString(), 0));
   EXPECT_FALSE(backend->WaitForRecords(1, 50));
   EXPECT_TRUE(receiver.Seen.isEmpty());
