@@ -85,9 +85,11 @@ void SetCloseState(int aBrowser, engine::TCloseState aState) {
 void FinishClose(int aBrowser) {
   if (CloseState(aBrowser) == engine::TCloseState::Closed) return;
   SetCloseState(aBrowser, engine::TCloseState::Closed);
+  // The client goes back once the owner was told; the browser's structures before.
+  TAdopted client(ClientOf(aBrowser));
   TAdopted handler(LifeSpanHandler(aBrowser));
   cef_browser_t* browser = BrowserOf(aBrowser);
-  std::unique_ptr<TBrowserLink> link;  // given back once the owner was told
+  std::unique_ptr<TBrowserLink> link;
   {
     const std::lock_guard lock(GLinksLock);
     const auto found = GLinks.find(aBrowser);
@@ -96,6 +98,7 @@ void FinishClose(int aBrowser) {
       GLinks.erase(found);
     }
   }
+  link.reset();
   Backend()->BrowserClosed(aBrowser);
   if (handler.get() != nullptr && handler.get()->on_before_close != nullptr)
     handler.get()->on_before_close(handler.get(), browser);
