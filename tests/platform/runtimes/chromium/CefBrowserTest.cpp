@@ -3,6 +3,9 @@
 // given back.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -18,6 +21,7 @@
 namespace {
 
 const char* const CCreateLoadClose = QUILL_SCENARIO_DIR "/create-load-close.json";
+const char* const CDisplay = QUILL_SCENARIO_DIR "/display.json";
 
 using TClient = std::unique_ptr<quill_test_client_t, decltype(&quill_test_client_free)>;
 
@@ -33,6 +37,13 @@ QStringList Calls(const TClient& aClient) {
   char text[4096];
   quill_test_client_calls(aClient.get(), text, sizeof text);
   return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Waits until aCount steps were played (each is recorded once its member returned).
+void WaitPlayed(int aCount) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (quill_cef_scenario_played(0) < aCount && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
 }
 
 class CefBrowser : public TCefLedgerFixture {
@@ -124,6 +135,7 @@ TEST_F(CefBrowser, CreateLoadAPageTitledTAndCloseReachTheClientInOrderOnTheUiThr
                          "on_address_change https://www.example.test/quill.html", "on_title_change Quillmere’s page",
                          "on_load_end 200", "do_close", "on_before_close"}));
   EXPECT_TRUE(quill_test_client_all_on_ui(client.get()));
+  WaitPlayed(5);
   EXPECT_EQ(quill_cef_scenario_played(1), 5);
   EXPECT_EQ(quill_cef_ledger_outstanding("cef_browser_t"), 0);
   runtime.Shutdown();
@@ -194,6 +206,43 @@ TEST_F(CefBrowser, ABrowserLeftOpenAtShutdownIsLetGoAndABadScenarioIsRefused) {
   runtime.Shutdown();
   EXPECT_EQ(quill_test_client_foreign_refs(client.get()), 0);
   EXPECT_FALSE(Calls(client).contains("on_before_close"));
+}
+
+TEST_F(CefBrowser, DisplayStepsReachTheClientsHandlerAndItsAnswersAreChecked) {
+  const TClient client = NewClient();
+  TRuntimeScope runtime(FApp);
+  ASSERT_TRUE(runtime.Started());
+  ASSERT_EQ(quill_cef_scenario_load(CDisplay), 1);
+  cef_browser_settings_t settings{};
+  cef_window_info_t window{};
+  ASSERT_EQ(cef_browser_host_create_browser(&window, quill_test_client_give(client.get()), nullptr, &settings,
+                                            nullptr, nullptr),
+            1);
+  ASSERT_TRUE(WaitFor(client, "on_console_message"));
+  EXPECT_EQ(Calls(client), QStringList({"on_after_created", "on_status_message Ready", "on_tooltip A tip",
+                                        "on_tooltip Asked to refuse", "on_console_message Uncaught TypeError"}));
+  EXPECT_TRUE(quill_test_client_all_on_ui(client.get()));
+  // Five steps played; the second tooltip's answer is not the one asked for and the
+  // client has no cursor member.
+  WaitPlayed(5);
+  EXPECT_EQ(quill_cef_scenario_played(0), 5);
+  EXPECT_EQ(quill_cef_scenario_played(1), 3);
+  char* text = quill_cef_scenario_record();
+  ASSERT_NE(text, nullptr);
+  const QJsonArray record = QJsonDocument::fromJson(text).array();
+  quill_cef_ledger_free_text(text);
+  ASSERT_EQ(record.size(), 5);
+  const QJsonObject tip = record.at(1).toObject(), refused = record.at(2).toObject(), cursor = record.at(3).toObject();
+  EXPECT_EQ(tip.value("member").toString(), "on_tooltip");
+  EXPECT_EQ(tip.value("answer").toInt(), 1);
+  EXPECT_EQ(tip.value("out").toObject().value("text").toString(), "the client's tip");
+  EXPECT_TRUE(tip.value("matched").toBool());
+  EXPECT_FALSE(refused.value("matched").toBool());
+  EXPECT_FALSE(cursor.value("delivered").toBool());
+  EXPECT_TRUE(record.at(0).toObject().value("answer").isNull()) << "on_status_message answers nothing";
+  quill_test_client_let_browser_go(client.get());
+  runtime.Shutdown();
+  EXPECT_EQ(quill_test_client_foreign_refs(client.get()), 0);
 }
 
 }  // namespace

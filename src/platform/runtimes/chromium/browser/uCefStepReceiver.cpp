@@ -1,6 +1,7 @@
 #include "platform/runtimes/chromium/browser/uCefStepReceiver.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <functional>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
@@ -16,6 +17,7 @@ struct TStepCall {
   int Browser = 0;
   cef_client_t* Client = nullptr;
   const QJsonObject& Arguments;
+  engine::TStepRecord& Record;
 
   [[nodiscard]] QString Text(const char* aName) const { return Arguments.value(QLatin1String(aName)).toString(); }
   [[nodiscard]] int Int(const char* aName) const { return Arguments.value(QLatin1String(aName)).toInt(); }
@@ -104,6 +106,86 @@ bool TitleChange(const TStepCall& aCall) {
   return true;
 }
 
+// Hands the client's display handler to aUse when it has the member; false when not.
+template <class TMember, class TUse>
+bool WithDisplay(const TStepCall& aCall, TMember cef_display_handler_t::*aMember, TUse&& aUse) {
+  TAdopted handler(Ask(aCall.Client, &cef_client_t::get_display_handler));
+  if (handler.get() == nullptr || handler.get()->*aMember == nullptr) return false;
+  aUse(handler.get());
+  return true;
+}
+
+bool FaviconUrlChange(const TStepCall& aCall) {
+  return WithDisplay(aCall, &cef_display_handler_t::on_favicon_urlchange, [&](cef_display_handler_t* display) {
+    cef_string_list_t icons = cef_string_list_alloc();
+    for (const QJsonValue& icon : aCall.Arguments.value(QLatin1String("icon_urls")).toArray()) {
+      const QString url = icon.toString();
+      const cef_string_t view = ViewOf(url);
+      cef_string_list_append(icons, &view);
+    }
+    display->on_favicon_urlchange(display, BrowserOf(aCall.Browser), icons);
+    cef_string_list_free(icons);
+  });
+}
+
+bool FullscreenModeChange(const TStepCall& aCall) {
+  return WithDisplay(aCall, &cef_display_handler_t::on_fullscreen_mode_change, [&](cef_display_handler_t* display) {
+    display->on_fullscreen_mode_change(display, BrowserOf(aCall.Browser), aCall.Flag("fullscreen"));
+  });
+}
+
+bool Tooltip(const TStepCall& aCall) {
+  return WithDisplay(aCall, &cef_display_handler_t::on_tooltip, [&](cef_display_handler_t* display) {
+    // The handler may put its own text in the record (it then owns ours).
+    const QString tip = aCall.Text("text");
+    cef_string_t text{};
+    (void)cef_string_utf16_set(reinterpret_cast<const cef_char16_t*>(tip.utf16()), size_t(tip.size()), &text, 1);
+    aCall.Record.Answer = display->on_tooltip(display, BrowserOf(aCall.Browser), &text);
+    aCall.Record.Out.insert(QStringLiteral("text"), ToQString(&text));
+    cef_string_utf16_clear(&text);
+  });
+}
+
+bool StatusMessage(const TStepCall& aCall) {
+  return WithDisplay(aCall, &cef_display_handler_t::on_status_message, [&](cef_display_handler_t* display) {
+    const QString value = aCall.Text("value");
+    const cef_string_t view = ViewOf(value);
+    display->on_status_message(display, BrowserOf(aCall.Browser), &view);
+  });
+}
+
+bool ConsoleMessage(const TStepCall& aCall) {
+  return WithDisplay(aCall, &cef_display_handler_t::on_console_message, [&](cef_display_handler_t* display) {
+    const QString message = aCall.Text("message"), source = aCall.Text("source");
+    const cef_string_t messageView = ViewOf(message), sourceView = ViewOf(source);
+    aCall.Record.Answer = display->on_console_message(display, BrowserOf(aCall.Browser),
+                                                      static_cast<uint32_t>(aCall.Int("level")), &messageView,
+                                                      &sourceView, aCall.Int("line"));
+  });
+}
+
+bool AutoResize(const TStepCall& aCall) {
+  return WithDisplay(aCall, &cef_display_handler_t::on_auto_resize, [&](cef_display_handler_t* display) {
+    const cef_size_t size{aCall.Int("width"), aCall.Int("height")};
+    aCall.Record.Answer = display->on_auto_resize(display, BrowserOf(aCall.Browser), &size);
+  });
+}
+
+bool LoadingProgressChange(const TStepCall& aCall) {
+  return WithDisplay(aCall, &cef_display_handler_t::on_loading_progress_change, [&](cef_display_handler_t* display) {
+    display->on_loading_progress_change(display, BrowserOf(aCall.Browser),
+                                        aCall.Arguments.value(QLatin1String("progress")).toDouble());
+  });
+}
+
+bool CursorChange(const TStepCall& aCall) {
+  return WithDisplay(aCall, &cef_display_handler_t::on_cursor_change, [&](cef_display_handler_t* display) {
+    const cef_cursor_info_t custom{};
+    aCall.Record.Answer = display->on_cursor_change(display, BrowserOf(aCall.Browser), 0,
+                                                    static_cast<cef_cursor_type_t>(aCall.Int("type")), &custom);
+  });
+}
+
 using TMember = bool (*)(const TStepCall&);
 
 const QHash<QString, TMember>& Members() {
@@ -114,6 +196,14 @@ const QHash<QString, TMember>& Members() {
       {QStringLiteral("load.on_load_error"), &LoadError},
       {QStringLiteral("display.on_address_change"), &AddressChange},
       {QStringLiteral("display.on_title_change"), &TitleChange},
+      {QStringLiteral("display.on_favicon_urlchange"), &FaviconUrlChange},
+      {QStringLiteral("display.on_fullscreen_mode_change"), &FullscreenModeChange},
+      {QStringLiteral("display.on_tooltip"), &Tooltip},
+      {QStringLiteral("display.on_status_message"), &StatusMessage},
+      {QStringLiteral("display.on_console_message"), &ConsoleMessage},
+      {QStringLiteral("display.on_auto_resize"), &AutoResize},
+      {QStringLiteral("display.on_loading_progress_change"), &LoadingProgressChange},
+      {QStringLiteral("display.on_cursor_change"), &CursorChange},
   };
   return members;
 }
@@ -125,9 +215,7 @@ bool TCefStepReceiver::Deliver(int aBrowser, const engine::TScenarioStep& aStep,
   if (member == nullptr) return false;
   TAdopted client(ClientOf(aBrowser));
   if (client.get() == nullptr) return false;
-  // These members answer nothing: the record keeps no answer.
-  (void)aRecord;
-  return member(TStepCall{aBrowser, client.get(), aStep.Arguments});
+  return member(TStepCall{aBrowser, client.get(), aStep.Arguments, aRecord});
 }
 
 }  // namespace cef

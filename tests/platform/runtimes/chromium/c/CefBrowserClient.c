@@ -151,6 +151,28 @@ static void CEF_CALLBACK on_title_change(cef_display_handler_t* handler, cef_bro
   note_text(((display_part*)handler)->owner, "on_title_change", title, browser, NULL);
 }
 
+/* Notes the tip and puts its own in the record (owning the runtime's text). */
+static int CEF_CALLBACK on_tooltip(cef_display_handler_t* handler, cef_browser_t* browser, cef_string_t* text) {
+  note_text(((display_part*)handler)->owner, "on_tooltip", text, browser, NULL);
+  cef_string_utf16_clear(text);
+  cef_string_utf8_to_utf16("the client's tip", strlen("the client's tip"), text);
+  return 1;
+}
+
+static void CEF_CALLBACK on_status_message(cef_display_handler_t* handler, cef_browser_t* browser,
+                                           const cef_string_t* value) {
+  note_text(((display_part*)handler)->owner, "on_status_message", value, browser, NULL);
+}
+
+static int CEF_CALLBACK on_console_message(cef_display_handler_t* handler, cef_browser_t* browser, uint32_t level,
+                                           const cef_string_t* message, const cef_string_t* source, int line) {
+  (void)level;
+  (void)source;
+  (void)line;
+  note_text(((display_part*)handler)->owner, "on_console_message", message, browser, NULL);
+  return 1;
+}
+
 static cef_life_span_handler_t* CEF_CALLBACK get_life_span_handler(cef_client_t* client) {
   quill_test_client_t* self = (quill_test_client_t*)client;
   life_span_part_add_ref(&self->life_span.handler.base);
@@ -188,6 +210,9 @@ quill_test_client_t* quill_test_client_new(int do_close_answer) {
   self->load.handler.on_load_end = on_load_end;
   self->display.handler.on_address_change = on_address_change;
   self->display.handler.on_title_change = on_title_change;
+  self->display.handler.on_tooltip = on_tooltip;
+  self->display.handler.on_status_message = on_status_message;
+  self->display.handler.on_console_message = on_console_message;
   self->do_close_answer = do_close_answer;
   self->test_thread = pthread_self();
   self->all_on_ui = 1;

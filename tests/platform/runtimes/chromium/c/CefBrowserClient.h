@@ -1,5 +1,7 @@
 /* A small client of the runtime written in C, as the binding's C side is: a client
- * with life-span, load and display handlers that notes each callback and whether it
+ * with life-span, load and display handlers (on_tooltip puts "the client's tip" in
+ * the record and answers 1, on_console_message answers 1; no on_cursor_change, no
+ * on_auto_resize) that notes each callback and whether it
  * came on the runtime's UI thread, gives back every reference it receives, and keeps
  * the browser of on_after_created until it is let go. */
 #ifndef QUILL_TEST_CEF_BROWSER_CLIENT_H
