@@ -137,4 +137,13 @@ TEST(CefExports, TheTestVariantLacksOnlyTheTopLevelWindow) {
   EXPECT_EQ(QSet<QString>(variant).subtract(full), QSet<QString>());
 }
 
+TEST(CefExports, TheScriptedCopyAddsOnlyTheScenarioControls) {
+  const QSet<QString> program = DynamicSymbols(QUILL_CEF_LIBRARY);
+  const QSet<QString> scripted = DynamicSymbols(QUILL_CEF_LIBRARY_SCRIPTED);
+  EXPECT_TRUE(QString(QUILL_CEF_LIBRARY_SCRIPTED).endsWith("/chromium-scripted/libquillcef.so"));
+  EXPECT_EQ(QSet<QString>(scripted).subtract(program),
+            QSet<QString>({"quill_cef_scenario_load", "quill_cef_scenario_played", "quill_cef_scenario_record"}));
+  EXPECT_EQ(QSet<QString>(program).subtract(scripted), QSet<QString>());
+}
+
 }  // namespace

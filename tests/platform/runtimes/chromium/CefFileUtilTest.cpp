@@ -271,7 +271,7 @@ QString PathFor(cef_path_key_t aKey) {
 
 TEST_F(CefFileUtil, PathKeysNameTheProgramsTheLibrarysAndTheUsersFolders) {
   const QString executable = QFileInfo("/proc/self/exe").canonicalFilePath();
-  const QString library = QFileInfo(QUILL_CEF_LIBRARY).absoluteFilePath();
+  const QString library = QFileInfo(QUILL_CEF_LIBRARY_SCRIPTED).absoluteFilePath();
   const TScopedEnv data("XDG_DATA_HOME", QFile::encodeName(Root("data")));
   const TScopedEnv config("XDG_CONFIG_HOME", QFile::encodeName(Root("config")));
   const std::pair<cef_path_key_t, QString> cases[] = {

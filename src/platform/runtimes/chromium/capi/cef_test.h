@@ -63,4 +63,15 @@ CEF_EXPORT int quill_cef_render_host_send_unframed(int host, const void* bytes, 
 /* The host's process id, or 0 once it is closed. */
 CEF_EXPORT int quill_cef_render_host_pid(int host);
 
+/* Loads a scenario file (JSON, see the scripted backend) for the browsers created from
+ * now on: 1, or 0 (the reason logged) for a bad file or while browsers are open. */
+CEF_EXPORT int quill_cef_scenario_load(const char* path);
+/* How many of the scenario's steps were played; with only_answered, those delivered
+ * to a handler that gave the answer the step asks for. */
+CEF_EXPORT int quill_cef_scenario_played(int only_answered);
+/* The played steps as a JSON list of {"browser", "family", "member", "delivered",
+ * "answer" (null for none), "out" (out-parameters by name), "matched"}; free the text
+ * with quill_cef_ledger_free_text. */
+CEF_EXPORT char* quill_cef_scenario_record(void);
+
 #endif

@@ -38,6 +38,8 @@ enum class TLedgerType : int {
   V8Exception,
   V8StackTrace,
   V8StackFrame,
+  Browser,
+  BrowserHost,
   Count
 };
 

@@ -8,20 +8,6 @@
 
 using cef::GiveBack;
 
-CEF_EXPORT int cef_browser_host_create_browser(const cef_window_info_t*, cef_client_t* client, const cef_string_t*,
-                                               const cef_browser_settings_t*, cef_dictionary_value_t* extra_info,
-                                               cef_request_context_t* request_context) {
-  GiveBack(client, extra_info, request_context);
-  return 0;
-}
-CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_info_t*, cef_client_t* client,
-                                                              const cef_string_t*, const cef_browser_settings_t*,
-                                                              cef_dictionary_value_t* extra_info,
-                                                              cef_request_context_t* request_context) {
-  GiveBack(client, extra_info, request_context);
-  return nullptr;
-}
-
 CEF_EXPORT cef_cookie_manager_t* cef_cookie_manager_get_global_manager(cef_completion_callback_t* callback) {
   GiveBack(callback);
   return nullptr;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefCommandLine.h"
 #include "platform/runtimes/chromium/data/uCefLog.h"
@@ -209,6 +210,7 @@ CEF_EXPORT void cef_shutdown(void) {
   }
   CloseRenderHosts(CRenderHostEndMs);
   StopRuntimeThreads();
+  DropAllBrowsers();
   ReleaseBase(handler != nullptr ? &handler->base : nullptr);
   ReleaseBase(app != nullptr ? &app->base : nullptr);
   ResetGlobalCommandLineWords();

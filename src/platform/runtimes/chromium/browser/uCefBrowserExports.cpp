@@ -1,0 +1,60 @@
+// Browser creation: the asynchronous export delivers the browser later through the
+// life-span handler's on_after_created on the UI thread; the synchronous one, called
+// on the UI thread, returns it as well.
+#include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/capi/cef_exports.h"
+#include "platform/runtimes/chromium/data/uCefLog.h"
+#include "platform/runtimes/chromium/data/uCefRefCounted.h"
+#include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/chromium/process/uCefRuntime.h"
+#include "platform/runtimes/chromium/process/uCefThreads.h"
+
+using cef::TAdopted;
+
+namespace {
+
+// The extra information and the request context are not kept yet: both go back.
+[[nodiscard]] bool MayCreate(cef_client_t* aClient, const char* aExport) {
+  if (aClient == nullptr || !cef::RuntimeRunning()) {
+    qCWarning(lcRuntimeChromium) << aExport << "refused: no client, or the runtime is not running";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CEF_EXPORT int cef_browser_host_create_browser(const cef_window_info_t*, cef_client_t* client,
+                                               const cef_string_t* url, const cef_browser_settings_t*,
+                                               cef_dictionary_value_t* extra_info,
+                                               cef_request_context_t* request_context) {
+  TAdopted adoptedClient(client);
+  TAdopted extraInfo(extra_info);
+  TAdopted context(request_context);
+  if (!MayCreate(client, "cef_browser_host_create_browser")) return 0;
+  const QString address = cef::ToQString(url);
+  const auto shared = cef::SharedReference(adoptedClient.Take());
+  return cef::PostToThread(TID_UI, [shared, address] {
+           if (cef::OpenBrowser(cef::WithReference(shared.get()), address, 0) == 0)
+             qCWarning(lcRuntimeChromium) << "the backend refused a browser";
+         })
+             ? 1
+             : 0;
+}
+
+CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_info_t*, cef_client_t* client,
+                                                              const cef_string_t* url,
+                                                              const cef_browser_settings_t*,
+                                                              cef_dictionary_value_t* extra_info,
+                                                              cef_request_context_t* request_context) {
+  TAdopted adoptedClient(client);
+  TAdopted extraInfo(extra_info);
+  TAdopted context(request_context);
+  if (!MayCreate(client, "cef_browser_host_create_browser_sync")) return nullptr;
+  if (!cef::CurrentlyOn(TID_UI)) {
+    qCWarning(lcRuntimeChromium) << "cef_browser_host_create_browser_sync called off the UI thread";
+    return nullptr;
+  }
+  const int id = cef::OpenBrowser(adoptedClient.Take(), cef::ToQString(url), 0);
+  return id != 0 ? cef::BrowserOf(id) : nullptr;
+}

@@ -1,0 +1,224 @@
+#include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+
+#include <QHash>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/runtimes/chromium/browser/uCefBrowserObjects.h"
+#include "platform/runtimes/chromium/browser/uCefStepReceiver.h"
+#include "platform/runtimes/chromium/capi/cef_capi.h"
+#include "platform/runtimes/chromium/data/uCefRefCounted.h"
+#include "platform/runtimes/chromium/library/uGiveBack.h"
+#include "platform/runtimes/chromium/process/uCefThreads.h"
+#include "platform/runtimes/engine/uScriptedBackend.h"
+
+namespace cef {
+namespace {
+
+// What the runtime holds of one browser: one reference of each structure.
+struct TBrowserLink {
+  cef_client_t* Client = nullptr;
+  cef_browser_t* Browser = nullptr;
+  cef_browser_host_t* Host = nullptr;
+  QHash<int64_t, cef_frame_t*> Frames;
+
+  TBrowserLink() = default;
+  TBrowserLink(const TBrowserLink&) = delete;
+  TBrowserLink& operator=(const TBrowserLink&) = delete;
+  ~TBrowserLink() {
+    for (cef_frame_t* frame : std::as_const(Frames)) frame->base.release(&frame->base);
+    if (Host != nullptr) Host->base.release(&Host->base);
+    if (Browser != nullptr) Browser->base.release(&Browser->base);
+    if (Client != nullptr) Client->base.release(&Client->base);
+  }
+};
+
+struct TStepThreads : engine::IStepThreads {
+  bool Post(engine::TStepThread aThread, std::function<void()> aTask) override {
+    return PostToThread(aThread == engine::TStepThread::UI ? TID_UI : TID_IO, std::move(aTask));
+  }
+};
+
+TStepThreads GStepThreads;
+TCefStepReceiver GReceiver;
+
+// Never held while the program's code runs: links leave the table before their
+// references are given back.
+std::mutex GLinksLock;  // guards GLinks and GBackend
+std::unordered_map<int, std::unique_ptr<TBrowserLink>> GLinks;
+std::shared_ptr<engine::TScriptedBackend> GBackend =
+    std::make_shared<engine::TScriptedBackend>(engine::TScenario{}, GReceiver, GStepThreads);
+
+template <class TStruct>
+TStruct* Referenced(int aBrowser, TStruct* TBrowserLink::*aMember) {
+  const std::lock_guard lock(GLinksLock);
+  const auto found = GLinks.find(aBrowser);
+  return found == GLinks.end() ? nullptr : WithReference(found->second.get()->*aMember);
+}
+
+cef_life_span_handler_t* LifeSpanHandler(int aBrowser) {
+  cef_client_t* client = ClientOf(aBrowser);
+  TAdopted adopted(client);
+  if (client == nullptr || client->get_life_span_handler == nullptr) return nullptr;
+  return client->get_life_span_handler(client);
+}
+
+void AfterCreated(int aBrowser) {
+  if (cef_life_span_handler_t* handler = LifeSpanHandler(aBrowser)) {
+    TAdopted adopted(handler);
+    if (handler->on_after_created != nullptr) handler->on_after_created(handler, BrowserOf(aBrowser));
+  }
+  Backend()->BrowserStarted(aBrowser);
+}
+
+[[nodiscard]] engine::TCloseState CloseState(int aBrowser) {
+  const auto data = Backend()->Browsers().Find(aBrowser);
+  return data ? data->Close : engine::TCloseState::Closed;
+}
+
+void SetCloseState(int aBrowser, engine::TCloseState aState) {
+  (void)Backend()->Browsers().Change(aBrowser, [aState](engine::TBrowserData& aData) { aData.Close = aState; });
+}
+
+// The close's last step, on the UI thread: the runtime lets the browser go, then tells
+// the owner through on_before_close (by then the browser is no longer valid).
+void FinishClose(int aBrowser) {
+  if (CloseState(aBrowser) == engine::TCloseState::Closed) return;
+  SetCloseState(aBrowser, engine::TCloseState::Closed);
+  // The client goes back once the owner was told; the browser's structures before.
+  TAdopted client(ClientOf(aBrowser));
+  TAdopted handler(LifeSpanHandler(aBrowser));
+  cef_browser_t* browser = BrowserOf(aBrowser);
+  std::unique_ptr<TBrowserLink> link;
+  {
+    const std::lock_guard lock(GLinksLock);
+    const auto found = GLinks.find(aBrowser);
+    if (found != GLinks.end()) {
+      link = std::move(found->second);
+      GLinks.erase(found);
+    }
+  }
+  link.reset();
+  Backend()->BrowserClosed(aBrowser);
+  if (handler.get() != nullptr && handler.get()->on_before_close != nullptr)
+    handler.get()->on_before_close(handler.get(), browser);
+  else
+    GiveBack(browser);
+}
+
+// On the UI thread: asks the owner whether it closes the browser's window itself
+// (do_close true); when it does not, the close is done at once.
+void RunClose(int aBrowser, bool aForce) {
+  switch (CloseState(aBrowser)) {
+    case engine::TCloseState::Closed:
+    case engine::TCloseState::Asked:
+      return;
+    case engine::TCloseState::OwnerCloses:
+      // A forced close after the owner took the window over ends the browser.
+      if (aForce) FinishClose(aBrowser);
+      return;
+    case engine::TCloseState::Open:
+      break;
+  }
+  SetCloseState(aBrowser, engine::TCloseState::Asked);
+  int ownerCloses = 0;
+  if (cef_life_span_handler_t* handler = LifeSpanHandler(aBrowser)) {
+    TAdopted adopted(handler);
+    if (handler->do_close != nullptr) ownerCloses = handler->do_close(handler, BrowserOf(aBrowser));
+  }
+  if (ownerCloses == 0)
+    FinishClose(aBrowser);
+  else
+    SetCloseState(aBrowser, engine::TCloseState::OwnerCloses);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::IBrowserBackend> Backend() {
+  const std::lock_guard lock(GLinksLock);
+  return GBackend;
+}
+
+bool UseScenario(engine::TScenario aScenario) {
+  const std::lock_guard lock(GLinksLock);
+  if (!GLinks.empty()) return false;
+  GBackend = std::make_shared<engine::TScriptedBackend>(std::move(aScenario), GReceiver, GStepThreads);
+  return true;
+}
+
+QList<engine::TStepRecord> PlayedSteps() {
+  const std::lock_guard lock(GLinksLock);
+  return GBackend->Record();
+}
+
+int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId) {
+  TAdopted client(aClient);
+  if (aClient == nullptr) return 0;
+  const int id = Backend()->CreateBrowser(aUrl, aOpenerId);
+  const auto data = Backend()->Browsers().Find(id);
+  if (id == 0 || !data) return 0;
+  auto link = std::make_unique<TBrowserLink>();
+  link->Client = client.Take();
+  link->Browser = NewBrowser(id);
+  link->Host = NewBrowserHost(id);
+  for (const engine::TFrameData& frame : data->Frames) link->Frames.insert(frame.Id, NewFrame(id, frame.Id));
+  {
+    const std::lock_guard lock(GLinksLock);
+    GLinks.emplace(id, std::move(link));
+  }
+  if (!PostToThread(TID_UI, [id] { AfterCreated(id); })) {
+    qCWarning(lcRuntimeChromium) << "a browser made while the runtime stops is let go";
+    Backend()->BrowserClosed(id);
+    const std::lock_guard lock(GLinksLock);
+    GLinks.erase(id);
+    return 0;
+  }
+  return id;
+}
+
+cef_browser_t* BrowserOf(int aBrowser) { return Referenced(aBrowser, &TBrowserLink::Browser); }
+cef_browser_host_t* HostOf(int aBrowser) { return Referenced(aBrowser, &TBrowserLink::Host); }
+cef_client_t* ClientOf(int aBrowser) { return Referenced(aBrowser, &TBrowserLink::Client); }
+
+cef_frame_t* FrameOf(int aBrowser, int64_t aFrame) {
+  const std::lock_guard lock(GLinksLock);
+  const auto found = GLinks.find(aBrowser);
+  return found == GLinks.end() ? nullptr : WithReference(found->second->Frames.value(aFrame));
+}
+
+void CloseBrowser(int aBrowser, bool aForce) {
+  if (!PostToThread(TID_UI, [aBrowser, aForce] { RunClose(aBrowser, aForce); }))
+    qCWarning(lcRuntimeChromium) << "close_browser while the runtime is not running";
+}
+
+int TryCloseBrowser(int aBrowser) {
+  if (!CurrentlyOn(TID_UI)) {
+    qCWarning(lcRuntimeChromium) << "try_close_browser called off the UI thread";
+    return 0;
+  }
+  switch (CloseState(aBrowser)) {
+    case engine::TCloseState::Closed:
+      return 1;
+    case engine::TCloseState::OwnerCloses:
+      // The owner's window goes now: the browser goes with it.
+      if (!PostToThread(TID_UI, [aBrowser] { FinishClose(aBrowser); })) return 0;
+      return 1;
+    case engine::TCloseState::Asked:
+      return 0;
+    case engine::TCloseState::Open:
+      break;
+  }
+  CloseBrowser(aBrowser, false);
+  return 0;
+}
+
+void DropAllBrowsers() {
+  std::unordered_map<int, std::unique_ptr<TBrowserLink>> links;
+  {
+    const std::lock_guard lock(GLinksLock);
+    links.swap(GLinks);
+  }
+  for (const auto& [id, link] : links) Backend()->BrowserClosed(id);
+}
+
+}  // namespace cef

@@ -1,0 +1,49 @@
+// The scripted copy's control exports: load a scenario and read what it played. The
+// program's copy has none of them.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/capi/cef_test.h"
+#include "platform/runtimes/chromium/data/uCefLog.h"
+
+CEF_EXPORT int quill_cef_scenario_load(const char* path) {
+  if (path == nullptr) return 0;
+  engine::TScenario scenario;
+  QString error;
+  if (!engine::ReadScenarioFile(QString::fromUtf8(path), scenario, error)) {
+    qCWarning(lcRuntimeChromium).noquote() << "scenario refused:" << error;
+    return 0;
+  }
+  if (!cef::UseScenario(std::move(scenario))) {
+    qCWarning(lcRuntimeChromium) << "a scenario cannot be loaded while browsers are open";
+    return 0;
+  }
+  return 1;
+}
+
+CEF_EXPORT int quill_cef_scenario_played(int only_answered) {
+  int count = 0;
+  for (const engine::TStepRecord& record : cef::PlayedSteps())
+    if (only_answered == 0 || (record.Delivered && record.AnswerMatched)) ++count;
+  return count;
+}
+
+CEF_EXPORT char* quill_cef_scenario_record(void) {
+  QJsonArray steps;
+  for (const engine::TStepRecord& record : cef::PlayedSteps())
+    steps.append(QJsonObject{{"browser", record.Browser},
+                             {"family", record.Family},
+                             {"member", record.Member},
+                             {"delivered", record.Delivered},
+                             {"answer", record.Answer.isUndefined() ? QJsonValue() : record.Answer},
+                             {"out", record.Out},
+                             {"matched", record.AnswerMatched}});
+  const QByteArray json = QJsonDocument(steps).toJson(QJsonDocument::Compact);
+  // The caller is C: the text lives in malloc'd memory it gives back to us.
+  auto* copy = static_cast<char*>(std::malloc(size_t(json.size()) + 1));
+  if (copy != nullptr) std::memcpy(copy, json.constData(), size_t(json.size()) + 1);
+  return copy;
+}

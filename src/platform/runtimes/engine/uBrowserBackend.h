@@ -1,0 +1,57 @@
+#pragma once
+// What a runtime adapter asks of the engine under its browsers, and what it gives the
+// engine in turn: the receiver that turns an engine event into the runtime's callback
+// and the runtime threads events run on. Each backend (scripted, the real engine's)
+// implements IBrowserBackend; the data it keeps is the one browser table.
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <functional>
+
+#include "platform/runtimes/engine/uBrowserData.h"
+#include "platform/runtimes/engine/uScenario.h"
+
+namespace engine {
+
+// What one delivered step gave: the receiver's answer and its out-parameters.
+struct TStepRecord {
+  int Browser = 0;
+  QString Family;
+  QString Member;
+  bool Delivered = false;  // false: the adapter knows no such member or the owner no such handler
+  QJsonValue Answer;       // the member's return value (undefined for none)
+  QJsonObject Out;         // out-parameters by name
+  bool AnswerMatched = true;  // the answer is the one the step asks for (or it asks for none)
+};
+
+// The adapter's side: calls the runtime's callback a step names.
+class IStepReceiver {
+ public:
+  virtual ~IStepReceiver() = default;
+  // Runs on the step's thread; fills the record's answer and out-parameters; false
+  // when the member is unknown or the owner's client has no handler for its family.
+  [[nodiscard]] virtual bool Deliver(int aBrowser, const TScenarioStep& aStep, TStepRecord& aRecord) = 0;
+};
+
+// The runtime threads steps run on.
+class IStepThreads {
+ public:
+  virtual ~IStepThreads() = default;
+  // False when the thread does not take tasks (the runtime stops).
+  [[nodiscard]] virtual bool Post(TStepThread aThread, std::function<void()> aTask) = 0;
+};
+
+class IBrowserBackend {
+ public:
+  virtual ~IBrowserBackend() = default;
+  // Makes a browser showing aUrl (aOpenerId: the browser whose popup it is, or 0);
+  // its id, or 0 when the backend refuses.
+  [[nodiscard]] virtual int CreateBrowser(const QString& aUrl, int aOpenerId) = 0;
+  // The owner has learned of the browser: what the engine does for it begins.
+  virtual void BrowserStarted(int aBrowser) = 0;
+  // The browser's close is done: nothing more is delivered for it.
+  virtual void BrowserClosed(int aBrowser) = 0;
+  [[nodiscard]] virtual TBrowserTable& Browsers() = 0;
+};
+
+}  // namespace engine

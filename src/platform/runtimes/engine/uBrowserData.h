@@ -1,0 +1,76 @@
+#pragma once
+// The one record of the browsers a backend serves and of their frames, shared by
+// every runtime adapter: identifiers, addresses, titles and loading state. The
+// adapters keep their own structures and look the data up here by identifier.
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+namespace engine {
+
+struct TFrameData {
+  std::int64_t Id = 0;
+  std::int64_t ParentId = 0;  // 0 for the main frame
+  QString Name;
+  QString Url;
+};
+
+// Where a browser is in its close: open; asked (the owner is being asked whether it
+// closes the browser's window itself); left to the owner, who said it does; done.
+enum class TCloseState { Open, Asked, OwnerCloses, Closed };
+
+struct TBrowserData {
+  int Id = 0;  // positive
+  int OpenerId = 0;  // the browser that opened this popup, or 0
+  QString Title;
+  bool Loading = false;
+  bool CanGoBack = false;
+  bool CanGoForward = false;
+  double ZoomLevel = 0.0;
+  TCloseState Close = TCloseState::Open;
+  QList<TFrameData> Frames;  // the main frame first
+
+  [[nodiscard]] const TFrameData* Frame(std::int64_t aId) const;
+  [[nodiscard]] const TFrameData* FrameNamed(const QString& aName) const;
+};
+
+// A frame the owner declares when it creates a browser (the main frame is always made).
+struct TFrameDeclaration {
+  QString Name;
+  QString ParentName;  // empty: a child of the main frame
+  QString Url;
+};
+
+class TBrowserTable {
+ public:
+  // How many frames one browser may have.
+  static constexpr int CMaxFrames = 64;
+
+  // Adds a browser whose main frame shows aUrl, with the declared sub-frames (those
+  // over the bound, or whose parent is unknown, are left out and logged); its id.
+  [[nodiscard]] int Add(const QString& aUrl, int aOpenerId, const QList<TFrameDeclaration>& aFrames);
+  // A copy of the browser's data, or nothing once it is removed.
+  [[nodiscard]] std::optional<TBrowserData> Find(int aId) const;
+  // Changes a browser's data under the table's lock; false when it is gone.
+  template <class TChange>
+  bool Change(int aId, TChange&& aChange) {
+    const std::lock_guard lock(FLock);
+    const auto found = FBrowsers.find(aId);
+    if (found == FBrowsers.end()) return false;
+    aChange(found->second);
+    return true;
+  }
+  void Remove(int aId);
+  [[nodiscard]] QList<int> Ids() const;
+
+ private:
+  mutable std::mutex FLock;  // guards every member below
+  std::unordered_map<int, TBrowserData> FBrowsers;
+  int FLastBrowserId = 0;
+  std::int64_t FLastFrameId = 0;
+};
+
+}  // namespace engine

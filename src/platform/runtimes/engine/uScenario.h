@@ -1,0 +1,50 @@
+#pragma once
+// A scenario: the browsers a scripted backend expects to be asked for and the steps
+// it plays for each of them, read from a JSON file. Each step names its browser, the
+// runtime thread it runs on, the handler family and member (as the runtime's header
+// spells them), the member's arguments and the answer the receiver must give.
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include "platform/runtimes/engine/uBrowserData.h"
+
+namespace engine {
+
+enum class TStepThread { UI, IO };
+
+struct TScenarioStep {
+  QString Browser;  // the declared browser's name
+  TStepThread Thread = TStepThread::UI;
+  QString Family;
+  QString Member;
+  QJsonObject Arguments;
+  QJsonValue Answer;  // undefined: any answer is taken
+};
+
+struct TScenarioBrowser {
+  QString Name;
+  QList<TFrameDeclaration> Frames;
+};
+
+struct TScenario {
+  // In the order the browsers are created: the n-th browser created plays the n-th.
+  QList<TScenarioBrowser> Browsers;
+  QList<TScenarioStep> Steps;
+
+  [[nodiscard]] QList<TScenarioStep> StepsOf(const QString& aBrowser) const;
+};
+
+// Bounds of what a scenario may hold: a file past them is refused, not cut.
+constexpr qint64 CMaxScenarioBytes = 1 << 20;
+constexpr int CMaxScenarioBrowsers = 64;
+constexpr int CMaxScenarioSteps = 4096;
+constexpr int CMaxScenarioNameLength = 256;
+
+// Reads a scenario; false with a text naming the file, the step and the fault.
+[[nodiscard]] bool ParseScenario(const QByteArray& aJson, TScenario& aScenario, QString& aError);
+[[nodiscard]] bool ReadScenarioFile(const QString& aPath, TScenario& aScenario, QString& aError);
+
+}  // namespace engine
