@@ -1,6 +1,7 @@
 // Drawing a frame: stretched onto a rectangle, fitted into one, or tiled over a
 // page.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -9,6 +10,10 @@
 #include "foundation/uMessageWords.h"
 #include "foundation/uNumberConversions.h"
 #include "html/document/uImageFrame.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -44,6 +49,61 @@ gfx::BLENDFUNCTION SourceOver() {
 
 // Remainder with the sign of the dividend, as the tiling arithmetic wants it.
 int Remainder(qint64 aValue, int aDivisor) { return static_cast<int>(aValue % aDivisor); }
+
+// A row of a narrow tile is repeated up to this many pixels before it is blended, so
+// that it too blends four pixels at a time.
+constexpr int kShortestRun = 64;
+
+// A run of premultiplied pixels over the page. Each colour byte becomes the source's
+// plus what shows through of the page's, added in eight bits; the page keeps its
+// alpha byte, and a wholly clear source pixel leaves the page as it is.
+void BlendRun(quint32* aDest, const quint32* aSource, qsizetype aCount, const TAlphaTable& aBlend) {
+  qsizetype I = 0;
+#if defined(__SSE2__)
+  // What shows through, (C * (255 - A) + 127) / 255 as the table holds it, is
+  // (T * 257) >> 16 with T = C * (255 - A) + 128: the same value for every byte and
+  // alpha, in sixteen bits.
+  const __m128i Zero = _mm_setzero_si128();
+  const __m128i Half = _mm_set1_epi16(128);
+  const __m128i Scale = _mm_set1_epi16(257);
+  const __m128i LowByte = _mm_set1_epi16(0xFF);
+  const __m128i AlphaByte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i Opaque = _mm_set1_epi32(255);
+  const auto Mix = [&](__m128i aDest16, __m128i aSource16, __m128i aInverse16) {
+    const __m128i T = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(aDest16, aInverse16), Half), Scale);
+    return _mm_and_si128(_mm_add_epi16(T, aSource16), LowByte);
+  };
+  for (; I + 4 <= aCount; I += 4) {
+    const __m128i S = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aSource + I));
+    const __m128i D = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aDest + I));
+    const __m128i A = _mm_srli_epi32(S, 24);
+    // 255 - A in each sixteen-bit half of a pixel's lane, then in each of its four bytes' lanes.
+    const __m128i Inverse = _mm_sub_epi32(Opaque, A);
+    const __m128i Inverse16 = _mm_or_si128(Inverse, _mm_slli_epi32(Inverse, 16));
+    const __m128i Low =
+        Mix(_mm_unpacklo_epi8(D, Zero), _mm_unpacklo_epi8(S, Zero), _mm_unpacklo_epi32(Inverse16, Inverse16));
+    const __m128i High =
+        Mix(_mm_unpackhi_epi8(D, Zero), _mm_unpackhi_epi8(S, Zero), _mm_unpackhi_epi32(Inverse16, Inverse16));
+    const __m128i Mixed =
+        _mm_or_si128(_mm_andnot_si128(AlphaByte, _mm_packus_epi16(Low, High)), _mm_and_si128(D, AlphaByte));
+    const __m128i Clear = _mm_cmpeq_epi32(A, Zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(aDest + I),
+                     _mm_or_si128(_mm_and_si128(Clear, D), _mm_andnot_si128(Clear, Mixed)));
+  }
+#endif
+  for (; I < aCount; ++I) {
+    const quint32 S = aSource[I];
+    const quint32 A = S >> 24;
+    if (A == 255) {
+      aDest[I] = (aDest[I] & 0xFF000000u) | (S & 0xFFFFFFu);
+    } else if (A != 0) {
+      const auto& Through = aBlend[A];
+      const quint32 D = aDest[I];
+      aDest[I] = (D & 0xFF000000u) | ((((S >> 16) + Through[(D >> 16) & 0xFFu]) & 0xFFu) << 16) |
+                 ((((S >> 8) + Through[(D >> 8) & 0xFFu]) & 0xFFu) << 8) | ((S + Through[D & 0xFFu]) & 0xFFu);
+    }
+  }
+}
 
 }  // namespace
 
@@ -265,6 +325,9 @@ void TImageFrame::TileIntoBuffer(int aScanlineSize, int aBitmapHeight, quint8* a
   const quint32 Key = ColorToRGB(FTransparentColor) & 0xFFFFFFu;
   const TAlphaTable& Blend = BlendTable();
   const bool Keyed = FTransparencyType == IMAGE_TRANSPARENCY_COLORKEY;
+  const int Repeats = std::max(1, kShortestRun / W);
+  const int Period = W * Repeats;
+  std::array<quint32, kShortestRun> Repeated;
   int ImageRow = FirstRow;
   for (int Y = Inside.Top; Y <= Inside.Bottom; ++Y) {
     quint32* Dest = reinterpret_cast<quint32*>(aBufferBits + qsizetype(aScanlineSize) * Y) + Inside.Left;
@@ -278,20 +341,16 @@ void TImageFrame::TileIntoBuffer(int aScanlineSize, int aBitmapHeight, quint8* a
         if (++Column == W) Column = 0;
       }
     } else {
-      for (; Dest != End; ++Dest) {
-        const quint32 S = Source[Column];
-        const quint32 A = S >> 24;
-        if (A == 255) {
-          *Dest = (*Dest & 0xFF000000u) | (S & 0xFFFFFFu);
-        } else if (A != 0) {
-          // Each colour byte: the source's plus what shows through of the page's,
-          // added in eight bits.
-          const auto& Through = Blend[A];
-          const quint32 D = *Dest;
-          *Dest = (D & 0xFF000000u) | ((((S >> 16) + Through[(D >> 16) & 0xFFu]) & 0xFFu) << 16) |
-                  ((((S >> 8) + Through[(D >> 8) & 0xFFu]) & 0xFFu) << 8) | ((S + Through[D & 0xFFu]) & 0xFFu);
-        }
-        if (++Column == W) Column = 0;
+      if (Repeats > 1) {
+        for (int R = 0; R < Repeats; ++R) std::memcpy(Repeated.data() + R * W, Source, std::size_t(W) * 4);
+        Source = Repeated.data();
+      }
+      // Whole runs of the (repeated) row, the first from where the row starts.
+      while (Dest != End) {
+        const qsizetype Count = std::min<qsizetype>(Period - Column, End - Dest);
+        BlendRun(Dest, Source + Column, Count, Blend);
+        Dest += Count;
+        Column = 0;
       }
     }
     if (++ImageRow == H) ImageRow = 0;
