@@ -292,17 +292,24 @@ TEST(ImageFrame, TilingIntoThePageBufferWritesOnlyInsideTheBuffer) {
 }
 
 // Partly clear tiles of several widths (a row of four-pixel groups, a narrow one
-// repeated along the row, a wide one with a remainder) over a page of every byte value:
-// each pixel is the table's blend of the frame pixel the offset puts there, the page
-// keeps its alpha byte, and a clear frame pixel leaves the page as it is.
+// repeated along the row, a wide one with a remainder) over a page of every byte value,
+// small and big enough to be tiled in bands of rows: each pixel is the table's blend
+// of the frame pixel the offset puts there, the page keeps its alpha byte, and a clear
+// frame pixel leaves the page as it is.
 TEST(ImageFrame, TilingAPartlyClearFrameBlendsEachPixelAsTheTableDoes) {
   const TAlphaTable& Blend = BlendTable();
-  constexpr int PageWidth = 250;
-  constexpr int PageHeight = 48;
-  const TRect Rect{3, 2, 246, 45};
   const TPoint Start{5, -3};
-  for (const TPoint Size : {TPoint{16, 16}, TPoint{3, 7}, TPoint{37, 11}}) {
-    SCOPED_TRACE(testing::Message() << Size.X << " x " << Size.Y);
+  const struct {
+    TPoint Size;
+    TPoint PageSize;
+  } Cases[] = {{{16, 16}, {250, 48}}, {{3, 7}, {250, 48}}, {{37, 11}, {250, 48}},
+               {{16, 16}, {700, 500}}, {{3, 7}, {700, 500}}, {{37, 11}, {700, 500}}};
+  for (const auto& Case : Cases) {
+    const TPoint Size = Case.Size;
+    const int PageWidth = Case.PageSize.X;
+    const int PageHeight = Case.PageSize.Y;
+    const TRect Rect{3, 2, PageWidth - 4, PageHeight - 3};
+    SCOPED_TRACE(testing::Message() << Size.X << " x " << Size.Y << " over " << PageWidth << " x " << PageHeight);
     auto Frame = MakeFrame(Size.X, Size.Y, 0, IMAGE_TRANSPARENCY_ALPHA);
     for (int Y = 0; Y < Size.Y; ++Y)
       for (int X = 0; X < Size.X; ++X) {
@@ -315,7 +322,7 @@ TEST(ImageFrame, TilingAPartlyClearFrameBlendsEachPixelAsTheTableDoes) {
     Frame->UpdateGDI();
     ASSERT_FALSE(Frame->UseGDI());
     ASSERT_TRUE(Frame->HasOpaquePoints());
-    std::vector<quint32> Page(PageWidth * PageHeight);
+    std::vector<quint32> Page(size_t(PageWidth) * PageHeight);
     for (int Y = 0; Y < PageHeight; ++Y)
       for (int X = 0; X < PageWidth; ++X)
         Page[size_t(Y * PageWidth + X)] = (quint32(X * 3 + Y) << 24) | (quint32(X & 0xFF) << 16) |

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "foundation/uMessageWords.h"
 #include "foundation/uNumberConversions.h"
 #include "html/document/uImageFrame.h"
+#include "html/dom/uHtmlLog.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -49,6 +54,104 @@ gfx::BLENDFUNCTION SourceOver() {
 
 // Remainder with the sign of the dividend, as the tiling arithmetic wants it.
 int Remainder(qint64 aValue, int aDivisor) { return static_cast<int>(aValue % aDivisor); }
+
+// A big tiling is split into bands of rows, one per thread, as Qt's own raster
+// engine splits its fills: one thread alone cannot read and write a whole page as
+// fast as the memory allows. Each band has at least this many rows and pixels.
+constexpr int kBandRows = 64;
+constexpr qint64 kBandPixels = 65536;
+
+// The threads that blend the bands of a big tiling, started at the first one. Built
+// on the standard library's own locks, which the thread sanitizer follows, so that
+// the hand-over of the page between threads is seen. One tiling uses them at a
+// time; a second one meanwhile blends its bands on its own thread.
+class TBandWorkers {
+ public:
+  static TBandWorkers& Instance() {
+    static TBandWorkers Workers;
+    return Workers;
+  }
+  TBandWorkers(const TBandWorkers&) = delete;
+  TBandWorkers& operator=(const TBandWorkers&) = delete;
+  ~TBandWorkers() {
+    {
+      const std::lock_guard Guard(FLock);
+      FStopping = true;
+    }
+    FWake.notify_all();
+    for (std::thread& Thread : FThreads) Thread.join();
+  }
+
+  // The most bands worth making: the workers and the calling thread.
+  int MaxBands() const { return static_cast<int>(FThreads.size()) + 1; }
+
+  // Runs aBand(0) to aBand(aCount - 1), the calling thread taking its share.
+  void Run(int aCount, const std::function<void(int)>& aBand) {
+    const std::unique_lock Turn(FTurn, std::try_to_lock);
+    if (!Turn.owns_lock() || FThreads.empty()) {
+      for (int B = 0; B < aCount; ++B) aBand(B);
+      return;
+    }
+    {
+      const std::lock_guard Guard(FLock);
+      FBand = &aBand;
+      FCount = aCount;
+      FNext = 0;
+      FDone = 0;
+    }
+    FWake.notify_all();
+    std::unique_lock Guard(FLock);
+    while (FNext < FCount) {
+      const int B = FNext++;
+      Guard.unlock();
+      aBand(B);
+      Guard.lock();
+      ++FDone;
+    }
+    FFinished.wait(Guard, [this] { return FDone == FCount; });
+    FBand = nullptr;
+  }
+
+ private:
+  TBandWorkers() {
+    const unsigned Cores = std::thread::hardware_concurrency();
+    const unsigned Count = std::min(Cores > 1 ? Cores - 1 : 0u, 15u);
+    try {
+      for (unsigned I = 0; I < Count; ++I) FThreads.emplace_back([this] { Work(); });
+    } catch (...) {
+      // With fewer threads the caller blends more of the bands itself.
+      qCWarning(lcHtml) << "only" << FThreads.size() << "threads could be started to tile pictures";
+    }
+  }
+
+  void Work() {
+    std::unique_lock Guard(FLock);
+    while (true) {
+      FWake.wait(Guard, [this] { return FStopping || (FBand != nullptr && FNext < FCount); });
+      if (FStopping) return;
+      const int B = FNext++;
+      const std::function<void(int)>& Band = *FBand;
+      Guard.unlock();
+      Band(B);
+      Guard.lock();
+      if (++FDone == FCount) FFinished.notify_one();
+    }
+  }
+
+  // Held by the one tiling that uses the workers.
+  std::mutex FTurn;
+  // Guards everything below it but the thread list, which only the constructor and
+  // destructor touch. Taken inside FTurn.
+  std::mutex FLock;
+  std::condition_variable FWake;
+  std::condition_variable FFinished;
+  const std::function<void(int)>* FBand = nullptr;
+  int FCount = 0;
+  int FNext = 0;
+  int FDone = 0;
+  bool FStopping = false;
+  std::vector<std::thread> FThreads;
+};
 
 // A row of a narrow tile is repeated up to this many pixels before it is blended, so
 // that it too blends four pixels at a time.
@@ -327,32 +430,47 @@ void TImageFrame::TileIntoBuffer(int aScanlineSize, int aBitmapHeight, quint8* a
   const bool Keyed = FTransparencyType == IMAGE_TRANSPARENCY_COLORKEY;
   const int Repeats = std::max(1, kShortestRun / W);
   const int Period = W * Repeats;
-  std::array<quint32, kShortestRun> Repeated;
-  int ImageRow = FirstRow;
-  for (int Y = Inside.Top; Y <= Inside.Bottom; ++Y) {
-    quint32* Dest = reinterpret_cast<quint32*>(aBufferBits + qsizetype(aScanlineSize) * Y) + Inside.Left;
-    quint32* const End = Dest + (Inside.Right - Inside.Left + 1);
-    const quint32* Source = Row(ImageRow);
-    int Column = FirstColumn;
-    if (Keyed) {
-      for (; Dest != End; ++Dest) {
-        const quint32 S = Source[Column];
-        if (gfx::ColorOfPixel(S) != Key) *Dest = (*Dest & 0xFF000000u) | (S & 0xFFFFFFu);
-        if (++Column == W) Column = 0;
+  // The rows from aTop to aBottom; no two bands share a row of the page.
+  const auto Band = [&](int aTop, int aBottom) {
+    std::array<quint32, kShortestRun> Repeated;
+    int ImageRow = static_cast<int>((FirstRow + qint64(aTop - Inside.Top)) % H);
+    for (int Y = aTop; Y <= aBottom; ++Y) {
+      quint32* Dest = reinterpret_cast<quint32*>(aBufferBits + qsizetype(aScanlineSize) * Y) + Inside.Left;
+      quint32* const End = Dest + (Inside.Right - Inside.Left + 1);
+      const quint32* Source = Row(ImageRow);
+      int Column = FirstColumn;
+      if (Keyed) {
+        for (; Dest != End; ++Dest) {
+          const quint32 S = Source[Column];
+          if (gfx::ColorOfPixel(S) != Key) *Dest = (*Dest & 0xFF000000u) | (S & 0xFFFFFFu);
+          if (++Column == W) Column = 0;
+        }
+      } else {
+        if (Repeats > 1) {
+          for (int R = 0; R < Repeats; ++R) std::memcpy(Repeated.data() + R * W, Source, std::size_t(W) * 4);
+          Source = Repeated.data();
+        }
+        // Whole runs of the (repeated) row, the first from where the row starts.
+        while (Dest != End) {
+          const qsizetype Count = std::min<qsizetype>(Period - Column, End - Dest);
+          BlendRun(Dest, Source + Column, Count, Blend);
+          Dest += Count;
+          Column = 0;
+        }
       }
-    } else {
-      if (Repeats > 1) {
-        for (int R = 0; R < Repeats; ++R) std::memcpy(Repeated.data() + R * W, Source, std::size_t(W) * 4);
-        Source = Repeated.data();
-      }
-      // Whole runs of the (repeated) row, the first from where the row starts.
-      while (Dest != End) {
-        const qsizetype Count = std::min<qsizetype>(Period - Column, End - Dest);
-        BlendRun(Dest, Source + Column, Count, Blend);
-        Dest += Count;
-        Column = 0;
-      }
+      if (++ImageRow == H) ImageRow = 0;
     }
-    if (++ImageRow == H) ImageRow = 0;
+  };
+  const int Rows = Inside.Bottom - Inside.Top + 1;
+  const qint64 Pixels = qint64(Rows) * (Inside.Right - Inside.Left + 1);
+  const qint64 Wanted = std::min<qint64>(Rows / kBandRows, Pixels / kBandPixels);
+  if (Wanted < 2) {
+    Band(Inside.Top, Inside.Bottom);
+    return;
   }
+  TBandWorkers& Workers = TBandWorkers::Instance();
+  const int Bands = static_cast<int>(std::min<qint64>(Wanted, Workers.MaxBands()));
+  // Band B covers the rows from Inside.Top + Rows * B / Bands on.
+  const auto TopOf = [&](int aBand) { return Inside.Top + static_cast<int>(qint64(Rows) * aBand / Bands); };
+  Workers.Run(Bands, [&](int aBand) { Band(TopOf(aBand), TopOf(aBand + 1) - 1); });
 }
