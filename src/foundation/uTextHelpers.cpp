@@ -197,22 +197,42 @@ QString StripIRCFormatting(const QString& Text) {
 }
 
 quint64 HashString(const QString& Text) {
-  static constexpr quint8 kShifts[16] = {22, 18, 6, 2, 5, 3, 21, 19, 10, 15, 12, 4, 17, 0, 13, 9};
-  static constexpr quint8 kFactors[16] = {4, 14, 1, 16, 23, 18, 0, 24, 6, 17, 20, 11, 10, 7, 8, 12};
-  quint32 X1 = 0;
-  quint32 X2 = 0;
-  quint32 A = 0;
-  quint32 B = 0;
-  const QChar* Data = Text.constData();
-  // From the last character to the first, with I the 1-based position.
-  for (qsizetype I = Text.size(); I >= 1; --I) {
-    const quint32 C = Data[I - 1].unicode();
-    const unsigned K = static_cast<unsigned>((I - 1) & 15);
-    X1 ^= C << kShifts[K];
-    X2 ^= C << kFactors[K];
-    A += C * static_cast<quint32>(I & 255);
-    B += C * kFactors[K];
+  TStringHasher Hasher;
+  Hasher.Add(QStringView(Text));
+  return Hasher.Value();
+}
+
+void TStringHasher::Add(QStringView Text) {
+  const char16_t* Data = Text.utf16();
+  const qsizetype Size = Text.size();
+  // In registers: the state goes back to the object at the end.
+  TState S = FState;
+  qsizetype I = 0;
+  // One by one up to a whole block of 16 positions, then block by block: inside a
+  // block every shift and factor is a constant.
+  while (I < Size && (S.Count & 15) != 0) Step(S, Data[I++]);
+  for (; Size - I >= 16; I += 16) {
+    const auto Weight = static_cast<quint32>(S.Count & 255);
+#pragma GCC unroll 16
+    for (unsigned K = 0; K < 16; ++K) {
+      const quint32 C = Data[I + K];
+      S.X1 ^= C << kShifts[K];
+      S.X2 ^= C << kFactors[K];
+      S.A += C * ((Weight + K + 1) & 255u);
+      S.B += C * kFactors[K];
+    }
+    S.Count += 16;
   }
-  const quint32 Low = ((A & 0xFFFFu) | ((B & 0xFFFFu) << 16)) ^ (X1 | X2);
-  return (static_cast<quint64>(A >> 16) << 48) | Low;
+  while (I < Size) Step(S, Data[I++]);
+  FState = S;
+}
+
+TStringHasher& TStringHasher::operator+=(QLatin1String Text) {
+  for (const char C : Text) Add(QChar(static_cast<char16_t>(static_cast<unsigned char>(C))));
+  return *this;
+}
+
+quint64 TStringHasher::Value() const {
+  const quint32 Low = ((FState.A & 0xFFFFu) | ((FState.B & 0xFFFFu) << 16)) ^ (FState.X1 | FState.X2);
+  return (static_cast<quint64>(FState.A >> 16) << 48) | Low;
 }

@@ -74,3 +74,55 @@ QString StripIRCFormatting(const QString& Text);
 // The program's own 64-bit hash of the UTF-16 code units. Stored by callers, so
 // its value must never change. Case-sensitive; the empty text hashes to 0.
 quint64 HashString(const QString& Text);
+
+// HashString over a text given in pieces: the value of the pieces joined, without
+// joining them. Every step of the hash only adds or xors a term of one code unit and
+// its position, so the order of the work does not matter.
+class TStringHasher {
+ public:
+  void Add(QStringView Text);
+  void Add(QChar C) { Step(FState, C.unicode()); }
+  quint64 Value() const;
+
+  // The text-like appends the address builder uses.
+  TStringHasher& operator+=(QStringView Text) {
+    Add(Text);
+    return *this;
+  }
+  TStringHasher& operator+=(const QString& Text) {
+    Add(QStringView(Text));
+    return *this;
+  }
+  TStringHasher& operator+=(QLatin1String Text);
+  TStringHasher& operator+=(QChar C) {
+    Add(C);
+    return *this;
+  }
+  TStringHasher& operator+=(char16_t C) {
+    Add(QChar(C));
+    return *this;
+  }
+
+ private:
+  static constexpr quint8 kShifts[16] = {22, 18, 6, 2, 5, 3, 21, 19, 10, 15, 12, 4, 17, 0, 13, 9};
+  static constexpr quint8 kFactors[16] = {4, 14, 1, 16, 23, 18, 0, 24, 6, 17, 20, 11, 10, 7, 8, 12};
+  struct TState {
+    quint32 X1 = 0;
+    quint32 X2 = 0;
+    quint32 A = 0;
+    quint32 B = 0;
+    // The code units hashed so far.
+    qsizetype Count = 0;
+  };
+  // The next code unit.
+  static void Step(TState& S, quint32 C) {
+    const qsizetype I = ++S.Count;
+    const unsigned K = static_cast<unsigned>((I - 1) & 15);
+    S.X1 ^= C << kShifts[K];
+    S.X2 ^= C << kFactors[K];
+    S.A += C * static_cast<quint32>(I & 255);
+    S.B += C * kFactors[K];
+  }
+
+  TState FState;
+};

@@ -67,7 +67,9 @@ struct TURIData {
   QString URI;
 };
 
-void AppendHex(QString& aTarget, char16_t aUnit, int aDigits) {
+// The text builders write into a QString or, for the hash, a TStringHasher.
+template <typename TText>
+void AppendHex(TText& aTarget, char16_t aUnit, int aDigits) {
   for (int shift = (aDigits - 1) * 4; shift >= 0; shift -= 4) aTarget += QChar(kHexDigits[(aUnit >> shift) & 0xF]);
 }
 
@@ -282,7 +284,8 @@ void AppendUnique(QStringList& aList, const QString& aText) {
 // Query, fragment and a data: payload are kept as written, but the address text built
 // from them carries no raw control character: a CR LF in it would end a request line
 // or header wherever the address is written into one.
-void AppendEscapedControls(QString& aTarget, const QString& aText) {
+template <typename TText>
+void AppendEscapedControls(TText& aTarget, const QString& aText) {
   qsizetype i = 0;
   while (i < aText.size() && aText[i].unicode() >= 0x20 && aText[i].unicode() != 0x7F) ++i;
   aTarget += QStringView(aText).first(i);
@@ -307,7 +310,8 @@ QString EscapeControls(const QString& aText) {
 }
 
 // The decimal digits of a port (1 to 65535), without the temporary text of QString::number.
-void AppendPort(QString& aTarget, qint32 aPort) {
+template <typename TText>
+void AppendPort(TText& aTarget, qint32 aPort) {
   char16_t digits[10];
   int count = 0;
   auto value = static_cast<quint32>(aPort);
@@ -425,7 +429,7 @@ void TURI::Reset() {
   FHash = 0;
   FSHA256Hash.clear();
   FHashedText.clear();
-  FSHA256Pending = false;
+  FPendingSHA256 = TPendingSHA256::None;
   FSegments.reset();
   FLabels.reset();
   FAbsPath = false;
@@ -664,15 +668,19 @@ void TURI::SplitPath(const QString& aText) {
 
 void TURI::RemoveDotSegments() {
   if (!FSegments) return;
-  const auto isDots = [](const QString& aSegment) { return aSegment == u'.' || aSegment == QLatin1String(".."); };
+  const auto isDot = [](const QString& aSegment) { return aSegment.size() == 1 && aSegment[0] == u'.'; };
+  const auto isDotDot = [](const QString& aSegment) {
+    return aSegment.size() == 2 && aSegment[0] == u'.' && aSegment[1] == u'.';
+  };
+  const auto isDots = [&](const QString& aSegment) { return isDot(aSegment) || isDotDot(aSegment); };
   if (std::none_of(FSegments->cbegin(), FSegments->cend(), isDots)) return;
   // In place: the kept segments move to the front of the list.
   QStringList& segments = *FSegments;
   segments.detach();
   qsizetype kept = 0;
   for (qsizetype i = 0; i < segments.size(); ++i) {
-    if (segments[i] == u'.') continue;
-    if (segments[i] == QLatin1String("..")) {
+    if (isDot(segments[i])) continue;
+    if (isDotDot(segments[i])) {
       if (kept > 0) --kept;
       continue;
     }
@@ -692,25 +700,34 @@ void TURI::NormalizeLabels() {
 }
 
 void TURI::UpdateHashes() {
-  const QString text = URI();
-  FHash = HashString(text);
+  // The text is hashed as it is built, never made: most addresses never need it.
+  TStringHasher hasher;
+  AppendURI(hasher, true, false);
+  FHash = hasher.Value();
   FSHA256Hash.clear();
-  FHashedText = text;
-  FSHA256Pending = true;
+  FHashedText.clear();
+  FPendingSHA256 = TPendingSHA256::FromComponents;
+}
+
+void TURI::KeepHashedText() {
+  if (FPendingSHA256 != TPendingSHA256::FromComponents) return;
+  FHashedText = URI();
+  FPendingSHA256 = TPendingSHA256::FromText;
 }
 
 const QString& TURI::SHA256Hash() const {
-  if (FSHA256Pending) {
+  if (FPendingSHA256 == TPendingSHA256::FromComponents) {
+    FSHA256Hash = SHA256Text(URI());
+  } else if (FPendingSHA256 == TPendingSHA256::FromText) {
     FSHA256Hash = SHA256Text(FHashedText);
     FHashedText.clear();
-    FSHA256Pending = false;
   }
+  FPendingSHA256 = TPendingSHA256::None;
   return FSHA256Hash;
 }
 
 QString TURI::BuildURI(bool aWithFragment, bool aDecodedAuthority) const {
-  // Every parse builds the text for its hash: one buffer, sized once, and no
-  // temporary text per component.
+  // One buffer, sized once, and no temporary text per component.
   qsizetype size = FSchemeStr.size() + FUsername.size() + FPassword.size() + FQuery.size() + FFragment.size() + 16;
   if (FLabels) {
     for (const QString& label : *FLabels) size += label.size() + 1;
@@ -722,28 +739,33 @@ QString TURI::BuildURI(bool aWithFragment, bool aDecodedAuthority) const {
   }
   QString result;
   result.reserve(size);
+  AppendURI(result, aWithFragment, aDecodedAuthority);
+  return result;
+}
+
+template <typename TText>
+void TURI::AppendURI(TText& aTarget, bool aWithFragment, bool aDecodedAuthority) const {
   if (HasScheme()) {
-    result += FSchemeStr;
-    result += u':';
+    aTarget += FSchemeStr;
+    aTarget += u':';
   }
   if (HasHost()) {
-    result += QLatin1String("//");
+    aTarget += QLatin1String("//");
     if (aDecodedAuthority) {
-      result += DecodedAuthority();
+      aTarget += DecodedAuthority();
     } else {
-      AppendAuthority(result);
+      AppendAuthority(aTarget);
     }
   }
-  if (HasPath()) AppendPath(result);
+  if (HasPath()) AppendPath(aTarget);
   if (HasQuery()) {
-    result += u'?';
-    AppendEscapedControls(result, FQuery);
+    aTarget += u'?';
+    AppendEscapedControls(aTarget, FQuery);
   }
   if (aWithFragment && HasFragment()) {
-    result += u'#';
-    AppendEscapedControls(result, FFragment);
+    aTarget += u'#';
+    AppendEscapedControls(aTarget, FFragment);
   }
-  return result;
 }
 
 QString TURI::URI() const { return BuildURI(true, false); }
@@ -781,7 +803,8 @@ QString TURI::Authority() const {
   return result;
 }
 
-void TURI::AppendAuthority(QString& aTarget) const {
+template <typename TText>
+void TURI::AppendAuthority(TText& aTarget) const {
   if (!HasHost()) return;
   if (HasUsername()) {
     aTarget += FUsername;
@@ -843,30 +866,38 @@ QString TURI::DecodedUsername() const { return HasUsername() ? PercentDecode(FUs
 QString TURI::DecodedPassword() const { return HasPassword() ? PercentDecode(FPassword) : QString(); }
 
 void TURI::SetScheme(qint32 aValue) {
+  KeepHashedText();
   FScheme = aValue;
   FSchemeStr = GlobalSchemeList != nullptr ? GlobalSchemeList->GetNameByScheme(aValue) : QString();
   Include(TComponent::Scheme);
 }
 
 void TURI::SetUsername(const QString& aValue) {
+  KeepHashedText();
   FUsername = PercentEncode(DecodeAll(aValue), kUserInfoChars);
   Include(TComponent::Username);
 }
 
 void TURI::SetPassword(const QString& aValue) {
+  KeepHashedText();
   FPassword = PercentEncode(DecodeAll(aValue), kUserInfoChars);
   Include(TComponent::Password);
 }
 
-void TURI::SetHost(const QString& aValue) { ParseHost(aValue); }
+void TURI::SetHost(const QString& aValue) {
+  KeepHashedText();
+  ParseHost(aValue);
+}
 
 void TURI::SetPort(qint32 aValue) {
   if (aValue < 1 || aValue > 65535) return;
+  KeepHashedText();
   FPort = aValue;
   Include(TComponent::Port);
 }
 
 void TURI::SetSegments(const QStringList* aValue) {
+  KeepHashedText();
   FSegments = std::make_unique<QStringList>(aValue != nullptr ? *aValue : QStringList());
   Include(TComponent::Path);
 }
@@ -879,7 +910,8 @@ QString TURI::Path() const {
   return result;
 }
 
-void TURI::AppendPath(QString& aTarget) const {
+template <typename TText>
+void TURI::AppendPath(TText& aTarget) const {
   if (FScheme == kSchemeData) {
     AppendEscapedControls(aTarget, FRawPath);
     return;
@@ -893,6 +925,7 @@ void TURI::AppendPath(QString& aTarget) const {
 }
 
 void TURI::SetPath(const QString& aValue) {
+  KeepHashedText();
   SplitPath(aValue);
   Include(TComponent::Path);
 }
@@ -985,6 +1018,8 @@ void TURI::MergeBaseURI(const TURI* aBaseURI) {
   } else if (aBaseURI->HasScheme() && aBaseURI->FSchemeStr != FSchemeStr) {
     return;
   }
+  // The merge ends with hashes of its own: the text before it need not be kept.
+  FPendingSHA256 = TPendingSHA256::None;
   if (!HasHost()) {
     if (aBaseURI->HasUsername()) SetUsername(aBaseURI->FUsername);
     if (aBaseURI->HasPassword()) SetPassword(aBaseURI->FPassword);
@@ -1011,11 +1046,15 @@ void TURI::MergeBaseURI(const TURI* aBaseURI) {
         // its last segment.
         qsizetype taken = base.size();
         if ((ownSegments || !HasFragment()) && taken > 0) --taken;
-        auto merged = std::make_unique<QStringList>();
-        merged->reserve(taken + (FSegments ? FSegments->size() : 0));
-        for (qsizetype i = 0; i < taken; ++i) merged->append(base.at(i));
-        if (FSegments) merged->append(*FSegments);
-        FSegments = std::move(merged);
+        QStringList merged;
+        merged.reserve(taken + (FSegments ? FSegments->size() : 0));
+        for (qsizetype i = 0; i < taken; ++i) merged.append(base.at(i));
+        if (FSegments) {
+          merged.append(std::move(*FSegments));
+          *FSegments = std::move(merged);
+        } else {
+          FSegments = std::make_unique<QStringList>(std::move(merged));
+        }
         Include(TComponent::Path);
         FAbsPath = true;
         FRawPath.clear();
@@ -1031,6 +1070,7 @@ void TURI::MergeBaseURI(const TURI* aBaseURI) {
 
 void TURI::Fix(qint32 aDefaultScheme, bool aAddComLabel) {
   if (FInvalid) return;
+  KeepHashedText();
   // "localhost:8080" parses as an unknown scheme with the port for a path: what was
   // typed is a host and a port.
   qint32 typedPort = 0;
@@ -1074,6 +1114,7 @@ bool TURI::SameConnectionData(const QString& aURI) const {
 
 void TURI::AppendToQuery(const QString& aPairs) {
   if (aPairs.isEmpty()) return;
+  KeepHashedText();
   if (HasQuery()) {
     FQuery += u'&' + aPairs;
   } else {
@@ -1102,6 +1143,7 @@ void TURI::AddQuery(const QString& aName, const QString& aValue, int aCodePage) 
 }
 
 void TURI::AddSegment(const QString& aSegment) {
+  KeepHashedText();
   if (!FSegments) FSegments = std::make_unique<QStringList>();
   if (FSegments->isEmpty() && !aSegment.isEmpty()) FAbsPath = true;
   FRawPath += u'/' + aSegment;

@@ -80,7 +80,10 @@ class TURI {
   const QString& Query() const { return FQuery; }
   const QString& Fragment() const { return FFragment; }
   // Stores the text only: the fragment flag is not set.
-  void SetFragment(const QString& aValue) { FFragment = aValue; }
+  void SetFragment(const QString& aValue) {
+    KeepHashedText();
+    FFragment = aValue;
+  }
 
   // The owned lists; nullptr when absent, which readers take as empty.
   const QStringList* Segments() const { return FSegments.get(); }
@@ -88,7 +91,10 @@ class TURI {
   // A copy of the strings as they are (nullptr gives an empty list); sets the path flag.
   void SetSegments(const QStringList* aValue);
   // Frees the segment list; the path flag stays as it is.
-  void DestroySegments() { FSegments.reset(); }
+  void DestroySegments() {
+    KeepHashedText();
+    FSegments.reset();
+  }
 
   QString Path() const;
   // The path split into segments; sets the path flag.
@@ -111,9 +117,15 @@ class TURI {
   QString DecodedAuthority() const;
 
   const QString& RawPath() const { return FRawPath; }
-  void SetRawPath(const QString& aValue) { FRawPath = aValue; }
+  void SetRawPath(const QString& aValue) {
+    KeepHashedText();
+    FRawPath = aValue;
+  }
   bool AbsPath() const { return FAbsPath; }
-  void SetAbsPath(bool aValue) { FAbsPath = aValue; }
+  void SetAbsPath(bool aValue) {
+    KeepHashedText();
+    FAbsPath = aValue;
+  }
 
   // The hashes follow the text only through SetURI and MergeBaseURI
   // (and RecalculateSHA256Hash for SHA256Hash).
@@ -125,7 +137,7 @@ class TURI {
   void RecalculateSHA256Hash(const QString& aURI) {
     FSHA256Hash = SHA256Text(aURI);
     FHashedText.clear();
-    FSHA256Pending = false;
+    FPendingSHA256 = TPendingSHA256::None;
   }
 
   // Present, which is not the same as non-empty.
@@ -200,11 +212,19 @@ class TURI {
   // A host in a numeric IPv4 form becomes its four decimal labels.
   void NormalizeIPv4();
   void UpdateHashes();
+  // Before a change to a component: the SHA-256 digest not yet worked out must still
+  // be that of the text the last parse or merge gave.
+  void KeepHashedText();
   void AppendToQuery(const QString& aPairs);
   QString BuildURI(bool aWithFragment, bool aDecodedAuthority) const;
+  // The text of BuildURI appended to a QString or a TStringHasher.
+  template <typename TText>
+  void AppendURI(TText& aTarget, bool aWithFragment, bool aDecodedAuthority) const;
   // The encoded authority and path appended to the text, as Authority() and Path() give them.
-  void AppendAuthority(QString& aTarget) const;
-  void AppendPath(QString& aTarget) const;
+  template <typename TText>
+  void AppendAuthority(TText& aTarget) const;
+  template <typename TText>
+  void AppendPath(TText& aTarget) const;
 
   qint32 FScheme = kSchemeUnknown;
   QString FSchemeStr;
@@ -216,11 +236,14 @@ class TURI {
   QString FRawPath;
   quint8 FComponents = 0;
   quint64 FHash = 0;
-  // The SHA-256 text of FHashedText, made from it on demand (the text is then
-  // dropped); one object is read by one thread at a time.
+  // Where the SHA-256 text not yet worked out comes from: the components as they are
+  // (nothing changed since the last parse or merge), or FHashedText, kept when one
+  // changed. Made on demand (the text is then dropped); one object is read by one
+  // thread at a time.
+  enum class TPendingSHA256 : quint8 { None, FromComponents, FromText };
   mutable QString FSHA256Hash;
   mutable QString FHashedText;
-  mutable bool FSHA256Pending = false;
+  mutable TPendingSHA256 FPendingSHA256 = TPendingSHA256::None;
   std::unique_ptr<QStringList> FSegments;
   std::unique_ptr<QStringList> FLabels;
   bool FAbsPath = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "foundation/uFormDataSet.h"
@@ -467,6 +468,67 @@ TEST_F(URITest, HashesFollowTheText) {
   TURI empty;
   EXPECT_EQ(empty.Hash(), 0u);
   EXPECT_TRUE(empty.SHA256Hash().isEmpty());
+}
+
+// The hashes stay those of the text the parse gave, whatever is changed after it and
+// whenever the digest is first asked for.
+TEST_F(URITest, HashesKeepTheParsedTextThroughLaterChanges) {
+  const QString text = QStringLiteral("http://u:p@site.test:8080/a/b?q=1#f");
+  const struct {
+    const char* name;
+    std::function<void(TURI&)> change;
+  } rows[] = {
+      {"fragment", [](TURI& aURI) { aURI.SetFragment(QStringLiteral("other")); }},
+      {"host", [](TURI& aURI) { aURI.SetHost(QStringLiteral("elsewhere.test")); }},
+      {"port", [](TURI& aURI) { aURI.SetPort(81); }},
+      {"user", [](TURI& aURI) { aURI.SetUsername(QStringLiteral("v")); }},
+      {"scheme", [](TURI& aURI) { aURI.SetScheme(kSchemeHttps); }},
+      {"path", [](TURI& aURI) { aURI.SetPath(QStringLiteral("/c")); }},
+      {"segment", [](TURI& aURI) { aURI.AddSegment(QStringLiteral("d")); }},
+      {"segments dropped", [](TURI& aURI) { aURI.DestroySegments(); }},
+      {"relative path", [](TURI& aURI) { aURI.SetAbsPath(false); }},
+      {"query", [](TURI& aURI) { aURI.AddQuery(QStringLiteral("n"), QStringLiteral("v"), kNoFormCodePage); }},
+  };
+  const QString digest = SHA256Text(text);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TURI uri;
+    uri.SetURI(text);
+    ASSERT_EQ(uri.URI(), text);
+    row.change(uri);
+    EXPECT_NE(uri.URI(), text);
+    EXPECT_EQ(uri.Hash(), HashString(text));
+    EXPECT_EQ(uri.SHA256Hash(), digest);
+    // A second change after the digest was made leaves it as it is.
+    uri.SetFragment(QStringLiteral("again"));
+    EXPECT_EQ(uri.SHA256Hash(), digest);
+  }
+  // After a merge the hashes are the merged text's, even when the reference was
+  // changed before it.
+  TURI base;
+  base.SetURI(QStringLiteral("http://a/b/c"));
+  TURI reference;
+  reference.SetURI(QStringLiteral("x"));
+  reference.AddQuery(QStringLiteral("n"), QStringLiteral("v"), kNoFormCodePage);
+  reference.MergeBaseURI(&base);
+  EXPECT_EQ(reference.Hash(), HashString(QStringLiteral("http://a/b/x?n=v")));
+  EXPECT_EQ(reference.SHA256Hash(), SHA256Text(QStringLiteral("http://a/b/x?n=v")));
+}
+
+// The hash of a text given in pieces is that of the whole text, wherever it is cut.
+TEST(TextHasher, PiecesHashAsTheWholeText) {
+  QString text;
+  for (int i = 0; i < 300; ++i) text.append(QChar(static_cast<char16_t>(0x21 + (i * 37) % 0x3000)));
+  for (const qsizetype piece : {1, 3, 15, 16, 17, 40}) {
+    TStringHasher hasher;
+    for (qsizetype at = 0; at < text.size(); at += piece) hasher += QStringView(text).mid(at, piece);
+    EXPECT_EQ(hasher.Value(), HashString(text)) << piece;
+  }
+  TStringHasher mixed;
+  mixed += QLatin1String("ab");
+  mixed += u'c';
+  mixed += QStringLiteral("def");
+  EXPECT_EQ(mixed.Value(), HashString(QStringLiteral("abcdef")));
 }
 
 // Base and references of RFC 3986 section 5.4, with the results this program gives.

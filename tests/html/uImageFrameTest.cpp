@@ -291,6 +291,67 @@ TEST(ImageFrame, TilingIntoThePageBufferWritesOnlyInsideTheBuffer) {
   EXPECT_EQ(Offset, (TPoint{4, 0}));
 }
 
+// Partly clear tiles of several widths (a row of four-pixel groups, a narrow one
+// repeated along the row, a wide one with a remainder) over a page of every byte value,
+// small and big enough to be tiled in bands of rows: each pixel is the table's blend
+// of the frame pixel the offset puts there, the page keeps its alpha byte, and a clear
+// frame pixel leaves the page as it is.
+TEST(ImageFrame, TilingAPartlyClearFrameBlendsEachPixelAsTheTableDoes) {
+  const TAlphaTable& Blend = BlendTable();
+  const TPoint Start{5, -3};
+  const struct {
+    TPoint Size;
+    TPoint PageSize;
+  } Cases[] = {{{16, 16}, {250, 48}}, {{3, 7}, {250, 48}}, {{37, 11}, {250, 48}},
+               {{16, 16}, {700, 500}}, {{3, 7}, {700, 500}}, {{37, 11}, {700, 500}}};
+  for (const auto& Case : Cases) {
+    const TPoint Size = Case.Size;
+    const int PageWidth = Case.PageSize.X;
+    const int PageHeight = Case.PageSize.Y;
+    const TRect Rect{3, 2, PageWidth - 4, PageHeight - 3};
+    SCOPED_TRACE(testing::Message() << Size.X << " x " << Size.Y << " over " << PageWidth << " x " << PageHeight);
+    auto Frame = MakeFrame(Size.X, Size.Y, 0, IMAGE_TRANSPARENCY_ALPHA);
+    for (int Y = 0; Y < Size.Y; ++Y)
+      for (int X = 0; X < Size.X; ++X) {
+        const quint32 I = quint32(Y * Size.X + X);
+        const quint32 A = Size.X == 16 ? I : (I * 53 + 7) & 0xFFu;
+        // Mostly premultiplied, with some colour above its alpha (and a clear pixel with colour).
+        const quint32 C = (I % 5 == 0) ? (A ^ 0xFFu) : (A * ((I * 29) & 0xFFu)) / 255;
+        PixelOf(*Frame, X, Y) = (A << 24) | (C << 16) | (((A + 256 - C / 2) & 0xFFu) << 8) | (C / 3);
+      }
+    Frame->UpdateGDI();
+    ASSERT_FALSE(Frame->UseGDI());
+    ASSERT_TRUE(Frame->HasOpaquePoints());
+    std::vector<quint32> Page(size_t(PageWidth) * PageHeight);
+    for (int Y = 0; Y < PageHeight; ++Y)
+      for (int X = 0; X < PageWidth; ++X)
+        Page[size_t(Y * PageWidth + X)] = (quint32(X * 3 + Y) << 24) | (quint32(X & 0xFF) << 16) |
+                                          (quint32((255 - X) & 0xFF) << 8) | quint32((X * 7 + Y * 13) & 0xFF);
+    const std::vector<quint32> Before = Page;
+    TPoint Offset = Start;
+    Frame->TileBitmap(nullptr, PageWidth * 4, PageHeight, reinterpret_cast<quint8*>(Page.data()), Rect, 1.0f, Offset);
+    int Differ = 0;
+    for (int Y = 0; Y < PageHeight; ++Y)
+      for (int X = 0; X < PageWidth; ++X) {
+        const quint32 D = Before[size_t(Y * PageWidth + X)];
+        quint32 Expected = D;
+        const bool Inside = X >= Rect.Left && X <= Rect.Right && Y >= Rect.Top && Y <= Rect.Bottom;
+        const quint32 S = PixelOf(*Frame, ((X - Start.X) % Size.X + Size.X) % Size.X,
+                                  ((Y - Start.Y) % Size.Y + Size.Y) % Size.Y);
+        const quint32 A = S >> 24;
+        if (Inside && A != 0) {
+          Expected = D & 0xFF000000u;
+          for (int Shift = 0; Shift < 24; Shift += 8)
+            Expected |= ((((S >> Shift) & 0xFFu) + Blend[A][(D >> Shift) & 0xFFu]) & 0xFFu) << Shift;
+        }
+        if (Page[size_t(Y * PageWidth + X)] != Expected && ++Differ <= 3)
+          ADD_FAILURE() << "at " << X << ", " << Y << ": " << std::hex << Page[size_t(Y * PageWidth + X)]
+                        << " instead of " << Expected;
+      }
+    EXPECT_EQ(Differ, 0);
+  }
+}
+
 // A one-frame decoded picture of raw rows.
 std::unique_ptr<gfx::TCodecImage> RawPicture(int aWidth, int aHeight, quint32 aFormat, const QByteArray& aRows,
                                              qsizetype aStride, const std::vector<quint32>& aPalette = {},

@@ -1,14 +1,24 @@
 // Drawing a frame: stretched onto a rectangle, fitted into one, or tiled over a
 // page.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "foundation/uMessageWords.h"
 #include "foundation/uNumberConversions.h"
 #include "html/document/uImageFrame.h"
+#include "html/dom/uHtmlLog.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -44,6 +54,159 @@ gfx::BLENDFUNCTION SourceOver() {
 
 // Remainder with the sign of the dividend, as the tiling arithmetic wants it.
 int Remainder(qint64 aValue, int aDivisor) { return static_cast<int>(aValue % aDivisor); }
+
+// A big tiling is split into bands of rows, one per thread, as Qt's own raster
+// engine splits its fills: one thread alone cannot read and write a whole page as
+// fast as the memory allows. Each band has at least this many rows and pixels.
+constexpr int kBandRows = 64;
+constexpr qint64 kBandPixels = 65536;
+
+// The threads that blend the bands of a big tiling, started at the first one. Built
+// on the standard library's own locks, which the thread sanitizer follows, so that
+// the hand-over of the page between threads is seen. One tiling uses them at a
+// time; a second one meanwhile blends its bands on its own thread.
+class TBandWorkers {
+ public:
+  static TBandWorkers& Instance() {
+    static TBandWorkers Workers;
+    return Workers;
+  }
+  TBandWorkers(const TBandWorkers&) = delete;
+  TBandWorkers& operator=(const TBandWorkers&) = delete;
+  ~TBandWorkers() {
+    {
+      const std::lock_guard Guard(FLock);
+      FStopping = true;
+    }
+    FWake.notify_all();
+    for (std::thread& Thread : FThreads) Thread.join();
+  }
+
+  // The most bands worth making: the workers and the calling thread.
+  int MaxBands() const { return static_cast<int>(FThreads.size()) + 1; }
+
+  // Runs aBand(0) to aBand(aCount - 1), the calling thread taking its share.
+  void Run(int aCount, const std::function<void(int)>& aBand) {
+    const std::unique_lock Turn(FTurn, std::try_to_lock);
+    if (!Turn.owns_lock() || FThreads.empty()) {
+      for (int B = 0; B < aCount; ++B) aBand(B);
+      return;
+    }
+    {
+      const std::lock_guard Guard(FLock);
+      FBand = &aBand;
+      FCount = aCount;
+      FNext = 0;
+      FDone = 0;
+    }
+    FWake.notify_all();
+    std::unique_lock Guard(FLock);
+    while (FNext < FCount) {
+      const int B = FNext++;
+      Guard.unlock();
+      aBand(B);
+      Guard.lock();
+      ++FDone;
+    }
+    FFinished.wait(Guard, [this] { return FDone == FCount; });
+    FBand = nullptr;
+  }
+
+ private:
+  TBandWorkers() {
+    const unsigned Cores = std::thread::hardware_concurrency();
+    const unsigned Count = std::min(Cores > 1 ? Cores - 1 : 0u, 15u);
+    try {
+      for (unsigned I = 0; I < Count; ++I) FThreads.emplace_back([this] { Work(); });
+    } catch (...) {
+      // With fewer threads the caller blends more of the bands itself.
+      qCWarning(lcHtml) << "only" << FThreads.size() << "threads could be started to tile pictures";
+    }
+  }
+
+  void Work() {
+    std::unique_lock Guard(FLock);
+    while (true) {
+      FWake.wait(Guard, [this] { return FStopping || (FBand != nullptr && FNext < FCount); });
+      if (FStopping) return;
+      const int B = FNext++;
+      const std::function<void(int)>& Band = *FBand;
+      Guard.unlock();
+      Band(B);
+      Guard.lock();
+      if (++FDone == FCount) FFinished.notify_one();
+    }
+  }
+
+  // Held by the one tiling that uses the workers.
+  std::mutex FTurn;
+  // Guards everything below it but the thread list, which only the constructor and
+  // destructor touch. Taken inside FTurn.
+  std::mutex FLock;
+  std::condition_variable FWake;
+  std::condition_variable FFinished;
+  const std::function<void(int)>* FBand = nullptr;
+  int FCount = 0;
+  int FNext = 0;
+  int FDone = 0;
+  bool FStopping = false;
+  std::vector<std::thread> FThreads;
+};
+
+// A row of a narrow tile is repeated up to this many pixels before it is blended, so
+// that it too blends four pixels at a time.
+constexpr int kShortestRun = 64;
+
+// A run of premultiplied pixels over the page. Each colour byte becomes the source's
+// plus what shows through of the page's, added in eight bits; the page keeps its
+// alpha byte, and a wholly clear source pixel leaves the page as it is.
+void BlendRun(quint32* aDest, const quint32* aSource, qsizetype aCount, const TAlphaTable& aBlend) {
+  qsizetype I = 0;
+#if defined(__SSE2__)
+  // What shows through, (C * (255 - A) + 127) / 255 as the table holds it, is
+  // (T * 257) >> 16 with T = C * (255 - A) + 128: the same value for every byte and
+  // alpha, in sixteen bits.
+  const __m128i Zero = _mm_setzero_si128();
+  const __m128i Half = _mm_set1_epi16(128);
+  const __m128i Scale = _mm_set1_epi16(257);
+  const __m128i LowByte = _mm_set1_epi16(0xFF);
+  const __m128i AlphaByte = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i Opaque = _mm_set1_epi32(255);
+  const auto Mix = [&](__m128i aDest16, __m128i aSource16, __m128i aInverse16) {
+    const __m128i T = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(aDest16, aInverse16), Half), Scale);
+    return _mm_and_si128(_mm_add_epi16(T, aSource16), LowByte);
+  };
+  for (; I + 4 <= aCount; I += 4) {
+    const __m128i S = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aSource + I));
+    const __m128i D = _mm_loadu_si128(reinterpret_cast<const __m128i*>(aDest + I));
+    const __m128i A = _mm_srli_epi32(S, 24);
+    // 255 - A in each sixteen-bit half of a pixel's lane, then in each of its four bytes' lanes.
+    const __m128i Inverse = _mm_sub_epi32(Opaque, A);
+    const __m128i Inverse16 = _mm_or_si128(Inverse, _mm_slli_epi32(Inverse, 16));
+    const __m128i Low =
+        Mix(_mm_unpacklo_epi8(D, Zero), _mm_unpacklo_epi8(S, Zero), _mm_unpacklo_epi32(Inverse16, Inverse16));
+    const __m128i High =
+        Mix(_mm_unpackhi_epi8(D, Zero), _mm_unpackhi_epi8(S, Zero), _mm_unpackhi_epi32(Inverse16, Inverse16));
+    const __m128i Mixed =
+        _mm_or_si128(_mm_andnot_si128(AlphaByte, _mm_packus_epi16(Low, High)), _mm_and_si128(D, AlphaByte));
+    const __m128i Clear = _mm_cmpeq_epi32(A, Zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(aDest + I),
+                     _mm_or_si128(_mm_and_si128(Clear, D), _mm_andnot_si128(Clear, Mixed)));
+  }
+#endif
+  for (; I < aCount; ++I) {
+    const quint32 S = aSource[I];
+    const quint32 A = S >> 24;
+    if (A == 255) {
+      aDest[I] = (aDest[I] & 0xFF000000u) | (S & 0xFFFFFFu);
+    } else if (A != 0) {
+      const auto& Through = aBlend[A];
+      const quint32 D = aDest[I];
+      aDest[I] = (D & 0xFF000000u) | ((((S >> 16) + Through[(D >> 16) & 0xFFu]) & 0xFFu) << 16) |
+                 ((((S >> 8) + Through[(D >> 8) & 0xFFu]) & 0xFFu) << 8) | ((S + Through[D & 0xFFu]) & 0xFFu);
+    }
+  }
+}
 
 }  // namespace
 
@@ -265,35 +428,49 @@ void TImageFrame::TileIntoBuffer(int aScanlineSize, int aBitmapHeight, quint8* a
   const quint32 Key = ColorToRGB(FTransparentColor) & 0xFFFFFFu;
   const TAlphaTable& Blend = BlendTable();
   const bool Keyed = FTransparencyType == IMAGE_TRANSPARENCY_COLORKEY;
-  int ImageRow = FirstRow;
-  for (int Y = Inside.Top; Y <= Inside.Bottom; ++Y) {
-    quint32* Dest = reinterpret_cast<quint32*>(aBufferBits + qsizetype(aScanlineSize) * Y) + Inside.Left;
-    quint32* const End = Dest + (Inside.Right - Inside.Left + 1);
-    const quint32* Source = Row(ImageRow);
-    int Column = FirstColumn;
-    if (Keyed) {
-      for (; Dest != End; ++Dest) {
-        const quint32 S = Source[Column];
-        if (gfx::ColorOfPixel(S) != Key) *Dest = (*Dest & 0xFF000000u) | (S & 0xFFFFFFu);
-        if (++Column == W) Column = 0;
-      }
-    } else {
-      for (; Dest != End; ++Dest) {
-        const quint32 S = Source[Column];
-        const quint32 A = S >> 24;
-        if (A == 255) {
-          *Dest = (*Dest & 0xFF000000u) | (S & 0xFFFFFFu);
-        } else if (A != 0) {
-          // Each colour byte: the source's plus what shows through of the page's,
-          // added in eight bits.
-          const auto& Through = Blend[A];
-          const quint32 D = *Dest;
-          *Dest = (D & 0xFF000000u) | ((((S >> 16) + Through[(D >> 16) & 0xFFu]) & 0xFFu) << 16) |
-                  ((((S >> 8) + Through[(D >> 8) & 0xFFu]) & 0xFFu) << 8) | ((S + Through[D & 0xFFu]) & 0xFFu);
+  const int Repeats = std::max(1, kShortestRun / W);
+  const int Period = W * Repeats;
+  // The rows from aTop to aBottom; no two bands share a row of the page.
+  const auto Band = [&](int aTop, int aBottom) {
+    std::array<quint32, kShortestRun> Repeated;
+    int ImageRow = static_cast<int>((FirstRow + qint64(aTop - Inside.Top)) % H);
+    for (int Y = aTop; Y <= aBottom; ++Y) {
+      quint32* Dest = reinterpret_cast<quint32*>(aBufferBits + qsizetype(aScanlineSize) * Y) + Inside.Left;
+      quint32* const End = Dest + (Inside.Right - Inside.Left + 1);
+      const quint32* Source = Row(ImageRow);
+      int Column = FirstColumn;
+      if (Keyed) {
+        for (; Dest != End; ++Dest) {
+          const quint32 S = Source[Column];
+          if (gfx::ColorOfPixel(S) != Key) *Dest = (*Dest & 0xFF000000u) | (S & 0xFFFFFFu);
+          if (++Column == W) Column = 0;
         }
-        if (++Column == W) Column = 0;
+      } else {
+        if (Repeats > 1) {
+          for (int R = 0; R < Repeats; ++R) std::memcpy(Repeated.data() + R * W, Source, std::size_t(W) * 4);
+          Source = Repeated.data();
+        }
+        // Whole runs of the (repeated) row, the first from where the row starts.
+        while (Dest != End) {
+          const qsizetype Count = std::min<qsizetype>(Period - Column, End - Dest);
+          BlendRun(Dest, Source + Column, Count, Blend);
+          Dest += Count;
+          Column = 0;
+        }
       }
+      if (++ImageRow == H) ImageRow = 0;
     }
-    if (++ImageRow == H) ImageRow = 0;
+  };
+  const int Rows = Inside.Bottom - Inside.Top + 1;
+  const qint64 Pixels = qint64(Rows) * (Inside.Right - Inside.Left + 1);
+  const qint64 Wanted = std::min<qint64>(Rows / kBandRows, Pixels / kBandPixels);
+  if (Wanted < 2) {
+    Band(Inside.Top, Inside.Bottom);
+    return;
   }
+  TBandWorkers& Workers = TBandWorkers::Instance();
+  const int Bands = static_cast<int>(std::min<qint64>(Wanted, Workers.MaxBands()));
+  // Band B covers the rows from Inside.Top + Rows * B / Bands on.
+  const auto TopOf = [&](int aBand) { return Inside.Top + static_cast<int>(qint64(Rows) * aBand / Bands); };
+  Workers.Run(Bands, [&](int aBand) { Band(TopOf(aBand), TopOf(aBand + 1) - 1); });
 }
