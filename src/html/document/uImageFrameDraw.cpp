@@ -117,7 +117,7 @@ class TBandWorkers {
     const unsigned Cores = std::thread::hardware_concurrency();
     const unsigned Count = std::min(Cores > 1 ? Cores - 1 : 0u, 15u);
     try {
-      for (unsigned I = 0; I < Count; ++I) FThreads.emplace_back([this] { Work(); });
+      for (unsigned I = 0; I < Count; ++I) FThreads.push_back(std::thread([this] { Work(); }));
     } catch (...) {
       // With fewer threads the caller blends more of the bands itself.
       qCWarning(lcHtml) << "only" << FThreads.size() << "threads could be started to tile pictures";

@@ -82,40 +82,36 @@ TWebPanel::~TWebPanel() { DestroyObjects(); }
 // --- Construction ---------------------------------------------------------------------------------
 
 void TWebPanel::CreateObjects() {
-  try {
-    TTabContentsPanel::CreateObjects();
-    FCalls = CreateWebPanelCalls(DownloadManager());
-    ResourceInfoCS = std::make_unique<TCriticalSectionWrapper>();
-    PrivDataDeletedCS = std::make_unique<TCriticalSectionWrapper>();
-    FMainContentTypeCS = std::make_unique<TCriticalSectionWrapper>();
-    FMainContentType = std::make_unique<TContentType>();
-    if (TBrowserTabPage* Page = ParentBrowserPage()) FWebBrowserID = Page->NextWebBrowserID();
-    for (auto& Picture : FIndicators) {
-      Picture = std::make_unique<TBitmap>();
-      Picture->SetPixelFormat(pf32bit);
-    }
-    CreateButtonBar();
-    CreateDropDownLists();
-    CreateSpeedDial();
-    CreateWarningPage();
-    FGripSplitter = TComponent::CreateOwned<TGripSplitter>(*this);
-    FGripSplitter->SetParent(this);
-    FGripSplitter->SetTabStop(false);
-    FGripSplitter->SetDirection(sdHorizontal);
-    FGripSplitter->SetDots(5);
-    FGripSplitter->SetBkgColor(clBtnFace);
-    FGripSplitter->SetBounds(0, Height() - kSplitterSize, Width(), kSplitterSize);
-    FGripSplitter->SetAlign(alBottom);
-    FGripSplitter->SetCustomControl(true);
-    FGripSplitter->SetVisible(false);
-    CreateTimers();
-    CreateBookmarkExplorer();
-    HideAllDropDowns();
-    HideWarning();
-    UpdateButtonBarVisibility();
-  } catch (const std::exception& E) {
-    qCWarning(lcWebCommon) << "the web panel could not make its controls:" << E.what();
+  TTabContentsPanel::CreateObjects();
+  FCalls = CreateWebPanelCalls(DownloadManager());
+  ResourceInfoCS = std::make_unique<TCriticalSectionWrapper>();
+  PrivDataDeletedCS = std::make_unique<TCriticalSectionWrapper>();
+  FMainContentTypeCS = std::make_unique<TCriticalSectionWrapper>();
+  FMainContentType = std::make_unique<TContentType>();
+  if (TBrowserTabPage* Page = ParentBrowserPage()) FWebBrowserID = Page->NextWebBrowserID();
+  for (auto& Picture : FIndicators) {
+    Picture = std::make_unique<TBitmap>();
+    Picture->SetPixelFormat(pf32bit);
   }
+  CreateButtonBar();
+  CreateDropDownLists();
+  CreateSpeedDial();
+  CreateWarningPage();
+  FGripSplitter = TComponent::CreateOwned<TGripSplitter>(*this);
+  FGripSplitter->SetParent(this);
+  FGripSplitter->SetTabStop(false);
+  FGripSplitter->SetDirection(sdHorizontal);
+  FGripSplitter->SetDots(5);
+  FGripSplitter->SetBkgColor(clBtnFace);
+  FGripSplitter->SetBounds(0, Height() - kSplitterSize, Width(), kSplitterSize);
+  FGripSplitter->SetAlign(alBottom);
+  FGripSplitter->SetCustomControl(true);
+  FGripSplitter->SetVisible(false);
+  CreateTimers();
+  CreateBookmarkExplorer();
+  HideAllDropDowns();
+  HideWarning();
+  UpdateButtonBarVisibility();
 }
 
 void TWebPanel::CreateButtonBar() {
@@ -203,7 +199,13 @@ void TWebPanel::CreateTimers() {
     Timer->SetInterval(aInterval);
     Timer->SetCompHandle(Handle());
     aID.store(Timer->ThreadID());
-    Timer->Start();
+    try {
+      Timer->Start();
+    } catch (const std::exception& E) {
+      // Without the timer the lists stay open until the user closes them; pages are unaffected.
+      qCWarning(lcWebCommon) << "the web panel could not start a timer:" << E.what();
+      return std::unique_ptr<TEventThread>();
+    }
     return Timer;
   };
   FMouseExitTimer = Make(kMouseExitTimerInterval, FMouseExitTimerID);
