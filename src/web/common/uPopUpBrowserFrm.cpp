@@ -7,7 +7,6 @@
 #include <exception>
 #include <utility>
 
-#include "foundation/uContentType.h"
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uDisplayMetrics.h"
 #include "foundation/uEventThread.h"
@@ -24,6 +23,7 @@
 #include "ui/controls/uWarningPanel.h"
 #include "ui/dialogs/uMainDataModuleLink.h"
 #include "ui/pages/uPageTypes.h"
+#include "web/common/uMainContentType.h"
 #include "web/common/uPopUpModuleLinks.h"
 #include "web/common/uWebCommonLog.h"
 
@@ -125,8 +125,7 @@ void TPopUpBrowserFrm::StopTimer(std::unique_ptr<TEventThread>& aTimer) {
 
 void TPopUpBrowserFrm::CreateObjects() {
   try {
-    FMainContentTypeCS = std::make_unique<TCriticalSectionWrapper>();
-    FMainContentType = std::make_unique<TContentType>();
+    FMainContentType = std::make_unique<TMainContentType>();
     const IPopupModule* Module = PopupModule();
     FWebBrowserID = Module != nullptr ? Module->NextWebBrowserID() : 1;
     FSuspiciousHashes = std::make_unique<QStringList>();
@@ -252,9 +251,7 @@ void TPopUpBrowserFrm::DestroyObjects() {
   FSuspiciousHashes.reset();
   PendingTaskMutex.reset();
   BrowserInfoMutex.reset();
-  if (FMainContentTypeCS) FMainContentTypeCS->MarkDestroyed();
   FMainContentType.reset();
-  FMainContentTypeCS.reset();
 }
 
 void TPopUpBrowserFrm::DisableWebBrowser() {
@@ -507,32 +504,16 @@ void TPopUpBrowserFrm::RequestForcedRefresh() {
 // --- Main document type
 
 void TPopUpBrowserFrm::ResetMainContentType() {
-  TCSGuard Guard(FMainContentTypeCS.get());
-  if (!Guard || !FMainContentType) return;
-  FMainContentType->Initialize();
-  FUpdateContenType = true;
+  if (FMainContentType) FMainContentType->Reset();
 }
 
 bool TPopUpBrowserFrm::SetMainContentType(const QString& aContentType) {
-  TCSGuard Guard(FMainContentTypeCS.get());
-  if (!Guard || !FMainContentType || !FUpdateContenType) return false;
-  FMainContentType->SetAsString(aContentType);
-  FUpdateContenType = false;
-  return true;
+  return FMainContentType && FMainContentType->Set(aContentType);
 }
 
-bool TPopUpBrowserFrm::MainContentTypeHTML() {
-  TCSGuard Guard(FMainContentTypeCS.get());
-  return Guard && FMainContentType && FMainContentType->HTMLMIMEType();
-}
+bool TPopUpBrowserFrm::MainContentTypeHTML() { return FMainContentType && FMainContentType->IsHTML(); }
 
-bool TPopUpBrowserFrm::ValidMainContentType() {
-  TCSGuard Guard(FMainContentTypeCS.get());
-  if (!Guard || !FMainContentType) return false;
-  const TContentType& Type = *FMainContentType;
-  return Type.HTMLMIMEType() || Type.XHTMLMIMEType() || Type.PDFMIMEType() || Type.PlainTextMIMEType() ||
-         Type.ImageMIMEType() || Type.AudioMIMEType() || Type.VideoMIMEType();
-}
+bool TPopUpBrowserFrm::ValidMainContentType() { return FMainContentType && FMainContentType->IsValid(); }
 
 // --- Messages, activation and closing
 

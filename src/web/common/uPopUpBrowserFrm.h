@@ -11,7 +11,7 @@
 // Main thread, except the pending-task raisers, OpenURI, the Status, PendingURI,
 // CurrentURI, CurrentTitle and ShowLock accessors and the main content type,
 // which engine callbacks call on their own threads. Lock order: the base never
-// holds BrowserInfoMutex and PendingTaskMutex at once; FMainContentTypeCS alone.
+// holds BrowserInfoMutex and PendingTaskMutex at once; the main content type's lock alone.
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -24,7 +24,7 @@
 
 class IPopupModule;
 class QIODevice;
-class TContentType;
+class TMainContentType;
 class TCriticalSectionWrapper;
 class TEventThread;
 class TGestureManager;
@@ -336,9 +336,7 @@ class TPopUpBrowserFrm : public TResourcelessChildFormEx, public virtual IPopupB
   std::unique_ptr<TEventThread> FListBoxTimer;
   quint32 FMouseExitTimerID = 0;
   quint32 FListBoxTimerID = 0;
-  std::unique_ptr<TContentType> FMainContentType;          // under FMainContentTypeCS
-  std::unique_ptr<TCriticalSectionWrapper> FMainContentTypeCS;
-  bool FUpdateContenType = false;                          // under FMainContentTypeCS
+  std::unique_ptr<TMainContentType> FMainContentType;
   std::unique_ptr<TMutexWrapper> PendingTaskMutex;         // FPendingTask and each bit's data
   std::unique_ptr<TMutexWrapper> BrowserInfoMutex;         // status, addresses, title, lock flag
   int FStatus = 0;                                         // under BrowserInfoMutex

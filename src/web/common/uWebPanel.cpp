@@ -24,6 +24,7 @@
 #include "ui/controls/uWarningPanel.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/common/uButtonBar.h"
+#include "web/common/uMainContentType.h"
 #include "web/common/uWebCommonLog.h"
 
 namespace {
@@ -86,8 +87,7 @@ void TWebPanel::CreateObjects() {
   FCalls = CreateWebPanelCalls(DownloadManager());
   ResourceInfoCS = std::make_unique<TCriticalSectionWrapper>();
   PrivDataDeletedCS = std::make_unique<TCriticalSectionWrapper>();
-  FMainContentTypeCS = std::make_unique<TCriticalSectionWrapper>();
-  FMainContentType = std::make_unique<TContentType>();
+  FMainContentType = std::make_unique<TMainContentType>();
   if (TBrowserTabPage* Page = ParentBrowserPage()) FWebBrowserID = Page->NextWebBrowserID();
   for (auto& Picture : FIndicators) {
     Picture = std::make_unique<TBitmap>();
@@ -309,7 +309,6 @@ void TWebPanel::DestroyObjects() {
     for (auto& Picture : FIndicators) Picture.reset();
     ResourceInfoCS.reset();
     PrivDataDeletedCS.reset();
-    FMainContentTypeCS.reset();
     FMainContentType.reset();
     // The page's control goes with the panel's components.
     FSpeedDial.reset();

@@ -31,7 +31,7 @@
 class TBitmap;
 class TBookmarkExplorer;
 class TButtonBar;
-class TContentType;
+class TMainContentType;
 class TEventThread;
 class TGripSplitter;
 class TListBoxEx;
@@ -454,10 +454,7 @@ class TWebPanel : public TTabContentsPanel,
   quint32 FWebBrowserID = 0;
   std::array<std::unique_ptr<TBitmap>, 7> FIndicators;
   bool FPrivateMode = false;
-  // Guards FMainContentType and FUpdateContenType.
-  std::unique_ptr<TCriticalSectionWrapper> FMainContentTypeCS;
-  std::unique_ptr<TContentType> FMainContentType;
-  bool FUpdateContenType = false;
+  std::unique_ptr<TMainContentType> FMainContentType;
   int FLocalHistoryColCount = 3;
   quint32 FLastForcedRefresh = 0;
   bool FCheckedVisibleWebBookmarks = false;

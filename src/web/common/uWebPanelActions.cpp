@@ -11,7 +11,6 @@
 #include "bookmarks/uBookmark.h"
 #include "bookmarks/ui/uBookmarkExplorer.h"
 #include "bookmarks/ui/uBookmarkFolderSelectorForm.h"
-#include "foundation/uContentType.h"
 #include "foundation/uDateTime.h"
 #include "foundation/uEventThread.h"
 #include "foundation/uInternetShortcut.h"
@@ -31,6 +30,7 @@
 #include "ui/pages/uBrowserTabPage.h"
 #include "web/common/uButtonBar.h"
 #include "web/common/uExternalProtocol.h"
+#include "web/common/uMainContentType.h"
 #include "web/common/uWebCommonLog.h"
 #include "web/common/uWebPanel.h"
 
@@ -468,32 +468,16 @@ bool TWebPanel::HandleExternalProtocolURI(const QString& aURI) {
 // --- Main document type ---------------------------------------------------------------------------
 
 void TWebPanel::ResetMainContentType() {
-  TCSGuard Guard(FMainContentTypeCS.get());
-  if (!Guard || !FMainContentType) return;
-  FMainContentType->Initialize();
-  FUpdateContenType = true;
+  if (FMainContentType) FMainContentType->Reset();
 }
 
 bool TWebPanel::SetMainContentType(const QString& aContentType) {
-  TCSGuard Guard(FMainContentTypeCS.get());
-  if (!Guard || !FMainContentType || !FUpdateContenType) return false;
-  FMainContentType->SetAsString(aContentType);
-  FUpdateContenType = false;
-  return true;
+  return FMainContentType && FMainContentType->Set(aContentType);
 }
 
-bool TWebPanel::MainContentTypeHTML() {
-  TCSGuard Guard(FMainContentTypeCS.get());
-  return Guard && FMainContentType && FMainContentType->HTMLMIMEType();
-}
+bool TWebPanel::MainContentTypeHTML() { return FMainContentType && FMainContentType->IsHTML(); }
 
-bool TWebPanel::ValidMainContentType() {
-  TCSGuard Guard(FMainContentTypeCS.get());
-  if (!Guard || !FMainContentType) return false;
-  const TContentType& T = *FMainContentType;
-  return T.HTMLMIMEType() || T.XHTMLMIMEType() || T.PDFMIMEType() || T.PlainTextMIMEType() || T.ImageMIMEType() ||
-         T.AudioMIMEType() || T.VideoMIMEType();
-}
+bool TWebPanel::ValidMainContentType() { return FMainContentType && FMainContentType->IsValid(); }
 
 // --- Private-data deletion ------------------------------------------------------------------------
 
