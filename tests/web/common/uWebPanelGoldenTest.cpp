@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include "bookmarks/uBookmark.h"
-#include "service/manager/uBookmarkDatabaseCalls.h"
 #include "service/manager/uDocumentCentralLink.h"
 #include "service/manager/uDownloadManager.h"
 #include "storage/core/StorageTestSupport.h"
@@ -59,12 +57,7 @@ class WebPanelDatabaseGoldenTest : public WebPanelGoldenTest {
   // A bookmark under the root whose site icon is a 16 x 16 square of aColour
   // with a white middle, kept in the file's cache table under aIconHash.
   void AddIconBookmark(const QString& aName, const QString& aURI, QColor aColour, int aIconHash) {
-    TBookmark Bookmark;
-    Bookmark.SetBookmarkType(BOOKMARK_TYPE_BOOKMARK);
-    Bookmark.SetParentID(BookmarkDatabaseCalls(Manager())->Bookmark_RootBookmarkID());
-    Bookmark.SetName(aName);
-    Bookmark.SetURI(aURI);
-    ASSERT_TRUE(BookmarkDatabaseCalls(Manager())->Bookmark_InsertBookmark(Bookmark));
+    AddBookmark(aName, aURI);
     QImage Icon(16, 16, QImage::Format_ARGB32);
     Icon.fill(aColour);
     for (int Y = 5; Y < 11; ++Y)
