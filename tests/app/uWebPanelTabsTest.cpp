@@ -7,10 +7,16 @@
 #include "AppTestSupport.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
+#include "bookmarks/uBookmark.h"
+#include "bookmarks/uBookmarksDBThread.h"
+#include "bookmarks/ui/uBookmarkExplorer.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Menus.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
+#include "service/manager/uThreadFactories.h"
+#include "storage/core/StorageTestSupport.h"
 #include "support/manager/ManagerFixture.h"
 #include "support/web/PageModuleForm.h"
 #include "support/web/RecordingSpeedDial.h"
@@ -55,6 +61,10 @@ class WebPanelTabs : public TAppTest {
     TAppTest::SetUp();
     Service = std::make_unique<TManagerFixture>(&Owner);
     UseTestThreads(*Service->Get(), Threads);
+    if (WithBookmarks)
+      Service->SetThreadFactory(TManagedThread::BookmarksDB, [](TDownloadManager& aOwner) {
+        return std::unique_ptr<win::TThread>(CreateDatabaseThread<TBookmarksDBThread>(DatabaseOwner(&aOwner)));
+      });
     Service->AfterCreation();
     ReportMainModuleBits(*Service->Get());
     ASSERT_TRUE(PumpUntil([&] { return Service->Status() == 0; }));
@@ -113,6 +123,8 @@ class WebPanelTabs : public TAppTest {
     Pump();
   }
 
+  // The service object keeps bookmarks.db with its own thread.
+  bool WithBookmarks = false;
   TMainModuleDouble Owner;
   std::shared_ptr<TThreadLog> Threads = std::make_shared<TThreadLog>();
   std::unique_ptr<TManagerFixture> Service;
@@ -193,6 +205,54 @@ TEST_F(WebPanelTabs, ACustomisationClickInOneBarRelaysOutBoth) {
   Second.Panel->ButtonBar()->CustomizationMenu()->Items().Items(3)->Click();
   Pump();
   for (const TWebTab& Tab : {First, Second}) EXPECT_EQ(Tab.Panel->ButtonBar()->HomeBtn()->Visible(), Shown);
+}
+
+class WebPanelBookmarkTabs : public WebPanelTabs {
+ protected:
+  WebPanelBookmarkTabs() { WithBookmarks = true; }
+  void AddRootBookmarks(int aFirst, int aCount) {
+    IBookmarkDatabaseCalls* Calls = BookmarkDatabaseCalls(Service->Get());
+    for (int I = aFirst; I < aFirst + aCount; ++I) {
+      TBookmark Bookmark;
+      Bookmark.SetBookmarkType(BOOKMARK_TYPE_BOOKMARK);
+      Bookmark.SetParentID(Calls->Bookmark_RootBookmarkID());
+      Bookmark.SetName(QStringLiteral("Page %1").arg(I));
+      Bookmark.SetURI(QStringLiteral("https://page%1.example/").arg(I));
+      ASSERT_TRUE(Calls->Bookmark_InsertBookmark(Bookmark));
+    }
+  }
+};
+
+TEST_F(WebPanelBookmarkTabs, OpeningAFolderOfSevenAsksFirstAndOfSixDoesNot) {
+  const struct {
+    int Bookmarks;
+    TMessageBoxResult Answer;
+    size_t Boxes;
+    size_t Opened;
+  } Cases[] = {{6, TMessageBoxResult::No, 0, 6}, {7, TMessageBoxResult::No, 1, 0}, {7, TMessageBoxResult::Yes, 1, 7}};
+  // A new bookmarks.db comes with bookmarks of its own: the root keeps only the test's.
+  (void)SQLiteCli(Folders->DataFolder() + QStringLiteral("bookmarks.db"),
+                  QStringLiteral("DELETE FROM bookmarks WHERE bk_type=2;"));
+  int Stored = 0;
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Bookmarks);
+    AddRootBookmarks(Stored, Case.Bookmarks - Stored);
+    Stored = Case.Bookmarks;
+    const TWebTab Tab = AddTab();
+    ASSERT_NE(Tab.Panel, nullptr);
+    TBookmarkExplorer& Explorer = *Tab.Panel->BookmarkExplorer();
+    Explorer.ShowPanel(10, 10);
+    QStringList Children;
+    ASSERT_TRUE(PumpUntil([&] { return !Explorer.Waiting() && Explorer.GetChildrenURIs(&Children); }, 10000));
+    ASSERT_EQ(Children.size(), Case.Bookmarks);
+    Screen->Boxes.clear();
+    Screen->BoxAnswer = Case.Answer;
+    Body->Asked.clear();
+    Tab.Panel->RequestNewTabs_Web_AllBookmarkExplorerItems();
+    Pump();
+    EXPECT_EQ(Screen->Boxes.size(), Case.Boxes);
+    EXPECT_EQ(Body->Asked.size(), Case.Opened);
+  }
 }
 
 }  // namespace
