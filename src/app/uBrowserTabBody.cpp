@@ -132,6 +132,11 @@ void TBrowserTabBody::RequestSpeedDialRefresh() {
   ForEachPage<TWebTabPage>([](TWebTabPage& aPage) { aPage.RefreshSpeedDial(); });
 }
 
+// Every web page reloads, bypassing the cache (the ad blocker's mode changed).
+void TBrowserTabBody::RefreshAllBrowsers() {
+  ForEachPage<TWebTabPage>([](TWebTabPage& aPage) { aPage.BrowserRefresh(true); });
+}
+
 void TBrowserTabBody::RequestUpdateButtonBar() {
   ForEachPage<TWebTabPage>([](TWebTabPage& aPage) { aPage.UpdateButtonBar(); });
 }

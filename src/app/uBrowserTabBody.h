@@ -50,7 +50,7 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
   bool ReadOpenTabInfo(TTabInfoList& aList) override;
   void RestoredApp() override;
   void ResumeDownloads() override;
-  void RefreshAllBrowsers() override {}
+  void RefreshAllBrowsers() override;
   void UpdateCfg() override;
   void RequestWebBookmarksExplorerRefresh() override;
   void RequestSpeedDialRefresh() override;

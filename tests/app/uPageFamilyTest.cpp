@@ -48,6 +48,7 @@ class TPagePanelDouble final : public TTabContentsPanel,
   void BookmarksExplorerRefresh() override {}
   void RefreshSpeedDial() override { Log << QStringLiteral("refresh speed dial"); }
   void UpdateButtonBar() override { Log << QStringLiteral("update bar"); }
+  void BrowserRefresh(bool aIgnoreCache) override { Log << QStringLiteral("refresh %1").arg(aIgnoreCache); }
   void ShowExternalIPInfo(const QString&) override {}
   bool ShowPageID(int) override { return true; }
   void OpenDelayedURI() override { Log << QStringLiteral("open delayed"); }
@@ -325,7 +326,7 @@ TEST_F(PageFamily, AChromiumPageStaysAsItIsUntilItsBrowserExists) {
   }
 }
 
-TEST_F(PageFamily, SpeedDialAndBarRefreshesReachEveryWebTab) {
+TEST_F(PageFamily, SpeedDialBarAndBrowserRefreshesReachEveryWebTab) {
   auto* First = Add<THTTPCEFTabPage>(kPageTypeChromiumWeb);
   ASSERT_NE(First, nullptr);
   TPagePanelDouble* FirstPanel = LastPanel;
@@ -335,8 +336,9 @@ TEST_F(PageFamily, SpeedDialAndBarRefreshesReachEveryWebTab) {
   SecondPanel->Log.clear();
   Body->RequestSpeedDialRefresh();
   First->RequestUpdateButtonBar();
+  Body->RefreshAllBrowsers();
   for (TPagePanelDouble* Panel : {FirstPanel, SecondPanel})
-    EXPECT_EQ(Panel->Log, (QStringList{"refresh speed dial", "update bar"}));
+    EXPECT_EQ(Panel->Log, (QStringList{"refresh speed dial", "update bar", "refresh 1"}));
 }
 
 TEST_F(PageFamily, SeveralAddressesAtOnce) {

@@ -397,6 +397,10 @@ void TWebTabPage::UpdateButtonBar() {
   if (IWebPagePanel* Web = WebPanel()) Web->UpdateButtonBar();
 }
 
+void TWebTabPage::BrowserRefresh(bool aIgnoreCache) {
+  if (IWebPagePanel* Web = WebPanel()) Web->BrowserRefresh(aIgnoreCache);
+}
+
 void TWebTabPage::RequestUpdateButtonBar() {
   if (TPageTabBody* Owner = Body())
     Owner->RequestUpdateButtonBar();

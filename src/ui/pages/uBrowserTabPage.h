@@ -167,6 +167,7 @@ class TWebTabPage : public TBrowserTabPage, public IWebTabPage {
   virtual void BookmarksExplorerRefresh();
   void RefreshSpeedDial();
   void UpdateButtonBar();
+  void BrowserRefresh(bool aIgnoreCache);
   // Every web tab of the window re-applies its bar's buttons (this one alone outside a tab body).
   void RequestUpdateButtonBar();
   virtual void OpenDelayedURI() {}

@@ -36,6 +36,8 @@ class IWebPagePanel {
   virtual void RefreshSpeedDial() = 0;
   // The navigation bar re-applies the button settings.
   virtual void UpdateButtonBar() = 0;
+  // Reloads the document, bypassing the cache when asked.
+  virtual void BrowserRefresh(bool aIgnoreCache) = 0;
   virtual void ShowExternalIPInfo(const QString& aIP) = 0;
   virtual bool ShowPageID(int aPageID) = 0;
   // Loads the address it kept while its tab was opened delayed.

@@ -208,7 +208,7 @@ class TWebPanel : public TTabContentsPanel,
   virtual bool SwitchDevTools();
   virtual void OpenSpeedDialURI(int aPosition);
   virtual void PendingTaskResourceInfo();
-  virtual void BrowserRefresh(bool aIgnoreCache);
+  void BrowserRefresh(bool aIgnoreCache) override;
   virtual void BrowserSearchNext();
   virtual void HideWebBrowser();
   virtual void ShowWebBrowser();

@@ -1,10 +1,12 @@
 #include "web/common/ButtonBarFixture.h"
 
+#include "bookmarks/uBookmark.h"
 #include "bookmarks/uBookmarksDBThread.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "platform/vcl/Buttons.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/VclTestSupport.h"
+#include "service/manager/uBookmarkDatabaseCalls.h"
 #include "service/manager/uManagerSettings.h"
 #include "service/manager/uThreadFactories.h"
 #include "support/ImageDifference.h"
@@ -45,6 +47,15 @@ void ButtonBarFixture::StartManager(bool aDatabases) {
   Service->AfterCreation();
   ReportMainModuleBits(*Service->Get());
   ASSERT_TRUE(win::RunUntil([&] { return Service->Status() == 0; }, kPatience));
+}
+
+void ButtonBarFixture::AddBookmark(const QString& aName, const QString& aURI) {
+  TBookmark Bookmark;
+  Bookmark.SetBookmarkType(BOOKMARK_TYPE_BOOKMARK);
+  Bookmark.SetParentID(BookmarkDatabaseCalls(Manager())->Bookmark_RootBookmarkID());
+  Bookmark.SetName(aName);
+  Bookmark.SetURI(aURI);
+  ASSERT_TRUE(BookmarkDatabaseCalls(Manager())->Bookmark_InsertBookmark(Bookmark));
 }
 
 TButtonBar& ButtonBarFixture::MakeBar(TButtonBarEngine aEngine, int aPixelsPerInch,

@@ -32,6 +32,8 @@ class ButtonBarFixture : public testing::Test {
   TButtonBar& MakeBar(TButtonBarEngine aEngine = TButtonBarEngine::Chromium, int aPixelsPerInch = 96,
                       const std::function<void(TButtonBar&)>& aBeforeCreation = {});
   TDMSettings& Settings();
+  // A bookmark under the root of the started service object's bookmarks.db.
+  void AddBookmark(const QString& aName, const QString& aURI);
   // The service object once started; nullptr before.
   TDownloadManager* Manager() const { return Service ? Service->Get() : nullptr; }
 

@@ -70,14 +70,6 @@ class ButtonBarAddressTest : public ButtonBarFixture {
     Host->TakeCalls();
     return B;
   }
-  void AddBookmark(const QString& aName, const QString& aURI) {
-    TBookmark Bookmark;
-    Bookmark.SetBookmarkType(BOOKMARK_TYPE_BOOKMARK);
-    Bookmark.SetParentID(BookmarkDatabaseCalls(Manager())->Bookmark_RootBookmarkID());
-    Bookmark.SetName(aName);
-    Bookmark.SetURI(aURI);
-    ASSERT_TRUE(BookmarkDatabaseCalls(Manager())->Bookmark_InsertBookmark(Bookmark));
-  }
   // What typing does: the box's text changes.
   void Type(const QString& aText) {
     Bar->SetURI(aText);
