@@ -108,5 +108,26 @@ TEST(CefCacheMaintenance, ADeletionStillRunningStopsWhenItsOwnerGoes) {
     ASSERT_TRUE(deleter);
   }
   EXPECT_EQ(win::LiveThreadCount(), 0);
-  EXPECT_TRUE(QFileInfo::exists(cache) == false);
+  EXPECT_FALSE(QFileInfo::exists(cache));
+}
+
+TEST(CefCacheMaintenance, TheDeleterStopsBetweenFilesAndClearsReadOnlyFolders) {
+  QTemporaryDir root;
+  const QString moved = root.filePath(QStringLiteral("cache(1)"));
+  FillCache(moved);
+  {
+    TCEFDirectoryDeleterThread stopped(moved);
+    stopped.Terminate();
+    stopped.Start();
+    stopped.WaitFor();
+  }
+  EXPECT_EQ(Tree(moved).size(), 7);
+
+  const QString locked = moved + QStringLiteral("/Cache");
+  ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+  TCEFDirectoryDeleterThread deleter(moved);
+  deleter.Start();
+  deleter.WaitFor();
+  EXPECT_FALSE(QFileInfo::exists(moved));
+  EXPECT_EQ(win::LiveThreadCount(), 0);
 }
