@@ -84,11 +84,14 @@ TEST_F(ServerInformationPeer, AnAcceptedSelfSignedCertificateShowsItsStateAndNoL
   EXPECT_TRUE(Security.contains(GetCertInfoStatusText(CERT_TRUST_IS_SELF_SIGNED)) ||
               Security.contains(GetCertTrustErrorText(CERT_TRUST_IS_UNTRUSTED_ROOT)))
       << Security.join(u" | "_s).toStdString();
+  int BarUpdates = 0;
   for (const QString& Call : Scene->Host->Take()) {
     if (Call.startsWith(u"UpdateButtonBar"_s)) {
+      ++BarUpdates;
       EXPECT_TRUE(Call.endsWith(u"lock 0"_s)) << Call.toStdString();
     }
   }
+  EXPECT_GT(BarUpdates, 0);
 }
 
 }  // namespace
