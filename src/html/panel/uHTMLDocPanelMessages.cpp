@@ -8,6 +8,7 @@
 #include "html/document/uDocumentMessages.h"
 #include "html/document/uEngineMessages.h"
 #include "html/panel/uHTMLDocPanel.h"
+#include "html/panel/uServerInformation.h"
 #include "i18n/uTranslations.h"
 #include "platform/vcl/Forms.h"
 #include "platform/win/DialogService.h"
@@ -158,7 +159,7 @@ bool THTMLDocPanel::HandleDocumentMessage(TMessage& aMessage) {
       return true;
     }
     case DOC_SERVER_INFO_MSG:
-      // The server information dialog is not built yet.
+      ShowServerInformation(*this, GetParentForm(this), ServerInfo());
       return true;
     case DOC_PAGE_FLAGS_MSG: {
       TDocInfo* entry = FDocHistoryList ? FDocHistoryList->GetDocInfo_DocID(docID) : nullptr;
