@@ -99,9 +99,20 @@ bool TResourceListItem::LinkedTo(const IResourceFetchThread* aThread) {
   return Linked;
 }
 
-void TResourceListItem::ProcessResource() {
-  WithElement([](TResourceElement& E) { E.ProcessElement(); });
+void TResourceListItem::ProcessResource(TPictureToList& aPicture) {
+  WithElement([&](TResourceElement& E) {
+    if (auto* Text = dynamic_cast<TTextResourceElement*>(&E))
+      Text->ProcessElementLeavingPicture(aPicture);
+    else
+      E.ProcessElement();
+  });
   SetStatus(LIST_STATUS_FINISHED);
+}
+
+void TResourceListItem::FinishPicture(TPictureToList& aPicture) {
+  WithKind<TTextResourceElement>([&](TResourceElement&, TTextResourceElement& Text) { Text.FinishPicture(aPicture); });
+  // A text removed meanwhile: its picture stays listed, and is decoded all the same.
+  aPicture.Finish(nullptr);
 }
 
 bool TResourceListItem::IncResourceRedirectCount(const QString& aDest) {

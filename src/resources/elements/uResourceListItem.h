@@ -20,6 +20,7 @@ struct THTTPResourceInfo;
 class IResourceFetchThread;
 class IResourceManagerLink;
 class TMultiPartFormDataStream;
+struct TPictureToList;
 
 constexpr quint8 LIST_STATUS_QUEUED = 0;
 constexpr quint8 LIST_STATUS_RETRY_COMPR = 1;
@@ -57,7 +58,10 @@ class TResourceListItem : public TMyHashedString {
   // The element is still linked to that fetch thread: not stopped, nor handed to
   // another thread since it was queued here.
   bool LinkedTo(const IResourceFetchThread* aThread);
-  void ProcessResource();
+  // A text that turned into a picture leaves it in aPicture; the task thread lists
+  // it outside its queue lock, then calls FinishPicture.
+  void ProcessResource(TPictureToList& aPicture);
+  void FinishPicture(TPictureToList& aPicture);
   // Follows a redirect: at most kMaxRedirects, never into a parent document, and
   // only to web addresses.
   bool IncResourceRedirectCount(const QString& aDest);

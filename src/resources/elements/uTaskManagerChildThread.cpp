@@ -3,6 +3,7 @@
 #include "platform/win/Messages.h"
 #include "platform/win/PlatformLog.h"
 #include "resources/elements/uResourcesLog.h"
+#include "resources/elements/uTextResourceElement.h"
 
 TTaskManagerChildThread::TTaskManagerChildThread(IResourceManagerLink* aDownloadManager, quint32 aThreadCount)
     : TChildThread(aDownloadManager, aThreadCount) {
@@ -50,10 +51,19 @@ void TTaskManagerChildThread::ProcessCurrentResource() {
   if (ClaimCurrentResource(BaseURI, Priority)) {
     ApplyDownloadPriority(Priority);
     // The queue lock is held while the entry runs, so a removal waits until the
-    // element is done with before the dispatcher frees it.
-    TCSGuard Guard(&ResourceListCS);
-    if (Guard && !Terminated()) {
-      if (TResourceListItem* Item = GetCurrentResourceListItem()) Item->ProcessResource();
+    // element is done with before the dispatcher frees it. Only a text's picture is
+    // listed between the two runs, without it: the image list's lock comes before
+    // this thread's locks, and the fetch threads hand over under theirs.
+    const auto RunEntry = [this](const auto& aWork) {
+      TCSGuard Guard(&ResourceListCS);
+      if (!Guard || Terminated()) return;
+      if (TResourceListItem* Item = GetCurrentResourceListItem()) aWork(*Item);
+    };
+    TPictureToList Picture;
+    RunEntry([&](TResourceListItem& aItem) { aItem.ProcessResource(Picture); });
+    if (Picture.Image) {
+      Picture.List();
+      RunEntry([&](TResourceListItem& aItem) { aItem.FinishPicture(Picture); });
     }
   }
   SetPriority(win::TThreadPriority::tpNormal);

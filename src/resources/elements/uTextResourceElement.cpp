@@ -1,6 +1,8 @@
 #include "resources/elements/uTextResourceElement.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <utility>
 
 #include "foundation/uCharSetList.h"
 #include "foundation/uCodePageConverter.h"
@@ -275,7 +277,31 @@ void TTextResourceElement::ProcessElement() {
   } else {
     ProcessElementNoInc();
   }
+  // A picture left for the task thread is listed first: FinishPicture tells the owners.
+  if (FPictureToLeave == nullptr || !FPictureToLeave->Image) OwnerSetCompleted();
+}
+
+void TTextResourceElement::ProcessElementLeavingPicture(TPictureToList& aPicture) {
+  FPictureToLeave = &aPicture;
+  const auto Reset = qScopeGuard([this] { FPictureToLeave = nullptr; });
+  ProcessElement();
+}
+
+void TTextResourceElement::FinishPicture(TPictureToList& aPicture) {
+  aPicture.Finish(this);
   OwnerSetCompleted();
+}
+
+void TPictureToList::List() {
+  if (Manager == nullptr || !Image) return;
+  Kept = Manager->AddImageResource(std::move(Image), Added);
+}
+
+void TPictureToList::Finish(TTextResourceElement* aText) {
+  TResourceElement* Listed = std::exchange(Kept, nullptr);
+  if (Listed == nullptr) return;
+  if (aText != nullptr) Listed->AddDocumentsFromResource(aText);
+  if (Added) Manager->DecodeAndAnimateImage(Listed);
 }
 
 void TTextResourceElement::ProcessImage() {
@@ -295,11 +321,12 @@ void TTextResourceElement::ProcessImage() {
       Image->CacheControl()->SetRawValue(CacheControl()->RawValue());
       Image->Age = Age;
       Image->Date = Date;
-      bool Added = false;
-      TResourceElement* Kept = DownloadMgrObj->AddImageResource(std::move(Image), Added);
-      if (Kept != nullptr) {
-        Kept->AddDocumentsFromResource(this);
-        if (Added) DownloadMgrObj->DecodeAndAnimateImage(Kept);
+      TPictureToList Picture{DownloadMgrObj, std::move(Image)};
+      if (FPictureToLeave != nullptr) {
+        *FPictureToLeave = std::move(Picture);
+      } else {
+        Picture.List();
+        Picture.Finish(this);
       }
     }
   }

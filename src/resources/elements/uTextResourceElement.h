@@ -50,6 +50,24 @@ class ITextResourceManager {
   virtual void DecodeAndAnimateImage(TResourceElement* aImage) = 0;
 };
 
+class TTextResourceElement;
+
+// The picture a text turned into, on its way to the image list. The task thread
+// lists it while it holds no lock of its own (the image list's lock comes before
+// a child thread's locks), and finishes it under its queue lock again.
+struct TPictureToList {
+  ITextResourceManager* Manager = nullptr;
+  std::unique_ptr<TResourceElement> Image;  // until List
+  TResourceElement* Kept = nullptr;         // the listed one, from List until Finish
+  bool Added = false;
+
+  // Offers the picture to the image list; takes no lock of the text.
+  void List();
+  // The listed picture gets aText's documents (none when the text is gone) and is
+  // decoded when it is new; a second call does nothing.
+  void Finish(TTextResourceElement* aText);
+};
+
 class TTextResourceElement : public TResourceElement {
  public:
   explicit TTextResourceElement(quint32 aID) : TResourceElement(aID) {}
@@ -67,6 +85,11 @@ class TTextResourceElement : public TResourceElement {
   // Wraps plain text, style sheets, scripts, feeds and XML into a page the own
   // engine shows, decodes, sets the status and tells the owners.
   void ProcessElement() override;
+  // ProcessElement for the task thread: a picture is left in aPicture, unlisted,
+  // and then the owners are told only by FinishPicture.
+  void ProcessElementLeavingPicture(TPictureToList& aPicture);
+  // After aPicture.List: the picture gets this text's documents, then the owners hear.
+  void FinishPicture(TPictureToList& aPicture);
   // Decodes and sets the status without telling the owners.
   void ProcessElementNoInc();
   void OwnerSetCompleted() override;
@@ -124,6 +147,8 @@ class TTextResourceElement : public TResourceElement {
   void ProcessImage();
   void DecodeByPlatform(const QByteArray& aBytes);
 
+  // Set only during ProcessElementLeavingPicture, on the task thread.
+  TPictureToList* FPictureToLeave = nullptr;
   QString FTextString;
   qint32 FBOMType = BOM_NONE;
   qint32 FBOMLength = 0;

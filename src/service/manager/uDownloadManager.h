@@ -1559,7 +1559,9 @@ class TDownloadManager final : public TDMSettings,
   // - SessionCookieList_MREW before the cookies database's mutex;
   // - a kind list's lock (DMImagesCS, DMStylesCS, DMTextsCS, ...) before DMPendingCS,
   //   DMPendingCS before DispatchersLock, and that before a dispatcher's ThreadListCS
-  //   and its children's locks (the dispatcher base gives their order);
+  //   and its children's locks (the dispatcher base gives their order); no child
+  //   thread takes a kind list's lock under its own: a task child lists the picture a
+  //   text turned into (DMImagesCS) between two runs of the entry, its queue lock left;
   // - a resource list's lock before the locks of the elements in the list, whose own
   //   order the element class gives.
   // - the file-downloader manager row's published lock before that thread's list mutex,

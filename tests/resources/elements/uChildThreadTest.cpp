@@ -14,6 +14,7 @@
 #include "resources/elements/uResourceElement.h"
 #include "resources/elements/uResourceListItem.h"
 #include "resources/elements/uResourceManagerLink.h"
+#include "resources/elements/uTextResourceElement.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ class TaskLikeChildThread : public TChildThread {
     // which other threads need meanwhile to queue and stop entries.
     if (item != nullptr) {
       ApplyDownloadPriority(priority);
-      item->ProcessResource();
+      TPictureToList picture;
+      item->ProcessResource(picture);
     }
     RequestNextResource();
   }

@@ -99,7 +99,8 @@ TEST(ResourceListItem, HandOversReachTheElementOnlyWhileNotStopping) {
   EXPECT_EQ(e.completed, 1);
   EXPECT_EQ(item.Status(), LIST_STATUS_FINISHED);
   item.SetStatus(LIST_STATUS_CLAIMED);
-  item.ProcessResource();
+  TPictureToList picture;
+  item.ProcessResource(picture);
   EXPECT_TRUE(order.empty());
   EXPECT_EQ(item.Status(), LIST_STATUS_FINISHED);
   qint32 untouched = -1;

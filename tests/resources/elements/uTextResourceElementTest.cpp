@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "foundation/uGlobalVarInitialization.h"
 #include "resources/elements/uTextResourceElement.h"
 #include "support/ExternalTool.h"
@@ -133,6 +138,7 @@ TEST_F(TextDecoding, EdgeCases) {
 
 #include "platform/win/Messages.h"
 #include "resources/jobs/uJobSchedulerThread.h"
+#include "resources/elements/uTaskManagerChildThread.h"
 
 namespace {
 
@@ -283,6 +289,79 @@ TEST_F(TextProcessing, ImageAnswerBecomesAPageAndGoesToTheImageList) {
   EXPECT_TRUE(image.ExistsDocID(8));
   EXPECT_EQ(image.OwnerInfoListCount(), 2);
   EXPECT_EQ(manager.decoded.size(), 1u);
+}
+
+// An image list that, while it lists, asks another thread to take the task
+// thread's queue lock: the list's own lock comes before that one.
+class QueueProbingImageManager : public FakeImageManager {
+ public:
+  explicit QueueProbingImageManager(TCriticalSectionWrapper& aQueueLock) : queueLock(aQueueLock) {}
+  ~QueueProbingImageManager() override {
+    if (probe.joinable()) probe.join();
+  }
+  TResourceElement* AddImageResource(std::unique_ptr<TResourceElement> aImage, bool& aAdded) override {
+    probe = std::thread([this] {
+      TCSGuard guard(&queueLock);
+      queueTaken.store(true);
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!queueTaken.load() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    queueFreeWhileListing.store(queueTaken.load());
+    TResourceElement* kept = FakeImageManager::AddImageResource(std::move(aImage), aAdded);
+    listedAt.store(kept);
+    return kept;
+  }
+  void DecodeAndAnimateImage(TResourceElement* aImage) override {
+    ownedWhenDecoded.store(aImage->ExistsDocID(4));
+    FakeImageManager::DecodeAndAnimateImage(aImage);
+  }
+  TCriticalSectionWrapper& queueLock;
+  std::thread probe;
+  std::atomic<bool> queueTaken{false};
+  std::atomic<bool> queueFreeWhileListing{false};
+  std::atomic<bool> ownedWhenDecoded{false};
+  std::atomic<TResourceElement*> listedAt{nullptr};
+};
+
+TEST_F(TextProcessing, TheTaskThreadListsAPictureOutsideItsQueueLock) {
+  CreateMimeTypeLists();
+  TTaskManagerChildThread thread(nullptr, 1);
+  QueueProbingImageManager manager(thread.ResourceListCSForTest());
+  class TellingDocument : public TextDocument {
+   public:
+    explicit TellingDocument(QueueProbingImageManager& aManager) : FManager(aManager) {}
+    void SetCompletedText(qint32 aResourceID, bool aError) override {
+      listedWhenTold.store(FManager.listedAt.load() != nullptr);
+      told.store(aResourceID);
+      (void)aError;
+    }
+    std::atomic<bool> listedWhenTold{false};
+    std::atomic<qint32> told{0};
+
+   private:
+    QueueProbingImageManager& FManager;
+  } doc(manager);
+  TTextResourceElement text(31);
+  text.DownloadMgrObj = &manager;
+  text.SetURI(QStringLiteral("http://h.example/a.png"));
+  text.SetContentType(QStringLiteral("image/png"));
+  text.CopyFromBuffer(QByteArray("\x89PNG\r\n\x1a\n", 8));
+  text.AddDocument(&doc);
+  text.SetStatus(RES_STATUS_PROCESSING);
+  const auto stop = qScopeGuard([&] {
+    thread.Terminate();
+    win::PostThreadMessage(thread.ThreadID(), win::WM_QUIT, 0, 0);
+    thread.WaitFor();
+  });
+  thread.AddResource(&text);
+  thread.Start();
+  ASSERT_TRUE(win::RunUntil([&] { return doc.told.load() == 31; }, 10000));
+  EXPECT_TRUE(manager.queueFreeWhileListing.load());
+  EXPECT_TRUE(doc.listedWhenTold.load()) << "the document hears of the page once its picture is listed";
+  EXPECT_TRUE(manager.ownedWhenDecoded.load()) << "the picture has the text's documents before it is decoded";
+  EXPECT_EQ(text.Status(), RES_STATUS_OK);
+  EXPECT_EQ(text.TextString(), TextPageImage(text.BaseURIStr()));
 }
 
 class TextWebPanel : public IResourceWebPanel {
