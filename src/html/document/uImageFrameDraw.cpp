@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -118,7 +119,7 @@ class TBandWorkers {
     const unsigned Count = std::min(Cores > 1 ? Cores - 1 : 0u, 15u);
     try {
       for (unsigned I = 0; I < Count; ++I) FThreads.push_back(std::thread([this] { Work(); }));
-    } catch (...) {
+    } catch (const std::system_error&) {
       // With fewer threads the caller blends more of the bands itself.
       qCWarning(lcHtml) << "only" << FThreads.size() << "threads could be started to tile pictures";
     }
