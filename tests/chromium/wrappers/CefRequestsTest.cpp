@@ -285,7 +285,8 @@ TEST_F(CefRequests, EveryRequestFieldGoesToTheRuntimeAndBack) {
 TEST_F(CefRequests, AResponseReadsAsTheRuntimeWroteIt) {
   cef_response_t* raw = GCefExports.cef_response_create();
   ASSERT_NE(raw, nullptr);
-  const cef_string_t mime = TextToCefString("application/rss+xml");
+  const QString mimeType = QStringLiteral("application/rss+xml");
+  const cef_string_t mime = TextToCefString(mimeType);
   raw->set_mime_type(raw, &mime);
   raw->set_status(raw, 200);
   for (const auto& [name, value] : TEntries{{"Content-Type", "application/rss+xml; charset=utf-8"},
