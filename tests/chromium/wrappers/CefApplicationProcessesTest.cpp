@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <map>
 
 #include "chromium/wrappers/CefApplicationFixture.h"
 #include "chromium/wrappers/uCEFCommandLine.h"
@@ -26,7 +27,12 @@ constexpr const char* CRendererResultSwitch = "--quill-app-renderer";
 const TRegisterTestChild GBrowserChild("cef-app-browser", [](const QStringList& aArgs) {
   QTemporaryDir cache;
   TGlobalCEFAppSettings startUp;
-  if (aArgs.value(0) == QLatin1String("with-cache")) startUp.Cache = cache.path();
+  const QString mode = aArgs.value(0);
+  if (mode != QLatin1String("without-cache")) startUp.Cache = cache.path();
+  if (mode == QLatin1String("merge")) {
+    startUp.EnableFeatures = QStringLiteral("A,B");
+    startUp.CustomCommandLines << QStringLiteral("--enable-gpu-rasterization") << QStringLiteral("--quill-custom");
+  }
   TCefApplication* app = CreateGlobalCEFApp();
   ApplyGlobalCEFAppSettings(*app, startUp);
   PrepareForTest(*app);
@@ -71,11 +77,22 @@ TEST(CefApplicationProcesses, TheBrowserProcessKeepsExactlyTheStartUpSwitches) {
   const std::vector<TCase> cases{
       {"with-cache", common + safeBrowsing},
       {"without-cache", common + QStringList{"switch disable-gpu-shader-disk-cache="} + safeBrowsing},
+      // Present switches keep their place: the features merge into theirs, a custom
+      // switch that is present only takes its value, a new one comes last; an empty
+      // type is the browser process's.
+      {"merge",
+       QStringList{"switch quill-child=", "switch type=", "switch enable-features=C,A,B",
+                   "switch enable-gpu-rasterization="} +
+           common.mid(1) + safeBrowsing.mid(0, 5) + QStringList{"switch quill-custom=", "outstanding 0"}},
   };
+  const std::map<QString, QStringList> extraArguments{
+      {"merge", {"--type=", "--enable-features=C", "--enable-gpu-rasterization=old"}}};
   for (const TCase& row : cases) {
     SCOPED_TRACE(row.Mode);
     TChildProcess child;
-    ASSERT_TRUE(child.StartTestChild(QStringLiteral("cef-app-browser"), {row.Mode, QStringLiteral("plain-word")}));
+    QStringList arguments{row.Mode, QStringLiteral("plain-word")};
+    if (const auto extra = extraArguments.find(row.Mode); extra != extraArguments.end()) arguments << extra->second;
+    ASSERT_TRUE(child.StartTestChild(QStringLiteral("cef-app-browser"), arguments));
     QByteArray output;
     QByteArray errors;
     ASSERT_TRUE(child.ReadToEnd(output, errors, 30000));
