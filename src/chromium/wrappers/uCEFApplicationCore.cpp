@@ -105,10 +105,8 @@ TCefApplicationCore::~TCefApplicationCore() {
     if (FLibLoaded) ClearSchemeHandlerFactories();
     TCefApplicationCore* self = this;
     (void)GGlobalCEFApp.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
-    // The runtime must not start its shut-down while a deletion of its old cache
-    // still runs beside it; a thread left running at exit is a fault.
-    StopDirectoryDeleter();
     if (FProcessType == TCefProcessType::ptBrowser) ShutDown();
+    StopDirectoryDeleter();
     FreeLibcefLibrary();
   } catch (const std::exception& error) {
     qCWarning(lcChromium) << "TCefApplicationCore destruction:" << error.what();
@@ -469,6 +467,8 @@ void TCefApplicationCore::ShowErrorMessage(const QString& aError) {
 
 // --- Stopping --------------------------------------------------------------
 
+// The runtime must not start its shut-down while a deletion of its old cache still
+// runs beside it, and a thread left running at exit is a fault.
 void TCefApplicationCore::StopDirectoryDeleter() {
   if (!FDeleter) return;
   FDeleter->Terminate();
@@ -482,6 +482,7 @@ void TCefApplicationCore::ClearSchemeHandlerFactories() {
 
 void TCefApplicationCore::ShutDown() {
   if (FStatus != TCefAplicationStatus::asInitialized) return;
+  StopDirectoryDeleter();
   FStatus = TCefAplicationStatus::asShuttingDown;
   CefGuarded("TCefApplicationCore.ShutDown", 0, [] {
     GCefExports.cef_shutdown();

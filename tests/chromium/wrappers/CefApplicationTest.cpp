@@ -130,6 +130,27 @@ TEST_F(CefApplication, AStartedRuntimeRefusesASecondStartAndASecondLoad) {
   EXPECT_EQ(GlobalCEFApp(), nullptr);
 }
 
+TEST_F(CefApplication, ASubProcessRunsToItsEndAndAnswersFalse) {
+  const QList<QByteArray> gpu{"quillmere", "--type=gpu-process"};
+  {
+    TCefApplication app(gpu);
+    PrepareForTest(app);
+    EXPECT_EQ(app.ProcessType(), TCefProcessType::ptGPU);
+    EXPECT_FALSE(app.StartMainProcess()) << "the sub-process has ended";
+    EXPECT_EQ(app.Status(), TStatus::asLoaded);
+  }
+  {
+    // With a separate sub-process executable the sub-process starts this way.
+    TCefApplication app(gpu);
+    PrepareForTest(app);
+    EXPECT_TRUE(app.StartSubProcess());
+  }
+  TCefApplication browser;
+  PrepareForTest(browser);
+  EXPECT_FALSE(browser.StartSubProcess());
+  EXPECT_EQ(browser.Status(), TStatus::asLoading);
+}
+
 TEST_F(CefApplication, ShutDownActsOnlyOnAnInitialisedRuntime) {
   TCefApplication app;
   PrepareForTest(app);
