@@ -186,3 +186,82 @@ TEST_F(TCefBindingFixture, ACustomSchemeEventThatThrowsIsReportedAndTheRuntimeGo
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CefAppHandler, TheRelaysRaiseTheAssignedEventsAndAnswerTheirDefaultsWithout) {
+  TCefApplication app(QList<QByteArray>{"quillmere"});
+  EXPECT_FALSE(app.GlobalContextInitialized()) << "the browser-process handler is wanted";
+  app.Internal_OnContextInitialized();
+  EXPECT_TRUE(app.GlobalContextInitialized());
+
+  bool handled = true;
+  app.Internal_OnProcessMessageReceived({}, {}, PID_RENDERER, {}, handled);
+  EXPECT_FALSE(handled);
+  QString text = QStringLiteral("left over");
+  EXPECT_FALSE(app.Internal_GetLocalizedString(7, text));
+  EXPECT_TRUE(text.isEmpty());
+  void* data = nullptr;
+  std::size_t size = 0;
+  EXPECT_FALSE(app.Internal_GetDataResource(3, data, size));
+  EXPECT_FALSE(app.Internal_GetDataResourceForScale(3, 2, data, size));
+
+  static const char CPak[] = "pak";
+  QStringList raised;
+  app.OnGetLocalizedString = [&](int aId, QString& aText, bool& aResult) {
+    EXPECT_TRUE(aText.isEmpty());
+    aText = QStringLiteral("Text %1").arg(aId);
+    aResult = true;
+  };
+  app.OnGetDataResourceForScale = [&](int aId, int aScale, void*& aData, std::size_t& aSize, bool& aResult) {
+    raised << QStringLiteral("resource %1 at %2").arg(aId).arg(aScale);
+    aData = const_cast<char*>(CPak);
+    aSize = 3;
+    aResult = true;
+  };
+  app.OnProcessMessageReceived = [&](const TRefPtr<ICefBrowser>&, const TRefPtr<ICefFrame>&, TCefProcessId aSource,
+                                     const TRefPtr<ICefProcessMessage>&, bool& aHandled) {
+    raised << QStringLiteral("message from %1").arg(aSource);
+    aHandled = true;
+  };
+  app.OnLoadError = [&](const TRefPtr<ICefBrowser>&, const TRefPtr<ICefFrame>&, cef_errorcode_t aCode,
+                        const QString& aText, const QString& aUrl) {
+    raised << QStringLiteral("load error %1 %2 %3").arg(aCode).arg(aText, aUrl);
+  };
+  text = QStringLiteral("left over");
+  EXPECT_TRUE(app.Internal_GetLocalizedString(7, text));
+  EXPECT_EQ(text, QStringLiteral("Text 7"));
+  EXPECT_TRUE(app.Internal_GetDataResourceForScale(3, 2, data, size));
+  EXPECT_EQ(data, CPak);
+  EXPECT_EQ(size, 3U);
+  app.Internal_OnProcessMessageReceived({}, {}, PID_RENDERER, {}, handled);
+  EXPECT_TRUE(handled);
+  app.Internal_OnLoadError({}, {}, -105, QStringLiteral("NAME_NOT_RESOLVED"), QStringLiteral("http://nowhere.test/"));
+  EXPECT_EQ(raised, (QStringList{"resource 3 at 2", "message from 1",
+                                 "load error -105 NAME_NOT_RESOLVED http://nowhere.test/"}));
+
+  TCefApplication sub(QList<QByteArray>{"quillmere", "--type=renderer"});
+  EXPECT_TRUE(sub.GlobalContextInitialized()) << "no browser-process handler to wait for";
+}
+
+TEST(CefAppHandler, TheProcessOwnsOneGlobalRuntimeObject) {
+  TCefApplication* app = CreateGlobalCEFApp();
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(GlobalCEFApp(), app);
+  EXPECT_EQ(CreateGlobalCEFApp(), nullptr);
+  {
+    TCefApplication other;
+    EXPECT_EQ(GlobalCEFApp(), app);
+  }
+  DestroyGlobalCEFApp();
+  EXPECT_EQ(GlobalCEFApp(), nullptr);
+  DestroyGlobalCEFApp();
+  {
+    TCefApplication own;
+    EXPECT_EQ(GlobalCEFApp(), &own);
+    EXPECT_EQ(CreateGlobalCEFApp(), nullptr) << "the process has one";
+  }
+  EXPECT_EQ(GlobalCEFApp(), nullptr);
+}
+
+}  // namespace
