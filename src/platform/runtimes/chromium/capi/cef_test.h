@@ -38,7 +38,8 @@ CEF_EXPORT int64_t quill_cef_ledger_held_count(void);
  * caller's to clear); 0 before any. */
 CEF_EXPORT int quill_cef_recorded_settings(cef_settings_t* settings);
 /* What the runtime recorded: "osmodal_loop", "highdpi_support" (0 or 1),
- * "context_initialized" (deliveries since cef_initialize), "custom_schemes" (count);
+ * "context_initialized" (deliveries since cef_initialize), "custom_schemes" (count),
+ * "window_resolver" (1 when a resolver was installed as cef_initialize began);
  * -1 for another name. */
 CEF_EXPORT int quill_cef_recorded_state(const char* name);
 
