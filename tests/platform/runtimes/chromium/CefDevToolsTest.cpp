@@ -23,15 +23,16 @@ class CefDevTools : public TCefLedgerFixture {
   TTestApp FApp;
 };
 
-// Opens a browser for the client; its host (one reference), or null.
-cef_browser_host_t* OpenBrowser(const TClient& aClient) {
+// Opens a browser for the client (in the context, whose reference it takes over); its
+// host (one reference), or null.
+cef_browser_host_t* OpenBrowser(const TClient& aClient, cef_request_context_t* aContext = nullptr) {
   const QString url = "https://www.example.test/";
   const cef_string_t urlView = View(url);
   cef_window_info_t window{};
   cef_browser_settings_t settings{};
   settings.size = sizeof settings;
   if (cef_browser_host_create_browser(&window, quill_test_client_give(aClient.get()), &urlView, &settings, nullptr,
-                                      nullptr) != 1 ||
+                                      aContext) != 1 ||
       quill_test_client_wait(aClient.get(), "on_after_created", 5000) != 1)
     return nullptr;
   cef_browser_t* browser = quill_test_client_browser(aClient.get());
@@ -152,17 +153,9 @@ TEST_F(CefDevTools, TheHostsContextAndItsFramesRequestsWorkInTheBrowsersContext)
   cef_request_context_settings_t contextSettings{};
   contextSettings.size = sizeof contextSettings;
   cef_request_context_t* context = cef_request_context_create_context(&contextSettings, handler.Give());
-  const QString url = "https://www.example.test/";
-  const cef_string_t urlView = View(url);
-  cef_window_info_t window{};
-  cef_browser_settings_t settings{};
-  settings.size = sizeof settings;
-  ASSERT_EQ(cef_browser_host_create_browser(&window, quill_test_client_give(client.get()), &urlView, &settings,
-                                            nullptr, Referenced(context)),
-            1);
-  ASSERT_EQ(quill_test_client_wait(client.get(), "on_after_created", 5000), 1);
+  cef_browser_host_t* host = OpenBrowser(client, Referenced(context));
+  ASSERT_NE(host, nullptr);
   cef_browser_t* browser = quill_test_client_browser(client.get());
-  cef_browser_host_t* host = browser->get_host(browser);
   cef_request_context_t* hostContext = host->get_request_context(host);
   EXPECT_EQ(hostContext, context);
   Release(hostContext);
