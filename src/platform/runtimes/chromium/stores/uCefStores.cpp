@@ -20,11 +20,11 @@ engine::TStorageTable GStorages;
 }  // namespace
 
 void UseStoreScript(engine::TStoreScript aScript) {
-  DropDevToolsAgents();
-  DropRequestContexts();
-  GStorages.Reset(aScript.PreferenceDefaults, aScript.PreferenceRefusals);
-  const std::lock_guard lock(GScriptLock);
-  GScript = std::move(aScript);
+  {
+    const std::lock_guard lock(GScriptLock);
+    GScript = std::move(aScript);
+  }
+  DropAllStores();
 }
 
 engine::TStoreScript StoreScript() {
@@ -34,7 +34,12 @@ engine::TStoreScript StoreScript() {
 
 engine::TStorageTable& Storages() { return GStorages; }
 
-void DropAllStores() { UseStoreScript({}); }
+void DropAllStores() {
+  DropDevToolsAgents();
+  DropRequestContexts();
+  const engine::TStoreScript script = StoreScript();
+  GStorages.Reset(script.PreferenceDefaults, script.PreferenceRefusals);
+}
 
 std::optional<cef_thread_id_t> CurrentRuntimeThread() {
   for (const cef_thread_id_t id : {TID_UI, TID_IO, TID_FILE_BACKGROUND, TID_FILE_USER_VISIBLE,

@@ -19,7 +19,8 @@ namespace cef {
 void UseStoreScript(engine::TStoreScript aScript);
 [[nodiscard]] engine::TStoreScript StoreScript();
 [[nodiscard]] engine::TStorageTable& Storages();
-// At shutdown, after the runtime's threads ended: lets every context go.
+// At shutdown, after the runtime's threads ended: lets every context and DevTools
+// observer go and starts the storages over (the script stays).
 void DropAllStores();
 
 // The runtime thread the caller runs on, if any.
