@@ -16,8 +16,13 @@ QString RawText(const void* aBytes, size_t aSize) {
 
 }  // namespace
 
+TStoreEvents::~TStoreEvents() {
+  if (FRunner != nullptr) FRunner->base.release(&FRunner->base);
+}
+
 void TStoreEvents::Note(const QString& aLine) {
-  if (cef_currently_on(FThread) == 0) ++FMisplaced;
+  if ((FRunner != nullptr ? FRunner->belongs_to_current_thread(FRunner) : cef_currently_on(FThread)) == 0)
+    ++FMisplaced;
   const std::lock_guard lock(FLock);
   FLines.append(aLine);
   FChanged.notify_all();
@@ -41,6 +46,11 @@ QStringList TStoreEvents::Lines() {
 }
 
 void RunOn(cef_thread_id_t aThread, std::function<void()> aBody) {
+  RunOn(cef_task_runner_get_for_thread(aThread), std::move(aBody));
+}
+
+void RunOn(cef_task_runner_t* aRunner, std::function<void()> aBody) {
+  ASSERT_NE(aRunner, nullptr);
   struct TTask : TOwnStruct<cef_task_t> {
     std::function<void()> Body;
     std::atomic<bool> Ran{false};
@@ -51,7 +61,9 @@ void RunOn(cef_thread_id_t aThread, std::function<void()> aBody) {
     self->Body();
     self->Ran = true;
   };
-  ASSERT_TRUE(cef_post_task(aThread, task.Give()));
+  const int posted = aRunner->post_task(aRunner, task.Give());
+  aRunner->base.release(&aRunner->base);
+  ASSERT_TRUE(posted);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while ((!task.Ran || task.Refs.load() != 1) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::yield();

@@ -16,6 +16,11 @@ class TStoreEvents {
  public:
   // The runtime thread every call must come on.
   explicit TStoreEvents(cef_thread_id_t aThread = TID_UI) : FThread(aThread) {}
+  ~TStoreEvents();
+  TStoreEvents(const TStoreEvents&) = delete;
+  TStoreEvents& operator=(const TStoreEvents&) = delete;
+  // Calls must come on the runner's thread instead (its reference taken over).
+  void UseRunner(cef_task_runner_t* aRunner) { FRunner = aRunner; }
   void Note(const QString& aLine);
   // Waits until a line starting with aPrefix was noted; false after aMs.
   [[nodiscard]] bool WaitFor(const QString& aPrefix, int aMs = 5000);
@@ -27,6 +32,7 @@ class TStoreEvents {
 
  private:
   const cef_thread_id_t FThread;
+  cef_task_runner_t* FRunner = nullptr;
   std::atomic<int> FMisplaced{0};
   std::mutex FLock;  // guards FLines
   std::condition_variable FChanged;
@@ -40,8 +46,10 @@ TStruct* Referenced(TStruct* aStruct) {
   return aStruct;
 }
 
-// Runs aBody on a runtime thread and waits for it.
+// Runs aBody on a runtime thread, or the runner's (its reference taken over), and
+// waits for it.
 void RunOn(cef_thread_id_t aThread, std::function<void()> aBody);
+void RunOn(cef_task_runner_t* aRunner, std::function<void()> aBody);
 
 struct TCompletion : TOwnStruct<cef_completion_callback_t> {
   TStoreEvents& Events;

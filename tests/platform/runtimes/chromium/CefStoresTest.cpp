@@ -370,6 +370,30 @@ TEST_F(CefStores, AFailedUrlRequestReportsItsErrorAndAnUnscriptedOneFailsAsAnUnk
   EXPECT_EQ(refusedClient.Refs.load(), 1);
 }
 
+TEST_F(CefStores, AUrlRequestMadeOnAThreadTheProgramStartedRunsThere) {
+  TStoreEvents events;
+  TUrlRequestClient client(events);
+  TRuntimeScope runtime(FApp);
+  ASSERT_TRUE(runtime.Started());
+  ASSERT_EQ(quill_cef_scenario_load(CStores), 1);
+  const QString name = "quill-requests";
+  const cef_string_t nameView = View(name);
+  cef_thread_t* thread = cef_thread_create(&nameView, 0, 0, 1, 0);
+  ASSERT_NE(thread, nullptr);
+  events.UseRunner(thread->get_task_runner(thread));
+  cef_urlrequest_t* request = nullptr;
+  RunOn(thread->get_task_runner(thread), [&] {
+    request = cef_urlrequest_create(NewRequest("https://www.example.test/data.txt"), client.Give(), nullptr);
+  });
+  ASSERT_NE(request, nullptr);
+  ASSERT_TRUE(events.WaitFor("complete"));
+  EXPECT_EQ(events.Lines().last(), "complete 1 0 http 200");
+  EXPECT_EQ(events.Misplaced(), 0);
+  Release(request);
+  thread->stop(thread);
+  Release(thread);
+}
+
 TEST_F(CefStores, AnAuthChallengeWaitsForTheClientsAnswerFromAnotherThread) {
   TStoreEvents answered(TID_IO), unanswered(TID_IO);
   TUrlRequestClient answeredClient(answered), declining(unanswered);

@@ -41,13 +41,6 @@ void DropAllStores() {
   GStorages.Reset(script.PreferenceDefaults, script.PreferenceRefusals);
 }
 
-std::optional<cef_thread_id_t> CurrentRuntimeThread() {
-  for (const cef_thread_id_t id : {TID_UI, TID_IO, TID_FILE_BACKGROUND, TID_FILE_USER_VISIBLE,
-                                   TID_FILE_USER_BLOCKING, TID_PROCESS_LAUNCHER})
-    if (CurrentlyOn(id)) return id;
-  return std::nullopt;
-}
-
 void PostCall(std::function<void()> aCall) {
   if (!PostToThread(TID_UI, std::move(aCall)))
     qCInfo(lcRuntimeChromium) << "a store's answer is dropped: the runtime stops";

@@ -5,7 +5,6 @@
 #include <QJsonValue>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/engine/uCertificateFixture.h"
@@ -22,9 +21,6 @@ void UseStoreScript(engine::TStoreScript aScript);
 // At shutdown, after the runtime's threads ended: lets every context and DevTools
 // observer go and starts the storages over (the script stays).
 void DropAllStores();
-
-// The runtime thread the caller runs on, if any.
-[[nodiscard]] std::optional<cef_thread_id_t> CurrentRuntimeThread();
 
 // Posts aCall to the UI thread for the owner's callback (its reference taken over and
 // given back after the call, or when the runtime stops first).
@@ -55,7 +51,7 @@ void DropRequestContexts();
 [[nodiscard]] cef_cookie_manager_t* NewCookieManager(int aContext, cef_completion_callback_t* aCallback);
 
 // Starts a URL request in the context (references taken over); null when the caller
-// is on no runtime thread or lacks a request or client.
+// is on no thread of the runtime's or lacks a request or client.
 [[nodiscard]] cef_urlrequest_t* StartUrlRequest(cef_request_t* aRequest, cef_urlrequest_client_t* aClient,
                                                 int aContext);
 

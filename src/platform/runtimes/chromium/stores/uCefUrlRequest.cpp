@@ -1,5 +1,6 @@
 // URL requests outside a browser's page: each plays the scenario's response for its
-// address on the runtime thread it was made on: upload progress (when asked for), an
+// address on the thread it was made on (one of the runtime's, or one the program made
+// through cef_thread_create): upload progress (when asked for), an
 // auth challenge through the client's get_auth_credentials, the response, its data in
 // chunks with download progress, and completion (or the scripted failure). An address
 // the scenario does not script fails as an unknown host does; nothing leaves the process.
@@ -13,7 +14,7 @@
 #include "platform/runtimes/chromium/data/uCefStrings.h"
 #include "platform/runtimes/chromium/library/uGiveBack.h"
 #include "platform/runtimes/chromium/process/uCefRuntime.h"
-#include "platform/runtimes/chromium/process/uCefThreads.h"
+#include "platform/runtimes/engine/uRunnerThread.h"
 #include "platform/runtimes/chromium/stores/uCefStores.h"
 #include "platform/runtimes/engine/uCallbackCoverage.h"
 
@@ -30,7 +31,7 @@ struct TUrlRequestObject : TRefCounted<TUrlRequestObject, TLedgerType::UrlReques
   cef_request_t* const FRequest;            // one reference of ours
   cef_urlrequest_client_t* const FClient;   // one reference of ours
   const int FContext;
-  const cef_thread_id_t FThread;
+  const std::weak_ptr<engine::TRunnerThread> FThread;  // the thread it was made on
   std::atomic<bool> FDone{false};
   std::atomic<bool> FCancelled{false};
   std::mutex FLock;  // guards FStatus, FError, FResponse, FCached
@@ -39,8 +40,9 @@ struct TUrlRequestObject : TRefCounted<TUrlRequestObject, TLedgerType::UrlReques
   cef_response_t* FResponse = nullptr;  // one reference of ours, or null
   bool FCached = false;
 
-  TUrlRequestObject(cef_request_t* aRequest, cef_urlrequest_client_t* aClient, int aContext, cef_thread_id_t aThread)
-      : FRequest(aRequest), FClient(aClient), FContext(aContext), FThread(aThread) {}
+  TUrlRequestObject(cef_request_t* aRequest, cef_urlrequest_client_t* aClient, int aContext,
+                    std::weak_ptr<engine::TRunnerThread> aThread)
+      : FRequest(aRequest), FClient(aClient), FContext(aContext), FThread(std::move(aThread)) {}
   ~TUrlRequestObject() { GiveBack(FResponse, FClient, FRequest); }
   TUrlRequestObject(const TUrlRequestObject&) = delete;
   TUrlRequestObject& operator=(const TUrlRequestObject&) = delete;
@@ -83,7 +85,8 @@ TUrlRequestObject& Of(const TShared& aRequest) { return *TUrlRequestObject::From
 
 // Runs the next stage on the request's thread (dropped when the runtime stops).
 void Next(const TShared& aRequest, std::function<void(const TShared&)> aStage) {
-  if (!PostToThread(Of(aRequest).FThread, [aRequest, stage = std::move(aStage)] { stage(aRequest); }))
+  const auto thread = Of(aRequest).FThread.lock();
+  if (!thread || !thread->Post(engine::MakeTask([aRequest, stage = std::move(aStage)] { stage(aRequest); })))
     qCInfo(lcRuntimeChromium) << "a URL request ends with the runtime's threads";
 }
 
@@ -265,13 +268,13 @@ void Start(const TShared& aRequest) {
 cef_urlrequest_t* StartUrlRequest(cef_request_t* aRequest, cef_urlrequest_client_t* aClient, int aContext) {
   TAdopted request(aRequest);
   TAdopted client(aClient);
-  const std::optional<cef_thread_id_t> thread = CurrentRuntimeThread();
+  std::shared_ptr<engine::TRunnerThread> thread = engine::TRunnerThread::Current();
   if (aRequest == nullptr || aClient == nullptr || !thread || !RuntimeRunning() || !Storages().Find(aContext)) {
     qCWarning(lcRuntimeChromium) << "a URL request is refused: it needs a request, a client, a live context and "
-                                    "a runtime thread to run on";
+                                    "a thread of the runtime's to run on";
     return nullptr;
   }
-  cef_urlrequest_t* made = TUrlRequestObject::Create(request.Take(), client.Take(), aContext, *thread);
+  cef_urlrequest_t* made = TUrlRequestObject::Create(request.Take(), client.Take(), aContext, thread);
   Next(SharedReference(WithReference(made)), &Start);
   return made;
 }
