@@ -1,6 +1,7 @@
 // Cookie managers: each works in its context's storage, so contexts sharing storage
 // see each other's cookies. Every call answers at once whether it could start; the
-// visitor and the completion callbacks are called later on the UI thread, each once.
+// work itself is done on the UI thread in the order of the calls, and the visitor and
+// the completion callbacks are called there, each once.
 #include <QTimeZone>
 #include <QUrl>
 
@@ -92,22 +93,22 @@ struct TCookieManagerObject : TRefCounted<TCookieManagerObject, TLedgerType::Coo
       GiveBack(aVisitor);
       return 0;
     }
-    return Visit(aVisitor, [&](const engine::TStorage& aStorage) {
-      return aStorage.Cookies.SentTo(url, aIncludeHttpOnly != 0);
+    return Visit(aVisitor, [url, httpOnly = aIncludeHttpOnly != 0](const engine::TStorage& aStorage) {
+      return aStorage.Cookies.SentTo(url, httpOnly);
     });
   }
 
-  // Reads the cookies now and shows them to the visitor on the UI thread, one after
-  // another until it answers 0; each it marks for deletion goes.
-  int Visit(cef_cookie_visitor_t* aVisitor,
-            const std::function<QList<engine::TCookieData>(const engine::TStorage&)>& aRead) {
+  // On the UI thread, after the calls made before: reads the cookies and shows them to
+  // the visitor one after another until it answers 0; each it marks for deletion goes.
+  int Visit(cef_cookie_visitor_t* aVisitor, std::function<QList<engine::TCookieData>(const engine::TStorage&)> aRead) {
     if (aVisitor == nullptr) return 0;
-    QList<engine::TCookieData> cookies;
-    if (!Storages().WithStorage(FContext, [&](engine::TStorage& aStorage, const auto&) { cookies = aRead(aStorage); })) {
+    if (!Storages().Find(FContext)) {
       GiveBack(aVisitor);
       return 0;
     }
-    CallLater<cef_cookie_visitor_t>(aVisitor, [context = FContext, cookies](cef_cookie_visitor_t* aHeld) {
+    CallLater<cef_cookie_visitor_t>(aVisitor, [context = FContext, read = std::move(aRead)](cef_cookie_visitor_t* aHeld) {
+      QList<engine::TCookieData> cookies;
+      (void)Storages().WithStorage(context, [&](engine::TStorage& aStorage, const auto&) { cookies = read(aStorage); });
       const int total = int(cookies.size());
       for (int i = 0; i < total && aHeld->visit != nullptr; ++i) {
         cef_cookie_t cookie = ToCookie(cookies.at(i));
@@ -126,21 +127,34 @@ struct TCookieManagerObject : TRefCounted<TCookieManagerObject, TLedgerType::Coo
     return 1;
   }
 
+  // On the UI thread, after the calls made before: the change, then the callback (taken
+  // over, may be null) with its result.
+  template <class TCallback>
+  void ChangeLater(TCallback* aCallback, std::function<int(engine::TStorage&)> aChange,
+                   void (*aTell)(TCallback*, int)) {
+    const auto held = SharedReference(aCallback);
+    PostCall([context = FContext, held, change = std::move(aChange), aTell] {
+      int result = 0;
+      (void)Storages().WithStorage(context, [&](engine::TStorage& aStorage, const auto&) { result = change(aStorage); });
+      if (held) aTell(held.get(), result);
+    });
+  }
+
   int SetCookie(const cef_string_t* aUrl, const cef_cookie_t* aCookie, cef_set_cookie_callback_t* aCallback) {
     const QUrl url(ToQString(aUrl));
     if (aCookie == nullptr || !url.isValid() || url.host().isEmpty() || !Storages().Find(FContext)) {
       GiveBack(aCallback);
       return 0;
     }
-    bool set = false;
-    const engine::TCookieData cookie = FromCookie(*aCookie);
-    (void)Storages().WithStorage(FContext, [&](engine::TStorage& aStorage, const auto&) {
-      set = aStorage.Cookies.Set(url, cookie, QDateTime::currentDateTimeUtc());
-    });
-    CallLater<cef_set_cookie_callback_t>(aCallback, [set](cef_set_cookie_callback_t* aHeld) {
-      engine::NoteCallbackFired("cef_set_cookie_callback_t", "on_complete");
-      if (aHeld->on_complete != nullptr) aHeld->on_complete(aHeld, set ? 1 : 0);
-    });
+    ChangeLater<cef_set_cookie_callback_t>(
+        aCallback,
+        [url, cookie = FromCookie(*aCookie)](engine::TStorage& aStorage) {
+          return aStorage.Cookies.Set(url, cookie, QDateTime::currentDateTimeUtc()) ? 1 : 0;
+        },
+        [](cef_set_cookie_callback_t* aHeld, int aSet) {
+          engine::NoteCallbackFired("cef_set_cookie_callback_t", "on_complete");
+          if (aHeld->on_complete != nullptr) aHeld->on_complete(aHeld, aSet);
+        });
     return 1;
   }
 
@@ -151,15 +165,13 @@ struct TCookieManagerObject : TRefCounted<TCookieManagerObject, TLedgerType::Coo
       GiveBack(aCallback);
       return 0;
     }
-    int deleted = 0;
-    const QString name = ToQString(aName);
-    (void)Storages().WithStorage(FContext, [&](engine::TStorage& aStorage, const auto&) {
-      deleted = aStorage.Cookies.Delete(url, name);
-    });
-    CallLater<cef_delete_cookies_callback_t>(aCallback, [deleted](cef_delete_cookies_callback_t* aHeld) {
-      engine::NoteCallbackFired("cef_delete_cookies_callback_t", "on_complete");
-      if (aHeld->on_complete != nullptr) aHeld->on_complete(aHeld, deleted);
-    });
+    ChangeLater<cef_delete_cookies_callback_t>(
+        aCallback,
+        [url, name = ToQString(aName)](engine::TStorage& aStorage) { return aStorage.Cookies.Delete(url, name); },
+        [](cef_delete_cookies_callback_t* aHeld, int aDeleted) {
+          engine::NoteCallbackFired("cef_delete_cookies_callback_t", "on_complete");
+          if (aHeld->on_complete != nullptr) aHeld->on_complete(aHeld, aDeleted);
+        });
     return 1;
   }
 
