@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "platform/runtimes/engine/uBrowserData.h"
+#include "platform/runtimes/engine/uStoreScript.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ struct TScenario {
   // In the order the browsers are created: the n-th browser created plays the n-th.
   QList<TScenarioBrowser> Browsers;
   QList<TScenarioStep> Steps;
+  TStoreScript Stores;  // what the stores answer (the file's "stores")
 
   [[nodiscard]] QList<TScenarioStep> StepsOf(const QString& aBrowser) const;
 };

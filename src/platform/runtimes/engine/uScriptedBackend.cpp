@@ -72,7 +72,9 @@ void TScriptedBackend::Play(int aBrowser, const QList<TScenarioStep>& aSteps, qs
 
 QList<TStepRecord> TScriptedBackend::Record() const {
   const std::lock_guard lock(FLock);
-  return FRecord;
+  // A copy of its own: one sharing FRecord's data would be detached by its reader while
+  // a runtime thread appends to FRecord.
+  return QList<TStepRecord>(FRecord.cbegin(), FRecord.cend());
 }
 
 bool TScriptedBackend::WaitForRecords(qsizetype aCount, int aMs) const {

@@ -75,4 +75,17 @@ CEF_EXPORT int quill_cef_scenario_played(int only_answered);
  * with quill_cef_ledger_free_text. */
 CEF_EXPORT char* quill_cef_scenario_record(void);
 
+/* The preference refusal injector: from now on every context's set_preference of name
+ * fails with the error text and keeps the old value (a null or empty text lifts the
+ * refusal). A scenario's "stores" can name refusals as well. */
+CEF_EXPORT void quill_cef_preference_refuse(const char* name, const char* error);
+
+/* Registers a certificate fixture under name: a PEM file holding the certificate and
+ * then its issuers, nearest first (made at test time by the tests' certificate
+ * authority). Scenario steps name fixtures where a certificate is handed to the
+ * program. 1, or 0 (the reason logged) for a file that does not read. */
+CEF_EXPORT int quill_cef_certificate_fixture(const char* name, const char* path);
+/* A certificate object of the fixture (one reference), or null for an unknown name. */
+CEF_EXPORT struct _cef_x509certificate_t* quill_cef_certificate_fixture_get(const char* name);
+
 #endif

@@ -14,6 +14,7 @@
 #include "platform/runtimes/chromium/process/uCefThreads.h"
 #include "platform/runtimes/chromium/process/uRenderHostLinks.h"
 #include "platform/runtimes/chromium/renderhost/uRenderHost.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 #include "platform/win/ProcessType.h"
 
 namespace cef {
@@ -214,6 +215,7 @@ CEF_EXPORT void cef_shutdown(void) {
   CloseRenderHosts(CRenderHostEndMs);
   StopRuntimeThreads();
   DropAllBrowsers();
+  DropAllStores();
   ReleaseBase(handler != nullptr ? &handler->base : nullptr);
   ReleaseBase(app != nullptr ? &app->base : nullptr);
   ResetGlobalCommandLineWords();
