@@ -40,6 +40,10 @@ enum class TLedgerType : int {
   V8StackFrame,
   Browser,
   BrowserHost,
+  ContextMenuParams,
+  DownloadItem,
+  SslInfo,
+  KeptCallback,
   Count
 };
 
