@@ -30,7 +30,7 @@ QJsonObject JsonOf(const cef_rect_t& aRect) {
   return {{"x", aRect.x}, {"y", aRect.y}, {"width", aRect.width}, {"height", aRect.height}};
 }
 
-// A text (or text field) the runtime stands for as a literal key in our JSON.
+// A JSON key given as a template argument (a string literal).
 template <size_t N>
 struct TKey {
   char Text[N];
