@@ -71,9 +71,14 @@ CEF_EXPORT int quill_cef_scenario_load(const char* path);
  * to a handler that gave the answer the step asks for. */
 CEF_EXPORT int quill_cef_scenario_played(int only_answered);
 /* The played steps as a JSON list of {"browser", "family", "member", "delivered",
- * "answer" (null for none), "out" (out-parameters by name), "matched"}; free the text
- * with quill_cef_ledger_free_text. */
+ * "answer" (null for none), "out" (out-parameters by name), "matched", "later" (the
+ * owner's calls on callbacks the step handed it), "unanswered" (it waited in vain)};
+ * free the text with quill_cef_ledger_free_text. */
 CEF_EXPORT char* quill_cef_scenario_record(void);
+/* The owner's callback members the runtime has called so far, "structure.member" one
+ * a line, sorted (free with quill_cef_ledger_free_text); the second forgets them. */
+CEF_EXPORT char* quill_cef_callbacks_fired(void);
+CEF_EXPORT void quill_cef_callbacks_forget(void);
 
 /* The preference refusal injector: from now on every context's set_preference of name
  * fails with the error text and keeps the old value (a null or empty text lifts the

@@ -47,6 +47,10 @@ enum class TLedgerType : int {
   Registration,
   X509Certificate,
   X509Principal,
+  ContextMenuParams,
+  DownloadItem,
+  SslInfo,
+  KeptCallback,
   Count
 };
 
