@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/runtimes/engine/uBrowserData.h"
 #include "platform/runtimes/engine/uScenario.h"
@@ -52,6 +53,8 @@ class IBrowserBackend {
   // The browser's close is done: nothing more is delivered for it.
   virtual void BrowserClosed(int aBrowser) = 0;
   [[nodiscard]] virtual TBrowserTable& Browsers() = 0;
+  // What loading aUrl shows, or nothing when the backend has no such page.
+  [[nodiscard]] virtual std::optional<TScenarioPage> Page(const QString& aUrl) const = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ int TScriptedBackend::CreateBrowser(const QString& aUrl, int aOpenerId) {
   const TScenarioBrowser declared = index < FScenario.Browsers.size() ? FScenario.Browsers.at(index)
                                                                       : TScenarioBrowser{};
   const int id = FBrowsers.Add(aUrl, aOpenerId, declared.Frames);
+  (void)FBrowsers.Change(id, [&](TBrowserData& aData) { aData.RenderHost = declared.RenderHost; });
   lock.lock();
   if (!declared.Name.isEmpty()) FNames.insert(id, declared.Name);
   return id;
@@ -68,6 +69,11 @@ void TScriptedBackend::Play(int aBrowser, const QList<TScenarioStep>& aSteps, qs
   }
   FRecorded.notify_all();
   PlayNext(aBrowser, aSteps, aNext + 1);
+}
+
+std::optional<TScenarioPage> TScriptedBackend::Page(const QString& aUrl) const {
+  const TScenarioPage* page = FScenario.PageAt(aUrl);
+  return page != nullptr ? std::optional(*page) : std::nullopt;
 }
 
 QList<TStepRecord> TScriptedBackend::Record() const {

@@ -22,6 +22,7 @@ class TScriptedBackend : public IBrowserBackend, public std::enable_shared_from_
   void BrowserStarted(int aBrowser) override;
   void BrowserClosed(int aBrowser) override;
   [[nodiscard]] TBrowserTable& Browsers() override { return FBrowsers; }
+  [[nodiscard]] std::optional<TScenarioPage> Page(const QString& aUrl) const override;
 
   // Every step delivered so far, in the order they ran.
   [[nodiscard]] QList<TStepRecord> Record() const;
