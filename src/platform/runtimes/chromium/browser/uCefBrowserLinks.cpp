@@ -99,6 +99,7 @@ void FinishClose(int aBrowser) {
     }
   }
   link.reset();
+  EndBrowserSides(aBrowser);
   Backend()->BrowserClosed(aBrowser);
   if (handler.get() != nullptr && handler.get()->on_before_close != nullptr)
     handler.get()->on_before_close(handler.get(), browser);
@@ -152,6 +153,10 @@ QList<engine::TStepRecord> PlayedSteps() {
 }
 
 int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId) {
+  return OpenBrowser(aClient, aUrl, aOpenerId, TBrowserStart{});
+}
+
+int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId, const TBrowserStart& aStart) {
   TAdopted client(aClient);
   if (aClient == nullptr) return 0;
   const int id = Backend()->CreateBrowser(aUrl, aOpenerId);
@@ -166,11 +171,17 @@ int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId) {
     const std::lock_guard lock(GLinksLock);
     GLinks.emplace(id, std::move(link));
   }
-  if (!PostToThread(TID_UI, [id] { AfterCreated(id); })) {
-    qCWarning(lcRuntimeChromium) << "a browser made while the runtime stops is let go";
+  const bool started = StartBrowserSides(id, aStart);
+  if (!started || !PostToThread(TID_UI, [id] { AfterCreated(id); })) {
+    if (started) qCWarning(lcRuntimeChromium) << "a browser made while the runtime stops is let go";
+    EndBrowserSides(id);
     Backend()->BrowserClosed(id);
-    const std::lock_guard lock(GLinksLock);
-    GLinks.erase(id);
+    std::unique_ptr<TBrowserLink> dropped;
+    {
+      const std::lock_guard lock(GLinksLock);
+      dropped = std::move(GLinks[id]);
+      GLinks.erase(id);
+    }
     return 0;
   }
   return id;
@@ -218,7 +229,10 @@ void DropAllBrowsers() {
     const std::lock_guard lock(GLinksLock);
     links.swap(GLinks);
   }
-  for (const auto& [id, link] : links) Backend()->BrowserClosed(id);
+  for (const auto& [id, link] : links) {
+    EndBrowserSides(id);
+    Backend()->BrowserClosed(id);
+  }
 }
 
 }  // namespace cef

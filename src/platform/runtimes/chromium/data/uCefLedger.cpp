@@ -22,7 +22,8 @@ constexpr std::array<const char*, static_cast<int>(TLedgerType::Count)> CTypeNam
     "cef_string_userfree_t",
     "cef_task_runner_t", "cef_thread_t", "cef_waitable_event_t", "cef_frame_t", "cef_domdocument_t",
     "cef_domnode_t", "cef_v8context_t", "cef_v8value_t", "cef_v8exception_t", "cef_v8stack_trace_t",
-    "cef_v8stack_frame_t", "cef_browser_t", "cef_browser_host_t"};
+    "cef_v8stack_frame_t", "cef_browser_t", "cef_browser_host_t",
+    "cef_navigation_entry_t"};
 
 static_assert(CTypeNames.back() != nullptr, "a ledger type without its name");
 

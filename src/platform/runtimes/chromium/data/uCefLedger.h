@@ -40,6 +40,7 @@ enum class TLedgerType : int {
   V8StackFrame,
   Browser,
   BrowserHost,
+  NavigationEntry,
   Count
 };
 

@@ -8,6 +8,7 @@
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/runtimes/chromium/data/uCefLog.h"
+#include "platform/runtimes/engine/uCallbackCoverage.h"
 
 CEF_EXPORT int quill_cef_scenario_load(const char* path) {
   if (path == nullptr) return 0;
@@ -46,4 +47,8 @@ CEF_EXPORT char* quill_cef_scenario_record(void) {
   auto* copy = static_cast<char*>(std::malloc(size_t(json.size()) + 1));
   if (copy != nullptr) std::memcpy(copy, json.constData(), size_t(json.size()) + 1);
   return copy;
+}
+
+CEF_EXPORT int quill_cef_scenario_callback_fired(const char* name) {
+  return name != nullptr && engine::CallbacksFired().contains(QString::fromUtf8(name)) ? 1 : 0;
 }

@@ -1,8 +1,8 @@
 // The resolver the binding installs before cef_initialize: the library asks it about
 // window handles and registers the windows it makes through it.
-#include <mutex>
+#include "platform/runtimes/chromium/library/uWindowResolver.h"
 
-#include "platform/runtimes/chromium/capi/cef_test.h"
+#include <mutex>
 
 namespace {
 
@@ -14,4 +14,9 @@ quill_cef_window_resolver_t GResolver{};
 CEF_EXPORT void quill_cef_set_window_resolver(const quill_cef_window_resolver_t* resolver) {
   const std::lock_guard lock(GResolverLock);
   GResolver = resolver != nullptr ? *resolver : quill_cef_window_resolver_t{};
+}
+
+quill_cef_window_resolver_t cef::WindowResolver() {
+  const std::lock_guard lock(GResolverLock);
+  return GResolver;
 }

@@ -84,7 +84,10 @@ struct THostFrameObject : TRefCounted<THostFrameObject, TLedgerType::Frame> {
     const auto tree = Tree();
     return NewUserFree(tree ? tree->Url : QString());
   }
-  cef_browser_t* GetBrowser() { return nullptr; }
+  cef_browser_t* GetBrowser() {
+    const std::lock_guard lock(FState->Lock);
+    return WithReference(FState->Browser);
+  }
   struct _cef_v8context_t* GetV8Context() {
     const std::lock_guard lock(FState->Lock);
     return WithReference(FState->Context);
