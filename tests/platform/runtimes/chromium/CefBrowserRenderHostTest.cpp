@@ -48,17 +48,11 @@ TEST_F(CefBrowserRenderHost, TheBrowsersHostIsToldOfItGetsItsPagesAndTradesMessa
     TRuntimeScope runtime(FApp);
     ASSERT_TRUE(runtime.Started());
     ASSERT_EQ(quill_cef_scenario_load(CRenderHost), 1);
-    const QString home = "https://www.example.test/";
-    const cef_string_t url = View(home);
-    cef_browser_settings_t settings{};
-    settings.size = sizeof settings;
     cef_dictionary_value_t* extra = cef_dictionary_value_create();
     const QString key = "purpose", value = "tab";
     const cef_string_t keyView = View(key), valueView = View(value);
     extra->set_string(extra, &keyView, &valueView);
-    ASSERT_EQ(cef_browser_host_create_browser(nullptr, FClient.Give(), &url, &settings, extra, nullptr), 1);
-    ASSERT_TRUE(FClient.Wait("on_after_created", 5000));
-    cef_browser_t* browser = FClient.Browser();
+    cef_browser_t* browser = CreateRecordedBrowser(FClient, "https://www.example.test/", nullptr, extra);
     ASSERT_NE(browser, nullptr);
     const int id = browser->get_identifier(browser);
 
@@ -104,13 +98,7 @@ TEST_F(CefBrowserRenderHost, ABrowserOfNoRenderHostDropsItsFramesMessages) {
   {
     TRuntimeScope runtime(FApp);
     ASSERT_TRUE(runtime.Started());
-    const QString home = "https://www.example.test/";
-    const cef_string_t url = View(home);
-    cef_browser_settings_t settings{};
-    settings.size = sizeof settings;
-    ASSERT_EQ(cef_browser_host_create_browser(nullptr, FClient.Give(), &url, &settings, nullptr, nullptr), 1);
-    ASSERT_TRUE(FClient.Wait("on_after_created", 5000));
-    cef_browser_t* browser = FClient.Browser();
+    cef_browser_t* browser = CreateRecordedBrowser(FClient, "https://www.example.test/");
     ASSERT_NE(browser, nullptr);
     cef_frame_t* main = browser->get_main_frame(browser);
     SendToRenderer(main, "Echo", "nobody");

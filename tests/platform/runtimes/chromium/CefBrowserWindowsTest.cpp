@@ -54,16 +54,13 @@ TEST_F(CefBrowserWindows, ABrowserInAParentHasTheNamedChildrenRegisteredAndFollo
     const cef_window_handle_t parentHandle = parent.Handle();
     ASSERT_NE(parentHandle, 0u);
 
-    const QString url = "https://www.example.test/", name = "Quill browser";
-    const cef_string_t urlView = View(url);
+    const QString name = "Quill browser";
     cef_window_info_t info{};
     info.parent_window = parentHandle;
     info.bounds = {0, 0, 400, 300};
     info.window_name = View(name);
-    cef_browser_settings_t settings{};
-    settings.size = sizeof settings;
-    ASSERT_EQ(cef_browser_host_create_browser(&info, client.Give(), &urlView, &settings, nullptr, nullptr), 1);
-    ASSERT_TRUE(client.Wait("on_after_created", 5000, 0, &PumpQt));
+    cef_browser_t* browser = CreateRecordedBrowser(client, "https://www.example.test/", &info, nullptr, &PumpQt);
+    ASSERT_NE(browser, nullptr);
 
     // Three windows, each registered inside the one before, with its class and title.
     const QList<TRegisteredCefWindow> windows = RegisteredCefWindows();
@@ -78,8 +75,6 @@ TEST_F(CefBrowserWindows, ABrowserInAParentHasTheNamedChildrenRegisteredAndFollo
     EXPECT_EQ(windows[2].Parent, windows[1].Handle);
     for (const TRegisteredCefWindow& window : windows) EXPECT_TRUE(win::IsWindow(window.Handle));
 
-    cef_browser_t* browser = client.Browser();
-    ASSERT_NE(browser, nullptr);
     cef_browser_host_t* host = browser->get_host(browser);
     EXPECT_EQ(host->get_window_handle(host), windows[0].Handle);
     EXPECT_EQ(host->get_opener_window_handle(host), 0u) << "no popup";

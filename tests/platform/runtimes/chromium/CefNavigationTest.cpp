@@ -63,12 +63,7 @@ TEST_F(CefNavigation, LoadsBackForwardAndReloadPlayTheLoadFamilyInOrderOverTheHi
     TRuntimeScope runtime(FApp);
     ASSERT_TRUE(runtime.Started());
     ASSERT_EQ(quill_cef_scenario_load(CNavigation), 1);
-    const cef_string_t url = View(CHome);
-    cef_browser_settings_t settings{};
-    settings.size = sizeof settings;
-    ASSERT_EQ(cef_browser_host_create_browser(nullptr, FClient.Give(), &url, &settings, nullptr, nullptr), 1);
-    ASSERT_TRUE(FClient.Wait("on_after_created", 5000));
-    cef_browser_t* browser = FClient.Browser();
+    cef_browser_t* browser = CreateRecordedBrowser(FClient, CHome);
     ASSERT_NE(browser, nullptr);
     cef_browser_host_t* host = browser->get_host(browser);
     cef_frame_t* main = browser->get_main_frame(browser);
@@ -153,12 +148,7 @@ TEST_F(CefNavigation, AFrameLoadsItsOwnPageAndAStopAbortsTheLoadInProgress) {
     TRuntimeScope runtime(FApp);
     ASSERT_TRUE(runtime.Started());
     ASSERT_EQ(quill_cef_scenario_load(CNavigation), 1);
-    const cef_string_t url = View(CHome);
-    cef_browser_settings_t settings{};
-    settings.size = sizeof settings;
-    ASSERT_EQ(cef_browser_host_create_browser(nullptr, FClient.Give(), &url, &settings, nullptr, nullptr), 1);
-    ASSERT_TRUE(FClient.Wait("on_after_created", 5000));
-    cef_browser_t* browser = FClient.Browser();
+    cef_browser_t* browser = CreateRecordedBrowser(FClient, CHome);
     ASSERT_NE(browser, nullptr);
     const QString sideName = "side";
     const cef_string_t sideView = View(sideName);

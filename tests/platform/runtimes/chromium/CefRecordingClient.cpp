@@ -147,3 +147,12 @@ void TRecordingClient::LetBrowserGo() {
   }
   Release(browser);
 }
+
+cef_browser_t* CreateRecordedBrowser(TRecordingClient& aClient, const QString& aUrl, const cef_window_info_t* aWindow,
+                                     cef_dictionary_value_t* aExtra, void (*aPump)()) {
+  const cef_string_t url = View(aUrl);
+  cef_browser_settings_t settings{};
+  settings.size = sizeof settings;
+  if (cef_browser_host_create_browser(aWindow, aClient.Give(), &url, &settings, aExtra, nullptr) != 1) return nullptr;
+  return aClient.Wait("on_after_created", 5000, 0, aPump) ? aClient.Browser() : nullptr;
+}

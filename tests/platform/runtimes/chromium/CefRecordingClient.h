@@ -45,3 +45,11 @@ struct TRecordingClient : TOwnStruct<cef_client_t> {
   QStringList FCalls;
   cef_browser_t* FBrowser = nullptr;
 };
+
+// Makes a browser for the client through cef_browser_host_create_browser (the extra
+// information's reference taken over) and waits for on_after_created, running aPump
+// meanwhile; the browser with one reference for the caller, or null.
+[[nodiscard]] cef_browser_t* CreateRecordedBrowser(TRecordingClient& aClient, const QString& aUrl,
+                                                   const cef_window_info_t* aWindow = nullptr,
+                                                   cef_dictionary_value_t* aExtra = nullptr,
+                                                   void (*aPump)() = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -73,9 +74,15 @@ QStringList RenderHostWords(const QString& aProgram, int aSocket) {
 void DeliverToClient(const std::shared_ptr<cef_client_t>& aClient,
                      const std::shared_ptr<cef_process_message_t>& aMessage) {
   cef_client_t* client = aClient.get();
-  if (client->on_process_message_received != nullptr)
-    (void)client->on_process_message_received(client, nullptr, nullptr, PID_RENDERER, WithReference(aMessage.get()));
+  if (client->on_process_message_received == nullptr) return;
+  engine::NoteCallbackFired("cef_client_t", "on_process_message_received");
+  (void)client->on_process_message_received(client, nullptr, nullptr, PID_RENDERER, WithReference(aMessage.get()));
 }
+
+// How many different names the hosts may note in all: more than the members there
+// are, and a bound to what a misbehaving host can make this process keep.
+constexpr int CMaxHostNotes = 4096;
+std::atomic<int> GHostNotes{0};
 
 // The host called an owner's member: "structure.member", names only.
 void NoteHostCallback(const QByteArray& aName) {
@@ -85,6 +92,8 @@ void NoteHostCallback(const QByteArray& aName) {
     qCWarning(lcRuntimeChromium) << "render host: a callback note that names no member";
     return;
   }
+  if (engine::CallbacksFired().contains(match.captured(0))) return;
+  if (GHostNotes.fetch_add(1) >= CMaxHostNotes) return;
   engine::NoteCallbackFired(match.captured(1).toLatin1().constData(), match.captured(2).toLatin1().constData());
 }
 

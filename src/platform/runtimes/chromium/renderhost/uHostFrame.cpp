@@ -3,6 +3,7 @@
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/chromium/renderhost/uHostNotes.h"
 
 namespace cef {
 namespace {
@@ -59,6 +60,7 @@ struct THostFrameObject : TRefCounted<THostFrameObject, TLedgerType::Frame> {
       text = aMarkup ? MarkupOf(*tree->Root) : InnerTextOf(*tree->Root);
     }
     const cef_string_t view = ViewOf(text);
+    NoteHostMember("cef_string_visitor_t", "visit");
     aVisitor->visit(aVisitor, &view);
   }
 
@@ -97,6 +99,7 @@ struct THostFrameObject : TRefCounted<THostFrameObject, TLedgerType::Frame> {
     TAdopted visitor(aVisitor);
     const auto tree = Tree();
     if (aVisitor == nullptr || aVisitor->visit == nullptr || !tree) return;
+    NoteHostMember("cef_domvisitor_t", "visit");
     aVisitor->visit(aVisitor, NewDomDocument(tree));
   }
   void SendProcessMessage(cef_process_id_t aTarget, cef_process_message_t* aMessage) {

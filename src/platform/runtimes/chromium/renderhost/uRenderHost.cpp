@@ -16,8 +16,8 @@
 #include "platform/runtimes/chromium/process/uCefWire.h"
 #include "platform/runtimes/chromium/renderhost/uHostBrowser.h"
 #include "platform/runtimes/chromium/renderhost/uHostFrame.h"
+#include "platform/runtimes/chromium/renderhost/uHostNotes.h"
 #include "platform/runtimes/chromium/renderhost/uHostV8.h"
-#include "platform/runtimes/engine/uCallbackCoverage.h"
 #include "platform/runtimes/engine/uChannel.h"
 #include "platform/runtimes/engine/uWaitableEvent.h"
 #include "platform/win/ProcessType.h"
@@ -50,6 +50,7 @@ class THost {
     FFrame = NewHostFrame(FState);
   }
   ~THost() {
+    SetHostNoteSender(nullptr);
     {
       const std::lock_guard lock(FState->Lock);
       FState->Send = nullptr;  // a frame kept by the program sends nothing any more
@@ -71,22 +72,22 @@ class THost {
     const bool asked = engine::RunAndWait(*RuntimeThread(TID_RENDERER), [this] {
       (void)AskCustomSchemes(FApp);
       if (FApp != nullptr && FApp->get_render_process_handler != nullptr) {
-        Note("cef_app_t", "get_render_process_handler");
+        NoteHostMember("cef_app_t", "get_render_process_handler");
         FHandler = FApp->get_render_process_handler(FApp);
       }
       if (FHandler != nullptr && FHandler->get_load_handler != nullptr) {
-        Note("cef_render_process_handler_t", "get_load_handler");
+        NoteHostMember("cef_render_process_handler_t", "get_load_handler");
         FLoad = FHandler->get_load_handler(FHandler);
       }
       if (FHandler != nullptr && FHandler->on_web_kit_initialized != nullptr) {
-        Note("cef_render_process_handler_t", "on_web_kit_initialized");
+        NoteHostMember("cef_render_process_handler_t", "on_web_kit_initialized");
         FHandler->on_web_kit_initialized(FHandler);
       }
     });
     if (!asked || !FChannel->Start()) return false;
-    // What was called before the channel ran is told now.
-    for (const QString& name : engine::CallbacksFired())
-      (void)FChannel->Send(static_cast<std::uint8_t>(TWireKind::CallbackFired), name.toLatin1());
+    SetHostNoteSender([this](const QByteArray& aName) {
+      (void)FChannel->Send(static_cast<std::uint8_t>(TWireKind::CallbackFired), aName);
+    });
     return true;
   }
   void WaitUntilClosed() { FClosed.Wait(); }
@@ -96,13 +97,6 @@ class THost {
   }
 
  private:
-  // Every owner member the host calls is noted here and in the browser process.
-  void Note(const char* aStructure, const char* aMember) {
-    engine::NoteCallbackFired(aStructure, aMember);
-    (void)FChannel->Send(static_cast<std::uint8_t>(TWireKind::CallbackFired),
-                         QByteArray(aStructure) + '.' + QByteArray(aMember));
-  }
-
   void OnFrame(engine::TFrame aFrame) {
     switch (static_cast<TWireKind>(aFrame.Kind)) {
       case TWireKind::ProcessMessage:
@@ -149,7 +143,7 @@ class THost {
       Release(message);
       return;
     }
-    Note("cef_render_process_handler_t", "on_process_message_received");
+    NoteHostMember("cef_render_process_handler_t", "on_process_message_received");
     (void)FHandler->on_process_message_received(FHandler, Browser(), WithReference(FFrame), PID_BROWSER, message);
   }
 
@@ -184,7 +178,7 @@ class THost {
       const auto* extra = entries[2] ? std::get_if<std::shared_ptr<TDictData>>(&entries[2]->FNode) : nullptr;
       cef_dictionary_value_t* extraInfo = extra != nullptr ? NewDictionary(*extra, true, true) : nullptr;
       if (FHandler != nullptr && FHandler->on_browser_created != nullptr) {
-        Note("cef_render_process_handler_t", "on_browser_created");
+        NoteHostMember("cef_render_process_handler_t", "on_browser_created");
         FHandler->on_browser_created(FHandler, Browser(), extraInfo);
       } else {
         Release(extraInfo);
@@ -197,7 +191,7 @@ class THost {
       }
       InvalidateHostBrowser(browser);
       if (FHandler != nullptr && FHandler->on_browser_destroyed != nullptr) {
-        Note("cef_render_process_handler_t", "on_browser_destroyed");
+        NoteHostMember("cef_render_process_handler_t", "on_browser_destroyed");
         FHandler->on_browser_destroyed(FHandler, WithReference(browser));
       }
       Release(browser);
@@ -218,7 +212,7 @@ class THost {
     }
     LoadingState(true);
     if (FLoad != nullptr && FLoad->on_load_start != nullptr) {
-      Note("cef_load_handler_t", "on_load_start");
+      NoteHostMember("cef_load_handler_t", "on_load_start");
       FLoad->on_load_start(FLoad, Browser(), WithReference(FFrame), CTransitionExplicit);
     }
     cef_v8context_t* context = NewV8Context(FFrame);
@@ -228,13 +222,13 @@ class THost {
     }
     SetPageV8Context(context);
     if (FHandler != nullptr && FHandler->on_context_created != nullptr) {
-      Note("cef_render_process_handler_t", "on_context_created");
+      NoteHostMember("cef_render_process_handler_t", "on_context_created");
       FHandler->on_context_created(FHandler, Browser(), WithReference(FFrame), context);
     } else {
       Release(context);
     }
     if (FLoad != nullptr && FLoad->on_load_end != nullptr) {
-      Note("cef_load_handler_t", "on_load_end");
+      NoteHostMember("cef_load_handler_t", "on_load_end");
       FLoad->on_load_end(FLoad, Browser(), WithReference(FFrame), CHttpOk);
     }
     LoadingState(false);
@@ -242,7 +236,7 @@ class THost {
 
   void LoadingState(bool aLoading) {
     if (FLoad != nullptr && FLoad->on_loading_state_change != nullptr) {
-      Note("cef_load_handler_t", "on_loading_state_change");
+      NoteHostMember("cef_load_handler_t", "on_loading_state_change");
       FLoad->on_loading_state_change(FLoad, Browser(), aLoading ? 1 : 0, 0, 0);
     }
   }
@@ -256,7 +250,7 @@ class THost {
     if (context == nullptr) return;
     SetPageV8Context(nullptr);
     if (FHandler != nullptr && FHandler->on_context_released != nullptr) {
-      Note("cef_render_process_handler_t", "on_context_released");
+      NoteHostMember("cef_render_process_handler_t", "on_context_released");
       FHandler->on_context_released(FHandler, Browser(), WithReference(FFrame), WithReference(context));
     }
     InvalidateV8Context(context);
@@ -291,7 +285,7 @@ class THost {
         if (frames.size() >= 256) break;  // more than any stack the program asks for
       }
       if (FHandler != nullptr && FHandler->on_uncaught_exception != nullptr) {
-        Note("cef_render_process_handler_t", "on_uncaught_exception");
+        NoteHostMember("cef_render_process_handler_t", "on_uncaught_exception");
         FHandler->on_uncaught_exception(FHandler, Browser(), WithReference(FFrame), WithReference(context),
                                         NewV8Exception(data), NewV8StackTrace(std::move(frames)));
       }
@@ -303,7 +297,7 @@ class THost {
         node = NewDomNode(tree, tree->Focused);
       }
       if (FHandler != nullptr && FHandler->on_focused_node_changed != nullptr) {
-        Note("cef_render_process_handler_t", "on_focused_node_changed");
+        NoteHostMember("cef_render_process_handler_t", "on_focused_node_changed");
         FHandler->on_focused_node_changed(FHandler, Browser(), WithReference(FFrame), node);
       } else {
         Release(node);
@@ -313,7 +307,7 @@ class THost {
       const QString url = aEvent.value(QLatin1String("url")).toString();
       const cef_string_t vtext = ViewOf(text), vurl = ViewOf(url);
       if (FLoad != nullptr && FLoad->on_load_error != nullptr) {
-        Note("cef_load_handler_t", "on_load_error");
+        NoteHostMember("cef_load_handler_t", "on_load_error");
         FLoad->on_load_error(FLoad, Browser(), WithReference(FFrame), aEvent.value(QLatin1String("code")).toInt(),
                              &vtext, &vurl);
       }
