@@ -78,7 +78,13 @@ TEST_F(CefBrowserRenderHost, TheBrowsersHostIsToldOfItGetsItsPagesAndTradesMessa
     EXPECT_TRUE(FClient.Wait(QString("message Text %1 main renderer Next pageNoMarkup").arg(id), 5000));
     EXPECT_TRUE(WaitFired("cef_render_process_handler_t.on_browser_created"));
     EXPECT_TRUE(WaitFired("cef_client_t.on_process_message_received"));
-    EXPECT_EQ(quill_cef_scenario_callback_fired("cef_render_process_handler_t.on_browser_destroyed"), 0);
+    // The host's render-process handler saw the browser made and not yet gone.
+    const qsizetype asked = FClient.Calls().size();
+    SendToRenderer(main, "Events");
+    ASSERT_TRUE(FClient.Wait("message Events", 5000, asked));
+    const QString events = FClient.Calls().mid(asked).filter("message Events").first();
+    EXPECT_TRUE(events.contains("browser_created")) << events.toStdString();
+    EXPECT_FALSE(events.contains("browser_destroyed")) << events.toStdString();
 
     cef_browser_host_t* host = browser->get_host(browser);
     host->close_browser(host, 0);

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QMetaObject>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -47,11 +47,64 @@ std::unordered_map<int, TBrowserWindows> GWindows;
   return app != nullptr && QThread::currentThread() == app->thread();
 }
 
+std::mutex GMainWorkLock;  // guards GMainWork
+std::deque<std::function<void()>> GMainWork;
+
+// On the Qt main thread: the work posted so far.
+void RunMainWork() {
+  while (true) {
+    std::function<void()> work;
+    {
+      const std::lock_guard lock(GMainWorkLock);
+      if (GMainWork.empty()) return;
+      work = std::move(GMainWork.front());
+      GMainWork.pop_front();
+    }
+    work();
+  }
+}
+
+// Lives on the Qt main thread: any event it gets runs the work queued for it.
+class TMainWorkReceiver : public QObject {
+ protected:
+  bool event(QEvent* aEvent) override {
+    RunMainWork();
+    return QObject::event(aEvent);
+  }
+};
+
+// Made once, on the Qt main thread when it asks first (as the program's creation of
+// its browsers does), and kept to the end of the process, as the application is; null
+// without a Qt application.
+QObject* MainWorkReceiver() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return nullptr;
+  static QObject* const receiver = [app] {
+    auto made = std::make_unique<TMainWorkReceiver>();
+    made->moveToThread(app->thread());
+    return made.release();
+  }();
+  return receiver;
+}
+
+// Queues aWork for the Qt main thread; false when no Qt application runs. The work
+// goes through a queue of ours and the Qt event only wakes the main thread, so that
+// what a task holds is handed over under our lock, never inside Qt's event.
+[[nodiscard]] bool PostToQtMainThread(std::function<void()> aWork) {
+  QObject* receiver = MainWorkReceiver();
+  if (receiver == nullptr) return false;
+  {
+    const std::lock_guard lock(GMainWorkLock);
+    GMainWork.push_back(std::move(aWork));
+  }
+  QCoreApplication::postEvent(receiver, std::make_unique<QEvent>(QEvent::User).release());
+  return true;
+}
+
 // Runs aWork on the Qt main thread and waits for it; false when no Qt application
 // runs or the main thread did not take it in time (it is then never run).
 [[nodiscard]] bool RunOnQtMainThread(std::function<void()> aWork) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) return false;
+  if (QCoreApplication::instance() == nullptr) return false;
   if (OnQtMainThread()) {
     aWork();
     return true;
@@ -63,16 +116,13 @@ std::unordered_map<int, TBrowserWindows> GWindows;
     engine::TWaitableEvent Finished{true, false};
   };
   auto state = std::make_shared<TState>();
-  const bool posted = QMetaObject::invokeMethod(
-      app,
-      [state, work = std::move(aWork)] {
-        const std::lock_guard lock(state->Lock);
-        if (state->Abandoned) return;
-        work();
-        state->Done = true;
-        state->Finished.Signal();
-      },
-      Qt::QueuedConnection);
+  const bool posted = PostToQtMainThread([state, work = std::move(aWork)] {
+    const std::lock_guard lock(state->Lock);
+    if (state->Abandoned) return;
+    work();
+    state->Done = true;
+    state->Finished.Signal();
+  });
   if (!posted) return false;
   (void)state->Finished.TimedWait(CMainThreadWaitMs);
   const std::lock_guard lock(state->Lock);
@@ -173,6 +223,7 @@ TBrowserWindowRequest WindowRequestOf(const cef_window_info_t* aInfo) {
 bool WindowParentKnown(const TBrowserWindowRequest& aRequest) {
   if (!aRequest.Windowed || aRequest.Parent == 0) return true;
   if (!WidgetsRun()) return false;
+  if (OnQtMainThread()) (void)MainWorkReceiver();
   bool known = false;
   const bool ran = RunOnQtMainThread([&] {
     const quill_cef_window_resolver_t resolver = WindowResolver();
@@ -203,11 +254,8 @@ void CloseBrowserWindows(int aBrowser) {
     windows = std::move(found->second);
     GWindows.erase(found);
   }
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) return;
   // The parent may have deleted them already: the guarded pointer then reads null.
-  (void)QMetaObject::invokeMethod(
-      app, [window = std::move(windows.Browser)] { delete window.data(); }, Qt::QueuedConnection);
+  (void)PostToQtMainThread([window = std::move(windows.Browser)] { delete window.data(); });
 }
 
 cef_window_handle_t BrowserWindowHandle(int aBrowser) {
@@ -224,18 +272,13 @@ void FocusBrowserWindow(int aBrowser, bool aFocus) {
     if (found == GWindows.end()) return;
     render = found->second.Render;
   }
-  QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) return;
-  (void)QMetaObject::invokeMethod(
-      app,
-      [render, aFocus] {
-        if (render.isNull()) return;
-        if (aFocus)
-          render->setFocus(Qt::OtherFocusReason);
-        else
-          render->clearFocus();
-      },
-      Qt::QueuedConnection);
+  (void)PostToQtMainThread([render, aFocus] {
+    if (render.isNull()) return;
+    if (aFocus)
+      render->setFocus(Qt::OtherFocusReason);
+    else
+      render->clearFocus();
+  });
 }
 
 }  // namespace cef

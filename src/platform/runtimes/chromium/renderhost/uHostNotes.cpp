@@ -24,7 +24,9 @@ void SetHostNoteSender(std::function<void(const QByteArray&)> aSender) {
   const std::lock_guard lock(GSenderLock);
   GSender = std::move(aSender);
   if (!GSender) return;
-  for (const QString& name : engine::CallbacksFired()) GSender(name.toLatin1());
+  // A const copy: iterating it never detaches from the set other threads add to.
+  const QSet<QString> fired = engine::CallbacksFired();
+  for (const QString& name : fired) GSender(name.toLatin1());
 }
 
 }  // namespace cef
