@@ -150,6 +150,11 @@ bool ParseScenario(const QByteArray& aJson, TScenario& aScenario, QString& aErro
     }
     aScenario.Steps.append(step);
   }
+  if (QString fault; !ParseStoreScript(root.value(QLatin1String("stores")), aScenario.Stores, fault)) {
+    aError = QStringLiteral("stores: %1").arg(fault);
+    aScenario = {};
+    return false;
+  }
   return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/runtimes/engine/uBrowserData.h"
 #include "platform/runtimes/engine/uScenarioPages.h"
+#include "platform/runtimes/engine/uStoreScript.h"
 
 namespace engine {
 
@@ -36,6 +37,7 @@ struct TScenario {
   QList<TScenarioBrowser> Browsers;
   QList<TScenarioStep> Steps;
   QList<TScenarioPage> Pages;
+  TStoreScript Stores;  // what the stores answer (the file's "stores")
 
   [[nodiscard]] QList<TScenarioStep> StepsOf(const QString& aBrowser) const;
   // The page served at aUrl, or null.

@@ -78,7 +78,9 @@ std::optional<TScenarioPage> TScriptedBackend::Page(const QString& aUrl) const {
 
 QList<TStepRecord> TScriptedBackend::Record() const {
   const std::lock_guard lock(FLock);
-  return FRecord;
+  // A copy of its own: one sharing FRecord's data would be detached by its reader while
+  // a runtime thread appends to FRecord.
+  return QList<TStepRecord>(FRecord.cbegin(), FRecord.cend());
 }
 
 bool TScriptedBackend::WaitForRecords(qsizetype aCount, int aMs) const {

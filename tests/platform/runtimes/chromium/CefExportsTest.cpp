@@ -143,7 +143,8 @@ TEST(CefExports, TheScriptedCopyAddsOnlyTheScenarioControls) {
   EXPECT_TRUE(QString(QUILL_CEF_LIBRARY_SCRIPTED).endsWith("/chromium-scripted/libquillcef.so"));
   EXPECT_EQ(QSet<QString>(scripted).subtract(program),
             QSet<QString>({"quill_cef_scenario_load", "quill_cef_scenario_played", "quill_cef_scenario_record",
-                           "quill_cef_scenario_callback_fired"}));
+                           "quill_cef_preference_refuse", "quill_cef_certificate_fixture",
+                           "quill_cef_certificate_fixture_get", "quill_cef_scenario_callback_fired"}));
   EXPECT_EQ(QSet<QString>(program).subtract(scripted), QSet<QString>());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/library/uGiveBack.h"
 #include "platform/runtimes/chromium/process/uCefThreads.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 #include "platform/runtimes/engine/uScriptedBackend.h"
 
 namespace cef {
@@ -143,6 +144,7 @@ std::shared_ptr<engine::IBrowserBackend> Backend() {
 bool UseScenario(engine::TScenario aScenario) {
   const std::lock_guard lock(GLinksLock);
   if (!GLinks.empty()) return false;
+  UseStoreScript(aScenario.Stores);
   GBackend = std::make_shared<engine::TScriptedBackend>(std::move(aScenario), GReceiver, GStepThreads);
   return true;
 }

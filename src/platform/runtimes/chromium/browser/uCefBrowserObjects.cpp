@@ -11,6 +11,7 @@
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 
 namespace cef {
 namespace {
@@ -124,11 +125,10 @@ struct THostObject : TRefCounted<THostObject, TLedgerType::BrowserHost> {
     auto& s = FStruct;
     InstallHostWindowMembers(s);
     InstallHostNavigationMembers(s);
-    SetLater(s.get_request_context), SetLater(s.run_file_dialog);
+    SetLater(s.run_file_dialog);
     SetLater(s.start_download), SetLater(s.download_image), SetLater(s.print), SetLater(s.print_to_pdf);
-    SetLater(s.find), SetLater(s.stop_finding), SetLater(s.show_dev_tools), SetLater(s.close_dev_tools);
-    SetLater(s.has_dev_tools), SetLater(s.send_dev_tools_message), SetLater(s.execute_dev_tools_method);
-    SetLater(s.add_dev_tools_message_observer);
+    SetLater(s.find), SetLater(s.stop_finding);
+    InstallHostDevTools(s);
     SetLater(s.replace_misspelling), SetLater(s.add_word_to_dictionary), SetLater(s.is_window_rendering_disabled);
     SetLater(s.was_resized), SetLater(s.was_hidden), SetLater(s.notify_screen_info_changed);
     SetLater(s.invalidate), SetLater(s.send_external_begin_frame), SetLater(s.send_key_event);
@@ -179,7 +179,8 @@ struct TFrameObject : TRefCounted<TFrameObject, TLedgerType::Frame> {
     s.get_parent = &TThunk<&T::GetParent>::Callback;
     s.get_url = &TThunk<&T::GetUrl>::Callback;
     s.get_browser = &TThunk<&T::GetBrowser>::Callback;
-    SetLater(s.get_v8context), SetLater(s.visit_dom), SetLater(s.create_urlrequest);
+    SetLater(s.get_v8context), SetLater(s.visit_dom);
+    InstallFrameUrlRequest(s);
     InstallFrameProcessMessageMember(s);
   }
 

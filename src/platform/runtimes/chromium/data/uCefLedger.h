@@ -40,6 +40,13 @@ enum class TLedgerType : int {
   V8StackFrame,
   Browser,
   BrowserHost,
+  RequestContext,
+  CookieManager,
+  UrlRequest,
+  UrlRequestAuthCallback,
+  Registration,
+  X509Certificate,
+  X509Principal,
   NavigationEntry,
   Count
 };

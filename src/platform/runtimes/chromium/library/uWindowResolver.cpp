@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "platform/runtimes/chromium/process/uCefRuntime.h"
+
 namespace {
 
 std::mutex GResolverLock;  // guards GResolver
@@ -14,6 +16,11 @@ quill_cef_window_resolver_t GResolver{};
 CEF_EXPORT void quill_cef_set_window_resolver(const quill_cef_window_resolver_t* resolver) {
   const std::lock_guard lock(GResolverLock);
   GResolver = resolver != nullptr ? *resolver : quill_cef_window_resolver_t{};
+}
+
+bool cef::WindowResolverInstalled() {
+  const std::lock_guard lock(GResolverLock);
+  return GResolver.is_window != nullptr || GResolver.register_window != nullptr;
 }
 
 quill_cef_window_resolver_t cef::WindowResolver() {
