@@ -25,7 +25,6 @@ class IDocumentPrinter {
   virtual bool Printing() const = 0;
   // The job was aborted, by the user or the printer: no page follows.
   virtual bool Aborted() const = 0;
-  virtual void Abort() = 0;
   // What paints the current page; nullptr while no job runs.
   virtual QPainter* Canvas() = 0;
   // The page's printable area in device pixels, and the device pixels per inch.

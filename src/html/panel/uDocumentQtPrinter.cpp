@@ -32,10 +32,6 @@ void TQtDocumentPrinter::EndDoc() {
 
 bool TQtDocumentPrinter::Aborted() const { return FPrinter && FPrinter->printerState() == QPrinter::Aborted; }
 
-void TQtDocumentPrinter::Abort() {
-  if (FPrinter) (void)FPrinter->abort();
-}
-
 TSize TQtDocumentPrinter::PageSize() const {
   if (!FPrinter) return TSize{};
   const QRect area = FPrinter->pageLayout().paintRectPixels(FPrinter->resolution());

@@ -21,7 +21,6 @@ class TQtDocumentPrinter final : public IDocumentPrinter {
   void EndDoc() override;
   bool Printing() const override { return FPainter.isActive(); }
   bool Aborted() const override;
-  void Abort() override;
   QPainter* Canvas() override { return FPainter.isActive() ? &FPainter : nullptr; }
   TSize PageSize() const override;
   int Resolution() const override;

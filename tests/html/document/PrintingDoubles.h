@@ -29,7 +29,6 @@ class TRecordingPrinter final : public IDocumentPrinter {
   void EndDoc() override;
   bool Printing() const override { return FPainter.isActive(); }
   bool Aborted() const override { return false; }
-  void Abort() override {}
   QPainter* Canvas() override { return FPainter.isActive() ? &FPainter : nullptr; }
   TSize PageSize() const override { return FPageSize; }
   int Resolution() const override { return FResolution; }
