@@ -47,6 +47,7 @@ class TPdfPrintService final : public IDocPrintService {
     return true;
   }
   std::unique_ptr<IDocumentPrinter> NewPrinter() override {
+    if (NoPrinter) return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(FileName);
@@ -56,6 +57,7 @@ class TPdfPrintService final : public IDocPrintService {
     return std::make_unique<TQtDocumentPrinter>(std::move(printer));
   }
   QString FileName;
+  bool NoPrinter = false;
   bool Answer = true;
   bool Pages = false;
   int From = 1;
@@ -92,6 +94,10 @@ class DocumentPrinting : public testing::Test, protected TLiveDocPanel {
     Scene->Panel->OnPrintEnd = [this](TObject*, const QString& aURI, const QString& aStatus) {
       Events << u"end "_s + aURI + u" ["_s + aStatus + u"]"_s;
       ShowPrintStatusBox(0, false, aURI, aStatus);
+    };
+    Scene->Panel->OnPrintError = [this](TObject*, const QString& aURI, const QString& aStatus) {
+      Events << u"error "_s + aURI + u" ["_s + aStatus + u"]"_s;
+      ShowPrintStatusBox(0, true, aURI, aStatus);
     };
     Scene->Panel->OnPrintStart = [this](TObject*, const QString& aURI, const QString&) {
       Events << u"start "_s + aURI;
@@ -205,6 +211,25 @@ TEST_F(DocumentPrinting, TheChosenRangeAndAnUntitledPage) {
   ASSERT_TRUE(PrintShown());
   EXPECT_EQ(PdfTitle(), u"Document"_s);
   EXPECT_EQ(PdfPages().size(), 1);
+}
+
+TEST_F(DocumentPrinting, WithoutAPrinterTheErrorBoxNamesThePageAndTheReason) {
+  ASSERT_TRUE(Show(u"two.html"_s));
+  Service.NoPrinter = true;
+  Scene->Panel->PrintDocument(kSelectedID);
+  ASSERT_TRUE(win::RunUntil([&] { return !Events.isEmpty(); }, 20000));
+  EXPECT_EQ(Events, (QStringList{u"error "_s + Address(u"two.html"_s) + u" [No printer is available.]"_s}));
+  ASSERT_FALSE(Scene->Screen->Boxes.empty());
+  EXPECT_EQ(Scene->Screen->Boxes.back().Title, u"Print error"_s);
+  EXPECT_EQ(Scene->Screen->Boxes.back().Icon, TMessageBoxIcon::Error);
+  EXPECT_EQ(Scene->Screen->Boxes.back().Text,
+            u"Unable to start print job.\n"_s + Address(u"two.html"_s) + u"\nNo printer is available."_s);
+  // The page is shown for the screen again and prints once there is a printer.
+  ASSERT_TRUE(win::RunUntil([&] { return !Scene->Panel->Document()->IsPrinting(); }, 10000));
+  Service.NoPrinter = false;
+  Events.clear();
+  ASSERT_TRUE(PrintShown());
+  EXPECT_EQ(PdfPages().size(), 2);
 }
 
 TEST_F(DocumentPrinting, APageWithAFramePrintsTheFramesPicture) {
