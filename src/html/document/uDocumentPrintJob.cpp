@@ -58,10 +58,12 @@ bool TDocumentPrintJob::GetPrinterInfo() {
 bool TDocumentPrintJob::Printer_BeginDoc() {
   // The end of the previous job may still wait in the queue behind this call.
   Printer_EndDoc();
-  if (FWindow == 0) FWindow = win::CreateMessageWindow([this](win::UINT aMsg, win::WPARAM, win::LPARAM) {
+  if (FWindow == 0) {
+    FWindow = win::CreateMessageWindow([this](win::UINT aMsg, win::WPARAM, win::LPARAM) {
       if (aMsg == PRINT_JOB_END_MSG) Printer_EndDoc();
       return win::LRESULT{0};
     });
+  }
   FSettings = FHost.PrintSettings();
   FPrinter = FHost.NewPrinter();
   QString title = FDocument.DocTitleStr();
@@ -183,7 +185,7 @@ bool TDocumentPrintJob::PrintElements() {
   FTotalPages = static_cast<int>(FPageBreakArray.size());
   const int last = LastPrintedPage(FTotalPages, FSettings.PrintTo);
   bool ok = true;
-  while (ok && FPageBreakArrayIdx < last) {
+  while (FPageBreakArrayIdx < last) {
     MoveToCurrentPage();
     ok = OnMainThread([this] { PrintDocInfo(); }) && OnMainThread([this] { PrintStackedElements(); });
     if (!ok) break;
