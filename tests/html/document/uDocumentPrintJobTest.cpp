@@ -336,7 +336,9 @@ TEST(DocumentPrintJob, AJobThatCannotStartReportsTheErrorAndTheScreenComesBack) 
   EXPECT_EQ(record.StatusMsg, u"Out of paper"_s);
   // An untitled page names its job "Document".
   EXPECT_EQ(page.Record().Calls, (QStringList{u"BeginDoc Document 1"_s}));
-  ASSERT_TRUE(win::RunUntil([&] { return !page.Document->IsPrinting(); }, 10000));
+  // The same pass lays the page out for the screen and finishes it.
+  ASSERT_TRUE(win::RunUntil([&] { return page.Host.CountOf(DOC_FINISHED_MSG) >= 2; }, 10000));
+  EXPECT_FALSE(page.Document->IsPrinting());
   EXPECT_EQ(page.Document->FPPIRatio, ratio);
   EXPECT_EQ(page.Document->FMediaType, kDocumentMediaScreen);
 }
@@ -349,8 +351,9 @@ TEST(DocumentPrintJob, TheScreenValuesComeBackAfterTheJob) {
   ASSERT_TRUE(page.Print());
   EXPECT_EQ(page.Record().Pages.size(), 1u);
   EXPECT_EQ(page.Record().Pages.front()->size(), QSize(1200, 1600));
-  // Laid out for the screen again once the job ended.
-  ASSERT_TRUE(win::RunUntil([&] { return page.Host.CountOf(DOC_FINISHED_MSG) >= 2; }, 10000));
+  // Laid out for the screen again once the job ended: the load, the printed pass
+  // and the screen's pass each finish.
+  ASSERT_TRUE(win::RunUntil([&] { return page.Host.CountOf(DOC_FINISHED_MSG) >= 3; }, 10000));
   EXPECT_EQ(page.Document->FPPIRatio, 1.0f);
   EXPECT_EQ(page.Document->FViewPortWidth_orig, 600);
   EXPECT_EQ(page.Document->FViewPortHeight_orig, 400);
