@@ -16,6 +16,7 @@
 #include "foundation/TestDialogService.h"
 #include "foundation/uURI.h"
 #include "html/document/uDocument.h"
+#include "html/document/uDocumentPrintJob.h"
 #include "html/document/uPendingResources.h"
 #include "html/panel/uDocPrintService.h"
 #include "html/panel/uDocumentQtPrinter.h"
@@ -211,6 +212,10 @@ TEST_F(DocumentPrinting, TheChosenRangeAndAnUntitledPage) {
   ASSERT_TRUE(PrintShown());
   EXPECT_EQ(PdfTitle(), u"Document"_s);
   EXPECT_EQ(PdfPages().size(), 1);
+  // Its header prints the address instead of a title.
+  const auto* job = dynamic_cast<const TDocumentPrintJob*>(Scene->Panel->Document()->Printing);
+  ASSERT_NE(job, nullptr);
+  EXPECT_EQ(job->DocTitle(), Address(u"untitled.html"_s));
 }
 
 TEST_F(DocumentPrinting, WithoutAPrinterTheErrorBoxNamesThePageAndTheReason) {
