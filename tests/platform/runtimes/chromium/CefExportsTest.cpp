@@ -142,7 +142,8 @@ TEST(CefExports, TheScriptedCopyAddsOnlyTheScenarioControls) {
   const QSet<QString> scripted = DynamicSymbols(QUILL_CEF_LIBRARY_SCRIPTED);
   EXPECT_TRUE(QString(QUILL_CEF_LIBRARY_SCRIPTED).endsWith("/chromium-scripted/libquillcef.so"));
   EXPECT_EQ(QSet<QString>(scripted).subtract(program),
-            QSet<QString>({"quill_cef_scenario_load", "quill_cef_scenario_played", "quill_cef_scenario_record"}));
+            QSet<QString>({"quill_cef_scenario_load", "quill_cef_scenario_played", "quill_cef_scenario_record",
+                           "quill_cef_recorded_calls", "quill_cef_forget_recorded_calls"}));
   EXPECT_EQ(QSet<QString>(program).subtract(scripted), QSet<QString>());
 }
 

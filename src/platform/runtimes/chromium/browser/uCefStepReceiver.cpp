@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/browser/uCefPeripherySteps.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
@@ -211,6 +212,7 @@ const QHash<QString, TMember>& Members() {
 }  // namespace
 
 bool TCefStepReceiver::Deliver(int aBrowser, const engine::TScenarioStep& aStep, engine::TStepRecord& aRecord) {
+  if (const std::optional<bool> periphery = DeliverPeripheryStep(aBrowser, aStep, aRecord)) return *periphery;
   const TMember member = Members().value(aStep.Family + QLatin1Char('.') + aStep.Member);
   if (member == nullptr) return false;
   TAdopted client(ClientOf(aBrowser));

@@ -22,7 +22,10 @@ constexpr std::array<const char*, static_cast<int>(TLedgerType::Count)> CTypeNam
     "cef_string_userfree_t",
     "cef_task_runner_t", "cef_thread_t", "cef_waitable_event_t", "cef_frame_t", "cef_domdocument_t",
     "cef_domnode_t", "cef_v8context_t", "cef_v8value_t", "cef_v8exception_t", "cef_v8stack_trace_t",
-    "cef_v8stack_frame_t", "cef_browser_t", "cef_browser_host_t"};
+    "cef_v8stack_frame_t", "cef_browser_t", "cef_browser_host_t",
+    "cef_view_t", "cef_layout_t", "cef_display_t", "cef_overlay_controller_t", "cef_media_router_t",
+    "cef_media_source_t", "cef_media_sink_t", "cef_media_route_t", "cef_registration_t", "cef_extension_t",
+    "cef_get_extension_resource_callback_t"};
 
 static_assert(CTypeNames.back() != nullptr, "a ledger type without its name");
 

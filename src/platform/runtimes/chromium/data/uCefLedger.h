@@ -40,6 +40,17 @@ enum class TLedgerType : int {
   V8StackFrame,
   Browser,
   BrowserHost,
+  View,
+  Layout,
+  Display,
+  OverlayController,
+  MediaRouter,
+  MediaSource,
+  MediaSink,
+  MediaRoute,
+  Registration,
+  Extension,
+  ExtensionResourceCallback,
   Count
 };
 

@@ -1,0 +1,23 @@
+#include "platform/runtimes/chromium/browser/uCefPeripherySteps.h"
+
+#include "platform/runtimes/chromium/browser/uCefCallRecord.h"
+#include "platform/runtimes/chromium/browser/uCefHostCalls.h"
+
+namespace cef {
+
+std::optional<bool> DeliverPeripheryStep(int aBrowser, const engine::TScenarioStep& aStep,
+                                         engine::TStepRecord& aRecord) {
+  (void)aRecord;
+  if (aStep.Family == QLatin1String("answers")) {
+    SetAnswer(aBrowser, aStep.Member, aStep.Arguments);
+    return true;
+  }
+  return std::nullopt;
+}
+
+void ForgetPeriphery() {
+  ForgetAnswers();
+  ForgetHostStates();
+}
+
+}  // namespace cef
