@@ -2,6 +2,7 @@
 
 #include "platform/runtimes/chromium/browser/uCefCallRecord.h"
 #include "platform/runtimes/chromium/browser/uCefHostCalls.h"
+#include "platform/runtimes/chromium/browser/uCefMediaRouter.h"
 
 namespace cef {
 
@@ -12,10 +13,12 @@ std::optional<bool> DeliverPeripheryStep(int aBrowser, const engine::TScenarioSt
     SetAnswer(aBrowser, aStep.Member, aStep.Arguments);
     return true;
   }
+  if (aStep.Family == QLatin1String("media")) return DeliverMediaStep(aStep);
   return std::nullopt;
 }
 
 void ForgetPeriphery() {
+  ForgetMedia();
   ForgetAnswers();
   ForgetHostStates();
 }

@@ -13,11 +13,6 @@ CEF_EXPORT cef_cookie_manager_t* cef_cookie_manager_get_global_manager(cef_compl
   return nullptr;
 }
 
-CEF_EXPORT cef_media_router_t* cef_media_router_get_global(cef_completion_callback_t* callback) {
-  GiveBack(callback);
-  return nullptr;
-}
-
 CEF_EXPORT int cef_add_cross_origin_whitelist_entry(const cef_string_t*, const cef_string_t*, const cef_string_t*,
                                                     int) {
   return 0;
