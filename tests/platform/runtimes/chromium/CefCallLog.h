@@ -18,14 +18,15 @@ class TCefCallLog {
     FAllOnUi = FAllOnUi && onUi;
     FChanged.notify_all();
   }
-  // True once a line starting with aPrefix is noted (within five seconds).
-  [[nodiscard]] bool WaitFor(const QString& aPrefix) {
+  // True once aCount lines starting with aPrefix are noted (within five seconds).
+  [[nodiscard]] bool WaitFor(const QString& aPrefix, qsizetype aCount = 1) {
     std::unique_lock lock(FLock);
     // The system clock: the thread sanitizer of GCC 12 does not see steady-clock waits.
     return FChanged.wait_until(lock, std::chrono::system_clock::now() + std::chrono::seconds(5), [&] {
+      qsizetype found = 0;
       for (const QString& line : FLines)
-        if (line.startsWith(aPrefix)) return true;
-      return false;
+        if (line.startsWith(aPrefix)) ++found;
+      return found >= aCount;
     });
   }
   [[nodiscard]] QStringList Lines() {

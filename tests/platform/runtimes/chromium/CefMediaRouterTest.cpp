@@ -202,12 +202,12 @@ TEST_F(CefMediaRouter, SinksRoutesAndMessagesReachTheObserverUntilItsRegistratio
   EXPECT_EQ(FLog.Lines("on_route_message_received"), QStringList({"on_route_message_received pong"}));
   route->terminate(route);
   ASSERT_TRUE(FLog.WaitFor("on_route_state_changed route-1 4"));
-  ASSERT_TRUE(FLog.WaitFor("on_routes "));
-  EXPECT_EQ(FLog.Lines("on_routes").last(), "on_routes ");
+  ASSERT_TRUE(FLog.WaitFor("on_routes", 2));
+  EXPECT_EQ(FLog.Lines("on_routes"), QStringList({"on_routes route-1", "on_routes "}));
 
-  // Once the registration goes, the observer is let go and hears nothing more.
+  // Once the registration goes, the observer is let go (when the calls under way
+  // ended) and hears nothing more.
   Release(registration);
-  EXPECT_EQ(FObserver.Refs, 1);
   const qsizetype heard = FLog.Lines().size();
   router->notify_current_sinks(router);
   router->notify_current_routes(router);
@@ -238,6 +238,7 @@ TEST_F(CefMediaRouter, SinksRoutesAndMessagesReachTheObserverUntilItsRegistratio
   CloseBrowser(first);
   CloseBrowser(second);
   EXPECT_EQ(FLog.Lines().size(), heard);
+  EXPECT_EQ(FObserver.Refs, 1);
   EXPECT_TRUE(FLog.AllOnUi());
   runtime.Shutdown();
   for (auto* refs : {&ready.Refs, &info.Refs, &made.Refs, &failed.Refs, &FObserver.Refs}) EXPECT_EQ(refs->load(), 1);
