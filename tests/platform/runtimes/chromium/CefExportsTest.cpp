@@ -143,7 +143,8 @@ TEST(CefExports, TheScriptedCopyAddsOnlyTheScenarioControls) {
   EXPECT_TRUE(QString(QUILL_CEF_LIBRARY_SCRIPTED).endsWith("/chromium-scripted/libquillcef.so"));
   EXPECT_EQ(QSet<QString>(scripted).subtract(program),
             QSet<QString>({"quill_cef_scenario_load", "quill_cef_scenario_played", "quill_cef_scenario_record",
-                           "quill_cef_recorded_calls", "quill_cef_forget_recorded_calls"}));
+                           "quill_cef_recorded_calls", "quill_cef_forget_recorded_calls",
+                           "quill_cef_install_context_extensions"}));
   EXPECT_EQ(QSet<QString>(program).subtract(scripted), QSet<QString>());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/runtimes/chromium/browser/uCefPeripherySteps.h"
 
 #include "platform/runtimes/chromium/browser/uCefCallRecord.h"
+#include "platform/runtimes/chromium/browser/uCefExtensions.h"
 #include "platform/runtimes/chromium/browser/uCefHostCalls.h"
 #include "platform/runtimes/chromium/browser/uCefMediaRouter.h"
 #include "platform/runtimes/chromium/browser/uCefViews.h"
@@ -15,12 +16,14 @@ std::optional<bool> DeliverPeripheryStep(int aBrowser, const engine::TScenarioSt
   }
   if (aStep.Family == QLatin1String("media")) return DeliverMediaStep(aStep);
   if (aStep.Family == QLatin1String("views")) return DeliverViewsStep(aStep, aRecord);
+  if (aStep.Family == QLatin1String("extension")) return DeliverExtensionStep(aBrowser, aStep, aRecord);
   return std::nullopt;
 }
 
 void ForgetPeriphery() {
   ForgetMedia();
   ForgetViews();
+  ForgetExtensions();
   ForgetAnswers();
   ForgetHostStates();
 }

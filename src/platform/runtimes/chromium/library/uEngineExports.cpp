@@ -1,7 +1,7 @@
 // The engine families: present so that the binding binds them, answering null or 0
 // until the process model and the engine adapter fill them. Tracing, the server, the
-// XML and zip readers, the cross-origin list and the Views framework are never called
-// by the program and stay so. A counted structure handed to them carries a reference
+// XML and zip readers and the cross-origin list are never called by the program and
+// stay so. A counted structure handed to them carries a reference
 // that the runtime takes over; as none of them keeps it, each gives it back at once.
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/library/uGiveBack.h"
