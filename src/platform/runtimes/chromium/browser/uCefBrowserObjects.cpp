@@ -128,8 +128,7 @@ struct THostObject : TRefCounted<THostObject, TLedgerType::BrowserHost> {
     SetLater(s.has_view), SetLater(s.get_request_context);
     SetLater(s.show_dev_tools), SetLater(s.close_dev_tools);
     SetLater(s.has_dev_tools), SetLater(s.send_dev_tools_message), SetLater(s.execute_dev_tools_method);
-    SetLater(s.add_dev_tools_message_observer), SetLater(s.get_navigation_entries);
-    SetLater(s.get_visible_navigation_entry);
+    SetLater(s.add_dev_tools_message_observer);
     InstallHostCalls(s);
   }
 

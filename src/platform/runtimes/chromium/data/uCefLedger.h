@@ -51,6 +51,7 @@ enum class TLedgerType : int {
   Registration,
   Extension,
   ExtensionResourceCallback,
+  NavigationEntry,
   Count
 };
 
