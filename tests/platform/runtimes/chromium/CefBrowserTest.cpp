@@ -15,6 +15,7 @@
 
 #include "c/CefBrowserClient.h"
 #include "CefRuntimeTestApp.h"
+#include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
 #include "support/CefLedgerFixture.h"
 
@@ -39,36 +40,10 @@ QStringList Calls(const TClient& aClient) {
   return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// Waits until aCount steps were played (each is recorded once its member returned).
-void WaitPlayed(int aCount) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (quill_cef_scenario_played(0) < aCount && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::yield();
-}
-
 class CefBrowser : public TCefLedgerFixture {
  protected:
   TTestApp FApp;
 };
-
-// Runs aBody on the UI thread and waits for it.
-void OnUi(std::function<void()> aBody) {
-  struct TTask : TOwnStruct<cef_task_t> {
-    std::function<void()> Body;
-    std::atomic<bool> Ran{false};
-  } task;
-  task.Body = std::move(aBody);
-  task.Struct.execute = [](cef_task_t* aSelf) {
-    auto* self = ObjectOf<TTask>(aSelf);
-    self->Body();
-    self->Ran = true;
-  };
-  ASSERT_TRUE(cef_post_task(TID_UI, task.Give()));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while ((!task.Ran || task.Refs.load() != 1) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::yield();
-  ASSERT_TRUE(task.Ran);
-}
 
 TEST_F(CefBrowser, CreateLoadAPageTitledTAndCloseReachTheClientInOrderOnTheUiThread) {
   // Made first, it outlives the runtime even when a check fails.

@@ -15,6 +15,7 @@
 
 #include "CefCallLog.h"
 #include "CefRuntimeTestApp.h"
+#include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
 #include "c/CefBrowserClient.h"
 #include "platform/runtimes/chromium/capi/cef_test_periphery.h"
@@ -204,22 +205,17 @@ TEST_F(CefExtensions, ALoadedExtensionIsSeenByItsContextAndItsHandlerHearsEveryS
   cef_browser_settings_t settings{};
   settings.size = sizeof settings;
   ASSERT_EQ(cef_browser_host_create_browser(&window, quill_test_client_give(client.get()), nullptr, &settings, nullptr, nullptr), 1);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (quill_cef_scenario_played(0) < 7 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  WaitPlayed(7);
   EXPECT_EQ(quill_cef_scenario_played(1), 6) << "no extension named nobody";
   for (const char* note : {"get_active_browser", "can_access_browser",
                            "on_before_background_browser chrome-extension://quill/background.html",
                            "on_before_browser 2", "get_extension_resource icon.png", "on_extension_load_failed -2"})
     EXPECT_TRUE(FLog.Lines().contains(note)) << note;
-  char* text = quill_cef_scenario_record();
-  const QJsonArray record = QJsonDocument::fromJson(text).array();
-  quill_cef_ledger_free_text(text);
+  const QJsonArray record = ScenarioRecord();
   ASSERT_EQ(record.size(), 7);
   EXPECT_EQ(record.at(0)["answer"].toInt(), record.at(0)["browser"].toInt()) << "the active browser is the step's";
   EXPECT_FALSE(record.at(2)["out"]["client_replaced"].toBool());
-  text = quill_cef_recorded_calls();
-  const QJsonArray calls = QJsonDocument::fromJson(text).array();
-  quill_cef_ledger_free_text(text);
+  const QJsonArray calls = RecordedCalls();
   QJsonObject served;
   for (const QJsonValue& each : calls)
     if (each["object"] == "cef_get_extension_resource_callback_t") served = each.toObject();

@@ -15,6 +15,7 @@
 
 #include "CefCallLog.h"
 #include "CefRuntimeTestApp.h"
+#include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
 #include "platform/runtimes/chromium/capi/cef_test_periphery.h"
 #include "support/CefLedgerFixture.h"
@@ -88,29 +89,30 @@ THostClient::THostClient() {
   };
 }
 
-void WaitPlayed(int aCount) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (quill_cef_scenario_played(0) < aCount && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::yield();
-}
-
-QJsonArray Calls() {
-  char* text = quill_cef_recorded_calls();
-  const QJsonArray calls = QJsonDocument::fromJson(text).array();
-  quill_cef_ledger_free_text(text);
-  return calls;
-}
-
 // The recorded call of aMember (the last one).
 QJsonObject CallOf(const QString& aMember) {
   QJsonObject found;
-  for (const QJsonValue& call : Calls())
+  for (const QJsonValue& call : RecordedCalls())
     if (call.toObject().value("member").toString() == aMember) found = call.toObject();
   return found;
 }
 
 class CefHostCalls : public TCefLedgerFixture {
  protected:
+  // Opens the scenario's browser for the client and waits for its answers.
+  void OpenBrowser() {
+    ASSERT_EQ(quill_cef_scenario_load(CHostCalls), 1);
+    quill_cef_forget_recorded_calls();
+    cef_window_info_t window{};
+    cef_browser_settings_t settings{};
+    settings.size = sizeof settings;
+    ASSERT_EQ(cef_browser_host_create_browser(&window, FClient.Client.Give(), nullptr, &settings, nullptr, nullptr),
+              1);
+    ASSERT_TRUE(FClient.Log.WaitFor("on_after_created"));
+    WaitPlayed(8);
+    ASSERT_EQ(quill_cef_scenario_played(1), 8);
+  }
+
   TTestApp FApp;
   THostClient FClient;  // made before the runtime starts, so it outlives it
 };
@@ -118,15 +120,7 @@ class CefHostCalls : public TCefLedgerFixture {
 TEST_F(CefHostCalls, EachCallAnswersThroughTheOwnersHandlerWithTheScenariosAnswer) {
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
-  ASSERT_EQ(quill_cef_scenario_load(CHostCalls), 1);
-  quill_cef_forget_recorded_calls();
-  cef_window_info_t window{};
-  cef_browser_settings_t settings{};
-  settings.size = sizeof settings;
-  ASSERT_EQ(cef_browser_host_create_browser(&window, FClient.Client.Give(), nullptr, &settings, nullptr, nullptr), 1);
-  ASSERT_TRUE(FClient.Log.WaitFor("on_after_created"));
-  WaitPlayed(8);
-  ASSERT_EQ(quill_cef_scenario_played(1), 8);
+  OpenBrowser();
   cef_browser_t* browser = FClient.Browser;
   cef_browser_host_t* host = browser->get_host(browser);
   ASSERT_NE(host, nullptr);
@@ -286,13 +280,7 @@ TEST_F(CefHostCalls, EachCallAnswersThroughTheOwnersHandlerWithTheScenariosAnswe
 TEST_F(CefHostCalls, PrintToPdfWritesARealFileAndTheCallbacksGetTheScenariosAnswers) {
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
-  ASSERT_EQ(quill_cef_scenario_load(CHostCalls), 1);
-  cef_window_info_t window{};
-  cef_browser_settings_t settings{};
-  settings.size = sizeof settings;
-  ASSERT_EQ(cef_browser_host_create_browser(&window, FClient.Client.Give(), nullptr, &settings, nullptr, nullptr), 1);
-  ASSERT_TRUE(FClient.Log.WaitFor("on_after_created"));
-  WaitPlayed(8);
+  OpenBrowser();
   cef_browser_t* browser = FClient.Browser;
   cef_browser_host_t* host = browser->get_host(browser);
 

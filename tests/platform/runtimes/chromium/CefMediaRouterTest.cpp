@@ -9,6 +9,7 @@
 
 #include "CefCallLog.h"
 #include "CefRuntimeTestApp.h"
+#include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
 #include "c/CefBrowserClient.h"
 #include "platform/runtimes/chromium/capi/cef_test_periphery.h"
@@ -212,9 +213,7 @@ TEST_F(CefMediaRouter, SinksRoutesAndMessagesReachTheObserverUntilItsRegistratio
   router->notify_current_sinks(router);
   router->notify_current_routes(router);
 
-  char* text = quill_cef_recorded_calls();
-  const QJsonArray calls = QJsonDocument::fromJson(text).array();
-  quill_cef_ledger_free_text(text);
+  const QJsonArray calls = RecordedCalls();
   QJsonObject message;
   QStringList routerMembers;
   for (const QJsonValue& each : calls) {

@@ -12,6 +12,7 @@
 
 #include "CefCallLog.h"
 #include "CefRuntimeTestApp.h"
+#include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
 #include "c/CefBrowserClient.h"
 #include "platform/runtimes/chromium/capi/cef_test_periphery.h"
@@ -22,25 +23,6 @@ namespace {
 const char* const CViews = QUILL_SCENARIO_DIR "/views.json";
 
 TCefCallLog* GLog = nullptr;
-
-// Runs aBody on the UI thread and waits for it.
-void OnUi(std::function<void()> aBody) {
-  struct TTask : TOwnStruct<cef_task_t> {
-    std::function<void()> Body;
-    std::atomic<bool> Ran{false};
-  } task;
-  task.Body = std::move(aBody);
-  task.Struct.execute = [](cef_task_t* aSelf) {
-    auto* self = ObjectOf<TTask>(aSelf);
-    self->Body();
-    self->Ran = true;
-  };
-  ASSERT_TRUE(cef_post_task(TID_UI, task.Give()));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while ((!task.Ran || task.Refs.load() != 1) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::yield();
-  ASSERT_TRUE(task.Ran);
-}
 
 // The Views kinds and their delegates nest their bases: the counted base is the
 // structure's first bytes whatever the depth.
@@ -149,13 +131,6 @@ struct TDelegate : TOwnNested<TStruct> {
   cef_view_delegate_t& AsView() { return *reinterpret_cast<cef_view_delegate_t*>(&this->Struct); }
   static TDelegate* Of(cef_view_delegate_t* aSelf) { return reinterpret_cast<TDelegate*>(aSelf); }
 };
-
-QJsonArray RecordedCalls() {
-  char* text = quill_cef_recorded_calls();
-  const QJsonArray calls = QJsonDocument::fromJson(text).array();
-  quill_cef_ledger_free_text(text);
-  return calls;
-}
 
 QJsonObject LastCall(const QString& aObject, const QString& aMember) {
   QJsonObject found;
@@ -426,8 +401,7 @@ TEST_F(CefViews, ABrowserViewMakesItsBrowserAndScenarioStepsReachTheDelegates) {
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(quill_test_client_wait(client.get(), "on_after_created", 5000), 1);
   ASSERT_TRUE(FLog.WaitFor("on_browser_created 1"));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (quill_cef_scenario_played(0) < 15 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  WaitPlayed(15);
   EXPECT_EQ(quill_cef_scenario_played(0), 15);
   EXPECT_EQ(quill_cef_scenario_played(1), 14) << "no view 99";
   for (const char* note : {"window get_preferred_size", "window get_minimum_size", "window get_maximum_size",
@@ -437,9 +411,7 @@ TEST_F(CefViews, ABrowserViewMakesItsBrowserAndScenarioStepsReachTheDelegates) {
                            "get_chrome_toolbar_type", "get_delegate_for_popup_browser_view",
                            "on_popup_browser_view_created 1", "on_browser_destroyed"})
     EXPECT_TRUE(FLog.Lines().contains(note)) << note;
-  char* text = quill_cef_scenario_record();
-  const QJsonArray record = QJsonDocument::fromJson(text).array();
-  quill_cef_ledger_free_text(text);
+  const QJsonArray record = ScenarioRecord();
   ASSERT_EQ(record.size(), 15);
   EXPECT_EQ(record.at(0)["answer"].toObject(), QJsonObject({{"width", 640}, {"height", 480}}));
   EXPECT_EQ(record.at(3)["answer"].toInt(), 150);

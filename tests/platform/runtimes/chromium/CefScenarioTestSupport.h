@@ -1,0 +1,50 @@
+#pragma once
+// Helpers of the tests that play scenarios on the runtime: running code on the UI
+// thread, waiting for steps, and reading what the runtime recorded.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "CefTestObjects.h"
+#include "platform/runtimes/chromium/capi/cef_test_periphery.h"
+
+// Runs aBody on the UI thread and waits for it.
+inline void OnUi(std::function<void()> aBody) {
+  struct TTask : TOwnStruct<cef_task_t> {
+    std::function<void()> Body;
+    std::atomic<bool> Ran{false};
+  } task;
+  task.Body = std::move(aBody);
+  task.Struct.execute = [](cef_task_t* aSelf) {
+    auto* self = ObjectOf<TTask>(aSelf);
+    self->Body();
+    self->Ran = true;
+  };
+  ASSERT_TRUE(cef_post_task(TID_UI, task.Give()));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while ((!task.Ran || task.Refs.load() != 1) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+  ASSERT_TRUE(task.Ran);
+}
+
+// Waits until aCount steps were played (each is recorded once its member returned).
+inline void WaitPlayed(int aCount) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (quill_cef_scenario_played(0) < aCount && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+}
+
+// A JSON list the runtime hands out as text, which is given back.
+inline QJsonArray TakeJsonList(char* aText) {
+  const QJsonArray list = QJsonDocument::fromJson(aText).array();
+  quill_cef_ledger_free_text(aText);
+  return list;
+}
+
+inline QJsonArray ScenarioRecord() { return TakeJsonList(quill_cef_scenario_record()); }
+inline QJsonArray RecordedCalls() { return TakeJsonList(quill_cef_recorded_calls()); }
