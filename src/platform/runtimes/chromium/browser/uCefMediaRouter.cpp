@@ -420,6 +420,7 @@ void ForgetMedia() {
   const std::lock_guard lock(media.Lock);
   media.Sinks.clear();
   media.Routes.clear();
+  media.LastRoute = 0;
   observers.swap(media.Observers);
 }
 

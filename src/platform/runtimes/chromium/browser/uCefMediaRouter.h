@@ -10,7 +10,7 @@ namespace cef {
 // on_routes, on_route_state_changed {"route", "state"} or on_route_message_received
 // {"route", "message"}; false for another member or an unknown route.
 [[nodiscard]] bool DeliverMediaStep(const engine::TScenarioStep& aStep);
-// Lets every observer, sink and route go (a new scenario starts afresh).
+// Lets every observer, sink and route go (at shutdown: the next run starts afresh).
 void ForgetMedia();
 
 }  // namespace cef

@@ -26,7 +26,9 @@ CEF_EXPORT int quill_cef_scenario_load(const char* path) {
 
 CEF_EXPORT int quill_cef_scenario_played(int only_answered) {
   int count = 0;
-  for (const engine::TStepRecord& record : cef::PlayedSteps())
+  // Read through a const list: a copy that detached would copy the shared records.
+  const QList<engine::TStepRecord> played = cef::PlayedSteps();
+  for (const engine::TStepRecord& record : played)
     if (only_answered == 0 || (record.Delivered && record.AnswerMatched)) ++count;
   return count;
 }
