@@ -204,7 +204,9 @@ TEST_F(CefExtensions, ALoadedExtensionIsSeenByItsContextAndItsHandlerHearsEveryS
   cef_window_info_t window{};
   cef_browser_settings_t settings{};
   settings.size = sizeof settings;
-  ASSERT_EQ(cef_browser_host_create_browser(&window, quill_test_client_give(client.get()), nullptr, &settings, nullptr, nullptr), 1);
+  ASSERT_EQ(cef_browser_host_create_browser(&window, quill_test_client_give(client.get()), nullptr, &settings, nullptr,
+                                            nullptr),
+            1);
   WaitPlayed(7);
   EXPECT_EQ(quill_cef_scenario_played(1), 6) << "no extension named nobody";
   for (const char* note : {"get_active_browser", "can_access_browser",

@@ -85,7 +85,8 @@ THostClient::THostClient() {
                               size_t aDirtyCount, const cef_rect_t*, const void* aBuffer, int aWidth, int aHeight) {
     Release(aBrowser);
     const auto first = *static_cast<const uint32_t*>(aBuffer);
-    GClient->Log.Note(QStringLiteral("on_paint %1x%2 %3 %4").arg(aWidth).arg(aHeight).arg(aDirtyCount).arg(first, 0, 16));
+    GClient->Log.Note(
+        QStringLiteral("on_paint %1x%2 %3 %4").arg(aWidth).arg(aHeight).arg(aDirtyCount).arg(first, 0, 16));
   };
 }
 

@@ -160,7 +160,10 @@ TEST_F(CefMediaRouter, SinksRoutesAndMessagesReachTheObserverUntilItsRegistratio
   TDeviceInfo info;
   info.Struct.on_media_sink_device_info = [](cef_media_sink_device_info_callback_t*,
                                              const cef_media_sink_device_info_t* aInfo) {
-    GLog->Note(QStringLiteral("device %1:%2 %3").arg(Text(aInfo->ip_address)).arg(aInfo->port).arg(Text(aInfo->model_name)));
+    GLog->Note(QStringLiteral("device %1:%2 %3")
+                   .arg(Text(aInfo->ip_address))
+                   .arg(aInfo->port)
+                   .arg(Text(aInfo->model_name)));
   };
   screen->get_device_info(screen, info.Give());
   ASSERT_TRUE(FLog.WaitFor("device"));

@@ -97,7 +97,8 @@ struct TDelegate : TOwnNested<TStruct> {
       return aWidth / 2;
     };
     view.on_parent_view_changed = [](cef_view_delegate_t* aSelf, cef_view_t* aView, int aAdded, cef_view_t* aParent) {
-      GLog->Note(QStringLiteral("%1 on_parent_view_changed %2 %3").arg(Of(aSelf)->Name).arg(aAdded).arg(TypeOf(aParent)));
+      const QString parent = TypeOf(aParent);
+      GLog->Note(QStringLiteral("%1 on_parent_view_changed %2 %3").arg(Of(aSelf)->Name).arg(aAdded).arg(parent));
       Drop(aView);
       Drop(aParent);
     };

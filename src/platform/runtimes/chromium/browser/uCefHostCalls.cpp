@@ -41,7 +41,6 @@ auto ChangeState(int aBrowser, TChange&& aChange) {
 struct TCall {
   int Browser = 0;
   std::int64_t Frame = 0;
-  const char* Member = nullptr;
   QList<TArgument>& Arguments;
   QJsonObject Answer;
 
@@ -56,7 +55,8 @@ struct TCall {
 
 // Runs aCall on the UI thread, after the program's call returned.
 void Later(std::function<void()> aCall) {
-  if (!PostToThread(TID_UI, std::move(aCall))) qCWarning(lcRuntimeChromium) << "an owner's callback is dropped: the runtime stops";
+  if (!PostToThread(TID_UI, std::move(aCall)))
+    qCWarning(lcRuntimeChromium) << "an owner's callback is dropped: the runtime stops";
 }
 
 // The client's handler of a family, or null; the caller adopts it.
@@ -160,7 +160,8 @@ TAnswer IsAudioMuted(TCall& aCall) {
 // The image a scripted download delivers: one bitmap of the answer's size and colour,
 // no larger than the program asked for.
 cef_image_t* ScriptedImage(const QJsonObject& aAnswer, uint32_t aMaxSize) {
-  int width = aAnswer.value(QLatin1String("width")).toInt(16), height = aAnswer.value(QLatin1String("height")).toInt(16);
+  int width = aAnswer.value(QLatin1String("width")).toInt(16);
+  int height = aAnswer.value(QLatin1String("height")).toInt(16);
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
   if (aMaxSize > 0 && uint32_t(std::max(width, height)) > aMaxSize) {
     const double scale = double(aMaxSize) / std::max(width, height);
@@ -312,9 +313,11 @@ TAnswer NavigationEntries(TCall& aCall) {
 }
 
 TAnswer VisibleNavigationEntry(TCall& aCall) {
-  const TNavigationEntries entries = NavigationEntriesOf(aCall.Browser, AnswerFor(aCall.Browser, QStringLiteral("get_navigation_entries")));
+  const QJsonObject answer = AnswerFor(aCall.Browser, QStringLiteral("get_navigation_entries"));
+  const TNavigationEntries entries = NavigationEntriesOf(aCall.Browser, answer);
   if (entries.Current < 0) return {};
-  return {{}, reinterpret_cast<cef_base_ref_counted_t*>(NewNavigationEntry(entries.Entries.at(entries.Current).toObject()))};
+  cef_navigation_entry_t* entry = NewNavigationEntry(entries.Entries.at(entries.Current).toObject());
+  return {{}, reinterpret_cast<cef_base_ref_counted_t*>(entry)};
 }
 
 // Members that are only recorded answer what the scenario gives as "value" (their
@@ -355,7 +358,7 @@ TAnswer Answer(int aBrowser, std::int64_t aFrame, const char* aObject, const cha
   if (aFrame != 0) call.insert(QStringLiteral("frame"), QString::number(aFrame));
   RecordCall(std::move(call));
   if (aBrowser == 0) return {};  // the browser is gone: nothing follows
-  TCall each{aBrowser, aFrame, aMember, aArguments, AnswerFor(aBrowser, QLatin1String(aMember))};
+  TCall each{aBrowser, aFrame, aArguments, AnswerFor(aBrowser, QLatin1String(aMember))};
   return BehaviourOf(aMember)(each);
 }
 

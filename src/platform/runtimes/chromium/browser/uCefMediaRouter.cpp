@@ -334,7 +334,8 @@ struct TRouterPolicy {
 
 template <>
 void TSourceObject::InstallMembers() {
-  QUILL_MEDIA(TSourcePolicy, cef_media_source_t, get_id), QUILL_MEDIA(TSourcePolicy, cef_media_source_t, is_cast_source);
+  QUILL_MEDIA(TSourcePolicy, cef_media_source_t, get_id);
+  QUILL_MEDIA(TSourcePolicy, cef_media_source_t, is_cast_source);
   QUILL_MEDIA(TSourcePolicy, cef_media_source_t, is_dial_source);
 }
 
@@ -401,7 +402,8 @@ bool DeliverMediaStep(const engine::TScenarioStep& aStep) {
   const int route = RouteNumber(aStep.Arguments.value(QLatin1String("route")).toString());
   if (!RouteNumbered(route)) return false;
   if (member == QLatin1String("on_route_state_changed")) {
-    TellState(route, static_cast<cef_media_route_connection_state_t>(aStep.Arguments.value(QLatin1String("state")).toInt()));
+    const int state = aStep.Arguments.value(QLatin1String("state")).toInt();
+    TellState(route, static_cast<cef_media_route_connection_state_t>(state));
     return true;
   }
   if (member != QLatin1String("on_route_message_received")) return false;

@@ -38,7 +38,9 @@ struct TEntryObject : TRefCounted<TEntryObject, TLedgerType::NavigationEntry> {
   cef_string_userfree_t DisplayUrl() { return NewUserFree(Field("display_url").toString(Field("url").toString())); }
   cef_string_userfree_t OriginalUrl() { return NewUserFree(Field("original_url").toString(Field("url").toString())); }
   cef_string_userfree_t Title() { return NewUserFree(Field("title").toString()); }
-  cef_transition_type_t TransitionType() { return static_cast<cef_transition_type_t>(Field("transition_type").toInt()); }
+  cef_transition_type_t TransitionType() {
+    return static_cast<cef_transition_type_t>(Field("transition_type").toInt());
+  }
   int HasPostData() { return Field("has_post_data").toBool() ? 1 : 0; }
   cef_time_t CompletionTime() {
     const QDateTime at = QDateTime::fromString(Field("completion_time").toString(), Qt::ISODateWithMs).toUTC();

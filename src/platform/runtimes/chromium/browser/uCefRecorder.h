@@ -132,7 +132,7 @@ void GiveBackUnkept(QList<TArgument>& aArguments, TAnswer& aAnswer);
 
 // The member a policy answers: TPolicy::Called(self, name, index, arguments).
 template <class TPolicy, TMemberName Name, int Index, class TSelf, class TResult, class... TArguments>
-TResult CEF_CALLBACK RecordedCall(TSelf* aSelf, TArguments... aArguments) {
+TResult CEF_CALLBACK RecordedCallback(TSelf* aSelf, TArguments... aArguments) {
   QList<TArgument> arguments{ArgumentOf<TArguments>(aArguments)...};
   TAnswer answer;
   try {
@@ -153,7 +153,7 @@ TResult CEF_CALLBACK RecordedCall(TSelf* aSelf, TArguments... aArguments) {
 
 template <class TPolicy, TMemberName Name, int Index, class TSelf, class TResult, class... TArguments>
 void SetRecorded(TResult(CEF_CALLBACK*& aSlot)(TSelf*, TArguments...)) {
-  aSlot = &RecordedCall<TPolicy, Name, Index, TSelf, TResult, TArguments...>;
+  aSlot = &RecordedCallback<TPolicy, Name, Index, TSelf, TResult, TArguments...>;
 }
 
 }  // namespace cef

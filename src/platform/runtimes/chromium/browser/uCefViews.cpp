@@ -119,6 +119,19 @@ cef_base_ref_counted_t* StructOf(int aIndex) {
 
 THeld HeldStruct(int aIndex) { return Hold(StructOf(aIndex)); }
 
+THeld DelegateOf(int aIndex) {
+  return WithState(aIndex, [](TViewState* aState) { return aState != nullptr ? aState->Delegate : THeld(); });
+}
+
+// What the object keeps under aKey (a layout, an image, its contents), or null.
+THeld HeldAt(int aIndex, const QString& aKey) {
+  return WithState(aIndex, [&](TViewState* aState) {
+    if (aState == nullptr) return THeld();
+    const auto found = aState->Held.find(aKey);
+    return found != aState->Held.end() ? found->second : THeld();
+  });
+}
+
 // When an object's last reference goes, the runtime gives back what it kept.
 void DropState(int aIndex) {
   TViewState state;
@@ -191,7 +204,7 @@ bool MayMake(const char* aExport) {
 // The delegate (as a view delegate) and the view, for a call on the UI thread later.
 void TellDelegate(int aView, std::function<void(cef_view_delegate_t*, cef_view_t*)> aCall) {
   const THeld view = HeldStruct(aView);
-  const THeld delegate = WithState(aView, [](TViewState* aState) { return aState ? aState->Delegate : THeld(); });
+  const THeld delegate = DelegateOf(aView);
   if (view == nullptr || delegate == nullptr) return;
   if (!PostToThread(TID_UI, [view, delegate, call = std::move(aCall)] {
         call(reinterpret_cast<cef_view_delegate_t*>(delegate.get()), reinterpret_cast<cef_view_t*>(WithRef(view)));
@@ -315,10 +328,7 @@ TAnswer Generic(TViewCall& aCall) {
     return {};
   }
   if (getter) {
-    THeld held = WithState(aCall.View, [&](TViewState* aState) {
-      const auto found = aState != nullptr ? aState->Held.find(key) : decltype(aState->Held.end()){};
-      return aState != nullptr && found != aState->Held.end() ? found->second : THeld();
-    });
+    const THeld held = HeldAt(aCall.View, key);
     if (held != nullptr) return {{}, WithRef(held)};
     return {aCall.Prop(key, Default(aCall.Kind(), key))};
   }
@@ -375,7 +385,7 @@ void SetBounds(const TViewCall& aCall, const cef_rect_t& aBounds) {
 
 // Sizes the runtime asks the delegate for first, as it lays views out.
 TAnswer AskedSize(TViewCall& aCall) {
-  const THeld delegate = WithState(aCall.View, [](TViewState* aState) { return aState ? aState->Delegate : THeld(); });
+  const THeld delegate = DelegateOf(aCall.View);
   auto* view = reinterpret_cast<cef_view_delegate_t*>(delegate.get());
   const QString member = aCall.Member;
   if (view != nullptr) {
@@ -479,7 +489,8 @@ cef_range_t Selection(const TViewCall& aCall) { return RangeOf(aCall.Prop(QStrin
 
 void Select(const TViewCall& aCall, uint32_t aFrom, uint32_t aTo) {
   const auto length = uint32_t(TextOf(aCall).size());
-  aCall.SetProp(QStringLiteral("selected_range"), RecordJson(cef_range_t{std::min(aFrom, length), std::min(aTo, length)}));
+  const cef_range_t range{std::min(aFrom, length), std::min(aTo, length)};
+  aCall.SetProp(QStringLiteral("selected_range"), RecordJson(range));
 }
 
 // Replaces the selection with aText (at the end when nothing is selected).
@@ -507,7 +518,9 @@ const QHash<QString, TBehaviour>& Behaviours() {
         return IsA(aCall.Kind(), name) ? Self(aCall) : TAnswer{};
       });
     b.insert("get_type_string", [](TViewCall& aCall) { return TAnswer{QLatin1String(InfoOf(aCall.Kind()).Type)}; });
-    b.insert("to_string", [](TViewCall& aCall) { return TAnswer{Describe(aCall.View, aCall.Arguments.at(0).Json.toInt() != 0)}; });
+    b.insert("to_string", [](TViewCall& aCall) {
+      return TAnswer{Describe(aCall.View, aCall.Arguments.at(0).Json.toInt() != 0)};
+    });
     b.insert("is_valid", [](TViewCall& aCall) {
       return TAnswer{WithState(aCall.View, [](TViewState* aState) { return aState && aState->Valid ? 1 : 0; })};
     });
@@ -516,7 +529,7 @@ const QHash<QString, TBehaviour>& Behaviours() {
     });
     b.insert("is_same", [](TViewCall& aCall) { return TAnswer{aCall.ViewArgument(0) == aCall.View ? 1 : 0}; });
     b.insert("get_delegate", [](TViewCall& aCall) {
-      return TAnswer{{}, WithRef(WithState(aCall.View, [](TViewState* aState) { return aState ? aState->Delegate : THeld(); }))};
+      return TAnswer{{}, WithRef(DelegateOf(aCall.View))};
     });
     b.insert("get_window", [](TViewCall& aCall) {
       const int overlayWindow = WithState(aCall.View, [](TViewState* aState) { return aState ? aState->Window : 0; });
@@ -808,10 +821,7 @@ const QHash<QString, TBehaviour>& Behaviours() {
     });
     // Overlay controllers.
     b.insert("get_contents_view", [](TViewCall& aCall) {
-      return TAnswer{{}, WithRef(WithState(aCall.View, [](TViewState* aState) {
-                       const auto found = aState ? aState->Held.find(QStringLiteral("contents")) : decltype(aState->Held.end()){};
-                       return aState && found != aState->Held.end() ? found->second : THeld();
-                     }))};
+      return TAnswer{{}, WithRef(HeldAt(aCall.View, QStringLiteral("contents")))};
     });
     b.insert("get_docking_mode", [](TViewCall& aCall) { return TAnswer{aCall.Prop("docking_mode")}; });
     b.insert("destroy", [](TViewCall& aCall) {
@@ -895,7 +905,8 @@ cef_window_t* CreateTopLevelWindow(cef_window_delegate_t* aDelegate) {
     return nullptr;
   }
   cef_window_t* window = Make<cef_window_t>(TKind::Window, reinterpret_cast<cef_base_ref_counted_t*>(aDelegate));
-  RecordExport("cef_window_create_top_level", IndexAt(window), QJsonArray{aDelegate != nullptr ? "counted" : QJsonValue()});
+  const QJsonValue delegate = aDelegate != nullptr ? QJsonValue("counted") : QJsonValue();
+  RecordExport("cef_window_create_top_level", IndexAt(window), QJsonArray{delegate});
   return window;
 }
 
@@ -941,8 +952,8 @@ bool DeliverBrowserViewStep(const engine::TScenarioStep& aStep, engine::TStepRec
     cef_browser_settings_t settings{};
     settings.size = sizeof settings;
     TAdopted client(ClientOf(browser));
-    cef_browser_view_delegate_t* popup =
-        delegate->get_delegate_for_popup_browser_view(delegate, view(), &settings, WithReference(client.get()), devtools);
+    cef_browser_view_delegate_t* popup = delegate->get_delegate_for_popup_browser_view(
+        delegate, view(), &settings, WithReference(client.get()), devtools);
     aRecord.Answer = popup != nullptr ? 1 : 0;
     GiveBack(popup);
   } else if (member == QLatin1String("on_popup_browser_view_created") &&
@@ -1052,7 +1063,8 @@ CEF_EXPORT cef_browser_view_t* cef_browser_view_create(cef_client_t* client, con
     GiveBack(delegate);
     return nullptr;
   }
-  auto* view = cef::Make<cef_browser_view_t>(cef::TKind::BrowserView, reinterpret_cast<cef_base_ref_counted_t*>(delegate));
+  auto* view =
+      cef::Make<cef_browser_view_t>(cef::TKind::BrowserView, reinterpret_cast<cef_base_ref_counted_t*>(delegate));
   const int index = cef::IndexAt(view);
   cef::WithState(index, [browser](cef::TViewState* aState) { aState->Browser = browser; });
   cef::RecordExport("cef_browser_view_create", index, QJsonArray{"counted", cef::ToQString(url)});
@@ -1060,11 +1072,12 @@ CEF_EXPORT cef_browser_view_t* cef_browser_view_create(cef_client_t* client, con
   const cef::THeld held = cef::HeldStruct(index);
   if (delegate != nullptr)
     (void)cef::PostToThread(TID_UI, [held, browser, index] {
-      const cef::THeld owner = cef::WithState(index, [](cef::TViewState* aState) { return aState ? aState->Delegate : cef::THeld(); });
+      const cef::THeld owner = cef::DelegateOf(index);
       auto* each = reinterpret_cast<cef_browser_view_delegate_t*>(owner.get());
       if (each == nullptr || each->on_browser_created == nullptr) return;
       engine::NoteCallbackFired("cef_browser_view_delegate_t", "on_browser_created");
-      each->on_browser_created(each, reinterpret_cast<cef_browser_view_t*>(cef::WithRef(held)), cef::BrowserOf(browser));
+      auto* browserView = reinterpret_cast<cef_browser_view_t*>(cef::WithRef(held));
+      each->on_browser_created(each, browserView, cef::BrowserOf(browser));
     });
   return view;
 }
