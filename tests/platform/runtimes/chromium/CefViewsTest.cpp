@@ -311,6 +311,18 @@ TEST_F(CefViews, TheTreeOfViewsKeepsWhatIsSetAndTellsTheDelegates) {
     Drop(display);
     EXPECT_EQ(cef_display_get_count(), 1u);
 
+    // What replaces something kept lets the old one go (a view among them).
+    cef_scroll_view_t* scroll = cef_scroll_view_create(nullptr);
+    cef_panel_t* before = cef_panel_create(nullptr);
+    cef_panel_t* after = cef_panel_create(nullptr);
+    scroll->set_content_view(scroll, &before->base);
+    scroll->set_content_view(scroll, &after->base);
+    cef_view_t* content = scroll->get_content_view(scroll);
+    EXPECT_EQ(content, &after->base);
+    Drop(content);
+    Drop(panel->set_to_fill_layout(panel));
+    Drop(&scroll->base);
+
     panel->remove_child_view(panel, Ref(buttonView));
   });
   // The delegates' notes come after the calls, on the UI thread.

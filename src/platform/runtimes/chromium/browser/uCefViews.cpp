@@ -123,6 +123,14 @@ THeld DelegateOf(int aIndex) {
   return WithState(aIndex, [](TViewState* aState) { return aState != nullptr ? aState->Delegate : THeld(); });
 }
 
+// Keeps aValue under aKey; what was kept there before goes once the lock is left (it
+// may be a view, whose end takes the lock).
+void KeepAt(int aIndex, const QString& aKey, THeld aValue) {
+  WithState(aIndex, [&](TViewState* aState) {
+    if (aState != nullptr) std::swap(aState->Held[aKey], aValue);
+  });
+}
+
 // What the object keeps under aKey (a layout, an image, its contents), or null.
 THeld HeldAt(int aIndex, const QString& aKey) {
   return WithState(aIndex, [&](TViewState* aState) {
@@ -317,10 +325,7 @@ TAnswer Generic(TViewCall& aCall) {
   if (setter && !arguments.isEmpty()) {
     TArgument& value = arguments.last();
     if (value.Counted != nullptr) {
-      THeld held = Hold(value.Keep());
-      WithState(aCall.View, [&](TViewState* aState) {
-        if (aState != nullptr) aState->Held[key] = std::move(held);
-      });
+      KeepAt(aCall.View, key, Hold(value.Keep()));
     }
     QJsonArray rest;
     for (qsizetype i = 1; i < arguments.size(); ++i) rest.append(arguments.at(i).Json);
@@ -648,9 +653,7 @@ const QHash<QString, TBehaviour>& Behaviours() {
     const auto layout = [](bool aBox) {
       return [aBox](TViewCall& aCall) {
         THeld made = NewLayout(aBox);
-        WithState(aCall.View, [&](TViewState* aState) {
-          if (aState != nullptr) aState->Held[QStringLiteral("layout")] = made;
-        });
+        KeepAt(aCall.View, QStringLiteral("layout"), made);
         return TAnswer{{}, WithRef(made)};
       };
     };
@@ -748,10 +751,7 @@ const QHash<QString, TBehaviour>& Behaviours() {
     });
     // Scroll views.
     b.insert("set_content_view", [](TViewCall& aCall) {
-      THeld contents = Hold(aCall.Arguments[0].Keep());
-      WithState(aCall.View, [&](TViewState* aState) {
-        if (aState != nullptr) aState->Held[QStringLiteral("content_view")] = std::move(contents);
-      });
+      KeepAt(aCall.View, QStringLiteral("content_view"), Hold(aCall.Arguments[0].Keep()));
       return TAnswer{};
     });
     b.insert("get_visible_content_rect", [](TViewCall& aCall) {
@@ -825,12 +825,11 @@ const QHash<QString, TBehaviour>& Behaviours() {
     });
     b.insert("get_docking_mode", [](TViewCall& aCall) { return TAnswer{aCall.Prop("docking_mode")}; });
     b.insert("destroy", [](TViewCall& aCall) {
-      THeld contents;
+      std::map<QString, THeld> held;  // given back once the lock is left
       WithState(aCall.View, [&](TViewState* aState) {
         if (aState == nullptr) return;
         aState->Valid = false;
-        contents = std::move(aState->Held[QStringLiteral("contents")]);
-        aState->Held.clear();
+        held.swap(aState->Held);
       });
       return TAnswer{};
     });
