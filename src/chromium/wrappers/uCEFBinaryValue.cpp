@@ -14,7 +14,12 @@ bool TCefBinaryValueRef::IsEqual(const TRefPtr<ICefBinaryValue>& aThat) {
   return S()->is_equal(S(), CefGetData<cef_binary_value_t>(aThat)) != 0;
 }
 
-TRefPtr<ICefBinaryValue> TCefBinaryValueRef::Copy() { return UnWrap(S()->copy(S())); }
+TRefPtr<ICefBinaryValue> TCefBinaryValueRef::Copy() {
+  cef_binary_value_t* copy = S()->copy(S());
+  return copy != nullptr ? WrapCopy(copy) : nullptr;
+}
+
+TRefPtr<ICefBinaryValue> TCefBinaryValueRef::WrapCopy(void* aData) const { return UnWrap(aData); }
 
 std::size_t TCefBinaryValueRef::GetSize() { return S()->get_size(S()); }
 

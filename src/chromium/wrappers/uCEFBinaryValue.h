@@ -10,6 +10,7 @@ class TCefBinaryValueRef : public TCefBaseRefCountedRef, public virtual ICefBina
   bool IsOwned() override;
   bool IsSame(const TRefPtr<ICefBinaryValue>& aThat) override;
   bool IsEqual(const TRefPtr<ICefBinaryValue>& aThat) override;
+  // The copy is wrapped by the class of this wrapper (WrapCopy).
   TRefPtr<ICefBinaryValue> Copy() override;
   std::size_t GetSize() override;
   std::size_t GetData(void* aBuffer, std::size_t aBufferSize, std::size_t aDataOffset) override;
@@ -17,6 +18,11 @@ class TCefBinaryValueRef : public TCefBaseRefCountedRef, public virtual ICefBina
   [[nodiscard]] static TRefPtr<ICefBinaryValue> UnWrap(void* aData);
   // A new blob holding a copy of aSize bytes at aData; null when the runtime makes none.
   [[nodiscard]] static TRefPtr<ICefBinaryValue> New(const void* aData, std::size_t aSize);
+
+ protected:
+  // A wrapper of this object's own class over aData (never null); a derived class
+  // answers one of its own, so that its copies stay of that class.
+  [[nodiscard]] virtual TRefPtr<ICefBinaryValue> WrapCopy(void* aData) const;
 
  private:
   [[nodiscard]] cef_binary_value_t* S() const { return Data<cef_binary_value_t>(); }

@@ -159,6 +159,13 @@ void AppendCommandLineSwitches(const TCefCommandLineSettings& aSettings, TCefSwi
 
 void RewriteBrowserCommandLine(TCefProcessType aProcessType, const QString& aProcessTypeText,
                                const TRefPtr<ICefCommandLine>& aCommandLine, const TCefCommandLineSettings& aSettings) {
+  RewriteBrowserCommandLine(aProcessType, aProcessTypeText, aCommandLine,
+                            [&aSettings](TCefSwitchList& aSwitches) { AppendCommandLineSwitches(aSettings, aSwitches); });
+}
+
+void RewriteBrowserCommandLine(TCefProcessType aProcessType, const QString& aProcessTypeText,
+                               const TRefPtr<ICefCommandLine>& aCommandLine,
+                               const std::function<void(TCefSwitchList&)>& aAppendSwitches) {
   if (!aCommandLine || !aCommandLine->IsValid() || aProcessType != TCefProcessType::ptBrowser ||
       !aProcessTypeText.isEmpty())
     return;
@@ -167,7 +174,7 @@ void RewriteBrowserCommandLine(TCefProcessType aProcessType, const QString& aPro
   (void)aCommandLine->GetSwitches(&keys, &values);
   TCefSwitchList switches;
   for (qsizetype i = 0; i < keys.size() && i < values.size(); ++i) switches.Append(keys[i], values[i]);
-  AppendCommandLineSwitches(aSettings, switches);
+  aAppendSwitches(switches);
   aCommandLine->Reset();
   for (const TCefSwitch& entry : switches.Switches()) {
     // The runtime keeps switch names without their "--" (it gives them so).

@@ -4,6 +4,7 @@
 // they are merged into, and the rewrite of the command line the runtime offers.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "chromium/wrappers/uCEFCommandLine.h"
@@ -110,7 +111,10 @@ void AppendCommandLineSwitches(const TCefCommandLineSettings& aSettings, TCefSwi
 
 // Before the runtime reads it: the browser process's command line (a valid one,
 // aProcessType ptBrowser and an empty aProcessTypeText) gets its switches merged
-// with the settings and is rebuilt from them, without its plain arguments. Every
-// other command line stays as it is.
+// with the settings (by aAppendSwitches) and is rebuilt from them, without its
+// plain arguments. Every other command line stays as it is.
+void RewriteBrowserCommandLine(TCefProcessType aProcessType, const QString& aProcessTypeText,
+                               const TRefPtr<ICefCommandLine>& aCommandLine,
+                               const std::function<void(TCefSwitchList&)>& aAppendSwitches);
 void RewriteBrowserCommandLine(TCefProcessType aProcessType, const QString& aProcessTypeText,
                                const TRefPtr<ICefCommandLine>& aCommandLine, const TCefCommandLineSettings& aSettings);

@@ -54,6 +54,7 @@ class BookmarkServiceFixture : public testing::Test {
   int RootID() { return BookmarkDatabaseCalls(Manager->Get())->Bookmark_RootBookmarkID(); }
 
   TPrivateDataFolders FFolders;
+  QString FFileMutexName;  // the bookmarks.db thread's, set when the manager makes it
   TMainModuleDouble FOwner;
   std::unique_ptr<TManagerFixture> Manager;
   std::unique_ptr<TBookmarkServiceLink> Link;

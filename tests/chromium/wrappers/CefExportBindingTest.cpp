@@ -64,9 +64,9 @@ TEST(CefExportBinding, OnlyAnAbsolutePathToALibraryIsOpened) {
   };
   const TRow rows[] = {
       {"empty", QString()},
-      {"bare name", QStringLiteral("libcef.so")},
-      {"relative path", QStringLiteral("runtimes/chromium/libcef.so")},
-      {"missing file", QStringLiteral("/nonexistent/quill/libcef.so")},
+      {"bare name", QStringLiteral("libquillcef.so")},
+      {"relative path", QStringLiteral("runtimes/chromium/libquillcef.so")},
+      {"missing file", QStringLiteral("/nonexistent/quill/libquillcef.so")},
       {"not a library", QStringLiteral(QUILL_TEST_DATA_DIR "/chromium/wrappers/CefExportBindingTest.cpp")},
   };
   for (const TRow& row : rows) {

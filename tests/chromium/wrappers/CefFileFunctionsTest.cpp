@@ -131,8 +131,8 @@ TEST(CefFileFunctions, RelativePathsResolveAgainstTheExecutablesFolder) {
   ASSERT_TRUE(module.endsWith(QLatin1Char('/')));
   EXPECT_EQ(module, QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().section(QLatin1Char('/'), 0, -2) +
                         QLatin1Char('/'));
-  EXPECT_EQ(MakeAbsolutePath(QStringLiteral("runtimes/./chromium/../chromium/libcef.so")),
-            module + QStringLiteral("runtimes/chromium/libcef.so"));
+  EXPECT_EQ(MakeAbsolutePath(QStringLiteral("runtimes/./chromium/../chromium/libquillcef.so")),
+            module + QStringLiteral("runtimes/chromium/libquillcef.so"));
   EXPECT_EQ(MakeAbsolutePath(QStringLiteral("/a/b/../c")), QStringLiteral("/a/c"));
   EXPECT_EQ(MakeAbsolutePath(QString()), QString());
   EXPECT_EQ(MakeAbsolutePath(QStringLiteral("no-such-folder/file"), true), QString());

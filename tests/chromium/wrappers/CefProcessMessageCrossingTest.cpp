@@ -10,6 +10,7 @@
 
 #include <dlfcn.h>
 
+#include "chromium/wrappers/CefApplicationFixture.h"
 #include "chromium/wrappers/CefBindingFixture.h"
 #include "chromium/wrappers/uCEFLibFunctions.h"
 #include "chromium/wrappers/uCEFListValue.h"
@@ -71,7 +72,13 @@ int RunEchoRenderer(int argc, char** argv) {
   return GCefExports.cef_execute_process(&args, app->Give(), nullptr);
 }
 
-const TRegisterSubProcessEntry GEntry(&RunEchoRenderer);
+// The program's one sub-process entry: the runtime object's own renderers, else the echo.
+int RunRenderer(int argc, char** argv) {
+  if (const std::optional<int> code = RunApplicationSubProcess(argc, argv)) return *code;
+  return RunEchoRenderer(argc, argv);
+}
+
+const TRegisterSubProcessEntry GEntry(&RunRenderer);
 
 // The browser side: what comes back, read through the wrappers.
 class TReplyClient : public TCefBaseRefCountedOwn {

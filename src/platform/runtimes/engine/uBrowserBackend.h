@@ -3,9 +3,11 @@
 // engine in turn: the receiver that turns an engine event into the runtime's callback
 // and the runtime threads events run on. Each backend (scripted, the real engine's)
 // implements IBrowserBackend; the data it keeps is the one browser table.
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 #include "platform/runtimes/engine/uBrowserData.h"
@@ -22,6 +24,10 @@ struct TStepRecord {
   QJsonValue Answer;       // the member's return value (undefined for none)
   QJsonObject Out;         // out-parameters by name
   bool AnswerMatched = true;  // the answer is the one the step asks for (or it asks for none)
+  qsizetype Index = -1;       // the record's place in the backend's record
+  // Calls the owner made later on callbacks the step handed it ({"callback", "call", ...}).
+  QJsonArray Later;
+  bool Unanswered = false;  // the step waited for such a call and none came in time
 };
 
 // The adapter's side: calls the runtime's callback a step names.
@@ -38,7 +44,7 @@ class IStepThreads {
  public:
   virtual ~IStepThreads() = default;
   // False when the thread does not take tasks (the runtime stops).
-  [[nodiscard]] virtual bool Post(TStepThread aThread, std::function<void()> aTask) = 0;
+  [[nodiscard]] virtual bool Post(TStepThread aThread, std::function<void()> aTask, std::int64_t aDelayMs) = 0;
 };
 
 class IBrowserBackend {
@@ -52,6 +58,9 @@ class IBrowserBackend {
   // The browser's close is done: nothing more is delivered for it.
   virtual void BrowserClosed(int aBrowser) = 0;
   [[nodiscard]] virtual TBrowserTable& Browsers() = 0;
+  // The owner called a callback that step aIndex of the record handed it (from any
+  // thread): the call goes into that step's record, and a step waiting for it ends.
+  virtual void NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) = 0;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ struct TBrowserData {
   bool CanGoBack = false;
   bool CanGoForward = false;
   double ZoomLevel = 0.0;
+  int RequestContext = 0;  // the storage context it works in (0: the global one)
   TCloseState Close = TCloseState::Open;
   QList<TFrameData> Frames;  // the main frame first
 

@@ -74,6 +74,12 @@ bool ReadStep(const QJsonValue& aValue, const TScenario& aScenario, TScenarioSte
   }
   aStep.Arguments = arguments.toObject();
   aStep.Answer = step.value(QLatin1String("answer"));
+  const QJsonValue wait = step.value(QLatin1String("wait"));
+  if (!wait.isUndefined() && (!wait.isDouble() || wait.toDouble() < 0 || wait.toDouble() > CMaxScenarioWaitMs)) {
+    aError = QStringLiteral("\"wait\" is not a number of milliseconds up to %1").arg(CMaxScenarioWaitMs);
+    return false;
+  }
+  aStep.WaitMs = wait.toInt();
   return true;
 }
 
@@ -143,6 +149,11 @@ bool ParseScenario(const QByteArray& aJson, TScenario& aScenario, QString& aErro
       return false;
     }
     aScenario.Steps.append(step);
+  }
+  if (QString fault; !ParseStoreScript(root.value(QLatin1String("stores")), aScenario.Stores, fault)) {
+    aError = QStringLiteral("stores: %1").arg(fault);
+    aScenario = {};
+    return false;
   }
   return true;
 }

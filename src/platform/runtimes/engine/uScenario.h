@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "platform/runtimes/engine/uBrowserData.h"
+#include "platform/runtimes/engine/uStoreScript.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ struct TScenarioStep {
   QString Member;
   QJsonObject Arguments;
   QJsonValue Answer;  // undefined: any answer is taken
+  // Up to this long the next step waits for a call on a callback the step handed the
+  // owner (0: it does not wait); a step never answered is recorded as such.
+  int WaitMs = 0;
 };
 
 struct TScenarioBrowser {
@@ -33,6 +37,7 @@ struct TScenario {
   // In the order the browsers are created: the n-th browser created plays the n-th.
   QList<TScenarioBrowser> Browsers;
   QList<TScenarioStep> Steps;
+  TStoreScript Stores;  // what the stores answer (the file's "stores")
 
   [[nodiscard]] QList<TScenarioStep> StepsOf(const QString& aBrowser) const;
 };
@@ -42,6 +47,7 @@ constexpr qint64 CMaxScenarioBytes = 1 << 20;
 constexpr int CMaxScenarioBrowsers = 64;
 constexpr int CMaxScenarioSteps = 4096;
 constexpr int CMaxScenarioNameLength = 256;
+constexpr int CMaxScenarioWaitMs = 60000;
 
 // Reads a scenario; false with a text naming the file, the step and the fault.
 [[nodiscard]] bool ParseScenario(const QByteArray& aJson, TScenario& aScenario, QString& aError);

@@ -43,9 +43,12 @@ void TScriptedBackend::PlayNext(int aBrowser, QList<TScenarioStep> aSteps, qsize
   if (aNext >= aSteps.size()) return;
   const TStepThread thread = aSteps.at(aNext).Thread;
   std::weak_ptr<TScriptedBackend> weak = weak_from_this();
-  const bool posted = FThreads.Post(thread, [weak, aBrowser, steps = std::move(aSteps), aNext] {
-    if (const auto self = weak.lock()) self->Play(aBrowser, steps, aNext);
-  });
+  const bool posted = FThreads.Post(
+      thread,
+      [weak, aBrowser, steps = std::move(aSteps), aNext] {
+        if (const auto self = weak.lock()) self->Play(aBrowser, steps, aNext);
+      },
+      0);
   if (!posted) qCInfo(lcRuntimeEngine) << "the scenario's steps end with the runtime's threads";
 }
 
@@ -58,28 +61,92 @@ void TScriptedBackend::Play(int aBrowser, const QList<TScenarioStep>& aSteps, qs
   record.Browser = aBrowser;
   record.Family = step.Family;
   record.Member = step.Member;
+  {
+    // The record's place is taken first: the owner may call a kept callback while
+    // the member still runs, or from another thread right after.
+    const std::lock_guard lock(FLock);
+    record.Index = FRecord.size();
+    FRecord.append(record);
+    FDone.append(false);
+    if (step.WaitMs > 0) FWaits.insert(record.Index, TWait{aBrowser, aSteps, aNext + 1});
+  }
   record.Delivered = FReceiver.Deliver(aBrowser, step, record);
   if (!record.Delivered)
     qCWarning(lcRuntimeEngine) << "scenario step not delivered:" << step.Family << step.Member;
   record.AnswerMatched = step.Answer.isUndefined() || step.Answer == record.Answer;
+  bool waits = false;
   {
     const std::lock_guard lock(FLock);
-    FRecord.append(record);
+    TStepRecord& kept = FRecord[record.Index];
+    record.Later = kept.Later;  // calls made while the member ran
+    kept = record;
+    FDone[record.Index] = true;
+    ++FDoneCount;
+    const auto found = FWaits.find(record.Index);
+    waits = found != FWaits.end();
+    if (waits && (!record.Delivered || !record.Later.isEmpty())) {
+      FWaits.erase(found);
+      waits = false;
+    } else if (waits) {
+      found->Delivering = false;
+    }
   }
   FRecorded.notify_all();
-  PlayNext(aBrowser, aSteps, aNext + 1);
+  if (!waits) {
+    PlayNext(aBrowser, aSteps, aNext + 1);
+    return;
+  }
+  std::weak_ptr<TScriptedBackend> weak = weak_from_this();
+  const qsizetype index = record.Index;
+  if (!FThreads.Post(
+          step.Thread,
+          [weak, index] {
+            if (const auto self = weak.lock()) self->EndWait(index, false);
+          },
+          step.WaitMs))
+    qCInfo(lcRuntimeEngine) << "the scenario's steps end with the runtime's threads";
+}
+
+void TScriptedBackend::NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) {
+  {
+    const std::lock_guard lock(FLock);
+    if (aIndex < 0 || aIndex >= FRecord.size()) return;
+    FRecord[aIndex].Later.append(aCall);
+  }
+  FRecorded.notify_all();
+  EndWait(aIndex, true);
+}
+
+void TScriptedBackend::EndWait(qsizetype aIndex, bool aAnswered) {
+  TWait wait;
+  {
+    const std::lock_guard lock(FLock);
+    // A wait ends once: by the first later call or by its time running out.
+    const auto found = FWaits.constFind(aIndex);
+    if (found == FWaits.constEnd()) return;
+    if (found->Delivering) return;
+    wait = *found;
+    FWaits.erase(found);
+    if (!aAnswered) FRecord[aIndex].Unanswered = true;
+  }
+  if (!aAnswered) qCWarning(lcRuntimeEngine) << "a scenario step waited in vain for the owner's answer";
+  FRecorded.notify_all();
+  PlayNext(wait.Browser, std::move(wait.Steps), wait.Next);
 }
 
 QList<TStepRecord> TScriptedBackend::Record() const {
   const std::lock_guard lock(FLock);
-  return FRecord;
+  QList<TStepRecord> done;
+  for (qsizetype i = 0; i < FRecord.size(); ++i)
+    if (FDone.at(i)) done.append(FRecord.at(i));
+  return done;
 }
 
 bool TScriptedBackend::WaitForRecords(qsizetype aCount, int aMs) const {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(aMs);
   std::unique_lock lock(FLock);
-  while (FRecord.size() < aCount)
-    if (WaitUntil(FRecorded, lock, deadline) == std::cv_status::timeout) return FRecord.size() >= aCount;
+  while (FDoneCount < aCount)
+    if (WaitUntil(FRecorded, lock, deadline) == std::cv_status::timeout) return FDoneCount >= aCount;
   return true;
 }
 

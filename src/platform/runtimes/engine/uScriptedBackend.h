@@ -22,8 +22,9 @@ class TScriptedBackend : public IBrowserBackend, public std::enable_shared_from_
   void BrowserStarted(int aBrowser) override;
   void BrowserClosed(int aBrowser) override;
   [[nodiscard]] TBrowserTable& Browsers() override { return FBrowsers; }
+  void NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) override;
 
-  // Every step delivered so far, in the order they ran.
+  // Every step delivered so far (its member returned), in the order they began.
   [[nodiscard]] QList<TStepRecord> Record() const;
   // Waits until aCount steps are recorded; false after aMs.
   [[nodiscard]] bool WaitForRecords(qsizetype aCount, int aMs) const;
@@ -31,16 +32,29 @@ class TScriptedBackend : public IBrowserBackend, public std::enable_shared_from_
  private:
   void PlayNext(int aBrowser, QList<TScenarioStep> aSteps, qsizetype aNext);
   void Play(int aBrowser, const QList<TScenarioStep>& aSteps, qsizetype aNext);
+  // Ends the wait of the step recorded at aIndex (answered or timed out) once.
+  void EndWait(qsizetype aIndex, bool aAnswered);
+
+  // A step that waits for a later call on a callback it handed the owner.
+  struct TWait {
+    int Browser = 0;
+    QList<TScenarioStep> Steps;
+    qsizetype Next = 0;     // the step after the waiting one
+    bool Delivering = true;  // its member still runs: Play decides then
+  };
 
   const TScenario FScenario;
   IStepReceiver& FReceiver;
   IStepThreads& FThreads;
   TBrowserTable FBrowsers;
-  mutable std::mutex FLock;  // guards FCreated, FNames, FRecord
+  mutable std::mutex FLock;  // guards FCreated, FNames, FRecord, FDone, FDoneCount, FWaits
   mutable std::condition_variable FRecorded;
   qsizetype FCreated = 0;
   QHash<int, QString> FNames;  // browser id -> declared name
   QList<TStepRecord> FRecord;
+  QList<bool> FDone;  // per record: its member returned
+  qsizetype FDoneCount = 0;
+  QHash<qsizetype, TWait> FWaits;  // record index -> the steps that wait on it
 };
 
 }  // namespace engine

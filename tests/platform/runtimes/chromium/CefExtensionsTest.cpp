@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "CefCallLog.h"
+#include "CefHeaderMembers.h"
 #include "CefRuntimeTestApp.h"
 #include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
@@ -91,23 +92,6 @@ struct THandler : TOwnStruct<cef_extension_handler_t> {
   }
 };
 
-// A request context of the test's: the same context is itself; every context here
-// shares its storage with the others.
-struct TContext : TOwnStruct<cef_request_context_t> {
-  TContext() {
-    Struct.is_same = [](cef_request_context_t* aSelf, cef_request_context_t* aOther) {
-      const bool same = aSelf == aOther;
-      Release(aOther);
-      return same ? 1 : 0;
-    };
-    Struct.is_sharing_with = [](cef_request_context_t*, cef_request_context_t* aOther) {
-      Release(aOther);
-      return 1;
-    };
-    quill_cef_install_context_extensions(&Struct);
-  }
-};
-
 QStringList Ids(cef_request_context_t* aContext) {
   cef_string_list_t list = cef_string_list_alloc();
   EXPECT_EQ(aContext->get_extensions(aContext, list), 1);
@@ -131,7 +115,6 @@ class CefExtensions : public TCefLedgerFixture {
 
 TEST_F(CefExtensions, ALoadedExtensionIsSeenByItsContextAndItsHandlerHearsEveryStep) {
   THandler handler;
-  TContext context, other;
   const std::unique_ptr<quill_test_client_t, decltype(&quill_test_client_free)> client(quill_test_client_new(0),
                                                                                        &quill_test_client_free);
   QTemporaryDir folder;
@@ -150,11 +133,21 @@ TEST_F(CefExtensions, ALoadedExtensionIsSeenByItsContextAndItsHandlerHearsEveryS
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
   ASSERT_EQ(quill_cef_scenario_load(CExtension), 1);
+  // The global context, one sharing its storage and one of its own.
+  cef_request_context_t* context = cef_request_context_get_global_context();
+  ASSERT_NE(context, nullptr);
+  context->base.add_ref(&context->base);
+  cef_request_context_t* other = cef_create_context_shared(context, nullptr);
+  cef_request_context_settings_t ownSettings{};
+  ownSettings.size = sizeof ownSettings;
+  cef_request_context_t* own = cef_request_context_create_context(&ownSettings, nullptr);
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(own, nullptr);
 
   // Failures: no such folder, no manifest, a manifest without a name.
   for (const QString& path : {root + "/missing", root + "/empty", root + "/nameless", QString("relative/quill")}) {
     const cef_string_t view = View(path);
-    context.Struct.load_extension(&context.Struct, &view, nullptr, handler.Give());
+    context->load_extension(context, &view, nullptr, handler.Give());
   }
   ASSERT_TRUE(FLog.WaitFor("on_extension_load_failed", 4));
   EXPECT_EQ(FLog.Lines("on_extension_load_failed"),
@@ -163,7 +156,7 @@ TEST_F(CefExtensions, ALoadedExtensionIsSeenByItsContextAndItsHandlerHearsEveryS
 
   const QString path = root + "/quill";
   const cef_string_t pathView = View(path);
-  context.Struct.load_extension(&context.Struct, &pathView, nullptr, handler.Give());
+  context->load_extension(context, &pathView, nullptr, handler.Give());
   ASSERT_TRUE(FLog.WaitFor("on_extension_loaded"));
   cef_extension_t* extension = handler.Loaded;
   ASSERT_NE(extension, nullptr);
@@ -181,22 +174,27 @@ TEST_F(CefExtensions, ALoadedExtensionIsSeenByItsContextAndItsHandlerHearsEveryS
   EXPECT_EQ(TakeText(manifest->get_string(manifest, &nameView)), "Quill tools");
   Release(manifest);
   cef_request_context_t* loader = extension->get_loader_context(extension);
-  EXPECT_EQ(loader, &context.Struct);
+  ASSERT_NE(loader, nullptr);
+  context->base.add_ref(&context->base);
+  EXPECT_TRUE(loader->is_same(loader, context));
   Release(loader);
-  cef_extension_handler_t* own = extension->get_handler(extension);
-  EXPECT_EQ(own, &handler.Struct);
-  Release(own);
+  cef_extension_handler_t* ownHandler = extension->get_handler(extension);
+  EXPECT_EQ(ownHandler, &handler.Struct);
+  Release(ownHandler);
 
-  // The context that loaded it and one sharing its storage see it.
+  // The context that loaded it and one sharing its storage see it; one of its own does
+  // not.
   const cef_string_t idView = View(id);
-  EXPECT_EQ(context.Struct.did_load_extension(&context.Struct, &idView), 1);
-  EXPECT_EQ(other.Struct.did_load_extension(&other.Struct, &idView), 0) << "it did not load it";
-  EXPECT_EQ(other.Struct.has_extension(&other.Struct, &idView), 1) << "it shares the storage";
-  EXPECT_EQ(Ids(&context.Struct), QStringList({id}));
-  cef_extension_t* again = context.Struct.get_extension(&context.Struct, &idView);
+  EXPECT_EQ(context->did_load_extension(context, &idView), 1);
+  EXPECT_EQ(other->did_load_extension(other, &idView), 0) << "it did not load it";
+  EXPECT_EQ(other->has_extension(other, &idView), 1) << "it shares the storage";
+  EXPECT_EQ(own->has_extension(own, &idView), 0);
+  EXPECT_EQ(Ids(context), QStringList({id}));
+  EXPECT_EQ(Ids(own), QStringList());
+  cef_extension_t* again = context->get_extension(context, &idView);
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(extension->is_same(extension, again));
-  cef_media_router_t* router = context.Struct.get_media_router(&context.Struct, nullptr);
+  cef_media_router_t* router = context->get_media_router(context, nullptr);
   EXPECT_NE(router, nullptr);
   Release(router);
 
@@ -229,8 +227,9 @@ TEST_F(CefExtensions, ALoadedExtensionIsSeenByItsContextAndItsHandlerHearsEveryS
   ASSERT_TRUE(FLog.WaitFor("on_extension_unloaded"));
   EXPECT_EQ(FLog.Lines("on_extension_unloaded"), QStringList({"on_extension_unloaded " + id}));
   EXPECT_FALSE(extension->is_loaded(extension));
-  EXPECT_EQ(context.Struct.did_load_extension(&context.Struct, &idView), 0);
-  EXPECT_EQ(context.Struct.get_extension(&context.Struct, &idView), nullptr);
+  EXPECT_EQ(context->did_load_extension(context, &idView), 0);
+  EXPECT_EQ(context->get_extension(context, &idView), nullptr);
+  for (cef_request_context_t* each : {context, other, own}) Release(each);
   handler.LetGo();
   cef_browser_t* browser = quill_test_client_browser(client.get());
   cef_browser_host_t* host = browser->get_host(browser);
@@ -239,9 +238,9 @@ TEST_F(CefExtensions, ALoadedExtensionIsSeenByItsContextAndItsHandlerHearsEveryS
   ASSERT_EQ(quill_test_client_wait(client.get(), "on_before_close", 5000), 1);
   quill_test_client_let_browser_go(client.get());
   EXPECT_TRUE(FLog.AllOnUi());
+  ExpectEveryMemberFired({"cef_extension_handler_t"});
   runtime.Shutdown();
   EXPECT_EQ(handler.Refs, 1);
-  EXPECT_EQ(context.Refs, 1);
 }
 
 }  // namespace

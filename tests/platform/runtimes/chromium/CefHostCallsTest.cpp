@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "CefCallLog.h"
+#include "CefHeaderMembers.h"
 #include "CefRuntimeTestApp.h"
 #include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
@@ -269,6 +270,7 @@ TEST_F(CefHostCalls, EachCallAnswersThroughTheOwnersHandlerWithTheScenariosAnswe
   ASSERT_TRUE(FClient.Log.WaitFor("on_before_close"));
   Release(host);
   EXPECT_TRUE(FClient.Log.AllOnUi());
+  ExpectEveryMemberFired({"cef_string_visitor_t", "cef_navigation_entry_visitor_t"});
   runtime.Shutdown();
   EXPECT_TRUE(FClient.AllBack());
   for (TVisitor* visitor : {&mainText, &sideText, &source}) EXPECT_EQ(visitor->Refs, 1) << visitor->Name.toStdString();
@@ -358,6 +360,8 @@ TEST_F(CefHostCalls, PrintToPdfWritesARealFileAndTheCallbacksGetTheScenariosAnsw
   host->download_image(host, &iconView, 1, 8, 0, image.Give());
   Release(host);
   EXPECT_TRUE(FClient.Log.AllOnUi());
+  ExpectEveryMemberFired(
+      {"cef_pdf_print_callback_t", "cef_run_file_dialog_callback_t", "cef_download_image_callback_t"});
   runtime.Shutdown();
   EXPECT_TRUE(FClient.AllBack());
   EXPECT_EQ(FClient.Log.Lines("image").size(), 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CefCallLog.h"
+#include "CefHeaderMembers.h"
 #include "CefRuntimeTestApp.h"
 #include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
@@ -242,6 +243,8 @@ TEST_F(CefMediaRouter, SinksRoutesAndMessagesReachTheObserverUntilItsRegistratio
   EXPECT_EQ(FLog.Lines().size(), heard);
   EXPECT_EQ(FObserver.Refs, 1);
   EXPECT_TRUE(FLog.AllOnUi());
+  ExpectEveryMemberFired(
+      {"cef_media_observer_t", "cef_media_route_create_callback_t", "cef_media_sink_device_info_callback_t"});
   runtime.Shutdown();
   for (auto* refs : {&ready.Refs, &info.Refs, &made.Refs, &failed.Refs, &FObserver.Refs}) EXPECT_EQ(refs->load(), 1);
 }

@@ -3,34 +3,17 @@
 // thread, waiting for steps, and reading what the runtime recorded.
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "CefTestObjects.h"
+#include "CefStoreTestObjects.h"
 #include "platform/runtimes/chromium/capi/cef_test_periphery.h"
 
 // Runs aBody on the UI thread and waits for it.
-inline void OnUi(std::function<void()> aBody) {
-  struct TTask : TOwnStruct<cef_task_t> {
-    std::function<void()> Body;
-    std::atomic<bool> Ran{false};
-  } task;
-  task.Body = std::move(aBody);
-  task.Struct.execute = [](cef_task_t* aSelf) {
-    auto* self = ObjectOf<TTask>(aSelf);
-    self->Body();
-    self->Ran = true;
-  };
-  ASSERT_TRUE(cef_post_task(TID_UI, task.Give()));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while ((!task.Ran || task.Refs.load() != 1) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::yield();
-  ASSERT_TRUE(task.Ran);
-}
+inline void OnUi(std::function<void()> aBody) { RunOn(TID_UI, std::move(aBody)); }
 
 // Waits until aCount steps were played (each is recorded once its member returned).
 inline void WaitPlayed(int aCount) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "CefCallLog.h"
+#include "CefHeaderMembers.h"
 #include "CefRuntimeTestApp.h"
 #include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
@@ -446,6 +447,9 @@ TEST_F(CefViews, ABrowserViewMakesItsBrowserAndScenarioStepsReachTheDelegates) {
   ASSERT_EQ(quill_test_client_wait(client.get(), "on_before_close", 5000), 1);
   quill_test_client_let_browser_go(client.get());
   EXPECT_TRUE(FLog.AllOnUi());
+  ExpectEveryMemberFired({"cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
+                          "cef_menu_button_delegate_t", "cef_panel_delegate_t", "cef_textfield_delegate_t",
+                          "cef_window_delegate_t"});
   Drop(&view->base);
   Drop(&field->base);
   Drop(&window->base.base);

@@ -2,6 +2,7 @@
 // ones refused with a text that names the fault.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "platform/runtimes/engine/uScenario.h"
@@ -26,6 +27,23 @@ TEST(Scenario, TheCreateLoadCloseFileReadsAsItsStepsSay) {
   EXPECT_EQ(steps.at(3).Arguments.value(QLatin1String("title")).toString(), QStringLiteral("Quillmere’s page"));
   EXPECT_EQ(steps.at(4).Thread, engine::TStepThread::UI);
   EXPECT_TRUE(steps.at(4).Answer.isUndefined());
+}
+
+TEST(Scenario, EveryFileOfTheSuiteReads) {
+  const QDir folder(QStringLiteral(QUILL_SCENARIO_DIR));
+  const QStringList files = folder.entryList({QStringLiteral("*.json")}, QDir::Files);
+  EXPECT_GE(files.size(), 5);
+  for (const QString& name : files) {
+    TScenario scenario;
+    QString error;
+    EXPECT_TRUE(engine::ReadScenarioFile(folder.filePath(name), scenario, error)) << error.toStdString();
+    EXPECT_FALSE(scenario.Steps.isEmpty()) << name.toStdString();
+  }
+  TScenario kept;
+  QString error;
+  ASSERT_TRUE(engine::ReadScenarioFile(folder.filePath(QStringLiteral("kept-callbacks.json")), kept, error));
+  EXPECT_EQ(kept.Steps.first().WaitMs, 5000);
+  EXPECT_EQ(kept.Steps.at(2).WaitMs, 0);
 }
 
 TEST(Scenario, ABadScenarioIsRefusedWithItsFaultNamed) {
@@ -65,6 +83,10 @@ TEST(Scenario, ABadScenarioIsRefusedWithItsFaultNamed) {
        "step 1: no usable family and member"},
       {browser + R"("steps": [{"browser": "b", "family": "load", "member": "x", "arguments": [1]}]})",
        "step 1: \"arguments\" is not an object"},
+      {browser + R"("steps": [{"browser": "b", "family": "load", "member": "x", "wait": "long"}]})",
+       "step 1: \"wait\" is not a number of milliseconds"},
+      {browser + R"("steps": [{"browser": "b", "family": "load", "member": "x", "wait": 60001}]})",
+       "step 1: \"wait\" is not a number of milliseconds up to 60000"},
       {QByteArray(engine::CMaxScenarioBytes + 1, ' '), "larger than"},
   };
   for (const auto& c : cases) {

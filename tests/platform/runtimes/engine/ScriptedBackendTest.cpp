@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonObject>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/runtimes/engine/uRunnerThread.h"
 #include "platform/runtimes/engine/uScriptedBackend.h"
@@ -19,8 +23,8 @@ struct TTwoThreads : engine::IStepThreads {
   std::shared_ptr<engine::TRunnerThread> Ui = std::make_shared<engine::TRunnerThread>(QStringLiteral("ui"));
   std::shared_ptr<engine::TRunnerThread> Io = std::make_shared<engine::TRunnerThread>(QStringLiteral("io"));
 
-  bool Post(TStepThread aThread, std::function<void()> aTask) override {
-    return (aThread == TStepThread::UI ? Ui : Io)->Post(engine::MakeTask(std::move(aTask)));
+  bool Post(TStepThread aThread, std::function<void()> aTask, std::int64_t aDelayMs) override {
+    return (aThread == TStepThread::UI ? Ui : Io)->Post(engine::MakeTask(std::move(aTask)), aDelayMs);
   }
 };
 
@@ -144,6 +148,75 @@ TEST(ScriptedBackend, StepsEndQuietlyWhenTheThreadsTakeNoTasks) {
   backend->BrowserStarted(backend->CreateBrowser(QString(), 0));
   EXPECT_FALSE(backend->WaitForRecords(1, 50));
   EXPECT_TRUE(receiver.Seen.isEmpty());
+}
+
+// A receiver whose "ask" steps hand the owner a callback: the owner answers it later
+// from a thread of its own (arguments "answer_after" ms), or never.
+struct TAskingReceiver : engine::IStepReceiver {
+  std::function<std::shared_ptr<engine::TScriptedBackend>()> Backend;
+  std::mutex Lock;  // guards Seen and Answerers
+  QStringList Seen;
+  std::vector<std::thread> Answerers;
+
+  ~TAskingReceiver() override {
+    for (std::thread& answerer : Answerers) answerer.join();
+  }
+  bool Deliver(int, const engine::TScenarioStep& aStep, engine::TStepRecord& aRecord) override {
+    const std::lock_guard lock(Lock);
+    Seen << aStep.Member;
+    const int after = aStep.Arguments.value(QLatin1String("answer_after")).toInt(-1);
+    if (after == 0) {
+      Backend()->NoteLaterCall(aRecord.Index, QJsonObject{{"call", "cont"}, {"at", "once"}});
+    } else if (after > 0) {
+      Answerers.emplace_back([backend = Backend(), index = aRecord.Index, after] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(after));
+        backend->NoteLaterCall(index, QJsonObject{{"call", "cont"}, {"user", "quill"}});
+      });
+    }
+    return true;
+  }
+};
+
+TEST(ScriptedBackend, AStepWaitsForTheOwnersLaterAnswerFromAnotherThreadButNeverForever) {
+  engine::TScenario scenario;
+  QString error;
+  ASSERT_TRUE(engine::ParseScenario(R"({"browsers": [{"name": "page"}], "steps": [
+      {"browser": "page", "family": "f", "member": "later", "arguments": {"answer_after": 30}, "wait": 5000},
+      {"browser": "page", "family": "f", "member": "after_later"},
+      {"browser": "page", "family": "f", "member": "at_once", "arguments": {"answer_after": 0}, "wait": 5000},
+      {"browser": "page", "thread": "IO", "family": "f", "member": "never", "wait": 50},
+      {"browser": "page", "family": "f", "member": "last"}]})",
+                                    scenario, error))
+      << error.toStdString();
+  TTwoThreads threads;
+  ASSERT_TRUE(threads.Ui->Start() && threads.Io->Start());
+  TAskingReceiver receiver;
+  const auto backend = std::make_shared<engine::TScriptedBackend>(scenario, receiver, threads);
+  receiver.Backend = [&] { return backend; };
+  const auto started = std::chrono::steady_clock::now();
+  backend->BrowserStarted(backend->CreateBrowser(QString(), 0));
+  ASSERT_TRUE(backend->WaitForRecords(5, 5000));
+  const auto took = std::chrono::steady_clock::now() - started;
+  threads.Ui->Stop();
+  threads.Io->Stop();
+  EXPECT_GE(took, std::chrono::milliseconds(80)) << "the first step waited for its answer, the fourth its time";
+  EXPECT_LT(took, std::chrono::milliseconds(3000));
+  {
+    const std::lock_guard lock(receiver.Lock);
+    EXPECT_EQ(receiver.Seen, QStringList({"later", "after_later", "at_once", "never", "last"}));
+  }
+  const QList<engine::TStepRecord> record = backend->Record();
+  ASSERT_EQ(record.size(), 5);
+  EXPECT_EQ(record.at(0).Later, QJsonArray({QJsonObject{{"call", "cont"}, {"user", "quill"}}}));
+  EXPECT_FALSE(record.at(0).Unanswered);
+  EXPECT_EQ(record.at(2).Later.size(), 1) << "an answer inside the member ends the wait at once";
+  EXPECT_TRUE(record.at(3).Later.isEmpty());
+  EXPECT_TRUE(record.at(3).Unanswered);
+  EXPECT_FALSE(record.at(4).Unanswered);
+  // A later answer to a step no longer waiting is still recorded, once.
+  backend->NoteLaterCall(0, QJsonObject{{"call", "cancel"}});
+  EXPECT_EQ(backend->Record().at(0).Later.size(), 2);
+  backend->NoteLaterCall(99, QJsonObject{{"call", "cancel"}});
 }
 
 }  // namespace

@@ -8,12 +8,13 @@
 #include "platform/runtimes/chromium/data/uCefStrings.h"
 #include "platform/runtimes/chromium/process/uCefRuntime.h"
 #include "platform/runtimes/chromium/process/uCefThreads.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 
 using cef::TAdopted;
 
 namespace {
 
-// The extra information and the request context are not kept yet: both go back.
+// The extra information is not kept yet: it goes back.
 [[nodiscard]] bool MayCreate(cef_client_t* aClient, const char* aExport) {
   if (aClient == nullptr || !cef::RuntimeRunning()) {
     qCWarning(lcRuntimeChromium) << aExport << "refused: no client, or the runtime is not running";
@@ -34,9 +35,11 @@ CEF_EXPORT int cef_browser_host_create_browser(const cef_window_info_t*, cef_cli
   if (!MayCreate(client, "cef_browser_host_create_browser")) return 0;
   const QString address = cef::ToQString(url);
   const auto shared = cef::SharedReference(adoptedClient.Take());
-  return cef::PostToThread(TID_UI, [shared, address] {
-           if (cef::OpenBrowser(cef::WithReference(shared.get()), address, 0) == 0)
-             qCWarning(lcRuntimeChromium) << "the backend refused a browser";
+  const auto sharedContext = cef::SharedReference(context.Take());
+  return cef::PostToThread(TID_UI, [shared, sharedContext, address] {
+           const int id = cef::OpenBrowser(cef::WithReference(shared.get()), address, 0);
+           if (id == 0) qCWarning(lcRuntimeChromium) << "the backend refused a browser";
+           cef::UseBrowserContext(id, sharedContext.get());
          })
              ? 1
              : 0;
@@ -56,5 +59,6 @@ CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_
     return nullptr;
   }
   const int id = cef::OpenBrowser(adoptedClient.Take(), cef::ToQString(url), 0);
+  cef::UseBrowserContext(id, request_context);
   return id != 0 ? cef::BrowserOf(id) : nullptr;
 }

@@ -11,6 +11,8 @@
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/library/uGiveBack.h"
 #include "platform/runtimes/chromium/process/uCefThreads.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
+#include "platform/runtimes/engine/uCallbackCoverage.h"
 #include "platform/runtimes/engine/uScriptedBackend.h"
 
 namespace cef {
@@ -21,6 +23,7 @@ struct TBrowserLink {
   cef_client_t* Client = nullptr;
   cef_browser_t* Browser = nullptr;
   cef_browser_host_t* Host = nullptr;
+  cef_dictionary_value_t* ExtraInfo = nullptr;  // what the owner gave the browser along, or null
   QHash<int64_t, cef_frame_t*> Frames;
 
   TBrowserLink() = default;
@@ -29,14 +32,15 @@ struct TBrowserLink {
   ~TBrowserLink() {
     for (cef_frame_t* frame : std::as_const(Frames)) frame->base.release(&frame->base);
     if (Host != nullptr) Host->base.release(&Host->base);
+    if (ExtraInfo != nullptr) ExtraInfo->base.release(&ExtraInfo->base);
     if (Browser != nullptr) Browser->base.release(&Browser->base);
     if (Client != nullptr) Client->base.release(&Client->base);
   }
 };
 
 struct TStepThreads : engine::IStepThreads {
-  bool Post(engine::TStepThread aThread, std::function<void()> aTask) override {
-    return PostToThread(aThread == engine::TStepThread::UI ? TID_UI : TID_IO, std::move(aTask));
+  bool Post(engine::TStepThread aThread, std::function<void()> aTask, std::int64_t aDelayMs) override {
+    return PostToThread(aThread == engine::TStepThread::UI ? TID_UI : TID_IO, std::move(aTask), aDelayMs);
   }
 };
 
@@ -61,13 +65,17 @@ cef_life_span_handler_t* LifeSpanHandler(int aBrowser) {
   cef_client_t* client = ClientOf(aBrowser);
   TAdopted adopted(client);
   if (client == nullptr || client->get_life_span_handler == nullptr) return nullptr;
+  engine::NoteCallbackFired("cef_client_t", "get_life_span_handler");
   return client->get_life_span_handler(client);
 }
 
 void AfterCreated(int aBrowser) {
   if (cef_life_span_handler_t* handler = LifeSpanHandler(aBrowser)) {
     TAdopted adopted(handler);
-    if (handler->on_after_created != nullptr) handler->on_after_created(handler, BrowserOf(aBrowser));
+    if (handler->on_after_created != nullptr) {
+      engine::NoteCallbackFired("cef_life_span_handler_t", "on_after_created");
+      handler->on_after_created(handler, BrowserOf(aBrowser));
+    }
   }
   Backend()->BrowserStarted(aBrowser);
 }
@@ -101,9 +109,10 @@ void FinishClose(int aBrowser) {
   }
   link.reset();
   Backend()->BrowserClosed(aBrowser);
-  if (handler.get() != nullptr && handler.get()->on_before_close != nullptr)
+  if (handler.get() != nullptr && handler.get()->on_before_close != nullptr) {
+    engine::NoteCallbackFired("cef_life_span_handler_t", "on_before_close");
     handler.get()->on_before_close(handler.get(), browser);
-  else
+  } else
     GiveBack(browser);
 }
 
@@ -125,7 +134,10 @@ void RunClose(int aBrowser, bool aForce) {
   int ownerCloses = 0;
   if (cef_life_span_handler_t* handler = LifeSpanHandler(aBrowser)) {
     TAdopted adopted(handler);
-    if (handler->do_close != nullptr) ownerCloses = handler->do_close(handler, BrowserOf(aBrowser));
+    if (handler->do_close != nullptr) {
+      engine::NoteCallbackFired("cef_life_span_handler_t", "do_close");
+      ownerCloses = handler->do_close(handler, BrowserOf(aBrowser));
+    }
   }
   if (ownerCloses == 0)
     FinishClose(aBrowser);
@@ -144,6 +156,7 @@ bool UseScenario(engine::TScenario aScenario) {
   const std::lock_guard lock(GLinksLock);
   if (!GLinks.empty()) return false;
   ForgetAnswers();
+  UseStoreScript(aScenario.Stores);
   GBackend = std::make_shared<engine::TScriptedBackend>(std::move(aScenario), GReceiver, GStepThreads);
   return true;
 }
@@ -153,14 +166,16 @@ QList<engine::TStepRecord> PlayedSteps() {
   return GBackend->Record();
 }
 
-int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId) {
+int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId, cef_dictionary_value_t* aExtraInfo) {
   TAdopted client(aClient);
+  TAdopted extraInfo(aExtraInfo);
   if (aClient == nullptr) return 0;
   const int id = Backend()->CreateBrowser(aUrl, aOpenerId);
   const auto data = Backend()->Browsers().Find(id);
   if (id == 0 || !data) return 0;
   auto link = std::make_unique<TBrowserLink>();
   link->Client = client.Take();
+  link->ExtraInfo = extraInfo.Take();
   link->Browser = NewBrowser(id);
   link->Host = NewBrowserHost(id);
   for (const engine::TFrameData& frame : data->Frames) link->Frames.insert(frame.Id, NewFrame(id, frame.Id));
@@ -181,6 +196,7 @@ int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId) {
 cef_browser_t* BrowserOf(int aBrowser) { return Referenced(aBrowser, &TBrowserLink::Browser); }
 cef_browser_host_t* HostOf(int aBrowser) { return Referenced(aBrowser, &TBrowserLink::Host); }
 cef_client_t* ClientOf(int aBrowser) { return Referenced(aBrowser, &TBrowserLink::Client); }
+cef_dictionary_value_t* ExtraInfoOf(int aBrowser) { return Referenced(aBrowser, &TBrowserLink::ExtraInfo); }
 
 cef_frame_t* FrameOf(int aBrowser, int64_t aFrame) {
   const std::lock_guard lock(GLinksLock);

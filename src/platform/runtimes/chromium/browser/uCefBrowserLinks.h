@@ -19,15 +19,18 @@ namespace cef {
 // What the scripted backend played so far.
 [[nodiscard]] QList<engine::TStepRecord> PlayedSteps();
 
-// Makes a browser for the client (one reference, taken over); its id, or 0. Runs
-// on the UI thread; the owner learns of it through on_after_created, posted.
-[[nodiscard]] int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId);
+// Makes a browser for the client (one reference, taken over, as is the extra
+// information's); its id, or 0. Runs on the UI thread; the owner learns of it through
+// on_after_created, posted.
+[[nodiscard]] int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId,
+                              cef_dictionary_value_t* aExtraInfo = nullptr);
 
 // The structures of a live browser, each with one reference for the caller, or null.
 [[nodiscard]] cef_browser_t* BrowserOf(int aBrowser);
 [[nodiscard]] cef_browser_host_t* HostOf(int aBrowser);
 [[nodiscard]] cef_frame_t* FrameOf(int aBrowser, int64_t aFrame);
 [[nodiscard]] cef_client_t* ClientOf(int aBrowser);
+[[nodiscard]] cef_dictionary_value_t* ExtraInfoOf(int aBrowser);
 
 // Starts the close (from any thread; the close runs on the UI thread).
 void CloseBrowser(int aBrowser, bool aForce);

@@ -9,6 +9,7 @@
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 
 namespace cef {
 namespace {
@@ -125,10 +126,8 @@ struct THostObject : TRefCounted<THostObject, TLedgerType::BrowserHost> {
     FStruct.set_zoom_level = &TThunk<&T::SetZoomLevel>::Callback;
     auto& s = FStruct;
     SetLater(s.set_focus), SetLater(s.get_window_handle), SetLater(s.get_opener_window_handle);
-    SetLater(s.has_view), SetLater(s.get_request_context);
-    SetLater(s.show_dev_tools), SetLater(s.close_dev_tools);
-    SetLater(s.has_dev_tools), SetLater(s.send_dev_tools_message), SetLater(s.execute_dev_tools_method);
-    SetLater(s.add_dev_tools_message_observer);
+    SetLater(s.has_view);
+    InstallHostDevTools(s);
     InstallHostCalls(s);
   }
 
@@ -166,7 +165,7 @@ struct TFrameObject : TRefCounted<TFrameObject, TLedgerType::Frame> {
     s.get_parent = &TThunk<&T::GetParent>::Callback;
     s.get_url = &TThunk<&T::GetUrl>::Callback;
     s.get_browser = &TThunk<&T::GetBrowser>::Callback;
-    SetLater(s.create_urlrequest);
+    InstallFrameUrlRequest(s);
     SetLater(s.send_process_message);
   }
 

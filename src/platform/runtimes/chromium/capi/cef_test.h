@@ -38,7 +38,8 @@ CEF_EXPORT int64_t quill_cef_ledger_held_count(void);
  * caller's to clear); 0 before any. */
 CEF_EXPORT int quill_cef_recorded_settings(cef_settings_t* settings);
 /* What the runtime recorded: "osmodal_loop", "highdpi_support" (0 or 1),
- * "context_initialized" (deliveries since cef_initialize), "custom_schemes" (count);
+ * "context_initialized" (deliveries since cef_initialize), "custom_schemes" (count),
+ * "window_resolver" (1 when a resolver was installed as cef_initialize began);
  * -1 for another name. */
 CEF_EXPORT int quill_cef_recorded_state(const char* name);
 
@@ -70,8 +71,26 @@ CEF_EXPORT int quill_cef_scenario_load(const char* path);
  * to a handler that gave the answer the step asks for. */
 CEF_EXPORT int quill_cef_scenario_played(int only_answered);
 /* The played steps as a JSON list of {"browser", "family", "member", "delivered",
- * "answer" (null for none), "out" (out-parameters by name), "matched"}; free the text
- * with quill_cef_ledger_free_text. */
+ * "answer" (null for none), "out" (out-parameters by name), "matched", "later" (the
+ * owner's calls on callbacks the step handed it), "unanswered" (it waited in vain)};
+ * free the text with quill_cef_ledger_free_text. */
 CEF_EXPORT char* quill_cef_scenario_record(void);
+/* The owner's callback members the runtime has called so far, "structure.member" one
+ * a line, sorted (free with quill_cef_ledger_free_text); the second forgets them. */
+CEF_EXPORT char* quill_cef_callbacks_fired(void);
+CEF_EXPORT void quill_cef_callbacks_forget(void);
+
+/* The preference refusal injector: from now on every context's set_preference of name
+ * fails with the error text and keeps the old value (a null or empty text lifts the
+ * refusal). A scenario's "stores" can name refusals as well. */
+CEF_EXPORT void quill_cef_preference_refuse(const char* name, const char* error);
+
+/* Registers a certificate fixture under name: a PEM file holding the certificate and
+ * then its issuers, nearest first (made at test time by the tests' certificate
+ * authority). Scenario steps name fixtures where a certificate is handed to the
+ * program. 1, or 0 (the reason logged) for a file that does not read. */
+CEF_EXPORT int quill_cef_certificate_fixture(const char* name, const char* path);
+/* A certificate object of the fixture (one reference), or null for an unknown name. */
+CEF_EXPORT struct _cef_x509certificate_t* quill_cef_certificate_fixture_get(const char* name);
 
 #endif

@@ -4,7 +4,7 @@
 #ifndef QUILL_CEF_TEST_PERIPHERY_H
 #define QUILL_CEF_TEST_PERIPHERY_H
 
-#include "platform/runtimes/chromium/capi/cef_request_context.h"
+#include "platform/runtimes/chromium/capi/cef_base.h"
 
 /* The calls as a JSON list of {"object" (the structure's name), "id" (the browser, or
  * the object's creation index), "member", "index" (the member's place in its
@@ -14,10 +14,5 @@
 CEF_EXPORT char* quill_cef_recorded_calls(void);
 CEF_EXPORT void quill_cef_forget_recorded_calls(void);
 
-/* Fills a request context structure the test made with the runtime's extension
- * members (load_extension, did_load_extension, has_extension, get_extensions,
- * get_extension) and get_media_router, so that a test loads extensions as the binding
- * does. The context's own is_same and is_sharing_with decide which extensions it sees. */
-CEF_EXPORT void quill_cef_install_context_extensions(cef_request_context_t* context);
 
 #endif

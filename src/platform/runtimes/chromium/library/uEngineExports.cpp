@@ -8,11 +8,6 @@
 
 using cef::GiveBack;
 
-CEF_EXPORT cef_cookie_manager_t* cef_cookie_manager_get_global_manager(cef_completion_callback_t* callback) {
-  GiveBack(callback);
-  return nullptr;
-}
-
 CEF_EXPORT int cef_add_cross_origin_whitelist_entry(const cef_string_t*, const cef_string_t*, const cef_string_t*,
                                                     int) {
   return 0;
@@ -23,17 +18,6 @@ CEF_EXPORT int cef_remove_cross_origin_whitelist_entry(const cef_string_t*, cons
 }
 CEF_EXPORT int cef_clear_cross_origin_whitelist(void) { return 0; }
 
-CEF_EXPORT cef_request_context_t* cef_request_context_get_global_context(void) { return nullptr; }
-CEF_EXPORT cef_request_context_t* cef_request_context_create_context(const cef_request_context_settings_t*,
-                                                                     cef_request_context_handler_t* handler) {
-  GiveBack(handler);
-  return nullptr;
-}
-CEF_EXPORT cef_request_context_t* cef_create_context_shared(cef_request_context_t* other,
-                                                            cef_request_context_handler_t* handler) {
-  GiveBack(other, handler);
-  return nullptr;
-}
 CEF_EXPORT cef_resource_bundle_t* cef_resource_bundle_get_global(void) { return nullptr; }
 CEF_EXPORT void cef_server_create(const cef_string_t*, uint16_t, int, cef_server_handler_t* handler) {
   GiveBack(handler);
@@ -54,12 +38,6 @@ CEF_EXPORT int cef_end_tracing(const cef_string_t*, cef_end_tracing_callback_t* 
   return 0;
 }
 CEF_EXPORT int64_t cef_now_from_system_trace_time(void) { return 0; }
-
-CEF_EXPORT cef_urlrequest_t* cef_urlrequest_create(cef_request_t* request, cef_urlrequest_client_t* client,
-                                                   cef_request_context_t* request_context) {
-  GiveBack(request, client, request_context);
-  return nullptr;
-}
 
 CEF_EXPORT int cef_register_extension(const cef_string_t*, const cef_string_t*, cef_v8handler_t* handler) {
   GiveBack(handler);

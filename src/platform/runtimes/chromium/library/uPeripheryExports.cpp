@@ -1,11 +1,9 @@
-// The scripted copy's exports that read the recording structures' calls, and the
-// extension members a test's own request context can carry.
+// The scripted copy's exports that read the recording structures' calls.
 #include <QJsonDocument>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/runtimes/chromium/browser/uCefCallRecord.h"
-#include "platform/runtimes/chromium/browser/uCefExtensions.h"
 #include "platform/runtimes/chromium/capi/cef_test_periphery.h"
 
 CEF_EXPORT char* quill_cef_recorded_calls(void) {
@@ -17,7 +15,3 @@ CEF_EXPORT char* quill_cef_recorded_calls(void) {
 }
 
 CEF_EXPORT void quill_cef_forget_recorded_calls(void) { cef::ForgetRecordedCalls(); }
-
-CEF_EXPORT void quill_cef_install_context_extensions(cef_request_context_t* context) {
-  if (context != nullptr) cef::InstallContextExtensions(*context);
-}

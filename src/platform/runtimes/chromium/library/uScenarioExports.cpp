@@ -8,6 +8,18 @@
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/runtimes/chromium/data/uCefLog.h"
+#include "platform/runtimes/engine/uCallbackCoverage.h"
+
+namespace {
+
+// The caller is C: the text lives in malloc'd memory it gives back to us.
+char* MallocCopy(const QByteArray& aText) {
+  auto* copy = static_cast<char*>(std::malloc(size_t(aText.size()) + 1));
+  if (copy != nullptr) std::memcpy(copy, aText.constData(), size_t(aText.size()) + 1);
+  return copy;
+}
+
+}  // namespace
 
 CEF_EXPORT int quill_cef_scenario_load(const char* path) {
   if (path == nullptr) return 0;
@@ -42,10 +54,16 @@ CEF_EXPORT char* quill_cef_scenario_record(void) {
                              {"delivered", record.Delivered},
                              {"answer", record.Answer.isUndefined() ? QJsonValue() : record.Answer},
                              {"out", record.Out},
-                             {"matched", record.AnswerMatched}});
-  const QByteArray json = QJsonDocument(steps).toJson(QJsonDocument::Compact);
-  // The caller is C: the text lives in malloc'd memory it gives back to us.
-  auto* copy = static_cast<char*>(std::malloc(size_t(json.size()) + 1));
-  if (copy != nullptr) std::memcpy(copy, json.constData(), size_t(json.size()) + 1);
-  return copy;
+                             {"matched", record.AnswerMatched},
+                             {"later", record.Later},
+                             {"unanswered", record.Unanswered}});
+  return MallocCopy(QJsonDocument(steps).toJson(QJsonDocument::Compact));
 }
+
+CEF_EXPORT char* quill_cef_callbacks_fired(void) {
+  QStringList names = engine::CallbacksFired().values();
+  names.sort();
+  return MallocCopy(names.join(QLatin1Char('\n')).toUtf8());
+}
+
+CEF_EXPORT void quill_cef_callbacks_forget(void) { engine::ForgetCallbacksFired(); }

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/runtimes/chromium/capi/cef_test.h"
+#include "platform/runtimes/chromium/process/uCefRuntime.h"
 
 namespace {
 
@@ -14,4 +15,9 @@ quill_cef_window_resolver_t GResolver{};
 CEF_EXPORT void quill_cef_set_window_resolver(const quill_cef_window_resolver_t* resolver) {
   const std::lock_guard lock(GResolverLock);
   GResolver = resolver != nullptr ? *resolver : quill_cef_window_resolver_t{};
+}
+
+bool cef::WindowResolverInstalled() {
+  const std::lock_guard lock(GResolverLock);
+  return GResolver.is_window != nullptr || GResolver.register_window != nullptr;
 }

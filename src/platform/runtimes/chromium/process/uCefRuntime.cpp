@@ -15,6 +15,7 @@
 #include "platform/runtimes/chromium/process/uCefThreads.h"
 #include "platform/runtimes/chromium/process/uRenderHostLinks.h"
 #include "platform/runtimes/chromium/renderhost/uRenderHost.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 #include "platform/win/ProcessType.h"
 
 namespace cef {
@@ -32,6 +33,7 @@ struct TRuntimeState {
   bool OsModalLoop = false;
   bool HighDpiSupport = false;
   int ContextInitializedCount = 0;
+  bool ResolverAtInitialize = false;  // the program's window resolver was in place
 };
 
 std::mutex GStateLock;  // guards GState; never held while the program's code runs
@@ -160,6 +162,7 @@ CEF_EXPORT int cef_initialize(const cef_main_args_t*, const cef_settings_t* sett
       return 0;
     }
   }
+  const bool resolver = WindowResolverInstalled();
   const TRecordedSettings recorded = RecordSettings(*settings);
   if (recorded.MultiThreadedMessageLoop == 0) {
     qCWarning(lcRuntimeChromium) << "cef_initialize: the runtime's threads are always its own";
@@ -189,6 +192,7 @@ CEF_EXPORT int cef_initialize(const cef_main_args_t*, const cef_settings_t* sett
     GState.BrowserHandler = handler;
     GState.CustomSchemes = schemes;
     GState.ContextInitializedCount = 0;
+    GState.ResolverAtInitialize = resolver;
   }
   // Delivered once the call has returned, as every callback is.
   (void)PostToThread(TID_UI, &DeliverContextInitialized);
@@ -213,6 +217,7 @@ CEF_EXPORT void cef_shutdown(void) {
   StopRuntimeThreads();
   DropAllBrowsers();
   ForgetPeriphery();
+  DropAllStores();
   ReleaseBase(handler != nullptr ? &handler->base : nullptr);
   ReleaseBase(app != nullptr ? &app->base : nullptr);
   ResetGlobalCommandLineWords();
@@ -250,5 +255,6 @@ CEF_EXPORT int quill_cef_recorded_state(const char* name) {
   if (key == "highdpi_support") return GState.HighDpiSupport ? 1 : 0;
   if (key == "context_initialized") return GState.ContextInitializedCount;
   if (key == "custom_schemes") return static_cast<int>(GState.CustomSchemes.size());
+  if (key == "window_resolver") return GState.ResolverAtInitialize ? 1 : 0;
   return -1;
 }

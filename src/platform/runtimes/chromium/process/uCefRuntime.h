@@ -42,6 +42,9 @@ void FillSettings(const TRecordedSettings& aRecorded, cef_settings_t& aSettings)
 // first); the words as they are without a handler.
 [[nodiscard]] QStringList AskBeforeChildProcessLaunch(const QStringList& aWords);
 
+// Whether the program has installed a window resolver with a member set.
+[[nodiscard]] bool WindowResolverInstalled();
+
 // Lends the app a registrar and keeps the schemes it adds (name, option bits).
 [[nodiscard]] QList<QPair<QString, int>> AskCustomSchemes(cef_app_t* aApp);
 

@@ -27,12 +27,31 @@ typedef struct {
   quill_test_client_t* owner;
 } display_part;
 
+typedef struct {
+  cef_request_handler_t handler;
+  atomic_int refs;
+  quill_test_client_t* owner;
+} request_part;
+
+typedef struct {
+  cef_jsdialog_handler_t handler;
+  atomic_int refs;
+  quill_test_client_t* owner;
+} jsdialog_part;
+
 struct quill_test_client_t {
   cef_client_t client;
   atomic_int refs;
   life_span_part life_span;
   load_part load;
   display_part display;
+  request_part request;
+  jsdialog_part jsdialog;
+  quill_test_client_t* popup_client; /* the client popups get, or none (popups refused) */
+  /* The callbacks held for the test to answer (one reference each), guarded by lock. */
+  cef_auth_callback_t* auth;
+  cef_callback_t* certificate;
+  cef_jsdialog_callback_t* alert;
   int do_close_answer;
   pthread_t test_thread;
   pthread_mutex_t lock; /* guards calls, all_on_ui and browser */
@@ -69,6 +88,8 @@ struct quill_test_client_t {
 COUNTED(life_span_part, handler)
 COUNTED(load_part, handler)
 COUNTED(display_part, handler)
+COUNTED(request_part, handler)
+COUNTED(jsdialog_part, handler)
 COUNTED(quill_test_client_t, client)
 
 static void give_back(cef_base_ref_counted_t* base) {
@@ -173,6 +194,110 @@ static int CEF_CALLBACK on_console_message(cef_display_handler_t* handler, cef_b
   return 1;
 }
 
+static void CEF_CALLBACK on_load_error(cef_load_handler_t* handler, cef_browser_t* browser, cef_frame_t* frame,
+                                       cef_errorcode_t code, const cef_string_t* text, const cef_string_t* url) {
+  char call[64];
+  (void)text;
+  (void)url;
+  snprintf(call, sizeof call, "on_load_error %d", (int)code);
+  note(((load_part*)handler)->owner, call, browser, frame);
+}
+
+/* With a popup client: the popup gets it and extra information {"opener": "quill"}. */
+static int CEF_CALLBACK on_before_popup(cef_life_span_handler_t* handler, cef_browser_t* browser,
+                                        cef_frame_t* frame, const cef_string_t* target_url,
+                                        const cef_string_t* target_frame_name,
+                                        cef_window_open_disposition_t target_disposition, int user_gesture,
+                                        const cef_popup_features_t* features, cef_window_info_t* window_info,
+                                        cef_client_t** client, cef_browser_settings_t* settings,
+                                        cef_dictionary_value_t** extra_info, int* no_javascript_access) {
+  quill_test_client_t* self = ((life_span_part*)handler)->owner;
+  (void)target_frame_name;
+  (void)target_disposition;
+  (void)user_gesture;
+  (void)features;
+  (void)window_info;
+  (void)settings;
+  (void)no_javascript_access;
+  note_text(self, "on_before_popup", target_url, browser, frame);
+  if (!self->popup_client) return 1;
+  give_back(&(*client)->base);
+  *client = quill_test_client_give(self->popup_client);
+  cef_dictionary_value_t* extra = cef_dictionary_value_create();
+  cef_string_t key = {0}, value = {0};
+  cef_string_utf8_to_utf16("opener", 6, &key);
+  cef_string_utf8_to_utf16("quill", 5, &value);
+  extra->set_string(extra, &key, &value);
+  cef_string_utf16_clear(&key);
+  cef_string_utf16_clear(&value);
+  *extra_info = extra;
+  return 0;
+}
+
+/* Holds a callback for the test, giving back one held before. */
+#define HOLD(self, slot, callback)                      \
+  do {                                                  \
+    pthread_mutex_lock(&(self)->lock);                  \
+    if ((self)->slot) give_back(&(self)->slot->base);   \
+    (self)->slot = (callback);                          \
+    pthread_mutex_unlock(&(self)->lock);                \
+  } while (0)
+
+static int CEF_CALLBACK get_auth_credentials(cef_request_handler_t* handler, cef_browser_t* browser,
+                                             const cef_string_t* origin_url, int is_proxy, const cef_string_t* host,
+                                             int port, const cef_string_t* realm, const cef_string_t* scheme,
+                                             cef_auth_callback_t* callback) {
+  quill_test_client_t* self = ((request_part*)handler)->owner;
+  (void)origin_url;
+  (void)is_proxy;
+  (void)port;
+  (void)scheme;
+  (void)host;
+  HOLD(self, auth, callback);
+  note_text(self, "get_auth_credentials", realm, browser, NULL);
+  return 1;
+}
+
+static int CEF_CALLBACK on_certificate_error(cef_request_handler_t* handler, cef_browser_t* browser,
+                                             cef_errorcode_t cert_error, const cef_string_t* request_url,
+                                             cef_sslinfo_t* ssl_info, cef_callback_t* callback) {
+  quill_test_client_t* self = ((request_part*)handler)->owner;
+  char call[64];
+  (void)request_url;
+  snprintf(call, sizeof call, "on_certificate_error %d %d", (int)cert_error,
+           ssl_info ? (int)ssl_info->get_cert_status(ssl_info) : -1);
+  if (ssl_info) give_back(&ssl_info->base);
+  HOLD(self, certificate, callback);
+  note(self, call, browser, NULL);
+  return 1;
+}
+
+static int CEF_CALLBACK on_jsdialog(cef_jsdialog_handler_t* handler, cef_browser_t* browser,
+                                    const cef_string_t* origin_url, cef_jsdialog_type_t dialog_type,
+                                    const cef_string_t* message_text, const cef_string_t* default_prompt_text,
+                                    cef_jsdialog_callback_t* callback, int* suppress_message) {
+  quill_test_client_t* self = ((jsdialog_part*)handler)->owner;
+  (void)origin_url;
+  (void)dialog_type;
+  (void)default_prompt_text;
+  *suppress_message = 0;
+  HOLD(self, alert, callback);
+  note_text(self, "on_jsdialog", message_text, browser, NULL);
+  return 1;
+}
+
+static cef_request_handler_t* CEF_CALLBACK get_request_handler(cef_client_t* client) {
+  quill_test_client_t* self = (quill_test_client_t*)client;
+  request_part_add_ref(&self->request.handler.base);
+  return &self->request.handler;
+}
+
+static cef_jsdialog_handler_t* CEF_CALLBACK get_jsdialog_handler(cef_client_t* client) {
+  quill_test_client_t* self = (quill_test_client_t*)client;
+  jsdialog_part_add_ref(&self->jsdialog.handler.base);
+  return &self->jsdialog.handler;
+}
+
 static cef_life_span_handler_t* CEF_CALLBACK get_life_span_handler(cef_client_t* client) {
   quill_test_client_t* self = (quill_test_client_t*)client;
   life_span_part_add_ref(&self->life_span.handler.base);
@@ -198,7 +323,17 @@ quill_test_client_t* quill_test_client_new(int do_close_answer) {
   life_span_part_init(&self->life_span);
   load_part_init(&self->load);
   display_part_init(&self->display);
+  request_part_init(&self->request);
+  jsdialog_part_init(&self->jsdialog);
   self->life_span.owner = self->load.owner = self->display.owner = self;
+  self->request.owner = self->jsdialog.owner = self;
+  self->client.get_request_handler = get_request_handler;
+  self->client.get_jsdialog_handler = get_jsdialog_handler;
+  self->life_span.handler.on_before_popup = on_before_popup;
+  self->load.handler.on_load_error = on_load_error;
+  self->request.handler.get_auth_credentials = get_auth_credentials;
+  self->request.handler.on_certificate_error = on_certificate_error;
+  self->jsdialog.handler.on_jsdialog = on_jsdialog;
   self->client.get_life_span_handler = get_life_span_handler;
   self->client.get_load_handler = get_load_handler;
   self->client.get_display_handler = get_display_handler;
@@ -228,8 +363,24 @@ cef_client_t* quill_test_client_give(quill_test_client_t* self) {
 
 int quill_test_client_foreign_refs(quill_test_client_t* self) {
   return atomic_load(&self->refs) - 1 + atomic_load(&self->life_span.refs) - 1 + atomic_load(&self->load.refs) -
-         1 + atomic_load(&self->display.refs) - 1;
+         1 + atomic_load(&self->display.refs) - 1 + atomic_load(&self->request.refs) - 1 +
+         atomic_load(&self->jsdialog.refs) - 1;
 }
+
+void quill_test_client_set_popup_client(quill_test_client_t* self, quill_test_client_t* popup_client) {
+  self->popup_client = popup_client;
+}
+
+#define TAKE(self, slot)                 \
+  pthread_mutex_lock(&(self)->lock);     \
+  __typeof__((self)->slot) taken = (self)->slot; \
+  (self)->slot = NULL;                   \
+  pthread_mutex_unlock(&(self)->lock);   \
+  return taken
+
+cef_auth_callback_t* quill_test_client_take_auth(quill_test_client_t* self) { TAKE(self, auth); }
+cef_callback_t* quill_test_client_take_certificate(quill_test_client_t* self) { TAKE(self, certificate); }
+cef_jsdialog_callback_t* quill_test_client_take_alert(quill_test_client_t* self) { TAKE(self, alert); }
 
 static int noted(quill_test_client_t* self, const char* prefix) {
   const size_t length = strlen(prefix);
@@ -290,6 +441,9 @@ void quill_test_client_let_browser_go(quill_test_client_t* self) {
 void quill_test_client_free(quill_test_client_t* self) {
   if (!self) return;
   quill_test_client_let_browser_go(self);
+  if (self->auth) give_back(&self->auth->base);
+  if (self->certificate) give_back(&self->certificate->base);
+  if (self->alert) give_back(&self->alert->base);
   pthread_cond_destroy(&self->changed);
   pthread_mutex_destroy(&self->lock);
   free(self);

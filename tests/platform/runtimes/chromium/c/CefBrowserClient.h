@@ -1,7 +1,9 @@
 /* A small client of the runtime written in C, as the binding's C side is: a client
  * with life-span, load and display handlers (on_tooltip puts "the client's tip" in
  * the record and answers 1, on_console_message answers 1; no on_cursor_change, no
- * on_auto_resize) that notes each callback and whether it
+ * on_auto_resize), a request handler and a script-dialog handler that hold the auth,
+ * certificate and alert callbacks for the test to answer (answering 1), and popups
+ * refused unless a popup client is set; it notes each callback and whether it
  * came on the runtime's UI thread, gives back every reference it receives, and keeps
  * the browser of on_after_created until it is let go. */
 #ifndef QUILL_TEST_CEF_BROWSER_CLIENT_H
@@ -34,6 +36,13 @@ int quill_test_client_all_on_ui(quill_test_client_t* client);
  * let go). */
 cef_browser_t* quill_test_client_browser(quill_test_client_t* client);
 void quill_test_client_let_browser_go(quill_test_client_t* client);
+/* Popups from now on get popup_client (null: they are refused) and the extra
+ * information {"opener": "quill"}. */
+void quill_test_client_set_popup_client(quill_test_client_t* client, quill_test_client_t* popup_client);
+/* The callback last held (the client's reference, now the caller's), or null. */
+cef_auth_callback_t* quill_test_client_take_auth(quill_test_client_t* client);
+cef_callback_t* quill_test_client_take_certificate(quill_test_client_t* client);
+cef_jsdialog_callback_t* quill_test_client_take_alert(quill_test_client_t* client);
 /* Lets the browser go and frees the client. */
 void quill_test_client_free(quill_test_client_t* client);
 

@@ -1,0 +1,47 @@
+#include "chromium/wrappers/uCEFWindowResolver.h"
+
+#include <dlfcn.h>
+
+#include "chromium/wrappers/uCEFExceptions.h"
+#include "chromium/wrappers/uCEFHostServices.h"
+#include "chromium/wrappers/uCEFStrings.h"
+#include "platform/runtimes/chromium/capi/cef_test.h"
+
+namespace {
+
+int CEF_CALLBACK IsWindow(cef_window_handle_t aWindow) {
+  return CefCallbackBoundary("quill_cef_window_resolver_t.is_window", 0, [&] {
+    const ICefHostServices* host = CefHostServices();
+    return host != nullptr && host->IsWindow(aWindow) ? 1 : 0;
+  });
+}
+
+cef_window_handle_t CEF_CALLBACK RegisterWindow(const char* aClassName, const cef_string_t* aTitle,
+                                                cef_window_handle_t aParent) {
+  return CefCallbackBoundary("quill_cef_window_resolver_t.register_window", cef_window_handle_t{0}, [&] {
+    ICefHostServices* host = CefHostServices();
+    if (host == nullptr) return cef_window_handle_t{0};
+    return host->RegisterWindow(QString::fromUtf8(aClassName), CefStringToText(aTitle), aParent);
+  });
+}
+
+using TSetResolver = decltype(&quill_cef_set_window_resolver);
+
+TSetResolver SetResolverOf(void* aLibrary) {
+  return aLibrary != nullptr ? reinterpret_cast<TSetResolver>(dlsym(aLibrary, "quill_cef_set_window_resolver"))
+                             : nullptr;
+}
+
+}  // namespace
+
+bool InstallCefWindowResolver(void* aLibrary) {
+  const TSetResolver set = SetResolverOf(aLibrary);
+  if (set == nullptr) return false;
+  const quill_cef_window_resolver_t resolver{&IsWindow, &RegisterWindow};
+  set(&resolver);
+  return true;
+}
+
+void UninstallCefWindowResolver(void* aLibrary) {
+  if (const TSetResolver set = SetResolverOf(aLibrary)) set(nullptr);
+}

@@ -1,0 +1,277 @@
+// The DevTools members of a browser host, and its request context. show_dev_tools
+// opens a second browser with the client the owner gives; method calls and raw
+// messages are answered by the scenario's canned results, then its events, to every
+// observer registered for the browser, on the UI thread. The agent attaches with the
+// first message and detaches when close_dev_tools ends the session. An observer is
+// heard from until the last reference to its registration goes.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/data/uCefLog.h"
+#include "platform/runtimes/chromium/data/uCefRefCounted.h"
+#include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/chromium/library/uGiveBack.h"
+#include "platform/runtimes/chromium/process/uCefThreads.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
+#include "platform/runtimes/engine/uCallbackCoverage.h"
+
+namespace cef {
+namespace {
+
+const QString CDevToolsUrl = QStringLiteral("devtools://devtools/devtools_app.html");
+// A raw protocol message past this is refused rather than parsed.
+constexpr size_t CMaxDevToolsMessage = 1 << 20;
+
+struct TAgent {
+  int DevToolsBrowser = 0;
+  bool Attached = false;
+  int NextMessageId = 1;
+  std::map<int, cef_dev_tools_message_observer_t*> Observers;  // registration -> one reference of ours
+};
+
+std::mutex GAgentsLock;  // guards GAgents and GNextRegistration
+std::unordered_map<int, TAgent> GAgents;  // by inspected browser
+int GNextRegistration = 1;
+
+int BrowserIdOf(cef_browser_host_t* aHost) {
+  TAdopted browser(aHost->get_browser(aHost));
+  return browser.get() != nullptr ? browser.get()->get_identifier(browser.get()) : 0;
+}
+
+bool IsLive(int aBrowser) {
+  const auto data = Backend()->Browsers().Find(aBrowser);
+  return data && data->Close != engine::TCloseState::Closed;
+}
+
+// The observers of the browser (one reference each for the caller).
+std::vector<cef_dev_tools_message_observer_t*> ObserversOf(int aBrowser) {
+  std::vector<cef_dev_tools_message_observer_t*> observers;
+  const std::lock_guard lock(GAgentsLock);
+  if (const auto agent = GAgents.find(aBrowser); agent != GAgents.end())
+    for (const auto& [id, observer] : agent->second.Observers) observers.push_back(WithReference(observer));
+  return observers;
+}
+
+// Changes the agent's attachment; true when it changed.
+bool SetAttached(int aBrowser, bool aAttached) {
+  const std::lock_guard lock(GAgentsLock);
+  TAgent& agent = GAgents[aBrowser];
+  return std::exchange(agent.Attached, aAttached) != aAttached;
+}
+
+void TellAttachment(int aBrowser, bool aAttached) {
+  for (cef_dev_tools_message_observer_t* observer : ObserversOf(aBrowser)) {
+    TAdopted held(observer);
+    if (aAttached) {
+      engine::NoteCallbackFired("cef_dev_tools_message_observer_t", "on_dev_tools_agent_attached");
+      if (observer->on_dev_tools_agent_attached != nullptr)
+        observer->on_dev_tools_agent_attached(observer, BrowserOf(aBrowser));
+    } else {
+      engine::NoteCallbackFired("cef_dev_tools_message_observer_t", "on_dev_tools_agent_detached");
+      if (observer->on_dev_tools_agent_detached != nullptr)
+        observer->on_dev_tools_agent_detached(observer, BrowserOf(aBrowser));
+    }
+  }
+}
+
+// Offers the raw message first; an observer that does not take it gets the parsed form.
+void Offer(cef_dev_tools_message_observer_t* aObserver, int aBrowser, const QJsonObject& aRaw,
+           const std::function<void()>& aParsed) {
+  const QByteArray raw = QJsonDocument(aRaw).toJson(QJsonDocument::Compact);
+  engine::NoteCallbackFired("cef_dev_tools_message_observer_t", "on_dev_tools_message");
+  const int taken = aObserver->on_dev_tools_message != nullptr
+                        ? aObserver->on_dev_tools_message(aObserver, BrowserOf(aBrowser), raw.constData(),
+                                                          size_t(raw.size()))
+                        : 0;
+  if (taken == 0) aParsed();
+}
+
+// On the UI thread: the agent answers one method call, then sends its events.
+void Answer(int aBrowser, int aMessageId, const QString& aMethod) {
+  if (!IsLive(aBrowser)) return;
+  if (SetAttached(aBrowser, true)) TellAttachment(aBrowser, true);
+  const engine::TDevToolsAnswer answer = StoreScript().AnswerFor(aMethod);
+  const QByteArray result = QJsonDocument(answer.Result).toJson(QJsonDocument::Compact);
+  for (cef_dev_tools_message_observer_t* observer : ObserversOf(aBrowser)) {
+    TAdopted held(observer);
+    const QJsonObject raw{{QStringLiteral("id"), aMessageId},
+                          {answer.Success ? QStringLiteral("result") : QStringLiteral("error"), answer.Result}};
+    Offer(observer, aBrowser, raw, [&] {
+      engine::NoteCallbackFired("cef_dev_tools_message_observer_t", "on_dev_tools_method_result");
+      if (observer->on_dev_tools_method_result != nullptr)
+        observer->on_dev_tools_method_result(observer, BrowserOf(aBrowser), aMessageId, answer.Success ? 1 : 0,
+                                             result.constData(), size_t(result.size()));
+    });
+    for (const engine::TDevToolsEvent& event : answer.Events) {
+      const QByteArray params = QJsonDocument(event.Params).toJson(QJsonDocument::Compact);
+      const QJsonObject rawEvent{{QStringLiteral("method"), event.Method}, {QStringLiteral("params"), event.Params}};
+      Offer(observer, aBrowser, rawEvent, [&] {
+        const cef_string_t method = ViewOf(event.Method);
+        engine::NoteCallbackFired("cef_dev_tools_message_observer_t", "on_dev_tools_event");
+        if (observer->on_dev_tools_event != nullptr)
+          observer->on_dev_tools_event(observer, BrowserOf(aBrowser), &method, params.constData(),
+                                       size_t(params.size()));
+      });
+    }
+  }
+}
+
+// The message id a call goes out with: the caller's, or the agent's next one.
+int MessageIdFor(int aBrowser, int aMessageId) {
+  const std::lock_guard lock(GAgentsLock);
+  TAgent& agent = GAgents[aBrowser];
+  if (aMessageId == 0) aMessageId = agent.NextMessageId;
+  agent.NextMessageId = std::max(agent.NextMessageId, aMessageId + 1);
+  return aMessageId;
+}
+
+bool Send(int aBrowser, int aMessageId, const QString& aMethod) {
+  if (!IsLive(aBrowser) || aMethod.isEmpty()) return false;
+  return PostToThread(TID_UI, [aBrowser, aMessageId, aMethod] { Answer(aBrowser, aMessageId, aMethod); });
+}
+
+struct TRegistrationObject : TRefCounted<TRegistrationObject, TLedgerType::Registration> {
+  cef_registration_t FStruct{};
+  std::atomic<int> FRefs{1};
+  const int FBrowser;
+  const int FId;
+
+  TRegistrationObject(int aBrowser, int aId) : FBrowser(aBrowser), FId(aId) {}
+  ~TRegistrationObject() {
+    cef_dev_tools_message_observer_t* observer = nullptr;
+    {
+      const std::lock_guard lock(GAgentsLock);
+      if (const auto agent = GAgents.find(FBrowser); agent != GAgents.end()) {
+        if (const auto found = agent->second.Observers.find(FId); found != agent->second.Observers.end()) {
+          observer = found->second;
+          agent->second.Observers.erase(found);
+        }
+      }
+    }
+    GiveBack(observer);
+  }
+  TRegistrationObject(const TRegistrationObject&) = delete;
+  TRegistrationObject& operator=(const TRegistrationObject&) = delete;
+  void InstallMembers() {}
+};
+
+void CEF_CALLBACK ShowDevTools(cef_browser_host_t* aSelf, const cef_window_info_t*, cef_client_t* aClient,
+                               const cef_browser_settings_t*, const cef_point_t*) {
+  const auto client = SharedReference(aClient);
+  const int browser = BrowserIdOf(aSelf);
+  if (aClient == nullptr || !IsLive(browser)) {
+    qCWarning(lcRuntimeChromium) << "show_dev_tools needs a client for the DevTools browser";
+    return;
+  }
+  (void)PostToThread(TID_UI, [browser, client] {
+    int shown = 0;
+    {
+      const std::lock_guard lock(GAgentsLock);
+      shown = GAgents[browser].DevToolsBrowser;
+    }
+    if (IsLive(shown)) return;  // one DevTools browser per browser
+    const int devTools = OpenBrowser(WithReference(client.get()), CDevToolsUrl, 0);
+    const std::lock_guard lock(GAgentsLock);
+    GAgents[browser].DevToolsBrowser = devTools;
+  });
+}
+
+void CEF_CALLBACK CloseDevTools(cef_browser_host_t* aSelf) {
+  const int browser = BrowserIdOf(aSelf);
+  (void)PostToThread(TID_UI, [browser] {
+    int devTools = 0;
+    {
+      const std::lock_guard lock(GAgentsLock);
+      if (const auto agent = GAgents.find(browser); agent != GAgents.end())
+        devTools = std::exchange(agent->second.DevToolsBrowser, 0);
+    }
+    if (devTools != 0) CloseBrowser(devTools, true);
+    if (SetAttached(browser, false)) TellAttachment(browser, false);
+  });
+}
+
+int CEF_CALLBACK HasDevTools(cef_browser_host_t* aSelf) {
+  const int browser = BrowserIdOf(aSelf);
+  int devTools = 0;
+  {
+    const std::lock_guard lock(GAgentsLock);
+    if (const auto agent = GAgents.find(browser); agent != GAgents.end()) devTools = agent->second.DevToolsBrowser;
+  }
+  return IsLive(devTools) ? 1 : 0;
+}
+
+int CEF_CALLBACK SendDevToolsMessage(cef_browser_host_t* aSelf, const void* aMessage, size_t aSize) {
+  if (aMessage == nullptr || aSize == 0 || aSize > CMaxDevToolsMessage) return 0;
+  const QJsonObject message =
+      QJsonDocument::fromJson(QByteArray(static_cast<const char*>(aMessage), qsizetype(aSize))).object();
+  const QJsonValue id = message.value(QLatin1String("id"));
+  const QString method = message.value(QLatin1String("method")).toString();
+  if (!id.isDouble() || id.toInt() <= 0) return 0;
+  const int browser = BrowserIdOf(aSelf);
+  return Send(browser, MessageIdFor(browser, id.toInt()), method) ? 1 : 0;
+}
+
+int CEF_CALLBACK ExecuteDevToolsMethod(cef_browser_host_t* aSelf, int aMessageId, const cef_string_t* aMethod,
+                                       cef_dictionary_value_t* aParams) {
+  GiveBack(aParams);  // the canned answer does not depend on them
+  const int browser = BrowserIdOf(aSelf);
+  if (aMessageId < 0) return 0;
+  const int id = MessageIdFor(browser, aMessageId);
+  return Send(browser, id, ToQString(aMethod)) ? id : 0;
+}
+
+cef_registration_t* CEF_CALLBACK AddObserver(cef_browser_host_t* aSelf, cef_dev_tools_message_observer_t* aObserver) {
+  TAdopted observer(aObserver);
+  const int browser = BrowserIdOf(aSelf);
+  if (aObserver == nullptr || !IsLive(browser)) return nullptr;
+  int id = 0;
+  {
+    const std::lock_guard lock(GAgentsLock);
+    id = GNextRegistration++;
+    GAgents[browser].Observers.emplace(id, observer.Take());
+  }
+  return TRegistrationObject::Create(browser, id);
+}
+
+cef_request_context_t* CEF_CALLBACK GetRequestContext(cef_browser_host_t* aSelf) {
+  const auto data = Backend()->Browsers().Find(BrowserIdOf(aSelf));
+  if (!data) return nullptr;
+  return RequestContextOf(data->RequestContext != 0 ? data->RequestContext : GlobalContextId());
+}
+
+}  // namespace
+
+void InstallHostDevTools(cef_browser_host_t& aHost) {
+  aHost.show_dev_tools = &ShowDevTools;
+  aHost.close_dev_tools = &CloseDevTools;
+  aHost.has_dev_tools = &HasDevTools;
+  aHost.send_dev_tools_message = &SendDevToolsMessage;
+  aHost.execute_dev_tools_method = &ExecuteDevToolsMethod;
+  aHost.add_dev_tools_message_observer = &AddObserver;
+  aHost.get_request_context = &GetRequestContext;
+}
+
+void UseBrowserContext(int aBrowser, cef_request_context_t* aContext) {
+  const int context = ContextIdOf(aContext);
+  (void)Backend()->Browsers().Change(aBrowser, [context](engine::TBrowserData& aData) { aData.RequestContext = context; });
+}
+
+void DropDevToolsAgents() {
+  std::vector<cef_dev_tools_message_observer_t*> observers;
+  {
+    const std::lock_guard lock(GAgentsLock);
+    for (auto& [browser, agent] : GAgents)
+      for (const auto& [id, observer] : agent.Observers) observers.push_back(observer);
+    GAgents.clear();
+  }
+  for (cef_dev_tools_message_observer_t* observer : observers) GiveBack(observer);
+}
+
+}  // namespace cef

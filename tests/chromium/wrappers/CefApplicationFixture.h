@@ -1,0 +1,39 @@
+#pragma once
+// The fixture of the runtime object's tests. Each test is a fresh process to the
+// object: the runtime is not loaded when it begins, the object loads the scripted
+// copy from its folder (as the program loads its own), and the scripted copy's ledger
+// must balance at the end. Afterwards the binding's table points at the built
+// library again for the tests that follow in the same program.
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "chromium/wrappers/CefBindingFixture.h"
+#include "chromium/wrappers/uCEFApplication.h"
+
+// The scripted copy's folder, the framework folder of these tests.
+[[nodiscard]] QString ScriptedCefFolder();
+// An export of the scripted copy (opened if need be), or null.
+[[nodiscard]] void* ScriptedCefExport(const char* aName);
+// quill_cef_recorded_state of the scripted copy.
+[[nodiscard]] int ScriptedRecordedState(const char* aName);
+// A runtime object set as the system sets it before start: no file checks, no
+// message boxes, the scripted copy as its runtime.
+void PrepareForTest(TCefApplicationCore& aApp);
+
+// Polls aDone until it holds; false when the time ran out first.
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& aDone,
+                             std::chrono::milliseconds aTimeout = std::chrono::seconds(15));
+
+// The entry of this program's sub-processes that run the runtime object: nothing
+// when the arguments are not for it.
+[[nodiscard]] std::optional<int> RunApplicationSubProcess(int argc, char** argv);
+
+class TCefApplicationFixture : public TCefBindingFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};

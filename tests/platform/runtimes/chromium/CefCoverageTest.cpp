@@ -1,0 +1,427 @@
+// The coverage table: every callback member of every structure the program implements,
+// read from our header, against what the runtime called while the whole scenario suite
+// played to a client that implements every handler. A member no scenario reaches fails.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <tuple>
+#include <type_traits>
+
+#include "CefHeaderMembers.h"
+#include "CefRuntimeTestApp.h"
+#include "CefTestObjects.h"
+#include "support/CefLedgerFixture.h"
+
+namespace {
+
+const QString CScenarioDir = QStringLiteral(QUILL_SCENARIO_DIR);
+
+// The structures the program implements whose members the browser's scenarios reach:
+// the client and every handler it hands out.
+const QStringList CBrowserStructures = {
+    "cef_client_t",           "cef_life_span_handler_t",  "cef_load_handler_t",
+    "cef_display_handler_t",  "cef_focus_handler_t",      "cef_keyboard_handler_t",
+    "cef_request_handler_t",  "cef_resource_request_handler_t", "cef_context_menu_handler_t",
+    "cef_dialog_handler_t",   "cef_jsdialog_handler_t",   "cef_download_handler_t",
+    "cef_drag_handler_t",     "cef_find_handler_t",       "cef_print_handler_t",
+    "cef_render_handler_t",   "cef_audio_handler_t",      "cef_command_handler_t",
+    "cef_frame_handler_t",    "cef_cookie_access_filter_t", "cef_response_filter_t",
+    "cef_resource_handler_t",
+};
+
+// Covered by the store/window/periphery scenarios: the families the stores (request
+// contexts, cookies, URL requests, host resolution, DevTools), the render host and
+// windows, and the periphery fakes (media, extensions, Views, the recorded host and
+// frame calls) reach. Each leaves this list as its scenarios land.
+const QStringList CCoveredByTheStoreWindowPeripheryScenarios = {
+    // stores
+    "cef_request_context_handler_t", "cef_cookie_visitor_t", "cef_set_cookie_callback_t",
+    "cef_delete_cookies_callback_t", "cef_completion_callback_t", "cef_urlrequest_client_t",
+    "cef_resolve_callback_t", "cef_dev_tools_message_observer_t",
+    // the render host of each browser
+    "cef_render_process_handler_t",
+    // the runtime's own resource callback, which the owner calls; the DOM visitor, which
+    // only the render host's frames visit
+    "cef_get_extension_resource_callback_t", "cef_domvisitor_t",
+};
+
+// Reached by the periphery's tests, each of which checks that it fired every member
+// of the structures it covers (their owners are objects the program makes: views,
+// observers, extension handlers, the callbacks of host and frame calls).
+const QStringList CCoveredByThePeripheryTests = {
+    "cef_media_observer_t", "cef_media_route_create_callback_t", "cef_media_sink_device_info_callback_t",
+    "cef_extension_handler_t", "cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
+    "cef_menu_button_delegate_t", "cef_panel_delegate_t", "cef_textfield_delegate_t", "cef_window_delegate_t",
+    "cef_string_visitor_t", "cef_pdf_print_callback_t", "cef_run_file_dialog_callback_t",
+    "cef_navigation_entry_visitor_t", "cef_download_image_callback_t",
+};
+
+// Structures the program implements that no browser scenario calls: the application's
+// start-up handlers, tasks and stream handlers (each runtime test calls them), and the
+// script handlers, which run in the render host's process.
+const QStringList CCalledOutsideTheScenarios = {
+    "cef_app_t",        "cef_browser_process_handler_t", "cef_resource_bundle_handler_t", "cef_task_t",
+    "cef_read_handler_t", "cef_write_handler_t",         "cef_v8handler_t",               "cef_v8accessor_t",
+    "cef_v8interceptor_t", "cef_v8array_buffer_release_callback_t",
+};
+
+// A structure the program implements, as a name says it: a handler, visitor, client,
+// observer, delegate, task or a callback the program hands the runtime.
+bool LooksProgramSide(const QString& aName) {
+  static const QRegularExpression side(
+      R"(^cef_(\w+_)?(handler|visitor|client|observer|delegate|filter|task|app)_t$)");
+  return side.match(aName).hasMatch();
+}
+
+// ----- a client implementing every handler: each member gives back what it is handed
+// and answers zero (the scenarios ask for that); getters hand out the client's parts;
+// every callback the runtime hands along is answered at once.
+
+struct TCoverageClient;
+TCoverageClient* GClient = nullptr;
+
+void Answer(cef_callback_t* aCallback) { aCallback->cancel(aCallback); }
+void Answer(cef_auth_callback_t* aCallback) { aCallback->cancel(aCallback); }
+void Answer(cef_jsdialog_callback_t* aCallback) { aCallback->cont(aCallback, 0, nullptr); }
+void Answer(cef_file_dialog_callback_t* aCallback) { aCallback->cancel(aCallback); }
+void Answer(cef_before_download_callback_t* aCallback) { aCallback->cont(aCallback, nullptr, 0); }
+void Answer(cef_download_item_callback_t* aCallback) { aCallback->cancel(aCallback); }
+void Answer(cef_run_context_menu_callback_t* aCallback) { aCallback->cancel(aCallback); }
+void Answer(cef_print_dialog_callback_t* aCallback) { aCallback->cancel(aCallback); }
+void Answer(cef_print_job_callback_t* aCallback) { aCallback->cont(aCallback); }
+void Answer(cef_select_client_certificate_callback_t* aCallback) { aCallback->select(aCallback, nullptr); }
+
+template <class TArgument>
+void GiveBack(TArgument aArgument) {
+  if constexpr (std::is_pointer_v<TArgument> && std::is_class_v<std::remove_pointer_t<TArgument>> &&
+                !std::is_const_v<std::remove_pointer_t<TArgument>>) {
+    if constexpr (requires { aArgument->base.release; }) {
+      if (aArgument == nullptr) return;
+      if constexpr (requires { Answer(aArgument); }) Answer(aArgument);
+      aArgument->base.release(&aArgument->base);
+    }
+  }
+}
+
+using TParts = std::tuple<
+    TOwnStruct<cef_life_span_handler_t>, TOwnStruct<cef_load_handler_t>, TOwnStruct<cef_display_handler_t>,
+    TOwnStruct<cef_focus_handler_t>, TOwnStruct<cef_keyboard_handler_t>, TOwnStruct<cef_request_handler_t>,
+    TOwnStruct<cef_resource_request_handler_t>, TOwnStruct<cef_context_menu_handler_t>,
+    TOwnStruct<cef_dialog_handler_t>, TOwnStruct<cef_jsdialog_handler_t>, TOwnStruct<cef_download_handler_t>,
+    TOwnStruct<cef_drag_handler_t>, TOwnStruct<cef_find_handler_t>, TOwnStruct<cef_print_handler_t>,
+    TOwnStruct<cef_render_handler_t>, TOwnStruct<cef_audio_handler_t>, TOwnStruct<cef_command_handler_t>,
+    TOwnStruct<cef_frame_handler_t>, TOwnStruct<cef_cookie_access_filter_t>, TOwnStruct<cef_response_filter_t>,
+    TOwnStruct<cef_resource_handler_t>>;
+
+template <class TStruct, class TTuple>
+struct THasPart;
+template <class TStruct, class... TPart>
+struct THasPart<TStruct, std::tuple<TPart...>> : std::bool_constant<(std::is_same_v<TOwnStruct<TStruct>, TPart> || ...)> {};
+
+struct TCoverageClient {
+  TOwnStruct<cef_client_t> Client;
+  TParts Parts;
+  std::mutex Lock;  // guards Browsers and Closed
+  QList<cef_browser_t*> Browsers;  // one reference each, from on_after_created
+  int Closed = 0;
+
+  template <class TStruct>
+  TStruct* Give() {
+    if constexpr (THasPart<TStruct, TParts>::value)
+      return std::get<TOwnStruct<TStruct>>(Parts).Give();
+    else
+      return nullptr;
+  }
+  int ForeignRefs() {
+    int refs = Client.Refs.load() - 1;
+    std::apply([&](auto&... aPart) { ((refs += aPart.Refs.load() - 1), ...); }, Parts);
+    return refs;
+  }
+};
+
+template <auto Member>
+struct TRecorder;
+
+template <class TStruct, class TResult, class... TArgs, TResult (*TStruct::*Member)(TStruct*, TArgs...)>
+struct TRecorder<Member> {
+  static TResult Call(TStruct*, TArgs... aArguments) {
+    (GiveBack(aArguments), ...);
+    if constexpr (std::is_pointer_v<TResult>)
+      return GClient->Give<std::remove_pointer_t<TResult>>();
+    else if constexpr (!std::is_void_v<TResult>)
+      return TResult{};
+  }
+  static void Install(TStruct& aStruct) { aStruct.*Member = &Call; }
+};
+
+template <class TStruct>
+TStruct& PartOf(TCoverageClient& aClient) {
+  return std::get<TOwnStruct<TStruct>>(aClient.Parts).Struct;
+}
+
+#define QUILL_RECORD(structure, ...)                                                  \
+  [&] {                                                                               \
+    auto& part = PartOf<structure>(aClient);                                          \
+    for (auto install : {__VA_ARGS__}) install(part);                                 \
+  }()
+#define QUILL_MEMBER(structure, member) &TRecorder<&structure::member>::Install
+
+void InstallEverything(TCoverageClient& aClient) {
+  cef_client_t& client = aClient.Client.Struct;
+  for (auto install :
+       {QUILL_MEMBER(cef_client_t, get_audio_handler), QUILL_MEMBER(cef_client_t, get_command_handler),
+        QUILL_MEMBER(cef_client_t, get_context_menu_handler), QUILL_MEMBER(cef_client_t, get_dialog_handler),
+        QUILL_MEMBER(cef_client_t, get_display_handler), QUILL_MEMBER(cef_client_t, get_download_handler),
+        QUILL_MEMBER(cef_client_t, get_drag_handler), QUILL_MEMBER(cef_client_t, get_find_handler),
+        QUILL_MEMBER(cef_client_t, get_focus_handler), QUILL_MEMBER(cef_client_t, get_frame_handler),
+        QUILL_MEMBER(cef_client_t, get_jsdialog_handler), QUILL_MEMBER(cef_client_t, get_keyboard_handler),
+        QUILL_MEMBER(cef_client_t, get_life_span_handler), QUILL_MEMBER(cef_client_t, get_load_handler),
+        QUILL_MEMBER(cef_client_t, get_print_handler), QUILL_MEMBER(cef_client_t, get_render_handler),
+        QUILL_MEMBER(cef_client_t, get_request_handler), QUILL_MEMBER(cef_client_t, on_process_message_received)})
+    install(client);
+  QUILL_RECORD(cef_life_span_handler_t, QUILL_MEMBER(cef_life_span_handler_t, on_before_popup),
+               QUILL_MEMBER(cef_life_span_handler_t, do_close));
+  // The client keeps each browser it is given, to close it, and counts the closes.
+  auto& lifeSpan = PartOf<cef_life_span_handler_t>(aClient);
+  lifeSpan.on_after_created = [](cef_life_span_handler_t*, cef_browser_t* aBrowser) {
+    const std::lock_guard lock(GClient->Lock);
+    GClient->Browsers.append(aBrowser);
+  };
+  lifeSpan.on_before_close = [](cef_life_span_handler_t*, cef_browser_t* aBrowser) {
+    aBrowser->base.release(&aBrowser->base);
+    const std::lock_guard lock(GClient->Lock);
+    ++GClient->Closed;
+  };
+  QUILL_RECORD(cef_load_handler_t, QUILL_MEMBER(cef_load_handler_t, on_loading_state_change),
+               QUILL_MEMBER(cef_load_handler_t, on_load_start), QUILL_MEMBER(cef_load_handler_t, on_load_end),
+               QUILL_MEMBER(cef_load_handler_t, on_load_error));
+  QUILL_RECORD(cef_display_handler_t, QUILL_MEMBER(cef_display_handler_t, on_address_change),
+               QUILL_MEMBER(cef_display_handler_t, on_title_change),
+               QUILL_MEMBER(cef_display_handler_t, on_favicon_urlchange),
+               QUILL_MEMBER(cef_display_handler_t, on_fullscreen_mode_change),
+               QUILL_MEMBER(cef_display_handler_t, on_tooltip),
+               QUILL_MEMBER(cef_display_handler_t, on_status_message),
+               QUILL_MEMBER(cef_display_handler_t, on_console_message),
+               QUILL_MEMBER(cef_display_handler_t, on_auto_resize),
+               QUILL_MEMBER(cef_display_handler_t, on_loading_progress_change),
+               QUILL_MEMBER(cef_display_handler_t, on_cursor_change));
+  QUILL_RECORD(cef_focus_handler_t, QUILL_MEMBER(cef_focus_handler_t, on_take_focus),
+               QUILL_MEMBER(cef_focus_handler_t, on_set_focus), QUILL_MEMBER(cef_focus_handler_t, on_got_focus));
+  QUILL_RECORD(cef_keyboard_handler_t, QUILL_MEMBER(cef_keyboard_handler_t, on_pre_key_event),
+               QUILL_MEMBER(cef_keyboard_handler_t, on_key_event));
+  QUILL_RECORD(cef_request_handler_t, QUILL_MEMBER(cef_request_handler_t, on_before_browse),
+               QUILL_MEMBER(cef_request_handler_t, on_open_urlfrom_tab),
+               QUILL_MEMBER(cef_request_handler_t, get_resource_request_handler),
+               QUILL_MEMBER(cef_request_handler_t, get_auth_credentials),
+               QUILL_MEMBER(cef_request_handler_t, on_quota_request),
+               QUILL_MEMBER(cef_request_handler_t, on_certificate_error),
+               QUILL_MEMBER(cef_request_handler_t, on_select_client_certificate),
+               QUILL_MEMBER(cef_request_handler_t, on_render_view_ready),
+               QUILL_MEMBER(cef_request_handler_t, on_render_process_terminated),
+               QUILL_MEMBER(cef_request_handler_t, on_document_available_in_main_frame));
+  QUILL_RECORD(cef_resource_request_handler_t,
+               QUILL_MEMBER(cef_resource_request_handler_t, get_cookie_access_filter),
+               QUILL_MEMBER(cef_resource_request_handler_t, on_before_resource_load),
+               QUILL_MEMBER(cef_resource_request_handler_t, get_resource_handler),
+               QUILL_MEMBER(cef_resource_request_handler_t, on_resource_redirect),
+               QUILL_MEMBER(cef_resource_request_handler_t, on_resource_response),
+               QUILL_MEMBER(cef_resource_request_handler_t, get_resource_response_filter),
+               QUILL_MEMBER(cef_resource_request_handler_t, on_resource_load_complete),
+               QUILL_MEMBER(cef_resource_request_handler_t, on_protocol_execution));
+  QUILL_RECORD(cef_context_menu_handler_t, QUILL_MEMBER(cef_context_menu_handler_t, on_before_context_menu),
+               QUILL_MEMBER(cef_context_menu_handler_t, run_context_menu),
+               QUILL_MEMBER(cef_context_menu_handler_t, on_context_menu_command),
+               QUILL_MEMBER(cef_context_menu_handler_t, on_context_menu_dismissed));
+  QUILL_RECORD(cef_dialog_handler_t, QUILL_MEMBER(cef_dialog_handler_t, on_file_dialog));
+  QUILL_RECORD(cef_jsdialog_handler_t, QUILL_MEMBER(cef_jsdialog_handler_t, on_jsdialog),
+               QUILL_MEMBER(cef_jsdialog_handler_t, on_before_unload_dialog),
+               QUILL_MEMBER(cef_jsdialog_handler_t, on_reset_dialog_state),
+               QUILL_MEMBER(cef_jsdialog_handler_t, on_dialog_closed));
+  QUILL_RECORD(cef_download_handler_t, QUILL_MEMBER(cef_download_handler_t, can_download),
+               QUILL_MEMBER(cef_download_handler_t, on_before_download),
+               QUILL_MEMBER(cef_download_handler_t, on_download_updated));
+  QUILL_RECORD(cef_drag_handler_t, QUILL_MEMBER(cef_drag_handler_t, on_drag_enter),
+               QUILL_MEMBER(cef_drag_handler_t, on_draggable_regions_changed));
+  QUILL_RECORD(cef_find_handler_t, QUILL_MEMBER(cef_find_handler_t, on_find_result));
+  QUILL_RECORD(cef_print_handler_t, QUILL_MEMBER(cef_print_handler_t, on_print_start),
+               QUILL_MEMBER(cef_print_handler_t, on_print_settings),
+               QUILL_MEMBER(cef_print_handler_t, on_print_dialog), QUILL_MEMBER(cef_print_handler_t, on_print_job),
+               QUILL_MEMBER(cef_print_handler_t, on_print_reset),
+               QUILL_MEMBER(cef_print_handler_t, get_pdf_paper_size));
+  QUILL_RECORD(cef_render_handler_t, QUILL_MEMBER(cef_render_handler_t, get_accessibility_handler),
+               QUILL_MEMBER(cef_render_handler_t, get_root_screen_rect),
+               QUILL_MEMBER(cef_render_handler_t, get_view_rect),
+               QUILL_MEMBER(cef_render_handler_t, get_screen_point),
+               QUILL_MEMBER(cef_render_handler_t, get_screen_info),
+               QUILL_MEMBER(cef_render_handler_t, on_popup_show), QUILL_MEMBER(cef_render_handler_t, on_popup_size),
+               QUILL_MEMBER(cef_render_handler_t, on_paint), QUILL_MEMBER(cef_render_handler_t, on_accelerated_paint),
+               QUILL_MEMBER(cef_render_handler_t, start_dragging),
+               QUILL_MEMBER(cef_render_handler_t, update_drag_cursor),
+               QUILL_MEMBER(cef_render_handler_t, on_scroll_offset_changed),
+               QUILL_MEMBER(cef_render_handler_t, on_ime_composition_range_changed),
+               QUILL_MEMBER(cef_render_handler_t, on_text_selection_changed),
+               QUILL_MEMBER(cef_render_handler_t, on_virtual_keyboard_requested));
+  QUILL_RECORD(cef_audio_handler_t, QUILL_MEMBER(cef_audio_handler_t, get_audio_parameters),
+               QUILL_MEMBER(cef_audio_handler_t, on_audio_stream_started),
+               QUILL_MEMBER(cef_audio_handler_t, on_audio_stream_packet),
+               QUILL_MEMBER(cef_audio_handler_t, on_audio_stream_stopped),
+               QUILL_MEMBER(cef_audio_handler_t, on_audio_stream_error));
+  QUILL_RECORD(cef_command_handler_t, QUILL_MEMBER(cef_command_handler_t, on_chrome_command));
+  QUILL_RECORD(cef_frame_handler_t, QUILL_MEMBER(cef_frame_handler_t, on_frame_created),
+               QUILL_MEMBER(cef_frame_handler_t, on_frame_attached),
+               QUILL_MEMBER(cef_frame_handler_t, on_frame_detached),
+               QUILL_MEMBER(cef_frame_handler_t, on_main_frame_changed));
+  QUILL_RECORD(cef_cookie_access_filter_t, QUILL_MEMBER(cef_cookie_access_filter_t, can_send_cookie),
+               QUILL_MEMBER(cef_cookie_access_filter_t, can_save_cookie));
+  QUILL_RECORD(cef_response_filter_t, QUILL_MEMBER(cef_response_filter_t, init_filter),
+               QUILL_MEMBER(cef_response_filter_t, filter));
+  QUILL_RECORD(cef_resource_handler_t, QUILL_MEMBER(cef_resource_handler_t, open),
+               QUILL_MEMBER(cef_resource_handler_t, process_request),
+               QUILL_MEMBER(cef_resource_handler_t, get_response_headers),
+               QUILL_MEMBER(cef_resource_handler_t, skip), QUILL_MEMBER(cef_resource_handler_t, read),
+               QUILL_MEMBER(cef_resource_handler_t, read_response), QUILL_MEMBER(cef_resource_handler_t, cancel));
+}
+
+#undef QUILL_RECORD
+#undef QUILL_MEMBER
+
+template <class TPredicate>
+bool WaitUntil(TPredicate aDone, int aMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(aMs);
+  while (!aDone()) {
+    if (std::chrono::steady_clock::now() >= deadline) return aDone();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+struct TScenarioFile {
+  QString Name;
+  int Browsers = 0;
+  int Steps = 0;
+  int Waits = 0;  // the sum of its steps' waits in milliseconds
+};
+
+TScenarioFile ReadSuiteFile(const QString& aName) {
+  QFile file(CScenarioDir + "/" + aName);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << aName.toStdString();
+  const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+  TScenarioFile scenario{aName, int(root.value("browsers").toArray().size()),
+                         int(root.value("steps").toArray().size()), 0};
+  for (const QJsonValue& step : root.value("steps").toArray()) scenario.Waits += step.toObject().value("wait").toInt();
+  return scenario;
+}
+
+class CefCoverage : public TCefLedgerFixture {
+ protected:
+  TTestApp FApp;
+};
+
+TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenarioSuite) {
+  const QMap<QString, QStringList> header = HeaderMembers();
+  ASSERT_TRUE(header.contains("cef_client_t"));
+  const QStringList listed =
+      CBrowserStructures + CCoveredByTheStoreWindowPeripheryScenarios + CCoveredByThePeripheryTests +
+      CCalledOutsideTheScenarios;
+  // Every program-side structure of the header is in one of the lists, and every
+  // listed one is in the header.
+  for (auto it = header.constBegin(); it != header.constEnd(); ++it) {
+    if (!LooksProgramSide(it.key())) continue;
+    EXPECT_TRUE(listed.contains(it.key())) << it.key().toStdString() << " is in no list";
+  }
+  for (const QString& name : listed) EXPECT_TRUE(header.contains(name)) << name.toStdString() << " not in the header";
+
+  TCoverageClient client;
+  GClient = &client;
+  InstallEverything(client);
+  TRuntimeScope runtime(FApp);
+  ASSERT_TRUE(runtime.Started());
+  quill_cef_callbacks_forget();
+  const QStringList files = QDir(CScenarioDir).entryList({"*.json"}, QDir::Files, QDir::Name);
+  ASSERT_TRUE(files.contains("handlers.json"));
+  int played = 0;
+  for (const QString& name : files) {
+    const TScenarioFile scenario = ReadSuiteFile(name);
+    ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/" + name)), 1) << name.toStdString();
+    cef_browser_settings_t settings{};
+    settings.size = sizeof settings;
+    cef_window_info_t window{};
+    for (int i = 0; i < scenario.Browsers; ++i)
+      ASSERT_EQ(cef_browser_host_create_browser(&window, client.Client.Give(), nullptr, &settings, nullptr, nullptr),
+                1);
+    // A file whose browser closes during its steps plays fewer: the bound ends it.
+    (void)WaitUntil([&] { return quill_cef_scenario_played(0) >= scenario.Steps; }, 3000 + scenario.Waits);
+    played += quill_cef_scenario_played(0);
+    if (name == "handlers.json") {
+      // Every member's answer is the one the step asks for.
+      char* text = quill_cef_scenario_record();
+      const QJsonArray record = QJsonDocument::fromJson(text).array();
+      quill_cef_ledger_free_text(text);
+      EXPECT_EQ(record.size(), scenario.Steps);
+      for (const QJsonValue& step : record) {
+        const QJsonObject each = step.toObject();
+        const std::string what = (each.value("family").toString() + "." + each.value("member").toString()).toStdString();
+        EXPECT_TRUE(each.value("delivered").toBool()) << what;
+        EXPECT_TRUE(each.value("matched").toBool()) << what << " answered " << each.value("answer").toDouble();
+      }
+    }
+    // Close what the file opened (popups included, which may still be coming)
+    // before the next one loads.
+    for (int round = 0; round < 3; ++round) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      QList<cef_browser_t*> browsers;
+      {
+        const std::lock_guard lock(client.Lock);
+        browsers.swap(client.Browsers);
+      }
+      for (cef_browser_t* browser : browsers) {
+        if (cef_browser_host_t* host = browser->get_host(browser)) {
+          host->close_browser(host, 1);
+          host->base.release(&host->base);
+        }
+      }
+      const int opened = int(browsers.size());
+      EXPECT_TRUE(WaitUntil(
+          [&] {
+            const std::lock_guard lock(client.Lock);
+            return client.Closed >= opened;
+          },
+          5000))
+          << name.toStdString();
+      for (cef_browser_t* browser : browsers) browser->base.release(&browser->base);
+      const std::lock_guard lock(client.Lock);
+      client.Closed = 0;
+    }
+  }
+  EXPECT_GT(played, 90);
+
+  char* text = quill_cef_callbacks_fired();
+  const QStringList names = QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
+  quill_cef_ledger_free_text(text);
+  const QSet<QString> fired(names.cbegin(), names.cend());
+  QStringList missing;
+  for (const QString& structure : CBrowserStructures)
+    for (const QString& member : header.value(structure))
+      if (!fired.contains(structure + "." + member)) missing << structure + "." + member;
+  EXPECT_TRUE(missing.isEmpty()) << "never fired: " << missing.join(", ").toStdString();
+  // What is fired is what the header has.
+  for (const QString& name : fired) {
+    const QString structure = name.section('.', 0, 0), member = name.section('.', 1);
+    EXPECT_TRUE(header.value(structure).contains(member)) << name.toStdString();
+  }
+  runtime.Shutdown();
+  GClient = nullptr;
+  EXPECT_EQ(client.ForeignRefs(), 0) << "the runtime gave back every reference";
+}
+
+}  // namespace
