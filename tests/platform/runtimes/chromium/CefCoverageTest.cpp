@@ -53,6 +53,8 @@ const QStringList CCoveredByTheStoreWindowPeripheryScenarios = {
     // the runtime's own resource callback, which the owner calls; the DOM visitor, which
     // only the render host's frames visit
     "cef_get_extension_resource_callback_t", "cef_domvisitor_t",
+    // the navigation entries of a browser's history
+    "cef_navigation_entry_visitor_t",
 };
 
 // Reached by the periphery's tests, each of which checks that it fired every member
@@ -63,7 +65,7 @@ const QStringList CCoveredByThePeripheryTests = {
     "cef_extension_handler_t", "cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
     "cef_menu_button_delegate_t", "cef_panel_delegate_t", "cef_textfield_delegate_t", "cef_window_delegate_t",
     "cef_string_visitor_t", "cef_pdf_print_callback_t", "cef_run_file_dialog_callback_t",
-    "cef_navigation_entry_visitor_t", "cef_download_image_callback_t",
+    "cef_download_image_callback_t",
 };
 
 // Structures the program implements that no browser scenario calls: the application's

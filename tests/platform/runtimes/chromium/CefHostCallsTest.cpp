@@ -111,8 +111,8 @@ class CefHostCalls : public TCefLedgerFixture {
     ASSERT_EQ(cef_browser_host_create_browser(&window, FClient.Client.Give(), nullptr, &settings, nullptr, nullptr),
               1);
     ASSERT_TRUE(FClient.Log.WaitFor("on_after_created"));
-    WaitPlayed(8);
-    ASSERT_EQ(quill_cef_scenario_played(1), 8);
+    WaitPlayed(7);
+    ASSERT_EQ(quill_cef_scenario_played(1), 7);
   }
 
   TTestApp FApp;
@@ -234,48 +234,15 @@ TEST_F(CefHostCalls, EachCallAnswersThroughTheOwnersHandlerWithTheScenariosAnswe
   Release(main);
   Release(side);
 
-  // Navigation entries: the scenario's history, visited in order or the current one
-  // alone; the visible entry is the current one.
-  struct TEntries : TOwnStruct<cef_navigation_entry_visitor_t> {};
-  TEntries all, current;
-  for (TEntries* visitor : {&all, &current})
-    visitor->Struct.visit = [](cef_navigation_entry_visitor_t*, cef_navigation_entry_t* aEntry, int aCurrent,
-                               int aIndex, int aTotal) {
-      GClient->Log.Note(QStringLiteral("visit %1 %2 %3/%4").arg(TakeText(aEntry->get_url(aEntry))).arg(aCurrent).arg(
-          aIndex).arg(aTotal));
-      Release(aEntry);
-      return 1;
-    };
-  host->get_navigation_entries(host, all.Give(), 0);
-  host->get_navigation_entries(host, current.Give(), 1);
-  ASSERT_TRUE(FClient.Log.WaitFor("visit", 3));
-  EXPECT_EQ(FClient.Log.Lines("visit"),
-            QStringList({"visit https://www.example.test/ 0 0/2", "visit https://www.example.test/form 1 1/2",
-                         "visit https://www.example.test/form 1 1/2"}));
-  cef_navigation_entry_t* entry = host->get_visible_navigation_entry(host);
-  ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(TakeText(entry->get_original_url(entry)), "https://www.example.test/post");
-  EXPECT_EQ(TakeText(entry->get_display_url(entry)), "https://www.example.test/form");
-  EXPECT_EQ(TakeText(entry->get_title(entry)), "Form");
-  EXPECT_TRUE(entry->has_post_data(entry));
-  EXPECT_EQ(entry->get_http_status_code(entry), 201);
-  EXPECT_EQ(entry->get_transition_type(entry), 7u);
-  const cef_time_t done = entry->get_completion_time(entry);
-  EXPECT_EQ(QList<int>({done.year, done.month, done.day_of_month, done.day_of_week, done.hour, done.millisecond}),
-            QList<int>({2026, 12, 29, 2, 10, 345}));
-  EXPECT_EQ(entry->get_sslstatus(entry), nullptr);
-  Release(entry);
 
   host->close_browser(host, 0);
   ASSERT_TRUE(FClient.Log.WaitFor("on_before_close"));
   Release(host);
   EXPECT_TRUE(FClient.Log.AllOnUi());
-  ExpectEveryMemberFired({"cef_string_visitor_t", "cef_navigation_entry_visitor_t"});
+  ExpectEveryMemberFired({"cef_string_visitor_t"});
   runtime.Shutdown();
   EXPECT_TRUE(FClient.AllBack());
   for (TVisitor* visitor : {&mainText, &sideText, &source}) EXPECT_EQ(visitor->Refs, 1) << visitor->Name.toStdString();
-  EXPECT_EQ(all.Refs, 1);
-  EXPECT_EQ(current.Refs, 1);
 }
 
 // The PDF, image and file-dialog callbacks, each held by the runtime until it is

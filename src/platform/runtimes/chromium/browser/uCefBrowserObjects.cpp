@@ -4,8 +4,11 @@
 #include <optional>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/browser/uCefBrowserRenderHosts.h"
+#include "platform/runtimes/chromium/browser/uCefHostWindowMembers.h"
 #include "platform/runtimes/chromium/browser/uCefHostCalls.h"
 #include "platform/runtimes/chromium/browser/uCefLater.h"
+#include "platform/runtimes/chromium/browser/uCefNavigationMembers.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
@@ -28,13 +31,8 @@ struct TBrowserObject : TRefCounted<TBrowserObject, TLedgerType::Browser> {
     FStruct.is_valid = &TThunk<&T::IsValid>::Callback;
     FStruct.get_host = &TThunk<&T::GetHost>::Callback;
     FStruct.can_go_back = &TThunk<&T::CanGoBack>::Callback;
-    SetLater(FStruct.go_back);
     FStruct.can_go_forward = &TThunk<&T::CanGoForward>::Callback;
-    SetLater(FStruct.go_forward);
     FStruct.is_loading = &TThunk<&T::IsLoading>::Callback;
-    SetLater(FStruct.reload);
-    SetLater(FStruct.reload_ignore_cache);
-    SetLater(FStruct.stop_load);
     FStruct.get_identifier = &TThunk<&T::GetIdentifier>::Callback;
     FStruct.is_same = &TThunk<&T::IsSame>::Callback;
     FStruct.is_popup = &TThunk<&T::IsPopup>::Callback;
@@ -46,6 +44,7 @@ struct TBrowserObject : TRefCounted<TBrowserObject, TLedgerType::Browser> {
     FStruct.get_frame_count = &TThunk<&T::GetFrameCount>::Callback;
     FStruct.get_frame_identifiers = &TThunk<&T::GetFrameIdentifiers>::Callback;
     FStruct.get_frame_names = &TThunk<&T::GetFrameNames>::Callback;
+    InstallBrowserNavigationMembers(FStruct);
   }
 
   int IsValid() {
@@ -125,8 +124,8 @@ struct THostObject : TRefCounted<THostObject, TLedgerType::BrowserHost> {
     FStruct.get_zoom_level = &TThunk<&T::GetZoomLevel>::Callback;
     FStruct.set_zoom_level = &TThunk<&T::SetZoomLevel>::Callback;
     auto& s = FStruct;
-    SetLater(s.set_focus), SetLater(s.get_window_handle), SetLater(s.get_opener_window_handle);
-    SetLater(s.has_view);
+    InstallHostWindowMembers(s);
+    InstallHostNavigationMembers(s);
     InstallHostDevTools(s);
     InstallHostCalls(s);
   }
@@ -157,7 +156,7 @@ struct TFrameObject : TRefCounted<TFrameObject, TLedgerType::Frame> {
     auto& s = FStruct;
     s.is_valid = &TThunk<&T::IsValid>::Callback;
     InstallFrameCalls(s);
-    SetLater(s.load_request), SetLater(s.load_url);
+    InstallFrameLoadMembers(s);
     s.is_main = &TThunk<&T::IsMain>::Callback;
     s.is_focused = &TThunk<&T::IsMain>::Callback;
     s.get_name = &TThunk<&T::GetName>::Callback;
@@ -166,7 +165,7 @@ struct TFrameObject : TRefCounted<TFrameObject, TLedgerType::Frame> {
     s.get_url = &TThunk<&T::GetUrl>::Callback;
     s.get_browser = &TThunk<&T::GetBrowser>::Callback;
     InstallFrameUrlRequest(s);
-    SetLater(s.send_process_message);
+    InstallFrameProcessMessageMember(s);
   }
 
   std::optional<engine::TFrameData> Data() const {

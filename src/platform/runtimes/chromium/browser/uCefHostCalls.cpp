@@ -8,7 +8,6 @@
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/browser/uCefCallRecord.h"
-#include "platform/runtimes/chromium/browser/uCefNavigationEntries.h"
 #include "platform/runtimes/chromium/browser/uCefRecorder.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/process/uCefThreads.h"
@@ -292,34 +291,6 @@ TAnswer VisitText(TCall& aCall) {
   return {};
 }
 
-// The entries, each to the visitor until it answers 0 (all, or the current one).
-TAnswer NavigationEntries(TCall& aCall) {
-  std::shared_ptr<cef_navigation_entry_visitor_t> visitor = aCall.Kept<cef_navigation_entry_visitor_t>(0);
-  const bool currentOnly = aCall.Int(1) != 0;
-  const TNavigationEntries entries = NavigationEntriesOf(aCall.Browser, aCall.Answer);
-  Later([visitor, currentOnly, entries] {
-    if (visitor == nullptr || visitor->visit == nullptr) return;
-    const int total = int(entries.Entries.size());
-    for (int index = currentOnly ? entries.Current : 0; index >= 0 && index < total; ++index) {
-      engine::NoteCallbackFired("cef_navigation_entry_visitor_t", "visit");
-      const int current = index == entries.Current ? 1 : 0;
-      if (visitor->visit(visitor.get(), NewNavigationEntry(entries.Entries.at(index).toObject()), current, index,
-                         total) == 0 ||
-          currentOnly)
-        break;
-    }
-  });
-  return {};
-}
-
-TAnswer VisibleNavigationEntry(TCall& aCall) {
-  const QJsonObject answer = AnswerFor(aCall.Browser, QStringLiteral("get_navigation_entries"));
-  const TNavigationEntries entries = NavigationEntriesOf(aCall.Browser, answer);
-  if (entries.Current < 0) return {};
-  cef_navigation_entry_t* entry = NewNavigationEntry(entries.Entries.at(entries.Current).toObject());
-  return {{}, reinterpret_cast<cef_base_ref_counted_t*>(entry)};
-}
-
 // Members that are only recorded answer what the scenario gives as "value" (their
 // type's zero without one): the window-rendering state, the extension a browser
 // hosts, ...
@@ -345,8 +316,6 @@ TBehaviour BehaviourOf(const char* aMember) {
       {QStringLiteral("get_windowless_frame_rate"), &GetFrameRate},
       {QStringLiteral("get_source"), &VisitText},
       {QStringLiteral("get_text"), &VisitText},
-      {QStringLiteral("get_navigation_entries"), &NavigationEntries},
-      {QStringLiteral("get_visible_navigation_entry"), &VisibleNavigationEntry},
   };
   return behaviours.value(QLatin1String(aMember), &RecordedOnly);
 }
@@ -395,7 +364,6 @@ void InstallHostCalls(cef_browser_host_t& aHost) {
   QUILL_HOST(drag_target_drop), QUILL_HOST(drag_source_ended_at), QUILL_HOST(drag_source_system_drag_ended);
   QUILL_HOST(set_accessibility_state), QUILL_HOST(set_auto_resize_enabled), QUILL_HOST(get_extension);
   QUILL_HOST(is_background_host), QUILL_HOST(set_audio_muted), QUILL_HOST(is_audio_muted);
-  QUILL_HOST(get_navigation_entries), QUILL_HOST(get_visible_navigation_entry);
 #undef QUILL_HOST
 }
 
