@@ -5,6 +5,7 @@
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/composers/uNNTPMsgEditorPanel.h"
 #include "ftp/ui/uFTPPanel.h"
+#include "html/webtab/uHTTPPanel.h"
 #include "ftp/ui/uTelnetPanel.h"
 #include "irc/ui/uChatChannelPanel.h"
 #include "irc/ui/uChatPanel.h"
@@ -21,9 +22,10 @@
 #include "ui/pages/uPageTypes.h"
 
 namespace {
-// The web engines' pages (1 and 22 to 27) get their panels with the engines;
+// The other web engines' pages (22 to 27) get their panels with the engines;
 // the selector and text pages make their own.
-constexpr std::array<TTabPanelFactoryRow, 18> kFactories{{
+constexpr std::array<TTabPanelFactoryRow, 19> kFactories{{
+    {kPageTypeOwnEngineWeb, &CreateHTTPPanel},
     {kPageTypeEmail, &CreateEmailPanel},
     {kPageTypeNNTP, &CreateNNTPPanel},
     {kPageTypeFeed, &CreateFeedPanel},

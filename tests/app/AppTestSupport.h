@@ -313,6 +313,11 @@ class TRoutingTabBody final : public TBrowserTabBody {
  public:
   explicit TRoutingTabBody(TComponent* AOwner) : TBrowserTabBody(AOwner) {}
   TTabPage* AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) override;
+  // Its doubles stand in for the legacy control's and Chromium's pages (private
+  // ones too).
+  bool EngineShowsTabs(const TMainDataModule* aOwner, int aPageType) const override {
+    return (aPageType >= 22 && aPageType <= 25) || TBrowserTabBody::EngineShowsTabs(aOwner, aPageType);
+  }
 
   std::shared_ptr<TRouteLog> Log = std::make_shared<TRouteLog>();
   // The media player opens these names (or fails when false).

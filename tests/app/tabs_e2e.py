@@ -55,9 +55,10 @@ def main():
             second_start(executable, env, pdf)
             wait_for(lambda: len(opened(log_path)) >= 3, START_TIMEOUT, "the PDF file's tab")
             first = opened(log_path)[:3]
-            # The address and the PDF file in Chromium pages, the mailto address in
-            # a composer; each took its content from the command line (task 2).
-            if [(t, k) for t, k, _ in first] != [(24, 2), (10, 2), (24, 2)] or first[2][2] != 3:
+            # The address and the PDF file in own-engine pages (no Chromium here),
+            # the mailto address in a composer; each took its content from the
+            # command line (task 2).
+            if [(t, k) for t, k, _ in first] != [(1, 2), (10, 2), (1, 2)] or first[2][2] != 3:
                 raise SystemExit(f"the command lines opened {first}\n{log_text(log_path)}")
             if len(sys.argv) > 2:
                 time.sleep(1)
@@ -80,7 +81,7 @@ def main():
             xdotool("key", "Down", "Down", "Return")
             wait_for(lambda: len(opened(log_path)) >= 4, 20, "the reopened tab")
             again = opened(log_path)[3]
-            if again != (24, 1, 3):
+            if again != (1, 1, 3):
                 raise SystemExit(f"the reopened tab is {again}\n{log_text(log_path)}")
 
             code = close_answering_yes(window, program, "three tabs")
