@@ -20,7 +20,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, wait_for  # noqa: E402
-from program_e2e import EXIT_TIMEOUT, QUESTION_NAME, START_TIMEOUT, WINDOW_NAME, close_window, xdotool  # noqa: E402
+from program_e2e import (EXIT_TIMEOUT, QUESTION_NAME, START_TIMEOUT, WINDOW_NAME, close_window,  # noqa: E402
+                         decline_bookmark_import, xdotool)
 
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 
@@ -184,16 +185,20 @@ def main():
             if first[:2] != (1, 2):
                 raise SystemExit(f"the address opened {first}\n{text_of(log_path)}")
             wait_for(lambda: "GET /index.html" in text_of(access), START_TIMEOUT, "the page's request")
-            # The link block lies below the strip and the bar, on the left.
+            decline_bookmark_import()
+            # The link block lies below the strip and the bar, on the left; its text
+            # near the block's top is the link.
             spot = (200, 200)
+            link = (200, 100)
             try:
                 wait_for(lambda: reddish(pixel(window, root, *spot)), 30, "the first page on screen")
             except SystemExit as failed:
                 raise SystemExit(f"{failed}: {pixel(window, root, *spot)}\n{text_of(log_path)}")
             if pictures:
+                time.sleep(2)
                 grab(window, os.path.join(pictures, "own-engine-tab.png"))
 
-            xdotool("mousemove", "--window", window, str(spot[0]), str(spot[1]))
+            xdotool("mousemove", "--window", window, str(link[0]), str(link[1]))
             xdotool("click", "1")
             wait_for(lambda: "GET /second.html" in text_of(access), 30, "the link's request")
             wait_for(lambda: bluish(pixel(window, root, *spot)), 30, "the second page on screen")
@@ -206,8 +211,11 @@ def main():
                 raise SystemExit(f"{failed}: {pixel(window, root, *spot)}")
 
             if pictures:
-                xdotool("key", "ctrl+l")
+                # The address edit of the bar, right of its buttons.
+                xdotool("mousemove", "--window", window, "450", "47")
+                xdotool("click", "1")
                 time.sleep(0.5)
+                xdotool("key", "ctrl+a")
                 xdotool("type", f"http://127.0.0.1:{port}/table.html")
                 xdotool("key", "Return")
                 wait_for(lambda: "GET /table.html" in text_of(access), 30, "the table page's request")

@@ -118,6 +118,21 @@ def processes_of(scope):
     return found
 
 
+def decline_bookmark_import():
+    """A fresh profile's first web tab asks once whether to import bookmarks: No."""
+    question = xdotool("search", "--sync", "--onlyvisible", "--name", "^Import bookmarks$", timeout=20)
+    if not question:
+        raise SystemExit("the first web tab did not offer to import bookmarks")
+    xdotool("windowfocus", "--sync", question[0])
+    xdotool("key", "Escape")
+    deadline = time.monotonic() + 10
+    while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Import bookmarks$"],
+                         capture_output=True, text=True).stdout.split():
+        if time.monotonic() > deadline:
+            raise SystemExit("the import question did not close")
+        time.sleep(0.1)
+
+
 def profile_environment(root, scope):
     """The program's environment on a profile of its own inside root, on the X screen
     (not offscreen), its named mutexes under scope, apart from those of test programs

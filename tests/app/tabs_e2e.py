@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, second_start, wait_for  # noqa: E402
-from program_e2e import START_TIMEOUT, WINDOW_NAME, close_answering_yes, xdotool  # noqa: E402
+from program_e2e import START_TIMEOUT, WINDOW_NAME, close_answering_yes, decline_bookmark_import, xdotool  # noqa: E402
 
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 CLOSED = re.compile(r"closed a page of type (\d+)")
@@ -50,6 +50,7 @@ def main():
                 raise SystemExit("no tabbed window appeared")
             window = windows[0]
             wait_for(lambda: len(opened(log_path)) >= 1, START_TIMEOUT, "the address's tab")
+            decline_bookmark_import()
             second_start(executable, env, "-e", "mailto:someone@example.test")
             wait_for(lambda: len(opened(log_path)) >= 2, START_TIMEOUT, "the composer's tab")
             second_start(executable, env, pdf)
