@@ -13,6 +13,8 @@
 #include "irc/ui/uChatServerPanel.h"
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uMailUiPanels.h"
+#include "mail/ui/uMessageBodyPanel.h"
+#include "mail/ui/uViewerTabs.h"
 #include "media/ui/uMediaPlayerPanel.h"
 #include "nettools/ui/uDNSPanel.h"
 #include "nettools/ui/uWhoIsPanel.h"
@@ -22,10 +24,18 @@
 #include "ui/pages/uPageTypes.h"
 
 namespace {
+// Own-engine pages: a message's body page shows the message, every other one is
+// the own engine's web tab.
+TTabContentsPanel* CreateOwnEnginePanel(TBrowserTabPage& aPage) {
+  if (dynamic_cast<TMessageBodyTabPage*>(&aPage) != nullptr)
+    return TComponent::CreateOwned<TMessageBodyPanel>(aPage);
+  return CreateHTTPPanel(aPage);
+}
+
 // The other web engines' pages (22 to 27) get their panels with the engines;
 // the selector and text pages make their own.
 constexpr std::array<TTabPanelFactoryRow, 19> kFactories{{
-    {kPageTypeOwnEngineWeb, &CreateHTTPPanel},
+    {kPageTypeOwnEngineWeb, &CreateOwnEnginePanel},
     {kPageTypeEmail, &CreateEmailPanel},
     {kPageTypeNNTP, &CreateNNTPPanel},
     {kPageTypeFeed, &CreateFeedPanel},

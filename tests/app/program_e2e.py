@@ -118,16 +118,23 @@ def processes_of(scope):
     return found
 
 
-def decline_bookmark_import():
-    """A fresh profile's first web tab asks once whether to import bookmarks: No."""
-    question = xdotool("search", "--sync", "--onlyvisible", "--name", "^Import bookmarks$", timeout=20)
-    if not question:
-        raise SystemExit("the first web tab did not offer to import bookmarks")
-    xdotool("windowfocus", "--sync", question[0])
+def decline_bookmark_import(wait=20, required=True):
+    """A profile's first web tab asks once whether to import bookmarks: No. Waits
+    that many seconds for the question; without one, fails only when required."""
+    def shown():
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Import bookmarks$"],
+                              capture_output=True, text=True).stdout.split()
+    deadline = time.monotonic() + wait
+    while not shown():
+        if time.monotonic() > deadline:
+            if required:
+                raise SystemExit("the first web tab did not offer to import bookmarks")
+            return
+        time.sleep(0.1)
+    xdotool("windowfocus", "--sync", shown()[0])
     xdotool("key", "Escape")
     deadline = time.monotonic() + 10
-    while subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Import bookmarks$"],
-                         capture_output=True, text=True).stdout.split():
+    while shown():
         if time.monotonic() > deadline:
             raise SystemExit("the import question did not close")
         time.sleep(0.1)
@@ -165,6 +172,8 @@ def run_once(executable, root, attempt, second_tab=False):
             xdotool("key", "t")
             xdotool("keyup", "ctrl")
             time.sleep(1)
+            # The new web tab may be the profile's first.
+            decline_bookmark_import(wait=5, required=False)
         close_window(int(windows[0]))
         if second_tab:
             question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION_NAME, timeout=20)

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "AppTestSupport.h"
 #include "FetchManagerHarness.h"
 #include "app/uBrowserTabBody.h"
 #include "app/uBrowserTabHeader.h"
@@ -59,21 +60,7 @@ class HTTPPanelTest : public testing::Test {
     Application()->SetMainForm(ModuleForm.get());
     TRecordingSpeedDial::Install();
     RegisterTabPanelFactory(kPageTypeOwnEngineWeb, &CreateHTTPPanel);
-    Form = TComponent::Create<TCustomForm>();
-    Form->SetBounds(40, 40, 800, 500);
-    Strip = TComponent::CreateOwned<TBrowserTabHeader>(*Form);
-    Body = TComponent::CreateOwned<TBrowserTabBody>(*Form);
-    Strip->SetParent(Form.get());
-    Strip->SetHeight(28);
-    Body->SetParent(Form.get());
-    Body->SetAlign(alClient);
-    Strip->SetTabBody(Body);
-    Body->SetTabHeader(Strip);
-    Strip->SetDownloadManager(Manager);
-    Body->SetDownloadManager(Manager);
-    Strip->AfterCreation();
-    Body->AfterCreation();
-    Form->Show();
+    Form = MakeTabWindow(Manager, Strip, Body);
     ASSERT_TRUE(Folder.isValid());
   }
   void TearDown() override {
