@@ -26,10 +26,12 @@
 #include "platform/win/Messages.h"
 #include "service/manager/uDownloadManager.h"
 #include "service/manager/uManagerSettings.h"
+#include "service/manager/uManagerThreads.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uMessageNumbers.h"
 #include "support/web/PageModuleForm.h"
 #include "support/web/RecordingSpeedDial.h"
+#include "ui/controls/uWarningPanel.h"
 #include "ui/pages/uBrowserTabPage.h"
 #include "ui/pages/uPageTypes.h"
 #include "web/common/uButtonBar.h"
@@ -52,7 +54,10 @@ class HTTPPanelTest : public testing::Test {
     if (GlobalSchemeList == nullptr) CreateGlobalLookupLists(QStringLiteral("/nonexistent-quill-test-data/"));
     Previous = DialogService();
     SetDialogService(Screen);
-    Manager = &Harness.Start(false, false, true);
+    // The phishing list is the real phishtank.db with its own thread.
+    Manager = &Harness.Start(false, false, true, [](TManagerFixture& aFixture) {
+      aFixture.SetThreadFactory(TManagedThread::PhishTankDB, {});
+    });
     ASSERT_EQ(Harness.Fixture().Status(), 0);
     ModuleForm = TComponent::Create<TPageModuleForm>();
     ModuleForm->Manager = Manager;
@@ -287,6 +292,35 @@ TEST_F(HTTPPanelTest, TheQRCodeOfThePageGivesItsAddressBack) {
   Reader.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), File});
   ASSERT_TRUE(Reader.waitForFinished(20000));
   EXPECT_EQ(QString::fromUtf8(Reader.readAllStandardOutput()).trimmed(), Address);
+}
+
+TEST_F(HTTPPanelTest, AListedAddressShowsTheWarningAndClosingItReloadsTheShownPage) {
+  ManagerSettings(Manager)->SetNewBrowserTab(1);
+  ManagerSettings(Manager)->SetUsePhishTank(true);
+  const QString Listed = QStringLiteral("http://127.0.0.1:9/phish/login.html");
+  ASSERT_TRUE(Manager->PhishTank_UpdateURIs({Listed}));
+  ASSERT_TRUE(PumpUntil([&] { return Manager->HTTP_AllowedURI(Listed); }));
+  THTTPPanel* Panel = AddTab();
+  ASSERT_NE(Panel, nullptr);
+  const QString Shown = WritePage(QStringLiteral("safe.html"), QStringLiteral("<title>Safe</title><p>Safe</p>"));
+  ASSERT_TRUE(Load(*Panel, Shown));
+  const qint32 ShownDoc = Panel->HTMLDocPanel()->SelectedDocID();
+
+  EXPECT_TRUE(Panel->OpenURI(Listed, true));
+  ASSERT_TRUE(PumpUntil([&] { return Panel->WarningVisible(); }));
+  EXPECT_EQ(Panel->BlockedURI(), Listed);
+  EXPECT_EQ(Panel->WarningType(), 1u);
+  EXPECT_TRUE(Panel->WarningPanel()->MessageText1().contains(Listed));
+  EXPECT_EQ(Panel->CurrentURI(), Shown) << "the refused address never loads";
+
+  Panel->WarningPnlCloseClick(nullptr);
+  EXPECT_FALSE(Panel->WarningVisible());
+  // The shown page is made again.
+  ASSERT_TRUE(PumpUntil([&] {
+    const TDocument* Doc = Panel->HTMLDocPanel()->Document();
+    return Doc != nullptr && Doc->DocStatus() == 0 && Panel->HTMLDocPanel()->SelectedDocID() != ShownDoc;
+  }));
+  EXPECT_EQ(Panel->CurrentURI(), Shown);
 }
 
 }  // namespace
