@@ -189,6 +189,10 @@ class THTMLDocPanel : public TBackBufferPanelMutex,
   void InitializeBackBuffer();
 
   // --- Commands and queries for hosts
+  // The tab icon of the page's current document: while it loads, what aDrawBusy
+  // draws for its wait status; once done its favicon. False when neither drew.
+  bool DrawFavIcon(gfx::HDC DestDC, qint32 aPageID, const TRect& aRect, const TRect& aClipRect,
+                   const std::function<bool(int aWaitStatus)>& aDrawBusy) const;
   void PrintDocument(qint32 aDocID);
   void SaveText(win::HWND aPanelHandle);
   void ViewServerInfo(qint32 aDocID);
