@@ -18,6 +18,7 @@
 #include "foundation/TestDialogService.h"
 #include "foundation/uGlobalVarInitialization.h"
 #include "html/document/uDocument.h"
+#include "html/document/uHtmlResourceKinds.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "html/webtab/uHTTPPanel.h"
 #include "i18n/uTranslations.h"
@@ -29,6 +30,7 @@
 #include "service/manager/uManagerThreads.h"
 #include "storage/core/uCacheDBThread.h"
 #include "storage/core/uMessageNumbers.h"
+#include "support/html/DocPdfPrintService.h"
 #include "support/web/PageModuleForm.h"
 #include "support/web/RecordingSpeedDial.h"
 #include "ui/controls/uWarningPanel.h"
@@ -292,6 +294,46 @@ TEST_F(HTTPPanelTest, TheQRCodeOfThePageGivesItsAddressBack) {
   Reader.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), File});
   ASSERT_TRUE(Reader.waitForFinished(20000));
   EXPECT_EQ(QString::fromUtf8(Reader.readAllStandardOutput()).trimmed(), Address);
+}
+
+TEST_F(HTTPPanelTest, PrintingAsksThePrintDialogAndTellsHowTheJobWent) {
+  ManagerSettings(Manager)->SetNewBrowserTab(1);
+  THTTPPanel* Panel = AddTab();
+  ASSERT_NE(Panel, nullptr);
+  // Printing waits for the page's pictures (its icon among them): the engine's own
+  // picture elements tell the document when they are done.
+  RegisterHtmlResourceKinds(*Manager);
+  QString Lines;
+  for (int Line = 1; Line <= 60; ++Line) Lines += QStringLiteral("<p>Line %1</p>").arg(Line);
+  const QString Address = WritePage(QStringLiteral("print.html"), QStringLiteral("<title>Printed</title>") + Lines);
+  ASSERT_TRUE(Load(*Panel, Address));
+  TDocPdfPrintService Printing;
+  Printing.FileName = Folder.filePath(QStringLiteral("job.pdf"));
+  SetDocPrintService(&Printing);
+  const auto BoxTitled = [&](const QString& aTitle) {
+    for (const TTestDialogService::TBox& Box : Screen->Boxes)
+      if (Box.Title == aTitle) return true;
+    return false;
+  };
+  // Cancelled in the dialog: nothing prints, no box.
+  Printing.Answer = false;
+  Panel->ButtonBarPrint(nullptr);
+  PumpUntil([] { return false; }, 300);
+  EXPECT_EQ(Printing.Proposed.size(), 1);
+  EXPECT_FALSE(QFile::exists(Printing.FileName));
+  // (The first web tab's only box is the import question.)
+  EXPECT_FALSE(BoxTitled(PrintStatusBoxTitle(false)) || BoxTitled(PrintStatusBoxTitle(true)));
+  // Printed: the page breaks over pages of the file, and the end box names it.
+  Printing.Answer = true;
+  Panel->ButtonBarPrint(nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return BoxTitled(PrintStatusBoxTitle(false)); }, 30000));
+  EXPECT_GE(Printing.PdfPages(Folder.path()).size(), 2);
+  EXPECT_TRUE(Screen->Boxes.back().Text.contains(Address));
+  // No printer: the error box.
+  Printing.NoPrinter = true;
+  Panel->ButtonBarPrint(nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return BoxTitled(PrintStatusBoxTitle(true)); }, 30000));
+  SetDocPrintService(nullptr);
 }
 
 TEST_F(HTTPPanelTest, AListedAddressShowsTheWarningAndClosingItReloadsTheShownPage) {

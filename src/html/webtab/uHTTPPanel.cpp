@@ -8,6 +8,7 @@
 #include "bookmarks/ui/uBookmarkExplorer.h"
 #include "foundation/uDateTime.h"
 #include "html/panel/uDocPanelCentralLink.h"
+#include "html/panel/uDocPrintService.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "html/webtab/uWebTabLog.h"
 #include "i18n/uTranslations.h"
@@ -549,9 +550,8 @@ bool THTTPPanel::RequestNewTabbedForm_URL(const QString& aURI) {
   return Module != nullptr && Module->RequestNewTabbedForm_URL(aURI, PrivateMode());
 }
 
-bool THTTPPanel::ExecutePrintDialog(int&, int&, int&, bool& aPages) {
-  aPages = false;
-  return false;
+bool THTTPPanel::ExecutePrintDialog(int& aFromPage, int& aToPage, int& aCopies, bool& aPages) {
+  return DocPrintService().ExecutePrintDialog(ParentFormHandle(), aFromPage, aToPage, aCopies, aPages);
 }
 
 TTabContentsPanel* CreateHTTPPanel(TBrowserTabPage& aPage) { return TComponent::CreateOwned<THTTPPanel>(aPage); }

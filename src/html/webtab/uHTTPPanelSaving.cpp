@@ -9,6 +9,7 @@
 
 #include "foundation/uFileNames.h"
 #include "html/document/uDocument.h"
+#include "html/panel/uDocPrintService.h"
 #include "html/panel/uHTMLDocPanel.h"
 #include "html/webtab/uHTTPPanel.h"
 #include "html/webtab/uWebTabLog.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr int kSlotPrivateData = 35;        // "Private data"
 constexpr int kSlotPrivDataCleared = 36;    // "Private data cleared successfully."
 constexpr int kSlotPrivDataError = 37;      // "There was an error clearing the Private data."
-constexpr int kSlotPrintFailed = 40;        // "Unable to start print job."
-constexpr int kSlotPrintEnded = 42;         // "Print job ended."
-constexpr int kSlotPrintError = 43;         // "Print error"
-constexpr int kSlotPrintInformation = 44;   // "Print job information"
 constexpr int kSlotDocument = 204;          // "Document"
 constexpr int kSlotSavingImage = 398;       // "Saving image file"
 constexpr int kSlotImageFileExists = 399;        // "There is a file with that name."
@@ -174,13 +171,7 @@ void THTTPPanel::URIBlocked(int aKind) {
 // --- Print jobs ---------------------------------------------------------------------------------------
 
 void THTTPPanel::PrintEnded(const QString& aURI, const QString& aStatus, bool aError) {
-  QString Text = Tr(aError ? kSlotPrintFailed : kSlotPrintEnded);
-  if (!aURI.isEmpty()) Text += kCRLF + aURI;
-  if (!aStatus.isEmpty()) Text += kCRLF + aStatus;
-  if (aError)
-    ShowErrorMsg(Tr(kSlotPrintError), Text);
-  else
-    ShowInfoMsg(Tr(kSlotPrintInformation), Text);
+  ShowPrintStatusBox(ParentFormHandle(), aError, aURI, aStatus);
 }
 
 // --- The panel's window ------------------------------------------------------------------------------

@@ -11,7 +11,7 @@
 #include "html/panel/uHTMLDocPanel.h"
 #include "mail/ui/uMailUiLog.h"
 #include "mail/ui/uMessageViewer.h"
-#include "mail/ui/uPrintService.h"
+#include "html/panel/uDocPrintService.h"
 
 TDocPanelHostPanel::TDocPanelHostPanel(TComponent* AOwner) : TTabContentsPanel(AOwner) {}
 
@@ -115,7 +115,8 @@ void TDocPanelHostPanel::SetNextCompFocused() {
   if (TTabContentsPanel* Holder = TabContentsParent()) Holder->SetNextCompFocused();
 }
 
-bool TDocPanelHostPanel::ExecutePrintDialog(int&, int&, int& aCopies, bool& aPages) {
-  aPages = false;
-  return PrintService().Execute(ParentFormHandle(), aCopies);
+// The document prints on the printer its print service hands out, so the dialog
+// that chooses it must be that service's.
+bool TDocPanelHostPanel::ExecutePrintDialog(int& aFromPage, int& aToPage, int& aCopies, bool& aPages) {
+  return DocPrintService().ExecutePrintDialog(ParentFormHandle(), aFromPage, aToPage, aCopies, aPages);
 }

@@ -25,47 +25,11 @@
 #include "service/manager/uDocumentPanelCalls.h"
 #include "service/settings/uHTTPConfigInfo.h"
 #include "support/NginxServer.h"
+#include "support/html/DocPdfPrintService.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kResolution = 96;
-
-// A4 pages at 96 pixels per inch into one PDF file per job; the dialog answers as
-// the test scripts it and notes what it proposed.
-class TPdfPrintService final : public IDocPrintService {
- public:
-  bool ExecutePrintDialog(win::HWND, int& aFromPage, int& aToPage, int& aCopies, bool& aPages) override {
-    Proposed << u"%1 %2 %3"_s.arg(aFromPage).arg(aToPage).arg(aCopies);
-    if (!Answer) return false;
-    aPages = Pages;
-    if (Pages) {
-      aFromPage = From;
-      aToPage = To;
-    }
-    aCopies = 1;
-    return true;
-  }
-  std::unique_ptr<IDocumentPrinter> NewPrinter() override {
-    if (NoPrinter) return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(FileName);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setResolution(kResolution);
-    PaintRect = printer->pageLayout().paintRectPixels(kResolution);
-    return std::make_unique<TQtDocumentPrinter>(std::move(printer));
-  }
-  QString FileName;
-  bool NoPrinter = false;
-  bool Answer = true;
-  bool Pages = false;
-  int From = 1;
-  int To = 999;
-  QStringList Proposed;
-  QRect PaintRect;
-};
 
 bool Inked(const QImage& aPage, const QRect& aArea) {
   for (int y = aArea.top(); y <= aArea.bottom(); ++y)
@@ -134,16 +98,7 @@ class DocumentPrinting : public testing::Test, protected TLiveDocPanel {
         30000);
   }
   // The pages of the job's file, rendered at the printer's resolution.
-  QList<QImage> PdfPages() {
-    const QString prefix = Folder.filePath(u"page"_s);
-    QProcess pdftoppm;
-    pdftoppm.start(u"pdftoppm"_s, {u"-r"_s, QString::number(kResolution), u"-png"_s, Service.FileName, prefix});
-    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0) return {};
-    QList<QImage> pages;
-    QStringList names = QDir(Folder.path()).entryList({u"page-*.png"_s}, QDir::Files, QDir::Name);
-    for (const QString& name : names) pages << QImage(Folder.filePath(name));
-    return pages;
-  }
+  QList<QImage> PdfPages() const { return Service.PdfPages(Folder.path()); }
   QString PdfTitle() {
     QProcess pdfinfo;
     pdfinfo.start(u"pdfinfo"_s, {Service.FileName});
@@ -155,7 +110,7 @@ class DocumentPrinting : public testing::Test, protected TLiveDocPanel {
 
   QTemporaryDir Folder;
   std::unique_ptr<TNginxServer> Server;
-  TPdfPrintService Service;
+  TDocPdfPrintService Service;
   QStringList Events;
 };
 
