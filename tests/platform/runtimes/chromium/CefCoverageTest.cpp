@@ -1,6 +1,7 @@
 // The coverage table: every callback member of every structure the program implements,
 // read from our header, against what the runtime called while the whole scenario suite
-// played to a client that implements every handler. A member no scenario reaches fails.
+// played to a client that implements every handler, and then while the owner made its
+// own calls into the stores the suite scripts. A member neither reaches fails.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,7 +19,9 @@
 #include <type_traits>
 
 #include "CefRuntimeTestApp.h"
+#include "CefStoreTestObjects.h"
 #include "CefTestObjects.h"
+#include "CefTestStrings.h"
 #include "support/CefLedgerFixture.h"
 
 namespace {
@@ -39,15 +42,19 @@ const QStringList CBrowserStructures = {
     "cef_resource_handler_t",
 };
 
-// Covered by the store/window/periphery scenarios: the families the stores (request
-// contexts, cookies, URL requests, host resolution, DevTools), the render host and
-// windows, and the periphery fakes (media, extensions, Views, the recorded host and
-// frame calls) reach. Each leaves this list as its scenarios land.
-const QStringList CCoveredByTheStoreWindowPeripheryScenarios = {
-    // stores
+// The structures the program hands the stores with its own calls (a context, cookies,
+// a URL request, a host to resolve, a DevTools method): no step reaches them, so the
+// second phase makes those calls against the stores the suite's stores.json scripts.
+const QStringList CStoreStructures = {
     "cef_request_context_handler_t", "cef_cookie_visitor_t", "cef_set_cookie_callback_t",
     "cef_delete_cookies_callback_t", "cef_completion_callback_t", "cef_urlrequest_client_t",
     "cef_resolve_callback_t", "cef_dev_tools_message_observer_t",
+};
+
+// Covered by the window/periphery scenarios: the families the render host and
+// windows, and the periphery fakes (media, extensions, Views, the recorded host and
+// frame calls) reach. Each leaves this list as its scenarios land.
+const QStringList CCoveredByTheStoreWindowPeripheryScenarios = {
     // the render host of each browser
     "cef_render_process_handler_t",
     // periphery and recorded host and frame calls
@@ -336,6 +343,161 @@ TScenarioFile ReadSuiteFile(const QString& aName) {
   return scenario;
 }
 
+// Closes every browser the client was given (popups included, which may still be
+// coming) and waits until each closed.
+void CloseEverything(TCoverageClient& aClient, const QString& aName) {
+  for (int round = 0; round < 3; ++round) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QList<cef_browser_t*> browsers;
+    {
+      const std::lock_guard lock(aClient.Lock);
+      browsers.swap(aClient.Browsers);
+    }
+    for (cef_browser_t* browser : browsers) {
+      if (cef_browser_host_t* host = browser->get_host(browser)) {
+        host->close_browser(host, 1);
+        host->base.release(&host->base);
+      }
+    }
+    const int opened = int(browsers.size());
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const std::lock_guard lock(aClient.Lock);
+          return aClient.Closed >= opened;
+        },
+        5000))
+        << aName.toStdString();
+    for (cef_browser_t* browser : browsers) browser->base.release(&browser->base);
+    const std::lock_guard lock(aClient.Lock);
+    aClient.Closed = 0;
+  }
+}
+
+// The owner's side of the stores, alive until the runtime has shut down (contexts keep
+// their handlers until then).
+struct TStoreOwner {
+  TStoreEvents ContextEvents, CookieEvents, ResolveEvents, RequestEvents, DeclinedEvents, DevToolsEvents;
+  TContextHandler Handler{ContextEvents};
+  TCompletion Ready{CookieEvents, "ready"}, Flushed{CookieEvents, "flushed"};
+  TSetCookieCallback Set{CookieEvents};
+  TCookieVisitor Visitor{CookieEvents};
+  TDeleteCookiesCallback Deleted{CookieEvents};
+  TResolveCallback Resolved{ResolveEvents};
+  TUrlRequestClient Client{RequestEvents}, Declining{DeclinedEvents};
+  TDevToolsObserver Observer{DevToolsEvents};
+
+  TStoreOwner() { Declining.KeepAuth = false; }
+  [[nodiscard]] int Misplaced() const {
+    int misplaced = 0;
+    for (const TStoreEvents* events :
+         {&ContextEvents, &CookieEvents, &ResolveEvents, &RequestEvents, &DeclinedEvents, &DevToolsEvents})
+      misplaced += events->Misplaced();
+    return misplaced;
+  }
+  [[nodiscard]] int ForeignRefs() const {
+    int refs = 0;
+    for (const int each : {Handler.Refs.load(), Ready.Refs.load(), Flushed.Refs.load(), Set.Refs.load(),
+                           Visitor.Refs.load(), Deleted.Refs.load(), Resolved.Refs.load(), Client.Refs.load(),
+                           Declining.Refs.load(), Observer.Refs.load()})
+      refs += each - 1;
+    return refs;
+  }
+};
+
+QStringList Sorted(QStringList aLines) {
+  aLines.sort();
+  return aLines;
+}
+
+// The second phase: the owner's own calls into the stores stores.json scripts, so that
+// every member of the stores' structures is fired; what each answered shows in what
+// followed (the handler's missing resource handler lets the script answer, the
+// declined challenge gives the 401, the visitor's delete flag empties the address,
+// the observer that leaves the raw message gets the parsed forms).
+void CallTheStores(TCoverageClient& aClient, TStoreOwner& aOwner) {
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/stores.json")), 1);
+  cef_request_context_t* context = NewContext("", aOwner.Handler.Give());
+  ASSERT_NE(context, nullptr);
+  ASSERT_TRUE(aOwner.ContextEvents.WaitFor("initialized"));
+  cef_urlrequest_t* request = nullptr;
+  cef_urlrequest_t* declined = nullptr;
+  RunOn(TID_UI, [&] {
+    request = cef_urlrequest_create(NewRequest("https://www.example.test/data.txt", "name=quill"),
+                                    aOwner.Client.Give(), Referenced(context));
+    declined = cef_urlrequest_create(NewRequest("https://www.example.test/members/"), aOwner.Declining.Give(),
+                                     Referenced(context));
+  });
+  ASSERT_TRUE(aOwner.RequestEvents.WaitFor("complete"));
+  ASSERT_TRUE(aOwner.DeclinedEvents.WaitFor("complete"));
+  EXPECT_EQ(aOwner.RequestEvents.Lines(), QStringList({"upload 0/10", "upload 10/10", "data Hello, ", "download 7/16",
+                                                       "data Quillmere", "download 16/16", "complete 1 0 http 200"}));
+  EXPECT_EQ(aOwner.DeclinedEvents.Lines(),
+            QStringList({"auth 0 www.example.test:443 Members basic", "complete 1 0 http 401"}));
+  EXPECT_EQ(Sorted(aOwner.ContextEvents.Lines()),
+            QStringList({"initialized", "resource handler https://www.example.test/data.txt browser 0 frame 0",
+                         "resource handler https://www.example.test/members/ browser 0 frame 0"}));
+  Release(request);
+  Release(declined);
+
+  cef_cookie_manager_t* cookies = context->get_cookie_manager(context, aOwner.Ready.Give());
+  ASSERT_NE(cookies, nullptr);
+  const QString url = "https://www.example.test/";
+  const cef_string_t urlView = View(url);
+  const QString names[] = {"session", "theme"}, values[] = {"s1", "dark"};
+  for (int i = 0; i < 2; ++i) {
+    cef_cookie_t cookie{};
+    cookie.name = View(names[i]);
+    cookie.value = View(values[i]);
+    ASSERT_EQ(cookies->set_cookie(cookies, &urlView, &cookie, i == 0 ? aOwner.Set.Give() : nullptr), 1);
+  }
+  aOwner.Visitor.DeleteName = "theme";
+  ASSERT_EQ(cookies->visit_url_cookies(cookies, &urlView, 1, aOwner.Visitor.Give()), 1);
+  ASSERT_EQ(cookies->delete_cookies(cookies, &urlView, nullptr, aOwner.Deleted.Give()), 1);
+  ASSERT_EQ(cookies->flush_store(cookies, aOwner.Flushed.Give()), 1);
+  ASSERT_TRUE(aOwner.CookieEvents.WaitFor("complete flushed"));
+  EXPECT_EQ(aOwner.CookieEvents.Lines(),
+            QStringList({"complete ready", "set 1", "visit session=s1 www.example.test / 0/2",
+                         "visit theme=dark www.example.test / 1/2", "deleted 1", "complete flushed"}))
+      << "the visitor deleted one of the two: one was left to delete";
+  Release(cookies);
+  context->resolve_host(context, &urlView, aOwner.Resolved.Give());
+  ASSERT_TRUE(aOwner.ResolveEvents.WaitFor("resolved"));
+  EXPECT_EQ(aOwner.ResolveEvents.Lines(), QStringList({"resolved 0 192.0.2.10,2001:db8::10"}));
+  Release(context);
+
+  // DevTools: the agent of a browser of the client's.
+  cef_browser_settings_t settings{};
+  settings.size = sizeof settings;
+  cef_window_info_t window{};
+  ASSERT_EQ(cef_browser_host_create_browser(&window, aClient.Client.Give(), nullptr, &settings, nullptr, nullptr), 1);
+  cef_browser_host_t* host = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const std::lock_guard lock(aClient.Lock);
+        if (aClient.Browsers.isEmpty()) return false;
+        host = aClient.Browsers.first()->get_host(aClient.Browsers.first());
+        return true;
+      },
+      5000));
+  ASSERT_NE(host, nullptr);
+  cef_registration_t* registration = host->add_dev_tools_message_observer(host, aOwner.Observer.Give());
+  const QString evaluate = "Runtime.evaluate";
+  const cef_string_t evaluateView = View(evaluate);
+  EXPECT_EQ(host->execute_dev_tools_method(host, 0, &evaluateView, nullptr), 1);
+  ASSERT_TRUE(aOwner.DevToolsEvents.WaitFor("event"));
+  host->close_dev_tools(host);
+  ASSERT_TRUE(aOwner.DevToolsEvents.WaitFor("detached"));
+  EXPECT_EQ(aOwner.DevToolsEvents.Lines(),
+            QStringList({"attached", R"(message {"id":1,"result":{"result":{"type":"number","value":2}}})",
+                         R"(result 1 1 {"result":{"type":"number","value":2}})",
+                         R"(message {"method":"Runtime.consoleAPICalled","params":{"type":"log"}})",
+                         R"(event Runtime.consoleAPICalled {"type":"log"})", "detached"}));
+  Release(registration);
+  Release(host);
+  CloseEverything(aClient, "stores");
+  EXPECT_EQ(aOwner.Misplaced(), 0) << "every answer on the UI thread";
+}
+
 class CefCoverage : public TCefLedgerFixture {
  protected:
   TTestApp FApp;
@@ -344,8 +506,8 @@ class CefCoverage : public TCefLedgerFixture {
 TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenarioSuite) {
   const QMap<QString, QStringList> header = HeaderMembers();
   ASSERT_TRUE(header.contains("cef_client_t"));
-  const QStringList listed =
-      CBrowserStructures + CCoveredByTheStoreWindowPeripheryScenarios + CCalledOutsideTheScenarios;
+  const QStringList checked = CBrowserStructures + CStoreStructures;
+  const QStringList listed = checked + CCoveredByTheStoreWindowPeripheryScenarios + CCalledOutsideTheScenarios;
   // Every program-side structure of the header is in one of the lists, and every
   // listed one is in the header.
   for (auto it = header.constBegin(); it != header.constEnd(); ++it) {
@@ -355,6 +517,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   for (const QString& name : listed) EXPECT_TRUE(header.contains(name)) << name.toStdString() << " not in the header";
 
   TCoverageClient client;
+  TStoreOwner stores;
   GClient = &client;
   InstallEverything(client);
   TRuntimeScope runtime(FApp);
@@ -390,40 +553,17 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
     }
     // Close what the file opened (popups included, which may still be coming)
     // before the next one loads.
-    for (int round = 0; round < 3; ++round) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      QList<cef_browser_t*> browsers;
-      {
-        const std::lock_guard lock(client.Lock);
-        browsers.swap(client.Browsers);
-      }
-      for (cef_browser_t* browser : browsers) {
-        if (cef_browser_host_t* host = browser->get_host(browser)) {
-          host->close_browser(host, 1);
-          host->base.release(&host->base);
-        }
-      }
-      const int opened = int(browsers.size());
-      EXPECT_TRUE(WaitUntil(
-          [&] {
-            const std::lock_guard lock(client.Lock);
-            return client.Closed >= opened;
-          },
-          5000))
-          << name.toStdString();
-      for (cef_browser_t* browser : browsers) browser->base.release(&browser->base);
-      const std::lock_guard lock(client.Lock);
-      client.Closed = 0;
-    }
+    CloseEverything(client, name);
   }
   EXPECT_GT(played, 90);
+  CallTheStores(client, stores);
 
   char* text = quill_cef_callbacks_fired();
   const QStringList names = QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
   quill_cef_ledger_free_text(text);
   const QSet<QString> fired(names.cbegin(), names.cend());
   QStringList missing;
-  for (const QString& structure : CBrowserStructures)
+  for (const QString& structure : checked)
     for (const QString& member : header.value(structure))
       if (!fired.contains(structure + "." + member)) missing << structure + "." + member;
   EXPECT_TRUE(missing.isEmpty()) << "never fired: " << missing.join(", ").toStdString();
@@ -435,6 +575,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   runtime.Shutdown();
   GClient = nullptr;
   EXPECT_EQ(client.ForeignRefs(), 0) << "the runtime gave back every reference";
+  EXPECT_EQ(stores.ForeignRefs(), 0);
 }
 
 }  // namespace

@@ -151,9 +151,7 @@ TEST_F(CefDevTools, TheHostsContextAndItsFramesRequestsWorkInTheBrowsersContext)
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
   ASSERT_EQ(quill_cef_scenario_load(CStores), 1);
-  cef_request_context_settings_t contextSettings{};
-  contextSettings.size = sizeof contextSettings;
-  cef_request_context_t* context = cef_request_context_create_context(&contextSettings, handler.Give());
+  cef_request_context_t* context = NewContext("", handler.Give());
   cef_browser_host_t* host = OpenBrowser(client, Referenced(context));
   ASSERT_NE(host, nullptr);
   cef_browser_t* browser = quill_test_client_browser(client.get());
