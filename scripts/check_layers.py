@@ -41,7 +41,7 @@ LIBRARIES = (
     Library("runtime_engine", ("platform/runtimes/engine",), (), "Core"),
     # Our Chromium-style runtime: its C interface (capi/), data objects (data/) and exports (library/),
     # process model (process/) and render host (renderhost/); it carries its own copy of the classifier.
-    Library("runtime_chromium", ("platform/runtimes/chromium",), ("runtime_engine", "platform_win"), "Gui"),
+    Library("runtime_chromium", ("platform/runtimes/chromium",), ("runtime_engine", "platform_win"), "Widgets"),
     Library("foundation", ("foundation", "i18n"), ("platform_win",), "Core"),
     # The Chromium binding's ground floor: the runtime's C interface (its headers only), the
     # foundation's records and process type.

@@ -37,7 +37,9 @@ TSetResolver SetResolverOf(void* aLibrary) {
 bool InstallCefWindowResolver(void* aLibrary) {
   const TSetResolver set = SetResolverOf(aLibrary);
   if (set == nullptr) return false;
-  const quill_cef_window_resolver_t resolver{&IsWindow, &RegisterWindow};
+  // The host services name no widget of a handle yet: the runtime then keeps a
+  // browser's windows out of the parent's widget tree.
+  const quill_cef_window_resolver_t resolver{&IsWindow, &RegisterWindow, nullptr};
   set(&resolver);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/runtimes/engine/uBrowserData.h"
 #include "platform/runtimes/engine/uScenario.h"
@@ -61,6 +62,8 @@ class IBrowserBackend {
   // The owner called a callback that step aIndex of the record handed it (from any
   // thread): the call goes into that step's record, and a step waiting for it ends.
   virtual void NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) = 0;
+  // What loading aUrl shows, or nothing when the backend has no such page.
+  [[nodiscard]] virtual std::optional<TScenarioPage> Page(const QString& aUrl) const = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,16 @@ struct TFrameData {
   QString Url;
 };
 
+// One page the main frame showed, as its history keeps it.
+struct TNavigationEntry {
+  QString Url;
+  QString Title;
+  int HttpStatus = 0;
+  std::uint32_t Transition = 0;
+  bool HasPostData = false;
+  std::int64_t CompletedAt = 0;  // seconds since the epoch; 0 while loading
+};
+
 // Where a browser is in its close: open; asked (the owner is being asked whether it
 // closes the browser's window itself); left to the owner, who said it does; done.
 enum class TCloseState { Open, Asked, OwnerCloses, Closed };
@@ -31,8 +41,11 @@ struct TBrowserData {
   bool CanGoForward = false;
   double ZoomLevel = 0.0;
   int RequestContext = 0;  // the storage context it works in (0: the global one)
+  bool RenderHost = false;  // the browser's pages run in a render host of their own
   TCloseState Close = TCloseState::Open;
   QList<TFrameData> Frames;  // the main frame first
+  QList<TNavigationEntry> History;  // the main frame's, oldest first
+  qsizetype Current = -1;           // the entry shown, or -1 before the first page
 
   [[nodiscard]] const TFrameData* Frame(std::int64_t aId) const;
   [[nodiscard]] const TFrameData* FrameNamed(const QString& aName) const;

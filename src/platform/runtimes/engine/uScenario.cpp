@@ -118,6 +118,7 @@ bool ParseScenario(const QByteArray& aJson, TScenario& aScenario, QString& aErro
     const QJsonObject entry = browsers.at(i).toObject();
     TScenarioBrowser browser;
     browser.Name = entry.value(QLatin1String("name")).toString();
+    browser.RenderHost = entry.value(QLatin1String("render_host")).toBool();
     QString fault;
     if (!IsName(browser.Name))
       fault = QStringLiteral("no usable name");
@@ -132,6 +133,11 @@ bool ParseScenario(const QByteArray& aJson, TScenario& aScenario, QString& aErro
       return false;
     }
     aScenario.Browsers.append(browser);
+  }
+  if (QString fault; !ReadScenarioPages(root.value(QLatin1String("pages")), aScenario.Pages, fault)) {
+    aError = fault;
+    aScenario = {};
+    return false;
   }
   const QJsonValue steps = root.value(QLatin1String("steps"));
   if (!steps.isArray() || steps.toArray().size() > CMaxScenarioSteps) {

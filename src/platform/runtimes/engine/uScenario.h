@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "platform/runtimes/engine/uBrowserData.h"
+#include "platform/runtimes/engine/uScenarioPages.h"
 #include "platform/runtimes/engine/uStoreScript.h"
 
 namespace engine {
@@ -31,15 +32,19 @@ struct TScenarioStep {
 struct TScenarioBrowser {
   QString Name;
   QList<TFrameDeclaration> Frames;
+  bool RenderHost = false;  // "render_host": the browser's pages run in a render host
 };
 
 struct TScenario {
   // In the order the browsers are created: the n-th browser created plays the n-th.
   QList<TScenarioBrowser> Browsers;
   QList<TScenarioStep> Steps;
+  QList<TScenarioPage> Pages;
   TStoreScript Stores;  // what the stores answer (the file's "stores")
 
   [[nodiscard]] QList<TScenarioStep> StepsOf(const QString& aBrowser) const;
+  // The page served at aUrl, or null.
+  [[nodiscard]] const TScenarioPage* PageAt(const QString& aUrl) const;
 };
 
 // Bounds of what a scenario may hold: a file past them is refused, not cut.
@@ -48,6 +53,7 @@ constexpr int CMaxScenarioBrowsers = 64;
 constexpr int CMaxScenarioSteps = 4096;
 constexpr int CMaxScenarioNameLength = 256;
 constexpr int CMaxScenarioWaitMs = 60000;
+constexpr int CMaxScenarioUrlLength = 4096;
 
 // Reads a scenario; false with a text naming the file, the step and the fault.
 [[nodiscard]] bool ParseScenario(const QByteArray& aJson, TScenario& aScenario, QString& aError);

@@ -19,6 +19,7 @@ int TScriptedBackend::CreateBrowser(const QString& aUrl, int aOpenerId) {
   const TScenarioBrowser declared = index < FScenario.Browsers.size() ? FScenario.Browsers.at(index)
                                                                       : TScenarioBrowser{};
   const int id = FBrowsers.Add(aUrl, aOpenerId, declared.Frames);
+  (void)FBrowsers.Change(id, [&](TBrowserData& aData) { aData.RenderHost = declared.RenderHost; });
   lock.lock();
   if (!declared.Name.isEmpty()) FNames.insert(id, declared.Name);
   return id;
@@ -132,6 +133,11 @@ void TScriptedBackend::EndWait(qsizetype aIndex, bool aAnswered) {
   if (!aAnswered) qCWarning(lcRuntimeEngine) << "a scenario step waited in vain for the owner's answer";
   FRecorded.notify_all();
   PlayNext(wait.Browser, std::move(wait.Steps), wait.Next);
+}
+
+std::optional<TScenarioPage> TScriptedBackend::Page(const QString& aUrl) const {
+  const TScenarioPage* page = FScenario.PageAt(aUrl);
+  return page != nullptr ? std::optional(*page) : std::nullopt;
 }
 
 QList<TStepRecord> TScriptedBackend::Record() const {

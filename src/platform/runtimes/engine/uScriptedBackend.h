@@ -23,6 +23,7 @@ class TScriptedBackend : public IBrowserBackend, public std::enable_shared_from_
   void BrowserClosed(int aBrowser) override;
   [[nodiscard]] TBrowserTable& Browsers() override { return FBrowsers; }
   void NoteLaterCall(qsizetype aIndex, const QJsonObject& aCall) override;
+  [[nodiscard]] std::optional<TScenarioPage> Page(const QString& aUrl) const override;
 
   // Every step delivered so far (its member returned), in the order they began.
   [[nodiscard]] QList<TStepRecord> Record() const;

@@ -145,7 +145,7 @@ TEST(CefExports, TheScriptedCopyAddsOnlyTheScenarioControls) {
             QSet<QString>({"quill_cef_scenario_load", "quill_cef_scenario_played", "quill_cef_scenario_record",
                            "quill_cef_preference_refuse", "quill_cef_certificate_fixture",
                            "quill_cef_certificate_fixture_get", "quill_cef_callbacks_fired",
-                           "quill_cef_callbacks_forget"}));
+                           "quill_cef_callbacks_forget", "quill_cef_scenario_callback_fired"}));
   EXPECT_EQ(QSet<QString>(program).subtract(scripted), QSet<QString>());
 }
 

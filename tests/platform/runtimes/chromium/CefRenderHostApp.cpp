@@ -105,19 +105,24 @@ struct TTestStringVisitor : TOwnStruct<cef_string_visitor_t> {
 
 struct TTestLoadHandler : TOwnStruct<cef_load_handler_t> {
   TTestLoadHandler() {
-    Struct.on_loading_state_change = [](cef_load_handler_t*, cef_browser_t*, int aLoading, int, int) {
+    Struct.on_loading_state_change = [](cef_load_handler_t*, cef_browser_t* aBrowser, int aLoading, int, int) {
+      Release(aBrowser);  // null for a host opened without a browser
       Record(aLoading ? "loading" : "loaded");
     };
-    Struct.on_load_start = [](cef_load_handler_t*, cef_browser_t*, cef_frame_t* aFrame, cef_transition_type_t) {
+    Struct.on_load_start = [](cef_load_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame,
+                              cef_transition_type_t) {
+      Release(aBrowser);  // null for a host opened without a browser
       Record("load_start");
       Release(aFrame);
     };
-    Struct.on_load_end = [](cef_load_handler_t*, cef_browser_t*, cef_frame_t* aFrame, int aStatus) {
+    Struct.on_load_end = [](cef_load_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame, int aStatus) {
+      Release(aBrowser);  // null for a host opened without a browser
       Record(QString("load_end %1").arg(aStatus));
       Release(aFrame);
     };
-    Struct.on_load_error = [](cef_load_handler_t*, cef_browser_t*, cef_frame_t* aFrame, cef_errorcode_t aCode,
+    Struct.on_load_error = [](cef_load_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame, cef_errorcode_t aCode,
                               const cef_string_t* aText, const cef_string_t*) {
+      Release(aBrowser);  // null for a host opened without a browser
       Record(QString("load_error %1 %2").arg(aCode).arg(Text(*aText)));
       Release(aFrame);
     };
@@ -132,23 +137,26 @@ struct TTestRenderHandler : TOwnStruct<cef_render_process_handler_t> {
     Struct.get_load_handler = [](cef_render_process_handler_t* aSelf) {
       return ObjectOf<TTestRenderHandler>(aSelf)->Load.Give();
     };
-    Struct.on_context_created = [](cef_render_process_handler_t*, cef_browser_t*, cef_frame_t* aFrame,
+    Struct.on_context_created = [](cef_render_process_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame,
                                    cef_v8context_t* aContext) {
+      Release(aBrowser);  // null for a host opened without a browser
       cef_frame_t* own = aContext->get_frame(aContext);
       Record(aContext->is_valid(aContext) && own == aFrame ? "context_created" : "context_created badly");
       Release(own);
       Release(aContext);
       Release(aFrame);
     };
-    Struct.on_context_released = [](cef_render_process_handler_t*, cef_browser_t*, cef_frame_t* aFrame,
+    Struct.on_context_released = [](cef_render_process_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame,
                                     cef_v8context_t* aContext) {
+      Release(aBrowser);  // null for a host opened without a browser
       Record("context_released");
       Release(aContext);
       Release(aFrame);
     };
-    Struct.on_uncaught_exception = [](cef_render_process_handler_t*, cef_browser_t*, cef_frame_t* aFrame,
+    Struct.on_uncaught_exception = [](cef_render_process_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame,
                                       cef_v8context_t* aContext, cef_v8exception_t* aException,
                                       cef_v8stack_trace_t* aTrace) {
+      Release(aBrowser);  // null for a host opened without a browser
       QStringList functions;
       for (int i = 0; i < aTrace->get_frame_count(aTrace); ++i) {
         cef_v8stack_frame_t* frame = aTrace->get_frame(aTrace, i);
@@ -172,8 +180,9 @@ struct TTestRenderHandler : TOwnStruct<cef_render_process_handler_t> {
       Release(aContext);
       Release(aFrame);
     };
-    Struct.on_focused_node_changed = [](cef_render_process_handler_t*, cef_browser_t*, cef_frame_t* aFrame,
+    Struct.on_focused_node_changed = [](cef_render_process_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame,
                                         cef_domnode_t* aNode) {
+      Release(aBrowser);  // null for a host opened without a browser
       const QString id = "id";
       const cef_string_t vid = View(id);
       const QString tag = aNode != nullptr ? TextOf(aNode->get_element_tag_name(aNode)) : "(none)";
@@ -187,8 +196,35 @@ struct TTestRenderHandler : TOwnStruct<cef_render_process_handler_t> {
       Release(aNode);
       Release(aFrame);
     };
-    Struct.on_process_message_received = [](cef_render_process_handler_t*, cef_browser_t*, cef_frame_t* aFrame,
+    // The browser's identifier, whether it is a popup and its extra information's
+    // "purpose", told back through its main frame.
+    Struct.on_browser_created = [](cef_render_process_handler_t*, cef_browser_t* aBrowser,
+                                   cef_dictionary_value_t* aExtra) {
+      const QString key = "purpose";
+      const cef_string_t vkey = View(key);
+      const QString purpose = aExtra != nullptr ? TextOf(aExtra->get_string(aExtra, &vkey)) : "(none)";
+      Record("browser_created");
+      cef_frame_t* frame = aBrowser->get_main_frame(aBrowser);
+      cef_browser_t* owner = frame->get_browser(frame);
+      const bool same = aBrowser->is_same(aBrowser, owner) != 0;
+      Reply(frame, "BrowserCreated", [&](cef_list_value_t* aArguments) {
+        SetText(aArguments, 0,
+                QString("%1 %2 %3 %4")
+                    .arg(aBrowser->get_identifier(aBrowser))
+                    .arg(aBrowser->is_popup(aBrowser))
+                    .arg(purpose, same ? "same" : "other"));
+      });
+      Release(frame);
+      Release(aExtra);
+      Release(aBrowser);
+    };
+    Struct.on_browser_destroyed = [](cef_render_process_handler_t*, cef_browser_t* aBrowser) {
+      Record(aBrowser->is_valid(aBrowser) ? "browser_destroyed valid" : "browser_destroyed");
+      Release(aBrowser);
+    };
+    Struct.on_process_message_received = [](cef_render_process_handler_t*, cef_browser_t* aBrowser, cef_frame_t* aFrame,
                                             cef_process_id_t aSource, cef_process_message_t* aMessage) {
+      Release(aBrowser);  // null for a host opened without a browser
       const QString name = TextOf(aMessage->get_name(aMessage));
       int handled = 1;
       if (name == "Echo" && aSource == PID_BROWSER) {

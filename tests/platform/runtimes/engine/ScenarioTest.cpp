@@ -37,10 +37,11 @@ TEST(Scenario, EveryFileOfTheSuiteReads) {
     TScenario scenario;
     QString error;
     EXPECT_TRUE(engine::ReadScenarioFile(folder.filePath(name), scenario, error)) << error.toStdString();
-    // A file scripts browser steps, or what the stores answer the program's own calls.
+    // A file scripts browser steps, the pages its browsers load, or what the stores
+    // answer the program's own calls.
     const bool scriptsStores = !scenario.Stores.Responses.isEmpty() || !scenario.Stores.DevTools.isEmpty() ||
                                !scenario.Stores.Hosts.isEmpty() || !scenario.Stores.PreferenceRefusals.isEmpty();
-    EXPECT_TRUE(!scenario.Steps.isEmpty() || scriptsStores) << name.toStdString();
+    EXPECT_TRUE(!scenario.Steps.isEmpty() || !scenario.Pages.isEmpty() || scriptsStores) << name.toStdString();
   }
   TScenario kept;
   QString error;

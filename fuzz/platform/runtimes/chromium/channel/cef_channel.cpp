@@ -17,6 +17,7 @@ namespace {
 void ReadFrame(const engine::TFrame& aFrame) {
   switch (static_cast<cef::TWireKind>(aFrame.Kind)) {
     case cef::TWireKind::ProcessMessage:
+    case cef::TWireKind::BrowserEvent:  // a message of the browser's event
       if (const auto message = cef::DecodeMessage(aFrame.Payload)) {
         const QByteArray again = cef::EncodeMessage(message->Name, message->Arguments);
         if (!cef::DecodeMessage(again)) abort();
@@ -35,6 +36,8 @@ void ReadFrame(const engine::TFrame& aFrame) {
     }
     case cef::TWireKind::Script:
       (void)QJsonDocument::fromJson(aFrame.Payload);
+      break;
+    case cef::TWireKind::CallbackFired:  // the host's, read by the browser process
       break;
   }
 }

@@ -14,30 +14,39 @@ using cef::TAdopted;
 
 namespace {
 
-// The extra information is not kept yet: it goes back.
-[[nodiscard]] bool MayCreate(cef_client_t* aClient, const char* aExport) {
+[[nodiscard]] bool MayCreate(cef_client_t* aClient, const cef::TBrowserStart& aStart, const char* aExport) {
   if (aClient == nullptr || !cef::RuntimeRunning()) {
     qCWarning(lcRuntimeChromium) << aExport << "refused: no client, or the runtime is not running";
+    return false;
+  }
+  if (!cef::WindowParentKnown(aStart.Window)) {
+    qCWarning(lcRuntimeChromium) << aExport << "refused: the parent window is unknown";
     return false;
   }
   return true;
 }
 
+[[nodiscard]] cef::TBrowserStart StartOf(const cef_window_info_t* aWindowInfo,
+                                        TAdopted<cef_dictionary_value_t>& aExtra) {
+  return {cef::WindowRequestOf(aWindowInfo), aExtra.get() != nullptr ? cef::SharedReference(aExtra.Take()) : nullptr};
+}
+
 }  // namespace
 
-CEF_EXPORT int cef_browser_host_create_browser(const cef_window_info_t*, cef_client_t* client,
+CEF_EXPORT int cef_browser_host_create_browser(const cef_window_info_t* window_info, cef_client_t* client,
                                                const cef_string_t* url, const cef_browser_settings_t*,
                                                cef_dictionary_value_t* extra_info,
                                                cef_request_context_t* request_context) {
   TAdopted adoptedClient(client);
   TAdopted extraInfo(extra_info);
   TAdopted context(request_context);
-  if (!MayCreate(client, "cef_browser_host_create_browser")) return 0;
+  const cef::TBrowserStart start = StartOf(window_info, extraInfo);
+  if (!MayCreate(client, start, "cef_browser_host_create_browser")) return 0;
   const QString address = cef::ToQString(url);
   const auto shared = cef::SharedReference(adoptedClient.Take());
   const auto sharedContext = cef::SharedReference(context.Take());
-  return cef::PostToThread(TID_UI, [shared, sharedContext, address] {
-           const int id = cef::OpenBrowser(cef::WithReference(shared.get()), address, 0);
+  return cef::PostToThread(TID_UI, [shared, sharedContext, address, start] {
+           const int id = cef::OpenBrowser(cef::WithReference(shared.get()), address, 0, start);
            if (id == 0) qCWarning(lcRuntimeChromium) << "the backend refused a browser";
            cef::UseBrowserContext(id, sharedContext.get());
          })
@@ -45,7 +54,8 @@ CEF_EXPORT int cef_browser_host_create_browser(const cef_window_info_t*, cef_cli
              : 0;
 }
 
-CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_info_t*, cef_client_t* client,
+CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_info_t* window_info,
+                                                              cef_client_t* client,
                                                               const cef_string_t* url,
                                                               const cef_browser_settings_t*,
                                                               cef_dictionary_value_t* extra_info,
@@ -53,12 +63,13 @@ CEF_EXPORT cef_browser_t* cef_browser_host_create_browser_sync(const cef_window_
   TAdopted adoptedClient(client);
   TAdopted extraInfo(extra_info);
   TAdopted context(request_context);
-  if (!MayCreate(client, "cef_browser_host_create_browser_sync")) return nullptr;
   if (!cef::CurrentlyOn(TID_UI)) {
     qCWarning(lcRuntimeChromium) << "cef_browser_host_create_browser_sync called off the UI thread";
     return nullptr;
   }
-  const int id = cef::OpenBrowser(adoptedClient.Take(), cef::ToQString(url), 0);
+  const cef::TBrowserStart start = StartOf(window_info, extraInfo);
+  if (!MayCreate(client, start, "cef_browser_host_create_browser_sync")) return nullptr;
+  const int id = cef::OpenBrowser(adoptedClient.Take(), cef::ToQString(url), 0, start);
   cef::UseBrowserContext(id, request_context);
   return id != 0 ? cef::BrowserOf(id) : nullptr;
 }

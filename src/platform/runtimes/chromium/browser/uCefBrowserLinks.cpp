@@ -107,6 +107,7 @@ void FinishClose(int aBrowser) {
     }
   }
   link.reset();
+  EndBrowserSides(aBrowser);
   Backend()->BrowserClosed(aBrowser);
   if (handler.get() != nullptr && handler.get()->on_before_close != nullptr) {
     engine::NoteCallbackFired("cef_life_span_handler_t", "on_before_close");
@@ -164,16 +165,19 @@ QList<engine::TStepRecord> PlayedSteps() {
   return GBackend->Record();
 }
 
-int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId, cef_dictionary_value_t* aExtraInfo) {
+int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId) {
+  return OpenBrowser(aClient, aUrl, aOpenerId, TBrowserStart{});
+}
+
+int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId, const TBrowserStart& aStart) {
   TAdopted client(aClient);
-  TAdopted extraInfo(aExtraInfo);
   if (aClient == nullptr) return 0;
   const int id = Backend()->CreateBrowser(aUrl, aOpenerId);
   const auto data = Backend()->Browsers().Find(id);
   if (id == 0 || !data) return 0;
   auto link = std::make_unique<TBrowserLink>();
   link->Client = client.Take();
-  link->ExtraInfo = extraInfo.Take();
+  link->ExtraInfo = WithReference(aStart.ExtraInfo.get());
   link->Browser = NewBrowser(id);
   link->Host = NewBrowserHost(id);
   for (const engine::TFrameData& frame : data->Frames) link->Frames.insert(frame.Id, NewFrame(id, frame.Id));
@@ -181,11 +185,17 @@ int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId, cef_d
     const std::lock_guard lock(GLinksLock);
     GLinks.emplace(id, std::move(link));
   }
-  if (!PostToThread(TID_UI, [id] { AfterCreated(id); })) {
-    qCWarning(lcRuntimeChromium) << "a browser made while the runtime stops is let go";
+  const bool started = StartBrowserSides(id, aStart);
+  if (!started || !PostToThread(TID_UI, [id] { AfterCreated(id); })) {
+    if (started) qCWarning(lcRuntimeChromium) << "a browser made while the runtime stops is let go";
+    EndBrowserSides(id);
     Backend()->BrowserClosed(id);
-    const std::lock_guard lock(GLinksLock);
-    GLinks.erase(id);
+    std::unique_ptr<TBrowserLink> dropped;
+    {
+      const std::lock_guard lock(GLinksLock);
+      dropped = std::move(GLinks[id]);
+      GLinks.erase(id);
+    }
     return 0;
   }
   return id;
@@ -234,7 +244,10 @@ void DropAllBrowsers() {
     const std::lock_guard lock(GLinksLock);
     links.swap(GLinks);
   }
-  for (const auto& [id, link] : links) Backend()->BrowserClosed(id);
+  for (const auto& [id, link] : links) {
+    EndBrowserSides(id);
+    Backend()->BrowserClosed(id);
+  }
 }
 
 }  // namespace cef

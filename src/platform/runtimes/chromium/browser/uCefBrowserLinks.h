@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/runtimes/chromium/browser/uCefBrowserStart.h"
 #include "platform/runtimes/chromium/capi/cef_browser.h"
 #include "platform/runtimes/engine/uBrowserBackend.h"
 
@@ -19,11 +20,12 @@ namespace cef {
 // What the scripted backend played so far.
 [[nodiscard]] QList<engine::TStepRecord> PlayedSteps();
 
-// Makes a browser for the client (one reference, taken over, as is the extra
-// information's); its id, or 0. Runs on the UI thread; the owner learns of it through
-// on_after_created, posted.
-[[nodiscard]] int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId,
-                              cef_dictionary_value_t* aExtraInfo = nullptr);
+// Makes a browser for the client (one reference, taken over); its id, or 0. Runs
+// on the UI thread; the owner learns of it through on_after_created, posted.
+[[nodiscard]] int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId);
+// The same with the browser's windows and extra information (kept for ExtraInfoOf);
+// 0 (the client's reference given back) when its windows cannot be made.
+[[nodiscard]] int OpenBrowser(cef_client_t* aClient, const QString& aUrl, int aOpenerId, const TBrowserStart& aStart);
 
 // The structures of a live browser, each with one reference for the caller, or null.
 [[nodiscard]] cef_browser_t* BrowserOf(int aBrowser);

@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/browser/uCefBrowserRenderHosts.h"
+#include "platform/runtimes/chromium/browser/uCefHostWindowMembers.h"
 #include "platform/runtimes/chromium/browser/uCefLater.h"
+#include "platform/runtimes/chromium/browser/uCefNavigationMembers.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
@@ -27,13 +30,8 @@ struct TBrowserObject : TRefCounted<TBrowserObject, TLedgerType::Browser> {
     FStruct.is_valid = &TThunk<&T::IsValid>::Callback;
     FStruct.get_host = &TThunk<&T::GetHost>::Callback;
     FStruct.can_go_back = &TThunk<&T::CanGoBack>::Callback;
-    SetLater(FStruct.go_back);
     FStruct.can_go_forward = &TThunk<&T::CanGoForward>::Callback;
-    SetLater(FStruct.go_forward);
     FStruct.is_loading = &TThunk<&T::IsLoading>::Callback;
-    SetLater(FStruct.reload);
-    SetLater(FStruct.reload_ignore_cache);
-    SetLater(FStruct.stop_load);
     FStruct.get_identifier = &TThunk<&T::GetIdentifier>::Callback;
     FStruct.is_same = &TThunk<&T::IsSame>::Callback;
     FStruct.is_popup = &TThunk<&T::IsPopup>::Callback;
@@ -45,6 +43,7 @@ struct TBrowserObject : TRefCounted<TBrowserObject, TLedgerType::Browser> {
     FStruct.get_frame_count = &TThunk<&T::GetFrameCount>::Callback;
     FStruct.get_frame_identifiers = &TThunk<&T::GetFrameIdentifiers>::Callback;
     FStruct.get_frame_names = &TThunk<&T::GetFrameNames>::Callback;
+    InstallBrowserNavigationMembers(FStruct);
   }
 
   int IsValid() {
@@ -124,12 +123,12 @@ struct THostObject : TRefCounted<THostObject, TLedgerType::BrowserHost> {
     FStruct.get_zoom_level = &TThunk<&T::GetZoomLevel>::Callback;
     FStruct.set_zoom_level = &TThunk<&T::SetZoomLevel>::Callback;
     auto& s = FStruct;
-    SetLater(s.set_focus), SetLater(s.get_window_handle), SetLater(s.get_opener_window_handle);
-    SetLater(s.has_view), SetLater(s.run_file_dialog);
+    InstallHostWindowMembers(s);
+    InstallHostNavigationMembers(s);
+    SetLater(s.run_file_dialog);
     SetLater(s.start_download), SetLater(s.download_image), SetLater(s.print), SetLater(s.print_to_pdf);
     SetLater(s.find), SetLater(s.stop_finding);
     InstallHostDevTools(s);
-    SetLater(s.get_navigation_entries);
     SetLater(s.replace_misspelling), SetLater(s.add_word_to_dictionary), SetLater(s.is_window_rendering_disabled);
     SetLater(s.was_resized), SetLater(s.was_hidden), SetLater(s.notify_screen_info_changed);
     SetLater(s.invalidate), SetLater(s.send_external_begin_frame), SetLater(s.send_key_event);
@@ -139,7 +138,7 @@ struct THostObject : TRefCounted<THostObject, TLedgerType::BrowserHost> {
     SetLater(s.ime_commit_text), SetLater(s.ime_finish_composing_text), SetLater(s.ime_cancel_composition);
     SetLater(s.drag_target_drag_enter), SetLater(s.drag_target_drag_over), SetLater(s.drag_target_drag_leave);
     SetLater(s.drag_target_drop), SetLater(s.drag_source_ended_at), SetLater(s.drag_source_system_drag_ended);
-    SetLater(s.get_visible_navigation_entry), SetLater(s.set_accessibility_state);
+    SetLater(s.set_accessibility_state);
     SetLater(s.set_auto_resize_enabled), SetLater(s.get_extension), SetLater(s.is_background_host);
     SetLater(s.set_audio_muted), SetLater(s.is_audio_muted);
   }
@@ -171,7 +170,8 @@ struct TFrameObject : TRefCounted<TFrameObject, TLedgerType::Frame> {
     s.is_valid = &TThunk<&T::IsValid>::Callback;
     SetLater(s.undo), SetLater(s.redo), SetLater(s.cut), SetLater(s.copy), SetLater(s.paste), SetLater(s.del);
     SetLater(s.select_all), SetLater(s.view_source), SetLater(s.get_source), SetLater(s.get_text);
-    SetLater(s.load_request), SetLater(s.load_url), SetLater(s.execute_java_script);
+    InstallFrameLoadMembers(s);
+    SetLater(s.execute_java_script);
     s.is_main = &TThunk<&T::IsMain>::Callback;
     s.is_focused = &TThunk<&T::IsMain>::Callback;
     s.get_name = &TThunk<&T::GetName>::Callback;
@@ -181,7 +181,7 @@ struct TFrameObject : TRefCounted<TFrameObject, TLedgerType::Frame> {
     s.get_browser = &TThunk<&T::GetBrowser>::Callback;
     SetLater(s.get_v8context), SetLater(s.visit_dom);
     InstallFrameUrlRequest(s);
-    SetLater(s.send_process_message);
+    InstallFrameProcessMessageMember(s);
   }
 
   std::optional<engine::TFrameData> Data() const {

@@ -46,7 +46,9 @@ bool BeforePopup(const TStepCall& aCall, const QList<const char*>&) {
   if (extraInfo != nullptr) record.Out.insert(QStringLiteral("extra_info"), KeysOf(extraInfo));
   int popup = 0;
   if (refused == 0 && client != nullptr) {
-    popup = OpenBrowser(client, url.Text, aCall.Browser, extraInfo);
+    TBrowserStart start;
+    if (extraInfo != nullptr) start.ExtraInfo = SharedReference(extraInfo);
+    popup = OpenBrowser(client, url.Text, aCall.Browser, start);
   } else {
     if (client != nullptr) client->base.release(&client->base);
     if (extraInfo != nullptr) extraInfo->base.release(&extraInfo->base);

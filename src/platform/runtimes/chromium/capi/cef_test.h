@@ -8,12 +8,15 @@
 #include "platform/runtimes/chromium/capi/cef_records.h"
 
 /* Resolves a window handle the library was given, and registers the windows the
- * library creates (with their class and title) with the window layer. Either member
+ * library creates (with their class and title) with the window layer. Any member
  * may be null. */
 typedef struct _quill_cef_window_resolver_t {
   int(CEF_CALLBACK* is_window)(cef_window_handle_t window);
   cef_window_handle_t(CEF_CALLBACK* register_window)(const char* class_name, const cef_string_t* title,
                                                      cef_window_handle_t parent);
+  /* The Qt widget (a QWidget*) a window handle stands for, or null: a browser's
+   * window is put inside it. Called on the Qt main thread. */
+  void*(CEF_CALLBACK* widget_of)(cef_window_handle_t window);
 } quill_cef_window_resolver_t;
 
 /* The library keeps a copy of the record; null uninstalls. */
@@ -79,6 +82,9 @@ CEF_EXPORT char* quill_cef_scenario_record(void);
  * a line, sorted (free with quill_cef_ledger_free_text); the second forgets them. */
 CEF_EXPORT char* quill_cef_callbacks_fired(void);
 CEF_EXPORT void quill_cef_callbacks_forget(void);
+/* 1 once the runtime (or a render host of this process) called the owner's member
+ * named "structure.member" ("cef_load_handler_t.on_load_end", ...), else 0. */
+CEF_EXPORT int quill_cef_scenario_callback_fired(const char* name);
 
 /* The preference refusal injector: from now on every context's set_preference of name
  * fails with the error text and keeps the old value (a null or empty text lifts the

@@ -51,6 +51,7 @@ enum class TLedgerType : int {
   DownloadItem,
   SslInfo,
   KeptCallback,
+  NavigationEntry,
   Count
 };
 

@@ -38,14 +38,18 @@ CEF_EXPORT int quill_cef_scenario_load(const char* path) {
 
 CEF_EXPORT int quill_cef_scenario_played(int only_answered) {
   int count = 0;
-  for (const engine::TStepRecord& record : cef::PlayedSteps())
+  // A const copy: iterating it never detaches (and so never copies records another
+  // thread's list still shares).
+  const QList<engine::TStepRecord> played = cef::PlayedSteps();
+  for (const engine::TStepRecord& record : played)
     if (only_answered == 0 || (record.Delivered && record.AnswerMatched)) ++count;
   return count;
 }
 
 CEF_EXPORT char* quill_cef_scenario_record(void) {
   QJsonArray steps;
-  for (const engine::TStepRecord& record : cef::PlayedSteps())
+  const QList<engine::TStepRecord> played = cef::PlayedSteps();
+  for (const engine::TStepRecord& record : played)
     steps.append(QJsonObject{{"browser", record.Browser},
                              {"family", record.Family},
                              {"member", record.Member},
@@ -65,3 +69,6 @@ CEF_EXPORT char* quill_cef_callbacks_fired(void) {
 }
 
 CEF_EXPORT void quill_cef_callbacks_forget(void) { engine::ForgetCallbacksFired(); }
+CEF_EXPORT int quill_cef_scenario_callback_fired(const char* name) {
+  return name != nullptr && engine::CallbacksFired().contains(QString::fromUtf8(name)) ? 1 : 0;
+}

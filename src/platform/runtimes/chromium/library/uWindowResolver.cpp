@@ -1,8 +1,9 @@
 // The resolver the binding installs before cef_initialize: the library asks it about
 // window handles and registers the windows it makes through it.
+#include "platform/runtimes/chromium/library/uWindowResolver.h"
+
 #include <mutex>
 
-#include "platform/runtimes/chromium/capi/cef_test.h"
 #include "platform/runtimes/chromium/process/uCefRuntime.h"
 
 namespace {
@@ -20,4 +21,9 @@ CEF_EXPORT void quill_cef_set_window_resolver(const quill_cef_window_resolver_t*
 bool cef::WindowResolverInstalled() {
   const std::lock_guard lock(GResolverLock);
   return GResolver.is_window != nullptr || GResolver.register_window != nullptr;
+}
+
+quill_cef_window_resolver_t cef::WindowResolver() {
+  const std::lock_guard lock(GResolverLock);
+  return GResolver;
 }

@@ -13,7 +13,18 @@
 
 namespace cef {
 
-enum class TWireKind : std::uint8_t { ProcessMessage = 1, DomSnapshot = 2, Script = 3 };
+// A browser event is a message whose name is the event ("browser_created" or
+// "browser_destroyed") and whose arguments are the browser's identifier, whether it is
+// a popup, and (created) its extra information, a dictionary or null.
+// A callback note goes from a host to the browser process: the "structure.member" the
+// host called (Latin-1), so the browser process knows every owner member called.
+enum class TWireKind : std::uint8_t {
+  ProcessMessage = 1,
+  DomSnapshot = 2,
+  Script = 3,
+  BrowserEvent = 4,
+  CallbackFired = 5
+};
 
 constexpr int CMaxWireNesting = 32;
 

@@ -1,6 +1,8 @@
 #include "platform/runtimes/chromium/process/uRenderHostLinks.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -16,6 +18,7 @@
 #include "platform/runtimes/chromium/process/uCefRuntime.h"
 #include "platform/runtimes/chromium/process/uCefThreads.h"
 #include "platform/runtimes/chromium/process/uCefWire.h"
+#include "platform/runtimes/engine/uCallbackCoverage.h"
 #include "platform/runtimes/engine/uChannel.h"
 #include "platform/runtimes/engine/uProcessLauncher.h"
 
@@ -26,6 +29,7 @@ struct TRenderHostLink {
   int Id = 0;
   pid_t Pid = -1;
   cef_client_t* Client = nullptr;  // one reference of ours
+  std::function<void(cef_process_message_t*)> Deliver;  // a browser's host: where its messages go
   std::unique_ptr<engine::TChannel> Channel;
 
   ~TRenderHostLink() {
@@ -36,6 +40,8 @@ struct TRenderHostLink {
 
 // How long a host whose channel could not start is given to notice.
 constexpr int CHostWithoutChannelMs = 1000;
+// How long a browser's host is given to end after its browser went.
+constexpr int CHostEndMs = 3000;
 
 std::mutex GLinksLock;  // guards GLinks and GNextId
 std::map<int, std::shared_ptr<TRenderHostLink>> GLinks;
@@ -68,18 +74,46 @@ QStringList RenderHostWords(const QString& aProgram, int aSocket) {
 void DeliverToClient(const std::shared_ptr<cef_client_t>& aClient,
                      const std::shared_ptr<cef_process_message_t>& aMessage) {
   cef_client_t* client = aClient.get();
-  if (client->on_process_message_received != nullptr)
-    (void)client->on_process_message_received(client, nullptr, nullptr, PID_RENDERER, WithReference(aMessage.get()));
+  if (client->on_process_message_received == nullptr) return;
+  engine::NoteCallbackFired("cef_client_t", "on_process_message_received");
+  (void)client->on_process_message_received(client, nullptr, nullptr, PID_RENDERER, WithReference(aMessage.get()));
+}
+
+// How many different names the hosts may note in all: more than the members there
+// are, and a bound to what a misbehaving host can make this process keep.
+constexpr int CMaxHostNotes = 4096;
+std::atomic<int> GHostNotes{0};
+
+// The host called an owner's member: "structure.member", names only.
+void NoteHostCallback(const QByteArray& aName) {
+  static const QRegularExpression pattern(QStringLiteral("^([a-z][a-z0-9_]{0,127})\\.([a-z][a-z0-9_]{0,127})$"));
+  const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(aName));
+  if (!match.hasMatch()) {
+    qCWarning(lcRuntimeChromium) << "render host: a callback note that names no member";
+    return;
+  }
+  if (engine::CallbacksFired().contains(match.captured(0))) return;
+  if (GHostNotes.fetch_add(1) >= CMaxHostNotes) return;
+  engine::NoteCallbackFired(match.captured(1).toLatin1().constData(), match.captured(2).toLatin1().constData());
 }
 
 void OnHostFrame(const std::weak_ptr<TRenderHostLink>& aLink, engine::TFrame aFrame) {
   const auto link = aLink.lock();
   if (!link) return;
+  if (aFrame.Kind == static_cast<std::uint8_t>(TWireKind::CallbackFired)) {
+    NoteHostCallback(aFrame.Payload);
+    return;
+  }
   std::optional<TWireMessage> message;
   if (aFrame.Kind == static_cast<std::uint8_t>(TWireKind::ProcessMessage)) message = DecodeMessage(aFrame.Payload);
   if (!message) {
     qCWarning(lcRuntimeChromium) << "render host" << link->Id << "sent a frame that is no message: channel closed";
     link->Channel->Close();
+    return;
+  }
+  if (link->Deliver) {
+    auto received = SharedReference(NewProcessMessage(message->Name, message->Arguments));
+    (void)PostToThread(TID_UI, [deliver = link->Deliver, received] { deliver(WithReference(received.get())); });
     return;
   }
   auto client = SharedReference(WithReference(link->Client));
@@ -89,7 +123,9 @@ void OnHostFrame(const std::weak_ptr<TRenderHostLink>& aLink, engine::TFrame aFr
 
 }  // namespace
 
-int OpenRenderHost(cef_client_t* aClient) {
+int OpenRenderHost(cef_client_t* aClient) { return OpenRenderHost(aClient, nullptr); }
+
+int OpenRenderHost(cef_client_t* aClient, std::function<void(cef_process_message_t*)> aDeliver) {
   TAdopted client(aClient);
   if (!RuntimeRunning() || aClient == nullptr) return 0;
   int sockets[2];
@@ -112,6 +148,7 @@ int OpenRenderHost(cef_client_t* aClient) {
   auto link = std::make_shared<TRenderHostLink>();
   link->Pid = pid;
   link->Client = client.Take();
+  link->Deliver = std::move(aDeliver);
   const std::weak_ptr<TRenderHostLink> weak = link;
   link->Channel = std::make_unique<engine::TChannel>(
       sockets[0], [weak](engine::TFrame aFrame) { OnHostFrame(weak, std::move(aFrame)); }, [] {});
@@ -147,6 +184,28 @@ bool SendScriptToRenderHost(int aHost, const QString& aScriptJson) {
 bool SendUnframedToRenderHost(int aHost, const QByteArray& aBytes) {
   const auto link = LinkOf(aHost);
   return link && link->Channel->SendUnframed(aBytes);
+}
+
+void CloseRenderHost(int aHost) {
+  std::shared_ptr<TRenderHostLink> link;
+  {
+    const std::lock_guard lock(GLinksLock);
+    const auto found = GLinks.find(aHost);
+    if (found == GLinks.end()) return;
+    link = found->second;
+    GLinks.erase(found);
+  }
+  // A browser's host ends by itself once told the browser is gone; until then its
+  // channel stays open for what it still sends. The launcher thread waits for it.
+  if (!PostToThread(TID_PROCESS_LAUNCHER, [link] { (void)engine::ReapProcess(link->Pid, CHostEndMs); })) {
+    link->Channel->Close();
+    (void)engine::ReapProcess(link->Pid, CHostEndMs);
+  }
+}
+
+bool SendBrowserEventToRenderHost(int aHost, const QByteArray& aPayload) {
+  const auto link = LinkOf(aHost);
+  return link && link->Channel->Send(static_cast<std::uint8_t>(TWireKind::BrowserEvent), aPayload);
 }
 
 int RenderHostPid(int aHost) {

@@ -3,6 +3,7 @@
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/chromium/renderhost/uHostNotes.h"
 
 namespace cef {
 namespace {
@@ -59,6 +60,7 @@ struct THostFrameObject : TRefCounted<THostFrameObject, TLedgerType::Frame> {
       text = aMarkup ? MarkupOf(*tree->Root) : InnerTextOf(*tree->Root);
     }
     const cef_string_t view = ViewOf(text);
+    NoteHostMember("cef_string_visitor_t", "visit");
     aVisitor->visit(aVisitor, &view);
   }
 
@@ -84,7 +86,10 @@ struct THostFrameObject : TRefCounted<THostFrameObject, TLedgerType::Frame> {
     const auto tree = Tree();
     return NewUserFree(tree ? tree->Url : QString());
   }
-  cef_browser_t* GetBrowser() { return nullptr; }
+  cef_browser_t* GetBrowser() {
+    const std::lock_guard lock(FState->Lock);
+    return WithReference(FState->Browser);
+  }
   struct _cef_v8context_t* GetV8Context() {
     const std::lock_guard lock(FState->Lock);
     return WithReference(FState->Context);
@@ -94,6 +99,7 @@ struct THostFrameObject : TRefCounted<THostFrameObject, TLedgerType::Frame> {
     TAdopted visitor(aVisitor);
     const auto tree = Tree();
     if (aVisitor == nullptr || aVisitor->visit == nullptr || !tree) return;
+    NoteHostMember("cef_domvisitor_t", "visit");
     aVisitor->visit(aVisitor, NewDomDocument(tree));
   }
   void SendProcessMessage(cef_process_id_t aTarget, cef_process_message_t* aMessage) {

@@ -12,9 +12,12 @@
 namespace cef {
 
 struct THostFrameState {
-  std::mutex Lock;  // guards Tree, Context and Send
+  std::mutex Lock;  // guards Tree, Context, Browser and Send
   std::shared_ptr<TDomTree> Tree;
   struct _cef_v8context_t* Context = nullptr;  // one reference of the state's, or null
+  // The browser the host serves (one reference of the state's), from its creation to
+  // its destruction; null before and after.
+  cef_browser_t* Browser = nullptr;
   // Sends a message to the browser process (takes over its reference); false
   // without a live channel. Empty once the host ends.
   std::function<bool(cef_process_message_t*)> Send;

@@ -12,6 +12,7 @@
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStringContainers.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/chromium/renderhost/uHostNotes.h"
 #include "platform/runtimes/chromium/renderhost/uHostV8.h"
 
 namespace cef {
@@ -46,7 +47,8 @@ struct TV8Data {
   bool Rethrow = false;
 
   ~TV8Data() {
-    if (ReleaseCallback && Buffer != nullptr && ReleaseCallback->release_buffer != nullptr)
+    if (ReleaseCallback && Buffer != nullptr && ReleaseCallback->release_buffer != nullptr &&
+        NotingHostMember("cef_v8array_buffer_release_callback_t", "release_buffer"))
       ReleaseCallback->release_buffer(ReleaseCallback.get(), Buffer);
   }
 };
@@ -227,10 +229,10 @@ struct TV8ValueObject : TRefCounted<TV8ValueObject, TLedgerType::V8Value> {
     cef_v8value_t* result = nullptr;
     cef_string_t exception{};
     const cef_string_t name = ViewOf(key);
-    if (interceptor && interceptor->get_byname != nullptr &&
+    if (interceptor && interceptor->get_byname != nullptr && NotingHostMember("cef_v8interceptor_t", "get_byname") &&
         interceptor->get_byname(interceptor.get(), &name, WithReference(&FStruct), &result, &exception))
       return Threw(exception) ? nullptr : result;
-    if (accessor && accessor->get != nullptr) {
+    if (accessor && accessor->get != nullptr && NotingHostMember("cef_v8accessor_t", "get")) {
       const bool handled = accessor->get(accessor.get(), &name, WithReference(&FStruct), &result, &exception) != 0;
       if (Threw(exception) || !handled) return nullptr;
       return result;
@@ -248,7 +250,7 @@ struct TV8ValueObject : TRefCounted<TV8ValueObject, TLedgerType::V8Value> {
     }
     cef_v8value_t* result = nullptr;
     cef_string_t exception{};
-    if (interceptor && interceptor->get_byindex != nullptr &&
+    if (interceptor && interceptor->get_byindex != nullptr && NotingHostMember("cef_v8interceptor_t", "get_byindex") &&
         interceptor->get_byindex(interceptor.get(), aIndex, WithReference(&FStruct), &result, &exception))
       return Threw(exception) ? nullptr : result;
     return found ? NewValue(found) : nullptr;
@@ -266,10 +268,10 @@ struct TV8ValueObject : TRefCounted<TV8ValueObject, TLedgerType::V8Value> {
     }
     cef_string_t exception{};
     const cef_string_t name = ViewOf(key);
-    if (interceptor && interceptor->set_byname != nullptr &&
+    if (interceptor && interceptor->set_byname != nullptr && NotingHostMember("cef_v8interceptor_t", "set_byname") &&
         interceptor->set_byname(interceptor.get(), &name, WithReference(&FStruct), WithReference(aValue), &exception))
       return Threw(exception) ? 0 : 1;
-    if (accessor && accessor->set != nullptr) {
+    if (accessor && accessor->set != nullptr && NotingHostMember("cef_v8accessor_t", "set")) {
       const bool handled =
           accessor->set(accessor.get(), &name, WithReference(&FStruct), WithReference(aValue), &exception) != 0;
       return !Threw(exception) && handled ? 1 : 0;
@@ -350,7 +352,9 @@ struct TV8ValueObject : TRefCounted<TV8ValueObject, TLedgerType::V8Value> {
       FData->BufferSize = 0;
       callback = FData->ReleaseCallback;
     }
-    if (callback && callback->release_buffer != nullptr) callback->release_buffer(callback.get(), buffer);
+    if (callback && callback->release_buffer != nullptr &&
+        NotingHostMember("cef_v8array_buffer_release_callback_t", "release_buffer"))
+      callback->release_buffer(callback.get(), buffer);
     return 1;
   }
   cef_string_userfree_t GetFunctionName() {
@@ -382,6 +386,7 @@ struct TV8ValueObject : TRefCounted<TV8ValueObject, TLedgerType::V8Value> {
     const cef_string_t name = ViewOf(FData->String);
     cef_v8value_t* result = nullptr;
     cef_string_t exception{};
+    NoteHostMember("cef_v8handler_t", "execute");
     const bool handled = handler->execute(handler.get(), &name, WithReference(aObject), handed.size(),
                                           handed.data(), &result, &exception) != 0;
     if (Threw(exception)) {

@@ -14,7 +14,9 @@
 #include "platform/runtimes/chromium/process/uCefRuntime.h"
 #include "platform/runtimes/chromium/process/uCefThreads.h"
 #include "platform/runtimes/chromium/process/uCefWire.h"
+#include "platform/runtimes/chromium/renderhost/uHostBrowser.h"
 #include "platform/runtimes/chromium/renderhost/uHostFrame.h"
+#include "platform/runtimes/chromium/renderhost/uHostNotes.h"
 #include "platform/runtimes/chromium/renderhost/uHostV8.h"
 #include "platform/runtimes/engine/uChannel.h"
 #include "platform/runtimes/engine/uWaitableEvent.h"
@@ -48,11 +50,13 @@ class THost {
     FFrame = NewHostFrame(FState);
   }
   ~THost() {
+    SetHostNoteSender(nullptr);
     {
       const std::lock_guard lock(FState->Lock);
       FState->Send = nullptr;  // a frame kept by the program sends nothing any more
       FState->Tree.reset();
     }
+    Release(TakeBrowser());
     FChannel.reset();  // no frame arrives any more
     ReleaseContext();
     Release(FFrame);
@@ -67,13 +71,24 @@ class THost {
   [[nodiscard]] bool Start() {
     const bool asked = engine::RunAndWait(*RuntimeThread(TID_RENDERER), [this] {
       (void)AskCustomSchemes(FApp);
-      if (FApp != nullptr && FApp->get_render_process_handler != nullptr)
+      if (FApp != nullptr && FApp->get_render_process_handler != nullptr) {
+        NoteHostMember("cef_app_t", "get_render_process_handler");
         FHandler = FApp->get_render_process_handler(FApp);
-      if (FHandler != nullptr && FHandler->get_load_handler != nullptr) FLoad = FHandler->get_load_handler(FHandler);
-      if (FHandler != nullptr && FHandler->on_web_kit_initialized != nullptr)
+      }
+      if (FHandler != nullptr && FHandler->get_load_handler != nullptr) {
+        NoteHostMember("cef_render_process_handler_t", "get_load_handler");
+        FLoad = FHandler->get_load_handler(FHandler);
+      }
+      if (FHandler != nullptr && FHandler->on_web_kit_initialized != nullptr) {
+        NoteHostMember("cef_render_process_handler_t", "on_web_kit_initialized");
         FHandler->on_web_kit_initialized(FHandler);
+      }
     });
-    return asked && FChannel->Start();
+    if (!asked || !FChannel->Start()) return false;
+    SetHostNoteSender([this](const QByteArray& aName) {
+      (void)FChannel->Send(static_cast<std::uint8_t>(TWireKind::CallbackFired), aName);
+    });
+    return true;
   }
   void WaitUntilClosed() { FClosed.Wait(); }
   // Ends the page's context before the renderer thread stops.
@@ -100,6 +115,15 @@ class THost {
         qCWarning(lcRuntimeChromium) << "render host: bad DOM snapshot:" << error;
         break;
       }
+      case TWireKind::BrowserEvent:
+        if (auto event = DecodeMessage(aFrame.Payload)) {
+          auto shared = std::make_shared<TWireMessage>(std::move(*event));
+          (void)PostToThread(TID_RENDERER, [this, shared] { RunBrowserEvent(*shared); });
+          return;
+        }
+        break;
+      case TWireKind::CallbackFired:
+        break;  // the host's own kind: never sent to it
       case TWireKind::Script: {
         const QJsonDocument script = QJsonDocument::fromJson(aFrame.Payload);
         if (script.isObject()) {
@@ -119,7 +143,63 @@ class THost {
       Release(message);
       return;
     }
-    (void)FHandler->on_process_message_received(FHandler, nullptr, WithReference(FFrame), PID_BROWSER, message);
+    NoteHostMember("cef_render_process_handler_t", "on_process_message_received");
+    (void)FHandler->on_process_message_received(FHandler, Browser(), WithReference(FFrame), PID_BROWSER, message);
+  }
+
+  // The state's browser, with one reference for the caller, or null.
+  cef_browser_t* Browser() {
+    const std::lock_guard lock(FState->Lock);
+    return WithReference(FState->Browser);
+  }
+  // The state lets go of its browser: the caller has its reference.
+  cef_browser_t* TakeBrowser() {
+    const std::lock_guard lock(FState->Lock);
+    return std::exchange(FState->Browser, nullptr);
+  }
+
+  // The browser process tells of the browser this host serves: made (with its extra
+  // information), or gone.
+  void RunBrowserEvent(const TWireMessage& aEvent) {
+    const auto& entries = aEvent.Arguments->FEntries;
+    const int* id = entries.size() == 3 && entries[0] ? std::get_if<int>(&entries[0]->FNode) : nullptr;
+    const bool* popup = id != nullptr && entries[1] ? std::get_if<bool>(&entries[1]->FNode) : nullptr;
+    if (popup == nullptr) {
+      qCWarning(lcRuntimeChromium) << "render host: a browser event without its browser";
+      return;
+    }
+    if (aEvent.Name == QLatin1String("browser_created")) {
+      cef_browser_t* browser = NewHostBrowser(*id, *popup, FFrame, FState);
+      {
+        const std::lock_guard lock(FState->Lock);
+        std::swap(FState->Browser, browser);
+      }
+      Release(browser);  // a browser this host served before
+      const auto* extra = entries[2] ? std::get_if<std::shared_ptr<TDictData>>(&entries[2]->FNode) : nullptr;
+      cef_dictionary_value_t* extraInfo = extra != nullptr ? NewDictionary(*extra, true, true) : nullptr;
+      if (FHandler != nullptr && FHandler->on_browser_created != nullptr) {
+        NoteHostMember("cef_render_process_handler_t", "on_browser_created");
+        FHandler->on_browser_created(FHandler, Browser(), extraInfo);
+      } else {
+        Release(extraInfo);
+      }
+    } else if (aEvent.Name == QLatin1String("browser_destroyed")) {
+      cef_browser_t* browser = TakeBrowser();
+      if (browser == nullptr || browser->get_identifier(browser) != *id) {
+        Release(browser);
+        return;
+      }
+      InvalidateHostBrowser(browser);
+      if (FHandler != nullptr && FHandler->on_browser_destroyed != nullptr) {
+        NoteHostMember("cef_render_process_handler_t", "on_browser_destroyed");
+        FHandler->on_browser_destroyed(FHandler, WithReference(browser));
+      }
+      Release(browser);
+      // A host serves one browser: with it gone, the host ends.
+      FChannel->Close();
+    } else {
+      qCWarning(lcRuntimeChromium) << "render host: no browser event" << aEvent.Name;
+    }
   }
 
   // A new snapshot is a page loaded into the frame: the old page's context ends and
@@ -131,26 +211,34 @@ class THost {
       FState->Tree = aTree;
     }
     LoadingState(true);
-    if (FLoad != nullptr && FLoad->on_load_start != nullptr)
-      FLoad->on_load_start(FLoad, nullptr, WithReference(FFrame), CTransitionExplicit);
+    if (FLoad != nullptr && FLoad->on_load_start != nullptr) {
+      NoteHostMember("cef_load_handler_t", "on_load_start");
+      FLoad->on_load_start(FLoad, Browser(), WithReference(FFrame), CTransitionExplicit);
+    }
     cef_v8context_t* context = NewV8Context(FFrame);
     {
       const std::lock_guard lock(FState->Lock);
       FState->Context = WithReference(context);
     }
     SetPageV8Context(context);
-    if (FHandler != nullptr && FHandler->on_context_created != nullptr)
-      FHandler->on_context_created(FHandler, nullptr, WithReference(FFrame), context);
-    else
+    if (FHandler != nullptr && FHandler->on_context_created != nullptr) {
+      NoteHostMember("cef_render_process_handler_t", "on_context_created");
+      FHandler->on_context_created(FHandler, Browser(), WithReference(FFrame), context);
+    } else {
       Release(context);
-    if (FLoad != nullptr && FLoad->on_load_end != nullptr)
-      FLoad->on_load_end(FLoad, nullptr, WithReference(FFrame), CHttpOk);
+    }
+    if (FLoad != nullptr && FLoad->on_load_end != nullptr) {
+      NoteHostMember("cef_load_handler_t", "on_load_end");
+      FLoad->on_load_end(FLoad, Browser(), WithReference(FFrame), CHttpOk);
+    }
     LoadingState(false);
   }
 
   void LoadingState(bool aLoading) {
-    if (FLoad != nullptr && FLoad->on_loading_state_change != nullptr)
-      FLoad->on_loading_state_change(FLoad, nullptr, aLoading ? 1 : 0, 0, 0);
+    if (FLoad != nullptr && FLoad->on_loading_state_change != nullptr) {
+      NoteHostMember("cef_load_handler_t", "on_loading_state_change");
+      FLoad->on_loading_state_change(FLoad, Browser(), aLoading ? 1 : 0, 0, 0);
+    }
   }
 
   void ReleaseContext() {
@@ -161,8 +249,10 @@ class THost {
     }
     if (context == nullptr) return;
     SetPageV8Context(nullptr);
-    if (FHandler != nullptr && FHandler->on_context_released != nullptr)
-      FHandler->on_context_released(FHandler, nullptr, WithReference(FFrame), WithReference(context));
+    if (FHandler != nullptr && FHandler->on_context_released != nullptr) {
+      NoteHostMember("cef_render_process_handler_t", "on_context_released");
+      FHandler->on_context_released(FHandler, Browser(), WithReference(FFrame), WithReference(context));
+    }
     InvalidateV8Context(context);
     Release(context);
   }
@@ -195,7 +285,8 @@ class THost {
         if (frames.size() >= 256) break;  // more than any stack the program asks for
       }
       if (FHandler != nullptr && FHandler->on_uncaught_exception != nullptr) {
-        FHandler->on_uncaught_exception(FHandler, nullptr, WithReference(FFrame), WithReference(context),
+        NoteHostMember("cef_render_process_handler_t", "on_uncaught_exception");
+        FHandler->on_uncaught_exception(FHandler, Browser(), WithReference(FFrame), WithReference(context),
                                         NewV8Exception(data), NewV8StackTrace(std::move(frames)));
       }
     } else if (event == QLatin1String("focused_node")) {
@@ -205,17 +296,21 @@ class THost {
         tree->Focused = FindElementById(tree->Root.get(), aEvent.value(QLatin1String("id")).toString());
         node = NewDomNode(tree, tree->Focused);
       }
-      if (FHandler != nullptr && FHandler->on_focused_node_changed != nullptr)
-        FHandler->on_focused_node_changed(FHandler, nullptr, WithReference(FFrame), node);
-      else
+      if (FHandler != nullptr && FHandler->on_focused_node_changed != nullptr) {
+        NoteHostMember("cef_render_process_handler_t", "on_focused_node_changed");
+        FHandler->on_focused_node_changed(FHandler, Browser(), WithReference(FFrame), node);
+      } else {
         Release(node);
+      }
     } else if (event == QLatin1String("load_error")) {
       const QString text = aEvent.value(QLatin1String("text")).toString();
       const QString url = aEvent.value(QLatin1String("url")).toString();
       const cef_string_t vtext = ViewOf(text), vurl = ViewOf(url);
-      if (FLoad != nullptr && FLoad->on_load_error != nullptr)
-        FLoad->on_load_error(FLoad, nullptr, WithReference(FFrame), aEvent.value(QLatin1String("code")).toInt(),
+      if (FLoad != nullptr && FLoad->on_load_error != nullptr) {
+        NoteHostMember("cef_load_handler_t", "on_load_error");
+        FLoad->on_load_error(FLoad, Browser(), WithReference(FFrame), aEvent.value(QLatin1String("code")).toInt(),
                              &vtext, &vurl);
+      }
     } else {
       qCWarning(lcRuntimeChromium) << "render host: no scripted event" << event;
     }

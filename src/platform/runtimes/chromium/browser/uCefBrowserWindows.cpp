@@ -1,0 +1,284 @@
+#include "platform/runtimes/chromium/browser/uCefBrowserWindows.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/runtimes/chromium/data/uCefLog.h"
+#include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/chromium/library/uWindowResolver.h"
+#include "platform/runtimes/engine/uWaitableEvent.h"
+
+namespace cef {
+namespace {
+
+// How long a runtime thread waits for the Qt main thread to make or check windows;
+// past it (the main thread is stuck, or waits for the runtime) the creation fails.
+constexpr int CMainThreadWaitMs = 5000;
+
+inline constexpr char CBrowserWindowClass[] = "CefBrowserWindow";
+inline constexpr char CWidgetWindowClass[] = "Chrome_WidgetWin_0";
+inline constexpr char CRenderWindowClass[] = "Chrome_RenderWidgetHostHWND";
+inline constexpr char CRenderWindowTitle[] = "Chrome Legacy Window";
+
+struct TBrowserWindows {
+  QPointer<QWidget> Browser;  // touched on the Qt main thread only
+  QPointer<QWidget> Render;   // touched on the Qt main thread only
+  cef_window_handle_t BrowserHandle = 0;
+};
+
+std::mutex GWindowsLock;  // guards GWindows
+std::unordered_map<int, TBrowserWindows> GWindows;
+
+[[nodiscard]] bool WidgetsRun() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+[[nodiscard]] bool OnQtMainThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+std::mutex GMainWorkLock;  // guards GMainWork
+std::deque<std::function<void()>> GMainWork;
+
+// On the Qt main thread: the work posted so far.
+void RunMainWork() {
+  while (true) {
+    std::function<void()> work;
+    {
+      const std::lock_guard lock(GMainWorkLock);
+      if (GMainWork.empty()) return;
+      work = std::move(GMainWork.front());
+      GMainWork.pop_front();
+    }
+    work();
+  }
+}
+
+// Lives on the Qt main thread: any event it gets runs the work queued for it.
+class TMainWorkReceiver : public QObject {
+ protected:
+  bool event(QEvent* aEvent) override {
+    RunMainWork();
+    return QObject::event(aEvent);
+  }
+};
+
+// Made once, on the Qt main thread when it asks first (as the program's creation of
+// its browsers does), and kept to the end of the process, as the application is; null
+// without a Qt application.
+QObject* MainWorkReceiver() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app == nullptr) return nullptr;
+  static QObject* const receiver = [app] {
+    auto made = std::make_unique<TMainWorkReceiver>();
+    made->moveToThread(app->thread());
+    return made.release();
+  }();
+  return receiver;
+}
+
+// Queues aWork for the Qt main thread; false when no Qt application runs. The work
+// goes through a queue of ours and the Qt event only wakes the main thread, so that
+// what a task holds is handed over under our lock, never inside Qt's event.
+[[nodiscard]] bool PostToQtMainThread(std::function<void()> aWork) {
+  QObject* receiver = MainWorkReceiver();
+  if (receiver == nullptr) return false;
+  {
+    const std::lock_guard lock(GMainWorkLock);
+    GMainWork.push_back(std::move(aWork));
+  }
+  QCoreApplication::postEvent(receiver, std::make_unique<QEvent>(QEvent::User).release());
+  return true;
+}
+
+// Runs aWork on the Qt main thread and waits for it; false when no Qt application
+// runs or the main thread did not take it in time (it is then never run).
+[[nodiscard]] bool RunOnQtMainThread(std::function<void()> aWork) {
+  if (QCoreApplication::instance() == nullptr) return false;
+  if (OnQtMainThread()) {
+    aWork();
+    return true;
+  }
+  struct TState {
+    std::mutex Lock;  // guards Done and Abandoned; held while the work runs
+    bool Done = false;
+    bool Abandoned = false;
+    engine::TWaitableEvent Finished{true, false};
+  };
+  auto state = std::make_shared<TState>();
+  const bool posted = PostToQtMainThread([state, work = std::move(aWork)] {
+    const std::lock_guard lock(state->Lock);
+    if (state->Abandoned) return;
+    work();
+    state->Done = true;
+    state->Finished.Signal();
+  });
+  if (!posted) return false;
+  (void)state->Finished.TimedWait(CMainThreadWaitMs);
+  const std::lock_guard lock(state->Lock);
+  if (!state->Done) {
+    state->Abandoned = true;
+    qCWarning(lcRuntimeChromium) << "the Qt main thread did not take the browser's window work in time";
+  }
+  return state->Done;
+}
+
+// Keeps the browser window at the parent's size (less its offset) as the parent
+// resizes.
+class TParentFollower : public QObject {
+ public:
+  TParentFollower(QWidget* aParent, QWidget* aBrowserWindow) : QObject(aBrowserWindow), FWindow(aBrowserWindow) {
+    aParent->installEventFilter(this);
+  }
+
+  static void Follow(QWidget* aWindow, const QSize& aParentSize) {
+    aWindow->resize(std::max(0, aParentSize.width() - aWindow->x()), std::max(0, aParentSize.height() - aWindow->y()));
+  }
+
+ protected:
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+    if (aEvent->type() == QEvent::Resize && aWatched == FWindow->parentWidget())
+      Follow(FWindow, static_cast<QResizeEvent*>(aEvent)->size());
+    return false;
+  }
+
+ private:
+  QWidget* const FWindow;  // our parent: it outlives us
+};
+
+// A widget of ours registered with the window layer under its class and title.
+[[nodiscard]] cef_window_handle_t Register(const quill_cef_window_resolver_t& aResolver, QWidget* aWidget,
+                                           const char* aClass, const QString& aTitle, cef_window_handle_t aParent) {
+  aWidget->setObjectName(QLatin1String(aClass));
+  aWidget->setWindowTitle(aTitle);
+  if (aResolver.register_window == nullptr) return 0;
+  const cef_string_t title = ViewOf(aTitle);
+  return aResolver.register_window(aClass, &title, aParent);
+}
+
+// A child that fills its parent.
+QWidget* FillingChild(QWidget* aParent) {
+  auto* layout = new QVBoxLayout(aParent);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* child = new QWidget(aParent);
+  layout->addWidget(child);
+  return child;
+}
+
+// On the Qt main thread: the three windows, inside the parent's widget when the
+// resolver names one.
+[[nodiscard]] bool MakeWindows(const TBrowserWindowRequest& aRequest, TBrowserWindows& aWindows) {
+  const quill_cef_window_resolver_t resolver = WindowResolver();
+  if (resolver.is_window == nullptr || resolver.is_window(aRequest.Parent) == 0) {
+    qCWarning(lcRuntimeChromium) << "a browser's parent window is unknown:" << aRequest.Parent;
+    return false;
+  }
+  QWidget* parent = resolver.widget_of != nullptr ? static_cast<QWidget*>(resolver.widget_of(aRequest.Parent))
+                                                  : nullptr;
+  // Widgets made here belong to the parent's widget tree (a hidden window of their own
+  // when the resolver names no widget) and are deleted through CloseBrowserWindows.
+  auto* window = new QWidget(parent);
+  const cef_rect_t& bounds = aRequest.Bounds;
+  window->setGeometry(bounds.x, bounds.y, std::max(0, bounds.width), std::max(0, bounds.height));
+  if (parent != nullptr) {
+    (void)new TParentFollower(parent, window);
+    if (bounds.width <= 0 || bounds.height <= 0) TParentFollower::Follow(window, parent->size());
+  }
+  QWidget* widget = FillingChild(window);
+  QWidget* render = FillingChild(widget);
+  render->setFocusPolicy(Qt::StrongFocus);
+  aWindows.Browser = window;
+  aWindows.Render = render;
+  aWindows.BrowserHandle = Register(resolver, window, CBrowserWindowClass, aRequest.Name, aRequest.Parent);
+  const cef_window_handle_t widgetHandle = Register(resolver, widget, CWidgetWindowClass, QString(),
+                                                    aWindows.BrowserHandle);
+  (void)Register(resolver, render, CRenderWindowClass, QLatin1String(CRenderWindowTitle), widgetHandle);
+  if (parent != nullptr) window->show();
+  return true;
+}
+
+}  // namespace
+
+TBrowserWindowRequest WindowRequestOf(const cef_window_info_t* aInfo) {
+  TBrowserWindowRequest request;
+  if (aInfo == nullptr || aInfo->windowless_rendering_enabled != 0) return request;
+  request.Windowed = true;
+  request.Parent = aInfo->parent_window;
+  request.Bounds = aInfo->bounds;
+  request.Name = ToQString(&aInfo->window_name);
+  return request;
+}
+
+bool WindowParentKnown(const TBrowserWindowRequest& aRequest) {
+  if (!aRequest.Windowed || aRequest.Parent == 0) return true;
+  if (!WidgetsRun()) return false;
+  if (OnQtMainThread()) (void)MainWorkReceiver();
+  bool known = false;
+  const bool ran = RunOnQtMainThread([&] {
+    const quill_cef_window_resolver_t resolver = WindowResolver();
+    known = resolver.is_window != nullptr && resolver.is_window(aRequest.Parent) != 0;
+  });
+  return ran && known;
+}
+
+bool OpenBrowserWindows(int aBrowser, const TBrowserWindowRequest& aRequest) {
+  // A browser of no parent window has no native window: nothing here would show a
+  // top-level one, and the program always names the parent of its browsers.
+  if (!aRequest.Windowed || aRequest.Parent == 0) return true;
+  if (!WidgetsRun()) return false;
+  TBrowserWindows windows;
+  bool made = false;
+  if (!RunOnQtMainThread([&] { made = MakeWindows(aRequest, windows); }) || !made) return false;
+  const std::lock_guard lock(GWindowsLock);
+  GWindows[aBrowser] = std::move(windows);
+  return true;
+}
+
+void CloseBrowserWindows(int aBrowser) {
+  TBrowserWindows windows;
+  {
+    const std::lock_guard lock(GWindowsLock);
+    const auto found = GWindows.find(aBrowser);
+    if (found == GWindows.end()) return;
+    windows = std::move(found->second);
+    GWindows.erase(found);
+  }
+  // The parent may have deleted them already: the guarded pointer then reads null.
+  (void)PostToQtMainThread([window = std::move(windows.Browser)] { delete window.data(); });
+}
+
+cef_window_handle_t BrowserWindowHandle(int aBrowser) {
+  const std::lock_guard lock(GWindowsLock);
+  const auto found = GWindows.find(aBrowser);
+  return found == GWindows.end() ? 0 : found->second.BrowserHandle;
+}
+
+void FocusBrowserWindow(int aBrowser, bool aFocus) {
+  QPointer<QWidget> render;
+  {
+    const std::lock_guard lock(GWindowsLock);
+    const auto found = GWindows.find(aBrowser);
+    if (found == GWindows.end()) return;
+    render = found->second.Render;
+  }
+  (void)PostToQtMainThread([render, aFocus] {
+    if (render.isNull()) return;
+    if (aFocus)
+      render->setFocus(Qt::OtherFocusReason);
+    else
+      render->clearFocus();
+  });
+}
+
+}  // namespace cef

@@ -1,0 +1,148 @@
+#include "platform/runtimes/chromium/browser/uCefNavigationMembers.h"
+
+#include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/browser/uCefMemberBoundary.h"
+#include "platform/runtimes/chromium/browser/uCefPageLoads.h"
+#include "platform/runtimes/chromium/capi/cef_capi.h"
+#include "platform/runtimes/chromium/data/uCefRefCounted.h"
+#include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/engine/uCallbackCoverage.h"
+#include "platform/runtimes/engine/uNavigation.h"
+
+namespace cef {
+namespace {
+
+// A copy of one history entry, as the runtime hands it out.
+struct TNavigationEntryObject : TRefCounted<TNavigationEntryObject, TLedgerType::NavigationEntry> {
+  cef_navigation_entry_t FStruct{};
+  std::atomic<int> FRefs{1};
+  const engine::TNavigationEntry FEntry;
+
+  explicit TNavigationEntryObject(engine::TNavigationEntry aEntry) : FEntry(std::move(aEntry)) {}
+
+  void InstallMembers() {
+    using T = TNavigationEntryObject;
+    FStruct.is_valid = &TThunk<&T::IsValid>::Callback;
+    FStruct.get_url = &TThunk<&T::GetUrl>::Callback;
+    FStruct.get_display_url = &TThunk<&T::GetUrl>::Callback;
+    FStruct.get_original_url = &TThunk<&T::GetUrl>::Callback;
+    FStruct.get_title = &TThunk<&T::GetTitle>::Callback;
+    FStruct.get_transition_type = &TThunk<&T::GetTransitionType>::Callback;
+    FStruct.has_post_data = &TThunk<&T::HasPostData>::Callback;
+    FStruct.get_completion_time = &TThunk<&T::GetCompletionTime>::Callback;
+    FStruct.get_http_status_code = &TThunk<&T::GetHttpStatusCode>::Callback;
+    FStruct.get_sslstatus = &TThunk<&T::GetSslStatus>::Callback;
+  }
+
+  int IsValid() { return 1; }
+  cef_string_userfree_t GetUrl() { return NewUserFree(FEntry.Url); }
+  cef_string_userfree_t GetTitle() { return NewUserFree(FEntry.Title); }
+  cef_transition_type_t GetTransitionType() { return FEntry.Transition; }
+  int HasPostData() { return FEntry.HasPostData ? 1 : 0; }
+  cef_time_t GetCompletionTime() {
+    cef_time_t time{};
+    if (FEntry.CompletedAt != 0) (void)cef_time_from_timet(static_cast<time_t>(FEntry.CompletedAt), &time);
+    return time;
+  }
+  int GetHttpStatusCode() { return FEntry.HttpStatus; }
+  // Scripted pages come over no secure connection.
+  cef_sslstatus_t* GetSslStatus() { return nullptr; }
+};
+
+[[nodiscard]] std::int64_t MainFrameId(int aBrowser) {
+  const auto data = Backend()->Browsers().Find(aBrowser);
+  return data ? data->Frames.first().Id : 0;
+}
+
+// Back or forward: the entry moved to is loaded again.
+void Move(cef_browser_t* aSelf, int aOffset) {
+  const int id = BrowserIdOf(aSelf);
+  std::optional<engine::TNavigationEntry> entry;
+  (void)Backend()->Browsers().Change(id, [&](engine::TBrowserData& aData) {
+    entry = engine::MoveInHistory(aData, aOffset);
+  });
+  if (entry) (void)StartPageLoad({id, MainFrameId(id), entry->Url, entry->Transition | CTransitionForwardBack,
+                                  entry->HasPostData, false});
+}
+
+void GoBack(cef_browser_t* aSelf) { Move(aSelf, -1); }
+void GoForward(cef_browser_t* aSelf) { Move(aSelf, 1); }
+
+void Reload(cef_browser_t* aSelf) {
+  const int id = BrowserIdOf(aSelf);
+  const auto data = Backend()->Browsers().Find(id);
+  if (!data) return;
+  const auto entry = engine::CurrentEntry(*data);
+  const QString url = entry ? entry->Url : data->Frames.first().Url;
+  if (!url.isEmpty())
+    (void)StartPageLoad({id, data->Frames.first().Id, url, CTransitionReload, entry && entry->HasPostData, false});
+}
+
+void StopLoad(cef_browser_t* aSelf) { StopPageLoad(BrowserIdOf(aSelf)); }
+
+void LoadInFrame(cef_frame_t* aFrame, const QString& aUrl, bool aHasPostData) {
+  const int id = BrowserIdOf(aFrame);
+  const std::int64_t frame = aFrame->get_identifier(aFrame);
+  const bool main = frame == MainFrameId(id);
+  (void)StartPageLoad({id, frame, aUrl, main ? CTransitionExplicit : CTransitionManualSubframe, aHasPostData, main});
+}
+
+void LoadUrl(cef_frame_t* aSelf, const cef_string_t* aUrl) {
+  const QString url = ToQString(aUrl);
+  if (!url.isEmpty()) LoadInFrame(aSelf, url, false);
+}
+
+void LoadRequest(cef_frame_t* aSelf, cef_request_t* aRequest) {
+  TAdopted request(aRequest);
+  if (aRequest == nullptr || aRequest->get_url == nullptr) return;
+  cef_string_userfree_t url = aRequest->get_url(aRequest);
+  const QString address = ToQString(url);
+  if (url != nullptr) cef_string_userfree_utf16_free(url);
+  cef_post_data_t* postData = aRequest->get_post_data != nullptr ? aRequest->get_post_data(aRequest) : nullptr;
+  TAdopted post(postData);
+  if (!address.isEmpty()) LoadInFrame(aSelf, address, postData != nullptr);
+}
+
+// The visitor sees each entry (or the current one), oldest first, until it answers 0.
+void GetNavigationEntries(cef_browser_host_t* aSelf, cef_navigation_entry_visitor_t* aVisitor, int aCurrentOnly) {
+  TAdopted visitor(aVisitor);
+  const auto data = Backend()->Browsers().Find(BrowserIdOf(aSelf));
+  if (aVisitor == nullptr || aVisitor->visit == nullptr || !data || data->Current < 0) return;
+  const int total = int(data->History.size());
+  for (int index = aCurrentOnly != 0 ? int(data->Current) : 0; index < total; ++index) {
+    const bool current = index == data->Current;
+    engine::NoteCallbackFired("cef_navigation_entry_visitor_t", "visit");
+    const int goOn = aVisitor->visit(aVisitor, TNavigationEntryObject::Create(data->History.at(index)), current,
+                                     index, total);
+    if (goOn == 0 || aCurrentOnly != 0) break;
+  }
+}
+
+cef_navigation_entry_t* GetVisibleNavigationEntry(cef_browser_host_t* aSelf) {
+  const auto data = Backend()->Browsers().Find(BrowserIdOf(aSelf));
+  const auto entry = data ? engine::CurrentEntry(*data) : std::nullopt;
+  return entry ? TNavigationEntryObject::Create(*entry) : nullptr;
+}
+
+}  // namespace
+
+void InstallBrowserNavigationMembers(cef_browser_t& aBrowser) {
+  aBrowser.go_back = &TBoundary<&GoBack>::Callback;
+  aBrowser.go_forward = &TBoundary<&GoForward>::Callback;
+  aBrowser.reload = &TBoundary<&Reload>::Callback;
+  // No cache lies between the scripted pages and the browser: both reloads are one.
+  aBrowser.reload_ignore_cache = &TBoundary<&Reload>::Callback;
+  aBrowser.stop_load = &TBoundary<&StopLoad>::Callback;
+}
+
+void InstallHostNavigationMembers(cef_browser_host_t& aHost) {
+  aHost.get_navigation_entries = &TBoundary<&GetNavigationEntries>::Callback;
+  aHost.get_visible_navigation_entry = &TBoundary<&GetVisibleNavigationEntry>::Callback;
+}
+
+void InstallFrameLoadMembers(cef_frame_t& aFrame) {
+  aFrame.load_url = &TBoundary<&LoadUrl>::Callback;
+  aFrame.load_request = &TBoundary<&LoadRequest>::Callback;
+}
+
+}  // namespace cef

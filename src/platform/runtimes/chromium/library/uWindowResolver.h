@@ -1,0 +1,9 @@
+#pragma once
+// The window resolver the binding installed (every member null when none is).
+#include "platform/runtimes/chromium/capi/cef_test.h"
+
+namespace cef {
+
+[[nodiscard]] quill_cef_window_resolver_t WindowResolver();
+
+}  // namespace cef
