@@ -1,7 +1,8 @@
 // The coverage table: every callback member of every structure the program implements,
 // read from our header, against what the runtime called while the whole scenario suite
-// played to a client that implements every handler, and then while the owner made its
-// own calls into the stores the suite scripts. A member neither reaches fails.
+// played to a client that implements every handler, then while the owner made its own
+// calls into the stores the suite scripts and gave the render hosts pages, messages
+// and page events. A member none of these reaches fails.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "CefRecordingClient.h"
 #include "CefRuntimeTestApp.h"
 #include "CefStoreTestObjects.h"
 #include "CefTestObjects.h"
@@ -51,12 +53,15 @@ const QStringList CStoreStructures = {
     "cef_resolve_callback_t", "cef_dev_tools_message_observer_t",
 };
 
-// Covered by the window/periphery scenarios: the families the render host and
-// windows, and the periphery fakes (media, extensions, Views, the recorded host and
-// frame calls) reach. Each leaves this list as its scenarios land.
+// The render-process handler runs in the render host's process, which tells the
+// browser process each member it called: the third phase gives a browser's host and
+// one of its own the pages, messages and page events that call each.
+const QStringList CRenderHostStructures = {"cef_render_process_handler_t"};
+
+// Covered by the periphery scenarios: the families the periphery fakes (media,
+// extensions, Views, the recorded host and frame calls) reach. Each leaves this list
+// as its scenarios land.
 const QStringList CCoveredByTheStoreWindowPeripheryScenarios = {
-    // the render host of each browser
-    "cef_render_process_handler_t",
     // periphery and recorded host and frame calls
     "cef_media_observer_t", "cef_media_route_create_callback_t", "cef_media_sink_device_info_callback_t",
     "cef_extension_handler_t", "cef_get_extension_resource_callback_t", "cef_view_delegate_t",
@@ -498,6 +503,80 @@ void CallTheStores(TCoverageClient& aClient, TStoreOwner& aOwner) {
   EXPECT_EQ(aOwner.Misplaced(), 0) << "every answer on the UI thread";
 }
 
+// The first page render-host.json scripts, as the snapshot a host is given.
+QString FirstPageSnapshot() {
+  QFile file(CScenarioDir + "/render-host.json");
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonObject page =
+      QJsonDocument::fromJson(file.readAll()).object().value("pages").toArray().first().toObject();
+  return QString::fromUtf8(QJsonDocument(page).toJson(QJsonDocument::Compact));
+}
+
+void SendToRenderer(cef_frame_t* aFrame, const QString& aName, const QString& aText) {
+  const cef_string_t name = View(aName), text = View(aText);
+  cef_process_message_t* message = cef_process_message_create(&name);
+  cef_list_value_t* arguments = message->get_argument_list(message);
+  arguments->set_string(arguments, 0, &text);
+  Release(arguments);
+  aFrame->send_process_message(aFrame, PID_RENDERER, message);
+}
+
+bool WaitFired(const char* aName) {
+  return WaitUntil([&] { return quill_cef_scenario_callback_fired(aName) != 0; }, 5000);
+}
+
+// The third phase: the render side. The browser of render-host.json has a host of its
+// own, told of the browser made (it answers with the browser's id) and gone, given
+// each page the browser loads, and trading messages with its frame; a host opened as
+// the runtime opens one gets a page and two scripted page events (an uncaught
+// exception, a focus change), which its handler answers through the frame.
+void CallTheRenderHosts(TRecordingClient& aClient) {
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/render-host.json")), 1);
+  cef_browser_t* browser = CreateRecordedBrowser(aClient, "https://www.example.test/");
+  ASSERT_NE(browser, nullptr);
+  const int id = browser->get_identifier(browser);
+  ASSERT_TRUE(aClient.Wait("message BrowserCreated", 10000));
+  EXPECT_TRUE(aClient.Calls().contains(QString("message BrowserCreated %1 main renderer %1 0 (none) same").arg(id)));
+  cef_frame_t* main = browser->get_main_frame(browser);
+  SendToRenderer(main, "Echo", "quill");
+  EXPECT_TRUE(aClient.Wait(QString("message EchoReply %1 main renderer quill").arg(id), 5000));
+  const QString next = "https://www.example.test/next.html";
+  const cef_string_t nextView = View(next);
+  qsizetype from = aClient.Calls().size();
+  main->load_url(main, &nextView);
+  ASSERT_TRUE(aClient.Wait("on_loading_state_change 0", 5000, from));
+  from = aClient.Calls().size();
+  SendToRenderer(main, "Events", "");
+  ASSERT_TRUE(aClient.Wait("message Events", 5000, from));
+  const QString events = aClient.Calls().mid(from).filter("message Events").first();
+  EXPECT_EQ(events, QString("message Events %1 main renderer web_kit_initialized,browser_created,loading,load_start,"
+                            "context_created,load_end 200,loaded,context_released,loading,load_start,"
+                            "context_created,load_end 200,loaded")
+                        .arg(id));
+
+  const int host = quill_cef_render_host_open(aClient.Give());
+  ASSERT_GT(host, 0);
+  const QString snapshot = FirstPageSnapshot(), exception = R"({"event": "uncaught_exception",
+      "message": "Uncaught TypeError: x is undefined", "script": "https://www.example.test/app.js", "line": 3,
+      "column": 1, "frames": [{"function": "run", "script": "app.js", "line": 3, "column": 1}]})",
+                focus = R"({"event": "focused_node", "id": "link"})";
+  const cef_string_t snapshotView = View(snapshot), exceptionView = View(exception), focusView = View(focus);
+  ASSERT_TRUE(quill_cef_render_host_send_snapshot(host, &snapshotView));
+  ASSERT_TRUE(quill_cef_render_host_send_script(host, &exceptionView));
+  EXPECT_TRUE(aClient.Wait("message Exception 0 (none) renderer Uncaught TypeError: x is undefined", 10000));
+  ASSERT_TRUE(quill_cef_render_host_send_script(host, &focusView));
+  EXPECT_TRUE(aClient.Wait("message Focused 0 (none) renderer A", 5000));
+
+  cef_browser_host_t* browserHost = browser->get_host(browser);
+  browserHost->close_browser(browserHost, 1);
+  EXPECT_TRUE(aClient.Wait("on_before_close", 5000));
+  EXPECT_TRUE(WaitFired("cef_render_process_handler_t.on_browser_destroyed"));
+  Release(browserHost);
+  Release(main);
+  Release(browser);
+  aClient.LetBrowserGo();
+}
+
 class CefCoverage : public TCefLedgerFixture {
  protected:
   TTestApp FApp;
@@ -506,7 +585,7 @@ class CefCoverage : public TCefLedgerFixture {
 TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenarioSuite) {
   const QMap<QString, QStringList> header = HeaderMembers();
   ASSERT_TRUE(header.contains("cef_client_t"));
-  const QStringList checked = CBrowserStructures + CStoreStructures;
+  const QStringList checked = CBrowserStructures + CStoreStructures + CRenderHostStructures;
   const QStringList listed = checked + CCoveredByTheStoreWindowPeripheryScenarios + CCalledOutsideTheScenarios;
   // Every program-side structure of the header is in one of the lists, and every
   // listed one is in the header.
@@ -518,6 +597,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
 
   TCoverageClient client;
   TStoreOwner stores;
+  TRecordingClient renderClient;
   GClient = &client;
   InstallEverything(client);
   TRuntimeScope runtime(FApp);
@@ -557,6 +637,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   }
   EXPECT_GT(played, 90);
   CallTheStores(client, stores);
+  CallTheRenderHosts(renderClient);
 
   char* text = quill_cef_callbacks_fired();
   const QStringList names = QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
@@ -576,6 +657,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   GClient = nullptr;
   EXPECT_EQ(client.ForeignRefs(), 0) << "the runtime gave back every reference";
   EXPECT_EQ(stores.ForeignRefs(), 0);
+  EXPECT_EQ(renderClient.Refs.load(), 1);
 }
 
 }  // namespace
