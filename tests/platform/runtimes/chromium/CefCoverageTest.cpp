@@ -53,10 +53,13 @@ const QStringList CStoreStructures = {
     "cef_resolve_callback_t", "cef_dev_tools_message_observer_t",
 };
 
-// The render-process handler runs in the render host's process, which tells the
-// browser process each member it called: the third phase gives a browser's host and
-// one of its own the pages, messages and page events that call each.
-const QStringList CRenderHostStructures = {"cef_render_process_handler_t"};
+// The page's structures: the render-process handler and the visitors of the page's
+// document and text run in the render host's process, which tells the browser process
+// each member it called; the history's visitor is the browser's. The third phase
+// gives a browser's host and one of its own the pages, messages and page events that
+// call each, and visits the browser's history.
+const QStringList CPageStructures = {"cef_render_process_handler_t", "cef_domvisitor_t", "cef_string_visitor_t",
+                                     "cef_navigation_entry_visitor_t"};
 
 // Covered by the periphery scenarios: the families the periphery fakes (media,
 // extensions, Views, the recorded host and frame calls) reach. Each leaves this list
@@ -66,9 +69,8 @@ const QStringList CCoveredByTheStoreWindowPeripheryScenarios = {
     "cef_media_observer_t", "cef_media_route_create_callback_t", "cef_media_sink_device_info_callback_t",
     "cef_extension_handler_t", "cef_get_extension_resource_callback_t", "cef_view_delegate_t",
     "cef_browser_view_delegate_t", "cef_button_delegate_t", "cef_menu_button_delegate_t", "cef_panel_delegate_t",
-    "cef_textfield_delegate_t", "cef_window_delegate_t", "cef_string_visitor_t", "cef_pdf_print_callback_t",
-    "cef_run_file_dialog_callback_t", "cef_navigation_entry_visitor_t", "cef_download_image_callback_t",
-    "cef_domvisitor_t",
+    "cef_textfield_delegate_t", "cef_window_delegate_t", "cef_pdf_print_callback_t",
+    "cef_run_file_dialog_callback_t", "cef_download_image_callback_t",
 };
 
 // Structures the program implements that no browser scenario calls: the application's
@@ -549,6 +551,23 @@ void CallTheRenderHosts(TRecordingClient& aClient) {
   SendToRenderer(main, "Events", "");
   ASSERT_TRUE(aClient.Wait("message Events", 5000, from));
   const QString events = aClient.Calls().mid(from).filter("message Events").first();
+  // The host walks the page it holds and hands out its text; the history's visitor
+  // stops after the first entry.
+  SendToRenderer(main, "VisitDom", "");
+  EXPECT_TRUE(aClient.Wait(QString("message DomVisited %1 main renderer HTML,BODY,P").arg(id), 5000));
+  SendToRenderer(main, "Text", "");
+  EXPECT_TRUE(aClient.Wait(QString("message Text %1 main renderer Next pageNoMarkup").arg(id), 5000));
+  const QString home = "https://www.example.test/";
+  const cef_string_t homeView = View(home);
+  from = aClient.Calls().size();
+  main->load_url(main, &homeView);
+  ASSERT_TRUE(aClient.Wait("on_loading_state_change 0", 5000, from));
+  TEntryVisitor history;
+  history.StopAfter = 1;
+  cef_browser_host_t* browserHost = browser->get_host(browser);
+  browserHost->get_navigation_entries(browserHost, history.Give(), 0);
+  EXPECT_EQ(history.Lines, QStringList({"0/2 https://www.example.test/next.html Next 200 1 0 done"}));
+  EXPECT_EQ(history.Refs.load(), 1);
   EXPECT_EQ(events, QString("message Events %1 main renderer web_kit_initialized,browser_created,loading,load_start,"
                             "context_created,load_end 200,loaded,context_released,loading,load_start,"
                             "context_created,load_end 200,loaded")
@@ -567,7 +586,6 @@ void CallTheRenderHosts(TRecordingClient& aClient) {
   ASSERT_TRUE(quill_cef_render_host_send_script(host, &focusView));
   EXPECT_TRUE(aClient.Wait("message Focused 0 (none) renderer A", 5000));
 
-  cef_browser_host_t* browserHost = browser->get_host(browser);
   browserHost->close_browser(browserHost, 1);
   EXPECT_TRUE(aClient.Wait("on_before_close", 5000));
   EXPECT_TRUE(WaitFired("cef_render_process_handler_t.on_browser_destroyed"));
@@ -585,7 +603,7 @@ class CefCoverage : public TCefLedgerFixture {
 TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenarioSuite) {
   const QMap<QString, QStringList> header = HeaderMembers();
   ASSERT_TRUE(header.contains("cef_client_t"));
-  const QStringList checked = CBrowserStructures + CStoreStructures + CRenderHostStructures;
+  const QStringList checked = CBrowserStructures + CStoreStructures + CPageStructures;
   const QStringList listed = checked + CCoveredByTheStoreWindowPeripheryScenarios + CCalledOutsideTheScenarios;
   // Every program-side structure of the header is in one of the lists, and every
   // listed one is in the header.
