@@ -112,11 +112,14 @@ LIBRARIES = (
     # The web tabs' shared panels (navigation bar, the engines' dialogs) on the tab-page base.
     Library("web_common", ("web/common",), ("ui_pages", "bookmarks_ui", "html_panel", "ui_dialogs", "news_ui"),
             "Widgets"),
+    # The own engine's web tab: the web panel base around one document panel.
+    Library("html_webtab", ("html/webtab",), ("web_common", "html_panel", "ui_pages"), "Widgets"),
     # The program's top, with its table of every area's tab panels.
     Library("app", ("app",), ("html", "editors", "editors_ui", "contacts", "bookmarks", "ui_controls", "ui_tabs",
                               "ui_dialogs", "resources_ui", "i18n_ui", "nettools", "bookmarks_ui",
                               "bookmarks_html", "feeds", "mail", "html_forms_ui", "ui_pages", "mail_ui", "news_ui",
-                              "ftp_ui", "irc_ui", "editors_composers", "nettools_ui", "media_ui", "web_common"),
+                              "ftp_ui", "irc_ui", "editors_composers", "nettools_ui", "media_ui", "web_common",
+                              "html_webtab"),
             "Widgets", central=True),
     # The directory explorers (the local one's listing thread lives in ftp) and the
     # Telnet tab's panel and dialogs, on the tab pages' panel base.

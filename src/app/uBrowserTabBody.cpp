@@ -375,6 +375,17 @@ int TBrowserTabBody::FormID() const {
   return Form != nullptr ? Form->FormID() : 0;
 }
 
+bool TBrowserTabBody::EngineShowsTabs(const TMainDataModule* aOwner, int aPageType) const {
+  if (!HasTabPanelFactory(aPageType)) return false;
+  switch (aPageType) {
+    case kPageTypeChromiumWeb:
+    case kPageTypeChromiumWebPrivate: return aOwner != nullptr && aOwner->ChromiumAvailable();
+    case kPageTypeWebView2Web:
+    case kPageTypeWebView2WebPrivate: return aOwner != nullptr && aOwner->WVInitialized();
+    default: return true;
+  }
+}
+
 int TBrowserTabBody::DefaultWebBrowserPageType() const {
   return FDownloadManager != nullptr ? ManagerSettings(FDownloadManager)->DefaultWebBrowserPageType()
                                      : kPageTypeChromiumWeb;

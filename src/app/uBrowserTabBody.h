@@ -126,6 +126,9 @@ class TBrowserTabBody : public TPageTabBody, public IBrowserTabBody {
   int FormID() const override;
   int DefaultWebBrowserPageType() const;
   int DefaultWebBrowserPMPageType() const;
+  // The engine of a web kind can show its tabs: its panel is registered and, for
+  // Chromium and WebView2, aOwner has its runtime loaded.
+  virtual bool EngineShowsTabs(const TMainDataModule* aOwner, int aPageType) const;
 
   // --- Actions of the main data module
   bool ChangeIPTor() override;

@@ -350,10 +350,8 @@ bool TBrowserTabHeader::RestoreTab(int aPageType, const QString& aURI, int& aPag
     SetTabColor(PageIndex, aColor);
   auto* Page = dynamic_cast<TBrowserTabPage*>(FindPage(aPageID));
   if (Blank) return true;
-  // A WebView2 tab reopened without WebView2 comes back as its Chromium kind.
-  if (Page == nullptr ||
-      (Page->PageType() != aPageType && Page->PageType() != ChromiumFallbackPageType(aPageType)))
-    return false;
+  // A web tab reopened without its engine comes back in the engine that stands in.
+  if (Page == nullptr || Page->PageType() != OpenedPageType(aPageType)) return false;
   if (IsWebPageType(aPageType)) return Page->OpenURI(aPageID, aURI, QString(), false, false);
   if (HostOnly) {
     TURI URI;

@@ -117,11 +117,20 @@ class TBrowserTabHeader : public TTabHeader, public IBrowserTabHeader {
   bool RestoreTab(int aPageType, const QString& aURI, int& aPageID, TColor aColor);
   bool CreateHiddenCEFPage(int aPageType);
   int AddClick(int aType, int aTask) override;
-  // Falls back from WebView2 to Chromium when WebView2 cannot be used.
+  // The page type a request of aPageType opens: WebView2 falls back to Chromium
+  // when WebView2 cannot be used, and a public web kind whose engine is not
+  // here opens in the own engine (1). Private kinds keep their type.
+  int OpenedPageType(int aPageType) const;
+  // The body's answer; false without a body.
+  bool EngineShowsTabs(int aPageType) const;
+  // Falls back from WebView2 to Chromium when WebView2 cannot be used; a
+  // private web kind whose engine is not here opens nothing and says so.
   bool AddPageType(int aPageType, bool aSwitchToNewPage, int& aPageID, int& aPageIndex, const QString& aTabName,
                    int aTask, bool aHidden) override;
   void ResetBrowserStatus();
   bool ShowInstallWebView2Warning();
+  // Every request for a private web tab that no engine here can show says so.
+  void ShowPrivateTabsNotice();
   bool SwitchToFullScreen(int aAction);
 
   // --- New-tab requests

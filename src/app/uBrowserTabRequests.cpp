@@ -36,16 +36,51 @@ bool TBrowserTabHeader::AddPageType(int aPageType, bool aSwitchToNewPage, int& a
   aPageID = -1;
   aPageIndex = -1;
   int Type = aPageType;
+  const TMainDataModule* Owner = MainDataModule();
   if (Type == kPageTypeWebView2Web || Type == kPageTypeWebView2WebPrivate) {
-    const TMainDataModule* Owner = MainDataModule();
     if (Owner == nullptr || !Owner->WVInitialized()) {
       (void)ShowInstallWebView2Warning();
       Type = ChromiumFallbackPageType(Type);
     }
   }
+  // A popup's hidden page belongs to its engine's runtime, which made it.
+  if (!aHidden) {
+    // The own engine keeps history, cookies and cache: it never stands in for
+    // a private tab.
+    if (IsPrivateWebPageType(Type) && !EngineShowsTabs(Type)) {
+      ShowPrivateTabsNotice();
+      SetUsedParameters(true);
+      return false;
+    }
+    Type = OpenedPageType(Type);
+  }
   if (!TTabHeader::AddPageType(Type, aSwitchToNewPage, aPageID, aPageIndex, aTabName, aTask, aHidden)) return false;
   if (!aHidden) qCDebug(lcAppTabs, "opened a page of type %d for task %d, %d tabs", Type, aTask, VisibleTabCount());
   return true;
+}
+
+int TBrowserTabHeader::OpenedPageType(int aPageType) const {
+  const TMainDataModule* Owner = MainDataModule();
+  int Type = aPageType;
+  if ((Type == kPageTypeWebView2Web || Type == kPageTypeWebView2WebPrivate) &&
+      (Owner == nullptr || !Owner->WVInitialized()))
+    Type = ChromiumFallbackPageType(Type);
+  if (IsWebPageType(Type) && Type != kPageTypeOwnEngineWeb && !IsPrivateWebPageType(Type) && !EngineShowsTabs(Type))
+    Type = kPageTypeOwnEngineWeb;
+  return Type;
+}
+
+bool TBrowserTabHeader::EngineShowsTabs(int aPageType) const {
+  const TBrowserTabBody* Pages = Body();
+  return Pages != nullptr && Pages->EngineShowsTabs(MainDataModule(), aPageType);
+}
+
+void TBrowserTabHeader::ShowPrivateTabsNotice() {
+  TTabbedForm* Form = Window();
+  if (const auto Screen = DialogService())
+    (void)Screen->MessageBox(Form != nullptr ? Form->Handle() : win::HWND{}, QStringLiteral("Quillmere"),
+                             QStringLiteral("Private tabs are not available yet."), TMessageBoxIcon::Information,
+                             TMessageBoxButtons::Ok);
 }
 
 int TBrowserTabHeader::AddClick(int aType, int aTask) {
@@ -72,7 +107,7 @@ TBrowserTabPage* TBrowserTabHeader::AddSwitchedPage(int aPageType) {
   if (!AddPageType(aPageType, true, PageID, PageIndex, QString(), 1, false)) return nullptr;
   ScrollToPageIndex(PageIndex);
   auto* Page = dynamic_cast<TBrowserTabPage*>(FindPage(PageID));
-  return Page != nullptr && Page->PageType() == aPageType ? Page : nullptr;
+  return Page != nullptr && Page->PageType() == OpenedPageType(aPageType) ? Page : nullptr;
 }
 
 bool TBrowserTabHeader::CreateHiddenCEFPage(int aPageType) {
@@ -126,10 +161,9 @@ bool TBrowserTabHeader::RequestNewTab_Web(int aPageType, const QString& aURI, co
     if (!AddPageType(aPageType, Switch, PageID, PageIndex, aFrameName, 1, false)) return false;
     if (Switch) ScrollToPageIndex(PageIndex);
     bool Result = false;
-    // A WebView2 request that fell back to Chromium still opens its address.
+    // A request that fell back to another engine still opens its address.
     auto* Page = dynamic_cast<TWebTabPage*>(FindPage(PageID));
-    if (Page != nullptr &&
-        (Page->PageType() == aPageType || Page->PageType() == ChromiumFallbackPageType(aPageType))) {
+    if (Page != nullptr && Page->PageType() == OpenedPageType(aPageType)) {
       Page->SetHidden(false);
       Result = Page->OpenURI(PageID, aURI, aReferer, aBkgTab, aDelayed);
     }

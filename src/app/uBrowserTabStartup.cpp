@@ -162,7 +162,8 @@ bool TBrowserTabHeader::OpenStartupPages() {
     int PageID = -1;
     int PageIndex = -1;
     if (!AddPageType(WebType, false, PageID, PageIndex, QString(), 1, false)) continue;
-    if (auto* Page = dynamic_cast<TWebTabPage*>(FindPage(PageID)); Page != nullptr && Page->PageType() == WebType)
+    auto* Page = dynamic_cast<TWebTabPage*>(FindPage(PageID));
+    if (Page != nullptr && Page->PageType() == OpenedPageType(WebType))
       if (Page->OpenURI(PageID, Address, QString(), false, false)) Any = true;
     if (First <= 0 && PageID > 0) First = PageID;
   }

@@ -334,7 +334,9 @@ void TMainDataModule::ResetBrowserStatus() {
   if (GivenUp) DestroyCloseTimer();
 }
 
-bool TMainDataModule::NoRuntimeMode() const { return !FServices.Engines || !FServices.Engines->ChromiumAvailable(); }
+bool TMainDataModule::NoRuntimeMode() const { return !ChromiumAvailable(); }
+
+bool TMainDataModule::ChromiumAvailable() const { return FServices.Engines && FServices.Engines->ChromiumAvailable(); }
 
 quint32 TMainDataModule::NextWebBrowserID() const {
   return FDownloadManager ? FDownloadManager->NextWebBrowserID() : 0;

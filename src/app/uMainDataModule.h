@@ -155,6 +155,8 @@ class TMainDataModule final : public TWinControlEx,
   bool GetBkgBrowserLoaded() const { return BrowserStatus() == TBkgBrowserStatus::bsLoaded; }
   // The no-runtime mode is in effect (see above).
   bool NoRuntimeMode() const;
+  // The Chromium runtime is loaded in this process.
+  bool ChromiumAvailable() const;
   quint32 NextWebBrowserID() const override;
   // 27 (private WebView2) when WebView2 is the default engine, else 25.
   int GetPrivateWebPageType() const;

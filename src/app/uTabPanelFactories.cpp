@@ -5,6 +5,7 @@
 #include "editors/composers/uEmailMsgEditorPanel.h"
 #include "editors/composers/uNNTPMsgEditorPanel.h"
 #include "ftp/ui/uFTPPanel.h"
+#include "html/webtab/uHTTPPanel.h"
 #include "ftp/ui/uTelnetPanel.h"
 #include "irc/ui/uChatChannelPanel.h"
 #include "irc/ui/uChatPanel.h"
@@ -12,6 +13,8 @@
 #include "irc/ui/uChatServerPanel.h"
 #include "mail/ui/uEmailPanel.h"
 #include "mail/ui/uMailUiPanels.h"
+#include "mail/ui/uMessageBodyPanel.h"
+#include "mail/ui/uViewerTabs.h"
 #include "media/ui/uMediaPlayerPanel.h"
 #include "nettools/ui/uDNSPanel.h"
 #include "nettools/ui/uWhoIsPanel.h"
@@ -21,9 +24,18 @@
 #include "ui/pages/uPageTypes.h"
 
 namespace {
-// The web engines' pages (1 and 22 to 27) get their panels with the engines;
+// Own-engine pages: a message's body page shows the message, every other one is
+// the own engine's web tab.
+TTabContentsPanel* CreateOwnEnginePanel(TBrowserTabPage& aPage) {
+  if (dynamic_cast<TMessageBodyTabPage*>(&aPage) != nullptr)
+    return TComponent::CreateOwned<TMessageBodyPanel>(aPage);
+  return CreateHTTPPanel(aPage);
+}
+
+// The other web engines' pages (22 to 27) get their panels with the engines;
 // the selector and text pages make their own.
-constexpr std::array<TTabPanelFactoryRow, 18> kFactories{{
+constexpr std::array<TTabPanelFactoryRow, 19> kFactories{{
+    {kPageTypeOwnEngineWeb, &CreateOwnEnginePanel},
     {kPageTypeEmail, &CreateEmailPanel},
     {kPageTypeNNTP, &CreateNNTPPanel},
     {kPageTypeFeed, &CreateFeedPanel},

@@ -237,6 +237,28 @@ class TAppTest : public testing::Test {
   std::shared_ptr<IDialogService> FPreviousScreen;
 };
 
+// A strip and a body of the main window's kinds (the body of class TBody) in a
+// shown 800 by 500 form, over the service object, without a main module.
+template <class TBody>
+std::unique_ptr<TCustomForm> MakeTabWindow(TDownloadManager* aManager, TBrowserTabHeader*& aStrip, TBody*& aBody) {
+  auto Form = std::unique_ptr<TCustomForm>(TComponent::Create<TCustomForm>());
+  Form->SetBounds(40, 40, 800, 500);
+  aStrip = TComponent::CreateOwned<TBrowserTabHeader>(*Form);
+  aBody = TComponent::CreateOwned<TBody>(*Form);
+  aStrip->SetParent(Form.get());
+  aStrip->SetHeight(28);
+  aBody->SetParent(Form.get());
+  aBody->SetAlign(alClient);
+  aStrip->SetTabBody(aBody);
+  aBody->SetTabHeader(aStrip);
+  aStrip->SetDownloadManager(aManager);
+  aBody->SetDownloadManager(aManager);
+  aStrip->AfterCreation();
+  aBody->AfterCreation();
+  Form->Show();
+  return Form;
+}
+
 // --- Pages and panels of each class (their calls go to one shared log)
 
 struct TRouteLog {
@@ -313,6 +335,11 @@ class TRoutingTabBody final : public TBrowserTabBody {
  public:
   explicit TRoutingTabBody(TComponent* AOwner) : TBrowserTabBody(AOwner) {}
   TTabPage* AddPage(int aPageType, bool aSwitchToNewPage, int aTask, bool aHidden) override;
+  // Its doubles stand in for the legacy control's and Chromium's pages (private
+  // ones too).
+  bool EngineShowsTabs(const TMainDataModule* aOwner, int aPageType) const override {
+    return (aPageType >= 22 && aPageType <= 25) || TBrowserTabBody::EngineShowsTabs(aOwner, aPageType);
+  }
 
   std::shared_ptr<TRouteLog> Log = std::make_shared<TRouteLog>();
   // The media player opens these names (or fails when false).

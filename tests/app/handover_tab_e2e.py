@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, second_start, wait_for  # noqa: E402
-from program_e2e import START_TIMEOUT, WINDOW_NAME, close_answering_yes, xdotool  # noqa: E402
+from program_e2e import START_TIMEOUT, WINDOW_NAME, close_answering_yes, decline_bookmark_import, xdotool  # noqa: E402
 
 RUNS = 3
 OPENED = re.compile(r"opened a page of type \d+ for task \d+, (\d+) tabs")
@@ -40,6 +40,8 @@ def run_once(executable, env, root, attempt):
         if not windows:
             raise SystemExit(f"run {attempt}: no tabbed window appeared")
         wait_for(lambda: len(tab_counts(log_path)) >= 1, START_TIMEOUT, f"run {attempt}: the first tab")
+        # The profile's first web tab offers to import bookmarks (once).
+        decline_bookmark_import(wait=5, required=attempt == 1)
         second_start(executable, env, "https://example.test/handed-over")
         wait_for(lambda: len(tab_counts(log_path)) >= 2, START_TIMEOUT, f"run {attempt}: the handed-over tab")
         counts = tab_counts(log_path)[:2]

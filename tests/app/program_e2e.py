@@ -118,6 +118,28 @@ def processes_of(scope):
     return found
 
 
+def decline_bookmark_import(wait=20, required=True):
+    """A profile's first web tab asks once whether to import bookmarks: No. Waits
+    that many seconds for the question; without one, fails only when required."""
+    def shown():
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Import bookmarks$"],
+                              capture_output=True, text=True).stdout.split()
+    deadline = time.monotonic() + wait
+    while not shown():
+        if time.monotonic() > deadline:
+            if required:
+                raise SystemExit("the first web tab did not offer to import bookmarks")
+            return
+        time.sleep(0.1)
+    xdotool("windowfocus", "--sync", shown()[0])
+    xdotool("key", "Escape")
+    deadline = time.monotonic() + 10
+    while shown():
+        if time.monotonic() > deadline:
+            raise SystemExit("the import question did not close")
+        time.sleep(0.1)
+
+
 def profile_environment(root, scope):
     """The program's environment on a profile of its own inside root, on the X screen
     (not offscreen), its named mutexes under scope, apart from those of test programs
@@ -150,6 +172,8 @@ def run_once(executable, root, attempt, second_tab=False):
             xdotool("key", "t")
             xdotool("keyup", "ctrl")
             time.sleep(1)
+            # The new web tab may be the profile's first.
+            decline_bookmark_import(wait=5, required=False)
         close_window(int(windows[0]))
         if second_tab:
             question = xdotool("search", "--sync", "--onlyvisible", "--name", QUESTION_NAME, timeout=20)

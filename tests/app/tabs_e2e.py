@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from instance_e2e import environment, second_start, wait_for  # noqa: E402
-from program_e2e import START_TIMEOUT, WINDOW_NAME, close_answering_yes, xdotool  # noqa: E402
+from program_e2e import START_TIMEOUT, WINDOW_NAME, close_answering_yes, decline_bookmark_import, xdotool  # noqa: E402
 
 OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
 CLOSED = re.compile(r"closed a page of type (\d+)")
@@ -50,14 +50,16 @@ def main():
                 raise SystemExit("no tabbed window appeared")
             window = windows[0]
             wait_for(lambda: len(opened(log_path)) >= 1, START_TIMEOUT, "the address's tab")
+            decline_bookmark_import()
             second_start(executable, env, "-e", "mailto:someone@example.test")
             wait_for(lambda: len(opened(log_path)) >= 2, START_TIMEOUT, "the composer's tab")
             second_start(executable, env, pdf)
             wait_for(lambda: len(opened(log_path)) >= 3, START_TIMEOUT, "the PDF file's tab")
             first = opened(log_path)[:3]
-            # The address and the PDF file in Chromium pages, the mailto address in
-            # a composer; each took its content from the command line (task 2).
-            if [(t, k) for t, k, _ in first] != [(24, 2), (10, 2), (24, 2)] or first[2][2] != 3:
+            # The address and the PDF file in own-engine pages (no Chromium here),
+            # the mailto address in a composer; each took its content from the
+            # command line (task 2).
+            if [(t, k) for t, k, _ in first] != [(1, 2), (10, 2), (1, 2)] or first[2][2] != 3:
                 raise SystemExit(f"the command lines opened {first}\n{log_text(log_path)}")
             if len(sys.argv) > 2:
                 time.sleep(1)
@@ -80,7 +82,7 @@ def main():
             xdotool("key", "Down", "Down", "Return")
             wait_for(lambda: len(opened(log_path)) >= 4, 20, "the reopened tab")
             again = opened(log_path)[3]
-            if again != (24, 1, 3):
+            if again != (1, 1, 3):
                 raise SystemExit(f"the reopened tab is {again}\n{log_text(log_path)}")
 
             code = close_answering_yes(window, program, "three tabs")

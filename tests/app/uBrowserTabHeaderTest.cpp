@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "AppTestSupport.h"
@@ -176,11 +177,25 @@ class BrowserTabHeader : public TAppTest {
         if (aPage.Hidden()) HostPanels.push_back(Panel);
         return Panel;
       });
-    RegisterTabPanelFactory(kPageTypeEmailMsgEditor, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
-      return TComponent::CreateOwned<TParameterPanel>(aPage);
-    });
-    Module = &MakeModule(TestServices());
-    ASSERT_TRUE(StartModule(*Module));
+    for (const int Type : {kPageTypeEmailMsgEditor, kPageTypeOwnEngineWeb})
+      RegisterTabPanelFactory(Type, [](TBrowserTabPage& aPage) -> TTabContentsPanel* {
+        return TComponent::CreateOwned<TParameterPanel>(aPage);
+      });
+    TMainModuleServices Services = TestServices();
+    if (WithChromium) {
+      Engines = std::make_shared<TEnginesDouble>();
+      Engines->Chromium = true;
+      Services.Engines = Engines;
+    }
+    Module = &MakeModule(std::move(Services));
+    if (WithChromium) {
+      // The window opens once the hidden browser of the runtime was created.
+      Module->AfterCreation();
+      Module->CEFAfterCreated();
+      ASSERT_TRUE(PumpUntil([&] { return Module->Forms().HasOpenTabbedForms(); }, 10000));
+    } else {
+      ASSERT_TRUE(StartModule(*Module));
+    }
     Window = TabbedForms(*Module)[0];
     Strip = dynamic_cast<TBrowserTabHeader*>(Window->TabHeader());
     Body = dynamic_cast<TTestTabBody*>(Window->TabBody());
@@ -219,6 +234,9 @@ class BrowserTabHeader : public TAppTest {
     return Body->SearchPageID(aPageID, ListIndex);
   }
 
+  // The Chromium runtime is loaded (an engines double says so).
+  bool WithChromium = false;
+  std::shared_ptr<TEnginesDouble> Engines;
   TMainDataModule* Module = nullptr;
   TTabbedForm* Window = nullptr;
   TBrowserTabHeader* Strip = nullptr;
@@ -227,6 +245,12 @@ class BrowserTabHeader : public TAppTest {
   std::vector<TPopupHostPanel*> HostPanels;
   int Web = 0;
   int PrivateWeb = 0;
+};
+
+// The same window where the Chromium runtime is loaded.
+class BrowserTabHeaderWithChromium : public BrowserTabHeader {
+ protected:
+  BrowserTabHeaderWithChromium() { WithChromium = true; }
 };
 
 // --- The first pages
@@ -241,7 +265,8 @@ TEST_F(BrowserTabHeader, CommandLinesOpenThePagesTheyAskForAndMarkWhatNoPageCanO
   SettingsLists(Manager)->CopyStartupPagesFromList({QStringLiteral("https://one.example/"),
                                                     QStringLiteral("https://two.example/"),
                                                     QStringLiteral("https://three.example/")});
-  const QString W = QString::number(Web);
+  // Without Chromium here its tabs open in the own engine.
+  const QString W = QString::number(kPageTypeOwnEngineWeb);
   const QString S3 = W + QStringLiteral("/1,") + W + QStringLiteral("/1,") + W + QStringLiteral("/1");
   struct TRow {
     QStringList Line;
@@ -256,11 +281,13 @@ TEST_F(BrowserTabHeader, CommandLinesOpenThePagesTheyAskForAndMarkWhatNoPageCanO
       {{"/ww"}, false, 0, "17/2", true},
       // The pages whose kind has its own panel (web, composer here) open the
       // parameters and mark them used themselves.
-      {{"-p", "https://private.example/"}, false, 0, QString::number(PrivateWeb) + "/2", false},
+      // No engine here shows private tabs: the window gets the selector instead, and
+      // no later window tries again.
+      {{"-p", "https://private.example/"}, false, 0, "17/0", true},
       {{"-e", "mailto:someone@example.org"}, false, 0, "10/2", false},
       {{"-e", "/tmp/stored.eml"}, false, 0, "11/2", true},
       {{"-e", "/tmp/stored.eml"}, true, 0, "2/2", true},
-      {{"\"/tmp/manual.pdf\""}, false, 0, "24/2", false},
+      {{"\"/tmp/manual.pdf\""}, false, 0, W + "/2", false},
       {{"/tmp/data.unknownkind"}, false, 0, "17/2", true},
       {{"-m"}, false, 2, S3 + ",15/0", true},
       {{"-w"}, false, 2, S3, true},
@@ -334,8 +361,8 @@ TEST_F(BrowserTabHeader, AddressesOpenTheTabOfTheirScheme) {
   };
   const TRow Rows[] = {
       {"gopher://old.example/", false, "", ""},
-      {"data:text/plain,hi", true, "24/1", "24 data:text/plain,hi"},
-      {"https://a.example/", true, "24/1", "24 https://a.example/"},
+      {"data:text/plain,hi", true, "1/1", "1 data:text/plain,hi"},
+      {"https://a.example/", true, "1/1", "1 https://a.example/"},
       {"ftp://files.example/pub", true, "16/1", "16 ftp://files.example/pub"},
       {"irc://irc.example/chan", true, "8/1", "8 irc://irc.example/chan"},
       {"nntp://news.example/group", true, "3/1", "3 nntp://news.example/group"},
@@ -352,7 +379,7 @@ TEST_F(BrowserTabHeader, AddressesOpenTheTabOfTheirScheme) {
   }
 }
 
-TEST_F(BrowserTabHeader, WebView2RequestsFallBackToChromiumWithAWarningAndStillOpenTheirAddress) {
+TEST_F(BrowserTabHeaderWithChromium, WebView2RequestsFallBackToChromiumWithAWarningAndStillOpenTheirAddress) {
   const int Before = Announcements();
   Reset();
   EXPECT_TRUE(Strip->RequestNewTab_Web(kPageTypeWebView2WebPrivate, QStringLiteral("https://p.example/"), QString(),
@@ -516,7 +543,7 @@ TEST_F(BrowserTabHeader, AClosedTabReopensWithItsTypeAddressAndColour) {
   EXPECT_EQ(Strip->GetTabColor(Page(Reopened)->PageIndex()), Red);
 }
 
-TEST_F(BrowserTabHeader, AWebView2TabReopensAsChromiumWhereWebView2IsMissing) {
+TEST_F(BrowserTabHeaderWithChromium, AWebView2TabReopensAsChromiumWhereWebView2IsMissing) {
   Strip->AddClosedPage(kPageTypeWebView2WebPrivate, QStringLiteral("https://wv2.example/"), clNone, 0);
   Reset();
   Strip->ReopenClosedTab();
@@ -578,7 +605,7 @@ TEST_F(BrowserTabHeader, ALinkDroppedOnTheStripOpensATabAndAFileListIsRefused) {
   QDropEvent Drop(QPointF(5, 5), Qt::CopyAction, &Link, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(Target, &Drop);
   EXPECT_TRUE(Drop.isAccepted());
-  EXPECT_EQ(Body->Log->Handed, QStringList{QStringLiteral("24 https://dropped.example/")});
+  EXPECT_EQ(Body->Log->Handed, QStringList{QStringLiteral("1 https://dropped.example/")});
 }
 
 // --- Layout
@@ -632,6 +659,98 @@ TEST_F(BrowserTabHeader, TheStripPlacesItselfSplitterAndBodyForEachPosition) {
   }
   Strip->UpdateTabPosition(7);  // ignored
   EXPECT_EQ(Strip->TabPosition(), tpBottom);
+}
+
+// --- Web tabs whose engine is not here
+
+TEST_F(BrowserTabHeader, WebTabsWithoutTheirEngineOpenInTheOwnEngine) {
+  ASSERT_EQ(Web, kPageTypeChromiumWeb);
+  const QString Address = QStringLiteral("https://mapped.example/");
+  struct TRow {
+    const char* Request;
+    std::function<bool()> Open;
+    QString Made;
+    QString Handed;
+  };
+  const TRow Rows[] = {
+      {"the selector's web button",
+       [&] {
+         Strip->SendOpenNewTab(Web, false);
+         return PumpUntil([&] { return !Body->Log->Made.isEmpty(); });
+       },
+       "1/0", ""},
+      {"-w",
+       [&] {
+         Module->CopyParameters({QStringLiteral("-w")});
+         Strip->AddInitialPage();
+         return Module->UsedParameters();
+       },
+       "1/0", ""},
+      {"a command-line address",
+       [&] {
+         Module->CopyParameters({Address});
+         Strip->AddInitialPage();
+         // The own engine's panel opens the kept address itself.
+         return !Module->UsedParameters();
+       },
+       "1/2", ""},
+      {"a bookmark in a new tab",
+       [&] { return Strip->RequestNewTab_Web(Web, Address, QString(), QString(), true, false, false, -1); }, "1/1",
+       "1 " + Address},
+      {"the speed dial's open in new tab",
+       [&] { return Strip->RequestNewTab_Web(Web, Address, QString(), QString(), false, false, false, -1); }, "1/1",
+       "1 " + Address},
+      {"a WebView2 tab",
+       [&] {
+         return Strip->RequestNewTab_Web(kPageTypeWebView2Web, Address, QString(), QString(), false, false, false,
+                                         -1);
+       },
+       "1/1", "1 " + Address},
+  };
+  for (const TRow& Row : Rows) {
+    SCOPED_TRACE(Row.Request);
+    Reset();
+    Module->SetUsedParameters(true);
+    EXPECT_TRUE(Row.Open());
+    EXPECT_EQ(Body->Log->Made.join(QLatin1Char(',')), Row.Made);
+    EXPECT_EQ(Body->Log->Handed.join(QLatin1Char(',')), Row.Handed);
+    EXPECT_EQ(Page(Strip->GetPageIndexPageID(Strip->MaxPageIndex()))->PageType(), kPageTypeOwnEngineWeb);
+  }
+  // The mapped tab is an own-engine tab in the closed-tab list too.
+  const int Mapped = LastTab();
+  Strip->ClosePageID(Mapped, true, false);
+  ASSERT_TRUE(PumpUntil([&] { return Strip->CanReopenTabs(); }));
+  EXPECT_EQ((*Strip->ClosedPagesList())[0]->PageType, kPageTypeOwnEngineWeb);
+  Reset();
+  Strip->ReopenClosedTab();
+  EXPECT_EQ(Body->Log->Made, QStringList{QStringLiteral("1/1")});
+  EXPECT_EQ(Body->Log->Handed, QStringList{"1 " + Address});
+}
+
+TEST_F(BrowserTabHeader, PrivateTabsWithoutTheirEngineOpenNothingAndSaySoEachTime) {
+  Reset();
+  Module->CopyParameters({QStringLiteral("-p"), QStringLiteral("https://private.example/")});
+  Strip->AddInitialPage();
+  EXPECT_TRUE(Module->UsedParameters()) << "no later window opens them again";
+  // The speed dial's private tab asks for the private kind.
+  EXPECT_FALSE(Strip->RequestNewTab_Web(PrivateWeb, QStringLiteral("https://dial.example/"), QString(), QString(),
+                                        false, false, false, -1));
+  for (const QString& Made : Body->Log->Made) EXPECT_NE(Made.section(QLatin1Char('/'), 0, 0).toInt(), PrivateWeb);
+  EXPECT_TRUE(Body->Log->Handed.isEmpty());
+  ASSERT_EQ(Screen->Boxes.size(), 2u);
+  for (const auto& Box : Screen->Boxes) {
+    EXPECT_EQ(Box.Text, QStringLiteral("Private tabs are not available yet."));
+    EXPECT_EQ(Box.Icon, TMessageBoxIcon::Information);
+  }
+}
+
+TEST_F(BrowserTabHeaderWithChromium, AChromiumTabStaysChromiumWhileItsRuntimeIsLoaded) {
+  Reset();
+  EXPECT_TRUE(Strip->RequestNewTab_Web(Web, QStringLiteral("https://c.example/"), QString(), QString(), false, false,
+                                       false, -1));
+  EXPECT_EQ(Body->Log->Made, QStringList{QStringLiteral("24/1")});
+  EXPECT_EQ(Body->Log->Handed, QStringList{QStringLiteral("24 https://c.example/")});
+  EXPECT_TRUE(Screen->Boxes.empty());
 }
 
 }  // namespace

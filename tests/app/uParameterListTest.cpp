@@ -140,10 +140,10 @@ TEST_F(HandOver, AHandOverOpensItsLinesInTheLastWindow) {
   TMainDataModule& Module = MakeModule(TestServices());
   ASSERT_TRUE(StartModule(Module));
   EXPECT_TRUE(Send(Module, QStringLiteral("https://a.example\rhttps://b.example")));
-  // One web tab takes the lines; without a panel of its own to read them they
-  // count as used.
+  // One web tab (the own engine's: no Chromium here) takes the lines; without a
+  // panel of its own to read them they count as used.
   ASSERT_TRUE(PumpUntil([&] { return Tabs(Module).size() == 2; }));
-  EXPECT_EQ(Tabs(Module), (QStringList{QStringLiteral("1:17/0"), QStringLiteral("1:24/2")}));
+  EXPECT_EQ(Tabs(Module), (QStringList{QStringLiteral("1:17/0"), QStringLiteral("1:1/2")}));
   EXPECT_TRUE(Module.UsedParameters());
   EXPECT_EQ(Module.ParameterCount(), 0);
 }
@@ -155,7 +155,7 @@ TEST_F(HandOver, WithoutOpeningInTabsEveryHandOverGetsANewWindow) {
   EXPECT_TRUE(Send(Module, QString()));
   ASSERT_TRUE(PumpUntil([&] { return TabbedForms(Module).size() == 2; }));
   // An empty hand-over asks for a web tab.
-  EXPECT_EQ(Tabs(Module), (QStringList{QStringLiteral("1:17/0"), QStringLiteral("2:24/0")}));
+  EXPECT_EQ(Tabs(Module), (QStringList{QStringLiteral("1:17/0"), QStringLiteral("2:1/0")}));
 }
 
 TEST_F(HandOver, AHandOverBeforeTheProgramIsReadyIsKeptAndOpenedOnceItIs) {
@@ -177,7 +177,7 @@ TEST_F(HandOver, AHandOverBeforeTheProgramIsReadyIsKeptAndOpenedOnceItIs) {
   DatabaseOwner(Module.DownloadManager())->NextStatus(ManagedThreadRow(TManagedThread::CacheDB).ReadyBit, true);
   ASSERT_TRUE(PumpUntil([&] { return Tabs(Module).size() == 3; }));
   EXPECT_EQ(Tabs(Module),
-            (QStringList{QStringLiteral("1:17/0"), QStringLiteral("1:24/2"), QStringLiteral("1:24/2")}));
+            (QStringList{QStringLiteral("1:17/0"), QStringLiteral("1:1/2"), QStringLiteral("1:1/2")}));
 }
 
 TEST_F(HandOver, ForeignRecordsAndHandOversWhileClosingAreRefused) {
@@ -203,12 +203,12 @@ TEST_F(HandOver, AnAddressForANewPrivateWindowReadsAsTheSwitchAndTheAddress) {
   EXPECT_TRUE(Module.RequestNewTabbedForm_URL(QStringLiteral("https://x.example"), true));
   EXPECT_EQ(TabbedForms(Module).size(), 2u);
   EXPECT_EQ(*Factory->Read, (QStringList{QStringLiteral("/p"), QStringLiteral("https://x.example")}));
-  // The new window's one tab is a private web page that takes the address (task 2,
-  // the parameters).
+  // No engine here shows private tabs: the new window says so and opens its selector.
   const QStringList Shown = Tabs(Module);
   ASSERT_FALSE(Shown.isEmpty());
-  EXPECT_TRUE(Shown.last().endsWith(QStringLiteral(":%1/2").arg(kPageTypeChromiumWebPrivate)))
-      << Shown.join(u' ').toStdString();
+  EXPECT_TRUE(Shown.last().endsWith(QStringLiteral(":%1/0").arg(kPageTypeSelector))) << Shown.join(u' ').toStdString();
+  ASSERT_FALSE(Screen->Boxes.empty());
+  EXPECT_EQ(Screen->Boxes.back().Text, QStringLiteral("Private tabs are not available yet."));
 }
 
 }  // namespace

@@ -11,9 +11,12 @@
 
 namespace {
 
-// The web engines' pages get their panels with the engines' runtimes; the
+// The other web engines' pages get their panels with the engines' runtimes; the
 // selector and text pages make their own.
-bool PanelNotAnAreas(int aType) { return IsWebPageType(aType) || aType == kPageTypeSelector || aType == kPageTypeText; }
+bool PanelNotAnAreas(int aType) {
+  return (IsWebPageType(aType) && aType != kPageTypeOwnEngineWeb) || aType == kPageTypeSelector ||
+         aType == kPageTypeText;
+}
 
 TEST(TabPanelFactories, EveryPageTypeWithAnAreasPanelHasOneRow) {
   std::map<int, int> Rows;

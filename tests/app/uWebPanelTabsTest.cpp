@@ -79,21 +79,7 @@ class WebPanelTabs : public TAppTest {
         LastPanel = Panel;
         return Panel;
       });
-    Form = TComponent::Create<TCustomForm>();
-    Form->SetBounds(40, 40, 800, 500);
-    Strip = TComponent::CreateOwned<TBrowserTabHeader>(*Form);
-    Body = TComponent::CreateOwned<TOpenerBody>(*Form);
-    Strip->SetParent(Form.get());
-    Strip->SetHeight(28);
-    Body->SetParent(Form.get());
-    Body->SetAlign(alClient);
-    Strip->SetTabBody(Body);
-    Body->SetTabHeader(Strip);
-    Strip->SetDownloadManager(Service->Get());
-    Body->SetDownloadManager(Service->Get());
-    Strip->AfterCreation();
-    Body->AfterCreation();
-    Form->Show();
+    Form = MakeTabWindow(Service->Get(), Strip, Body);
   }
   void TearDown() override {
     for (int Type = 0; Type <= 27; ++Type) RegisterTabPanelFactory(Type, nullptr);

@@ -161,12 +161,14 @@ class TDocument : public TDocumentProcessor,
   float FPPIRatio = 1.0f;
   float FViewPortWidth_refr = 0.0f;
   float FViewPortHeight_refr = 0.0f;
-  // The margins of the drawing canvas on each side, device pixels; 0 for a document
-  // drawn on a canvas of its own.
-  virtual qint32 GetDCMarginLeft() const { return 0; }
-  virtual qint32 GetDCMarginTop() const { return 0; }
-  virtual qint32 GetDCMarginRight() const { return 0; }
-  virtual qint32 GetDCMarginBottom() const { return 0; }
+  // The margins of the drawing canvas on each side, reference units: the printer
+  // margins while printing, else 0 for a document drawn on a canvas of its own.
+  virtual qint32 GetDCMarginLeft() const { return IsPrinting() ? FPrinterMargins.Left : 0; }
+  virtual qint32 GetDCMarginTop() const { return IsPrinting() ? FPrinterMargins.Top : 0; }
+  virtual qint32 GetDCMarginRight() const { return IsPrinting() ? FPrinterMargins.Right : 0; }
+  virtual qint32 GetDCMarginBottom() const { return IsPrinting() ? FPrinterMargins.Bottom : 0; }
+  // The printer margins of the running print job, reference units.
+  TRect FPrinterMargins;
   // The document's drawn scroll bars take the themed look.
   bool FUseThemes = false;
   // Wheel lines and characters per notch; lines 0xFFFFFFFF (-1) is one screen.
@@ -310,6 +312,14 @@ class TDocument : public TDocumentProcessor,
   // printer; otherwise it is marked pending, and the status machine starts it
   // once the document is idle again. Engine thread.
   void StartPrinting();
+  // The print job's status record for the panel (1 started, 2 ended, 3 error), set
+  // by the printing side and copied by the panel on DOC_PRINTER_STATUS_MSG; the
+  // copy answers false when the lock is refused or the record is another
+  // document's. Any thread.
+  void SetPrinterStatusMsg(qint32 aMsgType, qint32 aDocID, const QString& aURI, const QString& aStatusMsg);
+  [[nodiscard]] bool CopyPrinterStatusMsg(TPrinterStatusMsg& aPrinterStatusMsg, qint32 aDocID) const;
+  // The printing side the document owns from now on; it becomes Printing.
+  void SetPrintJob(std::unique_ptr<IDocumentPrinting> aPrintJob);
   virtual void NotifyDocFinished();
   virtual void NotifyDocError() {}
   virtual void NotifyDocParsed() {}
@@ -611,6 +621,9 @@ class TDocument : public TDocumentProcessor,
   // The painting of DrawElements into the drawing surface, which then goes to the
   // owning panel's back buffer under its lock.
   void PaintPage();
+  // The page's stacking contexts alone into the drawing surface, as a printed page
+  // takes them; nothing without the HTML element or its stacking lists.
+  void PaintStackedElements();
 
   // --- RTF, texts, saving and small services ---------------------------------
   // The document as an RTF text for the message editors (uDocumentRTF.cpp): the
@@ -952,6 +965,10 @@ class TDocument : public TDocumentProcessor,
   std::atomic<bool> FPendingProcessing{false};
   std::atomic<bool> FPendingPrinting{false};
   std::atomic<bool> FIsPrinting{false};
+  // Guards FPrinterStatusMsg: the printing side writes it, the panel reads it.
+  mutable TCriticalSectionWrapper PrinterStatusMsgCS;
+  TPrinterStatusMsg FPrinterStatusMsg;
+  std::unique_ptr<IDocumentPrinting> FPrintJob;
   std::atomic<bool> FUserStartedNavigation{false};
   std::atomic<bool> FIsResizing{false};
   std::atomic<bool> FShowing{true};

@@ -116,6 +116,11 @@ void TDocument::PaintPage() {
   DrawDocScrollBars();
 }
 
+void TDocument::PaintStackedElements() {
+  TElement* const html = HTMLNode();
+  if (html != nullptr && html->StackingContextList) PaintContext(*html);
+}
+
 TNodeExt* TDocument::SearchNodeInViewPort(const TPoint& aViewportPt) const {
   TElement* const html = HTMLNode();
   return html != nullptr ? html->SearchNodeInViewPort(aViewportPt) : nullptr;

@@ -62,7 +62,10 @@ void WidenToPaintedArea(const TNode* aFirst, float aRatio, TLayoutRectF& aSize) 
 
 void TDocument::UpdateViewPortSize(bool aUpdateScrollBars) {
   Q_UNUSED(aUpdateScrollBars);
-  const TSize size = FComponentObject != nullptr ? FComponentObject->ControlSize() : TSize{};
+  // While printing, the printer's page is the view port.
+  const TSize size = IsPrinting() ? TSize{FDCWidth, FDCHeight}
+                     : FComponentObject != nullptr ? FComponentObject->ControlSize()
+                                                   : TSize{};
   FViewPortWidth_orig = size.cx;
   FViewPortHeight_orig = size.cy;
   FViewPortWidth_refr = static_cast<float>(size.cx) / FPPIRatio;

@@ -15,3 +15,24 @@ void TDocument::StartPrinting() {
   FIsPrinting.store(true);
   EnterStatus(DOC_STATUS_PREPROCESSING_SELECT_RULES_RERUN, EW_SELECT_RULES_RERUN_MSG);
 }
+
+void TDocument::SetPrinterStatusMsg(qint32 aMsgType, qint32 aDocID, const QString& aURI, const QString& aStatusMsg) {
+  const TCSGuard guard(&PrinterStatusMsgCS);
+  if (!guard) return;
+  FPrinterStatusMsg.MsgType = aMsgType;
+  FPrinterStatusMsg.DocID = aDocID;
+  FPrinterStatusMsg.URI = aURI;
+  FPrinterStatusMsg.StatusMsg = aStatusMsg;
+}
+
+bool TDocument::CopyPrinterStatusMsg(TPrinterStatusMsg& aPrinterStatusMsg, qint32 aDocID) const {
+  const TCSGuard guard(&PrinterStatusMsgCS);
+  if (!guard || FPrinterStatusMsg.DocID != aDocID) return false;
+  aPrinterStatusMsg = FPrinterStatusMsg;
+  return true;
+}
+
+void TDocument::SetPrintJob(std::unique_ptr<IDocumentPrinting> aPrintJob) {
+  FPrintJob = std::move(aPrintJob);
+  Printing = FPrintJob.get();
+}

@@ -164,8 +164,10 @@ bool TDocument::RerunSelectRulesPass() {
       UpdateViewPortSize(false);
     } else if (Printing == nullptr || !Printing->GetPrinterInfo()) {
       // Without the printer's page there is nothing to lay out for: back to the
-      // screen, silently.
-      FinishPrinting(false);
+      // screen, silently, in this very pass. Ending printing the usual way would
+      // queue a second pass beside this one, and the two would end in ERROR.
+      if (FIsPrinting.exchange(false) && Printing != nullptr) Printing->ResetPrinting(false);
+      UpdateViewPortSize(false);
     }
     SetRecalculateFlag = true;
     DestroyAutoNodes();

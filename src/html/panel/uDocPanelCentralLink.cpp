@@ -1,6 +1,7 @@
 #include "html/panel/uDocPanelCentralLink.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "foundation/uProfileFolders.h"
 #include "service/manager/uDocumentCentralLink.h"
@@ -115,10 +116,27 @@ void TDocPanelCentralLink::RemoveDocFromResources(qint32 aDocID) { FDocuments->R
 void TDocPanelCentralLink::ShowDownloadDlg() { DocumentPanelCalls(&FManager)->ShowDownloadDlg(); }
 
 void TDocPanelCentralLink::SetPrintRange(int aFrom, int aTo, int aCopies) {
-  // The print settings belong to printing, which is not built yet.
-  Q_UNUSED(aFrom);
-  Q_UNUSED(aTo);
-  Q_UNUSED(aCopies);
+  FPrintFrom = aFrom;
+  FPrintTo = aTo;
+  FPrintCopies = aCopies;
+}
+
+TDocumentPrintSettings TDocPanelCentralLink::PrintSettings() {
+  const THTTPConfigInfo info = ConfigInfo(FManager);
+  // A position outside the table of positions prints nothing there.
+  const auto position = [](qint32 aValue) { return static_cast<quint8>(aValue >= 0 && aValue <= 6 ? aValue : 0); };
+  TDocumentPrintSettings settings;
+  // A negative margin from a damaged settings file counts as none.
+  settings.Margins = TRect{std::max(0, info.PrinterMarginsLeft), std::max(0, info.PrinterMarginsTop),
+                           std::max(0, info.PrinterMarginsRight), std::max(0, info.PrinterMarginsBottom)};
+  settings.PrintBackground = info.PrintBackground;
+  settings.TitlePosition = position(info.PrinterTitle);
+  settings.TimePosition = position(info.PrinterTime);
+  settings.PageNumberPosition = position(info.PrinterPageNumber);
+  settings.PrintFrom = FPrintFrom;
+  settings.PrintTo = FPrintTo;
+  settings.Copies = std::max(1, FPrintCopies);
+  return settings;
 }
 
 void TDocPanelCentralLink::FitImageOnRect(int aIndex, gfx::HDC aDestHDC, const TRect& aDestRect) {

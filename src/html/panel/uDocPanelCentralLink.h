@@ -35,6 +35,7 @@ class TDocPanelCentralLink final : public IDocPanelCentral, public IDOMInspector
   void RemoveDocFromResources(qint32 aDocID) override;
   void ShowDownloadDlg() override;
   void SetPrintRange(int aFrom, int aTo, int aCopies) override;
+  TDocumentPrintSettings PrintSettings() override;
 
   IDOMInspectorImages* InspectorImages() override { return this; }
   void FitImageOnRect(int aIndex, gfx::HDC aDestHDC, const TRect& aDestRect) override;
@@ -42,4 +43,8 @@ class TDocPanelCentralLink final : public IDocPanelCentral, public IDOMInspector
  private:
   TDownloadManager& FManager;
   std::unique_ptr<TDocumentCentralLink> FDocuments;
+  // The range and copies the print dialog chose for the next job.
+  int FPrintFrom = 0;
+  int FPrintTo = 0;
+  int FPrintCopies = 1;
 };

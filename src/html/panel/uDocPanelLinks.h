@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "html/document/uDocumentPrinter.h"
 #include "platform/win/Types.h"
 #include "platform/win/UITypes.h"
 
@@ -69,6 +70,9 @@ class IDocPanelCentral {
   virtual void ShowDownloadDlg() = 0;
   // The print range of the next print job (0, 0: every page).
   virtual void SetPrintRange(int aFrom, int aTo, int aCopies) = 0;
+  // The settings of the next print job: the user's margins, header and footer
+  // positions and backgrounds, with the range and copies last set.
+  virtual TDocumentPrintSettings PrintSettings() { return {}; }
 };
 
 // The tab panel that hosts a document panel (the nearest one in its parent chain

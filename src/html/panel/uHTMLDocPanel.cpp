@@ -10,6 +10,7 @@
 #include "foundation/uURI.h"
 #include "html/document/uDocument.h"
 #include "html/document/uDocumentArticle.h"
+#include "html/document/uDocumentPrintJob.h"
 #include "html/document/uSubDocumentHost.h"
 #include "html/panel/uDOMInspector.h"
 #include "html/document/uDocumentMessages.h"
@@ -523,6 +524,7 @@ std::unique_ptr<TDocument> THTMLDocPanel::CreateDocument(const TDocParameters& a
   // A reload or a history rebuild posts the form again.
   document->SetRequestData(aFormDataSetList, aEncType);
   document->SetUserStartedNavigation(FUserStartedLoad);
+  document->SetPrintJob(std::make_unique<TDocumentPrintJob>(*document, *this));
   // The document draws its own bars at the size of the system's.
   TSize bars;
   (void)CopyScrollBarSize(bars);

@@ -19,6 +19,7 @@
 #include "foundation/uCriticalSectionWrapper.h"
 #include "foundation/uTransferRecords.h"
 #include "html/document/uDocumentNeighbours.h"
+#include "html/document/uDocumentPrinter.h"
 #include "html/panel/uDOMInspectorLinks.h"
 #include "html/panel/uDocPanelLinks.h"
 #include "html/panel/uHTMLDocPanelHistory.h"
@@ -51,7 +52,10 @@ using TOnErrorEvent = std::function<void(TObject* Sender, qint32 ErrorCode)>;
 using TOnStatusEvent = std::function<void(TObject* Sender, qint32 CompletedResources, qint32 TotalResources)>;
 using TOnPrinterEvent = std::function<void(TObject* Sender, const QString& aURI, const QString& aStatus)>;
 
-class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent, public IDOMInspectorPanel {
+class THTMLDocPanel : public TBackBufferPanelMutex,
+                      public IDocumentComponent,
+                      public IDOMInspectorPanel,
+                      public IDocumentPrintHost {
  public:
   explicit THTMLDocPanel(TComponent* AOwner);
   ~THTMLDocPanel() override;
@@ -185,6 +189,10 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent, p
   void InitializeBackBuffer();
 
   // --- Commands and queries for hosts
+  // The tab icon of the page's current document: while it loads, what aDrawBusy
+  // draws for its wait status; once done its favicon. False when neither drew.
+  bool DrawFavIcon(gfx::HDC DestDC, qint32 aPageID, const TRect& aRect, const TRect& aClipRect,
+                   const std::function<bool(int aWaitStatus)>& aDrawBusy) const;
   void PrintDocument(qint32 aDocID);
   void SaveText(win::HWND aPanelHandle);
   void ViewServerInfo(qint32 aDocID);
@@ -211,6 +219,12 @@ class THTMLDocPanel : public TBackBufferPanelMutex, public IDocumentComponent, p
   void UpdateSelectedOption(const TSelectNenuItem& aItem);
   // How often the size grip started a resize of the window.
   int SystemResizes() const { return FSystemResizes; }
+
+  // --- IDocumentPrintHost: what the panel's documents print with
+  // (uHTMLDocPanelPrinting.cpp): the manager's print settings (the defaults without
+  // a manager) and a printer of the print service.
+  TDocumentPrintSettings PrintSettings() override;
+  std::unique_ptr<IDocumentPrinter> NewPrinter() override;
 
   // --- IDocumentComponent
   win::HWND ExistingHandle() const override;

@@ -149,13 +149,14 @@ bool THTMLDocPanel::HandleDocumentMessage(TMessage& aMessage) {
       LinkAction(docID, static_cast<qint32>(param));
       return true;
     case DOC_PRINTER_STATUS_MSG: {
-      // The print job's address and status texts come with the printing side; until
-      // then the events carry empty texts, as for an unknown document.
-      const QString uri;
-      const QString status;
-      if (param == 1 && OnPrintStart) OnPrintStart(this, uri, status);
-      if (param == 2 && OnPrintEnd) OnPrintEnd(this, uri, status);
-      if (param == 3 && OnPrintError) OnPrintError(this, uri, status);
+      // The record of the document that printed; an unknown document, or one whose
+      // record was replaced meanwhile, gives the events empty texts.
+      TPrinterStatusMsg record;
+      if (const TDocument* document = found(); document == nullptr || !document->CopyPrinterStatusMsg(record, docID))
+        record = TPrinterStatusMsg{};
+      if (param == 1 && OnPrintStart) OnPrintStart(this, record.URI, record.StatusMsg);
+      if (param == 2 && OnPrintEnd) OnPrintEnd(this, record.URI, record.StatusMsg);
+      if (param == 3 && OnPrintError) OnPrintError(this, record.URI, record.StatusMsg);
       return true;
     }
     case DOC_SERVER_INFO_MSG:

@@ -88,6 +88,8 @@ void RegisterTabPanelFactory(int aPageType, TTabPanelFactory aFactory) {
     PanelFactories().erase(aPageType);
 }
 
+bool HasTabPanelFactory(int aPageType) { return PanelFactories().contains(aPageType); }
+
 TBrowserTabPage::TBrowserTabPage(TComponent* AOwner) : TTabPage(AOwner), FCreationDate(NowUTC()) {}
 
 TBrowserTabPage::TBrowserTabPage(TComponent* AOwner, int aFamilyType)

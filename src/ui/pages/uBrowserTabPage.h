@@ -56,6 +56,8 @@ const TPageFamilyRow* PageFamilyRow(int aPageType);
 // registers each subsystem's from its table of tab panels; nullptr unregisters it.
 using TTabPanelFactory = std::function<TTabContentsPanel*(TBrowserTabPage& aPage)>;
 void RegisterTabPanelFactory(int aPageType, TTabPanelFactory aFactory);
+// An area registered the panel of the page type.
+bool HasTabPanelFactory(int aPageType);
 
 class TBrowserTabPage : public TTabPage, public IBrowserTabPage {
  public:

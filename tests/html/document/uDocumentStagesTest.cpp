@@ -178,7 +178,10 @@ TEST(DocumentStages, PrintingTakesThePrintersPageOrGoesBackToTheScreen) {
     // The controls read their settings anew only for the screen.
     ASSERT_TRUE(document.EstimateMinWidthsPass());
     EXPECT_EQ(document.FResetControlSettings, !ready);
-    (void)page.Drain();
+    // A printer that cannot start leaves this pass to lay the page out for the
+    // screen: no second pass is queued beside it.
+    for (const QString& message : page.Drain().Thread)
+      EXPECT_FALSE(message.startsWith(u"EW_SELECT_RULES_RERUN_MSG"_s)) << message.toStdString();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "html/css/uStyleResourceElement.h"
 #include "html/document/uDocument.h"
 #include "html/document/uImageResourceElement.h"
+#include "html/panel/uDocPrintService.h"
 #include "platform/win/Messages.h"
 #include "ui/tabs/uGenericTabHeader.h"
 #include "support/manager/ManagerFixture.h"
@@ -90,6 +91,7 @@ bool TRecordingDocPanelHost::RequestNewTabbedForm_URL(const QString& aURI) {
 
 bool TRecordingDocPanelHost::ExecutePrintDialog(int& aFromPage, int& aToPage, int& aCopies, bool& aPages) {
   Note(QStringLiteral("PrintDialog %1 %2").arg(aFromPage).arg(aToPage));
+  if (UsePrintService) return DocPrintService().ExecutePrintDialog(0, aFromPage, aToPage, aCopies, aPages);
   aCopies = 2;
   aPages = false;
   return PrintAnswer;

@@ -128,6 +128,9 @@ class TRecordingDocPanelHost : public TWinControlEx, public IDocPanelHost {
   bool EmailTab = false;
   bool MsgViewer = false;
   bool PrintAnswer = true;
+  // The dialog of the print service instead of the scripted answer, as the web tab
+  // asks it.
+  bool UsePrintService = false;
   QString BarURI;
   // The page id the next OpenNewTab answers with; -1: none is made.
   int NewPageID = -1;

@@ -320,6 +320,8 @@ int main(int argc, char** argv) {
     const TRect Box = Paragraph != nullptr ? Paragraph->GetFinalInnerRect() : TRect{};
     if (Result == 0 && Box.Right <= Box.Left) Fail("the item's link is not laid out");
     if (Result == 0) {
+      // The first web tab's one-time offer to import bookmarks is not the link's question.
+      ManagerSettings(Manager)->SetSkipImportBookmarksWarning(true);
       const int Pages = Window->TabBody()->PageListCount();
       const qsizetype Boxes = Service->Boxes.size();
       const TPoint On{Box.Left + 4, (Box.Top + Box.Bottom) / 2};

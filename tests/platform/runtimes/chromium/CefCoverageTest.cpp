@@ -19,6 +19,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "CefHeaderMembers.h"
 #include "CefRecordingClient.h"
 #include "CefRuntimeTestApp.h"
 #include "CefStoreTestObjects.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-const QString CCapiDir = QStringLiteral(QUILL_SCENARIO_DIR "/../../../src/platform/runtimes/chromium/capi");
 const QString CScenarioDir = QStringLiteral(QUILL_SCENARIO_DIR);
 
 // The structures the program implements whose members the browser's scenarios reach:
@@ -61,16 +61,14 @@ const QStringList CStoreStructures = {
 const QStringList CPageStructures = {"cef_render_process_handler_t", "cef_domvisitor_t", "cef_string_visitor_t",
                                      "cef_navigation_entry_visitor_t"};
 
-// Covered by the periphery scenarios: the families the periphery fakes (media,
-// extensions, Views, the recorded host and frame calls) reach. Each leaves this list
-// as its scenarios land.
-const QStringList CCoveredByTheStoreWindowPeripheryScenarios = {
-    // periphery and recorded host and frame calls
+// Reached by the periphery's tests, each of which checks that it fired every member
+// of the structures it covers (their owners are objects the program makes: views,
+// observers, extension handlers, the callbacks of host and frame calls).
+const QStringList CCoveredByThePeripheryTests = {
     "cef_media_observer_t", "cef_media_route_create_callback_t", "cef_media_sink_device_info_callback_t",
-    "cef_extension_handler_t", "cef_get_extension_resource_callback_t", "cef_view_delegate_t",
-    "cef_browser_view_delegate_t", "cef_button_delegate_t", "cef_menu_button_delegate_t", "cef_panel_delegate_t",
-    "cef_textfield_delegate_t", "cef_window_delegate_t", "cef_pdf_print_callback_t",
-    "cef_run_file_dialog_callback_t", "cef_download_image_callback_t",
+    "cef_extension_handler_t", "cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
+    "cef_menu_button_delegate_t", "cef_panel_delegate_t", "cef_textfield_delegate_t", "cef_window_delegate_t",
+    "cef_pdf_print_callback_t", "cef_run_file_dialog_callback_t", "cef_download_image_callback_t",
 };
 
 // Structures the program implements that no browser scenario calls: the application's
@@ -81,27 +79,6 @@ const QStringList CCalledOutsideTheScenarios = {
     "cef_read_handler_t", "cef_write_handler_t",         "cef_v8handler_t",               "cef_v8accessor_t",
     "cef_v8interceptor_t", "cef_v8array_buffer_release_callback_t",
 };
-
-// Every structure of our header with its function members, in the header's order.
-QMap<QString, QStringList> HeaderMembers() {
-  QMap<QString, QStringList> structures;
-  static const QRegularExpression structure(R"(typedef struct _(cef_\w+) \{(.*?)\} \1;)",
-                                            QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression member(R"(\(CEF_CALLBACK\s*\*\s*(\w+)\))");
-  for (const QString& name : QDir(CCapiDir).entryList({"*.h"}, QDir::Files)) {
-    QFile file(CCapiDir + "/" + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    const QString text = QString::fromUtf8(file.readAll());
-    for (auto each = structure.globalMatch(text); each.hasNext();) {
-      const auto found = each.next();
-      QStringList members;
-      for (auto m = member.globalMatch(found.captured(2)); m.hasNext();) members << m.next().captured(1);
-      // The counted base's members are the structure's own, not the owner's answers.
-      structures.insert(found.captured(1), members);
-    }
-  }
-  return structures;
-}
 
 // A structure the program implements, as a name says it: a handler, visitor, client,
 // observer, delegate, task or a callback the program hands the runtime.
@@ -604,7 +581,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   const QMap<QString, QStringList> header = HeaderMembers();
   ASSERT_TRUE(header.contains("cef_client_t"));
   const QStringList checked = CBrowserStructures + CStoreStructures + CPageStructures;
-  const QStringList listed = checked + CCoveredByTheStoreWindowPeripheryScenarios + CCalledOutsideTheScenarios;
+  const QStringList listed = checked + CCoveredByThePeripheryTests + CCalledOutsideTheScenarios;
   // Every program-side structure of the header is in one of the lists, and every
   // listed one is in the header.
   for (auto it = header.constBegin(); it != header.constEnd(); ++it) {

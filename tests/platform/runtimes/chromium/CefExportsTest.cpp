@@ -145,7 +145,8 @@ TEST(CefExports, TheScriptedCopyAddsOnlyTheScenarioControls) {
             QSet<QString>({"quill_cef_scenario_load", "quill_cef_scenario_played", "quill_cef_scenario_record",
                            "quill_cef_preference_refuse", "quill_cef_certificate_fixture",
                            "quill_cef_certificate_fixture_get", "quill_cef_callbacks_fired",
-                           "quill_cef_callbacks_forget", "quill_cef_scenario_callback_fired"}));
+                           "quill_cef_callbacks_forget", "quill_cef_scenario_callback_fired",
+                           "quill_cef_recorded_calls", "quill_cef_forget_recorded_calls"}));
   EXPECT_EQ(QSet<QString>(program).subtract(scripted), QSet<QString>());
 }
 

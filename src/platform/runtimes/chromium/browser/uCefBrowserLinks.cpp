@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserObjects.h"
+#include "platform/runtimes/chromium/browser/uCefCallRecord.h"
 #include "platform/runtimes/chromium/browser/uCefStepReceiver.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
@@ -155,6 +156,7 @@ std::shared_ptr<engine::IBrowserBackend> Backend() {
 bool UseScenario(engine::TScenario aScenario) {
   const std::lock_guard lock(GLinksLock);
   if (!GLinks.empty()) return false;
+  ForgetAnswers();
   UseStoreScript(aScenario.Stores);
   GBackend = std::make_shared<engine::TScriptedBackend>(std::move(aScenario), GReceiver, GStepThreads);
   return true;

@@ -6,6 +6,7 @@
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
 #include "platform/runtimes/chromium/browser/uCefBrowserRenderHosts.h"
 #include "platform/runtimes/chromium/browser/uCefHostWindowMembers.h"
+#include "platform/runtimes/chromium/browser/uCefHostCalls.h"
 #include "platform/runtimes/chromium/browser/uCefLater.h"
 #include "platform/runtimes/chromium/browser/uCefNavigationMembers.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
@@ -125,22 +126,8 @@ struct THostObject : TRefCounted<THostObject, TLedgerType::BrowserHost> {
     auto& s = FStruct;
     InstallHostWindowMembers(s);
     InstallHostNavigationMembers(s);
-    SetLater(s.run_file_dialog);
-    SetLater(s.start_download), SetLater(s.download_image), SetLater(s.print), SetLater(s.print_to_pdf);
-    SetLater(s.find), SetLater(s.stop_finding);
     InstallHostDevTools(s);
-    SetLater(s.replace_misspelling), SetLater(s.add_word_to_dictionary), SetLater(s.is_window_rendering_disabled);
-    SetLater(s.was_resized), SetLater(s.was_hidden), SetLater(s.notify_screen_info_changed);
-    SetLater(s.invalidate), SetLater(s.send_external_begin_frame), SetLater(s.send_key_event);
-    SetLater(s.send_mouse_click_event), SetLater(s.send_mouse_move_event), SetLater(s.send_mouse_wheel_event);
-    SetLater(s.send_touch_event), SetLater(s.send_capture_lost_event), SetLater(s.notify_move_or_resize_started);
-    SetLater(s.get_windowless_frame_rate), SetLater(s.set_windowless_frame_rate), SetLater(s.ime_set_composition);
-    SetLater(s.ime_commit_text), SetLater(s.ime_finish_composing_text), SetLater(s.ime_cancel_composition);
-    SetLater(s.drag_target_drag_enter), SetLater(s.drag_target_drag_over), SetLater(s.drag_target_drag_leave);
-    SetLater(s.drag_target_drop), SetLater(s.drag_source_ended_at), SetLater(s.drag_source_system_drag_ended);
-    SetLater(s.set_accessibility_state);
-    SetLater(s.set_auto_resize_enabled), SetLater(s.get_extension), SetLater(s.is_background_host);
-    SetLater(s.set_audio_muted), SetLater(s.is_audio_muted);
+    InstallHostCalls(s);
   }
 
   cef_browser_t* GetBrowser() { return BrowserOf(FId); }
@@ -168,10 +155,8 @@ struct TFrameObject : TRefCounted<TFrameObject, TLedgerType::Frame> {
     using T = TFrameObject;
     auto& s = FStruct;
     s.is_valid = &TThunk<&T::IsValid>::Callback;
-    SetLater(s.undo), SetLater(s.redo), SetLater(s.cut), SetLater(s.copy), SetLater(s.paste), SetLater(s.del);
-    SetLater(s.select_all), SetLater(s.view_source), SetLater(s.get_source), SetLater(s.get_text);
+    InstallFrameCalls(s);
     InstallFrameLoadMembers(s);
-    SetLater(s.execute_java_script);
     s.is_main = &TThunk<&T::IsMain>::Callback;
     s.is_focused = &TThunk<&T::IsMain>::Callback;
     s.get_name = &TThunk<&T::GetName>::Callback;
@@ -179,7 +164,6 @@ struct TFrameObject : TRefCounted<TFrameObject, TLedgerType::Frame> {
     s.get_parent = &TThunk<&T::GetParent>::Callback;
     s.get_url = &TThunk<&T::GetUrl>::Callback;
     s.get_browser = &TThunk<&T::GetBrowser>::Callback;
-    SetLater(s.get_v8context), SetLater(s.visit_dom);
     InstallFrameUrlRequest(s);
     InstallFrameProcessMessageMember(s);
   }

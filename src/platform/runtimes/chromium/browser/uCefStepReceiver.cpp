@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "platform/runtimes/chromium/browser/uCefPeripherySteps.h"
 #include "platform/runtimes/chromium/browser/uCefStepCall.h"
 
 namespace cef {
@@ -29,6 +30,7 @@ const QHash<QString, TStepMember>& Members() {
 }  // namespace
 
 bool TCefStepReceiver::Deliver(int aBrowser, const engine::TScenarioStep& aStep, engine::TStepRecord& aRecord) {
+  if (const std::optional<bool> periphery = DeliverPeripheryStep(aBrowser, aStep, aRecord)) return *periphery;
   const auto member = Members().constFind(aStep.Family + QLatin1Char('.') + aStep.Member);
   if (member == Members().constEnd()) return false;
   TAdopted client(ClientOf(aBrowser));

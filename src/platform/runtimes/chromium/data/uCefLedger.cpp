@@ -27,7 +27,10 @@ constexpr std::array<const char*, static_cast<int>(TLedgerType::Count)> CTypeNam
     "cef_registration_t", "cef_x509certificate_t", "cef_x509cert_principal_t",
     "cef_context_menu_params_t", "cef_download_item_t", "cef_sslinfo_t",
     // Every one-shot callback the runtime hands the owner (auth, dialogs, downloads, ...).
-    "cef_callback_t", 
+    "cef_callback_t",
+    "cef_view_t", "cef_layout_t", "cef_display_t", "cef_overlay_controller_t", "cef_media_router_t",
+    "cef_media_source_t", "cef_media_sink_t", "cef_media_route_t", "cef_extension_t",
+    "cef_get_extension_resource_callback_t",
     "cef_navigation_entry_t"};
 
 static_assert(CTypeNames.back() != nullptr, "a ledger type without its name");

@@ -51,6 +51,16 @@ enum class TLedgerType : int {
   DownloadItem,
   SslInfo,
   KeptCallback,
+  View,
+  Layout,
+  Display,
+  OverlayController,
+  MediaRouter,
+  MediaSource,
+  MediaSink,
+  MediaRoute,
+  Extension,
+  ExtensionResourceCallback,
   NavigationEntry,
   Count
 };

@@ -1,17 +1,12 @@
 // The engine families: present so that the binding binds them, answering null or 0
 // until the process model and the engine adapter fill them. Tracing, the server, the
-// XML and zip readers, the cross-origin list and the Views framework are never called
-// by the program and stay so. A counted structure handed to them carries a reference
+// XML and zip readers and the cross-origin list are never called by the program and
+// stay so. A counted structure handed to them carries a reference
 // that the runtime takes over; as none of them keeps it, each gives it back at once.
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/library/uGiveBack.h"
 
 using cef::GiveBack;
-
-CEF_EXPORT cef_media_router_t* cef_media_router_get_global(cef_completion_callback_t* callback) {
-  GiveBack(callback);
-  return nullptr;
-}
 
 CEF_EXPORT int cef_add_cross_origin_whitelist_entry(const cef_string_t*, const cef_string_t*, const cef_string_t*,
                                                     int) {
@@ -72,43 +67,3 @@ CEF_EXPORT void cef_trace_event_async_step_past(const char*, const char*, uint64
                                                 int) {}
 CEF_EXPORT void cef_trace_event_async_end(const char*, const char*, uint64_t, const char*, uint64_t, const char*,
                                           uint64_t, int) {}
-
-CEF_EXPORT cef_browser_view_t* cef_browser_view_create(cef_client_t* client, const cef_string_t*,
-                                                      const cef_browser_settings_t*,
-                                                      cef_dictionary_value_t* extra_info,
-                                                      cef_request_context_t* request_context,
-                                                      cef_browser_view_delegate_t* delegate) {
-  GiveBack(client, extra_info, request_context, delegate);
-  return nullptr;
-}
-CEF_EXPORT cef_browser_view_t* cef_browser_view_get_for_browser(cef_browser_t* browser) {
-  GiveBack(browser);
-  return nullptr;
-}
-CEF_EXPORT cef_display_t* cef_display_get_primary(void) { return nullptr; }
-CEF_EXPORT cef_display_t* cef_display_get_nearest_point(const cef_point_t*, int) { return nullptr; }
-CEF_EXPORT cef_display_t* cef_display_get_matching_bounds(const cef_rect_t*, int) { return nullptr; }
-CEF_EXPORT size_t cef_display_get_count(void) { return 0; }
-CEF_EXPORT void cef_display_get_alls(size_t* displaysCount, cef_display_t**) {
-  if (displaysCount != nullptr) *displaysCount = 0;
-}
-CEF_EXPORT cef_label_button_t* cef_label_button_create(cef_button_delegate_t* delegate, const cef_string_t*) {
-  GiveBack(delegate);
-  return nullptr;
-}
-CEF_EXPORT cef_menu_button_t* cef_menu_button_create(cef_menu_button_delegate_t* delegate, const cef_string_t*) {
-  GiveBack(delegate);
-  return nullptr;
-}
-CEF_EXPORT cef_panel_t* cef_panel_create(cef_panel_delegate_t* delegate) {
-  GiveBack(delegate);
-  return nullptr;
-}
-CEF_EXPORT cef_scroll_view_t* cef_scroll_view_create(cef_view_delegate_t* delegate) {
-  GiveBack(delegate);
-  return nullptr;
-}
-CEF_EXPORT cef_textfield_t* cef_textfield_create(cef_textfield_delegate_t* delegate) {
-  GiveBack(delegate);
-  return nullptr;
-}

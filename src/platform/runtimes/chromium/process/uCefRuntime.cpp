@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/runtimes/chromium/browser/uCefBrowserLinks.h"
+#include "platform/runtimes/chromium/browser/uCefPeripherySteps.h"
 #include "platform/runtimes/chromium/capi/cef_capi.h"
 #include "platform/runtimes/chromium/data/uCefCommandLine.h"
 #include "platform/runtimes/chromium/data/uCefLog.h"
@@ -215,6 +216,7 @@ CEF_EXPORT void cef_shutdown(void) {
   CloseRenderHosts(CRenderHostEndMs);
   StopRuntimeThreads();
   DropAllBrowsers();
+  ForgetPeriphery();
   DropAllStores();
   ReleaseBase(handler != nullptr ? &handler->base : nullptr);
   ReleaseBase(app != nullptr ? &app->base : nullptr);

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/runtimes/chromium/browser/uCefExtensions.h"
 #include "platform/runtimes/chromium/browser/uCefLater.h"
 #include "platform/runtimes/chromium/capi/cef_exports.h"
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
@@ -52,8 +53,7 @@ struct TRequestContextObject : TRefCounted<TRequestContextObject, TLedgerType::R
     s.clear_http_auth_credentials = &TThunk<&T::CompleteAtOnce>::Callback;
     s.close_all_connections = &TThunk<&T::CompleteAtOnce>::Callback;
     s.resolve_host = &TThunk<&T::ResolveHost>::Callback;
-    SetLater(s.load_extension), SetLater(s.did_load_extension), SetLater(s.has_extension);
-    SetLater(s.get_extensions), SetLater(s.get_extension), SetLater(s.get_media_router);
+    InstallContextExtensions(s);
   }
 
   std::optional<engine::TStorageContext> Data() const { return Storages().Find(FId); }

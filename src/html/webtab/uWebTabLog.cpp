@@ -1,0 +1,3 @@
+#include "html/webtab/uWebTabLog.h"
+
+Q_LOGGING_CATEGORY(lcWebTab, "quill.web.tab")

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""The own engine's web tab from the outside, under the X server that xvfb-run
+started: a loopback nginx serves three pages; the program, on a fresh profile
+(no engine chosen), is started with the first page's address and opens it in an
+own-engine tab (type 1, no Chromium here) with its bar. A click on the page's
+link (a red block) loads the second page (blue), which nginx sees asked for; the
+browser's Back key shows the first page again. With a folder argument the
+window is grabbed there as own-engine-tab.png, and the table page as
+own-engine-table.png.
+
+  own_engine_tab_e2e.py <quillmere executable> [picture folder]
+"""
+import os
+import re
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from instance_e2e import environment, wait_for  # noqa: E402
+from program_e2e import (EXIT_TIMEOUT, QUESTION_NAME, START_TIMEOUT, WINDOW_NAME, close_window,  # noqa: E402
+                         decline_bookmark_import, xdotool)
+
+OPENED = re.compile(r"opened a page of type (\d+) for task (\d+), (\d+) tabs")
+
+FIRST = """<!DOCTYPE html>
+<html><head><title>Own engine</title>
+<style>
+body { margin: 0; font-family: sans-serif; background: #ffffff; }
+a.go { display: block; height: 260px; background: #d03030; color: #ffffff; font-size: 32px; padding: 20px; }
+p { margin: 16px 20px; font-size: 16px; }
+</style></head>
+<body>
+<a class="go" href="second.html">Second page: a link the own engine follows</a>
+<p>This page came from a loopback nginx and is shown by the program's own HTML engine,
+with its navigation bar and address above it.</p>
+<p><a href="table.html">A page of tables</a></p>
+</body></html>
+"""
+
+SECOND = """<!DOCTYPE html>
+<html><head><title>Second page</title>
+<style>body { margin: 0; } div { height: 300px; background: #3050d0; color: #ffffff; font-size: 32px; padding: 20px; }
+</style></head>
+<body><div>The second page</div></body></html>
+"""
+
+
+def table_page():
+    rows = []
+    for number in range(1, 13):
+        rows.append(f"<tr><td>{number}</td><td>Item {number}</td><td class='n'>{number * 17 % 97}.{number % 10}0</td>"
+                    f"<td>{'yes' if number % 3 else 'no'}</td></tr>")
+    return f"""<!DOCTYPE html>
+<html><head><title>Tables</title>
+<style>
+body {{ font-family: sans-serif; margin: 16px; }}
+table {{ border-collapse: collapse; margin-bottom: 16px; }}
+th, td {{ border: 1px solid #808080; padding: 4px 10px; }}
+th {{ background: #e0e8f0; }}
+td.n {{ text-align: right; }}
+tr:nth-child(even) td {{ background: #f4f4f4; }}
+caption {{ font-weight: bold; text-align: left; padding-bottom: 4px; }}
+</style></head>
+<body>
+<h1>Quarterly figures</h1>
+<table><caption>Items</caption><tr><th>#</th><th>Name</th><th>Amount</th><th>Stocked</th></tr>
+{''.join(rows)}</table>
+<table><caption>Nested</caption><tr><td rowspan="2">Left</td><td>Top right</td></tr>
+<tr><td><table><tr><td>a</td><td>b</td></tr><tr><td colspan="2">c and d</td></tr></table></td></tr></table>
+</body></html>
+"""
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def start_nginx(root):
+    site = os.path.join(root, "www")
+    os.makedirs(os.path.join(root, "nginx-tmp"), exist_ok=True)
+    os.makedirs(site, exist_ok=True)
+    for name, text in (("index.html", FIRST), ("second.html", SECOND), ("table.html", table_page())):
+        with open(os.path.join(site, name), "w", encoding="utf-8") as page:
+            page.write(text)
+    port = free_port()
+    config = os.path.join(root, "nginx.conf")
+    with open(config, "w", encoding="utf-8") as out:
+        out.write(f"""daemon off;
+master_process off;
+worker_processes 1;
+pid {root}/nginx.pid;
+error_log {root}/nginx.log warn;
+events {{ worker_connections 64; }}
+http {{
+  access_log {root}/access.log;
+  client_body_temp_path {root}/nginx-tmp/body;
+  proxy_temp_path {root}/nginx-tmp/proxy;
+  fastcgi_temp_path {root}/nginx-tmp/fastcgi;
+  uwsgi_temp_path {root}/nginx-tmp/uwsgi;
+  scgi_temp_path {root}/nginx-tmp/scgi;
+  types {{ text/html html; }}
+  server {{ listen 127.0.0.1:{port}; root {site}; }}
+}}
+""")
+    server = subprocess.Popen(["/usr/sbin/nginx", "-p", root, "-e", os.path.join(root, "nginx.log"), "-c", config])
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        with socket.socket() as probe:
+            if probe.connect_ex(("127.0.0.1", port)) == 0:
+                return server, port
+        time.sleep(0.1)
+    server.kill()
+    raise SystemExit("nginx did not start")
+
+
+def text_of(path):
+    if not os.path.exists(path):
+        return ""
+    with open(path, encoding="utf-8", errors="replace") as log:
+        return log.read()
+
+
+def grab(window, path):
+    subprocess.run(["import", "-window", window, path], check=True, timeout=30)
+
+
+def pixel(window, root, x, y):
+    """The colour at (x, y) of the window as "r,g,b"."""
+    shot = os.path.join(root, "shot.png")
+    grab(window, shot)
+    out = subprocess.run(["convert", shot, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                          f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:-"],
+                         capture_output=True, text=True, check=True, timeout=30)
+    return tuple(int(v) for v in out.stdout.strip().split(","))
+
+
+def reddish(colour):
+    return colour[0] > 150 and colour[1] < 100 and colour[2] < 100
+
+
+def bluish(colour):
+    return colour[2] > 150 and colour[0] < 100
+
+
+def close(window, program):
+    """Closes the window (answering Yes should it ask about its tabs); the exit code."""
+    close_window(int(window))
+    deadline = time.monotonic() + EXIT_TIMEOUT
+    while program.poll() is None and time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", QUESTION_NAME],
+                               capture_output=True, text=True, timeout=10).stdout.split()
+        if found:
+            xdotool("windowfocus", "--sync", found[0])
+            xdotool("key", "Return")
+        time.sleep(0.3)
+    return program.wait(timeout=5)
+
+
+def main():
+    executable = sys.argv[1]
+    pictures = sys.argv[2] if len(sys.argv) > 2 else None
+    with tempfile.TemporaryDirectory(prefix="quill-own-engine-") as root:
+        server, port = start_nginx(root)
+        env = environment(root)
+        env["QT_LOGGING_RULES"] = "quill.app.tabs.debug=true"
+        log_path = os.path.join(root, "program.log")
+        access = os.path.join(root, "access.log")
+        start = f"http://127.0.0.1:{port}/index.html"
+        program = None
+        try:
+            with open(log_path, "wb") as log:
+                program = subprocess.Popen([executable, start], env=env, stdout=log, stderr=log)
+            windows = xdotool("search", "--sync", "--onlyvisible", "--name", WINDOW_NAME)
+            if not windows:
+                raise SystemExit("no tabbed window appeared")
+            window = windows[0]
+            xdotool("windowsize", "--sync", window, "1024", "700")
+            wait_for(lambda: OPENED.search(text_of(log_path)), START_TIMEOUT, "the address's tab")
+            first = tuple(map(int, OPENED.search(text_of(log_path)).groups()))
+            if first[:2] != (1, 2):
+                raise SystemExit(f"the address opened {first}\n{text_of(log_path)}")
+            wait_for(lambda: "GET /index.html" in text_of(access), START_TIMEOUT, "the page's request")
+            decline_bookmark_import()
+            # The link block lies below the strip and the bar, on the left; its text
+            # near the block's top is the link.
+            spot = (200, 200)
+            link = (200, 100)
+            try:
+                wait_for(lambda: reddish(pixel(window, root, *spot)), 30, "the first page on screen")
+            except SystemExit as failed:
+                raise SystemExit(f"{failed}: {pixel(window, root, *spot)}\n{text_of(log_path)}")
+            if pictures:
+                time.sleep(2)
+                grab(window, os.path.join(pictures, "own-engine-tab.png"))
+
+            xdotool("mousemove", "--window", window, str(link[0]), str(link[1]))
+            xdotool("click", "1")
+            wait_for(lambda: "GET /second.html" in text_of(access), 30, "the link's request")
+            wait_for(lambda: bluish(pixel(window, root, *spot)), 30, "the second page on screen")
+
+            xdotool("windowfocus", "--sync", window)
+            xdotool("key", "XF86Back")
+            try:
+                wait_for(lambda: reddish(pixel(window, root, *spot)), 30, "the first page again after Back")
+            except SystemExit as failed:
+                raise SystemExit(f"{failed}: {pixel(window, root, *spot)}")
+
+            if pictures:
+                # The address edit of the bar, right of its buttons.
+                xdotool("mousemove", "--window", window, "450", "47")
+                xdotool("click", "1")
+                time.sleep(0.5)
+                xdotool("key", "ctrl+a")
+                xdotool("type", f"http://127.0.0.1:{port}/table.html")
+                xdotool("key", "Return")
+                wait_for(lambda: "GET /table.html" in text_of(access), 30, "the table page's request")
+                time.sleep(2)
+                grab(window, os.path.join(pictures, "own-engine-table.png"))
+
+            code = close(window, program)
+        finally:
+            if program is not None and program.poll() is None:
+                program.kill()
+                program.wait()
+            server.kill()
+            server.wait()
+        if code != 0:
+            raise SystemExit(f"the program ended with {code}\n{text_of(log_path)}")
+        print("the address opened in an own-engine tab, its link and Back worked, the program ended with code 0")
+
+
+if __name__ == "__main__":
+    main()
