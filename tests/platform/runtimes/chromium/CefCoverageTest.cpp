@@ -1,12 +1,14 @@
 // The coverage table: every callback member of every structure the program implements,
 // read from our header, against what the runtime called while the whole scenario suite
 // played to a client that implements every handler, then while the owner made its own
-// calls into the stores the suite scripts and gave the render hosts pages, messages
-// and page events. A member none of these reaches fails.
+// calls into the stores the suite scripts, gave the render hosts pages, messages and
+// page events, and called the periphery (an extension, the host's PDF, image and
+// file-dialog calls). A member none of these reaches fails.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,8 +22,10 @@
 #include <type_traits>
 
 #include "CefHeaderMembers.h"
+#include "CefPeripheryTestObjects.h"
 #include "CefRecordingClient.h"
 #include "CefRuntimeTestApp.h"
+#include "CefScenarioTestSupport.h"
 #include "CefStoreTestObjects.h"
 #include "CefTestObjects.h"
 #include "CefTestStrings.h"
@@ -61,14 +65,20 @@ const QStringList CStoreStructures = {
 const QStringList CPageStructures = {"cef_render_process_handler_t", "cef_domvisitor_t", "cef_string_visitor_t",
                                      "cef_navigation_entry_visitor_t"};
 
+// The periphery's structures the owner hands the runtime with its own calls: an
+// extension's handler (its load, the steps of extension.json, its unload) and the
+// callbacks of the host's PDF, image and file-dialog calls (answered as host-calls.json
+// scripts). The fourth phase makes those calls.
+const QStringList CPeripheryStructures = {"cef_extension_handler_t", "cef_pdf_print_callback_t",
+                                          "cef_run_file_dialog_callback_t", "cef_download_image_callback_t"};
+
 // Reached by the periphery's tests, each of which checks that it fired every member
-// of the structures it covers (their owners are objects the program makes: views,
-// observers, extension handlers, the callbacks of host and frame calls).
+// of the structures it covers (their owners are objects the program makes: views and
+// media observers).
 const QStringList CCoveredByThePeripheryTests = {
     "cef_media_observer_t", "cef_media_route_create_callback_t", "cef_media_sink_device_info_callback_t",
-    "cef_extension_handler_t", "cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
+    "cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
     "cef_menu_button_delegate_t", "cef_panel_delegate_t", "cef_textfield_delegate_t", "cef_window_delegate_t",
-    "cef_pdf_print_callback_t", "cef_run_file_dialog_callback_t", "cef_download_image_callback_t",
 };
 
 // Structures the program implements that no browser scenario calls: the application's
@@ -572,6 +582,103 @@ void CallTheRenderHosts(TRecordingClient& aClient) {
   aClient.LetBrowserGo();
 }
 
+// The owner's side of the periphery, alive until the runtime has shut down.
+struct TPeripheryOwner {
+  TRecordingClient ExtensionClient, HostClient;  // a browser each
+  TCefCallLog Log;
+  TExtensionHandler Handler{Log};
+  TPdfCallback Pdf{Log};
+  TImageCallback Image{Log};
+  TFileDialogCallback Dialog{Log};
+  [[nodiscard]] int ForeignRefs() const {
+    return Handler.Refs.load() + Pdf.Refs.load() + Image.Refs.load() + Dialog.Refs.load() +
+           ExtensionClient.Refs.load() + HostClient.Refs.load() - 6;
+  }
+};
+
+// Opens a browser of the scenario's for the client and waits until its steps played;
+// its host (one reference).
+cef_browser_host_t* OpenPlayedBrowser(TRecordingClient& aClient, int aSteps) {
+  cef_browser_t* browser = CreateRecordedBrowser(aClient, "https://www.example.test/");
+  if (browser == nullptr) return nullptr;
+  cef_browser_host_t* host = browser->get_host(browser);
+  Release(browser);
+  EXPECT_TRUE(WaitUntil([&] { return quill_cef_scenario_played(0) >= aSteps; }, 5000));
+  return host;
+}
+
+void CloseRecordedBrowser(TRecordingClient& aClient, cef_browser_host_t* aHost) {
+  const qsizetype from = aClient.Calls().size();
+  aHost->close_browser(aHost, 1);
+  EXPECT_TRUE(aClient.Wait("on_before_close", 5000, from));
+  Release(aHost);
+  aClient.LetBrowserGo();
+}
+
+// The fourth phase: an extension loaded into the global context (one that fails
+// first) hears extension.json's steps and its unload; the host's PDF, image and file
+// dialog calls answer their callbacks as host-calls.json scripts. What each owner
+// answered shows in what followed (the resource it served was read, the extension it
+// kept could be unloaded).
+void CallThePeriphery(TPeripheryOwner& aOwner) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString root = QDir(folder.path()).canonicalPath(), path = root + "/quill", missing = root + "/missing";
+  ASSERT_TRUE(QDir(root).mkdir("quill"));
+  QFile manifest(path + "/manifest.json");
+  ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+  manifest.write(R"({"manifest_version": 2, "name": "Quill tools", "version": "1.0"})");
+  manifest.close();
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/extension.json")), 1);
+  quill_cef_forget_recorded_calls();
+  cef_request_context_t* context = cef_request_context_get_global_context();
+  ASSERT_NE(context, nullptr);
+  const cef_string_t missingView = View(missing), pathView = View(path);
+  context->load_extension(context, &missingView, nullptr, aOwner.Handler.Give());
+  context->load_extension(context, &pathView, nullptr, aOwner.Handler.Give());
+  ASSERT_TRUE(aOwner.Log.WaitFor("on_extension_loaded"));
+  cef_browser_host_t* host = OpenPlayedBrowser(aOwner.ExtensionClient, 7);
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(aOwner.Log.Lines(), QStringList({"on_extension_load_failed -6", "on_extension_loaded",
+                                             "get_active_browser", "can_access_browser",
+                                             "on_before_background_browser chrome-extension://quill/background.html",
+                                             "on_before_browser 2", "get_extension_resource icon.png",
+                                             "on_extension_load_failed -2"}));
+  bool served = false;
+  for (const QJsonValue& each : RecordedCalls())
+    served = served || (each["object"] == "cef_get_extension_resource_callback_t" && each["member"] == "cont" &&
+                        each["arguments"].toArray() == QJsonArray({aOwner.Handler.Resource.size()}));
+  EXPECT_TRUE(served) << "the resource the handler served";
+  cef_extension_t* extension = aOwner.Handler.Loaded;
+  ASSERT_NE(extension, nullptr);
+  const QString id = TakeText(extension->get_identifier(extension));
+  extension->unload(extension);
+  ASSERT_TRUE(aOwner.Log.WaitFor("on_extension_unloaded"));
+  EXPECT_EQ(aOwner.Log.Lines("on_extension_unloaded"), QStringList({"on_extension_unloaded " + id}));
+  aOwner.Handler.LetGo();
+  Release(context);
+  CloseRecordedBrowser(aOwner.ExtensionClient, host);
+
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/host-calls.json")), 1);
+  host = OpenPlayedBrowser(aOwner.HostClient, 7);
+  ASSERT_NE(host, nullptr);
+  const QString pdf = root + "/page.pdf", icon = "https://www.example.test/favicon.ico", title = "Open";
+  const cef_string_t pdfView = View(pdf), iconView = View(icon), titleView = View(title);
+  cef_pdf_print_settings_t a4{};
+  a4.page_width = 210000;
+  a4.page_height = 297000;
+  host->print_to_pdf(host, &pdfView, &a4, aOwner.Pdf.Give());
+  host->download_image(host, &iconView, 1, 8, 0, aOwner.Image.Give());
+  host->run_file_dialog(host, 1, &titleView, nullptr, nullptr, aOwner.Dialog.Give());
+  ASSERT_TRUE(aOwner.Log.WaitFor("dialog"));
+  EXPECT_EQ(aOwner.Log.Lines("pdf"), QStringList({"pdf 1 page.pdf"}));
+  EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "the PDF was written";
+  EXPECT_EQ(aOwner.Log.Lines("image"), QStringList({"image " + icon + " 200 8x4"}));
+  EXPECT_EQ(aOwner.Log.Lines("dialog"), QStringList({"dialog /home/quill/a.txt /home/quill/b.txt"}));
+  EXPECT_TRUE(aOwner.Log.AllOnUi());
+  CloseRecordedBrowser(aOwner.HostClient, host);
+}
+
 class CefCoverage : public TCefLedgerFixture {
  protected:
   TTestApp FApp;
@@ -580,7 +687,7 @@ class CefCoverage : public TCefLedgerFixture {
 TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenarioSuite) {
   const QMap<QString, QStringList> header = HeaderMembers();
   ASSERT_TRUE(header.contains("cef_client_t"));
-  const QStringList checked = CBrowserStructures + CStoreStructures + CPageStructures;
+  const QStringList checked = CBrowserStructures + CStoreStructures + CPageStructures + CPeripheryStructures;
   const QStringList listed = checked + CCoveredByThePeripheryTests + CCalledOutsideTheScenarios;
   // Every program-side structure of the header is in one of the lists, and every
   // listed one is in the header.
@@ -593,6 +700,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   TCoverageClient client;
   TStoreOwner stores;
   TRecordingClient renderClient;
+  TPeripheryOwner periphery;
   GClient = &client;
   InstallEverything(client);
   TRuntimeScope runtime(FApp);
@@ -633,6 +741,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   EXPECT_GT(played, 90);
   CallTheStores(client, stores);
   CallTheRenderHosts(renderClient);
+  CallThePeriphery(periphery);
 
   char* text = quill_cef_callbacks_fired();
   const QStringList names = QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
@@ -653,6 +762,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   EXPECT_EQ(client.ForeignRefs(), 0) << "the runtime gave back every reference";
   EXPECT_EQ(stores.ForeignRefs(), 0);
   EXPECT_EQ(renderClient.Refs.load(), 1);
+  EXPECT_EQ(periphery.ForeignRefs(), 0);
 }
 
 }  // namespace

@@ -238,8 +238,10 @@ TEST_F(CefStepArguments, TheOwnerGetsTheStepsArgumentsAndWhatItLeavesInThemIsRec
   EXPECT_EQ(record.at(6).toObject().value("later").toArray(),
             QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cont"}}}));
   EXPECT_EQ(record.at(7).toObject().value("later").toArray(),
-            QJsonArray({QJsonObject{
-                {"callback", "callback"}, {"call", "select"}, {"certificate", true}, {"subject", "elsewhere.invalid"}}}))
+            QJsonArray({QJsonObject{{"callback", "callback"},
+                                    {"call", "select"},
+                                    {"certificate", true},
+                                    {"subject", "elsewhere.invalid"}}}))
       << "the chosen certificate";
 
   cef_browser_t* browser = nullptr;

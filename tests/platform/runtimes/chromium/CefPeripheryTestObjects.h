@@ -1,0 +1,124 @@
+#pragma once
+// The owner's side of the periphery as the runtime tests make it: an extension handler
+// and the callbacks of the host's PDF, image and file-dialog calls, each noting what it
+// heard in a call log.
+#include <QByteArray>
+#include <QFileInfo>
+#include <QStringList>
+#include <atomic>
+
+#include "CefCallLog.h"
+#include "CefTestObjects.h"
+#include "CefTestStrings.h"
+
+// Keeps the extension it was told of, serves every resource from memory at once, and
+// lets the runtime's client stand.
+struct TExtensionHandler : TOwnStruct<cef_extension_handler_t> {
+  TCefCallLog& Log;
+  std::atomic<cef_extension_t*> Loaded{nullptr};
+  QByteArray Resource = "PNG bytes of the icon";
+
+  explicit TExtensionHandler(TCefCallLog& aLog) : Log(aLog) {
+    Struct.on_extension_loaded = [](cef_extension_handler_t* aSelf, cef_extension_t* aExtension) {
+      auto* self = ObjectOf<TExtensionHandler>(aSelf);
+      if (cef_extension_t* old = self->Loaded.exchange(aExtension)) Release(old);
+      self->Log.Note("on_extension_loaded");
+    };
+    Struct.on_extension_load_failed = [](cef_extension_handler_t* aSelf, cef_errorcode_t aResult) {
+      ObjectOf<TExtensionHandler>(aSelf)->Log.Note(QStringLiteral("on_extension_load_failed %1").arg(aResult));
+    };
+    Struct.on_extension_unloaded = [](cef_extension_handler_t* aSelf, cef_extension_t* aExtension) {
+      ObjectOf<TExtensionHandler>(aSelf)->Log.Note("on_extension_unloaded " +
+                                                   TakeText(aExtension->get_identifier(aExtension)));
+      Release(aExtension);
+    };
+    Struct.get_active_browser = [](cef_extension_handler_t* aSelf, cef_extension_t* aExtension,
+                                   cef_browser_t* aBrowser, int) {
+      Release(aExtension);
+      ObjectOf<TExtensionHandler>(aSelf)->Log.Note("get_active_browser");
+      return aBrowser;  // its reference goes back with it
+    };
+    Struct.can_access_browser = [](cef_extension_handler_t* aSelf, cef_extension_t* aExtension,
+                                   cef_browser_t* aBrowser, int, cef_browser_t* aTarget) {
+      Release(aExtension);
+      Release(aBrowser);
+      Release(aTarget);
+      ObjectOf<TExtensionHandler>(aSelf)->Log.Note("can_access_browser");
+      return 1;
+    };
+    Struct.on_before_background_browser = [](cef_extension_handler_t* aSelf, cef_extension_t* aExtension,
+                                             const cef_string_t* aUrl, cef_client_t**, cef_browser_settings_t*) {
+      Release(aExtension);
+      ObjectOf<TExtensionHandler>(aSelf)->Log.Note("on_before_background_browser " + Text(*aUrl));
+      return 0;
+    };
+    Struct.on_before_browser = [](cef_extension_handler_t* aSelf, cef_extension_t* aExtension,
+                                  cef_browser_t* aBrowser, cef_browser_t* aActive, int aIndex, const cef_string_t*,
+                                  int, cef_window_info_t*, cef_client_t**, cef_browser_settings_t*) {
+      Release(aExtension);
+      Release(aBrowser);
+      Release(aActive);
+      ObjectOf<TExtensionHandler>(aSelf)->Log.Note(QStringLiteral("on_before_browser %1").arg(aIndex));
+      return 1;
+    };
+    Struct.get_extension_resource = [](cef_extension_handler_t* aSelf, cef_extension_t* aExtension,
+                                       cef_browser_t* aBrowser, const cef_string_t* aFile,
+                                       cef_get_extension_resource_callback_t* aCallback) {
+      auto* self = ObjectOf<TExtensionHandler>(aSelf);
+      Release(aExtension);
+      Release(aBrowser);
+      self->Log.Note("get_extension_resource " + Text(*aFile));
+      QByteArray& bytes = self->Resource;
+      aCallback->cont(aCallback, cef_stream_reader_create_for_data(bytes.data(), size_t(bytes.size())));
+      Release(aCallback);
+      return 1;
+    };
+  }
+  void LetGo() {
+    if (cef_extension_t* extension = Loaded.exchange(nullptr)) Release(extension);
+  }
+};
+
+// Notes "pdf <ok> <file name>".
+struct TPdfCallback : TOwnStruct<cef_pdf_print_callback_t> {
+  TCefCallLog& Log;
+  explicit TPdfCallback(TCefCallLog& aLog) : Log(aLog) {
+    Struct.on_pdf_print_finished = [](cef_pdf_print_callback_t* aSelf, const cef_string_t* aPath, int aOk) {
+      ObjectOf<TPdfCallback>(aSelf)->Log.Note(
+          QStringLiteral("pdf %1 %2").arg(aOk).arg(QFileInfo(Text(*aPath)).fileName()));
+    };
+  }
+};
+
+// Notes "image <url> <status> <width>x<height>" (or "none").
+struct TImageCallback : TOwnStruct<cef_download_image_callback_t> {
+  TCefCallLog& Log;
+  explicit TImageCallback(TCefCallLog& aLog) : Log(aLog) {
+    Struct.on_download_image_finished = [](cef_download_image_callback_t* aSelf, const cef_string_t* aUrl,
+                                           int aStatus, cef_image_t* aImage) {
+      const QString size = aImage != nullptr
+                               ? QStringLiteral("%1x%2").arg(aImage->get_width(aImage)).arg(aImage->get_height(aImage))
+                               : "none";
+      Release(aImage);
+      ObjectOf<TImageCallback>(aSelf)->Log.Note(
+          QStringLiteral("image %1 %2 %3").arg(Text(*aUrl)).arg(aStatus).arg(size));
+    };
+  }
+};
+
+// Notes "dialog <path> <path> ...".
+struct TFileDialogCallback : TOwnStruct<cef_run_file_dialog_callback_t> {
+  TCefCallLog& Log;
+  explicit TFileDialogCallback(TCefCallLog& aLog) : Log(aLog) {
+    Struct.on_file_dialog_dismissed = [](cef_run_file_dialog_callback_t* aSelf, cef_string_list_t aPaths) {
+      QStringList paths;
+      for (size_t i = 0; i < cef_string_list_size(aPaths); ++i) {
+        cef_string_t each{};
+        (void)cef_string_list_value(aPaths, i, &each);
+        paths.append(Text(each));
+        cef_string_utf16_clear(&each);
+      }
+      ObjectOf<TFileDialogCallback>(aSelf)->Log.Note("dialog " + paths.join(' '));
+    };
+  }
+};
