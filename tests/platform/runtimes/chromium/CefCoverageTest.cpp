@@ -3,7 +3,7 @@
 // played to a client that implements every handler, then while the owner made its own
 // calls into the stores the suite scripts, gave the render hosts pages, messages and
 // page events, and called the periphery (an extension, the host's PDF, image and
-// file-dialog calls). A member none of these reaches fails.
+// file-dialog calls, the media router). A member none of these reaches fails.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -66,17 +66,19 @@ const QStringList CPageStructures = {"cef_render_process_handler_t", "cef_domvis
                                      "cef_navigation_entry_visitor_t"};
 
 // The periphery's structures the owner hands the runtime with its own calls: an
-// extension's handler (its load, the steps of extension.json, its unload) and the
+// extension's handler (its load, the steps of extension.json, its unload), the
 // callbacks of the host's PDF, image and file-dialog calls (answered as host-calls.json
-// scripts). The fourth phase makes those calls.
-const QStringList CPeripheryStructures = {"cef_extension_handler_t", "cef_pdf_print_callback_t",
-                                          "cef_run_file_dialog_callback_t", "cef_download_image_callback_t"};
+// scripts), and the media router's observer and callbacks (the sinks and routes
+// media.json scripts). The fourth phase makes those calls.
+const QStringList CPeripheryStructures = {
+    "cef_extension_handler_t",        "cef_pdf_print_callback_t",          "cef_run_file_dialog_callback_t",
+    "cef_download_image_callback_t",  "cef_media_observer_t",              "cef_media_route_create_callback_t",
+    "cef_media_sink_device_info_callback_t",
+};
 
-// Reached by the periphery's tests, each of which checks that it fired every member
-// of the structures it covers (their owners are objects the program makes: views and
-// media observers).
+// Reached by the Views tests, which check that they fired every member of these (their
+// owners are the delegates of the views the program makes).
 const QStringList CCoveredByThePeripheryTests = {
-    "cef_media_observer_t", "cef_media_route_create_callback_t", "cef_media_sink_device_info_callback_t",
     "cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
     "cef_menu_button_delegate_t", "cef_panel_delegate_t", "cef_textfield_delegate_t", "cef_window_delegate_t",
 };
@@ -584,15 +586,23 @@ void CallTheRenderHosts(TRecordingClient& aClient) {
 
 // The owner's side of the periphery, alive until the runtime has shut down.
 struct TPeripheryOwner {
-  TRecordingClient ExtensionClient, HostClient;  // a browser each
+  TRecordingClient ExtensionClient, HostClient, SinksClient, RoutesClient;  // a browser each
   TCefCallLog Log;
   TExtensionHandler Handler{Log};
   TPdfCallback Pdf{Log};
   TImageCallback Image{Log};
   TFileDialogCallback Dialog{Log};
+  TMediaObserver Observer{Log};
+  TDeviceInfoCallback DeviceInfo{Log};
+  TRouteCreateCallback Created{Log};
   [[nodiscard]] int ForeignRefs() const {
-    return Handler.Refs.load() + Pdf.Refs.load() + Image.Refs.load() + Dialog.Refs.load() +
-           ExtensionClient.Refs.load() + HostClient.Refs.load() - 6;
+    int refs = 0;
+    for (const int each : {Handler.Refs.load(), Pdf.Refs.load(), Image.Refs.load(), Dialog.Refs.load(),
+                           Observer.Refs.load(), DeviceInfo.Refs.load(), Created.Refs.load(),
+                           ExtensionClient.Refs.load(), HostClient.Refs.load(), SinksClient.Refs.load(),
+                           RoutesClient.Refs.load()})
+      refs += each - 1;
+    return refs;
   }
 };
 
@@ -617,9 +627,10 @@ void CloseRecordedBrowser(TRecordingClient& aClient, cef_browser_host_t* aHost) 
 
 // The fourth phase: an extension loaded into the global context (one that fails
 // first) hears extension.json's steps and its unload; the host's PDF, image and file
-// dialog calls answer their callbacks as host-calls.json scripts. What each owner
-// answered shows in what followed (the resource it served was read, the extension it
-// kept could be unloaded).
+// dialog calls answer their callbacks as host-calls.json scripts; the media router
+// tells its observer and callbacks what media.json scripts. What each owner answered
+// shows in what followed (the resource it served was read, the extension it kept could
+// be unloaded, the sink it kept took a route).
 void CallThePeriphery(TPeripheryOwner& aOwner) {
   const QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -675,8 +686,41 @@ void CallThePeriphery(TPeripheryOwner& aOwner) {
   EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "the PDF was written";
   EXPECT_EQ(aOwner.Log.Lines("image"), QStringList({"image " + icon + " 200 8x4"}));
   EXPECT_EQ(aOwner.Log.Lines("dialog"), QStringList({"dialog /home/quill/a.txt /home/quill/b.txt"}));
-  EXPECT_TRUE(aOwner.Log.AllOnUi());
   CloseRecordedBrowser(aOwner.HostClient, host);
+
+  // The media router: the first browser's step tells the observer the sinks, one of
+  // which hands out its device and takes a route; the second's a message on the route
+  // and its state.
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/media.json")), 1);
+  cef_media_router_t* router = cef_media_router_get_global(nullptr);
+  ASSERT_NE(router, nullptr);
+  cef_registration_t* registration = router->add_observer(router, aOwner.Observer.Give());
+  const QString castUrn = "cast:4F8B3483?clientId=1";
+  const cef_string_t castView = View(castUrn);
+  cef_media_source_t* cast = router->get_source(router, &castView);
+  ASSERT_NE(cast, nullptr);
+  host = OpenPlayedBrowser(aOwner.SinksClient, 1);
+  ASSERT_TRUE(aOwner.Log.WaitFor("on_sinks"));
+  cef_media_sink_t* screen = aOwner.Observer.Sink(0);
+  ASSERT_NE(screen, nullptr);
+  screen->get_device_info(screen, aOwner.DeviceInfo.Give());
+  router->create_route(router, cast, screen, aOwner.Created.Give());  // both references taken over
+  ASSERT_TRUE(aOwner.Log.WaitFor("device"));
+  ASSERT_TRUE(aOwner.Log.WaitFor("on_route_state_changed route-1 2"));
+  cef_browser_host_t* routes = OpenPlayedBrowser(aOwner.RoutesClient, 4);
+  ASSERT_TRUE(aOwner.Log.WaitFor("on_route_state_changed route-1 3"));
+  EXPECT_EQ(aOwner.Log.Lines("on_sinks"), QStringList({"on_sinks Living room, Kitchen"}));
+  EXPECT_EQ(aOwner.Log.Lines("device"), QStringList({"device 192.0.2.7:8009 Screen 4"}));
+  EXPECT_EQ(aOwner.Log.Lines("created"), QStringList({"created 1 1 "}));
+  EXPECT_EQ(aOwner.Log.Lines("on_routes"), QStringList({"on_routes route-1"}));
+  EXPECT_EQ(aOwner.Log.Lines("on_route_message_received"), QStringList({"on_route_message_received pong"}));
+  Release(registration);
+  Release(aOwner.Created.Route.exchange(nullptr));
+  aOwner.Observer.LetSinksGo();
+  Release(router);
+  CloseRecordedBrowser(aOwner.SinksClient, host);
+  CloseRecordedBrowser(aOwner.RoutesClient, routes);
+  EXPECT_TRUE(aOwner.Log.AllOnUi());
 }
 
 class CefCoverage : public TCefLedgerFixture {

@@ -1,11 +1,13 @@
 #pragma once
-// The owner's side of the periphery as the runtime tests make it: an extension handler
-// and the callbacks of the host's PDF, image and file-dialog calls, each noting what it
-// heard in a call log.
+// The owner's side of the periphery as the runtime tests make it: a media observer and
+// the media callbacks, an extension handler and the callbacks of the host's PDF, image
+// and file-dialog calls, each noting what it heard in a call log.
 #include <QByteArray>
 #include <QFileInfo>
 #include <QStringList>
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 #include "CefCallLog.h"
 #include "CefTestObjects.h"
@@ -119,6 +121,91 @@ struct TFileDialogCallback : TOwnStruct<cef_run_file_dialog_callback_t> {
         cef_string_utf16_clear(&each);
       }
       ObjectOf<TFileDialogCallback>(aSelf)->Log.Note("dialog " + paths.join(' '));
+    };
+  }
+};
+
+// Keeps the sinks of the last on_sinks (one reference each) for the test.
+struct TMediaObserver : TOwnStruct<cef_media_observer_t> {
+  TCefCallLog& Log;
+  std::mutex Lock;  // guards Sinks
+  std::vector<cef_media_sink_t*> Sinks;
+
+  explicit TMediaObserver(TCefCallLog& aLog) : Log(aLog) {
+    Struct.on_sinks = [](cef_media_observer_t* aSelf, size_t aCount, cef_media_sink_t* const* aSinks) {
+      auto* self = ObjectOf<TMediaObserver>(aSelf);
+      QStringList names;
+      std::vector<cef_media_sink_t*> sinks(aSinks, aSinks + aCount);
+      for (cef_media_sink_t* sink : sinks) names.append(TakeText(sink->get_name(sink)));
+      {
+        const std::lock_guard lock(self->Lock);
+        sinks.swap(self->Sinks);
+      }
+      for (cef_media_sink_t* sink : sinks) Release(sink);
+      self->Log.Note("on_sinks " + names.join(", "));
+    };
+    Struct.on_routes = [](cef_media_observer_t* aSelf, size_t aCount, cef_media_route_t* const* aRoutes) {
+      QStringList ids;
+      for (size_t i = 0; i < aCount; ++i) {
+        ids.append(TakeText(aRoutes[i]->get_id(aRoutes[i])));
+        Release(aRoutes[i]);
+      }
+      ObjectOf<TMediaObserver>(aSelf)->Log.Note(QStringLiteral("on_routes %1").arg(ids.join(' ')));
+    };
+    Struct.on_route_state_changed = [](cef_media_observer_t* aSelf, cef_media_route_t* aRoute,
+                                       cef_media_route_connection_state_t aState) {
+      ObjectOf<TMediaObserver>(aSelf)->Log.Note(
+          QStringLiteral("on_route_state_changed %1 %2").arg(TakeText(aRoute->get_id(aRoute))).arg(int(aState)));
+      Release(aRoute);
+    };
+    Struct.on_route_message_received = [](cef_media_observer_t* aSelf, cef_media_route_t* aRoute,
+                                          const void* aMessage, size_t aSize) {
+      ObjectOf<TMediaObserver>(aSelf)->Log.Note(
+          "on_route_message_received " + QString::fromUtf8(static_cast<const char*>(aMessage), qsizetype(aSize)));
+      Release(aRoute);
+    };
+  }
+  void LetSinksGo() {
+    std::vector<cef_media_sink_t*> sinks;
+    {
+      const std::lock_guard lock(Lock);
+      sinks.swap(Sinks);
+    }
+    for (cef_media_sink_t* sink : sinks) Release(sink);
+  }
+  // The sink of the last on_sinks (one reference for the caller), or null.
+  cef_media_sink_t* Sink(size_t aIndex) {
+    const std::lock_guard lock(Lock);
+    if (aIndex >= Sinks.size()) return nullptr;
+    Sinks[aIndex]->base.add_ref(&Sinks[aIndex]->base);
+    return Sinks[aIndex];
+  }
+};
+
+// Notes "device <ip>:<port> <model>".
+struct TDeviceInfoCallback : TOwnStruct<cef_media_sink_device_info_callback_t> {
+  TCefCallLog& Log;
+  explicit TDeviceInfoCallback(TCefCallLog& aLog) : Log(aLog) {
+    Struct.on_media_sink_device_info = [](cef_media_sink_device_info_callback_t* aSelf,
+                                          const cef_media_sink_device_info_t* aInfo) {
+      ObjectOf<TDeviceInfoCallback>(aSelf)->Log.Note(QStringLiteral("device %1:%2 %3")
+                                                         .arg(Text(aInfo->ip_address))
+                                                         .arg(aInfo->port)
+                                                         .arg(Text(aInfo->model_name)));
+    };
+  }
+};
+
+// Notes "created <result> <has a route> <error>" and keeps the route (its reference).
+struct TRouteCreateCallback : TOwnStruct<cef_media_route_create_callback_t> {
+  TCefCallLog& Log;
+  std::atomic<cef_media_route_t*> Route{nullptr};
+  explicit TRouteCreateCallback(TCefCallLog& aLog) : Log(aLog) {
+    Struct.on_media_route_create_finished = [](cef_media_route_create_callback_t* aSelf, int aResult,
+                                               const cef_string_t* aError, cef_media_route_t* aRoute) {
+      auto* self = ObjectOf<TRouteCreateCallback>(aSelf);
+      self->Route = aRoute;
+      self->Log.Note(QStringLiteral("created %1 %2 %3").arg(aResult).arg(aRoute != nullptr).arg(Text(*aError)));
     };
   }
 };
