@@ -68,19 +68,15 @@ const QStringList CPageStructures = {"cef_render_process_handler_t", "cef_domvis
 // The periphery's structures the owner hands the runtime with its own calls: an
 // extension's handler (its load, the steps of extension.json, its unload), the
 // callbacks of the host's PDF, image and file-dialog calls (answered as host-calls.json
-// scripts), and the media router's observer and callbacks (the sinks and routes
-// media.json scripts). The fourth phase makes those calls.
+// scripts), the media router's observer and callbacks (the sinks and routes media.json
+// scripts) and the delegates of the views the owner makes (which views.json's steps
+// tell). The fourth phase makes those calls.
 const QStringList CPeripheryStructures = {
     "cef_extension_handler_t",        "cef_pdf_print_callback_t",          "cef_run_file_dialog_callback_t",
     "cef_download_image_callback_t",  "cef_media_observer_t",              "cef_media_route_create_callback_t",
-    "cef_media_sink_device_info_callback_t",
-};
-
-// Reached by the Views tests, which check that they fired every member of these (their
-// owners are the delegates of the views the program makes).
-const QStringList CCoveredByThePeripheryTests = {
-    "cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
-    "cef_menu_button_delegate_t", "cef_panel_delegate_t", "cef_textfield_delegate_t", "cef_window_delegate_t",
+    "cef_media_sink_device_info_callback_t", "cef_view_delegate_t",        "cef_browser_view_delegate_t",
+    "cef_button_delegate_t",          "cef_menu_button_delegate_t",        "cef_panel_delegate_t",
+    "cef_textfield_delegate_t",       "cef_window_delegate_t",
 };
 
 // Structures the program implements that no browser scenario calls: the application's
@@ -586,8 +582,11 @@ void CallTheRenderHosts(TRecordingClient& aClient) {
 
 // The owner's side of the periphery, alive until the runtime has shut down.
 struct TPeripheryOwner {
-  TRecordingClient ExtensionClient, HostClient, SinksClient, RoutesClient;  // a browser each
+  TRecordingClient ExtensionClient, HostClient, SinksClient, RoutesClient, ViewClient;  // a browser each
   TCefCallLog Log;
+  TDelegate<cef_window_delegate_t> WindowDelegate{"window", Log};
+  TDelegate<cef_textfield_delegate_t> FieldDelegate{"field", Log};
+  TBrowserViewDelegate ViewDelegate{Log};
   TExtensionHandler Handler{Log};
   TPdfCallback Pdf{Log};
   TImageCallback Image{Log};
@@ -600,7 +599,8 @@ struct TPeripheryOwner {
     for (const int each : {Handler.Refs.load(), Pdf.Refs.load(), Image.Refs.load(), Dialog.Refs.load(),
                            Observer.Refs.load(), DeviceInfo.Refs.load(), Created.Refs.load(),
                            ExtensionClient.Refs.load(), HostClient.Refs.load(), SinksClient.Refs.load(),
-                           RoutesClient.Refs.load()})
+                           RoutesClient.Refs.load(), ViewClient.Refs.load(), WindowDelegate.Refs.load(),
+                           FieldDelegate.Refs.load(), ViewDelegate.Refs.load()})
       refs += each - 1;
     return refs;
   }
@@ -720,6 +720,47 @@ void CallThePeriphery(TPeripheryOwner& aOwner) {
   Release(router);
   CloseRecordedBrowser(aOwner.SinksClient, host);
   CloseRecordedBrowser(aOwner.RoutesClient, routes);
+
+  // Views: a window, a text field and a browser view of the owner's, whose delegates
+  // views.json's steps tell (by the order they were made in); the answers they gave
+  // are in the record.
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/views.json")), 1);
+  aOwner.WindowDelegate.Preferred = {640, 480};
+  cef_window_t* window = nullptr;
+  cef_textfield_t* field = nullptr;
+  cef_browser_view_t* view = nullptr;
+  const QString url = "https://www.example.test/";
+  const cef_string_t urlView = View(url);
+  cef_browser_settings_t settings{};
+  settings.size = sizeof settings;
+  OnUi([&] {
+    window = cef_window_create_top_level(aOwner.WindowDelegate.Give());
+    field = cef_textfield_create(aOwner.FieldDelegate.Give());
+    view = cef_browser_view_create(aOwner.ViewClient.Give(), &urlView, &settings, nullptr, nullptr,
+                                   aOwner.ViewDelegate.Give());
+  });
+  ASSERT_TRUE(window && field && view);
+  ASSERT_TRUE(aOwner.ViewClient.Wait("on_after_created", 5000));
+  ASSERT_TRUE(WaitUntil([] { return quill_cef_scenario_played(0) >= 15; }, 5000));
+  const QStringList notes = aOwner.Log.Lines();
+  for (const char* note : {"on_browser_created 1", "window get_preferred_size", "window get_minimum_size",
+                           "window get_maximum_size", "window get_height_for_width",
+                           "field on_parent_view_changed 1 Window", "window on_child_view_changed 1 Textfield",
+                           "field on_window_changed 1", "field on_layout_changed 1,2 3x4", "field on_focus",
+                           "field on_blur", "get_chrome_toolbar_type", "get_delegate_for_popup_browser_view",
+                           "on_popup_browser_view_created 1", "on_browser_destroyed"})
+    EXPECT_TRUE(notes.contains(note)) << note;
+  const QJsonArray record = ScenarioRecord();
+  ASSERT_EQ(record.size(), 15);
+  EXPECT_EQ(record.at(0)["answer"].toObject(), QJsonObject({{"width", 640}, {"height", 480}}));
+  EXPECT_EQ(record.at(3)["answer"].toInt(), 150);
+  cef_browser_t* viewBrowser = aOwner.ViewClient.Browser();
+  ASSERT_NE(viewBrowser, nullptr);
+  CloseRecordedBrowser(aOwner.ViewClient, viewBrowser->get_host(viewBrowser));
+  Release(viewBrowser);
+  Drop(&view->base);
+  Drop(&field->base);
+  Drop(&window->base.base);
   EXPECT_TRUE(aOwner.Log.AllOnUi());
 }
 
@@ -732,7 +773,7 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   const QMap<QString, QStringList> header = HeaderMembers();
   ASSERT_TRUE(header.contains("cef_client_t"));
   const QStringList checked = CBrowserStructures + CStoreStructures + CPageStructures + CPeripheryStructures;
-  const QStringList listed = checked + CCoveredByThePeripheryTests + CCalledOutsideTheScenarios;
+  const QStringList listed = checked + CCalledOutsideTheScenarios;
   // Every program-side structure of the header is in one of the lists, and every
   // listed one is in the header.
   for (auto it = header.constBegin(); it != header.constEnd(); ++it) {

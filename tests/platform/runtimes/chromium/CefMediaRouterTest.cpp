@@ -24,12 +24,6 @@ TCefCallLog* GLog = nullptr;
 
 QString Take(cef_string_userfree_t aText) { return TakeText(aText); }
 
-template <class TStruct>
-TStruct* Ref(TStruct* aStruct) {
-  aStruct->base.add_ref(&aStruct->base);
-  return aStruct;
-}
-
 using TClient = std::unique_ptr<quill_test_client_t, decltype(&quill_test_client_free)>;
 
 class CefMediaRouter : public TCefLedgerFixture {

@@ -1,7 +1,7 @@
 #pragma once
-// The owner's side of the periphery as the runtime tests make it: a media observer and
-// the media callbacks, an extension handler and the callbacks of the host's PDF, image
-// and file-dialog calls, each noting what it heard in a call log.
+// The owner's side of the periphery as the runtime tests make it: the Views delegates,
+// a media observer and the media callbacks, an extension handler and the callbacks of
+// the host's PDF, image and file-dialog calls, each noting what it heard in a call log.
 #include <QByteArray>
 #include <QFileInfo>
 #include <QStringList>
@@ -207,5 +207,155 @@ struct TRouteCreateCallback : TOwnStruct<cef_media_route_create_callback_t> {
       self->Route = aRoute;
       self->Log.Note(QStringLiteral("created %1 %2 %3").arg(aResult).arg(aRoute != nullptr).arg(Text(*aError)));
     };
+  }
+};
+
+// The Views kinds and their delegates nest their bases: the counted base is the
+// structure's first bytes whatever the depth.
+inline cef_base_ref_counted_t* BaseOf(void* aStruct) { return static_cast<cef_base_ref_counted_t*>(aStruct); }
+
+template <class TStruct>
+TStruct* Ref(TStruct* aStruct) {
+  BaseOf(aStruct)->add_ref(BaseOf(aStruct));
+  return aStruct;
+}
+
+template <class TStruct>
+void Drop(TStruct* aStruct) {
+  if (aStruct != nullptr) BaseOf(aStruct)->release(BaseOf(aStruct));
+}
+
+// A structure of the program's like TOwnStruct, for the nested delegates.
+template <class TStruct>
+struct TOwnNested {
+  TStruct Struct{};
+  std::atomic<int> Refs{1};
+
+  TOwnNested() {
+    cef_base_ref_counted_t& base = *BaseOf(&Struct);
+    base.size = sizeof(TStruct);
+    base.add_ref = [](cef_base_ref_counted_t* aSelf) { Of(aSelf)->Refs.fetch_add(1); };
+    base.release = [](cef_base_ref_counted_t* aSelf) {
+      Of(aSelf)->Refs.fetch_sub(1);
+      return 0;
+    };
+    base.has_one_ref = [](cef_base_ref_counted_t* aSelf) { return Of(aSelf)->Refs.load() == 1 ? 1 : 0; };
+    base.has_at_least_one_ref = [](cef_base_ref_counted_t* aSelf) { return Of(aSelf)->Refs.load() >= 1 ? 1 : 0; };
+  }
+  TOwnNested(const TOwnNested&) = delete;
+  TOwnNested& operator=(const TOwnNested&) = delete;
+  static TOwnNested* Of(cef_base_ref_counted_t* aBase) { return reinterpret_cast<TOwnNested*>(aBase); }
+  TStruct* Give() {
+    Refs.fetch_add(1);
+    return &Struct;
+  }
+};
+
+inline QString TypeOf(cef_view_t* aView) { return TakeText(aView->get_type_string(aView)); }
+
+// A delegate of the program's that notes each call as "<name> <member> ...", and
+// answers a preferred size when it has one.
+template <class TStruct>
+struct TDelegate : TOwnNested<TStruct> {
+  TCefCallLog& Log;
+  QString Name;
+  cef_size_t Preferred{0, 0};
+
+  TDelegate(const QString& aName, TCefCallLog& aLog) : Log(aLog), Name(aName) {
+    cef_view_delegate_t& view = AsView();
+    view.get_preferred_size = [](cef_view_delegate_t* aSelf, cef_view_t* aView) {
+      Drop(aView);
+      Of(aSelf)->Log.Note(Of(aSelf)->Name + " get_preferred_size");
+      return Of(aSelf)->Preferred;
+    };
+    view.get_minimum_size = [](cef_view_delegate_t* aSelf, cef_view_t* aView) {
+      Drop(aView);
+      Of(aSelf)->Log.Note(Of(aSelf)->Name + " get_minimum_size");
+      return cef_size_t{1, 1};
+    };
+    view.get_maximum_size = [](cef_view_delegate_t* aSelf, cef_view_t* aView) {
+      Drop(aView);
+      Of(aSelf)->Log.Note(Of(aSelf)->Name + " get_maximum_size");
+      return cef_size_t{0, 0};
+    };
+    view.get_height_for_width = [](cef_view_delegate_t* aSelf, cef_view_t* aView, int aWidth) {
+      Drop(aView);
+      Of(aSelf)->Log.Note(Of(aSelf)->Name + " get_height_for_width");
+      return aWidth / 2;
+    };
+    view.on_parent_view_changed = [](cef_view_delegate_t* aSelf, cef_view_t* aView, int aAdded, cef_view_t* aParent) {
+      const QString parent = TypeOf(aParent);
+      Of(aSelf)->Log.Note(QStringLiteral("%1 on_parent_view_changed %2 %3").arg(Of(aSelf)->Name).arg(aAdded).arg(parent));
+      Drop(aView);
+      Drop(aParent);
+    };
+    view.on_child_view_changed = [](cef_view_delegate_t* aSelf, cef_view_t* aView, int aAdded, cef_view_t* aChild) {
+      Of(aSelf)->Log.Note(QStringLiteral("%1 on_child_view_changed %2 %3").arg(Of(aSelf)->Name).arg(aAdded).arg(TypeOf(aChild)));
+      Drop(aView);
+      Drop(aChild);
+    };
+    view.on_window_changed = [](cef_view_delegate_t* aSelf, cef_view_t* aView, int aAdded) {
+      Drop(aView);
+      Of(aSelf)->Log.Note(QStringLiteral("%1 on_window_changed %2").arg(Of(aSelf)->Name).arg(aAdded));
+    };
+    view.on_layout_changed = [](cef_view_delegate_t* aSelf, cef_view_t* aView, const cef_rect_t* aBounds) {
+      Drop(aView);
+      Of(aSelf)->Log.Note(QStringLiteral("%1 on_layout_changed %2,%3 %4x%5")
+                     .arg(Of(aSelf)->Name)
+                     .arg(aBounds->x)
+                     .arg(aBounds->y)
+                     .arg(aBounds->width)
+                     .arg(aBounds->height));
+    };
+    view.on_focus = [](cef_view_delegate_t* aSelf, cef_view_t* aView) {
+      Drop(aView);
+      Of(aSelf)->Log.Note(Of(aSelf)->Name + " on_focus");
+    };
+    view.on_blur = [](cef_view_delegate_t* aSelf, cef_view_t* aView) {
+      Drop(aView);
+      Of(aSelf)->Log.Note(Of(aSelf)->Name + " on_blur");
+    };
+  }
+  cef_view_delegate_t& AsView() { return *reinterpret_cast<cef_view_delegate_t*>(&this->Struct); }
+  static TDelegate* Of(cef_view_delegate_t* aSelf) { return reinterpret_cast<TDelegate*>(aSelf); }
+};
+
+// The browser view's delegate: its own members note their calls too, and it makes no
+// popup delegate or popup view of its own.
+struct TBrowserViewDelegate : TDelegate<cef_browser_view_delegate_t> {
+  explicit TBrowserViewDelegate(TCefCallLog& aLog) : TDelegate("browser view", aLog) {
+    Struct.on_browser_created = [](cef_browser_view_delegate_t* aSelf, cef_browser_view_t* aView,
+                                   cef_browser_t* aBrowser) {
+      LogOf(aSelf).Note(QStringLiteral("on_browser_created %1").arg(aBrowser != nullptr));
+      Drop(aView);
+      Drop(aBrowser);
+    };
+    Struct.on_browser_destroyed = [](cef_browser_view_delegate_t* aSelf, cef_browser_view_t* aView,
+                                     cef_browser_t* aBrowser) {
+      LogOf(aSelf).Note("on_browser_destroyed");
+      Drop(aView);
+      Drop(aBrowser);
+    };
+    Struct.get_delegate_for_popup_browser_view = [](cef_browser_view_delegate_t* aSelf, cef_browser_view_t* aView,
+                                                    const cef_browser_settings_t*, cef_client_t* aClient, int) {
+      LogOf(aSelf).Note("get_delegate_for_popup_browser_view");
+      Drop(aView);
+      Drop(aClient);
+      return static_cast<cef_browser_view_delegate_t*>(nullptr);
+    };
+    Struct.on_popup_browser_view_created = [](cef_browser_view_delegate_t* aSelf, cef_browser_view_t* aView,
+                                              cef_browser_view_t* aPopup, int aDevTools) {
+      LogOf(aSelf).Note(QStringLiteral("on_popup_browser_view_created %1").arg(aDevTools));
+      Drop(aView);
+      Drop(aPopup);
+      return 0;
+    };
+    Struct.get_chrome_toolbar_type = [](cef_browser_view_delegate_t* aSelf) {
+      LogOf(aSelf).Note("get_chrome_toolbar_type");
+      return CEF_CTT_NONE;
+    };
+  }
+  static TCefCallLog& LogOf(cef_browser_view_delegate_t* aSelf) {
+    return reinterpret_cast<TBrowserViewDelegate*>(aSelf)->Log;
   }
 };
