@@ -726,30 +726,14 @@ void CallThePeriphery(TPeripheryOwner& aOwner) {
   // are in the record.
   ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/views.json")), 1);
   aOwner.WindowDelegate.Preferred = {640, 480};
-  cef_window_t* window = nullptr;
-  cef_textfield_t* field = nullptr;
-  cef_browser_view_t* view = nullptr;
-  const QString url = "https://www.example.test/";
-  const cef_string_t urlView = View(url);
-  cef_browser_settings_t settings{};
-  settings.size = sizeof settings;
-  OnUi([&] {
-    window = cef_window_create_top_level(aOwner.WindowDelegate.Give());
-    field = cef_textfield_create(aOwner.FieldDelegate.Give());
-    view = cef_browser_view_create(aOwner.ViewClient.Give(), &urlView, &settings, nullptr, nullptr,
-                                   aOwner.ViewDelegate.Give());
-  });
-  ASSERT_TRUE(window && field && view);
+  TScenarioViews views;
+  ASSERT_TRUE(views.Make(aOwner.ViewClient.Give(), aOwner.WindowDelegate.Give(), aOwner.FieldDelegate.Give(),
+                         aOwner.ViewDelegate.Give()));
   ASSERT_TRUE(aOwner.ViewClient.Wait("on_after_created", 5000));
   ASSERT_TRUE(WaitUntil([] { return quill_cef_scenario_played(0) >= 15; }, 5000));
   const QStringList notes = aOwner.Log.Lines();
-  for (const char* note : {"on_browser_created 1", "window get_preferred_size", "window get_minimum_size",
-                           "window get_maximum_size", "window get_height_for_width",
-                           "field on_parent_view_changed 1 Window", "window on_child_view_changed 1 Textfield",
-                           "field on_window_changed 1", "field on_layout_changed 1,2 3x4", "field on_focus",
-                           "field on_blur", "get_chrome_toolbar_type", "get_delegate_for_popup_browser_view",
-                           "on_popup_browser_view_created 1", "on_browser_destroyed"})
-    EXPECT_TRUE(notes.contains(note)) << note;
+  for (const QString& note : CScenarioViewsNotes + QStringList{"on_browser_created 1"})
+    EXPECT_TRUE(notes.contains(note)) << note.toStdString();
   const QJsonArray record = ScenarioRecord();
   ASSERT_EQ(record.size(), 15);
   EXPECT_EQ(record.at(0)["answer"].toObject(), QJsonObject({{"width", 640}, {"height", 480}}));
@@ -758,9 +742,7 @@ void CallThePeriphery(TPeripheryOwner& aOwner) {
   ASSERT_NE(viewBrowser, nullptr);
   CloseRecordedBrowser(aOwner.ViewClient, viewBrowser->get_host(viewBrowser));
   Release(viewBrowser);
-  Drop(&view->base);
-  Drop(&field->base);
-  Drop(&window->base.base);
+  views.LetGo();
   EXPECT_TRUE(aOwner.Log.AllOnUi());
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CefCallLog.h"
+#include "CefScenarioTestSupport.h"
 #include "CefTestObjects.h"
 #include "CefTestStrings.h"
 
@@ -359,3 +360,43 @@ struct TBrowserViewDelegate : TDelegate<cef_browser_view_delegate_t> {
     return reinterpret_cast<TBrowserViewDelegate*>(aSelf)->Log;
   }
 };
+
+// The views views.json's steps name by the order they are made in: a top-level window
+// (1), a text field (2) and a browser view (3) of the client's at the scenario's page.
+struct TScenarioViews {
+  cef_window_t* Window = nullptr;
+  cef_textfield_t* Field = nullptr;
+  cef_browser_view_t* View = nullptr;
+
+  // Makes them on the UI thread (the references handed over); false if one failed.
+  [[nodiscard]] bool Make(cef_client_t* aClient, cef_window_delegate_t* aWindow, cef_textfield_delegate_t* aField,
+                          cef_browser_view_delegate_t* aView) {
+    const QString url = "https://www.example.test/";
+    const cef_string_t urlView = ::View(url);
+    cef_browser_settings_t settings{};
+    settings.size = sizeof settings;
+    OnUi([&] {
+      Window = cef_window_create_top_level(aWindow);
+      Field = cef_textfield_create(aField);
+      View = cef_browser_view_create(aClient, &urlView, &settings, nullptr, nullptr, aView);
+    });
+    return Window != nullptr && Field != nullptr && View != nullptr;
+  }
+  void LetGo() {
+    Drop(View != nullptr ? &View->base : nullptr);
+    Drop(Field != nullptr ? &Field->base : nullptr);
+    Drop(Window != nullptr ? &Window->base.base : nullptr);
+    View = nullptr;
+    Field = nullptr;
+    Window = nullptr;
+  }
+};
+
+// What views.json's steps make the delegates of TScenarioViews note (the window's
+// delegate preferring 640x480).
+inline const QStringList CScenarioViewsNotes = {
+    "window get_preferred_size", "window get_minimum_size", "window get_maximum_size",
+    "window get_height_for_width", "field on_parent_view_changed 1 Window",
+    "window on_child_view_changed 1 Textfield", "field on_window_changed 1", "field on_layout_changed 1,2 3x4",
+    "field on_focus", "field on_blur", "get_chrome_toolbar_type", "get_delegate_for_popup_browser_view",
+    "on_popup_browser_view_created 1", "on_browser_destroyed"};

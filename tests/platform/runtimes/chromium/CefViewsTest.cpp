@@ -259,32 +259,16 @@ TEST_F(CefViews, ABrowserViewMakesItsBrowserAndScenarioStepsReachTheDelegates) {
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
   ASSERT_EQ(quill_cef_scenario_load(CViews), 1);
-  cef_window_t* window = nullptr;
-  cef_textfield_t* field = nullptr;
-  cef_browser_view_t* view = nullptr;
-  const QString url = "https://www.example.test/";
-  const cef_string_t urlView = View(url);
-  cef_browser_settings_t settings{};
-  settings.size = sizeof settings;
-  OnUi([&] {
-    window = cef_window_create_top_level(windowDelegate.Give());  // view 1
-    field = cef_textfield_create(fieldDelegate.Give());           // view 2
-    view = cef_browser_view_create(quill_test_client_give(client.get()), &urlView, &settings, nullptr, nullptr,
-                                   viewDelegate.Give());  // view 3
-  });
-  ASSERT_NE(view, nullptr);
+  TScenarioViews views;
+  ASSERT_TRUE(views.Make(quill_test_client_give(client.get()), windowDelegate.Give(), fieldDelegate.Give(),
+                         viewDelegate.Give()));
+  cef_browser_view_t* view = views.View;
   ASSERT_EQ(quill_test_client_wait(client.get(), "on_after_created", 5000), 1);
   ASSERT_TRUE(FLog.WaitFor("on_browser_created 1"));
   WaitPlayed(15);
   EXPECT_EQ(quill_cef_scenario_played(0), 15);
   EXPECT_EQ(quill_cef_scenario_played(1), 14) << "no view 99";
-  for (const char* note : {"window get_preferred_size", "window get_minimum_size", "window get_maximum_size",
-                           "window get_height_for_width", "field on_parent_view_changed 1 Window",
-                           "window on_child_view_changed 1 Textfield", "field on_window_changed 1",
-                           "field on_layout_changed 1,2 3x4", "field on_focus", "field on_blur",
-                           "get_chrome_toolbar_type", "get_delegate_for_popup_browser_view",
-                           "on_popup_browser_view_created 1", "on_browser_destroyed"})
-    EXPECT_TRUE(FLog.Lines().contains(note)) << note;
+  for (const QString& note : CScenarioViewsNotes) EXPECT_TRUE(FLog.Lines().contains(note)) << note.toStdString();
   const QJsonArray record = ScenarioRecord();
   ASSERT_EQ(record.size(), 15);
   EXPECT_EQ(record.at(0)["answer"].toObject(), QJsonObject({{"width", 640}, {"height", 480}}));
@@ -310,9 +294,7 @@ TEST_F(CefViews, ABrowserViewMakesItsBrowserAndScenarioStepsReachTheDelegates) {
   ExpectEveryMemberFired({"cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
                           "cef_menu_button_delegate_t", "cef_panel_delegate_t", "cef_textfield_delegate_t",
                           "cef_window_delegate_t"});
-  Drop(&view->base);
-  Drop(&field->base);
-  Drop(&window->base.base);
+  views.LetGo();
   runtime.Shutdown();
   EXPECT_EQ(quill_test_client_foreign_refs(client.get()), 0);
   for (auto* refs : {&windowDelegate.Refs, &fieldDelegate.Refs, &viewDelegate.Refs}) EXPECT_EQ(refs->load(), 1);
