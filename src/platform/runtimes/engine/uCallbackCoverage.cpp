@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <utility>
 
 namespace engine {
 
@@ -29,7 +30,12 @@ void NoteCallbackFired(const char* aStructure, const char* aMember) {
 QSet<QString> CallbacksFired() {
   TFired& fired = Fired();
   const QMutexLocker lock(&fired.Lock);
-  return fired.Names;
+  // A set of its own: a copy sharing the storage, read on another thread after the
+  // lock, races with the next insert, which reuses that storage once the copy went.
+  QSet<QString> names;
+  names.reserve(fired.Names.size());
+  for (const QString& name : std::as_const(fired.Names)) names.insert(name);
+  return names;
 }
 
 void ForgetCallbacksFired() {

@@ -1,10 +1,14 @@
 // The coverage table: every callback member of every structure the program implements,
 // read from our header, against what the runtime called while the whole scenario suite
-// played to a client that implements every handler. A member no scenario reaches fails.
+// played to a client that implements every handler, then while the owner made its own
+// calls into the stores the suite scripts, gave the render hosts pages, messages and
+// page events, and called the periphery (an extension, the host's PDF, image and
+// file-dialog calls, the media router). A member none of these reaches fails.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,8 +22,13 @@
 #include <type_traits>
 
 #include "CefHeaderMembers.h"
+#include "CefPeripheryTestObjects.h"
+#include "CefRecordingClient.h"
 #include "CefRuntimeTestApp.h"
+#include "CefScenarioTestSupport.h"
+#include "CefStoreTestObjects.h"
 #include "CefTestObjects.h"
+#include "CefTestStrings.h"
 #include "support/CefLedgerFixture.h"
 
 namespace {
@@ -39,33 +48,35 @@ const QStringList CBrowserStructures = {
     "cef_resource_handler_t",
 };
 
-// Covered by the store/window/periphery scenarios: the families the stores (request
-// contexts, cookies, URL requests, host resolution, DevTools), the render host and
-// windows, and the periphery fakes (media, extensions, Views, the recorded host and
-// frame calls) reach. Each leaves this list as its scenarios land.
-const QStringList CCoveredByTheStoreWindowPeripheryScenarios = {
-    // stores
+// The structures the program hands the stores with its own calls (a context, cookies,
+// a URL request, a host to resolve, a DevTools method): no step reaches them, so the
+// second phase makes those calls against the stores the suite's stores.json scripts.
+const QStringList CStoreStructures = {
     "cef_request_context_handler_t", "cef_cookie_visitor_t", "cef_set_cookie_callback_t",
     "cef_delete_cookies_callback_t", "cef_completion_callback_t", "cef_urlrequest_client_t",
     "cef_resolve_callback_t", "cef_dev_tools_message_observer_t",
-    // the render host of each browser
-    "cef_render_process_handler_t",
-    // the runtime's own resource callback, which the owner calls; the DOM visitor, which
-    // only the render host's frames visit
-    "cef_get_extension_resource_callback_t", "cef_domvisitor_t",
-    // the navigation entries of a browser's history
-    "cef_navigation_entry_visitor_t",
 };
 
-// Reached by the periphery's tests, each of which checks that it fired every member
-// of the structures it covers (their owners are objects the program makes: views,
-// observers, extension handlers, the callbacks of host and frame calls).
-const QStringList CCoveredByThePeripheryTests = {
-    "cef_media_observer_t", "cef_media_route_create_callback_t", "cef_media_sink_device_info_callback_t",
-    "cef_extension_handler_t", "cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
-    "cef_menu_button_delegate_t", "cef_panel_delegate_t", "cef_textfield_delegate_t", "cef_window_delegate_t",
-    "cef_string_visitor_t", "cef_pdf_print_callback_t", "cef_run_file_dialog_callback_t",
-    "cef_download_image_callback_t",
+// The page's structures: the render-process handler and the visitors of the page's
+// document and text run in the render host's process, which tells the browser process
+// each member it called; the history's visitor is the browser's. The third phase
+// gives a browser's host and one of its own the pages, messages and page events that
+// call each, and visits the browser's history.
+const QStringList CPageStructures = {"cef_render_process_handler_t", "cef_domvisitor_t", "cef_string_visitor_t",
+                                     "cef_navigation_entry_visitor_t"};
+
+// The periphery's structures the owner hands the runtime with its own calls: an
+// extension's handler (its load, the steps of extension.json, its unload), the
+// callbacks of the host's PDF, image and file-dialog calls (answered as host-calls.json
+// scripts), the media router's observer and callbacks (the sinks and routes media.json
+// scripts) and the delegates of the views the owner makes (which views.json's steps
+// tell). The fourth phase makes those calls.
+const QStringList CPeripheryStructures = {
+    "cef_extension_handler_t",        "cef_pdf_print_callback_t",          "cef_run_file_dialog_callback_t",
+    "cef_download_image_callback_t",  "cef_media_observer_t",              "cef_media_route_create_callback_t",
+    "cef_media_sink_device_info_callback_t", "cef_view_delegate_t",        "cef_browser_view_delegate_t",
+    "cef_button_delegate_t",          "cef_menu_button_delegate_t",        "cef_panel_delegate_t",
+    "cef_textfield_delegate_t",       "cef_window_delegate_t",
 };
 
 // Structures the program implements that no browser scenario calls: the application's
@@ -324,6 +335,417 @@ TScenarioFile ReadSuiteFile(const QString& aName) {
   return scenario;
 }
 
+// Closes every browser the client was given (popups included, which may still be
+// coming) and waits until each closed.
+void CloseEverything(TCoverageClient& aClient, const QString& aName) {
+  for (int round = 0; round < 3; ++round) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QList<cef_browser_t*> browsers;
+    {
+      const std::lock_guard lock(aClient.Lock);
+      browsers.swap(aClient.Browsers);
+    }
+    for (cef_browser_t* browser : browsers) {
+      if (cef_browser_host_t* host = browser->get_host(browser)) {
+        host->close_browser(host, 1);
+        host->base.release(&host->base);
+      }
+    }
+    const int opened = int(browsers.size());
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const std::lock_guard lock(aClient.Lock);
+          return aClient.Closed >= opened;
+        },
+        5000))
+        << aName.toStdString();
+    for (cef_browser_t* browser : browsers) browser->base.release(&browser->base);
+    const std::lock_guard lock(aClient.Lock);
+    aClient.Closed = 0;
+  }
+}
+
+// The owner's side of the stores, alive until the runtime has shut down (contexts keep
+// their handlers until then).
+struct TStoreOwner {
+  TStoreEvents ContextEvents, CookieEvents, ResolveEvents, RequestEvents, DeclinedEvents, DevToolsEvents;
+  TContextHandler Handler{ContextEvents};
+  TCompletion Ready{CookieEvents, "ready"}, Flushed{CookieEvents, "flushed"};
+  TSetCookieCallback Set{CookieEvents};
+  TCookieVisitor Visitor{CookieEvents};
+  TDeleteCookiesCallback Deleted{CookieEvents};
+  TResolveCallback Resolved{ResolveEvents};
+  TUrlRequestClient Client{RequestEvents}, Declining{DeclinedEvents};
+  TDevToolsObserver Observer{DevToolsEvents};
+
+  TStoreOwner() { Declining.KeepAuth = false; }
+  [[nodiscard]] int Misplaced() const {
+    int misplaced = 0;
+    for (const TStoreEvents* events :
+         {&ContextEvents, &CookieEvents, &ResolveEvents, &RequestEvents, &DeclinedEvents, &DevToolsEvents})
+      misplaced += events->Misplaced();
+    return misplaced;
+  }
+  [[nodiscard]] int ForeignRefs() const {
+    int refs = 0;
+    for (const int each : {Handler.Refs.load(), Ready.Refs.load(), Flushed.Refs.load(), Set.Refs.load(),
+                           Visitor.Refs.load(), Deleted.Refs.load(), Resolved.Refs.load(), Client.Refs.load(),
+                           Declining.Refs.load(), Observer.Refs.load()})
+      refs += each - 1;
+    return refs;
+  }
+};
+
+QStringList Sorted(QStringList aLines) {
+  aLines.sort();
+  return aLines;
+}
+
+// The second phase: the owner's own calls into the stores stores.json scripts, so that
+// every member of the stores' structures is fired; what each answered shows in what
+// followed (the handler's missing resource handler lets the script answer, the
+// declined challenge gives the 401, the visitor's delete flag empties the address,
+// the observer that leaves the raw message gets the parsed forms).
+void CallTheStores(TCoverageClient& aClient, TStoreOwner& aOwner) {
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/stores.json")), 1);
+  cef_request_context_t* context = NewContext("", aOwner.Handler.Give());
+  ASSERT_NE(context, nullptr);
+  ASSERT_TRUE(aOwner.ContextEvents.WaitFor("initialized"));
+  cef_urlrequest_t* request = nullptr;
+  cef_urlrequest_t* declined = nullptr;
+  RunOn(TID_UI, [&] {
+    request = cef_urlrequest_create(NewRequest("https://www.example.test/data.txt", "name=quill"),
+                                    aOwner.Client.Give(), Referenced(context));
+    declined = cef_urlrequest_create(NewRequest("https://www.example.test/members/"), aOwner.Declining.Give(),
+                                     Referenced(context));
+  });
+  ASSERT_TRUE(aOwner.RequestEvents.WaitFor("complete"));
+  ASSERT_TRUE(aOwner.DeclinedEvents.WaitFor("complete"));
+  EXPECT_EQ(aOwner.RequestEvents.Lines(), QStringList({"upload 0/10", "upload 10/10", "data Hello, ", "download 7/16",
+                                                       "data Quillmere", "download 16/16", "complete 1 0 http 200"}));
+  EXPECT_EQ(aOwner.DeclinedEvents.Lines(),
+            QStringList({"auth 0 www.example.test:443 Members basic", "complete 1 0 http 401"}));
+  EXPECT_EQ(Sorted(aOwner.ContextEvents.Lines()),
+            QStringList({"initialized", "resource handler https://www.example.test/data.txt browser 0 frame 0",
+                         "resource handler https://www.example.test/members/ browser 0 frame 0"}));
+  Release(request);
+  Release(declined);
+
+  cef_cookie_manager_t* cookies = context->get_cookie_manager(context, aOwner.Ready.Give());
+  ASSERT_NE(cookies, nullptr);
+  const QString url = "https://www.example.test/";
+  const cef_string_t urlView = View(url);
+  const QString names[] = {"session", "theme"}, values[] = {"s1", "dark"};
+  for (int i = 0; i < 2; ++i) {
+    cef_cookie_t cookie{};
+    cookie.name = View(names[i]);
+    cookie.value = View(values[i]);
+    ASSERT_EQ(cookies->set_cookie(cookies, &urlView, &cookie, i == 0 ? aOwner.Set.Give() : nullptr), 1);
+  }
+  aOwner.Visitor.DeleteName = "theme";
+  ASSERT_EQ(cookies->visit_url_cookies(cookies, &urlView, 1, aOwner.Visitor.Give()), 1);
+  ASSERT_EQ(cookies->delete_cookies(cookies, &urlView, nullptr, aOwner.Deleted.Give()), 1);
+  ASSERT_EQ(cookies->flush_store(cookies, aOwner.Flushed.Give()), 1);
+  ASSERT_TRUE(aOwner.CookieEvents.WaitFor("complete flushed"));
+  EXPECT_EQ(aOwner.CookieEvents.Lines(),
+            QStringList({"complete ready", "set 1", "visit session=s1 www.example.test / 0/2",
+                         "visit theme=dark www.example.test / 1/2", "deleted 1", "complete flushed"}))
+      << "the visitor deleted one of the two: one was left to delete";
+  Release(cookies);
+  context->resolve_host(context, &urlView, aOwner.Resolved.Give());
+  ASSERT_TRUE(aOwner.ResolveEvents.WaitFor("resolved"));
+  EXPECT_EQ(aOwner.ResolveEvents.Lines(), QStringList({"resolved 0 192.0.2.10,2001:db8::10"}));
+  Release(context);
+
+  // DevTools: the agent of a browser of the client's.
+  cef_browser_settings_t settings{};
+  settings.size = sizeof settings;
+  cef_window_info_t window{};
+  ASSERT_EQ(cef_browser_host_create_browser(&window, aClient.Client.Give(), nullptr, &settings, nullptr, nullptr), 1);
+  cef_browser_host_t* host = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const std::lock_guard lock(aClient.Lock);
+        if (aClient.Browsers.isEmpty()) return false;
+        host = aClient.Browsers.first()->get_host(aClient.Browsers.first());
+        return true;
+      },
+      5000));
+  ASSERT_NE(host, nullptr);
+  cef_registration_t* registration = host->add_dev_tools_message_observer(host, aOwner.Observer.Give());
+  const QString evaluate = "Runtime.evaluate";
+  const cef_string_t evaluateView = View(evaluate);
+  EXPECT_EQ(host->execute_dev_tools_method(host, 0, &evaluateView, nullptr), 1);
+  ASSERT_TRUE(aOwner.DevToolsEvents.WaitFor("event"));
+  host->close_dev_tools(host);
+  ASSERT_TRUE(aOwner.DevToolsEvents.WaitFor("detached"));
+  EXPECT_EQ(aOwner.DevToolsEvents.Lines(),
+            QStringList({"attached", R"(message {"id":1,"result":{"result":{"type":"number","value":2}}})",
+                         R"(result 1 1 {"result":{"type":"number","value":2}})",
+                         R"(message {"method":"Runtime.consoleAPICalled","params":{"type":"log"}})",
+                         R"(event Runtime.consoleAPICalled {"type":"log"})", "detached"}));
+  Release(registration);
+  Release(host);
+  CloseEverything(aClient, "stores");
+  EXPECT_EQ(aOwner.Misplaced(), 0) << "every answer on the UI thread";
+}
+
+// The first page render-host.json scripts, as the snapshot a host is given.
+QString FirstPageSnapshot() {
+  QFile file(CScenarioDir + "/render-host.json");
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonObject page =
+      QJsonDocument::fromJson(file.readAll()).object().value("pages").toArray().first().toObject();
+  return QString::fromUtf8(QJsonDocument(page).toJson(QJsonDocument::Compact));
+}
+
+void SendToRenderer(cef_frame_t* aFrame, const QString& aName, const QString& aText) {
+  const cef_string_t name = View(aName), text = View(aText);
+  cef_process_message_t* message = cef_process_message_create(&name);
+  cef_list_value_t* arguments = message->get_argument_list(message);
+  arguments->set_string(arguments, 0, &text);
+  Release(arguments);
+  aFrame->send_process_message(aFrame, PID_RENDERER, message);
+}
+
+bool WaitFired(const char* aName) {
+  return WaitUntil([&] { return quill_cef_scenario_callback_fired(aName) != 0; }, 5000);
+}
+
+// The third phase: the render side. The browser of render-host.json has a host of its
+// own, told of the browser made (it answers with the browser's id) and gone, given
+// each page the browser loads, and trading messages with its frame; a host opened as
+// the runtime opens one gets a page and two scripted page events (an uncaught
+// exception, a focus change), which its handler answers through the frame.
+void CallTheRenderHosts(TRecordingClient& aClient) {
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/render-host.json")), 1);
+  cef_browser_t* browser = CreateRecordedBrowser(aClient, "https://www.example.test/");
+  ASSERT_NE(browser, nullptr);
+  const int id = browser->get_identifier(browser);
+  ASSERT_TRUE(aClient.Wait("message BrowserCreated", 10000));
+  EXPECT_TRUE(aClient.Calls().contains(QString("message BrowserCreated %1 main renderer %1 0 (none) same").arg(id)));
+  cef_frame_t* main = browser->get_main_frame(browser);
+  SendToRenderer(main, "Echo", "quill");
+  EXPECT_TRUE(aClient.Wait(QString("message EchoReply %1 main renderer quill").arg(id), 5000));
+  const QString next = "https://www.example.test/next.html";
+  const cef_string_t nextView = View(next);
+  qsizetype from = aClient.Calls().size();
+  main->load_url(main, &nextView);
+  ASSERT_TRUE(aClient.Wait("on_loading_state_change 0", 5000, from));
+  from = aClient.Calls().size();
+  SendToRenderer(main, "Events", "");
+  ASSERT_TRUE(aClient.Wait("message Events", 5000, from));
+  const QString events = aClient.Calls().mid(from).filter("message Events").first();
+  // The host walks the page it holds and hands out its text; the history's visitor
+  // stops after the first entry.
+  SendToRenderer(main, "VisitDom", "");
+  EXPECT_TRUE(aClient.Wait(QString("message DomVisited %1 main renderer HTML,BODY,P").arg(id), 5000));
+  SendToRenderer(main, "Text", "");
+  EXPECT_TRUE(aClient.Wait(QString("message Text %1 main renderer Next pageNoMarkup").arg(id), 5000));
+  const QString home = "https://www.example.test/";
+  const cef_string_t homeView = View(home);
+  from = aClient.Calls().size();
+  main->load_url(main, &homeView);
+  ASSERT_TRUE(aClient.Wait("on_loading_state_change 0", 5000, from));
+  TEntryVisitor history;
+  history.StopAfter = 1;
+  cef_browser_host_t* browserHost = browser->get_host(browser);
+  browserHost->get_navigation_entries(browserHost, history.Give(), 0);
+  EXPECT_EQ(history.Lines, QStringList({"0/2 https://www.example.test/next.html Next 200 1 0 done"}));
+  EXPECT_EQ(history.Refs.load(), 1);
+  EXPECT_EQ(events, QString("message Events %1 main renderer web_kit_initialized,browser_created,loading,load_start,"
+                            "context_created,load_end 200,loaded,context_released,loading,load_start,"
+                            "context_created,load_end 200,loaded")
+                        .arg(id));
+
+  const int host = quill_cef_render_host_open(aClient.Give());
+  ASSERT_GT(host, 0);
+  const QString snapshot = FirstPageSnapshot(), exception = R"({"event": "uncaught_exception",
+      "message": "Uncaught TypeError: x is undefined", "script": "https://www.example.test/app.js", "line": 3,
+      "column": 1, "frames": [{"function": "run", "script": "app.js", "line": 3, "column": 1}]})",
+                focus = R"({"event": "focused_node", "id": "link"})";
+  const cef_string_t snapshotView = View(snapshot), exceptionView = View(exception), focusView = View(focus);
+  ASSERT_TRUE(quill_cef_render_host_send_snapshot(host, &snapshotView));
+  ASSERT_TRUE(quill_cef_render_host_send_script(host, &exceptionView));
+  EXPECT_TRUE(aClient.Wait("message Exception 0 (none) renderer Uncaught TypeError: x is undefined", 10000));
+  ASSERT_TRUE(quill_cef_render_host_send_script(host, &focusView));
+  EXPECT_TRUE(aClient.Wait("message Focused 0 (none) renderer A", 5000));
+
+  browserHost->close_browser(browserHost, 1);
+  EXPECT_TRUE(aClient.Wait("on_before_close", 5000));
+  EXPECT_TRUE(WaitFired("cef_render_process_handler_t.on_browser_destroyed"));
+  Release(browserHost);
+  Release(main);
+  Release(browser);
+  aClient.LetBrowserGo();
+}
+
+// The owner's side of the periphery, alive until the runtime has shut down.
+struct TPeripheryOwner {
+  TRecordingClient ExtensionClient, HostClient, SinksClient, RoutesClient, ViewClient;  // a browser each
+  TCefCallLog Log;
+  TDelegate<cef_window_delegate_t> WindowDelegate{"window", Log};
+  TDelegate<cef_textfield_delegate_t> FieldDelegate{"field", Log};
+  TBrowserViewDelegate ViewDelegate{Log};
+  TExtensionHandler Handler{Log};
+  TPdfCallback Pdf{Log};
+  TImageCallback Image{Log};
+  TFileDialogCallback Dialog{Log};
+  TMediaObserver Observer{Log};
+  TDeviceInfoCallback DeviceInfo{Log};
+  TRouteCreateCallback Created{Log};
+  [[nodiscard]] int ForeignRefs() const {
+    int refs = 0;
+    for (const int each : {Handler.Refs.load(), Pdf.Refs.load(), Image.Refs.load(), Dialog.Refs.load(),
+                           Observer.Refs.load(), DeviceInfo.Refs.load(), Created.Refs.load(),
+                           ExtensionClient.Refs.load(), HostClient.Refs.load(), SinksClient.Refs.load(),
+                           RoutesClient.Refs.load(), ViewClient.Refs.load(), WindowDelegate.Refs.load(),
+                           FieldDelegate.Refs.load(), ViewDelegate.Refs.load()})
+      refs += each - 1;
+    return refs;
+  }
+};
+
+// Opens a browser of the scenario's for the client and waits until its steps played;
+// its host (one reference).
+cef_browser_host_t* OpenPlayedBrowser(TRecordingClient& aClient, int aSteps) {
+  cef_browser_t* browser = CreateRecordedBrowser(aClient, "https://www.example.test/");
+  if (browser == nullptr) return nullptr;
+  cef_browser_host_t* host = browser->get_host(browser);
+  Release(browser);
+  EXPECT_TRUE(WaitUntil([&] { return quill_cef_scenario_played(0) >= aSteps; }, 5000));
+  return host;
+}
+
+void CloseRecordedBrowser(TRecordingClient& aClient, cef_browser_host_t* aHost) {
+  const qsizetype from = aClient.Calls().size();
+  aHost->close_browser(aHost, 1);
+  EXPECT_TRUE(aClient.Wait("on_before_close", 5000, from));
+  Release(aHost);
+  aClient.LetBrowserGo();
+}
+
+// The fourth phase: an extension loaded into the global context (one that fails
+// first) hears extension.json's steps and its unload; the host's PDF, image and file
+// dialog calls answer their callbacks as host-calls.json scripts; the media router
+// tells its observer and callbacks what media.json scripts. What each owner answered
+// shows in what followed (the resource it served was read, the extension it kept could
+// be unloaded, the sink it kept took a route).
+void CallThePeriphery(TPeripheryOwner& aOwner) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString root = QDir(folder.path()).canonicalPath(), path = root + "/quill", missing = root + "/missing";
+  ASSERT_TRUE(QDir(root).mkdir("quill"));
+  QFile manifest(path + "/manifest.json");
+  ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+  manifest.write(R"({"manifest_version": 2, "name": "Quill tools", "version": "1.0"})");
+  manifest.close();
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/extension.json")), 1);
+  quill_cef_forget_recorded_calls();
+  cef_request_context_t* context = cef_request_context_get_global_context();
+  ASSERT_NE(context, nullptr);
+  const cef_string_t missingView = View(missing), pathView = View(path);
+  context->load_extension(context, &missingView, nullptr, aOwner.Handler.Give());
+  context->load_extension(context, &pathView, nullptr, aOwner.Handler.Give());
+  ASSERT_TRUE(aOwner.Log.WaitFor("on_extension_loaded"));
+  cef_browser_host_t* host = OpenPlayedBrowser(aOwner.ExtensionClient, 7);
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(aOwner.Log.Lines(), QStringList({"on_extension_load_failed -6", "on_extension_loaded",
+                                             "get_active_browser", "can_access_browser",
+                                             "on_before_background_browser chrome-extension://quill/background.html",
+                                             "on_before_browser 2", "get_extension_resource icon.png",
+                                             "on_extension_load_failed -2"}));
+  bool served = false;
+  for (const QJsonValue& each : RecordedCalls())
+    served = served || (each["object"] == "cef_get_extension_resource_callback_t" && each["member"] == "cont" &&
+                        each["arguments"].toArray() == QJsonArray({aOwner.Handler.Resource.size()}));
+  EXPECT_TRUE(served) << "the resource the handler served";
+  cef_extension_t* extension = aOwner.Handler.Loaded;
+  ASSERT_NE(extension, nullptr);
+  const QString id = TakeText(extension->get_identifier(extension));
+  extension->unload(extension);
+  ASSERT_TRUE(aOwner.Log.WaitFor("on_extension_unloaded"));
+  EXPECT_EQ(aOwner.Log.Lines("on_extension_unloaded"), QStringList({"on_extension_unloaded " + id}));
+  aOwner.Handler.LetGo();
+  Release(context);
+  CloseRecordedBrowser(aOwner.ExtensionClient, host);
+
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/host-calls.json")), 1);
+  host = OpenPlayedBrowser(aOwner.HostClient, 7);
+  ASSERT_NE(host, nullptr);
+  const QString pdf = root + "/page.pdf", icon = "https://www.example.test/favicon.ico", title = "Open";
+  const cef_string_t pdfView = View(pdf), iconView = View(icon), titleView = View(title);
+  cef_pdf_print_settings_t a4{};
+  a4.page_width = 210000;
+  a4.page_height = 297000;
+  host->print_to_pdf(host, &pdfView, &a4, aOwner.Pdf.Give());
+  host->download_image(host, &iconView, 1, 8, 0, aOwner.Image.Give());
+  host->run_file_dialog(host, 1, &titleView, nullptr, nullptr, aOwner.Dialog.Give());
+  ASSERT_TRUE(aOwner.Log.WaitFor("dialog"));
+  EXPECT_EQ(aOwner.Log.Lines("pdf"), QStringList({"pdf 1 page.pdf"}));
+  EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "the PDF was written";
+  EXPECT_EQ(aOwner.Log.Lines("image"), QStringList({"image " + icon + " 200 8x4"}));
+  EXPECT_EQ(aOwner.Log.Lines("dialog"), QStringList({"dialog /home/quill/a.txt /home/quill/b.txt"}));
+  CloseRecordedBrowser(aOwner.HostClient, host);
+
+  // The media router: the first browser's step tells the observer the sinks, one of
+  // which hands out its device and takes a route; the second's a message on the route
+  // and its state.
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/media.json")), 1);
+  cef_media_router_t* router = cef_media_router_get_global(nullptr);
+  ASSERT_NE(router, nullptr);
+  cef_registration_t* registration = router->add_observer(router, aOwner.Observer.Give());
+  const QString castUrn = "cast:4F8B3483?clientId=1";
+  const cef_string_t castView = View(castUrn);
+  cef_media_source_t* cast = router->get_source(router, &castView);
+  ASSERT_NE(cast, nullptr);
+  host = OpenPlayedBrowser(aOwner.SinksClient, 1);
+  ASSERT_TRUE(aOwner.Log.WaitFor("on_sinks"));
+  cef_media_sink_t* screen = aOwner.Observer.Sink(0);
+  ASSERT_NE(screen, nullptr);
+  screen->get_device_info(screen, aOwner.DeviceInfo.Give());
+  router->create_route(router, cast, screen, aOwner.Created.Give());  // both references taken over
+  ASSERT_TRUE(aOwner.Log.WaitFor("device"));
+  ASSERT_TRUE(aOwner.Log.WaitFor("on_route_state_changed route-1 2"));
+  cef_browser_host_t* routes = OpenPlayedBrowser(aOwner.RoutesClient, 4);
+  ASSERT_TRUE(aOwner.Log.WaitFor("on_route_state_changed route-1 3"));
+  EXPECT_EQ(aOwner.Log.Lines("on_sinks"), QStringList({"on_sinks Living room, Kitchen"}));
+  EXPECT_EQ(aOwner.Log.Lines("device"), QStringList({"device 192.0.2.7:8009 Screen 4"}));
+  EXPECT_EQ(aOwner.Log.Lines("created"), QStringList({"created 1 1 "}));
+  EXPECT_EQ(aOwner.Log.Lines("on_routes"), QStringList({"on_routes route-1"}));
+  EXPECT_EQ(aOwner.Log.Lines("on_route_message_received"), QStringList({"on_route_message_received pong"}));
+  Release(registration);
+  Release(aOwner.Created.Route.exchange(nullptr));
+  aOwner.Observer.LetSinksGo();
+  Release(router);
+  CloseRecordedBrowser(aOwner.SinksClient, host);
+  CloseRecordedBrowser(aOwner.RoutesClient, routes);
+
+  // Views: a window, a text field and a browser view of the owner's, whose delegates
+  // views.json's steps tell (by the order they were made in); the answers they gave
+  // are in the record.
+  ASSERT_EQ(quill_cef_scenario_load(qPrintable(CScenarioDir + "/views.json")), 1);
+  aOwner.WindowDelegate.Preferred = {640, 480};
+  TScenarioViews views;
+  ASSERT_TRUE(views.Make(aOwner.ViewClient.Give(), aOwner.WindowDelegate.Give(), aOwner.FieldDelegate.Give(),
+                         aOwner.ViewDelegate.Give()));
+  ASSERT_TRUE(aOwner.ViewClient.Wait("on_after_created", 5000));
+  ASSERT_TRUE(WaitUntil([] { return quill_cef_scenario_played(0) >= 15; }, 5000));
+  const QStringList notes = aOwner.Log.Lines();
+  for (const QString& note : CScenarioViewsNotes + QStringList{"on_browser_created 1"})
+    EXPECT_TRUE(notes.contains(note)) << note.toStdString();
+  const QJsonArray record = ScenarioRecord();
+  ASSERT_EQ(record.size(), 15);
+  EXPECT_EQ(record.at(0)["answer"].toObject(), QJsonObject({{"width", 640}, {"height", 480}}));
+  EXPECT_EQ(record.at(3)["answer"].toInt(), 150);
+  cef_browser_t* viewBrowser = aOwner.ViewClient.Browser();
+  ASSERT_NE(viewBrowser, nullptr);
+  CloseRecordedBrowser(aOwner.ViewClient, viewBrowser->get_host(viewBrowser));
+  Release(viewBrowser);
+  views.LetGo();
+  EXPECT_TRUE(aOwner.Log.AllOnUi());
+}
+
 class CefCoverage : public TCefLedgerFixture {
  protected:
   TTestApp FApp;
@@ -332,9 +754,8 @@ class CefCoverage : public TCefLedgerFixture {
 TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenarioSuite) {
   const QMap<QString, QStringList> header = HeaderMembers();
   ASSERT_TRUE(header.contains("cef_client_t"));
-  const QStringList listed =
-      CBrowserStructures + CCoveredByTheStoreWindowPeripheryScenarios + CCoveredByThePeripheryTests +
-      CCalledOutsideTheScenarios;
+  const QStringList checked = CBrowserStructures + CStoreStructures + CPageStructures + CPeripheryStructures;
+  const QStringList listed = checked + CCalledOutsideTheScenarios;
   // Every program-side structure of the header is in one of the lists, and every
   // listed one is in the header.
   for (auto it = header.constBegin(); it != header.constEnd(); ++it) {
@@ -344,6 +765,9 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   for (const QString& name : listed) EXPECT_TRUE(header.contains(name)) << name.toStdString() << " not in the header";
 
   TCoverageClient client;
+  TStoreOwner stores;
+  TRecordingClient renderClient;
+  TPeripheryOwner periphery;
   GClient = &client;
   InstallEverything(client);
   TRuntimeScope runtime(FApp);
@@ -379,40 +803,19 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
     }
     // Close what the file opened (popups included, which may still be coming)
     // before the next one loads.
-    for (int round = 0; round < 3; ++round) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      QList<cef_browser_t*> browsers;
-      {
-        const std::lock_guard lock(client.Lock);
-        browsers.swap(client.Browsers);
-      }
-      for (cef_browser_t* browser : browsers) {
-        if (cef_browser_host_t* host = browser->get_host(browser)) {
-          host->close_browser(host, 1);
-          host->base.release(&host->base);
-        }
-      }
-      const int opened = int(browsers.size());
-      EXPECT_TRUE(WaitUntil(
-          [&] {
-            const std::lock_guard lock(client.Lock);
-            return client.Closed >= opened;
-          },
-          5000))
-          << name.toStdString();
-      for (cef_browser_t* browser : browsers) browser->base.release(&browser->base);
-      const std::lock_guard lock(client.Lock);
-      client.Closed = 0;
-    }
+    CloseEverything(client, name);
   }
   EXPECT_GT(played, 90);
+  CallTheStores(client, stores);
+  CallTheRenderHosts(renderClient);
+  CallThePeriphery(periphery);
 
   char* text = quill_cef_callbacks_fired();
   const QStringList names = QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
   quill_cef_ledger_free_text(text);
   const QSet<QString> fired(names.cbegin(), names.cend());
   QStringList missing;
-  for (const QString& structure : CBrowserStructures)
+  for (const QString& structure : checked)
     for (const QString& member : header.value(structure))
       if (!fired.contains(structure + "." + member)) missing << structure + "." + member;
   EXPECT_TRUE(missing.isEmpty()) << "never fired: " << missing.join(", ").toStdString();
@@ -424,6 +827,9 @@ TEST_F(CefCoverage, EveryCallbackMemberOfTheProgramsStructuresIsFiredByTheScenar
   runtime.Shutdown();
   GClient = nullptr;
   EXPECT_EQ(client.ForeignRefs(), 0) << "the runtime gave back every reference";
+  EXPECT_EQ(stores.ForeignRefs(), 0);
+  EXPECT_EQ(renderClient.Refs.load(), 1);
+  EXPECT_EQ(periphery.ForeignRefs(), 0);
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 // registration lives.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "c/CefBrowserClient.h"
 #include "CefRuntimeTestApp.h"
@@ -25,16 +23,6 @@ class CefDevTools : public TCefLedgerFixture {
   TTestApp FApp;
 };
 
-// The client's browser: the client notes on_after_created a moment before it keeps
-// the browser.
-cef_browser_t* WaitForBrowser(const TClient& aClient) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  cef_browser_t* browser = nullptr;
-  while ((browser = quill_test_client_browser(aClient.get())) == nullptr && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::yield();
-  return browser;
-}
-
 // Opens a browser for the client (in the context, whose reference it takes over); its
 // host (one reference), or null.
 cef_browser_host_t* OpenBrowser(const TClient& aClient, cef_request_context_t* aContext = nullptr) {
@@ -47,7 +35,7 @@ cef_browser_host_t* OpenBrowser(const TClient& aClient, cef_request_context_t* a
                                       aContext) != 1 ||
       quill_test_client_wait(aClient.get(), "on_after_created", 5000) != 1)
     return nullptr;
-  cef_browser_t* browser = WaitForBrowser(aClient);
+  cef_browser_t* browser = quill_test_client_browser(aClient.get());
   return browser != nullptr ? browser->get_host(browser) : nullptr;
 }
 
@@ -130,7 +118,7 @@ TEST_F(CefDevTools, ShowDevToolsOpensASecondBrowserWithItsOwnClientUntilClosed) 
   host->show_dev_tools(host, &window, quill_test_client_give(devToolsClient.get()), &settings, nullptr);
   ASSERT_EQ(quill_test_client_wait(devToolsClient.get(), "on_after_created", 5000), 1);
   EXPECT_TRUE(host->has_dev_tools(host));
-  cef_browser_t* devTools = WaitForBrowser(devToolsClient);
+  cef_browser_t* devTools = quill_test_client_browser(devToolsClient.get());
   ASSERT_NE(devTools, nullptr);
   cef_browser_t* inspected = quill_test_client_browser(client.get());
   EXPECT_NE(devTools->get_identifier(devTools), inspected->get_identifier(inspected));
@@ -163,9 +151,7 @@ TEST_F(CefDevTools, TheHostsContextAndItsFramesRequestsWorkInTheBrowsersContext)
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
   ASSERT_EQ(quill_cef_scenario_load(CStores), 1);
-  cef_request_context_settings_t contextSettings{};
-  contextSettings.size = sizeof contextSettings;
-  cef_request_context_t* context = cef_request_context_create_context(&contextSettings, handler.Give());
+  cef_request_context_t* context = NewContext("", handler.Give());
   cef_browser_host_t* host = OpenBrowser(client, Referenced(context));
   ASSERT_NE(host, nullptr);
   cef_browser_t* browser = quill_test_client_browser(client.get());

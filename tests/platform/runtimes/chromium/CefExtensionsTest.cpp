@@ -15,6 +15,7 @@
 
 #include "CefCallLog.h"
 #include "CefHeaderMembers.h"
+#include "CefPeripheryTestObjects.h"
 #include "CefRuntimeTestApp.h"
 #include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
@@ -25,72 +26,6 @@
 namespace {
 
 const char* const CExtension = QUILL_SCENARIO_DIR "/extension.json";
-
-TCefCallLog* GLog = nullptr;
-
-// The program's handler: it keeps the extension it was told of, serves every resource
-// from memory at once, and lets the runtime's client stand.
-struct THandler : TOwnStruct<cef_extension_handler_t> {
-  std::atomic<cef_extension_t*> Loaded{nullptr};
-  QByteArray Resource = "PNG bytes of the icon";
-
-  THandler() {
-    Struct.on_extension_loaded = [](cef_extension_handler_t* aSelf, cef_extension_t* aExtension) {
-      if (cef_extension_t* old = ObjectOf<THandler>(aSelf)->Loaded.exchange(aExtension)) Release(old);
-      GLog->Note("on_extension_loaded");
-    };
-    Struct.on_extension_load_failed = [](cef_extension_handler_t*, cef_errorcode_t aResult) {
-      GLog->Note(QStringLiteral("on_extension_load_failed %1").arg(aResult));
-    };
-    Struct.on_extension_unloaded = [](cef_extension_handler_t*, cef_extension_t* aExtension) {
-      GLog->Note("on_extension_unloaded " + TakeText(aExtension->get_identifier(aExtension)));
-      Release(aExtension);
-    };
-    Struct.get_active_browser = [](cef_extension_handler_t*, cef_extension_t* aExtension, cef_browser_t* aBrowser,
-                                   int) {
-      Release(aExtension);
-      GLog->Note("get_active_browser");
-      return aBrowser;  // its reference goes back with it
-    };
-    Struct.can_access_browser = [](cef_extension_handler_t*, cef_extension_t* aExtension, cef_browser_t* aBrowser,
-                                   int, cef_browser_t* aTarget) {
-      Release(aExtension);
-      Release(aBrowser);
-      Release(aTarget);
-      GLog->Note("can_access_browser");
-      return 1;
-    };
-    Struct.on_before_background_browser = [](cef_extension_handler_t*, cef_extension_t* aExtension,
-                                             const cef_string_t* aUrl, cef_client_t**, cef_browser_settings_t*) {
-      Release(aExtension);
-      GLog->Note("on_before_background_browser " + Text(*aUrl));
-      return 0;
-    };
-    Struct.on_before_browser = [](cef_extension_handler_t*, cef_extension_t* aExtension, cef_browser_t* aBrowser,
-                                  cef_browser_t* aActive, int aIndex, const cef_string_t*, int,
-                                  cef_window_info_t*, cef_client_t**, cef_browser_settings_t*) {
-      Release(aExtension);
-      Release(aBrowser);
-      Release(aActive);
-      GLog->Note(QStringLiteral("on_before_browser %1").arg(aIndex));
-      return 1;
-    };
-    Struct.get_extension_resource = [](cef_extension_handler_t* aSelf, cef_extension_t* aExtension,
-                                       cef_browser_t* aBrowser, const cef_string_t* aFile,
-                                       cef_get_extension_resource_callback_t* aCallback) {
-      Release(aExtension);
-      Release(aBrowser);
-      GLog->Note("get_extension_resource " + Text(*aFile));
-      QByteArray& bytes = ObjectOf<THandler>(aSelf)->Resource;
-      aCallback->cont(aCallback, cef_stream_reader_create_for_data(bytes.data(), size_t(bytes.size())));
-      Release(aCallback);
-      return 1;
-    };
-  }
-  void LetGo() {
-    if (cef_extension_t* extension = Loaded.exchange(nullptr)) Release(extension);
-  }
-};
 
 QStringList Ids(cef_request_context_t* aContext) {
   cef_string_list_t list = cef_string_list_alloc();
@@ -108,13 +43,12 @@ QStringList Ids(cef_request_context_t* aContext) {
 
 class CefExtensions : public TCefLedgerFixture {
  protected:
-  void SetUp() override { GLog = &FLog; }
   TCefCallLog FLog;
   TTestApp FApp;
 };
 
 TEST_F(CefExtensions, ALoadedExtensionIsSeenByItsContextAndItsHandlerHearsEveryStep) {
-  THandler handler;
+  TExtensionHandler handler(FLog);
   const std::unique_ptr<quill_test_client_t, decltype(&quill_test_client_free)> client(quill_test_client_new(0),
                                                                                        &quill_test_client_free);
   QTemporaryDir folder;

@@ -15,6 +15,7 @@
 
 #include "CefCallLog.h"
 #include "CefHeaderMembers.h"
+#include "CefPeripheryTestObjects.h"
 #include "CefRuntimeTestApp.h"
 #include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
@@ -254,12 +255,7 @@ TEST_F(CefHostCalls, PrintToPdfWritesARealFileAndTheCallbacksGetTheScenariosAnsw
   cef_browser_t* browser = FClient.Browser;
   cef_browser_host_t* host = browser->get_host(browser);
 
-  struct TPdf : TOwnStruct<cef_pdf_print_callback_t> {};
-  TPdf pdf, refused;
-  for (TPdf* each : {&pdf, &refused})
-    each->Struct.on_pdf_print_finished = [](cef_pdf_print_callback_t*, const cef_string_t* aPath, int aOk) {
-      GClient->Log.Note(QStringLiteral("pdf %1 %2").arg(aOk).arg(QFileInfo(Text(*aPath)).fileName()));
-    };
+  TPdfCallback pdf(FClient.Log), refused(FClient.Log);
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath("page.pdf"), relative = "relative.pdf";
@@ -287,34 +283,14 @@ TEST_F(CefHostCalls, PrintToPdfWritesARealFileAndTheCallbacksGetTheScenariosAnsw
   EXPECT_TRUE(bytes.mid(fourth).startsWith("4 0 obj")) << "the fourth object's offset";
   EXPECT_FALSE(QFile::exists(QDir::current().filePath(relative)));
 
-  struct TImage : TOwnStruct<cef_download_image_callback_t> {};
-  TImage image;
-  image.Struct.on_download_image_finished = [](cef_download_image_callback_t*, const cef_string_t* aUrl, int aStatus,
-                                               cef_image_t* aImage) {
-    const QString size = aImage != nullptr ? QStringLiteral("%1x%2").arg(aImage->get_width(aImage)).arg(
-                                                 aImage->get_height(aImage))
-                                           : "none";
-    Release(aImage);
-    GClient->Log.Note(QStringLiteral("image %1 %2 %3").arg(Text(*aUrl)).arg(aStatus).arg(size));
-  };
+  TImageCallback image(FClient.Log);
   const QString icon = "https://www.example.test/favicon.ico";
   const cef_string_t iconView = View(icon);
   host->download_image(host, &iconView, 1, 8, 0, image.Give());
   ASSERT_TRUE(FClient.Log.WaitFor("image"));
   EXPECT_EQ(FClient.Log.Lines("image"), QStringList({"image " + icon + " 200 8x4"})) << "no larger than asked";
 
-  struct TDialog : TOwnStruct<cef_run_file_dialog_callback_t> {};
-  TDialog dialog;
-  dialog.Struct.on_file_dialog_dismissed = [](cef_run_file_dialog_callback_t*, cef_string_list_t aPaths) {
-    QStringList paths;
-    for (size_t i = 0; i < cef_string_list_size(aPaths); ++i) {
-      cef_string_t each{};
-      (void)cef_string_list_value(aPaths, i, &each);
-      paths.append(Text(each));
-      cef_string_utf16_clear(&each);
-    }
-    GClient->Log.Note("dialog " + paths.join(' '));
-  };
+  TFileDialogCallback dialog(FClient.Log);
   const QString title = "Open";
   const cef_string_t titleView = View(title);
   host->run_file_dialog(host, 1, &titleView, nullptr, nullptr, dialog.Give());

@@ -5,10 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <vector>
 
 #include "CefCallLog.h"
 #include "CefHeaderMembers.h"
+#include "CefPeripheryTestObjects.h"
 #include "CefRuntimeTestApp.h"
 #include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
@@ -23,68 +23,6 @@ const char* const CMedia = QUILL_SCENARIO_DIR "/media.json";
 TCefCallLog* GLog = nullptr;
 
 QString Take(cef_string_userfree_t aText) { return TakeText(aText); }
-
-// Keeps the sinks of the last on_sinks (one reference each) for the test.
-struct TObserver : TOwnStruct<cef_media_observer_t> {
-  std::mutex Lock;  // guards Sinks
-  std::vector<cef_media_sink_t*> Sinks;
-
-  TObserver() {
-    Struct.on_sinks = [](cef_media_observer_t* aSelf, size_t aCount, cef_media_sink_t* const* aSinks) {
-      auto* self = ObjectOf<TObserver>(aSelf);
-      QStringList names;
-      std::vector<cef_media_sink_t*> sinks(aSinks, aSinks + aCount);
-      for (cef_media_sink_t* sink : sinks) names.append(Take(sink->get_name(sink)));
-      {
-        const std::lock_guard lock(self->Lock);
-        sinks.swap(self->Sinks);
-      }
-      for (cef_media_sink_t* sink : sinks) Release(sink);
-      GLog->Note("on_sinks " + names.join(", "));
-    };
-    Struct.on_routes = [](cef_media_observer_t*, size_t aCount, cef_media_route_t* const* aRoutes) {
-      QStringList ids;
-      for (size_t i = 0; i < aCount; ++i) {
-        ids.append(Take(aRoutes[i]->get_id(aRoutes[i])));
-        Release(aRoutes[i]);
-      }
-      GLog->Note(QStringLiteral("on_routes %1").arg(ids.join(' ')));
-    };
-    Struct.on_route_state_changed = [](cef_media_observer_t*, cef_media_route_t* aRoute,
-                                       cef_media_route_connection_state_t aState) {
-      GLog->Note(QStringLiteral("on_route_state_changed %1 %2").arg(Take(aRoute->get_id(aRoute))).arg(int(aState)));
-      Release(aRoute);
-    };
-    Struct.on_route_message_received = [](cef_media_observer_t*, cef_media_route_t* aRoute, const void* aMessage,
-                                          size_t aSize) {
-      GLog->Note("on_route_message_received " +
-                 QString::fromUtf8(static_cast<const char*>(aMessage), qsizetype(aSize)));
-      Release(aRoute);
-    };
-  }
-  void LetSinksGo() {
-    std::vector<cef_media_sink_t*> sinks;
-    {
-      const std::lock_guard lock(Lock);
-      sinks.swap(Sinks);
-    }
-    for (cef_media_sink_t* sink : sinks) Release(sink);
-  }
-  cef_media_sink_t* Sink(size_t aIndex) {
-    const std::lock_guard lock(Lock);
-    return aIndex < Sinks.size() ? WithRef(Sinks[aIndex]) : nullptr;
-  }
-  static cef_media_sink_t* WithRef(cef_media_sink_t* aSink) {
-    aSink->base.add_ref(&aSink->base);
-    return aSink;
-  }
-};
-
-template <class TStruct>
-TStruct* Ref(TStruct* aStruct) {
-  aStruct->base.add_ref(&aStruct->base);
-  return aStruct;
-}
 
 using TClient = std::unique_ptr<quill_test_client_t, decltype(&quill_test_client_free)>;
 
@@ -111,7 +49,7 @@ class CefMediaRouter : public TCefLedgerFixture {
   }
 
   TCefCallLog FLog;
-  TObserver FObserver;
+  TMediaObserver FObserver{FLog};
   TTestApp FApp;
 };
 
@@ -157,31 +95,14 @@ TEST_F(CefMediaRouter, SinksRoutesAndMessagesReachTheObserverUntilItsRegistratio
   EXPECT_FALSE(screen->is_compatible_with(screen, Ref(dial)));
   EXPECT_TRUE(tv->is_compatible_with(tv, Ref(dial)));
 
-  struct TDeviceInfo : TOwnStruct<cef_media_sink_device_info_callback_t> {};
-  TDeviceInfo info;
-  info.Struct.on_media_sink_device_info = [](cef_media_sink_device_info_callback_t*,
-                                             const cef_media_sink_device_info_t* aInfo) {
-    GLog->Note(QStringLiteral("device %1:%2 %3")
-                   .arg(Text(aInfo->ip_address))
-                   .arg(aInfo->port)
-                   .arg(Text(aInfo->model_name)));
-  };
+  TDeviceInfoCallback info(FLog);
   screen->get_device_info(screen, info.Give());
   ASSERT_TRUE(FLog.WaitFor("device"));
   EXPECT_EQ(FLog.Lines("device"), QStringList({"device 192.0.2.7:8009 Screen 4"}));
 
   // A route to a compatible sink is made and told; an incompatible one fails with its
   // error and no route.
-  struct TCreated : TOwnStruct<cef_media_route_create_callback_t> {
-    std::atomic<cef_media_route_t*> Route{nullptr};
-  };
-  TCreated made, failed;
-  for (TCreated* each : {&made, &failed})
-    each->Struct.on_media_route_create_finished = [](cef_media_route_create_callback_t* aSelf, int aResult,
-                                                     const cef_string_t* aError, cef_media_route_t* aRoute) {
-      ObjectOf<TCreated>(aSelf)->Route = aRoute;
-      GLog->Note(QStringLiteral("created %1 %2 %3").arg(aResult).arg(aRoute != nullptr).arg(Text(*aError)));
-    };
+  TRouteCreateCallback made(FLog), failed(FLog);
   router->create_route(router, Ref(cast), Ref(screen), made.Give());
   ASSERT_TRUE(FLog.WaitFor("created 1"));
   ASSERT_TRUE(FLog.WaitFor("on_routes route-1"));

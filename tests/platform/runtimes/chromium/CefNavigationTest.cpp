@@ -32,32 +32,6 @@ class CefNavigation : public TCefLedgerFixture {
   TRecordingClient FClient;
 };
 
-// What a navigation entry holds, one line.
-QString EntryLine(cef_navigation_entry_t* aEntry) {
-  cef_time_t completed = aEntry->get_completion_time(aEntry);
-  const QString line = QString("%1 %2 %3 %4 %5 %6")
-                           .arg(TakeText(aEntry->get_url(aEntry)), TakeText(aEntry->get_title(aEntry)))
-                           .arg(aEntry->get_http_status_code(aEntry))
-                           .arg(aEntry->get_transition_type(aEntry), 0, 16)
-                           .arg(aEntry->has_post_data(aEntry))
-                           .arg(completed.year >= 2026 ? "done" : "pending");
-  Release(aEntry);
-  return line;
-}
-
-struct TEntryVisitor : TOwnStruct<cef_navigation_entry_visitor_t> {
-  QStringList Lines;
-  int StopAfter = 100;
-  TEntryVisitor() {
-    Struct.visit = [](cef_navigation_entry_visitor_t* aSelf, cef_navigation_entry_t* aEntry, int aCurrent, int aIndex,
-                      int aTotal) {
-      auto* self = ObjectOf<TEntryVisitor>(aSelf);
-      self->Lines << QString("%1/%2%3 %4").arg(aIndex).arg(aTotal).arg(aCurrent ? "*" : "").arg(EntryLine(aEntry));
-      return self->Lines.size() < self->StopAfter ? 1 : 0;
-    };
-  }
-};
-
 TEST_F(CefNavigation, LoadsBackForwardAndReloadPlayTheLoadFamilyInOrderOverTheHistory) {
   {
     TRuntimeScope runtime(FApp);

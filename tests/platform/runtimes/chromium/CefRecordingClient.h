@@ -53,3 +53,14 @@ struct TRecordingClient : TOwnStruct<cef_client_t> {
                                                    const cef_window_info_t* aWindow = nullptr,
                                                    cef_dictionary_value_t* aExtra = nullptr,
                                                    void (*aPump)() = nullptr);
+
+// What a navigation entry holds, one line (the entry's reference given back).
+[[nodiscard]] QString EntryLine(cef_navigation_entry_t* aEntry);
+
+// Notes "index/total[*] entry" for each entry it visits; answers 0 (stop) after
+// StopAfter lines.
+struct TEntryVisitor : TOwnStruct<cef_navigation_entry_visitor_t> {
+  QStringList Lines;
+  int StopAfter = 100;
+  TEntryVisitor();
+};

@@ -1,13 +1,15 @@
 // A step's JSON arguments as the owner receives them: a request with its headers,
 // context-menu parameters and a menu it changes, a download item and its callback, a
-// key event with an out-flag, a screen record it fills and a process message; what the
-// owner leaves in them comes back in the record.
+// key event with an out-flag, a screen record it fills, a process message and the
+// certificate fixtures the test registered; what the owner leaves in them, and the
+// certificate it chooses, come back in the record.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "CefTestObjects.h"
 #include "CefTestStrings.h"
 #include "support/CefLedgerFixture.h"
+#include "support/TestCertificates.h"
 
 namespace {
 
@@ -43,6 +46,14 @@ TArgumentsClient* GClient = nullptr;
 
 void GiveBack(auto* aStruct) {
   if (aStruct != nullptr) aStruct->base.release(&aStruct->base);
+}
+
+QString SubjectOf(cef_x509certificate_t* aCertificate) {
+  if (aCertificate == nullptr) return QStringLiteral("(none)");
+  cef_x509cert_principal_t* subject = aCertificate->get_subject(aCertificate);
+  const QString name = TakeText(subject->get_common_name(subject));
+  GiveBack(subject);
+  return name;
 }
 
 void Install(TArgumentsClient& aClient) {
@@ -123,6 +134,36 @@ void Install(TArgumentsClient& aClient) {
     GiveBack(aBrowser);
     return 1;
   };
+  aClient.Request.Struct.on_certificate_error = [](cef_request_handler_t*, cef_browser_t* aBrowser,
+                                                   cef_errorcode_t aError, const cef_string_t* aUrl,
+                                                   cef_sslinfo_t* aInfo, cef_callback_t* aCallback) {
+    cef_x509certificate_t* certificate = aInfo->get_x509certificate(aInfo);
+    GClient->Note(QStringList{"on_certificate_error", QString::number(int(aError)), Text(*aUrl),
+                              QString::number(int(aInfo->get_cert_status(aInfo))), SubjectOf(certificate)}
+                      .join(' '));
+    GiveBack(certificate);
+    aCallback->cont(aCallback);
+    GiveBack(aCallback);
+    GiveBack(aInfo);
+    GiveBack(aBrowser);
+    return 1;
+  };
+  // Chooses the second certificate offered.
+  aClient.Request.Struct.on_select_client_certificate =
+      [](cef_request_handler_t*, cef_browser_t* aBrowser, int, const cef_string_t* aHost, int aPort, size_t aCount,
+         cef_x509certificate_t* const* aCertificates, cef_select_client_certificate_callback_t* aCallback) {
+        QStringList note{"on_select_client_certificate", Text(*aHost), QString::number(aPort),
+                         QString::number(aCount)};
+        for (size_t i = 0; i < aCount; ++i) note << SubjectOf(aCertificates[i]);
+        GClient->Note(note.join(' '));
+        cef_x509certificate_t* chosen = aCount > 1 ? aCertificates[1] : nullptr;
+        if (chosen != nullptr) chosen->base.add_ref(&chosen->base);
+        aCallback->select(aCallback, chosen);
+        for (size_t i = 0; i < aCount; ++i) GiveBack(aCertificates[i]);
+        GiveBack(aCallback);
+        GiveBack(aBrowser);
+        return 1;
+      };
   aClient.Client.Struct.on_process_message_received = [](cef_client_t*, cef_browser_t* aBrowser,
                                                          cef_frame_t* aFrame, cef_process_id_t aSource,
                                                          cef_process_message_t* aMessage) {
@@ -150,15 +191,21 @@ TEST_F(CefStepArguments, TheOwnerGetsTheStepsArgumentsAndWhatItLeavesInThemIsRec
   Install(client);
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
+  // The certificate fixtures the steps name: a site's and one for another name.
+  const QTemporaryDir folder;
+  TTestCertificateSet certificates;
+  ASSERT_TRUE(WriteTestCertificateSet(folder.path(), "www.example.test", certificates));
+  ASSERT_EQ(quill_cef_certificate_fixture("site", certificates.Good.CertFile.toUtf8().constData()), 1);
+  ASSERT_EQ(quill_cef_certificate_fixture("elsewhere", certificates.WrongHost.CertFile.toUtf8().constData()), 1);
   ASSERT_EQ(quill_cef_scenario_load(QUILL_SCENARIO_DIR "/arguments.json"), 1);
   cef_browser_settings_t settings{};
   settings.size = sizeof settings;
   cef_window_info_t window{};
   ASSERT_EQ(cef_browser_host_create_browser(&window, client.Client.Give(), nullptr, &settings, nullptr, nullptr), 1);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (quill_cef_scenario_played(0) < 6 && std::chrono::steady_clock::now() < deadline)
+  while (quill_cef_scenario_played(0) < 8 && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  ASSERT_EQ(quill_cef_scenario_played(1), 6);
+  ASSERT_EQ(quill_cef_scenario_played(1), 8);
   {
     const std::lock_guard lock(client.Lock);
     EXPECT_EQ(client.Notes,
@@ -166,12 +213,14 @@ TEST_F(CefStepArguments, TheOwnerGetsTheStepsArgumentsAndWhatItLeavesInThemIsRec
                            "on_before_context_menu 12 https://www.example.test/l 1 2",
                            "on_before_download 7 https://www.example.test/f.zip 1000 f.zip",
                            "on_pre_key_event 65 a no-os-event", "get_screen_info 24",
-                           "on_process_message_received 1 quill.ping text 7 1"}));
+                           "on_process_message_received 1 quill.ping text 7 1",
+                           "on_certificate_error -202 https://www.example.test/ 1 www.example.test",
+                           "on_select_client_certificate www.example.test 443 2 www.example.test elsewhere.invalid"}));
   }
   char* text = quill_cef_scenario_record();
   const QJsonArray record = QJsonDocument::fromJson(text).array();
   quill_cef_ledger_free_text(text);
-  ASSERT_EQ(record.size(), 6);
+  ASSERT_EQ(record.size(), 8);
   const auto out = [&](int aStep) { return record.at(aStep).toObject().value("out").toObject(); };
   EXPECT_EQ(out(0).value("request").toObject().value("url").toString(), "https://www.example.test/next");
   EXPECT_EQ(out(1).value("model").toObject().value("items").toArray(),
@@ -186,6 +235,14 @@ TEST_F(CefStepArguments, TheOwnerGetsTheStepsArgumentsAndWhatItLeavesInThemIsRec
   EXPECT_EQ(out(3).value("is_keyboard_shortcut").toInt(), 1);
   EXPECT_EQ(out(4).value("screen_info").toObject().value("depth").toInt(), 32);
   EXPECT_EQ(out(4).value("screen_info").toObject().value("device_scale_factor").toDouble(), 2.0);
+  EXPECT_EQ(record.at(6).toObject().value("later").toArray(),
+            QJsonArray({QJsonObject{{"callback", "callback"}, {"call", "cont"}}}));
+  EXPECT_EQ(record.at(7).toObject().value("later").toArray(),
+            QJsonArray({QJsonObject{{"callback", "callback"},
+                                    {"call", "select"},
+                                    {"certificate", true},
+                                    {"subject", "elsewhere.invalid"}}}))
+      << "the chosen certificate";
 
   cef_browser_t* browser = nullptr;
   {

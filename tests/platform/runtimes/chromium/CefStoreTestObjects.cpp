@@ -70,6 +70,31 @@ void RunOn(cef_task_runner_t* aRunner, std::function<void()> aBody) {
   ASSERT_TRUE(task.Ran);
 }
 
+cef_request_context_t* NewContext(const QString& aCachePath, cef_request_context_handler_t* aHandler) {
+  cef_request_context_settings_t settings{};
+  settings.size = sizeof settings;
+  settings.cache_path = View(aCachePath);
+  return cef_request_context_create_context(&settings, aHandler);
+}
+
+cef_request_t* NewRequest(const QString& aUrl, const QByteArray& aUpload) {
+  cef_request_t* request = cef_request_create();
+  const cef_string_t url = View(aUrl);
+  request->set_url(request, &url);
+  request->set_flags(request, UR_FLAG_REPORT_UPLOAD_PROGRESS);
+  if (!aUpload.isEmpty()) {
+    cef_post_data_t* data = cef_post_data_create();
+    cef_post_data_element_t* element = cef_post_data_element_create();
+    element->set_to_bytes(element, size_t(aUpload.size()), aUpload.constData());
+    data->add_element(data, element);
+    request->set_post_data(request, data);
+    const QString post = "POST";
+    const cef_string_t method = View(post);
+    request->set_method(request, &method);
+  }
+  return request;
+}
+
 TCompletion::TCompletion(TStoreEvents& aEvents, QString aTag) : Events(aEvents), Tag(std::move(aTag)) {
   Struct.on_complete = [](cef_completion_callback_t* aSelf) {
     auto* self = ObjectOf<TCompletion>(aSelf);

@@ -2,6 +2,7 @@
 // The owner's side of the stores as the runtime tests make it: callbacks, visitors, a
 // URL request client, a request context handler and a DevTools observer, each noting
 // what it heard (one line a call) and whether it came on the thread it must.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -50,6 +51,14 @@ TStruct* Referenced(TStruct* aStruct) {
 // waits for it.
 void RunOn(cef_thread_id_t aThread, std::function<void()> aBody);
 void RunOn(cef_task_runner_t* aRunner, std::function<void()> aBody);
+
+// A context of its own (empty cache path: kept in memory) or one on a cache path (one
+// reference; the handler's taken over).
+[[nodiscard]] cef_request_context_t* NewContext(const QString& aCachePath,
+                                                cef_request_context_handler_t* aHandler = nullptr);
+// A request for the address with optional upload bytes, reporting upload progress
+// (one reference).
+[[nodiscard]] cef_request_t* NewRequest(const QString& aUrl, const QByteArray& aUpload = {});
 
 struct TCompletion : TOwnStruct<cef_completion_callback_t> {
   TStoreEvents& Events;

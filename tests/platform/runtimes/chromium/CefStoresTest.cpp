@@ -25,14 +25,6 @@ class CefStores : public TCefLedgerFixture {
   TTestApp FApp;
 };
 
-// A context of its own (empty cache path: kept in memory) or one on a cache path.
-cef_request_context_t* NewContext(const QString& aCachePath, cef_request_context_handler_t* aHandler = nullptr) {
-  cef_request_context_settings_t settings{};
-  settings.size = sizeof settings;
-  settings.cache_path = View(aCachePath);
-  return cef_request_context_create_context(&settings, aHandler);
-}
-
 QJsonObject JsonOf(cef_dictionary_value_t* aDictionary) {
   cef_value_t* value = cef_value_create();
   value->set_dictionary(value, aDictionary);
@@ -286,25 +278,6 @@ TEST_F(CefStores, HostResolutionAnswersTheScriptedAddressesOrNameNotResolved) {
   EXPECT_EQ(events.Lines(), QStringList({"resolved 0 192.0.2.10,2001:db8::10", "resolved -105 "}));
   EXPECT_EQ(events.Misplaced(), 0);
   Release(global);
-}
-
-// A request for the address with optional upload bytes, reporting upload progress.
-cef_request_t* NewRequest(const QString& aUrl, const QByteArray& aUpload = {}) {
-  cef_request_t* request = cef_request_create();
-  const cef_string_t url = View(aUrl);
-  request->set_url(request, &url);
-  request->set_flags(request, UR_FLAG_REPORT_UPLOAD_PROGRESS);
-  if (!aUpload.isEmpty()) {
-    cef_post_data_t* data = cef_post_data_create();
-    cef_post_data_element_t* element = cef_post_data_element_create();
-    element->set_to_bytes(element, size_t(aUpload.size()), aUpload.constData());
-    data->add_element(data, element);
-    request->set_post_data(request, data);
-    const QString post = "POST";
-    const cef_string_t method = View(post);
-    request->set_method(request, &method);
-  }
-  return request;
 }
 
 TEST_F(CefStores, AScriptedUrlRequestDeliversDataProgressAndCompletionOnItsOwnThread) {

@@ -12,6 +12,7 @@
 
 #include "CefCallLog.h"
 #include "CefHeaderMembers.h"
+#include "CefPeripheryTestObjects.h"
 #include "CefRuntimeTestApp.h"
 #include "CefScenarioTestSupport.h"
 #include "CefTestStrings.h"
@@ -23,117 +24,6 @@ namespace {
 
 const char* const CViews = QUILL_SCENARIO_DIR "/views.json";
 
-TCefCallLog* GLog = nullptr;
-
-// The Views kinds and their delegates nest their bases: the counted base is the
-// structure's first bytes whatever the depth.
-cef_base_ref_counted_t* BaseOf(void* aStruct) { return static_cast<cef_base_ref_counted_t*>(aStruct); }
-
-template <class TStruct>
-TStruct* Ref(TStruct* aStruct) {
-  BaseOf(aStruct)->add_ref(BaseOf(aStruct));
-  return aStruct;
-}
-
-template <class TStruct>
-void Drop(TStruct* aStruct) {
-  if (aStruct != nullptr) BaseOf(aStruct)->release(BaseOf(aStruct));
-}
-
-// A structure of the program's like TOwnStruct, for the nested delegates.
-template <class TStruct>
-struct TOwnNested {
-  TStruct Struct{};
-  std::atomic<int> Refs{1};
-
-  TOwnNested() {
-    cef_base_ref_counted_t& base = *BaseOf(&Struct);
-    base.size = sizeof(TStruct);
-    base.add_ref = [](cef_base_ref_counted_t* aSelf) { Of(aSelf)->Refs.fetch_add(1); };
-    base.release = [](cef_base_ref_counted_t* aSelf) {
-      Of(aSelf)->Refs.fetch_sub(1);
-      return 0;
-    };
-    base.has_one_ref = [](cef_base_ref_counted_t* aSelf) { return Of(aSelf)->Refs.load() == 1 ? 1 : 0; };
-    base.has_at_least_one_ref = [](cef_base_ref_counted_t* aSelf) { return Of(aSelf)->Refs.load() >= 1 ? 1 : 0; };
-  }
-  TOwnNested(const TOwnNested&) = delete;
-  TOwnNested& operator=(const TOwnNested&) = delete;
-  static TOwnNested* Of(cef_base_ref_counted_t* aBase) { return reinterpret_cast<TOwnNested*>(aBase); }
-  TStruct* Give() {
-    Refs.fetch_add(1);
-    return &Struct;
-  }
-};
-
-QString TypeOf(cef_view_t* aView) { return TakeText(aView->get_type_string(aView)); }
-
-// A delegate of the program's that notes each call as "<name> <member> ...", and
-// answers a preferred size when it has one.
-template <class TStruct>
-struct TDelegate : TOwnNested<TStruct> {
-  QString Name;
-  cef_size_t Preferred{0, 0};
-
-  explicit TDelegate(const QString& aName) : Name(aName) {
-    cef_view_delegate_t& view = AsView();
-    view.get_preferred_size = [](cef_view_delegate_t* aSelf, cef_view_t* aView) {
-      Drop(aView);
-      GLog->Note(Of(aSelf)->Name + " get_preferred_size");
-      return Of(aSelf)->Preferred;
-    };
-    view.get_minimum_size = [](cef_view_delegate_t* aSelf, cef_view_t* aView) {
-      Drop(aView);
-      GLog->Note(Of(aSelf)->Name + " get_minimum_size");
-      return cef_size_t{1, 1};
-    };
-    view.get_maximum_size = [](cef_view_delegate_t* aSelf, cef_view_t* aView) {
-      Drop(aView);
-      GLog->Note(Of(aSelf)->Name + " get_maximum_size");
-      return cef_size_t{0, 0};
-    };
-    view.get_height_for_width = [](cef_view_delegate_t* aSelf, cef_view_t* aView, int aWidth) {
-      Drop(aView);
-      GLog->Note(Of(aSelf)->Name + " get_height_for_width");
-      return aWidth / 2;
-    };
-    view.on_parent_view_changed = [](cef_view_delegate_t* aSelf, cef_view_t* aView, int aAdded, cef_view_t* aParent) {
-      const QString parent = TypeOf(aParent);
-      GLog->Note(QStringLiteral("%1 on_parent_view_changed %2 %3").arg(Of(aSelf)->Name).arg(aAdded).arg(parent));
-      Drop(aView);
-      Drop(aParent);
-    };
-    view.on_child_view_changed = [](cef_view_delegate_t* aSelf, cef_view_t* aView, int aAdded, cef_view_t* aChild) {
-      GLog->Note(QStringLiteral("%1 on_child_view_changed %2 %3").arg(Of(aSelf)->Name).arg(aAdded).arg(TypeOf(aChild)));
-      Drop(aView);
-      Drop(aChild);
-    };
-    view.on_window_changed = [](cef_view_delegate_t* aSelf, cef_view_t* aView, int aAdded) {
-      Drop(aView);
-      GLog->Note(QStringLiteral("%1 on_window_changed %2").arg(Of(aSelf)->Name).arg(aAdded));
-    };
-    view.on_layout_changed = [](cef_view_delegate_t* aSelf, cef_view_t* aView, const cef_rect_t* aBounds) {
-      Drop(aView);
-      GLog->Note(QStringLiteral("%1 on_layout_changed %2,%3 %4x%5")
-                     .arg(Of(aSelf)->Name)
-                     .arg(aBounds->x)
-                     .arg(aBounds->y)
-                     .arg(aBounds->width)
-                     .arg(aBounds->height));
-    };
-    view.on_focus = [](cef_view_delegate_t* aSelf, cef_view_t* aView) {
-      Drop(aView);
-      GLog->Note(Of(aSelf)->Name + " on_focus");
-    };
-    view.on_blur = [](cef_view_delegate_t* aSelf, cef_view_t* aView) {
-      Drop(aView);
-      GLog->Note(Of(aSelf)->Name + " on_blur");
-    };
-  }
-  cef_view_delegate_t& AsView() { return *reinterpret_cast<cef_view_delegate_t*>(&this->Struct); }
-  static TDelegate* Of(cef_view_delegate_t* aSelf) { return reinterpret_cast<TDelegate*>(aSelf); }
-};
-
 QJsonObject LastCall(const QString& aObject, const QString& aMember) {
   QJsonObject found;
   for (const QJsonValue& each : RecordedCalls())
@@ -143,16 +33,15 @@ QJsonObject LastCall(const QString& aObject, const QString& aMember) {
 
 class CefViews : public TCefLedgerFixture {
  protected:
-  void SetUp() override { GLog = &FLog; }
   TCefCallLog FLog;
   TTestApp FApp;
 };
 
 TEST_F(CefViews, TheTreeOfViewsKeepsWhatIsSetAndTellsTheDelegates) {
-  TDelegate<cef_window_delegate_t> windowDelegate("window");
-  TDelegate<cef_panel_delegate_t> panelDelegate("panel");
-  TDelegate<cef_button_delegate_t> buttonDelegate("button");
-  TDelegate<cef_textfield_delegate_t> fieldDelegate("field");
+  TDelegate<cef_window_delegate_t> windowDelegate("window", FLog);
+  TDelegate<cef_panel_delegate_t> panelDelegate("panel", FLog);
+  TDelegate<cef_button_delegate_t> buttonDelegate("button", FLog);
+  TDelegate<cef_textfield_delegate_t> fieldDelegate("field", FLog);
   buttonDelegate.Preferred = {80, 24};
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
@@ -363,68 +252,23 @@ TEST_F(CefViews, TheTreeOfViewsKeepsWhatIsSetAndTellsTheDelegates) {
 TEST_F(CefViews, ABrowserViewMakesItsBrowserAndScenarioStepsReachTheDelegates) {
   const std::unique_ptr<quill_test_client_t, decltype(&quill_test_client_free)> client(quill_test_client_new(0),
                                                                                        &quill_test_client_free);
-  TDelegate<cef_window_delegate_t> windowDelegate("window");
-  TDelegate<cef_textfield_delegate_t> fieldDelegate("field");
-  TDelegate<cef_browser_view_delegate_t> viewDelegate("browser view");
+  TDelegate<cef_window_delegate_t> windowDelegate("window", FLog);
+  TDelegate<cef_textfield_delegate_t> fieldDelegate("field", FLog);
+  TBrowserViewDelegate viewDelegate(FLog);
   windowDelegate.Preferred = {640, 480};
-  auto& own = viewDelegate.Struct;
-  own.on_browser_created = [](cef_browser_view_delegate_t*, cef_browser_view_t* aView, cef_browser_t* aBrowser) {
-    GLog->Note(QStringLiteral("on_browser_created %1").arg(aBrowser != nullptr));
-    Drop(aView);
-    Drop(aBrowser);
-  };
-  own.on_browser_destroyed = [](cef_browser_view_delegate_t*, cef_browser_view_t* aView, cef_browser_t* aBrowser) {
-    GLog->Note("on_browser_destroyed");
-    Drop(aView);
-    Drop(aBrowser);
-  };
-  own.get_delegate_for_popup_browser_view = [](cef_browser_view_delegate_t*, cef_browser_view_t* aView,
-                                               const cef_browser_settings_t*, cef_client_t* aClient, int) {
-    GLog->Note("get_delegate_for_popup_browser_view");
-    Drop(aView);
-    Drop(aClient);
-    return static_cast<cef_browser_view_delegate_t*>(nullptr);
-  };
-  own.on_popup_browser_view_created = [](cef_browser_view_delegate_t*, cef_browser_view_t* aView,
-                                         cef_browser_view_t* aPopup, int aDevTools) {
-    GLog->Note(QStringLiteral("on_popup_browser_view_created %1").arg(aDevTools));
-    Drop(aView);
-    Drop(aPopup);
-    return 0;
-  };
-  own.get_chrome_toolbar_type = [](cef_browser_view_delegate_t*) {
-    GLog->Note("get_chrome_toolbar_type");
-    return CEF_CTT_NONE;
-  };
   TRuntimeScope runtime(FApp);
   ASSERT_TRUE(runtime.Started());
   ASSERT_EQ(quill_cef_scenario_load(CViews), 1);
-  cef_window_t* window = nullptr;
-  cef_textfield_t* field = nullptr;
-  cef_browser_view_t* view = nullptr;
-  const QString url = "https://www.example.test/";
-  const cef_string_t urlView = View(url);
-  cef_browser_settings_t settings{};
-  settings.size = sizeof settings;
-  OnUi([&] {
-    window = cef_window_create_top_level(windowDelegate.Give());  // view 1
-    field = cef_textfield_create(fieldDelegate.Give());           // view 2
-    view = cef_browser_view_create(quill_test_client_give(client.get()), &urlView, &settings, nullptr, nullptr,
-                                   viewDelegate.Give());  // view 3
-  });
-  ASSERT_NE(view, nullptr);
+  TScenarioViews views;
+  ASSERT_TRUE(views.Make(quill_test_client_give(client.get()), windowDelegate.Give(), fieldDelegate.Give(),
+                         viewDelegate.Give()));
+  cef_browser_view_t* view = views.View;
   ASSERT_EQ(quill_test_client_wait(client.get(), "on_after_created", 5000), 1);
   ASSERT_TRUE(FLog.WaitFor("on_browser_created 1"));
   WaitPlayed(15);
   EXPECT_EQ(quill_cef_scenario_played(0), 15);
   EXPECT_EQ(quill_cef_scenario_played(1), 14) << "no view 99";
-  for (const char* note : {"window get_preferred_size", "window get_minimum_size", "window get_maximum_size",
-                           "window get_height_for_width", "field on_parent_view_changed 1 Window",
-                           "window on_child_view_changed 1 Textfield", "field on_window_changed 1",
-                           "field on_layout_changed 1,2 3x4", "field on_focus", "field on_blur",
-                           "get_chrome_toolbar_type", "get_delegate_for_popup_browser_view",
-                           "on_popup_browser_view_created 1", "on_browser_destroyed"})
-    EXPECT_TRUE(FLog.Lines().contains(note)) << note;
+  for (const QString& note : CScenarioViewsNotes) EXPECT_TRUE(FLog.Lines().contains(note)) << note.toStdString();
   const QJsonArray record = ScenarioRecord();
   ASSERT_EQ(record.size(), 15);
   EXPECT_EQ(record.at(0)["answer"].toObject(), QJsonObject({{"width", 640}, {"height", 480}}));
@@ -450,9 +294,7 @@ TEST_F(CefViews, ABrowserViewMakesItsBrowserAndScenarioStepsReachTheDelegates) {
   ExpectEveryMemberFired({"cef_view_delegate_t", "cef_browser_view_delegate_t", "cef_button_delegate_t",
                           "cef_menu_button_delegate_t", "cef_panel_delegate_t", "cef_textfield_delegate_t",
                           "cef_window_delegate_t"});
-  Drop(&view->base);
-  Drop(&field->base);
-  Drop(&window->base.base);
+  views.LetGo();
   runtime.Shutdown();
   EXPECT_EQ(quill_test_client_foreign_refs(client.get()), 0);
   for (auto* refs : {&windowDelegate.Refs, &fieldDelegate.Refs, &viewDelegate.Refs}) EXPECT_EQ(refs->load(), 1);

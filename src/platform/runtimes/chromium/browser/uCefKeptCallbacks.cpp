@@ -109,7 +109,17 @@ template <>
 void TKept<cef_select_client_certificate_callback_t>::InstallMembers() {
   FStruct.select = [](cef_select_client_certificate_callback_t* aSelf, cef_x509certificate_t* aCertificate) {
     TAdopted certificate(aCertificate);
-    Note(aSelf, "select", {{"certificate", aCertificate != nullptr}});
+    QJsonObject fields{{"certificate", aCertificate != nullptr}};
+    // The chosen one by its subject's name.
+    if (aCertificate != nullptr && aCertificate->get_subject != nullptr) {
+      TAdopted subject(aCertificate->get_subject(aCertificate));
+      if (subject.get() != nullptr) {
+        cef_string_userfree_t name = subject.get()->get_common_name(subject.get());
+        fields.insert(QStringLiteral("subject"), ToQString(name));
+        if (name != nullptr) cef_string_userfree_utf16_free(name);
+      }
+    }
+    Note(aSelf, "select", fields);
   };
 }
 

@@ -7,6 +7,7 @@
 #include "platform/runtimes/chromium/data/uCefRefCounted.h"
 #include "platform/runtimes/chromium/data/uCefStringContainers.h"
 #include "platform/runtimes/chromium/data/uCefStrings.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 
 namespace cef {
 namespace {
@@ -120,8 +121,10 @@ void TDownloadItem::InstallMembers() {
 template <>
 void TSslInfo::InstallMembers() {
   FStruct.get_cert_status = &TSslInfo::Number<cef_cert_status_t, "cert_status">;
-  // Certificate fixtures come with the stores' scenarios: none here.
-  SetLater(FStruct.get_x509certificate);
+  // The certificate fixture the step names ("certificate"), or none.
+  FStruct.get_x509certificate = [](cef_sslinfo_t* aSelf) {
+    return CertificateFixture(Json(aSelf).value(QLatin1String("certificate")).toString());
+  };
 }
 
 void SetHeaders(const QJsonObject& aHeaders, void (*aSet)(void*, cef_string_multimap_t), void* aTarget) {

@@ -46,7 +46,8 @@ struct TIsStepObject
 // items: each getter's name without "get_" ({"xcoord", "link_url", "is_editable",
 // "dictionary_suggestions": [...]}, {"id", "url", "total_bytes", "is_complete", ...});
 // drag data {"link_url", "fragment_text", "fragment_html"}; print settings
-// {"device_name", "copies"}; SSL information {"cert_status"} (no certificate);
+// {"device_name", "copies"}; SSL information {"cert_status",
+// "certificate": a certificate fixture's name};
 // process message {"name", "arguments": [texts, numbers, flags]}.
 template <class TStruct>
 [[nodiscard]] TStruct* NewStepObject(const QJsonObject& aJson);

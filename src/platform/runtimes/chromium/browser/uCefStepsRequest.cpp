@@ -1,19 +1,13 @@
 // The request families: navigation and security questions (request handler, auth
 // and certificates included) and the loading of one resource (the resource-request
 // handler the request handler hands out for it, as the runtime asks).
+#include <vector>
+
 #include "platform/runtimes/chromium/browser/uCefStepCall.h"
 #include "platform/runtimes/chromium/process/uCefThreads.h"
+#include "platform/runtimes/chromium/stores/uCefStores.h"
 
 namespace cef {
-
-// The client certificates offered: the stores' certificate fixtures bring them; the
-// count the owner is given is that of the list handed (none here).
-template <>
-struct TArg<cef_x509certificate_t* const*> {
-  void Make(const TStepCall&, const char*) {}
-  cef_x509certificate_t* const* Pass() { return nullptr; }
-  void After(const TStepCall&, const char*) {}
-};
 
 namespace {
 
@@ -50,6 +44,30 @@ bool CertificateError(const TStepCall& aCall, const QList<const char*>& aNames) 
   aCall.Record.Answer = handler.get()->on_certificate_error(
       handler.get(), std::get<0>(args).Pass(), std::get<1>(args).Pass(), std::get<2>(args).Pass(),
       std::get<3>(args).Pass(), WithReference(callback.get()));
+  return true;
+}
+
+// The client certificates offered are the fixtures the step's "certificates" names
+// (those the test registered), each pointer with one reference for the owner; their
+// count is that of the list handed.
+bool SelectClientCertificate(const TStepCall& aCall, const QList<const char*>& aNames) {
+  TAdopted handler(Ask(aCall.Client, &cef_client_t::get_request_handler, "get_request_handler"));
+  if (handler.get() == nullptr || handler.get()->on_select_client_certificate == nullptr) return false;
+  engine::NoteCallbackFired("cef_request_handler_t", "on_select_client_certificate");
+  std::vector<cef_x509certificate_t*> certificates;
+  for (const QJsonValue& name : aCall.Value(aNames.at(4)).toArray())
+    if (cef_x509certificate_t* certificate = CertificateFixture(name.toString())) certificates.push_back(certificate);
+  std::tuple<TArg<cef_browser_t*>, TArg<int>, TArg<const cef_string_t*>, TArg<int>,
+             TArg<cef_select_client_certificate_callback_t*>>
+      args;
+  std::get<0>(args).Make(aCall, aNames.at(0));
+  std::get<1>(args).Make(aCall, aNames.at(1));
+  std::get<2>(args).Make(aCall, aNames.at(2));
+  std::get<3>(args).Make(aCall, aNames.at(3));
+  std::get<4>(args).Make(aCall, aNames.at(5));
+  aCall.Record.Answer = handler.get()->on_select_client_certificate(
+      handler.get(), std::get<0>(args).Pass(), std::get<1>(args).Pass(), std::get<2>(args).Pass(),
+      std::get<3>(args).Pass(), certificates.size(), certificates.data(), std::get<4>(args).Pass());
   return true;
 }
 
@@ -104,8 +122,9 @@ QList<TStepMember> RequestMembers() {
       QUILL_STEP_MEMBER("request", get_request_handler, cef_request_handler_t, on_quota_request, "browser",
                         "origin_url", "new_size", "callback"),
       {"request.on_certificate_error", &CertificateError, {"browser", "cert_error", "request_url", "ssl_info"}},
-      QUILL_STEP_MEMBER("request", get_request_handler, cef_request_handler_t, on_select_client_certificate,
-                        "browser", "isProxy", "host", "port", "certificatesCount", "certificates", "callback"),
+      {"request.on_select_client_certificate",
+       &SelectClientCertificate,
+       {"browser", "isProxy", "host", "port", "certificates", "callback"}},
       QUILL_STEP_MEMBER("request", get_request_handler, cef_request_handler_t, on_render_view_ready, "browser"),
       QUILL_STEP_MEMBER("request", get_request_handler, cef_request_handler_t, on_render_process_terminated,
                         "browser", "status"),

@@ -70,6 +70,7 @@ typedef struct _cef_request_handler_t {
   int(CEF_CALLBACK* on_certificate_error)(struct _cef_request_handler_t* self, cef_browser_t* browser,
                                           cef_errorcode_t cert_error, const cef_string_t* request_url,
                                           cef_sslinfo_t* ssl_info, cef_callback_t* callback);
+  /* Each of the certificatesCount pointers carries one reference for the receiver. */
   int(CEF_CALLBACK* on_select_client_certificate)(struct _cef_request_handler_t* self, cef_browser_t* browser,
                                                   int isProxy, const cef_string_t* host, int port,
                                                   size_t certificatesCount, cef_x509certificate_t* const* certificates,

@@ -122,11 +122,12 @@ static void note_text(quill_test_client_t* self, const char* name, const cef_str
 
 static void CEF_CALLBACK on_after_created(cef_life_span_handler_t* handler, cef_browser_t* browser) {
   quill_test_client_t* self = ((life_span_part*)handler)->owner;
-  note(self, "on_after_created", NULL, NULL);
+  /* Kept before it is noted: a test that waited for the call finds the browser. */
   pthread_mutex_lock(&self->lock);
   if (self->browser) give_back(&self->browser->base);
   self->browser = browser;
   pthread_mutex_unlock(&self->lock);
+  note(self, "on_after_created", NULL, NULL);
 }
 
 static int CEF_CALLBACK do_close(cef_life_span_handler_t* handler, cef_browser_t* browser) {
