@@ -448,12 +448,7 @@ void THTTPPanel::BookmarkExplorerOpenBookmarkBkg(TObject* Sender) {
 QString THTTPPanel::CurrentURI() { return FHTMLDocPanel != nullptr ? FHTMLDocPanel->Document_URI() : QString(); }
 
 bool THTTPPanel::ShowPageID(int aPageID) {
-  try {
-    if (FHTMLDocPanel != nullptr && FHTMLDocPanel->ShowPageID(aPageID)) return true;
-  } catch (const std::exception& E) {
-    qCWarning(lcWebTab, "the page could not be shown: %s", E.what());
-    return false;
-  }
+  if (FHTMLDocPanel != nullptr && FHTMLDocPanel->ShowPageID(aPageID)) return true;
   ButtonBarReset();
   return false;
 }
